@@ -10,7 +10,10 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <mutex>
 
@@ -53,7 +56,7 @@ protected:
         CmsFixture::SetUp();
         transit = dynamic_cast<TransitModule*>(entity->GetServerModule(PAVO_MDL_TRANSIT));
         ASSERT_NE(nullptr, transit);
-        loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet"});
+        loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet"}, SimEnvironment());
         ASSERT_GT(loginPort, 0);
         Seen a;
         ASSERT_TRUE(Login(3, "demo123", a));
@@ -70,8 +73,39 @@ protected:
         Seen seen;
         return replies->WaitForRecord(msg->GetInnerMsg(), seen, ms, from) ? seen.result : -999;
     }
+    virtual std::vector<std::string> SimEnvironment() { return {}; }
     SimProcess sim;
     TransitModule* transit = nullptr;
+};
+
+// A virtual environment without the system's modules first on PATH, as when
+// the simulator is started from a script running in one.
+class SimMediaOtherPythonTest : public SimMediaTest {
+protected:
+    std::vector<std::string> SimEnvironment() override
+    {
+        char tmpl[] = "/tmp/tolva-venv-XXXXXX";
+        venv = mkdtemp(tmpl) ? tmpl : "";
+        const std::string bin = venv + "/bin";
+        mkdir(bin.c_str(), 0755);
+        symlink("/usr/bin/python3", (bin + "/python3").c_str());
+        FILE* cfg = fopen((venv + "/pyvenv.cfg").c_str(), "w");
+        if (cfg) {
+            fputs("home = /usr/bin\ninclude-system-site-packages = false\n", cfg);
+            fclose(cfg);
+        }
+        const char* path = getenv("PATH");
+        return {"PATH=" + bin + ":" + (path ? path : "/usr/bin")};
+    }
+    void TearDown() override
+    {
+        SimMediaTest::TearDown();
+        unlink((venv + "/bin/python3").c_str());
+        rmdir((venv + "/bin").c_str());
+        unlink((venv + "/pyvenv.cfg").c_str());
+        rmdir(venv.c_str());
+    }
+    std::string venv;
 };
 
 TEST_F(SimMediaTest, GatewayExplicitTransportsAndTheExternalAddress)
@@ -233,6 +267,28 @@ TEST_F(SimMediaTest, LiveVideoThroughTheFront)
         EXPECT_EQ(transit->RealSessionCount(), 0u);
         EXPECT_EQ(transit->RtspModuleCount(), 0u);
     }
+}
+
+TEST_F(SimMediaOtherPythonTest, CamerasPlayWhateverPythonComesFirstOnPath)
+{
+    Stream stream;
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX);
+    OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(msg->GetInnerMsg());
+    open->nSequence = entity->GetSequence();
+    qbx::DStr::strcpy_x(open->szCameraId, sizeof open->szCameraId, "1000001$1$0$0");
+    open->bOutOfOrg = 1;
+    open->nTransType = 1;
+    open->pDataCallback = &OnMedia;
+    open->pUserParam = &stream;
+    ASSERT_EQ(Send(msg), 0);
+    {
+        std::unique_lock<std::mutex> g(stream.mutex);
+        ASSERT_TRUE(stream.cv.wait_for(g, std::chrono::seconds(40), [&] { return stream.packets >= 50; }))
+            << stream.packets;
+    }
+    qbx::DRef<PavoMessage> close = PavoMessage::Create(PAVO_CMD_CLOSE_VIDEO_EX);
+    dynamic_cast<CloseVideoExMsg*>(close->GetInnerMsg())->nSessionId = open->nSessionId;
+    EXPECT_EQ(Send(close), 0);
 }
 
 } // namespace
