@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include <mutex>
 
@@ -21,6 +23,7 @@
 #include "RtpDestination.h"
 #include "SimProcess.h"
 #include "WaitUntil.h"
+#include "qbx/DPrintLog.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRet.h"
@@ -289,6 +292,74 @@ TEST_F(SimMediaOtherPythonTest, CamerasPlayWhateverPythonComesFirstOnPath)
     qbx::DRef<PavoMessage> close = PavoMessage::Create(PAVO_CMD_CLOSE_VIDEO_EX);
     dynamic_cast<CloseVideoExMsg*>(close->GetInnerMsg())->nSessionId = open->nSessionId;
     EXPECT_EQ(Send(close), 0);
+}
+
+long FileSize(const char* path)
+{
+    struct stat st {};
+    return stat(path, &st) == 0 ? long(st.st_size) : 0;
+}
+
+// At the default level the media path writes no line per packet: an hour of
+// sixteen cameras fits the kept log (the file and one backup of 10 MiB).
+TEST_F(SimMediaTest, DefaultLogLevelKeepsPacketsOutOfTheLog)
+{
+    qbx::DPrintLog* log = qbx::DPrintLog::instance();
+    char dir[] = "/tmp/tolva-media-log-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dir));
+    log->SetLogDir(dir, "volume");
+    log->SetLevel(qbx::DPrintLog::LevelOfName(nullptr));
+    const char* cameras[] = {"1000001$1$0$1", "1000001$1$0$2", "1000001$1$0$4", "1000002$1$0$1"};
+    Stream streams[4];
+    int32_t sessions[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX);
+        OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(msg->GetInnerMsg());
+        open->nSequence = entity->GetSequence();
+        qbx::DStr::strcpy_x(open->szCameraId, sizeof open->szCameraId, cameras[i]);
+        open->bOutOfOrg = 1;
+        open->nTransType = 1;
+        open->pDataCallback = &OnMedia;
+        open->pUserParam = &streams[i];
+        ASSERT_EQ(Send(msg), 0) << cameras[i];
+        sessions[i] = open->nSessionId;
+    }
+    auto waitPackets = [&](size_t n) {
+        for (Stream& s : streams) {
+            std::unique_lock<std::mutex> g(s.mutex);
+            if (!s.cv.wait_for(g, std::chrono::seconds(60), [&] { return s.packets >= n; }))
+                return false;
+        }
+        return true;
+    };
+    // Steady playing: from the 100th packet of each stream to the 350th.
+    ASSERT_TRUE(waitPackets(100));
+    const long before = FileSize(log->LogPath());
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitPackets(350));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long written = FileSize(log->LogPath()) - before;
+    for (int32_t id : sessions) {
+        qbx::DRef<PavoMessage> close = PavoMessage::Create(PAVO_CMD_CLOSE_VIDEO_EX);
+        dynamic_cast<CloseVideoExMsg*>(close->GetInnerMsg())->nSessionId = id;
+        EXPECT_EQ(Send(close), 0);
+    }
+    std::string text;
+    {
+        std::ifstream f(log->LogPath());
+        std::stringstream all;
+        all << f.rdbuf();
+        text = all.str();
+    }
+    log->SetLevel(qbx::LOG_TRACE);
+    log->SetLogDir(nullptr, "tolva");
+    EXPECT_EQ(text.find("onRTPData"), std::string::npos);
+    EXPECT_EQ(text.find("OnRtpData"), std::string::npos);
+    // 1000 packets of four streams wrote what an hour of sixteen may.
+    const double perCameraSecond = double(written) / (4 * seconds);
+    EXPECT_LT(perCameraSecond * 16 * 3600, 20.0 * 1024 * 1024) << written << " bytes in " << seconds << " s";
+    std::string cmd = std::string("rm -rf '") + dir + "'";
+    (void)!system(cmd.c_str());
 }
 
 } // namespace
