@@ -51,10 +51,8 @@ TEST(DepthCut, CountAndFirstCodeByDepth)
         const char* lastKept;
         const char* firstGone;
     } cases[] = {
-        {256, 0, 0, "", "d255", nullptr},
-        {257, 0, 1, "d256", "d255", "d256"},
-        {300, 0, 44, "d256", "d255", "d256"},
-        {300, 258, 46, "d256", "s255", "s256"},
+        {256, 0, 0, "", "d255", nullptr},          {257, 0, 1, "d256", "d255", "d256"},
+        {300, 0, 44, "d256", "d255", "d256"},      {300, 258, 46, "d256", "s255", "s256"},
         {10000, 0, 9744, "d256", "d255", "d9999"},
     };
     for (const Case& c : cases) {
