@@ -6,6 +6,7 @@
 
 #include "model/ZqoParallel.h"
 #include "model/ZqoSplitParse.h"
+#include "qbx/DPrintLog.h"
 #include "qbx/DXml.h"
 
 namespace Zqo {
@@ -15,6 +16,21 @@ namespace {
 bool IsThreeChars(const char* code)
 {
     return strlen(code) == 3;
+}
+
+// The trees keep their first levels only; what lies deeper is logged.
+void NoteDepthCut(pugi::xml_node dep1, pugi::xml_node dep2, DepthCut& total)
+{
+    DepthCut cut;
+    CountDepthCut(dep1, cut);
+    CountDepthCut(dep2, cut);
+    if (!cut.departments)
+        return;
+    QBX_ERROR("model", "organisation deeper than %d levels: %zu departments below not read, the first %s",
+              int(ZqoDep::MAX_DEPTH), cut.departments, cut.firstCode.c_str());
+    if (!total.departments)
+        total.firstCode = cut.firstCode;
+    total.departments += cut.departments;
 }
 
 } // namespace
@@ -48,6 +64,7 @@ int ZqoImp::ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree
     } else if (secondTree && m_secondTreeLoaded && !dep2 && dep1) {
         m_root2->ReadXmlSecond(dep1);
     }
+    NoteDepthCut(dep1, dep2, m_depthCut);
     // The trees and the device table share nothing: the table (devices, then
     // their rights) is read beside the trees.
     pugi::xml_node devices = org.child("Devices");
@@ -154,6 +171,13 @@ void ZqoImp::Clear()
     m_index1.Clear();
     m_index2.Clear();
     m_secondTreeLoaded = false;
+    m_depthCut = DepthCut();
+}
+
+DepthCut ZqoImp::GetDepthCut()
+{
+    qbx::DMutexGuard guard(m_mutex);
+    return m_depthCut;
 }
 
 bool ZqoImp::IsSecondTreeLoaded()

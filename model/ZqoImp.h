@@ -9,6 +9,7 @@
 #include "model/DepInfo.h"
 #include "model/DeviceInfo.h"
 #include "model/ZqoDep.h"
+#include "model/ZqoDepthCut.h"
 #include "model/ZqoDevMgr.h"
 #include "qbx/DMutex.h"
 #include "qbx/DStr.h"
@@ -109,6 +110,8 @@ public:
     bool IsExistInSecondList(const char* id, int flag);
 
     bool IsSecondTreeLoaded();
+    // Departments the loads since the last Clear left out for their depth.
+    DepthCut GetDepthCut();
     qbx::DMutex& Mutex() { return m_mutex; }
 
 private:
@@ -140,6 +143,7 @@ private:
     ZqoDevMgr m_devMgr;
     qbx::DMutex m_mutex;
     bool m_secondTreeLoaded = false;
+    DepthCut m_depthCut;
 };
 
 } // namespace Zqo

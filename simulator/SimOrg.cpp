@@ -76,6 +76,10 @@ int SimOrg::reload(const std::string& text)
         }
     }
     refresh();
+    // A tree deeper than the store keeps is served as loaded (until changed),
+    // so that clients see the whole depth.
+    if (!m_text.empty() && m_store.GetDepthCut().departments)
+        m_text = text;
     return m_text.empty() ? -1 : 0;
 }
 

@@ -11,6 +11,10 @@
 
 namespace tolvasim {
 
+namespace {
+const char* const kPython = "/usr/bin/python3";
+}
+
 SimScript::~SimScript()
 {
     if (m_stdin >= 0)
@@ -35,7 +39,10 @@ bool SimScript::Ensure(const std::vector<std::string>& args, const char* what, i
         close(out[1]);
         return false;
     }
-    std::vector<char*> argv{const_cast<char*>("python3")};
+    // The system interpreter under its own path: a bare "python3" would make
+    // Python find its library folders through PATH (another interpreter or a
+    // virtual environment first on PATH lacks the system's modules).
+    std::vector<char*> argv{const_cast<char*>(kPython)};
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -50,7 +57,9 @@ bool SimScript::Ensure(const std::vector<std::string>& args, const char* what, i
                 close(fd);
         if (keepFd >= 0)
             fcntl(keepFd, F_SETFD, 0);
-        execv("/usr/bin/python3", argv.data());
+        unsetenv("PYTHONHOME");
+        unsetenv("PYTHONPATH");
+        execv(kPython, argv.data());
         _exit(127);
     }
     close(in[0]);

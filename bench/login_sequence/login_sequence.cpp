@@ -1,6 +1,7 @@
-// BM_LoginToClientInit: the login component's Login to "Client Init OK"
-// against tolva-sim serving a generated organisation (Arg = channels; five
-// per device), in ms of wall time, with the resident memory after the login.
+// BM_LoginToClientInit: the login component's Login to "Client Init OK" (the
+// whole organisation loaded, as the tree shows it) against tolva-sim serving
+// a generated organisation (Arg = channels; five per device), in ms of wall
+// time, with the resident memory after the login, whole and per channel.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -50,7 +51,7 @@ void BM_LoginToClientInit(benchmark::State& state)
         out << orgbench::GenerateOrganisation(size);
     }
     simtest::SimProcess sim;
-    if (!sim.start({"--org", path, "--user", "admin", "--password", "bench"}) || !sim.waitListening()) {
+    if (!sim.start({"--org", path, "--user", "admin", "--password", "bench"}) || !sim.waitListening(300000)) {
         state.SkipWithError("tolva-sim did not start");
         return;
     }
@@ -61,6 +62,7 @@ void BM_LoginToClientInit(benchmark::State& state)
         Pavo::IPavoEntity* entity = Pavo::PavoFactory::CreateSDKEntity(1);
         entity->Init();
         entity->SetInitOptions(1, 0, 0, 0);
+        entity->SetDevInfoCompress(1); // as the control asks by default
         Wyn::HubComponents hub;
         hub.entity = entity;
         auto* login = new Wyn::CLoginOperation();
@@ -99,11 +101,19 @@ void BM_LoginToClientInit(benchmark::State& state)
         }
     }
     state.counters["rss_after_login_bytes"] = rss;
+    state.counters["rss_per_channel_bytes"] = rss / double(state.range(0));
     sim.stop();
     std::remove(path.c_str());
 }
 
-BENCHMARK(BM_LoginToClientInit)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoginToClientInit)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

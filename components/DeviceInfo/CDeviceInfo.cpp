@@ -492,7 +492,10 @@ void CDeviceInfo::OnGetGroupXmlResult(CPavoMessage* m)
         qbx::DMutexGuard guard(m_useLock);
         m_pendingChannels.clear();
     }
-    if (callback)
+    // The login waits for the whole organisation: the tree's arrival alone
+    // would let a later failure of the device details leave an empty tree
+    // behind a reported success.
+    if (callback && m->nKind == Pavo::PAVO_KIND_RESPONSE)
         callback->OnInitCallback(MODULE_INIT_TYPE_DEVICEINFO, 0);
 }
 

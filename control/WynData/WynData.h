@@ -144,6 +144,8 @@ private:
     void ShowDeviceTree();
     void ConnectModules();
     void NotifyLoginReady();
+    // Tells the operator once of departments the organisation had too deep to load.
+    void TellDepthCut();
 
     // Modules.
     QWidget* Control() const;
@@ -198,6 +200,7 @@ private:
     bool m_initialised = true;
     bool m_loginComplete = false;
     bool m_reconnectPending = false;
+    size_t m_depthCutTold = 0;
     bool m_progressShown = false;
     QString m_mapChannelId;
 

@@ -9,7 +9,11 @@
 #include "hub/IComponentSwitches.h"
 #include "hub/IModuleComponent.h"
 #include "control/WynData/WynData.h"
+#include "model/DGroupParser.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoGeneral.h"
+#include "sdk/Src/IPavoFuncBase.h"
 #include "ui/RealMonitor/IAlarmSendCtrl.h"
 #include "ui/RealMonitor/ILiveView.h"
 
@@ -71,10 +75,29 @@ void WynData::OnLoginStatus(int status, char* text)
         }
         UnInitProgress();
         m_progressShown = false;
+        TellDepthCut();
         if (m_reconnectPending)
             NotifyLoginReady();
     }
     delete[] text;
+}
+
+void WynData::TellDepthCut()
+{
+    Pavo::IPavoEntity* entity = m_hub.entity;
+    auto* general =
+        entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
+    Zqo::DGroupParser* org = general ? general->GetOrgParser() : nullptr;
+    if (!org)
+        return;
+    const Zqo::DepthCut cut = org->GetDepthCut();
+    if (!cut.departments || cut.departments == m_depthCutTold)
+        return;
+    m_depthCutTold = cut.departments;
+    ShowNotice(tr("The organisation is deeper than %1 levels: %2 departments below were not loaded, the first %3")
+                   .arg(int(Zqo::ZqoDep::MAX_DEPTH))
+                   .arg(qulonglong(cut.departments))
+                   .arg(QString::fromStdString(cut.firstCode)));
 }
 
 bool WynData::PreloadModules(QWidget*)

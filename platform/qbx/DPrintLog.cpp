@@ -155,6 +155,18 @@ DPrintLog::DPrintLog() : d(new Impl)
     const char* env = getenv("TOLVA_LOG_STDERR");
     if (env && strcmp(env, "1") == 0)
         d->toStderr = true;
+    m_level.store(LevelOfName(getenv("TOLVA_LOG_LEVEL")), std::memory_order_relaxed);
+}
+
+int DPrintLog::LevelOfName(const char* name)
+{
+    if (!name)
+        return LOG_INFO;
+    if (strcmp(name, "trace") == 0 || strcmp(name, "2") == 0)
+        return LOG_TRACE;
+    if (strcmp(name, "error") == 0 || strcmp(name, "6") == 0)
+        return LOG_ERROR;
+    return LOG_INFO;
 }
 
 DPrintLog::~DPrintLog()

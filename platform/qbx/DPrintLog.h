@@ -19,8 +19,12 @@ public:
     void SetLogName(const char* baseName);
     // Directory of the log files.
     const char* LogDir() const;
-    // Messages below this level are dropped (default LOG_TRACE).
+    // Messages below this level are dropped. The default is LOG_INFO, or the
+    // level TOLVA_LOG_LEVEL names ("trace", "info", "error" or 2, 4, 6): trace
+    // lines, such as one per media packet, are written only when switched on.
     void SetLevel(int level);
+    // The level of a TOLVA_LOG_LEVEL value; LOG_INFO for null or unknown.
+    static int LevelOfName(const char* name);
     bool IsEnabled(int level) const { return level >= m_level.load(std::memory_order_relaxed); }
     // Mirror every line to standard error (default off; TOLVA_LOG_STDERR=1 turns it on).
     void SetStderr(bool on);
@@ -41,7 +45,7 @@ private:
     DPrintLog& operator=(const DPrintLog&) = delete;
     struct Impl;
     Impl* d;
-    std::atomic<int> m_level{LOG_TRACE};
+    std::atomic<int> m_level{LOG_INFO};
 };
 
 } // namespace qbx

@@ -11,6 +11,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
+#include <algorithm>
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -133,17 +134,21 @@ bool CMSClientMdl::UnpackBody(const char* body, int length, bool compressed, std
     size_t decoded = base64DecodedSize(body, size_t(length));
     std::string packed;
     int got = -1;
-    if (decoded <= size_t(kBase64BufSize)) {
+    if (decoded <= kPackedBound) {
+        packed.reserve(size_t(kBase64BufSize));
         packed.resize(decoded + 3);
         got = base64DecodeTo(body, size_t(length), &packed[0], packed.size());
     }
     if (got <= 0) {
-        QBX_ERROR("sdk", "[PXK] CMSClientMdl: tree body of %d bytes is not Base64 of at most %d bytes", length,
-                  kBase64BufSize);
+        QBX_ERROR("sdk", "[PXK] CMSClientMdl: tree body of %d bytes is not Base64 of at most %zu bytes", length,
+                  kPackedBound);
         return false;
     }
     packed.resize(size_t(got));
-    // Inflate in steps, refusing what would not fit the unpack limit.
+    // Inflate in steps into a buffer that grows with the tree, refusing what
+    // would not fit the bound.
+    const size_t bound = m_inflateBound.load();
+    out.reserve(std::min(bound, size_t(kInflateBufSize)));
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
         return false;
@@ -156,7 +161,7 @@ bool CMSClientMdl::UnpackBody(const char* body, int length, bool compressed, std
         zs.avail_out = sizeof chunk;
         rc = inflate(&zs, Z_NO_FLUSH);
         size_t got = sizeof chunk - zs.avail_out;
-        if (out.size() + got > size_t(kInflateBufSize)) {
+        if (out.size() + got > bound) {
             rc = Z_BUF_ERROR;
             break;
         }
@@ -166,9 +171,9 @@ bool CMSClientMdl::UnpackBody(const char* body, int length, bool compressed, std
     }
     inflateEnd(&zs);
     if (rc != Z_STREAM_END) {
-        QBX_ERROR("sdk", "[PXK] CMSClientMdl: tree body does not inflate within %d bytes (zlib %d)", kInflateBufSize,
-                  rc);
+        QBX_ERROR("sdk", "[PXK] CMSClientMdl: tree body does not inflate within %zu bytes (zlib %d)", bound, rc);
         out.clear();
+        out.shrink_to_fit();
         return false;
     }
     return true;

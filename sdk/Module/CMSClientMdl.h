@@ -28,8 +28,12 @@ public:
     static const int kUnitClient = 7; // "OP_CLIENT"
     static const int kReconnectPeriodMs = 10000;
     static const int kDevIdsPerRequest = 300;
+    // The tree's unpack buffers start at these sizes and grow with the body,
+    // up to bounds that hold an organisation of a million channels.
     static const int kBase64BufSize = 6291456;
     static const int kInflateBufSize = 36700160;
+    static const size_t kPackedBound = size_t(64) << 20;
+    static const size_t kInflateBound = size_t(512) << 20;
 
     explicit CMSClientMdl(PavoEntityImpl* entity);
     const char* GetObjInfo() const override { return "CMSClientMdl"; }
@@ -57,8 +61,11 @@ public:
     void PostServerList(int serverType, PavoModule* replyTo);
     // Result code of a failing answer status of operation.
     static int MapStatus(int status, int operation);
-    // Decodes a tree answer body: Base64 + zlib when compressed; false when it does not fit.
+    // Decodes a tree answer body: Base64 + zlib when compressed; false (logged)
+    // when it is no such body or inflates beyond the bound.
     bool UnpackBody(const char* body, int length, bool compressed, std::string& out);
+    // Lowers the inflate bound (tests).
+    void SetInflateBound(size_t bytes) { m_inflateBound = bytes; }
 
     bool IsLogin() const { return m_bLogin; }
     bool IsLogined() const override { return m_bLogin; }
@@ -107,6 +114,7 @@ protected:
     int DealWithSendJson(PavoMessage* msg) override;
 
 private:
+    std::atomic<size_t> m_inflateBound{kInflateBound};
     friend void RegisterCmsModule();
     static void RegisterLoginGroup(CmsHandlerTable& table);
     static void RegisterOrgTreeGroup(CmsHandlerTable& table);

@@ -2,6 +2,12 @@
 // run's time limit (shortened here) and without a hang: answers withheld or
 // out of order at each step in turn, a late answer, a connection cut inside
 // the organisation.
+#include <cstdio>
+#include <fstream>
+
+#include "bench/org_load/OrgGenerator.h"
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Src/PavoEntityImpl.h"
 #include "tests/components/LoginSimFixture.h"
 
 namespace logintest {
@@ -64,6 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{{"--garble", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
                   -1},
+        // The device details after the tree fail: the step fails too, never an
+        // empty tree behind "Client Init OK".
+        FaultCase{{"--garble", "cuGetDevTreeEx"},
+                  {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
+                  -1},
+        FaultCase{{"--cut", "cuGetDevTreeEx"},
+                  {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
+                  -1},
         // The favourites are not waited for, nor the alarm schemes.
         FaultCase{{"--silent", "cuLoadData"}, kComplete, 0, 50000},
         FaultCase{{"--silent", "datetimeTempQuery"}, kComplete, 0, 50000},
@@ -89,6 +103,45 @@ TEST_F(LoginSimFixture, ALateAnswerNeverReachesTheNextLogin)
     ASSERT_TRUE(recorder.WaitEnd(30000));
     EXPECT_EQ(std::vector<std::string>({"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK"}),
               recorder.Texts());
+}
+
+} // namespace
+} // namespace logintest
+
+namespace logintest {
+namespace {
+
+// An organisation whose tree inflates beyond the unpack bound fails the
+// device-information step with its text; one within it loads whole.
+TEST_F(LoginSimFixture, ATreeBeyondTheUnpackBoundFailsTheLogin)
+{
+    orgbench::OrgSize size;
+    size.departments = 20;
+    size.devices = 400;
+    size.channelsPerDevice = 16;
+    const std::string path = std::string(::testing::TempDir()) + "/bound-org.xml";
+    {
+        std::ofstream out(path, std::ios::trunc);
+        out << orgbench::GenerateOrganisation(size);
+    }
+    StartAll({"--org", path});
+    auto* cms = dynamic_cast<Pavo::CMSClientMdl*>(
+        dynamic_cast<Pavo::PavoEntityImpl*>(entity)->GetServerModule(Pavo::PAVO_MDL_CMS));
+    ASSERT_NE(nullptr, cms);
+    entity->SetDevInfoCompress(1);
+    cms->SetInflateBound(256 * 1024); // the tree of 400 devices is larger
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitEnd(30000));
+    EXPECT_EQ(std::vector<std::string>({"Login OK", "Initing DeviceInfo", "Init DeviceInfo Fail - Unknow"}),
+              recorder.Texts());
+
+    recorder.Clear();
+    cms->SetInflateBound(Pavo::CMSClientMdl::kInflateBound);
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitEnd(30000));
+    EXPECT_EQ(std::vector<std::string>({"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK"}),
+              recorder.Texts());
+    std::remove(path.c_str());
 }
 
 } // namespace

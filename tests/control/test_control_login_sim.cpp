@@ -9,7 +9,14 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <cstdio>
+#include <fstream>
+
 #include "control/TolvaOcxQt.h"
+#include "model/DGroupParser.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoFuncBase.h"
+#include "sdk/Src/IPavoGeneral.h"
 #include "control/WynData/WynData.h"
 #include "tests/control/HubFakes.h"
 #include "tests/simulator/SimProcess.h"
@@ -85,6 +92,42 @@ TEST_F(LoginAgainstSim, WrongPasswordShowsItsFailureAndNoMenu)
     // Nothing more follows the failure.
     EXPECT_FALSE(menu->wait(1000));
     EXPECT_FALSE(control->Hub()->IsLoginComplete());
+}
+
+// An organisation 300 levels deep: the 256 levels below the root load, the
+// rest is logged and the operator is told once, also after a second login.
+TEST_F(LoginAgainstSim, TooDeepAnOrganisationIsToldOnce)
+{
+    std::string doc = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Organization><Department coding=\"001\" name=\"root\">";
+    for (int i = 0; i < 300; ++i)
+        doc += "<Department coding=\"d" + std::to_string(i) + "\" name=\"level " + std::to_string(i + 1) + "\">";
+    for (int i = 0; i < 300; ++i)
+        doc += "</Department>";
+    doc += "</Department><Devices/><ChannelRight/></Organization>\n";
+    const std::string path = std::string(::testing::TempDir()) + "/deep-org.xml";
+    {
+        std::ofstream out(path, std::ios::trunc);
+        out << doc;
+    }
+    sim.stop();
+    ASSERT_TRUE(sim.startDefault({"--org", path}));
+    fakes::ClearJournal();
+    login("s3cret");
+    ASSERT_TRUE(menu->wait(50000));
+    const QStringList told = {QStringLiteral("QNotifyDlg.ShowNotify(The organisation is deeper than 256 levels: 44 "
+                                             "departments below were not loaded, the first d256)")};
+    EXPECT_EQ(told, fakes::JournalOf(QStringLiteral("QNotifyDlg.ShowNotify")));
+    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(control->Hub()->Entity()->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    ASSERT_NE(nullptr, general);
+    Zqo::DepInfo dep;
+    EXPECT_EQ(0, general->GetOrgParser()->GetDepInfo("d255", dep));
+    EXPECT_EQ(-1, general->GetOrgParser()->GetDepInfo("d256", dep));
+    control->Logout();
+    menu->clear();
+    login("s3cret");
+    ASSERT_TRUE(menu->wait(50000));
+    EXPECT_EQ(told, fakes::JournalOf(QStringLiteral("QNotifyDlg.ShowNotify")));
+    std::remove(path.c_str());
 }
 
 } // namespace

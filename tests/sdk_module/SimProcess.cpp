@@ -9,7 +9,7 @@
 
 namespace cmstest {
 
-int SimProcess::Start(const std::vector<std::string>& args)
+int SimProcess::Start(const std::vector<std::string>& args, const std::vector<std::string>& env)
 {
     Kill();
     const char* dir = getenv("TOLVA_BIN_DIR");
@@ -23,6 +23,8 @@ int SimProcess::Start(const std::vector<std::string>& args)
         dup2(out[1], 1);
         close(in[1]);
         close(out[0]);
+        for (const std::string& e : env)
+            putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const std::string& a : args)

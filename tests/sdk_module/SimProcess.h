@@ -9,8 +9,9 @@ namespace cmstest {
 class SimProcess {
 public:
     ~SimProcess() { Kill(); }
-    // Starts TOLVA_BIN_DIR/tolva-sim with args; the port it listens on, or -1.
-    int Start(const std::vector<std::string>& args);
+    // Starts TOLVA_BIN_DIR/tolva-sim with args and the environment entries
+    // "K=V" of env added; the port it listens on, or -1.
+    int Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
     // One command line; the simulator's one-line reply.
     std::string Command(const std::string& line);
     // SIGKILL and reap.

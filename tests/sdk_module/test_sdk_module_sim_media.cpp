@@ -10,7 +10,12 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include <mutex>
 
@@ -18,6 +23,7 @@
 #include "RtpDestination.h"
 #include "SimProcess.h"
 #include "WaitUntil.h"
+#include "qbx/DPrintLog.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRet.h"
@@ -53,7 +59,7 @@ protected:
         CmsFixture::SetUp();
         transit = dynamic_cast<TransitModule*>(entity->GetServerModule(PAVO_MDL_TRANSIT));
         ASSERT_NE(nullptr, transit);
-        loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet"});
+        loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet"}, SimEnvironment());
         ASSERT_GT(loginPort, 0);
         Seen a;
         ASSERT_TRUE(Login(3, "demo123", a));
@@ -70,8 +76,39 @@ protected:
         Seen seen;
         return replies->WaitForRecord(msg->GetInnerMsg(), seen, ms, from) ? seen.result : -999;
     }
+    virtual std::vector<std::string> SimEnvironment() { return {}; }
     SimProcess sim;
     TransitModule* transit = nullptr;
+};
+
+// A virtual environment without the system's modules first on PATH, as when
+// the simulator is started from a script running in one.
+class SimMediaOtherPythonTest : public SimMediaTest {
+protected:
+    std::vector<std::string> SimEnvironment() override
+    {
+        char tmpl[] = "/tmp/tolva-venv-XXXXXX";
+        venv = mkdtemp(tmpl) ? tmpl : "";
+        const std::string bin = venv + "/bin";
+        mkdir(bin.c_str(), 0755);
+        symlink("/usr/bin/python3", (bin + "/python3").c_str());
+        FILE* cfg = fopen((venv + "/pyvenv.cfg").c_str(), "w");
+        if (cfg) {
+            fputs("home = /usr/bin\ninclude-system-site-packages = false\n", cfg);
+            fclose(cfg);
+        }
+        const char* path = getenv("PATH");
+        return {"PATH=" + bin + ":" + (path ? path : "/usr/bin")};
+    }
+    void TearDown() override
+    {
+        SimMediaTest::TearDown();
+        unlink((venv + "/bin/python3").c_str());
+        rmdir((venv + "/bin").c_str());
+        unlink((venv + "/pyvenv.cfg").c_str());
+        rmdir(venv.c_str());
+    }
+    std::string venv;
 };
 
 TEST_F(SimMediaTest, GatewayExplicitTransportsAndTheExternalAddress)
@@ -233,6 +270,96 @@ TEST_F(SimMediaTest, LiveVideoThroughTheFront)
         EXPECT_EQ(transit->RealSessionCount(), 0u);
         EXPECT_EQ(transit->RtspModuleCount(), 0u);
     }
+}
+
+TEST_F(SimMediaOtherPythonTest, CamerasPlayWhateverPythonComesFirstOnPath)
+{
+    Stream stream;
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX);
+    OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(msg->GetInnerMsg());
+    open->nSequence = entity->GetSequence();
+    qbx::DStr::strcpy_x(open->szCameraId, sizeof open->szCameraId, "1000001$1$0$0");
+    open->bOutOfOrg = 1;
+    open->nTransType = 1;
+    open->pDataCallback = &OnMedia;
+    open->pUserParam = &stream;
+    ASSERT_EQ(Send(msg), 0);
+    {
+        std::unique_lock<std::mutex> g(stream.mutex);
+        ASSERT_TRUE(stream.cv.wait_for(g, std::chrono::seconds(40), [&] { return stream.packets >= 50; }))
+            << stream.packets;
+    }
+    qbx::DRef<PavoMessage> close = PavoMessage::Create(PAVO_CMD_CLOSE_VIDEO_EX);
+    dynamic_cast<CloseVideoExMsg*>(close->GetInnerMsg())->nSessionId = open->nSessionId;
+    EXPECT_EQ(Send(close), 0);
+}
+
+long FileSize(const char* path)
+{
+    struct stat st {};
+    return stat(path, &st) == 0 ? long(st.st_size) : 0;
+}
+
+// At the default level the media path writes no line per packet: an hour of
+// sixteen cameras fits the kept log (the file and one backup of 10 MiB).
+TEST_F(SimMediaTest, DefaultLogLevelKeepsPacketsOutOfTheLog)
+{
+    qbx::DPrintLog* log = qbx::DPrintLog::instance();
+    char dir[] = "/tmp/tolva-media-log-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dir));
+    log->SetLogDir(dir, "volume");
+    log->SetLevel(qbx::DPrintLog::LevelOfName(nullptr));
+    const char* cameras[] = {"1000001$1$0$1", "1000001$1$0$2", "1000001$1$0$4", "1000002$1$0$1"};
+    Stream streams[4];
+    int32_t sessions[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX);
+        OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(msg->GetInnerMsg());
+        open->nSequence = entity->GetSequence();
+        qbx::DStr::strcpy_x(open->szCameraId, sizeof open->szCameraId, cameras[i]);
+        open->bOutOfOrg = 1;
+        open->nTransType = 1;
+        open->pDataCallback = &OnMedia;
+        open->pUserParam = &streams[i];
+        ASSERT_EQ(Send(msg), 0) << cameras[i];
+        sessions[i] = open->nSessionId;
+    }
+    auto waitPackets = [&](size_t n) {
+        for (Stream& s : streams) {
+            std::unique_lock<std::mutex> g(s.mutex);
+            if (!s.cv.wait_for(g, std::chrono::seconds(60), [&] { return s.packets >= n; }))
+                return false;
+        }
+        return true;
+    };
+    // Steady playing: from the 100th packet of each stream to the 350th.
+    ASSERT_TRUE(waitPackets(100));
+    const long before = FileSize(log->LogPath());
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitPackets(350));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long written = FileSize(log->LogPath()) - before;
+    for (int32_t id : sessions) {
+        qbx::DRef<PavoMessage> close = PavoMessage::Create(PAVO_CMD_CLOSE_VIDEO_EX);
+        dynamic_cast<CloseVideoExMsg*>(close->GetInnerMsg())->nSessionId = id;
+        EXPECT_EQ(Send(close), 0);
+    }
+    std::string text;
+    {
+        std::ifstream f(log->LogPath());
+        std::stringstream all;
+        all << f.rdbuf();
+        text = all.str();
+    }
+    log->SetLevel(qbx::LOG_TRACE);
+    log->SetLogDir(nullptr, "tolva");
+    EXPECT_EQ(text.find("onRTPData"), std::string::npos);
+    EXPECT_EQ(text.find("OnRtpData"), std::string::npos);
+    // 1000 packets of four streams wrote what an hour of sixteen may.
+    const double perCameraSecond = double(written) / (4 * seconds);
+    EXPECT_LT(perCameraSecond * 16 * 3600, 20.0 * 1024 * 1024) << written << " bytes in " << seconds << " s";
+    std::string cmd = std::string("rm -rf '") + dir + "'";
+    (void)!system(cmd.c_str());
 }
 
 } // namespace

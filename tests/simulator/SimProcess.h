@@ -80,10 +80,10 @@ public:
     }
 
     // Reads the first line of output, which must be "listening PORT", and keeps the port.
-    bool waitListening()
+    bool waitListening(int timeoutMs = 10000)
     {
         std::string line;
-        if (!readLine(line, 10000) || line.rfind("listening ", 0) != 0)
+        if (!readLine(line, timeoutMs) || line.rfind("listening ", 0) != 0)
             return false;
         m_port = std::atoi(line.c_str() + 10);
         return m_port > 0;
