@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "qbx/DHeap.h"
 #include "simulator/SimOptions.h"
 #include "simulator/SimServer.h"
 
@@ -28,6 +29,9 @@ std::string programDir(const char* argv0)
 
 int main(int argc, char** argv)
 {
+    // One heap pool: the call server's thread kept a pool of its own whose
+    // pages grew by some 40 kB a minute under a logged-in console.
+    qbx::LimitHeapArenas(1);
     SimConfig cfg;
     std::string error;
     int rc = parseOptions(argc, argv, std::getenv("TOLVA_SIM_PASSWORD"), cfg, error);

@@ -4,9 +4,9 @@
 
 namespace qbx {
 
-void LimitHeapArenas()
+void LimitHeapArenas(int count)
 {
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, count > 0 ? count : 1);
 }
 
 } // namespace qbx
