@@ -1,6 +1,7 @@
 // A local settings file of any content, read through the settings class,
-// then one key written. Oracle: the written key reads back, and a file that
-// was read keeps every other key's value through the write.
+// then one key written. Oracle: the written key reads back, and the file
+// holds what QSettings itself makes of writing that key into it (only the
+// key when the class took the file as damaged): nothing else is lost.
 #include <unistd.h>
 
 #include <cstddef>
@@ -20,22 +21,15 @@
 
 namespace {
 
-// The keys and values of a file the settings class takes as sound (text
-// without NUL bytes, valid UTF-8, readable by QSettings); empty otherwise.
-QMap<QString, QVariant> SoundValues(const QString& path, const uint8_t* data, size_t size)
+// Whether the settings class takes the file as sound: text without NUL
+// bytes, valid UTF-8, readable by QSettings.
+bool Sound(const QString& path, const uint8_t* data, size_t size)
 {
-    QMap<QString, QVariant> values;
     QTextCodec::ConverterState state;
     QTextCodec::codecForName("UTF-8")->toUnicode(reinterpret_cast<const char*>(data), int(size), &state);
-    if (memchr(data, 0, size) || state.invalidChars > 0)
-        return values;
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    if (settings.status() != QSettings::NoError)
-        return values;
-    for (const QString& key : settings.allKeys())
-        values[key] = settings.value(key);
-    return values;
+    return !memchr(data, 0, size) && state.invalidChars == 0 && settings.status() == QSettings::NoError;
 }
 
 QMap<QString, QVariant> Values(const QString& path)
@@ -48,6 +42,13 @@ QMap<QString, QVariant> Values(const QString& path)
     return values;
 }
 
+bool WriteFile(const QString& path, const uint8_t* data, size_t size)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           f.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -56,28 +57,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     // On memory, so the write's flush costs nothing.
     static const QString path = QStringLiteral("/dev/shm/tolva-fuzz-%1.ini").arg(getpid());
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
-    const QString group = QStringLiteral("Fuzz"), key = QStringLiteral("Written");
-    const QMap<QString, QVariant> before = SoundValues(path, data, size);
+    static const QString reference = QStringLiteral("/dev/shm/tolva-fuzz-%1-ref.ini").arg(getpid());
+    if (!WriteFile(path, data, size) || !WriteFile(reference, data, size))
+        return 0;
+    const QString group = QStringLiteral("Fuzz"), key = QStringLiteral("Written"), value = QStringLiteral("value=1;x");
+    const bool sound = Sound(path, data, size);
     {
         QLocalIni ini(path);
         ini.ReadString(group, key, QString());
         ini.ReadInt(QStringLiteral("Local"), QStringLiteral("SerialPort"), 0);
         ini.ReadBool(QStringLiteral("Local"), QStringLiteral("EnableNKBControl"), false);
         ini.ReadInt64(QStringLiteral("Local"), QStringLiteral("Size"), -1);
-        if (!ini.WriteString(group, key, QStringLiteral("value=1;x")) ||
-            ini.ReadString(group, key, QString()) != QStringLiteral("value=1;x"))
+        if (!ini.WriteString(group, key, value) || ini.ReadString(group, key, QString()) != value)
             abort();
     }
-    const QMap<QString, QVariant> after = Values(path);
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (it.key() != group + QLatin1Char('/') + key && after.value(it.key()) != it.value())
-            abort();
+    // A sound file ends as QSettings itself writes the key into it; a damaged
+    // one is started afresh with the key alone.
+    QMap<QString, QVariant> expected;
+    if (sound) {
+        QSettings direct(reference, QSettings::IniFormat);
+        direct.setIniCodec("UTF-8");
+        direct.setValue(group + QLatin1Char('/') + key, value);
+        direct.sync();
+        expected = Values(reference);
+    } else {
+        expected[group + QLatin1Char('/') + key] = value;
+    }
+    if (Values(path) != expected)
+        abort();
     std::remove(QFile::encodeName(path).constData());
+    std::remove(QFile::encodeName(reference).constData());
     return 0;
 }

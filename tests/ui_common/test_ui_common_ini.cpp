@@ -156,6 +156,24 @@ TEST(LocalIni, MissingEmptyOrRandomFileGivesDefaults)
     EXPECT_EQ(again.ReadString("DST", "enable", "none"), QStringLiteral("none"));
 }
 
+// A line without '=' is one QSettings cannot read: the other keys stay
+// readable, and a write still lands (dropping that line).
+TEST(LocalIni, FileWithAStrayLineKeepsItsKeysAndTakesWrites)
+{
+    QFile::remove(kPath);
+    kittest::WriteFile(kPath, QByteArray("[Local]\nSerialPort=3\n\nC:\\Program Files\\x\n"));
+    {
+        QLocalIni ini(kPath);
+        EXPECT_EQ(ini.ReadInt("Local", "SerialPort", 0), 3);
+        EXPECT_TRUE(ini.WriteInt("TaskConfig", "spinTimes", 12));
+        EXPECT_EQ(ini.ReadInt("TaskConfig", "spinTimes", 10), 12);
+    }
+    QLocalIni again(kPath);
+    EXPECT_EQ(again.ReadInt("TaskConfig", "spinTimes", 10), 12);
+    EXPECT_EQ(again.ReadInt("Local", "SerialPort", 0), 3);
+    EXPECT_FALSE(kittest::ReadFile(kPath).contains("Program Files"));
+}
+
 TEST(LocalIni, WriterKilledMidWriteLeavesAWholeFile)
 {
     const QString writer = qEnvironmentVariable("TOLVA_INI_WRITER");

@@ -32,6 +32,14 @@ bool LooksCorrupt(const QString& path)
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     return state.invalidChars > 0;
 }
+
+// Whether the settings file at path holds value under key.
+bool Holds(const QString& path, const QString& key, const QVariant& value)
+{
+    QSettings check(path, QSettings::IniFormat);
+    check.setIniCodec("UTF-8");
+    return check.contains(key) && check.value(key).toString() == value.toString();
+}
 } // namespace
 
 QLocalIni::QLocalIni(const QString& path) : m_path(path)
@@ -117,7 +125,10 @@ bool QLocalIni::Write(const QString& group, const QString& key, const QVariant& 
         next.setIniCodec("UTF-8");
         next.setValue(KeyPath(group, key), value);
         next.sync();
-        if (next.status() != QSettings::NoError) {
+        // A line QSettings cannot read (say one without '=') makes it report a
+        // format error although it wrote the file, without that line.
+        if (next.status() != QSettings::NoError &&
+            !(next.status() == QSettings::FormatError && Holds(tmp.fileName(), KeyPath(group, key), value))) {
             QBX_ERROR("", "cannot write %s", qPrintable(info.fileName()));
             return false;
         }
