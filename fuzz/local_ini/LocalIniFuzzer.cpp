@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -55,13 +54,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 16384)
         return 0;
-    // On memory, so the write's flush costs nothing.
-    static const QString path = QStringLiteral("/dev/shm/tolva-fuzz-%1.ini").arg(getpid());
-    static const QString reference = QStringLiteral("/dev/shm/tolva-fuzz-%1-ref.ini").arg(getpid());
+    // On memory, so the write's flush costs nothing; new names every time, as
+    // QSettings keeps what it read of a path.
+    static unsigned run = 0;
+    ++run;
+    const QString path = QStringLiteral("/dev/shm/tolva-fuzz-%1-%2.ini").arg(getpid()).arg(run);
+    const QString reference = QStringLiteral("/dev/shm/tolva-fuzz-%1-%2-ref.ini").arg(getpid()).arg(run);
+    struct Remove {
+        QString a, b;
+        ~Remove()
+        {
+            QFile::remove(a);
+            QFile::remove(b);
+        }
+    } cleanup{path, reference};
     if (!WriteFile(path, data, size) || !WriteFile(reference, data, size))
         return 0;
     const QString group = QStringLiteral("Fuzz"), key = QStringLiteral("Written"), value = QStringLiteral("value=1;x");
-    const bool sound = Sound(path, data, size);
+    // Asked of the copy: QSettings reports a format error only to its first reader of a path.
+    const bool sound = Sound(reference, data, size);
     {
         QLocalIni ini(path);
         ini.ReadString(group, key, QString());
@@ -85,7 +96,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (Values(path) != expected)
         abort();
-    std::remove(QFile::encodeName(path).constData());
-    std::remove(QFile::encodeName(reference).constData());
     return 0;
 }
