@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -211,4 +213,22 @@ TEST(LocalIni, WriterKilledMidWriteLeavesAWholeFile)
                     text == QString(20000, 'x') + QString::number(n - 1))
             << "round " << round << " n " << n << " text size " << text.size();
     }
+}
+
+// Rewrites of the same size in quick succession (here on memory, where
+// they fall within one millisecond) each read back.
+TEST(LocalIni, QuickWritesOfTheSameSizeReadBack)
+{
+    const QString dir =
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    const QString path = dir + QStringLiteral("/tolva-ini-quick-%1.ini").arg(QCoreApplication::applicationPid());
+    QFile::remove(path);
+    {
+        QLocalIni ini(path);
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_TRUE(ini.WriteInt("TaskConfig", "spinTimes", i % 10));
+            ASSERT_EQ(ini.ReadInt("TaskConfig", "spinTimes", -1), i % 10) << i;
+        }
+    }
+    QFile::remove(path);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,13 +140,28 @@ bool QLocalIni::Write(const QString& group, const QString& key, const QVariant& 
         return false;
     }
     done.close();
+    const QDateTime replaced = QFileInfo(m_path).lastModified();
     if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(m_path).constData()) != 0) {
         QBX_ERROR("", "cannot replace %s", qPrintable(info.fileName()));
         return false;
     }
     tmp.setAutoRemove(false);
+    KeepApart(replaced);
     Open();
     return true;
+}
+
+// QSettings keeps what it read of a path and reads the file again only when
+// its size or its modification time (in milliseconds) changed: a rewrite of
+// the same size within the millisecond of the file it replaced would read as
+// the old content. Such a rewrite is dated one millisecond later.
+void QLocalIni::KeepApart(const QDateTime& replaced)
+{
+    if (!replaced.isValid() || QFileInfo(m_path).lastModified() > replaced)
+        return;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(replaced.addMSecs(1), QFileDevice::FileModificationTime))
+        QBX_ERROR("", "cannot date %s", qPrintable(QFileInfo(m_path).fileName()));
 }
 
 bool QLocalIni::WriteString(const QString& group, const QString& key, const QString& value)
