@@ -1,7 +1,8 @@
 // A local settings file of any content, read through the settings class,
-// then one key written. Oracle: the written key reads back, and the file
-// holds what QSettings itself makes of writing that key into it (only the
-// key when the class took the file as damaged): nothing else is lost.
+// then one key written. Oracle: the written key reads back, and the file is
+// byte for byte what QSettings itself writes when it adds that key to the
+// file (or to an empty one, when the class took the file as damaged):
+// nothing else is lost.
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,11 +11,9 @@
 #include <cstring>
 
 #include <QFile>
-#include <QMap>
 #include <QSettings>
 #include <QString>
 #include <QTextCodec>
-#include <QVariant>
 
 #include "ui/common/QLocalIni.h"
 
@@ -31,14 +30,10 @@ bool Sound(const QString& path, const uint8_t* data, size_t size)
     return !memchr(data, 0, size) && state.invalidChars == 0 && settings.status() == QSettings::NoError;
 }
 
-QMap<QString, QVariant> Values(const QString& path)
+QByteArray Bytes(const QString& path)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    QMap<QString, QVariant> values;
-    for (const QString& key : settings.allKeys())
-        values[key] = settings.value(key);
-    return values;
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool WriteFile(const QString& path, const uint8_t* data, size_t size)
@@ -84,17 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // A sound file ends as QSettings itself writes the key into it; a damaged
     // one is started afresh with the key alone.
-    QMap<QString, QVariant> expected;
-    if (sound) {
+    if (!sound)
+        QFile::remove(reference);
+    {
         QSettings direct(reference, QSettings::IniFormat);
         direct.setIniCodec("UTF-8");
         direct.setValue(group + QLatin1Char('/') + key, value);
         direct.sync();
-        expected = Values(reference);
-    } else {
-        expected[group + QLatin1Char('/') + key] = value;
     }
-    if (Values(path) != expected)
+    if (Bytes(path) != Bytes(reference))
         abort();
     return 0;
 }
