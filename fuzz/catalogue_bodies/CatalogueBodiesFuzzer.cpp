@@ -1,16 +1,17 @@
 // The input is the body of a request or an answer of one operation of the
 // table, decoded through the factory. Oracle: a message that decodes and
 // encodes again gives a message that decodes into the same class, and whose
-// own encoding has the same body, so every field survived the trip. The
-// first input byte picks the content type the message announces (its two
-// low bits) and request or answer (bit 2); the next two bytes, little-endian,
-// pick the operation.
+// own encoding has the same body, so every field survived the trip (for
+// bodies in well-formed UTF-8). The first input byte picks the content type
+// the message announces (its two low bits) and request or answer (bit 2);
+// the next two bytes, little-endian, pick the operation.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <typeinfo>
 
+#include "fuzz/common/Utf8.h"
 #include "protocol/CFLGenericRequest.h"
 #include "protocol/CFLGenericResponse.h"
 #include "protocol/CFLMessage.h"
@@ -66,7 +67,8 @@ CFLMessage* decoded(const std::string& bytes)
 void reencodeOracle(CFLMessage& first)
 {
     std::string once = encoded(first);
-    if (once.empty())
+    // TinyXML reads a broken UTF-8 sequence differently each time.
+    if (once.empty() || !fuzzutil::IsUtf8(bodyOf(once)))
         return;
     CFLMessage* again = decoded(once);
     if (!again)

@@ -203,6 +203,23 @@ TEST(NewFormat, KeyNonKeyDataAndAudio)
     ExpectSameInEveryChunk(data, frames);
 }
 
+// Bytes after a frame that are no frame start make its end a matter of
+// scanning for the next one: a frame read again as more chunks came is
+// still numbered once.
+TEST(ZvFormats, FramesEndedByScanningAreNumberedOnce)
+{
+    const Bytes junk = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const Bytes zvpt = Cat({Zvpt(Vop(1, 30)), ShortAudio(7, 4, 16), junk, Zvpt(Vop(1, 20)), junk, ShortAudio(7, 4, 8),
+                            Zvpt(Vop(1, 10)), kEnd});
+    const Bytes news = Cat({NewP(0xFC, Bytes(10, 1)), junk, ShortAudio(30, 9, 10), junk, NewP(0xFA, Bytes(12, 3)),
+                            ShortAudio(30, 9, 6), junk, NewP(0xFC, Bytes(8, 2)), kEnd});
+    for (const Bytes* data : {&zvpt, &news}) {
+        auto whole = Parse(*data, data->size());
+        ASSERT_EQ(whole.size(), 5u);
+        ExpectSameInEveryChunk(*data, whole);
+    }
+}
+
 TEST(NewFormat, LengthBeyondWhatTheWindowHoldsIsFoundByScanning)
 {
     Bytes huge = Cat({{0, 0, 1, 0xFC}, Le24(0xFFFFF0), {0}, Bytes(30, 9)});
