@@ -283,6 +283,23 @@ TEST(Hb, SlicesAreReassembledIntoFrames)
     ExpectSameInEveryChunk(data, frames);
 }
 
+TEST(Hb, AudioEndedByScanningIsNumberedOnce)
+{
+    const Bytes junk = {1, 2, 3, 4, 5, 6, 7};
+    const Bytes data = Cat({LongAudio(14, 0, 20), junk, LongAudio(14, 0, 12), LongAudio(14, 0, 16), junk,
+                            LongAudio(14, 0, 8), HbPackets(HbElementary(), 10), kEnd});
+    const auto whole = Parse(data, data.size(), SP_STREAM_HB);
+    ASSERT_EQ(OfType(whole, SP_FRAME_AUDIO).size(), 2u);
+    for (size_t chunk = 1; chunk < data.size(); ++chunk) {
+        const auto got = Parse(data, chunk, SP_STREAM_HB);
+        ASSERT_EQ(got.size(), whole.size()) << "chunk " << chunk;
+        for (size_t k = 0; k < got.size(); ++k) {
+            ASSERT_EQ(got[k].header, whole[k].header) << "chunk " << chunk << " frame " << k;
+            ASSERT_EQ(got[k].info.nFrameSeq, whole[k].info.nFrameSeq) << "chunk " << chunk << " frame " << k;
+        }
+    }
+}
+
 TEST(Hb, SequenceGapWaitsForTheNextKeyFrame)
 {
     Bytes es = HbElementary();
