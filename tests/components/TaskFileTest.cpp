@@ -354,8 +354,8 @@ TEST(TaskFile, TextEndingInsideACharacterIsRefused)
 {
     EndOfPage page;
     ASSERT_TRUE(page.Ready());
-    for (const char* text : {"<MonitorScheme><Tasks idCreator=\"1\"><Task id=\"1\" name=\"\xF3",
-                             "<MonitorScheme>\xE4", "<MonitorScheme><Tasks idCreator=\"1\" x=\"\xF0\xF0"}) {
+    for (const char* text : {"<MonitorScheme><Tasks idCreator=\"1\"><Task id=\"1\" name=\"\xF3", "<MonitorScheme>\xE4",
+                             "<MonitorScheme><Tasks idCreator=\"1\" x=\"\xF0\xF0"}) {
         MonitorScheme doc;
         EXPECT_EQ(XMLDOC_FAILED, doc.ParseData(page.Place(text))) << text;
     }
