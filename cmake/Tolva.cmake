@@ -40,7 +40,10 @@ function(tolva_add_bench name)
 endfunction()
 
 # tolva_add_fuzzer(NAME SOURCES a.cpp LIBS lib1)
-# A libFuzzer program named NAME in build/fuzz/, part of the target tolva_fuzz.
+# A libFuzzer program named NAME in build/fuzz/, part of the target tolva_fuzz,
+# with two tests: NAME_corpus replays the folder's corpus/ once, NAME_timed
+# fuzzes for TOLVA_FUZZ_SECONDS from it (new inputs go to a scratch folder).
+set(TOLVA_FUZZ_SECONDS 20 CACHE STRING "Length of each fuzz target's timed test")
 function(tolva_add_fuzzer name)
   cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${F_SOURCES})
@@ -48,6 +51,15 @@ function(tolva_add_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   add_dependencies(tolva_fuzz ${name})
+  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/work)
+  set(common -timeout=10 -rss_limit_mb=2048 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/)
+  add_test(NAME ${name}_corpus COMMAND ${name} -runs=0 ${common} ${corpus})
+  add_test(NAME ${name}_timed COMMAND sh -c "rm -rf '${work}' && mkdir -p '${work}' && exec \"$0\" \"$@\""
+           $<TARGET_FILE:${name}> -max_total_time=${TOLVA_FUZZ_SECONDS} -print_final_stats=1 ${common} ${work} ${corpus})
+  math(EXPR limit "${TOLVA_FUZZ_SECONDS} * 3 + 60")
+  set_tests_properties(${name}_corpus ${name}_timed PROPERTIES LABELS fuzz TIMEOUT ${limit}
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
 # Adds every sub-folder of the current folder that has a CMakeLists.txt.

@@ -104,6 +104,10 @@ bool ZqoSplitParse::Parse(const char* data, size_t length, int threads)
     if (inner == std::string_view::npos || close == std::string_view::npos || close < inner ||
         close - inner < MIN_SPLIT_BYTES)
         return false;
+    // A zero byte ends the text for the whole parse, but would only end one
+    // run here and leave the devices after it unread.
+    if (std::memchr(data + inner, 0, close - inner))
+        return false;
 
     // Runs start at a device element's '<'. One that starts inside a comment,
     // a CDATA section, an instruction or an attribute value leaves the run

@@ -43,4 +43,5 @@ cmake --build "$build" -j "$jobs"
 if [ $mode = normal ] && [ -n "$(find fuzz -mindepth 2 -name CMakeLists.txt -print -quit 2>/dev/null)" ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVA_FUZZ=ON
   cmake --build build-fuzz -j "$jobs" --target tolva_fuzz
+  (cd build-fuzz && ctest --output-on-failure -j "$jobs" -L fuzz)
 fi

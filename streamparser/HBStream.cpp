@@ -32,10 +32,7 @@ void CHBStream::ResetAssembly()
 bool CHBStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
 {
     if (CodeAt(w, start) == 0x1F0) {
-        if (!ParseZvAudioPacket(w, start, true, SP_STREAM_HB, info))
-            return false;
-        info->nFrameSeq = m_audioSeq++;
-        return true;
+        return ParseZvAudioPacket(w, start, true, SP_STREAM_HB, info);
     }
     if (w->GetLength() - start < 1044)
         return false;
@@ -101,7 +98,14 @@ void CHBStream::CheckFrame(CLogicData* w, int start, SP_FRAME_INFO* info)
     }
 }
 
-void CHBStream::DeliverFrame(SP_FRAME_INFO* info) { OnInnerFrame(info); }
+// Audio is numbered when handed on: a header read again once more bytes came
+// (its end not yet seen) counts once.
+void CHBStream::DeliverFrame(SP_FRAME_INFO* info)
+{
+    if (info->nType == SP_FRAME_AUDIO)
+        info->nFrameSeq = m_audioSeq++;
+    OnInnerFrame(info);
+}
 
 int CHBStream::OnInnerFrame(SP_FRAME_INFO* info)
 {

@@ -28,10 +28,7 @@ bool CNewStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
     const int avail = w->GetLength() - start;
     const uint32_t c = m_lastCode;
     if (c == 0x1F0) {
-        if (!ParseZvAudioPacket(w, start, false, SP_STREAM_NEW, info))
-            return false;
-        info->nFrameSeq = m_audioSeq++;
-        return true;
+        return ParseZvAudioPacket(w, start, false, SP_STREAM_NEW, info);
     }
     if (c == 0x1F1) {
         if (avail <= 16)
@@ -47,7 +44,6 @@ bool CNewStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
                 const int len = p - 3 - start;
                 info->nType = SP_FRAME_DATA;
                 info->nStreamType = SP_STREAM_NEW;
-                info->nFrameSeq = m_dataSeq++;
                 info->nFrameLength = len;
                 info->nLength = len - h >= 0 ? len - h : 0;
                 const uint8_t* ptr = w->GetPointer(start, len);
@@ -81,7 +77,6 @@ bool CNewStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
     info->nLength = n;
     info->pHeader = const_cast<uint8_t*>(p);
     info->pContent = const_cast<uint8_t*>(p + header);
-    info->nFrameSeq = m_videoSeq++;
     if (!key) {
         info->nSubType = SP_VIDEO_P;
         info->nYear = m_lastKey.nYear;
@@ -125,4 +120,17 @@ void CNewStream::CheckFrame(CLogicData* w, int start, SP_FRAME_INFO* info)
 {
     if (!IsFrameBoundary(CodeAt(w, start + info->nFrameLength)))
         info->nFrameStatus = SP_STATUS_END_UNCONFIRMED;
+}
+
+// Numbered when handed on: a header read again once more bytes came (its end
+// not yet seen) counts once.
+void CNewStream::DeliverFrame(SP_FRAME_INFO* info)
+{
+    if (info->nType == SP_FRAME_VIDEO)
+        info->nFrameSeq = m_videoSeq++;
+    else if (info->nType == SP_FRAME_AUDIO)
+        info->nFrameSeq = m_audioSeq++;
+    else if (info->nType == SP_FRAME_DATA)
+        info->nFrameSeq = m_dataSeq++;
+    CStreamParseBase::DeliverFrame(info);
 }

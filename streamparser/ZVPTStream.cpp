@@ -25,10 +25,7 @@ bool CZVPTStream::IsFrameStart(uint32_t c)
 bool CZVPTStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
 {
     if (m_lastCode == 0x1F0) {
-        if (!ParseZvAudioPacket(w, start, false, SP_STREAM_MP4AUDIO, info))
-            return false;
-        info->nFrameSeq = ++m_audioSeq;
-        return true;
+        return ParseZvAudioPacket(w, start, false, SP_STREAM_MP4AUDIO, info);
     }
     const int avail = w->GetLength() - start;
     if (avail < 8)
@@ -65,8 +62,18 @@ bool CZVPTStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info
         ScanMpeg4Header(body, n, info, false);
     }
     m_keyFrame.CompleteOrRemember(info);
-    info->nFrameSeq = ++m_videoSeq;
     return true;
+}
+
+// Numbered when handed on: a header read again once more bytes came (its end
+// not yet seen) counts once.
+void CZVPTStream::DeliverFrame(SP_FRAME_INFO* info)
+{
+    if (info->nType == SP_FRAME_VIDEO)
+        info->nFrameSeq = ++m_videoSeq;
+    else if (info->nType == SP_FRAME_AUDIO)
+        info->nFrameSeq = ++m_audioSeq;
+    CStreamParseBase::DeliverFrame(info);
 }
 
 void CZVPTStream::CheckFrame(CLogicData* w, int start, SP_FRAME_INFO* info)

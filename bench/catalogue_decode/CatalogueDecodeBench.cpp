@@ -1,6 +1,7 @@
-// Decoding a mixed stream of every catalogue operation's request and answer
-// through the factory (header, CFL_Asynch line and body into the class's
-// fields), against TinyXML parsing the same XML bodies and nothing else.
+// Decoding every catalogue operation's request and answer that carries an XML
+// body through the factory (header, CFL_Asynch line and body into the class's
+// fields), against TinyXML parsing the bodies of the same messages and
+// nothing else. Items are messages on both sides.
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
@@ -18,9 +19,10 @@
 
 namespace {
 
+// The XML-bodied messages, whole and their bodies alone, in the same order.
 struct Stream {
     std::vector<std::string> messages;
-    std::vector<std::string> xmlBodies;
+    std::vector<std::string> bodies;
 };
 
 void keep(CFLMessage* m, Stream& s)
@@ -35,10 +37,11 @@ void keep(CFLMessage* m, Stream& s)
         if (m->encode() == 0 && m->http().contentLength() < (int)HTTPCommon::kBodySize) {
             const char* out = m->http().output(length);
             std::string bytes(out, (size_t)length);
-            s.messages.push_back(bytes);
             size_t p = bytes.find("\r\n\r\n");
-            if (p != std::string::npos && bytes.compare(p + 4, 1, "<") == 0)
-                s.xmlBodies.push_back(bytes.substr(p + 4));
+            if (p != std::string::npos && bytes.compare(p + 4, 1, "<") == 0) {
+                s.messages.push_back(bytes);
+                s.bodies.push_back(bytes.substr(p + 4));
+            }
         }
     }
     m->release();
@@ -62,37 +65,35 @@ const Stream& stream()
 void BM_CatalogueDecode_Ours(benchmark::State& state)
 {
     const Stream& s = stream();
-    long decoded = 0;
     for (auto _ : state) {
         for (const std::string& bytes : s.messages) {
             int rc = 0;
             CFLMessage* m = CFLMessage::createFromBuffer(bytes.data(), int(bytes.size()), rc);
-            if (m) {
-                benchmark::DoNotOptimize(rc);
-                m->release();
-                ++decoded;
+            if (!m || rc <= 0) {
+                state.SkipWithError("a message of the stream did not decode");
+                return;
             }
+            benchmark::DoNotOptimize(rc);
+            m->release();
         }
     }
     state.counters["messages"] = double(s.messages.size());
-    state.counters["msgs_per_s"] = benchmark::Counter(double(decoded), benchmark::Counter::kIsRate);
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(s.messages.size()));
 }
 BENCHMARK(BM_CatalogueDecode_Ours);
 
 void BM_CatalogueDecode_TinyXmlOnly(benchmark::State& state)
 {
     const Stream& s = stream();
-    long parsed = 0;
     for (auto _ : state) {
-        for (const std::string& body : s.xmlBodies) {
+        for (const std::string& body : s.bodies) {
             TiXmlDocument doc;
             doc.Parse(body.c_str());
             benchmark::DoNotOptimize(doc.RootElement());
-            ++parsed;
         }
     }
-    state.counters["messages"] = double(s.xmlBodies.size());
-    state.counters["msgs_per_s"] = benchmark::Counter(double(parsed), benchmark::Counter::kIsRate);
+    state.counters["messages"] = double(s.bodies.size());
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(s.bodies.size()));
 }
 BENCHMARK(BM_CatalogueDecode_TinyXmlOnly);
 

@@ -1,9 +1,12 @@
 // Time to the first picture of a live camera of tolva-sim (loopback, its
 // GStreamer server with a key frame every second):
-// BM_FirstFrame_Ours from the live-stream component's GetStream to the first
-// picture drawn into an offscreen window by a render port, and
-// BM_FirstFrame_Lavf from libavformat opening the same RTSP URL (over TCP, as
-// ours) to libavcodec's first decoded picture. Both in milliseconds.
+// both from the live-stream component's GetStream, which asks the platform
+// for the camera's URL. BM_FirstFrame_Ours runs to the first picture drawn
+// into an offscreen window by a render port; BM_FirstFrame_Lavf takes the
+// URL the platform handed out and runs from libavformat opening it (over
+// TCP, as ours) to libavcodec's first decoded picture, without probing the
+// stream first (as a player does: the decoder opens on the first video
+// packet). Both in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -102,77 +105,87 @@ void BM_FirstFrame_Ours(benchmark::State& state)
     render.StopRender();
 }
 
-// The camera's URL as the simulator hands it to the transit module, token included.
-std::string CameraUrl()
+// Asks the platform for the camera's stream through the live-stream
+// component and gives the URL (token included) the simulator handed to the
+// transit module; the stream itself is closed again.
+std::string RequestUrl(Wyn::RealStream& live, Wyn::Render& render)
 {
-    Wyn::Render render;
-    Wyn::RealStream live;
-    render.StartRender();
-    live.Init(g_console->entity);
     auto* transit = dynamic_cast<Pavo::TransitModule*>(
         static_cast<Pavo::PavoEntityImpl*>(g_console->entity)->GetServerModule(Pavo::PAVO_MDL_TRANSIT));
     const int session = live.GetStream(kCamera, 1, render.GetDataCallback(), render.GetDataUser(), 0, 0);
     std::string url;
     for (const Clock::time_point until = Clock::now() + std::chrono::seconds(30);
-         url.empty() && Clock::now() < until;) {
-        qbx::DRef<Pavo::RealSession> s;
-        if (transit)
-            s = transit->FindRealSession(session);
+         transit && url.empty() && Clock::now() < until;) {
+        qbx::DRef<Pavo::RealSession> s = transit->FindRealSession(session);
         if (s.get() && !s->m_url.empty())
             url = s->m_url + "?token=" + std::to_string(s->m_token);
         else
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     live.CloseStream(session);
-    live.DetachComponent();
-    render.StopRender();
     return url;
+}
+
+// libavformat and libavcodec from opening url to the first decoded picture.
+bool FirstPictureLavf(const std::string& url)
+{
+    AVFormatContext* format = nullptr;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "rtsp_transport", "tcp", 0);
+    bool decoded = false;
+    if (avformat_open_input(&format, url.c_str(), nullptr, &options) == 0) {
+        AVCodecContext* context = nullptr;
+        int video = -1;
+        AVPacket* packet = av_packet_alloc();
+        AVFrame* frame = av_frame_alloc();
+        while (!decoded && av_read_frame(format, packet) >= 0) {
+            const AVCodecParameters* par = format->streams[packet->stream_index]->codecpar;
+            if (!context && par->codec_type == AVMEDIA_TYPE_VIDEO) {
+                const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+                context = codec ? avcodec_alloc_context3(codec) : nullptr;
+                if (!context || avcodec_parameters_to_context(context, par) < 0 ||
+                    avcodec_open2(context, codec, nullptr) != 0)
+                    break;
+                video = packet->stream_index;
+            }
+            if (context && packet->stream_index == video && avcodec_send_packet(context, packet) >= 0)
+                decoded = avcodec_receive_frame(context, frame) == 0;
+            av_packet_unref(packet);
+        }
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&context);
+    }
+    av_dict_free(&options);
+    avformat_close_input(&format);
+    return decoded;
 }
 
 void BM_FirstFrame_Lavf(benchmark::State& state)
 {
     if (!Ready(state))
         return;
-    const std::string url = CameraUrl();
-    if (url.empty()) {
-        state.SkipWithError("the simulator handed out no URL");
-        return;
-    }
+    Wyn::Render render;
+    Wyn::RealStream live;
+    render.StartRender();
+    live.Init(g_console->entity);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        AVFormatContext* format = nullptr;
-        AVDictionary* options = nullptr;
-        av_dict_set(&options, "rtsp_transport", "tcp", 0);
-        bool decoded = false;
-        if (avformat_open_input(&format, url.c_str(), nullptr, &options) == 0 &&
-            avformat_find_stream_info(format, nullptr) >= 0) {
-            const int video = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-            const AVCodec* codec =
-                video >= 0 ? avcodec_find_decoder(format->streams[video]->codecpar->codec_id) : nullptr;
-            AVCodecContext* context = codec ? avcodec_alloc_context3(codec) : nullptr;
-            if (context && avcodec_parameters_to_context(context, format->streams[video]->codecpar) >= 0 &&
-                avcodec_open2(context, codec, nullptr) == 0) {
-                AVPacket* packet = av_packet_alloc();
-                AVFrame* frame = av_frame_alloc();
-                while (!decoded && av_read_frame(format, packet) >= 0) {
-                    if (packet->stream_index == video && avcodec_send_packet(context, packet) >= 0)
-                        decoded = avcodec_receive_frame(context, frame) == 0;
-                    av_packet_unref(packet);
-                }
-                av_frame_free(&frame);
-                av_packet_free(&packet);
-            }
-            avcodec_free_context(&context);
+        const std::string url = RequestUrl(live, render);
+        if (url.empty()) {
+            state.SkipWithError("the simulator handed out no URL");
+            break;
         }
+        const bool decoded = FirstPictureLavf(url);
         const Clock::time_point end = Clock::now();
-        av_dict_free(&options);
-        avformat_close_input(&format);
         if (!decoded) {
             state.SkipWithError("libavformat decoded no picture");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
+    live.DetachComponent();
+    render.StopRender();
 }
 
 } // namespace

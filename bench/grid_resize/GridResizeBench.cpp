@@ -26,6 +26,10 @@ static void BM_GridResize(benchmark::State& state)
         if (p->openFile(file.c_str()) == LUMO_OK && p->play(grid.GetWndHandle(i)) == LUMO_OK)
             players.push_back(std::move(p));
     }
+    if (players.size() < 16) {
+        state.SkipWithError("fewer than 16 windows play: the stream file is missing or does not open");
+        return;
+    }
     QCoreApplication::processEvents();
     const QSize sizes[] = {{1920, 1080}, {1280, 720}, {1600, 900}, {1024, 768}};
     double longest = 0;

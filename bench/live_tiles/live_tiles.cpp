@@ -1,7 +1,8 @@
-// N 1080p 25 fps H.264 streams (ffmpeg-made TS files) fed in real time
+// N 1920x1080 25 fps H.264 streams (ffmpeg-made TS files) fed in real time
 // through the render component into N offscreen windows, against the same
-// files decoded by libavcodec alone with the same thread settings. Both
-// report CPU seconds per decoded frame and the share of the machine used.
+// files decoded by libavcodec alone with the same decoder threads. Both
+// report decoded frames per CPU-second and the share of the machine used;
+// BM_LiveTiles1080p runs both sides in one benchmark and gives their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -35,7 +36,8 @@ extern "C" {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-const double kSeconds = 4.0; // played per iteration
+const double kSeconds = 4.0;  // played per iteration
+const int kDecodeThreads = 2; // frame threads of every decoder, on both sides
 
 std::string Hd()
 {
@@ -54,68 +56,81 @@ double CpuSeconds()
 
 using benchsim::Serve;
 
-void Report(benchmark::State& state, double cpu, double wall, double frames)
+struct Run {
+    double cpu = 0;
+    double wall = 0;
+    double frames = 0;
+    double FramesPerCpuSecond() const { return cpu > 0 ? frames / cpu : 0; }
+};
+
+void Report(benchmark::State& state, const Run& r)
 {
     const double cores = double(std::thread::hardware_concurrency());
-    state.counters["cpu_s_per_frame"] = frames > 0 ? cpu / frames : 0;
-    state.counters["machine_share"] = wall > 0 ? cpu / (wall * cores) : 0;
-    state.counters["share_of_8_cores"] = wall > 0 ? cpu / (wall * 8) : 0;
-    state.counters["frames"] = frames;
+    state.counters["frames_per_cpu_s"] = r.FramesPerCpuSecond();
+    state.counters["machine_share"] = r.wall > 0 ? r.cpu / (r.wall * cores) : 0;
+    state.counters["share_of_8_cores"] = r.wall > 0 ? r.cpu / (r.wall * 8) : 0;
+    state.counters["frames"] = r.frames;
+}
+
+// n streams of bytes through the render component into n windows.
+Run PlayOurs(const std::vector<unsigned char>& bytes, int n)
+{
+    Wyn::Render render;
+    render.StartRender();
+    std::vector<std::unique_ptr<QWidget>> windows;
+    std::vector<int> ports;
+    for (int i = 0; i < n; ++i) {
+        windows.emplace_back(new QWidget);
+        windows.back()->resize(480, 270);
+        windows.back()->show();
+        int port = 0;
+        render.CreatePort(1, windows.back().get(), &port, 0);
+        render.GetPortPlayer(port)->Player()->setDecodeThreads(kDecodeThreads);
+        render.BindPortSession(port, 1000 + i);
+        render.PlayPort(port);
+        ports.push_back(port);
+    }
+    const double cpu0 = CpuSeconds();
+    const auto start = Clock::now();
+    std::atomic<int> running{n};
+    std::vector<std::thread> feeders;
+    for (int i = 0; i < n; ++i)
+        feeders.emplace_back([&, i] {
+            // Real time: the file's bytes spread over its play time.
+            const size_t chunk = 188 * 7;
+            const double perByte = kSeconds / double(bytes.size());
+            for (size_t off = 0; off < bytes.size(); off += chunk) {
+                std::this_thread::sleep_until(start + std::chrono::duration<double>(double(off) * perByte));
+                render.GetDataCallback()(1000 + i, 1, "tile", 1, bytes.data() + off,
+                                         int32_t(std::min(chunk, bytes.size() - off)), render.GetDataUser());
+            }
+            --running;
+        });
+    Serve([&] { return running == 0; });
+    for (auto& t : feeders)
+        t.join();
+    // Let the queues play out.
+    const auto end = Clock::now() + std::chrono::milliseconds(500);
+    Serve([&] { return Clock::now() >= end; });
+    Run r;
+    r.wall = std::chrono::duration<double>(Clock::now() - start).count();
+    r.cpu = CpuSeconds() - cpu0;
+    for (int port : ports)
+        r.frames += double(render.GetPortPlayer(port)->Player()->stats().framesDecoded);
+    for (int port : ports)
+        render.FreePort(port, nullptr);
+    render.StopRender();
+    return r;
 }
 
 void BM_LiveTiles_Ours(benchmark::State& state)
 {
     playertest::EnsureApp();
-    const std::string file = Hd();
-    const std::vector<unsigned char> bytes = media::ReadFile(file);
-    const int n = int(state.range(0));
+    const std::vector<unsigned char> bytes = media::ReadFile(Hd());
     for (auto _ : state) {
-        Wyn::Render render;
-        render.StartRender();
-        std::vector<std::unique_ptr<QWidget>> windows;
-        std::vector<int> ports;
-        for (int i = 0; i < n; ++i) {
-            windows.emplace_back(new QWidget);
-            windows.back()->resize(480, 270);
-            windows.back()->show();
-            int port = 0;
-            render.CreatePort(1, windows.back().get(), &port, 0);
-            render.BindPortSession(port, 1000 + i);
-            render.PlayPort(port);
-            ports.push_back(port);
-        }
-        const double cpu0 = CpuSeconds();
-        const auto start = Clock::now();
-        std::atomic<int> running{n};
-        std::vector<std::thread> feeders;
-        for (int i = 0; i < n; ++i)
-            feeders.emplace_back([&, i] {
-                // Real time: the file's bytes spread over its play time.
-                const size_t chunk = 188 * 7;
-                const double perByte = kSeconds / double(bytes.size());
-                for (size_t off = 0; off < bytes.size(); off += chunk) {
-                    std::this_thread::sleep_until(start + std::chrono::duration<double>(double(off) * perByte));
-                    render.GetDataCallback()(1000 + i, 1, "tile", 1, bytes.data() + off,
-                                             int32_t(std::min(chunk, bytes.size() - off)), render.GetDataUser());
-                }
-                --running;
-            });
-        Serve([&] { return running == 0; });
-        for (auto& t : feeders)
-            t.join();
-        // Let the queues play out.
-        const auto end = Clock::now() + std::chrono::milliseconds(500);
-        Serve([&] { return Clock::now() >= end; });
-        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        const double cpu = CpuSeconds() - cpu0;
-        double frames = 0;
-        for (int port : ports)
-            frames += double(render.GetPortPlayer(port)->Player()->stats().framesDecoded);
-        state.SetIterationTime(wall);
-        Report(state, cpu, wall, frames);
-        for (int port : ports)
-            render.FreePort(port, nullptr);
-        render.StopRender();
+        const Run r = PlayOurs(bytes, int(state.range(0)));
+        state.SetIterationTime(r.wall);
+        Report(state, r);
     }
 }
 
@@ -146,48 +161,80 @@ std::shared_ptr<Packets> ReadPackets(const std::string& path)
     return out;
 }
 
+// n decoders of the same packets, each fed in real time.
+Run DecodeOnly(const Packets& packets, int n)
+{
+    const double cpu0 = CpuSeconds();
+    const auto start = Clock::now();
+    std::atomic<long> frames{0};
+    std::vector<std::thread> decoders;
+    for (int i = 0; i < n; ++i)
+        decoders.emplace_back([&] {
+            const AVCodec* codec = avcodec_find_decoder(packets.par->codec_id);
+            AVCodecContext* ctx = avcodec_alloc_context3(codec);
+            avcodec_parameters_to_context(ctx, packets.par);
+            ctx->thread_count = kDecodeThreads;
+            ctx->thread_type = FF_THREAD_FRAME;
+            avcodec_open2(ctx, codec, nullptr);
+            AVPacket* pkt = av_packet_alloc();
+            AVFrame* frame = av_frame_alloc();
+            const double perPacket = kSeconds / double(packets.data.size());
+            for (size_t k = 0; k <= packets.data.size(); ++k) {
+                if (k < packets.data.size()) {
+                    std::this_thread::sleep_until(start + std::chrono::duration<double>(double(k) * perPacket));
+                    av_new_packet(pkt, int(packets.data[k].size()));
+                    memcpy(pkt->data, packets.data[k].data(), packets.data[k].size());
+                    avcodec_send_packet(ctx, pkt);
+                    av_packet_unref(pkt);
+                } else {
+                    avcodec_send_packet(ctx, nullptr);
+                }
+                while (avcodec_receive_frame(ctx, frame) == 0)
+                    ++frames;
+            }
+            av_frame_free(&frame);
+            av_packet_free(&pkt);
+            avcodec_free_context(&ctx);
+        });
+    for (auto& t : decoders)
+        t.join();
+    Run r;
+    r.wall = std::chrono::duration<double>(Clock::now() - start).count();
+    r.cpu = CpuSeconds() - cpu0;
+    r.frames = double(frames);
+    return r;
+}
+
 void BM_LiveTiles_DecodeOnly(benchmark::State& state)
 {
     const std::shared_ptr<Packets> packets = ReadPackets(Hd());
-    const int n = int(state.range(0));
     for (auto _ : state) {
-        const double cpu0 = CpuSeconds();
-        const auto start = Clock::now();
-        std::atomic<long> frames{0};
-        std::vector<std::thread> decoders;
-        for (int i = 0; i < n; ++i)
-            decoders.emplace_back([&] {
-                const AVCodec* codec = avcodec_find_decoder(packets->par->codec_id);
-                AVCodecContext* ctx = avcodec_alloc_context3(codec);
-                avcodec_parameters_to_context(ctx, packets->par);
-                ctx->thread_count = 0; // libavcodec's choice, as the player
-                ctx->thread_type = FF_THREAD_FRAME;
-                avcodec_open2(ctx, codec, nullptr);
-                AVPacket* pkt = av_packet_alloc();
-                AVFrame* frame = av_frame_alloc();
-                const double perPacket = kSeconds / double(packets->data.size());
-                for (size_t k = 0; k <= packets->data.size(); ++k) {
-                    if (k < packets->data.size()) {
-                        std::this_thread::sleep_until(start + std::chrono::duration<double>(double(k) * perPacket));
-                        av_new_packet(pkt, int(packets->data[k].size()));
-                        memcpy(pkt->data, packets->data[k].data(), packets->data[k].size());
-                        avcodec_send_packet(ctx, pkt);
-                        av_packet_unref(pkt);
-                    } else {
-                        avcodec_send_packet(ctx, nullptr);
-                    }
-                    while (avcodec_receive_frame(ctx, frame) == 0)
-                        ++frames;
-                }
-                av_frame_free(&frame);
-                av_packet_free(&pkt);
-                avcodec_free_context(&ctx);
-            });
-        for (auto& t : decoders)
-            t.join();
-        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(wall);
-        Report(state, CpuSeconds() - cpu0, wall, double(frames));
+        const Run r = DecodeOnly(*packets, int(state.range(0)));
+        state.SetIterationTime(r.wall);
+        Report(state, r);
+    }
+}
+
+// Both sides on the same n 1080p streams, one after the other; the time is ours.
+void BM_LiveTiles1080p(benchmark::State& state)
+{
+    playertest::EnsureApp();
+    const std::string file = Hd();
+    const std::vector<unsigned char> bytes = media::ReadFile(file);
+    const std::shared_ptr<Packets> packets = ReadPackets(file);
+    if (bytes.empty() || packets->data.empty()) {
+        state.SkipWithError("the 1080p stream file could not be made");
+        return;
+    }
+    for (auto _ : state) {
+        const Run ours = PlayOurs(bytes, int(state.range(0)));
+        const Run peer = DecodeOnly(*packets, int(state.range(0)));
+        state.SetIterationTime(ours.wall);
+        Report(state, ours);
+        state.counters["peer_frames_per_cpu_s"] = peer.FramesPerCpuSecond();
+        state.counters["peer_frames"] = peer.frames;
+        state.counters["ours_to_peer"] =
+            peer.FramesPerCpuSecond() > 0 ? ours.FramesPerCpuSecond() / peer.FramesPerCpuSecond() : 0;
     }
 }
 
@@ -209,6 +256,8 @@ BENCHMARK(BM_LiveTiles_DecodeOnly)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_LiveTiles1080p)->Arg(16)->Arg(4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,8 @@
 // Loading a large organisation document into the store, against pugixml
-// parsing the same text into a document only.
+// parsing the same text into a document only. The pair is
+// BM_OrgLoad_OursOneThread against BM_OrgLoad_PugiParse, both on one thread
+// and timed in process CPU; BM_OrgLoad_Ours shows what the load's threads
+// give in wall-clock time (its CPU column counts every thread).
 #include <malloc.h>
 #include <unistd.h>
 
@@ -125,9 +128,9 @@ void BM_OrgLoad_PugiParse(benchmark::State& state)
 
 } // namespace
 
-// Wall-clock time: the load's own threads work while the caller's waits.
-BENCHMARK(BM_OrgLoad_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_OrgLoad_OursOneThread)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_OrgLoad_PugiParse)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+// Wall-clock rate: the load's own threads work while the caller's waits.
+BENCHMARK(BM_OrgLoad_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_OrgLoad_OursOneThread)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_OrgLoad_PugiParse)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 // Indexing a large MP4 file: our MP4 file parser (every sample indexed and
-// read back as an elementary-stream frame) against libavformat's stream-info
-// probe plus reading every packet.
+// read back as an elementary-stream frame) against libavformat opening the
+// file (its header read, no stream-info probe) and reading every packet.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

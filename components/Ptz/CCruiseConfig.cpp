@@ -10,6 +10,8 @@
 
 #include <tinyxml.h>
 
+#include "protocol/XmlText.h"
+
 namespace Wyn {
 
 namespace {
@@ -226,8 +228,7 @@ int CCruiseConfig::LoadFromText(const char* text)
     if (!text)
         return -101;
     TiXmlDocument doc;
-    doc.Parse(text, nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
+    if (!ParseXmlText(doc, text, strlen(text), TIXML_ENCODING_UTF8))
         return -101;
     Clear();
     return ReadXml(doc);
@@ -257,8 +258,7 @@ int CCruiseConfig::LoadFromFile(const char* path)
     if (text.str().empty())
         return -102;
     TiXmlDocument doc;
-    doc.Parse(text.str().c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
+    if (!ParseXmlText(doc, text.str(), TIXML_ENCODING_UTF8))
         return -102;
     Clear();
     return ReadXml(doc);

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "protocol/XmlText.h"
+
 namespace Wyn {
 namespace {
 
@@ -90,8 +92,7 @@ int MonitorScheme::ParseText(const char* text, int notWellFormedResult, const ch
     ClearProjects();
     ClearTasks();
     TiXmlDocument doc;
-    doc.Parse(text, nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) {
+    if (!ParseXmlText(doc, text, strlen(text), TIXML_ENCODING_UTF8)) {
         SetError("%s", notWellFormedText);
         return notWellFormedResult;
     }

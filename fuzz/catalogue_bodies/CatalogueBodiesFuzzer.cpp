@@ -1,14 +1,17 @@
-// The input is the body of a request and of an answer of every operation of
-// the table, decoded through the factory. Oracle: a message that decodes and
+// The input is the body of a request or an answer of one operation of the
+// table, decoded through the factory. Oracle: a message that decodes and
 // encodes again gives a message that decodes into the same class, and whose
-// own encoding has the same body, so every field survived the trip. The
-// first input byte picks the content type the message announces.
+// own encoding has the same body, so every field survived the trip (for
+// bodies in well-formed UTF-8). The first input byte picks the content type
+// the message announces (its two low bits) and request or answer (bit 2);
+// the next two bytes, little-endian, pick the operation.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <typeinfo>
 
+#include "fuzz/common/Utf8.h"
 #include "protocol/CFLGenericRequest.h"
 #include "protocol/CFLGenericResponse.h"
 #include "protocol/CFLMessage.h"
@@ -64,7 +67,8 @@ CFLMessage* decoded(const std::string& bytes)
 void reencodeOracle(CFLMessage& first)
 {
     std::string once = encoded(first);
-    if (once.empty())
+    // TinyXML reads a broken UTF-8 sequence differently each time.
+    if (once.empty() || !fuzzutil::IsUtf8(bodyOf(once)))
         return;
     CFLMessage* again = decoded(once);
     if (!again)
@@ -81,22 +85,22 @@ void reencodeOracle(CFLMessage& first)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0)
+    if (size < 3)
         return 0;
-    static const char* const kTypes[] = {"text/xml", "application/octet-stream", nullptr};
-    const char* type = kTypes[data[0] % 3];
-    std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
     int count = 0;
     const CFLOperationEntry* table = CFLGetOperationTable(count);
-    for (int i = 1; i < count; ++i) {
-        for (bool answer : {false, true}) {
-            CFLMessage* m = decoded(message(table[i].name, body, answer, type));
-            if (!m)
-                continue;
-            if (!dynamic_cast<CFLGenericRequest*>(m) && !dynamic_cast<CFLGenericResponse*>(m))
-                reencodeOracle(*m);
-            m->release();
-        }
-    }
+    if (count < 2)
+        return 0;
+    static const char* const kTypes[] = {"text/xml", "application/octet-stream", nullptr};
+    const char* type = kTypes[(data[0] & 3) % 3];
+    const bool answer = data[0] & 4;
+    const int op = 1 + (data[1] | data[2] << 8) % (count - 1);
+    std::string body(reinterpret_cast<const char*>(data) + 3, size - 3);
+    CFLMessage* m = decoded(message(table[op].name, body, answer, type));
+    if (!m)
+        return 0;
+    if (!dynamic_cast<CFLGenericRequest*>(m) && !dynamic_cast<CFLGenericResponse*>(m))
+        reencodeOracle(*m);
+    m->release();
     return 0;
 }

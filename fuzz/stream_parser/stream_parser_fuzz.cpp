@@ -1,14 +1,18 @@
 // Feeds arbitrary bytes to a stream handle in chunks and, every few inputs,
 // through a file handle; every byte a frame record points at is read.
+// Oracle: a stream gives the same frames whether it arrives in one piece or
+// in chunks of the size the second byte picks.
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
+#include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "streamparser/StreamParser.h"
 
@@ -16,19 +20,49 @@ namespace {
 
 volatile uint8_t g_sink;
 
-void Touch(const SP_FRAME_INFO& f)
+// What a frame record says and holds, every byte read.
+std::string Record(const SP_FRAME_INFO& f)
 {
-    uint8_t x = 0;
-    if (f.pHeader)
-        for (int i = 0; i < f.nFrameLength; ++i)
-            x ^= f.pHeader[i];
-    if (f.pContent)
-        for (int i = 0; i < f.nLength; ++i)
-            x ^= f.pContent[i];
-    g_sink = x;
+    std::string r = std::to_string(f.nType) + " " + std::to_string(f.nSubType) + " " + std::to_string(f.nEncodeType) +
+                    " " + std::to_string(f.nTimeStamp) + " " + std::to_string(f.nFrameSeq) + " " +
+                    std::to_string(f.nWidth) + "x" + std::to_string(f.nHeight) + " " + std::to_string(f.nLength) + " " +
+                    std::to_string(f.nFrameLength) + ":";
+    if (f.pHeader && f.nFrameLength > 0)
+        r.append(reinterpret_cast<const char*>(f.pHeader), size_t(f.nFrameLength));
+    r += '|';
+    if (f.pContent && f.nLength > 0)
+        r.append(reinterpret_cast<const char*>(f.pContent), size_t(f.nLength));
+    return r;
 }
 
 const int kTypes[] = {0, 0, 0, 3, 4, 5, 7, 8, 12, 14, 18};
+
+// The frames of the stream fed first bytes, then chunks of the given size.
+std::vector<std::string> Frames(int type, const uint8_t* data, size_t size, size_t first, size_t chunk)
+{
+    std::vector<std::string> frames;
+    int h = type ? SP_CreateStreamEx(type, 0x100000) : SP_CreateStream(0x100000);
+    if (!h)
+        return frames;
+    SP_FRAME_INFO f;
+    for (size_t off = 0; off < size;) {
+        size_t n = std::min(off ? chunk : std::max<size_t>(first, 1), size - off);
+        SP_InputData(h, data + off, int(n));
+        off += n;
+        while (SP_GetOneFrame(h, &f) == 0)
+            frames.push_back(Record(f));
+    }
+    SP_FlushStream(h);
+    while (SP_GetOneFrame(h, &f) == 0)
+        frames.push_back(Record(f));
+    uint8_t* kept = nullptr;
+    int keptLen = 0;
+    if (SP_GetRemainData(h, &kept, &keptLen) == 0 && kept)
+        for (int i = 0; i < keptLen; ++i)
+            g_sink = kept[i];
+    SP_Close(h);
+    return frames;
+}
 
 void FuzzStream(const uint8_t* data, size_t size)
 {
@@ -38,33 +72,26 @@ void FuzzStream(const uint8_t* data, size_t size)
     const size_t chunk = 1 + (data[1] % 16) * (data[1] % 16) * 37;
     data += 2;
     size -= 2;
-    int h = type ? SP_CreateStreamEx(type, 0x100000) : SP_CreateStream(0x100000);
-    if (!h)
-        return;
-    SP_FRAME_INFO f;
-    for (size_t off = 0; off < size; off += chunk) {
-        size_t n = std::min(chunk, size - off);
-        SP_InputData(h, data + off, int(n));
-        while (SP_GetOneFrame(h, &f) == 0)
-            Touch(f);
-    }
-    SP_FlushStream(h);
-    while (SP_GetOneFrame(h, &f) == 0)
-        Touch(f);
-    uint8_t* kept = nullptr;
-    int keptLen = 0;
-    if (SP_GetRemainData(h, &kept, &keptLen) == 0 && kept)
-        for (int i = 0; i < keptLen; ++i)
-            g_sink = kept[i];
-    SP_Close(h);
+    // Recognising the format of an untyped stream takes its start in one
+    // piece (a transport stream's first packets, two MPEG-4 pictures).
+    const size_t first = type ? chunk : std::min<size_t>(size, 1 << 16);
+    const std::vector<std::string> chunked = Frames(type, data, size, first, chunk);
+    if (chunk < size && Frames(type, data, size, size, size) != chunked)
+        abort();
 }
 
-std::atomic<bool> g_done;
+// The end of the indexing pass, which the index callback reports with 100 percent.
+std::mutex g_mutex;
+std::condition_variable g_finished;
+bool g_done;
 
 int OnIndex(void*, SP_FRAME_INFO*, SP_INDEX_INFO*, int percent, intptr_t)
 {
-    if (percent >= 100)
+    if (percent >= 100) {
+        std::lock_guard<std::mutex> lock(g_mutex);
         g_done = true;
+        g_finished.notify_all();
+    }
     return 0;
 }
 
@@ -76,17 +103,18 @@ void FuzzFile(const uint8_t* data, size_t size)
         return;
     std::fwrite(data, 1, size, out);
     std::fclose(out);
-    g_done = false;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        g_done = false;
+    }
     int h = SP_OpenFile(path.c_str(), OnIndex, 0);
     if (!h) {
         unlink(path.c_str());
         return;
     }
-    for (int i = 0; i < 500 && !g_done; ++i) {
-        int percent = 0;
-        if (SP_GetFileProgress(h, &percent) == 0 && percent >= 100)
-            break;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    {
+        std::unique_lock<std::mutex> lock(g_mutex);
+        g_finished.wait(lock, [] { return g_done; });
     }
     int count = 0;
     SP_GetIndexCount(h, -1, &count);

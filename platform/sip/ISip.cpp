@@ -841,6 +841,12 @@ void ISip::RunResends()
     }
 }
 
+void ISip::Receive(const char* data, int length, const char* ip, int port)
+{
+    if (data && length > 0 && ip)
+        OnDatagram(data, length, Peer{ip, port});
+}
+
 void ISip::OnDatagram(const char* data, int length, const Peer& from)
 {
     // Keep-alive blank lines carry no message.

@@ -52,6 +52,9 @@ public:
     int AddAuthenticationInfo(const char* user, const char* userId, const char* password, const char* realm);
     void ClearAuthenticationInfo();
 
+    // Handles one datagram as if it had arrived from ip:port on the socket.
+    void Receive(const char* data, int length, const char* ip, int port);
+
     size_t PendingCount() const;
     // Ends the thread at once instead of after its current wait.
     void Quit();

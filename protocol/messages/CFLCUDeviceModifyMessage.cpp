@@ -4,6 +4,8 @@
 #include <string>
 #include <tinyxml.h>
 
+#include "protocol/XmlText.h"
+
 #include "protocol/CFLOperationTable.h"
 
 namespace {
@@ -107,7 +109,7 @@ int CFLCUDeviceModifyMessageRequest::parseBody(uint32_t length, const char* text
     if (at == std::string::npos)
         return -2;
     TiXmlDocument doc;
-    doc.Parse(all.c_str() + at + 4);
+    ParseXmlText(doc, all.substr(at + 4));
     const TiXmlElement* root = doc.FirstChildElement();
     if (!root)
         return -2;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <tinyxml.h>
 
+#include "protocol/XmlText.h"
+
 #include "protocol/CFLOperationTable.h"
 
 namespace VrpiText {
@@ -109,8 +111,7 @@ int CFLCUGetOrgByIDResponse::buildBody(const char* orgXml)
 int CFLCUGetOrgByIDResponse::parseBody(const char* text)
 {
     TiXmlDocument doc;
-    doc.Parse(text ? text : "");
-    if (doc.Error())
+    if (!ParseXmlText(doc, text, text ? strlen(text) : 0))
         return -1;
     const TiXmlElement* org = doc.FirstChildElement("orgxml");
     if (org) {

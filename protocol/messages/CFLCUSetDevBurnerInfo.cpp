@@ -4,6 +4,8 @@
 
 #include <tinyxml.h>
 
+#include "protocol/XmlText.h"
+
 #include "protocol/messages/CuXmlCodec.h"
 #include "qbx/DPrintLog.h"
 
@@ -137,8 +139,7 @@ int CFLCUSetDevBurnerInfoRequest::parseBody(const char* text, int length)
 int CFLCUSetDevBurnerInfoRequest::readDocument(const char* text, size_t length)
 {
     TiXmlDocument doc;
-    doc.Parse(std::string(text, strnlen(text, length)).c_str());
-    const TiXmlElement* root = doc.Error() ? nullptr : doc.RootElement();
+    const TiXmlElement* root = ParseXmlText(doc, text, length) ? doc.RootElement() : nullptr;
     if (!root || strcmp(root->Value(), kRoot) != 0) {
         QBX_ERROR("messages", "burner header document not read");
         return -1;

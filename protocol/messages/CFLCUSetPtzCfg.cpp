@@ -4,6 +4,8 @@
 
 #include <tinyxml.h>
 
+#include "protocol/XmlText.h"
+
 #include "protocol/messages/CuXmlCodec.h"
 #include "qbx/DPrintLog.h"
 
@@ -41,8 +43,7 @@ int CFLCUSetPtzCfgRequest::parseBody(const char* text, int length)
     if (!text || length < 1)
         return -1;
     TiXmlDocument doc;
-    doc.Parse(std::string(text, strnlen(text, size_t(length))).c_str());
-    const TiXmlElement* root = doc.Error() ? nullptr : doc.RootElement();
+    const TiXmlElement* root = ParseXmlText(doc, text, size_t(length)) ? doc.RootElement() : nullptr;
     if (!root || strcmp(root->Value(), "PtzCfgInfo") != 0) {
         QBX_ERROR("messages", "PTZ configuration body not read");
         return -1;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EndOfPage.h"
 #include "components/Ptz/CCruiseConfig.h"
 
 using Wyn::CCruise;
@@ -221,4 +222,21 @@ TEST(CruiseConfig, FileFormUsesFourSpaces)
     EXPECT_EQ(-102, back.LoadFromFile(path.c_str()));
     EXPECT_EQ("1 Gate 4: 1/3/10 2/4/15;", Tour(back));
     std::remove(path.c_str());
+}
+
+// A text that ends inside a UTF-8 character is refused without a read past its end.
+TEST(CruiseConfig, TextEndingInsideACharacterIsRefused)
+{
+    EndOfPage page;
+    ASSERT_TRUE(page.Ready());
+    for (const char* text : {"<CruiseConfig><Cruise id=\"1\" name=\"\xF3", "<CruiseConfig>\xE4",
+                             "<CruiseConfig><Cruise id=\"1\" name=\"a\xF0\xF0"}) {
+        CCruiseConfig model;
+        EXPECT_EQ(-101, model.LoadFromText(page.Place(text))) << text;
+    }
+    CCruiseConfig model;
+    EXPECT_EQ(0, model.LoadFromText(page.Place("<CruiseConfig><Cruise id=\"2\" name=\"\xE4\xB8\xAD\" pointId=\"0\"/>"
+                                               "</CruiseConfig>")));
+    ASSERT_NE(nullptr, model.FindCruise(2));
+    EXPECT_STREQ("\xE4\xB8\xAD", model.FindCruise(2)->name);
 }

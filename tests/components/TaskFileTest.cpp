@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "EndOfPage.h"
 #include "components/Task/MonitorScheme.h"
 
 using namespace Wyn;
@@ -346,4 +347,20 @@ TEST(TaskFile, FilesAreWrittenWholeAndReadBack)
         EXPECT_EQ(c.rc, d.LoadFile(p.c_str())) << c.name;
         EXPECT_STREQ(c.rc == -201 ? "Not Found Root Node" : "Load File Failed", d.LastError()) << c.name;
     }
+}
+
+// A text that ends inside a UTF-8 character is refused without a read past its end.
+TEST(TaskFile, TextEndingInsideACharacterIsRefused)
+{
+    EndOfPage page;
+    ASSERT_TRUE(page.Ready());
+    for (const char* text : {"<MonitorScheme><Tasks idCreator=\"1\"><Task id=\"1\" name=\"\xF3", "<MonitorScheme>\xE4",
+                             "<MonitorScheme><Tasks idCreator=\"1\" x=\"\xF0\xF0"}) {
+        MonitorScheme doc;
+        EXPECT_EQ(XMLDOC_FAILED, doc.ParseData(page.Place(text))) << text;
+    }
+    MonitorScheme doc;
+    EXPECT_EQ(0, doc.ParseData(page.Place("<MonitorScheme><Tasks idCreator=\"1\"><Task id=\"1\" name=\"\xE4\xB8\xAD\" "
+                                          "windows=\"1\" right=\"0\"/></Tasks></MonitorScheme>")));
+    EXPECT_TRUE(doc.HasTask("\xE4\xB8\xAD"));
 }

@@ -147,6 +147,7 @@ TEST(SplitParse, MalformedPiecesFailAndLeaveTheStore)
         Org(3000, "</Devices>", 2000),               // closed early
         Org(3000, "<!DOCTYPE x>", 2000),             // not allowed inside an element
         Org(3000, "<Device id=\"1\" a=\"b/>", 2000), // unterminated value
+        Org(3000, std::string(1, '\0'), 2000),       // a zero byte ends the text there
     };
     for (const std::string& text : cases) {
         int whole = 0;

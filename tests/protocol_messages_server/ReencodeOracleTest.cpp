@@ -55,7 +55,7 @@ CFLMessage* decoded(const std::string& bytes)
     return m;
 }
 
-// The seeds of fuzz/catalogue_bodies/corpus: the first byte picks the content type.
+// The bodies the seeds of fuzz/catalogue_bodies/corpus carry; here the first byte picks the content type.
 const std::string kSeeds[] = {
     std::string("\x01id=1&cameraid=c&session=2&useless=u"),
     std::string(1, '\0') + "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <session>1</session>\n"

@@ -660,3 +660,27 @@ TEST_F(Agent, RegistrationAnswerDateIsOnlyLogged)
     EXPECT_NE(log.find("the clock is not set"), std::string::npos) << log;
     EXPECT_GE(std::time(nullptr), before) << "the clock was not moved back";
 }
+
+TEST(AgentWithoutSocket, ReceivedDatagramsBecomePacketsAndNothingGoesOut)
+{
+    CollectingListener listener;
+    ISip sip(&listener, nullptr);
+    const std::string body = "{\"cmd\":1}";
+    const std::string message = "MESSAGE sip:tolva@127.0.0.1 SIP/2.0\r\n"
+                                "Via: SIP/2.0/UDP 127.0.0.1:5070;branch=z9hG4bKm1\r\n"
+                                "From: <sip:desk@127.0.0.1>;tag=a\r\nTo: <sip:tolva@127.0.0.1>\r\n"
+                                "Call-ID: m1\r\nCSeq: 1 MESSAGE\r\nContent-Type: application/json\r\n"
+                                "Content-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    sip.Receive("not sip at all", 14, "127.0.0.1", 5070);
+    EXPECT_EQ(listener.Count(), 0u);
+    // Handled on the caller's thread: the packet is there on return.
+    sip.Receive(message.data(), int(message.size()), "127.0.0.1", 5070);
+    ASSERT_EQ(listener.Count(), 1u);
+    CSIPPacket* p = listener.WaitFor([](CSIPPacket* q) { return q->m_kind == SIP_KIND_MESSAGE; }, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::string(p->GetBody(), size_t(p->GetCapacity())), body);
+    EXPECT_STREQ(p->m_fromUser, "desk");
+    EXPECT_STREQ(p->m_contactHost, "127.0.0.1");
+    EXPECT_EQ(p->m_contactPort, 5070);
+}

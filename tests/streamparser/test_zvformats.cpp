@@ -203,6 +203,23 @@ TEST(NewFormat, KeyNonKeyDataAndAudio)
     ExpectSameInEveryChunk(data, frames);
 }
 
+// Bytes after a frame that are no frame start make its end a matter of
+// scanning for the next one: a frame read again as more chunks came is
+// still numbered once.
+TEST(ZvFormats, FramesEndedByScanningAreNumberedOnce)
+{
+    const Bytes junk = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const Bytes zvpt = Cat({Zvpt(Vop(1, 30)), ShortAudio(7, 4, 16), junk, Zvpt(Vop(1, 20)), junk, ShortAudio(7, 4, 8),
+                            Zvpt(Vop(1, 10)), kEnd});
+    const Bytes news = Cat({NewP(0xFC, Bytes(10, 1)), junk, ShortAudio(30, 9, 10), junk, NewP(0xFA, Bytes(12, 3)),
+                            ShortAudio(30, 9, 6), junk, NewP(0xFC, Bytes(8, 2)), kEnd});
+    for (const Bytes* data : {&zvpt, &news}) {
+        auto whole = Parse(*data, data->size());
+        ASSERT_EQ(whole.size(), 5u);
+        ExpectSameInEveryChunk(*data, whole);
+    }
+}
+
 TEST(NewFormat, LengthBeyondWhatTheWindowHoldsIsFoundByScanning)
 {
     Bytes huge = Cat({{0, 0, 1, 0xFC}, Le24(0xFFFFF0), {0}, Bytes(30, 9)});
@@ -264,6 +281,23 @@ TEST(Hb, SlicesAreReassembledIntoFrames)
         EXPECT_EQ(v.info.nFrameRate, 25);
     }
     ExpectSameInEveryChunk(data, frames);
+}
+
+TEST(Hb, AudioEndedByScanningIsNumberedOnce)
+{
+    const Bytes junk = {1, 2, 3, 4, 5, 6, 7};
+    const Bytes data = Cat({LongAudio(14, 0, 20), junk, LongAudio(14, 0, 12), LongAudio(14, 0, 16), junk,
+                            LongAudio(14, 0, 8), HbPackets(HbElementary(), 10), kEnd});
+    const auto whole = Parse(data, data.size(), SP_STREAM_HB);
+    ASSERT_EQ(OfType(whole, SP_FRAME_AUDIO).size(), 2u);
+    for (size_t chunk = 1; chunk < data.size(); ++chunk) {
+        const auto got = Parse(data, chunk, SP_STREAM_HB);
+        ASSERT_EQ(got.size(), whole.size()) << "chunk " << chunk;
+        for (size_t k = 0; k < got.size(); ++k) {
+            ASSERT_EQ(got[k].header, whole[k].header) << "chunk " << chunk << " frame " << k;
+            ASSERT_EQ(got[k].info.nFrameSeq, whole[k].info.nFrameSeq) << "chunk " << chunk << " frame " << k;
+        }
+    }
 }
 
 TEST(Hb, SequenceGapWaitsForTheNextKeyFrame)

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -156,6 +158,24 @@ TEST(LocalIni, MissingEmptyOrRandomFileGivesDefaults)
     EXPECT_EQ(again.ReadString("DST", "enable", "none"), QStringLiteral("none"));
 }
 
+// A line without '=' is one QSettings cannot read: the other keys stay
+// readable, and a write still lands (dropping that line).
+TEST(LocalIni, FileWithAStrayLineKeepsItsKeysAndTakesWrites)
+{
+    QFile::remove(kPath);
+    kittest::WriteFile(kPath, QByteArray("[Local]\nSerialPort=3\n\nC:\\Program Files\\x\n"));
+    {
+        QLocalIni ini(kPath);
+        EXPECT_EQ(ini.ReadInt("Local", "SerialPort", 0), 3);
+        EXPECT_TRUE(ini.WriteInt("TaskConfig", "spinTimes", 12));
+        EXPECT_EQ(ini.ReadInt("TaskConfig", "spinTimes", 10), 12);
+    }
+    QLocalIni again(kPath);
+    EXPECT_EQ(again.ReadInt("TaskConfig", "spinTimes", 10), 12);
+    EXPECT_EQ(again.ReadInt("Local", "SerialPort", 0), 3);
+    EXPECT_FALSE(kittest::ReadFile(kPath).contains("Program Files"));
+}
+
 TEST(LocalIni, WriterKilledMidWriteLeavesAWholeFile)
 {
     const QString writer = qEnvironmentVariable("TOLVA_INI_WRITER");
@@ -193,4 +213,22 @@ TEST(LocalIni, WriterKilledMidWriteLeavesAWholeFile)
                     text == QString(20000, 'x') + QString::number(n - 1))
             << "round " << round << " n " << n << " text size " << text.size();
     }
+}
+
+// Rewrites of the same size in quick succession (here on memory, where
+// they fall within one millisecond) each read back.
+TEST(LocalIni, QuickWritesOfTheSameSizeReadBack)
+{
+    const QString dir =
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    const QString path = dir + QStringLiteral("/tolva-ini-quick-%1.ini").arg(QCoreApplication::applicationPid());
+    QFile::remove(path);
+    {
+        QLocalIni ini(path);
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_TRUE(ini.WriteInt("TaskConfig", "spinTimes", i % 10));
+            ASSERT_EQ(ini.ReadInt("TaskConfig", "spinTimes", -1), i % 10) << i;
+        }
+    }
+    QFile::remove(path);
 }

@@ -30,6 +30,10 @@ public:
     // Configures fd when it is still the open port; false otherwise.
     bool ConfigurePort(int fd);
 
+    // Adds bytes read from the port to the frame buffer, skipping anything
+    // before a start byte and sliding past a start byte whose frame fails its
+    // checksum; true when at least one frame was completed.
+    bool Assemble(const unsigned char* data, int n);
     static bool IsChecksumValid(const unsigned char* frame);
     static bool IsContinuousCommand(unsigned char command);
 
@@ -51,10 +55,6 @@ private:
     bool Pause(int ms);
     void ReadPass();
     void OpenPass();
-    // Adds bytes to the frame buffer, skipping anything before a start byte and
-    // sliding past a start byte whose frame fails its checksum; true when at
-    // least one frame was completed.
-    bool Assemble(const unsigned char* data, int n);
     void AcceptFrame();
     void CloseLocked();
 

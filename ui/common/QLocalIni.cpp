@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,14 @@ bool LooksCorrupt(const QString& path)
     QTextCodec::ConverterState state;
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     return state.invalidChars > 0;
+}
+
+// Whether the settings file at path holds value under key.
+bool Holds(const QString& path, const QString& key, const QVariant& value)
+{
+    QSettings check(path, QSettings::IniFormat);
+    check.setIniCodec("UTF-8");
+    return check.contains(key) && check.value(key).toString() == value.toString();
 }
 } // namespace
 
@@ -117,7 +126,10 @@ bool QLocalIni::Write(const QString& group, const QString& key, const QVariant& 
         next.setIniCodec("UTF-8");
         next.setValue(KeyPath(group, key), value);
         next.sync();
-        if (next.status() != QSettings::NoError) {
+        // A line QSettings cannot read (say one without '=') makes it report a
+        // format error although it wrote the file, without that line.
+        if (next.status() != QSettings::NoError &&
+            !(next.status() == QSettings::FormatError && Holds(tmp.fileName(), KeyPath(group, key), value))) {
             QBX_ERROR("", "cannot write %s", qPrintable(info.fileName()));
             return false;
         }
@@ -128,13 +140,28 @@ bool QLocalIni::Write(const QString& group, const QString& key, const QVariant& 
         return false;
     }
     done.close();
+    const QDateTime replaced = QFileInfo(m_path).lastModified();
     if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(m_path).constData()) != 0) {
         QBX_ERROR("", "cannot replace %s", qPrintable(info.fileName()));
         return false;
     }
     tmp.setAutoRemove(false);
+    KeepApart(replaced);
     Open();
     return true;
+}
+
+// QSettings keeps what it read of a path and reads the file again only when
+// its size or its modification time (in milliseconds) changed: a rewrite of
+// the same size within the millisecond of the file it replaced would read as
+// the old content. Such a rewrite is dated one millisecond later.
+void QLocalIni::KeepApart(const QDateTime& replaced)
+{
+    if (!replaced.isValid() || QFileInfo(m_path).lastModified() > replaced)
+        return;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(replaced.addMSecs(1), QFileDevice::FileModificationTime))
+        QBX_ERROR("", "cannot date %s", qPrintable(QFileInfo(m_path).fileName()));
 }
 
 bool QLocalIni::WriteString(const QString& group, const QString& key, const QString& value)

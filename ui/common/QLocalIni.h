@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+class QDateTime;
 class QSettings;
 
 class QLocalIni {
@@ -31,6 +32,7 @@ private:
     QVariant Value(const QString& group, const QString& key, const QVariant& def);
     bool Write(const QString& group, const QString& key, const QVariant& value);
     void Open();
+    void KeepApart(const QDateTime& replaced);
 
     QString m_path;
     QSettings* m_settings = nullptr;

@@ -1,0 +1,93 @@
+// A local settings file of any content, read through the settings class,
+// then one key written. Oracle: the written key reads back, and the file is
+// byte for byte what QSettings itself writes when it adds that key to the
+// file (or to an empty one, when the class took the file as damaged):
+// nothing else is lost.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include <QFile>
+#include <QSettings>
+#include <QString>
+#include <QTextCodec>
+
+#include "ui/common/QLocalIni.h"
+
+namespace {
+
+// Whether the settings class takes the file as sound: text without NUL
+// bytes, valid UTF-8, readable by QSettings.
+bool Sound(const QString& path, const uint8_t* data, size_t size)
+{
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(reinterpret_cast<const char*>(data), int(size), &state);
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    return !memchr(data, 0, size) && state.invalidChars == 0 && settings.status() == QSettings::NoError;
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const uint8_t* data, size_t size)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           f.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > 16384)
+        return 0;
+    // On memory, so the write's flush costs nothing; new names every time, as
+    // QSettings keeps what it read of a path.
+    static unsigned run = 0;
+    ++run;
+    const QString path = QStringLiteral("/dev/shm/tolva-fuzz-%1-%2.ini").arg(getpid()).arg(run);
+    const QString reference = QStringLiteral("/dev/shm/tolva-fuzz-%1-%2-ref.ini").arg(getpid()).arg(run);
+    struct Remove {
+        QString a, b;
+        ~Remove()
+        {
+            QFile::remove(a);
+            QFile::remove(b);
+        }
+    } cleanup{path, reference};
+    if (!WriteFile(path, data, size) || !WriteFile(reference, data, size))
+        return 0;
+    const QString group = QStringLiteral("Fuzz"), key = QStringLiteral("Written"), value = QStringLiteral("value=1;x");
+    // Asked of the copy: QSettings reports a format error only to its first reader of a path.
+    const bool sound = Sound(reference, data, size);
+    {
+        QLocalIni ini(path);
+        ini.ReadString(group, key, QString());
+        ini.ReadInt(QStringLiteral("Local"), QStringLiteral("SerialPort"), 0);
+        ini.ReadBool(QStringLiteral("Local"), QStringLiteral("EnableNKBControl"), false);
+        ini.ReadInt64(QStringLiteral("Local"), QStringLiteral("Size"), -1);
+        if (!ini.WriteString(group, key, value) || ini.ReadString(group, key, QString()) != value)
+            abort();
+    }
+    // A sound file ends as QSettings itself writes the key into it; a damaged
+    // one is started afresh with the key alone.
+    if (!sound)
+        QFile::remove(reference);
+    {
+        QSettings direct(reference, QSettings::IniFormat);
+        direct.setIniCodec("UTF-8");
+        direct.setValue(group + QLatin1Char('/') + key, value);
+        direct.sync();
+    }
+    if (Bytes(path) != Bytes(reference))
+        abort();
+    return 0;
+}
