@@ -49,8 +49,7 @@ private:
     void handleEvent(const QString& name, const QVariantList& args);
     void handleProgress(const QString& text, bool failure);
     void loadTranslation(const QString& language);
-    void login(const QString& server, int port, const QString& user, const QString& password,
-               const QString& language);
+    void login(const QString& server, int port, const QString& user, const QString& password, const QString& language);
     void showModule(int callType);
     void showConsole();
     void showLoginForm(const QString& message, bool failure);

@@ -138,8 +138,8 @@ int main(int argc, char** argv)
 
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen") ||
                            QGuiApplication::platformName() == QLatin1String("minimal");
-    const QString settingsFile = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
-                                 QStringLiteral("/tolva-page/login.ini");
+    const QString settingsFile =
+        QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/tolva-page/login.ini");
     int rc = 0;
     {
         PageHost host(factory, control, offscreen);

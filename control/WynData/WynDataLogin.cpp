@@ -101,8 +101,13 @@ void WynData::ShowDeviceTree()
     if (!CreateModule(MOD_DEVICE_TREE))
         return;
     auto* tree = qobject_cast<QWidget*>(Module(MOD_DEVICE_TREE));
-    if (!tree || Module(MOD_LIVE_VIEW) || !Control())
+    if (!tree || !Control())
         return;
+    if (Module(MOD_LIVE_VIEW)) {
+        // Behind the live view, out of the operator's reach.
+        tree->hide();
+        return;
+    }
     tree->setGeometry(Control()->rect());
     tree->show();
     tree->raise();

@@ -159,6 +159,7 @@ void QRealMonitorWnd::TakeOpenOptions(RealWndInfo* info) const
     const QByteArray id = info->strCameraId.toUtf8();
     const bool known = m_pDeviceInfo && m_pDeviceInfo->GetChnlInfo(id.constData(), &channel) == 0;
     info->nCameraFun = known ? CameraFunOf(channel) : 3;
+    info->strTitle = known && !channel.strName.empty() ? QString::fromStdString(channel.strName) : info->strCameraId;
     if (m_bMultiCast && known) {
         info->strMultiCastIp = QString::fromStdString(channel.strMulticastIp);
         info->nMultiCastPort = channel.nMulticastPort;
@@ -184,7 +185,24 @@ void QRealMonitorWnd::KeepLastFrame(int window)
     m_pSmartWnd->SetWndPixmap(window, &last, 0, 0, 1.0, 1.0, 0);
 }
 
-void QRealMonitorWnd::DrawFps(int port, QPainter* dc)
+int QRealMonitorWnd::DrawTitle(const QString& title, QPainter* dc)
+{
+    if (title.isEmpty() || !dc->device())
+        return 0;
+    QFont font = dc->font();
+    font.setPixelSize(14);
+    dc->setFont(font);
+    const QFontMetrics fm(font);
+    const int width = dc->device()->width();
+    const QRect band(0, 0, width, fm.height() + 6);
+    dc->fillRect(band, QColor(0, 0, 0, 150));
+    dc->setPen(Qt::white);
+    dc->drawText(band.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                 fm.elidedText(title, Qt::ElideRight, width - 12));
+    return band.height();
+}
+
+void QRealMonitorWnd::DrawFps(int port, QPainter* dc, int top)
 {
     FpsCount& c = m_fps[port];
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -201,7 +219,7 @@ void QRealMonitorWnd::DrawFps(int port, QPainter* dc)
     font.setPixelSize(14);
     dc->setFont(font);
     const QRect box = QFontMetrics(font).boundingRect(text).adjusted(-4, -2, 4, 2);
-    const QRect at(QPoint(4, 4), box.size());
+    const QRect at(QPoint(4, top + 4), box.size());
     dc->fillRect(at, QColor(0, 0, 0, 160));
     dc->setPen(Qt::white);
     dc->drawText(at, Qt::AlignCenter, text);
