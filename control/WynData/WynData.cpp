@@ -41,17 +41,15 @@ const int kDeleteOrder[] = {HUB_LOGIN,        HUB_LIVE_STREAM,  HUB_RENDER,   HU
                             HUB_LOCAL_RECORD, HUB_TASK,         HUB_TALK,     HUB_ALARM_ANALYSE, HUB_PLATE,
                             HUB_DOWNLOAD,     HUB_OPR_LOG,      HUB_IVS_DRAW, HUB_TVWALL_TASK};
 // Module uninitialisation and deletion orders.
-const int kUninitOrder[] = {MOD_DEVICE_TREE,   MOD_MAP,          MOD_ALARM_LINK,   MOD_TIME_PLAYBACK,
-                            MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW,   MOD_TVWALL,       MOD_ALARM_SCHEME,
-                            MOD_ALARM_CENTRE,   MOD_LOCAL_RES,   MOD_IVSF,         MOD_IVSB,
-                            MOD_ISD,            MOD_PEOPLE_COUNT, MOD_SNAP_PIC,    MOD_TALK,
-                            MOD_TASK_MANAGER,   MOD_PLATE,       MOD_ALARM_SEND};
-const int kModuleDeleteOrder[] = {MOD_ALARM_LINK,   MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW,
-                                  MOD_LOCAL_CONFIG, MOD_PLATE,         MOD_TASK_MANAGER,   MOD_ALARM_SCHEME,
-                                  MOD_ALARM_CENTRE, MOD_IVSF,          MOD_IVSB,           MOD_ISD,
-                                  MOD_PEOPLE_COUNT, MOD_ALARM_SEND,    MOD_LOCAL_RES,      MOD_TVWALL,
-                                  MOD_MAP,          MOD_TALK,          MOD_SNAP_PIC,       MOD_NOTICE,
-                                  MOD_DEVICE_TREE};
+const int kUninitOrder[] = {MOD_DEVICE_TREE, MOD_MAP,          MOD_ALARM_LINK,   MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK,
+                            MOD_LIVE_VIEW,   MOD_TVWALL,       MOD_ALARM_SCHEME, MOD_ALARM_CENTRE,  MOD_LOCAL_RES,
+                            MOD_IVSF,        MOD_IVSB,         MOD_ISD,          MOD_PEOPLE_COUNT,  MOD_SNAP_PIC,
+                            MOD_TALK,        MOD_TASK_MANAGER, MOD_PLATE,        MOD_ALARM_SEND};
+const int kModuleDeleteOrder[] = {
+    MOD_ALARM_LINK,   MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_LOCAL_CONFIG, MOD_PLATE,
+    MOD_TASK_MANAGER, MOD_ALARM_SCHEME,  MOD_ALARM_CENTRE,   MOD_IVSF,      MOD_IVSB,         MOD_ISD,
+    MOD_PEOPLE_COUNT, MOD_ALARM_SEND,    MOD_LOCAL_RES,      MOD_TVWALL,    MOD_MAP,          MOD_TALK,
+    MOD_SNAP_PIC,     MOD_NOTICE,        MOD_DEVICE_TREE};
 
 } // namespace
 

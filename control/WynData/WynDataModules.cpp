@@ -78,9 +78,9 @@ bool listed(int kind)
 }
 
 // Every kind a page call shows, hidden before another is shown.
-const int kPagedKinds[] = {MOD_LIVE_VIEW,    MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LOCAL_CONFIG, MOD_PLATE,
-                           MOD_IVSB,         MOD_ISD,           MOD_PEOPLE_COUNT,   MOD_LOCAL_RES,    MOD_TVWALL,
-                           MOD_MAP,          MOD_TALK,          MOD_TASK_MANAGER,   MOD_ALARM_SCHEME, MOD_ALARM_CENTRE,
+const int kPagedKinds[] = {MOD_LIVE_VIEW, MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LOCAL_CONFIG, MOD_PLATE,
+                           MOD_IVSB,      MOD_ISD,           MOD_PEOPLE_COUNT,   MOD_LOCAL_RES,    MOD_TVWALL,
+                           MOD_MAP,       MOD_TALK,          MOD_TASK_MANAGER,   MOD_ALARM_SCHEME, MOD_ALARM_CENTRE,
                            MOD_IVSF};
 
 const char* winIdFailure(int kind)

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include "tests/simulator/SimProcess.h"
@@ -76,6 +77,20 @@ TEST_F(PageLines, BadMenuAndScreenshotLinesGetAMessageAndThePageGoesOn)
     ASSERT_TRUE(send("screenshot " + path.toUtf8(), QStringLiteral("screenshot ") + path + QLatin1Char('\n')));
     EXPECT_EQ(QImage(path).size(), QSize(1440, 860));
     ASSERT_TRUE(send("call GetVersion()", QStringLiteral("return GetVersion 3.11.000.427277\n")));
+}
+
+TEST_F(PageLines, AServerThatRefusesShowsTheControlsFailureAndThePageStays)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    start({QStringLiteral("--server"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(port),
+           QStringLiteral("--user"), QStringLiteral("admin")},
+          QStringLiteral("pw"));
+    ASSERT_TRUE(send("", QStringLiteral("progress Login Fail"))) << out.toStdString();
+    ASSERT_TRUE(send("call GetVersion()", QStringLiteral("return GetVersion 3.11.000.427277\n")));
+    EXPECT_FALSE(out.contains(QLatin1String("switchMenu")));
 }
 
 TEST_F(PageLines, MenuLinesClickTheEntriesOfTheLoggedInConsole)

@@ -299,8 +299,10 @@ TEST_F(PageScreen, TheOperatorLogsInThroughTheFormAndOpensEveryBuiltModule)
     // The demo organisation's Chinese names drawn with their strokes, not as empty boxes.
     clickAt(window->Menu()->Entry(0));
     ASSERT_TRUE(WaitFor([&] { return live->isVisible(); }, 10000));
+    QWidget* trees = live->findChild<QWidget*>(QStringLiteral("m_pTreeWnd"));
+    ASSERT_NE(trees, nullptr);
     QTreeView* tree = nullptr;
-    for (QTreeView* v : live->findChild<QWidget*>(QStringLiteral("m_pTreeWnd"))->findChildren<QTreeView*>()) {
+    for (QTreeView* v : trees->findChildren<QTreeView*>()) {
         if (v->isVisible())
             tree = v;
     }

@@ -260,9 +260,9 @@ private:
     // After the port is closed.
     void DetachPortOverlay(int port);
     static void OnPortDraw(long port, QPainter* dc, void* user);
-    void DrawFps(int port, QPainter* dc, int top);
-    // The window's title over its video: its channel's name; the height drawn.
-    static int DrawTitle(const QString& title, QPainter* dc);
+    void DrawFps(int port, QPainter* dc);
+    // The window's title over its video: its channel's name.
+    static void DrawTitle(const QString& title, QPainter* dc);
     // True without device-information component (the server checks again).
     bool HasLiveRight(const QByteArray& cameraId) const;
     void TakeOpenOptions(RealWndInfo* info) const;

@@ -97,16 +97,18 @@ void QRealMonitorWnd::OnPortDraw(long port, QPainter* dc, void* user)
     auto* self = static_cast<QRealMonitorWnd*>(user);
     if (!self || !dc)
         return;
-    if (self->m_pIvsDraw && self->m_ivsPorts.count(int(port)))
-        self->m_pIvsDraw->GetDrawCallback()(port, dc, self->m_pIvsDraw);
     const RealWndInfo* shown = nullptr;
     for (int i = 0; i < self->m_infos.size() && !shown; ++i) {
         if (self->Real(i)->nPort == int(port))
             shown = self->Real(i);
     }
-    const int top = shown ? DrawTitle(shown->strTitle, dc) : 0;
+    // The title first: the overlays draw over it.
+    if (shown)
+        DrawTitle(shown->strTitle, dc);
+    if (self->m_pIvsDraw && self->m_ivsPorts.count(int(port)))
+        self->m_pIvsDraw->GetDrawCallback()(port, dc, self->m_pIvsDraw);
     if (self->m_bShowFps)
-        self->DrawFps(int(port), dc, top);
+        self->DrawFps(int(port), dc);
     if (self->m_drawCallback && shown)
         self->m_drawCallback(shown->nLiveSession, dc, self->m_drawUser);
 }

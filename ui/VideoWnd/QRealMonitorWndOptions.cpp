@@ -185,24 +185,24 @@ void QRealMonitorWnd::KeepLastFrame(int window)
     m_pSmartWnd->SetWndPixmap(window, &last, 0, 0, 1.0, 1.0, 0);
 }
 
-int QRealMonitorWnd::DrawTitle(const QString& title, QPainter* dc)
+void QRealMonitorWnd::DrawTitle(const QString& title, QPainter* dc)
 {
     if (title.isEmpty() || !dc->device())
-        return 0;
+        return;
     QFont font = dc->font();
     font.setPixelSize(14);
     dc->setFont(font);
     const QFontMetrics fm(font);
-    const int width = dc->device()->width();
-    const QRect band(0, 0, width, fm.height() + 6);
-    dc->fillRect(band, QColor(0, 0, 0, 150));
+    const QString text = fm.elidedText(title, Qt::ElideRight, dc->device()->width() / 2);
+    const int height = fm.height() + 6;
+    // In the bottom left corner: the top holds the frame rate and the overlay's counts.
+    const QRect box(0, dc->device()->height() - height, fm.horizontalAdvance(text) + 12, height);
+    dc->fillRect(box, QColor(0, 0, 0, 150));
     dc->setPen(Qt::white);
-    dc->drawText(band.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                 fm.elidedText(title, Qt::ElideRight, width - 12));
-    return band.height();
+    dc->drawText(box.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-void QRealMonitorWnd::DrawFps(int port, QPainter* dc, int top)
+void QRealMonitorWnd::DrawFps(int port, QPainter* dc)
 {
     FpsCount& c = m_fps[port];
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -219,7 +219,7 @@ void QRealMonitorWnd::DrawFps(int port, QPainter* dc, int top)
     font.setPixelSize(14);
     dc->setFont(font);
     const QRect box = QFontMetrics(font).boundingRect(text).adjusted(-4, -2, 4, 2);
-    const QRect at(QPoint(4, top + 4), box.size());
+    const QRect at(QPoint(4, 4), box.size());
     dc->fillRect(at, QColor(0, 0, 0, 160));
     dc->setPen(Qt::white);
     dc->drawText(at, Qt::AlignCenter, text);
