@@ -170,6 +170,7 @@ int main(int argc, char** argv)
         rc = app.exec();
         if (setObserver)
             setObserver(nullptr, nullptr);
+        host.SetWindow(nullptr);
     }
     factory->destroyObject(control);
     return rc;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -102,6 +103,12 @@ TEST_F(PageLines, MenuLinesClickTheEntriesOfTheLoggedInConsole)
           QStringLiteral("s3cret"));
     // The console is ready: the page shows live view.
     ASSERT_TRUE(send("", QStringLiteral("event switchMenu(-1)\nreturn UiMainCall\n"))) << out.toStdString();
+    // What ps shows of the running page holds no password.
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(page.processId()));
+    ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+    const QByteArray args = cmdline.readAll();
+    EXPECT_TRUE(args.contains("--server"));
+    EXPECT_FALSE(args.contains("s3cret"));
     ASSERT_TRUE(send("menu Behaviour analysis", QStringLiteral("return UiMainCall\nreturn UiMainCall\n")));
     EXPECT_TRUE(send("menu Face recognition", QString(),
                      QStringLiteral("tolva-page: menu entry \"Face recognition\" is disabled: its module is not part "
