@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -318,6 +319,20 @@ TEST_F(PageTest, TheLastLoginsFieldsSurviveARestartButNeverThePassword)
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(PageTest, AnEditedSettingsFileCannotSlipBadValuesIntoALogin)
+{
+    QFile ini(config.filePath(QStringLiteral("login.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[login]\nserver=10.9.9.9\nport=99999\nuser=admin\nlanguage=fr\n");
+    ini.close();
+    make();
+    EXPECT_EQ(field("server")->text(), QStringLiteral("10.9.9.9"));
+    EXPECT_EQ(window->Form()->Language(), QStringLiteral("en")); // zh or en only
+    EXPECT_FALSE(window->Form()->Submit());
+    EXPECT_EQ(window->Form()->Message(), QStringLiteral("The port takes a number from 1 to 65535."));
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(PageTest, ChineseTextsFromThePagesTranslation)
