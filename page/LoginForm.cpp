@@ -90,6 +90,7 @@ LoginForm::LoginForm(const QString& settingsFile, QWidget* parent) : QWidget(par
     Fill(settings.value(QLatin1String(kServerKey)).toString(), settings.value(QLatin1String(kPortKey)).toString(),
          settings.value(QLatin1String(kUserKey)).toString(), settings.value(QLatin1String(kLanguageKey)).toString());
     retranslate();
+    FocusFirstEmpty();
 }
 
 void LoginForm::Fill(const QString& server, const QString& port, const QString& user, const QString& language)
@@ -163,6 +164,17 @@ bool LoginForm::Submit()
     Remember();
     emit loginRequested(server, port, m_user->text().trimmed(), m_password->text(), Language());
     return true;
+}
+
+void LoginForm::FocusFirstEmpty()
+{
+    for (QLineEdit* edit : {m_server, m_port, m_user, m_password}) {
+        if (edit->text().isEmpty()) {
+            edit->setFocus();
+            return;
+        }
+    }
+    m_password->setFocus();
 }
 
 void LoginForm::Remember() const

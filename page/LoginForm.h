@@ -29,6 +29,8 @@ public:
     // Checks the fields and asks for the login (loginRequested); false with
     // the reason shown in the form.
     bool Submit();
+    // Puts the cursor in the first empty field (the password when the rest is remembered).
+    void FocusFirstEmpty();
     // Keeps the address, port, user and language for the next start.
     void Remember() const;
 

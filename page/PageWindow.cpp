@@ -205,6 +205,7 @@ void PageWindow::showLoginForm(const QString& message, bool failure)
     m_form->ShowMessage(message, failure);
     m_form->SetBusy(false);
     m_pages->setCurrentWidget(m_form);
+    m_form->FocusFirstEmpty();
 }
 
 void PageWindow::logout()

@@ -303,6 +303,8 @@ TEST_F(PageTest, TheLastLoginsFieldsSurviveARestartButNeverThePassword)
     deliver("switchMenu", {-1});
     EXPECT_TRUE(field("password")->text().isEmpty()); // gone once the console is ready
     make();
+    QApplication::setActiveWindow(window.get());
+    EXPECT_TRUE(field("password")->hasFocus()); // the one field left to type
     EXPECT_EQ(field("server")->text(), QStringLiteral("10.1.2.3"));
     EXPECT_EQ(field("port")->text(), QStringLiteral("7001"));
     EXPECT_EQ(field("user")->text(), QStringLiteral("operator"));
