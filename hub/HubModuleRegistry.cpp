@@ -28,7 +28,12 @@ const char* const kNames[MOD_KIND_COUNT] = {"QRealMonitorCtrl",
                                             "QMultiPlaybackCommonctrl",
                                             "QMiniAnprMonitorWnd",
                                             "QANPRForEntrance",
-                                            "QDeviceTreeModule"};
+                                            "QDeviceTreeModule",
+                                            "QTaskCtrlManager",
+                                            "QAlarmSchemeMainDlg",
+                                            "QAlarmManageCtrl",
+                                            "QAlarmLinkCtrl",
+                                            "QRealMonitorIVSF"};
 
 } // namespace
 

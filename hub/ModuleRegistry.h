@@ -48,6 +48,11 @@ enum HubModuleKind {
     MOD_MINI_PLATE_POPUP, // IModuleComponent, IMiniPlatePopup
     MOD_ENTRANCE_POPUP,   // IEntrancePopup
     MOD_DEVICE_TREE,      // IModuleComponent, IDeviceTree
+    MOD_TASK_MANAGER,     // IModuleComponent
+    MOD_ALARM_SCHEME,     // IModuleComponent
+    MOD_ALARM_CENTRE,     // IModuleComponent, IAlarmManageCtrl
+    MOD_ALARM_LINK,       // IModuleComponent, IAlarmLinkCtrl
+    MOD_IVSF,             // as the live view
     MOD_KIND_COUNT
 };
 
@@ -60,6 +65,9 @@ struct ModuleArgs {
     qint64 id = 0;
     int x = 0;
     int y = 0;
+    // The live-view module the new module works with (the task manager runs
+    // its tasks in the live view's grid); null for the others.
+    QObject* liveView = nullptr;
 };
 
 typedef QObject* (*HubModuleCreator)(QWidget* parent, const HubComponents& hub, const ModuleArgs& args);

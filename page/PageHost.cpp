@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "PageCall.h"
+#include "PageWindow.h"
 
 namespace {
 
@@ -46,16 +47,8 @@ void PageHost::OnEvent(const QString& name, const QVariantList& args)
     for (const QVariant& a : args)
         parts << FormatPageValue(a);
     printLine(QStringLiteral("event %1(%2)").arg(name, parts.join(QStringLiteral(", "))));
-    // The platform's page shows live view once the login has switched its menu.
-    if (m_showLiveView && name == QLatin1String("switchMenu")) {
-        m_showLiveView = false;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                Call(QStringLiteral("UiMainCall"), {0, QString()});
-            },
-            Qt::QueuedConnection);
-    }
+    if (m_window)
+        m_window->OnPageEvent(name, args);
 }
 
 // Double-clicks the first item of a visible tree whose text starts with the text, as the operator would.
@@ -125,6 +118,22 @@ void PageHost::HandleLine(const QString& raw)
         const QString text = line.mid(14).trimmed();
         if (!DoubleClickItem(text))
             fprintf(stderr, "tolva-page: no visible tree item \"%s\"\n", qPrintable(text));
+        return;
+    }
+    if (line == QLatin1String("menu") || line.startsWith(QLatin1String("menu "))) {
+        const QString text = line.mid(4).trimmed();
+        QString error = QStringLiteral("menu takes the English text of an entry");
+        if (text.isEmpty() || !m_window || !m_window->ClickMenu(text, &error))
+            fprintf(stderr, "tolva-page: %s\n", qPrintable(error));
+        return;
+    }
+    if (line == QLatin1String("screenshot") || line.startsWith(QLatin1String("screenshot "))) {
+        const QString path = line.mid(10).trimmed();
+        QString error = QStringLiteral("screenshot takes a file name");
+        if (path.isEmpty() || !m_window || !m_window->SaveScreenshot(path, &error))
+            fprintf(stderr, "tolva-page: %s\n", qPrintable(error));
+        else
+            printLine(QStringLiteral("screenshot %1").arg(path));
         return;
     }
     PageCall call;

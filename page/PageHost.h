@@ -6,6 +6,7 @@
 
 #include "axserver/QAxFactory.h"
 
+class PageWindow;
 class QSocketNotifier;
 
 class PageHost : public QObject, public IAxEventSink {
@@ -19,8 +20,9 @@ public:
     int Call(const QString& method, const QVariantList& args);
     void HandleLine(const QString& line);
     void StartReading();
-    // Calls UiMainCall(0, "") after the login's menu switch.
-    void SetShowLiveView(bool on) { m_showLiveView = on; }
+    // The operator's window: it hears every event and takes the menu and
+    // screenshot lines.
+    void SetWindow(PageWindow* window) { m_window = window; }
     bool DoubleClickItem(const QString& text);
 
 private slots:
@@ -35,5 +37,5 @@ private:
     QSocketNotifier* m_notifier = nullptr;
     QByteArray m_pending;
     int m_cookie = 0;
-    bool m_showLiveView = false;
+    PageWindow* m_window = nullptr;
 };

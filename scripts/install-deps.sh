@@ -15,7 +15,7 @@ PACKAGES=(
   gir1.2-gst-rtsp-server-1.0 python3-gi python3-pyftpdlib sqlite3
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-x
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang clang-format libclang-rt-14-dev xvfb xauth xdotool imagemagick
+  clang clang-format libclang-rt-14-dev xvfb xauth xdotool imagemagick fonts-wqy-microhei
   libreoffice-calc-nogui
   sipsak baresip
 )

@@ -35,13 +35,15 @@ if [ -x "$bin/tolva-sim" ]; then
   done
   if [ "$word" != listening ]; then echo "run: tolva-sim did not start" >&2; exit 1; fi
   echo "run: simulated platform listening on 127.0.0.1:$port"
+  # The password reaches the page through its environment, never its command line.
   export TOLVA_PASSWORD="$TOLVA_SIM_PASSWORD"
-  args=(--server 127.0.0.1 --port "$port" --user admin --language "${TOLVA_LANGUAGE:-en}" --live-view)
+  args=(--server 127.0.0.1 --port "$port" --user admin --language "${TOLVA_LANGUAGE:-en}")
 else
   echo "run: the simulated platform tolva-sim is not built yet; opening the console without a server."
 fi
 
-# Once live view is up, the operator's first double clicks: four demo cameras, the last a PTZ dome.
+# The page opens its login form filled in and logs in; once live view is up, the
+# operator's first double clicks: four demo cameras, the last a PTZ dome.
 input=/dev/null
 if [ ${#args[@]} -gt 0 ]; then
   input=$(mktemp)

@@ -3,6 +3,8 @@
 #include "hub/IModuleComponent.h"
 #include "ui/RealMonitor/IRealMonitorCtrl.h"
 #include "hub/ModuleRegistry.h"
+#include "ui/AlarmLink/IAlarmLinkCtrl.h"
+#include "ui/AlarmManage/IAlarmManageCtrl.h"
 #include "ui/DeviceTree/IDeviceTree.h"
 #include "ui/common/INotice.h"
 #include "ui/emap/IEmapCtrl.h"
@@ -50,6 +52,7 @@ const char* MissingModuleInterface(int kind, QObject* m)
     case MOD_IVSB:
     case MOD_ISD:
     case MOD_PEOPLE_COUNT:
+    case MOD_IVSF:
         return firstMissing<IModuleComponent, IRealMonitorCtrl, ILiveView>(
             m, {"IModuleComponent", "IRealMonitorCtrl", "ILiveView"});
     case MOD_TIME_PLAYBACK:
@@ -71,6 +74,12 @@ const char* MissingModuleInterface(int kind, QObject* m)
         return firstMissing<IModuleComponent, IMiniPlatePopup>(m, {"IModuleComponent", "IMiniPlatePopup"});
     case MOD_ENTRANCE_POPUP: return firstMissing<IEntrancePopup>(m, {"IEntrancePopup"});
     case MOD_DEVICE_TREE: return firstMissing<IModuleComponent, IDeviceTree>(m, {"IModuleComponent", "IDeviceTree"});
+    case MOD_TASK_MANAGER:
+    case MOD_ALARM_SCHEME: return firstMissing<IModuleComponent>(m, {"IModuleComponent"});
+    case MOD_ALARM_CENTRE:
+        return firstMissing<IModuleComponent, IAlarmManageCtrl>(m, {"IModuleComponent", "IAlarmManageCtrl"});
+    case MOD_ALARM_LINK:
+        return firstMissing<IModuleComponent, IAlarmLinkCtrl>(m, {"IModuleComponent", "IAlarmLinkCtrl"});
     default: return "a module kind";
     }
 }

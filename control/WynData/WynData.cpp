@@ -41,13 +41,15 @@ const int kDeleteOrder[] = {HUB_LOGIN,        HUB_LIVE_STREAM,  HUB_RENDER,   HU
                             HUB_LOCAL_RECORD, HUB_TASK,         HUB_TALK,     HUB_ALARM_ANALYSE, HUB_PLATE,
                             HUB_DOWNLOAD,     HUB_OPR_LOG,      HUB_IVS_DRAW, HUB_TVWALL_TASK};
 // Module uninitialisation and deletion orders.
-const int kUninitOrder[] = {
-    MOD_DEVICE_TREE, MOD_MAP, MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_TVWALL, MOD_LOCAL_RES,
-    MOD_IVSB,        MOD_ISD, MOD_PEOPLE_COUNT,  MOD_SNAP_PIC,       MOD_TALK,      MOD_PLATE,  MOD_ALARM_SEND};
-const int kModuleDeleteOrder[] = {MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_LOCAL_CONFIG,
-                                  MOD_PLATE,         MOD_IVSB,           MOD_ISD,       MOD_PEOPLE_COUNT,
-                                  MOD_ALARM_SEND,    MOD_LOCAL_RES,      MOD_TVWALL,    MOD_MAP,
-                                  MOD_TALK,          MOD_SNAP_PIC,       MOD_NOTICE,    MOD_DEVICE_TREE};
+const int kUninitOrder[] = {MOD_DEVICE_TREE, MOD_MAP,          MOD_ALARM_LINK,   MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK,
+                            MOD_LIVE_VIEW,   MOD_TVWALL,       MOD_ALARM_SCHEME, MOD_ALARM_CENTRE,  MOD_LOCAL_RES,
+                            MOD_IVSF,        MOD_IVSB,         MOD_ISD,          MOD_PEOPLE_COUNT,  MOD_SNAP_PIC,
+                            MOD_TALK,        MOD_TASK_MANAGER, MOD_PLATE,        MOD_ALARM_SEND};
+const int kModuleDeleteOrder[] = {
+    MOD_ALARM_LINK,   MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_LOCAL_CONFIG, MOD_PLATE,
+    MOD_TASK_MANAGER, MOD_ALARM_SCHEME,  MOD_ALARM_CENTRE,   MOD_IVSF,      MOD_IVSB,         MOD_ISD,
+    MOD_PEOPLE_COUNT, MOD_ALARM_SEND,    MOD_LOCAL_RES,      MOD_TVWALL,    MOD_MAP,          MOD_TALK,
+    MOD_SNAP_PIC,     MOD_NOTICE,        MOD_DEVICE_TREE};
 
 } // namespace
 
@@ -57,9 +59,7 @@ WynData::WynData(QObject* parent) : QObject(parent)
     connect(m_login, &CLogin::sgnInitStatus, this, &WynData::OnLoginStatus);
     connect(m_login, &CLogin::sgnCmsDisconnected, this, &WynData::OnCmsDisconnected);
 
-    m_alarmTimer = new QTimer(this);
-    m_alarmTimer->start(2000);
-    connect(m_alarmTimer, &QTimer::timeout, this, &WynData::OnAlarmTimer);
+    StartAlarmTimer();
 
     // Status texts of the login step machine; OnLoginStatus translates the received text.
     static const char* const kStatusTexts[] = {QT_TR_NOOP("Login Fail - Unknow"),
@@ -268,9 +268,20 @@ bool WynData::InitKeyboard()
     return true;
 }
 
+void WynData::StartAlarmTimer()
+{
+    if (m_alarmTimer)
+        return;
+    m_alarmTimer = new QTimer(this);
+    m_alarmTimer->start(2000);
+    connect(m_alarmTimer, &QTimer::timeout, this, &WynData::OnAlarmTimer);
+}
+
 bool WynData::Init(const char* serverAddress)
 {
     m_initialised = true;
+    // Made again after a logout, so that alarms of the next login still reach the page.
+    StartAlarmTimer();
     memset(m_hub.serverAddress, 0, sizeof(m_hub.serverAddress));
     if (serverAddress)
         strncpy(m_hub.serverAddress, serverAddress, sizeof(m_hub.serverAddress) - 1);
@@ -294,6 +305,11 @@ bool WynData::UnInit()
     if (!m_initialised)
         return true;
     m_initialised = false;
+    // A failed login's progress window goes with it, so that the page can log in again.
+    if (m_progressShown) {
+        UnInitProgress();
+        m_progressShown = false;
+    }
     {
         QWriteLocker lock(&m_moduleLock);
         m_moduleList.clear();

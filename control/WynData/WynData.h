@@ -56,6 +56,8 @@ public:
     void ReportLoginRefused(const QString& text);
 
     void MainCall(int nCallType, QString strExternData);
+    // Whether MainCall(nCallType) has a module to show in this build.
+    static bool CanShow(int nCallType);
     void CloseCtrl(int nCloseType);
     void CallTvWall(QString strChannelID);
     void OpenVideoWindows(QString strChannelID, int nPosX, int nPosY);
@@ -134,6 +136,7 @@ private:
     bool InitEntity();
     bool InitComponent(int kind);
     bool InitKeyboard();
+    void StartAlarmTimer();
     void FailStep(const QString& what);
     static bool ReadNetTimeAdjust();
 
@@ -150,6 +153,14 @@ private:
     // Modules.
     QWidget* Control() const;
     bool CreateModule(int kind);
+    bool CreateModule(int kind, QWidget* parent, const Wyn::ModuleArgs& args);
+    // Creates the module that shows for a page call of kind (with what it needs first).
+    bool CreatePageModule(int kind);
+    bool CreateTaskCtrlManager(QWidget* parent);
+    bool CreateAlarmManageCtrl();
+    bool CreateAlarmLinkCtrl(QWidget* widget);
+    // The alarm centre and the alarm linkage, made at login completion when built.
+    void CreateAlarmModules();
     void WireModule(int kind, QObject* module);
     bool CreateSnapPic();
     bool CreateAlarmSendCtrl();

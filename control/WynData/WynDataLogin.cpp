@@ -14,6 +14,8 @@
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/IPavoFuncBase.h"
+#include "ui/AlarmLink/IAlarmLinkCtrl.h"
+#include "ui/AlarmManage/IAlarmManageCtrl.h"
 #include "ui/RealMonitor/IAlarmSendCtrl.h"
 #include "ui/RealMonitor/ILiveView.h"
 
@@ -66,6 +68,7 @@ void WynData::OnLoginStatus(int status, char* text)
     if (status == 100 && message == QLatin1String("Client Init OK") && parent()) {
         m_loginComplete = true;
         PreloadModules(Control());
+        CreateAlarmModules();
         ConnectModules();
         QThread::msleep(5);
         if (auto* control = qobject_cast<TolvaOcxQt*>(parent())) {
@@ -121,8 +124,13 @@ void WynData::ShowDeviceTree()
     if (!CreateModule(MOD_DEVICE_TREE))
         return;
     auto* tree = qobject_cast<QWidget*>(Module(MOD_DEVICE_TREE));
-    if (!tree || Module(MOD_LIVE_VIEW) || !Control())
+    if (!tree || !Control())
         return;
+    if (Module(MOD_LIVE_VIEW)) {
+        // Behind the live view, out of the operator's reach.
+        tree->hide();
+        return;
+    }
     tree->setGeometry(Control()->rect());
     tree->show();
     tree->raise();
@@ -134,12 +142,27 @@ void WynData::ConnectModules()
     for (const QMetaObject::Connection& c : m_loginLinks)
         QObject::disconnect(c);
     m_loginLinks.clear();
+    auto* send = ModuleAs<IAlarmSendCtrl>(MOD_ALARM_SEND);
+    QObject* sendObject = Module(MOD_ALARM_SEND);
+    if (auto* link = ModuleAs<IAlarmLinkCtrl>(MOD_ALARM_LINK)) {
+        QObject* linkObject = Module(MOD_ALARM_LINK);
+        m_loginLinks << connect(this, &WynData::sgnCloseSound, linkObject, [link] { link->OnDealALarmSound(); });
+        m_loginLinks << link->ConnectSoundOpen(
+            this, [this] { OnAlarmOpenSound(); }, Qt::AutoConnection);
+        if (send)
+            m_loginLinks << link->ConnectOpenUserNotifyDlg(
+                sendObject,
+                [send](QWidget* from, Pavo::ShareVideoInfo* info, int n) { send->OnOpenUserNotifyDlg(from, info, n); },
+                Qt::QueuedConnection);
+    }
+    if (auto* centre = ModuleAs<IAlarmManageCtrl>(MOD_ALARM_CENTRE))
+        m_loginLinks << centre->ConnectSendAlarmCount(
+            this, [this](int count) { OnAlarmCount(count); }, Qt::AutoConnection);
     auto* live = ModuleAs<ILiveView>(MOD_LIVE_VIEW);
     if (!live)
         return;
     QObject* liveObject = Module(MOD_LIVE_VIEW);
-    if (auto* send = ModuleAs<IAlarmSendCtrl>(MOD_ALARM_SEND)) {
-        QObject* sendObject = Module(MOD_ALARM_SEND);
+    if (send) {
         m_loginLinks << live->ConnectOpenUserNotifyDlg(
             sendObject,
             [send](QWidget* from, Pavo::ShareVideoInfo* info, int n) { send->OnOpenUserNotifyDlg(from, info, n); },
@@ -160,8 +183,9 @@ void WynData::ConnectModules()
 void WynData::NotifyLoginReady()
 {
     m_reconnectPending = false;
-    static const int kOrder[] = {MOD_LIVE_VIEW,    MOD_TIME_PLAYBACK, MOD_IVSB, MOD_ISD,
-                                 MOD_PEOPLE_COUNT, MOD_PLATE,         MOD_MAP,  MOD_TALK};
+    static const int kOrder[] = {MOD_LIVE_VIEW,    MOD_TIME_PLAYBACK, MOD_TASK_MANAGER, MOD_ALARM_SCHEME,
+                                 MOD_ALARM_CENTRE, MOD_ALARM_LINK,    MOD_IVSB,         MOD_ISD,
+                                 MOD_PEOPLE_COUNT, MOD_PLATE,         MOD_MAP,          MOD_TALK};
     for (int kind : kOrder) {
         if (IModuleComponent* m = ModuleComponent(kind))
             m->OnLoginComplete();

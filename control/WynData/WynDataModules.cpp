@@ -13,6 +13,8 @@
 #include "control/WynData/ModuleInterfaces.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
+#include "ui/AlarmLink/IAlarmLinkCtrl.h"
+#include "ui/AlarmManage/IAlarmManageCtrl.h"
 #include "ui/emap/IEmapCtrl.h"
 #include "ui/RealMonitor/IAlarmSendCtrl.h"
 #include "ui/RealMonitor/ILiveView.h"
@@ -40,20 +42,46 @@ const MainCallEntry kMainCalls[] = {
     {1, MOD_TIME_PLAYBACK, QT_TRANSLATE_NOOP("WynData", "Showing play back...")},
     {2, MOD_PLATE, QT_TRANSLATE_NOOP("WynData", "Showing real bay monitor...")},
     {3, MOD_MAP, QT_TRANSLATE_NOOP("WynData", "Showing electric map...")},
+    {4, MOD_TASK_MANAGER, nullptr},
+    {5, MOD_ALARM_SCHEME, nullptr},
+    {6, MOD_ALARM_CENTRE, nullptr},
     {7, MOD_TVWALL, QT_TRANSLATE_NOOP("WynData", "Showing TV wall...")},
     {8, MOD_TALK, QT_TRANSLATE_NOOP("WynData", "Show talk monitor...")},
     {9, MOD_IVSB, QT_TRANSLATE_NOOP("WynData", "Showing ivsb...")},
+    {10, MOD_IVSF, nullptr},
     {11, MOD_ISD, QT_TRANSLATE_NOOP("WynData", "Showing isd...")},
     {12, MOD_PEOPLE_COUNT, QT_TRANSLATE_NOOP("WynData", "Showing IVSPC...")},
     {14, MOD_LOCAL_RES, QT_TRANSLATE_NOOP("WynData", "Showing local resource manage...")},
     {16, MOD_LOCAL_CONFIG, nullptr},
 };
 
+const MainCallEntry* findMainCall(int nCallType)
+{
+    for (const MainCallEntry& e : kMainCalls) {
+        if (unsigned(e.callType) == unsigned(nCallType))
+            return &e;
+    }
+    return nullptr;
+}
+
+// Kinds shown as a page of the control, with the control's geometry.
+bool paged(int kind)
+{
+    return kind <= MOD_LOCAL_CONFIG || kind == MOD_TASK_MANAGER || kind == MOD_ALARM_SCHEME ||
+           kind == MOD_ALARM_CENTRE || kind == MOD_IVSF;
+}
+
 // Kinds that take part in the broadcasts through the module list.
 bool listed(int kind)
 {
-    return kind <= MOD_LOCAL_CONFIG && kind != MOD_LOCAL_PLAYBACK;
+    return (paged(kind) && kind != MOD_LOCAL_PLAYBACK) || kind == MOD_ALARM_LINK;
 }
+
+// Every kind a page call shows, hidden before another is shown.
+const int kPagedKinds[] = {MOD_LIVE_VIEW, MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LOCAL_CONFIG, MOD_PLATE,
+                           MOD_IVSB,      MOD_ISD,           MOD_PEOPLE_COUNT,   MOD_LOCAL_RES,    MOD_TVWALL,
+                           MOD_MAP,       MOD_TALK,          MOD_TASK_MANAGER,   MOD_ALARM_SCHEME, MOD_ALARM_CENTRE,
+                           MOD_IVSF};
 
 const char* winIdFailure(int kind)
 {
@@ -63,6 +91,7 @@ const char* winIdFailure(int kind)
     case MOD_LIVE_VIEW: return "-----Create RealMonitorCtrl faild!";
     case MOD_PLATE: return "-----Create QANPRMonitorCtrl faild!";
     case MOD_LOCAL_CONFIG: return "-----Create QLocalConfigCtrl faild!";
+    case MOD_ALARM_LINK: return "-----Create QAlarmLinkCtrl faild!";
     default: return nullptr;
     }
 }
@@ -96,6 +125,11 @@ QList<IRealMonitorCtrl*> WynData::LiveViews() const
 
 bool WynData::CreateModule(int kind)
 {
+    return CreateModule(kind, Control(), ModuleArgs());
+}
+
+bool WynData::CreateModule(int kind, QWidget* parent, const ModuleArgs& args)
+{
     if (kind == MOD_LIVE_VIEW) {
         if (auto* task = m_hub.get<ITaskComponent>(HUB_TASK))
             task->Init(m_hub.get<IClientInitComponent>(HUB_LOGIN), m_hub.get<IPtzComponent>(HUB_PTZ), m_hub.entity);
@@ -107,7 +141,7 @@ bool WynData::CreateModule(int kind)
         QBX_ERROR("WynData::CreateModule", "module %s not available", HubModuleName(kind));
         return false;
     }
-    QObject* module = creator(Control(), m_hub, ModuleArgs());
+    QObject* module = creator(parent, m_hub, args);
     if (!module) {
         QBX_ERROR("WynData::CreateModule", "module %s could not be created", HubModuleName(kind));
         return false;
@@ -121,7 +155,7 @@ bool WynData::CreateModule(int kind)
     }
     m_modules[kind] = module;
     WireModule(kind, module);
-    if (widget && Control() && kind <= MOD_LOCAL_CONFIG)
+    if (widget && Control() && paged(kind))
         widget->setGeometry(Control()->rect());
     if (kind == MOD_LOCAL_CONFIG)
         ApplyAllConfig();
@@ -160,6 +194,7 @@ void WynData::WireModule(int kind, QObject* m)
     case MOD_IVSB:
     case MOD_ISD:
     case MOD_PEOPLE_COUNT:
+    case MOD_IVSF:
         if (auto* live = dynamic_cast<ILiveView*>(m)) {
             if (send)
                 live->ConnectOpenUserNotifyDlg(
@@ -223,6 +258,15 @@ void WynData::WireModule(int kind, QObject* m)
         settings->SetAboutInfo(version, QStringLiteral("2015-12-18"));
         break;
     }
+    case MOD_ALARM_LINK:
+        if (auto* link = dynamic_cast<IAlarmLinkCtrl*>(m))
+            link->ConnectShowAlarmMgr(
+                this, [this] { OnShowAlarmManage(); }, Qt::AutoConnection);
+        break;
+    case MOD_ALARM_CENTRE:
+        if (auto* centre = dynamic_cast<IAlarmManageCtrl*>(m))
+            centre->SetNetFlag(m_netFlag == 1 ? 0 : 1);
+        break;
     case MOD_SNAP_PIC:
         if (auto* snap = dynamic_cast<ISnapPic*>(m))
             snap->ConnectUploadPicInfo(
@@ -253,6 +297,71 @@ bool WynData::CreateAlarmSendCtrl()
             send->SetLiveView(qobject_cast<QWidget*>(live));
     }
     return true;
+}
+
+bool WynData::CreateTaskCtrlManager(QWidget* parent)
+{
+    QObject* live = Module(MOD_LIVE_VIEW);
+    if (Module(MOD_TASK_MANAGER) || !live)
+        return true;
+    ModuleArgs args;
+    args.liveView = live;
+    return CreateModule(MOD_TASK_MANAGER, parent, args);
+}
+
+bool WynData::CreateAlarmManageCtrl()
+{
+    return CreateModule(MOD_ALARM_CENTRE);
+}
+
+bool WynData::CreateAlarmLinkCtrl(QWidget* widget)
+{
+    if (Module(MOD_ALARM_LINK))
+        return true;
+    if (!CreateModule(MOD_ALARM_LINK, nullptr, ModuleArgs()))
+        return false;
+    auto* window = qobject_cast<QWidget*>(Module(MOD_ALARM_LINK));
+    if (window && widget)
+        window->move(widget->mapToGlobal(QPoint(100, 100)));
+    return true;
+}
+
+void WynData::CreateAlarmModules()
+{
+    for (int kind : {MOD_ALARM_CENTRE, MOD_ALARM_LINK}) {
+        if (!FindHubModule(kind)) {
+            QBX_INFO("WynData::CreateAlarmModules", "module %s is not part of this build", HubModuleName(kind));
+            continue;
+        }
+        if (kind == MOD_ALARM_CENTRE) {
+            CreateAlarmManageCtrl();
+            if (auto* w = qobject_cast<QWidget*>(Module(kind)))
+                w->hide();
+        } else {
+            CreateAlarmLinkCtrl(Control());
+        }
+    }
+}
+
+bool WynData::CreatePageModule(int kind)
+{
+    switch (kind) {
+    case MOD_TASK_MANAGER:
+        CreateModule(MOD_LIVE_VIEW);
+        if (auto* w = qobject_cast<QWidget*>(Module(MOD_LIVE_VIEW)))
+            w->hide();
+        return CreateTaskCtrlManager(Control());
+    case MOD_ALARM_CENTRE: return CreateAlarmManageCtrl();
+    default: return CreateModule(kind);
+    }
+}
+
+bool WynData::CanShow(int nCallType)
+{
+    const MainCallEntry* entry = findMainCall(nCallType);
+    if (!entry || !FindHubModule(entry->module))
+        return false;
+    return entry->module != MOD_TASK_MANAGER || FindHubModule(MOD_LIVE_VIEW);
 }
 
 void WynData::LoadModuleStep(int step)
@@ -309,11 +418,7 @@ void WynData::MainCall(int nCallType, QString)
     if (auto* plate = m_hub.get<IANPRMonitorComponent>(HUB_PLATE))
         plate->SetRefreshPause(1);
 
-    const MainCallEntry* entry = nullptr;
-    for (const MainCallEntry& e : kMainCalls) {
-        if (unsigned(e.callType) == unsigned(nCallType))
-            entry = &e;
-    }
+    const MainCallEntry* entry = findMainCall(nCallType);
     if (!entry) {
         QBX_INFO("WynData::MainCall", "UiMainCall %d: no module for this type", nCallType);
         return;
@@ -328,7 +433,7 @@ void WynData::MainCall(int nCallType, QString)
             else
                 SetProgressText(tr(entry->title));
         }
-        CreateModule(entry->module);
+        CreatePageModule(entry->module);
         if (entry->module == MOD_TIME_PLAYBACK)
             CreateModule(MOD_LOCAL_PLAYBACK);
         if (entry->title)
@@ -365,14 +470,14 @@ void WynData::CloseCtrl(int nCloseType)
     case 9: CloseVideo<ILiveView>(MOD_IVSB); break;
     case 11: CloseVideo<ILiveView>(MOD_ISD); break;
     case 12: CloseVideo<ILiveView>(MOD_PEOPLE_COUNT); break;
-    default: break; // 10: the face live view is never created
+    case 10: CloseVideo<ILiveView>(MOD_IVSF); break;
+    default: break;
     }
 }
 
 void WynData::HideAllModules()
 {
-    for (int kind : {MOD_LIVE_VIEW, MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LOCAL_CONFIG, MOD_PLATE, MOD_IVSB,
-                     MOD_ISD, MOD_PEOPLE_COUNT, MOD_LOCAL_RES, MOD_TVWALL, MOD_MAP, MOD_TALK}) {
+    for (int kind : kPagedKinds) {
         if (auto* w = qobject_cast<QWidget*>(Module(kind)))
             w->hide();
         if (kind == MOD_PLATE) {
@@ -387,8 +492,7 @@ void WynData::LayoutModules()
     QWidget* control = Control();
     if (!control)
         return;
-    for (int kind : {MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_LOCAL_CONFIG, MOD_PLATE, MOD_IVSB,
-                     MOD_ISD, MOD_PEOPLE_COUNT, MOD_LOCAL_RES, MOD_TVWALL, MOD_MAP, MOD_TALK}) {
+    for (int kind : kPagedKinds) {
         if (auto* w = qobject_cast<QWidget*>(Module(kind)))
             w->setGeometry(control->rect());
     }

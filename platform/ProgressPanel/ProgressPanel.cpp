@@ -12,6 +12,25 @@
 namespace {
 
 QPointer<ProgressDialog> g_dialog;
+ProgressObserver g_observer = nullptr;
+void* g_observerUser = nullptr;
+
+void tellObserver(const char* text, int flag)
+{
+    if (g_observer && text && *text)
+        g_observer(text, flag, g_observerUser);
+}
+
+void echo(const char* text)
+{
+    static QByteArray last;
+    const char* on = getenv("TOLVA_PROGRESS_ECHO");
+    if (!on || strcmp(on, "1") != 0 || !text || !*text || last == text)
+        return;
+    last = text;
+    fprintf(stdout, "progress %s\n", text);
+    fflush(stdout);
+}
 
 QString utf8(const char* text)
 {
@@ -37,23 +56,19 @@ void SetProRange(int low, int high)
         g_dialog->setRange(low, high);
 }
 
-void SetProValue(int step, const char* text, int)
+void SetProValue(int step, const char* text, int flag)
 {
     if (!g_dialog)
         return;
     g_dialog->setValue(step, utf8(text));
-    EchoProgressText(text);
+    echo(text);
+    tellObserver(text, flag);
 }
 
 void EchoProgressText(const char* text)
 {
-    static QByteArray last;
-    const char* on = getenv("TOLVA_PROGRESS_ECHO");
-    if (!on || strcmp(on, "1") != 0 || !text || !*text || last == text)
-        return;
-    last = text;
-    fprintf(stdout, "progress %s\n", text);
-    fflush(stdout);
+    echo(text);
+    tellObserver(text, 0);
 }
 
 void StartWork(const char* title)
@@ -75,4 +90,10 @@ void UnInitProgress()
         g_dialog->deleteLater();
         g_dialog = nullptr;
     }
+}
+
+void SetProgressObserver(ProgressObserver observer, void* user)
+{
+    g_observer = observer;
+    g_observerUser = user;
 }

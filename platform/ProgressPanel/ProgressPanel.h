@@ -15,3 +15,7 @@ void StartWork(const char* title);
 // Subtitle (UTF-8).
 void SetText(const char* text);
 void UnInitProgress();
+// Called on the user-interface thread with every step text (UTF-8) the window
+// shows or echoes; flag 1 marks a failure. One observer; null removes it.
+typedef void (*ProgressObserver)(const char* text, int flag, void* user);
+void SetProgressObserver(ProgressObserver observer, void* user);

@@ -823,7 +823,29 @@ void FakeModule::SetComPort(int port)
     Record(name + QStringLiteral(".SetComPort(%1)").arg(port));
 }
 
+void FakeModule::SetNetFlag(int flag)
+{
+    Record(name + QStringLiteral(".SetNetFlag(%1)").arg(flag));
+}
+
+void FakeModule::OnDealALarmSound()
+{
+    Record(name + QStringLiteral(".OnDealALarmSound"));
+}
+
 // Each interface's signal connects as a module does it.
+QMetaObject::Connection FakeModule::ConnectSendAlarmCount(QObject* r, std::function<void(int)> f, Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnSendAlarmCount, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectShowAlarmMgr(QObject* r, std::function<void()> f, Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnShowAlarmMgr, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectSoundOpen(QObject* r, std::function<void()> f, Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnSoundOpen, r, std::move(f), t);
+}
 QMetaObject::Connection FakeModule::ConnectRealSwitchShowCtrl(QObject* r, std::function<void(int, QWidget*)> f,
                                                               Qt::ConnectionType t)
 {

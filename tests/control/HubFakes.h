@@ -19,6 +19,8 @@
 #include "components/Task/ITaskComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "sdk/Src/PavoRecordsUsers.h"
+#include "ui/AlarmLink/IAlarmLinkCtrl.h"
+#include "ui/AlarmManage/IAlarmManageCtrl.h"
 #include "ui/common/INotice.h"
 #include "ui/emap/IEmapCtrl.h"
 #include "ui/emap/IPlaybackPopup.h"
@@ -191,7 +193,9 @@ class FakeModule : public QWidget,
                    public Wyn::IRealPlayPopup,
                    public Wyn::IPlaybackPopup,
                    public Wyn::IMiniPlatePopup,
-                   public Wyn::IEntrancePopup {
+                   public Wyn::IEntrancePopup,
+                   public Wyn::IAlarmManageCtrl,
+                   public Wyn::IAlarmLinkCtrl {
     Q_OBJECT
 public:
     FakeModule(int kind, QWidget* parent, const Wyn::ModuleArgs& args);
@@ -333,7 +337,18 @@ public:
     QMetaObject::Connection ConnectMsgPtzOpr(QObject* r, std::function<void(int, int, int)> f,
                                              Qt::ConnectionType t) override;
 
+    // Alarm centre and alarm linkage.
+    void SetNetFlag(int flag) override;
+    QMetaObject::Connection ConnectSendAlarmCount(QObject* r, std::function<void(int)> f,
+                                                  Qt::ConnectionType t) override;
+    void OnDealALarmSound() override;
+    QMetaObject::Connection ConnectShowAlarmMgr(QObject* r, std::function<void()> f, Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectSoundOpen(QObject* r, std::function<void()> f, Qt::ConnectionType t) override;
+
 signals:
+    void sgnSendAlarmCount(int count);
+    void sgnShowAlarmMgr();
+    void sgnSoundOpen();
     void sgnRealSwitchShowCtrl(int moduleId, QWidget* widget);
     void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
     void sgnShowAlarmSendDlg(QWidget* from);

@@ -372,9 +372,12 @@ TEST_F(Hub, ClientInitOkCompletesTheLogin)
         EXPECT_EQ(hub->Module(kind), nullptr) << HubModuleName(kind);
     const QStringList created = JournalOf(QStringLiteral("create:"));
     // The device tree module comes last, and stays hidden behind the live view.
+    // Then the alarm centre and the alarm linkage, so that alarms are counted from the start.
     EXPECT_EQ(created.mid(1),
               QStringList({"create:QSnapPic", "create:QRealMonitorCtrl", "create:QTalkMonitorCtrl",
-                           "create:QLocalConfigCtrl", "create:QAlarmSendCtrl", "create:QDeviceTreeModule"}));
+                           "create:QLocalConfigCtrl", "create:QAlarmSendCtrl", "create:QDeviceTreeModule",
+                           "create:QAlarmManageCtrl", "create:QAlarmLinkCtrl"}));
+    EXPECT_FALSE(module(MOD_ALARM_CENTRE)->isVisible());
     if (QWidget* tree = qobject_cast<QWidget*>(hub->Module(MOD_DEVICE_TREE))) {
         EXPECT_FALSE(tree->isVisible());
     }
@@ -467,13 +470,13 @@ TEST_F(Hub, UiMainCallShowsExactlyOneModuleOrLogsThatItIsNotAvailable)
         {1, MOD_TIME_PLAYBACK},
         {2, MOD_PLATE},
         {3, MOD_MAP},
-        {4, -1},
-        {5, -1},
-        {6, -1},
+        {4, MOD_TASK_MANAGER},
+        {5, MOD_ALARM_SCHEME},
+        {6, MOD_ALARM_CENTRE},
         {7, -1},
         {8, MOD_TALK},
         {9, MOD_IVSB},
-        {10, -1},
+        {10, MOD_IVSF},
         {11, MOD_ISD},
         {12, MOD_PEOPLE_COUNT},
         {13, -1},
@@ -484,9 +487,11 @@ TEST_F(Hub, UiMainCallShowsExactlyOneModuleOrLogsThatItIsNotAvailable)
         {-1, -1},
         {-2, -1},
     };
-    const int showable[] = {MOD_LIVE_VIEW,    MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_PLATE,
-                            MOD_MAP,          MOD_TALK,          MOD_IVSB,           MOD_ISD,
-                            MOD_PEOPLE_COUNT, MOD_LOCAL_RES,     MOD_LOCAL_CONFIG};
+    const int showable[] = {MOD_LIVE_VIEW,    MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK,
+                            MOD_PLATE,        MOD_MAP,           MOD_TALK,
+                            MOD_IVSB,         MOD_ISD,           MOD_PEOPLE_COUNT,
+                            MOD_LOCAL_RES,    MOD_LOCAL_CONFIG,  MOD_TASK_MANAGER,
+                            MOD_ALARM_SCHEME, MOD_ALARM_CENTRE,  MOD_IVSF};
     control->show();
     for (const Case& c : cases) {
         control->UiMainCall(c.type, QStringLiteral("ignored"));
@@ -549,9 +554,9 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
     // The group change walks the module list in creation order.
     fromThread([&] { bridge->OnGroupChange(3, "dep-9"); });
     QStringList group;
-    for (const char* n : {"QRealMonitorCtrl", "QTalkMonitorCtrl", "QLocalConfigCtrl", "QTimePlayBackCtrl", "QEmapCtrl",
-                          "QANPRMonitorCtrl", "QTVMatrixTaskCtrl", "QRealMonitorIVSB", "QRealMonitorISD", "QIvsPcCtrl",
-                          "QLocalResMgrCtrl"})
+    for (const char* n : {"QRealMonitorCtrl", "QTalkMonitorCtrl", "QLocalConfigCtrl", "QAlarmManageCtrl",
+                          "QAlarmLinkCtrl", "QTimePlayBackCtrl", "QEmapCtrl", "QANPRMonitorCtrl", "QTVMatrixTaskCtrl",
+                          "QRealMonitorIVSB", "QRealMonitorISD", "QIvsPcCtrl", "QLocalResMgrCtrl"})
         group << QLatin1String(n) + QStringLiteral(".OnGroupChange(3,dep-9)");
     EXPECT_EQ(Journal(), group);
 
@@ -588,6 +593,7 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
     ASSERT_EQ(menu->count(), 1);
     EXPECT_EQ(JournalOf(QStringLiteral("Q")).filter(QStringLiteral("OnLoginComplete")),
               QStringList({"QRealMonitorCtrl.OnLoginComplete", "QTimePlayBackCtrl.OnLoginComplete",
+                           "QAlarmManageCtrl.OnLoginComplete", "QAlarmLinkCtrl.OnLoginComplete",
                            "QRealMonitorIVSB.OnLoginComplete", "QRealMonitorISD.OnLoginComplete",
                            "QIvsPcCtrl.OnLoginComplete", "QANPRMonitorCtrl.OnLoginComplete",
                            "QEmapCtrl.OnLoginComplete", "QTalkMonitorCtrl.OnLoginComplete"}));
@@ -873,6 +879,125 @@ TEST_F(Hub, ModulesAskingToBeShownSwitchThePageMenu)
     }
     QMetaObject::invokeMethod(hub, "OnShowAlarmManage");
     EXPECT_EQ(menu->last().at(0).toInt(), 6);
+}
+
+// The alarm centre and the alarm linkage, made at Client Init OK, reach the page through the hub.
+TEST_F(Hub, TheAlarmModulesReachThePage)
+{
+    hub->SetNetFlag(1);
+    loginOk();
+    auto* centre = qobject_cast<fakes::FakeModule*>(hub->Module(MOD_ALARM_CENTRE));
+    auto* link = qobject_cast<fakes::FakeModule*>(hub->Module(MOD_ALARM_LINK));
+    ASSERT_NE(centre, nullptr);
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(JournalOf(QStringLiteral("QAlarmManageCtrl.SetNetFlag")).contains("QAlarmManageCtrl.SetNetFlag(0)"));
+    // The linkage window has no parent and stands 100 pixels into the control.
+    EXPECT_EQ(link->parentWidget(), nullptr);
+    EXPECT_EQ(link->pos(), control->mapToGlobal(QPoint(100, 100)));
+
+    QSignalSpy sound(control, &TolvaOcxQt::EnbaleAlarmSound);
+    QSignalSpy count(control, &TolvaOcxQt::UpdateAlarmCount);
+    emit centre->sgnSendAlarmCount(7);
+    emit link->sgnSoundOpen();
+    QMetaObject::invokeMethod(hub, "OnAlarmTimer");
+    ASSERT_EQ(count.count(), 1);
+    EXPECT_EQ(count.at(0).at(0).toInt(), 7);
+    EXPECT_EQ(sound.count(), 1);
+
+    fakes::ClearJournal();
+    control->CloseAlarmSound();
+    EXPECT_EQ(Journal(), QStringList({"QAlarmLinkCtrl.OnDealALarmSound"}));
+
+    menu->clear();
+    emit link->sgnShowAlarmMgr();
+    ASSERT_EQ(menu->count(), 1);
+    EXPECT_EQ(menu->at(0).at(0).toInt(), 6);
+
+    // A second login makes the links once, with the new windows.
+    control->Logout();
+    loginOk();
+    fakes::ClearJournal();
+    control->CloseAlarmSound();
+    EXPECT_EQ(Journal(), QStringList({"QAlarmLinkCtrl.OnDealALarmSound"}));
+}
+
+// After a logout the alarm timer runs again for the next login.
+TEST_F(Hub, AlarmCountsReachThePageAfterALogoutAndLogin)
+{
+    loginOk();
+    control->Logout();
+    loginOk();
+    QSignalSpy count(control, &TolvaOcxQt::UpdateAlarmCount);
+    emit qobject_cast<fakes::FakeModule*>(hub->Module(MOD_ALARM_CENTRE))->sgnSendAlarmCount(3);
+    ASSERT_TRUE(count.wait(5000));
+    EXPECT_EQ(count.at(0).at(0).toInt(), 3);
+}
+
+TEST_F(Hub, TheTaskEntranceMakesTheLiveViewFirst)
+{
+    // A registered task module is created with the live view it works in.
+    control->show();
+    loginOk();
+    control->UiMainCall(-2, QString());
+    delete hub->Module(MOD_LIVE_VIEW);
+    fakes::ClearJournal();
+    control->UiMainCall(4, QString());
+    EXPECT_EQ(JournalOf(QStringLiteral("create:")),
+              QStringList({"create:QRealMonitorCtrl", "create:QTaskCtrlManager"}));
+    auto* tasks = qobject_cast<fakes::FakeModule*>(hub->Module(MOD_TASK_MANAGER));
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_EQ(tasks->args.liveView, hub->Module(MOD_LIVE_VIEW));
+    EXPECT_FALSE(module(MOD_LIVE_VIEW)->isVisible());
+    EXPECT_EQ(tasks->geometry(), control->rect());
+    control->UiMainCall(10, QString());
+    EXPECT_TRUE(module(MOD_IVSF)->isVisible());
+    EXPECT_FALSE(tasks->isVisible());
+}
+
+// Which menu entries the page enables follows what the build registered.
+TEST_F(Hub, CanShowFollowsTheRegisteredModules)
+{
+    const int types[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16};
+    for (int type : types)
+        EXPECT_TRUE(WynData::CanShow(type)) << type;
+    for (int type : {-2, -1, 13, 15, 17})
+        EXPECT_FALSE(WynData::CanShow(type)) << type;
+    struct Case {
+        int kind;
+        int type;
+    } absent[] = {{MOD_ALARM_CENTRE, 6}, {MOD_TASK_MANAGER, 4}, {MOD_LIVE_VIEW, 4}, {MOD_IVSF, 10}, {MOD_TVWALL, 7}};
+    for (const Case& c : absent) {
+        fakes::RegisterAll();
+        RegisterHubModule(c.kind, nullptr);
+        EXPECT_FALSE(WynData::CanShow(c.type)) << HubModuleName(c.kind);
+    }
+    fakes::RegisterAll();
+}
+
+// Without alarm modules in the build the login completes and nothing is made for them.
+TEST_F(Hub, AlarmModulesLeftOutOfTheBuildAreSkippedAtLogin)
+{
+    RegisterHubModule(MOD_ALARM_CENTRE, nullptr);
+    RegisterHubModule(MOD_ALARM_LINK, nullptr);
+    loginOk();
+    EXPECT_TRUE(hub->IsLoginComplete());
+    EXPECT_EQ(hub->Module(MOD_ALARM_CENTRE), nullptr);
+    EXPECT_EQ(hub->Module(MOD_ALARM_LINK), nullptr);
+    EXPECT_TRUE(logText().contains("module QAlarmLinkCtrl is not part of this build"));
+    control->CloseAlarmSound(); // nothing to reach
+    control->UiMainCall(6, QString());
+    EXPECT_TRUE(logText().contains("UiMainCall 6: module QAlarmManageCtrl not available"));
+}
+
+// A failed login's progress window closes at the logout that follows.
+TEST_F(Hub, LogoutClosesTheProgressWindowOfAFailedLogin)
+{
+    login({{20, "Login Fail - Invalid Password"}});
+    ASSERT_TRUE(progressOpen());
+    control->Logout();
+    EXPECT_FALSE(progressOpen());
+    loginOk();
+    EXPECT_TRUE(hub->IsLoginComplete());
 }
 
 TEST_F(Hub, TaskNotificationsOfTypeZeroSaveTheTaskList)

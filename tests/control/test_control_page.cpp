@@ -19,11 +19,19 @@ struct PageRun {
     QString err;
 };
 
+// The page keeps its login fields under the user's configuration folder: a private one.
+QString configHome()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
 PageRun runPage(const QStringList& args, const QByteArray& input, const QProcessEnvironment& extra = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
     for (const QString& k : extra.keys())
         env.insert(k, extra.value(k));
     p.setProcessEnvironment(env);
@@ -175,24 +183,36 @@ TEST(Page, ThePasswordIsNeverEchoedNorLogged)
     EXPECT_FALSE(r.out.contains(QStringLiteral("Secret-From-Env-93")));
     EXPECT_FALSE(r.err.contains(QStringLiteral("Secret-From-Env-93")));
 
-    r = runPage(args + QStringList{"--password", "Secret-On-Line-17"},
-                "call Login(\"127.0.0.1\", 1, \"u\", \"Secret-In-Call-5\", \"en\")\n", env);
+    // The password is never taken from the command line, where every local user reads it.
+    r = runPage(args + QStringList{"--password", "Secret-On-Line-17"}, "");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("--password is not taken"))) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("return Login")));
+
+    // The first line of standard input, with --password-stdin; the lines after it are page calls.
+    r = runPage(args + QStringList{"--password-stdin"},
+                "Secret-On-Stdin-17\ncall Login(\"127.0.0.1\", 1, \"u\", \"Secret-In-Call-5\", \"en\")\n"
+                "call GetVersion()\n",
+                env);
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* secret : {"Secret-On-Line-17", "Secret-In-Call-5"}) {
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("return Login\n"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("return GetVersion 3.11.000.427277\n"))) << r.out.toStdString();
+    for (const char* secret : {"Secret-On-Stdin-17", "Secret-In-Call-5", "Secret-From-Env-93"}) {
         EXPECT_FALSE(r.out.contains(QLatin1String(secret)));
         EXPECT_FALSE(r.err.contains(QLatin1String(secret)));
     }
     QFile log(QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/tolvac3_log.log"));
     if (log.open(QIODevice::ReadOnly)) {
         const QByteArray text = log.readAll();
-        EXPECT_FALSE(text.contains("Secret-On-Line-17"));
+        EXPECT_FALSE(text.contains("Secret-On-Stdin-17"));
         EXPECT_FALSE(text.contains("Secret-In-Call-5"));
         EXPECT_FALSE(text.contains("Secret-From-Env-93"));
     }
 }
 
-// Runs the page logged in to tolva-sim until `until` appears in its output or the time is up.
-QString pageAgainstSim(const char* password, const QString& until)
+// Runs the page logged in to tolva-sim until `until` appears in its output or the time is up;
+// the password comes from TOLVA_PASSWORD or, with viaStdin, the first line of standard input.
+QString pageAgainstSim(const char* password, const QString& until, bool viaStdin = false)
 {
     simtest::SimProcess sim;
     if (!sim.startDefault())
@@ -200,12 +220,19 @@ QString pageAgainstSim(const char* password, const QString& until)
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TOLVA_PASSWORD"), QString::fromLatin1(password));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
+    env.remove(QStringLiteral("TOLVA_PASSWORD"));
+    if (!viaStdin)
+        env.insert(QStringLiteral("TOLVA_PASSWORD"), QString::fromLatin1(password));
     p.setProcessEnvironment(env);
-    p.start(QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/tolva-page"),
-            {QStringLiteral("--server"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-             QString::number(sim.port()), QStringLiteral("--user"), QStringLiteral("admin"),
-             QStringLiteral("--language"), QStringLiteral("en")});
+    QStringList args = {QStringLiteral("--server"),   QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                        QString::number(sim.port()),  QStringLiteral("--user"),    QStringLiteral("admin"),
+                        QStringLiteral("--language"), QStringLiteral("en")};
+    if (viaStdin)
+        args << QStringLiteral("--password-stdin");
+    p.start(QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/tolva-page"), args);
+    if (viaStdin && p.waitForStarted(10000))
+        p.write(QByteArray(password) + '\n');
     QString out;
     QElapsedTimer t;
     t.start();
@@ -234,6 +261,13 @@ TEST(Page, LoginAgainstTheSimulatorPrintsEveryStepThenTheMenuSwitch)
         at = found + step.size();
     }
     EXPECT_FALSE(out.contains(QLatin1String("Login Fail"))) << out.toStdString();
+}
+
+TEST(Page, APasswordOnStandardInputLogsIn)
+{
+    const QString out = pageAgainstSim("s3cret", QStringLiteral("event switchMenu(-1)"), true);
+    EXPECT_TRUE(out.contains(QLatin1String("progress Client Init OK\n"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QLatin1String("event switchMenu(-1)\n"))) << out.toStdString();
 }
 
 TEST(Page, AWrongPasswordPrintsItsFailureAndNoMenuSwitch)

@@ -214,6 +214,33 @@ TEST_F(LiveOps, FpsIsDrawnInTheCornerOfPlayingWindowsOnlyWhileSwitchedOn)
     EXPECT_TRUE(WaitFor([&] { return WhiteInCorner(0) == 0; }));
 }
 
+// A playing window's title is its channel's name in the organisation, in the bottom left corner.
+TEST_F(LiveOps, APlayingWindowShowsItsChannelsNameAsItsTitle)
+{
+    vwtest::FakeDevices devices;
+    devices.names[kRed] = "Gate North";
+    wnd->SetDeviceInfoComponent(&devices);
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_EQ(wnd->OpenVideo(kBlue, 1, 1, 1, 0), 0); // no name in the organisation: its id
+    ASSERT_TRUE(Shows(0, QColor(255, 0, 0)));
+    EXPECT_EQ(Record(0).strTitle, QStringLiteral("Gate North"));
+    EXPECT_EQ(Record(1).strTitle, QString::fromLatin1(kBlue));
+    auto whiteInTitle = [&](int w) {
+        QRect r;
+        wnd->GetWndRect(w, &r, nullptr);
+        const QImage shot = wnd->grab(QRect(r.left(), r.bottom() - 22, 120, 22)).toImage();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                n += Near(shot.pixelColor(x, y), Qt::white, 60) ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(WaitFor([&] { return whiteInTitle(0) > 10; }));
+    EXPECT_EQ(whiteInTitle(2), 0); // an idle window has no title
+    ASSERT_EQ(wnd->CloseVideoByWnd(0), 0);
+    EXPECT_TRUE(Record(0).strTitle.isEmpty());
+}
+
 TEST_F(LiveOps, AClosedWindowKeepsItsLastPictureOnlyWhenAsked)
 {
     ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);

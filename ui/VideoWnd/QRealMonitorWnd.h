@@ -261,6 +261,8 @@ private:
     void DetachPortOverlay(int port);
     static void OnPortDraw(long port, QPainter* dc, void* user);
     void DrawFps(int port, QPainter* dc);
+    // The window's title over its video: its channel's name.
+    static void DrawTitle(const QString& title, QPainter* dc);
     // True without device-information component (the server checks again).
     bool HasLiveRight(const QByteArray& cameraId) const;
     void TakeOpenOptions(RealWndInfo* info) const;

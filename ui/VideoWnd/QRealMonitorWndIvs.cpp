@@ -97,19 +97,20 @@ void QRealMonitorWnd::OnPortDraw(long port, QPainter* dc, void* user)
     auto* self = static_cast<QRealMonitorWnd*>(user);
     if (!self || !dc)
         return;
+    const RealWndInfo* shown = nullptr;
+    for (int i = 0; i < self->m_infos.size() && !shown; ++i) {
+        if (self->Real(i)->nPort == int(port))
+            shown = self->Real(i);
+    }
+    // The title first: the overlays draw over it.
+    if (shown)
+        DrawTitle(shown->strTitle, dc);
     if (self->m_pIvsDraw && self->m_ivsPorts.count(int(port)))
         self->m_pIvsDraw->GetDrawCallback()(port, dc, self->m_pIvsDraw);
     if (self->m_bShowFps)
         self->DrawFps(int(port), dc);
-    if (!self->m_drawCallback)
-        return;
-    for (int i = 0; i < self->m_infos.size(); ++i) {
-        const RealWndInfo* info = self->Real(i);
-        if (info->nPort == int(port)) {
-            self->m_drawCallback(info->nLiveSession, dc, self->m_drawUser);
-            return;
-        }
-    }
+    if (self->m_drawCallback && shown)
+        self->m_drawCallback(shown->nLiveSession, dc, self->m_drawUser);
 }
 
 int QRealMonitorWnd::SetIvsInfo(const QString& cameraId, int alarmType, int, const QString&, const char* data,

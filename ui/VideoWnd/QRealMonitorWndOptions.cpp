@@ -160,6 +160,7 @@ void QRealMonitorWnd::TakeOpenOptions(RealWndInfo* info) const
     const QByteArray id = info->strCameraId.toUtf8();
     const bool known = m_pDeviceInfo && m_pDeviceInfo->GetChnlInfo(id.constData(), &channel) == 0;
     info->nCameraFun = known ? CameraFunOf(channel) : 3;
+    info->strTitle = known && !channel.strName.empty() ? QString::fromStdString(channel.strName) : info->strCameraId;
     if (m_bMultiCast && known) {
         info->strMultiCastIp = QString::fromStdString(channel.strMulticastIp);
         info->nMultiCastPort = channel.nMulticastPort;
@@ -183,6 +184,23 @@ void QRealMonitorWnd::KeepLastFrame(int window)
     const QPixmap last = surface->grab();
     m_pSmartWnd->SetWndBackground(window, 0);
     m_pSmartWnd->SetWndPixmap(window, &last, 0, 0, 1.0, 1.0, 0);
+}
+
+void QRealMonitorWnd::DrawTitle(const QString& title, QPainter* dc)
+{
+    if (title.isEmpty() || !dc->device())
+        return;
+    QFont font = dc->font();
+    font.setPixelSize(14);
+    dc->setFont(font);
+    const QFontMetrics fm(font);
+    const QString text = fm.elidedText(title, Qt::ElideRight, dc->device()->width() / 2);
+    const int height = fm.height() + 6;
+    // In the bottom left corner: the top holds the frame rate and the overlay's counts.
+    const QRect box(0, dc->device()->height() - height, fm.horizontalAdvance(text) + 12, height);
+    dc->fillRect(box, QColor(0, 0, 0, 150));
+    dc->setPen(Qt::white);
+    dc->drawText(box.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 void QRealMonitorWnd::DrawFps(int port, QPainter* dc)

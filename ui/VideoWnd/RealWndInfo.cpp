@@ -7,6 +7,7 @@ void RealWndInfo::Reset()
     BaseWndInfo::Reset();
     nVideoState = VideoIdle;
     strCameraId.clear();
+    strTitle.clear();
     nManufacturer = 0;
     nStreamType = nPrevStreamType = 1;
     nLiveSession = 0;

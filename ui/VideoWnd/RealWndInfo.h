@@ -15,6 +15,7 @@ public:
 
     int nVideoState = VideoIdle;
     QString strCameraId;        // empty when the window is free
+    QString strTitle;           // the channel's name in the organisation (its id when unknown)
     int nManufacturer = 0;      // 1 the platform's own devices, 2 the other vendor's
     int nStreamType = 1;        // 1 main, 2 assist, 3 third
     int nPrevStreamType = 1;    // before the last stream switch

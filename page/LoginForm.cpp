@@ -1,0 +1,207 @@
+#include "LoginForm.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kServerKey = "login/server";
+const char* const kPortKey = "login/port";
+const char* const kUserKey = "login/user";
+const char* const kLanguageKey = "login/language";
+
+} // namespace
+
+LoginForm::LoginForm(const QString& settingsFile, QWidget* parent) : QWidget(parent), m_settingsFile(settingsFile)
+{
+    setObjectName(QStringLiteral("LoginForm"));
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("title"));
+    QFont big = m_title->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    m_title->setFont(big);
+    m_server = new QLineEdit(this);
+    m_server->setObjectName(QStringLiteral("server"));
+    m_server->setMaxLength(255);
+    m_port = new QLineEdit(this);
+    m_port->setObjectName(QStringLiteral("port"));
+    m_port->setMaxLength(5);
+    m_user = new QLineEdit(this);
+    m_user->setObjectName(QStringLiteral("user"));
+    m_user->setMaxLength(63);
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("password"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setMaxLength(63);
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("language"));
+    m_language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    m_language->addItem(QString::fromUtf8("中文"), QStringLiteral("zh"));
+    m_login = new QPushButton(this);
+    m_login->setObjectName(QStringLiteral("login"));
+    m_login->setDefault(true);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("message"));
+    m_message->setWordWrap(true);
+    m_message->setMinimumHeight(40);
+
+    m_serverLabel = new QLabel(this);
+    m_portLabel = new QLabel(this);
+    m_userLabel = new QLabel(this);
+    m_passwordLabel = new QLabel(this);
+    m_languageLabel = new QLabel(this);
+    auto* fields = new QFormLayout();
+    fields->addRow(m_serverLabel, m_server);
+    fields->addRow(m_portLabel, m_port);
+    fields->addRow(m_userLabel, m_user);
+    fields->addRow(m_passwordLabel, m_password);
+    fields->addRow(m_languageLabel, m_language);
+
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("loginBox"));
+    box->setFixedWidth(420);
+    auto* inner = new QVBoxLayout(box);
+    inner->addWidget(m_title);
+    inner->addSpacing(12);
+    inner->addLayout(fields);
+    inner->addWidget(m_login);
+    inner->addWidget(m_message);
+    auto* outer = new QVBoxLayout(this);
+    outer->addStretch(1);
+    outer->addWidget(box, 0, Qt::AlignHCenter);
+    outer->addStretch(2);
+
+    // Return in any field logs in, as the button does.
+    for (QLineEdit* edit : {m_server, m_port, m_user, m_password})
+        connect(edit, &QLineEdit::returnPressed, this, &LoginForm::Submit);
+    connect(m_login, &QPushButton::clicked, this, &LoginForm::Submit);
+    connect(m_language, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { emit languageChanged(Language()); });
+
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    Fill(settings.value(QLatin1String(kServerKey)).toString(), settings.value(QLatin1String(kPortKey)).toString(),
+         settings.value(QLatin1String(kUserKey)).toString(), settings.value(QLatin1String(kLanguageKey)).toString());
+    retranslate();
+    FocusFirstEmpty();
+}
+
+void LoginForm::Fill(const QString& server, const QString& port, const QString& user, const QString& language)
+{
+    if (!server.isEmpty())
+        m_server->setText(server.left(255));
+    if (!port.isEmpty())
+        m_port->setText(port.left(5));
+    if (!user.isEmpty())
+        m_user->setText(user.left(63));
+    const int index = m_language->findData(language);
+    if (index >= 0)
+        m_language->setCurrentIndex(index);
+}
+
+void LoginForm::SetPassword(const QString& password)
+{
+    m_password->setText(password);
+}
+
+void LoginForm::ClearPassword()
+{
+    m_password->clear();
+}
+
+QString LoginForm::Language() const
+{
+    return m_language->currentData().toString();
+}
+
+void LoginForm::ShowMessage(const QString& text, bool failure)
+{
+    m_message->setStyleSheet(failure ? QStringLiteral("color: #c62828; font-weight: bold;") : QString());
+    m_message->setText(text);
+}
+
+QString LoginForm::Message() const
+{
+    return m_message->text();
+}
+
+void LoginForm::SetBusy(bool busy)
+{
+    m_busy = busy;
+    m_login->setEnabled(!busy);
+}
+
+bool LoginForm::Submit()
+{
+    if (m_busy)
+        return false;
+    const QString server = m_server->text().trimmed();
+    if (server.isEmpty()) {
+        ShowMessage(tr("Enter the server's address."), true);
+        m_server->setFocus();
+        return false;
+    }
+    bool ok = false;
+    const int port = m_port->text().trimmed().toInt(&ok);
+    if (!ok || port < 1 || port > 65535) {
+        ShowMessage(tr("The port takes a number from 1 to 65535."), true);
+        m_port->setFocus();
+        return false;
+    }
+    if (m_user->text().trimmed().isEmpty()) {
+        ShowMessage(tr("Enter the user name."), true);
+        m_user->setFocus();
+        return false;
+    }
+    ShowMessage(tr("Logging in..."), false);
+    Remember();
+    emit loginRequested(server, port, m_user->text().trimmed(), m_password->text(), Language());
+    return true;
+}
+
+void LoginForm::FocusFirstEmpty()
+{
+    for (QLineEdit* edit : {m_server, m_port, m_user, m_password}) {
+        if (edit->text().isEmpty()) {
+            edit->setFocus();
+            return;
+        }
+    }
+    m_password->setFocus();
+}
+
+void LoginForm::Remember() const
+{
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    settings.setValue(QLatin1String(kServerKey), m_server->text().trimmed());
+    settings.setValue(QLatin1String(kPortKey), m_port->text().trimmed());
+    settings.setValue(QLatin1String(kUserKey), m_user->text().trimmed());
+    settings.setValue(QLatin1String(kLanguageKey), Language());
+    settings.sync();
+}
+
+void LoginForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void LoginForm::retranslate()
+{
+    m_title->setText(tr("Tolva operator console"));
+    m_serverLabel->setText(tr("Server"));
+    m_portLabel->setText(tr("Port"));
+    m_userLabel->setText(tr("User"));
+    m_passwordLabel->setText(tr("Password"));
+    m_languageLabel->setText(tr("Language"));
+    m_login->setText(tr("Log in"));
+}

@@ -1,0 +1,261 @@
+#include "PageWindow.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "LoginForm.h"
+#include "PageMenu.h"
+#include "PageMenuTable.h"
+
+PageWindow::PageWindow(CallFn call, CanShowFn canShow, const QString& settingsFile, QWidget* parent)
+    : QWidget(parent), m_call(std::move(call)), m_canShow(std::move(canShow))
+{
+    setObjectName(QStringLiteral("PageWindow"));
+    setWindowTitle(tr("Tolva operator console"));
+    m_pages = new QStackedWidget(this);
+    m_form = new LoginForm(settingsFile, m_pages);
+    m_console = new QWidget(m_pages);
+    m_menu = new PageMenu(m_console);
+    m_controlArea = new QWidget(m_console);
+    m_controlArea->setObjectName(QStringLiteral("controlArea"));
+    auto* area = new QVBoxLayout(m_controlArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    auto* console = new QHBoxLayout(m_console);
+    console->setContentsMargins(0, 0, 0, 0);
+    console->setSpacing(0);
+    console->addWidget(m_menu);
+    console->addWidget(m_controlArea, 1);
+    m_pages->addWidget(m_form);
+    m_pages->addWidget(m_console);
+
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setStyleSheet(QStringLiteral("background: #fff4c2; color: #333; padding: 4px 10px;"));
+    m_notice->setWordWrap(true);
+    m_notice->hide();
+    m_noticeTimer = new QTimer(this);
+    m_noticeTimer->setSingleShot(true);
+    connect(m_noticeTimer, &QTimer::timeout, m_notice, &QLabel::hide);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_notice);
+
+    connect(m_form, &LoginForm::loginRequested, this, &PageWindow::login);
+    connect(m_menu, &PageMenu::entryClicked, this, &PageWindow::showModule);
+    connect(m_menu, &PageMenu::logoutClicked, this, [this] {
+        logout();
+        showLoginForm(QString(), false);
+    });
+    connect(m_menu, &PageMenu::soundClicked, this, [this] {
+        m_call(QStringLiteral("CloseAlarmSound"), {});
+        m_menu->ShowSound(false);
+    });
+    connect(m_form, &LoginForm::languageChanged, this, &PageWindow::loadTranslation);
+    m_menu->Refresh(m_canShow);
+}
+
+PageWindow::~PageWindow()
+{
+    // The control belongs to whoever created it, not to the window.
+    if (m_control)
+        m_control->setParent(nullptr);
+}
+
+void PageWindow::SetControl(QWidget* control)
+{
+    m_control = control;
+    if (!control)
+        return;
+    m_controlArea->layout()->addWidget(control);
+    control->show();
+}
+
+void PageWindow::SetTranslationFolder(const QString& folder)
+{
+    m_translationFolder = folder;
+    loadTranslation(m_form->Language());
+}
+
+void PageWindow::loadTranslation(const QString& language)
+{
+    if (m_translationFolder.isEmpty())
+        return;
+    QCoreApplication::removeTranslator(&m_translator);
+    const QString folder = m_translationFolder + QStringLiteral("/Language_") + language;
+    if (m_translator.load(QStringLiteral("TolvaPage_") + language, folder))
+        QCoreApplication::installTranslator(&m_translator);
+    setWindowTitle(tr("Tolva operator console"));
+}
+
+bool PageWindow::IsConsoleShown() const
+{
+    return m_pages->currentWidget() == m_console;
+}
+
+QString PageWindow::Notice() const
+{
+    return m_notice->isHidden() ? QString() : m_notice->text();
+}
+
+void PageWindow::OnPageEvent(const QString& name, const QVariantList& args)
+{
+    // The control emits its events from inside its own work (the login's
+    // completion, a deleted user): the page answers after it has returned.
+    QMetaObject::invokeMethod(
+        this, [this, name, args] { handleEvent(name, args); }, Qt::QueuedConnection);
+}
+
+void PageWindow::handleEvent(const QString& name, const QVariantList& args)
+{
+    const int value = args.isEmpty() ? 0 : args.first().toInt();
+    if (name == QLatin1String("switchMenu")) {
+        const int entry = MenuOfSwitch(value);
+        if (entry == -2)
+            return;
+        if (value == -1)
+            showConsole();
+        if (IsConsoleShown())
+            showModule(entry);
+    } else if (name == QLatin1String("UpdateAlarmCount")) {
+        m_menu->SetAlarmCount(value);
+    } else if (name == QLatin1String("EnbaleAlarmSound")) {
+        m_menu->ShowSound(true);
+    } else if (name == QLatin1String("OnNotifyLogout")) {
+        logout();
+        showLoginForm(tr("Your user was deleted on the platform: you are logged out."), true);
+    } else if (name == QLatin1String("UpLoadPicInfo")) {
+        showNotice(args.isEmpty() ? QString() : args.first().toString());
+    }
+}
+
+void PageWindow::OnProgress(const QString& text, bool failure)
+{
+    QMetaObject::invokeMethod(
+        this, [this, text, failure] { handleProgress(text, failure); }, Qt::QueuedConnection);
+}
+
+void PageWindow::handleProgress(const QString& text, bool failure)
+{
+    if (!m_loggingIn || text.isEmpty())
+        return;
+    m_form->ShowMessage(text, failure);
+    if (failure) {
+        // The login has ended: the hub is reset so that the next one starts afresh.
+        m_loggingIn = false;
+        m_call(QStringLiteral("Logout"), {0});
+        m_form->SetBusy(false);
+    }
+}
+
+void PageWindow::LoginWith(const QString& server, int port, const QString& user, const QString& password,
+                           const QString& language)
+{
+    m_form->Fill(server, port > 0 ? QString::number(port) : QString(), user, language);
+    m_form->SetPassword(password);
+    m_form->Submit();
+}
+
+void PageWindow::login(const QString& server, int port, const QString& user, const QString& password,
+                       const QString& language)
+{
+    m_loggingIn = true;
+    m_form->SetBusy(true);
+    m_call(QStringLiteral("Login"), {server, port, user, password, language});
+}
+
+void PageWindow::showConsole()
+{
+    m_loggingIn = false;
+    m_form->SetBusy(false);
+    m_form->ClearPassword();
+    m_form->ShowMessage(QString(), false);
+    m_menu->Refresh(m_canShow);
+    m_pages->setCurrentWidget(m_console);
+}
+
+void PageWindow::showModule(int callType)
+{
+    QAbstractButton* entry = m_menu->Entry(callType);
+    if (!entry || !entry->isEnabled()) {
+        m_menu->Mark(m_menu->Marked());
+        return;
+    }
+    m_menu->Mark(callType);
+    m_call(QStringLiteral("UiMainCall"), {callType, QString()});
+}
+
+void PageWindow::showLoginForm(const QString& message, bool failure)
+{
+    m_menu->Mark(-1);
+    m_menu->SetAlarmCount(0);
+    m_menu->ShowSound(false);
+    m_form->ShowMessage(message, failure);
+    m_form->SetBusy(false);
+    m_pages->setCurrentWidget(m_form);
+    m_form->FocusFirstEmpty();
+}
+
+void PageWindow::logout()
+{
+    m_loggingIn = false;
+    m_call(QStringLiteral("Logout"), {0});
+}
+
+void PageWindow::showNotice(const QString& text)
+{
+    m_notice->setText(text);
+    m_notice->setVisible(!text.isEmpty());
+    m_noticeTimer->start(10000);
+}
+
+bool PageWindow::ClickMenu(const QString& english, QString* error)
+{
+    if (!IsConsoleShown()) {
+        *error = QStringLiteral("the menu is not shown (not logged in)");
+        return false;
+    }
+    QAbstractButton* b = m_menu->ButtonOfText(english);
+    if (!b || !b->isVisible()) {
+        *error = QStringLiteral("no menu entry \"%1\"").arg(english);
+        return false;
+    }
+    if (!b->isEnabled()) {
+        *error = QStringLiteral("menu entry \"%1\" is disabled: its module is not part of this build").arg(english);
+        return false;
+    }
+    b->click();
+    return true;
+}
+
+bool PageWindow::SaveScreenshot(const QString& path, QString* error)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.absoluteDir().exists()) {
+        *error = QStringLiteral("no folder for the screenshot %1").arg(path);
+        return false;
+    }
+    // On a real display the screen's pixels, with the video drawn into native windows.
+    QPixmap shot;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && screen())
+        shot = screen()->grabWindow(winId());
+    if (shot.isNull())
+        shot = grab();
+    if (shot.isNull() || !shot.save(path, "PNG")) {
+        *error = QStringLiteral("cannot write the screenshot %1").arg(path);
+        return false;
+    }
+    return true;
+}

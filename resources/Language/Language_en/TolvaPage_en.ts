@@ -1,0 +1,141 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>PageMenu</name>
+    <message>
+        <source>Live view</source>
+        <translation>Live view</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation>Plates</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Alarm schemes</source>
+        <translation>Alarm schemes</translation>
+    </message>
+    <message>
+        <source>Alarm centre</source>
+        <translation>Alarm centre</translation>
+    </message>
+    <message>
+        <source>TV wall</source>
+        <translation>TV wall</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Talk</translation>
+    </message>
+    <message>
+        <source>Behaviour analysis</source>
+        <translation>Behaviour analysis</translation>
+    </message>
+    <message>
+        <source>Face recognition</source>
+        <translation>Face recognition</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Tracking</translation>
+    </message>
+    <message>
+        <source>People count</source>
+        <translation>People count</translation>
+    </message>
+    <message>
+        <source>Local resources</source>
+        <translation>Local resources</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Alarm sound</source>
+        <translation>Alarm sound</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>Not part of this build</source>
+        <translation>Not part of this build</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>Tolva operator console</source>
+        <translation>Tolva operator console</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Enter the server's address.</source>
+        <translation>Enter the server's address.</translation>
+    </message>
+    <message>
+        <source>The port takes a number from 1 to 65535.</source>
+        <translation>The port takes a number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Enter the user name.</source>
+        <translation>Enter the user name.</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Logging in...</translation>
+    </message>
+</context>
+<context>
+    <name>PageWindow</name>
+    <message>
+        <source>Enter the password.</source>
+        <translation>Enter the password.</translation>
+    </message>
+    <message>
+        <source>Tolva operator console</source>
+        <translation>Tolva operator console</translation>
+    </message>
+    <message>
+        <source>Your user was deleted on the platform: you are logged out.</source>
+        <translation>Your user was deleted on the platform: you are logged out.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,129 @@
+// The page host program's operator lines, offscreen: menu and screenshot,
+// against tolva-sim and with bad input.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include "tests/simulator/SimProcess.h"
+
+namespace {
+
+class PageLines : public ::testing::Test {
+protected:
+    void start(const QStringList& args, const QString& password = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+        env.remove(QStringLiteral("TOLVA_PASSWORD"));
+        if (!password.isEmpty())
+            env.insert(QStringLiteral("TOLVA_PASSWORD"), password);
+        page.setProcessEnvironment(env);
+        page.start(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/tolva-page"), args);
+        ASSERT_TRUE(page.waitForStarted(10000));
+    }
+    // Sends the line and waits until the output holds `until` (or standard error `error`).
+    bool send(const QByteArray& line, const QString& until, const QString& error = QString())
+    {
+        page.write(line + '\n');
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 60000 && page.state() == QProcess::Running) {
+            page.waitForReadyRead(100);
+            out += QString::fromUtf8(page.readAllStandardOutput());
+            err += QString::fromUtf8(page.readAllStandardError());
+            if ((!until.isEmpty() && out.contains(until)) || (!error.isEmpty() && err.contains(error)))
+                return true;
+        }
+        return false;
+    }
+    void TearDown() override
+    {
+        if (page.state() == QProcess::Running) {
+            page.write("quit\n");
+            if (!page.waitForFinished(20000)) {
+                page.kill();
+                page.waitForFinished();
+            }
+        }
+    }
+
+    QTemporaryDir dir;
+    QProcess page;
+    QString out, err;
+};
+
+TEST_F(PageLines, BadMenuAndScreenshotLinesGetAMessageAndThePageGoesOn)
+{
+    start({});
+    struct Case {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"menu Live view", "tolva-page: the menu is not shown (not logged in)"},
+        {"menu", "tolva-page: menu takes the English text of an entry"},
+        {"screenshot", "tolva-page: screenshot takes a file name"},
+        {"screenshot /nonexistent-folder/a.png", "tolva-page: no folder for the screenshot /nonexistent-folder/a.png"},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(send(c.line, QString(), QLatin1String(c.error))) << c.line << "\n" << err.toStdString();
+    const QString path = dir.filePath(QStringLiteral("form.png"));
+    ASSERT_TRUE(send("screenshot " + path.toUtf8(), QStringLiteral("screenshot ") + path + QLatin1Char('\n')));
+    EXPECT_EQ(QImage(path).size(), QSize(1440, 860));
+    ASSERT_TRUE(send("call GetVersion()", QStringLiteral("return GetVersion 3.11.000.427277\n")));
+}
+
+TEST_F(PageLines, AServerThatRefusesShowsTheControlsFailureAndThePageStays)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    start({QStringLiteral("--server"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(port),
+           QStringLiteral("--user"), QStringLiteral("admin")},
+          QStringLiteral("pw"));
+    ASSERT_TRUE(send("", QStringLiteral("progress Login Fail"))) << out.toStdString();
+    ASSERT_TRUE(send("call GetVersion()", QStringLiteral("return GetVersion 3.11.000.427277\n")));
+    EXPECT_FALSE(out.contains(QLatin1String("switchMenu")));
+}
+
+TEST_F(PageLines, MenuLinesClickTheEntriesOfTheLoggedInConsole)
+{
+    simtest::SimProcess sim;
+    ASSERT_TRUE(sim.startDefault());
+    start({QStringLiteral("--server"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+           QString::number(sim.port()), QStringLiteral("--user"), QStringLiteral("admin")},
+          QStringLiteral("s3cret"));
+    // The console is ready: the page shows live view.
+    ASSERT_TRUE(send("", QStringLiteral("event switchMenu(-1)\nreturn UiMainCall\n"))) << out.toStdString();
+    // What ps shows of the running page holds no password.
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(page.processId()));
+    ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+    const QByteArray args = cmdline.readAll();
+    EXPECT_TRUE(args.contains("--server"));
+    EXPECT_FALSE(args.contains("s3cret"));
+    ASSERT_TRUE(send("menu Behaviour analysis", QStringLiteral("return UiMainCall\nreturn UiMainCall\n")));
+    EXPECT_TRUE(send("menu Face recognition", QString(),
+                     QStringLiteral("tolva-page: menu entry \"Face recognition\" is disabled: its module is not part "
+                                    "of this build")));
+    EXPECT_TRUE(send("menu Weather", QString(), QStringLiteral("tolva-page: no menu entry \"Weather\"")));
+    ASSERT_TRUE(send("menu Logout", QStringLiteral("return Logout\n")));
+    EXPECT_TRUE(send("menu Live view", QString(), QStringLiteral("the menu is not shown (not logged in)")));
+    EXPECT_EQ(out.count(QStringLiteral("return UiMainCall")), 2) << out.toStdString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

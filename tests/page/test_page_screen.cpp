@@ -1,0 +1,350 @@
+// The operator's window under Xvfb with the control loaded as tolva-page loads
+// it, against tolva-sim, driven by xdotool as an operator drives it: the login
+// form typed in, a wrong password, the remembered fields after a restart, each
+// built module from its menu entry, the disabled entries and the demo's
+// Chinese names drawn.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <memory>
+
+#include "LoginForm.h"
+#include "PageMenu.h"
+#include "PageWindow.h"
+#include "ProgressPanel/ProgressPanel.h"
+#include "axserver/QAxFactory.h"
+#include "tests/fakes/XvfbEnvironment.h"
+#include "tests/simulator/SimProcess.h"
+
+namespace {
+
+const ::testing::Environment* const g_env =
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("page_screen", 400, 480, "1600x900x24"));
+
+typedef int (*CanShowFn)(int);
+typedef void (*SetProgressObserverFn)(ProgressObserver, void*);
+
+template <typename Pred>
+bool WaitFor(Pred pred, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+// xdotool on the test's X server; the events reach the window when the event loop runs.
+void xdotool(const QStringList& args)
+{
+    QProcess::execute(QStringLiteral("xdotool"), args);
+}
+void clickAt(QWidget* w)
+{
+    const QPoint at = w->mapToGlobal(w->rect().center());
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+}
+void typeText(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), text});
+}
+void key(const char* name)
+{
+    xdotool({QStringLiteral("key"), QLatin1String(name)});
+}
+
+QString screenDir()
+{
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Share of sampled points of the area where two pictures differ.
+double Changed(const QImage& a, const QImage& b, const QRect& area)
+{
+    int hits = 0, total = 0;
+    for (int y = area.top() + 2; y < area.bottom() - 2; y += 7) {
+        for (int x = area.left() + 2; x < area.right() - 2; x += 7) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            ++total;
+            hits += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 30;
+        }
+    }
+    return total ? double(hits) / total : 0.0;
+}
+
+// The light, grey pixels of the tree's text (the state icons are coloured).
+bool Ink(const QColor& c)
+{
+    return c.value() > 150 && c.hsvSaturation() < 60;
+}
+
+class PageScreen : public ::testing::Test, public IAxEventSink {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.startDefault());
+        const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
+        handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(nullptr, handle) << dlerror();
+        auto get = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
+        canShow = reinterpret_cast<CanShowFn>(dlsym(handle, "TolvaCanShowModule"));
+        setObserver = reinterpret_cast<SetProgressObserverFn>(dlsym(handle, "TolvaSetProgressObserver"));
+        ASSERT_TRUE(get && canShow && setObserver);
+        ASSERT_EQ(AX_OK, get("TolvaOcxQt", &factory));
+        control = qobject_cast<QWidget*>(factory->createObject(QStringLiteral("TolvaOcxQt")));
+        ASSERT_NE(nullptr, control);
+        cookie = factory->advise(control, this);
+        openWindow();
+    }
+    void TearDown() override
+    {
+        // The hub asks at logout whether changed favourites are kept: no.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->reject();
+        });
+        answer.start(100);
+        setObserver(nullptr, nullptr);
+        window.reset();
+        if (control) {
+            factory->invoke(control, QStringLiteral("Logout"), {}, nullptr);
+            factory->unadvise(control, cookie);
+            factory->destroyObject(control);
+        }
+    }
+    // The window as tolva-page opens it; again for a restart.
+    void openWindow()
+    {
+        setObserver(nullptr, nullptr);
+        window.reset();
+        window = std::make_unique<PageWindow>(
+            [this](const QString& method, const QVariantList& args) {
+                calls << method;
+                return factory->invoke(control, method, args, nullptr);
+            },
+            [this](int type) { return canShow(type) == 1; }, config.filePath(QStringLiteral("tolva-page/login.ini")));
+        window->SetTranslationFolder(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language"));
+        window->SetControl(control);
+        setObserver([](const char* text, int flag,
+                       void* user) { static_cast<PageWindow*>(user)->OnProgress(QString::fromUtf8(text), flag == 1); },
+                    window.get());
+        window->resize(1440, 860);
+        window->move(0, 0);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
+    }
+    void OnEvent(const QString& name, const QVariantList& args) override
+    {
+        events << name + QLatin1Char('(') + (args.isEmpty() ? QString() : args.first().toString()) + QLatin1Char(')');
+        if (window)
+            window->OnPageEvent(name, args);
+    }
+    QLineEdit* field(const char* name) const { return window->Form()->findChild<QLineEdit*>(QLatin1String(name)); }
+    // Clicks into a field of the form, empties it and types the text.
+    void typeInto(const char* name, const QString& text)
+    {
+        clickAt(field(name));
+        ASSERT_TRUE(WaitFor([&] { return field(name)->hasFocus(); }, 5000)) << name;
+        key("ctrl+a");
+        key("BackSpace");
+        typeText(text);
+        ASSERT_TRUE(WaitFor([&] { return field(name)->text() == text; }, 10000)) << name;
+    }
+    QImage Shot(const QString& name)
+    {
+        QTest::qWait(300); // the layout and the video settle
+        const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+        EXPECT_TRUE(shot.save(screenDir() + QLatin1Char('/') + name));
+        return shot;
+    }
+    QRect ControlArea() const { return QRect(control->mapTo(window.get(), QPoint(0, 0)), control->size()); }
+    // A module of the control by its class.
+    QWidget* Module(const char* className) const
+    {
+        for (QWidget* w : control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (qstrcmp(w->metaObject()->className(), className) == 0)
+                return w;
+        }
+        return nullptr;
+    }
+
+    simtest::SimProcess sim;
+    QTemporaryDir config;
+    void* handle = nullptr;
+    QAxFactory* factory = nullptr;
+    QWidget* control = nullptr;
+    int cookie = 0;
+    CanShowFn canShow = nullptr;
+    SetProgressObserverFn setObserver = nullptr;
+    std::unique_ptr<PageWindow> window;
+    QStringList calls;
+    QStringList events;
+};
+
+TEST_F(PageScreen, TheOperatorLogsInThroughTheFormAndOpensEveryBuiltModule)
+{
+    const QString port = QString::number(sim.port());
+    // A wrong password: the control's failure text in the form, and nothing else.
+    typeInto("server", QStringLiteral("127.0.0.1"));
+    typeInto("port", port);
+    typeInto("user", QStringLiteral("admin"));
+    typeInto("password", QStringLiteral("wrong-one"));
+    key("Return");
+    ASSERT_TRUE(
+        WaitFor([&] { return window->Form()->Message() == QLatin1String("Login Fail - Invalid Password"); }, 30000))
+        << window->Form()->Message().toStdString();
+    QTest::qWait(500);
+    EXPECT_FALSE(window->IsConsoleShown());
+    EXPECT_FALSE(events.join(' ').contains(QLatin1String("switchMenu"))) << events.join(' ').toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == QLatin1String("ProgressPanel") && w->isVisible());
+    Shot(QStringLiteral("wrong-password.png"));
+
+    // A restart: the address, port, user and language are still there, the password is not.
+    openWindow();
+    EXPECT_EQ(field("server")->text(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(field("port")->text(), port);
+    EXPECT_EQ(field("user")->text(), QStringLiteral("admin"));
+    EXPECT_TRUE(field("password")->text().isEmpty());
+    typeInto("password", QStringLiteral("s3cret"));
+    Shot(QStringLiteral("login.png"));
+    key("Return");
+    ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << events.join(' ').toStdString();
+    QWidget* live = Module("Wyn::QRealMonitorCtrl");
+    ASSERT_TRUE(WaitFor([&] { return live && live->isVisible(); }, 30000));
+    EXPECT_EQ(window->Menu()->Marked(), 0);
+    EXPECT_TRUE(events.contains(QStringLiteral("switchMenu(-1)")));
+
+    // No file under the configuration folder holds the password.
+    EXPECT_EQ(
+        QProcess::execute(QStringLiteral("grep"), {QStringLiteral("-rq"), QStringLiteral("s3cret"), config.path()}), 1);
+
+    // The control with every module hidden, to tell a module's own drawing from it.
+    factory->invoke(control, QStringLiteral("SwitchTagPage"), {0}, nullptr);
+    const QImage empty = Shot(QStringLiteral("empty.png"));
+
+    struct Entry {
+        int type;
+        const char* module; // the module's class; null for no built module
+        const char* shot;
+    } entries[] = {
+        {0, "Wyn::QRealMonitorCtrl", "liveview.png"},
+        {9, "Wyn::QRealMonitorIVSB", "behaviour.png"},
+        {11, "Wyn::QRealMonitorISD", "tracking.png"},
+        {12, "Wyn::QIvsPcCtrl", "peoplecount.png"},
+        {1, nullptr, nullptr},
+        {2, nullptr, nullptr},
+        {3, nullptr, nullptr},
+        {4, nullptr, nullptr},
+        {5, nullptr, nullptr},
+        {6, nullptr, nullptr},
+        {7, nullptr, nullptr},
+        {8, nullptr, nullptr},
+        {10, nullptr, nullptr},
+        {14, nullptr, nullptr},
+        {16, nullptr, nullptr},
+    };
+    for (const Entry& e : entries) {
+        QAbstractButton* b = window->Menu()->Entry(e.type);
+        ASSERT_NE(b, nullptr) << e.type;
+        // Enabled exactly when the control can show the entry's module.
+        EXPECT_EQ(b->isEnabled(), canShow(e.type) == 1) << e.type;
+        if (!e.module) {
+            if (b->isEnabled())
+                continue; // a module that joined the build later: shown by its own tests
+            const int marked = window->Menu()->Marked();
+            calls.clear();
+            clickAt(b);
+            QTest::qWait(300);
+            EXPECT_EQ(window->Menu()->Marked(), marked) << e.type;
+            EXPECT_FALSE(calls.contains(QStringLiteral("UiMainCall"))) << e.type;
+            continue;
+        }
+        ASSERT_TRUE(b->isEnabled()) << e.type;
+        clickAt(b);
+        QWidget* m = nullptr;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                m = Module(e.module);
+                return m && m->isVisible() && window->Menu()->Marked() == e.type;
+            },
+            30000))
+            << e.module;
+        const QImage shot = Shot(QLatin1String(e.shot));
+        EXPECT_GT(Changed(shot, empty, ControlArea()), 0.3) << e.module;
+    }
+
+    // The demo organisation's Chinese names drawn with their strokes, not as empty boxes.
+    clickAt(window->Menu()->Entry(0));
+    ASSERT_TRUE(WaitFor([&] { return live->isVisible(); }, 10000));
+    QWidget* trees = live->findChild<QWidget*>(QStringLiteral("m_pTreeWnd"));
+    ASSERT_NE(trees, nullptr);
+    QTreeView* tree = nullptr;
+    for (QTreeView* v : trees->findChildren<QTreeView*>()) {
+        if (v->isVisible())
+            tree = v;
+    }
+    ASSERT_NE(tree, nullptr);
+    const QString name = QString::fromUtf8("南区园区");
+    QModelIndexList found;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                                         Qt::MatchStartsWith | Qt::MatchRecursive);
+            return !found.isEmpty();
+        },
+        30000));
+    tree->scrollTo(found.first());
+    const QImage demo = Shot(QStringLiteral("demo.png"));
+    const QRect row = tree->visualRect(found.first());
+    const QRect inWindow(tree->viewport()->mapTo(window.get(), row.topLeft()), row.size());
+    // The text starts at the first ink right of the state icon.
+    int x0 = -1;
+    for (int x = inWindow.left(); x < inWindow.right() && x0 < 0; ++x) {
+        for (int y = inWindow.top(); y <= inWindow.bottom(); ++y) {
+            if (Ink(demo.pixelColor(x, y))) {
+                x0 = x;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(x0, 0);
+    const QFontMetrics fm(tree->font());
+    const int glyph = fm.horizontalAdvance(name) / name.size();
+    ASSERT_GT(glyph, 4);
+    for (int i = 0; i < name.size(); ++i) {
+        // The inner half of the glyph's cell: a box's outline leaves it empty, a character's strokes cross it.
+        const QRect cell(x0 + i * glyph, inWindow.top(), glyph, inWindow.height());
+        const QRect inner = cell.adjusted(glyph / 4, cell.height() / 4, -glyph / 4, -cell.height() / 4);
+        int ink = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                ink += Ink(demo.pixelColor(x, y)) ? 1 : 0;
+        }
+        EXPECT_GE(ink, 3) << "character " << i << " of the name";
+    }
+}
+
+} // namespace

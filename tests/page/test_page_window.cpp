@@ -1,0 +1,374 @@
+// The operator's window offscreen, with a recorded control: the menu and its
+// entries, the answers to the control's events, the login form's checks and
+// what it remembers, the Chinese texts and the screenshot.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+#include <set>
+
+#include "LoginForm.h"
+#include "PageMenu.h"
+#include "PageWindow.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+struct Call {
+    QString method;
+    QVariantList args;
+};
+
+class PageTest : public ::testing::Test {
+protected:
+    void SetUp() override { make(); }
+    void TearDown() override
+    {
+        window.reset();
+        delete control;
+    }
+    void make()
+    {
+        window.reset();
+        window = std::make_unique<PageWindow>(
+            [this](const QString& method, const QVariantList& args) {
+                calls.push_back({method, args});
+                return 0;
+            },
+            [this](int type) { return built.count(type) > 0; }, config.filePath(QStringLiteral("login.ini")));
+        if (!control)
+            control = new QWidget();
+        window->SetControl(control);
+        window->resize(1200, 800);
+        window->show();
+    }
+    // An event of the control, answered as the page answers it.
+    void deliver(const char* name, const QVariantList& args = {})
+    {
+        window->OnPageEvent(QLatin1String(name), args);
+        QCoreApplication::processEvents();
+    }
+    void ready()
+    {
+        deliver("switchMenu", {-1});
+        calls.clear();
+    }
+    QString lastCall() const
+    {
+        if (calls.empty())
+            return QString();
+        QStringList parts;
+        for (const QVariant& a : calls.back().args)
+            parts << a.toString();
+        return calls.back().method + QLatin1Char('(') + parts.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    bool click(const char* english)
+    {
+        QString error;
+        return window->ClickMenu(QLatin1String(english), &error);
+    }
+    QLineEdit* field(const char* name) const { return window->Form()->findChild<QLineEdit*>(QLatin1String(name)); }
+
+    QTemporaryDir config;
+    std::set<int> built = {0, 9, 11, 12};
+    std::vector<Call> calls;
+    QWidget* control = nullptr;
+    std::unique_ptr<PageWindow> window;
+};
+
+const struct {
+    int type;
+    const char* text;
+    const char* zh;
+} kEntries[] = {
+    {0, "Live view", "实时预览"},
+    {1, "Playback", "录像回放"},
+    {2, "Plates", "车辆卡口"},
+    {3, "Map", "电子地图"},
+    {4, "Tasks", "任务管理"},
+    {5, "Alarm schemes", "报警预案"},
+    {6, "Alarm centre", "报警中心"},
+    {7, "TV wall", "电视墙"},
+    {8, "Talk", "语音对讲"},
+    {9, "Behaviour analysis", "行为分析"},
+    {10, "Face recognition", "人脸识别"},
+    {11, "Tracking", "智能跟踪"},
+    {12, "People count", "人数统计"},
+    {14, "Local resources", "本地资源"},
+    {16, "Settings", "本地设置"},
+};
+
+TEST_F(PageTest, TheMenuHoldsOneEntryPerModuleEnabledWhenTheControlCanShowIt)
+{
+    ready();
+    EXPECT_TRUE(window->IsConsoleShown());
+    int entries = 0;
+    for (QAbstractButton* b : window->Menu()->findChildren<QAbstractButton*>())
+        entries += b->objectName() == QLatin1String("entry") ? 1 : 0;
+    EXPECT_EQ(entries, int(sizeof(kEntries) / sizeof(kEntries[0])));
+    for (const auto& e : kEntries) {
+        QAbstractButton* b = window->Menu()->Entry(e.type);
+        ASSERT_NE(b, nullptr) << e.text;
+        EXPECT_EQ(b->text(), QLatin1String(e.text));
+        EXPECT_EQ(window->Menu()->ButtonOfText(QLatin1String(e.text)), b);
+        // Disabled, not hidden, while its module is not built.
+        EXPECT_TRUE(b->isVisible()) << e.text;
+        EXPECT_EQ(b->isEnabled(), built.count(e.type) > 0) << e.text;
+    }
+    // Modules registered later light up at the next login, with no change of the page.
+    built.insert(6);
+    deliver("switchMenu", {-1});
+    EXPECT_TRUE(window->Menu()->Entry(6)->isEnabled());
+}
+
+TEST_F(PageTest, AnEntryCallsUiMainCallAndIsMarked)
+{
+    QString error;
+    EXPECT_FALSE(window->ClickMenu(QStringLiteral("Live view"), &error));
+    EXPECT_EQ(error, QStringLiteral("the menu is not shown (not logged in)"));
+
+    deliver("switchMenu", {-1});
+    EXPECT_EQ(lastCall(), QStringLiteral("UiMainCall(0,)"));
+    EXPECT_EQ(window->Menu()->Marked(), 0);
+
+    ASSERT_TRUE(window->ClickMenu(QStringLiteral("Behaviour analysis"), &error)) << error.toStdString();
+    EXPECT_EQ(lastCall(), QStringLiteral("UiMainCall(9,)"));
+    EXPECT_EQ(window->Menu()->Marked(), 9);
+    EXPECT_TRUE(window->Menu()->Entry(9)->isChecked());
+    EXPECT_FALSE(window->Menu()->Entry(0)->isChecked());
+
+    calls.clear();
+    EXPECT_FALSE(window->ClickMenu(QStringLiteral("Playback"), &error));
+    EXPECT_EQ(error, QStringLiteral("menu entry \"Playback\" is disabled: its module is not part of this build"));
+    EXPECT_FALSE(window->ClickMenu(QStringLiteral("Nothing"), &error));
+    EXPECT_EQ(error, QStringLiteral("no menu entry \"Nothing\""));
+    EXPECT_FALSE(window->ClickMenu(QStringLiteral("live view"), &error)); // the English text as written
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(window->Menu()->Marked(), 9);
+}
+
+TEST_F(PageTest, SwitchMenuValuesMoveTheMenuToTheirPage)
+{
+    built = {0, 2, 3, 6, 9};
+    ready();
+    struct Case {
+        int value;
+        int marked; // -2: unchanged, no call
+    } cases[] = {{2, 2}, {0, 0}, {3, 3}, {6, 6}, {-1, 0}, {5, -2}, {1, -2}, {99, -2}, {-2, -2}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(click("Behaviour analysis"));
+        calls.clear();
+        deliver("switchMenu", {c.value});
+        if (c.marked == -2) {
+            EXPECT_EQ(window->Menu()->Marked(), 9) << c.value;
+            EXPECT_TRUE(calls.empty()) << c.value;
+        } else {
+            EXPECT_EQ(window->Menu()->Marked(), c.marked) << c.value;
+            EXPECT_EQ(lastCall(), QStringLiteral("UiMainCall(%1,)").arg(c.marked)) << c.value;
+        }
+    }
+    // The alarm centre's switch while its module is not built leaves the menu as it is.
+    built = {0, 9};
+    deliver("switchMenu", {-1});
+    ASSERT_TRUE(click("Behaviour analysis"));
+    calls.clear();
+    deliver("switchMenu", {6});
+    EXPECT_EQ(window->Menu()->Marked(), 9);
+    EXPECT_TRUE(window->Menu()->Entry(9)->isChecked());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(PageTest, AlarmCountSoundAndNotices)
+{
+    built.insert(6);
+    ready();
+    deliver("UpdateAlarmCount", {7});
+    EXPECT_EQ(window->Menu()->Entry(6)->text(), QStringLiteral("Alarm centre  (7)"));
+    deliver("UpdateAlarmCount", {0});
+    EXPECT_EQ(window->Menu()->Entry(6)->text(), QStringLiteral("Alarm centre"));
+
+    QAbstractButton* sound = window->Menu()->ButtonOfText(QStringLiteral("Alarm sound"));
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->isVisible());
+    deliver("EnbaleAlarmSound");
+    EXPECT_TRUE(sound->isVisible());
+    ASSERT_TRUE(click("Alarm sound"));
+    EXPECT_EQ(lastCall(), QStringLiteral("CloseAlarmSound()"));
+    EXPECT_FALSE(sound->isVisible());
+
+    deliver("UpLoadPicInfo", {QStringLiteral("picture 3 of 5 uploaded")});
+    EXPECT_EQ(window->Notice(), QStringLiteral("picture 3 of 5 uploaded"));
+}
+
+TEST_F(PageTest, ADeletedUserAndTheLogoutEntryReturnToTheLoginForm)
+{
+    built.insert(6);
+    ready();
+    deliver("UpdateAlarmCount", {4});
+    deliver("EnbaleAlarmSound");
+    deliver("OnNotifyLogout");
+    EXPECT_EQ(lastCall(), QStringLiteral("Logout(0)"));
+    EXPECT_FALSE(window->IsConsoleShown());
+    EXPECT_EQ(window->Form()->Message(), QStringLiteral("Your user was deleted on the platform: you are logged out."));
+    EXPECT_EQ(window->Menu()->Marked(), -1);
+    EXPECT_EQ(window->Menu()->AlarmCount(), 0);
+    EXPECT_FALSE(window->Menu()->IsSoundShown());
+
+    ready();
+    calls.clear();
+    ASSERT_TRUE(click("Logout"));
+    EXPECT_EQ(lastCall(), QStringLiteral("Logout(0)"));
+    EXPECT_FALSE(window->IsConsoleShown());
+    EXPECT_TRUE(window->Form()->Message().isEmpty());
+}
+
+TEST_F(PageTest, TheFormRefusesBadInputWithAMessageAndCallsNothing)
+{
+    struct Case {
+        const char* server;
+        const char* port;
+        const char* user;
+        const char* message;
+    } cases[] = {
+        {"", "9000", "admin", "Enter the server's address."},
+        {"   ", "9000", "admin", "Enter the server's address."},
+        {"10.0.0.1", "0", "admin", "The port takes a number from 1 to 65535."},
+        {"10.0.0.1", "65536", "admin", "The port takes a number from 1 to 65535."},
+        {"10.0.0.1", "-5", "admin", "The port takes a number from 1 to 65535."},
+        {"10.0.0.1", "12ab", "admin", "The port takes a number from 1 to 65535."},
+        {"10.0.0.1", "", "admin", "The port takes a number from 1 to 65535."},
+        {"10.0.0.1", "9000", "", "Enter the user name."},
+    };
+    for (const Case& c : cases) {
+        field("server")->setText(QString::fromUtf8(c.server));
+        field("port")->setText(QString::fromUtf8(c.port));
+        field("user")->setText(QString::fromUtf8(c.user));
+        EXPECT_FALSE(window->Form()->Submit()) << c.server << " " << c.port;
+        EXPECT_EQ(window->Form()->Message(), QLatin1String(c.message));
+    }
+    EXPECT_TRUE(calls.empty());
+
+    field("server")->setText(QStringLiteral(" 10.0.0.1 "));
+    field("port")->setText(QStringLiteral("65535"));
+    field("user")->setText(QStringLiteral("admin"));
+    field("password")->setText(QStringLiteral("pw"));
+    emit field("password")->returnPressed(); // Return in a field logs in
+    EXPECT_EQ(lastCall(), QStringLiteral("Login(10.0.0.1,65535,admin,pw,en)"));
+    // One login at a time.
+    EXPECT_FALSE(window->Form()->Submit());
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(PageTest, ProgressTextsShowInTheFormAndAFailureEndsTheLogin)
+{
+    window->OnProgress(QStringLiteral("Login OK"), false); // no login of the page's
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Form()->Message().isEmpty());
+
+    window->LoginWith(QStringLiteral("127.0.0.1"), 9000, QStringLiteral("admin"), QStringLiteral("wrong"),
+                      QStringLiteral("en"));
+    EXPECT_EQ(lastCall(), QStringLiteral("Login(127.0.0.1,9000,admin,wrong,en)"));
+    auto* login = window->Form()->findChild<QPushButton*>(QStringLiteral("login"));
+    EXPECT_FALSE(login->isEnabled());
+    window->OnProgress(QStringLiteral("Login Fail - Invalid Password"), false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Form()->Message(), QStringLiteral("Login Fail - Invalid Password"));
+    window->OnProgress(QStringLiteral("Login Fail - Invalid Password"), true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Form()->Message(), QStringLiteral("Login Fail - Invalid Password"));
+    // The hub is reset for the next login; the console stays closed.
+    EXPECT_EQ(lastCall(), QStringLiteral("Logout(0)"));
+    EXPECT_TRUE(login->isEnabled());
+    EXPECT_FALSE(window->IsConsoleShown());
+}
+
+TEST_F(PageTest, TheLastLoginsFieldsSurviveARestartButNeverThePassword)
+{
+    window->LoginWith(QStringLiteral("10.1.2.3"), 7001, QStringLiteral("operator"),
+                      QStringLiteral("Pw-Never-Stored-42"), QStringLiteral("zh"));
+    deliver("switchMenu", {-1});
+    EXPECT_TRUE(field("password")->text().isEmpty()); // gone once the console is ready
+    make();
+    QApplication::setActiveWindow(window.get());
+    EXPECT_TRUE(field("password")->hasFocus()); // the one field left to type
+    EXPECT_EQ(field("server")->text(), QStringLiteral("10.1.2.3"));
+    EXPECT_EQ(field("port")->text(), QStringLiteral("7001"));
+    EXPECT_EQ(field("user")->text(), QStringLiteral("operator"));
+    EXPECT_TRUE(field("password")->text().isEmpty());
+    EXPECT_EQ(window->Form()->Language(), QStringLiteral("zh"));
+    int files = 0;
+    QDirIterator it(config.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        EXPECT_FALSE(text.contains("Pw-Never-Stored-42")) << f.fileName().toStdString();
+        EXPECT_TRUE(text.contains("10.1.2.3"));
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(PageTest, AnEditedSettingsFileCannotSlipBadValuesIntoALogin)
+{
+    QFile ini(config.filePath(QStringLiteral("login.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[login]\nserver=10.9.9.9\nport=99999\nuser=admin\nlanguage=fr\n");
+    ini.close();
+    make();
+    EXPECT_EQ(field("server")->text(), QStringLiteral("10.9.9.9"));
+    EXPECT_EQ(window->Form()->Language(), QStringLiteral("en")); // zh or en only
+    EXPECT_FALSE(window->Form()->Submit());
+    EXPECT_EQ(window->Form()->Message(), QStringLiteral("The port takes a number from 1 to 65535."));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(PageTest, ChineseTextsFromThePagesTranslation)
+{
+    window->Form()->Fill(QString(), QString(), QString(), QStringLiteral("zh"));
+    window->SetTranslationFolder(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language"));
+    QCoreApplication::processEvents(); // the widgets hear of the new language
+    for (const auto& e : kEntries)
+        EXPECT_EQ(window->Menu()->Entry(e.type)->text(), QString::fromUtf8(e.zh)) << e.text;
+    EXPECT_EQ(window->Menu()->ButtonOfText(QStringLiteral("Logout"))->text(), QString::fromUtf8("注销"));
+    EXPECT_EQ(window->Form()->findChild<QPushButton*>(QStringLiteral("login"))->text(), QString::fromUtf8("登录"));
+    // Back to English at the operator's choice.
+    window->Form()->findChild<QComboBox*>(QStringLiteral("language"))->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Menu()->Entry(6)->text(), QStringLiteral("Alarm centre"));
+}
+
+TEST_F(PageTest, AScreenshotIsTheWindowAsShownOrAClearFailure)
+{
+    QString error;
+    EXPECT_FALSE(window->SaveScreenshot(QStringLiteral("/nonexistent-folder/shot.png"), &error));
+    EXPECT_EQ(error, QStringLiteral("no folder for the screenshot /nonexistent-folder/shot.png"));
+    EXPECT_FALSE(window->SaveScreenshot(QString(), &error));
+    const QString path = config.filePath(QStringLiteral("shot.png"));
+    ASSERT_TRUE(window->SaveScreenshot(path, &error)) << error.toStdString();
+    const QImage shot(path);
+    EXPECT_EQ(shot.size(), window->size());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
