@@ -122,9 +122,13 @@ void PageWindow::handleEvent(const QString& name, const QVariantList& args)
 {
     const int value = args.isEmpty() ? 0 : args.first().toInt();
     if (name == QLatin1String("switchMenu")) {
-        const int entry = MenuOfSwitch(value);
+        int entry = MenuOfSwitch(value);
         if (entry == -2)
             return;
+        // Ready again after an automatic re-login: the module shown before
+        // comes back (its windows re-open their streams).
+        if (value == -1 && IsConsoleShown() && m_menu->Marked() >= 0)
+            entry = m_menu->Marked();
         if (value == -1)
             showConsole();
         if (IsConsoleShown())

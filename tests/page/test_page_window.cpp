@@ -168,7 +168,9 @@ TEST_F(PageTest, SwitchMenuValuesMoveTheMenuToTheirPage)
     struct Case {
         int value;
         int marked; // -2: unchanged, no call
-    } cases[] = {{2, 2}, {0, 0}, {3, 3}, {6, 6}, {-1, 0}, {5, -2}, {1, -2}, {99, -2}, {-2, -2}};
+    } cases[] = {   // -1 with the console shown: ready again after an automatic re-login,
+                 // the module shown before comes back
+                 {2, 2}, {0, 0}, {3, 3}, {6, 6}, {-1, 9}, {5, -2}, {1, -2}, {99, -2}, {-2, -2}};
     for (const Case& c : cases) {
         ASSERT_TRUE(click("Behaviour analysis"));
         calls.clear();
