@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QRegularExpression>
+#include <fstream>
 #include <memory>
 
 #include "LoginForm.h"
@@ -27,6 +29,7 @@
 #include "PageWindow.h"
 #include "ProgressPanel/ProgressPanel.h"
 #include "axserver/QAxFactory.h"
+#include "bench/org_load/OrgGenerator.h"
 #include "tests/fakes/XvfbEnvironment.h"
 #include "tests/simulator/SimProcess.h"
 
@@ -345,6 +348,165 @@ TEST_F(PageScreen, TheOperatorLogsInThroughTheFormAndOpensEveryBuiltModule)
         }
         EXPECT_GE(ink, 3) << "character " << i << " of the name";
     }
+}
+
+// Share of sampled points of a video cell that are not dark: the test pictures
+// (colour bars, the pinwheel) light most of it, an empty cell none.
+double Lit(const QImage& shot, const QRect& cell)
+{
+    int lit = 0, total = 0;
+    for (int y = cell.top() + 4; y < cell.bottom() - 4; y += 5) {
+        for (int x = cell.left() + 4; x < cell.right() - 4; x += 5) {
+            ++total;
+            lit += shot.pixelColor(x, y).value() > 100 ? 1 : 0;
+        }
+    }
+    return total ? double(lit) / total : 0.0;
+}
+
+// The central server is killed and started again on its port: the console logs
+// in again by itself and the page shows the live view again with its cameras
+// playing, with no call from outside the page.
+TEST_F(PageScreen, TheLiveViewComesBackWithItsCamerasAfterTheServerRestarts)
+{
+    const int port = sim.port();
+    window->LoginWith(QStringLiteral("127.0.0.1"), port, QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << events.join(' ').toStdString();
+    QWidget* live = Module("Wyn::QRealMonitorCtrl");
+    ASSERT_TRUE(WaitFor([&] { return live && live->isVisible(); }, 30000));
+    const char* const cameras[] = {"Roof East", "Reception Dome", "Yard PTZ"};
+    for (const char* camera : cameras) {
+        QTreeView* tree = nullptr;
+        QModelIndexList found;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                for (QTreeView* v : live->findChildren<QTreeView*>()) {
+                    if (!v->isVisible() || !v->model())
+                        continue;
+                    found = v->model()->match(v->model()->index(0, 0), Qt::DisplayRole, QLatin1String(camera), 1,
+                                              Qt::MatchStartsWith | Qt::MatchRecursive);
+                    if (!found.isEmpty()) {
+                        tree = v;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            30000))
+            << camera;
+        tree->scrollTo(found.first());
+        tree->setCurrentIndex(found.first());
+        emit tree->doubleClicked(found.first());
+        QTest::qWait(300);
+    }
+    // The three cells that play, by their place in the grid.
+    auto playing = [&](const QImage& shot) {
+        int cells = 0;
+        for (QWidget* w : live->findChildren<QWidget*>()) {
+            if (qstrcmp(w->metaObject()->className(), "Wyn::QRealMonitorWnd") != 0 || !w->isVisible())
+                continue;
+            const QRect cell(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+            cells += Lit(shot, cell) > 0.25 ? 1 : 0;
+        }
+        return cells;
+    };
+    QImage shot;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            shot = window->screen()->grabWindow(window->winId()).toImage();
+            return playing(shot) >= 3;
+        },
+        40000))
+        << playing(shot);
+    shot.save(screenDir() + QStringLiteral("/relogin-before.png"));
+
+    sim.stop();
+    QTest::qWait(1000);
+    ASSERT_TRUE(sim.startDefault({"--port", std::to_string(port)}));
+    const int readyBefore = events.count(QStringLiteral("switchMenu(-1)"));
+    calls.clear();
+    ASSERT_TRUE(WaitFor([&] { return events.count(QStringLiteral("switchMenu(-1)")) > readyBefore; }, 60000))
+        << events.join(' ').toStdString();
+    EXPECT_TRUE(calls.contains(QStringLiteral("UiMainCall"))) << calls.join(' ').toStdString();
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_EQ(window->Menu()->Marked(), 0);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            shot = window->screen()->grabWindow(window->winId()).toImage();
+            return playing(shot) >= 3;
+        },
+        40000))
+        << playing(shot);
+    shot.save(screenDir() + QStringLiteral("/relogin-after.png"));
+}
+
+// An organisation of 200,000 channels (12,500 devices of 16 channels in 100
+// departments): every department shows with its counts and a camera of the
+// last device plays.
+TEST_F(PageScreen, AnOrganisationOf200000ChannelsShowsWholeAndPlays)
+{
+    orgbench::OrgSize size;
+    size.departments = 100;
+    size.devices = 12500;
+    size.channelsPerDevice = 16;
+    const std::string path = config.filePath(QStringLiteral("org200k.xml")).toStdString();
+    {
+        std::ofstream out(path, std::ios::trunc);
+        out << orgbench::GenerateOrganisation(size);
+    }
+    sim.stop();
+    ASSERT_TRUE(sim.start({"--org", path, "--user", "admin", "--password", "s3cret", "--quiet"}) &&
+                sim.waitListening(120000));
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 180000)) << events.join(' ').toStdString();
+    QWidget* live = Module("Wyn::QRealMonitorCtrl");
+    ASSERT_TRUE(WaitFor([&] { return live && live->isVisible(); }, 60000));
+    QTreeView* tree = nullptr;
+    auto find = [&](const QString& text) {
+        for (QTreeView* v : live->findChildren<QTreeView*>()) {
+            if (!v->isVisible() || !v->model())
+                continue;
+            const QModelIndexList found = v->model()->match(v->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                            Qt::MatchStartsWith | Qt::MatchRecursive);
+            if (!found.isEmpty()) {
+                tree = v;
+                return found.first();
+            }
+        }
+        return QModelIndex();
+    };
+    ASSERT_TRUE(WaitFor([&] { return find(QStringLiteral("Department 99 (")).isValid(); }, 120000));
+    // Every department, each with its online and total counts; the root counts all 12,500 devices.
+    const QRegularExpression counts(QStringLiteral("^Department (\\d+) \\((\\d+)/(\\d+)\\)$"));
+    for (int i = 0; i < 100; ++i) {
+        const QModelIndex dep = find(QStringLiteral("Department %1 (").arg(i));
+        ASSERT_TRUE(dep.isValid()) << i;
+        const QRegularExpressionMatch m = counts.match(dep.data().toString());
+        ASSERT_TRUE(m.hasMatch()) << dep.data().toString().toStdString();
+        EXPECT_GE(m.captured(3).toInt(), 125) << i; // its own 125 devices and those below it
+        EXPECT_LE(m.captured(2).toInt(), m.captured(3).toInt()) << i;
+    }
+    EXPECT_TRUE(find(QStringLiteral("Department 0 (")).data().toString().endsWith(QLatin1String("/12500)")));
+    // A camera of the last device (colour bars) plays.
+    const QModelIndex camera = find(QStringLiteral("Camera 1012499-14"));
+    ASSERT_TRUE(camera.isValid());
+    tree->scrollTo(camera);
+    tree->setCurrentIndex(camera);
+    emit tree->doubleClicked(camera);
+    QImage shot;
+    auto lit = [&] {
+        shot = window->screen()->grabWindow(window->winId()).toImage();
+        for (QWidget* w : live->findChildren<QWidget*>()) {
+            if (qstrcmp(w->metaObject()->className(), "Wyn::QRealMonitorWnd") == 0 && w->isVisible() &&
+                Lit(shot, QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size())) > 0.25)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(WaitFor(lit, 60000));
+    shot.save(screenDir() + QStringLiteral("/org200k.png"));
 }
 
 } // namespace
