@@ -308,7 +308,7 @@ bool WynData::UnInit()
     if (m_hub.entity)
         m_hub.entity->UnInit();
     if (auto* alarm = m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE))
-        alarm->SetProcessing(0);
+        alarm->SetAnalyseEnable(false);
     CloseAllPlaybackPopups();
 
     for (int kind : kUninitOrder) {

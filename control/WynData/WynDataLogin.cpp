@@ -67,7 +67,7 @@ void WynData::OnLoginStatus(int status, char* text)
         if (auto* control = qobject_cast<TolvaOcxQt*>(parent())) {
             control->EmitSgnToWeb(-1);
             if (auto* alarm = m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE))
-                alarm->SetProcessing(1);
+                alarm->SetAnalyseEnable(true);
         }
         UnInitProgress();
         m_progressShown = false;

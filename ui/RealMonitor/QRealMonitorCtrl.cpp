@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include "control/WynData/IComponentSwitches.h"
-#include "ui/RealMonitor/QAlarmListener.h"
+#include "control/WynData/QAlarmListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "qbx/DPrintLog.h"

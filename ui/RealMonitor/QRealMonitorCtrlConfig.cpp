@@ -6,7 +6,7 @@
 
 #include "control/WynData/IComponentSwitches.h"
 #include "qbx/DPrintLog.h"
-#include "ui/RealMonitor/QAlarmListener.h"
+#include "control/WynData/QAlarmListener.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
