@@ -52,13 +52,16 @@ PavoCBMessage* CopySchemeList(const Pavo::GetSchemeListMsg& m)
     return c;
 }
 
-// A scheme text whose length runs past its end (a zero byte inside) is refused.
+// A scheme text whose length runs past its end (a zero byte inside, other
+// than one terminator counted in the length) is refused.
 bool TextFits(const Pavo::PavoBlock& b, int cmd)
 {
-    if (b.Length() <= 0 || strnlen(b.Data(), size_t(b.Length())) == size_t(b.Length()))
+    const size_t length = b.Length() > 0 ? size_t(b.Length()) : 0;
+    const size_t text = length ? strnlen(b.Data(), length) : 0;
+    if (text == length || text + 1 == length)
         return true;
-    QBX_ERROR("AlarmAnalyse", "scheme file text of %d bytes ends at %d (command %d), refused", b.Length(),
-              int(strnlen(b.Data(), size_t(b.Length()))), cmd);
+    QBX_ERROR("AlarmAnalyse", "scheme file text of %d bytes ends at %d (command %d), refused", int(length), int(text),
+              cmd);
     return false;
 }
 

@@ -30,6 +30,12 @@ bool WholeNumber(const char* text, long& out)
     return errno == 0 && end && *end == '\0';
 }
 
+// The scheme text of a block, without a terminator counted in its length.
+int TextLength(const Pavo::PavoBlock& b)
+{
+    return b.Length() > 0 ? int(strnlen(b.Data(), size_t(b.Length()))) : 0;
+}
+
 std::string Cut(const std::string& s, size_t max)
 {
     return s.size() > max ? s.substr(0, max) : s;
@@ -128,7 +134,7 @@ void CAlarmAnalyse::DealWithGetSchemeFile(Pavo::GetSchemeFileMsg* m)
         return;
     }
     std::unique_ptr<AlarmSchemeData> fresh(new AlarmSchemeData());
-    if (XMLAlarmParser(fresh.get()).ParseBuffer(m->data.Data(), m->data.Length(), false) != 0) {
+    if (XMLAlarmParser(fresh.get()).ParseBuffer(m->data.Data(), TextLength(m->data), false) != 0) {
         QBX_ERROR("AlarmAnalyse", "scheme file parse failed");
         if (m_schemeList.erase(m->szSchemeName) && m_nextSchemeIndex > 0)
             --m_nextSchemeIndex;
@@ -217,7 +223,7 @@ void CAlarmAnalyse::DealWithSaveScheme(Pavo::SaveSchemeFileMsg* m)
         std::unique_ptr<AlarmSchemeData> fresh(new AlarmSchemeData());
         if (m->nResult != 0) {
             outcome = 1;
-        } else if (XMLAlarmParser(fresh.get()).ParseBuffer(m->data.Data(), m->data.Length(), false) != 0 ||
+        } else if (XMLAlarmParser(fresh.get()).ParseBuffer(m->data.Data(), TextLength(m->data), false) != 0 ||
                    fresh->Links().empty()) {
             outcome = 3;
         } else {
