@@ -82,6 +82,7 @@ int CAlarmAnalyse::UnInit()
     m_timeTemplates.clear();
     m_configs.clear();
     m_alarmClass.clear();
+    m_sources.clear();
     return 0;
 }
 
@@ -339,6 +340,15 @@ void CAlarmAnalyse::ProcessOneMessage()
 
 void CAlarmAnalyse::Dispatch(Pavo::PavoCBMessage* m)
 {
+    switch (m->nCmd) {
+    case Pavo::PAVO_CMD_ADS_REPORT_ALARM:
+    case Pavo::PAVO_CMD_ADS_PECCANCY_ALARM:
+    case Pavo::PAVO_CMD_PIC_DP_ALARM:
+    case Pavo::PAVO_CMD_QUERY_ALARM:
+    case Pavo::PAVO_CMD_CONFIRM_ALARM:
+    case Pavo::PAVO_CMD_QUERY_IVSB_ALARM_PIC: break;
+    default: m_sources.clear(); break;
+    }
     switch (m->nCmd) {
     case Pavo::PAVO_CMD_GET_SCHEME_LIST: DealWithGetSchemeList(static_cast<Pavo::GetSchemeListMsg*>(m)); break;
     case Pavo::PAVO_CMD_GET_SCHEME_FILE: DealWithGetSchemeFile(static_cast<Pavo::GetSchemeFileMsg*>(m)); break;

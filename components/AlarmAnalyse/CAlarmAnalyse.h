@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <list>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,14 @@ private:
         int32_t sequence = 0;
         int32_t dbId = 0;
     };
+    // The source devices of a scheme's rules, so that an alarm from elsewhere
+    // skips the scheme without walking its rules.
+    struct SchemeSources {
+        std::set<std::string> devices;
+        bool departments = false;
+    };
+    // False only when no rule of the scheme can cover the source.
+    bool MayCover(uint64_t schemeId, const AlarmSchemeData& d, const std::string& sourceId, int32_t alarmType);
 
     void DealWithGetSchemeList(Pavo::GetSchemeListMsg* m);
     void DealWithGetSchemeFile(Pavo::GetSchemeFileMsg* m);
@@ -149,6 +158,8 @@ private:
     std::condition_variable_any m_queueReady;
     std::list<qbx::DRef<Pavo::PavoCBMessage>> m_queue;
     std::map<int32_t, int> m_alarmClass;
+    // Rebuilt on demand; emptied by every message that may change a scheme.
+    std::map<uint64_t, SchemeSources> m_sources;
 };
 
 // Holder of the engine: creates it on first demand and deletes it.

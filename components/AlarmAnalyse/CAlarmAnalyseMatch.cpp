@@ -73,6 +73,45 @@ int32_t CAlarmAnalyse::GetAlarmLevel(int64_t alarmTime, const AlarmConfig& confi
     return config.GetDefaultLevel();
 }
 
+// A channel id is its device's id and three more "$" fields; the device part, or
+// false for an id of another form.
+static bool DevicePart(const std::string& id, std::string& device)
+{
+    size_t at = id.size();
+    for (int i = 0; i < 3; ++i) {
+        at = at == 0 ? std::string::npos : id.rfind('$', at - 1);
+        if (at == std::string::npos)
+            return false;
+    }
+    device = id.substr(0, at);
+    return true;
+}
+
+bool CAlarmAnalyse::MayCover(uint64_t schemeId, const AlarmSchemeData& d, const std::string& sourceId,
+                             int32_t alarmType)
+{
+    auto it = m_sources.find(schemeId);
+    if (it == m_sources.end()) {
+        SchemeSources s;
+        for (const auto& rule : d.Enables()) {
+            s.departments = s.departments || !rule->departments.empty();
+            for (const auto& dev : rule->devices)
+                s.devices.insert(dev.first);
+        }
+        it = m_sources.emplace(schemeId, std::move(s)).first;
+    }
+    if (it->second.departments)
+        return true;
+    std::string device;
+    if (AlarmClassOf(alarmType) == 1) {
+        if (!m_deviceInfo || m_deviceInfo->GetDevIdOfChnl(sourceId, &device) != 0 || device.empty())
+            device = sourceId;
+    } else if (!DevicePart(sourceId, device)) {
+        return true;
+    }
+    return it->second.devices.count(device) != 0;
+}
+
 bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmType, const AlarmEnable& rule)
 {
     const int cls = AlarmClassOf(alarmType);
@@ -162,6 +201,8 @@ int CAlarmAnalyse::MatchAlarmScheme(const std::string& sourceId, int32_t alarmTy
             continue;
         auto config = m_configs.find(s.first);
         if (config == m_configs.end())
+            continue;
+        if (!MayCover(s.first, *s.second, sourceId, alarmType))
             continue;
         const int32_t l = GetAlarmLevel(alarmTime, *config->second);
         bool covers = false;
@@ -289,6 +330,8 @@ int CAlarmAnalyse::GetLinkVideoIds(const char* sourceId, int32_t alarmType, int6
         if (!FirstName(*s.second, name) || !m_schemeList.count(name))
             continue;
         const AlarmEnable* covering = nullptr;
+        if (!MayCover(s.first, *s.second, sourceId, alarmType))
+            continue;
         for (const auto& rule : s.second->Enables())
             if (IsRuleCovering(sourceId, alarmType, *rule)) {
                 covering = rule.get();
