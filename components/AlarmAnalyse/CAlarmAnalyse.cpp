@@ -82,7 +82,7 @@ int CAlarmAnalyse::UnInit()
     m_timeTemplates.clear();
     m_configs.clear();
     m_alarmClass.clear();
-    m_sources.clear();
+    m_sources = SourceIndex();
     return 0;
 }
 
@@ -347,7 +347,7 @@ void CAlarmAnalyse::Dispatch(Pavo::PavoCBMessage* m)
     case Pavo::PAVO_CMD_QUERY_ALARM:
     case Pavo::PAVO_CMD_CONFIRM_ALARM:
     case Pavo::PAVO_CMD_QUERY_IVSB_ALARM_PIC: break;
-    default: m_sources.clear(); break;
+    default: m_sources = SourceIndex(); break;
     }
     switch (m->nCmd) {
     case Pavo::PAVO_CMD_GET_SCHEME_LIST: DealWithGetSchemeList(static_cast<Pavo::GetSchemeListMsg*>(m)); break;

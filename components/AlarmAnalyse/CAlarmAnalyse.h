@@ -9,7 +9,7 @@
 #include <condition_variable>
 #include <list>
 #include <map>
-#include <set>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,14 +96,22 @@ private:
         int32_t sequence = 0;
         int32_t dbId = 0;
     };
-    // The source devices of a scheme's rules, so that an alarm from elsewhere
-    // skips the scheme without walking its rules.
-    struct SchemeSources {
-        std::set<std::string> devices;
-        bool departments = false;
+    // Rule positions (in rule order) by scheme id.
+    typedef std::map<uint64_t, std::vector<size_t>> RulesByScheme;
+    // The rules of every scheme by the source devices they name, so that an
+    // alarm walks only the rules that can cover its source.
+    struct SourceIndex {
+        bool built = false;
+        std::unordered_map<std::string, RulesByScheme> byDevice;
+        RulesByScheme departments;
+        RulesByScheme all;
     };
-    // False only when no rule of the scheme can cover the source.
-    bool MayCover(uint64_t schemeId, const AlarmSchemeData& d, const std::string& sourceId, int32_t alarmType);
+    const SourceIndex& Sources();
+    // The device a rule must name to cover the source; false when the source
+    // is not a channel id of the usual form (then every rule is a candidate).
+    bool SourceDevice(const std::string& sourceId, int32_t alarmType, std::string& device);
+    // The rules, by scheme, that may cover a source of that device.
+    RulesByScheme CandidateRules(bool known, const std::string& device);
 
     void DealWithGetSchemeList(Pavo::GetSchemeListMsg* m);
     void DealWithGetSchemeFile(Pavo::GetSchemeFileMsg* m);
@@ -158,8 +166,8 @@ private:
     std::condition_variable_any m_queueReady;
     std::list<qbx::DRef<Pavo::PavoCBMessage>> m_queue;
     std::map<int32_t, int> m_alarmClass;
-    // Rebuilt on demand; emptied by every message that may change a scheme.
-    std::map<uint64_t, SchemeSources> m_sources;
+    // Rebuilt on demand; dropped by every message that may change a scheme.
+    SourceIndex m_sources;
 };
 
 // Holder of the engine: creates it on first demand and deletes it.

@@ -1,6 +1,8 @@
 // The engine's alarm side: reported, violation and picture alarms, matched
 // against the open schemes, and their linkage information.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <ctime>
 
 #include "components/AlarmAnalyse/CAlarmAnalyse.h"
@@ -87,29 +89,56 @@ static bool DevicePart(const std::string& id, std::string& device)
     return true;
 }
 
-bool CAlarmAnalyse::MayCover(uint64_t schemeId, const AlarmSchemeData& d, const std::string& sourceId,
-                             int32_t alarmType)
+const CAlarmAnalyse::SourceIndex& CAlarmAnalyse::Sources()
 {
-    auto it = m_sources.find(schemeId);
-    if (it == m_sources.end()) {
-        SchemeSources s;
-        for (const auto& rule : d.Enables()) {
-            s.departments = s.departments || !rule->departments.empty();
-            for (const auto& dev : rule->devices)
-                s.devices.insert(dev.first);
+    if (m_sources.built)
+        return m_sources;
+    SourceIndex index;
+    for (const auto& scheme : m_schemes) {
+        const AlarmSchemeData::EnableList& rules = scheme.second->Enables();
+        std::vector<size_t>& all = index.all[scheme.first];
+        for (size_t i = 0; i < rules.size(); ++i) {
+            all.push_back(i);
+            if (!rules[i]->departments.empty())
+                index.departments[scheme.first].push_back(i);
+            for (const auto& dev : rules[i]->devices) {
+                std::vector<size_t>& of = index.byDevice[dev.first][scheme.first];
+                if (of.empty() || of.back() != i)
+                    of.push_back(i);
+            }
         }
-        it = m_sources.emplace(schemeId, std::move(s)).first;
     }
-    if (it->second.departments)
-        return true;
-    std::string device;
-    if (AlarmClassOf(alarmType) == 1) {
-        if (!m_deviceInfo || m_deviceInfo->GetDevIdOfChnl(sourceId, &device) != 0 || device.empty())
-            device = sourceId;
-    } else if (!DevicePart(sourceId, device)) {
-        return true;
+    index.built = true;
+    m_sources = std::move(index);
+    return m_sources;
+}
+
+bool CAlarmAnalyse::SourceDevice(const std::string& sourceId, int32_t alarmType, std::string& device)
+{
+    if (AlarmClassOf(alarmType) != 1)
+        return DevicePart(sourceId, device);
+    if (!m_deviceInfo || m_deviceInfo->GetDevIdOfChnl(sourceId, &device) != 0 || device.empty())
+        device = sourceId;
+    return true;
+}
+
+CAlarmAnalyse::RulesByScheme CAlarmAnalyse::CandidateRules(bool known, const std::string& device)
+{
+    const SourceIndex& index = Sources();
+    if (!known)
+        return index.all;
+    RulesByScheme out = index.departments;
+    auto own = index.byDevice.find(device);
+    if (own == index.byDevice.end())
+        return out;
+    for (const auto& scheme : own->second) {
+        std::vector<size_t>& rules = out[scheme.first];
+        std::vector<size_t> merged;
+        std::merge(rules.begin(), rules.end(), scheme.second.begin(), scheme.second.end(), std::back_inserter(merged));
+        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+        rules.swap(merged);
     }
-    return it->second.devices.count(device) != 0;
+    return out;
 }
 
 bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmType, const AlarmEnable& rule)
@@ -136,7 +165,18 @@ bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmTyp
     }
     if (deviceKind)
         return rule.devices.count(subject) != 0;
-    for (const auto& entry : rule.devices) {
+    // Only the entry of the source's own device can yield the source's id.
+    std::string ownDevice;
+    std::map<std::string, AlarmEnableDevice> own;
+    const std::map<std::string, AlarmEnableDevice>* entries = &rule.devices;
+    if (DevicePart(sourceId, ownDevice)) {
+        auto it = rule.devices.find(ownDevice);
+        if (it == rule.devices.end())
+            return false;
+        own.insert(*it);
+        entries = &own;
+    }
+    for (const auto& entry : *entries) {
         const char* dev = entry.first.c_str();
         DeviceInfo record;
         if (m_deviceInfo->GetDeviceInfo(dev, &record) != 0)
@@ -177,7 +217,7 @@ bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmTyp
                 return true;
         }
     }
-    for (const auto& entry : rule.devices)
+    for (const auto& entry : *entries)
         for (int32_t n : entry.second.inputs) {
             AlarmInChannelInfo c;
             if (m_deviceInfo->GetChnlInfoByIndex(entry.first.c_str(), kUnitAlarmIn, 0, n, &c) == 0 &&
@@ -192,32 +232,36 @@ int CAlarmAnalyse::MatchAlarmScheme(const std::string& sourceId, int32_t alarmTy
 {
     uint64_t bestId = 0;
     int32_t bestLevel = 0;
-    for (const auto& s : m_schemes) {
+    std::string device;
+    const bool known = SourceDevice(sourceId, alarmType, device);
+    for (const auto& candidate : CandidateRules(known, device)) {
+        auto s = m_schemes.find(candidate.first);
+        if (s == m_schemes.end())
+            continue;
+        const std::vector<size_t>& rules = candidate.second;
         std::string name;
-        if (!FirstName(*s.second, name))
+        if (!FirstName(*s->second, name))
             continue;
         auto listed = m_schemeList.find(name);
         if (listed == m_schemeList.end() || listed->second.nStatus == 0)
             continue;
-        auto config = m_configs.find(s.first);
+        auto config = m_configs.find(s->first);
         if (config == m_configs.end())
-            continue;
-        if (!MayCover(s.first, *s.second, sourceId, alarmType))
             continue;
         const int32_t l = GetAlarmLevel(alarmTime, *config->second);
         bool covers = false;
-        for (const auto& rule : s.second->Enables())
-            if ((covers = IsRuleCovering(sourceId, alarmType, *rule)))
+        for (size_t i : rules)
+            if ((covers = IsRuleCovering(sourceId, alarmType, *s->second->Enables()[i])))
                 break;
         if (!covers)
             continue;
         if (bestLevel == 0)
             bestLevel = l;
         if (bestId == 0)
-            bestId = s.first;
+            bestId = s->first;
         if (l < bestLevel) {
             bestLevel = l;
-            bestId = s.first;
+            bestId = s->first;
         }
     }
     if (bestId == 0 || bestLevel == 0)
@@ -272,7 +316,18 @@ int CAlarmAnalyse::FillAlarmLinkInfo(const std::string& sourceId, uint64_t schem
         return -1;
     bool qualified = false;
     int32_t ruleNo = 0;
-    for (const auto& rule : doc->second->Enables()) {
+    // Only rules naming the device can qualify; they are walked in rule order.
+    const SourceIndex& index = Sources();
+    auto named = index.byDevice.find(device.strDeviceId);
+    const std::vector<size_t> none;
+    const std::vector<size_t>* rules = &none;
+    if (named != index.byDevice.end()) {
+        auto inScheme = named->second.find(schemeId);
+        if (inScheme != named->second.end())
+            rules = &inScheme->second;
+    }
+    for (size_t i : *rules) {
+        const qbx::DRef<AlarmEnable>& rule = doc->second->Enables()[i];
         auto entry = rule->devices.find(device.strDeviceId);
         if (entry == rule->devices.end())
             continue;
@@ -325,24 +380,25 @@ int CAlarmAnalyse::GetLinkVideoIds(const char* sourceId, int32_t alarmType, int6
     if (!sourceId)
         return -1;
     qbx::DMutexGuard guard(m_mutex);
-    for (const auto& s : m_schemes) {
+    std::string device;
+    const bool known = SourceDevice(sourceId, alarmType, device);
+    for (const auto& candidate : CandidateRules(known, device)) {
+        auto s = m_schemes.find(candidate.first);
         std::string name;
-        if (!FirstName(*s.second, name) || !m_schemeList.count(name))
+        if (s == m_schemes.end() || !FirstName(*s->second, name) || !m_schemeList.count(name))
             continue;
         const AlarmEnable* covering = nullptr;
-        if (!MayCover(s.first, *s.second, sourceId, alarmType))
-            continue;
-        for (const auto& rule : s.second->Enables())
-            if (IsRuleCovering(sourceId, alarmType, *rule)) {
-                covering = rule.get();
+        for (size_t i : candidate.second)
+            if (IsRuleCovering(sourceId, alarmType, *s->second->Enables()[i])) {
+                covering = s->second->Enables()[i].get();
                 break;
             }
-        auto config = m_configs.find(s.first);
+        auto config = m_configs.find(s->first);
         if (!covering || config == m_configs.end())
             continue;
         GetAlarmLevel(alarmTime, *config->second);
         bool hasText = false;
-        std::unique_ptr<AlarmConfig> parsed = ParseFirstConfig(*s.second, hasText);
+        std::unique_ptr<AlarmConfig> parsed = ParseFirstConfig(*s->second, hasText);
         if (!parsed)
             continue;
         VideoLinkList videos;
