@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "components/AlarmAnalyse/XmlFields.h"
+#include "components/AlarmAnalyse/XmlOut.h"
 
 namespace {
 
@@ -13,111 +14,163 @@ using alarmxml::ToInt32;
 
 const unsigned kFirstPrintBuffer = 2097152;
 
-void SetU32(pugi::xml_node e, const char* name, int32_t v)
+using alarmxml::XmlOut;
+
+// 32-bit numbers are written as their unsigned value.
+uint64_t U32(int32_t v)
 {
-    e.append_attribute(name).set_value(unsigned(uint32_t(v)));
+    return uint32_t(v);
 }
 
-void SetId(pugi::xml_node e, uint64_t id)
-{
-    e.append_attribute("schemeID").set_value((unsigned long long)id);
-}
-
-void AddCdata(pugi::xml_node parent, const char* name, const std::string& text)
-{
-    parent.append_child(name).append_child(pugi::node_cdata).set_value(text.c_str());
-}
-
-void AddTimeText(pugi::xml_node parent, const char* name, int32_t h, int32_t m, int32_t s)
+void TimeText(XmlOut& out, const char* name, int32_t h, int32_t m, int32_t sec)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2d:%.2d:%.2d", h, m, s);
-    parent.append_child(name).append_child(pugi::node_pcdata).set_value(text);
+    std::snprintf(text, sizeof text, "%.2d:%.2d:%.2d", h, m, sec);
+    out.Open(3, name);
+    out.Text(name, text);
 }
 
-void WriteMetadata(pugi::xml_node root, const AlarmMetadata& m)
+void WriteMetadata(XmlOut& out, const AlarmMetadata& m)
 {
-    pugi::xml_node e = root.append_child("AlarmMetadata");
-    SetId(e, m.schemeId);
-    SetU32(e, "templateID", m.templateId);
-    e.append_attribute("toDomain") = m.toDomain.c_str();
-    e.append_attribute("schemeName") = m.schemeName.c_str();
-    SetU32(e, "configType", m.configType);
-    for (const std::string& o : m.others)
-        AddCdata(e, "Other", o);
-}
-
-void WritePeriod(pugi::xml_node root, const AlarmPeriod& p)
-{
-    pugi::xml_node e = root.append_child("AlarmPeriod");
-    SetId(e, p.schemeId);
-    e.append_attribute("toDomain") = p.toDomain.c_str();
-    for (const AlarmPeriodTime& t : p.times) {
-        pugi::xml_node te = e.append_child("Time");
-        SetU32(te, "id", t.id);
-        AddTimeText(te, "BeginTime", t.beginHour, t.beginMinute, t.beginSecond);
-        AddTimeText(te, "EndTime", t.endHour, t.endMinute, t.endSecond);
-        te.append_child("AlarmGrade")
-            .append_child(pugi::node_pcdata)
-            .set_value(std::to_string(uint32_t(t.grade)).c_str());
+    out.Open(1, "AlarmMetadata");
+    out.Attr("schemeID", m.schemeId);
+    out.Attr("templateID", U32(m.templateId));
+    out.Attr("toDomain", m.toDomain.c_str());
+    out.Attr("schemeName", m.schemeName.c_str());
+    out.Attr("configType", U32(m.configType));
+    if (m.others.empty())
+        return out.EndEmpty();
+    out.EndOpen();
+    for (const std::string& o : m.others) {
+        out.Open(2, "Other");
+        out.Cdata("Other", o.c_str());
     }
+    out.Close(1, "AlarmMetadata");
 }
 
-void WriteLink(pugi::xml_node root, const AlarmLink& l)
+void WritePeriod(XmlOut& out, const AlarmPeriod& p)
 {
-    pugi::xml_node e = root.append_child("AlarmLink");
-    SetId(e, l.schemeId);
-    SetU32(e, "ruleID", l.ruleId);
-    e.append_attribute("toDomain") = l.toDomain.c_str();
-    for (const std::string& t : l.todos)
-        AddCdata(e, "Todo", t);
+    out.Open(1, "AlarmPeriod");
+    out.Attr("schemeID", p.schemeId);
+    out.Attr("toDomain", p.toDomain.c_str());
+    if (p.times.empty())
+        return out.EndEmpty();
+    out.EndOpen();
+    for (const AlarmPeriodTime& t : p.times) {
+        out.Open(2, "Time");
+        out.Attr("id", U32(t.id));
+        out.EndOpen();
+        TimeText(out, "BeginTime", t.beginHour, t.beginMinute, t.beginSecond);
+        TimeText(out, "EndTime", t.endHour, t.endMinute, t.endSecond);
+        out.Open(3, "AlarmGrade");
+        out.Text("AlarmGrade", std::to_string(uint32_t(t.grade)).c_str());
+        out.Close(2, "Time");
+    }
+    out.Close(1, "AlarmPeriod");
 }
 
-void WriteEnable(pugi::xml_node root, const AlarmEnable& r)
+void WriteLink(XmlOut& out, const AlarmLink& l)
 {
-    pugi::xml_node e = root.append_child("AlarmEnable");
-    SetId(e, r.schemeId);
-    SetU32(e, "ruleID", r.ruleId);
-    e.append_attribute("toDomain") = r.toDomain.c_str();
-    pugi::xml_node types = e.append_child("Type");
-    for (const auto& t : r.alarmTypes) {
-        pugi::xml_node te = types.append_child("AlarmType");
-        SetU32(te, "type", t.first);
-        te.append_attribute("baseType") = t.second.c_str();
+    out.Open(1, "AlarmLink");
+    out.Attr("schemeID", l.schemeId);
+    out.Attr("ruleID", U32(l.ruleId));
+    out.Attr("toDomain", l.toDomain.c_str());
+    if (l.todos.empty())
+        return out.EndEmpty();
+    out.EndOpen();
+    for (const std::string& t : l.todos) {
+        out.Open(2, "Todo");
+        out.Cdata("Todo", t.c_str());
+    }
+    out.Close(1, "AlarmLink");
+}
+
+void WriteEnable(XmlOut& out, const AlarmEnable& r)
+{
+    out.Open(1, "AlarmEnable");
+    out.Attr("schemeID", r.schemeId);
+    out.Attr("ruleID", U32(r.ruleId));
+    out.Attr("toDomain", r.toDomain.c_str());
+    out.EndOpen();
+    out.Open(2, "Type");
+    if (r.alarmTypes.empty()) {
+        out.EndEmpty();
+    } else {
+        out.EndOpen();
+        for (const auto& t : r.alarmTypes) {
+            out.Open(3, "AlarmType");
+            out.Attr("type", U32(t.first));
+            out.Attr("baseType", t.second.c_str());
+            out.EndEmpty();
+        }
+        out.Close(2, "Type");
     }
     if (!r.devices.empty() || !r.departments.empty()) {
-        pugi::xml_node obj = e.append_child("Object");
+        out.Open(2, "Object");
+        out.EndOpen();
         for (const auto& d : r.devices) {
-            pugi::xml_node de = obj.append_child("Device");
-            de.append_attribute("id") = d.first.c_str();
-            for (int32_t n : d.second.inputs)
-                SetU32(de.append_child("Input"), "num", n);
-            for (int32_t n : d.second.channels)
-                SetU32(de.append_child("Channel"), "num", n);
+            out.Open(3, "Device");
+            out.Attr("id", d.first.c_str());
+            if (d.second.inputs.empty() && d.second.channels.empty()) {
+                out.EndEmpty();
+                continue;
+            }
+            out.EndOpen();
+            for (int32_t n : d.second.inputs) {
+                out.Open(4, "Input");
+                out.Attr("num", U32(n));
+                out.EndEmpty();
+            }
+            for (int32_t n : d.second.channels) {
+                out.Open(4, "Channel");
+                out.Attr("num", U32(n));
+                out.EndEmpty();
+            }
+            out.Close(3, "Device");
         }
-        for (const std::string& code : r.departments)
-            obj.append_child("Department").append_attribute("coding") = code.c_str();
+        for (const std::string& code : r.departments) {
+            out.Open(3, "Department");
+            out.Attr("coding", code.c_str());
+            out.EndEmpty();
+        }
+        out.Close(2, "Object");
     }
-    if (!r.soundFile.empty())
-        e.append_child("Sound").append_child("AlarmSound").append_attribute("soundfile") = r.soundFile.c_str();
+    if (!r.soundFile.empty()) {
+        out.Open(2, "Sound");
+        out.EndOpen();
+        out.Open(3, "AlarmSound");
+        out.Attr("soundfile", r.soundFile.c_str());
+        out.EndEmpty();
+        out.Close(2, "Sound");
+    }
+    out.Close(1, "AlarmEnable");
 }
 
-void Build(const AlarmSchemeData& d, int mask, pugi::xml_document& doc)
+void Write(const AlarmSchemeData& d, int mask, pugi::xml_writer& writer)
 {
-    alarmxml::AddDeclaration(doc, "version", "encoding", "utf-8");
-    pugi::xml_node root = doc.append_child("Alarm");
+    XmlOut out(writer);
+    out.Declaration("utf-8");
+    const bool any = ((mask & ALARM_SECTION_METADATA) && !d.Metadata().empty()) ||
+                     ((mask & ALARM_SECTION_PERIOD) && !d.Periods().empty()) ||
+                     ((mask & ALARM_SECTION_LINK) && !d.Links().empty()) ||
+                     ((mask & ALARM_SECTION_ENABLE) && !d.Enables().empty());
+    out.Open(0, "Alarm");
+    if (!any)
+        return out.EndEmpty();
+    out.EndOpen();
     if (mask & ALARM_SECTION_METADATA)
         for (const auto& m : d.Metadata())
-            WriteMetadata(root, *m);
+            WriteMetadata(out, *m);
     if (mask & ALARM_SECTION_PERIOD)
         for (const auto& p : d.Periods())
-            WritePeriod(root, *p);
+            WritePeriod(out, *p);
     if (mask & ALARM_SECTION_LINK)
         for (const auto& l : d.Links())
-            WriteLink(root, *l);
+            WriteLink(out, *l);
     if (mask & ALARM_SECTION_ENABLE)
         for (const auto& e : d.Enables())
-            WriteEnable(root, *e);
+            WriteEnable(out, *e);
+    out.Close(0, "Alarm");
 }
 
 // "H:M:S", split at the first and the last colon; "H:M" and "H" read the
@@ -201,7 +254,9 @@ int ReadTypes(AlarmEnable& r, pugi::xml_node e)
         int32_t v = ToInt32(type.value());
         if (v == 0)
             return 4;
-        r.alarmTypes[v] = base.value();
+        // Types mostly come in ascending order: the end is the usual place.
+        auto at = r.alarmTypes.emplace_hint(r.alarmTypes.end(), v, std::string());
+        at->second = base.value();
     }
     return 0;
 }
@@ -313,9 +368,13 @@ int XMLAlarmParser::SaveFile(const char* path, int sectionMask)
 {
     if (!m_document || !path)
         return 1;
-    pugi::xml_document doc;
-    Build(*m_document, sectionMask, doc);
-    return doc.save_file(path, "\t", pugi::format_default, pugi::encoding_utf8) ? 0 : 1;
+    pugi::xml_string_writer text;
+    Write(*m_document, sectionMask, text);
+    FILE* f = std::fopen(path, "wb");
+    if (!f)
+        return 1;
+    bool written = std::fwrite(text.result.data(), 1, text.result.size(), f) == text.result.size();
+    return std::fclose(f) == 0 && written ? 0 : 1;
 }
 
 int XMLAlarmParser::ParseBuffer(const char* text, int length, bool inPlace)
@@ -332,12 +391,14 @@ int XMLAlarmParser::SaveBuffer(char* buffer, unsigned capacity, int& length, int
 {
     if (!buffer)
         return 2;
-    pugi::xml_document doc;
-    if (m_document)
-        Build(*m_document, sectionMask, doc);
-    else
-        Build(AlarmSchemeData(), sectionMask, doc);
-    return alarmxml::PrintInto(doc, buffer, capacity, length) ? 0 : 5;
+    const size_t room = capacity > 0 ? size_t(capacity) - 1 : 0;
+    pugi::xml_memory_writer writer(buffer, room);
+    Write(m_document ? *m_document : AlarmSchemeData(), sectionMask, writer);
+    const size_t n = writer.written_size();
+    if (capacity > 0)
+        buffer[n < room ? n : room] = '\0';
+    length = n > size_t(INT32_MAX) ? INT32_MAX : int(n);
+    return capacity > 0 && n <= room ? 0 : 5;
 }
 
 bool XMLAlarmParser::Print(AlarmSchemeData* document, int sectionMask, std::string& text)

@@ -10,6 +10,13 @@ int32_t ToInt32(const char* text)
 {
     if (!text)
         return 0;
+    // Plain digits, the common case, without the C library's locale work.
+    uint64_t v = 0;
+    const char* p = text;
+    while (*p >= '0' && *p <= '9' && p - text < 18)
+        v = v * 10 + uint64_t(*p++ - '0');
+    if (p != text && *p == '\0')
+        return int32_t(uint32_t(v));
     return int32_t(uint32_t(uint64_t(std::strtoll(text, nullptr, 10))));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "components/AlarmAnalyse/XMLAlarmParser.h"
+#include "qbx/DXml.h"
 #include "tests/alarmanalyse/XmlCheck.h"
 
 namespace {
@@ -239,4 +240,51 @@ TEST(SchemeXml, RemoveSchemeAndCopyTo)
     EXPECT_EQ(Print(d), Print(copy));
     ASSERT_EQ(0, d.CopyTo(&d));
     EXPECT_EQ(4u, d.Enables().size());
+}
+
+// Every byte in names, texts and CDATA is printed as pugixml itself prints it.
+TEST(SchemeXml, EscapingMatchesPugixmlForEveryByte)
+{
+    for (int c = 1; c < 256; ++c) {
+        std::string odd = std::string("a") + char(c) + "b]]>c";
+        AlarmSchemeData d;
+        qbx::DRef<AlarmMetadata> m = d.AddMetadata(3);
+        m->SetSchemeName(odd);
+        m->AddOther(odd);
+        d.AddLink(3)->AddTodo(odd);
+        qbx::DRef<AlarmEnable> r = d.AddEnable(3);
+        r->SetAlarmType(2, odd);
+        r->AddDevice(odd);
+        r->SetSoundFile(odd);
+
+        qbx::pugi::xml_document ref;
+        qbx::pugi::xml_node decl = ref.append_child(qbx::pugi::node_declaration);
+        decl.append_attribute("version") = "1.0";
+        decl.append_attribute("encoding") = "utf-8";
+        qbx::pugi::xml_node root = ref.append_child("Alarm");
+        qbx::pugi::xml_node me = root.append_child("AlarmMetadata");
+        for (const char* a : {"schemeID", "templateID", "toDomain", "schemeName", "configType"})
+            me.append_attribute(a) = std::strcmp(a, "schemeID") == 0     ? "3"
+                                     : std::strcmp(a, "schemeName") == 0 ? odd.c_str()
+                                     : std::strcmp(a, "toDomain") == 0   ? ""
+                                                                         : "0";
+        me.append_child("Other").append_child(qbx::pugi::node_cdata).set_value(odd.c_str());
+        qbx::pugi::xml_node li = root.append_child("AlarmLink");
+        li.append_attribute("schemeID") = "3";
+        li.append_attribute("ruleID") = "0";
+        li.append_attribute("toDomain") = "";
+        li.append_child("Todo").append_child(qbx::pugi::node_cdata).set_value(odd.c_str());
+        qbx::pugi::xml_node en = root.append_child("AlarmEnable");
+        en.append_attribute("schemeID") = "3";
+        en.append_attribute("ruleID") = "0";
+        en.append_attribute("toDomain") = "";
+        qbx::pugi::xml_node at = en.append_child("Type").append_child("AlarmType");
+        at.append_attribute("type") = "2";
+        at.append_attribute("baseType") = odd.c_str();
+        en.append_child("Object").append_child("Device").append_attribute("id") = odd.c_str();
+        en.append_child("Sound").append_child("AlarmSound").append_attribute("soundfile") = odd.c_str();
+        qbx::pugi::xml_string_writer expected;
+        ref.save(expected, "\t", qbx::pugi::format_default, qbx::pugi::encoding_utf8);
+        EXPECT_EQ(expected.result, Print(d)) << "byte " << c;
+    }
 }
