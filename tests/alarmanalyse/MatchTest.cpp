@@ -2,6 +2,7 @@
 // the engine's thread.
 #include <ctime>
 
+#include "sdk/Src/PavoRecordsTraffic.h"
 #include "tests/alarmanalyse/EngineFixture.h"
 
 using namespace alarmtest;
@@ -261,4 +262,41 @@ TEST_F(Match, LinkageFromTheConfigurationInChannelIdOrder)
     EXPECT_TRUE(less("a$1$0$2", "a$1$0$10"));
     EXPECT_TRUE(less("b$1", "a$1$0$0"));
     EXPECT_FALSE(less("a$1$0$0", "a$1$0$0"));
+}
+
+// Violation and picture alarms are matched like reports; the picture block's fields come along.
+TEST_F(Match, ViolationAndPictureAlarms)
+{
+    Load({{5, "A", 1, 2, Rule(5, 0, Type(321) + Type(1), "<Device id=\"D1\"><Channel num=\"0\"/></Device>"), ""}});
+    auto* v = new Pavo::ADSPeccancyAlarmMsg();
+    std::strcpy(v->szDriverId, "D1");
+    std::strcpy(v->szAlarmId, "V-7");
+    v->nAlarmType = 1;
+    v->nAlarmTime = 1700000000;
+    engine.PushPavoMsg(Msg(v));
+    auto* p = new Pavo::PicDpAlarmMsg();
+    p->alarm.reset(new Pavo::PicDpAlarmInfo());
+    std::strcpy(p->alarm->szChannelId, "D1$1$0$0");
+    std::strcpy(p->alarm->szPtsIp, "10.0.0.9");
+    std::strcpy(p->alarm->szImgPath[5], "/pic/5.jpg");
+    p->alarm->nAlarmType = 321;
+    p->alarm->nWayNo = 3;
+    p->alarm->nAlarmTime = 1700000001;
+    engine.PushPavoMsg(Msg(p));
+    auto* empty = new Pavo::PicDpAlarmMsg(); // no block: ignored
+    engine.PushPavoMsg(Msg(empty));
+    Settle();
+    std::vector<Call> alarms;
+    for (const Call& c : rec.Calls())
+        if (c.what == "alarm")
+            alarms.push_back(c);
+    ASSERT_EQ(2u, alarms.size());
+    EXPECT_EQ("V-7", alarms[0].info->m_strAlarmId);
+    EXPECT_EQ(1, alarms[0].info->m_nAlarmStatus);
+    EXPECT_EQ("D1$1$0$0", alarms[0].info->m_strSourceId);
+    EXPECT_EQ(321, alarms[1].info->m_nAlarmType);
+    EXPECT_EQ("10.0.0.9", alarms[1].info->m_strPtsIp);
+    EXPECT_EQ("/pic/5.jpg", alarms[1].info->m_strPicPath[5]);
+    EXPECT_EQ(3, alarms[1].info->m_nWayNo);
+    EXPECT_EQ(1700000001, alarms[1].info->m_nAlarmTime);
 }
