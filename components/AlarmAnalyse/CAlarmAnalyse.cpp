@@ -94,10 +94,10 @@ int CAlarmAnalyse::UnInitComponent()
 
 int CAlarmAnalyse::SetInitCallback(IInitCallback* callback)
 {
-    if (!callback)
-        return -1;
+    // Null is refused, and also forgets the stored callback: the login
+    // component passes null when it goes, and must not be called afterwards.
     m_initCallback = callback;
-    return 0;
+    return callback ? 0 : -1;
 }
 
 int CAlarmAnalyse::SetAnalyseEnable(bool on)

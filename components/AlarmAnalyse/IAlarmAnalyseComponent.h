@@ -38,7 +38,7 @@ public:
     virtual int Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo) = 0;
     // Unregisters, stops the thread and empties listeners, queue and caches.
     virtual int UnInit() = 0;
-    // -1 for null (the stored one stays).
+    // -1 for null, which also forgets the stored callback.
     virtual int SetInitCallback(IInitCallback* callback) = 0;
     // -1 for null; a listener is kept once, in registration order.
     virtual int AddListen(IAlarmListener* listener) = 0;

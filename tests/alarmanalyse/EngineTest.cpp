@@ -137,6 +137,36 @@ TEST_F(Engine, SchemeCachesAndNotices)
     EXPECT_EQ(-1, engine.GetAlarmSchemeById(1, &copy));
 }
 
+class InitSpy : public Wyn::IInitCallback {
+public:
+    int OnInitCallback(int type, int result) override
+    {
+        calls.push_back(type * 10 + result);
+        return 0;
+    }
+    std::vector<int> calls;
+};
+
+// The list answer reports the login step; after the login component left
+// (null callback) nothing reaches it any more.
+TEST_F(Engine, InitCallbackReportsAndIsForgotten)
+{
+    InitSpy spy;
+    ASSERT_EQ(0, engine.SetInitCallback(&spy));
+    auto* failed = new Pavo::GetSchemeListMsg();
+    failed->nResult = 1000531;
+    engine.PushPavoMsg(Msg(failed));
+    GiveList({{"A", 1}});
+    Settle();
+    EXPECT_EQ((std::vector<int>{40, 40}), spy.calls);
+    EXPECT_EQ(-1, engine.SetInitCallback(nullptr));
+    auto* other = new Pavo::GetSchemeListMsg();
+    other->nResult = 5;
+    engine.PushPavoMsg(Msg(other));
+    Settle();
+    EXPECT_EQ(2u, spy.calls.size());
+}
+
 TEST_F(Engine, EmptyTemplateAnswerIsLoadedList)
 {
     auto* t = new Pavo::TimeTemplateMsg();
