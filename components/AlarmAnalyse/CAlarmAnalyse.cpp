@@ -42,10 +42,16 @@ int CAlarmAnalyse::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceI
         QBX_ERROR("AlarmAnalyse", "Init failed: %s", entity ? "no alarm module" : "entity is NULL");
         return -1;
     }
+    // The login component calls this holding its own lock and is told of
+    // the login step under the engine's mutex: the mutex is taken here only
+    // when the thread runs already.
     m_entity = entity;
-    m_deviceInfo = deviceInfo;
-    {
+    if (IsRunning()) {
         qbx::DMutexGuard guard(m_mutex);
+        m_deviceInfo = deviceInfo;
+        m_alarmModule = alarm;
+    } else {
+        m_deviceInfo = deviceInfo;
         m_alarmModule = alarm;
         FillInitAlarmClass();
     }
@@ -67,16 +73,19 @@ int CAlarmAnalyse::UnInit()
         alarm->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
     SignalStop();
     {
-        qbx::DMutexGuard guard(m_mutex);
+        std::lock_guard<std::mutex> queue(m_queueLock);
         m_queueReady.notify_all();
     }
     Stop();
+    {
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        m_queue.clear();
+    }
     qbx::DMutexGuard guard(m_mutex);
     m_deviceInfo = nullptr;
     m_alarmModule = nullptr;
     m_entity = nullptr;
     m_listeners.clear();
-    m_queue.clear();
     m_schemes.clear();
     m_schemeList.clear();
     m_timeTemplates.clear();
@@ -127,15 +136,12 @@ int CAlarmAnalyse::DeleteListen(IAlarmListener* listener)
 
 int CAlarmAnalyse::InitAlarmScheme()
 {
-    Pavo::IPavoAlarm* alarm;
-    {
-        qbx::DMutexGuard guard(m_mutex);
-        alarm = m_alarmModule;
-        if (alarm)
-            m_timeTemplates.clear();
-    }
+    Pavo::IPavoAlarm* alarm = Module();
     if (!alarm)
         return -1;
+    // The thread empties the templates before it handles the answer (the
+    // caller holds the login component's lock, which the thread may need).
+    m_templatesStale = true;
     alarm->GetTimeTemplate(0);
     return 0;
 }
@@ -285,7 +291,7 @@ int CAlarmAnalyse::PushPavoMsg(qbx::DRef<Pavo::PavoCBMessage> msg)
 {
     if (!msg)
         return -1;
-    qbx::DMutexGuard guard(m_mutex);
+    std::lock_guard<std::mutex> queue(m_queueLock);
     if (m_queue.size() < kQueueLimit) {
         m_queue.push_back(msg);
         m_queueReady.notify_one();
@@ -298,7 +304,7 @@ int CAlarmAnalyse::PushPavoMsg(qbx::DRef<Pavo::PavoCBMessage> msg)
 
 size_t CAlarmAnalyse::QueuedCount()
 {
-    qbx::DMutexGuard guard(m_mutex);
+    std::lock_guard<std::mutex> queue(m_queueLock);
     return m_queue.size();
 }
 
@@ -306,8 +312,8 @@ void CAlarmAnalyse::Run()
 {
     while (!IsStopping()) {
         {
-            std::unique_lock<qbx::DMutex> lock(m_mutex);
-            m_queueReady.wait(lock, [this] { return !m_queue.empty() || IsStopping(); });
+            std::unique_lock<std::mutex> queue(m_queueLock);
+            m_queueReady.wait(queue, [this] { return !m_queue.empty() || IsStopping(); });
         }
         if (IsStopping())
             break;
@@ -319,20 +325,26 @@ void CAlarmAnalyse::ProcessOneMessage()
 {
     bool full;
     {
-        qbx::DMutexGuard guard(m_mutex);
+        std::lock_guard<std::mutex> queue(m_queueLock);
         if (m_queue.empty())
             return;
         full = m_queue.size() >= kQueueLimit;
     }
-    // A full queue slows the thread down, without the mutex: the SDK's
+    // A full queue slows the thread down, holding no lock: the SDK's
     // callback thread must not wait for it.
     if (full)
         qbx::DThread::SleepMs(kFullQueuePauseMs);
+    qbx::DRef<Pavo::PavoCBMessage> msg;
+    {
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        if (m_queue.empty())
+            return;
+        msg = m_queue.front();
+        m_queue.pop_front();
+    }
     qbx::DMutexGuard guard(m_mutex);
-    if (m_queue.empty())
-        return;
-    qbx::DRef<Pavo::PavoCBMessage> msg = m_queue.front();
-    m_queue.pop_front();
+    if (m_templatesStale.exchange(false))
+        m_timeTemplates.clear();
     Dispatch(msg.get());
     msg.reset();
     RequestNextSchemeFile();

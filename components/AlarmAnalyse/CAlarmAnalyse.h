@@ -11,6 +11,7 @@
 #include <map>
 #include <unordered_map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,8 @@ private:
     std::list<int32_t> m_retryDbIds;
     std::map<int32_t, std::string> m_ownRequests;
     std::atomic<bool> m_analyseEnabled{false};
+    // Set by InitAlarmScheme: the next step empties the time templates first.
+    std::atomic<bool> m_templatesStale{false};
     std::atomic<IInitCallback*> m_initCallback{nullptr};
     std::vector<IAlarmListener*> m_listeners;
     IDeviceInfoComponent* m_deviceInfo = nullptr;
@@ -163,7 +166,10 @@ private:
     std::map<int32_t, Pavo::TimeTemplateInfo> m_timeTemplates;
     std::map<std::string, Pavo::SchemeInfo> m_schemeList;
     qbx::DMutex m_mutex;
-    std::condition_variable_any m_queueReady;
+    // The queue has a lock of its own, so that the SDK's callback thread
+    // never waits for a handler or a listener (which run under m_mutex).
+    std::mutex m_queueLock;
+    std::condition_variable m_queueReady;
     std::list<qbx::DRef<Pavo::PavoCBMessage>> m_queue;
     std::map<int32_t, int> m_alarmClass;
     // Rebuilt on demand; dropped by every message that may change a scheme.

@@ -128,8 +128,11 @@ TEST_F(AlarmSim, LoginDownloadsTemplatesListAndFilesAndSubscribes)
     // The demo store: 1 "Night intrusion" and 2 "Smoke" open, 3 "Holiday" closed; files in name order.
     ASSERT_TRUE(JournalHas("file:2"));
     EXPECT_EQ("ok journal=template:0,list,file:3,file:1,file:2", Journal());
-    ASSERT_TRUE(Until([&] { return EnablesNaming("Smoke") == 1 && !DefaultEnable().empty(); }));
-    EXPECT_EQ(1u, EnablesNaming("Night intrusion"));
+    // How often each one comes depends on when the alarm server's login
+    // lands (it re-sends them); each comes at least once, the closed one never.
+    ASSERT_TRUE(Until([&] {
+        return EnablesNaming("Smoke") >= 1 && EnablesNaming("Night intrusion") >= 1 && !DefaultEnable().empty();
+    }));
     EXPECT_EQ(0u, EnablesNaming("Holiday"));
     std::string def = DefaultEnable();
     EXPECT_EQ(0u, def.find(kDefaultHead));
@@ -138,22 +141,24 @@ TEST_F(AlarmSim, LoginDownloadsTemplatesListAndFilesAndSubscribes)
     EXPECT_EQ(848, std::count(dump.begin(), dump.end(), '\n') - 10) << "1 + 45 + 802 alarm types";
     EXPECT_NE(std::string::npos, dump.find("AlarmType type=300 baseType=300\n"));
     EXPECT_EQ(std::string::npos, dump.find("AlarmType type=85 "));
-    // The alarm session's own empty scheme, the default rule, the two open schemes, not the closed one.
-    EXPECT_EQ(1u, EnableCount(kEmptyScheme));
+    // The alarm session's own empty scheme, the default rule, the two open schemes.
+    EXPECT_GE(EnableCount(kEmptyScheme), 1u);
     Wyn::SchemeInfoMap list;
     ASSERT_EQ(0, alarm->GetAlarmSchemeList(list));
     EXPECT_EQ(3u, list.size());
-    size_t before = Enables().size();
-    EXPECT_EQ(before, 4u);
+    const size_t empties = EnableCount(kEmptyScheme), defaults = EnableCount(def);
+    const size_t smokes = EnablesNaming("Smoke"), nights = EnablesNaming("Night intrusion");
 
     // The alarm server comes back: the default rule and every open scheme again.
     EXPECT_EQ("ok", sim.command("peer ads-01 stop").substr(0, 2));
     EXPECT_EQ("ok", sim.command("peer ads-01 start").substr(0, 2));
-    ASSERT_TRUE(Until([&] { return Enables().size() >= before + 4; }, 90000));
-    EXPECT_EQ(2u, EnableCount(def));
-    EXPECT_EQ(2u, EnablesNaming("Smoke"));
-    EXPECT_EQ(2u, EnablesNaming("Night intrusion"));
-    EXPECT_EQ(2u, EnableCount(kEmptyScheme));
+    ASSERT_TRUE(Until(
+        [&] {
+            return EnableCount(kEmptyScheme) > empties && EnableCount(def) > defaults &&
+                   EnablesNaming("Smoke") > smokes && EnablesNaming("Night intrusion") > nights;
+        },
+        90000));
+    EXPECT_EQ(0u, EnablesNaming("Holiday"));
 }
 
 TEST_F(AlarmSim, SaveDeleteAndNotices)

@@ -164,7 +164,7 @@ TEST_F(Engine, InitCallbackReportsAndIsForgotten)
     other->nResult = 5;
     engine.PushPavoMsg(Msg(other));
     Settle();
-    EXPECT_EQ(2u, spy.calls.size());
+    EXPECT_EQ((std::vector<int>{40, 40}), spy.calls);
 }
 
 TEST_F(Engine, EmptyTemplateAnswerIsLoadedList)
