@@ -192,7 +192,6 @@ void SimAnswers::addOwnAnswers()
         {OP_CU_SyncTime, [](SimAnswers& a, S, R r, B, int) { return a.deviceSyncTime(r); }},
         {OP_cuLoadAreaInfo, [](SimAnswers&, S, R r, B, int) { return areaInfo(r); }},
         {OP_getTVWallConfigList, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
-        {OP_cuGetSchemeList, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
         {OP_CUGetAllDomainInfo, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
         {OP_cuGetPeopleCount, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
     };
@@ -482,24 +481,6 @@ std::string SimAnswers::lists(const CFLMessage& request)
         if (r.buildBody() != 0)
             return status(request, 500, "Internal Error");
         return encode(r, std::string(r.getBody(), static_cast<size_t>(r.getBodyLength())), HTTP_CT_TEXT_XML);
-    } else if (op == OP_cuGetSchemeList) {
-        pugi::xml_node root = doc.append_child("Scheme");
-        const struct {
-            unsigned dbid;
-            const char* name;
-            const char* desc;
-            int status;
-        } schemes[] = {{1, "Night intrusion", "perimeter inputs armed 22:00-06:00", 1},
-                       {2, "Smoke", "server room smoke to siren", 1},
-                       {3, "Holiday", "all inputs armed", 0}};
-        for (const auto& e : schemes) {
-            pugi::xml_node n = root.append_child("SchemeList");
-            n.append_attribute("dbid") = e.dbid;
-            n.append_attribute("schemename") = e.name;
-            n.append_attribute("templateid") = 1;
-            n.append_attribute("desc") = e.desc;
-            n.append_attribute("status") = e.status;
-        }
     } else if (op == OP_CUGetAllDomainInfo) {
         pugi::xml_node root = doc.append_child("DomainInfos");
         pugi::xml_node n = root.append_child("Domain");

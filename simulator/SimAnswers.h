@@ -132,7 +132,7 @@ private:
     std::string devTreeEx(const CFLMessage& request, const char* body, int bodyLength);
     // Live talk, playback, record calendar and presets of a known camera.
     std::string media(const CFLMessage& request);
-    // Listing answers: TV walls, alarm schemes, domains, people counts.
+    // Listing answers: TV walls, domains, people counts.
     std::string lists(const CFLMessage& request);
     // Files by type: the device-status file.
     std::string file(const CFLMessage& request);

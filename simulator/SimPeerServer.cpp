@@ -10,6 +10,7 @@
 #include "protocol/CFLStreamOwner.h"
 #include "protocol/messages/CFLAlarmLogin.h"
 #include "protocol/messages/CFLSetAlarmEnable.h"
+#include "simulator/SimAlarmSchemes.h"
 #include "protocol/HTTPCommon.h"
 #include "protocol/CFLRawResponse.h"
 #include "protocol/messages/CFLCUBatchGetStatus.h"
@@ -116,9 +117,11 @@ private:
             send(m_server.answer(m_loggedIn, *message));
         return 0;
     }
-    int onLargeMessage(intptr_t, intptr_t, CFLMessage* message, const char*) override
+    int onLargeMessage(intptr_t, intptr_t, CFLMessage* message, const char* body) override
     {
-        return onMessage(0, 0, message);
+        if (message)
+            send(m_server.answer(m_loggedIn, *message, body, body ? message->contentLength() : 0));
+        return 0;
     }
     int onError(intptr_t, intptr_t, int code) override
     {
@@ -177,6 +180,7 @@ int SimPeerServer::start(std::string& error)
 
 void SimPeerServer::stop()
 {
+    stopStorm();
     for (auto& p : m_pictures)
         p.second->stop();
     m_pictures.clear();
@@ -598,7 +602,7 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
     }
 }
 
-std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
+std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request, const char* largeBody, int largeLength)
 {
     if (request.messageType() != CFL_MESSAGE_REQUEST)
         return std::string();
@@ -643,6 +647,11 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         if (!loggedIn || m_kind != SimPeerKind::Alarm)
             return SimAnswers::status(request, 401, "Unauthorized");
         ++m_counters.schemes;
+        int length = largeLength;
+        const char* body = largeBody ? largeBody : request.http().body(length);
+        CFLSetAlarmEnableRequest document;
+        if (body && length > 0 && document.parseBody(body, length) == 0 && document.xml())
+            SimSchemeStore::instance().noteAlarmEnable(std::string(document.xml(), document.size()));
         CFLSetAlarmEnableResponse r;
         copyIdentity(r, request, 200, "OK");
         return SimAnswers::encode(r);

@@ -117,8 +117,17 @@ public:
     // false when a[2] is none of them.
     bool alarmCommand(const std::vector<std::string>& a, std::string& reply);
 
-    // The answer bytes of one request of a session (empty: none).
-    std::string answer(bool& loggedIn, const CFLMessage& request);
+    // Alarm server: rate report alarms a second for seconds (SimAlarmStorm.cpp),
+    // at most 5000 a second for 60 s; a new storm replaces a running one.
+    bool startStorm(const std::string& deviceId, uint32_t channel, uint32_t type, uint32_t rate, uint32_t seconds);
+    void stopStorm();
+    uint64_t stormSent() const { return m_stormSent; }
+    bool stormRunning() const { return m_storm != nullptr; }
+
+    // The answer bytes of one request of a session (empty: none); a large
+    // request's body comes apart.
+    std::string answer(bool& loggedIn, const CFLMessage& request, const char* largeBody = nullptr,
+                       int largeLength = 0);
     void forget(SimPeerSession* s);
 
 private:
@@ -168,6 +177,8 @@ private:
     std::string m_alarmLast;
     int m_alarmStatus = 200;
     uint32_t m_violationIds = 0;
+    std::shared_ptr<asio::steady_timer> m_storm;
+    uint64_t m_stormSent = 0;
 };
 
 } // namespace tolvasim

@@ -403,6 +403,14 @@ bool SimPeerServer::alarmCommand(const std::vector<std::string>& a, std::string&
             m_alarmStatus = int(z);
             reply = "ok";
         }
+    } else if (what == "alarm-storm" && a.size() >= 8) {
+        uint32_t rate = 0, seconds = 0;
+        bool ok = number(a[4], x) && number(a[5], y) && number(a[6], rate) && number(a[7], seconds) &&
+                  startStorm(a[3], x, y, rate, seconds);
+        reply = ok ? "ok alarm-storm total=" + std::to_string(uint64_t(rate) * seconds)
+                   : "error usage: peer ID alarm-storm DEV CHANNEL TYPE RATE(1-5000) SECONDS(1-60)";
+    } else if (what == "storm-status") {
+        reply = "ok storm sent=" + std::to_string(stormSent()) + " running=" + (stormRunning() ? "1" : "0");
     } else if (what == "alarm-status") {
         reply = "ok alarms=" + std::to_string(m_alarms.size()) + " requests=";
         bool firstOne = true;

@@ -4,6 +4,7 @@
 
 #include "protocol/messages/CFLCUDatetimeTemplateQuery.h"
 #include "qbx/DStr.h"
+#include "simulator/SimAlarmSchemes.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 std::string TimeTemplates(SimAnswers&, SimSessionState&, const CFLMessage& request, const char*, int)
 {
+    if (const auto* q = dynamic_cast<const CFLCUDatetimeTemplateQueryRequest*>(&request))
+        SimSchemeStore::instance().note("template:" + std::to_string(q->id));
     CFLCUDatetimeTemplateQueryResponse r;
     copyIdentity(r, request, 200, "OK");
     const char* templates[][3] = {{"All day", "every day, all hours", "1111111"},

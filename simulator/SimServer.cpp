@@ -1,6 +1,7 @@
 #include "simulator/SimServer.h"
 
 #include "qbx/DXml.h"
+#include "simulator/SimAlarmSchemes.h"
 #include "simulator/SimPtz.h"
 #include "simulator/SimOprLog.h"
 
@@ -367,6 +368,8 @@ std::string SimServer::command(const std::string& line)
         return m_answers.shareReport();
     if (a[0] == "peer")
         return peerCommand(a);
+    if (a[0] == "schemes")
+        return SimSchemeStore::instance().command(a);
     if (a[0] == "ptz")
         return SimPtz::instance().command(a, [this](const std::string& dev, uint32_t channel, const std::string& user) {
             int n = 0;

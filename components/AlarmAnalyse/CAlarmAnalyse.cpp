@@ -1,17 +1,27 @@
+// The engine's life, its interface operations, its queue and its thread.
 #include "components/AlarmAnalyse/CAlarmAnalyse.h"
 
 #include <algorithm>
+#include <chrono>
+#include <new>
 
+#include "components/AlarmAnalyse/XMLAlarmParser.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/IPavoAlarm.h"
 #include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/PavoFuncModules.h"
+#include "sdk/Src/PavoRecordsTraffic.h"
 
 namespace Wyn {
 
+CAlarmAnalyse::CAlarmAnalyse()
+{
+    SetThreadName("AlarmAnalyse");
+}
+
 CAlarmAnalyse::~CAlarmAnalyse()
 {
-    Unregister();
+    UnInit();
 }
 
 int CAlarmAnalyse::Attach(const HubComponents&)
@@ -21,73 +31,87 @@ int CAlarmAnalyse::Attach(const HubComponents&)
 
 void CAlarmAnalyse::Detach()
 {
-    Unregister();
-}
-
-void CAlarmAnalyse::Unregister()
-{
-    qbx::DMutexGuard guard(m_lock);
-    if (m_alarmModule)
-        m_alarmModule->DelCallbackInfo(&CAlarmAnalyse::PavoCallback, this);
-    m_alarmModule = nullptr;
-    m_deviceInfo = nullptr;
-    m_initCallback = nullptr;
-}
-
-int CAlarmAnalyse::SetProcessing(int on)
-{
-    qbx::DMutexGuard guard(m_lock);
-    m_processing = on != 0;
-    return 0;
-}
-
-bool CAlarmAnalyse::IsProcessing()
-{
-    qbx::DMutexGuard guard(m_lock);
-    return m_processing;
+    UnInit();
 }
 
 int CAlarmAnalyse::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo)
 {
-    Pavo::IPavoFuncBase* alarm = entity ? entity->GetFuncModule(Pavo::PAVO_FUNC_ALARM) : nullptr;
+    Pavo::IPavoAlarm* alarm =
+        entity ? dynamic_cast<Pavo::IPavoAlarm*>(entity->GetFuncModule(Pavo::PAVO_FUNC_ALARM)) : nullptr;
     if (!alarm) {
-        QBX_ERROR("CAlarmAnalyse", "Init failed: %s", entity ? "no alarm module" : "entity is NULL");
+        QBX_ERROR("AlarmAnalyse", "Init failed: %s", entity ? "no alarm module" : "entity is NULL");
         return -1;
     }
-    qbx::DMutexGuard guard(m_lock);
-    if (m_alarmModule != alarm) {
-        if (m_alarmModule)
-            m_alarmModule->DelCallbackInfo(&CAlarmAnalyse::PavoCallback, this);
-        alarm->AddCallbackInfo(&CAlarmAnalyse::PavoCallback, this);
+    // The login component calls this holding its own lock and is told of
+    // the login step under the engine's mutex: the mutex is taken here only
+    // when the thread runs already.
+    m_entity = entity;
+    if (IsRunning()) {
+        qbx::DMutexGuard guard(m_mutex);
+        m_deviceInfo = deviceInfo;
         m_alarmModule = alarm;
+    } else {
+        m_deviceInfo = deviceInfo;
+        m_alarmModule = alarm;
+        FillInitAlarmClass();
     }
-    m_deviceInfo = deviceInfo;
+    alarm->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
+    alarm->AddCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
+    if (!IsRunning())
+        Start();
+    return 0;
+}
+
+int CAlarmAnalyse::UnInit()
+{
+    Pavo::IPavoAlarm* alarm;
+    {
+        qbx::DMutexGuard guard(m_mutex);
+        alarm = m_alarmModule;
+    }
+    if (alarm)
+        alarm->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
+    SignalStop();
+    {
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        m_queueReady.notify_all();
+    }
+    Stop();
+    {
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        m_queue.clear();
+    }
+    qbx::DMutexGuard guard(m_mutex);
+    m_deviceInfo = nullptr;
+    m_alarmModule = nullptr;
+    m_entity = nullptr;
+    m_listeners.clear();
+    m_schemes.clear();
+    m_schemeList.clear();
+    m_timeTemplates.clear();
+    m_configs.clear();
+    m_alarmClass.clear();
+    m_sources = SourceIndex();
+    return 0;
+}
+
+int CAlarmAnalyse::UnInitComponent()
+{
+    UnInit();
     return 0;
 }
 
 int CAlarmAnalyse::SetInitCallback(IInitCallback* callback)
 {
-    qbx::DMutexGuard guard(m_lock);
+    // Null is refused, and also forgets the stored callback: the login
+    // component passes null when it goes, and must not be called afterwards.
     m_initCallback = callback;
-    return 0;
+    return callback ? 0 : -1;
 }
 
-int CAlarmAnalyse::InitAlarmScheme()
+int CAlarmAnalyse::SetAnalyseEnable(bool on)
 {
-    Pavo::IPavoAlarm* alarm;
-    {
-        qbx::DMutexGuard guard(m_lock);
-        alarm = dynamic_cast<Pavo::IPavoAlarm*>(m_alarmModule);
-    }
-    if (!alarm)
-        return -1;
-    // The scheme download starts with every time template (0); the answers
-    // reach PavoCallback.
-    const int seq = alarm->GetTimeTemplate(0);
-    if (seq < 0) {
-        QBX_ERROR("CAlarmAnalyse", "InitAlarmScheme: time template request failed: %d", seq);
-        return -1;
-    }
+    m_analyseEnabled = on;
     return 0;
 }
 
@@ -95,7 +119,7 @@ int CAlarmAnalyse::AddListen(IAlarmListener* listener)
 {
     if (!listener)
         return -1;
-    qbx::DMutexGuard guard(m_lock);
+    qbx::DMutexGuard guard(m_mutex);
     if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
         m_listeners.push_back(listener);
     return 0;
@@ -105,35 +129,323 @@ int CAlarmAnalyse::DeleteListen(IAlarmListener* listener)
 {
     if (!listener)
         return -1;
-    qbx::DMutexGuard guard(m_lock);
+    qbx::DMutexGuard guard(m_mutex);
     m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
     return 0;
 }
 
-int CAlarmAnalyse::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
+int CAlarmAnalyse::InitAlarmScheme()
+{
+    Pavo::IPavoAlarm* alarm = Module();
+    if (!alarm)
+        return -1;
+    // The thread empties the templates before it handles the answer (the
+    // caller holds the login component's lock, which the thread may need).
+    m_templatesStale = true;
+    alarm->GetTimeTemplate(0);
+    return 0;
+}
+
+int CAlarmAnalyse::GetTimeTemplateList(TimeTemplateMap& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    for (const auto& t : m_timeTemplates)
+        out[t.first] = t.second;
+    return m_timeTemplates.empty() ? -1 : 0;
+}
+
+int CAlarmAnalyse::GetAlarmSchemeList(SchemeInfoMap& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    for (const auto& s : m_schemeList)
+        out[s.first] = s.second;
+    return m_schemeList.empty() ? -1 : 0;
+}
+
+int CAlarmAnalyse::GetAlarmSchemeById(int32_t dbId, AlarmSchemeData* out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    if (!out)
+        return -1;
+    if (std::find(m_retryDbIds.begin(), m_retryDbIds.end(), dbId) != m_retryDbIds.end()) {
+        QBX_ERROR("AlarmAnalyse", "failed to get scheme, regeting now, DBId is:%d", dbId);
+        if (m_alarmModule)
+            Module()->GetSchemeFile(dbId);
+        return 1;
+    }
+    for (const auto& r : m_schemeRequests) {
+        if (r.second.dbId != dbId)
+            continue;
+        auto it = m_schemes.find(r.first);
+        if (it == m_schemes.end())
+            return -1;
+        return it->second->CopyTo(out);
+    }
+    return -1;
+}
+
+int CAlarmAnalyse::GetAlarmConfigBySchemeName(const char* schemeName, AlarmConfig* out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    if (!out || !schemeName)
+        return -1;
+    for (const auto& s : m_schemes) {
+        std::string name;
+        if (!FirstName(*s.second, name) || name != schemeName)
+            continue;
+        auto c = m_configs.find(s.first);
+        return c == m_configs.end() ? -1 : out->CopyFrom(*c->second);
+    }
+    return -1;
+}
+
+int CAlarmAnalyse::SaveAlarmScheme(const char* schemeName, int32_t templateId, int32_t status, const char* description,
+                                   uint64_t schemeId, AlarmSchemeData* document)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    if (!schemeName || !document || !m_alarmModule)
+        return -1;
+    std::string text;
+    if (!XMLAlarmParser::Print(document, ALARM_SECTION_ALL, text))
+        return -1;
+    int32_t dbId = 0;
+    if (m_schemes.count(schemeId)) {
+        auto r = m_schemeRequests.find(schemeId);
+        if (r != m_schemeRequests.end())
+            dbId = r->second.dbId;
+    }
+    int seq = Module()->SaveSchemeFile(dbId, schemeName, status, templateId, description ? description : "",
+                                       text.c_str(), int(text.size()), 0);
+    QBX_INFO("AlarmAnalyse",
+             "SaveAlarmScheme,nSequence = %d,nDBid = %d,nTemplateId = %d ,status = %d ,szSchemeName = %s", seq, dbId,
+             templateId, status, schemeName);
+    if (seq <= 0)
+        return -1;
+    m_schemeRequests[schemeId] = SchemeRequest{seq, dbId};
+    return 0;
+}
+
+int CAlarmAnalyse::DelAlarmScheme(int32_t dbId)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    if (!m_alarmModule)
+        return -1;
+    bool listed = false;
+    for (const auto& s : m_schemeList)
+        listed = listed || s.second.nDBId == dbId;
+    if (!listed)
+        return -1;
+    int seq = Module()->DelSchemeFile(dbId, 0);
+    return seq > 0 ? seq : -1;
+}
+
+int CAlarmAnalyse::QueryIvsbAlarmPic(int32_t kind, const char* channelId, const char* remotePath, const char* localPath)
+{
+    Pavo::IPavoAlarm* alarm = m_alarmModule;
+    return alarm ? alarm->QueryIvsbAlarmPic(kind, channelId, remotePath, localPath) : -1;
+}
+
+int CAlarmAnalyse::QueryAlarm(const Pavo::AlarmQueryCond* condition, int32_t first, int32_t count, const char* text)
+{
+    Pavo::IPavoAlarm* alarm = m_alarmModule;
+    return alarm ? alarm->QueryAlarm(condition, first, count, text) : -1;
+}
+
+int CAlarmAnalyse::ConfirmAlarm(const Pavo::ConfirmAlarmParam* record)
+{
+    Pavo::IPavoAlarm* alarm = m_alarmModule;
+    return alarm ? alarm->ConfirmAlarm(record) : -1;
+}
+
+int CAlarmAnalyse::OnPavoAlarmCallback(int, Pavo::PavoCBMessage* msg, void* user)
 {
     auto* self = static_cast<CAlarmAnalyse*>(user);
     if (!msg || !self)
         return -1;
-    if (msg->nCmd == Pavo::PAVO_CMD_ADS_REPORT_ALARM)
-        self->DealWithReportAlarm(msg);
+    switch (msg->nCmd) {
+    case Pavo::PAVO_CMD_GET_SCHEME_LIST:
+    case Pavo::PAVO_CMD_GET_SCHEME_FILE:
+    case Pavo::PAVO_CMD_SAVE_SCHEME_FILE:
+    case Pavo::PAVO_CMD_DEL_SCHEME_FILE:
+    case Pavo::PAVO_CMD_TIME_TEMPLATE:
+    case Pavo::PAVO_CMD_ADS_COMM_STATUS:
+    case Pavo::PAVO_CMD_ADS_REPORT_ALARM:
+    case Pavo::PAVO_CMD_SET_ALARM_ENABLE:
+    case Pavo::PAVO_CMD_QUERY_ALARM:
+    case Pavo::PAVO_CMD_NOTIFY_SCHEME_INVALIDATE:
+    case Pavo::PAVO_CMD_CONFIRM_ALARM:
+    case Pavo::PAVO_CMD_CMS_ALARM_NOTIFY:
+    case Pavo::PAVO_CMD_QUERY_IVSB_ALARM_PIC:
+    case Pavo::PAVO_CMD_ADS_PECCANCY_ALARM:
+    case Pavo::PAVO_CMD_PIC_DP_ALARM: break;
+    default: return 0;
+    }
+    qbx::DRef<Pavo::PavoCBMessage> copy = CopyAlarmMessage(msg);
+    if (!copy)
+        return -1;
+    self->PushPavoMsg(copy);
     return 0;
 }
 
-void CAlarmAnalyse::DealWithReportAlarm(const Pavo::PavoCBMessage* msg)
+int CAlarmAnalyse::PushPavoMsg(qbx::DRef<Pavo::PavoCBMessage> msg)
 {
-    const auto* r = dynamic_cast<const Pavo::ADSReportAlarmMsg*>(msg);
-    if (!r || r->nResult != 0 || r->nKind != Pavo::PAVO_KIND_NOTIFY)
-        return;
-    if (r->nAlarmType < 301 || r->nAlarmType > 999)
-        return;
-    // The message and its blocks are the SDK's during the call only; listeners copy what they keep.
-    qbx::DMutexGuard guard(m_lock);
-    if (!m_processing)
-        return;
-    for (IAlarmListener* l : m_listeners)
-        l->OnAlarmIvsNotify(r->szSourceId, r->nAlarmType, r->nStatus, r->szChannelName, r->szDeviceName, r->nAlarmTime,
-                            r->szMessage, r->data.Data(), r->data.Length(), r->picData.Data(), r->picData.Length());
+    if (!msg)
+        return -1;
+    std::lock_guard<std::mutex> queue(m_queueLock);
+    if (m_queue.size() < kQueueLimit) {
+        m_queue.push_back(msg);
+        m_queueReady.notify_one();
+    } else {
+        QBX_ERROR("AlarmAnalyse", "m_listAlarmMsg.size(%d) too much and deleted new msg: %d", int(m_queue.size()),
+                  msg->nCmd);
+    }
+    return 0;
+}
+
+size_t CAlarmAnalyse::QueuedCount()
+{
+    std::lock_guard<std::mutex> queue(m_queueLock);
+    return m_queue.size();
+}
+
+void CAlarmAnalyse::Run()
+{
+    while (!IsStopping()) {
+        {
+            std::unique_lock<std::mutex> queue(m_queueLock);
+            m_queueReady.wait(queue, [this] { return !m_queue.empty() || IsStopping(); });
+        }
+        if (IsStopping())
+            break;
+        ProcessOneMessage();
+    }
+}
+
+void CAlarmAnalyse::ProcessOneMessage()
+{
+    bool full;
+    {
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        if (m_queue.empty())
+            return;
+        full = m_queue.size() >= kQueueLimit;
+    }
+    // A full queue slows the thread down, holding no lock: the SDK's
+    // callback thread must not wait for it.
+    if (full)
+        qbx::DThread::SleepMs(kFullQueuePauseMs);
+    qbx::DRef<Pavo::PavoCBMessage> msg;
+    {
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        if (m_queue.empty())
+            return;
+        msg = m_queue.front();
+        m_queue.pop_front();
+    }
+    qbx::DMutexGuard guard(m_mutex);
+    if (m_templatesStale.exchange(false))
+        m_timeTemplates.clear();
+    Dispatch(msg.get());
+    msg.reset();
+    RequestNextSchemeFile();
+}
+
+void CAlarmAnalyse::Dispatch(Pavo::PavoCBMessage* m)
+{
+    switch (m->nCmd) {
+    case Pavo::PAVO_CMD_ADS_REPORT_ALARM:
+    case Pavo::PAVO_CMD_ADS_PECCANCY_ALARM:
+    case Pavo::PAVO_CMD_PIC_DP_ALARM:
+    case Pavo::PAVO_CMD_QUERY_ALARM:
+    case Pavo::PAVO_CMD_CONFIRM_ALARM:
+    case Pavo::PAVO_CMD_QUERY_IVSB_ALARM_PIC: break;
+    default: m_sources = SourceIndex(); break;
+    }
+    switch (m->nCmd) {
+    case Pavo::PAVO_CMD_GET_SCHEME_LIST: DealWithGetSchemeList(static_cast<Pavo::GetSchemeListMsg*>(m)); break;
+    case Pavo::PAVO_CMD_GET_SCHEME_FILE: DealWithGetSchemeFile(static_cast<Pavo::GetSchemeFileMsg*>(m)); break;
+    case Pavo::PAVO_CMD_SAVE_SCHEME_FILE: DealWithSaveScheme(static_cast<Pavo::SaveSchemeFileMsg*>(m)); break;
+    case Pavo::PAVO_CMD_DEL_SCHEME_FILE: DealWithDelScheme(static_cast<Pavo::DelSchemeFileMsg*>(m)); break;
+    case Pavo::PAVO_CMD_TIME_TEMPLATE: DealWithGetTimeTemp(static_cast<Pavo::TimeTemplateMsg*>(m)); break;
+    case Pavo::PAVO_CMD_ADS_COMM_STATUS: DealWithADSCommStatus(static_cast<Pavo::ADSCommStatusMsg*>(m)); break;
+    case Pavo::PAVO_CMD_ADS_REPORT_ALARM: DealWithReportAlarm(static_cast<Pavo::ADSReportAlarmMsg*>(m)); break;
+    case Pavo::PAVO_CMD_QUERY_ALARM:
+        if (m_alarmModule)
+            ForListeners([m](IAlarmListener* l) { l->OnQueryAlarm(static_cast<Pavo::QueryAlarmMsg*>(m)); });
+        break;
+    case Pavo::PAVO_CMD_CONFIRM_ALARM:
+        if (m_alarmModule)
+            ForListeners([m](IAlarmListener* l) { l->OnConfirmAlarm(static_cast<Pavo::ConfirmAlarmMsg*>(m)); });
+        break;
+    case Pavo::PAVO_CMD_CMS_ALARM_NOTIFY: DealWithCMSAlarmNotify(static_cast<Pavo::CMSAlarmNotifyMsg*>(m)); break;
+    case Pavo::PAVO_CMD_QUERY_IVSB_ALARM_PIC:
+        if (m_alarmModule)
+            ForListeners(
+                [m](IAlarmListener* l) { l->OnQueryIvsbPicData(static_cast<Pavo::QueryIvsbAlarmPicMsg*>(m)); });
+        break;
+    case Pavo::PAVO_CMD_ADS_PECCANCY_ALARM: DealWithPeccancyAlarm(static_cast<Pavo::ADSPeccancyAlarmMsg*>(m)); break;
+    case Pavo::PAVO_CMD_PIC_DP_ALARM: DealWithPicAlarm(static_cast<Pavo::PicDpAlarmMsg*>(m)); break;
+    default: break;
+    }
+}
+
+void CAlarmAnalyse::RequestNextSchemeFile()
+{
+    if (!m_schemeList.empty() && m_nextSchemeIndex >= 0 && size_t(m_nextSchemeIndex) < m_schemeList.size()) {
+        auto it = m_schemeList.begin();
+        std::advance(it, m_nextSchemeIndex);
+        if (m_alarmModule)
+            Module()->GetSchemeFile(it->second.nDBId);
+        ++m_nextSchemeIndex;
+    } else if (!m_retryDbIds.empty()) {
+        if (m_alarmModule)
+            Module()->GetSchemeFile(m_retryDbIds.front());
+        m_retryDbIds.pop_front();
+    }
+}
+
+void CAlarmAnalyse::ReportInit(int result)
+{
+    if (IInitCallback* cb = m_initCallback.load())
+        cb->OnInitCallback(MODULE_INIT_TYPE_ALARMCTRL, result);
+}
+
+void CAlarmAnalyse::FillInitAlarmClass()
+{
+    m_alarmClass.clear();
+    struct Range {
+        int from, to, cls;
+    };
+    static const Range kRanges[] = {{1, 4, 2},       {5, 12, 1},      {13, 13, 2},     {16, 16, 1},    {200, 216, 1},
+                                    {40, 70, 4},     {81, 89, 4},     {300, 1000, 2},  {17, 25, 2},    {1800, 1835, 2},
+                                    {1850, 1868, 2}, {1880, 1905, 2}, {1908, 1910, 2}, {2000, 2400, 2}};
+    for (const Range& r : kRanges)
+        for (int t = r.from; t <= r.to; ++t)
+            m_alarmClass[t] = r.cls;
+}
+
+int CAlarmAnalyse::AlarmClassOf(int32_t alarmType) const
+{
+    auto it = m_alarmClass.find(alarmType);
+    return it == m_alarmClass.end() ? 0 : it->second;
+}
+
+CAlarmAnalyseInstance::~CAlarmAnalyseInstance()
+{
+    ReleaseInstance();
+}
+
+IAlarmAnalyseComponent* CAlarmAnalyseInstance::GetInstance()
+{
+    if (!m_component)
+        m_component = new (std::nothrow) CAlarmAnalyse();
+    return m_component;
+}
+
+void CAlarmAnalyseInstance::ReleaseInstance()
+{
+    delete m_component;
+    m_component = nullptr;
 }
 
 } // namespace Wyn

@@ -1,17 +1,17 @@
-// The alarm-analysis component joins the hub.
-// The hub's slot is its holder: the hub creates it at Init and deletes it at UnInit.
+// The alarm-analysis component joins the hub through its holder: the hub
+// keeps the holder from Init to UnInit, and the holder owns the engine.
 #include "components/AlarmAnalyse/CAlarmAnalyse.h"
 
 namespace {
 
-Wyn::IHubComponent* NewAlarmAnalyse()
+Wyn::IHubComponentHolder* NewAlarmAnalyseHolder()
 {
-    return new Wyn::CAlarmAnalyse();
+    return new Wyn::CAlarmAnalyseInstance();
 }
 
 } // namespace
 
 void RegisterAlarmAnalyseComponent()
 {
-    Wyn::RegisterHubComponent(Wyn::HUB_ALARM_ANALYSE, &NewAlarmAnalyse);
+    Wyn::RegisterHubComponentHolder(Wyn::HUB_ALARM_ANALYSE, &NewAlarmAnalyseHolder);
 }

@@ -10,6 +10,7 @@
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "hub/ComponentResult.h"
 #include "hub/IComponentSwitches.h"
+#include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"

@@ -13,6 +13,7 @@
 #include "control/WynData/CLogin.h"
 #include "components/Login/IClientInitComponent.h"
 #include "hub/IComponentSwitches.h"
+#include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "hub/IModuleComponent.h"
 #include "control/WynData/ModuleInterfaces.h"
@@ -317,7 +318,7 @@ bool WynData::UnInit()
     if (m_hub.entity)
         m_hub.entity->UnInit();
     if (auto* alarm = m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE))
-        alarm->SetProcessing(0);
+        alarm->SetAnalyseEnable(false);
     CloseAllPlaybackPopups();
 
     for (int kind : kUninitOrder) {

@@ -7,6 +7,7 @@
 #include "control/WynData/CLogin.h"
 #include "components/Login/IClientInitComponent.h"
 #include "hub/IComponentSwitches.h"
+#include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "hub/IModuleComponent.h"
 #include "control/WynData/WynData.h"
 #include "model/DGroupParser.h"
@@ -74,7 +75,7 @@ void WynData::OnLoginStatus(int status, char* text)
         if (auto* control = qobject_cast<TolvaOcxQt*>(parent())) {
             control->EmitSgnToWeb(TolvaOcxQt::PAGE_EVENT_READY);
             if (auto* alarm = m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE))
-                alarm->SetProcessing(1);
+                alarm->SetAnalyseEnable(true);
         }
         UnInitProgress();
         m_progressShown = false;

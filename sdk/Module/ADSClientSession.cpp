@@ -89,7 +89,7 @@ int ADSClientSession::HandleSetAlarmEnable(PavoMessage* msg)
 int ADSClientSession::HandleSendEmptyXml()
 {
     // What the scheme writer makes of a scheme without entries.
-    static const char kEmpty[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Alarm/>\n";
+    static const char kEmpty[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Alarm />\n";
     return SendScheme(kEmpty, uint32_t(sizeof kEmpty - 1), nullptr);
 }
 

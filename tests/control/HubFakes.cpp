@@ -43,16 +43,28 @@ public:
 
 class FakeAlarm : public Switching<Wyn::IAlarmAnalyseComponent, Wyn::HUB_ALARM_ANALYSE> {
 public:
-    int SetProcessing(int on) override
+    int SetAnalyseEnable(bool on) override
     {
-        Record(QStringLiteral("alarm.SetProcessing(%1)").arg(on));
+        Record(QStringLiteral("alarm.SetAnalyseEnable(%1)").arg(on ? 1 : 0));
         return 0;
     }
     int Init(Pavo::IPavoEntity*, Wyn::IDeviceInfoComponent*) override { return 0; }
+    int UnInit() override { return 0; }
     int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
-    int InitAlarmScheme() override { return 0; }
     int AddListen(Wyn::IAlarmListener*) override { return 0; }
     int DeleteListen(Wyn::IAlarmListener*) override { return 0; }
+    int InitAlarmScheme() override { return 0; }
+    int GetTimeTemplateList(Wyn::TimeTemplateMap&) override { return -1; }
+    int GetAlarmSchemeList(Wyn::SchemeInfoMap&) override { return -1; }
+    int GetAlarmSchemeById(int32_t, AlarmSchemeData*) override { return -1; }
+    int GetAlarmConfigBySchemeName(const char*, AlarmConfig*) override { return -1; }
+    int SaveAlarmScheme(const char*, int32_t, int32_t, const char*, uint64_t, AlarmSchemeData*) override { return -1; }
+    int DelAlarmScheme(int32_t) override { return -1; }
+    int GetLinkVideoIds(const char*, int32_t, int64_t, std::list<std::string>&) override { return 0; }
+    int QueryIvsbAlarmPic(int32_t, const char*, const char*, const char*) override { return -1; }
+    int QueryAlarm(const Pavo::AlarmQueryCond*, int32_t, int32_t, const char*) override { return -1; }
+    int ConfirmAlarm(const Pavo::ConfirmAlarmParam*) override { return -1; }
+    int UnInitComponent() override { return 0; }
 };
 class FakeIvsDraw : public Switching<Wyn::IHubComponent, Wyn::HUB_IVS_DRAW>, public Wyn::IIvsDrawComponent {
 public:

@@ -13,6 +13,7 @@
 #include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/Login/IClientInitComponent.h"
 #include "hub/IComponentSwitches.h"
+#include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "hub/IModuleComponent.h"
 #include "ui/RealMonitor/IRealMonitorCtrl.h"

@@ -171,7 +171,7 @@ TEST_F(Hub, InitCreatesTheComponentsInOrderAndUnInitTearsThemDown)
               all.indexOf(QStringLiteral("detach:device information")));
     EXPECT_EQ(JournalOf(QStringLiteral("delete:")).first(), QStringLiteral("delete:tree message transfer"));
     EXPECT_EQ(JournalOf(QStringLiteral("delete:")).size(), 20);
-    EXPECT_TRUE(all.contains(QStringLiteral("alarm.SetProcessing(0)")));
+    EXPECT_TRUE(all.contains(QStringLiteral("alarm.SetAnalyseEnable(0)")));
 
     // A second UnInit does nothing.
     fakes::ClearJournal();
@@ -381,7 +381,7 @@ TEST_F(Hub, ClientInitOkCompletesTheLogin)
     if (QWidget* tree = qobject_cast<QWidget*>(hub->Module(MOD_DEVICE_TREE))) {
         EXPECT_FALSE(tree->isVisible());
     }
-    EXPECT_TRUE(Journal().contains(QStringLiteral("alarm.SetProcessing(1)")));
+    EXPECT_TRUE(Journal().contains(QStringLiteral("alarm.SetAnalyseEnable(1)")));
     EXPECT_TRUE(Journal().contains(QStringLiteral("task.Init(1,0,1)")));
 
     // Already logged in: nothing starts again.

@@ -201,7 +201,7 @@ TEST_F(AdsTest, TheLoginAndItsSubscriptionGoOutAsThePartSays)
     // After the answer: the session value of the answer is stamped.
     EXPECT_EQ("SetAlarmEnable", seen[1].operation);
     EXPECT_EQ(77u, seen[1].session);
-    const std::string empty = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Alarm/>\n";
+    const std::string empty = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Alarm />\n";
     EXPECT_EQ("size=" + std::to_string(empty.size()) + "&xml=" + empty, seen[1].body);
     EXPECT_NE(std::string::npos, seen[1].head.find("Content-Type: application/octet-stream\r\n")) << seen[1].head;
 }

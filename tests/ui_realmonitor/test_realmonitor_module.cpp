@@ -23,7 +23,8 @@
 
 #include "components/AlarmAnalyse/IAlarmListener.h"
 #include "hub/IComponentSwitches.h"
-#include "ui/RealMonitor/QAlarmListener.h"
+#include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
+#include "components/AlarmAnalyse/QAlarmListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -586,7 +587,19 @@ public:
     int Init(Pavo::IPavoEntity*, IDeviceInfoComponent*) override { return 0; }
     int SetInitCallback(IInitCallback*) override { return 0; }
     int InitAlarmScheme() override { return 0; }
-    int SetProcessing(int) override { return 0; }
+    int UnInit() override { return 0; }
+    int GetTimeTemplateList(TimeTemplateMap&) override { return -1; }
+    int GetAlarmSchemeList(SchemeInfoMap&) override { return -1; }
+    int GetAlarmSchemeById(int32_t, AlarmSchemeData*) override { return -1; }
+    int GetAlarmConfigBySchemeName(const char*, AlarmConfig*) override { return -1; }
+    int SaveAlarmScheme(const char*, int32_t, int32_t, const char*, uint64_t, AlarmSchemeData*) override { return -1; }
+    int DelAlarmScheme(int32_t) override { return -1; }
+    int GetLinkVideoIds(const char*, int32_t, int64_t, std::list<std::string>&) override { return 0; }
+    int QueryIvsbAlarmPic(int32_t, const char*, const char*, const char*) override { return -1; }
+    int QueryAlarm(const Pavo::AlarmQueryCond*, int32_t, int32_t, const char*) override { return -1; }
+    int ConfirmAlarm(const Pavo::ConfirmAlarmParam*) override { return -1; }
+    int UnInitComponent() override { return 0; }
+    int SetAnalyseEnable(bool) override { return 0; }
     int AddListen(IAlarmListener* l) override
     {
         listeners.push_back(l);

@@ -79,7 +79,7 @@ TEST_F(FaceAlarmSim, SimulatedFaceAlarmReachesThePopupAndTheMatchList)
     QTest::qWait(500);
     EXPECT_TRUE(popup->FaceList()->Waiting().isEmpty());
 
-    alarm.SetProcessing(1);
+    alarm.SetAnalyseEnable(true);
     EXPECT_EQ("ok ivs-face-alarm sent=1", sim.Command("peer ads-01 ivs-face-alarm 1000002 1 2"));
     QTRY_COMPARE_WITH_TIMEOUT(popup->FaceList()->Waiting().size(), 1, 15000);
     // The detected face as the simulator drew it (its first colour).

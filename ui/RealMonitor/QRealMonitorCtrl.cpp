@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include "hub/IComponentSwitches.h"
-#include "ui/RealMonitor/QAlarmListener.h"
+#include "components/AlarmAnalyse/QAlarmListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "qbx/DPrintLog.h"

@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "hub/IComponentSwitches.h"
+#include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "qbx/DPrintLog.h"
 #include "protocol/CFLIvsAlarmTypes.h"
-#include "ui/RealMonitor/QAlarmListener.h"
+#include "components/AlarmAnalyse/QAlarmListener.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"

@@ -10,6 +10,7 @@
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/Login/IClientInitComponent.h"
 #include "hub/IComponentSwitches.h"
+#include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"

@@ -1,0 +1,179 @@
+// The engine's queue, listeners, relays and scheme caches.
+#include "tests/alarmanalyse/EngineFixture.h"
+
+using namespace alarmtest;
+
+namespace {
+
+qbx::DRef<Pavo::PavoCBMessage> ReportMsg(int type)
+{
+    auto* m = new Pavo::ADSReportAlarmMsg();
+    std::strcpy(m->szSourceId, "D1$1$0$5");
+    m->nAlarmType = type;
+    return qbx::DRef<Pavo::PavoCBMessage>::adopt(m);
+}
+
+} // namespace
+
+TEST(AlarmQueue, TheHundredAndFirstIsDroppedWithItsLogLine)
+{
+    Wyn::CAlarmAnalyse engine; // no thread: the queue only fills
+    Recorder rec;
+    engine.AddListen(&rec);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(0, engine.PushPavoMsg(ReportMsg(305)));
+    std::streamoff from = LogSize();
+    ASSERT_EQ(0, engine.PushPavoMsg(ReportMsg(305)));
+    EXPECT_EQ(100u, engine.QueuedCount());
+    EXPECT_NE(std::string::npos, LogSince(from).find("m_listAlarmMsg.size(100) too much and deleted new msg: 459"));
+    EXPECT_EQ(-1, engine.PushPavoMsg(qbx::DRef<Pavo::PavoCBMessage>()));
+    // Analysis off: nothing reaches a listener, not even the raw calls.
+    engine.ProcessOneMessage();
+    engine.ProcessOneMessage();
+    EXPECT_EQ(98u, engine.QueuedCount());
+    EXPECT_TRUE(rec.Calls().empty());
+}
+
+TEST(AlarmQueue, CommandsOutsideTheCopyTableAreNotQueued)
+{
+    Wyn::CAlarmAnalyse engine;
+    Pavo::PavoCBMessage* other = new Pavo::PavoPlainRecord<Pavo::PAVO_CMD_SHOW_LEVEL_ALARM_TYPE>();
+    EXPECT_EQ(0, Wyn::CAlarmAnalyse::OnPavoAlarmCallback(0, other, &engine));
+    other->release();
+    auto* report = new Pavo::ADSReportAlarmMsg();
+    EXPECT_EQ(0, Wyn::CAlarmAnalyse::OnPavoAlarmCallback(0, report, &engine));
+    report->release();
+    EXPECT_EQ(1u, engine.QueuedCount());
+    EXPECT_EQ(-1, Wyn::CAlarmAnalyse::OnPavoAlarmCallback(0, nullptr, &engine));
+    // A template answer that claims more entries than it carries is refused.
+    auto* templates = new Pavo::TimeTemplateMsg();
+    templates->nCount = 3;
+    templates->pTemplates.resize(1);
+    EXPECT_EQ(-1, Wyn::CAlarmAnalyse::OnPavoAlarmCallback(0, templates, &engine));
+    templates->release();
+    EXPECT_EQ(1u, engine.QueuedCount());
+}
+
+TEST(AlarmListeners, AddedOnceRemovedQuietly)
+{
+    Wyn::CAlarmAnalyse engine;
+    Recorder a;
+    EXPECT_EQ(-1, engine.AddListen(nullptr));
+    EXPECT_EQ(-1, engine.DeleteListen(nullptr));
+    EXPECT_EQ(0, engine.DeleteListen(&a));
+    EXPECT_EQ(0, engine.AddListen(&a));
+    EXPECT_EQ(0, engine.AddListen(&a));
+    EXPECT_EQ(-1, engine.SetInitCallback(nullptr));
+    EXPECT_EQ(-1, engine.Init(nullptr, nullptr));
+    EXPECT_EQ(-1, engine.InitAlarmScheme());
+    Wyn::TimeTemplateMap templates;
+    EXPECT_EQ(-1, engine.GetTimeTemplateList(templates));
+    EXPECT_EQ(-1, engine.DelAlarmScheme(1));
+    EXPECT_EQ(-1, engine.QueryAlarm(nullptr, 0, 0, ""));
+}
+
+class Engine : public EngineFixture {};
+
+TEST_F(Engine, RawCallsBeforeAnalysis)
+{
+    engine.SetAnalyseEnable(true);
+    Report("D1$1$0$5", 1250);
+    Report("D1$1$0$5", 305);
+    Report("D1$1$0$5", 41);
+    Report("D1$1$0$5", 305, 0, Pavo::PAVO_KIND_RESPONSE); // not a notification: ignored
+    Settle();
+    EXPECT_EQ(1u, rec.Count("system"));
+    EXPECT_EQ(1u, rec.Count("ivs"));
+    EXPECT_EQ(1u, rec.Count("report"));
+    EXPECT_EQ(0u, rec.Count("alarm"));
+}
+
+TEST_F(Engine, SchemeCachesAndNotices)
+{
+    // Names after "C" keep the download going, so a failed file waits for its retry.
+    GiveList({{"A", 1}, {"B", 0}, {"Z0", 0}, {"Z1", 0}, {"Z2", 0}, {"Z3", 0}, {"Z4", 0}, {"Z5", 0}, {"Z6", 0}});
+    ASSERT_GE(rec.Wait("scheme"), 0);
+    GiveScheme(1, 1, "A",
+               SchemeText(5, "A", 2, Rule(5, 0, Type(3), "<Device id=\"D1\"><Channel num=\"5\"/></Device>")));
+    GiveScheme(2, 0, "B", "<Alarm><AlarmMetadata"); // does not parse: dropped from the list
+    auto* failed = new Pavo::GetSchemeFileMsg();
+    failed->nSchemeId = 3;
+    failed->nResult = 17;
+    engine.PushPavoMsg(Msg(failed));
+    GiveScheme(4, 1, "C", "<Alarm/>"); // no metadata
+    Settle();
+    Wyn::SchemeInfoMap list;
+    ASSERT_EQ(0, engine.GetAlarmSchemeList(list));
+    EXPECT_EQ(1u, list.count("A"));
+    EXPECT_EQ(0u, list.count("B"));
+    AlarmSchemeData copy;
+    EXPECT_EQ(0, engine.GetAlarmSchemeById(1, &copy));
+    EXPECT_EQ(1u, copy.Enables().size());
+    EXPECT_EQ(-1, engine.GetAlarmSchemeById(1, nullptr));
+    EXPECT_EQ(1, engine.GetAlarmSchemeById(3, &copy));
+    AlarmConfig config;
+    EXPECT_EQ(0, engine.GetAlarmConfigBySchemeName("A", &config));
+    EXPECT_EQ(2, config.GetDefaultLevel());
+    EXPECT_EQ(-1, engine.GetAlarmConfigBySchemeName("B", &config));
+
+    // Kind 9 and a template id "abc" change nothing; kind 6 removes scheme A.
+    for (int kind : {9, 1, 6}) {
+        auto* n = new Pavo::CMSAlarmNotifyMsg();
+        n->nNotifyType = kind;
+        n->nSchemeId = 1;
+        std::strcpy(n->szText, kind == 1 ? "abc" : "gone");
+        engine.PushPavoMsg(Msg(n));
+    }
+    int at = rec.Wait("scheme", 10000, 1);
+    ASSERT_GE(at, 0);
+    Call c = rec.Calls()[size_t(at)];
+    EXPECT_EQ(5, c.value);
+    EXPECT_EQ(5, c.id);
+    EXPECT_EQ("A|gone", c.text);
+    Settle();
+    list.clear();
+    engine.GetAlarmSchemeList(list);
+    EXPECT_EQ(0u, list.count("A"));
+    EXPECT_EQ(-1, engine.GetAlarmSchemeById(1, &copy));
+}
+
+class InitSpy : public Wyn::IInitCallback {
+public:
+    int OnInitCallback(int type, int result) override
+    {
+        calls.push_back(type * 10 + result);
+        return 0;
+    }
+    std::vector<int> calls;
+};
+
+// The list answer reports the login step; after the login component left
+// (null callback) nothing reaches it any more.
+TEST_F(Engine, InitCallbackReportsAndIsForgotten)
+{
+    InitSpy spy;
+    ASSERT_EQ(0, engine.SetInitCallback(&spy));
+    auto* failed = new Pavo::GetSchemeListMsg();
+    failed->nResult = 1000531;
+    engine.PushPavoMsg(Msg(failed));
+    GiveList({{"A", 1}});
+    Settle();
+    EXPECT_EQ((std::vector<int>{40, 40}), spy.calls);
+    EXPECT_EQ(-1, engine.SetInitCallback(nullptr));
+    auto* other = new Pavo::GetSchemeListMsg();
+    other->nResult = 5;
+    engine.PushPavoMsg(Msg(other));
+    Settle();
+    EXPECT_EQ((std::vector<int>{40, 40}), spy.calls);
+}
+
+TEST_F(Engine, EmptyTemplateAnswerIsLoadedList)
+{
+    auto* t = new Pavo::TimeTemplateMsg();
+    t->nResult = 1000531;
+    engine.PushPavoMsg(Msg(t));
+    int at = rec.Wait("template");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(1, rec.Calls()[size_t(at)].value);
+    EXPECT_EQ(0, rec.Calls()[size_t(at)].id);
+}

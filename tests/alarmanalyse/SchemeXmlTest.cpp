@@ -1,0 +1,290 @@
+// The scheme XML against texts written out by hand, and read again by Python's xml.etree.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "components/AlarmAnalyse/XMLAlarmParser.h"
+#include "qbx/DXml.h"
+#include "tests/alarmanalyse/XmlCheck.h"
+
+namespace {
+
+std::string Print(AlarmSchemeData& d, int mask = ALARM_SECTION_ALL)
+{
+    std::string text;
+    EXPECT_TRUE(XMLAlarmParser::Print(&d, mask, text));
+    return text;
+}
+
+int Parse(AlarmSchemeData& d, const std::string& text)
+{
+    return XMLAlarmParser(&d).ParseBuffer(text.data(), int(text.size()), false);
+}
+
+// Sections in reverse order, times in short form.
+const char kReversed[] =
+    "<?xml version=\"1.0\"?>"
+    "<Alarm>"
+    "<AlarmEnable schemeID=\"7\" ruleID=\"2\" toDomain=\"\">"
+    "<Sound><AlarmSound soundfile=\"a.wav\"/></Sound>"
+    "<Object><Department coding=\"001\"/><Device id=\"1000001\"><Channel num=\"2\"/>"
+    "<Input num=\"1\"/></Device></Object>"
+    "<Type><AlarmType type=\"3\" baseType=\"3\"/><AlarmType type=\"1\" baseType=\"1,2\"/></Type>"
+    "</AlarmEnable>"
+    "<AlarmLink schemeID=\"7\" ruleID=\"0\" toDomain=\"\"><Todo><![CDATA[<AlarmConfig/>]]></Todo></AlarmLink>"
+    "<AlarmPeriod schemeID=\"7\" toDomain=\"\"><Time id=\"0\"><BeginTime>8:5:0</BeginTime>"
+    "<EndTime>23:59:59</EndTime><AlarmGrade>2</AlarmGrade></Time></AlarmPeriod>"
+    "<AlarmMetadata schemeID=\"7\" templateID=\"4294967295\" toDomain=\"\" schemeName=\"Night &amp; day\" "
+    "configType=\"0\"><Other><![CDATA[guards]]></Other></AlarmMetadata>"
+    "</Alarm>";
+
+const char kReversedPrinted[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                "<Alarm>\n"
+                                "\t<AlarmMetadata schemeID=\"7\" templateID=\"4294967295\" toDomain=\"\" "
+                                "schemeName=\"Night &amp; day\" configType=\"0\">\n"
+                                "\t\t<Other><![CDATA[guards]]></Other>\n"
+                                "\t</AlarmMetadata>\n"
+                                "\t<AlarmPeriod schemeID=\"7\" toDomain=\"\">\n"
+                                "\t\t<Time id=\"0\">\n"
+                                "\t\t\t<BeginTime>08:05:00</BeginTime>\n"
+                                "\t\t\t<EndTime>23:59:59</EndTime>\n"
+                                "\t\t\t<AlarmGrade>2</AlarmGrade>\n"
+                                "\t\t</Time>\n"
+                                "\t</AlarmPeriod>\n"
+                                "\t<AlarmLink schemeID=\"7\" ruleID=\"0\" toDomain=\"\">\n"
+                                "\t\t<Todo><![CDATA[<AlarmConfig/>]]></Todo>\n"
+                                "\t</AlarmLink>\n"
+                                "\t<AlarmEnable schemeID=\"7\" ruleID=\"2\" toDomain=\"\">\n"
+                                "\t\t<Type>\n"
+                                "\t\t\t<AlarmType type=\"1\" baseType=\"1,2\" />\n"
+                                "\t\t\t<AlarmType type=\"3\" baseType=\"3\" />\n"
+                                "\t\t</Type>\n"
+                                "\t\t<Object>\n"
+                                "\t\t\t<Device id=\"1000001\">\n"
+                                "\t\t\t\t<Input num=\"1\" />\n"
+                                "\t\t\t\t<Channel num=\"2\" />\n"
+                                "\t\t\t</Device>\n"
+                                "\t\t\t<Department coding=\"001\" />\n"
+                                "\t\t</Object>\n"
+                                "\t\t<Sound>\n"
+                                "\t\t\t<AlarmSound soundfile=\"a.wav\" />\n"
+                                "\t\t</Sound>\n"
+                                "\t</AlarmEnable>\n"
+                                "</Alarm>\n";
+
+// What the alarm server's session sends after each login.
+const char kSdkEmptyScheme[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Alarm />\n";
+
+} // namespace
+
+TEST(SchemeXml, SectionsPrintInFixedOrderByteForByte)
+{
+    AlarmSchemeData d;
+    ASSERT_EQ(0, Parse(d, kReversed));
+    ASSERT_EQ(1u, d.Metadata().size());
+    EXPECT_EQ(-1, d.Metadata()[0]->templateId);
+    EXPECT_EQ("Night & day", d.Metadata()[0]->schemeName);
+    const AlarmPeriodTime& t = d.Periods()[0]->TimeAt(0);
+    EXPECT_EQ(8, t.beginHour);
+    EXPECT_EQ(5, t.beginMinute);
+    EXPECT_EQ(0, t.beginSecond);
+    std::string printed = Print(d);
+    EXPECT_EQ(kReversedPrinted, printed);
+    EXPECT_EQ("Alarm\n"
+              "AlarmMetadata schemeID=7 templateID=4294967295 toDomain= schemeName=Night & day configType=0\n"
+              "Other|guards|\n"
+              "AlarmPeriod schemeID=7 toDomain=\n"
+              "Time id=0\n"
+              "BeginTime|08:05:00|\n"
+              "EndTime|23:59:59|\n"
+              "AlarmGrade|2|\n"
+              "AlarmLink schemeID=7 ruleID=0 toDomain=\n"
+              "Todo|<AlarmConfig/>|\n"
+              "AlarmEnable schemeID=7 ruleID=2 toDomain=\n"
+              "Type\n"
+              "AlarmType type=1 baseType=1,2\n"
+              "AlarmType type=3 baseType=3\n"
+              "Object\n"
+              "Device id=1000001\n"
+              "Input num=1\n"
+              "Channel num=2\n"
+              "Department coding=001\n"
+              "Sound\n"
+              "AlarmSound soundfile=a.wav\n",
+              alarmtest::EtreeDump(printed));
+}
+
+TEST(SchemeXml, MaskSelectsSectionsAndParsingAppends)
+{
+    AlarmSchemeData d;
+    ASSERT_EQ(0, Parse(d, kReversed));
+    std::string onlyMeta = Print(d, ALARM_SECTION_METADATA);
+    AlarmSchemeData back;
+    ASSERT_EQ(0, Parse(back, onlyMeta));
+    EXPECT_EQ(1u, back.Metadata().size());
+    EXPECT_TRUE(back.Periods().empty());
+    EXPECT_TRUE(back.Links().empty());
+    EXPECT_TRUE(back.Enables().empty());
+    // Parsing again appends.
+    ASSERT_EQ(0, Parse(back, onlyMeta));
+    EXPECT_EQ(2u, back.Metadata().size());
+}
+
+TEST(SchemeXml, SaveBufferCapacityAndEmptyDocument)
+{
+    AlarmSchemeData empty;
+    std::vector<char> small(128, 'x');
+    int length = 0;
+    XMLAlarmParser parser(&empty);
+    ASSERT_EQ(0, parser.SaveBuffer(small.data(), 128, length, ALARM_SECTION_ALL));
+    EXPECT_EQ(kSdkEmptyScheme, std::string(small.data()));
+    EXPECT_EQ(int(sizeof kSdkEmptyScheme - 1), length);
+    EXPECT_EQ("Alarm\n", alarmtest::EtreeDump(small.data()));
+
+    AlarmSchemeData d;
+    ASSERT_EQ(0, Parse(d, kReversed));
+    const int n = int(sizeof kReversedPrinted - 1);
+    XMLAlarmParser p(&d);
+    std::vector<char> exact(size_t(n), 'x');
+    ASSERT_EQ(5, p.SaveBuffer(exact.data(), unsigned(n), length, ALARM_SECTION_ALL));
+    EXPECT_EQ(n, length);
+    EXPECT_EQ(std::string(kReversedPrinted, size_t(n - 1)), std::string(exact.data()));
+    std::vector<char> one(size_t(n) + 1, 'x');
+    ASSERT_EQ(0, p.SaveBuffer(one.data(), unsigned(n + 1), length, ALARM_SECTION_ALL));
+    EXPECT_EQ(kReversedPrinted, std::string(one.data()));
+    char untouched = 'x';
+    EXPECT_EQ(5, p.SaveBuffer(&untouched, 0, length, ALARM_SECTION_ALL));
+    EXPECT_EQ('x', untouched);
+    EXPECT_EQ(2, p.SaveBuffer(nullptr, 100, length, ALARM_SECTION_ALL));
+}
+
+TEST(SchemeXml, ParseCases)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        int result;
+        size_t enables, periods, metadata;
+    } cases[] = {
+        {"not xml", "<Alarm", 3, 0, 0, 0},
+        {"empty", "", 3, 0, 0, 0},
+        {"other root", "<Scheme><AlarmEnable schemeID=\"1\"/></Scheme>", 2, 0, 0, 0},
+        {"enable without id", "<Alarm><AlarmEnable ruleID=\"1\"/></Alarm>", 4, 0, 0, 0},
+        {"type 0 stops, rule stays",
+         "<Alarm><AlarmEnable schemeID=\"1\"><Type><AlarmType type=\"5\" baseType=\"5\"/>"
+         "<AlarmType type=\"0\" baseType=\"0\"/></Type></AlarmEnable><AlarmPeriod schemeID=\"1\"/></Alarm>",
+         4, 1, 0, 0},
+        {"metadata without template", "<Alarm><AlarmMetadata schemeID=\"1\" schemeName=\"x\"/></Alarm>", 4, 0, 0, 1},
+        {"time without id", "<Alarm><AlarmPeriod schemeID=\"1\"><Time/></AlarmPeriod></Alarm>", 4, 0, 1, 0},
+        {"unknown children skipped", "<Alarm><Foo/><AlarmPeriod schemeID=\"1\"><Time id=\"3\"/></AlarmPeriod></Alarm>",
+         0, 0, 1, 0},
+        {"channel without num",
+         "<Alarm><AlarmEnable schemeID=\"1\"><Object><Device "
+         "id=\"d\"><Channel/></Device></Object></AlarmEnable></Alarm>",
+         4, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        AlarmSchemeData d;
+        EXPECT_EQ(c.result, Parse(d, c.text)) << c.name;
+        EXPECT_EQ(c.enables, d.Enables().size()) << c.name;
+        EXPECT_EQ(c.periods, d.Periods().size()) << c.name;
+        EXPECT_EQ(c.metadata, d.Metadata().size()) << c.name;
+    }
+    AlarmSchemeData d;
+    EXPECT_EQ(3, XMLAlarmParser(&d).ParseBuffer(nullptr, 5, false));
+}
+
+TEST(SchemeXml, RuleDetails)
+{
+    AlarmSchemeData d;
+    ASSERT_EQ(
+        0, Parse(d, "<Alarm><AlarmEnable schemeID=\"1\"><Object><Device id=\"d\"><Channel num=\"1\"/></Device>"
+                    "<Device id=\"d\"><Input num=\"4\"/><Channel num=\"2\"/></Device></Object></AlarmEnable>"
+                    "<AlarmEnable schemeID=\"1\"/><AlarmPeriod schemeID=\"1\"><Time id=\"1\"/></AlarmPeriod></Alarm>"));
+    const AlarmEnableDevice& dev = d.Enables()[0]->devices.at("d");
+    EXPECT_EQ((std::vector<int32_t>{1, 2}), dev.channels);
+    EXPECT_EQ((std::vector<int32_t>{4}), dev.inputs);
+    const AlarmPeriodTime& t = d.Periods()[0]->TimeAt(0);
+    EXPECT_EQ(0, t.beginHour + t.endHour + t.endSecond);
+    EXPECT_EQ(1, t.grade);
+    // A rule without types, devices and sound prints an empty "Type" only.
+    std::string printed = Print(d, ALARM_SECTION_ENABLE);
+    EXPECT_NE(
+        std::string::npos,
+        printed.find("\t<AlarmEnable schemeID=\"1\" ruleID=\"0\" toDomain=\"\">\n\t\t<Type />\n\t</AlarmEnable>\n"));
+}
+
+TEST(SchemeXml, RemoveSchemeAndCopyTo)
+{
+    AlarmSchemeData d;
+    d.AddPeriod(5);
+    d.AddEnable(6);
+    d.AddEnable(5);
+    qbx::DRef<AlarmEnable> foreign = d.AddEnable(5);
+    foreign->SetToDomain("other");
+    qbx::DRef<AlarmMetadata> kept = d.AddMetadata(5);
+    d.AddLink(9);
+    d.RemoveScheme(5, "");
+    ASSERT_EQ(2u, d.Enables().size());
+    EXPECT_EQ(6u, d.Enables()[0]->schemeId);
+    EXPECT_EQ("other", d.Enables()[1]->toDomain);
+    EXPECT_TRUE(d.Periods().empty());
+    EXPECT_TRUE(d.Metadata().empty());
+    EXPECT_EQ(5u, kept->schemeId); // the holder outlives its removal
+    AlarmSchemeData copy;
+    ASSERT_EQ(0, d.CopyTo(&copy));
+    ASSERT_EQ(2u, copy.Enables().size());
+    EXPECT_NE(d.Enables()[0].get(), copy.Enables()[0].get());
+    EXPECT_EQ(Print(d), Print(copy));
+    ASSERT_EQ(0, d.CopyTo(&d));
+    EXPECT_EQ(4u, d.Enables().size());
+}
+
+// Every byte in names, texts and CDATA is printed as pugixml itself prints it.
+TEST(SchemeXml, EscapingMatchesPugixmlForEveryByte)
+{
+    for (int c = 1; c < 256; ++c) {
+        std::string odd = std::string("a") + char(c) + "b]]>c";
+        AlarmSchemeData d;
+        qbx::DRef<AlarmMetadata> m = d.AddMetadata(3);
+        m->SetSchemeName(odd);
+        m->AddOther(odd);
+        d.AddLink(3)->AddTodo(odd);
+        qbx::DRef<AlarmEnable> r = d.AddEnable(3);
+        r->SetAlarmType(2, odd);
+        r->AddDevice(odd);
+        r->SetSoundFile(odd);
+
+        qbx::pugi::xml_document ref;
+        qbx::pugi::xml_node decl = ref.append_child(qbx::pugi::node_declaration);
+        decl.append_attribute("version") = "1.0";
+        decl.append_attribute("encoding") = "utf-8";
+        qbx::pugi::xml_node root = ref.append_child("Alarm");
+        qbx::pugi::xml_node me = root.append_child("AlarmMetadata");
+        for (const char* a : {"schemeID", "templateID", "toDomain", "schemeName", "configType"})
+            me.append_attribute(a) = std::strcmp(a, "schemeID") == 0     ? "3"
+                                     : std::strcmp(a, "schemeName") == 0 ? odd.c_str()
+                                     : std::strcmp(a, "toDomain") == 0   ? ""
+                                                                         : "0";
+        me.append_child("Other").append_child(qbx::pugi::node_cdata).set_value(odd.c_str());
+        qbx::pugi::xml_node li = root.append_child("AlarmLink");
+        li.append_attribute("schemeID") = "3";
+        li.append_attribute("ruleID") = "0";
+        li.append_attribute("toDomain") = "";
+        li.append_child("Todo").append_child(qbx::pugi::node_cdata).set_value(odd.c_str());
+        qbx::pugi::xml_node en = root.append_child("AlarmEnable");
+        en.append_attribute("schemeID") = "3";
+        en.append_attribute("ruleID") = "0";
+        en.append_attribute("toDomain") = "";
+        qbx::pugi::xml_node at = en.append_child("Type").append_child("AlarmType");
+        at.append_attribute("type") = "2";
+        at.append_attribute("baseType") = odd.c_str();
+        en.append_child("Object").append_child("Device").append_attribute("id") = odd.c_str();
+        en.append_child("Sound").append_child("AlarmSound").append_attribute("soundfile") = odd.c_str();
+        qbx::pugi::xml_string_writer expected;
+        ref.save(expected, "\t", qbx::pugi::format_default, qbx::pugi::encoding_utf8);
+        EXPECT_EQ(expected.result, Print(d)) << "byte " << c;
+    }
+}
