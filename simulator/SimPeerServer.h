@@ -126,8 +126,7 @@ public:
 
     // The answer bytes of one request of a session (empty: none); a large
     // request's body comes apart.
-    std::string answer(bool& loggedIn, const CFLMessage& request, const char* largeBody = nullptr,
-                       int largeLength = 0);
+    std::string answer(bool& loggedIn, const CFLMessage& request, const char* largeBody = nullptr, int largeLength = 0);
     void forget(SimPeerSession* s);
 
 private:

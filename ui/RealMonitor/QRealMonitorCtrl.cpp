@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "hub/IComponentSwitches.h"
+#include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/AlarmAnalyse/QAlarmListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
 #include "sdk/Src/PavoRecordsUsers.h"
