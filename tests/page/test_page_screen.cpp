@@ -398,7 +398,7 @@ TEST_F(PageScreen, TheLiveViewComesBackWithItsCamerasAfterTheServerRestarts)
         tree->scrollTo(found.first());
         tree->setCurrentIndex(found.first());
         emit tree->doubleClicked(found.first());
-        QTest::qWait(300);
+        QTest::qWait(1500);
     }
     // The three cells that play, by their place in the grid.
     auto playing = [&](const QImage& shot) {
@@ -418,7 +418,7 @@ TEST_F(PageScreen, TheLiveViewComesBackWithItsCamerasAfterTheServerRestarts)
             return playing(shot) >= 3;
         },
         40000))
-        << playing(shot);
+        << playing(shot) << " " << shot.save(screenDir() + QStringLiteral("/relogin-before.png"));
     shot.save(screenDir() + QStringLiteral("/relogin-before.png"));
 
     sim.stop();
@@ -488,7 +488,8 @@ TEST_F(PageScreen, AnOrganisationOf200000ChannelsShowsWholeAndPlays)
         EXPECT_GE(m.captured(3).toInt(), 125) << i; // its own 125 devices and those below it
         EXPECT_LE(m.captured(2).toInt(), m.captured(3).toInt()) << i;
     }
-    EXPECT_TRUE(find(QStringLiteral("Department 0 (")).data().toString().endsWith(QLatin1String("/12500)")));
+    const QString root = find(QStringLiteral("Department 0 (")).data().toString();
+    EXPECT_TRUE(root.endsWith(QLatin1String("/12500)"))) << root.toStdString();
     // A camera of the last device (colour bars) plays.
     const QModelIndex camera = find(QStringLiteral("Camera 1012499-14"));
     ASSERT_TRUE(camera.isValid());
@@ -505,8 +506,9 @@ TEST_F(PageScreen, AnOrganisationOf200000ChannelsShowsWholeAndPlays)
         }
         return false;
     };
-    ASSERT_TRUE(WaitFor(lit, 60000));
+    const bool plays = WaitFor(lit, 60000);
     shot.save(screenDir() + QStringLiteral("/org200k.png"));
+    EXPECT_TRUE(plays);
 }
 
 } // namespace

@@ -208,9 +208,12 @@ protected:
 const QRgb kTick = qRgb(0x78, 0x78, 0x78);
 
 // Centre of page button i (0 Basic) inside the control, at the top left of the screen.
+// The page's module menu stands left of the control.
+const int kControlX = 170;
+
 QPoint PageButton(int i)
 {
-    return QPoint(21 + 1 + 120, 30 + 1 + 25 + 50 * i);
+    return QPoint(kControlX + 21 + 1 + 120, 30 + 1 + 25 + 50 * i);
 }
 
 // The split slider's ticks: 4-pixel runs of the tick colour standing in one row, left to right.
