@@ -1,0 +1,671 @@
+#include "components/Task/TVWallScheme.h"
+
+#include <cstring>
+#include <vector>
+
+#include "components/Task/TVWallText.h"
+#include "qbx/DStr.h"
+
+namespace Wyn {
+
+namespace {
+
+const char* kInvalidParam = "Invalid Param";
+const char* kLoadFailed = "Load File Failed";
+const char* kSaveFailed = "Save File Failed";
+const char* kParseFailed = "Document Parse Data Failed, Maybe Invalid XML Format";
+const char* kNoRoot = "Not Found Root Node";
+const char* kOutOfRange = "Count Out Of Range";
+
+// Every number is read as 32 bits, the unsigned ones too ("4294967295" is -1).
+int Int(const pugi::xml_node& n, const char* name, int fallback)
+{
+    pugi::xml_attribute a = n.attribute(name);
+    return a ? int(uint32_t(a.as_llong(0))) : fallback;
+}
+
+float Float(const pugi::xml_node& n, const char* name, float fallback)
+{
+    pugi::xml_attribute a = n.attribute(name);
+    return a ? a.as_float(0) : fallback;
+}
+
+std::string Text(const pugi::xml_node& n, const char* name)
+{
+    return n.attribute(name).as_string("");
+}
+
+int CountChildren(const pugi::xml_node& n, const char* name, int bound)
+{
+    int count = 0;
+    for (pugi::xml_node c = n.child(name); c && count <= bound; c = c.next_sibling(name))
+        ++count;
+    return count;
+}
+
+void PutFloat(pugi::xml_node n, const char* name, float v)
+{
+    n.append_attribute(name) = double(v);
+}
+
+void WriteTask(pugi::xml_node parent, const TVWallTask_Info& task)
+{
+    const TVWallTask_t& i = task.Info();
+    pugi::xml_node n = parent.append_child("Task");
+    n.append_attribute("id") = unsigned(task.GetId());
+    n.append_attribute("name") = i.name.c_str();
+    n.append_attribute("screen") = i.screen;
+    n.append_attribute("tvWallCfgId") = unsigned(i.tvWallCfgId);
+    n.append_attribute("desc") = i.desc.c_str();
+    n.append_attribute("isOnlineSend") = i.isOnlineSend;
+    n.append_attribute("isAlarmTime") = i.isAlarmTime;
+    n.append_attribute("prefTime") = i.prefTime;
+    n.append_attribute("recordType") = i.recordType;
+    n.append_attribute("taskType") = i.taskType;
+}
+
+void WriteChannel(pugi::xml_node parent, const TVWallChannel_Info& c)
+{
+    pugi::xml_node n = parent.append_child("Channel");
+    n.append_attribute("id") = c.id;
+    n.append_attribute("subStream") = c.subStream;
+    n.append_attribute("timeSpan") = unsigned(c.timeSpan);
+    n.append_attribute("presetPos") = c.presetPos;
+    n.append_attribute("deviceId") = c.deviceId;
+    n.append_attribute("no") = c.no;
+    n.append_attribute("devType") = c.devType;
+    n.append_attribute("alarmType") = c.alarmType;
+    n.append_attribute("manufacturerType") = c.manufacturerType;
+    n.append_attribute("trackID") = c.trackID;
+    n.append_attribute("OsdText") = c.OsdText;
+    n.append_attribute("enableOsd") = c.enableOsd;
+    n.append_attribute("connType") = c.connType;
+    n.append_attribute("patrolMode") = c.patrolMode;
+    n.append_attribute("fishFitMode") = c.fishFitMode;
+    n.append_attribute("fishShowMode") = c.fishShowMode;
+    n.append_attribute("groupId") = c.groupId;
+}
+
+void WriteSubTv(pugi::xml_node parent, TVWallSubTv_Info& w)
+{
+    TVWallSubTv_t i;
+    w.GetInfo(i);
+    pugi::xml_node n = parent.append_child("SubTv");
+    n.append_attribute("id") = w.GetId();
+    PutFloat(n, "left", i.left);
+    PutFloat(n, "top", i.top);
+    PutFloat(n, "width", i.width);
+    PutFloat(n, "height", i.height);
+    n.append_attribute("name") = i.name.c_str();
+    n.append_attribute("zorder") = i.zorder;
+    n.append_attribute("isAlarm") = i.isAlarm;
+    n.append_attribute("isHighLight") = i.isHighLight;
+    n.append_attribute("isOpenAudio") = i.isOpenAudio;
+    for (TVWallChannel_Info* c = w.GetFirstChannel(); c; c = w.GetNextChannel())
+        WriteChannel(n, *c);
+}
+
+void WriteScreen(pugi::xml_node parent, TVWallTaskScreen_Info& s)
+{
+    const TVWallTaskScreen_t& i = s.Info();
+    pugi::xml_node n = parent.append_child("Screen");
+    n.append_attribute("wndNo") = s.GetWndNo();
+    n.append_attribute("decodeId") = i.decodeId.c_str();
+    n.append_attribute("tvIdx") = i.tvIdx;
+    n.append_attribute("splitNum") = i.splitNum;
+    n.append_attribute("visitorMode") = i.visitorMode;
+    n.append_attribute("screenId") = i.screenId;
+    n.append_attribute("screenMode") = i.screenMode;
+    n.append_attribute("isCombined") = i.isCombined;
+    n.append_attribute("name") = i.name.c_str();
+    PutFloat(n, "left", i.left);
+    PutFloat(n, "top", i.top);
+    PutFloat(n, "width", i.width);
+    PutFloat(n, "height", i.height);
+    n.append_attribute("screenAlarmWall") = i.screenAlarmWall;
+    n.append_attribute("screenSeq") = i.screenSeq;
+    for (TVWallSubTv_Info* w = s.GetFirstSubTv(); w; w = s.GetNextSubTv())
+        WriteSubTv(n, *w);
+    for (const TVWallCombinedScreen_t& c : i.combined) {
+        pugi::xml_node m = n.append_child("CombinedScreenTV");
+        m.append_attribute("tvIdx") = c.tvIdx;
+        m.append_attribute("screenId") = c.screenId;
+        PutFloat(m, "left", c.left);
+        PutFloat(m, "top", c.top);
+        PutFloat(m, "width", c.width);
+        PutFloat(m, "height", c.height);
+        m.append_attribute("screenAlarmWall") = c.screenAlarmWall;
+        m.append_attribute("screenSeq") = c.screenSeq;
+    }
+}
+
+} // namespace
+
+void TVWallScheme::SetError(const char* text)
+{
+    qbx::DStr::strcpy_x(m_lastError, sizeof m_lastError, text);
+}
+
+int TVWallScheme::LoadFile(const char* path)
+{
+    if (!path) {
+        SetError(kInvalidParam);
+        return -101;
+    }
+    ClearProjects();
+    ClearTasks();
+    m_externs.Clear();
+    pugi::xml_document doc;
+    if (!doc.load_file(path)) {
+        SetError(kLoadFailed);
+        return -102;
+    }
+    return Parse(doc);
+}
+
+int TVWallScheme::SaveFile(const char* path)
+{
+    if (!path) {
+        SetError(kInvalidParam);
+        return -101;
+    }
+    pugi::xml_document doc;
+    Packet(doc);
+    if (!doc.save_file(path, "\t", pugi::format_indent, pugi::encoding_auto)) {
+        SetError(kSaveFailed);
+        return -102;
+    }
+    return 0;
+}
+
+int TVWallScheme::ParseData(const char* text)
+{
+    if (!text) {
+        SetError(kInvalidParam);
+        return -101;
+    }
+    ClearProjects();
+    ClearTasks();
+    pugi::xml_document doc;
+    if (!doc.load_string(text)) {
+        SetError(kParseFailed);
+        return -102;
+    }
+    return Parse(doc);
+}
+
+int TVWallScheme::Print(char* buffer, int* outLen, const char* decoderId)
+{
+    if (!buffer) {
+        SetError(kInvalidParam);
+        return -101;
+    }
+    pugi::xml_document doc;
+    Write(doc, decoderId);
+    pugi::xml_memory_writer w(buffer, kTVWallPrintWindow);
+    doc.save(w, "\t", pugi::format_indent, pugi::encoding_auto);
+    const size_t n = w.written_size();
+    if (outLen)
+        *outLen = n > size_t(0x7fffffff) ? 0x7fffffff : int(n);
+    buffer[n < size_t(kTVWallPrintWindow) ? n : size_t(kTVWallPrintWindow) - 1] = '\0';
+    return 0;
+}
+
+int TVWallScheme::ToString(char* buffer, int* outLen)
+{
+    return Print(buffer, outLen, nullptr);
+}
+
+int TVWallScheme::ToStringForDecoder(char* buffer, int* outLen, const char* decoderId)
+{
+    return Print(buffer, outLen, decoderId ? decoderId : "");
+}
+
+int TVWallScheme::Packet(pugi::xml_document& doc)
+{
+    Write(doc, nullptr);
+    return 0;
+}
+
+int TVWallScheme::PacketForDecoder(pugi::xml_document& doc, const char* decoderId)
+{
+    Write(doc, decoderId ? decoderId : "");
+    return 0;
+}
+
+void TVWallScheme::Write(pugi::xml_document& doc, const char* decoderId)
+{
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node root = doc.append_child("TVWallScheme");
+    if (!m_tasks.empty()) {
+        pugi::xml_node tasks = root.append_child("Tasks");
+        for (auto& t : m_tasks) {
+            WriteTask(tasks, *t);
+            pugi::xml_node n = tasks.last_child();
+            for (int i = 0; i < t->GetScreenCount(); ++i) {
+                TVWallTaskScreen_Info* s = t->GetScreen(i);
+                if (!s)
+                    continue;
+                const std::string& d = s->Info().decodeId;
+                if (decoderId && (d.empty() || d != decoderId))
+                    continue;
+                WriteScreen(n, *s);
+            }
+        }
+    }
+    if (!m_projects.empty()) {
+        pugi::xml_node projects = root.append_child("Projects");
+        for (auto& p : m_projects) {
+            pugi::xml_node n = projects.append_child("Project");
+            n.append_attribute("name") = p->GetName().c_str();
+            n.append_attribute("type") = p->GetType();
+            for (TVWallITask_t* e = p->GetFirstITask(); e; e = p->GetNextITask()) {
+                pugi::xml_node m = n.append_child("ITask");
+                m.append_attribute("id") = unsigned(e->id);
+                m.append_attribute("beginTime") = e->beginTime;
+                m.append_attribute("endTime") = unsigned(e->endTime);
+                m.append_attribute("span") = e->span;
+            }
+        }
+    }
+    if (m_externs.Count() > 0) {
+        // Logins travel only in the documents sent to decoders.
+        const bool logins = decoderId != nullptr;
+        pugi::xml_node externs = root.append_child("ChnlExtern");
+        for (TVWallChnlExtern_Info* e = m_externs.GetFirst(); e; e = m_externs.GetNext()) {
+            pugi::xml_node n = externs.append_child("Channel");
+            n.append_attribute("id") = e->id;
+            n.append_attribute("ip") = e->ip.c_str();
+            n.append_attribute("port") = e->port;
+            n.append_attribute("username") = logins ? e->username.c_str() : "";
+            n.append_attribute("password") = logins ? e->password.c_str() : "";
+            n.append_attribute("no") = e->no;
+            n.append_attribute("type") = e->type;
+            n.append_attribute("channelNum") = e->channelNum;
+        }
+    }
+}
+
+int TVWallScheme::Parse(const pugi::xml_document& doc)
+{
+    m_nextTaskId = 0;
+    pugi::xml_node root = doc.child("TVWallScheme");
+    if (!root) {
+        SetError(kNoRoot);
+        return -201;
+    }
+    if (pugi::xml_node tasks = root.child("Tasks")) {
+        if (CountChildren(tasks, "Task", kTVWallMaxListEntries) > kTVWallMaxListEntries) {
+            SetError(kOutOfRange);
+            return -203;
+        }
+        for (pugi::xml_node n = tasks.child("Task"); n; n = n.next_sibling("Task")) {
+            const int r = ReadTask(n);
+            if (r != 0) {
+                ClearTasks();
+                return r;
+            }
+        }
+    }
+    ReadProjects(root);
+    return ReadExterns(root);
+}
+
+int TVWallScheme::ReadTask(const pugi::xml_node& n)
+{
+    const int id = Int(n, "id", 0);
+    TVWallTask_t t;
+    t.name = Text(n, "name");
+    t.screen = Int(n, "screen", 0);
+    t.tvWallCfgId = Int(n, "tvWallCfgId", 0);
+    t.desc = Text(n, "desc");
+    t.isOnlineSend = n.attribute("isOnlineSend").as_bool(false);
+    t.isAlarmTime = Int(n, "isAlarmTime", 0);
+    t.prefTime = Int(n, "prefTime", 0);
+    t.recordType = Int(n, "recordType", 0);
+    t.taskType = Int(n, "taskType", 0);
+    if (t.screen > kTVWallMaxTaskScreens) {
+        SetError(kOutOfRange);
+        return -203;
+    }
+    auto task = std::make_unique<TVWallTask_Info>(id);
+    task->SetInfo(t);
+    TVWallTask_Info* stored = task.get();
+    m_tasks.push_back(std::move(task));
+    m_taskPlaced = false;
+    if (id >= m_nextTaskId)
+        m_nextTaskId = id + 1;
+    stored->InitScreens(t.screen > 0 ? t.screen : 0);
+    for (pugi::xml_node s = n.child("Screen"); s; s = s.next_sibling("Screen")) {
+        const int r = ReadScreen(*stored, s);
+        if (r != 0)
+            return r;
+    }
+    return 0;
+}
+
+int TVWallScheme::ReadScreen(TVWallTask_Info& task, const pugi::xml_node& n)
+{
+    const int wndNo = Int(n, "wndNo", 0);
+    TVWallTaskScreen_Info* screen = task.GetScreen(wndNo);
+    if (!screen)
+        return 0;
+    TVWallTaskScreen_t s;
+    s.decodeId = Text(n, "decodeId");
+    s.tvIdx = Int(n, "tvIdx", 0);
+    s.splitNum = Int(n, "splitNum", 1);
+    s.visitorMode = Int(n, "visitorMode", 0);
+    s.screenId = Int(n, "screenId", 0);
+    s.screenMode = Int(n, "screenMode", 0);
+    s.isCombined = n.attribute("isCombined").as_bool(false);
+    s.name = Text(n, "name");
+    s.left = Float(n, "left", 0);
+    s.top = Float(n, "top", 0);
+    s.width = Float(n, "width", 0);
+    s.height = Float(n, "height", 0);
+    s.screenAlarmWall = Int(n, "screenAlarmWall", 0);
+    s.screenSeq = Int(n, "screenSeq", 0);
+    if (s.splitNum < 1 || s.splitNum > kTVWallMaxSplitNum) {
+        SetError(kOutOfRange);
+        return -203;
+    }
+    screen->SetInfo(s);
+    screen->ClearSubTvs();
+    screen->CreateSubTvs(s.splitNum);
+    int position = 0;
+    for (pugi::xml_node w = n.child("SubTv"); w; w = w.next_sibling("SubTv"), ++position) {
+        TVWallSubTv_Info* sub = screen->GetSubTv(position);
+        if (!sub)
+            continue;
+        if (CountChildren(w, "Channel", kTVWallMaxWindowChannels) > kTVWallMaxWindowChannels) {
+            SetError(kOutOfRange);
+            return -203;
+        }
+        TVWallSubTv_t i;
+        i.left = Float(w, "left", 0);
+        i.top = Float(w, "top", 0);
+        i.width = Float(w, "width", 0);
+        i.height = Float(w, "height", 0);
+        i.zorder = Int(w, "zorder", 0);
+        i.name = Text(w, "name");
+        i.isAlarm = Int(w, "isAlarm", 0);
+        i.isHighLight = Int(w, "isHighLight", -1);
+        i.isOpenAudio = Int(w, "isOpenAudio", -1);
+        sub->SetInfo(i);
+        sub->SetId(Int(w, "id", 0));
+        for (pugi::xml_node c = w.child("Channel"); c; c = c.next_sibling("Channel")) {
+            TVWallChannelParam p;
+            p.id = Text(c, "id");
+            p.deviceId = Text(c, "deviceId");
+            p.no = Int(c, "no", 0);
+            p.subStream = Int(c, "subStream", 0);
+            p.timeSpan = Int(c, "timeSpan", 0);
+            p.presetPos = Int(c, "presetPos", 0);
+            p.manufacturerType = Int(c, "manufacturerType", 0);
+            p.trackID = Int(c, "trackID", 701);
+            p.OsdText = Text(c, "OsdText");
+            p.enableOsd = c.attribute("enableOsd").as_bool(false);
+            p.connType = Int(c, "connType", 0);
+            p.patrolMode = Int(c, "patrolMode", 0);
+            p.fishFitMode = Int(c, "fishFitMode", 0);
+            p.fishShowMode = Int(c, "fishShowMode", 0);
+            p.groupId = Text(c, "groupId");
+            TVWallChannel_Info* made = sub->AddChannelFrom(p);
+            if (!made)
+                continue;
+            if (c.attribute("devType"))
+                made->devType = Int(c, "devType", 1);
+            if (c.attribute("alarmType"))
+                made->alarmType = Int(c, "alarmType", 0);
+        }
+    }
+    for (pugi::xml_node c = n.child("CombinedScreenTV"); c; c = c.next_sibling("CombinedScreenTV")) {
+        TVWallCombinedScreen_t e;
+        e.tvIdx = Int(c, "tvIdx", 0);
+        e.screenId = Int(c, "screenId", 0);
+        e.left = Float(c, "left", 0);
+        e.top = Float(c, "top", 0);
+        e.width = Float(c, "width", 0);
+        e.height = Float(c, "height", 0);
+        screen->AddCombined(e);
+    }
+    return 0;
+}
+
+void TVWallScheme::ReadProjects(const pugi::xml_node& root)
+{
+    pugi::xml_node projects = root.child("Projects");
+    if (!projects)
+        return;
+    std::string name;
+    int type = 0;
+    int read = 0;
+    for (pugi::xml_node n = projects.child("Project"); n && read < kTVWallMaxListEntries;
+         n = n.next_sibling("Project"), ++read) {
+        if (n.attribute("name"))
+            name = Text(n, "name");
+        if (n.attribute("type"))
+            type = Int(n, "type", 0);
+        TVWallProject_Info* p = name.empty() ? nullptr : AddProject(name.c_str(), type);
+        if (!p)
+            continue;
+        TVWallITask_t last;
+        int entries = 0;
+        for (pugi::xml_node e = n.child("ITask"); e && entries < kTVWallMaxListEntries;
+             e = e.next_sibling("ITask"), ++entries) {
+            last.id = Int(e, "id", last.id);
+            last.beginTime = Int(e, "beginTime", last.beginTime);
+            last.endTime = Int(e, "endTime", last.endTime);
+            last.span = Int(e, "span", last.span);
+            p->AddITask(last.id, last.beginTime, last.endTime, last.span);
+        }
+    }
+}
+
+int TVWallScheme::ReadExterns(const pugi::xml_node& root)
+{
+    pugi::xml_node externs = root.child("ChnlExtern");
+    if (!externs)
+        return 0;
+    for (pugi::xml_node c = externs.child("Channel"); c; c = c.next_sibling("Channel")) {
+        if (m_externs.Count() >= kTVWallMaxListEntries) {
+            SetError(kOutOfRange);
+            return -203;
+        }
+        // A channel without id gives no key: it is passed over.
+        const std::string id = Text(c, "id");
+        if (id.empty() || m_externs.HasChannel(TVWallCutText(id, 63).c_str()))
+            continue;
+        m_externs.AddChannel(id.c_str(), Text(c, "ip").c_str(), Int(c, "port", -1), Text(c, "username").c_str(),
+                             Text(c, "password").c_str(), Int(c, "no", -1), Int(c, "type", 0), Int(c, "channelNum", 0));
+    }
+    return 0;
+}
+
+TVWallProject_Info* TVWallScheme::FindProject(const char* name) const
+{
+    if (!name)
+        return nullptr;
+    for (const auto& p : m_projects)
+        if (p->GetName() == name)
+            return p.get();
+    return nullptr;
+}
+
+TVWallProject_Info* TVWallScheme::AddProject(const char* name, int type)
+{
+    if (!name)
+        return nullptr;
+    m_projects.push_back(std::make_unique<TVWallProject_Info>(name, type));
+    m_projectPlaced = false;
+    return m_projects.back().get();
+}
+
+int TVWallScheme::DeleteProject(const char* name)
+{
+    if (!name)
+        return -1;
+    for (auto it = m_projects.begin(); it != m_projects.end(); ++it)
+        if ((*it)->GetName() == name) {
+            m_projects.erase(it);
+            m_projectPlaced = false;
+            break;
+        }
+    return 0;
+}
+
+void TVWallScheme::ClearProjects()
+{
+    m_projects.clear();
+    m_projectPlaced = false;
+}
+
+TVWallProject_Info* TVWallScheme::GetFirstProject()
+{
+    m_projectCursor = m_projects.begin();
+    m_projectPlaced = m_projectCursor != m_projects.end();
+    return m_projectPlaced ? m_projectCursor->get() : nullptr;
+}
+
+TVWallProject_Info* TVWallScheme::GetNextProject()
+{
+    if (!m_projectPlaced || ++m_projectCursor == m_projects.end()) {
+        m_projectPlaced = false;
+        return nullptr;
+    }
+    return m_projectCursor->get();
+}
+
+TVWallTask_Info* TVWallScheme::FindTaskByName(const char* name) const
+{
+    if (!name)
+        return nullptr;
+    for (const auto& t : m_tasks)
+        if (t->Info().name == name)
+            return t.get();
+    return nullptr;
+}
+
+TVWallTask_Info* TVWallScheme::FindTask(int id) const
+{
+    for (const auto& t : m_tasks)
+        if (t->GetId() == id)
+            return t.get();
+    return nullptr;
+}
+
+TVWallTask_Info* TVWallScheme::AddTask(const char* name, int screenCount, int tvWallCfgId)
+{
+    if (!name)
+        return nullptr;
+    auto task = std::make_unique<TVWallTask_Info>(m_nextTaskId++);
+    TVWallTask_t info;
+    info.name = name;
+    info.tvWallCfgId = tvWallCfgId;
+    task->SetInfo(info);
+    task->InitScreens(screenCount > 0 ? screenCount : 0);
+    m_tasks.push_back(std::move(task));
+    m_taskPlaced = false;
+    return m_tasks.back().get();
+}
+
+TVWallTask_Info* TVWallScheme::InsertTask(std::unique_ptr<TVWallTask_Info> task)
+{
+    if (!task)
+        return nullptr;
+    m_tasks.push_back(std::move(task));
+    m_taskPlaced = false;
+    return m_tasks.back().get();
+}
+
+int TVWallScheme::DeleteTask(int id)
+{
+    for (auto it = m_tasks.begin(); it != m_tasks.end(); ++it)
+        if ((*it)->GetId() == id) {
+            m_tasks.erase(it);
+            m_taskPlaced = false;
+            RemoveTaskFromProjects(id);
+            return 0;
+        }
+    return -1;
+}
+
+void TVWallScheme::RemoveTaskFromProjects(int id)
+{
+    for (auto& p : m_projects)
+        p->RemoveTask(id);
+}
+
+void TVWallScheme::ClearTasks()
+{
+    m_tasks.clear();
+    m_taskPlaced = false;
+    m_nextTaskId = 0;
+}
+
+TVWallTask_Info* TVWallScheme::GetFirstTask()
+{
+    m_taskCursor = m_tasks.begin();
+    m_taskPlaced = m_taskCursor != m_tasks.end();
+    return m_taskPlaced ? m_taskCursor->get() : nullptr;
+}
+
+TVWallTask_Info* TVWallScheme::GetNextTask()
+{
+    if (!m_taskPlaced || ++m_taskCursor == m_tasks.end()) {
+        m_taskPlaced = false;
+        return nullptr;
+    }
+    return m_taskCursor->get();
+}
+
+TVWallChnlExtern_Info* TVWallScheme::AddChnlExtern(const char* id, const char* ip, int port, const char* username,
+                                                   const char* password, int no, int type, int channelNum)
+{
+    return m_externs.AddChannel(id, ip, port, username, password, no, type, channelNum);
+}
+
+TVWallChnlExtern_Info* TVWallScheme::AddChnlExtern(const TVWallChnlExtern_Info& e)
+{
+    return m_externs.AddChannel(e.id, e.ip.c_str(), e.port, e.username.c_str(), e.password.c_str(), e.no, e.type,
+                                e.channelNum);
+}
+
+bool TVWallScheme::AddDecoder(const char* id)
+{
+    if (!id || !*id)
+        return false;
+    const bool added = m_decoders.insert(id).second;
+    if (added)
+        m_decoderPlaced = false;
+    return added;
+}
+
+void TVWallScheme::CollectDecoders()
+{
+    for (TVWallTask_Info* t = GetFirstTask(); t; t = GetNextTask())
+        for (int i = 0; i < t->GetScreenCount(); ++i)
+            if (TVWallTaskScreen_Info* s = t->GetScreen(i))
+                AddDecoder(s->Info().decodeId.c_str());
+}
+
+const char* TVWallScheme::GetFirstDecoder()
+{
+    CollectDecoders();
+    m_decoderCursor = m_decoders.begin();
+    m_decoderPlaced = m_decoderCursor != m_decoders.end();
+    return m_decoderPlaced ? m_decoderCursor->c_str() : nullptr;
+}
+
+const char* TVWallScheme::GetNextDecoder()
+{
+    if (!m_decoderPlaced || ++m_decoderCursor == m_decoders.end()) {
+        m_decoderPlaced = false;
+        return nullptr;
+    }
+    return m_decoderCursor->c_str();
+}
+
+} // namespace Wyn
