@@ -78,7 +78,7 @@ const char* const kSimHelp = "usage: tolva-sim [--port P] [--org FILE] [--user U
                              "  ptz presets|cruises|holder CAMERA   a camera's presets, cruise document, lock holder\n"
                              "  ptz hold CAMERA USER | release CAMERA   another user takes or leaves the camera\n"
                              "  shares            count of video shares received, and the body of the last\n"
-                             "  tvwall tasks WALL | task WALL ID   a wall's tasks; one task's name and document (hex)\n"
+                             "  tvwall tasks WALL | task WALL ID | project-file NAME   a wall's tasks; a task or project file (hex)\n"
                              "  tvwall records | record N | clear-records   matrix controls the decoders received\n"
                              "  tvwall decoder DEV offline|online | bind WALL SCREEN DEV | running WALL TYPE TASK PROJ\n"
                              "  tvwall notify KIND WALL VALUE [NAME] | notify org-change   wall notice 611 or change 9\n"

@@ -5,6 +5,7 @@
 #include "simulator/SimTvWallTasks.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -57,6 +58,8 @@ struct Store {
     std::map<std::pair<int, int>, std::string> bindings;
     std::map<int, Lock> locks;
     std::map<int, Json::Value> running;
+    // Project files by name: their type and text.
+    std::map<std::string, std::pair<uint32_t, std::string>> projects;
 
     Store()
     {
@@ -232,10 +235,14 @@ std::string SimTvWallScreenDecoder(int wall, int screen, const std::string& fall
 
 void SimTvWallSaved(const CFLCUSaveDataRequest& request, const std::string& data)
 {
-    if (request.type != 1)
-        return;
     Store& st = store();
     std::lock_guard<std::mutex> g(st.lock);
+    if (std::strncmp(request.filename, "tvwallProj_", 11) == 0) {
+        st.projects[request.filename] = {request.type, data};
+        return;
+    }
+    if (request.type != 1)
+        return;
     auto& wall = st.tasks[int(request.tvwallId)];
     if (wall.size() >= kMaxTasksPerWall && !wall.count(int(request.taskId)))
         return;
@@ -324,6 +331,13 @@ std::string SimTvWallCommand(const std::vector<std::string>& a, const SimFunSend
             return "error no such task";
         return "ok tvwall task name=" + Hex(t->second.name) + " doc=" + Hex(t->second.data);
     }
+    if (what == "project-file" && a.size() == 3) {
+        std::lock_guard<std::mutex> g(st.lock);
+        auto p = st.projects.find(a[2]);
+        if (p == st.projects.end())
+            return "error no such project file";
+        return "ok tvwall project-file type=" + std::to_string(p->second.first) + " doc=" + Hex(p->second.second);
+    }
     if (what == "records") {
         std::lock_guard<std::mutex> g(st.lock);
         return "ok tvwall records count=" + std::to_string(st.records.size());
@@ -381,7 +395,8 @@ std::string SimTvWallCommand(const std::vector<std::string>& a, const SimFunSend
         const std::string name = a.size() > 5 ? a[5] : std::string();
         return "ok tvwall notify sent=" + std::to_string(fun(kCodes[kind], name, "", wall, value));
     }
-    return "error usage: tvwall tasks WALL | task WALL ID | records | record N | clear-records | decoder DEV "
+    return "error usage: tvwall tasks WALL | task WALL ID | project-file NAME | records | record N | clear-records | "
+           "decoder DEV "
            "offline|online | bind WALL SCREEN DEV | running WALL TYPE TASK PROJECT | notify org-change | notify "
            "KIND WALL VALUE [NAME]";
 }
