@@ -140,6 +140,11 @@ public:
     int DealWithMsg(Pavo::PavoCBMessage* msg);
     // A copy of a scheme made by printing and reading back; empty when too long.
     static std::unique_ptr<TVWallScheme> CloneScheme(TVWallScheme& source);
+    // Prints the scheme for each online decoder and sends it with the
+    // param's fields: the last send's result, 0 when nothing was sent, -1
+    // without device information or for a print longer than 1 MiB.
+    static int SendSchemeToDecoders(TVWallScheme& scheme, const MapToTvWallParam& param,
+                                    IDeviceInfoComponent* deviceInfo, Pavo::IPavoTvWall* tvWall);
     // Test access to the task scheme and the project scheme.
     TVWallScheme& TaskScheme() { return *m_taskScheme; }
     TVWallScheme& ProjectScheme() { return *m_projScheme; }
@@ -176,11 +181,10 @@ private:
     int TrackIdOf(const TVWallChannel_t& c, int& subStream);
     bool GetChnlAccess(const TVWallChannel_t& c, TVWallChnlAccess& access);
     // Fills the external channels' logins from the device information.
-    void FillLogins(TVWallScheme& scheme);
-    int SendSchemeToDecoders(TVWallScheme& scheme, const MapToTvWallParam& param);
+    static void FillLogins(TVWallScheme& scheme, IDeviceInfoComponent* deviceInfo);
     int WallVersion(int wallId, bool& listed);
     // The record to the TV-wall module's send-to-wall operation; -1 without it.
-    int MapToTvWall(const MapToTvWallParam& p);
+    static int MapToTvWall(Pavo::IPavoTvWall* tvWall, const MapToTvWallParam& p);
     static void FillFromScreen(MapToTvWallParam& p, const TVWallTaskScreen_t& screen);
     void SetCurrentTaskRecord(int wallId, const TVWallCurrentTask& record);
     // Projects (TVMatrixTaskProjects.cpp).

@@ -186,7 +186,7 @@ int TVMatrixTask::SendProjectToMatrix(const TVWallSendParam& param)
     MapToTvWallParam p;
     p.kind = param.kind;
     p.wallId = param.wallId;
-    const int result = SendSchemeToDecoders(*copy, p);
+    const int result = SendSchemeToDecoders(*copy, p, m_deviceInfo, m_tvWall);
     TVWallCurrentTask record;
     record.TvWallID = param.wallId;
     record.Type = 1;

@@ -504,37 +504,38 @@ int TVMatrixTask::SaveTVWallTaskSingleScreen(TVWallTask_Info* task, TVWallScheme
     return 0;
 }
 
-void TVMatrixTask::FillLogins(TVWallScheme& scheme)
+void TVMatrixTask::FillLogins(TVWallScheme& scheme, IDeviceInfoComponent* deviceInfo)
 {
-    if (!m_deviceInfo)
+    if (!deviceInfo)
         return;
     TVWallChnlExternList& list = scheme.ChnlExterns();
     for (TVWallChnlExtern_Info* e = list.GetFirst(); e; e = list.GetNext()) {
         DeviceInfo dev;
-        if (m_deviceInfo->GetChnlDeviceInfoEx(e->id, &dev) != 0)
+        if (deviceInfo->GetChnlDeviceInfoEx(e->id, &dev) != 0)
             continue;
         e->username = dev.strUser;
         e->password = dev.strPassword;
     }
 }
 
-int TVMatrixTask::SendSchemeToDecoders(TVWallScheme& scheme, const MapToTvWallParam& param)
+int TVMatrixTask::SendSchemeToDecoders(TVWallScheme& scheme, const MapToTvWallParam& param,
+                                       IDeviceInfoComponent* deviceInfo, Pavo::IPavoTvWall* tvWall)
 {
-    if (!m_deviceInfo)
+    if (!deviceInfo)
         return -1;
-    FillLogins(scheme);
+    FillLogins(scheme, deviceInfo);
     PrintBuffer out;
     int result = 0;
     for (const char* decoder = scheme.GetFirstDecoder(); decoder; decoder = scheme.GetNextDecoder()) {
         int status = 0;
-        if (m_deviceInfo->GetDeviceStatus(decoder, &status) != 0 || status != 1)
+        if (deviceInfo->GetDeviceStatus(decoder, &status) != 0 || status != 1)
             continue;
         scheme.ToStringForDecoder(out.bytes.data(), &out.length, decoder);
         if (out.length > kDocumentBuffer) {
             result = -1;
             break;
         }
-        if (!m_tvWall)
+        if (!tvWall)
             continue;
         MapToTvWallParam one;
         one.kind = param.kind;
@@ -546,16 +547,16 @@ int TVMatrixTask::SendSchemeToDecoders(TVWallScheme& scheme, const MapToTvWallPa
         TVWallCopyField(one.decoderId, sizeof one.decoderId, decoder);
         one.data.assign(out.text(), size_t(out.length));
         one.dataLen = out.length;
-        result = MapToTvWall(one);
+        result = MapToTvWall(tvWall, one);
     }
     // The logins stay only in the documents sent.
     scheme.ChnlExterns().ClearCredentials();
     return result;
 }
 
-int TVMatrixTask::MapToTvWall(const MapToTvWallParam& p)
+int TVMatrixTask::MapToTvWall(Pavo::IPavoTvWall* tvWall, const MapToTvWallParam& p)
 {
-    if (!m_tvWall)
+    if (!tvWall)
         return -1;
     Pavo::TvWallMapInfo info;
     info.type = p.kind;
@@ -573,7 +574,7 @@ int TVMatrixTask::MapToTvWall(const MapToTvWallParam& p)
     info.tvWallDBId = p.wallId;
     info.tvWallVersion = p.wallVersion;
     info.screenId = p.screenId;
-    return m_tvWall->MapToTvWall(&info);
+    return tvWall->MapToTvWall(&info);
 }
 
 void TVMatrixTask::FillFromScreen(MapToTvWallParam& p, const TVWallTaskScreen_t& screen)
@@ -632,7 +633,7 @@ int TVMatrixTask::SendTaskToMatrix(const TVWallSendParam& param)
                 m_currentTasks[param.wallId] = record;
             }
         }
-        return SendSchemeToDecoders(temp, p);
+        return SendSchemeToDecoders(temp, p, m_deviceInfo, m_tvWall);
     }
     case 2:
     case 3:
@@ -652,14 +653,14 @@ int TVMatrixTask::SendTaskToMatrix(const TVWallSendParam& param)
             p.taskId = param.extra[0];
         if (param.kind == 4 || param.kind == 6)
             std::copy(param.rect, param.rect + 4, p.values);
-        return MapToTvWall(p);
+        return MapToTvWall(m_tvWall, p);
     case 15:
     case 16:
         p.value = param.value;
         if (param.screenId != -1) {
             if (GetScreenDesc(param.screenId, screen) == 0)
                 FillFromScreen(p, screen);
-            return MapToTvWall(p);
+            return MapToTvWall(m_tvWall, p);
         }
         {
             std::vector<int> ids;
@@ -667,7 +668,7 @@ int TVMatrixTask::SendTaskToMatrix(const TVWallSendParam& param)
             for (int id : ids) {
                 GetScreenDesc(id, screen);
                 FillFromScreen(p, screen);
-                MapToTvWall(p);
+                MapToTvWall(m_tvWall, p);
             }
         }
         return 0;
