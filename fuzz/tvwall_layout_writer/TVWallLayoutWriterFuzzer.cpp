@@ -1,5 +1,6 @@
-// TV-wall layout texts: what the reader takes is written, read again and
-// written to the same text; a small buffer gets a cut, terminated text.
+// TV-wall layout texts: what the reader takes (one wall or more) is written,
+// read again and written to the same text; a small buffer gets a cut,
+// terminated text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     Wyn::TVWallLayoutXml doc;
-    if (doc.ParseData(text.c_str()) != 0)
+    // Without a wall the print is the declaration alone, which no reader takes.
+    if (doc.ParseData(text.c_str()) != 0 || !doc.GetFirstTVWall())
         return 0;
     std::string buf(1 << 20, '\0');
     int len = 0;

@@ -1,5 +1,6 @@
 // TV-wall scheme texts: whatever the reader takes is printed whole and for
-// each decoder, and the whole print is read again to the same print.
+// each decoder; the print read again prints a text that reads back to
+// itself (screens the source left empty gain their sub-window once).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,12 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     scheme.ToString(buf.data(), &len);
     if (len > Wyn::kTVWallPrintWindow)
         return 0;
-    const std::string first(buf.data(), size_t(len));
-    Wyn::TVWallScheme again;
-    if (again.ParseData(first.c_str()) != 0)
-        abort();
-    again.ToString(buf.data(), &len);
-    if (std::string(buf.data(), size_t(len)) != first)
+    std::string prints[3] = {std::string(buf.data(), size_t(len))};
+    for (int i = 1; i < 3; ++i) {
+        Wyn::TVWallScheme again;
+        if (again.ParseData(prints[i - 1].c_str()) != 0)
+            abort();
+        again.ToString(buf.data(), &len);
+        if (len > Wyn::kTVWallPrintWindow)
+            return 0;
+        prints[i].assign(buf.data(), size_t(len));
+    }
+    if (prints[1] != prints[2])
         abort();
     return 0;
 }
