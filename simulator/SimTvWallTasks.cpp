@@ -58,6 +58,8 @@ struct Store {
     std::map<std::pair<int, int>, std::string> bindings;
     std::map<int, Lock> locks;
     std::map<int, Json::Value> running;
+    // The params of the latest lock request, as received.
+    Json::Value lastLock;
     // Project files by name: their type and text.
     std::map<std::string, std::pair<uint32_t, std::string>> projects;
 
@@ -264,6 +266,7 @@ bool SimTvWallJson(SimAnswers& sim, SimSessionState& s, const std::string& metho
         {
             Store& st = store();
             std::lock_guard<std::mutex> g(st.lock);
+            st.lastLock = p;
             auto held = st.locks.find(wall);
             if (wall < 0 || (lock != 0 && lock != 1)) {
                 out["error"]["code"] = 1;
@@ -338,6 +341,20 @@ std::string SimTvWallCommand(const std::vector<std::string>& a, const SimFunSend
             return "error no such project file";
         return "ok tvwall project-file type=" + std::to_string(p->second.first) + " doc=" + Hex(p->second.second);
     }
+    if (what == "last-lock") {
+        // Every member of the latest lock request's params, "name:type:value" sorted by name.
+        std::lock_guard<std::mutex> g(st.lock);
+        std::string out = "ok tvwall last-lock";
+        if (st.lastLock.isObject())
+            for (const std::string& name : st.lastLock.getMemberNames()) {
+                const Json::Value& v = st.lastLock[name];
+                out += " " + name + ":" +
+                       (v.isInt()      ? "int:" + std::to_string(v.asInt())
+                        : v.isString() ? "text:" + Hex(v.asString())
+                                       : "other:");
+            }
+        return out;
+    }
     if (what == "records") {
         std::lock_guard<std::mutex> g(st.lock);
         return "ok tvwall records count=" + std::to_string(st.records.size());
@@ -395,7 +412,8 @@ std::string SimTvWallCommand(const std::vector<std::string>& a, const SimFunSend
         const std::string name = a.size() > 5 ? a[5] : std::string();
         return "ok tvwall notify sent=" + std::to_string(fun(kCodes[kind], name, "", wall, value));
     }
-    return "error usage: tvwall tasks WALL | task WALL ID | project-file NAME | records | record N | clear-records | "
+    return "error usage: tvwall tasks WALL | task WALL ID | project-file NAME | last-lock | records | record N | "
+           "clear-records | "
            "decoder DEV "
            "offline|online | bind WALL SCREEN DEV | running WALL TYPE TASK PROJECT | notify org-change | notify "
            "KIND WALL VALUE [NAME]";

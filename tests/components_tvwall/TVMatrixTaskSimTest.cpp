@@ -385,6 +385,14 @@ TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
     ASSERT_GE(task.SetLock(lock), 0);
     EXPECT_TRUE(task.IsLockRequested(1, 1));
     EXPECT_EQ("lock 1 1 admin 0", sender.Wait("lock"));
+    ClientInfo me;
+    ASSERT_EQ(0, login->GetClientInfo(&me));
+    EXPECT_EQ("ok tvwall last-lock clientid:int:" + std::to_string(me.nUserId) +
+                  " clientlevel:int:" + std::to_string(me.nLevel) +
+                  " clientname:text:61646d696e lock:int:1 "
+                  "retaintime:int:60 tvwallid:int:1",
+              sim.command("tvwall last-lock"))
+        << "six params";
     EXPECT_TRUE(task.IsTVWallLocked(1));
     EXPECT_FALSE(task.IsLockRequested(1, 1));
     EXPECT_EQ("other-lock 1 1 admin", heard2.Wait("other-lock"));
