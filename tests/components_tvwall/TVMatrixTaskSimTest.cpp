@@ -349,7 +349,9 @@ TEST_F(TvWallTasksSim, SendsReachEachDecoderWithItsScreens)
     EXPECT_EQ("8", Field(switched, "kind"));
     EXPECT_EQ(std::to_string(screens[3].tvIdx), Field(switched, "tv"));
     EXPECT_NE(std::to_string(3), Field(switched, "tv"));
-    EXPECT_EQ(std::string::npos, ClientLog().find(kSecret)) << "the client log never shows the password";
+    const std::string log = ClientLog();
+    EXPECT_NE(std::string::npos, log.find("OnLoginResponse")) << "the log is the one written";
+    EXPECT_EQ(std::string::npos, log.find(kSecret)) << "the client log never shows the password";
 }
 
 TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
