@@ -1,5 +1,7 @@
 #include "components/Task/TVWallScheme.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -43,9 +45,14 @@ int CountChildren(const pugi::xml_node& n, const char* name, int bound)
     return count;
 }
 
+// Whole values print as integers, which is what "%.17g" gives for them, without its cost.
 void PutFloat(pugi::xml_node n, const char* name, float v)
 {
-    n.append_attribute(name) = double(v);
+    const double d = double(v);
+    if (d == double(int64_t(d)) && d > -1e9 && d < 1e9 && !(d == 0 && std::signbit(d)))
+        n.append_attribute(name) = static_cast<long long>(d);
+    else
+        n.append_attribute(name) = d;
 }
 
 void WriteTask(pugi::xml_node parent, const TVWallTask_Info& task)
