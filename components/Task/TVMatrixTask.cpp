@@ -137,7 +137,7 @@ int TVMatrixTask::DelListener(IMatrixTaskListener* listener)
 
 void TVMatrixTask::Notify(int cmd, int result, int sequence)
 {
-    const int wall = m_currentWall;
+    const int wall = CurrentWall();
     ForListeners(nullptr, [&](IMatrixTaskListener* l) { l->TaskNotify(cmd, result, sequence, wall); });
 }
 

@@ -164,7 +164,7 @@ int TVMatrixTask::DealWithMsg(Pavo::PavoCBMessage* msg)
     }
     if (cmd == Pavo::PAVO_CMD_GET_TV_WALL_SCHEME_INFO && msg->nResult == kTaskMissing) {
         auto* r = dynamic_cast<Pavo::GetTvWallSchemeInfoMsg*>(msg);
-        if (r && r->tvWallId == m_currentWall) {
+        if (r && r->tvWallId == CurrentWall()) {
             OnTaskMissing(msg);
             return 0;
         }
