@@ -1,5 +1,6 @@
 #include "components/Task/TVWallScheme.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -148,6 +149,194 @@ void WriteScreen(pugi::xml_node parent, TVWallTaskScreen_Info& s)
 
 } // namespace
 
+// Prints straight into the caller's window what pugixml prints for the same
+// tree with tab indentation: the whole count is kept, the bytes that fit are stored.
+class TextOut {
+public:
+    TextOut(char* buffer, size_t capacity) : m_buffer(buffer), m_capacity(capacity) {}
+    size_t Count() const { return m_count; }
+
+    void Put(const char* s, size_t n)
+    {
+        if (m_count < m_capacity)
+            std::memcpy(m_buffer + m_count, s, std::min(n, m_capacity - m_count));
+        m_count += n;
+    }
+    void Put(const char* s) { Put(s, std::strlen(s)); }
+    // "<name" after depth tabs.
+    void Open(int depth, const char* name)
+    {
+        for (int i = 0; i < depth; ++i)
+            Put("\t", 1);
+        Put("<", 1);
+        Put(name);
+    }
+    // Ends the start tag of an element with children.
+    void Children() { Put(">\n", 2); }
+    void Empty() { Put(" />\n", 4); }
+    void Close(int depth, const char* name)
+    {
+        for (int i = 0; i < depth; ++i)
+            Put("\t", 1);
+        Put("</", 2);
+        Put(name);
+        Put(">\n", 2);
+    }
+    void Text(const char* name, const char* value)
+    {
+        Name(name);
+        const char* run = value;
+        for (const char* s = value; *s; ++s) {
+            const unsigned char ch = static_cast<unsigned char>(*s);
+            const char* escape = ch == '&' ? "&amp;" : ch == '<' ? "&lt;" : ch == '"' ? "&quot;" : nullptr;
+            if (!escape && ch >= 32)
+                continue;
+            Put(run, size_t(s - run));
+            if (escape) {
+                Put(escape);
+            } else {
+                const char code[5] = {'&', '#', char('0' + ch / 10), char('0' + ch % 10), ';'};
+                Put(code, sizeof code);
+            }
+            run = s + 1;
+        }
+        Put(run);
+        Put("\"", 1);
+    }
+    void Int(const char* name, long long v)
+    {
+        char b[24];
+        const int n = std::snprintf(b, sizeof b, "%lld", v);
+        Name(name);
+        Put(b, size_t(n));
+        Put("\"", 1);
+    }
+    void Bool(const char* name, bool v)
+    {
+        Name(name);
+        Put(v ? "true\"" : "false\"");
+    }
+    void Float(const char* name, float v)
+    {
+        const double d = double(v);
+        if (d == double(int64_t(d)) && d > -1e9 && d < 1e9 && !(d == 0 && std::signbit(d))) {
+            Int(name, static_cast<long long>(d));
+            return;
+        }
+        char b[64];
+        const int n = std::snprintf(b, sizeof b, "%.17g", d);
+        Name(name);
+        Put(b, size_t(n));
+        Put("\"", 1);
+    }
+
+private:
+    void Name(const char* name)
+    {
+        Put(" ", 1);
+        Put(name);
+        Put("=\"", 2);
+    }
+
+    char* m_buffer;
+    size_t m_capacity;
+    size_t m_count = 0;
+};
+
+namespace {
+
+void PrintChannel(TextOut& o, const TVWallChannel_Info& c)
+{
+    o.Open(5, "Channel");
+    o.Text("id", c.id);
+    o.Int("subStream", c.subStream);
+    o.Int("timeSpan", unsigned(c.timeSpan));
+    o.Int("presetPos", c.presetPos);
+    o.Text("deviceId", c.deviceId);
+    o.Int("no", c.no);
+    o.Int("devType", c.devType);
+    o.Int("alarmType", c.alarmType);
+    o.Int("manufacturerType", c.manufacturerType);
+    o.Int("trackID", c.trackID);
+    o.Text("OsdText", c.OsdText);
+    o.Bool("enableOsd", c.enableOsd);
+    o.Int("connType", c.connType);
+    o.Int("patrolMode", c.patrolMode);
+    o.Int("fishFitMode", c.fishFitMode);
+    o.Int("fishShowMode", c.fishShowMode);
+    o.Text("groupId", c.groupId);
+    o.Empty();
+}
+
+void PrintSubTv(TextOut& o, TVWallSubTv_Info& w)
+{
+    TVWallSubTv_t i;
+    w.GetInfo(i);
+    o.Open(4, "SubTv");
+    o.Int("id", w.GetId());
+    o.Float("left", i.left);
+    o.Float("top", i.top);
+    o.Float("width", i.width);
+    o.Float("height", i.height);
+    o.Text("name", i.name.c_str());
+    o.Int("zorder", i.zorder);
+    o.Int("isAlarm", i.isAlarm);
+    o.Int("isHighLight", i.isHighLight);
+    o.Int("isOpenAudio", i.isOpenAudio);
+    TVWallChannel_Info* c = w.GetFirstChannel();
+    if (!c) {
+        o.Empty();
+        return;
+    }
+    o.Children();
+    for (; c; c = w.GetNextChannel())
+        PrintChannel(o, *c);
+    o.Close(4, "SubTv");
+}
+
+void PrintScreen(TextOut& o, TVWallTaskScreen_Info& s)
+{
+    const TVWallTaskScreen_t& i = s.Info();
+    o.Open(3, "Screen");
+    o.Int("wndNo", s.GetWndNo());
+    o.Text("decodeId", i.decodeId.c_str());
+    o.Int("tvIdx", i.tvIdx);
+    o.Int("splitNum", i.splitNum);
+    o.Int("visitorMode", i.visitorMode);
+    o.Int("screenId", i.screenId);
+    o.Int("screenMode", i.screenMode);
+    o.Bool("isCombined", i.isCombined);
+    o.Text("name", i.name.c_str());
+    o.Float("left", i.left);
+    o.Float("top", i.top);
+    o.Float("width", i.width);
+    o.Float("height", i.height);
+    o.Int("screenAlarmWall", i.screenAlarmWall);
+    o.Int("screenSeq", i.screenSeq);
+    if (s.GetSubTvCount() == 0 && i.combined.empty()) {
+        o.Empty();
+        return;
+    }
+    o.Children();
+    for (TVWallSubTv_Info* w = s.GetFirstSubTv(); w; w = s.GetNextSubTv())
+        PrintSubTv(o, *w);
+    for (const TVWallCombinedScreen_t& c : i.combined) {
+        o.Open(4, "CombinedScreenTV");
+        o.Int("tvIdx", c.tvIdx);
+        o.Int("screenId", c.screenId);
+        o.Float("left", c.left);
+        o.Float("top", c.top);
+        o.Float("width", c.width);
+        o.Float("height", c.height);
+        o.Int("screenAlarmWall", c.screenAlarmWall);
+        o.Int("screenSeq", c.screenSeq);
+        o.Empty();
+    }
+    o.Close(3, "Screen");
+}
+
+} // namespace
+
 void TVWallScheme::SetError(const char* text)
 {
     qbx::DStr::strcpy_x(m_lastError, sizeof m_lastError, text);
@@ -207,11 +396,9 @@ int TVWallScheme::Print(char* buffer, int* outLen, const char* decoderId)
         SetError(kInvalidParam);
         return -101;
     }
-    pugi::xml_document doc;
-    Write(doc, decoderId);
-    pugi::xml_memory_writer w(buffer, kTVWallPrintWindow);
-    doc.save(w, "\t", pugi::format_indent, pugi::encoding_auto);
-    const size_t n = w.written_size();
+    TextOut out(buffer, size_t(kTVWallPrintWindow));
+    PrintText(out, decoderId);
+    const size_t n = out.Count();
     if (outLen)
         *outLen = n > size_t(0x7fffffff) ? 0x7fffffff : int(n);
     buffer[n < size_t(kTVWallPrintWindow) ? n : size_t(kTVWallPrintWindow) - 1] = '\0';
@@ -293,6 +480,97 @@ void TVWallScheme::Write(pugi::xml_document& doc, const char* decoderId)
             n.append_attribute("channelNum") = e->channelNum;
         }
     }
+}
+
+void TVWallScheme::PrintText(TextOut& o, const char* decoderId)
+{
+    o.Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    o.Open(0, "TVWallScheme");
+    if (m_tasks.empty() && m_projects.empty() && m_externs.Count() == 0) {
+        o.Empty();
+        return;
+    }
+    o.Children();
+    if (!m_tasks.empty()) {
+        o.Open(1, "Tasks");
+        o.Children();
+        for (auto& t : m_tasks) {
+            const TVWallTask_t& i = t->Info();
+            o.Open(2, "Task");
+            o.Int("id", unsigned(t->GetId()));
+            o.Text("name", i.name.c_str());
+            o.Int("screen", i.screen);
+            o.Int("tvWallCfgId", unsigned(i.tvWallCfgId));
+            o.Text("desc", i.desc.c_str());
+            o.Bool("isOnlineSend", i.isOnlineSend);
+            o.Int("isAlarmTime", i.isAlarmTime);
+            o.Int("prefTime", i.prefTime);
+            o.Int("recordType", i.recordType);
+            o.Int("taskType", i.taskType);
+            bool open = false;
+            for (int k = 0; k < t->GetScreenCount(); ++k) {
+                TVWallTaskScreen_Info* s = t->GetScreen(k);
+                if (!s)
+                    continue;
+                const std::string& d = s->Info().decodeId;
+                if (decoderId && (d.empty() || d != decoderId))
+                    continue;
+                if (!open)
+                    o.Children();
+                open = true;
+                PrintScreen(o, *s);
+            }
+            if (open)
+                o.Close(2, "Task");
+            else
+                o.Empty();
+        }
+        o.Close(1, "Tasks");
+    }
+    if (!m_projects.empty()) {
+        o.Open(1, "Projects");
+        o.Children();
+        for (auto& p : m_projects) {
+            o.Open(2, "Project");
+            o.Text("name", p->GetName().c_str());
+            o.Int("type", p->GetType());
+            TVWallITask_t* e = p->GetFirstITask();
+            if (!e) {
+                o.Empty();
+                continue;
+            }
+            o.Children();
+            for (; e; e = p->GetNextITask()) {
+                o.Open(3, "ITask");
+                o.Int("id", unsigned(e->id));
+                o.Int("beginTime", e->beginTime);
+                o.Int("endTime", unsigned(e->endTime));
+                o.Int("span", e->span);
+                o.Empty();
+            }
+            o.Close(2, "Project");
+        }
+        o.Close(1, "Projects");
+    }
+    if (m_externs.Count() > 0) {
+        const bool logins = decoderId != nullptr;
+        o.Open(1, "ChnlExtern");
+        o.Children();
+        for (TVWallChnlExtern_Info* e = m_externs.GetFirst(); e; e = m_externs.GetNext()) {
+            o.Open(2, "Channel");
+            o.Text("id", e->id);
+            o.Text("ip", e->ip.c_str());
+            o.Int("port", e->port);
+            o.Text("username", logins ? e->username.c_str() : "");
+            o.Text("password", logins ? e->password.c_str() : "");
+            o.Int("no", e->no);
+            o.Int("type", e->type);
+            o.Int("channelNum", e->channelNum);
+            o.Empty();
+        }
+        o.Close(1, "ChnlExtern");
+    }
+    o.Close(0, "TVWallScheme");
 }
 
 int TVWallScheme::Parse(const pugi::xml_document& doc)

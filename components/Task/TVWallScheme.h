@@ -13,6 +13,8 @@
 
 namespace Wyn {
 
+class TextOut;
+
 // Bounds of the counts read from a scheme text.
 const int kTVWallMaxTaskScreens = 256;
 const int kTVWallMaxSplitNum = 64;
@@ -84,6 +86,8 @@ private:
     int ReadExterns(const pugi::xml_node& root);
     int Print(char* buffer, int* outLen, const char* decoderId);
     void Write(pugi::xml_document& doc, const char* decoderId);
+    // The print of ToString and ToStringForDecoder, without a tree.
+    void PrintText(TextOut& out, const char* decoderId);
 
     std::list<std::unique_ptr<TVWallProject_Info>> m_projects;
     std::list<std::unique_ptr<TVWallProject_Info>>::iterator m_projectCursor;

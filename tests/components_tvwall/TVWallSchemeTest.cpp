@@ -240,8 +240,9 @@ TEST(TVWallSchemeDocument, ResultCodesAndTexts)
         s.AddTask("kept?", 1, 1);
         EXPECT_EQ(c.code, c.call(s)) << c.what;
         EXPECT_STREQ(c.text, s.LastError()) << c.what;
-        if (c.code != -101 && std::string(c.what) != "unwritable")
+        if (c.code != -101 && std::string(c.what) != "unwritable") {
             EXPECT_EQ(0, s.GetTaskCount()) << c.what << ": the scheme is left empty";
+        }
     }
     // A later success keeps the text of the last failure.
     TVWallScheme s;
@@ -312,4 +313,31 @@ TEST(TVWallSchemeDocument, TextsAreCutOnACharacterBoundary)
     char field[7];
     TVWallCopyField(field, sizeof field, "abcde\xC3\xA9");
     EXPECT_STREQ("abcde", field);
+}
+
+TEST(TVWallSchemeDocument, PrintIsByteForByteTheSavedFile)
+{
+    TVWallScheme s;
+    ASSERT_EQ(0, s.ParseData(kHandWritten));
+    TVWallTask_Info* t = s.AddTask("a&b<c>d\"e'f\tg\x01h\ri\nj", 1, 2);
+    TVWallTaskScreen_t info;
+    info.decodeId = "1000003";
+    info.left = 0.1f;
+    info.top = -0.0f;
+    info.width = 1e9f;
+    info.height = 33.25f;
+    t->GetScreen(0)->SetInfo(info);
+    s.AddProject("empty", 1);
+    const std::string path = std::string(::testing::TempDir()) + "/tvwall-print.xml";
+    ASSERT_EQ(0, s.SaveFile(path.c_str()));
+    std::ifstream in(path);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, Print(s));
+    TVWallScheme empty;
+    ASSERT_EQ(0, empty.SaveFile(path.c_str()));
+    std::ifstream again(path);
+    const std::string bare((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bare, Print(empty));
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TVWallScheme />\n", bare);
+    std::remove(path.c_str());
 }
