@@ -47,6 +47,84 @@ int CountChildren(const pugi::xml_node& n, const char* name, int bound)
 }
 
 // Whole values print as integers, which is what "%.17g" gives for them, without its cost.
+// The attributes of a "Channel" of a "SubTv", read in one pass; devType and
+// alarmType tell whether those two were present.
+void ReadChannel(const pugi::xml_node& c, TVWallChannelParam& p, bool& devType, bool& alarmType)
+{
+    for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
+        const char* k = a.name();
+        const int v = int(uint32_t(a.as_llong(0)));
+        switch (k[0]) {
+        case 'i':
+            if (!std::strcmp(k, "id"))
+                p.id = a.value();
+            break;
+        case 's':
+            if (!std::strcmp(k, "subStream"))
+                p.subStream = v;
+            break;
+        case 't':
+            if (!std::strcmp(k, "timeSpan"))
+                p.timeSpan = v;
+            else if (!std::strcmp(k, "trackID"))
+                p.trackID = v;
+            break;
+        case 'p':
+            if (!std::strcmp(k, "presetPos"))
+                p.presetPos = v;
+            else if (!std::strcmp(k, "patrolMode"))
+                p.patrolMode = v;
+            break;
+        case 'd':
+            if (!std::strcmp(k, "deviceId")) {
+                p.deviceId = a.value();
+            } else if (!std::strcmp(k, "devType")) {
+                p.devType = v;
+                devType = true;
+            }
+            break;
+        case 'n':
+            if (!std::strcmp(k, "no"))
+                p.no = v;
+            break;
+        case 'a':
+            if (!std::strcmp(k, "alarmType")) {
+                p.alarmType = v;
+                alarmType = true;
+            }
+            break;
+        case 'm':
+            if (!std::strcmp(k, "manufacturerType"))
+                p.manufacturerType = v;
+            break;
+        case 'O':
+            if (!std::strcmp(k, "OsdText"))
+                p.OsdText = a.value();
+            break;
+        case 'e':
+            if (!std::strcmp(k, "enableOsd"))
+                p.enableOsd = a.as_bool(false);
+            break;
+        case 'c':
+            if (!std::strcmp(k, "connType"))
+                p.connType = v;
+            break;
+        case 'f':
+            if (!std::strcmp(k, "fishFitMode"))
+                p.fishFitMode = v;
+            else if (!std::strcmp(k, "fishShowMode"))
+                p.fishShowMode = v;
+            break;
+        case 'g':
+            if (!std::strcmp(k, "groupId"))
+                p.groupId = a.value();
+            break;
+        default: break;
+        }
+    }
+}
+
+// Whole values print as integers, which is what "%.17g" gives for them, without its cost.
 void PutFloat(pugi::xml_node n, const char* name, float v)
 {
     const double d = double(v);
@@ -205,10 +283,18 @@ public:
     }
     void Int(const char* name, long long v)
     {
+        // Decimal digits from the end of the buffer, then the sign.
         char b[24];
-        const int n = std::snprintf(b, sizeof b, "%lld", v);
+        char* p = b + sizeof b;
+        unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        do {
+            *--p = char('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (v < 0)
+            *--p = '-';
         Name(name);
-        Put(b, size_t(n));
+        Put(p, size_t(b + sizeof b - p));
         Put("\"", 1);
     }
     void Bool(const char* name, bool v)
@@ -682,28 +768,13 @@ int TVWallScheme::ReadScreen(TVWallTask_Info& task, const pugi::xml_node& n)
         sub->SetId(Int(w, "id", 0));
         for (pugi::xml_node c = w.child("Channel"); c; c = c.next_sibling("Channel")) {
             TVWallChannelParam p;
-            p.id = Text(c, "id");
-            p.deviceId = Text(c, "deviceId");
-            p.no = Int(c, "no", 0);
-            p.subStream = Int(c, "subStream", 0);
-            p.timeSpan = Int(c, "timeSpan", 0);
-            p.presetPos = Int(c, "presetPos", 0);
-            p.manufacturerType = Int(c, "manufacturerType", 0);
-            p.trackID = Int(c, "trackID", 701);
-            p.OsdText = Text(c, "OsdText");
-            p.enableOsd = c.attribute("enableOsd").as_bool(false);
-            p.connType = Int(c, "connType", 0);
-            p.patrolMode = Int(c, "patrolMode", 0);
-            p.fishFitMode = Int(c, "fishFitMode", 0);
-            p.fishShowMode = Int(c, "fishShowMode", 0);
-            p.groupId = Text(c, "groupId");
+            bool devType = false, alarmType = false;
+            ReadChannel(c, p, devType, alarmType);
             TVWallChannel_Info* made = sub->AddChannelFrom(p);
             if (!made)
                 continue;
-            if (c.attribute("devType"))
-                made->devType = Int(c, "devType", 1);
-            if (c.attribute("alarmType"))
-                made->alarmType = Int(c, "alarmType", 0);
+            made->devType = devType ? p.devType : made->devType;
+            made->alarmType = alarmType ? p.alarmType : made->alarmType;
         }
     }
     for (pugi::xml_node c = n.child("CombinedScreenTV"); c; c = c.next_sibling("CombinedScreenTV")) {
