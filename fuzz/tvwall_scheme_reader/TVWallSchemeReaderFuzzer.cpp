@@ -1,5 +1,6 @@
 // TV-wall scheme texts: whatever the reader takes is printed whole and for
-// each decoder; the print read again prints a text that reads back to
+// each decoder; the whole print equals pugixml's print of the written tree;
+// the print read again prints a text that reads back to
 // itself (screens the source left empty gain their sub-window once).
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (len > Wyn::kTVWallPrintWindow)
         return 0;
     std::string prints[3] = {std::string(buf.data(), size_t(len))};
+    // The print is what pugixml prints for the written tree.
+    pugi::xml_document tree;
+    scheme.Packet(tree);
+    pugi::xml_string_writer saved;
+    tree.save(saved, "\t", pugi::format_indent, pugi::encoding_auto);
+    if (saved.result != prints[0])
+        abort();
     for (int i = 1; i < 3; ++i) {
         Wyn::TVWallScheme again;
         if (again.ParseData(prints[i - 1].c_str()) != 0)
