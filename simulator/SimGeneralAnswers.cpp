@@ -3,6 +3,7 @@
 // departments, the e-map and FTP addresses, owner files, and the picture
 // queries over JSON transport for the organisation's devices.
 #include "simulator/SimAnswers.h"
+#include "simulator/SimTvWallTasks.h"
 
 #include "simulator/SimAnswerKit.h"
 
@@ -188,7 +189,7 @@ std::string jsonAnswer(const CFLMessage& request, const Json::Value& value)
 
 // Picture queries: two pictures of each asked channel of a known device;
 // record locks: one lock over the asked range of a known device's channel.
-std::string json(SimAnswers& sim, SimSessionState&, const CFLMessage& request, const char* body, int bodyLength)
+std::string json(SimAnswers& sim, SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
 {
     const HTTPCommon& h = request.http();
     Json::Value in;
@@ -236,7 +237,7 @@ std::string json(SimAnswers& sim, SimSessionState&, const CFLMessage& request, c
             lock["LockTime"] = p["BeginTime"];
             out["params"]["LockInfoList"].append(lock);
         }
-    } else {
+    } else if (!SimTvWallJson(sim, s, method, in, out)) {
         out["method"] = method + "Response";
         out["result"] = 0;
     }

@@ -13,6 +13,7 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "simulator/SimSession.h"
+#include "simulator/SimTvWallTasks.h"
 
 namespace tolvasim {
 
@@ -376,6 +377,11 @@ std::string SimServer::command(const std::string& line)
             for (auto& p : m_peers)
                 n += p->ptzNotify(dev, channel, user);
             return n;
+        });
+    if (a[0] == "tvwall")
+        return SimTvWallCommand(a, [this](int code, const std::string& m1, const std::string& m2, uint64_t p1,
+                                          uint64_t p2) {
+            return broadcast([&](SimSession& s) { return funMessage(s, code, m1, m2, p1, p2); });
         });
     if (a[0] == "org") {
         return "ok org departments=" + std::to_string(m_org.departmentCount()) +

@@ -9,6 +9,7 @@
 #include "qbx/DPrintLog.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
+#include "simulator/SimTvWallTasks.h"
 
 namespace tolvasim {
 
@@ -49,6 +50,7 @@ std::string SimAnswers::saveData(const SimSessionState& s, const CFLMessage& req
     const char* data = req.getData();
     const std::string bytes = data ? std::string(data, strnlen(data, req.getCount())) : std::string();
     m_userFiles[{s.user, req.filename}] = bytes;
+    SimTvWallSaved(req, bytes);
     QBX_INFO("tolva-sim", "saved data %s of %s: %zu bytes", req.filename, s.user.c_str(), bytes.size());
     CFLCUSaveDataResponse r;
     copyIdentity(r, request, 200, "OK");

@@ -1,6 +1,9 @@
 #pragma once
-// The TV-wall task component as the live view's TV-wall dialog uses it: the
-// platform's TV walls, the current wall and its task list.
+// The TV-wall task component: the platform's TV walls, the current wall with
+// its layout, screens, tasks and projects, sends to the wall's decoders,
+// locks, and the listeners that hear the platform's answers.
+#include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,7 +21,8 @@ namespace Wyn {
 class IClientInitComponent;
 class IDeviceInfoComponent;
 
-// Listener of the TV-wall task component; called on the SDK's callback thread.
+// Listener of the TV-wall task component; called on the SDK's callback
+// thread with the component's listener mutex held.
 class IMatrixTaskListener {
 public:
     virtual ~IMatrixTaskListener() = default;
@@ -26,52 +30,127 @@ public:
     virtual int TaskNotify(int cmd, int result, int sequence, int wallId) = 0;
     // kind 0 usable, 1 changed, 2 removed, 3 no longer usable.
     virtual int NotifyTVWallInfo(int kind, int wallId) = 0;
+    virtual int LockTvwallResult(int, int, const char*, int, int) { return 0; }
+    virtual int NotifyLockTvwall(int, int, int, const char*) { return 0; }
+    // kind 0 added, 1 changed, 2 deleted.
+    virtual int TaskUpdateNotify(int, int, int) { return 0; }
+    virtual int UpdateTVWallInfo(int) { return 0; }
+    virtual int UpdateTVTaskInfo(int, int) { return 0; }
 };
 
 struct TVWallTaskEntry {
     int id = 0;
     std::string name;
     std::string desc;
+    int online = 0;
+    std::vector<std::string> texts;
+};
+
+struct TVWallLockParam {
+    int wallId = 0;
+    int lockFlag = 0; // 1 lock, 0 unlock
+    int retainTime = 0;
+};
+
+// A screen switched on or off: the decoder, the screen, the on flag, the wall.
+struct TVWallPowerParam {
+    std::string decoderId;
+    int screenId = 0;
+    int on = 0;
+    int wallId = 0;
+};
+
+// A project entry as the user interface passes it.
+struct TVWallProjEntry {
+    int taskId = 0;
+    int beginTime = 0;
+    int endTime = 0;
+    int span = 0;
+};
+
+struct TVWallFrameParam {
+    std::string decoderId;
+    int wallId = 0;
+    int screenId = 0;
+    int wndIndex = 0;
+    int target = 0; // screen id of a combined screen, else the decoder output
+    int combined = 0;
+    int add = 0;
 };
 
 class ITVMatrixTaskComponent {
 public:
     virtual ~ITVMatrixTaskComponent() = default;
-    // 0, or -1 when an argument is missing or the entity has no TV-wall module.
     virtual int Init(IClientInitComponent* login, Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo) = 0;
     virtual int AddListener(IMatrixTaskListener* listener) = 0;
+    virtual int SetListener(IMatrixTaskListener* listener) = 0;
     virtual int DelListener(IMatrixTaskListener* listener) = 0;
-    // Request results: the SDK's sequence number, or -1.
-    virtual int GetTVWallList() = 0;
-    // Id and name of every usable wall (stat and right not 0), in id order; their count.
-    virtual int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) = 0;
-    virtual int SelectTVWall(int wallId) = 0;
-    // A copy of the current wall from its layout document; none before the layout arrived.
-    virtual std::unique_ptr<TVWall_Info> GetCurrentWallLayout() = 0;
-    // Screens of the current wall from its layout; -1 without a wall in the layout.
-    virtual int BuildScreenInfo() = 0;
-    // Empties the map and copies the screens into it; -1 for none.
-    virtual int GetScreenInfo(TVWallScreenMap* screens) = 0;
-    // Appends the ids of the screens with a decoder, ascending; the number appended.
-    virtual int GetScreenIdList(std::vector<int>& ids) = 0;
+    virtual int LoadSchemeFile(const char* path) = 0;
+    virtual int SaveSchemeFile(const char* path) = 0;
+    // The new task id; -1 when it cannot be stored, -2 without a screen with
+    // a decoder, -7602 for a name that gives no owner-file name.
+    virtual int AddTask(const char* name, int tvWallCfgId, const char* desc, IMatrixTaskListener* sender) = 0;
+    virtual int ModifyTaskBaseInfo(int taskId, const char* text, int which, IMatrixTaskListener* sender) = 0;
+    virtual int ModifyTask(int taskId) = 0;
+    virtual int CheckTaskName(const char* name) = 0;
+    virtual int GetTaskList(std::vector<TVWallTaskEntry>& tasks) = 0;
+    virtual int LoadTaskToWndInfo(int taskId) = 0;
     // The window work set: Get adds its entries to the maps, Set replaces it; -1 for a missing map.
     virtual int GetWndInfo(TVWallWndChannelMap* channels, TVWallScreenWndMap* screens) = 0;
     virtual int SetWndInfo(const TVWallWndChannelMap* channels, const TVWallScreenWndMap* screens) = 0;
-    // Kind 1 sends one window of the work set to its decoder, kinds 2 to 7, 12, 14 to 16 and 18
-    // a control of one screen (15 and 16 of every screen for screen id -1): the request result,
-    // 0 when nothing was sent, -1 on failure, -2 when no screen has a decoder. Whole tasks
-    // (kind 0) are not sent from here.
+    virtual int GetTVWallList() = 0;
+    // Id and name of every usable wall (stat and right not 0), in id order; their count.
+    virtual int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) = 0;
+    virtual int BuildScreenInfo() = 0;
+    virtual int SelectTVWall(int wallId) = 0;
+    virtual int SetScreenInfo(const TVWallScreenMap* screens) = 0;
+    virtual int GetScreenInfo(TVWallScreenMap* screens) = 0;
+    virtual int GetTaskTVWallCfgId(int taskId) = 0;
+    virtual std::string GetTaskName(int taskId) = 0;
+    virtual std::string GetTaskDesc(int taskId) = 0;
+    virtual bool IsTaskOnlineSend(int taskId) = 0;
+    // The request result; 0 when nothing was sent, -1 on failure, -2 when no screen has a decoder.
     virtual int SendTaskToMatrix(const TVWallSendParam& param) = 0;
-    virtual int GetTaskListFromServer(int wallId) = 0;
-    // The current wall's tasks as the platform listed them.
-    virtual int GetTaskList(std::vector<TVWallTaskEntry>& tasks) = 0;
+    virtual int DeleteTask(int taskId, IMatrixTaskListener* sender) = 0;
+    virtual int DeleteInvalidTasks(bool byConfig, int configId) = 0;
     virtual int GetSchemeFile() = 0;
-    virtual int GetCurrentTask() = 0;
+    virtual int GetLastSendTaskId() = 0;
+    virtual int GetTVWallName(int wallId, std::string& name) = 0;
+    virtual int UnInit() = 0;
+    // Switches a screen; the request names the screen's decoder output.
+    virtual int PowerControl(const TVWallPowerParam& param) = 0;
+    virtual int GetTaskListFromServer(int wallId) = 0;
+    virtual int GetTaskInfoFromServer(int wallId, int taskId) = 0;
+    virtual int SetScreenState(int screenId, int ignored, bool enabled, bool online, int maxWndNum) = 0;
     // Tells the decoder devId the port a playback reaches it on and its
     // speed (1.0 normal): 0 when sent, -1 without TV-wall module, for a
     // null or empty id, or when the request could not be sent.
     virtual int SetPlayPort(const char* devId, int port, float speed) = 0;
-    virtual int UnInit() = 0;
+    virtual int SetDevTypeWndNum(int deviceType, int wndNum, int key) = 0;
+    virtual int SetConnType(bool viaPlatform) = 0;
+    virtual void SetFourWndLimit(bool flag) = 0;
+    virtual bool IsTVWallLocked(int wallId) = 0;
+    virtual int SetLock(const TVWallLockParam& param) = 0;
+    virtual bool IsLockRequested(int wallId, int lockFlag) = 0;
+    virtual int AddProject(const char* name, std::list<TVWallProjEntry>& entries, int type) = 0;
+    virtual int ModifyProject(const char* name, std::list<TVWallProjEntry>& entries, int type) = 0;
+    virtual int DeleteProject(const char* name) = 0;
+    virtual int SendProjectToMatrix(const TVWallSendParam& param) = 0;
+    virtual int GetProjectEntries(const char* name, std::list<TVWallProjEntry>* entries) = 0;
+    virtual int GetProjectList(std::map<std::string, int>* projects) = 0;
+    virtual int GetProjectFile(int wallId) = 0;
+    virtual int GetTaskWndLayout(int taskId, TVWallScreenWndMap* screens) = 0;
+    virtual int GetCurrentTask() = 0;
+    virtual int GetCurrentTaskId(int wallId, int* taskId) = 0;
+    virtual int GetCurrentProjectName(int wallId, std::string& name) = 0;
+    virtual bool IsTaskInProject(int wallId, int taskId) = 0;
+    virtual int AddScreenFrame(const TVWallFrameParam& param) = 0;
+    virtual int NotifyTVWallUpdate(int value, IMatrixTaskListener* sender) = 0;
+    virtual int NotifyTaskInfoUpdate(int a, int b, IMatrixTaskListener* sender) = 0;
+    // Appends the ids of the screens with a decoder, ascending; the number appended.
+    virtual int GetScreenIdList(std::vector<int>& ids) = 0;
+    // A copy of the current wall from its layout document; none before the layout arrived.
+    virtual std::unique_ptr<TVWall_Info> GetCurrentWallLayout() = 0;
 };
 
 } // namespace Wyn

@@ -1,12 +1,17 @@
 #pragma once
 // The TV-wall task component: the platform's TV-wall list, the current wall
-// and its task list, turned into listener calls from the SDK's answers.
+// with its layout, screens, tasks and projects, the window work set of the
+// task being edited, sends, locks, and the platform's answers turned into
+// listener calls.
+#include <list>
 #include <map>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "components/Task/TVWallLayoutXml.h"
-#include "components/Task/TVWallTaskText.h"
+#include "components/Task/TVWallScheme.h"
 #include "hub/IHubComponent.h"
 #include "qbx/DMutex.h"
 
@@ -27,9 +32,40 @@ struct TVWallListItem {
     int version = 0;
 };
 
+struct TVWallTaskBrief {
+    int id = 0;
+    std::string name; // at most 63 bytes
+    std::string desc; // at most 255 bytes
+};
+
+struct TVWallCurrentTask {
+    int TvWallID = -1;
+    int Type = -1; // 0 a task runs, 1 a project runs
+    int TaskID = -1;
+    std::string ProjName;
+};
+
+struct TVWallLockStamp {
+    int wallId = 0;
+    int64_t lockTime = 0; // seconds since 1970
+};
+
+// How a decoder reaches a channel's stream.
+struct TVWallChnlAccess {
+    std::string ip;
+    int port = 0;
+    std::string username;
+    std::string password;
+    int channelNum = 0;
+};
+
+// The owner-file name of a task: the name with \ / : * ? " < > | and control
+// characters replaced by '_', at most 255 bytes; empty when nothing usable is left.
+std::string TVWallTaskFileName(const std::string& name);
+
 class TVMatrixTask : public IHubComponent, public ITVMatrixTaskComponent {
 public:
-    TVMatrixTask() = default;
+    TVMatrixTask();
     ~TVMatrixTask() override;
 
     // The hub's components: login, entity and device information initialise it.
@@ -38,61 +74,158 @@ public:
 
     int Init(IClientInitComponent* login, Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo) override;
     int AddListener(IMatrixTaskListener* listener) override;
+    int SetListener(IMatrixTaskListener* listener) override { return AddListener(listener); }
     int DelListener(IMatrixTaskListener* listener) override;
-    int GetTVWallList() override;
-    int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override;
-    int SelectTVWall(int wallId) override;
-    std::unique_ptr<TVWall_Info> GetCurrentWallLayout() override;
-    int BuildScreenInfo() override;
-    int GetScreenInfo(TVWallScreenMap* screens) override;
-    int GetScreenIdList(std::vector<int>& ids) override;
+    int LoadSchemeFile(const char* path) override;
+    int SaveSchemeFile(const char* path) override;
+    int AddTask(const char* name, int tvWallCfgId, const char* desc, IMatrixTaskListener* sender) override;
+    int ModifyTaskBaseInfo(int taskId, const char* text, int which, IMatrixTaskListener* sender) override;
+    int ModifyTask(int taskId) override;
+    int CheckTaskName(const char* name) override;
+    int GetTaskList(std::vector<TVWallTaskEntry>& tasks) override;
+    int LoadTaskToWndInfo(int taskId) override;
     int GetWndInfo(TVWallWndChannelMap* channels, TVWallScreenWndMap* screens) override;
     int SetWndInfo(const TVWallWndChannelMap* channels, const TVWallScreenWndMap* screens) override;
+    int GetTVWallList() override;
+    int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override;
+    int BuildScreenInfo() override;
+    int SelectTVWall(int wallId) override;
+    int SetScreenInfo(const TVWallScreenMap* screens) override;
+    int GetScreenInfo(TVWallScreenMap* screens) override;
+    int GetTaskTVWallCfgId(int taskId) override;
+    std::string GetTaskName(int taskId) override;
+    std::string GetTaskDesc(int taskId) override;
+    bool IsTaskOnlineSend(int taskId) override;
     int SendTaskToMatrix(const TVWallSendParam& param) override;
-    int GetTaskListFromServer(int wallId) override;
-    int GetTaskList(std::vector<TVWallTaskEntry>& tasks) override;
+    int DeleteTask(int taskId, IMatrixTaskListener* sender) override;
+    int DeleteInvalidTasks(bool byConfig, int configId) override;
     int GetSchemeFile() override;
-    int GetCurrentTask() override;
-    int SetPlayPort(const char* devId, int port, float speed) override;
+    int GetLastSendTaskId() override { return m_lastSendTaskId; }
+    int GetTVWallName(int wallId, std::string& name) override;
     int UnInit() override;
+    int PowerControl(const TVWallPowerParam& param) override;
+    int GetTaskListFromServer(int wallId) override;
+    int GetTaskInfoFromServer(int wallId, int taskId) override;
+    int SetScreenState(int screenId, int ignored, bool enabled, bool online, int maxWndNum) override;
+    int SetPlayPort(const char* devId, int port, float speed) override;
+    int SetDevTypeWndNum(int deviceType, int wndNum, int key) override;
+    int SetConnType(bool viaPlatform) override;
+    void SetFourWndLimit(bool flag) override { m_fourWndLimit = flag; }
+    bool IsTVWallLocked(int wallId) override;
+    int SetLock(const TVWallLockParam& param) override;
+    bool IsLockRequested(int wallId, int lockFlag) override;
+    int AddProject(const char* name, std::list<TVWallProjEntry>& entries, int type) override;
+    int ModifyProject(const char* name, std::list<TVWallProjEntry>& entries, int type) override;
+    int DeleteProject(const char* name) override;
+    int SendProjectToMatrix(const TVWallSendParam& param) override;
+    int GetProjectEntries(const char* name, std::list<TVWallProjEntry>* entries) override;
+    int GetProjectList(std::map<std::string, int>* projects) override;
+    int GetProjectFile(int wallId) override;
+    int GetTaskWndLayout(int taskId, TVWallScreenWndMap* screens) override;
+    int GetCurrentTask() override;
+    int GetCurrentTaskId(int wallId, int* taskId) override;
+    int GetCurrentProjectName(int wallId, std::string& name) override;
+    bool IsTaskInProject(int wallId, int taskId) override;
+    int AddScreenFrame(const TVWallFrameParam& param) override;
+    int NotifyTVWallUpdate(int value, IMatrixTaskListener* sender) override;
+    int NotifyTaskInfoUpdate(int a, int b, IMatrixTaskListener* sender) override;
+    int GetScreenIdList(std::vector<int>& ids) override;
+    std::unique_ptr<TVWall_Info> GetCurrentWallLayout() override;
 
     int CurrentWall();
+    int CurrentTaskId();
+    int NextTaskId();
     static int PavoCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
     // The answers and notices of the TV-wall commands (8, 11, 12, 602 to 649).
     int DealWithMsg(Pavo::PavoCBMessage* msg);
+    // A copy of a scheme made by printing and reading back; empty when too long.
+    static std::unique_ptr<TVWallScheme> CloneScheme(TVWallScheme& source);
+    // Prints the scheme for each online decoder and sends it with the
+    // param's fields: the last send's result, 0 when nothing was sent, -1
+    // without device information or for a print longer than 1 MiB.
+    static int SendSchemeToDecoders(TVWallScheme& scheme, const MapToTvWallParam& param,
+                                    IDeviceInfoComponent* deviceInfo, Pavo::IPavoTvWall* tvWall);
+    // Test access to the task scheme and the project scheme.
+    TVWallScheme& TaskScheme() { return *m_taskScheme; }
+    TVWallScheme& ProjectScheme() { return *m_projScheme; }
 
 private:
+    // Calls f on every listener but the sender, under the listener mutex.
+    template <class F>
+    void ForListeners(IMatrixTaskListener* sender, F f)
+    {
+        qbx::DMutexGuard guard(m_listenerLock);
+        for (IMatrixTaskListener* l : m_listeners)
+            if (l != sender)
+                f(l);
+    }
     void Notify(int cmd, int result, int sequence);
+    // Answers (TVMatrixTaskAnswers.cpp).
+    void OnWallChange(Pavo::PavoCBMessage* msg);
+    void OnTaskInfo(Pavo::PavoCBMessage* msg, bool& notify);
+    void OnLockAnswer(Pavo::PavoCBMessage* msg);
+    void OnCurrentTasks(Pavo::PavoCBMessage* msg);
+    void OnTaskMissing(Pavo::PavoCBMessage* msg);
+    // Screens (TVMatrixTaskScreens.cpp).
     TVWallScreenCfg PlainScreen(const TVWallScreen_t& s);
     TVWallScreenCfg CombinedScreen(TVWallScreen_Info& s);
-    // -1 when the screen is not in the screen map.
+    bool DevTypeRule(int deviceType, int key, int& wndNum) const;
+    bool ScreenMatches(const TVWallTaskScreen_t& t, TVWallScreenWnds& out);
+    // Saving and sending (TVMatrixTaskSave.cpp).
+    int UploadTaskFile();
     int GetScreenDesc(int screenId, TVWallTaskScreen_t& desc);
-    int SaveTVWallTaskSingleScreen(TVWallTask& task, int screenId, int wndId);
-    int SendSchemeToDecoders(const TVWallTask& task, const MapToTvWallParam& param);
+    int SaveTVWallTask(TVWallTask_Info* task, TVWallScheme* target, int sendMode);
+    int SaveTVWallTaskSingleScreen(TVWallTask_Info* task, TVWallScheme* target, int screenId, int wndId);
+    void AddWindowChannel(TVWallSubTv_Info& window, const TVWallChannel_t& c, TVWallScheme* target, int visitorMode,
+                          bool sending);
+    int TrackIdOf(const TVWallChannel_t& c, int& subStream);
+    bool GetChnlAccess(const TVWallChannel_t& c, TVWallChnlAccess& access);
+    // Fills the external channels' logins from the device information.
+    static void FillLogins(TVWallScheme& scheme, IDeviceInfoComponent* deviceInfo);
     int WallVersion(int wallId, bool& listed);
     // The record to the TV-wall module's send-to-wall operation; -1 without it.
-    int MapToTvWall(const MapToTvWallParam& p);
+    static int MapToTvWall(Pavo::IPavoTvWall* tvWall, const MapToTvWallParam& p);
     static void FillFromScreen(MapToTvWallParam& p, const TVWallTaskScreen_t& screen);
+    void SetCurrentTaskRecord(int wallId, const TVWallCurrentTask& record);
+    // Projects (TVMatrixTaskProjects.cpp).
+    int UploadProjectFile(const char* name, int kind);
+    int FillProject(TVWallProject_Info* project, const char* name, std::list<TVWallProjEntry>& entries, int type);
 
+    IDeviceInfoComponent* m_deviceInfo = nullptr;
+    std::unique_ptr<TVWallScheme> m_taskScheme;
+    qbx::DMutex m_schemeLock;
+    int m_lastSendTaskId = 0;
     qbx::DMutex m_listenerLock;
-    std::vector<IMatrixTaskListener*> m_listeners;
-    qbx::DMutex m_wallLock;
+    std::set<IMatrixTaskListener*> m_listeners;
+    IClientInitComponent* m_login = nullptr;
+    TVWallWndChannelMap m_wndChannels;
+    TVWallScreenWndMap m_mapBandOprTaskInfo;
+    qbx::DMutex m_wndLock;
+    TVWallScreenMap m_screens;
     std::map<int, TVWallListItem> m_walls;
-    qbx::DMutex m_taskLock;
-    std::vector<TVWallTaskEntry> m_tasks;
+    qbx::DMutex m_wallLock;
+    Pavo::IPavoGeneral* m_general = nullptr;
+    Pavo::IPavoTvWall* m_tvWall = nullptr;
+    std::vector<TVWallTaskBrief> m_tasks;
     TVWallLayoutXml m_layout;
     int m_currentWall = 0;
     int m_currentTask = 0;
     int m_nextTaskId = 1;
-    TVWallScreenMap m_screens;
-    qbx::DMutex m_wndLock;
-    TVWallWndChannelMap m_wndChannels;
-    TVWallScreenWndMap m_mapBandOprTaskInfo;
+    qbx::DMutex m_taskLock;
+    std::multimap<int, TVWallDevWndRule> m_devRules;
+    bool m_viaPlatform = false;
     int m_connType = -1;
-    IClientInitComponent* m_login = nullptr;
-    IDeviceInfoComponent* m_deviceInfo = nullptr;
-    Pavo::IPavoGeneral* m_general = nullptr;
-    Pavo::IPavoTvWall* m_tvWall = nullptr;
+    bool m_fourWndLimit = false;
+    std::list<TVWallLockStamp> m_lockedWalls;
+    qbx::DMutex m_lockedLock;
+    std::map<int, int> m_lockRequests;
+    qbx::DMutex m_lockReqLock;
+    std::map<int, std::unique_ptr<TVWallScheme>> m_taskCache;
+    qbx::DMutex m_cacheLock;
+    std::unique_ptr<TVWallScheme> m_projScheme;
+    qbx::DMutex m_projectLock;
+    qbx::DMutex m_currentLock;
+    std::map<int, TVWallCurrentTask> m_currentTasks;
 };
 
 } // namespace Wyn

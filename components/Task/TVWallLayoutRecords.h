@@ -60,6 +60,13 @@ public:
         m_items.clear();
         m_placed = false;
     }
+    // Calls f on every record in key order; the cursor stays.
+    template <class F>
+    void Each(F f) const
+    {
+        for (const auto& e : m_items)
+            f(*e.second);
+    }
     // Copies of every record into another map (used by Clone).
     void CopyInto(TVWallCursorMap& other) const
     {

@@ -17,12 +17,24 @@ struct TVWallLayoutScreen {
     std::map<int, TVWallSubTvRect> rects;
 };
 
+// Screens nest at most this deep below their wall.
+const int kTVWallMaxScreenDepth = 8;
+
 class TVWallLayoutXml {
 public:
     // 0; -101 without text; -102 when the text is not well-formed; else the reader's result.
     int ParseData(const char* text);
-    // Reads a parsed tree; 0, or -1 when a record cannot be made.
+    int LoadFile(const char* path);
+    // 0; -101 without path; -102 when the file cannot be written.
+    int SaveFile(const char* path);
+    // Prints into buffer (size bytes, NUL-terminated, cut when it does not
+    // fit); outLen gets the printed length. 0, or -101 without buffer.
+    int ToString(char* buffer, int size, int* outLen);
+    // Reads a parsed tree; 0, or -1 when a record cannot be made or screens
+    // nest deeper than kTVWallMaxScreenDepth.
     int Parse(const pugi::xml_document& doc);
+    // Writes every wall; 0.
+    int Packet(pugi::xml_document& doc);
     void Clear();
 
     std::unique_ptr<TVWall_Info> GetTVWall(int id) const;
@@ -34,7 +46,11 @@ public:
 
 private:
     void SetError(const char* text);
-    static void ReadScreens(const pugi::xml_node& parent, std::map<int, TVWallLayoutScreen>& target);
+    // -1 when the screens nest too deep.
+    static int ReadScreens(const pugi::xml_node& parent, std::map<int, TVWallLayoutScreen>& target, int depth);
+    static void FromScreenInfo(TVWallScreen_Info& info, TVWallLayoutScreen& out);
+    static void CollectScreens(TVWall_Info& wall, std::map<int, TVWallLayoutScreen>& out);
+    static void WriteScreen(const TVWallLayoutScreen& screen, pugi::xml_node parent);
     static std::unique_ptr<TVWallScreen_Info> ToScreenInfo(const TVWallLayoutScreen& screen);
     int SortScreens(const std::map<int, TVWallLayoutScreen>& top, TVWall_Info& wall);
     int AddToGroup(const TVWallLayoutScreen& screen,

@@ -76,6 +76,12 @@ struct TVWallChannel_t {
     bool enableOsd = false;
 };
 
+// A screen's windows by device type: key 0 plain, 1 combined screens.
+struct TVWallDevWndRule {
+    int key = 0;
+    int wndNum = 0;
+};
+
 // Key "%d-%d" of screen id and window id.
 typedef std::map<std::string, std::vector<TVWallChannel_t>> TVWallWndChannelMap;
 typedef std::map<int, TVWallScreenWnds> TVWallScreenWndMap;
@@ -89,7 +95,8 @@ struct TVWallSendParam {
     int screenId = 0; // -1: every screen for kinds 15 and 16
     int value = 0;    // the window id for kind 1
     std::string projName;
-    int extra[4] = {0, 0, 0, 0}; // extra[0]: task id for kinds 0, 3, 14, 18
+    int extra[4] = {0, 0, 0, 0};  // extra[0]: task id for kinds 0, 3, 14, 18
+    float rect[4] = {0, 0, 0, 0}; // left, top, width, height in percent for kinds 4 and 6
 };
 
 // What goes to the TV-wall module's send-to-wall operation.
@@ -102,7 +109,7 @@ struct MapToTvWallParam {
     int taskId = 0;
     std::string data; // the task document for one decoder
     int dataLen = 0;
-    int values[4] = {0, 0, 0, 0};
+    float values[4] = {0, 0, 0, 0};
     int wallId = 0;
     int wallVersion = 0;
     int screenId = 0;

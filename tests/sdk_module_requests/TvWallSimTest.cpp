@@ -45,7 +45,7 @@ TEST_F(TvWallSim, WallsTasksAndContent)
     EXPECT_EQ(size_t(c->taskTextSize), text.size() + 1);
     EXPECT_NE(std::string::npos, text.find("name=\"Night shift\"")) << text;
 
-    // A task the wall does not have is refused.
+    // A task the wall does not have is refused with status 531.
     Seen missing;
     ASSERT_TRUE(Ask<GetTvWallSchemeInfoMsg>(
         613,
@@ -54,7 +54,7 @@ TEST_F(TvWallSim, WallsTasksAndContent)
             m.taskId = 11;
         },
         missing));
-    EXPECT_EQ(PAVO_RET_CMS_ERR_NOT_FOUND, missing.result);
+    EXPECT_EQ(PAVO_RET_SERVER_BASE + 531, missing.result);
 
     Seen pip;
     ASSERT_TRUE(Ask<PIPMapToTvWallMsg>(

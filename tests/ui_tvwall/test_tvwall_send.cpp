@@ -266,6 +266,9 @@ TEST(TvWallSend, ScreenControlsCarryTheScreenAndTheirValues)
         p.value = 5;
         p.extra[0] = 31;
         p.extra[3] = 34;
+        // The rectangle of kinds 4 and 6 travels as floats.
+        p.rect[0] = 31.f;
+        p.rect[3] = 34.f;
         EXPECT_GE(w.task.SendTaskToMatrix(p), 0) << c.kind;
         ASSERT_EQ(1u, w.e.Module(Pavo::PAVO_MDL_CMS)->Count()) << c.kind;
         Pavo::MapToTvWallMsg* r = w.Sent();

@@ -1,0 +1,343 @@
+// The TV-wall scheme document: a document written by hand from the format
+// tables is read and printed back element for element; defaults, result
+// codes and texts, bounds, and both printers checked by xmllint.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "components/Task/TVWallScheme.h"
+#include "components/Task/TVWallText.h"
+#include "tests/components_tvwall/XmlLint.h"
+
+using namespace Wyn;
+using tvwalltest::XmlLint;
+
+namespace {
+
+// Two tasks (the second with a combined screen and an empty screen entry),
+// two projects and two external channels, every attribute in written order.
+const char* kHandWritten = R"(<?xml version="1.0" encoding="UTF-8"?>
+<TVWallScheme>
+	<Tasks>
+		<Task id="4294967295" name="Day shift" screen="2" tvWallCfgId="1" desc="gates" isOnlineSend="true" isAlarmTime="1" prefTime="30" recordType="2" taskType="3">
+			<Screen wndNo="0" decodeId="1000003" tvIdx="1" splitNum="2" visitorMode="1" screenId="1" screenMode="1" isCombined="false" name="Screen 1" left="0" top="0" width="0.5" height="0.5" screenAlarmWall="0" screenSeq="0">
+				<SubTv id="0" left="0" top="0" width="50" height="100" name="left" zorder="1" isAlarm="0" isHighLight="-1" isOpenAudio="1">
+					<Channel id="1000001$1$0$1" subStream="1" timeSpan="4294967295" presetPos="-1" deviceId="1000001" no="1" devType="1" alarmType="0" manufacturerType="1" trackID="701" OsdText="Roof" enableOsd="true" connType="2" patrolMode="0" fishFitMode="1" fishShowMode="2" groupId="g1" />
+					<Channel id="1000001$1$0$2" subStream="2" timeSpan="10" presetPos="3" deviceId="1000001" no="2" devType="5" alarmType="4" manufacturerType="0" trackID="9" OsdText="" enableOsd="false" connType="-1" patrolMode="1" fishFitMode="0" fishShowMode="0" groupId="" />
+				</SubTv>
+				<SubTv id="7" left="50" top="0" width="50" height="100" name="right" zorder="0" isAlarm="1" isHighLight="2" isOpenAudio="-1" />
+			</Screen>
+			<Screen wndNo="1" decodeId="1000010" tvIdx="2" splitNum="1" visitorMode="0" screenId="2" screenMode="2" isCombined="false" name="Screen 2" left="0.5" top="0" width="0.5" height="0.5" screenAlarmWall="1" screenSeq="2">
+				<SubTv id="0" left="0" top="0" width="100" height="100" name="" zorder="0" isAlarm="0" isHighLight="-1" isOpenAudio="-1" />
+			</Screen>
+		</Task>
+		<Task id="5" name="Night" screen="1" tvWallCfgId="2" desc="" isOnlineSend="false" isAlarmTime="0" prefTime="0" recordType="0" taskType="0">
+			<Screen wndNo="0" decodeId="1000003" tvIdx="9" splitNum="1" visitorMode="1" screenId="9" screenMode="1" isCombined="true" name="Big" left="0" top="0.5" width="1" height="0.5" screenAlarmWall="0" screenSeq="0">
+				<SubTv id="0" left="0" top="0" width="100" height="100" name="all" zorder="0" isAlarm="0" isHighLight="-1" isOpenAudio="-1" />
+				<CombinedScreenTV tvIdx="3" screenId="3" left="0" top="0" width="0.5" height="1" screenAlarmWall="0" screenSeq="0" />
+				<CombinedScreenTV tvIdx="4" screenId="4" left="0.5" top="0" width="0.5" height="1" screenAlarmWall="0" screenSeq="0" />
+			</Screen>
+		</Task>
+	</Tasks>
+	<Projects>
+		<Project name="Rota" type="0">
+			<ITask id="4294967295" beginTime="0" endTime="3600" span="0" />
+			<ITask id="5" beginTime="3600" endTime="4294967295" span="0" />
+		</Project>
+		<Project name="Cycle" type="1" />
+	</Projects>
+	<ChnlExtern>
+		<Channel id="1000001$1$0$1" ip="127.0.0.1" port="37777" username="admin" password="roof-secret" no="1" type="0" channelNum="4" />
+		<Channel id="1000002$1$0$1" ip="127.0.0.2" port="-1" username="" password="" no="-1" type="1" channelNum="1" />
+	</ChnlExtern>
+</TVWallScheme>
+)";
+
+// Every element with its attributes in document order, one line each.
+void Flatten(const pugi::xml_node& n, const std::string& path, std::vector<std::string>& out)
+{
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        std::string line = path + "/" + c.name();
+        for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute())
+            line += std::string(" ") + a.name() + "=" + a.value();
+        out.push_back(line);
+        Flatten(c, path + "/" + c.name(), out);
+    }
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(text.c_str())) << text;
+    std::vector<std::string> out;
+    Flatten(doc, "", out);
+    return out;
+}
+
+std::string Print(TVWallScheme& s, const char* decoder = nullptr)
+{
+    std::vector<char> buf(static_cast<size_t>(kTVWallPrintWindow));
+    int len = 0;
+    EXPECT_EQ(0, decoder ? s.ToStringForDecoder(buf.data(), &len, decoder) : s.ToString(buf.data(), &len));
+    return std::string(buf.data(), size_t(len));
+}
+
+std::string WithoutLogins(std::string text)
+{
+    for (const char* v : {"username=\"admin\"", "password=\"roof-secret\""}) {
+        const std::string key = std::string(v).substr(0, std::string(v).find('=') + 1);
+        size_t at = text.find(v);
+        if (at != std::string::npos)
+            text.replace(at, std::strlen(v), key + "\"\"");
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(TVWallSchemeDocument, HandWrittenDocumentReadsAndPrintsBackElementForElement)
+{
+    TVWallScheme s;
+    ASSERT_EQ(0, s.ParseData(kHandWritten)) << s.LastError();
+    ASSERT_EQ(2, s.GetTaskCount());
+    TVWallTask_Info* first = s.FindTask(-1);
+    ASSERT_NE(nullptr, first) << "id 4294967295 reads as -1";
+    EXPECT_EQ(6, s.GetNextTaskId()) << "one above the highest id read";
+    EXPECT_EQ("gates", first->Info().desc);
+    EXPECT_TRUE(first->Info().isOnlineSend);
+    TVWallTaskScreen_Info* screen = first->GetScreen(0);
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(2, screen->GetSubTvCount());
+    EXPECT_EQ(7, screen->GetSubTv(1)->GetId()) << "the id is stored as read";
+    EXPECT_EQ(2, screen->GetSubTv(0)->GetChannelCount());
+    TVWallChannel_Info* c = screen->GetSubTv(0)->GetFirstChannel();
+    EXPECT_EQ(-1, c->timeSpan);
+    EXPECT_TRUE(c->enableOsd);
+    EXPECT_EQ(2u, s.FindTask(5)->GetScreen(0)->Info().combined.size());
+    EXPECT_EQ(2, s.GetProjectCount());
+    EXPECT_EQ(2, s.FindProject("Rota")->GetITaskCount());
+
+    // The whole document leaves the external channels' logins empty.
+    const std::string printed = Print(s);
+    EXPECT_EQ(Lines(WithoutLogins(kHandWritten)), Lines(printed));
+    EXPECT_EQ(std::string::npos, printed.find("roof-secret"));
+    EXPECT_EQ(0u, printed.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0)) << printed;
+    EXPECT_EQ("", XmlLint(printed, "TVWallScheme.xsd"));
+}
+
+TEST(TVWallSchemeDocument, DecoderDocumentHoldsOnlyItsScreensAndTheLogins)
+{
+    TVWallScheme s;
+    ASSERT_EQ(0, s.ParseData(kHandWritten));
+    const std::string text = Print(s, "1000010");
+    const std::vector<std::string> lines = Lines(text);
+    int tasks = 0, screens = 0;
+    for (const std::string& l : lines) {
+        tasks += l.rfind("/TVWallScheme/Tasks/Task ", 0) == 0;
+        screens += l.rfind("/TVWallScheme/Tasks/Task/Screen ", 0) == 0;
+    }
+    EXPECT_EQ(2, tasks) << "every task is written, also without screens";
+    EXPECT_EQ(1, screens);
+    EXPECT_NE(std::string::npos, text.find("decodeId=\"1000010\""));
+    EXPECT_NE(std::string::npos, text.find("password=\"roof-secret\"")) << "the decoder gets the login";
+    EXPECT_EQ("", XmlLint(text, "TVWallScheme.xsd"));
+    const char* ids[] = {s.GetFirstDecoder(), s.GetNextDecoder(), s.GetNextDecoder()};
+    EXPECT_STREQ("1000003", ids[0]);
+    EXPECT_STREQ("1000010", ids[1]);
+    EXPECT_EQ(nullptr, ids[2]);
+}
+
+TEST(TVWallSchemeDocument, AbsentAttributesTakeTheirDefaults)
+{
+    TVWallScheme s;
+    ASSERT_EQ(0, s.ParseData("<TVWallScheme><Tasks><Task id=\"-1\" screen=\"1\"><Screen><SubTv><Channel/></SubTv>"
+                             "<CombinedScreenTV screenAlarmWall=\"5\" screenSeq=\"6\"/></Screen></Task></Tasks>"
+                             "<ChnlExtern><Channel id=\"x\"/><Channel ip=\"no id\"/></ChnlExtern></TVWallScheme>"));
+    TVWallTaskScreen_Info* screen = s.GetFirstTask()->GetScreen(0);
+    EXPECT_EQ(1, screen->Info().splitNum);
+    TVWallSubTv_t w;
+    screen->GetSubTv(0)->GetInfo(w);
+    EXPECT_EQ(-1, w.isHighLight);
+    EXPECT_EQ(-1, w.isOpenAudio);
+    TVWallChannel_Info* c = screen->GetSubTv(0)->GetFirstChannel();
+    EXPECT_EQ(701, c->trackID);
+    EXPECT_EQ(1, c->devType);
+    EXPECT_EQ(0, screen->Info().combined[0].screenAlarmWall);
+    EXPECT_EQ(0, screen->Info().combined[0].screenSeq);
+    EXPECT_EQ(1, s.ChnlExterns().Count()) << "a channel without id is passed over";
+    EXPECT_EQ(-1, s.ChnlExterns().FindChannel("x")->port);
+    const std::string printed = Print(s);
+    EXPECT_NE(std::string::npos, printed.find("id=\"4294967295\""));
+    EXPECT_NE(std::string::npos, printed.find("isHighLight=\"-1\" isOpenAudio=\"-1\""));
+    EXPECT_NE(std::string::npos, printed.find("screenAlarmWall=\"0\" screenSeq=\"0\" />"));
+    EXPECT_EQ("", XmlLint(printed, "TVWallScheme.xsd"));
+}
+
+TEST(TVWallSchemeDocument, ScreensOutsideTheTaskAndSubTvsBeyondTheSplitArePassedOver)
+{
+    TVWallScheme s;
+    ASSERT_EQ(0, s.ParseData("<TVWallScheme><Tasks><Task id=\"1\" screen=\"2\">"
+                             "<Screen wndNo=\"3\" name=\"out\"/><Screen wndNo=\"-1\" name=\"out\"/>"
+                             "<Screen wndNo=\"1\" splitNum=\"4\"><SubTv id=\"10\"/><SubTv id=\"11\"/><SubTv id=\"12\"/>"
+                             "<SubTv id=\"13\"/><SubTv id=\"14\"/><SubTv id=\"15\"/></Screen></Task>"
+                             "<Task id=\"2\"><Screen wndNo=\"0\"/></Task></Tasks></TVWallScheme>"));
+    TVWallTask_Info* t = s.FindTask(1);
+    EXPECT_EQ("", t->GetScreen(0)->Info().name);
+    ASSERT_EQ(4, t->GetScreen(1)->GetSubTvCount());
+    EXPECT_EQ(13, t->GetScreen(1)->GetSubTv(3)->GetId());
+    EXPECT_EQ(0, s.FindTask(2)->GetScreenCount()) << "no \"screen\": no screens";
+    const std::string printed = Print(s);
+    EXPECT_NE(std::string::npos, printed.find("<Task id=\"2\" name=\"\" screen=\"0\""));
+}
+
+TEST(TVWallSchemeDocument, ResultCodesAndTexts)
+{
+    const std::string dir = ::testing::TempDir();
+    struct Case {
+        const char* what;
+        std::function<int(TVWallScheme&)> call;
+        int code;
+        const char* text;
+    } cases[] = {
+        {"no text", [](TVWallScheme& s) { return s.ParseData(nullptr); }, -101, "Invalid Param"},
+        {"no path", [](TVWallScheme& s) { return s.LoadFile(nullptr); }, -101, "Invalid Param"},
+        {"no save path", [](TVWallScheme& s) { return s.SaveFile(nullptr); }, -101, "Invalid Param"},
+        {"no buffer", [](TVWallScheme& s) { return s.ToString(nullptr, nullptr); }, -101, "Invalid Param"},
+        {"missing file", [&](TVWallScheme& s) { return s.LoadFile((dir + "/none.xml").c_str()); }, -102,
+         "Load File Failed"},
+        {"unwritable", [](TVWallScheme& s) { return s.SaveFile("/proc/no/such/dir/x.xml"); }, -102, "Save File Failed"},
+        {"not XML", [](TVWallScheme& s) { return s.ParseData("this is <not xml"); }, -102,
+         "Document Parse Data Failed, Maybe Invalid XML Format"},
+        {"other root", [](TVWallScheme& s) { return s.ParseData("<Other><Tasks/></Other>"); }, -201,
+         "Not Found Root Node"},
+        {"2^31 screens",
+         [](TVWallScheme& s) {
+             return s.ParseData("<TVWallScheme><Tasks><Task screen=\"2147483647\"/></Tasks></TVWallScheme>");
+         },
+         -203, "Count Out Of Range"},
+        {"splitNum 65",
+         [](TVWallScheme& s) {
+             return s.ParseData(
+                 "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"65\"/></Task></Tasks></TVWallScheme>");
+         },
+         -203, "Count Out Of Range"},
+        {"splitNum 0",
+         [](TVWallScheme& s) {
+             return s.ParseData(
+                 "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"0\"/></Task></Tasks></TVWallScheme>");
+         },
+         -203, "Count Out Of Range"},
+    };
+    for (const Case& c : cases) {
+        TVWallScheme s;
+        s.AddTask("kept?", 1, 1);
+        EXPECT_EQ(c.code, c.call(s)) << c.what;
+        EXPECT_STREQ(c.text, s.LastError()) << c.what;
+        if (c.code != -101 && std::string(c.what) != "unwritable") {
+            EXPECT_EQ(0, s.GetTaskCount()) << c.what << ": the scheme is left empty";
+        }
+    }
+    // A later success keeps the text of the last failure.
+    TVWallScheme s;
+    s.ParseData("<x>");
+    EXPECT_EQ(0, s.ParseData("<TVWallScheme/>"));
+    EXPECT_STREQ("Document Parse Data Failed, Maybe Invalid XML Format", s.LastError());
+}
+
+TEST(TVWallSchemeDocument, ChannelsOfAWindowAndTasksAreBounded)
+{
+    std::string text = "<TVWallScheme><Tasks><Task screen=\"1\"><Screen><SubTv>";
+    for (int i = 0; i < 257; ++i)
+        text += "<Channel id=\"c\"/>";
+    text += "</SubTv></Screen></Task></Tasks></TVWallScheme>";
+    TVWallScheme s;
+    EXPECT_EQ(-203, s.ParseData(text.c_str()));
+    std::string tasks = "<TVWallScheme><Tasks>";
+    for (int i = 0; i < 4097; ++i)
+        tasks += "<Task/>";
+    tasks += "</Tasks></TVWallScheme>";
+    EXPECT_EQ(-203, s.ParseData(tasks.c_str()));
+    EXPECT_EQ(0, s.GetTaskCount());
+}
+
+TEST(TVWallSchemeDocument, FileRoundTripAndExternalChannelsOnParse)
+{
+    TVWallScheme s;
+    ASSERT_EQ(0, s.ParseData(kHandWritten));
+    const std::string path = std::string(::testing::TempDir()) + "/tvwall-scheme.xml";
+    ASSERT_EQ(0, s.SaveFile(path.c_str()));
+    std::ifstream in(path);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(std::string::npos, saved.find("roof-secret")) << "no password reaches the file";
+    EXPECT_EQ("", XmlLint(saved, "TVWallScheme.xsd"));
+    TVWallScheme back;
+    back.AddChnlExtern("old", "1.1.1.1", 1, "", "", 1, 0, 0);
+    ASSERT_EQ(0, back.ParseData(
+                     "<TVWallScheme><ChnlExtern><Channel id=\"old\" ip=\"2.2.2.2\"/></ChnlExtern></TVWallScheme>"));
+    EXPECT_EQ("1.1.1.1", back.ChnlExterns().FindChannel("old")->ip) << "ParseData keeps and does not change them";
+    ASSERT_EQ(0, back.LoadFile(path.c_str()));
+    EXPECT_EQ(nullptr, back.ChnlExterns().FindChannel("old")) << "LoadFile deletes them first";
+    EXPECT_EQ(Lines(saved), Lines(Print(back)));
+    std::remove(path.c_str());
+}
+
+TEST(TVWallSchemeDocument, PrintLongerThanTheWindowReportsTheFullLength)
+{
+    TVWallScheme s;
+    const std::string name(63, 'n');
+    for (int i = 0; i < 6000; ++i)
+        s.AddTask(name.c_str(), 0, i);
+    std::vector<char> buf(static_cast<size_t>(kTVWallPrintWindow));
+    int len = 0;
+    ASSERT_EQ(0, s.ToString(buf.data(), &len));
+    EXPECT_GT(len, kTVWallPrintWindow);
+    EXPECT_EQ('\0', buf[size_t(kTVWallPrintWindow) - 1]);
+    EXPECT_EQ(size_t(kTVWallPrintWindow) - 1, strnlen(buf.data(), buf.size()));
+}
+
+TEST(TVWallSchemeDocument, TextsAreCutOnACharacterBoundary)
+{
+    // 62 ASCII bytes and a three-byte character do not fit 63 bytes.
+    const std::string name = std::string(62, 'a') + "\xE5\x8D\x97";
+    TVWallScheme s;
+    TVWallTask_Info* t = s.AddTask(name.c_str(), 0, 0);
+    EXPECT_EQ(std::string(62, 'a'), t->Info().name);
+    EXPECT_EQ("ab\xE5\x8D\x97", TVWallCutText("ab\xE5\x8D\x97xyz", 5));
+    char field[7];
+    TVWallCopyField(field, sizeof field, "abcde\xC3\xA9");
+    EXPECT_STREQ("abcde", field);
+}
+
+TEST(TVWallSchemeDocument, PrintIsByteForByteTheSavedFile)
+{
+    TVWallScheme s;
+    ASSERT_EQ(0, s.ParseData(kHandWritten));
+    TVWallTask_Info* t = s.AddTask("a&b<c>d\"e'f\tg\x01h\ri\nj", 1, 2);
+    TVWallTaskScreen_t info;
+    info.decodeId = "1000003";
+    info.left = 0.1f;
+    info.top = -0.0f;
+    info.width = 1e9f;
+    info.height = 33.25f;
+    t->GetScreen(0)->SetInfo(info);
+    s.AddProject("empty", 1);
+    const std::string path = std::string(::testing::TempDir()) + "/tvwall-print.xml";
+    ASSERT_EQ(0, s.SaveFile(path.c_str()));
+    std::ifstream in(path);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, Print(s));
+    TVWallScheme empty;
+    ASSERT_EQ(0, empty.SaveFile(path.c_str()));
+    std::ifstream again(path);
+    const std::string bare((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bare, Print(empty));
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TVWallScheme />\n", bare);
+    std::remove(path.c_str());
+}
