@@ -379,10 +379,10 @@ std::string SimServer::command(const std::string& line)
             return n;
         });
     if (a[0] == "tvwall")
-        return SimTvWallCommand(a, [this](int code, const std::string& m1, const std::string& m2, uint64_t p1,
-                                          uint64_t p2) {
-            return broadcast([&](SimSession& s) { return funMessage(s, code, m1, m2, p1, p2); });
-        });
+        return SimTvWallCommand(
+            a, [this](int code, const std::string& m1, const std::string& m2, uint64_t p1, uint64_t p2) {
+                return broadcast([&](SimSession& s) { return funMessage(s, code, m1, m2, p1, p2); });
+            });
     if (a[0] == "org") {
         return "ok org departments=" + std::to_string(m_org.departmentCount()) +
                " devices=" + std::to_string(m_org.deviceCount()) + " channels=" + std::to_string(m_org.channelCount());
