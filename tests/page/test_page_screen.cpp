@@ -364,6 +364,27 @@ double Lit(const QImage& shot, const QRect& cell)
     return total ? double(lit) / total : 0.0;
 }
 
+// The quarters of the live view's four-window grid that the test pictures
+// light (colour bars, the pinwheel); the lit share of each in seen.
+int PlayingQuarters(QWidget* live, QWidget* window, const QImage& shot, std::string* seen)
+{
+    QRect grid;
+    for (QWidget* w : live->findChildren<QWidget*>()) {
+        if (qstrcmp(w->metaObject()->className(), "Wyn::QRealMonitorWnd") == 0 && w->isVisible())
+            grid |= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    }
+    int cells = 0;
+    seen->clear();
+    for (int q = 0; q < 4; ++q) {
+        const QRect cell(grid.x() + (q % 2) * grid.width() / 2, grid.y() + (q / 2) * grid.height() / 2,
+                         grid.width() / 2, grid.height() / 2);
+        const double share = Lit(shot, cell);
+        *seen += QStringLiteral(" %1").arg(share, 0, 'f', 2).toStdString();
+        cells += share > 0.25 ? 1 : 0;
+    }
+    return cells;
+}
+
 // The central server is killed and started again on its port: the console logs
 // in again by itself and the page shows the live view again with its cameras
 // playing, with no call from outside the page.
@@ -400,17 +421,8 @@ TEST_F(PageScreen, TheLiveViewComesBackWithItsCamerasAfterTheServerRestarts)
         emit tree->doubleClicked(found.first());
         QTest::qWait(1500);
     }
-    // The three cells that play, by their place in the grid.
-    auto playing = [&](const QImage& shot) {
-        int cells = 0;
-        for (QWidget* w : live->findChildren<QWidget*>()) {
-            if (qstrcmp(w->metaObject()->className(), "Wyn::QRealMonitorWnd") != 0 || !w->isVisible())
-                continue;
-            const QRect cell(w->mapTo(window.get(), QPoint(0, 0)), w->size());
-            cells += Lit(shot, cell) > 0.25 ? 1 : 0;
-        }
-        return cells;
-    };
+    std::string seen;
+    auto playing = [&](const QImage& shot) { return PlayingQuarters(live, window.get(), shot, &seen); };
     QImage shot;
     ASSERT_TRUE(WaitFor(
         [&] {
@@ -418,7 +430,7 @@ TEST_F(PageScreen, TheLiveViewComesBackWithItsCamerasAfterTheServerRestarts)
             return playing(shot) >= 3;
         },
         40000))
-        << playing(shot) << " " << shot.save(screenDir() + QStringLiteral("/relogin-before.png"));
+        << playing(shot) << seen;
     shot.save(screenDir() + QStringLiteral("/relogin-before.png"));
 
     sim.stop();
@@ -478,18 +490,18 @@ TEST_F(PageScreen, AnOrganisationOf200000ChannelsShowsWholeAndPlays)
         return QModelIndex();
     };
     ASSERT_TRUE(WaitFor([&] { return find(QStringLiteral("Department 99 (")).isValid(); }, 120000));
-    // Every department, each with its online and total counts; the root counts all 12,500 devices.
+    // Every department, each with its online and total cameras; the root counts all 187,500.
     const QRegularExpression counts(QStringLiteral("^Department (\\d+) \\((\\d+)/(\\d+)\\)$"));
     for (int i = 0; i < 100; ++i) {
         const QModelIndex dep = find(QStringLiteral("Department %1 (").arg(i));
         ASSERT_TRUE(dep.isValid()) << i;
         const QRegularExpressionMatch m = counts.match(dep.data().toString());
         ASSERT_TRUE(m.hasMatch()) << dep.data().toString().toStdString();
-        EXPECT_GE(m.captured(3).toInt(), 125) << i; // its own 125 devices and those below it
+        EXPECT_GE(m.captured(3).toInt(), 125 * 15) << i; // the cameras of its own 125 devices and below
         EXPECT_LE(m.captured(2).toInt(), m.captured(3).toInt()) << i;
     }
     const QString root = find(QStringLiteral("Department 0 (")).data().toString();
-    EXPECT_TRUE(root.endsWith(QLatin1String("/12500)"))) << root.toStdString();
+    EXPECT_TRUE(root.endsWith(QLatin1String("/187500)"))) << root.toStdString(); // 15 cameras a device
     // A camera of the last device (colour bars) plays.
     const QModelIndex camera = find(QStringLiteral("Camera 1012499-14"));
     ASSERT_TRUE(camera.isValid());
@@ -497,18 +509,14 @@ TEST_F(PageScreen, AnOrganisationOf200000ChannelsShowsWholeAndPlays)
     tree->setCurrentIndex(camera);
     emit tree->doubleClicked(camera);
     QImage shot;
+    std::string seen;
     auto lit = [&] {
         shot = window->screen()->grabWindow(window->winId()).toImage();
-        for (QWidget* w : live->findChildren<QWidget*>()) {
-            if (qstrcmp(w->metaObject()->className(), "Wyn::QRealMonitorWnd") == 0 && w->isVisible() &&
-                Lit(shot, QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size())) > 0.25)
-                return true;
-        }
-        return false;
+        return PlayingQuarters(live, window.get(), shot, &seen) >= 1;
     };
     const bool plays = WaitFor(lit, 60000);
     shot.save(screenDir() + QStringLiteral("/org200k.png"));
-    EXPECT_TRUE(plays);
+    EXPECT_TRUE(plays) << seen;
 }
 
 } // namespace
