@@ -41,8 +41,8 @@ const char kFormStyle[] =
     "selection-color:white;selection-background-color:#316AC5;}"
     "QHeaderView::section{background-color:#C3C9D5;border:none;border-bottom:1px solid #5C6576;"
     "border-right:1px solid #AEB5C5;padding:4px;height:16px;}"
-    "QPushButton#m_btnClose,QPushButton#playBtn,QPushButton#delBtn,QPushButton#modifyBtn{"
-    "min-width:20px;max-width:20px;min-height:20px;max-height:20px;border:none;}"
+    // The pictures are drawn at the buttons' own sizes (16 x 16 operation buttons, the form's close button).
+    "QPushButton#m_btnClose,QPushButton#playBtn,QPushButton#delBtn,QPushButton#modifyBtn{border:none;}"
     "QPushButton#m_btnClose{border-image:url(skin/theme/QPlayBackCtrl/close_normal.png);}"
     "QPushButton#m_btnClose:hover{border-image:url(skin/theme/QPlayBackCtrl/close_hover.png);}"
     "QPushButton#m_btnClose:pressed{border-image:url(skin/theme/QPlayBackCtrl/close_pressed.png);}"
