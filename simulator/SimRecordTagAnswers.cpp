@@ -3,7 +3,10 @@
 // through "operateRecordTag" are kept per camera, changed and removed by it,
 // and listed by later queries of that camera. A camera is named by its
 // channel id ("device$kind$unit$index") or its short form ("device$kind").
+// TOLVA_SIM_TAG_SUBJECT, when set, is the subject of tag 101 (texts that a
+// client's key=value request cannot carry, such as '&', come this way).
 #include <atomic>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
@@ -45,7 +48,8 @@ std::string QueryTags(SimAnswers& sim, SimSessionState&, const CFLMessage& reque
         return SimAnswers::status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
     CFLCUQueryRecordTagResponse r;
     copyIdentity(r, request, 200, "OK");
-    const char* subjects[] = {"Van at the gate", "Person at the fence"};
+    const char* second = std::getenv("TOLVA_SIM_TAG_SUBJECT");
+    const char* subjects[] = {"Van at the gate", second && *second ? second : "Person at the fence"};
     for (uint32_t i = 0; i < 2; ++i) {
         RecordTag_t t;
         t.tagid = 100 + i;
