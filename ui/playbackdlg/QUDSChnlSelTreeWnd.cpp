@@ -17,7 +17,13 @@ const int kMatrixChannelBit = 10;
 
 NodeTypeMask QUDSChnlSelTreeWnd::TreeNodeTypes()
 {
-    return NodeTypeMask::Bits({0, 1, 2, 6, kMatrixChannelBit, 22, 48});
+    NodeTypeMask kinds = NodeTypeMask::Bits({0, 1, 2, 6, kMatrixChannelBit, 22, 48});
+    // The tree shows a device only when its own kind is asked for: every
+    // device kind, so that encoders and decoders of any type carry their channels.
+    for (int bit = 14; bit <= 51; ++bit)
+        if (bit != 29 && bit != 36 && bit != 37 && bit != 47)
+            kinds.Set(bit);
+    return kinds;
 }
 
 QUDSChnlSelTreeWnd::QUDSChnlSelTreeWnd(QWidget* parent) : QBmpDialog(parent)

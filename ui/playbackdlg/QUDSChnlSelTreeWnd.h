@@ -28,7 +28,9 @@ public:
     explicit QUDSChnlSelTreeWnd(QWidget* parent = nullptr);
     ~QUDSChnlSelTreeWnd() override;
 
-    // The node kinds the tree shows: bits 0, 1, 2, 6, 10, 22 and 48.
+    // The node kinds the tree shows: departments (bit 0), devices (1) of every
+    // device kind, channels (2), camera channels (6), matrix channels (10) and
+    // the kinds of bits 22 and 48.
     static NodeTypeMask TreeNodeTypes();
 
     // The hub's tree data manager, from which the tree reads the organisation (before Init).
