@@ -132,6 +132,9 @@ TEST_F(MatrixPicker, OnlyADecoderOutputIsTaken)
     EXPECT_EQ(5, chosen[0][1].toInt());
     EXPECT_TRUE(w->isVisible()) << "the opener closes it";
 
+    w->m_pTreeWnd->TreeCtrl()->expandAll();
+    w->m_pTreeWnd->SetCurrentItem(output);
+    QApplication::processEvents();
     const QImage shot = w->grab().toImage();
     EXPECT_TRUE(shot.save(ScreensDir() + "/matrix_picker.png"));
 

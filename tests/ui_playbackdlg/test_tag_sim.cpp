@@ -60,6 +60,13 @@ protected:
         StartAll();
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+        // The organisation reaches the device information on its own thread.
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                Wyn::DeviceInfo d;
+                return device->GetChnlDeviceInfo(kRoofNorth, &d) == 0;
+            },
+            20000));
         ASSERT_EQ(0, playback.Init(entity, nullptr, 0));
         ASSERT_EQ(0, query.SetPxkPlayBack(entity));
         Wyn::QPlayBackListener::RegisterMetaTypes();

@@ -43,22 +43,13 @@ const char kFormStyle[] =
     "border-right:1px solid #AEB5C5;padding:4px;height:16px;}"
     // The pictures are drawn at the buttons' own sizes (16 x 16 operation buttons, the form's close button).
     "QPushButton#m_btnClose,QPushButton#playBtn,QPushButton#delBtn,QPushButton#modifyBtn{border:none;}"
-    "QPushButton#m_btnClose{border-image:url(skin/theme/QPlayBackCtrl/close_normal.png);}"
-    "QPushButton#m_btnClose:hover{border-image:url(skin/theme/QPlayBackCtrl/close_hover.png);}"
-    "QPushButton#m_btnClose:pressed{border-image:url(skin/theme/QPlayBackCtrl/close_pressed.png);}"
-    "QPushButton#m_btnClose:disabled{border-image:url(skin/theme/QPlayBackCtrl/close_disabled.png);}"
-    "QPushButton#playBtn{border-image:url(skin/theme/QPlayBackCtrl/tag_play_normal.png);}"
-    "QPushButton#playBtn:hover{border-image:url(skin/theme/QPlayBackCtrl/tag_play_hover.png);}"
-    "QPushButton#playBtn:pressed{border-image:url(skin/theme/QPlayBackCtrl/tag_play_pressed.png);}"
-    "QPushButton#playBtn:disabled{border-image:url(skin/theme/QPlayBackCtrl/tag_play_disabled.png);}"
-    "QPushButton#delBtn{border-image:url(skin/theme/QPlayBackCtrl/tag_del_normal.png);}"
-    "QPushButton#delBtn:hover{border-image:url(skin/theme/QPlayBackCtrl/tag_del_hover.png);}"
-    "QPushButton#delBtn:pressed{border-image:url(skin/theme/QPlayBackCtrl/tag_del_pressed.png);}"
-    "QPushButton#delBtn:disabled{border-image:url(skin/theme/QPlayBackCtrl/tag_del_disabled.png);}"
-    "QPushButton#modifyBtn{border-image:url(skin/theme/QPlayBackCtrl/tag_modify_normal.png);}"
-    "QPushButton#modifyBtn:hover{border-image:url(skin/theme/QPlayBackCtrl/tag_modify_hover.png);}"
-    "QPushButton#modifyBtn:pressed{border-image:url(skin/theme/QPlayBackCtrl/tag_modify_pressed.png);}"
-    "QPushButton#modifyBtn:disabled{border-image:url(skin/theme/QPlayBackCtrl/tag_modify_disabled.png);}";
+    "QPushButton#m_btnClose,QPushButton#playBtn,QPushButton#delBtn,QPushButton#modifyBtn{background-color:#8C96A8;}"
+    "QPushButton#m_btnClose:hover,QPushButton#playBtn:hover,QPushButton#delBtn:hover,QPushButton#modifyBtn:hover{"
+    "background-color:#316AC5;}"
+    "QPushButton#m_btnClose:pressed,QPushButton#playBtn:pressed,QPushButton#delBtn:pressed,"
+    "QPushButton#modifyBtn:pressed{background-color:#1F4A8C;}"
+    "QPushButton#m_btnClose:disabled,QPushButton#playBtn:disabled,QPushButton#delBtn:disabled,"
+    "QPushButton#modifyBtn:disabled{background-color:#C3C9D5;}";
 
 QString TimeText(int64_t seconds)
 {
