@@ -1,8 +1,7 @@
 // Recordings of the simulated central server: record lists of the
 // organisation's cameras (a few files a day, on the days the record
-// calendar of SimAnswers names), the recordings of an alarm, record tags
-// and their changes, and deleted recordings.
-#include <atomic>
+// calendar of SimAnswers names), the recordings of an alarm and deleted
+// recordings. Record tags are answered in SimRecordTagAnswers.cpp.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,10 +10,8 @@
 #include <vector>
 
 #include "protocol/CFLRawResponse.h"
-#include "protocol/messages/CFLCUOperateRecordTag.h"
 #include "protocol/messages/CFLCUQueryRecord.h"
 #include "protocol/messages/CFLCUQueryRecordByAlarmInfo.h"
-#include "protocol/messages/CFLCUQueryRecordTag.h"
 #include "qbx/DStr.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
@@ -187,53 +184,12 @@ std::string AlarmRecords(SimAnswers& sim, SimSessionState&, const CFLMessage& re
     return SimAnswers::encode(r, RecordBody(list, false), HTTP_CT_OCTET_STREAM);
 }
 
-std::string QueryTags(SimAnswers& sim, SimSessionState&, const CFLMessage& request, const char*, int)
-{
-    const auto* q = dynamic_cast<const CFLCUQueryRecordTagRequest*>(&request);
-    if (!q || !sim.knownCamera(q->cameraid))
-        return SimAnswers::status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
-    CFLCUQueryRecordTagResponse r;
-    copyIdentity(r, request, 200, "OK");
-    const char* subjects[] = {"Van at the gate", "Person at the fence"};
-    for (uint32_t i = 0; i < 2; ++i) {
-        RecordTag_t t;
-        t.tagid = 100 + i;
-        qbx::DStr::strcpy_x(t.cameraId, sizeof t.cameraId, q->cameraid);
-        t.source = 1;
-        t.tagtime = q->begintime + (q->endtime > q->begintime ? (q->endtime - q->begintime) * (i + 1) / 3 : 0);
-        t.endtime = t.tagtime + 60;
-        qbx::DStr::strcpy_x(t.subject, sizeof t.subject, subjects[i]);
-        qbx::DStr::strcpy_x(t.content, sizeof t.content, "marked by the operator");
-        t.ownerid = 1;
-        t.ownertime = t.tagtime;
-        r.tags.push_back(t);
-    }
-    if (r.buildBody() != 0)
-        return std::string();
-    return SimAnswers::encode(r, std::string(r.getBody(), size_t(r.getBodyLength())), HTTP_CT_TEXT_XML);
-}
-
-std::string OperateTag(SimAnswers&, SimSessionState&, const CFLMessage& request, const char*, int)
-{
-    static std::atomic<uint32_t> nextTag{200};
-    const auto* q = dynamic_cast<const CFLCUOperateRecordTagRequest*>(&request);
-    if (!q)
-        return std::string();
-    CFLCUOperateRecordTagResponse r;
-    copyIdentity(r, request, 200, "OK");
-    r.operationType = q->operationType;
-    r.id = q->id != 0 ? q->id : ++nextTag;
-    return SimAnswers::encode(r);
-}
-
 } // namespace
 
 void RegisterSimRecordAnswers(SimGroupTable& t)
 {
     t.Add(OP_cuQueryRecord, &QueryRecords);
     t.Add(OP_queryRecordByAlarmInfo, &AlarmRecords);
-    t.Add(OP_queryRecordTag, &QueryTags);
-    t.Add(OP_operateRecordTag, &OperateTag);
 }
 
 } // namespace tolvasim

@@ -26,6 +26,7 @@ void BaseWndInfo::Reset()
     strMatrixDevice.clear();
     strMatrixChannel.clear();
     nMatrixForward = 0;
+    vecTagList.clear();
 }
 
 } // namespace Wyn

@@ -3,6 +3,9 @@
 // every play-window record begins with; the rest is what time playback keeps.
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+#include "sdk/Src/PavoRecordsMedia.h"
 
 class QWidget;
 
@@ -49,6 +52,8 @@ public:
     QString strMatrixDevice;     // decoder device id
     QString strMatrixChannel;    // decoder (TV-wall) channel id
     int nMatrixForward = 0;      // the decoder's port for the stream
+    // record tags of the window's recording
+    std::vector<Pavo::RecordTagInfo> vecTagList;
 };
 
 } // namespace Wyn
