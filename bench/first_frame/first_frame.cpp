@@ -2,7 +2,7 @@
 // GStreamer server with a key frame every second):
 // both from the live-stream component's GetStream, which asks the platform
 // for the camera's URL. BM_FirstFrame_Ours runs to the first picture drawn
-// into an offscreen window by a render port; BM_FirstFrame_Lavf takes the
+// into an offscreen window by a render port; BM_FirstFrame_LavfNoProbe takes the
 // URL the platform handed out and runs from libavformat opening it (over
 // TCP, as ours) to libavcodec's first decoded picture, without probing the
 // stream first (as a player does: the decoder opens on the first video
@@ -161,7 +161,7 @@ bool FirstPictureLavf(const std::string& url)
     return decoded;
 }
 
-void BM_FirstFrame_Lavf(benchmark::State& state)
+void BM_FirstFrame_LavfNoProbe(benchmark::State& state)
 {
     if (!Ready(state))
         return;
@@ -191,7 +191,7 @@ void BM_FirstFrame_Lavf(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FirstFrame_Ours)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstFrame_Lavf)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrame_LavfNoProbe)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -227,6 +227,51 @@ TEST(TsPackets, FramesStartOnlyOnceTheProgramMapIsKnown)
     EXPECT_LT(Parse(damaged, damaged.size(), SP_STREAM_TS).size(), frames.size());
 }
 
+// A video PES packet with its length field filled in.
+Bytes SizedPes(const Bytes& es)
+{
+    const size_t n = es.size() + 3;
+    return Cat({{0, 0, 1, 0xE0, uint8_t(n >> 8), uint8_t(n), 0x80, 0, 0}, es});
+}
+
+TEST(TsPackets, PesWithALengthComesOutWithItsLastPacket)
+{
+    const Bytes key = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88};
+    Bytes big = {0, 0, 0, 1, 0x41, 0x9A};
+    for (int i = 0; big.size() < 300; ++i)
+        big.push_back(uint8_t(i * 7 + 1));
+    const Bytes bigPes = SizedPes(big);
+    const Bytes head(bigPes.begin(), bigPes.begin() + 184), tail(bigPes.begin() + 184, bigPes.end());
+    const Bytes start = Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x1000, true, Pmt(0x100, 0x1B))});
+    // Each frame is whole once its last packet is known to end (the next sync byte).
+    const Bytes data = Cat({start, TsPacket(0x100, true, SizedPes(key)), TsPacket(0x100, true, head),
+                            TsPacket(0x100, false, tail), TsPacket(0x1FFF, false, {})});
+    for (size_t chunk : {size_t(1), size_t(5), size_t(188), size_t(1316), data.size()}) {
+        int h = SP_CreateStreamEx(SP_STREAM_TS, 0x100000);
+        auto frames = FeedAll(h, data, chunk);
+        SP_Close(h);
+        ASSERT_EQ(frames.size(), 2u) << chunk;
+        EXPECT_EQ(frames[0].body, key);
+        EXPECT_EQ(frames[0].info.nSubType, SP_VIDEO_I);
+        EXPECT_EQ(frames[1].body, big);
+        EXPECT_EQ(frames[1].info.nSubType, SP_VIDEO_P);
+        EXPECT_EQ(frames[1].info.nFrameSeq, frames[0].info.nFrameSeq + 1);
+    }
+    // Without the packet that follows, the last one is not yet known to be whole.
+    const Bytes open(data.begin(), data.end() - 188);
+    int h = SP_CreateStreamEx(SP_STREAM_TS, 0x100000);
+    EXPECT_EQ(FeedAll(h, open, open.size()).size(), 1u);
+    SP_Close(h);
+    // A length that the data overruns leaves the frame to the next unit start.
+    Bytes over = SizedPes(key);
+    over[5] -= 2;
+    const Bytes late =
+        Cat({start, TsPacket(0x100, true, over), TsPacket(0x100, true, SizedPes(key)), TsPacket(0x1FFF, false, {})});
+    auto frames = Parse(late, 188, SP_STREAM_TS);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].body, key);
+}
+
 TEST(TsPackets, FlushBringsOutTheLastFrameOfEachStream)
 {
     const Bytes key = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88};

@@ -13,6 +13,7 @@
 
 #include "transport/RTP/CRTCPPacket.h"
 #include "transport/RTP/CRTPPacket.h"
+#include "transport/RTP/CRTPServerBase.h"
 #include "transport/RTP/CRTPSession.h"
 
 namespace {
@@ -271,6 +272,83 @@ TEST(RtpSessionUdp, SplitsDataIntoPacedPacketsAndCompoundRtcp)
 }
 
 } // namespace
+
+// Keeps every RTP packet it is given, as a listener that queues them does.
+struct Keeper : IRTPListener {
+    std::vector<CRTPPacket*> packets;
+    int peers = 0;
+    ~Keeper()
+    {
+        for (CRTPPacket* p : packets)
+            p->release();
+    }
+    int onRTPPacket(int, int, CRTPPacket* p) override
+    {
+        p->addRef();
+        packets.push_back(p);
+        return 0;
+    }
+    int onPeerAddress(int, int, const char*, int) override { return ++peers, 0; }
+};
+
+TEST(RtpSessionUdp, EveryWaitingDatagramArrivesInOrder)
+{
+    // More datagrams than one read takes, with an oversized and a malformed
+    // one among them; through the server base (all waiting ones at once) and
+    // through the session's own pass (one per pass).
+    const int kCount = 150;
+    for (bool viaServer : {true, false}) {
+        Keeper keeper;
+        CRTPSession s(7, 2, RTP_TRANSPORT_UDP);
+        s.SetRTPListener(&keeper);
+        s.SetReceiveBufferSize(CRTPSession::kBigSocketBuffer);
+        s.SetTimeout(1);
+        const int port = FreeUdpPair();
+        ASSERT_GT(port, 0);
+        ASSERT_GE(s.Listen("127.0.0.1", port), 0);
+        int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(static_cast<uint16_t>(port));
+        std::vector<int> expected;
+        for (int seq = 1; seq <= kCount; ++seq) {
+            Bytes d(12 + seq, uint8_t(seq));
+            d[0] = 0x80;
+            d[1] = 33;
+            d[2] = 0;
+            d[3] = uint8_t(seq);
+            if (seq == 10)
+                d.resize(6000, 1); // larger than a packet holds
+            else if (seq == 20)
+                d = {0x00, 33, 0, 20}; // no RTP header
+            else
+                expected.push_back(seq);
+            ASSERT_EQ(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to),
+                      ssize_t(d.size()));
+        }
+        close(fd);
+        CRTPServerBase server(new CThreadMutex);
+        server.SetTimeout(0, 10000);
+        if (viaServer)
+            server.AddSession(&s);
+        for (int i = 0; i < 2000 && keeper.packets.size() < expected.size(); ++i)
+            viaServer ? server.Process() : s.Process();
+        if (viaServer)
+            server.RemoveSession(0);
+        ASSERT_EQ(keeper.packets.size(), expected.size()) << viaServer;
+        // Packets kept by the listener are not read into again.
+        for (size_t i = 0; i < expected.size(); ++i) {
+            CRTPPacket* p = keeper.packets[i];
+            ASSERT_EQ(p->GetSeq(), expected[i]);
+            ASSERT_EQ(p->GetPayloadLength(), expected[i]);
+            int length = 0;
+            EXPECT_EQ(p->GetPayload(&length)[0], uint8_t(expected[i]));
+        }
+        EXPECT_EQ(keeper.peers, 1);
+        EXPECT_EQ(s.HighestSeqReceived(), kCount);
+    }
+}
 
 TEST(RtpSessionUdp, PortHeldElsewhereFailsTheListen)
 {

@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <cstring>
 
@@ -64,6 +65,8 @@ CRTPSession::CRTPSession(int sessionId, int rtcpMode, int transportKind)
 
 CRTPSession::~CRTPSession()
 {
+    for (CRTPPacket* p : m_receiveBatch)
+        p->release();
     {
         CNewMutexGuard g(m_mutex);
         destroy(m_rtpClient);
@@ -410,46 +413,69 @@ bool CRTPSession::SendPaced(int64_t now)
 
 bool CRTPSession::ReceiveRtp(ITPObject* socket, int channel, bool drain)
 {
-    bool work = false;
-    do {
+    // Datagrams are read kReceiveBatch at a time into pooled packets this
+    // session holds; a packet handed on is replaced by a fresh one.
+    const int batch = drain ? kReceiveBatch : 1;
+    while (static_cast<int>(m_receiveBatch.size()) < batch) {
         CRTPPacket* p = RTPPacketPool::Instance()->Get();
         p->addRef();
-        sockaddr_storage from;
-        socklen_t fl = sizeof from;
-        // MSG_TRUNC gives the datagram's real length, so an oversized one is recognised and dropped.
-        ssize_t n = ::recvfrom(socket->GetSocket(), p->GetHeader(), CRTPPacket::kBufferSize, MSG_TRUNC | MSG_DONTWAIT,
-                               reinterpret_cast<sockaddr*>(&from), &fl);
-        if (n <= 0) {
-            p->release();
+        m_receiveBatch.push_back(p);
+    }
+    mmsghdr msgs[kReceiveBatch];
+    iovec iov[kReceiveBatch];
+    sockaddr_storage from[kReceiveBatch];
+    bool work = false;
+    for (;;) {
+        for (int i = 0; i < batch; ++i) {
+            iov[i] = {m_receiveBatch[i]->GetHeader(), static_cast<size_t>(CRTPPacket::kBufferSize)};
+            msgs[i] = {};
+            msgs[i].msg_hdr.msg_iov = &iov[i];
+            msgs[i].msg_hdr.msg_iovlen = 1;
+            msgs[i].msg_hdr.msg_name = &from[i];
+            msgs[i].msg_hdr.msg_namelen = sizeof from[i];
+        }
+        // MSG_TRUNC gives each datagram's real length, so an oversized one is recognised and dropped.
+        const int n =
+            ::recvmmsg(socket->GetSocket(), msgs, static_cast<unsigned>(batch), MSG_TRUNC | MSG_DONTWAIT, nullptr);
+        if (n <= 0)
             break;
-        }
         work = true;
-        if (n > CRTPPacket::kBufferSize || !m_rtpListener) {
+        for (int i = 0; i < n; ++i) {
+            CRTPPacket* p = m_receiveBatch[i];
+            m_receiveBatch[i] = RTPPacketPool::Instance()->Get();
+            m_receiveBatch[i]->addRef();
+            TakeDatagram(p, static_cast<int>(msgs[i].msg_len), from[i], msgs[i].msg_hdr.msg_namelen, channel);
             p->release();
-            continue;
         }
-        p->SetReceivedLength(static_cast<int>(n));
-        if (!p->IsWellFormed()) {
-            TRANSPORT_LOG(1, "rtp packet of %d bytes dropped: bad header", static_cast<int>(n));
-            p->release();
-            continue;
-        }
-        if (p->GetSeq() > m_highestSeq)
-            m_highestSeq = p->GetSeq();
-        if (channel == RTP_CHANNEL_SERVER &&
-            (m_rtpPeerLen == 0 ||
-             AX_CompareAddress(reinterpret_cast<sockaddr*>(&from), reinterpret_cast<sockaddr*>(&m_rtpPeer)) != 0)) {
-            m_rtpPeer = from;
-            m_rtpPeerLen = fl;
-            char text[46] = {0};
-            int port = 0;
-            AX_AddressToText(&port, reinterpret_cast<sockaddr*>(&from), fl, text);
-            m_rtpListener->onPeerAddress(m_sessionId, channel, text, port);
-        }
-        DeliverRTP(m_sessionId, channel, p);
-        p->release();
-    } while (drain);
+        if (!drain)
+            break;
+    }
     return work;
+}
+
+void CRTPSession::TakeDatagram(CRTPPacket* p, int length, const sockaddr_storage& from, socklen_t fromLength,
+                               int channel)
+{
+    if (length > CRTPPacket::kBufferSize || !m_rtpListener)
+        return;
+    p->SetReceivedLength(length);
+    if (!p->IsWellFormed()) {
+        TRANSPORT_LOG(1, "rtp packet of %d bytes dropped: bad header", length);
+        return;
+    }
+    if (p->GetSeq() > m_highestSeq)
+        m_highestSeq = p->GetSeq();
+    if (channel == RTP_CHANNEL_SERVER &&
+        (m_rtpPeerLen == 0 ||
+         AX_CompareAddress(reinterpret_cast<const sockaddr*>(&from), reinterpret_cast<sockaddr*>(&m_rtpPeer)) != 0)) {
+        m_rtpPeer = from;
+        m_rtpPeerLen = fromLength;
+        char text[46] = {0};
+        int port = 0;
+        AX_AddressToText(&port, reinterpret_cast<const sockaddr*>(&from), fromLength, text);
+        m_rtpListener->onPeerAddress(m_sessionId, channel, text, port);
+    }
+    DeliverRTP(m_sessionId, channel, p);
 }
 
 void CRTPSession::DeliverRtcpDatagram(const uint8_t* data, int length, int channel)

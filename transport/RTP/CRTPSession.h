@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "transport/AX_API/CNewMutex.h"
 #include "transport/AX_API/ITPObject.h"
@@ -156,6 +157,12 @@ protected:
     uint32_t m_packetsSent = 0;
     uint32_t m_bytesSent = 0;
     uint16_t m_highestSeq = 0;
+    // Datagrams a receive call reads at most at once.
+    static const int kReceiveBatch = 64;
+    // Pooled packets the next datagrams are read into (a reference each).
+    std::vector<CRTPPacket*> m_receiveBatch;
+    // A received datagram of length bytes in p: checked and handed to the listener.
+    void TakeDatagram(CRTPPacket* p, int length, const sockaddr_storage& from, socklen_t fromLength, int channel);
     bool m_rtcpEnabled = true;
     int64_t m_reportInterval = 5000;
     int64_t m_lastReport = 0;
