@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "hub/ComponentResult.h"
 #include "sdk/Src/IPavoGeneral.h"
 
 namespace Wyn {
@@ -68,7 +69,7 @@ int TVMatrixTask::AddProject(const char* name, std::list<TVWallProjEntry>& entri
 {
     qbx::DMutexGuard guard(m_projectLock);
     if (!m_projScheme || !name)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     const std::string text = name;
     if (text.size() >= 64)
         return -7600;
@@ -78,7 +79,7 @@ int TVMatrixTask::AddProject(const char* name, std::list<TVWallProjEntry>& entri
         return -7603;
     TVWallProject_Info* project = m_projScheme->AddProject(name, type);
     if (!project)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     const int filled = FillProject(project, name, entries, type);
     if (filled != 0)
         return filled;
@@ -89,7 +90,7 @@ int TVMatrixTask::ModifyProject(const char* name, std::list<TVWallProjEntry>& en
 {
     qbx::DMutexGuard guard(m_projectLock);
     if (!name || !m_projScheme)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     TVWallProject_Info* project = m_projScheme->FindProject(name);
     if (project)
         project->ClearITasks();
@@ -103,7 +104,7 @@ int TVMatrixTask::FillProject(TVWallProject_Info* project, const char* name, std
                               int type)
 {
     if (!name || !project)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     while (!entries.empty()) {
         const TVWallProjEntry e = entries.front();
         if (!m_projScheme->FindTask(e.taskId)) {
@@ -111,7 +112,7 @@ int TVMatrixTask::FillProject(TVWallProject_Info* project, const char* name, std
             auto it = m_taskCache.find(e.taskId);
             if (it != m_taskCache.end()) {
                 if (!it->second)
-                    return -7001;
+                    return COMP_BAD_ARGUMENT;
                 TVWallScheme& cached = *it->second;
                 if (TVWallTask_Info* source = cached.FindTask(e.taskId)) {
                     TVWallTask_Info* copy = m_projScheme->AddTask(source->Info().name.c_str(), source->GetScreenCount(),
@@ -146,7 +147,7 @@ int TVMatrixTask::FillProject(TVWallProject_Info* project, const char* name, std
 int TVMatrixTask::DeleteProject(const char* name)
 {
     if (!name)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     {
         qbx::DMutexGuard guard(m_projectLock);
         if (!m_projScheme || !m_projScheme->HasProject(name))
