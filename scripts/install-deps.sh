@@ -18,6 +18,7 @@ PACKAGES=(
   clang libclang-rt-14-dev xvfb xauth
   libreoffice-calc-nogui
   sipsak baresip
+  iproute2
 )
 
 missing=()
