@@ -15,11 +15,16 @@
 namespace testkit {
 
 // Moves the print log into a fresh folder under the test temp dir; the folder
-// goes with the object.
+// goes with the object, and the log returns to where it was.
 class OwnLogFolder {
 public:
     explicit OwnLogFolder(const char* baseName)
     {
+        qbx::DPrintLog* log = qbx::DPrintLog::instance();
+        m_oldDir = log->LogDir();
+        const std::string oldPath = log->LogPath();
+        const size_t slash = oldPath.rfind('/');
+        m_oldBase = oldPath.substr(slash + 1, oldPath.size() - slash - 1 - 4); // without ".log"
         std::string pattern = ::testing::TempDir() + baseName + "-XXXXXX";
         if (mkdtemp(&pattern[0]))
             m_dir = pattern;
@@ -27,6 +32,7 @@ public:
     }
     ~OwnLogFolder()
     {
+        qbx::DPrintLog::instance()->SetLogDir(m_oldDir.c_str(), m_oldBase.c_str());
         if (!m_dir.empty())
             QDir(QString::fromStdString(m_dir)).removeRecursively();
     }
@@ -34,7 +40,7 @@ public:
     OwnLogFolder& operator=(const OwnLogFolder&) = delete;
 
 private:
-    std::string m_dir;
+    std::string m_dir, m_oldDir, m_oldBase;
 };
 
 // The log text written after the mark was taken.
