@@ -872,10 +872,11 @@ TEST_F(AdsTest, ALoginNeverAnsweredIsSentAgainOnlyOnTheReconnectTick)
     ASSERT_GT(mute.Start(), 0);
     AddServer("ads-m", mute.Port());
     ASSERT_TRUE(mute.WaitFor("Login", 1, 10000));
-    // A query through the module after a while is the marker: what it had to send before is out.
+    // A query through the module after a while is the marker (answered by whichever server is in):
+    // what the module had to send before it is out.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(PAVO_RET_ADSSESSION_NOT_FOUND,
-              Result(Make<QueryDoorInAndOutMsg>(PAVO_CMD_QUERY_DOOR_IN_AND_OUT, [](QueryDoorInAndOutMsg&) {})));
+    const int marker = Result(Make<QueryDoorInAndOutMsg>(PAVO_CMD_QUERY_DOOR_IN_AND_OUT, [](QueryDoorInAndOutMsg&) {}));
+    EXPECT_TRUE(marker != -998 && marker != -999) << marker;
     EXPECT_EQ(1, mute.Count("Login"));
     EXPECT_FALSE(ads->IsLoggedIn("ads-m"));
     timers.Advance(59999);

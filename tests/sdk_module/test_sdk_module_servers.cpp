@@ -198,9 +198,11 @@ TEST_F(ServersSimTest, ALostServerIsLoggedInAgainOnTheReconnectTick)
     // Away: answered at once, not parked.
     ASSERT_TRUE(Move("1000002$1$0$1", a));
     EXPECT_EQ(PAVO_RET_DMSSESSION_NOT_FOUND, a.result);
-    // Still away at the next tick: nothing connects, the timer stays.
+    // Still away at the next tick: nothing connects, the timer stays. The tick is handled on the
+    // module's queue; a move after it, refused there, is the marker.
     timers.Advance(60000);
-    EXPECT_TRUE(FlushCallbacks());
+    ASSERT_TRUE(Move("1000002$1$0$1", a));
+    EXPECT_EQ(PAVO_RET_DMSSESSION_NOT_FOUND, a.result);
     EXPECT_FALSE(LoggedIn("dms-02"));
     EXPECT_EQ(1, Peer("dms-02", "logins"));
 

@@ -455,6 +455,8 @@ TEST_F(TransitFixture, ManySessionsLeaveNothingBehind)
     int id = 0;
     ASSERT_EQ(Open(1, id), 0);
     ASSERT_EQ(Close(id), 0);
+    // Counted once the server has seen the connection end (its socket is in this process too).
+    ASSERT_TRUE(cmstest::WaitUntil([&] { return !server.HasClient(); }));
     const int fds = CountEntries("/proc/self/fd");
     const int threads = CountEntries("/proc/self/task");
     for (int i = 0; i < 2000; ++i) {
@@ -463,8 +465,11 @@ TEST_F(TransitFixture, ManySessionsLeaveNothingBehind)
     }
     EXPECT_EQ(transit->RealSessionCount(), 0u);
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
-    EXPECT_EQ(CountEntries("/proc/self/fd"), fds);
-    EXPECT_EQ(CountEntries("/proc/self/task"), threads);
+    ASSERT_TRUE(cmstest::WaitUntil([&] { return !server.HasClient(); }));
+    EXPECT_TRUE(cmstest::WaitUntil([&] { return CountEntries("/proc/self/fd") == fds; }))
+        << CountEntries("/proc/self/fd") << " descriptors, " << fds << " before";
+    EXPECT_TRUE(cmstest::WaitUntil([&] { return CountEntries("/proc/self/task") == threads; }))
+        << CountEntries("/proc/self/task") << " threads, " << threads << " before";
     // Every stream has its own RTSP module: it is closed by dropping the connection, no TEARDOWN.
     for (const std::string& req : server.Requests())
         ASSERT_NE(req.compare(0, 8, "TEARDOWN"), 0);
