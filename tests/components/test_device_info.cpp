@@ -11,6 +11,7 @@
 #include "sdk/Module/PESClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/IPavoPec.h"
+#include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRecordsPec.h"
 #include "sdk/Src/PavoRecordsPtz.h"
@@ -453,7 +454,9 @@ TEST_F(PecSimFixture, AnAlarmHostOnlineIsAskedForItsZones)
         tree->WaitIdle(100);
     ASSERT_EQ(1, device->IsGroupLoaded());
     // The zones are asked of the peripheral server, which logs in on its own time.
-    auto* mgr = dynamic_cast<Pavo::ServerMgrMdl*>(entity->GetServerModule(Pavo::PAVO_MDL_SERVER_MGR));
+    auto* impl = dynamic_cast<Pavo::PavoEntityImpl*>(entity);
+    ASSERT_NE(nullptr, impl);
+    auto* mgr = dynamic_cast<Pavo::ServerMgrMdl*>(impl->GetServerModule(Pavo::PAVO_MDL_SERVER_MGR));
     ASSERT_NE(nullptr, mgr);
     const auto pesEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     auto pesIn = [&] {
