@@ -287,7 +287,7 @@ std::string SimAnswers::video(const CFLMessage& request)
     const std::string outside = SimMediaServer::OutsideUrl(camera);
     // The stream lives on the media side, whose RTSP front listens on the media port.
     if (outside.empty())
-        m_media.Ensure(m_ports.mediaGateway);
+        m_media.Ensure();
     CFLCUVideoResponse r;
     copyIdentity(r, request, 200, "OK");
     qbx::DStr::strcpy_x(r.ip, sizeof r.ip, "127.0.0.1");
@@ -387,7 +387,7 @@ std::string SimAnswers::media(const CFLMessage& request)
             r.audiobit = asked.audiobit;
         if (asked.auSampleRate)
             r.auSampleRate = asked.auSampleRate;
-        m_media.Ensure(m_ports.mediaGateway); // its front is the devices' talk side
+        m_media.Ensure(); // its front is the devices' talk side
         qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/talk/%s", m_ports.mediaGateway, camera);
         return encode(r);
     }
@@ -396,7 +396,7 @@ std::string SimAnswers::media(const CFLMessage& request)
         auto* a = dynamic_cast<CuMediaAnswer*>(r.p);
         if (!a)
             return status(request, 500, "Internal Error");
-        m_media.Ensure(m_ports.mediaGateway); // its front serves the recordings
+        m_media.Ensure(); // its front serves the recordings
         a->session = nextMediaSession();
         a->token = 0x6000 + a->session;
         a->prot = 1;

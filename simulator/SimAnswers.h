@@ -94,7 +94,9 @@ public:
     SimOrg& org() { return m_org; }
     const SimServerPorts& ports() const { return m_ports; }
     // The picture side's FTP server, started on first use; true when it runs.
-    bool ensureFtp() { return m_ftp.Ensure(m_ports.ftp); }
+    bool ensureFtp() { return m_ftp.Ensure(); }
+    // The FTP server's port, reserved before it runs; -1 when none is free.
+    int reserveFtp() { return m_ftp.Reserve(); }
     // Session number of a new media (video, talk, playback) session.
     uint32_t nextMediaSession() { return ++m_mediaSessions; }
     // The media gateway's port, reserved before the media server runs; -1 when none is free.

@@ -5,13 +5,21 @@
 
 namespace tolvasim {
 
-bool SimFtpServer::Ensure(int port)
+int SimFtpServer::Reserve()
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    return m_socket.Open();
+}
+
+bool SimFtpServer::Ensure()
 {
     const char* env = getenv("TOLVA_FTP_SCRIPT");
     const std::string script = env && *env ? env : TOLVA_FTP_SCRIPT_DEFAULT;
     std::lock_guard<std::mutex> g(m_mutex);
-    return m_script.Ensure({script, "--port", std::to_string(port), "--user", User(), "--password", Password()},
-                           "FTP server");
+    if (m_socket.fd() < 0)
+        return false;
+    return m_script.Ensure({script, "--fd", std::to_string(m_socket.fd()), "--user", User(), "--password", Password()},
+                           "FTP server", m_socket.fd());
 }
 
 } // namespace tolvasim

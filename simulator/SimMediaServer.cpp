@@ -1,10 +1,5 @@
 #include "simulator/SimMediaServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -37,40 +32,20 @@ std::string SimMediaServer::OutsideUrl(const std::string& camera)
     return "";
 }
 
-SimMediaServer::~SimMediaServer()
-{
-    if (m_frontFd >= 0)
-        close(m_frontFd);
-}
-
 int SimMediaServer::ReserveFront()
 {
     std::lock_guard<std::mutex> g(m_mutex);
-    if (m_frontFd >= 0)
-        close(m_frontFd);
-    m_frontFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (m_frontFd < 0 || bind(m_frontFd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        listen(m_frontFd, 64) != 0 || getsockname(m_frontFd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
-        if (m_frontFd >= 0)
-            close(m_frontFd);
-        m_frontFd = -1;
-        return -1;
-    }
-    return ntohs(a.sin_port);
+    return m_front.Open();
 }
 
-bool SimMediaServer::Ensure(int frontPort)
+bool SimMediaServer::Ensure()
 {
     std::lock_guard<std::mutex> g(m_mutex);
-    const bool reserved = m_frontFd >= 0;
-    // The server takes a reserved front socket over.
-    return m_script.Ensure({ScriptPath(), "--port", "0", reserved ? "--front-fd" : "--front-port",
-                            std::to_string(reserved ? m_frontFd : frontPort), "--on-demand"},
-                           "media server", reserved ? m_frontFd : -1);
+    // The server takes the reserved front socket over.
+    if (m_front.fd() < 0)
+        return false;
+    return m_script.Ensure({ScriptPath(), "--port", "0", "--front-fd", std::to_string(m_front.fd()), "--on-demand"},
+                           "media server", m_front.fd());
 }
 
 } // namespace tolvasim

@@ -8,30 +8,26 @@
 #include <mutex>
 #include <string>
 
+#include "simulator/SimListenSocket.h"
 #include "simulator/SimScript.h"
 
 namespace tolvasim {
 
 class SimMediaServer {
 public:
-    SimMediaServer() = default;
-    ~SimMediaServer();
-    SimMediaServer(const SimMediaServer&) = delete;
-    SimMediaServer& operator=(const SimMediaServer&) = delete;
-
     // Listens on a free loopback port for the front, before the server runs,
     // so that the port can be announced and no other process takes it; the
     // port, or -1.
     int ReserveFront();
-    // Starts the server unless it runs, its front on the reserved socket (else
-    // on frontPort); true when it runs.
-    bool Ensure(int frontPort);
+    // Starts the server unless it runs, its front on the reserved socket;
+    // true when it runs.
+    bool Ensure();
     // The outside RTSP URL given for camera, or empty.
     static std::string OutsideUrl(const std::string& camera);
 
 private:
     std::mutex m_mutex;
-    int m_frontFd = -1;
+    SimListenSocket m_front;
     SimScript m_script;
 };
 

@@ -58,13 +58,6 @@ bool parseNumber(const std::string& text, uint64_t& out)
     return true;
 }
 
-// Loopback ports of the servers the list names, next to the listener.
-int otherPort(int base, int offset)
-{
-    int p = base + offset;
-    return p <= 65535 ? p : base - offset;
-}
-
 } // namespace
 
 SimServer::SimServer(const SimConfig& cfg, SimOrg& org)
@@ -93,12 +86,15 @@ int SimServer::listen(std::string& error)
         return -1;
     }
     m_port = m_acceptor.local_endpoint(ec).port();
-    m_ports.call = otherPort(m_port, 5);
+    // Every side server holds a free port of its own from the start.
     m_ports.mediaGateway = m_answers.reserveMediaFront();
-    if (m_ports.mediaGateway < 0)
-        m_ports.mediaGateway = otherPort(m_port, 6);
-    m_ports.deviceGateway = otherPort(m_port, 7);
-    m_ports.ftp = otherPort(m_port, 8);
+    m_ports.ftp = m_answers.reserveFtp();
+    // The device gateway is listed but not served: its port is bound only, so connections are refused.
+    m_ports.deviceGateway = m_deviceGateway.Open(false);
+    if (m_ports.mediaGateway < 0 || m_ports.ftp < 0 || m_ports.deviceGateway < 0) {
+        error = "no free port for a side server";
+        return -1;
+    }
     // The device management, alarm and peripheral-device servers listen on
     // free ports; the list names them.
     for (const char* id : {"dms-01", "dms-02"}) {
@@ -126,9 +122,8 @@ int SimServer::listen(std::string& error)
     if (m_peers.back()->start(error) != 0)
         return -1;
     m_ports.picture = m_peers.back()->port();
-    // The call server's UDP port: the listed one, or a free one when it is taken.
     m_callServer.reset(new SimCallServer());
-    if (m_callServer->start(m_ports.call) != 0 && m_callServer->start(0) != 0) {
+    if (m_callServer->start(0) != 0) {
         error = "call server: no UDP port";
         return -1;
     }
@@ -363,6 +358,8 @@ std::string SimServer::command(const std::string& line)
         m_hold = a[1] == "on";
         return "ok hold " + a[1];
     }
+    if (a[0] == "ports")
+        return portsReport();
     if (a[0] == "oprlog")
         return SimOprLogReport();
     if (a[0] == "shares")
@@ -414,6 +411,18 @@ std::string SimServer::command(const std::string& line)
         }
     }
     return "error unknown command: " + a[0] + " (see --help)";
+}
+
+std::string SimServer::portsReport() const
+{
+    const std::pair<const char*, int> all[] = {
+        {"dms-01", m_ports.dms},          {"dms-02", m_ports.dms2},          {"ads-01", m_ports.alarm},
+        {"pcs-01", m_ports.picture},      {"pes-01", m_ports.peripheral},    {"scs-01", m_ports.call},
+        {"mgw-01", m_ports.mediaGateway}, {"dgw-01", m_ports.deviceGateway}, {"ftp", m_ports.ftp}};
+    std::string r = "ok ports";
+    for (const auto& p : all)
+        r += std::string(" ") + p.first + "=" + std::to_string(p.second);
+    return r;
 }
 
 SimPeerServer* SimServer::peer(const std::string& id)

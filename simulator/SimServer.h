@@ -16,6 +16,7 @@
 #include "simulator/SimCallServer.h"
 #include "simulator/SimConfig.h"
 #include "simulator/SimCredentials.h"
+#include "simulator/SimListenSocket.h"
 #include "simulator/SimOrg.h"
 #include "simulator/SimPeerServer.h"
 
@@ -68,6 +69,8 @@ private:
     // "peer ID stop|start|mute|unmute|status" and "peer ID device-status DEV STATUS".
     std::string callServerCommand(const std::vector<std::string>& a);
     std::string peerCommand(const std::vector<std::string>& args);
+    // "ports": the port of every side server, as the lists and answers name them.
+    std::string portsReport() const;
     SimPeerServer* peer(const std::string& id);
 
     SimConfig m_cfg;
@@ -85,6 +88,7 @@ private:
     std::atomic<bool> m_hold{false};
     std::vector<std::unique_ptr<SimPeerServer>> m_peers;
     std::unique_ptr<SimCallServer> m_callServer;
+    SimListenSocket m_deviceGateway;
 };
 
 } // namespace tolvasim

@@ -106,6 +106,7 @@ struct CLumoPlayer::Impl {
     double speed = 1.0;
     int delayMs = 0;
     int steps = 0;
+    bool held = false; // the video thread waits in a pause
     uint64_t generation = 0;
 
     std::mutex inputMutex; // parser handles
@@ -498,8 +499,10 @@ void CLumoPlayer::videoLoop()
         {
             std::unique_lock<std::mutex> lock(d->mutex);
             // A pause holds the picture in hand until it ends or a step comes.
+            d->held = true;
             d->changed.wait(lock,
                             [&] { return d->stopping || d->generation != generation || !m_paused || d->steps > 0; });
+            d->held = false;
             if (d->stopping || d->generation != generation)
                 return;
             stepping = d->steps > 0;
@@ -586,8 +589,10 @@ void CLumoPlayer::videoLoop()
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(d->mutex);
+            d->held = true;
             d->changed.wait(lock,
                             [&] { return d->stopping || !m_paused || d->steps > 0 || d->generation != generation; });
+            d->held = false;
             if (d->stopping)
                 break;
             if (d->generation != generation) {
@@ -1101,5 +1106,7 @@ CLumoPlayer::Stats CLumoPlayer::stats() const
     s.framesDropped = (d->video ? d->video->dropped() : 0) + (d->audio ? d->audio->dropped() : 0);
     s.decodeErrors = d->errors;
     s.paints = d->slot ? d->slot->paints.load() : 0;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    s.videoHeld = d->held;
     return s;
 }

@@ -154,6 +154,7 @@ public:
         unsigned long long framesDropped = 0;
         unsigned long long decodeErrors = 0;
         unsigned long long paints = 0;
+        bool videoHeld = false; // the video thread waits in a pause: nothing more is shown until it ends
     };
     Stats stats() const;
 

@@ -82,12 +82,14 @@ protected:
         }
     }
 
-    // Tells the module (record Rec, command cmd, when the session was
-    // connected) that the connection was lost, then closes it.
+    // Closes the connection, then tells the module (record Rec, command cmd,
+    // when the session was connected) that it was lost: a reconnect the module
+    // starts on the news finds the session closed, never the dead connection.
     template <class Rec>
     void ReportNetClose(int cmd)
     {
         bool wasConnected = IsConnected();
+        DisconnectServer();
         {
             qbx::DMutexGuard guard(m_hookMutex);
             qbx::DRef<PavoMessage> msg = PavoMessage::Create(cmd);
@@ -98,7 +100,6 @@ protected:
                 msg->SendTo(nullptr, m_module.get(), true);
             }
         }
-        DisconnectServer();
     }
 
     void RouteMessage(CFLMessage* message, const char* body, int bodyLength) override

@@ -4,11 +4,12 @@
 folders "pictures/N" for the picture types the FTP configuration answer
 names. One account, as that answer hands it out, may read, write and delete.
 
-Usage: tolva_ftp.py --port N --user NAME --password TEXT [--types 1,2,3]
+Usage: tolva_ftp.py [--port N | --fd FD] --user NAME --password TEXT [--types 1,2,3]
 Prints "READY <port>" once it listens; ends when its standard input closes."""
 import argparse
 import logging
 import os
+import socket
 import sys
 import threading
 
@@ -23,6 +24,7 @@ from tolva_recordings import media_folder  # noqa: E402
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--fd", type=int, default=None, help="serve on this listening socket")
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
     parser.add_argument("--types", default="1,2,3,6,47")
@@ -36,7 +38,8 @@ def main():
     handler = FTPHandler
     handler.authorizer = authorizer
     handler.passive_ports = None
-    server = FTPServer(("127.0.0.1", args.port), handler)
+    where = ("127.0.0.1", args.port) if args.fd is None else socket.socket(fileno=args.fd)
+    server = FTPServer(where, handler)
     port = server.socket.getsockname()[1]
     threading.Thread(target=server.serve_forever, kwargs={"timeout": 0.2}, daemon=True).start()
     print(f"READY {port}", flush=True)

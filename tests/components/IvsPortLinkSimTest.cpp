@@ -79,12 +79,12 @@ protected:
         sim.Kill();
     }
     // What the drawing library paints for the port.
-    QImage Overlay(int frame = 1)
+    QImage Overlay(int frame = 1, int port = kPort, QWidget* on = nullptr)
     {
         QImage img(800, 800, QImage::Format_RGB32);
         img.fill(Qt::black);
         QPainter p(&img);
-        DRAW_Draw(kPort, &p, &window, frame);
+        DRAW_Draw(port, &p, on ? on : &window, frame);
         return img;
     }
     std::string Last()
@@ -98,6 +98,8 @@ protected:
     SimProcess sim;
     QWidget window;
     Wyn::PlayerAX player;
+    QWidget markerWindow; // a second port's, for marker queries
+    Wyn::PlayerAX markerPlayer;
     Wyn::CIvsDraw ivs;
     Wyn::CIvsPortLink link{&ivs};
 };
@@ -132,8 +134,13 @@ TEST_F(IvsPortLinkSim, AnAnswerForAForgottenPortIsDropped)
     link.ForgetPort(kPort);
     EXPECT_EQ(0, link.Pending());
     ASSERT_TRUE(WaitUntil([&] { return Last() == "cuGetIVSRule camera=1000001$2"; }));
-    // The answer finds nothing pending: nothing is drawn.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A query of a second port after it is the marker: once its answer is drawn, the first answer came
+    // before and found nothing pending, so nothing was drawn.
+    const int marker = kPort + 2;
+    markerWindow.resize(800, 800);
+    ASSERT_EQ(0, ivs.AddPort(marker, &markerWindow, &markerPlayer, 402));
+    ASSERT_GE(link.QueryRules(marker, kCam), 0);
+    ASSERT_TRUE(WaitUntil([&] { return Overlay(1, marker, &markerWindow).pixelColor(400, 400) == QColor(Qt::red); }));
     EXPECT_EQ(QColor(Qt::black), Overlay().pixelColor(400, 400));
 }
 
@@ -155,6 +162,8 @@ TEST_F(IvsPortLinkSim, AClickedObjectBecomesTheCamerasTarget)
     // Nothing under the point: nothing is sent.
     sim.Command("ptz clear");
     EXPECT_EQ(-1, link.TrackObjectAt(kPort, kCam, 20, 780));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ("ok ptz count=0", sim.Command("ptz"));
+    // The object's own target after it is the marker: it arrives alone.
+    EXPECT_EQ(77, link.TrackObjectAt(kPort, kCam, 400, 400));
+    ASSERT_TRUE(WaitUntil([&] { return Last().compare(0, 9, "cuTracker") == 0; })) << Last();
+    EXPECT_EQ(0u, sim.Command("ptz").find("ok ptz count=1 ")) << sim.Command("ptz");
 }

@@ -153,8 +153,8 @@ TEST_F(PlaybackTest, ByTimePausesStepsChangesSpeedSeeksAndEnds)
     ASSERT_TRUE(WaitFor([&] { return FileTransit::Current()->Seen(Pavo::PAVO_CMD_RESUME_PLAYBACK) == 1; }));
     // The port pauses while data keep coming; a step shows one more picture.
     ASSERT_EQ(0, render.PausePort(port));
-    // A picture already on its way when the pause came may still be drawn.
-    QThread::msleep(200);
+    // A picture already on its way when the pause came may still be drawn; then the video thread waits.
+    ASSERT_TRUE(WaitFor([&] { return render.GetPortPlayer(port)->Player()->stats().videoHeld; }));
     const unsigned long long paused = Drawn();
     QThread::msleep(300);
     EXPECT_EQ(paused, Drawn());

@@ -116,6 +116,19 @@ protected:
         EXPECT_EQ(kCamera, subscriber.dates[0].channel);
         return atoi(subscriber.dates[0].days.c_str());
     }
+    // What a second query gets while the first is in flight. The simulator
+    // holds its answers meanwhile, so that the first cannot end before the
+    // second is asked, however slow the machine; the first is cancelled after.
+    template <class Ask>
+    int SecondWhileHeld(Ask ask)
+    {
+        EXPECT_EQ("ok hold on", sim.Command("hold on"));
+        EXPECT_EQ(0, ask());
+        const int second = ask();
+        EXPECT_EQ(0, query.CanncelQueryRequest());
+        EXPECT_EQ("ok hold off", sim.Command("hold off"));
+        return second;
+    }
 
     Wyn::CQueryComponent query;
     Subscriber subscriber;
@@ -133,8 +146,8 @@ TEST_F(RecordQuerySim, ListsPerChannelWithTheirCodes)
         Item(kCamera, dayEnd, dayBegin),                                       // dropped: end before begin
         Item("", dayBegin, dayEnd),                                            // dropped: no channel
     };
+    EXPECT_EQ(Wyn::QUERY_REC_BUSY, SecondWhileHeld([&] { return query.QueryRecord(items, 1); }));
     ASSERT_EQ(0, query.QueryRecord(items, 5));
-    EXPECT_EQ(Wyn::QUERY_REC_BUSY, query.QueryRecord(items, 1));
     ASSERT_TRUE(subscriber.Wait([&] { return subscriber.sets.size() == 1; }));
     const Wyn::QueryRecFileSet_t& set = subscriber.sets[0];
     ASSERT_EQ(3, set.nListCount);
@@ -199,8 +212,8 @@ TEST_F(RecordQuerySim, TagsAndAlarmRecordings)
     tags.nEndTime = LocalTime(2025, 3, 1, 3);
     tags.pSubscriber = &subscriber;
     EXPECT_EQ(-7001, query.QueryRecordTag(nullptr));
+    EXPECT_EQ(Wyn::QUERY_TAG_BUSY, SecondWhileHeld([&] { return query.QueryRecordTag(&tags); }));
     ASSERT_EQ(0, query.QueryRecordTag(&tags));
-    EXPECT_EQ(Wyn::QUERY_TAG_BUSY, query.QueryRecordTag(&tags));
     ASSERT_TRUE(subscriber.Wait([&] { return subscriber.tags.size() == 1; }));
     const Wyn::QueryRecTagSet_t& t = subscriber.tags[0];
     ASSERT_EQ(2u, t.lists.size());
@@ -228,8 +241,8 @@ TEST_F(RecordQuerySim, LocksPerChannel)
     q.strEndTime = "2025-03-01 09:00:00";
     q.pSubscriber = &subscriber;
     EXPECT_EQ(-7001, query.QueryRecordLock(nullptr));
+    EXPECT_EQ(Wyn::QUERY_LOCK_BUSY, SecondWhileHeld([&] { return query.QueryRecordLock(&q); }));
     ASSERT_EQ(0, query.QueryRecordLock(&q));
-    EXPECT_EQ(Wyn::QUERY_LOCK_BUSY, query.QueryRecordLock(&q));
     ASSERT_TRUE(subscriber.Wait([&] { return subscriber.locks.size() == 1; }));
     const Wyn::QueryRecLockSet_t& set = subscriber.locks[0];
     ASSERT_EQ(2u, set.lists.size());

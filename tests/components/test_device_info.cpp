@@ -2,13 +2,16 @@
 // component answers them after a login to tolva-sim, and its status cache.
 #include <algorithm>
 #include <functional>
+#include <thread>
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "components/DeviceInfo/CDeviceInfo.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsLink.h"
+#include "sdk/Module/PESClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/IPavoPec.h"
+#include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRecordsPec.h"
 #include "sdk/Src/PavoRecordsPtz.h"
@@ -450,6 +453,20 @@ TEST_F(PecSimFixture, AnAlarmHostOnlineIsAskedForItsZones)
     while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
         tree->WaitIdle(100);
     ASSERT_EQ(1, device->IsGroupLoaded());
+    // The zones are asked of the peripheral server, which logs in on its own time.
+    auto* impl = dynamic_cast<Pavo::PavoEntityImpl*>(entity);
+    ASSERT_NE(nullptr, impl);
+    auto* mgr = dynamic_cast<Pavo::ServerMgrMdl*>(impl->GetServerModule(Pavo::PAVO_MDL_SERVER_MGR));
+    ASSERT_NE(nullptr, mgr);
+    const auto pesEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto pesIn = [&] {
+        qbx::DRef<Pavo::ServerClientMdl> m = mgr->PesModuleOf("pes-01");
+        auto* pes = dynamic_cast<Pavo::PESClientMdl*>(m.get());
+        return pes && pes->IsLoggedIn();
+    };
+    while (!pesIn() && std::chrono::steady_clock::now() < pesEnd)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(pesIn());
     StatusNotes notes;
     ASSERT_EQ(0, device->AddListen(&notes));
     Pavo::PecDevStatusNotifyMsg online;

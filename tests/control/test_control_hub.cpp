@@ -16,8 +16,8 @@
 #include "control/TolvaOcxQt.h"
 #include "ui/emap/IEmapCtrl.h"
 #include "control/WynData/WynData.h"
-#include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoEntityImpl.h"
+#include "tests/fakes/TestLog.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -54,12 +54,6 @@ bool progressOpen()
             return true;
     }
     return false;
-}
-
-QByteArray logText()
-{
-    QFile f(QString::fromLocal8Bit(qbx::DPrintLog::instance()->LogPath()));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Waits for the queued deliveries of the bridges.
@@ -290,9 +284,10 @@ TEST_F(Hub, AMissingRequiredComponentFailsItsStepWithAProgressTextAndALogLine)
         fakes::RegisterAll();
         RegisterHubComponent(c.kind, nullptr);
         fakes::ClearJournal();
+        const testkit::LogMark mark;
         login({{100, "Client Init OK"}});
         EXPECT_EQ(progressText(), QLatin1String(c.text));
-        EXPECT_TRUE(logText().contains(c.text));
+        EXPECT_TRUE(mark.Since().contains(c.text));
         const QStringList attached = JournalOf(QStringLiteral("attach:"));
         EXPECT_EQ(attached.isEmpty() ? QString() : attached.last(),
                   c.lastAttached ? QLatin1String(c.lastAttached) : QString());
@@ -309,10 +304,11 @@ TEST_F(Hub, AComponentLeftOutOfTheBuildIsSkippedAndTheLoginGoesOn)
         fakes::RegisterAll();
         RegisterHubComponent(kind, nullptr);
         fakes::ClearJournal();
+        const testkit::LogMark mark;
         loginOk();
         EXPECT_TRUE(hub->IsLoginComplete()) << HubComponentName(kind);
         EXPECT_TRUE(
-            logText().contains(QByteArray("component ") + HubComponentName(kind) + " is not part of this build"));
+            mark.Since().contains(QByteArray("component ") + HubComponentName(kind) + " is not part of this build"));
         EXPECT_FALSE(JournalOf(QStringLiteral("attach:"))
                          .contains(QStringLiteral("attach:") + QLatin1String(HubComponentName(kind))));
         EXPECT_EQ(JournalOf(QStringLiteral("login.Login")).size(), 1);
@@ -325,9 +321,10 @@ TEST_F(Hub, ASecondInitWithoutUnInitFailsAtTheRenderStep)
 {
     ASSERT_TRUE(hub->Init("10.0.0.1"));
     fakes::ClearJournal();
+    const testkit::LogMark mark;
     EXPECT_FALSE(hub->Init("10.0.0.1"));
     EXPECT_TRUE(JournalOf(QStringLiteral("attach:")).isEmpty());
-    EXPECT_TRUE(logText().contains("component render exists already"));
+    EXPECT_TRUE(mark.Since().contains("component render exists already"));
 }
 
 TEST_F(Hub, FailuresOfTheLoginStepMachineShowInTheProgressWindowOnly)
@@ -492,6 +489,7 @@ TEST_F(Hub, UiMainCallShowsExactlyOneModuleOrLogsThatItIsNotAvailable)
                             MOD_IVSB,         MOD_ISD,           MOD_PEOPLE_COUNT,
                             MOD_LOCAL_RES,    MOD_LOCAL_CONFIG,  MOD_TASK_MANAGER,
                             MOD_ALARM_SCHEME, MOD_ALARM_CENTRE,  MOD_IVSF};
+    const testkit::LogMark mark;
     control->show();
     for (const Case& c : cases) {
         control->UiMainCall(c.type, QStringLiteral("ignored"));
@@ -503,7 +501,7 @@ TEST_F(Hub, UiMainCallShowsExactlyOneModuleOrLogsThatItIsNotAvailable)
     }
     EXPECT_NE(hub->Module(MOD_LOCAL_PLAYBACK), nullptr); // made with the time playback
     EXPECT_EQ(hub->Module(MOD_TVWALL), nullptr);
-    EXPECT_TRUE(logText().contains("UiMainCall 7: module QTVMatrixTaskCtrl not available"));
+    EXPECT_TRUE(mark.Since().contains("UiMainCall 7: module QTVMatrixTaskCtrl not available"));
     EXPECT_TRUE(JournalOf(QStringLiteral("plate.SetRefreshPause(1)")).size() >= 20);
 
     // The map is centred on the stored channel each time.
@@ -840,11 +838,12 @@ TEST_F(Hub, AModuleWithoutItsInterfacesIsRefused)
         fakes::Record(QStringLiteral("create:plain widget"));
         return new QWidget(parent);
     });
+    const testkit::LogMark mark;
     loginOk();
     EXPECT_TRUE(hub->IsLoginComplete());
     EXPECT_EQ(JournalOf(QStringLiteral("create:plain")).size(), 2); // preloaded twice, refused each time
     EXPECT_EQ(hub->Module(MOD_TALK), nullptr);
-    EXPECT_TRUE(logText().contains("module QTalkMonitorCtrl does not implement IModuleComponent: not used"));
+    EXPECT_TRUE(mark.Since().contains("module QTalkMonitorCtrl does not implement IModuleComponent: not used"));
 }
 
 TEST_F(Hub, AlarmBurstsReachThePageAtMostOncePerPeriod)
@@ -1183,5 +1182,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    const testkit::OwnLogFolder logFolder("test_control_hub");
     return RUN_ALL_TESTS();
 }

@@ -146,14 +146,15 @@ TEST_F(PlayerTest, PauseHoldsAndStepShowsOnePicture)
     ASSERT_EQ(p.play(&window), LUMO_OK);
     ASSERT_TRUE(WaitFor([&] { return probe.decoded >= 3; }));
     ASSERT_EQ(p.pause(true), LUMO_OK);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // A picture on its way when the pause came is still shown; then the video thread waits.
+    ASSERT_TRUE(WaitFor([&] { return p.stats().videoHeld; }));
     const int held = probe.decoded;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(probe.decoded, held); // nothing more while paused
 
     for (int step = 1; step <= 3; ++step) {
         ASSERT_EQ(p.stepForward(), LUMO_OK);
-        ASSERT_TRUE(WaitFor([&] { return probe.decoded == held + step; }));
+        ASSERT_TRUE(WaitFor([&] { return probe.decoded == held + step && p.stats().videoHeld; }));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(probe.decoded, held + 3);

@@ -30,9 +30,15 @@ TEST(DTime, ObjectTimeAndWallClock)
     EXPECT_EQ(t.MakeTime(), 0);
     t.SetTime(1234567890123LL);
     EXPECT_EQ(t.MakeTime(), 1234567890123LL);
-    int64_t before = static_cast<int64_t>(time(nullptr)) * 1000;
+    // Read on the clock SetNow reads: time() runs on a coarser one, up to a tick behind.
+    auto realMs = [] {
+        struct timespec ts;
+        clock_gettime(CLOCK_REALTIME, &ts);
+        return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    };
+    const int64_t before = realMs();
     t.SetNow();
-    int64_t after = static_cast<int64_t>(time(nullptr)) * 1000 + 1000;
+    const int64_t after = realMs();
     EXPECT_GE(t.MakeTime(), before);
     EXPECT_LE(t.MakeTime(), after);
     EXPECT_EQ(DTime(42).MakeTime(), 42);

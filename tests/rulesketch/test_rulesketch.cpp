@@ -2,7 +2,6 @@
 // image: colours on the rules and boxes, tails, switches, life by frames,
 // object queries, configuration and alarm rules, refused packets.
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -12,7 +11,7 @@
 #include <vector>
 
 #include "RuleSketch/RuleSketch.h"
-#include "qbx/DPrintLog.h"
+#include "tests/fakes/TestLog.h"
 
 namespace {
 
@@ -54,6 +53,12 @@ protected:
         static char* argv[] = {name, nullptr};
         if (!QApplication::instance())
             new QApplication(argc, argv);
+        logFolder = new testkit::OwnLogFolder("test_rulesketch");
+    }
+    static void TearDownTestSuite()
+    {
+        delete logFolder;
+        logFolder = nullptr;
     }
     void SetUp() override
     {
@@ -83,13 +88,10 @@ protected:
         return DRAW_InputTrackData(kPort, 0, reinterpret_cast<const char*>(b), int(n), frame);
     }
     QWidget window;
+    static testkit::OwnLogFolder* logFolder;
 };
 
-QString LogText()
-{
-    QFile f(QString::fromLocal8Bit(qbx::DPrintLog::instance()->LogPath()));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
+testkit::OwnLogFolder* RuleSketchTest::logFolder = nullptr;
 
 } // namespace
 
@@ -228,9 +230,10 @@ TEST_F(RuleSketchTest, BadPacketsAreRefusedAndChangeNothing)
                  {true, tooMany, "track data of port 301 refused (4 bytes): too many objects"},
                  {true, {0x01, 0x00}, "track data of port 301 refused (2 bytes): truncated"}};
     for (const auto& c : cases) {
+        const testkit::LogMark mark;
         const int r = c.track ? Track(c.bytes.data(), c.bytes.size()) : Rules(c.bytes.data(), c.bytes.size());
         EXPECT_EQ(r, -1) << c.log;
-        EXPECT_TRUE(LogText().contains(QLatin1String(c.log))) << c.log;
+        EXPECT_TRUE(mark.Since().contains(c.log)) << c.log;
     }
     const QImage img = Draw(1);
     EXPECT_EQ(img.pixelColor(50, 400), QColor(Qt::red));

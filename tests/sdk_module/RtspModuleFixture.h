@@ -45,7 +45,10 @@ protected:
         auto m = qbx::DRef<Pavo::CRTSPClientCommMdl>::adopt(
             new Pavo::CRTSPClientCommMdl(++ids, entity, transportKind, true, multicast, transit.get()));
         m->SetServerAddrs("127.0.0.1", port, "", 0, "", 0, "", 0);
-        m->SetClock([this] { return clock.load(); });
+        m->SetClock([this] {
+            ++clockReads;
+            return clock.load();
+        });
         if (waitWindowMs > 0)
             m->SetWaitWindowMs(waitWindowMs);
         m->SetThreadName("realRtspMdl");
@@ -98,6 +101,7 @@ protected:
     std::vector<qbx::DRef<Pavo::CRTSPClientCommMdl>> modules;
     std::vector<std::unique_ptr<Pavo::CRTPCommUnit>> units;
     std::atomic<int64_t> clock{1000000};
+    std::atomic<int> clockReads{0}; // each tick of a connected module reads the clock
 };
 
 } // namespace rtsptest

@@ -35,6 +35,8 @@ public:
     // Closes the client's connection.
     void DropClient();
     int Accepted() const { return m_accepted.load(); }
+    // Whether a client connection is open on the server's side.
+    bool HasClient() const { return m_client.load() >= 0; }
 
 private:
     void Run();

@@ -21,7 +21,8 @@ echo "$GOOD" | grep -qx 'org departments=9 devices=11 channels=30' || { echo "wr
 
 BAD=$(TOLVA_PASSWORD=wrong "$PROBE" --server 127.0.0.1 --port "$PORT" --user admin)
 [ $? -eq 1 ] || { echo "wrong password not refused"; exit 1; }
-echo "$BAD" | grep -qx 'error 10004[0-9][0-9] PAVO_RET_SERVER_BASE+4[0-9][0-9]' || { echo "no error line: $BAD"; exit 1; }
+# The server's 424 "Password Invalid", on the server base.
+echo "$BAD" | grep -qx 'error 1000424 PAVO_RET_SERVER_BASE+424' || { echo "not the wrong-password code: $BAD"; exit 1; }
 TOLVA_PASSWORD=x "$PROBE" --server 127.0.0.1 --user admin > /dev/null 2>&1
 [ $? -eq 2 ] || { echo "missing port not refused"; exit 1; }
 exit 0

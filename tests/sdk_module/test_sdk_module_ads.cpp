@@ -836,9 +836,10 @@ TEST_F(AdsTest, TheSessionLivesThroughLossAndReconnection)
     const int logins = peer.Count("Login");
     timers.Advance(60000);
     ASSERT_TRUE(peer.WaitFor("Login", logins + 1, 10000));
+    // The refused query after a while is the marker: what the module had to send before it is out.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(logins + 1, peer.Count("Login"));
     EXPECT_EQ(PAVO_RET_ADSSESSION_NOT_FOUND, Result(doors()));
+    EXPECT_EQ(logins + 1, peer.Count("Login"));
     timers.Advance(60000);
     ASSERT_TRUE(peer.WaitFor("Login", logins + 2, 10000));
 
@@ -871,7 +872,11 @@ TEST_F(AdsTest, ALoginNeverAnsweredIsSentAgainOnlyOnTheReconnectTick)
     ASSERT_GT(mute.Start(), 0);
     AddServer("ads-m", mute.Port());
     ASSERT_TRUE(mute.WaitFor("Login", 1, 10000));
+    // A query through the module after a while is the marker (answered by whichever server is in):
+    // what the module had to send before it is out.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const int marker = Result(Make<QueryDoorInAndOutMsg>(PAVO_CMD_QUERY_DOOR_IN_AND_OUT, [](QueryDoorInAndOutMsg&) {}));
+    EXPECT_TRUE(marker != -998 && marker != -999) << marker;
     EXPECT_EQ(1, mute.Count("Login"));
     EXPECT_FALSE(ads->IsLoggedIn("ads-m"));
     timers.Advance(59999);

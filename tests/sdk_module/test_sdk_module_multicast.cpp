@@ -85,9 +85,11 @@ TEST(MulticastReception, GroupOnLoopbackInOwnNamespace)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     int code = WEXITSTATUS(status);
-    if (code == 2 || code == 3)
-        GTEST_SKIP() << "no network namespace with a multicast route can be made here (needs CAP_NET_ADMIN)";
-    EXPECT_EQ(code, 0) << "4: the group could not be joined, 5: datagrams missing or changed";
+    // Only root may make the namespace (and iproute2 is installed with the build's packages).
+    if ((code == 2 || code == 3) && geteuid() != 0)
+        GTEST_SKIP() << "no network namespace with a multicast route can be made without root";
+    EXPECT_EQ(code, 0) << "2: no network namespace, 3: no multicast route (ip), 4: the group could not be joined, "
+                          "5: datagrams missing or changed";
 }
 
 TEST(MulticastReception, ServerSlots)

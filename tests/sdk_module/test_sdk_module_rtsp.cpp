@@ -220,8 +220,9 @@ TEST_F(RtspDialogue, KeepAliveIsOptionsStarAfterFortySeconds)
     NewRequest(msg, RtstMsg::STEP_SETUP, "rtsp://127.0.0.1/cam", 7)->clientPort = 5000;
     ASSERT_EQ(Ask(m, msg), 0);
     clock += 39;
-    // Several ticks pass (10 ms each); nothing is sent before 40 s.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Several ticks pass (10 ms each) and read the clock; nothing is sent before 40 s.
+    const int reads = clockReads;
+    ASSERT_TRUE(cmstest::WaitUntil([&] { return clockReads >= reads + 3; }));
     EXPECT_EQ(server.Requests().size(), 1u);
     clock += 1;
     ASSERT_TRUE(server.WaitRequests(2));
@@ -231,6 +232,11 @@ TEST_F(RtspDialogue, KeepAliveIsOptionsStarAfterFortySeconds)
     ASSERT_TRUE(server.WaitRequests(3));
     EXPECT_EQ(Masked(server.Requests()[2]), "OPTIONS * RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\n\r\n");
     EXPECT_EQ(m->WaitingCount(), 0u);
+    // Nor 39 s after that one.
+    clock += 39;
+    const int later = clockReads;
+    ASSERT_TRUE(cmstest::WaitUntil([&] { return clockReads >= later + 3; }));
+    EXPECT_EQ(server.Requests().size(), 3u);
 }
 
 TEST_F(RtspDialogue, AnswersOtherThanSuccess)

@@ -198,9 +198,11 @@ TEST_F(ServersSimTest, ALostServerIsLoggedInAgainOnTheReconnectTick)
     // Away: answered at once, not parked.
     ASSERT_TRUE(Move("1000002$1$0$1", a));
     EXPECT_EQ(PAVO_RET_DMSSESSION_NOT_FOUND, a.result);
-    // Still away at the next tick: nothing connects, the timer stays.
+    // Still away at the next tick: nothing connects, the timer stays. The tick is handled on the
+    // module's queue; a move after it, refused there, is the marker.
     timers.Advance(60000);
-    EXPECT_TRUE(FlushCallbacks());
+    ASSERT_TRUE(Move("1000002$1$0$1", a));
+    EXPECT_EQ(PAVO_RET_DMSSESSION_NOT_FOUND, a.result);
     EXPECT_FALSE(LoggedIn("dms-02"));
     EXPECT_EQ(1, Peer("dms-02", "logins"));
 
@@ -221,13 +223,13 @@ TEST_F(ServersSimTest, ALoginThatIsNeverAnsweredIsRetriedOnlyEveryMinute)
     EXPECT_EQ(0u, sim.Command("peer dms-01 start").find("ok"));
     timers.Advance(60000);
     ASSERT_TRUE(WaitUntil([&] { return Peer("dms-01", "login-requests") == 2; }));
-    // No answer, and no second try before the next tick.
+    // No answer, and no second try before the next tick: the refused move after a while is the marker.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(2, Peer("dms-01", "login-requests"));
-    EXPECT_FALSE(LoggedIn("dms-01"));
     Seen a;
     ASSERT_TRUE(Move("1000001$1$0$1", a));
     EXPECT_EQ(PAVO_RET_DMSSESSION_NOT_FOUND, a.result);
+    EXPECT_EQ(2, Peer("dms-01", "login-requests"));
+    EXPECT_FALSE(LoggedIn("dms-01"));
 
     // The next tick sends the login again on the same connection.
     timers.Advance(60000);

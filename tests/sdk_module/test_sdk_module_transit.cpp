@@ -242,16 +242,21 @@ TEST_F(TransitFixture, LiveVideoOverUdpAndInterleavedAgainstGStreamer)
         qbx::DRef<RealSession> s = transit->FindRealSession(id);
         ASSERT_TRUE(s.get());
         EXPECT_EQ(s->m_mediaStep, MEDIA_STEP_PLAYING);
-        // Over UDP the first 200 packets are held back for reordering.
-        ASSERT_TRUE(caller.WaitPackets(id, 250)) << "transport " << transport << ": " << caller.Packets(id);
-        EXPECT_TRUE(caller.WaitNotice(PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA, id));
-        std::vector<uint8_t> bytes;
-        {
-            std::lock_guard<std::mutex> g(caller.mutex);
-            bytes = caller.stream[id];
+        // Two seconds of stream (50 frames at 25 fps), however long a loaded machine takes to carry
+        // them; over UDP the first 200 packets are held back for reordering.
+        std::pair<int, int> frames{0, 0};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (frames.first < 50 && std::chrono::steady_clock::now() < deadline) {
+            caller.WaitPackets(id, caller.Packets(id) + 20, 1000);
+            std::vector<uint8_t> bytes;
+            {
+                std::lock_guard<std::mutex> g(caller.mutex);
+                bytes = caller.stream[id];
+            }
+            frames = H264Frames(bytes);
         }
-        std::pair<int, int> frames = H264Frames(bytes);
-        EXPECT_GT(frames.first, 25) << "transport " << transport;
+        ASSERT_GE(frames.first, 50) << "transport " << transport << ": " << caller.Packets(id) << " packets";
+        EXPECT_TRUE(caller.WaitNotice(PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA, id));
         // Over TCP every frame arrives whole; a loaded machine may drop a few
         // UDP datagrams, and a frame cut by a loss can read as another size.
         if (transport == 1)
@@ -450,6 +455,8 @@ TEST_F(TransitFixture, ManySessionsLeaveNothingBehind)
     int id = 0;
     ASSERT_EQ(Open(1, id), 0);
     ASSERT_EQ(Close(id), 0);
+    // Counted once the server has seen the connection end (its socket is in this process too).
+    ASSERT_TRUE(cmstest::WaitUntil([&] { return !server.HasClient(); }));
     const int fds = CountEntries("/proc/self/fd");
     const int threads = CountEntries("/proc/self/task");
     for (int i = 0; i < 2000; ++i) {
@@ -458,8 +465,11 @@ TEST_F(TransitFixture, ManySessionsLeaveNothingBehind)
     }
     EXPECT_EQ(transit->RealSessionCount(), 0u);
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
-    EXPECT_EQ(CountEntries("/proc/self/fd"), fds);
-    EXPECT_EQ(CountEntries("/proc/self/task"), threads);
+    ASSERT_TRUE(cmstest::WaitUntil([&] { return !server.HasClient(); }));
+    EXPECT_TRUE(cmstest::WaitUntil([&] { return CountEntries("/proc/self/fd") == fds; }))
+        << CountEntries("/proc/self/fd") << " descriptors, " << fds << " before";
+    EXPECT_TRUE(cmstest::WaitUntil([&] { return CountEntries("/proc/self/task") == threads; }))
+        << CountEntries("/proc/self/task") << " threads, " << threads << " before";
     // Every stream has its own RTSP module: it is closed by dropping the connection, no TEARDOWN.
     for (const std::string& req : server.Requests())
         ASSERT_NE(req.compare(0, 8, "TEARDOWN"), 0);

@@ -528,9 +528,10 @@ TEST_F(PlaybackFixture, MediaServerFailureEndsItsPlaybacks)
         ASSERT_TRUE(caller.cv.wait_for(g, std::chrono::seconds(10), [&] { return !caller.serverFailures.empty(); }));
         EXPECT_EQ(std::vector<int>{ids[0]}, caller.serverFailures);
     }
-    EXPECT_FALSE(transit->FindPlaybackSession(ids[0]).get());
+    // The caller hears of it before the failed server's module is gone.
+    EXPECT_TRUE(cmstest::WaitUntil([&] { return !transit->FindPlaybackSession(ids[0]).get(); }));
+    EXPECT_TRUE(cmstest::WaitUntil([&] { return transit->RtspModuleCount() == 1u; })) << transit->RtspModuleCount();
     EXPECT_TRUE(transit->FindPlaybackSession(ids[1]).get());
-    EXPECT_EQ(1u, transit->RtspModuleCount());
 }
 
 // The server list is asked of the central server, then of the picture server client.

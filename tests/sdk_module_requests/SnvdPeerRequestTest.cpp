@@ -79,6 +79,10 @@ protected:
                "&session=%S&sequence=" + std::to_string(sequence) + "&unit=VMS&id=2001\r\n";
     }
 
+    // A marker round trip: a server request that the peer answers. Whatever the
+    // peer sent before its answer has reached the server once the answer has.
+    void MarkerRoundTrip(unsigned sequence);
+
     CMSClientMdlForSnvd* peer = nullptr;
 };
 
@@ -89,6 +93,13 @@ std::string ServerRequest(const char* op, unsigned sequence, const std::string& 
            " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\nContent-Type: application/octet-stream\r\nCFL_Asynch:operation=" + op +
            "&session=77&sequence=" + std::to_string(sequence) + "&unit=CMS&id=0\r\n\r\n" + body;
+}
+
+void SnvdPeer::MarkerRoundTrip(unsigned sequence)
+{
+    const int before = server.Count("controlMatrix");
+    server.SendRaw(ServerRequest("controlMatrix", sequence, "clientid=1&type=3"));
+    ASSERT_TRUE(server.WaitFor("controlMatrix", before + 1, 5000));
 }
 
 std::string WithSession(std::string head, unsigned session)
@@ -200,8 +211,9 @@ TEST_F(SnvdPeer, LossWhileRegisteredThenRegistersAgain)
     EXPECT_EQ(port, r->serverPort);
     EXPECT_EQ(2001, r->peerId);
     EXPECT_TRUE(peer->IsLogined());
-    // Paused once registered: no further registration follows.
+    // Paused once registered: no further registration follows in two periods.
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ASSERT_NO_FATAL_FAILURE(MarkerRoundTrip(901));
     EXPECT_EQ(2, server.Count("register"));
 }
 
@@ -302,5 +314,6 @@ TEST_F(SnvdPeer, ExpiresZeroKeepsNoHeartbeat)
     EXPECT_TRUE(peer->IsLogined());
     EXPECT_EQ(0, peer->HeartbeatPeriodMs());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_NO_FATAL_FAILURE(MarkerRoundTrip(902));
     EXPECT_EQ(0, server.Count("heartbeat"));
 }

@@ -259,14 +259,22 @@ static int ListedPort(const std::string& body, const std::string& id)
 
 TEST_F(SimOrgTest, ServerListPerTypeOnOtherLoopbackPorts)
 {
+    // Every port as "ports" reports it; the served ones also as their own status names it.
+    const std::string report = sim.command("ports");
+    auto reported = [&](const std::string& id) {
+        const size_t at = report.find(" " + id + "=");
+        return at == std::string::npos ? -1 : atoi(report.c_str() + at + id.size() + 2);
+    };
+    enum Side { Served, Held, Refused }; // held: listens before any media is asked for; refused: listed only
     struct Case {
         unsigned type;
         const char* element;
         const char* ids; // space-separated
-        int offset;      // 0: served, on the port its status names; -1: reserved, read from the list
+        Side side;
     } cases[] = {
-        {4, "DMS", "dms-01 dms-02", 0}, {16, "ADS", "ads-01", 0},   {12, "PCS", "pcs-01", 0},  {11, "PES", "pes-01", 0},
-        {28, "SCS", "scs-01", 5},       {103, "MGW", "mgw-01", -1}, {105, "DGW", "dgw-01", 7},
+        {4, "DMS", "dms-01 dms-02", Served}, {16, "ADS", "ads-01", Served}, {12, "PCS", "pcs-01", Served},
+        {11, "PES", "pes-01", Served},       {28, "SCS", "scs-01", Served}, {103, "MGW", "mgw-01", Held},
+        {105, "DGW", "dgw-01", Refused},
     };
     unsigned seq = 30;
     for (const Case& c : cases) {
@@ -279,12 +287,14 @@ TEST_F(SimOrgTest, ServerListPerTypeOnOtherLoopbackPorts)
         std::string expect = std::string("<") + c.element + "List>";
         std::vector<int> ports;
         for (const std::string& id : ids) {
-            int port = c.offset > 0 ? (sim.port() + c.offset <= 65535 ? sim.port() + c.offset : sim.port() - c.offset)
-                       : c.offset == 0 ? PeerPort(sim, id)
-                                       : ListedPort(f.body, id);
-            ASSERT_GT(port, 0) << id;
-            if (c.offset < 0) // held from the start, before any media is asked for
-                EXPECT_TRUE(Listens(port)) << id << " " << port;
+            const int port = reported(id);
+            ASSERT_GT(port, 0) << id << " in " << report;
+            EXPECT_NE(port, sim.port()) << id;
+            EXPECT_EQ(port, ListedPort(f.body, id)) << id;
+            if (c.side == Served)
+                EXPECT_EQ(port, PeerPort(sim, id)) << id;
+            else
+                EXPECT_EQ(Listens(port), c.side == Held) << id << " " << port;
             ports.push_back(port);
             expect += std::string("<") + c.element + " Id=\"" + id +
                       "\" TcpListenInfo=\"127.0.0.1:" + std::to_string(port) + "\" OrgCode=\"001\"/>";

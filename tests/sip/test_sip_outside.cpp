@@ -65,6 +65,10 @@ struct Outside : ::testing::Test {
     std::unique_ptr<ISip> sip;
     void SetUp() override
     {
+        for (const char* tool : {"TOLVA_SIPSAK", "TOLVA_BARESIP"})
+            ASSERT_EQ(0, access(Tool(tool).c_str(), X_OK))
+                << tool << " \"" << Tool(tool)
+                << "\": the outside peer is missing (scripts/install-deps.sh installs it)";
         sip.reset(new ISip(&listener, nullptr));
         ASSERT_EQ(sip->Listen(0), 0);
         sip->Start();

@@ -193,12 +193,18 @@ TEST(RtspClient, BytesOutsideAMessageStopTheDecoderWithoutHarm)
 {
     Recorder r;
     CRTSPClient c(&r);
-    feed(c, "garbage that is no start line\r\n\r\n");
+    EXPECT_EQ(0, feed(c, "garbage that is no start line\r\n\r\n"));
     EXPECT_TRUE(r.calls.empty());
-    // A server header longer than the codec takes is bounded, not overrun.
+    // It stays stopped: an answer behind the garbage is not taken either.
+    EXPECT_EQ(0, feed(c, kOk1));
+    EXPECT_TRUE(r.calls.empty());
+    // A server header longer than the codec takes is bounded, not overrun: the answer is refused
+    // whole, never handed on cut short.
+    Recorder fresh;
+    CRTSPClient other(&fresh);
     std::string longSession(5000, 'S');
-    feed(c, "RTSP/1.0 200 OK\r\nCSeq: 1\r\nSession: " + longSession + "\r\n\r\n");
-    SUCCEED();
+    EXPECT_EQ(0, feed(other, "RTSP/1.0 200 OK\r\nCSeq: 1\r\nSession: " + longSession + "\r\n\r\n"));
+    EXPECT_TRUE(fresh.calls.empty());
 }
 
 } // namespace

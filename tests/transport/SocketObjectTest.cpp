@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -219,14 +222,21 @@ TEST(FdSets, OneWaitServesSeveralObjects)
     EXPECT_GE(changes, 2); // a TCP peer and a UDP sender arrived
 }
 
-TEST(FdSets, SetsHoldAnySocketNumberUpToTheirCapacity)
+TEST(FdSets, SetsHoldAnySocketNumberAboveTheSystemLimit)
 {
-    // Sockets above the system fd_set's limit are kept and waited for.
+    // Sockets above the system fd_set's limit are kept and waited for. The
+    // soft limit of open files is raised first, as far as the hard one allows.
+    struct rlimit lim;
+    ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &lim));
+    const rlim_t wanted = 1501;
+    if (lim.rlim_cur < wanted && (lim.rlim_max == RLIM_INFINITY || lim.rlim_max >= wanted)) {
+        lim.rlim_cur = wanted;
+        ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &lim));
+    }
     int pair[2];
     ASSERT_EQ(0, socketpair(AF_UNIX, SOCK_STREAM, 0, pair));
     const int high = fcntl(pair[0], F_DUPFD, 1500);
-    if (high < 0)
-        GTEST_SKIP() << "cannot open descriptor 1500 here (limit of open files)";
+    ASSERT_GE(high, 1500) << "descriptor 1500: " << strerror(errno) << " (hard limit " << lim.rlim_max << ")";
     TPFdSet read;
     EXPECT_TRUE(read.Add(high));
     EXPECT_FALSE(read.Add(high));
@@ -237,7 +247,10 @@ TEST(FdSets, SetsHoldAnySocketNumberUpToTheirCapacity)
     close(high);
     close(pair[0]);
     close(pair[1]);
+}
 
+TEST(FdSets, ASetHoldsUpToItsCapacity)
+{
     TPFdSet full;
     for (int i = 0; i < TPFdSet::kCapacity; ++i)
         ASSERT_TRUE(full.Add(100000 + i));

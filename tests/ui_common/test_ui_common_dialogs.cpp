@@ -99,6 +99,17 @@ QImage Screen(QWidget* w, const QString& name)
         << name.toStdString();
     return img;
 }
+
+// The share of the region's pixels that have the colour.
+double ShareOf(const QImage& img, const QRect& region, const QColor& colour)
+{
+    const QRect r = region & img.rect();
+    int hits = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            hits += img.pixelColor(x, y) == colour ? 1 : 0;
+    return r.isEmpty() ? 0.0 : double(hits) / (r.width() * r.height());
+}
 } // namespace
 
 TEST(Screens, TitleBarsCarryTheirStyleSheetColours)
@@ -111,19 +122,24 @@ TEST(Screens, TitleBarsCarryTheirStyleSheetColours)
     dialog.resize(320, 200);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    EXPECT_EQ(Screen(&dialog, QStringLiteral("dialog")).pixelColor(160, 6), QColor(0x31, 0x50, 0x7a));
+    // The title bars, beside their titles.
+    EXPECT_GT(ShareOf(Screen(&dialog, QStringLiteral("dialog")), QRect(8, 2, 304, 18), QColor(0x31, 0x50, 0x7a)), 0.95);
 
     QMessageBoxEx box;
     box.m_txtMsg->setText(QStringLiteral("The recording is locked."));
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    EXPECT_EQ(Screen(&box, QStringLiteral("messagebox")).pixelColor(200, 4), QColor(0x1e, 0x60, 0x91));
+    EXPECT_GT(ShareOf(Screen(&box, QStringLiteral("messagebox")), QRect(120, 1, box.width() - 130, 6),
+                      QColor(0x1e, 0x60, 0x91)),
+              0.95);
 
     Wyn::QNotifyDlg notice;
     notice.TextBox()->setText(QStringLiteral("Camera 3 went offline."));
     notice.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
-    EXPECT_EQ(Screen(&notice, QStringLiteral("notice")).pixelColor(200, 4), QColor(0x8a, 0x3b, 0x12));
+    EXPECT_GT(ShareOf(Screen(&notice, QStringLiteral("notice")), QRect(120, 1, notice.width() - 130, 6),
+                      QColor(0x8a, 0x3b, 0x12)),
+              0.95);
 
     Wyn::QPlaybackProgressBar bar;
     bar.DrawTimeBar(600, 13, 130, true, 1, 0);
@@ -137,15 +153,18 @@ TEST(Screens, TitleBarsCarryTheirStyleSheetColours)
     bar.Redraw();
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
-    EXPECT_EQ(Screen(&bar, QStringLiteral("timebar")).pixelColor(110, 22), QColor(0x3a, 0x44, 0x66));
+    // The channel's name field, right of its text.
+    EXPECT_GT(ShareOf(Screen(&bar, QStringLiteral("timebar")), QRect(70, 20, 55, 10), QColor(0x3a, 0x44, 0x66)), 0.95);
 
     Wyn::QCalendarCtrl calendar;
     calendar.SetDate(2024, 2, 29);
     calendar.SetDayMark(2024, 2, 12, true);
     calendar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
-    EXPECT_EQ(Screen(&calendar, QStringLiteral("calendar")).pixelColor(calendar.m_PreviewBtn->geometry().center()),
-              QColor(0x3f, 0x4a, 0x5e));
+    // The month button, round its arrow.
+    EXPECT_GT(ShareOf(Screen(&calendar, QStringLiteral("calendar")),
+                      calendar.m_PreviewBtn->geometry().adjusted(1, 1, -1, -1), QColor(0x3f, 0x4a, 0x5e)),
+              0.5);
 
     Wyn::QThumbContainer thumbs(nullptr, 1);
     thumbs.resize(420, 140);
@@ -158,8 +177,10 @@ TEST(Screens, TitleBarsCarryTheirStyleSheetColours)
         t->resize(120, 90);
         thumbs.AddThumb(t);
     }
-    EXPECT_EQ(Screen(&thumbs, QStringLiteral("thumbnails")).pixelColor(thumbs.width() - 5, 60),
-              QColor(0x39, 0x43, 0x55));
+    // The container's own margin right of the strip.
+    EXPECT_GT(ShareOf(Screen(&thumbs, QStringLiteral("thumbnails")), QRect(thumbs.width() - 6, 20, 5, 80),
+                      QColor(0x39, 0x43, 0x55)),
+              0.95);
 }
 
 namespace {

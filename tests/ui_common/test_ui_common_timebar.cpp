@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -272,7 +273,11 @@ TEST(TimeBarMouse, WheelReportsNotchesOnlyInInteractiveMode)
     MoveTo(plain.get(), 400, 15);
     QTest::mouseDClick(plain.get(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 15));
     EXPECT_EQ(dbl.count(), 1) << "clicks still work in plain mode";
-    QTest::qWait(1700); // nothing may come: no label, no preview
+    // Nothing may come: no label, no preview. Nothing is on its way either: the posted events are
+    // handled and none of the bar's timers runs.
+    QCoreApplication::sendPostedEvents();
+    for (const QTimer* t : plain->findChildren<QTimer*>())
+        EXPECT_FALSE(t->isActive()) << "a timer of " << t->interval() << " ms runs";
     EXPECT_EQ(none.count(), 0);
     EXPECT_EQ(stay.count(), 0);
     EXPECT_FALSE(plain->TimeLabel()->isVisible());

@@ -2,6 +2,7 @@
 // keyboard commands, binding, rights, locks and 3D positioning.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -70,6 +71,18 @@ protected:
         IPtzListener* l = ptz.listeners.front();
         std::thread t([&] { call(l); });
         t.join();
+    }
+    // A marker round trip from the component's thread through the panel's
+    // queue: what the component said before has been handled once it is back.
+    void MarkerRoundTrip()
+    {
+        std::atomic<bool> back{false};
+        std::thread t([&] {
+            QMetaObject::invokeMethod(
+                panel, [&] { back = true; }, Qt::QueuedConnection);
+        });
+        t.join();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return back.load(); }, 3000));
     }
     void PressRelease(QWidget* w)
     {
@@ -447,8 +460,7 @@ TEST_F(PanelTest, LockAndTakeOverNotices)
     const int before = Notices().size();
     FromComponentThread([](IPtzListener* l) { l->OnPtzLockResult(1, "other$1$0$1", "u9", 1001533); });
     FromComponentThread([](IPtzListener* l) { l->OnRightGrabed("other$1$0$1", "X", "u9", "1"); });
-    QApplication::processEvents();
-    QTest::qWait(50);
+    ASSERT_NO_FATAL_FAILURE(MarkerRoundTrip());
     EXPECT_EQ(Notices().size(), before);
 }
 
@@ -481,11 +493,14 @@ TEST_F(PanelTest, ThreeDPositioningWorkedValues)
     // A window 200 x 100 at the top left of the grid.
     play.SetSplitNum(1);
     play.resize(200, 100);
-    QApplication::processEvents();
     QRect r;
-    ASSERT_EQ(play.GetWndRect(0, &r, nullptr), 0);
-    if (r != QRect(0, 0, 200, 100))
-        GTEST_SKIP() << "cell rectangle " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return play.GetWndRect(0, &r, nullptr) == 0 && r == QRect(0, 0, 200, 100);
+        },
+        3000))
+        << "cell rectangle " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     Bind();
     ModeReports spy(panel);
     QTest::mouseClick(ui->m_btnCenter, Qt::LeftButton);
@@ -776,7 +791,7 @@ TEST_F(PanelTest, DeviceOperationAnswersAreReemittedOnce)
     ASSERT_TRUE(spy.wait(3000));
     EXPECT_EQ(spy[0][0].value<DeviceSignal_s>(), DEVICE_SIGNAL_6);
     FromComponentThread([](IPtzListener* l) { l->OnDeviceRebootResult(0); });
-    QTest::qWait(50);
+    ASSERT_NO_FATAL_FAILURE(MarkerRoundTrip());
     EXPECT_EQ(spy.size(), 1) << "disconnected after the answer";
 }
 

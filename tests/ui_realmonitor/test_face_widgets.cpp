@@ -142,7 +142,7 @@ TEST_F(FaceWidgets, StripQueueKeepsTheHundredNewestAndItsTimerMovesFaces)
     ASSERT_EQ(strip.Waiting().size(), 100);
     EXPECT_EQ(strip.Waiting().first().strImgPath, QStringLiteral("face1"));
     EXPECT_EQ(strip.Waiting().last().strImgPath, QStringLiteral("face100"));
-    QTRY_COMPARE_WITH_TIMEOUT(strip.Waiting().size(), 99, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.Waiting().size() == 99; }, 3000)) << strip.Waiting().size();
     EXPECT_EQ(strip.Ring()[7]->PicturePath(), QStringLiteral("face1"));
 }
 
@@ -293,8 +293,8 @@ TEST_F(FacePopup, AlarmPicturesReachTheStripAndTheMatchList)
     EXPECT_EQ(dlg->objectName(), QStringLiteral("QIvsFDialog"));
     const QColor face(230, 40, 40), candidate(40, 40, 230);
     ASSERT_EQ(Send(*dlg, Alarm(face, candidate), 300000), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->FaceList()->Waiting().size() == 1 && dlg->MatchList()->View()->WaitingCount() == 1,
-                             5000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dlg->FaceList()->Waiting().size() == 1 && dlg->MatchList()->View()->WaitingCount() == 1; }, 5000));
     dlg->FaceList()->OnUpdateTimerOut();
     dlg->MatchList()->View()->OnUpdateTimerOut();
     dlg->show();
@@ -353,7 +353,7 @@ TEST_F(FacePopup, DestroyingWhileAlarmsAreInFlightDoesNotWait)
         for (int i = 0; i < 20; ++i)
             ASSERT_EQ(Send(*dlg, Alarm(Colour(i), Colour(i + 1))), 0);
         if (round > 0) // let the writer reach a notice that waits for this thread
-            QTRY_VERIFY_WITH_TIMEOUT(!dlg->FaceList()->Waiting().isEmpty(), 5000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->FaceList()->Waiting().isEmpty(); }, 5000));
         delete dlg;
     }
 }

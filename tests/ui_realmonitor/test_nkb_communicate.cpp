@@ -192,7 +192,7 @@ protected:
     {
         keyboard.StartNKB(true);
         keyboard.SetCOMPort(3);
-        QTRY_VERIFY_WITH_TIMEOUT(Configured(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Configured(); }, 10000));
     }
 
     int m_master = -1;
@@ -227,7 +227,7 @@ TEST_F(NkbPty, FramesBetweenGarbageGiveTheirActions)
 
     const QStringList expected = {"wnd(5,true)", "wnd(4,false)", "ptz(0,10,10)", "ptz(0,-1,-1)",
                                   "ptz(3,5,5)",  "ptz(2,5,5)",   "ptz(3,5,5)",   "ptz(17,1,7)"};
-    QTRY_VERIFY_WITH_TIMEOUT(rec.events.size() >= expected.size(), 15000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.events.size() >= expected.size(); }, 15000));
     EXPECT_EQ(rec.events, expected);
 }
 
@@ -238,9 +238,9 @@ TEST_F(NkbPty, FrameSplitOverTwoReadsIsAssembled)
     StartAndWaitConfigured(keyboard);
     const QByteArray frame = Frame(0xA2, 1, 7);
     Write(frame.left(3));
-    QTRY_VERIFY_WITH_TIMEOUT(Waiting() == 0, 5000); // the reader took the first part
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Waiting() == 0; }, 5000)); // the reader took the first part
     Write(frame.mid(3));
-    QTRY_VERIFY_WITH_TIMEOUT(rec.events.size() >= 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.events.size() >= 1; }, 5000));
     EXPECT_EQ(rec.events, QStringList{"wnd(7,false)"});
 }
 
@@ -251,7 +251,7 @@ TEST_F(NkbPty, PortZeroClosesThePortAndAnotherNumberOpensAgain)
     StartAndWaitConfigured(keyboard);
     ASSERT_EQ(OpenOnSlave(), 2);
     keyboard.SetCOMPort(0);
-    QTRY_COMPARE_WITH_TIMEOUT(OpenOnSlave(), 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenOnSlave() == 1; }, 5000)) << OpenOnSlave();
 
     // Idle: nothing read while no port is set.
     Write(Frame(0x1B, 1, 0));
@@ -260,11 +260,11 @@ TEST_F(NkbPty, PortZeroClosesThePortAndAnotherNumberOpensAgain)
     EXPECT_EQ(Waiting(), 8);
 
     keyboard.SetCOMPort(3);
-    QTRY_COMPARE_WITH_TIMEOUT(OpenOnSlave(), 2, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenOnSlave() == 2; }, 5000)) << OpenOnSlave();
     // Configuring purges what waited; a new frame goes through.
-    QTRY_VERIFY_WITH_TIMEOUT(Waiting() == 0, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Waiting() == 0; }, 5000));
     Write(Frame(0x1D, 1, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(!rec.events.isEmpty(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rec.events.isEmpty(); }, 5000));
     EXPECT_EQ(rec.events.last(), QStringLiteral("wnd(9,false)"));
 }
 
@@ -279,9 +279,9 @@ TEST_F(NkbPty, DisabledAtStartThenEnabledWithThePortOpensIt)
 
     keyboard.StartNKB(true);
     keyboard.SetCOMPort(3);
-    QTRY_VERIFY_WITH_TIMEOUT(Configured(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Configured(); }, 10000));
     Write(Frame(0x0D, 1, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(!rec.events.isEmpty(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rec.events.isEmpty(); }, 5000));
     EXPECT_EQ(rec.events, QStringList{"wnd(0,true)"});
 }
 
@@ -292,11 +292,19 @@ TEST_F(NkbPty, StopClosesThePortAndAnImmediateRestartReadsAgain)
     StartAndWaitConfigured(keyboard);
     keyboard.StartNKB(false);
     EXPECT_EQ(OpenOnSlave(), 1);
+    // The line's settings are spoilt while the port is closed: once they are back, the reopened
+    // port is configured, and its purge of waiting input is over.
+    termios tio{};
+    ASSERT_EQ(0, tcgetattr(m_slave, &tio));
+    cfsetispeed(&tio, B1200);
+    cfsetospeed(&tio, B1200);
+    ASSERT_EQ(0, tcsetattr(m_slave, TCSANOW, &tio));
+    ASSERT_FALSE(Configured());
     keyboard.StartNKB(true);
-    QTRY_COMPARE_WITH_TIMEOUT(OpenOnSlave(), 2, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(Configured() && Waiting() == 0, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenOnSlave() == 2; }, 5000)) << OpenOnSlave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Configured() && Waiting() == 0; }, 5000));
     Write(Frame(0x0C, 1, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(!rec.events.isEmpty(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rec.events.isEmpty(); }, 5000));
     EXPECT_EQ(rec.events, QStringList{"wnd(-1,true)"});
 }
 

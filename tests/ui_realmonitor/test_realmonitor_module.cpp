@@ -552,7 +552,11 @@ TEST_F(LiveModule, CameraFunctionAreaSitsUnderTheTreesAtThePagesHeight)
     } cases[] = {{0, "pgPtz", 235}, {1, "pgFishEye", 230}, {2, "pgFocusControl", 135}, {3, nullptr, 0}};
     for (const Case& c : cases) {
         module.SwitchCameraFunPage(c.kind);
-        QTest::qWait(20);
+        // The page is laid out: the area shows, or not, at its height.
+        QTest::qWaitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return c.page ? area->isVisible() && area->height() == c.height : !area->isVisible();
+        });
         if (!c.page) {
             EXPECT_FALSE(area->isVisible());
             EXPECT_GT(tree->height(), 600) << "the tree takes the column when the area is hidden";

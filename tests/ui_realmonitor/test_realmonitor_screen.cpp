@@ -188,8 +188,18 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     } cameras[] = {{"Roof North", {0, 0, 0}, &Dark, 0.7},
                    {"Roof East", {0, 0, 0}, &Saturated, 0.6},
                    {"Reception Dome", {0, 0, 0}, &Saturated, 0.6}};
-    QTest::qWait(200); // the layout settles
+    // The layout is done (the trees hold the cameras, the grid stands left of them) and drawn before the
+    // grid's own colour is read.
+    ASSERT_TRUE(itemOf(cameras[0].name).isValid());
     QWidget* top = grid->window();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return grid->isVisible() && tree->isVisible() &&
+                   grid->mapTo(top, QPoint(grid->width() - 1, 0)).x() < tree->mapTo(top, QPoint(0, 0)).x();
+        },
+        10000));
+    top->repaint();
     const QRect g0(grid->mapTo(top, QPoint(0, 0)), grid->size());
     const QColor idle = top->screen()
                             ->grabWindow(top->winId())
@@ -212,13 +222,24 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         QSignalSpy dbl(tree, SIGNAL(doubleClicked(QModelIndex)));
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        if (dbl.isEmpty()) // synthetic double clicks do not always reach the view under Xvfb
-            QMetaObject::invokeMethod(tree, "doubleClicked", Q_ARG(QModelIndex, index));
+        ASSERT_EQ(1, dbl.count()) << "the double click on " << cameras[i].name << " did not reach the view";
+        EXPECT_EQ(index, dbl.first().first().toModelIndex());
         EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[i], cameras[i].colour) < 0.3; }, 30000))
             << cameras[i].name << " does not play in window " << i;
     }
-    QTest::qWait(300);
-    const QImage shot = Shot();
+    // All three windows play at once, each its own camera's picture.
+    QImage shot;
+    WaitFor(
+        [&] {
+            shot = Shot();
+            for (int i = 0; i < 3; ++i) {
+                if (ColourShare(shot, cells[i], cameras[i].colour) >= 0.3 ||
+                    Share(shot, cells[i], cameras[i].content) <= cameras[i].share)
+                    return false;
+            }
+            return true;
+        },
+        30000);
     const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
     ASSERT_TRUE(QDir().mkpath(dir));
     ASSERT_TRUE(shot.save(dir + QStringLiteral("/liveview.png")));

@@ -336,12 +336,15 @@ TEST_F(LiveStreams, InstantPlaybackPlaysTheLastSecondsAndDownloadsThem)
     EXPECT_EQ(QStringLiteral("7002$1$0$3"), dlg->ChannelId());
     EXPECT_EQ(20, dlg->End() - dlg->Begin());
     EXPECT_LE(before, dlg->End());
-    EXPECT_TRUE(WaitFor([&] {
-        BaseWndInfo info;
-        return dlg->Grid()->GetWndInfo(0, &info) == 0 && info.nPlayState == 1 && info.nPort > 0 &&
-               info.strChannelId == QLatin1String("7002$1$0$3");
-    }));
-    EXPECT_TRUE(WaitFor([&] { return playertest::Near(playertest::Sample(dlg->Grid(), 0.5, 0.75), Qt::red); }))
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            BaseWndInfo info;
+            return dlg->Grid()->GetWndInfo(0, &info) == 0 && info.nPlayState == 1 && info.nPort > 0 &&
+                   info.strChannelId == QLatin1String("7002$1$0$3");
+        },
+        30000));
+    // The recording's first picture takes the media side a while on a loaded machine.
+    EXPECT_TRUE(WaitFor([&] { return playertest::Near(playertest::Sample(dlg->Grid(), 0.5, 0.75), Qt::red); }, 30000))
         << "the recording plays in the pop-up";
 
     QSignalSpy notices(dlg, &QInstantPlaybackDlg::sgnNotice);

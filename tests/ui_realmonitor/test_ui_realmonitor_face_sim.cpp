@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
 #include "RealMonitorTestEnv.h"
 #include "ui/RealMonitor/QRealMonitorIVSF.h"
@@ -73,6 +74,10 @@ TEST_F(FaceAlarmSim, SimulatedFaceAlarmReachesThePopupAndTheMatchList)
     ASSERT_EQ(0, live.SetAlarmAnalyseComponent(&alarm));
     Wyn::CIvsFDlg* popup = live.FacePopup();
     ASSERT_NE(nullptr, popup);
+    // The strip's one-a-second timer stops: waiting faces stay waiting, so they can be counted.
+    QTimer* strip = popup->FaceList()->findChild<QTimer*>();
+    ASSERT_NE(nullptr, strip);
+    strip->stop();
 
     // Before login completes the component passes nothing on.
     EXPECT_EQ("ok ivs-face-alarm sent=1", sim.Command("peer ads-01 ivs-face-alarm 1000002 1 2"));
@@ -81,16 +86,22 @@ TEST_F(FaceAlarmSim, SimulatedFaceAlarmReachesThePopupAndTheMatchList)
 
     alarm.SetAnalyseEnable(true);
     EXPECT_EQ("ok ivs-face-alarm sent=1", sim.Command("peer ads-01 ivs-face-alarm 1000002 1 2"));
-    QTRY_COMPARE_WITH_TIMEOUT(popup->FaceList()->Waiting().size(), 1, 15000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->FaceList()->Waiting().size() == 1; }, 15000))
+        << popup->FaceList()->Waiting().size();
     // The detected face as the simulator drew it (its first colour).
     EXPECT_TRUE(rmtest::Near(Middle(popup->FaceList()->Waiting().first().strImgPath), QColor(230, 40, 40), 12));
     Wyn::QMatchView* view = popup->MatchList()->View();
-    QTRY_VERIFY_WITH_TIMEOUT(view->Items().size() + view->WaitingCount() >= 1, 15000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->Items().size() + view->WaitingCount() >= 1; }, 15000));
 
-    // Another type of alarm from the same server does not reach the pop-up.
+    // Another type of alarm from the same server does not reach the pop-up: a face alarm after it
+    // is the marker, and every face that came is one the simulator drew.
     EXPECT_EQ("ok alarm sent=1", sim.Command("peer ads-01 alarm 1000002 1 305 X1"));
-    QTest::qWait(300);
-    EXPECT_EQ(1, popup->FaceList()->Waiting().size());
+    EXPECT_EQ("ok ivs-face-alarm sent=1", sim.Command("peer ads-01 ivs-face-alarm 1000002 1 2"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->FaceList()->Waiting().size() >= 2; }, 15000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(2, popup->FaceList()->Waiting().size());
+    for (const Wyn::FaceListItem& face : popup->FaceList()->Waiting())
+        EXPECT_TRUE(Middle(face.strImgPath).isValid()) << face.strImgPath.toStdString();
     live.UnInitModule();
 }
 

@@ -52,7 +52,7 @@ TEST(FaceDetectionLive, FaceAlarmsReachThePopupOthersTheModule)
     EXPECT_EQ(0, live.OnAlarmIvsNotify(QStringLiteral("17$1$0$2"), 579, 279, QStringLiteral("Gate"),
                                        QStringLiteral("Gate device"), 1399366987, QStringLiteral("face"), copyOf(data),
                                        data.size(), copyOf(pic), pic.size()));
-    QTRY_VERIFY_WITH_TIMEOUT(live.FacePopup()->FaceList()->Waiting().size() == 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live.FacePopup()->FaceList()->Waiting().size() == 1; }, 5000));
     // Empty picture data still reaches the pop-up, and is released.
     EXPECT_EQ(0, live.OnAlarmIvsNotify(QStringLiteral("17$1$0$2"), 579, 279, {}, {}, 0, {}, copyOf(data), data.size(),
                                        nullptr, 0));

@@ -145,6 +145,16 @@ TEST(ShareThroughSimulator, OneOperatorSharesAndTheOtherIsReminded)
     admin.StartSharing();
     ASSERT_TRUE(QTest::qWaitFor([&] { return admin.ctrl->UserOrgText().contains("operator2"); }, 20000));
 
+    // operator2's reminder is closed as soon as it opens, which may be before the server's report
+    // is read below (a modal dialog left open would hold the test).
+    QStringList row;
+    WhenModal<CFLSendAlarmListDlg> remind([&](CFLSendAlarmListDlg* d) {
+        Shot(d, "share_remind.png");
+        for (int c = 0; c < d->Model()->columnCount(); ++c)
+            if (c != CFLSendAlarmListDlg::ColSerial && c != CFLSendAlarmListDlg::ColTime)
+                row << d->Model()->item(0, c)->text();
+    });
+
     // The admin picks operator2 and sends the channel with a remark.
     bool online = false;
     QString device;
@@ -182,13 +192,6 @@ TEST(ShareThroughSimulator, OneOperatorSharesAndTheOtherIsReminded)
     EXPECT_EQ("ok shares count=1 last=" + body, report);
 
     // operator2 is reminded with the list.
-    QStringList row;
-    WhenModal<CFLSendAlarmListDlg> remind([&](CFLSendAlarmListDlg* d) {
-        Shot(d, "share_remind.png");
-        for (int c = 0; c < d->Model()->columnCount(); ++c)
-            if (c != CFLSendAlarmListDlg::ColSerial && c != CFLSendAlarmListDlg::ColTime)
-                row << d->Model()->item(0, c)->text();
-    });
     ASSERT_TRUE(QTest::qWaitFor([&] { return remind.seen == 1; }, 20000));
     EXPECT_EQ(QStringList({"1000001$1$0$1", "RealVedio", "Gate 1", "admin", "north gate"}), row);
     EXPECT_EQ(0, admin.ctrl->SendAlarmListDlg()->Model()->rowCount());

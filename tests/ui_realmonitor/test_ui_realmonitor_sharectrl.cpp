@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "ShareFakes.h"
+#include "tests/fakes/TestLog.h"
 #include "qbx/DStr.h"
 #include "ui/RealMonitor/CFLSendAlarmListDlg.h"
 #include "ui/RealMonitor/QAlarmSendCtrl.h"
@@ -297,11 +298,21 @@ TEST_F(ShareCtrl, PlayingFromTheListOpensInTheShareSource)
 
 TEST_F(ShareCtrl, SendingWithoutGeneralModuleDoesNothing)
 {
+    // Not sent, and the log says why.
+    const testkit::OwnLogFolder logFolder("test_sharectrl");
+    const testkit::LogMark mark;
     Pavo::ShareVideoInfo info;
     int user = 1002;
     ctrl->OnVideoShare(&info, 1, &user, 1, "x");
+    EXPECT_TRUE(mark.Since().contains("share of 1 channels not sent: no general module")) << mark.Since().data();
+    // Without the device information after UnInit a share notice lists nothing.
     ctrl->UnInit();
+    Pavo::ShareVideoNotifyMsg* notice = sharetest::NewShareNotice({{"1000001$1$0$1", 1, 0}}, "anna", "late");
+    ctrl->OnSetVideoShareInfo(notice);
+    notice->release();
     ctrl->OnSetVideoShareInfo(nullptr);
+    EXPECT_EQ(0, ctrl->SendAlarmListDlg()->Model()->rowCount());
+    EXPECT_FALSE(ctrl->SendAlarmListDlg()->isVisible());
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -21,7 +23,6 @@
 #include "tests/ui_tree/SecondTreeSimFixture.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
-#include "ui/DeviceTree/TreeIconTable.h"
 
 namespace treetest {
 namespace {
@@ -73,48 +74,60 @@ TEST_F(TreeScreenTest, OrganisationTreeOfTheDemoAfterLogin)
             << labels.join('\n').toStdString();
     }
 
-    QTest::qWait(300); // the expansion animation
-    const QImage shot = module.screen()->grabWindow(module.winId()).toImage();
+    // Each demo device with the state the organisation gives it and the colour of its icon.
+    const QColor green(0, 170, 0), grey(128, 128, 128), folder(190, 140, 40);
+    const struct Row {
+        const char* id; // empty: the top department
+        const char* name;
+        bool online;
+        QColor colour;
+    } rows[] = {
+        {"", "", true, folder},
+        {"1000001", "HQ Roof Encoder", true, green},
+        {"1000002", "HQ Reception IPC", true, green},
+        {"1000004", "Main Entrance IPC", true, green},
+        {"1000007", "North Site NVR", true, green},
+        {"1000008", "Warehouse A IPC", false, grey},
+        {"1000009", "Parking Plate Camera", true, green},
+        {"1000010", u8"南区编码器", true, green},
+        {"1000011", u8"一号楼大厅", true, green},
+    };
+    // The decoder, the door controller and the alarm host are no video sources: not in the tree.
+    for (const char* id : {"1000003", "1000005", "1000006"})
+        EXPECT_EQ(nullptr, ctrl->FirstItemOfId(QString::fromLatin1(id))) << id;
+    auto itemOf = [&](const Row& r) {
+        return *r.id ? ctrl->FirstItemOfId(QString::fromLatin1(r.id)) : ctrl->GetRootItem();
+    };
+    auto rectOf = [&](Wyn::TreeItem* item) {
+        const QRect rect = item ? ctrl->visualRect(ctrl->Model()->IndexFromItem(item)) : QRect();
+        return rect.isValid() ? QRect(ctrl->viewport()->mapTo(&module, rect.topLeft()), rect.size()) : QRect();
+    };
+    // The window once the tree is expanded and drawn: every row shows its colour.
+    QImage shot;
+    WaitUntil(
+        [&] {
+            shot = module.screen()->grabWindow(module.winId()).toImage();
+            return std::all_of(std::begin(rows), std::end(rows), [&](const Row& r) {
+                const QRect rect = rectOf(itemOf(r));
+                return rect.isValid() && RowHasColour(shot, rect, r.colour);
+            });
+        },
+        10000);
     const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
     ASSERT_TRUE(QDir().mkpath(dir));
     ASSERT_TRUE(shot.save(dir + QStringLiteral("/tree.png")));
-
-    struct Row {
-        const char* id;
-        QColor colour;
-    } rows[] = {
-        {"1000001", Wyn::TreeIconTable::StateColour(QStringLiteral("DVRNormal.ico"))}, // online encoder
-        {"", Wyn::TreeIconTable::StateColour(QStringLiteral("root.ico"))},             // the top department
-    };
     for (const Row& r : rows) {
-        Wyn::TreeItem* item = *r.id ? ctrl->FirstItemOfId(QString::fromLatin1(r.id)) : ctrl->GetRootItem();
+        Wyn::TreeItem* item = itemOf(r);
         ASSERT_NE(nullptr, item) << r.id;
-        const QRect rect = ctrl->visualRect(ctrl->Model()->IndexFromItem(item));
-        ASSERT_TRUE(rect.isValid()) << r.id;
-        const QRect inWindow(ctrl->viewport()->mapTo(&module, rect.topLeft()), rect.size());
-        EXPECT_TRUE(RowHasColour(shot, inWindow, r.colour)) << r.id;
-    }
-    // An offline camera device is grey, an online one green.
-    int grey = 0, green = 0;
-    std::function<void(Wyn::TreeItem*)> devices = [&](Wyn::TreeItem* i) {
-        for (Wyn::TreeItem* c : i->children()) {
-            if (c->IsDevice()) {
-                const QRect rect = ctrl->visualRect(ctrl->Model()->IndexFromItem(c));
-                if (rect.isValid()) {
-                    const QRect inWindow(ctrl->viewport()->mapTo(&module, rect.topLeft()), rect.size());
-                    const bool online = c->GetStatus() & 0x1;
-                    const QColor want =
-                        Wyn::TreeIconTable::StateColour(online ? QStringLiteral("Normal") : QStringLiteral("Offline"));
-                    EXPECT_TRUE(RowHasColour(shot, inWindow, want)) << c->GetName().toStdString();
-                    (online ? green : grey)++;
-                }
-            }
-            devices(c);
+        if (*r.id) {
+            EXPECT_TRUE(item->IsDevice()) << r.id;
+            EXPECT_EQ(QString::fromUtf8(r.name), item->GetName()) << r.id;
+            EXPECT_EQ(r.online, bool(item->GetStatus() & 0x1)) << r.id;
         }
-    };
-    devices(ctrl->GetRootItem());
-    EXPECT_GE(green, 3);
-    EXPECT_GE(grey, 1);
+        const QRect rect = rectOf(item);
+        ASSERT_TRUE(rect.isValid()) << r.id;
+        EXPECT_TRUE(RowHasColour(shot, rect, r.colour)) << r.id;
+    }
     module.UnInitModule();
 }
 
@@ -131,20 +144,34 @@ TEST_F(TreeScreenSecondTest, BothOrganisationTreesAfterLogin)
     ASSERT_EQ(0, module.LoadTree());
     ASSERT_TRUE(WaitUntil([&] { return second->isVisible() && second->GetRootItem(); }, 30000));
     ASSERT_TRUE(WaitUntil([&] { return module.OrgTreeWindow()->GetRootItem() != nullptr; }, 30000));
-    QTest::qWait(300); // the expansion animation
-    const QImage shot = module.screen()->grabWindow(module.winId()).toImage();
+    Wyn::QDeviceTreeCtrl* ctrl = second->TreeCtrl();
+    const char* const ids[] = {"1000001$1$0$1", "1000001$1$0$2"};
+    const QColor green(0, 170, 0); // online channels
+    auto rectOf = [&](const char* id) {
+        Wyn::TreeItem* item = second->FindItem(id);
+        const QRect rect = item ? ctrl->visualRect(ctrl->Model()->IndexFromItem(item)) : QRect();
+        return rect.isValid() ? QRect(ctrl->viewport()->mapTo(&module, rect.topLeft()), rect.size()) : QRect();
+    };
+    // The window once the tree is expanded and drawn.
+    QImage shot;
+    WaitUntil(
+        [&] {
+            shot = module.screen()->grabWindow(module.winId()).toImage();
+            return std::all_of(std::begin(ids), std::end(ids), [&](const char* id) {
+                const QRect rect = rectOf(id);
+                return rect.isValid() && RowHasColour(shot, rect, green);
+            });
+        },
+        10000);
     const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
     ASSERT_TRUE(QDir().mkpath(dir));
     ASSERT_TRUE(shot.save(dir + QStringLiteral("/tree2.png")));
-    Wyn::QDeviceTreeCtrl* ctrl = second->TreeCtrl();
     EXPECT_EQ(QStringLiteral("Patrol Routes (3/3)"), second->GetRootItem()->data(0));
-    for (const char* id : {"1000001$1$0$1", "1000001$1$0$2"}) {
-        Wyn::TreeItem* item = second->FindItem(id);
-        ASSERT_NE(nullptr, item) << id;
-        const QRect rect = ctrl->visualRect(ctrl->Model()->IndexFromItem(item));
+    for (const char* id : ids) {
+        ASSERT_NE(nullptr, second->FindItem(id)) << id;
+        const QRect rect = rectOf(id);
         ASSERT_TRUE(rect.isValid()) << id;
-        const QRect inWindow(ctrl->viewport()->mapTo(&module, rect.topLeft()), rect.size());
-        EXPECT_TRUE(RowHasColour(shot, inWindow, Wyn::TreeIconTable::StateColour(QStringLiteral("Normal")))) << id;
+        EXPECT_TRUE(RowHasColour(shot, rect, green)) << id;
     }
     module.UnInitModule();
 }

@@ -200,7 +200,12 @@ TEST(TvWallDialog, TitleRowCarriesItsStyleSheetColour)
     if (!dir.isEmpty() && QDir().mkpath(dir))
         shot.save(dir + QStringLiteral("/tvwall_dialog.png"));
     // Between the title and the buttons: the title band of QEmapTVMatrixWnd.qss.
-    EXPECT_EQ(QColor(0x1d, 0x4f, 0x86), shot.pixelColor(400, 10));
+    const QRect band(340, 4, 120, 12);
+    int hits = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            hits += shot.pixelColor(x, y) == QColor(0x1d, 0x4f, 0x86) ? 1 : 0;
+    EXPECT_GT(hits, band.width() * band.height() * 95 / 100) << "of " << band.width() * band.height();
 }
 
 TEST(TvWallDialog, LayoutScreensAreDrawnAndABoundChannelEntersTheWorkSet)

@@ -27,7 +27,7 @@
 #include "components/Render/Render.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/Task/Task.h"
-#include "qbx/DPrintLog.h"
+#include "tests/fakes/TestLog.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
@@ -86,12 +86,12 @@ TEST_F(LiveOps, OptionsAreKeptWithTheWindowsOpenedAfterThem)
     ASSERT_EQ(wnd->SetDelayTime(800), 0);
     // The SDK asks for multicast streams only in a client session, which this
     // entity is not: the window then opens as unicast.
+    const testkit::OwnLogFolder logFolder("test_videownd_liveops");
+    const testkit::LogMark mark;
     ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
     ASSERT_TRUE(WaitFor([&] { return comptest::FileTransit::LiveOpenOf(kRed).count == 1; }));
     EXPECT_FALSE(comptest::FileTransit::LiveOpenOf(kRed).multicast);
-    QFile log(QString::fromLocal8Bit(qbx::DPrintLog::instance()->LogPath()));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains("multicast open of 1000001$1$0$0 refused (-1): opened as unicast"));
+    EXPECT_TRUE(mark.Since().contains("multicast open of 1000001$1$0$0 refused (-1): opened as unicast"));
     RealWndInfo r = Record(0);
     EXPECT_TRUE(r.bMultiCast);
     EXPECT_EQ(r.strMultiCastIp, "239.1.2.3");
