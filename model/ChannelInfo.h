@@ -24,6 +24,20 @@ enum UnitType {
     UNIT_ROAD_GATE = 14,
 };
 
+// Channel types of dynamic units (UNIT_DYNAMIC) that the trees tell apart:
+// the first and the light switch of the alarm-output kinds (1850 to 1867), and
+// three sensors.
+enum DynChannelType {
+    DYN_DOOR_SWITCH = 1850,
+    DYN_LIGHT_SWITCH = 1855,
+    DYN_TEMPERATURE = 1881,
+    DYN_HUMIDITY = 1882,
+    DYN_WIND = 1884,
+};
+
+// The device type of alarm hosts, whose alarm inputs are zones.
+const int DEVICE_TYPE_ALARM_HOST = 601;
+
 struct ChannelInfo {
     virtual ~ChannelInfo() = default;
     // Unit type of the kind: 1 encoder and checkpoint, 2 decoder, 3 alarm input,

@@ -36,7 +36,7 @@ const int kCmdUserDataChange = Pavo::PAVO_CMD_USER_DATE_CHANGE;
 const int kCmdDevStatus = Pavo::PAVO_CMD_DEV_STATUS_NOTIFY;
 const int kCmdChnlStatus = Pavo::PAVO_CMD_CHNL_STATUS_NOTIFY;
 const int kDeviceOnline = 1;
-const int kAlarmHostType = 601;
+const int kAlarmHostType = Zqo::DEVICE_TYPE_ALARM_HOST;
 const int kDoorControllerType = 701;
 const size_t kEntryLimit = 199;
 

@@ -109,7 +109,7 @@ NodeTypeMask GetChannelKindMask(int unitType, int deviceType, int cameraKind, in
             return m | NodeTypeMask::Bits({9, 67 + cameraKind});
         return m | NodeTypeMask::Bits({54, 6 + cameraKind});
     case Zqo::UNIT_DECODER: return m.Set(10);
-    case Zqo::UNIT_ALARM_IN: return m.Set(deviceType == 601 ? 56 : 4);
+    case Zqo::UNIT_ALARM_IN: return m.Set(deviceType == Zqo::DEVICE_TYPE_ALARM_HOST ? 56 : 4);
     case Zqo::UNIT_ALARM_OUT: return m.Set(5);
     case Zqo::UNIT_TVWALL_IN: return m.Set(11);
     case Zqo::UNIT_TVWALL_OUT: return m.Set(12);
@@ -118,11 +118,11 @@ NodeTypeMask GetChannelKindMask(int unitType, int deviceType, int cameraKind, in
     case Zqo::UNIT_DYNAMIC: {
         m.Set(47);
         switch (channelType) {
-        case 1881: return m.Set(57);
-        case 1882: return m.Set(58);
-        case 1884: return m.Set(59);
-        case 1850: return m.Set(60);
-        case 1855: return m.Set(61);
+        case Zqo::DYN_TEMPERATURE: return m.Set(57);
+        case Zqo::DYN_HUMIDITY: return m.Set(58);
+        case Zqo::DYN_WIND: return m.Set(59);
+        case Zqo::DYN_DOOR_SWITCH: return m.Set(60);
+        case Zqo::DYN_LIGHT_SWITCH: return m.Set(61);
         default: return m.Set(62);
         }
     }
@@ -144,7 +144,7 @@ int GetFav310ChannelType(int unitType, int deviceType, int cameraKind, int chann
             return channelType == 3 ? 47 : 46;
         return cameraKind >= 0 && cameraKind <= 2 ? 54 + cameraKind : -1;
     case Zqo::UNIT_DECODER: return 45;
-    case Zqo::UNIT_ALARM_IN: return deviceType == 601 ? 50 : 43;
+    case Zqo::UNIT_ALARM_IN: return deviceType == Zqo::DEVICE_TYPE_ALARM_HOST ? 50 : 43;
     case Zqo::UNIT_ALARM_OUT: return 44;
     case Zqo::UNIT_TVWALL_IN: return 48;
     case Zqo::UNIT_TVWALL_OUT: return 49;
@@ -152,11 +152,11 @@ int GetFav310ChannelType(int unitType, int deviceType, int cameraKind, int chann
     case Zqo::UNIT_VOICE: return 52;
     case Zqo::UNIT_DYNAMIC:
         switch (channelType) {
-        case 1881: return 59;
-        case 1882: return 60;
-        case 1884: return 61;
-        case 1850: return 62;
-        case 1855: return 63;
+        case Zqo::DYN_TEMPERATURE: return 59;
+        case Zqo::DYN_HUMIDITY: return 60;
+        case Zqo::DYN_WIND: return 61;
+        case Zqo::DYN_DOOR_SWITCH: return 62;
+        case Zqo::DYN_LIGHT_SWITCH: return 63;
         default: return 64;
         }
     default: return -1;
