@@ -978,14 +978,15 @@ TEST_F(Hub, AlarmModulesLeftOutOfTheBuildAreSkippedAtLogin)
 {
     RegisterHubModule(MOD_ALARM_CENTRE, nullptr);
     RegisterHubModule(MOD_ALARM_LINK, nullptr);
+    const testkit::LogMark mark;
     loginOk();
     EXPECT_TRUE(hub->IsLoginComplete());
     EXPECT_EQ(hub->Module(MOD_ALARM_CENTRE), nullptr);
     EXPECT_EQ(hub->Module(MOD_ALARM_LINK), nullptr);
-    EXPECT_TRUE(logText().contains("module QAlarmLinkCtrl is not part of this build"));
+    EXPECT_TRUE(mark.Since().contains("module QAlarmLinkCtrl is not part of this build"));
     control->CloseAlarmSound(); // nothing to reach
     control->UiMainCall(6, QString());
-    EXPECT_TRUE(logText().contains("UiMainCall 6: module QAlarmManageCtrl not available"));
+    EXPECT_TRUE(mark.Since().contains("UiMainCall 6: module QAlarmManageCtrl not available"));
 }
 
 // A failed login's progress window closes at the logout that follows.
