@@ -47,6 +47,7 @@ CDBHandler::~CDBHandler()
 
 int CDBHandler::Open(const char* folder, const char* name, void*)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     if (m_bOpened)
         return 0;
     std::string dir = folder && *folder ? std::string(folder) : CurrentDir() + "/LocalRes/";
@@ -90,96 +91,115 @@ int CDBHandler::Open(const char* folder, const char* name, void*)
 
 int CDBHandler::AddPicInfo(const PicCaptureInfo* row)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return row && m_pPic ? m_pPic->Add(*row) : -1;
 }
 
 int CDBHandler::QueryPicInfo(const PicQueryCondition* condition, PicCaptureInfoSet* out)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return condition && out && m_pPic ? m_pPic->Query(*condition, out) : -1;
 }
 
 int CDBHandler::GetPicInfo(int nID, PicCaptureInfo* out)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return nID >= 1 && out && m_pPic ? m_pPic->Get(nID, out) : -1;
 }
 
 int CDBHandler::UpdatePicInfo(const PicCaptureInfo* row)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return row && m_pPic && row->nID >= 1 ? m_pPic->Update(*row) : -1;
 }
 
 int CDBHandler::DeletePicInfo(int nID)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return m_pPic ? m_pPic->Delete(nID) : -1;
 }
 
 int CDBHandler::AddRecordInfo(const LocalRecInfo* row)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return row && m_pRec ? m_pRec->Add(*row) : -1;
 }
 
 int CDBHandler::QueryRecordInfo(const ResQueryCondition* condition, RecordInfoSet* out)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return condition && out && m_pRec ? m_pRec->Query(*condition, out) : -1;
 }
 
 int CDBHandler::GetRecordInfo(int nID, LocalRecInfo* out)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return nID >= 1 && out && m_pRec ? m_pRec->Get(nID, out) : -1;
 }
 
 int CDBHandler::GetRecordInfoByFile(const char* folder, const char* name, LocalRecInfo* out)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return folder && name && out && m_pRec ? m_pRec->GetByFile(folder, name, out) : -1;
 }
 
 int CDBHandler::DeleteRecordInfo(int nID)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return m_pRec ? m_pRec->Delete(nID) : -1;
 }
 
 int CDBHandler::UpdateRecordPath(const LocalRecInfo* row)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return row && m_pRec && row->nID >= 1 ? m_pRec->UpdatePath(*row) : -1;
 }
 
 int CDBHandler::AddAudioInfo(const AudioRecInfo* row)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return row && m_pAudio ? m_pAudio->Add(*row) : -1;
 }
 
 int CDBHandler::QueryAudioInfo(const ResQueryCondition* condition, AudioInfoSet* out)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return condition && out && m_pAudio ? m_pAudio->Query(*condition, out) : -1;
 }
 
 int CDBHandler::GetAudioInfo(int nID, AudioRecInfo* out)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return nID >= 1 && out && m_pAudio ? m_pAudio->Get(nID, out) : -1;
 }
 
 int CDBHandler::DeleteAudioInfo(int nID)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return m_pAudio ? m_pAudio->Delete(nID) : -1;
 }
 
 int CDBHandler::UpdateAudioPath(const AudioRecInfo* row)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return row && m_pAudio && row->nID >= 1 ? m_pAudio->UpdatePath(*row) : -1;
 }
 
 int CDBHandler::GetRecordCountBySNid(const char* snId)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return m_pRec ? m_pRec->CountBySNid(snId ? snId : "") : -1;
 }
 
 int CDBHandler::GetRecordInfoBySNid(const char* snId, int capacity, LocalRecInfo* out)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return snId && out && capacity >= 1 && m_pRec ? m_pRec->GetBySNid(snId, capacity, out) : -1;
 }
 
 int CDBHandler::DeleteRecordBySNid(const char* snId)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return snId && m_pRec ? m_pRec->DeleteBySNid(snId) : -1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "components/picaccess/IDBHandler.h"
@@ -56,6 +57,8 @@ private:
     std::unique_ptr<CTbLocalRecord> m_pRec;
     std::unique_ptr<CTbAudio> m_pAudio;
     std::string m_path;
+    // One caller at a time on the connection; writes run in their own transaction.
+    std::recursive_mutex m_lock;
 };
 
 } // namespace Wyn

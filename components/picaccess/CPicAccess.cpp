@@ -319,9 +319,8 @@ int CPicAccess::SavePic(const PicCapRetInfo& result, int index, std::string* pat
     const std::string name = SanitizeFileName(CutUtf8(devName + "-" + chnlName, 240) + "-" + stamp);
     const int type = int(result.value2);
     const std::string folder = PicPath();
-    const int written = m_pFileSave ? m_pFileSave->PicSaveAs(type, result.data, result.length, folder.c_str(),
-                                                             name.c_str())
-                                    : -1;
+    const int written =
+        m_pFileSave ? m_pFileSave->PicSaveAs(type, result.data, result.length, folder.c_str(), name.c_str()) : -1;
     const std::string fileName = name + (type ? ".jpg" : ".bmp");
     row.nType = type;
     row.nLenth = result.length;

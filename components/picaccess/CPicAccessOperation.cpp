@@ -65,8 +65,7 @@ int CPicAccessOperation::CaptureSingle(IPicAccessListener* listener, int port, i
 }
 
 int CPicAccessOperation::CaptureMulti(IPicAccessListener* listener, int port, int type, const char* deptId,
-                                      const char* devId, const char* chnlId, const char* devName,
-                                      const char* chnlName)
+                                      const char* devId, const char* chnlId, const char* devName, const char* chnlName)
 {
     return m_pEngine->CaptureMulti(listener, port, type, deptId, devId, chnlId, devName, chnlName);
 }

@@ -45,6 +45,7 @@ bool CTbAudio::Init(sqlite3* db, const char* suffix)
 
 int CTbAudio::Add(const AudioRecInfo& row)
 {
+    WriteTxn txn(m_db);
     SqlStatement st(m_db, Sql("INSERT INTO %s(nID, nProvider, nSrcLenth, nDstLenth, nStartTime, nEndTime,szDeptID, "
                               "szDevID, szDevTitle, szChnlID, szChnlTitle, szFilePath, szSrcFileName, "
                               "szDstFileName)VALUES(") +
@@ -52,7 +53,7 @@ int CTbAudio::Add(const AudioRecInfo& row)
     st.Bind(row.nProvider).Bind(row.nSrcLenth).Bind(row.nDstLenth).Bind(row.nStartTime).Bind(row.nEndTime);
     st.Bind(row.szDeptID).Bind(row.szDevID).Bind(row.szDevTitle).Bind(row.szChnlID).Bind(row.szChnlTitle);
     st.Bind(row.szFilePath).Bind(row.szSrcFileName).Bind(row.szDstFileName);
-    return st.Ok() && st.Run() == SQLITE_OK ? 0 : -2;
+    return txn.Commit(st.Ok() && st.Run() == SQLITE_OK ? 0 : -2);
 }
 
 int CTbAudio::Query(const ResQueryCondition& condition, AudioInfoSet* out)
@@ -82,6 +83,7 @@ int CTbAudio::Get(int nID, AudioRecInfo* out)
 
 int CTbAudio::Delete(int nID)
 {
+    WriteTxn txn(m_db);
     if (nID < 1)
         return -1;
     std::string folder, src, dst;
@@ -98,7 +100,7 @@ int CTbAudio::Delete(int nID)
     }
     SqlStatement del(m_db, Sql("DELETE FROM %s WHERE nID = ?;"));
     del.Bind(int64_t(nID));
-    if (!del.Ok() || del.Run() != SQLITE_OK)
+    if (txn.Commit(del.Ok() && del.Run() == SQLITE_OK ? 0 : -2) != 0)
         return -2;
     if (!m_pFileSave)
         return -1;
@@ -111,9 +113,10 @@ int CTbAudio::Delete(int nID)
 
 int CTbAudio::UpdatePath(const AudioRecInfo& row)
 {
+    WriteTxn txn(m_db);
     SqlStatement st(m_db, Sql("UPDATE %s set szFilePath = ? WHERE nID = ?;"));
     st.Bind(row.szFilePath).Bind(int64_t(row.nID));
-    return st.Ok() && st.Run() == SQLITE_OK ? 0 : -2;
+    return txn.Commit(st.Ok() && st.Run() == SQLITE_OK ? 0 : -2);
 }
 
 } // namespace Wyn

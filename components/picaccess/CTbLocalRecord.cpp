@@ -60,13 +60,14 @@ bool CTbLocalRecord::Init(sqlite3* db, const char* suffix)
 
 int CTbLocalRecord::Add(const LocalRecInfo& row)
 {
+    WriteTxn txn(m_db);
     SqlStatement st(m_db, Sql("INSERT INTO %s(nID, nProvider, nLenth, nStartTime, nEndTime,szDeptID, szDevID, "
                               "szDevTitle, szChnlID, szChnlTitle, szFilePath, szFileName, szFileSNid)VALUES(") +
                               NextId() + ", ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?);");
     st.Bind(row.nProvider).Bind(row.nLenth).Bind(row.nStartTime).Bind(row.nEndTime).Bind(row.szDeptID);
     st.Bind(row.szDevID).Bind(row.szDevTitle).Bind(row.szChnlID).Bind(row.szChnlTitle).Bind(row.szFilePath);
     st.Bind(row.szFileName).Bind(row.szFileSNid);
-    return st.Ok() && st.Run() == SQLITE_OK ? 0 : -2;
+    return txn.Commit(st.Ok() && st.Run() == SQLITE_OK ? 0 : -2);
 }
 
 int CTbLocalRecord::Query(const ResQueryCondition& condition, RecordInfoSet* out)
@@ -105,6 +106,7 @@ int CTbLocalRecord::GetByFile(const char* folder, const char* name, LocalRecInfo
 
 int CTbLocalRecord::Delete(int nID)
 {
+    WriteTxn txn(m_db);
     if (nID < 1)
         return -1;
     std::string folder, name;
@@ -120,18 +122,17 @@ int CTbLocalRecord::Delete(int nID)
     }
     SqlStatement del(m_db, Sql("DELETE FROM %s WHERE nID = ?;"));
     del.Bind(int64_t(nID));
-    int rc = del.Ok() && del.Run() == SQLITE_OK ? 0 : -2;
-    const int removed = m_pFileSave ? m_pFileSave->DeleteFile(folder.c_str(), name.c_str()) : -1;
-    if (rc == -2 || removed != 0)
-        rc = removed;
-    return rc;
+    txn.Commit(del.Ok() && del.Run() == SQLITE_OK ? 0 : -2);
+    // The file goes whether the row could be deleted or not; its removal decides the result.
+    return m_pFileSave ? m_pFileSave->DeleteFile(folder.c_str(), name.c_str()) : -1;
 }
 
 int CTbLocalRecord::UpdatePath(const LocalRecInfo& row)
 {
+    WriteTxn txn(m_db);
     SqlStatement st(m_db, Sql("UPDATE %s set szFilePath = ? WHERE nID = ?;"));
     st.Bind(row.szFilePath).Bind(int64_t(row.nID));
-    return st.Ok() && st.Run() == SQLITE_OK ? 0 : -2;
+    return txn.Commit(st.Ok() && st.Run() == SQLITE_OK ? 0 : -2);
 }
 
 int CTbLocalRecord::CountBySNid(const char* snId)
@@ -154,6 +155,7 @@ int CTbLocalRecord::GetBySNid(const char* snId, int capacity, LocalRecInfo* out)
 
 int CTbLocalRecord::DeleteBySNid(const char* snId)
 {
+    WriteTxn txn(m_db);
     int rc = 0;
     {
         SqlStatement st(m_db, Sql("SELECT szFilePath, szFileName FROM %s WHERE szFileSNid = ? ;"));
@@ -165,7 +167,7 @@ int CTbLocalRecord::DeleteBySNid(const char* snId)
     }
     SqlStatement del(m_db, Sql("DELETE FROM %s WHERE szFileSNid = ? ;"));
     del.Bind(snId);
-    return del.Ok() && del.Run() == SQLITE_OK ? rc : -2;
+    return txn.Commit(del.Ok() && del.Run() == SQLITE_OK ? 0 : -2) == 0 ? rc : -2;
 }
 
 } // namespace Wyn

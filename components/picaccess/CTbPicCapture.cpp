@@ -57,13 +57,14 @@ bool CTbPicCapture::Init(sqlite3* db, const char* suffix)
 
 int CTbPicCapture::Add(const PicCaptureInfo& row)
 {
+    WriteTxn txn(m_db);
     SqlStatement st(m_db, Sql("INSERT INTO %s(nID, nType, nLenth, nFinishTime, szDeptID, szDevID, szDevTitle,szChnlID, "
                               "szChnlTitle, szCatchReason, szRemark, szFilePath, szFileName)VALUES(") +
                               NextId() + ", ?, ?, ?, ?, ?, ?,?,?, ?, ?, ?, ?);");
     st.Bind(row.nType).Bind(row.nLenth).Bind(row.nFinishTime).Bind(row.szDeptID).Bind(row.szDevID);
     st.Bind(row.szDevTitle).Bind(row.szChnlID).Bind(row.szChnlTitle).Bind(row.szCatchReason).Bind(row.szRemark);
     st.Bind(row.szFilePath).Bind(row.szFileName);
-    return st.Ok() && st.Run() == SQLITE_OK ? 0 : -2;
+    return txn.Commit(st.Ok() && st.Run() == SQLITE_OK ? 0 : -2);
 }
 
 int CTbPicCapture::Query(const PicQueryCondition& condition, PicCaptureInfoSet* out)
@@ -99,14 +100,16 @@ int CTbPicCapture::Get(int nID, PicCaptureInfo* out)
 
 int CTbPicCapture::Update(const PicCaptureInfo& row)
 {
+    WriteTxn txn(m_db);
     SqlStatement st(m_db, Sql("UPDATE %s set szCatchReason = ?, szRemark = ?, szFilePath = ?, szFileName = ? WHERE "
                               "nID = ?;"));
     st.Bind(row.szCatchReason).Bind(row.szRemark).Bind(row.szFilePath).Bind(row.szFileName).Bind(int64_t(row.nID));
-    return st.Ok() && st.Run() == SQLITE_OK ? 0 : -2;
+    return txn.Commit(st.Ok() && st.Run() == SQLITE_OK ? 0 : -2);
 }
 
 int CTbPicCapture::Delete(int nID)
 {
+    WriteTxn txn(m_db);
     if (nID < 1)
         return -1;
     std::string folder, name;
@@ -122,7 +125,7 @@ int CTbPicCapture::Delete(int nID)
     }
     SqlStatement del(m_db, Sql("DELETE FROM %s WHERE nID = ?;"));
     del.Bind(int64_t(nID));
-    if (!del.Ok() || del.Run() != SQLITE_OK)
+    if (txn.Commit(del.Ok() && del.Run() == SQLITE_OK ? 0 : -2) != 0)
         return -2;
     return m_pFileSave ? m_pFileSave->DeleteFile(folder.c_str(), name.c_str()) : -1;
 }

@@ -9,7 +9,7 @@ enum PicAccess_Ret_e { PIC_ACCESS_OK = 0, PIC_ACCESS_NONE = 1, PIC_ACCESS_FAIL =
 // One picture as the component reports it; data is valid during the call.
 struct PicCapRet_t {
     uint32_t value1 = PIC_ACCESS_NONE; // result code, a PicAccess_Ret_e
-    uint32_t value2 = 1; // picture type: 0 BMP, 1 JPEG
+    uint32_t value2 = 1;               // picture type: 0 BMP, 1 JPEG
     int length = 0;
     const char* data = nullptr;
 };

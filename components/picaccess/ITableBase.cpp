@@ -88,6 +88,33 @@ bool ITableBase::SetUp(sqlite3* db, const char* suffix)
     return true;
 }
 
+namespace {
+std::mutex g_writeTurn;
+} // namespace
+
+WriteTxn::WriteTxn(sqlite3* db) : m_turn(g_writeTurn), m_db(db)
+{
+    m_open = db && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+WriteTxn::~WriteTxn()
+{
+    if (m_open)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+int WriteTxn::Commit(int rc)
+{
+    if (!m_open)
+        return rc;
+    m_open = false;
+    if (rc != 0 && rc != -1) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc;
+    }
+    return sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK ? rc : -2;
+}
+
 std::string ITableBase::Sql(const char* pattern) const
 {
     std::string out;

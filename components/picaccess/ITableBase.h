@@ -2,6 +2,7 @@
 // One catalogue table on a shared connection. Every value is bound as a
 // statement parameter; only the table name is part of the SQL text.
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 struct sqlite3;
@@ -35,6 +36,23 @@ public:
 private:
     sqlite3_stmt* m_stmt = nullptr;
     int m_next = 1;
+};
+
+// BEGIN IMMEDIATE for the object's life; COMMIT when Commit is called, else
+// ROLLBACK. The connections of this process take turns on a lock of their own
+// (the busy time-out alone can starve a writer); other processes are waited
+// for with the busy time-out.
+class WriteTxn {
+public:
+    explicit WriteTxn(sqlite3* db);
+    ~WriteTxn();
+    // rc: the result of the write (0 commits); returns rc, or -2 when the commit failed.
+    int Commit(int rc);
+
+private:
+    std::lock_guard<std::mutex> m_turn;
+    sqlite3* m_db;
+    bool m_open = false;
 };
 
 class ITableBase {

@@ -15,7 +15,7 @@ enum { PIC_TYPE_BMP = 0, PIC_TYPE_JPEG = 1 };
 struct PicCaptureInfo {
     int32_t nType = PIC_TYPE_JPEG;
     int32_t nID = 0;
-    int64_t nLenth = 0; // bytes
+    int64_t nLenth = 0;      // bytes
     int64_t nFinishTime = 0; // seconds since 1970
     char szFilePath[512] = {};
     char szFileName[1024] = {};

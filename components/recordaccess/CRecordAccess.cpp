@@ -34,8 +34,7 @@ public:
 
 int64_t NowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 } // namespace
@@ -139,8 +138,8 @@ fRecordDataCallback CRecordAccess::GetDataCallback()
     return &CRecordAccess::OnData;
 }
 
-void CRecordAccess::OnData(int32_t sessionId, int32_t, const char*, int32_t, const unsigned char* data,
-                           int32_t length, void* user)
+void CRecordAccess::OnData(int32_t sessionId, int32_t, const char*, int32_t, const unsigned char* data, int32_t length,
+                           void* user)
 {
     auto* self = static_cast<CRecordAccess*>(user);
     if (self && self->m_pSessionMgr)
@@ -170,13 +169,14 @@ int CRecordAccess::CreateRecordSession(int playId, const char* channelId, const 
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     const std::string ext = fileKind == 2 ? ".hav" : ".zav";
     // The stem is cut so that the extension always survives the name limit.
-    const std::string stem = CutUtf8(std::string(stamp) + "_" + CutUtf8(channel.strName, 255) + "_" + channelId,
-                                     kFileNameMax - ext.size());
+    const std::string stem =
+        CutUtf8(std::string(stamp) + "_" + CutUtf8(channel.strName, 255) + "_" + channelId, kFileNameMax - ext.size());
     const std::string name = SanitizeFileName(stem + ext);
     FILE* file = m_pSaveHandle->OpenFileForWrite(folder, name.c_str());
     if (!file) {
-        QBX_ERROR("RecordAccess", "CreateRecordSession:: Open file failed, path = %s, filename = %s, realSessionId = %d",
-                  folder, name.c_str(), playId);
+        QBX_ERROR("RecordAccess",
+                  "CreateRecordSession:: Open file failed, path = %s, filename = %s, realSessionId = %d", folder,
+                  name.c_str(), playId);
         return -1;
     }
     QBX_INFO("RecordAccess",

@@ -20,8 +20,7 @@ public:
     ~CRecordSession() override;
 
     // Takes the file; a null file leaves the session reset and inactive.
-    void InitSessionInfo(FILE* file, int sessionId, int playId, int listenerKey, int fileKind, bool raw,
-                         uint32_t tick);
+    void InitSessionInfo(FILE* file, int sessionId, int playId, int listenerKey, int fileKind, bool raw, uint32_t tick);
     // Starts the writer; false when the parser cannot be made.
     bool StartRecord();
     // Ends parser and writer (the queue is written first); keep: leave the file open.

@@ -8,7 +8,7 @@ namespace Wyn {
 struct LocalRecInfo {
     int32_t nProvider = 1; // 0 other, 1 ".zav", 2 ".hav"
     int32_t nID = 0;
-    int64_t nLenth = 0; // bytes
+    int64_t nLenth = 0;     // bytes
     int64_t nStartTime = 0; // seconds since 1970
     int64_t nEndTime = 0;
     char szFilePath[512] = {}; // a folder ending in a separator

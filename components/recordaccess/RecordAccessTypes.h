@@ -5,9 +5,9 @@
 namespace Wyn {
 
 enum Enum_Record_info {
-    RECORD_INFO_FINISHED = 0, // the maximum recording time was reached
+    RECORD_INFO_FINISHED = 0,     // the maximum recording time was reached
     RECORD_INFO_WRITE_FAILED = 1, // a block could not be written completely
-    RECORD_INFO_OPEN_FAILED = 2 // started without an open file
+    RECORD_INFO_OPEN_FAILED = 2   // started without an open file
 };
 
 struct Record_Status_t {

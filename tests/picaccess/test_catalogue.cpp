@@ -113,7 +113,7 @@ TEST_F(Catalogue, RowsWrittenByTheShellAreReadFieldByField)
     EXPECT_STREQ(row.szChnlID, "ch1");
     EXPECT_STREQ(row.szChnlTitle, "Cam 1");
     EXPECT_EQ(row.nFinishTime, 2208988800LL); // 2040
-    EXPECT_EQ(row.nLenth, 3221225472LL); // 3 GiB
+    EXPECT_EQ(row.nLenth, 3221225472LL);      // 3 GiB
     EXPECT_STREQ(row.szCatchReason, "daily maintain");
     EXPECT_STREQ(row.szRemark, "note");
     EXPECT_STREQ(row.szFilePath, "/pics/");
@@ -282,8 +282,9 @@ TEST(CatalogueFiles, TwoServersGiveTwoFilesAndNamesAreCleaned)
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"10.0.0.1", "10.0.0.1"}, {"..", "_"},         {".hidden", "hidden"}, {"a/b\\c", "a_b_c"},
-                 {"", "LocalResDB"},       {nullptr, "LocalResDB"}, {"...", "_."},  {"a..b", "a_b"}};
+    } cases[] = {
+        {"10.0.0.1", "10.0.0.1"}, {"..", "_"},   {".hidden", "hidden"}, {"a/b\\c", "a_b_c"}, {"", "LocalResDB"},
+        {nullptr, "LocalResDB"},  {"...", "_."}, {"a..b", "a_b"}};
     for (const Case& c : cases)
         EXPECT_EQ(CleanDbName(c.in), c.out) << (c.in ? c.in : "null");
 }

@@ -169,7 +169,7 @@ TEST_F(PicAccessTest, RefusedRequests)
     EXPECT_EQ(engine->CaptureSingle(&listener, 9, PIC_TYPE_JPEG), -1); // size query fails
     capture.width = capture.height = 0;
     EXPECT_EQ(engine->CaptureSingle(&listener, 101, PIC_TYPE_JPEG), -1); // capacity 0
-    EXPECT_GT(engine->CaptureSingle(&listener, 101, PIC_TYPE_BMP), 0); // 54 bytes asked
+    EXPECT_GT(engine->CaptureSingle(&listener, 101, PIC_TYPE_BMP), 0);   // 54 bytes asked
     EXPECT_EQ(engine->CaptureMulti(nullptr, 101, 1, "", "", "", "", ""), -1);
     GetPicBufMsg unknown;
     unknown.nState = 2;
