@@ -141,7 +141,8 @@ fRecordDataCallback CRecordAccess::GetDataCallback()
 void CRecordAccess::OnData(int32_t sessionId, int32_t, const char*, int32_t, const unsigned char* data, int32_t length,
                            void* user)
 {
-    auto* self = static_cast<CRecordAccess*>(user);
+    // The user value is the component as its callers know it.
+    auto* self = dynamic_cast<CRecordAccess*>(static_cast<IRecordAccessComponent*>(user));
     if (self && self->m_pSessionMgr)
         self->m_pSessionMgr->DispatchData(sessionId, data, length);
 }

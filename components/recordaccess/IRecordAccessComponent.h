@@ -25,6 +25,7 @@ public:
     virtual int SetDBHandler(IDBHandler* db) = 0;
     virtual int SetDevInfo(IDeviceInfoComponent* devInfo) = 0;
     virtual int SetRecordTime(int seconds) = 0;
+    // Its user value is this component (as IRecordAccessComponent*).
     virtual fRecordDataCallback GetDataCallback() = 0;
     // The recording's session id (> 0); 0 when no session could be made; -1 on failure.
     virtual int CreateRecordSession(int playId, const char* channelId, const char* folder, int listenerKey,

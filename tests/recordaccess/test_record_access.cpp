@@ -63,7 +63,7 @@ protected:
     void Feed(int play, const std::string& data)
     {
         rec->GetDataCallback()(play, 0, nullptr, 0, reinterpret_cast<const unsigned char*>(data.data()),
-                               int(data.size()), rec);
+                               int(data.size()), static_cast<IRecordAccessComponent*>(rec));
     }
     RecordInfoSet Rows()
     {

@@ -223,15 +223,17 @@ int QSnapPic::OnSavePicInfo(CapPicInfo_t* picture, QString reason, QString remar
     QString fileName;
     PicCaptureInfo row;
     if (picture->nLength > 0 && picture->bytes.size() >= picture->nLength && picture->bytes.at(0) != 0) {
-        const QString stem = QStringLiteral("%1_%2_%3").arg(
-            QString::fromStdString(m_current.strDevName), QString::fromStdString(m_current.strChnlName),
-            picture->capTime.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")));
+        const QString stem =
+            QStringLiteral("%1_%2_%3")
+                .arg(QString::fromStdString(m_current.strDevName), QString::fromStdString(m_current.strChnlName),
+                     picture->capTime.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")));
         // Room is kept for the extension within the name limit.
         const std::string base = SanitizeFileName(CutUtf8(stem.toUtf8().toStdString(), kFileNameMax - 4));
         const QByteArray folder = m_strPicPath.toUtf8();
         saved = m_pPicAccess->PicSaveAs(picture->bytes.constData(), picture->nLength, picture->nType,
                                         folder.constData(), base.c_str());
-        fileName = QString::fromStdString(base) + (picture->nType == 1 ? QStringLiteral(".jpg") : QStringLiteral(".bmp"));
+        fileName =
+            QString::fromStdString(base) + (picture->nType == 1 ? QStringLiteral(".jpg") : QStringLiteral(".bmp"));
         if (!m_bShowDialog)
             reason = remark = QString();
         row.nType = picture->nType;
@@ -309,9 +311,9 @@ int QSnapPic::MultiCapPic(SnapPicInfo info, int port)
     if (!m_pPicAccess || !m_pListener)
         return -1;
     m_current = info;
-    const int rc = m_pPicAccess->CaptureMulti(m_pListener, port, m_nFormat, info.strDeptId.c_str(),
-                                              info.strDevId.c_str(), info.strChnlId.c_str(), info.strDevName.c_str(),
-                                              info.strChnlName.c_str());
+    const int rc =
+        m_pPicAccess->CaptureMulti(m_pListener, port, m_nFormat, info.strDeptId.c_str(), info.strDevId.c_str(),
+                                   info.strChnlId.c_str(), info.strDevName.c_str(), info.strChnlName.c_str());
     m_bBusy = true;
     delete m_pGuard;
     m_pGuard = new QTimer(this);
@@ -332,8 +334,8 @@ void QSnapPic::SetMultiSnapingValue()
 
 void QSnapPic::OnMultiCaptureResult(int, Wyn::PicAccess_Ret_e result)
 {
-    const QString text = result == PIC_ACCESS_OK ? TrObject("Continue Capture Pic Succeed")
-                                                 : TrObject("Continue Capture Pic failed");
+    const QString text =
+        result == PIC_ACCESS_OK ? TrObject("Continue Capture Pic Succeed") : TrObject("Continue Capture Pic failed");
     m_bBusy = false;
     emit sgnShowNotifyText(text);
     SetMultiSnapingValue();

@@ -65,8 +65,9 @@ QUploadPicDlg::QUploadPicDlg(QWidget* parent) : QBmpDialog(parent)
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
     m_btnCancel->setGeometry(230, 290, 75, 24);
 
-    const char* types[] = {"Case",         "LeaveCountry", "Shipping", "Alarm",        "AgainstPeace",    "Colony",
-                           "Peacedisaster", "Traffic",     "TerrorAction", "RelateToTerNumer", "Elsecase"};
+    const char* types[] = {"Case",         "LeaveCountry",     "Shipping",      "Alarm",
+                           "AgainstPeace", "Colony",           "Peacedisaster", "Traffic",
+                           "TerrorAction", "RelateToTerNumer", "Elsecase"};
     for (int i = 0; i < 11; ++i)
         m_comboxEventType->insertItem(i, QCoreApplication::translate("QObject", types[i]));
     m_comboxEventType->setCurrentIndex(0);
@@ -107,8 +108,7 @@ void QUploadPicDlg::OnbtnClickedOK()
     info.strDescription = ptextEdit->toPlainText();
     if (info.strAddress.size() > 40) {
         QCommon::ShowMessageBox(
-            this, QCoreApplication::translate("QObject", "Be true that the length of address is not more than 40!"),
-            1);
+            this, QCoreApplication::translate("QObject", "Be true that the length of address is not more than 40!"), 1);
         return;
     }
     if (info.strDescription.size() > 80) {
