@@ -68,6 +68,8 @@ QSnapPicCtrl::QSnapPicCtrl(QWidget* parent) : QBmpDialog(parent)
     m_pPicDisplay = new QSmartWndVideo(this);
     m_pPicDisplay->setObjectName(QStringLiteral("m_pPicDisplay"));
     m_pPicDisplay->setGeometry(10, 30, 481, 461);
+    // No player draws here: the picture is painted by the surface's owner.
+    m_pPicDisplay->Surface()->hide();
     Label(this, "label", QRect(524, 35, 78, 16), Tr("Device Name\xEF\xBC\x9A"));
     m_editDevName = Value(this, "m_editDevName", 35);
     Label(this, "label_2", QRect(524, 65, 86, 16), Tr("Channel Name\xEF\xBC\x9A"));
