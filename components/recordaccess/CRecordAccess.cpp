@@ -76,6 +76,8 @@ int CRecordAccess::Attach(const HubComponents& hub)
 void CRecordAccess::Detach()
 {
     DelAllListener();
+    // The hub deletes the device information at logout; the next login brings a new one.
+    m_pDevInfo = nullptr;
 }
 
 int CRecordAccess::Init(const char* dbName)
