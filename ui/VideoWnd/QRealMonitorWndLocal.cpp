@@ -148,12 +148,11 @@ int QRealMonitorWnd::SwitchLocalRecord(int window)
     if (m_pRecordAccess) {
         // The local recording component names, writes and catalogues the file.
         m_pLocalRecord->SetRecordAccess(m_pRecordAccess);
-        const QString folder = m_strRecordPath.isEmpty() ? QDir::current().filePath(QStringLiteral("Record"))
-                                                         : m_strRecordPath;
+        const QString folder =
+            m_strRecordPath.isEmpty() ? QDir::current().filePath(QStringLiteral("Record")) : m_strRecordPath;
         session = m_pLocalRecord->StartRecord(info->strCameraId, info->nStreamType, folder, 1);
     } else {
-        const QString path =
-            OutputFile(QStringLiteral("Record"), info->strCameraId, false, QStringLiteral(".zav"));
+        const QString path = OutputFile(QStringLiteral("Record"), info->strCameraId, false, QStringLiteral(".zav"));
         session = m_pLocalRecord->Start(info->strCameraId, info->nStreamType, path, m_nRecordMaxTime);
     }
     if (session <= 0) {
