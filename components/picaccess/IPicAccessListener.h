@@ -1,18 +1,19 @@
 #pragma once
-// Listener of the picture-access component, called on its thread.
+// Listener of the picture-access component, called on the renderer's thread.
 #include <cstdint>
 
 namespace Wyn {
 
-enum PicAccess_Ret_e { PIC_ACCESS_OK = 0, PIC_ACCESS_FAIL = 1 };
+enum PicAccess_Ret_e { PIC_ACCESS_OK = 0, PIC_ACCESS_NONE = 1, PIC_ACCESS_FAIL = 6 };
 
-// A capture as the component reports it; data is valid during the call.
+// One picture as the component reports it; data is valid during the call.
 struct PicCapRet_t {
-    uint32_t value1 = 0;
-    uint32_t value2 = 0;
+    uint32_t value1 = PIC_ACCESS_NONE; // result code, a PicAccess_Ret_e
+    uint32_t value2 = 1;               // picture type: 0 BMP, 1 JPEG
     int length = 0;
     const char* data = nullptr;
 };
+typedef PicCapRet_t PicCapRetInfo;
 
 class IPicAccessListener {
 public:
@@ -20,7 +21,8 @@ public:
     virtual int OnCaptureResult(int seq, const PicCapRet_t* capture) = 0;
     virtual int OnMultiCaptureResult(int index, PicAccess_Ret_e result) = 0;
     virtual int OnSavePicResult() = 0;
-    virtual int OnReserved4() { return 0; }
+    // A picture of a continuous capture was handled (path empty when it failed).
+    virtual int OnMultiPicSaved(int, int, const char*, int64_t) { return 0; }
 };
 
 } // namespace Wyn

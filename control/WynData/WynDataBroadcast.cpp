@@ -230,7 +230,7 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
         {CFG_CAPTURE_SILENCE, SETTING_NUMBER,
          [](WynData& h, V v) {
              if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
-                 snap->SetSoundOn(v.number == 0);
+                 snap->SetShowSnapDialog(v.number == 0);
          }},
         {CFG_CAPTURE_COUNT, SETTING_NUMBER, &WynData::ApplyCaptureParam},
         {CFG_CAPTURE_SPAN, SETTING_NUMBER, &WynData::ApplyCaptureParam},

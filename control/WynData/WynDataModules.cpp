@@ -21,6 +21,7 @@
 #include "ui/RealMonitor/INkbCommunicate.h"
 #include "ui/localconfig/ILocalConfig.h"
 #include "ui/localres/ILocalResCtrl.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/localres/ISnapPic.h"
 #include "ui/plate/IEntrancePopup.h"
 #include "ui/plate/IMiniPlatePopup.h"
@@ -371,6 +372,10 @@ void WynData::LoadModuleStep(int step)
     case 0:
         CreateSnapPic();
         CreateModule(MOD_LIVE_VIEW);
+        // The live windows take their snapshots through the manager.
+        if (auto* live = dynamic_cast<QRealMonitorCtrl*>(Module(MOD_LIVE_VIEW)))
+            if (auto* snap = ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+                live->SetSnapPic(snap);
         if (auto* w = qobject_cast<QWidget*>(Module(MOD_LIVE_VIEW)))
             w->hide();
         text = QT_TR_NOOP("Loading real monitor");

@@ -775,9 +775,9 @@ int FakeModule::SetAboutInfo(QString v, QString d)
     return 0;
 }
 
-void FakeModule::SetSoundOn(bool on)
+void FakeModule::SetShowSnapDialog(bool on)
 {
-    Record(name + QStringLiteral(".SetSoundOn(%1)").arg(on));
+    Record(name + QStringLiteral(".SetShowSnapDialog(%1)").arg(on));
 }
 void FakeModule::SetMultiCaptureParam(int a, int b)
 {

@@ -313,7 +313,9 @@ public:
     QMetaObject::Connection ConnectConfigChange(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) override;
 
     // Snapshots, alarm sending, notice, keyboard.
-    void SetSoundOn(bool on) override;
+    void SetShowSnapDialog(bool on) override;
+    int SingleCapPic(Wyn::SnapPicInfo, int) override { return -1; }
+    int MultiCapPic(Wyn::SnapPicInfo, int) override { return -1; }
     void SetMultiCaptureParam(int timeSpan, int count) override;
     void SetPicPath(QString path) override;
     void SetPicFormat(int format) override;

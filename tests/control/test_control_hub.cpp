@@ -690,7 +690,7 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
         {20, {"QNKBCommunicate.SetComPort(120)"}},
         {23, each(views, "SetShowFps(1)")},
         {24, each(views, "SetShowErrorInfo(1)")},
-        {25, {"QSnapPic.SetSoundOn(0)"}},
+        {25, {"QSnapPic.SetShowSnapDialog(0)"}},
         {28, {"QSnapPic.SetPicPath(/pics)", "QANPRMonitorCtrl.SetPicFolder(/pics)"}},
         {29, {"QSnapPic.SetPicFormat(129)"}},
         {30, {}}, // empty text

@@ -49,13 +49,15 @@ protected:
 class NullSnap : public ISnapPic {
 public:
     void Release() override {}
-    void SetSoundOn(bool) override {}
+    void SetShowSnapDialog(bool) override {}
     void SetMultiCaptureParam(int, int) override {}
     void SetPicPath(QString) override {}
     void SetPicFormat(int) override {}
     int SetFtpPath(QString) override { return 0; }
     int SetFtpUser(QString) override { return 0; }
     int SetFtpPassword(QString) override { return 0; }
+    int SingleCapPic(SnapPicInfo, int) override { return -1; }
+    int MultiCapPic(SnapPicInfo, int) override { return -1; }
     QMetaObject::Connection ConnectUploadPicInfo(QObject*, std::function<void(QString)>, Qt::ConnectionType) override
     {
         return {};

@@ -9,6 +9,7 @@
 #include "components/Render/IRenderComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/Login/IClientInitComponent.h"
+#include "components/recordaccess/IRecordAccessComponent.h"
 #include "hub/IComponentSwitches.h"
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "hub/ModuleRegistry.h"
@@ -28,6 +29,7 @@ QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wy
                                 hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
     module->SetTalkStreamComponent(hub.get<ITalkStreamComponent>(HUB_TALK));
     module->SetTaskComponent(hub.get<ITaskComponent>(HUB_TASK));
+    module->SetRecordComponent(hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD));
     module->SetAlarmAnalyseComponent(hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
     module->SetClientInitComponent(hub.get<IClientInitComponent>(HUB_LOGIN));
     module->SetDeviceInfoComponent(hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO));

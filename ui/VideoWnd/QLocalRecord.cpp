@@ -11,6 +11,7 @@
 #include <set>
 
 #include "components/RealStream/IRealStreamComponent.h"
+#include "components/recordaccess/IRecordAccessComponent.h"
 #include "qbx/DPrintLog.h"
 
 namespace Wyn {
@@ -29,11 +30,77 @@ std::mutex g_sinkLock;
 std::set<void*> g_sinks;
 } // namespace
 
+// The component's notices, handed to the user-interface thread.
+struct QLocalRecord::Bridge : IRecordAccessListen {
+    QPointer<QLocalRecord> owner;
+    int OnRecordStatus(int, const Record_Status_t*) override { return 0; }
+    int OnRecordResult(int, const Record_Result_t* result) override
+    {
+        if (!result || !owner)
+            return -1;
+        const int session = result->sessionId, reason = result->result;
+        QPointer<QLocalRecord> o = owner;
+        QMetaObject::invokeMethod(
+            o.data(),
+            [o, session, reason] {
+                if (!o)
+                    return;
+                for (const auto& entry : o->m_records)
+                    if (entry.second == session)
+                        emit o->sgnStopRecord(unsigned(entry.first), reason);
+            },
+            Qt::QueuedConnection);
+        return 0;
+    }
+};
+
 QLocalRecord::QLocalRecord(IRealStreamComponent* live, QObject* parent) : QObject(parent), m_pLive(live) {}
 
 QLocalRecord::~QLocalRecord()
 {
     StopAll();
+    if (m_pRecord && m_pBridge)
+        m_pRecord->DelListener(m_pBridge.get());
+}
+
+int QLocalRecord::SetRecordAccess(IRecordAccessComponent* record)
+{
+    if (!record)
+        return -1;
+    if (m_pRecord)
+        return 0;
+    m_pRecord = record;
+    m_pBridge.reset(new Bridge);
+    m_pBridge->owner = this;
+    m_pRecord->AddListener(m_pBridge.get(), -1);
+    return 0;
+}
+
+int QLocalRecord::StartRecord(const QString& cameraId, int streamType, const QString& folder, int fileKind)
+{
+    if (!m_pLive || !m_pRecord || cameraId.isEmpty() || folder.isEmpty())
+        return 0;
+    const QByteArray id = cameraId.toUtf8();
+    const int session = m_pLive->GetStream(id.constData(), streamType, m_pRecord->GetDataCallback(),
+                                           static_cast<IRecordAccessComponent*>(m_pRecord), 0, 0);
+    if (session <= 0) {
+        QBX_ERROR("videownd", "record stream of %s refused: %d", id.constData(), session);
+        return 0;
+    }
+    const QByteArray dir = QFile::encodeName(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+    const int record = m_pRecord->CreateRecordSession(session, id.constData(), dir.constData(), -1, fileKind, 0);
+    if (record == 0 || record == -1) {
+        m_pLive->CloseStream(session);
+        return 0;
+    }
+    // Data that comes before the start is queued by the session.
+    if (m_pRecord->StartRecordSession(record) == -1) {
+        m_pRecord->StopRecordSession(record);
+        m_pLive->CloseStream(session);
+        return 0;
+    }
+    m_records[session] = record;
+    return session;
 }
 
 int QLocalRecord::Start(const QString& cameraId, int streamType, const QString& filePath, int maxSeconds)
@@ -107,6 +174,14 @@ void QLocalRecord::OnData(int32_t, int32_t, const char*, int32_t, const unsigned
 
 int QLocalRecord::Stop(int session)
 {
+    auto rec = m_records.find(session);
+    if (rec != m_records.end()) {
+        if (m_pLive)
+            m_pLive->CloseStream(session);
+        m_pRecord->StopRecordSession(rec->second);
+        m_records.erase(rec);
+        return 0;
+    }
     auto it = m_sinks.find(session);
     if (it == m_sinks.end())
         return -1;
@@ -123,6 +198,8 @@ int QLocalRecord::Stop(int session)
 
 void QLocalRecord::StopAll()
 {
+    while (!m_records.empty())
+        Stop(m_records.begin()->first);
     while (!m_sinks.empty())
         Stop(m_sinks.begin()->first);
 }

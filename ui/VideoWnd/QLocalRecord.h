@@ -10,6 +10,7 @@
 namespace Wyn {
 
 class IRealStreamComponent;
+class IRecordAccessComponent;
 
 class QLocalRecord : public QObject {
     Q_OBJECT
@@ -26,6 +27,14 @@ public:
     int Stop(int session);
     void StopAll();
     QString FilePath(int session) const;
+
+    // From now on recordings go through the local recording component, which
+    // names, writes and catalogues the files; -1 for null, a second call keeps
+    // the first component.
+    int SetRecordAccess(IRecordAccessComponent* record);
+    // A recording of the channel into folder through the component: the
+    // stream session (above 0), or 0 when nothing was started.
+    int StartRecord(const QString& cameraId, int streamType, const QString& folder, int fileKind);
     qint64 BytesWritten(int session) const;
 
 signals:
@@ -37,8 +46,12 @@ private:
     static void OnData(int32_t sessionId, int32_t kind, const char* cameraId, int32_t streamType,
                        const unsigned char* data, int32_t length, void* user);
 
+    struct Bridge;
     IRealStreamComponent* m_pLive = nullptr;
     std::map<int, std::shared_ptr<Sink>> m_sinks;
+    IRecordAccessComponent* m_pRecord = nullptr;
+    std::unique_ptr<Bridge> m_pBridge;
+    std::map<int, int> m_records; // stream session -> recording session
 };
 
 } // namespace Wyn

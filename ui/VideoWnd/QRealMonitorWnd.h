@@ -23,6 +23,7 @@ namespace Wyn {
 class IDeviceInfoComponent;
 class IRecordAccessComponent;
 class ISnapPic;
+struct SnapPicInfo;
 struct EncChannelInfo;
 class CIvsPortLink;
 class IIvsDrawComponent;
@@ -165,6 +166,8 @@ public:
     // 0, -1 above 64 or when it shows no video, -7001 without record.
     int CapturePicture(int window);
     QString LastSnapshotPath() const { return m_strLastSnapshot; }
+    // A continuous capture of a playing window through the snapshot manager.
+    int CaptureMultiPicture(int window);
     // Starts or stops the local recording of a window (-1: the focus window).
     int SwitchLocalRecord(int window);
     // File of the window's running recording, empty when none.
@@ -284,6 +287,7 @@ private:
     QString FailText(const QString& text, int code) const;
     void KeepLastFrame(int window);
     void StopLocalRecord(int window, const QString& notice);
+    bool FillSnapInfo(const RealWndInfo* info, SnapPicInfo* out) const;
     void OnRecordStopped(int window, int reason);
 
     IRealStreamComponent* m_pLive = nullptr;

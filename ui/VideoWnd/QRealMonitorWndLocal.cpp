@@ -11,6 +11,7 @@
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/Task/ITaskComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/recordaccess/IRecordAccessComponent.h"
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -20,6 +21,7 @@
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/localres/ISnapPic.h"
 #include "ui/common/QCommon.h"
 
 namespace Wyn {
@@ -60,14 +62,54 @@ RealWndInfo* QRealMonitorWnd::OutputWnd(int window, int* w, int* rc) const
     return inRange ? Real(*w) : nullptr;
 }
 
+bool QRealMonitorWnd::FillSnapInfo(const RealWndInfo* info, SnapPicInfo* out) const
+{
+    if (!m_pDeviceInfo)
+        return false;
+    const QByteArray id = info->strCameraId.toUtf8();
+    ChannelInfo channel;
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetChnlBaseInfo(id.constData(), &channel) != 0 ||
+        m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &device) != 0)
+        return false;
+    out->strDevId = device.strDeviceId;
+    out->strDevName = device.strName;
+    out->nDevType = device.nType;
+    out->strChnlId = id.toStdString();
+    out->strChnlName = channel.strName;
+    return true;
+}
+
+int QRealMonitorWnd::CaptureMultiPicture(int window)
+{
+    int w = -1, rc = 0;
+    RealWndInfo* info = OutputWnd(window, &w, &rc);
+    if (!info)
+        return rc;
+    SnapPicInfo snap;
+    if (!m_pSnapPic || info->nPort <= 0 || info->nVideoState == RealWndInfo::VideoIdle ||
+        info->nVideoState == RealWndInfo::VideoFailed || !FillSnapInfo(info, &snap))
+        return -1;
+    return m_pSnapPic->MultiCapPic(snap, info->nPort);
+}
+
 int QRealMonitorWnd::CapturePicture(int window)
 {
     int w = -1, rc = 0;
     RealWndInfo* info = OutputWnd(window, &w, &rc);
     if (!info)
         return rc;
-    if (!m_pRender || info->nPort <= 0 || info->nVideoState == RealWndInfo::VideoIdle ||
+    if (info->nPort <= 0 || info->nVideoState == RealWndInfo::VideoIdle ||
         info->nVideoState == RealWndInfo::VideoFailed)
+        return -1;
+    // The snapshot manager shows the picture, saves and catalogues it.
+    if (m_pSnapPic) {
+        SnapPicInfo snap;
+        if (!FillSnapInfo(info, &snap))
+            return -1;
+        return m_pSnapPic->SingleCapPic(snap, info->nPort) < 0 ? -1 : 0;
+    }
+    if (!m_pRender)
         return -1;
     const QString path = OutputFile(QStringLiteral("Picture"), info->strCameraId, true, QStringLiteral(".jpg"));
     QDir().mkpath(QFileInfo(path).path());
@@ -102,8 +144,17 @@ int QRealMonitorWnd::SwitchLocalRecord(int window)
                     OnRecordStopped(i, reason);
         });
     }
-    const QString path = OutputFile(QStringLiteral("Record"), info->strCameraId, false, QStringLiteral(".zav"));
-    const int session = m_pLocalRecord->Start(info->strCameraId, info->nStreamType, path, m_nRecordMaxTime);
+    int session;
+    if (m_pRecordAccess) {
+        // The local recording component names, writes and catalogues the file.
+        m_pLocalRecord->SetRecordAccess(m_pRecordAccess);
+        const QString folder =
+            m_strRecordPath.isEmpty() ? QDir::current().filePath(QStringLiteral("Record")) : m_strRecordPath;
+        session = m_pLocalRecord->StartRecord(info->strCameraId, info->nStreamType, folder, 1);
+    } else {
+        const QString path = OutputFile(QStringLiteral("Record"), info->strCameraId, false, QStringLiteral(".zav"));
+        session = m_pLocalRecord->Start(info->strCameraId, info->nStreamType, path, m_nRecordMaxTime);
+    }
     if (session <= 0) {
         emit sgnshowNotify(tr("Start Record Failed"));
         return -1;
@@ -289,6 +340,8 @@ int QRealMonitorWnd::SetRecordComponent(IRecordAccessComponent* record)
     if (!record)
         return -1;
     m_pRecordAccess = record;
+    if (m_nRecordMaxTime > 0)
+        m_pRecordAccess->SetRecordTime(m_nRecordMaxTime);
     return 0;
 }
 

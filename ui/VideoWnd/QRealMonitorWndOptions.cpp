@@ -9,6 +9,7 @@
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QPtzBtnMgr.h"
+#include "components/recordaccess/IRecordAccessComponent.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -102,6 +103,8 @@ QString QRealMonitorWnd::FailText(const QString& text, int code) const
 int QRealMonitorWnd::SetRecordMaxTime(int seconds)
 {
     m_nRecordMaxTime = seconds > 0 ? seconds : 0;
+    if (m_pRecordAccess && m_nRecordMaxTime > 0)
+        m_pRecordAccess->SetRecordTime(m_nRecordMaxTime);
     return 0;
 }
 

@@ -1,4 +1,4 @@
-#include "control/WynData/QSnapPicListener.h"
+#include "ui/localres/QSnapPicListener.h"
 
 #include <cstring>
 

@@ -1,0 +1,206 @@
+#include "components/picaccess/CDBHandler.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "components/picaccess/CFileSave.h"
+#include "components/picaccess/CTbAudio.h"
+#include "components/picaccess/CTbLocalRecord.h"
+#include "components/picaccess/CTbPicCapture.h"
+#include "components/recordaccess/SanitizeFileName.h"
+#include "qbx/DPrintLog.h"
+
+namespace Wyn {
+
+namespace {
+const int kBusyTimeoutMs = 5000;
+
+std::string CurrentDir()
+{
+    char buf[4096];
+    return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
+}
+} // namespace
+
+std::string CleanDbName(const char* name)
+{
+    std::string clean = SanitizeFileName(std::string(name ? name : ""));
+    size_t dots;
+    while ((dots = clean.find("..")) != std::string::npos)
+        clean.replace(dots, 2, "_");
+    while (!clean.empty() && clean.front() == '.')
+        clean.erase(0, 1);
+    clean = CutUtf8(clean, 63);
+    return clean.empty() ? std::string("LocalResDB") : clean;
+}
+
+CDBHandler::CDBHandler() = default;
+
+CDBHandler::~CDBHandler()
+{
+    m_pPic.reset();
+    m_pRec.reset();
+    m_pAudio.reset();
+    if (m_db)
+        sqlite3_close(m_db);
+}
+
+int CDBHandler::Open(const char* folder, const char* name, void*)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (m_bOpened)
+        return 0;
+    std::string dir = folder && *folder ? std::string(folder) : CurrentDir() + "/LocalRes/";
+    if (dir.back() != '/')
+        dir += '/';
+    if (CFileSave::CheckDir(dir.c_str()) != 0) {
+        QBX_ERROR("LocalResDB", "catalogue folder %s cannot be made", dir.c_str());
+        return -1;
+    }
+    if (!sqlite3_threadsafe()) {
+        QBX_ERROR("LocalResDB", "SQLite is not built thread-safe; catalogue not opened");
+        return -1;
+    }
+    m_path = dir + CleanDbName(name) + ".db";
+    if (m_db) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+    if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        QBX_ERROR("LocalResDB", "catalogue %s cannot be opened: %s", m_path.c_str(),
+                  m_db ? sqlite3_errmsg(m_db) : "out of memory");
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return -1;
+    }
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    if (!m_pFileSave)
+        m_pFileSave.reset(new CFileSave);
+    if (!m_pPic)
+        m_pPic.reset(new CTbPicCapture(m_pFileSave.get()));
+    if (!m_pRec)
+        m_pRec.reset(new CTbLocalRecord(m_pFileSave.get()));
+    if (!m_pAudio)
+        m_pAudio.reset(new CTbAudio(m_pFileSave.get()));
+    m_bOpened = m_pPic->Init(m_db, nullptr) && m_pRec->Init(m_db, nullptr) && m_pAudio->Init(m_db, nullptr);
+    if (!m_bOpened)
+        QBX_ERROR("LocalResDB", "catalogue %s has no usable tables: %s", m_path.c_str(), sqlite3_errmsg(m_db));
+    return 0;
+}
+
+int CDBHandler::AddPicInfo(const PicCaptureInfo* row)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return row && m_pPic ? m_pPic->Add(*row) : -1;
+}
+
+int CDBHandler::QueryPicInfo(const PicQueryCondition* condition, PicCaptureInfoSet* out)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return condition && out && m_pPic ? m_pPic->Query(*condition, out) : -1;
+}
+
+int CDBHandler::GetPicInfo(int nID, PicCaptureInfo* out)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return nID >= 1 && out && m_pPic ? m_pPic->Get(nID, out) : -1;
+}
+
+int CDBHandler::UpdatePicInfo(const PicCaptureInfo* row)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return row && m_pPic && row->nID >= 1 ? m_pPic->Update(*row) : -1;
+}
+
+int CDBHandler::DeletePicInfo(int nID)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_pPic ? m_pPic->Delete(nID) : -1;
+}
+
+int CDBHandler::AddRecordInfo(const LocalRecInfo* row)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return row && m_pRec ? m_pRec->Add(*row) : -1;
+}
+
+int CDBHandler::QueryRecordInfo(const ResQueryCondition* condition, RecordInfoSet* out)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return condition && out && m_pRec ? m_pRec->Query(*condition, out) : -1;
+}
+
+int CDBHandler::GetRecordInfo(int nID, LocalRecInfo* out)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return nID >= 1 && out && m_pRec ? m_pRec->Get(nID, out) : -1;
+}
+
+int CDBHandler::GetRecordInfoByFile(const char* folder, const char* name, LocalRecInfo* out)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return folder && name && out && m_pRec ? m_pRec->GetByFile(folder, name, out) : -1;
+}
+
+int CDBHandler::DeleteRecordInfo(int nID)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_pRec ? m_pRec->Delete(nID) : -1;
+}
+
+int CDBHandler::UpdateRecordPath(const LocalRecInfo* row)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return row && m_pRec && row->nID >= 1 ? m_pRec->UpdatePath(*row) : -1;
+}
+
+int CDBHandler::AddAudioInfo(const AudioRecInfo* row)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return row && m_pAudio ? m_pAudio->Add(*row) : -1;
+}
+
+int CDBHandler::QueryAudioInfo(const ResQueryCondition* condition, AudioInfoSet* out)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return condition && out && m_pAudio ? m_pAudio->Query(*condition, out) : -1;
+}
+
+int CDBHandler::GetAudioInfo(int nID, AudioRecInfo* out)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return nID >= 1 && out && m_pAudio ? m_pAudio->Get(nID, out) : -1;
+}
+
+int CDBHandler::DeleteAudioInfo(int nID)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_pAudio ? m_pAudio->Delete(nID) : -1;
+}
+
+int CDBHandler::UpdateAudioPath(const AudioRecInfo* row)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return row && m_pAudio && row->nID >= 1 ? m_pAudio->UpdatePath(*row) : -1;
+}
+
+int CDBHandler::GetRecordCountBySNid(const char* snId)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_pRec ? m_pRec->CountBySNid(snId ? snId : "") : -1;
+}
+
+int CDBHandler::GetRecordInfoBySNid(const char* snId, int capacity, LocalRecInfo* out)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return snId && out && capacity >= 1 && m_pRec ? m_pRec->GetBySNid(snId, capacity, out) : -1;
+}
+
+int CDBHandler::DeleteRecordBySNid(const char* snId)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return snId && m_pRec ? m_pRec->DeleteBySNid(snId) : -1;
+}
+
+} // namespace Wyn

@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "components/picaccess/IDBHandler.h"
+
+struct sqlite3;
+
+namespace Wyn {
+
+class CFileSave;
+class CTbPicCapture;
+class CTbLocalRecord;
+class CTbAudio;
+
+// The database name as one file name: no separator, no "..", no leading dot,
+// at most 63 bytes; "LocalResDB" when nothing is left.
+std::string CleanDbName(const char* name);
+
+class CDBHandler : public IDBHandler {
+public:
+    CDBHandler();
+    ~CDBHandler() override;
+
+    int Init() override { return 0; }
+    int Open(const char* folder, const char* name, void* reserved) override;
+    int AddPicInfo(const PicCaptureInfo* row) override;
+    int QueryPicInfo(const PicQueryCondition* condition, PicCaptureInfoSet* out) override;
+    int GetPicInfo(int nID, PicCaptureInfo* out) override;
+    int UpdatePicInfo(const PicCaptureInfo* row) override;
+    int DeletePicInfo(int nID) override;
+    int AddRecordInfo(const LocalRecInfo* row) override;
+    int QueryRecordInfo(const ResQueryCondition* condition, RecordInfoSet* out) override;
+    int GetRecordInfo(int nID, LocalRecInfo* out) override;
+    int GetRecordInfoByFile(const char* folder, const char* name, LocalRecInfo* out) override;
+    int DeleteRecordInfo(int nID) override;
+    int UpdateRecordPath(const LocalRecInfo* row) override;
+    int AddAudioInfo(const AudioRecInfo* row) override;
+    int QueryAudioInfo(const ResQueryCondition* condition, AudioInfoSet* out) override;
+    int GetAudioInfo(int nID, AudioRecInfo* out) override;
+    int DeleteAudioInfo(int nID) override;
+    int UpdateAudioPath(const AudioRecInfo* row) override;
+    int GetRecordCountBySNid(const char* snId) override;
+    int GetRecordInfoBySNid(const char* snId, int capacity, LocalRecInfo* out) override;
+    int DeleteRecordBySNid(const char* snId) override;
+
+    bool IsOpen() const { return m_bOpened; }
+    // The file of the last Open.
+    const std::string& FilePath() const { return m_path; }
+
+private:
+    bool m_bOpened = false;
+    sqlite3* m_db = nullptr;
+    std::unique_ptr<CFileSave> m_pFileSave;
+    std::unique_ptr<CTbPicCapture> m_pPic;
+    std::unique_ptr<CTbLocalRecord> m_pRec;
+    std::unique_ptr<CTbAudio> m_pAudio;
+    std::string m_path;
+    // One caller at a time on the connection; writes run in their own transaction.
+    std::recursive_mutex m_lock;
+};
+
+} // namespace Wyn

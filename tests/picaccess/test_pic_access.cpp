@@ -1,0 +1,229 @@
+// The picture-access engine with a scripted renderer adapter.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <dirent.h>
+#include <mutex>
+#include <thread>
+
+#include "TempDir.h"
+#include "components/picaccess/CDBHandler.h"
+#include "components/picaccess/CFileSave.h"
+#include "components/picaccess/CPicAccess.h"
+#include "components/picaccess/IPicCapture.h"
+
+using namespace Wyn;
+using namespace std::chrono;
+
+namespace {
+
+// Answers every picture request on a thread of its own, like the renderer.
+class ScriptedCapture : public IPicCapture {
+public:
+    ~ScriptedCapture() override
+    {
+        for (auto& t : threads)
+            t.join();
+    }
+    int SetRender(IRenderComponent*, fRenderCallback, void*) override { return 0; }
+    int SetUser(int) override { return 0; }
+    int GetPicSize(int port, int* w, int* h) override
+    {
+        if (port == 9)
+            return 5;
+        *w = width;
+        *h = height;
+        return 0;
+    }
+    int GetPicBuffer(int port, int type, uint8_t* buffer, int capacity, int* length) override
+    {
+        if (port < 1 || !buffer || capacity < 1 || !length)
+            return -1;
+        const int seq = next++;
+        threads.emplace_back([=] {
+            std::this_thread::sleep_for(milliseconds(5));
+            GetPicBufMsg msg;
+            msg.nSequence = seq;
+            msg.nPort = port;
+            msg.nPicType = type;
+            msg.pBuffer = buffer;
+            msg.nCapacity = capacity;
+            msg.nState = 2;
+            msg.nError = error;
+            if (!error) {
+                const int n = capacity < 4 ? capacity : 4;
+                memcpy(buffer, "\xFF\xD8pi", size_t(n));
+                msg.nWritten = n;
+            }
+            CPicAccess::OnPicBufCallback(0, &msg, engine);
+        });
+        return seq;
+    }
+    int width = 4, height = 2, next = 1, error = 0;
+    CPicAccess* engine = nullptr;
+    std::vector<std::thread> threads;
+};
+
+class Listener : public IPicAccessListener {
+public:
+    int OnCaptureResult(int seq, const PicCapRet_t* cap) override
+    {
+        std::lock_guard<std::mutex> lock(m);
+        singles.push_back({seq, int(cap->value1), std::string(cap->data ? cap->data : "", size_t(cap->length))});
+        cv.notify_all();
+        return 0;
+    }
+    int OnMultiCaptureResult(int index, PicAccess_Ret_e result) override
+    {
+        std::lock_guard<std::mutex> lock(m);
+        multis.push_back({index, int(result)});
+        cv.notify_all();
+        return 0;
+    }
+    int OnSavePicResult() override { return 0; }
+    int OnMultiPicSaved(int, int, const char* path, int64_t) override
+    {
+        std::lock_guard<std::mutex> lock(m);
+        saved.push_back(path);
+        return 0;
+    }
+    template <class F>
+    bool Wait(F done)
+    {
+        std::unique_lock<std::mutex> lock(m);
+        return cv.wait_for(lock, seconds(20), done);
+    }
+    struct Single {
+        int seq, code;
+        std::string bytes;
+    };
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<Single> singles;
+    std::vector<std::pair<int, int>> multis;
+    std::vector<std::string> saved;
+};
+
+class PicAccessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine = new CPicAccess;
+        capture.engine = engine;
+        ASSERT_EQ(db.Open(dir.Path().c_str(), "srv", nullptr), 0);
+        engine->SetPicCapture(&capture);
+        engine->SetDBHandler(&db);
+        engine->SetFileSave(&files);
+        engine->SetPicPath(dir.Path("Picture/").c_str());
+    }
+    void TearDown() override
+    {
+        capture.threads.swap(joined);
+        for (auto& t : joined)
+            t.join();
+        engine->UnInit();
+        engine->release();
+    }
+    TempDir dir;
+    CDBHandler db;
+    CFileSave files;
+    ScriptedCapture capture;
+    CPicAccess* engine = nullptr;
+    Listener listener;
+    std::vector<std::thread> joined;
+};
+
+int CountFiles(const std::string& folder)
+{
+    int n = 0;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (dirent* e = readdir(d))
+            n += e->d_name[0] != '.';
+        closedir(d);
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(PicAccessTest, SingleCapturesReachTheirListenerWithACopy)
+{
+    const int seq = engine->CaptureSingle(&listener, 101, PIC_TYPE_JPEG);
+    ASSERT_GT(seq, 0);
+    ASSERT_TRUE(listener.Wait([&] { return listener.singles.size() == 1; }));
+    EXPECT_EQ(listener.singles[0].seq, seq);
+    EXPECT_EQ(listener.singles[0].code, PIC_ACCESS_OK);
+    EXPECT_EQ(listener.singles[0].bytes, "\xFF\xD8pi");
+    capture.error = 5;
+    engine->CaptureSingle(&listener, 101, PIC_TYPE_BMP);
+    ASSERT_TRUE(listener.Wait([&] { return listener.singles.size() == 2; }));
+    EXPECT_EQ(listener.singles[1].code, PIC_ACCESS_FAIL);
+}
+
+TEST_F(PicAccessTest, RefusedRequests)
+{
+    EXPECT_EQ(engine->CaptureSingle(&listener, 0, PIC_TYPE_JPEG), -1);
+    EXPECT_EQ(engine->CaptureSingle(&listener, 101, 2), -1);
+    EXPECT_EQ(engine->CaptureSingle(nullptr, 101, PIC_TYPE_JPEG), -1);
+    EXPECT_EQ(engine->CaptureSingle(&listener, 9, PIC_TYPE_JPEG), -1); // size query fails
+    capture.width = capture.height = 0;
+    EXPECT_EQ(engine->CaptureSingle(&listener, 101, PIC_TYPE_JPEG), -1); // capacity 0
+    EXPECT_GT(engine->CaptureSingle(&listener, 101, PIC_TYPE_BMP), 0);   // 54 bytes asked
+    EXPECT_EQ(engine->CaptureMulti(nullptr, 101, 1, "", "", "", "", ""), -1);
+    GetPicBufMsg unknown;
+    unknown.nState = 2;
+    EXPECT_EQ(engine->OnDealWithCapResponse(777, &unknown), -1);
+    EXPECT_EQ(engine->OnDealWithCapResponse(777, nullptr), -1);
+}
+
+TEST_F(PicAccessTest, AContinuousCaptureSavesAndCataloguesEveryPicture)
+{
+    engine->SetMultiCaptureParam(200, 3);
+    const auto start = steady_clock::now();
+    const int index = engine->CaptureMulti(&listener, 101, PIC_TYPE_JPEG, "", "dev1", "ch1", "Gate/1", "Cam:2");
+    EXPECT_EQ(index, 1);
+    ASSERT_TRUE(listener.Wait([&] { return listener.multis.size() == 1; }));
+    EXPECT_GE(steady_clock::now() - start, milliseconds(400));
+    EXPECT_EQ(listener.multis[0], std::make_pair(1, int(PIC_ACCESS_OK)));
+    ASSERT_EQ(listener.saved.size(), 3u);
+    EXPECT_EQ(CountFiles(dir.Path("Picture")), 3);
+    for (const std::string& path : listener.saved) {
+        EXPECT_EQ(path.rfind(dir.Path("Picture/Gate_1-Cam_2-"), 0), 0u) << path;
+        EXPECT_EQ(path.substr(path.size() - 4), ".jpg");
+    }
+    PicQueryCondition q;
+    q.nEndTime = INT64_MAX;
+    q.channelIds = {"ch1"};
+    PicCaptureInfoSet rows;
+    ASSERT_EQ(db.QueryPicInfo(&q, &rows), 0);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_STREQ(rows[0].szDevTitle, "Gate/1");
+    EXPECT_EQ(rows[0].nLenth, 4);
+    MultiCapSummary summary;
+    ASSERT_EQ(engine->GetLastMultiCapture(&summary), 0);
+    EXPECT_EQ(summary.fileNames.size(), 3u);
+    EXPECT_EQ(summary.strChnlName, "Cam:2");
+    ASSERT_EQ(engine->GetLastMultiCapture(&summary), 0);
+    EXPECT_TRUE(summary.fileNames.empty());
+}
+
+TEST_F(PicAccessTest, SettingsChangedDuringACaptureWaitForItsEnd)
+{
+    engine->SetMultiCaptureParam(100, 1);
+    engine->CaptureMulti(&listener, 101, PIC_TYPE_BMP, "", "d", "c", "D", "C");
+    engine->SetPicPath(dir.Path("Later/").c_str());
+    EXPECT_EQ(engine->PicPath(), dir.Path("Picture/"));
+    ASSERT_TRUE(listener.Wait([&] { return listener.multis.size() == 1; }));
+    EXPECT_EQ(engine->PicPath(), dir.Path("Later/"));
+    EXPECT_EQ(CountFiles(dir.Path("Picture")), 1);
+}
+
+TEST_F(PicAccessTest, IndicesRunOneToAHundred)
+{
+    int last = 0;
+    for (int i = 0; i < 101; ++i)
+        last = engine->CaptureMulti(&listener, 101, PIC_TYPE_JPEG, "", "", "", "", "");
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(engine->StopMultiCapture(), 0);
+}

@@ -1,0 +1,233 @@
+// The snapshot manager and its dialog with a scripted picture access component.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "components/Login/IClientInitComponent.h"
+#include "components/picaccess/CDBHandler.h"
+#include "components/picaccess/CFileSave.h"
+#include "components/picaccess/IPicAccessComponent.h"
+#include "ui/localres/QSnapPic.h"
+#include "ui/localres/QSnapPicCtrl.h"
+
+using namespace Wyn;
+
+namespace {
+
+// Saves through the real writer and catalogue; captures only count.
+class Pictures : public IPicAccessComponent {
+public:
+    int Init(IRenderComponent*, const char*) override { return 0; }
+    int SetDBHandler(IDBHandler*) override { return 0; }
+    int SetFileSave(IFileSave*) override { return 0; }
+    int SetPicPath(const char*) override { return 0; }
+    int SetPicCapture(IPicCapture*) override { return 0; }
+    int SetListener(IPicAccessListener* l) override { return l ? 0 : -1; }
+    int SetMultiCaptureParam(int, int) override { return 0; }
+    int CaptureSingle(IPicAccessListener*, int, int) override { return ++seq; }
+    int CaptureMulti(IPicAccessListener*, int, int, const char*, const char*, const char*, const char*,
+                     const char*) override
+    {
+        return ++multis;
+    }
+    int PicSaveAs(const char* b, int n, int t, const char* f, const char* name) override
+    {
+        return files.PicSaveAs(t, b, n, f, name);
+    }
+    int AddPicInfo(int, int, const PicCaptureInfo* row) override { return db.AddPicInfo(row); }
+    int QueryPicInfo(const PicQueryCondition* c, PicCaptureInfoSet* o) override { return db.QueryPicInfo(c, o); }
+    int GetPicInfo(int, PicCaptureInfo*) override { return -1; }
+    int UpdatePicInfo(const PicCaptureInfo*) override { return -1; }
+    int DeletePicInfo(int) override { return -1; }
+    int UnInit() override { return 0; }
+    int GetPicSize(int, int*, int*) override { return -1; }
+    int StopMultiCapture() override { return 0; }
+    int GetLastMultiCapture(MultiCapSummary*) override { return 0; }
+    int seq = 0, multis = 0;
+    CFileSave files;
+    CDBHandler db;
+};
+
+QByteArray Jpeg()
+{
+    QImage image(352, 288, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+PicCapRetTempInfoPtr Result(const QByteArray& bytes, int type)
+{
+    PicCapRetTempInfoPtr r = PicCapRetTempInfoPtr::adopt(new PicCapRetTempInfo);
+    r->value1 = 0;
+    r->value2 = uint32_t(type);
+    r->length = bytes.size();
+    r->data = new char[size_t(bytes.size())];
+    memcpy(r->data, bytes.constData(), size_t(bytes.size()));
+    return r;
+}
+
+class SnapTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(pictures.db.Open(dir.path().toUtf8().constData(), "srv", nullptr), 0);
+        snap.SetPicAccessComponent(&pictures);
+        snap.SetPicPath(dir.path() + QStringLiteral("/Picture/"));
+        info.strDevName = "Gate: 1";
+        info.strChnlName = "Cam/North";
+        info.strChnlId = "dev$1$0$0";
+        info.strDevId = "dev";
+    }
+    PicCaptureInfoSet Rows()
+    {
+        PicQueryCondition q;
+        q.nEndTime = INT64_MAX;
+        q.channelIds = {"dev$1$0$0"};
+        PicCaptureInfoSet rows;
+        pictures.db.QueryPicInfo(&q, &rows);
+        return rows;
+    }
+    QTemporaryDir dir;
+    Pictures pictures;
+    QSnapPic snap;
+    SnapPicInfo info;
+};
+
+} // namespace
+
+TEST_F(SnapTest, TheDialogShowsThePictureAndSaveWritesFileAndRow)
+{
+    QSignalSpy notices(&snap, &QSnapPic::sgnShowNotifyText);
+    snap.SetPicFormat(1);
+    const int seq = snap.SingleCapPic(info, 101);
+    ASSERT_GT(seq, 0);
+    snap.OnCaptureResult(seq, Result(Jpeg(), 1));
+    ASSERT_TRUE(snap.Dialog()->isVisible());
+    const QImage shown = snap.Dialog()->Shown().toImage();
+    ASSERT_FALSE(shown.isNull());
+    const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    EXPECT_NEAR(centre.red(), 200, 12);
+    EXPECT_NEAR(centre.green(), 30, 12);
+    snap.Dialog()->OnbtnClickedSave();
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toString(), QStringLiteral("SaveCapPic Succeed"));
+    const QStringList files = QDir(dir.path() + QStringLiteral("/Picture")).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith(QStringLiteral("Gate_ 1_Cam_North_"))) << files[0].toStdString();
+    EXPECT_TRUE(files[0].endsWith(QStringLiteral(".jpg")));
+    const QImage back(dir.path() + QStringLiteral("/Picture/") + files[0]);
+    EXPECT_NEAR(back.pixelColor(10, 10).red(), 200, 12);
+    const PicCaptureInfoSet rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_STREQ(rows.at(0).szCatchReason, "daily maintain");
+    EXPECT_STREQ(rows.at(0).szRemark, "");
+    EXPECT_STREQ(rows.at(0).szDevTitle, "Gate: 1");
+    EXPECT_STREQ(rows.at(0).szChnlTitle, "Cam/North");
+    EXPECT_STREQ(rows.at(0).szFileName, files[0].toUtf8().constData());
+}
+
+TEST_F(SnapTest, SilenceSavesAtOnceWithoutReasonOrRemark)
+{
+    QSignalSpy notices(&snap, &QSnapPic::sgnShowNotifyText);
+    snap.SetShowSnapDialog(false);
+    const int seq = snap.SingleCapPic(info, 101);
+    snap.OnCaptureResult(seq, Result(Jpeg(), 1));
+    EXPECT_FALSE(snap.Dialog()->isVisible());
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toString(), QStringLiteral("SaveCapPic Succeed"));
+    const PicCaptureInfoSet rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_STREQ(rows.at(0).szCatchReason, "");
+    // A result for a sequence nobody asked for, or without bytes, shows nothing.
+    snap.OnCaptureResult(999, Result(Jpeg(), 1));
+    snap.OnCaptureResult(seq + 1, PicCapRetTempInfoPtr::adopt(new PicCapRetTempInfo));
+    EXPECT_EQ(notices.count(), 1);
+}
+
+TEST_F(SnapTest, ASecondContinuousCaptureWaitsForTheFirst)
+{
+    QSignalSpy notices(&snap, &QSnapPic::sgnShowNotifyText);
+    EXPECT_EQ(snap.MultiCapPic(info, 101), 1);
+    EXPECT_EQ(snap.MultiCapPic(info, 101), -1);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toString(), QStringLiteral("Be multisnaping ,please wait!"));
+    snap.OnMultiCaptureResult(1, PIC_ACCESS_OK);
+    EXPECT_EQ(notices.last()[0].toString(), QStringLiteral("Continue Capture Pic Succeed"));
+    EXPECT_EQ(snap.MultiCapPic(info, 101), 2);
+    // The guard frees the manager after 5 s even without a result.
+    QElapsedTimer waited;
+    waited.start();
+    while (snap.IsMultiSnapping() && waited.elapsed() < 8000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(snap.IsMultiSnapping());
+}
+
+TEST_F(SnapTest, RemarkChecksKeepTheDialogOpen)
+{
+    struct Case {
+        QString remark;
+        bool saved;
+    } cases[] = {{QString(80, QLatin1Char('r')), true},
+                 {QString(81, QLatin1Char('r')), false},
+                 {QStringLiteral("a<b"), false},
+                 {QStringLiteral("say \"hi\""), false}};
+    for (const Case& c : cases) {
+        const int seq = snap.SingleCapPic(info, 101);
+        snap.OnCaptureResult(seq, Result(Jpeg(), 1));
+        QSnapPicCtrl* dialog = snap.Dialog();
+        auto* remark = dialog->findChild<QWidget*>(QStringLiteral("m_editCaptureRemark"));
+        ASSERT_NE(remark, nullptr);
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(remark, &focus);
+        QMetaObject::invokeMethod(remark, "setPlainText", Q_ARG(QString, c.remark));
+        // Refusals open a modal message: close it when it shows.
+        QTimer::singleShot(200, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        const size_t before = Rows().size();
+        dialog->OnbtnClickedSave();
+        EXPECT_EQ(Rows().size(), before + (c.saved ? 1 : 0)) << c.remark.toStdString();
+        EXPECT_EQ(dialog->isVisible(), !c.saved);
+        dialog->OnbtnClickedCancle();
+    }
+}
+
+TEST(SnapJson, EventAndRowTextsCarryTheirMembers)
+{
+    UploadEventRecord e;
+    e.address = "Main \"St\"";
+    e.path = "pics/a.jpg";
+    QByteArray json;
+    ASSERT_EQ(QSnapPic::MakeEventJson(&e, &json), 0);
+    const QJsonObject o = QJsonDocument::fromJson(json).object();
+    EXPECT_EQ(o.keys(),
+              QStringList({"address", "eventDesc", "eventSource", "eventType", "fileName", "path", "screenTime"}));
+    EXPECT_EQ(o.value("address").toString(), QStringLiteral("Main \"St\""));
+    PicCaptureInfo row;
+    row.nFinishTime = 1700000000;
+    ASSERT_EQ(QSnapPic::MakePicRowJson(&row, &json), 0);
+    EXPECT_EQ(QJsonDocument::fromJson(json).object().value("time").toInt(), 1700000000);
+    EXPECT_EQ(QSnapPic::MakeEventJson(nullptr, &json), -1);
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,129 @@
+#include "ui/localres/QUploadPicDlg.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "ui/common/QCommon.h"
+
+namespace Wyn {
+
+namespace {
+QLabel* Label(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QUploadPicDlg", text);
+}
+} // namespace
+
+QUploadPicDlg::QUploadPicDlg(QWidget* parent) : QBmpDialog(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QUploadPicDlg"));
+    resize(418, 356);
+    setWindowTitle(Tr("QUploadPicDlg"));
+    setWindowFlags(windowFlags() | Qt::Dialog);
+    m_btnClose = new QPushButton(this);
+    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_btnClose->setGeometry(370, 0, 36, 21);
+    Label(this, "label_7", QRect(30, 40, 78, 20), Tr("PicFileName:"));
+    m_editFileName = Label(this, "m_editFileName", QRect(130, 40, 231, 20), QString());
+    m_editFileName->setFocusPolicy(Qt::ClickFocus);
+    m_editFileName->setTextInteractionFlags(Qt::TextInteractionFlags(23));
+    Label(this, "pTimelabel", QRect(30, 70, 78, 20), Tr("Time\xEF\xBC\x9A"));
+    m_editCaptureTime = Label(this, "m_editCaptureTime", QRect(130, 70, 231, 20), QString());
+    Label(this, "pEventSorlabel", QRect(30, 100, 78, 20), Tr("EventtSource:"));
+    m_comeventSourType = new QComboBox(this);
+    m_comeventSourType->setObjectName(QStringLiteral("m_comeventSourType"));
+    m_comeventSourType->setGeometry(130, 100, 121, 22);
+    Label(this, "label_5", QRect(30, 130, 78, 20), Tr("EventType:"));
+    m_comboxEventType = new QComboBox(this);
+    m_comboxEventType->setObjectName(QStringLiteral("m_comboxEventType"));
+    m_comboxEventType->setGeometry(130, 130, 121, 22);
+    Label(this, "pAddresslabel", QRect(30, 160, 78, 20), Tr("Address:"));
+    pEditAddress = new QLineEdit(this);
+    pEditAddress->setObjectName(QStringLiteral("pEditAddress"));
+    pEditAddress->setGeometry(130, 160, 231, 20);
+    Label(this, "plabeldep", QRect(30, 190, 78, 20), Tr("Eventdep:"));
+    ptextEdit = new QTextEdit(this);
+    ptextEdit->setObjectName(QStringLiteral("ptextEdit"));
+    ptextEdit->setGeometry(130, 200, 231, 71);
+    m_btnOk = new QPushButton(Tr("Ok"), this);
+    m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
+    m_btnOk->setGeometry(110, 290, 75, 24);
+    m_btnCancel = new QPushButton(Tr("Cancel"), this);
+    m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
+    m_btnCancel->setGeometry(230, 290, 75, 24);
+
+    const char* types[] = {"Case",         "LeaveCountry",     "Shipping",      "Alarm",
+                           "AgainstPeace", "Colony",           "Peacedisaster", "Traffic",
+                           "TerrorAction", "RelateToTerNumer", "Elsecase"};
+    for (int i = 0; i < 11; ++i)
+        m_comboxEventType->insertItem(i, QCoreApplication::translate("QObject", types[i]));
+    m_comboxEventType->setCurrentIndex(0);
+    for (const char* source : {"VideoDevice", "AlarmTel", "Else"})
+        m_comeventSourType->insertItem(0, QCoreApplication::translate("QObject", source));
+    m_comeventSourType->setCurrentIndex(2);
+
+    connect(m_btnOk, &QPushButton::clicked, this, &QUploadPicDlg::OnbtnClickedOK);
+    connect(m_btnCancel, &QPushButton::clicked, this, &QUploadPicDlg::OnbtnClickedCancle);
+    connect(m_btnClose, &QPushButton::clicked, this, &QUploadPicDlg::OnbtnClickedCancle);
+}
+
+int QUploadPicDlg::SetPicInfo(const QString& time, const QString& fileName)
+{
+    m_editCaptureTime->setText(time);
+    QString shown;
+    QCommon::ElideTextMiddle(m_editFileName->fontMetrics(), m_editFileName->width(), fileName, shown);
+    m_editFileName->setText(shown);
+    m_editFileName->setToolTip(fileName);
+    return 0;
+}
+
+int QUploadPicDlg::GetEventInfo(UploadEventInfo* out) const
+{
+    if (out)
+        *out = m_info;
+    return 0;
+}
+
+void QUploadPicDlg::OnbtnClickedOK()
+{
+    UploadEventInfo info;
+    info.strFileName = m_editFileName->text();
+    info.strTime = m_editCaptureTime->text();
+    info.strAddress = pEditAddress->text();
+    info.strEventSource = m_comeventSourType->currentText();
+    info.strEventType = m_comboxEventType->currentText();
+    info.strDescription = ptextEdit->toPlainText();
+    if (info.strAddress.size() > 40) {
+        QCommon::ShowMessageBox(
+            this, QCoreApplication::translate("QObject", "Be true that the length of address is not more than 40!"), 1);
+        return;
+    }
+    if (info.strDescription.size() > 80) {
+        QCommon::ShowMessageBox(
+            this, QCoreApplication::translate("QObject", "Be true that the length of describe is not more than 80!"),
+            1);
+        return;
+    }
+    m_info = info;
+    accept();
+}
+
+void QUploadPicDlg::OnbtnClickedCancle()
+{
+    reject();
+}
+
+} // namespace Wyn

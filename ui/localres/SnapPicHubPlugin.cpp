@@ -1,0 +1,33 @@
+// Gives the hub the snapshot manager, wired to the picture access component.
+#include <QWidget>
+
+#include "components/Login/IClientInitComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "components/picaccess/IPicAccessComponent.h"
+#include "hub/ModuleRegistry.h"
+#include "ui/localres/QSnapPic.h"
+
+namespace {
+QObject* NewSnapPic(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+{
+    using namespace Wyn;
+    auto* snap = new QSnapPic(parent);
+    auto* render = hub.get<IRenderComponent>(HUB_RENDER);
+    auto* login = hub.get<IClientInitComponent>(HUB_LOGIN);
+    auto* pictures = hub.get<IPicAccessComponent>(HUB_PIC_ACCESS);
+    if (render && login && pictures) {
+        snap->SetPicAccessComponent(pictures);
+        snap->SetRenderComponent(render);
+        snap->InitPicAccess(login);
+        snap->SetGeneralModule(hub.entity);
+        // The upload button is a test switch of the environment.
+        snap->SetUploadVisible(qEnvironmentVariableIntValue("TOLVA_SNAP_UPLOAD") == 1);
+    }
+    return snap;
+}
+} // namespace
+
+void TolvaRegisterSnapPicModule()
+{
+    Wyn::RegisterHubModule(Wyn::MOD_SNAP_PIC, &NewSnapPic);
+}
