@@ -13,6 +13,7 @@
 #include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
 #include "ui/AlarmManage/QAlarmManageBtnControlDlg.h"
 #include "ui/AlarmManage/QAlarmManageCtrl.h"
+#include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
 #include "ui/common/QNotifyDlg.h"
 
 namespace alarmtest {
@@ -221,6 +222,26 @@ TEST_F(AlarmCentre, ButtonBarSwitchesPagesAndPauses)
     bar->findChild<QCheckBox*>()->setChecked(false);
     EXPECT_EQ(List()->Page(0).rows.size(), 100);
     EXPECT_EQ(List()->Page(0).rows.last()->strAlarmId, "100");
+}
+
+TEST_F(AlarmCentre, SystemEventsReachTheirPage)
+{
+    QSignalSpy counts(&centre, &QAlarmManageCtrl::sgnSendSystemAlarmCount);
+    QSignalSpy sounds(&centre, &QAlarmManageCtrl::sgnSendSystemAlarmSoundOpen);
+    auto* info = Link("srv1", 1205, "");
+    info->m_strMessage = "srv1,2,4";
+    EXPECT_EQ(centre.OnSystemAlarmNotify(info), 0);
+    info->release();
+    ASSERT_TRUE(counts.wait(5000));
+    EXPECT_EQ(sounds.size(), 1);
+    auto* model = centre.SystemEvents()->Model();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->item(0, 3)->text(), "srv1");
+    EXPECT_EQ(model->item(0, 4)->text(), "sever(srv1)status fromruntooffline");
+    EXPECT_FALSE(centre.SystemEvents()->SoundFile().isEmpty());
+    centre.CloseSound();
+    EXPECT_TRUE(centre.SystemEvents()->SoundFile().isEmpty());
+    EXPECT_EQ(centre.OnSystemAlarmNotify(nullptr), 0);
 }
 
 } // namespace

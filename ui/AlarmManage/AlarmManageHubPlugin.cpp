@@ -2,19 +2,14 @@
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "hub/ModuleRegistry.h"
-#include "qbx/DPrintLog.h"
 #include "ui/AlarmManage/QAlarmManageCtrl.h"
 
 namespace {
 QObject* CreateAlarmManageCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     auto* centre = new Wyn::QAlarmManageCtrl(parent);
-    if (!centre->winId())
-        QBX_INFO("CreateAlarmManageCtrl", "-----Create QAlarmManageCtrl faild!");
     centre->SetComponents(hub.get<Wyn::IDeviceInfoComponent>(Wyn::HUB_DEVICE_INFO),
                           hub.get<Wyn::IAlarmAnalyseComponent>(Wyn::HUB_ALARM_ANALYSE));
-    if (parent)
-        centre->setGeometry(parent->rect());
     return centre;
 }
 } // namespace

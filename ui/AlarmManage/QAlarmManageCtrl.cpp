@@ -11,6 +11,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
 #include "ui/AlarmManage/QAlarmManageBtnControlDlg.h"
+#include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 
@@ -32,7 +33,7 @@ void CopyText(char* to, size_t size, const QByteArray& from)
 
 QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     : QWidget(parent), m_pAlarmManageBtnControlDlg(nullptr), m_stkAmMg(nullptr), m_pAlarmManageAlarmShowDlg(nullptr),
-      m_pNotifyDlg(nullptr)
+      m_pAlarmManageSystemEventDlg(nullptr), m_pNotifyDlg(nullptr)
 {
     qRegisterMetaType<AlarmInfoPtr>("AlarmInfoPtr");
     qRegisterMetaType<ConfirmAnswerPtr>("ConfirmAnswerPtr");
@@ -78,6 +79,9 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     m_pAlarmManageAlarmShowDlg = new QAlarmManageAlarmShowDlg(m_pgPages[0]);
     m_pAlarmManageAlarmShowDlg->setObjectName(QStringLiteral("m_pAlarmManageAlarmShowDlg"));
     m_pgPages[0]->layout()->addWidget(m_pAlarmManageAlarmShowDlg);
+    m_pAlarmManageSystemEventDlg = new QAlarmManageSystemEventDlg(m_pgPages[2]);
+    m_pAlarmManageSystemEventDlg->setObjectName(QStringLiteral("m_pAlarmManageSystemEventDlg"));
+    m_pgPages[2]->layout()->addWidget(m_pAlarmManageSystemEventDlg);
     setStyleSheet(QStringLiteral("#wgtTop{background-color:#5C6576;} #stkAmMg{background:transparent;}"
                                  " #pgAmListShow,#pgAmQuery,#pgAMSystemEvent,#pgAmState{border-top-right-radius:13px;"
                                  "border-bottom-right-radius:13px;border-bottom-left-radius:13px;}"));
@@ -88,6 +92,12 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
             Qt::QueuedConnection);
     connect(this, &QAlarmManageCtrl::sgnHandleConfirmAlarmNotify, this, &QAlarmManageCtrl::OnHandleConfirmAlarmNotify,
             Qt::QueuedConnection);
+    connect(this, &QAlarmManageCtrl::sgnHandleSystemAlarmNotify, this, &QAlarmManageCtrl::OnHandleSystemAlarmNotify,
+            Qt::QueuedConnection);
+    connect(m_pAlarmManageSystemEventDlg, &QAlarmManageSystemEventDlg::sgnSystemAlarmCount, this,
+            &QAlarmManageCtrl::sgnSendSystemAlarmCount);
+    connect(m_pAlarmManageSystemEventDlg, &QAlarmManageSystemEventDlg::sgnSystemEventSoundOpen, this,
+            &QAlarmManageCtrl::sgnSendSystemAlarmSoundOpen);
     connect(m_pAlarmManageAlarmShowDlg, &QAlarmManageAlarmShowDlg::sgnUpdatePauseCount, m_pAlarmManageBtnControlDlg,
             &QAlarmManageBtnControlDlg::OnUpdatePauseCount);
     connect(m_pAlarmManageAlarmShowDlg, &QAlarmManageAlarmShowDlg::sgnAlarmStateChange, this,
@@ -197,10 +207,39 @@ int QAlarmManageCtrl::OnAlarmNotify(AlarmLinkInfo* info)
     if (!info)
         return -1;
     AlarmInfoPtr alarm(new Alarm_Info);
-    if (!BuildAlarm(*info, alarm.data()))
+    if (!BuildAlarm(*info, alarm.data())) {
+        QBX_TRACE("Wyn::QAlarmManageCtrl::OnAlarmNotify", "alarm %s of %s dropped: source unknown",
+                  info->m_strAlarmId.c_str(), info->m_strSourceId.c_str());
         return -1;
+    }
+    QBX_TRACE("Wyn::QAlarmManageCtrl::OnAlarmNotify", "alarm %s of %s, level %d", info->m_strAlarmId.c_str(),
+              info->m_strSourceId.c_str(), info->m_nAlarmLevel);
     emit sgnHandleAlarmNotify(alarm);
     return 0;
+}
+
+int QAlarmManageCtrl::OnSystemAlarmNotify(AlarmLinkInfo* info)
+{
+    if (!info)
+        return 0;
+    AlarmInfoPtr event(new Alarm_Info);
+    event->strSourceId = QString::fromStdString(info->m_strSourceId);
+    event->nAlarmType = info->m_nAlarmType;
+    event->tmAlarmTime = QNoDstDateTime::fromTime_t(uint(info->m_nAlarmTime));
+    event->strDescription = QString::fromStdString(info->m_strMessage);
+    emit sgnHandleSystemAlarmNotify(event);
+    return 0;
+}
+
+void QAlarmManageCtrl::OnHandleSystemAlarmNotify(AlarmInfoPtr event)
+{
+    if (event)
+        m_pAlarmManageSystemEventDlg->AddSystemEvent(event.data());
+}
+
+void QAlarmManageCtrl::CloseSound()
+{
+    m_pAlarmManageSystemEventDlg->StopSound();
 }
 
 int QAlarmManageCtrl::OnConfirmAlarm(Pavo::ConfirmAlarmMsg* msg)
@@ -300,6 +339,7 @@ void QAlarmManageCtrl::OnReciveAlarmCount(int count)
 
 int QAlarmManageCtrl::UnInitModule()
 {
+    m_pAlarmManageSystemEventDlg->UnInit();
     m_pAlarmManageAlarmShowDlg->ClearDeviceInfoComponent();
     if (m_pAlarmAnalyse)
         m_pAlarmAnalyse->DeleteListen(this);
@@ -314,6 +354,7 @@ int QAlarmManageCtrl::OnCmsDisconnected()
         return 0;
     m_bCmsLost = true;
     m_pAlarmManageAlarmShowDlg->SetControlsEnabled(false);
+    m_pAlarmManageSystemEventDlg->SetTableEnabled(false);
     return 0;
 }
 
@@ -323,6 +364,7 @@ int QAlarmManageCtrl::OnLoginComplete()
         return 0;
     m_bCmsLost = false;
     m_pAlarmManageAlarmShowDlg->SetControlsEnabled(true);
+    m_pAlarmManageSystemEventDlg->SetTableEnabled(true);
     return 0;
 }
 

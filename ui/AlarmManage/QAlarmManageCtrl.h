@@ -18,6 +18,7 @@ class IAlarmAnalyseComponent;
 class IDeviceInfoComponent;
 class QAlarmManageAlarmShowDlg;
 class QAlarmManageBtnControlDlg;
+class QAlarmManageSystemEventDlg;
 class QNotifyDlg;
 
 // The part of a confirmation answer the centre reads.
@@ -46,6 +47,7 @@ public:
 
     // IAlarmListener
     int OnAlarmNotify(AlarmLinkInfo* info) override;
+    int OnSystemAlarmNotify(AlarmLinkInfo* info) override;
     int OnSaveAlarmScheme(int, long long, const char*) override { return 0; }
     int OnDelAlarmScheme(int, long long, const char*) override { return 0; }
     int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
@@ -65,6 +67,7 @@ public:
     QAlarmManageAlarmShowDlg* AlarmList() const { return m_pAlarmManageAlarmShowDlg; }
     QAlarmManageBtnControlDlg* ButtonBar() const { return m_pAlarmManageBtnControlDlg; }
     QNotifyDlg* Notice() const { return m_pNotifyDlg; }
+    QAlarmManageSystemEventDlg* SystemEvents() const { return m_pAlarmManageSystemEventDlg; }
     QStackedWidget* Pages() const { return m_stkAmMg; }
 
     // Builds the list's record of an analysed alarm; false when it is dropped.
@@ -73,11 +76,16 @@ public:
 signals:
     void sgnHandleAlarmNotify(AlarmInfoPtr pAlarmLinkInfo);
     void sgnHandleConfirmAlarmNotify(ConfirmAnswerPtr pInfo);
+    void sgnHandleSystemAlarmNotify(AlarmInfoPtr pSystemAlarmInfo);
     void sgnSendAlarmCount(int AlarmCount);
+    void sgnSendSystemAlarmCount(int count);
+    void sgnSendSystemAlarmSoundOpen();
 
 public slots:
     void OnHandleAlarmNotify(AlarmInfoPtr alarm);
     void OnHandleConfirmAlarmNotify(ConfirmAnswerPtr answer);
+    void OnHandleSystemAlarmNotify(AlarmInfoPtr event);
+    void CloseSound();
     void OnBtnAlarmListClicked();
     void OnBtnQueryListClicked();
     void OnBtnSystemEventListClicked();
@@ -90,6 +98,7 @@ private:
     QAlarmManageBtnControlDlg* m_pAlarmManageBtnControlDlg;
     QStackedWidget* m_stkAmMg;
     QAlarmManageAlarmShowDlg* m_pAlarmManageAlarmShowDlg;
+    QAlarmManageSystemEventDlg* m_pAlarmManageSystemEventDlg;
     QWidget* m_pgPages[4] = {};
     QNotifyDlg* m_pNotifyDlg;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
