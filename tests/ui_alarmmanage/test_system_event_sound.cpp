@@ -1,6 +1,6 @@
-// The system-event sound as heard: a private PulseAudio server with a null
-// sink, the looping sound captured from its monitor with parec and measured
-// with sox.
+// Alarm sounds as heard: a private PulseAudio server with a null sink, the
+// system-event sound and the spoken alarm captured from its monitor with
+// parec and measured with sox.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
+#include "ui/AlarmManage/QAlarmSound.h"
 
 namespace {
 
@@ -58,6 +59,51 @@ double RmsOf(const QString& file)
     const QString out = QString::fromUtf8(sox.readAllStandardError());
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("RMS\\s+amplitude:\\s+([0-9.]+)")).match(out);
     return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+// Captures the sink's monitor into a file for as long as it lives.
+class Capture {
+public:
+    Capture(const PulseSink& sink, const QString& file) : m_file(file)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), sink.Server());
+        m_parec.setProcessEnvironment(env);
+        m_parec.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("tolva_test.monitor"),
+                                                QStringLiteral("--file-format=wav"), file});
+    }
+    bool Started() { return m_parec.waitForStarted(5000); }
+    // Waits for that many seconds of 44.1 kHz two-channel 16-bit capture.
+    bool WaitSeconds(int seconds)
+    {
+        return QTest::qWaitFor([&] { return QFileInfo(m_file).size() > seconds * 176400; }, 30000);
+    }
+    ~Capture()
+    {
+        m_parec.terminate();
+        m_parec.waitForFinished(5000);
+    }
+
+private:
+    QString m_file;
+    QProcess m_parec;
+};
+
+TEST(AlarmSpeechSound, SpokenAlarmIsHeardOnTheSink)
+{
+    PulseSink sink;
+    ASSERT_TRUE(sink.Start());
+    qputenv("PULSE_SERVER", sink.Server().toUtf8());
+    const QString file = sink.Path(QStringLiteral("speech.wav"));
+    {
+        Capture capture(sink, file);
+        ASSERT_TRUE(capture.Started());
+        Wyn::QAlarmSound sound(nullptr);
+        sound.SpeakAlarmText(QByteArray("Channel Reception Dome happen motion detection"), true);
+        EXPECT_TRUE(capture.WaitSeconds(3));
+        sound.StopSpeak();
+    }
+    EXPECT_GT(RmsOf(file), 0.01);
 }
 
 TEST(SystemEventSound, LoopingSoundIsHeardOnTheSink)
