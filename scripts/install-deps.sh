@@ -18,6 +18,7 @@ PACKAGES=(
   clang clang-format libclang-rt-14-dev xvfb xauth xdotool imagemagick fonts-wqy-microhei
   libreoffice-calc-nogui
   sipsak baresip
+  libqt5texttospeech5-dev qtspeech5-flite-plugin pulseaudio pulseaudio-utils sox
 )
 
 missing=()
