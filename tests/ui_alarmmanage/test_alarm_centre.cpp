@@ -205,8 +205,13 @@ TEST_F(AlarmCentre, ButtonBarSwitchesPagesAndPauses)
     ASSERT_NE(tabs, nullptr);
     tabs->setCurrentIndex(2);
     EXPECT_EQ(centre.Pages()->currentWidget()->objectName(), "pgAMSystemEvent");
-    tabs->setCurrentIndex(3);
-    EXPECT_EQ(centre.Pages()->currentWidget()->objectName(), "pgAmState");
+    // The state page's tab is gone.
+    EXPECT_EQ(tabs->count(), 3);
+    EXPECT_TRUE(centre.Pages()->widget(3)->findChildren<QWidget*>().size() > 0);
+    EXPECT_FALSE(centre.Pages()
+                     ->widget(3)
+                     ->findChild<QWidget*>("m_pAlarmManageStateDlg")
+                     ->isVisibleTo(centre.Pages()->widget(3)));
     tabs->setCurrentIndex(0);
     EXPECT_EQ(centre.Pages()->currentWidget()->objectName(), "pgAmListShow");
 

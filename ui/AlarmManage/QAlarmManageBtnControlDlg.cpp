@@ -16,6 +16,8 @@ QAlarmManageBtnControlDlg::QAlarmManageBtnControlDlg(QWidget* parent)
     m_pTabs->addTab(tr("Querylist"));
     m_pTabs->addTab(tr("SystemEventList"));
     m_pTabs->addTab(tr("StateEventList"));
+    // The state page is switched off: its tab goes.
+    m_pTabs->removeTab(3);
     m_pPause->setObjectName(QStringLiteral("m_chkPauseRefresh"));
     m_pPause->setText(tr("PauseRefresh"));
     m_pCount->setObjectName(QStringLiteral("m_labelPauseCount"));

@@ -11,6 +11,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
 #include "ui/AlarmManage/QAlarmManageBtnControlDlg.h"
+#include "ui/AlarmManage/QAlarmManageStateDlg.h"
 #include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
@@ -82,6 +83,13 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     m_pAlarmManageSystemEventDlg = new QAlarmManageSystemEventDlg(m_pgPages[2]);
     m_pAlarmManageSystemEventDlg->setObjectName(QStringLiteral("m_pAlarmManageSystemEventDlg"));
     m_pgPages[2]->layout()->addWidget(m_pAlarmManageSystemEventDlg);
+    // The state page is built and connected, then hidden and let go: its page stays empty.
+    auto* state = new QAlarmManageStateDlg(m_pgPages[3]);
+    state->setObjectName(QStringLiteral("m_pAlarmManageStateDlg"));
+    m_pgPages[3]->layout()->addWidget(state);
+    connect(state, &QAlarmManageStateDlg::sgnSendStateAlarmCount, this, &QAlarmManageCtrl::sgnSendStateAlarmCount);
+    connect(state, &QAlarmManageStateDlg::sgnStateSoundOpen, this, &QAlarmManageCtrl::sgnSendStateAlarmSoundOpen);
+    state->hide();
     setStyleSheet(QStringLiteral("#wgtTop{background-color:#5C6576;} #stkAmMg{background:transparent;}"
                                  " #pgAmListShow,#pgAmQuery,#pgAMSystemEvent,#pgAmState{border-top-right-radius:13px;"
                                  "border-bottom-right-radius:13px;border-bottom-left-radius:13px;}"));

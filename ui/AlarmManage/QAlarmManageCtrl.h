@@ -80,6 +80,8 @@ signals:
     void sgnSendAlarmCount(int AlarmCount);
     void sgnSendSystemAlarmCount(int count);
     void sgnSendSystemAlarmSoundOpen();
+    void sgnSendStateAlarmCount(int count);
+    void sgnSendStateAlarmSoundOpen();
 
 public slots:
     void OnHandleAlarmNotify(AlarmInfoPtr alarm);
