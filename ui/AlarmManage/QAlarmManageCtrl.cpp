@@ -132,8 +132,9 @@ int QAlarmManageCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnal
     m_pAlarmManageAlarmShowDlg->SetDeviceInfoComponent(deviceInfo);
     m_pDeviceInfo = deviceInfo;
     m_pAlarmAnalyse = analyse;
-    if (analyse)
-        analyse->AddListen(this);
+    const int listening = analyse ? analyse->AddListen(this) : -1;
+    QBX_TRACE("Wyn::QAlarmManageCtrl::SetComponents", "device information %s, alarm analysis %s (listening %d)",
+              deviceInfo ? "set" : "missing", analyse ? "set" : "missing", listening);
     return 0;
 }
 
