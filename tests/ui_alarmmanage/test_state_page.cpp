@@ -2,6 +2,7 @@
 // devices, the sound per row.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
@@ -49,8 +50,11 @@ TEST(StatePage, StatusReports)
     StateDevices devices;
     QAlarmManageStateDlg page(nullptr);
     EXPECT_EQ(page.MaxRows(), 1000);
-    EXPECT_TRUE(page.DeviceOfflineSound().endsWith("/Sound/sound_zh/DeviceOffline.wav"));
-    EXPECT_TRUE(page.ChannelOfflineSound().endsWith("/Sound/sound_zh/ChannelOffline.wav"));
+    // Sounds from the program's folder; the language of its "Localcfg.ini" picks the folder.
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/Sound/sound_");
+    EXPECT_TRUE(page.DeviceOfflineSound().startsWith(folder));
+    EXPECT_TRUE(page.DeviceOfflineSound().endsWith("/DeviceOffline.wav"));
+    EXPECT_TRUE(page.ChannelOfflineSound().endsWith("/ChannelOffline.wav"));
     QSignalSpy counts(&page, &QAlarmManageStateDlg::sgnSendStateAlarmCount);
     page.SendStatusChangeMsg("nvr", 1, 2);
     EXPECT_EQ(counts.size(), 0) << "no component yet";
