@@ -216,5 +216,48 @@ TEST_F(AlarmList, ProcessIconOpensTheDealWithDialogOnTheRow)
     EXPECT_EQ(relay.at(0).at(2).toString(), "checked");
 }
 
+TEST_F(AlarmList, DealWithIdeaIsChecked)
+{
+    Add(1, "a");
+    list.OnProcessClicked(0);
+    auto* dialog = list.DealWithDialog();
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy relay(&list, &QAlarmManageAlarmShowDlg::sgnAlarmStateChange);
+    const QString refusedChars = QStringLiteral("Be true that the DealIdea is not include \\%\"&<>'");
+    const QString tooLong = QStringLiteral("Be true that the length of deal Idea is not more than 60!");
+    const struct {
+        QString idea;
+        QString message; // empty: accepted
+    } cases[] = {
+        {QString(60, QLatin1Char('x')), QString()},
+        {QString(61, QLatin1Char('x')), tooLong},
+        {QString(60, QChar(0x00e9)), QString()},
+        {QStringLiteral("a\\b"), refusedChars},
+        {QStringLiteral("50%"), refusedChars},
+        {QStringLiteral("say \"hi\""), refusedChars},
+        {QStringLiteral("R&D"), refusedChars},
+        {QStringLiteral("<b>"), refusedChars},
+        {QStringLiteral("a>b"), refusedChars},
+        {QStringLiteral("it's"), refusedChars},
+        {QStringLiteral("checked; fine (ok) #1"), QString()},
+    };
+    for (const auto& c : cases) {
+        BoxCloser closer;
+        dialog->show();
+        relay.clear();
+        dialog->SetChoice(ALARM_DEALWITH_RESOLVED, c.idea);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("m_btnOk"), Qt::LeftButton);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(closer.texts.isEmpty()) << c.idea.toStdString();
+            EXPECT_EQ(relay.size(), 1) << c.idea.toStdString();
+            EXPECT_FALSE(dialog->isVisible());
+        } else {
+            EXPECT_EQ(closer.texts, QStringList{c.message}) << c.idea.toStdString();
+            EXPECT_EQ(relay.size(), 0) << c.idea.toStdString();
+            EXPECT_TRUE(dialog->isVisible());
+        }
+    }
+}
+
 } // namespace
 } // namespace alarmtest

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "ui/AlarmLink/AlarmDisplayTexts.h"
 #include "ui/common/QCommon.h"
@@ -73,6 +74,16 @@ void QAlarmManageAlarmDealWithDlgEx::SetChoice(Alarm_DealWith_e state, const QSt
 
 void QAlarmManageAlarmDealWithDlgEx::OnOk()
 {
+    const QString idea = m_pIdea->text();
+    static const QRegularExpression refused(QStringLiteral("[\\\\%\"&<>']"));
+    if (idea.contains(refused)) {
+        QCommon::ShowMessageBox(this, tr("Be true that the DealIdea is not include \\%\"&<>'"), 1);
+        return;
+    }
+    if (idea.size() > 60) {
+        QCommon::ShowMessageBox(this, tr("Be true that the length of deal Idea is not more than 60!"), 1);
+        return;
+    }
     emit sgnBtnOkClicked(m_nSender, Alarm_DealWith_e(m_pState->currentData().toInt()), m_pIdea->text());
     hide();
 }
