@@ -1,0 +1,253 @@
+// The alarm centre: analysed alarms become rows, deal-with decisions become
+// confirmation records, answers update the list and show the notice.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QStandardItemModel>
+#include <cstring>
+
+#include "tests/ui_alarmmanage/AlarmManageFakes.h"
+#include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
+#include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
+#include "ui/AlarmManage/QAlarmManageBtnControlDlg.h"
+#include "ui/AlarmManage/QAlarmManageCtrl.h"
+#include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
+#include "ui/common/QNotifyDlg.h"
+
+namespace alarmtest {
+namespace {
+
+using Wyn::QAlarmManageCtrl;
+
+class AlarmCentre : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        centre.SetComponents(&devices, &analyse);
+        centre.resize(1000, 600);
+        centre.show();
+    }
+    void TearDown() override { centre.UnInitModule(); }
+    Wyn::AlarmLinkInfo* Link(const char* source, int type, const char* id, int level = 3)
+    {
+        auto* info = new Wyn::AlarmLinkInfo;
+        info->m_strSourceId = source;
+        info->m_nAlarmType = type;
+        info->m_nAlarmStatus = 1;
+        info->m_nAlarmTime = 1700000000;
+        info->m_nAlarmLevel = level;
+        info->m_strAlarmId = id;
+        return info;
+    }
+    // Hands the alarm over as the analysis thread does and waits for its row.
+    int Notify(Wyn::AlarmLinkInfo* info)
+    {
+        const int rows = List()->Page(0).rows.size();
+        const int result = centre.OnAlarmNotify(info);
+        info->release();
+        if (result == 0)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return List()->Page(0).rows.size() > rows; }, 5000));
+        return result;
+    }
+    Wyn::QAlarmManageAlarmShowDlg* List() const { return centre.AlarmList(); }
+    Pavo::ConfirmAlarmMsg* Answer(const char* id, int64_t bit, const char* idea, int result)
+    {
+        auto* msg = new Pavo::ConfirmAlarmMsg;
+        std::strcpy(msg->stParam.szAlarmId, id);
+        std::strcpy(msg->stParam.szMessage, idea);
+        msg->stParam.nDealState = bit;
+        msg->nResult = result;
+        return msg;
+    }
+
+    DevicesFake devices;
+    AnalyseFake analyse;
+    QAlarmManageCtrl centre{nullptr};
+};
+
+TEST_F(AlarmCentre, RegistersAsListenerAndResolvesChannels)
+{
+    ASSERT_EQ(analyse.listeners.size(), 1u);
+    EXPECT_EQ(analyse.listeners[0], static_cast<Wyn::IAlarmListener*>(&centre));
+    auto* link = Link("dev1$1$0$0", 100, "A1");
+    link->m_mapLinkVideo["dev1$1$0$1"];
+    link->m_mapLinkVideo["dev1$1$0$0"];
+    Wyn::Alarm_Info built;
+    ASSERT_TRUE(centre.BuildAlarm(*link, &built));
+    EXPECT_EQ(built.strDevId, "dev1");
+    ASSERT_EQ(Notify(link), 0);
+    // The list keeps the fields it shows and the deal-with path needs.
+    const Wyn::Alarm_Info& a = *List()->Page(0).rows.last();
+    EXPECT_EQ(a.strDevName, "Lobby");
+    EXPECT_EQ(a.strChannelName, "Gate");
+    EXPECT_EQ(a.nLevel, 3);
+    EXPECT_EQ(a.vecLinkIds, (QStringList{"dev1$1$0$0", "dev1$1$0$1"}));
+    EXPECT_EQ(a.tmAlarmTime.toTime_t(), 1700000000u);
+
+    // A device-level alarm takes the device's first video channel.
+    ASSERT_EQ(Notify(Link("dev1", 8, "A2")), 0);
+    EXPECT_EQ(List()->Page(0).rows.last()->strSourceId, "dev1$1$0$0");
+    // A channel without name is listed with an empty name.
+    ASSERT_EQ(Notify(Link("dev1$1$0$1", 100, "A3")), 0);
+    EXPECT_EQ(List()->Page(0).rows.last()->strChannelName, "");
+}
+
+TEST_F(AlarmCentre, DropsAlarmsItCannotResolve)
+{
+    devices.firstChannel = false;
+    EXPECT_EQ(Notify(Link("dev1", 8, "A1")), -1);
+    EXPECT_EQ(Notify(Link("unknown$1$0$0", 100, "A2")), -1);
+    EXPECT_EQ(centre.OnAlarmNotify(nullptr), -1);
+    centre.UnInitModule();
+    EXPECT_EQ(Notify(Link("dev1$1$0$0", 100, "A3")), -1);
+    QTest::qWait(20);
+    EXPECT_EQ(List()->Page(0).rows.size(), 0);
+    EXPECT_TRUE(analyse.listeners.empty());
+}
+
+TEST_F(AlarmCentre, CheckpointDeviceNamesItsChannelFromTheBayRecord)
+{
+    devices.deviceType = 501;
+    ASSERT_EQ(Notify(Link("dev1$1$0$0", 100, "A1")), 0);
+    EXPECT_EQ(List()->Page(0).rows.last()->strChannelName, "Bay gate");
+}
+
+TEST_F(AlarmCentre, ProcessIconSendsOneConfirmationAndTheAnswerResolvesTheRow)
+{
+    ASSERT_EQ(Notify(Link("dev1$1$0$0", 100, "A1")), 0);
+    List()->Page(0).model->item(0, 0)->setCheckState(Qt::Checked);
+    List()->OnProcessClicked(0);
+    auto* dialog = List()->DealWithDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetChoice(ALARM_DEALWITH_RESOLVED, QString::fromUtf8("checked \xc3\xa9"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>("m_btnOk"), Qt::LeftButton);
+    ASSERT_EQ(analyse.confirmed.size(), 1u);
+    const Pavo::ConfirmAlarmParam& r = analyse.confirmed[0];
+    EXPECT_STREQ(r.szChannelId, "dev1$1$0$0");
+    EXPECT_EQ(r.nAlarmTime, 1700000000);
+    EXPECT_EQ(r.nDealState, 2);
+    EXPECT_EQ(r.nAlarmType, 100);
+    EXPECT_STREQ(r.szMessage, "checked \xc3\xa9");
+    EXPECT_EQ(r.nStatus, 1);
+    EXPECT_STREQ(r.szAlarmId, "A1");
+    EXPECT_EQ(std::string(r.szMessage).size(), 10u);
+    // The view changes only with the answer.
+    EXPECT_EQ(List()->Page(0).model->item(0, 1)->text(), "UnProcessed");
+
+    QSignalSpy counts(&centre, &QAlarmManageCtrl::sgnSendAlarmCount);
+    auto* answer = Answer("A1", 2, "checked", 0);
+    centre.OnConfirmAlarm(answer);
+    answer->release();
+    ASSERT_TRUE(counts.wait(5000));
+    EXPECT_EQ(counts.last().at(0).toInt(), 0);
+    EXPECT_EQ(List()->Page(0).model->item(0, 1)->text(), "Reslove");
+    EXPECT_EQ(List()->Page(0).model->item(0, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(List()->Page(0).rows.last()->strDealIdea, "checked");
+    EXPECT_EQ(centre.Notice()->CurrentNotice(), "Alarm process successfully!");
+    EXPECT_TRUE(centre.Notice()->isVisible());
+}
+
+TEST_F(AlarmCentre, FailedAnswerUpdatesWithoutNotice)
+{
+    ASSERT_EQ(Notify(Link("dev1$1$0$0", 100, "A1")), 0);
+    QSignalSpy counts(&centre, &QAlarmManageCtrl::sgnSendAlarmCount);
+    auto* answer = Answer("A1", 8, "no", 5);
+    centre.OnConfirmAlarm(answer);
+    answer->release();
+    ASSERT_TRUE(counts.wait(5000));
+    EXPECT_EQ(List()->Page(0).model->item(0, 1)->text(), "Ignored");
+    EXPECT_TRUE(centre.Notice()->CurrentNotice().isEmpty());
+    EXPECT_TRUE(centre.Notice()->Notices().isEmpty());
+
+    // An answer for an alarm not listed, and one with a zero or negative state bit.
+    const int before = counts.size();
+    for (int64_t bit : {int64_t(0), int64_t(-4)}) {
+        auto* other = Answer("nope", bit, "", 0);
+        centre.OnConfirmAlarm(other);
+        other->release();
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(counts.size(), before);
+    EXPECT_EQ(centre.OnConfirmAlarm(nullptr), 0);
+}
+
+TEST_F(AlarmCentre, BatchSendsOneRecordPerCheckedAlarm)
+{
+    for (const char* id : {"A1", "A2", "A3", "A4"})
+        ASSERT_EQ(Notify(Link("dev1$1$0$0", 100, id)), 0);
+    for (int row = 0; row < 3; ++row)
+        List()->Page(0).model->item(row, 0)->setCheckState(Qt::Checked);
+    centre.OnDealWithBtnOkClicked(ALARM_SENDER_LIST_BATCH, ALARM_DEALWITH_IGNORED, QStringLiteral("x"));
+    ASSERT_EQ(analyse.confirmed.size(), 3u);
+    EXPECT_STREQ(analyse.confirmed[0].szAlarmId, "A2");
+    EXPECT_STREQ(analyse.confirmed[2].szAlarmId, "A4");
+    for (const auto& r : analyse.confirmed)
+        EXPECT_EQ(r.nDealState, 8);
+}
+
+TEST_F(AlarmCentre, BatchWithNothingCheckedSendsNothing)
+{
+    ASSERT_EQ(Notify(Link("dev1$1$0$0", 100, "A1")), 0);
+    BoxCloser closer;
+    centre.OnDealWithBtnOkClicked(ALARM_SENDER_LIST_BATCH, ALARM_DEALWITH_RESOLVED, QString());
+    EXPECT_EQ(closer.texts, QStringList{"Please select one alarm"});
+    centre.OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e(7), ALARM_DEALWITH_RESOLVED, QString());
+    EXPECT_EQ(closer.texts.size(), 2);
+    EXPECT_TRUE(analyse.confirmed.empty());
+}
+
+TEST_F(AlarmCentre, ButtonBarSwitchesPagesAndPauses)
+{
+    auto* bar = centre.ButtonBar();
+    auto* tabs = bar->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(centre.Pages()->currentWidget()->objectName(), "pgAMSystemEvent");
+    // The state page's tab is gone.
+    EXPECT_EQ(tabs->count(), 3);
+    EXPECT_TRUE(centre.Pages()->widget(3)->findChildren<QWidget*>().size() > 0);
+    EXPECT_FALSE(centre.Pages()
+                     ->widget(3)
+                     ->findChild<QWidget*>("m_pAlarmManageStateDlg")
+                     ->isVisibleTo(centre.Pages()->widget(3)));
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(centre.Pages()->currentWidget()->objectName(), "pgAmListShow");
+
+    bar->findChild<QCheckBox*>()->setChecked(true);
+    for (int i = 0; i < 101; ++i) {
+        auto* link = Link("dev1$1$0$0", 100, QByteArray::number(i).constData());
+        ASSERT_EQ(centre.OnAlarmNotify(link), 0);
+        link->release();
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return List()->PauseBufferSize() == 100 && List()->PauseBuffer().last()->strAlarmId == "100"; }, 5000));
+    EXPECT_EQ(bar->PauseCountText(), "99+");
+    bar->findChild<QCheckBox*>()->setChecked(false);
+    EXPECT_EQ(List()->Page(0).rows.size(), 100);
+    EXPECT_EQ(List()->Page(0).rows.last()->strAlarmId, "100");
+}
+
+TEST_F(AlarmCentre, SystemEventsReachTheirPage)
+{
+    QSignalSpy counts(&centre, &QAlarmManageCtrl::sgnSendSystemAlarmCount);
+    QSignalSpy sounds(&centre, &QAlarmManageCtrl::sgnSendSystemAlarmSoundOpen);
+    auto* info = Link("srv1", 1205, "");
+    info->m_strMessage = "srv1,2,4";
+    EXPECT_EQ(centre.OnSystemAlarmNotify(info), 0);
+    info->release();
+    ASSERT_TRUE(counts.wait(5000));
+    EXPECT_EQ(sounds.size(), 1);
+    auto* model = centre.SystemEvents()->Model();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->item(0, 3)->text(), "srv1");
+    EXPECT_EQ(model->item(0, 4)->text(), "sever(srv1)status fromruntooffline");
+    EXPECT_FALSE(centre.SystemEvents()->SoundFile().isEmpty());
+    centre.CloseSound();
+    EXPECT_TRUE(centre.SystemEvents()->SoundFile().isEmpty());
+    EXPECT_EQ(centre.OnSystemAlarmNotify(nullptr), 0);
+}
+
+} // namespace
+} // namespace alarmtest

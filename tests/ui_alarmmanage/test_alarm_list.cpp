@@ -1,0 +1,263 @@
+// The live alarm list: numbering, pages, counts, the row cap, the pause
+// buffer, check boxes and confirmations.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+
+#include "tests/ui_alarmmanage/AlarmManageFakes.h"
+#include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
+#include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
+#include "ui/AlarmManage/QAlarmManageTableView.h"
+
+namespace alarmtest {
+namespace {
+
+using Wyn::QAlarmManageAlarmShowDlg;
+
+class AlarmList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        list.SetDeviceInfoComponent(&devices);
+        list.resize(916, 480);
+        list.show();
+    }
+    void Add(int level, const QString& id = QString())
+    {
+        Wyn::Alarm_Info a;
+        a.nLevel = level;
+        a.strAlarmId = id;
+        a.nAlarmType = 100;
+        a.strDevName = QStringLiteral("Lobby");
+        list.AddAlarm(&a);
+    }
+    QString Cell(int page, int row, int column) const
+    {
+        QStandardItem* item = list.Page(page).model->item(row, column);
+        return item ? item->text() : QString();
+    }
+    DevicesFake devices;
+    QAlarmManageAlarmShowDlg list{nullptr};
+};
+
+TEST_F(AlarmList, NumbersAlarmsPerLevelNewestFirst)
+{
+    QSignalSpy counts(&list, &QAlarmManageAlarmShowDlg::sgnAlarmCount);
+    Add(3, "a");
+    Add(1, "b");
+    Add(3, "c");
+    EXPECT_EQ(Cell(0, 0, 0), "3-2");
+    EXPECT_EQ(Cell(0, 1, 0), "1-1");
+    EXPECT_EQ(Cell(0, 2, 0), "3-1");
+    EXPECT_EQ(Cell(0, 0, 1), "UnProcessed");
+    EXPECT_EQ(Cell(0, 0, 7), "Level3");
+    EXPECT_EQ(Cell(0, 0, 8), "c");
+    EXPECT_TRUE(list.Page(0).view->isColumnHidden(8));
+    ASSERT_EQ(counts.size(), 3);
+    EXPECT_EQ(counts.last().at(0).toInt(), 3);
+    EXPECT_EQ(list.Page(0).badge->text(), "3");
+    EXPECT_EQ(list.Page(3).badge->text(), "2");
+    EXPECT_EQ(list.UnhandledText(), "3");
+    EXPECT_EQ(list.HandledText(), "0");
+
+    list.SwitchPage(3);
+    ASSERT_EQ(list.Page(3).model->rowCount(), 2);
+    EXPECT_EQ(Cell(3, 0, 0), "3-2");
+    EXPECT_EQ(Cell(3, 1, 0), "3-1");
+    EXPECT_EQ(list.UnhandledText(), "2");
+}
+
+TEST_F(AlarmList, IgnoresBadLevelsAndAlarmsWithoutDevices)
+{
+    QSignalSpy counts(&list, &QAlarmManageAlarmShowDlg::sgnAlarmCount);
+    Add(0, "a");
+    Add(6, "b");
+    list.AddAlarm(nullptr);
+    list.ClearDeviceInfoComponent();
+    Add(2, "c");
+    EXPECT_EQ(counts.size(), 0);
+    EXPECT_EQ(list.Page(0).rows.size(), 0);
+    EXPECT_EQ(list.Page(0).model->rowCount(), 0);
+    EXPECT_EQ(list.SetDeviceInfoComponent(nullptr), -1);
+}
+
+TEST_F(AlarmList, AlarmWithoutIdTakesTheCounter)
+{
+    Add(2, "x");
+    Add(2, "y");
+    Wyn::Alarm_Info a;
+    a.nLevel = 2;
+    list.AddAlarm(&a);
+    EXPECT_EQ(a.strAlarmId, "3");
+    EXPECT_EQ(Cell(0, 0, 8), "3");
+}
+
+TEST_F(AlarmList, RowCapDropsTheOldestOfTheLevelFromAllPages)
+{
+    Add(1, "keep");
+    for (int i = 0; i < 1000; ++i)
+        Add(2, QStringLiteral("l2-%1").arg(i));
+    EXPECT_EQ(list.Page(2).rows.size(), 1000);
+    Add(2, "newest");
+    EXPECT_EQ(list.Page(2).rows.size(), 1000);
+    EXPECT_EQ(list.Page(0).rows.size(), 1001);
+    EXPECT_EQ(list.Page(2).rows.first()->strAlarmId, "l2-1");
+    EXPECT_EQ(list.Page(0).rows.first()->strAlarmId, "keep");
+    EXPECT_EQ(list.Page(0).model->rowCount(), 1001);
+    EXPECT_EQ(Cell(0, 0, 0), "2-1001");
+    for (int r = 0; r < list.Page(0).model->rowCount(); ++r)
+        ASSERT_NE(Cell(0, r, 8), "l2-0") << r;
+    EXPECT_EQ(list.Page(0).counts[4], 1001);
+    EXPECT_EQ(list.Page(2).counts[4], 1000);
+}
+
+TEST_F(AlarmList, PauseBuffersAHundredAndReplaysOldestFirst)
+{
+    QSignalSpy pauses(&list, &QAlarmManageAlarmShowDlg::sgnUpdatePauseCount);
+    QSignalSpy counts(&list, &QAlarmManageAlarmShowDlg::sgnAlarmCount);
+    list.SetPause(true);
+    for (int i = 0; i < 101; ++i)
+        Add(1 + i % 5, QStringLiteral("p%1").arg(i));
+    ASSERT_EQ(pauses.size(), 101);
+    EXPECT_EQ(pauses.last().at(0).toInt(), 100);
+    EXPECT_EQ(counts.last().at(0).toInt(), 100);
+    EXPECT_EQ(list.PauseBufferSize(), 100);
+    EXPECT_EQ(list.Page(0).model->rowCount(), 0);
+    EXPECT_EQ(list.PauseBuffer().first()->strAlarmId, "p1");
+    list.SetPause(false);
+    EXPECT_EQ(list.PauseBufferSize(), 0);
+    ASSERT_EQ(list.Page(0).model->rowCount(), 100);
+    EXPECT_EQ(Cell(0, 0, 8), "p100");
+    EXPECT_EQ(Cell(0, 99, 8), "p1");
+}
+
+TEST_F(AlarmList, HeaderChecksAllRowsAndCollectsByIdBytes)
+{
+    Add(1, "9");
+    Add(1, "10");
+    Add(2, "11");
+    list.OnSelAllRows(0, true);
+    EXPECT_EQ(list.Page(0).selected, 3);
+    EXPECT_EQ(list.SelectedText(), "3");
+    QList<Wyn::Alarm_Info> picked;
+    list.CollectSelectedAlarms(picked);
+    ASSERT_EQ(picked.size(), 3);
+    EXPECT_EQ(picked[0].strAlarmId, "10");
+    EXPECT_EQ(picked[2].strAlarmId, "9");
+
+    // Switching pages and back restores the marks.
+    list.SwitchPage(1);
+    EXPECT_EQ(list.Page(1).selected, 0);
+    list.SwitchPage(0);
+    EXPECT_EQ(list.Page(0).model->item(1, 0)->checkState(), Qt::Checked);
+
+    list.OnSelAllRows(1, false);
+    EXPECT_EQ(list.Page(0).selected, 0);
+}
+
+TEST_F(AlarmList, ConfirmationMovesCountsAndUnchecksTheRow)
+{
+    QSignalSpy counts(&list, &QAlarmManageAlarmShowDlg::sgnAlarmCount);
+    Add(2, "a");
+    Add(2, "b");
+    list.Page(0).model->item(1, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(list.Page(0).selected, 1);
+    Wyn::Alarm_Info change;
+    change.nDealState = 1;
+    change.strDealIdea = QStringLiteral("checked");
+    list.UpdateAlarmState(QStringLiteral("a"), change);
+    EXPECT_EQ(Cell(0, 1, 1), "Reslove");
+    EXPECT_EQ(list.Page(0).model->item(1, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(list.Page(0).selected, 0);
+    EXPECT_EQ(list.Page(0).counts[4], 1);
+    EXPECT_EQ(list.Page(0).counts[1], 1);
+    EXPECT_EQ(list.Page(2).counts[4], 1);
+    EXPECT_EQ(list.Page(2).counts[1], 1);
+    EXPECT_EQ(list.Page(2).rows.first()->strDealIdea, "checked");
+    EXPECT_EQ(list.UnhandledText(), "1");
+    EXPECT_EQ(list.HandledText(), "1");
+    EXPECT_EQ(counts.last().at(0).toInt(), 1);
+
+    // Unknown ids and states outside 0 to 4 leave every count as it was.
+    const int before = counts.size();
+    list.UpdateAlarmState(QStringLiteral("nope"), change);
+    EXPECT_EQ(counts.size(), before);
+    change.nDealState = 9;
+    list.UpdateAlarmState(QStringLiteral("b"), change);
+    EXPECT_EQ(list.Page(0).counts[4], 0);
+    EXPECT_EQ(Cell(0, 0, 1), "Unknow");
+}
+
+TEST_F(AlarmList, BatchWithoutSelectionAsksForOne)
+{
+    Add(1, "a");
+    BoxCloser closer;
+    list.OnBatchDealWithClicked();
+    EXPECT_EQ(closer.texts, QStringList{"Please select one alarm"});
+    EXPECT_EQ(list.DealWithDialog(), nullptr);
+}
+
+TEST_F(AlarmList, ProcessIconOpensTheDealWithDialogOnTheRow)
+{
+    Add(1, "a");
+    Add(1, "b");
+    QSignalSpy relay(&list, &QAlarmManageAlarmShowDlg::sgnAlarmStateChange);
+    list.OnProcessClicked(1);
+    ASSERT_NE(list.DealWithDialog(), nullptr);
+    EXPECT_TRUE(list.DealWithDialog()->isVisible());
+    EXPECT_EQ(list.DealWithDialog()->Alarm()->strAlarmId, "a");
+    EXPECT_EQ(list.DealWithDialog()->SenderKind(), ALARM_SENDER_LIST_SINGLE);
+    list.DealWithDialog()->SetChoice(ALARM_DEALWITH_RESOLVED, QStringLiteral("checked"));
+    QTest::mouseClick(list.DealWithDialog()->findChild<QPushButton*>("m_btnOk"), Qt::LeftButton);
+    ASSERT_EQ(relay.size(), 1);
+    EXPECT_EQ(relay.at(0).at(0).value<Alarm_DealWith_Sender_e>(), ALARM_SENDER_LIST_SINGLE);
+    EXPECT_EQ(relay.at(0).at(1).value<Alarm_DealWith_e>(), ALARM_DEALWITH_RESOLVED);
+    EXPECT_EQ(relay.at(0).at(2).toString(), "checked");
+}
+
+TEST_F(AlarmList, DealWithIdeaIsChecked)
+{
+    Add(1, "a");
+    list.OnProcessClicked(0);
+    auto* dialog = list.DealWithDialog();
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy relay(&list, &QAlarmManageAlarmShowDlg::sgnAlarmStateChange);
+    const QString refusedChars = QStringLiteral("Be true that the DealIdea is not include \\%\"&<>'");
+    const QString tooLong = QStringLiteral("Be true that the length of deal Idea is not more than 60!");
+    const struct {
+        QString idea;
+        QString message; // empty: accepted
+    } cases[] = {
+        {QString(60, QLatin1Char('x')), QString()},
+        {QString(61, QLatin1Char('x')), tooLong},
+        {QString(60, QChar(0x00e9)), QString()},
+        {QStringLiteral("a\\b"), refusedChars},
+        {QStringLiteral("50%"), refusedChars},
+        {QStringLiteral("say \"hi\""), refusedChars},
+        {QStringLiteral("R&D"), refusedChars},
+        {QStringLiteral("<b>"), refusedChars},
+        {QStringLiteral("a>b"), refusedChars},
+        {QStringLiteral("it's"), refusedChars},
+        {QStringLiteral("checked; fine (ok) #1"), QString()},
+    };
+    for (const auto& c : cases) {
+        BoxCloser closer;
+        dialog->show();
+        relay.clear();
+        dialog->SetChoice(ALARM_DEALWITH_RESOLVED, c.idea);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("m_btnOk"), Qt::LeftButton);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(closer.texts.isEmpty()) << c.idea.toStdString();
+            EXPECT_EQ(relay.size(), 1) << c.idea.toStdString();
+            EXPECT_FALSE(dialog->isVisible());
+        } else {
+            EXPECT_EQ(closer.texts, QStringList{c.message}) << c.idea.toStdString();
+            EXPECT_EQ(relay.size(), 0) << c.idea.toStdString();
+            EXPECT_TRUE(dialog->isVisible());
+        }
+    }
+}
+
+} // namespace
+} // namespace alarmtest

@@ -1,0 +1,20 @@
+// Gives the hub the alarm centre.
+#include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "hub/ModuleRegistry.h"
+#include "ui/AlarmManage/QAlarmManageCtrl.h"
+
+namespace {
+QObject* CreateAlarmManageCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+{
+    auto* centre = new Wyn::QAlarmManageCtrl(parent);
+    centre->SetComponents(hub.get<Wyn::IDeviceInfoComponent>(Wyn::HUB_DEVICE_INFO),
+                          hub.get<Wyn::IAlarmAnalyseComponent>(Wyn::HUB_ALARM_ANALYSE));
+    return centre;
+}
+} // namespace
+
+void TolvaRegisterAlarmManageModule()
+{
+    Wyn::RegisterHubModule(Wyn::MOD_ALARM_CENTRE, &CreateAlarmManageCtrl);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// One alarm as the alarm centre and its pages hold it, and the codes of a
+// deal-with decision. Lists share records through AlarmInfoPtr.
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "ui/common/QNoDstDateTime.h"
+
+enum Alarm_DealWith_e {
+    ALARM_DEALWITH_PENDING = 0,
+    ALARM_DEALWITH_RESOLVED = 1,
+    ALARM_DEALWITH_SUGGESTED = 2,
+    ALARM_DEALWITH_IGNORED = 3,
+    ALARM_DEALWITH_UNPROCESSED = 4
+};
+
+enum Alarm_DealWith_Sender_e {
+    ALARM_SENDER_LIST_BATCH = 0,
+    ALARM_SENDER_QUERY_BATCH = 1,
+    ALARM_SENDER_DETAIL = 2,
+    ALARM_SENDER_LIST_SINGLE = 3,
+    ALARM_SENDER_QUERY_SINGLE = 4
+};
+
+namespace Wyn {
+
+struct Alarm_Info {
+    int64_t nSequence = -1;
+    int32_t nDealState = ALARM_DEALWITH_UNPROCESSED;
+    int32_t nAlarmType = 0;
+    QNoDstDateTime tmAlarmTime = QNoDstDateTime::currentDateTime();
+    int32_t nEventKind = 1;
+    QString strDevId;
+    QString strDevName;
+    QString strSourceId;
+    QString strChannelName;
+    int32_t nLevel = 1;
+    int32_t nReserved1 = 0;
+    QString strDealIdea;
+    QStringList vecLinkIds;
+    int32_t nReserved2 = -1;
+    QString strAlarmId;
+    QString strDescription;
+    bool bPicLink = false;
+    int32_t nCarColor = 0;
+    int32_t nPlateColor = 0;
+    int32_t nLane = 0;
+    int32_t nPicPort1 = 0;
+    int32_t nPicPort2 = 0;
+    QString strPicAddr1;
+    QString strPicAddr2;
+    QString strPlateNo;
+    QString strPicPath[6];
+    QString strReserved1, strReserved2;
+    QStringList lstReserved1;
+    QList<QNoDstDateTime> lstReservedTimes;
+    QStringList lstReserved2;
+};
+
+typedef QSharedPointer<Alarm_Info> AlarmInfoPtr;
+
+// The state whose bit is the highest set bit of a confirmation's state field;
+// 0 for 0, 1 and negative values.
+int DealStateFromBit(int64_t bit);
+
+} // namespace Wyn
+
+Q_DECLARE_METATYPE(Alarm_DealWith_e)
+Q_DECLARE_METATYPE(Alarm_DealWith_Sender_e)

@@ -1,0 +1,386 @@
+#include "ui/AlarmManage/QAlarmManageCtrl.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "qbx/DPrintLog.h"
+#include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
+#include "ui/AlarmManage/QAlarmManageBtnControlDlg.h"
+#include "ui/AlarmManage/QAlarmManageStateDlg.h"
+#include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QNotifyDlg.h"
+
+namespace Wyn {
+
+namespace {
+bool IsDeviceLevelType(int type)
+{
+    return (type >= 5 && type <= 12) || type == 16 || (type >= 200 && type <= 216);
+}
+
+void CopyText(char* to, size_t size, const QByteArray& from)
+{
+    const size_t n = std::min(size - 1, size_t(from.size()));
+    std::memcpy(to, from.constData(), n);
+    to[n] = '\0';
+}
+} // namespace
+
+QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
+    : QWidget(parent), m_pAlarmManageBtnControlDlg(nullptr), m_stkAmMg(nullptr), m_pAlarmManageAlarmShowDlg(nullptr),
+      m_pAlarmManageSystemEventDlg(nullptr), m_pNotifyDlg(nullptr)
+{
+    qRegisterMetaType<AlarmInfoPtr>("AlarmInfoPtr");
+    qRegisterMetaType<ConfirmAnswerPtr>("ConfirmAnswerPtr");
+    qRegisterMetaType<Alarm_DealWith_e>("Alarm_DealWith_e");
+    qRegisterMetaType<Alarm_DealWith_Sender_e>("Alarm_DealWith_Sender_e");
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QAlarmManageCtrl"));
+    resize(562, 352);
+    setWindowTitle(tr("QAlarmManageCtrl"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(1, 0, 1, 0);
+    auto* root = new QWidget(this);
+    root->setObjectName(QStringLiteral("wgtRoot"));
+    outer->addWidget(root);
+    auto* rootLayout = new QVBoxLayout(root);
+    rootLayout->setObjectName(QStringLiteral("verticalLayout"));
+    rootLayout->setSpacing(0);
+    rootLayout->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QWidget(root);
+    top->setObjectName(QStringLiteral("wgtTop"));
+    top->setMinimumHeight(100);
+    rootLayout->addWidget(top);
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setObjectName(QStringLiteral("verticalLayout_3"));
+    topLayout->setSpacing(0);
+    topLayout->setContentsMargins(10, 8, 10, 3);
+    m_pAlarmManageBtnControlDlg = new QAlarmManageBtnControlDlg(top);
+    m_pAlarmManageBtnControlDlg->setFixedHeight(26);
+    topLayout->addWidget(m_pAlarmManageBtnControlDlg);
+    m_stkAmMg = new QStackedWidget(top);
+    m_stkAmMg->setObjectName(QStringLiteral("stkAmMg"));
+    topLayout->addWidget(m_stkAmMg);
+    const char* const pageNames[] = {"pgAmListShow", "pgAmQuery", "pgAMSystemEvent", "pgAmState"};
+    for (int i = 0; i < 4; ++i) {
+        m_pgPages[i] = new QWidget(m_stkAmMg);
+        m_pgPages[i]->setObjectName(QLatin1String(pageNames[i]));
+        auto* l = new QHBoxLayout(m_pgPages[i]);
+        l->setSpacing(0);
+        m_stkAmMg->addWidget(m_pgPages[i]);
+    }
+    m_pAlarmManageAlarmShowDlg = new QAlarmManageAlarmShowDlg(m_pgPages[0]);
+    m_pAlarmManageAlarmShowDlg->setObjectName(QStringLiteral("m_pAlarmManageAlarmShowDlg"));
+    m_pgPages[0]->layout()->addWidget(m_pAlarmManageAlarmShowDlg);
+    m_pAlarmManageSystemEventDlg = new QAlarmManageSystemEventDlg(m_pgPages[2]);
+    m_pAlarmManageSystemEventDlg->setObjectName(QStringLiteral("m_pAlarmManageSystemEventDlg"));
+    m_pgPages[2]->layout()->addWidget(m_pAlarmManageSystemEventDlg);
+    // The state page is built and connected, then hidden and let go: its page stays empty.
+    auto* state = new QAlarmManageStateDlg(m_pgPages[3]);
+    state->setObjectName(QStringLiteral("m_pAlarmManageStateDlg"));
+    m_pgPages[3]->layout()->addWidget(state);
+    connect(state, &QAlarmManageStateDlg::sgnSendStateAlarmCount, this, &QAlarmManageCtrl::sgnSendStateAlarmCount);
+    connect(state, &QAlarmManageStateDlg::sgnStateSoundOpen, this, &QAlarmManageCtrl::sgnSendStateAlarmSoundOpen);
+    state->hide();
+    setStyleSheet(QStringLiteral("#wgtTop{background-color:#5C6576;} #stkAmMg{background:transparent;}"
+                                 " #pgAmListShow,#pgAmQuery,#pgAMSystemEvent,#pgAmState{border-top-right-radius:13px;"
+                                 "border-bottom-right-radius:13px;border-bottom-left-radius:13px;}"));
+    m_stkAmMg->setCurrentWidget(m_pgPages[0]);
+    m_pNotifyDlg = new QNotifyDlg(this);
+
+    connect(this, &QAlarmManageCtrl::sgnHandleAlarmNotify, this, &QAlarmManageCtrl::OnHandleAlarmNotify,
+            Qt::QueuedConnection);
+    connect(this, &QAlarmManageCtrl::sgnHandleConfirmAlarmNotify, this, &QAlarmManageCtrl::OnHandleConfirmAlarmNotify,
+            Qt::QueuedConnection);
+    connect(this, &QAlarmManageCtrl::sgnHandleSystemAlarmNotify, this, &QAlarmManageCtrl::OnHandleSystemAlarmNotify,
+            Qt::QueuedConnection);
+    connect(m_pAlarmManageSystemEventDlg, &QAlarmManageSystemEventDlg::sgnSystemAlarmCount, this,
+            &QAlarmManageCtrl::sgnSendSystemAlarmCount);
+    connect(m_pAlarmManageSystemEventDlg, &QAlarmManageSystemEventDlg::sgnSystemEventSoundOpen, this,
+            &QAlarmManageCtrl::sgnSendSystemAlarmSoundOpen);
+    connect(m_pAlarmManageAlarmShowDlg, &QAlarmManageAlarmShowDlg::sgnUpdatePauseCount, m_pAlarmManageBtnControlDlg,
+            &QAlarmManageBtnControlDlg::OnUpdatePauseCount);
+    connect(m_pAlarmManageAlarmShowDlg, &QAlarmManageAlarmShowDlg::sgnAlarmStateChange, this,
+            &QAlarmManageCtrl::OnDealWithBtnOkClicked);
+    connect(m_pAlarmManageAlarmShowDlg, &QAlarmManageAlarmShowDlg::sgnAlarmCount, this,
+            &QAlarmManageCtrl::OnReciveAlarmCount);
+    connect(m_pAlarmManageBtnControlDlg, &QAlarmManageBtnControlDlg::sgnBtnAlarmListClicked, this,
+            &QAlarmManageCtrl::OnBtnAlarmListClicked);
+    connect(m_pAlarmManageBtnControlDlg, &QAlarmManageBtnControlDlg::sgnBtnQueryListClicked, this,
+            &QAlarmManageCtrl::OnBtnQueryListClicked);
+    connect(m_pAlarmManageBtnControlDlg, &QAlarmManageBtnControlDlg::sgnBtnSystemEventListClicked, this,
+            &QAlarmManageCtrl::OnBtnSystemEventListClicked);
+    connect(m_pAlarmManageBtnControlDlg, &QAlarmManageBtnControlDlg::sgnBtnStateEventListClicked, this,
+            &QAlarmManageCtrl::OnBtnStateEventListClicked);
+    connect(m_pAlarmManageBtnControlDlg, &QAlarmManageBtnControlDlg::sgnRefreshChanged, this,
+            &QAlarmManageCtrl::OnRefreshChanged);
+    QCommon::LoadSkin(this, QStringLiteral("QAlarmCtrl"));
+}
+
+QAlarmManageCtrl::~QAlarmManageCtrl() = default;
+
+int QAlarmManageCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse)
+{
+    m_pAlarmManageAlarmShowDlg->SetDeviceInfoComponent(deviceInfo);
+    m_pDeviceInfo = deviceInfo;
+    m_pAlarmAnalyse = analyse;
+    const int listening = analyse ? analyse->AddListen(this) : -1;
+    QBX_TRACE("Wyn::QAlarmManageCtrl::SetComponents", "device information %s, alarm analysis %s (listening %d)",
+              deviceInfo ? "set" : "missing", analyse ? "set" : "missing", listening);
+    return 0;
+}
+
+int QAlarmManageCtrl::SetMultiCast(int multicast)
+{
+    m_nMultiCast = multicast;
+    return -1;
+}
+
+QMetaObject::Connection QAlarmManageCtrl::ConnectSendAlarmCount(QObject* receiver, std::function<void(int)> slot,
+                                                                Qt::ConnectionType type)
+{
+    return connect(this, &QAlarmManageCtrl::sgnSendAlarmCount, receiver, std::move(slot), type);
+}
+
+bool QAlarmManageCtrl::BuildAlarm(const AlarmLinkInfo& info, Alarm_Info* out) const
+{
+    IDeviceInfoComponent* devices = m_pDeviceInfo;
+    if (!devices)
+        return false;
+    out->nDealState = ALARM_DEALWITH_UNPROCESSED;
+    out->nAlarmType = info.m_nAlarmType;
+    out->tmAlarmTime = QNoDstDateTime::fromTime_t(uint(info.m_nAlarmTime));
+    out->nEventKind = info.m_nAlarmStatus;
+    const std::string& source = info.m_strSourceId;
+    if (IsDeviceLevelType(info.m_nAlarmType)) {
+        EncChannelInfo first;
+        if (devices->GetChnlInfoByIndex(source.c_str(), 1, 0, 0, &first) != 0)
+            return false;
+        out->strDevId = QString::fromStdString(source);
+        out->strSourceId = QString::fromStdString(first.strChannelId);
+    } else {
+        DeviceInfo owner;
+        if (devices->GetChnlDeviceInfo(source.c_str(), &owner) != 0)
+            return false;
+        out->strSourceId = QString::fromStdString(source);
+        out->strDevId = QString::fromStdString(owner.strDeviceId);
+    }
+    const QByteArray devId = out->strDevId.toUtf8();
+    const QByteArray channelId = out->strSourceId.toUtf8();
+    DeviceInfo device;
+    devices->GetDeviceInfo(devId.constData(), &device);
+    out->strDevName = QString::fromStdString(device.strName);
+    if (device.nType == 501) {
+        BayChannelInfo bay;
+        if (devices->GetBayChnlInfo(channelId.constData(), &bay) == 0)
+            out->strChannelName = QString::fromStdString(bay.strName);
+    } else {
+        ChannelInfo channel;
+        if (devices->GetChnlBaseInfo(channelId.constData(), &channel) == 0)
+            out->strChannelName = QString::fromStdString(channel.strName);
+    }
+    out->nLevel = info.m_nAlarmLevel;
+    out->strAlarmId = QString::fromStdString(info.m_strAlarmId);
+    out->strDescription = QString::fromStdString(info.m_strMessage);
+    out->vecLinkIds.clear();
+    for (const auto& link : info.m_mapLinkVideo)
+        out->vecLinkIds << QString::fromStdString(link.first);
+    out->bPicLink = info.m_bAutoShowPic;
+    out->nCarColor = info.m_nCarColor;
+    out->nPlateColor = info.m_nCarNumColor;
+    out->nLane = info.m_nWayNo;
+    out->nPicPort1 = info.m_nPicPort;
+    out->nPicPort2 = info.m_nPicPortY;
+    out->strPicAddr1 = QString::fromStdString(info.m_strPtsIp);
+    out->strPicAddr2 = QString::fromStdString(info.m_strPtsIpY);
+    out->strPlateNo = QString::fromStdString(info.m_strPicMessage);
+    for (int i = 0; i < 6; ++i)
+        out->strPicPath[i] = QString::fromStdString(info.m_strPicPath[i]);
+    return true;
+}
+
+int QAlarmManageCtrl::OnAlarmNotify(AlarmLinkInfo* info)
+{
+    if (!m_pDeviceInfo) {
+        QBX_ERROR("Wyn::QAlarmManageCtrl::OnAlarmNotify", "Device module is null, alarm notify is ignored!");
+        return -1;
+    }
+    if (!info)
+        return -1;
+    AlarmInfoPtr alarm(new Alarm_Info);
+    if (!BuildAlarm(*info, alarm.data())) {
+        QBX_TRACE("Wyn::QAlarmManageCtrl::OnAlarmNotify", "alarm %s of %s dropped: source unknown",
+                  info->m_strAlarmId.c_str(), info->m_strSourceId.c_str());
+        return -1;
+    }
+    QBX_TRACE("Wyn::QAlarmManageCtrl::OnAlarmNotify", "alarm %s of %s, level %d", info->m_strAlarmId.c_str(),
+              info->m_strSourceId.c_str(), info->m_nAlarmLevel);
+    emit sgnHandleAlarmNotify(alarm);
+    return 0;
+}
+
+int QAlarmManageCtrl::OnSystemAlarmNotify(AlarmLinkInfo* info)
+{
+    if (!info)
+        return 0;
+    AlarmInfoPtr event(new Alarm_Info);
+    event->strSourceId = QString::fromStdString(info->m_strSourceId);
+    event->nAlarmType = info->m_nAlarmType;
+    event->tmAlarmTime = QNoDstDateTime::fromTime_t(uint(info->m_nAlarmTime));
+    event->strDescription = QString::fromStdString(info->m_strMessage);
+    emit sgnHandleSystemAlarmNotify(event);
+    return 0;
+}
+
+void QAlarmManageCtrl::OnHandleSystemAlarmNotify(AlarmInfoPtr event)
+{
+    if (event)
+        m_pAlarmManageSystemEventDlg->AddSystemEvent(event.data());
+}
+
+void QAlarmManageCtrl::CloseSound()
+{
+    m_pAlarmManageSystemEventDlg->StopSound();
+}
+
+int QAlarmManageCtrl::OnConfirmAlarm(Pavo::ConfirmAlarmMsg* msg)
+{
+    if (!msg)
+        return 0;
+    ConfirmAnswerPtr answer(new ConfirmAnswer);
+    answer->nResult = msg->nResult;
+    answer->stParam = msg->stParam;
+    emit sgnHandleConfirmAlarmNotify(answer);
+    return 0;
+}
+
+void QAlarmManageCtrl::OnHandleAlarmNotify(AlarmInfoPtr alarm)
+{
+    if (alarm)
+        m_pAlarmManageAlarmShowDlg->AddAlarm(alarm.data());
+}
+
+void QAlarmManageCtrl::OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Alarm_DealWith_e nState, QString strIdea)
+{
+    QList<Alarm_Info> alarms;
+    if (nType == ALARM_SENDER_LIST_BATCH) {
+        m_pAlarmManageAlarmShowDlg->CollectSelectedAlarms(alarms);
+    } else if (nType == ALARM_SENDER_LIST_SINGLE) {
+        Alarm_Info one;
+        m_pAlarmManageAlarmShowDlg->FillFromDealWithDialog(&one);
+        alarms.append(one);
+    }
+    if (alarms.isEmpty()) {
+        QCommon::ShowMessageBox(this, tr("Please select one alarm"), 1);
+        return;
+    }
+    if (!m_pAlarmAnalyse || nState < ALARM_DEALWITH_PENDING || nState > ALARM_DEALWITH_UNPROCESSED)
+        return;
+    const QByteArray idea = strIdea.toUtf8();
+    for (const Alarm_Info& a : alarms) {
+        Pavo::ConfirmAlarmParam record;
+        CopyText(record.szChannelId, sizeof(record.szChannelId), a.strSourceId.toUtf8());
+        record.nAlarmTime = a.tmAlarmTime.toTime_t();
+        record.nConfirmTime = QDateTime::currentSecsSinceEpoch();
+        record.nDealState = int64_t(1) << int(nState);
+        record.nAlarmType = a.nAlarmType;
+        CopyText(record.szMessage, sizeof(record.szMessage), idea);
+        record.nStatus = a.nEventKind;
+        CopyText(record.szAlarmId, sizeof(record.szAlarmId), a.strAlarmId.toUtf8());
+        m_pAlarmAnalyse->ConfirmAlarm(&record);
+    }
+}
+
+void QAlarmManageCtrl::OnHandleConfirmAlarmNotify(ConfirmAnswerPtr answer)
+{
+    if (!answer)
+        return;
+    Alarm_Info change;
+    change.nDealState = DealStateFromBit(answer->stParam.nDealState);
+    change.strDealIdea = QString::fromUtf8(answer->stParam.szMessage,
+                                           int(strnlen(answer->stParam.szMessage, sizeof(answer->stParam.szMessage))));
+    const QString id = QString::fromUtf8(answer->stParam.szAlarmId,
+                                         int(strnlen(answer->stParam.szAlarmId, sizeof(answer->stParam.szAlarmId))));
+    m_pAlarmManageAlarmShowDlg->UpdateAlarmState(id, change);
+    if (answer->nResult == 0 && m_pNotifyDlg) {
+        m_pNotifyDlg->ShowNotify(QObject::tr("Alarm process successfully!"));
+        m_pNotifyDlg->show();
+    }
+}
+
+void QAlarmManageCtrl::OnBtnAlarmListClicked()
+{
+    m_stkAmMg->setCurrentWidget(m_pgPages[0]);
+}
+
+void QAlarmManageCtrl::OnBtnQueryListClicked()
+{
+    m_stkAmMg->setCurrentWidget(m_pgPages[1]);
+}
+
+void QAlarmManageCtrl::OnBtnSystemEventListClicked()
+{
+    m_stkAmMg->setCurrentWidget(m_pgPages[2]);
+}
+
+void QAlarmManageCtrl::OnBtnStateEventListClicked()
+{
+    m_stkAmMg->setCurrentWidget(m_pgPages[3]);
+}
+
+void QAlarmManageCtrl::OnRefreshChanged(bool bPause)
+{
+    m_pAlarmManageAlarmShowDlg->SetPause(bPause);
+}
+
+void QAlarmManageCtrl::OnReciveAlarmCount(int count)
+{
+    emit sgnSendAlarmCount(count);
+}
+
+int QAlarmManageCtrl::UnInitModule()
+{
+    m_pAlarmManageSystemEventDlg->UnInit();
+    m_pAlarmManageAlarmShowDlg->ClearDeviceInfoComponent();
+    if (m_pAlarmAnalyse)
+        m_pAlarmAnalyse->DeleteListen(this);
+    m_pAlarmAnalyse = nullptr;
+    m_pDeviceInfo = nullptr;
+    return 0;
+}
+
+int QAlarmManageCtrl::OnCmsDisconnected()
+{
+    if (m_bCmsLost)
+        return 0;
+    m_bCmsLost = true;
+    m_pAlarmManageAlarmShowDlg->SetControlsEnabled(false);
+    m_pAlarmManageSystemEventDlg->SetTableEnabled(false);
+    return 0;
+}
+
+int QAlarmManageCtrl::OnLoginComplete()
+{
+    if (!m_bCmsLost)
+        return 0;
+    m_bCmsLost = false;
+    m_pAlarmManageAlarmShowDlg->SetControlsEnabled(true);
+    m_pAlarmManageSystemEventDlg->SetTableEnabled(true);
+    return 0;
+}
+
+int QAlarmManageCtrl::OnDeviceChange(const char* devId, int changeType)
+{
+    (void)changeType;
+    return devId ? 0 : -1;
+}
+
+} // namespace Wyn

@@ -1,0 +1,117 @@
+#pragma once
+// The alarm centre: lists the alarms the alarm analysis delivers, sends the
+// operator's deal-with decisions back and shows their answers. Listener calls
+// arrive on the analysis thread and reach the widgets as queued signals.
+#include <QSharedPointer>
+#include <QStackedWidget>
+#include <QWidget>
+
+#include "components/AlarmAnalyse/IAlarmListener.h"
+#include "hub/IModuleComponent.h"
+#include "sdk/Src/PavoRecordsAlarm.h"
+#include "ui/AlarmManage/Alarm_Info.h"
+#include "ui/AlarmManage/IAlarmManageCtrl.h"
+
+namespace Wyn {
+
+class IAlarmAnalyseComponent;
+class IDeviceInfoComponent;
+class QAlarmManageAlarmShowDlg;
+class QAlarmManageBtnControlDlg;
+class QAlarmManageSystemEventDlg;
+class QNotifyDlg;
+
+// The part of a confirmation answer the centre reads.
+struct ConfirmAnswer {
+    int nResult = 0;
+    Pavo::ConfirmAlarmParam stParam;
+};
+typedef QSharedPointer<ConfirmAnswer> ConfirmAnswerPtr;
+
+class QAlarmManageCtrl : public QWidget, public IAlarmListener, public IModuleComponent, public IAlarmManageCtrl {
+    Q_OBJECT
+public:
+    explicit QAlarmManageCtrl(QWidget* parent);
+    ~QAlarmManageCtrl() override;
+
+    // Registers the centre as listener of the analysis; 0.
+    int SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse);
+    void SetPicNetFlag(bool on) { m_bPicNetFlag = on; }
+    void SetAlarmShowNum(int count) { m_nShowNum = count; }
+    int SetMultiCast(int multicast);
+
+    // IAlarmManageCtrl
+    void SetNetFlag(int flag) override { SetPicNetFlag(flag != 0); }
+    QMetaObject::Connection ConnectSendAlarmCount(QObject* receiver, std::function<void(int)> slot,
+                                                  Qt::ConnectionType type) override;
+
+    // IAlarmListener
+    int OnAlarmNotify(AlarmLinkInfo* info) override;
+    int OnSystemAlarmNotify(AlarmLinkInfo* info) override;
+    int OnSaveAlarmScheme(int, long long, const char*) override { return 0; }
+    int OnDelAlarmScheme(int, long long, const char*) override { return 0; }
+    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, long long, const char*, const char*) override { return 0; }
+    int OnConfirmAlarm(Pavo::ConfirmAlarmMsg* msg) override;
+    int OnQueryIvsbPicData(Pavo::QueryIvsbAlarmPicMsg*) override { return 0; }
+
+    // IModuleComponent
+    int UnInitModule() override;
+    int OnCmsDisconnected() override;
+    int OnLoginComplete() override;
+    int OnGrantChange() override { return 0; }
+    int OnDeviceChange(const char* devId, int changeType) override;
+    int OnDevStatusChange(const char*, int, int) override { return 0; }
+    int OnGroupChange(int, QString) override { return 0; }
+
+    QAlarmManageAlarmShowDlg* AlarmList() const { return m_pAlarmManageAlarmShowDlg; }
+    QAlarmManageBtnControlDlg* ButtonBar() const { return m_pAlarmManageBtnControlDlg; }
+    QNotifyDlg* Notice() const { return m_pNotifyDlg; }
+    QAlarmManageSystemEventDlg* SystemEvents() const { return m_pAlarmManageSystemEventDlg; }
+    QStackedWidget* Pages() const { return m_stkAmMg; }
+
+    // Builds the list's record of an analysed alarm; false when it is dropped.
+    bool BuildAlarm(const AlarmLinkInfo& info, Alarm_Info* out) const;
+
+signals:
+    void sgnHandleAlarmNotify(AlarmInfoPtr pAlarmLinkInfo);
+    void sgnHandleConfirmAlarmNotify(ConfirmAnswerPtr pInfo);
+    void sgnHandleSystemAlarmNotify(AlarmInfoPtr pSystemAlarmInfo);
+    void sgnSendAlarmCount(int AlarmCount);
+    void sgnSendSystemAlarmCount(int count);
+    void sgnSendSystemAlarmSoundOpen();
+    void sgnSendStateAlarmCount(int count);
+    void sgnSendStateAlarmSoundOpen();
+
+public slots:
+    void OnHandleAlarmNotify(AlarmInfoPtr alarm);
+    void OnHandleConfirmAlarmNotify(ConfirmAnswerPtr answer);
+    void OnHandleSystemAlarmNotify(AlarmInfoPtr event);
+    void CloseSound();
+    void OnBtnAlarmListClicked();
+    void OnBtnQueryListClicked();
+    void OnBtnSystemEventListClicked();
+    void OnBtnStateEventListClicked();
+    void OnRefreshChanged(bool bPause);
+    void OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Alarm_DealWith_e nState, QString strIdea);
+    void OnReciveAlarmCount(int count);
+
+private:
+    QAlarmManageBtnControlDlg* m_pAlarmManageBtnControlDlg;
+    QStackedWidget* m_stkAmMg;
+    QAlarmManageAlarmShowDlg* m_pAlarmManageAlarmShowDlg;
+    QAlarmManageSystemEventDlg* m_pAlarmManageSystemEventDlg;
+    QWidget* m_pgPages[4] = {};
+    QNotifyDlg* m_pNotifyDlg;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
+    bool m_bCmsLost = false;
+    bool m_bPicNetFlag = true;
+    int m_nShowNum = 1000;
+    int m_nMultiCast = 0;
+};
+
+} // namespace Wyn
+
+Q_DECLARE_METATYPE(Wyn::AlarmInfoPtr)
+Q_DECLARE_METATYPE(Wyn::ConfirmAnswerPtr)
