@@ -1,5 +1,6 @@
 #pragma once
 // Record-query component that keeps what it was asked and answers as told.
+#include <functional>
 #include <vector>
 
 #include "components/Query/IQueryComponent.h"
@@ -35,6 +36,8 @@ public:
     int CanncelQueryRequest() override
     {
         ++cancels;
+        if (onCancel)
+            onCancel();
         return 0;
     }
     void SetQueryTimeout(int) override {}
@@ -47,6 +50,7 @@ public:
     };
     int recordResult = 0;
     int cancels = 0;
+    std::function<void()> onCancel;
     std::vector<std::vector<Wyn::RecordQueryItem>> records;
     std::vector<Date> dates;
     std::vector<Wyn::RecordTagQuery> tags;

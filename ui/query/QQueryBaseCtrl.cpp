@@ -53,8 +53,8 @@ void QQueryBaseCtrl::LoadSkin()
 
 NodeTypeMask QQueryBaseCtrl::BaseKinds()
 {
-    return NodeTypeMask::Bits({0,  1,  2,  6,  7,  8,  14, 15, 16, 18, 19, 23, 24, 25, 26, 27,
-                               28, 30, 31, 37, 38, 45, 46, 49, 50, 51});
+    return NodeTypeMask::Bits(
+        {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51});
 }
 
 NodeTypeMask QQueryBaseCtrl::TreeKinds() const
@@ -101,7 +101,7 @@ int QQueryBaseCtrl::InitQueryCtrl(IDeviceInfoComponent* deviceInfo, IOprLogHandl
         m_pTreeWnd->SetTreeMsgTransfer(m_pTreeMsgTransfer);
         connect(m_pTreeWnd, SIGNAL(sgnItemCheck(Wyn::TreeItem*, bool, QWidget*)), this,
                 SLOT(OnTreeItemCheckClicked(Wyn::TreeItem*, bool, QWidget*)));
-        m_pTreeAction = new QDevTreeRClickAction(this);
+        m_pTreeAction = new QDevTreeRClickAction(this, nullptr);
         m_pTreeAction->SetTreeWnd(m_pTreeWnd, nullptr, nullptr);
         connect(m_pTreeWnd, SIGNAL(sgnItemRClicked(Wyn::TreeItem*, QWidget*)), m_pTreeAction,
                 SLOT(OnDevTreeItemRc(Wyn::TreeItem*, QWidget*)));
@@ -254,8 +254,8 @@ void QQueryBaseCtrl::ShowQueryNotice(const std::string& devId, const std::string
     if (deviceName.size() >= 15)
         deviceName = deviceName.left(15) + "...";
     const QString status = code == -7305 ? Shared("offline") : QString();
-    const QString text = QString("%1%2%3%4%5%6")
-                             .arg(Shared("DevName"), deviceName, "\n", Shared("ChannelName"), channelName, status);
+    const QString text =
+        QString("%1%2%3%4%5%6").arg(Shared("DevName"), deviceName, "\n", Shared("ChannelName"), channelName, status);
     if (m_pNotifyDlg && !text.isEmpty()) {
         m_pNotifyDlg->ShowNotify(text);
         m_pNotifyDlg->show();
