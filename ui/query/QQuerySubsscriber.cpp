@@ -13,6 +13,8 @@ QQuerySubsscriber::QQuerySubsscriber(QObject* parent) : QObject(parent)
     qRegisterMetaType<QueryRecTagSetPtr>("Wyn::QueryRecTagSetPtr");
     qRegisterMetaType<QueryRecLockSetPtr>("Wyn::QueryRecLockSetPtr");
     qRegisterMetaType<QueryAlarmMsgPtr>("Wyn::QueryAlarmMsgPtr");
+    qRegisterMetaType<PicCaptureInfoSet>("Wyn::PicCaptureInfoSet");
+    qRegisterMetaType<RecordInfoSet>("Wyn::RecordInfoSet");
 }
 
 std::shared_ptr<QueryRecFileSet_t> QQuerySubsscriber::CopyRecordSet(const QueryRecFileSet_t& set)
@@ -96,6 +98,11 @@ std::shared_ptr<Pavo::QueryAlarmMsg> QQuerySubsscriber::CopyAlarmMsg(const Pavo:
     }
     copy->nRecordCount = int32_t(count);
     return copy;
+}
+
+void QQuerySubsscriber::QueryLocalResNotify(PicCaptureInfoSet pictures, RecordInfoSet records, int searchType)
+{
+    emit SgnQueryLocalResNotify(pictures, records, searchType);
 }
 
 int QQuerySubsscriber::OnQueryAlarm(Pavo::QueryAlarmMsg* msg)

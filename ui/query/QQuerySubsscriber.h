@@ -9,6 +9,7 @@
 #include "components/AlarmAnalyse/IAlarmListener.h"
 #include "components/Query/QueryRecords.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
+#include "ui/query/LocalResQuery.h"
 
 namespace Wyn {
 
@@ -38,6 +39,9 @@ public:
     int OnQueryAlarm(Pavo::QueryAlarmMsg* msg) override;
     int OnQueryIvsbPicData(Pavo::QueryIvsbAlarmPicMsg*) override { return 0; }
 
+    // The local-resource strategy's answer, on the user-interface thread.
+    virtual void QueryLocalResNotify(PicCaptureInfoSet pictures, RecordInfoSet records, int searchType);
+
     // The copy of a record result as handed on: header, lists and files, each
     // list's files ordered by begin time and its latest end time set.
     static std::shared_ptr<QueryRecFileSet_t> CopyRecordSet(const QueryRecFileSet_t& set);
@@ -49,6 +53,7 @@ signals:
     void SgnQueryInfoNotify(Wyn::QueryRecFileSetPtr pQueryRec);
     void SgnQueryHasRecordDate(QString szCameraid, QString szHasRecordDate, int nYear, int nMonth, int nRecSource);
     void SgnQueryRecordTagNotify(Wyn::QueryRecTagSetPtr pQueryRec);
+    void SgnQueryLocalResNotify(Wyn::PicCaptureInfoSet pQueryPicSet, Wyn::RecordInfoSet recordSet, int nSearType);
     void SgnQueryAlarmNotify(Wyn::QueryAlarmMsgPtr pNotifyMsg);
     void SgnQueryRecordLockNotify(Wyn::QueryRecLockSetPtr pQueryRecLock);
 };
@@ -59,3 +64,5 @@ Q_DECLARE_METATYPE(Wyn::QueryRecFileSetPtr)
 Q_DECLARE_METATYPE(Wyn::QueryRecTagSetPtr)
 Q_DECLARE_METATYPE(Wyn::QueryRecLockSetPtr)
 Q_DECLARE_METATYPE(Wyn::QueryAlarmMsgPtr)
+Q_DECLARE_METATYPE(Wyn::PicCaptureInfoSet)
+Q_DECLARE_METATYPE(Wyn::RecordInfoSet)
