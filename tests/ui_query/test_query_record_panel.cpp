@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -330,6 +331,28 @@ TEST_F(RecordPanel, RecordDaysMarkTheShownMonth)
     std::vector<int> nine(31, 0);
     nine[8] = 1;
     EXPECT_EQ(nine, panel->DayFlags("D0-0$1$0$2"));
+    // On screen: the marked days carry the record mark at their foot, the plain ones do not.
+    QTableWidget* table = panel->GetCalendarWnd()->Calendar()->m_tabCalendar;
+    auto cellColour = [&](int day, QImage& shot) {
+        for (int i = 0; i < 42; ++i) {
+            QTableWidgetItem* item = table->item(i / 7, i % 7);
+            if (item && item->text().toInt() == day) {
+                const QRect r = table->visualItemRect(item);
+                const QPoint at = table->viewport()->mapTo(panel->window(), r.bottomLeft() + QPoint(r.width() / 2, -2));
+                return shot.pixel(at);
+            }
+        }
+        return QRgb(0);
+    };
+    QImage shot = panel->window()->grab().toImage();
+    QDir().mkpath(kittest::ScreensDir());
+    shot.save(kittest::ScreensDir() + "/record_calendar.png");
+    const QRgb marked3 = cellColour(3, shot), marked17 = cellColour(17, shot), marked9 = cellColour(9, shot);
+    const QRgb plain5 = cellColour(5, shot), plain18 = cellColour(18, shot); // the 4th is selected
+    EXPECT_EQ(marked3, marked17);
+    EXPECT_EQ(marked3, marked9);
+    EXPECT_EQ(plain5, plain18);
+    EXPECT_NE(marked3, plain5);
     // Unchecking a channel takes its marks away; a device takes all of its channels.
     click("D0-0$1$0$2", false);
     EXPECT_EQ((std::vector<std::string>{"D0-0$1$0$1"}), panel->DateChannels());
