@@ -120,6 +120,10 @@ public:
         return GetChnlInfoByIndexEx(devId, unitType, unitIndex, pos, out, ChannelUnitType<T>::value);
     }
     virtual int GetUnitCount(const char* devId, int unitType, int* out) = 0;
+    // The names the query panels use for the look-ups above.
+    int GetDeviceInfoOfChannel(const char* channelId, DeviceInfo* out) { return GetChnlDeviceInfo(channelId, out); }
+    int GetEncChannelInfo(const char* channelId, EncChannelInfo* out) { return GetChnlInfo(channelId, out); }
+    int GetChannelInfo(const char* channelId, ChannelInfo* out) { return GetChnlBaseInfo(channelId, out); }
     virtual int GetSecondChnlCount(const char* devId, int unitType) = 0;
     // Checkpoint records; -1 unless the channel is of unit type 1.
     virtual int GetBayChnlInfo(const char* channelId, BayChannelInfo* out) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
@@ -120,7 +121,11 @@ int CQueryImp::QueryRecordDate(const char* channelId, int source, int recordType
     const int sequence = m_sdk->QueryDateHasRecord(channelId, source, recordType, begin, end);
     if (sequence < 0)
         return sequence;
-    m_dates[sequence] = {channelId, subscriber};
+    // The month asked for is the month of the span's begin, in local time.
+    const time_t at = time_t(begin);
+    struct tm local = {};
+    localtime_r(&at, &local);
+    m_dates[sequence] = {channelId, subscriber, local.tm_year + 1900, local.tm_mon + 1, source};
     return sequence;
 }
 
@@ -329,9 +334,9 @@ void CQueryImp::Handle(const Pavo::PavoCBMessage* msg)
         if (!r || msg->nResult != 0 || !r->szRecordDays[0])
             return;
         const std::string days = r->szRecordDays;
-        const int sequence = msg->nSequence;
-        m_thread.Post(
-            [q, days, sequence] { q.subscriber->QueryHasRecordDate(q.channel.c_str(), days.c_str(), sequence); });
+        m_thread.Post([q, days] {
+            q.subscriber->QueryHasRecordDate(q.channel.c_str(), days.c_str(), q.year, q.month, q.source);
+        });
         return;
     }
     case Pavo::PAVO_CMD_GENERAL_JSON_TRANSPORT: {

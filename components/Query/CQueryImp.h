@@ -54,6 +54,9 @@ private:
     struct DateQuery {
         std::string channel;
         IQuerySubsscriber* subscriber = nullptr;
+        int year = 0;
+        int month = 0;
+        int source = 0;
     };
     static int OnSdk(int reserved, Pavo::PavoCBMessage* msg, void* user);
     void Handle(const Pavo::PavoCBMessage* msg);

@@ -99,7 +99,9 @@ public:
     virtual ~IQuerySubsscriber() = default;
     // The set is the query component's; it is freed after the call.
     virtual int QueryInfoNotify(QueryRecFileSet_t* set) = 0;
-    virtual int QueryHasRecordDate(const char* channelId, const char* days, int sequence) = 0;
+    // One channel's answer to a record-date query: the server's day list
+    // ("1,5,17"), the year and month asked for and the record source.
+    virtual int QueryHasRecordDate(const char* cameraId, const char* days, int year, int month, int source) = 0;
     virtual int QueryRecordTagNotify(QueryRecTagSet_t* set) = 0;
     virtual int QueryRecordLockNotify(QueryRecLockSet_t*) { return 0; }
 };

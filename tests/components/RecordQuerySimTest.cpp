@@ -26,10 +26,10 @@ public:
         cv.notify_all();
         return 0;
     }
-    int QueryHasRecordDate(const char* channel, const char* days, int sequence) override
+    int QueryHasRecordDate(const char* channel, const char* days, int year, int month, int source) override
     {
         std::lock_guard<std::mutex> l(lock);
-        dates.push_back({channel, days, sequence});
+        dates.push_back({channel, days, year, month, source});
         cv.notify_all();
         return 0;
     }
@@ -55,7 +55,7 @@ public:
     }
     struct Date {
         std::string channel, days;
-        int sequence;
+        int year, month, source;
     };
     std::mutex lock;
     std::condition_variable cv;
@@ -112,7 +112,9 @@ protected:
         std::lock_guard<std::mutex> l(subscriber.lock);
         if (subscriber.dates.empty())
             return 0;
-        EXPECT_EQ(seq, subscriber.dates[0].sequence);
+        EXPECT_EQ(2025, subscriber.dates[0].year);
+        EXPECT_EQ(3, subscriber.dates[0].month);
+        EXPECT_EQ(3, subscriber.dates[0].source);
         EXPECT_EQ(kCamera, subscriber.dates[0].channel);
         return atoi(subscriber.dates[0].days.c_str());
     }
