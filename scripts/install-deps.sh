@@ -18,6 +18,7 @@ PACKAGES=(
   clang clang-format libclang-rt-14-dev xvfb xauth xdotool imagemagick
   libreoffice-calc-nogui
   sipsak baresip
+  libasound2-dev libasound2-plugins pulseaudio pulseaudio-utils sox
 )
 
 missing=()
