@@ -44,10 +44,33 @@ TEST(MixerWithoutSoundCard, ReadsZeroAndReportsFailure)
     EXPECT_FALSE(mixer.SetMute(CMixer::LINE_MICROPHONE, true));
 }
 
+// The server runs for the whole program: the sound library reads its
+// configuration once, so the server must be there before the first mixer.
+PulseServer* g_pulse = nullptr;
+
+class PulseEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        g_pulse = new PulseServer;
+        ASSERT_TRUE(g_pulse->Start()) << "the private PulseAudio server did not start";
+    }
+    void TearDown() override
+    {
+        delete g_pulse;
+        g_pulse = nullptr;
+    }
+};
+const auto* const g_env = ::testing::AddGlobalTestEnvironment(new PulseEnvironment);
+
 class PulseMixer : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(pulse.Start()) << "the private PulseAudio server did not start"; }
-    PulseServer pulse;
+    void SetUp() override
+    {
+        ASSERT_NE(nullptr, g_pulse);
+        ASSERT_TRUE(g_pulse->Pactl({"set-sink-mute", "@DEFAULT_SINK@", "0"}));
+    }
+    PulseServer& pulse = *g_pulse;
 };
 
 TEST_F(PulseMixer, VolumesReachTheDefaultSinkAndSource)
