@@ -16,6 +16,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
+#include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -526,6 +527,7 @@ void QTalkMonitorCtrl::OnShowNotifyDlg(QString text)
         m_pNotifyDlg = new QNotifyDlg(this);
     if (text.isEmpty())
         return;
+    QBX_INFO("talk", "notice: %s", text.toUtf8().constData());
     m_pNotifyDlg->ShowNotify(text);
     m_pNotifyDlg->show();
 }
@@ -536,6 +538,7 @@ void QTalkMonitorCtrl::showResult(QString text)
     QCommon::ElideTextMiddle(m_labelResult->fontMetrics(), m_labelResult->width(), text, shown);
     m_labelResult->setText(shown);
     m_labelResult->setToolTip(text);
+    QBX_INFO("talk", "status line: %s", text.toUtf8().constData());
 }
 
 QString QTalkMonitorCtrl::GetDevTypeText(int type)
