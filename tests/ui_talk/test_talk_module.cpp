@@ -37,6 +37,7 @@ TEST_F(TalkModule, RefusalsOfAStart)
         {"D1", 0, "", true, 1, -1, "Audio is open,can't open soundtalk!"},
         {"D1", 0, "", false, 0, -1, ""},
         {"D4", 0, "", false, 1, 0, ""},
+        {"D1", 0, "", false, 1, 0, ""}, // session 0 is a session
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.select ? c.select : "none");
@@ -46,6 +47,7 @@ TEST_F(TalkModule, RefusalsOfAStart)
         talk.status = c.status;
         talk.camera = c.talking;
         talk.starts.clear();
+        talk.session = c.select && std::string(c.select) == "D1" && c.rc == 0 ? 0 : 7;
         dialogResult = c.dialog;
         boxes.clear();
         int port = 0;
@@ -60,8 +62,10 @@ TEST_F(TalkModule, RefusalsOfAStart)
             render.CloseSound(port, false);
             render.FreePort(port, nullptr);
         }
-        if (c.rc == 0)
+        if (c.rc == 0) {
             EXPECT_EQ(module->CallbackState(), talk.lastState);
+            module->StopCurrentTalk(); // releases the talk's port
+        }
         talk.status = 0;
     }
 }

@@ -93,7 +93,7 @@ void QTalkMonitorCtrl::ReleasePort(int port)
 void QTalkMonitorCtrl::ReleaseTalkPort(int session)
 {
     int port = 0;
-    if (session != 0 && m_pRender && m_pRender->GetPortBySession(session, &port) == 0)
+    if (session >= 0 && m_pRender && m_pRender->GetPortBySession(session, &port) == 0)
         ReleasePort(port);
 }
 
@@ -201,7 +201,8 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
     const QByteArray id = devId.toUtf8();
     const int session =
         m_pTalk->StartTalk(id.constData(), streamType, m_dataCallback, m_pRender->GetDataUser(), m_nCallbackState);
-    if (session < 1) {
+    // The component numbers its sessions from 0.
+    if (session < 0) {
         QCommon::ShowMessageBox(this, tr("Fail to open SoundTalk!"), 1);
         emit sgnShowResult(tr("Soundtalk is free now"));
         return -1;
@@ -215,8 +216,7 @@ void QTalkMonitorCtrl::StopCurrentTalk()
         return;
     const QByteArray id = TalkingDevice().toUtf8();
     const int session = m_pTalk->StopTalk(id.constData(), 1);
-    if (session > 0)
-        ReleaseTalkPort(session);
+    ReleaseTalkPort(session);
 }
 
 long QTalkMonitorCtrl::OnStartTalkResult(int result, QString camid, int nSessionId, long nAudioType, long nBitsPerSam,
@@ -289,7 +289,7 @@ void QTalkMonitorCtrl::RestartTalkWithParams(int rate, int bits, int audioType, 
     const QByteArray id = devId.toUtf8();
     const int session =
         m_pTalk->StartTalk(id.constData(), 1, m_dataCallback, m_pRender->GetDataUser(), int(callbackState));
-    if (session < 1) {
+    if (session < 0) {
         emit sgnShowNotifyDlg(tr("Fail to open SoundTalk"));
         emit sgnShowResult(tr("Soundtalk is free now"));
         return;
@@ -405,8 +405,7 @@ void QTalkMonitorCtrl::OnHandleTalkException(int nStatus, QString camid)
 long QTalkMonitorCtrl::OnTalkStreamTimeOut(int nSessonid, QString, long)
 {
     const QString notice = QCoreApplication::translate("QObject", "Opening SoundTalk is timeout");
-    if (nSessonid != 0)
-        ReleaseTalkPort(nSessonid);
+    ReleaseTalkPort(nSessonid);
     m_pBar->SetTalkChecked(false);
     emit sgnShowResult(QCoreApplication::translate("QObject", "Soundtalk is free now"));
     emit sgnCloseVideoWnd();
