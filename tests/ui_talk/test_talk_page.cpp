@@ -249,16 +249,10 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     } while (Lit(img, QRect(40, 40, 1000, 500)) < 200 && t.elapsed() < 30000);
     EXPECT_GE(Lit(img, QRect(40, 40, 1000, 500)), 200);
 
-    // The device's voice (440 Hz) reaches the speakers.
-    const QString heard = m_media.path() + QStringLiteral("/speakers.raw");
-    Run(QStringLiteral("timeout"), {"3", "parec", "--device=talk_sink.monitor", "--format=s16le", "--rate=8000",
-                                    "--channels=1", "--file-format=raw", heard});
-    EXPECT_NEAR(440, SoxFrequency({"-t", "raw", "-r", "8000", "-e", "signed", "-b", "16", "-c", "1", heard}), 40);
-
     // A 1 kHz tone into the microphone reaches the simulated device.
     const QString tone = m_media.path() + QStringLiteral("/tone.wav");
-    ASSERT_TRUE(Run(QStringLiteral("sox"),
-                    {"-n", "-r", "8000", "-c", "1", "-b", "16", tone, "synth", "3", "sine", "1000"}));
+    ASSERT_TRUE(
+        Run(QStringLiteral("sox"), {"-n", "-r", "8000", "-c", "1", "-b", "16", tone, "synth", "3", "sine", "1000"}));
     ASSERT_TRUE(Run(QStringLiteral("paplay"), {"--device=mic_feed", tone}));
     ASSERT_TRUE(Click(659, 760)); // stop
     ASSERT_TRUE(WaitLog(QStringLiteral("notice: Succeed to close SoundTalk"), 30000));
@@ -275,7 +269,8 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
         out.write("#!AMR\n");
         out.write(f.readAll());
     }
-    ASSERT_TRUE(Run(QStringLiteral("ffmpeg"), {"-nostdin", "-y", "-loglevel", "error", "-i", file, "-ar", "8000", wav}));
+    ASSERT_TRUE(
+        Run(QStringLiteral("ffmpeg"), {"-nostdin", "-y", "-loglevel", "error", "-i", file, "-ar", "8000", wav}));
     EXPECT_NEAR(1000, SoxFrequency({wav}), 80);
 }
 

@@ -241,6 +241,7 @@ private:
     QNotifyDlg* m_pNotifyDlg = nullptr;
     QMenu* m_pTalkMenu = nullptr;
     QString m_strMenuDevice; // the device of the talk tree's last menu
+    QString m_strTalkDevice; // the device of the module's last talk, until its stop is reported
 
     int m_nMode = 1;
     int m_nFavPage = 0;

@@ -202,6 +202,8 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
     const int session =
         m_pTalk->StartTalk(id.constData(), streamType, m_dataCallback, m_pRender->GetDataUser(), m_nCallbackState);
     // The component numbers its sessions from 0.
+    if (session >= 0)
+        m_strTalkDevice = devId;
     if (session < 0) {
         QCommon::ShowMessageBox(this, tr("Fail to open SoundTalk!"), 1);
         emit sgnShowResult(tr("Soundtalk is free now"));
@@ -289,6 +291,8 @@ void QTalkMonitorCtrl::RestartTalkWithParams(int rate, int bits, int audioType, 
     const QByteArray id = devId.toUtf8();
     const int session =
         m_pTalk->StartTalk(id.constData(), 1, m_dataCallback, m_pRender->GetDataUser(), int(callbackState));
+    if (session >= 0)
+        m_strTalkDevice = devId;
     if (session < 0) {
         emit sgnShowNotifyDlg(tr("Fail to open SoundTalk"));
         emit sgnShowResult(tr("Soundtalk is free now"));
@@ -320,8 +324,12 @@ long QTalkMonitorCtrl::OnStopTalkResult(int result, QString camid, long callback
         OnUi([=] { OnStopTalkResult(result, camid, callbackstate); });
         return 0;
     }
-    if (RunStatus() != TALK_TALKING)
+    // The component ends the talk before it reports the stop: the stop of the
+    // module's own talk counts once the run status is back to idle.
+    const int status = RunStatus();
+    if (status != TALK_TALKING && !(status == TALK_IDLE && !camid.isEmpty() && camid == m_strTalkDevice))
         return 0;
+    m_strTalkDevice.clear();
     QString notice;
     if (result != 0) {
         notice = tr("Fail to close SoundTalk");
