@@ -1,6 +1,7 @@
 // The broadcast list, its table and the broadcast, and the module's
 // reactions to the hub's notifications.
 #include <QCheckBox>
+#include <QDir>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -118,6 +119,9 @@ TEST_F(Broadcast, StartResultsSoundCellOfflineAndException)
     EXPECT_EQ(QStringList({"Opened", "No Right to Talk", "Opened"}), Column(QTalkMonitorCtrl::ColState));
     EXPECT_EQ(2, Sound(0));
     EXPECT_EQ(0, Sound(1));
+    const QString screens = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    if (!screens.isEmpty() && QDir().mkpath(screens))
+        EXPECT_TRUE(module->grab().save(screens + QStringLiteral("/broadcast.png")));
 
     // One device is heard at a time.
     QAbstractItemModel* m = module->TableModel();
