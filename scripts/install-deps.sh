@@ -20,6 +20,7 @@ PACKAGES=(
   sipsak baresip
   iproute2
   libqt5texttospeech5-dev qtspeech5-flite-plugin pulseaudio pulseaudio-utils sox
+  libasound2-dev libasound2-plugins
 )
 
 missing=()

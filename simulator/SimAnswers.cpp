@@ -372,6 +372,9 @@ std::string SimAnswers::media(const CFLMessage& request)
         camera = rs->id;
     }
     bool known = byDevice ? m_org.hasDevice(camera) : knownCamera(camera);
+    // The talk modules name the device they talk with, whatever the type.
+    if (!known && op == OP_cuStartTalk)
+        known = m_org.hasDevice(camera);
     if (!known)
         return status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
 

@@ -440,8 +440,9 @@ TEST_F(PageScreen, TheLiveViewComesBackWithItsCamerasAfterTheServerRestarts)
     calls.clear();
     ASSERT_TRUE(WaitFor([&] { return events.count(QStringLiteral("switchMenu(-1)")) > readyBefore; }, 60000))
         << events.join(' ').toStdString();
-    EXPECT_TRUE(calls.contains(QStringLiteral("UiMainCall"))) << calls.join(' ').toStdString();
-    EXPECT_TRUE(live->isVisible());
+    // The page answers the event from its own queue: it asks for the live view again.
+    EXPECT_TRUE(WaitFor([&] { return calls.contains(QStringLiteral("UiMainCall")) && live->isVisible(); }, 10000))
+        << calls.join(' ').toStdString();
     EXPECT_EQ(window->Menu()->Marked(), 0);
     ASSERT_TRUE(WaitFor(
         [&] {

@@ -1,0 +1,235 @@
+// The broadcast list, its table and the broadcast, and the module's
+// reactions to the hub's notifications.
+#include <QCheckBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "TalkModuleFixture.h"
+#include "ui/talk/QTalkMonitorRightPartWnd.h"
+
+namespace talktest {
+namespace {
+
+using Wyn::QTalkMonitorCtrl;
+
+class Broadcast : public TalkModule {
+protected:
+    // Broadcast mode with the devices D1 to Dn in the broadcast tree; offline
+    // lists devices that are offline; a department "Many" holds M1 to Mm.
+    void Show(int n, std::set<int> offline = {}, int many = 0)
+    {
+        std::vector<std::pair<std::string, int>> devices;
+        for (int i = 1; i <= n; ++i) {
+            const std::string id = "D" + std::to_string(i);
+            const int status = offline.count(i) ? 0 : 1;
+            devices.push_back({id, status});
+            org.Add(id, status ? 1 : 2);
+        }
+        std::string dep;
+        if (many) {
+            dep = "<Department id=\"002\" name=\"Many\">";
+            for (int i = 1; i <= many; ++i) {
+                const std::string id = "M" + std::to_string(i);
+                org.Add(id);
+                dep += "<Device id=\"" + id + "\" name=\"Device " + id.substr(1) +
+                       "\" type=\"2\" status=\"1\"><Channel id=\"" + id +
+                       "$1$0$1\" name=\"Cam\" unit_type=\"1\" device_type=\"2\" status=\"1\"/></Device>";
+            }
+            dep += "</Department>";
+        }
+        module->OnBnClickedBroadcast();
+        ASSERT_TRUE(LoadTree(module->BroadcastTree(), OrgDoc(devices, dep)));
+    }
+    void Tick(const std::string& id, bool on = true)
+    {
+        Wyn::TreeItem* item = module->BroadcastTree()->FindItem(id);
+        ASSERT_NE(nullptr, item) << id;
+        module->BroadcastTree()->SetItemChecked(item, on, 1);
+        module->OnBCTreeItemCheckChanged(item, on, module->BroadcastTree());
+    }
+    QStringList Column(int column) const
+    {
+        QStringList out;
+        for (int r = 0; r < module->TableModel()->rowCount(); ++r)
+            out << Cell(r, column);
+        return out;
+    }
+};
+
+TEST_F(Broadcast, TickedDevicesComeFirstAndTheListHoldsFifty)
+{
+    Show(3, {3});
+    Tick("D1");
+    Tick("D2");
+    Tick("D2"); // twice: listed once
+    EXPECT_EQ(QStringList({"Device 2", "Device 1"}), Column(QTalkMonitorCtrl::ColName));
+    EXPECT_EQ(QStringList({"1", "2"}), Column(QTalkMonitorCtrl::ColSequence));
+    EXPECT_EQ(QStringList({"IPC", "IPC"}), Column(QTalkMonitorCtrl::ColType));
+    EXPECT_EQ(QStringList({"Not Opened", "Not Opened"}), Column(QTalkMonitorCtrl::ColState));
+    Tick("D1$1$0$1"); // a channel counts as its device
+    EXPECT_EQ(2, module->TableModel()->rowCount());
+    Tick("D3"); // offline: unticked again
+    EXPECT_EQ(2, module->TableModel()->rowCount());
+    Tick("D1", false);
+    EXPECT_EQ(QStringList({"Device 2"}), Column(QTalkMonitorCtrl::ColName));
+}
+
+TEST_F(Broadcast, FullListAndDepartmentWalk)
+{
+    Show(2, {}, 55);
+    Tick("D1");
+    // The department's devices come in walk order ahead of D1 until the list is full.
+    Wyn::TreeItem* dep = module->BroadcastTree()->FindItem("002");
+    ASSERT_NE(nullptr, dep);
+    module->OnBCTreeItemCheckChanged(dep, true, module->BroadcastTree());
+    EXPECT_EQ(QStringList{"Broadcast list is full!"}, boxes);
+    ASSERT_EQ(50, module->BroadcastList().size());
+    EXPECT_EQ("M1", module->BroadcastList()[0].strDevId);
+    EXPECT_EQ("M49", module->BroadcastList()[48].strDevId);
+    EXPECT_EQ("D1", module->BroadcastList()[49].strDevId);
+    boxes.clear();
+    Tick("D2");
+    EXPECT_EQ(QStringList{"Broadcast list is full!"}, boxes);
+    EXPECT_EQ(50, module->TableModel()->rowCount());
+}
+
+TEST_F(Broadcast, StartResultsSoundCellOfflineAndException)
+{
+    Show(3);
+    org.rights.erase("D2$1$0$1");
+    Tick("D1");
+    Tick("D2");
+    Tick("D3"); // rows: D3, D2, D1
+    module->Bar()->m_pBCBtn->click();
+    EXPECT_EQ(1, dialogs);
+    EXPECT_EQ(std::vector<std::string>({"D3", "D1"}), talk.broadcast);
+    EXPECT_EQ(QStringList({"Requesting", "No Right to Talk", "Requesting"}), Column(QTalkMonitorCtrl::ColState));
+    EXPECT_TRUE(module->Bar()->m_pBCBtn->isChecked());
+    // Ticks are refused while broadcasting.
+    Tick("D1", false);
+    EXPECT_EQ(QStringList{"Broadcasting,can't add to broadcast list!"}, boxes);
+    EXPECT_EQ(3, module->BroadcastList().size());
+
+    talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
+        l->OnStartTalkResult(0, "D3", 31, 3, 16, 8000, -1);
+        l->OnStartTalkResult(0, "D1", 11, 3, 16, 8000, -1);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return Cell(2, QTalkMonitorCtrl::ColState) == "Opened"; }));
+    EXPECT_EQ(QStringList({"Opened", "No Right to Talk", "Opened"}), Column(QTalkMonitorCtrl::ColState));
+    EXPECT_EQ(2, Sound(0));
+    EXPECT_EQ(0, Sound(1));
+    const QString screens = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    if (!screens.isEmpty() && QDir().mkpath(screens))
+        EXPECT_TRUE(module->grab().save(screens + QStringLiteral("/broadcast.png")));
+
+    // One device is heard at a time.
+    QAbstractItemModel* m = module->TableModel();
+    module->OnTableViewClicked(m->index(0, QTalkMonitorCtrl::ColSound));
+    EXPECT_EQ(1, Sound(0));
+    module->OnTableViewClicked(m->index(2, QTalkMonitorCtrl::ColSound));
+    EXPECT_EQ(2, Sound(0));
+    EXPECT_EQ(1, Sound(2));
+    int port = 0;
+    EXPECT_EQ(0, render.GetPortBySession(11, &port));
+    module->OnTableViewClicked(m->index(2, QTalkMonitorCtrl::ColSound));
+    EXPECT_EQ(2, Sound(2));
+
+    // D3 goes offline.
+    org.statuses["D3"] = 2;
+    EXPECT_EQ(0, module->OnDevStatusChange("D3", 1, 2));
+    EXPECT_EQ("Device is offline", Cell(0, QTalkMonitorCtrl::ColState));
+    EXPECT_EQ(std::vector<std::string>{"D3"}, talk.stops);
+    EXPECT_EQ(0, module->OnDevStatusChange("D3", 2, 2)); // node type 2: nothing
+    org.statuses["D3"] = 1;
+    EXPECT_EQ(0, module->OnDevStatusChange("D3", 1, 1));
+    EXPECT_EQ("Fail to open", Cell(0, QTalkMonitorCtrl::ColState));
+
+    // The exception of the last open device stops the broadcast.
+    talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnTalkException(-1, 11, "D1", -1); });
+    ASSERT_TRUE(WaitUntil([&] { return Cell(2, QTalkMonitorCtrl::ColState) == "Talk Exception"; }));
+    EXPECT_EQ(1, talk.broadcastStops);
+    EXPECT_FALSE(module->Bar()->m_pBCBtn->isChecked());
+    EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
+}
+
+TEST_F(Broadcast, StartRefusals)
+{
+    Show(1);
+    module->Bar()->m_pBCBtn->click();
+    EXPECT_EQ(QStringList{"Please Select one device!"}, boxes);
+    Tick("D1");
+    boxes.clear();
+    talk.status = Wyn::TALK_TALKING;
+    module->StartBroadcast();
+    EXPECT_EQ(QStringList{"Device is soundtalking"}, boxes);
+    talk.status = 0;
+    dialogResult = 0;
+    boxes.clear();
+    module->StartBroadcast();
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
+}
+
+TEST_F(Broadcast, Notifications)
+{
+    Show(3);
+    Tick("D1");
+    Tick("D2");
+    // A changed device renames its rows.
+    org.devices["D2"].strName = "Renamed";
+    org.devices["D2"].strDeviceIp = "192.0.2.9";
+    EXPECT_EQ(0, module->OnDeviceChange("D2", 2));
+    EXPECT_EQ("Renamed", Cell(0, QTalkMonitorCtrl::ColName));
+    EXPECT_EQ("192.0.2.9", Cell(0, QTalkMonitorCtrl::ColLocation));
+    EXPECT_EQ(-1, module->OnDeviceChange("D2", 3));
+    // A removed device leaves the list.
+    EXPECT_EQ(0, module->OnDeviceChange("D2", 1));
+    EXPECT_EQ(QStringList({"Device 1"}), Column(QTalkMonitorCtrl::ColName));
+    EXPECT_EQ(0, module->OnGroupChange(1, "001"));
+
+    // Login completion without a loss changes nothing.
+    EXPECT_EQ(0, module->OnLoginComplete());
+    EXPECT_FALSE(module->IsDisconnected());
+    // Server loss empties list, table and trees and disables the bar.
+    EXPECT_EQ(0, module->OnCmsDisconnected());
+    EXPECT_TRUE(module->BroadcastList().isEmpty());
+    EXPECT_EQ(0, module->TableModel()->rowCount());
+    EXPECT_EQ(nullptr, module->BroadcastTree()->FindItem("D1"));
+    EXPECT_FALSE(module->Bar()->m_pBCBtn->isEnabled());
+    EXPECT_FALSE(module->TableView()->isEnabled());
+    EXPECT_FALSE(module->RightBar()->m_pTalkRadioBtn->isEnabled());
+    EXPECT_EQ(0, module->OnCmsDisconnected()); // a second loss: nothing
+    EXPECT_EQ(0, module->OnLoginComplete());
+    EXPECT_FALSE(module->IsDisconnected());
+    EXPECT_TRUE(module->Bar()->m_pBCBtn->isEnabled());
+    EXPECT_TRUE(module->TableView()->isEnabled());
+    EXPECT_TRUE(module->RightBar()->m_pTalkRadioBtn->isEnabled());
+}
+
+TEST_F(Broadcast, RemovingTheLastDeviceStopsTheBroadcast)
+{
+    Show(1);
+    Tick("D1");
+    module->Bar()->m_pBCBtn->click();
+    ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 1));
+    EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
+    EXPECT_FALSE(module->Bar()->m_pBCBtn->isChecked());
+    EXPECT_EQ(0, module->TableModel()->rowCount());
+}
+
+TEST_F(Broadcast, UninitialiseStopsAndKeepsTheList)
+{
+    Show(1);
+    Tick("D1");
+    module->Bar()->m_pBCBtn->click();
+    ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
+    EXPECT_EQ(0, module->UnInitModule());
+    EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
+    EXPECT_EQ(nullptr, talk.listener);
+    EXPECT_EQ(1, module->BroadcastList().size());
+}
+
+} // namespace
+} // namespace talktest

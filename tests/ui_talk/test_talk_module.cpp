@@ -1,0 +1,283 @@
+// The talk module with one device: the refusals of a start, the start results
+// (delivered on another thread, as the talk component does), stop, exception
+// and time-out, and the status line.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+#include "TalkModuleFixture.h"
+
+namespace talktest {
+namespace {
+
+using Wyn::QTalkMonitorCtrl;
+
+TEST_F(TalkModule, RefusalsOfAStart)
+{
+    TalkMode({{"D1", 1}, {"D2", 0}, {"D3", 1}, {"D4", 1}});
+    org.rights.erase("D3$1$0$1");
+    org.channels.erase("D4"); // no video channel: no right check
+    org.rights.erase("D4$1$0$1");
+    const struct {
+        const char* select; // nullptr: nothing selected
+        int status;
+        std::string talking;
+        bool soundOpen;
+        int dialog;
+        int rc;
+        QString box; // empty: no message
+    } cases[] = {
+        {nullptr, 0, "", false, 1, -1, "Please Select one device!"},
+        {"D2", 0, "", false, 1, -1, "Device is offline!"},
+        {"D1", 1, "D9", false, 1, -2, "Other device is soundtalking!"},
+        {"D1", 1, "D1", false, 1, -2, "Device is soundtalking!"},
+        {"D1", 2, "", false, 1, -1, "Client is broadcasting, can not talk!"},
+        {"D3", 0, "", false, 1, -1, "Device have not talk right!"},
+        {"D1", 0, "", true, 1, -1, "Audio is open,can't open soundtalk!"},
+        {"D1", 0, "", false, 0, -1, ""},
+        {"D4", 0, "", false, 1, 0, ""},
+        {"D1", 0, "", false, 1, 0, ""}, // session 0 is a session
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.select ? c.select : "none");
+        module->TalkTree()->TreeCtrl()->setCurrentIndex(QModelIndex());
+        if (c.select)
+            Select(c.select);
+        talk.status = c.status;
+        talk.camera = c.talking;
+        talk.starts.clear();
+        talk.session = c.select && std::string(c.select) == "D1" && c.rc == 0 ? 0 : 7;
+        dialogResult = c.dialog;
+        boxes.clear();
+        int port = 0;
+        if (c.soundOpen) {
+            ASSERT_EQ(0, render.AllocPort(1, &port, 0, 0, 0));
+            render.OpenSound(port);
+        }
+        EXPECT_EQ(c.rc, module->StartTalkWithSelection());
+        EXPECT_EQ(c.box.isEmpty() ? QStringList() : QStringList{c.box}, boxes);
+        EXPECT_EQ(c.rc == 0 ? 1u : 0u, talk.starts.size());
+        if (port) {
+            render.CloseSound(port, false);
+            render.FreePort(port, nullptr);
+        }
+        if (c.rc == 0) {
+            EXPECT_EQ(module->CallbackState(), talk.lastState);
+            module->StopCurrentTalk(); // releases the talk's port
+        }
+        talk.status = 0;
+    }
+}
+
+TEST_F(TalkModule, ButtonPressWithNothingSelectedKeepsTheFreeLine)
+{
+    TalkMode({{"D1", 1}});
+    module->Bar()->m_pSoundTalkBtn->click();
+    EXPECT_EQ(QStringList{"Please Select one device!"}, boxes);
+    EXPECT_EQ("Soundtalk is free now", module->ResultLabel()->toolTip());
+    EXPECT_FALSE(module->Bar()->m_pSoundTalkBtn->isChecked());
+}
+
+TEST_F(TalkModule, StartResultsAndTheirNotices)
+{
+    TalkMode({{"D1", 1}});
+    const QString five = "Fail to open SoundTalk\nWrong Paramete,  Commendatory Parameter\nSampling Frequency:  "
+                         "16000\nSampling Bits:  16\nAudio Format:  ";
+    const struct {
+        int result;
+        bool autoAdjust;
+        int type, rate;
+        QString notice; // empty: no notice (restarted)
+        int restarts;
+    } cases[] = {
+        {17, false, 101, 16000, five + "G722", 0},
+        {17, false, 7, 16000, five, 0},
+        {17, true, 2, 16000, "", 1},
+        // A recommended format the dialog does not offer is not used.
+        {17, true, 99, 16000, five, 0},
+        {17, true, 2, 44100,
+         "Fail to open SoundTalk\nWrong Paramete,  Commendatory Parameter\nSampling Frequency:  44100\nSampling "
+         "Bits:  16\nAudio Format:  G711a",
+         0},
+        {1000427, false, 1, 8000, "Fail to open SoundTalk!\nDevice is SoundTalking", 0},
+        {5, false, 1, 8000, "Fail to open SoundTalk!\nError Code:  5.", 0},
+        {0, false, 1, 8000, "Succeed to open SoundTalk", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        Select("D1");
+        module->SetAutoAdjustTalk(c.autoAdjust);
+        talk.status = 0;
+        ASSERT_EQ(0, module->StartTalkWithSelection());
+        talk.starts.clear();
+        talk.defaults.clear();
+        QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
+        if (c.result != 0)
+            talk.status = 0; // the component drops a refused talk
+        talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
+            l->OnStartTalkResult(c.result, "D1", talk.session, c.type, 16, c.rate, module->CallbackState());
+        });
+        if (c.notice.isEmpty()) {
+            ASSERT_TRUE(WaitUntil([&] { return talk.starts.size() == 1; }));
+            ASSERT_EQ(1u, talk.defaults.size());
+            EXPECT_EQ(c.type, talk.defaults[0].type);
+            EXPECT_EQ(c.rate, talk.defaults[0].rate);
+            EXPECT_EQ(0, notices.count());
+        } else {
+            ASSERT_TRUE(WaitUntil([&] { return notices.count() == 1; }));
+            EXPECT_EQ(c.notice, notices[0][0].toString());
+            EXPECT_TRUE(talk.starts.empty());
+            EXPECT_EQ(c.result == 0, module->Bar()->m_pSoundTalkBtn->isChecked());
+        }
+        if (c.result == 0)
+            EXPECT_EQ("Device IP:10.0.0.1   Device Name:Device 1       SoundTalking", module->ResultLabel()->toolTip());
+        else if (!c.notice.isEmpty())
+            EXPECT_EQ("Soundtalk is free now", module->ResultLabel()->toolTip());
+        module->StopCurrentTalk();
+        talk.status = 0;
+    }
+}
+
+TEST_F(TalkModule, StopExceptionAndTimeOut)
+{
+    TalkMode({{"D1", 1}});
+    Select("D1");
+    module->Bar()->m_pSoundTalkBtn->click();
+    ASSERT_EQ(1u, talk.starts.size());
+    EXPECT_EQ("Device IP:10.0.0.1   Device Name:Device 1    is request SoundTalk", module->ResultLabel()->toolTip());
+    EXPECT_TRUE(module->IsTalkRequestPending());
+    QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
+    talk.FromComponentThread(
+        [&](Wyn::ITalkStreamListener* l) { l->OnStartTalkResult(0, "D1", 7, 1, 8, 8000, module->CallbackState()); });
+    ASSERT_TRUE(WaitUntil([&] { return notices.count() == 1; }));
+    EXPECT_FALSE(module->IsTalkRequestPending());
+
+    // The stop: the button asks, the result answers.
+    module->Bar()->m_pSoundTalkBtn->click();
+    ASSERT_EQ(std::vector<std::string>{"D1"}, talk.stops);
+    talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnStopTalkResult(0, "D1", 0); });
+    ASSERT_TRUE(WaitUntil([&] { return notices.count() == 2; }));
+    EXPECT_EQ("Succeed to close SoundTalk", notices[1][0].toString());
+    EXPECT_FALSE(module->Bar()->m_pSoundTalkBtn->isChecked());
+    EXPECT_EQ("Soundtalk is free now", module->ResultLabel()->toolTip());
+
+    // An exception while talking.
+    module->Bar()->SetTalkChecked(true);
+    talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnTalkException(-1, 7, "D1", 0); });
+    ASSERT_TRUE(WaitUntil([&] { return notices.count() == 3; }));
+    EXPECT_EQ("Talk Exception", notices[2][0].toString());
+    EXPECT_FALSE(module->Bar()->m_pSoundTalkBtn->isChecked());
+
+    // A time-out while broadcasting still resets the talk button.
+    talk.status = Wyn::TALK_BROADCASTING;
+    module->Bar()->SetTalkChecked(true);
+    talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnTalkTimeout(0, "D1", 0); });
+    ASSERT_TRUE(WaitUntil([&] { return notices.count() == 4; }));
+    EXPECT_EQ("Opening SoundTalk is timeout", notices[3][0].toString());
+    EXPECT_FALSE(module->Bar()->m_pSoundTalkBtn->isChecked());
+    talk.status = 0;
+}
+
+TEST_F(TalkModule, TalkTreeMenu)
+{
+    TalkMode({{"D1", 1}, {"D2", 0}});
+    QStringList shown;
+    module->SetMenuRunner([&](QMenu* menu) {
+        for (QAction* a : menu->actions())
+            shown << QStringLiteral("%1:%2").arg(a->text()).arg(a->isEnabled());
+    });
+    const struct {
+        const char* item;
+        int status;
+        QStringList entries;
+    } cases[] = {
+        {"D1", 0, {"Open SoundTalk:1", "Close SoundTalk:0"}},
+        {"D1", 1, {"Open SoundTalk:0", "Close SoundTalk:1"}},
+        {"D2", 0, {"Open SoundTalk:0", "Close SoundTalk:0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        talk.status = c.status;
+        talk.camera = "D1";
+        shown.clear();
+        module->OnTalkTreeItemRClicked(module->TalkTree()->FindItem(c.item), module->TalkTree());
+        EXPECT_EQ(c.entries, shown);
+    }
+    // From the menu while a talk runs: the request is not left pending.
+    Select("D1");
+    talk.status = 1;
+    module->OnMenuStartTalk();
+    EXPECT_FALSE(module->IsTalkRequestPending());
+    EXPECT_EQ(QStringList{"Device is soundtalking!"}, boxes);
+    talk.status = 0;
+}
+
+TEST_F(TalkModule, BadInputIsHandled)
+{
+    TalkMode({{"D1", 1}});
+    QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
+    // A result for an unknown session and a device outside the organisation.
+    talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
+        l->OnStartTalkResult(0, "NOPE", 12345, 1, 8, 8000, module->CallbackState());
+        l->OnStopTalkResult(0, "NOPE", 0);
+        l->OnTalkException(3, 999, "NOPE", 0);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return notices.count() >= 1; }));
+    EXPECT_EQ("Succeed to open SoundTalk", notices[0][0].toString());
+    EXPECT_EQ(-1, module->OnDeviceChange("NOPE", 3));
+    EXPECT_EQ(0, module->OnDeviceChange("NOPE", 1));
+    EXPECT_EQ(0, module->OnDevStatusChange("NOPE", 1, 2));
+}
+
+TEST_F(TalkModule, SettingsAndTexts)
+{
+    EXPECT_EQ(1, module->StreamTypeInUse());
+    module->SetStreamType(3);
+    EXPECT_EQ(3, module->StreamTypeInUse());
+    module->SetAutoAdapt(true);
+    EXPECT_EQ(1, module->StreamTypeInUse());
+    module->SetAutoAdjustTalk(true);
+    EXPECT_TRUE(talk.autoAdjust);
+    EXPECT_EQ(0, module->SetMultiCast(true));
+    const struct {
+        int code;
+        const char* text;
+    } types[] = {{1, "DVR"},      {12, "SMART_IPC"},    {14, "SMART_NVR"}, {408, "IVS_B"},
+                 {407, "IVS_PC"}, {504, "INCORPORATE"}, {9, ""},           {409, ""}};
+    for (const auto& t : types)
+        EXPECT_EQ(QString(t.text), QTalkMonitorCtrl::GetDevTypeText(t.code)) << t.code;
+    EXPECT_EQ("G722", QTalkMonitorCtrl::GetAudioTypeText(101));
+    EXPECT_EQ("", QTalkMonitorCtrl::GetAudioTypeText(7));
+}
+
+TEST_F(TalkModule, BaseSettingsFromTheSettingsFile)
+{
+    const QString path = QDir::current().filePath("talk_config.xml");
+    const struct {
+        const char* text; // nullptr: no file
+        int rc, streamType;
+    } cases[] = {
+        {nullptr, -1, 1},
+        {"<Other><StreamType>3</StreamType></Other>", 0, 1},
+        {"<BaseSettingInfo><StreamType>3</StreamType><AutoAdapt>0</AutoAdapt></BaseSettingInfo>", 0, 3},
+        {"<BaseSettingInfo><StreamType>3</StreamType><AutoAdapt>5</AutoAdapt></BaseSettingInfo>", 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "none");
+        QFile::remove(path);
+        if (c.text) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.text);
+        }
+        Wyn::QTalkMonitorCtrl fresh;
+        EXPECT_EQ(c.rc, fresh.LoadBaseSettings(path));
+        EXPECT_EQ(c.streamType, fresh.StreamTypeInUse());
+    }
+    QFile::remove(path);
+    EXPECT_EQ(-1, module->LoadBaseSettings(QString()));
+}
+
+} // namespace
+} // namespace talktest

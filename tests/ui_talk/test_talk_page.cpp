@@ -1,0 +1,277 @@
+// Talk as the operator does it: tolva-page logged in to tolva-sim under a
+// private Xvfb, a private PulseAudio server as the sound card (a null sink the
+// speakers, the monitor of a second null sink the microphone, which a test
+// tone is played into), clicks given with xdotool, screenshots with import.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+#include <memory>
+
+#include "PulseServer.h"
+#include "tests/simulator/SimProcess.h"
+
+namespace {
+
+int g_argc = 1;
+char g_name[] = "ui_talk_page";
+char* g_argv[] = {g_name, nullptr};
+
+QString BinDir()
+{
+    return qEnvironmentVariable("TOLVA_BIN_DIR");
+}
+
+QString ScreenPath(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name;
+}
+
+class Xvfb {
+public:
+    bool Start()
+    {
+        struct stat st;
+        for (int n = 440; n < 480 && m_display < 0; ++n) {
+            const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            if (stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0)
+                m_display = n;
+        }
+        if (m_display < 0)
+            return false;
+        m_process.start(QStringLiteral("Xvfb"), {Name(), "-screen", "0", "1600x900x24", "-nolisten", "tcp"});
+        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(m_display);
+        QElapsedTimer t;
+        t.start();
+        while (stat(sock.c_str(), &st) != 0 && t.elapsed() < 10000)
+            QThread::msleep(20);
+        return stat(sock.c_str(), &st) == 0;
+    }
+    ~Xvfb()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+    }
+    QString Name() const { return QStringLiteral(":%1").arg(m_display); }
+
+private:
+    int m_display = -1;
+    QProcess m_process;
+};
+
+// Rough frequency of a sound file as sox measures it; -1 when sox fails.
+double SoxFrequency(const QStringList& input)
+{
+    QProcess p;
+    p.start(QStringLiteral("sox"), input + QStringList{"-n", "stat"});
+    if (!p.waitForFinished(30000))
+        return -1;
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    const int at = err.indexOf(QLatin1String("Rough   frequency:"));
+    return at < 0 ? -1 : err.mid(at + 18).section(QLatin1Char('\n'), 0, 0).trimmed().toDouble();
+}
+
+// Non-black pixels in a rectangle of the screen (every fourth pixel).
+int Lit(const QImage& img, const QRect& r)
+{
+    int lit = 0;
+    for (int y = r.top(); y <= r.bottom() && y < img.height(); y += 4)
+        for (int x = r.left(); x <= r.right() && x < img.width(); x += 4)
+            lit += qGray(img.pixel(x, y)) > 40;
+    return lit;
+}
+
+class TalkPage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QCoreApplication::instance())
+            new QCoreApplication(g_argc, g_argv);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_pulse.Start()) << "the private PulseAudio server did not start";
+        // The microphone: the monitor of a sink that the test plays into.
+        ASSERT_TRUE(m_pulse.Pactl({"load-module", "module-null-sink", "sink_name=mic_feed"}));
+        ASSERT_TRUE(m_pulse.Pactl({"set-default-source", "mic_feed.monitor"}));
+        ASSERT_TRUE(m_x.Start());
+        m_env = m_pulse.Environment();
+        m_env.insert(QStringLiteral("PULSE_SERVER"), m_pulse.Server());
+        m_env.insert(QStringLiteral("DISPLAY"), m_x.Name());
+        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_env.insert(QStringLiteral("TOLVA_MEDIA_CACHE"), m_media.path());
+        qputenv("TOLVA_MEDIA_CACHE", m_media.path().toUtf8()); // the simulator keeps what the device hears there
+        m_log = BinDir() + QStringLiteral("/tolvac3_log.log");
+        QFile log(m_log);
+        m_logStart = log.exists() ? log.size() : 0;
+    }
+    void TearDown() override
+    {
+        if (m_page) {
+            Line(QStringLiteral("call Logout()"));
+            Line(QStringLiteral("quit"));
+            if (!m_page->waitForFinished(20000)) {
+                m_page->kill();
+                m_page->waitForFinished(5000);
+            }
+        }
+        m_sim.stop();
+    }
+    bool StartPage()
+    {
+        m_page.reset(new QProcess);
+        m_page->setProcessEnvironment(m_env);
+        m_page->setWorkingDirectory(BinDir());
+        m_page->start(BinDir() + QStringLiteral("/tolva-page"), QStringList());
+        if (!m_page->waitForStarted(10000))
+            return false;
+        Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
+        return WaitOutput(QStringLiteral("event switchMenu("), 90000);
+    }
+    void Line(const QString& text)
+    {
+        m_page->write(text.toUtf8() + '\n');
+        m_page->waitForBytesWritten(5000);
+    }
+    bool WaitOutput(const QString& text, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!m_out.contains(text)) {
+            if (t.elapsed() > ms || m_page->state() != QProcess::Running)
+                return false;
+            m_page->waitForReadyRead(200);
+            m_out += QString::fromUtf8(m_page->readAllStandardOutput());
+        }
+        return true;
+    }
+    // Waits for a text in the control's log written since the test began.
+    bool WaitLog(const QString& text, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        do {
+            QFile f(m_log);
+            if (f.open(QIODevice::ReadOnly) && f.seek(m_logStart) && QString::fromUtf8(f.readAll()).contains(text))
+                return true;
+            QThread::msleep(100);
+        } while (t.elapsed() < ms);
+        return false;
+    }
+    bool Run(const QString& program, const QStringList& args, QByteArray* out = nullptr)
+    {
+        QProcess p;
+        p.setProcessEnvironment(m_env);
+        p.start(program, args);
+        if (!p.waitForFinished(30000))
+            return false;
+        if (out)
+            *out = p.readAllStandardOutput();
+        return p.exitCode() == 0;
+    }
+    bool Click(int x, int y)
+    {
+        return Run(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click", "1"});
+    }
+    QImage Shot(const QString& name)
+    {
+        const QString file = ScreenPath(name);
+        if (!Run(QStringLiteral("import"), {"-window", "root", file}))
+            return QImage();
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+
+    talktest::PulseServer m_pulse;
+    QTemporaryDir m_media;
+    Xvfb m_x;
+    QProcessEnvironment m_env;
+    simtest::SimProcess m_sim;
+    std::unique_ptr<QProcess> m_page;
+    QString m_out, m_log;
+    qint64 m_logStart = 0;
+};
+
+TEST_F(TalkPage, TalkWithTheDemoIpc)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(8, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    // The page window is 1280 x 800 at the top left; the mode pane stands over the trees on the right.
+    ASSERT_TRUE(Click(1110, 17));
+    ASSERT_TRUE(WaitLog(QStringLiteral("status line: Soundtalk is free now"), 10000));
+    // The organisation opens one level; its first device is the roof encoder.
+    ASSERT_TRUE(Click(1102, 83));
+    QThread::msleep(500);
+    // A double click on the encoder selects it and opens its first video channel.
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "1209", "159", "click", "--repeat", "2", "1"}));
+    QThread::msleep(500);
+    Line(QStringLiteral("wait 500"));
+    ASSERT_TRUE(Click(659, 760)); // the talk button
+    // The format dialog: OK is its default button.
+    QByteArray id;
+    QElapsedTimer t;
+    t.start();
+    while (!Run(QStringLiteral("xdotool"), {"search", "--name", "QTalkMediaTranDlg"}, &id) && t.elapsed() < 20000)
+        QThread::msleep(100);
+    if (id.trimmed().isEmpty())
+        Shot(QStringLiteral("no_dialog.png"));
+    ASSERT_FALSE(id.trimmed().isEmpty()) << "no format dialog";
+    // Its OK button stands at (143, 190), 62 x 23.
+    QByteArray geometry;
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"),
+                    {"getwindowgeometry", "--shell", QString::fromLatin1(id.trimmed().split('\n').last())}, &geometry));
+    int x = -1, y = -1;
+    for (const QByteArray& l : geometry.split('\n')) {
+        if (l.startsWith("X="))
+            x = l.mid(2).toInt();
+        if (l.startsWith("Y="))
+            y = l.mid(2).toInt();
+    }
+    ASSERT_GE(x, 0);
+    ASSERT_TRUE(Click(x + 174, y + 201));
+    ASSERT_TRUE(WaitLog(
+        QStringLiteral("status line: Device IP:127.0.0.1   Device Name:HQ Roof Encoder       SoundTalking"), 60000));
+    // The device's video plays in the talk window.
+    QImage img;
+    t.restart();
+    do {
+        img = Shot(QStringLiteral("talk.png"));
+    } while (Lit(img, QRect(40, 40, 1000, 500)) < 200 && t.elapsed() < 30000);
+    EXPECT_GE(Lit(img, QRect(40, 40, 1000, 500)), 200);
+
+    // A 1 kHz tone into the microphone reaches the simulated device.
+    const QString tone = m_media.path() + QStringLiteral("/tone.wav");
+    ASSERT_TRUE(
+        Run(QStringLiteral("sox"), {"-n", "-r", "8000", "-c", "1", "-b", "16", tone, "synth", "3", "sine", "1000"}));
+    ASSERT_TRUE(Run(QStringLiteral("paplay"), {"--device=mic_feed", tone}));
+    ASSERT_TRUE(Click(659, 760)); // stop
+    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Succeed to close SoundTalk"), 30000));
+    const QString amr = m_media.path() + QStringLiteral("/talk_1000001.raw");
+    t.restart();
+    while (!QFile::exists(amr) && t.elapsed() < 30000)
+        QThread::msleep(100);
+    QFile f(amr);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the device heard nothing";
+    const QString file = m_media.path() + QStringLiteral("/heard.amr"), wav = m_media.path() + "/heard.wav";
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("#!AMR\n");
+        out.write(f.readAll());
+    }
+    ASSERT_TRUE(
+        Run(QStringLiteral("ffmpeg"), {"-nostdin", "-y", "-loglevel", "error", "-i", file, "-ar", "8000", wav}));
+    EXPECT_NEAR(1000, SoxFrequency({wav}), 80);
+}
+
+} // namespace

@@ -1,0 +1,629 @@
+// The talk module's form, components, trees and video windows, modes and settings.
+#include "ui/talk/QTalkMonitorCtrl.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QThread>
+#include <QVBoxLayout>
+#include <atomic>
+
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
+#include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/NodeTypeMask.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QTalkStreamListener.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/localconfig/LocalConfigSection.h"
+#include "ui/talk/QTMRClickAction.h"
+#include "ui/talk/QTalkMonitorBar.h"
+#include "ui/talk/QTalkMonitorCtrlBtnMgr.h"
+#include "ui/talk/QTalkMonitorRightPartWnd.h"
+#include "ui/talk/QTalkTableDelegate.h"
+
+namespace Wyn {
+
+namespace {
+
+// Node kinds of the talk and broadcast trees.
+NodeTypeMask TalkTreeKinds()
+{
+    return NodeTypeMask::Bits(
+        {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51});
+}
+
+QWidget* Page(QStackedWidget* stack, const char* name, const char* layoutName)
+{
+    auto* page = new QWidget(stack);
+    page->setObjectName(QLatin1String(name));
+    auto* l = new QVBoxLayout(page);
+    l->setObjectName(QLatin1String(layoutName));
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    stack->addWidget(page);
+    return page;
+}
+
+QVBoxLayout* VBox(QWidget* w, const char* name, int spacing = 0)
+{
+    auto* l = new QVBoxLayout(w);
+    l->setObjectName(QLatin1String(name));
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(spacing);
+    return l;
+}
+
+const char kFormStyle[] =
+    "QWidget, QDialog { background: transparent; }\n"
+    "#wgtTreeTop { border-image: url(skin/theme/QTalkMonitorCtrl/tree_border.png) 15 15 15 15; border-width: 15px; }\n"
+    "QTableView { color: #000000; background: #C3C9D5; border: 1px solid #7F9DB9; selection-background-color: "
+    "#316AC5; gridline-color: #ECE9D8; alternate-background-color: red; }\n"
+    "QTableView::item:selected { color: white; background: #316AC5; }\n"
+    "QHeaderView { border: none; border-bottom: 1px solid #FFFFFF; background: #C3C9D5; }\n"
+    "QHeaderView::section { background: #C3C9D5; color: black; padding: 0px; height: 24px; border: none; "
+    "border-bottom: 1px solid #5C6576; border-right: 1px solid #AEB5C5; }\n"
+    "QTableView QPushButton { color: black; border: 1px solid #566174; background: qlineargradient(x1:0, y1:0, x2:0, "
+    "y2:1, stop:0 #FDFDFD, stop:1 #B0B7C6); }\n"
+    "QTableView QPushButton:hover { color: white; border: 1px solid #0654AD; background: qlineargradient(x1:0, y1:0, "
+    "x2:0, y2:1, stop:0 #4F9BF1, stop:1 #0451A9); }\n"
+    "QTableView QPushButton:pressed { color: white; border: 1px solid #317FD8; background: qlineargradient(x1:0, "
+    "y1:0, x2:0, y2:1, stop:0 #024FA7, stop:1 #4C99EF); }\n";
+
+std::atomic<int> g_nextState{0x7A10};
+const auto kDirect = Qt::ConnectionType(Qt::UniqueConnection | Qt::DirectConnection);
+
+} // namespace
+
+QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* parent) : QWidget(parent), m_nCallbackState(g_nextState++)
+{
+    BuildForm();
+    showResult(tr("Soundtalk is free now"));
+    SetupVideoWnd(m_pSoundTalkMonitor, &m_pTalkBar, &m_pTalkAction);
+    SetupVideoWnd(m_pBroadCastMonitor, &m_pBCBar, &m_pBCAction);
+
+    connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnBroadItemDBClick);
+    connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemCheck, this, &QTalkMonitorCtrl::OnBCTreeItemCheckChanged);
+    connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QTalkMonitorCtrl::OnReCreateTreeCallback);
+    m_pBCTreeAction = new QDevTreeRClickAction(this, nullptr);
+    m_pBCTreeAction->SetTreeWnd(m_pBCTreeWnd, nullptr, nullptr);
+    m_pBCTreeAction->SetDisplayMenuEnabled(true);
+    connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemRClicked, m_pBCTreeAction, &QDevTreeRClickAction::OnDevTreeItemRc);
+
+    m_pTalkMenu = new QMenu(m_pTalkTreeWnd);
+    connect(m_pTalkTreeWnd, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnTalkItemDBClick);
+    connect(m_pTalkTreeWnd, &QDeviceTreeWnd::sgnItemRClicked, this, &QTalkMonitorCtrl::OnTalkTreeItemRClicked);
+    m_pTalkTreeAction = new QDevTreeRClickAction(this, nullptr);
+    m_pTalkTreeAction->SetTreeWnd(m_pTalkTreeWnd, nullptr, nullptr);
+    m_pTalkTreeAction->SetDisplayMenuEnabled(true);
+    connect(m_pTalkTreeWnd, &QDeviceTreeWnd::sgnItemRClicked, m_pTalkTreeAction,
+            &QDevTreeRClickAction::OnDevTreeItemRc);
+
+    connect(m_pFavTreeWnd, &QDeviceTreeWnd::sgnItemRClicked, this, &QTalkMonitorCtrl::OnFavTreeItemRClicked);
+    connect(m_pBar, &QTalkMonitorBar::sgnBnClickedCheckStartTalk, this, &QTalkMonitorCtrl::OnBnClickedCheckStartTalk);
+    connect(m_pBar, &QTalkMonitorBar::sgnBnClickedCheckStartBroadcast, this,
+            &QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast);
+    connect(m_pTableBCInfo, &QTableView::clicked, this, &QTalkMonitorCtrl::OnTableViewSelect);
+    InitBroadcastTable();
+
+    connect(this, &QTalkMonitorCtrl::sgnShowNotifyDlg, this, &QTalkMonitorCtrl::OnShowNotifyDlg);
+    connect(this, &QTalkMonitorCtrl::sgnOpenVideoByDevId, this, &QTalkMonitorCtrl::OnOpenVideoByDevId);
+    connect(this, &QTalkMonitorCtrl::sgnCloseVideoWnd, this, &QTalkMonitorCtrl::OnCloseVideoWnd);
+    connect(this, &QTalkMonitorCtrl::sgnChangeBCBtnState, this, &QTalkMonitorCtrl::OnChangeBCBtnState);
+    connect(this, &QTalkMonitorCtrl::sgnHandleTalkException, this, &QTalkMonitorCtrl::OnHandleTalkException);
+    connect(this, &QTalkMonitorCtrl::sgnShowResult, this, &QTalkMonitorCtrl::showResult);
+
+    LoadBaseSettings(QDir::currentPath() + QStringLiteral("/Config.xml"));
+}
+
+QTalkMonitorCtrl::~QTalkMonitorCtrl()
+{
+    m_lstBroadcast.clear();
+}
+
+void QTalkMonitorCtrl::BuildForm()
+{
+    setObjectName(QStringLiteral("QTalkMonitorCtrl"));
+    setWindowTitle(tr("QTalkMonitorCtrl"));
+    resize(692, 489);
+    setStyleSheet(QLatin1String(kFormStyle));
+    auto* top = VBox(this, "verticalLayout_10");
+    auto* widget4 = new QWidget(this);
+    widget4->setObjectName(QStringLiteral("widget_4"));
+    auto* row = new QHBoxLayout(widget4);
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_pStkSoundtaskBroadcast = new QStackedWidget(widget4);
+    m_pStkSoundtaskBroadcast->setObjectName(QStringLiteral("stkSoundtaskBroadcast"));
+    m_pPgSoundtask = Page(m_pStkSoundtaskBroadcast, "pgSoundtask", "verticalLayout_3");
+    auto* talkBox = new QWidget(m_pPgSoundtask);
+    talkBox->setObjectName(QStringLiteral("widget"));
+    auto* talkCol = VBox(talkBox, "verticalLayout");
+    m_pSoundTalkMonitor = new QRealMonitorWnd(talkBox);
+    m_pSoundTalkMonitor->setObjectName(QStringLiteral("m_pSoundTalkMonitor"));
+    talkCol->addWidget(m_pSoundTalkMonitor);
+    auto* widget6 = new QWidget(talkBox);
+    widget6->setObjectName(QStringLiteral("widget_6"));
+    widget6->setFixedHeight(20);
+    auto* l12 = VBox(widget6, "verticalLayout_12");
+    l12->setContentsMargins(10, 0, 0, 0);
+    m_labelResult = new QLabel(QStringLiteral("TextLabel"), widget6);
+    m_labelResult->setObjectName(QStringLiteral("m_labelResult"));
+    m_labelResult->setFixedHeight(20);
+    l12->addWidget(m_labelResult);
+    talkCol->addWidget(widget6);
+    m_pPgSoundtask->layout()->addWidget(talkBox);
+
+    m_pPgBroadcast = Page(m_pStkSoundtaskBroadcast, "pgBroadcast", "verticalLayout_4");
+    auto* widget2 = new QWidget(m_pPgBroadcast);
+    widget2->setObjectName(QStringLiteral("widget_2"));
+    auto* bcCol = VBox(widget2, "verticalLayout_2", 6);
+    m_pBroadCastMonitor = new QRealMonitorWnd(widget2);
+    m_pBroadCastMonitor->setObjectName(QStringLiteral("m_pBroadCastMonitor"));
+    bcCol->addWidget(m_pBroadCastMonitor);
+    auto* widget5 = new QWidget(widget2);
+    widget5->setObjectName(QStringLiteral("widget_5"));
+    widget5->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* l8 = VBox(widget5, "verticalLayout_8");
+    l8->setContentsMargins(10, 0, 0, 0);
+    m_pBCListBtn = new QLabel(widget5);
+    m_pBCListBtn->setObjectName(QStringLiteral("m_pBCListBtn"));
+    m_pBCListBtn->setFixedSize(98, 20);
+    m_pBCListBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    l8->addWidget(m_pBCListBtn);
+    bcCol->addWidget(widget5);
+    m_pTableBCInfo = new QTableView(widget2);
+    m_pTableBCInfo->setObjectName(QStringLiteral("m_pTableBCInfo"));
+    m_pTableBCInfo->setFixedHeight(200);
+    m_pTableBCInfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bcCol->addWidget(m_pTableBCInfo);
+    m_pPgBroadcast->layout()->addWidget(widget2);
+    m_pStkSoundtaskBroadcast->setCurrentIndex(0);
+    row->addWidget(m_pStkSoundtaskBroadcast);
+
+    auto* widget3 = new QWidget(widget4);
+    widget3->setObjectName(QStringLiteral("widget_3"));
+    widget3->setFixedWidth(190);
+    widget3->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    auto* l9 = VBox(widget3, "verticalLayout_9", 11);
+    l9->setContentsMargins(2, 0, 0, 3);
+    m_pRightBarWnd = new QTalkMonitorRightPartWnd(widget3);
+    m_pRightBarWnd->setFixedHeight(30);
+    l9->addWidget(m_pRightBarWnd);
+    auto* treeTop = new QWidget(widget3);
+    treeTop->setObjectName(QStringLiteral("wgtTreeTop"));
+    auto* l11 = VBox(treeTop, "verticalLayout_11");
+    m_pStkTreeWnds = new QStackedWidget(treeTop);
+    m_pStkTreeWnds->setObjectName(QStringLiteral("stkTreeWnds"));
+    m_pPgTreeTalk = Page(m_pStkTreeWnds, "pgTreeWndTalk", "verticalLayout_7");
+    m_pPgTreeBC = Page(m_pStkTreeWnds, "pgTreeWndBC", "verticalLayout_5");
+    m_pPgTreeFav = Page(m_pStkTreeWnds, "pgTreeWndFav", "verticalLayout_6");
+    m_pTalkTreeWnd = new QDeviceTreeWndOrg(m_pPgTreeTalk);
+    m_pTalkTreeWnd->setObjectName(QStringLiteral("m_pTalkTreeWnd"));
+    m_pBCTreeWnd = new QDeviceTreeWndOrg(m_pPgTreeBC);
+    m_pBCTreeWnd->setObjectName(QStringLiteral("m_pBCTreeWnd"));
+    m_pFavTreeWnd = new QDeviceTreeWndFav(m_pPgTreeFav);
+    m_pFavTreeWnd->setObjectName(QStringLiteral("m_pFavTreeWnd"));
+    m_pPgTreeTalk->layout()->addWidget(m_pTalkTreeWnd);
+    m_pPgTreeBC->layout()->addWidget(m_pBCTreeWnd);
+    m_pPgTreeFav->layout()->addWidget(m_pFavTreeWnd);
+    for (QDeviceTreeWnd* t : {m_pTalkTreeWnd, m_pBCTreeWnd, m_pFavTreeWnd})
+        t->setFixedWidth(190);
+    l11->addWidget(m_pStkTreeWnds);
+    l9->addWidget(treeTop);
+    row->addWidget(widget3);
+    top->addWidget(widget4);
+
+    m_pBar = new QTalkMonitorBar(this);
+    m_pBar->setFixedHeight(80);
+    m_pBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    top->addWidget(m_pBar);
+}
+
+void QTalkMonitorCtrl::SetupVideoWnd(QRealMonitorWnd* wnd, QTalkMonitorCtrlBtnMgr** bar, QTMRClickAction** action)
+{
+    *bar = new QTalkMonitorCtrlBtnMgr(nullptr);
+    (*bar)->CreateButtons();
+    *action = new QTMRClickAction(this, nullptr);
+    wnd->SetBtnMgr(*bar);
+    wnd->CreateWnds(64);
+    (*action)->SetWndCtrl(wnd);
+    wnd->OnSWRClick(true, *action);
+}
+
+int QTalkMonitorCtrl::SetComponents(Pavo::IPavoEntity* entity, ITalkStreamComponent* talk,
+                                    IDeviceInfoComponent* deviceInfo, IRenderComponent* render,
+                                    IRealStreamComponent* live, IOprLogHandleComponent* oprLog,
+                                    CTreeMsgTransfer* treeWorker)
+{
+    if (!entity || !talk || !deviceInfo || !render || !live || !oprLog || !treeWorker)
+        return -1;
+    m_pEntity = entity;
+    m_pTalk = talk;
+    m_pDeviceInfo = deviceInfo;
+    m_pRender = render;
+    m_pLive = live;
+    m_pTreeWorker = treeWorker;
+    for (QRealMonitorWnd* w : {m_pSoundTalkMonitor, m_pBroadCastMonitor}) {
+        w->SetStreamComponents(live, render);
+        w->SetDeviceInfoComponent(deviceInfo);
+    }
+    if (!m_pListener)
+        m_pListener = new QTalkStreamListener(this);
+    m_pTalk->AddListen(m_pListener, -1);
+    m_dataCallback = m_pRender->GetDataCallback();
+    connect(m_pListener, &QTalkStreamListener::sgnStartTalkResult, this, &QTalkMonitorCtrl::OnStartTalkResult, kDirect);
+    connect(m_pListener, &QTalkStreamListener::sgnStopTalkResult, this, &QTalkMonitorCtrl::OnStopTalkResult, kDirect);
+    connect(m_pListener, &QTalkStreamListener::sgnReStartTalkResult, this, &QTalkMonitorCtrl::OnReStartTalkResult,
+            kDirect);
+    connect(m_pListener, &QTalkStreamListener::sgnTalkStreamException, this, &QTalkMonitorCtrl::OnTalkStreamException,
+            kDirect);
+    connect(m_pListener, &QTalkStreamListener::sgnTalkStreamTimeOut, this, &QTalkMonitorCtrl::OnTalkStreamTimeOut,
+            Qt::UniqueConnection);
+    return 0;
+}
+
+void QTalkMonitorCtrl::SetTreeDataManager(ITreeDataMgrComponent* manager)
+{
+    m_pTreeData = manager;
+}
+
+void QTalkMonitorCtrl::InitTreesAndWindows()
+{
+    if (!m_pBCTreeWnd)
+        return;
+    const NodeTypeMask kinds = TalkTreeKinds();
+    auto prepare = [this](QDeviceTreeWnd* tree) {
+        if (m_pTreeData)
+            tree->SetTreeDataManager(m_pTreeData);
+        tree->SetTreeMsgTransfer(m_pTreeWorker);
+        tree->SetTreeOption(6);
+    };
+    prepare(m_pBCTreeWnd);
+    m_pBCTreeWnd->InitDeviceTreeCtrl(kinds, true, false, 5, 1, false, std::string(), 0);
+    m_pBCTreeWnd->ReloadTree(true);
+    connect(m_pBroadCastMonitor, &QRealMonitorWnd::sgnWndClick, this, &QTalkMonitorCtrl::OnBroCastWndClick,
+            Qt::UniqueConnection);
+    connect(m_pBroadCastMonitor, &QRealMonitorWnd::sgnAcceptTreeDropEvent, m_pBCTreeWnd,
+            &QDeviceTreeWnd::OnAcceptDropEvent, Qt::UniqueConnection);
+    connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemDrag, this, &QTalkMonitorCtrl::OnBroadItemDrag, Qt::UniqueConnection);
+    if (m_pTalkTreeWnd) {
+        prepare(m_pTalkTreeWnd);
+        m_pTalkTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 5, 0, false, std::string(), 0);
+        m_pTalkTreeWnd->ReloadTree(true);
+        connect(m_pSoundTalkMonitor, &QRealMonitorWnd::sgnWndClick, this, &QTalkMonitorCtrl::OnTalkMonWndClick,
+                Qt::UniqueConnection);
+        connect(m_pSoundTalkMonitor, &QRealMonitorWnd::sgnAcceptTreeDropEvent, m_pTalkTreeWnd,
+                &QDeviceTreeWnd::OnAcceptDropEvent, Qt::UniqueConnection);
+        connect(m_pTalkTreeWnd, &QDeviceTreeWnd::sgnItemDrag, this, &QTalkMonitorCtrl::OnTalkItemDrag,
+                Qt::UniqueConnection);
+        if (m_pFavTreeWnd) {
+            prepare(m_pFavTreeWnd);
+            m_pFavTreeWnd->InitDeviceTreeCtrl(NodeTypeMask::Bits({2, 3}), false, false, 1, 0, true, std::string(), 0);
+        }
+        m_pSoundTalkMonitor->SetSplitNum(1);
+        m_pBroadCastMonitor->SetSplitNum(4);
+        m_pBCListBtn->setText(tr("Broadcasting List"));
+        OnBnClickedBroadcast();
+        connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnBroadcastBtnClick, this,
+                &QTalkMonitorCtrl::OnBnClickedBroadcast, Qt::UniqueConnection);
+        connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnTalkBtnBtnClick, this, &QTalkMonitorCtrl::OnBnClickedTalk,
+                Qt::UniqueConnection);
+        connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnOrgBtnClick, this, &QTalkMonitorCtrl::OnBtnClickedOrg,
+                Qt::UniqueConnection);
+        connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnFavBtnClick, this, &QTalkMonitorCtrl::OnBtnClickedFav,
+                Qt::UniqueConnection);
+        QString sheet;
+        if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTalkMonitorCtrl/QTalkMonitorCtrl.qss"), sheet))
+            setStyleSheet(sheet);
+    }
+}
+
+int QTalkMonitorCtrl::LoadBaseSettings(const QString& path)
+{
+    if (path.isEmpty())
+        return -1;
+    bool parsed = false;
+    const LocalConfigSection base = LocalConfigSection::Read("BaseSettingInfo", path, &parsed);
+    if (!parsed)
+        return -1;
+    if (base.Has("AutoAdapt"))
+        m_bAutoAdapt = base.Int("AutoAdapt", 0) != 0;
+    if (base.Has("StreamType"))
+        m_nStreamType = base.Int("StreamType", 1);
+    return 0;
+}
+
+int QTalkMonitorCtrl::SetAutoAdapt(bool on)
+{
+    m_bAutoAdapt = on;
+    return 0;
+}
+
+int QTalkMonitorCtrl::SetStreamType(int type)
+{
+    m_nStreamType = type;
+    return 0;
+}
+
+int QTalkMonitorCtrl::SetMultiCast(bool on)
+{
+    if (!m_pSoundTalkMonitor || !m_pBroadCastMonitor)
+        return -1;
+    m_bMultiCast = on;
+    m_pSoundTalkMonitor->SetMultiCastEnable(on);
+    m_pBroadCastMonitor->SetMultiCastEnable(on);
+    return 0;
+}
+
+int QTalkMonitorCtrl::SetAutoAdjustTalk(bool on)
+{
+    m_bAutoAdjustTalk = on;
+    if (m_pTalk)
+        m_pTalk->SetAutoAdjust(on);
+    return 0;
+}
+
+void QTalkMonitorCtrl::GetAudioFormat(int* type, int* bits, int* rate) const
+{
+    *type = m_nAudioType;
+    *bits = m_nBitsPerSam;
+    *rate = m_nSamPerSec;
+}
+
+void QTalkMonitorCtrl::OnBnClickedBroadcast()
+{
+    m_pStkSoundtaskBroadcast->setCurrentWidget(m_pPgBroadcast);
+    m_pBar->ShowBroadcastButton();
+    if (m_pTalk)
+        m_pBar->SetBroadcastChecked(RunStatus() == TALK_BROADCASTING);
+    m_nMode = 0;
+    m_pStkTreeWnds->setCurrentWidget(m_nFavPage == 0 ? m_pPgTreeBC : m_pPgTreeFav);
+    m_pTalkAction->SetCloseAllOffered(true);
+}
+
+void QTalkMonitorCtrl::OnBnClickedTalk()
+{
+    m_pStkSoundtaskBroadcast->setCurrentWidget(m_pPgSoundtask);
+    m_pBar->ShowTalkButton();
+    RefreshTalkStatus();
+    m_nMode = 1;
+    m_pStkTreeWnds->setCurrentWidget(m_nFavPage == 0 ? m_pPgTreeTalk : m_pPgTreeFav);
+    m_pTalkAction->SetCloseAllOffered(false);
+}
+
+void QTalkMonitorCtrl::OnBtnClickedOrg()
+{
+    m_nFavPage = 0;
+    m_pStkTreeWnds->setCurrentWidget(m_nMode == 0 ? m_pPgTreeBC : m_pPgTreeTalk);
+}
+
+void QTalkMonitorCtrl::OnBtnClickedFav()
+{
+    m_nFavPage = 1;
+    m_pStkTreeWnds->setCurrentWidget(m_pPgTreeFav);
+}
+
+bool QTalkMonitorCtrl::IsAcceptedChannel(TreeItem* item) const
+{
+    return item && m_pBCTreeWnd && item->IsChannel() && m_pBCTreeWnd->IsChannelShown(item);
+}
+
+QString QTalkMonitorCtrl::DeviceIdOf(TreeItem* item) const
+{
+    if (!item || item->IsTypeUnset())
+        return QString();
+    if (item->IsDevice())
+        return item->GetId();
+    if (IsAcceptedChannel(item))
+        return item->GetChnlDevId();
+    return QString();
+}
+
+void QTalkMonitorCtrl::OnTalkItemDBClick(TreeItem* item, QWidget* tree)
+{
+    int window = -1;
+    if (!item || tree != m_pTalkTreeWnd || m_pSoundTalkMonitor->GetFocusWnd(&window, nullptr) != 0)
+        return;
+    OpenTalkItemVideo(item, tree, window);
+}
+
+void QTalkMonitorCtrl::OnTalkItemDrag(TreeItem* item, int x, int y, QWidget* tree)
+{
+    if (!item || !tree || m_pSoundTalkMonitor->SetFocusWndByPoint(x, y) == -1)
+        return;
+    int window = -1;
+    if (m_pSoundTalkMonitor->GetFocusWnd(&window, nullptr) != 0)
+        return;
+    OpenTalkItemVideo(item, tree == m_pTalkTreeWnd ? tree : nullptr, window);
+}
+
+void QTalkMonitorCtrl::OnBroadItemDBClick(TreeItem* item, QWidget* tree)
+{
+    int window = -1;
+    if (!item || tree != m_pBCTreeWnd || m_pBroadCastMonitor->GetFocusWnd(&window, nullptr) != 0)
+        return;
+    OpenBroadcastItemVideo(item, tree, window);
+}
+
+void QTalkMonitorCtrl::OnBroadItemDrag(TreeItem* item, int x, int y, QWidget* tree)
+{
+    if (!item || !tree || m_pBroadCastMonitor->SetFocusWndByPoint(x, y) == -1)
+        return;
+    int window = -1;
+    if (m_pBroadCastMonitor->GetFocusWnd(&window, nullptr) != 0)
+        return;
+    OpenBroadcastItemVideo(item, tree == m_pBCTreeWnd ? tree : nullptr, window);
+}
+
+void QTalkMonitorCtrl::OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window)
+{
+    int focus = -1;
+    if (!tree || !item || m_pSoundTalkMonitor->GetFocusWnd(&focus, nullptr) != 0)
+        return;
+    OpenItemVideo(m_pSoundTalkMonitor, item, window, false);
+}
+
+void QTalkMonitorCtrl::OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window)
+{
+    if (!tree || !item)
+        return;
+    OpenItemVideo(m_pBroadCastMonitor, item, window, true);
+}
+
+void QTalkMonitorCtrl::OpenItemVideo(QRealMonitorWnd* wnd, TreeItem* item, int& window, bool moveFocus)
+{
+    if (item->IsVideoChannel() && item->GetStatus() != 0) {
+        if (window >= wnd->GetSplitNum() || !m_pDeviceInfo)
+            return;
+        DeviceInfo dev;
+        const QByteArray id = item->GetId().toUtf8();
+        if (m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &dev) != 0)
+            return;
+        wnd->OpenVideo(item->GetId(), StreamTypeInUse(), QString::fromStdString(dev.strManufacturer).toInt(), window,
+                       1);
+        if (moveFocus)
+            wnd->SelectNextWnd(window);
+        ++window;
+        return;
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        OpenItemVideo(wnd, item->child(i), window, moveFocus);
+}
+
+void QTalkMonitorCtrl::OnTalkMonWndClick(int nWndNum, int, int)
+{
+    RealWndInfo info;
+    if (m_pSoundTalkMonitor->GetWndInfo(nWndNum, &info) == 0 && info.nVideoState != 0 && m_pTalkTreeWnd)
+        m_pTalkTreeWnd->LocateItem(info.strCameraId.toStdString());
+}
+
+void QTalkMonitorCtrl::OnBroCastWndClick(int nWndNum, int, int)
+{
+    RealWndInfo info;
+    if (m_pBroadCastMonitor->GetWndInfo(nWndNum, &info) == 0 && info.nVideoState != 0 && m_pBCTreeWnd)
+        m_pBCTreeWnd->LocateItem(info.strCameraId.toStdString());
+}
+
+void QTalkMonitorCtrl::OnCloseVideoWnd()
+{
+    m_pSoundTalkMonitor->CloseVideoByWnd(0);
+}
+
+void QTalkMonitorCtrl::OnShowNotifyDlg(QString text)
+{
+    if (!m_pNotifyDlg)
+        m_pNotifyDlg = new QNotifyDlg(this);
+    if (text.isEmpty())
+        return;
+    QBX_INFO("talk", "notice: %s", text.toUtf8().constData());
+    m_pNotifyDlg->ShowNotify(text);
+    m_pNotifyDlg->show();
+}
+
+void QTalkMonitorCtrl::showResult(QString text)
+{
+    QString shown;
+    QCommon::ElideTextMiddle(m_labelResult->fontMetrics(), m_labelResult->width(), text, shown);
+    m_labelResult->setText(shown);
+    m_labelResult->setToolTip(text);
+    QBX_INFO("talk", "status line: %s", text.toUtf8().constData());
+}
+
+QString QTalkMonitorCtrl::GetDevTypeText(int type)
+{
+    struct T {
+        int code;
+        const char* text;
+    };
+    static const T texts[] = {{1, QT_TR_NOOP("DVR")},
+                              {2, QT_TR_NOOP("IPC")},
+                              {3, QT_TR_NOOP("NVS")},
+                              {4, QT_TR_NOOP("MCD")},
+                              {5, QT_TR_NOOP("MDVR")},
+                              {6, QT_TR_NOOP("NVR")},
+                              {7, QT_TR_NOOP("SVR")},
+                              {8, QT_TR_NOOP("PCNVR")},
+                              {10, QT_TR_NOOP("OQS")},
+                              {101, QT_TR_NOOP("BIGSCREEN")},
+                              {201, QT_TR_NOOP("NVD")},
+                              {202, QT_TR_NOOP("SNVD")},
+                              {205, QT_TR_NOOP("UDS")},
+                              {301, QT_TR_NOOP("K72")},
+                              {302, QT_TR_NOOP("RX4100")},
+                              {401, QT_TR_NOOP("ISD")},
+                              {402, QT_TR_NOOP("IVS_B")},
+                              {408, QT_TR_NOOP("IVS_B")},
+                              {403, QT_TR_NOOP("IVS_V")},
+                              {404, QT_TR_NOOP("IVS_FR")},
+                              {405, QT_TR_NOOP("IVS_PC")},
+                              {407, QT_TR_NOOP("IVS_PC")},
+                              {501, QT_TR_NOOP("CAPTURE")},
+                              {502, QT_TR_NOOP("SPEED")},
+                              {503, QT_TR_NOOP("TRAFFIC_LIGHT")},
+                              {504, QT_TR_NOOP("INCORPORATE")}};
+    if (type == 12)
+        return QCoreApplication::translate("QObject", "SMART_IPC");
+    if (type == 14)
+        return QCoreApplication::translate("QObject", "SMART_NVR");
+    for (const T& t : texts)
+        if (t.code == type)
+            return tr(t.text);
+    return QString();
+}
+
+QString QTalkMonitorCtrl::GetAudioTypeText(int type)
+{
+    switch (type) {
+    case 0: return tr("DEFAULT");
+    case 1: return tr("PCM");
+    case 2: return tr("G711a");
+    case 3: return tr("AMR");
+    case 4: return tr("G711u");
+    case 5: return tr("G726");
+    case 8: return tr("AAC");
+    case 101: return tr("G722");
+    case 102: return tr("G711mu");
+    default: return QString();
+    }
+}
+
+QString QTalkMonitorCtrl::StateText(int state)
+{
+    switch (state) {
+    case BroadcastDevInfo::NotOpened: return tr("Not Opened");
+    case BroadcastDevInfo::Requesting: return tr("Requesting");
+    case BroadcastDevInfo::Opened: return tr("Opened");
+    case BroadcastDevInfo::FailToOpen: return tr("Fail to open");
+    case BroadcastDevInfo::TalkException: return tr("Talk Exception");
+    case BroadcastDevInfo::Offline: return QCoreApplication::translate("QObject", "Device is offline");
+    case BroadcastDevInfo::NoRight: return QCoreApplication::translate("QObject", "No Right to Talk");
+    default: return QString();
+    }
+}
+
+bool QTalkMonitorCtrl::OnUiThread() const
+{
+    return QThread::currentThread() == thread();
+}
+
+void QTalkMonitorCtrl::OnUi(std::function<void()> f)
+{
+    if (OnUiThread())
+        f();
+    else
+        QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+}
+
+} // namespace Wyn

@@ -1,0 +1,262 @@
+#pragma once
+// The talk module: talk with one device, or broadcast the microphone to a
+// list of up to 50 devices, beside live video of the devices.
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "hub/IModuleComponent.h"
+#include "sdk/Src/PavoRecordsBase.h"
+#include "ui/talk/BroadcastDevInfo.h"
+#include "ui/talk/ITalkCtrl.h"
+
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QStandardItemModel;
+class QTableView;
+
+namespace Pavo {
+class IPavoEntity;
+}
+
+namespace Wyn {
+
+class CTreeMsgTransfer;
+class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IRealStreamComponent;
+class IRenderComponent;
+class ITalkStreamComponent;
+class ITreeDataMgrComponent;
+class QDevTreeRClickAction;
+class QDeviceTreeWnd;
+class QNotifyDlg;
+class QRealMonitorWnd;
+class QTMRClickAction;
+class QTalkMonitorBar;
+class QTalkMonitorCtrlBtnMgr;
+class QTalkMonitorRightPartWnd;
+class QTalkStreamListener;
+class QTalkTableDelegate;
+class QTalkMediaTranDlg;
+class TreeItem;
+struct DeviceInfo;
+
+class QTalkMonitorCtrl : public QWidget, public IModuleComponent, public ITalkCtrl {
+    Q_OBJECT
+public:
+    enum { MaxBroadcast = 50, TalkRight = 0x4000 };
+    enum Column { ColSequence = 0, ColName, ColLocation, ColType, ColState, ColSound, ColCount };
+
+    explicit QTalkMonitorCtrl(QWidget* parent = nullptr);
+    ~QTalkMonitorCtrl() override;
+
+    // -1 and nothing stored when any is missing.
+    int SetComponents(Pavo::IPavoEntity* entity, ITalkStreamComponent* talk, IDeviceInfoComponent* deviceInfo,
+                      IRenderComponent* render, IRealStreamComponent* live, IOprLogHandleComponent* oprLog,
+                      CTreeMsgTransfer* treeWorker);
+    // The hub's tree data for the three trees (before InitTreesAndWindows).
+    void SetTreeDataManager(ITreeDataMgrComponent* manager);
+    void InitTreesAndWindows();
+    int LoadBaseSettings(const QString& path);
+
+    // Settings (keys 2, 3, 4 and 40).
+    int SetAutoAdapt(bool on) override;
+    int SetStreamType(int type) override;
+    int SetMultiCast(bool on) override;
+    int SetAutoAdjustTalk(bool on) override;
+
+    // Module notifications.
+    int UnInitModule() override;
+    int OnCmsDisconnected() override;
+    int OnLoginComplete() override;
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* devId, int changeType) override;
+    int OnDevStatusChange(const char* id, int nodeType, int status) override;
+    int OnGroupChange(int type, QString depCode) override;
+
+    static QString GetDevTypeText(int type);
+    static QString GetAudioTypeText(int type);
+    static QString StateText(int state);
+
+    // Talk (one device).
+    int StartTalkWithSelection();
+    int StartTalkWithDevice(const QString& devId, int streamType);
+    void StopCurrentTalk();
+    void RefreshTalkStatus();
+    void RestartTalkWithParams(int rate, int bits, int audioType, const QString& devId, long callbackState);
+    void HandleTalkStartOutcome(const QString& devId, int result, const QString& notice, long callbackState);
+
+    // Broadcast.
+    void StartBroadcast();
+    void StopBroadcastAndReset();
+    void RefreshBroadcastTable();
+    void InitBroadcastTable();
+    void RefreshBroadcastButton();
+    bool HasTalkRight(const QString& devId) const;
+    void OnBroadcastStartResult(const QString& devId, int session, int result);
+    void ApplyBroadcastCheck(TreeItem* item, bool checked);
+
+    // What the module shows and holds, for the hub and for tests.
+    const QList<BroadcastDevInfo>& BroadcastList() const { return m_lstBroadcast; }
+    QStandardItemModel* TableModel() const { return m_pModel; }
+    QTableView* TableView() const { return m_pTableBCInfo; }
+    QLabel* ResultLabel() const { return m_labelResult; }
+    QTalkMonitorBar* Bar() const { return m_pBar; }
+    QTalkMonitorRightPartWnd* RightBar() const { return m_pRightBarWnd; }
+    QRealMonitorWnd* TalkWnd() const { return m_pSoundTalkMonitor; }
+    QRealMonitorWnd* BroadcastWnd() const { return m_pBroadCastMonitor; }
+    QDeviceTreeWnd* TalkTree() const { return m_pTalkTreeWnd; }
+    QDeviceTreeWnd* BroadcastTree() const { return m_pBCTreeWnd; }
+    QDeviceTreeWnd* FavTree() const { return m_pFavTreeWnd; }
+    QTMRClickAction* TalkWndAction() const { return m_pTalkAction; }
+    QMenu* TalkTreeMenu() const { return m_pTalkMenu; }
+    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
+    int Mode() const { return m_nMode; }
+    bool IsDisconnected() const { return m_bDisconnected; }
+    bool IsTalkRequestPending() const { return m_bTalkRequest; }
+    int StreamTypeInUse() const { return m_bAutoAdapt ? 1 : m_nStreamType; }
+    void GetAudioFormat(int* type, int* bits, int* rate) const;
+    // The callback state the module's own talks carry.
+    int CallbackState() const { return m_nCallbackState; }
+    // Runs the format dialog (tests answer it): its result.
+    void SetDialogRunner(std::function<int(QTalkMediaTranDlg*)> runner) { m_dialogRunner = std::move(runner); }
+    // Pops the talk tree's menu up (tests answer it).
+    void SetMenuRunner(std::function<void(QMenu*)> runner) { m_menuRunner = std::move(runner); }
+
+signals:
+    void sgnShowNotifyDlg(QString text);
+    void sgnOpenVideoByDevId(QString strDevID);
+    void sgnCloseVideoWnd();
+    void sgnChangeBCBtnState();
+    void sgnHandleTalkException(int nStatus, QString camid);
+    void sgnShowResult(QString strShow);
+
+public slots:
+    long OnStartTalkResult(int result, QString camid, int nSessionId, long nAudioType, long nBitsPerSam,
+                           long nSamPerSec, long callbackstate);
+    long OnStopTalkResult(int result, QString camid, long callbackstate);
+    long OnReStartTalkResult(int result, long oldsessionid, long newsessionid, long callbackstate);
+    long OnTalkStreamException(int result, long nSessionId, QString camid, long callbackstate);
+    long OnTalkStreamTimeOut(int nSessonid, QString camid, long callbackstate);
+
+    void OnBnClickedBroadcast();
+    void OnBnClickedTalk();
+    void OnBtnClickedOrg();
+    void OnBtnClickedFav();
+    void OnBnClickedCheckStartTalk();
+    void OnBnClickedCheckStartBroadcast();
+    void OnTalkTreeItemRClicked(Wyn::TreeItem* pTreeItem, QWidget* pTreeWnd);
+    void OnMenuStartTalk();
+    void OnMenuCloseTalk();
+    void OnFavTreeItemRClicked(Wyn::TreeItem*, QWidget*) {}
+    void OnTalkItemDBClick(Wyn::TreeItem* item, QWidget* tree);
+    void OnTalkItemDrag(Wyn::TreeItem* item, int x, int y, QWidget* tree);
+    void OnBroadItemDBClick(Wyn::TreeItem* item, QWidget* tree);
+    void OnBroadItemDrag(Wyn::TreeItem* item, int x, int y, QWidget* tree);
+    void OnTalkMonWndClick(int nWndNum, int nPointX, int nPointY);
+    void OnBroCastWndClick(int nWndNum, int nPointX, int nPointY);
+    void OnBCTreeItemCheckChanged(Wyn::TreeItem* pTreeItem, bool bCheck, QWidget*);
+    void OnReCreateTreeCallback(bool, QWidget*);
+    void OnTableViewSelect(QModelIndex index);
+    void OnTableViewClicked(QModelIndex nItem);
+    void ChangeTableSoundStatus();
+    void OnShowNotifyDlg(QString text);
+    void OnCloseVideoWnd();
+    void showResult(QString text);
+    void OnOpenVideoByDevId(QString strDevID);
+    void OnHandleTalkException(int nStatus, QString camid);
+    void OnChangeBCBtnState();
+
+private:
+    void BuildForm();
+    void SetupVideoWnd(QRealMonitorWnd* wnd, QTalkMonitorCtrlBtnMgr** bar, QTMRClickAction** action);
+    int RunStatus() const;
+    QString TalkingDevice() const;
+    bool ReadDevice(const QString& devId, DeviceInfo* out) const;
+    static QString DeviceAddress(const DeviceInfo& dev);
+    // The device id of a device or an accepted channel; empty for other items.
+    QString DeviceIdOf(TreeItem* item) const;
+    bool IsAcceptedChannel(TreeItem* item) const;
+    bool IsOnline(const QString& devId) const;
+    bool MakeEntry(const QString& devId, BroadcastDevInfo* out) const;
+    int IndexOf(const QString& devId) const;
+    int RowOf(const QString& devId) const;
+    void SetRowState(int row, int state);
+    void SetRowSound(int row, int value);
+    int SetUpTalkPort(int session, int type, int bits, int rate);
+    void ReleaseTalkPort(int session);
+    void ReleasePort(int port);
+    void OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window);
+    void OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window);
+    void OpenItemVideo(QRealMonitorWnd* wnd, TreeItem* item, int& window, bool moveFocus);
+    void CloseDeviceWnds(const QString& devId);
+    bool OnUiThread() const;
+    int RunMediaDialog(int mode);
+    // Runs f on the user-interface thread (at once when already there).
+    void OnUi(std::function<void()> f);
+
+    // form
+    QStackedWidget* m_pStkSoundtaskBroadcast = nullptr;
+    QStackedWidget* m_pStkTreeWnds = nullptr;
+    QWidget* m_pPgSoundtask = nullptr;
+    QWidget* m_pPgBroadcast = nullptr;
+    QWidget* m_pPgTreeTalk = nullptr;
+    QWidget* m_pPgTreeBC = nullptr;
+    QWidget* m_pPgTreeFav = nullptr;
+    QRealMonitorWnd* m_pSoundTalkMonitor = nullptr;
+    QRealMonitorWnd* m_pBroadCastMonitor = nullptr;
+    QTalkMonitorBar* m_pBar = nullptr;
+    QTalkMonitorRightPartWnd* m_pRightBarWnd = nullptr;
+    QDeviceTreeWnd* m_pBCTreeWnd = nullptr;
+    QDeviceTreeWnd* m_pTalkTreeWnd = nullptr;
+    QDeviceTreeWnd* m_pFavTreeWnd = nullptr;
+    QTableView* m_pTableBCInfo = nullptr;
+    QLabel* m_labelResult = nullptr;
+    QLabel* m_pBCListBtn = nullptr;
+
+    QTalkMonitorCtrlBtnMgr* m_pTalkBar = nullptr;
+    QTalkMonitorCtrlBtnMgr* m_pBCBar = nullptr;
+    QTMRClickAction* m_pTalkAction = nullptr;
+    QTMRClickAction* m_pBCAction = nullptr;
+    QDevTreeRClickAction* m_pBCTreeAction = nullptr;
+    QDevTreeRClickAction* m_pTalkTreeAction = nullptr;
+    QTalkStreamListener* m_pListener = nullptr;
+
+    Pavo::IPavoEntity* m_pEntity = nullptr;
+    ITalkStreamComponent* m_pTalk = nullptr;
+    IRealStreamComponent* m_pLive = nullptr;
+    IRenderComponent* m_pRender = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    CTreeMsgTransfer* m_pTreeWorker = nullptr;
+    ITreeDataMgrComponent* m_pTreeData = nullptr;
+    Pavo::fPavoMediaDataCallBack m_dataCallback = nullptr;
+
+    QStandardItemModel* m_pModel = nullptr;
+    QTalkTableDelegate* m_pDelegate = nullptr;
+    QList<BroadcastDevInfo> m_lstBroadcast;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    QMenu* m_pTalkMenu = nullptr;
+    QString m_strMenuDevice; // the device of the talk tree's last menu
+    QString m_strTalkDevice; // the device of the module's last talk, until its stop is reported
+
+    int m_nMode = 1;
+    int m_nFavPage = 0;
+    bool m_bAutoAdjustTalk = false;
+    int m_nAudioType = 1;
+    int m_nBitsPerSam = 8;
+    int m_nSamPerSec = 8000;
+    bool m_bDisconnected = false;
+    bool m_bTalkRequest = false;
+    int m_nStreamType = 1;
+    bool m_bAutoAdapt = false;
+    bool m_bMultiCast = false;
+    int m_nCallbackState = 0;
+    std::function<int(QTalkMediaTranDlg*)> m_dialogRunner;
+    std::function<void(QMenu*)> m_menuRunner;
+};
+
+} // namespace Wyn

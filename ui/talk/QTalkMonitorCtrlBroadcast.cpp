@@ -1,0 +1,394 @@
+// The broadcast list, its table and the broadcast itself.
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <vector>
+
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/common/QCommon.h"
+#include "ui/talk/QTalkMonitorBar.h"
+#include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/talk/QTalkTableDelegate.h"
+
+namespace Wyn {
+
+void QTalkMonitorCtrl::InitBroadcastTable()
+{
+    m_pDelegate = new QTalkTableDelegate(this);
+    m_pTableBCInfo->setItemDelegate(m_pDelegate);
+    m_pModel = new QStandardItemModel(0, ColCount, this);
+    m_pModel->setHorizontalHeaderLabels(
+        {tr("Sequence"), tr("Device Name"), tr("Location"), tr("Device Type"), tr("State"), tr("Sound")});
+    m_pTableBCInfo->setModel(m_pModel);
+    auto* header = new QHeaderView(Qt::Horizontal, m_pTableBCInfo);
+    m_pTableBCInfo->setHorizontalHeader(header);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setHighlightSections(false);
+    m_pTableBCInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTableBCInfo->verticalHeader()->hide();
+    m_pTableBCInfo->verticalHeader()->setDefaultSectionSize(20);
+    m_pTableBCInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const int widths[ColCount] = {50, 215, 120, 120, 120, 200};
+    for (int i = 0; i < ColCount; ++i)
+        m_pTableBCInfo->setColumnWidth(i, widths[i]);
+    header->setStretchLastSection(true);
+    connect(m_pTableBCInfo, &QTableView::clicked, this, &QTalkMonitorCtrl::OnTableViewClicked);
+}
+
+void QTalkMonitorCtrl::RefreshBroadcastTable()
+{
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    for (int i = 0; i < m_lstBroadcast.size(); ++i) {
+        const BroadcastDevInfo& e = m_lstBroadcast[i];
+        QList<QStandardItem*> row;
+        auto* seq = new QStandardItem(QString::number(i + 1));
+        seq->setData(e.strDevId, Qt::UserRole);
+        row << seq << new QStandardItem(e.strDevName) << new QStandardItem(e.strLocation)
+            << new QStandardItem(GetDevTypeText(e.nDevType)) << new QStandardItem(StateText(e.nState));
+        for (QStandardItem* c : row)
+            c->setTextAlignment(Qt::AlignCenter);
+        auto* sound = new QStandardItem;
+        sound->setData(e.bSoundOn ? 1 : e.nState == BroadcastDevInfo::Opened ? 2 : 0, Qt::UserRole);
+        row << sound;
+        m_pModel->appendRow(row);
+    }
+}
+
+int QTalkMonitorCtrl::IndexOf(const QString& devId) const
+{
+    for (int i = 0; i < m_lstBroadcast.size(); ++i)
+        if (m_lstBroadcast[i].strDevId == devId)
+            return i;
+    return -1;
+}
+
+int QTalkMonitorCtrl::RowOf(const QString& devId) const
+{
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        if (m_pModel->item(row, ColSequence)->data(Qt::UserRole).toString() == devId)
+            return row;
+    return -1;
+}
+
+void QTalkMonitorCtrl::SetRowState(int row, int state)
+{
+    if (QStandardItem* c = m_pModel->item(row, ColState))
+        c->setText(StateText(state));
+}
+
+void QTalkMonitorCtrl::SetRowSound(int row, int value)
+{
+    if (QStandardItem* c = m_pModel->item(row, ColSound))
+        c->setData(value, Qt::UserRole);
+}
+
+bool QTalkMonitorCtrl::IsOnline(const QString& devId) const
+{
+    int status = 0;
+    const QByteArray id = devId.toUtf8();
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceStatus(id.constData(), &status) != 0)
+        return false;
+    return status != 0 && status != 2;
+}
+
+bool QTalkMonitorCtrl::MakeEntry(const QString& devId, BroadcastDevInfo* out) const
+{
+    DeviceInfo dev;
+    if (!ReadDevice(devId, &dev))
+        return false;
+    out->strDevId = devId;
+    out->strDevName = QString::fromStdString(dev.strName);
+    out->strLocation = DeviceAddress(dev);
+    out->nDevType = dev.nType;
+    return true;
+}
+
+void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* item, bool checked, QWidget*)
+{
+    if (!item || !m_pBCTreeWnd || !m_pDeviceInfo)
+        return;
+    if (RunStatus() == TALK_BROADCASTING) {
+        QCommon::ShowMessageBox(this,
+                                QCoreApplication::translate("QObject", "Broadcasting,can't add to broadcast list!"), 1);
+        m_pBCTreeWnd->SetItemChecked(item, !checked, 1);
+        return;
+    }
+    if (item->IsDepartment2() || item->IsDepartment()) {
+        ApplyBroadcastCheck(item, checked);
+    } else if (item->IsChannel() && !IsAcceptedChannel(item)) {
+        if (checked)
+            m_pBCTreeWnd->SetItemChecked(item, false, 1);
+    } else if (item->IsDevice() || IsAcceptedChannel(item)) {
+        const QString devId = DeviceIdOf(item);
+        if (IsOnline(devId)) {
+            BroadcastDevInfo entry;
+            const bool made = MakeEntry(devId, &entry);
+            if (!checked) {
+                const int i = IndexOf(devId);
+                if (i >= 0)
+                    m_lstBroadcast.removeAt(i);
+            } else if (IndexOf(devId) < 0) {
+                if (m_lstBroadcast.size() >= MaxBroadcast) {
+                    m_pBCTreeWnd->SetItemChecked(item, false, 1);
+                    QCommon::ShowMessageBox(this, tr("Broadcast list is full!"), 1);
+                    return;
+                }
+                if (made)
+                    m_lstBroadcast.prepend(entry);
+            }
+        } else if (!checked) {
+            const int i = IndexOf(devId);
+            if (i >= 0)
+                m_lstBroadcast.removeAt(i);
+        } else {
+            m_pBCTreeWnd->SetItemChecked(item, false, 1);
+        }
+    }
+    RefreshBroadcastTable();
+}
+
+void QTalkMonitorCtrl::ApplyBroadcastCheck(TreeItem* root, bool checked)
+{
+    if (!m_pBCTreeWnd || !m_pDeviceInfo || !root)
+        return;
+    // New devices go in walk order in front of the entry that was first when the walk began.
+    const QString firstBefore = m_lstBroadcast.isEmpty() ? QString() : m_lstBroadcast.first().strDevId;
+    std::vector<TreeItem*> stack{root};
+    while (!stack.empty()) {
+        TreeItem* item = stack.back();
+        stack.pop_back();
+        if (item->IsDepartment() || item->IsDepartment2()) {
+            m_pBCTreeWnd->SetItemChecked(item, checked, 1);
+        } else if (item->IsDevice() || IsAcceptedChannel(item)) {
+            m_pBCTreeWnd->SetItemChecked(item, checked, 1);
+            const QString devId = DeviceIdOf(item);
+            if (IsOnline(devId)) {
+                BroadcastDevInfo entry;
+                const bool made = MakeEntry(devId, &entry);
+                if (checked) {
+                    if (IndexOf(devId) < 0) {
+                        if (m_lstBroadcast.size() >= MaxBroadcast) {
+                            m_pBCTreeWnd->SetItemChecked(item, false, 1);
+                            QCommon::ShowMessageBox(this, tr("Broadcast list is full!"), 1);
+                            return;
+                        }
+                        if (made) {
+                            const int at = firstBefore.isEmpty() ? m_lstBroadcast.size() : IndexOf(firstBefore);
+                            m_lstBroadcast.insert(at < 0 ? m_lstBroadcast.size() : at, entry);
+                        }
+                    }
+                } else {
+                    const int i = IndexOf(devId);
+                    if (i >= 0)
+                        m_lstBroadcast.removeAt(i);
+                }
+            } else if (checked) {
+                m_pBCTreeWnd->SetItemChecked(item, false, 1);
+            } else {
+                const int i = IndexOf(devId);
+                if (i >= 0)
+                    m_lstBroadcast.removeAt(i);
+            }
+        }
+        for (int c = item->childCount() - 1; c >= 0; --c)
+            stack.push_back(item->child(c));
+    }
+}
+
+void QTalkMonitorCtrl::OnReCreateTreeCallback(bool, QWidget*)
+{
+    TreeItem* root = m_pBCTreeWnd ? m_pBCTreeWnd->GetRootItem() : nullptr;
+    if (!root)
+        return;
+    std::vector<TreeItem*> stack{root};
+    while (!stack.empty()) {
+        TreeItem* item = stack.back();
+        stack.pop_back();
+        if (item->IsTypeUnset())
+            continue;
+        if (item->IsDevice() && IndexOf(item->GetId()) >= 0)
+            m_pBCTreeWnd->SetItemChecked(item, true, 1);
+        for (int c = item->childCount() - 1; c >= 0; --c)
+            stack.push_back(item->child(c));
+    }
+}
+
+void QTalkMonitorCtrl::OnTableViewSelect(QModelIndex index)
+{
+    if (!index.isValid() || !m_pBCTreeWnd)
+        return;
+    QStandardItem* seq = m_pModel->item(index.row(), ColSequence);
+    if (seq)
+        m_pBCTreeWnd->LocateItem(seq->data(Qt::UserRole).toString().toStdString());
+}
+
+bool QTalkMonitorCtrl::HasTalkRight(const QString& devId) const
+{
+    if (!m_pDeviceInfo || devId.isEmpty())
+        return false;
+    const QByteArray id = devId.toUtf8();
+    EncChannelInfo channel;
+    return m_pDeviceInfo->GetDevChnlTotal(id.constData(), 1) > 0 &&
+           m_pDeviceInfo->GetChnlInfoByIndex(id.constData(), 1, 0, 0, &channel) == 0 &&
+           m_pDeviceInfo->IsRight(channel.strChannelId.c_str(), TalkRight, 1);
+}
+
+void QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast()
+{
+    if (!m_pTalk)
+        return;
+    if (RunStatus() == TALK_BROADCASTING)
+        StopBroadcastAndReset();
+    else
+        StartBroadcast();
+    m_pBar->SetBroadcastChecked(RunStatus() == TALK_BROADCASTING);
+}
+
+void QTalkMonitorCtrl::RefreshBroadcastButton()
+{
+    if (m_pTalk)
+        m_pBar->SetBroadcastChecked(RunStatus() == TALK_BROADCASTING);
+}
+
+void QTalkMonitorCtrl::OnChangeBCBtnState()
+{
+    RefreshBroadcastButton();
+}
+
+void QTalkMonitorCtrl::StartBroadcast()
+{
+    if (!m_pTalk || !m_pDeviceInfo || !m_pRender)
+        return;
+    auto refuse = [this](const QString& text) { QCommon::ShowMessageBox(this, text, 1); };
+    if (m_lstBroadcast.isEmpty())
+        return refuse(tr("Please Select one device!"));
+    const int status = RunStatus();
+    if (status == TALK_TALKING)
+        return refuse(tr("Device is soundtalking"));
+    if (status == TALK_BROADCASTING)
+        return refuse(tr("Client is broadcasting!"));
+    int soundPort = 0;
+    if (m_pRender->GetSoundPort(&soundPort) != 0)
+        return;
+    if (soundPort >= 1)
+        return refuse(tr("Audio is open,can't broadcast!"));
+    m_pTalk->GetDefaultMediaTran(&m_nAudioType, &m_nBitsPerSam, &m_nSamPerSec);
+    if (RunMediaDialog(1) != 1)
+        return;
+    m_pTalk->SetDefaultMediaTran(1, m_nAudioType, m_nBitsPerSam, m_nSamPerSec);
+    m_pTalk->ClearBroadCastCam();
+    std::vector<bool> right;
+    for (const BroadcastDevInfo& e : m_lstBroadcast) {
+        right.push_back(HasTalkRight(e.strDevId));
+        if (right.back()) {
+            const QByteArray id = e.strDevId.toUtf8();
+            m_pTalk->AddBroadCastCam(id.constData(), e.nTalkType);
+        }
+    }
+    if (m_pTalk->StartBroadCast(m_dataCallback, m_pRender->GetDataUser(), -1) != 0)
+        return refuse(tr("Fail to broadcast!"));
+    for (int i = 0; i < m_lstBroadcast.size(); ++i) {
+        const int state = right[size_t(i)] ? BroadcastDevInfo::Requesting : BroadcastDevInfo::NoRight;
+        const int row = RowOf(m_lstBroadcast[i].strDevId);
+        if (row >= 0)
+            SetRowState(row, state);
+    }
+    RefreshBroadcastButton();
+    for (int i = 0; i < m_lstBroadcast.size(); ++i)
+        m_lstBroadcast[i].nState = right[size_t(i)] ? BroadcastDevInfo::Requesting : BroadcastDevInfo::NoRight;
+    int port = 0;
+    if (m_pRender->AllocPort(1, &port, 0, 0, 0) == 0) {
+        m_pRender->PlayPort(port);
+        m_pRender->OpenSound(port);
+        m_pRender->OpenAudioCapture(port, m_nAudioType, m_nBitsPerSam, m_nSamPerSec);
+        if (m_pRender->SetAudioCaptureCallback(port, m_pTalk->GetSdkAudioCallback(), m_pTalk->GetSdkAudioUser()) == 0)
+            for (BroadcastDevInfo& e : m_lstBroadcast)
+                e.nPort = port;
+    }
+}
+
+void QTalkMonitorCtrl::OnBroadcastStartResult(const QString& devId, int session, int result)
+{
+    for (BroadcastDevInfo& e : m_lstBroadcast) {
+        if (e.strDevId != devId)
+            continue;
+        e.nSessionId = result == 0 ? session : -1;
+        e.nState = result == 0 ? BroadcastDevInfo::Opened : BroadcastDevInfo::FailToOpen;
+    }
+    const int row = RowOf(devId);
+    if (row >= 0) {
+        SetRowState(row, result == 0 ? BroadcastDevInfo::Opened : BroadcastDevInfo::FailToOpen);
+        SetRowSound(row, result == 0 ? 2 : 0);
+    }
+    emit sgnChangeBCBtnState();
+}
+
+void QTalkMonitorCtrl::OnTableViewClicked(QModelIndex index)
+{
+    if (!index.isValid() || index.column() != ColSound)
+        return;
+    QStandardItem* seq = m_pModel->item(index.row(), ColSequence);
+    const int i = seq ? IndexOf(seq->data(Qt::UserRole).toString()) : -1;
+    if (RunStatus() == TALK_BROADCASTING && i >= 0 && m_lstBroadcast[i].nSessionId != -1) {
+        m_pTableBCInfo->setCurrentIndex(index);
+        ChangeTableSoundStatus();
+    } else {
+        SetRowSound(index.row(), 0);
+    }
+}
+
+void QTalkMonitorCtrl::ChangeTableSoundStatus()
+{
+    const QModelIndex current = m_pTableBCInfo->currentIndex();
+    if (!current.isValid() || !m_pRender)
+        return;
+    const int row = current.row();
+    for (int r = 0; r < m_pModel->rowCount(); ++r)
+        if (r != row && m_pModel->item(r, ColSound)->data(Qt::UserRole).toInt() == 1)
+            SetRowSound(r, 2);
+    for (BroadcastDevInfo& e : m_lstBroadcast)
+        e.bSoundOn = false;
+    const int i = IndexOf(m_pModel->item(row, ColSequence)->data(Qt::UserRole).toString());
+    if (i < 0)
+        return;
+    BroadcastDevInfo& e = m_lstBroadcast[i];
+    const int value = m_pModel->item(row, ColSound)->data(Qt::UserRole).toInt();
+    if (value == 2) {
+        m_pRender->BindPortSession(e.nPort, e.nSessionId);
+        e.bSoundOn = true;
+        SetRowSound(row, 1);
+    } else {
+        m_pRender->BindPortSession(e.nPort, -1);
+        e.bSoundOn = false;
+        if (value == 1)
+            SetRowSound(row, 2);
+    }
+}
+
+void QTalkMonitorCtrl::StopBroadcastAndReset()
+{
+    if (!m_pTalk || !m_pRender)
+        return;
+    m_pTalk->StopBroadCast();
+    int released = 0;
+    for (BroadcastDevInfo& e : m_lstBroadcast) {
+        e.nSessionId = -1;
+        e.bSoundOn = false;
+        e.nState = BroadcastDevInfo::NotOpened;
+        // Every entry holds the one shared port.
+        if (e.nPort > 0 && e.nPort != released) {
+            ReleasePort(e.nPort);
+            released = e.nPort;
+        }
+    }
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        SetRowState(row, BroadcastDevInfo::NotOpened);
+        SetRowSound(row, 0);
+    }
+}
+
+} // namespace Wyn

@@ -1,0 +1,447 @@
+// Talk with one device: checks, format, player port, results and the status line.
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
+
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
+#include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/common/QCommon.h"
+#include "ui/talk/QTalkMediaTranDlg.h"
+#include "ui/talk/QTalkMonitorBar.h"
+#include "ui/talk/QTalkMonitorCtrl.h"
+
+namespace Wyn {
+
+namespace {
+const int kPortKindTalk = 1;
+
+// A recommended format is used only when the format dialog offers it.
+bool IsOfferedFormat(long rate, long bits, long type)
+{
+    const bool rateOk = rate == 8000 || rate == 16000 || rate == 48000 || rate == 8192;
+    const bool bitsOk = bits == 8 || bits == 16;
+    const bool typeOk = type == 0 || type == 1 || type == 2 || type == 3 || type == 4 || type == 5 || type == 101;
+    return rateOk && bitsOk && typeOk;
+}
+} // namespace
+
+int QTalkMonitorCtrl::RunStatus() const
+{
+    return m_pTalk ? m_pTalk->RunStatus() : TALK_IDLE;
+}
+
+QString QTalkMonitorCtrl::TalkingDevice() const
+{
+    if (!m_pTalk)
+        return QString();
+    std::string id;
+    m_pTalk->GetTalkCamID(id);
+    return QString::fromStdString(id);
+}
+
+bool QTalkMonitorCtrl::ReadDevice(const QString& devId, DeviceInfo* out) const
+{
+    if (!m_pDeviceInfo || devId.isEmpty())
+        return false;
+    const QByteArray id = devId.toUtf8();
+    return m_pDeviceInfo->GetDeviceInfo(id.constData(), out) == 0;
+}
+
+QString QTalkMonitorCtrl::DeviceAddress(const DeviceInfo& dev)
+{
+    return QString::fromStdString(dev.strDeviceIp.empty() ? dev.strIp : dev.strDeviceIp);
+}
+
+int QTalkMonitorCtrl::RunMediaDialog(int mode)
+{
+    QTalkMediaTranDlg dlg(this);
+    dlg.SetMediaParam(m_nSamPerSec, m_nBitsPerSam, m_nAudioType, mode);
+    const int result = m_dialogRunner ? m_dialogRunner(&dlg) : dlg.exec();
+    if (result != 1)
+        return result;
+    dlg.GetMediaParam(&m_nSamPerSec, &m_nBitsPerSam, &m_nAudioType);
+    return 1;
+}
+
+int QTalkMonitorCtrl::SetUpTalkPort(int session, int type, int bits, int rate)
+{
+    int port = 0;
+    if (m_pRender->AllocPort(kPortKindTalk, &port, 0, 0, 0) != 0)
+        return -1;
+    if (m_pRender->BindPortSession(port, session) != 0)
+        return -1;
+    // The port's player plays the device's audio once it runs.
+    m_pRender->PlayPort(port);
+    m_pRender->OpenSound(port);
+    m_pRender->OpenAudioCapture(port, type, bits, rate);
+    return m_pRender->SetAudioCaptureCallback(port, m_pTalk->GetSdkAudioCallback(), m_pTalk->GetSdkAudioUser()) == 0
+               ? 0
+               : -1;
+}
+
+void QTalkMonitorCtrl::ReleasePort(int port)
+{
+    m_pRender->CloseSound(port, false);
+    m_pRender->CloseAudioCapture(port);
+    m_pRender->FreePort(port, nullptr);
+}
+
+void QTalkMonitorCtrl::ReleaseTalkPort(int session)
+{
+    int port = 0;
+    if (session >= 0 && m_pRender && m_pRender->GetPortBySession(session, &port) == 0)
+        ReleasePort(port);
+}
+
+void QTalkMonitorCtrl::OnBnClickedCheckStartTalk()
+{
+    if (!m_pTalk)
+        return;
+    if (RunStatus() == TALK_TALKING) {
+        StopCurrentTalk();
+        m_bTalkRequest = false;
+    } else {
+        m_bTalkRequest = true;
+        StartTalkWithSelection();
+    }
+    RefreshTalkStatus();
+}
+
+void QTalkMonitorCtrl::OnTalkTreeItemRClicked(TreeItem* item, QWidget* tree)
+{
+    if (!item || !tree)
+        return;
+    const QString devId = DeviceIdOf(item);
+    if (devId.isEmpty())
+        return;
+    const bool talking = devId == TalkingDevice();
+    const bool online = item->GetStatus() != 0;
+    m_pTalkMenu->clear();
+    QAction* open = m_pTalkMenu->addAction(QCoreApplication::translate("QObject", "Open SoundTalk"), this,
+                                           &QTalkMonitorCtrl::OnMenuStartTalk);
+    QAction* close = m_pTalkMenu->addAction(QCoreApplication::translate("QObject", "Close SoundTalk"), this,
+                                            &QTalkMonitorCtrl::OnMenuCloseTalk);
+    open->setEnabled(online && !talking);
+    close->setEnabled(online && talking);
+    m_strMenuDevice = devId;
+    if (m_menuRunner)
+        m_menuRunner(m_pTalkMenu);
+    else
+        m_pTalkMenu->popup(QCursor::pos());
+}
+
+void QTalkMonitorCtrl::OnMenuStartTalk()
+{
+    m_bTalkRequest = true;
+    m_bTalkRequest = StartTalkWithSelection() != -2;
+    RefreshTalkStatus();
+}
+
+void QTalkMonitorCtrl::OnMenuCloseTalk()
+{
+    StopCurrentTalk();
+    m_bTalkRequest = false;
+    RefreshTalkStatus();
+}
+
+int QTalkMonitorCtrl::StartTalkWithSelection()
+{
+    if (!m_pLive || !m_pTalkTreeWnd || !m_pTalkTreeWnd->isVisible())
+        return -1;
+    auto refuse = [this](const QString& text, int rc) {
+        QCommon::ShowMessageBox(this, text, 1);
+        return rc;
+    };
+    TreeItem* item = m_pTalkTreeWnd->GetCurrentItem();
+    if (!item)
+        return refuse(tr("Please Select one device!"), -1);
+    const QString devId = DeviceIdOf(item);
+    if (devId.isEmpty())
+        return refuse(tr("Please Select one device!"), -1);
+    if (item->GetStatus() == 0)
+        return refuse(tr("Device is offline!"), -1);
+    const int status = RunStatus();
+    if (status == TALK_TALKING)
+        return refuse(TalkingDevice() != devId ? tr("Other device is soundtalking!") : tr("Device is soundtalking!"),
+                      -2);
+    if (status == TALK_BROADCASTING)
+        return refuse(tr("Client is broadcasting, can not talk!"), -1);
+    if (m_pDeviceInfo) {
+        const QByteArray id = devId.toUtf8();
+        EncChannelInfo channel;
+        if (m_pDeviceInfo->GetDevChnlTotal(id.constData(), 1) > 0 &&
+            m_pDeviceInfo->GetChnlInfoByIndex(id.constData(), 1, 0, 0, &channel) == 0 &&
+            !m_pDeviceInfo->IsRight(channel.strChannelId.c_str(), TalkRight, 1))
+            return refuse(QCoreApplication::translate("QObject", "Device have not talk right!"), -1);
+    }
+    return StartTalkWithDevice(devId, 1);
+}
+
+int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
+{
+    if (!m_pTalk || !m_pRender || !m_pDeviceInfo)
+        return -1;
+    int soundPort = 0;
+    if (m_pRender->GetSoundPort(&soundPort) != 0)
+        return -1;
+    if (soundPort > 0) {
+        QCommon::ShowMessageBox(this, tr("Audio is open,can't open soundtalk!"), 1);
+        return -1;
+    }
+    m_pTalk->GetDefaultMediaTran(&m_nAudioType, &m_nBitsPerSam, &m_nSamPerSec);
+    if (!m_bAutoAdjustTalk) {
+        if (RunMediaDialog(0) != 1)
+            return -1;
+        m_pTalk->SetDefaultMediaTran(1, m_nAudioType, m_nBitsPerSam, m_nSamPerSec);
+    }
+    const QByteArray id = devId.toUtf8();
+    const int session =
+        m_pTalk->StartTalk(id.constData(), streamType, m_dataCallback, m_pRender->GetDataUser(), m_nCallbackState);
+    // The component numbers its sessions from 0.
+    if (session >= 0)
+        m_strTalkDevice = devId;
+    if (session < 0) {
+        QCommon::ShowMessageBox(this, tr("Fail to open SoundTalk!"), 1);
+        emit sgnShowResult(tr("Soundtalk is free now"));
+        return -1;
+    }
+    return SetUpTalkPort(session, m_nAudioType, m_nBitsPerSam, m_nSamPerSec) == 0 ? 0 : -1;
+}
+
+void QTalkMonitorCtrl::StopCurrentTalk()
+{
+    if (!m_pTalk || !m_pRender || RunStatus() != TALK_TALKING)
+        return;
+    const QByteArray id = TalkingDevice().toUtf8();
+    const int session = m_pTalk->StopTalk(id.constData(), 1);
+    ReleaseTalkPort(session);
+}
+
+long QTalkMonitorCtrl::OnStartTalkResult(int result, QString camid, int nSessionId, long nAudioType, long nBitsPerSam,
+                                         long nSamPerSec, long callbackstate)
+{
+    if (!m_pLive || !m_pDeviceInfo || !m_pRender)
+        return -1;
+    if (!OnUiThread()) {
+        OnUi([=] { OnStartTalkResult(result, camid, nSessionId, nAudioType, nBitsPerSam, nSamPerSec, callbackstate); });
+        return 0;
+    }
+    if (RunStatus() == TALK_BROADCASTING) {
+        OnBroadcastStartResult(camid, nSessionId, result);
+        return 0;
+    }
+    QString notice = tr("Succeed to open SoundTalk");
+    if (result != 0) {
+        ReleaseTalkPort(nSessionId);
+        if (result == TALK_RESULT_BAD_AUDIO) {
+            if (m_bAutoAdjustTalk) {
+                if (IsOfferedFormat(nSamPerSec, nBitsPerSam, nAudioType)) {
+                    RestartTalkWithParams(int(nSamPerSec), int(nBitsPerSam), int(nAudioType), camid, callbackstate);
+                    return 0;
+                }
+                QBX_ERROR("talk", "device %s recommends an unknown format (rate %ld, bits %ld, type %ld)",
+                          camid.toUtf8().constData(), nSamPerSec, nBitsPerSam, nAudioType);
+            }
+            notice = QStringLiteral("%1\n%2,  %3\n%4:  %5\n%6:  %7\n%8:  %9")
+                         .arg(tr("Fail to open SoundTalk"), tr("Wrong Paramete"), tr("Commendatory Parameter"),
+                              tr("Sampling Frequency"), QString::number(nSamPerSec), tr("Sampling Bits"),
+                              QString::number(nBitsPerSam), tr("Audio Format"), GetAudioTypeText(int(nAudioType)));
+        } else if (result == TALK_RESULT_DEVICE_BUSY) {
+            notice = QStringLiteral("%1\n%2").arg(tr("Fail to open SoundTalk!"), tr("Device is SoundTalking"));
+        } else {
+            notice = QStringLiteral("%1\n%2:  %3.")
+                         .arg(tr("Fail to open SoundTalk!"), tr("Error Code"), QString::number(result));
+        }
+    }
+    HandleTalkStartOutcome(camid, result, notice, callbackstate);
+    return 0;
+}
+
+void QTalkMonitorCtrl::HandleTalkStartOutcome(const QString& devId, int result, const QString& notice,
+                                              long callbackState)
+{
+    if (result != 0) {
+        emit sgnShowResult(tr("Soundtalk is free now"));
+        m_pBar->SetTalkChecked(false);
+    } else {
+        DeviceInfo dev;
+        if (ReadDevice(devId, &dev)) {
+            emit sgnShowResult(QStringLiteral("%1:%2   %3:%4       %5")
+                                   .arg(tr("Device IP"), DeviceAddress(dev), tr("Device Name"),
+                                        QString::fromStdString(dev.strName), tr("SoundTalking")));
+            m_bTalkRequest = false;
+            m_pBar->SetTalkChecked(true);
+            if (callbackState == m_nCallbackState)
+                emit sgnOpenVideoByDevId(devId);
+        }
+    }
+    emit sgnShowNotifyDlg(notice);
+}
+
+void QTalkMonitorCtrl::RestartTalkWithParams(int rate, int bits, int audioType, const QString& devId,
+                                             long callbackState)
+{
+    if (!m_pTalk || !m_pRender || !m_pDeviceInfo)
+        return;
+    m_pTalk->SetDefaultMediaTran(1, audioType, bits, rate);
+    const QByteArray id = devId.toUtf8();
+    const int session =
+        m_pTalk->StartTalk(id.constData(), 1, m_dataCallback, m_pRender->GetDataUser(), int(callbackState));
+    if (session >= 0)
+        m_strTalkDevice = devId;
+    if (session < 0) {
+        emit sgnShowNotifyDlg(tr("Fail to open SoundTalk"));
+        emit sgnShowResult(tr("Soundtalk is free now"));
+        return;
+    }
+    SetUpTalkPort(session, audioType, bits, rate);
+}
+
+void QTalkMonitorCtrl::OnOpenVideoByDevId(QString strDevID)
+{
+    if (!m_pDeviceInfo)
+        return;
+    DeviceInfo dev;
+    if (!ReadDevice(strDevID, &dev))
+        return;
+    EncChannelInfo channel;
+    const QByteArray id = strDevID.toUtf8();
+    if (m_pDeviceInfo->GetChnlInfoByIndex(id.constData(), 1, 0, 0, &channel) != 0)
+        return;
+    m_pSoundTalkMonitor->OpenVideo(QString::fromStdString(channel.strChannelId), StreamTypeInUse(),
+                                   QString::fromStdString(dev.strManufacturer).toInt(), -1, 1);
+}
+
+long QTalkMonitorCtrl::OnStopTalkResult(int result, QString camid, long callbackstate)
+{
+    if (!m_pTalk || !m_pDeviceInfo)
+        return -1;
+    if (!OnUiThread()) {
+        OnUi([=] { OnStopTalkResult(result, camid, callbackstate); });
+        return 0;
+    }
+    // The component ends the talk before it reports the stop: the stop of the
+    // module's own talk counts once the run status is back to idle.
+    const int status = RunStatus();
+    if (status != TALK_TALKING && !(status == TALK_IDLE && !camid.isEmpty() && camid == m_strTalkDevice))
+        return 0;
+    m_strTalkDevice.clear();
+    QString notice;
+    if (result != 0) {
+        notice = tr("Fail to close SoundTalk");
+        m_pBar->SetTalkChecked(true);
+    } else {
+        notice = tr("Succeed to close SoundTalk");
+        m_pBar->SetTalkChecked(false);
+        emit sgnShowResult(tr("Soundtalk is free now"));
+        emit sgnCloseVideoWnd();
+    }
+    emit sgnShowNotifyDlg(notice);
+    return 0;
+}
+
+long QTalkMonitorCtrl::OnReStartTalkResult(int, long, long, long)
+{
+    return 0;
+}
+
+long QTalkMonitorCtrl::OnTalkStreamException(int result, long nSessionId, QString camid, long callbackstate)
+{
+    if (!m_pTalk || !m_pRender)
+        return -1;
+    if (!OnUiThread()) {
+        OnUi([=] { OnTalkStreamException(result, nSessionId, camid, callbackstate); });
+        return 0;
+    }
+    const int status = RunStatus();
+    if (status == TALK_TALKING) {
+        ReleaseTalkPort(int(nSessionId));
+    } else if (status == TALK_BROADCASTING) {
+        for (BroadcastDevInfo& e : m_lstBroadcast) {
+            if (e.strDevId != camid)
+                continue;
+            const int port = e.nPort;
+            e.nSessionId = -1;
+            e.bSoundOn = false;
+            e.nState = BroadcastDevInfo::NotOpened;
+            if (port <= 0)
+                continue;
+            // The shared port is gone: no entry may free it again (its number may be handed out anew).
+            ReleasePort(port);
+            for (BroadcastDevInfo& holder : m_lstBroadcast)
+                if (holder.nPort == port)
+                    holder.nPort = -1;
+        }
+        bool anyOpen = false;
+        for (const BroadcastDevInfo& e : m_lstBroadcast)
+            anyOpen = anyOpen || e.nState == BroadcastDevInfo::Opened;
+        if (!anyOpen) {
+            m_pTalk->StopBroadCast();
+            m_pBar->SetBroadcastChecked(false);
+        }
+        for (int row = 0; row < m_lstBroadcast.size(); ++row)
+            SetRowSound(row, 0);
+    }
+    emit sgnHandleTalkException(status, camid);
+    return 0;
+}
+
+void QTalkMonitorCtrl::OnHandleTalkException(int nStatus, QString camid)
+{
+    if (nStatus == TALK_TALKING) {
+        m_pBar->SetTalkChecked(false);
+        emit sgnShowResult(tr("Soundtalk is free now"));
+        emit sgnShowNotifyDlg(tr("Talk Exception"));
+        emit sgnCloseVideoWnd();
+    } else if (nStatus == TALK_BROADCASTING) {
+        const int i = IndexOf(camid);
+        if (i >= 0) {
+            m_lstBroadcast[i].nSessionId = -1;
+            m_lstBroadcast[i].bSoundOn = false;
+            m_lstBroadcast[i].nState = BroadcastDevInfo::TalkException;
+        }
+        const int row = RowOf(camid);
+        if (row >= 0)
+            SetRowState(row, BroadcastDevInfo::TalkException);
+    }
+}
+
+long QTalkMonitorCtrl::OnTalkStreamTimeOut(int nSessonid, QString, long)
+{
+    const QString notice = QCoreApplication::translate("QObject", "Opening SoundTalk is timeout");
+    ReleaseTalkPort(nSessonid);
+    m_pBar->SetTalkChecked(false);
+    emit sgnShowResult(QCoreApplication::translate("QObject", "Soundtalk is free now"));
+    emit sgnCloseVideoWnd();
+    emit sgnShowNotifyDlg(notice);
+    return 0;
+}
+
+void QTalkMonitorCtrl::RefreshTalkStatus()
+{
+    QString text;
+    if (m_pTalk && m_pDeviceInfo) {
+        const int status = RunStatus();
+        if (status == TALK_TALKING) {
+            m_pBar->SetTalkChecked(true);
+            DeviceInfo dev;
+            if (ReadDevice(TalkingDevice(), &dev))
+                text = QStringLiteral("%1:%2   %3:%4    %5")
+                           .arg(tr("Device IP"), DeviceAddress(dev), tr("Device Name"),
+                                QString::fromStdString(dev.strName),
+                                m_bTalkRequest ? tr("is request SoundTalk") : tr("SoundTalk"));
+        } else if (status == TALK_BROADCASTING) {
+            text = tr("Client is broadcasting");
+        } else {
+            text = tr("Soundtalk is free now");
+            m_pBar->SetTalkChecked(false);
+        }
+    }
+    showResult(text);
+}
+
+} // namespace Wyn
