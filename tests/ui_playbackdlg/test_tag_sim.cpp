@@ -35,7 +35,7 @@ const int64_t kEnd = kBegin + 3 * 3600;
 class TagSubscriber : public Wyn::IQuerySubsscriber {
 public:
     int QueryInfoNotify(Wyn::QueryRecFileSet_t*) override { return 0; }
-    int QueryHasRecordDate(const char*, const char*, int) override { return 0; }
+    int QueryHasRecordDate(const char*, const char*, int, int, int) override { return 0; }
     int QueryRecordTagNotify(Wyn::QueryRecTagSet_t* set) override
     {
         std::lock_guard<std::mutex> l(lock);
