@@ -111,22 +111,32 @@ TEST_F(LoginSimFixture, ALateAnswerNeverReachesTheNextLogin)
 namespace logintest {
 namespace {
 
-// An organisation whose tree inflates beyond the unpack bound fails the
-// device-information step with its text; one within it loads whole.
-TEST_F(LoginSimFixture, ATreeBeyondTheUnpackBoundFailsTheLogin)
+// A generated organisation of 400 devices of 16 channels, in a file of the test.
+std::string WriteBoundOrganisation()
 {
     orgbench::OrgSize size;
     size.departments = 20;
     size.devices = 400;
     size.channelsPerDevice = 16;
     const std::string path = std::string(::testing::TempDir()) + "/bound-org.xml";
-    {
-        std::ofstream out(path, std::ios::trunc);
-        out << orgbench::GenerateOrganisation(size);
-    }
-    StartAll({"--org", path});
-    auto* cms = dynamic_cast<Pavo::CMSClientMdl*>(
+    std::ofstream out(path, std::ios::trunc);
+    out << orgbench::GenerateOrganisation(size);
+    return path;
+}
+
+Pavo::CMSClientMdl* CmsModule(Pavo::IPavoEntity* entity)
+{
+    return dynamic_cast<Pavo::CMSClientMdl*>(
         dynamic_cast<Pavo::PavoEntityImpl*>(entity)->GetServerModule(Pavo::PAVO_MDL_CMS));
+}
+
+// An organisation whose tree inflates beyond the unpack bound fails the
+// device-information step with its text, and never reaches "Client Init OK".
+TEST_F(LoginSimFixture, ATreeBeyondTheUnpackBoundFailsTheLogin)
+{
+    const std::string path = WriteBoundOrganisation();
+    StartAll({"--org", path});
+    Pavo::CMSClientMdl* cms = CmsModule(entity);
     ASSERT_NE(nullptr, cms);
     entity->SetDevInfoCompress(1);
     cms->SetInflateBound(256 * 1024); // the tree of 400 devices is larger
@@ -134,9 +144,16 @@ TEST_F(LoginSimFixture, ATreeBeyondTheUnpackBoundFailsTheLogin)
     ASSERT_TRUE(recorder.WaitEnd(30000));
     EXPECT_EQ(std::vector<std::string>({"Login OK", "Initing DeviceInfo", "Init DeviceInfo Fail - Unknow"}),
               recorder.Texts());
+    std::remove(path.c_str());
+}
 
-    recorder.Clear();
-    cms->SetInflateBound(Pavo::CMSClientMdl::kInflateBound);
+// The same organisation within the bound loads whole.
+TEST_F(LoginSimFixture, ATreeWithinTheUnpackBoundLoadsWhole)
+{
+    const std::string path = WriteBoundOrganisation();
+    StartAll({"--org", path});
+    ASSERT_NE(nullptr, CmsModule(entity));
+    entity->SetDevInfoCompress(1);
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitEnd(30000));
     EXPECT_EQ(std::vector<std::string>({"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK"}),
