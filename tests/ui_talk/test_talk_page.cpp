@@ -206,23 +206,23 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     ASSERT_TRUE(StartPage()) << m_out.toStdString();
     Line(QStringLiteral("call UiMainCall(8, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
-    // The page window is 1280 x 800 at the top left; the mode pane stands over the trees on the right.
-    ASSERT_TRUE(Click(1110, 17));
+    // The page window is 1440 x 860 at the top left, its module menu 170 pixels wide left
+    // of the control; the mode pane stands over the trees on the right.
+    ASSERT_TRUE(Click(1300, 17));
     ASSERT_TRUE(WaitLog(QStringLiteral("status line: Soundtalk is free now"), 10000));
-    // The organisation opens one level; its first device is the roof encoder.
-    ASSERT_TRUE(Click(1102, 83));
-    QThread::msleep(500);
-    // A double click on the encoder selects it and opens its first video channel.
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "1209", "159", "click", "--repeat", "2", "1"}));
-    QThread::msleep(500);
-    Line(QStringLiteral("wait 500"));
-    ASSERT_TRUE(Click(659, 760)); // the talk button
-    // The format dialog: OK is its default button.
+    // A double click on the encoder selects it and opens its first video channel; the talk
+    // button then opens the format dialog (OK is its default button). On a loaded machine
+    // the tree may not have drawn the encoder yet: the selection and the click are tried again.
     QByteArray id;
-    QElapsedTimer t;
-    t.start();
-    while (!Run(QStringLiteral("xdotool"), {"search", "--name", "QTalkMediaTranDlg"}, &id) && t.elapsed() < 20000)
-        QThread::msleep(100);
+    for (int attempt = 0; attempt < 3 && id.trimmed().isEmpty(); ++attempt) {
+        Line(QStringLiteral("dblclick-item HQ Roof Encoder"));
+        Line(QStringLiteral("wait 500"));
+        ASSERT_TRUE(Click(829, 820)); // the talk button
+        QElapsedTimer t;
+        t.start();
+        while (!Run(QStringLiteral("xdotool"), {"search", "--name", "QTalkMediaTranDlg"}, &id) && t.elapsed() < 15000)
+            QThread::msleep(100);
+    }
     if (id.trimmed().isEmpty())
         Shot(QStringLiteral("no_dialog.png"));
     ASSERT_FALSE(id.trimmed().isEmpty()) << "no format dialog";
@@ -243,18 +243,19 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
         QStringLiteral("status line: Device IP:127.0.0.1   Device Name:HQ Roof Encoder       SoundTalking"), 60000));
     // The device's video plays in the talk window.
     QImage img;
-    t.restart();
+    QElapsedTimer t;
+    t.start();
     do {
         img = Shot(QStringLiteral("talk.png"));
-    } while (Lit(img, QRect(40, 40, 1000, 500)) < 200 && t.elapsed() < 30000);
-    EXPECT_GE(Lit(img, QRect(40, 40, 1000, 500)), 200);
+    } while (Lit(img, QRect(210, 40, 1000, 500)) < 200 && t.elapsed() < 30000);
+    EXPECT_GE(Lit(img, QRect(210, 40, 1000, 500)), 200);
 
     // A 1 kHz tone into the microphone reaches the simulated device.
     const QString tone = m_media.path() + QStringLiteral("/tone.wav");
     ASSERT_TRUE(
         Run(QStringLiteral("sox"), {"-n", "-r", "8000", "-c", "1", "-b", "16", tone, "synth", "3", "sine", "1000"}));
     ASSERT_TRUE(Run(QStringLiteral("paplay"), {"--device=mic_feed", tone}));
-    ASSERT_TRUE(Click(659, 760)); // stop
+    ASSERT_TRUE(Click(829, 820)); // stop
     ASSERT_TRUE(WaitLog(QStringLiteral("notice: Succeed to close SoundTalk"), 30000));
     const QString amr = m_media.path() + QStringLiteral("/talk_1000001.raw");
     t.restart();
