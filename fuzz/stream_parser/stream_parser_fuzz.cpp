@@ -73,8 +73,10 @@ void FuzzStream(const uint8_t* data, size_t size)
     data += 2;
     size -= 2;
     // Recognising the format of an untyped stream takes its start in one
-    // piece (a transport stream's first packets, two MPEG-4 pictures).
-    const size_t first = type ? chunk : std::min<size_t>(size, 1 << 16);
+    // piece (a transport stream's first packets, two MPEG-4 pictures); so do
+    // the header lists of a RIFF (AVI) stream.
+    const bool riff = size >= 4 && memcmp(data, "RIFF", 4) == 0;
+    const size_t first = type && !riff ? chunk : std::min<size_t>(size, 1 << 16);
     const std::vector<std::string> chunked = Frames(type, data, size, first, chunk);
     if (chunk < size && Frames(type, data, size, size, size) != chunked)
         abort();
