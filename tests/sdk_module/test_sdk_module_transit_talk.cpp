@@ -13,6 +13,7 @@
 
 #include "CmsFixture.h"
 #include "TransitModuleFixture.h"
+#include "WaitUntil.h"
 #include "RtspTestPeers.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/TransitModule.h"
@@ -404,7 +405,8 @@ TEST_F(TalkFixture, RelayTalkPassesItsAudioToTheOtherTalk)
     EXPECT_EQ(caller.Chunks(), 0u); // relay talks never reach the callback
 
     EXPECT_EQ(Command<StopTalkExMsg>(PAVO_CMD_STOP_TALK_EX, idA), 0);
-    EXPECT_EQ(transit->RelayQueueSize(idA), 0u);
+    // The relay's queue empties once its sending thread has let go of the last packet.
+    EXPECT_TRUE(cmstest::WaitUntil([&] { return transit->RelayQueueSize(idA) == 0u; })) << transit->RelayQueueSize(idA);
     EXPECT_EQ(Command<StopTalkExMsg>(PAVO_CMD_STOP_TALK_EX, idB), 0);
     EXPECT_EQ(transit->TalkSessionCount(), 0u);
 }
