@@ -42,8 +42,11 @@ endfunction()
 # tolva_add_fuzzer(NAME SOURCES a.cpp LIBS lib1)
 # A libFuzzer program named NAME in build/fuzz/, part of the target tolva_fuzz,
 # with two tests: NAME_corpus replays the folder's corpus/ once, NAME_timed
-# fuzzes for TOLVA_FUZZ_SECONDS from it (new inputs go to a scratch folder).
+# fuzzes for TOLVA_FUZZ_SECONDS from it (new inputs go to a scratch folder),
+# from the fixed seed TOLVA_FUZZ_SEED so that a run can be repeated input for
+# input (0 lets libFuzzer pick a new seed each run).
 set(TOLVA_FUZZ_SECONDS 20 CACHE STRING "Length of each fuzz target's timed test")
+set(TOLVA_FUZZ_SEED 1 CACHE STRING "Seed of the timed fuzz tests, 0 for a new one each run")
 function(tolva_add_fuzzer name)
   cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${F_SOURCES})
@@ -56,7 +59,7 @@ function(tolva_add_fuzzer name)
   set(common -timeout=10 -rss_limit_mb=2048 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/)
   add_test(NAME ${name}_corpus COMMAND ${name} -runs=0 ${common} ${corpus})
   add_test(NAME ${name}_timed COMMAND sh -c "rm -rf '${work}' && mkdir -p '${work}' && exec \"$0\" \"$@\""
-           $<TARGET_FILE:${name}> -max_total_time=${TOLVA_FUZZ_SECONDS} -print_final_stats=1 ${common} ${work} ${corpus})
+           $<TARGET_FILE:${name}> -max_total_time=${TOLVA_FUZZ_SECONDS} -seed=${TOLVA_FUZZ_SEED} -print_final_stats=1 ${common} ${work} ${corpus})
   math(EXPR limit "${TOLVA_FUZZ_SECONDS} * 3 + 60")
   set_tests_properties(${name}_corpus ${name}_timed PROPERTIES LABELS fuzz TIMEOUT ${limit}
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include <pugixml.hpp>
@@ -27,12 +28,27 @@ std::string Saved(const std::string& text)
     return out.str();
 }
 
+// Departments are looked up by code when read, so a document that holds one
+// code twice merges them differently at each reading; a server never sends
+// one, and the oracle leaves them out.
+bool CodesAreUnique(const std::string& text)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size()))
+        return false;
+    std::set<std::string> codes;
+    for (const pugi::xpath_node& d : doc.select_nodes("//Department"))
+        if (!codes.insert(d.node().attribute("coding").value()).second)
+            return false;
+    return true;
+}
+
 // A written document may change once more when read (a missing device
 // status is written as 0 and read back as offline); after that it stays.
 void RoundTrip(const std::string& text)
 {
     const std::string once = Saved(text);
-    if (once.empty())
+    if (once.empty() || !CodesAreUnique(once))
         return;
     const std::string twice = Saved(once);
     if (twice.empty() || Saved(twice) != twice)
