@@ -146,8 +146,19 @@ TEST_F(TreeSimTest, ShowMasksSelectWhatTheTreeHolds)
          12,
          {".5 HQ Roof Encoder 1", "..6 North Site NVR 1", "..13 HQ Video Wall Decoder 1"},
          {"..44 Roof North 0"}},
-        // In kind 12 the alarm inputs without rights stay, and the decoder outputs do not.
-        {0x7, 0, 12, {"..35 Roof Hatch Contact 0", ".5 HQ Roof Encoder 1"}, {"...37 Wall Output 1 0"}},
+        // In kind 12 the alarm inputs without rights stay, and the doors without rights do not.
+        {0x7, 0, 12, {"..35 Roof Hatch Contact 0", ".5 HQ Roof Encoder 1"}, {"....42 Lobby Front Door 0"}},
+        // A decoder comes with its device-kind bit (201: 0x8000000), then only the kinds set.
+        {0x7 | 0x8000000,
+         0,
+         1,
+         {"..13 HQ Video Wall Decoder 1", "...37 Wall Output 1 0", "...37 Wall Output 2 0"},
+         {".5 HQ Roof Encoder 1"}},
+        {0x7 | 0x8000000 | 0x100000,
+         0,
+         1,
+         {"..13 HQ Video Wall Decoder 1", ".5 HQ Roof Encoder 1", "..44 Roof North 0"},
+         {"..6 North Site NVR 1"}},
         // Channels without devices hang only under departments that list them.
         {0x5, 0, 1, {".3 Headquarters 0"}, {".5 HQ Roof Encoder 1", "..44 Roof North 0"}},
         // Camera kind 1 only: the PTZ dome.

@@ -94,6 +94,23 @@ TEST_F(LoginAgainstSim, WrongPasswordShowsItsFailureAndNoMenu)
     EXPECT_FALSE(control->Hub()->IsLoginComplete());
 }
 
+// Device details whose body does not unpack fail the device-information step:
+// the operator reads the failure and the page never gets switchMenu(-1).
+TEST_F(LoginAgainstSim, DeviceDetailsThatDoNotUnpackShowTheFailureAndNoMenu)
+{
+    sim.stop();
+    ASSERT_TRUE(sim.startDefault({"--garble", "cuGetDevTreeEx"}));
+    login("s3cret");
+    QElapsedTimer t;
+    t.start();
+    while (progressText() != QLatin1String("Init DeviceInfo Fail - Unknow") && t.elapsed() < 50000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(QStringLiteral("Init DeviceInfo Fail - Unknow"), progressText());
+    EXPECT_FALSE(menu->wait(2000));
+    EXPECT_EQ(0, menu->count());
+    EXPECT_FALSE(control->Hub()->IsLoginComplete());
+}
+
 // An organisation 300 levels deep: the 256 levels below the root load, the
 // rest is logged and the operator is told once, also after a second login.
 TEST_F(LoginAgainstSim, TooDeepAnOrganisationIsToldOnce)

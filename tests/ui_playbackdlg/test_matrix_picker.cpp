@@ -26,9 +26,7 @@ Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
-// The demo organisation. Its video wall decoder grants the operator no
-// rights on its outputs, so the organisation tree lists no decoder: the
-// tests turn a listed channel node into a decoder output node where one is needed.
+// The demo organisation: its video wall decoder with two outputs beside the cameras.
 class MatrixPicker : public logintest::LoginSimFixture {
 protected:
     void SetUp() override
@@ -59,19 +57,13 @@ protected:
         w->raise();
         w->show();
         w->SetWndIndex(5);
-        EXPECT_TRUE(WaitUntil([&] { return w->m_pTreeWnd->FindItem("1000001$1$0$4") != nullptr; }, 30000));
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                return w->m_pTreeWnd->FindItem("1000001$1$0$4") != nullptr &&
+                       w->m_pTreeWnd->FindItem("1000003$2$0$2") != nullptr;
+            },
+            30000));
         return w;
-    }
-    // "Roof West" made the node of "Wall Output 2" of the decoder: a channel of kind matrix channel.
-    Wyn::TreeItem* DecoderOutput(QUDSChnlSelTreeWnd* w)
-    {
-        Wyn::TreeItem* item = w->m_pTreeWnd->FindItem("1000001$1$0$4");
-        if (!item)
-            return nullptr;
-        item->SetTypeMask(Wyn::GetChannelKindMask(2, 201, 0, 0));
-        item->SetId("1000003$2$0$2");
-        item->setData(0, "Wall Output 2");
-        return item;
     }
     // OK on the item of that id; the message texts shown.
     QStringList OkOn(QUDSChnlSelTreeWnd* w, const std::string& id)
@@ -115,16 +107,19 @@ TEST_F(MatrixPicker, OnlyADecoderOutputIsTaken)
 
     QSignalSpy chosen(w.get(), &QUDSChnlSelTreeWnd::sgnOnChnlSelected);
     const QStringList refused = {"Please select one matrix channel first!"};
-    // a camera channel, its encoder and a department
-    EXPECT_EQ(refused, OkOn(w.get(), "1000001$1$0$1"));
-    EXPECT_EQ(refused, OkOn(w.get(), "1000001"));
-    EXPECT_EQ(refused, OkOn(w.get(), "001001"));
-    EXPECT_EQ(nullptr, w->m_pTreeWnd->FindItem("1000003")) << "the demo's decoder is not listed";
+    // a camera channel, its encoder, a department and the decoder itself
+    for (const char* id : {"1000001$1$0$1", "1000001", "001001", "1000003"})
+        EXPECT_EQ(refused, OkOn(w.get(), id)) << id;
     EXPECT_EQ(0, chosen.size());
     EXPECT_TRUE(w->isVisible());
 
-    Wyn::TreeItem* output = DecoderOutput(w.get());
+    Wyn::TreeItem* decoder = w->m_pTreeWnd->FindItem("1000003");
+    ASSERT_NE(nullptr, decoder);
+    EXPECT_EQ("HQ Video Wall Decoder", decoder->GetName());
+    Wyn::TreeItem* output = w->m_pTreeWnd->FindItem("1000003$2$0$2");
     ASSERT_NE(nullptr, output);
+    EXPECT_EQ(decoder, output->parent());
+    EXPECT_EQ("Wall Output 2", output->GetName());
     EXPECT_TRUE(output->GetTypeMask().Test(10)) << "a matrix-channel node";
     EXPECT_TRUE(OkOn(w.get(), output).isEmpty());
     ASSERT_EQ(1, chosen.size());
@@ -151,7 +146,7 @@ TEST_F(MatrixPicker, CancelAndCloseGiveAnEmptyIdentifier)
 {
     auto w = Open();
     QSignalSpy chosen(w.get(), &QUDSChnlSelTreeWnd::sgnOnChnlSelected);
-    w->m_pTreeWnd->SetCurrentItem(DecoderOutput(w.get()));
+    w->m_pTreeWnd->SetCurrentItem(w->m_pTreeWnd->FindItem("1000003$2$0$1"));
     w->m_btnCancel->click();
     w->m_btnClose->click();
     ASSERT_EQ(2, chosen.size());

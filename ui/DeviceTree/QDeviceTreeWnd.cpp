@@ -27,6 +27,22 @@ namespace Wyn {
 
 namespace {
 
+// A tree that names a decoder kind shows decoders whatever their channels'
+// rights; the manager takes them only with their device-kind bits, and with
+// any such bit only the kinds set, so every device kind named goes in.
+void AddDecoderTreeKinds(const NodeTypeMask& typeMask, int& mask1, int& mask2)
+{
+    if (!typeMask.Test(21) && !typeMask.Test(22) && !typeMask.Test(48))
+        return;
+    for (int itemType = TREE_ITEM_DEV_FIRST; itemType <= TREE_ITEM_DEV_LAST; ++itemType) {
+        DeviceKind kind;
+        const NodeTypeMask own = GetDeviceKindMask(DeviceTypeOfItemType(itemType));
+        if (!ItemKindOf(itemType, &kind) || !own.Any() || (own & typeMask) != own)
+            continue;
+        (kind.word == 1 ? mask1 : mask2) |= int(kind.bit);
+    }
+}
+
 // The live history windows, so that one's update is read by all.
 std::vector<QDeviceTreeWnd*>& HistoryWindows()
 {
@@ -171,8 +187,10 @@ int QDeviceTreeWnd::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checka
         mask1 |= SHOW_CHNL;
     if (m_nWindowType == 2 && (typeMask.Test(KIND_FAV_ROOT) || typeMask.Test(KIND_FOLDER)))
         mask1 |= SHOW_FAV_DIR;
+    int mask2 = 0;
+    AddDecoderTreeKinds(typeMask, mask1, mask2);
     if (m_pManager)
-        InitDeviceTreeCtrl(mask1, 0, 1);
+        InitDeviceTreeCtrl(mask1, mask2, 1);
     return 0;
 }
 
