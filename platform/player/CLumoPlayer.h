@@ -160,7 +160,8 @@ public:
 
 private:
     struct Impl;
-    void takeFrames(bool wait);
+    uint64_t currentGeneration() const;
+    void takeFrames(bool wait, uint64_t generation);
     int parseEs(const uint8_t* data, int length);
     void pushFrame(Lumo::MediaFrame&& frame, bool wait);
     void readerLoop();
