@@ -187,6 +187,11 @@ void CLumoPlayer::setDecodeThreads(int threads)
     d->threads = threads < 0 ? 0 : threads;
 }
 
+int CLumoPlayer::decodeThreads() const
+{
+    return d->threads;
+}
+
 int CLumoPlayer::openStream(int mode)
 {
     if (mode != STREAM_AUTO && mode != STREAM_H264_ES)
@@ -496,6 +501,8 @@ void CLumoPlayer::videoLoop()
     int unknownCodec = -1;
     Clock::time_point due = Clock::now();
     MediaFrame frame;
+    QImage spares[2]; // pictures handed to the window
+    int nextSpare = 0;
 
     auto present = [&](AVFrame* picture) {
         ++d->decoded;
@@ -575,18 +582,30 @@ void CLumoPlayer::videoLoop()
             QSize size = d->slot->targetSize();
             if (size.width() <= 0 || size.height() <= 0)
                 size = QSize(picture->width, picture->height);
-            QImage image(size.width() & ~1, size.height() & ~1, QImage::Format_RGB32);
-            if (image.isNull())
-                return;
+            // The window's own size, so painting is a plain copy; a picture
+            // the window no longer holds is written over instead of a new one.
+            QImage* image = nullptr;
+            for (QImage& spare : spares)
+                if (spare.size() == size && spare.isDetached()) {
+                    image = &spare;
+                    break;
+                }
+            if (!image) {
+                image = &spares[nextSpare];
+                nextSpare ^= 1;
+                *image = QImage(size, QImage::Format_RGB32);
+                if (image->isNull())
+                    return;
+            }
             sws = sws_getCachedContext(sws, picture->width, picture->height, AVPixelFormat(picture->format),
-                                       image.width(), image.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
+                                       image->width(), image->height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
                                        nullptr);
             if (!sws)
                 return;
-            uint8_t* dst[1] = {image.bits()};
-            int dstStride[1] = {int(image.bytesPerLine())};
+            uint8_t* dst[1] = {image->bits()};
+            int dstStride[1] = {int(image->bytesPerLine())};
             sws_scale(sws, picture->data, picture->linesize, 0, picture->height, dst, dstStride);
-            d->slot->setPicture(image);
+            d->slot->setPicture(*image);
             ++d->drawn;
         }
     };
