@@ -1,6 +1,7 @@
 // Seek latency on an ffmpeg-made 10 s MPEG-TS file: the local-file module's
 // slider moved to a new place until the player drew a picture from there,
-// against libavformat's byte seek and libavcodec's first decoded frame.
+// against libavformat's byte seek and libavcodec's first decoded frame (with
+// the player's decoding threads).
 #include <benchmark/benchmark.h>
 
 extern "C" {
@@ -67,10 +68,15 @@ static void BM_LocalSeek_Ours(benchmark::State& state)
         Fill(rec.szFileName, sizeof rec.szFileName, path.substr(slash + 1));
         module.PlayRecord(&rec);
         module.OnPlayBtnClicked();
-        Wyn::LocalPlayWndInfo info;
-        module.GetWndInfo(0, &info);
-        CLumoPlayer* player = render.GetPortPlayer(info.nPort) ? render.GetPortPlayer(info.nPort)->Player() : nullptr;
-        if (!player) {
+        // The play window's player, looked up each time: a window that stopped
+        // its cell has freed it.
+        auto playerOf = [&]() -> CLumoPlayer* {
+            Wyn::LocalPlayWndInfo info;
+            module.GetWndInfo(0, &info);
+            Wyn::PlayerAX* port = render.GetPortPlayer(info.nPort);
+            return port ? port->Player() : nullptr;
+        };
+        if (!playerOf()) {
             state.SkipWithError("the file did not open");
             render.StopRender();
             return;
@@ -80,6 +86,11 @@ static void BM_LocalSeek_Ours(benchmark::State& state)
         int timeouts = 0;
         for (auto _ : state) {
             const int target = kTargets[n++ % 10];
+            CLumoPlayer* player = playerOf();
+            if (!player) {
+                state.SkipWithError("the play window stopped the file");
+                break;
+            }
             const unsigned long long before = player->stats().framesDrawn;
 
             QElapsedTimer t;
@@ -115,6 +126,9 @@ static void BM_LocalSeek_Lavf(benchmark::State& state)
     const AVCodec* codec = avcodec_find_decoder(fmt->streams[stream]->codecpar->codec_id);
     AVCodecContext* ctx = avcodec_alloc_context3(codec);
     avcodec_parameters_to_context(ctx, fmt->streams[stream]->codecpar);
+    // Decoded as the player decodes: with its frame threads.
+    ctx->thread_count = CLumoPlayer().decodeThreads();
+    ctx->thread_type = FF_THREAD_FRAME;
     avcodec_open2(ctx, codec, nullptr);
     const int64_t size = avio_size(fmt->pb);
     AVPacket* pkt = av_packet_alloc();

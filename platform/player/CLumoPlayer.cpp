@@ -187,6 +187,11 @@ void CLumoPlayer::setDecodeThreads(int threads)
     d->threads = threads < 0 ? 0 : threads;
 }
 
+int CLumoPlayer::decodeThreads() const
+{
+    return d->threads;
+}
+
 int CLumoPlayer::openStream(int mode)
 {
     if (mode != STREAM_AUTO && mode != STREAM_H264_ES)
@@ -285,20 +290,29 @@ void CLumoPlayer::pushFrame(MediaFrame&& frame, bool wait)
     ++d->framesIn;
     frame.arrival = Clock::now();
     Lumo::FrameQueue* q = frame.kind == Lumo::MEDIA_AUDIO ? d->audio.get() : d->video.get();
-    if (wait)
-        q->pushWait(std::move(frame));
-    else
+    if (!wait) {
         q->push(std::move(frame));
+        return;
+    }
+    // An interrupt lets a waiting push go; the frame is kept unless a reset or
+    // a stop made it stale.
+    while (!q->pushWait(std::move(frame))) {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (d->stopping || d->generation != frame.generation)
+            return;
+    }
 }
 
-// Takes every finished frame out of the parser (under inputMutex).
-void CLumoPlayer::takeFrames(bool wait)
+uint64_t CLumoPlayer::currentGeneration() const
 {
-    uint64_t generation;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        generation = d->generation;
-    }
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->generation;
+}
+
+// Takes every finished frame out of the parser (under inputMutex); the frames
+// belong to the given generation of input.
+void CLumoPlayer::takeFrames(bool wait, uint64_t generation)
+{
     SP_FRAME_INFO f;
     while (d->sp > 0 && SP_GetOneFrame(d->sp, &f) == SP_OK) {
         if (f.nFrameStatus != SP_STATUS_OK || !f.pContent || f.nLength <= 0) {
@@ -384,7 +398,7 @@ int CLumoPlayer::inputData(const uint8_t* data, int length)
     const int rc = SP_InputData(d->sp, data, length);
     if (rc != SP_OK && rc != SP_ERR_OVERFLOW)
         report(LUMO_EVENT_BAD_FRAME);
-    takeFrames(false);
+    takeFrames(false, currentGeneration());
     return LUMO_OK;
 }
 
@@ -394,7 +408,7 @@ void CLumoPlayer::setInputEnd()
         std::lock_guard<std::mutex> input(d->inputMutex);
         if (d->sp > 0) {
             SP_FlushStream(d->sp);
-            takeFrames(false);
+            takeFrames(false, currentGeneration());
         }
         if (d->esParser)
             parseEs(nullptr, 0);
@@ -411,6 +425,10 @@ void CLumoPlayer::clearInputEnd()
     d->endReported = false;
 }
 
+// A seek (setPlayPos) is taken here: the reader moves, empties its parser and
+// tags what it reads from then on with the seek's generation, so data read
+// before it is dropped by the decoder threads and the caller never waits for
+// the reader.
 void CLumoPlayer::readerLoop()
 {
     FILE* f = fopen(d->path.c_str(), "rb");
@@ -420,49 +438,41 @@ void CLumoPlayer::readerLoop()
         return;
     }
     std::vector<uint8_t> chunk(kReadChunk);
+    uint64_t generation = currentGeneration();
     for (;;) {
+        int64_t seek;
+        bool fresh;
         {
-            std::lock_guard<std::mutex> lock(d->mutex);
+            std::unique_lock<std::mutex> lock(d->mutex);
+            d->changed.wait(lock, [&] { return d->stopping || d->seekTo >= 0 || !d->inputDone; });
             if (d->stopping)
                 break;
+            seek = d->seekTo.exchange(-1);
+            fresh = d->generation != generation;
+            generation = d->generation;
         }
-        const int64_t seek = d->seekTo.exchange(-1);
         if (seek >= 0) {
             fseeko(f, seek, SEEK_SET);
             d->readOffset = seek;
-            d->inputDone = false;
-            std::lock_guard<std::mutex> input(d->inputMutex);
-            SP_ResetStream(d->sp);
-        }
-        if (d->inputDone) {
-            std::unique_lock<std::mutex> lock(d->mutex);
-            d->changed.wait(lock, [&] { return d->stopping || d->seekTo >= 0; });
-            continue;
         }
         const size_t n = fread(chunk.data(), 1, chunk.size(), f);
         std::lock_guard<std::mutex> input(d->inputMutex);
-        if (d->seekTo >= 0)
-            continue;
+        if (fresh)
+            SP_ResetStream(d->sp);
         if (n == 0) {
-            uint64_t generation;
-            {
-                std::lock_guard<std::mutex> lock(d->mutex);
-                generation = d->generation;
-            }
             SP_FlushStream(d->sp);
-            takeFrames(true);
+            takeFrames(true, generation);
             {
-                // A reset (a seek) came meanwhile: the file is read again from its new place.
+                // The end counts only when no seek or reset came meanwhile.
                 std::lock_guard<std::mutex> lock(d->mutex);
-                if (d->generation != generation)
-                    continue;
+                if (d->generation == generation)
+                    d->inputDone = true;
             }
-            d->inputDone = true;
             d->video->interrupt();
             continue;
         }
         SP_InputData(d->sp, chunk.data(), int(n));
-        takeFrames(true);
+        takeFrames(true, generation);
         d->readOffset += int64_t(n);
     }
     fclose(f);
@@ -491,6 +501,8 @@ void CLumoPlayer::videoLoop()
     int unknownCodec = -1;
     Clock::time_point due = Clock::now();
     MediaFrame frame;
+    QImage spares[2]; // pictures handed to the window
+    int nextSpare = 0;
 
     auto present = [&](AVFrame* picture) {
         ++d->decoded;
@@ -570,18 +582,30 @@ void CLumoPlayer::videoLoop()
             QSize size = d->slot->targetSize();
             if (size.width() <= 0 || size.height() <= 0)
                 size = QSize(picture->width, picture->height);
-            QImage image(size.width() & ~1, size.height() & ~1, QImage::Format_RGB32);
-            if (image.isNull())
-                return;
+            // The window's own size, so painting is a plain copy; a picture
+            // the window no longer holds is written over instead of a new one.
+            QImage* image = nullptr;
+            for (QImage& spare : spares)
+                if (spare.size() == size && spare.isDetached()) {
+                    image = &spare;
+                    break;
+                }
+            if (!image) {
+                image = &spares[nextSpare];
+                nextSpare ^= 1;
+                *image = QImage(size, QImage::Format_RGB32);
+                if (image->isNull())
+                    return;
+            }
             sws = sws_getCachedContext(sws, picture->width, picture->height, AVPixelFormat(picture->format),
-                                       image.width(), image.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
+                                       image->width(), image->height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
                                        nullptr);
             if (!sws)
                 return;
-            uint8_t* dst[1] = {image.bits()};
-            int dstStride[1] = {int(image.bytesPerLine())};
+            uint8_t* dst[1] = {image->bits()};
+            int dstStride[1] = {int(image->bytesPerLine())};
             sws_scale(sws, picture->data, picture->linesize, 0, picture->height, dst, dstStride);
-            d->slot->setPicture(image);
+            d->slot->setPicture(*image);
             ++d->drawn;
         }
     };
@@ -664,7 +688,7 @@ void CLumoPlayer::audioLoop()
             if (d->stopping)
                 break;
         }
-        if (!d->audio->pop(frame, 100))
+        if (!d->audio->pop(frame, 100) || frame.generation < currentGeneration())
             continue;
         if (!m_isFile) {
             std::unique_lock<std::mutex> lock(d->mutex);
@@ -918,34 +942,24 @@ int CLumoPlayer::setPlayPos(double pos)
     if (offset >= d->fileSize)
         offset = d->fileSize > 0 ? d->fileSize - 1 : 0;
     {
+        // Queued frames are from the old place: they go before the reader can
+        // see the new generation, so nothing it reads from the new place is lost.
         std::lock_guard<std::mutex> lock(d->mutex);
         ++d->generation;
+        d->seekTo = offset;
+        d->inputDone = false;
         d->endReported = false;
+        if (d->video) {
+            d->video->clear();
+            d->audio->clear();
+        }
         d->changed.notify_all();
     }
-    // A reader waiting for room in a full queue lets go of the input at once.
+    // A reader or decoder waiting on a queue lets go at once.
     if (d->video) {
         d->video->interrupt();
         d->audio->interrupt();
     }
-    {
-        // Under the input lock: the reader puts nothing from the old place into
-        // the emptied queues (it looks at seekTo under this lock), and no end of
-        // file is reported before it has read from the new place.
-        std::lock_guard<std::mutex> input(d->inputMutex);
-        d->seekTo = offset;
-        d->inputDone = false;
-        if (d->sp > 0)
-            SP_ResetStream(d->sp);
-        if (d->video) {
-            d->video->clear();
-            d->audio->clear();
-            d->video->interrupt();
-            d->audio->interrupt();
-        }
-    }
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->changed.notify_all();
     return LUMO_OK;
 }
 

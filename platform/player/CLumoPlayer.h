@@ -82,6 +82,7 @@ public:
     void setQueueLimits(size_t maxFrames, size_t maxBytes);
     // Frame threads of the video decoder (before open; 0 = libavcodec's choice).
     void setDecodeThreads(int threads);
+    int decodeThreads() const;
 
     // Stream mode: the caller pushes data with inputData. STREAM_AUTO finds the
     // container (PS, TS, ...) by its magic; STREAM_H264_ES takes Annex B H.264.
@@ -160,7 +161,8 @@ public:
 
 private:
     struct Impl;
-    void takeFrames(bool wait);
+    uint64_t currentGeneration() const;
+    void takeFrames(bool wait, uint64_t generation);
     int parseEs(const uint8_t* data, int length);
     void pushFrame(Lumo::MediaFrame&& frame, bool wait);
     void readerLoop();

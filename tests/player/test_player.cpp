@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <thread>
@@ -212,6 +213,53 @@ TEST_F(PlayerTest, SeekInAFile)
     ASSERT_EQ(stream.openStream(), LUMO_OK);
     EXPECT_EQ(stream.setPlayPos(0.5), LUMO_ERR_STATE);
     EXPECT_EQ(CLumoPlayer().openFile("/no/such/file.ts"), LUMO_ERR_OPEN);
+}
+
+// Seeks one after another while the file plays and its reader keeps the queue
+// full: each shows a picture from its new place, nothing read before a seek
+// plays after it (one picture may already be on its way), and the file's end
+// is never reported.
+TEST_F(PlayerTest, SeeksWhilePlayingShowTheNewPlace)
+{
+    struct Seen {
+        CLumoPlayer* player = nullptr;
+        std::atomic<bool> afterSeek{false};
+        std::atomic<int> oldAfterSeek{0}; // pictures of the file's first half
+    } seen;
+    CLumoPlayer p;
+    probe.attach(p);
+    seen.player = &p;
+    // Called with the position of the picture at hand.
+    p.setDecodeCallBack(
+        [](const LumoFrameInfo*, void* u) {
+            auto* s = static_cast<Seen*>(u);
+            if (s->afterSeek && s->player->playPos() < 0.5)
+                ++s->oldAfterSeek;
+        },
+        &seen);
+    ASSERT_EQ(p.openFile(Pattern("mpegts", 10).c_str()), LUMO_OK);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return p.stats().framesDrawn >= 2; }));
+
+    const double targets[] = {0.8, 0.1, 0.6, 0.3, 0.85, 0.2, 0.7, 0.4, 0.15, 0.5};
+    for (int round = 0; round < 6; ++round)
+        for (double target : targets) {
+            const unsigned long long before = p.stats().framesDrawn;
+            ASSERT_EQ(p.setPlayPos(target), LUMO_OK);
+            ASSERT_TRUE(
+                WaitFor([&] { return p.stats().framesDrawn > before && std::abs(p.playPos() - target) < 0.08; }, 20000))
+                << "round " << round << " target " << target << " shows " << p.playPos();
+        }
+    EXPECT_EQ(probe.ends, 0);
+
+    // From the start to 0.8: pictures of the first half no longer play.
+    ASSERT_EQ(p.setPlayPos(0.0), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return p.playPos() < 0.1 && p.stats().framesDrawn > 0; }));
+    ASSERT_EQ(p.setPlayPos(0.8), LUMO_OK);
+    seen.afterSeek = true;
+    const unsigned long long before = p.stats().framesDrawn;
+    ASSERT_TRUE(WaitFor([&] { return p.stats().framesDrawn > before + 5; }));
+    EXPECT_LE(seen.oldAfterSeek, 1);
 }
 
 TEST_F(PlayerTest, FullQueueDropsGroupsAndDecodingStartsAtAKeyFrame)
