@@ -39,7 +39,7 @@ typedef int (*CanShowFn)(int);
 typedef void (*SetProgressObserverFn)(ProgressObserver, void*);
 
 const int kAlarmCentre = 6;
-// The alarm types the schemes of levels 1 to 5 cover (306 for level 1, ...).
+// The alarm types the schemes of levels 1 to 5 cover (305 for level 1, ...).
 int TypeOfLevel(int level)
 {
     return 304 + level;

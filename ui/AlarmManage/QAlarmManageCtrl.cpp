@@ -138,6 +138,11 @@ int QAlarmManageCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnal
     return 0;
 }
 
+void QAlarmManageCtrl::SetAlarmShowNum(int count)
+{
+    m_pAlarmManageAlarmShowDlg->SetRowCap(count);
+}
+
 int QAlarmManageCtrl::SetMultiCast(int multicast)
 {
     m_nMultiCast = multicast;

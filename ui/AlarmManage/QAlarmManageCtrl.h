@@ -37,11 +37,11 @@ public:
     // Registers the centre as listener of the analysis; 0.
     int SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse);
     void SetPicNetFlag(bool on) { m_bPicNetFlag = on; }
-    void SetAlarmShowNum(int count) { m_nShowNum = count; }
-    int SetMultiCast(int multicast);
 
     // IAlarmManageCtrl
     void SetNetFlag(int flag) override { SetPicNetFlag(flag != 0); }
+    void SetAlarmShowNum(int count) override;
+    int SetMultiCast(int multicast) override;
     QMetaObject::Connection ConnectSendAlarmCount(QObject* receiver, std::function<void(int)> slot,
                                                   Qt::ConnectionType type) override;
 
@@ -107,7 +107,6 @@ private:
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
     bool m_bCmsLost = false;
     bool m_bPicNetFlag = true;
-    int m_nShowNum = 1000;
     int m_nMultiCast = 0;
 };
 
