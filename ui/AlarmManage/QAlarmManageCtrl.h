@@ -17,6 +17,7 @@ namespace Wyn {
 class IAlarmAnalyseComponent;
 class IDeviceInfoComponent;
 class QAlarmManageAlarmShowDlg;
+class QAlarmManageBayPicShowDlg;
 class QAlarmManageBtnControlDlg;
 class QAlarmManageSystemEventDlg;
 class QNotifyDlg;
@@ -36,7 +37,7 @@ public:
 
     // Registers the centre as listener of the analysis; 0.
     int SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse);
-    void SetPicNetFlag(bool on) { m_bPicNetFlag = on; }
+    void SetPicNetFlag(bool on);
 
     // IAlarmManageCtrl
     void SetNetFlag(int flag) override { SetPicNetFlag(flag != 0); }
@@ -67,6 +68,7 @@ public:
     QAlarmManageAlarmShowDlg* AlarmList() const { return m_pAlarmManageAlarmShowDlg; }
     QAlarmManageBtnControlDlg* ButtonBar() const { return m_pAlarmManageBtnControlDlg; }
     QNotifyDlg* Notice() const { return m_pNotifyDlg; }
+    QAlarmManageBayPicShowDlg* BayPictures() const { return m_pBayPicDlg; }
     QAlarmManageSystemEventDlg* SystemEvents() const { return m_pAlarmManageSystemEventDlg; }
     QStackedWidget* Pages() const { return m_stkAmMg; }
 
@@ -103,10 +105,11 @@ private:
     QAlarmManageSystemEventDlg* m_pAlarmManageSystemEventDlg;
     QWidget* m_pgPages[4] = {};
     QNotifyDlg* m_pNotifyDlg;
+    // A window of its own, without parent.
+    QAlarmManageBayPicShowDlg* m_pBayPicDlg;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
     bool m_bCmsLost = false;
-    bool m_bPicNetFlag = true;
     int m_nMultiCast = 0;
 };
 
