@@ -12,13 +12,17 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <fstream>
 #include <memory>
@@ -260,6 +264,58 @@ TEST_F(AlarmCentreSim, ReportedAlarmsAndSystemEventsReachTheCentre)
     EXPECT_LT(std::abs(icon.green() - 0xA0), 24) << icon.name().toStdString();
     EXPECT_LT(std::abs(icon.blue() - 0x43), 24) << icon.name().toStdString();
     EXPECT_NE(at(other).name(), icon.name());
+
+    // The operator clicks the process icon, picks "resolve", types the idea and confirms.
+    ClickAt(all->viewport()->mapToGlobal(all->visualRect(operation).center()));
+    QWidget* deal = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("QAlarmManageAlarmDealWithDlgEx") && w->isVisible())
+                    deal = w;
+            return deal != nullptr;
+        },
+        10000));
+    auto* state = deal->findChild<QComboBox*>(QStringLiteral("m_cmbState"));
+    auto* idea = deal->findChild<QLineEdit*>(QStringLiteral("m_editIdea"));
+    auto* ok = deal->findChild<QPushButton*>(QStringLiteral("m_btnOk"));
+    ASSERT_TRUE(state && idea && ok);
+    state->setCurrentIndex(state->findData(1)); // resolved
+    EXPECT_EQ(state->currentText(), QStringLiteral("Reslove"));
+    ClickAt(idea->mapToGlobal(idea->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return idea->hasFocus(); }, 5000));
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                  QStringLiteral("10"), QStringLiteral("checked")});
+    ASSERT_TRUE(WaitFor([&] { return idea->text() == QLatin1String("checked"); }, 10000)) << idea->text().toStdString();
+    ClickAt(ok->mapToGlobal(ok->rect().center()));
+    // One update at the alarm server: the alarm, the operator, the idea, state bit 2.
+    std::string status;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            status = sim.command("peer ads-01 alarm-status");
+            return status.find("cuAlarmUpdate:1") != std::string::npos;
+        },
+        20000))
+        << status;
+    EXPECT_NE(status.find(" deal=2 last=L3b:"), std::string::npos) << status;
+    EXPECT_EQ(status.substr(status.size() - 8), ":checked") << status;
+    // Its answer turns the row to "Reslove" with the notice.
+    ASSERT_TRUE(WaitFor([&] { return Cell(all, 0, 1) == QLatin1String("Reslove"); }, 20000))
+        << Cell(all, 0, 1).toStdString();
+    EXPECT_EQ(all->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    bool notice = false;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            QWidget* popup = Centre()->findChild<QWidget*>(QStringLiteral("QNotifyDlg"));
+            auto* text = popup ? popup->findChild<QTextEdit*>(QStringLiteral("label")) : nullptr;
+            notice = popup && popup->isVisible() && text &&
+                     text->toPlainText() == QLatin1String("Alarm process successfully!");
+            return notice;
+        },
+        10000));
+    Shot(QStringLiteral("alarmlist-resolved.png"));
 
     // An alarm no scheme covers, and one of a channel the organisation lacks: no row.
     ASSERT_EQ("ok alarm sent=1", Report(320, "U1"));
