@@ -272,13 +272,17 @@ TEST_F(BayPictures, ServerThatNeverAnswersLeavesViewsAndEventLoopAlone)
     SilentPort first("127.0.0.3"), second("127.0.0.4");
     ASSERT_TRUE(first.port > 0 && second.port > 0);
     // A shown record whose pictures came from the working server.
-    QSignalSpy loaded(dialog.View(5), &QWebView::loadFinished);
+    std::vector<std::unique_ptr<QSignalSpy>> loads;
+    for (int i = 0; i < 6; ++i)
+        loads.emplace_back(new QSignalSpy(dialog.View(i), &QWebView::loadFinished));
     const Wyn::Alarm_Info shown = BayAlarm(400, QStringLiteral("OK1"), server.serverPort());
     dialog.ShowBayAlarm(&shown);
-    ASSERT_TRUE(loaded.wait(20000));
     QList<QUrl> before;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loads[size_t(i)]->size() >= 1; }, 20000)) << i;
         before << dialog.View(i)->url();
+        EXPECT_FALSE(before.last().isEmpty()) << i;
+    }
 
     // The next one names two silent servers, and a path without separator.
     Wyn::Alarm_Info silent = BayAlarm(400, QStringLiteral("S1"), first.port, QStringLiteral("127.0.0.3"));
