@@ -174,6 +174,8 @@ private:
     std::vector<StoredAlarm> m_alarms;
     std::map<std::string, int> m_alarmRequests;
     std::string m_alarmLast;
+    // The deal-with state bit of the last alarm update (its level field).
+    uint32_t m_alarmDeal = 0;
     int m_alarmStatus = 200;
     uint32_t m_violationIds = 0;
     std::shared_ptr<asio::steady_timer> m_storm;

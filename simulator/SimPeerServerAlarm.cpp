@@ -228,6 +228,7 @@ std::string SimPeerServer::alarmAnswer(bool loggedIn, const CFLMessage& request)
         if (!u)
             return SimAnswers::status(request, 400, "Bad Request");
         m_alarmLast = std::string(u->alarmId) + ":" + u->username + ":" + u->message;
+        m_alarmDeal = u->alarmLevel;
         CFLCUAlarmUpdateResponse r;
         copyIdentity(r, request, 200, "OK");
         return SimAnswers::encode(r);
@@ -418,7 +419,7 @@ bool SimPeerServer::alarmCommand(const std::vector<std::string>& a, std::string&
             reply += (firstOne ? "" : ",") + r.first + ":" + std::to_string(r.second);
             firstOne = false;
         }
-        reply += " last=" + m_alarmLast;
+        reply += " deal=" + std::to_string(m_alarmDeal) + " last=" + m_alarmLast;
     } else {
         return false;
     }

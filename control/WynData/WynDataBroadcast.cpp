@@ -6,6 +6,7 @@
 #include "hub/IModuleComponent.h"
 #include "ui/RealMonitor/IRealMonitorCtrl.h"
 #include "control/WynData/WynData.h"
+#include "ui/AlarmManage/IAlarmManageCtrl.h"
 #include "ui/DeviceTree/IDeviceTree.h"
 #include "ui/emap/IEmapCtrl.h"
 #include "ui/emap/IPlaybackPopup.h"
@@ -146,6 +147,8 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
                  map->SetMultiCast(v.on());
              if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
                  talk->SetMultiCast(v.on());
+             if (auto* centre = h.ModuleAs<IAlarmManageCtrl>(MOD_ALARM_CENTRE))
+                 centre->SetMultiCast(v.on());
          }},
         {CFG_CONNECT_TYPE, SETTING_NUMBER,
          [](WynData& h, V v) {
@@ -280,6 +283,11 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
          [](WynData& h, V v) {
              if (auto* download = h.m_hub.get<IDownloadComponent>(HUB_DOWNLOAD))
                  download->SetRecMaxSize(v.number);
+         }},
+        {CFG_ALARM_SHOW_NUM, SETTING_NUMBER,
+         [](WynData& h, V v) {
+             if (auto* centre = h.ModuleAs<IAlarmManageCtrl>(MOD_ALARM_CENTRE))
+                 centre->SetAlarmShowNum(v.number);
          }},
         {CFG_AUTO_ADJUST_TALK, SETTING_NUMBER,
          [](WynData& h, V v) {

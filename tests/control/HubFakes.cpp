@@ -835,6 +835,17 @@ void FakeModule::SetComPort(int port)
     Record(name + QStringLiteral(".SetComPort(%1)").arg(port));
 }
 
+void FakeModule::SetAlarmShowNum(int count)
+{
+    Record(name + QStringLiteral(".SetAlarmShowNum(%1)").arg(count));
+}
+
+int FakeModule::SetMultiCast(int multicast)
+{
+    Record(name + QStringLiteral(".SetMultiCast(%1)").arg(multicast));
+    return -1;
+}
+
 void FakeModule::SetNetFlag(int flag)
 {
     Record(name + QStringLiteral(".SetNetFlag(%1)").arg(flag));

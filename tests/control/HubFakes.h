@@ -342,6 +342,8 @@ public:
 
     // Alarm centre and alarm linkage.
     void SetNetFlag(int flag) override;
+    void SetAlarmShowNum(int count) override;
+    int SetMultiCast(int multicast) override;
     QMetaObject::Connection ConnectSendAlarmCount(QObject* r, std::function<void(int)> f,
                                                   Qt::ConnectionType t) override;
     void OnDealALarmSound() override;

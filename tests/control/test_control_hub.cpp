@@ -674,7 +674,8 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
         {3, each(views, "SetStreamType(103)") << "QTalkMonitorCtrl.SetStreamType(103)"},
         {4, each(views, "SetMultiCast(1)") << "QTVMatrixTaskCtrl.ChangeConfigInfo(1)"
                                            << "QEmapCtrl.SetMultiCast(1)"
-                                           << "QTalkMonitorCtrl.SetMultiCast(1)"},
+                                           << "QTalkMonitorCtrl.SetMultiCast(1)"
+                                           << "QAlarmManageCtrl.SetMultiCast(1)"},
         {5, each(views, "SetConnectType(105)")},
         {7, each(views, "SetVideoCutiontime(107)")},
         {8, each(views, "SetInstantPlayback(1)")},
@@ -699,6 +700,7 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
         {33, each(views, "SetMaxRecordTime(133)")},
         {35, each(views, "SetRecordPath(/rec)") << "QTimePlayBackCtrl.SetRecordFolder(/rec)"},
         {37, {"download.SetRecMaxSize(137)"}},
+        {38, {"QAlarmManageCtrl.SetAlarmShowNum(138)"}},
         {40, {"QTalkMonitorCtrl.SetAutoAdjustTalk(1)"}},
         {47, each({"QRealMonitorCtrl", "QRealMonitorISD", "QRealMonitorIVSB"}, "SetKeepLastFrame(1)")},
         {0, {}},

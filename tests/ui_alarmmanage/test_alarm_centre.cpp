@@ -94,6 +94,17 @@ TEST_F(AlarmCentre, RegistersAsListenerAndResolvesChannels)
     EXPECT_EQ(List()->Page(0).rows.last()->strChannelName, "");
 }
 
+TEST_F(AlarmCentre, LocalSettingsReachTheList)
+{
+    Wyn::IAlarmManageCtrl& hubSide = centre;
+    hubSide.SetAlarmShowNum(250);
+    EXPECT_EQ(List()->RowCap(), 250);
+    hubSide.SetAlarmShowNum(0);
+    EXPECT_EQ(List()->RowCap(), 250);
+    // No detail dialog yet: the value is kept, the answer is -1.
+    EXPECT_EQ(hubSide.SetMultiCast(1), -1);
+}
+
 TEST_F(AlarmCentre, DropsAlarmsItCannotResolve)
 {
     devices.firstChannel = false;

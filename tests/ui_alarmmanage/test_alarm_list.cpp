@@ -112,6 +112,29 @@ TEST_F(AlarmList, RowCapDropsTheOldestOfTheLevelFromAllPages)
     EXPECT_EQ(list.Page(2).counts[4], 1000);
 }
 
+TEST_F(AlarmList, ShowNumSettingSetsTheRowCap)
+{
+    // Outside 1 to 1000: the cap stays.
+    for (int bad : {0, -5, 1001})
+        list.SetRowCap(bad);
+    EXPECT_EQ(list.RowCap(), 1000);
+    for (int i = 0; i < 5; ++i)
+        Add(3, QStringLiteral("l3-%1").arg(i));
+    Add(4, "other");
+    // A smaller cap drops the oldest of the page with its next alarm, on the All page too.
+    list.SetRowCap(3);
+    EXPECT_EQ(list.Page(3).rows.size(), 5);
+    Add(3, "newest");
+    EXPECT_EQ(list.Page(3).rows.size(), 3);
+    EXPECT_EQ(list.Page(3).rows.first()->strAlarmId, "l3-3");
+    EXPECT_EQ(list.Page(0).rows.size(), 4);
+    EXPECT_EQ(list.Page(0).model->rowCount(), 4);
+    EXPECT_EQ(Cell(0, 0, 8), "newest");
+    EXPECT_EQ(Cell(0, 3, 8), "l3-3");
+    EXPECT_EQ(list.Page(4).rows.size(), 1);
+    EXPECT_EQ(list.Page(3).counts[4], 3);
+}
+
 TEST_F(AlarmList, PauseBuffersAHundredAndReplaysOldestFirst)
 {
     QSignalSpy pauses(&list, &QAlarmManageAlarmShowDlg::sgnUpdatePauseCount);

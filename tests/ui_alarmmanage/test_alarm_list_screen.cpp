@@ -37,7 +37,7 @@ TEST(AlarmListScreen, SelectedRowShowsItsProcessIcon)
     const QImage shot = list.grab().toImage();
     const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
     QDir().mkpath(dir);
-    EXPECT_TRUE(shot.save(dir + QStringLiteral("/alarmlist.png")));
+    EXPECT_TRUE(shot.save(dir + QStringLiteral("/alarmlist-offscreen.png")));
 
     // The icon's green at the centre of the operation cell of the selected row only.
     const QModelIndex selected = list.Page(0).model->index(1, 9);

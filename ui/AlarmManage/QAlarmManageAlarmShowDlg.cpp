@@ -208,6 +208,12 @@ AlarmInfoPtr QAlarmManageAlarmShowDlg::FindById(const QList<AlarmInfoPtr>& rows,
     return AlarmInfoPtr();
 }
 
+void QAlarmManageAlarmShowDlg::SetRowCap(int count)
+{
+    if (count >= 1 && count <= ROW_CAP)
+        m_nRowCap = count;
+}
+
 void QAlarmManageAlarmShowDlg::AddAlarm(Alarm_Info* alarm)
 {
     if (!alarm || !m_pDeviceInfo || alarm->nLevel < 1 || alarm->nLevel > 5)
@@ -227,7 +233,7 @@ void QAlarmManageAlarmShowDlg::AddAlarm(Alarm_Info* alarm)
     const int level = alarm->nLevel;
     AlarmLevelPage& page = m_pages[level];
     QList<AlarmInfoPtr> dropped;
-    while (page.rows.size() >= ROW_CAP) {
+    while (page.rows.size() >= m_nRowCap) {
         AlarmInfoPtr oldest = page.rows.takeFirst();
         dropped.append(oldest);
         AddCount(page, oldest->nDealState, -1);
@@ -253,7 +259,7 @@ void QAlarmManageAlarmShowDlg::AddAlarm(Alarm_Info* alarm)
     AlarmLevelPage& shown = m_pages[m_nShownPage];
     InsertAlarmRow(shown, *listed, 0, false);
     if (m_nShownPage == level) {
-        while (shown.model->rowCount() > ROW_CAP)
+        while (shown.model->rowCount() > m_nRowCap)
             shown.model->removeRow(shown.model->rowCount() - 1);
         return;
     }

@@ -55,6 +55,10 @@ public:
     void SetPause(bool bPause);
     void CollectSelectedAlarms(QList<Alarm_Info>& out) const;
     void FillFromDealWithDialog(Alarm_Info* out) const;
+    // The alarms a level page keeps, 1 to ROW_CAP; other values are ignored.
+    // A smaller number drops the oldest with the next alarm of the page.
+    void SetRowCap(int count);
+    int RowCap() const { return m_nRowCap; }
 
     // For the centre and tests.
     const AlarmLevelPage& Page(int index) const { return m_pages[index]; }
@@ -111,6 +115,7 @@ private:
     QAlarmManageAlarmDealWithDlgEx* m_pDealWithDlg = nullptr;
     bool m_bPause = false;
     int m_nShownPage = 0;
+    int m_nRowCap = ROW_CAP;
     qint64 m_nIdCounter = 0;
     bool m_bWasVisible = false;
     AlarmLevelPage m_pages[PAGE_COUNT];

@@ -10,6 +10,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
+#include "ui/AlarmManage/QAlarmManageBayPicShowDlg.h"
 #include "ui/AlarmManage/QAlarmManageBtnControlDlg.h"
 #include "ui/AlarmManage/QAlarmManageStateDlg.h"
 #include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
@@ -34,7 +35,7 @@ void CopyText(char* to, size_t size, const QByteArray& from)
 
 QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     : QWidget(parent), m_pAlarmManageBtnControlDlg(nullptr), m_stkAmMg(nullptr), m_pAlarmManageAlarmShowDlg(nullptr),
-      m_pAlarmManageSystemEventDlg(nullptr), m_pNotifyDlg(nullptr)
+      m_pAlarmManageSystemEventDlg(nullptr), m_pNotifyDlg(nullptr), m_pBayPicDlg(nullptr)
 {
     qRegisterMetaType<AlarmInfoPtr>("AlarmInfoPtr");
     qRegisterMetaType<ConfirmAnswerPtr>("ConfirmAnswerPtr");
@@ -95,6 +96,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
                                  "border-bottom-right-radius:13px;border-bottom-left-radius:13px;}"));
     m_stkAmMg->setCurrentWidget(m_pgPages[0]);
     m_pNotifyDlg = new QNotifyDlg(this);
+    m_pBayPicDlg = new QAlarmManageBayPicShowDlg(nullptr);
 
     connect(this, &QAlarmManageCtrl::sgnHandleAlarmNotify, this, &QAlarmManageCtrl::OnHandleAlarmNotify,
             Qt::QueuedConnection);
@@ -125,7 +127,15 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     QCommon::LoadSkin(this, QStringLiteral("QAlarmCtrl"));
 }
 
-QAlarmManageCtrl::~QAlarmManageCtrl() = default;
+QAlarmManageCtrl::~QAlarmManageCtrl()
+{
+    delete m_pBayPicDlg;
+}
+
+void QAlarmManageCtrl::SetPicNetFlag(bool on)
+{
+    m_pBayPicDlg->SetNetFlag(on);
+}
 
 int QAlarmManageCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse)
 {
@@ -136,6 +146,11 @@ int QAlarmManageCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnal
     QBX_TRACE("Wyn::QAlarmManageCtrl::SetComponents", "device information %s, alarm analysis %s (listening %d)",
               deviceInfo ? "set" : "missing", analyse ? "set" : "missing", listening);
     return 0;
+}
+
+void QAlarmManageCtrl::SetAlarmShowNum(int count)
+{
+    m_pAlarmManageAlarmShowDlg->SetRowCap(count);
 }
 
 int QAlarmManageCtrl::SetMultiCast(int multicast)
@@ -264,8 +279,11 @@ int QAlarmManageCtrl::OnConfirmAlarm(Pavo::ConfirmAlarmMsg* msg)
 
 void QAlarmManageCtrl::OnHandleAlarmNotify(AlarmInfoPtr alarm)
 {
-    if (alarm)
-        m_pAlarmManageAlarmShowDlg->AddAlarm(alarm.data());
+    if (!alarm)
+        return;
+    m_pAlarmManageAlarmShowDlg->AddAlarm(alarm.data());
+    if (alarm->bPicLink)
+        m_pBayPicDlg->ShowBayAlarm(alarm.data());
 }
 
 void QAlarmManageCtrl::OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Alarm_DealWith_e nState, QString strIdea)
@@ -364,6 +382,7 @@ int QAlarmManageCtrl::OnCmsDisconnected()
     m_bCmsLost = true;
     m_pAlarmManageAlarmShowDlg->SetControlsEnabled(false);
     m_pAlarmManageSystemEventDlg->SetTableEnabled(false);
+    m_pBayPicDlg->hide();
     return 0;
 }
 

@@ -17,6 +17,7 @@ namespace Wyn {
 class IAlarmAnalyseComponent;
 class IDeviceInfoComponent;
 class QAlarmManageAlarmShowDlg;
+class QAlarmManageBayPicShowDlg;
 class QAlarmManageBtnControlDlg;
 class QAlarmManageSystemEventDlg;
 class QNotifyDlg;
@@ -36,12 +37,12 @@ public:
 
     // Registers the centre as listener of the analysis; 0.
     int SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse);
-    void SetPicNetFlag(bool on) { m_bPicNetFlag = on; }
-    void SetAlarmShowNum(int count) { m_nShowNum = count; }
-    int SetMultiCast(int multicast);
+    void SetPicNetFlag(bool on);
 
     // IAlarmManageCtrl
     void SetNetFlag(int flag) override { SetPicNetFlag(flag != 0); }
+    void SetAlarmShowNum(int count) override;
+    int SetMultiCast(int multicast) override;
     QMetaObject::Connection ConnectSendAlarmCount(QObject* receiver, std::function<void(int)> slot,
                                                   Qt::ConnectionType type) override;
 
@@ -67,6 +68,7 @@ public:
     QAlarmManageAlarmShowDlg* AlarmList() const { return m_pAlarmManageAlarmShowDlg; }
     QAlarmManageBtnControlDlg* ButtonBar() const { return m_pAlarmManageBtnControlDlg; }
     QNotifyDlg* Notice() const { return m_pNotifyDlg; }
+    QAlarmManageBayPicShowDlg* BayPictures() const { return m_pBayPicDlg; }
     QAlarmManageSystemEventDlg* SystemEvents() const { return m_pAlarmManageSystemEventDlg; }
     QStackedWidget* Pages() const { return m_stkAmMg; }
 
@@ -103,11 +105,11 @@ private:
     QAlarmManageSystemEventDlg* m_pAlarmManageSystemEventDlg;
     QWidget* m_pgPages[4] = {};
     QNotifyDlg* m_pNotifyDlg;
+    // A window of its own, without parent.
+    QAlarmManageBayPicShowDlg* m_pBayPicDlg;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
     bool m_bCmsLost = false;
-    bool m_bPicNetFlag = true;
-    int m_nShowNum = 1000;
     int m_nMultiCast = 0;
 };
 

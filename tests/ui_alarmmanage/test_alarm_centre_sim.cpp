@@ -1,0 +1,391 @@
+// The alarm centre in the operator's window under Xvfb, the control loaded as
+// tolva-page loads it and logged in to tolva-sim: alarms the simulator's alarm
+// server reports, covered by schemes of levels 1 to 5, become rows of the
+// list; a system event reaches its page; the page hears the alarm count at
+// most every two seconds; a storm of 1000 alarms is listed whole.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QProcess>
+#include <QScreen>
+#include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <fstream>
+#include <memory>
+
+#include "PageMenu.h"
+#include "PageWindow.h"
+#include "ProgressPanel/ProgressPanel.h"
+#include "axserver/QAxFactory.h"
+#include "tests/fakes/XvfbEnvironment.h"
+#include "tests/simulator/SimProcess.h"
+
+namespace {
+
+const ::testing::Environment* const g_env =
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_centre_sim", 520, 600, "1600x900x24"));
+
+typedef int (*CanShowFn)(int);
+typedef void (*SetProgressObserverFn)(ProgressObserver, void*);
+
+const int kAlarmCentre = 6;
+// The alarm types the schemes of levels 1 to 5 cover (305 for level 1, ...).
+int TypeOfLevel(int level)
+{
+    return 304 + level;
+}
+
+template <typename Pred>
+bool WaitFor(Pred pred, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+void ClickAt(const QPoint& at)
+{
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                       QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// A scheme of one rule: the alarm type on channel 1 of the demo's reception camera, at that level.
+std::string SchemeText(int id, const std::string& name, int level, int type)
+{
+    const std::string sid = std::to_string(id), t = std::to_string(type);
+    return "<Alarm><AlarmMetadata schemeID=\"" + sid + "\" templateID=\"1\" schemeName=\"" + name +
+           "\"/><AlarmLink schemeID=\"" + sid + "\"><Todo><![CDATA[<AlarmConfig><Other><TimePeriod defaultlevel=\"" +
+           std::to_string(level) +
+           "\" divide=\"0\"/></Other></AlarmConfig>]]></Todo></AlarmLink><AlarmEnable schemeID=\"" + sid +
+           "\" ruleID=\"0\"><Type><AlarmType type=\"" + t + "\" baseType=\"" + t +
+           "\"/></Type><Object><Device id=\"1000002\"><Channel num=\"1\"/></Device></Object></AlarmEnable></Alarm>";
+}
+
+class AlarmCentreSim : public ::testing::Test, public IAxEventSink {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.startDefault());
+        for (int level = 1; level <= 5; ++level) {
+            const std::string name = "Level" + std::to_string(level);
+            const std::string path = config.filePath(QString::fromStdString(name + ".xml")).toStdString();
+            std::ofstream(path, std::ios::binary) << SchemeText(6000 + level, name, level, TypeOfLevel(level));
+            ASSERT_EQ("ok put=" + std::to_string(20 + level),
+                      sim.command("schemes put " + std::to_string(20 + level) + " 1 1 " + name + " " + path));
+        }
+        const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
+        handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(nullptr, handle) << dlerror();
+        auto get = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
+        canShow = reinterpret_cast<CanShowFn>(dlsym(handle, "TolvaCanShowModule"));
+        setObserver = reinterpret_cast<SetProgressObserverFn>(dlsym(handle, "TolvaSetProgressObserver"));
+        ASSERT_TRUE(get && canShow && setObserver);
+        ASSERT_EQ(AX_OK, get("TolvaOcxQt", &factory));
+        control = qobject_cast<QWidget*>(factory->createObject(QStringLiteral("TolvaOcxQt")));
+        ASSERT_NE(nullptr, control);
+        cookie = factory->advise(control, this);
+        window = std::make_unique<PageWindow>(
+            [this](const QString& method, const QVariantList& args) {
+                return factory->invoke(control, method, args, nullptr);
+            },
+            [this](int type) { return canShow(type) == 1; }, config.filePath(QStringLiteral("tolva-page/login.ini")));
+        window->SetTranslationFolder(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language"));
+        window->SetControl(control);
+        setObserver([](const char* text, int flag,
+                       void* user) { static_cast<PageWindow*>(user)->OnProgress(QString::fromUtf8(text), flag == 1); },
+                    window.get());
+        window->resize(1440, 860);
+        window->move(0, 0);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                          QStringLiteral("en"));
+        ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << Events().toStdString();
+        ASSERT_EQ(canShow(kAlarmCentre), 1);
+        QString error;
+        ASSERT_TRUE(window->ClickMenu(QStringLiteral("Alarm centre"), &error)) << error.toStdString();
+        ASSERT_TRUE(WaitFor([&] { return Centre() && Centre()->isVisible(); }, 30000));
+    }
+    void TearDown() override
+    {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->reject();
+        });
+        answer.start(100);
+        if (setObserver)
+            setObserver(nullptr, nullptr);
+        window.reset();
+        if (control) {
+            factory->invoke(control, QStringLiteral("Logout"), {}, nullptr);
+            factory->unadvise(control, cookie);
+            factory->destroyObject(control);
+        }
+    }
+    void OnEvent(const QString& name, const QVariantList& args) override
+    {
+        events << Event{name, args.isEmpty() ? QVariant() : args.first(), clock.elapsed()};
+        if (window)
+            window->OnPageEvent(name, args);
+    }
+    QString Events() const
+    {
+        QStringList out;
+        for (const Event& e : events)
+            out << e.name + QLatin1Char('(') + e.arg.toString() + QLatin1Char(')');
+        return out.join(QLatin1Char(' '));
+    }
+    QWidget* Centre() const
+    {
+        for (QWidget* w : control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (qstrcmp(w->metaObject()->className(), "Wyn::QAlarmManageCtrl") == 0)
+                return w;
+        return nullptr;
+    }
+    // The list of a page: 0 All, 1 to 5 the levels.
+    QTableView* Table(int page) const
+    {
+        return Centre()->findChild<QTableView*>(QStringLiteral("m_tableAlarm%1").arg(page));
+    }
+    QTableView* SystemEvents() const
+    {
+        QWidget* page = Centre()->findChild<QWidget*>(QStringLiteral("m_pAlarmManageSystemEventDlg"));
+        return page ? page->findChild<QTableView*>() : nullptr;
+    }
+    // The operator clicks the page's button.
+    void ShowPage(int page)
+    {
+        QWidget* button = Centre()->findChild<QWidget*>(QStringLiteral("m_btnAlarmLevel%1").arg(page));
+        ASSERT_NE(button, nullptr);
+        ClickAt(button->mapToGlobal(button->rect().center()));
+        ASSERT_TRUE(WaitFor([&] { return Table(page)->isVisible(); }, 10000)) << page;
+    }
+    int Rows(int page) const { return Table(page)->model()->rowCount(); }
+    QString Cell(QTableView* view, int row, int column) const
+    {
+        return view->model()->index(row, column).data().toString();
+    }
+    std::string Report(int type, const std::string& id, int channel = 1)
+    {
+        return sim.command("peer ads-01 alarm 1000002 " + std::to_string(channel) + " " + std::to_string(type) + " " +
+                           id);
+    }
+    QImage Shot(const QString& name)
+    {
+        const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+        const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + name));
+        return shot;
+    }
+
+    struct Event {
+        QString name;
+        QVariant arg;
+        qint64 at;
+    };
+    simtest::SimProcess sim;
+    QTemporaryDir config;
+    void* handle = nullptr;
+    QAxFactory* factory = nullptr;
+    QWidget* control = nullptr;
+    int cookie = 0;
+    CanShowFn canShow = nullptr;
+    SetProgressObserverFn setObserver = nullptr;
+    std::unique_ptr<PageWindow> window;
+    QElapsedTimer clock;
+    QList<Event> events;
+};
+
+TEST_F(AlarmCentreSim, ReportedAlarmsAndSystemEventsReachTheCentre)
+{
+    // Levels 1 to 5 in turn: newest first on All, each on its own level's page.
+    for (int level = 1; level <= 5; ++level)
+        ASSERT_EQ("ok alarm sent=1", Report(TypeOfLevel(level), "L" + std::to_string(level)));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 5; }, 30000)) << Rows(0);
+    for (int row = 0; row < 5; ++row) {
+        const int level = 5 - row;
+        EXPECT_EQ(Cell(Table(0), row, 0), QStringLiteral("%1-1").arg(level)) << row;
+        EXPECT_EQ(Cell(Table(0), row, 1), QStringLiteral("UnProcessed")) << row;
+        EXPECT_EQ(Cell(Table(0), row, 5), QStringLiteral("HQ Reception IPC")) << row;
+        EXPECT_EQ(Cell(Table(0), row, 6), QStringLiteral("Reception Dome")) << row;
+        EXPECT_EQ(Cell(Table(0), row, 7), QStringLiteral("Level%1").arg(level)) << row;
+        EXPECT_EQ(Cell(Table(0), row, 8), QStringLiteral("L%1").arg(level)) << row;
+        EXPECT_EQ(Centre()->findChild<QLabel*>(QStringLiteral("m_labelLevelNum%1").arg(level))->text(),
+                  QStringLiteral("1"));
+    }
+    EXPECT_EQ(Centre()->findChild<QLabel*>(QStringLiteral("m_labelLevelNum0"))->text(), QStringLiteral("5"));
+    // Each level's page lists its own when the operator picks it.
+    for (int level = 1; level <= 5; ++level) {
+        ShowPage(level);
+        ASSERT_TRUE(WaitFor([&] { return Rows(level) == 1; }, 10000)) << level;
+        EXPECT_EQ(Cell(Table(level), 0, 0), QStringLiteral("%1-1").arg(level));
+    }
+    ShowPage(0);
+    // A second alarm of level 3 is its page's second one.
+    ASSERT_EQ("ok alarm sent=1", Report(TypeOfLevel(3), "L3b"));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 6; }, 30000));
+    EXPECT_EQ(Cell(Table(0), 0, 0), QStringLiteral("3-2"));
+
+    // The operator selects the newest row: its process icon (green) is drawn, the others' not.
+    QTableView* all = Table(0);
+    const QModelIndex operation = all->model()->index(0, 9), other = all->model()->index(1, 9);
+    ClickAt(all->viewport()->mapToGlobal(all->visualRect(all->model()->index(0, 3)).center()));
+    ASSERT_TRUE(WaitFor([&] { return all->selectionModel()->isRowSelected(0, QModelIndex()); }, 10000));
+    QTest::qWait(300);
+    const QImage shot = Shot(QStringLiteral("alarmlist.png"));
+    auto at = [&](const QModelIndex& index) {
+        const QPoint p = all->viewport()->mapTo(window.get(), all->visualRect(index).center() + QPoint(-2, -4));
+        return shot.pixelColor(p * shot.devicePixelRatio());
+    };
+    const QColor icon = at(operation);
+    EXPECT_LT(std::abs(icon.red() - 0x2E), 24) << icon.name().toStdString();
+    EXPECT_LT(std::abs(icon.green() - 0xA0), 24) << icon.name().toStdString();
+    EXPECT_LT(std::abs(icon.blue() - 0x43), 24) << icon.name().toStdString();
+    EXPECT_NE(at(other).name(), icon.name());
+
+    // The operator clicks the process icon, picks "resolve", types the idea and confirms.
+    ClickAt(all->viewport()->mapToGlobal(all->visualRect(operation).center()));
+    QWidget* deal = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("QAlarmManageAlarmDealWithDlgEx") && w->isVisible())
+                    deal = w;
+            return deal != nullptr;
+        },
+        10000));
+    auto* state = deal->findChild<QComboBox*>(QStringLiteral("m_cmbState"));
+    auto* idea = deal->findChild<QLineEdit*>(QStringLiteral("m_editIdea"));
+    auto* ok = deal->findChild<QPushButton*>(QStringLiteral("m_btnOk"));
+    ASSERT_TRUE(state && idea && ok);
+    state->setCurrentIndex(state->findData(1)); // resolved
+    EXPECT_EQ(state->currentText(), QStringLiteral("Reslove"));
+    ClickAt(idea->mapToGlobal(idea->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return idea->hasFocus(); }, 5000));
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                  QStringLiteral("10"), QStringLiteral("checked")});
+    ASSERT_TRUE(WaitFor([&] { return idea->text() == QLatin1String("checked"); }, 10000)) << idea->text().toStdString();
+    ClickAt(ok->mapToGlobal(ok->rect().center()));
+    // One update at the alarm server: the alarm, the operator, the idea, state bit 2.
+    std::string status;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            status = sim.command("peer ads-01 alarm-status");
+            return status.find("cuAlarmUpdate:1") != std::string::npos;
+        },
+        20000))
+        << status;
+    EXPECT_NE(status.find(" deal=2 last=L3b:"), std::string::npos) << status;
+    EXPECT_EQ(status.substr(status.size() - 8), ":checked") << status;
+    // Its answer turns the row to "Reslove" with the notice.
+    ASSERT_TRUE(WaitFor([&] { return Cell(all, 0, 1) == QLatin1String("Reslove"); }, 20000))
+        << Cell(all, 0, 1).toStdString();
+    EXPECT_EQ(all->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    bool notice = false;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            QWidget* popup = Centre()->findChild<QWidget*>(QStringLiteral("QNotifyDlg"));
+            auto* text = popup ? popup->findChild<QTextEdit*>(QStringLiteral("label")) : nullptr;
+            notice = popup && popup->isVisible() && text &&
+                     text->toPlainText() == QLatin1String("Alarm process successfully!");
+            return notice;
+        },
+        10000));
+    Shot(QStringLiteral("alarmlist-resolved.png"));
+
+    // An alarm no scheme covers, and one of a channel the organisation lacks: no row.
+    ASSERT_EQ("ok alarm sent=1", Report(320, "U1"));
+    ASSERT_EQ("ok alarm sent=1", Report(TypeOfLevel(2), "U2", 9));
+    // A system event of the device, and one of a type outside the system range.
+    ASSERT_EQ("ok alarm sent=1", Report(1205, "S1", 0));
+    ASSERT_EQ("ok alarm sent=1", Report(1300, "S2", 0));
+    ASSERT_NE(SystemEvents(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return SystemEvents()->model()->rowCount() == 1; }, 30000))
+        << SystemEvents()->model()->rowCount();
+    EXPECT_EQ(Cell(SystemEvents(), 0, 3), QStringLiteral("1000002"));
+    EXPECT_EQ(Cell(SystemEvents(), 0, 4), QStringLiteral("simulated alarm"));
+    // The marker: a covered alarm after them is the next row.
+    ASSERT_EQ("ok alarm sent=1", Report(TypeOfLevel(1), "L1b"));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 7; }, 30000));
+    EXPECT_EQ(Cell(Table(0), 0, 0), QStringLiteral("1-2"));
+    QTest::qWait(200);
+    EXPECT_EQ(Rows(0), 7);
+    EXPECT_EQ(SystemEvents()->model()->rowCount(), 1);
+}
+
+TEST_F(AlarmCentreSim, FiftyAlarmsInOneSecondGiveTheCountAtMostEveryTwoSeconds)
+{
+    clock.start();
+    ASSERT_EQ("ok alarm-storm total=50",
+              sim.command("peer ads-01 alarm-storm 1000002 1 " + std::to_string(TypeOfLevel(2)) + " 50 1"));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 50; }, 60000)) << Rows(0);
+    // The last count comes within a tick of the hub's two-second timer.
+    auto counts = [&] {
+        QList<Event> out;
+        for (const Event& e : events)
+            if (e.name == QLatin1String("UpdateAlarmCount"))
+                out << e;
+        return out;
+    };
+    ASSERT_TRUE(WaitFor([&] { return !counts().isEmpty() && counts().last().arg.toInt() == 50; }, 10000))
+        << Events().toStdString();
+    QTest::qWait(4500);
+    const QList<Event> seen = counts();
+    EXPECT_EQ(seen.last().arg.toInt(), 50);
+    for (int i = 1; i < seen.size(); ++i)
+        EXPECT_GE(seen[i].at - seen[i - 1].at, 1900) << Events().toStdString();
+    // Each count comes with the sound switch.
+    int sounds = 0;
+    for (const Event& e : events)
+        sounds += e.name == QLatin1String("EnbaleAlarmSound");
+    EXPECT_EQ(sounds, seen.size());
+}
+
+TEST_F(AlarmCentreSim, AStormOf100ASecondFor10SecondsIsListedWhole)
+{
+    // The longest turn of the user-interface thread's event loop while the storm lasts.
+    QElapsedTimer turn;
+    qint64 longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, turn.restart()); });
+    ASSERT_EQ("ok alarm-storm total=1000",
+              sim.command("peer ads-01 alarm-storm 1000002 1 " + std::to_string(TypeOfLevel(4)) + " 100 10"));
+    turn.start();
+    tick.start(5);
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 1000; }, 120000)) << Rows(0);
+    tick.stop();
+    EXPECT_EQ(Cell(Table(0), 0, 0), QStringLiteral("4-1000"));
+    EXPECT_EQ(Cell(Table(0), 0, 8), QStringLiteral("S1000"));
+    EXPECT_EQ(Cell(Table(0), 999, 0), QStringLiteral("4-1"));
+    ShowPage(4);
+    ASSERT_TRUE(WaitFor([&] { return Rows(4) == 1000; }, 30000)) << Rows(4);
+    // A measure, not a check: the machine may be loaded.
+    RecordProperty("longest_event_loop_turn_ms", int(longest));
+    std::printf("longest event-loop turn during the storm: %lld ms\n", static_cast<long long>(longest));
+}
+
+} // namespace
