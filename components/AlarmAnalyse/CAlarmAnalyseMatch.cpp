@@ -153,7 +153,7 @@ bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmTyp
         if (m_deviceInfo->GetDevIdOfChnl(sourceId, &dev) == 0 && !dev.empty())
             subject = dev;
     }
-    if (!rule.alarmTypes.count(alarmType))
+    if (!rule.alarmTypes.Has(alarmType))
         return false;
     for (const std::string& code : rule.departments) {
         int n = m_deviceInfo->GetDepChildCount(code.c_str(), deviceKind ? 1 : 2);
@@ -337,7 +337,7 @@ int CAlarmAnalyse::FillAlarmLinkInfo(const std::string& sourceId, uint64_t schem
             if (numbers.empty() || numbers.front() != channelNo)
                 continue;
         }
-        if (!rule->alarmTypes.count(alarmType))
+        if (!rule->alarmTypes.Has(alarmType))
             continue;
         qualified = true;
         ruleNo = rule->ruleId;
