@@ -133,6 +133,10 @@ CAlarmAnalyse::RulesByScheme CAlarmAnalyse::CandidateRules(bool known, const std
         return out;
     for (const auto& scheme : own->second) {
         std::vector<size_t>& rules = out[scheme.first];
+        if (rules.empty()) {
+            rules = scheme.second;
+            continue;
+        }
         std::vector<size_t> merged;
         std::merge(rules.begin(), rules.end(), scheme.second.begin(), scheme.second.end(), std::back_inserter(merged));
         merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
@@ -167,31 +171,30 @@ bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmTyp
         return rule.devices.count(subject) != 0;
     // Only the entry of the source's own device can yield the source's id.
     std::string ownDevice;
-    std::map<std::string, AlarmEnableDevice> own;
-    const std::map<std::string, AlarmEnableDevice>* entries = &rule.devices;
+    std::vector<const std::pair<const std::string, AlarmEnableDevice>*> entries;
     if (DevicePart(sourceId, ownDevice)) {
         auto it = rule.devices.find(ownDevice);
         if (it == rule.devices.end())
             return false;
-        own.insert(*it);
-        entries = &own;
+        entries.push_back(&*it);
+    } else {
+        for (const auto& entry : rule.devices)
+            entries.push_back(&entry);
     }
-    for (const auto& entry : *entries) {
-        const char* dev = entry.first.c_str();
+    for (const auto* entry : entries) {
+        const char* dev = entry->first.c_str();
         DeviceInfo record;
         if (m_deviceInfo->GetDeviceInfo(dev, &record) != 0)
             continue;
         if (record.nType == 701) {
-            for (int32_t n : entry.second.channels) {
+            for (int32_t n : entry->second.channels) {
                 DoorCtrlChannelInfo c;
                 if (m_deviceInfo->GetChnlInfoByIndex(dev, kUnitDoor, 0, n, &c) == 0 && c.strChannelId == sourceId)
                     return true;
             }
             continue;
         }
-        for (int32_t n : entry.second.channels) {
-            if (m_deviceInfo->GetDeviceInfo(dev, &record) != 0)
-                continue;
+        for (int32_t n : entry->second.channels) {
             std::string id;
             if (In(record.nType, 500, 514)) {
                 BayChannelInfo c;
@@ -217,10 +220,10 @@ bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmTyp
                 return true;
         }
     }
-    for (const auto& entry : *entries)
-        for (int32_t n : entry.second.inputs) {
+    for (const auto* entry : entries)
+        for (int32_t n : entry->second.inputs) {
             AlarmInChannelInfo c;
-            if (m_deviceInfo->GetChnlInfoByIndex(entry.first.c_str(), kUnitAlarmIn, 0, n, &c) == 0 &&
+            if (m_deviceInfo->GetChnlInfoByIndex(entry->first.c_str(), kUnitAlarmIn, 0, n, &c) == 0 &&
                 c.strChannelId == sourceId)
                 return true;
         }
