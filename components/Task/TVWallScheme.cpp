@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "components/Task/TVWallSchemeReader.h"
 #include "components/Task/TVWallText.h"
 #include "qbx/DStr.h"
 
@@ -468,6 +469,14 @@ int TVWallScheme::ParseData(const char* text)
     }
     ClearProjects();
     ClearTasks();
+    if (m_externs.Count() == 0) {
+        if (TVWallSchemeReader(text, std::strlen(text)).Read(*this))
+            return 0;
+        // Left to the XML parser: what the quick reader took goes again.
+        ClearProjects();
+        ClearTasks();
+        m_externs.Clear();
+    }
     pugi::xml_document doc;
     if (!doc.load_string(text)) {
         SetError(kParseFailed);
