@@ -94,6 +94,10 @@ const CAlarmAnalyse::SourceIndex& CAlarmAnalyse::Sources()
     if (m_sources.built)
         return m_sources;
     SourceIndex index;
+    size_t rules = 0;
+    for (const auto& scheme : m_schemes)
+        rules += scheme.second->Enables().size();
+    index.byDevice.reserve(rules);
     for (const auto& scheme : m_schemes) {
         const AlarmSchemeData::EnableList& rules = scheme.second->Enables();
         std::vector<size_t>& all = index.all[scheme.first];
@@ -110,6 +114,7 @@ const CAlarmAnalyse::SourceIndex& CAlarmAnalyse::Sources()
     }
     index.built = true;
     m_sources = std::move(index);
+    m_sourcesStale = false;
     return m_sources;
 }
 
