@@ -55,6 +55,8 @@ struct Store {
     std::map<int, std::map<int, StoredTask>> tasks;
     std::vector<MatrixRecord> records;
     std::map<std::string, bool> offline;
+    // Decoders that answer their controls with a failing status (still busy with an earlier one).
+    std::map<std::string, int> answers;
     std::map<std::pair<int, int>, std::string> bindings;
     std::map<int, Lock> locks;
     std::map<int, Json::Value> running;
@@ -198,6 +200,9 @@ std::string MatrixControl(SimAnswers&, SimSessionState&, const CFLMessage& reque
         std::lock_guard<std::mutex> g(st.lock);
         if (st.offline[rec.decoder])
             return SimAnswers::status(request, 400, "Decoder Offline");
+        auto busy = st.answers.find(rec.decoder);
+        if (busy != st.answers.end())
+            return SimAnswers::status(request, busy->second, "Handle To Matrix");
         if (st.records.size() < kMaxRecords)
             st.records.push_back(rec);
     }
@@ -383,6 +388,18 @@ std::string SimTvWallCommand(const std::vector<std::string>& a, const SimFunSend
         st.offline[a[2]] = a[3] == "offline";
         return "ok tvwall decoder " + a[2] + " " + a[3];
     }
+    if (what == "decoder" && a.size() == 5 && a[3] == "answer") {
+        // tvwall decoder DEV answer STATUS: its controls get that status (200 again: answered normally).
+        const int status = std::atoi(a[4].c_str());
+        if (status < 1 || status > 999999)
+            return "error the status is 1 to 999999";
+        std::lock_guard<std::mutex> g(st.lock);
+        if (status == 200)
+            st.answers.erase(a[2]);
+        else
+            st.answers[a[2]] = status;
+        return "ok tvwall decoder " + a[2] + " answer " + std::to_string(status);
+    }
     if (what == "bind" && a.size() == 5) {
         std::lock_guard<std::mutex> g(st.lock);
         st.bindings[{std::atoi(a[2].c_str()), std::atoi(a[3].c_str())}] = a[4];
@@ -415,7 +432,8 @@ std::string SimTvWallCommand(const std::vector<std::string>& a, const SimFunSend
     return "error usage: tvwall tasks WALL | task WALL ID | project-file NAME | last-lock | records | record N | "
            "clear-records | "
            "decoder DEV "
-           "offline|online | bind WALL SCREEN DEV | running WALL TYPE TASK PROJECT | notify org-change | notify "
+           "offline|online | decoder DEV answer STATUS | bind WALL SCREEN DEV | running WALL TYPE TASK PROJECT | "
+           "notify org-change | notify "
            "KIND WALL VALUE [NAME]";
 }
 

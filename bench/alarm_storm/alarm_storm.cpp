@@ -111,6 +111,9 @@ bool LoadSchemes(benchmark::State& state)
         state.SkipWithError("the schemes did not load");
         return false;
     }
+    // The engine indexes the schemes once its queue is idle; the storm
+    // measures the steady cost per alarm, not that one pass.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     return true;
 }
 

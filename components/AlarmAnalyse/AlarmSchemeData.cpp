@@ -27,7 +27,70 @@ void CloneInto(const std::vector<qbx::DRef<T>>& from, std::vector<qbx::DRef<T>>&
         to.push_back(e->Clone());
 }
 
+template <class T>
+void MoveInto(std::vector<qbx::DRef<T>>& from, std::vector<qbx::DRef<T>>& to)
+{
+    if (to.empty())
+        to.swap(from);
+    else
+        to.insert(to.end(), from.begin(), from.end());
+    from.clear();
+}
+
+bool TypeBefore(const AlarmTypeList::Entry& a, int32_t type)
+{
+    return a.type < type;
+}
+
 } // namespace
+
+void AlarmTypeList::Set(int32_t type, const std::string& text)
+{
+    Settle();
+    const Entry e{type, uint32_t(m_texts.size()), uint32_t(text.size())};
+    m_texts.append(text.c_str(), text.size() + 1);
+    auto at = std::lower_bound(m_entries.begin(), m_entries.end(), type, &TypeBefore);
+    if (at != m_entries.end() && at->type == type)
+        *at = e;
+    else
+        m_entries.insert(at, e);
+}
+
+bool AlarmTypeList::Has(int32_t type) const
+{
+    auto at = std::lower_bound(m_entries.begin(), m_entries.end(), type, &TypeBefore);
+    return at != m_entries.end() && at->type == type;
+}
+
+void AlarmTypeList::Append(int32_t type, const char* text, size_t size)
+{
+    if (m_ordered && !m_entries.empty() && m_entries.back().type >= type)
+        m_ordered = false;
+    m_entries.push_back(Entry{type, uint32_t(m_texts.size()), uint32_t(size)});
+    m_texts.append(text, size);
+    m_texts.push_back('\0');
+}
+
+void AlarmTypeList::Reserve(size_t entries, size_t textBytes)
+{
+    m_entries.reserve(m_entries.size() + entries);
+    m_texts.reserve(m_texts.size() + textBytes);
+}
+
+void AlarmTypeList::Settle()
+{
+    if (m_ordered)
+        return;
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.type < b.type; });
+    // Of equal types the last one read is kept.
+    size_t out = 0;
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (i + 1 == m_entries.size() || m_entries[i + 1].type != m_entries[i].type)
+            m_entries[out++] = m_entries[i];
+    m_entries.resize(out);
+    m_ordered = true;
+}
 
 AlarmEnableDevice* AlarmEnable::FindDevice(const std::string& id)
 {
@@ -109,6 +172,16 @@ void AlarmSchemeData::RemoveScheme(uint64_t schemeId, const std::string& domain)
     RemoveOf(enables, schemeId, domain);
     RemoveOf(links, schemeId, domain);
     RemoveOf(metadata, schemeId, domain);
+}
+
+void AlarmSchemeData::MoveTo(AlarmSchemeData& target)
+{
+    if (&target == this)
+        return;
+    MoveInto(periods, target.periods);
+    MoveInto(enables, target.enables);
+    MoveInto(links, target.links);
+    MoveInto(metadata, target.metadata);
 }
 
 int AlarmSchemeData::CopyTo(AlarmSchemeData* target) const

@@ -5,6 +5,7 @@
 // element left the document.
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,39 @@ struct AlarmEnableDevice {
     void AddInput(int32_t number) { inputs.push_back(number); }
 };
 
+// The alarm types of a rule with their base-type texts: ascending by type,
+// one entry per type; the texts share one block of memory.
+class AlarmTypeList {
+public:
+    struct Entry {
+        int32_t type;
+        uint32_t at;
+        uint32_t size;
+    };
+    typedef std::vector<Entry>::const_iterator const_iterator;
+
+    // Sets or replaces the entry of the type.
+    void Set(int32_t type, const std::string& text);
+    bool Has(int32_t type) const;
+    // The zero-terminated base-type text of an entry of this list.
+    const char* TextOf(const Entry& e) const { return m_texts.data() + e.at; }
+    // Appends without ordering (a reader's fast path); Settle puts the list
+    // in order again, the last entry of a type winning.
+    void Append(int32_t type, const char* text, size_t size);
+    void Settle();
+    void Reserve(size_t entries, size_t textBytes);
+
+    size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    const_iterator begin() const { return m_entries.begin(); }
+    const_iterator end() const { return m_entries.end(); }
+
+private:
+    std::vector<Entry> m_entries;
+    std::string m_texts;
+    bool m_ordered = true;
+};
+
 // One alarm rule: which alarm types, from which devices and departments, with which sound.
 class AlarmEnable : public qbx::DRefObj {
 public:
@@ -29,7 +63,7 @@ public:
     void SetRuleId(int32_t id) { ruleId = id; }
     void SetToDomain(const std::string& domain) { toDomain = domain; }
     // Sets or replaces the entry of the type.
-    void SetAlarmType(int32_t type, const std::string& text) { alarmTypes[type] = text; }
+    void SetAlarmType(int32_t type, const std::string& text) { alarmTypes.Set(type, text); }
     void AddDepartment(const std::string& code) { departments.push_back(code); }
     // The entry of the id, or null.
     AlarmEnableDevice* FindDevice(const std::string& id);
@@ -42,7 +76,7 @@ public:
     const uint64_t schemeId;
     int32_t ruleId = 0;
     std::string toDomain;
-    std::map<int32_t, std::string> alarmTypes;
+    AlarmTypeList alarmTypes;
     std::map<std::string, AlarmEnableDevice> devices;
     std::vector<std::string> departments;
     std::string soundFile;
@@ -152,6 +186,8 @@ public:
 
     // Removes every element whose scheme id and domain both equal the given ones.
     void RemoveScheme(uint64_t schemeId, const std::string& domain);
+    // Appends every element to target (each list in order) and leaves this empty.
+    void MoveTo(AlarmSchemeData& target);
     // Appends a clone of every element to target (periods, links, enables,
     // metadata, each in list order); 0, or -1 for a null target.
     int CopyTo(AlarmSchemeData* target) const;

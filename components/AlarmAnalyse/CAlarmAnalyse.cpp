@@ -311,12 +311,22 @@ size_t CAlarmAnalyse::QueuedCount()
 void CAlarmAnalyse::Run()
 {
     while (!IsStopping()) {
+        bool idle = false;
         {
             std::unique_lock<std::mutex> queue(m_queueLock);
-            m_queueReady.wait(queue, [this] { return !m_queue.empty() || IsStopping(); });
+            auto ready = [this] { return !m_queue.empty() || IsStopping(); };
+            if (m_sourcesStale)
+                idle = !m_queueReady.wait_for(queue, std::chrono::milliseconds(kIndexIdleMs), ready);
+            else
+                m_queueReady.wait(queue, ready);
         }
         if (IsStopping())
             break;
+        if (idle) {
+            qbx::DMutexGuard guard(m_mutex);
+            Sources();
+            continue;
+        }
         ProcessOneMessage();
     }
 }
@@ -359,7 +369,10 @@ void CAlarmAnalyse::Dispatch(Pavo::PavoCBMessage* m)
     case Pavo::PAVO_CMD_QUERY_ALARM:
     case Pavo::PAVO_CMD_CONFIRM_ALARM:
     case Pavo::PAVO_CMD_QUERY_IVSB_ALARM_PIC: break;
-    default: m_sources = SourceIndex(); break;
+    default:
+        m_sources = SourceIndex();
+        m_sourcesStale = true;
+        break;
     }
     switch (m->nCmd) {
     case Pavo::PAVO_CMD_GET_SCHEME_LIST: DealWithGetSchemeList(static_cast<Pavo::GetSchemeListMsg*>(m)); break;

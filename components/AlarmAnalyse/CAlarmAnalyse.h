@@ -174,6 +174,11 @@ private:
     std::map<int32_t, int> m_alarmClass;
     // Rebuilt on demand; dropped by every message that may change a scheme.
     SourceIndex m_sources;
+    // Set while the index waits for a rebuild; the thread rebuilds it once
+    // the queue stays empty for kIndexIdleMs, so that a scheme change is not
+    // paid by the first alarm after it.
+    std::atomic<bool> m_sourcesStale{false};
+    static const int kIndexIdleMs = 100;
 };
 
 // Holder of the engine: creates it on first demand and deletes it.

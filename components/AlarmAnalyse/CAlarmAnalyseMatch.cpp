@@ -94,6 +94,10 @@ const CAlarmAnalyse::SourceIndex& CAlarmAnalyse::Sources()
     if (m_sources.built)
         return m_sources;
     SourceIndex index;
+    size_t rules = 0;
+    for (const auto& scheme : m_schemes)
+        rules += scheme.second->Enables().size();
+    index.byDevice.reserve(rules);
     for (const auto& scheme : m_schemes) {
         const AlarmSchemeData::EnableList& rules = scheme.second->Enables();
         std::vector<size_t>& all = index.all[scheme.first];
@@ -110,6 +114,7 @@ const CAlarmAnalyse::SourceIndex& CAlarmAnalyse::Sources()
     }
     index.built = true;
     m_sources = std::move(index);
+    m_sourcesStale = false;
     return m_sources;
 }
 
@@ -133,6 +138,10 @@ CAlarmAnalyse::RulesByScheme CAlarmAnalyse::CandidateRules(bool known, const std
         return out;
     for (const auto& scheme : own->second) {
         std::vector<size_t>& rules = out[scheme.first];
+        if (rules.empty()) {
+            rules = scheme.second;
+            continue;
+        }
         std::vector<size_t> merged;
         std::merge(rules.begin(), rules.end(), scheme.second.begin(), scheme.second.end(), std::back_inserter(merged));
         merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
@@ -153,7 +162,7 @@ bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmTyp
         if (m_deviceInfo->GetDevIdOfChnl(sourceId, &dev) == 0 && !dev.empty())
             subject = dev;
     }
-    if (!rule.alarmTypes.count(alarmType))
+    if (!rule.alarmTypes.Has(alarmType))
         return false;
     for (const std::string& code : rule.departments) {
         int n = m_deviceInfo->GetDepChildCount(code.c_str(), deviceKind ? 1 : 2);
@@ -167,31 +176,30 @@ bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmTyp
         return rule.devices.count(subject) != 0;
     // Only the entry of the source's own device can yield the source's id.
     std::string ownDevice;
-    std::map<std::string, AlarmEnableDevice> own;
-    const std::map<std::string, AlarmEnableDevice>* entries = &rule.devices;
+    std::vector<const std::pair<const std::string, AlarmEnableDevice>*> entries;
     if (DevicePart(sourceId, ownDevice)) {
         auto it = rule.devices.find(ownDevice);
         if (it == rule.devices.end())
             return false;
-        own.insert(*it);
-        entries = &own;
+        entries.push_back(&*it);
+    } else {
+        for (const auto& entry : rule.devices)
+            entries.push_back(&entry);
     }
-    for (const auto& entry : *entries) {
-        const char* dev = entry.first.c_str();
+    for (const auto* entry : entries) {
+        const char* dev = entry->first.c_str();
         DeviceInfo record;
         if (m_deviceInfo->GetDeviceInfo(dev, &record) != 0)
             continue;
         if (record.nType == 701) {
-            for (int32_t n : entry.second.channels) {
+            for (int32_t n : entry->second.channels) {
                 DoorCtrlChannelInfo c;
                 if (m_deviceInfo->GetChnlInfoByIndex(dev, kUnitDoor, 0, n, &c) == 0 && c.strChannelId == sourceId)
                     return true;
             }
             continue;
         }
-        for (int32_t n : entry.second.channels) {
-            if (m_deviceInfo->GetDeviceInfo(dev, &record) != 0)
-                continue;
+        for (int32_t n : entry->second.channels) {
             std::string id;
             if (In(record.nType, 500, 514)) {
                 BayChannelInfo c;
@@ -217,10 +225,10 @@ bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmTyp
                 return true;
         }
     }
-    for (const auto& entry : *entries)
-        for (int32_t n : entry.second.inputs) {
+    for (const auto* entry : entries)
+        for (int32_t n : entry->second.inputs) {
             AlarmInChannelInfo c;
-            if (m_deviceInfo->GetChnlInfoByIndex(entry.first.c_str(), kUnitAlarmIn, 0, n, &c) == 0 &&
+            if (m_deviceInfo->GetChnlInfoByIndex(entry->first.c_str(), kUnitAlarmIn, 0, n, &c) == 0 &&
                 c.strChannelId == sourceId)
                 return true;
         }
@@ -337,7 +345,7 @@ int CAlarmAnalyse::FillAlarmLinkInfo(const std::string& sourceId, uint64_t schem
             if (numbers.empty() || numbers.front() != channelNo)
                 continue;
         }
-        if (!rule->alarmTypes.count(alarmType))
+        if (!rule->alarmTypes.Has(alarmType))
             continue;
         qualified = true;
         ruleNo = rule->ruleId;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "components/AlarmAnalyse/SchemeTextReader.h"
 #include "components/AlarmAnalyse/XmlFields.h"
 #include "components/AlarmAnalyse/XmlOut.h"
 
@@ -99,8 +100,8 @@ void WriteEnable(XmlOut& out, const AlarmEnable& r)
         out.EndOpen();
         for (const auto& t : r.alarmTypes) {
             out.Open(3, "AlarmType");
-            out.Attr("type", U32(t.first));
-            out.Attr("baseType", t.second.c_str());
+            out.Attr("type", U32(t.type));
+            out.Attr("baseType", r.alarmTypes.TextOf(t));
             out.EndEmpty();
         }
         out.Close(2, "Type");
@@ -173,23 +174,6 @@ void Write(const AlarmSchemeData& d, int mask, pugi::xml_writer& writer)
     out.Close(0, "Alarm");
 }
 
-// "H:M:S", split at the first and the last colon; "H:M" and "H" read the
-// parts they have; a leading colon reads as 00:00:00.
-void ReadTime(const char* text, int32_t& h, int32_t& m, int32_t& s)
-{
-    h = m = s = 0;
-    if (!text || text[0] == ':')
-        return;
-    const char* first = std::strchr(text, ':');
-    const char* last = std::strrchr(text, ':');
-    h = ToInt32(text);
-    if (!first)
-        return;
-    m = ToInt32(first + 1);
-    if (last != first)
-        s = ToInt32(last + 1);
-}
-
 int ReadMetadata(AlarmSchemeData& d, pugi::xml_node e, uint64_t id)
 {
     qbx::DRef<AlarmMetadata> m = d.AddMetadata(id);
@@ -221,9 +205,9 @@ int ReadPeriod(AlarmSchemeData& d, pugi::xml_node e, uint64_t id)
         t.id = ToInt32(tid.value());
         for (pugi::xml_node c = te.first_child(); c; c = c.next_sibling()) {
             if (std::strcmp(c.name(), "BeginTime") == 0)
-                ReadTime(c.text().get(), t.beginHour, t.beginMinute, t.beginSecond);
+                alarmxml::ReadTime(c.text().get(), t.beginHour, t.beginMinute, t.beginSecond);
             else if (std::strcmp(c.name(), "EndTime") == 0)
-                ReadTime(c.text().get(), t.endHour, t.endMinute, t.endSecond);
+                alarmxml::ReadTime(c.text().get(), t.endHour, t.endMinute, t.endSecond);
             else if (std::strcmp(c.name(), "AlarmGrade") == 0)
                 t.grade = ToInt32(c.text().get());
         }
@@ -244,21 +228,52 @@ int ReadLink(AlarmSchemeData& d, pugi::xml_node e, uint64_t id)
     return 0;
 }
 
+// Equal texts, compared in line (these run once per element and attribute).
+inline bool Same(const char* a, const char* b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 int ReadTypes(AlarmEnable& r, pugi::xml_node e)
 {
-    for (pugi::xml_node t = e.child("AlarmType"); t; t = t.next_sibling("AlarmType")) {
-        pugi::xml_attribute type = t.attribute("type");
-        pugi::xml_attribute base = t.attribute("baseType");
-        if (!type || !base)
-            return 4;
-        int32_t v = ToInt32(type.value());
-        if (v == 0)
-            return 4;
-        // Types mostly come in ascending order: the end is the usual place.
-        auto at = r.alarmTypes.emplace_hint(r.alarmTypes.end(), v, std::string());
-        at->second = base.value();
+    // The first "type" and "baseType" of each entry, found in one pass.
+    struct Item {
+        int32_t type;
+        const char* base;
+        size_t size;
+    };
+    std::vector<Item> items;
+    size_t textBytes = 0;
+    int rc = 0;
+    for (pugi::xml_node t = e.first_child(); t; t = t.next_sibling()) {
+        if (!Same(t.name(), "AlarmType"))
+            continue;
+        const char* type = nullptr;
+        const char* base = nullptr;
+        for (pugi::xml_attribute a = t.first_attribute(); a && !(type && base); a = a.next_attribute()) {
+            const char* name = a.name();
+            if (!type && Same(name, "type"))
+                type = a.value();
+            else if (!base && Same(name, "baseType"))
+                base = a.value();
+        }
+        const int32_t v = type && base ? ToInt32(type) : 0;
+        if (v == 0) {
+            rc = 4;
+            break;
+        }
+        items.push_back(Item{v, base, std::strlen(base)});
+        textBytes += items.back().size + 1;
     }
-    return 0;
+    r.alarmTypes.Reserve(items.size(), textBytes);
+    for (const Item& item : items)
+        r.alarmTypes.Append(item.type, item.base, item.size);
+    r.alarmTypes.Settle();
+    return rc;
 }
 
 int ReadObject(AlarmEnable& r, pugi::xml_node e)
@@ -379,12 +394,24 @@ int XMLAlarmParser::SaveFile(const char* path, int sectionMask)
 
 int XMLAlarmParser::ParseBuffer(const char* text, int length, bool inPlace)
 {
-    if (!m_document)
+    if (!m_document || !text || length < 0)
+        return 3;
+    AlarmSchemeData read;
+    if (SchemeTextReader(text, size_t(length)).Read(read)) {
+        read.MoveTo(*m_document);
+        return 0;
+    }
+    return ParseTree(m_document, text, length, inPlace);
+}
+
+int XMLAlarmParser::ParseTree(AlarmSchemeData* document, const char* text, int length, bool inPlace)
+{
+    if (!document)
         return 3;
     pugi::xml_document doc;
     if (!alarmxml::Load(doc, text, length, inPlace))
         return 3;
-    return ReadRoot(*m_document, doc);
+    return ReadRoot(*document, doc);
 }
 
 int XMLAlarmParser::SaveBuffer(char* buffer, unsigned capacity, int& length, int sectionMask)

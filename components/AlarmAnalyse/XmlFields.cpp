@@ -1,23 +1,32 @@
 #include "components/AlarmAnalyse/XmlFields.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace alarmxml {
 
 namespace pugi = qbx::pugi;
 
-int32_t ToInt32(const char* text)
+int32_t ToInt32Other(const char* text)
 {
-    if (!text)
-        return 0;
-    // Plain digits, the common case, without the C library's locale work.
-    uint64_t v = 0;
-    const char* p = text;
-    while (*p >= '0' && *p <= '9' && p - text < 18)
-        v = v * 10 + uint64_t(*p++ - '0');
-    if (p != text && *p == '\0')
-        return int32_t(uint32_t(v));
     return int32_t(uint32_t(uint64_t(std::strtoll(text, nullptr, 10))));
+}
+
+// "H:M:S", split at the first and the last colon; "H:M" and "H" read the
+// parts they have; a leading colon reads as 00:00:00.
+void ReadTime(const char* text, int32_t& h, int32_t& m, int32_t& s)
+{
+    h = m = s = 0;
+    if (!text || text[0] == ':')
+        return;
+    const char* first = std::strchr(text, ':');
+    const char* last = std::strrchr(text, ':');
+    h = ToInt32(text);
+    if (!first)
+        return;
+    m = ToInt32(first + 1);
+    if (last != first)
+        s = ToInt32(last + 1);
 }
 
 void AddDeclaration(pugi::xml_document& doc, const char* versionName, const char* encodingName, const char* encoding)

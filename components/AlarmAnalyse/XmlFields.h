@@ -9,7 +9,24 @@ namespace alarmxml {
 
 // A decimal text read as the C library reads it (leading digits, 0 when
 // none), kept as its low 32 bits, so "4294967295" and "-1" both give -1.
-int32_t ToInt32(const char* text);
+int32_t ToInt32Other(const char* text);
+inline int32_t ToInt32(const char* text)
+{
+    if (!text)
+        return 0;
+    // Plain digits, the common case, without the C library's locale work.
+    uint64_t v = 0;
+    const char* p = text;
+    while (*p >= '0' && *p <= '9' && p - text < 18)
+        v = v * 10 + uint64_t(*p++ - '0');
+    if (p != text && *p == '\0')
+        return int32_t(uint32_t(v));
+    return ToInt32Other(text);
+}
+
+// "H:M:S", split at the first and the last colon; "H:M" and "H" read the
+// parts they have; a leading colon reads as 00:00:00.
+void ReadTime(const char* text, int32_t& h, int32_t& m, int32_t& s);
 
 // The declaration node with the given attribute spellings and values.
 void AddDeclaration(qbx::pugi::xml_document& doc, const char* versionName, const char* encodingName,

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "components/Task/TVWallSchemeReader.h"
 #include "components/Task/TVWallText.h"
 #include "qbx/DStr.h"
 
@@ -236,8 +237,10 @@ public:
 
     void Put(const char* s, size_t n)
     {
-        if (m_count < m_capacity)
-            std::memcpy(m_buffer + m_count, s, std::min(n, m_capacity - m_count));
+        if (m_count + n <= m_capacity)
+            std::memcpy(m_buffer + m_count, s, n);
+        else if (m_count < m_capacity)
+            std::memcpy(m_buffer + m_count, s, m_capacity - m_count);
         m_count += n;
     }
     void Put(const char* s) { Put(s, std::strlen(s)); }
@@ -260,7 +263,8 @@ public:
         Put(name);
         Put(">\n", 2);
     }
-    void Text(const char* name, const char* value)
+    template <size_t N>
+    void Text(const char (&name)[N], const char* value)
     {
         Name(name);
         const char* run = value;
@@ -281,7 +285,8 @@ public:
         Put(run);
         Put("\"", 1);
     }
-    void Int(const char* name, long long v)
+    template <size_t N>
+    void Int(const char (&name)[N], long long v)
     {
         // Decimal digits from the end of the buffer, then the sign.
         char b[24];
@@ -297,12 +302,14 @@ public:
         Put(p, size_t(b + sizeof b - p));
         Put("\"", 1);
     }
-    void Bool(const char* name, bool v)
+    template <size_t N>
+    void Bool(const char (&name)[N], bool v)
     {
         Name(name);
         Put(v ? "true\"" : "false\"");
     }
-    void Float(const char* name, float v)
+    template <size_t N>
+    void Float(const char (&name)[N], float v)
     {
         const double d = double(v);
         if (d == double(int64_t(d)) && d > -1e9 && d < 1e9 && !(d == 0 && std::signbit(d))) {
@@ -317,11 +324,16 @@ public:
     }
 
 private:
-    void Name(const char* name)
+    template <size_t N>
+    void Name(const char (&name)[N])
     {
-        Put(" ", 1);
-        Put(name);
-        Put("=\"", 2);
+        // " name=\"" in one piece.
+        char head[N + 3];
+        head[0] = ' ';
+        std::memcpy(head + 1, name, N - 1);
+        head[N] = '=';
+        head[N + 1] = '"';
+        Put(head, N + 2);
     }
 
     char* m_buffer;
@@ -468,6 +480,14 @@ int TVWallScheme::ParseData(const char* text)
     }
     ClearProjects();
     ClearTasks();
+    if (m_externs.Count() == 0) {
+        if (TVWallSchemeReader(text, std::strlen(text)).Read(*this))
+            return 0;
+        // Left to the XML parser: what the quick reader took goes again.
+        ClearProjects();
+        ClearTasks();
+        m_externs.Clear();
+    }
     pugi::xml_document doc;
     if (!doc.load_string(text)) {
         SetError(kParseFailed);

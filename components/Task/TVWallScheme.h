@@ -79,6 +79,7 @@ public:
     const char* GetNextDecoder();
 
 private:
+    friend class TVWallSchemeReader;
     void SetError(const char* text);
     int ReadTask(const pugi::xml_node& n);
     int ReadScreen(TVWallTask_Info& task, const pugi::xml_node& n);

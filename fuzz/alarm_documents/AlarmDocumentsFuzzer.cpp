@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "components/AlarmAnalyse/AlarmConfig.h"
+#include "components/AlarmAnalyse/SchemeTextReader.h"
 #include "components/AlarmAnalyse/XMLAlarmParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -21,6 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     parser.ParseBuffer(text, int(size), false);
     std::string printed;
     XMLAlarmParser::Print(&scheme, ALARM_SECTION_ALL, printed);
+    // A text the quick reader takes reads the same through the XML parser.
+    AlarmSchemeData quick;
+    if (SchemeTextReader(text, size).Read(quick)) {
+        AlarmSchemeData tree;
+        std::string quickText, treeText;
+        XMLAlarmParser::Print(&quick, ALARM_SECTION_ALL, quickText);
+        if (XMLAlarmParser::ParseTree(&tree, text, int(size), false) != 0 ||
+            !XMLAlarmParser::Print(&tree, ALARM_SECTION_ALL, treeText) || treeText != quickText)
+            __builtin_trap();
+    }
     parser.SaveBuffer(small.data(), unsigned(small.size()), length, ALARM_SECTION_METADATA | ALARM_SECTION_ENABLE);
     AlarmSchemeData copy;
     scheme.CopyTo(&copy);

@@ -2,17 +2,43 @@
 // each decoder; the whole print equals pugixml's print of the written tree;
 // the print read again prints a text that reads back to
 // itself (screens the source left empty gain their sub-window once).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "components/Task/TVWallScheme.h"
+#include "components/Task/TVWallSchemeReader.h"
+
+namespace {
+
+// Both prints of a scheme: the external channels' logins are only in the decoders' one.
+std::string Prints(Wyn::TVWallScheme& s)
+{
+    std::vector<char> buf(static_cast<size_t>(Wyn::kTVWallPrintWindow));
+    int len = 0;
+    s.ToString(buf.data(), &len);
+    std::string out(buf.data(), size_t(std::min(len, Wyn::kTVWallPrintWindow - 1)));
+    s.ToStringForDecoder(buf.data(), &len, "");
+    return out + std::string(buf.data(), size_t(std::min(len, Wyn::kTVWallPrintWindow - 1)));
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    // A text the quick reader takes reads the same through the XML parser.
+    Wyn::TVWallScheme quick;
+    if (Wyn::TVWallSchemeReader(text.c_str(), std::strlen(text.c_str())).Read(quick)) {
+        pugi::xml_document doc;
+        Wyn::TVWallScheme tree;
+        if (!doc.load_string(text.c_str()) || tree.Parse(doc) != 0 || Prints(tree) != Prints(quick))
+            abort();
+    }
     Wyn::TVWallScheme scheme;
     if (scheme.ParseData(text.c_str()) != 0)
         return 0;

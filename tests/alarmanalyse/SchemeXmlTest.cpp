@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "components/AlarmAnalyse/SchemeTextReader.h"
 #include "components/AlarmAnalyse/XMLAlarmParser.h"
 #include "qbx/DXml.h"
 #include "tests/alarmanalyse/XmlCheck.h"
@@ -287,4 +288,99 @@ TEST(SchemeXml, EscapingMatchesPugixmlForEveryByte)
         ref.save(expected, "\t", qbx::pugi::format_default, qbx::pugi::encoding_utf8);
         EXPECT_EQ(expected.result, Print(d)) << "byte " << c;
     }
+}
+
+// The quick reader of plain texts gives what the full XML reader gives, and
+// leaves every other text to it.
+TEST(SchemeXml, QuickReaderAgreesWithTheTreeReader)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    const std::string rule = "<AlarmEnable schemeID=\"9\" ruleID=\"3\" toDomain=\"d\">"
+                             "<Type><AlarmType type=\"12\" baseType=\"a\"/><AlarmType type=\"5\" baseType=\"b\"/>"
+                             "<AlarmType type=\"12\" baseType=\"c\"/></Type>"
+                             "<Object><Device id=\"x\"><Channel num=\"1\"/></Device><Department coding=\"7\"/>"
+                             "<Device id=\"x\"><Input num=\"2\"/></Device></Object>"
+                             "<Sound><AlarmSound soundfile=\"one\"/><AlarmSound soundfile=\"two\"/></Sound>"
+                             "</AlarmEnable>";
+    std::string deep;
+    for (int i = 0; i < 200; ++i)
+        deep = "<a>" + deep + "</a>";
+    const struct {
+        const char* name;
+        std::string text;
+        bool quick;
+    } cases[] = {
+        {"plain", head + "<Alarm>" + rule + "</Alarm>", true},
+        {"no declaration, spaces around", "  \n<Alarm >" + rule + "</Alarm >\n\t", true},
+        {"empty root", "<Alarm/>", true},
+        {"entities and quotes",
+         "<Alarm><AlarmMetadata schemeID='4' templateID=\"1\" schemeName='a &amp; \"b\" &lt;&gt;&apos;'>"
+         "<Other>  x &amp; y </Other><Other>   </Other><Other><![CDATA[]]>z</Other></AlarmMetadata></Alarm>",
+         true},
+        {"times and texts",
+         "<Alarm><AlarmPeriod schemeID=\"2\"><Time id=\"1\">text<BeginTime> 8:5</BeginTime><EndTime/>"
+         "<AlarmGrade>3</AlarmGrade><Other/></Time></AlarmPeriod><AlarmLink schemeID=\"2\" ruleID=\"-1\">"
+         "<Todo><![CDATA[<a>&amp;]]></Todo><Todo>b</Todo><Foo><Todo>c</Todo></Foo></AlarmLink></Alarm>",
+         true},
+        {"unknown sections skipped", "<Alarm><Foo a=\"1\"><Bar><Baz/></Bar>t</Foo><AlarmLink schemeID=\"3\"/></Alarm>",
+         true},
+        {"latin-1 declaration",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Alarm><AlarmLink schemeID=\"3\"/></Alarm>", false},
+        {"comment", "<Alarm><!-- c --><AlarmLink schemeID=\"3\"/></Alarm>", false},
+        {"numeric entity", "<Alarm><AlarmLink schemeID=\"3\" toDomain=\"&#65;\"/></Alarm>", false},
+        {"carriage return", "<Alarm><AlarmLink schemeID=\"3\"><Todo>a\r\nb</Todo></AlarmLink></Alarm>", false},
+        {"tab in a value", "<Alarm><AlarmLink schemeID=\"3\" toDomain=\"a\tb\"/></Alarm>", false},
+        {"hex scheme id", "<Alarm><AlarmLink schemeID=\"0x10\"/></Alarm>", false},
+        {"byte-order mark", "\xEF\xBB\xBF<Alarm/>", false},
+        {"other root first", "<Foo/><Alarm><AlarmLink schemeID=\"3\"/></Alarm>", false},
+        {"text after the root", "<Alarm/>x", false},
+        {"mismatched end", "<Alarm><AlarmLink schemeID=\"3\"></AlarmLinks></Alarm>", false},
+        {"unclosed", "<Alarm><AlarmLink schemeID=\"3\">", false},
+        {"section error", "<Alarm><AlarmLink ruleID=\"3\"/></Alarm>", false},
+        {"type 0",
+         "<Alarm>" + rule.substr(0, rule.find("<Type>") + 6) + "<AlarmType type=\"0\" baseType=\"0\"/>" +
+             rule.substr(rule.find("<Type>") + 6) + "</Alarm>",
+         false},
+        {"zero byte", std::string("<Alarm><AlarmLink schemeID=\"3\"/>\0</Alarm>", 40), false},
+        {"deep unknown nesting", "<Alarm>" + deep + "</Alarm>", false},
+    };
+    for (const auto& c : cases) {
+        AlarmSchemeData quick;
+        EXPECT_EQ(c.quick, SchemeTextReader(c.text.data(), c.text.size()).Read(quick)) << c.name;
+        AlarmSchemeData viaParser, viaTree;
+        const int rc = Parse(viaParser, c.text);
+        EXPECT_EQ(XMLAlarmParser::ParseTree(&viaTree, c.text.data(), int(c.text.size()), false), rc) << c.name;
+        EXPECT_EQ(Print(viaTree), Print(viaParser)) << c.name;
+        if (c.quick)
+            EXPECT_EQ(Print(viaTree), Print(quick)) << c.name;
+    }
+    // Texts with a few bytes changed: where the quick reader takes one, the
+    // tree reader reads the same.
+    std::string seed;
+    for (const auto& c : cases)
+        if (c.quick)
+            seed += c.text.substr(c.text.find("<Alarm") + 7, c.text.rfind("</Alarm") - c.text.find("<Alarm") - 7);
+    seed = "<Alarm>" + seed + "</Alarm>";
+    const char bytes[] = "<>/=\"' &;![]-?aZ09xy\t\n\r\0\x80";
+    uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1103515245u + 12345u; };
+    int taken = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = seed;
+        for (int k = 0; k < 1 + round % 2; ++k)
+            text[(next() >> 8) % text.size()] = bytes[(next() >> 8) % (sizeof bytes - 1)];
+        AlarmSchemeData quick, tree;
+        if (!SchemeTextReader(text.data(), text.size()).Read(quick))
+            continue;
+        ++taken;
+        ASSERT_EQ(0, XMLAlarmParser::ParseTree(&tree, text.data(), int(text.size()), false)) << text;
+        ASSERT_EQ(Print(tree), Print(quick)) << text;
+    }
+    EXPECT_GT(taken, 100);
+    // Of a type given twice the last text is kept, types print in order.
+    AlarmSchemeData d;
+    ASSERT_EQ(0, Parse(d, cases[0].text));
+    EXPECT_NE(std::string::npos,
+              Print(d).find("<AlarmType type=\"5\" baseType=\"b\" />\n\t\t\t<AlarmType type=\"12\" baseType=\"c\" />"));
+    EXPECT_EQ("one", d.Enables()[0]->soundFile);
 }

@@ -227,6 +227,26 @@ TEST(TVMatrixTaskAnswers, TaskListsAndContents)
     EXPECT_EQ(-1, task.GetTaskWndLayout(3, &layout)) << "the cached copy is gone";
 }
 
+// A send the wall refuses (69: still handling an earlier one, or any other
+// code) reaches every listener with its code and sequence; nothing changes.
+TEST(TVMatrixTaskAnswers, RefusedSendsAreToldWithTheirCode)
+{
+    TVMatrixTask task;
+    Heard first, second;
+    task.AddListener(&first);
+    task.AddListener(&second);
+    for (int code : {69, 65, 0}) {
+        Pavo::MapToTvWallMsg sent;
+        sent.nResult = code;
+        sent.nSequence = 40 + code;
+        EXPECT_EQ(0, task.DealWithMsg(&sent));
+    }
+    const std::vector<std::vector<int>> told = {{604, 69, 109, 0}, {604, 65, 105, 0}, {604, 0, 40, 0}};
+    EXPECT_EQ(told, first.notices);
+    EXPECT_EQ(told, second.notices);
+    EXPECT_EQ(0, task.GetLastSendTaskId());
+}
+
 TEST(TVMatrixTaskAnswers, OwnerFileAnswers)
 {
     TVMatrixTask task;

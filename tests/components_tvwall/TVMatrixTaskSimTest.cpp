@@ -354,6 +354,36 @@ TEST_F(TvWallTasksSim, SendsReachEachDecoderWithItsScreens)
     EXPECT_EQ(std::string::npos, log.find(kSecret)) << "the client log never shows the password";
 }
 
+// A decoder still busy with an earlier control refuses the next: its
+// answer reaches every listener as the send's result, through the SDK's
+// table of failing statuses (69 itself is no status of that table and
+// arrives as 65); the decoder's later controls go through again.
+TEST_F(TvWallTasksSim, RefusedSendsReachTheListenersWithTheirResult)
+{
+    const struct {
+        int status;
+        int result;
+    } cases[] = {{69, 65}, {400, 70}, {530, 1000530}, {200, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        EXPECT_EQ("ok tvwall decoder 1000030 answer " + std::to_string(c.status),
+                  sim.command("tvwall decoder 1000030 answer " + std::to_string(c.status)));
+        sender.Clear();
+        other.Clear();
+        sim.command("tvwall clear-records");
+        TVWallSendParam start;
+        start.kind = 15;
+        start.wallId = 1;
+        start.screenId = 3;
+        ASSERT_GE(task.SendTaskToMatrix(start), 0);
+        const std::string expected = "notify 604 " + std::to_string(c.result) + " 1";
+        EXPECT_EQ(expected, sender.Wait("notify 604"));
+        EXPECT_EQ(expected, other.Wait("notify 604"));
+        EXPECT_EQ(c.status == 200 ? "1" : "0", Field(sim.command("tvwall records"), "count"))
+            << "a refused control is not applied";
+    }
+}
+
 TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
 {
     // A second session of the same operator hears the lock.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "components/Task/TVWallScheme.h"
+#include "components/Task/TVWallSchemeReader.h"
 #include "components/Task/TVWallText.h"
 #include "tests/components_tvwall/XmlLint.h"
 
@@ -340,4 +341,86 @@ TEST(TVWallSchemeDocument, PrintIsByteForByteTheSavedFile)
     EXPECT_EQ(bare, Print(empty));
     EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TVWallScheme />\n", bare);
     std::remove(path.c_str());
+}
+
+// The quick reader of plain texts reads what the tree reader reads, and
+// leaves every other text to it.
+TEST(TVWallSchemeDocument, QuickReaderAgreesWithTheTreeReader)
+{
+    const std::string plain = std::string(kHandWritten);
+    // Both prints: the external channels' logins are only in the decoders' one.
+    auto Both = [](TVWallScheme& s) { return Print(s) + Print(s, ""); };
+    const struct {
+        const char* name;
+        std::string text;
+        bool quick;
+    } cases[] = {
+        {"hand-written", plain, true},
+        {"defaults",
+         "<TVWallScheme><Tasks><Task id=\"-1\" screen=\"1\"><Screen><SubTv><Channel/></SubTv>"
+         "<CombinedScreenTV/></Screen></Task></Tasks><ChnlExtern><Channel id=\"x\"/><Channel ip=\"y\"/>"
+         "<Channel id=\"x\" port=\"5\"/></ChnlExtern></TVWallScheme>",
+         true},
+        {"passed over",
+         "<TVWallScheme><Foo><Bar/></Foo><Tasks><Task id=\"1\" screen=\"2\"><Screen wndNo=\"3\"/>"
+         "<Screen wndNo=\"1\" splitNum=\"2\"><SubTv id=\"1\"/><SubTv id=\"2\"/><SubTv id=\"3\"><Channel "
+         "id=\"c\"/></SubTv></Screen></Task></Tasks></TVWallScheme>",
+         true},
+        {"repeated attributes",
+         "<TVWallScheme><Tasks><Task id=\"1\" id=\"2\" screen=\"1\"><Screen><SubTv><Channel "
+         "no=\"1\" no=\"2\" id=\"a\" id=\"b\"/></SubTv></Screen></Task></Tasks></TVWallScheme>",
+         true},
+        {"projects carry names and values",
+         "<TVWallScheme><Projects><Project name=\"p\" type=\"2\"><ITask id=\"1\" "
+         "span=\"9\"/><ITask beginTime=\"5\"/></Project><Project/><Project "
+         "name=\"\"/></Projects></TVWallScheme>",
+         true},
+        {"floats",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen left=\"12.5\" top=\"1e2\" width=\"x\" "
+         "height=\"-0\"/></Task></Tasks></TVWallScheme>",
+         true},
+        {"hex number", "<TVWallScheme><Tasks><Task id=\"0x10\"/></Tasks></TVWallScheme>", false},
+        {"spaced number", "<TVWallScheme><Tasks><Task id=\" 5\"/></Tasks></TVWallScheme>", false},
+        {"second task list", "<TVWallScheme><Tasks/><Tasks><Task id=\"3\"/></Tasks></TVWallScheme>", false},
+        {"comment", "<TVWallScheme><!-- x --></TVWallScheme>", false},
+        {"other root", "<Scheme/>", false},
+        {"split out of range",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"65\"/></Task></Tasks>"
+         "</TVWallScheme>",
+         false},
+        {"not xml", "<TVWallScheme><Tasks>", false},
+    };
+    for (const auto& c : cases) {
+        TVWallScheme quick, tree, parsed;
+        EXPECT_EQ(c.quick, TVWallSchemeReader(c.text.data(), c.text.size()).Read(quick)) << c.name;
+        pugi::xml_document doc;
+        const int treeResult = doc.load_string(c.text.c_str()) ? tree.Parse(doc) : -102;
+        EXPECT_EQ(treeResult, parsed.ParseData(c.text.c_str())) << c.name;
+        EXPECT_EQ(Both(tree), Both(parsed)) << c.name;
+        EXPECT_EQ(tree.GetNextTaskId(), parsed.GetNextTaskId()) << c.name;
+        if (c.quick) {
+            EXPECT_EQ(Both(tree), Both(quick)) << c.name;
+            EXPECT_EQ(tree.GetNextTaskId(), quick.GetNextTaskId()) << c.name;
+        }
+    }
+    // The hand-written text with a few bytes changed: where the quick reader
+    // takes one, the tree reader reads the same.
+    const char bytes[] = "<>/=\"' &;!-?aZ09.\t\n\r\x80";
+    uint32_t state = 777;
+    auto next = [&state] { return state = state * 1103515245u + 12345u; };
+    int taken = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = plain;
+        for (int k = 0; k < 1 + round % 2; ++k)
+            text[(next() >> 8) % text.size()] = bytes[(next() >> 8) % (sizeof bytes - 1)];
+        TVWallScheme quick, tree;
+        if (!TVWallSchemeReader(text.data(), text.size()).Read(quick))
+            continue;
+        ++taken;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(text.c_str())) << text;
+        ASSERT_EQ(0, tree.Parse(doc)) << text;
+        ASSERT_EQ(Both(tree), Both(quick)) << text;
+    }
+    EXPECT_GT(taken, 100);
 }

@@ -1,0 +1,628 @@
+#include "components/Task/TVWallSchemeReader.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "components/Task/TVWallText.h"
+
+namespace Wyn {
+
+namespace {
+
+enum CharClass : unsigned char { kSpace = 1, kNameStart = 2, kName = 4, kPlain = 8, kTextByte = 16 };
+
+struct CharTable {
+    unsigned char bits[256] = {};
+    CharTable()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+                bits[c] |= kSpace;
+            if (letter)
+                bits[c] |= kNameStart | kName;
+            if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+                bits[c] |= kName;
+            // Bytes a value or a text holds as they are; the others need a closer look.
+            if (c >= 32 && c != '<' && c != '&' && c != '"' && c != '\'')
+                bits[c] |= kPlain;
+            if ((c >= 32 || c == '\t' || c == '\n') && c != '<' && c != '&')
+                bits[c] |= kTextByte;
+        }
+    }
+};
+
+const CharTable kChars;
+
+inline bool Has(char c, CharClass k)
+{
+    return (kChars.bits[static_cast<unsigned char>(c)] & k) != 0;
+}
+
+inline bool IsSpace(char c)
+{
+    return Has(c, kSpace);
+}
+
+inline bool IsNameStart(char c)
+{
+    return Has(c, kNameStart);
+}
+
+// The five named entities at p (just after '&'); 0 for any other text.
+char Entity(const char* p, const char* end, size_t& used)
+{
+    static const struct {
+        const char* text;
+        char value;
+    } named[] = {{"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''}};
+    for (const auto& n : named) {
+        const size_t len = std::strlen(n.text);
+        if (size_t(end - p) >= len && std::memcmp(p, n.text, len) == 0) {
+            used = len;
+            return n.value;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+inline bool TVWallSchemeReader::SkipSpace()
+{
+    const char* p = m_p;
+    const char* const end = m_end;
+    while (p < end && IsSpace(*p))
+        ++p;
+    const bool skipped = p != m_p;
+    m_p = p;
+    return skipped;
+}
+
+inline bool TVWallSchemeReader::ReadName(View& name)
+{
+    const char* p = m_p;
+    const char* const end = m_end;
+    if (p >= end || !IsNameStart(*p))
+        return false;
+    const char* start = p;
+    while (p < end && Has(*p, kName))
+        ++p;
+    m_p = p;
+    name.at = start;
+    name.size = size_t(p - start);
+    return true;
+}
+
+inline bool TVWallSchemeReader::ReadValue(char quote, View& value, int slot)
+{
+    const char* start = m_p;
+    {
+        const char* p = m_p;
+        const char* const end = m_end;
+        while (p < end && Has(*p, kPlain))
+            ++p;
+        m_p = p;
+    }
+    if (m_p < m_end && *m_p == quote) {
+        value.at = start;
+        value.size = size_t(m_p++ - start);
+        return true;
+    }
+    // Entities or the other quote inside: decoded into the slot's text.
+    std::string& out = m_decoded[slot];
+    out.assign(start, size_t(m_p - start));
+    while (m_p < m_end && *m_p != quote) {
+        const unsigned char c = static_cast<unsigned char>(*m_p);
+        if (c == '&') {
+            size_t used = 0;
+            const char v = Entity(m_p + 1, m_end, used);
+            if (!v)
+                return false;
+            out.push_back(v);
+            m_p += 1 + used;
+        } else if (c < 32 || c == '<') {
+            return false;
+        } else {
+            out.push_back(char(c));
+            ++m_p;
+        }
+    }
+    if (m_p >= m_end)
+        return false;
+    ++m_p;
+    value.at = out.data();
+    value.size = out.size();
+    return true;
+}
+
+bool TVWallSchemeReader::ReadTag(Tag& tag)
+{
+    // At '<' and a name.
+    ++m_p;
+    if (!ReadName(tag.name))
+        return false;
+    tag.count = 0;
+    tag.empty = false;
+    for (;;) {
+        const bool space = SkipSpace();
+        if (m_p >= m_end)
+            return false;
+        if (*m_p == '>') {
+            ++m_p;
+            return true;
+        }
+        if (*m_p == '/') {
+            if (m_p + 1 >= m_end || m_p[1] != '>')
+                return false;
+            m_p += 2;
+            tag.empty = true;
+            return true;
+        }
+        if (!space || tag.count == kMaxAttrs)
+            return false;
+        Attr& a = tag.attrs[tag.count];
+        if (!ReadName(a.name))
+            return false;
+        SkipSpace();
+        if (m_p >= m_end || *m_p != '=')
+            return false;
+        ++m_p;
+        SkipSpace();
+        if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
+            return false;
+        const char quote = *m_p++;
+        if (!ReadValue(quote, a.value, tag.count))
+            return false;
+        ++tag.count;
+    }
+}
+
+TVWallSchemeReader::Kind TVWallSchemeReader::Next(const View& open, Tag& tag, View& text, bool& cdata)
+{
+    // White space alone between tags is no text to any reader.
+    const char* start = m_p;
+    SkipSpace();
+    if (m_p >= m_end)
+        return kFail;
+    if (*m_p != '<') {
+        {
+            // The plain run first, then the bytes that need a look.
+            const char* p = m_p;
+            const char* const end = m_end;
+            while (p < end && Has(*p, kTextByte))
+                ++p;
+            m_p = p;
+        }
+        bool decoded = false;
+        while (m_p < m_end && *m_p != '<') {
+            const unsigned char c = static_cast<unsigned char>(*m_p);
+            if (c == '&') {
+                if (!decoded)
+                    m_decodedText.assign(start, size_t(m_p - start));
+                decoded = true;
+                size_t used = 0;
+                const char v = Entity(m_p + 1, m_end, used);
+                if (!v)
+                    return kFail;
+                m_decodedText.push_back(v);
+                m_p += 1 + used;
+                continue;
+            }
+            if (c == '\r' || c == '\0')
+                return kFail;
+            if (decoded)
+                m_decodedText.push_back(char(c));
+            ++m_p;
+        }
+        if (decoded) {
+            text.at = m_decodedText.data();
+            text.size = m_decodedText.size();
+        } else {
+            text.at = start;
+            text.size = size_t(m_p - start);
+        }
+        cdata = false;
+        return kText;
+    }
+    const size_t left = size_t(m_end - m_p);
+    if (left >= 2 && m_p[1] == '/') {
+        m_p += 2;
+        View name{nullptr, 0};
+        if (!ReadName(name) || name.size != open.size || std::memcmp(name.at, open.at, name.size) != 0)
+            return kFail;
+        SkipSpace();
+        if (m_p >= m_end || *m_p != '>')
+            return kFail;
+        ++m_p;
+        return kEnd;
+    }
+    if (left >= 9 && std::memcmp(m_p, "<![CDATA[", 9) == 0) {
+        const char* start = m_p + 9;
+        for (const char* s = start; s + 2 < m_end; ++s) {
+            if (*s == '\r' || *s == '\0')
+                return kFail;
+            if (s[0] == ']' && s[1] == ']' && s[2] == '>') {
+                text.at = start;
+                text.size = size_t(s - start);
+                m_p = s + 3;
+                cdata = true;
+                return kText;
+            }
+        }
+        return kFail;
+    }
+    if (left >= 2 && IsNameStart(m_p[1]))
+        return ReadTag(tag) ? kElement : kFail;
+    return kFail;
+}
+
+bool TVWallSchemeReader::Skip(const Tag& tag)
+{
+    if (tag.empty)
+        return true;
+    if (++m_depth > kMaxDepth)
+        return false;
+    Tag child;
+    View text{nullptr, 0};
+    bool cdata = false;
+    for (;;) {
+        switch (Next(tag.name, child, text, cdata)) {
+        case kElement:
+            if (!Skip(child))
+                return false;
+            break;
+        case kText: break;
+        case kEnd: --m_depth; return true;
+        case kFail: return false;
+        }
+    }
+}
+
+template <class Visit>
+bool TVWallSchemeReader::Children(const Tag& tag, Visit visit)
+{
+    if (tag.empty)
+        return true;
+    Tag child;
+    View text{nullptr, 0};
+    bool cdata = false;
+    for (;;) {
+        switch (Next(tag.name, child, text, cdata)) {
+        case kElement:
+            if (!visit(child))
+                return false;
+            break;
+        case kText: break;
+        case kEnd: return true;
+        case kFail: return false;
+        }
+    }
+}
+
+template <size_t N>
+bool TVWallSchemeReader::Int(const Tag& tag, const char (&name)[N], int fallback, int& out)
+{
+    const View* v = tag.Find(name);
+    if (!v) {
+        out = fallback;
+        return true;
+    }
+    return IntOf(*v, out);
+}
+
+// "-" and up to 18 digits, kept as the low 32 bits as the tree reader keeps them.
+bool TVWallSchemeReader::IntOf(const View& v, int& out)
+{
+    size_t i = v.size > 0 && v.at[0] == '-' ? 1 : 0;
+    if (v.size == i || v.size - i > 18)
+        return false;
+    int64_t n = 0;
+    for (; i < v.size; ++i) {
+        const char c = v.at[i];
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    if (v.at[0] == '-')
+        n = -n;
+    out = int(uint32_t(uint64_t(n)));
+    return true;
+}
+
+template <size_t N>
+float TVWallSchemeReader::Float(const Tag& tag, const char (&name)[N])
+{
+    const View* v = tag.Find(name);
+    if (!v)
+        return 0;
+    char text[64];
+    if (v->size < sizeof text) {
+        std::memcpy(text, v->at, v->size);
+        text[v->size] = '\0';
+        return float(std::strtod(text, nullptr));
+    }
+    return float(std::strtod(v->Text().c_str(), nullptr));
+}
+
+template <size_t N>
+bool TVWallSchemeReader::Bool(const Tag& tag, const char (&name)[N])
+{
+    const View* v = tag.Find(name);
+    if (!v || v->size == 0)
+        return false;
+    const char c = v->at[0];
+    return c == '1' || c == 't' || c == 'T' || c == 'y' || c == 'Y';
+}
+
+template <size_t N>
+std::string TVWallSchemeReader::Text(const Tag& tag, const char (&name)[N])
+{
+    const View* v = tag.Find(name);
+    return v ? v->Text() : std::string();
+}
+
+bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
+{
+    TVWallSubTv_t i;
+    int id = 0;
+    if (!Int(tag, "zorder", 0, i.zorder) || !Int(tag, "isAlarm", 0, i.isAlarm) ||
+        !Int(tag, "isHighLight", -1, i.isHighLight) || !Int(tag, "isOpenAudio", -1, i.isOpenAudio) ||
+        !Int(tag, "id", 0, id))
+        return false;
+    i.left = Float(tag, "left");
+    i.top = Float(tag, "top");
+    i.width = Float(tag, "width");
+    i.height = Float(tag, "height");
+    i.name = Text(tag, "name");
+    if (sub) {
+        sub->SetInfo(i);
+        sub->SetId(id);
+    }
+    int channels = 0;
+    auto channel = [&](const Tag& c) {
+        if (!c.name.Is("Channel"))
+            return Skip(c);
+        if (++channels > kTVWallMaxWindowChannels)
+            return false;
+        if (!sub)
+            return Skip(c);
+        // Every attribute in order, the last of a name winning.
+        TVWallChannelParam p;
+        bool devType = false, alarmType = false;
+        for (int k = 0; k < c.count; ++k) {
+            const View& n = c.attrs[k].name;
+            const View& v = c.attrs[k].value;
+            int* number = nullptr;
+            if (n.Is("id"))
+                p.id = v.Text();
+            else if (n.Is("deviceId"))
+                p.deviceId = v.Text();
+            else if (n.Is("OsdText"))
+                p.OsdText = v.Text();
+            else if (n.Is("groupId"))
+                p.groupId = v.Text();
+            else if (n.Is("enableOsd"))
+                p.enableOsd = v.size > 0 &&
+                              (v.at[0] == '1' || v.at[0] == 't' || v.at[0] == 'T' || v.at[0] == 'y' || v.at[0] == 'Y');
+            else if (n.Is("subStream"))
+                number = &p.subStream;
+            else if (n.Is("timeSpan"))
+                number = &p.timeSpan;
+            else if (n.Is("trackID"))
+                number = &p.trackID;
+            else if (n.Is("presetPos"))
+                number = &p.presetPos;
+            else if (n.Is("patrolMode"))
+                number = &p.patrolMode;
+            else if (n.Is("devType"))
+                number = &p.devType, devType = true;
+            else if (n.Is("no"))
+                number = &p.no;
+            else if (n.Is("alarmType"))
+                number = &p.alarmType, alarmType = true;
+            else if (n.Is("manufacturerType"))
+                number = &p.manufacturerType;
+            else if (n.Is("connType"))
+                number = &p.connType;
+            else if (n.Is("fishFitMode"))
+                number = &p.fishFitMode;
+            else if (n.Is("fishShowMode"))
+                number = &p.fishShowMode;
+            if (number && !IntOf(v, *number))
+                return false;
+        }
+        TVWallChannel_Info* made = sub->AddChannelFrom(p);
+        if (made) {
+            made->devType = devType ? p.devType : made->devType;
+            made->alarmType = alarmType ? p.alarmType : made->alarmType;
+        }
+        return Skip(c);
+    };
+    return Children(tag, channel);
+}
+
+bool TVWallSchemeReader::ReadScreen(TVWallTask_Info& task, const Tag& tag)
+{
+    int wndNo = 0;
+    if (!Int(tag, "wndNo", 0, wndNo))
+        return false;
+    TVWallTaskScreen_Info* screen = task.GetScreen(wndNo);
+    if (!screen)
+        return Skip(tag);
+    TVWallTaskScreen_t s;
+    if (!Int(tag, "tvIdx", 0, s.tvIdx) || !Int(tag, "splitNum", 1, s.splitNum) ||
+        !Int(tag, "visitorMode", 0, s.visitorMode) || !Int(tag, "screenId", 0, s.screenId) ||
+        !Int(tag, "screenMode", 0, s.screenMode) || !Int(tag, "screenAlarmWall", 0, s.screenAlarmWall) ||
+        !Int(tag, "screenSeq", 0, s.screenSeq))
+        return false;
+    if (s.splitNum < 1 || s.splitNum > kTVWallMaxSplitNum)
+        return false;
+    s.decodeId = Text(tag, "decodeId");
+    s.isCombined = Bool(tag, "isCombined");
+    s.name = Text(tag, "name");
+    s.left = Float(tag, "left");
+    s.top = Float(tag, "top");
+    s.width = Float(tag, "width");
+    s.height = Float(tag, "height");
+    screen->SetInfo(s);
+    screen->ClearSubTvs();
+    screen->CreateSubTvs(s.splitNum);
+    int position = 0;
+    auto child = [&](const Tag& c) {
+        if (c.name.Is("SubTv"))
+            return ReadSubTv(screen->GetSubTv(position++), c);
+        if (!c.name.Is("CombinedScreenTV"))
+            return Skip(c);
+        TVWallCombinedScreen_t e;
+        if (!Int(c, "tvIdx", 0, e.tvIdx) || !Int(c, "screenId", 0, e.screenId))
+            return false;
+        e.left = Float(c, "left");
+        e.top = Float(c, "top");
+        e.width = Float(c, "width");
+        e.height = Float(c, "height");
+        screen->AddCombined(e);
+        return Skip(c);
+    };
+    return Children(tag, child);
+}
+
+bool TVWallSchemeReader::ReadTask(TVWallScheme& s, const Tag& tag)
+{
+    int id = 0;
+    TVWallTask_t t;
+    if (!Int(tag, "id", 0, id) || !Int(tag, "screen", 0, t.screen) || !Int(tag, "tvWallCfgId", 0, t.tvWallCfgId) ||
+        !Int(tag, "isAlarmTime", 0, t.isAlarmTime) || !Int(tag, "prefTime", 0, t.prefTime) ||
+        !Int(tag, "recordType", 0, t.recordType) || !Int(tag, "taskType", 0, t.taskType))
+        return false;
+    if (t.screen > kTVWallMaxTaskScreens)
+        return false;
+    t.name = Text(tag, "name");
+    t.desc = Text(tag, "desc");
+    t.isOnlineSend = Bool(tag, "isOnlineSend");
+    auto task = std::make_unique<TVWallTask_Info>(id);
+    task->SetInfo(t);
+    task->InitScreens(t.screen > 0 ? t.screen : 0);
+    TVWallTask_Info* stored = s.InsertTask(std::move(task));
+    if (id >= s.m_nextTaskId)
+        s.m_nextTaskId = id + 1;
+    return Children(tag, [&](const Tag& c) { return c.name.Is("Screen") ? ReadScreen(*stored, c) : Skip(c); });
+}
+
+bool TVWallSchemeReader::ReadProjects(TVWallScheme& s, const Tag& tag)
+{
+    // Names, types and entry values left out repeat the ones before.
+    std::string name;
+    int type = 0;
+    int read = 0;
+    auto project = [&](const Tag& c) {
+        if (!c.name.Is("Project") || read++ >= kTVWallMaxListEntries)
+            return Skip(c);
+        if (c.Find("name"))
+            name = Text(c, "name");
+        if (!Int(c, "type", type, type))
+            return false;
+        TVWallProject_Info* p = name.empty() ? nullptr : s.AddProject(name.c_str(), type);
+        TVWallITask_t last;
+        int entries = 0;
+        auto entry = [&](const Tag& e) {
+            if (!e.name.Is("ITask") || !p || entries++ >= kTVWallMaxListEntries)
+                return Skip(e);
+            if (!Int(e, "id", last.id, last.id) || !Int(e, "beginTime", last.beginTime, last.beginTime) ||
+                !Int(e, "endTime", last.endTime, last.endTime) || !Int(e, "span", last.span, last.span))
+                return false;
+            p->AddITask(last.id, last.beginTime, last.endTime, last.span);
+            return Skip(e);
+        };
+        return Children(c, entry);
+    };
+    return Children(tag, project);
+}
+
+bool TVWallSchemeReader::ReadExterns(TVWallScheme& s, const Tag& tag)
+{
+    auto channel = [&](const Tag& c) {
+        if (!c.name.Is("Channel"))
+            return Skip(c);
+        if (s.m_externs.Count() >= kTVWallMaxListEntries)
+            return false;
+        // A channel without id gives no key: it is passed over.
+        const std::string id = Text(c, "id");
+        int port = 0, no = 0, type = 0, channelNum = 0;
+        if (!Int(c, "port", -1, port) || !Int(c, "no", -1, no) || !Int(c, "type", 0, type) ||
+            !Int(c, "channelNum", 0, channelNum))
+            return false;
+        if (!id.empty() && !s.m_externs.HasChannel(TVWallCutText(id, 63).c_str()))
+            s.m_externs.AddChannel(id.c_str(), Text(c, "ip").c_str(), port, Text(c, "username").c_str(),
+                                   Text(c, "password").c_str(), no, type, channelNum);
+        return Skip(c);
+    };
+    return Children(tag, channel);
+}
+
+bool TVWallSchemeReader::Read(TVWallScheme& s)
+{
+    SkipSpace();
+    if (size_t(m_end - m_p) >= 6 && std::memcmp(m_p, "<?xml", 5) == 0 && IsSpace(m_p[5])) {
+        const char* close = nullptr;
+        for (const char* c = m_p; c + 1 < m_end; ++c)
+            if (c[0] == '?' && c[1] == '>') {
+                close = c;
+                break;
+            }
+        if (!close)
+            return false;
+        // Only a UTF-8 declaration: other encodings are converted by the XML parser.
+        const std::string decl(m_p, size_t(close - m_p));
+        const size_t at = decl.find("encoding");
+        if (at != std::string::npos) {
+            const size_t q = decl.find_first_of("\"'", at);
+            if (q == std::string::npos || q + 6 >= decl.size() || decl[q + 6] != decl[q])
+                return false;
+            const std::string value = decl.substr(q + 1, 5);
+            if (value != "utf-8" && value != "UTF-8")
+                return false;
+        }
+        m_p = close + 2;
+        SkipSpace();
+    }
+    Tag root;
+    if (m_p + 1 >= m_end || *m_p != '<' || !IsNameStart(m_p[1]) || !ReadTag(root) || !root.name.Is("TVWallScheme"))
+        return false;
+    s.m_nextTaskId = 0;
+    bool tasks = false, projects = false, externs = false;
+    int count = 0;
+    auto section = [&](const Tag& c) {
+        // Only the first of each list counts to the tree reader: a second one is left to it.
+        if (c.name.Is("Tasks")) {
+            if (tasks)
+                return false;
+            tasks = true;
+            return Children(c, [&](const Tag& t) {
+                if (!t.name.Is("Task"))
+                    return Skip(t);
+                return ++count <= kTVWallMaxListEntries && ReadTask(s, t);
+            });
+        }
+        if (c.name.Is("Projects")) {
+            if (projects)
+                return false;
+            projects = true;
+            return ReadProjects(s, c);
+        }
+        if (c.name.Is("ChnlExtern")) {
+            if (externs)
+                return false;
+            externs = true;
+            return ReadExterns(s, c);
+        }
+        return Skip(c);
+    };
+    if (!Children(root, section))
+        return false;
+    SkipSpace();
+    return m_p == m_end;
+}
+
+} // namespace Wyn
