@@ -1,0 +1,440 @@
+#pragma once
+// A one-pass scanner of plain XML text for readers that fill their records
+// straight from the text, with no document tree in between. It takes only
+// UTF-8 without a byte-order mark, no comments, processing instructions
+// (other than the declaration) or document types, no entities beyond the five
+// named ones and no control characters in values: on anything else a call
+// says false and the reader leaves the text to a full XML parser.
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+namespace PavoToolKit {
+
+class PlainXmlScanner {
+public:
+    PlainXmlScanner(const char* text, size_t length) : m_p(text), m_end(text + length) {}
+
+protected:
+    // Texts are views into the text or into the decoded values; a tag's
+    // attributes beyond its count are left unset.
+    struct View {
+        const char* at;
+        size_t size;
+        template <size_t N>
+        bool Is(const char (&name)[N]) const
+        {
+            return size == N - 1 && std::memcmp(at, name, N - 1) == 0;
+        }
+        std::string Text() const { return std::string(at, size); }
+    };
+    struct Attr {
+        View name;
+        View value;
+    };
+    static const int kMaxAttrs = 24;
+    static const int kMaxDepth = 64;
+    struct Tag {
+        View name{nullptr, 0};
+        bool empty = false;
+        int count = 0;
+        Attr attrs[kMaxAttrs];
+        // The value of the first attribute of the name, or null.
+        template <size_t N>
+        const View* Find(const char (&name)[N]) const
+        {
+            for (int i = 0; i < count; ++i)
+                if (attrs[i].name.Is(name))
+                    return &attrs[i].value;
+            return nullptr;
+        }
+    };
+    enum Kind { kElement, kEnd, kText, kFail };
+
+    // The declaration, when there is one (UTF-8 only), and the root's start tag.
+    bool ReadRoot(Tag& root);
+    // Only white space left.
+    bool AtEnd();
+
+    bool SkipSpace();
+    bool ReadName(View& name);
+    bool ReadValue(char quote, View& value, int slot);
+    bool ReadTag(Tag& tag);
+    // The next item of an element's content: a child's start tag, the end
+    // tag of the element named open, or a text (the pcdata or CDATA in text).
+    Kind Next(const View& open, Tag& tag, View& text, bool& cdata);
+    bool Skip(const Tag& tag);
+    // Each child start tag of the element to visit (false stops), up to its end tag.
+    template <class Visit>
+    bool Children(const Tag& tag, Visit visit);
+    // The element's first CDATA or its first text that is not all white space.
+    bool ReadText(const Tag& tag, std::string& out);
+
+    const char* m_p;
+    const char* m_end;
+    int m_depth = 0;
+    // Decoded values of the attributes of the latest tag, by slot, and of texts.
+    std::string m_decoded[kMaxAttrs];
+    std::string m_decodedText;
+};
+
+template <class Visit>
+bool PlainXmlScanner::Children(const Tag& tag, Visit visit)
+{
+    if (tag.empty)
+        return true;
+    Tag child;
+    View text{nullptr, 0};
+    bool cdata = false;
+    for (;;) {
+        switch (Next(tag.name, child, text, cdata)) {
+        case kElement:
+            if (!visit(child))
+                return false;
+            break;
+        case kText: break;
+        case kEnd: return true;
+        case kFail: return false;
+        }
+    }
+}
+
+namespace plainxml {
+
+enum CharClass : unsigned char { kSpace = 1, kNameStart = 2, kName = 4, kPlain = 8, kTextByte = 16 };
+
+struct CharTable {
+    unsigned char bits[256] = {};
+    CharTable()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+                bits[c] |= kSpace;
+            if (letter)
+                bits[c] |= kNameStart | kName;
+            if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+                bits[c] |= kName;
+            // Bytes a value or a text holds as they are; the others need a closer look.
+            if (c >= 32 && c != '<' && c != '&' && c != '"' && c != '\'')
+                bits[c] |= kPlain;
+            if ((c >= 32 || c == '\t' || c == '\n') && c != '<' && c != '&')
+                bits[c] |= kTextByte;
+        }
+    }
+};
+
+inline const CharTable kChars;
+
+inline bool Has(char c, CharClass k)
+{
+    return (kChars.bits[static_cast<unsigned char>(c)] & k) != 0;
+}
+
+inline bool IsSpace(char c)
+{
+    return Has(c, kSpace);
+}
+
+inline bool IsNameStart(char c)
+{
+    return Has(c, kNameStart);
+}
+
+// The five named entities at p (just after '&'); 0 for any other text.
+inline char Entity(const char* p, const char* end, size_t& used)
+{
+    static const struct {
+        const char* text;
+        char value;
+    } named[] = {{"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''}};
+    for (const auto& n : named) {
+        const size_t len = std::strlen(n.text);
+        if (size_t(end - p) >= len && std::memcmp(p, n.text, len) == 0) {
+            used = len;
+            return n.value;
+        }
+    }
+    return 0;
+}
+
+} // namespace plainxml
+
+inline bool PlainXmlScanner::SkipSpace()
+{
+    const char* p = m_p;
+    const char* const end = m_end;
+    while (p < end && plainxml::IsSpace(*p))
+        ++p;
+    const bool skipped = p != m_p;
+    m_p = p;
+    return skipped;
+}
+
+inline bool PlainXmlScanner::ReadName(View& name)
+{
+    const char* p = m_p;
+    const char* const end = m_end;
+    if (p >= end || !plainxml::IsNameStart(*p))
+        return false;
+    const char* start = p;
+    while (p < end && plainxml::Has(*p, plainxml::kName))
+        ++p;
+    m_p = p;
+    name.at = start;
+    name.size = size_t(p - start);
+    return true;
+}
+
+inline bool PlainXmlScanner::ReadValue(char quote, View& value, int slot)
+{
+    const char* start = m_p;
+    {
+        const char* p = m_p;
+        const char* const end = m_end;
+        while (p < end && plainxml::Has(*p, plainxml::kPlain))
+            ++p;
+        m_p = p;
+    }
+    if (m_p < m_end && *m_p == quote) {
+        value.at = start;
+        value.size = size_t(m_p++ - start);
+        return true;
+    }
+    // Entities or the other quote inside: decoded into the slot's text.
+    std::string& out = m_decoded[slot];
+    out.assign(start, size_t(m_p - start));
+    while (m_p < m_end && *m_p != quote) {
+        const unsigned char c = static_cast<unsigned char>(*m_p);
+        if (c == '&') {
+            size_t used = 0;
+            const char v = plainxml::Entity(m_p + 1, m_end, used);
+            if (!v)
+                return false;
+            out.push_back(v);
+            m_p += 1 + used;
+        } else if (c < 32 || c == '<') {
+            return false;
+        } else {
+            out.push_back(char(c));
+            ++m_p;
+        }
+    }
+    if (m_p >= m_end)
+        return false;
+    ++m_p;
+    value.at = out.data();
+    value.size = out.size();
+    return true;
+}
+
+inline bool PlainXmlScanner::ReadTag(Tag& tag)
+{
+    // At '<' and a name.
+    ++m_p;
+    if (!ReadName(tag.name))
+        return false;
+    tag.count = 0;
+    tag.empty = false;
+    for (;;) {
+        const bool space = SkipSpace();
+        if (m_p >= m_end)
+            return false;
+        if (*m_p == '>') {
+            ++m_p;
+            return true;
+        }
+        if (*m_p == '/') {
+            if (m_p + 1 >= m_end || m_p[1] != '>')
+                return false;
+            m_p += 2;
+            tag.empty = true;
+            return true;
+        }
+        if (!space || tag.count == kMaxAttrs)
+            return false;
+        Attr& a = tag.attrs[tag.count];
+        if (!ReadName(a.name))
+            return false;
+        SkipSpace();
+        if (m_p >= m_end || *m_p != '=')
+            return false;
+        ++m_p;
+        SkipSpace();
+        if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
+            return false;
+        const char quote = *m_p++;
+        if (!ReadValue(quote, a.value, tag.count))
+            return false;
+        ++tag.count;
+    }
+}
+
+inline PlainXmlScanner::Kind PlainXmlScanner::Next(const View& open, Tag& tag, View& text, bool& cdata)
+{
+    // White space alone between tags is no text to any reader.
+    const char* start = m_p;
+    SkipSpace();
+    if (m_p >= m_end)
+        return kFail;
+    if (*m_p != '<') {
+        {
+            // The plain run first, then the bytes that need a look.
+            const char* p = m_p;
+            const char* const end = m_end;
+            while (p < end && plainxml::Has(*p, plainxml::kTextByte))
+                ++p;
+            m_p = p;
+        }
+        bool decoded = false;
+        while (m_p < m_end && *m_p != '<') {
+            const unsigned char c = static_cast<unsigned char>(*m_p);
+            if (c == '&') {
+                if (!decoded)
+                    m_decodedText.assign(start, size_t(m_p - start));
+                decoded = true;
+                size_t used = 0;
+                const char v = plainxml::Entity(m_p + 1, m_end, used);
+                if (!v)
+                    return kFail;
+                m_decodedText.push_back(v);
+                m_p += 1 + used;
+                continue;
+            }
+            if (c == '\r' || c == '\0')
+                return kFail;
+            if (decoded)
+                m_decodedText.push_back(char(c));
+            ++m_p;
+        }
+        if (decoded) {
+            text.at = m_decodedText.data();
+            text.size = m_decodedText.size();
+        } else {
+            text.at = start;
+            text.size = size_t(m_p - start);
+        }
+        cdata = false;
+        return kText;
+    }
+    const size_t left = size_t(m_end - m_p);
+    if (left >= 2 && m_p[1] == '/') {
+        m_p += 2;
+        View name{nullptr, 0};
+        if (!ReadName(name) || name.size != open.size || std::memcmp(name.at, open.at, name.size) != 0)
+            return kFail;
+        SkipSpace();
+        if (m_p >= m_end || *m_p != '>')
+            return kFail;
+        ++m_p;
+        return kEnd;
+    }
+    if (left >= 9 && std::memcmp(m_p, "<![CDATA[", 9) == 0) {
+        const char* start = m_p + 9;
+        for (const char* s = start; s + 2 < m_end; ++s) {
+            if (*s == '\r' || *s == '\0')
+                return kFail;
+            if (s[0] == ']' && s[1] == ']' && s[2] == '>') {
+                text.at = start;
+                text.size = size_t(s - start);
+                m_p = s + 3;
+                cdata = true;
+                return kText;
+            }
+        }
+        return kFail;
+    }
+    if (left >= 2 && plainxml::IsNameStart(m_p[1]))
+        return ReadTag(tag) ? kElement : kFail;
+    return kFail;
+}
+
+inline bool PlainXmlScanner::Skip(const Tag& tag)
+{
+    if (tag.empty)
+        return true;
+    if (++m_depth > kMaxDepth)
+        return false;
+    Tag child;
+    View text{nullptr, 0};
+    bool cdata = false;
+    for (;;) {
+        switch (Next(tag.name, child, text, cdata)) {
+        case kElement:
+            if (!Skip(child))
+                return false;
+            break;
+        case kText: break;
+        case kEnd: --m_depth; return true;
+        case kFail: return false;
+        }
+    }
+}
+
+inline bool PlainXmlScanner::ReadText(const Tag& tag, std::string& out)
+{
+    out.clear();
+    if (tag.empty)
+        return true;
+    bool found = false;
+    Tag child;
+    View text{nullptr, 0};
+    bool cdata = false;
+    for (;;) {
+        switch (Next(tag.name, child, text, cdata)) {
+        case kElement: return false;
+        case kText:
+            if (found)
+                break;
+            if (!cdata) {
+                size_t i = 0;
+                while (i < text.size && plainxml::IsSpace(text.at[i]))
+                    ++i;
+                if (i == text.size)
+                    break;
+            }
+            out.assign(text.at, text.size);
+            found = true;
+            break;
+        case kEnd: return true;
+        case kFail: return false;
+        }
+    }
+}
+
+inline bool PlainXmlScanner::ReadRoot(Tag& root)
+{
+    SkipSpace();
+    if (size_t(m_end - m_p) >= 6 && std::memcmp(m_p, "<?xml", 5) == 0 && plainxml::IsSpace(m_p[5])) {
+        const char* close = nullptr;
+        for (const char* c = m_p; c + 1 < m_end; ++c)
+            if (c[0] == '?' && c[1] == '>') {
+                close = c;
+                break;
+            }
+        if (!close)
+            return false;
+        // Only a UTF-8 declaration: other encodings are converted by the XML parser.
+        const std::string decl(m_p, size_t(close - m_p));
+        const size_t at = decl.find("encoding");
+        if (at != std::string::npos) {
+            const size_t q = decl.find_first_of("\"'", at);
+            if (q == std::string::npos || q + 6 >= decl.size() || decl[q + 6] != decl[q])
+                return false;
+            const std::string value = decl.substr(q + 1, 5);
+            if (value != "utf-8" && value != "UTF-8")
+                return false;
+        }
+        m_p = close + 2;
+        SkipSpace();
+    }
+    return m_p + 1 < m_end && *m_p == '<' && plainxml::IsNameStart(m_p[1]) && ReadTag(root);
+}
+
+inline bool PlainXmlScanner::AtEnd()
+{
+    SkipSpace();
+    return m_p == m_end;
+}
+
+} // namespace PavoToolKit
