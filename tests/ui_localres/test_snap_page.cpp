@@ -1,0 +1,287 @@
+// A snapshot as the operator takes it: tolva-page logged in to tolva-sim
+// under a private Xvfb, the first demo camera opened from the tree, the live
+// window's menu entry "Snapshot" clicked with xdotool, the dialog's Save
+// pressed; the file, its catalogue row (read with the sqlite3 shell) and the
+// notice on screen.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <memory>
+
+#include "tests/simulator/SimProcess.h"
+
+namespace {
+
+int g_argc = 1;
+char g_name[] = "ui_localres_page";
+char* g_argv[] = {g_name, nullptr};
+
+QString BinDir()
+{
+    return qEnvironmentVariable("TOLVA_BIN_DIR");
+}
+
+QString ScreenPath(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name;
+}
+
+class Xvfb {
+public:
+    bool Start()
+    {
+        struct stat st;
+        for (int n = 480; n < 520 && m_display < 0; ++n) {
+            const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            if (stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0)
+                m_display = n;
+        }
+        if (m_display < 0)
+            return false;
+        m_process.start(QStringLiteral("Xvfb"), {Name(), "-screen", "0", "1600x900x24", "-nolisten", "tcp"});
+        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(m_display);
+        QElapsedTimer t;
+        t.start();
+        while (stat(sock.c_str(), &st) != 0 && t.elapsed() < 10000)
+            QThread::msleep(20);
+        return stat(sock.c_str(), &st) == 0;
+    }
+    ~Xvfb()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+    }
+    QString Name() const { return QStringLiteral(":%1").arg(m_display); }
+
+private:
+    int m_display = -1;
+    QProcess m_process;
+};
+
+class SnapPage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QCoreApplication::instance())
+            new QCoreApplication(g_argc, g_argv);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_x.Start());
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("DISPLAY"), m_x.Name());
+        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_log = BinDir() + QStringLiteral("/tolvac3_log.log");
+        QFile log(m_log);
+        m_logStart = log.exists() ? log.size() : 0;
+        m_pictures = QDir(BinDir() + QStringLiteral("/Picture")).entryList(QDir::Files);
+    }
+    void TearDown() override
+    {
+        if (m_page) {
+            Line(QStringLiteral("call Logout()"));
+            Line(QStringLiteral("quit"));
+            if (!m_page->waitForFinished(20000)) {
+                m_page->kill();
+                m_page->waitForFinished(5000);
+            }
+        }
+        m_sim.stop();
+        // Only the pictures this test wrote go.
+        for (const QString& f : NewPictures())
+            QFile::remove(BinDir() + QStringLiteral("/Picture/") + f);
+    }
+    QStringList NewPictures() const
+    {
+        QStringList fresh;
+        for (const QString& f : QDir(BinDir() + QStringLiteral("/Picture")).entryList(QDir::Files))
+            if (!m_pictures.contains(f))
+                fresh << f;
+        return fresh;
+    }
+    bool StartPage()
+    {
+        m_page.reset(new QProcess);
+        m_page->setProcessEnvironment(m_env);
+        m_page->setWorkingDirectory(BinDir());
+        m_page->start(BinDir() + QStringLiteral("/tolva-page"), QStringList());
+        if (!m_page->waitForStarted(10000))
+            return false;
+        Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
+        return WaitOutput(QStringLiteral("event switchMenu("), 90000);
+    }
+    void Line(const QString& text)
+    {
+        m_page->write(text.toUtf8() + '\n');
+        m_page->waitForBytesWritten(5000);
+    }
+    bool WaitOutput(const QString& text, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!m_out.contains(text)) {
+            if (t.elapsed() > ms || m_page->state() != QProcess::Running)
+                return false;
+            m_page->waitForReadyRead(200);
+            m_out += QString::fromUtf8(m_page->readAllStandardOutput());
+        }
+        return true;
+    }
+    QString LogSince() const
+    {
+        QFile f(m_log);
+        if (f.open(QIODevice::ReadOnly) && f.seek(m_logStart))
+            return QString::fromUtf8(f.readAll());
+        return QString();
+    }
+    bool WaitLog(const QString& text, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        do {
+            if (LogSince().contains(text))
+                return true;
+            QThread::msleep(100);
+        } while (t.elapsed() < ms);
+        return false;
+    }
+    bool Run(const QString& program, const QStringList& args, QByteArray* out = nullptr)
+    {
+        QProcess p;
+        p.setProcessEnvironment(m_env);
+        p.start(program, args);
+        if (!p.waitForFinished(30000))
+            return false;
+        if (out)
+            *out = p.readAllStandardOutput();
+        return p.exitCode() == 0;
+    }
+    bool Click(int x, int y, int button = 1)
+    {
+        return Run(QStringLiteral("xdotool"),
+                   {"mousemove", QString::number(x), QString::number(y), "click", QString::number(button)});
+    }
+    // The top-left corner of the first window whose name matches, or (-1, -1).
+    QPoint WindowAt(const QString& name, int ms)
+    {
+        QByteArray id;
+        QElapsedTimer t;
+        t.start();
+        while (!Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name}, &id) &&
+               t.elapsed() < ms)
+            QThread::msleep(100);
+        if (id.trimmed().isEmpty())
+            return QPoint(-1, -1);
+        QByteArray geometry;
+        if (!Run(QStringLiteral("xdotool"),
+                 {"getwindowgeometry", "--shell", QString::fromLatin1(id.trimmed().split('\n').last())}, &geometry))
+            return QPoint(-1, -1);
+        QPoint at(-1, -1);
+        for (const QByteArray& l : geometry.split('\n')) {
+            if (l.startsWith("X="))
+                at.setX(l.mid(2).toInt());
+            if (l.startsWith("Y="))
+                at.setY(l.mid(2).toInt());
+        }
+        return at;
+    }
+    QImage Shot(const QString& name)
+    {
+        const QString file = ScreenPath(name);
+        if (!Run(QStringLiteral("import"), {"-window", "root", file}))
+            return QImage();
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+
+    Xvfb m_x;
+    QProcessEnvironment m_env;
+    simtest::SimProcess m_sim;
+    std::unique_ptr<QProcess> m_page;
+    QString m_out, m_log;
+    qint64 m_logStart = 0;
+    QStringList m_pictures;
+};
+
+TEST_F(SnapPage, SnapshotOfTheFirstCameraIsSavedCataloguedAndNoticed)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(0, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    // The page window stands at the top left; its first video window spans about
+    // (170, 0) to (660, 395). A double click on the encoder opens its four channels.
+    Line(QStringLiteral("wait 1000"));
+    Line(QStringLiteral("dblclick-item HQ Roof Encoder"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("IsRight"), 30000));
+    // The window's menu entry "Snapshot" is enabled once its video shows: on a loaded
+    // machine the menu is opened again until the dialog comes.
+    QPoint dialog(-1, -1);
+    for (int attempt = 0; attempt < 6 && dialog.x() < 0; ++attempt) {
+        QThread::msleep(3000);
+        ASSERT_TRUE(Click(420, 200, 3));
+        QThread::msleep(800);
+        ASSERT_TRUE(Click(486, 297)); // "Snapshot", the fifth line of the menu
+        dialog = WindowAt(QStringLiteral("QSnapPicCtrl"), 8000);
+        if (dialog.x() < 0)
+            Run(QStringLiteral("xdotool"), {"key", "Escape"});
+    }
+    ASSERT_GE(dialog.x(), 0) << "no snapshot dialog";
+    QThread::msleep(1000);
+    const QImage shown = Shot(QStringLiteral("snapshot_dialog.png"));
+    ASSERT_FALSE(shown.isNull());
+    // The picture area shows the first camera's pattern: a black field with a white ball.
+    int black = 0, white = 0, other = 0;
+    for (int y = dialog.y() + 40; y < dialog.y() + 480; y += 4)
+        for (int x = dialog.x() + 20; x < dialog.x() + 480; x += 4) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.value() < 40)
+                ++black;
+            else if (c.red() > 215 && c.green() > 215 && c.blue() > 215)
+                ++white;
+            else
+                ++other;
+        }
+    EXPECT_GT(black, 8 * (white + other)) << black << " " << white << " " << other;
+    EXPECT_GT(white, 30);
+
+    ASSERT_TRUE(Click(dialog.x() + 629, dialog.y() + 471)); // Save
+    ASSERT_TRUE(WaitLog(QStringLiteral("notice: SaveCapPic Succeed"), 30000));
+    QThread::msleep(500);
+    Shot(QStringLiteral("snapshot_saved.png"));
+
+    // One new picture, named after device, channel and time, in the default format (.bmp).
+    const QStringList fresh = NewPictures();
+    ASSERT_EQ(fresh.size(), 1) << fresh.join(QLatin1Char(' ')).toStdString();
+    const QString name = fresh[0];
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^HQ Roof Encoder_Roof North_\\d{4}(_\\d\\d){5}\\.bmp$"))
+                    .match(name)
+                    .hasMatch())
+        << name.toStdString();
+    const QImage picture(BinDir() + QStringLiteral("/Picture/") + name);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(352, 288));
+    EXPECT_LT(picture.pixelColor(20, 150).value(), 40);
+
+    // Its catalogue row, as the sqlite3 shell reads it.
+    QByteArray row;
+    ASSERT_TRUE(Run(QStringLiteral("sqlite3"),
+                    {BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"),
+                     QStringLiteral("SELECT nType, szDevTitle, szChnlTitle, szCatchReason FROM PicCapture WHERE "
+                                    "szFileName = '%1';")
+                         .arg(name)},
+                    &row));
+    EXPECT_EQ(row.trimmed(), QByteArray("0|HQ Roof Encoder|Roof North|daily maintain"));
+}
+
+} // namespace
