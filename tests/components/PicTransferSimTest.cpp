@@ -100,8 +100,11 @@ TEST_F(PicTransferSim, APictureGoesUpAndComesBackByteForByte)
         const char* local;
         const char* remote;
         const char* user;
-    } refused[] = {{nullptr, remote.c_str(), "u"}, {"", remote.c_str(), "u"}, {local.c_str(), nullptr, "u"},
-                   {local.c_str(), "", "u"},       {local.c_str(), remote.c_str(), nullptr}};
+    } refused[] = {{nullptr, remote.c_str(), "u"},
+                   {"", remote.c_str(), "u"},
+                   {local.c_str(), nullptr, "u"},
+                   {local.c_str(), "", "u"},
+                   {local.c_str(), remote.c_str(), nullptr}};
     for (const auto& r : refused)
         EXPECT_EQ(-7001, pictures.UploadPic(r.local, r.remote, r.user, "p"));
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -86,6 +87,7 @@ protected:
         QFile log(m_log);
         m_logStart = log.exists() ? log.size() : 0;
         m_pictures = QDir(BinDir() + QStringLiteral("/Picture")).entryList(QDir::Files);
+        m_records = QDir(BinDir() + QStringLiteral("/Record")).entryList(QDir::Files);
     }
     void TearDown() override
     {
@@ -101,14 +103,45 @@ protected:
         // Only the pictures this test wrote go.
         for (const QString& f : NewPictures())
             QFile::remove(BinDir() + QStringLiteral("/Picture/") + f);
+        for (const QString& f : NewRecords())
+            QFile::remove(BinDir() + QStringLiteral("/Record/") + f);
     }
-    QStringList NewPictures() const
+    static QStringList Fresh(const QString& folder, const QStringList& before)
     {
         QStringList fresh;
-        for (const QString& f : QDir(BinDir() + QStringLiteral("/Picture")).entryList(QDir::Files))
-            if (!m_pictures.contains(f))
+        for (const QString& f : QDir(BinDir() + QLatin1Char('/') + folder).entryList(QDir::Files))
+            if (!before.contains(f))
                 fresh << f;
         return fresh;
+    }
+    QStringList NewPictures() const { return Fresh(QStringLiteral("Picture"), m_pictures); }
+    QStringList NewRecords() const { return Fresh(QStringLiteral("Record"), m_records); }
+    // Opens the first demo encoder's four channels in the live view.
+    void OpenCameras()
+    {
+        Line(QStringLiteral("call UiMainCall(0, \"\")"));
+        ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+        // The page window stands at the top left; its first video window spans about
+        // (170, 0) to (660, 395).
+        Line(QStringLiteral("wait 1000"));
+        Line(QStringLiteral("dblclick-item HQ Roof Encoder"));
+        ASSERT_TRUE(WaitLog(QStringLiteral("IsRight"), 30000));
+    }
+    // The first video window's menu, opened with a right click, and its entry on the given
+    // line (from 0): Close Video, Close All Video, Stream, Snapshot, Start Record, ...
+    void ClickWindowMenu(int line)
+    {
+        ASSERT_TRUE(Click(420, 200, 3));
+        QThread::msleep(800);
+        const int lineY[] = {216, 240, 272, 297, 322};
+        ASSERT_TRUE(Click(486, lineY[line]));
+    }
+    QString Sql(const QString& statement)
+    {
+        QByteArray out;
+        if (!Run(QStringLiteral("sqlite3"), {BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"), statement}, &out))
+            return QStringLiteral("sqlite3 failed");
+        return QString::fromUtf8(out).trimmed();
     }
     bool StartPage()
     {
@@ -178,8 +211,7 @@ protected:
         QByteArray id;
         QElapsedTimer t;
         t.start();
-        while (!Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name}, &id) &&
-               t.elapsed() < ms)
+        while (!Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name}, &id) && t.elapsed() < ms)
             QThread::msleep(100);
         if (id.trimmed().isEmpty())
             return QPoint(-1, -1);
@@ -210,28 +242,20 @@ protected:
     std::unique_ptr<QProcess> m_page;
     QString m_out, m_log;
     qint64 m_logStart = 0;
-    QStringList m_pictures;
+    QStringList m_pictures, m_records;
 };
 
 TEST_F(SnapPage, SnapshotOfTheFirstCameraIsSavedCataloguedAndNoticed)
 {
     ASSERT_TRUE(m_sim.startDefault({}));
     ASSERT_TRUE(StartPage()) << m_out.toStdString();
-    Line(QStringLiteral("call UiMainCall(0, \"\")"));
-    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
-    // The page window stands at the top left; its first video window spans about
-    // (170, 0) to (660, 395). A double click on the encoder opens its four channels.
-    Line(QStringLiteral("wait 1000"));
-    Line(QStringLiteral("dblclick-item HQ Roof Encoder"));
-    ASSERT_TRUE(WaitLog(QStringLiteral("IsRight"), 30000));
+    OpenCameras();
     // The window's menu entry "Snapshot" is enabled once its video shows: on a loaded
     // machine the menu is opened again until the dialog comes.
     QPoint dialog(-1, -1);
     for (int attempt = 0; attempt < 6 && dialog.x() < 0; ++attempt) {
         QThread::msleep(3000);
-        ASSERT_TRUE(Click(420, 200, 3));
-        QThread::msleep(800);
-        ASSERT_TRUE(Click(486, 297)); // "Snapshot", the fifth line of the menu
+        ClickWindowMenu(3);
         dialog = WindowAt(QStringLiteral("QSnapPicCtrl"), 8000);
         if (dialog.x() < 0)
             Run(QStringLiteral("xdotool"), {"key", "Escape"});
@@ -274,14 +298,76 @@ TEST_F(SnapPage, SnapshotOfTheFirstCameraIsSavedCataloguedAndNoticed)
     EXPECT_LT(picture.pixelColor(20, 150).value(), 40);
 
     // Its catalogue row, as the sqlite3 shell reads it.
-    QByteArray row;
-    ASSERT_TRUE(Run(QStringLiteral("sqlite3"),
-                    {BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"),
-                     QStringLiteral("SELECT nType, szDevTitle, szChnlTitle, szCatchReason FROM PicCapture WHERE "
-                                    "szFileName = '%1';")
-                         .arg(name)},
-                    &row));
-    EXPECT_EQ(row.trimmed(), QByteArray("0|HQ Roof Encoder|Roof North|daily maintain"));
+    EXPECT_EQ(Sql(QStringLiteral("SELECT nType, szDevTitle, szChnlTitle, szCatchReason FROM PicCapture WHERE "
+                                 "szFileName = '%1';")
+                      .arg(name)),
+              QStringLiteral("0|HQ Roof Encoder|Roof North|daily maintain"));
+}
+
+TEST_F(SnapPage, ALocalRecordingIsWrittenCataloguedAndPlayableAgainAfterASecondLogin)
+{
+    const qint64 since = QDateTime::currentSecsSinceEpoch() - 1;
+    const QString rows = QStringLiteral("SELECT szChnlTitle || '|' || szFileName || '|' || (nEndTime - nStartTime) "
+                                        "FROM LocalRec WHERE nStartTime >= %1 ORDER BY nID;")
+                             .arg(since);
+    ASSERT_TRUE(m_sim.startDefault({}));
+    for (int login = 0; login < 2; ++login) {
+        if (login == 0) {
+            ASSERT_TRUE(StartPage()) << m_out.toStdString();
+        } else {
+            Line(QStringLiteral("call Logout()"));
+            ASSERT_TRUE(WaitOutput(QStringLiteral("return Logout"), 60000));
+            m_out.clear();
+            Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
+            ASSERT_TRUE(WaitOutput(QStringLiteral("event switchMenu("), 90000)) << m_out.toStdString();
+            m_logStart = QFile(m_log).size();
+        }
+        OpenCameras();
+        // "Start Record", tried again until the session's file is made (the entry is
+        // enabled once the video shows).
+        const QString opened = QStringLiteral("CreateRecordSession:: Open file success");
+        bool started = false;
+        for (int attempt = 0; attempt < 6 && !started; ++attempt) {
+            QThread::msleep(3000);
+            ClickWindowMenu(4);
+            started = WaitLog(opened, 8000);
+            if (!started)
+                Run(QStringLiteral("xdotool"), {"key", "Escape"});
+        }
+        ASSERT_TRUE(started) << "login " << login << ": no recording started";
+        QThread::msleep(10000);
+        ClickWindowMenu(4); // "Stop Record"
+        QElapsedTimer t;
+        t.start();
+        while (Sql(rows).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() < login + 1 && t.elapsed() < 30000)
+            QThread::msleep(200);
+        const QStringList lines = Sql(rows).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), login + 1) << Sql(rows).toStdString();
+        const QStringList fields = lines.last().split(QLatin1Char('|'));
+        ASSERT_EQ(fields.size(), 3);
+        EXPECT_EQ(fields[0], QStringLiteral("Roof North"));
+        EXPECT_NEAR(fields[2].toInt(), 10, 3);
+        // The file carries the extension of the format found in the stream: the demo
+        // cameras send plain MPEG-TS, whose frames are kept as they come (".zav"), which
+        // ffprobe reads as H.264 352 x 288, about 25 pictures a second.
+        const QString name = fields[1];
+        EXPECT_TRUE(name.endsWith(QStringLiteral(".zav"))) << name.toStdString();
+        const QString file = BinDir() + QStringLiteral("/Record/") + name;
+        ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+        QByteArray probe;
+        ASSERT_TRUE(Run(QStringLiteral("ffprobe"),
+                        {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                         "stream=codec_name,width,height,nb_read_frames", "-of", "default=noprint_wrappers=1", file},
+                        &probe));
+        EXPECT_TRUE(probe.contains("codec_name=h264")) << probe.constData();
+        EXPECT_TRUE(probe.contains("width=352")) << probe.constData();
+        EXPECT_TRUE(probe.contains("height=288")) << probe.constData();
+        const int at = probe.indexOf("nb_read_frames=");
+        ASSERT_GE(at, 0) << probe.constData();
+        const int frames = probe.mid(at + 15).split('\n').first().toInt();
+        EXPECT_GT(frames, 150) << probe.constData();
+        EXPECT_LT(frames, 400) << probe.constData();
+    }
 }
 
 } // namespace

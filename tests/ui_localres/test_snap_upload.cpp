@@ -203,7 +203,8 @@ TEST_F(SnapUpload, TheUploadReachesTheServerAndThePageGetsTheEvent)
     EXPECT_EQ(o.value("fileName").toString(), name);
     // The path without scheme and server.
     EXPECT_EQ(o.value("path").toString(), QStringLiteral("pictures/1/") + name);
-    EXPECT_TRUE(QDateTime::fromString(o.value("screenTime").toString(), QStringLiteral("yyyy-MM-dd  hh:mm:ss")).isValid())
+    EXPECT_TRUE(
+        QDateTime::fromString(o.value("screenTime").toString(), QStringLiteral("yyyy-MM-dd  hh:mm:ss")).isValid())
         << o.value("screenTime").toString().toStdString();
     ASSERT_TRUE(WaitCount(notices, 1, 5000));
     EXPECT_EQ(notices.last()[0].toString(), QStringLiteral("Upload Pic Success"));
