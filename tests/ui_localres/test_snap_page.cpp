@@ -370,4 +370,54 @@ TEST_F(SnapPage, ALocalRecordingIsWrittenCataloguedAndPlayableAgainAfterASecondL
     }
 }
 
+TEST_F(SnapPage, WithMaxTimeOneARecordingEndsAfterSixtySeconds)
+{
+    // MaxTime is read from "Config.xml" next to the control at login: one minute for
+    // this test, the file put back afterwards.
+    const QString config = BinDir() + QStringLiteral("/Config.xml");
+    QFile in(config);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray kept = in.readAll();
+    in.close();
+    QByteArray changed = kept;
+    const int open = changed.indexOf("<MaxTime>"), close = changed.indexOf("</MaxTime>");
+    ASSERT_GT(close, open);
+    ASSERT_GE(open, 0);
+    changed.replace(open + 9, close - open - 9, "1");
+    struct Restore {
+        QString path;
+        QByteArray bytes;
+        ~Restore()
+        {
+            QFile f(path);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write(bytes);
+        }
+    } restore{config, kept};
+    {
+        QFile out(config);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(changed);
+    }
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    OpenCameras();
+    bool started = false;
+    for (int attempt = 0; attempt < 6 && !started; ++attempt) {
+        QThread::msleep(3000);
+        ClickWindowMenu(4);
+        started = WaitLog(QStringLiteral("CreateRecordSession:: Open file success"), 8000);
+        if (!started)
+            Run(QStringLiteral("xdotool"), {"key", "Escape"});
+    }
+    ASSERT_TRUE(started);
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Record is Finished"), 120000));
+    EXPECT_NEAR(t.elapsed() / 1000.0, 60.0, 6.0);
+    const QString rows = Sql(QStringLiteral("SELECT nEndTime - nStartTime FROM LocalRec WHERE szFileName = '%1';")
+                                 .arg(NewRecords().value(0)));
+    EXPECT_NEAR(rows.toInt(), 60, 3) << rows.toStdString();
+}
+
 } // namespace
