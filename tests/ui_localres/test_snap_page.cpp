@@ -12,12 +12,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <memory>
 
-#include "tests/simulator/SimProcess.h"
+#include "tests/simulator/SimFtp.h"
 
 namespace {
 
@@ -100,6 +103,11 @@ protected:
             }
         }
         m_sim.stop();
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+            QFile f(BinDir() + QLatin1Char('/') + it.key());
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write(it.value());
+        }
         // Only the pictures this test wrote go.
         for (const QString& f : NewPictures())
             QFile::remove(BinDir() + QStringLiteral("/Picture/") + f);
@@ -113,6 +121,34 @@ protected:
             if (!before.contains(f))
                 fresh << f;
         return fresh;
+    }
+    // Replaces a file next to the control for this test; TearDown puts it back.
+    bool Replace(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(BinDir() + QLatin1Char('/') + name);
+        if (!m_kept.contains(name)) {
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            m_kept[name] = f.readAll();
+            f.close();
+        }
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return f.write(bytes) == bytes.size();
+    }
+    // The text of one element of "Config.xml" replaced.
+    bool SetConfig(const char* element, const QByteArray& value)
+    {
+        QFile f(BinDir() + QStringLiteral("/Config.xml"));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray xml = f.readAll();
+        const QByteArray open = QByteArray("<") + element + ">", close = QByteArray("</") + element + ">";
+        const int from = xml.indexOf(open), to = xml.indexOf(close);
+        if (from < 0 || to < from)
+            return false;
+        xml.replace(from + open.size(), to - from - open.size(), value);
+        return Replace(QStringLiteral("Config.xml"), xml);
     }
     QStringList NewPictures() const { return Fresh(QStringLiteral("Picture"), m_pictures); }
     QStringList NewRecords() const { return Fresh(QStringLiteral("Record"), m_records); }
@@ -151,7 +187,8 @@ protected:
         m_page->start(BinDir() + QStringLiteral("/tolva-page"), QStringList());
         if (!m_page->waitForStarted(10000))
             return false;
-        Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
+        Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")")
+                 .arg(m_simPort > 0 ? m_simPort : m_sim.port()));
         return WaitOutput(QStringLiteral("event switchMenu("), 90000);
     }
     void Line(const QString& text)
@@ -242,7 +279,9 @@ protected:
     std::unique_ptr<QProcess> m_page;
     QString m_out, m_log;
     qint64 m_logStart = 0;
+    int m_simPort = 0;
     QStringList m_pictures, m_records;
+    QMap<QString, QByteArray> m_kept;
 };
 
 TEST_F(SnapPage, SnapshotOfTheFirstCameraIsSavedCataloguedAndNoticed)
@@ -372,33 +411,8 @@ TEST_F(SnapPage, ALocalRecordingIsWrittenCataloguedAndPlayableAgainAfterASecondL
 
 TEST_F(SnapPage, WithMaxTimeOneARecordingEndsAfterSixtySeconds)
 {
-    // MaxTime is read from "Config.xml" next to the control at login: one minute for
-    // this test, the file put back afterwards.
-    const QString config = BinDir() + QStringLiteral("/Config.xml");
-    QFile in(config);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    const QByteArray kept = in.readAll();
-    in.close();
-    QByteArray changed = kept;
-    const int open = changed.indexOf("<MaxTime>"), close = changed.indexOf("</MaxTime>");
-    ASSERT_GT(close, open);
-    ASSERT_GE(open, 0);
-    changed.replace(open + 9, close - open - 9, "1");
-    struct Restore {
-        QString path;
-        QByteArray bytes;
-        ~Restore()
-        {
-            QFile f(path);
-            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                f.write(bytes);
-        }
-    } restore{config, kept};
-    {
-        QFile out(config);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(changed);
-    }
+    // MaxTime is read from "Config.xml" next to the control at login: one minute here.
+    ASSERT_TRUE(SetConfig("MaxTime", "1"));
     ASSERT_TRUE(m_sim.startDefault({}));
     ASSERT_TRUE(StartPage()) << m_out.toStdString();
     OpenCameras();
@@ -418,6 +432,61 @@ TEST_F(SnapPage, WithMaxTimeOneARecordingEndsAfterSixtySeconds)
     const QString rows = Sql(QStringLiteral("SELECT nEndTime - nStartTime FROM LocalRec WHERE szFileName = '%1';")
                                  .arg(NewRecords().value(0)));
     EXPECT_NEAR(rows.toInt(), 60, 3) << rows.toStdString();
+}
+
+TEST_F(SnapPage, AnUploadReachesTheSimulatorsFtpServerAndThePageGetsItsEvent)
+{
+    // The simulator's picture FTP server, and the console's FTP settings pointing at it.
+    simtest::SimFtp ftp;
+    ASSERT_TRUE(ftp.Start());
+    ASSERT_TRUE(SetConfig("FtpPath", QByteArray::fromStdString(ftp.Url("pictures/1"))));
+    ASSERT_TRUE(SetConfig("FtpUseName", QByteArray::fromStdString(ftp.user)));
+    ASSERT_TRUE(Replace(QStringLiteral("Config.xml.ftp"), QByteArray::fromStdString(ftp.password)));
+    // The Upload button is shown by the test switch.
+    m_env.insert(QStringLiteral("TOLVA_SNAP_UPLOAD"), QStringLiteral("1"));
+    m_simPort = ftp.sim.port();
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    OpenCameras();
+    QPoint dialog(-1, -1);
+    for (int attempt = 0; attempt < 6 && dialog.x() < 0; ++attempt) {
+        QThread::msleep(3000);
+        ClickWindowMenu(3);
+        dialog = WindowAt(QStringLiteral("QSnapPicCtrl"), 8000);
+        if (dialog.x() < 0)
+            Run(QStringLiteral("xdotool"), {"key", "Escape"});
+    }
+    ASSERT_GE(dialog.x(), 0) << "no snapshot dialog";
+    QThread::msleep(1000);
+    Shot(QStringLiteral("upload_dialog.png"));
+    ASSERT_TRUE(Click(dialog.x() + 544, dialog.y() + 471)); // Upload
+    const QPoint form = WindowAt(QStringLiteral("QUploadPicDlg"), 15000);
+    ASSERT_GE(form.x(), 0) << "no event form";
+    QThread::msleep(800);
+    Shot(QStringLiteral("upload_form.png"));
+    ASSERT_TRUE(Click(form.x() + 147, form.y() + 302)); // Ok
+    ASSERT_TRUE(WaitOutput(QStringLiteral("event UpLoadPicInfo("), 60000)) << m_out.toStdString();
+    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Upload Pic Success"), 30000));
+    Shot(QStringLiteral("upload_done.png"));
+
+    // The event's one argument is the JSON text, quoted by the page.
+    const int from = m_out.indexOf(QStringLiteral("event UpLoadPicInfo(\"")) + 21;
+    const int to = m_out.indexOf(QStringLiteral("\")"), from);
+    QString text = m_out.mid(from, to - from);
+    text.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+    EXPECT_EQ(o.keys(),
+              QStringList({"address", "eventDesc", "eventSource", "eventType", "fileName", "path", "screenTime"}))
+        << text.toStdString();
+    const QStringList fresh = NewPictures();
+    ASSERT_EQ(fresh.size(), 1);
+    const QString name = fresh[0];
+    EXPECT_EQ(o.value("fileName").toString(), name);
+    EXPECT_EQ(o.value("path").toString(), QStringLiteral("pictures/1/") + name);
+    QFile local(BinDir() + QStringLiteral("/Picture/") + name);
+    QFile sent(QString::fromStdString(ftp.Path("pictures/1/")) + name);
+    ASSERT_TRUE(local.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly)) << sent.fileName().toStdString();
+    EXPECT_EQ(sent.readAll(), local.readAll());
 }
 
 } // namespace
