@@ -49,8 +49,10 @@ double ProcessCpu()
 }
 
 // Bytes delivered per stream, counted on the way into the recording component.
+// Only data that comes once the recording session exists counts.
 struct Tap {
     Wyn::CRecordAccess* rec = nullptr;
+    std::atomic<bool> recording{false};
     std::atomic<int64_t> bytes{0};
 };
 Tap g_taps[kStreams];
@@ -59,7 +61,8 @@ void OnData(int32_t session, int32_t kind, const char* a, int32_t b, const unsig
             void* user)
 {
     Tap* tap = static_cast<Tap*>(user);
-    tap->bytes += length;
+    if (tap->recording)
+        tap->bytes += length;
     tap->rec->GetDataCallback()(session, kind, a, b, data, length, static_cast<Wyn::IRecordAccessComponent*>(tap->rec));
 }
 
@@ -123,12 +126,15 @@ void BM_LocalRecordVsFfmpegCopy(benchmark::State& state)
         std::vector<std::pair<int, int>> sessions; // live stream, recording
         for (int i = 0; i < kStreams; ++i) {
             g_taps[i].rec = rec;
+            g_taps[i].recording = false;
             g_taps[i].bytes = 0;
             const char* camera = kCameras[size_t(i) % (sizeof kCameras / sizeof kCameras[0])];
             const int s = live.GetStream(camera, 1, &OnData, &g_taps[i], 0, 0);
             const int r = s > 0 ? rec->CreateRecordSession(s, camera, folder.c_str(), -1, 1, 1) : 0;
-            if (r > 0)
+            if (r > 0) {
+                g_taps[i].recording = true;
                 rec->StartRecordSession(r);
+            }
             sessions.emplace_back(s, r);
         }
         const double before = ProcessCpu();
