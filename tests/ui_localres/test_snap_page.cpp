@@ -301,7 +301,7 @@ TEST_F(SnapPage, SnapshotOfTheFirstCameraIsSavedCataloguedAndNoticed)
     }
     ASSERT_GE(dialog.x(), 0) << "no snapshot dialog";
     QThread::msleep(1000);
-    const QImage shown = Shot(QStringLiteral("snapshot_dialog.png"));
+    const QImage shown = Shot(QStringLiteral("snapshot.png"));
     ASSERT_FALSE(shown.isNull());
     // The picture area shows the first camera's pattern: a black field with a white ball.
     int black = 0, white = 0, other = 0;
