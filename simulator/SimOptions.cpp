@@ -74,6 +74,8 @@ const char* const kSimHelp =
     "  sessions          count of sessions and of logged-in sessions\n"
     "  org               counts of departments, devices and channels\n"
     "  ports             the port of every side server (dms-01=N ... ftp=N)\n"
+    "  ftp               start the picture FTP server (root: the media folder's\n"
+    "                    \"ftp\"); its port and account\n"
     "  oprlog            count of operation-log entries received, and the last one\n"
     "  ptz               count of PTZ requests received, and the last one\n"
     "  ptz get N | clear the N-th PTZ request (from 0) | forget them\n"

@@ -360,6 +360,12 @@ std::string SimServer::command(const std::string& line)
     }
     if (a[0] == "ports")
         return portsReport();
+    if (a[0] == "ftp") {
+        if (!m_answers.ensureFtp())
+            return "error the FTP server did not start";
+        return "ok ftp port=" + std::to_string(m_ports.ftp) + " user=" + SimFtpServer::User() +
+               " password=" + SimFtpServer::Password();
+    }
     if (a[0] == "oprlog")
         return SimOprLogReport();
     if (a[0] == "shares")

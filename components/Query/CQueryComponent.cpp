@@ -1,5 +1,6 @@
 #include "components/Query/CQueryComponent.h"
 
+#include "components/DownUploadPic/IDownUploadPicComponent.h"
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
@@ -24,11 +25,15 @@ CQueryComponent::~CQueryComponent()
 
 int CQueryComponent::Attach(const HubComponents& hub)
 {
-    return SetPxkPlayBack(hub.entity);
+    const int rc = SetPxkPlayBack(hub.entity);
+    if (rc == 0)
+        SetDownUploadPicComponent(hub.get<IDownUploadPicComponent>(HUB_PIC_TRANSFER));
+    return rc;
 }
 void CQueryComponent::Detach()
 {
     StopQuery();
+    m_pictures = nullptr;
 }
 
 int CQueryComponent::SetPxkPlayBack(Pavo::IPavoEntity* entity)
@@ -40,6 +45,19 @@ int CQueryComponent::SetPxkPlayBack(Pavo::IPavoEntity* entity)
         return -1;
     }
     return m_holder.Get() ? 0 : -1;
+}
+
+int CQueryComponent::SetDownUploadPicComponent(IDownUploadPicComponent* component)
+{
+    if (!m_holder.Peek())
+        return -1;
+    m_pictures = component;
+    return 0;
+}
+
+IDownUploadPicComponent* CQueryComponent::DownUploadPicComponent() const
+{
+    return m_pictures;
 }
 
 void CQueryComponent::StopQuery()

@@ -7,6 +7,8 @@
 
 namespace Wyn {
 
+class IDownUploadPicComponent;
+
 class CQueryComponent : public IQueryComponent, public IHubComponent {
 public:
     CQueryComponent();
@@ -16,6 +18,9 @@ public:
     void Detach() override;
 
     int SetPxkPlayBack(Pavo::IPavoEntity* entity) override;
+    // The picture up/download component the hub hands over; -1 without engine.
+    int SetDownUploadPicComponent(IDownUploadPicComponent* component);
+    IDownUploadPicComponent* DownUploadPicComponent() const;
     void StopQuery() override;
     int QueryRecord(const RecordQueryItem* items, int count) override;
     int QueryRecordDate(const char* channelId, int source, int recordType, int64_t begin, int64_t end,
@@ -29,6 +34,7 @@ public:
 private:
     Pavo::IPavoPlayback* m_sdk = nullptr;
     Pavo::IPavoGeneral* m_general = nullptr;
+    IDownUploadPicComponent* m_pictures = nullptr;
     CEngineHolder<CQueryImp> m_holder;
 };
 

@@ -25,7 +25,7 @@ int FormatOf(int payloadKind)
 
 CRecordSession::~CRecordSession()
 {
-    DThread::Stop();
+    StopWriter();
     if (m_nParser)
         SP_Close(m_nParser);
     CloseFile();
@@ -145,7 +145,7 @@ bool CRecordSession::Stop(bool keep)
             m_nParser = 0;
         }
     }
-    DThread::Stop();
+    StopWriter();
     QBX_INFO("RecordSession", "Stop:: stop thread to write file by sessionId = %d", SessionId());
     if (!keep)
         Reset();
@@ -173,6 +173,7 @@ bool CRecordSession::Queue(const uint8_t* data, int length)
         m_queued.push_back(b);
     }
     m_queuedBytes += uint64_t(length);
+    m_bufReady.notify_one();
     return true;
 }
 
@@ -259,8 +260,19 @@ void CRecordSession::Run()
         const int r = Heartbeat();
         if (r < 0)
             return;
-        if (r == 0)
-            WaitStop(1);
+        if (r == 0) {
+            bool haveFile;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                haveFile = m_pFile != nullptr;
+            }
+            // Idle until a block comes; without a file nothing can be written.
+            std::unique_lock<std::mutex> lock(m_bufMutex);
+            if (haveFile)
+                m_bufReady.wait(lock, [this] { return m_bWake || !m_queued.empty(); });
+            else
+                m_bufReady.wait_for(lock, std::chrono::seconds(1), [this] { return m_bWake; });
+        }
     }
     for (;;) {
         {
@@ -275,6 +287,19 @@ void CRecordSession::Run()
         }
         Heartbeat();
     }
+}
+
+void CRecordSession::StopWriter()
+{
+    SignalStop();
+    {
+        std::lock_guard<std::mutex> lock(m_bufMutex);
+        m_bWake = true;
+        m_bufReady.notify_all();
+    }
+    DThread::Stop();
+    std::lock_guard<std::mutex> lock(m_bufMutex);
+    m_bWake = false;
 }
 
 void CRecordSession::OnTick(uint32_t tick, int maxSeconds)

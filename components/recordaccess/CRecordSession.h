@@ -1,6 +1,7 @@
 #pragma once
 // One local recording: the stream's data, recognised by the stream parser,
 // queued in 8192-byte blocks and written to the file on its own thread.
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -46,6 +47,8 @@ protected:
     int Heartbeat() override;
 
 private:
+    // Wakes the idle writer and joins it.
+    void StopWriter();
     struct Block {
         uint8_t data[kBlockSize];
         int length = 0;
@@ -73,7 +76,9 @@ private:
     int m_nFormat = 0;
     bool m_bRaw = false;
 
-    std::mutex m_bufMutex; // the blocks
+    std::mutex m_bufMutex;              // the blocks
+    std::condition_variable m_bufReady; // a block queued, or the writer asked to stop
+    bool m_bWake = false;
     std::deque<Block*> m_queued;
     std::vector<Block*> m_free;
     uint64_t m_queuedBytes = 0;

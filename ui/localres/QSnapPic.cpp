@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include "components/Login/IClientInitComponent.h"
@@ -265,7 +266,8 @@ int QSnapPic::OnSavePicInfo(CapPicInfo_t* picture, QString reason, QString remar
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');
         const QByteArray local = (folder + fileName).toLocal8Bit();
-        const QByteArray remote = (m_strFtpPath + fileName).toLocal8Bit();
+        // The remote path is a URL: the name's spaces and other characters go escaped.
+        const QByteArray remote = m_strFtpPath.toLocal8Bit() + QUrl::toPercentEncoding(fileName);
         int seq = -1;
         if (m_pEntity && m_pGeneral)
             seq = m_pGeneral->OperatorFtpFile(local.constData(), remote.constData(),
@@ -297,6 +299,7 @@ void QSnapPic::OnShowSaveResult(QString text)
         m_pNotify = new QNotifyDlg(m_pParentWidget);
     if (text.isEmpty())
         return;
+    QBX_INFO("snapshot", "notice: %s", text.toUtf8().constData());
     m_pNotify->ShowNotify(text);
     m_pNotify->raise();
     m_pNotify->show();
