@@ -1,7 +1,8 @@
 // Talk as the operator does it: tolva-page logged in to tolva-sim under a
 // private Xvfb, a private PulseAudio server as the sound card (a null sink the
-// speakers, the monitor of a second null sink the microphone, which a test
-// tone is played into), clicks given with xdotool, screenshots with import.
+// speakers, whose monitor parec records, the monitor of a second null sink the
+// microphone, which a test tone is played into), clicks given with xdotool,
+// screenshots with import.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QThread>
+#include <cmath>
 #include <memory>
 
 #include "PulseServer.h"
@@ -68,11 +70,11 @@ private:
     QProcess m_process;
 };
 
-// Rough frequency of a sound file as sox measures it; -1 when sox fails.
-double SoxFrequency(const QStringList& input)
+// Rough frequency of a sound file as sox measures it, after the effects given; -1 when sox fails.
+double SoxFrequency(const QStringList& input, const QStringList& effects = {})
 {
     QProcess p;
-    p.start(QStringLiteral("sox"), input + QStringList{"-n", "stat"});
+    p.start(QStringLiteral("sox"), input + QStringList{"-n"} + effects + QStringList{"stat"});
     if (!p.waitForFinished(30000))
         return -1;
     const QString err = QString::fromUtf8(p.readAllStandardError());
@@ -249,6 +251,24 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
         img = Shot(QStringLiteral("talk.png"));
     } while (Lit(img, QRect(210, 40, 1000, 500)) < 200 && t.elapsed() < 30000);
     EXPECT_GE(Lit(img, QRect(210, 40, 1000, 500)), 200);
+
+    // The device's voice comes out of the speakers: the sink's monitor carries its 440 Hz.
+    // Leading silence (before the player's first block) is cut off before measuring; on a
+    // loaded machine the voice may start late, so up to three recordings of four seconds.
+    const QString speaker = m_media.path() + QStringLiteral("/speaker.wav");
+    double voice = -1;
+    for (int attempt = 0; attempt < 3 && std::abs(voice - 440) > 30; ++attempt) {
+        QProcess rec;
+        rec.setProcessEnvironment(m_env);
+        rec.start(QStringLiteral("parec"), {"--device=talk_sink.monitor", "--rate=8000", "--channels=1",
+                                            "--format=s16le", "--file-format=wav", speaker});
+        ASSERT_TRUE(rec.waitForStarted(10000));
+        QThread::sleep(4);
+        rec.terminate();
+        ASSERT_TRUE(rec.waitForFinished(10000));
+        voice = SoxFrequency({speaker}, {"silence", "1", "0.05", "1%"});
+    }
+    EXPECT_NEAR(440, voice, 30);
 
     // A 1 kHz tone into the microphone reaches the simulated device.
     const QString tone = m_media.path() + QStringLiteral("/tone.wav");
