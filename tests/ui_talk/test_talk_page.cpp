@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QThread>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "PulseServer.h"
@@ -156,6 +157,15 @@ protected:
         }
         return true;
     }
+    // Waits until the page has handled every line sent so far: it answers a screenshot line
+    // once the lines before it are done. Clicks must not come while a line runs, since a
+    // modal window opened meanwhile would hold the page's reading until it closes.
+    bool Sync()
+    {
+        const QString file = m_media.path() + QStringLiteral("/sync%1.png").arg(++m_syncs);
+        Line(QStringLiteral("screenshot %1").arg(file));
+        return WaitOutput(QStringLiteral("screenshot %1").arg(file), 30000);
+    }
     // Waits for a text in the control's log written since the test began.
     bool WaitLog(const QString& text, int ms)
     {
@@ -184,6 +194,32 @@ protected:
     {
         return Run(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click", "1"});
     }
+    // Top left corner and size of a window; false when xdotool cannot tell.
+    bool Geometry(const QByteArray& window, QRect* r)
+    {
+        QByteArray out;
+        if (!Run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", QString::fromLatin1(window)}, &out))
+            return false;
+        int v[4] = {-1, -1, -1, -1};
+        const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+        for (const QByteArray& l : out.split('\n'))
+            for (int k = 0; k < 4; ++k)
+                if (l.startsWith(keys[k]))
+                    v[k] = l.mid(int(strlen(keys[k]))).toInt();
+        *r = QRect(v[0], v[1], v[2], v[3]);
+        return v[0] >= 0 && v[1] >= 0;
+    }
+    // Closes the notices left open (389 x 202, their close button at the top right).
+    void CloseNotices()
+    {
+        QByteArray ids;
+        Run(QStringLiteral("xdotool"), {"search", "--name", "^Tolva"}, &ids);
+        for (const QByteArray& id : ids.trimmed().split('\n')) {
+            QRect r;
+            if (!id.isEmpty() && Geometry(id, &r) && r.width() == 389 && r.height() == 202)
+                Click(r.x() + 369, r.y() + 15);
+        }
+    }
     QImage Shot(const QString& name)
     {
         const QString file = ScreenPath(name);
@@ -200,6 +236,7 @@ protected:
     std::unique_ptr<QProcess> m_page;
     QString m_out, m_log;
     qint64 m_logStart = 0;
+    int m_syncs = 0;
 };
 
 TEST_F(TalkPage, TalkWithTheDemoIpc)
@@ -212,37 +249,39 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     // of the control; the mode pane stands over the trees on the right.
     ASSERT_TRUE(Click(1300, 17));
     ASSERT_TRUE(WaitLog(QStringLiteral("status line: Soundtalk is free now"), 10000));
-    // A double click on the encoder selects it and opens its first video channel; the talk
-    // button then opens the format dialog (OK is its default button). On a loaded machine
-    // the tree may not have drawn the encoder yet: the selection and the click are tried again.
+    // The demo IPC stands three departments deep, all closed at first: a double click opens
+    // each. A double click on its channel ("Main Entrance") selects it and opens its video;
+    // the talk button then opens the format dialog (OK is its default button). On a loaded
+    // machine the tree may not have drawn the channel yet: the selection and the click are
+    // tried again.
+    for (const char* department : {"Tolva Demo Group", "Headquarters", "Lobby and Entrances"}) {
+        Line(QStringLiteral("dblclick-item %1").arg(QLatin1String(department)));
+        ASSERT_TRUE(Sync());
+    }
     QByteArray id;
     for (int attempt = 0; attempt < 3 && id.trimmed().isEmpty(); ++attempt) {
-        Line(QStringLiteral("dblclick-item HQ Roof Encoder"));
-        Line(QStringLiteral("wait 500"));
+        // A tree reloaded meanwhile has lost the selection: its refusal is closed first.
+        CloseNotices();
+        Line(QStringLiteral("dblclick-item Main Entrance"));
+        ASSERT_TRUE(Sync());
         ASSERT_TRUE(Click(829, 820)); // the talk button
         QElapsedTimer t;
         t.start();
         while (!Run(QStringLiteral("xdotool"), {"search", "--name", "QTalkMediaTranDlg"}, &id) && t.elapsed() < 15000)
             QThread::msleep(100);
     }
-    if (id.trimmed().isEmpty())
+    if (id.trimmed().isEmpty()) {
         Shot(QStringLiteral("no_dialog.png"));
-    ASSERT_FALSE(id.trimmed().isEmpty()) << "no format dialog";
-    // Its OK button stands at (143, 190), 62 x 23.
-    QByteArray geometry;
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"),
-                    {"getwindowgeometry", "--shell", QString::fromLatin1(id.trimmed().split('\n').last())}, &geometry));
-    int x = -1, y = -1;
-    for (const QByteArray& l : geometry.split('\n')) {
-        if (l.startsWith("X="))
-            x = l.mid(2).toInt();
-        if (l.startsWith("Y="))
-            y = l.mid(2).toInt();
+        m_page->waitForReadyRead(1000);
     }
-    ASSERT_GE(x, 0);
-    ASSERT_TRUE(Click(x + 174, y + 201));
+    ASSERT_FALSE(id.trimmed().isEmpty())
+        << "no format dialog; the page said: " << m_page->readAllStandardError().toStdString();
+    // Its OK button stands at (143, 190), 62 x 23.
+    QRect dialog;
+    ASSERT_TRUE(Geometry(id.trimmed().split('\n').last(), &dialog));
+    ASSERT_TRUE(Click(dialog.x() + 174, dialog.y() + 201));
     ASSERT_TRUE(WaitLog(
-        QStringLiteral("status line: Device IP:127.0.0.1   Device Name:HQ Roof Encoder       SoundTalking"), 60000));
+        QStringLiteral("status line: Device IP:127.0.0.1   Device Name:Main Entrance IPC       SoundTalking"), 60000));
     // The device's video plays in the talk window.
     QImage img;
     QElapsedTimer t;
@@ -277,7 +316,7 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     ASSERT_TRUE(Run(QStringLiteral("paplay"), {"--device=mic_feed", tone}));
     ASSERT_TRUE(Click(829, 820)); // stop
     ASSERT_TRUE(WaitLog(QStringLiteral("notice: Succeed to close SoundTalk"), 30000));
-    const QString amr = m_media.path() + QStringLiteral("/talk_1000001.raw");
+    const QString amr = m_media.path() + QStringLiteral("/talk_1000004.raw");
     t.restart();
     while (!QFile::exists(amr) && t.elapsed() < 30000)
         QThread::msleep(100);
