@@ -1,7 +1,8 @@
 // Talk as the operator does it: tolva-page logged in to tolva-sim under a
 // private Xvfb, a private PulseAudio server as the sound card (a null sink the
 // speakers, whose monitor parec records, the monitor of a second null sink the
-// microphone, which a test tone is played into), clicks given with xdotool,
+// microphone, which a test tone is played into), clicks given with xdotool (the
+// broadcast window's "Close All Video" asks first, and cancelling keeps the video),
 // screenshots with import.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -334,4 +335,49 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     EXPECT_NEAR(1000, SoxFrequency({wav}), 80);
 }
 
+
+
+TEST_F(TalkPage, BroadcastWindowAsksBeforeClosingAllVideo)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(8, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(Sync());
+    ASSERT_TRUE(Click(1391, 17)); // broadcast mode
+    // The channel of the demo IPC opens in the broadcast window's focused window.
+    Line(QStringLiteral("dblclick-item Main Entrance"));
+    ASSERT_TRUE(Sync());
+    const QRect first(200, 40, 400, 220);
+    QImage img;
+    QElapsedTimer t;
+    t.start();
+    do {
+        img = Shot(QStringLiteral("broadcast_video.png"));
+    } while (Lit(img, first) < 200 && t.elapsed() < 30000);
+    ASSERT_GE(Lit(img, first), 200);
+
+    // Its right-click menu: "Close Video", then "Close All Video", which asks first.
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "440", "150", "click", "3"}));
+    QByteArray question;
+    for (int attempt = 0; attempt < 3 && question.trimmed().isEmpty(); ++attempt) {
+        QThread::msleep(500);
+        ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Return"}));
+        t.restart();
+        while (!Run(QStringLiteral("xdotool"), {"search", "--name", "^Close All Video$"}, &question) &&
+               t.elapsed() < 10000)
+            QThread::msleep(100);
+    }
+    ASSERT_FALSE(question.trimmed().isEmpty()) << "no question before closing all video";
+    Shot(QStringLiteral("close_all_question.png"));
+    // Cancel (the question's default button) keeps every video open.
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Escape"}));
+    t.restart();
+    while (Run(QStringLiteral("xdotool"), {"search", "--name", "^Close All Video$"}) && t.elapsed() < 10000)
+        QThread::msleep(100);
+    ASSERT_TRUE(Sync());
+    QThread::sleep(1); // a closed video would be black by now
+    img = Shot(QStringLiteral("close_all_cancelled.png"));
+    EXPECT_GE(Lit(img, first), 200);
+}
 } // namespace
