@@ -62,9 +62,13 @@ bool PageHost::DoubleClickItem(const QString& text)
                                                            Qt::MatchStartsWith | Qt::MatchRecursive);
         if (found.isEmpty())
             continue;
-        view->scrollTo(found.first());
-        view->setCurrentIndex(found.first());
-        emit view->doubleClicked(found.first());
+        const QModelIndex item = found.first();
+        view->scrollTo(item);
+        view->setCurrentIndex(item);
+        emit view->doubleClicked(item);
+        // As a real double click does, it opens or closes an item with children.
+        if (view->expandsOnDoubleClick() && view->model()->hasChildren(item))
+            view->setExpanded(item, !view->isExpanded(item));
         return true;
     }
     return false;

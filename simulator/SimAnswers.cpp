@@ -391,7 +391,9 @@ std::string SimAnswers::media(const CFLMessage& request)
         if (asked.auSampleRate)
             r.auSampleRate = asked.auSampleRate;
         m_media.Ensure(); // its front is the devices' talk side
-        qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/talk/%s", m_ports.mediaGateway, camera);
+        // The talk side speaks in the agreed form: type, bits and rate follow the camera in the path.
+        qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/talk/%s/%u/%u/%u", m_ports.mediaGateway, camera,
+                             r.autiotype, r.audiobit, r.auSampleRate);
         return encode(r);
     }
     if (op == OP_cuStartPlayBack || op == OP_cuStartTimePlayback) {

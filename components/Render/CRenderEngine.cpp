@@ -13,6 +13,10 @@
 
 namespace Wyn {
 
+namespace {
+const int kTalkPortKind = 1;
+} // namespace
+
 struct CRenderEngine::Port {
     CRenderEngine* engine = nullptr;
     int number = 0;
@@ -648,11 +652,34 @@ void CRenderEngine::OnCaptured(const char* data, int length, void* user)
         p->captureCb(data, length, p->captureUser);
 }
 
+int CRenderEngine::TalkVoiceForm(int audioType, int bits)
+{
+    switch (audioType) {
+    case 0:
+    case 1: return bits == 8 ? CLumoPlayer::RAW_AUDIO_PCM8 : CLumoPlayer::RAW_AUDIO_PCM16;
+    case 2: return CLumoPlayer::RAW_AUDIO_ALAW;
+    case 3: return CLumoPlayer::RAW_AUDIO_AMR_NB;
+    case 4:
+    case 102: return CLumoPlayer::RAW_AUDIO_MULAW;
+    case 8: return CLumoPlayer::RAW_AUDIO_AAC;
+    case 101: return CLumoPlayer::RAW_AUDIO_G722;
+    default: return CLumoPlayer::RAW_AUDIO_NONE;
+    }
+}
+
 int CRenderEngine::OpenAudioCapture(int port, int audioType, int bits, int rate)
 {
     std::shared_ptr<Port> p = Find(port);
     if (!p)
         return 5;
+    // A talk port plays the device's voice, which comes in the talk's own form.
+    if (p->kind == kTalkPortKind) {
+        const int form = TalkVoiceForm(audioType, bits);
+        if (form == CLumoPlayer::RAW_AUDIO_NONE)
+            QBX_ERROR("render", "port %d: the voice of audio type %d cannot be played", port, audioType);
+        else
+            p->player->Player()->setRawAudio(form, rate);
+    }
     IAudioCaptureSource* source = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_lock);

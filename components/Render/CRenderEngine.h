@@ -75,6 +75,8 @@ public:
 
     // Block length of captured audio for an audio type.
     static int CaptureBlockBytes(int audioType);
+    // The player's bare-sound form of a talk's audio type (none when it cannot be played).
+    static int TalkVoiceForm(int audioType, int bits);
 
 private:
     struct Port;

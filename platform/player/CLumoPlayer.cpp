@@ -113,6 +113,8 @@ struct CLumoPlayer::Impl {
     int sp = -1;
     AVCodecParserContext* esParser = nullptr;
     AVCodecContext* esContext = nullptr;
+    int rawCodec = 0; // bare sound: its libavcodec codec, 0 for containers
+    int rawRate = 0;
 
     size_t maxFrames = 200;
     size_t maxBytes = 8u << 20;
@@ -216,6 +218,7 @@ int CLumoPlayer::openStream(int mode)
         }
     }
     d->mode = mode;
+    d->rawCodec = 0;
     m_isFile = false;
     d->video.reset(new Lumo::FrameQueue("video", d->maxFrames, d->maxBytes));
     d->video->setLevelCallback([this](bool high) {
@@ -393,6 +396,10 @@ int CLumoPlayer::inputData(const uint8_t* data, int length)
     std::lock_guard<std::mutex> input(d->inputMutex);
     if (m_isFile || (d->sp <= 0 && !d->esParser))
         return LUMO_ERR_STATE;
+    if (d->rawCodec) {
+        pushRawAudio(data, length);
+        return LUMO_OK;
+    }
     if (d->esParser)
         return parseEs(data, length);
     const int rc = SP_InputData(d->sp, data, length);
@@ -400,6 +407,68 @@ int CLumoPlayer::inputData(const uint8_t* data, int length)
         report(LUMO_EVENT_BAD_FRAME);
     takeFrames(false, currentGeneration());
     return LUMO_OK;
+}
+
+int CLumoPlayer::setRawAudio(int form, int sampleRate)
+{
+    int codec = 0, rate = sampleRate > 0 ? sampleRate : 8000;
+    switch (form) {
+    case RAW_AUDIO_NONE: break;
+    case RAW_AUDIO_PCM16: codec = AV_CODEC_ID_PCM_S16LE; break;
+    case RAW_AUDIO_PCM8: codec = AV_CODEC_ID_PCM_U8; break;
+    case RAW_AUDIO_ALAW: codec = AV_CODEC_ID_PCM_ALAW; break;
+    case RAW_AUDIO_MULAW: codec = AV_CODEC_ID_PCM_MULAW; break;
+    case RAW_AUDIO_AMR_NB:
+        codec = AV_CODEC_ID_AMR_NB;
+        rate = 8000;
+        break;
+    case RAW_AUDIO_G722:
+        codec = AV_CODEC_ID_ADPCM_G722;
+        rate = 16000;
+        break;
+    case RAW_AUDIO_AAC: codec = AV_CODEC_ID_AAC; break;
+    default: return LUMO_ERR_PARAM;
+    }
+    std::lock_guard<std::mutex> input(d->inputMutex);
+    if (m_isFile || d->sp <= 0)
+        return LUMO_ERR_STATE;
+    d->rawCodec = codec;
+    d->rawRate = rate;
+    return LUMO_OK;
+}
+
+// Bare sound into the sound queue (under inputMutex): AMR-NB split into its
+// frames by their header bytes, the other forms as they come.
+void CLumoPlayer::pushRawAudio(const uint8_t* data, int length)
+{
+    // Bytes after the header byte of each AMR-NB frame type (15: no data; others unused).
+    static const int kAmrBytes[16] = {12, 13, 15, 17, 19, 20, 26, 31, 5, -1, -1, -1, -1, -1, -1, 0};
+    uint64_t generation;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        generation = d->generation;
+    }
+    while (length > 0) {
+        int take = length;
+        if (d->rawCodec == AV_CODEC_ID_AMR_NB) {
+            const int bytes = kAmrBytes[(data[0] >> 3) & 0x0F];
+            if (bytes < 0 || 1 + bytes > length) {
+                report(LUMO_EVENT_BAD_FRAME);
+                return;
+            }
+            take = 1 + bytes;
+        }
+        MediaFrame m;
+        m.kind = Lumo::MEDIA_AUDIO;
+        m.codecId = d->rawCodec;
+        m.sampleRate = d->rawRate;
+        m.channels = 1;
+        m.generation = generation;
+        m.data.assign(data, data + take);
+        pushFrame(std::move(m), false);
+        data += take;
+        length -= take;
+    }
 }
 
 void CLumoPlayer::setInputEnd()
@@ -708,7 +777,7 @@ void CLumoPlayer::audioLoop()
         }
         if (!m_sound && !cb)
             continue;
-        const int codec = Lumo::CodecIdForEncodeType(2, frame.encodeType);
+        const int codec = frame.codecId ? frame.codecId : Lumo::CodecIdForEncodeType(2, frame.encodeType);
         if (!codec)
             continue;
         if (decoder.codecId() != codec && !decoder.open(codec, 1, frame.sampleRate, frame.channels))

@@ -94,6 +94,20 @@ public:
 
     // Stream mode, any thread. LUMO_OK, or LUMO_ERR_STATE when not open.
     int inputData(const uint8_t* data, int length);
+    // Stream mode: from now on the data are bare sound of this form (a talk's
+    // voice), not a container; RAW_AUDIO_NONE goes back to containers.
+    // AMR-NB comes in its storage format, one or more frames a block.
+    enum RawAudio {
+        RAW_AUDIO_NONE = 0,
+        RAW_AUDIO_PCM16 = 1, // signed 16-bit little-endian
+        RAW_AUDIO_PCM8 = 2,  // unsigned 8-bit
+        RAW_AUDIO_ALAW = 3,
+        RAW_AUDIO_MULAW = 4,
+        RAW_AUDIO_AMR_NB = 5,
+        RAW_AUDIO_G722 = 6,
+        RAW_AUDIO_AAC = 7 // ADTS
+    };
+    int setRawAudio(int form, int sampleRate);
     // No more data will come: the rest plays out, then the file-end callback runs.
     void setInputEnd();
     void clearInputEnd();
@@ -164,6 +178,7 @@ private:
     uint64_t currentGeneration() const;
     void takeFrames(bool wait, uint64_t generation);
     int parseEs(const uint8_t* data, int length);
+    void pushRawAudio(const uint8_t* data, int length);
     void pushFrame(Lumo::MediaFrame&& frame, bool wait);
     void readerLoop();
     void videoLoop();

@@ -12,6 +12,7 @@ struct MediaFrame {
     std::vector<uint8_t> data;
     int kind = MEDIA_VIDEO;
     int encodeType = 0; // stream parser's encode-type code
+    int codecId = 0;    // libavcodec's codec id when known without the parser (bare sound)
     bool key = true;    // video: starts a group of pictures
     int64_t timestampMs = -1;
     int64_t wallTime = 0; // seconds since 1970 carried by the stream, 0 when none

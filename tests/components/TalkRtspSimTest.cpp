@@ -1,7 +1,8 @@
 // Talk through the talk component and the real transit module, logged in to
 // tolva-sim: the audio of a WAV file given as the capture source reaches the
 // simulated device's talk side as AMR-NB 12.2 frames, which ffmpeg decodes
-// back to the file's tone; a broadcast reaches every device; a talk the
+// back to the file's tone; the device's voice, in the talk's form, plays on the
+// talk port; a broadcast reaches every device; a talk the
 // server refuses reports its result.
 #include <sys/stat.h>
 
@@ -15,9 +16,11 @@
 #include "MediaFixture.h"
 #include "PlayerTestKit.h"
 #include "WavSource.h"
+#include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
 #include "components/TalkStream/CTalkStream.h"
 #include "sdk/Module/TransitModule.h"
+#include "player/CLumoPlayer.h"
 #include "sdk/Src/PavoFuncModules.h"
 
 using namespace cmstest;
@@ -216,6 +219,76 @@ TEST_F(TalkRtspSim, BroadcastReachesEveryDevice)
         ASSERT_EQ(50u * 32u, amr.size()) << h;
         for (size_t i = 0; i < amr.size(); i += 32)
             ASSERT_EQ(0x3C, amr[i]) << h << " frame " << i / 32;
+    }
+}
+
+// A microphone that gives nothing.
+class Quiet : public Wyn::IAudioCaptureSource {
+public:
+    int Start(int, int, int, Wyn::fAudioCaptureCallback, void*) override { return 0; }
+    void Stop() override {}
+};
+
+// Sound the port's player decoded, one channel.
+struct Decoded {
+    std::mutex lock;
+    std::vector<int16_t> samples;
+    static void Add(const int16_t* s, int frames, int, int channels, void* user)
+    {
+        auto* self = static_cast<Decoded*>(user);
+        std::lock_guard<std::mutex> l(self->lock);
+        for (int i = 0; i < frames; ++i)
+            self->samples.push_back(s[i * channels]);
+    }
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> l(lock);
+        return samples.size();
+    }
+};
+
+TEST_F(TalkRtspSim, TheDevicesVoicePlaysOnTheTalkPortInTheTalksForm)
+{
+    ASSERT_EQ(0, render.StartRender());
+    Quiet quiet;
+    render.SetAudioCaptureSource(&quiet);
+    struct Form {
+        int type, bits;
+    };
+    for (const Form f : {Form{Wyn::TALK_AUDIO_AMR, 16}, Form{Wyn::TALK_AUDIO_G711A, 8}, Form{Wyn::TALK_AUDIO_PCM, 16}}) {
+        SCOPED_TRACE(f.type);
+        talk.SetDefaultMediaTran(1, f.type, f.bits, 8000);
+        const size_t starts = results.Starts(), stops = results.Stops();
+        const int session = talk.StartTalk(kCamera, 2, render.GetDataCallback(), render.GetDataUser(), 0);
+        ASSERT_GE(session, 0);
+        // The talk module's port: bound to the session, playing, told the talk's form.
+        int port = 0;
+        ASSERT_EQ(0, render.AllocPort(1, &port, 0, 0, 0));
+        ASSERT_EQ(0, render.BindPortSession(port, session));
+        Decoded heard;
+        render.GetPortPlayer(port)->Player()->setAudioCallBack(&Decoded::Add, &heard);
+        ASSERT_EQ(0, render.PlayPort(port));
+        ASSERT_EQ(0, render.OpenAudioCapture(port, f.type, f.bits, 8000));
+        ASSERT_TRUE(WaitFor([&] { return results.Starts() == starts + 1; }, 30000));
+        ASSERT_EQ(0, results.starts.back().first);
+        ASSERT_TRUE(WaitFor([&] { return heard.Count() >= 12000; }, 30000)) << heard.Count();
+        {
+            // Rising zero crossings of half a second, after the first half second.
+            std::lock_guard<std::mutex> l(heard.lock);
+            int rising = 0;
+            double energy = 0;
+            for (size_t i = 4001; i < 8000; ++i) {
+                rising += heard.samples[i - 1] < 0 && heard.samples[i] >= 0;
+                energy += double(heard.samples[i]) * heard.samples[i];
+            }
+            EXPECT_NEAR(220, rising, 12);
+            EXPECT_GT(std::sqrt(energy / 4000), 1000.0);
+        }
+        render.GetPortPlayer(port)->Player()->setAudioCallBack(nullptr, nullptr);
+        EXPECT_EQ(0, render.CloseAudioCapture(port));
+        EXPECT_EQ(0, render.FreePort(port, nullptr));
+        EXPECT_EQ(session, talk.StopTalk(kCamera, 1));
+        ASSERT_TRUE(WaitFor([&] { return results.Stops() == stops + 1; }, 30000));
     }
 }
 

@@ -1,7 +1,9 @@
 // Talk as the operator does it: tolva-page logged in to tolva-sim under a
 // private Xvfb, a private PulseAudio server as the sound card (a null sink the
-// speakers, the monitor of a second null sink the microphone, which a test
-// tone is played into), clicks given with xdotool, screenshots with import.
+// speakers, whose monitor parec records, the monitor of a second null sink the
+// microphone, which a test tone is played into), clicks given with xdotool (the
+// broadcast window's "Close All Video" asks first, and cancelling keeps the video),
+// screenshots with import.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -12,6 +14,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QThread>
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "PulseServer.h"
@@ -68,11 +72,11 @@ private:
     QProcess m_process;
 };
 
-// Rough frequency of a sound file as sox measures it; -1 when sox fails.
-double SoxFrequency(const QStringList& input)
+// Rough frequency of a sound file as sox measures it, after the effects given; -1 when sox fails.
+double SoxFrequency(const QStringList& input, const QStringList& effects = {})
 {
     QProcess p;
-    p.start(QStringLiteral("sox"), input + QStringList{"-n", "stat"});
+    p.start(QStringLiteral("sox"), input + QStringList{"-n"} + effects + QStringList{"stat"});
     if (!p.waitForFinished(30000))
         return -1;
     const QString err = QString::fromUtf8(p.readAllStandardError());
@@ -154,6 +158,15 @@ protected:
         }
         return true;
     }
+    // Waits until the page has handled every line sent so far: it answers a screenshot line
+    // once the lines before it are done. Clicks must not come while a line runs, since a
+    // modal window opened meanwhile would hold the page's reading until it closes.
+    bool Sync()
+    {
+        const QString file = m_media.path() + QStringLiteral("/sync%1.png").arg(++m_syncs);
+        Line(QStringLiteral("screenshot %1").arg(file));
+        return WaitOutput(QStringLiteral("screenshot %1").arg(file), 30000);
+    }
     // Waits for a text in the control's log written since the test began.
     bool WaitLog(const QString& text, int ms)
     {
@@ -182,6 +195,32 @@ protected:
     {
         return Run(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click", "1"});
     }
+    // Top left corner and size of a window; false when xdotool cannot tell.
+    bool Geometry(const QByteArray& window, QRect* r)
+    {
+        QByteArray out;
+        if (!Run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", QString::fromLatin1(window)}, &out))
+            return false;
+        int v[4] = {-1, -1, -1, -1};
+        const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+        for (const QByteArray& l : out.split('\n'))
+            for (int k = 0; k < 4; ++k)
+                if (l.startsWith(keys[k]))
+                    v[k] = l.mid(int(strlen(keys[k]))).toInt();
+        *r = QRect(v[0], v[1], v[2], v[3]);
+        return v[0] >= 0 && v[1] >= 0;
+    }
+    // Closes the notices left open (389 x 202, their close button at the top right).
+    void CloseNotices()
+    {
+        QByteArray ids;
+        Run(QStringLiteral("xdotool"), {"search", "--name", "^Tolva"}, &ids);
+        for (const QByteArray& id : ids.trimmed().split('\n')) {
+            QRect r;
+            if (!id.isEmpty() && Geometry(id, &r) && r.width() == 389 && r.height() == 202)
+                Click(r.x() + 369, r.y() + 15);
+        }
+    }
     QImage Shot(const QString& name)
     {
         const QString file = ScreenPath(name);
@@ -198,6 +237,7 @@ protected:
     std::unique_ptr<QProcess> m_page;
     QString m_out, m_log;
     qint64 m_logStart = 0;
+    int m_syncs = 0;
 };
 
 TEST_F(TalkPage, TalkWithTheDemoIpc)
@@ -210,37 +250,39 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     // of the control; the mode pane stands over the trees on the right.
     ASSERT_TRUE(Click(1300, 17));
     ASSERT_TRUE(WaitLog(QStringLiteral("status line: Soundtalk is free now"), 10000));
-    // A double click on the encoder selects it and opens its first video channel; the talk
-    // button then opens the format dialog (OK is its default button). On a loaded machine
-    // the tree may not have drawn the encoder yet: the selection and the click are tried again.
+    // The demo IPC stands three departments deep, all closed at first: a double click opens
+    // each. A double click on its channel ("Main Entrance") selects it and opens its video;
+    // the talk button then opens the format dialog (OK is its default button). On a loaded
+    // machine the tree may not have drawn the channel yet: the selection and the click are
+    // tried again.
+    for (const char* department : {"Tolva Demo Group", "Headquarters", "Lobby and Entrances"}) {
+        Line(QStringLiteral("dblclick-item %1").arg(QLatin1String(department)));
+        ASSERT_TRUE(Sync());
+    }
     QByteArray id;
     for (int attempt = 0; attempt < 3 && id.trimmed().isEmpty(); ++attempt) {
-        Line(QStringLiteral("dblclick-item HQ Roof Encoder"));
-        Line(QStringLiteral("wait 500"));
+        // A tree reloaded meanwhile has lost the selection: its refusal is closed first.
+        CloseNotices();
+        Line(QStringLiteral("dblclick-item Main Entrance"));
+        ASSERT_TRUE(Sync());
         ASSERT_TRUE(Click(829, 820)); // the talk button
         QElapsedTimer t;
         t.start();
         while (!Run(QStringLiteral("xdotool"), {"search", "--name", "QTalkMediaTranDlg"}, &id) && t.elapsed() < 15000)
             QThread::msleep(100);
     }
-    if (id.trimmed().isEmpty())
+    if (id.trimmed().isEmpty()) {
         Shot(QStringLiteral("no_dialog.png"));
-    ASSERT_FALSE(id.trimmed().isEmpty()) << "no format dialog";
-    // Its OK button stands at (143, 190), 62 x 23.
-    QByteArray geometry;
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"),
-                    {"getwindowgeometry", "--shell", QString::fromLatin1(id.trimmed().split('\n').last())}, &geometry));
-    int x = -1, y = -1;
-    for (const QByteArray& l : geometry.split('\n')) {
-        if (l.startsWith("X="))
-            x = l.mid(2).toInt();
-        if (l.startsWith("Y="))
-            y = l.mid(2).toInt();
+        m_page->waitForReadyRead(1000);
     }
-    ASSERT_GE(x, 0);
-    ASSERT_TRUE(Click(x + 174, y + 201));
+    ASSERT_FALSE(id.trimmed().isEmpty())
+        << "no format dialog; the page said: " << m_page->readAllStandardError().toStdString();
+    // Its OK button stands at (143, 190), 62 x 23.
+    QRect dialog;
+    ASSERT_TRUE(Geometry(id.trimmed().split('\n').last(), &dialog));
+    ASSERT_TRUE(Click(dialog.x() + 174, dialog.y() + 201));
     ASSERT_TRUE(WaitLog(
-        QStringLiteral("status line: Device IP:127.0.0.1   Device Name:HQ Roof Encoder       SoundTalking"), 60000));
+        QStringLiteral("status line: Device IP:127.0.0.1   Device Name:Main Entrance IPC       SoundTalking"), 60000));
     // The device's video plays in the talk window.
     QImage img;
     QElapsedTimer t;
@@ -250,6 +292,24 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     } while (Lit(img, QRect(210, 40, 1000, 500)) < 200 && t.elapsed() < 30000);
     EXPECT_GE(Lit(img, QRect(210, 40, 1000, 500)), 200);
 
+    // The device's voice comes out of the speakers: the sink's monitor carries its 440 Hz.
+    // Leading silence (before the player's first block) is cut off before measuring; on a
+    // loaded machine the voice may start late, so up to three recordings of four seconds.
+    const QString speaker = m_media.path() + QStringLiteral("/speaker.wav");
+    double voice = -1;
+    for (int attempt = 0; attempt < 3 && std::abs(voice - 440) > 30; ++attempt) {
+        QProcess rec;
+        rec.setProcessEnvironment(m_env);
+        rec.start(QStringLiteral("parec"), {"--device=talk_sink.monitor", "--rate=8000", "--channels=1",
+                                            "--format=s16le", "--file-format=wav", speaker});
+        ASSERT_TRUE(rec.waitForStarted(10000));
+        QThread::sleep(4);
+        rec.terminate();
+        ASSERT_TRUE(rec.waitForFinished(10000));
+        voice = SoxFrequency({speaker}, {"silence", "1", "0.05", "1%"});
+    }
+    EXPECT_NEAR(440, voice, 30);
+
     // A 1 kHz tone into the microphone reaches the simulated device.
     const QString tone = m_media.path() + QStringLiteral("/tone.wav");
     ASSERT_TRUE(
@@ -257,7 +317,7 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     ASSERT_TRUE(Run(QStringLiteral("paplay"), {"--device=mic_feed", tone}));
     ASSERT_TRUE(Click(829, 820)); // stop
     ASSERT_TRUE(WaitLog(QStringLiteral("notice: Succeed to close SoundTalk"), 30000));
-    const QString amr = m_media.path() + QStringLiteral("/talk_1000001.raw");
+    const QString amr = m_media.path() + QStringLiteral("/talk_1000004.raw");
     t.restart();
     while (!QFile::exists(amr) && t.elapsed() < 30000)
         QThread::msleep(100);
@@ -275,4 +335,49 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     EXPECT_NEAR(1000, SoxFrequency({wav}), 80);
 }
 
+
+
+TEST_F(TalkPage, BroadcastWindowAsksBeforeClosingAllVideo)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(8, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(Sync());
+    ASSERT_TRUE(Click(1391, 17)); // broadcast mode
+    // The channel of the demo IPC opens in the broadcast window's focused window.
+    Line(QStringLiteral("dblclick-item Main Entrance"));
+    ASSERT_TRUE(Sync());
+    const QRect first(200, 40, 400, 220);
+    QImage img;
+    QElapsedTimer t;
+    t.start();
+    do {
+        img = Shot(QStringLiteral("broadcast_video.png"));
+    } while (Lit(img, first) < 200 && t.elapsed() < 30000);
+    ASSERT_GE(Lit(img, first), 200);
+
+    // Its right-click menu: "Close Video", then "Close All Video", which asks first.
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "440", "150", "click", "3"}));
+    QByteArray question;
+    for (int attempt = 0; attempt < 3 && question.trimmed().isEmpty(); ++attempt) {
+        QThread::msleep(500);
+        ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Return"}));
+        t.restart();
+        while (!Run(QStringLiteral("xdotool"), {"search", "--name", "^Close All Video$"}, &question) &&
+               t.elapsed() < 10000)
+            QThread::msleep(100);
+    }
+    ASSERT_FALSE(question.trimmed().isEmpty()) << "no question before closing all video";
+    Shot(QStringLiteral("close_all_question.png"));
+    // Cancel (the question's default button) keeps every video open.
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Escape"}));
+    t.restart();
+    while (Run(QStringLiteral("xdotool"), {"search", "--name", "^Close All Video$"}) && t.elapsed() < 10000)
+        QThread::msleep(100);
+    ASSERT_TRUE(Sync());
+    QThread::sleep(1); // a closed video would be black by now
+    img = Shot(QStringLiteral("close_all_cancelled.png"));
+    EXPECT_GE(Lit(img, first), 200);
+}
 } // namespace
