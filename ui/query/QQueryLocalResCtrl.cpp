@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/query/QQueryCalendarWnd.h"
 #include "ui/query/QQueryLocResCondWnd.h"
@@ -126,9 +127,10 @@ void QQueryLocalResCtrl::SetSearchWaiting(bool done)
 
 int QQueryLocalResCtrl::UncheckAllItems()
 {
+    // Unchecking the root spreads down the whole tree.
     if (m_form.tree)
         if (TreeItem* root = m_form.tree->GetRootItem())
-            m_form.tree->SetItemChecked(root, false, 1);
+            m_form.tree->TreeCtrl()->SetItemChecked(root, false, true);
     return 0;
 }
 
