@@ -437,6 +437,10 @@ TEST_F(LocalResPanel, FindsCatalogueRowsByChannelDayReasonAndRemark)
     Check({a}, false);
     EXPECT_EQ(QStringList{}, Search());
     EXPECT_EQ((Names{"p4.jpg"}), Last(found).pictures);
+    panel->resize(233, 633);
+    QApplication::processEvents();
+    QDir().mkpath(kittest::ScreensDir());
+    EXPECT_TRUE(panel->grab().save(kittest::ScreensDir() + "/localres_panel.png"));
     EXPECT_EQ(8, started.count());
     EXPECT_EQ(8, found.count());
     EXPECT_EQ(0, log.count);

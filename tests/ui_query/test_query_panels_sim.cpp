@@ -26,6 +26,7 @@
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/QCalendarCtrl.h"
@@ -322,6 +323,9 @@ TEST_F(PanelsSim, AlarmPanelPagesTheAlarmServerAndSwitchesAnAlarmOutput)
     EXPECT_TRUE(panel->AlarmImp()->IsLastChannel());
     panel->GetTreeWnd()->GetCheckedItems(checked);
     EXPECT_TRUE(checked.empty());
+    panel->GetTreeWnd()->TreeCtrl()->expandAll();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->grab().save(qEnvironmentVariable("TOLVA_SCREEN_DIR") + "/alarm_panel.png"));
 
     // The tree's alarm-link entry of the encoder's output switches it on the platform.
     ASSERT_TRUE(QTest::qWaitFor(

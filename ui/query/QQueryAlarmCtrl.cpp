@@ -18,16 +18,12 @@ namespace Wyn {
 
 namespace {
 
-const char kFormSheet[] =
-    "#wgtTreeTop { border-image: url(skin/theme/QCommonCtrl/TReeBK.png) 15 15 15 15; border-width: 15px; }\n"
-    "#wgtCal { background-color: #AEB6C5; border-radius: 13px; }\n"
-    "QRadioButton { spacing: 8px; }\n"
-    "QRadioButton::indicator { width: 14px; height: 14px; }\n"
-    "QPushButton { border-image: url(skin/theme/QCommonCtrl/btn12.png) 12 12 12 12; border-width: 12px; }\n"
-    "#m_btnShow { border: none; border-image: url(skin/theme/QQueryCtrl/cShow.png); }\n"
-    "#m_btnHide { border: none; border-image: url(skin/theme/QQueryCtrl/cHide.png); }\n"
-    "QTimeEdit { color: white; background-color: #5C6576; }\n"
-    "QTimeEdit::up-button, QTimeEdit::down-button { width: 15px; }\n";
+// The form's own sheet; pictures come with the skin file.
+const char kFormSheet[] = "#wgtCal { background-color: #AEB6C5; border-radius: 13px; }\n"
+                          "QRadioButton { spacing: 8px; }\n"
+                          "QRadioButton::indicator { width: 14px; height: 14px; }\n"
+                          "QTimeEdit { color: white; background-color: #5C6576; }\n"
+                          "QTimeEdit::up-button, QTimeEdit::down-button { width: 15px; }\n";
 
 enum { DEVICE_POWER_ENERGY = 801 };
 

@@ -15,19 +15,14 @@ namespace Wyn {
 
 namespace {
 
-const char kFormSheet[] =
-    "QWidget, QDialog { background: transparent; }\n"
-    "#wgtTreeTop { border-image: url(skin/theme/QCommonCtrl/TReeBK.png) 15 15 15 15; border-width: 15px; }\n"
-    "#wgtCal { background-color: #AEB6C5; border-radius: 15px; }\n"
-    "QLineEdit, QTextEdit { color: #DBDDE1; background-color: #5C6576; border: none; }\n"
-    "QLineEdit { height: 21px; }\n"
-    "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"
-    "QCheckBox { spacing: 8px; }\n"
-    "QCheckBox::indicator { width: 17px; height: 17px; }\n"
-    "QRadioButton::indicator { width: 14px; height: 14px; }\n"
-    "QPushButton { border-image: url(skin/theme/QCommonCtrl/btn12.png) 12 12 12 12; border-width: 12px; }\n"
-    "#m_btnShow { border: none; border-image: url(skin/theme/QQueryCtrl/cShow.png); }\n"
-    "#m_btnHide { border: none; border-image: url(skin/theme/QQueryCtrl/cHide.png); }\n";
+// The form's own sheet; pictures come with the skin file.
+const char kFormSheet[] = "#wgtCal { background-color: #AEB6C5; border-radius: 15px; }\n"
+                          "QLineEdit, QTextEdit { color: #DBDDE1; background-color: #5C6576; border: none; }\n"
+                          "QLineEdit { height: 21px; }\n"
+                          "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"
+                          "QCheckBox { spacing: 8px; }\n"
+                          "QCheckBox::indicator { width: 17px; height: 17px; }\n"
+                          "QRadioButton::indicator { width: 14px; height: 14px; }\n";
 
 } // namespace
 
