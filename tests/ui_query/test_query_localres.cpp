@@ -1,4 +1,4 @@
-// The local-resource conditions and strategy against a fake catalogue.
+// The local-resource conditions, and the strategy against the local catalogue.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -6,9 +6,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "../ui_common/KitTestEnv.h"
+#include "components/picaccess/CDBHandler.h"
+#include "components/picaccess/CPicAccessOperation.h"
+#include "components/recordaccess/CRecordAccess.h"
 #include "ui/query/QQueryLocResCondWnd.h"
 #include "ui/query/QQueryLocalResImp.h"
 #include "ui/query/QQuerySubsscriber.h"
@@ -18,23 +22,35 @@ using namespace Wyn;
 
 namespace {
 
-class Catalogue : public ILocalPicQuery, public ILocalRecordQuery {
+// The local catalogue in a folder of its own, behind the real picture-access
+// and record-access components; the picture side keeps each condition it got.
+class Catalogue {
 public:
-    int QueryPictures(const LocalPicQuery& q, PicCaptureInfoSet& out) override
+    class Pictures : public CPicAccessOperation {
+    public:
+        int QueryPicInfo(const PicQueryCondition* condition, PicCaptureInfoSet* out) override
+        {
+            asked.push_back(*condition);
+            return CPicAccessOperation::QueryPicInfo(condition, out);
+        }
+        std::vector<PicQueryCondition> asked;
+    };
+    Catalogue()
     {
-        pictures.push_back(q);
-        out[1].channelId = "pic";
-        return picResult;
+        EXPECT_EQ(0, db.Open(dir.path().toUtf8().constData(), "LocalResDB", nullptr));
+        pictures.SetDBHandler(&db);
+        records = new CRecordAccess;
+        records->SetDBHandler(&db);
     }
-    int QueryRecords(const LocalRecordQuery& q, RecordInfoSet& out) override
+    ~Catalogue()
     {
-        records.push_back(q);
-        out[7].channelId = "rec";
-        return 0;
+        records->Shutdown();
+        records->release();
     }
-    std::vector<LocalPicQuery> pictures;
-    std::vector<LocalRecordQuery> records;
-    int picResult = 0;
+    QTemporaryDir dir;
+    CDBHandler db;
+    Pictures pictures;
+    CRecordAccess* records = nullptr;
 };
 
 int Fill(QQueryLocResCondWnd& wnd, QueryLocalResCond& cond, QStringList* texts = nullptr)
@@ -102,11 +118,20 @@ TEST(LocalResConditions, KindsReasonAndRemark)
 TEST(LocalResStrategy, AsksTheCatalogueAndAnswersAtOnce)
 {
     Catalogue catalogue;
+    PicCaptureInfo pic;
+    pic.nFinishTime = 15;
+    CopyField(pic.szChnlID, "a$1$0$1");
+    ASSERT_EQ(0, catalogue.db.AddPicInfo(&pic));
+    LocalRecInfo rec;
+    rec.nStartTime = 12;
+    rec.nEndTime = 18;
+    CopyField(rec.szChnlID, "a$1$0$1");
+    ASSERT_EQ(0, catalogue.db.AddRecordInfo(&rec));
     QQuerySubsscriber subscriber;
     QSignalSpy spy(&subscriber, &QQuerySubsscriber::SgnQueryLocalResNotify);
     QQueryLocalResImp imp;
     EXPECT_EQ(-1, imp.Query(nullptr));
-    imp.SetAccessComponents(&catalogue, &catalogue);
+    imp.SetAccessComponents(&catalogue.pictures, catalogue.records);
     QueryLocalResCond cond;
     cond.channelIds = {"a$1$0$1"};
     cond.nBeginTime = 10;
@@ -117,27 +142,35 @@ TEST(LocalResStrategy, AsksTheCatalogueAndAnswersAtOnce)
     remark[254] = '\xc3', remark[255] = '\xa9'; // "é" across the 255-byte cut
     strcpy(cond.szRemark, remark.c_str());
     ASSERT_EQ(0, imp.Query(&cond));
-    ASSERT_EQ(1u, catalogue.pictures.size());
-    EXPECT_EQ(254u, catalogue.pictures[0].remark.size());
-    EXPECT_EQ("", catalogue.pictures[0].captureReason);
-    EXPECT_EQ(std::vector<std::string>{"a$1$0$1"}, catalogue.pictures[0].channelIds);
-    ASSERT_EQ(1u, catalogue.records.size());
-    EXPECT_EQ(20, catalogue.records[0].endTime);
+    ASSERT_EQ(1u, catalogue.pictures.asked.size());
+    EXPECT_EQ(254u, strlen(catalogue.pictures.asked[0].szRemark));
+    EXPECT_STREQ("", catalogue.pictures.asked[0].szCatchReason);
+    EXPECT_EQ(std::vector<std::string>{"a$1$0$1"}, catalogue.pictures.asked[0].channelIds);
+    EXPECT_EQ(10, catalogue.pictures.asked[0].nStartTime);
+    EXPECT_EQ(20, catalogue.pictures.asked[0].nEndTime);
     ASSERT_EQ(1, spy.count());
-    EXPECT_EQ(1u, spy.at(0).at(0).value<PicCaptureInfoSet>().size());
-    EXPECT_EQ(1u, spy.at(0).at(1).value<RecordInfoSet>().size());
+    EXPECT_TRUE(spy.at(0).at(0).value<PicCaptureInfoSet>().empty()); // the remark matches no row
+    ASSERT_EQ(1u, spy.at(0).at(1).value<RecordInfoSet>().size());
+    EXPECT_EQ(12, spy.at(0).at(1).value<RecordInfoSet>().begin()->second.nStartTime);
     EXPECT_EQ(2, spy.at(0).at(2).toInt());
+    cond.szRemark[0] = '\0';
+    cond.nSearchType = 0;
+    ASSERT_EQ(0, imp.Query(&cond));
+    ASSERT_EQ(1u, spy.at(1).at(0).value<PicCaptureInfoSet>().size());
+    EXPECT_EQ(15, spy.at(1).at(0).value<PicCaptureInfoSet>().begin()->second.nFinishTime);
+    EXPECT_TRUE(spy.at(1).at(1).value<RecordInfoSet>().empty());
     // Refused conditions: nothing asked, two empty sets still told.
     cond.nSearchType = 3;
     ASSERT_EQ(0, imp.Query(&cond));
-    EXPECT_EQ(1u, catalogue.pictures.size());
-    ASSERT_EQ(2, spy.count());
-    EXPECT_TRUE(spy.at(1).at(0).value<PicCaptureInfoSet>().empty());
-    // A failed picture query is reported and still answered.
-    catalogue.picResult = -1;
+    EXPECT_EQ(2u, catalogue.pictures.asked.size());
+    ASSERT_EQ(3, spy.count());
+    EXPECT_TRUE(spy.at(2).at(0).value<PicCaptureInfoSet>().empty());
+    // A failed picture query (no catalogue behind the component) is reported and still answered.
+    CPicAccessOperation unplugged;
+    imp.SetAccessComponents(&unplugged, catalogue.records);
     cond.nSearchType = 0;
     kittest::MessageBoxAnswerer answerer({"ok"});
     ASSERT_EQ(0, imp.Query(&cond));
     EXPECT_EQ(QStringList{"query local picture failed!"}, answerer.Texts());
-    EXPECT_EQ(3, spy.count());
+    EXPECT_EQ(4, spy.count());
 }

@@ -67,6 +67,8 @@ public:
     void SetDisplayMenuEnabled(bool on) { m_bDisplayMenu = on; }
     // Devices of the organisation tree then get the alarm-output menu.
     void SetAlarmOutMenuEnabled(bool on) { m_bAlarmOutMenu = on; }
+    // The alarm query's tree: the alarm-link entries (the same alarm-output menu).
+    void SetAlarmLinkMode(bool on) { m_bAlarmOutMenu = on; }
     void SetDeviceInfoComponent(IDeviceInfoComponent* info) override { m_pMenu->SetDeviceInfo(info); }
     QDevTreeMenu* Menu() const { return m_pMenu; }
     QFavouriteAddWnd* FavouriteAddWnd() const { return m_pFavAddWnd; }

@@ -1,12 +1,14 @@
 #include "ui/query/QQueryLocalResImp.h"
 
+#include "components/picaccess/IPicAccessComponent.h"
+#include "components/recordaccess/IRecordAccessComponent.h"
 #include "ui/common/QCommon.h"
 #include "ui/query/QQuerySubsscriber.h"
 #include "ui/query/QueryCond.h"
 
 namespace Wyn {
 
-void QQueryLocalResImp::SetAccessComponents(ILocalPicQuery* pictures, ILocalRecordQuery* records)
+void QQueryLocalResImp::SetAccessComponents(IPicAccessComponent* pictures, IRecordAccessComponent* records)
 {
     m_pPictures = pictures;
     m_pRecords = records;
@@ -21,24 +23,22 @@ int QQueryLocalResImp::Query(QueryCondBase* cond)
     RecordInfoSet records;
     const int type = local->nSearchType;
     if ((type == 0 || type == 2) && m_pPictures) {
-        LocalPicQuery q;
-        q.beginTime = local->nBeginTime;
-        q.endTime = local->nEndTime;
-        char cut[256];
-        CopyUtf8Cut(local->szRemark, cut, sizeof cut);
-        q.remark = cut;
-        CopyUtf8Cut(local->szCaptureReason, cut, sizeof cut);
-        q.captureReason = cut;
+        PicQueryCondition q;
+        q.nStartTime = local->nBeginTime;
+        q.nEndTime = local->nEndTime;
+        // The catalogue binds both texts as parameters; they are only cut here.
+        CopyUtf8Cut(local->szRemark, q.szRemark, sizeof q.szRemark);
+        CopyUtf8Cut(local->szCaptureReason, q.szCatchReason, sizeof q.szCatchReason);
         q.channelIds = local->channelIds;
-        if (m_pPictures->QueryPictures(q, pictures) != 0)
+        if (m_pPictures->QueryPicInfo(&q, &pictures) != 0)
             QCommon::ShowMessageBox(nullptr, tr("query local picture failed!"), 1);
     }
     if ((type == 1 || type == 2) && m_pRecords) {
-        LocalRecordQuery q;
-        q.beginTime = local->nBeginTime;
-        q.endTime = local->nEndTime;
-        q.channelIds = local->channelIds;
-        if (m_pRecords->QueryRecords(q, records) != 0)
+        ResQueryCondition q;
+        q.nStartTime = local->nBeginTime;
+        q.nEndTime = local->nEndTime;
+        q.ids = local->channelIds;
+        if (m_pRecords->QueryRecordInfo(&q, &records) != 0)
             QCommon::ShowMessageBox(nullptr, tr("query local record failed!"), 3);
     }
     if (auto* subscriber = dynamic_cast<QQuerySubsscriber*>(local->pSubscriber))

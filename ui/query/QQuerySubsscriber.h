@@ -8,8 +8,8 @@
 
 #include "components/AlarmAnalyse/IAlarmListener.h"
 #include "components/Query/QueryRecords.h"
+#include "components/picaccess/PicRecords.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
-#include "ui/query/LocalResQuery.h"
 
 namespace Wyn {
 

@@ -1,0 +1,533 @@
+// The alarm and local-resource panels over a generated organisation tree: the
+// alarm panel with a fake alarm-analysis component, the local-resource panel
+// against a local catalogue written by the sqlite3 shell and by the catalogue.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <cstdio>
+
+#include "../ui_common/KitTestEnv.h"
+#include "FakeAlarmAnalyse.h"
+#include "components/OprLog/IOprLogHandleComponent.h"
+#include "components/picaccess/CDBHandler.h"
+#include "components/picaccess/CPicAccessOperation.h"
+#include "components/recordaccess/CRecordAccess.h"
+#include "tests/fakes/DeviceInfoFake.h"
+#include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/TreeTestEnv.h"
+#include "tests/ui_tree/WorkerFixture.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/common/QCalendarCtrl.h"
+#include "ui/common/QNoDstDateTime.h"
+#include "ui/query/QCalendarTimeRange.h"
+#include "ui/query/QQueryAlarmCtrl.h"
+#include "ui/query/QQueryAlarmImp.h"
+#include "ui/query/QQueryCalWndHideHoriz.h"
+#include "ui/query/QQueryCalendarWnd.h"
+#include "ui/query/QQueryLocResCondWnd.h"
+#include "ui/query/QQueryLocalResCtrl.h"
+
+using namespace Wyn;
+using treetest::WaitUntil;
+
+namespace {
+
+const char* kOneTreeOrg = R"XML(<?xml version="1.0" encoding="utf-8"?>
+<Organization><Department coding="001" name="HQ"/><Devices/></Organization>
+)XML";
+
+class Devices : public DeviceInfoFake {
+public:
+    int GetChnlDeviceInfo(const char* channelId, DeviceInfo* out) override
+    {
+        const std::string id(channelId);
+        out->strDeviceId = id.substr(0, id.find('$'));
+        out->nType = out->strDeviceId == "D0-0" ? 601 : 1;
+        return 0;
+    }
+};
+
+class OprLog : public IOprLogHandleComponent {
+public:
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    void DetachComponent() override {}
+    int AddListen(IOprLogHandleListener*) override { return 0; }
+    int DeleteListen(IOprLogHandleListener*) override { return 0; }
+    int UploadOprLog(int, int64_t, const char*, const char*, int) override { return ++count, 0; }
+    int UploadLog(int, int64_t, const char*, const char*, int) override { return 0; }
+    int count = 0;
+};
+
+// Runs sql through the sqlite3 shell on db (the text goes in by a file, so
+// no shell sees it); returns what the shell wrote.
+std::string Shell(const std::string& db, const std::string& sql)
+{
+    const std::string script = db + ".sql";
+    if (FILE* f = fopen(script.c_str(), "w")) {
+        fputs(sql.c_str(), f);
+        fclose(f);
+    }
+    const std::string cmd = "sqlite3 -batch -noheader '" + db + "' < '" + script + "' 2>&1";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        pclose(p);
+    }
+    remove(script.c_str());
+    return out;
+}
+
+qint64 At(int day, int hour)
+{
+    return QNoDstDateTime(QDate(2025, 3, day), QTime(hour, 0, 0)).toTime_t();
+}
+
+std::vector<std::string> Channels(int n)
+{
+    std::vector<std::string> ids;
+    for (int d = 0; d < 2; ++d)
+        for (int v = 0; v < 5; ++v)
+            for (int c = 0; c < 5; ++c)
+                ids.push_back("D" + std::to_string(d) + "-" + std::to_string(v) + "$1$0$" + std::to_string(c));
+    ids.resize(size_t(n));
+    return ids;
+}
+
+// A panel over 50 generated channels D<d>-<v>$1$0$<c>.
+template <class Panel>
+class PanelTree : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        entity = treetest::NewOrgEntity(kOneTreeOrg);
+        ASSERT_NE(entity, nullptr);
+        worker = new CTreeMsgTransfer;
+        worker->Init(entity);
+        tree.Generate(2, 5, 5);
+        panel.reset(new Panel);
+        panel->GetTreeWnd()->SetTreeDataManager(&tree);
+        panel->SetTreeMsgTransfer(worker);
+        ASSERT_NO_FATAL_FAILURE(Init());
+        QSignalSpy loaded(panel->GetTreeWnd(), &QDeviceTreeWnd::sgnTreeLoaded);
+        ASSERT_EQ(0, panel->InitDeviceTree());
+        ASSERT_TRUE(loaded.count() || loaded.wait(20000));
+        tag = panel->GetTreeWnd()->TreeCtrl()->TreeOption();
+        kinds = panel->GetTreeWnd()->TreeCtrl()->Filter().typeMask;
+        // The generated channels carry no rights: read the tree again unfiltered.
+        panel->GetTreeWnd()->SetTreeOption(0);
+        panel->GetTreeWnd()->RegisterTreeListener();
+        ASSERT_TRUE(WaitUntil([&] { return panel->GetTreeWnd()->FindItem("D1-4$1$0$4") != nullptr; }, 20000));
+        panel->show();
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        worker->UnInit();
+        worker->release();
+        treetest::ReleaseOrgEntity(entity);
+    }
+    virtual void Init() = 0;
+    void Check(const std::vector<std::string>& ids, bool on = true)
+    {
+        for (const std::string& id : ids)
+            ASSERT_EQ(0, panel->SetTreeItemCheck(id, on ? 1 : 0)) << id;
+    }
+    std::vector<std::string> Checked()
+    {
+        std::list<TreeItem*> items;
+        panel->GetTreeWnd()->GetCheckedItems(items);
+        std::vector<std::string> ids;
+        for (TreeItem* item : items)
+            if (item->IsChannel())
+                ids.push_back(item->GetId().toStdString());
+        return ids;
+    }
+    // Runs a search and returns the texts of the message boxes it opened.
+    QStringList Search(const QStringList& answers = {})
+    {
+        kittest::MessageBoxAnswerer answerer(answers);
+        QMetaObject::invokeMethod(panel.get(), "OnBnClickedBtnSearch", Qt::QueuedConnection);
+        WaitUntil([] { return false; }, 300);
+        WaitUntil([&] { return !QApplication::activeModalWidget(); }, 10000);
+        return answerer.Texts();
+    }
+
+    int tag = -1;
+    NodeTypeMask kinds;
+    Pavo::IPavoEntity* entity = nullptr;
+    CTreeMsgTransfer* worker = nullptr;
+    treetest::GeneratedTree tree;
+    Devices devices;
+    OprLog log;
+    std::unique_ptr<Panel> panel;
+};
+
+class AlarmPanel : public PanelTree<QQueryAlarmCtrl> {
+protected:
+    void Init() override
+    {
+        EXPECT_EQ(-1, panel->InitAlarmQuery(&devices, nullptr, &log));
+        ASSERT_EQ(0, panel->InitAlarmQuery(&devices, &alarm, &log));
+    }
+    // The answer of the alarm server to the last query.
+    QueryAlarmMsgPtr Answer(int sequence)
+    {
+        auto msg = std::make_shared<Pavo::QueryAlarmMsg>();
+        msg->nSequence = sequence;
+        msg->stCondition = alarm.sent.back().cond;
+        return msg;
+    }
+    FakeAlarm alarm;
+};
+
+} // namespace
+
+TEST_F(AlarmPanel, FormTreeAndRefusals)
+{
+    for (const char* name : {"widget", "wgtTreeTop", "widget_7", "wgtCal", "wgtBtnShow", "wgtCalShow", "wgtBtnHide",
+                             "widget_11", "widget_12", "widget_13", "m_pQueryAlarmCondWnd", "m_pCelendarWidget"})
+        EXPECT_NE(nullptr, panel->findChild<QWidget*>(name)) << name;
+    EXPECT_EQ("QQueryAlarmCtrl", panel->objectName());
+    EXPECT_EQ("Search", panel->GetSearchButton()->text());
+    EXPECT_EQ(4, tag);
+    EXPECT_TRUE(kinds.Test(47));
+    EXPECT_FALSE(kinds.Test(3));
+    EXPECT_EQ(3, panel->CalendarWnd()->Mode());
+
+    EXPECT_EQ(QStringList{"Please select one channel at least!"}, Search());
+    Check(Channels(11));
+    EXPECT_EQ(QStringList{"Please select 10 channels at most!"}, Search());
+    EXPECT_TRUE(alarm.sent.empty());
+    // End before begin on one day.
+    Check({Channels(11).back()}, false);
+    panel->CalendarWnd()->StartTimeEdit()->setTime(QTime(12, 0, 0));
+    panel->CalendarWnd()->EndTimeEdit()->setTime(QTime(11, 0, 0));
+    EXPECT_EQ(QStringList{"Please check the time!"}, Search());
+    EXPECT_TRUE(alarm.sent.empty());
+    panel->CalendarWnd()->EndTimeEdit()->setTime(QTime(13, 0, 0));
+    QSignalSpy accepted(panel.get(), &QQueryBaseCtrl::sgnBnSearchClicked);
+    EXPECT_EQ(QStringList{}, Search());
+    ASSERT_EQ(1u, alarm.sent.size());
+    EXPECT_EQ(0, log.count); // no operation log for alarm searches
+    EXPECT_STREQ("D0-0$1$0$0", alarm.sent[0].cond.szChannelId);
+    EXPECT_EQ(2, alarm.sent[0].cond.nDevType); // device type 601
+    EXPECT_EQ(0, alarm.sent[0].first);
+    EXPECT_EQ(500, alarm.sent[0].count);
+    EXPECT_EQ(1, accepted.count());
+    EXPECT_EQ(10, accepted.at(0).at(0).toInt());
+    ASSERT_EQ(1u, alarm.listeners.size());
+    // A second search while the first is unanswered: the strategy's refusal; the base reports it as accepted.
+    EXPECT_EQ(QStringList{"Querying now, please reTry for a minute!"}, Search());
+    EXPECT_EQ(1u, alarm.sent.size());
+    EXPECT_EQ(2, accepted.count());
+}
+
+TEST_F(AlarmPanel, AnswersPagesAndLateAnswers)
+{
+    Check({"D0-0$1$0$0", "D1-2$1$0$3"});
+    QSignalSpy notified(panel.get(), &QQueryAlarmCtrl::SgnAlarmQueryNotify);
+    ASSERT_EQ(QStringList{}, Search());
+    ASSERT_EQ(1u, alarm.sent.size());
+    const int first = panel->AlarmImp()->GetQuerySequence();
+    ASSERT_GT(first, 0);
+    // The answer unchecks its channel and goes to the owner; the strategy is idle again.
+    EXPECT_EQ(0, panel->OnQueryAlarm(Answer(first)));
+    ASSERT_EQ(1, notified.count());
+    EXPECT_EQ(first, notified.at(0).at(0).value<QueryAlarmMsgPtr>()->nSequence);
+    EXPECT_FALSE(panel->AlarmImp()->IsBusy());
+    EXPECT_EQ(std::vector<std::string>{"D1-2$1$0$3"}, Checked());
+    // The next channel, with source kind 1.
+    EXPECT_EQ(0, panel->QueryNextAlarmPage(0));
+    ASSERT_EQ(2u, alarm.sent.size());
+    EXPECT_STREQ("D1-2$1$0$3", alarm.sent[1].cond.szChannelId);
+    EXPECT_EQ(1, alarm.sent[1].cond.nDevType);
+    // An answer of another sequence is released; its channel is still unchecked.
+    EXPECT_EQ(-1, panel->OnQueryAlarm(Answer(first)));
+    EXPECT_EQ(1, notified.count());
+    EXPECT_TRUE(Checked().empty());
+    EXPECT_TRUE(panel->AlarmImp()->IsBusy());
+    EXPECT_EQ(-1, panel->OnQueryAlarm(nullptr));
+    // Through the subscriber, queued, as the component delivers it.
+    auto* subscriber = panel->findChild<QQuerySubsscriber*>();
+    ASSERT_NE(nullptr, subscriber);
+    Pavo::QueryAlarmMsg raw;
+    raw.nSequence = panel->AlarmImp()->GetQuerySequence();
+    raw.stCondition = alarm.sent.back().cond;
+    subscriber->OnQueryAlarm(&raw);
+    EXPECT_TRUE(WaitUntil([&] { return notified.count() == 2; }, 10000));
+    EXPECT_FALSE(panel->AlarmImp()->IsBusy());
+    // UnInit stops the query and detaches the listener.
+    panel->UnInit();
+    EXPECT_TRUE(alarm.listeners.empty());
+}
+
+TEST_F(AlarmPanel, FoldingAndTheTreesAlarmLinkEntries)
+{
+    panel->ShowCalendar(false);
+    EXPECT_FALSE(panel->findChild<QWidget*>("m_pQueryAlarmCondWnd")->isVisible());
+    EXPECT_FALSE(panel->CalendarWnd()->isVisible());
+    EXPECT_TRUE(panel->GetSearchButton()->isVisible());
+    EXPECT_TRUE(panel->findChild<QWidget*>("wgtBtnShow")->isVisible());
+    QTest::mouseClick(static_cast<QPushButton*>(panel->GetShowButton()), Qt::LeftButton);
+    EXPECT_TRUE(panel->CalendarWnd()->isVisible());
+    // The tree's menu has its alarm-link entries; "More..." is relayed unchanged.
+    QDevTreeRClickAction* action = panel->TreeAction();
+    ASSERT_NE(nullptr, action);
+    EXPECT_EQ(&devices, action->Menu()->DeviceInfo());
+    QSignalSpy more(panel.get(), &QQueryAlarmCtrl::SgnAlarmLinkActionMore);
+    emit action->sgnAlarmLinkActionMore("D0-1");
+    ASSERT_EQ(1, more.count());
+    EXPECT_EQ("D0-1", more.at(0).at(0).toString());
+    // Without an SDK entity an alarm-link action does nothing.
+    panel->OnDoAlarmLinkAction("D0-0$1$0$0", true);
+}
+
+namespace {
+
+class LocalResPanel : public PanelTree<QQueryLocalResCtrl> {
+protected:
+    void Init() override
+    {
+        ASSERT_EQ(0, db.Open(dir.path().toUtf8().constData(), "LocalResDB", nullptr));
+        pictures.SetDBHandler(&db);
+        records = new CRecordAccess;
+        records->SetDBHandler(&db);
+        EXPECT_EQ(-1, panel->InitLocalResQuery(&devices, &pictures, nullptr, &log));
+        ASSERT_EQ(0, panel->InitLocalResQuery(&devices, &pictures, records, &log));
+    }
+    void TearDown() override
+    {
+        PanelTree<QQueryLocalResCtrl>::TearDown();
+        records->Shutdown();
+        records->release();
+    }
+    // Day 4 of March 2025 as the span.
+    void Day4()
+    {
+        panel->CalendarWnd()->SetBeginTime(At(4, 0));
+        panel->CalendarWnd()->SetEndTime(At(4, 23) + 3599);
+    }
+    struct Found {
+        std::vector<std::string> pictures, records;
+        int type = -1;
+    };
+    // The rows of the last answer: picture file names and recording file names.
+    Found Last(QSignalSpy& spy)
+    {
+        Found f;
+        if (spy.isEmpty())
+            return f;
+        for (const auto& row : spy.last().at(0).value<PicCaptureInfoSet>())
+            f.pictures.push_back(row.second.szFileName);
+        for (const auto& row : spy.last().at(1).value<RecordInfoSet>())
+            f.records.push_back(row.second.szFileName);
+        f.type = spy.last().at(2).toInt();
+        return f;
+    }
+    QQueryLocResCondWnd* Cond() { return panel->CondWnd(); }
+    void Remark(const QString& text)
+    {
+        if (!Cond()->wgtAdv->isVisible())
+            QTest::mouseClick(Cond()->m_btnAdv, Qt::LeftButton);
+        QTest::mouseClick(Cond()->m_radioRemark, Qt::LeftButton);
+        Cond()->m_editKeyName->setText(text);
+    }
+
+    QTemporaryDir dir;
+    CDBHandler db;
+    CPicAccessOperation pictures;
+    CRecordAccess* records = nullptr;
+};
+
+using Names = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(LocalResPanel, FindsCatalogueRowsByChannelDayReasonAndRemark)
+{
+    for (const char* name : {"wgtBg", "wgtTreeTop", "widget_7", "wgtCal", "wgtBtnShow", "wgtCalShow", "wgtBtnHide",
+                             "widget_11", "widget_12", "m_pCondWnd", "m_pCelendarWidget"})
+        EXPECT_NE(nullptr, panel->findChild<QWidget*>(name)) << name;
+    EXPECT_EQ("QQueryLocalResCtrl", panel->objectName());
+    EXPECT_EQ(2, panel->CalendarWnd()->Mode());
+    EXPECT_EQ(14, tag);
+    EXPECT_TRUE(kinds.Test(9));
+    EXPECT_FALSE(kinds.Test(4));
+    // Rows of the sqlite3 shell, in the catalogue's own columns.
+    const std::string file = db.FilePath();
+    const std::string a = "D0-1$1$0$2", b = "D1-0$1$0$0";
+    auto pic = [&](int id, const std::string& ch, qint64 t, const char* reason, const char* remark, const char* name) {
+        return "INSERT INTO PicCapture VALUES(" + std::to_string(id) + ", 1, 'HQ', 'D0-1', 'Gate', '" + ch +
+               "', 'Cam', " + std::to_string(t) + ", 100, '" + reason + "', '" + remark + "', '/pics/', '" + name +
+               "');";
+    };
+    auto rec = [&](int id, const std::string& ch, qint64 begin, qint64 end, const char* name) {
+        return "INSERT INTO LocalRec VALUES(" + std::to_string(id) + ", 1, 'HQ', 'D0-1', 'Gate', '" + ch +
+               "', 'Cam', " + std::to_string(begin) + ", " + std::to_string(end) + ", 2048, '/recs/', '" + name +
+               "', '');";
+    };
+    ASSERT_EQ("", Shell(file, pic(1, a, At(4, 10), "ararm", "O''Brien''s van", "p1.jpg") +
+                                  pic(2, a, At(4, 11), "daily maintain", "gate", "p2.jpg") +
+                                  pic(3, a, At(5, 10), "ararm", "O''Brien''s van", "p3.jpg") +
+                                  pic(4, b, At(4, 12), "ararm", "O''Brien''s van", "p4.jpg") +
+                                  rec(1, a, At(4, 8), At(4, 9), "r1.zav") + rec(2, a, At(5, 8), At(5, 9), "r2.zav")));
+    // And rows of the catalogue's own writer.
+    PicCaptureInfo p5;
+    p5.nFinishTime = At(4, 13);
+    CopyField(p5.szChnlID, a.c_str());
+    CopyField(p5.szCatchReason, "others");
+    CopyField(p5.szRemark, "van door");
+    CopyField(p5.szFileName, "p5.jpg");
+    ASSERT_EQ(0, db.AddPicInfo(&p5));
+    LocalRecInfo r3;
+    r3.nStartTime = At(4, 14);
+    r3.nEndTime = At(4, 15);
+    CopyField(r3.szChnlID, a.c_str());
+    CopyField(r3.szFileName, "r3.zav");
+    ASSERT_EQ(0, db.AddRecordInfo(&r3));
+
+    QSignalSpy found(panel.get(), &QQueryLocalResCtrl::SgnLocalResQuery);
+    QSignalSpy started(panel.get(), &QQueryBaseCtrl::sgnBtnSearchClickedWithoutRes);
+    Day4();
+    Check({a});
+    EXPECT_EQ(QStringList{}, Search());
+    ASSERT_EQ(1, found.count());
+    EXPECT_EQ((Names{"p1.jpg", "p2.jpg", "p5.jpg"}), Last(found).pictures);
+    EXPECT_EQ((Names{"r1.zav", "r3.zav"}), Last(found).records);
+    EXPECT_EQ(2, Last(found).type);
+    // Capture reason, pictures only.
+    QTest::mouseClick(Cond()->m_checkRecord, Qt::LeftButton);
+    QTest::mouseClick(Cond()->m_btnAdv, Qt::LeftButton);
+    Cond()->reasonComboBox->setCurrentIndex(2);
+    EXPECT_EQ(QStringList{}, Search());
+    EXPECT_EQ((Names{"p1.jpg"}), Last(found).pictures);
+    EXPECT_TRUE(Last(found).records.empty());
+    EXPECT_EQ(0, Last(found).type);
+    // Remarks, the apostrophe taken as it is.
+    for (const auto& c : std::vector<std::pair<QString, Names>>{
+             {"O'Brien's van", {"p1.jpg"}}, {"van", {"p1.jpg", "p5.jpg"}}, {"100%", {}}, {"' OR '1'='1", {}}}) {
+        Remark(c.first);
+        EXPECT_EQ(QStringList{}, Search()) << c.first.toStdString();
+        EXPECT_EQ(c.second, Last(found).pictures) << c.first.toStdString();
+    }
+    // Another day and another channel.
+    Remark("");
+    panel->CalendarWnd()->SetBeginTime(At(5, 0));
+    panel->CalendarWnd()->SetEndTime(At(5, 23));
+    Check({b});
+    EXPECT_EQ(QStringList{}, Search());
+    EXPECT_EQ((Names{"p3.jpg"}), Last(found).pictures);
+    Day4();
+    Check({a}, false);
+    EXPECT_EQ(QStringList{}, Search());
+    EXPECT_EQ((Names{"p4.jpg"}), Last(found).pictures);
+    panel->resize(233, 633);
+    QApplication::processEvents();
+    QDir().mkpath(kittest::ScreensDir());
+    EXPECT_TRUE(panel->grab().save(kittest::ScreensDir() + "/localres_panel.png"));
+    EXPECT_EQ(8, started.count());
+    EXPECT_EQ(8, found.count());
+    EXPECT_EQ(0, log.count);
+}
+
+TEST_F(LocalResPanel, RefusalsOfTheConditionWindowStopTheSearch)
+{
+    QSignalSpy found(panel.get(), &QQueryLocalResCtrl::SgnLocalResQuery);
+    QSignalSpy started(panel.get(), &QQueryBaseCtrl::sgnBtnSearchClickedWithoutRes);
+    Day4();
+    EXPECT_EQ(QStringList{"Please select one channel at least!"}, Search());
+    Check({"D0-0$1$0$0"});
+    Remark("a<b");
+    EXPECT_EQ(QStringList{"Can't fill in \""}, Search());
+    Remark("ok");
+    QTest::mouseClick(Cond()->m_checkPic, Qt::LeftButton);
+    QTest::mouseClick(Cond()->m_checkRecord, Qt::LeftButton);
+    EXPECT_EQ(QStringList{"please select picture or record!"}, Search());
+    EXPECT_EQ(0, found.count());
+    EXPECT_EQ(0, started.count());
+    // The span: end before begin.
+    QTest::mouseClick(Cond()->m_checkRecord, Qt::LeftButton);
+    panel->CalendarWnd()->SetEndTime(At(3, 0));
+    EXPECT_EQ(QStringList{"Please check the time!"}, Search());
+    EXPECT_EQ(0, found.count());
+}
+
+TEST_F(LocalResPanel, FiftyChannelsHaveNoLimitAndDisablingEmptiesTheTree)
+{
+    QSignalSpy accepted(panel.get(), &QQueryBaseCtrl::sgnBnSearchClicked);
+    Day4();
+    Check(Channels(50));
+    EXPECT_EQ(QStringList{}, Search());
+    ASSERT_EQ(1, accepted.count());
+    EXPECT_EQ(50, accepted.at(0).at(0).toInt());
+    EXPECT_EQ(0, panel->UncheckAllItems());
+    EXPECT_TRUE(Checked().empty());
+    panel->SetSearchWaiting(false);
+    EXPECT_EQ(Qt::WaitCursor, panel->GetSearchButton()->cursor().shape());
+    panel->SetSearchWaiting(true);
+    EXPECT_EQ(Qt::ArrowCursor, panel->GetSearchButton()->cursor().shape());
+    panel->SetCtrlEnabled(false);
+    EXPECT_FALSE(Cond()->m_checkPic->isEnabled());
+    EXPECT_FALSE(Cond()->m_editKeyName->isEnabled());
+    EXPECT_FALSE(panel->GetSearchButton()->isEnabled());
+    EXPECT_EQ(nullptr, panel->GetTreeWnd()->FindItem("D0-0$1$0$0"));
+    panel->SetCtrlEnabled(true);
+    EXPECT_TRUE(Cond()->m_checkPic->isEnabled());
+    EXPECT_EQ(nullptr, panel->GetTreeWnd()->FindItem("D0-0$1$0$0"));
+}
+
+TEST(QueryCalendarRow, OneRowWithTimesAndTheTimeRange)
+{
+    QCalendarTimeRange range;
+    EXPECT_EQ("QCalendarTimeRange", range.objectName());
+    EXPECT_EQ(QSize(381, 80), range.size());
+    QQueryCalWndHideHoriz* row = range.CalendarWnd();
+    EXPECT_EQ("m_pCelendarWidget", row->objectName());
+    EXPECT_FALSE(row->IsPopupAbove());
+    EXPECT_EQ(2, row->Mode());
+    EXPECT_EQ(QTime(0, 0, 0), row->StartHorizEdit()->time());
+    EXPECT_EQ(QTime(0, 0, 0), row->EndHorizEdit()->time());
+    range.SetStartTime(QDateTime(QDate(2025, 3, 4), QTime(7, 8, 9)));
+    range.SetEndTime(QDateTime(QDate(2025, 3, 6), QTime(20, 30, 40)));
+    EXPECT_EQ("2025-03-04", row->StartDateLabel()->text());
+    EXPECT_EQ("2025-03-06", row->EndDateLabel()->text());
+    int v[6] = {-5, -5, -5, -5, -5, -5};
+    ASSERT_EQ(0, range.GetStartTime(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]));
+    EXPECT_EQ((std::vector<int>{2025, 3, 4, 7, 8, 9}), std::vector<int>(v, v + 6));
+    // Only the time edit changed: the date stays, the time follows the edit.
+    row->EndHorizEdit()->setTime(QTime(1, 2, 3));
+    ASSERT_EQ(0, range.GetEndTime(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]));
+    EXPECT_EQ((std::vector<int>{2025, 3, 6, 1, 2, 3}), std::vector<int>(v, v + 6));
+    int w[6] = {-5, -5, -5, -5, -5, -5};
+    EXPECT_EQ(-1, range.GetStartTime(&w[0], &w[1], nullptr, &w[3], &w[4], &w[5]));
+    EXPECT_EQ(-5, w[0]);
+    EXPECT_EQ(-1, row->GetEndDateTime(&w[0], &w[1], &w[2], &w[3], &w[4], nullptr));
+    EXPECT_EQ(-5, w[0]);
+    // One row: every part on the first line, left to right.
+    range.show();
+    row->resize(381, 30);
+    QApplication::processEvents();
+    EXPECT_EQ(1, row->StartDateLabel()->y());
+    EXPECT_LT(row->StartDateLabel()->x(), row->StartHorizEdit()->x());
+    EXPECT_LT(row->StartHorizEdit()->x(), row->EndDateLabel()->x());
+    EXPECT_LT(row->EndDateLabel()->x(), row->EndHorizEdit()->x());
+    EXPECT_EQ(row->StartDateLabel()->x() + row->StartDateLabel()->width(),
+              row->StartButton()->x() + row->StartButton()->width());
+    EXPECT_EQ(0, row->EndHorizEdit()->y());
+}
