@@ -7,12 +7,35 @@
 
 #include "components/Playback/IPlaybackComponent.h"
 #include "qbx/DPrintLog.h"
+#include "streamparser/FormatDetector.h"
 
 namespace Wyn {
 
 namespace {
 const int kWriters = 5;
 const size_t kMaxPending = 8 << 20; // bytes queued to a writer before the stream waits
+
+// The stream format code (1 ".zav", 2 ".hav", 3 ".ts") of what the file
+// holds, found by the stream parser; 0 when it finds none of them.
+int WrittenStreamType(const std::string& path)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f)
+        return 0;
+    std::vector<uint8_t> head(64 * 1024);
+    const size_t n = fread(head.data(), 1, head.size(), f);
+    fclose(f);
+    int format = SP_FMT_NONE;
+    if (n == 0 ||
+        !CFormatDetector(CFormatDetector::kModeFile, int(head.size())).ScanBuffer(head.data(), int(n), &format))
+        return 0;
+    switch (format) {
+    case SP_FMT_ZVAV: return 1;
+    case SP_FMT_HB: return 2;
+    case SP_FMT_TS: return 3;
+    default: return 0;
+    }
+}
 } // namespace
 
 struct CDownload::Job {
@@ -214,14 +237,17 @@ void CDownload::Write(const std::shared_ptr<Job>& job, const std::vector<unsigne
         l->OnDownloadProgressResult(progress, written, job->id, l, job->request.streamType);
 }
 
-void CDownload::Forget(const std::shared_ptr<Job>& job)
+void CDownload::Forget(const std::shared_ptr<Job>& job, bool keepOthers)
 {
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_jobs.erase(std::remove(m_jobs.begin(), m_jobs.end(), job), m_jobs.end());
     }
     qbx::DMutexGuard tasks(m_taskLock);
-    m_tasks.erase(job->id);
+    const auto it = m_tasks.find(job->id);
+    // A task the download windows put in place of ours is theirs to move.
+    if (it != m_tasks.end() && (!keepOthers || it->second.get() == job->info.get()))
+        m_tasks.erase(it);
 }
 
 void CDownload::Fail(const std::shared_ptr<Job>& job, int result)
@@ -275,12 +301,13 @@ void CDownload::Finish(const std::shared_ptr<Job>& job)
     job->info->nState = DOWNLOAD_FINISHED;
     job->info->nProgress = DOWNLOAD_PROGRESS_FINISHED;
     job->info->nDownloadedSize = length / 1024;
-    Forget(job);
-    QBX_INFO("download", "download %d finished: %s, %llu bytes", job->id, job->request.path.c_str(),
-             (unsigned long long)length);
+    Forget(job, true);
+    const int streamType = WrittenStreamType(job->request.path);
+    QBX_INFO("download", "download %d finished: %s, %llu bytes, stream type %d", job->id, job->request.path.c_str(),
+             (unsigned long long)length, streamType);
     for (IDownloadListener* l : ListenersOf(*job))
         l->OnFileDownloadFinish(0, job->request.path, length, job->request.begin, job->request.end, job->id, l,
-                                job->request.streamType);
+                                streamType);
 }
 
 int CDownload::OnLastPlaybackOver(uint32_t nPlaybackId, uint32_t, int, IPlaybackListener*)
@@ -315,7 +342,7 @@ int CDownload::StopDownload(int downloadId, int flag)
                   downloadId);
         return DOWNLOAD_ERR_UNKNOWN_ID;
     }
-    Forget(job);
+    Forget(job, true);
     {
         std::lock_guard<std::mutex> lock(job->lock);
         job->state = DOWNLOAD_NOT_RUNNING;
