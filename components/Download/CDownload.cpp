@@ -46,7 +46,7 @@ struct CDownload::Job {
     FILE* file = nullptr;
     uint64_t totalBytes = 0;
     uint64_t written = 0;
-    int progress = 0;
+    int progress = -100; // none reported yet: the first write reports one
     int state = DOWNLOAD_WAITING;
     size_t pending = 0;
     std::condition_variable drained;
