@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <condition_variable>
 #include <ctime>
 #include <mutex>
@@ -289,6 +290,97 @@ TEST_F(DownloadSim, TheNoonFileByFileReachesTheCatalogue)
     owner.mgr->OnFileDownloadFinish(0, expected, QFileInfo(expected).size(), LocalTime(2024, 1, 5, 12),
                                     LocalTime(2024, 1, 5, 14), 0, &bridge, 3);
     EXPECT_EQ("1", Program("sqlite3", {dbPath, "SELECT COUNT(*) FROM LocalRec;"}));
+}
+
+} // namespace
+
+namespace {
+
+void SetRange(Wyn::QDownloadByTimeWnd* w, int row, int64_t begin, int64_t end)
+{
+    w->startDateTime[row]->setDateTime(QDateTime::fromSecsSinceEpoch(begin));
+    w->endDateTime[row]->setDateTime(QDateTime::fromSecsSinceEpoch(end));
+    w->tmChkBox[row]->setChecked(true);
+}
+
+TEST_F(DownloadSim, ByTimeRefusesBadRangesAndDownloadsAGoodOne)
+{
+    const int64_t day = LocalTime(2024, 1, 5, 0);
+    const Wyn::BaseWndInfo info = QueryDay(day);
+    ASSERT_EQ(3u, info.mapRecordFiles.size());
+    owner.dlg->show();
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+    owner.dlg->SetDownloadDate(2024, 1, 5);
+    owner.dlg->SetTimeBounds(day, day + 86399);
+    Wyn::QDownloadByTimeWnd* w = owner.dlg->TimeWnd();
+    w->OnDiskSpaceChangedNotify(uint64_t(64) << 30);
+    const int64_t eight = LocalTime(2024, 1, 5, 8);
+    {
+        kittest::MessageBoxAnswerer boxes({"ok"});
+        SetRange(w, 0, LocalTime(2024, 1, 5, 7), LocalTime(2024, 1, 5, 7, 30));
+        w->downloadBtn->click();
+        EXPECT_EQ(QStringList({"No record at this time"}), boxes.Texts());
+        EXPECT_FALSE(w->tmChkBox[0]->isChecked());
+        SetRange(w, 0, eight + 3600, eight + 3600);
+        w->downloadBtn->click();
+        EXPECT_EQ(QStringList({"No record at this time", "Time configure Wrong!"}), boxes.Texts());
+        // Five seconds of a 256 KB/s record need 1280 KB.
+        w->OnDiskSpaceChangedNotify(1279 * 1024);
+        SetRange(w, 0, eight, eight + 5);
+        w->downloadBtn->click();
+        EXPECT_EQ("Space not Enough!", boxes.Texts().value(2));
+        EXPECT_EQ(-1, w->Row(0).nDownloadId);
+    }
+    w->OnDiskSpaceChangedNotify(uint64_t(64) << 30);
+    SetRange(w, 0, eight, eight + 8);
+    w->downloadBtn->click();
+    EXPECT_EQ("Wait for Downloading", w->tmChkBox[0]->text());
+    const int id = w->Row(0).nDownloadId;
+    ASSERT_GE(id, 0);
+    ASSERT_TRUE(WaitUntil([&] { return w->tmChkBox[0]->text() == "Finish Downloading"; }, 90000))
+        << w->tmChkBox[0]->text().toStdString();
+    std::string log;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            log = sim.command("oprlog");
+            return log.find("type=6") != std::string::npos;
+        },
+        10000))
+        << log;
+    EXPECT_NE(std::string::npos, log.find(std::string("channel=") + kRoofNorth)) << log;
+    EXPECT_NE(std::string::npos,
+              log.find("msg=Download center record by time,record information:[2024-01-05 08:00:00_2024-01-05 "
+                       "08:00:08]"))
+        << log;
+    const QString file = owner.folder + "HQ Roof Encoder_Roof North_20240105080000_20240105080008_.ts";
+    EXPECT_TRUE(QFileInfo(file).isFile()) << QDir(owner.folder).entryList().join(",").toStdString();
+
+    // A clip range fills a new row about 100 ms later.
+    ASSERT_TRUE(w->tmChkBox[1]->isHidden());
+    owner.dlg->tabWidget->setCurrentIndex(0);
+    owner.dlg->ShowTimeRange(QDateTime::fromSecsSinceEpoch(eight + 600), QDateTime::fromSecsSinceEpoch(eight + 660));
+    EXPECT_EQ(1, owner.dlg->tabWidget->currentIndex());
+    EXPECT_TRUE(w->tmChkBox[1]->isHidden());
+    ASSERT_TRUE(WaitUntil([&] { return !w->tmChkBox[1]->isHidden(); }, 5000));
+    EXPECT_TRUE(w->tmChkBox[1]->isChecked());
+    EXPECT_EQ("Not Downloaded", w->tmChkBox[1]->text());
+    EXPECT_EQ(eight + 600, w->startDateTime[1]->dateTime().toSecsSinceEpoch());
+    EXPECT_EQ(eight + 660, w->endDateTime[1]->dateTime().toSecsSinceEpoch());
+
+    // Cancelling a running download deletes its partial file.
+    w->tmChkBox[0]->setChecked(false);
+    SetRange(w, 1, eight + 600, eight + 608);
+    w->downloadBtn->click();
+    const int running = w->Row(1).nDownloadId;
+    ASSERT_GE(running, 0);
+    const QString partial = owner.folder + "HQ Roof Encoder_Roof North_20240105081000_20240105081008_.zav";
+    EXPECT_TRUE(QFileInfo(partial).exists());
+    w->unDownloadBtn->click();
+    EXPECT_EQ("Not Downloaded", w->tmChkBox[1]->text());
+    EXPECT_EQ(-1, w->Row(1).nDownloadId);
+    EXPECT_FALSE(QFileInfo(partial).exists());
+    qbx::DMutexGuard lock(download.GetTaskLock());
+    EXPECT_EQ(0u, download.GetTaskTable().count(running));
 }
 
 } // namespace
