@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FrameEncoder/AviRemux.h"
 #include "components/Playback/IPlaybackComponent.h"
 #include "qbx/DPrintLog.h"
 #include "streamparser/FormatDetector.h"
@@ -36,6 +37,11 @@ int WrittenStreamType(const std::string& path)
     default: return 0;
     }
 }
+std::string StreamPath(const CDownload::Request& request)
+{
+    return request.saveAsAvi ? request.path + ".stream" : request.path;
+}
+
 } // namespace
 
 struct CDownload::Job {
@@ -93,7 +99,16 @@ int CDownload::Add(const Request& request)
     auto job = std::make_shared<Job>();
     job->request = request;
     job->totalBytes = request.sizeKB * 1024;
-    job->file = fopen(request.path.c_str(), "wb");
+    if (request.saveAsAvi) {
+        // The AVI file is made at the end; its name is taken now.
+        FILE* target = fopen(request.path.c_str(), "wb");
+        if (!target) {
+            QBX_ERROR("download", "the file %s cannot be opened (%s)", request.path.c_str(), strerror(errno));
+            return DOWNLOAD_ERR_OPEN;
+        }
+        fclose(target);
+    }
+    job->file = fopen(StreamPath(request).c_str(), "wb");
     if (!job->file) {
         QBX_ERROR("download", "the file %s cannot be opened (%s)", request.path.c_str(), strerror(errno));
         return DOWNLOAD_ERR_OPEN;
@@ -131,6 +146,7 @@ int CDownload::Add(const Request& request)
         QBX_ERROR("download", "the stream of %s cannot be opened (%d)", request.channel.c_str(), playbackId);
         m_jobs.pop_back();
         fclose(job->file);
+        remove(StreamPath(request).c_str());
         remove(request.path.c_str());
         return DOWNLOAD_ERR_STREAM;
     }
@@ -264,7 +280,9 @@ void CDownload::Fail(const std::shared_ptr<Job>& job, int result)
     }
     // What was written stays, marked as incomplete.
     const std::string part = job->request.path + ".part";
-    if (rename(job->request.path.c_str(), part.c_str()) != 0)
+    if (job->request.saveAsAvi)
+        remove(job->request.path.c_str());
+    if (rename(StreamPath(job->request).c_str(), part.c_str()) != 0)
         QBX_ERROR("download", "download %d: %s cannot be marked incomplete", job->id, job->request.path.c_str());
     job->info->nState = DOWNLOAD_FAILED;
     job->info->strFilePath = part;
@@ -291,6 +309,22 @@ void CDownload::Finish(const std::shared_ptr<Job>& job)
             job->file = nullptr;
             job->state = DOWNLOAD_FINISHED;
             length = job->written;
+        }
+    }
+    if (!failed && job->request.saveAsAvi) {
+        const std::string stream = StreamPath(job->request);
+        const int rc = FrameEncoder::RemuxToAvi(stream, job->request.path);
+        if (rc != FrameEncoder::REMUX_OK) {
+            QBX_ERROR("download", "download %d: %s cannot be written as AVI (%d)", job->id, job->request.path.c_str(),
+                      rc);
+            failed = true;
+        } else {
+            remove(stream.c_str());
+            FILE* f = fopen(job->request.path.c_str(), "rb");
+            if (f && fseek(f, 0, SEEK_END) == 0)
+                length = uint64_t(ftell(f));
+            if (f)
+                fclose(f);
         }
     }
     if (failed) {
@@ -351,6 +385,8 @@ int CDownload::StopDownload(int downloadId, int flag)
         job->file = nullptr;
         job->drained.notify_all();
     }
+    if (job->request.saveAsAvi)
+        remove(StreamPath(job->request).c_str());
     if (flag == 1)
         remove(job->request.path.c_str());
     return m_playback->CloseStream(job->playbackId) < 0 ? DOWNLOAD_ERR_STREAM : 0;

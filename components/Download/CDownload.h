@@ -30,6 +30,7 @@ public:
         std::string path;
         uint64_t sizeKB = 0;
         int streamType = 0;
+        bool saveAsAvi = false; // the stream goes to "<path>.stream", remuxed into path at the end
         IDownloadListener* listener = nullptr;
     };
     int Add(const Request& request);

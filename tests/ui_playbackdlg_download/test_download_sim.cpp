@@ -384,3 +384,37 @@ TEST_F(DownloadSim, ByTimeRefusesBadRangesAndDownloadsAGoodOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DownloadSim, SaveToAviRemuxesTheStream)
+{
+    const int64_t day = LocalTime(2024, 1, 5, 0);
+    const Wyn::BaseWndInfo info = QueryDay(day);
+    ASSERT_EQ(3u, info.mapRecordFiles.size());
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+    owner.dlg->SetDownloadDate(2024, 1, 5);
+    owner.dlg->SetTimeBounds(day, day + 86399);
+    Wyn::QDownloadByTimeWnd* w = owner.dlg->TimeWnd();
+    w->OnDiskSpaceChangedNotify(uint64_t(64) << 30);
+    w->m_ckbtnAVI->click();
+    const int64_t eight = LocalTime(2024, 1, 5, 8);
+    SetRange(w, 0, eight, eight + 8);
+    w->downloadBtn->click();
+    ASSERT_GE(w->Row(0).nDownloadId, 0);
+    ASSERT_TRUE(WaitUntil([&] { return w->tmChkBox[0]->text() == "Finish Downloading"; }, 90000));
+    const QString file = owner.folder + "HQ Roof Encoder_Roof North_20240105080000_20240105080008_.avi";
+    ASSERT_TRUE(QFileInfo(file).isFile()) << QDir(owner.folder).entryList().join(",").toStdString();
+    EXPECT_FALSE(QFileInfo(file + ".stream").exists());
+    EXPECT_EQ("avi",
+              Program("ffprobe", {"-v", "error", "-show_entries", "format=format_name", "-of", "csv=p=0", file}));
+    EXPECT_EQ("h264,352,288",
+              FirstLine(Program("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                            "stream=codec_name,width,height", "-of", "csv=p=0", file})));
+    EXPECT_EQ("200", FirstLine(Program("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                                                   "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", file})));
+    const QString dbPath = QDir::currentPath() + "/LocalRes/srv.db";
+    EXPECT_EQ(QFileInfo(file).fileName(), Program("sqlite3", {dbPath, "SELECT szFileName FROM LocalRec;"}));
+}
+
+} // namespace
