@@ -248,6 +248,10 @@ TEST_F(DownloadSim, TheNoonFileByFileReachesTheCatalogue)
     EXPECT_EQ("Wait for Downloading|Downloading|Finish Downloading", seen.join("|"));
     EXPECT_EQ(0, owner.mgr->DownloadingModel()->rowCount());
     EXPECT_TRUE(owner.notices.contains("Finish Downloading"));
+    owner.mgr->tabWidget->setCurrentIndex(1);
+    owner.mgr->OnTimeout();
+    EXPECT_TRUE(owner.mgr->grab().save(ScreensDir() + "/download_manager.png"));
+    EXPECT_TRUE(owner.dlg->grab().save(ScreensDir() + "/download_by_file.png"));
     const QRegularExpression progress("^\\d+%\\(\\d+/\\d+\\)$");
     EXPECT_TRUE(std::any_of(mgrStates.begin(), mgrStates.end(), [&](const QString& s) {
         return progress.match(s).hasMatch();

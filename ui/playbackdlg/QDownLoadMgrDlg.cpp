@@ -257,7 +257,6 @@ void QDownLoadMgrDlg::AddRow(QStandardItemModel* model, PlayBackCtrl_DownLoad_In
     items << first << new QStandardItem(CalendarText(task->tmBegin)) << new QStandardItem(CalendarText(task->tmEnd))
           << new QStandardItem(downloading && task->nTotalSize == 0 ? QString("--") : QString::number(task->nTotalSize))
           << new QStandardItem(QString("%1%").arg(task->nProgress < 0 ? 0 : task->nProgress));
-    const QSignalBlocker block(model);
     model->appendRow(items);
     EncChannelInfo channel;
     DeviceInfo device;
@@ -418,6 +417,7 @@ void QDownLoadMgrDlg::ListCheckChanged(QStandardItem* item, QTableView* table, Q
         for (const QModelIndex& i : selected)
             if (i.column() == 0)
                 model->setData(i, item->checkState(), Qt::CheckStateRole);
+        table->viewport()->update();
     }
     bool allChecked = item->checkState() == Qt::Checked;
     for (int r = 0; r < model->rowCount() && allChecked; ++r)
@@ -481,10 +481,8 @@ void QDownLoadMgrDlg::OnTimeout()
         else
             text = QString("%1%(%2/%3)").arg(task->nProgress).arg(task->nDownloadedSize).arg(task->nTotalSize);
         QStandardItem* state = m_pDownloadingModel->item(r, COL_STATE);
-        if (state && state->text() != text) {
-            const QSignalBlocker block(m_pDownloadingModel);
+        if (state && state->text() != text)
             state->setText(text);
-        }
         running += task->nDownloadedSize;
     }
     const uint32_t megabytes = uint32_t((finished + running) / 1024);
@@ -492,7 +490,6 @@ void QDownLoadMgrDlg::OnTimeout()
         m_labelDownloadedSz->setText("0");
     else
         m_labelDownloadedSz->setText(megabytes == 0 ? QString("< 1M") : QString("%1M").arg(megabytes));
-    m_downloadinglst->viewport()->update();
 }
 
 void QDownLoadMgrDlg::OnDownload()

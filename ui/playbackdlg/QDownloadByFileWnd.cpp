@@ -226,7 +226,6 @@ int QDownloadByFileWnd::SetRecordInfo(const BaseWndInfo* info)
         qbx::DMutexGuard lock(m_pDownload->GetDownloadMapMutex());
         DownloadTaskTable& tasks = m_pDownload->GetDownloadingMap();
         DownloadTaskTable& finished = m_pDownload->GetDownloadedMap();
-        const QSignalBlocker block(m_pModel);
         int n = 1;
         for (const auto& entry : info->mapRecordFiles) {
             const RecordfileInfo* record = entry.second.get();
@@ -261,7 +260,6 @@ int QDownloadByFileWnd::SetRecordInfo(const BaseWndInfo* info)
                                  Centred(GetRecordTypeText(e.nValue2))});
         }
     }
-    tableView->viewport()->update();
     if (m_nTimerId == 0) {
         m_pTimer->start(1000);
         m_nTimerId = m_pTimer->timerId();
