@@ -5,14 +5,43 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FrameEncoder/AviRemux.h"
 #include "components/Playback/IPlaybackComponent.h"
 #include "qbx/DPrintLog.h"
+#include "streamparser/FormatDetector.h"
 
 namespace Wyn {
 
 namespace {
 const int kWriters = 5;
 const size_t kMaxPending = 8 << 20; // bytes queued to a writer before the stream waits
+
+// The stream format code (1 ".zav", 2 ".hav", 3 ".ts") of what the file
+// holds, found by the stream parser; 0 when it finds none of them.
+int WrittenStreamType(const std::string& path)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f)
+        return 0;
+    std::vector<uint8_t> head(64 * 1024);
+    const size_t n = fread(head.data(), 1, head.size(), f);
+    fclose(f);
+    int format = SP_FMT_NONE;
+    if (n == 0 ||
+        !CFormatDetector(CFormatDetector::kModeFile, int(head.size())).ScanBuffer(head.data(), int(n), &format))
+        return 0;
+    switch (format) {
+    case SP_FMT_ZVAV: return 1;
+    case SP_FMT_HB: return 2;
+    case SP_FMT_TS: return 3;
+    default: return 0;
+    }
+}
+std::string StreamPath(const CDownload::Request& request)
+{
+    return request.saveAsAvi ? request.path + ".stream" : request.path;
+}
+
 } // namespace
 
 struct CDownload::Job {
@@ -23,7 +52,7 @@ struct CDownload::Job {
     FILE* file = nullptr;
     uint64_t totalBytes = 0;
     uint64_t written = 0;
-    int progress = 0;
+    int progress = -100; // none reported yet: the first write reports one
     int state = DOWNLOAD_WAITING;
     size_t pending = 0;
     std::condition_variable drained;
@@ -70,7 +99,16 @@ int CDownload::Add(const Request& request)
     auto job = std::make_shared<Job>();
     job->request = request;
     job->totalBytes = request.sizeKB * 1024;
-    job->file = fopen(request.path.c_str(), "wb");
+    if (request.saveAsAvi) {
+        // The AVI file is made at the end; its name is taken now.
+        FILE* target = fopen(request.path.c_str(), "wb");
+        if (!target) {
+            QBX_ERROR("download", "the file %s cannot be opened (%s)", request.path.c_str(), strerror(errno));
+            return DOWNLOAD_ERR_OPEN;
+        }
+        fclose(target);
+    }
+    job->file = fopen(StreamPath(request).c_str(), "wb");
     if (!job->file) {
         QBX_ERROR("download", "the file %s cannot be opened (%s)", request.path.c_str(), strerror(errno));
         return DOWNLOAD_ERR_OPEN;
@@ -108,6 +146,7 @@ int CDownload::Add(const Request& request)
         QBX_ERROR("download", "the stream of %s cannot be opened (%d)", request.channel.c_str(), playbackId);
         m_jobs.pop_back();
         fclose(job->file);
+        remove(StreamPath(request).c_str());
         remove(request.path.c_str());
         return DOWNLOAD_ERR_STREAM;
     }
@@ -214,14 +253,17 @@ void CDownload::Write(const std::shared_ptr<Job>& job, const std::vector<unsigne
         l->OnDownloadProgressResult(progress, written, job->id, l, job->request.streamType);
 }
 
-void CDownload::Forget(const std::shared_ptr<Job>& job)
+void CDownload::Forget(const std::shared_ptr<Job>& job, bool keepOthers)
 {
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_jobs.erase(std::remove(m_jobs.begin(), m_jobs.end(), job), m_jobs.end());
     }
     qbx::DMutexGuard tasks(m_taskLock);
-    m_tasks.erase(job->id);
+    const auto it = m_tasks.find(job->id);
+    // A task the download windows put in place of ours is theirs to move.
+    if (it != m_tasks.end() && (!keepOthers || it->second.get() == job->info.get()))
+        m_tasks.erase(it);
 }
 
 void CDownload::Fail(const std::shared_ptr<Job>& job, int result)
@@ -238,7 +280,9 @@ void CDownload::Fail(const std::shared_ptr<Job>& job, int result)
     }
     // What was written stays, marked as incomplete.
     const std::string part = job->request.path + ".part";
-    if (rename(job->request.path.c_str(), part.c_str()) != 0)
+    if (job->request.saveAsAvi)
+        remove(job->request.path.c_str());
+    if (rename(StreamPath(job->request).c_str(), part.c_str()) != 0)
         QBX_ERROR("download", "download %d: %s cannot be marked incomplete", job->id, job->request.path.c_str());
     job->info->nState = DOWNLOAD_FAILED;
     job->info->strFilePath = part;
@@ -267,6 +311,22 @@ void CDownload::Finish(const std::shared_ptr<Job>& job)
             length = job->written;
         }
     }
+    if (!failed && job->request.saveAsAvi) {
+        const std::string stream = StreamPath(job->request);
+        const int rc = FrameEncoder::RemuxToAvi(stream, job->request.path);
+        if (rc != FrameEncoder::REMUX_OK) {
+            QBX_ERROR("download", "download %d: %s cannot be written as AVI (%d)", job->id, job->request.path.c_str(),
+                      rc);
+            failed = true;
+        } else {
+            remove(stream.c_str());
+            FILE* f = fopen(job->request.path.c_str(), "rb");
+            if (f && fseek(f, 0, SEEK_END) == 0)
+                length = uint64_t(ftell(f));
+            if (f)
+                fclose(f);
+        }
+    }
     if (failed) {
         Fail(job, DOWNLOAD_ERR_WRITE);
         return;
@@ -275,12 +335,13 @@ void CDownload::Finish(const std::shared_ptr<Job>& job)
     job->info->nState = DOWNLOAD_FINISHED;
     job->info->nProgress = DOWNLOAD_PROGRESS_FINISHED;
     job->info->nDownloadedSize = length / 1024;
-    Forget(job);
-    QBX_INFO("download", "download %d finished: %s, %llu bytes", job->id, job->request.path.c_str(),
-             (unsigned long long)length);
+    Forget(job, true);
+    const int streamType = WrittenStreamType(job->request.path);
+    QBX_INFO("download", "download %d finished: %s, %llu bytes, stream type %d", job->id, job->request.path.c_str(),
+             (unsigned long long)length, streamType);
     for (IDownloadListener* l : ListenersOf(*job))
         l->OnFileDownloadFinish(0, job->request.path, length, job->request.begin, job->request.end, job->id, l,
-                                job->request.streamType);
+                                streamType);
 }
 
 int CDownload::OnLastPlaybackOver(uint32_t nPlaybackId, uint32_t, int, IPlaybackListener*)
@@ -315,7 +376,7 @@ int CDownload::StopDownload(int downloadId, int flag)
                   downloadId);
         return DOWNLOAD_ERR_UNKNOWN_ID;
     }
-    Forget(job);
+    Forget(job, true);
     {
         std::lock_guard<std::mutex> lock(job->lock);
         job->state = DOWNLOAD_NOT_RUNNING;
@@ -324,6 +385,8 @@ int CDownload::StopDownload(int downloadId, int flag)
         job->file = nullptr;
         job->drained.notify_all();
     }
+    if (job->request.saveAsAvi)
+        remove(StreamPath(job->request).c_str());
     if (flag == 1)
         remove(job->request.path.c_str());
     return m_playback->CloseStream(job->playbackId) < 0 ? DOWNLOAD_ERR_STREAM : 0;

@@ -30,6 +30,7 @@ public:
         std::string path;
         uint64_t sizeKB = 0;
         int streamType = 0;
+        bool saveAsAvi = false; // the stream goes to "<path>.stream", remuxed into path at the end
         IDownloadListener* listener = nullptr;
     };
     int Add(const Request& request);
@@ -63,7 +64,8 @@ private:
     void Write(const std::shared_ptr<Job>& job, const std::vector<unsigned char>& data);
     void Finish(const std::shared_ptr<Job>& job);
     void Fail(const std::shared_ptr<Job>& job, int result);
-    void Forget(const std::shared_ptr<Job>& job);
+    // keepOthers: leave a task-table entry that is not the engine's own record.
+    void Forget(const std::shared_ptr<Job>& job, bool keepOthers = false);
     std::vector<IDownloadListener*> ListenersOf(const Job& job);
     CTaskThread& WriterOf(int downloadId);
 

@@ -87,32 +87,41 @@ int CDownloadOperator::Add(CDownload::Request request)
 
 int CDownloadOperator::DownloadDeviceStreamByTime(const char* channelId, int64_t begin, int64_t end, const char* path,
                                                   uint64_t sizeKB, int, IDownloadListener* listener, int streamType,
-                                                  int, const char*, const char*, int)
+                                                  int, const char*, const char*, int saveAsAvi)
 {
     CDownload::Request r = TimeRequest(channelId, PLAYBACK_SOURCE_DEVICE, begin, end, path, sizeKB, listener);
     r.streamType = streamType;
+    r.saveAsAvi = saveAsAvi == 1;
     return Add(r);
 }
 
 int CDownloadOperator::DownloadCenterStreamByTime(const char* channelId, int64_t begin, int64_t end, const char* path,
                                                   uint64_t sizeKB, int, IDownloadListener* listener, int, int,
-                                                  const char*, const char*, int)
+                                                  const char*, const char*, int saveAsAvi)
 {
-    return Add(TimeRequest(channelId, PLAYBACK_SOURCE_CENTRE, begin, end, path, sizeKB, listener));
+    CDownload::Request r = TimeRequest(channelId, PLAYBACK_SOURCE_CENTRE, begin, end, path, sizeKB, listener);
+    r.saveAsAvi = saveAsAvi == 1;
+    return Add(r);
 }
 
 int CDownloadOperator::DownloadDeviceStreamByFile(const char* channelId, const Pavo::PlaybackQueryParam& param,
                                                   const char* path, uint32_t sizeLow, uint32_t sizeHigh, int,
-                                                  IDownloadListener* listener, int, const char*, const char*, int)
+                                                  IDownloadListener* listener, int, const char*, const char*,
+                                                  int saveAsAvi)
 {
-    return Add(FileRequest(channelId, PLAYBACK_SOURCE_DEVICE, param, path, sizeLow, sizeHigh, listener));
+    CDownload::Request r = FileRequest(channelId, PLAYBACK_SOURCE_DEVICE, param, path, sizeLow, sizeHigh, listener);
+    r.saveAsAvi = saveAsAvi == 1;
+    return Add(r);
 }
 
 int CDownloadOperator::DownloadCenterStreamByFile(const char* channelId, const Pavo::PlaybackQueryParam& param,
                                                   const char* path, uint32_t sizeLow, uint32_t sizeHigh, int,
-                                                  IDownloadListener* listener, int, const char*, const char*, int)
+                                                  IDownloadListener* listener, int, const char*, const char*,
+                                                  int saveAsAvi)
 {
-    return Add(FileRequest(channelId, PLAYBACK_SOURCE_CENTRE, param, path, sizeLow, sizeHigh, listener));
+    CDownload::Request r = FileRequest(channelId, PLAYBACK_SOURCE_CENTRE, param, path, sizeLow, sizeHigh, listener);
+    r.saveAsAvi = saveAsAvi == 1;
+    return Add(r);
 }
 
 int CDownloadOperator::StopDownload(int downloadId, int flag)

@@ -39,7 +39,12 @@ public:
     std::string strFilePath;
     int nState = DOWNLOAD_NOT_RUNNING;
     int nProgress = 0;
-    int nRowKey = 0;
+    int nRowKey = 0;         // the low half of the record key, for the by-file window's rows
+    std::string strFileName; // the download file name
+    int64_t nRecordKey = 0;
+    int32_t nFileWord = 0;   // passed on from the record-file entry
+    std::string strFileText; // passed on from the record-file entry
+    uint64_t nExtraWord = 0;
     Pavo::PavoTime tmBegin;
     Pavo::PavoTime tmEnd;
     uint64_t nTotalSize = 0;      // kilobytes
@@ -47,7 +52,7 @@ public:
     int nStreamType = 0;
     int nRecordType = 0;
     int nSaveAsAvi = 0;
-    std::string strSerialId;
+    std::string strSerialId; // the job's key text; the catalogue's serial id of the file
 
 protected:
     ~PlayBackCtrl_DownLoad_Info() override = default;

@@ -47,6 +47,10 @@ public:
     virtual DownloadTaskTable& GetFinishedTable() = 0;
     virtual qbx::DMutex& GetTaskLock() = 0;
     virtual int GetSeriesId(int downloadId) = 0;
+    // The names the download windows use for the two tables and their lock.
+    DownloadTaskTable& GetDownloadingMap() { return GetTaskTable(); }
+    DownloadTaskTable& GetDownloadedMap() { return GetFinishedTable(); }
+    qbx::DMutex& GetDownloadMapMutex() { return GetTaskLock(); }
     // The record-file size limit of the local settings, in megabytes; 0, or -1 when negative.
     virtual int SetRecMaxSize(int size) = 0;
 };

@@ -8,7 +8,7 @@ noon slot of a day ("..._YYYYMMDD12.dav", as the record lists name them)
 plays a second recording of the same kind, left half green and right half
 white, so that a series of two files shows where the second one begins.
 
-One connection, one session: SETUP (interleaved, or UDP to the client's
+One connection, one session: DESCRIBE (for players that ask), SETUP (interleaved, or UDP to the client's
 ports), PLAY with "Range: clock=...Z-...", "Range: npt=S-" or "Range: 0"
 (go on where it was) and "Speed: F", PAUSE, OPTIONS, GET_PARAMETER,
 TEARDOWN. The first PLAY's clock time stands for the file's start; a later
@@ -125,8 +125,14 @@ class RecordingSession:
             self.url = parts[1].encode()
         session = b"Session: " + self.session_id.encode() + b"\r\n"
         if method == "OPTIONS":
-            extra = b"Public: OPTIONS, SETUP, PLAY, PAUSE, TEARDOWN, GET_PARAMETER\r\n"
+            extra = b"Public: OPTIONS, DESCRIBE, SETUP, PLAY, PAUSE, TEARDOWN, GET_PARAMETER\r\n"
             self.answer(cseq, extra)
+        elif method == "DESCRIBE":
+            # For players that ask first: one MPEG-TS stream over RTP, set up at the URL itself.
+            sdp = (b"v=0\r\no=- 0 0 IN IP4 127.0.0.1\r\ns=recording\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
+                   b"m=video 0 RTP/AVP 33\r\na=rtpmap:33 MP2T/90000\r\na=control:*\r\n")
+            self.send(b"RTSP/1.0 200 OK\r\nCSeq: " + cseq + b"\r\nContent-Type: application/sdp\r\n"
+                      + b"Content-Length: %d\r\n\r\n" % len(sdp) + sdp)
         elif method == "SETUP":
             path = recording_file(recording_of(self.url))
             if not path:

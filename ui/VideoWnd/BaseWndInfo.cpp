@@ -27,6 +27,10 @@ void BaseWndInfo::Reset()
     strMatrixChannel.clear();
     nMatrixForward = 0;
     vecTagList.clear();
+    nRecordQueryId = 0;
+    nStreamType = 1;
+    mapRecordFiles.clear();
+    mapDownloadRows.clear();
 }
 
 } // namespace Wyn

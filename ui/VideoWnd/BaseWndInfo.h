@@ -3,9 +3,12 @@
 // every play-window record begins with; the rest is what time playback keeps.
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <vector>
 
+#include "components/Download/RecordfileInfo.h"
 #include "sdk/Src/PavoRecordsMedia.h"
+#include "ui/VideoWnd/DownloadTimeRow.h"
 
 class QWidget;
 
@@ -54,6 +57,11 @@ public:
     int nMatrixForward = 0;      // the decoder's port for the stream
     // record tags of the window's recording
     std::vector<Pavo::RecordTagInfo> vecTagList;
+    // downloads: the last record query and its record files, and the by-time rows
+    int32_t nRecordQueryId = 0;
+    int32_t nStreamType = 1;
+    std::map<int64_t, qbx::DRef<RecordfileInfo>> mapRecordFiles;
+    std::map<int, DownloadTimeRow> mapDownloadRows;
 };
 
 } // namespace Wyn

@@ -1,0 +1,498 @@
+// The download dialogs and the manager over a scripted download component:
+// texts and names written out by hand, the size estimate, the manager's
+// lists, boxes and buttons, the engine's reports and the refusals.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <ctime>
+#include <thread>
+
+#include "components/OprLog/IOprLogHandleComponent.h"
+#include "components/picaccess/CDBHandler.h"
+#include "components/recordaccess/CRecordAccess.h"
+#include "tests/ui_common/KitTestEnv.h"
+#include "tests/ui_playbackdlg/DlgTestKit.h"
+#include "tests/ui_playbackdlg_download/DownloadFakes.h"
+#include "tests/ui_playbackdlg_download/DownloadOwner.h"
+#include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/common/QCheckBoxHeader.h"
+#include "ui/common/QMessageBoxEx.h"
+#include "ui/playbackdlg/DownloadJobs.h"
+#include "ui/playbackdlg/DownloadTaskRef.h"
+#include "ui/playbackdlg/QDownloadByFileWnd.h"
+#include "ui/playbackdlg/QDownloadByTimeWnd.h"
+
+using namespace dlgtest;
+using namespace dltest;
+
+namespace {
+
+const char kCam1[] = "1000001$1$0$0";
+
+int64_t At(int hour, int minute = 0, int second = 0)
+{
+    struct tm t = {};
+    t.tm_year = 2024 - 1900;
+    t.tm_mon = 0;
+    t.tm_mday = 5;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = -1;
+    return int64_t(mktime(&t));
+}
+
+qbx::DRef<Wyn::RecordfileInfo> Record(const char* channel, int64_t begin, int64_t end, uint32_t kb, int source = 3,
+                                      const char* name = "rec.dav")
+{
+    Pavo::RecordFileInfo e;
+    e.byCode = uint8_t(source);
+    e.nValue2 = 6;
+    e.nBeginTime = uint32_t(begin);
+    e.nEndTime = uint32_t(end);
+    e.nFileLength = kb;
+    strcpy(e.szFileName, name);
+    e.nFileHandle = 77;
+    strcpy(e.szDiskId, "disk1");
+    return qbx::DRef<Wyn::RecordfileInfo>::adopt(new Wyn::RecordfileInfo(channel, uint32_t(begin), 0, &e));
+}
+
+qbx::DRef<Wyn::PlayBackCtrl_DownLoad_Info> Task(int id, uint64_t totalKB, int state = Wyn::DOWNLOAD_RUNNING,
+                                                const std::string& path = std::string())
+{
+    auto t = qbx::DRef<Wyn::PlayBackCtrl_DownLoad_Info>::adopt(new Wyn::PlayBackCtrl_DownLoad_Info);
+    t->strChannelId = kCam1;
+    t->nDownloadId = id;
+    t->nTotalSize = totalKB;
+    t->nState = state;
+    t->strFilePath = path;
+    t->strSerialId = "sn" + std::to_string(id);
+    t->tmBegin.SetTimeMs(At(8) * 1000);
+    t->tmEnd.SetTimeMs(At(9, 30) * 1000);
+    return t;
+}
+
+class DownloadMgr : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(owner.folder).removeRecursively();
+        QDir().mkpath(owner.folder);
+        ASSERT_EQ(0, db.Open((dir.path() + "/").toUtf8().constData(), "srv", nullptr));
+        records = new Wyn::CRecordAccess;
+        records->SetDBHandler(&db);
+        ASSERT_EQ(0, owner.mgr->SetComponents(&download, &org, records));
+        ASSERT_EQ(0, owner.dlg->SetComponents(&download, &org, &oprlog));
+    }
+    void TearDown() override
+    {
+        records->Shutdown();
+        records->release();
+    }
+    int CatalogueRows(const char* serial) { return records->GetRecordCountBySNid(serial); }
+    void AddRow(const std::string& file, const char* serial)
+    {
+        Wyn::LocalRecInfo row;
+        strcpy(row.szFilePath, owner.folder.toUtf8().constData());
+        strcpy(row.szFileName, file.c_str());
+        strcpy(row.szFileSNid, serial);
+        ASSERT_GE(records->AddRecordInfo(&row), 0);
+    }
+    QString Cell(QStandardItemModel* m, int row, int col)
+    {
+        return m->item(row, col) ? m->item(row, col)->text() : "?";
+    }
+
+    struct OprLog : Wyn::IOprLogHandleComponent {
+        int Init(Pavo::IPavoEntity*) override { return 0; }
+        void DetachComponent() override {}
+        int AddListen(Wyn::IOprLogHandleListener*) override { return 0; }
+        int DeleteListen(Wyn::IOprLogHandleListener*) override { return 0; }
+        int UploadOprLog(int type, int64_t, const char* channel, const char* text, int value) override
+        {
+            entries.push_back(std::to_string(type) + " " + channel + " " + text + " " + std::to_string(value));
+            return 1;
+        }
+        int UploadLog(int, int64_t, const char*, const char*, int) override { return 0; }
+        std::vector<std::string> entries;
+    } oprlog;
+    QTemporaryDir dir;
+    Wyn::CDBHandler db;
+    Wyn::CRecordAccess* records = nullptr;
+    FakeDownload download;
+    OrgFake org;
+    DownloadOwner owner;
+};
+
+TEST(DownloadTexts, KeyTextNameAndTheByteLimit)
+{
+    auto record = Record(kCam1, At(8), At(9, 30), 100);
+    auto job = Wyn::MakeDownloadJob(Wyn::DOWNLOAD_BY_TIME, "/x/y.zav", *record);
+    EXPECT_EQ("1000001$1$0$0_3_20240105080000_20240105093000", job->strSerialId);
+    EXPECT_EQ(-1, job->nDownloadId);
+    EXPECT_EQ(100u, job->nTotalSize);
+    auto byFile = Wyn::MakeDownloadJob(Wyn::DOWNLOAD_BY_FILE, "/x/y.zav", *record);
+    EXPECT_EQ("rec.dav_77_disk1", byFile->strSerialId);
+    EXPECT_EQ("Gate_Cam 1_20240105080000_20240105093000_.zav",
+              Wyn::DownloadFileName("Gate", "Cam 1", At(8), At(9, 30), "", "zav"));
+    EXPECT_EQ("G_a_t_e_Cam 1_20240105080000_20240105093000_.hav",
+              Wyn::DownloadFileName("G/a:t*e", "Cam 1", At(8), At(9, 30), "", "hav"));
+    // Long names are cut, whole characters only, so that the name fits one file name.
+    QString longName;
+    for (int i = 0; i < 200; ++i)
+        longName += QChar(0x00E9);
+    const std::string cut =
+        Wyn::DownloadFileName(longName.toStdString(), "Cam 1", At(8), At(9, 30), std::string(300, 'r'), "zav");
+    EXPECT_LE(cut.size(), 255u);
+    EXPECT_EQ(cut, QString::fromUtf8(cut.c_str()).toStdString()) << "a character was split";
+    EXPECT_NE(std::string::npos, cut.find("_Cam 1_20240105080000_20240105093000_"));
+    EXPECT_EQ("ab", Wyn::Utf8Cut("ab\xC3\xA9", 3));
+}
+
+TEST_F(DownloadMgr, SizeEstimateOfTheRecordFiles)
+{
+    Wyn::BaseWndInfo info;
+    info.strChannelId = kCam1;
+    info.nRecordSource = 3;
+    info.nRecordQueryId = 1;
+    info.mapRecordFiles[At(10)] = Record(kCam1, At(10), At(11), 3600);
+    info.mapRecordFiles[At(11)] = Record(kCam1, At(11), At(12), 1800);
+    info.mapRecordFiles[At(13)] = Record(kCam1, At(13), At(13), 500); // begin equals end
+    info.mapRecordFiles[At(14)] = Record("1000001$1$0$1", At(14), At(15), 9999);
+    Wyn::QDownloadByTimeWnd* w = owner.dlg->TimeWnd();
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+    const struct {
+        int64_t b, e;
+        int rc;
+        uint64_t size;
+    } cases[] = {
+        {At(10, 30), At(11, 30), 0, 2700},
+        {At(10), At(11), 0, 3600},
+        {At(10, 30), At(10, 45), 0, 900},
+        {At(12, 30), At(13, 30), 0, 500}, // the record of no length counts whole
+        {At(7), At(8), -1, 0},            // before the first record
+        {At(14), At(15), -1, 0},          // another channel's record
+        {At(11), At(10), -1, 12345},      // end before begin: size untouched
+    };
+    for (const auto& c : cases) {
+        uint64_t size = 12345;
+        EXPECT_EQ(c.rc, w->EstimateDownloadSize(kCam1, c.b, c.e, &size)) << c.b - At(0);
+        EXPECT_EQ(c.size, size) << c.b - At(0);
+    }
+}
+
+TEST_F(DownloadMgr, RefreshTextsAndTheDownloadedSize)
+{
+    owner.mgr->show();
+    EXPECT_EQ("0 M", owner.mgr->m_labelDownloadedSz->text());
+    EXPECT_FALSE(owner.mgr->RefreshTimer()->isActive());
+    auto unknown = Task(1, 0);
+    unknown->nProgress = Wyn::DOWNLOAD_PROGRESS_UNKNOWN;
+    unknown->nDownloadedSize = 512;
+    auto full = Task(2, 300);
+    full->nProgress = 40;
+    full->nDownloadedSize = 300;
+    auto part = Task(3, 300);
+    part->nProgress = 33;
+    part->nDownloadedSize = 100;
+    for (auto* t : {unknown.get(), full.get(), part.get()})
+        owner.mgr->AddDownloadingItem(t);
+    EXPECT_TRUE(owner.mgr->RefreshTimer()->isActive());
+    QStandardItemModel* m = owner.mgr->DownloadingModel();
+    EXPECT_EQ("--", Cell(m, 0, 3));
+    EXPECT_EQ("300", Cell(m, 1, 3));
+    EXPECT_EQ("Gate", Cell(m, 0, 5));
+    EXPECT_EQ("Cam 1", Cell(m, 0, 6));
+    owner.mgr->OnTimeout();
+    EXPECT_EQ("512kb", Cell(m, 0, 4));
+    EXPECT_EQ("100%(300/300)", Cell(m, 1, 4));
+    EXPECT_EQ("33%(100/300)", Cell(m, 2, 4));
+    EXPECT_EQ("< 1M", owner.mgr->m_labelDownloadedSz->text());
+    m->removeRows(0, m->rowCount());
+    auto small = Task(4, 1000, Wyn::DOWNLOAD_FINISHED);
+    owner.mgr->AddDownloadedItem(small.get());
+    owner.mgr->OnTimeout();
+    EXPECT_EQ("< 1M", owner.mgr->m_labelDownloadedSz->text());
+    EXPECT_EQ("1000", Cell(owner.mgr->DownloadedModel(), 0, 3));
+    auto zero = Task(5, 0, Wyn::DOWNLOAD_FINISHED);
+    owner.mgr->AddDownloadedItem(zero.get());
+    EXPECT_EQ("0", Cell(owner.mgr->DownloadedModel(), 1, 3));
+    auto more = Task(6, 1048, Wyn::DOWNLOAD_FINISHED);
+    owner.mgr->AddDownloadedItem(more.get());
+    owner.mgr->OnTimeout();
+    EXPECT_EQ("2M", owner.mgr->m_labelDownloadedSz->text());
+    owner.mgr->DownloadedModel()->removeRows(0, 3);
+    owner.mgr->OnTimeout();
+    EXPECT_EQ("0", owner.mgr->m_labelDownloadedSz->text());
+}
+
+TEST_F(DownloadMgr, CheckBoxesOfTheHeaderAndTheSelection)
+{
+    owner.mgr->show();
+    std::vector<qbx::DRef<Wyn::PlayBackCtrl_DownLoad_Info>> tasks;
+    for (int i = 0; i < 3; ++i) {
+        tasks.push_back(Task(i, 100));
+        owner.mgr->AddDownloadingItem(tasks.back().get());
+    }
+    QStandardItemModel* m = owner.mgr->DownloadingModel();
+    Wyn::QCheckBoxHeader* header = owner.mgr->DownloadingHeader();
+    auto checked = [&] {
+        QString s;
+        for (int r = 0; r < m->rowCount(); ++r)
+            s += m->item(r, 0)->checkState() == Qt::Checked ? "x" : ".";
+        return s;
+    };
+    header->Clicked(0);
+    EXPECT_EQ("xxx", checked());
+    EXPECT_EQ(int(QStyle::State_On), header->CheckState(0));
+    EXPECT_TRUE(owner.mgr->m_btnPause->isEnabled());
+    EXPECT_FALSE(owner.mgr->m_btnDownload->isEnabled());
+    for (int section : {1, 2, 3}) {
+        header->SetChecked(0, false);
+        header->Clicked(0);
+        ASSERT_EQ("xxx", checked());
+        header->Clicked(section);
+        EXPECT_EQ("...", checked()) << section;
+    }
+    EXPECT_FALSE(owner.mgr->m_btnDel->isEnabled());
+    // One box of an unselected row changes that row alone.
+    owner.mgr->m_downloadinglst->selectRow(0);
+    m->item(2, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ("..x", checked());
+    // A box of a selected row follows to every selected row.
+    owner.mgr->m_downloadinglst->setSelectionMode(QAbstractItemView::MultiSelection);
+    owner.mgr->m_downloadinglst->selectRow(1);
+    m->item(0, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ("xxx", checked());
+    EXPECT_EQ(int(QStyle::State_On), header->CheckState(0));
+    m->item(1, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ("..x", checked());
+    EXPECT_EQ(int(QStyle::State_Off), header->CheckState(0));
+}
+
+TEST_F(DownloadMgr, PauseResumeAndDelete)
+{
+    owner.mgr->show();
+    auto waiting = Task(0, 100, Wyn::DOWNLOAD_WAITING);
+    auto running = Task(1, 100);
+    for (auto* t : {waiting.get(), running.get()}) {
+        download.tasks[t->nDownloadId] = qbx::DRef<Wyn::PlayBackCtrl_DownLoad_Info>(t);
+        owner.mgr->AddDownloadingItem(t);
+    }
+    QStandardItemModel* m = owner.mgr->DownloadingModel();
+    m->item(0, 0)->setCheckState(Qt::Checked);
+    m->item(1, 0)->setCheckState(Qt::Checked);
+    owner.mgr->m_btnPause->click();
+    EXPECT_EQ(Wyn::DOWNLOAD_PAUSED, waiting->nState);
+    EXPECT_EQ(Wyn::DOWNLOAD_PAUSED, running->nState);
+    EXPECT_TRUE(owner.mgr->m_btnDownload->isEnabled());
+    // A paused task stays paused through progress.
+    owner.mgr->OnDownloadProgressResult(50, 50 * 1024, 1, nullptr, 3);
+    EXPECT_EQ(Wyn::DOWNLOAD_PAUSED, running->nState);
+    EXPECT_EQ(50, running->nProgress);
+    m->item(0, 0)->setCheckState(Qt::Unchecked);
+    owner.mgr->m_btnDownload->click();
+    EXPECT_EQ(Wyn::DOWNLOAD_RUNNING, running->nState);
+    EXPECT_EQ(Wyn::DOWNLOAD_PAUSED, waiting->nState);
+    EXPECT_EQ(std::vector<std::string>({"pause 0", "pause 1", "continue 1"}), download.calls);
+
+    // Delete a running task: row, table entry and catalogue rows go; the by-time row is reset.
+    AddRow("r1.zav", "sn1");
+    ASSERT_EQ(1, CatalogueRows("sn1"));
+    download.calls.clear();
+    owner.mgr->m_btnDel->click();
+    EXPECT_EQ(1, m->rowCount());
+    EXPECT_EQ("1", Cell(m, 0, 0));
+    EXPECT_EQ(0u, download.tasks.count(1));
+    EXPECT_EQ(std::vector<std::string>({"stop 1 1"}), download.calls);
+    EXPECT_EQ(0, CatalogueRows("sn1"));
+
+    // Delete a finished task: its file in the download folder goes too.
+    const QString path = owner.folder + "done.ts";
+    kittest::WriteFile(QDir::current().relativeFilePath(path), "data");
+    auto done = Task(7, 10, Wyn::DOWNLOAD_FINISHED, path.toStdString());
+    download.finished[7] = done;
+    AddRow("done.ts", "sn7");
+    owner.mgr->tabWidget->setCurrentIndex(1);
+    owner.mgr->ReloadDownloadList();
+    ASSERT_EQ(1, owner.mgr->DownloadedModel()->rowCount());
+    owner.mgr->DownloadedModel()->item(0, 0)->setCheckState(Qt::Checked);
+    owner.mgr->m_btnDel->click();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(0, CatalogueRows("sn7"));
+    EXPECT_TRUE(download.finished.empty());
+    EXPECT_EQ(0, owner.mgr->DownloadedModel()->rowCount());
+
+    // A finished file outside the download folder is left on disk.
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + "/keep.ts";
+    QFile f(outside);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    download.finished[8] = Task(8, 10, Wyn::DOWNLOAD_FINISHED, outside.toStdString());
+    owner.mgr->ReloadDownloadList();
+    owner.mgr->DownloadedModel()->item(0, 0)->setCheckState(Qt::Checked);
+    owner.mgr->m_btnDel->click();
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_TRUE(download.finished.empty());
+}
+
+TEST_F(DownloadMgr, EngineReports)
+{
+    owner.mgr->show();
+    auto task = Task(3, 100);
+    task->strFilePath = (owner.folder + "a_.zav").toStdString();
+    download.tasks[3] = task;
+    owner.mgr->AddDownloadingItem(task.get());
+    // Start results: 7 has its own reason, others the module's text, 0 none.
+    owner.mgr->OnDownloadResult(0, 0, 3, nullptr);
+    owner.mgr->OnDownloadResult(7, 0, 3, nullptr);
+    owner.mgr->OnDownloadResult(-3, 0, 3, nullptr);
+    owner.mgr->OnDownloadResult(7, 0, 99, nullptr); // unknown id
+    const QString period = QString(" %1,%2 ").arg(Wyn::CalendarText(task->tmBegin), Wyn::CalendarText(task->tmEnd));
+    EXPECT_EQ(QStringList({"Cam 1" + period + "\nFail to Download  No right to download",
+                           "Cam 1" + period + "\nFail to Download  error -3"}),
+              owner.notices);
+    owner.notices.clear();
+    // 100 before completion shows 99; completion renames to the stream's extension and moves the row.
+    owner.mgr->OnDownloadProgressResult(100, 100 * 1024, 3, nullptr, 3);
+    EXPECT_EQ(99, task->nProgress);
+    EXPECT_EQ(100u, task->nDownloadedSize);
+    owner.mgr->OnDownloadProgressResult(-1, 100 * 1024, 3, nullptr, 3);
+    EXPECT_EQ(Wyn::DOWNLOAD_FINISHED, task->nState);
+    EXPECT_EQ((owner.folder + "a_.ts").toStdString(), task->strFilePath);
+    EXPECT_EQ(0, owner.mgr->DownloadingModel()->rowCount());
+    EXPECT_EQ(1, owner.mgr->DownloadedModel()->rowCount());
+    EXPECT_EQ(1u, download.finished.count(3));
+    EXPECT_TRUE(download.tasks.empty());
+    EXPECT_EQ(QStringList({"Finish Downloading"}), owner.notices);
+    // Reports of ids no table holds change nothing.
+    owner.mgr->OnDownloadProgressResult(10, 1, 42, nullptr, 3);
+    owner.mgr->OnCancelDownload(0, 0, 42, nullptr);
+    owner.mgr->OnReDownLoadResult(41, 42, nullptr);
+    owner.mgr->OnFileDownloadFinish(0, "/nowhere/x.zav", 1, 0, 0, 42, nullptr, 3);
+
+    // An ".avi" file keeps its name; completion while hidden leaves the lists to the next reload.
+    owner.mgr->hide();
+    auto avi = Task(4, 10);
+    avi->strFilePath = (owner.folder + "b_.avi").toStdString();
+    download.tasks[4] = avi;
+    owner.mgr->OnDownloadProgressResult(-1, 10 * 1024, 4, nullptr, 3);
+    EXPECT_EQ((owner.folder + "b_.avi").toStdString(), avi->strFilePath);
+    EXPECT_EQ(1, owner.mgr->DownloadedModel()->rowCount());
+    owner.mgr->show();
+    owner.mgr->ReloadDownloadList();
+    EXPECT_EQ(2, owner.mgr->DownloadedModel()->rowCount());
+}
+
+TEST_F(DownloadMgr, ASeriesIsHeldBackUntilItsDownloadsEnd)
+{
+    for (int id : {1, 2}) {
+        download.tasks[id] = Task(id, 10);
+        download.series[id] = 5;
+    }
+    EXPECT_TRUE(owner.mgr->HasSeriesDownload(5, true));
+    EXPECT_FALSE(owner.mgr->HasSeriesDownload(6, true));
+    std::vector<int> cleared;
+    QObject::connect(owner.mgr, &Wyn::QDownLoadMgrDlg::sgnClearCenterFile, [&](int s) { cleared.push_back(s); });
+    owner.mgr->OnDownloadProgressResult(-1, 0, 1, nullptr, 0);
+    EXPECT_EQ(std::vector<int>({5}), cleared);
+    owner.mgr->OnDownloadProgressResult(-1, 0, 2, nullptr, 0);
+    EXPECT_EQ(std::vector<int>({5, 5}), cleared);
+}
+
+TEST_F(DownloadMgr, OpeningTheFolderOfAFinishedFile)
+{
+    owner.mgr->show();
+    const QString moved = owner.folder + "moved.ts";
+    kittest::WriteFile(QDir::current().relativeFilePath(moved), "x");
+    download.finished[1] = Task(1, 1, Wyn::DOWNLOAD_FINISHED, (owner.folder + "gone.ts").toStdString());
+    download.finished[2] = Task(2, 1, Wyn::DOWNLOAD_FINISHED, (owner.folder + "gone2.ts").toStdString());
+    AddRow("moved.ts", "sn1");
+    owner.mgr->ReloadDownloadList();
+    kittest::MessageBoxAnswerer boxes({"ok"});
+    owner.mgr->OnDBClickOpen(owner.mgr->DownloadedModel()->index(0, 1));
+    EXPECT_EQ(QStringList({moved}), owner.launcher.shown) << "the catalogue's folder of the serial id";
+    owner.mgr->OnDBClickOpen(owner.mgr->DownloadedModel()->index(1, 1));
+    EXPECT_EQ(QStringList({"The file is not existed!"}), boxes.Texts());
+    EXPECT_EQ(1, owner.launcher.shown.size());
+}
+
+TEST_F(DownloadMgr, ByFileRefusalsAndTheRedownloadQuestion)
+{
+    Wyn::BaseWndInfo info;
+    info.strChannelId = kCam1;
+    info.nRecordSource = 3;
+    info.nRecordQueryId = 9;
+    info.mapRecordFiles[At(8)] = Record(kCam1, At(8), At(9), 900);
+    info.mapRecordFiles[At(10)] = Record(kCam1, At(10), At(11), 900, 3, "b.dav");
+    // A record without a file entry is not listed.
+    info.mapRecordFiles[At(12)] =
+        qbx::DRef<Wyn::RecordfileInfo>::adopt(new Wyn::RecordfileInfo(kCam1, uint32_t(At(12)), 0, nullptr));
+    Wyn::QDownloadByFileWnd* w = owner.dlg->FileWnd();
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+    ASSERT_EQ(2, w->Model()->rowCount());
+    EXPECT_EQ("Time Record", w->Model()->item(0, 6)->text());
+    {
+        kittest::MessageBoxAnswerer boxes({"ok", "ok", "ok", "ok"});
+        w->downloadBtn->click();
+        EXPECT_EQ("Please select a file at least!", boxes.Texts().value(0));
+        w->Model()->item(0, 0)->setCheckState(Qt::Checked);
+        for (const QString& folder : {QString(), owner.folder + "missing/deeper/"}) {
+            owner.folder = folder;
+            w->downloadBtn->click();
+        }
+        EXPECT_EQ(QStringList(
+                      {"Please select a file at least!", "DownLoad Path is not exist!", "DownLoad Path is not exist!"}),
+                  boxes.Texts());
+        owner.folder = QDir::currentPath() + "/Record/";
+        org.noRight = kCam1;
+        w->downloadBtn->click();
+        EXPECT_EQ("No right to download", boxes.Texts().value(3));
+        EXPECT_TRUE(download.paths.empty());
+        org.noRight.clear();
+    }
+
+    w->downloadBtn->click();
+    ASSERT_EQ(1u, download.paths.size());
+    EXPECT_EQ((owner.folder + "Gate_Cam 1_20240105080000_20240105090000_rec.dav.zav").toStdString(), download.paths[0]);
+    EXPECT_EQ("Wait for Downloading", w->Model()->item(0, 4)->text());
+    ASSERT_EQ(1u, oprlog.entries.size());
+    EXPECT_EQ("6 1000001$1$0$0 Download center record by file,record information:[2024-01-05 08:00:00_2024-01-05 "
+              "09:00:00] -1",
+              oprlog.entries[0]);
+    // It finishes; downloading it again asks first, with the job lock free meanwhile.
+    auto job = download.tasks.at(0);
+    download.tasks.erase(0);
+    job->nState = Wyn::DOWNLOAD_FINISHED;
+    download.finished[0] = job;
+    owner.mgr->AddDownloadedItem(job.get());
+    bool lockFree = false;
+    ModalAnswerer<QMessageBoxEx> asked([&](QMessageBoxEx* box) {
+        std::thread engine([&] {
+            if (download.lock.try_lock()) {
+                lockFree = true;
+                download.lock.unlock();
+            }
+        });
+        engine.join();
+        EXPECT_EQ("File has been downloaded,redownload or not!", box->m_txtMsg->text());
+        QTest::mouseClick(box->m_btnOk, Qt::LeftButton);
+    });
+    w->downloadBtn->click();
+    EXPECT_EQ(1, asked.Count());
+    EXPECT_TRUE(lockFree);
+    EXPECT_EQ(2u, download.paths.size());
+    EXPECT_EQ(0u, download.finished.count(0)) << "the manager forgets the finished job";
+}
+
+} // namespace
