@@ -16,4 +16,19 @@ CANPRMonitorOperation* CANPRMonitorInstance::CreateANPRMonitorInstance()
     return m_operation;
 }
 
+IHubComponent* CANPRMonitorInstance::GetHubComponent()
+{
+    return CreateANPRMonitorInstance();
+}
+
+static IHubComponentHolder* NewANPRMonitorHolder()
+{
+    return new CANPRMonitorInstance;
+}
+
 } // namespace Wyn
+
+void RegisterANPRMonitorComponent()
+{
+    Wyn::RegisterHubComponentHolder(Wyn::HUB_PLATE, &Wyn::NewANPRMonitorHolder);
+}

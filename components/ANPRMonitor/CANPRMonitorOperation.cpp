@@ -57,4 +57,15 @@ int CANPRMonitorOperation::GetEmapIpAddress(char* address, int* port)
     return m_engine ? m_engine->GetEmapIpAddress(address, port) : -1;
 }
 
+int CANPRMonitorOperation::Attach(const HubComponents& hub)
+{
+    Init(hub.entity);
+    return 0;
+}
+
+void CANPRMonitorOperation::Detach()
+{
+    Close();
+}
+
 } // namespace Wyn

@@ -21,6 +21,9 @@ public:
     int DelListener(IANPRMonitorListener* listener, int filter) override;
     int SetFlushState(int state) override;
     int GetEmapIpAddress(char* address, int* port) override;
+    // The hub ignores Init's result.
+    int Attach(const HubComponents& hub) override;
+    void Detach() override;
     CANPRMonitor* Engine() { return m_engine.get(); }
 
 private:

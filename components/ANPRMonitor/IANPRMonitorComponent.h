@@ -1,17 +1,15 @@
 #pragma once
 // The plate-monitor component: subscriptions to checkpoint channels' car
-// pictures at the picture server.
-namespace Pavo {
-class IPavoEntity;
-}
+// pictures at the picture server. The hub attaches it with the SDK entity
+// (Init) and detaches it at logout (Close).
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 
 class IANPRMonitorListener;
 
-class IANPRMonitorComponent {
+class IANPRMonitorComponent : public IHubComponent {
 public:
-    virtual ~IANPRMonitorComponent() = default;
     // 0; -1 bay module missing; -2 general module missing.
     virtual int Init(Pavo::IPavoEntity* entity) = 0;
     // The session id (positive); -1 bay module missing or the SDK's refusal;
