@@ -120,7 +120,7 @@ const char* const kSimHelp =
     "  peer pcs-01 car-burst N | car-timer MS | car-pictures COUNT CHUNK BYTES\n"
     "                    car sets of every picture session: N more now, one every\n"
     "                    MS (0: only the first), COUNT pictures cut into CHUNK-byte\n"
-    "                    chunks, each padded to BYTES\n"
+    "                    chunks (at most 5100), each padded to BYTES\n"
     "  peer scs-01 challenge REALM USER PASSWORD  the call server asks REGISTERs\n"
     "                    for a digest of that account; peer scs-01 open: no more\n"
     "  quit              stop\n"

@@ -208,7 +208,7 @@ TEST_F(AnprSimTest, OversizedSetsAreAbandonedWithinAMemoryBound)
     // A record announcing 1000 pictures, then a 64 MiB picture.
     ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 1000 256 0").compare(0, 2, "ok"));
     sim.Command("peer pcs-01 car-burst 2");
-    ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 1 60000 67108864").compare(0, 2, "ok"));
+    ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 1 5000 67108864").compare(0, 2, "ok"));
     sim.Command("peer pcs-01 car-burst 1");
     ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 3 256 0").compare(0, 2, "ok"));
     sim.Command("peer pcs-01 car-burst 1");
@@ -219,6 +219,25 @@ TEST_F(AnprSimTest, OversizedSetsAreAbandonedWithinAMemoryBound)
     const long after = ResidentKiB();
     // The reassembly buffer stops at its 16 MiB cap; queued payload copies come and go.
     EXPECT_LT(after - before, 160 * 1024) << before << " KiB before, " << after << " KiB after";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnprSimTest, LargePicturesInManyChunksArriveWhole)
+{
+    Open();
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 1; }));
+    ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 3 4096 102400").compare(0, 2, "ok"));
+    sim.Command("peer pcs-01 car-burst 5");
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 6; }));
+    std::lock_guard<std::mutex> g(listener.m);
+    for (size_t i = 1; i < listener.cars.size(); ++i) {
+        ASSERT_EQ(3u, listener.cars[i].pictures.size());
+        for (const std::string& p : listener.cars[i].pictures)
+            EXPECT_EQ(102400u, p.size());
+    }
 }
 
 } // namespace
