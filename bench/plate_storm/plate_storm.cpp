@@ -4,6 +4,9 @@
 // on the pool thread; the user-interface thread takes each set queued. The
 // time of a run is the mean decode-and-deliver lag per set; counters: sets
 // sent and received, lost, the largest lag in ms, records pooled.
+// BM_DecodeQt and BM_DecodeFfmpeg decode the same JPEGs (tolva-sim's car
+// pictures and a 1280x720 picture ffmpeg writes at start) with the bridge's
+// decoder and with libavcodec; their ratio is the bridge's decode cost.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +17,12 @@
 #include <thread>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "bench/plate_storm/JpegDecode.h"
 
 #include "bench/common/SimConsole.h"
 #include "components/ANPRMonitor/CANPRMonitor.h"
@@ -132,13 +141,51 @@ void BM_PlateStorm(benchmark::State& state)
     anpr.Close();
 }
 
+std::vector<std::string> g_jpegs;
+
+void LoadJpegs(const QString& folder)
+{
+    const QString big = folder + "/street.jpg";
+    QProcess::execute("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=s=1280x720", "-frames:v",
+                                 "1", "-q:v", "3", big});
+    for (const QString& path : {QStringLiteral(TOLVA_CAR_PICTURES_DIR "/car_red.jpg"),
+                                QStringLiteral(TOLVA_CAR_PICTURES_DIR "/car_green.jpg"), big}) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            g_jpegs.push_back(f.readAll().toStdString());
+    }
+}
+
+void BM_DecodeQt(benchmark::State& state)
+{
+    const std::string& jpeg = g_jpegs.at(size_t(state.range(0)));
+    for (auto _ : state) {
+        QImage image;
+        image.loadFromData(reinterpret_cast<const uchar*>(jpeg.data()), int(jpeg.size()));
+        benchmark::DoNotOptimize(image.width());
+    }
+    state.counters["bytes"] = double(jpeg.size());
+}
+
+void BM_DecodeFfmpeg(benchmark::State& state)
+{
+    const std::string& jpeg = g_jpegs.at(size_t(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platebench::FfmpegDecode(jpeg));
+    state.counters["bytes"] = double(jpeg.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_DecodeQt)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeFfmpeg)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlateStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    QTemporaryDir scratch;
+    LoadJpegs(scratch.path());
     Pavo::RegisterPcsModule();
     benchsim::RunLoggedIn(&argc, argv, g_console);
     return 0;
