@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "components/ANPRMonitor/CCarPicInfo.h"
@@ -229,6 +231,54 @@ TEST_F(GridTest, CarPicturesSideBySideAndSwapping)
     EXPECT_EQ(3, Pictures(2));
     grid.CloseAllBays();
     EXPECT_EQ((std::vector<int>{5, 6}), anpr.closed);
+}
+
+TEST_F(GridTest, LayoutsByPictureCount)
+{
+    QPixmap pixmap(40, 30);
+    pixmap.fill(Qt::red);
+    for (int n : {1, 2, 3, 5, 7, 9, 10}) {
+        QList<QPixmap*> list;
+        for (int i = 0; i < n; ++i)
+            list.append(&pixmap);
+        grid.SetBayPixmaps(4 % grid.GetSplitNum(), list);
+        EXPECT_EQ(n <= 9 ? n : 0, Pictures(0)) << n;
+    }
+}
+
+TEST_F(GridTest, SharingAndTheEmapAddress)
+{
+    QStringList shared;
+    QObject::connect(&grid, &Wyn::QPicPlayWnd::sgnOpenANPRUserNotifyDlg, [&](QStringList ids) { shared = ids; });
+    EXPECT_EQ(-1, grid.ShareAllBays());
+    EXPECT_EQ(QString("Failed to Share video!"), grid.LastNotice());
+    ASSERT_EQ(0, grid.OpenBay("1000009$1$0$1", "Entry Lane"));
+    anpr.next = 6;
+    ASSERT_EQ(0, grid.OpenBay("1000010$1$0$1", "Exit Lane"));
+    EXPECT_EQ(0, grid.ShareAllBays());
+    EXPECT_EQ(QStringList({"1000009$1$0$1", "1000010$1$0$1"}), shared);
+    grid.SetFocusBay(1);
+    EXPECT_EQ(0, grid.ShareCurrentBay());
+    EXPECT_EQ(QStringList({"1000010$1$0$1"}), shared);
+    // The address comes from the component's thread and lands on this one queued.
+    char address[] = "10.1.2.3";
+    std::thread([&] { grid.Listener()->OnGetEmapIpAddress(address, 8080); }).join();
+    EXPECT_TRUE(grid.EmapAddress().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QString("10.1.2.3"), grid.EmapAddress());
+    EXPECT_EQ(8080, grid.EmapPort());
+}
+
+TEST_F(GridTest, SavedNamesCarryTheCleanedChannelId)
+{
+    ASSERT_EQ(0, grid.OpenBay("../../etc$1", "Odd Lane"));
+    Car(5, {Jpeg("car_red.jpg")});
+    grid.SetFocusBay(0);
+    ASSERT_EQ(0, grid.SaveBayPictures());
+    const QStringList files = QDir(dir.path() + "/Picture").entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(1, files.size());
+    EXPECT_EQ(QStringList{"Picture"}, QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(files[0].startsWith(".."));
 }
 
 TEST_F(GridTest, TheHundredFirstCarReleasesTheFirst)

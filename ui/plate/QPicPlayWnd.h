@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "qbx/DMutex.h"
@@ -65,6 +66,11 @@ public:
     void ReleaseAllCarPicInfo();
     int SetBayPixmaps(int cell, const QList<QPixmap*>& pixmaps);
     int SaveBayPictures();
+    // The focus bay's, or every bay's channel ids, for sharing with other users.
+    int ShareCurrentBay();
+    int ShareAllBays();
+    QString EmapAddress() const { return m_emapAddress; }
+    int EmapPort() const { return m_emapPort; }
 
     QSmartWnd* Cells() const { return m_cells; }
     QANPRListener* Listener() const { return m_listener; }
@@ -80,6 +86,7 @@ signals:
     void sgnSetWndPic(int wndno);
     void sgnWndScaleChanged(int nIndex);
     void sgnWndClicked(int nId, int xPos, int yPos);
+    void sgnOpenANPRUserNotifyDlg(QStringList strChannelIdList);
 
 public slots:
     long OnGetANPRMonitorResult(int result, long sessionid, long callbackstate);

@@ -5,9 +5,9 @@
 #include "components/ANPRMonitor/ICCarPicInfo.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/picaccess/IPicAccessComponent.h"
-#include "components/recordaccess/SanitizeFileName.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/common/QCommon.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/plate/QPicPlayWnd.h"
 
@@ -210,8 +210,9 @@ int QPicPlayWnd::SaveBayPictures()
     }
     const int64_t time = bay->block.info.nCapTime;
     const QString stamp = QNoDstDateTime::fromTime_t(uint(time)).toString(QStringLiteral("yyyy.MM.dd.hh.mm.ss.zzz"));
-    const QString prefix = m_picPath + QLatin1Char('/') + QString::fromStdString(SanitizeFileName(bay->channelId)) +
-                           QLatin1Char('-') + stamp + QLatin1Char('-');
+    const QString prefix = m_picPath + QLatin1Char('/') +
+                           QCommon::CleanFileName(QString::fromStdString(bay->channelId)) + QLatin1Char('-') + stamp +
+                           QLatin1Char('-');
     bool ok = true;
     for (const ANPR_PIC_DATA& p : bay->pictures) {
         if (p._ibufLen == 0)
@@ -230,6 +231,31 @@ int QPicPlayWnd::SaveBayPictures()
     }
     Notice(ok ? QObject::tr("Success to save picture!") : QObject::tr("Failed to save picture!"));
     return ok ? 0 : -1;
+}
+
+int QPicPlayWnd::ShareCurrentBay()
+{
+    BayWndInfo* bay = GetBayInfo(GetFocusBay());
+    if (!bay) {
+        Notice(QObject::tr("Failed to Share video!"));
+        return -1;
+    }
+    emit sgnOpenANPRUserNotifyDlg(QStringList{QString::fromStdString(bay->channelId)});
+    return 0;
+}
+
+int QPicPlayWnd::ShareAllBays()
+{
+    QStringList ids;
+    for (int cell = 0; cell < 36; ++cell)
+        if (BayWndInfo* bay = GetBayInfo(cell))
+            ids.append(QString::fromStdString(bay->channelId));
+    if (ids.isEmpty()) {
+        Notice(QObject::tr("Failed to Share video!"));
+        return -1;
+    }
+    emit sgnOpenANPRUserNotifyDlg(ids);
+    return 0;
 }
 
 } // namespace Wyn
