@@ -4,11 +4,6 @@
 
 namespace Wyn {
 
-class IANPRMonitorComponent : public IHubComponent {
-public:
-    virtual int SetRefreshPause(int pause) = 0;
-};
-
 class ITreeMsgTransfer : public IHubComponent {
 public:
     virtual int SetShowDepWithoutDev(bool show) = 0;

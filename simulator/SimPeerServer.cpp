@@ -178,6 +178,28 @@ int SimPeerServer::start(std::string& error)
     return 0;
 }
 
+int SimPeerServer::carBurst(int n)
+{
+    for (auto& p : m_pictures)
+        p.second->burst(n);
+    return int(m_pictures.size());
+}
+
+void SimPeerServer::setCarOptions(const SimCarSetOptions& options)
+{
+    m_carOptions = options;
+    for (auto& p : m_pictures)
+        p.second->setOptions(options);
+}
+
+uint64_t SimPeerServer::carSetsSent() const
+{
+    uint64_t n = m_closedCarSets;
+    for (const auto& p : m_pictures)
+        n += p.second->setsSent();
+    return n;
+}
+
 void SimPeerServer::stop()
 {
     stopStorm();
@@ -479,7 +501,7 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
         const auto* start = dynamic_cast<const CFLCUCarInfoRequest*>(&request);
         if (!start)
             return SimAnswers::status(request, 400, "Bad Request");
-        auto sender = std::make_shared<SimPictureSender>(m_io, start->cameraid);
+        auto sender = std::make_shared<SimPictureSender>(m_io, start->cameraid, m_carOptions);
         int port = sender->start();
         if (port <= 0)
             return SimAnswers::status(request, 500, "Internal Error");
@@ -505,6 +527,7 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
         if (it == m_pictures.end())
             return SimAnswers::status(request, 404, "Not Found");
         it->second->stop();
+        m_closedCarSets += it->second->setsSent();
         m_pictures.erase(it);
         ++m_counters.pictureStops;
         CFLCUStopCarInfoResponse r;

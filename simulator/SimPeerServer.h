@@ -16,6 +16,7 @@
 #include <asio.hpp>
 
 #include "protocol/messages/CuTrafficViolation.h"
+#include "simulator/SimPictureSender.h"
 
 class CFLMessage;
 
@@ -105,6 +106,12 @@ public:
     // logged-in session then); how many were sent.
     void holdPictureAnswers() { m_holdPictures = true; }
     int releasePictureAnswers();
+    // Car sets of the picture sessions: n more now on each; the options of
+    // sessions open and to come; how many sets were sent in all.
+    int carBurst(int n);
+    void setCarOptions(const SimCarSetOptions& options);
+    const SimCarSetOptions& carOptions() const { return m_carOptions; }
+    uint64_t carSetsSent() const;
 
     // Alarm server: a "cuTransferAlarm" of an alarm handed on by user, a
     // "cuFunMessage" 529 (an alarm handled by user elsewhere) and a
@@ -163,6 +170,8 @@ private:
     std::vector<std::string> m_heldPictures;
     uint32_t m_pictureSessions = 0;
     std::map<uint32_t, std::shared_ptr<SimPictureSender>> m_pictures;
+    SimCarSetOptions m_carOptions;
+    uint64_t m_closedCarSets = 0;
     std::map<std::string, CuTrafficViolation> m_violations;
     // Alarms reported so far (the store the alarm queries read), requests
     // served by operation (or option name), and the status of refusals.

@@ -560,6 +560,28 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         p->holdPictureAnswers();
     } else if (what == "picture-release") {
         return "ok picture-release sent=" + std::to_string(p->releasePictureAnswers());
+    } else if (what == "car-burst" && a.size() >= 4) {
+        uint64_t n = 0;
+        if (!parseNumber(a[3], n) || n < 1 || n > 10000)
+            return "error usage: peer ID car-burst N (1 to 10000)";
+        return "ok car-burst sessions=" + std::to_string(p->carBurst(int(n)));
+    } else if (what == "car-timer" && a.size() >= 4) {
+        uint64_t ms = 0;
+        if (!parseNumber(a[3], ms) || ms > 3600000)
+            return "error usage: peer ID car-timer MS (0: off)";
+        SimCarSetOptions o = p->carOptions();
+        o.periodMs = int(ms);
+        p->setCarOptions(o);
+    } else if (what == "car-pictures" && a.size() >= 6) {
+        uint64_t count = 0, chunk = 0, bytes = 0;
+        if (!parseNumber(a[3], count) || !parseNumber(a[4], chunk) || !parseNumber(a[5], bytes) || count > 1000000 ||
+            chunk < 1 || chunk > 5100 || bytes > (64u << 20))
+            return "error usage: peer ID car-pictures COUNT CHUNK BYTES";
+        SimCarSetOptions o = p->carOptions();
+        o.pictures = int(count);
+        o.chunk = size_t(chunk);
+        o.pictureBytes = size_t(bytes);
+        p->setCarOptions(o);
     } else if (what == "dp-alarm" && a.size() >= 6) {
         uint64_t channel = 0, type = 0;
         if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 255 || type > 0xffffffffu)
@@ -614,8 +636,9 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
            " heartbeats=" + std::to_string(c.heartbeats) + " requests=" + std::to_string(c.requests) +
            " schemes=" + std::to_string(c.schemes) + " status-lists=" + std::to_string(c.statusQueries) +
            " picture-starts=" + std::to_string(c.pictureStarts) + " picture-stops=" + std::to_string(c.pictureStops) +
-           " pictures=" + std::to_string(p->pictureSessions()) + " subscriptions=" + c.subscriptions +
-           " options=" + c.options + " violations=" + std::to_string(p->violations()) + " commands=" + c.commands;
+           " pictures=" + std::to_string(p->pictureSessions()) + " car-sets=" + std::to_string(p->carSetsSent()) +
+           " subscriptions=" + c.subscriptions + " options=" + c.options +
+           " violations=" + std::to_string(p->violations()) + " commands=" + c.commands;
 }
 
 // The call server answers nothing while muted.

@@ -6,6 +6,7 @@
 #include "components/Ptz/IPtzComponent.h"
 #include "control/TolvaOcxQt.h"
 #include "components/Login/IClientInitComponent.h"
+#include "components/ANPRMonitor/IANPRMonitorComponent.h"
 #include "hub/IComponentSwitches.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "hub/IModuleComponent.h"
@@ -421,7 +422,7 @@ void WynData::MainCall(int nCallType, QString)
     }
     HideAllModules();
     if (auto* plate = m_hub.get<IANPRMonitorComponent>(HUB_PLATE))
-        plate->SetRefreshPause(1);
+        plate->SetFlushState(1);
 
     const MainCallEntry* entry = findMainCall(nCallType);
     if (!entry) {
@@ -458,7 +459,7 @@ void WynData::MainCall(int nCallType, QString)
         auto* monitor = dynamic_cast<IPlateMonitor*>(module);
         const bool paused = monitor && monitor->IsRefreshPaused();
         if (auto* plate = m_hub.get<IANPRMonitorComponent>(HUB_PLATE))
-            plate->SetRefreshPause(paused ? 1 : 0);
+            plate->SetFlushState(paused ? 1 : 0);
     }
     if (entry->module == MOD_MAP && !m_mapChannelId.isEmpty()) {
         if (auto* map = dynamic_cast<IEmapCtrl*>(module))

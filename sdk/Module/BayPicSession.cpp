@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "transport/RTP/CRTPPacket.h"
+
 namespace Pavo {
 
 int BayPicSession::onRTPDisconnect(int)
@@ -15,6 +17,29 @@ int BayPicSession::onRTPDisconnect(int)
     }
     if (listener)
         listener->OnMediaSessEvent(MEDIA_EVENT_RTP_LOST, this);
+    return 0;
+}
+
+int BayPicSession::PayloadKind(int payloadType, bool marker)
+{
+    if (payloadType == 13)
+        return 0;
+    if (payloadType == 26)
+        return marker ? 2 : 1;
+    return -1;
+}
+
+int BayPicSession::onRTPData(int, const unsigned char* data, int length, CRTPPacket* packet)
+{
+    if (!packet)
+        return 0;
+    int kind = PayloadKind(packet->GetPayloadType(), packet->GetMarker());
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    if (kind < 0 || m_pauseState == PAUSE_CLOSED)
+        return 0;
+    NoteFirstDataLocked(data, length);
+    if (m_callback)
+        m_callback(m_sessionId, m_kind, m_cameraId.c_str(), kind, data, length, m_user);
     return 0;
 }
 

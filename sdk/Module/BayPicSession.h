@@ -17,6 +17,11 @@ public:
     const char* GetObjInfo() const override { return "BayPicSession"; }
 
     int onRTPDisconnect(int unitId) override;
+    // Car information (payload type 13) goes to the callback as stream type
+    // 0, picture chunks (26) as 1, or 2 when the marker closes the picture;
+    // packets of other types are not passed on.
+    int onRTPData(int unitId, const unsigned char* data, int length, CRTPPacket* packet) override;
+    static int PayloadKind(int payloadType, bool marker);
     // Stops the transport's thread; no callback follows.
     void Close();
 

@@ -18,6 +18,7 @@
 #include "sdk/Module/IMediaSessListener.h"
 #include "sdk/Module/ServerSession.h"
 #include "sdk/Module/ServerTimerSource.h"
+#include "sdk/Src/PavoLoginState.h"
 #include "sdk/Src/PavoModule.h"
 #include "sdk/Src/PavoRecordsInternal.h"
 
@@ -31,7 +32,7 @@ namespace Pavo {
 
 class PavoEntityImpl;
 
-class PCSClientMdl : public ServerSession, public PavoModule, public IMediaSessListener {
+class PCSClientMdl : public ServerSession, public PavoModule, public IMediaSessListener, public IPavoLoginState {
 public:
     static const int kUnitClient = 7; // "OP_CLIENT"
     static const int kProbeTimeoutMs = 3000;
@@ -59,6 +60,8 @@ public:
     void SetTimerSource(ServerTimerSource* timers) { m_timers = timers ? timers : &m_entityTimers; }
     // Any thread.
     bool IsLoggedIn() const { return m_loggedIn; }
+    // The bay module's picture requests go out only while logged in.
+    bool IsLogined() const override { return m_loggedIn; }
     bool HasPictureServer() const { return m_hasPictureServer; }
 
     // True when a connection was made; the login then follows on the queue.

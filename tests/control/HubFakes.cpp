@@ -131,11 +131,19 @@ private:
 };
 class FakePlate : public Switching<Wyn::IANPRMonitorComponent, Wyn::HUB_PLATE> {
 public:
-    int SetRefreshPause(int pause) override
+    int SetFlushState(int state) override
     {
-        Record(QStringLiteral("plate.SetRefreshPause(%1)").arg(pause));
+        Record(QStringLiteral("plate.SetFlushState(%1)").arg(state));
         return 0;
     }
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    int GetANPRMonitor(const char*, const char*) override { return -1; }
+    int CloseANPRMonitor(int) override { return -1; }
+    int UnInit() override { return 0; }
+    int Close() override { return 0; }
+    int AddListener(Wyn::IANPRMonitorListener*, int) override { return 0; }
+    int DelListener(Wyn::IANPRMonitorListener*, int) override { return 0; }
+    int GetEmapIpAddress(char*, int*) override { return 0; }
 };
 class FakeTransfer : public Switching<Wyn::ITreeMsgTransfer, Wyn::HUB_TREE_TRANSFER> {
 public:

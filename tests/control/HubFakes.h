@@ -12,6 +12,7 @@
 
 #include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/Login/IClientInitComponent.h"
+#include "components/ANPRMonitor/IANPRMonitorComponent.h"
 #include "hub/IComponentSwitches.h"
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"

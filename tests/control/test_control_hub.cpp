@@ -502,7 +502,7 @@ TEST_F(Hub, UiMainCallShowsExactlyOneModuleOrLogsThatItIsNotAvailable)
     EXPECT_NE(hub->Module(MOD_LOCAL_PLAYBACK), nullptr); // made with the time playback
     EXPECT_EQ(hub->Module(MOD_TVWALL), nullptr);
     EXPECT_TRUE(mark.Since().contains("UiMainCall 7: module QTVMatrixTaskCtrl not available"));
-    EXPECT_TRUE(JournalOf(QStringLiteral("plate.SetRefreshPause(1)")).size() >= 20);
+    EXPECT_TRUE(JournalOf(QStringLiteral("plate.SetFlushState(1)")).size() >= 20);
 
     // The map is centred on the stored channel each time.
     QMetaObject::invokeMethod(hub, "OnShowEmap", Q_ARG(QString, QStringLiteral("chn-7")));

@@ -53,28 +53,34 @@ const char kOrg[] = R"(<?xml version="1.0" encoding="utf-8"?>
 </Organization>
 )";
 
-// The pictures a picture session delivered.
+// The payloads a picture session delivered, with their kinds (0 car
+// information, 1 picture chunk, 2 last chunk of a picture).
 struct PictureSink {
     std::mutex mutex;
     std::condition_variable cv;
     std::vector<std::string> pictures;
+    std::vector<int> types;
     std::string cameraId;
     int kind = 0;
+    int closed = 0;
 
-    static void OnData(int32_t, int32_t kind, const char* cameraId, int32_t, const unsigned char* data, int32_t length,
-                       void* user)
+    static void OnData(int32_t, int32_t kind, const char* cameraId, int32_t type, const unsigned char* data,
+                       int32_t length, void* user)
     {
         PictureSink* sink = static_cast<PictureSink*>(user);
         std::lock_guard<std::mutex> l(sink->mutex);
         sink->pictures.emplace_back(reinterpret_cast<const char*>(data), size_t(length));
+        sink->types.push_back(type);
+        sink->closed += type == 2;
         sink->cameraId = cameraId ? cameraId : "";
         sink->kind = kind;
         sink->cv.notify_all();
     }
-    bool WaitFor(size_t count, int ms = 10000)
+    // Until count pictures were closed.
+    bool WaitFor(int count, int ms = 10000)
     {
         std::unique_lock<std::mutex> l(mutex);
-        return cv.wait_for(l, std::chrono::milliseconds(ms), [&] { return pictures.size() >= count; });
+        return cv.wait_for(l, std::chrono::milliseconds(ms), [&] { return closed >= count; });
     }
 };
 
@@ -279,9 +285,23 @@ TEST_F(PcsSimTest, PicturesAreFetchedFromThePictureServerOverRtp)
     ASSERT_TRUE(sink.WaitFor(3));
     {
         std::lock_guard<std::mutex> l(sink.mutex);
-        EXPECT_EQ((std::vector<std::string>{"picture 1 of 2000001$1$0$1", "picture 2 of 2000001$1$0$1",
-                                            "picture 3 of 2000001$1$0$1"}),
-                  sink.pictures);
+        // One car record, then three JPEG pictures in chunks.
+        ASSERT_FALSE(sink.pictures.empty());
+        EXPECT_EQ(1128u, sink.pictures[0].size());
+        EXPECT_EQ(0, sink.types[0]);
+        std::vector<std::string> jpegs(1);
+        for (size_t i = 1; i < sink.pictures.size(); ++i) {
+            ASSERT_TRUE(sink.types[i] == 1 || sink.types[i] == 2) << i;
+            jpegs.back() += sink.pictures[i];
+            if (sink.types[i] == 2)
+                jpegs.emplace_back();
+        }
+        ASSERT_EQ(4u, jpegs.size());
+        EXPECT_TRUE(jpegs.back().empty());
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(0, jpegs[i].compare(0, 2, "\xFF\xD8")) << i;
+            EXPECT_EQ(0, jpegs[i].compare(jpegs[i].size() - 2, 2, "\xFF\xD9")) << i;
+        }
         EXPECT_EQ("2000001$1$0$1", sink.cameraId);
         EXPECT_EQ(4, sink.kind);
     }

@@ -1,0 +1,70 @@
+// Any bytes through the UTF-8 INI reader. Oracle: every string value read
+// escapes and unescapes back to itself, and the map written out reads back
+// with the same keys.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include "ui/plate/Utf8IniFormat.h"
+
+namespace {
+
+bool HasSurrogate(const QString& s)
+{
+    for (QChar c : s)
+        if (c.isSurrogate())
+            return true;
+    return false;
+}
+
+QString Unquoted(const QByteArray& escaped)
+{
+    QString s = QString::fromUtf8(escaped);
+    if (s.size() >= 2 && s.startsWith('"') && s.endsWith('"'))
+        s = s.mid(1, s.size() - 2);
+    return Wyn::IniUnescapedString(s);
+}
+
+// Keys the writer can put back as they are.
+bool PlainKey(const QString& key)
+{
+    const QString line = key.mid(key.lastIndexOf('/') + 1);
+    return !line.contains('\\') && !line.contains('"') && line.trimmed() == line && !line.startsWith('[') &&
+           !key.contains(QLatin1String("//")) && !key.endsWith('/') && !key.startsWith('/');
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    QSettings::SettingsMap map;
+    Wyn::ReadUtf8IniFile(in, map);
+    QSettings::SettingsMap plain;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (it.value().type() != QVariant::String)
+            continue;
+        const QString text = it.value().toString();
+        if (!HasSurrogate(text) && Unquoted(Wyn::IniEscapedString(text)) != text)
+            abort();
+        if (PlainKey(it.key()) && !HasSurrogate(text) && !text.startsWith('@'))
+            plain.insert(it.key(), text);
+    }
+    QByteArray written;
+    QBuffer out(&written);
+    out.open(QIODevice::WriteOnly);
+    if (!Wyn::WriteUtf8IniFile(out, plain))
+        abort();
+    QBuffer again(&written);
+    again.open(QIODevice::ReadOnly);
+    QSettings::SettingsMap back;
+    Wyn::ReadUtf8IniFile(again, back);
+    if (back.keys() != plain.keys())
+        abort();
+    return 0;
+}

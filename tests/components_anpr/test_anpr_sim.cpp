@@ -1,0 +1,243 @@
+// The plate-monitor component on a real SDK entity logged in to tolva-sim:
+// the demo plate channel's car sets come back as numbered records.
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../sdk_module_requests/SimLoginFixture.h"
+#include "components/ANPRMonitor/CANPRMonitor.h"
+#include "components/ANPRMonitor/CANPRMonitorOperation.h"
+#include "components/ANPRMonitor/ICCarPicInfo.h"
+#include "components/ANPRMonitor/IANPRMonitorListener.h"
+#include "sdk/Module/PCSClientMdl.h"
+#include "sdk/Src/PavoFuncModules.h"
+
+namespace {
+
+const char kPlateChannel[] = "1000009$1$0$1";
+
+struct Car {
+    int session;
+    int number;
+    std::string plate;
+    int plateColor, speed, limit, violations, count;
+    std::vector<std::string> pictures;
+};
+
+class Listener : public Wyn::IANPRMonitorListener {
+public:
+    int OnGetANPRMonitorResult(int result, long session, long filter) override
+    {
+        return Note(starts, {result, int(session), int(filter)});
+    }
+    int OnCloseANPRMonitorResult(int result, long session, long filter) override
+    {
+        return Note(stops, {result, int(session), int(filter)});
+    }
+    int OnANPRMonitorRtpState(int, long, long) override { return 0; }
+    int OnPushANPRData(int session, const char*, Wyn::ICCarPicInfo* record) override
+    {
+        Car car;
+        car.session = session;
+        car.number = record->GetPicNo();
+        record->Lock();
+        const Wyn::CAR_INFO_T& info = record->GetCarInfo()->info;
+        car.plate = Wyn::PlateText(info);
+        car.plateColor = info.nPlateColor;
+        car.speed = info.nSpeed;
+        car.limit = info.nLimitSpeed;
+        car.violations = info.nViolation;
+        car.count = record->GetPicCount();
+        for (const auto& p : record->GetPicList())
+            car.pictures.push_back(p._buf);
+        record->Unlock();
+        record->Release();
+        std::lock_guard<std::mutex> g(m);
+        cars.push_back(car);
+        cv.notify_all();
+        return 1;
+    }
+    int OnPCSClose(int) override { return 0; }
+    int OnPCSLogin(int) override { return 0; }
+    int OnDpalarmNotify(void*) override { return 0; }
+    int OnWantedNotify(void*) override { return 0; }
+    int OnGetEmapIpAddress(char*, int) override { return 0; }
+
+    template <class Pred>
+    bool Wait(Pred pred, int ms = 30000)
+    {
+        std::unique_lock<std::mutex> g(m);
+        return cv.wait_for(g, std::chrono::milliseconds(ms), [&] { return pred(); });
+    }
+    size_t Cars()
+    {
+        std::lock_guard<std::mutex> g(m);
+        return cars.size();
+    }
+
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<std::vector<int>> starts, stops;
+    std::vector<Car> cars;
+
+private:
+    int Note(std::vector<std::vector<int>>& list, std::vector<int> v)
+    {
+        std::lock_guard<std::mutex> g(m);
+        list.push_back(v);
+        cv.notify_all();
+        return 0;
+    }
+};
+
+long ResidentKiB()
+{
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.compare(0, 6, "VmRSS:") == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+class AnprSimTest : public cmstest::SimLoginFixture {
+protected:
+    static void SetUpTestSuite() { Pavo::RegisterFuncModules(); }
+    void RegisterMore() override { Pavo::RegisterPcsModule(); }
+    void SetUp() override
+    {
+        cmstest::SimLoginFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        LoadOrganisation();
+        auto* pcs = dynamic_cast<Pavo::PCSClientMdl*>(entity->GetServerModule(Pavo::PAVO_MDL_PCS));
+        ASSERT_NE(nullptr, pcs);
+        ASSERT_TRUE(cmstest::WaitUntil([&] { return pcs->IsLoggedIn(); }, 20000));
+        ASSERT_EQ(0, anpr.Init(entity));
+        ASSERT_EQ(0, anpr.AddListener(&listener, -1));
+    }
+    void TearDown() override
+    {
+        anpr.Close();
+        cmstest::SimLoginFixture::TearDown();
+    }
+    int Open()
+    {
+        const int session = anpr.GetANPRMonitor(kPlateChannel, "Entry Lane");
+        EXPECT_GT(session, 0);
+        EXPECT_TRUE(listener.Wait([&] { return !listener.starts.empty(); }));
+        return session;
+    }
+    long PeerCount(const std::string& counter)
+    {
+        std::smatch match;
+        const std::string line = sim.Command("peer pcs-01 status");
+        return std::regex_search(line, match, std::regex(" " + counter + "=([0-9]+)")) ? std::stol(match[1]) : -1;
+    }
+
+    Wyn::CANPRMonitorOperation anpr;
+    Listener listener;
+};
+
+TEST_F(AnprSimTest, CarSetsOfTheDemoPlateChannelArriveNumbered)
+{
+    EXPECT_EQ(-2, anpr.GetANPRMonitor("", "x"));
+    const int session = Open();
+    EXPECT_EQ((std::vector<int>{0, session, -1}), listener.starts[0]);
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 1; }));
+    ASSERT_EQ(0, sim.Command("peer pcs-01 car-burst 5").compare(0, 2, "ok"));
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 6; }));
+    std::lock_guard<std::mutex> g(listener.m);
+    for (size_t i = 0; i < listener.cars.size(); ++i) {
+        const Car& c = listener.cars[i];
+        EXPECT_EQ(session, c.session);
+        EXPECT_EQ(int(i), c.number);
+        EXPECT_EQ("\xE4\xBA\xAC"
+                  "A12345",
+                  c.plate);
+        EXPECT_EQ(1, c.plateColor);
+        EXPECT_EQ(80, c.speed);
+        EXPECT_EQ(60, c.limit);
+        EXPECT_EQ(3, c.violations);
+        EXPECT_EQ(3, c.count);
+        ASSERT_EQ(3u, c.pictures.size());
+        for (const std::string& p : c.pictures)
+            EXPECT_EQ(0, p.compare(0, 2, "\xFF\xD8"));
+    }
+}
+
+TEST_F(AnprSimTest, StopAnswerDeletesTheParser)
+{
+    const int session = Open();
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 1; }));
+    EXPECT_EQ(1u, anpr.Engine()->ParserCount());
+    EXPECT_GT(anpr.CloseANPRMonitor(session), 0);
+    ASSERT_TRUE(listener.Wait([&] { return !listener.stops.empty(); }));
+    EXPECT_EQ((std::vector<int>{0, session, -1}), listener.stops[0]);
+    EXPECT_EQ(0u, anpr.Engine()->ParserCount());
+    EXPECT_EQ(-2, anpr.CloseANPRMonitor(-1));
+}
+
+TEST_F(AnprSimTest, FlushStoppedDropsSetsUntilTheNextRequest)
+{
+    Open();
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 1; }));
+    anpr.SetFlushState(0x101); // the low byte only: 1
+    const long sent = PeerCount("car-sets");
+    sim.Command("peer pcs-01 car-burst 3");
+    ASSERT_TRUE(cmstest::WaitUntil([&] { return PeerCount("car-sets") >= sent + 3; }, 20000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(1u, listener.Cars());
+}
+
+TEST_F(AnprSimTest, OversizedSetsAreAbandonedWithinAMemoryBound)
+{
+    Open();
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 1; }));
+    const long before = ResidentKiB();
+    // A record announcing 1000 pictures, then a 64 MiB picture.
+    ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 1000 256 0").compare(0, 2, "ok"));
+    sim.Command("peer pcs-01 car-burst 2");
+    ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 1 5000 67108864").compare(0, 2, "ok"));
+    sim.Command("peer pcs-01 car-burst 1");
+    ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 3 256 0").compare(0, 2, "ok"));
+    sim.Command("peer pcs-01 car-burst 1");
+    // The sound set after them still arrives, numbered next.
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 2; }, 120000));
+    EXPECT_EQ(2u, listener.Cars());
+    EXPECT_EQ(1, listener.cars[1].number);
+    const long after = ResidentKiB();
+    // The reassembly buffer stops at its 16 MiB cap; queued payload copies come and go.
+    EXPECT_LT(after - before, 160 * 1024) << before << " KiB before, " << after << " KiB after";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnprSimTest, LargePicturesInManyChunksArriveWhole)
+{
+    Open();
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 1; }));
+    ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 3 4096 102400").compare(0, 2, "ok"));
+    sim.Command("peer pcs-01 car-burst 5");
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 6; }));
+    std::lock_guard<std::mutex> g(listener.m);
+    for (size_t i = 1; i < listener.cars.size(); ++i) {
+        ASSERT_EQ(3u, listener.cars[i].pictures.size());
+        for (const std::string& p : listener.cars[i].pictures)
+            EXPECT_EQ(102400u, p.size());
+    }
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "ui/plate/QANPRListener.h"
+
+#include <list>
+
+#include "components/ANPRMonitor/ICCarPicInfo.h"
+#include "qbx/DPrintLog.h"
+
+namespace Wyn {
+
+QANPRListener::QANPRListener(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<QImageNotifyPtr>("QImageNotifyPtr");
+}
+
+int QANPRListener::OnGetANPRMonitorResult(int result, long sessionId, long filter)
+{
+    emit sgnGetANPRMonitorResult(result, sessionId, filter);
+    return 0;
+}
+
+int QANPRListener::OnCloseANPRMonitorResult(int result, long sessionId, long filter)
+{
+    emit sgnCloseANPRMonitorResult(result, sessionId, filter);
+    return 0;
+}
+
+int QANPRListener::OnANPRMonitorRtpState(int result, long sessionId, long filter)
+{
+    emit sgnANPRMonitorRtpState(result, sessionId, filter);
+    return 0;
+}
+
+int QANPRListener::OnPushANPRData(int sessionId, const char* channelId, ICCarPicInfo* record)
+{
+    if (!record)
+        return -1;
+    QImageNotifyPtr notify = QImageNotifyPtr::adopt(new QImageNotify);
+    record->Lock();
+    const std::list<ANPR_PIC_DATA> pictures = record->GetPicList();
+    record->Unlock();
+    for (const ANPR_PIC_DATA& p : pictures) {
+        if (p._ibufLen <= 0)
+            continue;
+        QImage* image = new QImage;
+        if (image->loadFromData(reinterpret_cast<const uchar*>(p._buf.data()), p._ibufLen)) {
+            notify->m_images.append(image);
+        } else {
+            QBX_ERROR("QANPRListener", "picture %d of session %d does not decode (%d bytes)", p._iIndex, sessionId,
+                      p._ibufLen);
+            delete image;
+        }
+    }
+    const bool taken = receivers(SIGNAL(sgnPushANPRDataToCtrl(int, const char*, void*, QImageNotifyPtr))) > 0;
+    emit sgnPushANPRDataToCtrl(sessionId, channelId, record, notify);
+    return taken ? 1 : 0;
+}
+
+int QANPRListener::OnPCSClose(int result)
+{
+    emit sgnPCSClose(result);
+    return 0;
+}
+
+int QANPRListener::OnPCSLogin(int result)
+{
+    emit sgnPCSLogin(result);
+    return 0;
+}
+
+int QANPRListener::OnDpalarmNotify(void* alarm)
+{
+    emit sgnDpalarmNotify(alarm);
+    return 0;
+}
+
+int QANPRListener::OnWantedNotify(void* wanted)
+{
+    emit sgnWantedNotify(wanted);
+    return 0;
+}
+
+int QANPRListener::OnGetEmapIpAddress(char* address, int port)
+{
+    emit sgnGetEmapIpAddress(address, port);
+    return 0;
+}
+
+} // namespace Wyn

@@ -1,0 +1,134 @@
+#pragma once
+// The picture bay grid: cells bound to checkpoint channels, each showing the
+// pictures of the latest car of its channel.
+#include <list>
+#include <map>
+#include <string>
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "qbx/DMutex.h"
+#include "ui/plate/BayWndInfo.h"
+#include "ui/plate/QImageNotify.h"
+
+namespace Wyn {
+
+class IANPRMonitorComponent;
+class IDeviceInfoComponent;
+class IPicAccessComponent;
+class ICCarPicInfo;
+class QANPRListener;
+class QNotifyDlg;
+class QSmartWnd;
+
+class QPicPlayWnd : public QWidget {
+    Q_OBJECT
+public:
+    explicit QPicPlayWnd(QWidget* parent = nullptr);
+    ~QPicPlayWnd() override;
+
+    int SetComponents(IANPRMonitorComponent* anpr, IDeviceInfoComponent* deviceInfo, IPicAccessComponent* picAccess);
+    int UnInit();
+    void SetPicPath(const QString& folder);
+    QString PicPath() const { return m_picPath; }
+    static bool MakeDir(const QString& path, bool create);
+    int SetSplitNum(int count);
+    int GetSplitNum() const;
+    int GetFocusBay() const;
+    int SetFocusBay(int cell);
+    int ShowDefaultPicture(int cell);
+    void ShowWndText(int cell, const QString& text);
+    int OpenBay(const char* channelId, const char* channelName);
+    int CheckBayChannel(const char* channelId);
+    int CloseBay(int cell);
+    int CloseBayByCameraId(const char* channelId);
+    int CloseAllBays();
+    void SaveOpenBays(std::list<BayReopenInfo>& out);
+    int FindBayByCameraId(const char* channelId);
+    int FindBayBySession(int session, BayWndInfo* copy);
+    bool IsBayOpen(int cell);
+    BayWndInfo* GetBayInfo(int cell);
+    int AddBayInfo(BayWndInfo* bay);
+    void RemoveBayInfo(int cell);
+    void RemoveAllBayInfo();
+    int GetNextFreeBay(int from);
+    bool IsFailed(int cell) const { return m_failed.count(cell) != 0; }
+    bool Wrapped() const { return m_wrapped; }
+    void ClearWrapped() { m_wrapped = false; }
+    static QString GetMonitorResultText(int result);
+
+    void StoreCarPicInfo(int number, ICCarPicInfo* record);
+    ICCarPicInfo* GetCarPicInfo(int number);
+    void ReleaseAllCarPicInfo();
+    int SetBayPixmaps(int cell, const QList<QPixmap*>& pixmaps);
+    int SaveBayPictures();
+    // The focus bay's, or every bay's channel ids, for sharing with other users.
+    int ShareCurrentBay();
+    int ShareAllBays();
+    QString EmapAddress() const { return m_emapAddress; }
+    int EmapPort() const { return m_emapPort; }
+
+    QSmartWnd* Cells() const { return m_cells; }
+    QANPRListener* Listener() const { return m_listener; }
+    // The last notice shown (saving and sharing).
+    QString LastNotice() const { return m_lastNotice; }
+
+signals:
+    void sgnUpdateList(int);
+    void sgnKeyPressed(QKeyEvent*);
+    void sgnUpdateWndPic(int, int, QImageNotifyPtr);
+    void sgnClearWnd(int Wndno);
+    void sgnTreeItemDrag(void* DragWnd, void* DragItem);
+    void sgnSetWndPic(int wndno);
+    void sgnWndScaleChanged(int nIndex);
+    void sgnWndClicked(int nId, int xPos, int yPos);
+    void sgnOpenANPRUserNotifyDlg(QStringList strChannelIdList);
+
+public slots:
+    long OnGetANPRMonitorResult(int result, long sessionid, long callbackstate);
+    long OnCloseANPRMonitorResult(int result, long sessionid, long callbackstate);
+    long OnPushANPRDataToCtrl(int sessionid, const char* cameraid, void* pCarInfo, QImageNotifyPtr imageNotify);
+    long OnANPRMonitorRtpState(int result, long sessionid, long callbackstate);
+    long OnPCSClose(int result);
+    long OnGetEmapIpAddress(void* pIpStr, int iPort);
+    void UpdateWndPics(int iPicIndex, int iSessionId, QImageNotifyPtr imageNotify);
+    int OnClick(int nId, int xPos, int yPos);
+    void OnWndSwitched(int nIdStart, int nIdStop);
+    void ClearWnd(int wndNo);
+    void ReUpdateWndPic(int nWndNo);
+    void OnWndScaleChanged(int nIndex);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Notice(const QString& text);
+    void Message(const QString& text);
+    // The bay's catalogue row for one saved picture: updated when the file is known, else added.
+    void SavePictureRow(const BayWndInfo& bay, const QString& fullName, int length, int64_t time);
+
+    QNotifyDlg* m_notify = nullptr;
+    QString m_emapAddress;
+    int m_emapPort = 0;
+    QList<QPixmap*> m_pixmaps;
+    IANPRMonitorComponent* m_anpr = nullptr;
+    IDeviceInfoComponent* m_deviceInfo = nullptr;
+    IPicAccessComponent* m_picAccess = nullptr;
+    QANPRListener* m_listener = nullptr;
+    QSmartWnd* m_cells = nullptr;
+    std::map<int, BayWndInfo*> m_bays;
+    qbx::DMutex m_bayLock;
+    std::map<int, void*> m_failed;
+    std::map<int, ICCarPicInfo*> m_records;
+    qbx::DMutex m_recordLock;
+    QString m_picPath;
+    bool m_wrapped = false;
+    QString m_lastNotice;
+};
+
+} // namespace Wyn
