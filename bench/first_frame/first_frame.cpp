@@ -6,7 +6,8 @@
 // URL the platform handed out and runs from libavformat opening it (over
 // TCP, as ours) to libavcodec's first decoded picture, without probing the
 // stream first (as a player does: the decoder opens on the first video
-// packet). Both in milliseconds.
+// packet). Both in milliseconds, after one untimed run has started the
+// simulator's media for the camera.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -59,51 +60,6 @@ struct FirstDraw {
 };
 
 benchsim::LoggedIn* g_console = nullptr;
-
-bool Ready(benchmark::State& state)
-{
-    if (g_console)
-        return true;
-    state.SkipWithError("tolva-sim did not start or the login failed");
-    return false;
-}
-
-void BM_FirstFrame_Ours(benchmark::State& state)
-{
-    if (!Ready(state))
-        return;
-    Wyn::Render render;
-    Wyn::RealStream live;
-    render.StartRender();
-    live.Init(g_console->entity);
-    QWidget window;
-    window.resize(352, 288);
-    window.show();
-    for (auto _ : state) {
-        int port = 0;
-        render.CreatePort(1, &window, &port, 0);
-        QEventLoop loop;
-        FirstDraw first;
-        first.loop = &loop;
-        first.render = &render;
-        render.SetPortDrawCallback(port, &FirstDraw::On, &first);
-        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        const Clock::time_point start = Clock::now();
-        const int session = live.GetStream(kCamera, 1, render.GetDataCallback(), render.GetDataUser(), 0, 0);
-        render.BindPortSession(port, session);
-        render.PlayPort(port);
-        loop.exec();
-        live.CloseStream(session);
-        render.FreePort(port, nullptr);
-        if (!first.drawn) {
-            state.SkipWithError("no picture drawn within 30 s");
-            break;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(first.at - start).count());
-    }
-    live.DetachComponent();
-    render.StopRender();
-}
 
 // Asks the platform for the camera's stream through the live-stream
 // component and gives the URL (token included) the simulator handed to the
@@ -159,6 +115,72 @@ bool FirstPictureLavf(const std::string& url)
     av_dict_free(&options);
     avformat_close_input(&format);
     return decoded;
+}
+
+// The simulator starts a camera's media the first time it is asked for; one
+// untimed libavformat run beforehand keeps that start out of either side.
+void WarmUpSimulator()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Wyn::Render render;
+    Wyn::RealStream live;
+    render.StartRender();
+    live.Init(g_console->entity);
+    const std::string url = RequestUrl(live, render);
+    if (!url.empty())
+        FirstPictureLavf(url);
+    live.DetachComponent();
+    render.StopRender();
+}
+
+bool Ready(benchmark::State& state)
+{
+    if (g_console) {
+        WarmUpSimulator();
+        return true;
+    }
+    state.SkipWithError("tolva-sim did not start or the login failed");
+    return false;
+}
+
+void BM_FirstFrame_Ours(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    Wyn::Render render;
+    Wyn::RealStream live;
+    render.StartRender();
+    live.Init(g_console->entity);
+    QWidget window;
+    window.resize(352, 288);
+    window.show();
+    for (auto _ : state) {
+        int port = 0;
+        render.CreatePort(1, &window, &port, 0);
+        QEventLoop loop;
+        FirstDraw first;
+        first.loop = &loop;
+        first.render = &render;
+        render.SetPortDrawCallback(port, &FirstDraw::On, &first);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        const Clock::time_point start = Clock::now();
+        const int session = live.GetStream(kCamera, 1, render.GetDataCallback(), render.GetDataUser(), 0, 0);
+        render.BindPortSession(port, session);
+        render.PlayPort(port);
+        loop.exec();
+        live.CloseStream(session);
+        render.FreePort(port, nullptr);
+        if (!first.drawn) {
+            state.SkipWithError("no picture drawn within 30 s");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(first.at - start).count());
+    }
+    live.DetachComponent();
+    render.StopRender();
 }
 
 void BM_FirstFrame_LavfNoProbe(benchmark::State& state)
