@@ -6,8 +6,9 @@
 // URL the platform handed out and runs from libavformat opening it (over
 // TCP, as ours) to libavcodec's first decoded picture, without probing the
 // stream first (as a player does: the decoder opens on the first video
-// packet). Both in milliseconds, after one untimed run has started the
-// simulator's media for the camera.
+// packet); the wait for the platform's own stream to be let go in between
+// is not counted. Both in milliseconds, after one untimed run has started
+// the simulator's media for the camera.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -63,22 +64,28 @@ benchsim::LoggedIn* g_console = nullptr;
 
 // Asks the platform for the camera's stream through the live-stream
 // component and gives the URL (token included) the simulator handed to the
-// transit module; the stream itself is closed again.
-std::string RequestUrl(Wyn::RealStream& live, Wyn::Render& render)
+// transit module, with the moment it was there. The stream itself is closed
+// again and its RTSP dialogue let go, so that it does not compete with the
+// one libavformat starts.
+std::string RequestUrl(Wyn::RealStream& live, Wyn::Render& render, Clock::time_point* found = nullptr)
 {
     auto* transit = dynamic_cast<Pavo::TransitModule*>(
         static_cast<Pavo::PavoEntityImpl*>(g_console->entity)->GetServerModule(Pavo::PAVO_MDL_TRANSIT));
     const int session = live.GetStream(kCamera, 1, render.GetDataCallback(), render.GetDataUser(), 0, 0);
     std::string url;
-    for (const Clock::time_point until = Clock::now() + std::chrono::seconds(30);
-         transit && url.empty() && Clock::now() < until;) {
+    const Clock::time_point until = Clock::now() + std::chrono::seconds(30);
+    while (transit && url.empty() && Clock::now() < until) {
         qbx::DRef<Pavo::RealSession> s = transit->FindRealSession(session);
         if (s.get() && !s->m_url.empty())
             url = s->m_url + "?token=" + std::to_string(s->m_token);
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    if (found)
+        *found = Clock::now();
     live.CloseStream(session);
+    while (transit && (transit->RealSessionCount() > 0 || transit->RtspModuleCount() > 0) && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return url;
 }
 
@@ -192,19 +199,22 @@ void BM_FirstFrame_LavfNoProbe(benchmark::State& state)
     render.StartRender();
     live.Init(g_console->entity);
     for (auto _ : state) {
+        // The platform's part up to the URL, then libavformat's own.
         const Clock::time_point start = Clock::now();
-        const std::string url = RequestUrl(live, render);
+        Clock::time_point found;
+        const std::string url = RequestUrl(live, render, &found);
         if (url.empty()) {
             state.SkipWithError("the simulator handed out no URL");
             break;
         }
+        const Clock::time_point open = Clock::now();
         const bool decoded = FirstPictureLavf(url);
         const Clock::time_point end = Clock::now();
         if (!decoded) {
             state.SkipWithError("libavformat decoded no picture");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(std::chrono::duration<double>((found - start) + (end - open)).count());
     }
     live.DetachComponent();
     render.StopRender();
