@@ -6,7 +6,9 @@
 // URL the platform handed out and runs from libavformat opening it (over
 // TCP, as ours) to libavcodec's first decoded picture, without probing the
 // stream first (as a player does: the decoder opens on the first video
-// packet). Both in milliseconds.
+// packet); the wait for the platform's own stream to be let go in between
+// is not counted. Both in milliseconds, after one untimed run has started
+// the simulator's media for the camera.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -60,10 +62,93 @@ struct FirstDraw {
 
 benchsim::LoggedIn* g_console = nullptr;
 
+// Asks the platform for the camera's stream through the live-stream
+// component and gives the URL (token included) the simulator handed to the
+// transit module, with the moment it was there. The stream itself is closed
+// again and its RTSP dialogue let go, so that it does not compete with the
+// one libavformat starts.
+std::string RequestUrl(Wyn::RealStream& live, Wyn::Render& render, Clock::time_point* found = nullptr)
+{
+    auto* transit = dynamic_cast<Pavo::TransitModule*>(
+        static_cast<Pavo::PavoEntityImpl*>(g_console->entity)->GetServerModule(Pavo::PAVO_MDL_TRANSIT));
+    const int session = live.GetStream(kCamera, 1, render.GetDataCallback(), render.GetDataUser(), 0, 0);
+    std::string url;
+    const Clock::time_point until = Clock::now() + std::chrono::seconds(30);
+    while (transit && url.empty() && Clock::now() < until) {
+        qbx::DRef<Pavo::RealSession> s = transit->FindRealSession(session);
+        if (s.get() && !s->m_url.empty())
+            url = s->m_url + "?token=" + std::to_string(s->m_token);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (found)
+        *found = Clock::now();
+    live.CloseStream(session);
+    while (transit && (transit->RealSessionCount() > 0 || transit->RtspModuleCount() > 0) && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return url;
+}
+
+// libavformat and libavcodec from opening url to the first decoded picture.
+bool FirstPictureLavf(const std::string& url)
+{
+    AVFormatContext* format = nullptr;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "rtsp_transport", "tcp", 0);
+    bool decoded = false;
+    if (avformat_open_input(&format, url.c_str(), nullptr, &options) == 0) {
+        AVCodecContext* context = nullptr;
+        int video = -1;
+        AVPacket* packet = av_packet_alloc();
+        AVFrame* frame = av_frame_alloc();
+        while (!decoded && av_read_frame(format, packet) >= 0) {
+            const AVCodecParameters* par = format->streams[packet->stream_index]->codecpar;
+            if (!context && par->codec_type == AVMEDIA_TYPE_VIDEO) {
+                const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+                context = codec ? avcodec_alloc_context3(codec) : nullptr;
+                if (!context || avcodec_parameters_to_context(context, par) < 0 ||
+                    avcodec_open2(context, codec, nullptr) != 0)
+                    break;
+                video = packet->stream_index;
+            }
+            if (context && packet->stream_index == video && avcodec_send_packet(context, packet) >= 0)
+                decoded = avcodec_receive_frame(context, frame) == 0;
+            av_packet_unref(packet);
+        }
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&context);
+    }
+    av_dict_free(&options);
+    avformat_close_input(&format);
+    return decoded;
+}
+
+// The simulator starts a camera's media the first time it is asked for; one
+// untimed libavformat run beforehand keeps that start out of either side.
+void WarmUpSimulator()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Wyn::Render render;
+    Wyn::RealStream live;
+    render.StartRender();
+    live.Init(g_console->entity);
+    const std::string url = RequestUrl(live, render);
+    if (!url.empty())
+        FirstPictureLavf(url);
+    live.DetachComponent();
+    render.StopRender();
+}
+
 bool Ready(benchmark::State& state)
 {
-    if (g_console)
+    if (g_console) {
+        WarmUpSimulator();
         return true;
+    }
     state.SkipWithError("tolva-sim did not start or the login failed");
     return false;
 }
@@ -105,62 +190,6 @@ void BM_FirstFrame_Ours(benchmark::State& state)
     render.StopRender();
 }
 
-// Asks the platform for the camera's stream through the live-stream
-// component and gives the URL (token included) the simulator handed to the
-// transit module; the stream itself is closed again.
-std::string RequestUrl(Wyn::RealStream& live, Wyn::Render& render)
-{
-    auto* transit = dynamic_cast<Pavo::TransitModule*>(
-        static_cast<Pavo::PavoEntityImpl*>(g_console->entity)->GetServerModule(Pavo::PAVO_MDL_TRANSIT));
-    const int session = live.GetStream(kCamera, 1, render.GetDataCallback(), render.GetDataUser(), 0, 0);
-    std::string url;
-    for (const Clock::time_point until = Clock::now() + std::chrono::seconds(30);
-         transit && url.empty() && Clock::now() < until;) {
-        qbx::DRef<Pavo::RealSession> s = transit->FindRealSession(session);
-        if (s.get() && !s->m_url.empty())
-            url = s->m_url + "?token=" + std::to_string(s->m_token);
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    live.CloseStream(session);
-    return url;
-}
-
-// libavformat and libavcodec from opening url to the first decoded picture.
-bool FirstPictureLavf(const std::string& url)
-{
-    AVFormatContext* format = nullptr;
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "rtsp_transport", "tcp", 0);
-    bool decoded = false;
-    if (avformat_open_input(&format, url.c_str(), nullptr, &options) == 0) {
-        AVCodecContext* context = nullptr;
-        int video = -1;
-        AVPacket* packet = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
-        while (!decoded && av_read_frame(format, packet) >= 0) {
-            const AVCodecParameters* par = format->streams[packet->stream_index]->codecpar;
-            if (!context && par->codec_type == AVMEDIA_TYPE_VIDEO) {
-                const AVCodec* codec = avcodec_find_decoder(par->codec_id);
-                context = codec ? avcodec_alloc_context3(codec) : nullptr;
-                if (!context || avcodec_parameters_to_context(context, par) < 0 ||
-                    avcodec_open2(context, codec, nullptr) != 0)
-                    break;
-                video = packet->stream_index;
-            }
-            if (context && packet->stream_index == video && avcodec_send_packet(context, packet) >= 0)
-                decoded = avcodec_receive_frame(context, frame) == 0;
-            av_packet_unref(packet);
-        }
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&context);
-    }
-    av_dict_free(&options);
-    avformat_close_input(&format);
-    return decoded;
-}
-
 void BM_FirstFrame_LavfNoProbe(benchmark::State& state)
 {
     if (!Ready(state))
@@ -170,19 +199,22 @@ void BM_FirstFrame_LavfNoProbe(benchmark::State& state)
     render.StartRender();
     live.Init(g_console->entity);
     for (auto _ : state) {
+        // The platform's part up to the URL, then libavformat's own.
         const Clock::time_point start = Clock::now();
-        const std::string url = RequestUrl(live, render);
+        Clock::time_point found;
+        const std::string url = RequestUrl(live, render, &found);
         if (url.empty()) {
             state.SkipWithError("the simulator handed out no URL");
             break;
         }
+        const Clock::time_point open = Clock::now();
         const bool decoded = FirstPictureLavf(url);
         const Clock::time_point end = Clock::now();
         if (!decoded) {
             state.SkipWithError("libavformat decoded no picture");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(std::chrono::duration<double>((found - start) + (end - open)).count());
     }
     live.DetachComponent();
     render.StopRender();

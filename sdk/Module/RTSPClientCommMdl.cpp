@@ -100,7 +100,8 @@ bool ReadUnsigned(const char* text, unsigned long* out)
 CRTSPClientCommMdl::CRTSPClientCommMdl(int moduleId, PavoEntityImpl* entity, int transportKind, bool singleConnection,
                                        bool multicast, PavoModule* reportTo)
     : PavoModule(kModuleTypeRtsp, entity, moduleId), m_moduleId(moduleId), m_singleConnection(singleConnection),
-      m_transportKind(transportKind), m_multicast(multicast), m_reportTo(reportTo)
+      m_transportKind(transportKind), m_multicast(multicast), m_reportTo(reportTo),
+      m_watch([this] { return WatchedSocket(); }, [this] { PostCheck(); })
 {
     if (!multicast && transportKind == RTP_TRANSPORT_INTERLEAVED) {
         m_stdClient = new CRTSPStdClient(this);
@@ -157,6 +158,7 @@ int CRTSPClientCommMdl::AttachRtpSession(CRTPCommUnit* unit)
     m_stdClient->SetInterleavedSink(session);
     session->SetRTSPClient(m_stdClient);
     m_rtpAttached = true;
+    m_watch.Refresh();
     return 0;
 }
 
@@ -178,6 +180,7 @@ int CRTSPClientCommMdl::Start()
         return 0;
     PavoModule::Start();
     m_timerId = PavoEntityImpl::StartModuleTimer(this, kTickMs, m_entity);
+    m_watch.Start();
     m_started = true;
     return 0;
 }
@@ -187,6 +190,7 @@ void CRTSPClientCommMdl::Stop()
     if (!m_started)
         return;
     m_started = false;
+    m_watch.Stop();
     if (m_timerId >= 0 && m_entity)
         m_entity->DestroyTimer(m_timerId);
     m_timerId = -1;
@@ -400,6 +404,10 @@ int CRTSPClientCommMdl::DealWithOneRequest(PavoMessage* msg)
         return PAVO_RET_SENDDATA_FAILED;
     }
     PushWaitingMsg(cseq, msg);
+    // The request leaves now rather than on the next tick.
+    if (PollsConnection())
+        m_client->Poll();
+    m_watch.Refresh();
     return 0;
 }
 
@@ -486,9 +494,7 @@ void CRTSPClientCommMdl::OnTimer(int timerId)
 {
     if (timerId != m_timerId)
         return;
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_CHECK_NET);
-    if (msg)
-        msg->SendTo(nullptr, this, true);
+    PostCheck();
 }
 
 int CRTSPClientCommMdl::DealWithOneNotify(PavoMessage* msg)
@@ -498,12 +504,34 @@ int CRTSPClientCommMdl::DealWithOneNotify(PavoMessage* msg)
     return 0;
 }
 
+bool CRTSPClientCommMdl::PollsConnection() const
+{
+    return m_client && m_connected && (m_transportKind != RTP_TRANSPORT_INTERLEAVED || m_multicast || m_rtpAttached);
+}
+
+int CRTSPClientCommMdl::WatchedSocket()
+{
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    if (!PollsConnection())
+        return -1;
+    CNewMutexGuard c(m_client->Connection()->Lock());
+    return m_client->Connection()->GetSocket();
+}
+
+void CRTSPClientCommMdl::PostCheck()
+{
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_CHECK_NET);
+    if (msg)
+        msg->SendTo(nullptr, this, true);
+}
+
 void CRTSPClientCommMdl::Tick()
 {
     std::lock_guard<qbx::DMutex> g(m_mutex);
-    if (!m_client || !m_connected || (m_transportKind == RTP_TRANSPORT_INTERLEAVED && !m_multicast && !m_rtpAttached))
+    if (!PollsConnection())
         return;
     m_client->Poll();
+    m_watch.Rearm();
     int64_t now = Now();
     if (!m_connected || now - m_lastActivity < kKeepAliveSeconds)
         return;

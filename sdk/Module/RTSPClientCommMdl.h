@@ -3,12 +3,14 @@
 // request message becomes one request on the module's own connection, is
 // parked until the answer with its CSeq arrives and is answered with what the
 // server gave. The module picks the first reachable of four candidate
-// servers, polls its connection every 10 ms on its queue thread, keeps it
-// alive with "OPTIONS *" and reports a lost connection and the end of data.
+// servers, polls its connection on its queue thread every 10 ms and as soon
+// as it is readable, sends a request at once, keeps the connection alive with
+// "OPTIONS *" and reports a lost connection and the end of data.
 #include <cstdint>
 #include <functional>
 
 #include "qbx/DMutex.h"
+#include "transport/AX_API/ReadableWatch.h"
 #include "sdk/Src/PavoModule.h"
 #include "transport/RTSP/CRTSPClient.h"
 #include "transport/RTSP/IRTSPListener.h"
@@ -84,6 +86,11 @@ private:
     // Request URI and headers of the message; 0, or PAVO_RET_RTSPMSG_INVALID_CMD.
     int BuildRequest(const RtstMsg& r, HTTPRequest& req, char* uri, size_t uriSize);
     void Tick();
+    // Whether the connection is polled now (m_mutex held).
+    bool PollsConnection() const;
+    // The connection's socket while it is polled, else -1.
+    int WatchedSocket();
+    void PostCheck();
     void Report(int cmd);
     int64_t Now() const;
 
@@ -107,6 +114,7 @@ private:
     qbx::DMutex m_mutex;
     PavoModule* m_reportTo;
     SecondsClock m_clock;
+    ReadableWatch m_watch;
 };
 
 } // namespace Pavo

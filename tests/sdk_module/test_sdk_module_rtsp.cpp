@@ -239,6 +239,33 @@ TEST_F(RtspDialogue, KeepAliveIsOptionsStarAfterFortySeconds)
     EXPECT_EQ(server.Requests().size(), 3u);
 }
 
+// Without an entity there is no periodic poll: each request leaves at once
+// and each answer is read as it arrives, on plain and interleaved connections.
+TEST_F(RtspDialogue, AnswersArriveWithoutThePeriodicPoll)
+{
+    ScriptedRtsp server(Ok);
+    for (int kind : {0, 2}) {
+        SCOPED_TRACE(kind);
+        auto m = qbx::DRef<CRTSPClientCommMdl>::adopt(
+            new CRTSPClientCommMdl(900 + kind, nullptr, kind, true, false, transit.get()));
+        m->SetServerAddrs("127.0.0.1", server.Port(), "", 0, "", 0, "", 0);
+        CRTPCommUnit unit(1, nullptr);
+        if (kind == 2) {
+            unit.CreateRtpSession(RTP_TRANSPORT_INTERLEAVED);
+            ASSERT_EQ(m->AttachRtpSession(&unit), 0);
+        }
+        m->Start();
+        for (int step : {RtstMsg::STEP_SETUP, RtstMsg::STEP_PLAY, RtstMsg::STEP_PLAY}) {
+            qbx::DRef<PavoMessage> msg;
+            NewRequest(msg, step, "rtsp://127.0.0.1/cam", 7)->clientPort = 5000;
+            EXPECT_EQ(Ask(m.get(), msg), 0);
+        }
+        m->Stop();
+        m->DetachRtpSession();
+    }
+    EXPECT_EQ(server.Requests().size(), 6u);
+}
+
 TEST_F(RtspDialogue, AnswersOtherThanSuccess)
 {
     std::string location;

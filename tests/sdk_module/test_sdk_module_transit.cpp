@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RtspTestPeers.h"
@@ -26,6 +27,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
+#include "sdk/Src/PavoTime.h"
 #include "streamparser/StreamParser.h"
 
 using namespace Pavo;
@@ -432,6 +434,9 @@ TEST_F(TransitFixture, SetupNeverAnsweredTimesOut)
     ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
     ASSERT_TRUE(silent.WaitRequests(1));
     EXPECT_EQ(silent.Requests()[0].compare(0, 5, "SETUP"), 0);
+    // A window of 0 expires what is older than the current millisecond.
+    while (PavoTime::GetTickMs() <= msg->GetCreateTick())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     qbx::DRef<PavoMessage> cleanup = PavoMessage::Create(PAVO_CMD_CLEANUP);
     dynamic_cast<CleanupMsg*>(cleanup->GetInnerMsg())->nWindowMs = 0;
     ASSERT_EQ(cleanup->SendTo(nullptr, transit, true), 0);
