@@ -171,8 +171,9 @@ bool CRecordSession::Queue(const uint8_t* data, int length)
         b->length = piece;
         b->written = 0;
         m_queued.push_back(b);
+        // Counted per piece: pieces queued before a refusal stay queued.
+        m_queuedBytes += uint64_t(piece);
     }
-    m_queuedBytes += uint64_t(length);
     m_bufReady.notify_one();
     return true;
 }
@@ -378,6 +379,12 @@ size_t CRecordSession::QueuedBlocks()
 {
     std::lock_guard<std::mutex> lock(m_bufMutex);
     return m_queued.size();
+}
+
+uint64_t CRecordSession::QueuedBytes()
+{
+    std::lock_guard<std::mutex> lock(m_bufMutex);
+    return m_queuedBytes;
 }
 
 } // namespace Wyn

@@ -41,6 +41,7 @@ public:
     bool IsRunning();
     int FormatCode();
     size_t QueuedBlocks();
+    uint64_t QueuedBytes();
 
 protected:
     void Run() override;

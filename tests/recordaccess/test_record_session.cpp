@@ -99,6 +99,28 @@ TEST(RecordSessions, TheQueueHoldsTwoThousandBlocks)
     EXPECT_EQ(int64_t(in.tellg()), int64_t(CRecordSession::kMaxQueued) * CRecordSession::kBlockSize);
 }
 
+TEST(RecordSessions, APartlyQueuedChunkCountsTheBytesOfItsQueuedPieces)
+{
+    TempDir dir;
+    CRecordSession session(nullptr);
+    session.InitSessionInfo(fopen(dir.Path("p").c_str(), "wb+"), 1, 1, -1, 1, true, 0);
+    const std::string block(CRecordSession::kBlockSize, 'b');
+    for (int i = 0; i < CRecordSession::kMaxQueued - 2; ++i)
+        ASSERT_TRUE(session.OnHandleNetData(reinterpret_cast<const uint8_t*>(block.data()), int(block.size())));
+    // Three and a half blocks; room for two: two pieces stay queued and count.
+    const std::string chunk(CRecordSession::kBlockSize * 3 + CRecordSession::kBlockSize / 2, 'c');
+    EXPECT_FALSE(session.OnHandleNetData(reinterpret_cast<const uint8_t*>(chunk.data()), int(chunk.size())));
+    EXPECT_EQ(session.QueuedBlocks(), size_t(CRecordSession::kMaxQueued));
+    EXPECT_EQ(session.QueuedBytes(), uint64_t(CRecordSession::kMaxQueued) * CRecordSession::kBlockSize);
+    ASSERT_TRUE(session.StartRecord());
+    session.Stop(false);
+    EXPECT_EQ(session.QueuedBytes(), 0u); // written out to the last byte, no wrap below zero
+    const std::string written = Read(dir.Path("p"));
+    EXPECT_EQ(written.size(), size_t(CRecordSession::kMaxQueued) * CRecordSession::kBlockSize);
+    EXPECT_EQ(written.substr(written.size() - 2 * CRecordSession::kBlockSize),
+              std::string(2 * CRecordSession::kBlockSize, 'c'));
+}
+
 TEST(RecordSessions, TheTimeLimitIsReportedOnceAndStatusOnlyWhenAsked)
 {
     TempDir dir;

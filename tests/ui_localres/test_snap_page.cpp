@@ -2,7 +2,8 @@
 // under a private Xvfb, the first demo camera opened from the tree, the live
 // window's menu entry "Snapshot" clicked with xdotool, the dialog's Save
 // pressed; the file, its catalogue row (read with the sqlite3 shell) and the
-// notice on screen.
+// notice on screen. Also continuous snapshots, silent snapshots, local
+// recordings and uploads through the same menu.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -164,13 +165,28 @@ protected:
         ASSERT_TRUE(WaitLog(QStringLiteral("IsRight"), 30000));
     }
     // The first video window's menu, opened with a right click, and its entry on the given
-    // line (from 0): Close Video, Close All Video, Stream, Snapshot, Start Record, ...
+    // line (from 0): Close Video, Close All Video, Stream, Snapshot, Continuous Snapshot,
+    // Start Record, ...
+    enum MenuLine { LineSnapshot = 3, LineContinuous = 4, LineRecord = 5 };
     void ClickWindowMenu(int line)
     {
         ASSERT_TRUE(Click(420, 200, 3));
         QThread::msleep(800);
-        const int lineY[] = {216, 240, 272, 297, 322};
+        const int lineY[] = {216, 240, 272, 297, 322, 347};
         ASSERT_TRUE(Click(486, lineY[line]));
+    }
+    // Clicks an entry until the log shows what it does (entries are enabled once the
+    // video shows, which takes a while on a loaded machine).
+    bool ClickUntilLogged(int line, const QString& text)
+    {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            QThread::msleep(3000);
+            ClickWindowMenu(line);
+            if (WaitLog(text, 8000))
+                return true;
+            Run(QStringLiteral("xdotool"), {"key", "Escape"});
+        }
+        return false;
     }
     QString Sql(const QString& statement)
     {
@@ -294,7 +310,7 @@ TEST_F(SnapPage, SnapshotOfTheFirstCameraIsSavedCataloguedAndNoticed)
     QPoint dialog(-1, -1);
     for (int attempt = 0; attempt < 6 && dialog.x() < 0; ++attempt) {
         QThread::msleep(3000);
-        ClickWindowMenu(3);
+        ClickWindowMenu(LineSnapshot);
         dialog = WindowAt(QStringLiteral("QSnapPicCtrl"), 8000);
         if (dialog.x() < 0)
             Run(QStringLiteral("xdotool"), {"key", "Escape"});
@@ -368,14 +384,14 @@ TEST_F(SnapPage, ALocalRecordingIsWrittenCataloguedAndPlayableAgainAfterASecondL
         bool started = false;
         for (int attempt = 0; attempt < 6 && !started; ++attempt) {
             QThread::msleep(3000);
-            ClickWindowMenu(4);
+            ClickWindowMenu(LineRecord);
             started = WaitLog(opened, 8000);
             if (!started)
                 Run(QStringLiteral("xdotool"), {"key", "Escape"});
         }
         ASSERT_TRUE(started) << "login " << login << ": no recording started";
         QThread::msleep(10000);
-        ClickWindowMenu(4); // "Stop Record"
+        ClickWindowMenu(LineRecord); // "Stop Record"
         QElapsedTimer t;
         t.start();
         while (Sql(rows).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() < login + 1 && t.elapsed() < 30000)
@@ -419,7 +435,7 @@ TEST_F(SnapPage, WithMaxTimeOneARecordingEndsAfterSixtySeconds)
     bool started = false;
     for (int attempt = 0; attempt < 6 && !started; ++attempt) {
         QThread::msleep(3000);
-        ClickWindowMenu(4);
+        ClickWindowMenu(LineRecord);
         started = WaitLog(QStringLiteral("CreateRecordSession:: Open file success"), 8000);
         if (!started)
             Run(QStringLiteral("xdotool"), {"key", "Escape"});
@@ -450,7 +466,7 @@ TEST_F(SnapPage, AnUploadReachesTheSimulatorsFtpServerAndThePageGetsItsEvent)
     QPoint dialog(-1, -1);
     for (int attempt = 0; attempt < 6 && dialog.x() < 0; ++attempt) {
         QThread::msleep(3000);
-        ClickWindowMenu(3);
+        ClickWindowMenu(LineSnapshot);
         dialog = WindowAt(QStringLiteral("QSnapPicCtrl"), 8000);
         if (dialog.x() < 0)
             Run(QStringLiteral("xdotool"), {"key", "Escape"});
@@ -487,6 +503,56 @@ TEST_F(SnapPage, AnUploadReachesTheSimulatorsFtpServerAndThePageGetsItsEvent)
     ASSERT_TRUE(local.open(QIODevice::ReadOnly));
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly)) << sent.fileName().toStdString();
     EXPECT_EQ(sent.readAll(), local.readAll());
+}
+
+TEST_F(SnapPage, AContinuousSnapshotSavesAndCataloguesThreePicturesAndRefusesASecondMeanwhile)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    OpenCameras();
+    ASSERT_TRUE(ClickUntilLogged(LineContinuous, QStringLiteral("CaptureMulti:: index = 1,")));
+    // Asked again while the first runs (pictures about 0, 2 and 4 s apart): refused.
+    ClickWindowMenu(LineContinuous);
+    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Be multisnaping ,please wait!"), 15000));
+    QThread::msleep(300);
+    Shot(QStringLiteral("multisnap_busy.png"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Continue Capture Pic Succeed"), 60000));
+    EXPECT_FALSE(LogSince().contains(QStringLiteral("CaptureMulti:: index = 2,")));
+
+    // Three pictures, named after device, channel and time, and their rows.
+    const QStringList fresh = NewPictures();
+    ASSERT_EQ(fresh.size(), 3) << fresh.join(QLatin1Char(' ')).toStdString();
+    for (const QString& name : fresh) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^HQ Roof Encoder-Roof North-\\d{4}(-\\d\\d){5}-\\d{3}\\.bmp$"))
+                        .match(name)
+                        .hasMatch())
+            << name.toStdString();
+        const QImage picture(BinDir() + QStringLiteral("/Picture/") + name);
+        EXPECT_EQ(picture.size(), QSize(352, 288)) << name.toStdString();
+        EXPECT_EQ(Sql(QStringLiteral("SELECT szDevTitle || '|' || szChnlTitle FROM PicCapture WHERE szFileName = "
+                                     "'%1';")
+                          .arg(name)),
+                  QStringLiteral("HQ Roof Encoder|Roof North"))
+            << name.toStdString();
+    }
+}
+
+TEST_F(SnapPage, WithSilenceSavedASnapshotIsSavedAtOnceWithoutTheDialog)
+{
+    // Silence as saved in "Config.xml" by an earlier run: no dialog, no reason.
+    ASSERT_TRUE(SetConfig("Silence", "1"));
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    OpenCameras();
+    ASSERT_TRUE(ClickUntilLogged(LineSnapshot, QStringLiteral("notice: SaveCapPic Succeed")))
+        << "dialog shown: " << (WindowAt(QStringLiteral("QSnapPicCtrl"), 100).x() >= 0);
+    EXPECT_LT(WindowAt(QStringLiteral("QSnapPicCtrl"), 1000).x(), 0);
+    const QStringList fresh = NewPictures();
+    ASSERT_EQ(fresh.size(), 1) << fresh.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Sql(QStringLiteral("SELECT szChnlTitle || '|' || szCatchReason || '|' || szRemark FROM PicCapture "
+                                 "WHERE szFileName = '%1';")
+                      .arg(fresh[0])),
+              QStringLiteral("Roof North||"));
 }
 
 } // namespace

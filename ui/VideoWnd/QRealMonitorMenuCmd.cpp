@@ -53,6 +53,13 @@ void QRealMonitorMenuCmd::Snapshot()
         m_pWnd->CapturePicture(w);
 }
 
+void QRealMonitorMenuCmd::MultiSnapshot()
+{
+    const int w = Selected();
+    if (w >= 0)
+        m_pWnd->CaptureMultiPicture(w);
+}
+
 void QRealMonitorMenuCmd::SwitchRecord()
 {
     const int w = Selected();

@@ -20,6 +20,8 @@ public:
     virtual void CloseAllVideo();
     virtual void SwitchStream(int streamType);
     virtual void Snapshot();
+    // A continuous capture of the selected window through the snapshot manager.
+    virtual void MultiSnapshot();
     virtual void SwitchRecord();
     virtual void SwitchAudio();
     virtual void SwitchTalk();

@@ -57,6 +57,8 @@ QMenu* QRealMonitorRClickAction::BuildMenu(int window)
         }
     }
     Add(m_pMenu, tr("Snapshot"), CmdSnapshot, shown);
+    if (m_pGrid->SnapPic())
+        Add(m_pMenu, tr("Continuous Snapshot"), CmdMultiSnapshot, shown);
     Add(m_pMenu, info.bRecording ? tr("Stop Record") : tr("Start Record"), CmdRecord, shown);
     Add(m_pMenu, info.bAudioOn ? tr("Close Audio") : tr("Open Audio"), CmdAudio, shown && !info.bTalkOn);
     if (m_pGrid->HasTalkComponent())
@@ -92,6 +94,7 @@ void QRealMonitorRClickAction::ExecCommand(QAction* action)
     case CmdClose: m_pCmd->CloseSelectedVideo(); break;
     case CmdCloseAll: m_pCmd->CloseAllVideo(); break;
     case CmdSnapshot: m_pCmd->Snapshot(); break;
+    case CmdMultiSnapshot: m_pCmd->MultiSnapshot(); break;
     case CmdRecord: m_pCmd->SwitchRecord(); break;
     case CmdAudio: m_pCmd->SwitchAudio(); break;
     case CmdTalk: m_pCmd->SwitchTalk(); break;

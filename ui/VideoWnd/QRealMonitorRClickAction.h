@@ -23,6 +23,7 @@ public:
         CmdInstantPlayback = 7,
         CmdFisheye = 8,
         CmdFullScreen = 9,
+        CmdMultiSnapshot = 10,
         CmdMainStream = 11,
         CmdAssistStream = 12,
         CmdThirdStream = 13,
