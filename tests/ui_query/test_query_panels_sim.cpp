@@ -37,9 +37,11 @@
 #include "ui/common/QCalendarCtrl.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QMessageBoxEx.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/query/QQueryAlarmCtrl.h"
 #include "ui/query/QQueryAlarmImp.h"
 #include "ui/query/QQueryCalendarWnd.h"
+#include "ui/query/QQueryRecordCondWnd.h"
 #include "ui/query/QQueryRecordCtrl.h"
 #include "ui/query/qqueryalarmcondwnd.h"
 #include "ui/common/QZVComboBox.h"
@@ -481,4 +483,94 @@ TEST_F(PanelsSim, AlarmPanelAsksAnAlarmHostByDeviceAndAsksOnTimeOut)
     EXPECT_EQ(kRoofNorth, std::string(pages[1]->stCondition.szChannelId));
     EXPECT_EQ(1, pages[1]->stCondition.nDevType);
     EXPECT_TRUE(asked.size() == 2);
+}
+
+TEST_F(PanelsSim, RecordPanelDeviceSearchOfflineDeviceAndBusyQuestion)
+{
+    CQueryComponent component;
+    ASSERT_EQ(0, component.SetPxkPlayBack(entity));
+    window = new QWidget;
+    auto* panel = new QQueryRecordCtrl(window);
+    panel->GetTreeWnd()->SetTreeDataManager(tree);
+    panel->SetSdkEntity(entity);
+    panel->SetTreeMsgTransfer(worker);
+    ASSERT_EQ(0, panel->InitRecordQuery(device, &component, &oprLog, this));
+    ASSERT_NO_FATAL_FAILURE(LoadTree(panel));
+    window->resize(272, 620);
+    panel->resize(272, 620);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    std::vector<QueryRecFileSetPtr> records;
+    QObject::connect(panel, &QQueryRecordCtrl::SgnRecordQueryNotify, panel,
+                     [&](QueryRecFileSetPtr p) { records.push_back(p); });
+
+    // A device search of 1 March keeps to that day.
+    panel->CondWnd()->OnBnClickedRadioDev();
+    ASSERT_EQ(2, panel->RecordSource());
+    panel->GetCalendarWnd()->Calendar()->SetDate(2025, 3, 1);
+    Click(panel, kRoofNorth, true);
+    panel->OnBnClickedBtnSearch();
+    EXPECT_EQ(LocalTime(2025, 3, 1, 0), int64_t(panel->GetBeginTime()));
+    EXPECT_EQ(LocalTime(2025, 3, 1, 23) + 3599, int64_t(panel->GetEndTime()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return records.size() == 1; }, 30000));
+    ASSERT_EQ(1u, records[0]->lists.size());
+    const RecordFileList& list = records[0]->lists[0];
+    EXPECT_STREQ(kRoofNorth, list.szChannelId);
+    ASSERT_EQ(3u, list.items.size());
+    const int hours[] = {8, 12, 18};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(LocalTime(2025, 3, 1, hours[i]), int64_t(list.items[i].nBeginTime));
+        EXPECT_EQ(LocalTime(2025, 3, 1, hours[i] + 2), int64_t(list.items[i].nEndTime));
+    }
+
+    // The entrance camera's device goes offline on the platform: noticed, unchecked, not asked.
+    ASSERT_EQ("ok device-status sent=1", sim.command("peer dms-01 device-status 1000004 2"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            int status = 0;
+            return device->GetDeviceStatus("1000004", &status) == 0 && status != 1;
+        },
+        20000));
+    Click(panel, kMainEntrance, true);
+    panel->OnBnClickedBtnSearch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return records.size() == 2; }, 30000));
+    ASSERT_EQ(1u, records[1]->lists.size());
+    EXPECT_STREQ(kRoofNorth, records[1]->lists[0].szChannelId);
+    EXPECT_TRUE(panel->NoticeWindow()->isVisible());
+    std::list<TreeItem*> checked;
+    panel->GetTreeWnd()->GetCheckedItems(checked);
+    std::vector<std::string> ids;
+    for (TreeItem* item : checked)
+        if (item->IsChannel())
+            ids.push_back(item->GetId().toStdString());
+    EXPECT_EQ(std::vector<std::string>{kRoofNorth}, ids);
+
+    // The platform holds its answers: a second search finds the first one running.
+    // Cancel leaves it; OK cancels it and searches again, answered once the hold ends.
+    ASSERT_EQ("ok hold on", sim.command("hold on"));
+    panel->OnBnClickedBtnSearch();
+    QStringList asked;
+    QStringList answers = {"cancel", "ok"};
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool() || answers.isEmpty())
+            return;
+        box->setProperty("answered", true);
+        asked << box->m_txtMsg->text();
+        const bool ok = answers.takeFirst() == "ok";
+        if (ok)
+            sim.command("hold off");
+        QTest::mouseClick(ok ? box->m_btnOk : box->m_btnCancel, Qt::LeftButton);
+    });
+    poll.start(20);
+    panel->OnBnClickedBtnSearch();
+    EXPECT_EQ(QStringList{"Querying now,cancel or not!"}, asked);
+    EXPECT_EQ(2u, records.size());
+    panel->OnBnClickedBtnSearch();
+    EXPECT_EQ(QStringList({"Querying now,cancel or not!", "Querying now,cancel or not!"}), asked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return records.size() == 3; }, 30000));
+    ASSERT_EQ(1u, records[2]->lists.size());
+    EXPECT_EQ(3u, records[2]->lists[0].items.size());
+    sim.command("hold off");
 }
