@@ -483,6 +483,38 @@ TEST_F(PanelsSim, AlarmPanelAsksAnAlarmHostByDeviceAndAsksOnTimeOut)
     EXPECT_EQ(kRoofNorth, std::string(pages[1]->stCondition.szChannelId));
     EXPECT_EQ(1, pages[1]->stCondition.nDevType);
     EXPECT_TRUE(asked.size() == 2);
+
+    // An answer of another sequence: the wait for the first channel is given up
+    // and the second asked for before the server's first answer is read.
+    Click(panel, vault, true);
+    Click(panel, kRoofNorth, true);
+    std::list<TreeItem*> checked;
+    panel->GetTreeWnd()->GetCheckedItems(checked);
+    std::vector<std::string> order;
+    for (TreeItem* item : checked)
+        if (item->IsChannel())
+            order.push_back(item->GetId().toStdString());
+    ASSERT_EQ(2u, order.size());
+    panel->OnBnClickedBtnSearch();
+    const int firstSequence = panel->AlarmImp()->GetQuerySequence();
+    ASSERT_GT(firstSequence, 0);
+    panel->AlarmImp()->StopWaiting();
+    ASSERT_EQ(0, panel->QueryNextAlarmPage(0));
+    const int secondSequence = panel->AlarmImp()->GetQuerySequence();
+    ASSERT_NE(firstSequence, secondSequence);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages.size() == 3; }, 30000));
+    EXPECT_EQ(secondSequence, pages[2]->nSequence);
+    EXPECT_EQ(order[1], std::string(pages[2]->stCondition.szChannelId));
+    // The first answer was released and its channel unchecked all the same.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            panel->GetTreeWnd()->GetCheckedItems(checked);
+            return checked.empty();
+        },
+        20000));
+    QTest::qWait(300);
+    EXPECT_EQ(3u, pages.size());
+    EXPECT_FALSE(panel->AlarmImp()->IsBusy());
 }
 
 TEST_F(PanelsSim, RecordPanelDeviceSearchOfflineDeviceAndBusyQuestion)
