@@ -382,6 +382,7 @@ TEST_F(PanelsSim, AlarmPanelPagesTheAlarmServerAndSwitchesAnAlarmOutput)
             top = menu;
             for (QAction* a : menu->actions())
                 entries << a->text();
+            menu->grab().save(qEnvironmentVariable("TOLVA_SCREEN_DIR") + "/alarm_output_menu.png");
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Right);
             step = 1;
