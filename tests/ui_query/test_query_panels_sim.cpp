@@ -13,7 +13,12 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include "components/OprLog/COprLogHandle.h"
@@ -31,9 +36,12 @@
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/QCalendarCtrl.h"
 #include "ui/common/QLocalIni.h"
+#include "ui/common/QMessageBoxEx.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/query/QQueryAlarmCtrl.h"
 #include "ui/query/QQueryAlarmImp.h"
 #include "ui/query/QQueryCalendarWnd.h"
+#include "ui/query/QQueryRecordCondWnd.h"
 #include "ui/query/QQueryRecordCtrl.h"
 #include "ui/query/qqueryalarmcondwnd.h"
 #include "ui/common/QZVComboBox.h"
@@ -94,6 +102,21 @@ protected:
                                        "rights=\"1111111111111111\"/>\n"
                                        "      </UnitNodes>\n");
         text.replace("deviceSN=\"TE4104-0001\" unitnum=\"2\"", "deviceSN=\"TE4104-0001\" unitnum=\"3\"");
+        // An alarm host with a camera: type code 3 * 65536 + 1 is device type 601.
+        const QByteArray listed = "<Device id=\"1000001\"/>\n";
+        ASSERT_GT(text.indexOf(listed), 0);
+        text.insert(text.indexOf(listed) + listed.size(), "    <Device id=\"1000012\"/>\n");
+        ASSERT_GT(text.indexOf("  </Devices>"), 0);
+        text.insert(text.indexOf("  </Devices>"),
+                    "    <Device id=\"1000012\" type=\"196609\" name=\"Vault Alarm Host\" manufacturer=\"Tolva\" "
+                    "model=\"TH-816\" ip=\"127.0.0.1\" port=\"37788\" user=\"admin\" status=\"1\" "
+                    "deviceSN=\"TH816-0012\" unitnum=\"1\" rights=\"1111111111111111\">\n"
+                    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
+                    "        <Channel id=\"1000012$1$0$1\" name=\"Vault Camera\" status=\"1\" channelType=\"1\" "
+                    "rights=\"1111111111111111\" cameraType=\"1\"/>\n"
+                    "      </UnitNodes>\n"
+                    "    </Device>\n");
+        text.replace("MaxDevID=\"1000011\"", "MaxDevID=\"1000012\"");
         const QString org = workDir->path() + "/siren-org.xml";
         QFile out(org);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -337,10 +360,250 @@ TEST_F(PanelsSim, AlarmPanelPagesTheAlarmServerAndSwitchesAnAlarmOutput)
         20000));
     const int before = SimCount("ptz");
     ASSERT_GE(before, 0);
-    // The menu's choice as the tree's action reports it: output 1 of the roof encoder, open.
-    emit panel->TreeAction()->sgnDoAlarmLinkAction("1000001$4$0$1", true);
+    // A right click on the roof encoder opens its alarm-output menu; the keys
+    // choose "Roof Siren" and then "Open" in its submenu.
+    QDeviceTreeCtrl* ctrl = panel->GetTreeWnd()->TreeCtrl();
+    TreeItem* encoder = panel->GetTreeWnd()->FindItem("1000001");
+    ASSERT_NE(nullptr, encoder);
+    const QModelIndex at = ctrl->Model()->IndexFromItem(encoder);
+    ctrl->scrollTo(at);
+    QApplication::processEvents();
+    const QRect rect = ctrl->visualRect(at);
+    ASSERT_TRUE(rect.isValid());
+    QStringList entries, subEntries;
+    QTimer driver;
+    int step = 0;
+    QMenu* top = nullptr;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (step == 0) {
+            top = menu;
+            for (QAction* a : menu->actions())
+                entries << a->text();
+            menu->grab().save(qEnvironmentVariable("TOLVA_SCREEN_DIR") + "/alarm_output_menu.png");
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Right);
+            step = 1;
+        } else if (step == 1 && menu != top && menu->activeAction()) {
+            for (QAction* a : menu->actions())
+                subEntries << a->text();
+            QTest::keyClick(menu, Qt::Key_Return);
+            step = 2;
+        }
+    });
+    driver.start(50);
+    // A menu that never got its keys does not hold the test.
+    QTimer::singleShot(30000, [] {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, rect.center(), ctrl->viewport()->mapToGlobal(rect.center()));
+    QApplication::sendEvent(ctrl->viewport(), &click);
+    driver.stop();
+    EXPECT_EQ(QStringList({"Roof Siren"}), entries);
+    EXPECT_EQ(QStringList({"Open", "Close"}), subEntries);
+    EXPECT_EQ(2, step);
     ASSERT_TRUE(QTest::qWaitFor([&] { return SimCount("ptz") > before; }, 20000));
     std::string line = sim.command("ptz get " + std::to_string(before));
     line = line.substr(line.find(' ', 7) + 1);
     EXPECT_EQ("cuControlOut output=1000001$1 command=1 type=0", line.substr(0, line.find(" sn=")));
+}
+
+TEST_F(PanelsSim, AlarmPanelAsksAnAlarmHostByDeviceAndAsksOnTimeOut)
+{
+    window = new QWidget;
+    auto* panel = new QQueryAlarmCtrl(window);
+    panel->GetTreeWnd()->SetTreeDataManager(tree);
+    panel->SetSdkEntity(entity);
+    panel->SetTreeMsgTransfer(worker);
+    ASSERT_EQ(0, panel->InitAlarmQuery(device, alarm, &oprLog));
+    int type = panel->CondWnd()->AlarmTypeBox()->currentData(Qt::UserRole).toInt();
+    type = type > 0 ? type : 1;
+    ASSERT_EQ(0u,
+              sim.command("peer ads-01 alarm 1000012 1 " + std::to_string(type) + " V1").rfind("ok alarm sent=", 0));
+    ASSERT_NO_FATAL_FAILURE(LoadTree(panel));
+    const char* vault = "1000012$1$0$1";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->GetTreeWnd()->FindItem(vault) != nullptr; }, 30000));
+    window->resize(233, 633);
+    panel->resize(233, 633);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_NE(nullptr, Manager());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            qbx::DRef<Pavo::ServerClientMdl> m = Manager()->AdsModuleOf("ads-01");
+            auto* ads = dynamic_cast<Pavo::ADSClientMdl*>(m.get());
+            return ads && ads->IsLoggedIn("ads-01");
+        },
+        20000));
+    std::vector<QueryAlarmMsgPtr> pages;
+    QObject::connect(panel, &QQueryAlarmCtrl::SgnAlarmQueryNotify, panel,
+                     [&](QueryAlarmMsgPtr p) { pages.push_back(p); });
+
+    // The camera of a type-601 device is asked for with source kind 2.
+    Click(panel, vault, true);
+    panel->OnBnClickedBtnSearch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages.size() == 1; }, 30000));
+    EXPECT_EQ(vault, std::string(pages[0]->stCondition.szChannelId));
+    EXPECT_EQ(2, pages[0]->stCondition.nDevType);
+    EXPECT_FALSE(panel->AlarmImp()->IsBusy());
+
+    // The alarm server gives no answer: OK to the question waits again, Cancel gives up.
+    ASSERT_EQ(0u, sim.command("peer ads-01 mute").rfind("ok", 0));
+    panel->AlarmImp()->SetAnswerInterval(400);
+    QStringList asked;
+    QStringList answers = {"ok", "cancel"};
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool() || answers.isEmpty())
+            return;
+        box->setProperty("answered", true);
+        asked << box->m_txtMsg->text();
+        QTest::mouseClick(answers.takeFirst() == "ok" ? box->m_btnOk : box->m_btnCancel, Qt::LeftButton);
+    });
+    poll.start(20);
+    Click(panel, kRoofNorth, true);
+    panel->OnBnClickedBtnSearch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 2 && !QApplication::activeModalWidget(); }, 30000))
+        << asked.join("|").toStdString();
+    EXPECT_EQ(
+        QStringList({"Query alarm timeout,are you sure to continue!", "Query alarm timeout,are you sure to continue!"}),
+        asked);
+    EXPECT_FALSE(panel->AlarmImp()->IsBusy());
+    EXPECT_EQ(0, panel->AlarmImp()->GetQuerySequence());
+    EXPECT_EQ(1u, pages.size());
+
+    // Given up, the panel searches again once the server answers.
+    ASSERT_EQ(0u, sim.command("peer ads-01 unmute").rfind("ok", 0));
+    panel->AlarmImp()->SetAnswerInterval(60000);
+    panel->OnBnClickedBtnSearch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages.size() == 2; }, 30000));
+    EXPECT_EQ(kRoofNorth, std::string(pages[1]->stCondition.szChannelId));
+    EXPECT_EQ(1, pages[1]->stCondition.nDevType);
+    EXPECT_TRUE(asked.size() == 2);
+
+    // An answer of another sequence: the wait for the first channel is given up
+    // and the second asked for before the server's first answer is read.
+    Click(panel, vault, true);
+    Click(panel, kRoofNorth, true);
+    std::list<TreeItem*> checked;
+    panel->GetTreeWnd()->GetCheckedItems(checked);
+    std::vector<std::string> order;
+    for (TreeItem* item : checked)
+        if (item->IsChannel())
+            order.push_back(item->GetId().toStdString());
+    ASSERT_EQ(2u, order.size());
+    panel->OnBnClickedBtnSearch();
+    const int firstSequence = panel->AlarmImp()->GetQuerySequence();
+    ASSERT_GT(firstSequence, 0);
+    panel->AlarmImp()->StopWaiting();
+    ASSERT_EQ(0, panel->QueryNextAlarmPage(0));
+    const int secondSequence = panel->AlarmImp()->GetQuerySequence();
+    ASSERT_NE(firstSequence, secondSequence);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages.size() == 3; }, 30000));
+    EXPECT_EQ(secondSequence, pages[2]->nSequence);
+    EXPECT_EQ(order[1], std::string(pages[2]->stCondition.szChannelId));
+    // The first answer was released and its channel unchecked all the same.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            panel->GetTreeWnd()->GetCheckedItems(checked);
+            return checked.empty();
+        },
+        20000));
+    QTest::qWait(300);
+    EXPECT_EQ(3u, pages.size());
+    EXPECT_FALSE(panel->AlarmImp()->IsBusy());
+}
+
+TEST_F(PanelsSim, RecordPanelDeviceSearchOfflineDeviceAndBusyQuestion)
+{
+    CQueryComponent component;
+    ASSERT_EQ(0, component.SetPxkPlayBack(entity));
+    window = new QWidget;
+    auto* panel = new QQueryRecordCtrl(window);
+    panel->GetTreeWnd()->SetTreeDataManager(tree);
+    panel->SetSdkEntity(entity);
+    panel->SetTreeMsgTransfer(worker);
+    ASSERT_EQ(0, panel->InitRecordQuery(device, &component, &oprLog, this));
+    ASSERT_NO_FATAL_FAILURE(LoadTree(panel));
+    window->resize(272, 620);
+    panel->resize(272, 620);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    std::vector<QueryRecFileSetPtr> records;
+    QObject::connect(panel, &QQueryRecordCtrl::SgnRecordQueryNotify, panel,
+                     [&](QueryRecFileSetPtr p) { records.push_back(p); });
+
+    // A device search of 1 March keeps to that day.
+    panel->CondWnd()->OnBnClickedRadioDev();
+    ASSERT_EQ(2, panel->RecordSource());
+    panel->GetCalendarWnd()->Calendar()->SetDate(2025, 3, 1);
+    Click(panel, kRoofNorth, true);
+    panel->OnBnClickedBtnSearch();
+    EXPECT_EQ(LocalTime(2025, 3, 1, 0), int64_t(panel->GetBeginTime()));
+    EXPECT_EQ(LocalTime(2025, 3, 1, 23) + 3599, int64_t(panel->GetEndTime()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return records.size() == 1; }, 30000));
+    ASSERT_EQ(1u, records[0]->lists.size());
+    const RecordFileList& list = records[0]->lists[0];
+    EXPECT_STREQ(kRoofNorth, list.szChannelId);
+    ASSERT_EQ(3u, list.items.size());
+    const int hours[] = {8, 12, 18};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(LocalTime(2025, 3, 1, hours[i]), int64_t(list.items[i].nBeginTime));
+        EXPECT_EQ(LocalTime(2025, 3, 1, hours[i] + 2), int64_t(list.items[i].nEndTime));
+    }
+
+    // The entrance camera's device goes offline on the platform: noticed, unchecked, not asked.
+    ASSERT_EQ("ok device-status sent=1", sim.command("peer dms-01 device-status 1000004 2"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            int status = 0;
+            return device->GetDeviceStatus("1000004", &status) == 0 && status != 1;
+        },
+        20000));
+    Click(panel, kMainEntrance, true);
+    panel->OnBnClickedBtnSearch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return records.size() == 2; }, 30000));
+    ASSERT_EQ(1u, records[1]->lists.size());
+    EXPECT_STREQ(kRoofNorth, records[1]->lists[0].szChannelId);
+    EXPECT_TRUE(panel->NoticeWindow()->isVisible());
+    std::list<TreeItem*> checked;
+    panel->GetTreeWnd()->GetCheckedItems(checked);
+    std::vector<std::string> ids;
+    for (TreeItem* item : checked)
+        if (item->IsChannel())
+            ids.push_back(item->GetId().toStdString());
+    EXPECT_EQ(std::vector<std::string>{kRoofNorth}, ids);
+
+    // The platform holds its answers: a second search finds the first one running.
+    // Cancel leaves it; OK cancels it and searches again, answered once the hold ends.
+    ASSERT_EQ("ok hold on", sim.command("hold on"));
+    panel->OnBnClickedBtnSearch();
+    QStringList asked;
+    QStringList answers = {"cancel", "ok"};
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool() || answers.isEmpty())
+            return;
+        box->setProperty("answered", true);
+        asked << box->m_txtMsg->text();
+        const bool ok = answers.takeFirst() == "ok";
+        if (ok)
+            sim.command("hold off");
+        QTest::mouseClick(ok ? box->m_btnOk : box->m_btnCancel, Qt::LeftButton);
+    });
+    poll.start(20);
+    panel->OnBnClickedBtnSearch();
+    EXPECT_EQ(QStringList{"Querying now,cancel or not!"}, asked);
+    EXPECT_EQ(2u, records.size());
+    panel->OnBnClickedBtnSearch();
+    EXPECT_EQ(QStringList({"Querying now,cancel or not!", "Querying now,cancel or not!"}), asked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return records.size() == 3; }, 30000));
+    ASSERT_EQ(1u, records[2]->lists.size());
+    EXPECT_EQ(3u, records[2]->lists[0].items.size());
+    sim.command("hold off");
 }

@@ -14,6 +14,9 @@ protected:
     void SetUp() override
     {
         StartAll();
+        // A simulator that did not start fails the test here, not in the login.
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
         // The organisation store is the tree's once the answer is in.

@@ -625,8 +625,9 @@ public:
     {
         return store->GetUnitCount(dev, unitType, *out);
     }
-    int GetChnlInfoByIndex(const char* dev, int unitType, int unitIndex, int pos, Wyn::ChannelInfo* out,
-                           int recordUnitType) override
+    // Only the read by position; the read by channel number stays refused.
+    int GetChnlInfoByIndexEx(const char* dev, int unitType, int unitIndex, int pos, Wyn::ChannelInfo* out,
+                             int recordUnitType) override
     {
         return Read(recordUnitType, out, [&](Zqo::ChannelInfo* c) {
             return unitType == recordUnitType ? store->GetChnlInfoByPos(dev, unitType, unitIndex, pos, c) : -1;

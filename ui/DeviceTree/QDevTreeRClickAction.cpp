@@ -179,11 +179,12 @@ void QDevTreeRClickAction::AddAlarmOutMenu(TreeItem* device)
         int unitType;
     };
     std::vector<Output> outputs;
-    // Alarm outputs the user may drive, then the dynamic channels of an alarm-output kind.
+    // Alarm outputs the user may drive, then the dynamic channels of an alarm-output kind,
+    // both read by position (GetChnlInfoByIndex looks a channel up by its number).
     const int count = info->GetChnlCount(devId.constData(), 4, 0);
     for (int pos = 0; pos < count; ++pos) {
         AlarmOutChannelInfo c;
-        if (info->GetChnlInfoByIndex(devId.constData(), 4, 0, pos, &c) == 0 &&
+        if (info->GetChnlInfoByIndexEx(devId.constData(), 4, 0, pos, &c) == 0 &&
             info->IsRight(c.strChannelId.c_str(), 0x80, 4))
             outputs.push_back({c.strChannelId, 4});
     }
@@ -193,7 +194,7 @@ void QDevTreeRClickAction::AddAlarmOutMenu(TreeItem* device)
             const int n = info->GetChnlCount(devId.constData(), 10, u);
             for (int pos = 0; pos < n; ++pos) {
                 DynChannelInfo c;
-                if (info->GetChnlInfoByIndex(devId.constData(), 10, u, pos, &c) == 0 && c.nChannelType >= 1850 &&
+                if (info->GetChnlInfoByIndexEx(devId.constData(), 10, u, pos, &c) == 0 && c.nChannelType >= 1850 &&
                     c.nChannelType <= 1867)
                     outputs.push_back({c.strChannelId, 10});
             }
