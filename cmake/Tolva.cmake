@@ -42,12 +42,19 @@ endfunction()
 # tolva_add_fuzzer(NAME SOURCES a.cpp LIBS lib1)
 # A libFuzzer program named NAME in build/fuzz/, part of the target tolva_fuzz,
 # with two tests: NAME_corpus replays the folder's corpus/ once, NAME_timed
-# fuzzes for TOLVA_FUZZ_SECONDS from it (new inputs go to a scratch folder),
-# from the fixed seed TOLVA_FUZZ_SEED so that a run can be repeated input for
-# input (0 lets libFuzzer pick a new seed each run).
+# fuzzes from it (new inputs go to a scratch folder) for TOLVA_FUZZ_SECONDS or
+# TOLVA_FUZZ_RUNS inputs, whichever ends first, from the fixed seed
+# TOLVA_FUZZ_SEED: a run tries the same inputs on every machine, so a test run
+# repeats what was checked. Longer searches set other values (seed 0 picks a
+# new seed each run, runs 0 takes no count).
 set(TOLVA_FUZZ_SECONDS 20 CACHE STRING "Length of each fuzz target's timed test")
+set(TOLVA_FUZZ_RUNS 20000 CACHE STRING "Most inputs of each fuzz target's timed test, 0 for no bound")
 set(TOLVA_FUZZ_SEED 1 CACHE STRING "Seed of the timed fuzz tests, 0 for a new one each run")
 function(tolva_add_fuzzer name)
+  set(TOLVA_FUZZ_RUNS_ARG ${TOLVA_FUZZ_RUNS})
+  if(TOLVA_FUZZ_RUNS EQUAL 0)
+    set(TOLVA_FUZZ_RUNS_ARG -1)
+  endif()
   cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
@@ -59,7 +66,7 @@ function(tolva_add_fuzzer name)
   set(common -timeout=10 -rss_limit_mb=2048 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/)
   add_test(NAME ${name}_corpus COMMAND ${name} -runs=0 ${common} ${corpus})
   add_test(NAME ${name}_timed COMMAND sh -c "rm -rf '${work}' && mkdir -p '${work}' && exec \"$0\" \"$@\""
-           $<TARGET_FILE:${name}> -max_total_time=${TOLVA_FUZZ_SECONDS} -seed=${TOLVA_FUZZ_SEED} -print_final_stats=1 ${common} ${work} ${corpus})
+           $<TARGET_FILE:${name}> -max_total_time=${TOLVA_FUZZ_SECONDS} -runs=${TOLVA_FUZZ_RUNS_ARG} -seed=${TOLVA_FUZZ_SEED} -print_final_stats=1 ${common} ${work} ${corpus})
   math(EXPR limit "${TOLVA_FUZZ_SECONDS} * 3 + 60")
   set_tests_properties(${name}_corpus ${name}_timed PROPERTIES LABELS fuzz TIMEOUT ${limit}
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

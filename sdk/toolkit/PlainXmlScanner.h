@@ -407,11 +407,15 @@ inline bool PlainXmlScanner::ReadRoot(Tag& root)
     SkipSpace();
     if (size_t(m_end - m_p) >= 6 && std::memcmp(m_p, "<?xml", 5) == 0 && plainxml::IsSpace(m_p[5])) {
         const char* close = nullptr;
-        for (const char* c = m_p; c + 1 < m_end; ++c)
+        for (const char* c = m_p; c + 1 < m_end; ++c) {
             if (c[0] == '?' && c[1] == '>') {
                 close = c;
                 break;
             }
+            // Control bytes (a zero among them) end the text for the XML parser.
+            if (static_cast<unsigned char>(*c) < 32 && !plainxml::IsSpace(*c))
+                return false;
+        }
         if (!close)
             return false;
         // Only a UTF-8 declaration: other encodings are converted by the XML parser.
