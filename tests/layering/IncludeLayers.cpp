@@ -21,6 +21,7 @@ const std::vector<Layer> kLayers = {
     {"platform/sip", 1},
     {"platform/jpeg_tagio", 1},
     {"platform/RuleSketch", 1},
+    {"platform/webmap", 1},
     {"platform/zvconfigsdk", 2},
     {"streamparser", 2},
     {"platform/player", 3},
