@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 namespace Wyn {
 namespace EmapCommands {
@@ -18,8 +19,12 @@ bool Parse(const std::string& text, Json::Value* root)
     builder["stackLimit"] = 64;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), root, &errors))
-        return false;
+    try {
+        if (!reader->parse(text.data(), text.data() + text.size(), root, &errors))
+            return false;
+    } catch (const std::exception&) {
+        return false; // nested deeper than the reader's limit
+    }
     return root->isObject();
 }
 

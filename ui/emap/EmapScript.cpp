@@ -19,7 +19,6 @@ std::string EscapeJsLiteral(const std::string& s)
         switch (c) {
         case '\\': out += "\\\\"; break;
         case '\'': out += "\\'"; break;
-        case '"': out += "\\\""; break;
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '<':

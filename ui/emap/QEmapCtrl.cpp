@@ -58,7 +58,7 @@ QEmapCtrl::~QEmapCtrl()
 int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDeviceInfoComponent* deviceInfo,
                     IPtzComponent* ptz, IPlaybackComponent* playback, IAlarmAnalyseComponent* alarm)
 {
-    if (!entity || !login || !deviceInfo)
+    if (!login || !deviceInfo)
         return -1;
     m_entity = entity;
     m_login = login;
@@ -84,7 +84,7 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
     connect(
         m_deviceBridge, &EmapDeviceListener::SgnGrantChange, this, [this] { OnGrantChangeNotify(); },
         Qt::QueuedConnection);
-    m_general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    m_general = entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
     if (!m_general)
         return -3;
     m_general->AddCallbackInfo(&QEmapCtrl::PavoCallback, this);
@@ -312,7 +312,8 @@ int QEmapCtrl::ChangeDevStatus(int nodeType, const QString& qid)
         return Send(
             EmapScript::StateChange(dev.nType == 6 ? "NVRstateChange('" : "devStateChange('", {{id, state, 2}}));
     }
-    return Send(EmapScript::StateChange("devStateChange('", {{id, 0, nodeType}}));
+    QBX_INFO("QEmapCtrl", "state asked for node kind %d of %s", nodeType, id.c_str());
+    return -1;
 }
 
 int QEmapCtrl::SendChannelStatus(const std::string& devId, int unitType, int mapType, int status)
