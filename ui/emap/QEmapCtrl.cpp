@@ -247,6 +247,7 @@ int QEmapCtrl::MainCall(const QString& szCallOperate, const QString& szExternDat
 
 int QEmapCtrl::OnInitComplete()
 {
+    QBX_INFO("QEmapCtrl", "%s", "map page reports initComplete");
     m_pageReady = true;
     DepInfo root;
     if (m_deviceInfo && m_deviceInfo->GetRootDepInfo(&root) == 0)
