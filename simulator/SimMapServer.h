@@ -37,7 +37,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::vector<std::pair<std::string, std::string>> m_accounts; // name, map digest
-    std::vector<std::pair<std::string, int>> m_devices; // id, type
+    std::vector<std::pair<std::string, int>> m_devices;          // id, type
 };
 
 } // namespace tolvasim

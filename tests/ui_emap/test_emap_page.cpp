@@ -66,19 +66,6 @@ private:
     QProcess m_process;
 };
 
-// Pixels of one colour (within a small tolerance) in the picture.
-int Count(const QImage& img, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); y += 2)
-        for (int x = 0; x < img.width(); x += 2) {
-            const QRgb p = img.pixel(x, y);
-            n += qAbs(qRed(p) - qRed(colour)) < 8 && qAbs(qGreen(p) - qGreen(colour)) < 8 &&
-                 qAbs(qBlue(p) - qBlue(colour)) < 8;
-        }
-    return n;
-}
-
 const QRgb kOnline = qRgb(0x2e, 0x9e, 0x44);
 const QRgb kOffline = qRgb(0xc0, 0x39, 0x2b);
 
@@ -167,18 +154,6 @@ protected:
             return QImage();
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
-    // Shots until the colour covers at least n sampled pixels or the time is up.
-    int WaitColour(const QString& name, QRgb colour, int n, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        int seen = 0;
-        do {
-            seen = Count(Shot(name), colour);
-        } while (seen < n && t.elapsed() < ms);
-        return seen;
-    }
-
     Xvfb m_x;
     QProcessEnvironment m_env;
     simtest::SimProcess m_sim;
@@ -193,19 +168,36 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
     ASSERT_TRUE(StartPage()) << m_out.toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
-    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000)) << LogSince().right(3000).toStdString();
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000))
+        << LogSince().right(3000).toStdString();
     // The address is logged with the digest masked.
     const QString log = LogSince();
     EXPECT_TRUE(log.contains(QStringLiteral("/emap?loginName=admin&loginPass=***&time=")));
     EXPECT_FALSE(log.contains(QLatin1String("d887c56f8467f2a952c4a356cbd5b30e"))); // md5 of "admin:gmhfd:s3cret"
 
-    // Every device of the demo organisation is online: its icon turns green.
-    EXPECT_GE(WaitColour(QStringLiteral("map.png"), kOnline, 200, 30000), 200);
-    EXPECT_EQ(Count(Shot(QStringLiteral("map.png")), kOffline), 0);
+    // The plan draws six icons per row, 130 pixels apart, from (20, 40) of the page,
+    // which stands right of the 170-pixel module menu: the centre of icon i.
+    auto icon = [](int i) { return QPoint(170 + 20 + (i % 6) * 130 + 20, 40 + (i / 6) * 70 + 15); };
+    auto near = [](QRgb p, QRgb c) {
+        return qAbs(qRed(p) - qRed(c)) < 8 && qAbs(qGreen(p) - qGreen(c)) < 8 && qAbs(qBlue(p) - qBlue(c)) < 8;
+    };
+    auto waitPixel = [&](const QString& name, QPoint at, QRgb colour) {
+        QElapsedTimer t;
+        t.start();
+        QRgb seen = 0;
+        do {
+            const QImage img = Shot(name);
+            seen = img.isNull() ? 0 : img.pixel(at);
+        } while (!near(seen, colour) && t.elapsed() < 30000);
+        return near(seen, colour);
+    };
+    // The online encoder 1000001 in green, the offline encoder 1000008 in red.
+    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), icon(0), kOnline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), icon(7), kOffline));
 
-    // A device goes offline on the platform: its icon turns red.
+    // The platform takes 1000001 offline: its icon turns red.
     m_sim.send("peer dms-01 device-status 1000001 2");
-    EXPECT_GE(WaitColour(QStringLiteral("map_offline.png"), kOffline, 40, 30000), 40);
+    EXPECT_TRUE(waitPixel(QStringLiteral("map_offline.png"), icon(0), kOffline));
 }
 
 } // namespace

@@ -90,9 +90,9 @@ TEST(EmapScript, ChannelStateTable)
     const struct {
         int type, status, flags, state;
     } cases[] = {
-        {6, 2, 0x8, 2},   {6, 1, 0x8, 2},  {6, 1, 0, 1},    {6, 2, 0x2, 1},   {601, 2, 0xE, 1}, {601, 1, 0x2, 2},
+        {6, 2, 0x8, 2},   {6, 1, 0x8, 2},   {6, 1, 0, 1},      {6, 2, 0x2, 1},   {601, 2, 0xE, 1}, {601, 1, 0x2, 2},
         {601, 1, 0x6, 2}, {601, 1, 0x4, 4}, {601, 8, 0x8, 32}, {601, 1, 0x8, 8}, {601, 1, 0, 1},   {701, 2, 0x2, 1},
-        {701, 1, 0x2, 2}, {701, 1, 0x4, 4}, {701, 1, 0x8, 1}, {5, 2, 0x8, 2},   {1, 1, 0, 1},
+        {701, 1, 0x2, 2}, {701, 1, 0x4, 4}, {701, 1, 0x8, 1},  {5, 2, 0x8, 2},   {1, 1, 0, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EmapScript::MapChannelState(c.type, c.status, c.flags), c.state)
@@ -193,12 +193,13 @@ TEST(EmapCommands, TimesAndWidening)
     EXPECT_EQ(EmapCommands::NormalTime("2026-1-2 3:4:5xxxxx"), "2026-01-02 03:04:05");
     EXPECT_EQ(EmapCommands::NormalTime("2026-12-29 08:05"), "");
     std::vector<DoorCtrlMsg> doors;
-    ASSERT_TRUE(EmapCommands::ReadDoorCtrl("{\"array\":[{\"devId\":\"d\",\"cmdType\":3,\"start\":-5,\"end\":7}]}", &doors));
+    ASSERT_TRUE(
+        EmapCommands::ReadDoorCtrl("{\"array\":[{\"devId\":\"d\",\"cmdType\":3,\"start\":-5,\"end\":7}]}", &doors));
     EXPECT_EQ(doors[0].start, -5);
     EXPECT_EQ(doors[0].end, 7);
     EMapBindTv bind;
-    ASSERT_TRUE(EmapCommands::ReadBindTv("{\"operateType\":1,\"array\":[{\"channelId\":\"c1\"},{\"channelId\":\"c2\"}]}",
-                                         &bind));
+    ASSERT_TRUE(EmapCommands::ReadBindTv(
+        "{\"operateType\":1,\"array\":[{\"channelId\":\"c1\"},{\"channelId\":\"c2\"}]}", &bind));
     EXPECT_EQ(bind.operateType, 1);
     EXPECT_EQ(bind.channels, (std::vector<std::string>{"c1", "c2"}));
 }
@@ -220,9 +221,14 @@ TEST(EmapAddress, VersionTable)
         const char* version;
         bool newServer;
     } cases[] = {
-        {"Tolva_V3.11.4.R.20150101", true}, {"Tolva_V3.12.4.R.1", true}, {"Tolva_V3.12.0.R.1", false},
-        {"Tolva_V4.0.0.R.1", false},        {"Tolva_V4.0.5.R.1", false}, {"Tolva_V3.10.9.R.1", false},
-        {"", true},                         {"3.11.4", true},
+        {"Tolva_V3.11.4.R.20150101", true},
+        {"Tolva_V3.12.4.R.1", true},
+        {"Tolva_V3.12.0.R.1", false},
+        {"Tolva_V4.0.0.R.1", false},
+        {"Tolva_V4.0.5.R.1", false},
+        {"Tolva_V3.10.9.R.1", false},
+        {"", true},
+        {"3.11.4", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EmapAddress::IsNewServer(QString::fromLatin1(c.version)), c.newServer) << c.version;
@@ -246,7 +252,8 @@ TEST(EmapAddress, PageAddresses)
     const EmapPageAddress b =
         EmapAddress::Build(Client("Tolva_V3.12.0.R.1"), QStringLiteral("10.1.1.1"), 9000, 1700000000123LL);
     EXPECT_FALSE(b.loginForm);
-    EXPECT_EQ(b.address, QStringLiteral("http://10.1.1.1:9000/emap/gis/index.jsp?userId=17&userLevel=1&time=1700000000123"));
+    EXPECT_EQ(b.address,
+              QStringLiteral("http://10.1.1.1:9000/emap/gis/index.jsp?userId=17&userLevel=1&time=1700000000123"));
 }
 
 TEST(EmapAddress, PopupPlacement)

@@ -35,11 +35,16 @@ TEST(WebMapCtrl, OriginTable)
         const char* url;
         bool allowed;
     } cases[] = {
-        {"http://10.0.0.5:8080/emap/other.js", true},  {"HTTP://10.0.0.5:8080/x", true},
-        {"http://10.0.0.5:8081/emap", false},          {"http://10.0.0.6:8080/emap", false},
-        {"https://10.0.0.5:8080/emap", false},         {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},                {"http://10.0.0.5.evil.example:8080/", false},
-        {"http://user@10.0.0.5:8080/emap", true},      {"ftp://10.0.0.5:8080/", false},
+        {"http://10.0.0.5:8080/emap/other.js", true},
+        {"HTTP://10.0.0.5:8080/x", true},
+        {"http://10.0.0.5:8081/emap", false},
+        {"http://10.0.0.6:8080/emap", false},
+        {"https://10.0.0.5:8080/emap", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"http://10.0.0.5.evil.example:8080/", false},
+        {"http://user@10.0.0.5:8080/emap", true},
+        {"ftp://10.0.0.5:8080/", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(page.IsAllowed(QUrl(QString::fromLatin1(c.url))), c.allowed) << c.url;
