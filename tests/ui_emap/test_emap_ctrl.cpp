@@ -9,6 +9,8 @@
 #include "../fakes/DeviceInfoFake.h"
 #include "MiniHttpServer.h"
 #include "components/Login/IClientInitComponent.h"
+#include "components/Playback/IPlaybackComponent.h"
+#include "ui/VideoWnd/QPlayBackListener.h"
 #include "platform/webmap/WebMapCtrl.h"
 #include "ui/emap/QEmapCtrl.h"
 
@@ -87,6 +89,51 @@ struct LoginFake : IClientInitComponent {
     }
 };
 
+struct PlaybackFake : IPlaybackComponent {
+    std::vector<LockRecordParam> locks;
+    IPlaybackListener* listener = nullptr;
+    int Init(Pavo::IPavoEntity*, IQueryComponent*, int) override { return 0; }
+    void DetachComponent() override {}
+    void SetRenderComponent(IRenderComponent*) override {}
+    int AddListen(IPlaybackListener* l, int) override
+    {
+        listener = l;
+        return 0;
+    }
+    int DeleteListen(IPlaybackListener*) override { return 0; }
+    int GetStreamByTime(const char*, int, int64_t, int64_t, int, Pavo::fPavoMediaDataCallBack, void*,
+                        IPlaybackListener*) override
+    {
+        return -1;
+    }
+    int GetCenterStreamByFile(const char*, const Pavo::PlaybackQueryParam&, Pavo::fPavoMediaDataCallBack, void*,
+                              IPlaybackListener*) override
+    {
+        return -1;
+    }
+    int GetDeviceStreamByFile(const char*, const Pavo::PlaybackQueryParam&, Pavo::fPavoMediaDataCallBack, void*,
+                              IPlaybackListener*) override
+    {
+        return -1;
+    }
+    int PauseStream(int) override { return -1; }
+    int ContinueStream(int, float) override { return -1; }
+    int SetStreamSpeed(int, float) override { return -1; }
+    int SeekStream(int, int64_t) override { return -1; }
+    int CloseStream(int) override { return -1; }
+    int GetSessionId(int) override { return -1; }
+    int SetCenterSeriesPlayFiles(const QueryRecFileSet_t*) override { return -1; }
+    int ClearCenterPlaySeriesFiles(int) override { return -1; }
+    int OperatorTagInfo(Pavo::RecordTagInfo, int) override { return -1; }
+    int OperatorLockRecord(LockRecordParam p) override
+    {
+        locks.push_back(p);
+        return int(locks.size()) + 40;
+    }
+    int SetDevicePlaybackMode(int) override { return 0; }
+    int GetDevicePlaybackMode() override { return 1; }
+};
+
 size_t Entries(const std::string& call)
 {
     size_t n = 0;
@@ -98,8 +145,9 @@ size_t Entries(const std::string& call)
 struct EmapFixture : ::testing::Test {
     Org org;
     LoginFake login;
+    PlaybackFake playback;
     QEmapCtrl map;
-    void SetUp() override { ASSERT_EQ(map.Init(nullptr, &login, &org, nullptr, nullptr, nullptr), -3); }
+    void SetUp() override { ASSERT_EQ(map.Init(nullptr, &login, &org, nullptr, &playback, nullptr), -3); }
 };
 
 TEST_F(EmapFixture, AlarmHostInputsGoInCallsOfTwelve)
@@ -189,6 +237,117 @@ webMap.call('initComplete', '');
     ASSERT_EQ(got.size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(got[i].toStdString(), names[i]);
+}
+
+TEST_F(EmapFixture, PageLoadsAfterConfigurationAndFirstResizeInEitherOrder)
+{
+    MiniHttpServer server;
+    server.Set(QStringLiteral("/emap"), "<html><body>plan</body></html>");
+    std::strcpy(login.info.szUserName, "operator");
+    std::strcpy(login.info.szPlatformVersion, "Tolva_V3.12.0.R.1");
+    map.OnConfigInfo(0, QStringLiteral("127.0.0.1"), server.serverPort());
+    QTest::qWait(300);
+    EXPECT_TRUE(server.requests.isEmpty());
+    map.resize(500, 300);
+    map.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.size() == 1; }, 30000));
+    // The older server gets the user-id form.
+    EXPECT_TRUE(server.requests[0].startsWith(QStringLiteral("/emap/gis/index.jsp?userId=")));
+    map.resize(600, 350);
+    map.OnConfigInfo(1, QStringLiteral("10.9.9.9"), 1);
+    QTest::qWait(300);
+    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(map.MapControl()->size(), QSize(600, 350));
+    // Re-login reloads the stored address.
+    std::strcpy(login.info.szPlatformVersion, "Tolva_V3.11.4.R.1");
+    EXPECT_EQ(map.OnLoginComplete(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.size() == 2; }, 30000));
+    EXPECT_TRUE(server.requests[1].startsWith(QStringLiteral("/emap?loginName=operator&loginPass=")));
+}
+
+TEST(EmapOrder, ResizeBeforeConfiguration)
+{
+    Org org;
+    LoginFake login;
+    MiniHttpServer server;
+    server.Set(QStringLiteral("/emap"), "<html><body>plan</body></html>");
+    QEmapCtrl map;
+    map.Init(nullptr, &login, &org, nullptr, nullptr, nullptr);
+    map.resize(500, 300);
+    map.show();
+    QTest::qWait(200);
+    map.OnConfigInfo(0, QStringLiteral("127.0.0.1"), server.serverPort());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.size() == 1; }, 30000));
+}
+
+struct NamedOrg : Org {
+    int GetChnlAndDevName(const char* id, std::string* channel, std::string* device) override
+    {
+        if (std::string(id) == "unknown")
+            return -1;
+        *channel = "Entrance camera 1";
+        *device = "North gate encoder";
+        return 0;
+    }
+};
+
+TEST(EmapLock, NamesAreCutForDisplay)
+{
+    const struct {
+        const char* device;
+        const char* channel;
+        const char* head;
+    } cases[] = {
+        {"North gate enc", "Entrance 1", "Device Name:North gate enc\nChannel Name:Entrance 1 "},
+        {"North gate enco", "Entrance cam", "Device Name:North gate enco...\nChannel Name:Entrance cam... "},
+        {"North gate encoder", "", "Device Name:North gate enco...\nChannel Name: "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QEmapCtrl::LockHead(QString::fromUtf8(c.device), QString::fromUtf8(c.channel)).toStdString(), c.head);
+    EXPECT_EQ(QEmapCtrl::LockResult(1, 0), QStringLiteral("Success to Lock Record"));
+    EXPECT_EQ(QEmapCtrl::LockResult(2, 5), QStringLiteral("Failed to UnLock Record"));
+    EXPECT_EQ(QEmapCtrl::LockResult(3, 0), QStringLiteral("Success to ForceUnLock Record"));
+    EXPECT_EQ(QEmapCtrl::LockResult(9, 0), QString());
+}
+
+TEST(EmapLock, LevelOneLocksLevelTwoIsRefused)
+{
+    NamedOrg org;
+    LoginFake login;
+    PlaybackFake playback;
+    QEmapCtrl map;
+    map.Init(nullptr, &login, &org, nullptr, &playback, nullptr);
+    ASSERT_NE(playback.listener, nullptr);
+    const QString cmd =
+        QStringLiteral("{\"array\":[{\"beginTime\":\"2026-12-29 08:00:00\",\"endTime\":\"2026-12-29 09:00:00\","
+                       "\"nRecSrcType\":2,\"nOperatingType\":1,\"szReason\":\"audit\",\"chanlList\":\"%1\"}]}");
+    login.info.nLevel = 2;
+    map.MainCall(QStringLiteral("OperatingRecordLock"), cmd.arg(QStringLiteral("c1,c2")));
+    EXPECT_TRUE(playback.locks.empty());
+    EXPECT_EQ(map.LastNotice(), QStringLiteral("The lower level user can not operator to lock record!"));
+
+    login.info.nLevel = 1;
+    login.info.nUserId = 17;
+    map.MainCall(QStringLiteral("OperatingRecordLock"), cmd.arg(QStringLiteral("c1,c2")));
+    ASSERT_EQ(playback.locks.size(), 2u);
+    EXPECT_EQ(playback.locks[1].files.at(0).strChannelId, "c2");
+    EXPECT_EQ(playback.locks[0].files.at(0).strBeginTime, "2026-12-29 08:00:00");
+    EXPECT_EQ(playback.locks[0].nRecordSource, 2);
+    EXPECT_EQ(playback.locks[0].nUserId, 17);
+    EXPECT_STREQ(playback.locks[0].szReason, "audit");
+    // Eleven channels in one entry: nothing is sent.
+    map.MainCall(QStringLiteral("OperatingRecordLock"), cmd.arg(QStringLiteral("1,2,3,4,5,6,7,8,9,10,11")));
+    EXPECT_EQ(playback.locks.size(), 2u);
+
+    // Answers: another listener's and an unknown sequence are ignored.
+    EXPECT_EQ(map.OnGeneralJsonTransNotify(0, 41, nullptr), -1);
+    EXPECT_EQ(map.OnGeneralJsonTransNotify(0, 99, playback.listener), -1);
+    EXPECT_EQ(map.OnGeneralJsonTransNotify(0, 41, playback.listener), 0);
+    EXPECT_EQ(map.LastNotice(),
+              QStringLiteral("Device Name:North gate enco...\nChannel Name:Entrance cam... Success to Lock Record"));
+    EXPECT_EQ(map.OnGeneralJsonTransNotify(0, 41, playback.listener), -1);
+    map.UnInitModule();
+    EXPECT_EQ(map.OnGeneralJsonTransNotify(1, 42, playback.listener), -1);
 }
 
 } // namespace

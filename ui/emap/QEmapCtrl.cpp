@@ -9,6 +9,8 @@
 #include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/PavoRecords.h"
 #include "ui/common/QNoDstDateTime.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/emap/EmapAddress.h"
 #include "ui/emap/EmapDeviceListener.h"
 
@@ -44,6 +46,8 @@ QEmapCtrl::QEmapCtrl(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, -1);
     connect(this, &QEmapCtrl::sgnStatusChanged, this, &QEmapCtrl::ChangeDevStatus, Qt::QueuedConnection);
     connect(this, &QEmapCtrl::sgnAlarmNotify, this, &QEmapCtrl::OnEmapAlarmNotify, Qt::QueuedConnection);
+    m_notice = new QNotifyDlg(this);
+    m_notice->hide();
     connect(this, &QEmapCtrl::sgnConfigInfo, this, &QEmapCtrl::OnConfigInfo, Qt::QueuedConnection);
     connect(
         this, &QEmapCtrl::sgnOrgChange, this, [this] { Send(EmapScript::DevInfoChange(2, 1, std::string())); },
@@ -66,6 +70,13 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
     m_ptz = ptz;
     m_playback = playback;
     m_alarm = alarm;
+    if (m_playback) {
+        QPlayBackListener::RegisterMetaTypes();
+        m_playbackBridge = new QPlayBackListener(this);
+        m_playback->AddListen(m_playbackBridge, 0);
+        connect(m_playbackBridge, &QPlayBackListener::SgnGeneralJsonNotify, this, &QEmapCtrl::OnGeneralJsonTransNotify,
+                Qt::QueuedConnection);
+    }
     if (m_alarm) {
         m_alarmBridge = new QAlarmListener(this);
         m_alarm->AddListen(m_alarmBridge);
@@ -472,7 +483,7 @@ void QEmapCtrl::LockRecord(const EMapOperatorLockRecord& record)
     ClientInfo client;
     const bool known = m_login && m_login->GetClientInfo(&client) == 0;
     if (known && client.nLevel != 1) {
-        QBX_INFO("QEmapCtrl", "%s", "The lower level user can not operator to lock record!");
+        ShowNotice(QObject::tr("The lower level user can not operator to lock record!"));
         return;
     }
     if (record.channels.size() > 10)
@@ -493,6 +504,51 @@ void QEmapCtrl::LockRecord(const EMapOperatorLockRecord& record)
     }
 }
 
+QString QEmapCtrl::LockHead(const QString& deviceName, const QString& channelName)
+{
+    const QString device = deviceName.size() >= 15 ? deviceName.left(15) + tr("...") : deviceName;
+    const QString channel = channelName.size() >= 12 ? channelName.left(12) + tr("...") : channelName;
+    return QStringLiteral("%1:%2\n%3:%4 ")
+        .arg(QObject::tr("Device Name"), device, QObject::tr("Channel Name"), channel);
+}
+
+QString QEmapCtrl::LockResult(int operation, int result)
+{
+    switch (operation) {
+    case 1: return result == 0 ? tr("Success to Lock Record") : tr("Failed to Lock Record");
+    case 2: return result == 0 ? tr("Success to UnLock Record") : tr("Failed to UnLock Record");
+    case 3: return result == 0 ? tr("Success to ForceUnLock Record") : tr("Failed to ForceUnLock Record");
+    default: return QString();
+    }
+}
+
+int QEmapCtrl::OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackListener* pListener)
+{
+    if (!pListener || pListener != static_cast<IPlaybackListener*>(m_playbackBridge) || !m_deviceInfo)
+        return -1;
+    auto it = m_pendingLocks.find(nSequence);
+    if (it == m_pendingLocks.end())
+        return -1;
+    const std::string channelId = it->second.files.empty() ? std::string() : it->second.files.front().strChannelId;
+    std::string channelName, deviceName;
+    if (m_deviceInfo->GetChnlAndDevName(channelId.c_str(), &channelName, &deviceName) != 0)
+        channelName.clear(), deviceName.clear();
+    ShowNotice(LockHead(QString::fromStdString(deviceName), QString::fromStdString(channelName)) +
+               LockResult(it->second.nOperationType, nResult));
+    m_pendingLocks.erase(it);
+    return 0;
+}
+
+void QEmapCtrl::ShowNotice(const QString& text)
+{
+    if (!m_notice || text.isEmpty())
+        return;
+    m_lastNotice = text;
+    QBX_INFO("QEmapCtrl", "notice: %s", text.toUtf8().constData());
+    m_notice->ShowNotify(text);
+    m_notice->show();
+}
+
 int QEmapCtrl::UnInitModule()
 {
     if (m_map)
@@ -503,6 +559,10 @@ int QEmapCtrl::UnInitModule()
             m_alarm->DeleteListen(m_alarmBridge);
         m_alarm->DeleteListen(this);
     }
+    if (m_playback && m_playbackBridge)
+        m_playback->DeleteListen(m_playbackBridge);
+    delete m_playbackBridge;
+    m_playbackBridge = nullptr;
     if (m_deviceInfo && m_deviceBridge)
         m_deviceInfo->DeleteListen(m_deviceBridge);
     if (m_general)

@@ -29,6 +29,9 @@ class IAlarmAnalyseComponent;
 class IClientInitComponent;
 class IPtzComponent;
 class WebMapCtrl;
+class QNotifyDlg;
+class QPlayBackListener;
+class IPlaybackListener;
 class EmapDeviceListener;
 
 class QEmapCtrl : public QWidget,
@@ -99,6 +102,15 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Record locks: the answer of one request and the notice it gives.
+    int OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackListener* pListener);
+    void ShowNotice(const QString& text);
+    // The last notice shown, for the log and the tests.
+    QString LastNotice() const { return m_lastNotice; }
+    // "Device Name:..\nChannel Name:.. " with names cut for display.
+    static QString LockHead(const QString& deviceName, const QString& channelName);
+    static QString LockResult(int operation, int result);
+
 signals:
     void sgnStatusChanged(int nodeType, QString id);
     void sgnAlarmNotify(AlarmLinkInfoPtr alarm);
@@ -130,6 +142,9 @@ private:
     IAlarmAnalyseComponent* m_alarm = nullptr;
     QAlarmListener* m_alarmBridge = nullptr;
     EmapDeviceListener* m_deviceBridge = nullptr;
+    QPlayBackListener* m_playbackBridge = nullptr;
+    QNotifyDlg* m_notice = nullptr;
+    QString m_lastNotice;
     bool m_pageReady = false;
     bool m_configReceived = false;
     bool m_firstResize = false;
