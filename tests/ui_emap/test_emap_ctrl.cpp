@@ -10,6 +10,7 @@
 #include "MiniHttpServer.h"
 #include "components/Login/IClientInitComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
+#include "sdk/Src/PavoRecordsAlarm.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "platform/webmap/WebMapCtrl.h"
 #include "ui/emap/QEmapCtrl.h"
@@ -278,6 +279,43 @@ TEST(EmapOrder, ResizeBeforeConfiguration)
     QTest::qWait(200);
     map.OnConfigInfo(0, QStringLiteral("127.0.0.1"), server.serverPort());
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.size() == 1; }, 30000));
+}
+
+ADSReportAlarmInfoPtr Report(const char* source, int type, const char* gps)
+{
+    auto* m = new Pavo::ADSReportAlarmMsg();
+    std::strcpy(m->szSourceId, source);
+    std::strcpy(m->szDeviceName, source);
+    m->nAlarmType = type;
+    m->nStatus = 1;
+    std::strcpy(m->szMessage, gps);
+    return ADSReportAlarmInfoPtr(m, [](Pavo::ADSReportAlarmMsg* p) { p->release(); });
+}
+
+TEST_F(EmapFixture, AlarmServerAndGpsReports)
+{
+    org.AddHost("van", 5, 0, 1, 0);
+    const char* full = "longitude(116.5)latidude(39.9)speed(60)angle(90)height(12)";
+    // Nothing before the page is ready.
+    EXPECT_EQ(map.OnADSReportAlarmNotify(Report("van", 8, full)), -1);
+    map.MainCall(QStringLiteral("initComplete"), QString());
+    EXPECT_EQ(map.OnADSReportAlarmNotify(Report("van", 8, "longitude(1)latidude(2)speed(3)angle(4)")), 0);
+    EXPECT_EQ(map.OnADSReportAlarmNotify(Report("van", 42, full)), 0);
+    EXPECT_EQ(map.OnADSReportAlarmNotify(Report("van", 58, full)), 0);
+    EXPECT_TRUE(map.SentScripts().empty());
+    EXPECT_EQ(map.OnADSReportAlarmNotify(Report("van", 8, full)), 0);
+    ASSERT_EQ(map.SentScripts().size(), 1u);
+    EXPECT_EQ(map.SentScripts()[0].rfind("realGpsInfo('", 0), 0u);
+    EXPECT_NE(map.SentScripts()[0].find("\"mapX\" : 116.5"), std::string::npos);
+    EXPECT_EQ(map.OnADSReportAlarmNotify(Report("van", 41, "")), 0);
+    ASSERT_EQ(map.SentScripts().size(), 2u);
+    EXPECT_EQ(map.SentScripts()[1].rfind("alarmMessage('", 0), 0u);
+    // An alarm-host command for a door controller sends an alarm entry with state 2.
+    org.AddHost("door", 701, 0, 1, 0);
+    map.MainCall(QStringLiteral("changeAHostState"),
+                 QStringLiteral("{\"array\":[{\"devId\":\"door\",\"type\":1,\"cmdType\":2}]}"));
+    ASSERT_EQ(map.SentScripts().size(), 3u);
+    EXPECT_NE(map.SentScripts()[2].find("\"alarmState\" : 2"), std::string::npos);
 }
 
 struct NamedOrg : Org {
