@@ -57,10 +57,10 @@ QString WebMapCtrl::CallJavaScritp(const QString& script)
 void WebMapCtrl::OfferBridge()
 {
     QWebFrame* frame = m_page->mainFrame();
-    // The window object is cleared before the new document's address is set;
-    // the requested address is the one about to be shown.
-    const QUrl url = frame->requestedUrl().isValid() ? frame->requestedUrl() : frame->url();
-    if (m_page->IsAllowed(url))
+    // The window object may be cleared before the new document's address is
+    // set: both the requested address and the shown one must be allowed.
+    const QUrl shown = frame->url();
+    if (m_page->IsAllowed(frame->requestedUrl()) && (shown.isEmpty() || m_page->IsAllowed(shown)))
         frame->addToJavaScriptWindowObject(QString::fromLatin1(BridgeName()), m_bridge);
 }
 

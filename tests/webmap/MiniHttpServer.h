@@ -21,6 +21,8 @@ public:
     }
     QString Base() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
     void Set(const QString& path, const QByteArray& body) { m_pages[path] = body; }
+    // Answers the path with a redirect to another address.
+    void Redirect(const QString& path, const QString& to) { m_redirects[path] = to; }
     QStringList requests;
 
 private:
@@ -35,6 +37,12 @@ private:
         const QString target = first.size() > 1 ? QString::fromLatin1(first[1]) : QString();
         requests << target;
         const QString path = target.section(QLatin1Char('?'), 0, 0);
+        if (m_redirects.contains(path)) {
+            s->write("HTTP/1.1 302 Found\r\nLocation: " + m_redirects[path].toUtf8() +
+                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            s->disconnectFromHost();
+            return;
+        }
         const bool found = m_pages.contains(path);
         const QByteArray body = found ? m_pages[path] : QByteArray("not found");
         QByteArray head = found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n";
@@ -44,5 +52,6 @@ private:
         s->disconnectFromHost();
     }
     QMap<QString, QByteArray> m_pages;
+    QMap<QString, QString> m_redirects;
     QMap<QTcpSocket*, QByteArray> m_buffers;
 };

@@ -107,4 +107,22 @@ TEST(WebMapCtrl, NavigationToAnotherHostIsRefusedAndGetsNoBridge)
     EXPECT_EQ(ctrl.init(QStringLiteral("no address"), 0, QString(), QString()), -1);
 }
 
+TEST(WebMapCtrl, RedirectToAnotherHostGetsNoBridge)
+{
+    MiniHttpServer map;
+    MiniHttpServer other;
+    other.Set(QStringLiteral("/evil"), kMapPage);
+    map.Redirect(QStringLiteral("/emap"), other.Base() + QStringLiteral("/evil"));
+    Recorder rec;
+    Wyn::WebMapCtrl ctrl;
+    ctrl.resize(400, 300);
+    ctrl.show();
+    ctrl.AddLinster(&rec);
+    ASSERT_EQ(ctrl.init(map.Base() + QStringLiteral("/emap"), 0, QString(), QString()), 0);
+    QTest::qWait(1500);
+    EXPECT_TRUE(rec.calls.isEmpty()) << rec.calls.join(QLatin1Char(' ')).toStdString();
+    EXPECT_NE(ctrl.View()->page()->mainFrame()->evaluateJavaScript(QStringLiteral("window.bridgeType")).toString(),
+              QStringLiteral("object"));
+}
+
 } // namespace
