@@ -215,7 +215,9 @@ std::string SimMapServer::Page() const
     const int height = 80 + ((i + 5) / 6) * 70;
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Site plan</title><script>" +
            std::string(kScript) +
-           "</script></head><body style=\"margin:0;background:#ecf0f1\"><svg xmlns=\"http://www.w3.org/2000/svg\" "
+           "</script></head><body style=\"margin:0;background:#ecf0f1\">"
+           "<button id=\"lockAll\" style=\"position:absolute;left:600px;top:4px;width:120px;height:24px\" "
+           "onclick=\"webMap.call('lockPtz', '')\">Lock all PTZ</button><svg xmlns=\"http://www.w3.org/2000/svg\" "
            "width=\"820\" height=\"" +
            std::to_string(height) +
            "\"><text x=\"20\" y=\"24\" font-size=\"16\" font-family=\"sans-serif\">Site plan</text>" + svg +

@@ -195,6 +195,15 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
     EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), icon(0), kOnline));
     EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), icon(7), kOffline));
 
+    // The page's "Lock all PTZ" button reaches the control.
+    {
+        QProcess click;
+        click.setProcessEnvironment(m_env);
+        click.start(QStringLiteral("xdotool"), {"mousemove", "830", "16", "click", "1"});
+        ASSERT_TRUE(click.waitForFinished(30000));
+    }
+    EXPECT_TRUE(WaitLog(QStringLiteral("Lock All Camera"), 10000));
+
     // The platform takes 1000001 offline: its icon turns red.
     m_sim.send("peer dms-01 device-status 1000001 2");
     EXPECT_TRUE(waitPixel(QStringLiteral("map_offline.png"), icon(0), kOffline));
