@@ -203,6 +203,7 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
         ASSERT_TRUE(click.waitForFinished(30000));
     }
     EXPECT_TRUE(WaitLog(QStringLiteral("Lock All Camera"), 10000));
+    EXPECT_TRUE(WaitLog(QStringLiteral("SetLock: CameraID is all, LockFlag is 4"), 10000));
 
     // The platform takes 1000001 offline: its icon turns red.
     m_sim.send("peer dms-01 device-status 1000001 2");
