@@ -31,6 +31,14 @@ TEST(EmapScript, StateCallIsAStringLiteral)
     EXPECT_EQ(EmapScript::DownKey(38), "downKeyHandle('38')");
 }
 
+TEST(EmapScript, TvWallList)
+{
+    EXPECT_EQ(EmapScript::TvMatrixNotify({}), "");
+    EXPECT_EQ(EmapScript::TvMatrixNotify({{3, "Hall wall"}, {7, "Gate's wall"}}),
+              "tvMatrixNotify('{   \"array\" : [      {         \"id\" : 3,         \"name\" : \"Hall wall\"      },"
+              "      {         \"id\" : 7,         \"name\" : \"Gate\\'s wall\"      }   ]}')");
+}
+
 TEST(EmapScript, EscaperTable)
 {
     const struct {

@@ -4,6 +4,7 @@
 #include "components/Login/IClientInitComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
 #include "components/Ptz/IPtzComponent.h"
+#include "components/Task/ITVMatrixTaskComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/emap/QEmapCtrl.h"
 
@@ -15,6 +16,7 @@ QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wy
     module->Init(hub.entity, hub.get<IClientInitComponent>(HUB_LOGIN), hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
                  hub.get<IPtzComponent>(HUB_PTZ), hub.get<IPlaybackComponent>(HUB_PLAYBACK),
                  hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
+    module->SetTvWallTask(hub.get<ITVMatrixTaskComponent>(HUB_TVWALL_TASK));
     return module;
 }
 } // namespace

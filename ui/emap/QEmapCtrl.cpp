@@ -3,6 +3,7 @@
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/Login/IClientInitComponent.h"
 #include "components/Ptz/IPtzComponent.h"
+#include "components/Task/ITVMatrixTaskComponent.h"
 #include "platform/webmap/WebMapCtrl.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
@@ -263,7 +264,25 @@ int QEmapCtrl::OnInitComplete()
     DepInfo root;
     if (m_deviceInfo && m_deviceInfo->GetRootDepInfo(&root) == 0)
         SendStatesOfDepartment(root.strCoding);
+    OnTVWallListNotify();
     return 0;
+}
+
+void QEmapCtrl::OnTVWallListNotify()
+{
+    if (!m_pageReady || !m_tvWallTask)
+        return;
+    std::vector<EmapTvWall> walls;
+    {
+        std::lock_guard<std::mutex> lock(m_tvWallMutex);
+        m_tvWalls.clear();
+        std::vector<std::pair<int, std::string>> list;
+        m_tvWallTask->GetValidTVWallList(list);
+        for (const auto& w : list)
+            m_tvWalls.push_back({w.first, w.second});
+        walls = m_tvWalls;
+    }
+    Send(EmapScript::TvMatrixNotify(walls));
 }
 
 void QEmapCtrl::SendStatesOfDepartment(const std::string& depCode, int depth)
@@ -572,6 +591,7 @@ int QEmapCtrl::UnInitModule()
     m_deviceInfo = nullptr;
     m_ptz = nullptr;
     m_playback = nullptr;
+    m_tvWallTask = nullptr;
     return 0;
 }
 

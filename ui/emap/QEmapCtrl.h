@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ namespace Wyn {
 class IAlarmAnalyseComponent;
 class IClientInitComponent;
 class IPtzComponent;
+class ITVMatrixTaskComponent;
 class WebMapCtrl;
 class QNotifyDlg;
 class QPlayBackListener;
@@ -48,6 +50,7 @@ public:
     int Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDeviceInfoComponent* deviceInfo,
              IPtzComponent* ptz, IPlaybackComponent* playback, IAlarmAnalyseComponent* alarm);
 
+    void SetTvWallTask(ITVMatrixTaskComponent* task) { m_tvWallTask = task; }
     int SetEmapUrl(const QString& address, int port);
     // The configuration answer: type 0 carries the map server's address and port.
     void OnConfigInfo(int type, const QString& address, int port);
@@ -98,6 +101,8 @@ public:
     int OnDeviceChangeNotify(int type, const QString& devId);
     int OnGrantChangeNotify();
     int OnSendMessToMap(int key);
+    // The TV walls of the client, once the page is ready.
+    void OnTVWallListNotify();
     void SendStatesOfDepartment(const std::string& depCode, int depth = 0);
 
     void setVisible(bool visible) override;
@@ -140,6 +145,9 @@ private:
     IPtzComponent* m_ptz = nullptr;
     IPlaybackComponent* m_playback = nullptr;
     IAlarmAnalyseComponent* m_alarm = nullptr;
+    ITVMatrixTaskComponent* m_tvWallTask = nullptr;
+    std::mutex m_tvWallMutex;
+    std::vector<EmapTvWall> m_tvWalls;
     QAlarmListener* m_alarmBridge = nullptr;
     EmapDeviceListener* m_deviceBridge = nullptr;
     QPlayBackListener* m_playbackBridge = nullptr;
