@@ -2,6 +2,7 @@
 // What the simulated central server answers to each client request: the
 // bytes of the answer, built with the protocol's own message classes.
 #include "simulator/SimFtpServer.h"
+#include "simulator/SimMapServer.h"
 #include "simulator/SimMediaServer.h"
 #include <chrono>
 #include <cstdint>
@@ -95,6 +96,8 @@ public:
     const SimServerPorts& ports() const { return m_ports; }
     // The picture side's FTP server, started on first use; true when it runs.
     bool ensureFtp() { return m_ftp.Ensure(); }
+    // The map server, started on first use; its port, or -1.
+    int ensureMap() { return m_map.Ensure(m_creds, m_org); }
     // The FTP server's port, reserved before it runs; -1 when none is free.
     int reserveFtp() { return m_ftp.Reserve(); }
     // Session number of a new media (video, talk, playback) session.
@@ -152,6 +155,7 @@ private:
     SimGroupTable m_groups;
     SimMediaServer m_media;
     SimFtpServer m_ftp;
+    SimMapServer m_map;
     uint32_t m_headerSessions = 0;
     uint32_t m_mediaSessions = 0;
     uint32_t m_sequence = 0;

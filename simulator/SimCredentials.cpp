@@ -1,4 +1,5 @@
 #include "simulator/SimCredentials.h"
+#include "simulator/SimMapServer.h"
 
 #include <algorithm>
 #include <random>
@@ -29,14 +30,15 @@ SimCredentials::SimCredentials(const std::string& user, uint32_t userId, const s
                                const std::vector<std::pair<std::string, uint32_t>>& colleagues)
     : m_realm(realm)
 {
-    m_accounts.push_back({user, userId, cuDigestHa1(user, realm, password)});
+    m_accounts.push_back({user, userId, cuDigestHa1(user, realm, password), SimMapServer::Digest(user, password)});
     // A name or id given twice keeps its first account.
     for (const auto& c : colleagues) {
         bool taken = find(c.first) != nullptr;
         for (const Account& a : m_accounts)
             taken = taken || a.id == c.second;
         if (!taken)
-            m_accounts.push_back({c.first, c.second, cuDigestHa1(c.first, realm, password)});
+            m_accounts.push_back(
+                {c.first, c.second, cuDigestHa1(c.first, realm, password), SimMapServer::Digest(c.first, password)});
     }
 }
 

@@ -16,6 +16,7 @@ public:
         std::string name;
         uint32_t id = 0;
         std::string ha1;
+        std::string mapDigest; // of the map page's login, with the map realm
     };
 
     SimCredentials(const std::string& user, uint32_t userId, const std::string& realm, const std::string& password,

@@ -136,13 +136,14 @@ std::string platformFlow(SimAnswers& sim, SimSessionState&, const CFLMessage& re
     return SimAnswers::encode(r);
 }
 
-// The e-map service is not served: its address is the central server's.
-std::string emap(SimAnswers&, SimSessionState&, const CFLMessage& request, const char*, int)
+// The map server on loopback, started on the first question.
+std::string emap(SimAnswers& sim, SimSessionState&, const CFLMessage& request, const char*, int)
 {
     CFLCUGetEmapInfoResponse r;
     copyIdentity(r, request, 200, "OK");
     qbx::DStr::strcpy_x(r.ip, sizeof r.ip, "127.0.0.1");
-    r.port = 8080;
+    const int port = sim.ensureMap();
+    r.port = port > 0 ? port : 0;
     return SimAnswers::encode(r);
 }
 

@@ -22,6 +22,7 @@ const std::vector<Layer> kLayers = {
     {"platform/jpeg_tagio", 1},
     {"platform/RuleSketch", 1},
     {"platform/FrameEncoder", 1},
+    {"platform/webmap", 1},
     {"platform/zvconfigsdk", 2},
     {"streamparser", 2},
     {"platform/player", 3},

@@ -141,7 +141,8 @@ TEST_F(GeneralSim, FilesAddressesAndPassword)
         13, [](GetConfigInfoMsg&) {}, a, 15000));
     ASSERT_EQ(0, a.result);
     EXPECT_STREQ("127.0.0.1", dynamic_cast<GetConfigInfoMsg*>(a.record.get())->configAddr);
-    EXPECT_EQ(8080, dynamic_cast<GetConfigInfoMsg*>(a.record.get())->configPort);
+    // The port of the simulator's map server, which accepts connections.
+    EXPECT_GT(dynamic_cast<GetConfigInfoMsg*>(a.record.get())->configPort, 0);
 
     // After the digest login the simulator checks the digests of both passwords.
     ASSERT_TRUE(Ask<ChangeUserPswMsg>(

@@ -1,0 +1,227 @@
+#include "simulator/SimMapServer.h"
+
+#include "qbx/DMD5.h"
+#include "simulator/SimCredentials.h"
+#include "simulator/SimOrg.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace tolvasim {
+
+namespace {
+
+std::string Decode(const std::string& s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+            isxdigit(static_cast<unsigned char>(s[i + 2]))) {
+            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i] == '+' ? ' ' : s[i];
+        }
+    }
+    return out;
+}
+
+std::string Query(const std::string& target, const std::string& key)
+{
+    const size_t q = target.find('?');
+    if (q == std::string::npos)
+        return std::string();
+    size_t at = q + 1;
+    while (at <= target.size()) {
+        size_t end = target.find('&', at);
+        if (end == std::string::npos)
+            end = target.size();
+        const std::string pair = target.substr(at, end - at);
+        const size_t eq = pair.find('=');
+        if (eq != std::string::npos && pair.substr(0, eq) == key)
+            return Decode(pair.substr(eq + 1));
+        at = end + 1;
+    }
+    return std::string();
+}
+
+std::string Http(const char* status, const std::string& type, const std::string& body)
+{
+    return std::string("HTTP/1.1 ") + status + "\r\nContent-Type: " + type +
+           "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::string Escaped(const std::string& s)
+{
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '&': out += "&amp;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// The page's functions for the console's calls; icons are coloured by state.
+const char* kScript = R"JS(
+var colours = {1: '#2e9e44', 2: '#c0392b', 4: '#e67e22', 8: '#7f8c8d', 32: '#8e44ad'};
+var calls = [];
+function icon(id) { return document.getElementById('dev-' + id); }
+function paint(id, colour) { var e = icon(id); if (e) e.setAttribute('fill', colour); }
+function states(s) {
+  var a = JSON.parse(s).array;
+  for (var i = 0; i < a.length; ++i) paint(a[i].devId, colours[a[i].state] || '#34495e');
+}
+function devStateChange(s) { calls.push('devStateChange'); states(s); }
+function NVRstateChange(s) { calls.push('NVRstateChange'); states(s); }
+function alarmMessage(s) {
+  calls.push('alarmMessage');
+  var a = JSON.parse(s).array;
+  for (var i = 0; i < a.length; ++i) paint(a[i].alarmId, a[i].alarmState == 2 ? '#2e9e44' : '#f1c40f');
+}
+function realGpsInfo(s) {
+  calls.push('realGpsInfo');
+  var g = JSON.parse(s).array[0];
+  var e = icon(g.devId);
+  if (e) { e.setAttribute('x', 20 + (Math.abs(g.mapX * 10) % 700)); e.setAttribute('y', 20 + (Math.abs(g.mapY * 10) % 400)); }
+}
+function devRightChange(s) { calls.push('devRightChange'); }
+function devInfoChange(s) { calls.push('devInfoChange'); }
+function downKeyHandle(k) { calls.push('downKeyHandle ' + k); }
+function tvMatrixNotify(s) { calls.push('tvMatrixNotify'); }
+function setDevToMapCenter(s) { calls.push('setDevToMapCenter'); }
+function logOut(s) { calls.push('logOut'); }
+function send(cmd, arg) { return window.webMap ? webMap.call(cmd, JSON.stringify(arg)) : -2; }
+window.onload = function () {
+  if (!window.webMap) return;
+  webMap.call('initComplete', '');
+  var ids = document.querySelectorAll('[data-dev]'), list = [];
+  for (var i = 0; i < ids.length; ++i) list.push({devId: ids[i].getAttribute('data-dev'), type: 1});
+  send('getDeviceState', {array: list});
+};
+)JS";
+
+} // namespace
+
+SimMapServer::~SimMapServer()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::string SimMapServer::Digest(const std::string& user, const std::string& password)
+{
+    return qbx::DMD5::HexDigest(user + ":gmhfd:" + password);
+}
+
+int SimMapServer::Ensure(const SimCredentials& creds, SimOrg& org)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_thread.joinable())
+        return m_socket.port();
+    if (m_socket.Open() < 0)
+        return -1;
+    for (const SimCredentials::Account& a : creds.accounts())
+        m_accounts.emplace_back(a.name, a.mapDigest);
+    for (const std::string& id : org.deviceIds())
+        m_devices.emplace_back(id, org.deviceType(id));
+    m_thread = std::thread([this] { Run(); });
+    return m_socket.port();
+}
+
+void SimMapServer::Run()
+{
+    while (!m_stop) {
+        pollfd p{m_socket.fd(), POLLIN, 0};
+        if (poll(&p, 1, 200) <= 0)
+            continue;
+        const int fd = accept(m_socket.fd(), nullptr, nullptr);
+        if (fd >= 0)
+            Serve(fd);
+    }
+}
+
+void SimMapServer::Serve(int fd)
+{
+    std::string request;
+    char buf[4096];
+    while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 5000) <= 0)
+            break;
+        const ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n <= 0)
+            break;
+        request.append(buf, size_t(n));
+    }
+    const size_t sp1 = request.find(' ');
+    const size_t sp2 = sp1 == std::string::npos ? sp1 : request.find(' ', sp1 + 1);
+    const std::string answer = sp2 == std::string::npos ? Http("400 Bad Request", "text/plain", "bad request\n")
+                                                        : Answer(request.substr(sp1 + 1, sp2 - sp1 - 1));
+    size_t sent = 0;
+    while (sent < answer.size()) {
+        const ssize_t n = send(fd, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            break;
+        sent += size_t(n);
+    }
+    close(fd);
+}
+
+std::string SimMapServer::Answer(const std::string& target) const
+{
+    const std::string path = target.substr(0, target.find('?'));
+    if (path != "/emap")
+        return Http("404 Not Found", "text/plain", "not found\n");
+    const std::string user = Query(target, "loginName");
+    const std::string digest = Query(target, "loginPass");
+    bool match = false;
+    for (const auto& a : m_accounts)
+        match = match || (a.first == user && a.second == digest);
+    if (!match) {
+        std::printf("map login refused for %s\n", user.c_str());
+        std::fflush(stdout);
+        return Http("403 Forbidden", "text/html; charset=utf-8", "<html><body>login refused</body></html>");
+    }
+    std::printf("map login of %s\n", user.c_str());
+    std::fflush(stdout);
+    return Http("200 OK", "text/html; charset=utf-8", Page());
+}
+
+std::string SimMapServer::Page() const
+{
+    std::string svg;
+    int i = 0;
+    for (const auto& d : m_devices) {
+        const int x = 20 + (i % 6) * 130;
+        const int y = 40 + (i / 6) * 70;
+        const std::string id = Escaped(d.first);
+        svg += "<rect id=\"dev-" + id + "\" data-dev=\"" + id + "\" x=\"" + std::to_string(x) + "\" y=\"" +
+               std::to_string(y) + "\" width=\"40\" height=\"30\" rx=\"6\" fill=\"#95a5a6\"/>";
+        svg += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + 46) +
+               "\" font-size=\"11\" font-family=\"sans-serif\">" + id + " (" + std::to_string(d.second) + ")</text>";
+        ++i;
+    }
+    const int height = 80 + ((i + 5) / 6) * 70;
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Site plan</title><script>" +
+           std::string(kScript) +
+           "</script></head><body style=\"margin:0;background:#ecf0f1\">"
+           "<button id=\"lockAll\" style=\"position:absolute;left:600px;top:4px;width:120px;height:24px\" "
+           "onclick=\"webMap.call('lockPtz', '')\">Lock all PTZ</button><svg xmlns=\"http://www.w3.org/2000/svg\" "
+           "width=\"820\" height=\"" +
+           std::to_string(height) +
+           "\"><text x=\"20\" y=\"24\" font-size=\"16\" font-family=\"sans-serif\">Site plan</text>" + svg +
+           "</svg></body></html>";
+}
+
+} // namespace tolvasim

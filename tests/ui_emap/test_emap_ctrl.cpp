@@ -1,0 +1,391 @@
+// The map module with a device-information fake and a page served on loopback:
+// channel state calls, commands, and payloads that arrive as plain text.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWebFrame>
+#include <QWebView>
+
+#include "../fakes/DeviceInfoFake.h"
+#include "MiniHttpServer.h"
+#include "components/Login/IClientInitComponent.h"
+#include "components/Playback/IPlaybackComponent.h"
+#include "sdk/Src/PavoRecordsAlarm.h"
+#include "ui/VideoWnd/QPlayBackListener.h"
+#include "platform/webmap/WebMapCtrl.h"
+#include "ui/emap/QEmapCtrl.h"
+
+#include <cstring>
+#include <map>
+
+using namespace Wyn;
+
+namespace {
+
+struct Org : DeviceInfoFake {
+    std::map<std::string, DeviceInfo> devices;
+    std::map<std::string, std::vector<ChannelInfo>> channels; // by device, unit type 3
+    std::map<std::string, int> status;
+    int GetDeviceInfo(const char* id, DeviceInfo* out) override
+    {
+        auto it = devices.find(id);
+        if (it == devices.end())
+            return -1;
+        *out = it->second;
+        return 0;
+    }
+    int GetDeviceStatus(const char* id, int* s) override
+    {
+        auto it = status.find(id);
+        if (it == status.end())
+            return -1;
+        *s = it->second;
+        return 0;
+    }
+    int GetChnlCount(const char* id, int, int) override
+    {
+        auto it = channels.find(id);
+        return it == channels.end() ? 0 : int(it->second.size());
+    }
+    int GetChnlInfoByIndex(const char* id, int, int, int pos, ChannelInfo* out, int) override
+    {
+        auto it = channels.find(id);
+        if (it == channels.end() || pos < 0 || pos >= int(it->second.size()))
+            return -1;
+        *out = it->second[pos];
+        return 0;
+    }
+    void AddHost(const std::string& id, int type, int inputs, int devStatus, int flags)
+    {
+        DeviceInfo d;
+        d.strDeviceId = id;
+        d.strName = id;
+        d.nType = type;
+        devices[id] = d;
+        status[id] = devStatus;
+        for (int i = 0; i < inputs; ++i) {
+            ChannelInfo c;
+            c.strChannelId = id + "$3$0$" + std::to_string(i);
+            c.nStatus = flags;
+            channels[id].push_back(c);
+        }
+    }
+};
+
+struct LoginFake : IClientInitComponent {
+    ClientInfo info;
+    int Attach(const HubComponents&) override { return 0; }
+    void Detach() override {}
+    int SetIDeviceInfoComponent(IDeviceInfoComponent*) override { return 0; }
+    int SetAlarmAnalyse(IAlarmAnalyseComponent*) override { return 0; }
+    int SetITreeDataMgrComponent(IHubComponent*) override { return 0; }
+    int SetIPtzComponent(IHubComponent*) override { return 0; }
+    int SetListener(IClientInitListener*) override { return 0; }
+    int SetLoginOption(int) override { return 0; }
+    int Login(const char*, int, const char*, const char*) override { return 0; }
+    int GetClientInfo(ClientInfo* out) override
+    {
+        *out = info;
+        return 0;
+    }
+};
+
+struct PlaybackFake : IPlaybackComponent {
+    std::vector<LockRecordParam> locks;
+    IPlaybackListener* listener = nullptr;
+    int Init(Pavo::IPavoEntity*, IQueryComponent*, int) override { return 0; }
+    void DetachComponent() override {}
+    void SetRenderComponent(IRenderComponent*) override {}
+    int AddListen(IPlaybackListener* l, int) override
+    {
+        listener = l;
+        return 0;
+    }
+    int DeleteListen(IPlaybackListener*) override { return 0; }
+    int GetStreamByTime(const char*, int, int64_t, int64_t, int, Pavo::fPavoMediaDataCallBack, void*,
+                        IPlaybackListener*) override
+    {
+        return -1;
+    }
+    int GetCenterStreamByFile(const char*, const Pavo::PlaybackQueryParam&, Pavo::fPavoMediaDataCallBack, void*,
+                              IPlaybackListener*) override
+    {
+        return -1;
+    }
+    int GetDeviceStreamByFile(const char*, const Pavo::PlaybackQueryParam&, Pavo::fPavoMediaDataCallBack, void*,
+                              IPlaybackListener*) override
+    {
+        return -1;
+    }
+    int PauseStream(int) override { return -1; }
+    int ContinueStream(int, float) override { return -1; }
+    int SetStreamSpeed(int, float) override { return -1; }
+    int SeekStream(int, int64_t) override { return -1; }
+    int CloseStream(int) override { return -1; }
+    int GetSessionId(int) override { return -1; }
+    int SetCenterSeriesPlayFiles(const QueryRecFileSet_t*) override { return -1; }
+    int ClearCenterPlaySeriesFiles(int) override { return -1; }
+    int OperatorTagInfo(Pavo::RecordTagInfo, int) override { return -1; }
+    int OperatorLockRecord(LockRecordParam p) override
+    {
+        locks.push_back(p);
+        return int(locks.size()) + 40;
+    }
+    int SetDevicePlaybackMode(int) override { return 0; }
+    int GetDevicePlaybackMode() override { return 1; }
+};
+
+size_t Entries(const std::string& call)
+{
+    size_t n = 0;
+    for (size_t at = call.find("\"devId\""); at != std::string::npos; at = call.find("\"devId\"", at + 1))
+        ++n;
+    return n;
+}
+
+struct EmapFixture : ::testing::Test {
+    Org org;
+    LoginFake login;
+    PlaybackFake playback;
+    QEmapCtrl map;
+    void SetUp() override { ASSERT_EQ(map.Init(nullptr, &login, &org, nullptr, &playback, nullptr), -3); }
+};
+
+TEST_F(EmapFixture, AlarmHostInputsGoInCallsOfTwelve)
+{
+    org.AddHost("h12", 601, 12, 1, 0);
+    org.AddHost("h13", 601, 13, 1, 0);
+    org.AddHost("h0", 601, 0, 1, 0);
+    org.AddHost("nvr", 6, 3, 2, 0x8);
+    org.AddHost("off", 601, 2, 2, 0xE);
+    org.AddHost("p8", 601, 1, 8, 0x8);
+
+    EXPECT_EQ(map.ChangeDevStatus(1, QStringLiteral("h12")), 0);
+    ASSERT_EQ(map.SentScripts().size(), 1u);
+    EXPECT_EQ(Entries(map.SentScripts()[0]), 12u);
+    EXPECT_EQ(map.ChangeDevStatus(1, QStringLiteral("h13")), 0);
+    ASSERT_EQ(map.SentScripts().size(), 3u);
+    EXPECT_EQ(Entries(map.SentScripts()[1]), 12u);
+    EXPECT_EQ(Entries(map.SentScripts()[2]), 1u);
+    EXPECT_EQ(map.ChangeDevStatus(1, QStringLiteral("h0")), -1);
+    EXPECT_EQ(map.SentScripts().size(), 3u);
+
+    map.ChangeDevStatus(1, QStringLiteral("nvr"));
+    ASSERT_EQ(map.SentScripts().size(), 4u);
+    EXPECT_EQ(map.SentScripts()[3].rfind("NVRstateChange('", 0), 0u);
+    EXPECT_NE(map.SentScripts()[3].find("\"state\" : 2"), std::string::npos);
+    map.ChangeDevStatus(1, QStringLiteral("off"));
+    EXPECT_NE(map.SentScripts()[4].find("\"state\" : 1"), std::string::npos);
+    map.ChangeDevStatus(1, QStringLiteral("p8"));
+    EXPECT_NE(map.SentScripts()[5].find("\"state\" : 32"), std::string::npos);
+    EXPECT_EQ(map.ChangeDevStatus(1, QStringLiteral("unknown")), -1);
+}
+
+TEST_F(EmapFixture, RightsChangeAndInitComplete)
+{
+    map.OnGrantChangeNotify();
+    ASSERT_EQ(map.SentScripts().size(), 1u);
+    EXPECT_EQ(map.SentScripts()[0], "devRightChange('')");
+    EXPECT_FALSE(map.IsPageReady());
+    EXPECT_EQ(map.MainCall(QStringLiteral("initComplete"), QString()), -1);
+    EXPECT_TRUE(map.IsPageReady());
+    // Unknown commands and bad texts do nothing.
+    for (const char* cmd : {"noSuchCommand", "getDeviceState", "OperatingRecordLock", "changeAHostState"})
+        for (const char* arg : {"", "not json", "{\"array\":5}", "[]", "{\"array\":[{\"devId\":[1]}]}"})
+            EXPECT_EQ(map.MainCall(QString::fromLatin1(cmd), QString::fromLatin1(arg)), -1);
+    QTest::qWait(50);
+    EXPECT_EQ(map.SentScripts().size(), 1u);
+}
+
+TEST_F(EmapFixture, GetDeviceStateIsAnsweredAfterTheCommand)
+{
+    org.AddHost("h2", 601, 2, 1, 0x4);
+    map.MainCall(QStringLiteral("getDeviceState"), QStringLiteral("{\"array\":[{\"devId\":\"h2\",\"type\":1}]}"));
+    EXPECT_TRUE(map.SentScripts().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !map.SentScripts().empty(); }, 10000));
+    EXPECT_EQ(Entries(map.SentScripts()[0]), 2u);
+    EXPECT_NE(map.SentScripts()[0].find("\"state\" : 4"), std::string::npos);
+}
+
+TEST_F(EmapFixture, HostileDeviceNameArrivesAsText)
+{
+    MiniHttpServer server;
+    server.Set(QStringLiteral("/emap"), R"(<html><body><script>
+var got = [];
+function devStateChange(s) { got.push(JSON.parse(s).array[0].devId); }
+webMap.call('initComplete', '');
+</script></body></html>)");
+    std::strcpy(login.info.szUserName, "operator");
+    map.resize(400, 300);
+    map.show();
+    map.OnConfigInfo(0, QStringLiteral("127.0.0.1"), server.serverPort());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map.MapControl()->IsLoaded(); }, 30000));
+    ASSERT_FALSE(server.requests.isEmpty());
+    EXPECT_TRUE(server.requests[0].startsWith(QStringLiteral("/emap?loginName=operator&loginPass=")));
+    EXPECT_TRUE(map.IsPageReady());
+
+    const std::string hostile = "');window.pwned=1;('";
+    const std::string names[] = {hostile, "a\\'b</script><script>window.pwned=2</script>", "l\xe2\x80\xa8x\ny"};
+    org.AddHost("plain", 1, 0, 1, 0);
+    for (const std::string& n : names) {
+        org.devices[n] = org.devices["plain"];
+        org.status[n] = 1;
+        ASSERT_EQ(map.ChangeDevStatus(1, QString::fromStdString(n)), 0);
+    }
+    QWebFrame* frame = map.MapControl()->View()->page()->mainFrame();
+    EXPECT_EQ(frame->evaluateJavaScript(QStringLiteral("typeof window.pwned")).toString(), QStringLiteral("undefined"));
+    const QStringList got = frame->evaluateJavaScript(QStringLiteral("got")).toStringList();
+    ASSERT_EQ(got.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(got[i].toStdString(), names[i]);
+}
+
+TEST_F(EmapFixture, PageLoadsAfterConfigurationAndFirstResizeInEitherOrder)
+{
+    MiniHttpServer server;
+    server.Set(QStringLiteral("/emap"), "<html><body>plan</body></html>");
+    std::strcpy(login.info.szUserName, "operator");
+    std::strcpy(login.info.szPlatformVersion, "Tolva_V3.12.0.R.1");
+    map.OnConfigInfo(0, QStringLiteral("127.0.0.1"), server.serverPort());
+    QTest::qWait(300);
+    EXPECT_TRUE(server.requests.isEmpty());
+    map.resize(500, 300);
+    map.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.size() == 1; }, 30000));
+    // The older server gets the user-id form.
+    EXPECT_TRUE(server.requests[0].startsWith(QStringLiteral("/emap/gis/index.jsp?userId=")));
+    map.resize(600, 350);
+    map.OnConfigInfo(1, QStringLiteral("10.9.9.9"), 1);
+    QTest::qWait(300);
+    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(map.MapControl()->size(), QSize(600, 350));
+    // Re-login reloads the stored address.
+    std::strcpy(login.info.szPlatformVersion, "Tolva_V3.11.4.R.1");
+    EXPECT_EQ(map.OnLoginComplete(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.size() == 2; }, 30000));
+    EXPECT_TRUE(server.requests[1].startsWith(QStringLiteral("/emap?loginName=operator&loginPass=")));
+}
+
+TEST(EmapOrder, ResizeBeforeConfiguration)
+{
+    Org org;
+    LoginFake login;
+    MiniHttpServer server;
+    server.Set(QStringLiteral("/emap"), "<html><body>plan</body></html>");
+    QEmapCtrl map;
+    map.Init(nullptr, &login, &org, nullptr, nullptr, nullptr);
+    map.resize(500, 300);
+    map.show();
+    QTest::qWait(200);
+    map.OnConfigInfo(0, QStringLiteral("127.0.0.1"), server.serverPort());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.size() == 1; }, 30000));
+}
+
+ADSReportAlarmInfoPtr Report(const char* source, int type, const char* gps)
+{
+    auto* m = new Pavo::ADSReportAlarmMsg();
+    std::strcpy(m->szSourceId, source);
+    std::strcpy(m->szDeviceName, source);
+    m->nAlarmType = type;
+    m->nStatus = 1;
+    std::strcpy(m->szMessage, gps);
+    return ADSReportAlarmInfoPtr(m, [](Pavo::ADSReportAlarmMsg* p) { p->release(); });
+}
+
+TEST_F(EmapFixture, AlarmServerAndGpsReports)
+{
+    org.AddHost("van", 5, 0, 1, 0);
+    const char* full = "longitude(116.5)latidude(39.9)speed(60)angle(90)height(12)";
+    // Nothing before the page is ready.
+    EXPECT_EQ(map.OnADSReportAlarmNotify(Report("van", 8, full)), -1);
+    map.MainCall(QStringLiteral("initComplete"), QString());
+    EXPECT_EQ(map.OnADSReportAlarmNotify(Report("van", 8, "longitude(1)latidude(2)speed(3)angle(4)")), 0);
+    EXPECT_EQ(map.OnADSReportAlarmNotify(Report("van", 42, full)), 0);
+    EXPECT_EQ(map.OnADSReportAlarmNotify(Report("van", 58, full)), 0);
+    EXPECT_TRUE(map.SentScripts().empty());
+    EXPECT_EQ(map.OnADSReportAlarmNotify(Report("van", 8, full)), 0);
+    ASSERT_EQ(map.SentScripts().size(), 1u);
+    EXPECT_EQ(map.SentScripts()[0].rfind("realGpsInfo('", 0), 0u);
+    EXPECT_NE(map.SentScripts()[0].find("\"mapX\" : 116.5"), std::string::npos);
+    EXPECT_EQ(map.OnADSReportAlarmNotify(Report("van", 41, "")), 0);
+    ASSERT_EQ(map.SentScripts().size(), 2u);
+    EXPECT_EQ(map.SentScripts()[1].rfind("alarmMessage('", 0), 0u);
+    // An alarm-host command for a door controller sends an alarm entry with state 2.
+    org.AddHost("door", 701, 0, 1, 0);
+    map.MainCall(QStringLiteral("changeAHostState"),
+                 QStringLiteral("{\"array\":[{\"devId\":\"door\",\"type\":1,\"cmdType\":2}]}"));
+    ASSERT_EQ(map.SentScripts().size(), 3u);
+    EXPECT_NE(map.SentScripts()[2].find("\"alarmState\" : 2"), std::string::npos);
+}
+
+struct NamedOrg : Org {
+    int GetChnlAndDevName(const char* id, std::string* channel, std::string* device) override
+    {
+        if (std::string(id) == "unknown")
+            return -1;
+        *channel = "Entrance camera 1";
+        *device = "North gate encoder";
+        return 0;
+    }
+};
+
+TEST(EmapLock, NamesAreCutForDisplay)
+{
+    const struct {
+        const char* device;
+        const char* channel;
+        const char* head;
+    } cases[] = {
+        {"North gate enc", "Entrance 1", "Device Name:North gate enc\nChannel Name:Entrance 1 "},
+        {"North gate enco", "Entrance cam", "Device Name:North gate enco...\nChannel Name:Entrance cam... "},
+        {"North gate encoder", "", "Device Name:North gate enco...\nChannel Name: "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QEmapCtrl::LockHead(QString::fromUtf8(c.device), QString::fromUtf8(c.channel)).toStdString(), c.head);
+    EXPECT_EQ(QEmapCtrl::LockResult(1, 0), QStringLiteral("Success to Lock Record"));
+    EXPECT_EQ(QEmapCtrl::LockResult(2, 5), QStringLiteral("Failed to UnLock Record"));
+    EXPECT_EQ(QEmapCtrl::LockResult(3, 0), QStringLiteral("Success to ForceUnLock Record"));
+    EXPECT_EQ(QEmapCtrl::LockResult(9, 0), QString());
+}
+
+TEST(EmapLock, LevelOneLocksLevelTwoIsRefused)
+{
+    NamedOrg org;
+    LoginFake login;
+    PlaybackFake playback;
+    QEmapCtrl map;
+    map.Init(nullptr, &login, &org, nullptr, &playback, nullptr);
+    ASSERT_NE(playback.listener, nullptr);
+    const QString cmd =
+        QStringLiteral("{\"array\":[{\"beginTime\":\"2026-12-29 08:00:00\",\"endTime\":\"2026-12-29 09:00:00\","
+                       "\"nRecSrcType\":2,\"nOperatingType\":1,\"szReason\":\"audit\",\"chanlList\":\"%1\"}]}");
+    login.info.nLevel = 2;
+    map.MainCall(QStringLiteral("OperatingRecordLock"), cmd.arg(QStringLiteral("c1,c2")));
+    EXPECT_TRUE(playback.locks.empty());
+    EXPECT_EQ(map.LastNotice(), QStringLiteral("The lower level user can not operator to lock record!"));
+
+    login.info.nLevel = 1;
+    login.info.nUserId = 17;
+    map.MainCall(QStringLiteral("OperatingRecordLock"), cmd.arg(QStringLiteral("c1,c2")));
+    ASSERT_EQ(playback.locks.size(), 2u);
+    EXPECT_EQ(playback.locks[1].files.at(0).strChannelId, "c2");
+    EXPECT_EQ(playback.locks[0].files.at(0).strBeginTime, "2026-12-29 08:00:00");
+    EXPECT_EQ(playback.locks[0].nRecordSource, 2);
+    EXPECT_EQ(playback.locks[0].nUserId, 17);
+    EXPECT_STREQ(playback.locks[0].szReason, "audit");
+    // Eleven channels in one entry: nothing is sent.
+    map.MainCall(QStringLiteral("OperatingRecordLock"), cmd.arg(QStringLiteral("1,2,3,4,5,6,7,8,9,10,11")));
+    EXPECT_EQ(playback.locks.size(), 2u);
+
+    // Answers: another listener's and an unknown sequence are ignored.
+    EXPECT_EQ(map.OnGeneralJsonTransNotify(0, 41, nullptr), -1);
+    EXPECT_EQ(map.OnGeneralJsonTransNotify(0, 99, playback.listener), -1);
+    EXPECT_EQ(map.OnGeneralJsonTransNotify(0, 41, playback.listener), 0);
+    EXPECT_EQ(map.LastNotice(),
+              QStringLiteral("Device Name:North gate enco...\nChannel Name:Entrance cam... Success to Lock Record"));
+    EXPECT_EQ(map.OnGeneralJsonTransNotify(0, 41, playback.listener), -1);
+    map.UnInitModule();
+    EXPECT_EQ(map.OnGeneralJsonTransNotify(1, 42, playback.listener), -1);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// The web map control against pages of a loopback server: the call-back
+// object reaches only pages of the loaded origin, navigation elsewhere is refused.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWebFrame>
+#include <QWebView>
+
+#include "MiniHttpServer.h"
+#include "platform/webmap/LinkWebLinster.h"
+#include "platform/webmap/WebMapCtrl.h"
+#include "platform/webmap/WebMapPage.h"
+
+namespace {
+
+struct Recorder : Wyn::LinkWebLinster {
+    int OnWebCall(const char* method, const char* params) override
+    {
+        calls << QString::fromUtf8(method) + QLatin1Char('|') + QString::fromUtf8(params);
+        return 7;
+    }
+    QStringList calls;
+};
+
+const char* kMapPage = R"(<html><body><div id="plan">plan</div><script>
+window.bridgeType = typeof window.webMap;
+window.answer = window.webMap ? webMap.call('initComplete', '{"name":"Gang \u00e4 1"}') : -2;
+</script></body></html>)";
+
+TEST(WebMapCtrl, OriginTable)
+{
+    Wyn::WebMapPage page;
+    page.SetAllowed(QUrl(QStringLiteral("http://10.0.0.5:8080/emap?loginName=a")));
+    const struct {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"http://10.0.0.5:8080/emap/other.js", true},
+        {"HTTP://10.0.0.5:8080/x", true},
+        {"http://10.0.0.5:8081/emap", false},
+        {"http://10.0.0.6:8080/emap", false},
+        {"https://10.0.0.5:8080/emap", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"http://10.0.0.5.evil.example:8080/", false},
+        {"http://user@10.0.0.5:8080/emap", true},
+        {"ftp://10.0.0.5:8080/", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(page.IsAllowed(QUrl(QString::fromLatin1(c.url))), c.allowed) << c.url;
+
+    Wyn::WebMapPage local;
+    local.SetAllowed(QUrl::fromLocalFile(QStringLiteral("/opt/map/test.html")));
+    EXPECT_TRUE(local.IsAllowed(QUrl::fromLocalFile(QStringLiteral("/opt/map/test.html"))));
+    EXPECT_FALSE(local.IsAllowed(QUrl::fromLocalFile(QStringLiteral("/opt/map/other.html"))));
+}
+
+TEST(WebMapCtrl, PageOfTheOriginCallsBackSynchronouslyInUtf8)
+{
+    MiniHttpServer server;
+    server.Set(QStringLiteral("/emap"), kMapPage);
+    Recorder rec;
+    Wyn::WebMapCtrl ctrl;
+    ctrl.resize(400, 300);
+    ctrl.show();
+    ctrl.AddLinster(&rec);
+    ASSERT_EQ(ctrl.init(server.Base() + QStringLiteral("/emap?loginName=a%26b"), 0, QString(), QString()), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ctrl.IsLoaded(); }, 30000));
+    ASSERT_EQ(rec.calls.size(), 1);
+    EXPECT_EQ(rec.calls[0], QString::fromUtf8("initComplete|{\"name\":\"Gang \xc3\xa4 1\"}"));
+    EXPECT_EQ(ctrl.CallJavaScritp(QStringLiteral("String(window.answer)")), QStringLiteral("7"));
+    EXPECT_EQ(ctrl.CallJavaScritp(QStringLiteral("document.getElementById('plan').textContent")),
+              QStringLiteral("plan"));
+
+    // Withdrawn: the page's calls reach nobody.
+    ctrl.AddLinster(nullptr);
+    EXPECT_EQ(ctrl.CallJavaScritp(QStringLiteral("String(webMap.call('x', ''))")), QStringLiteral("-1"));
+    EXPECT_EQ(rec.calls.size(), 1);
+}
+
+TEST(WebMapCtrl, NavigationToAnotherHostIsRefusedAndGetsNoBridge)
+{
+    MiniHttpServer map;
+    MiniHttpServer other;
+    other.Set(QStringLiteral("/evil"), kMapPage);
+    map.Set(QStringLiteral("/emap"),
+            QStringLiteral("<html><body><iframe src=\"%1/evil\"></iframe><a id=\"away\" href=\"%1/evil\">x</a>"
+                           "</body></html>")
+                .arg(other.Base())
+                .toUtf8());
+    Recorder rec;
+    Wyn::WebMapCtrl ctrl;
+    ctrl.resize(400, 300);
+    ctrl.show();
+    ctrl.AddLinster(&rec);
+    ASSERT_EQ(ctrl.init(map.Base() + QStringLiteral("/emap"), 0, QString(), QString()), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ctrl.IsLoaded(); }, 30000));
+    ctrl.CallJavaScritp(QStringLiteral("document.getElementById('away').click()"));
+    ctrl.CallJavaScritp(QStringLiteral("window.location.href = '%1/evil'").arg(other.Base()));
+    QTest::qWait(500);
+    EXPECT_TRUE(other.requests.isEmpty()) << other.requests.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(ctrl.Page()->RefusedCount(), 2);
+    EXPECT_EQ(ctrl.View()->url().port(), map.serverPort());
+    EXPECT_TRUE(rec.calls.isEmpty());
+
+    // A page that is not of the map server's origin gets no call-back object.
+    EXPECT_EQ(ctrl.init(QStringLiteral("no address"), 0, QString(), QString()), -1);
+}
+
+TEST(WebMapCtrl, RedirectToAnotherHostGetsNoBridge)
+{
+    MiniHttpServer map;
+    MiniHttpServer other;
+    other.Set(QStringLiteral("/evil"), kMapPage);
+    map.Redirect(QStringLiteral("/emap"), other.Base() + QStringLiteral("/evil"));
+    Recorder rec;
+    Wyn::WebMapCtrl ctrl;
+    ctrl.resize(400, 300);
+    ctrl.show();
+    ctrl.AddLinster(&rec);
+    ASSERT_EQ(ctrl.init(map.Base() + QStringLiteral("/emap"), 0, QString(), QString()), 0);
+    QTest::qWait(1500);
+    EXPECT_TRUE(rec.calls.isEmpty()) << rec.calls.join(QLatin1Char(' ')).toStdString();
+    EXPECT_NE(ctrl.View()->page()->mainFrame()->evaluateJavaScript(QStringLiteral("window.bridgeType")).toString(),
+              QStringLiteral("object"));
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// Address of the map page: login form with a digest for newer servers, user-id
+// form for older ones.
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+namespace Wyn {
+
+struct ClientInfo;
+
+struct EmapPageAddress {
+    QString address; // what the page is loaded with
+    QString logText; // the address with the digest masked
+    bool loginForm = false;
+    std::string loginName;
+    std::string digest;
+};
+
+namespace EmapAddress {
+
+// Realm word of the login digest, shared with the map server.
+constexpr const char* kRealm = "gmhfd";
+
+// True unless the platform version carries "_V<major>.<minor>.<build>.R." of an older server.
+bool IsNewServer(const QString& platformVersion);
+// MD5 of "user:realm:password", 32 lower-case hexadecimal digits.
+std::string LoginDigest(const std::string& user, const std::string& password);
+// The page address for the map server; time in milliseconds since 1970.
+EmapPageAddress Build(const ClientInfo& client, const QString& server, int port, qint64 timeMs);
+
+// Top-left corner of the n-th pop-up (from 1) of the given size in the area.
+QPoint PopupPos(const QRect& area, int n, const QRect& popup);
+
+} // namespace EmapAddress
+} // namespace Wyn

@@ -1,0 +1,27 @@
+// Gives the hub the electronic-map module.
+#include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Login/IClientInitComponent.h"
+#include "components/Playback/IPlaybackComponent.h"
+#include "components/Ptz/IPtzComponent.h"
+#include "components/Task/ITVMatrixTaskComponent.h"
+#include "hub/ModuleRegistry.h"
+#include "ui/emap/QEmapCtrl.h"
+
+namespace {
+QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+{
+    using namespace Wyn;
+    auto* module = new QEmapCtrl(parent);
+    module->Init(hub.entity, hub.get<IClientInitComponent>(HUB_LOGIN), hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
+                 hub.get<IPtzComponent>(HUB_PTZ), hub.get<IPlaybackComponent>(HUB_PLAYBACK),
+                 hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
+    module->SetTvWallTask(hub.get<ITVMatrixTaskComponent>(HUB_TVWALL_TASK));
+    return module;
+}
+} // namespace
+
+void TolvaRegisterEmapModule()
+{
+    Wyn::RegisterHubModule(Wyn::MOD_MAP, &CreateEmapCtrl);
+}

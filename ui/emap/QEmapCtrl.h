@@ -1,0 +1,170 @@
+#pragma once
+// The electronic-map module: hosts the map page, carries out its commands and
+// tells it about device states, alarms, GPS positions, rights and device changes.
+#include <QString>
+#include <QWidget>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "components/AlarmAnalyse/QAlarmListener.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Playback/IPlaybackComponent.h"
+#include "hub/IModuleComponent.h"
+#include "platform/webmap/LinkWebLinster.h"
+#include "ui/emap/EmapCommands.h"
+#include "ui/emap/EmapScript.h"
+#include "ui/emap/IEmapCtrl.h"
+
+namespace Pavo {
+class IPavoEntity;
+class IPavoGeneral;
+class PavoCBMessage;
+} // namespace Pavo
+
+namespace Wyn {
+
+class IAlarmAnalyseComponent;
+class IClientInitComponent;
+class IPtzComponent;
+class ITVMatrixTaskComponent;
+class WebMapCtrl;
+class QNotifyDlg;
+class QPlayBackListener;
+class IPlaybackListener;
+class EmapDeviceListener;
+
+class QEmapCtrl : public QWidget,
+                  public IAlarmListener,
+                  public LinkWebLinster,
+                  public IModuleComponent,
+                  public IEmapCtrl {
+    Q_OBJECT
+public:
+    explicit QEmapCtrl(QWidget* parent = nullptr);
+    ~QEmapCtrl() override;
+
+    // -1 for a missing login, device-information or alarm component; -3 without general module.
+    int Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDeviceInfoComponent* deviceInfo,
+             IPtzComponent* ptz, IPlaybackComponent* playback, IAlarmAnalyseComponent* alarm);
+
+    void SetTvWallTask(ITVMatrixTaskComponent* task) { m_tvWallTask = task; }
+    int SetEmapUrl(const QString& address, int port);
+    // The configuration answer: type 0 carries the map server's address and port.
+    void OnConfigInfo(int type, const QString& address, int port);
+    bool IsPageReady() const { return m_pageReady; }
+    WebMapCtrl* MapControl() const { return m_map; }
+    // Every script sent to the page, for the log and the tests.
+    const std::vector<std::string>& SentScripts() const { return m_sent; }
+
+    // LinkWebLinster
+    int OnWebCall(const char* method, const char* params) override;
+    int MainCall(const QString& szCallOperate, const QString& szExternData);
+
+    // IAlarmListener
+    int OnAlarmNotify(AlarmLinkInfo* info) override;
+    int OnSaveAlarmScheme(int, long long, const char*) override { return 0; }
+    int OnDelAlarmScheme(int, long long, const char*) override { return 0; }
+    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, long long, const char*, const char*) override { return 0; }
+    int OnQueryIvsbPicData(Pavo::QueryIvsbAlarmPicMsg*) override { return 0; }
+
+    // IModuleComponent
+    int UnInitModule() override;
+    int OnCmsDisconnected() override { return 0; }
+    int OnLoginComplete() override;
+    int OnGrantChange() override { return 0; }
+    int OnDeviceChange(const char*, int) override { return 0; }
+    int OnDevStatusChange(const char*, int, int) override { return 0; }
+    int OnGroupChange(int, QString) override { return m_pageReady ? 0 : -1; }
+
+    // IEmapCtrl
+    int SetMultiCast(bool on) override;
+    void SetDevToMapCenter(QString channelId) override;
+    void onNotifyCarDetailInfo(QString, int, QString, int, QString, QString) override {}
+    QMetaObject::Connection ConnectOpenPicture(QObject* receiver, std::function<void(void*, int)> slot,
+                                               Qt::ConnectionType type) override;
+    QMetaObject::Connection ConnectCloseAllPicture(QObject* receiver, std::function<void()> slot,
+                                                   Qt::ConnectionType type) override;
+    QMetaObject::Connection ConnectEmapVisible(QObject* receiver, std::function<void(bool)> slot,
+                                               Qt::ConnectionType type) override;
+
+    // Notifications to the page.
+    int ChangeDevStatus(int nodeType, const QString& id);
+    int SendChannelStatus(const std::string& devId, int unitType, int mapType, int status);
+    int OnEmapAlarmNotify(AlarmLinkInfoPtr alarm);
+    int OnADSReportAlarmNotify(ADSReportAlarmInfoPtr report);
+    int OnGpsAlarmNotify(ADSReportAlarmInfoPtr report);
+    int OnStatusChange(const QString& id, int nodeType, int status);
+    int OnDeviceChangeNotify(int type, const QString& devId);
+    int OnGrantChangeNotify();
+    int OnSendMessToMap(int key);
+    // The TV walls of the client, once the page is ready.
+    void OnTVWallListNotify();
+    void SendStatesOfDepartment(const std::string& depCode, int depth = 0);
+
+    void setVisible(bool visible) override;
+
+    // Record locks: the answer of one request and the notice it gives.
+    int OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackListener* pListener);
+    void ShowNotice(const QString& text);
+    // The last notice shown, for the log and the tests.
+    QString LastNotice() const { return m_lastNotice; }
+    // "Device Name:..\nChannel Name:.. " with names cut for display.
+    static QString LockHead(const QString& deviceName, const QString& channelName);
+    static QString LockResult(int operation, int result);
+
+signals:
+    void sgnStatusChanged(int nodeType, QString id);
+    void sgnAlarmNotify(AlarmLinkInfoPtr alarm);
+    void sgnConfigInfo(int type, QString address, int port);
+    void sgnOrgChange();
+    void sgnEmapVisible(bool visible);
+    void SgnOpenPicture(void* records, int num);
+    void SgnCloseAllPicture();
+    void sgnDoorOperate(QString id, int cmd, qint64 start, qint64 end);
+    void sgnAlarmHostOperate(QString id, int type, int cmd, qint64 start, qint64 end);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    static int PavoCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
+    int Send(const std::string& script);
+    int OnInitComplete();
+    void LockRecord(const EMapOperatorLockRecord& record);
+    void OperatorAlarmHost(const std::vector<AlarmHostMsg>& entries);
+
+    WebMapCtrl* m_map = nullptr;
+    Pavo::IPavoEntity* m_entity = nullptr;
+    Pavo::IPavoGeneral* m_general = nullptr;
+    IClientInitComponent* m_login = nullptr;
+    IDeviceInfoComponent* m_deviceInfo = nullptr;
+    IPtzComponent* m_ptz = nullptr;
+    IPlaybackComponent* m_playback = nullptr;
+    IAlarmAnalyseComponent* m_alarm = nullptr;
+    ITVMatrixTaskComponent* m_tvWallTask = nullptr;
+    std::mutex m_tvWallMutex;
+    std::vector<EmapTvWall> m_tvWalls;
+    QAlarmListener* m_alarmBridge = nullptr;
+    EmapDeviceListener* m_deviceBridge = nullptr;
+    QPlayBackListener* m_playbackBridge = nullptr;
+    QNotifyDlg* m_notice = nullptr;
+    QString m_lastNotice;
+    bool m_pageReady = false;
+    bool m_configReceived = false;
+    bool m_firstResize = false;
+    bool m_multicast = false;
+    QString m_serverAddress;
+    int m_serverPort = 0;
+    bool m_loginForm = false;
+    std::string m_loginName;
+    std::string m_loginDigest;
+    std::map<std::string, EMapRunPreTask> m_presetTasks;
+    std::map<int, LockRecordParam> m_pendingLocks;
+    std::vector<std::string> m_sent;
+};
+
+} // namespace Wyn
