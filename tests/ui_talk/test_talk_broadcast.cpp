@@ -231,5 +231,22 @@ TEST_F(Broadcast, UninitialiseStopsAndKeepsTheList)
     EXPECT_EQ(1, module->BroadcastList().size());
 }
 
+
+// The mode button draws its picture (blue in both pictures) in either mode, after switching too.
+TEST_F(Broadcast, ModeButtonDrawsItsPicture)
+{
+    Show(1);
+    auto blue = [&](QCheckBox* b) {
+        QCoreApplication::processEvents();
+        const QImage img = module->Bar()->grab().toImage();
+        const QColor c = img.pixelColor(b->mapTo(module->Bar(), QPoint(24, 8)));
+        return c.blue() > c.red() + 60;
+    };
+    EXPECT_TRUE(blue(module->Bar()->m_pBCBtn));
+    module->OnBnClickedTalk();
+    EXPECT_TRUE(blue(module->Bar()->m_pSoundTalkBtn));
+    module->OnBnClickedBroadcast();
+    EXPECT_TRUE(blue(module->Bar()->m_pBCBtn));
+}
 } // namespace
 } // namespace talktest

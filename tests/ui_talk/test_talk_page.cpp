@@ -335,7 +335,71 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     EXPECT_NEAR(1000, SoxFrequency({wav}), 80);
 }
 
+TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
+{
+    // The broadcast takes a device's talk right from its channel 0: the demo organisation
+    // with the demo IPC's channel numbered 0.
+    QFile demo(QString::fromStdString(simtest::demoOrg()));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const QString org = m_media.path() + QStringLiteral("/org.xml");
+    QFile copy(org);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(demo.readAll().replace("1000004$1$0$1", "1000004$1$0$0"));
+    copy.close();
+    ASSERT_TRUE(m_sim.startDefault({"--org", org.toStdString()}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(8, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(Sync());
+    ASSERT_TRUE(Click(1391, 17)); // broadcast mode
+    // The simulator's organisation change a few seconds after login makes the trees fetch
+    // the organisation again and rebuild, closed: the ticking waits for that.
+    WaitLog(QStringLiteral("organisation to be fetched again"), 20000);
+    Line(QStringLiteral("wait 3000"));
+    ASSERT_TRUE(Sync());
+    // The channel of the demo IPC is ticked in the broadcast tree (its check box left of the
+    // picture, three departments deep): the broadcast table then shows its row.
+    const QRect firstRow(180, 606, 900, 20);
+    auto darkText = [](const QImage& img, const QRect& r) {
+        int dark = 0;
+        for (int y = r.top(); y <= r.bottom() && y < img.height(); ++y)
+            for (int x = r.left(); x <= r.right() && x < img.width(); ++x)
+                dark += qGray(img.pixel(x, y)) < 90;
+        return dark;
+    };
+    for (const char* department : {"Tolva Demo Group", "Headquarters", "Lobby and Entrances"}) {
+        Line(QStringLiteral("dblclick-item %1").arg(QLatin1String(department)));
+        ASSERT_TRUE(Sync());
+    }
+    // The pointer rests on the box a moment before the click, as an operator's would.
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "1342", "139", "sleep", "0.5", "click", "1"}));
+    QThread::sleep(1);
+    ASSERT_TRUE(Sync());
+    const QImage img = Shot(QStringLiteral("broadcast_ticked.png"));
+    ASSERT_GE(darkText(img, firstRow), 20) << "the ticked channel has no row in the broadcast table";
 
+    // The broadcast button opens the format dialog; OK starts the broadcast.
+    QByteArray id;
+    for (int attempt = 0; attempt < 3 && id.trimmed().isEmpty(); ++attempt) {
+        ASSERT_TRUE(Click(829, 820));
+        QElapsedTimer t;
+        t.start();
+        while (!Run(QStringLiteral("xdotool"), {"search", "--name", "QTalkMediaTranDlg"}, &id) && t.elapsed() < 15000)
+            QThread::msleep(100);
+    }
+    ASSERT_FALSE(id.trimmed().isEmpty()) << "no format dialog after the broadcast button";
+    QRect dialog;
+    ASSERT_TRUE(Geometry(id.trimmed().split('\n').last(), &dialog));
+    ASSERT_TRUE(Click(dialog.x() + 174, dialog.y() + 201));
+    ASSERT_TRUE(WaitLog(QStringLiteral("broadcast device 1000004: Opened"), 60000));
+    Shot(QStringLiteral("broadcast_opened.png"));
+
+    // The device goes offline at the server: its row reads "Device is offline".
+    EXPECT_EQ("ok", m_sim.command("peer dms-02 device-status 1000004 0").substr(0, 2));
+    EXPECT_TRUE(WaitLog(QStringLiteral("broadcast device 1000004: Device is offline"), 30000));
+    ASSERT_TRUE(Sync());
+    Shot(QStringLiteral("broadcast_offline.png"));
+}
 
 TEST_F(TalkPage, BroadcastWindowAsksBeforeClosingAllVideo)
 {

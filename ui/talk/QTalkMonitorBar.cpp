@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QSlider>
+#include <QStyle>
 #include <QToolTip>
 
 #include "ui/common/QCommon.h"
@@ -102,16 +103,24 @@ void QTalkMonitorBar::SetBarEnabled(bool on)
 
 int QTalkMonitorBar::ShowBroadcastButton()
 {
-    m_pBCBtn->show();
-    m_pSoundTalkBtn->hide();
+    ShowModeButton(m_pBCBtn, m_pSoundTalkBtn);
     return 0;
 }
 
 int QTalkMonitorBar::ShowTalkButton()
 {
-    m_pSoundTalkBtn->show();
-    m_pBCBtn->hide();
+    ShowModeButton(m_pSoundTalkBtn, m_pBCBtn);
     return 0;
+}
+
+void QTalkMonitorBar::ShowModeButton(QCheckBox* shown, QCheckBox* hidden)
+{
+    hidden->hide();
+    shown->show();
+    // A button polished while hidden may have missed the bar's sheet: polish it again.
+    shown->style()->unpolish(shown);
+    shown->style()->polish(shown);
+    shown->update();
 }
 
 int QTalkMonitorBar::SetBroadcastChecked(bool on)

@@ -45,6 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowModeButton(QCheckBox* shown, QCheckBox* hidden);
     void Switch(QCheckBox* button, QSlider* slider, int* saved);
 
     int m_nSavedSound = -1; // -1: not saved yet

@@ -9,6 +9,7 @@
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "qbx/DPrintLog.h"
 #include "ui/common/QCommon.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
@@ -76,8 +77,12 @@ int QTalkMonitorCtrl::RowOf(const QString& devId) const
 
 void QTalkMonitorCtrl::SetRowState(int row, int state)
 {
-    if (QStandardItem* c = m_pModel->item(row, ColState))
-        c->setText(StateText(state));
+    QStandardItem* c = m_pModel->item(row, ColState);
+    if (!c)
+        return;
+    c->setText(StateText(state));
+    const QString devId = m_pModel->item(row, ColSequence)->data(Qt::UserRole).toString();
+    QBX_INFO("talk", "broadcast device %s: %s", devId.toUtf8().constData(), c->text().toUtf8().constData());
 }
 
 void QTalkMonitorCtrl::SetRowSound(int row, int value)

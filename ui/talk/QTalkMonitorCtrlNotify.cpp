@@ -7,6 +7,7 @@
 #include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QCommon.h"
+#include "qbx/DPrintLog.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
 #include "ui/talk/QTalkMonitorRightPartWnd.h"
@@ -211,6 +212,7 @@ int QTalkMonitorCtrl::OnDevStatusChange(const char* id, int nodeType, int)
                 m_pTalk->StopTalk(id, 1);
                 e.nState = BroadcastDevInfo::Offline;
                 changed = true;
+                QBX_INFO("talk", "broadcast device %s: %s", id, StateText(e.nState).toUtf8().constData());
             }
             if (changed)
                 RefreshBroadcastTable();
