@@ -13,7 +13,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <ctime>
+#include <memory>
 #include <thread>
 
 #include "components/OprLog/IOprLogHandleComponent.h"
@@ -559,6 +561,48 @@ TEST_F(DownloadMgr, ByFileRefusalsAndTheRedownloadQuestion)
     EXPECT_TRUE(lockFree);
     EXPECT_EQ(2u, download.paths.size());
     EXPECT_EQ(0u, download.finished.count(0)) << "the manager forgets the finished job";
+}
+
+// The Chinese texts of the download windows, next to the PTZ panel's, whose
+// shared "Center" means another thing.
+TEST_F(DownloadMgr, ChineseTexts)
+{
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    for (const char* module : {"UiPlaybackDlg", "UiPtz"}) {
+        translators.push_back(std::make_unique<QTranslator>());
+        ASSERT_TRUE(translators.back()->load(qEnvironmentVariable("TOLVA_BIN_DIR") +
+                                             QString("/Language/Language_zh/%1_zh.qm").arg(module)));
+        QCoreApplication::installTranslator(translators.back().get());
+    }
+    DownloadOwner zh;
+    ASSERT_EQ(0, zh.mgr->SetComponents(&download, &org, records));
+    ASSERT_EQ(0, zh.dlg->SetComponents(&download, &org, &oprlog));
+    Wyn::BaseWndInfo info;
+    info.strChannelId = kCam1;
+    info.nRecordSource = 3;
+    info.nRecordQueryId = 2;
+    info.mapRecordFiles[At(8)] = Record(kCam1, At(8), At(9), 900, 3);
+    info.mapRecordFiles[At(10)] = Record(kCam1, At(10), At(11), 900, 2, "b.dav");
+    ASSERT_EQ(0, zh.dlg->SetWndInfo(&info));
+    QStandardItemModel* files = zh.dlg->FileWnd()->Model();
+    ASSERT_EQ(2, files->rowCount());
+    EXPECT_EQ(QString::fromUtf8("序号"), files->headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(QString::fromUtf8("中心"), files->item(0, 5)->text());
+    EXPECT_EQ(QString::fromUtf8("设备"), files->item(1, 5)->text());
+    EXPECT_EQ(QString::fromUtf8("未下载"), files->item(0, 4)->text());
+    EXPECT_EQ(QString::fromUtf8("按文件下载"), zh.dlg->tabWidget->tabText(0));
+    EXPECT_EQ(QString::fromUtf8("未下载"), zh.dlg->TimeWnd()->tmChkBox[0]->text());
+    EXPECT_EQ(QString::fromUtf8("正在下载"), zh.mgr->tabWidget->tabText(0));
+    zh.mgr->show();
+    auto center = Task(1, 10);
+    center->nRecordSource = 3;
+    auto device = Task(2, 10);
+    device->nRecordSource = 2;
+    zh.mgr->AddDownloadingItem(center.get());
+    zh.mgr->AddDownloadingItem(device.get());
+    EXPECT_EQ(QString::fromUtf8("中心"), Cell(zh.mgr->DownloadingModel(), 0, 7));
+    EXPECT_EQ(QString::fromUtf8("设备录像"), Cell(zh.mgr->DownloadingModel(), 1, 7));
+    EXPECT_EQ(QString::fromUtf8("序号"), zh.mgr->DownloadingModel()->headerData(0, Qt::Horizontal).toString());
 }
 
 } // namespace
