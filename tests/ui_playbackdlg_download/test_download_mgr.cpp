@@ -603,6 +603,10 @@ TEST_F(DownloadMgr, ChineseTexts)
     EXPECT_EQ(QString::fromUtf8("中心"), Cell(zh.mgr->DownloadingModel(), 0, 7));
     EXPECT_EQ(QString::fromUtf8("设备录像"), Cell(zh.mgr->DownloadingModel(), 1, 7));
     EXPECT_EQ(QString::fromUtf8("序号"), zh.mgr->DownloadingModel()->headerData(0, Qt::Horizontal).toString());
+    zh.mgr->OnTimeout();
+    EXPECT_TRUE(zh.mgr->grab().save(ScreensDir() + "/download_manager_zh.png"));
+    zh.dlg->show();
+    EXPECT_TRUE(zh.dlg->grab().save(ScreensDir() + "/download_by_file_zh.png"));
 }
 
 } // namespace
