@@ -13,7 +13,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <ctime>
+#include <memory>
 #include <thread>
 
 #include "components/OprLog/IOprLogHandleComponent.h"
@@ -346,6 +348,72 @@ TEST_F(DownloadMgr, PauseResumeAndDelete)
     EXPECT_TRUE(download.finished.empty());
 }
 
+// Deleting a running by-time download gives its row's id back; deleting the
+// finished one also resets the row to the whole day, "undownloaded".
+TEST_F(DownloadMgr, DeleteResetsTheByTimeRow)
+{
+    Wyn::BaseWndInfo info;
+    info.strChannelId = kCam1;
+    info.nRecordSource = 3;
+    info.nRecordQueryId = 4;
+    info.mapRecordFiles[At(8)] = Record(kCam1, At(8), At(9, 30), 5400);
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+    owner.dlg->SetDownloadDate(2024, 1, 5);
+    owner.dlg->SetTimeBounds(At(0), At(23, 59, 59));
+    Wyn::QDownloadByTimeWnd* w = owner.dlg->TimeWnd();
+    w->OnDiskSpaceChangedNotify(uint64_t(64) << 30);
+    owner.mgr->show();
+    QStandardItemModel* downloading = owner.mgr->DownloadingModel();
+    auto start = [&](int64_t begin, int64_t end) {
+        w->startDateTime[0]->setDateTime(QDateTime::fromSecsSinceEpoch(begin));
+        w->endDateTime[0]->setDateTime(QDateTime::fromSecsSinceEpoch(end));
+        w->tmChkBox[0]->setChecked(true);
+        w->downloadBtn->click();
+        return w->Row(0).nDownloadId;
+    };
+
+    const int running = start(At(8, 10), At(8, 20));
+    ASSERT_EQ(0, running);
+    ASSERT_EQ(1, downloading->rowCount());
+    downloading->item(0, 0)->setCheckState(Qt::Checked);
+    owner.mgr->m_btnDel->click();
+    EXPECT_EQ(0, downloading->rowCount());
+    EXPECT_EQ(-1, w->Row(0).nDownloadId);
+    EXPECT_EQ(0, w->Row(0).nState);
+    EXPECT_EQ("undownloaded", w->tmChkBox[0]->text());
+    EXPECT_EQ(At(8, 10), w->startDateTime[0]->dateTime().toSecsSinceEpoch()) << "a running job keeps its period";
+    EXPECT_EQ(At(8, 20), w->endDateTime[0]->dateTime().toSecsSinceEpoch());
+
+    const int done = start(At(8, 30), At(8, 40));
+    ASSERT_EQ(1, done);
+    const std::string path = download.paths.back();
+    const std::string serial = download.tasks.at(done)->strSerialId;
+    EXPECT_EQ("1000001$1$0$0_3_20240105083000_20240105084000", serial);
+    // The engine ends a download with its file notice; the MPEG-TS stream gets ".ts".
+    owner.mgr->OnFileDownloadFinish(0, QString::fromStdString(path), 4, At(8, 30), At(8, 40), done, nullptr, 3);
+    const QString ts = QString::fromStdString(path).replace(".zav", ".ts");
+    ASSERT_TRUE(QFileInfo(ts).isFile());
+    ASSERT_EQ(1, CatalogueRows(serial.c_str()));
+    ASSERT_EQ(1, owner.mgr->DownloadedModel()->rowCount());
+    EXPECT_EQ("Finish Downloading", w->tmChkBox[0]->text());
+    EXPECT_EQ(done, w->Row(0).nDownloadId);
+
+    owner.mgr->tabWidget->setCurrentIndex(1);
+    owner.mgr->DownloadedModel()->item(0, 0)->setCheckState(Qt::Checked);
+    owner.mgr->m_btnDel->click();
+    EXPECT_EQ(0, owner.mgr->DownloadedModel()->rowCount());
+    EXPECT_FALSE(QFileInfo::exists(ts));
+    EXPECT_EQ(0, CatalogueRows(serial.c_str()));
+    EXPECT_TRUE(download.finished.empty());
+    EXPECT_EQ(-1, w->Row(0).nDownloadId);
+    EXPECT_EQ(0, w->Row(0).nState);
+    EXPECT_EQ("undownloaded", w->tmChkBox[0]->text());
+    EXPECT_EQ(At(0), w->startDateTime[0]->dateTime().toSecsSinceEpoch());
+    EXPECT_EQ(At(23, 59, 59), w->endDateTime[0]->dateTime().toSecsSinceEpoch());
+    // The row starts again.
+    EXPECT_EQ(2, start(At(8, 30), At(8, 40)));
+}
+
 TEST_F(DownloadMgr, EngineReports)
 {
     owner.mgr->show();
@@ -493,6 +561,52 @@ TEST_F(DownloadMgr, ByFileRefusalsAndTheRedownloadQuestion)
     EXPECT_TRUE(lockFree);
     EXPECT_EQ(2u, download.paths.size());
     EXPECT_EQ(0u, download.finished.count(0)) << "the manager forgets the finished job";
+}
+
+// The Chinese texts of the download windows, next to the PTZ panel's, whose
+// shared "Center" means another thing.
+TEST_F(DownloadMgr, ChineseTexts)
+{
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    for (const char* module : {"UiPlaybackDlg", "UiPtz"}) {
+        translators.push_back(std::make_unique<QTranslator>());
+        ASSERT_TRUE(translators.back()->load(qEnvironmentVariable("TOLVA_BIN_DIR") +
+                                             QString("/Language/Language_zh/%1_zh.qm").arg(module)));
+        QCoreApplication::installTranslator(translators.back().get());
+    }
+    DownloadOwner zh;
+    ASSERT_EQ(0, zh.mgr->SetComponents(&download, &org, records));
+    ASSERT_EQ(0, zh.dlg->SetComponents(&download, &org, &oprlog));
+    Wyn::BaseWndInfo info;
+    info.strChannelId = kCam1;
+    info.nRecordSource = 3;
+    info.nRecordQueryId = 2;
+    info.mapRecordFiles[At(8)] = Record(kCam1, At(8), At(9), 900, 3);
+    info.mapRecordFiles[At(10)] = Record(kCam1, At(10), At(11), 900, 2, "b.dav");
+    ASSERT_EQ(0, zh.dlg->SetWndInfo(&info));
+    QStandardItemModel* files = zh.dlg->FileWnd()->Model();
+    ASSERT_EQ(2, files->rowCount());
+    EXPECT_EQ(QString::fromUtf8("序号"), files->headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(QString::fromUtf8("中心"), files->item(0, 5)->text());
+    EXPECT_EQ(QString::fromUtf8("设备"), files->item(1, 5)->text());
+    EXPECT_EQ(QString::fromUtf8("未下载"), files->item(0, 4)->text());
+    EXPECT_EQ(QString::fromUtf8("按文件下载"), zh.dlg->tabWidget->tabText(0));
+    EXPECT_EQ(QString::fromUtf8("未下载"), zh.dlg->TimeWnd()->tmChkBox[0]->text());
+    EXPECT_EQ(QString::fromUtf8("正在下载"), zh.mgr->tabWidget->tabText(0));
+    zh.mgr->show();
+    auto center = Task(1, 10);
+    center->nRecordSource = 3;
+    auto device = Task(2, 10);
+    device->nRecordSource = 2;
+    zh.mgr->AddDownloadingItem(center.get());
+    zh.mgr->AddDownloadingItem(device.get());
+    EXPECT_EQ(QString::fromUtf8("中心"), Cell(zh.mgr->DownloadingModel(), 0, 7));
+    EXPECT_EQ(QString::fromUtf8("设备录像"), Cell(zh.mgr->DownloadingModel(), 1, 7));
+    EXPECT_EQ(QString::fromUtf8("序号"), zh.mgr->DownloadingModel()->headerData(0, Qt::Horizontal).toString());
+    zh.mgr->OnTimeout();
+    EXPECT_TRUE(zh.mgr->grab().save(ScreensDir() + "/download_manager_zh.png"));
+    zh.dlg->show();
+    EXPECT_TRUE(zh.dlg->grab().save(ScreensDir() + "/download_by_file_zh.png"));
 }
 
 } // namespace

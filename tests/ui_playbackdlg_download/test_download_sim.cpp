@@ -6,10 +6,13 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTest>
 #include <condition_variable>
 #include <ctime>
 #include <mutex>
@@ -28,6 +31,7 @@
 #include "tests/ui_playbackdlg_download/DownloadOwner.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QDownloadListener.h"
+#include "ui/common/QMessageBoxEx.h"
 #include "ui/playbackdlg/DownloadTaskRef.h"
 #include "ui/playbackdlg/QDownloadByFileWnd.h"
 #include "ui/playbackdlg/QDownloadByTimeWnd.h"
@@ -419,6 +423,72 @@ TEST_F(DownloadSim, SaveToAviRemuxesTheStream)
                                                    "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", file})));
     const QString dbPath = QDir::currentPath() + "/LocalRes/srv.db";
     EXPECT_EQ(QFileInfo(file).fileName(), Program("sqlite3", {dbPath, "SELECT szFileName FROM LocalRec;"}));
+}
+
+} // namespace
+
+namespace {
+
+// The redownload question is a nested event loop: while it waits for its
+// answer, the engine's progress of another download reaches the manager.
+TEST_F(DownloadSim, ProgressGoesOnWhileTheRedownloadQuestionIsOpen)
+{
+    const int64_t day = LocalTime(2024, 1, 5, 0);
+    const Wyn::BaseWndInfo info = QueryDay(day);
+    ASSERT_EQ(3u, info.mapRecordFiles.size());
+    owner.mgr->show();
+    owner.mgr->ReloadDownloadList();
+    owner.dlg->show();
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+    owner.dlg->SetDownloadDate(2024, 1, 5);
+    owner.dlg->SetTimeBounds(day, day + 86399);
+    Wyn::QDownloadByFileWnd* files = owner.dlg->FileWnd();
+    const int row = RowOf(files, "_2024010512.dav");
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(WaitUntil([&] { return readFolders.count(owner.folder) > 0; }, 5000));
+    files->Model()->item(row, 0)->setCheckState(Qt::Checked);
+    files->downloadBtn->click();
+    ASSERT_TRUE(WaitUntil([&] { return owner.mgr->DownloadedModel()->rowCount() == 1; }, 90000))
+        << owner.notices.join("|").toStdString();
+
+    // An eight-second range by time runs at the recording's own pace.
+    Wyn::QDownloadByTimeWnd* times = owner.dlg->TimeWnd();
+    times->OnDiskSpaceChangedNotify(uint64_t(64) << 30);
+    const int64_t eight = LocalTime(2024, 1, 5, 8);
+    SetRange(times, 0, eight, eight + 8);
+    times->downloadBtn->click();
+    ASSERT_GE(times->Row(0).nDownloadId, 0);
+    QStandardItemModel* downloading = owner.mgr->DownloadingModel();
+    ASSERT_EQ(1, downloading->rowCount());
+    const QRegularExpression progress("^(\\d+)%\\(\\d+/\\d+\\)$");
+    auto rowText = [&] { return downloading->rowCount() == 1 ? downloading->item(0, 4)->text() : QString(); };
+
+    QString question, atOpen, whileOpen;
+    bool progressed = false;
+    ModalAnswerer<QMessageBoxEx> asked([&](QMessageBoxEx* box) {
+        question = box->m_txtMsg->text();
+        atOpen = rowText();
+        progressed = WaitUntil(
+            [&] {
+                whileOpen = rowText();
+                return box->isVisible() && whileOpen != atOpen && progress.match(whileOpen).hasMatch();
+            },
+            60000);
+        // Later, from this timer, the question is answered: no redownload.
+        QTest::mouseClick(box->m_btnCancel, Qt::LeftButton);
+    });
+    files->Model()->item(row, 0)->setCheckState(Qt::Checked);
+    files->downloadBtn->click();
+    EXPECT_EQ(1, asked.Count());
+    EXPECT_EQ("File has been downloaded,redownload or not!", question);
+    EXPECT_TRUE(progressed) << atOpen.toStdString() << " -> " << whileOpen.toStdString();
+    const QRegularExpressionMatch before = progress.match(atOpen), after = progress.match(whileOpen);
+    if (before.hasMatch() && after.hasMatch())
+        EXPECT_LT(before.captured(1).toInt(), after.captured(1).toInt());
+    EXPECT_EQ(1, owner.mgr->DownloadedModel()->rowCount()) << "the finished file is kept";
+    ASSERT_TRUE(WaitUntil([&] { return times->tmChkBox[0]->text() == "Finish Downloading"; }, 90000))
+        << times->tmChkBox[0]->text().toStdString();
+    EXPECT_EQ(2, owner.mgr->DownloadedModel()->rowCount());
 }
 
 } // namespace

@@ -266,7 +266,7 @@ void QDownLoadMgrDlg::AddRow(QStandardItemModel* model, PlayBackCtrl_DownLoad_In
     model->setItem(row, COL_DEVICE, new QStandardItem(QString::fromStdString(device.strName)));
     model->setItem(row, COL_CHANNEL, new QStandardItem(QString::fromStdString(channel.strName)));
     model->setItem(row, COL_SOURCE,
-                   new QStandardItem(task->nRecordSource == 2 ? QObject::tr("Device Record") : QObject::tr("Center")));
+                   new QStandardItem(task->nRecordSource == 2 ? QObject::tr("Device Record") : tr("Center")));
     model->setItem(row, COL_TYPE, new QStandardItem(GetRecordTypeName(task->nRecordType)));
     SetItemTask(first, task);
     if (downloading && m_nTimerId == 0) {

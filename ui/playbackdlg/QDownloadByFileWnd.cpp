@@ -256,7 +256,7 @@ int QDownloadByFileWnd::SetRecordInfo(const BaseWndInfo* info)
             first->setData(QVariant::fromValue(RecordfileRef{entry.second}), Qt::UserRole);
             m_pModel->appendRow({first, Centred(EntryTime(e.nBeginTime)), Centred(EntryTime(e.nEndTime)),
                                  Centred(QString::number(e.nFileLength)), Centred(state),
-                                 Centred(e.byCode == 2 ? QObject::tr("Device") : QObject::tr("Center")),
+                                 Centred(e.byCode == 2 ? Tr("Device") : Tr("Center")),
                                  Centred(GetRecordTypeText(e.nValue2))});
         }
     }
