@@ -15,6 +15,8 @@ public:
     int Init(int32_t desired = 0);
     int AddInput(const uint8_t* data, int32_t length);
     int32_t GetLength() const { return m_carry.length + m_inputLength; }
+    // Bytes kept from earlier inputs at the window's start.
+    int32_t GetCarriedLength() const { return m_carry.length; }
     int32_t GetCapacity() const { return m_carry.capacity + m_inputLength; }
     uint8_t GetByte(int32_t position) const;
     // Contiguous pointer to [position, position + count), or null.

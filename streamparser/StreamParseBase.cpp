@@ -61,6 +61,10 @@ int CStreamParseBase::Parse(CLogicData* window, IFrameCallBack* sink)
     BeginParse();
     int i = m_scanFrom > 0 && m_scanFrom < end ? m_scanFrom : 0;
     m_scanFrom = 0;
+    if (m_skipKept > i && m_skipKept <= window->GetCarriedLength())
+        i = m_skipKept;
+    m_skipKept = 0;
+    int delivered = 0;
     last = i;
     while (i < end) {
         code = code << 8 | window->GetByte(i);
@@ -107,9 +111,13 @@ int CStreamParseBase::Parse(CLogicData* window, IFrameCallBack* sink)
             return FinishPass(window, end - 1 >= 0 ? end - 1 : 0);
         }
         last = int(next) - 1;
+        delivered = int(next);
         code = 0xFFFFFFFFu;
         i = int(next);
     }
     EndParse();
-    return FinishPass(window, last - 3);
+    const int keep = last - 3 > 0 ? last - 3 : 0;
+    if (delivered > keep)
+        m_skipKept = delivered - keep;
+    return FinishPass(window, keep);
 }

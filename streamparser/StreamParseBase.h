@@ -37,6 +37,9 @@ protected:
     uint32_t m_lastCode = 0;
     // Window position at which the next pass starts scanning (then back to 0).
     int m_scanFrom = 0;
+    // Kept bytes at the next window's start that belong to a frame already
+    // handed out: the next pass starts after them.
+    int m_skipKept = 0;
     int m_frameLimit = kDefaultFrameLimit;
     int m_passError = 0;
 

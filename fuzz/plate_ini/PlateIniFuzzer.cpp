@@ -31,7 +31,13 @@ QString Unquoted(const QByteArray& escaped)
 // Keys the writer can put back as they are.
 bool PlainKey(const QString& key)
 {
-    const QString line = key.mid(key.lastIndexOf('/') + 1);
+    const int slash = key.lastIndexOf('/');
+    const QString line = key.mid(slash + 1);
+    // A section line ends at its first ']' and is read trimmed: the format
+    // has no escape for a section name that holds one or a line break.
+    const QString section = slash < 0 ? QString() : key.left(slash);
+    if (section.contains(']') || section.contains('\n') || section.contains('\r') || section.trimmed() != section)
+        return false;
     return !line.contains('\\') && !line.contains('"') && line.trimmed() == line && !line.startsWith('[') &&
            !key.contains(QLatin1String("//")) && !key.endsWith('/') && !key.startsWith('/');
 }

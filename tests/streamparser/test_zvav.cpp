@@ -361,3 +361,22 @@ TEST(Zvav, HugeLengthIsDroppedWithBoundedMemory)
 }
 
 } // namespace
+
+TEST(Zvav, AFrameEndingWithTheInputIsHandedOutOnce)
+{
+    // A lone trailer tag is a frame of its 4 bytes; fed a byte at a time, the
+    // bytes after it must not make the parser read the tag a second time.
+    const Bytes data = {'z', 'v', 'a', 'v', 'd'};
+    int whole = SP_CreateStreamEx(SP_STREAM_ZVAV, 0x100000);
+    int bytewise = SP_CreateStreamEx(SP_STREAM_ZVAV, 0x100000);
+    std::vector<FrameCopy> a = FeedAll(whole, data, data.size());
+    std::vector<FrameCopy> b = FeedAll(bytewise, data, 1);
+    const std::vector<FrameCopy> restA = FlushAll(whole), restB = FlushAll(bytewise);
+    a.insert(a.end(), restA.begin(), restA.end());
+    b.insert(b.end(), restB.begin(), restB.end());
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].header, Bytes(data.begin(), data.begin() + 4));
+    SP_Close(whole);
+    SP_Close(bytewise);
+}
