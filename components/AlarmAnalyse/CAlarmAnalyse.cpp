@@ -57,6 +57,11 @@ int CAlarmAnalyse::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceI
     }
     alarm->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
     alarm->AddCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
+    // Checkpoint picture alarms reach the listeners of the bay module only.
+    if (Pavo::IPavoFuncBase* bay = entity->GetFuncModule(Pavo::PAVO_FUNC_BAY)) {
+        bay->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
+        bay->AddCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
+    }
     if (!IsRunning())
         Start();
     return 0;
@@ -65,12 +70,16 @@ int CAlarmAnalyse::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceI
 int CAlarmAnalyse::UnInit()
 {
     Pavo::IPavoAlarm* alarm;
+    Pavo::IPavoEntity* entity;
     {
         qbx::DMutexGuard guard(m_mutex);
         alarm = m_alarmModule;
+        entity = m_entity;
     }
     if (alarm)
         alarm->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
+    if (Pavo::IPavoFuncBase* bay = entity ? entity->GetFuncModule(Pavo::PAVO_FUNC_BAY) : nullptr)
+        bay->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
     SignalStop();
     {
         std::lock_guard<std::mutex> queue(m_queueLock);

@@ -383,7 +383,7 @@ TEST_F(AlarmCentreSim, AStormOf100ASecondFor10SecondsIsListedWhole)
     EXPECT_EQ(Cell(Table(0), 999, 0), QStringLiteral("4-1"));
     ShowPage(4);
     ASSERT_TRUE(WaitFor([&] { return Rows(4) == 1000; }, 30000)) << Rows(4);
-    // A measure, not a check: the machine may be loaded.
+    // A measure, not a check: on a loaded machine one turn may still pass 50 ms.
     RecordProperty("longest_event_loop_turn_ms", int(longest));
     std::printf("longest event-loop turn during the storm: %lld ms\n", static_cast<long long>(longest));
 }

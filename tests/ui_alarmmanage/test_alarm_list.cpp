@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTest>
 
 #include "tests/ui_alarmmanage/AlarmManageFakes.h"
 #include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
@@ -66,6 +67,25 @@ TEST_F(AlarmList, NumbersAlarmsPerLevelNewestFirst)
     EXPECT_EQ(Cell(3, 0, 0), "3-2");
     EXPECT_EQ(Cell(3, 1, 0), "3-1");
     EXPECT_EQ(list.UnhandledText(), "2");
+}
+
+TEST_F(AlarmList, AlarmsInQuickSuccessionArePaintedTogether)
+{
+    // The first alarm after a quiet spell is painted at once.
+    Add(2, "a");
+    EXPECT_TRUE(list.updatesEnabled());
+    // Those right after it wait for one paint, their rows and counts already set.
+    Add(2, "b");
+    Add(4, "c");
+    EXPECT_FALSE(list.updatesEnabled());
+    EXPECT_EQ(Cell(0, 0, 8), "c");
+    EXPECT_EQ(list.Page(0).badge->text(), "3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.updatesEnabled(); }, 5000));
+    EXPECT_EQ(list.Page(0).model->rowCount(), 3);
+    // A quiet spell after the paint: the next alarm is painted at once again.
+    QTest::qWait(1000);
+    Add(1, "d");
+    EXPECT_TRUE(list.updatesEnabled());
 }
 
 TEST_F(AlarmList, IgnoresBadLevelsAndAlarmsWithoutDevices)

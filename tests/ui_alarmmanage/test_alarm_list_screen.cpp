@@ -31,6 +31,8 @@ TEST(AlarmListScreen, SelectedRowShowsItsProcessIcon)
         a.strChannelName = QStringLiteral("Gate");
         list.AddAlarm(&a);
     }
+    // Alarms in quick succession are painted together a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.updatesEnabled(); }, 5000));
     Wyn::QAlarmManageTableView* view = list.Page(0).view;
     view->selectRow(1);
     QCoreApplication::processEvents();

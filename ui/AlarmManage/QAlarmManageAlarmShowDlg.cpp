@@ -24,6 +24,7 @@ namespace {
 const char* const kHeaders[] = {"SN",     "Dealwith State", "AlarmType",  "Time",    "EventType",
                                 "Device", "Channel",        "AlarmLevel", "AlarmID", "Operation"};
 const int kBaseWidths[] = {60, 75, 75, 120, 70, 70, 70, 70, 70};
+const int kPaintHoldMs = 100;
 
 void SetPalette(QLabel* label)
 {
@@ -37,7 +38,7 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* parent)
     : QWidget(parent), m_lableBkgGroupBox(new QGroupBox(this)), m_pCaption(new QLabel(this)),
       m_labelHandleNum(new QLabel(this)), m_labelUnhandleNum(new QLabel(this)), m_labelSelect(new QLabel(this)),
       m_labelSelectNum(new QLabel(this)), m_labelDbclickInfo(new QLabel(this)),
-      m_pBtnBatchDealWith(new QPushButton(this)), m_pTimer(new QTimer(this))
+      m_pBtnBatchDealWith(new QPushButton(this)), m_pTimer(new QTimer(this)), m_pPaintHold(new QTimer(this))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QAlarmManageAlarmShowDlg"));
@@ -134,6 +135,9 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* parent)
     SwitchPage(0);
     connect(m_pTimer, &QTimer::timeout, this, &QAlarmManageAlarmShowDlg::OnTimer);
     m_pTimer->start(1000);
+    m_pPaintHold->setSingleShot(true);
+    m_pPaintHold->setInterval(kPaintHoldMs);
+    connect(m_pPaintHold, &QTimer::timeout, this, &QAlarmManageAlarmShowDlg::OnPaintHoldOver);
     QCommon::LoadSkin(this, QStringLiteral("QAlarmCtrl"));
 }
 
@@ -218,6 +222,7 @@ void QAlarmManageAlarmShowDlg::AddAlarm(Alarm_Info* alarm)
 {
     if (!alarm || !m_pDeviceInfo || alarm->nLevel < 1 || alarm->nLevel > 5)
         return;
+    HoldPaint();
     ++m_nIdCounter;
     if (alarm->strAlarmId.isEmpty())
         alarm->strAlarmId = QString::number(m_nIdCounter);
@@ -277,6 +282,29 @@ void QAlarmManageAlarmShowDlg::AddAlarm(Alarm_Info* alarm)
             ++row;
         }
     }
+}
+
+void QAlarmManageAlarmShowDlg::HoldPaint()
+{
+    // The first alarm after a quiet spell is painted at once; those that follow
+    // within the hold are painted together when it ends.
+    if (!isVisible())
+        return;
+    if (!m_pPaintHold->isActive()) {
+        m_pPaintHold->start();
+    } else if (!m_bPaintHeld) {
+        m_bPaintHeld = true;
+        setUpdatesEnabled(false);
+    }
+}
+
+void QAlarmManageAlarmShowDlg::OnPaintHoldOver()
+{
+    if (!m_bPaintHeld)
+        return;
+    m_bPaintHeld = false;
+    setUpdatesEnabled(true);
+    m_pPaintHold->start();
 }
 
 void QAlarmManageAlarmShowDlg::InsertAlarmRow(AlarmLevelPage& page, const Alarm_Info& alarm, int at, bool checked)

@@ -100,6 +100,8 @@ private:
     void ShowDealWithDialog(Alarm_DealWith_Sender_e kind, const QString& alarmId);
     void ApplyColumnWidths(AlarmLevelPage& page);
     void SetRowState(AlarmLevelPage& page, const QString& alarmId, int state);
+    void HoldPaint();
+    void OnPaintHoldOver();
     static AlarmInfoPtr FindById(const QList<AlarmInfoPtr>& rows, const QString& id);
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
@@ -112,6 +114,9 @@ private:
     QLabel* m_labelDbclickInfo;
     QPushButton* m_pBtnBatchDealWith;
     QTimer* m_pTimer;
+    // Under a stream of alarms the list is painted at most once per tick of this timer.
+    QTimer* m_pPaintHold;
+    bool m_bPaintHeld = false;
     QAlarmManageAlarmDealWithDlgEx* m_pDealWithDlg = nullptr;
     bool m_bPause = false;
     int m_nShownPage = 0;
