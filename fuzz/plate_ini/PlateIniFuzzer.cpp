@@ -61,6 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (PlainKey(it.key()) && !HasSurrogate(text) && !text.startsWith('@'))
             plain.insert(it.key(), text);
     }
+    // Section names compare without case, as Windows' INI files do: two
+    // sections that differ only in case are written as one.
+    QMap<QString, QString> sections;
+    for (const QString& key : plain.keys()) {
+        const QString section = key.left(qMax(0, key.lastIndexOf('/')));
+        const QString folded = section.toCaseFolded();
+        if (sections.contains(folded) && sections[folded] != section)
+            return 0;
+        sections.insert(folded, section);
+    }
     QByteArray written;
     QBuffer out(&written);
     out.open(QIODevice::WriteOnly);
