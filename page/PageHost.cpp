@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QCoreApplication>
+#include <QTabBar>
 #include <QTreeView>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
@@ -74,6 +77,40 @@ bool PageHost::DoubleClickItem(const QString& text)
     return false;
 }
 
+QRect PageHost::Locate(const QString& text)
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* w : widgets) {
+        auto* view = qobject_cast<QTreeView*>(w);
+        if (!view || !view->isVisible() || !view->model())
+            continue;
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                           Qt::MatchStartsWith | Qt::MatchRecursive);
+        if (found.isEmpty())
+            continue;
+        view->scrollTo(found.first());
+        const QRect r = view->visualRect(found.first());
+        return QRect(view->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    for (QWidget* w : widgets) {
+        auto* tabs = qobject_cast<QTabBar*>(w);
+        if (!tabs || !tabs->isVisible())
+            continue;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == text)
+                return QRect(tabs->mapToGlobal(tabs->tabRect(i).topLeft()), tabs->tabRect(i).size());
+    }
+    for (QWidget* w : widgets) {
+        if (!w->isVisible())
+            continue;
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        const auto* label = qobject_cast<QLabel*>(w);
+        if ((button && button->text() == text) || (label && label->text() == text))
+            return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    return QRect();
+}
+
 int PageHost::Call(const QString& method, const QVariantList& args)
 {
     QVariant result;
@@ -122,6 +159,15 @@ void PageHost::HandleLine(const QString& raw)
         const QString text = line.mid(14).trimmed();
         if (!DoubleClickItem(text))
             fprintf(stderr, "tolva-page: no visible tree item \"%s\"\n", qPrintable(text));
+        return;
+    }
+    if (line.startsWith(QLatin1String("locate "))) {
+        const QString text = line.mid(7).trimmed();
+        const QRect r = Locate(text);
+        if (r.isNull())
+            fprintf(stderr, "tolva-page: nothing visible reads \"%s\"\n", qPrintable(text));
+        else
+            printLine(QStringLiteral("locate %1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
         return;
     }
     if (line == QLatin1String("menu") || line.startsWith(QLatin1String("menu "))) {

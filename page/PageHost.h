@@ -2,6 +2,7 @@
 // Stands where the browser and the page stand: holds the control, prints its
 // events and passes page calls to it.
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include "axserver/QAxFactory.h"
@@ -24,6 +25,9 @@ public:
     // screenshot lines.
     void SetWindow(PageWindow* window) { m_window = window; }
     bool DoubleClickItem(const QString& text);
+    // Screen rectangle of the first visible tree item starting with text, or
+    // of a visible tab, button or label reading text; null when there is none.
+    static QRect Locate(const QString& text);
 
 private slots:
     void readInput();

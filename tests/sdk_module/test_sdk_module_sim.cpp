@@ -83,7 +83,7 @@ TEST_P(CmsSimTreeTest, OrganisationOfTheSimulatorIsLoaded)
         a, 20000));
     ASSERT_EQ(0, a.result);
     Zqo::DGroupParser* org = entity->GetGroupParser(2);
-    EXPECT_EQ(11, org->GetDevIdCount());
+    EXPECT_EQ(12, org->GetDevIdCount());
     Zqo::DepInfo dep;
     ASSERT_EQ(0, org->GetDepInfo("001002001", dep));
     EXPECT_STREQ("Warehouse A", dep.strName.c_str());

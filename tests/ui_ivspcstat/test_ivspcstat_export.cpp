@@ -2,10 +2,13 @@
 // LibreOffice and as an image.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -14,6 +17,7 @@
 
 #include "../ui_common/KitTestEnv.h"
 #include "IvsPcFakes.h"
+#include "ui/IvsPcStat/BarChart.h"
 #include "ui/IvsPcStat/QIvsPcPerCntTlbviewModel.h"
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/common/CExcelHtmlWriter.h"
@@ -138,4 +142,38 @@ TEST_F(Export, ThePictureIsTheChartOnScreenAtThreeHundredByTwoHundredMillimetres
     ASSERT_TRUE(page.findChild<QRadioButton*>(QStringLiteral("rdioDetail"))->isChecked());
     EXPECT_FALSE(page.ExportPicture(dir.filePath(QStringLiteral("table.jpg"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("table.jpg"))));
+}
+
+TEST_F(Export, TheBarUnderTheMouseIsFound)
+{
+    auto* bars = page.findChild<Wyn::BarChart*>(QStringLiteral("frmHistogram"));
+    ASSERT_NE(nullptr, bars);
+    page.findChild<QRadioButton*>(QStringLiteral("rdioHistogram"))->click();
+    page.resize(1000, 700);
+    page.show();
+    QApplication::processEvents();
+    bars->replot();
+    const QImage shot = bars->canvas()->grab().toImage();
+    // The first bar of people in: row 1, 0 in (the first slot counts 0).
+    // Find any pixel of the in colour and ask for its bar.
+    QPoint at(-1, -1);
+    for (int y = 0; y < shot.height() && at.x() < 0; ++y)
+        for (int x = 0; x < shot.width() && at.x() < 0; ++x)
+            if (QColor(shot.pixel(x, y)) == QColor(0, 116, 216) && QColor(shot.pixel(x, y + 3)) == QColor(0, 116, 216))
+                at = QPoint(x, y + 1);
+    ASSERT_GE(at.x(), 0);
+    int64_t x = 0;
+    uint64_t count = 0;
+    QString title;
+    auto* canvas = qobject_cast<Wyn::ZVQwtPlotCanvas4Bar*>(bars->canvas());
+    ASSERT_NE(nullptr, canvas);
+    ASSERT_TRUE(canvas->HitTest(at, &x, &title, &count));
+    EXPECT_EQ(QStringLiteral("Person In"), title);
+    EXPECT_EQ(uint64_t(x - 1), count); // row x counts x - 1 in
+    EXPECT_FALSE(canvas->HitTest(QPoint(1, 1), &x, &title, &count));
+    QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    EXPECT_EQ(QStringLiteral("%1 Person In %2").arg(x).arg(count), QToolTip::text());
+    EXPECT_TRUE(canvas->hasMouseTracking());
+    EXPECT_EQ(Qt::PointingHandCursor, canvas->cursor().shape());
 }

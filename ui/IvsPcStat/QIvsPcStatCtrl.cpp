@@ -23,9 +23,11 @@
 #include <qwt_plot_renderer.h>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/TreeDataManager/ShowMask.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoIntelligent.h"
 #include "sdk/Src/PavoRecordsServer.h"
+#include "ui/DeviceTree/NodeTypeMask.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
@@ -236,6 +238,7 @@ void QIvsPcStatCtrl::BuildForm()
     l->addWidget(rangeLabel);
     m_pCelendarWidget = new QCalendarTimeRange(w21);
     m_pCelendarWidget->setObjectName(QStringLiteral("m_pCelendarWidget"));
+    m_pCelendarWidget->setMinimumSize(400, 24); // two dates with their times in one row
     l->addWidget(m_pCelendarWidget);
     m_btnSearch = Button(w21, "btnSearch", Tr("Search"));
     m_btnSearch->setMinimumSize(80, 24);
@@ -403,8 +406,16 @@ void QIvsPcStatCtrl::InitTree()
     if (!m_pTreeWnd)
         return;
     m_pTreeWnd->SetTreeOption(10);
+    m_pTreeWnd->SetTreeTypeMask(NodeTypeMask::Bits({0, 1, 2, 6, 7, 8, 25}));
     m_pTreeWnd->TreeCtrl()->SetCheckable(true, false);
-    m_pTreeWnd->InitDeviceTreeCtrl(kTreeMask1, 0, 1);
+    // Departments, devices and channels of the people-count device types.
+    int mask1 = SHOW_DEP | SHOW_DEV | SHOW_CHNL, mask2 = 0;
+    for (int type : {405, 407}) {
+        DeviceKind kind;
+        if (DeviceKindOf(type, &kind))
+            (kind.word == 1 ? mask1 : mask2) |= int(kind.bit);
+    }
+    m_pTreeWnd->InitDeviceTreeCtrl(mask1, mask2, 1);
 }
 
 bool QIvsPcStatCtrl::ClockRunning() const

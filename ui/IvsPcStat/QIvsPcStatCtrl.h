@@ -50,8 +50,6 @@ struct PendingPersonCountQuery {
 class QIvsPcStatCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
-    // Departments, devices, channels and the people-count node kinds 6, 7, 8 and 25.
-    static const int kTreeMask1 = 0x020001C7;
     static const int kPageSize = 100;
     static const int kSilenceSeconds = 10;
 
