@@ -21,6 +21,7 @@
 #include <QThread>
 #include <memory>
 
+#include "player/CLumoPlayer.h"
 #include "tests/simulator/SimFtp.h"
 
 namespace {
@@ -289,6 +290,35 @@ protected:
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
 
+    // A file port of the player shows the first camera's pattern from the file:
+    // a black field with a white ball.
+    static void ExpectPlaysTheFirstCamerasPattern(const QString& file)
+    {
+        CLumoPlayer player;
+        ASSERT_EQ(player.openFile(file.toUtf8().constData()), LUMO_OK);
+        ASSERT_EQ(player.play(nullptr), LUMO_OK);
+        QImage picture;
+        QElapsedTimer t;
+        t.start();
+        while (picture.isNull() && t.elapsed() < 30000) {
+            QThread::msleep(50);
+            picture = player.currentPicture();
+        }
+        player.stop();
+        player.close();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(352, 288));
+        int black = 0, white = 0;
+        for (int y = 0; y < picture.height(); y += 4)
+            for (int x = 0; x < picture.width(); x += 4) {
+                const QColor c = picture.pixelColor(x, y);
+                black += c.value() < 40;
+                white += c.red() > 215 && c.green() > 215 && c.blue() > 215;
+            }
+        EXPECT_GT(black, 4000) << black << " " << white;
+        EXPECT_GT(white, 20) << black << " " << white;
+    }
+
     Xvfb m_x;
     QProcessEnvironment m_env;
     simtest::SimProcess m_sim;
@@ -422,6 +452,7 @@ TEST_F(SnapPage, ALocalRecordingIsWrittenCataloguedAndPlayableAgainAfterASecondL
         const int frames = probe.mid(at + 15).split('\n').first().toInt();
         EXPECT_GT(frames, 150) << probe.constData();
         EXPECT_LT(frames, 400) << probe.constData();
+        ExpectPlaysTheFirstCamerasPattern(file);
     }
 }
 
