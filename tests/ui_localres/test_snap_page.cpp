@@ -192,7 +192,9 @@ protected:
     QString Sql(const QString& statement)
     {
         QByteArray out;
-        if (!Run(QStringLiteral("sqlite3"), {BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"), statement}, &out))
+        // The console may be writing meanwhile: the shell waits for its lock.
+        if (!Run(QStringLiteral("sqlite3"),
+                 {"-cmd", ".timeout 10000", BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"), statement}, &out))
             return QStringLiteral("sqlite3 failed");
         return QString::fromUtf8(out).trimmed();
     }
