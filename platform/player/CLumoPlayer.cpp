@@ -67,8 +67,8 @@ int64_t WallTime(const SP_FRAME_INFO& f)
 bool IsAnnexB(const uint8_t* head, size_t length)
 {
     const size_t code = length >= 4 && head[0] == 0 && head[1] == 0 && head[2] == 0 && head[3] == 1 ? 4
-                        : length >= 3 && head[0] == 0 && head[1] == 0 && head[2] == 1                ? 3
-                                                                                                      : 0;
+                        : length >= 3 && head[0] == 0 && head[1] == 0 && head[2] == 1               ? 3
+                                                                                                    : 0;
     return code > 0 && length > code && head[code] < 0x80;
 }
 

@@ -226,7 +226,7 @@ int QFileOperator::ResFileCut(const ResFile_List& items, ResFile_List& failed, c
             continue;
         if (item.nResType == LOCALRES_PICTURE) {
             PicCaptureInfo row;
-            if (pictures->GetPicInfo(item.nId, &row) != 0) {
+            if (pictures->GetPicInfo(item.nId, &row) != 0 || row.nID != item.nId) { // 0 also without a row
                 failed << item;
                 continue;
             }
@@ -235,7 +235,7 @@ int QFileOperator::ResFileCut(const ResFile_List& items, ResFile_List& failed, c
                 failed << item;
         } else if (item.nResType == LOCALRES_RECORD) {
             LocalRecInfo row;
-            if (records->GetRecordInfo(item.nId, &row) != 0) {
+            if (records->GetRecordInfo(item.nId, &row) != 0 || row.nID != item.nId) {
                 failed << item;
                 continue;
             }

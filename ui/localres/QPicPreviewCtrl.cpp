@@ -260,7 +260,8 @@ int QPicPreviewCtrl::ShowItem(const ResFileItem_Info_t& item)
     if (!m_pPicAccess)
         return -1;
     m_row = PicCaptureInfo();
-    if (m_pPicAccess->GetPicInfo(item.nId, &m_row) != 0) {
+    // The catalogue answers 0 also when no row has the id.
+    if (m_pPicAccess->GetPicInfo(item.nId, &m_row) != 0 || m_row.nID != item.nId) {
         const QString failed = tr("Get picture info failed.");
         for (QLineEdit* f : {m_editDevTitle, m_editChnlTitle, m_editCatchTime, m_editRatio})
             f->setText(failed);

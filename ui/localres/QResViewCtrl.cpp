@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "qbx/DPrintLog.h"
 #include "ui/common/QCommon.h"
 #include "ui/localres/QResMgrRClickAction.h"
 #include "ui/localres/QResViewWidget.h"
@@ -179,6 +180,8 @@ void QResViewCtrl::SetResInfo(int pictures, int records, int page, int pages)
         m_btnNextPage->setEnabled(false);
     if (page == 1)
         m_btnPrePage->setEnabled(false);
+    QBX_INFO("QResViewCtrl", "shows %s %s %s", qPrintable(m_labelCurrentPage->text()),
+             qPrintable(m_labelPicCount->text()), qPrintable(m_RecCount->text()));
     emit sgnUpdateViewOk();
 }
 
@@ -188,6 +191,7 @@ int QResViewCtrl::SetItems(ResFile_List list)
         return -1;
     m_pGrid->StopLoadTimer();
     m_pGrid->SetItems(list, true);
+    QBX_INFO("QResViewCtrl", "items on show: %d", int(list.size()));
     return 0;
 }
 
