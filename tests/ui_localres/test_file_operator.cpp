@@ -226,6 +226,16 @@ TEST_F(FileOperator, CopyCutDeleteAndOpenCases)
     ResFileItem_Info_t gone = p;
     gone.SetFullPath(src + QStringLiteral("/missing.bmp"));
     EXPECT_FALSE(op.OpenResFileDir(gone));
+
+    // Without components (after logout) cut and delete are refused; a copy still works.
+    op.ForgetComponents();
+    failed.clear();
+    EXPECT_EQ(-1, op.ResFileDel({p}, failed));
+    EXPECT_EQ(-1, op.ResFileCut({p}, failed, dst, reported));
+    EXPECT_TRUE(QFile::exists(p.FullPath()));
+    QFile::remove(dst + QStringLiteral("/p.bmp"));
+    EXPECT_EQ(0, op.ResFileCopy({p}, failed, dst));
+    EXPECT_EQ(Read(dst + QStringLiteral("/p.bmp")), QByteArray("source"));
 }
 
 TEST_F(FileOperator, QuestionsComeBeforeQueueingAndOperationsRunInOrderOnce)

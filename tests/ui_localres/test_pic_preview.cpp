@@ -18,6 +18,7 @@
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/localres/QPicPreviewCtrl.h"
 #include "ui/localres/QResBaseViewWidget.h"
+#include "ui/localres/QResWnd.h"
 
 namespace {
 
@@ -148,6 +149,16 @@ TEST_F(Preview, PreviousAndNextWrapAndAFileFromDiskShowsNoPanel)
     preview.RemarkEdit()->setPlainText(QStringLiteral("changed"));
     preview.sltBtnClickSaveInfo();
     EXPECT_EQ(QString::fromUtf8(Row(2).szRemark), QString());
+    // A file that is no picture opens with the placeholder.
+    QFile junk(dir.filePath(QStringLiteral("junk.jpg")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    ResFileItem_Info_t notPicture = file;
+    notPicture.SetFullPath(junk.fileName());
+    ASSERT_EQ(0, preview.SetPicList(0, &notPicture, {notPicture}, true));
+    QTest::qWait(50);
+    EXPECT_TRUE(preview.LargePicture()->PictureWnd()->Picture().isNull());
     // A file that is gone refuses to open.
     ResFileItem_Info_t gone = list[0];
     gone.SetFullPath(dir.filePath(QStringLiteral("gone.bmp")));

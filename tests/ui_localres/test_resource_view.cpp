@@ -17,6 +17,8 @@
 
 #include "tests/ui_common/KitTestEnv.h"
 #include "ui/localres/QLocalResMgrCtrl.h"
+#include "ui/localres/QResMgrMenu.h"
+#include "ui/localres/QResMgrRClickAction.h"
 #include "ui/localres/QResBaseViewWidget.h"
 #include "ui/localres/QResViewCtrl.h"
 #include "ui/localres/QResViewWidget.h"
@@ -357,6 +359,100 @@ TEST_F(Paging, MissingFilesAndRowsClimbingOutOfTheirFolderAreNotListed)
     texts.removeDuplicates(); // the one on show may still head the queue
     EXPECT_EQ(texts, (QStringList{"No Local picture", "No Local record"}));
     EXPECT_EQ(module.View()->PageLabel()->text(), QStringLiteral("1/1"));
+}
+
+} // namespace
+
+namespace {
+
+// The right-click action's checks before an operation is queued.
+class Action : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        area.setGeometry(0, 0, 501, 400);
+        grid = new QResViewWidget(&area, true);
+        grid->SetScrollArea(&area);
+        area.setWidget(grid);
+        grid->SetItemSize(100, 80);
+        action.SetView(grid);
+    }
+    // Files of these sizes (sparse), shown and all selected.
+    void Show(const QList<qint64>& sizes, int records = 0)
+    {
+        ResFile_List list;
+        for (int i = 0; i < sizes.size(); ++i) {
+            const QString path = dir.filePath(QStringLiteral("f%1").arg(i));
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(sizes[i]));
+            list << Item(i + 1, i < sizes.size() - records ? LOCALRES_PICTURE : LOCALRES_RECORD, path);
+        }
+        ASSERT_EQ(0, grid->SetItems(list));
+        for (int i = 0; i < sizes.size(); ++i)
+            grid->SetSelected(i, true);
+    }
+    QTemporaryDir dir;
+    QScrollArea area;
+    QResViewWidget* grid = nullptr;
+    QResMgrRClickAction action{&area};
+};
+
+TEST_F(Action, LargeSelectionsAskFirstAndCancelLeavesNoMark)
+{
+    const qint64 limit = 20LL * 1024 * 1024;
+    const struct {
+        qint64 second;
+        const char* answers;
+        bool asked;
+    } cases[] = {{limit - 1 - 1000, "cancel", false}, {limit - 1000, "cancel", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        ASSERT_NO_FATAL_FAILURE(Show({1000, c.second}));
+        kittest::MessageBoxAnswerer answerer({QLatin1String(c.answers), QLatin1String(c.answers)});
+        action.OnMenuAction(RESMENU_DELETE);
+        QTest::qWait(50);
+        const QStringList expected = c.asked ? QStringList{"This file is Over Large! Continu or Cancel"}
+                                             : QStringList{"Are you sure to delete selected items?"};
+        EXPECT_EQ(answerer.Texts(), expected);
+        EXPECT_FALSE(action.IsBusy(*grid->GetItemInfo(0)));
+        EXPECT_TRUE(QFile::exists(grid->GetItemInfo(0)->FullPath()));
+    }
+}
+
+TEST_F(Action, ItemsUnderAnOperationAreNamedAndTheOthersGoAhead)
+{
+    // Without components the action hears no outcome: its first delete keeps its marks.
+    ASSERT_NO_FATAL_FAILURE(Show({10, 20, 30}, 1));
+    QSignalSpy closing(&action, &QResMgrRClickAction::sgnDeleteRecordFile);
+    grid->SetSelected(1, false);
+    {
+        kittest::MessageBoxAnswerer answerer({"ok"});
+        action.OnMenuAction(RESMENU_DELETE);
+        QTest::qWait(50);
+    }
+    ASSERT_EQ(closing.count(), 1); // the recording, before the delete is queued
+    EXPECT_TRUE(action.IsBusy(*grid->GetItemInfo(0)));
+    EXPECT_FALSE(action.IsBusy(*grid->GetItemInfo(1)));
+    grid->SetSelected(1, true);
+    kittest::MessageBoxAnswerer answerer({"ok"});
+    action.OnMenuAction(RESMENU_DELETE);
+    QTest::qWait(50);
+    ASSERT_NE(action.Notice(), nullptr);
+    QStringList texts = action.Notice()->Notices();
+    texts.prepend(action.Notice()->CurrentNotice());
+    EXPECT_TRUE(texts.contains(QStringLiteral("those file  item1 item3 is operatoring, please wait!")))
+        << texts.join('|').toStdString();
+    EXPECT_TRUE(action.IsBusy(*grid->GetItemInfo(1))); // it went ahead
+    EXPECT_EQ(closing.count(), 1);                     // the busy recording was not offered again
+    // The menu: Open Content only for one item; Send Mail and Print never shown.
+    QResMgrMenu* menu = action.Menu();
+    menu->ResetMenu(true, true);
+    EXPECT_FALSE(menu->Entry(RESMENU_OPEN_CONTENT)->isEnabled());
+    menu->ResetMenu(true, false);
+    EXPECT_TRUE(menu->Entry(RESMENU_OPEN_CONTENT)->isEnabled());
+    EXPECT_FALSE(menu->Entry(RESMENU_SEND_MAIL)->isVisible());
+    EXPECT_FALSE(menu->Entry(RESMENU_PRINT)->isVisible());
 }
 
 } // namespace

@@ -69,6 +69,14 @@ int QFileOperator::SetComponents(IPicAccessComponent* pictures, IRecordAccessCom
     return 0;
 }
 
+void QFileOperator::ForgetComponents()
+{
+    std::lock_guard<std::mutex> run(m_runMutex);
+    std::lock_guard<std::mutex> parts(m_partsMutex);
+    m_pPictures = nullptr;
+    m_pRecords = nullptr;
+}
+
 void QFileOperator::SetListener(FileOperatorListener* listener)
 {
     std::lock_guard<std::mutex> parts(m_partsMutex);
@@ -143,6 +151,7 @@ int QFileOperator::Heartbeat()
         op = std::move(m_queue.front());
         m_queue.pop_front();
     }
+    std::lock_guard<std::mutex> run(m_runMutex);
     ResFile_List failed;
     QString reported;
     int result = -1;

@@ -33,6 +33,8 @@ public:
     ~QFileOperator() override;
 
     int SetComponents(IPicAccessComponent* pictures, IRecordAccessComponent* records);
+    // Lets go of both components, after the operation at hand (if any) has ended.
+    void ForgetComponents();
     void SetListener(FileOperatorListener* listener);
     int AddOperation(int nOperType, ResFile_List items);
     // The folder dialog; empty when cancelled.
@@ -64,6 +66,7 @@ private:
     std::mutex m_queueMutex;
     std::condition_variable m_wake;
     std::deque<std::unique_ptr<ResFileOper_Info_t>> m_queue;
+    std::mutex m_runMutex;   // held while one operation runs and is reported
     std::mutex m_partsMutex; // components and listener, read by the worker
     IPicAccessComponent* m_pPictures = nullptr;
     IRecordAccessComponent* m_pRecords = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/localres/QPicPreviewCtrl.h"
+#include "ui/localres/QResMgrRClickAction.h"
 #include "ui/localres/QResViewCtrl.h"
 #include "ui/playback/QLocalPlayBackCtrl.h"
 #include "ui/query/QQueryLocalResCtrl.h"
@@ -189,6 +190,11 @@ int QLocalResMgrCtrl::UnInitModule()
     m_pRecords = nullptr;
     m_pRender = nullptr;
     m_pDeviceInfo = nullptr;
+    // The hub deletes the components before the module: nothing below keeps them.
+    if (m_pResViewCtrl)
+        m_pResViewCtrl->Action()->ForgetComponents();
+    if (m_pPreview)
+        m_pPreview->SetPicAccess(nullptr);
     if (m_pPlayback)
         m_pPlayback->StopAllPlay();
     if (m_pLocalResQueryCtrl) {

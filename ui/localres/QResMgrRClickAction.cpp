@@ -41,6 +41,12 @@ int QResMgrRClickAction::SetComponents(IPicAccessComponent* pictures, IRecordAcc
     return m_pCmd->SetComponents(pictures, records);
 }
 
+void QResMgrRClickAction::ForgetComponents()
+{
+    if (m_pCmd && m_pCmd->Operator())
+        m_pCmd->Operator()->ForgetComponents();
+}
+
 int QResMgrRClickAction::DoAction(int, int, int)
 {
     if (!m_pMenu || !m_pView)

@@ -29,6 +29,8 @@ public:
 
     void SetView(QResViewWidget* view) { m_pView = view; }
     int SetComponents(IPicAccessComponent* pictures, IRecordAccessComponent* records);
+    // At logout: the file operator lets go of the components before they go.
+    void ForgetComponents();
     void OnFileOperFinished(int nOperType, int result, ResFile_List all, ResFile_List failed,
                             QString destination) override;
     // The chosen entry's command on the selected items (0: the menu was dismissed).
