@@ -118,19 +118,22 @@ void BM_CatalogueSearch(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        PicCaptureInfoSet set;
-        cat.pictures.QueryPicInfo(&day, &set);
-        ResFile_List items;
-        items.reserve(int(set.size()));
-        for (const auto& entry : set) {
-            ResFileItem_Info_t item;
-            item.nId = entry.second.nID;
-            item.SetName(QString::fromUtf8(entry.second.szFileName));
-            item.SetFullPath(QString::fromUtf8(entry.second.szFilePath) + QString::fromUtf8(entry.second.szFileName));
-            items << item;
+        {
+            PicCaptureInfoSet set;
+            cat.pictures.QueryPicInfo(&day, &set);
+            ResFile_List items;
+            items.reserve(int(set.size()));
+            for (const auto& entry : set) {
+                ResFileItem_Info_t item;
+                item.nId = entry.second.nID;
+                item.SetName(QString::fromUtf8(entry.second.szFileName));
+                item.SetFullPath(QString::fromUtf8(entry.second.szFilePath) +
+                                 QString::fromUtf8(entry.second.szFileName));
+                items << item;
+            }
+            rows = set.size();
+            benchmark::DoNotOptimize(items.size());
         }
-        rows = set.size();
-        benchmark::DoNotOptimize(items.size());
         total += t.nsecsElapsed() / 1e9;
     }
     state.counters["rows"] = double(rows);
