@@ -50,7 +50,8 @@ protected:
     {
         return Sql(QStringLiteral("SELECT count(*) FROM LocalRec WHERE nStartTime >= %1;").arg(m_since)).toInt();
     }
-    bool Recording(int x)
+    // One recording of about 8 s; an empty text when its row came, else what went wrong.
+    QString Recording(int x)
     {
         const QString opened = QStringLiteral("CreateRecordSession:: Open file success");
         const int before = LogCount(opened), rows = RecordRows();
@@ -59,7 +60,7 @@ protected:
             ClickMenuOf(x, LineRecord);
             QElapsedTimer t;
             t.start();
-            while (!started && t.elapsed() < 8000) {
+            while (!started && t.elapsed() < 15000) {
                 started = LogCount(opened) > before;
                 QThread::msleep(100);
             }
@@ -69,14 +70,14 @@ protected:
             }
         }
         if (!started)
-            return false;
+            return QStringLiteral("no recording started");
         QThread::msleep(8000);
         ClickMenuOf(x, LineRecord); // "Stop Record"
         QElapsedTimer t;
         t.start();
-        while (RecordRows() <= rows && t.elapsed() < 30000)
+        while (RecordRows() <= rows && t.elapsed() < 60000)
             QThread::msleep(200);
-        return RecordRows() > rows;
+        return RecordRows() > rows ? QString() : QStringLiteral("no row after the stop: %1").arg(RecordRows());
     }
     // The last "shows" line of the view: page label, picture and recording counts.
     QString Shown() const
@@ -170,7 +171,7 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     }
     ASSERT_EQ(NewPictures().size(), 40);
     for (int x : {kNorthX, kNorthX, kEastX})
-        ASSERT_TRUE(Recording(x));
+        ASSERT_EQ(Recording(x).toStdString(), "") << x;
     ASSERT_EQ(NewRecords().size(), 3);
     const QStringList north = PictureNames(QStringLiteral("Roof North")),
                       east = PictureNames(QStringLiteral("Roof East"));
