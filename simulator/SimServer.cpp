@@ -583,10 +583,12 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         o.pictureBytes = size_t(bytes);
         p->setCarOptions(o);
     } else if (what == "dp-alarm" && a.size() >= 6) {
-        uint64_t channel = 0, type = 0;
-        if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 255 || type > 0xffffffffu)
-            return "error usage: peer ID dp-alarm DEV CHANNELNO TYPE";
-        return "ok dp-alarm sent=" + std::to_string(p->dpAlarm(a[3], uint32_t(channel), uint32_t(type)));
+        uint64_t channel = 0, type = 0, picPort = 9000;
+        if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 255 || type > 0xffffffffu ||
+            (a.size() >= 7 && (!parseNumber(a[6], picPort) || picPort < 1 || picPort > 65535)))
+            return "error usage: peer ID dp-alarm DEV CHANNELNO TYPE [PICPORT]";
+        return "ok dp-alarm sent=" +
+               std::to_string(p->dpAlarm(a[3], uint32_t(channel), uint32_t(type), uint16_t(picPort)));
     } else if (what == "wanted-alarm" && a.size() >= 6) {
         uint64_t channel = 0;
         if (!parseNumber(a[4], channel) || channel > 255)

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,12 +20,15 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTabBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "PageMenu.h"
@@ -69,23 +73,90 @@ void ClickAt(const QPoint& at)
                        QStringLiteral("click"), QStringLiteral("1")});
 }
 
-// A scheme of one rule: the alarm type on channel 1 of the demo's reception camera, at that level.
-std::string SchemeText(int id, const std::string& name, int level, int type)
+// A scheme of one rule: the alarm type on a channel number of a device (by
+// default channel 1 of the demo's reception camera), at that level.
+std::string SchemeText(int id, const std::string& name, int level, int type, const std::string& device = "1000002",
+                       int channel = 1, const std::string& other = "")
 {
     const std::string sid = std::to_string(id), t = std::to_string(type);
     return "<Alarm><AlarmMetadata schemeID=\"" + sid + "\" templateID=\"1\" schemeName=\"" + name +
-           "\"/><AlarmLink schemeID=\"" + sid + "\"><Todo><![CDATA[<AlarmConfig><Other><TimePeriod defaultlevel=\"" +
-           std::to_string(level) +
+           "\"/><AlarmLink schemeID=\"" + sid + "\"><Todo><![CDATA[<AlarmConfig><Other>" + other +
+           "<TimePeriod defaultlevel=\"" + std::to_string(level) +
            "\" divide=\"0\"/></Other></AlarmConfig>]]></Todo></AlarmLink><AlarmEnable schemeID=\"" + sid +
            "\" ruleID=\"0\"><Type><AlarmType type=\"" + t + "\" baseType=\"" + t +
-           "\"/></Type><Object><Device id=\"1000002\"><Channel num=\"1\"/></Device></Object></AlarmEnable></Alarm>";
+           "\"/></Type><Object><Device id=\"" + device + "\"><Channel num=\"" + std::to_string(channel) +
+           "\"/></Device></Object></AlarmEnable></Alarm>";
 }
+
+// The demo organisation with one checkpoint device (type code 5:1, device
+// type 501) whose only checkpoint channel, number 1, is at position 0.
+std::string OrgWithCheckpoint()
+{
+    std::ifstream in(simtest::demoOrg(), std::ios::binary);
+    std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string first = "<Device id=\"1000001\"/>";
+    org.insert(org.find(first) + first.size(), "<Device id=\"2000001\"/>");
+    org.insert(org.find("</Devices>"),
+               "<Device id=\"2000001\" type=\"327681\" name=\"Bridge Checkpoint\" manufacturer=\"Tolva\" "
+               "model=\"TB-900\" ip=\"127.0.0.1\" port=\"37790\" user=\"admin\" status=\"1\" unitnum=\"1\" "
+               "rights=\"1111111111111111\"><UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" "
+               "subType=\"1\"><Channel id=\"2000001$1$0$1\" name=\"Lane 1\" status=\"1\" channelType=\"2\" "
+               "rights=\"1111111111111111\" cameraType=\"1\"/></UnitNodes></Device>\n");
+    return org;
+}
+
+// The checkpoint alarm the schemes cover: violation code 56 of the picture
+// server, alarm type 327.
+const int kCheckpointCode = 56, kCheckpointType = 327;
+
+const QColor kPictureColours[6] = {QColor(220, 30, 30),  QColor(30, 200, 40),  QColor(30, 60, 220),
+                                   QColor(230, 210, 20), QColor(200, 30, 200), QColor(20, 200, 210)};
+
+// Answers GET of ".../000N.jpg" with a picture of colour N; counts the requests.
+class PictureServer : public QTcpServer {
+public:
+    PictureServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] { Answer(s); });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QStringList paths;
+
+private:
+    void Answer(QTcpSocket* s)
+    {
+        const QList<QByteArray> words = s->readAll().split(' ');
+        const QString path = words.size() > 1 ? QString::fromLatin1(words[1]) : QString();
+        paths << path;
+        QByteArray body;
+        const int n = path.endsWith(QLatin1String(".jpg")) ? path.mid(path.size() - 5, 1).toInt() : 0;
+        if (n >= 1 && n <= 6) {
+            QImage img(640, 480, QImage::Format_RGB32);
+            img.fill(kPictureColours[n - 1]);
+            QBuffer buffer(&body);
+            buffer.open(QIODevice::WriteOnly);
+            img.save(&buffer, "PNG");
+        }
+        const QByteArray head = body.isEmpty() ? "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n"
+                                               : "HTTP/1.0 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                                                     QByteArray::number(body.size()) + "\r\n\r\n";
+        s->write(head + body);
+        s->disconnectFromHost();
+    }
+};
 
 class AlarmCentreSim : public ::testing::Test, public IAxEventSink {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim.startDefault());
+        const std::string org = config.filePath(QStringLiteral("org.xml")).toStdString();
+        std::ofstream(org, std::ios::binary) << OrgWithCheckpoint();
+        ASSERT_TRUE(sim.start({"--org", org, "--user", "admin", "--password", "s3cret"}) && sim.waitListening());
         for (int level = 1; level <= 5; ++level) {
             const std::string name = "Level" + std::to_string(level);
             const std::string path = config.filePath(QString::fromStdString(name + ".xml")).toStdString();
@@ -93,6 +164,11 @@ protected:
             ASSERT_EQ("ok put=" + std::to_string(20 + level),
                       sim.command("schemes put " + std::to_string(20 + level) + " 1 1 " + name + " " + path));
         }
+        // Checkpoint alarms of the checkpoint channel, at level 2, with their pictures shown.
+        const std::string bay = config.filePath(QStringLiteral("Bay.xml")).toStdString();
+        std::ofstream(bay, std::ios::binary)
+            << SchemeText(6010, "Bay", 2, kCheckpointType, "2000001", 1, "<AutoShowPic value=\"1\"/>");
+        ASSERT_EQ("ok put=30", sim.command("schemes put 30 1 1 Bay " + bay));
         const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
         handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(nullptr, handle) << dlerror();
@@ -386,6 +462,75 @@ TEST_F(AlarmCentreSim, AStormOf100ASecondFor10SecondsIsListedWhole)
     // A measure, not a check: on a loaded machine one turn may still pass 50 ms.
     RecordProperty("longest_event_loop_turn_ms", int(longest));
     std::printf("longest event-loop turn during the storm: %lld ms\n", static_cast<long long>(longest));
+}
+
+TEST_F(AlarmCentreSim, CheckpointAlarmsReachTheListAndThePictureWindow)
+{
+    PictureServer pictures;
+    ASSERT_TRUE(pictures.isListening());
+    const std::string port = std::to_string(pictures.serverPort());
+    ASSERT_EQ("ok dp-alarm sent=1",
+              sim.command("peer pcs-01 dp-alarm 2000001 0 " + std::to_string(kCheckpointCode) + " " + port));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 1; }, 30000)) << Rows(0);
+    EXPECT_EQ(Cell(Table(0), 0, 0), QStringLiteral("2-1"));
+    EXPECT_EQ(Cell(Table(0), 0, 5), QStringLiteral("Bridge Checkpoint"));
+    EXPECT_EQ(Cell(Table(0), 0, 6), QStringLiteral("Lane 1"));
+
+    // The picture window opens with the alarm's plate and its six pictures from the server.
+    QWidget* bay = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("QAlarmManageBayPicShowDlg") && w->isVisible())
+                    bay = w;
+            return bay != nullptr;
+        },
+        20000));
+    EXPECT_EQ(bay->findChild<QLabel*>(QStringLiteral("m_labelCarNOValue"))->text(), QStringLiteral("A12345"));
+    EXPECT_EQ(bay->findChild<QLabel*>(QStringLiteral("m_labelDesValue"))->toolTip(), QStringLiteral("Lane 1"));
+    ASSERT_TRUE(WaitFor([&] { return pictures.paths.size() >= 6; }, 30000)) << pictures.paths.join(' ').toStdString();
+    EXPECT_TRUE(pictures.paths.contains(QStringLiteral("/pictures/checkpoint/0001.jpg")))
+        << pictures.paths.join(' ').toStdString();
+    bay->move(0, 0);
+    bay->raise();
+    auto colourOf = [&](int n) {
+        QWidget* view = bay->findChild<QWidget*>(QStringLiteral("m_webViewPic%1").arg(n));
+        const QImage shot = bay->screen()->grabWindow(bay->winId()).toImage();
+        const QPoint at = view->mapTo(bay, view->rect().center()) * shot.devicePixelRatio();
+        return shot.pixelColor(at);
+    };
+    auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 &&
+               std::abs(a.blue() - b.blue()) < 24;
+    };
+    for (int n = 1; n <= 6; ++n) {
+        QWidget* view = bay->findChild<QWidget*>(QStringLiteral("m_webViewPic%1").arg(n));
+        ASSERT_NE(view, nullptr) << n;
+        if (!view->isVisible())
+            continue; // the window shows the first picture large and the others in a strip
+        EXPECT_TRUE(WaitFor([&] { return near(colourOf(n), kPictureColours[n - 1]); }, 20000))
+            << n << " " << colourOf(n).name().toStdString();
+    }
+    const QImage shot = bay->screen()->grabWindow(bay->winId()).toImage();
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + QStringLiteral("/baypic-sim.png")));
+
+    // A second checkpoint alarm waits in the queue; "Next" shows it.
+    ASSERT_EQ("ok dp-alarm sent=1",
+              sim.command("peer pcs-01 dp-alarm 2000001 0 " + std::to_string(kCheckpointCode) + " " + port));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 2; }, 30000)) << Rows(0);
+    QLabel* queued = bay->findChild<QLabel*>(QStringLiteral("m_labelNumValue"));
+    ASSERT_TRUE(WaitFor([&] { return queued->text() == QLatin1String("1"); }, 10000)) << queued->text().toStdString();
+    QWidget* next = bay->findChild<QWidget*>(QStringLiteral("m_btnNext"));
+    ClickAt(next->mapToGlobal(next->rect().center()));
+    EXPECT_TRUE(WaitFor([&] { return queued->text() == QLatin1String("0"); }, 10000)) << queued->text().toStdString();
+
+    // A checkpoint alarm of a position the device lacks, and of a code without alarm type: no row.
+    ASSERT_EQ("ok dp-alarm sent=1", sim.command("peer pcs-01 dp-alarm 2000001 5 " + std::to_string(kCheckpointCode)));
+    ASSERT_EQ("ok dp-alarm sent=1", sim.command("peer pcs-01 dp-alarm 2000001 0 99"));
+    QTest::qWait(500);
+    EXPECT_EQ(Rows(0), 2);
 }
 
 } // namespace
