@@ -62,7 +62,8 @@ public:
     // the device's server; how many got it.
     int ptzNotify(const std::string& deviceId, uint32_t channel, const std::string& user);
     // A "ReportAlarm" request to every logged-in session; how many got it.
-    int reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId);
+    int reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId,
+                    const std::string& message = "simulated alarm");
     // A face-recognition "ReportAlarm" with face block and pictures (SimFaceAlarm.cpp).
     int ivsFaceAlarm(const std::string& deviceId, uint32_t channel, uint32_t candidates);
 

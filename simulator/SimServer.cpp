@@ -466,8 +466,10 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
     } else if (what == "alarm" && a.size() >= 7) {
         uint64_t channel = 0, type = 0;
         if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 0xffffffffu || type > 0xffffffffu)
-            return "error usage: peer ID alarm DEV CHANNEL TYPE ALARMID";
-        return "ok alarm sent=" + std::to_string(p->reportAlarm(a[3], uint32_t(channel), uint32_t(type), a[6]));
+            return "error usage: peer ID alarm DEV CHANNEL TYPE ALARMID [MESSAGE]";
+        return "ok alarm sent=" +
+               std::to_string(a.size() >= 8 ? p->reportAlarm(a[3], uint32_t(channel), uint32_t(type), a[6], a[7])
+                                            : p->reportAlarm(a[3], uint32_t(channel), uint32_t(type), a[6]));
     } else if (what == "ivs-face-alarm" && a.size() >= 6) {
         uint64_t channel = 0, candidates = 0;
         if (!parseNumber(a[4], channel) || !parseNumber(a[5], candidates) || channel > 0xffffffffu || candidates > 50)

@@ -83,9 +83,8 @@ std::string SchemeText(int id, const std::string& name, int level, int type, con
            "\"/><AlarmLink schemeID=\"" + sid + "\"><Todo><![CDATA[<AlarmConfig><Other>" + other +
            "<TimePeriod defaultlevel=\"" + std::to_string(level) +
            "\" divide=\"0\"/></Other></AlarmConfig>]]></Todo></AlarmLink><AlarmEnable schemeID=\"" + sid +
-           "\" ruleID=\"0\"><Type><AlarmType type=\"" + t + "\" baseType=\"" + t +
-           "\"/></Type><Object><Device id=\"" + device + "\"><Channel num=\"" + std::to_string(channel) +
-           "\"/></Device></Object></AlarmEnable></Alarm>";
+           "\" ruleID=\"0\"><Type><AlarmType type=\"" + t + "\" baseType=\"" + t + "\"/></Type><Object><Device id=\"" +
+           device + "\"><Channel num=\"" + std::to_string(channel) + "\"/></Device></Object></AlarmEnable></Alarm>";
 }
 
 // The demo organisation with one checkpoint device (type code 5:1, device
@@ -531,6 +530,77 @@ TEST_F(AlarmCentreSim, CheckpointAlarmsReachTheListAndThePictureWindow)
     ASSERT_EQ("ok dp-alarm sent=1", sim.command("peer pcs-01 dp-alarm 2000001 0 99"));
     QTest::qWait(500);
     EXPECT_EQ(Rows(0), 2);
+}
+
+TEST_F(AlarmCentreSim, PauseKeepsTheNewestHundredAndAPageDropsItsOldestPastAThousand)
+{
+    // The operator pauses the list; 101 alarms arrive.
+    QWidget* pause = Centre()->findChild<QWidget*>(QStringLiteral("m_chkPauseRefresh"));
+    QLabel* waiting = Centre()->findChild<QLabel*>(QStringLiteral("m_labelPauseCount"));
+    ASSERT_TRUE(pause && waiting);
+    ClickAt(pause->mapToGlobal(pause->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return pause->property("checked").toBool(); }, 10000));
+    ASSERT_EQ("ok alarm-storm total=101",
+              sim.command("peer ads-01 alarm-storm 1000002 1 " + std::to_string(TypeOfLevel(2)) + " 101 1"));
+    ASSERT_TRUE(WaitFor([&] { return waiting->text() == QLatin1String("99+"); }, 30000))
+        << waiting->text().toStdString();
+    QTest::qWait(300);
+    EXPECT_EQ(Rows(0), 0);
+    // Resuming lists the newest hundred, oldest first: the newest on top.
+    ClickAt(pause->mapToGlobal(pause->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 100; }, 30000)) << Rows(0);
+    EXPECT_EQ(Cell(Table(0), 0, 8), QStringLiteral("S101"));
+    EXPECT_EQ(Cell(Table(0), 99, 8), QStringLiteral("S2"));
+
+    // 1001 alarms of level 3: its page keeps the newest thousand, All loses the same oldest one.
+    ASSERT_EQ("ok alarm-storm total=1001",
+              sim.command("peer ads-01 alarm-storm 1000002 1 " + std::to_string(TypeOfLevel(3)) + " 143 7"));
+    ASSERT_TRUE(WaitFor([&] { return Cell(Table(0), 0, 0) == QLatin1String("3-1001"); }, 120000))
+        << Cell(Table(0), 0, 0).toStdString();
+    EXPECT_EQ(Rows(0), 1100);
+    ShowPage(3);
+    ASSERT_TRUE(WaitFor([&] { return Rows(3) == 1000; }, 30000)) << Rows(3);
+    EXPECT_EQ(Cell(Table(3), 0, 8), QStringLiteral("S1001"));
+    EXPECT_EQ(Cell(Table(3), 999, 8), QStringLiteral("S2"));
+    for (int row = 0; row < Rows(0); ++row)
+        ASSERT_FALSE(Cell(Table(0), row, 8) == QLatin1String("S1") && Cell(Table(0), row, 0).startsWith('3')) << row;
+}
+
+TEST_F(AlarmCentreSim, SystemEventsShowTheirTypesAndDetails)
+{
+    const struct {
+        int type;
+        const char* detail;
+        const char* type_text;
+        const char* shown;
+    } cases[] = {
+        {1201, "1,70,2,65", "HighTemprature alarm", "CPU NO.1 70cent CPU NO.2 65cent "},
+        {1202, "d3,degraded", nullptr, "Disk(d3)the type isdegraded"},
+        {1203, "srv1,srv2", nullptr, "sever(srv1)auto migrate to host server(srv2)"},
+        {1204, "srv1,srv2", nullptr, "sever(srv1)manual migrate to host server(srv2)"},
+        {1205, "srv1,2,4", nullptr, "sever(srv1)status fromruntooffline"},
+        {1206, "x", nullptr, "Master to backup"},
+        {1207, "x", nullptr, "Backup to master"},
+        {1208, "x", nullptr, "Backup abnormal"},
+        {1209, "x", nullptr, "Backup normal"},
+    };
+    int sent = 0;
+    for (const auto& c : cases) {
+        ASSERT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000002 0 " + std::to_string(c.type) + " E" +
+                                                 std::to_string(c.type) + " " + c.detail));
+        ++sent;
+        // One at a time, so that each is the newest row when it is checked.
+        ASSERT_TRUE(WaitFor([&] { return SystemEvents()->model()->rowCount() == sent; }, 30000)) << c.type;
+        EXPECT_EQ(Cell(SystemEvents(), 0, 4), QString::fromUtf8(c.shown)) << c.type;
+        if (c.type_text)
+            EXPECT_EQ(Cell(SystemEvents(), 0, 2), QString::fromUtf8(c.type_text)) << c.type;
+    }
+    // A type outside the system range is no system event, and no alarm either.
+    ASSERT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000002 0 1300 E1300 raw"));
+    ASSERT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000002 0 1201 E1201b 1"));
+    ASSERT_TRUE(WaitFor([&] { return SystemEvents()->model()->rowCount() == sent + 1; }, 30000));
+    EXPECT_EQ(Cell(SystemEvents(), 0, 4), QStringLiteral("1"));
+    EXPECT_EQ(Rows(0), 0);
 }
 
 } // namespace
