@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
@@ -26,6 +27,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QScrollBar>
 #include <QTimer>
 #include <fstream>
 #include <iterator>
@@ -257,6 +262,55 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return Table(page)->isVisible(); }, 10000)) << page;
     }
     int Rows(int page) const { return Table(page)->model()->rowCount(); }
+    // The query page, its table and its panel.
+    QWidget* QueryPage() const { return Centre()->findChild<QWidget*>(QStringLiteral("m_pAlarmManageAlarmQueryDlg")); }
+    QTableView* QueryTable() const { return QueryPage()->findChild<QTableView*>(QStringLiteral("m_tableAlarmQuery")); }
+    QWidget* QueryPanel() const { return QueryPage()->findChild<QWidget*>(QStringLiteral("QQueryAlarmCtrl")); }
+    // The operator ticks a channel of the panel's tree by its name.
+    void CheckChannel(const QString& name)
+    {
+        QTreeView* tree = QueryPanel()->findChild<QTreeView*>();
+        ASSERT_NE(tree, nullptr);
+        QModelIndexList found;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                tree->expandAll();
+                found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                                             Qt::MatchExactly | Qt::MatchRecursive);
+                return !found.isEmpty();
+            },
+            30000))
+            << name.toStdString();
+        const QModelIndex index = found.first();
+        tree->scrollTo(index);
+        QTest::qWait(100);
+        QStyleOptionViewItem option;
+        option.initFrom(tree);
+        option.rect = tree->visualRect(index);
+        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        const QRect box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+        ClickAt(tree->viewport()->mapToGlobal(box.center()));
+        ASSERT_TRUE(WaitFor([&] { return index.data(Qt::CheckStateRole).toInt() == Qt::Checked; }, 10000))
+            << name.toStdString();
+    }
+    void Search()
+    {
+        // The panel's own search button (the tree's search box has one of the same name).
+        QAbstractButton* search = nullptr;
+        for (QAbstractButton* b : QueryPanel()->findChildren<QAbstractButton*>(QStringLiteral("m_btnSearch")))
+            if (b->text() == QLatin1String("Search"))
+                search = b;
+        ASSERT_NE(search, nullptr);
+        ClickAt(search->mapToGlobal(search->rect().center()));
+    }
+    // The operator goes to the last row of the query table, which scrolls it to the end.
+    void ScrollQueryToEnd()
+    {
+        QTableView* table = QueryTable();
+        ClickAt(table->viewport()->mapToGlobal(table->visualRect(table->model()->index(0, 3)).center()));
+        ASSERT_TRUE(WaitFor([&] { return table->hasFocus(); }, 5000));
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+End")});
+    }
     QString Cell(QTableView* view, int row, int column) const
     {
         return view->model()->index(row, column).data().toString();
@@ -601,6 +655,74 @@ TEST_F(AlarmCentreSim, SystemEventsShowTheirTypesAndDetails)
     ASSERT_TRUE(WaitFor([&] { return SystemEvents()->model()->rowCount() == sent + 1; }, 30000));
     EXPECT_EQ(Cell(SystemEvents(), 0, 4), QStringLiteral("1"));
     EXPECT_EQ(Rows(0), 0);
+}
+
+TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
+{
+    // The operator opens the query page from the button bar.
+    auto* tabs = Centre()->findChild<QTabBar*>(QStringLiteral("m_tabAlarm"));
+    ASSERT_NE(tabs, nullptr);
+    ClickAt(tabs->mapToGlobal(tabs->tabRect(1).center()));
+    ASSERT_TRUE(WaitFor([&] { return QueryPage()->isVisible(); }, 10000));
+    // Stored alarms of the panel's first alarm type: 1200 of the reception camera, 3 of the hall.
+    auto* types = QueryPanel()->findChild<QComboBox*>();
+    ASSERT_NE(types, nullptr);
+    const int type = types->currentData(Qt::UserRole).toInt();
+    ASSERT_GT(type, 0);
+    ASSERT_EQ("ok alarm-storm total=1200",
+              sim.command("peer ads-01 alarm-storm 1000002 1 " + std::to_string(type) + " 600 2"));
+    std::string stored;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            stored = sim.command("peer ads-01 alarm-status");
+            return stored.rfind("ok alarms=1200 ", 0) == 0;
+        },
+        30000))
+        << stored;
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_EQ("ok alarm sent=1",
+                  sim.command("peer ads-01 alarm 1000011 1 " + std::to_string(type) + " H" + std::to_string(i)));
+
+    // One channel of 1200: 500 rows, then 1000 and 1200 as the operator reaches the end.
+    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Reception Dome")));
+    Search();
+    QTableView* table = QueryTable();
+    ASSERT_TRUE(WaitFor([&] { return table->model()->rowCount() == 500; }, 30000)) << table->model()->rowCount();
+    QTest::qWait(300);
+    EXPECT_EQ(table->model()->rowCount(), 500);
+    EXPECT_EQ(Cell(table, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("UnProcessed"));
+    EXPECT_EQ(Cell(table, 0, 4), QStringLiteral("occur"));
+    EXPECT_EQ(Cell(table, 0, 5), QStringLiteral("HQ Reception IPC"));
+    EXPECT_EQ(Cell(table, 0, 6), QStringLiteral("Reception Dome"));
+    EXPECT_EQ(Cell(table, 499, 0), QStringLiteral("500"));
+    const QImage shot = Shot(QStringLiteral("query.png"));
+    // The first row's sequence cell is drawn inside the table.
+    EXPECT_FALSE(shot.isNull());
+    ASSERT_NO_FATAL_FAILURE(ScrollQueryToEnd());
+    ASSERT_TRUE(WaitFor([&] { return table->model()->rowCount() == 1000; }, 30000)) << table->model()->rowCount();
+    ASSERT_NO_FATAL_FAILURE(ScrollQueryToEnd());
+    ASSERT_TRUE(WaitFor([&] { return table->model()->rowCount() == 1200; }, 30000)) << table->model()->rowCount();
+    EXPECT_EQ(Cell(table, 1199, 0), QStringLiteral("1200"));
+    Shot(QStringLiteral("query-1200.png"));
+
+    // A partial page moves on to the next channel at once; an empty channel has its notice.
+    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("大厅")));
+    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Main Entrance")));
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return table->model()->rowCount() == 3; }, 30000)) << table->model()->rowCount();
+    bool notice = false;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            QWidget* popup = QueryPage()->findChild<QWidget*>(QStringLiteral("QNotifyDlg"));
+            auto* text = popup ? popup->findChild<QTextEdit*>(QStringLiteral("label")) : nullptr;
+            notice = popup && popup->isVisible() && text &&
+                     text->toPlainText().contains(QStringLiteral("channelMain Entrancedon't have any alarm info!"));
+            return notice;
+        },
+        30000));
+    EXPECT_EQ(Cell(table, 0, 6), QStringLiteral("大厅"));
+    Shot(QStringLiteral("query-notice.png"));
 }
 
 } // namespace

@@ -53,6 +53,8 @@ struct Alarm_Info {
     QString strPicAddr2;
     QString strPlateNo;
     QString strPicPath[6];
+    // Server path of a stored alarm's picture.
+    QString strAlarmPicPath;
     QString strReserved1, strReserved2;
     QStringList lstReserved1;
     QList<QNoDstDateTime> lstReservedTimes;
