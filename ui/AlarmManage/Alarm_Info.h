@@ -71,3 +71,4 @@ int DealStateFromBit(int64_t bit);
 
 Q_DECLARE_METATYPE(Alarm_DealWith_e)
 Q_DECLARE_METATYPE(Alarm_DealWith_Sender_e)
+Q_DECLARE_METATYPE(Wyn::Alarm_Info*)
