@@ -723,6 +723,48 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
         30000));
     EXPECT_EQ(Cell(table, 0, 6), QStringLiteral("大厅"));
     Shot(QStringLiteral("query-notice.png"));
+
+    // The operator handles the second row from its process icon: one update at the alarm server, the row follows.
+    const QModelIndex operation = table->model()->index(1, 7);
+    ClickAt(table->viewport()->mapToGlobal(table->visualRect(table->model()->index(1, 3)).center()));
+    ASSERT_TRUE(WaitFor([&] { return table->selectionModel()->isRowSelected(1, QModelIndex()); }, 10000));
+    QTest::qWait(200);
+    ClickAt(table->viewport()->mapToGlobal(table->visualRect(operation).center()));
+    QWidget* deal = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QWidget* w : QueryPage()->findChildren<QWidget*>(QStringLiteral("QAlarmManageAlarmDealWithDlgEx")))
+                if (w->isVisible())
+                    deal = w;
+            return deal != nullptr;
+        },
+        10000));
+    auto* state = deal->findChild<QComboBox*>(QStringLiteral("m_cmbState"));
+    auto* idea = deal->findChild<QLineEdit*>(QStringLiteral("m_editIdea"));
+    auto* ok = deal->findChild<QPushButton*>(QStringLiteral("m_btnOk"));
+    ASSERT_TRUE(state && idea && ok);
+    state->setCurrentIndex(state->findData(3)); // ignored
+    ClickAt(idea->mapToGlobal(idea->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return idea->hasFocus(); }, 5000));
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                  QStringLiteral("10"), QStringLiteral("stored")});
+    ASSERT_TRUE(WaitFor([&] { return idea->text() == QLatin1String("stored"); }, 10000));
+    ClickAt(ok->mapToGlobal(ok->rect().center()));
+    std::string status;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            status = sim.command("peer ads-01 alarm-status");
+            return status.find("cuAlarmUpdate:1") != std::string::npos;
+        },
+        20000))
+        << status;
+    EXPECT_NE(status.find(" deal=8 last=H2:"), std::string::npos) << status;
+    EXPECT_EQ(status.substr(status.size() - 7), ":stored") << status;
+    ASSERT_TRUE(WaitFor([&] { return Cell(table, 1, 1) == QLatin1String("Ignored"); }, 20000))
+        << Cell(table, 1, 1).toStdString();
+    EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("UnProcessed"));
 }
 
 } // namespace
