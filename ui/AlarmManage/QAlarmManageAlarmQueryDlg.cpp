@@ -19,6 +19,7 @@
 #include "ui/AlarmManage/AlarmQueryRecord.h"
 #include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
 #include "ui/AlarmManage/QAlarmManageAlarmDelegate.h"
+#include "ui/AlarmManage/QAlarmManageAlarmOutListDlg.h"
 #include "ui/AlarmManage/QAlarmManageTableView.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/common/QCheckBoxHeader.h"
@@ -130,6 +131,8 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* parent)
     m_pQueryCtrl->show();
 
     connect(m_pQueryCtrl, &QQueryBaseCtrl::sgnBnSearchClicked, this, &QAlarmManageAlarmQueryDlg::OnBnSearchClicked);
+    connect(m_pQueryCtrl, &QQueryAlarmCtrl::SgnAlarmLinkActionMore, this,
+            &QAlarmManageAlarmQueryDlg::OnAlarmLinkActionMore);
     connect(m_pQueryCtrl, &QQueryAlarmCtrl::SgnAlarmQueryNotify, this, &QAlarmManageAlarmQueryDlg::OnAlarmQueryNotify);
     connect(m_pTimer, &QTimer::timeout, this, &QAlarmManageAlarmQueryDlg::OnTimer);
     m_pTimer->start(1000);
@@ -459,6 +462,13 @@ void QAlarmManageAlarmQueryDlg::OnTableViewDbClicked(QModelIndex index)
     Alarm_Info* alarm = RecordAt(current.row(), 0);
     if (alarm && m_mapResults.contains(Key(alarm->strAlarmId)))
         emit sgnDbClickedAlarmInfo(alarm);
+}
+
+void QAlarmManageAlarmQueryDlg::OnAlarmLinkActionMore(QString strDevId)
+{
+    QAlarmManageAlarmOutListDlg outputs(this);
+    outputs.Init(m_pEntity, m_pDeviceInfo, strDevId);
+    outputs.exec();
 }
 
 void QAlarmManageAlarmQueryDlg::ShowNotifyDlg(QString strMsg)

@@ -90,6 +90,7 @@ public slots:
     void OnTimer();
     void OnBnSearchClicked(int nSearchCount);
     void ShowNotifyDlg(QString strMsg);
+    void OnAlarmLinkActionMore(QString strDevId);
     void OnSelAllRows(int coloum, bool bCheck);
     void OnProcessClicked(int nRow);
     void OnBatchDealWith();
