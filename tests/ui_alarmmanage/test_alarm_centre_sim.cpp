@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QProcess>
 #include <QScreen>
@@ -32,6 +33,7 @@
 #include <QStyleOptionViewItem>
 #include <QScrollBar>
 #include <QTimer>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -93,19 +95,33 @@ std::string SchemeText(int id, const std::string& name, int level, int type, con
 }
 
 // The demo organisation with one checkpoint device (type code 5:1, device
-// type 501) whose only checkpoint channel, number 1, is at position 0.
+// type 501) whose only checkpoint channel, number 1, is at position 0, and an
+// encoder (type code 1:1) with a camera and seven alarm outputs, the third
+// without the right to drive it.
 std::string OrgWithCheckpoint()
 {
     std::ifstream in(simtest::demoOrg(), std::ios::binary);
     std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string first = "<Device id=\"1000001\"/>";
-    org.insert(org.find(first) + first.size(), "<Device id=\"2000001\"/>");
+    org.insert(org.find(first) + first.size(), "<Device id=\"2000001\"/><Device id=\"1000012\"/>");
     org.insert(org.find("</Devices>"),
                "<Device id=\"2000001\" type=\"327681\" name=\"Bridge Checkpoint\" manufacturer=\"Tolva\" "
                "model=\"TB-900\" ip=\"127.0.0.1\" port=\"37790\" user=\"admin\" status=\"1\" unitnum=\"1\" "
                "rights=\"1111111111111111\"><UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" "
                "subType=\"1\"><Channel id=\"2000001$1$0$1\" name=\"Lane 1\" status=\"1\" channelType=\"2\" "
                "rights=\"1111111111111111\" cameraType=\"1\"/></UnitNodes></Device>\n");
+    std::string outputs;
+    for (int n = 1; n <= 7; ++n)
+        outputs += "<Channel id=\"1000012$4$0$" + std::to_string(n) + "\" name=\"Vault Out " + std::to_string(n) +
+                   "\" status=\"1\" alarmType=\"1\" rights=\"" + (n == 3 ? "0000000000000000" : "1111111111111111") +
+                   "\"/>";
+    org.insert(org.find("</Devices>"),
+               "<Device id=\"1000012\" type=\"65537\" name=\"Vault Encoder\" manufacturer=\"Tolva\" "
+               "model=\"TH-816\" ip=\"127.0.0.1\" port=\"37788\" user=\"admin\" status=\"1\" unitnum=\"2\" "
+               "rights=\"1111111111111111\"><UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" "
+               "subType=\"1\"><Channel id=\"1000012$1$0$1\" name=\"Vault Camera\" status=\"1\" channelType=\"1\" "
+               "rights=\"1111111111111111\" cameraType=\"1\"/></UnitNodes><UnitNodes type=\"4\" index=\"0\">" +
+                   outputs + "</UnitNodes></Device>\n");
     return org;
 }
 
@@ -765,6 +781,103 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
     ASSERT_TRUE(WaitFor([&] { return Cell(table, 1, 1) == QLatin1String("Ignored"); }, 20000))
         << Cell(table, 1, 1).toStdString();
     EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("UnProcessed"));
+}
+
+TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutputItMayDrive)
+{
+    auto* tabs = Centre()->findChild<QTabBar*>(QStringLiteral("m_tabAlarm"));
+    ClickAt(tabs->mapToGlobal(tabs->tabRect(1).center()));
+    ASSERT_TRUE(WaitFor([&] { return QueryPage()->isVisible(); }, 10000));
+    QTreeView* tree = QueryPanel()->findChild<QTreeView*>();
+    QModelIndexList found;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            tree->expandAll();
+            found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Vault Encoder"),
+                                         1, Qt::MatchExactly | Qt::MatchRecursive);
+            return !found.isEmpty();
+        },
+        30000));
+    tree->scrollTo(found.first());
+    QTest::qWait(100);
+    const int before = std::atoi(sim.command("ptz").c_str() + std::strlen("ok ptz count="));
+
+    // The operator right-clicks the host, picks "More...", then closes "Vault Out 2" in the list.
+    QStringList listed, choices;
+    QString cellAfter;
+    int step = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (step == 0) {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                if (a->text() == QLatin1String("More...")) {
+                    step = 1;
+                    ClickAt(menu->mapToGlobal(menu->actionGeometry(a).center()));
+                }
+            return;
+        }
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String("QAlarmManageAlarmOutListDlg"))
+            return;
+        auto* table = dialog->findChild<QTableView*>(QStringLiteral("tableView"));
+        QAbstractItemModel* model = table->model();
+        if (step == 1) {
+            for (int row = 0; row < model->rowCount(); ++row)
+                listed << model->index(row, 1).data().toString();
+            step = 2;
+            ClickAt(table->viewport()->mapToGlobal(table->visualRect(model->index(1, 2)).center()));
+        } else if (step == 2) {
+            QWidget* cell = table->indexWidget(model->index(1, 2));
+            if (!cell)
+                return;
+            auto* combo = cell->findChild<QComboBox*>();
+            for (int i = 0; i < combo->count(); ++i)
+                choices << combo->itemText(i);
+            combo->setCurrentIndex(1);
+            step = 3;
+            QWidget* ok = cell->findChild<QPushButton*>(QStringLiteral("OperationButton"));
+            ClickAt(ok->mapToGlobal(ok->rect().center()));
+        } else if (step == 3 && !table->indexWidget(model->index(1, 2))) {
+            cellAfter = model->index(1, 2).data().toString();
+            step = 4;
+            QWidget* ok = dialog->findChild<QPushButton*>(QStringLiteral("m_btnOk"));
+            ClickAt(ok->mapToGlobal(ok->rect().center()));
+        }
+    });
+    driver.start(100);
+    // Nothing left open holds the test.
+    QTimer::singleShot(60000, [] {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->reject();
+    });
+    const QRect rect = tree->visualRect(found.first());
+    const QPoint at = tree->viewport()->mapToGlobal(rect.center());
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                       QStringLiteral("click"), QStringLiteral("3")});
+    ASSERT_TRUE(WaitFor([&] { return step == 4 && !QApplication::activeModalWidget(); }, 60000)) << step;
+    driver.stop();
+    // The output without right is not listed; the list holds the other six.
+    EXPECT_EQ(listed,
+              QStringList({"Vault Out 1", "Vault Out 2", "Vault Out 4", "Vault Out 5", "Vault Out 6", "Vault Out 7"}));
+    EXPECT_EQ(choices, QStringList({"Open", "Close"}));
+    EXPECT_EQ(cellAfter, QStringLiteral("Close"));
+    // The output control reached the platform with state 2 (close).
+    std::string line;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            line = sim.command("ptz");
+            return std::atoi(line.c_str() + std::strlen("ok ptz count=")) > before;
+        },
+        20000))
+        << line;
+    line = sim.command("ptz get " + std::to_string(before));
+    EXPECT_NE(line.find("cuControlOut output=1000012$2 command=2"), std::string::npos) << line;
 }
 
 } // namespace
