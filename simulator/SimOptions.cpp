@@ -98,7 +98,7 @@ const char* const kSimHelp =
     "  peer ID stop|start  close it (sessions dropped) or listen again, same port\n"
     "  peer ID mute|unmute  read everything and answer nothing, or answer again\n"
     "  peer ID device-status DEV STATUS  a device status notice to its sessions\n"
-    "  peer ID alarm DEV CHANNEL TYPE ALARMID  an alarm report to its sessions\n"
+    "  peer ID alarm DEV CHANNEL TYPE ALARMID [MESSAGE]  an alarm report to its sessions\n"
     "  peer ads-01 ivs-face-alarm DEV CHANNEL N  a face alarm with N candidates\n"
     "  peer ads-01 transfer DEV CHANNEL TYPE ALARMID USER  an alarm handed on by USER\n"
     "  peer ads-01 alarm-dealt ALARMID USER MEMO  an alarm handled elsewhere\n"
