@@ -55,6 +55,9 @@ int ReadMaxSchemeNum()
 
 QAlarmSchemeListDlg::QAlarmSchemeListDlg(QWidget* parent) : QWidget(parent)
 {
+    qRegisterMetaType<char*>("char*");
+    qRegisterMetaType<AlarmScheme_t*>("Wyn::AlarmScheme_t*");
+    qRegisterMetaType<Operator_Scheme_e>("Wyn::Operator_Scheme_e");
     BuildForm();
     m_nMaxSchemeNum = ReadMaxSchemeNum();
 
@@ -271,7 +274,6 @@ void QAlarmSchemeListDlg::ClearSchemeMaps()
 
 void QAlarmSchemeListDlg::ShowScheme()
 {
-    const QSignalBlocker block(m_pModel);
     m_pModel->removeRows(0, m_pModel->rowCount());
     int n = 0;
     for (auto& e : m_mapSchemeList) {

@@ -144,3 +144,6 @@ private:
 };
 
 } // namespace Wyn
+
+Q_DECLARE_METATYPE(Wyn::AlarmScheme_t*)
+Q_DECLARE_METATYPE(Wyn::Operator_Scheme_e)
