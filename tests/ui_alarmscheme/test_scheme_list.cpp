@@ -365,3 +365,68 @@ TEST_F(SchemeList, ChangeByAnotherClientAsksAndReloads)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SchemeList, TemplatePopUpGivesEveryRowItsTemplate)
+{
+    fake.templates.clear();
+    fake.AddTemplate(7, "Seven");
+    fake.AddTemplate(3, "Three");
+    Add(1, "A", 0, 3);
+    Add(2, "B", 1, 7);
+    Open();
+    auto* header = list->m_listAlarmScheme->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+    auto* popup = list->findChild<Wyn::QAlarmMultiSetAlarmTemDlg*>();
+    ASSERT_TRUE(popup && popup->isVisible());
+    EXPECT_FALSE(list->findChild<Wyn::QAlarmMultiSetSattusDlg*>()->isVisible());
+    // Under the header of its column, entries in id order.
+    EXPECT_EQ(popup->comboBox->itemText(0), QStringLiteral("Three"));
+    EXPECT_EQ(popup->GetSelectedTemplateId(), 3);
+    const int x = header->sectionViewportPosition(2) + header->sectionSize(2) - 79;
+    EXPECT_EQ(popup->x(), list->m_listAlarmScheme->mapTo(list.get(), QPoint(x, 0)).x());
+    popup->comboBox->setCurrentIndex(1);
+    popup->m_btnMultiDealOk->click();
+    EXPECT_FALSE(popup->isVisible());
+    ASSERT_EQ(fake.saves.size(), 1u); // B has template 7 already
+    EXPECT_EQ(fake.saves[0].name, "A");
+    EXPECT_EQ(fake.saves[0].templateId, 7);
+    EXPECT_EQ(fake.saves[0].status, 0);
+    // Cancel brings the choice back to the first entry.
+    popup->show();
+    popup->comboBox->setCurrentIndex(1);
+    popup->m_btnMultiDealCancel->click();
+    EXPECT_EQ(popup->comboBox->currentIndex(), 0);
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(SchemeList, FailedSubmissionReloadsAndForgetsANewScheme)
+{
+    Add(1, "A", 0, 1);
+    Open();
+    fake.saveResult = -1;
+    QSignalSpy init(list.get(), &Wyn::QAlarmSchemeListDlg::sgnInitAlarmScheme);
+    list->OnBnClickedBtnAdd();
+    ASSERT_EQ(init.count(), 1);
+    init.at(0).at(0).value<Wyn::AlarmScheme_t*>()->strName = "New";
+    EXPECT_EQ(6, list->SubmitAlarmScheme(false));
+    EXPECT_EQ(Model()->rowCount(), 1);
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    // The maximum still counts only the listed scheme's record.
+    std::ofstream("Localcfg.ini") << "[AlarmSchemeMaxNum]\nmaxnum=2\n";
+    Open();
+    fake.saveResult = 0;
+    list->OnBnClickedBtnAdd();
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    // Adding a listed name changes nothing.
+    QSignalSpy again(list.get(), &Wyn::QAlarmSchemeListDlg::sgnInitAlarmScheme);
+    list->OnBnClickedBtnAdd();
+    ASSERT_EQ(again.count(), 1);
+    again.at(0).at(0).value<Wyn::AlarmScheme_t*>()->strName = "A";
+    EXPECT_EQ(2, list->SubmitAlarmScheme(false));
+    EXPECT_EQ(fake.saves.size(), 1u); // only the refused one
+}
+
+} // namespace
