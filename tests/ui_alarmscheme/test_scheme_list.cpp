@@ -245,7 +245,7 @@ TEST_F(SchemeList, ExportsCheckedClosedSchemesInTableOrder)
     Add(2, "A1", 0, 2);
     Add(3, "Live", 1, 1);
     Open();
-    const std::string out = Path("export.xml");
+    std::string out = Path("export.xml");
     boxes.onBox = [&](QDialog* box) {
         auto* files = qobject_cast<QFileDialog*>(box);
         if (!files)
@@ -271,6 +271,12 @@ TEST_F(SchemeList, ExportsCheckedClosedSchemesInTableOrder)
     std::string head(2, '\0');
     in.read(&head[0], 2);
     EXPECT_EQ(head, "2&");
+    // A package that cannot be written is not reported as exported.
+    const std::string kept = out;
+    out = Path("no/such/folder/export.xml");
+    list->OnBnClickedBtnExport();
+    EXPECT_EQ(boxes.texts.last(), QStringLiteral("The scheme file could not be written."));
+    out = kept;
     // A scheme whose document the component does not have fails alone.
     fake.documents.erase(1);
     list->OnBnClickedBtnExport();

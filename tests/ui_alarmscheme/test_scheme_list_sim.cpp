@@ -7,9 +7,13 @@
 
 #include <dlfcn.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -177,8 +181,15 @@ protected:
     void AnswerModal()
     {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || qobject_cast<QFileDialog*>(box))
+        if (!box || !box->isVisible())
             return;
+        if (auto* files = qobject_cast<QFileDialog*>(box)) {
+            files->setDirectory(QFileInfo(filePath).absolutePath());
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(QFileInfo(filePath).fileName());
+            QMetaObject::invokeMethod(files, "done", Q_ARG(int, QDialog::Accepted));
+            return;
+        }
         if (auto* text = box->findChild<QLabel*>(QStringLiteral("m_txtMsg")))
             messages << text->text();
         auto* ok = box->findChild<QPushButton*>(QStringLiteral("m_btnOk"));
@@ -242,6 +253,7 @@ protected:
     QTimer answer;
     QStringList messages;
     bool okAnswers = true;
+    QString filePath;
 };
 
 TEST_F(SchemeListSim, ListsSchemesInByteOrderWithTheirIcons)
@@ -372,6 +384,69 @@ TEST_F(SchemeListSim, RefusalsAndTheAnswerWatchdog)
     ASSERT_TRUE(SawMessage(QStringLiteral("Too long no saving."), 40000)) << messages.join('|').toStdString();
     EXPECT_GE(since.elapsed(), 9000);
     ASSERT_EQ("ok hold off", sim.command("hold off"));
+}
+
+TEST_F(SchemeListSim, ExportedSchemesImportIntoAFreshSimulator)
+{
+    QStandardItemModel* model = qobject_cast<QStandardItemModel*>(Table()->model());
+    for (const char* name : {"Holiday", "Yard", "alpha"})
+        model->item(RowOf(QLatin1String(name)), 0)->setCheckState(Qt::Checked);
+    filePath = config.filePath(QStringLiteral("package.xml"));
+    QWidget* exportButton = Module()->findChild<QWidget*>(QStringLiteral("m_btnExport"));
+    ClickAt(exportButton->mapToGlobal(exportButton->rect().center()));
+    ASSERT_TRUE(SawMessage(QStringLiteral("Succeeded to export alarm scheme."), 30000))
+        << messages.join('|').toStdString();
+    QFile package(filePath);
+    ASSERT_TRUE(package.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(package.readAll().startsWith("3&"));
+
+    // The operator logs out and into a fresh simulator where "alpha" is an open scheme.
+    QAbstractButton* logout = nullptr;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->property("english").toString() == QLatin1String("Logout"))
+            logout = b;
+    ASSERT_NE(logout, nullptr);
+    ClickAt(logout->mapToGlobal(logout->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return !window->IsConsoleShown(); }, 30000));
+    simtest::SimProcess fresh;
+    ASSERT_TRUE(fresh.startDefault());
+    const std::string alpha = config.filePath(QStringLiteral("alpha-open.xml")).toStdString();
+    std::ofstream(alpha, std::ios::binary) << MiniScheme(8000, "alpha");
+    ASSERT_EQ("ok put=30", fresh.command("schemes put 30 1 1 alpha " + alpha));
+    window->LoginWith(QStringLiteral("127.0.0.1"), fresh.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000));
+    QString error;
+    ASSERT_TRUE(window->ClickMenu(QStringLiteral("Alarm schemes"), &error)) << error.toStdString();
+    ASSERT_TRUE(WaitFor([&] { return Module() && Module()->isVisible() && Rows() == 4; }, 30000)) << Rows();
+
+    messages.clear();
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    QWidget* importButton = Module()->findChild<QWidget*>(QStringLiteral("m_btnImport"));
+    ClickAt(importButton->mapToGlobal(importButton->rect().center()));
+    ASSERT_TRUE(SawMessage(QStringLiteral("The count of scheme file that Imported is:2."), 30000))
+        << messages.join('|').toStdString();
+    EXPECT_TRUE(messages.contains(QStringLiteral("Alarm scheme: alpha is opened, can not be deleted")));
+    ASSERT_TRUE(WaitFor([&] { return fresh.command("schemes journal").find("save:32:Yard") != std::string::npos; },
+                        30000))
+        << fresh.command("schemes journal");
+    const std::string journal = fresh.command("schemes journal");
+    EXPECT_NE(journal.find("delete:3"), std::string::npos) << journal; // the old "Holiday"
+    EXPECT_NE(journal.find("save:31:Holiday:0:1"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("save:32:Yard:0:2"), std::string::npos) << journal;
+    auto schemeId = [&](int dbId) {
+        const std::string shown = fresh.command("schemes show " + std::to_string(dbId));
+        EXPECT_EQ(shown.rfind("ok status=0 ", 0), 0u) << shown;
+        const size_t at = shown.find("schemeID=\"");
+        return at == std::string::npos ? 0LL : std::stoll(shown.substr(at + 10));
+    };
+    const long long t = schemeId(31); // the ids follow the one put first
+    EXPECT_GE(t, before);
+    EXPECT_LE(t, QDateTime::currentSecsSinceEpoch());
+    EXPECT_EQ(schemeId(32), t + 1);
+    ASSERT_TRUE(WaitFor([&] { return Rows() == 5 && RowOf(QStringLiteral("Yard")) >= 0; }, 30000)) << Rows();
+    EXPECT_EQ(Status(RowOf(QStringLiteral("Yard"))), 0);
+    factory->invoke(control, QStringLiteral("Logout"), {}, nullptr);
 }
 
 } // namespace

@@ -98,8 +98,11 @@ void QAlarmSchemeListDlg::OnBnClickedBtnExport()
         }
         texts.push_back(text);
     }
-    if (WriteSchemePackage(texts, path.toLocal8Bit().toStdString()) != 0)
+    if (WriteSchemePackage(texts, path.toLocal8Bit().toStdString()) != 0) {
         QBX_ERROR("QAlarmSchemeListDlg", "the scheme package %s was not written", path.toLocal8Bit().constData());
+        ShowMessage(tr("The scheme file could not be written."));
+        return;
+    }
     if (!failed.isEmpty())
         ShowMessage(failed.join(QLatin1Char(',')) + tr("shcheme export failed!"));
     else
