@@ -19,6 +19,7 @@
 #include "ui/AlarmScheme/QAlarmMultiSetSattusDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeListDlg.h"
 #include "ui/AlarmScheme/SchemePackage.h"
+#include "ui/common/QCheckBoxHeader.h"
 #include "ui/common/QNoDstDateTime.h"
 
 namespace {
@@ -433,6 +434,31 @@ TEST_F(SchemeList, FailedSubmissionReloadsAndForgetsANewScheme)
     again.at(0).at(0).value<Wyn::AlarmScheme_t*>()->strName = "A";
     EXPECT_EQ(2, list->SubmitAlarmScheme(false));
     EXPECT_EQ(fake.saves.size(), 1u); // only the refused one
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SchemeList, HeaderBoxChecksEveryRowAndFollowsThem)
+{
+    Add(1, "A", 0, 1);
+    Add(2, "B", 0, 1);
+    Open();
+    auto* header = qobject_cast<Wyn::QCheckBoxHeader*>(list->m_listAlarmScheme->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(5, header->height() / 2));
+    EXPECT_EQ(Model()->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(Model()->item(1, 0)->checkState(), Qt::Checked);
+    Model()->item(1, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(header->CheckState(0), int(QStyle::State_Off));
+    Model()->item(1, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(header->CheckState(0), int(QStyle::State_On));
+    // A box of a selected row sets the box of every selected row (one row here).
+    list->m_listAlarmScheme->selectRow(0);
+    Model()->item(0, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(Model()->item(1, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(header->CheckState(0), int(QStyle::State_Off));
 }
 
 } // namespace

@@ -121,10 +121,10 @@ QAlarmSchemeListDlg::QAlarmSchemeListDlg(QWidget* parent) : QWidget(parent)
 QAlarmSchemeListDlg::~QAlarmSchemeListDlg()
 {
     ClearSchemeMaps();
+    DiscardEdited();
     for (auto& e : m_mapAlarmScheme)
         delete e.second;
     m_mapAlarmScheme.clear();
-    DiscardEdited();
     for (auto& e : m_mapTimeTemplate)
         delete e.second;
     m_mapTimeTemplate.clear();

@@ -32,8 +32,8 @@ void QAlarmSchemeListDlg::OnTableViewAlarmSchemeClicked(const QModelIndex& index
     for (int i = 0; i < combo->count(); ++i)
         if (combo->itemText(i) == shown)
             combo->setCurrentIndex(i);
-    connect(combo, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-            &QAlarmSchemeListDlg::OnCurrentIndexChangedTableView);
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this, combo](int i) { OnCurrentIndexChangedTableView(combo->itemText(i)); });
     m_listAlarmScheme->setIndexWidget(index, combo);
 }
 
@@ -142,6 +142,7 @@ void QAlarmSchemeListDlg::tableItemChanged(QStandardItem* item)
         const QSignalBlocker block(m_pModel);
         for (const QModelIndex& i : selected)
             m_pModel->item(i.row(), 0)->setCheckState(state);
+        m_listAlarmScheme->viewport()->update();
     }
     bool all = state == Qt::Checked;
     for (int row = 0; all && row < m_pModel->rowCount(); ++row)
