@@ -386,6 +386,25 @@ TEST_F(SchemeListSim, RefusalsAndTheAnswerWatchdog)
     ASSERT_EQ("ok hold off", sim.command("hold off"));
 }
 
+TEST_F(SchemeListSim, ChangeOfTheEditedSchemeByAnotherClientAsksAndReloads)
+{
+    // The operator opens "Yard" for modifying; another client changes it.
+    QTableView* t = Table();
+    const QPoint at = t->viewport()->mapToGlobal(t->visualRect(t->model()->index(RowOf(QStringLiteral("Yard")), 3)).center());
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                  QString::number(at.y()), QStringLiteral("click"),
+                                                  QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
+    QWidget* wizard = Module()->findChild<QWidget*>(QStringLiteral("QAlarmSchemeConfigDlg"));
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return wizard->isVisible() && !Table()->isVisible(); }, 20000));
+    ASSERT_EQ(sim.command("notify fun 88 0 10.1.2.3 22 0").rfind("ok", 0), 0u);
+    ASSERT_TRUE(SawMessage(
+        QStringLiteral("The current shceme has been modified by IP:10.1.2.3! Are you want to update data?"), 30000))
+        << messages.join('|').toStdString();
+    ASSERT_TRUE(WaitFor([&] { return !wizard->isVisible() && Table()->isVisible(); }, 20000));
+    EXPECT_EQ(Rows(), 6);
+}
+
 TEST_F(SchemeListSim, ExportedSchemesImportIntoAFreshSimulator)
 {
     QStandardItemModel* model = qobject_cast<QStandardItemModel*>(Table()->model());
