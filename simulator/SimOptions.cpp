@@ -114,6 +114,7 @@ const char* const kSimHelp =
     "                    newline, tab and backslash written as \\n, \\t, \\\\)\n"
     "  schemes put DBID STATUS TEMPLATE NAME FILE | delete DBID | empty |\n"
     "                    fail-file DBID   store, remove, drop all, refuse once\n"
+    "  schemes show DBID  a stored scheme's status, template and document (one line)\n"
     "  peer pes-01 env-report ID DEVTYPE SUBTYPE MESSAGE TIME  an environment report\n"
     "  peer pes-01 all-status DEV=STATUS...  the states of many devices\n"
     "  peer pes-01 meter-data ID T1:T2:VALUE:N1:N2:DATA:T3...  a meter data report\n"
