@@ -103,7 +103,7 @@ std::string OrgWithCheckpoint()
     std::ifstream in(simtest::demoOrg(), std::ios::binary);
     std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string first = "<Device id=\"1000001\"/>";
-    org.insert(org.find(first) + first.size(), "<Device id=\"2000001\"/><Device id=\"1000012\"/>");
+    org.insert(org.find(first) + first.size(), "<Device id=\"2000001\"/><Device id=\"1000091\"/>");
     org.insert(org.find("</Devices>"),
                "<Device id=\"2000001\" type=\"327681\" name=\"Bridge Checkpoint\" manufacturer=\"Tolva\" "
                "model=\"TB-900\" ip=\"127.0.0.1\" port=\"37790\" user=\"admin\" status=\"1\" unitnum=\"1\" "
@@ -112,14 +112,14 @@ std::string OrgWithCheckpoint()
                "rights=\"1111111111111111\" cameraType=\"1\"/></UnitNodes></Device>\n");
     std::string outputs;
     for (int n = 1; n <= 7; ++n)
-        outputs += "<Channel id=\"1000012$4$0$" + std::to_string(n) + "\" name=\"Vault Out " + std::to_string(n) +
+        outputs += "<Channel id=\"1000091$4$0$" + std::to_string(n) + "\" name=\"Vault Out " + std::to_string(n) +
                    "\" status=\"1\" alarmType=\"1\" rights=\"" + (n == 3 ? "0000000000000000" : "1111111111111111") +
                    "\"/>";
     org.insert(org.find("</Devices>"),
-               "<Device id=\"1000012\" type=\"65537\" name=\"Vault Encoder\" manufacturer=\"Tolva\" "
+               "<Device id=\"1000091\" type=\"65537\" name=\"Vault Encoder\" manufacturer=\"Tolva\" "
                "model=\"TH-816\" ip=\"127.0.0.1\" port=\"37788\" user=\"admin\" status=\"1\" unitnum=\"2\" "
                "rights=\"1111111111111111\"><UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" "
-               "subType=\"1\"><Channel id=\"1000012$1$0$1\" name=\"Vault Camera\" status=\"1\" channelType=\"1\" "
+               "subType=\"1\"><Channel id=\"1000091$1$0$1\" name=\"Vault Camera\" status=\"1\" channelType=\"1\" "
                "rights=\"1111111111111111\" cameraType=\"1\"/></UnitNodes><UnitNodes type=\"4\" index=\"0\">" +
                    outputs + "</UnitNodes></Device>\n");
     return org;
@@ -877,7 +877,7 @@ TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutputItMayDrive)
         20000))
         << line;
     line = sim.command("ptz get " + std::to_string(before));
-    EXPECT_NE(line.find("cuControlOut output=1000012$2 command=2"), std::string::npos) << line;
+    EXPECT_NE(line.find("cuControlOut output=1000091$2 command=2"), std::string::npos) << line;
 }
 
 } // namespace
