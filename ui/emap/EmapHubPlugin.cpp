@@ -2,8 +2,13 @@
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Login/IClientInitComponent.h"
+#include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
 #include "components/Ptz/IPtzComponent.h"
+#include "components/Query/IQueryComponent.h"
+#include "components/RealStream/IRealStreamComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/emap/QEmapCtrl.h"
@@ -17,6 +22,10 @@ QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wy
                  hub.get<IPtzComponent>(HUB_PTZ), hub.get<IPlaybackComponent>(HUB_PLAYBACK),
                  hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
     module->SetTvWallTask(hub.get<ITVMatrixTaskComponent>(HUB_TVWALL_TASK));
+    module->SetTvWallComponents(hub.get<IRealStreamComponent>(HUB_LIVE_STREAM), hub.get<IRenderComponent>(HUB_RENDER),
+                                hub.get<IOprLogHandleComponent>(HUB_OPR_LOG),
+                                hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
+    module->SetQueryComponent(hub.get<IQueryComponent>(HUB_RECORD_QUERY));
     return module;
 }
 } // namespace
