@@ -98,7 +98,7 @@ protected:
         }
         m_sim.stop();
     }
-    bool StartPage()
+    bool StartPage(const char* password = "s3cret")
     {
         m_page.reset(new QProcess);
         m_page->setProcessEnvironment(m_env);
@@ -106,8 +106,27 @@ protected:
         m_page->start(BinDir() + QStringLiteral("/tolva-page"), QStringList());
         if (!m_page->waitForStarted(10000))
             return false;
-        Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
+        Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"%2\", \"en\")")
+                 .arg(m_sim.port())
+                 .arg(QLatin1String(password)));
         return WaitOutput(QStringLiteral("event switchMenu("), 90000);
+    }
+    void Click(int x, int y)
+    {
+        QProcess click;
+        click.setProcessEnvironment(m_env);
+        click.start(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click", "1"});
+        click.waitForFinished(30000);
+    }
+    // Waits for a line of the simulator's standard output that starts with prefix.
+    bool SimSays(const std::string& prefix, std::string* line = nullptr)
+    {
+        std::string got;
+        if (!m_sim.waitFor(prefix, got, 30000))
+            return false;
+        if (line)
+            *line = got;
+        return true;
     }
     void Line(const QString& text)
     {
@@ -162,25 +181,37 @@ protected:
     qint64 m_logStart = 0;
 };
 
+bool Near(QRgb p, QRgb c)
+{
+    return qAbs(qRed(p) - qRed(c)) < 8 && qAbs(qGreen(p) - qGreen(c)) < 8 && qAbs(qBlue(p) - qBlue(c)) < 8;
+}
+
+// The plan draws ten icons per row, 120 pixels apart, from (20, 40) of the page,
+// which stands right of the 170-pixel module menu: the centre of icon i. Each
+// device of the demo organisation comes first, then its channels.
+QPoint Icon(int i)
+{
+    return QPoint(170 + 20 + (i % 10) * 120 + 20, 40 + (i / 10) * 60 + 13);
+}
+const int kRoofEncoder = 0;   // 1000001, online
+const int kRoofNorth = 1;     // its first channel, online
+const int kAisle1 = 32;       // 1000008$1$0$1 "Aisle 1", status 2
+const int kWarehouseIpc = 31; // 1000008, offline
+
 TEST_F(EmapPage, SitePlanWithLiveStates)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(m_sim.startDefault({"--user-level", "1"}));
     ASSERT_TRUE(StartPage()) << m_out.toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000))
         << LogSince().right(3000).toStdString();
+    EXPECT_TRUE(SimSays("map login of admin"));
     // The address is logged with the digest masked.
     const QString log = LogSince();
     EXPECT_TRUE(log.contains(QStringLiteral("/emap?loginName=admin&loginPass=***&time=")));
     EXPECT_FALSE(log.contains(QLatin1String("d887c56f8467f2a952c4a356cbd5b30e"))); // md5 of "admin:gmhfd:s3cret"
 
-    // The plan draws six icons per row, 130 pixels apart, from (20, 40) of the page,
-    // which stands right of the 170-pixel module menu: the centre of icon i.
-    auto icon = [](int i) { return QPoint(170 + 20 + (i % 6) * 130 + 20, 40 + (i / 6) * 70 + 15); };
-    auto near = [](QRgb p, QRgb c) {
-        return qAbs(qRed(p) - qRed(c)) < 8 && qAbs(qGreen(p) - qGreen(c)) < 8 && qAbs(qBlue(p) - qBlue(c)) < 8;
-    };
     auto waitPixel = [&](const QString& name, QPoint at, QRgb colour) {
         QElapsedTimer t;
         t.start();
@@ -188,26 +219,56 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
         do {
             const QImage img = Shot(name);
             seen = img.isNull() ? 0 : img.pixel(at);
-        } while (!near(seen, colour) && t.elapsed() < 30000);
-        return near(seen, colour);
+        } while (!Near(seen, colour) && t.elapsed() < 30000);
+        return Near(seen, colour);
     };
-    // The online encoder 1000001 in green, the offline encoder 1000008 in red.
-    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), icon(0), kOnline));
-    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), icon(7), kOffline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), Icon(kRoofEncoder), kOnline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), Icon(kRoofNorth), kOnline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), Icon(kAisle1), kOffline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), Icon(kWarehouseIpc), kOffline));
 
-    // The page's "Lock all PTZ" button reaches the control.
-    {
-        QProcess click;
-        click.setProcessEnvironment(m_env);
-        click.start(QStringLiteral("xdotool"), {"mousemove", "830", "16", "click", "1"});
-        ASSERT_TRUE(click.waitForFinished(30000));
-    }
+    // The page's "Lock all PTZ" button: one lock of all cameras at the central server.
+    Click(170 + 600 + 60, 16);
     EXPECT_TRUE(WaitLog(QStringLiteral("Lock All Camera"), 10000));
     EXPECT_TRUE(WaitLog(QStringLiteral("SetLock: CameraID is all, LockFlag is 4"), 10000));
+    QElapsedTimer t;
+    t.start();
+    std::string ptz;
+    while (t.elapsed() < 20000 && (ptz = m_sim.command("ptz")).rfind("ok ptz count=1", 0) != 0)
+        QThread::msleep(200);
+    EXPECT_EQ(ptz.rfind("ok ptz count=1", 0), 0u) << ptz;
+    EXPECT_NE(ptz.find("cuPtzArrange camera=all command=4"), std::string::npos) << ptz;
+
+    // A record lock of the first channel by a level-1 user reaches the simulator.
+    Click(170 + 730 + 60, 16);
+    std::string lock;
+    EXPECT_TRUE(SimSays("record lock ", &lock));
+    EXPECT_EQ(lock.rfind("record lock 1000001$1$0$1 type 1", 0), 0u) << lock;
+    // "HQ Roof Encoder" has 15 characters: cut with three dots.
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Device Name:HQ Roof Encoder...\nChannel Name:Roof North Success to "
+                                       "Lock Record"),
+                        30000))
+        << LogSince().right(2000).toStdString();
 
     // The platform takes 1000001 offline: its icon turns red.
     m_sim.send("peer dms-01 device-status 1000001 2");
-    EXPECT_TRUE(waitPixel(QStringLiteral("map_offline.png"), icon(0), kOffline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map_offline.png"), Icon(kRoofEncoder), kOffline));
+
+    // "Bind to TV" shows the TV-wall window.
+    Click(170 + 860 + 60, 16);
+    EXPECT_TRUE(WaitLog(QStringLiteral("TV-wall window shown"), 20000));
+    QThread::msleep(1000);
+    Shot(QStringLiteral("map_tvwall.png"));
+}
+
+TEST_F(EmapPage, LevelTwoUserIsRefusedTheRecordLock)
+{
+    ASSERT_TRUE(m_sim.startDefault({"--user-level", "2"}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    Click(170 + 730 + 60, 16);
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: The lower level user can not operator to lock record!"), 30000));
 }
 
 } // namespace

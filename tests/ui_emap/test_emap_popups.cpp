@@ -287,14 +287,16 @@ TEST_F(EmapPopups, TwelveVideosOpenTenPlacedFromTheBottomLeft)
     EXPECT_EQ(Count("open "), 1);
     EXPECT_EQ(factory.live.at(10)->geometry(), QRect(70, 80, 300, 300));
     // Unknown channels and bad texts open nothing.
-    map.MainCall(QStringLiteral("openVedio"), QStringLiteral("{\"array\":[{\"channelId\":\"nope\"},{\"channelId\":5}]}"));
+    map.MainCall(QStringLiteral("openVedio"),
+                 QStringLiteral("{\"array\":[{\"channelId\":\"nope\"},{\"channelId\":5}]}"));
     map.MainCall(QStringLiteral("openVedio"), QStringLiteral("not json"));
     EXPECT_EQ(map.LivePopupCount(), 1u);
 }
 
 TEST_F(EmapPopups, PresetGoesToTheNextPopupOfItsChannel)
 {
-    const QString preset = QStringLiteral("{\"array\":[{\"channelId\":\"c2\",\"prePoint\":4,\"prePointName\":\"Yard\"}]}");
+    const QString preset =
+        QStringLiteral("{\"array\":[{\"channelId\":\"c2\",\"prePoint\":4,\"prePointName\":\"Yard\"}]}");
     const QString open = QStringLiteral("{\"array\":[{\"channelId\":\"c2\"}]}");
     map.MainCall(QStringLiteral("runPreTask"), preset);
     map.MainCall(QStringLiteral("openVedio"), open);
@@ -314,7 +316,8 @@ TEST_F(EmapPopups, ClosingByChannelByWindowAndByThePopup)
     map.MainCall(QStringLiteral("openVedio"), Entries(QStringLiteral("windowID"), 3));
     ASSERT_EQ(map.LivePopupCount(), 3u);
     // A list whose first entry has no pop-up closes nothing.
-    map.MainCall(QStringLiteral("closeVedio"), QStringLiteral("{\"array\":[{\"channelId\":\"x\"},{\"channelId\":\"c0\"}]}"));
+    map.MainCall(QStringLiteral("closeVedio"),
+                 QStringLiteral("{\"array\":[{\"channelId\":\"x\"},{\"channelId\":\"c0\"}]}"));
     EXPECT_EQ(map.LivePopupCount(), 3u);
     map.MainCall(QStringLiteral("closeVedio"), QStringLiteral("{\"array\":[{\"channelId\":\"c0\"}]}"));
     EXPECT_EQ(map.LivePopupCount(), 2u);

@@ -229,6 +229,7 @@ void QEmapCtrl::ShowTVMatrixWnd()
     }
     m_tvMatrix->show();
     m_tvMatrix->raise();
+    QBX_INFO("QEmapCtrl", "%s", "TV-wall window shown");
 }
 
 void QEmapCtrl::BindTv(const EMapBindTv& bind)
