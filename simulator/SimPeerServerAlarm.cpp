@@ -298,7 +298,8 @@ int SimPeerServer::reportAlarm(const std::string& deviceId, uint32_t channel, ui
     CFLReportAlarmRequest r;
     FillAlarm(r, ++m_sequence, deviceId, channel, type, alarmId);
     r.AlarmLevel = 2;
-    r.Message = "simulated alarm";
+    // A GPS report (type 8) carries the vehicle's position in its message.
+    r.Message = type == 8 ? "longitude(116.40)latidude(39.90)speed(42)angle(90)height(12)" : "simulated alarm";
     if (r.buildBody() != 0)
         return 0;
     m_alarms.push_back({deviceId, alarmId, channel, type, r.AlarmLevel, r.Time});

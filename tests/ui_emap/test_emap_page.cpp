@@ -254,6 +254,11 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
     m_sim.send("peer dms-01 device-status 1000001 2");
     EXPECT_TRUE(waitPixel(QStringLiteral("map_offline.png"), Icon(kRoofEncoder), kOffline));
 
+    // A GPS report of the patrol van moves its icon to the reported position:
+    // 116.40 and 39.90 put it at (20 + 1164 % 700, 20 + 399 % 400) of the plan.
+    m_sim.send("peer ads-01 alarm 1000014 1 8 G1");
+    EXPECT_TRUE(waitPixel(QStringLiteral("map_gps.png"), QPoint(170 + 484 + 20, 419 + 13), kOnline));
+
     // "Bind to TV" shows the TV-wall window.
     Click(170 + 860 + 60, 16);
     EXPECT_TRUE(WaitLog(QStringLiteral("TV-wall window shown"), 20000));
