@@ -68,6 +68,7 @@ private:
 
 const QRgb kOnline = qRgb(0x2e, 0x9e, 0x44);
 const QRgb kOffline = qRgb(0xc0, 0x39, 0x2b);
+const QRgb kAlarm = qRgb(0xf1, 0xc4, 0x0f);
 
 class EmapPage : public ::testing::Test {
 protected:
@@ -274,6 +275,42 @@ TEST_F(EmapPage, LevelTwoUserIsRefusedTheRecordLock)
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     Click(170 + 730 + 60, 16);
     EXPECT_TRUE(WaitLog(QStringLiteral("notice: The lower level user can not operator to lock record!"), 30000));
+}
+
+TEST_F(EmapPage, AlwaysFlashAlarmColoursItsIcon)
+{
+    // A scheme with "AlarmAlwaysFlash" over the reception dome (1000002, channel 1), type 305.
+    const std::string scheme =
+        "<Alarm><AlarmMetadata schemeID=\"4343\" templateID=\"0\" schemeName=\"Flash\"/><AlarmLink "
+        "schemeID=\"4343\"><Todo><![CDATA[<AlarmConfig><Notice /><Other><AlarmAlwaysFlash value=\"1\"/><TimePeriod "
+        "defaultlevel=\"2\" divide=\"0\"></TimePeriod></Other></AlarmConfig>]]></Todo></AlarmLink><AlarmEnable "
+        "schemeID=\"4343\" ruleID=\"0\"><Type><AlarmType type=\"305\" baseType=\"305\"/></Type><Object><Device "
+        "id=\"1000002\"><Channel num=\"1\"/></Device></Object></AlarmEnable></Alarm>";
+    const QString file = ScreenPath(QStringLiteral("flash-scheme.xml"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(scheme.data(), qint64(scheme.size()));
+    }
+    ASSERT_TRUE(m_sim.startDefault({}));
+    EXPECT_EQ(m_sim.command("schemes put 4 1 0 Flash " + file.toStdString()).rfind("ok put=4", 0), 0u);
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    const int kReceptionDome = 7;
+    QElapsedTimer t;
+    t.start();
+    QRgb seen = 0;
+    int n = 0;
+    do {
+        // Reports before the scheme is loaded are not analysed: send again until one is.
+        m_sim.send("peer ads-01 alarm 1000002 1 305 F" + std::to_string(++n));
+        QThread::msleep(500);
+        const QImage img = Shot(QStringLiteral("map_alarm.png"));
+        seen = img.isNull() ? 0 : img.pixel(Icon(kReceptionDome));
+    } while (!Near(seen, kAlarm) && t.elapsed() < 40000);
+    EXPECT_TRUE(Near(seen, kAlarm)) << std::hex << seen;
+    QFile::remove(file);
 }
 
 } // namespace
