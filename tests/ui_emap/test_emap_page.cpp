@@ -99,7 +99,7 @@ protected:
         }
         m_sim.stop();
     }
-    bool StartPage(const char* password = "s3cret")
+    bool StartPage(const char* password = "s3cret", const QString& until = QStringLiteral("event switchMenu("))
     {
         m_page.reset(new QProcess);
         m_page->setProcessEnvironment(m_env);
@@ -110,7 +110,7 @@ protected:
         Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"%2\", \"en\")")
                  .arg(m_sim.port())
                  .arg(QLatin1String(password)));
-        return WaitOutput(QStringLiteral("event switchMenu("), 90000);
+        return WaitOutput(until, 90000);
     }
     void Click(int x, int y)
     {
@@ -120,10 +120,10 @@ protected:
         click.waitForFinished(30000);
     }
     // Waits for a line of the simulator's standard output that starts with prefix.
-    bool SimSays(const std::string& prefix, std::string* line = nullptr)
+    bool SimSays(const std::string& prefix, std::string* line = nullptr, int ms = 30000)
     {
         std::string got;
-        if (!m_sim.waitFor(prefix, got, 30000))
+        if (!m_sim.waitFor(prefix, got, ms))
             return false;
         if (line)
             *line = got;
@@ -311,6 +311,16 @@ TEST_F(EmapPage, AlwaysFlashAlarmColoursItsIcon)
     } while (!Near(seen, kAlarm) && t.elapsed() < 40000);
     EXPECT_TRUE(Near(seen, kAlarm)) << std::hex << seen;
     QFile::remove(file);
+}
+
+TEST_F(EmapPage, WrongPasswordLoadsNoMap)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage("wrong-one", QStringLiteral("Invalid Password"))) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    EXPECT_FALSE(SimSays("map login", nullptr, 3000));
+    EXPECT_FALSE(LogSince().contains(QStringLiteral("map page reports initComplete")));
 }
 
 } // namespace
