@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QTcpServer>
 #include <QTest>
 #include <QWebFrame>
 #include <QWebView>
@@ -317,6 +318,26 @@ TEST_F(EmapFixture, LogoutOnlyAfterTheLoginForm)
 {
     EXPECT_EQ(map.Logout(), -1);
     EXPECT_TRUE(map.SentScripts().empty());
+}
+
+TEST(EmapOrder, UnreachableMapServerLeavesThePageUnready)
+{
+    Org org;
+    LoginFake login;
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    QEmapCtrl map;
+    map.Init(nullptr, &login, &org, nullptr, nullptr, nullptr);
+    map.resize(300, 200);
+    map.show();
+    map.OnConfigInfo(0, QStringLiteral("127.0.0.1"), port);
+    QTest::qWait(1500);
+    EXPECT_FALSE(map.IsPageReady());
+    EXPECT_EQ(map.MainCall(QStringLiteral("getDeviceState"), QStringLiteral("{\"array\":[{\"devId\":\"x\"}]}")), -1);
 }
 
 ADSReportAlarmInfoPtr Report(const char* source, int type, const char* gps)

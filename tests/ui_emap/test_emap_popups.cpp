@@ -286,7 +286,16 @@ TEST_F(EmapPopups, TwelveVideosOpenTenPlacedFromTheBottomLeft)
     EXPECT_EQ(map.LivePopupCount(), 1u);
     EXPECT_EQ(Count("open "), 1);
     EXPECT_EQ(factory.live.at(10)->geometry(), QRect(70, 80, 300, 300));
-    // Unknown channels and bad texts open nothing.
+    // A hundred thousand entries: the first thousand are read, ten pop-ups at most.
+    map.MainCall(QStringLiteral("closeAllVedio"), QString());
+    messages.clear();
+    map.MainCall(QStringLiteral("openVedio"), Entries(QStringLiteral("windowID"), 100000));
+    EXPECT_EQ(map.LivePopupCount(), 10u);
+    EXPECT_EQ(messages.size(), 1);
+    map.MainCall(QStringLiteral("closeAllVedio"), QString());
+    map.MainCall(QStringLiteral("openVedio"),
+                 QStringLiteral("{\"array\":[{\"channelId\":\"c1\",\"screenX\":70,\"screenY\":80}]}"));
+    // Unknown channels, values of the wrong type and bad texts open nothing.
     map.MainCall(QStringLiteral("openVedio"),
                  QStringLiteral("{\"array\":[{\"channelId\":\"nope\"},{\"channelId\":5}]}"));
     map.MainCall(QStringLiteral("openVedio"), QStringLiteral("not json"));
