@@ -118,6 +118,11 @@ public:
         return 0;
     }
     void CloseAllVideo() override { g_journal.push_back("close " + std::to_string(m_id)); }
+    void SetIvsInfo(const std::string& camera, int type, int, const std::string&, const char*, int length) override
+    {
+        g_journal.push_back("ivs " + std::to_string(m_id) + " " + camera + " " + std::to_string(type) + " " +
+                            std::to_string(length));
+    }
     void UnInit() override {}
     bool IsFullScreen() const override { return false; }
     void OnDevStatusChange(const std::string&, int) override {}
@@ -432,6 +437,20 @@ TEST_F(EmapPopups, RecordsRefusalsBusyQueryAndResults)
     map.MainCall(QStringLiteral("closeAllRecord"), QString());
     EXPECT_EQ(map.PlaybackPopupCount(), 0u);
     EXPECT_EQ(Count("delete record "), 10);
+}
+
+TEST_F(EmapPopups, IntelligentVideoDataGoesToEveryLivePopup)
+{
+    auto block = [] { return new char[4]{1, 2, 3, 4}; };
+    EXPECT_EQ(map.OnAlarmIvsNotify("c1", 305, 1, "", "", 0, "m", block(), 4, block(), 4), -1);
+    map.MainCall(QStringLiteral("openVedio"), Entries(QStringLiteral("windowID"), 2));
+    g_journal.clear();
+    EXPECT_EQ(map.OnAlarmIvsNotify("c1", 579, 1, "", "", 0, "m", block(), 4, nullptr, 0), -1);
+    EXPECT_EQ(map.OnAlarmIvsNotify("c1", 305, 1, "", "", 0, "m", nullptr, 0, block(), 4), 0);
+    EXPECT_TRUE(g_journal.empty());
+    EXPECT_EQ(map.OnAlarmIvsNotify("c1", 305, 1, "", "", 0, "m", block(), 4, nullptr, 0), 0);
+    const std::vector<std::string> want = {"ivs 0 c1 305 4", "ivs 1 c1 305 4"};
+    EXPECT_EQ(g_journal, want);
 }
 
 } // namespace

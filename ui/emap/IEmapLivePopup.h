@@ -24,6 +24,9 @@ public:
     virtual int OpenVideo(const EMapOpenVideo& entry) = 0;
     virtual int OpenLinkVideo(const std::string& channelId, const std::vector<std::string>& cameras) = 0;
     virtual void CloseAllVideo() = 0;
+    // Intelligent-video alarm data for the windows showing that camera.
+    virtual void SetIvsInfo(const std::string& cameraId, int alarmType, int eventType, const std::string& message,
+                            const char* data, int length) = 0;
     virtual void UnInit() = 0;
     virtual bool IsFullScreen() const = 0;
     virtual void OnDevStatusChange(const std::string& id, int nodeType) = 0;

@@ -102,6 +102,8 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
         m_alarm->AddListen(m_alarmBridge);
         connect(m_alarmBridge, &QAlarmListener::sgnADSReportAlarm, this, &QEmapCtrl::OnADSReportAlarmNotify,
                 Qt::QueuedConnection);
+        connect(m_alarmBridge, &QAlarmListener::sgnAlarmIvsNotify, this, &QEmapCtrl::OnAlarmIvsNotify,
+                Qt::QueuedConnection);
         m_alarm->AddListen(this);
     }
     if (!m_querySubscriber) {

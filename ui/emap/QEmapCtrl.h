@@ -144,6 +144,10 @@ public:
     int OnCloseRealPlay(int nRealPlayid);
     int OnClosePlayback(int nPlaybackid);
     int OnQueryInfoNotify(const QueryRecFileSet_t* set);
+    // Owns and frees both blocks.
+    int OnAlarmIvsNotify(QString strCameraId, int nAlarmType, int nEvenType, QString strChannelName,
+                         QString strDeviceName, long long nTime, QString strMessage, char* pAlarmData,
+                         int nAlarmDataLen, char* pPicData, int nPicDataLen);
     // Top-left of the n-th pop-up (from 1) of that size on the desktop.
     QPoint GetPopupPos(int n, const QRect& popup) const;
     size_t LivePopupCount() const { return m_livePopups.size(); }

@@ -464,4 +464,22 @@ int QEmapCtrl::OnQueryInfoNotify(const QueryRecFileSet_t* set)
     return 0;
 }
 
+int QEmapCtrl::OnAlarmIvsNotify(QString strCameraId, int nAlarmType, int nEvenType, QString, QString, long long,
+                                QString strMessage, char* pAlarmData, int nAlarmDataLen, char* pPicData, int)
+{
+    int result = -1;
+    if (!m_livePopups.empty() && nAlarmType != 579) {
+        if (nAlarmDataLen > 0 && pAlarmData) {
+            const std::string camera = strCameraId.toUtf8().toStdString();
+            const std::string message = strMessage.toUtf8().toStdString();
+            for (auto& p : m_livePopups)
+                p.second->SetIvsInfo(camera, nAlarmType, nEvenType, message, pAlarmData, nAlarmDataLen);
+        }
+        result = 0;
+    }
+    delete[] pAlarmData;
+    delete[] pPicData;
+    return result;
+}
+
 } // namespace Wyn
