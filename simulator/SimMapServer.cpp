@@ -107,8 +107,14 @@ function lockRecord() {
     nRecSrcType: 2, nOperatingType: 1, szReason: 'evidence', chanlList: firstChannel()}]});
 }
 function bindTv() { send('setChannelBindTV', {operateType: 1, array: [{channelId: firstChannel()}]}); }
+function openVideo(e) {
+  var id = e.target.getAttribute('data-dev');
+  if (e.target.getAttribute('data-type') == '2')
+    send('openVedio', {array: [{channelId: id, windowID: 0, screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]});
+}
 window.onload = function () {
   if (!window.webMap) return;
+  document.addEventListener('click', function (e) { if (e.target.getAttribute && e.target.getAttribute('data-dev')) openVideo(e); });
   webMap.call('initComplete', '');
   var ids = document.querySelectorAll('[data-dev]'), list = [];
   for (var i = 0; i < ids.length; ++i)

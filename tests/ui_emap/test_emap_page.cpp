@@ -323,4 +323,59 @@ TEST_F(EmapPage, WrongPasswordLoadsNoMap)
     EXPECT_FALSE(LogSince().contains(QStringLiteral("map page reports initComplete")));
 }
 
+TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    const int kYardPtz = 29; // 1000007$1$0$7
+    const QPoint at = Icon(kYardPtz);
+    QThread::msleep(1000);
+    Click(at.x(), at.y());
+    // The pop-up stands at the click point and plays the camera.
+    QElapsedTimer t;
+    t.start();
+    QImage img;
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("live_popup.png"));
+    } while (t.elapsed() < 30000 && !LogSince().contains(QStringLiteral("1000007$1$0$7")));
+    // The simulator's test pattern: black and white rays inside the pop-up's video.
+    auto pattern = [&](const QImage& shot) {
+        int black = 0, white = 0;
+        for (int y = at.y() + 40; y < at.y() + 220 && y < shot.height(); y += 2)
+            for (int x = at.x() + 10; x < at.x() + 250 && x < shot.width(); x += 2) {
+                const QRgb p = shot.pixel(x, y);
+                black += qRed(p) < 30 && qGreen(p) < 30 && qBlue(p) < 30;
+                white += qRed(p) > 225 && qGreen(p) > 225 && qBlue(p) > 225;
+            }
+        return black > 500 && white > 500;
+    };
+    t.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("live_popup.png"));
+    } while (!pattern(img) && t.elapsed() < 30000);
+    EXPECT_TRUE(pattern(img));
+
+    // "left" pressed and released: a direction start and a stop in the simulator's PTZ log.
+    const std::string before = m_sim.command("ptz");
+    QProcess press;
+    press.setProcessEnvironment(m_env);
+    press.start(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x() + 67), QString::number(at.y() + 313),
+                                            "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
+    press.waitForFinished(30000);
+    t.restart();
+    std::string ptz;
+    while (t.elapsed() < 20000 && (ptz = m_sim.command("ptz")).rfind("ok ptz count=2", 0) != 0)
+        QThread::msleep(200);
+    EXPECT_EQ(before.rfind("ok ptz count=0", 0), 0u) << before;
+    ASSERT_EQ(ptz.rfind("ok ptz count=2", 0), 0u) << ptz;
+    EXPECT_NE(m_sim.command("ptz get 0").find("cuPtz camera=1000007$7 direct=3 stepX=4 stepY=4 stop=0"),
+              std::string::npos);
+    EXPECT_NE(m_sim.command("ptz get 1").find("cuPtz camera=1000007$7 direct=3 stepX=4 stepY=4 stop=1"),
+              std::string::npos);
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "hub/ModuleRegistry.h"
+#include "ui/emap/EmapPopupFactory.h"
 #include "ui/emap/QEmapCtrl.h"
 
 namespace {
@@ -26,6 +27,10 @@ QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wy
                                 hub.get<IOprLogHandleComponent>(HUB_OPR_LOG),
                                 hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
     module->SetQueryComponent(hub.get<IQueryComponent>(HUB_RECORD_QUERY));
+    // The maker lives as long as the module.
+    auto* factory = new EmapPopupFactory(hub);
+    module->SetPopupFactory(factory);
+    QObject::connect(module, &QObject::destroyed, [factory] { delete factory; });
     return module;
 }
 } // namespace
