@@ -107,10 +107,13 @@ function lockRecord() {
     nRecSrcType: 2, nOperatingType: 1, szReason: 'evidence', chanlList: firstChannel()}]});
 }
 function bindTv() { send('setChannelBindTV', {operateType: 1, array: [{channelId: firstChannel()}]}); }
+var presetNext = 0;
 function openVideo(e) {
   var id = e.target.getAttribute('data-dev');
-  if (e.target.getAttribute('data-type') == '2')
-    send('openVedio', {array: [{channelId: id, windowID: 0, screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]});
+  if (e.target.getAttribute('data-type') != '2') return;
+  if (presetNext) send('runPreTask', {array: [{channelId: id, prePoint: presetNext, prePointName: 'Gate'}]});
+  presetNext = 0;
+  send('openVedio', {array: [{channelId: id, windowID: 0, screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]});
 }
 window.onload = function () {
   if (!window.webMap) return;
@@ -235,6 +238,7 @@ std::string SimMapServer::Page() const
            std::string(kScript) + "</script></head><body style=\"margin:0;background:#ecf0f1\">" +
            button(600, "lockAll", "Lock all PTZ", "webMap.call('lockPtz', '')") +
            button(730, "lockRecord", "Lock record", "lockRecord()") + button(860, "bindTv", "Bind to TV", "bindTv()") +
+           button(990, "preset", "Preset 2 next", "presetNext = 2") +
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1240\" height=\"" + std::to_string(height) +
            "\"><text x=\"20\" y=\"24\" font-size=\"16\" font-family=\"sans-serif\">Site plan</text>" + svg +
            "</svg></body></html>";

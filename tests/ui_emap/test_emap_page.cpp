@@ -332,6 +332,8 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     const int kYardPtz = 29; // 1000007$1$0$7
     const QPoint at = Icon(kYardPtz);
     QThread::msleep(1000);
+    // "Preset 2 next" makes the click a preset task before the video.
+    Click(170 + 990 + 60, 16);
     Click(at.x(), at.y());
     // The pop-up stands at the click point and plays the camera.
     QElapsedTimer t;
@@ -359,6 +361,14 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     } while (!pattern(img) && t.elapsed() < 30000);
     EXPECT_TRUE(pattern(img));
 
+    // After the first stream the camera turns to the preset.
+    t.restart();
+    std::string first;
+    while (t.elapsed() < 20000 && (first = m_sim.command("ptz get 0")).find("cuPrePoint") == std::string::npos)
+        QThread::msleep(200);
+    EXPECT_NE(first.find("cuPrePoint camera=1000007$7"), std::string::npos) << first;
+    EXPECT_EQ(m_sim.command("ptz clear"), "ok ptz cleared");
+
     // "left" pressed and released: a direction start and a stop in the simulator's PTZ log.
     const std::string before = m_sim.command("ptz");
     QProcess press;
@@ -376,6 +386,32 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
               std::string::npos);
     EXPECT_NE(m_sim.command("ptz get 1").find("cuPtz camera=1000007$7 direct=3 stepX=4 stepY=4 stop=1"),
               std::string::npos);
+
+    // Zoom held for 700 ms: the press and the 200 ms repeats start, the release stops.
+    EXPECT_EQ(m_sim.command("ptz clear"), "ok ptz cleared");
+    QProcess zoom;
+    zoom.setProcessEnvironment(m_env);
+    zoom.start(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x() + 124), QString::number(at.y() + 313),
+                                           "mousedown", "1", "sleep", "0.7", "mouseup", "1"});
+    zoom.waitForFinished(30000);
+    t.restart();
+    int starts = 0, stops = 0;
+    std::string last;
+    while (t.elapsed() < 20000 && stops == 0) {
+        QThread::msleep(300);
+        const std::string count = m_sim.command("ptz");
+        const int n = count.rfind("ok ptz count=", 0) == 0 ? std::atoi(count.c_str() + 13) : 0;
+        starts = stops = 0;
+        for (int i = 0; i < n; ++i) {
+            last = m_sim.command("ptz get " + std::to_string(i));
+            starts += last.find("stop=0") != std::string::npos;
+            stops += last.find("stop=1") != std::string::npos;
+        }
+    }
+    EXPECT_EQ(stops, 1) << last;
+    // Four starts on an idle machine; a loaded one may lose a tick of the repeat timer.
+    EXPECT_GE(starts, 3) << last;
+    EXPECT_LE(starts, 4) << last;
 }
 
 } // namespace
