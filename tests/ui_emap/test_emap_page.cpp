@@ -69,6 +69,7 @@ private:
 const QRgb kOnline = qRgb(0x2e, 0x9e, 0x44);
 const QRgb kOffline = qRgb(0xc0, 0x39, 0x2b);
 const QRgb kAlarm = qRgb(0xf1, 0xc4, 0x0f);
+const QRgb kPage = qRgb(0xec, 0xf0, 0xf1);
 
 class EmapPage : public ::testing::Test {
 protected:
@@ -412,6 +413,44 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     // Four starts on an idle machine; a loaded one may lose a tick of the repeat timer.
     EXPECT_GE(starts, 3) << last;
     EXPECT_LE(starts, 4) << last;
+}
+
+TEST_F(EmapPage, ClosedPopupGoesAndItsChannelOpensAgain)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    const QPoint at = Icon(kRoofNorth);
+    const QPoint video(at.x() + 140, at.y() + 130);
+    auto videoShown = [&] {
+        QElapsedTimer t;
+        t.start();
+        QRgb p = 0;
+        do {
+            QThread::msleep(300);
+            const QImage img = Shot(QStringLiteral("live_popup_again.png"));
+            p = img.isNull() ? 0 : img.pixel(video);
+        } while (Near(p, kPage) && t.elapsed() < 30000);
+        return !Near(p, kPage);
+    };
+    QThread::msleep(1000);
+    Click(at.x(), at.y());
+    ASSERT_TRUE(videoShown());
+    // The close button at the pop-up's top right: the pop-up goes, the plan shows again.
+    Click(at.x() + 333 - 20 + 8, at.y() + 4 + 8);
+    QElapsedTimer t;
+    t.start();
+    QRgb p = 0;
+    do {
+        QThread::msleep(300);
+        const QImage img = Shot(QStringLiteral("live_popup_closed.png"));
+        p = img.isNull() ? 0 : img.pixel(video);
+    } while (!Near(p, kPage) && t.elapsed() < 30000);
+    EXPECT_TRUE(Near(p, kPage)) << std::hex << p;
+    // The channel left the registries: a new click opens a new pop-up.
+    Click(at.x(), at.y());
+    EXPECT_TRUE(videoShown());
 }
 
 } // namespace
