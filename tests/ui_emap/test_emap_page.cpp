@@ -200,6 +200,19 @@ const int kRoofNorth = 1;     // its first channel, online
 const int kAisle1 = 32;       // 1000008$1$0$1 "Aisle 1", status 2
 const int kWarehouseIpc = 31; // 1000008, offline
 
+// The simulator's test pattern (black and white rays) in the video of a pop-up at `at`.
+bool TestPattern(const QImage& shot, QPoint at)
+{
+    int black = 0, white = 0;
+    for (int y = at.y() + 40; y < at.y() + 220 && y < shot.height(); y += 2)
+        for (int x = at.x() + 10; x < at.x() + 250 && x < shot.width(); x += 2) {
+            const QRgb p = shot.pixel(x, y);
+            black += qRed(p) < 30 && qGreen(p) < 30 && qBlue(p) < 30;
+            white += qRed(p) > 225 && qGreen(p) > 225 && qBlue(p) > 225;
+        }
+    return black > 500 && white > 500;
+}
+
 TEST_F(EmapPage, SitePlanWithLiveStates)
 {
     ASSERT_TRUE(m_sim.startDefault({"--user-level", "1"}));
@@ -344,17 +357,7 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
         QThread::msleep(500);
         img = Shot(QStringLiteral("live_popup.png"));
     } while (t.elapsed() < 30000 && !LogSince().contains(QStringLiteral("1000007$1$0$7")));
-    // The simulator's test pattern: black and white rays inside the pop-up's video.
-    auto pattern = [&](const QImage& shot) {
-        int black = 0, white = 0;
-        for (int y = at.y() + 40; y < at.y() + 220 && y < shot.height(); y += 2)
-            for (int x = at.x() + 10; x < at.x() + 250 && x < shot.width(); x += 2) {
-                const QRgb p = shot.pixel(x, y);
-                black += qRed(p) < 30 && qGreen(p) < 30 && qBlue(p) < 30;
-                white += qRed(p) > 225 && qGreen(p) > 225 && qBlue(p) > 225;
-            }
-        return black > 500 && white > 500;
-    };
+    auto pattern = [&](const QImage& shot) { return TestPattern(shot, at); };
     t.restart();
     do {
         QThread::msleep(500);
@@ -451,6 +454,40 @@ TEST_F(EmapPage, ClosedPopupGoesAndItsChannelOpensAgain)
     // The channel left the registries: a new click opens a new pop-up.
     Click(at.x(), at.y());
     EXPECT_TRUE(videoShown());
+}
+
+TEST_F(EmapPage, PageOpensAndClosesTheHubsLivePopups)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    const QPoint at(400, 300);
+    const QPoint video(at.x() + 140, at.y() + 130);
+    auto pixel = [&](const QString& name) {
+        const QImage img = Shot(name);
+        return img.isNull() ? 0 : img.pixel(video);
+    };
+    // The live view under the pop-up's place once it is drawn and stays.
+    QRgb under = pixel(QStringLiteral("hub_popup_before.png"));
+    QElapsedTimer t;
+    t.start();
+    for (QRgb again = 0; t.elapsed() < 30000 && (again = pixel(QStringLiteral("hub_popup_before.png"))) != under;)
+        under = again;
+    QThread::msleep(1000);
+    under = pixel(QStringLiteral("hub_popup_before.png"));
+    Line(QStringLiteral("call OpenVideoWindows(\"1000007$1$0$7\", %1, %2)").arg(at.x()).arg(at.y()));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return OpenVideoWindows"), 30000));
+    t.restart();
+    bool playing = false;
+    while (t.elapsed() < 30000 && !(playing = TestPattern(Shot(QStringLiteral("hub_popup.png")), at)))
+        QThread::msleep(300);
+    EXPECT_TRUE(playing);
+    QRgb p = 0;
+    Line(QStringLiteral("call CloseAllVideoWindows()"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return CloseAllVideoWindows"), 30000));
+    t.restart();
+    while (t.elapsed() < 30000 && (p = pixel(QStringLiteral("hub_popup_closed.png"))) != under)
+        QThread::msleep(300);
+    EXPECT_EQ(p, under);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "hub/ModuleRegistry.h"
 #include "ui/emap/EmapPopupFactory.h"
 #include "ui/emap/QEmapCtrl.h"
+#include "ui/emap/QRealPlayWnd.h"
 
 namespace {
 QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
@@ -33,9 +34,14 @@ QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wy
     QObject::connect(module, &QObject::destroyed, [factory] { delete factory; });
     return module;
 }
+QObject* CreateRealPlayPopup(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
+{
+    return Wyn::EmapPopupFactory::NewLivePopup(hub, args.id, QPoint(args.x, args.y), parent);
+}
 } // namespace
 
 void TolvaRegisterEmapModule()
 {
     Wyn::RegisterHubModule(Wyn::MOD_MAP, &CreateEmapCtrl);
+    Wyn::RegisterHubModule(Wyn::MOD_REAL_PLAY_POPUP, &CreateRealPlayPopup);
 }

@@ -12,21 +12,26 @@
 
 namespace Wyn {
 
-IEmapLivePopup* EmapPopupFactory::CreateLive(qint64 id, QPoint at, QWidget* map)
+QRealPlayWnd* EmapPopupFactory::NewLivePopup(const HubComponents& hub, qint64 id, QPoint at, QWidget* parent)
 {
-    auto* popup = new QRealPlayWnd(id, at.x(), at.y(), map);
+    auto* popup = new QRealPlayWnd(id, at.x(), at.y(), parent);
     // A top-level dialog over the map, not a child drawn inside it.
     popup->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     popup->move(at);
-    if (popup->InitComponents(
-            m_hub.entity, m_hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO), m_hub.get<IPtzComponent>(HUB_PTZ),
-            m_hub.get<IRealStreamComponent>(HUB_LIVE_STREAM), m_hub.get<IRenderComponent>(HUB_RENDER),
-            m_hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD), m_hub.get<ITalkStreamComponent>(HUB_TALK),
-            m_hub.get<IIvsDrawComponent>(HUB_IVS_DRAW), nullptr, m_hub.get<IOprLogHandleComponent>(HUB_OPR_LOG)) != 0) {
+    if (popup->InitComponents(hub.entity, hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
+                              hub.get<IPtzComponent>(HUB_PTZ), hub.get<IRealStreamComponent>(HUB_LIVE_STREAM),
+                              hub.get<IRenderComponent>(HUB_RENDER), hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD),
+                              hub.get<ITalkStreamComponent>(HUB_TALK), hub.get<IIvsDrawComponent>(HUB_IVS_DRAW),
+                              nullptr, hub.get<IOprLogHandleComponent>(HUB_OPR_LOG)) != 0) {
         delete popup;
         return nullptr;
     }
     return popup;
+}
+
+IEmapLivePopup* EmapPopupFactory::CreateLive(qint64 id, QPoint at, QWidget* map)
+{
+    return NewLivePopup(m_hub, id, at, map);
 }
 
 } // namespace Wyn

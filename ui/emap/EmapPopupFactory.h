@@ -6,12 +6,16 @@
 
 namespace Wyn {
 
+class QRealPlayWnd;
+
 class EmapPopupFactory : public IEmapPopupFactory {
 public:
     // The hub's own table, read at each creation.
     explicit EmapPopupFactory(const HubComponents& hub) : m_hub(hub) {}
     IEmapLivePopup* CreateLive(qint64 id, QPoint at, QWidget* map) override;
     IEmapPlaybackPopup* CreatePlayback(qint64, QPoint, QWidget*) override { return nullptr; }
+    // A live pop-up with the hub's components; null when one it needs is missing.
+    static QRealPlayWnd* NewLivePopup(const HubComponents& hub, qint64 id, QPoint at, QWidget* parent);
 
 private:
     const HubComponents& m_hub;

@@ -286,6 +286,13 @@ int QRealPlayWnd::OpenVideo(const EMapOpenVideo& entry)
     return m_pRealWnd->OpenVideo(QString::fromStdString(entry.channelId), 1, m_deviceType, -1, 1);
 }
 
+void QRealPlayWnd::OpenChannel(QString channelId)
+{
+    EMapOpenVideo entry;
+    entry.channelId = channelId.toUtf8().toStdString();
+    OpenVideo(entry);
+}
+
 int QRealPlayWnd::OpenLinkVideo(const std::string& channelId, const std::vector<std::string>& cameras)
 {
     if (!m_deviceInfo)

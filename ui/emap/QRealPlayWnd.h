@@ -7,6 +7,7 @@
 
 #include "ui/common/QBmpDialog.h"
 #include "ui/emap/IEmapLivePopup.h"
+#include "ui/emap/IRealPlayPopup.h"
 
 class QCheckBox;
 class QLabel;
@@ -31,7 +32,7 @@ class IIvsDrawComponent;
 class ISnapPic;
 class QRealMonitorWnd;
 
-class QRealPlayWnd : public QBmpDialog, public IEmapLivePopup {
+class QRealPlayWnd : public QBmpDialog, public IEmapLivePopup, public IRealPlayPopup {
     Q_OBJECT
 public:
     QRealPlayWnd(qint64 id, int x, int y, QWidget* parent = nullptr);
@@ -61,10 +62,16 @@ public:
     void OnGrantChange() override;
     void OnCmsDisconnected() override;
     void OnLoginComplete() override;
+    // Also the hub's pop-up signal.
     QMetaObject::Connection ConnectCloseRealPlay(QObject* receiver, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override;
     QMetaObject::Connection ConnectSendMessToMap(QObject* receiver, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override;
+
+    // IRealPlayPopup: the hub's pop-ups of the page's OpenVideoWindows.
+    void OpenChannel(QString channelId) override;
+    void CloseAllCells() override { CloseAllVideo(); }
+    void ReleaseComponents() override { UnInit(); }
 
     QRealMonitorWnd* VideoGrid() const { return m_pRealWnd; }
     QString Title() const;
