@@ -1,4 +1,7 @@
 #include "simulator/SimAnswers.h"
+
+#include "protocol/messages/CFLCUPtzArrange.h"
+#include "simulator/SimPtz.h"
 #include "simulator/SimTvWallAnswers.h"
 
 #include "simulator/SimAnswerKit.h"
@@ -194,6 +197,7 @@ void SimAnswers::addOwnAnswers()
         {OP_getTVWallConfigList, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
         {OP_CUGetAllDomainInfo, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
         {OP_cuGetPeopleCount, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
+        {OP_cuPtzArrange, [](SimAnswers& a, S, R r, B, int) { return a.ptzArrange(r); }},
     };
     // A file never stored falls back to the group files' sample.
     m_sampleFile = m_groups.Find(OP_cuLoadData);
@@ -206,6 +210,22 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
     if (SimGroupFn fn = m_groups.Find(request.operation()))
         return fn(*this, s, request, body, bodyLength);
     return emptyAnswer(request);
+}
+
+std::string SimAnswers::ptzArrange(const CFLMessage& request)
+{
+    // A lock of the central server: without a device it stands for all cameras.
+    const auto* r = dynamic_cast<const CFLCUPtzArrangeRequest*>(&request);
+    if (!r)
+        return status(request, 400, "Bad Request");
+    const std::string device(r->id, strnlen(r->id, sizeof r->id));
+    SimPtz::instance().record(
+        "cuPtzArrange camera=" + (device.empty() ? std::string("all") : SimPtz::cameraKey(device, r->channelno)) +
+        " command=" + std::to_string(r->command));
+    CFLCUPtzArrangeResponse a;
+    copyIdentity(a, request, 200, "OK");
+    a.isLocked = r->command == 1 || r->command == 4;
+    return encode(a);
 }
 
 std::string SimAnswers::emptyAnswer(const CFLMessage& request)

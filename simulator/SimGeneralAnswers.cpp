@@ -2,6 +2,8 @@
 // user, information entries and platform flow of the organisation's
 // departments, the e-map and FTP addresses, owner files, and the picture
 // queries over JSON transport for the organisation's devices.
+#include <cstdio>
+
 #include "simulator/SimAnswers.h"
 #include "simulator/SimTvWallTasks.h"
 
@@ -238,6 +240,15 @@ std::string json(SimAnswers& sim, SimSessionState& s, const CFLMessage& request,
             lock["LockTime"] = p["BeginTime"];
             out["params"]["LockInfoList"].append(lock);
         }
+    } else if (method == "record.lockOperation") {
+        // Every record lock is printed for the tests: channel, operation and user.
+        const Json::Value& p = in["params"];
+        for (const Json::Value& f : p["RecordFileList"])
+            std::printf("record lock %s type %d user %d\n", f["ChannelId"].asString().c_str(),
+                        p["OperationType"].asInt(), p["UserId"].asInt());
+        std::fflush(stdout);
+        out["method"] = "record.lockOperationResponse";
+        out["result"] = 0;
     } else if (!SimTvWallJson(sim, s, method, in, out)) {
         out["method"] = method + "Response";
         out["result"] = 0;

@@ -31,6 +31,7 @@ const char* const kSimHelp =
     "                    reaches the sessions of the users it names as\n"
     "                    \"funShareVideo\"\n"
     "  --plain-only      refuse the digest pre-login (status 424)\n"
+    "  --user-level N    the account's user level in the login answer (default 1)\n"
     "  --expires S       keep-alive seconds of the login answer (default 40); a\n"
     "                    logged-in session that sends nothing for longer is closed\n"
     "  --no-expiry       keep silent sessions open\n"
@@ -266,6 +267,14 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
             cfg.expiry = false;
         } else if (a == "--plain-only") {
             cfg.plainOnly = true;
+        } else if (a == "--user-level") {
+            if (!needValue())
+                return -1;
+            if (!readInt(v, 1, 9, n)) {
+                error = "--user-level takes a number from 1 to 9";
+                return -1;
+            }
+            cfg.level = int32_t(n);
         } else if (a == "--quiet") {
             cfg.quietEvents = true;
         } else if (a == "--verbose") {
