@@ -34,6 +34,7 @@ const char* const kSimHelp =
     "  --expires S       keep-alive seconds of the login answer (default 40); a\n"
     "                    logged-in session that sends nothing for longer is closed\n"
     "  --no-expiry       keep silent sessions open\n"
+    "  --records-daily   cameras record on every day (else not on the 7th, 14th, 21st and from the 28th)\n"
     "  --fault garbage   answer every login with bytes that are no message\n"
     "  --fault huge-length\n"
     "                    answer every login with a Content-Length of 2147483632\n"
@@ -263,6 +264,8 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
             }
         } else if (a == "--no-expiry") {
             cfg.expiry = false;
+        } else if (a == "--records-daily") {
+            cfg.recordsDaily = true;
         } else if (a == "--plain-only") {
             cfg.plainOnly = true;
         } else if (a == "--quiet") {
