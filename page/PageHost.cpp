@@ -87,7 +87,7 @@ bool PageHost::LocateButton(const QString& text)
 {
     for (QWidget* w : QApplication::allWidgets()) {
         auto* button = qobject_cast<QAbstractButton*>(w);
-        if (!button || !button->isVisible() || button->text() != text)
+        if (!button || !button->isVisible() || (button->text() != text && button->objectName() != text))
             continue;
         const QPoint at = button->mapToGlobal(QPoint(0, 0));
         printLine(QStringLiteral("button %1 %2 %3 %4 %5")

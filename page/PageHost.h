@@ -26,7 +26,7 @@ public:
     bool DoubleClickItem(const QString& text);
     // Prints "item TEXT X Y W H": where the item lies on the screen, scrolled into view.
     bool LocateItem(const QString& text);
-    // Prints "button TEXT X Y W H" for the first visible button with that text.
+    // Prints "button TEXT X Y W H" for the first visible button with that text or object name.
     bool LocateButton(const QString& text);
 
 private slots:

@@ -1,4 +1,5 @@
 #include "simulator/SimAnswers.h"
+#include "simulator/SimRecordFiles.h"
 #include "simulator/SimTvWallAnswers.h"
 
 #include "simulator/SimAnswerKit.h"
@@ -406,10 +407,16 @@ std::string SimAnswers::media(const CFLMessage& request)
         a->token = 0x6000 + a->session;
         a->prot = 1;
         qbx::DStr::sprintf_x(a->url, sizeof a->url, "rtsp://127.0.0.1:%d/playback/%s", m_ports.mediaGateway, camera);
-        // A playback by file names its file for the media side, when the name is plain.
+        // A playback by file names its file for the media side, when the name is plain; a
+        // playback by time the file that covers its begin.
         const auto* byFile = dynamic_cast<const CFLCUStartPlayBackRequest*>(&request);
-        if (byFile && byFile->filename[0] && strspn(byFile->filename, kPlainName) == strlen(byFile->filename)) {
-            const std::string url = std::string(a->url) + "/" + byFile->filename;
+        std::string file;
+        if (byFile && strspn(byFile->filename, kPlainName) == strlen(byFile->filename))
+            file = byFile->filename;
+        if (const auto* byTime = dynamic_cast<const CFLCUTimePlayRequest*>(&request))
+            file = SimRecordFileAt(camera, byTime->begintime, m_cfg.recordsDaily);
+        if (!file.empty()) {
+            const std::string url = std::string(a->url) + "/" + file;
             qbx::DStr::strcpy_x(a->url, sizeof a->url, url.c_str());
         }
         return encode(*a);

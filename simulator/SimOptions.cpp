@@ -90,6 +90,8 @@ const char* const kSimHelp =
     "  tvwall notify KIND WALL VALUE [NAME] | notify org-change   wall notice 611 or change 9\n"
     "                    one (backslash, CR and LF written as \\\\, \\r and \\n)\n"
     "  kick              drop every session\n"
+    "  locks             record locks made, and the last lock request's parameters\n"
+    "  locks hold on|off leave lock requests unanswered, or answer them again\n"
     "  hold on|off       leave requests unanswered (login and logout still answered)\n"
     "  peer ID status    a device management (dms-01, dms-02), alarm (ads-01) or\n"
     "                    peripheral-device (pes-01) server: its port and counts\n"

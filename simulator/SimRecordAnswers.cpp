@@ -15,6 +15,7 @@
 #include "qbx/DStr.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
+#include "simulator/SimRecordFiles.h"
 
 namespace tolvasim {
 
@@ -133,6 +134,20 @@ std::vector<Recording> RecordingsOf(const std::string& camera, uint32_t begin, u
     }
     return out;
 }
+
+} // namespace
+
+std::string SimRecordFileAt(const std::string& camera, uint32_t t, bool daily)
+{
+    if (camera.rfind('$') == std::string::npos)
+        return std::string();
+    for (const Recording& r : RecordingsOf(camera, t, t + 1, 1, daily))
+        if (r.begin <= t && t < r.end)
+            return r.file;
+    return std::string();
+}
+
+namespace {
 
 std::string RecordBody(const std::vector<Recording>& list, bool wide)
 {

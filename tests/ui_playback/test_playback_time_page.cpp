@@ -84,6 +84,26 @@ int Near(const QImage& img, const QRect& r, QRgb colour, int tolerance = 60)
     return n;
 }
 
+const QRgb kGreen = qRgb(0, 255, 0), kRed = qRgb(255, 0, 0), kLime = qRgb(0, 255, 0), kWhite = qRgb(255, 255, 255);
+
+// Where the rows lie on the 1600 x 900 screen: the time axis of the first row runs from
+// 00:00 at x 342 to 24:00 at x 1383; rows are 14 pixels apart from y 784.
+int XOfHour(double h)
+{
+    return 342 + int(h * (1383 - 342) / 24.0);
+}
+
+int RowY(int row)
+{
+    return 784 + 14 * row;
+}
+
+// A small piece of a row around an hour.
+QRect Band(int row, double h)
+{
+    return QRect(XOfHour(h) - 6, RowY(row) - 3, 12, 6);
+}
+
 class TimePlaybackPage : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -224,6 +244,13 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     }
     Line(QStringLiteral("dblclick-item HQ Roof Encoder"));
     ASSERT_TRUE(Sync());
+    // The departments open as their members arrive, moving the rows below them: both cameras
+    // are in the tree before either is clicked.
+    QElapsedTimer loading;
+    loading.start();
+    while (Locate(QStringLiteral("item"), QStringLiteral("Main Entrance")).isNull() && loading.elapsed() < 30000)
+        QThread::msleep(300);
+    QThread::msleep(500);
     // A real click on each camera's check box, at the left of its row.
     for (const char* camera : {"Roof North", "Main Entrance"}) {
         const QRect r = Locate(QStringLiteral("item"), QLatin1String(camera));
@@ -235,9 +262,46 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     const QRect search = Locate(QStringLiteral("button"), QStringLiteral("SearchRecord"));
     ASSERT_FALSE(search.isNull());
     ASSERT_TRUE(Click(search.center().x(), search.center().y()));
-    QThread::msleep(6000);
-    ASSERT_TRUE(Sync());
-    Shot(QStringLiteral("playback.png"));
+    // Both rows show the simulator's three recordings of the day: timed (green) at 08-10
+    // and 12-14, alarm (red) at 18-20.
+    QImage img;
+    QElapsedTimer shown;
+    shown.start();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback.png"));
+    } while (Near(img, Band(1, 13.0), kGreen) == 0 && shown.elapsed() < 30000);
+    for (int row : {0, 1}) {
+        EXPECT_GT(Near(img, Band(row, 9.0), kGreen), 3) << row;
+        EXPECT_GT(Near(img, Band(row, 13.0), kGreen), 3) << row;
+        EXPECT_GT(Near(img, Band(row, 19.0), kRed), 3) << row;
+        EXPECT_EQ(0, Near(img, Band(row, 11.0), kGreen)) << row;
+        EXPECT_EQ(0, Near(img, Band(row, 11.0), kRed)) << row;
+    }
+    // The panel lists the checked cameras in tree order.
+    ASSERT_TRUE(WaitLog(QStringLiteral("Window1 Channel:Main Entrance"), 1000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("Window2 Channel:Roof North"), 1000));
+
+    // 11:00 lies between two recordings.
+    ASSERT_TRUE(Click(XOfHour(11.0), RowY(0), 1, 2));
+    ASSERT_TRUE(WaitLog(QStringLiteral("notice: No record at this time"), 10000));
+
+    // 12:30 plays the noon file: lime on the left of window 1, white on the right. A click
+    // while the notice opens may be lost: the double click is given again then.
+    const QRect left(230, 120, 120, 100), right(480, 120, 120, 100);
+    auto playing = [&] { return Near(img, left, kLime, 90) > 50 && Near(img, right, kWhite, 90) > 50; };
+    for (int attempt = 0; attempt < 3 && !playing(); ++attempt) {
+        QThread::msleep(1000);
+        ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
+        shown.restart();
+        do {
+            QThread::msleep(500);
+            img = Shot(QStringLiteral("playback_noon.png"));
+        } while (!playing() && shown.elapsed() < 20000);
+    }
+    EXPECT_GT(Near(img, left, kLime, 90), 50);
+    EXPECT_GT(Near(img, right, kWhite, 90), 50);
+    EXPECT_EQ(0, Near(img, left, kRed, 90));
 }
 
 } // namespace

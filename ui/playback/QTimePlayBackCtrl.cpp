@@ -543,6 +543,7 @@ void QTimePlayBackCtrl::ShowNotifyDlg(const QString& text)
 {
     if (text.isEmpty() || !m_pNotifyDlg)
         return;
+    QBX_INFO(kLog, "notice: %s", text.toUtf8().constData());
     m_pNotifyDlg->ShowNotify(text);
     m_pNotifyDlg->show();
 }

@@ -331,7 +331,9 @@ void QTimePlayBackCtrl::SetBarChannelText(int w, const QString& channelId)
         return;
     if (m_c.deviceInfo->GetUnitTypeOfChnl(channelId.toStdString()) != 1)
         return;
-    m_pProgress->SetRowText(w, QStringLiteral("Window%1 Channel:%2").arg(w + 1).arg(ChannelName(channelId)));
+    const QString text = QStringLiteral("Window%1 Channel:%2").arg(w + 1).arg(ChannelName(channelId));
+    QBX_INFO(kLog, "row %d: %s", w, text.toUtf8().constData());
+    m_pProgress->SetRowText(w, text);
 }
 
 QString QTimePlayBackCtrl::ChannelName(const QString& channelId) const
