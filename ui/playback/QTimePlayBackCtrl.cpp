@@ -119,6 +119,14 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(parent)
     m_pLockTimer = new QTimer(this);
     m_pLockTimer->setInterval(1000);
     connect(m_pLockTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::OnLockRecTimeOut);
+    // The dialogs exist from the start, so events before InitCtrl find them.
+    m_pFilterWnd = new QRecFilterWnd(this);
+    m_pFilterWnd->hide();
+    m_pNotifyDlg = new QNotifyDlg(this);
+    connect(this, &QTimePlayBackCtrl::sgnShowNotifyDlg, this, &QTimePlayBackCtrl::ShowNotifyDlg);
+    m_pTagMgr = new QTagMgrDlg(this);
+    m_pTagMgr->SetTagListListener(this);
+    m_pTagMgr->hide();
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QPlayBackCtrl/") + objectName() + QStringLiteral(".qss"),
                                   sheet))
@@ -203,14 +211,7 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
         m_pProgress->SelectRow(0);
         emit sgnWndDivisionChanged(layout->count);
     });
-    m_pFilterWnd = new QRecFilterWnd(this);
-    m_pFilterWnd->hide();
-    m_pNotifyDlg = new QNotifyDlg(this);
-    connect(this, &QTimePlayBackCtrl::sgnShowNotifyDlg, this, &QTimePlayBackCtrl::ShowNotifyDlg);
-    m_pTagMgr = new QTagMgrDlg(this);
     m_pTagMgr->SetComponents(m_c.playback, m_c.deviceInfo, m_c.clientInit);
-    m_pTagMgr->SetTagListListener(this);
-    m_pTagMgr->hide();
 
     QPlayBackCtrlBar* bar = m_pPlayBackCtrlBar;
     connect(bar, &QPlayBackCtrlBar::sgnPlayBtnClicked, this, &QTimePlayBackCtrl::OnPlayBtnClicked);
@@ -303,6 +304,11 @@ int QTimePlayBackCtrl::ConnectListeners()
                 Qt::QueuedConnection);
     }
     return 0;
+}
+
+IPlaybackListener* QTimePlayBackCtrl::PlaybackListener() const
+{
+    return m_pPlaybackBridge;
 }
 
 IDownloadListener* QTimePlayBackCtrl::GetDownloadListener()

@@ -185,6 +185,8 @@ public:
     QRecFilterWnd* FilterWnd() const { return m_pFilterWnd; }
     QCutPosMenu* CutMenu() const { return m_pCutMenu; }
     QNotifyDlg* NoticeWnd() const { return m_pNotifyDlg; }
+    // The listener the module's playback reports come through.
+    IPlaybackListener* PlaybackListener() const;
     bool IsMultiPlay() const { return m_bMultiPlay; }
     int64_t SyncClock() const { return m_nSyncClock; }
     bool IsOffline() const { return m_bOffline; }
