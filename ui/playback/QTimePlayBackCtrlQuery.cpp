@@ -265,8 +265,6 @@ void QTimePlayBackCtrl::OnQueryInfo()
         m_pendingLocks.pop_front();
         OnQueryRecordLockNotify(locks);
     }
-    for (int i = 0; i < kWnds; ++i)
-        RedrawBar(i);
 }
 
 void QTimePlayBackCtrl::ShowQueryError(const QString& channelId, int code)
@@ -351,7 +349,9 @@ void QTimePlayBackCtrl::AddRecordRangeFiltered(int w, int type, int64_t begin, i
     const int flag = TypeFlagIndex(type);
     if (flag < 0 || !m_wndFlags[w][flag])
         return;
-    m_pProgress->AddRecordRange(w, DrawnType(type), begin, end);
+    // Straight to the row: the axis was widened once for the whole result.
+    if (QPlaybackProgressBar* bar = m_pProgress->Row(w))
+        bar->AddRecordRange(DrawnType(type), begin, end);
 }
 
 void QTimePlayBackCtrl::RedrawBar(int w)
