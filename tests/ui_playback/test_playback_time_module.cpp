@@ -19,6 +19,7 @@
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/playback/QCutPosMenu.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
 #include "ui/playbackdlg/QDownloadByDlg.h"
@@ -433,4 +434,25 @@ TEST_F(TimeModule, ModuleEventsDisableAndEnableOnce)
     EXPECT_EQ(36, m.Grid()->GetSplitNum());
     m.OnSplitChanged(5);
     EXPECT_EQ(4, m.Grid()->GetSplitNum());
+}
+
+TEST_F(TimeModule, OnlyCentreRowsOfferLockItems)
+{
+    Search(2);
+    m.OnQueryInfoNotify(
+        Set({List("1000001$1$0$1", {Item(6, At(8), At(10), 3)}), List("1000004$1$0$1", {Item(6, At(8), At(10), 2)})}));
+    auto lockItemsShown = [&] {
+        for (QAction* a : m.CutMenu()->actions())
+            if (a->objectName() == QLatin1String("BEGIN_LOCKREC"))
+                return a->isVisible();
+        return false;
+    };
+    m.OnRightClickedProgressBar(0, At(9));
+    EXPECT_TRUE(lockItemsShown());
+    m.CutMenu()->hide();
+    m.OnRightClickedProgressBar(1, At(9));
+    EXPECT_FALSE(lockItemsShown());
+    m.CutMenu()->hide();
+    m.OnRightClickedProgressBar(1, At(11));
+    EXPECT_TRUE(Noticed(m, "No record at this time"));
 }

@@ -302,6 +302,14 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     EXPECT_GT(Near(img, left, kLime, 90), 50);
     EXPECT_GT(Near(img, right, kWhite, 90), 50);
     EXPECT_EQ(0, Near(img, left, kRed, 90));
+
+    // The central server drops the console: the module stops its windows and waits for the
+    // next login, which the console makes on its own.
+    ASSERT_EQ(0u, m_sim.command("kick").rfind("ok kick", 0));
+    ASSERT_TRUE(WaitLog(QStringLiteral("central server lost: windows stopped, module disabled"), 30000));
+    img = Shot(QStringLiteral("playback_offline.png"));
+    EXPECT_EQ(0, Near(img, left, kLime, 90));
+    ASSERT_TRUE(WaitLog(QStringLiteral("logged in again: module enabled"), 90000));
 }
 
 } // namespace

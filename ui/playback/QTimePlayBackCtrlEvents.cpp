@@ -67,6 +67,7 @@ int QTimePlayBackCtrl::OnCmsDisconnected()
     if (m_bOffline)
         return 0;
     m_bOffline = true;
+    QBX_INFO(kLog, "central server lost: windows stopped, module disabled");
     if (m_pPicker)
         m_pPicker->OnCMSDisconnect();
     for (int i = 0; i < kWnds; ++i) {
@@ -91,6 +92,7 @@ int QTimePlayBackCtrl::OnLoginComplete()
     if (!m_bOffline)
         return 0;
     m_bOffline = false;
+    QBX_INFO(kLog, "logged in again: module enabled");
     SetModuleEnabled(true);
     if (m_pPicker)
         m_pPicker->OnLoginComplete();
