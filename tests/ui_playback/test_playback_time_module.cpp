@@ -15,6 +15,7 @@
 #include <ctime>
 
 #include "TestApp.h"
+#include "components/Login/IClientInitComponent.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/common/QCommon.h"
@@ -170,6 +171,31 @@ public:
     int SetDevicePlaybackMode(int) override { return 0; }
     int GetDevicePlaybackMode() override { return 2; }
     std::vector<LockRecordParam> locks;
+};
+
+// A login component that only knows its client record.
+class FakeClientInit : public IClientInitComponent {
+public:
+    int Attach(const HubComponents&) override { return 0; }
+    void Detach() override {}
+    int SetIDeviceInfoComponent(IDeviceInfoComponent*) override { return 0; }
+    int SetAlarmAnalyse(IAlarmAnalyseComponent*) override { return 0; }
+    int SetITreeDataMgrComponent(IHubComponent*) override { return 0; }
+    int SetIPtzComponent(IHubComponent*) override { return 0; }
+    int SetListener(IClientInitListener*) override { return 0; }
+    int SetLoginOption(int) override { return 0; }
+    int Login(const char*, int, const char*, const char*) override { return 0; }
+    int GetClientInfo(ClientInfo* out) override
+    {
+        *out = ClientInfo();
+        out->nUserId = 7;
+        out->nLevel = level;
+        qstrncpy(out->szUserName, "operator", sizeof out->szUserName);
+        qstrncpy(out->szPassword, "s3cret", sizeof out->szPassword);
+        qstrncpy(out->szLocalIp, "10.0.0.5", sizeof out->szLocalIp);
+        return 0;
+    }
+    int level = 1;
 };
 
 } // namespace
@@ -369,10 +395,14 @@ TEST_F(TimeModule, CutPositionsOpenTheDownloadDialog)
 TEST(TimeModuleLocks, LockRequestsTimeOutAfterTenTicksAndAnswersDrawTheLock)
 {
     LockPlayback playback;
+    FakeClientInit client;
     QTimePlayBackCtrl m;
     TimePlaybackComponents c;
     c.playback = &playback;
+    c.clientInit = &client;
     EXPECT_EQ(-1, m.SetComponents(c)); // most components missing, still handed on
+    EXPECT_EQ(7, m.Client().nUserId);
+    EXPECT_STREQ("", m.Client().szPassword); // the module keeps no password
     m.InitCtrl();
     m.resize(1200, 700);
     m.show();
@@ -393,6 +423,8 @@ TEST(TimeModuleLocks, LockRequestsTimeOutAfterTenTicksAndAnswersDrawTheLock)
     EXPECT_EQ(3, p.nRecordSource);
     EXPECT_EQ(1, p.nOperationType);
     EXPECT_STREQ("van", p.szReason);
+    EXPECT_EQ(7, p.nUserId);
+    EXPECT_STREQ("10.0.0.5", p.szClientIp);
     EXPECT_EQ(1, m.PendingLockCount());
     for (int i = 0; i < 9; ++i)
         m.OnLockRecTimeOut();

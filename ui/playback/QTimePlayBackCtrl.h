@@ -157,6 +157,8 @@ public:
     bool HasRecordInRange(int w, int64_t begin, int64_t end);
     int PlayWndFromTime(int w, int64_t t);
     void StartWndPlay(int w, bool sync, int64_t begin, int64_t end, bool reverse);
+    // The grid's start of window w, refused with "No right to playback" without the right.
+    int StartPlay(int w, int64_t begin, int64_t end, bool reverse);
     int64_t GetWndPlayTime(const BaseWndInfo& info);
     void ShowPlaybackError(int w, int code);
     void ShowQueryError(const QString& channelId, int code);
@@ -337,7 +339,7 @@ private:
     std::map<int, std::vector<RecordLockInfo>> m_wndLocks;
 
     QString m_strRecordDir;
-    QColor m_progressColor;
+    QColor m_progressColor{Qt::black}; // rows without a "ProgressColor"
     int m_nTagMgrWnd = -1;
 };
 

@@ -35,6 +35,18 @@ int QTimePlayBackCtrl::SpeedFromSliderPos(int pos)
     return 1024;
 }
 
+int QTimePlayBackCtrl::StartPlay(int w, int64_t begin, int64_t end, bool reverse)
+{
+    // A stream starts only for a channel the operator may play back.
+    const QByteArray channel = Wnd(w).strChannelId.toUtf8();
+    if (m_c.deviceInfo && !channel.isEmpty() && !m_c.deviceInfo->IsRight(channel.constData(), 2, 1)) {
+        QBX_INFO(kLog, "no playback right for %s in window %d", channel.constData(), w);
+        m_pGrid->StopSinglePlay(w, true);
+        return -1;
+    }
+    return m_pGrid->StartSinglePlay(w, begin, end, reverse ? 1 : 0);
+}
+
 void QTimePlayBackCtrl::OnPlayBtnClicked()
 {
     if (m_bMultiPlay) {
@@ -53,7 +65,7 @@ void QTimePlayBackCtrl::OnPlayBtnClicked()
         else if (info.nPlayState == 2 || info.nPlayState == 3)
             m_pGrid->ResumePlay(w);
         else if (!info.mapRecordFiles.empty())
-            m_pGrid->StartSinglePlay(w, info.nStreamStart > 0 ? info.nStreamStart : info.nFirstBegin, info.nLastEnd, 0);
+            StartPlay(w, info.nStreamStart > 0 ? info.nStreamStart : info.nFirstBegin, info.nLastEnd, false);
     }
     UpdateCtrlBar();
 }
@@ -221,7 +233,7 @@ void QTimePlayBackCtrl::StartWndPlay(int w, bool sync, int64_t begin, int64_t en
             info.bMatrixRestart = true;
             PutWnd(i, info);
         }
-        m_pGrid->StartSinglePlay(i, b, e, back ? 1 : 0);
+        StartPlay(i, b, e, back);
         if (matrix)
             OnMatrixChnlSelected(matrixChannel.toStdString(), i);
     };
@@ -274,7 +286,7 @@ void QTimePlayBackCtrl::OnBackBtnClicked()
                       tr("Please Sync Time!"));
         return;
     }
-    m_pGrid->StartSinglePlay(w, begin, end, back ? 1 : 0);
+    StartPlay(w, begin, end, back);
     UpdateCtrlBar();
 }
 
@@ -411,7 +423,7 @@ void QTimePlayBackCtrl::OnTimeOut()
                 if (m_nSyncClock)
                     m_pProgress->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint(m_nSyncClock)));
                 if (info.nNextRecordStart > 0 && m_nSyncClock >= info.nNextRecordStart)
-                    m_pGrid->StartSinglePlay(i, m_nSyncClock, info.nLastEnd, 0);
+                    StartPlay(i, m_nSyncClock, info.nLastEnd, false);
             }
         }
         return;
