@@ -303,6 +303,20 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     EXPECT_GT(Near(img, right, kWhite, 90), 50);
     EXPECT_EQ(0, Near(img, left, kRed, 90));
 
+    // Sync from window 1: window 2 has a record at the same time and starts on that clock.
+    const QRect sync = Locate(QStringLiteral("button"), QStringLiteral("syncButton"));
+    ASSERT_FALSE(sync.isNull());
+    ASSERT_TRUE(Click(sync.center().x(), sync.center().y()));
+    const QRect left2 = left.translated(535, 0), right2 = right.translated(535, 0);
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_sync.png"));
+    } while ((Near(img, left2, kLime, 90) < 50 || Near(img, right2, kWhite, 90) < 50) && shown.elapsed() < 30000);
+    EXPECT_GT(Near(img, left2, kLime, 90), 50);
+    EXPECT_GT(Near(img, right2, kWhite, 90), 50);
+    EXPECT_GT(Near(img, left, kLime, 90), 50);
+
     // The central server drops the console: the module stops its windows and waits for the
     // next login, which the console makes on its own.
     ASSERT_EQ(0u, m_sim.command("kick").rfind("ok kick", 0));
