@@ -317,6 +317,47 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     EXPECT_GT(Near(img, right2, kWhite, 90), 50);
     EXPECT_GT(Near(img, left, kLime, 90), 50);
 
+    // Window 1 to the TV wall: its menu's "Send To TV Wall" (the sixth entry), then the
+    // decoder channel in the picker.
+    ASSERT_TRUE(Click(400, 200, 3));
+    ASSERT_TRUE(Sync());
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Down"}));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Return"}));
+    ASSERT_TRUE(Sync());
+    QThread::msleep(1000);
+    // Its tree opens like the others (the first two rows by double click where the picker
+    // draws them; the query panel holds the same departments).
+    ASSERT_TRUE(Click(698, 266, 1, 2));
+    ASSERT_TRUE(Sync());
+    QThread::msleep(500);
+    ASSERT_TRUE(Click(718, 287, 1, 2));
+    ASSERT_TRUE(Sync());
+    QRect decoder;
+    shown.restart();
+    while ((decoder = Locate(QStringLiteral("item"), QStringLiteral("HQ Video Wall Decoder"))).isNull() &&
+           shown.elapsed() < 20000)
+        QThread::msleep(300);
+    Shot(QStringLiteral("playback_picker.png"));
+    ASSERT_FALSE(decoder.isNull());
+    ASSERT_TRUE(Click(decoder.center().x(), decoder.center().y(), 1, 2));
+    ASSERT_TRUE(Sync());
+    QRect output;
+    shown.restart();
+    while ((output = Locate(QStringLiteral("item"), QStringLiteral("Wall Output 1"))).isNull() &&
+           shown.elapsed() < 20000)
+        QThread::msleep(300);
+    ASSERT_FALSE(output.isNull());
+    ASSERT_TRUE(Click(output.center().x(), output.center().y()));
+    ASSERT_TRUE(Sync());
+    const QRect okButton = Locate(QStringLiteral("button"), QStringLiteral("Ok"));
+    ASSERT_FALSE(okButton.isNull());
+    ASSERT_TRUE(Click(okButton.center().x(), okButton.center().y()));
+    ASSERT_TRUE(Sync());
+    // The grid sends the window's stream to the decoder's port 9501 + channel index.
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 on decoder 1000003 channel 1000003$2$0$1 (127.0.0.1:9502)"), 20000));
+    Shot(QStringLiteral("playback_tvwall.png"));
+
     // The central server drops the console: the module stops its windows and waits for the
     // next login, which the console makes on its own.
     ASSERT_EQ(0u, m_sim.command("kick").rfind("ok kick", 0));
