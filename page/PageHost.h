@@ -2,7 +2,6 @@
 // Stands where the browser and the page stand: holds the control, prints its
 // events and passes page calls to it.
 #include <QObject>
-#include <QRect>
 #include <QString>
 
 #include "axserver/QAxFactory.h"
@@ -25,9 +24,11 @@ public:
     // screenshot lines.
     void SetWindow(PageWindow* window) { m_window = window; }
     bool DoubleClickItem(const QString& text);
-    // Screen rectangle of the first visible tree item starting with text, or
-    // of a visible tab, button or label reading text; null when there is none.
-    static QRect Locate(const QString& text);
+    // Prints "item TEXT X Y W H": where the item lies on the screen, scrolled into view.
+    bool LocateItem(const QString& text);
+    // Prints "button TEXT X Y W H" for the first visible button or tab with that text, or
+    // button with that object name.
+    bool LocateButton(const QString& text);
 
 private slots:
     void readInput();

@@ -35,6 +35,7 @@ const char* const kSimHelp =
     "  --expires S       keep-alive seconds of the login answer (default 40); a\n"
     "                    logged-in session that sends nothing for longer is closed\n"
     "  --no-expiry       keep silent sessions open\n"
+    "  --records-daily   cameras record on every day (else not on the 7th, 14th, 21st and from the 28th)\n"
     "  --fault garbage   answer every login with bytes that are no message\n"
     "  --fault huge-length\n"
     "                    answer every login with a Content-Length of 2147483632\n"
@@ -90,6 +91,8 @@ const char* const kSimHelp =
     "  tvwall notify KIND WALL VALUE [NAME] | notify org-change   wall notice 611 or change 9\n"
     "                    one (backslash, CR and LF written as \\\\, \\r and \\n)\n"
     "  kick              drop every session\n"
+    "  locks             record locks made, and the last lock request's parameters\n"
+    "  locks hold on|off leave lock requests unanswered, or answer them again\n"
     "  hold on|off       leave requests unanswered (login and logout still answered)\n"
     "  peer ID status    a device management (dms-01, dms-02), alarm (ads-01) or\n"
     "                    peripheral-device (pes-01) server: its port and counts\n"
@@ -265,6 +268,8 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
             }
         } else if (a == "--no-expiry") {
             cfg.expiry = false;
+        } else if (a == "--records-daily") {
+            cfg.recordsDaily = true;
         } else if (a == "--plain-only") {
             cfg.plainOnly = true;
         } else if (a == "--user-level") {

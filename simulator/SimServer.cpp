@@ -1,4 +1,5 @@
 #include "simulator/SimServer.h"
+#include "simulator/SimRecordLocks.h"
 
 #include "qbx/DXml.h"
 #include "simulator/SimAlarmSchemes.h"
@@ -368,6 +369,8 @@ std::string SimServer::command(const std::string& line)
     }
     if (a[0] == "oprlog")
         return SimOprLogReport();
+    if (a[0] == "locks")
+        return SimRecordLocks::instance().command(a);
     if (a[0] == "shares")
         return m_answers.shareReport();
     if (a[0] == "peer")
