@@ -113,27 +113,10 @@ public:
             m_out += QString::fromUtf8(m_page->readAllStandardOutput());
         }
     }
-    // The screen rectangle the page's "locate" line gives; null when nothing reads text.
-    QRect Locate(const QString& text, int ms = 20000)
-    {
-        QElapsedTimer t;
-        t.start();
-        do {
-            Line(QStringLiteral("locate ") + text);
-            Line(QStringLiteral("call GetVersion()"));
-            if (!WaitOutput(QStringLiteral("return GetVersion"), 10000))
-                return QRect();
-            const int at = m_out.lastIndexOf(QStringLiteral("locate "), m_seen);
-            if (at >= m_located) {
-                m_located = at + 1;
-                const QStringList parts = m_out.mid(at).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '));
-                if (parts.size() == 5)
-                    return QRect(parts[1].toInt(), parts[2].toInt(), parts[3].toInt(), parts[4].toInt());
-            }
-            QThread::msleep(200);
-        } while (t.elapsed() < ms);
-        return QRect();
-    }
+    // Where the page's "locate-item" (tree item) or "locate-button" (button or
+    // tab) line puts text on the screen; null when nothing visible reads it.
+    QRect LocateItem(const QString& text, int ms = 20000) { return Locate(QStringLiteral("item"), text, ms); }
+    QRect LocateButton(const QString& text, int ms = 20000) { return Locate(QStringLiteral("button"), text, ms); }
     bool Run(const QString& program, const QStringList& args, QByteArray* out = nullptr)
     {
         QProcess p;
@@ -167,6 +150,30 @@ public:
     simtest::SimProcess& Sim() { return m_sim; }
 
 private:
+    QRect Locate(const QString& kind, const QString& text, int ms)
+    {
+        const QString reply = kind + QLatin1Char(' ') + text + QLatin1Char(' ');
+        QElapsedTimer t;
+        t.start();
+        do {
+            Line(QStringLiteral("locate-") + kind + QLatin1Char(' ') + text);
+            // A call's return line follows the locate line, or the refusal that went to standard error.
+            Line(QStringLiteral("call GetVersion()"));
+            if (!WaitOutput(QStringLiteral("return GetVersion"), 10000))
+                return QRect();
+            const int at = m_out.lastIndexOf(reply, m_seen);
+            if (at >= m_located) {
+                m_located = at + 1;
+                const QStringList parts =
+                    m_out.mid(at + reply.size()).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '));
+                if (parts.size() == 4)
+                    return QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt());
+            }
+            QThread::msleep(200);
+        } while (t.elapsed() < ms);
+        return QRect();
+    }
+
     int m_first, m_last;
     int m_display = -1;
     QProcess m_x;
