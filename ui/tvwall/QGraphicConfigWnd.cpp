@@ -130,11 +130,14 @@ void QGraphicConfigWnd::ClearScreens()
     m_selectedKey.clear();
     m_screens.clear();
     m_taskScreens.clear();
+    // A widget being put away reports nothing: its windows resize with it.
     for (QCommonScreenDlg* s : m_slots)
         if (!s->isHidden()) {
+            const bool blocked = s->blockSignals(true);
             s->setGeometry(QRect());
             s->hide();
             s->ResetScreen();
+            s->blockSignals(blocked);
         }
 }
 

@@ -1,0 +1,238 @@
+// The layout canvas of the demo wall under Xvfb, on the TV-wall task
+// component logged in to tolva-sim: screens at their places, windows opened,
+// dragged and split, and what the decoders receive.
+#include "tests/ui_tvwall/TvWallSimFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <cmath>
+#include <cstdlib>
+
+#include "tests/fakes/XvfbEnvironment.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/tvwall/QCommonScreenDlg.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QTVWallOpenWndDlg.h"
+
+using namespace Wyn;
+using tvwalltest::Field;
+using tvwalltest::WaitFor;
+
+namespace {
+
+const ::testing::Environment* const g_env =
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_tvwall_canvas", 800, 880, "1280x1024x24"));
+
+bool Near(QRgb got, int r, int g, int b)
+{
+    return std::abs(qRed(got) - r) <= 2 && std::abs(qGreen(got) - g) <= 2 && std::abs(qBlue(got) - b) <= 2;
+}
+
+std::string Rgb(QRgb c)
+{
+    return std::to_string(qRed(c)) + "," + std::to_string(qGreen(c)) + "," + std::to_string(qBlue(c));
+}
+
+void Xdo(const QString& args)
+{
+    ASSERT_EQ(0, std::system(("xdotool " + args).toUtf8().constData())) << args.toStdString();
+}
+
+// A left-button drag of real X events from a to b (global), in small steps.
+void Drag(const QPoint& a, const QPoint& b)
+{
+    Xdo(QStringLiteral("mousemove %1 %2").arg(a.x()).arg(a.y()));
+    WaitFor([] { return false; }, 150);
+    Xdo(QStringLiteral("mousedown 1"));
+    WaitFor([] { return false; }, 150);
+    for (int i = 1; i <= 8; ++i) {
+        const QPoint p = a + (b - a) * i / 8;
+        Xdo(QStringLiteral("mousemove %1 %2").arg(p.x()).arg(p.y()));
+        WaitFor([] { return false; }, 40);
+    }
+    Xdo(QStringLiteral("mouseup 1"));
+    WaitFor([] { return false; }, 300);
+}
+
+std::vector<float> Values(const std::string& record)
+{
+    std::vector<float> out;
+    std::stringstream ss(Field(record, "values"));
+    std::string v;
+    while (std::getline(ss, v, ','))
+        out.push_back(std::stof(v));
+    return out;
+}
+
+class CanvasSim : public tvwalltest::TvWallSim {
+protected:
+    void SetUp() override
+    {
+        TvWallSim::SetUp();
+        if (HasFatalFailure())
+            return;
+        canvas.SetComponents(&task, device, nullptr);
+        canvas.SetTVWallId(1);
+        canvas.resize(800, 600);
+        canvas.move(20, 20);
+        canvas.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+        ASSERT_EQ(0, canvas.LoadTVWallScreens());
+        ASSERT_EQ(4u, canvas.Screens().size());
+    }
+    void TearDown() override
+    {
+        canvas.ClearComponents();
+        TvWallSim::TearDown();
+    }
+    QPoint Global(QWidget* w, const QPoint& p) { return w->mapToGlobal(p); }
+
+    QGraphicConfigWnd canvas;
+};
+
+TEST_F(CanvasSim, ScreensOfTheDemoWallSitAtTheirPercentRectangles)
+{
+    // Canvas sizes, and the rectangle of screen 1 at (1, 1, 48, 48) percent.
+    const struct {
+        int w, h;
+        QRect first;
+    } cases[] = {
+        {800, 600, QRect(QPoint(8, 6), QPoint(392, 294))},
+        {401, 301, QRect(QPoint(4, 3), QPoint(196, 147))},
+        {1000, 500, QRect(QPoint(10, 5), QPoint(490, 245))},
+    };
+    for (const auto& c : cases) {
+        canvas.resize(c.w, c.h);
+        WaitFor([&] { return canvas.width() == c.w; }, 5000);
+        for (const auto& e : canvas.Screens()) {
+            QCommonScreenDlg* s = canvas.FindScreenDlg(e.first);
+            ASSERT_NE(nullptr, s);
+            EXPECT_EQ(QGraphicConfigWnd::PercentToRect(c.w, c.h, e.second.left, e.second.top, e.second.width,
+                                                       e.second.height),
+                      s->geometry())
+                << c.w << "x" << c.h << " screen " << e.first;
+        }
+        EXPECT_EQ(c.first, canvas.FindScreenDlg(1)->geometry()) << c.w << "x" << c.h;
+    }
+    canvas.resize(800, 600);
+    WaitFor([&] { return canvas.FindScreenDlg(1)->width() == 385; }, 5000);
+    EXPECT_EQ(1, canvas.CurScreen()) << "the first screen with a decoder is current";
+    EXPECT_EQ(QStringLiteral("1-0"), canvas.SelectedKey());
+
+    // One window at its default place leaves the rest of screen 1's content bare.
+    ASSERT_EQ(0, canvas.CreateNewWindow(1, 1, false));
+    QCommonScreenDlg* first = canvas.FindScreenDlg(1);
+    ASSERT_EQ(1, first->OpenWndCount());
+    EXPECT_EQ(QRect(1, 21, 192, 144), first->ChildWnd(0)->geometry());
+    WaitFor([] { return false; }, 300);
+    const QImage image = canvas.grab().toImage();
+    QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
+    EXPECT_TRUE(image.save(QStringLiteral(TOLVA_SCREENS_DIR "/canvas.png")));
+    EXPECT_TRUE(Near(image.pixel(400, 300), 199, 203, 211)) << Rgb(image.pixel(400, 300)) << " between the screens";
+    EXPECT_TRUE(Near(image.pixel(4, 300), 199, 203, 211)) << Rgb(image.pixel(4, 300));
+    EXPECT_TRUE(Near(image.pixel(350, 250), 53, 59, 72)) << Rgb(image.pixel(350, 250)) << " screen 1 content";
+    EXPECT_TRUE(Near(image.pixel(8, 150), 53, 59, 72)) << Rgb(image.pixel(8, 150)) << " screen 1 left margin";
+}
+
+TEST_F(CanvasSim, FourWindowsLandInTheirCellsAndADragIsSentWithTheLockOn)
+{
+    canvas.SetOnlineMode(true);
+    ASSERT_EQ(0, canvas.CreateNewWindow(4, 1, true));
+    QCommonScreenDlg* s = canvas.FindScreenDlg(1);
+    ASSERT_EQ(4, s->OpenWndCount());
+    QRect area(QPoint(1, 21), QPoint(s->width() - 2, s->height() - 2));
+    for (int i = 0; i < 4; ++i) {
+        TVWallCell c;
+        QGraphicConfigWnd::CalcLayoutCell(4, i, 1, 1, area, &c);
+        EXPECT_EQ(QRect(int(c.left), int(c.top), int(c.width), int(c.height)), s->ChildWnd(i)->geometry()) << i;
+    }
+    const std::vector<std::string> opened = tvwalltest::TvWallSim::Records(4, 4);
+    ASSERT_EQ(4u, opened.size());
+    const float want[4][4] = {{0, 0, 50, 50}, {50, 0, 50, 50}, {0, 50, 50, 50}, {50, 50, 50, 50}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(std::to_string(i), Field(opened[size_t(i)], "window")) << opened[size_t(i)];
+        EXPECT_EQ("1000003", Field(opened[size_t(i)], "decoder"));
+        const std::vector<float> v = Values(opened[size_t(i)]);
+        ASSERT_EQ(4u, v.size());
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(want[i][k], v[size_t(k)], 0.5) << opened[size_t(i)];
+    }
+
+    // A real drag on window 3's title bar moves it up and left, and is sent as kind 6.
+    QTVWallOpenWndDlg* w = s->ChildWnd(3);
+    const QRect before = w->geometry();
+    sim.command("tvwall clear-records");
+    Drag(Global(w, QPoint(40, 10)), Global(w, QPoint(-20, -30)));
+    EXPECT_EQ(before.topLeft() + QPoint(-60, -40), w->geometry().topLeft());
+    const std::vector<std::string> moved = Records(6, 1);
+    ASSERT_FALSE(moved.empty());
+    const std::string last = moved.back();
+    EXPECT_EQ("3", Field(last, "window")) << last;
+    float x, y, pw, ph;
+    ASSERT_EQ(0, s->GetChildPercentRect(3, &x, &y, &pw, &ph));
+    const std::vector<float> v = Values(last);
+    EXPECT_NEAR(x, v[0], 0.01);
+    EXPECT_NEAR(y, v[1], 0.01);
+    EXPECT_NEAR(pw, v[2], 0.01);
+    EXPECT_NEAR(ph, v[3], 0.01);
+    EXPECT_LT(v[0], 50.f);
+
+    // With the lock off the window stays.
+    canvas.OnCheckDialogLockClick(false);
+    const QRect still = w->geometry();
+    Drag(Global(w, QPoint(40, 10)), Global(w, QPoint(100, 60)));
+    EXPECT_EQ(still, w->geometry());
+}
+
+TEST_F(CanvasSim, NineCellsOfASplitScreenAndTheirMaximiseAndRestore)
+{
+    canvas.SetOnlineMode(true);
+    EXPECT_TRUE(canvas.IsSplitScreen(3));
+    EXPECT_EQ(-1, canvas.CreateNewWindow(1, 3, false)) << "a split screen opens no windows";
+    canvas.SplitScreen(9, 3);
+    QCommonScreenDlg* s = canvas.FindScreenDlg(3);
+    ASSERT_EQ(9, s->GetSplitNum());
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(QStringLiteral("No video binded"), s->CellText(i)) << i;
+        EXPECT_EQ(QColor(92, 101, 118), s->CellColour(i)) << i;
+    }
+    WaitFor([] { return false; }, 300);
+    const QRect cell = s->Grid()->WndRect(4);
+    const QPoint at = s->Grid()->mapToGlobal(cell.center());
+    Xdo(QStringLiteral("mousemove %1 %2 click --repeat 2 --delay 80 1").arg(at.x()).arg(at.y()));
+    const std::vector<std::string> maxed = Records(14, 1);
+    ASSERT_EQ(1u, maxed.size());
+    EXPECT_EQ("4", Field(maxed[0], "window")) << maxed[0];
+    EXPECT_EQ("1", Field(maxed[0], "split"));
+    EXPECT_EQ("1000030", Field(maxed[0], "decoder"));
+    WaitFor([] { return false; }, 400);
+    Xdo(QStringLiteral("click --repeat 2 --delay 80 1"));
+    const std::vector<std::string> restored = Records(3, 1);
+    ASSERT_EQ(1u, restored.size());
+    EXPECT_EQ("0", Field(restored[0], "window")) << restored[0];
+    EXPECT_EQ("9", Field(restored[0], "split"));
+}
+
+TEST_F(CanvasSim, NothingIsSentOfflineAndAWallWithoutScreensShowsNone)
+{
+    ASSERT_EQ(0, canvas.CreateNewWindow(4, 2, true));
+    EXPECT_EQ(4, canvas.FindScreenDlg(2)->OpenWndCount());
+    canvas.OnWndSizeChanged(2, 0);
+    WaitFor([] { return false; }, 500);
+    EXPECT_EQ("0", Field(sim.command("tvwall records"), "count")) << "offline: nothing reaches the wall";
+
+    // A configuration without screens: nothing is placed or current.
+    TVWallScreenMap none;
+    ASSERT_EQ(0, task.SetScreenInfo(&none));
+    canvas.ClearScreens();
+    canvas.SetMode(1); // keeps the component's screens as they are
+    ASSERT_EQ(0, canvas.LoadTVWallScreens());
+    EXPECT_EQ(0, canvas.SlotsInUse());
+    EXPECT_EQ(0, canvas.CurScreen());
+    const QImage image = canvas.grab().toImage();
+    EXPECT_TRUE(Near(image.pixel(400, 300), 199, 203, 211)) << Rgb(image.pixel(400, 300));
+    EXPECT_EQ(-1, canvas.SelectWindowAtPoint(QPoint(100, 100)));
+}
+
+} // namespace
