@@ -4,6 +4,7 @@
 #include "tests/ui_tvwall/TvWallSimFixture.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QImage>
 #include <QTest>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "ui/tvwall/QCommonScreenDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QTVWallOpenWndDlg.h"
+#include "ui/tvwall/QTVWallScreenSwitchDlg.h"
 
 using namespace Wyn;
 using tvwalltest::Field;
@@ -233,6 +235,107 @@ TEST_F(CanvasSim, NothingIsSentOfflineAndAWallWithoutScreensShowsNone)
     const QImage image = canvas.grab().toImage();
     EXPECT_TRUE(Near(image.pixel(400, 300), 199, 203, 211)) << Rgb(image.pixel(400, 300));
     EXPECT_EQ(-1, canvas.SelectWindowAtPoint(QPoint(100, 100)));
+}
+
+} // namespace
+
+namespace {
+
+// Screens on the switch canvas: two combined screens whose decoders can be
+// switched (types 301 and 101) and a single screen, which cannot.
+class SwitchSim : public tvwalltest::TvWallSim {
+protected:
+    void SetUp() override
+    {
+        TvWallSim::SetUp();
+        if (HasFatalFailure())
+            return;
+        TVWallScreenMap screens;
+        const struct {
+            int id;
+            const char* decoder;
+            int type;
+            bool combined;
+            float left;
+        } rows[] = {{1, "1000003", 301, true, 1}, {2, "1000030", 101, true, 34}, {3, "1000003", 201, false, 67}};
+        for (const auto& r : rows) {
+            TVWallScreenCfg& c = screens[r.id];
+            c.screenId = r.id;
+            c.name = "Switch " + std::to_string(r.id);
+            c.decoderId = r.decoder;
+            c.deviceType = r.type;
+            c.isCombined = r.combined;
+            c.online = true;
+            c.left = r.left;
+            c.top = 10;
+            c.width = 32;
+            c.height = 80;
+            c.tvIdx = r.combined ? -1 : 0;
+        }
+        ASSERT_EQ(0, task.SetScreenInfo(&screens));
+        dialog.InitScreenSwitch(&task, device, nullptr);
+        dialog.SetTVWallId(1);
+        dialog.move(10, 10);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_EQ(0, dialog.ReloadSwitchWall());
+        ASSERT_EQ(3, dialog.Canvas()->SlotsInUse());
+        WaitFor([] { return false; }, 300);
+    }
+    void TearDown() override
+    {
+        dialog.UnInitScreenSwitch();
+        TvWallSim::TearDown();
+    }
+    void ClickScreen(int id)
+    {
+        QCommonScreenDlg* s = dialog.Canvas()->FindScreenDlg(id);
+        const QPoint at = s->Grid()->mapToGlobal(s->Grid()->rect().center());
+        Xdo(QStringLiteral("mousemove %1 %2 click 1").arg(at.x()).arg(at.y()));
+        WaitFor([] { return false; }, 300);
+    }
+
+    QTVWallScreenSwitchDlg dialog;
+};
+
+TEST_F(SwitchSim, AClickTogglesAScreenAndCloseAllSwitchesEverySwitchableOne)
+{
+    QGraphicConfigWnd* canvas = dialog.Canvas();
+    EXPECT_EQ(1, canvas->FindScreenDlg(1)->SwitchState());
+    EXPECT_EQ(1, canvas->FindScreenDlg(2)->SwitchState());
+    EXPECT_EQ(0, canvas->FindScreenDlg(3)->SwitchState()) << "a single screen cannot be switched";
+
+    ClickScreen(1);
+    std::vector<std::string> power = Records(8, 1);
+    ASSERT_EQ(1u, power.size());
+    EXPECT_EQ("1000003", Field(power[0], "decoder")) << power[0];
+    EXPECT_EQ("0", Field(power[0], "tvtype")) << "switched off";
+    EXPECT_EQ(2, canvas->FindScreenDlg(1)->SwitchState());
+    EXPECT_EQ(QColor(92, 101, 118), canvas->FindScreenDlg(1)->CellColour(0));
+    QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/switch.png")));
+
+    ClickScreen(3);
+    WaitFor([] { return false; }, 500);
+    EXPECT_EQ(1u, Records(8, 1).size()) << "a screen of state 0 sends nothing";
+
+    sim.command("tvwall clear-records");
+    QTest::mouseClick(dialog.CloseAllButton(), Qt::LeftButton);
+    power = Records(8, 2);
+    ASSERT_EQ(2u, power.size());
+    EXPECT_EQ("1000003", Field(power[0], "decoder"));
+    EXPECT_EQ("1000030", Field(power[1], "decoder"));
+    for (const std::string& p : power)
+        EXPECT_EQ("0", Field(p, "tvtype")) << p;
+    WaitFor([] { return false; }, 500);
+    EXPECT_EQ(2u, Records(8, 2).size());
+
+    sim.command("tvwall clear-records");
+    QTest::mouseClick(dialog.OpenAllButton(), Qt::LeftButton);
+    power = Records(8, 2);
+    ASSERT_EQ(2u, power.size());
+    for (const std::string& p : power)
+        EXPECT_EQ("1", Field(p, "tvtype")) << p;
 }
 
 } // namespace
