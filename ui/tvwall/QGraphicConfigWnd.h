@@ -105,6 +105,8 @@ public:
     int SetChannelOsdEnable(int index, bool on);
     int SetChannelOsdText(int index, const QString& text);
     bool GetChannelOsdEnable(int index);
+    // False when a channel of a chosen window cannot take the type.
+    bool SetAllStreamType(int type, bool* selectedTouched, bool all);
     void SetAllStayTime(int seconds, bool* selectedTouched, bool all);
     int CheckBindChannel(const std::string& deviceId, int deviceType);
     const TVWallWndChannelMap& TaskWindows() const { return m_taskWnds; }
@@ -143,6 +145,10 @@ private:
     void SendScreenOper(int wnd, int parameter, int kind, int screenId);
     int SendWndOper(int kind, int screenId, int wnd, float left, float top, float width, float height);
     std::vector<TVWallChannel_t>& CurList();
+    bool StreamTypeFits(const TVWallChannel_t& channel, int type, const std::string& screenDecoder);
+    // Whether the window of key takes part in a bulk change: all, its own
+    // check box (open windows) or its screen's (split screens).
+    bool TakesPart(const std::string& key, bool all, int* screenId, int* wnd);
     bool InCurList(int index);
     void AfterCurListChange();
 

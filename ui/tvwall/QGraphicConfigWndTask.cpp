@@ -1,5 +1,7 @@
 // Content of the TV-wall task edited on the layout canvas: the channel
 // lists of the windows and the layouts of the screens.
+#include "components/DeviceInfo/DeviceInfoRecords.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "ui/tvwall/DeviceAbility.h"
@@ -226,23 +228,95 @@ bool QGraphicConfigWnd::GetChannelOsdEnable(int index)
     return InCurList(index) && CurList()[size_t(index)].enableOsd;
 }
 
+bool QGraphicConfigWnd::StreamTypeFits(const TVWallChannel_t& c, int type, const std::string& screenDecoder)
+{
+    const int unitType = m_pDeviceInfo->GetUnitTypeOfChnl(c.channelId);
+    DeviceInfo dev;
+    if (m_pDeviceInfo->GetChnlDeviceInfo(c.channelId.c_str(), &dev) != 0)
+        return false;
+    if (unitType == 1) {
+        EncChannelInfo enc;
+        if (m_pDeviceInfo->GetChnlInfo(c.channelId.c_str(), &enc) != 0)
+            return false;
+        const int remote = QString::fromStdString(enc.strChannelRemoteType).toInt();
+        int streams = 0;
+        m_pDeviceInfo->GetEncUnitParam(c.deviceId.c_str(), enc.nUnitIndex, &streams);
+        if (!DeviceAbility::HasRemoteStream(dev.nType, remote) && type != 5)
+            return false;
+        switch (type) {
+        case 1: return true;
+        case 2: return streams != 1;
+        case 3: return streams == 3;
+        case 5: return DeviceAbility::HasLocalSignal(dev.nType, remote) && c.deviceId == screenDecoder;
+        default: return false;
+        }
+    }
+    if (dev.nType == 101) {
+        TvWallInChannelInfo in;
+        if (m_pDeviceInfo->GetChnlInfo(c.channelId.c_str(), &in) != 0)
+            return false;
+        const int remote = QString::fromStdString(in.strChannelRemoteType).toInt();
+        return type == 5 ? DeviceAbility::HasLocalSignal(101, remote) : DeviceAbility::HasRemoteStream(101, remote);
+    }
+    return false;
+}
+
+bool QGraphicConfigWnd::TakesPart(const std::string& key, bool all, int* screenId, int* wnd)
+{
+    const QStringList parts = QString::fromStdString(key).split(QLatin1Char('-'));
+    if (parts.size() != 2)
+        return false;
+    *screenId = parts[0].toInt();
+    *wnd = parts[1].toInt();
+    QCommonScreenDlg* s = FindScreenDlg(*screenId);
+    if (!s)
+        return false;
+    if (all)
+        return true;
+    if (s->WndMode() == 1)
+        return s->ChildWnd(*wnd) && s->ChildWnd(*wnd)->IsSelectChecked();
+    return s->IsScreenChecked();
+}
+
+bool QGraphicConfigWnd::SetAllStreamType(int type, bool* selectedTouched, bool all)
+{
+    if (!m_pDeviceInfo)
+        return false;
+    bool result = true;
+    std::vector<std::pair<int, int>> changed;
+    for (auto& e : m_taskWnds) {
+        int screenId = 0, wnd = 0;
+        if (!TakesPart(e.first, all, &screenId, &wnd))
+            continue;
+        if (QString::fromStdString(e.first) == m_selectedKey)
+            *selectedTouched = true;
+        auto info = m_screens.find(screenId);
+        const std::string decoder = info == m_screens.end() ? std::string() : info->second.decoderId;
+        bool any = false;
+        for (TVWallChannel_t& c : e.second) {
+            if (!StreamTypeFits(c, type, decoder)) {
+                result = false;
+                continue;
+            }
+            if (c.subStream != type) {
+                c.subStream = type;
+                any = true;
+            }
+        }
+        if (any)
+            changed.emplace_back(screenId, wnd);
+    }
+    for (const auto& w : changed)
+        SendScreenTask(w.first, w.second);
+    return result;
+}
+
 void QGraphicConfigWnd::SetAllStayTime(int seconds, bool* selectedTouched, bool all)
 {
     std::vector<std::pair<int, int>> changed;
     for (auto& e : m_taskWnds) {
-        const QStringList parts = QString::fromStdString(e.first).split(QLatin1Char('-'));
-        if (parts.size() != 2)
-            continue;
-        const int screenId = parts[0].toInt(), wnd = parts[1].toInt();
-        QCommonScreenDlg* s = FindScreenDlg(screenId);
-        if (!s)
-            continue;
-        bool takes = all;
-        if (!takes && s->WndMode() == 1)
-            takes = s->ChildWnd(wnd) && s->ChildWnd(wnd)->IsSelectChecked();
-        else if (!takes)
-            takes = s->IsScreenChecked();
-        if (!takes)
+        int screenId = 0, wnd = 0;
+        if (!TakesPart(e.first, all, &screenId, &wnd))
             continue;
         if (QString::fromStdString(e.first) == m_selectedKey)
             *selectedTouched = true;
