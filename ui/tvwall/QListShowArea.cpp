@@ -26,7 +26,10 @@ QListShowArea::QListShowArea(QWidget* parent) : QWidget(parent)
     QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
 }
 
-QThumbWidget* QListShowArea::GetThumbWidget() const { return m_pThumbContainer->GetThumbWidget(); }
+QThumbWidget* QListShowArea::GetThumbWidget() const
+{
+    return m_pThumbContainer->GetThumbWidget();
+}
 
 void QListShowArea::AddThumb(QWidget* thumb)
 {
@@ -34,7 +37,10 @@ void QListShowArea::AddThumb(QWidget* thumb)
         m_pThumbContainer->AddThumb(thumb);
 }
 
-void QListShowArea::ClearThumbs() { m_pThumbContainer->ClearThumbs(false); }
+void QListShowArea::ClearThumbs()
+{
+    m_pThumbContainer->ClearThumbs(false);
+}
 
 void QListShowArea::RemoveThumb(QWidget* thumb)
 {

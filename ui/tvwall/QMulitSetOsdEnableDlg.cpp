@@ -33,7 +33,10 @@ QMulitSetOsdEnableDlg::QMulitSetOsdEnableDlg(QWidget* parent) : QWidget(parent, 
     QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
 }
 
-bool QMulitSetOsdEnableDlg::IsOsdEnable() const { return m_comType->currentIndex() == 0; }
+bool QMulitSetOsdEnableDlg::IsOsdEnable() const
+{
+    return m_comType->currentIndex() == 0;
+}
 
 void QMulitSetOsdEnableDlg::OnBtnClickOk()
 {

@@ -35,9 +35,15 @@ QMultiDealWithTV::QMultiDealWithTV(QWidget* parent) : QWidget(parent, Qt::Framel
     QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
 }
 
-void QMultiDealWithTV::GetStayTime(QString* out) const { *out = m_stayTimeEdit->text(); }
+void QMultiDealWithTV::GetStayTime(QString* out) const
+{
+    *out = m_stayTimeEdit->text();
+}
 
-void QMultiDealWithTV::ResetStayTime() { m_stayTimeEdit->setText(QStringLiteral("15")); }
+void QMultiDealWithTV::ResetStayTime()
+{
+    m_stayTimeEdit->setText(QStringLiteral("15"));
+}
 
 void QMultiDealWithTV::OnBtnClickedOk()
 {

@@ -16,7 +16,10 @@ namespace Wyn {
 namespace {
 const char* const kGroup = "TVWallConfig";
 
-QString IniPath() { return QDir::currentPath() + QStringLiteral("/Localcfg.ini"); }
+QString IniPath()
+{
+    return QDir::currentPath() + QStringLiteral("/Localcfg.ini");
+}
 
 QWidget* Row(QWidget* parent, const char* name, QHBoxLayout** layout)
 {

@@ -14,6 +14,9 @@ void QTVPushButton::SetElidedText(const QString& text)
     setText(elided);
 }
 
-QString QTVPushButton::GetFullText() const { return toolTip().isEmpty() ? text() : toolTip(); }
+QString QTVPushButton::GetFullText() const
+{
+    return toolTip().isEmpty() ? text() : toolTip();
+}
 
 } // namespace Wyn

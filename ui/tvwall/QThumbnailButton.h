@@ -27,8 +27,8 @@ public:
     // The picture's rectangles, computed at the next paint after SetWallLayout.
     const QList<QRectF>& Rects() const { return m_rects; }
     // The rectangles of the layout for a button of that size, in drawing order.
-    static QList<QRectF> ComputeRects(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens,
-                                      int width, int height);
+    static QList<QRectF> ComputeRects(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens, int width,
+                                      int height);
 
 signals:
     void sgnMousePress(QPoint pos);
