@@ -32,6 +32,7 @@ QCommonScreenDlg::QCommonScreenDlg(int canvasMode, QWidget* parent) : QWidget(pa
     setObjectName(QStringLiteral("QCommonScreenDlg"));
     setWindowTitle(QStringLiteral("QCommonScreenDlg"));
     resize(400, 300);
+    setAttribute(Qt::WA_OpaquePaintEvent); // paints its whole area
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(1);

@@ -196,8 +196,11 @@ void QCommonScreenDlg::PlaceOpenWnds()
         const int top = y == 0 ? kTop : kTop + int(y * H / 100);
         const int width = int(W * pw / 100 + left) - left + 1;
         const int height = int(H * ph / 100 + top) - top + 1;
-        // The percentages stay as stored, so repeated resizes do not drift.
+        // The percentages stay as stored, so repeated resizes do not drift;
+        // the operator selected nothing.
+        const bool blocked = w->blockSignals(true);
         w->SetPixelRect(left, top, width, height);
+        w->blockSignals(blocked);
     }
 }
 

@@ -22,7 +22,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& tip)
 
 QCheckBox* Box(QWidget* parent, const char* name, const QString& tip, int width)
 {
-    auto* b = new QCheckBox(QStringLiteral("CheckBox"), parent);
+    auto* b = new QCheckBox(parent);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(tip);
     b->setFixedSize(width, 14);
@@ -35,6 +35,7 @@ QOpenWndTitleDlg::QOpenWndTitleDlg(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("QOpenWndTitleDlg"));
     setWindowTitle(QStringLiteral("QOpenWndTitleDlg"));
     resize(268, 40);
+    setAttribute(Qt::WA_OpaquePaintEvent); // paints its whole area
     m_labelWndTitle = new QLabel(QStringLiteral("WndTitle"), this);
     m_labelWndTitle->setObjectName(QStringLiteral("m__labelWndTitle"));
     m_labelWndTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

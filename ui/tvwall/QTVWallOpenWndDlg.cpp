@@ -235,6 +235,9 @@ void QTVWallOpenWndDlg::resizeEvent(QResizeEvent* event)
     m_titleBar->setGeometry(1, 1, w - 2, 19);
     m_titleRect = QRect(1, 1, w - 2, 19);
     m_grid->setGeometry(2, 20, w - 2, h - 21);
+    // Placed again by its screen (signals blocked): no selection, no restacking.
+    if (signalsBlocked())
+        return;
     emit sgnWndSelect(m_screenId, m_childId);
     emit sgnWndZOrderChanged(m_screenId, m_childId);
     raise();
