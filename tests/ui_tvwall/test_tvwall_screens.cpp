@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <fstream>
 
+#include "tests/fakes/DeviceInfoFake.h"
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/tvwall/DeviceAbility.h"
@@ -454,6 +455,69 @@ TEST_F(Screens, BadInputMovesAndSendsNothing)
     EXPECT_TRUE(canvas.SelectedKey().isEmpty());
     EXPECT_EQ(0, clicked.count());
     EXPECT_EQ(QStringLiteral("No decoder binded"), canvas.FindScreenDlg(1)->CellText(0));
+}
+
+// Knows the channels of devices 1000001 and 1000002; 1000002's are renamed.
+class Known : public DeviceInfoFake {
+public:
+    int GetChnlDeviceInfo(const char* id, DeviceInfo* out) override
+    {
+        const std::string dev = std::string(id).substr(0, 7);
+        if (dev != "1000001" && dev != "1000002")
+            return -1;
+        out->strDeviceId = dev;
+        return 0;
+    }
+    int GetChnlBaseInfo(const char* id, ChannelInfo* out) override
+    {
+        DeviceInfo dev;
+        if (GetChnlDeviceInfo(id, &dev) != 0)
+            return -1;
+        out->strName = dev.strDeviceId == "1000002" ? "Renamed" : "Same";
+        return 0;
+    }
+};
+
+TVWallChannel_t Channel(const char* id)
+{
+    TVWallChannel_t c;
+    c.channelId = id;
+    c.deviceId = std::string(id).substr(0, 7);
+    c.name = "Old";
+    return c;
+}
+
+TEST_F(Screens, TasksLoadedAndChannelsFollowDeviceChanges)
+{
+    Known devices;
+    canvas.SetComponents(&task, &devices, nullptr);
+    canvas.SplitScreen(4, 2);
+    task.wndChannels["2-0"] = {Channel("1000001$1$0$1"), Channel("1000009$1$0$1"), Channel("1000002$1$0$1")};
+    task.wndChannels["2-3"] = {Channel("1000002$1$0$1")};
+    TVWallScreenWnds layout;
+    layout.wndNum = 4;
+    task.wndScreens[2] = layout;
+    ASSERT_EQ(0, canvas.LoadTask(11));
+    EXPECT_EQ(2u, canvas.TaskWindows().at("2-0").size()) << "the unknown device's channel is dropped";
+    EXPECT_EQ(QStringLiteral("2 video binded"), split->CellText(0));
+    EXPECT_EQ(QStringLiteral("No video binded"), split->CellText(1));
+
+    // A task the component cannot load keeps the content.
+    task.loadResult = -1;
+    task.wndChannels.clear();
+    EXPECT_EQ(0, canvas.LoadTask(12));
+    EXPECT_EQ(2u, canvas.TaskWindows().at("2-0").size());
+
+    EXPECT_EQ(0, canvas.ChannelModify("1000002"));
+    EXPECT_EQ("Renamed", canvas.TaskWindows().at("2-3")[0].name);
+    EXPECT_EQ("Same", canvas.TaskWindows().at("2-0")[0].name) << "every bound channel is read again";
+    EXPECT_EQ(-1, canvas.ChannelModify(nullptr));
+
+    EXPECT_EQ(0, canvas.RemoveChnlFromTaskWnd("1000002"));
+    EXPECT_TRUE(canvas.TaskWindows().at("2-3").empty());
+    EXPECT_EQ(1u, canvas.TaskWindows().at("2-0").size());
+    EXPECT_EQ(QStringLiteral("1 video binded"), split->CellText(0));
+    EXPECT_EQ(QStringLiteral("No video binded"), split->CellText(3));
 }
 
 } // namespace

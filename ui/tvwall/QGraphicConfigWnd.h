@@ -109,6 +109,13 @@ public:
     bool SetAllStreamType(int type, bool* selectedTouched, bool all);
     void SetAllStayTime(int seconds, bool* selectedTouched, bool all);
     int CheckBindChannel(const std::string& deviceId, int deviceType);
+    // Drops channels whose device the device information does not know.
+    void SortDevice(TVWallWndChannelMap& windows);
+    // Channels of a device, or (null) those no longer in the organisation.
+    int RemoveChnlFromTaskWnd(const char* deviceId);
+    int RemoveSingleChnlFromTaskWnd(const TVWallWndChannelMap::value_type& entry);
+    // Names of every bound channel read again; vanished channels removed.
+    int ChannelModify(const char* deviceId);
     const TVWallWndChannelMap& TaskWindows() const { return m_taskWnds; }
     const TVWallScreenMap& Screens() const { return m_screens; }
 

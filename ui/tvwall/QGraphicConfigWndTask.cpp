@@ -4,10 +4,14 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
+#include "qbx/DPrintLog.h"
 #include "ui/tvwall/DeviceAbility.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QTVWallOpenWndDlg.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace Wyn {
 
@@ -36,6 +40,7 @@ int QGraphicConfigWnd::LoadTask(int taskId)
     m_task->GetWndInfo(&wnds, &screens);
     m_taskWnds = wnds;
     m_taskScreens = screens;
+    SortDevice(m_taskWnds);
     for (const auto& e : m_taskScreens) {
         QCommonScreenDlg* s = nullptr;
         for (int i = 0; i < m_slotsInUse && !s; ++i)
@@ -345,6 +350,109 @@ int QGraphicConfigWnd::CheckBindChannel(const std::string& deviceId, int deviceT
         return -3;
     if (s->GetSelectedWnd() < 0)
         return -4;
+    return 0;
+}
+
+namespace {
+const char* const kLog = "tvwall";
+
+// Screen and window of a key "%d-%d"; false for a key without "-".
+bool SplitKey(const std::string& key, int* screenId, int* wnd)
+{
+    const size_t dash = key.find('-');
+    if (dash == std::string::npos)
+        return false;
+    *screenId = std::atoi(key.substr(0, dash).c_str());
+    *wnd = std::atoi(key.substr(dash + 1).c_str());
+    return true;
+}
+} // namespace
+
+void QGraphicConfigWnd::SortDevice(TVWallWndChannelMap& windows)
+{
+    if (!m_pDeviceInfo) {
+        QBX_ERROR(kLog, " ***** QGraphicConfigWnd::SortDevice m_pDeviceInfo = NULL");
+        return;
+    }
+    for (auto& e : windows) {
+        std::vector<TVWallChannel_t>& list = e.second;
+        for (auto it = list.begin(); it != list.end();) {
+            DeviceInfo dev;
+            if (m_pDeviceInfo->GetChnlDeviceInfo(it->channelId.c_str(), &dev) != 0)
+                it = list.erase(it);
+            else
+                ++it;
+        }
+    }
+}
+
+int QGraphicConfigWnd::RemoveChnlFromTaskWnd(const char* deviceId)
+{
+    for (auto& e : m_taskWnds) {
+        std::vector<TVWallChannel_t>& list = e.second;
+        for (size_t i = 0; i < list.size();) {
+            const bool match =
+                deviceId ? list[i].deviceId == deviceId
+                         : m_pDeviceInfo && !m_pDeviceInfo->IsIdInDep(nullptr, list[i].channelId.c_str(), true);
+            if (!match) {
+                ++i;
+                continue;
+            }
+            int screenId = 0, wnd = 0;
+            if (!SplitKey(e.first, &screenId, &wnd)) {
+                QBX_ERROR(kLog, "***** ScreenInfo Err");
+                break;
+            }
+            list.erase(list.begin() + long(i));
+            UpdateWndChnlNum(screenId, wnd);
+            emit SgnReloadCurWndConfig();
+        }
+    }
+    return 0;
+}
+
+int QGraphicConfigWnd::RemoveSingleChnlFromTaskWnd(const TVWallWndChannelMap::value_type& entry)
+{
+    int screenId = 0, wnd = 0;
+    if (!SplitKey(entry.first, &screenId, &wnd)) {
+        QBX_ERROR(kLog, "***** ScreenInfo Err");
+        return -1;
+    }
+    UpdateWndChnlNum(screenId, wnd);
+    emit SgnReloadCurWndConfig();
+    return 0;
+}
+
+int QGraphicConfigWnd::ChannelModify(const char* deviceId)
+{
+    if (!deviceId) {
+        QBX_ERROR(kLog, "QGraphicConfigWnd::ChannelModify szDevId = NULL");
+        return -1;
+    }
+    if (!m_pDeviceInfo) {
+        QBX_ERROR(kLog, " *****QGraphicConfigWnd::ChannelModify m_pDeviceInfo = NULL");
+        return -1;
+    }
+    for (auto& e : m_taskWnds) {
+        std::vector<std::string> vanished;
+        for (TVWallChannel_t& c : e.second) {
+            ChannelInfo info;
+            if (m_pDeviceInfo->GetChnlBaseInfo(c.channelId.c_str(), &info) == 0) {
+                c.name = info.strName;
+                emit SgnReloadCurWndConfig();
+            } else {
+                QBX_ERROR(kLog, "***** QGraphicConfigWnd::ChannelModify GetChnlBaseInfo Failed");
+                vanished.push_back(c.channelId);
+            }
+        }
+        for (const std::string& id : vanished) {
+            auto it = std::find_if(e.second.begin(), e.second.end(),
+                                   [&](const TVWallChannel_t& c) { return c.channelId == id; });
+            if (it != e.second.end())
+                e.second.erase(it);
+            RemoveSingleChnlFromTaskWnd(e);
+        }
+    }
     return 0;
 }
 
