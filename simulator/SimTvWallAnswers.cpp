@@ -14,8 +14,8 @@ namespace tolvasim {
 
 namespace {
 
-// Screens of a wall: id, name, place on the wall in percent (with a gap of 2
-// between the screens of the 2 x 2 wall), and the windows of the first one.
+// Screens of a wall: id, name, place on the wall in percent (the 2 x 2 wall
+// leaves a margin of 2 around its screens), and the windows of the first one.
 struct WallScreen {
     int id;
     const char* name;
@@ -52,10 +52,10 @@ std::string SimTvWallLayout(int wallId)
 {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
     if (wallId == 1) {
-        const WallScreen screens[] = {{1, "Screen 1", 1, 1, 48, 48},
-                                      {2, "Screen 2", 51, 1, 48, 48},
-                                      {3, "Screen 3", 1, 51, 48, 48},
-                                      {4, "Screen 4", 51, 51, 48, 48}};
+        const WallScreen screens[] = {{1, "Screen 1", 2, 2, 48, 48},
+                                      {2, "Screen 2", 50, 2, 48, 48},
+                                      {3, "Screen 3", 2, 50, 48, 48},
+                                      {4, "Screen 4", 50, 50, 48, 48}};
         out += "<tvwall id=\"1\" name=\"Control Room Wall\" code=\"001001\" xmultiple=\"2\" ymultiple=\"2\" "
                "state=\"1\">\n";
         for (int i = 0; i < 4; ++i)

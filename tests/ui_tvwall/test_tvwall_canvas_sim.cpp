@@ -95,14 +95,14 @@ protected:
 
 TEST_F(CanvasSim, ScreensOfTheDemoWallSitAtTheirPercentRectangles)
 {
-    // Canvas sizes, and the rectangle of screen 1 at (1, 1, 48, 48) percent.
+    // Canvas sizes, and the rectangle of screen 1 at (2, 2, 48, 48) percent.
     const struct {
         int w, h;
         QRect first;
     } cases[] = {
-        {800, 600, QRect(QPoint(8, 6), QPoint(392, 294))},
-        {401, 301, QRect(QPoint(4, 3), QPoint(196, 147))},
-        {1000, 500, QRect(QPoint(10, 5), QPoint(490, 245))},
+        {800, 600, QRect(QPoint(16, 12), QPoint(400, 300))},
+        {401, 301, QRect(QPoint(8, 6), QPoint(200, 150))},
+        {1000, 500, QRect(QPoint(20, 10), QPoint(500, 250))},
     };
     for (const auto& c : cases) {
         canvas.resize(c.w, c.h);
@@ -131,10 +131,10 @@ TEST_F(CanvasSim, ScreensOfTheDemoWallSitAtTheirPercentRectangles)
     const QImage image = canvas.grab().toImage();
     QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
     EXPECT_TRUE(image.save(QStringLiteral(TOLVA_SCREENS_DIR "/canvas.png")));
-    EXPECT_TRUE(Near(image.pixel(400, 300), 199, 203, 211)) << Rgb(image.pixel(400, 300)) << " between the screens";
-    EXPECT_TRUE(Near(image.pixel(4, 300), 199, 203, 211)) << Rgb(image.pixel(4, 300));
+    EXPECT_TRUE(Near(image.pixel(4, 300), 199, 203, 211)) << Rgb(image.pixel(4, 300)) << " around the screens";
+    EXPECT_TRUE(Near(image.pixel(790, 300), 199, 203, 211)) << Rgb(image.pixel(790, 300));
     EXPECT_TRUE(Near(image.pixel(350, 250), 53, 59, 72)) << Rgb(image.pixel(350, 250)) << " screen 1 content";
-    EXPECT_TRUE(Near(image.pixel(8, 150), 53, 59, 72)) << Rgb(image.pixel(8, 150)) << " screen 1 left margin";
+    EXPECT_TRUE(Near(image.pixel(16, 150), 53, 59, 72)) << Rgb(image.pixel(16, 150)) << " screen 1 left margin";
 }
 
 TEST_F(CanvasSim, FourWindowsLandInTheirCellsAndADragIsSentWithTheLockOn)
@@ -318,6 +318,18 @@ TEST_F(SwitchSim, AClickTogglesAScreenAndCloseAllSwitchesEverySwitchableOne)
     ClickScreen(3);
     WaitFor([] { return false; }, 500);
     EXPECT_EQ(1u, Records(8, 1).size()) << "a screen of state 0 sends nothing";
+
+    // A click on the title of a screen switches it once, not off and on again.
+    sim.command("tvwall clear-records");
+    QCommonScreenDlg* second = canvas->FindScreenDlg(2);
+    const QPoint title = second->mapToGlobal(QPoint(second->width() / 2, 8));
+    Xdo(QStringLiteral("mousemove %1 %2 click 1").arg(title.x()).arg(title.y()));
+    power = Records(8, 1);
+    WaitFor([] { return false; }, 500);
+    power = Records(8, 1);
+    ASSERT_EQ(1u, power.size());
+    EXPECT_EQ("1000030", Field(power[0], "decoder"));
+    EXPECT_EQ(2, second->SwitchState());
 
     sim.command("tvwall clear-records");
     QTest::mouseClick(dialog.CloseAllButton(), Qt::LeftButton);

@@ -8,13 +8,17 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QPushButton>
+#include <QTimer>
 #include <fstream>
 
 #include "tests/fakes/DeviceInfoFake.h"
+#include "ui/common/QMessageBoxEx.h"
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/tvwall/DeviceAbility.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
+#include "ui/tvwall/QCommonTitleDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QTVWallOpenWndDlg.h"
 
@@ -518,6 +522,85 @@ TEST_F(Screens, TasksLoadedAndChannelsFollowDeviceChanges)
     EXPECT_EQ(1u, canvas.TaskWindows().at("2-0").size());
     EXPECT_EQ(QStringLiteral("1 video binded"), split->CellText(0));
     EXPECT_EQ(QStringLiteral("No video binded"), split->CellText(3));
+}
+
+TEST_F(Screens, FramesChecksSoundAndTheClearButton)
+{
+    canvas.SplitScreen(4, 2);
+    canvas.OnSelectScreen(2, 1);
+    canvas.AddFrame(true);
+    EXPECT_TRUE(canvas.GetWndFrameState(2, 1));
+    EXPECT_TRUE(task.frames.empty()) << "offline: marked, not sent";
+    canvas.SetOnlineMode(true);
+    canvas.AddFrame(false);
+    ASSERT_EQ(1u, task.frames.size());
+    EXPECT_EQ("DEC-202", task.frames[0].decoderId);
+    EXPECT_EQ(3, task.frames[0].wallId);
+    EXPECT_EQ(2, task.frames[0].screenId);
+    EXPECT_EQ(1, task.frames[0].wndIndex);
+    EXPECT_EQ(0, task.frames[0].add);
+    EXPECT_FALSE(canvas.GetWndFrameState(2, 1));
+
+    ASSERT_EQ(0, canvas.CreateNewWindow(4, 1, false));
+    open->SetCheckBoxesVisible(true);
+    for (int i = 0; i < 3; ++i)
+        open->ChildWnd(i)->SetSelectChecked(true);
+    open->OnOpenTitleCheckState(true);
+    EXPECT_FALSE(open->IsScreenChecked()) << "window 3 is not checked";
+    open->ChildWnd(3)->SetSelectChecked(true);
+    open->OnOpenTitleCheckState(true);
+    EXPECT_TRUE(open->IsScreenChecked());
+
+    open->ChildWnd(0)->SetSoundChecked(true);
+    open->ChildWnd(1)->SetSoundChecked(true);
+    task.sent.clear();
+    open->OnChildWndSound(true, 2);
+    EXPECT_FALSE(open->ChildWnd(0)->IsSoundChecked());
+    EXPECT_FALSE(open->ChildWnd(1)->IsSoundChecked());
+    ASSERT_EQ(1u, task.sent.size());
+    EXPECT_EQ(18, task.sent[0].kind);
+    EXPECT_EQ(2, task.sent[0].value);
+    EXPECT_EQ(1, task.sent[0].extra[0]);
+
+    // Starting the checked windows of an unchecked screen reports each window.
+    QSignalSpy started(&canvas, &QGraphicConfigWnd::sgnOnTaskStartOrStop);
+    open->Title()->SetSelectChecked(false);
+    open->ChildWnd(3)->SetSelectChecked(false);
+    canvas.StartOrStopAll(true, false);
+    EXPECT_EQ(3, started.count());
+    EXPECT_EQ(0, started.at(0).at(3).toInt());
+    started.clear();
+    canvas.StartOrStopAll(false, true);
+    ASSERT_EQ(1, started.count());
+    EXPECT_EQ(-1, started.at(0).at(2).toInt());
+    EXPECT_FALSE(open->ChildWnd(0)->IsStartChecked());
+
+    QSignalSpy cleared(open, &QCommonScreenDlg::sgnClearSingleScreen);
+    QSignalSpy changed(open, &QCommonScreenDlg::sgnOpenWndChange);
+    // The canvas asks before it clears; the operator cancels.
+    QTimer::singleShot(50, [] {
+        if (auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget()))
+            box->m_btnCancel->click();
+    });
+    open->OnClearSingleScreen();
+    ASSERT_EQ(1, cleared.count());
+    EXPECT_TRUE(cleared.at(0).at(1).toBool());
+    EXPECT_EQ(1, changed.count());
+    EXPECT_EQ(4, open->OpenWndCount()) << "the widget clears nothing itself";
+}
+
+TEST_F(Screens, AScreenClickNamesTheDecoderType)
+{
+    DeviceInfoFake unknown;
+    canvas.SetComponents(&task, &unknown, nullptr);
+    QSignalSpy clicked(&canvas, &QGraphicConfigWnd::SgnOnScreenClick);
+    canvas.OnSelectScreen(2, 0);
+    ASSERT_EQ(1, clicked.count());
+    EXPECT_EQ(200, clicked.at(0).at(0).toInt()) << "a decoder the device information does not know";
+    EXPECT_FALSE(clicked.at(0).at(1).toBool());
+    canvas.OnSelectScreen(2, -1);
+    EXPECT_TRUE(canvas.SelectedKey().isEmpty());
+    EXPECT_EQ(-1, split->GetSelectedWnd());
 }
 
 } // namespace

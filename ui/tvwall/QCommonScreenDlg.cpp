@@ -539,7 +539,8 @@ void QCommonScreenDlg::resizeEvent(QResizeEvent* event)
 
 void QCommonScreenDlg::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    // On the switch canvas a selection toggles the screen: only the release counts.
+    if (event->button() == Qt::LeftButton && m_canvasMode == 0)
         emit sgnScreenSel(m_screenId, -1);
     QWidget::mousePressEvent(event);
 }
