@@ -5,6 +5,7 @@
 #include <map>
 #include <algorithm>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct DmsState {
         uint32_t start, end, step, channel;
     };
     std::map<uint32_t, PeopleQuery> peopleQueries; // query session -> range
+    std::set<std::string> silentPeople;            // cameras whose count pages get no answer
     uint32_t nextSession = 7;
 };
 
@@ -417,6 +419,8 @@ std::string DataAnswer(const CFLMessage& r, const std::string& device)
             if (it == State().peopleQueries.end())
                 return SimAnswers::status(r, 404, "Not Found");
             q = it->second;
+            if (State().silentPeople.count(SimPtz::cameraKey(device, q.channel)))
+                return std::string();
         }
         const uint32_t slots = (q.end - q.start) / q.step;
         for (uint32_t i = m->beginNum; i < slots && i < m->beginNum + std::min<uint32_t>(m->count, 500); ++i) {
@@ -567,6 +571,18 @@ bool SimDmsDeviceAnswer(const CFLMessage& request, const std::function<bool(cons
     if (const auto* snap = dynamic_cast<const CFLCUSnapRequest*>(&request))
         answer += SnapBackup(*snap);
     return true;
+}
+
+std::string SimPeopleCountCommand(const std::vector<std::string>& a)
+{
+    if (a.size() != 3 || (a[1] != "silent" && a[1] != "answer"))
+        return "error usage: people silent|answer CAMERA";
+    std::lock_guard<std::mutex> g(State().mutex);
+    if (a[1] == "silent")
+        State().silentPeople.insert(a[2]);
+    else
+        State().silentPeople.erase(a[2]);
+    return "ok people " + a[1] + " " + a[2];
 }
 
 } // namespace tolvasim

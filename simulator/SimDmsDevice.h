@@ -8,6 +8,7 @@
 // state kept per device.
 #include <functional>
 #include <string>
+#include <vector>
 
 class CFLMessage;
 
@@ -18,5 +19,9 @@ namespace tolvasim {
 // manages the device.
 bool SimDmsDeviceAnswer(const CFLMessage& request, const std::function<bool(const std::string&)>& owns,
                         std::string& answer);
+
+// "people silent CAMERA" leaves that camera's people-count pages unanswered,
+// "people answer CAMERA" answers them again.
+std::string SimPeopleCountCommand(const std::vector<std::string>& args);
 
 } // namespace tolvasim

@@ -94,6 +94,8 @@ const char* const kSimHelp =
     "  locks             record locks made, and the last lock request's parameters\n"
     "  locks hold on|off leave lock requests unanswered, or answer them again\n"
     "  hold on|off       leave requests unanswered (login and logout still answered)\n"
+    "  people silent|answer CAMERA\n"
+    "                    leave that camera's people-count pages unanswered, or answer them\n"
     "  peer ID status    a device management (dms-01, dms-02), alarm (ads-01) or\n"
     "                    peripheral-device (pes-01) server: its port and counts\n"
     "                    of login requests, answered logins, heart-beats,\n"

@@ -1,4 +1,6 @@
 #include "simulator/SimServer.h"
+
+#include "simulator/SimDmsDevice.h"
 #include "simulator/SimRecordLocks.h"
 
 #include "qbx/DXml.h"
@@ -371,6 +373,8 @@ std::string SimServer::command(const std::string& line)
         return SimOprLogReport();
     if (a[0] == "locks")
         return SimRecordLocks::instance().command(a);
+    if (a[0] == "people")
+        return SimPeopleCountCommand(a);
     if (a[0] == "shares")
         return m_answers.shareReport();
     if (a[0] == "peer")

@@ -124,3 +124,75 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
     const QImage day = page.Shot(QStringLiteral("table_day.png"));
     EXPECT_GT(Count(day, chart, qRgb(0xC3, 0xC9, 0xD5)), 2000) << "no table";
 }
+
+namespace {
+
+// The simulator's request log from entry from on.
+std::vector<std::string> RequestsFrom(simtest::SimProcess& sim, size_t from)
+{
+    std::vector<std::string> out;
+    for (size_t n = from;; ++n) {
+        const std::string line = sim.command("ptz get " + std::to_string(n));
+        if (line.rfind("ok ptz ", 0) != 0)
+            return out;
+        out.push_back(line);
+    }
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& text)
+{
+    for (const std::string& l : lines)
+        if (l.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(IvsPcStatPage, ASilentSessionIsStoppedAfterTenSecondsAndTheNextChannelRuns)
+{
+    if (!QCoreApplication::instance())
+        new QCoreApplication(g_argc, g_argv);
+    pagetest::PageSession page(940, 1000);
+    ASSERT_TRUE(page.StartX());
+    ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
+    ASSERT_EQ("ok people silent 1000015$1", page.Sim().command("people silent 1000015$1"));
+    page.Line(QStringLiteral("call UiMainCall(12, \"\")"));
+    ASSERT_TRUE(page.WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("PcStat")).center()));
+    for (const char* channel : {"东门客流", "西门客流"}) {
+        page.LocateItem(QString::fromUtf8(channel));
+        QThread::msleep(300);
+        const QRect item = page.LocateItem(QString::fromUtf8(channel));
+        ASSERT_FALSE(item.isNull()) << channel;
+        ASSERT_TRUE(page.Click(QPoint(item.left() + 8, item.center().y())));
+    }
+    const std::string before = page.Sim().command("ptz");
+    const size_t from = size_t(std::atoi(before.c_str() + before.find("count=") + 6));
+    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("Search")).center()));
+
+    // The first channel's page goes unanswered: its stop comes about 10 s
+    // after the page request, then the second channel starts.
+    QElapsedTimer t;
+    t.start();
+    qint64 paged = -1, stopped = -1;
+    std::vector<std::string> log;
+    while (t.elapsed() < 40000 && stopped < 0) {
+        log = RequestsFrom(page.Sim(), from);
+        if (paged < 0 && Contains(log, "cuQPersonCount device=1000015"))
+            paged = t.elapsed();
+        if (paged >= 0 && Contains(log, "cuStopQPersonCount device=1000015"))
+            stopped = t.elapsed();
+        QThread::msleep(100);
+    }
+    ASSERT_GE(paged, 0) << "no page request";
+    ASSERT_GE(stopped, 0) << "the silent session was not stopped";
+    EXPECT_GE(stopped - paged, 8500);
+    EXPECT_LE(stopped - paged, 20000);
+    t.restart();
+    while (t.elapsed() < 20000 && !Contains(log, "cuStartQPersonCount camera=1000015$2")) {
+        QThread::msleep(100);
+        log = RequestsFrom(page.Sim(), from);
+    }
+    EXPECT_TRUE(Contains(log, "cuStartQPersonCount camera=1000015$2"));
+}
