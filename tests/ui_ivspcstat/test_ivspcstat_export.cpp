@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "../ui_common/KitTestEnv.h"
 #include "IvsPcFakes.h"
@@ -119,6 +120,52 @@ TEST_F(Export, LibreOfficeReadsTheSheetAsTheModelsRecords)
     EXPECT_EQ(QStringLiteral("Sequence,Start Time,End Time,Count In,Count Out"), lines.at(1).trimmed());
     EXPECT_EQ(QStringLiteral("1,2024-01-01,2024-01-01,0,0"), lines.at(2).trimmed());
     EXPECT_EQ(QStringLiteral("45,2024-02-14,2024-02-14,44,88"), lines.at(46).trimmed());
+}
+
+TEST(ExportZh, LibreOfficeReadsTheChineseTitleAndHeaders)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    ASSERT_FALSE(office.isEmpty());
+    QTranslator zh;
+    ASSERT_TRUE(
+        zh.load(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language/Language_zh/UiIvsPcStat_zh.qm")));
+    QCoreApplication::installTranslator(&zh);
+    IntelligentFake fake;
+    EntityFake entity{&fake};
+    PeopleCountDevices devices;
+    {
+        QIvsPcStatCtrl page;
+        ASSERT_EQ(0, page.SetComponents(&devices, &entity, nullptr));
+        page.SearchChannels({QStringLiteral("pc2$1$0$1")}, {});
+        Pavo::PersonCountRecord r;
+        r.startTime = QNoDstDateTime(QDate(2024, 1, 1), QTime(0, 0, 0)).toTime_t();
+        r.endTime = r.startTime + 86399;
+        r.enteredSubTotal = 7;
+        r.exitedSubtotal = 3;
+        page.Model()->SetStatUnit(2);
+        page.Model()->AddRecords({r});
+        page.Model()->UpdatePageCount();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("counts.xls"));
+        ASSERT_EQ(0, page.WriteSheet(path));
+        QProcess convert;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir.path());
+        convert.setProcessEnvironment(env);
+        convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                               QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
+                               dir.path(), path});
+        ASSERT_TRUE(convert.waitForStarted(30000));
+        ASSERT_TRUE(convert.waitForFinished(180000));
+        const QStringList lines = QString::fromUtf8(Read(dir.filePath(QStringLiteral("counts.csv"))))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(3, lines.size());
+        EXPECT_TRUE(lines.at(0).startsWith(QString::fromUtf8("客流统计设备IP:10.0.0.3 通道:2(")))
+            << lines.at(0).toStdString();
+        EXPECT_EQ(QString::fromUtf8("序号,开始时间,结束时间,进入人数,离开人数"), lines.at(1).trimmed());
+        EXPECT_EQ(QStringLiteral("1,2024-01-01,2024-01-01,7,3"), lines.at(2).trimmed());
+    }
+    QCoreApplication::removeTranslator(&zh);
 }
 
 TEST_F(Export, NothingToExportIsSaid)
