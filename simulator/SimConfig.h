@@ -12,6 +12,8 @@ enum class SimFault { None, Garbage, HugeLength, Mute };
 struct SimConfig {
     int port = 0; // 0: a free port
     std::string orgFile;
+    // Icon places of the map page ("ID X Y" lines); empty: "map_layout.txt" beside the organisation.
+    std::string mapLayoutFile;
     std::string user = "admin";
     std::string password; // never logged
     std::string realm = "tolva";

@@ -1,5 +1,13 @@
 #include "simulator/SimMapServer.h"
 
+#include <algorithm>
+
+#include <sstream>
+
+#include <map>
+
+#include <fstream>
+
 #include "qbx/DMD5.h"
 #include "simulator/SimCredentials.h"
 #include "simulator/SimOrg.h"
@@ -140,7 +148,7 @@ std::string SimMapServer::Digest(const std::string& user, const std::string& pas
     return qbx::DMD5::HexDigest(user + ":gmhfd:" + password);
 }
 
-int SimMapServer::Ensure(const SimCredentials& creds, SimOrg& org)
+int SimMapServer::Ensure(const SimCredentials& creds, SimOrg& org, const std::string& layoutFile)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_thread.joinable())
@@ -149,8 +157,25 @@ int SimMapServer::Ensure(const SimCredentials& creds, SimOrg& org)
         return -1;
     for (const SimCredentials::Account& a : creds.accounts())
         m_accounts.emplace_back(a.name, a.mapDigest);
-    for (const SimOrg::MapItem& item : org.mapItems())
-        m_icons.push_back({item.id, item.name, item.nodeType});
+    std::map<std::string, std::pair<int, int>> places;
+    std::ifstream layout(layoutFile);
+    for (std::string line; std::getline(layout, line);) {
+        std::istringstream fields(line);
+        std::string id;
+        int x = -1, y = -1;
+        if (line.empty() || line[0] == '#' || !(fields >> id >> x >> y) || x < 0 || y < 0 || x > 5000 || y > 5000)
+            continue;
+        places[id] = {x, y};
+    }
+    for (const SimOrg::MapItem& item : org.mapItems()) {
+        Icon icon{item.id, item.name, item.nodeType};
+        auto at = places.find(item.id);
+        if (at != places.end()) {
+            icon.x = at->second.first;
+            icon.y = at->second.second;
+        }
+        m_icons.push_back(icon);
+    }
     m_thread = std::thread([this] { Run(); });
     return m_socket.port();
 }
@@ -217,19 +242,27 @@ std::string SimMapServer::Answer(const std::string& target) const
 std::string SimMapServer::Page() const
 {
     std::string svg;
-    int i = 0;
+    int i = 0, bottom = 0;
+    for (const Icon& d : m_icons)
+        if (d.y >= 0)
+            bottom = std::max(bottom, d.y + 60);
+    const int rowsFrom = bottom > 0 ? bottom : 40;
     for (const Icon& d : m_icons) {
-        const int x = 20 + (i % 10) * 120;
-        const int y = 40 + (i / 10) * 60;
+        const bool placed = d.x >= 0;
+        const int x = placed ? d.x : 20 + (i % 10) * 120;
+        const int y = placed ? d.y : rowsFrom + (i / 10) * 60;
         const std::string id = Escaped(d.id);
         svg += "<rect id=\"dev-" + id + "\" data-dev=\"" + id + "\" data-type=\"" + std::to_string(d.nodeType) +
                "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"40\" height=\"26\" rx=\"" +
                (d.nodeType == 1 ? "2" : "13") + "\" fill=\"#95a5a6\"/>";
         svg += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + 40) +
                "\" font-size=\"11\" font-family=\"sans-serif\">" + Escaped(d.name) + "</text>";
-        ++i;
+        if (placed)
+            bottom = std::max(bottom, y + 60);
+        else
+            ++i;
     }
-    const int height = 80 + ((i + 9) / 10) * 60;
+    const int height = std::max(bottom, rowsFrom + ((i + 9) / 10) * 60) + 20;
     auto button = [](int left, const char* id, const char* text, const char* onclick) {
         return std::string("<button id=\"") + id + "\" style=\"position:absolute;left:" + std::to_string(left) +
                "px;top:4px;width:120px;height:24px\" onclick=\"" + onclick + "\">" + text + "</button>";

@@ -19,13 +19,15 @@ class SimMapServer {
 public:
     ~SimMapServer();
     // Starts the server unless it runs; its port, or -1.
-    int Ensure(const SimCredentials& creds, SimOrg& org);
+    // Icons stand where the layout file puts them (lines "ID X Y", "#" comments);
+    // the others in rows of ten after the placed ones.
+    int Ensure(const SimCredentials& creds, SimOrg& org, const std::string& layoutFile);
 
     // The digest the page address must carry for an account.
     static std::string Digest(const std::string& user, const std::string& password);
     // The answer (status line, headers, body) to one request line's target.
     std::string Answer(const std::string& target) const;
-    // The SVG page of the organisation's devices and channels, ten icons a row.
+    // The SVG page of the organisation's devices and channels.
     std::string Page() const;
 
 private:
@@ -41,6 +43,7 @@ private:
         std::string id;
         std::string name;
         int nodeType;
+        int x = -1, y = -1; // from the layout file; -1: placed in the rows
     };
     std::vector<Icon> m_icons; // devices, each followed by its channels
 };

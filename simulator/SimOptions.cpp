@@ -19,6 +19,8 @@ const char* const kSimHelp =
     "  --port P          listen port (0 or none: a free port)\n"
     "  --org FILE        organisation document (default: demo/org.xml next to\n"
     "                    the program, else resources/demo/org.xml of the source tree)\n"
+    "  --map-layout FILE icon places of the map page, lines \"ID X Y\" (default:\n"
+    "                    map_layout.txt beside the organisation)\n"
     "  --user U          the account's user name (default admin)\n"
     "  --password W      its password; without it TOLVA_SIM_PASSWORD is used, and\n"
     "                    with neither the simulator does not start\n"
@@ -215,6 +217,10 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
             if (!needValue())
                 return -1;
             cfg.orgFile = v;
+        } else if (a == "--map-layout") {
+            if (!needValue())
+                return -1;
+            cfg.mapLayoutFile = v;
         } else if (a == "--user") {
             if (!needValue())
                 return -1;

@@ -45,6 +45,11 @@ int main(int argc, char** argv)
     }
     if (cfg.orgFile.empty())
         cfg.orgFile = defaultOrgFile(programDir(argv[0]), TOLVA_SIM_SOURCE_ORG);
+    if (cfg.mapLayoutFile.empty()) {
+        const size_t slash = cfg.orgFile.rfind('/');
+        cfg.mapLayoutFile =
+            (slash == std::string::npos ? std::string(".") : cfg.orgFile.substr(0, slash)) + "/map_layout.txt";
+    }
 
     SimOrg org;
     if (org.load(cfg.orgFile) != 0) {

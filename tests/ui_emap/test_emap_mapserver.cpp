@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 using namespace tolvasim;
 
 TEST(SimMapServer, DigestDecidesAndPageListsDevices)
@@ -19,7 +21,7 @@ TEST(SimMapServer, DigestDecidesAndPageListsDevices)
     SimOrg org;
     ASSERT_EQ(org.load(simtest::demoOrg()), 0);
     SimMapServer server;
-    ASSERT_GT(server.Ensure(cfg, org), 0);
+    ASSERT_GT(server.Ensure(cfg, org, std::string()), 0);
     // md5("admin:gmhfd:s3cret") by the md5sum tool.
     EXPECT_EQ(SimMapServer::Digest("admin", "s3cret"), "d887c56f8467f2a952c4a356cbd5b30e");
     const std::string right = "/emap?loginName=admin&loginPass=" + SimMapServer::Digest("admin", "s3cret") + "&time=1";
@@ -46,9 +48,9 @@ TEST(SimMapServer, AnswersOverLoopback)
     SimOrg org;
     ASSERT_EQ(org.load(simtest::demoOrg()), 0);
     SimMapServer server;
-    const int port = server.Ensure(cfg, org);
+    const int port = server.Ensure(cfg, org, std::string());
     ASSERT_GT(port, 0);
-    EXPECT_EQ(server.Ensure(cfg, org), port);
+    EXPECT_EQ(server.Ensure(cfg, org, std::string()), port);
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -65,4 +67,32 @@ TEST(SimMapServer, AnswersOverLoopback)
     close(fd);
     EXPECT_EQ(got.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << got.substr(0, 200);
     EXPECT_NE(got.find("</html>"), std::string::npos);
+}
+
+TEST(SimMapServer, IconsStandWhereTheLayoutFilePutsThem)
+{
+    SimCredentials cfg("admin", 1001, "tolva", "s3cret", {});
+    SimOrg org;
+    ASSERT_EQ(org.load(simtest::demoOrg()), 0);
+    char path[] = "/tmp/map_layoutXXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const std::string layout = "# a comment\n1000001 300 200\n1000002 x 5\n1000003 -4 5\n1000001$1$0$1 420 200\n";
+    ASSERT_EQ(write(fd, layout.data(), layout.size()), ssize_t(layout.size()));
+    close(fd);
+    SimMapServer server;
+    ASSERT_GT(server.Ensure(cfg, org, path), 0);
+    unlink(path);
+    const std::string page = server.Page();
+    EXPECT_NE(page.find("id=\"dev-1000001\" data-dev=\"1000001\" data-type=\"1\" x=\"300\" y=\"200\""),
+              std::string::npos);
+    EXPECT_NE(page.find("data-dev=\"1000001$1$0$1\" data-type=\"2\" x=\"420\" y=\"200\""), std::string::npos);
+    // Unlisted and malformed entries stand in rows of ten below the placed ones.
+    EXPECT_NE(page.find("data-dev=\"1000001$1$0$2\" data-type=\"2\" x=\"20\" y=\"260\""), std::string::npos);
+    EXPECT_NE(page.find("data-dev=\"1000002\" data-type=\"1\" x=\""), std::string::npos);
+    // The shipped layout places every device and channel of the demo organisation.
+    SimMapServer shipped;
+    ASSERT_GT(shipped.Ensure(cfg, org, simtest::demoOrg().substr(0, simtest::demoOrg().rfind('/')) + "/map_layout.txt"),
+              0);
+    EXPECT_NE(shipped.Page().find("data-dev=\"1000001\" data-type=\"1\" x=\"20\" y=\"40\""), std::string::npos);
 }
