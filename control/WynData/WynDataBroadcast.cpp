@@ -6,6 +6,7 @@
 #include "hub/IModuleComponent.h"
 #include "ui/RealMonitor/IRealMonitorCtrl.h"
 #include "control/WynData/WynData.h"
+#include "ui/AlarmLink/IAlarmLinkCtrl.h"
 #include "ui/AlarmManage/IAlarmManageCtrl.h"
 #include "ui/DeviceTree/IDeviceTree.h"
 #include "ui/emap/IEmapCtrl.h"
@@ -167,6 +168,8 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
                  if (auto* live = h.ModuleAs<ILiveView>(kind))
                      live->SetInstantPlayback(v.on());
              }
+             if (auto* link = h.ModuleAs<IAlarmLinkCtrl>(MOD_ALARM_LINK))
+                 link->SetInstantPlaybackEnable(v.on());
          }},
         {CFG_PLAYBACK_TIME, SETTING_NUMBER,
          [](WynData& h, V v) {

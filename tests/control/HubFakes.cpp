@@ -859,6 +859,12 @@ void FakeModule::SetNetFlag(int flag)
     Record(name + QStringLiteral(".SetNetFlag(%1)").arg(flag));
 }
 
+int FakeModule::SetInstantPlaybackEnable(bool on)
+{
+    Record(name + QStringLiteral(".SetInstantPlaybackEnable(%1)").arg(on ? 1 : 0));
+    return 0;
+}
+
 void FakeModule::OnDealALarmSound()
 {
     Record(name + QStringLiteral(".OnDealALarmSound"));
