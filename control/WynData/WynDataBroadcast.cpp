@@ -33,7 +33,8 @@ void WynData::OnCmsDisconnected()
             m->OnCmsDisconnected();
     }
     OnAnprDisconnectCms();
-    for (int kind : {MOD_MAP, MOD_TALK}) {
+    // The alarm-linkage window hides and closes its video until the login completes again.
+    for (int kind : {MOD_MAP, MOD_TALK, MOD_ALARM_LINK}) {
         if (IModuleComponent* m = ModuleComponent(kind))
             m->OnCmsDisconnected();
     }

@@ -580,7 +580,7 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
                                       "QTimePlayBackCtrl.OnCmsDisconnected", "QANPRMonitorCtrl.OnCmsDisconnected",
                                       "QRealMonitorIVSB.OnCmsDisconnected", "QRealMonitorISD.OnCmsDisconnected",
                                       "QIvsPcCtrl.OnCmsDisconnected", "QEmapCtrl.OnCmsDisconnected",
-                                      "QTalkMonitorCtrl.OnCmsDisconnected"}));
+                                      "QTalkMonitorCtrl.OnCmsDisconnected", "QAlarmLinkCtrl.OnCmsDisconnected"}));
 
     // The next Client Init OK tells the modules and the page again.
     fakes::ClearJournal();
