@@ -70,7 +70,8 @@ std::string SchemeText(int id, const std::string& name, int type)
            "\"/><AlarmLink schemeID=\"" + sid +
            "\"><Todo><![CDATA[<AlarmConfig><Other><LoopCount value=\"0\"/><TimePeriod defaultlevel=\"1\" "
            "divide=\"0\"/></Other><LinkAction><Action ruleID=\"0\"><Content deviceid=\"" +
-           kSiren + "\" devicename=\"Siren\" staytime=\"10\" autoopen=\"1\"/></Action></LinkAction><LinkVideo><Video "
+           kSiren +
+           "\" devicename=\"Siren\" staytime=\"10\" autoopen=\"1\"/></Action></LinkAction><LinkVideo><Video "
            "ruleID=\"0\"><Content deviceid=\"" +
            kCamera +
            "\" devicename=\"Reception Dome\" staytime=\"10\" prepoint=\"2\"/></Video></LinkVideo></AlarmConfig>]]>"
@@ -137,8 +138,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << Events().toStdString();
         ASSERT_TRUE(WaitFor([&] { return Link() != nullptr; }, 30000));
         // The scheme list is in once the scheme can be read back.
-        ASSERT_TRUE(WaitFor([&] { return sim.command("schemes list").find("Linkage") != std::string::npos; },
-                            10000));
+        ASSERT_TRUE(WaitFor([&] { return sim.command("schemes list").find("Linkage") != std::string::npos; }, 10000));
     }
     void TearDown() override
     {
@@ -159,8 +159,7 @@ protected:
     }
     void OnEvent(const QString& name, const QVariantList& args) override
     {
-        events << name + QLatin1Char('(') + (args.isEmpty() ? QString() : args.first().toString()) +
-                      QLatin1Char(')');
+        events << name + QLatin1Char('(') + (args.isEmpty() ? QString() : args.first().toString()) + QLatin1Char(')');
         if (window)
             window->OnPageEvent(name, args);
     }
@@ -307,8 +306,7 @@ TEST_F(AlarmLinkSim, LinkedAlarmRaisesTheWindowPlaysTheCameraAndSwitchesTheSiren
     const qint64 closedAfter = sinceStream.elapsed();
     EXPECT_GE(closedAfter, 9000);
     EXPECT_LE(closedAfter, 12500);
-    ASSERT_TRUE(WaitFor([&] { return IndexOf(PtzRequests(), "cuControlOut output=1000001$1 command=2") >= 0; },
-                        15000))
+    ASSERT_TRUE(WaitFor([&] { return IndexOf(PtzRequests(), "cuControlOut output=1000001$1 command=2") >= 0; }, 15000))
         << PtzRequests().join(" | ").toStdString();
     ptz = PtzRequests();
     EXPECT_LT(IndexOf(ptz, "cuControlOut output=1000001$1 command=1"),
