@@ -1,13 +1,14 @@
 #include "ui/AlarmLink/AlarmLinkTypes.h"
 
-#include "ui/common/QNoDstDateTime.h"
+#include <QDateTime>
 
 namespace Wyn {
 
 namespace {
+// Stay and running times only compare these with each other.
 qint64 SystemNow()
 {
-    return qint64(QNoDstDateTime::currentDateTime().toTime_t());
+    return QDateTime::currentSecsSinceEpoch();
 }
 AlarmLinkClock g_clock = &SystemNow;
 } // namespace

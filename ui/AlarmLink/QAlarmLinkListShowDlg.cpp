@@ -31,6 +31,7 @@ QTableView* MakeTable(QWidget* parent, const QString& name)
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(20);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->horizontalHeader()->setStretchLastSection(true);
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     t->horizontalHeader()->setHighlightSections(false);
@@ -165,10 +166,8 @@ AlarmLinkInfo* QAlarmLinkListShowDlg::RecordOfRow(const QStandardItemModel* mode
 
 int QAlarmLinkListShowDlg::RowOf(const AlarmSource_t& key) const
 {
-    for (int row = 0; row < m_pSourceModel->rowCount(); ++row)
-        if (key.Matches(RecordOfRow(m_pSourceModel, row)))
-            return row;
-    return -1;
+    auto it = m_rowItems.find(key);
+    return it == m_rowItems.end() ? -1 : it->second->row();
 }
 
 int QAlarmLinkListShowDlg::AddAlarmLinkInfo(const AlarmLinkInfo* r)
@@ -216,6 +215,7 @@ void QAlarmLinkListShowDlg::UpdateSourceRow(AlarmLinkInfo* s, bool isNew, int ro
     m_pSourceModel->appendRow(items);
     lock->setText(QString());
     lock->setData(Handle(s), Qt::UserRole);
+    m_rowItems[AlarmSource_t::Of(s)] = lock;
 }
 
 int QAlarmLinkListShowDlg::UpdateAlarmSource(AlarmLinkInfo* s, const AlarmLinkInfo* r)
@@ -268,56 +268,95 @@ int QAlarmLinkListShowDlg::UpdateAlarmSource(AlarmLinkInfo* s, const AlarmLinkIn
     return 0;
 }
 
+// The lower half for s: rows already on show for the same channels are
+// written in place, others are made again; the output table's change handler
+// sends nothing for these writes.
 void QAlarmLinkListShowDlg::ShowAlarmSourceInfo(AlarmLinkInfo* s)
 {
-    m_pOutModel->removeRows(0, m_pOutModel->rowCount());
-    m_pVideoModel->removeRows(0, m_pVideoModel->rowCount());
     if (!s) {
+        m_pOutModel->removeRows(0, m_pOutModel->rowCount());
+        m_pVideoModel->removeRows(0, m_pVideoModel->rowCount());
         m_labeloutalarmtime->clear();
         return;
     }
-    m_labeloutalarmtime->setText(
-        QNoDstDateTime::fromTime_t(uint(s->m_nAlarmTime)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    if (s->m_nAlarmTime != m_nShownAlarmTime) {
+        m_nShownAlarmTime = s->m_nAlarmTime;
+        m_strShownAlarmTime =
+            QNoDstDateTime::fromTime_t(uint(s->m_nAlarmTime)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    m_labeloutalarmtime->setText(m_strShownAlarmTime);
+    struct Row {
+        QString id, name;
+        int value; // output on, or video state
+        int wnd;   // window number from 1, 0 none
+    };
+    QVector<Row> outs, videos;
     int opened = 0;
     if (m_pDeviceInfo) {
-        int n = 0;
         for (const auto& o : s->m_mapLinkAction) {
             ChannelInfo channel;
-            if (!OutputAllowed(o.first) || m_pDeviceInfo->GetChannelInfo(o.first.c_str(), &channel) != 0)
-                continue;
-            auto* box = new QStandardItem;
-            box->setCheckable(true);
-            box->setCheckState(o.second.m_bOpened ? Qt::Checked : Qt::Unchecked);
-            m_pOutModel->appendRow(QList<QStandardItem*>{box, new QStandardItem, new QStandardItem});
-            box->setText(QString::number(n + 1));
-            box->setData(Handle(s), Qt::UserRole);
-            m_pOutModel->item(n, 1)->setText(QString::fromStdString(o.first));
-            m_pOutModel->item(n, 2)->setText(QString::fromStdString(channel.strName));
-            ++n;
+            if (OutputAllowed(o.first) && m_pDeviceInfo->GetChannelInfo(o.first.c_str(), &channel) == 0)
+                outs.append(Row{QString::fromStdString(o.first), QString::fromStdString(channel.strName),
+                                o.second.m_bOpened ? 1 : 0, 0});
         }
-        int t = 0;
         for (const auto& v : s->m_mapLinkVideo) {
             ChannelInfo channel;
             if (m_pDeviceInfo->GetChannelInfo(v.first.c_str(), &channel) != 0)
                 continue;
-            auto* no = new QStandardItem(QString::number(t + 1));
-            no->setData(Handle(s), Qt::UserRole);
-            const int state = v.second.m_nLinkState;
-            m_pVideoModel->insertRow(
-                t, QList<QStandardItem*>{no,
-                                         new QStandardItem(v.second.m_nWndIndex >= 0
-                                                               ? QString::number(v.second.m_nWndIndex + 1)
-                                                               : QString()),
-                                         new QStandardItem(QString::fromStdString(v.first)),
-                                         new QStandardItem(QString::fromStdString(channel.strName)),
-                                         new QStandardItem(state == 1   ? tr("open success")
-                                                           : state == 2 ? tr("open failed")
-                                                                        : tr("close"))});
-            if (state == 1 || state == 2)
-                ++opened;
-            ++t;
+            videos.append(Row{QString::fromStdString(v.first), QString::fromStdString(channel.strName),
+                              v.second.m_nLinkState, qMax(0, v.second.m_nWndIndex + 1)});
+            opened += v.second.m_nLinkState == 1 || v.second.m_nLinkState == 2 ? 1 : 0;
         }
     }
+    auto onShow = [&](QStandardItemModel* model, const QVector<Row>& rows, int idColumn) {
+        if (model->rowCount() != rows.size())
+            return false;
+        for (int r = 0; r < rows.size(); ++r)
+            if (RecordOfRow(model, r) != s || model->item(r, idColumn)->text() != rows[r].id)
+                return false;
+        return true;
+    };
+    const bool writing = m_bWritingRows;
+    m_bWritingRows = true;
+    const Qt::CheckState none = Qt::Unchecked, on = Qt::Checked;
+    if (onShow(m_pOutModel, outs, 1)) {
+        for (int r = 0; r < outs.size(); ++r)
+            if (m_pOutModel->item(r, 0)->checkState() != (outs[r].value ? on : none))
+                m_pOutModel->item(r, 0)->setCheckState(outs[r].value ? on : none);
+    } else {
+        m_pOutModel->removeRows(0, m_pOutModel->rowCount());
+        for (int n = 0; n < outs.size(); ++n) {
+            auto* box = new QStandardItem(QString::number(n + 1));
+            box->setCheckable(true);
+            box->setCheckState(outs[n].value ? on : none);
+            box->setData(Handle(s), Qt::UserRole);
+            m_pOutModel->appendRow(
+                QList<QStandardItem*>{box, new QStandardItem(outs[n].id), new QStandardItem(outs[n].name)});
+        }
+    }
+    auto stateText = [this](int state) {
+        return state == 1 ? tr("open success") : state == 2 ? tr("open failed") : tr("close");
+    };
+    auto wndText = [](int wnd) { return wnd > 0 ? QString::number(wnd) : QString(); };
+    if (onShow(m_pVideoModel, videos, 2)) {
+        for (int t = 0; t < videos.size(); ++t) {
+            const QString wnd = wndText(videos[t].wnd), state = stateText(videos[t].value);
+            if (m_pVideoModel->item(t, 1)->text() != wnd)
+                m_pVideoModel->item(t, 1)->setText(wnd);
+            if (m_pVideoModel->item(t, 4)->text() != state)
+                m_pVideoModel->item(t, 4)->setText(state);
+        }
+    } else {
+        m_pVideoModel->removeRows(0, m_pVideoModel->rowCount());
+        for (int t = 0; t < videos.size(); ++t) {
+            auto* no = new QStandardItem(QString::number(t + 1));
+            no->setData(Handle(s), Qt::UserRole);
+            m_pVideoModel->appendRow(QList<QStandardItem*>{
+                no, new QStandardItem(wndText(videos[t].wnd)), new QStandardItem(videos[t].id),
+                new QStandardItem(videos[t].name), new QStandardItem(stateText(videos[t].value))});
+        }
+    }
+    m_bWritingRows = writing;
     emit sgnUpdateVideoBtnText(opened == 0 ? tr("open video") : tr("close video"), true);
 }
 
@@ -448,6 +487,7 @@ void QAlarmLinkListShowDlg::DeleteAlarmSources(const QList<AlarmSource_t>& keys)
                 emit sgnListDlgCloseVideo(v.second.m_nWndIndex);
         if (row >= 0)
             m_pSourceModel->removeRow(row);
+        m_rowItems.erase(keys[i]);
         m_store.erase(it);
     }
     ShowAlarmSourceInfo(nullptr);

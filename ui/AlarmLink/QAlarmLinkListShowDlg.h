@@ -104,9 +104,16 @@ private:
     void StopTimer();
 
     std::map<AlarmSource_t, Record> m_store;
+    // The column-0 item of each source's row.
+    std::map<AlarmSource_t, QStandardItem*> m_rowItems;
     QList<AlarmSource_t> m_selection;
     int m_nPendingOut = 0;
     int m_nCheckRow = -1;
+    // The dialog writes the rows of its tables: their change handler sends nothing.
+    bool m_bWritingRows = false;
+    // The alarm time last formatted for the label.
+    qint64 m_nShownAlarmTime = -1;
+    QString m_strShownAlarmTime;
     QTimer* m_pTimer = nullptr;
     QStandardItemModel* m_pSourceModel = nullptr;
     QStandardItemModel* m_pOutModel = nullptr;

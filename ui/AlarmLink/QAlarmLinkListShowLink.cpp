@@ -237,6 +237,8 @@ void QAlarmLinkListShowDlg::OnTimer()
 
 void QAlarmLinkListShowDlg::OnOutCheckBox(QStandardItem* item)
 {
+    if (m_bWritingRows)
+        return;
     AlarmLinkInfo* s = RecordOfRow(m_pOutModel, item->row());
     QStandardItem* idItem = m_pOutModel->item(item->row(), 1);
     if (!s || !idItem || idItem->text().isEmpty())
