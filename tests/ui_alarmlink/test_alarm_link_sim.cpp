@@ -313,8 +313,13 @@ TEST_F(AlarmLinkSim, LinkedAlarmRaisesTheWindowPlaysTheCameraAndSwitchesTheSiren
               IndexOf(ptz, "cuControlOut output=1000001$1 command=2"));
     EXPECT_EQ(Videos()->item(0, 4)->text(), QStringLiteral("close"));
 
-    // No speech asked, yet the page hears of the alarm sound; the alarm-manager button asks for the centre.
+    // No speech asked, yet the page hears of the alarm sound; closing it there greys the window's
+    // sound button; the alarm-manager button asks for the centre.
     EXPECT_TRUE(WaitFor([&] { return events.contains("EnbaleAlarmSound()"); }, 10000)) << Events().toStdString();
+    auto* sound = Link()->findChild<QAbstractButton*>(QStringLiteral("m_btnSound"));
+    ASSERT_TRUE(sound->isEnabled());
+    factory->invoke(control, QStringLiteral("CloseAlarmSound"), {}, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return !sound->isEnabled(); }, 10000));
     auto* manager = Link()->findChild<QAbstractButton*>(QStringLiteral("m_btnAlarmManager"));
     ClickAt(manager);
     EXPECT_TRUE(WaitFor([&] { return events.contains("switchMenu(6)"); }, 10000)) << Events().toStdString();

@@ -94,16 +94,17 @@ protected:
 TEST_F(SourceList, FirstAlarmListsItsSourceOpensItsCamerasAndSwitchesItsOutputs)
 {
     ASSERT_EQ(list->AddAlarmLinkInfo(nullptr), -1);
-    const auto a = Alarm(1, 3, {{Devices::Camera(1), 10}, {Devices::Camera(2), 20}, {"gone$1$0$1", 5}},
-                         {{Devices::Output(1), 10}, {Devices::Output(9), 10}, {Devices::PowerOutput(1), 10}});
+    const auto a =
+        Alarm(1, 3, {{Devices::Camera(1), 10}, {Devices::Camera(2), 20}, {"gone$1$0$1", 5}},
+              {{Devices::Output(1), 10}, {Devices::Output(9), 10}, {Devices::PowerOutput(1), 10}, {"gone$4$0$1", 10}});
     a->m_mapLinkVideo[Devices::Camera(1)].m_nPrePoint = 2;
     ASSERT_EQ(list->AddAlarmLinkInfo(a.get()), 0);
     ASSERT_EQ(Sources()->rowCount(), 1);
     EXPECT_EQ(Sources()->item(0, 0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(Sources()->item(0, 1)->text(), QStringLiteral("Source 1"));
     EXPECT_EQ(Sources()->item(0, 3)->text(), QStringLiteral("1"));
-    // The unknown camera is neither listed nor opened; the output without right is neither listed
-    // nor switched; the power device's output goes through the power module without the right.
+    // The unknown camera is neither listed nor opened; the unknown output and the one without
+    // right are neither listed nor switched; the power device's output goes through the power module without the right.
     EXPECT_EQ(Journal(), QStringList({"open src-1 d1$1$0$1 10", "open src-1 d1$1$0$2 20", "out d2$4$0$1 1",
                                       "power p1 p1$4$0$1 1 1"}));
     ASSERT_EQ(Videos()->rowCount(), 2);
@@ -129,7 +130,7 @@ TEST_F(SourceList, RepeatedAlarmMovesItsRowDownAndRefreshesOpenWindows)
     list->AddAlarmLinkInfo(Alarm(2, 3, {{Devices::Camera(2), 10}}).get());
     Opened(1, Devices::Camera(1), 4);
     Journal().clear();
-    g_now += 5;
+    g_now = 4102444800; // past 2038: start times are 64-bit seconds
     auto again = Alarm(1, 3, {{Devices::Camera(1), 30}}, {{Devices::Output(1), 10}});
     again->m_strSourceName = "Source one";
     list->AddAlarmLinkInfo(again.get());
