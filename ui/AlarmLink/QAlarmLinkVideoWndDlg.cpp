@@ -76,6 +76,10 @@ QAlarmLinkVideoWndDlg::QAlarmLinkVideoWndDlg(QWidget* parent) : QWidget(parent)
 
 QAlarmLinkVideoWndDlg::~QAlarmLinkVideoWndDlg()
 {
+    if (m_pLive)
+        m_pLive->DeleteListen(this, -1);
+    if (m_pTalk)
+        m_pTalk->DeleteListen(this, -1);
     m_reuse.clear();
 }
 
@@ -86,8 +90,12 @@ int QAlarmLinkVideoWndDlg::Init(Pavo::IPavoEntity* entity, IRealStreamComponent*
     if (entity)
         m_pSdkPtz = dynamic_cast<Pavo::IPavoPtz*>(entity->GetFuncModule(kPtzModule));
     m_pLive = live;
+    if (m_pLive)
+        m_pLive->AddListen(this, -1);
     m_pRender = render;
     m_pTalk = talk;
+    if (m_pTalk)
+        m_pTalk->AddListen(this, -1);
     m_pDeviceInfo = deviceInfo;
     if (m_pGrid && oprLog) {
         m_pGrid->SetStreamComponents(live, render);
@@ -105,7 +113,11 @@ void QAlarmLinkVideoWndDlg::UnInit()
         if (!m_wnds[size_t(w)].strCameraId.empty())
             CloseLinkWnd(w);
     m_reuse.clear();
+    if (m_pLive)
+        m_pLive->DeleteListen(this, -1);
     m_pLive = nullptr;
+    if (m_pTalk)
+        m_pTalk->DeleteListen(this, -1);
     m_pTalk = nullptr;
     if (m_pGrid)
         m_pGrid->UnInit();
@@ -493,6 +505,18 @@ int QAlarmLinkVideoWndDlg::OnTalkStreamException(int, long, QString camid, long)
 {
     UpdateTalkBtnForDevice(false, camid);
     emit sgnRaiseToShowAlarmLink();
+    return 0;
+}
+
+int QAlarmLinkVideoWndDlg::OnStartTalkResult(int nResult, const char* cameraId, int, int, int, int, int)
+{
+    emit sgnHandleStartTalkResult(nResult, cameraId);
+    return 0;
+}
+
+int QAlarmLinkVideoWndDlg::OnStopTalkResult(int nResult, const char* cameraId, int)
+{
+    emit sgnHandleStopTalkResult(nResult, cameraId);
     return 0;
 }
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "components/RealStream/IRealStreamListener.h"
+#include "components/TalkStream/ITalkStreamListener.h"
 #include "ui/AlarmLink/AlarmLinkTypes.h"
 
 class QTimer;
@@ -53,7 +55,7 @@ struct AlarmLinkCtrl_Wnd_Info {
     AlarmSource_t Source() const { return AlarmSource_t{strAlarmSourceId, nAlarmType}; }
 };
 
-class QAlarmLinkVideoWndDlg : public QWidget {
+class QAlarmLinkVideoWndDlg : public QWidget, public IRealStreamListener, public ITalkStreamListener {
     Q_OBJECT
 public:
     enum { kWndCount = 36 };
@@ -79,6 +81,13 @@ public:
     static int SplitPosOf(int count);
     static int SplitCountAt(int pos);
 
+    // On the components' threads: the grid's own listener handles streams;
+    // talk answers become signals.
+    int OnStreamRunState(int, int, int, int, IRealStreamListener*) override { return 0; }
+    int OnStartTalkResult(int nResult, const char* cameraId, int, int, int, int, int) override;
+    int OnStopTalkResult(int nResult, const char* cameraId, int) override;
+    int OnTalkException(int, int, const char*, int) override { return 0; }
+
 signals:
     void sgnOpenVideoResult(const AlarmSource_t& alarmSource, const char* strCameraId, int nResult);
     void sgnCloseLinkVideo(const AlarmSource_t& alarmSource, const char* strCameraId);
@@ -91,6 +100,8 @@ signals:
     void sgnSetLockScreenDivision(bool bLock);
     void sgnRaiseToShowAlarmLink();
     void sgnSendAlarmChannelInfo(QString, int, int);
+    void sgnHandleStartTalkResult(int result, const char* strCameraID);
+    void sgnHandleStopTalkResult(int result, const char* strCameraID);
 
 public slots:
     void OnOpenVideo(const AlarmSource_t& alarmSource, const char* strAlarmSourceName, int nStayTime,
