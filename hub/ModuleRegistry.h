@@ -49,7 +49,7 @@ enum HubModuleKind {
     MOD_ENTRANCE_POPUP,   // IEntrancePopup
     MOD_DEVICE_TREE,      // IModuleComponent, IDeviceTree
     MOD_TASK_MANAGER,     // IModuleComponent
-    MOD_ALARM_SCHEME,     // IModuleComponent
+    MOD_ALARM_SCHEME,     // IModuleComponent, IAlarmSchemeCtrl
     MOD_ALARM_CENTRE,     // IModuleComponent, IAlarmManageCtrl
     MOD_ALARM_LINK,       // IModuleComponent, IAlarmLinkCtrl
     MOD_IVSF,             // as the live view

@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTabBar>
 #include <QTreeView>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
@@ -52,6 +54,68 @@ void PageHost::OnEvent(const QString& name, const QVariantList& args)
 }
 
 // Double-clicks the first item of a visible tree whose text starts with the text, as the operator would.
+// The first visible tree view holding an item that starts with text, and the item.
+static QTreeView* FindTreeItem(const QString& text, QModelIndex* item)
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* view = qobject_cast<QTreeView*>(w);
+        if (!view || !view->isVisible() || !view->model())
+            continue;
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                           Qt::MatchStartsWith | Qt::MatchRecursive);
+        if (!found.isEmpty()) {
+            *item = found.first();
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+bool PageHost::LocateItem(const QString& text)
+{
+    QModelIndex item;
+    QTreeView* view = FindTreeItem(text, &item);
+    if (!view)
+        return false;
+    view->scrollTo(item);
+    const QRect r = view->visualRect(item);
+    const QPoint at = view->viewport()->mapToGlobal(r.topLeft());
+    printLine(QStringLiteral("item %1 %2 %3 %4 %5").arg(text).arg(at.x()).arg(at.y()).arg(r.width()).arg(r.height()));
+    return true;
+}
+
+bool PageHost::LocateButton(const QString& text)
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (!button || !button->isVisible() || (button->text() != text && button->objectName() != text))
+            continue;
+        const QPoint at = button->mapToGlobal(QPoint(0, 0));
+        printLine(QStringLiteral("button %1 %2 %3 %4 %5")
+                      .arg(text)
+                      .arg(at.x())
+                      .arg(at.y())
+                      .arg(button->width())
+                      .arg(button->height()));
+        return true;
+    }
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* tabs = qobject_cast<QTabBar*>(w);
+        if (!tabs || !tabs->isVisible())
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) != text)
+                continue;
+            const QRect r = tabs->tabRect(i);
+            const QPoint at = tabs->mapToGlobal(r.topLeft());
+            printLine(
+                QStringLiteral("button %1 %2 %3 %4 %5").arg(text).arg(at.x()).arg(at.y()).arg(r.width()).arg(r.height()));
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PageHost::DoubleClickItem(const QString& text)
 {
     for (QWidget* w : QApplication::allWidgets()) {
@@ -122,6 +186,18 @@ void PageHost::HandleLine(const QString& raw)
         const QString text = line.mid(14).trimmed();
         if (!DoubleClickItem(text))
             fprintf(stderr, "tolva-page: no visible tree item \"%s\"\n", qPrintable(text));
+        return;
+    }
+    if (line.startsWith(QLatin1String("locate-item "))) {
+        const QString text = line.mid(12).trimmed();
+        if (!LocateItem(text))
+            fprintf(stderr, "tolva-page: no visible tree item \"%s\"\n", qPrintable(text));
+        return;
+    }
+    if (line.startsWith(QLatin1String("locate-button "))) {
+        const QString text = line.mid(14).trimmed();
+        if (!LocateButton(text))
+            fprintf(stderr, "tolva-page: no visible button \"%s\"\n", qPrintable(text));
         return;
     }
     if (line == QLatin1String("menu") || line.startsWith(QLatin1String("menu "))) {

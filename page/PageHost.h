@@ -24,6 +24,11 @@ public:
     // screenshot lines.
     void SetWindow(PageWindow* window) { m_window = window; }
     bool DoubleClickItem(const QString& text);
+    // Prints "item TEXT X Y W H": where the item lies on the screen, scrolled into view.
+    bool LocateItem(const QString& text);
+    // Prints "button TEXT X Y W H" for the first visible button or tab with that text, or
+    // button with that object name.
+    bool LocateButton(const QString& text);
 
 private slots:
     void readInput();

@@ -278,6 +278,13 @@ std::string SimSchemeStore::command(const std::vector<std::string>& a)
         s.xml = text.str();
         return "ok put=" + std::to_string(put(uint32_t(x), s));
     }
+    if (what == "show" && a.size() >= 3 && Number(a[2], x) && x <= 0xffffffffu) {
+        SimScheme s;
+        if (!get(uint32_t(x), s))
+            return "error no scheme " + a[2];
+        return "ok status=" + std::to_string(s.status) + " template=" + std::to_string(s.templateId) +
+               " xml=" + OneLine(s.xml);
+    }
     if (what == "delete" && a.size() >= 3 && Number(a[2], x))
         return remove(uint32_t(x)) ? "ok" : "error no scheme " + a[2];
     if (what == "empty") {
@@ -291,7 +298,7 @@ std::string SimSchemeStore::command(const std::vector<std::string>& a)
         return "ok";
     }
     return "error usage: schemes journal|enables|enable N|clear|list|empty|put DBID STATUS TEMPLATE NAME FILE|"
-           "delete DBID|fail-file DBID";
+           "show DBID|delete DBID|fail-file DBID";
 }
 
 void RegisterSimAlarmSchemesAnswers(SimGroupTable& t)

@@ -30,7 +30,7 @@ public:
     bool remove(uint32_t id);
     bool get(uint32_t id, SimScheme& out);
 
-    // "schemes journal|enables|enable N|clear|list|put DBID STATUS TEMPLATE NAME FILE|delete DBID|fail-file DBID".
+    // "schemes journal|enables|enable N|clear|list|put DBID STATUS TEMPLATE NAME FILE|show DBID|delete DBID|fail-file DBID".
     std::string command(const std::vector<std::string>& a);
     // Whether file requests of the id are refused (once).
     bool takeFailure(uint32_t id);

@@ -1,4 +1,8 @@
 #include "simulator/SimAnswers.h"
+
+#include "protocol/messages/CFLCUPtzArrange.h"
+#include "simulator/SimPtz.h"
+#include "simulator/SimRecordFiles.h"
 #include "simulator/SimTvWallAnswers.h"
 
 #include "simulator/SimAnswerKit.h"
@@ -194,6 +198,7 @@ void SimAnswers::addOwnAnswers()
         {OP_getTVWallConfigList, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
         {OP_CUGetAllDomainInfo, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
         {OP_cuGetPeopleCount, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
+        {OP_cuPtzArrange, [](SimAnswers& a, S, R r, B, int) { return a.ptzArrange(r); }},
     };
     // A file never stored falls back to the group files' sample.
     m_sampleFile = m_groups.Find(OP_cuLoadData);
@@ -206,6 +211,22 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
     if (SimGroupFn fn = m_groups.Find(request.operation()))
         return fn(*this, s, request, body, bodyLength);
     return emptyAnswer(request);
+}
+
+std::string SimAnswers::ptzArrange(const CFLMessage& request)
+{
+    // A lock of the central server: without a device it stands for all cameras.
+    const auto* r = dynamic_cast<const CFLCUPtzArrangeRequest*>(&request);
+    if (!r)
+        return status(request, 400, "Bad Request");
+    const std::string device(r->id, strnlen(r->id, sizeof r->id));
+    SimPtz::instance().record(
+        "cuPtzArrange camera=" + (device.empty() ? std::string("all") : SimPtz::cameraKey(device, r->channelno)) +
+        " command=" + std::to_string(r->command));
+    CFLCUPtzArrangeResponse a;
+    copyIdentity(a, request, 200, "OK");
+    a.isLocked = r->command == 1 || r->command == 4;
+    return encode(a);
 }
 
 std::string SimAnswers::emptyAnswer(const CFLMessage& request)
@@ -406,10 +427,16 @@ std::string SimAnswers::media(const CFLMessage& request)
         a->token = 0x6000 + a->session;
         a->prot = 1;
         qbx::DStr::sprintf_x(a->url, sizeof a->url, "rtsp://127.0.0.1:%d/playback/%s", m_ports.mediaGateway, camera);
-        // A playback by file names its file for the media side, when the name is plain.
+        // A playback by file names its file for the media side, when the name is plain; a
+        // playback by time the file that covers its begin.
         const auto* byFile = dynamic_cast<const CFLCUStartPlayBackRequest*>(&request);
-        if (byFile && byFile->filename[0] && strspn(byFile->filename, kPlainName) == strlen(byFile->filename)) {
-            const std::string url = std::string(a->url) + "/" + byFile->filename;
+        std::string file;
+        if (byFile && strspn(byFile->filename, kPlainName) == strlen(byFile->filename))
+            file = byFile->filename;
+        if (const auto* byTime = dynamic_cast<const CFLCUTimePlayRequest*>(&request))
+            file = SimRecordFileAt(camera, byTime->begintime, m_cfg.recordsDaily);
+        if (!file.empty()) {
+            const std::string url = std::string(a->url) + "/" + file;
             qbx::DStr::strcpy_x(a->url, sizeof a->url, url.c_str());
         }
         return encode(*a);
@@ -417,7 +444,10 @@ std::string SimAnswers::media(const CFLMessage& request)
     if (op == OP_cuGetRecordStatus) {
         CFLCUGetRecordStatusResponse r;
         copyIdentity(r, request, 200, "OK");
-        qbx::DStr::strcpy_x(r.day, sizeof r.day, "1,2,3,4,5,6,8,9,10,11,12,13,15,16,17,18,19,20,22,23,24,25,26,27");
+        qbx::DStr::strcpy_x(r.day, sizeof r.day,
+                            m_cfg.recordsDaily ? "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,"
+                                                 "27,28,29,30,31"
+                                               : "1,2,3,4,5,6,8,9,10,11,12,13,15,16,17,18,19,20,22,23,24,25,26,27");
         return encode(r);
     }
     // Preset points of a camera, as its PTZ requests left them.

@@ -120,6 +120,7 @@ private:
     // Puts the answers kept in this file into the table.
     void addOwnAnswers();
     std::string emptyAnswer(const CFLMessage& request);
+    std::string ptzArrange(const CFLMessage& request);
     std::string heartbeat(const CFLMessage& request);
     std::string serverListAnswer(const CFLMessage& request);
     std::string devDms(const CFLMessage& request);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -54,7 +55,24 @@ struct DmsState {
     std::map<std::string, int> azimuths;        // camera -> view azimuth
     std::map<std::string, Json::Value> plans;   // camera -> record plan
     std::map<std::string, Json::Value> screens; // camera -> combined screen
+    struct PeopleQuery {
+        uint32_t start, end, step, channel;
+    };
+    std::map<uint32_t, PeopleQuery> peopleQueries; // query session -> range
+    uint32_t nextSession = 7;
 };
+
+// Seconds of a people-count slot by granularity (0 minute, 1 hour, 2 day, 4 month, 6 year).
+uint32_t SlotSeconds(uint32_t granularity)
+{
+    switch (granularity) {
+    case 0: return 60;
+    case 1: return 3600;
+    case 4: return 30u * 86400u;
+    case 6: return 365u * 86400u;
+    default: return 86400;
+    }
+}
 
 DmsState& State()
 {
@@ -375,23 +393,40 @@ std::string DataAnswer(const CFLMessage& r, const std::string& device)
         return Raw(r, it == State().tasks.end() ? std::string() : it->second, HTTP_CT_TEXT_XML);
     }
     case OP_cuStartQPersonCount: {
+        // One slot per step of the range, at most 20,000; counts made from the slot and channel.
+        auto* m = dynamic_cast<const CFLCUStartQueryPersonCountRequest*>(&r);
         CFLCUStartQueryPersonCountResponse a;
         copyIdentity(a, r, 200, "OK");
-        a.querySession = 7;
-        a.count = 2;
+        const uint32_t step = SlotSeconds(m->granularity);
+        const uint32_t slots =
+            m->endtime < m->startTime ? 0 : std::min<uint32_t>((m->endtime - m->startTime) / step + 1, 20000);
+        std::lock_guard<std::mutex> g(State().mutex);
+        a.querySession = State().nextSession++;
+        a.count = slots;
+        State().peopleQueries[a.querySession] = {m->startTime, m->startTime + step * slots, step, m->channelno};
         return SimAnswers::encode(a);
     }
     case OP_cuQPersonCount: {
+        auto* m = dynamic_cast<const CFLCUQueryPersonCountRequest*>(&r);
         CFLCUQueryPersonCountResponse a;
         copyIdentity(a, r, 200, "OK");
-        for (int i = 1; i <= 2; ++i) {
+        DmsState::PeopleQuery q{0, 0, 60, 0};
+        {
+            std::lock_guard<std::mutex> g(State().mutex);
+            auto it = State().peopleQueries.find(m->querySession);
+            if (it == State().peopleQueries.end())
+                return SimAnswers::status(r, 404, "Not Found");
+            q = it->second;
+        }
+        const uint32_t slots = (q.end - q.start) / q.step;
+        for (uint32_t i = m->beginNum; i < slots && i < m->beginNum + std::min<uint32_t>(m->count, 500); ++i) {
             CuPersonCountRecord p;
-            p.channel = 1;
-            qbx::DStr::strcpy_x(p.ruleName, sizeof p.ruleName, i == 1 ? "Door" : "Hall");
-            p.startTime = 1000u * uint32_t(i);
-            p.endTime = 1000u * uint32_t(i) + 600;
-            p.enteredSubTotal = 10 * i;
-            p.exitedSubtotal = 5 * i;
+            p.channel = int32_t(q.channel);
+            qbx::DStr::strcpy_x(p.ruleName, sizeof p.ruleName, "Door");
+            p.startTime = q.start + q.step * i;
+            p.endTime = p.startTime + q.step - 1;
+            p.enteredSubTotal = int32_t(3 + (i * 7 + q.channel) % 20);
+            p.exitedSubtotal = int32_t(1 + (i * 5 + q.channel) % 15);
             p.avgInside = 3;
             p.maxInside = 8;
             a.persons.push_back(p);
@@ -399,6 +434,12 @@ std::string DataAnswer(const CFLMessage& r, const std::string& device)
         if (a.buildBody() != 0)
             return SimAnswers::status(r, 500, "Internal Error");
         return SimAnswers::encode(a, std::string(a.getBody(), size_t(a.getBodyLength() - 1)), HTTP_CT_TEXT_XML);
+    }
+    case OP_cuStopQPersonCount: {
+        auto* m = dynamic_cast<const CFLCUStopQueryPersonCountRequest*>(&r);
+        std::lock_guard<std::mutex> g(State().mutex);
+        State().peopleQueries.erase(m->querySession);
+        return Ok(r);
     }
     case OP_CU_DetectFace: {
         CFLCUDetectFaceResponse a;

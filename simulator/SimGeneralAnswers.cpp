@@ -2,7 +2,10 @@
 // user, information entries and platform flow of the organisation's
 // departments, the e-map and FTP addresses, owner files, and the picture
 // queries over JSON transport for the organisation's devices.
+#include <cstdio>
+
 #include "simulator/SimAnswers.h"
+#include "simulator/SimRecordLocks.h"
 #include "simulator/SimTvWallTasks.h"
 
 #include "simulator/SimAnswerKit.h"
@@ -189,7 +192,7 @@ std::string jsonAnswer(const CFLMessage& request, const Json::Value& value)
 }
 
 // Picture queries: two pictures of each asked channel of a known device;
-// record locks: one lock over the asked range of a known device's channel.
+// record locks as SimRecordLocks keeps them.
 std::string json(SimAnswers& sim, SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
 {
     const HTTPCommon& h = request.http();
@@ -221,7 +224,7 @@ std::string json(SimAnswers& sim, SimSessionState& s, const CFLMessage& request,
             }
         }
     } else if (method == "record.queryLockInfo") {
-        // One lock over the asked range for a channel of a known device; other channels are refused.
+        // The channel's locks over the asked range; channels of unknown devices are refused.
         const Json::Value& p = in["params"];
         const std::string channel = p["ChannelId"].asString();
         out["method"] = "record.queryLockInfoResponse";
@@ -229,15 +232,19 @@ std::string json(SimAnswers& sim, SimSessionState& s, const CFLMessage& request,
             out["result"] = 1;
         } else {
             out["result"] = 0;
-            Json::Value lock(Json::objectValue);
-            lock["ChannelId"] = channel;
-            lock["BeginTime"] = p["BeginTime"];
-            lock["EndTime"] = p["EndTime"];
-            lock["UserId"] = 1;
-            lock["Reason"] = "evidence";
-            lock["LockTime"] = p["BeginTime"];
-            out["params"]["LockInfoList"].append(lock);
+            out["params"]["LockInfoList"] =
+                SimRecordLocks::instance().query(channel, p["BeginTime"].asString(), p["EndTime"].asString());
         }
+    } else if (method == "record.lockOperation") {
+        // Every record lock is printed for the tests: channel, operation and user.
+        const Json::Value& p = in["params"];
+        for (const Json::Value& f : p["RecordFileList"])
+            std::printf("record lock %s type %d user %d\n", f["ChannelId"].asString().c_str(),
+                        p["OperationType"].asInt(), p["UserId"].asInt());
+        std::fflush(stdout);
+        out["method"] = "record.lockOperationResponse";
+        if (!SimRecordLocks::instance().operate(in["params"], out))
+            return std::string();
     } else if (!SimTvWallJson(sim, s, method, in, out)) {
         out["method"] = method + "Response";
         out["result"] = 0;

@@ -101,11 +101,27 @@ function tvMatrixNotify(s) { calls.push('tvMatrixNotify'); }
 function setDevToMapCenter(s) { calls.push('setDevToMapCenter'); }
 function logOut(s) { calls.push('logOut'); }
 function send(cmd, arg) { return window.webMap ? webMap.call(cmd, JSON.stringify(arg)) : -2; }
+function firstChannel() { var c = document.querySelector('[data-type="2"]'); return c ? c.getAttribute('data-dev') : ''; }
+function lockRecord() {
+  send('OperatingRecordLock', {array: [{beginTime: '2026-12-29 08:00:00', endTime: '2026-12-29 09:00:00',
+    nRecSrcType: 2, nOperatingType: 1, szReason: 'evidence', chanlList: firstChannel()}]});
+}
+function bindTv() { send('setChannelBindTV', {operateType: 1, array: [{channelId: firstChannel()}]}); }
+var presetNext = 0;
+function openVideo(e) {
+  var id = e.target.getAttribute('data-dev');
+  if (e.target.getAttribute('data-type') != '2') return;
+  if (presetNext) send('runPreTask', {array: [{channelId: id, prePoint: presetNext, prePointName: 'Gate'}]});
+  presetNext = 0;
+  send('openVedio', {array: [{channelId: id, windowID: 0, screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]});
+}
 window.onload = function () {
   if (!window.webMap) return;
+  document.addEventListener('click', function (e) { if (e.target.getAttribute && e.target.getAttribute('data-dev')) openVideo(e); });
   webMap.call('initComplete', '');
   var ids = document.querySelectorAll('[data-dev]'), list = [];
-  for (var i = 0; i < ids.length; ++i) list.push({devId: ids[i].getAttribute('data-dev'), type: 1});
+  for (var i = 0; i < ids.length; ++i)
+    list.push({devId: ids[i].getAttribute('data-dev'), type: Number(ids[i].getAttribute('data-type'))});
   send('getDeviceState', {array: list});
 };
 )JS";
@@ -133,8 +149,8 @@ int SimMapServer::Ensure(const SimCredentials& creds, SimOrg& org)
         return -1;
     for (const SimCredentials::Account& a : creds.accounts())
         m_accounts.emplace_back(a.name, a.mapDigest);
-    for (const std::string& id : org.deviceIds())
-        m_devices.emplace_back(id, org.deviceType(id));
+    for (const SimOrg::MapItem& item : org.mapItems())
+        m_icons.push_back({item.id, item.name, item.nodeType});
     m_thread = std::thread([this] { Run(); });
     return m_socket.port();
 }
@@ -202,24 +218,28 @@ std::string SimMapServer::Page() const
 {
     std::string svg;
     int i = 0;
-    for (const auto& d : m_devices) {
-        const int x = 20 + (i % 6) * 130;
-        const int y = 40 + (i / 6) * 70;
-        const std::string id = Escaped(d.first);
-        svg += "<rect id=\"dev-" + id + "\" data-dev=\"" + id + "\" x=\"" + std::to_string(x) + "\" y=\"" +
-               std::to_string(y) + "\" width=\"40\" height=\"30\" rx=\"6\" fill=\"#95a5a6\"/>";
-        svg += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + 46) +
-               "\" font-size=\"11\" font-family=\"sans-serif\">" + id + " (" + std::to_string(d.second) + ")</text>";
+    for (const Icon& d : m_icons) {
+        const int x = 20 + (i % 10) * 120;
+        const int y = 40 + (i / 10) * 60;
+        const std::string id = Escaped(d.id);
+        svg += "<rect id=\"dev-" + id + "\" data-dev=\"" + id + "\" data-type=\"" + std::to_string(d.nodeType) +
+               "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"40\" height=\"26\" rx=\"" +
+               (d.nodeType == 1 ? "2" : "13") + "\" fill=\"#95a5a6\"/>";
+        svg += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + 40) +
+               "\" font-size=\"11\" font-family=\"sans-serif\">" + Escaped(d.name) + "</text>";
         ++i;
     }
-    const int height = 80 + ((i + 5) / 6) * 70;
+    const int height = 80 + ((i + 9) / 10) * 60;
+    auto button = [](int left, const char* id, const char* text, const char* onclick) {
+        return std::string("<button id=\"") + id + "\" style=\"position:absolute;left:" + std::to_string(left) +
+               "px;top:4px;width:120px;height:24px\" onclick=\"" + onclick + "\">" + text + "</button>";
+    };
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Site plan</title><script>" +
-           std::string(kScript) +
-           "</script></head><body style=\"margin:0;background:#ecf0f1\">"
-           "<button id=\"lockAll\" style=\"position:absolute;left:600px;top:4px;width:120px;height:24px\" "
-           "onclick=\"webMap.call('lockPtz', '')\">Lock all PTZ</button><svg xmlns=\"http://www.w3.org/2000/svg\" "
-           "width=\"820\" height=\"" +
-           std::to_string(height) +
+           std::string(kScript) + "</script></head><body style=\"margin:0;background:#ecf0f1\">" +
+           button(600, "lockAll", "Lock all PTZ", "webMap.call('lockPtz', '')") +
+           button(730, "lockRecord", "Lock record", "lockRecord()") + button(860, "bindTv", "Bind to TV", "bindTv()") +
+           button(990, "preset", "Preset 2 next", "presetNext = 2") +
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1240\" height=\"" + std::to_string(height) +
            "\"><text x=\"20\" y=\"24\" font-size=\"16\" font-family=\"sans-serif\">Site plan</text>" + svg +
            "</svg></body></html>";
 }

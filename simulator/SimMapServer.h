@@ -25,7 +25,7 @@ public:
     static std::string Digest(const std::string& user, const std::string& password);
     // The answer (status line, headers, body) to one request line's target.
     std::string Answer(const std::string& target) const;
-    // The SVG page of the organisation's devices.
+    // The SVG page of the organisation's devices and channels, ten icons a row.
     std::string Page() const;
 
 private:
@@ -37,7 +37,12 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::vector<std::pair<std::string, std::string>> m_accounts; // name, map digest
-    std::vector<std::pair<std::string, int>> m_devices;          // id, type
+    struct Icon {
+        std::string id;
+        std::string name;
+        int nodeType;
+    };
+    std::vector<Icon> m_icons; // devices, each followed by its channels
 };
 
 } // namespace tolvasim

@@ -31,9 +31,11 @@ const char* const kSimHelp =
     "                    reaches the sessions of the users it names as\n"
     "                    \"funShareVideo\"\n"
     "  --plain-only      refuse the digest pre-login (status 424)\n"
+    "  --user-level N    the account's user level in the login answer (default 1)\n"
     "  --expires S       keep-alive seconds of the login answer (default 40); a\n"
     "                    logged-in session that sends nothing for longer is closed\n"
     "  --no-expiry       keep silent sessions open\n"
+    "  --records-daily   cameras record on every day (else not on the 7th, 14th, 21st and from the 28th)\n"
     "  --fault garbage   answer every login with bytes that are no message\n"
     "  --fault huge-length\n"
     "                    answer every login with a Content-Length of 2147483632\n"
@@ -89,6 +91,8 @@ const char* const kSimHelp =
     "  tvwall notify KIND WALL VALUE [NAME] | notify org-change   wall notice 611 or change 9\n"
     "                    one (backslash, CR and LF written as \\\\, \\r and \\n)\n"
     "  kick              drop every session\n"
+    "  locks             record locks made, and the last lock request's parameters\n"
+    "  locks hold on|off leave lock requests unanswered, or answer them again\n"
     "  hold on|off       leave requests unanswered (login and logout still answered)\n"
     "  peer ID status    a device management (dms-01, dms-02), alarm (ads-01) or\n"
     "                    peripheral-device (pes-01) server: its port and counts\n"
@@ -98,7 +102,7 @@ const char* const kSimHelp =
     "  peer ID stop|start  close it (sessions dropped) or listen again, same port\n"
     "  peer ID mute|unmute  read everything and answer nothing, or answer again\n"
     "  peer ID device-status DEV STATUS  a device status notice to its sessions\n"
-    "  peer ID alarm DEV CHANNEL TYPE ALARMID  an alarm report to its sessions\n"
+    "  peer ID alarm DEV CHANNEL TYPE ALARMID [MESSAGE]  an alarm report to its sessions\n"
     "  peer ads-01 ivs-face-alarm DEV CHANNEL N  a face alarm with N candidates\n"
     "  peer ads-01 transfer DEV CHANNEL TYPE ALARMID USER  an alarm handed on by USER\n"
     "  peer ads-01 alarm-dealt ALARMID USER MEMO  an alarm handled elsewhere\n"
@@ -114,6 +118,7 @@ const char* const kSimHelp =
     "                    newline, tab and backslash written as \\n, \\t, \\\\)\n"
     "  schemes put DBID STATUS TEMPLATE NAME FILE | delete DBID | empty |\n"
     "                    fail-file DBID   store, remove, drop all, refuse once\n"
+    "  schemes show DBID  a stored scheme's status, template and document (one line)\n"
     "  peer pes-01 env-report ID DEVTYPE SUBTYPE MESSAGE TIME  an environment report\n"
     "  peer pes-01 all-status DEV=STATUS...  the states of many devices\n"
     "  peer pes-01 meter-data ID T1:T2:VALUE:N1:N2:DATA:T3...  a meter data report\n"
@@ -263,8 +268,18 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
             }
         } else if (a == "--no-expiry") {
             cfg.expiry = false;
+        } else if (a == "--records-daily") {
+            cfg.recordsDaily = true;
         } else if (a == "--plain-only") {
             cfg.plainOnly = true;
+        } else if (a == "--user-level") {
+            if (!needValue())
+                return -1;
+            if (!readInt(v, 1, 9, n)) {
+                error = "--user-level takes a number from 1 to 9";
+                return -1;
+            }
+            cfg.level = int32_t(n);
         } else if (a == "--quiet") {
             cfg.quietEvents = true;
         } else if (a == "--verbose") {

@@ -242,6 +242,25 @@ int SimOrg::channelCount() const
     return n;
 }
 
+std::vector<SimOrg::MapItem> SimOrg::mapItems() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<MapItem> items;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
+        return items;
+    for (pugi::xml_node d = doc.child("Organization").child("Devices").first_child(); d; d = d.next_sibling()) {
+        if (!m_members.count(d.attribute("id").value()))
+            continue;
+        items.push_back({d.attribute("id").value(), d.attribute("name").value(), 1});
+        std::set<std::string> seen;
+        for (const pugi::xpath_node& c : d.select_nodes("UnitNodes/Channel"))
+            if (seen.insert(c.node().attribute("id").value()).second)
+                items.push_back({c.node().attribute("id").value(), c.node().attribute("name").value(), 2});
+    }
+    return items;
+}
+
 int SimOrg::removeDevice(const std::string& id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

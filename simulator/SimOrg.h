@@ -39,6 +39,13 @@ public:
     int deviceCount() const;
     // Channels of the devices of the organisation.
     int channelCount() const;
+    // What the map page draws: each device of the organisation, then its channels.
+    struct MapItem {
+        std::string id;
+        std::string name;
+        int nodeType; // 1 device, 2 channel
+    };
+    std::vector<MapItem> mapItems() const;
 
     // Organisation changes; the device table keeps every device's details.
     // Each returns 0, or -1 for an unknown device or department.

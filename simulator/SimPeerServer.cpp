@@ -355,7 +355,7 @@ std::string output(CFLMessage& m)
 
 } // namespace
 
-int SimPeerServer::dpAlarm(const std::string& deviceId, uint32_t channelNo, uint32_t type)
+int SimPeerServer::dpAlarm(const std::string& deviceId, uint32_t channelNo, uint32_t type, uint16_t picPort)
 {
     CFLCUDpAlarmRequest r;
     r.setSequence(++m_sequence);
@@ -366,10 +366,14 @@ int SimPeerServer::dpAlarm(const std::string& deviceId, uint32_t channelNo, uint
     head.alarmTime = static_cast<uint32_t>(nowSeconds());
     qbx::DStr::strcpy_x(head.id, sizeof head.id, deviceId.c_str());
     qbx::DStr::strcpy_x(r.ptsIp, sizeof r.ptsIp, "127.0.0.1");
-    qbx::DStr::strcpy_x(r.img0Path, sizeof r.img0Path, "/pictures/checkpoint/0001.jpg");
+    char* paths[6] = {r.img0Path, r.img1Path, r.img2Path, r.img3Path, r.img4Path, r.img5Path};
+    for (int i = 0; i < 6; ++i)
+        qbx::DStr::strcpy_x(paths[i], sizeof r.img0Path,
+                            ("/pictures/checkpoint/000" + std::to_string(i + 1) + ".jpg").c_str());
     qbx::DStr::strcpy_x(r._szCarNum, sizeof r._szCarNum, "A12345");
+    qbx::DStr::strcpy_x(r.message, sizeof r.message, "A12345");
     r._nCarSpeed = 62;
-    r.picPort = 9000;
+    r.picPort = picPort;
     return toLoggedIn(output(r));
 }
 

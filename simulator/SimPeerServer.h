@@ -62,13 +62,15 @@ public:
     // the device's server; how many got it.
     int ptzNotify(const std::string& deviceId, uint32_t channel, const std::string& user);
     // A "ReportAlarm" request to every logged-in session; how many got it.
-    int reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId);
+    int reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId,
+                    const std::string& message = "simulated alarm");
     // A face-recognition "ReportAlarm" with face block and pictures (SimFaceAlarm.cpp).
     int ivsFaceAlarm(const std::string& deviceId, uint32_t channel, uint32_t candidates);
 
     // Picture-server notifications to every logged-in session; how many got it.
-    // The checkpoint alarm of a device's channel position and violation code.
-    int dpAlarm(const std::string& deviceId, uint32_t channelNo, uint32_t type);
+    // The checkpoint alarm of a device's channel position and violation code; its six
+    // picture paths name the picture server 127.0.0.1:picPort.
+    int dpAlarm(const std::string& deviceId, uint32_t channelNo, uint32_t type, uint16_t picPort = 9000);
     int wantedAlarm(const std::string& deviceId, uint32_t channelNo, const std::string& message);
     // A "ParkingStatusNotify" option of one place on channel text chnlNo.
     int parkingNotify(const std::string& deviceId, const std::string& chnlNo, const std::string& plate);

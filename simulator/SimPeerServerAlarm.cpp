@@ -293,12 +293,16 @@ std::string SimPeerServer::alarmOption(const CFLMessage& request)
     return SimAnswers::encode(r);
 }
 
-int SimPeerServer::reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId)
+int SimPeerServer::reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId,
+                               const std::string& message)
 {
     CFLReportAlarmRequest r;
     FillAlarm(r, ++m_sequence, deviceId, channel, type, alarmId);
     r.AlarmLevel = 2;
-    r.Message = "simulated alarm";
+    // A GPS report (type 8) carries the vehicle's position in its message unless one is given.
+    r.Message = type == 8 && message == "simulated alarm"
+                    ? std::string("longitude(116.40)latidude(39.90)speed(42)angle(90)height(12)")
+                    : message;
     if (r.buildBody() != 0)
         return 0;
     m_alarms.push_back({deviceId, alarmId, channel, type, r.AlarmLevel, r.Time});

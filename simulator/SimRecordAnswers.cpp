@@ -15,6 +15,7 @@
 #include "qbx/DStr.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
+#include "simulator/SimRecordFiles.h"
 
 namespace tolvasim {
 
@@ -22,8 +23,9 @@ namespace {
 
 const size_t kMaxRecords = 240;       // whole entries of one answer
 const uint32_t kMaxSpan = 31 * 86400; // the longest range listed
-// The hours a camera records each day: [start, end) in local time.
-const int kSlots[][2] = {{8, 10}, {12, 14}, {18, 20}};
+// The hours a camera records each day: [start, end) in local time, and the
+// record type of each slot (6 timed, 2 alarm).
+const int kSlots[][3] = {{8, 10, 6}, {12, 14, 6}, {18, 20, 2}};
 
 struct Recording {
     uint8_t source = 1;
@@ -39,9 +41,9 @@ struct Recording {
 };
 
 // Days of a month with recordings, as the record-calendar answer lists them.
-bool RecordsOn(int day)
+bool RecordsOn(int day, bool daily)
 {
-    return day % 7 != 0 && day < 28;
+    return daily || (day % 7 != 0 && day < 28);
 }
 
 void Put32(std::string& b, size_t at, uint32_t v)
@@ -85,8 +87,7 @@ std::string Entry(const Recording& r, bool wide)
 }
 
 // The recordings of a camera "device$index" between begin and end.
-std::vector<Recording> RecordingsOf(const std::string& camera, uint32_t begin, uint32_t end, uint8_t source,
-                                    uint32_t type)
+std::vector<Recording> RecordingsOf(const std::string& camera, uint32_t begin, uint32_t end, uint8_t source, bool daily)
 {
     std::vector<Recording> out;
     size_t cut = camera.rfind('$');
@@ -102,7 +103,7 @@ std::vector<Recording> RecordingsOf(const std::string& camera, uint32_t begin, u
         struct tm d;
         localtime_r(&midnight, &d);
         for (const auto& slot : kSlots) {
-            if (!RecordsOn(d.tm_mday))
+            if (!RecordsOn(d.tm_mday, daily))
                 break;
             struct tm s = d;
             s.tm_hour = slot[0];
@@ -114,7 +115,7 @@ std::vector<Recording> RecordingsOf(const std::string& camera, uint32_t begin, u
                 continue;
             Recording r;
             r.source = source ? source : 1;
-            r.recordType = type;
+            r.recordType = uint32_t(slot[2]);
             r.begin = uint32_t(from);
             r.end = uint32_t(to);
             char name[64];
@@ -134,6 +135,20 @@ std::vector<Recording> RecordingsOf(const std::string& camera, uint32_t begin, u
     return out;
 }
 
+} // namespace
+
+std::string SimRecordFileAt(const std::string& camera, uint32_t t, bool daily)
+{
+    if (camera.rfind('$') == std::string::npos)
+        return std::string();
+    for (const Recording& r : RecordingsOf(camera, t, t + 1, 1, daily))
+        if (r.begin <= t && t < r.end)
+            return r.file;
+    return std::string();
+}
+
+namespace {
+
 std::string RecordBody(const std::vector<Recording>& list, bool wide)
 {
     std::string body;
@@ -152,7 +167,7 @@ std::string QueryRecords(SimAnswers& sim, SimSessionState&, const CFLMessage& re
     if (q->cameraid[0] != '\0' && !sim.knownCamera(q->cameraid))
         return SimAnswers::status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
     if (q->cameraid[0] != '\0')
-        list = RecordingsOf(q->cameraid, q->begintime, q->endtime, q->source, q->type);
+        list = RecordingsOf(q->cameraid, q->begintime, q->endtime, q->source, sim.config().recordsDaily);
     CFLRawResponse r(request.operation());
     copyIdentity(r, request, 200, "OK");
     return SimAnswers::encode(r, RecordBody(list, q->flag == 1), HTTP_CT_OCTET_STREAM);

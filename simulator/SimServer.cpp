@@ -1,4 +1,5 @@
 #include "simulator/SimServer.h"
+#include "simulator/SimRecordLocks.h"
 
 #include "qbx/DXml.h"
 #include "simulator/SimAlarmSchemes.h"
@@ -368,6 +369,8 @@ std::string SimServer::command(const std::string& line)
     }
     if (a[0] == "oprlog")
         return SimOprLogReport();
+    if (a[0] == "locks")
+        return SimRecordLocks::instance().command(a);
     if (a[0] == "shares")
         return m_answers.shareReport();
     if (a[0] == "peer")
@@ -466,8 +469,10 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
     } else if (what == "alarm" && a.size() >= 7) {
         uint64_t channel = 0, type = 0;
         if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 0xffffffffu || type > 0xffffffffu)
-            return "error usage: peer ID alarm DEV CHANNEL TYPE ALARMID";
-        return "ok alarm sent=" + std::to_string(p->reportAlarm(a[3], uint32_t(channel), uint32_t(type), a[6]));
+            return "error usage: peer ID alarm DEV CHANNEL TYPE ALARMID [MESSAGE]";
+        return "ok alarm sent=" +
+               std::to_string(a.size() >= 8 ? p->reportAlarm(a[3], uint32_t(channel), uint32_t(type), a[6], a[7])
+                                            : p->reportAlarm(a[3], uint32_t(channel), uint32_t(type), a[6]));
     } else if (what == "ivs-face-alarm" && a.size() >= 6) {
         uint64_t channel = 0, candidates = 0;
         if (!parseNumber(a[4], channel) || !parseNumber(a[5], candidates) || channel > 0xffffffffu || candidates > 50)
@@ -583,10 +588,12 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         o.pictureBytes = size_t(bytes);
         p->setCarOptions(o);
     } else if (what == "dp-alarm" && a.size() >= 6) {
-        uint64_t channel = 0, type = 0;
-        if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 255 || type > 0xffffffffu)
-            return "error usage: peer ID dp-alarm DEV CHANNELNO TYPE";
-        return "ok dp-alarm sent=" + std::to_string(p->dpAlarm(a[3], uint32_t(channel), uint32_t(type)));
+        uint64_t channel = 0, type = 0, picPort = 9000;
+        if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 255 || type > 0xffffffffu ||
+            (a.size() >= 7 && (!parseNumber(a[6], picPort) || picPort < 1 || picPort > 65535)))
+            return "error usage: peer ID dp-alarm DEV CHANNELNO TYPE [PICPORT]";
+        return "ok dp-alarm sent=" +
+               std::to_string(p->dpAlarm(a[3], uint32_t(channel), uint32_t(type), uint16_t(picPort)));
     } else if (what == "wanted-alarm" && a.size() >= 6) {
         uint64_t channel = 0;
         if (!parseNumber(a[4], channel) || channel > 255)

@@ -14,11 +14,12 @@ namespace tolvasim {
 
 namespace {
 
-// Screens of a wall: id, name, place on the wall, and the windows of the first one.
+// Screens of a wall: id, name, place on the wall in percent (the 2 x 2 wall
+// leaves a margin of 2 around its screens), and the windows of the first one.
 struct WallScreen {
     int id;
     const char* name;
-    int left, top;
+    int left, top, width, height;
 };
 
 const char* kDecoder = "1000003";
@@ -28,18 +29,18 @@ std::string ScreenText(int wall, const WallScreen& s, int seq, bool quad)
     const std::string decoder = SimTvWallScreenDecoder(wall, s.id, kDecoder);
     char head[512];
     std::snprintf(head, sizeof head,
-                  "\t<screen id=\"%d\" type=\"0\" name=\"%s\" top=\"%d\" left=\"%d\" width=\"1920\" "
-                  "height=\"1080\" code=\"%s\" unit=\"0\" seq=\"%d\" deviceType=\"0\" screenAlarmWall=\"0\" "
+                  "\t<screen id=\"%d\" type=\"0\" name=\"%s\" top=\"%d\" left=\"%d\" width=\"%d\" "
+                  "height=\"%d\" code=\"%s\" unit=\"0\" seq=\"%d\" deviceType=\"0\" screenAlarmWall=\"0\" "
                   "screenSeq=\"%d\" sn=\"\"",
-                  s.id, s.name, s.top, s.left, decoder.c_str(), seq, seq);
+                  s.id, s.name, s.top, s.left, s.width, s.height, decoder.c_str(), seq, seq);
     std::string out = head;
     if (!quad)
         return out + "/>\n";
     out += ">\n";
     for (int i = 0; i < 4; ++i) {
         char sub[256];
-        std::snprintf(sub, sizeof sub, "\t\t<SubTv id=\"%d\" top=\"%d\" left=\"%d\" width=\"960\" height=\"540\"/>\n",
-                      i, s.top + (i / 2) * 540, s.left + (i % 2) * 960);
+        std::snprintf(sub, sizeof sub, "\t\t<SubTv id=\"%d\" top=\"%d\" left=\"%d\" width=\"%d\" height=\"%d\"/>\n", i,
+                      s.top + (i / 2) * s.height / 2, s.left + (i % 2) * s.width / 2, s.width / 2, s.height / 2);
         out += sub;
     }
     return out + "\t</screen>\n";
@@ -51,8 +52,10 @@ std::string SimTvWallLayout(int wallId)
 {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
     if (wallId == 1) {
-        const WallScreen screens[] = {
-            {1, "Screen 1", 0, 0}, {2, "Screen 2", 1920, 0}, {3, "Screen 3", 0, 1080}, {4, "Screen 4", 1920, 1080}};
+        const WallScreen screens[] = {{1, "Screen 1", 2, 2, 48, 48},
+                                      {2, "Screen 2", 50, 2, 48, 48},
+                                      {3, "Screen 3", 2, 50, 48, 48},
+                                      {4, "Screen 4", 50, 50, 48, 48}};
         out += "<tvwall id=\"1\" name=\"Control Room Wall\" code=\"001001\" xmultiple=\"2\" ymultiple=\"2\" "
                "state=\"1\">\n";
         for (int i = 0; i < 4; ++i)
@@ -60,7 +63,7 @@ std::string SimTvWallLayout(int wallId)
         return out + "</tvwall>\n";
     }
     if (wallId == 2) {
-        const WallScreen screens[] = {{1, "Bay screen", 0, 0}, {2, "Gate screen", 1920, 0}};
+        const WallScreen screens[] = {{1, "Bay screen", 0, 0, 50, 100}, {2, "Gate screen", 50, 0, 50, 100}};
         out += "<tvwall id=\"2\" name=\"North Site Wall\" code=\"001002\" xmultiple=\"2\" ymultiple=\"1\" "
                "state=\"1\">\n";
         for (int i = 0; i < 2; ++i)

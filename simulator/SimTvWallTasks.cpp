@@ -41,6 +41,8 @@ struct MatrixRecord {
     uint32_t screen = 0;
     uint32_t window = 0;
     uint32_t wall = 0;
+    uint32_t split = 0;  // the parameter of splits, maximising and sound
+    uint32_t tvType = 0; // the on flag of a power switch, the combined flag otherwise
     float values[4] = {0, 0, 0, 0};
     std::string document;
 };
@@ -189,6 +191,8 @@ std::string MatrixControl(SimAnswers&, SimSessionState&, const CFLMessage& reque
     rec.screen = q.screenId;
     rec.window = q.subTvIndex;
     rec.wall = q.tvWallDBId;
+    rec.split = q.splitNum;
+    rec.tvType = q.tvType;
     rec.values[0] = q.left;
     rec.values[1] = q.top;
     rec.values[2] = q.width;
@@ -373,9 +377,9 @@ std::string SimTvWallCommand(const std::vector<std::string>& a, const SimFunSend
         char head[256];
         std::snprintf(head, sizeof head,
                       "ok tvwall record decoder=%s kind=%u tv=%u screen=%u window=%u wall=%u "
-                      "values=%g,%g,%g,%g",
+                      "values=%g,%g,%g,%g split=%u tvtype=%u",
                       r.decoder.c_str(), r.kind, r.tv, r.screen, r.window, r.wall, double(r.values[0]),
-                      double(r.values[1]), double(r.values[2]), double(r.values[3]));
+                      double(r.values[1]), double(r.values[2]), double(r.values[3]), r.split, r.tvType);
         return std::string(head) + " doc=" + Hex(r.document);
     }
     if (what == "clear-records") {

@@ -43,6 +43,19 @@ std::string Fixed(const char (&text)[N])
     return std::string(text, strnlen(text, N));
 }
 
+// The checkpoint channel of a device with channel number n (not its position
+// in the list), as the fill of the link information compares it; "" if none.
+std::string BayChannelOfNumber(IDeviceInfoComponent& devices, const char* dev, int32_t n)
+{
+    const int count = devices.GetSecondChnlCount(dev, kUnitEncoder);
+    for (int pos = 0; pos < count; ++pos) {
+        BayChannelInfo c;
+        if (devices.GetBayChnlInfoByIndex(dev, kUnitEncoder, pos, &c) == 0 && c.nChannelIndex == n)
+            return c.strChannelId;
+    }
+    return std::string();
+}
+
 int64_t Low32(int64_t seconds)
 {
     return int64_t(uint32_t(seconds));
@@ -202,9 +215,7 @@ bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmTyp
         for (int32_t n : entry->second.channels) {
             std::string id;
             if (In(record.nType, 500, 514)) {
-                BayChannelInfo c;
-                if (m_deviceInfo->GetBayChnlInfoByIndex(dev, kUnitEncoder, n, &c) == 0)
-                    id = c.strChannelId;
+                id = BayChannelOfNumber(*m_deviceInfo, dev, n);
             } else if (In(record.nType, 800, 804) && IsDynamicSensorType(alarmType)) {
                 int units = 0;
                 m_deviceInfo->GetUnitCount(dev, kUnitDynamic, &units);

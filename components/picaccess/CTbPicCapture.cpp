@@ -17,15 +17,15 @@ void ReadRow(const SqlStatement& st, PicCaptureInfo* row)
     row->nType = int32_t(st.Int(1));
     row->nLenth = st.Int(2);
     row->nFinishTime = st.Int(3);
-    CopyField(row->szDeptID, st.Text(4).c_str());
-    CopyField(row->szDevID, st.Text(5).c_str());
-    CopyField(row->szDevTitle, st.Text(6).c_str());
-    CopyField(row->szChnlID, st.Text(7).c_str());
-    CopyField(row->szChnlTitle, st.Text(8).c_str());
-    CopyField(row->szCatchReason, st.Text(9).c_str());
-    CopyField(row->szRemark, st.Text(10).c_str());
-    CopyField(row->szFilePath, st.Text(11).c_str());
-    CopyField(row->szFileName, st.Text(12).c_str());
+    st.TextInto(4, row->szDeptID);
+    st.TextInto(5, row->szDevID);
+    st.TextInto(6, row->szDevTitle);
+    st.TextInto(7, row->szChnlID);
+    st.TextInto(8, row->szChnlTitle);
+    st.TextInto(9, row->szCatchReason);
+    st.TextInto(10, row->szRemark);
+    st.TextInto(11, row->szFilePath);
+    st.TextInto(12, row->szFileName);
 }
 } // namespace
 
@@ -78,10 +78,8 @@ int CTbPicCapture::Query(const PicQueryCondition& condition, PicCaptureInfoSet* 
         st.Bind(channel.c_str()).Bind(condition.nStartTime).Bind(condition.nEndTime);
         st.Bind(remark.c_str()).Bind(reason.c_str());
         while (st.Step() == SQLITE_ROW) {
-            PicCaptureInfo row;
-            ReadRow(st, &row);
             const int key = int(out->size());
-            (*out)[key] = row;
+            ReadRow(st, &(*out)[key]);
         }
     }
     return 0;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace Wyn {
 
 SqlStatement::SqlStatement(sqlite3* db, const std::string& sql)
@@ -61,6 +63,23 @@ std::string SqlStatement::Text(int column) const
 {
     const unsigned char* text = sqlite3_column_text(m_stmt, column);
     return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+}
+
+void SqlStatement::TextInto(int column, char* field, size_t capacity) const
+{
+    if (capacity == 0)
+        return;
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    size_t n = text ? size_t(sqlite3_column_bytes(m_stmt, column)) : 0;
+    if (n > capacity - 1) {
+        n = capacity - 1;
+        // Step back over continuation bytes to the start of the cut character.
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+            --n;
+    }
+    if (n > 0)
+        std::memcpy(field, text, n);
+    field[n] = 0;
 }
 
 int SqlStatement::ColumnIndex(const char* name) const

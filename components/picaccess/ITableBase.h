@@ -31,6 +31,13 @@ public:
     int Finish();
     int64_t Int(int column) const;
     std::string Text(int column) const;
+    // The column's text into a fixed field, cut on a UTF-8 boundary, terminated.
+    void TextInto(int column, char* field, size_t capacity) const;
+    template <size_t N>
+    void TextInto(int column, char (&field)[N]) const
+    {
+        TextInto(column, field, N);
+    }
     int ColumnIndex(const char* name) const;
 
 private:

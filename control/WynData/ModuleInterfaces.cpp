@@ -5,6 +5,7 @@
 #include "hub/ModuleRegistry.h"
 #include "ui/AlarmLink/IAlarmLinkCtrl.h"
 #include "ui/AlarmManage/IAlarmManageCtrl.h"
+#include "ui/AlarmScheme/IAlarmSchemeCtrl.h"
 #include "ui/DeviceTree/IDeviceTree.h"
 #include "ui/common/INotice.h"
 #include "ui/emap/IEmapCtrl.h"
@@ -74,8 +75,9 @@ const char* MissingModuleInterface(int kind, QObject* m)
         return firstMissing<IModuleComponent, IMiniPlatePopup>(m, {"IModuleComponent", "IMiniPlatePopup"});
     case MOD_ENTRANCE_POPUP: return firstMissing<IEntrancePopup>(m, {"IEntrancePopup"});
     case MOD_DEVICE_TREE: return firstMissing<IModuleComponent, IDeviceTree>(m, {"IModuleComponent", "IDeviceTree"});
-    case MOD_TASK_MANAGER:
-    case MOD_ALARM_SCHEME: return firstMissing<IModuleComponent>(m, {"IModuleComponent"});
+    case MOD_TASK_MANAGER: return firstMissing<IModuleComponent>(m, {"IModuleComponent"});
+    case MOD_ALARM_SCHEME:
+        return firstMissing<IModuleComponent, IAlarmSchemeCtrl>(m, {"IModuleComponent", "IAlarmSchemeCtrl"});
     case MOD_ALARM_CENTRE:
         return firstMissing<IModuleComponent, IAlarmManageCtrl>(m, {"IModuleComponent", "IAlarmManageCtrl"});
     case MOD_ALARM_LINK:

@@ -158,6 +158,7 @@ private:
     bool CreatePageModule(int kind);
     bool CreateTaskCtrlManager(QWidget* parent);
     bool CreateAlarmManageCtrl();
+    bool CreateAlarmSchemeCtrl(QWidget* parent);
     bool CreateAlarmLinkCtrl(QWidget* widget);
     // The alarm centre and the alarm linkage, made at login completion when built.
     void CreateAlarmModules();

@@ -7,6 +7,7 @@
 #include "control/TolvaOcxQt.h"
 #include "components/Login/IClientInitComponent.h"
 #include "components/ANPRMonitor/IANPRMonitorComponent.h"
+#include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "hub/IComponentSwitches.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "hub/IModuleComponent.h"
@@ -16,6 +17,8 @@
 #include "qbx/DPrintLog.h"
 #include "ui/AlarmLink/IAlarmLinkCtrl.h"
 #include "ui/AlarmManage/IAlarmManageCtrl.h"
+#include "ui/AlarmScheme/IAlarmSchemeCtrl.h"
+#include "ui/DeviceTree/TreeMsgTransferComponent.h"
 #include "ui/emap/IEmapCtrl.h"
 #include "ui/RealMonitor/IAlarmSendCtrl.h"
 #include "ui/RealMonitor/ILiveView.h"
@@ -94,6 +97,7 @@ const char* winIdFailure(int kind)
     case MOD_PLATE: return "-----Create QANPRMonitorCtrl faild!";
     case MOD_LOCAL_CONFIG: return "-----Create QLocalConfigCtrl faild!";
     case MOD_ALARM_LINK: return "-----Create QAlarmLinkCtrl faild!";
+    case MOD_ALARM_SCHEME: return "-----Create QAlarmSchemeMainDlg faild!";
     default: return nullptr;
     }
 }
@@ -316,6 +320,19 @@ bool WynData::CreateAlarmManageCtrl()
     return CreateModule(MOD_ALARM_CENTRE);
 }
 
+bool WynData::CreateAlarmSchemeCtrl(QWidget* parent)
+{
+    if (Module(MOD_ALARM_SCHEME))
+        return true;
+    if (!CreateModule(MOD_ALARM_SCHEME, parent, ModuleArgs()))
+        return false;
+    if (auto* scheme = ModuleAs<IAlarmSchemeCtrl>(MOD_ALARM_SCHEME))
+        scheme->Init(m_hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
+                     m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE), m_hub.get<IClientInitComponent>(HUB_LOGIN),
+                     m_hub.get<IPtzComponent>(HUB_PTZ), TreeMsgTransferComponent::WorkerOf(m_hub));
+    return true;
+}
+
 bool WynData::CreateAlarmLinkCtrl(QWidget* widget)
 {
     if (Module(MOD_ALARM_LINK))
@@ -354,6 +371,7 @@ bool WynData::CreatePageModule(int kind)
             w->hide();
         return CreateTaskCtrlManager(Control());
     case MOD_ALARM_CENTRE: return CreateAlarmManageCtrl();
+    case MOD_ALARM_SCHEME: return CreateAlarmSchemeCtrl(Control());
     default: return CreateModule(kind);
     }
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <typeinfo>
 
@@ -67,8 +68,10 @@ CFLMessage* decoded(const std::string& bytes)
 void reencodeOracle(CFLMessage& first)
 {
     std::string once = encoded(first);
-    // TinyXML reads a broken UTF-8 sequence differently each time.
-    if (once.empty() || !fuzzutil::IsUtf8(bodyOf(once)))
+    // TinyXML reads a broken UTF-8 sequence differently each time, and an
+    // element holding only blanks as empty.
+    static const std::regex blanksOnly("<([A-Za-z_][^<>/\\s]*)>\\s+</\\1>");
+    if (once.empty() || !fuzzutil::IsUtf8(bodyOf(once)) || std::regex_search(bodyOf(once), blanksOnly))
         return;
     CFLMessage* again = decoded(once);
     if (!again)

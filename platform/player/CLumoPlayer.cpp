@@ -62,6 +62,16 @@ int64_t WallTime(const SP_FRAME_INFO& f)
     return int64_t(mktime(&t));
 }
 
+// A bare H.264 stream starts with an Annex B start code and a NAL header
+// whose forbidden bit is clear; containers start otherwise.
+bool IsAnnexB(const uint8_t* head, size_t length)
+{
+    const size_t code = length >= 4 && head[0] == 0 && head[1] == 0 && head[2] == 0 && head[3] == 1 ? 4
+                        : length >= 3 && head[0] == 0 && head[1] == 0 && head[2] == 1               ? 3
+                                                                                                    : 0;
+    return code > 0 && length > code && head[code] < 0x80;
+}
+
 // 16-bit interleaved copy of a decoded sound block.
 QByteArray ToS16(const AVFrame* f)
 {
@@ -113,6 +123,12 @@ struct CLumoPlayer::Impl {
     int sp = -1;
     AVCodecParserContext* esParser = nullptr;
     AVCodecContext* esContext = nullptr;
+    // Bare H.264 files: pictures handed out and bytes read since the last
+    // seek, and the picture count the seek started from, for timestamps.
+    int64_t esFrames = 0;
+    int64_t esBase = 0;
+    int64_t esBytes = 0;
+    int64_t esTotalFrames = 0, esTotalBytes = 0;
     int rawCodec = 0; // bare sound: its libavcodec codec, 0 for containers
     int rawRate = 0;
 
@@ -206,16 +222,8 @@ int CLumoPlayer::openStream(int mode)
             d->sp = -1;
             return LUMO_ERR_OPEN;
         }
-    } else {
-        d->esParser = av_parser_init(AV_CODEC_ID_H264);
-        d->esContext = avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_H264));
-        if (!d->esParser || !d->esContext) {
-            if (d->esParser)
-                av_parser_close(d->esParser);
-            avcodec_free_context(&d->esContext);
-            d->esParser = nullptr;
-            return LUMO_ERR_OPEN;
-        }
+    } else if (!openEsParser()) {
+        return LUMO_ERR_OPEN;
     }
     d->mode = mode;
     d->rawCodec = 0;
@@ -234,6 +242,26 @@ int CLumoPlayer::openStream(int mode)
     return LUMO_OK;
 }
 
+// (Re)creates the H.264 splitter (under inputMutex); false when libavcodec has none.
+bool CLumoPlayer::openEsParser()
+{
+    if (d->esParser)
+        av_parser_close(d->esParser);
+    avcodec_free_context(&d->esContext);
+    d->esParser = av_parser_init(AV_CODEC_ID_H264);
+    d->esContext = avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_H264));
+    if (d->esParser && d->esContext) {
+        // As the H.264 decoder sets it: two fields a frame, so the SPS timing gives frames.
+        d->esContext->ticks_per_frame = 2;
+        return true;
+    }
+    if (d->esParser)
+        av_parser_close(d->esParser);
+    avcodec_free_context(&d->esContext);
+    d->esParser = nullptr;
+    return false;
+}
+
 int CLumoPlayer::openFile(const char* path)
 {
     if (!path || !*path)
@@ -241,12 +269,14 @@ int CLumoPlayer::openFile(const char* path)
     FILE* f = fopen(path, "rb");
     if (!f)
         return LUMO_ERR_OPEN;
+    uint8_t head[8] = {};
+    const size_t headLength = fread(head, 1, sizeof head, f);
     fseeko(f, 0, SEEK_END);
     const int64_t size = ftello(f);
     fclose(f);
     if (size <= 0)
         return LUMO_ERR_OPEN;
-    const int rc = openStream(STREAM_AUTO);
+    const int rc = openStream(IsAnnexB(head, headLength) ? STREAM_H264_ES : STREAM_AUTO);
     if (rc != LUMO_OK)
         return rc;
     m_isFile = true;
@@ -254,6 +284,7 @@ int CLumoPlayer::openFile(const char* path)
     d->fileSize = size;
     d->seekTo = -1;
     d->readOffset = 0;
+    d->esFrames = d->esBase = d->esBytes = d->esTotalFrames = d->esTotalBytes = 0;
     return LUMO_OK;
 }
 
@@ -357,14 +388,11 @@ void CLumoPlayer::takeFrames(bool wait, uint64_t generation)
 }
 
 // Annex B H.264 split into access units by libavcodec's parser (under
-// inputMutex); a null data pointer hands out the last unit.
-int CLumoPlayer::parseEs(const uint8_t* data, int length)
+// inputMutex); a null data pointer hands out the last unit. In file mode the
+// units carry the read offset and timestamps at the stream's frame rate
+// (from the SPS timing, 25 a second without it).
+int CLumoPlayer::parseEs(const uint8_t* data, int length, bool wait, uint64_t generation)
 {
-    uint64_t generation;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        generation = d->generation;
-    }
     do {
         uint8_t* out = nullptr;
         int outLength = 0;
@@ -382,8 +410,24 @@ int CLumoPlayer::parseEs(const uint8_t* data, int length)
             m.encodeType = SP_ENC_H264;
             m.key = d->esParser->key_frame == 1;
             m.generation = generation;
+            const AVRational rate = d->esContext->framerate;
+            if (rate.num > 0 && rate.den > 0 && rate.num / rate.den <= 240)
+                m.frameRate = (rate.num + rate.den / 2) / rate.den;
+            if (m_isFile) {
+                const int fps = m.frameRate > 0 ? m.frameRate : 25;
+                m.timestampMs = (d->esBase + d->esFrames) * 1000 / fps;
+                m.fileOffset = d->readOffset;
+                ++d->esFrames;
+                ++d->esTotalFrames;
+            }
             m.data.assign(out, out + outLength);
-            pushFrame(std::move(m), false);
+            pushFrame(std::move(m), wait);
+            if (wait) {
+                // A reset came while this waited for room: the rest goes with the parser's data.
+                std::lock_guard<std::mutex> lock(d->mutex);
+                if (d->generation != generation)
+                    return LUMO_OK;
+            }
         }
     } while (length > 0);
     return LUMO_OK;
@@ -401,7 +445,7 @@ int CLumoPlayer::inputData(const uint8_t* data, int length)
         return LUMO_OK;
     }
     if (d->esParser)
-        return parseEs(data, length);
+        return parseEs(data, length, false, currentGeneration());
     const int rc = SP_InputData(d->sp, data, length);
     if (rc != SP_OK && rc != SP_ERR_OVERFLOW)
         report(LUMO_EVENT_BAD_FRAME);
@@ -480,7 +524,7 @@ void CLumoPlayer::setInputEnd()
             takeFrames(false, currentGeneration());
         }
         if (d->esParser)
-            parseEs(nullptr, 0);
+            parseEs(nullptr, 0, false, currentGeneration());
     }
     d->inputDone = true;
     if (d->video)
@@ -526,18 +570,16 @@ void CLumoPlayer::readerLoop()
         }
         const size_t n = fread(chunk.data(), 1, chunk.size(), f);
         std::lock_guard<std::mutex> input(d->inputMutex);
+        if (d->esParser) {
+            readEsChunk(chunk.data(), n, fresh, generation);
+            continue;
+        }
         if (fresh)
             SP_ResetStream(d->sp);
         if (n == 0) {
             SP_FlushStream(d->sp);
             takeFrames(true, generation);
-            {
-                // The end counts only when no seek or reset came meanwhile.
-                std::lock_guard<std::mutex> lock(d->mutex);
-                if (d->generation == generation)
-                    d->inputDone = true;
-            }
-            d->video->interrupt();
+            endOfFile(generation);
             continue;
         }
         SP_InputData(d->sp, chunk.data(), int(n));
@@ -545,6 +587,41 @@ void CLumoPlayer::readerLoop()
         d->readOffset += int64_t(n);
     }
     fclose(f);
+}
+
+// The end counts only when no seek or reset came meanwhile (under inputMutex).
+void CLumoPlayer::endOfFile(uint64_t generation)
+{
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (d->generation == generation)
+            d->inputDone = true;
+    }
+    d->video->interrupt();
+}
+
+// One read of a bare H.264 file (under inputMutex). After a seek the splitter
+// starts empty and the picture count is guessed from the bytes per picture so far.
+void CLumoPlayer::readEsChunk(const uint8_t* data, size_t n, bool fresh, uint64_t generation)
+{
+    if (fresh) {
+        if (!openEsParser()) {
+            report(LUMO_EVENT_BAD_FRAME);
+            return;
+        }
+        d->esTotalBytes += d->esBytes;
+        const int64_t perFrame = d->esTotalFrames > 0 ? d->esTotalBytes / d->esTotalFrames : 0;
+        d->esBase = perFrame > 0 ? d->readOffset / perFrame : 0;
+        d->esFrames = d->esBytes = 0;
+    }
+    if (n == 0) {
+        parseEs(nullptr, 0, true, generation);
+        endOfFile(generation);
+        return;
+    }
+    parseEs(data, int(n), true, generation);
+    d->readOffset += int64_t(n);
+    d->esBytes += int64_t(n);
 }
 
 void CLumoPlayer::report(int event)

@@ -87,6 +87,7 @@ public:
     // Stream mode: the caller pushes data with inputData. STREAM_AUTO finds the
     // container (PS, TS, ...) by its magic; STREAM_H264_ES takes Annex B H.264.
     int openStream(int mode = STREAM_AUTO);
+    // A file that starts with an Annex B start code is read as bare H.264.
     int openFile(const char* path);
     void close();
     bool isOpen() const;
@@ -177,7 +178,10 @@ private:
     struct Impl;
     uint64_t currentGeneration() const;
     void takeFrames(bool wait, uint64_t generation);
-    int parseEs(const uint8_t* data, int length);
+    bool openEsParser();
+    int parseEs(const uint8_t* data, int length, bool wait, uint64_t generation);
+    void readEsChunk(const uint8_t* data, size_t n, bool fresh, uint64_t generation);
+    void endOfFile(uint64_t generation);
     void pushRawAudio(const uint8_t* data, int length);
     void pushFrame(Lumo::MediaFrame&& frame, bool wait);
     void readerLoop();

@@ -22,7 +22,9 @@
 namespace alarmtest {
 
 // Device "D1" (type 100) in department "001" with encoder channels D1$1$0$N
-// and alarm inputs D1$3$0$N; device "D2" only in sub-department "001001".
+// and alarm inputs D1$3$0$N; device "D2" only in sub-department "001001";
+// checkpoint device "B1" (type 501) whose checkpoint channels B1$1$0$1 and
+// B1$1$0$2 stand at positions 0 and 1.
 class Org : public Wyn::DeviceInfoFake {
 public:
     bool inputRight = true;
@@ -34,7 +36,7 @@ public:
         dev = id.substr(0, a);
         unit = std::atoi(id.c_str() + a + 1);
         n = std::atoi(id.c_str() + id.rfind('$') + 1);
-        return dev == "D1" || dev == "D2";
+        return dev == "D1" || dev == "D2" || dev == "B1";
     }
     int GetRootDepInfo(Wyn::DepInfo* out) override
     {
@@ -59,11 +61,33 @@ public:
     bool IsRight(const char*, int right, int unit) override { return inputRight && right == 64 && unit == 3; }
     int GetDeviceInfo(const char* dev, Wyn::DeviceInfo* out) override
     {
-        if (std::string(dev) != "D1" && std::string(dev) != "D2")
+        const std::string id = dev;
+        if (id != "D1" && id != "D2" && id != "B1")
             return -1;
         out->strDeviceId = dev;
         out->strName = std::string("Device ") + dev;
-        out->nType = 100;
+        out->nType = id == "B1" ? 501 : 100;
+        return 0;
+    }
+    int GetSecondChnlCount(const char* dev, int unit) override
+    {
+        return std::string(dev) == "B1" && unit == 1 ? 2 : -1;
+    }
+    int GetBayChnlInfoByIndex(const char* dev, int unit, int pos, Wyn::BayChannelInfo* out) override
+    {
+        if (std::string(dev) != "B1" || unit != 1 || pos < 0 || pos > 1)
+            return -1;
+        return GetBayChnlInfo(("B1$1$0$" + std::to_string(pos + 1)).c_str(), out);
+    }
+    int GetBayChnlInfo(const char* id, Wyn::BayChannelInfo* out) override
+    {
+        std::string dev;
+        int unit, n;
+        if (!Parse(id, dev, unit, n) || dev != "B1")
+            return -1;
+        out->strChannelId = id;
+        out->strName = "Lane" + std::to_string(n);
+        out->nChannelIndex = n;
         return 0;
     }
     int GetChnlDeviceInfo(const char* id, Wyn::DeviceInfo* out) override

@@ -265,6 +265,30 @@ TEST_F(Match, LinkageFromTheConfigurationInChannelIdOrder)
 }
 
 // Violation and picture alarms are matched like reports; the picture block's fields come along.
+// A rule names a checkpoint channel by its channel number, which need not be its
+// position among the device's checkpoint channels.
+TEST_F(Match, CheckpointChannelsAreNamedByTheirNumber)
+{
+    Load({{5, "A", 1, 2, Rule(5, 0, Type(327), "<Device id=\"B1\"><Channel num=\"2\"/></Device>"), ""}});
+    for (const char* channel : {"B1$1$0$1", "B1$1$0$2"}) {
+        auto* p = new Pavo::PicDpAlarmMsg();
+        p->alarm.reset(new Pavo::PicDpAlarmInfo());
+        std::strcpy(p->alarm->szChannelId, channel);
+        p->alarm->nAlarmType = 327;
+        p->alarm->nAlarmTime = 1700000001;
+        engine.PushPavoMsg(Msg(p));
+    }
+    Settle();
+    std::vector<Call> alarms;
+    for (const Call& c : rec.Calls())
+        if (c.what == "alarm")
+            alarms.push_back(c);
+    ASSERT_EQ(1u, alarms.size());
+    EXPECT_EQ("B1$1$0$2", alarms[0].info->m_strSourceId);
+    EXPECT_EQ("Device B1-Lane2", alarms[0].info->m_strSourceName);
+    EXPECT_EQ(2, alarms[0].info->m_nAlarmLevel);
+}
+
 TEST_F(Match, ViolationAndPictureAlarms)
 {
     Load({{5, "A", 1, 2, Rule(5, 0, Type(321) + Type(1), "<Device id=\"D1\"><Channel num=\"0\"/></Device>"), ""}});

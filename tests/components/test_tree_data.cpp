@@ -94,6 +94,8 @@ const std::vector<std::string> kDemoTree = {
     "...7 Parking Plate Camera 1",
     "....44 Entry Lane 0",
     "....38 Entry Lane 0",
+    "...6 Patrol Van 1",
+    "....44 Dash Camera 0",
     "..6 North Site NVR 1",
     "...44 Gate In 0",
     "...44 Gate Out 0",

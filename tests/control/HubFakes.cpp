@@ -859,6 +859,12 @@ void FakeModule::SetNetFlag(int flag)
     Record(name + QStringLiteral(".SetNetFlag(%1)").arg(flag));
 }
 
+void FakeModule::Init(Wyn::IDeviceInfoComponent*, Wyn::IAlarmAnalyseComponent*, Wyn::IClientInitComponent*,
+                      Wyn::IPtzComponent*, Wyn::CTreeMsgTransfer*)
+{
+    Record(name + QStringLiteral(".Init"));
+}
+
 int FakeModule::SetInstantPlaybackEnable(bool on)
 {
     Record(name + QStringLiteral(".SetInstantPlaybackEnable(%1)").arg(on ? 1 : 0));

@@ -23,6 +23,7 @@
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/AlarmLink/IAlarmLinkCtrl.h"
 #include "ui/AlarmManage/IAlarmManageCtrl.h"
+#include "ui/AlarmScheme/IAlarmSchemeCtrl.h"
 #include "ui/common/INotice.h"
 #include "ui/emap/IEmapCtrl.h"
 #include "ui/emap/IPlaybackPopup.h"
@@ -197,6 +198,7 @@ class FakeModule : public QWidget,
                    public Wyn::IMiniPlatePopup,
                    public Wyn::IEntrancePopup,
                    public Wyn::IAlarmManageCtrl,
+                   public Wyn::IAlarmSchemeCtrl,
                    public Wyn::IAlarmLinkCtrl {
     Q_OBJECT
 public:
@@ -343,6 +345,9 @@ public:
 
     // Alarm centre and alarm linkage.
     void SetNetFlag(int flag) override;
+    void Init(Wyn::IDeviceInfoComponent* deviceInfo, Wyn::IAlarmAnalyseComponent* alarmAnalyse,
+              Wyn::IClientInitComponent* clientLogin, Wyn::IPtzComponent* ptz,
+              Wyn::CTreeMsgTransfer* treeMsgTransfer) override;
     void SetAlarmShowNum(int count) override;
     int SetMultiCast(int multicast) override;
     QMetaObject::Connection ConnectSendAlarmCount(QObject* r, std::function<void(int)> f,

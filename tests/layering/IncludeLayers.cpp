@@ -37,6 +37,7 @@ const std::vector<Layer> kLayers = {
     {"ui", 12},
     {"control", 13},
     {"page", 14},
+    {"devcfg", 14},
     {"simulator", 14},
     {"tools", 14},
 };

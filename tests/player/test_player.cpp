@@ -215,6 +215,40 @@ TEST_F(PlayerTest, SeekInAFile)
     EXPECT_EQ(CLumoPlayer().openFile("/no/such/file.ts"), LUMO_ERR_OPEN);
 }
 
+// A file of bare H.264 (as local recordings of such streams are kept) is read
+// without the stream parser: every picture plays with the pattern's colours at
+// 25 a second, positions follow the file, and a seek starts at a key frame.
+TEST_F(PlayerTest, ABareH264FilePlaysSeeksAndEnds)
+{
+    CLumoPlayer p;
+    probe.attach(p);
+    ASSERT_EQ(p.openFile(Pattern("h264", 4).c_str()), LUMO_OK);
+    EXPECT_EQ(p.inputData(reinterpret_cast<const uint8_t*>("x"), 1), LUMO_ERR_STATE);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return probe.decoded >= 2 && p.stats().paints > 0; }));
+    EXPECT_TRUE(Near(Sample(&window, 0.25, 0.5), Qt::red)) << Sample(&window, 0.25, 0.5).name().toStdString();
+    EXPECT_TRUE(Near(Sample(&window, 0.75, 0.5), Qt::blue)) << Sample(&window, 0.75, 0.5).name().toStdString();
+    int32_t rate = 0;
+    EXPECT_EQ(p.queryPlayInfo(LUMO_INFO_FRAME_RATE, &rate, 4), LUMO_OK);
+    EXPECT_EQ(rate, 25);
+
+    ASSERT_EQ(p.setPlayPos(0.5), LUMO_OK);
+    const int before = probe.decoded;
+    ASSERT_TRUE(WaitFor([&] { return probe.decoded > before + 2; }));
+    EXPECT_GE(p.playPos(), 0.4);
+    EXPECT_EQ(probe.errors, 0); // the splitter starts again and decoding waits for a key frame
+
+    ASSERT_EQ(p.setPlayPos(0.0), LUMO_OK);
+    const int again = probe.decoded;
+    ASSERT_TRUE(WaitFor([&] { return probe.decoded > again && p.playPos() < 0.3; }));
+    ASSERT_EQ(p.setSpeed(16), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return probe.ends > 0; }, 30000));
+    EXPECT_EQ(probe.errors, 0);
+    // 4 s at 25 a second from the start: the last picture stands about 4 s after the first.
+    EXPECT_NEAR(double(p.playedTimeMs()), 3960.0, 200.0);
+    EXPECT_GT(p.playPos(), 0.8);
+}
+
 // Seeks one after another while the file plays and its reader keeps the queue
 // full: each shows a picture from its new place, nothing read before a seek
 // plays after it (one picture may already be on its way), and the file's end

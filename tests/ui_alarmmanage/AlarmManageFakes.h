@@ -80,6 +80,13 @@ public:
         out->strName = "Gate";
         return 0;
     }
+    int GetDevIdOfChnl(const std::string& channel, std::string* out) override
+    {
+        if (channel != "dev1$1$0$0" && channel != "dev1$1$0$1")
+            return -1;
+        *out = "dev1";
+        return 0;
+    }
     int GetBayChnlInfo(const char* channel, Wyn::BayChannelInfo* out) override
     {
         if (std::string(channel) != "dev1$1$0$0")

@@ -8,23 +8,34 @@
 #include <dlfcn.h>
 
 #include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QProcess>
 #include <QScreen>
 #include <QTabBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QScrollBar>
 #include <QTimer>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "PageMenu.h"
@@ -69,23 +80,103 @@ void ClickAt(const QPoint& at)
                        QStringLiteral("click"), QStringLiteral("1")});
 }
 
-// A scheme of one rule: the alarm type on channel 1 of the demo's reception camera, at that level.
-std::string SchemeText(int id, const std::string& name, int level, int type)
+// A scheme of one rule: the alarm type on a channel number of a device (by
+// default channel 1 of the demo's reception camera), at that level.
+std::string SchemeText(int id, const std::string& name, int level, int type, const std::string& device = "1000002",
+                       int channel = 1, const std::string& other = "")
 {
     const std::string sid = std::to_string(id), t = std::to_string(type);
     return "<Alarm><AlarmMetadata schemeID=\"" + sid + "\" templateID=\"1\" schemeName=\"" + name +
-           "\"/><AlarmLink schemeID=\"" + sid + "\"><Todo><![CDATA[<AlarmConfig><Other><TimePeriod defaultlevel=\"" +
-           std::to_string(level) +
+           "\"/><AlarmLink schemeID=\"" + sid + "\"><Todo><![CDATA[<AlarmConfig><Other>" + other +
+           "<TimePeriod defaultlevel=\"" + std::to_string(level) +
            "\" divide=\"0\"/></Other></AlarmConfig>]]></Todo></AlarmLink><AlarmEnable schemeID=\"" + sid +
-           "\" ruleID=\"0\"><Type><AlarmType type=\"" + t + "\" baseType=\"" + t +
-           "\"/></Type><Object><Device id=\"1000002\"><Channel num=\"1\"/></Device></Object></AlarmEnable></Alarm>";
+           "\" ruleID=\"0\"><Type><AlarmType type=\"" + t + "\" baseType=\"" + t + "\"/></Type><Object><Device id=\"" +
+           device + "\"><Channel num=\"" + std::to_string(channel) + "\"/></Device></Object></AlarmEnable></Alarm>";
 }
+
+// The demo organisation with one checkpoint device (type code 5:1, device
+// type 501) whose only checkpoint channel, number 1, is at position 0, and an
+// encoder (type code 1:1) with a camera and seven alarm outputs, the third
+// without the right to drive it.
+std::string OrgWithCheckpoint()
+{
+    std::ifstream in(simtest::demoOrg(), std::ios::binary);
+    std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string first = "<Device id=\"1000001\"/>";
+    org.insert(org.find(first) + first.size(), "<Device id=\"2000001\"/><Device id=\"1000091\"/>");
+    org.insert(org.find("</Devices>"),
+               "<Device id=\"2000001\" type=\"327681\" name=\"Bridge Checkpoint\" manufacturer=\"Tolva\" "
+               "model=\"TB-900\" ip=\"127.0.0.1\" port=\"37790\" user=\"admin\" status=\"1\" unitnum=\"1\" "
+               "rights=\"1111111111111111\"><UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" "
+               "subType=\"1\"><Channel id=\"2000001$1$0$1\" name=\"Lane 1\" status=\"1\" channelType=\"2\" "
+               "rights=\"1111111111111111\" cameraType=\"1\"/></UnitNodes></Device>\n");
+    std::string outputs;
+    for (int n = 1; n <= 7; ++n)
+        outputs += "<Channel id=\"1000091$4$0$" + std::to_string(n) + "\" name=\"Vault Out " + std::to_string(n) +
+                   "\" status=\"1\" alarmType=\"1\" rights=\"" + (n == 3 ? "0000000000000000" : "1111111111111111") +
+                   "\"/>";
+    org.insert(org.find("</Devices>"),
+               "<Device id=\"1000091\" type=\"65537\" name=\"Vault Encoder\" manufacturer=\"Tolva\" "
+               "model=\"TH-816\" ip=\"127.0.0.1\" port=\"37788\" user=\"admin\" status=\"1\" unitnum=\"2\" "
+               "rights=\"1111111111111111\"><UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" "
+               "subType=\"1\"><Channel id=\"1000091$1$0$1\" name=\"Vault Camera\" status=\"1\" channelType=\"1\" "
+               "rights=\"1111111111111111\" cameraType=\"1\"/></UnitNodes><UnitNodes type=\"4\" index=\"0\">" +
+                   outputs + "</UnitNodes></Device>\n");
+    return org;
+}
+
+// The checkpoint alarm the schemes cover: violation code 56 of the picture
+// server, alarm type 327.
+const int kCheckpointCode = 56, kCheckpointType = 327;
+
+const QColor kPictureColours[6] = {QColor(220, 30, 30),  QColor(30, 200, 40),  QColor(30, 60, 220),
+                                   QColor(230, 210, 20), QColor(200, 30, 200), QColor(20, 200, 210)};
+
+// Answers GET of ".../000N.jpg" with a picture of colour N; counts the requests.
+class PictureServer : public QTcpServer {
+public:
+    PictureServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] { Answer(s); });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QStringList paths;
+
+private:
+    void Answer(QTcpSocket* s)
+    {
+        const QList<QByteArray> words = s->readAll().split(' ');
+        const QString path = words.size() > 1 ? QString::fromLatin1(words[1]) : QString();
+        paths << path;
+        QByteArray body;
+        const int n = path.endsWith(QLatin1String(".jpg")) ? path.mid(path.size() - 5, 1).toInt() : 0;
+        if (n >= 1 && n <= 6) {
+            QImage img(640, 480, QImage::Format_RGB32);
+            img.fill(kPictureColours[n - 1]);
+            QBuffer buffer(&body);
+            buffer.open(QIODevice::WriteOnly);
+            img.save(&buffer, "PNG");
+        }
+        const QByteArray head = body.isEmpty() ? "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n"
+                                               : "HTTP/1.0 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                                                     QByteArray::number(body.size()) + "\r\n\r\n";
+        s->write(head + body);
+        s->disconnectFromHost();
+    }
+};
 
 class AlarmCentreSim : public ::testing::Test, public IAxEventSink {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim.startDefault());
+        const std::string org = config.filePath(QStringLiteral("org.xml")).toStdString();
+        std::ofstream(org, std::ios::binary) << OrgWithCheckpoint();
+        ASSERT_TRUE(sim.start({"--org", org, "--user", "admin", "--password", "s3cret"}) && sim.waitListening());
         for (int level = 1; level <= 5; ++level) {
             const std::string name = "Level" + std::to_string(level);
             const std::string path = config.filePath(QString::fromStdString(name + ".xml")).toStdString();
@@ -93,6 +184,11 @@ protected:
             ASSERT_EQ("ok put=" + std::to_string(20 + level),
                       sim.command("schemes put " + std::to_string(20 + level) + " 1 1 " + name + " " + path));
         }
+        // Checkpoint alarms of the checkpoint channel, at level 2, with their pictures shown.
+        const std::string bay = config.filePath(QStringLiteral("Bay.xml")).toStdString();
+        std::ofstream(bay, std::ios::binary)
+            << SchemeText(6010, "Bay", 2, kCheckpointType, "2000001", 1, "<AutoShowPic value=\"1\"/>");
+        ASSERT_EQ("ok put=30", sim.command("schemes put 30 1 1 Bay " + bay));
         const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
         handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(nullptr, handle) << dlerror();
@@ -182,6 +278,55 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return Table(page)->isVisible(); }, 10000)) << page;
     }
     int Rows(int page) const { return Table(page)->model()->rowCount(); }
+    // The query page, its table and its panel.
+    QWidget* QueryPage() const { return Centre()->findChild<QWidget*>(QStringLiteral("m_pAlarmManageAlarmQueryDlg")); }
+    QTableView* QueryTable() const { return QueryPage()->findChild<QTableView*>(QStringLiteral("m_tableAlarmQuery")); }
+    QWidget* QueryPanel() const { return QueryPage()->findChild<QWidget*>(QStringLiteral("QQueryAlarmCtrl")); }
+    // The operator ticks a channel of the panel's tree by its name.
+    void CheckChannel(const QString& name)
+    {
+        QTreeView* tree = QueryPanel()->findChild<QTreeView*>();
+        ASSERT_NE(tree, nullptr);
+        QModelIndexList found;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                tree->expandAll();
+                found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                                             Qt::MatchExactly | Qt::MatchRecursive);
+                return !found.isEmpty();
+            },
+            30000))
+            << name.toStdString();
+        const QModelIndex index = found.first();
+        tree->scrollTo(index);
+        QTest::qWait(100);
+        QStyleOptionViewItem option;
+        option.initFrom(tree);
+        option.rect = tree->visualRect(index);
+        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        const QRect box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+        ClickAt(tree->viewport()->mapToGlobal(box.center()));
+        ASSERT_TRUE(WaitFor([&] { return index.data(Qt::CheckStateRole).toInt() == Qt::Checked; }, 10000))
+            << name.toStdString();
+    }
+    void Search()
+    {
+        // The panel's own search button (the tree's search box has one of the same name).
+        QAbstractButton* search = nullptr;
+        for (QAbstractButton* b : QueryPanel()->findChildren<QAbstractButton*>(QStringLiteral("m_btnSearch")))
+            if (b->text() == QLatin1String("Search"))
+                search = b;
+        ASSERT_NE(search, nullptr);
+        ClickAt(search->mapToGlobal(search->rect().center()));
+    }
+    // The operator goes to the last row of the query table, which scrolls it to the end.
+    void ScrollQueryToEnd()
+    {
+        QTableView* table = QueryTable();
+        ClickAt(table->viewport()->mapToGlobal(table->visualRect(table->model()->index(0, 3)).center()));
+        ASSERT_TRUE(WaitFor([&] { return table->hasFocus(); }, 5000));
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+End")});
+    }
     QString Cell(QTableView* view, int row, int column) const
     {
         return view->model()->index(row, column).data().toString();
@@ -386,6 +531,353 @@ TEST_F(AlarmCentreSim, AStormOf100ASecondFor10SecondsIsListedWhole)
     // A measure, not a check: on a loaded machine one turn may still pass 50 ms.
     RecordProperty("longest_event_loop_turn_ms", int(longest));
     std::printf("longest event-loop turn during the storm: %lld ms\n", static_cast<long long>(longest));
+}
+
+TEST_F(AlarmCentreSim, CheckpointAlarmsReachTheListAndThePictureWindow)
+{
+    PictureServer pictures;
+    ASSERT_TRUE(pictures.isListening());
+    const std::string port = std::to_string(pictures.serverPort());
+    ASSERT_EQ("ok dp-alarm sent=1",
+              sim.command("peer pcs-01 dp-alarm 2000001 0 " + std::to_string(kCheckpointCode) + " " + port));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 1; }, 30000)) << Rows(0);
+    EXPECT_EQ(Cell(Table(0), 0, 0), QStringLiteral("2-1"));
+    EXPECT_EQ(Cell(Table(0), 0, 5), QStringLiteral("Bridge Checkpoint"));
+    EXPECT_EQ(Cell(Table(0), 0, 6), QStringLiteral("Lane 1"));
+
+    // The picture window opens with the alarm's plate and its six pictures from the server.
+    QWidget* bay = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("QAlarmManageBayPicShowDlg") && w->isVisible())
+                    bay = w;
+            return bay != nullptr;
+        },
+        20000));
+    EXPECT_EQ(bay->findChild<QLabel*>(QStringLiteral("m_labelCarNOValue"))->text(), QStringLiteral("A12345"));
+    EXPECT_EQ(bay->findChild<QLabel*>(QStringLiteral("m_labelDesValue"))->toolTip(), QStringLiteral("Lane 1"));
+    ASSERT_TRUE(WaitFor([&] { return pictures.paths.size() >= 6; }, 30000)) << pictures.paths.join(' ').toStdString();
+    EXPECT_TRUE(pictures.paths.contains(QStringLiteral("/pictures/checkpoint/0001.jpg")))
+        << pictures.paths.join(' ').toStdString();
+    bay->move(0, 0);
+    bay->raise();
+    auto colourOf = [&](int n) {
+        QWidget* view = bay->findChild<QWidget*>(QStringLiteral("m_webViewPic%1").arg(n));
+        const QImage shot = bay->screen()->grabWindow(bay->winId()).toImage();
+        const QPoint at = view->mapTo(bay, view->rect().center()) * shot.devicePixelRatio();
+        return shot.pixelColor(at);
+    };
+    auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 &&
+               std::abs(a.blue() - b.blue()) < 24;
+    };
+    for (int n = 1; n <= 6; ++n) {
+        QWidget* view = bay->findChild<QWidget*>(QStringLiteral("m_webViewPic%1").arg(n));
+        ASSERT_NE(view, nullptr) << n;
+        if (!view->isVisible())
+            continue; // the window shows the first picture large and the others in a strip
+        EXPECT_TRUE(WaitFor([&] { return near(colourOf(n), kPictureColours[n - 1]); }, 20000))
+            << n << " " << colourOf(n).name().toStdString();
+    }
+    const QImage shot = bay->screen()->grabWindow(bay->winId()).toImage();
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + QStringLiteral("/baypic-sim.png")));
+
+    // A second checkpoint alarm waits in the queue; "Next" shows it.
+    ASSERT_EQ("ok dp-alarm sent=1",
+              sim.command("peer pcs-01 dp-alarm 2000001 0 " + std::to_string(kCheckpointCode) + " " + port));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 2; }, 30000)) << Rows(0);
+    QLabel* queued = bay->findChild<QLabel*>(QStringLiteral("m_labelNumValue"));
+    ASSERT_TRUE(WaitFor([&] { return queued->text() == QLatin1String("1"); }, 10000)) << queued->text().toStdString();
+    QWidget* next = bay->findChild<QWidget*>(QStringLiteral("m_btnNext"));
+    ClickAt(next->mapToGlobal(next->rect().center()));
+    EXPECT_TRUE(WaitFor([&] { return queued->text() == QLatin1String("0"); }, 10000)) << queued->text().toStdString();
+
+    // A checkpoint alarm of a position the device lacks, and of a code without alarm type: no row.
+    ASSERT_EQ("ok dp-alarm sent=1", sim.command("peer pcs-01 dp-alarm 2000001 5 " + std::to_string(kCheckpointCode)));
+    ASSERT_EQ("ok dp-alarm sent=1", sim.command("peer pcs-01 dp-alarm 2000001 0 99"));
+    QTest::qWait(500);
+    EXPECT_EQ(Rows(0), 2);
+}
+
+TEST_F(AlarmCentreSim, PauseKeepsTheNewestHundredAndAPageDropsItsOldestPastAThousand)
+{
+    // The operator pauses the list; 101 alarms arrive.
+    QWidget* pause = Centre()->findChild<QWidget*>(QStringLiteral("m_chkPauseRefresh"));
+    QLabel* waiting = Centre()->findChild<QLabel*>(QStringLiteral("m_labelPauseCount"));
+    ASSERT_TRUE(pause && waiting);
+    ClickAt(pause->mapToGlobal(pause->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return pause->property("checked").toBool(); }, 10000));
+    ASSERT_EQ("ok alarm-storm total=101",
+              sim.command("peer ads-01 alarm-storm 1000002 1 " + std::to_string(TypeOfLevel(2)) + " 101 1"));
+    ASSERT_TRUE(WaitFor([&] { return waiting->text() == QLatin1String("99+"); }, 30000))
+        << waiting->text().toStdString();
+    QTest::qWait(300);
+    EXPECT_EQ(Rows(0), 0);
+    // Resuming lists the newest hundred, oldest first: the newest on top.
+    ClickAt(pause->mapToGlobal(pause->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 100; }, 30000)) << Rows(0);
+    EXPECT_EQ(Cell(Table(0), 0, 8), QStringLiteral("S101"));
+    EXPECT_EQ(Cell(Table(0), 99, 8), QStringLiteral("S2"));
+
+    // 1001 alarms of level 3: its page keeps the newest thousand, All loses the same oldest one.
+    ASSERT_EQ("ok alarm-storm total=1001",
+              sim.command("peer ads-01 alarm-storm 1000002 1 " + std::to_string(TypeOfLevel(3)) + " 143 7"));
+    ASSERT_TRUE(WaitFor([&] { return Cell(Table(0), 0, 0) == QLatin1String("3-1001"); }, 120000))
+        << Cell(Table(0), 0, 0).toStdString();
+    EXPECT_EQ(Rows(0), 1100);
+    ShowPage(3);
+    ASSERT_TRUE(WaitFor([&] { return Rows(3) == 1000; }, 30000)) << Rows(3);
+    EXPECT_EQ(Cell(Table(3), 0, 8), QStringLiteral("S1001"));
+    EXPECT_EQ(Cell(Table(3), 999, 8), QStringLiteral("S2"));
+    for (int row = 0; row < Rows(0); ++row)
+        ASSERT_FALSE(Cell(Table(0), row, 8) == QLatin1String("S1") && Cell(Table(0), row, 0).startsWith('3')) << row;
+}
+
+TEST_F(AlarmCentreSim, SystemEventsShowTheirTypesAndDetails)
+{
+    const struct {
+        int type;
+        const char* detail;
+        const char* type_text;
+        const char* shown;
+    } cases[] = {
+        {1201, "1,70,2,65", "HighTemprature alarm", "CPU NO.1 70cent CPU NO.2 65cent "},
+        {1202, "d3,degraded", nullptr, "Disk(d3)the type isdegraded"},
+        {1203, "srv1,srv2", nullptr, "sever(srv1)auto migrate to host server(srv2)"},
+        {1204, "srv1,srv2", nullptr, "sever(srv1)manual migrate to host server(srv2)"},
+        {1205, "srv1,2,4", nullptr, "sever(srv1)status fromruntooffline"},
+        {1206, "x", nullptr, "Master to backup"},
+        {1207, "x", nullptr, "Backup to master"},
+        {1208, "x", nullptr, "Backup abnormal"},
+        {1209, "x", nullptr, "Backup normal"},
+    };
+    int sent = 0;
+    for (const auto& c : cases) {
+        ASSERT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000002 0 " + std::to_string(c.type) + " E" +
+                                                 std::to_string(c.type) + " " + c.detail));
+        ++sent;
+        // One at a time, so that each is the newest row when it is checked.
+        ASSERT_TRUE(WaitFor([&] { return SystemEvents()->model()->rowCount() == sent; }, 30000)) << c.type;
+        EXPECT_EQ(Cell(SystemEvents(), 0, 4), QString::fromUtf8(c.shown)) << c.type;
+        if (c.type_text)
+            EXPECT_EQ(Cell(SystemEvents(), 0, 2), QString::fromUtf8(c.type_text)) << c.type;
+    }
+    // A type outside the system range is no system event, and no alarm either.
+    ASSERT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000002 0 1300 E1300 raw"));
+    ASSERT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000002 0 1201 E1201b 1"));
+    ASSERT_TRUE(WaitFor([&] { return SystemEvents()->model()->rowCount() == sent + 1; }, 30000));
+    EXPECT_EQ(Cell(SystemEvents(), 0, 4), QStringLiteral("1"));
+    EXPECT_EQ(Rows(0), 0);
+}
+
+TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
+{
+    // The operator opens the query page from the button bar.
+    auto* tabs = Centre()->findChild<QTabBar*>(QStringLiteral("m_tabAlarm"));
+    ASSERT_NE(tabs, nullptr);
+    ClickAt(tabs->mapToGlobal(tabs->tabRect(1).center()));
+    ASSERT_TRUE(WaitFor([&] { return QueryPage()->isVisible(); }, 10000));
+    // Stored alarms of the panel's first alarm type: 1200 of the reception camera, 3 of the hall.
+    auto* types = QueryPanel()->findChild<QComboBox*>();
+    ASSERT_NE(types, nullptr);
+    const int type = types->currentData(Qt::UserRole).toInt();
+    ASSERT_GT(type, 0);
+    ASSERT_EQ("ok alarm-storm total=1200",
+              sim.command("peer ads-01 alarm-storm 1000002 1 " + std::to_string(type) + " 600 2"));
+    std::string stored;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            stored = sim.command("peer ads-01 alarm-status");
+            return stored.rfind("ok alarms=1200 ", 0) == 0;
+        },
+        30000))
+        << stored;
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_EQ("ok alarm sent=1",
+                  sim.command("peer ads-01 alarm 1000011 1 " + std::to_string(type) + " H" + std::to_string(i)));
+
+    // One channel of 1200: 500 rows, then 1000 and 1200 as the operator reaches the end.
+    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Reception Dome")));
+    Search();
+    QTableView* table = QueryTable();
+    ASSERT_TRUE(WaitFor([&] { return table->model()->rowCount() == 500; }, 30000)) << table->model()->rowCount();
+    QTest::qWait(300);
+    EXPECT_EQ(table->model()->rowCount(), 500);
+    EXPECT_EQ(Cell(table, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("UnProcessed"));
+    EXPECT_EQ(Cell(table, 0, 4), QStringLiteral("occur"));
+    EXPECT_EQ(Cell(table, 0, 5), QStringLiteral("HQ Reception IPC"));
+    EXPECT_EQ(Cell(table, 0, 6), QStringLiteral("Reception Dome"));
+    EXPECT_EQ(Cell(table, 499, 0), QStringLiteral("500"));
+    const QImage shot = Shot(QStringLiteral("query.png"));
+    // The first row's sequence cell is drawn inside the table.
+    EXPECT_FALSE(shot.isNull());
+    ASSERT_NO_FATAL_FAILURE(ScrollQueryToEnd());
+    ASSERT_TRUE(WaitFor([&] { return table->model()->rowCount() == 1000; }, 30000)) << table->model()->rowCount();
+    ASSERT_NO_FATAL_FAILURE(ScrollQueryToEnd());
+    ASSERT_TRUE(WaitFor([&] { return table->model()->rowCount() == 1200; }, 30000)) << table->model()->rowCount();
+    EXPECT_EQ(Cell(table, 1199, 0), QStringLiteral("1200"));
+    Shot(QStringLiteral("query-1200.png"));
+
+    // A partial page moves on to the next channel at once; an empty channel has its notice.
+    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("大厅")));
+    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Main Entrance")));
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return table->model()->rowCount() == 3; }, 30000)) << table->model()->rowCount();
+    bool notice = false;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            QWidget* popup = QueryPage()->findChild<QWidget*>(QStringLiteral("QNotifyDlg"));
+            auto* text = popup ? popup->findChild<QTextEdit*>(QStringLiteral("label")) : nullptr;
+            notice = popup && popup->isVisible() && text &&
+                     text->toPlainText().contains(QStringLiteral("channelMain Entrancedon't have any alarm info!"));
+            return notice;
+        },
+        30000));
+    EXPECT_EQ(Cell(table, 0, 6), QStringLiteral("大厅"));
+    Shot(QStringLiteral("query-notice.png"));
+
+    // The operator handles the second row from its process icon: one update at the alarm server, the row follows.
+    const QModelIndex operation = table->model()->index(1, 7);
+    ClickAt(table->viewport()->mapToGlobal(table->visualRect(table->model()->index(1, 3)).center()));
+    ASSERT_TRUE(WaitFor([&] { return table->selectionModel()->isRowSelected(1, QModelIndex()); }, 10000));
+    QTest::qWait(200);
+    ClickAt(table->viewport()->mapToGlobal(table->visualRect(operation).center()));
+    QWidget* deal = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QWidget* w : QueryPage()->findChildren<QWidget*>(QStringLiteral("QAlarmManageAlarmDealWithDlgEx")))
+                if (w->isVisible())
+                    deal = w;
+            return deal != nullptr;
+        },
+        10000));
+    auto* state = deal->findChild<QComboBox*>(QStringLiteral("m_cmbState"));
+    auto* idea = deal->findChild<QLineEdit*>(QStringLiteral("m_editIdea"));
+    auto* ok = deal->findChild<QPushButton*>(QStringLiteral("m_btnOk"));
+    ASSERT_TRUE(state && idea && ok);
+    state->setCurrentIndex(state->findData(3)); // ignored
+    ClickAt(idea->mapToGlobal(idea->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return idea->hasFocus(); }, 5000));
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                  QStringLiteral("10"), QStringLiteral("stored")});
+    ASSERT_TRUE(WaitFor([&] { return idea->text() == QLatin1String("stored"); }, 10000));
+    ClickAt(ok->mapToGlobal(ok->rect().center()));
+    std::string status;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            status = sim.command("peer ads-01 alarm-status");
+            return status.find("cuAlarmUpdate:1") != std::string::npos;
+        },
+        20000))
+        << status;
+    EXPECT_NE(status.find(" deal=8 last=H2:"), std::string::npos) << status;
+    EXPECT_EQ(status.substr(status.size() - 7), ":stored") << status;
+    ASSERT_TRUE(WaitFor([&] { return Cell(table, 1, 1) == QLatin1String("Ignored"); }, 20000))
+        << Cell(table, 1, 1).toStdString();
+    EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("UnProcessed"));
+}
+
+TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutputItMayDrive)
+{
+    auto* tabs = Centre()->findChild<QTabBar*>(QStringLiteral("m_tabAlarm"));
+    ClickAt(tabs->mapToGlobal(tabs->tabRect(1).center()));
+    ASSERT_TRUE(WaitFor([&] { return QueryPage()->isVisible(); }, 10000));
+    QTreeView* tree = QueryPanel()->findChild<QTreeView*>();
+    QModelIndexList found;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            tree->expandAll();
+            found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Vault Encoder"),
+                                         1, Qt::MatchExactly | Qt::MatchRecursive);
+            return !found.isEmpty();
+        },
+        30000));
+    tree->scrollTo(found.first());
+    QTest::qWait(100);
+    const int before = std::atoi(sim.command("ptz").c_str() + std::strlen("ok ptz count="));
+
+    // The operator right-clicks the host, picks "More...", then closes "Vault Out 2" in the list.
+    QStringList listed, choices;
+    QString cellAfter;
+    int step = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (step == 0) {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                if (a->text() == QLatin1String("More...")) {
+                    step = 1;
+                    ClickAt(menu->mapToGlobal(menu->actionGeometry(a).center()));
+                }
+            return;
+        }
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String("QAlarmManageAlarmOutListDlg"))
+            return;
+        auto* table = dialog->findChild<QTableView*>(QStringLiteral("tableView"));
+        QAbstractItemModel* model = table->model();
+        if (step == 1) {
+            for (int row = 0; row < model->rowCount(); ++row)
+                listed << model->index(row, 1).data().toString();
+            step = 2;
+            ClickAt(table->viewport()->mapToGlobal(table->visualRect(model->index(1, 2)).center()));
+        } else if (step == 2) {
+            QWidget* cell = table->indexWidget(model->index(1, 2));
+            if (!cell)
+                return;
+            auto* combo = cell->findChild<QComboBox*>();
+            for (int i = 0; i < combo->count(); ++i)
+                choices << combo->itemText(i);
+            combo->setCurrentIndex(1);
+            step = 3;
+            QWidget* ok = cell->findChild<QPushButton*>(QStringLiteral("OperationButton"));
+            ClickAt(ok->mapToGlobal(ok->rect().center()));
+        } else if (step == 3 && !table->indexWidget(model->index(1, 2))) {
+            cellAfter = model->index(1, 2).data().toString();
+            step = 4;
+            QWidget* ok = dialog->findChild<QPushButton*>(QStringLiteral("m_btnOk"));
+            ClickAt(ok->mapToGlobal(ok->rect().center()));
+        }
+    });
+    driver.start(100);
+    // Nothing left open holds the test.
+    QTimer::singleShot(60000, [] {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->reject();
+    });
+    const QRect rect = tree->visualRect(found.first());
+    const QPoint at = tree->viewport()->mapToGlobal(rect.center());
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                       QStringLiteral("click"), QStringLiteral("3")});
+    ASSERT_TRUE(WaitFor([&] { return step == 4 && !QApplication::activeModalWidget(); }, 60000)) << step;
+    driver.stop();
+    // The output without right is not listed; the list holds the other six.
+    EXPECT_EQ(listed,
+              QStringList({"Vault Out 1", "Vault Out 2", "Vault Out 4", "Vault Out 5", "Vault Out 6", "Vault Out 7"}));
+    EXPECT_EQ(choices, QStringList({"Open", "Close"}));
+    EXPECT_EQ(cellAfter, QStringLiteral("Close"));
+    // The output control reached the platform with state 2 (close).
+    std::string line;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            line = sim.command("ptz");
+            return std::atoi(line.c_str() + std::strlen("ok ptz count=")) > before;
+        },
+        20000))
+        << line;
+    line = sim.command("ptz get " + std::to_string(before));
+    EXPECT_NE(line.find("cuControlOut output=1000091$2 command=2"), std::string::npos) << line;
 }
 
 } // namespace

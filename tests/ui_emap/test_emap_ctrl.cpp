@@ -2,6 +2,8 @@
 // channel state calls, commands, and payloads that arrive as plain text.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QTcpServer>
 #include <QTest>
 #include <QWebFrame>
 #include <QWebView>
@@ -238,6 +240,11 @@ webMap.call('initComplete', '');
     ASSERT_EQ(got.size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(got[i].toStdString(), names[i]);
+    // The page was loaded with the login form: logout names the user and the digest.
+    EXPECT_EQ(map.Logout(), 0);
+    EXPECT_EQ(map.SentScripts().back(),
+              "logOut('{\"loginName\":\"operator\",\"loginPass\":\"" +
+                  std::string(QCryptographicHash::hash("operator:gmhfd:", QCryptographicHash::Md5).toHex()) + "\"}')");
 }
 
 TEST_F(EmapFixture, PageLoadsAfterConfigurationAndFirstResizeInEitherOrder)
@@ -279,6 +286,58 @@ TEST(EmapOrder, ResizeBeforeConfiguration)
     QTest::qWait(200);
     map.OnConfigInfo(0, QStringLiteral("127.0.0.1"), server.serverPort());
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.size() == 1; }, 30000));
+}
+
+TEST_F(EmapFixture, OnlyAlwaysFlashAlarmsReachThePage)
+{
+    auto alarm = [](bool flash) {
+        AlarmLinkInfoPtr a(new AlarmLinkInfo, [](AlarmLinkInfo* p) { p->release(); });
+        a->m_strSourceId = "c1";
+        a->m_strSourceName = "Gate";
+        a->m_nAlarmType = 305;
+        a->m_nAlarmStatus = 1;
+        a->m_nAlarmLevel = 3;
+        a->m_bAlarmAlwaysFlash = flash;
+        a->m_mapLinkVideo["v1"];
+        a->m_mapLinkVideo["v2"];
+        a->m_mapLinkAction["o1"];
+        return a;
+    };
+    EXPECT_EQ(map.OnEmapAlarmNotify(alarm(false)), -1);
+    EXPECT_TRUE(map.SentScripts().empty());
+    EXPECT_EQ(map.OnEmapAlarmNotify(alarm(true)), 0);
+    ASSERT_EQ(map.SentScripts().size(), 1u);
+    const std::string& s = map.SentScripts()[0];
+    EXPECT_EQ(s.rfind("alarmMessage('", 0), 0u);
+    for (const char* part : {"\"alarmId\" : \"c1\"", "\"alarmLevel\" : 3", "\"alarmName\" : \"Gate\"",
+                             "\"alarmType\" : 305", "\"linkAlarmOuts\" : \"o1,\"", "\"linkCameras\" : \"v1,v2,\""})
+        EXPECT_NE(s.find(part), std::string::npos) << part << "\n" << s;
+}
+
+TEST_F(EmapFixture, LogoutOnlyAfterTheLoginForm)
+{
+    EXPECT_EQ(map.Logout(), -1);
+    EXPECT_TRUE(map.SentScripts().empty());
+}
+
+TEST(EmapOrder, UnreachableMapServerLeavesThePageUnready)
+{
+    Org org;
+    LoginFake login;
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    QEmapCtrl map;
+    map.Init(nullptr, &login, &org, nullptr, nullptr, nullptr);
+    map.resize(300, 200);
+    map.show();
+    map.OnConfigInfo(0, QStringLiteral("127.0.0.1"), port);
+    QTest::qWait(1500);
+    EXPECT_FALSE(map.IsPageReady());
+    EXPECT_EQ(map.MainCall(QStringLiteral("getDeviceState"), QStringLiteral("{\"array\":[{\"devId\":\"x\"}]}")), -1);
 }
 
 ADSReportAlarmInfoPtr Report(const char* source, int type, const char* gps)

@@ -68,6 +68,8 @@ private:
 
 const QRgb kOnline = qRgb(0x2e, 0x9e, 0x44);
 const QRgb kOffline = qRgb(0xc0, 0x39, 0x2b);
+const QRgb kAlarm = qRgb(0xf1, 0xc4, 0x0f);
+const QRgb kPage = qRgb(0xec, 0xf0, 0xf1);
 
 class EmapPage : public ::testing::Test {
 protected:
@@ -98,7 +100,7 @@ protected:
         }
         m_sim.stop();
     }
-    bool StartPage()
+    bool StartPage(const char* password = "s3cret", const QString& until = QStringLiteral("event switchMenu("))
     {
         m_page.reset(new QProcess);
         m_page->setProcessEnvironment(m_env);
@@ -106,8 +108,27 @@ protected:
         m_page->start(BinDir() + QStringLiteral("/tolva-page"), QStringList());
         if (!m_page->waitForStarted(10000))
             return false;
-        Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
-        return WaitOutput(QStringLiteral("event switchMenu("), 90000);
+        Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"%2\", \"en\")")
+                 .arg(m_sim.port())
+                 .arg(QLatin1String(password)));
+        return WaitOutput(until, 90000);
+    }
+    void Click(int x, int y)
+    {
+        QProcess click;
+        click.setProcessEnvironment(m_env);
+        click.start(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click", "1"});
+        click.waitForFinished(30000);
+    }
+    // Waits for a line of the simulator's standard output that starts with prefix.
+    bool SimSays(const std::string& prefix, std::string* line = nullptr, int ms = 30000)
+    {
+        std::string got;
+        if (!m_sim.waitFor(prefix, got, ms))
+            return false;
+        if (line)
+            *line = got;
+        return true;
     }
     void Line(const QString& text)
     {
@@ -162,25 +183,50 @@ protected:
     qint64 m_logStart = 0;
 };
 
+bool Near(QRgb p, QRgb c)
+{
+    return qAbs(qRed(p) - qRed(c)) < 8 && qAbs(qGreen(p) - qGreen(c)) < 8 && qAbs(qBlue(p) - qBlue(c)) < 8;
+}
+
+// The plan draws ten icons per row, 120 pixels apart, from (20, 40) of the page,
+// which stands right of the 170-pixel module menu: the centre of icon i. Each
+// device of the demo organisation comes first, then its channels.
+QPoint Icon(int i)
+{
+    return QPoint(170 + 20 + (i % 10) * 120 + 20, 40 + (i / 10) * 60 + 13);
+}
+const int kRoofEncoder = 0;   // 1000001, online
+const int kRoofNorth = 1;     // its first channel, online
+const int kAisle1 = 32;       // 1000008$1$0$1 "Aisle 1", status 2
+const int kWarehouseIpc = 31; // 1000008, offline
+
+// The simulator's test pattern (black and white rays) in the video of a pop-up at `at`.
+bool TestPattern(const QImage& shot, QPoint at)
+{
+    int black = 0, white = 0;
+    for (int y = at.y() + 40; y < at.y() + 220 && y < shot.height(); y += 2)
+        for (int x = at.x() + 10; x < at.x() + 250 && x < shot.width(); x += 2) {
+            const QRgb p = shot.pixel(x, y);
+            black += qRed(p) < 30 && qGreen(p) < 30 && qBlue(p) < 30;
+            white += qRed(p) > 225 && qGreen(p) > 225 && qBlue(p) > 225;
+        }
+    return black > 500 && white > 500;
+}
+
 TEST_F(EmapPage, SitePlanWithLiveStates)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(m_sim.startDefault({"--user-level", "1"}));
     ASSERT_TRUE(StartPage()) << m_out.toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000))
         << LogSince().right(3000).toStdString();
+    EXPECT_TRUE(SimSays("map login of admin"));
     // The address is logged with the digest masked.
     const QString log = LogSince();
     EXPECT_TRUE(log.contains(QStringLiteral("/emap?loginName=admin&loginPass=***&time=")));
     EXPECT_FALSE(log.contains(QLatin1String("d887c56f8467f2a952c4a356cbd5b30e"))); // md5 of "admin:gmhfd:s3cret"
 
-    // The plan draws six icons per row, 130 pixels apart, from (20, 40) of the page,
-    // which stands right of the 170-pixel module menu: the centre of icon i.
-    auto icon = [](int i) { return QPoint(170 + 20 + (i % 6) * 130 + 20, 40 + (i / 6) * 70 + 15); };
-    auto near = [](QRgb p, QRgb c) {
-        return qAbs(qRed(p) - qRed(c)) < 8 && qAbs(qGreen(p) - qGreen(c)) < 8 && qAbs(qBlue(p) - qBlue(c)) < 8;
-    };
     auto waitPixel = [&](const QString& name, QPoint at, QRgb colour) {
         QElapsedTimer t;
         t.start();
@@ -188,26 +234,260 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
         do {
             const QImage img = Shot(name);
             seen = img.isNull() ? 0 : img.pixel(at);
-        } while (!near(seen, colour) && t.elapsed() < 30000);
-        return near(seen, colour);
+        } while (!Near(seen, colour) && t.elapsed() < 30000);
+        return Near(seen, colour);
     };
-    // The online encoder 1000001 in green, the offline encoder 1000008 in red.
-    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), icon(0), kOnline));
-    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), icon(7), kOffline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), Icon(kRoofEncoder), kOnline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), Icon(kRoofNorth), kOnline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), Icon(kAisle1), kOffline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), Icon(kWarehouseIpc), kOffline));
 
-    // The page's "Lock all PTZ" button reaches the control.
-    {
-        QProcess click;
-        click.setProcessEnvironment(m_env);
-        click.start(QStringLiteral("xdotool"), {"mousemove", "830", "16", "click", "1"});
-        ASSERT_TRUE(click.waitForFinished(30000));
-    }
+    // The page's "Lock all PTZ" button: one lock of all cameras at the central server.
+    Click(170 + 600 + 60, 16);
     EXPECT_TRUE(WaitLog(QStringLiteral("Lock All Camera"), 10000));
     EXPECT_TRUE(WaitLog(QStringLiteral("SetLock: CameraID is all, LockFlag is 4"), 10000));
+    QElapsedTimer t;
+    t.start();
+    std::string ptz;
+    while (t.elapsed() < 20000 && (ptz = m_sim.command("ptz")).rfind("ok ptz count=1", 0) != 0)
+        QThread::msleep(200);
+    EXPECT_EQ(ptz.rfind("ok ptz count=1", 0), 0u) << ptz;
+    EXPECT_NE(ptz.find("cuPtzArrange camera=all command=4"), std::string::npos) << ptz;
+
+    // A record lock of the first channel by a level-1 user reaches the simulator.
+    Click(170 + 730 + 60, 16);
+    std::string lock;
+    EXPECT_TRUE(SimSays("record lock ", &lock));
+    EXPECT_EQ(lock.rfind("record lock 1000001$1$0$1 type 1", 0), 0u) << lock;
+    // "HQ Roof Encoder" has 15 characters: cut with three dots.
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Device Name:HQ Roof Encoder...\nChannel Name:Roof North Success to "
+                                       "Lock Record"),
+                        30000))
+        << LogSince().right(2000).toStdString();
 
     // The platform takes 1000001 offline: its icon turns red.
     m_sim.send("peer dms-01 device-status 1000001 2");
-    EXPECT_TRUE(waitPixel(QStringLiteral("map_offline.png"), icon(0), kOffline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map_offline.png"), Icon(kRoofEncoder), kOffline));
+
+    // A GPS report of the patrol van moves its icon to the reported position:
+    // 116.40 and 39.90 put it at (20 + 1164 % 700, 20 + 399 % 400) of the plan.
+    m_sim.send("peer ads-01 alarm 1000014 1 8 G1");
+    EXPECT_TRUE(waitPixel(QStringLiteral("map_gps.png"), QPoint(170 + 484 + 20, 419 + 13), kOnline));
+
+    // "Bind to TV" shows the TV-wall window.
+    Click(170 + 860 + 60, 16);
+    EXPECT_TRUE(WaitLog(QStringLiteral("TV-wall window shown"), 20000));
+    QThread::msleep(1000);
+    Shot(QStringLiteral("map_tvwall.png"));
+}
+
+TEST_F(EmapPage, LevelTwoUserIsRefusedTheRecordLock)
+{
+    ASSERT_TRUE(m_sim.startDefault({"--user-level", "2"}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    Click(170 + 730 + 60, 16);
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: The lower level user can not operator to lock record!"), 30000));
+}
+
+TEST_F(EmapPage, AlwaysFlashAlarmColoursItsIcon)
+{
+    // A scheme with "AlarmAlwaysFlash" over the reception dome (1000002, channel 1), type 305.
+    const std::string scheme =
+        "<Alarm><AlarmMetadata schemeID=\"4343\" templateID=\"0\" schemeName=\"Flash\"/><AlarmLink "
+        "schemeID=\"4343\"><Todo><![CDATA[<AlarmConfig><Notice /><Other><AlarmAlwaysFlash value=\"1\"/><TimePeriod "
+        "defaultlevel=\"2\" divide=\"0\"></TimePeriod></Other></AlarmConfig>]]></Todo></AlarmLink><AlarmEnable "
+        "schemeID=\"4343\" ruleID=\"0\"><Type><AlarmType type=\"305\" baseType=\"305\"/></Type><Object><Device "
+        "id=\"1000002\"><Channel num=\"1\"/></Device></Object></AlarmEnable></Alarm>";
+    const QString file = ScreenPath(QStringLiteral("flash-scheme.xml"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(scheme.data(), qint64(scheme.size()));
+    }
+    ASSERT_TRUE(m_sim.startDefault({}));
+    EXPECT_EQ(m_sim.command("schemes put 4 1 0 Flash " + file.toStdString()).rfind("ok put=4", 0), 0u);
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    const int kReceptionDome = 7;
+    QElapsedTimer t;
+    t.start();
+    QRgb seen = 0;
+    int n = 0;
+    do {
+        // Reports before the scheme is loaded are not analysed: send again until one is.
+        m_sim.send("peer ads-01 alarm 1000002 1 305 F" + std::to_string(++n));
+        QThread::msleep(500);
+        const QImage img = Shot(QStringLiteral("map_alarm.png"));
+        seen = img.isNull() ? 0 : img.pixel(Icon(kReceptionDome));
+    } while (!Near(seen, kAlarm) && t.elapsed() < 40000);
+    EXPECT_TRUE(Near(seen, kAlarm)) << std::hex << seen;
+    QFile::remove(file);
+}
+
+TEST_F(EmapPage, WrongPasswordLoadsNoMap)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage("wrong-one", QStringLiteral("Invalid Password"))) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    EXPECT_FALSE(SimSays("map login", nullptr, 3000));
+    EXPECT_FALSE(LogSince().contains(QStringLiteral("map page reports initComplete")));
+}
+
+TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    const int kYardPtz = 29; // 1000007$1$0$7
+    const QPoint at = Icon(kYardPtz);
+    QThread::msleep(1000);
+    // "Preset 2 next" makes the click a preset task before the video.
+    Click(170 + 990 + 60, 16);
+    Click(at.x(), at.y());
+    // The pop-up stands at the click point and plays the camera.
+    QElapsedTimer t;
+    t.start();
+    QImage img;
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("live_popup.png"));
+    } while (t.elapsed() < 30000 && !LogSince().contains(QStringLiteral("1000007$1$0$7")));
+    auto pattern = [&](const QImage& shot) { return TestPattern(shot, at); };
+    t.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("live_popup.png"));
+    } while (!pattern(img) && t.elapsed() < 30000);
+    EXPECT_TRUE(pattern(img));
+
+    // After the first stream the camera turns to the preset.
+    t.restart();
+    std::string first;
+    while (t.elapsed() < 20000 && (first = m_sim.command("ptz get 0")).find("cuPrePoint") == std::string::npos)
+        QThread::msleep(200);
+    EXPECT_NE(first.find("cuPrePoint camera=1000007$7"), std::string::npos) << first;
+    EXPECT_EQ(m_sim.command("ptz clear"), "ok ptz cleared");
+
+    // "left" pressed and released: a direction start and a stop in the simulator's PTZ log.
+    const std::string before = m_sim.command("ptz");
+    QProcess press;
+    press.setProcessEnvironment(m_env);
+    press.start(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x() + 67), QString::number(at.y() + 313),
+                                            "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
+    press.waitForFinished(30000);
+    t.restart();
+    std::string ptz;
+    while (t.elapsed() < 20000 && (ptz = m_sim.command("ptz")).rfind("ok ptz count=2", 0) != 0)
+        QThread::msleep(200);
+    EXPECT_EQ(before.rfind("ok ptz count=0", 0), 0u) << before;
+    ASSERT_EQ(ptz.rfind("ok ptz count=2", 0), 0u) << ptz;
+    EXPECT_NE(m_sim.command("ptz get 0").find("cuPtz camera=1000007$7 direct=3 stepX=4 stepY=4 stop=0"),
+              std::string::npos);
+    EXPECT_NE(m_sim.command("ptz get 1").find("cuPtz camera=1000007$7 direct=3 stepX=4 stepY=4 stop=1"),
+              std::string::npos);
+
+    // Zoom held for 700 ms: the press and the 200 ms repeats start, the release stops.
+    EXPECT_EQ(m_sim.command("ptz clear"), "ok ptz cleared");
+    QProcess zoom;
+    zoom.setProcessEnvironment(m_env);
+    zoom.start(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x() + 124), QString::number(at.y() + 313),
+                                           "mousedown", "1", "sleep", "0.7", "mouseup", "1"});
+    zoom.waitForFinished(30000);
+    t.restart();
+    int starts = 0, stops = 0;
+    std::string last;
+    while (t.elapsed() < 20000 && stops == 0) {
+        QThread::msleep(300);
+        const std::string count = m_sim.command("ptz");
+        const int n = count.rfind("ok ptz count=", 0) == 0 ? std::atoi(count.c_str() + 13) : 0;
+        starts = stops = 0;
+        for (int i = 0; i < n; ++i) {
+            last = m_sim.command("ptz get " + std::to_string(i));
+            starts += last.find("stop=0") != std::string::npos;
+            stops += last.find("stop=1") != std::string::npos;
+        }
+    }
+    EXPECT_EQ(stops, 1) << last;
+    // Four starts on an idle machine; a loaded one may lose a tick of the repeat timer.
+    EXPECT_GE(starts, 3) << last;
+    EXPECT_LE(starts, 4) << last;
+}
+
+TEST_F(EmapPage, ClosedPopupGoesAndItsChannelOpensAgain)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    const QPoint at = Icon(kRoofNorth);
+    const QPoint video(at.x() + 140, at.y() + 130);
+    auto videoShown = [&] {
+        QElapsedTimer t;
+        t.start();
+        QRgb p = 0;
+        do {
+            QThread::msleep(300);
+            const QImage img = Shot(QStringLiteral("live_popup_again.png"));
+            p = img.isNull() ? 0 : img.pixel(video);
+        } while (Near(p, kPage) && t.elapsed() < 30000);
+        return !Near(p, kPage);
+    };
+    QThread::msleep(1000);
+    Click(at.x(), at.y());
+    ASSERT_TRUE(videoShown());
+    // The close button at the pop-up's top right: the pop-up goes, the plan shows again.
+    Click(at.x() + 333 - 20 + 8, at.y() + 4 + 8);
+    QElapsedTimer t;
+    t.start();
+    QRgb p = 0;
+    do {
+        QThread::msleep(300);
+        const QImage img = Shot(QStringLiteral("live_popup_closed.png"));
+        p = img.isNull() ? 0 : img.pixel(video);
+    } while (!Near(p, kPage) && t.elapsed() < 30000);
+    EXPECT_TRUE(Near(p, kPage)) << std::hex << p;
+    // The channel left the registries: a new click opens a new pop-up.
+    Click(at.x(), at.y());
+    EXPECT_TRUE(videoShown());
+}
+
+TEST_F(EmapPage, PageOpensAndClosesTheHubsLivePopups)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    const QPoint at(400, 300);
+    const QPoint video(at.x() + 140, at.y() + 130);
+    auto pixel = [&](const QString& name) {
+        const QImage img = Shot(name);
+        return img.isNull() ? 0 : img.pixel(video);
+    };
+    // The live view under the pop-up's place once it is drawn and stays.
+    QRgb under = pixel(QStringLiteral("hub_popup_before.png"));
+    QElapsedTimer t;
+    t.start();
+    for (QRgb again = 0; t.elapsed() < 30000 && (again = pixel(QStringLiteral("hub_popup_before.png"))) != under;)
+        under = again;
+    QThread::msleep(1000);
+    under = pixel(QStringLiteral("hub_popup_before.png"));
+    Line(QStringLiteral("call OpenVideoWindows(\"1000007$1$0$7\", %1, %2)").arg(at.x()).arg(at.y()));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return OpenVideoWindows"), 30000));
+    t.restart();
+    bool playing = false;
+    while (t.elapsed() < 30000 && !(playing = TestPattern(Shot(QStringLiteral("hub_popup.png")), at)))
+        QThread::msleep(300);
+    EXPECT_TRUE(playing);
+    QRgb p = 0;
+    Line(QStringLiteral("call CloseAllVideoWindows()"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return CloseAllVideoWindows"), 30000));
+    t.restart();
+    while (t.elapsed() < 30000 && (p = pixel(QStringLiteral("hub_popup_closed.png"))) != under)
+        QThread::msleep(300);
+    EXPECT_EQ(p, under);
 }
 
 } // namespace

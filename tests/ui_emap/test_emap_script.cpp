@@ -142,6 +142,22 @@ TEST(EmapScript, AlarmAndLogout)
     EXPECT_EQ(EmapScript::LogoutForLog("op"), "logOut('{\"loginName\":\"op\",\"loginPass\":\"***\"}')");
 }
 
+TEST(EmapScript, LongAlarmIsSentWhole)
+{
+    // Three hundred linked cameras make a script far beyond 2048 bytes: nothing is cut.
+    EmapAlarmEntry a;
+    a.alarmId = "d1";
+    std::string cameras;
+    for (int i = 0; i < 300; ++i) {
+        a.linkCameras.push_back("1000007$1$0$" + std::to_string(i));
+        cameras += a.linkCameras.back() + ",";
+    }
+    const std::string script = EmapScript::AlarmMessage(a);
+    EXPECT_GT(script.size(), 4096u);
+    EXPECT_NE(script.find("\"linkCameras\" : \"" + cameras + "\""), std::string::npos);
+    EXPECT_EQ(script.substr(script.size() - 2), "')");
+}
+
 TEST(EmapCommands, ArrayBoundsAndBadInput)
 {
     std::string big = "{\"array\":[";

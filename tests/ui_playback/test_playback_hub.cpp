@@ -8,6 +8,10 @@
 #include "hub/ModuleRegistry.h"
 #include "ui/playback/ILocalPlayback.h"
 #include "ui/playback/QLocalPlayBackCtrl.h"
+#include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/playback/ITimePlayback.h"
+#include "hub/IModuleComponent.h"
+#include "ui/VideoWnd/QTimePlayBackWnd.h"
 
 void TolvaRegisterLocalPlaybackModule();
 
@@ -40,5 +44,41 @@ TEST(LocalPlaybackHubModule, CreatedWithoutComponentsItPlaysNothing)
     EXPECT_EQ(info.strFilePath, QStringLiteral("/tmp/absent.zav"));
     local->StopAllPlay();
     local->StopAllPlay();
+    delete made;
+}
+
+void TolvaRegisterTimePlaybackModule();
+
+TEST(TimePlaybackHubModule, CreatedWithTheHubsComponentsAndReachedThroughItsInterfaces)
+{
+    playbacktest::App();
+    TolvaRegisterTimePlaybackModule();
+    Wyn::HubModuleCreator create = Wyn::FindHubModule(Wyn::MOD_TIME_PLAYBACK);
+    ASSERT_NE(create, nullptr);
+    QWidget hub;
+    QObject* made = create(&hub, Wyn::HubComponents(), Wyn::ModuleArgs());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(Wyn::MissingModuleInterface(Wyn::MOD_TIME_PLAYBACK, made), nullptr);
+    auto* module = qobject_cast<Wyn::QTimePlayBackCtrl*>(made);
+    ASSERT_NE(module, nullptr);
+    ASSERT_NE(module->Grid(), nullptr);
+    EXPECT_EQ(4, module->Grid()->GetSplitNum());
+    // Configuration keys 1, 13 and 35, and the control's close of module type 1.
+    Wyn::ITimePlayback* playback = dynamic_cast<Wyn::ITimePlayback*>(made);
+    ASSERT_NE(playback, nullptr);
+    playback->SetSplit(9);
+    EXPECT_EQ(9, module->Grid()->GetSplitNum());
+    playback->SetRecordFolder(QString());
+    EXPECT_TRUE(module->GetDownloadPath().endsWith(QStringLiteral("/Record/")));
+    playback->SetRecordFolder(QStringLiteral("/data/rec/"));
+    EXPECT_EQ(QStringLiteral("/data/rec/"), module->GetDownloadPath());
+    playback->SetPreview(true);
+    playback->CloseVideo();
+    Wyn::IModuleComponent* events = dynamic_cast<Wyn::IModuleComponent*>(made);
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(0, events->OnCmsDisconnected());
+    EXPECT_TRUE(module->IsOffline());
+    EXPECT_EQ(0, events->OnLoginComplete());
+    EXPECT_EQ(0, events->UnInitModule());
     delete made;
 }

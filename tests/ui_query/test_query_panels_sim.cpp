@@ -105,18 +105,18 @@ protected:
         // An alarm host with a camera: type code 3 * 65536 + 1 is device type 601.
         const QByteArray listed = "<Device id=\"1000001\"/>\n";
         ASSERT_GT(text.indexOf(listed), 0);
-        text.insert(text.indexOf(listed) + listed.size(), "    <Device id=\"1000012\"/>\n");
+        text.insert(text.indexOf(listed) + listed.size(), "    <Device id=\"1000091\"/>\n");
         ASSERT_GT(text.indexOf("  </Devices>"), 0);
         text.insert(text.indexOf("  </Devices>"),
-                    "    <Device id=\"1000012\" type=\"196609\" name=\"Vault Alarm Host\" manufacturer=\"Tolva\" "
+                    "    <Device id=\"1000091\" type=\"196609\" name=\"Vault Alarm Host\" manufacturer=\"Tolva\" "
                     "model=\"TH-816\" ip=\"127.0.0.1\" port=\"37788\" user=\"admin\" status=\"1\" "
                     "deviceSN=\"TH816-0012\" unitnum=\"1\" rights=\"1111111111111111\">\n"
                     "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
-                    "        <Channel id=\"1000012$1$0$1\" name=\"Vault Camera\" status=\"1\" channelType=\"1\" "
+                    "        <Channel id=\"1000091$1$0$1\" name=\"Vault Camera\" status=\"1\" channelType=\"1\" "
                     "rights=\"1111111111111111\" cameraType=\"1\"/>\n"
                     "      </UnitNodes>\n"
                     "    </Device>\n");
-        text.replace("MaxDevID=\"1000011\"", "MaxDevID=\"1000012\"");
+        text.replace("MaxDevID=\"1000012\"", "MaxDevID=\"1000091\"");
         const QString org = workDir->path() + "/siren-org.xml";
         QFile out(org);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -422,9 +422,9 @@ TEST_F(PanelsSim, AlarmPanelAsksAnAlarmHostByDeviceAndAsksOnTimeOut)
     int type = panel->CondWnd()->AlarmTypeBox()->currentData(Qt::UserRole).toInt();
     type = type > 0 ? type : 1;
     ASSERT_EQ(0u,
-              sim.command("peer ads-01 alarm 1000012 1 " + std::to_string(type) + " V1").rfind("ok alarm sent=", 0));
+              sim.command("peer ads-01 alarm 1000091 1 " + std::to_string(type) + " V1").rfind("ok alarm sent=", 0));
     ASSERT_NO_FATAL_FAILURE(LoadTree(panel));
-    const char* vault = "1000012$1$0$1";
+    const char* vault = "1000091$1$0$1";
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->GetTreeWnd()->FindItem(vault) != nullptr; }, 30000));
     window->resize(233, 633);
     panel->resize(233, 633);

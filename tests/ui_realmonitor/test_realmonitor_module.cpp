@@ -135,6 +135,7 @@ public:
     QStringList infoTitles;
     QString program;
     QStringList arguments;
+    QString password;
     int answer = 1;
 
     int ShowMessage(const QString& text, int) override
@@ -145,10 +146,11 @@ public:
 
 protected:
     void ShowInfoList(const QStringList&, const QString& title) override { infoTitles << title; }
-    bool StartDetached(const QString& p, const QStringList& a) override
+    bool StartDetached(const QString& p, const QStringList& a, const QString& secret) override
     {
         program = p;
         arguments = a;
+        password = secret;
         return true;
     }
 };
@@ -422,8 +424,9 @@ TEST_F(LiveModule, ConfigurationProgramGetsOneArgumentWithoutAShell)
 {
     module.OnOpenSysConfigDlg(QStringLiteral("1000001"));
     EXPECT_TRUE(module.program.endsWith(QStringLiteral("/TolvaDevSystemCfg.exe")));
-    EXPECT_EQ(QStringList{QStringLiteral("DevIP:10.1.1.1 DevPort:37777 UserName:admin Password:secret-pw DevType:1")},
+    EXPECT_EQ(QStringList{QStringLiteral("DevIP:10.1.1.1 DevPort:37777 UserName:admin Password: DevType:1")},
               module.arguments);
+    EXPECT_EQ(QStringLiteral("secret-pw"), module.password);
     module.program.clear();
     module.OnOpenSysConfigDlg(QStringLiteral("nope"));
     module.OnOpenSysConfigDlg(QString());

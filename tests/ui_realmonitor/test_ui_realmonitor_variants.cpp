@@ -232,7 +232,7 @@ TEST(PeopleCountHost, RelaysSharesAndUninitialisesBothPages)
     EXPECT_EQ(1, shares);
     EXPECT_EQ(host.LivePage(), from);
     EXPECT_EQ(0, host.OnGroupChange(1, QStringLiteral("001")));
-    EXPECT_TRUE(host.StatPage()->ClockRunning());
+    EXPECT_FALSE(host.StatPage()->ClockRunning()); // its clock starts with the first search
     EXPECT_EQ(0, host.UnInitModule());
     EXPECT_FALSE(host.StatPage()->ClockRunning());
     EXPECT_EQ(-1, host.StatPage()->SetComponents(nullptr, nullptr, nullptr));

@@ -53,6 +53,8 @@ struct Alarm_Info {
     QString strPicAddr2;
     QString strPlateNo;
     QString strPicPath[6];
+    // Server path of a stored alarm's picture.
+    QString strAlarmPicPath;
     QString strReserved1, strReserved2;
     QStringList lstReserved1;
     QList<QNoDstDateTime> lstReservedTimes;
@@ -69,3 +71,4 @@ int DealStateFromBit(int64_t bit);
 
 Q_DECLARE_METATYPE(Alarm_DealWith_e)
 Q_DECLARE_METATYPE(Alarm_DealWith_Sender_e)
+Q_DECLARE_METATYPE(Wyn::Alarm_Info*)

@@ -9,6 +9,7 @@
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
+#include "ui/AlarmManage/QAlarmManageAlarmQueryDlg.h"
 #include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
 #include "ui/AlarmManage/QAlarmManageBayPicShowDlg.h"
 #include "ui/AlarmManage/QAlarmManageBtnControlDlg.h"
@@ -35,7 +36,8 @@ void CopyText(char* to, size_t size, const QByteArray& from)
 
 QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     : QWidget(parent), m_pAlarmManageBtnControlDlg(nullptr), m_stkAmMg(nullptr), m_pAlarmManageAlarmShowDlg(nullptr),
-      m_pAlarmManageSystemEventDlg(nullptr), m_pNotifyDlg(nullptr), m_pBayPicDlg(nullptr)
+      m_pAlarmManageAlarmQueryDlg(nullptr), m_pAlarmManageSystemEventDlg(nullptr), m_pNotifyDlg(nullptr),
+      m_pBayPicDlg(nullptr)
 {
     qRegisterMetaType<AlarmInfoPtr>("AlarmInfoPtr");
     qRegisterMetaType<ConfirmAnswerPtr>("ConfirmAnswerPtr");
@@ -81,6 +83,9 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     m_pAlarmManageAlarmShowDlg = new QAlarmManageAlarmShowDlg(m_pgPages[0]);
     m_pAlarmManageAlarmShowDlg->setObjectName(QStringLiteral("m_pAlarmManageAlarmShowDlg"));
     m_pgPages[0]->layout()->addWidget(m_pAlarmManageAlarmShowDlg);
+    m_pAlarmManageAlarmQueryDlg = new QAlarmManageAlarmQueryDlg(m_pgPages[1]);
+    m_pAlarmManageAlarmQueryDlg->setObjectName(QStringLiteral("m_pAlarmManageAlarmQueryDlg"));
+    m_pgPages[1]->layout()->addWidget(m_pAlarmManageAlarmQueryDlg);
     m_pAlarmManageSystemEventDlg = new QAlarmManageSystemEventDlg(m_pgPages[2]);
     m_pAlarmManageSystemEventDlg->setObjectName(QStringLiteral("m_pAlarmManageSystemEventDlg"));
     m_pgPages[2]->layout()->addWidget(m_pAlarmManageSystemEventDlg);
@@ -112,6 +117,8 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
             &QAlarmManageBtnControlDlg::OnUpdatePauseCount);
     connect(m_pAlarmManageAlarmShowDlg, &QAlarmManageAlarmShowDlg::sgnAlarmStateChange, this,
             &QAlarmManageCtrl::OnDealWithBtnOkClicked);
+    connect(m_pAlarmManageAlarmQueryDlg, &QAlarmManageAlarmQueryDlg::sgnAlarmStateChange, this,
+            &QAlarmManageCtrl::OnDealWithBtnOkClicked);
     connect(m_pAlarmManageAlarmShowDlg, &QAlarmManageAlarmShowDlg::sgnAlarmCount, this,
             &QAlarmManageCtrl::OnReciveAlarmCount);
     connect(m_pAlarmManageBtnControlDlg, &QAlarmManageBtnControlDlg::sgnBtnAlarmListClicked, this,
@@ -135,6 +142,15 @@ QAlarmManageCtrl::~QAlarmManageCtrl()
 void QAlarmManageCtrl::SetPicNetFlag(bool on)
 {
     m_pBayPicDlg->SetNetFlag(on);
+}
+
+int QAlarmManageCtrl::SetQueryComponents(Pavo::IPavoEntity* entity, ITreeDataMgrComponent* treeData,
+                                         IOprLogHandleComponent* oprLog, CTreeMsgTransfer* treeWorker)
+{
+    m_pAlarmManageAlarmQueryDlg->SetPanelHelpers(oprLog, treeWorker);
+    const int result = m_pAlarmManageAlarmQueryDlg->Init(entity, m_pDeviceInfo, m_pAlarmAnalyse, 0, treeData);
+    QBX_TRACE("Wyn::QAlarmManageCtrl::SetQueryComponents", "query page init %d", result);
+    return result;
 }
 
 int QAlarmManageCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse)
@@ -295,6 +311,12 @@ void QAlarmManageCtrl::OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Ala
         Alarm_Info one;
         m_pAlarmManageAlarmShowDlg->FillFromDealWithDialog(&one);
         alarms.append(one);
+    } else if (nType == ALARM_SENDER_QUERY_BATCH) {
+        m_pAlarmManageAlarmQueryDlg->GetSelectedAlarms(alarms);
+    } else if (nType == ALARM_SENDER_QUERY_SINGLE) {
+        Alarm_Info one;
+        m_pAlarmManageAlarmQueryDlg->GetDealWithAlarmInfo(&one);
+        alarms.append(one);
     }
     if (alarms.isEmpty()) {
         QCommon::ShowMessageBox(this, tr("Please select one alarm"), 1);
@@ -328,6 +350,7 @@ void QAlarmManageCtrl::OnHandleConfirmAlarmNotify(ConfirmAnswerPtr answer)
     const QString id = QString::fromUtf8(answer->stParam.szAlarmId,
                                          int(strnlen(answer->stParam.szAlarmId, sizeof(answer->stParam.szAlarmId))));
     m_pAlarmManageAlarmShowDlg->UpdateAlarmState(id, change);
+    m_pAlarmManageAlarmQueryDlg->UpdateAlarmState(id, change);
     if (answer->nResult == 0 && m_pNotifyDlg) {
         m_pNotifyDlg->ShowNotify(QObject::tr("Alarm process successfully!"));
         m_pNotifyDlg->show();
@@ -367,6 +390,7 @@ void QAlarmManageCtrl::OnReciveAlarmCount(int count)
 int QAlarmManageCtrl::UnInitModule()
 {
     m_pAlarmManageSystemEventDlg->UnInit();
+    m_pAlarmManageAlarmQueryDlg->UnInit();
     m_pAlarmManageAlarmShowDlg->ClearDeviceInfoComponent();
     if (m_pAlarmAnalyse)
         m_pAlarmAnalyse->DeleteListen(this);
@@ -381,6 +405,7 @@ int QAlarmManageCtrl::OnCmsDisconnected()
         return 0;
     m_bCmsLost = true;
     m_pAlarmManageAlarmShowDlg->SetControlsEnabled(false);
+    m_pAlarmManageAlarmQueryDlg->SetEnabled(false);
     m_pAlarmManageSystemEventDlg->SetTableEnabled(false);
     m_pBayPicDlg->hide();
     return 0;
@@ -392,6 +417,7 @@ int QAlarmManageCtrl::OnLoginComplete()
         return 0;
     m_bCmsLost = false;
     m_pAlarmManageAlarmShowDlg->SetControlsEnabled(true);
+    m_pAlarmManageAlarmQueryDlg->SetEnabled(true);
     m_pAlarmManageSystemEventDlg->SetTableEnabled(true);
     return 0;
 }

@@ -12,10 +12,18 @@
 #include "ui/AlarmManage/Alarm_Info.h"
 #include "ui/AlarmManage/IAlarmManageCtrl.h"
 
+namespace Pavo {
+class IPavoEntity;
+}
+
 namespace Wyn {
 
+class CTreeMsgTransfer;
 class IAlarmAnalyseComponent;
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class ITreeDataMgrComponent;
+class QAlarmManageAlarmQueryDlg;
 class QAlarmManageAlarmShowDlg;
 class QAlarmManageBayPicShowDlg;
 class QAlarmManageBtnControlDlg;
@@ -38,6 +46,9 @@ public:
     // Registers the centre as listener of the analysis; 0.
     int SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse);
     void SetPicNetFlag(bool on);
+    // The query page's components (after SetComponents); its Init's result.
+    int SetQueryComponents(Pavo::IPavoEntity* entity, ITreeDataMgrComponent* treeData, IOprLogHandleComponent* oprLog,
+                           CTreeMsgTransfer* treeWorker);
 
     // IAlarmManageCtrl
     void SetNetFlag(int flag) override { SetPicNetFlag(flag != 0); }
@@ -66,6 +77,7 @@ public:
     int OnGroupChange(int, QString) override { return 0; }
 
     QAlarmManageAlarmShowDlg* AlarmList() const { return m_pAlarmManageAlarmShowDlg; }
+    QAlarmManageAlarmQueryDlg* QueryPage() const { return m_pAlarmManageAlarmQueryDlg; }
     QAlarmManageBtnControlDlg* ButtonBar() const { return m_pAlarmManageBtnControlDlg; }
     QNotifyDlg* Notice() const { return m_pNotifyDlg; }
     QAlarmManageBayPicShowDlg* BayPictures() const { return m_pBayPicDlg; }
@@ -102,6 +114,7 @@ private:
     QAlarmManageBtnControlDlg* m_pAlarmManageBtnControlDlg;
     QStackedWidget* m_stkAmMg;
     QAlarmManageAlarmShowDlg* m_pAlarmManageAlarmShowDlg;
+    QAlarmManageAlarmQueryDlg* m_pAlarmManageAlarmQueryDlg;
     QAlarmManageSystemEventDlg* m_pAlarmManageSystemEventDlg;
     QWidget* m_pgPages[4] = {};
     QNotifyDlg* m_pNotifyDlg;

@@ -195,8 +195,9 @@ public:
     QDeviceTreeWnd* HisTree() const { return m_pHisTree; }
     ITreeDataMgrComponent* TreeDataManager() const { return m_pTreeMsgTransfer; }
     QString RealMonitorInfoPath() const { return m_strRealMonitorInfoPath; }
-    // Program and argument list that start the device configuration tool; false without device.
-    bool SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments) const;
+    // Program, argument list and password (for its environment) that start the
+    // device configuration tool; false without device.
+    bool SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments, QString* password) const;
 
 signals:
     void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
@@ -309,8 +310,8 @@ public slots:
 protected:
     // Shows a label/value list in the information window.
     virtual void ShowInfoList(const QStringList& list, const QString& title);
-    // Starts a program detached with its argument list.
-    virtual bool StartDetached(const QString& program, const QStringList& arguments);
+    // Starts a program detached with its argument list, the password in its environment.
+    virtual bool StartDetached(const QString& program, const QStringList& arguments, const QString& password);
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

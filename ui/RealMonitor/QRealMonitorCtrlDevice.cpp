@@ -9,6 +9,8 @@
 #include "ui/RealMonitor/QAddDevInfoDlg.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 
+#include "hub/DevConfigTool.h"
+
 namespace Wyn {
 
 namespace {
@@ -30,9 +32,15 @@ void QRealMonitorCtrl::ShowInfoList(const QStringList& list, const QString& titl
     m_pDevInfoDlg->show();
 }
 
-bool QRealMonitorCtrl::StartDetached(const QString& program, const QStringList& arguments)
+bool QRealMonitorCtrl::StartDetached(const QString& program, const QStringList& arguments, const QString& password)
 {
-    return QProcess::startDetached(program, arguments);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kDevConfigPasswordVariable), password);
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
 }
 
 void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
@@ -135,27 +143,30 @@ void QRealMonitorCtrl::OnDealWithDeviceOperResult(DeviceSignal_s signal, int res
         ShowMessage(text);
 }
 
-bool QRealMonitorCtrl::SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments) const
+bool QRealMonitorCtrl::SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments,
+                                        QString* password) const
 {
     if (deviceId.isEmpty() || !m_pDeviceInfo)
         return false;
     DeviceInfo device;
     if (m_pDeviceInfo->GetDeviceInfo(deviceId.toUtf8().constData(), &device) != 0)
         return false;
-    *program = QDir::currentPath() + QStringLiteral("/TolvaDevSystemCfg.exe");
+    *program = QDir::currentPath() + QLatin1Char('/') + QString::fromLatin1(kDevConfigProgram);
+    // The password travels in the program's environment, not on its command line.
+    *password = QString::fromStdString(device.strPassword);
+    device.strPassword.clear();
     *arguments = QStringList{LiveDeviceTexts::ConfigArgument(device)};
     return true;
 }
 
 void QRealMonitorCtrl::OnOpenSysConfigDlg(QString deviceId)
 {
-    QString program;
+    QString program, password;
     QStringList arguments;
-    if (!SysConfigCommand(deviceId, &program, &arguments))
+    if (!SysConfigCommand(deviceId, &program, &arguments, &password))
         return;
-    // The argument carries the device password: only the program is logged.
     QBX_INFO(kLog, "starting %s for device %s", program.toUtf8().constData(), deviceId.toUtf8().constData());
-    StartDetached(program, arguments);
+    StartDetached(program, arguments, password);
 }
 
 } // namespace Wyn

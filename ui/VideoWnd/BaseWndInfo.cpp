@@ -17,6 +17,7 @@ void BaseWndInfo::Reset()
     nSessionId = -1;
     bStreamRunning = false;
     nQueryBegin = nQueryEnd = nStreamStart = nLastPlayTime = 0;
+    nFirstBegin = nLastEnd = nNextRecordStart = nListValue = 0;
     bReverse = false;
     bSoundOn = false;
     nVolume = -1;

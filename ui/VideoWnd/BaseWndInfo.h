@@ -44,6 +44,9 @@ public:
     bool bStreamRunning = false;
     int64_t nQueryBegin = 0, nQueryEnd = 0;
     int64_t nStreamStart = 0, nLastPlayTime = 0;
+    // first record begin, last record end, start of the next record after a gap
+    int64_t nFirstBegin = 0, nLastEnd = 0, nNextRecordStart = 0;
+    int64_t nListValue = 0;
     bool bReverse = false;
     bool bSoundOn = false;
     int nVolume = -1; // 0 to 65535

@@ -2,11 +2,18 @@
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Login/IClientInitComponent.h"
+#include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
 #include "components/Ptz/IPtzComponent.h"
+#include "components/Query/IQueryComponent.h"
+#include "components/RealStream/IRealStreamComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "hub/ModuleRegistry.h"
+#include "ui/emap/EmapPopupFactory.h"
 #include "ui/emap/QEmapCtrl.h"
+#include "ui/emap/QRealPlayWnd.h"
 
 namespace {
 QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
@@ -17,11 +24,24 @@ QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wy
                  hub.get<IPtzComponent>(HUB_PTZ), hub.get<IPlaybackComponent>(HUB_PLAYBACK),
                  hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
     module->SetTvWallTask(hub.get<ITVMatrixTaskComponent>(HUB_TVWALL_TASK));
+    module->SetTvWallComponents(hub.get<IRealStreamComponent>(HUB_LIVE_STREAM), hub.get<IRenderComponent>(HUB_RENDER),
+                                hub.get<IOprLogHandleComponent>(HUB_OPR_LOG),
+                                hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
+    module->SetQueryComponent(hub.get<IQueryComponent>(HUB_RECORD_QUERY));
+    // The maker lives as long as the module.
+    auto* factory = new EmapPopupFactory(hub);
+    module->SetPopupFactory(factory);
+    QObject::connect(module, &QObject::destroyed, [factory] { delete factory; });
     return module;
+}
+QObject* CreateRealPlayPopup(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
+{
+    return Wyn::EmapPopupFactory::NewLivePopup(hub, args.id, QPoint(args.x, args.y), parent);
 }
 } // namespace
 
 void TolvaRegisterEmapModule()
 {
     Wyn::RegisterHubModule(Wyn::MOD_MAP, &CreateEmapCtrl);
+    Wyn::RegisterHubModule(Wyn::MOD_REAL_PLAY_POPUP, &CreateRealPlayPopup);
 }

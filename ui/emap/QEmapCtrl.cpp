@@ -5,15 +5,21 @@
 #include "components/Ptz/IPtzComponent.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "platform/webmap/WebMapCtrl.h"
+#include "components/Query/IQueryComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/PavoRecords.h"
+#include "ui/common/QCommon.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/emap/EmapAddress.h"
 #include "ui/emap/EmapDeviceListener.h"
+#include "ui/emap/IEmapLivePopup.h"
+#include "ui/emap/IEmapPlaybackPopup.h"
+#include "ui/query/QQuerySubsscriber.h"
+#include "ui/tvwall/QEmapTVMatrixWnd.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -50,6 +56,9 @@ QEmapCtrl::QEmapCtrl(QWidget* parent) : QWidget(parent)
     m_notice = new QNotifyDlg(this);
     m_notice->hide();
     connect(this, &QEmapCtrl::sgnConfigInfo, this, &QEmapCtrl::OnConfigInfo, Qt::QueuedConnection);
+    m_message = [this](const QString& text) { return QCommon::ShowMessageBox(this, text, 1); };
+    qstrncpy(m_recordFolder, (QDir::currentPath() + QStringLiteral("/Record/")).toUtf8().constData(),
+             sizeof m_recordFolder);
     connect(
         this, &QEmapCtrl::sgnOrgChange, this, [this] { Send(EmapScript::DevInfoChange(2, 1, std::string())); },
         Qt::QueuedConnection);
@@ -58,6 +67,16 @@ QEmapCtrl::QEmapCtrl(QWidget* parent) : QWidget(parent)
 QEmapCtrl::~QEmapCtrl()
 {
     UnInitModule();
+    delete m_tvMatrix;
+}
+
+void QEmapCtrl::SetTvWallComponents(IRealStreamComponent* liveStream, IRenderComponent* render,
+                                    IOprLogHandleComponent* oprLog, ITreeDataMgrComponent* transfer)
+{
+    m_liveStream = liveStream;
+    m_render = render;
+    m_oprLog = oprLog;
+    m_transfer = transfer;
 }
 
 int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDeviceInfoComponent* deviceInfo,
@@ -83,7 +102,14 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
         m_alarm->AddListen(m_alarmBridge);
         connect(m_alarmBridge, &QAlarmListener::sgnADSReportAlarm, this, &QEmapCtrl::OnADSReportAlarmNotify,
                 Qt::QueuedConnection);
+        connect(m_alarmBridge, &QAlarmListener::sgnAlarmIvsNotify, this, &QEmapCtrl::OnAlarmIvsNotify,
+                Qt::QueuedConnection);
         m_alarm->AddListen(this);
+    }
+    if (!m_querySubscriber) {
+        m_querySubscriber = new QQuerySubsscriber(this);
+        connect(m_querySubscriber, &QQuerySubsscriber::SgnQueryInfoNotify, this,
+                [this](QueryRecFileSetPtr set) { OnQueryInfoNotify(set.get()); });
     }
     m_deviceBridge = new EmapDeviceListener(this);
     m_deviceInfo->AddListen(m_deviceBridge);
@@ -176,7 +202,46 @@ void QEmapCtrl::resizeEvent(QResizeEvent* e)
 void QEmapCtrl::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
+    for (auto& p : m_livePopups)
+        if (QWidget* w = p.second->Widget())
+            w->setVisible(visible);
+    for (auto& p : m_playbackPopups)
+        if (QWidget* w = p.second->Widget())
+            w->setVisible(visible);
     emit sgnEmapVisible(visible);
+}
+
+void QEmapCtrl::SetPtzBtnShow(bool show)
+{
+    m_ptzBtnShow = show;
+    for (auto& p : m_livePopups)
+        p.second->SetPtzBtnShow(show);
+}
+
+void QEmapCtrl::ShowTVMatrixWnd()
+{
+    if (!m_tvWallTask || !m_login || !m_deviceInfo || !m_entity || !m_liveStream || !m_render || !m_oprLog ||
+        !m_transfer)
+        return;
+    if (!m_tvMatrix) {
+        m_tvMatrix = new QEmapTVMatrixWnd(nullptr);
+        m_tvMatrix->setModal(false);
+        m_tvMatrix->Init(m_tvWallTask, m_login, m_deviceInfo, m_entity, m_liveStream, m_render, m_oprLog, m_transfer,
+                         m_ptz, 0);
+    }
+    m_tvMatrix->show();
+    m_tvMatrix->raise();
+    QBX_INFO("QEmapCtrl", "%s", "TV-wall window shown");
+}
+
+void QEmapCtrl::BindTv(const EMapBindTv& bind)
+{
+    if (!m_tvMatrix || !m_tvMatrix->isVisible())
+        ShowTVMatrixWnd();
+    if (bind.operateType == 1 && m_tvMatrix) {
+        std::vector<std::string> channels = bind.channels;
+        m_tvMatrix->SetChannels(channels);
+    }
 }
 
 int QEmapCtrl::Send(const std::string& script)
@@ -250,8 +315,31 @@ int QEmapCtrl::MainCall(const QString& szCallOperate, const QString& szExternDat
         int count = 0;
         if (EmapCommands::ReadLockRecord(arg, &record, &count) && count > 0)
             LockRecord(record);
-    } else if (cmd == "openVedio" || cmd == "OnOpenLinkVideo" || cmd == "closeAllVedio" || cmd == "openRecord" ||
-               cmd == "closeAllRecord" || cmd == "toScreen" || cmd == "closeVedio" || cmd == "setChannelBindTV") {
+    } else if (cmd == "openVedio" || cmd == "OnOpenLinkVideo") {
+        std::vector<EMapOpenVideo> entries;
+        if (EmapCommands::ReadOpenVideo(arg, &entries)) {
+            if (cmd == "openVedio")
+                OnOpenVideo(entries);
+            else
+                OnOpenLinkVideo(entries);
+        }
+    } else if (cmd == "closeAllVedio") {
+        OnCloseAllVideo();
+    } else if (cmd == "openRecord") {
+        std::vector<EMapOpenRecord> entries;
+        if (EmapCommands::ReadOpenRecord(arg, &entries))
+            OnOpenRecord(entries);
+    } else if (cmd == "closeAllRecord") {
+        OnCloseAllRecord();
+    } else if (cmd == "closeVedio") {
+        std::vector<EMapCloseVideo> entries;
+        if (EmapCommands::ReadCloseVideo(arg, &entries))
+            OnCloseVideo(entries);
+    } else if (cmd == "setChannelBindTV") {
+        EMapBindTv bind;
+        if (EmapCommands::ReadBindTv(arg, &bind))
+            BindTv(bind);
+    } else if (cmd == "toScreen") {
         QBX_INFO("QEmapCtrl", "page command %s", cmd.c_str());
     }
     return -1;
@@ -447,7 +535,16 @@ int QEmapCtrl::OnStatusChange(const QString& id, int nodeType, int)
     if (!m_pageReady || !m_deviceInfo)
         return -1;
     ChangeDevStatus(nodeType, id);
-    return nodeType == 1 ? 0 : -1;
+    const std::string devId = id.toStdString();
+    DeviceInfo dev;
+    if (nodeType != 1 || m_deviceInfo->GetDeviceInfo(devId.c_str(), &dev) != 0 ||
+        (dev.nType >= 100 && dev.nType <= 206))
+        return -1;
+    for (auto& p : m_livePopups)
+        p.second->OnDevStatusChange(devId, nodeType);
+    for (auto& p : m_playbackPopups)
+        p.second->OnDevStatusChange(devId, nodeType);
+    return 0;
 }
 
 int QEmapCtrl::OnDeviceChangeNotify(int type, const QString& qid)
@@ -460,6 +557,10 @@ int QEmapCtrl::OnDeviceChangeNotify(int type, const QString& qid)
     if (m_deviceInfo->GetDeviceInfo(id.c_str(), &dev) == 0 && (IsAlarmHost(dev.nType) || IsDoor(dev.nType)))
         devType = dev.nType;
     Send(EmapScript::DevInfoChange(type, devType, id));
+    for (auto& p : m_livePopups)
+        p.second->OnDeviceChange(id, type);
+    for (auto& p : m_playbackPopups)
+        p.second->OnDeviceChange(id, type);
     return 0;
 }
 
@@ -468,6 +569,27 @@ int QEmapCtrl::OnGrantChangeNotify()
     if (!m_deviceInfo)
         return -1;
     Send(EmapScript::DevRightChange());
+    for (auto& p : m_livePopups)
+        p.second->OnGrantChange();
+    for (auto& p : m_playbackPopups)
+        p.second->StopAllPlayback();
+    return 0;
+}
+
+int QEmapCtrl::Logout()
+{
+    if (!m_loginForm)
+        return -1;
+    QBX_INFO("QEmapCtrl", "%s", EmapScript::LogoutForLog(m_loginName).c_str());
+    return Send(EmapScript::Logout(m_loginName, m_loginDigest));
+}
+
+int QEmapCtrl::OnCmsDisconnected()
+{
+    for (auto& p : m_playbackPopups)
+        p.second->OnCmsDisconnected();
+    for (auto& p : m_livePopups)
+        p.second->OnCmsDisconnected();
     return 0;
 }
 
@@ -572,6 +694,10 @@ int QEmapCtrl::UnInitModule()
 {
     if (m_map)
         m_map->AddLinster(nullptr);
+    if (m_query)
+        m_query->CanncelQueryRequest();
+    OnCloseAllRecord();
+    OnCloseAllVideo();
     m_pendingLocks.clear();
     if (m_alarm) {
         if (m_alarmBridge)
@@ -592,12 +718,22 @@ int QEmapCtrl::UnInitModule()
     m_ptz = nullptr;
     m_playback = nullptr;
     m_tvWallTask = nullptr;
+    m_query = nullptr;
+    m_liveStream = nullptr;
+    m_render = nullptr;
+    m_oprLog = nullptr;
+    m_transfer = nullptr;
+    if (m_tvMatrix)
+        m_tvMatrix->UnInit();
     return 0;
 }
 
 int QEmapCtrl::OnLoginComplete()
 {
-    return m_configReceived ? SetEmapUrl(m_serverAddress, m_serverPort) : 0;
+    const int result = m_configReceived ? SetEmapUrl(m_serverAddress, m_serverPort) : 0;
+    for (auto& p : m_livePopups)
+        p.second->OnLoginComplete();
+    return result;
 }
 
 int QEmapCtrl::SetMultiCast(bool on)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -35,6 +36,17 @@ class QNotifyDlg;
 class QPlayBackListener;
 class IPlaybackListener;
 class EmapDeviceListener;
+class IEmapLivePopup;
+class IEmapPlaybackPopup;
+class IEmapPopupFactory;
+class IOprLogHandleComponent;
+class IQueryComponent;
+class IRealStreamComponent;
+class IRenderComponent;
+class ITreeDataMgrComponent;
+class QEmapTVMatrixWnd;
+class QQuerySubsscriber;
+struct QueryRecFileSet_t;
 
 class QEmapCtrl : public QWidget,
                   public IAlarmListener,
@@ -51,6 +63,14 @@ public:
              IPtzComponent* ptz, IPlaybackComponent* playback, IAlarmAnalyseComponent* alarm);
 
     void SetTvWallTask(ITVMatrixTaskComponent* task) { m_tvWallTask = task; }
+    // What the TV-wall window needs besides the components of Init.
+    void SetTvWallComponents(IRealStreamComponent* liveStream, IRenderComponent* render, IOprLogHandleComponent* oprLog,
+                             ITreeDataMgrComponent* transfer);
+    void SetQueryComponent(IQueryComponent* query) { m_query = query; }
+    // Maker of the live and playback pop-ups; the module does not own it.
+    void SetPopupFactory(IEmapPopupFactory* factory) { m_popupFactory = factory; }
+    // Operator messages (a modal box by default); the answer of the box.
+    void SetMessageHandler(std::function<int(const QString&)> handler) { m_message = std::move(handler); }
     int SetEmapUrl(const QString& address, int port);
     // The configuration answer: type 0 carries the map server's address and port.
     void OnConfigInfo(int type, const QString& address, int port);
@@ -73,7 +93,7 @@ public:
 
     // IModuleComponent
     int UnInitModule() override;
-    int OnCmsDisconnected() override { return 0; }
+    int OnCmsDisconnected() override;
     int OnLoginComplete() override;
     int OnGrantChange() override { return 0; }
     int OnDeviceChange(const char*, int) override { return 0; }
@@ -101,11 +121,38 @@ public:
     int OnDeviceChangeNotify(int type, const QString& devId);
     int OnGrantChangeNotify();
     int OnSendMessToMap(int key);
+    // "logOut('...')" when the page was loaded with the login form.
+    int Logout();
     // The TV walls of the client, once the page is ready.
     void OnTVWallListNotify();
     void SendStatesOfDepartment(const std::string& depCode, int depth = 0);
 
     void setVisible(bool visible) override;
+    void SetPtzBtnShow(bool show);
+    void ShowTVMatrixWnd();
+    QEmapTVMatrixWnd* TVMatrixWnd() const { return m_tvMatrix; }
+
+    // Pop-ups opened, placed and closed by the page's commands.
+    int OnOpenVideo(const std::vector<EMapOpenVideo>& entries);
+    int OpenVideoInWnd(const EMapOpenVideo& entry);
+    int OnOpenLinkVideo(const std::vector<EMapOpenVideo>& entries);
+    int OnCloseAllVideo();
+    int OnOpenRecord(const std::vector<EMapOpenRecord>& entries);
+    int OnCloseAllRecord();
+    int OnCloseVideo(const std::vector<EMapCloseVideo>& entries);
+    int CloseVideoInWnd(const EMapCloseVideo& entry);
+    int OnCloseRealPlay(int nRealPlayid);
+    int OnClosePlayback(int nPlaybackid);
+    int OnQueryInfoNotify(const QueryRecFileSet_t* set);
+    // Owns and frees both blocks.
+    int OnAlarmIvsNotify(QString strCameraId, int nAlarmType, int nEvenType, QString strChannelName,
+                         QString strDeviceName, long long nTime, QString strMessage, char* pAlarmData,
+                         int nAlarmDataLen, char* pPicData, int nPicDataLen);
+    // Top-left of the n-th pop-up (from 1) of that size on the desktop.
+    QPoint GetPopupPos(int n, const QRect& popup) const;
+    size_t LivePopupCount() const { return m_livePopups.size(); }
+    size_t PlaybackPopupCount() const { return m_playbackPopups.size(); }
+    const std::map<std::string, EMapRunPreTask>& PresetTasks() const { return m_presetTasks; }
 
     // Record locks: the answer of one request and the notice it gives.
     int OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackListener* pListener);
@@ -136,6 +183,13 @@ private:
     int OnInitComplete();
     void LockRecord(const EMapOperatorLockRecord& record);
     void OperatorAlarmHost(const std::vector<AlarmHostMsg>& entries);
+    void BindTv(const EMapBindTv& bind);
+    int Message(const QString& text);
+    IEmapLivePopup* NewLivePopup(qint64 id, QPoint at);
+    void DeleteLivePopup(IEmapLivePopup* popup);
+    void DeletePlaybackPopup(IEmapPlaybackPopup* popup);
+    // The popup id a close signal's 32 bits stand for.
+    static qint64 PopupId(int low) { return qint64(low); }
 
     WebMapCtrl* m_map = nullptr;
     Pavo::IPavoEntity* m_entity = nullptr;
@@ -164,6 +218,27 @@ private:
     std::string m_loginDigest;
     std::map<std::string, EMapRunPreTask> m_presetTasks;
     std::map<int, LockRecordParam> m_pendingLocks;
+    IRealStreamComponent* m_liveStream = nullptr;
+    IRenderComponent* m_render = nullptr;
+    IOprLogHandleComponent* m_oprLog = nullptr;
+    ITreeDataMgrComponent* m_transfer = nullptr;
+    IQueryComponent* m_query = nullptr;
+    QQuerySubsscriber* m_querySubscriber = nullptr;
+    QEmapTVMatrixWnd* m_tvMatrix = nullptr;
+    IEmapPopupFactory* m_popupFactory = nullptr;
+    std::function<int(const QString&)> m_message;
+    bool m_ptzBtnShow = true;
+    char m_recordFolder[260] = {};
+    // Pop-up registries: the module owns every pop-up of the first and the fifth.
+    std::map<qint64, IEmapLivePopup*> m_livePopups;
+    std::map<std::string, qint64> m_liveChannels;
+    std::map<int, std::string> m_pageWindows;
+    std::mutex m_windowMutex;
+    std::map<int, IEmapLivePopup*> m_windowPopups;
+    std::map<qint64, IEmapPlaybackPopup*> m_playbackPopups;
+    std::map<std::string, qint64> m_playbackChannels;
+    qint64 m_liveCounter = 0;
+    qint64 m_playbackCounter = 0;
     std::vector<std::string> m_sent;
 };
 

@@ -1,0 +1,96 @@
+// The configuration tool as the control starts it: one argument without the
+// password, the password in its environment; its window under Xvfb.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include "../fakes/XvfbEnvironment.h"
+#include "DevSystemCfgArgs.h"
+#include "QDevSystemCfgDlg.h"
+#include "hub/DevConfigTool.h"
+
+namespace {
+
+const char kArgument[] = "DevIP:10.0.0.5 DevPort:37777 UserName:operator one Password: DevType:1";
+const char kPassword[] = "s3cret-Pw";
+
+QByteArray ProcFile(qint64 pid, const char* name)
+{
+    QFile f(QStringLiteral("/proc/%1/%2").arg(pid).arg(QString::fromLatin1(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The window id of the tool's window, 0 until it is mapped.
+QString FindWindow(qint64 pid)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--pid"), QString::number(pid)});
+    search.waitForFinished(10000);
+    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+}
+
+} // namespace
+
+TEST(DevCfgWindow, ShowsTheDeviceAndNeverThePassword)
+{
+    const DevSystemCfgArgs device =
+        DevSystemCfgArgs::Parse(QString::fromLatin1(kArgument), QString::fromLatin1(kPassword));
+    QDevSystemCfgDlg dialog(device);
+    QStringList texts;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    const QString all = texts.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("10.0.0.5")));
+    EXPECT_TRUE(all.contains(QStringLiteral("37777")));
+    EXPECT_TRUE(all.contains(QStringLiteral("operator one")));
+    EXPECT_TRUE(all.contains(QStringLiteral("NVR")));
+    EXPECT_FALSE(all.contains(QString::fromLatin1(kPassword)));
+    QDevSystemCfgDlg empty(DevSystemCfgArgs::Parse(QStringLiteral("no keys"), QString()));
+    EXPECT_NE(nullptr, empty.findChild<QLabel*>(QStringLiteral("lbNoDevice")));
+}
+
+TEST(DevCfgWindow, TheStartedToolKeepsThePasswordOffItsCommandLine)
+{
+    const QString program =
+        qEnvironmentVariable("TOLVA_BIN_DIR") + QLatin1Char('/') + QString::fromLatin1(Wyn::kDevConfigProgram);
+    ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(Wyn::kDevConfigPasswordVariable), QString::fromLatin1(kPassword));
+    tool.setProcessEnvironment(env);
+    tool.start(program, {QString::fromLatin1(kArgument)});
+    ASSERT_TRUE(tool.waitForStarted(10000));
+    QString window;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(window = FindWindow(tool.processId())).isEmpty(); }, 30000));
+    EXPECT_FALSE(ProcFile(tool.processId(), "cmdline").contains(kPassword));
+    EXPECT_TRUE(ProcFile(tool.processId(), "environ").contains(kPassword));
+    QTest::qWait(500); // painted
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(shot.width(), 300);
+    QDir().mkpath(qEnvironmentVariable("TOLVA_SCREEN_DIR"));
+    shot.save(qEnvironmentVariable("TOLVA_SCREEN_DIR") + QStringLiteral("/devcfg.png"));
+    // Text drawn: more than the background colour in the window.
+    const QRgb background = shot.pixel(2, 2);
+    int others = 0;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            others += shot.pixel(x, y) != background;
+    EXPECT_GT(others, 200);
+    tool.kill();
+    tool.waitForFinished(10000);
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("devcfg_window", 860, 940, "1280x1024x24"));
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,141 @@
+// The alarm output list of a device: which outputs are listed (the rights
+// rule, dynamic channel kinds 1850 to 1867), the operation cell's choices and
+// what the cell shows after the operation button.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <set>
+
+#include "tests/fakes/DeviceInfoFake.h"
+#include "ui/AlarmManage/QAlarmManageAlarmOutListDlg.h"
+
+namespace {
+
+using Wyn::QAlarmManageAlarmOutListDlg;
+
+// Device "host" (type 601) with alarm outputs host$4$0$0..2 and one dynamic
+// unit of four channels of kinds 1849, 1850, 1867 and 1868; device "power"
+// (type 801) with one dynamic output and no rights at all.
+class OutputsFake : public Wyn::DeviceInfoFake {
+public:
+    std::set<std::string> allowed = {"host$4$0$0", "host$4$0$2", "host$10$0$1", "host$10$0$2", "host$10$0$3"};
+    std::set<std::string> missing;
+
+    int GetChnlCount(const char* dev, int unitType, int unit) override
+    {
+        const std::string d(dev);
+        if (d == "host" && unitType == 4 && unit == 0)
+            return 3;
+        if (unitType == 10 && unit == 0)
+            return d == "host" ? 4 : d == "power" ? 1 : -1;
+        return -1;
+    }
+    int GetUnitCount(const char* dev, int unitType, int* out) override
+    {
+        const std::string d(dev);
+        if (unitType != 10 || (d != "host" && d != "power"))
+            return -1;
+        *out = 1;
+        return 0;
+    }
+    int GetChnlInfoByIndexEx(const char* dev, int unitType, int unit, int pos, Wyn::ChannelInfo* out, int) override
+    {
+        if (pos < 0 || pos >= GetChnlCount(dev, unitType, unit))
+            return -1;
+        out->strChannelId = std::string(dev) + "$" + std::to_string(unitType) + "$0$" + std::to_string(pos);
+        out->nChannelType = unitType == 10 ? (std::string(dev) == "power" ? 1851 : Kind(pos)) : 0;
+        return 0;
+    }
+    int GetChnlBaseInfo(const char* id, Wyn::ChannelInfo* out) override
+    {
+        const std::string s(id);
+        if (missing.count(s) || (s.rfind("host$", 0) != 0 && s.rfind("power$", 0) != 0))
+            return -1;
+        out->strChannelId = s;
+        out->strName = "Out " + s;
+        const bool dynamic = s.find("$10$") != std::string::npos;
+        out->nChannelType = dynamic ? (s.rfind("power", 0) == 0 ? 1851 : Kind(s.back() - '0')) : 0;
+        return 0;
+    }
+    int GetChnlDeviceInfo(const char* id, Wyn::DeviceInfo* out) override
+    {
+        const std::string s(id);
+        out->strDeviceId = s.substr(0, s.find('$'));
+        out->nType = out->strDeviceId == "power" ? 801 : 601;
+        return out->strDeviceId == "host" || out->strDeviceId == "power" ? 0 : -1;
+    }
+    bool IsRight(const char* id, int right, int unitType) override
+    {
+        return right == 0x80 && unitType == 4 && allowed.count(id) != 0;
+    }
+    static int Kind(int pos) { return pos == 0 ? 1849 : pos == 1 ? 1850 : pos == 2 ? 1867 : 1868; }
+};
+
+QStringList Ids(QStandardItemModel* model)
+{
+    QStringList out;
+    for (int row = 0; row < model->rowCount(); ++row)
+        out << model->index(row, 0).data().toString();
+    return out;
+}
+
+TEST(AlarmOutputs, ListsTheOutputsTheUserMayDrive)
+{
+    OutputsFake devices;
+    devices.missing = {"host$4$0$2"};
+    QAlarmManageAlarmOutListDlg dialog(nullptr);
+    dialog.Init(nullptr, &devices, QStringLiteral("host"));
+    // Output 1 has no right, output 2 is not found again; kinds 1849 and 1868 are no outputs.
+    EXPECT_EQ(Ids(dialog.Model()), QStringList({"host$4$0$0", "host$10$0$1", "host$10$0$2"}));
+    EXPECT_EQ(dialog.Model()->index(0, 1).data().toString(), QStringLiteral("Out host$4$0$0"));
+    EXPECT_EQ(dialog.Model()->index(0, 2).data().toString(), QStringLiteral("Open"));
+    EXPECT_EQ(dialog.Model()->index(1, 0).data(Qt::UserRole).toInt(), 1850);
+    EXPECT_TRUE(dialog.Table()->isColumnHidden(0));
+
+    // A power-and-energy device needs no right; an unknown device and no component list nothing.
+    QAlarmManageAlarmOutListDlg power(nullptr);
+    power.Init(nullptr, &devices, QStringLiteral("power"));
+    EXPECT_EQ(Ids(power.Model()), QStringList({"power$10$0$0"}));
+    QAlarmManageAlarmOutListDlg unknown(nullptr);
+    unknown.Init(nullptr, &devices, QStringLiteral("nowhere"));
+    EXPECT_EQ(unknown.Model()->rowCount(), 0);
+    QAlarmManageAlarmOutListDlg none(nullptr);
+    none.Init(nullptr, nullptr, QStringLiteral("host"));
+    EXPECT_EQ(none.Model()->rowCount(), 0);
+}
+
+TEST(AlarmOutputs, TheOperationCellOffersItsChoicesAndKeepsTheLastOne)
+{
+    OutputsFake devices;
+    QAlarmManageAlarmOutListDlg dialog(nullptr);
+    dialog.Init(nullptr, &devices, QStringLiteral("host"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_EQ(dialog.Model()->rowCount(), 4);
+    // Kind 1850 may only be opened; the others opened or closed.
+    dialog.OnTableViewClicked(dialog.Model()->index(2, 2));
+    ASSERT_NE(dialog.OperationBox(), nullptr);
+    EXPECT_EQ(dialog.OperationBox()->count(), 1);
+    dialog.OnTableViewClicked(dialog.Model()->index(0, 2));
+    ASSERT_NE(dialog.OperationBox(), nullptr);
+    EXPECT_EQ(dialog.OperationBox()->count(), 2);
+    EXPECT_EQ(dialog.Table()->indexWidget(dialog.Model()->index(2, 2)), nullptr);
+    // Without an SDK entity the button only rewrites the cell.
+    dialog.OperationBox()->setCurrentIndex(1);
+    dialog.Table()->indexWidget(dialog.Model()->index(0, 2))->findChild<QPushButton*>("OperationButton")->click();
+    EXPECT_EQ(dialog.Model()->index(0, 2).data().toString(), QStringLiteral("Close"));
+    EXPECT_EQ(dialog.Table()->indexWidget(dialog.Model()->index(0, 2)), nullptr);
+    EXPECT_EQ(dialog.OperationBox(), nullptr);
+    dialog.OnOperationOkClicked(); // nothing to send, nothing to show
+    // A click on a name cell removes the shown widget and shows none.
+    dialog.OnTableViewClicked(dialog.Model()->index(3, 2));
+    dialog.OnTableViewClicked(dialog.Model()->index(3, 1));
+    EXPECT_EQ(dialog.Table()->indexWidget(dialog.Model()->index(3, 2)), nullptr);
+    EXPECT_EQ(dialog.OperationBox(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,333 @@
+// The alarm centre's query page: the stored-alarm records of a reply read
+// from bytes laid out by hand, rows and paging, check boxes, handling
+// requests and confirmations, column widths.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <cstring>
+#include <memory>
+
+#include "components/OprLog/IOprLogHandleComponent.h"
+#include "sdk/Src/PavoRecordsAlarm.h"
+#include "tests/ui_alarmmanage/AlarmManageFakes.h"
+#include "tests/ui_tree/GeneratedTree.h"
+#include "ui/AlarmManage/AlarmQueryRecord.h"
+#include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
+#include "ui/AlarmManage/QAlarmManageAlarmQueryDlg.h"
+#include "ui/AlarmManage/QAlarmManageTableView.h"
+#include "ui/common/QCheckBoxHeader.h"
+
+namespace {
+
+using Wyn::AlarmQueryRecord;
+using Wyn::QAlarmManageAlarmQueryDlg;
+
+void Put32(std::vector<unsigned char>& b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = uint8_t(v >> (8 * i));
+}
+
+void PutText(std::vector<unsigned char>& b, size_t at, const char* text)
+{
+    std::memcpy(&b[at], text, std::strlen(text));
+}
+
+// One ordinary record: type at 0, event at 4, time (64-bit) at 80, idea at 96,
+// state mask at 4452, id at 4456, picture path at 4520.
+std::vector<unsigned char> Ordinary(const char* id, uint32_t mask, uint32_t type = 5, const char* idea = "",
+                                    const char* picture = "")
+{
+    std::vector<unsigned char> r(4776, 0);
+    Put32(r, 0, type);
+    Put32(r, 4, 2);
+    Put32(r, 80, 1700000000u);
+    Put32(r, 84, 0);
+    PutText(r, 96, idea);
+    Put32(r, 4448, 1);
+    Put32(r, 4452, mask);
+    PutText(r, 4456, id);
+    PutText(r, 4520, picture);
+    return r;
+}
+
+std::shared_ptr<Pavo::QueryAlarmMsg> Reply(const char* channel, int first, int count,
+                                           const std::vector<std::vector<unsigned char>>& records)
+{
+    auto m = std::make_shared<Pavo::QueryAlarmMsg>();
+    std::strcpy(m->stCondition.szChannelId, channel);
+    m->nFirstNo = first;
+    m->nCount = count;
+    m->nRecordCount = int32_t(records.size());
+    for (const auto& r : records)
+        m->pRecords.insert(m->pRecords.end(), r.begin(), r.end());
+    return m;
+}
+
+TEST(AlarmQueryRecords, OrdinaryAndSecondFormsFromTheirOffsets)
+{
+    auto ordinary = Reply("dev1$1$0$0", 0, 500, {Ordinary("A-1", 16, 305, "checked twice", "/ivs/pic 1.jpg")});
+    const std::vector<AlarmQueryRecord> one = Wyn::ReadAlarmQueryRecords(*ordinary);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].nAlarmType, 305);
+    EXPECT_EQ(one[0].nEventKind, 2);
+    EXPECT_EQ(one[0].nAlarmTime, 1700000000);
+    EXPECT_EQ(one[0].strDealIdea, QStringLiteral("checked twice"));
+    EXPECT_EQ(one[0].nDealStateMask, 16);
+    EXPECT_EQ(one[0].strAlarmId, QStringLiteral("A-1"));
+    EXPECT_EQ(one[0].strPicPath, QStringLiteral("/ivs/pic 1.jpg"));
+    EXPECT_FALSE(one[0].bSecondForm);
+
+    // The second form: type 144, time (32-bit) 148, idea 152, event 4324, source name 4332, id 4396, mask 4460.
+    Pavo::QueryAlarmMsg second;
+    second.nRecordCount = 1;
+    second.pTypeRecords.assign(4544, 0);
+    Put32(second.pTypeRecords, 144, 250);
+    Put32(second.pTypeRecords, 148, 1700000123u);
+    PutText(second.pTypeRecords, 152, "seen");
+    Put32(second.pTypeRecords, 4324, 1);
+    PutText(second.pTypeRecords, 4332, "Door host");
+    PutText(second.pTypeRecords, 4396, "T-9");
+    Put32(second.pTypeRecords, 4460, 8);
+    const std::vector<AlarmQueryRecord> two = Wyn::ReadAlarmQueryRecords(second);
+    ASSERT_EQ(two.size(), 1u);
+    EXPECT_TRUE(two[0].bSecondForm);
+    EXPECT_EQ(two[0].nAlarmType, 250);
+    EXPECT_EQ(two[0].nAlarmTime, 1700000123);
+    EXPECT_EQ(two[0].strDealIdea, QStringLiteral("seen"));
+    EXPECT_EQ(two[0].nEventKind, 1);
+    EXPECT_EQ(two[0].strSourceName, QStringLiteral("Door host"));
+    EXPECT_EQ(two[0].strAlarmId, QStringLiteral("T-9"));
+    EXPECT_EQ(two[0].nDealStateMask, 8);
+}
+
+TEST(AlarmQueryRecords, ACountBeyondTheArrayReadsOnlyWholeRecords)
+{
+    auto m = Reply("dev1$1$0$0", 0, 500, {Ordinary("A-1", 16), Ordinary("A-2", 16)});
+    m->nRecordCount = 5;
+    m->pRecords.resize(m->pRecords.size() + 100); // a partial third record
+    EXPECT_EQ(Wyn::ReadAlarmQueryRecords(*m).size(), 2u);
+    m->nRecordCount = -3;
+    EXPECT_TRUE(Wyn::ReadAlarmQueryRecords(*m).empty());
+    // An unterminated id stops at its field's end.
+    auto full = Reply("dev1$1$0$0", 0, 500, {Ordinary("", 16)});
+    std::memset(&full->pRecords[4456], 'x', 64);
+    EXPECT_EQ(Wyn::ReadAlarmQueryRecords(*full)[0].strAlarmId.size(), 64);
+}
+
+TEST(AlarmQueryColumns, WidthsFollowTheTableWidth)
+{
+    const struct {
+        int width;
+        int widths[8];
+    } cases[] = {
+        {700, {72, 92, 92, 132, 72, 72, 72, 76}},
+        {608, {61, 81, 81, 121, 61, 61, 61, 61}},
+        {600, {60, 80, 80, 120, 60, 60, 60, 60}},
+        {200, {60, 80, 80, 120, 60, 60, 60, 60}},
+    };
+    for (const auto& c : cases) {
+        int out[8];
+        QAlarmManageAlarmQueryDlg::ColumnWidths(c.width, out);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(out[i], c.widths[i]) << c.width << " column " << i;
+    }
+}
+
+class OprLogFake : public Wyn::IOprLogHandleComponent {
+public:
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    void DetachComponent() override {}
+    int AddListen(Wyn::IOprLogHandleListener*) override { return 0; }
+    int DeleteListen(Wyn::IOprLogHandleListener*) override { return 0; }
+    int UploadOprLog(int, int64_t, const char*, const char*, int) override { return 0; }
+    int UploadLog(int, int64_t, const char*, const char*, int) override { return 0; }
+};
+
+class AlarmQueryPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tree.Generate(1, 1, 1);
+        page.SetPanelHelpers(&oprLog, nullptr);
+        ASSERT_EQ(0, page.Init(nullptr, &devices, &analyse, 0, &tree));
+        page.resize(900, 500);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+    QStandardItemModel* Model() { return page.Model(); }
+    QString Cell(int row, int column) { return Model()->index(row, column).data().toString(); }
+    void Check(int row, bool on) { Model()->item(row, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
+    void Deliver(const std::shared_ptr<Pavo::QueryAlarmMsg>& m) { page.OnAlarmQueryNotify(m); }
+    // n records "prefix-1" ... of the reply's channel.
+    static std::vector<std::vector<unsigned char>> Records(const char* prefix, int n, uint32_t mask = 16)
+    {
+        std::vector<std::vector<unsigned char>> out;
+        for (int i = 1; i <= n; ++i)
+            out.push_back(Ordinary((std::string(prefix) + "-" + std::to_string(i)).c_str(), mask));
+        return out;
+    }
+
+    alarmtest::AnalyseFake analyse;
+    alarmtest::DevicesFake devices;
+    treetest::GeneratedTree tree;
+    OprLogFake oprLog;
+    QAlarmManageAlarmQueryDlg page{nullptr};
+};
+
+TEST_F(AlarmQueryPage, InitRefusesMissingComponents)
+{
+    QAlarmManageAlarmQueryDlg other(nullptr);
+    EXPECT_EQ(-1, other.Init(nullptr, nullptr, &analyse, 0, &tree));
+    EXPECT_EQ(-1, other.Init(nullptr, &devices, nullptr, 0, &tree));
+    EXPECT_EQ(-1, other.Init(nullptr, &devices, &analyse, 0, nullptr));
+}
+
+TEST_F(AlarmQueryPage, RowsOfAReplyWithStatesNamesAndNumbers)
+{
+    // State masks 16, 8, 1 and 0, a repeated id, and a channel the organisation lacks.
+    Deliver(
+        Reply("dev1$1$0$0", 0, 500,
+              {Ordinary("A-1", 16), Ordinary("A-2", 8), Ordinary("A-3", 1), Ordinary("A-1", 2), Ordinary("A-4", 0)}));
+    ASSERT_EQ(Model()->rowCount(), 4);
+    const char* states[] = {"UnProcessed", "Ignored", "Pending", "Pending"};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(Cell(row, 0), QString::number(row + 1)) << row;
+        EXPECT_EQ(Cell(row, 1), QLatin1String(states[row])) << row;
+        EXPECT_EQ(Cell(row, 4), QStringLiteral("disappear")) << row;
+        EXPECT_EQ(Cell(row, 5), QStringLiteral("Lobby")) << row;
+        EXPECT_EQ(Cell(row, 6), QStringLiteral("Gate")) << row;
+        EXPECT_EQ(Model()->item(row, 0)->checkState(), Qt::Unchecked);
+    }
+    EXPECT_EQ(Cell(0, 3), QNoDstDateTime::fromTime_t(1700000000).toString("yyyy-MM-dd hh:mm:ss"));
+    // A full page keeps its next start; the next reply's rows number on.
+    EXPECT_EQ(page.NextStart(), 0);
+    Deliver(Reply("other$1$0$7", 0, 2, Records("B", 2)));
+    ASSERT_EQ(Model()->rowCount(), 6);
+    EXPECT_EQ(page.NextStart(), 2);
+    EXPECT_EQ(Cell(5, 0), QStringLiteral("6"));
+    EXPECT_EQ(Cell(5, 5), QString());
+    EXPECT_EQ(Cell(5, 6), QString());
+    // A partial page ends the channel.
+    Deliver(Reply("other$1$0$7", 2, 2, Records("C", 1)));
+    EXPECT_EQ(page.NextStart(), 0);
+    EXPECT_EQ(Model()->rowCount(), 7);
+}
+
+TEST_F(AlarmQueryPage, AnEmptyChannelHasItsNotice)
+{
+    QSignalSpy notices(&page, &QAlarmManageAlarmQueryDlg::sgnShowNotify);
+    Deliver(Reply("dev1$1$0$0", 0, 500, {}));
+    Deliver(Reply("nowhere$1$0$0", 0, 500, {}));
+    page.OnAlarmQueryNotify(nullptr);
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[0][0].toString(), QStringLiteral("channelGatedon't have any alarm info!"));
+    EXPECT_EQ(notices[1][0].toString(), QStringLiteral("channeldon't have any alarm info!"));
+    EXPECT_EQ(Model()->rowCount(), 0);
+}
+
+TEST_F(AlarmQueryPage, CheckBoxesFollowTheSelectionAndTheHeader)
+{
+    Deliver(Reply("dev1$1$0$0", 0, 500, Records("A", 4)));
+    auto* header = qobject_cast<Wyn::QCheckBoxHeader*>(page.Table()->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    // Three rows selected: checking one of them checks all three.
+    page.Table()->selectRow(0);
+    page.Table()->selectionModel()->select(Model()->index(1, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    page.Table()->selectionModel()->select(Model()->index(2, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Check(1, true);
+    EXPECT_EQ(page.SelectedCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(Model()->item(row, 0)->checkState(), Qt::Checked) << row;
+    EXPECT_EQ(Model()->item(3, 0)->checkState(), Qt::Unchecked);
+    EXPECT_NE(header->CheckState(0), int(QStyle::State_On));
+    page.Table()->clearSelection();
+    Check(3, true);
+    EXPECT_EQ(page.SelectedCount(), 4);
+    EXPECT_EQ(header->CheckState(0), int(QStyle::State_On));
+    QList<Wyn::Alarm_Info> selected;
+    page.GetSelectedAlarms(selected);
+    ASSERT_EQ(selected.size(), 4);
+    EXPECT_EQ(selected[0].strAlarmId, QStringLiteral("A-1"));
+    EXPECT_EQ(selected[3].strAlarmId, QStringLiteral("A-4"));
+    EXPECT_EQ(selected[0].strSourceId, QStringLiteral("dev1$1$0$0"));
+    // The header's box unchecks them all; a new search forgets everything.
+    page.OnSelAllRows(0, false);
+    EXPECT_EQ(page.SelectedCount(), 0);
+    page.OnSelAllRows(0, true);
+    EXPECT_EQ(page.SelectedCount(), 4);
+    page.OnBnSearchClicked(1);
+    EXPECT_EQ(page.SelectedCount(), 0);
+    EXPECT_EQ(Model()->rowCount(), 0);
+    EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("m_labelSelectNum"))->text(), QStringLiteral("0"));
+    selected.clear();
+    page.GetSelectedAlarms(selected);
+    EXPECT_TRUE(selected.isEmpty());
+}
+
+TEST_F(AlarmQueryPage, HandlingRequestsAndTheirConfirmation)
+{
+    qRegisterMetaType<Alarm_DealWith_Sender_e>();
+    qRegisterMetaType<Alarm_DealWith_e>();
+    Deliver(Reply("dev1$1$0$0", 0, 500, {Ordinary("B-2", 16), Ordinary("B-1", 16), Ordinary("B-3", 16)}));
+    QSignalSpy asks(&page, &QAlarmManageAlarmQueryDlg::sgnAlarmStateChange);
+    {
+        // Nothing checked: the message, no dialog.
+        alarmtest::BoxCloser closer;
+        page.OnBatchDealWith();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.texts.isEmpty(); }, 5000));
+        EXPECT_EQ(closer.texts.first(), QStringLiteral("Please select one alarm"));
+        EXPECT_EQ(page.DealWithDialog(), nullptr);
+    }
+    // Checked rows: the dialog opens for the alarm whose id sorts first.
+    Check(0, true);
+    Check(1, true);
+    page.OnBatchDealWith();
+    ASSERT_NE(page.DealWithDialog(), nullptr);
+    EXPECT_TRUE(page.DealWithDialog()->isVisible());
+    EXPECT_EQ(page.DealWithDialog()->SenderKind(), ALARM_SENDER_QUERY_BATCH);
+    EXPECT_EQ(page.DealWithDialog()->Alarm()->strAlarmId, QStringLiteral("B-1"));
+    page.DealWithDialog()->SetChoice(ALARM_DEALWITH_RESOLVED, QStringLiteral("done"));
+    page.DealWithDialog()->findChild<QPushButton*>(QStringLiteral("m_btnOk"))->click();
+    ASSERT_EQ(asks.size(), 1);
+    EXPECT_EQ(asks[0][0].value<Alarm_DealWith_Sender_e>(), ALARM_SENDER_QUERY_BATCH);
+    // The process icon of the third row: sender 4, and the dialog's record.
+    page.OnProcessClicked(2);
+    EXPECT_EQ(page.DealWithDialog()->SenderKind(), ALARM_SENDER_QUERY_SINGLE);
+    Wyn::Alarm_Info shown;
+    page.GetDealWithAlarmInfo(&shown);
+    EXPECT_EQ(shown.strAlarmId, QStringLiteral("B-3"));
+    page.OnProcessClicked(99);
+    EXPECT_EQ(page.DealWithDialog()->Alarm()->strAlarmId, QStringLiteral("B-3"));
+
+    // A confirmation: its row shows the state and is unchecked; unknown ids change nothing.
+    Wyn::Alarm_Info confirmed;
+    confirmed.nDealState = ALARM_DEALWITH_RESOLVED;
+    confirmed.strDealIdea = QStringLiteral("done");
+    page.UpdateAlarmState(QStringLiteral("B-2"), confirmed);
+    page.UpdateAlarmState(QStringLiteral("nope"), confirmed);
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("Reslove"));
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("UnProcessed"));
+    EXPECT_EQ(Model()->item(0, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(page.SelectedCount(), 1);
+}
+
+TEST_F(AlarmQueryPage, ADoubleClickAsksForTheCurrentAlarm)
+{
+    qRegisterMetaType<Wyn::Alarm_Info*>("Alarm_Info*");
+    Deliver(Reply("dev1$1$0$0", 0, 500, Records("D", 2)));
+    QSignalSpy opened(&page, &QAlarmManageAlarmQueryDlg::sgnDbClickedAlarmInfo);
+    page.Table()->setCurrentIndex(Model()->index(1, 3));
+    page.OnTableViewDbClicked(Model()->index(1, 3));
+    ASSERT_EQ(opened.size(), 1);
+    auto* alarm = opened[0][0].value<Wyn::Alarm_Info*>();
+    ASSERT_NE(alarm, nullptr);
+    EXPECT_EQ(alarm->strAlarmId, QStringLiteral("D-2"));
+    EXPECT_EQ(alarm->nSequence, 2);
+}
+
+} // namespace

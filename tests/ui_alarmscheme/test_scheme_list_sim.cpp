@@ -1,0 +1,471 @@
+// The alarm-scheme list in the operator's window under Xvfb, the control
+// loaded as tolva-page loads it and logged in to tolva-sim, driven with
+// xdotool: the simulator's schemes in byte order with their icons, a status
+// toggle saved and answered, the answer watchdog, the refusals, and a
+// saved scheme's documents as Python's XML reader sees them.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <memory>
+
+#include "PageWindow.h"
+#include "ProgressPanel/ProgressPanel.h"
+#include "axserver/QAxFactory.h"
+#include "tests/fakes/XvfbEnvironment.h"
+#include "tests/simulator/SimProcess.h"
+
+namespace {
+
+const ::testing::Environment* const g_env =
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_scheme_sim", 530, 600, "1600x900x24"));
+
+typedef int (*CanShowFn)(int);
+typedef void (*SetProgressObserverFn)(ProgressObserver, void*);
+
+template <typename Pred>
+bool WaitFor(Pred pred, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+void ClickAt(const QPoint& at)
+{
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                       QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// A scheme of two rules: motion on the roof encoder's channel 2, linked to
+// the siren and the reception dome, and the server room's smoke input.
+std::string YardScheme()
+{
+    return "<Alarm><AlarmMetadata schemeID=\"7001\" templateID=\"2\" schemeName=\"Yard\" configType=\"0\">"
+           "<Other><![CDATA[yard watch]]></Other></AlarmMetadata>"
+           "<AlarmLink schemeID=\"7001\" ruleID=\"0\"><Todo><![CDATA[<AlarmConfig><Notice>"
+           "<AlarmType id=\"3\" name=\"motion detect\" file=\"./Sound/motion.wav\"/></Notice><Other>"
+           "<PlaySoundLoop value=\"1\"/><LoopCount value=\"0\"/><AlarmAlwaysFlash value=\"1\"/>"
+           "<AutoShowPic value=\"0\"/><TimePeriod defaultlevel=\"2\" divide=\"1\">"
+           "<Period beginhour=\"8\" beginmin=\"0\" beginsec=\"0\" endhour=\"12\" endmin=\"0\" endsec=\"0\" level=\"4\"/>"
+           "</TimePeriod></Other><LinkAction><Action ruleID=\"0\"><Content deviceid=\"1000006$4$0$1\" staytime=\"20\" "
+           "autoopen=\"1\" devicename=\"Siren\"/></Action></LinkAction><LinkVideo><Video ruleID=\"0\">"
+           "<Content deviceid=\"1000002$1$0$1\" staytime=\"30\" prepoint=\"2\" devicename=\"Reception Dome\"/>"
+           "</Video></LinkVideo></AlarmConfig>]]></Todo></AlarmLink>"
+           "<AlarmEnable schemeID=\"7001\" ruleID=\"0\"><Type><AlarmType type=\"3\" baseType=\"motion detect\"/></Type>"
+           "<Object><Device id=\"1000001\"><Channel num=\"2\"/></Device></Object></AlarmEnable>"
+           "<AlarmEnable schemeID=\"7001\" ruleID=\"1\"><Type><AlarmType type=\"2\" baseType=\"external alarm\"/></Type>"
+           "<Object><Device id=\"1000006\"><Input num=\"1\"/></Device></Object></AlarmEnable></Alarm>";
+}
+
+std::string Unescape(const std::string& line)
+{
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+            const char c = line[++i];
+            out += c == 'n' ? '\n' : c == 't' ? '\t' : c;
+        } else {
+            out += line[i];
+        }
+    }
+    return out;
+}
+
+class SchemeListSim : public ::testing::Test, public IAxEventSink {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.startDefault());
+        Put(20, 0, 0, "NoTemplate", MiniScheme(7020, "NoTemplate"));
+        Put(21, 0, 1, "alpha", MiniScheme(7021, "alpha"));
+        Put(22, 0, 2, "Yard", YardScheme());
+        const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
+        handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(nullptr, handle) << dlerror();
+        auto get = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
+        canShow = reinterpret_cast<CanShowFn>(dlsym(handle, "TolvaCanShowModule"));
+        setObserver = reinterpret_cast<SetProgressObserverFn>(dlsym(handle, "TolvaSetProgressObserver"));
+        ASSERT_TRUE(get && canShow && setObserver);
+        ASSERT_EQ(AX_OK, get("TolvaOcxQt", &factory));
+        control = qobject_cast<QWidget*>(factory->createObject(QStringLiteral("TolvaOcxQt")));
+        ASSERT_NE(nullptr, control);
+        cookie = factory->advise(control, this);
+        window = std::make_unique<PageWindow>(
+            [this](const QString& method, const QVariantList& args) {
+                return factory->invoke(control, method, args, nullptr);
+            },
+            [this](int type) { return canShow(type) == 1; }, config.filePath(QStringLiteral("tolva-page/login.ini")));
+        window->SetTranslationFolder(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language"));
+        window->SetControl(control);
+        setObserver([](const char* text, int flag,
+                       void* user) { static_cast<PageWindow*>(user)->OnProgress(QString::fromUtf8(text), flag == 1); },
+                    window.get());
+        window->resize(1440, 860);
+        window->move(0, 0);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                          QStringLiteral("en"));
+        ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000));
+        ASSERT_EQ(canShow(5), 1);
+        QString error;
+        ASSERT_TRUE(window->ClickMenu(QStringLiteral("Alarm schemes"), &error)) << error.toStdString();
+        ASSERT_TRUE(WaitFor([&] { return Module() && Module()->isVisible() && Table(); }, 30000));
+        ASSERT_TRUE(WaitFor([&] { return Rows() == 6; }, 30000)) << Rows();
+        answer.setInterval(50);
+        QObject::connect(&answer, &QTimer::timeout, [this] { AnswerModal(); });
+        answer.start();
+    }
+    void TearDown() override
+    {
+        okAnswers = true;
+        if (setObserver)
+            setObserver(nullptr, nullptr);
+        window.reset();
+        if (control) {
+            factory->invoke(control, QStringLiteral("Logout"), {}, nullptr);
+            factory->unadvise(control, cookie);
+            factory->destroyObject(control);
+        }
+    }
+    void OnEvent(const QString& name, const QVariantList& args) override
+    {
+        if (window)
+            window->OnPageEvent(name, args);
+    }
+    static std::string MiniScheme(int id, const std::string& name)
+    {
+        const std::string sid = std::to_string(id);
+        return "<Alarm><AlarmMetadata schemeID=\"" + sid + "\" templateID=\"1\" schemeName=\"" + name +
+               "\"/><AlarmLink schemeID=\"" + sid +
+               "\"><Todo><![CDATA[<AlarmConfig><Other><TimePeriod defaultlevel=\"1\" divide=\"0\"/></Other>"
+               "</AlarmConfig>]]></Todo></AlarmLink></Alarm>";
+    }
+    void Put(int dbId, int status, int templateId, const std::string& name, const std::string& xml)
+    {
+        const std::string path = config.filePath(QString::fromStdString(name + ".xml")).toStdString();
+        std::ofstream(path, std::ios::binary) << xml;
+        ASSERT_EQ("ok put=" + std::to_string(dbId),
+                  sim.command("schemes put " + std::to_string(dbId) + " " + std::to_string(status) + " " +
+                              std::to_string(templateId) + " " + name + " " + path));
+    }
+    // Every message box is answered (OK, or Cancel for questions when okAnswers is off) and its text kept.
+    void AnswerModal()
+    {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (auto* files = qobject_cast<QFileDialog*>(box)) {
+            files->setDirectory(QFileInfo(filePath).absolutePath());
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(QFileInfo(filePath).fileName());
+            QMetaObject::invokeMethod(files, "done", Q_ARG(int, QDialog::Accepted));
+            return;
+        }
+        if (auto* text = box->findChild<QLabel*>(QStringLiteral("m_txtMsg")))
+            messages << text->text();
+        auto* ok = box->findChild<QPushButton*>(QStringLiteral("m_btnOk"));
+        auto* cancel = box->findChild<QPushButton*>(QStringLiteral("m_btnCancel"));
+        if (!okAnswers && cancel && cancel->isVisible())
+            cancel->click();
+        else if (ok && ok->isVisible())
+            ok->click();
+        else
+            box->reject();
+    }
+    QWidget* Module() const
+    {
+        for (QWidget* w : control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (qstrcmp(w->metaObject()->className(), "Wyn::QAlarmSchemeMainDlg") == 0)
+                return w;
+        return nullptr;
+    }
+    QTableView* Table() const { return Module()->findChild<QTableView*>(QStringLiteral("m_listAlarmScheme")); }
+    int Rows() const { return Table() ? Table()->model()->rowCount() : -1; }
+    QString Cell(int row, int column) const { return Table()->model()->index(row, column).data().toString(); }
+    int RowOf(const QString& name) const
+    {
+        for (int row = 0; row < Rows(); ++row)
+            if (Cell(row, 3) == name)
+                return row;
+        return -1;
+    }
+    int Status(int row) const { return Table()->model()->index(row, 1).data(Qt::UserRole).toInt(); }
+    void ClickCell(int row, int column)
+    {
+        QTableView* t = Table();
+        ClickAt(t->viewport()->mapToGlobal(t->visualRect(t->model()->index(row, column)).center()));
+    }
+    bool SawMessage(const QString& text, int ms)
+    {
+        return WaitFor([&] { return messages.contains(text); }, ms);
+    }
+    QImage Shot(const QString& name)
+    {
+        const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+        const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + name));
+        return shot;
+    }
+    std::string Shown(int dbId)
+    {
+        return sim.command("schemes show " + std::to_string(dbId));
+    }
+
+    simtest::SimProcess sim;
+    QTemporaryDir config;
+    void* handle = nullptr;
+    QAxFactory* factory = nullptr;
+    QWidget* control = nullptr;
+    int cookie = 0;
+    CanShowFn canShow = nullptr;
+    SetProgressObserverFn setObserver = nullptr;
+    std::unique_ptr<PageWindow> window;
+    QTimer answer;
+    QStringList messages;
+    bool okAnswers = true;
+    QString filePath;
+};
+
+TEST_F(SchemeListSim, ListsSchemesInByteOrderWithTheirIcons)
+{
+    const QStringList names = {QStringLiteral("Holiday"), QStringLiteral("Night intrusion"),
+                               QStringLiteral("NoTemplate"), QStringLiteral("Smoke"), QStringLiteral("Yard"),
+                               QStringLiteral("alpha")};
+    for (int row = 0; row < names.size(); ++row) {
+        EXPECT_EQ(Cell(row, 3), names[row]) << row;
+        EXPECT_EQ(Cell(row, 0), QString::number(row + 1)) << row;
+    }
+    EXPECT_EQ(Cell(RowOf(QStringLiteral("Smoke")), 4), QStringLiteral("server room smoke to siren"));
+    EXPECT_EQ(Cell(RowOf(QStringLiteral("Yard")), 2), QStringLiteral("Nights"));
+    EXPECT_EQ(Cell(RowOf(QStringLiteral("NoTemplate")), 2).trimmed(), QString());
+    QTest::qWait(300);
+    const QImage shot = Shot(QStringLiteral("list.png"));
+    const QString skin = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/skin/theme/QAlarmCtrl/");
+    const QImage launch(skin + QStringLiteral("sch_launch.PNG"));
+    const QImage close(skin + QStringLiteral("sch_close.PNG"));
+    ASSERT_FALSE(launch.isNull());
+    ASSERT_FALSE(close.isNull());
+    // Each row's action cell shows its status picture: pixels sampled over the cell match
+    // that picture (drawn centred) better than the other one.
+    QTableView* t = Table();
+    for (int row = 0; row < Rows(); ++row) {
+        const QRect cell = t->visualRect(t->model()->index(row, 1));
+        const QPoint origin = t->viewport()->mapTo(window.get(), cell.topLeft()) * shot.devicePixelRatio();
+        auto distance = [&](const QImage& picture) {
+            const int left = cell.width() / 2 - picture.width() / 2, top = cell.height() / 2 - picture.height() / 2;
+            long sum = 0;
+            int n = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor p = picture.pixelColor(x, y);
+                    if (p.alpha() < 250)
+                        continue;
+                    const QColor s = shot.pixelColor(origin + QPoint(left + x, top + y));
+                    sum += std::abs(p.red() - s.red()) + std::abs(p.green() - s.green()) + std::abs(p.blue() - s.blue());
+                    ++n;
+                }
+            return n ? double(sum) / n : 1e9;
+        };
+        const bool open = Status(row) == 1;
+        const double own = distance(open ? close : launch), other = distance(open ? launch : close);
+        EXPECT_LT(own, 12.0) << Cell(row, 3).toStdString();
+        EXPECT_LT(own, other) << Cell(row, 3).toStdString();
+    }
+}
+
+TEST_F(SchemeListSim, ToggleSavesAndTheAnswerReloads)
+{
+    // A closed scheme with a template opens: a save with status 1 and its template.
+    const int yard = RowOf(QStringLiteral("Yard"));
+    ASSERT_EQ(Status(yard), 0);
+    ClickCell(yard, 1);
+    ASSERT_TRUE(WaitFor([&] { return sim.command("schemes journal").find("save:22:Yard:1:2") != std::string::npos; },
+                        30000))
+        << sim.command("schemes journal");
+    ASSERT_TRUE(WaitFor([&] { return RowOf(QStringLiteral("Yard")) >= 0 && Status(RowOf(QStringLiteral("Yard"))) == 1; },
+                        30000));
+
+    // What the simulator received, read by Python's xml.etree.
+    const std::string shown = Shown(22);
+    ASSERT_EQ(shown.rfind("ok status=1 template=2 xml=", 0), 0u) << shown;
+    const QString path = config.filePath(QStringLiteral("saved.xml"));
+    std::ofstream(path.toStdString(), std::ios::binary) << Unescape(shown.substr(shown.find("xml=") + 4));
+    const char* script = R"PY(
+import re, sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+m = root.find('AlarmMetadata')
+print('meta', m.get('schemeID'), m.get('templateID'), m.get('schemeName'), m.findtext('Other'))
+todo = root.find('AlarmLink').findall('Todo')[0].text
+# The configuration's own declaration spells its names capitalised, which strict readers refuse.
+c = ET.fromstring(re.sub(r'^\s*<\?xml[^>]*\?>', '', todo))
+o = c.find('Other')
+print('other', o.find('PlaySoundLoop').get('value'), o.find('LoopCount').get('value'),
+      o.find('AlarmAlwaysFlash').get('value'), o.find('AutoShowPic').get('value'))
+tp = o.find('TimePeriod')
+print('period', tp.get('defaultlevel'), tp.get('divide'),
+      [(p.get('beginhour'), p.get('endhour'), p.get('level')) for p in tp.findall('Period')])
+print('notice', [(a.get('id'), a.get('file')) for a in c.find('Notice')])
+print('action', [(a.get('ruleID'), [(x.get('deviceid'), x.get('autoopen'), x.get('staytime')) for x in a]) for a in c.find('LinkAction')])
+print('video', [(v.get('ruleID'), [(x.get('deviceid'), x.get('prepoint'), x.get('staytime')) for x in v]) for v in c.find('LinkVideo')])
+for e in root.findall('AlarmEnable'):
+    t = e.find('Type/AlarmType')
+    d = e.find('Object/Device')
+    print('enable', e.get('schemeID'), e.get('ruleID'), t.get('type'), t.get('baseType'), d.get('id'),
+          [x.get('num') for x in d.findall('Channel')], [x.get('num') for x in d.findall('Input')])
+)PY";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    const QString out = QString::fromUtf8(python.readAllStandardOutput());
+    EXPECT_EQ(out, QStringLiteral("meta 7001 2 Yard yard watch\n"
+                                  "other 1 0 1 0\n"
+                                  "period 2 1 [('8', '12', '4')]\n"
+                                  "notice [('3', './Sound/motion.wav')]\n"
+                                  "action [('0', [('1000006$4$0$1', '1', '20')])]\n"
+                                  "video [('0', [('1000002$1$0$1', '2', '30')])]\n"
+                                  "enable 7001 0 3 motion detect 1000001 ['2'] []\n"
+                                  "enable 7001 1 2 external alarm 1000006 [] ['1']\n"))
+        << QString::fromUtf8(python.readAllStandardError()).toStdString();
+}
+
+TEST_F(SchemeListSim, RefusalsAndTheAnswerWatchdog)
+{
+    // A closed scheme without template is not opened.
+    ClickCell(RowOf(QStringLiteral("NoTemplate")), 1);
+    ASSERT_TRUE(SawMessage(QStringLiteral("Please select launch time first"), 20000)) << messages.join('|').toStdString();
+    EXPECT_EQ(Status(RowOf(QStringLiteral("NoTemplate"))), 0);
+
+    // An open scheme is not deleted.
+    QStandardItemModel* model = qobject_cast<QStandardItemModel*>(Table()->model());
+    ASSERT_NE(model, nullptr);
+    model->item(RowOf(QStringLiteral("Smoke")), 0)->setCheckState(Qt::Checked);
+    QWidget* del = Module()->findChild<QWidget*>(QStringLiteral("m_btnDel"));
+    ClickAt(del->mapToGlobal(del->rect().center()));
+    ASSERT_TRUE(SawMessage(QStringLiteral("Alarm scheme: Smoke is opened, can not be deleted"), 20000))
+        << messages.join('|').toStdString();
+    EXPECT_GE(RowOf(QStringLiteral("Smoke")), 0);
+    EXPECT_EQ(sim.command("schemes journal").find("delete:"), std::string::npos);
+
+    // The simulator holds its answers: ten seconds after the save the list gives up and reloads.
+    ASSERT_EQ("ok hold on", sim.command("hold on"));
+    ClickCell(RowOf(QStringLiteral("Holiday")), 1);
+    QElapsedTimer since;
+    since.start();
+    ASSERT_TRUE(SawMessage(QStringLiteral("Too long no saving."), 40000)) << messages.join('|').toStdString();
+    EXPECT_GE(since.elapsed(), 9000);
+    ASSERT_EQ("ok hold off", sim.command("hold off"));
+}
+
+TEST_F(SchemeListSim, ChangeOfTheEditedSchemeByAnotherClientAsksAndReloads)
+{
+    // The operator opens "Yard" for modifying; another client changes it.
+    QTableView* t = Table();
+    const QPoint at = t->viewport()->mapToGlobal(t->visualRect(t->model()->index(RowOf(QStringLiteral("Yard")), 3)).center());
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                  QString::number(at.y()), QStringLiteral("click"),
+                                                  QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
+    QWidget* wizard = Module()->findChild<QWidget*>(QStringLiteral("QAlarmSchemeConfigDlg"));
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return wizard->isVisible() && !Table()->isVisible(); }, 20000));
+    ASSERT_EQ(sim.command("notify fun 88 0 10.1.2.3 22 0").rfind("ok", 0), 0u);
+    ASSERT_TRUE(SawMessage(
+        QStringLiteral("The current shceme has been modified by IP:10.1.2.3! Are you want to update data?"), 30000))
+        << messages.join('|').toStdString();
+    ASSERT_TRUE(WaitFor([&] { return !wizard->isVisible() && Table()->isVisible(); }, 20000));
+    EXPECT_EQ(Rows(), 6);
+}
+
+TEST_F(SchemeListSim, ExportedSchemesImportIntoAFreshSimulator)
+{
+    QStandardItemModel* model = qobject_cast<QStandardItemModel*>(Table()->model());
+    for (const char* name : {"Holiday", "Yard", "alpha"})
+        model->item(RowOf(QLatin1String(name)), 0)->setCheckState(Qt::Checked);
+    filePath = config.filePath(QStringLiteral("package.xml"));
+    QWidget* exportButton = Module()->findChild<QWidget*>(QStringLiteral("m_btnExport"));
+    ClickAt(exportButton->mapToGlobal(exportButton->rect().center()));
+    ASSERT_TRUE(SawMessage(QStringLiteral("Succeeded to export alarm scheme."), 30000))
+        << messages.join('|').toStdString();
+    QFile package(filePath);
+    ASSERT_TRUE(package.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(package.readAll().startsWith("3&"));
+
+    // The operator logs out and into a fresh simulator where "alpha" is an open scheme.
+    QAbstractButton* logout = nullptr;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->property("english").toString() == QLatin1String("Logout"))
+            logout = b;
+    ASSERT_NE(logout, nullptr);
+    ClickAt(logout->mapToGlobal(logout->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return !window->IsConsoleShown(); }, 30000));
+    simtest::SimProcess fresh;
+    ASSERT_TRUE(fresh.startDefault());
+    const std::string alpha = config.filePath(QStringLiteral("alpha-open.xml")).toStdString();
+    std::ofstream(alpha, std::ios::binary) << MiniScheme(8000, "alpha");
+    ASSERT_EQ("ok put=30", fresh.command("schemes put 30 1 1 alpha " + alpha));
+    window->LoginWith(QStringLiteral("127.0.0.1"), fresh.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000));
+    QString error;
+    ASSERT_TRUE(window->ClickMenu(QStringLiteral("Alarm schemes"), &error)) << error.toStdString();
+    ASSERT_TRUE(WaitFor([&] { return Module() && Module()->isVisible() && Rows() == 4; }, 30000)) << Rows();
+
+    messages.clear();
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    QWidget* importButton = Module()->findChild<QWidget*>(QStringLiteral("m_btnImport"));
+    ClickAt(importButton->mapToGlobal(importButton->rect().center()));
+    ASSERT_TRUE(SawMessage(QStringLiteral("The count of scheme file that Imported is:2."), 30000))
+        << messages.join('|').toStdString();
+    EXPECT_TRUE(messages.contains(QStringLiteral("Alarm scheme: alpha is opened, can not be deleted")));
+    ASSERT_TRUE(WaitFor([&] { return fresh.command("schemes journal").find("save:32:Yard") != std::string::npos; },
+                        30000))
+        << fresh.command("schemes journal");
+    const std::string journal = fresh.command("schemes journal");
+    EXPECT_NE(journal.find("delete:3"), std::string::npos) << journal; // the old "Holiday"
+    EXPECT_NE(journal.find("save:31:Holiday:0:1"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("save:32:Yard:0:2"), std::string::npos) << journal;
+    auto schemeId = [&](int dbId) {
+        const std::string shown = fresh.command("schemes show " + std::to_string(dbId));
+        EXPECT_EQ(shown.rfind("ok status=0 ", 0), 0u) << shown;
+        const size_t at = shown.find("schemeID=\"");
+        return at == std::string::npos ? 0LL : std::stoll(shown.substr(at + 10));
+    };
+    const long long t = schemeId(31); // the ids follow the one put first
+    EXPECT_GE(t, before);
+    EXPECT_LE(t, QDateTime::currentSecsSinceEpoch());
+    EXPECT_EQ(schemeId(32), t + 1);
+    ASSERT_TRUE(WaitFor([&] { return Rows() == 5 && RowOf(QStringLiteral("Yard")) >= 0; }, 30000)) << Rows();
+    EXPECT_EQ(Status(RowOf(QStringLiteral("Yard"))), 0);
+    factory->invoke(control, QStringLiteral("Logout"), {}, nullptr);
+}
+
+} // namespace

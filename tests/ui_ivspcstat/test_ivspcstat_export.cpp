@@ -1,0 +1,179 @@
+// The sheet and picture exports of a result, read back as bytes, through
+// LibreOffice and as an image.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../ui_common/KitTestEnv.h"
+#include "IvsPcFakes.h"
+#include "ui/IvsPcStat/BarChart.h"
+#include "ui/IvsPcStat/QIvsPcPerCntTlbviewModel.h"
+#include "ui/IvsPcStat/QIvsPcStatCtrl.h"
+#include "ui/common/CExcelHtmlWriter.h"
+#include "ui/common/QNoDstDateTime.h"
+
+using namespace ivspctest;
+using Wyn::QIvsPcStatCtrl;
+
+namespace {
+
+class Export : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The sheet's head sits beside the program.
+        const QString head = CExcelHtmlWriter::TemplatePath();
+        if (!QFile::exists(head))
+            QFile::copy(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/xls_head.txt"), head);
+        ASSERT_TRUE(QFile::exists(head));
+        ASSERT_EQ(0, page.SetComponents(&devices, &entity, nullptr));
+        page.RangePicker(); // built
+        page.findChild<QRadioButton*>(QStringLiteral("rdioDay"))->click();
+        page.SearchChannels({QStringLiteral("pc1$1$0$2"), QStringLiteral("pc2$1$0$1"), QStringLiteral("pc1$1$0$0")},
+                            {});
+        std::vector<Pavo::PersonCountRecord> records;
+        for (int day = 0; day < 45; ++day) {
+            Pavo::PersonCountRecord r;
+            r.startTime = QNoDstDateTime(QDate(2024, 1, 1).addDays(day), QTime(0, 0, 0)).toTime_t();
+            r.endTime = r.startTime + 86399;
+            r.enteredSubTotal = uint32_t(day);
+            r.exitedSubtotal = 2 * uint32_t(day);
+            records.push_back(r);
+        }
+        page.Model()->AddRecords(records);
+        page.Model()->UpdatePageCount();
+        page.SetButtonState(true); // as at the end of a search
+    }
+
+    IntelligentFake fake;
+    EntityFake entity{&fake};
+    PeopleCountDevices devices;
+    QIvsPcStatCtrl page;
+    QTemporaryDir dir;
+};
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(Export, DevicesAreListedByAddressWithSortedChannelNumbers)
+{
+    EXPECT_EQ(QStringLiteral("IP:10.0.0.3 Channel:2; IP:10.0.0.9 Channel:1,3"), page.DeviceDescription());
+}
+
+TEST_F(Export, TheSheetHoldsEveryRecordWithTheShownColumns)
+{
+    page.findChild<QCheckBox*>(QStringLiteral("ckboxOut"))->setChecked(false);
+    page.Model()->GoToPage(3); // the page on screen does not matter
+    const QString path = dir.filePath(QStringLiteral("counts.xls"));
+    ASSERT_EQ(0, page.WriteSheet(path));
+    const QByteArray sheet = Read(path);
+    EXPECT_TRUE(sheet.contains("charset=utf-8"));
+    EXPECT_TRUE(sheet.contains(" <tr style='mso-height-source:userset;height:30.00pt'>\n"
+                               "  <td colspan=4 class=xl30  style='border-bottom:.5pt solid black;border-top:none;' >\n"
+                               "IVS-PC-DEVICEIP:10.0.0.3 Channel:2; IP:10.0.0.9 Channel:1,3("));
+    const QByteArray data = "  <td rowspan=1 class=xl41  style='border-bottom:.5pt solid black;border-top:none;' >\n";
+    EXPECT_TRUE(sheet.contains(" <tr style='mso-height-source:userset;height:20.00pt'>\n" + data + "45</td>\n" + data +
+                               "2024-02-14</td>\n" + data + "2024-02-14</td>\n" + data + "44</td>\n </tr>\n"));
+    EXPECT_FALSE(sheet.contains("Count Out"));
+    EXPECT_TRUE(sheet.endsWith("</table>\n</body>\n</html>\n"));
+}
+
+TEST_F(Export, LibreOfficeReadsTheSheetAsTheModelsRecords)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    ASSERT_FALSE(office.isEmpty()) << "LibreOffice (libreoffice-calc-nogui) is not installed";
+    const QString path = dir.filePath(QStringLiteral("counts.xls"));
+    ASSERT_EQ(0, page.WriteSheet(path));
+    QProcess convert;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir.path());
+    convert.setProcessEnvironment(env);
+    convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                           QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
+                           dir.path(), path});
+    ASSERT_TRUE(convert.waitForStarted(30000)) << convert.errorString().toStdString();
+    ASSERT_TRUE(convert.waitForFinished(180000)) << convert.errorString().toStdString();
+    const QStringList lines = QString::fromUtf8(Read(dir.filePath(QStringLiteral("counts.csv"))))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(47, lines.size()) << convert.readAllStandardError().toStdString();
+    // The title holds a comma, so it is quoted.
+    EXPECT_TRUE(
+        lines.at(0).startsWith(QStringLiteral("\"IVS-PC-DEVICEIP:10.0.0.3 Channel:2; IP:10.0.0.9 Channel:1,3(")))
+        << lines.at(0).toStdString();
+    EXPECT_EQ(QStringLiteral("Sequence,Start Time,End Time,Count In,Count Out"), lines.at(1).trimmed());
+    EXPECT_EQ(QStringLiteral("1,2024-01-01,2024-01-01,0,0"), lines.at(2).trimmed());
+    EXPECT_EQ(QStringLiteral("45,2024-02-14,2024-02-14,44,88"), lines.at(46).trimmed());
+}
+
+TEST_F(Export, NothingToExportIsSaid)
+{
+    kittest::MessageBoxAnswerer answers({QStringLiteral("ok"), QStringLiteral("ok")});
+    page.findChild<QCheckBox*>(QStringLiteral("ckboxIn"))->setChecked(false);
+    page.findChild<QCheckBox*>(QStringLiteral("ckboxOut"))->setChecked(false);
+    EXPECT_EQ(-1, page.WriteSheet(dir.filePath(QStringLiteral("none.xls"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.Texts().isEmpty(); }, 5000));
+    EXPECT_EQ(QStringLiteral("No data To Export!"), answers.Texts().at(0));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none.xls"))));
+}
+
+TEST_F(Export, ThePictureIsTheChartOnScreenAtThreeHundredByTwoHundredMillimetres)
+{
+    const QString path = dir.filePath(QStringLiteral("chart.jpg"));
+    ASSERT_TRUE(page.ExportPicture(path));
+    const QImage picture(path);
+    EXPECT_EQ(QSize(1004, 669), picture.size());
+    page.findChild<QRadioButton*>(QStringLiteral("rdioDetail"))->click();
+    ASSERT_TRUE(page.findChild<QRadioButton*>(QStringLiteral("rdioDetail"))->isChecked());
+    EXPECT_FALSE(page.ExportPicture(dir.filePath(QStringLiteral("table.jpg"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("table.jpg"))));
+}
+
+TEST_F(Export, TheBarUnderTheMouseIsFound)
+{
+    auto* bars = page.findChild<Wyn::BarChart*>(QStringLiteral("frmHistogram"));
+    ASSERT_NE(nullptr, bars);
+    page.findChild<QRadioButton*>(QStringLiteral("rdioHistogram"))->click();
+    page.resize(1000, 700);
+    page.show();
+    QApplication::processEvents();
+    bars->replot();
+    const QImage shot = bars->canvas()->grab().toImage();
+    // The first bar of people in: row 1, 0 in (the first slot counts 0).
+    // Find any pixel of the in colour and ask for its bar.
+    QPoint at(-1, -1);
+    for (int y = 0; y < shot.height() && at.x() < 0; ++y)
+        for (int x = 0; x < shot.width() && at.x() < 0; ++x)
+            if (QColor(shot.pixel(x, y)) == QColor(0, 116, 216) && QColor(shot.pixel(x, y + 3)) == QColor(0, 116, 216))
+                at = QPoint(x, y + 1);
+    ASSERT_GE(at.x(), 0);
+    int64_t x = 0;
+    uint64_t count = 0;
+    QString title;
+    auto* canvas = qobject_cast<Wyn::ZVQwtPlotCanvas4Bar*>(bars->canvas());
+    ASSERT_NE(nullptr, canvas);
+    ASSERT_TRUE(canvas->HitTest(at, &x, &title, &count));
+    EXPECT_EQ(QStringLiteral("Person In"), title);
+    EXPECT_EQ(uint64_t(x - 1), count); // row x counts x - 1 in
+    EXPECT_FALSE(canvas->HitTest(QPoint(1, 1), &x, &title, &count));
+    QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    EXPECT_EQ(QStringLiteral("%1 Person In %2").arg(x).arg(count), QToolTip::text());
+    EXPECT_TRUE(canvas->hasMouseTracking());
+    EXPECT_EQ(Qt::PointingHandCursor, canvas->cursor().shape());
+}

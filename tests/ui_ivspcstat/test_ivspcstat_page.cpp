@@ -1,0 +1,110 @@
+// The people-count statistics as the operator uses them: tolva-page logged in
+// to tolva-sim under Xvfb, the module shown by UiMainCall(12, ""), the
+// statistics tab, two people-count channels ticked and searched by the hour.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QThread>
+
+#include "tests/page/PageSession.h"
+
+namespace {
+
+int g_argc = 1;
+char g_name[] = "ui_ivspcstat_sim";
+char* g_argv[] = {g_name, nullptr};
+
+const QRgb kIn = qRgb(0, 116, 216);
+const QRgb kOut = qRgb(113, 183, 80);
+
+// Pixels of the colour inside r whose 5 x 5 neighbourhood is all that colour.
+QPoint SolidPixel(const QImage& img, const QRect& r, QRgb colour)
+{
+    for (int y = r.top() + 2; y < r.bottom() - 2; ++y)
+        for (int x = r.left() + 2; x < r.right() - 2; ++x) {
+            bool solid = true;
+            for (int dy = -2; dy <= 2 && solid; ++dy)
+                for (int dx = -2; dx <= 2 && solid; ++dx)
+                    solid = QRgb(img.pixel(x + dx, y + dy)) == colour;
+            if (solid)
+                return QPoint(x, y);
+        }
+    return QPoint(-1, -1);
+}
+
+int Count(const QImage& img, const QRect& r, QRgb colour)
+{
+    int n = 0;
+    for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+        for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
+            n += QRgb(img.pixel(x, y)) == colour;
+    return n;
+}
+
+} // namespace
+
+TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
+{
+    if (!QCoreApplication::instance())
+        new QCoreApplication(g_argc, g_argv);
+    pagetest::PageSession page(940, 1000);
+    ASSERT_TRUE(page.StartX());
+    ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
+    page.Line(QStringLiteral("call UiMainCall(12, \"\")"));
+    ASSERT_TRUE(page.WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    const QRect tab = page.LocateButton(QStringLiteral("PcStat"));
+    ASSERT_FALSE(tab.isNull()) << page.Output().toStdString();
+    ASSERT_TRUE(page.Click(tab.center()));
+    for (const char* channel : {"东门客流", "西门客流"}) {
+        page.LocateItem(QString::fromUtf8(channel)); // opens its parents
+        QThread::msleep(300);
+        const QRect item = page.LocateItem(QString::fromUtf8(channel));
+        ASSERT_FALSE(item.isNull()) << channel;
+        ASSERT_TRUE(page.Click(QPoint(item.left() + 8, item.center().y()))); // its check box
+    }
+    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("Hour")).center()));
+    const QRect search = page.LocateButton(QStringLiteral("Search"));
+    ASSERT_FALSE(search.isNull());
+    ASSERT_TRUE(page.Click(search.center()));
+
+    // 24 hourly slots of both channels, merged: page 1 of 2 in the line chart.
+    QImage shot;
+    QElapsedTimer t;
+    t.start();
+    do {
+        QThread::msleep(300);
+        shot = page.Shot(QStringLiteral("line.png"));
+    } while ((shot.isNull() || Count(shot, shot.rect(), kIn) < 200 || Count(shot, shot.rect(), kOut) < 200) &&
+             t.elapsed() < 60000);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(Count(shot, shot.rect(), kIn), 200);
+    EXPECT_GT(Count(shot, shot.rect(), kOut), 200);
+
+    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("histogram")).center()));
+    // The charts stand below the unit row with its colour swatches beside "In".
+    const QRect unitRow = page.LocateButton(QStringLiteral("ckboxIn"));
+    ASSERT_FALSE(unitRow.isNull());
+    const QRect chart(0, unitRow.bottom() + 20, 1600, 900 - unitRow.bottom() - 20);
+    QPoint bar(-1, -1);
+    t.restart();
+    do {
+        QThread::msleep(300);
+        shot = page.Shot(QStringLiteral("bars.png"));
+        bar = SolidPixel(shot, chart, kIn);
+    } while (bar.x() < 0 && t.elapsed() < 30000);
+    ASSERT_GE(bar.x(), 0) << "no bar of people in";
+    EXPECT_GE(SolidPixel(shot, chart, kOut).x(), 0);
+
+    // The tool tip of the bar under the mouse.
+    for (int step = 0; step < 6; ++step) {
+        ASSERT_TRUE(page.MoveMouse(bar + QPoint(step, 4 + step)));
+        QThread::msleep(150);
+    }
+    QThread::msleep(1000);
+    const QImage tip = page.Shot(QStringLiteral("tooltip.png"));
+    const QRect around(bar.x() - 20, bar.y() - 10, 400, 80);
+    // "12 Person In 43": the tallest bar, both channels' 21 and 22 people.
+    EXPECT_GT(Count(tip, around, qRgb(0xff, 0xff, 0xdc)), 200) << "no tool tip near the bar";
+}

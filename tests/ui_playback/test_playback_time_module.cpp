@@ -1,0 +1,490 @@
+// The time playback module without a server: results applied to the rows,
+// time slices, the record-type filter, splits, speeds, settings, error texts
+// and bad input.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimeEdit>
+#include <QTemporaryDir>
+#include <ctime>
+
+#include "TestApp.h"
+#include "components/Login/IClientInitComponent.h"
+#include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/playback/QCutPosMenu.h"
+#include "ui/playback/QPlaybackProgressModule.h"
+#include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/playbackdlg/QDownloadByDlg.h"
+#include "ui/playbackdlg/QRecFilterWnd.h"
+#include "ui/query/QQueryRecordCtrl.h"
+
+using namespace Wyn;
+
+namespace {
+
+// Today at that time: the rows show the day of the search.
+int64_t At(int hour, int minute = 0)
+{
+    const time_t now = time(nullptr);
+    struct tm t;
+    localtime_r(&now, &t);
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = 0;
+    t.tm_isdst = -1;
+    return int64_t(mktime(&t));
+}
+
+RecordFileItem Item(int type, int64_t begin, int64_t end, int source = 3)
+{
+    RecordFileItem item;
+    item.byCode = uint8_t(source);
+    item.nValue2 = type;
+    item.nBeginTime = uint32_t(begin);
+    item.nEndTime = uint32_t(end);
+    return item;
+}
+
+RecordFileList List(const char* channel, std::vector<RecordFileItem> items, int result = 0)
+{
+    RecordFileList list;
+    qstrncpy(list.szChannelId, channel, sizeof list.szChannelId);
+    list.nResult = result;
+    list.items = std::move(items);
+    list.nCount = int32_t(list.items.size());
+    return list;
+}
+
+std::shared_ptr<const QueryRecFileSet_t> Set(std::vector<RecordFileList> lists, int64_t begin = At(0),
+                                             int64_t end = At(0) + 86400)
+{
+    auto set = std::make_shared<QueryRecFileSet_t>();
+    set->nBeginTime = begin;
+    set->nEndTime = end;
+    set->lists = std::move(lists);
+    set->nListCount = int32_t(set->lists.size());
+    return set;
+}
+
+// The notice window shows one notice and queues the rest.
+bool Noticed(const QTimePlayBackCtrl& m, const char* text)
+{
+    const QString t = QString::fromLatin1(text);
+    return m.NoticeWnd()->CurrentNotice() == t || m.NoticeWnd()->Notices().contains(t);
+}
+
+class TimeModule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m.InitCtrl();
+        m.resize(1200, 700);
+        m.show();
+        m.Progress()->SetCurTime(QNoDstDateTime::fromTime_t(uint(At(12))));
+    }
+    // What the panel does when the operator searches n cameras from window first.
+    void Search(int n, int first = 0)
+    {
+        m.QueryPanel()->SetQueryStartWnd(first);
+        m.QueryPanel()->ReadQueryTime();
+        m.OnSearchBtnClicked(n);
+    }
+    // Colour in the middle of row w's bar at time t.
+    QRgb RowPixel(int w, int64_t t)
+    {
+        QPlaybackProgressBar* bar = m.Progress()->Row(w);
+        const QImage img = bar->grab().toImage();
+        return img.pixel(bar->XOfTime(QNoDstDateTime::fromTime_t(uint(t))), bar->height() / 2);
+    }
+    QTimePlayBackCtrl m;
+};
+
+} // namespace
+
+TEST_F(TimeModule, ResultDrawsRangesByTypeAndNamesTheRows)
+{
+    Search(2);
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10)), Item(2, At(18), At(20))}),
+                             List("1000004$1$0$1", {Item(6, At(12), At(14))})}));
+    BaseWndInfo info;
+    ASSERT_EQ(0, m.GetWndInfo(0, &info));
+    EXPECT_TRUE(info.bOpened);
+    EXPECT_EQ(QStringLiteral("1000001$1$0$1"), info.strChannelId);
+    EXPECT_EQ(At(8), info.nFirstBegin);
+    EXPECT_EQ(At(20), info.nLastEnd);
+    EXPECT_EQ(2u, info.mapRecordFiles.size());
+    const QRgb timed = RowPixel(0, At(9)), alarm = RowPixel(0, At(19)), gap = RowPixel(0, At(11));
+    EXPECT_GT(qGreen(timed), 150) << std::hex << timed;
+    EXPECT_GT(qRed(alarm), 150) << std::hex << alarm;
+    EXPECT_NE(timed, gap);
+    EXPECT_GT(qGreen(RowPixel(1, At(13))), 150);
+}
+
+namespace {
+
+// A playback component that only numbers lock requests and keeps them.
+class LockPlayback : public IPlaybackComponent {
+public:
+    int Init(Pavo::IPavoEntity*, IQueryComponent*, int) override { return 0; }
+    void DetachComponent() override {}
+    void SetRenderComponent(IRenderComponent*) override {}
+    int AddListen(IPlaybackListener*, int) override { return 0; }
+    int DeleteListen(IPlaybackListener*) override { return 0; }
+    int GetStreamByTime(const char*, int, int64_t, int64_t, int, Pavo::fPavoMediaDataCallBack, void*,
+                        IPlaybackListener*) override
+    {
+        return -1;
+    }
+    int GetCenterStreamByFile(const char*, const Pavo::PlaybackQueryParam&, Pavo::fPavoMediaDataCallBack, void*,
+                              IPlaybackListener*) override
+    {
+        return -1;
+    }
+    int GetDeviceStreamByFile(const char*, const Pavo::PlaybackQueryParam&, Pavo::fPavoMediaDataCallBack, void*,
+                              IPlaybackListener*) override
+    {
+        return -1;
+    }
+    int PauseStream(int) override { return 0; }
+    int ContinueStream(int, float) override { return 0; }
+    int SetStreamSpeed(int, float) override { return 0; }
+    int SeekStream(int, int64_t) override { return 0; }
+    int CloseStream(int) override { return 0; }
+    int GetSessionId(int) override { return -1; }
+    int SetCenterSeriesPlayFiles(const QueryRecFileSet_t*) override { return 0; }
+    int ClearCenterPlaySeriesFiles(int) override { return 0; }
+    int OperatorTagInfo(Pavo::RecordTagInfo, int) override { return 1; }
+    int OperatorLockRecord(LockRecordParam p) override
+    {
+        locks.push_back(p);
+        return int(locks.size()) + 40;
+    }
+    int SetDevicePlaybackMode(int) override { return 0; }
+    int GetDevicePlaybackMode() override { return 2; }
+    std::vector<LockRecordParam> locks;
+};
+
+// A login component that only knows its client record.
+class FakeClientInit : public IClientInitComponent {
+public:
+    int Attach(const HubComponents&) override { return 0; }
+    void Detach() override {}
+    int SetIDeviceInfoComponent(IDeviceInfoComponent*) override { return 0; }
+    int SetAlarmAnalyse(IAlarmAnalyseComponent*) override { return 0; }
+    int SetITreeDataMgrComponent(IHubComponent*) override { return 0; }
+    int SetIPtzComponent(IHubComponent*) override { return 0; }
+    int SetListener(IClientInitListener*) override { return 0; }
+    int SetLoginOption(int) override { return 0; }
+    int Login(const char*, int, const char*, const char*) override { return 0; }
+    int GetClientInfo(ClientInfo* out) override
+    {
+        *out = ClientInfo();
+        out->nUserId = 7;
+        out->nLevel = level;
+        qstrncpy(out->szUserName, "operator", sizeof out->szUserName);
+        qstrncpy(out->szPassword, "s3cret", sizeof out->szPassword);
+        qstrncpy(out->szLocalIp, "10.0.0.5", sizeof out->szLocalIp);
+        return 0;
+    }
+    int level = 1;
+};
+
+} // namespace
+
+TEST(TimeModuleTables, SpeedsSplitsTypesAndErrorTexts)
+{
+    const int speeds[][2] = {{0, 1024}, {1, 64}, {2, 128}, {4, 512}, {5, 1024}, {6, 2048}, {9, 16384}, {10, 1024}};
+    for (const auto& s : speeds)
+        EXPECT_EQ(s[1], QTimePlayBackCtrl::SpeedFromSliderPos(s[0])) << s[0];
+    const int normal[][2] = {{1, 1}, {5, 4}, {6, 6}, {9, 9}, {36, 36}, {64, 4}, {0, 4}};
+    for (const auto& n : normal)
+        EXPECT_EQ(n[1], QTimePlayBackCtrl::NormalizeSplit(n[0])) << n[0];
+    const int counts[][2] = {{1, 1}, {2, 4}, {3, 4}, {5, 6}, {7, 8}, {10, 13}, {17, 20}, {25, 25}, {26, 36}, {0, 0}};
+    for (const auto& c : counts)
+        EXPECT_EQ(c[1], QTimePlayBackCtrl::SplitForCount(c[0])) << c[0];
+    const int types[][3] = {{1, 1, 1},   {6, 6, 6},    {7, 6, 6},   {8, 9, 8},   {10, 2, 2},    {299, 2, 2},
+                            {300, 8, 2}, {1000, 8, 2}, {0, -1, -1}, {9, -1, -1}, {1001, -1, -1}};
+    for (const auto& t : types) {
+        EXPECT_EQ(t[1], QTimePlayBackCtrl::TypeFlagIndex(t[0])) << t[0];
+        EXPECT_EQ(t[2], QTimePlayBackCtrl::DrawnType(t[0])) << t[0];
+    }
+    QTimePlayBackCtrl m;
+    const struct {
+        int code;
+        const char* text;
+    } errors[] = {{1, "Fail to parse protocol"},   {7, "No right to playback"},  {10, "Device is offline"},
+                  {16, "Unknow Session"},          {430, "service no register"}, {527, "SS service reconnect"},
+                  {545, "SS service unavaliable"}, {-7312, "fail to write file"}};
+    for (const auto& e : errors)
+        EXPECT_EQ(QString::fromLatin1(e.text), m.GetPlaybackErrorText(e.code)) << e.code;
+    EXPECT_EQ(QStringLiteral("Playback Error Reason: ") + QCommon::CovertErrorNameByType(17),
+              m.GetPlaybackErrorText(17));
+}
+
+TEST(TimeModuleConfig, ColoursAndSplitFromConfigAndRowsWithoutIt)
+{
+    EXPECT_EQ(QColor(255, 0, 0), QTimePlayBackCtrl::ParseColor(QStringLiteral("FF0000")));
+    EXPECT_EQ(QColor(0x12, 0x34, 0x56), QTimePlayBackCtrl::ParseColor(QStringLiteral("123456")));
+    EXPECT_FALSE(QTimePlayBackCtrl::ParseColor(QString()).isValid());
+    QTemporaryDir dir;
+    auto write = [&](const char* text) {
+        QFile f(dir.filePath(QStringLiteral("Config.xml")));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(text);
+        return f.fileName();
+    };
+    QTimePlayBackCtrl m;
+    m.InitCtrl();
+    // Not XML: refused, but the rows keep their pictures and texts (a range still draws).
+    EXPECT_EQ(-1, m.ReadConfig(write("<Config><ProgressModule>")));
+    EXPECT_EQ(-1, m.ReadConfig(QString()));
+    EXPECT_EQ(0, m.Progress()->AddRecordRange(0, 6, At(8), At(9)));
+    EXPECT_EQ(0, m.Progress()->AddRecordRange(0, 2, At(8), At(9)));
+    EXPECT_EQ(QStringLiteral("Window36"), m.Progress()->Row(35)->GetCheckButton()->text());
+    // "SplitNum" counts only with a "ProgressColor".
+    EXPECT_EQ(0, m.ReadConfig(write("<Config><ProgressModule/><BaseSettingInfo><PlaybackPreView>1</PlaybackPreView>"
+                                    "<SplitNum>9</SplitNum></BaseSettingInfo></Config>")));
+    EXPECT_EQ(4, m.Grid()->GetSplitNum());
+    EXPECT_EQ(0, m.ReadConfig(write("<Config><ProgressModule><ProgressColor>FF0000</ProgressColor></ProgressModule>"
+                                    "<BaseSettingInfo><SplitNum>9</SplitNum></BaseSettingInfo></Config>")));
+    EXPECT_EQ(9, m.Grid()->GetSplitNum());
+    EXPECT_EQ(QColor(255, 0, 0), m.ProgressColor());
+    EXPECT_EQ(0, m.ReadConfig(write("<Config><ProgressModule><ProgressColor>TransparentColor</ProgressColor>"
+                                    "</ProgressModule></Config>")));
+    EXPECT_EQ(0, m.ProgressColor().alpha());
+}
+
+TEST_F(TimeModule, FilterWithoutAlarmsTakesTheAlarmRangeOff)
+{
+    Search(1);
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10)), Item(2, At(18), At(20))})}));
+    ASSERT_GT(qRed(RowPixel(0, At(19))), 150);
+    m.OnRecFilterBtnClicked(-1);
+    ASSERT_TRUE(m.FilterWnd()->isVisible());
+    EXPECT_TRUE(m.FilterWnd()->IsRecTypeChecked(2));
+    m.FilterWnd()->Box(2)->click();
+    m.FilterWnd()->okBtn->click();
+    EXPECT_FALSE(m.FilterWnd()->isVisible());
+    EXPECT_FALSE(m.TypeFlag(0, 2));
+    EXPECT_LT(qRed(RowPixel(0, At(19))), 100);
+    EXPECT_GT(qGreen(RowPixel(0, At(9))), 150);
+    // One window's filter leaves the others alone.
+    m.OnRecFilterBtnClicked(0);
+    m.FilterWnd()->Box(2)->click();
+    m.FilterWnd()->okBtn->click();
+    EXPECT_TRUE(m.TypeFlag(0, 2));
+    EXPECT_FALSE(m.TypeFlag(1, 2));
+    EXPECT_GT(qRed(RowPixel(0, At(19))), 150);
+}
+
+TEST_F(TimeModule, TimeSliceClipsRecordsIntoTheWindows)
+{
+    // The panel takes the time-slice switch when a search starts (it has no query component here).
+    m.QueryPanel()->TimeSliceBox()->click();
+    m.QueryPanel()->BeginEdit()->setTime(QTime(0, 0));
+    m.QueryPanel()->EndEdit()->setTime(QTime(23, 59, 59));
+    m.QueryPanel()->DoSearch();
+    ASSERT_TRUE(m.QueryPanel()->IsTimeSliceMode());
+    Search(4);
+    m.OnQueryInfoNotify(
+        Set({List("1000001$1$0$1", {Item(6, At(3), At(9)), Item(6, At(5), At(7))}),
+             List("1000001$1$0$1", {Item(6, At(3), At(9)), Item(6, At(5), At(7))}),
+             List("1000001$1$0$1", {Item(6, At(5), At(7))}), List("1000001$1$0$1", {Item(6, At(5), At(7))})}));
+    BaseWndInfo w0, w1, w2;
+    m.GetWndInfo(0, &w0);
+    m.GetWndInfo(1, &w1);
+    m.GetWndInfo(2, &w2);
+    ASSERT_EQ(2u, w0.mapRecordFiles.size());
+    EXPECT_EQ(At(3), w0.nFirstBegin);
+    EXPECT_EQ(At(6), w0.nLastEnd);
+    EXPECT_EQ(At(6), w1.nFirstBegin);
+    EXPECT_EQ(At(9), w1.nLastEnd);
+    EXPECT_EQ(At(6), m.SliceEnd(0));
+    EXPECT_EQ(At(7), m.SliceEnd(1)); // the end of the last record kept, in list order
+    EXPECT_EQ(0, m.SliceEnd(2));
+    EXPECT_TRUE(w2.mapRecordFiles.empty());
+    // A time-slice result without lists is dropped.
+    m.OnQueryInfoNotify(Set({}));
+    m.GetWndInfo(0, &w0);
+    EXPECT_EQ(2u, w0.mapRecordFiles.size());
+}
+
+TEST_F(TimeModule, RecordTimesGapsAndNoticesOfTheRows)
+{
+    Search(1);
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10)), Item(6, At(12), At(14))})}));
+    EXPECT_TRUE(m.HasRecordAt(0, At(10)));
+    EXPECT_FALSE(m.HasRecordAt(0, At(10) + 1));
+    BaseWndInfo info;
+    m.GetWndInfo(0, &info);
+    EXPECT_EQ(At(12), info.nNextRecordStart);
+    EXPECT_TRUE(m.HasRecordInRange(0, At(11), At(12)));
+    EXPECT_FALSE(m.HasRecordInRange(0, At(10) + 1, At(12) - 1));
+    m.OnDbClickedProgressBar(0, At(11));
+    EXPECT_TRUE(Noticed(m, "No record at this time"));
+    // Without components nothing plays; bad windows are refused.
+    EXPECT_EQ(-1, m.PlayWndFromTime(0, At(9)));
+    EXPECT_EQ(-1, m.PlayWndFromTime(36, At(9)));
+    EXPECT_FALSE(m.HasRecordAt(-1, At(9)));
+    // Results with status only: the error notice names the code.
+    Search(1, 1);
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {}, QUERY_REC_NO_RECORD)}));
+    EXPECT_TRUE(Noticed(m, "There are no records!"));
+}
+
+TEST_F(TimeModule, BadInputIsIgnored)
+{
+    // A search from the last window wraps to window 0.
+    Search(2, 35);
+    m.OnQueryInfoNotify(
+        Set({List("1000001$1$0$1", {Item(6, At(8), At(10))}), List("1000004$1$0$1", {Item(6, At(8), At(10))})}));
+    BaseWndInfo last, first;
+    m.GetWndInfo(35, &last);
+    m.GetWndInfo(0, &first);
+    EXPECT_EQ(QStringLiteral("1000001$1$0$1"), last.strChannelId);
+    EXPECT_EQ(QStringLiteral("1000004$1$0$1"), first.strChannelId);
+    m.OnQueryInfoNotify(nullptr);
+    m.OnQueryRecordTagNotify(nullptr);
+    m.OnQueryRecordLockNotify(nullptr);
+    m.OnClearPlayBackInfo(-1);
+    m.OnClearPlayBackInfo(36);
+    m.OnDbClickedProgressBar(99, At(9));
+    m.OnRightClickedProgressBar(-3, At(9));
+    m.OnStreamRunState(0, 305, 777, 777, m.PlaybackListener());
+    m.OnStreamRunState(0, 305, 777, 777, nullptr);
+    m.OnGeneralJsonTransNotify(0, 12345, m.PlaybackListener());
+    m.OnRecordTagNotify(0, 1, 5, QString(), QString(), 99, m.PlaybackListener());
+    m.OnWndChange(-1, 40);
+    m.OnMatrixChnlSelected("1000003$2$0$1", 40);
+    m.OnMatrixChnlSelected("", 0);
+    m.OnPlaybackMatrixResult(12345, -1);
+    EXPECT_EQ(-1, m.OnDeviceChange("1000001", 2));
+    EXPECT_EQ(-1, m.OnDeviceChange(nullptr, 1));
+    EXPECT_EQ(-1, m.OnDevStatusChange("1000001", 2, 2));
+    EXPECT_EQ(0, m.OnGroupChange(1, QStringLiteral("001002")));
+    m.OnClearPlayBackInfo(35);
+    m.GetWndInfo(35, &last);
+    EXPECT_TRUE(last.strChannelId.isEmpty());
+}
+
+TEST_F(TimeModule, CutPositionsOpenTheDownloadDialog)
+{
+    Search(1);
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))})}));
+    EXPECT_EQ(-1, m.SetCutStop(0, At(8, 10)));
+    EXPECT_TRUE(Noticed(m, "please select begin time first!"));
+    EXPECT_EQ(0, m.SetCutStart(0, At(8, 10)));
+    EXPECT_EQ(-1, m.SetCutStop(0, At(8, 10)));
+    EXPECT_TRUE(Noticed(m, "endtime must bigger than begintime!"));
+    EXPECT_FALSE(m.GetDownloadByDlg()->isVisible());
+    EXPECT_EQ(0, m.SetCutStop(0, At(8, 20)));
+    EXPECT_TRUE(m.GetDownloadByDlg()->isVisible());
+    // Both marks are gone: a stop needs a new start.
+    EXPECT_EQ(-1, m.SetCutStop(0, At(8, 30)));
+}
+
+TEST(TimeModuleLocks, LockRequestsTimeOutAfterTenTicksAndAnswersDrawTheLock)
+{
+    LockPlayback playback;
+    FakeClientInit client;
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.playback = &playback;
+    c.clientInit = &client;
+    EXPECT_EQ(-1, m.SetComponents(c)); // most components missing, still handed on
+    EXPECT_EQ(7, m.Client().nUserId);
+    EXPECT_STREQ("", m.Client().szPassword); // the module keeps no password
+    m.InitCtrl();
+    m.resize(1200, 700);
+    m.show();
+    m.QueryPanel()->SetQueryStartWnd(0);
+    m.QueryPanel()->ReadQueryTime();
+    m.OnSearchBtnClicked(2);
+    m.OnQueryInfoNotify(
+        Set({List("1000001$1$0$1", {Item(6, At(8), At(10), 3)}), List("1000004$1$0$1", {Item(6, At(8), At(10), 2)})}));
+    EXPECT_EQ(-1, m.LockRecord(1, At(8), At(9), QStringLiteral("device"))); // no locks of device recordings
+    const int first = m.LockRecord(0, At(8, 30), At(9), QStringLiteral("van"));
+    ASSERT_EQ(41, first);
+    ASSERT_EQ(1u, playback.locks.size());
+    const LockRecordParam& p = playback.locks[0];
+    ASSERT_EQ(1u, p.files.size());
+    EXPECT_EQ("1000001$1$0$1", p.files[0].strChannelId);
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(At(8, 30)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString(),
+              p.files[0].strBeginTime);
+    EXPECT_EQ(3, p.nRecordSource);
+    EXPECT_EQ(1, p.nOperationType);
+    EXPECT_STREQ("van", p.szReason);
+    EXPECT_EQ(7, p.nUserId);
+    EXPECT_STREQ("10.0.0.5", p.szClientIp);
+    EXPECT_EQ(1, m.PendingLockCount());
+    for (int i = 0; i < 9; ++i)
+        m.OnLockRecTimeOut();
+    EXPECT_EQ(1, m.PendingLockCount());
+    m.OnLockRecTimeOut();
+    EXPECT_EQ(0, m.PendingLockCount());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Noticed(m, "Lock Record timeout"));
+    // A late answer finds nothing.
+    m.OnGeneralJsonTransNotify(0, first, m.PlaybackListener());
+    // An answered lock is drawn over its part of the recording.
+    m.Progress()->SetCurTime(QNoDstDateTime::fromTime_t(uint(At(12))));
+    const int second = m.LockRecord(0, At(8, 30), At(9, 30), QStringLiteral("van"));
+    m.OnGeneralJsonTransNotify(0, second, m.PlaybackListener());
+    EXPECT_TRUE(Noticed(m, "Success to Lock Record"));
+    QPlaybackProgressBar* bar = m.Progress()->Row(0);
+    const QImage img = bar->grab().toImage();
+    const QRgb locked = img.pixel(bar->XOfTime(QNoDstDateTime::fromTime_t(uint(At(9)))), bar->height() / 2);
+    const QRgb open = img.pixel(bar->XOfTime(QNoDstDateTime::fromTime_t(uint(At(8, 10)))), bar->height() / 2);
+    EXPECT_GT(qBlue(locked), 150) << std::hex << locked;
+    EXPECT_GT(qGreen(open), 150) << std::hex << open;
+    const int third = m.LockRecord(0, At(8), At(9), QStringLiteral("x"));
+    m.OnGeneralJsonTransNotify(1, third, m.PlaybackListener());
+    EXPECT_TRUE(Noticed(m, "Failed to Lock Record"));
+}
+
+TEST_F(TimeModule, ModuleEventsDisableAndEnableOnce)
+{
+    EXPECT_EQ(0, m.OnLoginComplete());
+    EXPECT_FALSE(m.IsOffline());
+    EXPECT_EQ(0, m.OnCmsDisconnected());
+    EXPECT_TRUE(m.IsOffline());
+    EXPECT_FALSE(m.QueryPanel()->isEnabled() && m.Progress()->ZoomSlider()->isEnabled());
+    EXPECT_EQ(0, m.OnCmsDisconnected());
+    EXPECT_EQ(0, m.OnLoginComplete());
+    EXPECT_FALSE(m.IsOffline());
+    EXPECT_TRUE(m.Progress()->ZoomSlider()->isEnabled());
+    m.SetSplit(26);
+    EXPECT_EQ(36, m.Grid()->GetSplitNum());
+    m.OnSplitChanged(5);
+    EXPECT_EQ(4, m.Grid()->GetSplitNum());
+}
+
+TEST_F(TimeModule, OnlyCentreRowsOfferLockItems)
+{
+    Search(2);
+    m.OnQueryInfoNotify(
+        Set({List("1000001$1$0$1", {Item(6, At(8), At(10), 3)}), List("1000004$1$0$1", {Item(6, At(8), At(10), 2)})}));
+    auto lockItemsShown = [&] {
+        for (QAction* a : m.CutMenu()->actions())
+            if (a->objectName() == QLatin1String("BEGIN_LOCKREC"))
+                return a->isVisible();
+        return false;
+    };
+    m.OnRightClickedProgressBar(0, At(9));
+    EXPECT_TRUE(lockItemsShown());
+    m.CutMenu()->hide();
+    m.OnRightClickedProgressBar(1, At(9));
+    EXPECT_FALSE(lockItemsShown());
+    m.CutMenu()->hide();
+    m.OnRightClickedProgressBar(1, At(11));
+    EXPECT_TRUE(Noticed(m, "No record at this time"));
+}

@@ -1,0 +1,354 @@
+// The small widgets of the task editor: thumbnails, the eye, the one-key
+// popup, the batch boxes, the bulk stream type, and the title bars.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <fstream>
+
+#include "tests/fakes/DeviceInfoFake.h"
+#include "tests/ui_tvwall/TVMatrixTaskFake.h"
+#include "ui/common/QLocalIni.h"
+#include "ui/common/QMessageBoxEx.h"
+#include "ui/tvwall/DeviceAbility.h"
+#include "ui/tvwall/QCommonScreenDlg.h"
+#include "ui/tvwall/QCommonTitleDlg.h"
+#include "ui/tvwall/QEyeControlDlg.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QMulitSetOsdEnableDlg.h"
+#include "ui/tvwall/QMultiDealWithTV.h"
+#include "ui/tvwall/QOneKeyChangeDlg.h"
+#include "ui/tvwall/QThumbnailButton.h"
+#include "ui/tvwall/QTVPushButton.h"
+
+using namespace Wyn;
+
+namespace {
+
+// Answers every skinned message box with OK and keeps its text.
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box->property("closer.seen").toBool())
+                return;
+            box->setProperty("closer.seen", true);
+            texts << box->m_txtMsg->text();
+            QTest::mouseClick(box->m_btnOk, Qt::LeftButton);
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+TVWallScreenCfg At(int id, float l, float t, float w, float h)
+{
+    TVWallScreenCfg c;
+    c.screenId = id;
+    c.left = l;
+    c.top = t;
+    c.width = w;
+    c.height = h;
+    return c;
+}
+
+TEST(Thumbnail, RectanglesOfWallsSplitsAndOpenWindows)
+{
+    TVWallScreenMap screens;
+    screens[1] = At(1, 0, 0, 50, 100);
+    screens[2] = At(2, 50, 0, 50, 100);
+    screens[3] = At(3, 0, 0, 10, 10);
+    // The wall alone: every screen whole.
+    QList<QRectF> wall = QThumbnailButton::ComputeRects(screens, TVWallScreenWndMap(), 200, 100);
+    ASSERT_EQ(3, wall.size());
+    EXPECT_EQ(QRectF(100, 0, 100, 100), wall[1]);
+
+    const struct {
+        int mode, count, rects;
+    } splits[] = {{0, 9, 9}, {0, 8, 4}, {0, 1, 1}, {0, 0, 0}, {0, 20, 16}, {1, 0, 0}, {2, 4, 0}};
+    for (const auto& s : splits) {
+        TVWallScreenWndMap task;
+        task[1].mode = s.mode;
+        task[1].wndNum = s.count;
+        const QList<QRectF> r = QThumbnailButton::ComputeRects(screens, task, 200, 100);
+        EXPECT_EQ(s.rects + 2, r.size()) << s.mode << "/" << s.count;
+    }
+    TVWallScreenWndMap nine;
+    nine[1].mode = 0;
+    nine[1].wndNum = 9;
+    const QList<QRectF> r9 = QThumbnailButton::ComputeRects(screens, nine, 300, 300);
+    EXPECT_EQ(QRectF(0, 0, 50, 100), r9[0]);
+    EXPECT_EQ(QRectF(0, 100, 50, 100), r9[1]) << "column by column";
+
+    // Open windows are drawn from the lowest z-order up.
+    TVWallScreenWndMap open;
+    open[2].mode = 1;
+    open[2].wndNum = 3;
+    const int z[3] = {2, 0, 1};
+    for (int i = 0; i < 3; ++i) {
+        TVWallSubTv_t p;
+        p.left = float(i * 10);
+        p.width = 10;
+        p.height = 10;
+        p.zorder = z[i];
+        open[2].windows[i] = p;
+    }
+    const QList<QRectF> ro = QThumbnailButton::ComputeRects(screens, open, 200, 100);
+    ASSERT_EQ(5, ro.size());
+    EXPECT_DOUBLE_EQ(110, ro[1].left()) << "window 1, z-order 0";
+    EXPECT_DOUBLE_EQ(120, ro[2].left()) << "window 2, z-order 1";
+    EXPECT_DOUBLE_EQ(100, ro[3].left()) << "window 0, z-order 2";
+
+    QThumbnailButton button;
+    QSignalSpy pressed(&button, &QThumbnailButton::sgnMousePress);
+    QTest::mousePress(&button, Qt::LeftButton);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    EXPECT_EQ(0, pressed.count()) << "without a view frame no press is reported";
+}
+
+TEST(Eye, ViewFrameClicksAndTheWheel)
+{
+    QEyeControlDlg eye;
+    eye.Screen()->setFixedSize(100, 50);
+    eye.show();
+    ASSERT_EQ(QSize(100, 50), eye.Screen()->size());
+    eye.UpdateViewRect(-100, 0, 299, 199, 0, 0, 199, 199);
+    EXPECT_EQ(QRect(QPoint(25, 0), QPoint(74, 49)), eye.ViewRect());
+    EXPECT_EQ(eye.ViewRect(), eye.Screen()->ViewRect());
+
+    QSignalSpy moved(&eye, &QEyeControlDlg::sgnEyePosChange);
+    eye.OnMousePress(QPoint(99, 20));
+    ASSERT_EQ(1, moved.count());
+    const QRect frame = moved.at(0).at(1).toRect();
+    EXPECT_EQ(99, frame.right()) << "the frame stops at the right edge";
+    EXPECT_EQ(49, frame.width() - 1);
+    eye.OnMousePress(QPoint(0, 0));
+    EXPECT_EQ(0, moved.at(1).at(1).toRect().left());
+    EXPECT_EQ(eye.ViewRect(), QRect(QPoint(25, 0), QPoint(74, 49))) << "the stored frame waits for the editor";
+
+    QSignalSpy wheel(&eye, &QEyeControlDlg::sgnWheelEvent);
+    QWheelEvent none(QPointF(10, 10), QPointF(eye.mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, 0), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&eye, &none);
+    ASSERT_EQ(1, wheel.count());
+    EXPECT_EQ(0, wheel.at(0).at(0).toInt()) << "a delta of 0 is passed on as it is";
+    EXPECT_EQ(QRect(QPoint(25, 0), QPoint(74, 49)), eye.ViewRect());
+}
+
+TEST(ElidedButton, FullTextInTheToolTip)
+{
+    QTVPushButton b;
+    b.resize(100, 24);
+    b.SetElidedText(QStringLiteral("Wall"));
+    EXPECT_TRUE(b.toolTip().isEmpty());
+    EXPECT_EQ(QStringLiteral("Wall"), b.GetFullText());
+    const QString longText = QStringLiteral("Control room wall of the north building, second floor");
+    b.SetElidedText(longText);
+    EXPECT_EQ(longText, b.toolTip());
+    EXPECT_NE(longText, b.text());
+    EXPECT_EQ(longText, b.GetFullText());
+}
+
+TEST(OneKey, StayTimesAndTheDefaults)
+{
+    const QString ini = QDir::currentPath() + QStringLiteral("/Localcfg.ini");
+    QFile::remove(ini);
+    QOneKeyChangeDlg popup;
+    popup.SetValues(5, 30);
+    EXPECT_EQ(QStringLiteral("Loacl Signal"), popup.StreamBox()->currentText());
+    EXPECT_EQ(QStringLiteral("30"), popup.StayEdit()->text());
+    const struct {
+        const char* text;
+        bool accepted;
+        const char* passed;
+        const char* message;
+    } cases[] = {
+        {"9", false, "", "Be true that the stay time is not in 10s-65535s"},
+        {"10", true, "10", ""},
+        {"65535", true, "65535", ""},
+        {"65536", false, "", "Be true that the stay time is not in 10s-65535s"},
+        {"99999999999", false, "", "Be true that the stay time is not in 10s-65535s"},
+        {"1a", false, "", "Be true that the stay time is Digital"},
+        {"-5", false, "", "Be true that the stay time is Digital"},
+        {"0", true, "", ""},
+        {"", true, "", ""},
+    };
+    BoxCloser closer;
+    for (const auto& c : cases) {
+        QLocalIni(ini).WriteInt(QStringLiteral("TVWallConfig"), QStringLiteral("spinTimes"), 77);
+        QSignalSpy chosen(&popup, &QOneKeyChangeDlg::sgnSetStreamAndTimes);
+        popup.show();
+        popup.StayEdit()->setText(QString::fromLatin1(c.text));
+        const int shown = closer.texts.size();
+        popup.OkButton()->click();
+        EXPECT_EQ(c.accepted ? 1 : 0, chosen.count()) << c.text;
+        EXPECT_EQ(!c.accepted, popup.isVisible()) << c.text;
+        if (c.accepted) {
+            EXPECT_EQ(QString::fromLatin1(c.passed), chosen.at(0).at(1).toString()) << c.text;
+            const int stored = QLocalIni(ini).ReadInt(QStringLiteral("TVWallConfig"), QStringLiteral("spinTimes"), 0);
+            EXPECT_EQ(*c.passed ? std::atoi(c.passed) : 77, stored) << c.text << ": 0 and empty write nothing";
+        } else {
+            ASSERT_EQ(shown + 1, closer.texts.size()) << c.text;
+            EXPECT_EQ(QString::fromLatin1(c.message), closer.texts.last()) << c.text;
+        }
+    }
+    // Defaults read back are brought into range.
+    const struct {
+        int stream, stay, wantStream, wantStay;
+    } stored[] = {{5, 30, 5, 30}, {4, 9, 1, 10}, {0, 65536, 1, 10}, {3, 65535, 3, 65535}, {2, 0, 2, 10}};
+    for (const auto& s : stored) {
+        QLocalIni(ini).WriteInt(QStringLiteral("TVWallConfig"), QStringLiteral("streamType"), s.stream);
+        QLocalIni(ini).WriteInt(QStringLiteral("TVWallConfig"), QStringLiteral("spinTimes"), s.stay);
+        int stream = 0, stay = 0;
+        QOneKeyChangeDlg::ReadDefaults(&stream, &stay);
+        EXPECT_EQ(s.wantStream, stream) << s.stream;
+        EXPECT_EQ(s.wantStay, stay) << s.stay;
+    }
+    QFile::remove(ini);
+}
+
+TEST(BatchBoxes, StayTimeRangeAndOsdChoice)
+{
+    QMultiDealWithTV box;
+    EXPECT_EQ(QStringLiteral("15"), box.StayEdit()->text());
+    const struct {
+        const char* text;
+        bool accepted;
+        const char* message;
+    } cases[] = {
+        {"", false, "Be true that the stay time is not in 10s-65535s"},
+        {"9", false, "Be true that the stay time is not in 10s-65535s"},
+        {"10", true, ""},
+        {"65535", true, ""},
+        {"65536", false, "Be true that the stay time is not in 10s-65535s"},
+        {"99999999999", false, "Be true that the stay time is not in 10s-65535s"},
+        {"-5", false, "Be true that the stay time is Digital"},
+        {"1.5", false, "Be true that the stay time is Digital"},
+    };
+    BoxCloser closer;
+    for (const auto& c : cases) {
+        QSignalSpy done(&box, &QMultiDealWithTV::SetFinished);
+        box.StayEdit()->setText(QString::fromLatin1(c.text));
+        const int shown = closer.texts.size();
+        box.OkButton()->click();
+        EXPECT_EQ(c.accepted ? 1 : 0, done.count()) << c.text;
+        if (!c.accepted) {
+            ASSERT_EQ(shown + 1, closer.texts.size()) << c.text;
+            EXPECT_EQ(QString::fromLatin1(c.message), closer.texts.last()) << c.text;
+        }
+    }
+    box.StayEdit()->setText(QStringLiteral("300"));
+    box.CancelButton()->click();
+    EXPECT_EQ(QStringLiteral("15"), box.StayEdit()->text());
+
+    QMulitSetOsdEnableDlg osd;
+    QSignalSpy set(&osd, &QMulitSetOsdEnableDlg::sgnSetOsdEnable);
+    osd.TypeBox()->setCurrentIndex(1);
+    osd.OkButton()->click();
+    EXPECT_EQ(1, set.count());
+    EXPECT_FALSE(osd.IsOsdEnable());
+    osd.CancelButton()->click();
+    EXPECT_TRUE(osd.IsOsdEnable());
+    EXPECT_EQ(1, set.count());
+}
+
+// Encoders 1000001 (one stream), 1000002 (two), 1000006 (three); decoder
+// 1000003 (type 301) drives screen 1; 1000009 is a type-101 decoder.
+class Streams : public DeviceInfoFake {
+public:
+    int GetUnitTypeOfChnl(const std::string& id) override { return id.compare(0, 7, "1000009") == 0 ? 5 : 1; }
+    int GetChnlDeviceInfo(const char* id, DeviceInfo* out) override
+    {
+        out->strDeviceId = std::string(id).substr(0, 7);
+        out->nType = out->strDeviceId == "1000009" ? 101 : 301;
+        return 0;
+    }
+    int GetChnlInfo(const char* id, ChannelInfo* out, int kind) override
+    {
+        if (kind == ChannelUnitType<EncChannelInfo>::value)
+            static_cast<EncChannelInfo*>(out)->strChannelRemoteType = "1";
+        else if (kind == ChannelUnitType<TvWallInChannelInfo>::value)
+            static_cast<TvWallInChannelInfo*>(out)->strChannelRemoteType = "4";
+        out->strChannelId = id;
+        return 0;
+    }
+    int GetEncUnitParam(const char* dev, int, int* out) override
+    {
+        *out = std::string(dev) == "1000001" ? 1 : std::string(dev) == "1000002" ? 2 : 3;
+        return 0;
+    }
+};
+
+TEST(BulkStream, TypesEachChannelCanTake)
+{
+    const QString path = QDir::currentPath() + QStringLiteral("/streams-Localcfg.ini");
+    std::ofstream(path.toStdString()) << "[SpiteWindows]\nDeviceConfig=301$0$1,4,9\n";
+    DeviceAbility::LoadFrom(path);
+    tvwalltest::TVMatrixTaskFake task;
+    TVWallScreenCfg s = At(1, 0, 0, 100, 100);
+    s.decoderId = "1000003";
+    s.deviceType = 301;
+    s.maxWndNum = 4;
+    s.online = true;
+    task.screens[1] = s;
+    Streams devices;
+    QGraphicConfigWnd canvas;
+    canvas.resize(400, 300);
+    canvas.show();
+    canvas.SetComponents(&task, &devices, nullptr);
+    ASSERT_EQ(0, canvas.LoadTVWallScreens());
+    canvas.SplitScreen(4, 1);
+    const struct {
+        const char* channel;
+        int type;
+        bool takes;
+    } cases[] = {
+        {"1000001$1$0$1", 2, false},                              // one stream: no assist stream
+        {"1000002$1$0$1", 2, true},  {"1000002$1$0$1", 3, false}, // two streams: no third
+        {"1000006$1$0$1", 3, true},  {"1000006$1$0$1", 1, true},
+        {"1000002$1$0$1", 5, false},                             // local signal only from the screen's own decoder
+        {"1000003$1$0$1", 5, true},  {"1000009$5$0$1", 5, true}, // a type-101 input with sub-type 4
+        {"1000009$5$0$1", 2, false},
+    };
+    for (const auto& c : cases) {
+        canvas.ClearWndChannels(1, 0);
+        TVWallChannel_t ch;
+        ch.channelId = c.channel;
+        ch.deviceId = std::string(c.channel).substr(0, 7);
+        canvas.AppendWndChannels(1, 0, {ch});
+        bool touched = false;
+        EXPECT_EQ(c.takes, canvas.SetAllStreamType(c.type, &touched, true)) << c.channel << " " << c.type;
+        EXPECT_EQ(c.takes ? c.type : 1, canvas.TaskWindows().at("1-0")[0].subStream) << c.channel << " " << c.type;
+    }
+    canvas.SetComponents(&task, nullptr, nullptr);
+    bool touched = false;
+    EXPECT_FALSE(canvas.SetAllStreamType(1, &touched, true)) << "without device information";
+}
+
+TEST(TitleBar, ButtonsTogetherAndNoSignalFromCode)
+{
+    QCommonTitleDlg title;
+    title.SetSelectVisible(false);
+    title.SetButtonsVisible(false);
+    title.SetButtonsVisible(true);
+    EXPECT_TRUE(title.IsSelectVisible());
+    QSignalSpy start(&title, &QCommonTitleDlg::sgnStartCheck);
+    title.SetStartChecked(true);
+    EXPECT_EQ(0, start.count());
+    EXPECT_TRUE(title.IsStartChecked());
+}
+
+} // namespace

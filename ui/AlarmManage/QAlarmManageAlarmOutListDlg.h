@@ -1,0 +1,59 @@
+#pragma once
+// The alarm outputs of one device, each switched open or closed from its
+// "Operation" cell through the PTZ module (the power-and-energy module for
+// devices of type 801). Only outputs the user may drive are listed and sent.
+#include <QModelIndex>
+
+#include "ui/common/QBmpDialog.h"
+
+class QComboBox;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace Pavo {
+class IPavoEntity;
+}
+
+namespace Wyn {
+
+class IDeviceInfoComponent;
+
+class QAlarmManageAlarmOutListDlg : public QBmpDialog {
+    Q_OBJECT
+public:
+    enum { COLUMN_ID = 0, COLUMN_NAME = 1, COLUMN_OP = 2 };
+
+    explicit QAlarmManageAlarmOutListDlg(QWidget* parent);
+    ~QAlarmManageAlarmOutListDlg() override;
+
+    void Init(Pavo::IPavoEntity* sdk, IDeviceInfoComponent* deviceInfo, QString deviceId);
+
+    QStandardItemModel* Model() const { return m_pModel; }
+    QTableView* Table() const { return m_pTable; }
+    QComboBox* OperationBox() const { return m_pCombo; }
+
+public slots:
+    void OnTableViewClicked(QModelIndex index);
+    void OnOperationOkClicked();
+
+private:
+    void LoadOutputs();
+    // The user may list and switch the output of this channel.
+    bool MayDrive(const std::string& channelId) const;
+    void RemoveOperationWidget();
+
+    Pavo::IPavoEntity* m_pEntity = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    QString m_strDeviceId;
+    QStandardItemModel* m_pModel;
+    QTableView* m_pTable;
+    QPushButton* m_btnClose;
+    QPushButton* m_btnOk;
+    QPushButton* m_btnCancel;
+    int m_nRow = 0;
+    int m_nColumn = 0;
+    QComboBox* m_pCombo = nullptr;
+};
+
+} // namespace Wyn

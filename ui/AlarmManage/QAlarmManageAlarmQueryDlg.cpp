@@ -1,0 +1,482 @@
+#include "ui/AlarmManage/QAlarmManageAlarmQueryDlg.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "sdk/Src/PavoRecordsAlarm.h"
+#include "ui/AlarmLink/AlarmDisplayTexts.h"
+#include "ui/AlarmManage/AlarmQueryRecord.h"
+#include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
+#include "ui/AlarmManage/QAlarmManageAlarmDelegate.h"
+#include "ui/AlarmManage/QAlarmManageAlarmOutListDlg.h"
+#include "ui/AlarmManage/QAlarmManageTableView.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/common/QCheckBoxHeader.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/query/QQueryAlarmCtrl.h"
+
+namespace Wyn {
+
+namespace {
+
+const char* const kHeaders[] = {QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmQueryDlg", "SN"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmQueryDlg", "Dealwith State"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmQueryDlg", "AlarmType"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmQueryDlg", "Time"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmQueryDlg", "EventType"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmQueryDlg", "Device"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmQueryDlg", "Channel"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmQueryDlg", "Operation")};
+const int kInitialWidths[] = {60, 75, 75, 130, 60, 60, 60, 60};
+const int kBaseWidths[] = {60, 80, 80, 120, 60, 60, 60, 60};
+const int kPanelWidth = 190;
+
+void SetPalette(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::All, QPalette::WindowText, QColor(QStringLiteral("#4a5377")));
+    label->setPalette(palette);
+}
+
+QByteArray Key(const QString& alarmId)
+{
+    return alarmId.toUtf8();
+}
+
+} // namespace
+
+QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* parent)
+    : QWidget(parent), m_lableBkgGroupBox(new QGroupBox(this)), m_pBtnBatchDealWith(new QPushButton(this)),
+      m_labelSelect(new QLabel(this)), m_labelSelectNum(new QLabel(this)), m_labelDbclickInfo(new QLabel(this)),
+      m_pTableView(new QAlarmManageTableView(m_lableBkgGroupBox)), m_pModel(new QStandardItemModel(0, COLUMN_COUNT)),
+      m_pHeader(new QCheckBoxHeader(Qt::Horizontal, m_pTableView)), m_pDelegate(new QAlarmManageAlarmDelegate()),
+      m_pQueryCtrl(new QQueryAlarmCtrl(this)), m_pTimer(new QTimer(this)), m_pNotifyDlg(new QNotifyDlg(this))
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QAlarmManageAlarmQueryDlg"));
+    resize(400, 300);
+    setWindowTitle(QCoreApplication::translate("QAlarmManageAlarmQueryDlg", "QAlarmManageAlarmQueryDlg"));
+    m_lableBkgGroupBox->setObjectName(QStringLiteral("m_lableBkgGroupBox"));
+    m_lableBkgGroupBox->lower();
+    m_pBtnBatchDealWith->setObjectName(QStringLiteral("m_pBtnBatchDealWith"));
+    m_pBtnBatchDealWith->setText(QObject::tr("Batch Process"));
+    m_pBtnBatchDealWith->setFixedHeight(23);
+    m_pBtnBatchDealWith->setMinimumWidth(
+        m_pBtnBatchDealWith->fontMetrics().horizontalAdvance(m_pBtnBatchDealWith->text()) + 25);
+    connect(m_pBtnBatchDealWith, &QPushButton::clicked, this, &QAlarmManageAlarmQueryDlg::OnBatchDealWith);
+    m_labelSelect->setObjectName(QStringLiteral("m_labelSelect"));
+    m_labelSelect->setText(tr("Has Selected:"));
+    m_labelSelect->setFixedHeight(23);
+    m_labelSelectNum->setObjectName(QStringLiteral("m_labelSelectNum"));
+    m_labelSelectNum->setText(QStringLiteral("0"));
+    m_labelDbclickInfo->setObjectName(QStringLiteral("m_labelDbclickInfo"));
+    m_labelDbclickInfo->setText(tr("*Dbclick to show detail info"));
+    for (QLabel* l : {m_labelSelect, m_labelSelectNum, m_labelDbclickInfo})
+        SetPalette(l);
+
+    m_pTableView->setObjectName(QStringLiteral("m_tableAlarmQuery"));
+    m_pTableView->setModel(m_pModel);
+    m_pHeader->SetChecked(0, false);
+    m_pHeader->setSectionsClickable(true);
+    m_pTableView->setHorizontalHeader(m_pHeader);
+    m_pHeader->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_pHeader->setStretchLastSection(true);
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        m_pModel->setHeaderData(c, Qt::Horizontal, tr(kHeaders[c]), Qt::EditRole);
+        m_pTableView->setColumnWidth(c, kInitialWidths[c]);
+    }
+    m_pDelegate->SetOperationColumn(COLUMN_OP);
+    m_pTableView->setItemDelegate(m_pDelegate);
+    m_pTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTableView->verticalHeader()->hide();
+    m_pTableView->verticalHeader()->setDefaultSectionSize(20);
+    m_pTableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(m_pModel, &QStandardItemModel::itemChanged, this, &QAlarmManageAlarmQueryDlg::OnTableViewCheckBox);
+    connect(m_pTableView, &QAbstractItemView::doubleClicked, this, &QAlarmManageAlarmQueryDlg::OnTableViewDbClicked);
+    connect(m_pTableView, &QAlarmManageTableView::sgnProcessClicked, this,
+            &QAlarmManageAlarmQueryDlg::OnProcessClicked);
+    connect(m_pTableView->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &QAlarmManageAlarmQueryDlg::OnScrollBarValueChanged);
+    connect(m_pHeader, &QCheckBoxHeader::checkAllRows, this, &QAlarmManageAlarmQueryDlg::OnSelAllRows);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_pBtnBatchDealWith);
+    top->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_labelSelect);
+    bottom->addWidget(m_labelSelectNum);
+    bottom->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    bottom->addWidget(m_labelDbclickInfo);
+    auto* left = new QVBoxLayout;
+    left->addLayout(top);
+    left->addWidget(m_pTableView);
+    left->addLayout(bottom);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    m_pQueryCtrl->setFixedWidth(kPanelWidth);
+    layout->addWidget(m_pQueryCtrl);
+    m_pQueryCtrl->show();
+
+    connect(m_pQueryCtrl, &QQueryBaseCtrl::sgnBnSearchClicked, this, &QAlarmManageAlarmQueryDlg::OnBnSearchClicked);
+    connect(m_pQueryCtrl, &QQueryAlarmCtrl::SgnAlarmLinkActionMore, this,
+            &QAlarmManageAlarmQueryDlg::OnAlarmLinkActionMore);
+    connect(m_pQueryCtrl, &QQueryAlarmCtrl::SgnAlarmQueryNotify, this, &QAlarmManageAlarmQueryDlg::OnAlarmQueryNotify);
+    connect(m_pTimer, &QTimer::timeout, this, &QAlarmManageAlarmQueryDlg::OnTimer);
+    m_pTimer->start(1000);
+    connect(this, &QAlarmManageAlarmQueryDlg::sgnShowNotify, this, &QAlarmManageAlarmQueryDlg::ShowNotifyDlg);
+    m_pNotifyDlg->hide();
+    QString sheet;
+    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QAlarmCtrl/") + objectName() + QStringLiteral(".qss"),
+                                  sheet))
+        setStyleSheet(sheet);
+}
+
+QAlarmManageAlarmQueryDlg::~QAlarmManageAlarmQueryDlg()
+{
+    m_pTableView->setModel(nullptr);
+    delete m_pModel;
+    m_pTableView->setItemDelegate(nullptr);
+    delete m_pDelegate;
+}
+
+void QAlarmManageAlarmQueryDlg::SetPanelHelpers(IOprLogHandleComponent* oprLog, CTreeMsgTransfer* treeWorker)
+{
+    m_pOprLog = oprLog;
+    m_pTreeWorker = treeWorker;
+}
+
+int QAlarmManageAlarmQueryDlg::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo,
+                                    IAlarmAnalyseComponent* analyse, int option, ITreeDataMgrComponent* treeData)
+{
+    (void)option; // the panel of this console takes the operation log in its place
+    if (!deviceInfo || !analyse || !treeData)
+        return -1;
+    m_pQueryCtrl->SetSdkEntity(entity);
+    m_pQueryCtrl->GetTreeWnd()->SetTreeDataManager(treeData);
+    if (m_pTreeWorker)
+        m_pQueryCtrl->SetTreeMsgTransfer(m_pTreeWorker);
+    if (m_pQueryCtrl->InitAlarmQuery(deviceInfo, analyse, m_pOprLog) != 0)
+        return -1;
+    m_pQueryCtrl->InitDeviceTree();
+    m_pEntity = entity;
+    m_pDeviceInfo = deviceInfo;
+    m_pAlarmAnalyse = analyse;
+    return 0;
+}
+
+void QAlarmManageAlarmQueryDlg::UnInit()
+{
+    m_pQueryCtrl->UnInit();
+    m_pDeviceInfo = nullptr;
+}
+
+void QAlarmManageAlarmQueryDlg::SetEnabled(bool enabled)
+{
+    m_pTableView->setEnabled(enabled);
+    m_pQueryCtrl->setEnabled(enabled);
+    if (m_pDealWithDlg)
+        m_pDealWithDlg->EnableControls(enabled);
+}
+
+void QAlarmManageAlarmQueryDlg::GetSelectedAlarms(QList<Alarm_Info>& out) const
+{
+    for (const AlarmInfoPtr& a : m_mapSelected)
+        out.append(*a);
+}
+
+void QAlarmManageAlarmQueryDlg::GetDealWithAlarmInfo(Alarm_Info* out) const
+{
+    if (m_pDealWithDlg && out)
+        m_pDealWithDlg->FillRecord(out);
+}
+
+void QAlarmManageAlarmQueryDlg::ColumnWidths(int tableWidth, int out[COLUMN_COUNT])
+{
+    const int c = tableWidth - 600;
+    const int d = c > 0 ? c / 8 : 0, e = c > 0 ? c % 8 : 0;
+    for (int i = 0; i < COLUMN_COUNT; ++i)
+        out[i] = kBaseWidths[i] + d;
+    out[COLUMN_COUNT - 1] += e;
+}
+
+void QAlarmManageAlarmQueryDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_lableBkgGroupBox->setGeometry(0, 0, width(), height());
+    int widths[COLUMN_COUNT];
+    ColumnWidths(m_pTableView->width(), widths);
+    for (int i = 0; i < COLUMN_COUNT; ++i)
+        m_pTableView->setColumnWidth(i, widths[i]);
+}
+
+void QAlarmManageAlarmQueryDlg::OnBnSearchClicked(int nSearchCount)
+{
+    (void)nSearchCount;
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_mapResults.clear();
+    m_mapSelected.clear();
+    m_nSelectedCount = 0;
+    m_labelSelectNum->setText(QStringLiteral("0"));
+}
+
+void QAlarmManageAlarmQueryDlg::OnAlarmQueryNotify(QueryAlarmMsgPtr pNotifyMsg)
+{
+    if (!pNotifyMsg)
+        return;
+    const Pavo::QueryAlarmMsg& reply = *pNotifyMsg;
+    const char* channel = reply.stCondition.szChannelId;
+    const QString channelId = QString::fromUtf8(channel, int(strnlen(channel, sizeof(reply.stCondition.szChannelId))));
+    const QByteArray channelKey = channelId.toUtf8();
+    if (reply.nRecordCount < 1) {
+        ChannelInfo info;
+        QString name;
+        if (m_pDeviceInfo && m_pDeviceInfo->GetChannelInfo(channelKey.constData(), &info) == 0)
+            name = QString::fromUtf8(info.strName.c_str());
+        emit sgnShowNotify(tr("channel") + name + tr("don't have any alarm info!"));
+    } else {
+        for (const AlarmQueryRecord& r : ReadAlarmQueryRecords(reply))
+            AddRecord(r, channelId);
+    }
+    if (reply.nRecordCount >= reply.nCount && reply.nRecordCount > 0) {
+        m_nNextStart = reply.nFirstNo + reply.nRecordCount;
+        return;
+    }
+    m_nNextStart = 0;
+    if (m_pModel->rowCount() <= PAGE_SIZE || reply.nRecordCount < 1)
+        m_pQueryCtrl->QueryNextAlarmPage(0);
+}
+
+void QAlarmManageAlarmQueryDlg::AddRecord(const AlarmQueryRecord& record, const QString& channelId)
+{
+    const QByteArray key = Key(record.strAlarmId);
+    if (m_mapResults.contains(key))
+        return;
+    AlarmInfoPtr alarm(new Alarm_Info);
+    alarm->nDealState = DealStateFromBit(record.nDealStateMask);
+    alarm->nAlarmType = record.nAlarmType;
+    alarm->nEventKind = record.nEventKind;
+    alarm->strDealIdea = record.strDealIdea;
+    alarm->tmAlarmTime = QNoDstDateTime::fromTime_t(uint(record.nAlarmTime));
+    alarm->strSourceId = channelId;
+    alarm->strAlarmId = record.strAlarmId;
+    alarm->nLevel = 0;
+    const QByteArray channel = channelId.toUtf8();
+    if (record.bSecondForm) {
+        alarm->strDevName = record.strSourceName;
+    } else if (m_pDeviceInfo) {
+        std::string devId;
+        if (m_pDeviceInfo->GetDevIdOfChnl(channel.toStdString(), &devId) == 0 && !devId.empty()) {
+            alarm->strDevId = QString::fromStdString(devId);
+            DeviceInfo device;
+            if (m_pDeviceInfo->GetDeviceInfo(devId.c_str(), &device) == 0)
+                alarm->strDevName = QString::fromStdString(device.strName);
+        }
+        ChannelInfo info;
+        if (m_pDeviceInfo->GetChannelInfo(channel.constData(), &info) == 0)
+            alarm->strChannelName = QString::fromStdString(info.strName);
+        alarm->strAlarmPicPath = record.strPicPath;
+    }
+    alarm->nSequence = m_pModel->rowCount() + 1;
+    m_mapResults.insert(key, alarm);
+
+    QList<QStandardItem*> items;
+    auto* sn = new QStandardItem(QString::number(alarm->nSequence));
+    sn->setCheckable(true);
+    sn->setCheckState(Qt::Unchecked);
+    sn->setData(QVariant::fromValue<quintptr>(quintptr(alarm.data())), Qt::UserRole);
+    items << sn;
+    const QString texts[] = {AlarmStateText(alarm->nDealState),
+                             QCommon::CovertAlarmNameByType(alarm->nAlarmType),
+                             alarm->tmAlarmTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                             QCommon::GetAlarmStateText(alarm->nEventKind),
+                             alarm->strDevName,
+                             alarm->strChannelName,
+                             QString()};
+    for (const QString& t : texts) {
+        auto* item = new QStandardItem;
+        item->setData(t, Qt::EditRole);
+        items << item;
+    }
+    m_pModel->appendRow(items);
+}
+
+Alarm_Info* QAlarmManageAlarmQueryDlg::RecordAt(int row, int column) const
+{
+    QStandardItem* item = m_pModel->item(row, column);
+    return item ? reinterpret_cast<Alarm_Info*>(item->data(Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+void QAlarmManageAlarmQueryDlg::OnScrollBarValueChanged(int nValue)
+{
+    if (m_pQueryCtrl && nValue == m_pTableView->verticalScrollBar()->maximum())
+        m_pQueryCtrl->QueryNextAlarmPage(m_nNextStart);
+}
+
+void QAlarmManageAlarmQueryDlg::UpdateRowSelection(int row, int column)
+{
+    Alarm_Info* alarm = RecordAt(row, column);
+    QStandardItem* item = m_pModel->item(row, column);
+    if (!alarm || !item)
+        return;
+    const QByteArray key = Key(alarm->strAlarmId);
+    if (item->checkState() == Qt::Checked) {
+        auto found = m_mapResults.constFind(key);
+        if (!m_mapSelected.contains(key) && found != m_mapResults.constEnd()) {
+            m_mapSelected.insert(key, found.value());
+            ++m_nSelectedCount;
+        }
+    } else if (item->checkState() == Qt::Unchecked && m_mapSelected.remove(key) > 0) {
+        --m_nSelectedCount;
+    }
+}
+
+void QAlarmManageAlarmQueryDlg::ShowSelectedCount()
+{
+    m_labelSelectNum->setText(QString::number(m_nSelectedCount));
+    SetPalette(m_labelSelectNum);
+}
+
+void QAlarmManageAlarmQueryDlg::OnTableViewCheckBox(QStandardItem* item)
+{
+    if (!item || item->column() != 0)
+        return;
+    const int own = item->row();
+    const QModelIndexList selected = m_pTableView->selectionModel()->selectedRows(0);
+    bool ownSelected = false;
+    for (const QModelIndex& index : selected)
+        ownSelected = ownSelected || index.row() == own;
+    if (ownSelected) {
+        const QSignalBlocker quiet(m_pModel);
+        for (const QModelIndex& index : selected) {
+            m_pModel->item(index.row(), 0)->setCheckState(item->checkState());
+            UpdateRowSelection(index.row(), 0);
+        }
+        m_pTableView->viewport()->update();
+    }
+    UpdateRowSelection(own, 0);
+    bool allChecked = true;
+    for (int row = 0; row < m_pModel->rowCount() && allChecked; ++row)
+        allChecked = m_pModel->item(row, 0)->checkState() != Qt::Unchecked;
+    m_pHeader->SetChecked(0, allChecked);
+    m_pHeader->viewport()->update();
+    if (isVisible())
+        ShowSelectedCount();
+}
+
+void QAlarmManageAlarmQueryDlg::OnSelAllRows(int coloum, bool bCheck)
+{
+    (void)coloum;
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        m_pModel->item(row, 0)->setCheckState(bCheck ? Qt::Checked : Qt::Unchecked);
+        UpdateRowSelection(row, 0);
+    }
+}
+
+void QAlarmManageAlarmQueryDlg::OnTimer()
+{
+    if (!isVisible())
+        return;
+    int removed = 0;
+    for (auto it = m_mapSelected.begin(); it != m_mapSelected.end();) {
+        if (m_mapResults.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        it = m_mapSelected.erase(it);
+        --m_nSelectedCount;
+        ++removed;
+    }
+    if (removed > 0)
+        m_labelSelectNum->setText(QString::number(m_nSelectedCount));
+}
+
+void QAlarmManageAlarmQueryDlg::OnProcessClicked(int nRow)
+{
+    if (Alarm_Info* alarm = RecordAt(nRow, 0))
+        OpenDealWith(ALARM_SENDER_QUERY_SINGLE, alarm->strAlarmId);
+}
+
+void QAlarmManageAlarmQueryDlg::OnBatchDealWith()
+{
+    QList<Alarm_Info> alarms;
+    GetSelectedAlarms(alarms);
+    if (alarms.isEmpty()) {
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QAlarmManageCtrl", "Please select one alarm"), 1);
+        return;
+    }
+    OpenDealWith(ALARM_SENDER_QUERY_BATCH, alarms.first().strAlarmId);
+}
+
+void QAlarmManageAlarmQueryDlg::OpenDealWith(Alarm_DealWith_Sender_e sender, const QString& alarmId)
+{
+    if (!m_pDealWithDlg) {
+        m_pDealWithDlg = new QAlarmManageAlarmDealWithDlgEx(this);
+        connect(m_pDealWithDlg, &QAlarmManageAlarmDealWithDlgEx::sgnBtnOkClicked, this,
+                &QAlarmManageAlarmQueryDlg::sgnAlarmStateChange);
+    }
+    m_pDealWithDlg->SetSenderKind(sender);
+    auto found = m_mapResults.constFind(Key(alarmId));
+    if (found == m_mapResults.constEnd())
+        return;
+    m_pDealWithDlg->SetAlarm(found.value());
+    if (m_pDealWithDlg->isHidden())
+        m_pDealWithDlg->show();
+    m_pDealWithDlg->raise();
+}
+
+void QAlarmManageAlarmQueryDlg::UpdateAlarmState(const QString& alarmId, const Alarm_Info& confirmed)
+{
+    if (!m_mapResults.contains(Key(alarmId)))
+        return;
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        Alarm_Info* alarm = RecordAt(row, 0);
+        if (!alarm || alarm->strAlarmId != alarmId)
+            continue;
+        alarm->strDealIdea = confirmed.strDealIdea;
+        alarm->nDealState = confirmed.nDealState;
+        m_pModel->item(row, 1)->setData(AlarmStateText(alarm->nDealState), Qt::EditRole);
+        m_pModel->item(row, 0)->setCheckState(Qt::Unchecked);
+        return;
+    }
+}
+
+void QAlarmManageAlarmQueryDlg::OnTableViewDbClicked(QModelIndex index)
+{
+    (void)index;
+    const QModelIndex current = m_pTableView->currentIndex();
+    if (!current.isValid())
+        return;
+    Alarm_Info* alarm = RecordAt(current.row(), 0);
+    if (alarm && m_mapResults.contains(Key(alarm->strAlarmId)))
+        emit sgnDbClickedAlarmInfo(alarm);
+}
+
+void QAlarmManageAlarmQueryDlg::OnAlarmLinkActionMore(QString strDevId)
+{
+    QAlarmManageAlarmOutListDlg outputs(this);
+    outputs.Init(m_pEntity, m_pDeviceInfo, strDevId);
+    outputs.exec();
+}
+
+void QAlarmManageAlarmQueryDlg::ShowNotifyDlg(QString strMsg)
+{
+    if (!m_pNotifyDlg || strMsg.isEmpty())
+        return;
+    m_pNotifyDlg->ShowNotify(strMsg);
+    m_pNotifyDlg->show();
+}
+
+} // namespace Wyn

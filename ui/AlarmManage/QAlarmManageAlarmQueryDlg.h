@@ -1,0 +1,133 @@
+#pragma once
+// The alarm centre's query page: the stored alarms the query panel finds, one
+// row per alarm with a check box, handled one by one or in a batch; a double
+// click asks for the alarm's detail window.
+#include <QMap>
+#include <QModelIndex>
+#include <QWidget>
+
+#include "ui/AlarmManage/Alarm_Info.h"
+#include "ui/query/QQuerySubsscriber.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QStandardItem;
+class QStandardItemModel;
+class QTimer;
+
+namespace Pavo {
+class IPavoEntity;
+}
+
+namespace Wyn {
+
+class CTreeMsgTransfer;
+class IAlarmAnalyseComponent;
+class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class ITreeDataMgrComponent;
+class QAlarmManageAlarmDealWithDlgEx;
+class QAlarmManageAlarmDelegate;
+class QAlarmManageTableView;
+class QCheckBoxHeader;
+class QNotifyDlg;
+class QQueryAlarmCtrl;
+struct AlarmQueryRecord;
+
+class QAlarmManageAlarmQueryDlg : public QWidget {
+    Q_OBJECT
+public:
+    enum { COLUMN_COUNT = 8, COLUMN_OP = 7, PAGE_SIZE = 500 };
+
+    explicit QAlarmManageAlarmQueryDlg(QWidget* parent);
+    ~QAlarmManageAlarmQueryDlg() override;
+
+    // The panel's operation log and tree worker, handed on by Init.
+    void SetPanelHelpers(IOprLogHandleComponent* oprLog, CTreeMsgTransfer* treeWorker);
+    // -1 when device information, alarm analysis or tree data is missing (nothing kept); else 0.
+    int Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse, int option,
+             ITreeDataMgrComponent* treeData);
+    void UnInit();
+    void SetEnabled(bool enabled);
+    // Copies of the checked alarms, alarm ids ascending.
+    void GetSelectedAlarms(QList<Alarm_Info>& out) const;
+    // The alarm the handling dialog shows; nothing without dialog.
+    void GetDealWithAlarmInfo(Alarm_Info* out) const;
+    // The server confirmed the alarm: its row shows the new state and is unchecked.
+    void UpdateAlarmState(const QString& alarmId, const Alarm_Info& confirmed);
+
+    // The same operations under the names the alarm centre's other callers use.
+    int SetComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse,
+                      int option, ITreeDataMgrComponent* treeData)
+    {
+        return Init(entity, deviceInfo, analyse, option, treeData);
+    }
+    void CollectSelectedAlarms(QList<Alarm_Info>& out) const { GetSelectedAlarms(out); }
+    void FillFromDealWithDialog(Alarm_Info* out) const { GetDealWithAlarmInfo(out); }
+    void SetControlsEnabled(bool enabled) { SetEnabled(enabled); }
+
+    // Widths of the eight columns for a table width.
+    static void ColumnWidths(int tableWidth, int out[COLUMN_COUNT]);
+
+    QQueryAlarmCtrl* Panel() const { return m_pQueryCtrl; }
+    QStandardItemModel* Model() const { return m_pModel; }
+    QAlarmManageTableView* Table() const { return m_pTableView; }
+    QAlarmManageAlarmDealWithDlgEx* DealWithDialog() const { return m_pDealWithDlg; }
+    int NextStart() const { return m_nNextStart; }
+    int SelectedCount() const { return m_nSelectedCount; }
+
+signals:
+    void sgnDbClickedAlarmInfo(Alarm_Info* pInfo);
+    void sgnShowNotify(QString strMsg);
+    void sgnAlarmStateChange(Alarm_DealWith_Sender_e nType, Alarm_DealWith_e nState, QString strIdea);
+
+public slots:
+    void OnAlarmQueryNotify(Wyn::QueryAlarmMsgPtr pNotifyMsg);
+    void OnScrollBarValueChanged(int nValue);
+    void OnTableViewCheckBox(QStandardItem* item);
+    void OnTableViewDbClicked(QModelIndex index);
+    void OnTimer();
+    void OnBnSearchClicked(int nSearchCount);
+    void ShowNotifyDlg(QString strMsg);
+    void OnAlarmLinkActionMore(QString strDevId);
+    void OnSelAllRows(int coloum, bool bCheck);
+    void OnProcessClicked(int nRow);
+    void OnBatchDealWith();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void AddRecord(const AlarmQueryRecord& record, const QString& channelId);
+    void UpdateRowSelection(int row, int column);
+    Alarm_Info* RecordAt(int row, int column) const;
+    void OpenDealWith(Alarm_DealWith_Sender_e sender, const QString& alarmId);
+    void ShowSelectedCount();
+
+    QGroupBox* m_lableBkgGroupBox;
+    QPushButton* m_pBtnBatchDealWith;
+    QLabel* m_labelSelect;
+    QLabel* m_labelSelectNum;
+    QLabel* m_labelDbclickInfo;
+    QAlarmManageTableView* m_pTableView;
+    QStandardItemModel* m_pModel;
+    QCheckBoxHeader* m_pHeader;
+    QAlarmManageAlarmDelegate* m_pDelegate;
+    QQueryAlarmCtrl* m_pQueryCtrl;
+    QTimer* m_pTimer;
+    QNotifyDlg* m_pNotifyDlg;
+    QAlarmManageAlarmDealWithDlgEx* m_pDealWithDlg = nullptr;
+
+    QMap<QByteArray, AlarmInfoPtr> m_mapResults;
+    QMap<QByteArray, AlarmInfoPtr> m_mapSelected;
+    int m_nSelectedCount = 0;
+    int m_nNextStart = 0;
+    Pavo::IPavoEntity* m_pEntity = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    CTreeMsgTransfer* m_pTreeWorker = nullptr;
+};
+
+} // namespace Wyn

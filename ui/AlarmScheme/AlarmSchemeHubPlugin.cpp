@@ -1,0 +1,16 @@
+// Gives the hub the alarm-scheme module; the hub hands it its components
+// (WynData::CreateAlarmSchemeCtrl).
+#include "hub/ModuleRegistry.h"
+#include "ui/AlarmScheme/QAlarmSchemeMainDlg.h"
+
+namespace {
+QObject* CreateAlarmSchemeMainDlg(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
+{
+    return new Wyn::QAlarmSchemeMainDlg(parent, Wyn::SchemeWizardPages());
+}
+} // namespace
+
+void TolvaRegisterAlarmSchemeModule()
+{
+    Wyn::RegisterHubModule(Wyn::MOD_ALARM_SCHEME, &CreateAlarmSchemeMainDlg);
+}

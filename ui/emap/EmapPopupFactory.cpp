@@ -1,0 +1,37 @@
+#include "ui/emap/EmapPopupFactory.h"
+
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/IvsDraw/IIvsDrawComponent.h"
+#include "components/OprLog/IOprLogHandleComponent.h"
+#include "components/Ptz/IPtzComponent.h"
+#include "components/RealStream/IRealStreamComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
+#include "components/recordaccess/IRecordAccessComponent.h"
+#include "ui/emap/QRealPlayWnd.h"
+
+namespace Wyn {
+
+QRealPlayWnd* EmapPopupFactory::NewLivePopup(const HubComponents& hub, qint64 id, QPoint at, QWidget* parent)
+{
+    auto* popup = new QRealPlayWnd(id, at.x(), at.y(), parent);
+    // A top-level dialog over the map, not a child drawn inside it.
+    popup->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    popup->move(at);
+    if (popup->InitComponents(hub.entity, hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
+                              hub.get<IPtzComponent>(HUB_PTZ), hub.get<IRealStreamComponent>(HUB_LIVE_STREAM),
+                              hub.get<IRenderComponent>(HUB_RENDER), hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD),
+                              hub.get<ITalkStreamComponent>(HUB_TALK), hub.get<IIvsDrawComponent>(HUB_IVS_DRAW),
+                              nullptr, hub.get<IOprLogHandleComponent>(HUB_OPR_LOG)) != 0) {
+        delete popup;
+        return nullptr;
+    }
+    return popup;
+}
+
+IEmapLivePopup* EmapPopupFactory::CreateLive(qint64 id, QPoint at, QWidget* map)
+{
+    return NewLivePopup(m_hub, id, at, map);
+}
+
+} // namespace Wyn

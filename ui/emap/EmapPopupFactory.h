@@ -1,0 +1,24 @@
+#pragma once
+// Makes the map's live pop-ups with the hub's components; playback pop-ups are
+// not available yet.
+#include "hub/IHubComponent.h"
+#include "ui/emap/IEmapPopupFactory.h"
+
+namespace Wyn {
+
+class QRealPlayWnd;
+
+class EmapPopupFactory : public IEmapPopupFactory {
+public:
+    // The hub's own table, read at each creation.
+    explicit EmapPopupFactory(const HubComponents& hub) : m_hub(hub) {}
+    IEmapLivePopup* CreateLive(qint64 id, QPoint at, QWidget* map) override;
+    IEmapPlaybackPopup* CreatePlayback(qint64, QPoint, QWidget*) override { return nullptr; }
+    // A live pop-up with the hub's components; null when one it needs is missing.
+    static QRealPlayWnd* NewLivePopup(const HubComponents& hub, qint64 id, QPoint at, QWidget* parent);
+
+private:
+    const HubComponents& m_hub;
+};
+
+} // namespace Wyn

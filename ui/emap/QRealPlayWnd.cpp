@@ -1,0 +1,646 @@
+#include "ui/emap/QRealPlayWnd.h"
+
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/OprLog/IOprLogHandleComponent.h"
+#include "components/Ptz/IPtzComponent.h"
+#include "qbx/DPrintLog.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QNoDstDateTime.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/emap/EmapCommands.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace Wyn {
+
+namespace {
+const int kKeyUp = 38;
+const int kKeyDown = 40;
+
+QPushButton* PtzButton(QWidget* parent, const char* name, const QString& tip)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    b->setMinimumSize(25, 18);
+    b->setMaximumSize(25, 18);
+    b->setIconSize(QSize(25, 20));
+    b->setToolTip(tip);
+    return b;
+}
+
+QCheckBox* PtzBox(QWidget* parent, const char* name, const QString& tip)
+{
+    auto* c = new QCheckBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setMinimumSize(25, 16);
+    c->setMaximumSize(25, 16);
+    c->setToolTip(tip);
+    return c;
+}
+
+const char* DirectionWord(int d)
+{
+    switch (d) {
+    case 2: return QT_TRANSLATE_NOOP("QRealPlayWnd", "down");
+    case 3: return QT_TRANSLATE_NOOP("QRealPlayWnd", "left");
+    case 4: return QT_TRANSLATE_NOOP("QRealPlayWnd", "right");
+    default: return QT_TRANSLATE_NOOP("QRealPlayWnd", "up");
+    }
+}
+} // namespace
+
+QRealPlayWnd::QRealPlayWnd(qint64 id, int x, int y, QWidget* parent) : QBmpDialog(parent), m_id(id), m_x(x), m_y(y)
+{
+    BuildForm();
+    setWindowFlags(windowFlags() | Qt::Dialog);
+    m_pRealWnd->CreateWnds(4);
+    m_pRealWnd->SetSplitNum(1);
+    m_pRealWnd->CreatePtzBtnMgr();
+    m_pRealWnd->raise();
+    m_pRealWnd->setFocusPolicy(Qt::StrongFocus);
+    m_btnClose = new QPushButton(this);
+    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_btnClose->setFixedSize(16, 16);
+    m_btnClose->setToolTip(tr("Close"));
+    m_btnClose->setText(QStringLiteral("x"));
+    m_title = new QLabel(this);
+    SetPtzEnabled(false);
+    m_ptzTimer = new QTimer(this);
+    m_ptzTimer->setInterval(200);
+    connect(m_ptzTimer, &QTimer::timeout, this, &QRealPlayWnd::OnPtzTimeout);
+    connect(m_btnClose, &QPushButton::clicked, this, &QRealPlayWnd::OnClose);
+    for (QPushButton* b : {m_pBtnUp, m_pBtnDown, m_pBtnLeft, m_pBtnRight, m_pBtnZoomIn, m_pBtnZoomOut, m_pBtnFocusIn,
+                           m_pBtnFocusOut, m_pBtnApertureIn, m_pBtnApertureOut}) {
+        connect(b, &QPushButton::pressed, this, &QRealPlayWnd::OnBtnPtzPressed);
+        connect(b, &QPushButton::released, this, &QRealPlayWnd::OnBtnPtzReleased);
+    }
+    connect(m_pSliderStep, &QSlider::valueChanged, this, &QRealPlayWnd::OnPtzStepStretch);
+    connect(m_pChx3DSit, &QCheckBox::stateChanged, this, &QRealPlayWnd::On3DSitStateChanged);
+    connect(m_pChxMouseSim, &QCheckBox::stateChanged, this, &QRealPlayWnd::OnMouseSimChanged);
+    connect(m_pRealWnd, &QRealMonitorWnd::sgnRealMonitorFirstStream, this, &QRealPlayWnd::OnFirstStreamOccur);
+    connect(m_pRealWnd, &QRealMonitorWnd::sgnRealStreamResult, this, &QRealPlayWnd::OnGetStreamResult);
+    connect(m_pRealWnd, &QRealMonitorWnd::sgnshowNotify, this, &QRealPlayWnd::OnShowCapturePicResult);
+    connect(m_pRealWnd, &QBasePlayWnd::sgnWndClick, this, &QRealPlayWnd::OnClickRealPlayWnd);
+    connect(m_pRealWnd, &QBasePlayWnd::sgnVideoWndIn, this, &QRealPlayWnd::OnMoveRealwndIn);
+    connect(m_pRealWnd, &QBasePlayWnd::sgnKeyPressed, this, [this](QKeyEvent* e) {
+        if (e && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down))
+            emit SgnSendMessToMap(e->key() == Qt::Key_Up ? kKeyUp : kKeyDown);
+    });
+    m_normalW = width();
+    m_normalH = height();
+    setGeometry(x, y, m_normalW, m_normalH);
+    QString sheet;
+    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QEmapCtrl/QRealPlayWnd.qss"), sheet))
+        setStyleSheet(sheet);
+}
+
+QRealPlayWnd::~QRealPlayWnd()
+{
+    UnInit();
+}
+
+void QRealPlayWnd::BuildForm()
+{
+    setObjectName(QStringLiteral("QRealPlayWnd"));
+    setWindowTitle(tr("QRealPlayWnd"));
+    setModal(false);
+    resize(333, 336);
+    setMinimumSize(288, 315);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* outer = new QGridLayout(this);
+    outer->setObjectName(QStringLiteral("gridLayout_2"));
+    outer->setContentsMargins(3, 11, 3, 11);
+    auto* grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setContentsMargins(-1, 20, -1, -1);
+    outer->addLayout(grid, 0, 0);
+    m_pRealWnd = new QRealMonitorWnd(this);
+    m_pRealWnd->setObjectName(QStringLiteral("m_pRealWnd"));
+    m_pRealWnd->setMinimumSize(281, 220);
+    m_pRealWnd->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->addWidget(m_pRealWnd, 0, 0);
+    auto* bar = new QHBoxLayout;
+    bar->setObjectName(QStringLiteral("horizontalLayout_3"));
+    bar->setSpacing(3);
+    grid->addLayout(bar, 1, 0);
+    bar->addItem(new QSpacerItem(2, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* rows = new QVBoxLayout;
+    rows->setObjectName(QStringLiteral("verticalLayout_2"));
+    rows->setContentsMargins(2, 2, 2, 2);
+    auto* top = new QHBoxLayout;
+    top->setObjectName(QStringLiteral("horizontalLayout"));
+    top->setContentsMargins(2, 0, 2, 0);
+    auto* bottom = new QHBoxLayout;
+    bottom->setObjectName(QStringLiteral("horizontalLayout_2"));
+    bottom->setContentsMargins(2, -1, 2, -1);
+    m_pBtnUp = PtzButton(this, "m_pBtnUp", tr("Up"));
+    m_pBtnRight = PtzButton(this, "m_pBtnRight", tr("Right"));
+    m_pBtnFocusOut = PtzButton(this, "m_pBtnFocusOut", tr("FocusOut"));
+    m_pBtnZoomOut = PtzButton(this, "m_pBtnZoomOut", tr("ZoomOut"));
+    m_pBtnApertureOut = PtzButton(this, "m_pBtnApertureOut", tr("ApertureOut"));
+    m_pBtnDown = PtzButton(this, "m_pBtnDown", tr("Down"));
+    m_pBtnLeft = PtzButton(this, "m_pBtnLeft", tr("Left"));
+    m_pBtnFocusIn = PtzButton(this, "m_pBtnFocusIn", tr("FoucusIn"));
+    m_pBtnZoomIn = PtzButton(this, "m_pBtnZoomIn", tr("ZoomIn"));
+    m_pBtnApertureIn = PtzButton(this, "m_pBtnApertureIn", tr("ApertureIn"));
+    m_pChx3DSit = PtzBox(this, "m_pChx3DSit", tr("3DSit"));
+    m_pChxMouseSim = PtzBox(this, "m_pChxMouseSim", tr("MouseSim"));
+    for (QPushButton* b : {m_pBtnUp, m_pBtnRight, m_pBtnFocusOut, m_pBtnZoomOut, m_pBtnApertureOut})
+        top->addWidget(b);
+    top->addWidget(m_pChx3DSit);
+    for (QPushButton* b : {m_pBtnDown, m_pBtnLeft, m_pBtnFocusIn, m_pBtnZoomIn, m_pBtnApertureIn})
+        bottom->addWidget(b);
+    bottom->addWidget(m_pChxMouseSim);
+    rows->addLayout(top);
+    rows->addLayout(bottom);
+    bar->addLayout(rows);
+    auto* step = new QVBoxLayout;
+    step->setObjectName(QStringLiteral("verticalLayout"));
+    step->setContentsMargins(-1, 3, -1, -1);
+    m_pLabelStep = new QLabel(tr("Step:"), this);
+    m_pLabelStep->setObjectName(QStringLiteral("m_pLabelStep"));
+    m_pLabelStep->setMinimumSize(35, 15);
+    m_pLabelStep->setMaximumSize(35, 15);
+    m_pSliderStep = new QSlider(Qt::Horizontal, this);
+    m_pSliderStep->setObjectName(QStringLiteral("m_pSliderStep"));
+    m_pSliderStep->setMinimumSize(112, 21);
+    m_pSliderStep->setMaximumSize(112, 21);
+    m_pSliderStep->setRange(1, 8);
+    m_pSliderStep->setPageStep(1);
+    m_pSliderStep->setValue(4);
+    m_pSliderStep->setToolTip(tr("Step"));
+    step->addWidget(m_pLabelStep);
+    step->addWidget(m_pSliderStep);
+    bar->addLayout(step);
+    bar->addItem(new QSpacerItem(2, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+}
+
+int QRealPlayWnd::InitComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IPtzComponent* ptz,
+                                 IRealStreamComponent* liveStream, IRenderComponent* render,
+                                 IRecordAccessComponent* record, ITalkStreamComponent* talk, IIvsDrawComponent* ivsDraw,
+                                 ISnapPic* snap, IOprLogHandleComponent* oprLog)
+{
+    if (!deviceInfo || !ptz || !liveStream || !render)
+        return -1;
+    m_entity = entity;
+    m_deviceInfo = deviceInfo;
+    m_ptz = ptz;
+    m_liveStream = liveStream;
+    m_render = render;
+    m_record = record;
+    m_talk = talk;
+    m_ivsDraw = ivsDraw;
+    m_oprLog = oprLog;
+    if (entity)
+        m_pRealWnd->SetPtzAction(entity);
+    m_pRealWnd->SetStreamComponents(liveStream, render);
+    m_pRealWnd->SetDeviceInfoComponent(deviceInfo);
+    if (talk)
+        m_pRealWnd->SetTalkStreamComponent(talk);
+    if (record)
+        m_pRealWnd->SetRecordComponent(record);
+    if (snap)
+        m_pRealWnd->SetSnapPic(snap);
+    if (ivsDraw)
+        m_pRealWnd->SetIvsDrawComponent(ivsDraw);
+    return 0;
+}
+
+void QRealPlayWnd::SetModuleName(const char* recordFolder)
+{
+    if (!recordFolder || !*recordFolder)
+        return;
+    m_pRealWnd->SetRecordPath(QString::fromUtf8(recordFolder).left(259));
+}
+
+void QRealPlayWnd::SetMultiCast(bool on)
+{
+    m_pRealWnd->SetInstantPlaybackEnable(on);
+}
+
+void QRealPlayWnd::SetPtzBtnShow(bool show)
+{
+    m_pRealWnd->SetPtzBtnShow(show);
+}
+
+void QRealPlayWnd::SetGotoPrePoint(int preset, const std::string& name)
+{
+    m_preset = preset;
+    m_presetName = name;
+}
+
+void QRealPlayWnd::SetTitleOf(const std::string& channelId)
+{
+    std::string channel, device;
+    if (!m_deviceInfo || m_deviceInfo->GetChnlAndDevName(channelId.c_str(), &channel, &device) != 0)
+        channel.clear();
+    const QString full = QString::fromStdString(channel);
+    QString shown = full;
+    if (!m_maximised)
+        QCommon::ElideTextRight(m_title->fontMetrics(), m_title->width(), full, shown);
+    m_title->setText(shown);
+    m_title->setToolTip(shown != full ? full : QString());
+}
+
+QString QRealPlayWnd::Title() const
+{
+    return m_title->text();
+}
+
+int QRealPlayWnd::OpenVideo(const EMapOpenVideo& entry)
+{
+    if (!m_deviceInfo)
+        return -1;
+    m_channelId = entry.channelId;
+    DeviceInfo dev;
+    if (m_deviceInfo->GetDeviceInfoOfChannel(entry.channelId.c_str(), &dev) != 0) {
+        m_pRealWnd->ResetWnd(0, tr("get device info failed"));
+        return -1;
+    }
+    m_deviceType = dev.nType;
+    EncChannelInfo channel;
+    if (m_deviceInfo->GetEncChannelInfo(entry.channelId.c_str(), &channel) == 0) {
+        SetTitleOf(entry.channelId);
+        int state = 0;
+        if (m_deviceInfo->GetChnlStatus(entry.channelId.c_str(), &state) == 0 && state == 8) {
+            m_pRealWnd->ResetWnd(0, tr("Device is offline"));
+            return -1;
+        }
+    }
+    return m_pRealWnd->OpenVideo(QString::fromStdString(entry.channelId), 1, m_deviceType, -1, 1);
+}
+
+void QRealPlayWnd::OpenChannel(QString channelId)
+{
+    EMapOpenVideo entry;
+    entry.channelId = channelId.toUtf8().toStdString();
+    OpenVideo(entry);
+}
+
+int QRealPlayWnd::OpenLinkVideo(const std::string& channelId, const std::vector<std::string>& cameras)
+{
+    if (!m_deviceInfo)
+        return -1;
+    m_pRealWnd->SetSplitNum(cameras.size() < 2 ? 1 : 4);
+    m_pRealWnd->CloseAllVideo(0);
+    SetTitleOf(channelId);
+    int result = -1;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        DeviceInfo dev;
+        if (m_deviceInfo->GetDeviceInfoOfChannel(cameras[i].c_str(), &dev) != 0)
+            return -1;
+        result = m_pRealWnd->OpenVideo(QString::fromStdString(cameras[i]), 1, dev.nType, int(i), 1);
+    }
+    return result;
+}
+
+void QRealPlayWnd::CloseAllVideo()
+{
+    m_pRealWnd->CloseAllVideo(0);
+    SetPtzEnabled(false);
+    m_title->clear();
+}
+
+void QRealPlayWnd::SetIvsInfo(const std::string& cameraId, int alarmType, int eventType, const std::string& message,
+                              const char* data, int length)
+{
+    m_pRealWnd->SetIvsInfo(QString::fromStdString(cameraId), alarmType, eventType, QString::fromStdString(message),
+                           data, length);
+}
+
+void QRealPlayWnd::UnInit()
+{
+    if (m_ptzTimer)
+        m_ptzTimer->stop();
+    if (m_pRealWnd)
+        m_pRealWnd->UnInit();
+    m_deviceInfo = nullptr;
+    m_ptz = nullptr;
+    m_liveStream = nullptr;
+    m_render = nullptr;
+    m_record = nullptr;
+    m_talk = nullptr;
+}
+
+void QRealPlayWnd::OnDevStatusChange(const std::string& id, int nodeType)
+{
+    if (!m_deviceInfo || nodeType != 1)
+        return;
+    int status = 0;
+    m_deviceInfo->GetDeviceStatus(id.c_str(), &status);
+    if (status == 0 || status == 2)
+        m_pRealWnd->OnDeviceOffline(QString::fromStdString(id), 0);
+    else if (status == 1)
+        m_pRealWnd->ReOpenDeviceVideo(QString::fromStdString(id));
+}
+
+void QRealPlayWnd::OnDeviceChange(const std::string& devId, int changeType)
+{
+    if (changeType != 1)
+        return;
+    for (int i = 0; i < 4; ++i) {
+        RealWndInfo info;
+        std::string owner;
+        if (m_pRealWnd->GetWndInfo(i, &info) == 0 && !info.strCameraId.isEmpty() &&
+            QCommon::GetDeviceIdFromChannelId(info.strCameraId.toStdString(), owner) == 0 && owner == devId)
+            m_pRealWnd->CloseVideoByWnd(i);
+    }
+}
+
+void QRealPlayWnd::OnGrantChange()
+{
+    m_pRealWnd->CloseAllVideo(0);
+    DeviceInfo dev;
+    if (m_deviceInfo && !m_channelId.empty() && m_deviceInfo->GetDeviceInfoOfChannel(m_channelId.c_str(), &dev) == 0)
+        m_pRealWnd->OpenVideo(QString::fromStdString(m_channelId), 1, dev.nType, -1, 1);
+}
+
+void QRealPlayWnd::OnCmsDisconnected()
+{
+    SetPtzEnabled(false);
+    m_pRealWnd->CloseAllVideo(0);
+    for (int i = 0; i < 4; ++i)
+        m_pRealWnd->ResetWnd(i, tr("CMS is offLine"));
+}
+
+void QRealPlayWnd::OnLoginComplete()
+{
+    SetPtzEnabled(true);
+    if (!m_channelId.empty())
+        m_pRealWnd->OpenVideo(QString::fromStdString(m_channelId), 1, m_deviceType, 0, 0);
+}
+
+QMetaObject::Connection QRealPlayWnd::ConnectCloseRealPlay(QObject* receiver, std::function<void(int)> slot,
+                                                           Qt::ConnectionType type)
+{
+    return connect(this, &QRealPlayWnd::SgnCloseRealPlay, receiver, std::move(slot), type);
+}
+
+QMetaObject::Connection QRealPlayWnd::ConnectSendMessToMap(QObject* receiver, std::function<void(int)> slot,
+                                                           Qt::ConnectionType type)
+{
+    return connect(this, &QRealPlayWnd::SgnSendMessToMap, receiver, std::move(slot), type);
+}
+
+void QRealPlayWnd::SetPtzEnabled(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pBtnUp, m_pBtnDown, m_pBtnLeft, m_pBtnRight, m_pBtnZoomIn,
+                                                      m_pBtnZoomOut, m_pBtnFocusIn, m_pBtnFocusOut, m_pBtnApertureIn,
+                                                      m_pBtnApertureOut, m_pSliderStep, m_pChx3DSit, m_pChxMouseSim})
+        w->setEnabled(on);
+}
+
+bool QRealPlayWnd::IsPtzEnabled() const
+{
+    return m_pBtnUp->isEnabled();
+}
+
+bool QRealPlayWnd::HasPtzRight(const QString& channel) const
+{
+    return m_ptz && !channel.isEmpty() && m_ptz->HasPtzRight(channel.toUtf8().constData()) > 0;
+}
+
+int QRealPlayWnd::WriteOperationLog(const std::string& channelId, const QString& text)
+{
+    if (!m_oprLog)
+        return -7001;
+    return m_oprLog->UploadOprLog(4, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch(), channelId.c_str(),
+                                  text.toUtf8().constData(), -1);
+}
+
+void QRealPlayWnd::OnBtnPtzPressed()
+{
+    PtzOperate(sender(), false);
+}
+
+void QRealPlayWnd::OnBtnPtzReleased()
+{
+    PtzOperate(sender(), true);
+}
+
+void QRealPlayWnd::PtzOperate(QObject* button, bool release)
+{
+    RealWndInfo info;
+    if (!m_ptz || !button || m_pRealWnd->GetFocusWndInfo(&info) != 0)
+        return;
+    if (!HasPtzRight(info.strCameraId))
+        return;
+    const QByteArray channel = info.strCameraId.toUtf8();
+    const char* c = channel.constData();
+    const struct {
+        QPushButton* button;
+        int kind, param;
+    } table[] = {{m_pBtnUp, 1, 1},         {m_pBtnDown, 1, 2},       {m_pBtnLeft, 1, 3},    {m_pBtnRight, 1, 4},
+                 {m_pBtnZoomIn, 2, 0},     {m_pBtnZoomOut, 2, 1},    {m_pBtnFocusIn, 3, 0}, {m_pBtnFocusOut, 3, 1},
+                 {m_pBtnApertureIn, 4, 0}, {m_pBtnApertureOut, 4, 1}};
+    for (const auto& row : table) {
+        if (row.button != button)
+            continue;
+        m_opKind = row.kind;
+        m_opParam = row.param;
+        switch (row.kind) {
+        case 1: m_ptz->ControlDirection(c, row.param, release); break;
+        case 2: m_ptz->ChangeZoom(c, row.param, release); break;
+        case 3: m_ptz->ChangeFocus(c, row.param, release); break;
+        default:
+            m_ptz->ChangeAperture(c, row.param, release);
+            m_irisToggle = release;
+            break;
+        }
+        const QString when = release ? tr("stop ") : tr("start ");
+        static const char* const kWhat[] = {"", "", QT_TRANSLATE_NOOP("QRealPlayWnd", "zoom"),
+                                            QT_TRANSLATE_NOOP("QRealPlayWnd", "focus"),
+                                            QT_TRANSLATE_NOOP("QRealPlayWnd", "aperture")};
+        const QString text = row.kind == 1 ? tr("Ptz Direction Operation:") + when + tr(DirectionWord(row.param))
+                                           : when + (row.param == 0 ? tr("add ") : tr("delete ")) + tr(kWhat[row.kind]);
+        WriteOperationLog(info.strCameraId.toStdString(), text);
+        break;
+    }
+    if (!release && !m_ptzTimer->isActive())
+        m_ptzTimer->start();
+    else if (release)
+        m_ptzTimer->stop();
+}
+
+void QRealPlayWnd::OnPtzTimeout()
+{
+    RealWndInfo info;
+    if (!m_ptz || m_pRealWnd->GetFocusWndInfo(&info) != 0 || !HasPtzRight(info.strCameraId))
+        return;
+    const QByteArray channel = info.strCameraId.toUtf8();
+    switch (m_opKind) {
+    case 1: m_ptz->ControlDirection(channel.constData(), m_opParam, false); break;
+    case 2: m_ptz->ChangeZoom(channel.constData(), m_opParam, false); break;
+    case 3: m_ptz->ChangeFocus(channel.constData(), m_opParam, false); break;
+    case 4:
+        m_irisToggle = !m_irisToggle;
+        m_ptz->ChangeAperture(channel.constData(), m_opParam, m_irisToggle);
+        break;
+    default: break;
+    }
+}
+
+void QRealPlayWnd::OnPtzStepStretch(int nStep)
+{
+    RealWndInfo info;
+    if (!m_ptz || m_pRealWnd->GetWndInfo(0, &info) != 0)
+        return;
+    if (HasPtzRight(info.strCameraId))
+        m_ptz->SetStep(info.strCameraId.toUtf8().constData(), nStep);
+}
+
+void QRealPlayWnd::On3DSitStateChanged(int state)
+{
+    const QString channel = QString::fromStdString(m_channelId);
+    WriteOperationLog(m_channelId, tr("Ptz 3DSite"));
+    if (state == Qt::Checked) {
+        m_pRealWnd->SetPtz3DSite(true, 0, channel);
+        m_pRealWnd->SetPtzMouseSimulate(false, 0, channel);
+        m_pChxMouseSim->setChecked(false);
+    } else {
+        m_pRealWnd->SetPtz3DSite(false, 0, channel);
+    }
+}
+
+void QRealPlayWnd::OnMouseSimChanged(int state)
+{
+    const QString channel = QString::fromStdString(m_channelId);
+    WriteOperationLog(m_channelId, tr("Ptz MouseSimulate"));
+    if (state == Qt::Checked) {
+        m_pRealWnd->SetPtzMouseSimulate(true, 0, channel);
+        m_pRealWnd->SetPtz3DSite(false, 0, channel);
+        m_pChx3DSit->setChecked(false);
+    } else {
+        m_pRealWnd->SetPtzMouseSimulate(false, 0, channel);
+    }
+}
+
+void QRealPlayWnd::OnFirstStreamOccur(int wnd, long session, long)
+{
+    if (!m_ptz || wnd < 0)
+        return;
+    RealWndInfo info;
+    if (m_pRealWnd->GetWndInfo(wnd, &info) != 0 || info.nLiveSession != int(session))
+        return;
+    const bool right = HasPtzRight(info.strCameraId);
+    SetPtzEnabled(right);
+    if (right) {
+        const QByteArray channel = info.strCameraId.toUtf8();
+        m_ptz->SetStep(channel.constData(), m_ptzStep);
+        if (m_preset > 0)
+            m_ptz->GotoPrePoint(channel.constData(), m_preset, m_presetName.c_str());
+    }
+    m_pRealWnd->SelectWnd(wnd);
+}
+
+void QRealPlayWnd::OnGetStreamResult(QString, int, long result, long)
+{
+    if (result == 1)
+        SetPtzEnabled(false);
+}
+
+void QRealPlayWnd::OnShowCapturePicResult(QString text)
+{
+    if (text.isEmpty())
+        return;
+    auto* dlg = qobject_cast<QNotifyDlg*>(m_notice.data());
+    if (!dlg) {
+        dlg = new QNotifyDlg(this);
+        m_notice = dlg;
+    }
+    dlg->ShowNotify(text);
+    dlg->show();
+}
+
+void QRealPlayWnd::OnClickRealPlayWnd(int nWndNum, int, int)
+{
+    RealWndInfo info;
+    if (m_pRealWnd->GetWndInfo(nWndNum, &info) == 0 && info.nVideoState == RealWndInfo::VideoShown)
+        SetPtzEnabled(HasPtzRight(info.strCameraId));
+}
+
+void QRealPlayWnd::OnMoveRealwndIn(int nWndNum)
+{
+    RealWndInfo info;
+    if (m_ptz && m_pRealWnd->GetWndInfo(nWndNum, &info) == 0 && !info.strCameraId.isEmpty() &&
+        info.nVideoState == RealWndInfo::VideoShown && HasPtzRight(info.strCameraId))
+        m_ptz->SetStep(info.strCameraId.toUtf8().constData(), m_ptzStep);
+}
+
+void QRealPlayWnd::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Up)
+        emit SgnSendMessToMap(kKeyUp);
+    else if (e->key() == Qt::Key_Down)
+        emit SgnSendMessToMap(kKeyDown);
+    e->accept();
+}
+
+void QRealPlayWnd::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QWidget::mouseDoubleClickEvent(e);
+    if (e->button() != Qt::LeftButton)
+        return;
+    if (m_maximised) {
+        m_maximised = false;
+        setGeometry(m_x, m_y, m_normalW, m_normalH);
+    } else {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen)
+            setGeometry(QRect(QPoint(0, 0), screen->availableGeometry().size()));
+        m_maximised = true;
+    }
+    SetTitleOf(m_channelId);
+}
+
+void QRealPlayWnd::resizeEvent(QResizeEvent* e)
+{
+    QBmpDialog::resizeEvent(e);
+    if (m_btnClose)
+        m_btnClose->setGeometry(width() - 20, 4, 16, 16);
+    if (m_title) {
+        m_title->setGeometry(8, 6, width() - 28, 16);
+        if (!m_channelId.empty())
+            SetTitleOf(m_channelId);
+    }
+}
+
+void QRealPlayWnd::CloseOnce()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    CloseAllVideo();
+    UnInit();
+    emit SgnCloseRealPlay(int(m_id));
+}
+
+void QRealPlayWnd::OnClose()
+{
+    CloseOnce();
+}
+
+void QRealPlayWnd::closeEvent(QCloseEvent* e)
+{
+    // The owner destroys the pop-up after the signal; the dialog never deletes itself.
+    CloseOnce();
+    e->accept();
+}
+
+} // namespace Wyn

@@ -1,0 +1,160 @@
+#pragma once
+// The map's live pop-up: one channel (or the cameras linked to a device) in a
+// four-window live grid under a title line, with a PTZ panel.
+#include <QPointer>
+#include <QString>
+#include <string>
+
+#include "ui/common/QBmpDialog.h"
+#include "ui/emap/IEmapLivePopup.h"
+#include "ui/emap/IRealPlayPopup.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTimer;
+
+namespace Pavo {
+class IPavoEntity;
+}
+
+namespace Wyn {
+
+class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IPtzComponent;
+class IRealStreamComponent;
+class IRenderComponent;
+class IRecordAccessComponent;
+class ITalkStreamComponent;
+class IIvsDrawComponent;
+class ISnapPic;
+class QRealMonitorWnd;
+
+class QRealPlayWnd : public QBmpDialog, public IEmapLivePopup, public IRealPlayPopup {
+    Q_OBJECT
+public:
+    QRealPlayWnd(qint64 id, int x, int y, QWidget* parent = nullptr);
+    ~QRealPlayWnd() override;
+
+    // -1 when one of the required components is missing.
+    int InitComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IPtzComponent* ptz,
+                       IRealStreamComponent* liveStream, IRenderComponent* render, IRecordAccessComponent* record,
+                       ITalkStreamComponent* talk, IIvsDrawComponent* ivsDraw, ISnapPic* snap,
+                       IOprLogHandleComponent* oprLog);
+
+    // IEmapLivePopup
+    QWidget* Widget() override { return this; }
+    void SetModuleName(const char* recordFolder) override;
+    void SetMultiCast(bool on) override;
+    void SetPtzBtnShow(bool show) override;
+    void SetGotoPrePoint(int preset, const std::string& name) override;
+    int OpenVideo(const EMapOpenVideo& entry) override;
+    int OpenLinkVideo(const std::string& channelId, const std::vector<std::string>& cameras) override;
+    void CloseAllVideo() override;
+    void SetIvsInfo(const std::string& cameraId, int alarmType, int eventType, const std::string& message,
+                    const char* data, int length) override;
+    void UnInit() override;
+    bool IsFullScreen() const override { return m_maximised; }
+    void OnDevStatusChange(const std::string& id, int nodeType) override;
+    void OnDeviceChange(const std::string& devId, int changeType) override;
+    void OnGrantChange() override;
+    void OnCmsDisconnected() override;
+    void OnLoginComplete() override;
+    // Also the hub's pop-up signal.
+    QMetaObject::Connection ConnectCloseRealPlay(QObject* receiver, std::function<void(int)> slot,
+                                                 Qt::ConnectionType type) override;
+    QMetaObject::Connection ConnectSendMessToMap(QObject* receiver, std::function<void(int)> slot,
+                                                 Qt::ConnectionType type) override;
+
+    // IRealPlayPopup: the hub's pop-ups of the page's OpenVideoWindows.
+    void OpenChannel(QString channelId) override;
+    void CloseAllCells() override { CloseAllVideo(); }
+    void ReleaseComponents() override { UnInit(); }
+
+    QRealMonitorWnd* VideoGrid() const { return m_pRealWnd; }
+    QString Title() const;
+    void SetPtzEnabled(bool on);
+    bool IsPtzEnabled() const;
+    // "Ptz ..." texts go to the operation log of the channel.
+    int WriteOperationLog(const std::string& channelId, const QString& text);
+
+signals:
+    void SgnCloseRealPlay(int nRealPlayid);
+    void SgnSendMessToMap(int key);
+
+public slots:
+    void OnClose();
+    void OnBtnPtzPressed();
+    void OnBtnPtzReleased();
+    void OnPtzTimeout();
+    void OnPtzStepStretch(int nStep);
+    void On3DSitStateChanged(int state);
+    void OnMouseSimChanged(int state);
+    void OnFirstStreamOccur(int wnd, long session, long reserved);
+    void OnGetStreamResult(QString cameraId, int wnd, long result, long session);
+    void OnShowCapturePicResult(QString text);
+    void OnClickRealPlayWnd(int nWndNum, int nPointX, int nPointY);
+    void OnMoveRealwndIn(int nWndNum);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void BuildForm();
+    void SetTitleOf(const std::string& channelId);
+    void PtzOperate(QObject* button, bool release);
+    bool HasPtzRight(const QString& channel) const;
+    // Closes, releases and tells the owner once.
+    void CloseOnce();
+
+    qint64 m_id;
+    int m_x, m_y;
+    int m_normalW = 333, m_normalH = 336;
+    bool m_maximised = false;
+    bool m_closed = false;
+    std::string m_channelId;
+    int m_deviceType = 0;
+    int m_ptzStep = 4;
+    int m_preset = 0;
+    std::string m_presetName;
+    int m_opKind = 0;
+    int m_opParam = 0;
+    bool m_irisToggle = true;
+
+    Pavo::IPavoEntity* m_entity = nullptr;
+    IDeviceInfoComponent* m_deviceInfo = nullptr;
+    IPtzComponent* m_ptz = nullptr;
+    IRealStreamComponent* m_liveStream = nullptr;
+    IRenderComponent* m_render = nullptr;
+    IRecordAccessComponent* m_record = nullptr;
+    ITalkStreamComponent* m_talk = nullptr;
+    IIvsDrawComponent* m_ivsDraw = nullptr;
+    IOprLogHandleComponent* m_oprLog = nullptr;
+
+    QRealMonitorWnd* m_pRealWnd = nullptr;
+    QLabel* m_title = nullptr;
+    QPushButton* m_btnClose = nullptr;
+    QPushButton* m_pBtnUp = nullptr;
+    QPushButton* m_pBtnDown = nullptr;
+    QPushButton* m_pBtnLeft = nullptr;
+    QPushButton* m_pBtnRight = nullptr;
+    QPushButton* m_pBtnZoomIn = nullptr;
+    QPushButton* m_pBtnZoomOut = nullptr;
+    QPushButton* m_pBtnFocusIn = nullptr;
+    QPushButton* m_pBtnFocusOut = nullptr;
+    QPushButton* m_pBtnApertureIn = nullptr;
+    QPushButton* m_pBtnApertureOut = nullptr;
+    QCheckBox* m_pChx3DSit = nullptr;
+    QCheckBox* m_pChxMouseSim = nullptr;
+    QLabel* m_pLabelStep = nullptr;
+    QSlider* m_pSliderStep = nullptr;
+    QTimer* m_ptzTimer = nullptr;
+    QPointer<QWidget> m_notice;
+};
+
+} // namespace Wyn

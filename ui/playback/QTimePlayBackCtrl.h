@@ -1,0 +1,346 @@
+#pragma once
+// The time playback module: the play-window grid (36 windows) with the control
+// bar under it, the record query panel on the right and the progress rows
+// across the bottom. A search fills windows with record lists; the rows draw
+// their ranges, a double click plays from that time, the sync button plays
+// every window on one clock. The module also owns the download dialogs, the
+// tag manager and the record filter window and sends playback to TV walls.
+#include <QColor>
+#include <QMap>
+#include <QPointer>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "components/Login/IClientInitComponent.h"
+#include "components/Playback/IPlaybackComponent.h"
+#include "hub/IModuleComponent.h"
+#include "qbx/DMutex.h"
+#include "ui/common/QNoDstDateTime.h"
+#include "ui/playback/ITimePlayback.h"
+#include "ui/playback/QPlayBackBaseDlg.h"
+#include "ui/playbackdlg/IDownloadOwner.h"
+#include "ui/playbackdlg/IPlayBackDlgOwner.h"
+#include "ui/playbackdlg/IRecordTagListListener.h"
+#include "ui/query/QQuerySubsscriber.h"
+
+class QAction;
+class QTimer;
+class QKeyEvent;
+
+namespace Pavo {
+class IPavoEntity;
+}
+
+namespace Wyn {
+
+class CTreeMsgTransfer;
+class IDeviceInfoComponent;
+class IDownloadComponent;
+class IIvsDrawComponent;
+class IPicAccessComponent;
+class IQueryComponent;
+class IRecordAccessComponent;
+class ITVMatrixTaskComponent;
+class ITreeDataMgrComponent;
+class QCustomSplitDlg;
+class QCutPosMenu;
+class QDownloadListener;
+class QNotifyDlg;
+class QPBRClickAction;
+class QPlayBackListener;
+class QPlaybackProgressModule;
+class QQueryRecordCtrl;
+class QRecFilterWnd;
+class QSmartWnd;
+class QTagMgrDlg;
+class QTimePlayBackWnd;
+class QUDSChnlSelTreeWnd;
+
+// The components the module works with, in the hub's order.
+struct TimePlaybackComponents {
+    Pavo::IPavoEntity* entity = nullptr;
+    IPlaybackComponent* playback = nullptr;
+    IRenderComponent* render = nullptr;
+    IQueryComponent* query = nullptr;
+    CTreeMsgTransfer* treeWorker = nullptr;
+    ITreeDataMgrComponent* treeData = nullptr;
+    IDownloadComponent* download = nullptr;
+    IDeviceInfoComponent* deviceInfo = nullptr;
+    IIvsDrawComponent* ivsDraw = nullptr;
+    IClientInitComponent* clientInit = nullptr;
+    IPicAccessComponent* picAccess = nullptr;
+    IRecordAccessComponent* recordAccess = nullptr;
+    IOprLogHandleComponent* oprLog = nullptr;
+    ITVMatrixTaskComponent* tvWall = nullptr;
+};
+
+// A lock request sent and not yet answered.
+struct LockOperation {
+    int nWnd = -1;
+    int nTicks = 0;
+    int nOperation = 1;
+    int nSource = 3;
+    QString strChannelId;
+    int64_t nBegin = 0, nEnd = 0;
+    QString strReason;
+    QString strOperationTime;
+};
+
+class QTimePlayBackCtrl : public QPlayBackBaseDlg,
+                          public IModuleComponent,
+                          public ITimePlayback,
+                          public IDownloadOwner,
+                          public IPlayBackDlgOwner,
+                          public IRecordTagListListener {
+    Q_OBJECT
+public:
+    enum { kWnds = 36, kTypeFlags = 10, kLockTimeoutTicks = 10 };
+
+    explicit QTimePlayBackCtrl(QWidget* parent = nullptr);
+    ~QTimePlayBackCtrl() override;
+
+    // Hands the components on to the grid, the panel and the dialogs: -1 when
+    // any of them is missing (everything present is still handed on), else 0.
+    int SetComponents(const TimePlaybackComponents& c);
+
+    // ITimePlayback
+    void CloseVideo() override { StopAllWnds(); }
+    void SetSplit(int n) override { SetSplitForCount(n); }
+    void SetPreview(bool on) override { m_bPreview = on; }
+    void SetRecordFolder(QString path) override;
+
+    // IModuleComponent
+    int UnInitModule() override;
+    int OnCmsDisconnected() override;
+    int OnLoginComplete() override;
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* devId, int changeType) override;
+    int OnDevStatusChange(const char* id, int nodeType, int status) override;
+    int OnGroupChange(int type, QString depCode) override;
+
+    // IDownloadOwner
+    QString GetDownloadPath() override { return m_strRecordDir; }
+    IDownloadListener* GetDownloadListener() override;
+    QDownLoadMgrDlg* GetDownLoadMgrDlg() override { return m_pDownloadMgr; }
+    QDownloadByDlg* GetDownloadByDlg() override { return m_pDownloadDlg; }
+    void ShowNotifyDlg(const QString& text) override;
+    QString GetPlaybackErrorText(int code) override;
+
+    // IPlayBackDlgOwner
+    int GetCurrentTagInfo(Pavo::RecordTagInfo* tag) override;
+    int AddRecordTag(Pavo::RecordTagInfo tag) override;
+    void ApplyRecFilter() override;
+
+    // IRecordTagListListener
+    int PlayRecordTag(Pavo::RecordTagInfo tag, int reserved = 0) override;
+    void OnRecordTagDeleted(Pavo::RecordTagInfo tag) override;
+    void OnRecordTagModified(Pavo::RecordTagInfo tag) override;
+
+    int GetWndInfo(int index, BaseWndInfo* info) override;
+
+    // Local settings: -1 for an empty path or a file that does not parse.
+    int ReadConfig(const QString& path);
+    static QColor ParseColor(const QString& text);
+    static int NormalizeSplit(int n);
+    static int SplitForCount(int n);
+    static int SpeedFromSliderPos(int pos);
+    // The flag index of a record type (-1: never drawn) and the type it is drawn as.
+    static int TypeFlagIndex(int recordType);
+    static int DrawnType(int recordType);
+
+    void SetSplitForCount(int n);
+    void StopAllWnds();
+    void StopWnd(int w);
+    bool HasRecordAt(int w, int64_t t);
+    bool HasRecordInRange(int w, int64_t begin, int64_t end);
+    int PlayWndFromTime(int w, int64_t t);
+    void StartWndPlay(int w, bool sync, int64_t begin, int64_t end, bool reverse);
+    // The grid's start of window w, refused with "No right to playback" without the right.
+    int StartPlay(int w, int64_t begin, int64_t end, bool reverse);
+    int64_t GetWndPlayTime(const BaseWndInfo& info);
+    void ShowPlaybackError(int w, int code);
+    void ShowQueryError(const QString& channelId, int code);
+    int HandleDeviceRemoved(const QString& id);
+    void SetModuleEnabled(bool on);
+
+    // Cut positions and locks of row w at time t, as the row's menu sets them.
+    int SetCutStart(int w, int64_t t);
+    int SetCutStop(int w, int64_t t);
+    int SetLockBegin(int w, int64_t t);
+    int SetLockEnd(int w, int64_t t);
+    // Asks for the reason in the lock dialog, then locks: the request's
+    // sequence, 0 when cancelled, -1 or -2 on failure.
+    int OnLockCurrentRecord(int w, int64_t begin, int64_t end);
+    // Sends a lock of [begin, end] of a centre window: the request's sequence, or -1.
+    int LockRecord(int w, int64_t begin, int64_t end, const QString& reason);
+    int HandleUploadLog(const char* channelId, const char* description);
+    void OpenTagDlg(int w);
+    void OpenTagMgrDlg();
+    void ShowDownloadByDlg(int w);
+
+    QTimePlayBackWnd* Grid() const { return m_pGrid; }
+    QPlaybackProgressModule* Progress() const { return m_pProgress; }
+    QQueryRecordCtrl* QueryPanel() const { return m_pQueryPanel; }
+    QPlayBackCtrlBar* CtrlBar() const { return m_pPlayBackCtrlBar; }
+    QRecFilterWnd* FilterWnd() const { return m_pFilterWnd; }
+    QCutPosMenu* CutMenu() const { return m_pCutMenu; }
+    QNotifyDlg* NoticeWnd() const { return m_pNotifyDlg; }
+    // The listener the module's playback reports come through.
+    IPlaybackListener* PlaybackListener() const;
+    bool IsMultiPlay() const { return m_bMultiPlay; }
+    int64_t SyncClock() const { return m_nSyncClock; }
+    bool IsOffline() const { return m_bOffline; }
+    bool IsPlayTimerRunning() const { return m_nPlayTimerId > 0; }
+    int PendingLockCount();
+    int64_t SliceEnd(int w) const { return m_sliceEnds.value(w, 0); }
+    bool TypeFlag(int w, int index) const { return m_wndFlags[w][index]; }
+    const ClientInfo& Client() const { return m_clientInfo; }
+    QColor ProgressColor() const { return m_progressColor; }
+
+signals:
+    void sgnQueryInfoNotify();
+    void sgnWndDivisionChanged(int n);
+    void sgnShowNotifyDlg(QString text);
+
+public slots:
+    void OnPlayBtnClicked();
+    void OnStopBtnClicked();
+    void OnSyncBtnClicked();
+    void OnOneFrameAheadBtnClicked();
+    void OnOneFrameBackBtnClicked() {}
+    void OnBackBtnClicked();
+    void OnSilenceBtnClicked(bool on);
+    void OnSpeedChanged(int pos);
+    void OnVolumeChanged(int level);
+    void OnSplitChanged(int n);
+    void OnScaleCurSelChanged(int value);
+    void OnClickRecordList();
+    void OnBarShowDownloadByDlg();
+
+    void OnQueryInfoNotify(Wyn::QueryRecFileSetPtr set);
+    void OnQueryInfo();
+    void OnSearchBtnClicked(int n);
+    void OnShowQueryData();
+    void OnClearPlayBackInfo(int w);
+    void OnQueryRecordTagNotify(Wyn::QueryRecTagSetPtr set);
+    void OnQueryRecordLockNotify(Wyn::QueryRecLockSetPtr set);
+
+    void OnStreamRunState(int result, int cmd, uint32_t playbackId, uint32_t session, IPlaybackListener* listener);
+    void OnCenterNextFilePlay(uint32_t oldId, uint32_t newId, uint64_t begin, IPlaybackListener* listener);
+    void OnRecordTagNotify(int result, int operation, int tagId, QString subject, QString content, int sequence,
+                           IPlaybackListener* listener);
+    void OnGeneralJsonTransNotify(int result, int sequence, IPlaybackListener* listener);
+
+    void OnDbClickedProgressBar(int w, int64_t t);
+    void OnRightClickedProgressBar(int w, int64_t t);
+    void OnRecFilterBtnClicked(int w);
+    void OnChannelBtnClicked(int w);
+    void OnShowRealTimePlayBack(uint time, int row, int x, int y);
+    void OnHideRealTimePlayBack();
+    void OnCutPosMenuClick(QAction* action);
+
+    void OnTimeOut();
+    void OnLockRecTimeOut();
+    void OnWndClick(int w, int x, int y);
+    void OnWndBtnClicked(int w, int button);
+    void OnWndChange(int a, int b);
+    void OnPlayFinish(int w);
+    void OnCloseVideo();
+    void OnCloseAllVideo() { StopAllWnds(); }
+    void OnPlaybackMatrix(int w);
+    void OnPlaybackMatrixResult(int port, int result);
+    void OnMatrixChnlSelected(std::string channelId, int w);
+    void OnClearCenterPlaySeriesFiles(int series);
+    void OnTagPause();
+    void OnTagContinuePlay();
+    void OnkeyPress(QKeyEvent* event);
+    void reject() override {}
+
+protected:
+    int CreateChildren(int barHeight, int second) override;
+    int DoLayout() override;
+    int ConnectListeners() override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    struct PendingResult {
+        std::shared_ptr<QueryRecFileSet_t> set;
+        bool slice = false;
+    };
+
+    BaseWndInfo Wnd(int w) const;
+    void PutWnd(int w, const BaseWndInfo& info);
+    int FocusWnd() const;
+    void UpdateCtrlBar();
+    void UpdateWndButtons(const BaseWndInfo* info);
+    void InitProgressModule();
+    void SetRowWindowText(int w);
+    void SetBarChannelText(int w, const QString& channelId);
+    void AddRecordRangeFiltered(int w, int type, int64_t begin, int64_t end);
+    void RedrawBar(int w);
+    void ResetBar(int w);
+    void CheckPlayingState();
+    void StopPlayTimer();
+    void ResetCutPos();
+    void ClearWindowForResult(int w);
+    void FillWindow(int w, const RecordFileList& list, const QueryRecFileSet_t& set, bool slice);
+    void ClipSlices(QueryRecFileSet_t* set);
+    void ApplyFirstDataState(int w);
+    void DrawLocks(int w);
+    void StopDeviceDownloads(const QString& id);
+    QString ChannelName(const QString& channelId) const;
+    QString DeviceOf(const QString& channelId) const;
+
+    TimePlaybackComponents m_c;
+    QTimePlayBackWnd* m_pGrid = nullptr;
+    QQueryRecordCtrl* m_pQueryPanel = nullptr;
+    QPlaybackProgressModule* m_pProgress = nullptr;
+    QDownLoadMgrDlg* m_pDownloadMgr = nullptr;
+    QDownloadByDlg* m_pDownloadDlg = nullptr;
+    QRecFilterWnd* m_pFilterWnd = nullptr;
+    QTagMgrDlg* m_pTagMgr = nullptr;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    QCustomSplitDlg* m_pCustomSplit = nullptr;
+    QCutPosMenu* m_pCutMenu = nullptr;
+    QPBRClickAction* m_pRClick = nullptr;
+    QSmartWnd* m_pPreview = nullptr;
+    QPlayBackListener* m_pPlaybackBridge = nullptr;
+    QDownloadListener* m_pDownloadBridge = nullptr;
+    QPointer<QUDSChnlSelTreeWnd> m_pPicker;
+    QTimer* m_pPlayTimer = nullptr;
+    QTimer* m_pLockTimer = nullptr;
+    int m_nPlayTimerId = 0;
+
+    bool m_bMultiPlay = false;
+    int64_t m_nSyncClock = 0;
+    int m_nSoundWnd = -1;
+    bool m_bPreview = false;
+    bool m_bOffline = false;
+    QNoDstDateTime m_queryDay;
+    std::deque<PendingResult> m_pendingResults;
+    std::deque<QueryRecTagSetPtr> m_pendingTags;
+    std::deque<QueryRecLockSetPtr> m_pendingLocks;
+    QMap<int, int64_t> m_sliceEnds;
+    QMap<int, int64_t> m_tagSliceEnds;
+    bool m_globalFlags[kTypeFlags];
+    bool m_wndFlags[kWnds][kTypeFlags];
+    int m_nFilterTarget = -1;
+
+    int m_nCutWnd = -1;
+    int64_t m_nSelectedTime = 0;
+    int64_t m_nCutStart = 0, m_nCutStop = 0, m_nLockBegin = 0, m_nLockEnd = 0;
+    bool m_bCutStart = false, m_bCutStop = false, m_bLockBegin = false, m_bLockEnd = false;
+
+    qbx::DMutex m_lockMutex;
+    std::map<int, LockOperation> m_pendingLockOps;
+    ClientInfo m_clientInfo;
+    std::map<int, std::vector<RecordLockInfo>> m_wndLocks;
+
+    QString m_strRecordDir;
+    QColor m_progressColor{Qt::black}; // rows without a "ProgressColor"
+    int m_nTagMgrWnd = -1;
+};
+
+} // namespace Wyn

@@ -1,0 +1,381 @@
+// Time playback: module events of the hub, playback error texts, title
+// buttons and TV-wall playback.
+#include <QTimer>
+
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Download/IDownloadComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "qbx/DMutex.h"
+#include "qbx/DPrintLog.h"
+#include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/QDownloadListener.h"
+#include "ui/VideoWnd/QPlayBackListener.h"
+#include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "ui/common/QCommon.h"
+#include "ui/playback/QPlayBackCtrlBar.h"
+#include "ui/playback/QPlaybackProgressModule.h"
+#include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/playbackdlg/QDownLoadMgrDlg.h"
+#include "ui/playbackdlg/QDownloadByDlg.h"
+#include "ui/playbackdlg/QRecFilterWnd.h"
+#include "ui/playbackdlg/QTagMgrDlg.h"
+#include "ui/playbackdlg/QUDSChnlSelTreeWnd.h"
+#include "ui/query/QQueryRecordCtrl.h"
+
+namespace Wyn {
+
+namespace {
+const char* kLog = "QTimePlayBackCtrl";
+const int kMatrixForwardBase = 9501;
+} // namespace
+
+int QTimePlayBackCtrl::UnInitModule()
+{
+    if (m_c.download)
+        m_c.download->StopAllDownloads();
+    for (int i = 0; i < kWnds; ++i)
+        m_pGrid->ResetWndInfo(i);
+    StopPlayTimer();
+    m_pendingResults.clear();
+    m_pendingTags.clear();
+    m_pendingLocks.clear();
+    {
+        qbx::DMutexGuard guard(m_lockMutex);
+        m_pendingLockOps.clear();
+    }
+    m_pLockTimer->stop();
+    m_pGrid->UnInit();
+    if (m_c.playback)
+        m_c.playback->DeleteListen(m_pPlaybackBridge);
+    m_pQueryPanel->UnInit();
+    if (m_c.download)
+        m_c.download->DeleteListen(m_pDownloadBridge);
+    if (m_pPicker) {
+        m_pPicker->UnInit();
+        delete m_pPicker;
+    }
+    m_pTagMgr->UnInit();
+    m_c = TimePlaybackComponents();
+    m_pRender = nullptr;
+    m_pPlayback = nullptr;
+    m_pOprLog = nullptr;
+    return 0;
+}
+
+int QTimePlayBackCtrl::OnCmsDisconnected()
+{
+    if (m_bOffline)
+        return 0;
+    m_bOffline = true;
+    QBX_INFO(kLog, "central server lost: windows stopped, module disabled");
+    if (m_pPicker)
+        m_pPicker->OnCMSDisconnect();
+    for (int i = 0; i < kWnds; ++i) {
+        m_pGrid->StopSinglePlay(i);
+        ResetBar(i);
+    }
+    CheckPlayingState();
+    UpdateCtrlBar();
+    if (m_c.download)
+        m_c.download->StopAllDownloads();
+    m_pQueryPanel->ClearRecordDates();
+    m_pDownloadDlg->hide();
+    m_pDownloadMgr->hide();
+    m_pFilterWnd->hide();
+    m_pPlayBackCtrlBar->UpdateByWndInfo(nullptr, false);
+    SetModuleEnabled(false);
+    return 0;
+}
+
+int QTimePlayBackCtrl::OnLoginComplete()
+{
+    if (!m_bOffline)
+        return 0;
+    m_bOffline = false;
+    QBX_INFO(kLog, "logged in again: module enabled");
+    SetModuleEnabled(true);
+    if (m_pPicker)
+        m_pPicker->OnLoginComplete();
+    return 0;
+}
+
+void QTimePlayBackCtrl::SetModuleEnabled(bool on)
+{
+    m_pQueryPanel->SetCtrlEnabled(on);
+    m_pProgress->SetCtrlEnabled(on);
+    UpdateWndButtons(nullptr);
+    m_pFilterWnd->hide();
+}
+
+int QTimePlayBackCtrl::OnGrantChange()
+{
+    for (int i = 0; i < kWnds; ++i) {
+        const BaseWndInfo info = Wnd(i);
+        if (info.strChannelId.isEmpty() || !m_c.deviceInfo ||
+            m_c.deviceInfo->IsRight(info.strChannelId.toUtf8().constData(), 2, 1))
+            continue;
+        m_pPlayBackCtrlBar->UpdateByWndInfo(nullptr, false);
+        m_pGrid->StopSinglePlay(i, true);
+        ResetBar(i);
+    }
+    m_pQueryPanel->ClearRecordDates();
+    if (m_c.download && m_c.deviceInfo) {
+        std::vector<int> stop;
+        {
+            qbx::DMutexGuard guard(m_c.download->GetTaskLock());
+            for (const auto& task : m_c.download->GetTaskTable())
+                if (!m_c.deviceInfo->IsRight(task.second->strChannelId.c_str(), 4, 1))
+                    stop.push_back(task.second->nDownloadId);
+        }
+        for (int id : stop)
+            m_c.download->StopDownload(id, 1);
+    }
+    m_pDownloadDlg->hide();
+    m_pDownloadMgr->hide();
+    m_pFilterWnd->hide();
+    if (m_pQueryPanel->IsTreeLoaded() && m_c.deviceInfo)
+        for (int i = 0; i < kWnds; ++i) {
+            const QString channel = Wnd(i).strChannelId;
+            if (!channel.isEmpty() && !m_c.deviceInfo->IsExist(channel.toUtf8().constData(), 1))
+                HandleDeviceRemoved(channel);
+        }
+    return 0;
+}
+
+int QTimePlayBackCtrl::OnDeviceChange(const char* devId, int changeType)
+{
+    if (changeType != 1 || !devId || !*devId)
+        return -1;
+    return HandleDeviceRemoved(QString::fromUtf8(devId));
+}
+
+QString QTimePlayBackCtrl::DeviceOf(const QString& channelId) const
+{
+    return channelId.section(QLatin1Char('$'), 0, 0);
+}
+
+int QTimePlayBackCtrl::HandleDeviceRemoved(const QString& id)
+{
+    if (!m_c.render || !m_c.playback || !m_c.deviceInfo)
+        return -1;
+    const bool channelMode = id.contains(QLatin1Char('$'));
+    for (int w = 0; w < kWnds; ++w) {
+        BaseWndInfo info = Wnd(w);
+        if (info.strChannelId.isEmpty() || (channelMode ? info.strChannelId != id : DeviceOf(info.strChannelId) != id))
+            continue;
+        const QString channel = info.strChannelId;
+        if (info.nPlayState != 0)
+            m_pGrid->StopSinglePlay(w);
+        m_pGrid->ResetWnd(w, true);
+        m_pGrid->SetWndText(w, channelMode ? tr("Chnl has been removed") : tr("Device has been removed"));
+        m_pProgress->SetPlayTime(w, QNoDstDateTime::fromTime_t(0));
+        m_pProgress->ClearRecordRanges(w);
+        m_pProgress->ClearTagMarks(w);
+        m_pProgress->RefreshRow(w);
+        info = Wnd(w);
+        info.Reset();
+        m_wndLocks.erase(w);
+        PutWnd(w, info);
+        SetRowWindowText(w);
+        m_pDownloadDlg->ClearChannelFiles(channel);
+        m_pDownloadDlg->hide();
+    }
+    CheckPlayingState();
+    StopDeviceDownloads(id);
+    UpdateCtrlBar();
+    return 0;
+}
+
+void QTimePlayBackCtrl::StopDeviceDownloads(const QString& id)
+{
+    if (!m_c.download || id.isEmpty())
+        return;
+    const bool channelMode = id.contains(QLatin1Char('$'));
+    std::vector<int> stop;
+    {
+        qbx::DMutexGuard guard(m_c.download->GetTaskLock());
+        for (const auto& task : m_c.download->GetTaskTable()) {
+            const QString channel = QString::fromStdString(task.second->strChannelId);
+            if (task.second->nRecordSource == PLAYBACK_SOURCE_DEVICE &&
+                (channelMode ? channel == id : DeviceOf(channel) == id))
+                stop.push_back(task.second->nDownloadId);
+        }
+    }
+    for (int downloadId : stop)
+        m_c.download->StopDownload(downloadId, 1);
+    if (!stop.empty())
+        QCommon::ShowMessageBox(this,
+                                channelMode ? tr("Chnl is offline or removed, stop to download!")
+                                            : tr("Device is offline or removed, stop to download!"),
+                                1);
+}
+
+int QTimePlayBackCtrl::OnDevStatusChange(const char* id, int nodeType, int)
+{
+    if (nodeType != 1 || !id || !*id || !m_c.render || !m_c.playback || !m_c.deviceInfo)
+        return -1;
+    int status = 0;
+    m_c.deviceInfo->GetDeviceStatus(id, &status);
+    if (status != 2 && status != 0)
+        return -1;
+    const QString device = QString::fromUtf8(id);
+    const bool wasPlaying = m_pGrid->IsAnyWndPlaying();
+    bool matched = false;
+    for (int w = 0; w < kWnds; ++w) {
+        const BaseWndInfo info = Wnd(w);
+        if (info.nRecordSource != PLAYBACK_SOURCE_DEVICE || info.strChannelId.isEmpty() ||
+            DeviceOf(info.strChannelId) != device)
+            continue;
+        matched = true;
+        if (info.nPlayState != 0) {
+            m_pGrid->StopSinglePlay(w);
+            m_pGrid->ResetWnd(w, false);
+            m_pGrid->SetWndText(w, tr("Device is offline"));
+        }
+    }
+    if (!wasPlaying) {
+        m_bMultiPlay = false;
+        StopPlayTimer();
+    }
+    if (matched)
+        StopDeviceDownloads(device);
+    CheckPlayingState();
+    UpdateCtrlBar();
+    return 0;
+}
+
+int QTimePlayBackCtrl::OnGroupChange(int type, QString depCode)
+{
+    if ((type == 1 || type == 2) && !depCode.startsWith(QLatin1String("001")) && m_c.deviceInfo &&
+        m_pQueryPanel->IsTreeLoaded())
+        for (int i = 0; i < kWnds; ++i) {
+            const QString channel = Wnd(i).strChannelId;
+            if (!channel.isEmpty() && !m_c.deviceInfo->IsExist(channel.toUtf8().constData(), 1))
+                HandleDeviceRemoved(channel);
+        }
+    return 0;
+}
+
+QString QTimePlayBackCtrl::GetPlaybackErrorText(int code)
+{
+    switch (code) {
+    case 1: return tr("Fail to parse protocol");
+    case 2: return tr("Fail to send data");
+    case 3: return tr("Net connect fails");
+    case 4: return tr("Already login");
+    case 5: return tr("Already logout");
+    case 6: return tr("Fail to parse XML");
+    case 7: return tr("No right to playback");
+    case 8: return tr("Unknow Device");
+    case 9: return tr("Unknow Channel");
+    case 10: return tr("Device is offline");
+    case 11: return tr("RTSP connect fails");
+    case 12: return tr("RTP listening fails");
+    case 13: return tr("RTP connect fails");
+    case 14: return tr("RTSP transport fails");
+    case 15: return tr("Command has been canceled");
+    case 16: return tr("Unknow Session");
+    case 430: return tr("service no register");
+    case 527: return tr("SS service reconnect");
+    case 545: return tr("SS service unavaliable");
+    case -7312: return tr("fail to write file");
+    default: return QStringLiteral("%1%2").arg(tr("Playback Error Reason: "), QCommon::CovertErrorNameByType(code));
+    }
+}
+
+void QTimePlayBackCtrl::ShowPlaybackError(int w, int code)
+{
+    if (w < 0 || w >= kWnds)
+        return;
+    m_pGrid->ResetWnd(w, false);
+    m_pGrid->SetWndText(w, GetPlaybackErrorText(code));
+}
+
+void QTimePlayBackCtrl::OnWndBtnClicked(int w, int button)
+{
+    switch (button) {
+    case 1:
+        if (Wnd(w).nPlayState != 0)
+            m_pGrid->CapturePicture(w, m_strRecordDir);
+        break;
+    case 2: ShowDownloadByDlg(w); break;
+    case 3: OpenTagDlg(w); break;
+    case 4: OpenTagMgrDlg(); break;
+    case 5: OnBackBtnClicked(); break;
+    default: StopWnd(w); break;
+    }
+}
+
+void QTimePlayBackCtrl::OnPlaybackMatrix(int w)
+{
+    const BaseWndInfo info = Wnd(w);
+    if (info.bOnMatrix) {
+        m_pGrid->StopMatrixPlayback(w);
+        return;
+    }
+    if (info.nPlayState == 0 || m_pPicker)
+        return;
+    m_pPicker = new QUDSChnlSelTreeWnd(this);
+    m_pPicker->SetTreeDataManager(m_c.treeData);
+    m_pPicker->Init(m_c.deviceInfo, m_c.entity, m_c.treeWorker);
+    m_pPicker->raise();
+    m_pPicker->show();
+    m_pPicker->SetWndIndex(w);
+    connect(m_pPicker.data(), &QUDSChnlSelTreeWnd::sgnOnChnlSelected, this, &QTimePlayBackCtrl::OnMatrixChnlSelected);
+}
+
+void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string channelId, int w)
+{
+    if (m_pPicker) {
+        m_pPicker->UnInit();
+        m_pPicker->deleteLater();
+        m_pPicker = nullptr;
+    }
+    if (w < 0 || w >= kWnds)
+        return;
+    const QString id = QString::fromStdString(channelId);
+    for (int i = 0; i < kWnds; ++i) {
+        const BaseWndInfo info = Wnd(i);
+        // A window re-sent after its own restart keeps its channel.
+        if (i != w && info.nPlayState != 0 && info.bOnMatrix && info.strMatrixChannel == id) {
+            QCommon::ShowMessageBox(this, tr("the channel is Matrix,please select another channel!"), 1);
+            return;
+        }
+    }
+    if (id.isEmpty() || !m_c.deviceInfo)
+        return;
+    ChannelInfo decoder;
+    if (m_c.deviceInfo->GetChnlBaseInfo(channelId.c_str(), &decoder) != 0) {
+        QBX_INFO(kLog, "decoder channel %s not in the organisation", channelId.c_str());
+        return;
+    }
+    int status = 0;
+    m_c.deviceInfo->GetDeviceStatus(decoder.strDeviceId.c_str(), &status);
+    if (status != 1) {
+        ShowNotifyDlg(tr("Device is offline"));
+        return;
+    }
+    if (m_pGrid->SendToMatrix(w, QString::fromStdString(decoder.strDeviceId), id,
+                              kMatrixForwardBase + decoder.nChannelIndex) != 0)
+        ShowNotifyDlg(tr("Fail to send playback to matrix"));
+}
+
+void QTimePlayBackCtrl::OnPlaybackMatrixResult(int port, int result)
+{
+    for (int w = 0; w < kWnds; ++w) {
+        BaseWndInfo info = Wnd(w);
+        if (info.nPort != port)
+            continue;
+        if (info.nPlayState != 0 && result == -1) {
+            if (!info.bMatrixRestart) {
+                info.bOnMatrix = false;
+                ShowNotifyDlg(tr("Matrix playback stop"));
+            }
+        }
+        info.bMatrixRestart = false;
+        PutWnd(w, info);
+        return;
+    }
+}
+
+} // namespace Wyn

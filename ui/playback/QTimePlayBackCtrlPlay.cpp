@@ -1,0 +1,522 @@
+// Time playback: the control bar's actions, playing from a time, synchronous
+// play, the one-second tick and the stream reports.
+#include <QCursor>
+#include <QDateTime>
+#include <QTimer>
+
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoCmdIds.h"
+#include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/QPlayBackListener.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "ui/playback/QPlayBackCtrlBar.h"
+#include "ui/playback/QPlaybackProgressModule.h"
+#include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/query/QQueryRecordCtrl.h"
+
+namespace Wyn {
+
+namespace {
+const char* kLog = "QTimePlayBackCtrl";
+const int64_t kDay = 86400;
+const int kSsException = 316;
+const int kSsUnavailable = 545;
+} // namespace
+
+int QTimePlayBackCtrl::SpeedFromSliderPos(int pos)
+{
+    if (pos >= 1 && pos <= 4)
+        return 1024 >> (5 - pos);
+    if (pos >= 6 && pos <= 9)
+        return 1024 << (pos - 5);
+    return 1024;
+}
+
+int QTimePlayBackCtrl::StartPlay(int w, int64_t begin, int64_t end, bool reverse)
+{
+    // A stream starts only for a channel the operator may play back.
+    const QByteArray channel = Wnd(w).strChannelId.toUtf8();
+    if (m_c.deviceInfo && !channel.isEmpty() && !m_c.deviceInfo->IsRight(channel.constData(), 2, 1)) {
+        QBX_INFO(kLog, "no playback right for %s in window %d", channel.constData(), w);
+        m_pGrid->StopSinglePlay(w, true);
+        return -1;
+    }
+    return m_pGrid->StartSinglePlay(w, begin, end, reverse ? 1 : 0);
+}
+
+void QTimePlayBackCtrl::OnPlayBtnClicked()
+{
+    if (m_bMultiPlay) {
+        for (int i = 0; i < kWnds; ++i) {
+            const int state = Wnd(i).nPlayState;
+            if (state == 2 || state == 3)
+                m_pGrid->ResumePlay(i);
+            else if (state == 1)
+                m_pGrid->PausePlay(i);
+        }
+    } else {
+        const int w = FocusWnd();
+        const BaseWndInfo info = Wnd(w);
+        if (info.nPlayState == 1)
+            m_pGrid->PausePlay(w);
+        else if (info.nPlayState == 2 || info.nPlayState == 3)
+            m_pGrid->ResumePlay(w);
+        else if (!info.mapRecordFiles.empty())
+            StartPlay(w, info.nStreamStart > 0 ? info.nStreamStart : info.nFirstBegin, info.nLastEnd, false);
+    }
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnStopBtnClicked()
+{
+    if (m_bMultiPlay) {
+        for (int i = 0; i < kWnds; ++i) {
+            m_pGrid->AudioSwitch(i, false);
+            m_pGrid->StopSinglePlay(i);
+            ResetBar(i);
+        }
+    } else {
+        const int w = FocusWnd();
+        m_pGrid->StopSinglePlay(w);
+        ResetBar(w);
+    }
+    CheckPlayingState();
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnOneFrameAheadBtnClicked()
+{
+    if (m_bMultiPlay)
+        for (int i = 0; i < kWnds; ++i)
+            m_pGrid->PlayOneFrame(i);
+    else
+        m_pGrid->PlayOneFrame(FocusWnd());
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnSpeedChanged(int pos)
+{
+    if (pos < 0 || pos > 9)
+        return;
+    const int w = FocusWnd();
+    if (Wnd(w).nPlayState == 0)
+        return;
+    const int speed = SpeedFromSliderPos(pos);
+    if (m_bMultiPlay) {
+        for (int i = 0; i < kWnds; ++i)
+            if (Wnd(i).nPlayState == 1)
+                m_pGrid->SetPlaySpeed(i, speed);
+    } else {
+        m_pGrid->SetPlaySpeed(w, speed);
+    }
+}
+
+void QTimePlayBackCtrl::OnVolumeChanged(int level)
+{
+    if (level < 0)
+        return;
+    const int w = FocusWnd();
+    if (Wnd(w).nPlayState == 1)
+        m_pGrid->SetVolume(w, level);
+}
+
+void QTimePlayBackCtrl::OnSilenceBtnClicked(bool on)
+{
+    const int w = FocusWnd();
+    const int r = m_pGrid->AudioSwitch(w, on);
+    if (r == 1 && m_nSoundWnd != w) {
+        if (m_nSoundWnd >= 0 && m_nSoundWnd < kWnds)
+            m_pGrid->AudioSwitch(m_nSoundWnd, false);
+        m_nSoundWnd = w;
+    }
+    if (!on)
+        m_nSoundWnd = -1;
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnSyncBtnClicked()
+{
+    const int w = FocusWnd();
+    if (!m_c.render || w < 0 || w >= kWnds)
+        return;
+    if (m_bMultiPlay) {
+        m_bMultiPlay = false;
+    } else {
+        const BaseWndInfo info = Wnd(w);
+        const int64_t t = info.nPlayState == 1 ? GetWndPlayTime(info) : 0;
+        if (t > 0)
+            StartWndPlay(w, true, t, info.nLastEnd, false);
+    }
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnDbClickedProgressBar(int w, int64_t t)
+{
+    if (HasRecordAt(w, t)) {
+        PlayWndFromTime(w, t);
+        UpdateCtrlBar();
+    } else {
+        ShowNotifyDlg(tr("No record at this time"));
+    }
+}
+
+bool QTimePlayBackCtrl::HasRecordAt(int w, int64_t t)
+{
+    if (w < 0 || w >= kWnds)
+        return false;
+    BaseWndInfo info = Wnd(w);
+    for (const auto& f : info.mapRecordFiles) {
+        const int64_t b = f.second->fileInfo.nBeginTime, e = f.second->fileInfo.nEndTime;
+        if (t >= b && t <= e)
+            return true;
+        if (t < b) {
+            if (info.nNextRecordStart != b) {
+                info.nNextRecordStart = b;
+                PutWnd(w, info);
+            }
+            return false;
+        }
+    }
+    return false;
+}
+
+bool QTimePlayBackCtrl::HasRecordInRange(int w, int64_t begin, int64_t end)
+{
+    if (w < 0 || w >= kWnds)
+        return false;
+    for (const auto& f : Wnd(w).mapRecordFiles)
+        if (int64_t(f.second->fileInfo.nBeginTime) <= end && int64_t(f.second->fileInfo.nEndTime) >= begin)
+            return true;
+    return false;
+}
+
+int QTimePlayBackCtrl::PlayWndFromTime(int w, int64_t t)
+{
+    if (w < 0 || w >= kWnds || !m_c.playback || !m_c.render)
+        return -1;
+    const BaseWndInfo info = Wnd(w);
+    if (info.mapRecordFiles.empty())
+        return -2;
+    if (m_pGrid->GetSplitNum() < w + 1)
+        SetSplitForCount(w + 1);
+    m_pGrid->SetFocusWnd(w);
+    if (m_bMultiPlay) {
+        for (int i = 0; i < kWnds; ++i) {
+            BaseWndInfo other = Wnd(i);
+            if (other.nPlayState == 1 || other.nPlayState == 3) {
+                other.bStreamRunning = false;
+                PutWnd(i, other);
+                m_c.render->ResetPortBuffers(other.nPort);
+            }
+        }
+        StartWndPlay(w, true, t, QDateTime::currentSecsSinceEpoch(), false);
+    } else if (info.bReverse) {
+        StartWndPlay(w, false, qMax(info.nFirstBegin, t - kDay), t, true);
+    } else {
+        StartWndPlay(w, false, t, info.nLastEnd, false);
+    }
+    return 0;
+}
+
+void QTimePlayBackCtrl::StartWndPlay(int w, bool sync, int64_t begin, int64_t end, bool reverse)
+{
+    if (!m_c.render || !m_c.playback || w < 0 || w >= kWnds || !Wnd(w).bOpened)
+        return;
+    auto start = [this](int i, int64_t b, int64_t e, bool back) {
+        BaseWndInfo info = Wnd(i);
+        const bool matrix = info.bOnMatrix;
+        const QString matrixChannel = info.strMatrixChannel;
+        if (matrix) {
+            info.bMatrixRestart = true;
+            PutWnd(i, info);
+        }
+        StartPlay(i, b, e, back);
+        if (matrix)
+            OnMatrixChnlSelected(matrixChannel.toStdString(), i);
+    };
+    if (sync) {
+        m_nSyncClock = begin;
+        for (int i = 0; i < kWnds; ++i) {
+            if (HasRecordAt(i, begin)) {
+                start(i, begin, Wnd(i).nLastEnd, false);
+            } else if (Wnd(i).nPlayState == 1) {
+                m_pGrid->StopSinglePlay(i);
+                ResetBar(i);
+            }
+        }
+    } else {
+        const int64_t t = reverse ? end : begin;
+        if (!HasRecordAt(w, t)) {
+            if (Wnd(w).nPlayState == 1)
+                m_pGrid->StopSinglePlay(w);
+            return;
+        }
+        start(w, begin, end, reverse);
+    }
+    m_bMultiPlay = sync;
+}
+
+void QTimePlayBackCtrl::OnBackBtnClicked()
+{
+    if (m_bMultiPlay) {
+        QBX_ERROR(kLog, "OnBackBtnClicked m_bMultiPlay==true!!!");
+        return;
+    }
+    const int w = FocusWnd();
+    const BaseWndInfo info = Wnd(w);
+    if (info.mapRecordFiles.empty())
+        return;
+    const int64_t known = info.nLastPlayTime > 0 ? info.nLastPlayTime : info.nStreamStart;
+    int64_t begin = 0, end = 0;
+    bool back = false;
+    if (info.bReverse) {
+        begin = known > 0 ? known : info.nFirstBegin;
+        end = info.nLastEnd;
+    } else {
+        end = known > 0 ? known : info.nLastEnd;
+        begin = qMax(info.nFirstBegin, end - kDay);
+        back = true;
+    }
+    if (begin >= end) {
+        m_pPlayBackCtrlBar->SetBackChecked(false);
+        ShowNotifyDlg(tr("Device Time is not equal to Center Time!") + QStringLiteral("\r\n") +
+                      tr("Please Sync Time!"));
+        return;
+    }
+    StartPlay(w, begin, end, back);
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnStreamRunState(int result, int cmd, uint32_t playbackId, uint32_t session,
+                                         IPlaybackListener* listener)
+{
+    if (listener != m_pPlaybackBridge)
+        return;
+    int w = -1;
+    for (int i = 0; i < kWnds && w < 0; ++i)
+        if (Wnd(i).nSessionId == int(playbackId))
+            w = i;
+    if (w >= 0)
+        m_pGrid->SetWndText(w, QString());
+    if (cmd == Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA) {
+        if (w >= 0)
+            ApplyFirstDataState(w);
+        return;
+    }
+    if (cmd == kSsException)
+        result = kSsUnavailable;
+    if (!m_pPlayTimer->isActive()) {
+        m_pPlayTimer->start();
+        m_nPlayTimerId = m_pPlayTimer->timerId();
+    }
+    if (w < 0)
+        return;
+    BaseWndInfo info = Wnd(w);
+    if (info.nPlayState == 0)
+        return;
+    info.bStreamRunning = true;
+    if (result != 0) {
+        m_pGrid->StopSinglePlay(w);
+        CheckPlayingState();
+        UpdateCtrlBar();
+        ShowPlaybackError(w, result);
+        return;
+    }
+    if (int(session) != info.nSessionId && m_c.render && m_c.render->RebindPortSession(info.nPort, int(session)) != 0)
+        return;
+    BaseWndInfo now = Wnd(w);
+    now.bStreamRunning = true;
+    PutWnd(w, now);
+}
+
+void QTimePlayBackCtrl::ApplyFirstDataState(int w)
+{
+    BaseWndInfo info = Wnd(w);
+    if (info.nSpeed != 1024)
+        m_pGrid->SetPlaySpeed(w, info.nSpeed);
+    if (info.bPendingSound) {
+        info.nVolume = info.nPendingVolume;
+        info.bPendingSound = false;
+        info.nPendingVolume = -1;
+        info.bSoundOn = true;
+        PutWnd(w, info);
+        if (w == FocusWnd() && m_c.render)
+            m_c.render->SetSoundOnOpen(info.nPort, true);
+        UpdateCtrlBar();
+    }
+}
+
+void QTimePlayBackCtrl::OnCenterNextFilePlay(uint32_t oldId, uint32_t newId, uint64_t begin,
+                                             IPlaybackListener* listener)
+{
+    if (listener && listener != m_pPlaybackBridge)
+        return;
+    for (int i = 0; i < kWnds; ++i) {
+        BaseWndInfo info = Wnd(i);
+        if (info.nSessionId != int(oldId))
+            continue;
+        info.bStreamRunning = false;
+        PutWnd(i, info);
+        if (!m_c.render)
+            return;
+        m_c.render->ClearPortFileEnd(info.nPort);
+        if (int(newId) != info.nSessionId && m_c.render->RebindPortSession(info.nPort, int(newId)) != 0)
+            return;
+        info = Wnd(i);
+        info.bOpened = true;
+        info.nPlayState = 1;
+        info.nStreamStart = int64_t(begin);
+        PutWnd(i, info);
+        return;
+    }
+}
+
+void QTimePlayBackCtrl::OnPlayFinish(int w)
+{
+    if (w == FocusWnd()) {
+        const BaseWndInfo info = Wnd(w);
+        m_pPlayBackCtrlBar->UpdateByWndInfo(&info, m_bMultiPlay);
+    }
+    CheckPlayingState();
+}
+
+void QTimePlayBackCtrl::CheckPlayingState()
+{
+    if (m_pGrid->IsAnyWndPlaying())
+        return;
+    m_bMultiPlay = false;
+    StopPlayTimer();
+}
+
+void QTimePlayBackCtrl::StopPlayTimer()
+{
+    m_pPlayTimer->stop();
+    m_nPlayTimerId = 0;
+}
+
+int64_t QTimePlayBackCtrl::GetWndPlayTime(const BaseWndInfo& info)
+{
+    if (!m_c.render)
+        return -1;
+    if (m_c.render->GetProviderType(info.nPort) == 3)
+        return m_c.render->GetPlayedTime(info.nPort) + info.nStreamStart;
+    return m_c.render->GetFrameTime(info.nPort);
+}
+
+void QTimePlayBackCtrl::OnTimeOut()
+{
+    if (!m_c.render)
+        return;
+    if (m_bMultiPlay) {
+        ++m_nSyncClock;
+        for (int i = 0; i < kWnds; ++i) {
+            const BaseWndInfo info = Wnd(i);
+            if (info.nPlayState == 1) {
+                const int64_t t = GetWndPlayTime(info);
+                if (t > 0)
+                    m_pProgress->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint(t)));
+            } else if (info.nPlayState == 0 && !info.mapRecordFiles.empty() && m_nSyncClock >= info.nFirstBegin &&
+                       m_nSyncClock <= info.nLastEnd) {
+                if (m_nSyncClock)
+                    m_pProgress->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint(m_nSyncClock)));
+                if (info.nNextRecordStart > 0 && m_nSyncClock >= info.nNextRecordStart)
+                    StartPlay(i, m_nSyncClock, info.nLastEnd, false);
+            }
+        }
+        return;
+    }
+    for (int i = 0; i < kWnds; ++i) {
+        BaseWndInfo info = Wnd(i);
+        if (info.nPlayState != 1)
+            continue;
+        const int64_t t = GetWndPlayTime(info);
+        if (t <= 0 || QDateTime::fromSecsSinceEpoch(t).date().year() !=
+                          QDateTime::fromSecsSinceEpoch(info.nLastEnd).date().year())
+            continue;
+        info.nLastPlayTime = t;
+        PutWnd(i, info);
+        const int64_t sliceEnd = m_sliceEnds.value(i, 0);
+        if (sliceEnd != 0 && sliceEnd < t) {
+            const QDateTime at = QDateTime::fromSecsSinceEpoch(t);
+            QBX_INFO(kLog, "CloseVideo:WndID=%d, year=%d, month=%d, day=%d, hour=%d, minute=%d, second=%d", i,
+                     at.date().year(), at.date().month(), at.date().day(), at.time().hour(), at.time().minute(),
+                     at.time().second());
+            StopWnd(i);
+            continue;
+        }
+        m_pProgress->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint(t)));
+    }
+}
+
+void QTimePlayBackCtrl::OnWndChange(int a, int b)
+{
+    if (a < 0 || a >= kWnds || b < 0 || b >= kWnds)
+        return;
+    const int64_t ea = m_sliceEnds.value(a, 0), eb = m_sliceEnds.value(b, 0);
+    m_sliceEnds[a] = eb;
+    m_sliceEnds[b] = ea;
+    for (int w : {a, b}) {
+        if (Wnd(w).nPlayState == 0)
+            ResetBar(w);
+        RedrawBar(w);
+        SetRowWindowText(w);
+        SetBarChannelText(w, Wnd(w).strChannelId);
+    }
+    m_pProgress->SelectRow(b);
+    m_pQueryPanel->SetQueryStartWnd(b);
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnShowRealTimePlayBack(uint time, int row, int x, int)
+{
+    if (!m_bPreview)
+        return;
+    m_pPreview->SetWndText(0, tr("requesting video"));
+    int left = mapFromGlobal(QPoint(x, 0)).x() - 135;
+    if (left >= 5 && left + 270 > width() - 5)
+        left = width() - 5 - 270;
+    if (left < 5)
+        left = 5;
+    const int top = mapFromGlobal(QCursor::pos()).y() - 190;
+    m_pPreview->setGeometry(left, top, 270, 180);
+    m_pPreview->raise();
+    m_pPreview->show();
+    m_pGrid->PlayBackPreview(time, row, m_pPreview->GetWndHandle(0));
+}
+
+void QTimePlayBackCtrl::OnHideRealTimePlayBack()
+{
+    m_pPreview->hide();
+    m_pPreview->SetWndText(0, QString());
+    m_pGrid->CloseBackPreview();
+}
+
+void QTimePlayBackCtrl::OnCloseVideo()
+{
+    BaseWndInfo info;
+    if (m_pGrid->GetFocusWndInfo(&info) == 0)
+        StopWnd(info.nWndIndex);
+}
+
+void QTimePlayBackCtrl::StopWnd(int w)
+{
+    if (w < 0 || w >= kWnds)
+        return;
+    m_pGrid->StopSinglePlay(w);
+    ResetBar(w);
+    ResetCutPos();
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::StopAllWnds()
+{
+    for (int i = 0; i < kWnds; ++i)
+        if (Wnd(i).nPlayState != 0)
+            StopWnd(i);
+    CheckPlayingState();
+}
+
+} // namespace Wyn

@@ -1,0 +1,61 @@
+#pragma once
+// Push button that draws a small picture of a TV wall or of a TV-wall task:
+// the screens in place, their split cells or open windows; or the add and
+// unknown pictures. As the eye's miniature it draws and drags a view frame.
+#include <QColor>
+#include <QList>
+#include <QPushButton>
+#include <QRect>
+#include <QRectF>
+
+#include "components/Task/TVWallTaskRecords.h"
+
+namespace Wyn {
+
+class QThumbnailButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit QThumbnailButton(QWidget* parent = nullptr);
+
+    void SetWallLayout(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens);
+    void ShowAddState();
+    void ShowUnknownState();
+    void SetHoverFrameEnabled(bool on) { m_hoverFrame = on; }
+    void SetViewRectEnabled(bool on) { m_viewEnabled = on; }
+    void SetViewRect(int left, int top, int right, int bottom);
+    QRect ViewRect() const { return m_viewRect; }
+    // The picture's rectangles, computed at the next paint after SetWallLayout.
+    const QList<QRectF>& Rects() const { return m_rects; }
+    // The rectangles of the layout for a button of that size, in drawing order.
+    static QList<QRectF> ComputeRects(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens, int width,
+                                      int height);
+
+signals:
+    void sgnMousePress(QPoint pos);
+    void sgnDrag();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QList<QRectF> m_rects;
+    QColor m_background{53, 59, 72};
+    QColor m_line{255, 255, 255};
+    QColor m_fill{92, 101, 118};
+    bool m_hover = false;
+    bool m_hoverFrame = true;
+    int m_look = -1;
+    TVWallScreenMap m_screens;
+    TVWallScreenWndMap m_taskScreens;
+    bool m_viewEnabled = false;
+    QRect m_viewRect;
+    QPoint m_press;
+    bool m_draggingView = false;
+};
+
+} // namespace Wyn
