@@ -108,8 +108,12 @@ bool PageHost::LocateButton(const QString& text)
                 continue;
             const QRect r = tabs->tabRect(i);
             const QPoint at = tabs->mapToGlobal(r.topLeft());
-            printLine(
-                QStringLiteral("button %1 %2 %3 %4 %5").arg(text).arg(at.x()).arg(at.y()).arg(r.width()).arg(r.height()));
+            printLine(QStringLiteral("button %1 %2 %3 %4 %5")
+                          .arg(text)
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(r.width())
+                          .arg(r.height()));
             return true;
         }
     }

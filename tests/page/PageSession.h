@@ -68,6 +68,8 @@ public:
             return false;
         m_page.reset(new QProcess);
         m_page->setProcessEnvironment(m_env);
+        // The control starts its helper programs from the current folder.
+        m_page->setWorkingDirectory(BinDir());
         m_page->start(BinDir() + QStringLiteral("/tolva-page"), QStringList());
         if (!m_page->waitForStarted(10000))
             return false;
@@ -146,6 +148,8 @@ public:
             return QImage();
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
+    // Presses keys on the X server ("Up", "Return", ...).
+    bool Key(const QString& keys) { return Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}); }
     QString Output() const { return m_out; }
     simtest::SimProcess& Sim() { return m_sim; }
 

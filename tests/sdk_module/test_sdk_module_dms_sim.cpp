@@ -194,11 +194,26 @@ TEST_F(DmsSimTest, AnswersFillTheRequest)
     EXPECT_STREQ("Tolva", info->szManu);
     EXPECT_STREQ("990", info->szDiskRemained);
 
+    // Two hourly slots: a session of two records, read in one page.
+    ASSERT_TRUE(Ask<QueryPersonCountMsg>(
+        PAVO_CMD_QUERY_PERSON_COUNT,
+        [](QueryPersonCountMsg& r) {
+            strcpy(r.cameraId, "1000001$1$0$1");
+            r.startTime = 36000;
+            r.endTime = 36000 + 7199;
+            r.granularity = 1;
+        },
+        a));
+    ASSERT_EQ(0, a.result);
+    auto* started = static_cast<QueryPersonCountMsg*>(a.record.get());
+    EXPECT_EQ(2, started->count);
+    const int session = started->querySession;
     ASSERT_TRUE(Ask<QueryPersonCountByPageMsg>(
         PAVO_CMD_QUERY_PERSON_COUNT_BY_PAGE,
-        [](QueryPersonCountByPageMsg& r) {
+        [session](QueryPersonCountByPageMsg& r) {
             strcpy(r.cameraId, "1000001$1$0$1");
-            r.querySession = 7;
+            r.querySession = session;
+            r.count = 100;
         },
         a));
     ASSERT_EQ(0, a.result);

@@ -90,7 +90,7 @@ TEST_P(CmsSimTreeTest, OrganisationOfTheSimulatorIsLoaded)
     Zqo::DeviceInfo device;
     EXPECT_EQ(0, org->GetDeviceInfo(&device, "1000001"));
     EXPECT_EQ(4, org->GetChnlCount("1000001", 1, 0));
-    EXPECT_EQ(0, org->GetDevIdCount() - 14 + entity->GetGroupParser(1)->GetDevIdCount() - 14);
+    EXPECT_EQ(0, org->GetDevIdCount() - 15 + entity->GetGroupParser(1)->GetDevIdCount() - 15);
 
     // Server lists reach the module that asked for them.
     Seen list;

@@ -118,14 +118,14 @@ TEST_F(SimDepartments, RemovedDepartmentTakesWhatItHolds)
 {
     // North Site holds 1000007, 1000012, 1000013 and two sub-departments with 1000008, 1000009 and 1000014.
     change("notify org-change 6 001002", "code=10&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001002");
-    EXPECT_EQ(0u, sim.command("org").find("ok org departments=6 devices=8 "));
+    EXPECT_EQ(0u, sim.command("org").find("ok org departments=6 devices=9 "));
     Zqo::DGroupParser p;
     download(p);
     Zqo::DepInfo info;
     EXPECT_NE(0, p.GetDepInfo("001002", info));
     EXPECT_NE(0, p.GetDepInfo("001002001", info));
     EXPECT_EQ(0, p.GetDepInfo("001001", info));
-    EXPECT_EQ(8, p.GetDevIdCount());
+    EXPECT_EQ(9, p.GetDevIdCount());
     Frame gone = ask("cuGetDevTree", "id=1001&compresstype=0&count=2&devid=1000008$1000004");
     EXPECT_EQ(std::string::npos, gone.body.find("\"1000008\""));
     EXPECT_NE(std::string::npos, gone.body.find("\"1000004\""));

@@ -107,4 +107,20 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
     const QRect around(bar.x() - 20, bar.y() - 10, 400, 80);
     // "12 Person In 43": the tallest bar, both channels' 21 and 22 people.
     EXPECT_GT(Count(tip, around, qRgb(0xff, 0xff, 0xdc)), 200) << "no tool tip near the bar";
+
+    // The table of the same result, then a search by the day: one merged row.
+    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("detail")).center()));
+    QThread::msleep(800);
+    const QImage table = page.Shot(QStringLiteral("table.png"));
+    EXPECT_GT(Count(table, chart, qRgb(0xC3, 0xC9, 0xD5)), 2000) << "no table";
+    for (const char* channel : {"东门客流", "西门客流"}) {
+        const QRect item = page.LocateItem(QString::fromUtf8(channel));
+        ASSERT_FALSE(item.isNull()) << channel;
+        ASSERT_TRUE(page.Click(QPoint(item.left() + 8, item.center().y())));
+    }
+    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("Day")).center()));
+    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("Search")).center()));
+    QThread::msleep(2000);
+    const QImage day = page.Shot(QStringLiteral("table_day.png"));
+    EXPECT_GT(Count(day, chart, qRgb(0xC3, 0xC9, 0xD5)), 2000) << "no table";
 }

@@ -169,7 +169,8 @@ QIvsPcStatCtrl::~QIvsPcStatCtrl()
 
 void QIvsPcStatCtrl::BuildForm()
 {
-    setStyleSheet(QStringLiteral("QTableView { background: #C3C9D5; selection-background-color: #316AC5; }"
+    setStyleSheet(QStringLiteral("QTableView { background: #C3C9D5; color: #1f252e; selection-background-color: "
+                                 "#316AC5; selection-color: white; }"
                                  "#lbColorIn { background: rgb(0, 116, 216); }"
                                  "#lbColorOut { background: rgb(113, 183, 80); }"));
     auto* outer = new QVBoxLayout(this);
