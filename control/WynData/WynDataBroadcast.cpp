@@ -6,6 +6,7 @@
 #include "hub/IModuleComponent.h"
 #include "ui/RealMonitor/IRealMonitorCtrl.h"
 #include "control/WynData/WynData.h"
+#include "ui/AlarmLink/IAlarmLinkCtrl.h"
 #include "ui/AlarmManage/IAlarmManageCtrl.h"
 #include "ui/DeviceTree/IDeviceTree.h"
 #include "ui/emap/IEmapCtrl.h"
@@ -32,7 +33,8 @@ void WynData::OnCmsDisconnected()
             m->OnCmsDisconnected();
     }
     OnAnprDisconnectCms();
-    for (int kind : {MOD_MAP, MOD_TALK}) {
+    // The alarm-linkage window hides and closes its video until the login completes again.
+    for (int kind : {MOD_MAP, MOD_TALK, MOD_ALARM_LINK}) {
         if (IModuleComponent* m = ModuleComponent(kind))
             m->OnCmsDisconnected();
     }
@@ -167,6 +169,8 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
                  if (auto* live = h.ModuleAs<ILiveView>(kind))
                      live->SetInstantPlayback(v.on());
              }
+             if (auto* link = h.ModuleAs<IAlarmLinkCtrl>(MOD_ALARM_LINK))
+                 link->SetInstantPlaybackEnable(v.on());
          }},
         {CFG_PLAYBACK_TIME, SETTING_NUMBER,
          [](WynData& h, V v) {

@@ -865,6 +865,12 @@ void FakeModule::Init(Wyn::IDeviceInfoComponent*, Wyn::IAlarmAnalyseComponent*, 
     Record(name + QStringLiteral(".Init"));
 }
 
+int FakeModule::SetInstantPlaybackEnable(bool on)
+{
+    Record(name + QStringLiteral(".SetInstantPlaybackEnable(%1)").arg(on ? 1 : 0));
+    return 0;
+}
+
 void FakeModule::OnDealALarmSound()
 {
     Record(name + QStringLiteral(".OnDealALarmSound"));

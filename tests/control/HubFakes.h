@@ -353,6 +353,7 @@ public:
     QMetaObject::Connection ConnectSendAlarmCount(QObject* r, std::function<void(int)> f,
                                                   Qt::ConnectionType t) override;
     void OnDealALarmSound() override;
+    int SetInstantPlaybackEnable(bool on) override;
     QMetaObject::Connection ConnectShowAlarmMgr(QObject* r, std::function<void()> f, Qt::ConnectionType t) override;
     QMetaObject::Connection ConnectSoundOpen(QObject* r, std::function<void()> f, Qt::ConnectionType t) override;
 

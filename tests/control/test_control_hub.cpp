@@ -580,7 +580,7 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
                                       "QTimePlayBackCtrl.OnCmsDisconnected", "QANPRMonitorCtrl.OnCmsDisconnected",
                                       "QRealMonitorIVSB.OnCmsDisconnected", "QRealMonitorISD.OnCmsDisconnected",
                                       "QIvsPcCtrl.OnCmsDisconnected", "QEmapCtrl.OnCmsDisconnected",
-                                      "QTalkMonitorCtrl.OnCmsDisconnected"}));
+                                      "QTalkMonitorCtrl.OnCmsDisconnected", "QAlarmLinkCtrl.OnCmsDisconnected"}));
 
     // The next Client Init OK tells the modules and the page again.
     fakes::ClearJournal();
@@ -678,7 +678,7 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
                                            << "QAlarmManageCtrl.SetMultiCast(1)"},
         {5, each(views, "SetConnectType(105)")},
         {7, each(views, "SetVideoCutiontime(107)")},
-        {8, each(views, "SetInstantPlayback(1)")},
+        {8, each(views, "SetInstantPlayback(1)") << QStringLiteral("QAlarmLinkCtrl.SetInstantPlaybackEnable(1)")},
         {9, each(views, "SetInstantPlaybackTime(109)")},
         {10, {"QRealMonitorCtrl.SetPtzBtnShow(1)"}},
         {11, each(views, "SetPlayMode(111)")},
