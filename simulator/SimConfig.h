@@ -15,9 +15,10 @@ struct SimConfig {
     std::string user = "admin";
     std::string password; // never logged
     std::string realm = "tolva";
-    bool plainOnly = false; // refuse the digest pre-login with 424
-    uint32_t expires = 40;  // keep-alive seconds of the login answer
-    bool expiry = true;     // close sessions silent for longer than that
+    std::string userFilesDir; // stored user files are also written here when set
+    bool plainOnly = false;   // refuse the digest pre-login with 424
+    uint32_t expires = 40;    // keep-alive seconds of the login answer
+    bool expiry = true;       // close sessions silent for longer than that
     uint32_t userId = 1001;
     // Further accounts (name, user id) with the same password, listed with
     // the main one in the user and organisation file.

@@ -30,6 +30,9 @@ const char* const kSimHelp =
     "                    user file (type 101), and a video share (\"shareVideo\")\n"
     "                    reaches the sessions of the users it names as\n"
     "                    \"funShareVideo\"\n"
+    "  --user-files DIR  also write every file a user stores (\"cuSaveData\") to\n"
+    "                    DIR/USER-NAME, NAME being the stored file name (names\n"
+    "                    with '/' or a leading '.' are not written)\n"
     "  --plain-only      refuse the digest pre-login (status 424)\n"
     "  --expires S       keep-alive seconds of the login answer (default 40); a\n"
     "                    logged-in session that sends nothing for longer is closed\n"
@@ -217,6 +220,10 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
                 return -1;
             cfg.password = v;
             havePassword = true;
+        } else if (a == "--user-files") {
+            if (!needValue())
+                return -1;
+            cfg.userFilesDir = v;
         } else if (a == "--realm") {
             if (!needValue())
                 return -1;

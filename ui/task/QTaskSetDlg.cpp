@@ -281,6 +281,12 @@ int QTaskSetDlg::Init(ITaskComponent* task, IPtzComponent* ptz, IRealStreamCompo
     return 0;
 }
 
+void QTaskSetDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
+{
+    if (manager)
+        m_pDevTreeCtrl->SetTreeDataManager(manager);
+}
+
 void QTaskSetDlg::UnInit()
 {
     m_pDevTreeCtrl->UnregisterTreeListener();

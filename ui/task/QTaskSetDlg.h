@@ -24,6 +24,7 @@ class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IRealStreamComponent;
 class IRenderComponent;
+class ITreeDataMgrComponent;
 class QDeviceTreeWnd;
 class QRealMonitorWnd;
 class QSmartWnd;
@@ -41,6 +42,8 @@ public:
     virtual int Init(ITaskComponent* task, IPtzComponent* ptz, IRealStreamComponent* live, IRenderComponent* render,
                      IClientInitComponent* clientInit, IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog,
                      CTreeMsgTransfer* treeWorker);
+    // The hub's tree data manager, for the device tree (before Init).
+    void SetTreeDataManager(ITreeDataMgrComponent* manager);
     void UnInit();
     void ResetTask();
     void ResetWindows();

@@ -6,10 +6,12 @@
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/Task/ITaskComponent.h"
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/task/QTaskCtrlManager.h"
+#include "ui/task/QTaskSetDlg.h"
 
 namespace {
 QObject* NewTaskCtrlManager(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
@@ -20,6 +22,7 @@ QObject* NewTaskCtrlManager(QWidget* parent, const Wyn::HubComponents& hub, cons
     if (auto* live = dynamic_cast<QRealMonitorCtrl*>(args.liveView))
         if (ITaskListener* grid = live->GetTaskListener())
             windows.push_back(grid);
+    module->Editor()->SetTreeDataManager(hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
     module->Init(hub.get<ITaskComponent>(HUB_TASK), hub.get<IPtzComponent>(HUB_PTZ),
                  hub.get<IRealStreamComponent>(HUB_LIVE_STREAM), hub.get<IRenderComponent>(HUB_RENDER),
                  hub.get<IClientInitComponent>(HUB_LOGIN), hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
