@@ -420,3 +420,93 @@ TEST_F(TaskPage, TheOperatorMakesSavesAndStartsATaskOfFourWindows)
 }
 
 } // namespace
+
+namespace {
+
+bool Ball(const QImage& shot, const QRect& r)
+{
+    int lit = 0;
+    for (int y = r.top() + 30; y < r.bottom() - 4; y += 4)
+        for (int x = r.left() + 4; x < r.right() - 4; x += 4)
+            lit += qGray(shot.pixel(x, y)) > 150;
+    return lit > 20 && Coloured(shot, r) < 0.05;
+}
+
+} // namespace
+
+TEST_F(TaskPage, AnImportedTourSwitchesItsWindowBetweenTwoCameras)
+{
+    MainCall(0);
+    MainCall(4);
+    QWidget* module = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (module = Module("Wyn::QTaskCtrlManager")) && module->isVisible(); }, 20000));
+    QWidget* list = Named(module, "QTaskCtrl");
+    answerer.reset(new ModalAnswerer);
+
+    // A file that is not XML: the import fails and nothing changes.
+    const QString bad = files.filePath(QStringLiteral("bad.xml"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("this is no task file");
+    }
+    answerer->SetFile(bad);
+    clickAt(Named(list, "m_btnImport"));
+    ASSERT_TRUE(
+        WaitFor([&] { return answerer->Texts().join(' ').contains(QLatin1String("Import task failed!")); }, 20000))
+        << answerer->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(TaskCards(list).isEmpty());
+
+    const QString tour = files.filePath(QStringLiteral("tour.xml"));
+    {
+        QFile f(tour);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                "<MonitorScheme>\n"
+                "    <Tasks idCreator=\"1\">\n"
+                "        <Task id=\"1\" name=\"Tour\" windows=\"1\" right=\"0\">\n"
+                "            <Window wndNO=\"1\">\n"
+                "                <Channel id=\"1000007$1$0$2\" subStream=\"1\" timeSpan=\"2\" presetPos=\"0\""
+                " rotateDegree=\"0\" text=\"Gate Out\" nodeType=\"0\" />\n"
+                "                <Channel id=\"1000007$1$0$3\" subStream=\"1\" timeSpan=\"2\" presetPos=\"0\""
+                " rotateDegree=\"0\" text=\"Fence East\" nodeType=\"0\" />\n"
+                "            </Window>\n"
+                "        </Task>\n"
+                "    </Tasks>\n"
+                "</MonitorScheme>\n");
+    }
+    answerer->SetFile(tour);
+    clickAt(Named(list, "m_btnImport"));
+    ASSERT_TRUE(WaitFor([&] { return TaskCards(list).contains(QStringLiteral("Tour")); }, 20000));
+    StartFromCard(TaskCards(list).value(QStringLiteral("Tour")));
+    MainCall(0);
+    QWidget* live = Module("Wyn::QRealMonitorCtrl");
+    QList<QRect> cells;
+    QImage shot;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            cells = LiveCells(live);
+            shot = window->screen()->grabWindow(window->winId()).toImage();
+            return live->isVisible() && cells.size() == 1 && Coloured(shot, cells[0]) > 0.3;
+        },
+        40000));
+    QElapsedTimer sinceA;
+    sinceA.start();
+    shot.save(screenDir() + QStringLiteral("/tour-a.png"));
+    // Two seconds of A, then B.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            shot = window->screen()->grabWindow(window->winId()).toImage();
+            return Ball(shot, LiveCells(live).value(0));
+        },
+        40000));
+    EXPECT_GE(sinceA.elapsed(), 800);
+    shot.save(screenDir() + QStringLiteral("/tour-b.png"));
+    // And round again to A.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            shot = window->screen()->grabWindow(window->winId()).toImage();
+            return Coloured(shot, LiveCells(live).value(0)) > 0.3;
+        },
+        40000));
+}
