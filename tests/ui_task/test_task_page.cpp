@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -131,12 +133,18 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal)
                 return;
+            // A file dialog gets the path and its Open button is clicked.
             if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                if (!m_file.isEmpty()) {
-                    files->selectFile(m_file);
-                    QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
-                } else {
-                    files->reject();
+                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                auto* box = files->findChild<QDialogButtonBox*>();
+                QPushButton* open = box ? box->button(QDialogButtonBox::Open) : nullptr;
+                if (!m_file.isEmpty() && files->isVisible() && name && open) {
+                    if (name->text() != m_file)
+                        name->setText(m_file);
+                    if (open->isEnabled()) {
+                        open->click();
+                        m_file.clear();
+                    }
                 }
                 return;
             }
@@ -151,8 +159,9 @@ public:
         });
         m_timer.start(100);
     }
-    void SetFile(const QString& path) { m_file = path; }
     QStringList Texts() const { return m_texts; }
+    // The path the next file dialog gets.
+    void SetFile(const QString& path) { m_file = path; }
 
 private:
     QTimer m_timer;
