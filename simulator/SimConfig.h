@@ -15,15 +15,16 @@ struct SimConfig {
     std::string user = "admin";
     std::string password; // never logged
     std::string realm = "tolva";
-    std::string userFilesDir; // stored user files are also written here when set
-    bool plainOnly = false;   // refuse the digest pre-login with 424
-    uint32_t expires = 40;    // keep-alive seconds of the login answer
-    bool expiry = true;       // close sessions silent for longer than that
+    bool plainOnly = false; // refuse the digest pre-login with 424
+    uint32_t expires = 40;  // keep-alive seconds of the login answer
+    bool expiry = true;     // close sessions silent for longer than that
     uint32_t userId = 1001;
     // Further accounts (name, user id) with the same password, listed with
     // the main one in the user and organisation file.
     std::vector<std::pair<std::string, uint32_t>> colleagues = {{"operator2", 1002}, {"operator3", 1003}};
     int32_t level = 1;
+    // When set, stored user files are also written to this folder.
+    std::string userFilesDir;
     SimFault fault = SimFault::None;
     // One operation's answer misbehaving: op 0 is none; nth counts that
     // operation's requests from 1 across sessions, 0 means every one.
