@@ -26,6 +26,8 @@ struct SimConfig {
     // the main one in the user and organisation file.
     std::vector<std::pair<std::string, uint32_t>> colleagues = {{"operator2", 1002}, {"operator3", 1003}};
     int32_t level = 1;
+    // When set, stored user files are also written to this folder.
+    std::string userFilesDir;
     SimFault fault = SimFault::None;
     // One operation's answer misbehaving: op 0 is none; nth counts that
     // operation's requests from 1 across sessions, 0 means every one.

@@ -32,6 +32,9 @@ const char* const kSimHelp =
     "                    user file (type 101), and a video share (\"shareVideo\")\n"
     "                    reaches the sessions of the users it names as\n"
     "                    \"funShareVideo\"\n"
+    "  --user-files DIR  also write every file a user stores (\"cuSaveData\") to\n"
+    "                    DIR/USER-NAME, NAME being the stored file name (names\n"
+    "                    with '/' or a leading '.' are not written)\n"
     "  --plain-only      refuse the digest pre-login (status 424)\n"
     "  --user-level N    the account's user level in the login answer (default 1)\n"
     "  --expires S       keep-alive seconds of the login answer (default 40); a\n"
@@ -230,6 +233,10 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
                 return -1;
             cfg.password = v;
             havePassword = true;
+        } else if (a == "--user-files") {
+            if (!needValue())
+                return -1;
+            cfg.userFilesDir = v;
         } else if (a == "--realm") {
             if (!needValue())
                 return -1;

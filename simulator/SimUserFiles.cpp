@@ -1,6 +1,7 @@
 // Files the central server keeps for each user: stored by "cuSaveData",
 // read back by "cuLoadData" ("favorite.xml", "task.xml" and "wndscheme.xml"
 // never stored read as empty).
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,33 @@
 #include "simulator/SimTvWallTasks.h"
 
 namespace tolvasim {
+
+namespace {
+// The copy under the --user-files folder; names that could leave it are not written.
+void WriteUserFileCopy(const std::string& dir, const std::string& user, const std::string& name,
+                       const std::string& bytes)
+{
+    if (dir.empty())
+        return;
+    const std::string parts[] = {user, name};
+    for (const std::string& part : parts) {
+        if (part.empty() || part[0] == '.' || part.find('/') != std::string::npos) {
+            QBX_ERROR("tolva-sim", "user file copy of %s not written: unsafe name", name.c_str());
+            return;
+        }
+    }
+    const std::string path = dir + "/" + user + "-" + name, temp = path + ".part";
+    FILE* f = fopen(temp.c_str(), "wb");
+    if (!f || fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+        if (f)
+            fclose(f);
+        QBX_ERROR("tolva-sim", "user file copy %s not written", path.c_str());
+        return;
+    }
+    fclose(f);
+    rename(temp.c_str(), path.c_str());
+}
+} // namespace
 
 std::string SimAnswers::loadData(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
 {
@@ -50,6 +78,7 @@ std::string SimAnswers::saveData(const SimSessionState& s, const CFLMessage& req
     const char* data = req.getData();
     const std::string bytes = data ? std::string(data, strnlen(data, req.getCount())) : std::string();
     m_userFiles[{s.user, req.filename}] = bytes;
+    WriteUserFileCopy(m_cfg.userFilesDir, s.user, req.filename, bytes);
     SimTvWallSaved(req, bytes);
     QBX_INFO("tolva-sim", "saved data %s of %s: %zu bytes", req.filename, s.user.c_str(), bytes.size());
     CFLCUSaveDataResponse r;

@@ -1,5 +1,7 @@
 // Tasks, projects and the real-monitor document: storing, reading back,
 // listing, importing, exporting and uploading.
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "components/Task/Task.h"
@@ -296,6 +298,11 @@ int Task::DeleteTask(int taskId)
     return 0;
 }
 
+namespace {
+// Task files above this size are refused before they are read.
+const long long kMaxImportBytes = 8LL * 1024 * 1024;
+} // namespace
+
 int Task::ImportTask(const char* szFile)
 {
     QBX_INFO("Task", "Enter ImportTask,szFile = %s ", szFile ? szFile : "(null)");
@@ -309,7 +316,14 @@ int Task::ImportTask(const char* szFile)
         // A file that cannot be read whole leaves the tasks as they were.
         MonitorScheme imported;
         imported.OsdTxt() = m_pMonitorScheme->OsdTxt();
-        rc = imported.LoadFile(szFile);
+        struct stat st;
+        if (szFile && stat(szFile, &st) == 0 && st.st_size > kMaxImportBytes) {
+            QBX_ERROR("Task", "ImportTask failed,reason: %s holds %lld bytes, more than %lld", szFile,
+                      static_cast<long long>(st.st_size), static_cast<long long>(kMaxImportBytes));
+            rc = -102;
+        } else {
+            rc = imported.LoadFile(szFile);
+        }
         if (rc == 0)
             m_pMonitorScheme->TakeFrom(imported);
         else

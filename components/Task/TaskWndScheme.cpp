@@ -34,6 +34,10 @@ int Task::SetCurWndScheme(const WndSchemeList& steps)
     return 0;
 }
 
+namespace {
+const size_t kMaxSchemeSteps = 64;
+} // namespace
+
 void Task::ReadWndScheme(const char* text, size_t length)
 {
     qbx::pugi::xml_document doc;
@@ -58,6 +62,16 @@ void Task::ReadWndScheme(const char* text, size_t length)
                 step.wndnum = static_cast<int>(strtol(a.value(), nullptr, 10));
             if (qbx::pugi::xml_attribute a = n.attribute("timespan"))
                 step.timespan = static_cast<int>(strtol(a.value(), nullptr, 10));
+            // Steps outside the grid or of no length are left out; a scheme keeps at most 64.
+            if (step.wndnum < 1 || step.wndnum > m_maxWnd || step.timespan < 1) {
+                QBX_ERROR("Task", "wndscheme.xml: step of %d windows for %d s of scheme \"%s\" left out", step.wndnum,
+                          step.timespan, name.c_str());
+                continue;
+            }
+            if (steps.size() >= kMaxSchemeSteps) {
+                QBX_ERROR("Task", "wndscheme.xml: scheme \"%s\" cut at %zu steps", name.c_str(), kMaxSchemeSteps);
+                break;
+            }
             steps.push_back(step);
         }
         m_wndSchemes.SetTaskWndScheme(name, steps);

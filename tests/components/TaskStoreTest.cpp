@@ -345,6 +345,14 @@ TEST_F(TaskStore, ImportReplacesTheTasksOnlyWithAReadableFile)
     EXPECT_EQ(-202, engine.ImportTask(bad.c_str()));
     EXPECT_EQ(Calls({"task 3 -102", "task 3 -102", "task 3 -202"}), listener.Take());
     EXPECT_NE(-1, IdOf("Mine"));
+    // A well-formed file above 8 MiB is refused before it is read.
+    std::string big = "<MonitorScheme><Tasks idCreator=\"1\"><Task id=\"1\" name=\"Big\" windows=\"1\"/></Tasks>";
+    big += "<!--" + std::string(8 * 1024 * 1024, 'x') + "--></MonitorScheme>";
+    WriteFile(bad, big);
+    EXPECT_EQ(-102, engine.ImportTask(bad.c_str()));
+    EXPECT_EQ(Calls({"task 3 -102"}), listener.Take());
+    EXPECT_NE(-1, IdOf("Mine"));
+    EXPECT_EQ(-1, IdOf("Big"));
 
     WriteFile(good, "<MonitorScheme><Tasks idCreator=\"9\"><Task id=\"9\" name=\"Imported\" windows=\"1\"/></Tasks>"
                     "</MonitorScheme>");
@@ -537,4 +545,25 @@ TEST_F(TaskStore, WindowSchemesAreReadFromTheirFile)
     EXPECT_EQ(Steps({{4, 60}, {9, 60}, {9, 15}}), steps("Patrol"));
     EXPECT_EQ(-7001, engine.SetWndSchemeState("", true));
     EXPECT_EQ(0, engine.SetWndSchemeState("Patrol", true));
+}
+
+TEST_F(TaskStore, WindowSchemeStepsOutsideTheGridOrOfNoLengthAreLeftOut)
+{
+    engine.SetMaxWndNum(16);
+    std::string many = "<Task name=\"Long\"><H/>";
+    for (int i = 0; i < 70; ++i)
+        many += "<S wndnum=\"4\" timespan=\"" + std::to_string(i + 1) + "\"/>";
+    many += "</Task>";
+    Deliver(engine, OwnerFile("wndscheme.xml", "<Task name=\"Edges\"><H/><S wndnum=\"0\" timespan=\"5\"/>"
+                                               "<S wndnum=\"1\" timespan=\"5\"/><S wndnum=\"16\" timespan=\"1\"/>"
+                                               "<S wndnum=\"17\" timespan=\"5\"/><S wndnum=\"4\" timespan=\"0\"/>"
+                                               "<S wndnum=\"4\" timespan=\"-3\"/></Task>" +
+                                                   many));
+    const auto entries = engine.GetWndSchemeMap().Entries();
+    std::vector<std::pair<int, int>> edges;
+    for (const WndScheme_Info& s : entries.at("Edges"))
+        edges.emplace_back(s.wndnum, s.timespan);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{1, 5}, {16, 1}}), edges);
+    ASSERT_EQ(64u, entries.at("Long").size());
+    EXPECT_EQ(64, entries.at("Long").back().timespan);
 }

@@ -552,11 +552,33 @@ void QDeviceTreeWnd::OnBtnClicked(int button)
     }
 }
 
+namespace {
+// The item of the tree whose address is that value, found by comparing addresses only.
+TreeItem* FindItemByAddress(TreeItem* from, const void* address)
+{
+    if (!from)
+        return nullptr;
+    if (from == address)
+        return from;
+    for (TreeItem* child : from->children()) {
+        if (TreeItem* found = FindItemByAddress(child, address))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
 void QDeviceTreeWnd::OnAcceptDropEvent(void* source, void* item)
 {
     if (source != this || !item)
         return;
-    emit sgnItemDrag(static_cast<TreeItem*>(item), 0, 0, this);
+    // The value came from drag data: only an item this tree still holds is used.
+    TreeItem* found = FindItemByAddress(m_pTree->GetInvisibleRoot(), item);
+    if (!found) {
+        QBX_ERROR("devicetree", "drop of an item this tree does not hold refused");
+        return;
+    }
+    emit sgnItemDrag(found, 0, 0, this);
 }
 
 } // namespace Wyn

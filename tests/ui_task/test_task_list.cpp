@@ -1,0 +1,276 @@
+// The list page offscreen on the task engine: cards in the engine's order,
+// the guards against changing tasks that run or that projects use, renames,
+// and the task cards' rename rule.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <functional>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include "TaskUiFixture.h"
+#include "ui/common/QThumbContainer.h"
+#include "ui/common/QTimeInputDlg.h"
+#include "ui/task/QProjAbsoluteSetDlg.h"
+#include "ui/task/QProjRelativeSetDlg.h"
+#include "ui/task/QTaskCtrl.h"
+#include "ui/task/QThumbCtrl.h"
+#include "ui/task/QThumbProjCtrl.h"
+
+using namespace Wyn;
+using tasktest::Window;
+
+namespace {
+
+class TaskList : public ::testing::Test {
+protected:
+    void Start()
+    {
+        ASSERT_EQ(0, c.engine.SetListener(&grid));
+        ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, &c.devices, {&grid}));
+    }
+    // Task ids of the strip's cards after the add card.
+    std::vector<int> CardIds() const
+    {
+        std::vector<int> ids;
+        for (int i = 1; i < list.TaskStrip()->GetThumbCount(); ++i)
+            ids.push_back(qobject_cast<QThumbCtrl*>(list.TaskStrip()->GetThumb(i))->GetTaskId());
+        return ids;
+    }
+    int IndexOf(int taskId) const { return list.TaskStrip()->GetThumbIndex(list.TaskCard(taskId)); }
+    int ProjIndex(const char* name) const { return list.ProjStrip()->GetThumbIndex(list.ProjCard(name)); }
+    void Settle() { QTest::qWait(20); }
+
+    tasktest::Components c;
+    ITaskListener grid;
+    QTaskCtrl list{nullptr};
+};
+
+Proj_ITask_Info Step(int taskId, int runtime)
+{
+    Proj_ITask_Info s;
+    s.taskId = taskId;
+    s.runtime = runtime;
+    return s;
+}
+
+} // namespace
+
+TEST_F(TaskList, CardsFollowTheEngineNewestFirst)
+{
+    EXPECT_EQ(-1, list.Init(nullptr, &c.ptz, &c.devices, {}));
+    Start();
+    EXPECT_EQ(1, list.TaskStrip()->GetThumbCount());
+    EXPECT_EQ(1, list.ProjStrip()->GetThumbCount());
+    QSignalSpy show(&list, &QTaskCtrl::ChangeShowWnd);
+    list.TaskStrip()->GetThumb(0)->findChild<QPushButton*>(QStringLiteral("m_btnAdd"))->click();
+    ASSERT_EQ(1, show.count());
+    EXPECT_EQ(-1, show.at(0).at(0).toInt());
+
+    for (const char* name : {"One", "Two", "Three"})
+        ASSERT_EQ(0, c.AddTask(name, 1));
+    Settle();
+    EXPECT_EQ((std::vector<int>{3, 2, 1}), CardIds());
+    // A fresh page lists the same order.
+    QTaskCtrl again(nullptr);
+    ASSERT_EQ(0, again.Init(&c.engine, &c.ptz, &c.devices, {&grid}));
+    EXPECT_EQ(4, again.TaskStrip()->GetThumbCount());
+    EXPECT_EQ(3, qobject_cast<QThumbCtrl*>(again.TaskStrip()->GetThumb(1))->GetTaskId());
+    again.UnInit();
+}
+
+TEST_F(TaskList, GuardsKeepRunningAndUsedTasks)
+{
+    ASSERT_EQ(0, c.AddTask("Gate", 1, {Window({"1000007$1$0$2"})}));
+    ASSERT_EQ(0, c.AddTask("Yard", 1, {Window({"1000007$1$0$7"})}));
+    ASSERT_EQ(0, c.AddTask("Spare", 1));
+    Start();
+    const int gate = c.IdOf("Gate"), yard = c.IdOf("Yard"), spare = c.IdOf("Spare");
+    std::list<Proj_ITask_Info> steps = {Step(yard, 60)};
+    ASSERT_EQ(0, c.engine.AddProject("Night", steps, 1));
+    Settle();
+    ASSERT_NE(nullptr, list.ProjCard("Night"));
+
+    list.StartStopTask(IndexOf(gate), true);
+    std::vector<int> running;
+    c.engine.GetRunningTaskList(running);
+    ASSERT_EQ(std::vector<int>{gate}, running);
+    Settle();
+    EXPECT_TRUE(list.TaskCard(gate)->IsSwitchOn());
+
+    struct Case {
+        std::function<void()> act;
+        const char* message;
+    } cases[] = {
+        {[&] { list.DeleteTaskThumb(IndexOf(gate)); }, "task is executing!"},
+        {[&] { list.EditTask(IndexOf(gate)); }, "task is executing!"},
+        {[&] { list.DeleteTaskThumb(IndexOf(yard)); }, "STR_PRJ_ARG_INCLUDE_TASKID_UNDEL"},
+        {[&] { list.RenameTask(IndexOf(spare), QStringLiteral("Yard")); }, "task cannot be renamed!"},
+        {[&] { list.StartStopTask(IndexOf(spare), true); }, "Task is running!"},
+        {[&] { list.StartStopProj(ProjIndex("Night"), true); }, "Proj is running!"},
+    };
+    for (const Case& k : cases) {
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        k.act();
+        EXPECT_EQ(QStringList{QLatin1String(k.message)}, answers.Texts()) << k.message;
+    }
+    EXPECT_NE(-1, c.IdOf("Yard"));
+    EXPECT_FALSE(list.TaskCard(spare)->IsSwitchOn());
+    // Renaming to another task's name in other case is allowed.
+    {
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        list.RenameTask(IndexOf(spare), QStringLiteral("yard"));
+        EXPECT_EQ(QStringList{QStringLiteral("save success!")}, answers.Texts());
+    }
+    EXPECT_EQ("yard", c.engine.GetTaskName(spare));
+
+    list.StartStopTask(IndexOf(gate), false);
+    Settle();
+    EXPECT_FALSE(list.TaskCard(gate)->IsSwitchOn());
+    // A project that runs its task: the task cannot be edited.
+    list.StartStopProj(ProjIndex("Night"), true);
+    {
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        list.EditTask(IndexOf(yard));
+        EXPECT_EQ(QStringList{QStringLiteral("STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNMODIFY")}, answers.Texts());
+    }
+    {
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        list.DeleteProjThumb(ProjIndex("Night"));
+        EXPECT_EQ(QStringList{QStringLiteral("proj is executing!")}, answers.Texts());
+    }
+    list.StartStopProj(ProjIndex("Night"), false);
+    list.UnInit();
+}
+
+TEST_F(TaskList, AProjectCardShowsTheTaskItRuns)
+{
+    ASSERT_EQ(0, c.AddTask("A", 1));
+    Start();
+    std::list<Proj_ITask_Info> steps = {Step(c.IdOf("A"), 60)};
+    ASSERT_EQ(0, c.engine.AddProject("Loop", steps, 1));
+    QThumbProjCtrl* card = list.ProjCard("Loop");
+    ASSERT_NE(nullptr, card);
+    list.OnTaskNotify(c.IdOf("A"), TASK_NOTIFY_STARTED, nullptr, "Loop");
+    Settle();
+    EXPECT_EQ(QStringLiteral("Running: A"), card->InfoText());
+    EXPECT_TRUE(card->IsRunning());
+    list.OnTaskNotify(c.IdOf("A"), TASK_NOTIFY_STOPPED, nullptr, "Loop");
+    Settle();
+    EXPECT_TRUE(card->IsRunning());
+    EXPECT_TRUE(card->InfoText().isEmpty());
+    list.UnInit();
+}
+
+TEST_F(TaskList, ARelativeProjectStoresRunTimesInCardOrder)
+{
+    ASSERT_EQ(0, c.AddTask("A", 1));
+    ASSERT_EQ(0, c.AddTask("B", 4));
+    QProjRelativeSetDlg dlg(nullptr);
+    ASSERT_EQ(0, dlg.SetTaskComponent(&c.engine));
+    ASSERT_EQ(0, dlg.PrepareAdd());
+    auto* task = dlg.findChild<QComboBox*>(QStringLiteral("m_comboBoxTaskList"));
+    auto* minutes = dlg.findChild<QLineEdit*>(QStringLiteral("m_lineEditSpinTime"));
+    for (auto step : {std::make_pair("A", "2"), std::make_pair("A", "3"), std::make_pair("B", "5")}) {
+        task->setCurrentIndex(task->findText(QLatin1String(step.first)));
+        minutes->setText(QLatin1String(step.second));
+        dlg.OnBtnAddClicked();
+    }
+    for (const char* bad : {"0", "1441", "abc"}) {
+        minutes->setText(QLatin1String(bad));
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        dlg.OnBtnAddClicked();
+        EXPECT_EQ(QStringList{QStringLiteral("The spin time should between 1 and 1440 min")}, answers.Texts()) << bad;
+    }
+    ASSERT_EQ(3, dlg.Strip()->GetThumbCount());
+    // A drag the strip did not carry out (the cards still in their places) leaves the entries.
+    dlg.OnDragItemFinish(0, 2);
+    dlg.OnDragItemFinish(-1, 2);
+    dlg.OnDragItemFinish(0, 7);
+    dlg.findChild<QLineEdit*>(QStringLiteral("m_lineEditProjName"))->setText(QStringLiteral("Tour"));
+    dlg.OnBtnSaveClicked();
+    std::list<Proj_ITask_Info> stored;
+    int mode = -1;
+    ASSERT_EQ(0, c.engine.LoadProjToInfoList("Tour", stored, mode));
+    EXPECT_EQ(1, mode);
+    std::vector<std::pair<int, int>> runs;
+    for (const Proj_ITask_Info& s : stored)
+        runs.emplace_back(s.taskId, s.runtime);
+    const int a = c.IdOf("A"), b = c.IdOf("B");
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{a, 120}, {a, 180}, {b, 300}}), runs);
+}
+
+TEST_F(TaskList, AnAbsoluteProjectStoresItsLeaveTask)
+{
+    ASSERT_EQ(0, c.AddTask("Day", 1));
+    ASSERT_EQ(0, c.AddTask("Night", 1));
+    QProjAbsoluteSetDlg dlg(nullptr);
+    dlg.SetTaskComponent(&c.engine);
+    dlg.Reset();
+    dlg.SetTaskMap({});
+    ASSERT_EQ(0, dlg.PrepareAdd());
+    dlg.findChild<QLineEdit*>(QStringLiteral("m_editPrjName"))->setText(QStringLiteral("Shift"));
+    dlg.findChild<QCheckBox*>(QStringLiteral("m_chLeaveTask"))->setChecked(true);
+    auto* leave = dlg.findChild<QComboBox*>(QStringLiteral("m_cmbTask"));
+    leave->setCurrentIndex(leave->findText(QStringLiteral("Night")));
+    {
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        dlg.OnBtnSaveClicked();
+        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(' ').toStdString();
+    }
+    std::list<Proj_ITask_Info> stored;
+    int mode = -1;
+    ASSERT_EQ(0, c.engine.LoadProjToInfoList("Shift", stored, mode));
+    EXPECT_EQ(0, mode);
+    // The table's sections, then the leave entry last.
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(c.IdOf("Night"), stored.back().taskId);
+    EXPECT_EQ(0, stored.back().beginTime);
+    EXPECT_EQ(0, stored.back().endTime);
+    stored.pop_back();
+    for (const Proj_ITask_Info& s : stored)
+        EXPECT_LT(s.beginTime, s.endTime);
+    // Opened again, the leave task is checked and chosen, not a table row.
+    QProjAbsoluteSetDlg again(nullptr);
+    again.SetTaskComponent(&c.engine);
+    again.Reset();
+    again.SetTaskMap({});
+    std::list<Proj_ITask_Info> entries;
+    c.engine.LoadProjToInfoList("Shift", entries, mode);
+    again.SetProject(QStringLiteral("Shift"), entries);
+    EXPECT_TRUE(again.findChild<QCheckBox*>(QStringLiteral("m_chLeaveTask"))->isChecked());
+    EXPECT_EQ(QStringLiteral("Night"), again.findChild<QComboBox*>(QStringLiteral("m_cmbTask"))->currentText());
+    EXPECT_EQ(int(entries.size()) - 1, again.TimeTable()->Model()->rowCount());
+}
+
+TEST(TaskCard, RenameInPlaceRefusesLongNames)
+{
+    Task_Info info;
+    info.taskId = 4;
+    info.name = "Hall";
+    info.split.count = -1;
+    info.windows.resize(4);
+    QThumbCtrl card(nullptr);
+    card.SetMode(1);
+    card.SetTaskInfo(&info);
+    EXPECT_EQ(4, card.GetWndCount());
+    QSignalSpy events(&card, &QThumbCtrl::sgnThumbEvent);
+    auto* name = card.findChild<QLineEdit*>(QStringLiteral("m_lineEditName"));
+    const std::pair<QString, bool> cases[] = {{QString(21, QLatin1Char('x')), false},
+                                              {QStringLiteral("Hall"), false},
+                                              {QStringLiteral("  "), false},
+                                              {QString(20, QLatin1Char('y')), true}};
+    for (const auto& k : cases) {
+        QTest::mouseDClick(name, Qt::LeftButton);
+        ASSERT_FALSE(name->isReadOnly());
+        name->setText(k.first);
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(k.second ? 1 : 0, events.count()) << k.first.toStdString();
+        events.clear();
+    }
+    EXPECT_TRUE(name->isReadOnly());
+}

@@ -1,0 +1,521 @@
+// The task and project module as the operator uses it: the page window with
+// the control loaded as tolva-page loads it, logged in to tolva-sim under a
+// private Xvfb. The list page is opened from the page's call, a task of four
+// windows is made by dragging two cameras from the editor's tree with
+// xdotool, saved (the sim keeps "task.xml") and started in the live view,
+// whose windows then show the cameras' test pictures.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <functional>
+#include <memory>
+
+#include "PageWindow.h"
+#include "ProgressPanel/ProgressPanel.h"
+#include "axserver/QAxFactory.h"
+#include "tests/fakes/XvfbEnvironment.h"
+#include "tests/simulator/SimProcess.h"
+
+namespace {
+
+const ::testing::Environment* const g_env =
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_task_page", 480, 520, "1600x900x24"));
+
+typedef void (*SetProgressObserverFn)(ProgressObserver, void*);
+
+template <class Pred>
+bool WaitFor(Pred pred, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+void xdotool(const QStringList& args)
+{
+    QProcess::execute(QStringLiteral("xdotool"), args);
+    QTest::qWait(60);
+}
+
+void moveTo(const QPoint& p)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+}
+
+void clickAt(const QPoint& p)
+{
+    moveTo(p);
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void clickAt(QWidget* w)
+{
+    clickAt(w->mapToGlobal(w->rect().center()));
+}
+
+QString screenDir()
+{
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// A real drag: the press and a first small move, then the moves and the release
+// in one xdotool run that goes on while the drag's own event loop runs here.
+void dragFromTo(const QPoint& from, const QPoint& to)
+{
+    moveTo(from);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    moveTo(from + QPoint(2, 2));
+    QStringList args;
+    for (int i = 1; i <= 12; ++i) {
+        const QPoint p = from + (to - from) * i / 12;
+        args << QStringLiteral("mousemove") << QString::number(p.x()) << QString::number(p.y())
+             << QStringLiteral("sleep") << QStringLiteral("0.08");
+    }
+    args << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup") << QStringLiteral("1");
+    QProcess drag;
+    drag.start(QStringLiteral("xdotool"), args);
+    drag.waitForStarted(5000);
+    QElapsedTimer t;
+    t.start();
+    while (drag.state() != QProcess::NotRunning && t.elapsed() < 30000)
+        QTest::qWait(50);
+    QTest::qWait(300);
+}
+
+// Share of strongly coloured pixels in a rectangle: high for the colour bars, near 0 for the ball on black.
+double Coloured(const QImage& img, const QRect& r)
+{
+    int coloured = 0, all = 0;
+    for (int y = r.top() + 4; y < r.bottom() - 4 && y < img.height(); y += 3) {
+        for (int x = r.left() + 4; x < r.right() - 4 && x < img.width(); x += 3) {
+            const QColor c = img.pixelColor(x, y);
+            ++all;
+            coloured += c.hsvSaturation() > 120 && c.value() > 90;
+        }
+    }
+    return all ? double(coloured) / all : 0;
+}
+
+// Answers modal boxes the module raises, keeping their texts; Cancel when asked to.
+class ModalAnswerer {
+public:
+    ModalAnswerer()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            // A file dialog gets the path and its Open button is clicked.
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                auto* box = files->findChild<QDialogButtonBox*>();
+                QPushButton* open = box ? box->button(QDialogButtonBox::Open) : nullptr;
+                if (!m_file.isEmpty() && files->isVisible() && name && open) {
+                    if (name->text() != m_file)
+                        name->setText(m_file);
+                    if (open->isEnabled()) {
+                        open->click();
+                        m_file.clear();
+                    }
+                }
+                return;
+            }
+            if (auto* dlg = qobject_cast<QDialog*>(modal)) {
+                QStringList texts;
+                for (QLabel* l : dlg->findChildren<QLabel*>())
+                    if (!l->text().isEmpty())
+                        texts << l->text();
+                m_texts << texts.join(QLatin1Char(' '));
+                dlg->accept();
+            }
+        });
+        m_timer.start(100);
+    }
+    QStringList Texts() const { return m_texts; }
+    // The path the next file dialog gets.
+    void SetFile(const QString& path) { m_file = path; }
+
+private:
+    QTimer m_timer;
+    QString m_file;
+    QStringList m_texts;
+};
+
+class TaskPage : public ::testing::Test, public IAxEventSink {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(files.isValid());
+        ASSERT_TRUE(sim.startDefault({"--user-files", files.path().toStdString()}));
+        const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
+        handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(nullptr, handle) << dlerror();
+        auto get = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
+        setObserver = reinterpret_cast<SetProgressObserverFn>(dlsym(handle, "TolvaSetProgressObserver"));
+        ASSERT_TRUE(get && setObserver);
+        ASSERT_EQ(AX_OK, get("TolvaOcxQt", &factory));
+        control = qobject_cast<QWidget*>(factory->createObject(QStringLiteral("TolvaOcxQt")));
+        ASSERT_NE(nullptr, control);
+        cookie = factory->advise(control, this);
+        window = std::make_unique<PageWindow>(
+            [this](const QString& method, const QVariantList& args) {
+                return factory->invoke(control, method, args, nullptr);
+            },
+            [](int) { return true; }, config.filePath(QStringLiteral("login.ini")));
+        window->SetControl(control);
+        window->resize(1440, 860);
+        window->move(0, 0);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
+        window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                          QStringLiteral("en"));
+        ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000));
+    }
+    void TearDown() override
+    {
+        answerer.reset(new ModalAnswerer);
+        window.reset();
+        if (control) {
+            factory->invoke(control, QStringLiteral("Logout"), {}, nullptr);
+            factory->unadvise(control, cookie);
+            factory->destroyObject(control);
+        }
+    }
+    void OnEvent(const QString& name, const QVariantList& args) override
+    {
+        if (window)
+            window->OnPageEvent(name, args);
+    }
+    void MainCall(int code) { factory->invoke(control, QStringLiteral("UiMainCall"), {code, QString()}, nullptr); }
+    QWidget* Module(const char* className) const
+    {
+        for (QWidget* w : control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (qstrcmp(w->metaObject()->className(), className) == 0)
+                return w;
+        return nullptr;
+    }
+    template <class T = QWidget>
+    T* Named(QWidget* in, const char* name) const
+    {
+        return in ? in->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+    QImage Shot(const QString& name)
+    {
+        QTest::qWait(300);
+        const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+        EXPECT_TRUE(shot.save(screenDir() + QLatin1Char('/') + name));
+        return shot;
+    }
+    // The task cards after the add card, with their names.
+    QMap<QString, QWidget*> TaskCards(QWidget* list) const
+    {
+        QMap<QString, QWidget*> cards;
+        for (QWidget* card : list->findChildren<QWidget*>(QStringLiteral("QThumbCtrl")))
+            if (auto* name = Named<QLineEdit>(card, "m_lineEditName"))
+                if (!name->text().isEmpty())
+                    cards.insert(name->text(), card);
+        return cards;
+    }
+    // The tree row of a camera, scrolled into view.
+    QRect TreeRow(QTreeView* tree, const QString& camera)
+    {
+        QModelIndexList found;
+        if (!WaitFor(
+                [&] {
+                    found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, camera, 1,
+                                                 Qt::MatchStartsWith | Qt::MatchRecursive);
+                    return !found.isEmpty();
+                },
+                30000))
+            return QRect();
+        tree->scrollTo(found.first());
+        QTest::qWait(200);
+        const QRect r = tree->visualRect(found.first());
+        return QRect(tree->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    // Cells of the visible live grid, in window order, in window coordinates.
+    QList<QRect> LiveCells(QWidget* live) const
+    {
+        QList<QRect> cells;
+        for (QWidget* w : live->findChildren<QWidget*>()) {
+            if (qstrcmp(w->metaObject()->className(), "Wyn::QSmartWndVideo") == 0 && w->isVisible())
+                cells << QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+        }
+        return cells;
+    }
+    // Starts the task of that card from its switch and shows the live view.
+    void StartFromCard(QWidget* card)
+    {
+        // The switch's box sits at its left.
+        QWidget* box = Named(card, "m_checkBoxSwitch");
+        clickAt(box->mapToGlobal(QPoint(8, box->height() / 2)));
+    }
+
+    QTemporaryDir files;
+    QTemporaryDir config;
+    simtest::SimProcess sim;
+    void* handle = nullptr;
+    QAxFactory* factory = nullptr;
+    QWidget* control = nullptr;
+    int cookie = 0;
+    SetProgressObserverFn setObserver = nullptr;
+    std::unique_ptr<PageWindow> window;
+    std::unique_ptr<ModalAnswerer> answerer;
+};
+
+TEST_F(TaskPage, TheOperatorMakesSavesAndStartsATaskOfFourWindows)
+{
+    MainCall(0);
+    MainCall(4);
+    QWidget* module = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (module = Module("Wyn::QTaskCtrlManager")) && module->isVisible(); }, 20000));
+    QWidget* list = Named(module, "QTaskCtrl");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(1, list->findChildren<QWidget*>(QStringLiteral("QThumbCtrl")).size());
+    EXPECT_EQ(1, list->findChildren<QWidget*>(QStringLiteral("QThumbProjCtrl")).size());
+    Shot(QStringLiteral("list.png"));
+
+    // The add card opens the editor for a new task.
+    clickAt(Named(Named(list, "m_pThumbContainer"), "m_btnAdd"));
+    QWidget* editor = Named(module, "QTaskSetDlg");
+    ASSERT_TRUE(WaitFor([&] { return editor->isVisible() && !list->isVisible(); }, 10000));
+
+    // Four windows, chosen in the window-count list.
+    auto* count = Named<QComboBox>(editor, "m_cmbWindowNum");
+    clickAt(count);
+    QTest::qWait(300);
+    xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(WaitFor([&] { return count->currentText() == QLatin1String("4"); }, 5000));
+    QWidget* grid = Named(editor, "m_bTaskCtrlWnd");
+    ASSERT_NE(grid, nullptr);
+    QList<QWidget*> cells;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            cells.clear();
+            for (QWidget* w : grid->findChildren<QWidget*>())
+                if (qstrcmp(w->metaObject()->className(), "Wyn::QSmartWndVideo") == 0 && w->isVisible())
+                    cells << w;
+            return cells.size() == 4;
+        },
+        5000));
+
+    // Two cameras dragged from the editor's tree onto cells 1 and 2.
+    QTreeView* tree = Named<QWidget>(editor, "m_pDevTreeCtrl")->findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    const char* cameras[] = {"Gate Out", "Fence East"};
+    for (int i = 0; i < 2; ++i) {
+        const QRect row = TreeRow(tree, QLatin1String(cameras[i]));
+        if (row.isEmpty())
+            Shot(QStringLiteral("editor-failed.png"));
+        ASSERT_FALSE(row.isEmpty()) << cameras[i] << " rows: " << tree->model()->rowCount();
+        dragFromTo(row.center(), cells[i]->mapToGlobal(cells[i]->rect().center()));
+        auto cellText = [&] {
+            QStringList texts;
+            for (QLabel* l : cells[i]->findChildren<QLabel*>())
+                texts << l->text();
+            return texts.join(QLatin1Char(' '));
+        };
+        ASSERT_TRUE(WaitFor([&] { return cellText().contains(QLatin1String("1 video binded")); }, 10000))
+            << cameras[i] << ": " << cellText().toStdString();
+    }
+    auto* name = Named<QLineEdit>(editor, "m_editTaskName");
+    clickAt(name);
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("Two gates")});
+    ASSERT_TRUE(WaitFor([&] { return name->text() == QLatin1String("Two gates"); }, 10000));
+    Shot(QStringLiteral("editor.png"));
+
+    clickAt(Named(editor, "m_btnOK"));
+    ASSERT_TRUE(
+        WaitFor([&] { return list->isVisible() && TaskCards(list).contains(QStringLiteral("Two gates")); }, 10000));
+    // The sim keeps what the module stored.
+    const QString stored = files.filePath(QStringLiteral("admin-task.xml"));
+    QString text;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            QFile f(stored);
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            text = QString::fromUtf8(f.readAll());
+            return text.contains(QLatin1String("Two gates"));
+        },
+        20000));
+    // Ids aside, the document of the task file's form.
+    text.replace(QRegularExpression(QStringLiteral("(idCreator|Task id)=\"\\d+\"")), QStringLiteral("\\1=\"N\""));
+    const QString expected = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                                            "<MonitorScheme>\n"
+                                            "    <Tasks idCreator=\"N\">\n"
+                                            "        <Task id=\"N\" name=\"Two gates\" windows=\"4\" right=\"0\">\n"
+                                            "            <Window wndNO=\"1\">\n"
+                                            "                <Channel id=\"1000007$1$0$2\" subStream=\"1\" "
+                                            "timeSpan=\"10\" presetPos=\"0\" rotateDegree=\"0\""
+                                            " text=\"Gate Out\" nodeType=\"0\" />\n"
+                                            "            </Window>\n"
+                                            "            <Window wndNO=\"2\">\n"
+                                            "                <Channel id=\"1000007$1$0$3\" subStream=\"1\" "
+                                            "timeSpan=\"10\" presetPos=\"0\" rotateDegree=\"0\""
+                                            " text=\"Fence East\" nodeType=\"0\" />\n"
+                                            "            </Window>\n"
+                                            "            <Window wndNO=\"3\" />\n"
+                                            "            <Window wndNO=\"4\" />\n"
+                                            "        </Task>\n"
+                                            "    </Tasks>\n"
+                                            "</MonitorScheme>\n");
+    EXPECT_EQ(expected.toStdString(), text.toStdString());
+
+    // Started from its card, the task plays both cameras in the live view.
+    QWidget* card = TaskCards(list).value(QStringLiteral("Two gates"));
+    StartFromCard(card);
+    ASSERT_TRUE(WaitFor([&] { return Named<QCheckBox>(card, "m_checkBoxSwitch")->isChecked(); }, 10000));
+    MainCall(0);
+    QWidget* live = Module("Wyn::QRealMonitorCtrl");
+    ASSERT_TRUE(WaitFor([&] { return live->isVisible() && LiveCells(live).size() == 4; }, 20000));
+    QImage shot;
+    QList<QRect> live4;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            live4 = LiveCells(live);
+            shot = window->screen()->grabWindow(window->winId()).toImage();
+            return live4.size() == 4 && Coloured(shot, live4[0]) > 0.3;
+        },
+        40000))
+        << Coloured(shot, live4.value(0));
+    // The ball on black: lit but hardly coloured.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            shot = window->screen()->grabWindow(window->winId()).toImage();
+            int lit = 0;
+            const QRect r = live4[1];
+            for (int y = r.top() + 30; y < r.bottom() - 4; y += 4)
+                for (int x = r.left() + 4; x < r.right() - 4; x += 4)
+                    lit += qGray(shot.pixel(x, y)) > 150;
+            return lit > 20 && Coloured(shot, r) < 0.05;
+        },
+        40000));
+    shot.save(screenDir() + QStringLiteral("/started.png"));
+    MainCall(4);
+    ASSERT_TRUE(WaitFor([&] { return list->isVisible(); }, 10000));
+    EXPECT_TRUE(Named<QCheckBox>(card, "m_checkBoxSwitch")->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+bool Ball(const QImage& shot, const QRect& r)
+{
+    int lit = 0;
+    for (int y = r.top() + 30; y < r.bottom() - 4; y += 4)
+        for (int x = r.left() + 4; x < r.right() - 4; x += 4)
+            lit += qGray(shot.pixel(x, y)) > 150;
+    return lit > 20 && Coloured(shot, r) < 0.05;
+}
+
+} // namespace
+
+TEST_F(TaskPage, AnImportedTourSwitchesItsWindowBetweenTwoCameras)
+{
+    MainCall(0);
+    MainCall(4);
+    QWidget* module = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (module = Module("Wyn::QTaskCtrlManager")) && module->isVisible(); }, 20000));
+    QWidget* list = Named(module, "QTaskCtrl");
+    answerer.reset(new ModalAnswerer);
+
+    // A file that is not XML: the import fails and nothing changes.
+    const QString bad = files.filePath(QStringLiteral("bad.xml"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("this is no task file");
+    }
+    answerer->SetFile(bad);
+    clickAt(Named(list, "m_btnImport"));
+    ASSERT_TRUE(
+        WaitFor([&] { return answerer->Texts().join(' ').contains(QLatin1String("Import task failed!")); }, 20000))
+        << answerer->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(TaskCards(list).isEmpty());
+
+    const QString tour = files.filePath(QStringLiteral("tour.xml"));
+    {
+        QFile f(tour);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                "<MonitorScheme>\n"
+                "    <Tasks idCreator=\"1\">\n"
+                "        <Task id=\"1\" name=\"Tour\" windows=\"1\" right=\"0\">\n"
+                "            <Window wndNO=\"1\">\n"
+                "                <Channel id=\"1000007$1$0$2\" subStream=\"1\" timeSpan=\"2\" presetPos=\"0\""
+                " rotateDegree=\"0\" text=\"Gate Out\" nodeType=\"0\" />\n"
+                "                <Channel id=\"1000007$1$0$3\" subStream=\"1\" timeSpan=\"2\" presetPos=\"0\""
+                " rotateDegree=\"0\" text=\"Fence East\" nodeType=\"0\" />\n"
+                "            </Window>\n"
+                "        </Task>\n"
+                "    </Tasks>\n"
+                "</MonitorScheme>\n");
+    }
+    answerer->SetFile(tour);
+    clickAt(Named(list, "m_btnImport"));
+    ASSERT_TRUE(WaitFor([&] { return TaskCards(list).contains(QStringLiteral("Tour")); }, 20000));
+    StartFromCard(TaskCards(list).value(QStringLiteral("Tour")));
+    MainCall(0);
+    QWidget* live = Module("Wyn::QRealMonitorCtrl");
+    QList<QRect> cells;
+    QImage shot;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            cells = LiveCells(live);
+            shot = window->screen()->grabWindow(window->winId()).toImage();
+            return live->isVisible() && cells.size() == 1 && Coloured(shot, cells[0]) > 0.3;
+        },
+        40000));
+    QElapsedTimer sinceA;
+    sinceA.start();
+    shot.save(screenDir() + QStringLiteral("/tour-a.png"));
+    // Two seconds of A, then B.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            shot = window->screen()->grabWindow(window->winId()).toImage();
+            return Ball(shot, LiveCells(live).value(0));
+        },
+        40000));
+    EXPECT_GE(sinceA.elapsed(), 800);
+    shot.save(screenDir() + QStringLiteral("/tour-b.png"));
+    // And round again to A.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            shot = window->screen()->grabWindow(window->winId()).toImage();
+            return Coloured(shot, LiveCells(live).value(0)) > 0.3;
+        },
+        40000));
+}

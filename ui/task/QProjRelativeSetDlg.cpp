@@ -1,0 +1,298 @@
+#include "ui/task/QProjRelativeSetDlg.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/common/QCommon.h"
+#include "ui/common/QThumbContainer.h"
+#include "ui/common/QThumbWidget.h"
+#include "ui/task/ProjNameRules.h"
+
+namespace Wyn {
+
+namespace {
+const int kMaxMinutes = 1440;
+}
+
+QProjRelativeSetDlg::QProjRelativeSetDlg(QWidget* parent) : QWidget(parent)
+{
+    qRegisterMetaType<Wyn::RelativeSetThumb_Event>("Wyn::RelativeSetThumb_Event");
+    setObjectName(QStringLiteral("QProjRelativeSetDlg"));
+    setWindowTitle(tr("QProjRelativeSetDlg"));
+    resize(780, 439);
+    auto* v = new QVBoxLayout(this);
+    v->setSpacing(6);
+    v->setContentsMargins(11, 11, 11, 11);
+    auto* head = new QWidget(this);
+    head->setObjectName(QStringLiteral("wgtHead"));
+    head->setFixedHeight(32);
+    auto* h = new QHBoxLayout(head);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new QLabel(tr("proj name"), head));
+    m_lineEditProjName = new QLineEdit(head);
+    m_lineEditProjName->setObjectName(QStringLiteral("m_lineEditProjName"));
+    m_lineEditProjName->setFixedSize(129, 24);
+    h->addWidget(m_lineEditProjName);
+    h->addStretch();
+    m_comboBoxTaskList = new QComboBox(head);
+    m_comboBoxTaskList->setObjectName(QStringLiteral("m_comboBoxTaskList"));
+    m_comboBoxTaskList->setFixedWidth(120);
+    h->addWidget(m_comboBoxTaskList);
+    h->addWidget(new QLabel(tr("Spin Time(min)"), head));
+    m_lineEditSpinTime = new QLineEdit(head);
+    m_lineEditSpinTime->setObjectName(QStringLiteral("m_lineEditSpinTime"));
+    m_lineEditSpinTime->setFixedSize(40, 24);
+    m_lineEditSpinTime->setValidator(new QIntValidator(1, kMaxMinutes, m_lineEditSpinTime));
+    h->addWidget(m_lineEditSpinTime);
+    auto* range = new QLabel(tr("%1-%2").arg(1).arg(kMaxMinutes), head);
+    range->setObjectName(QStringLiteral("m_labelTimeRange"));
+    h->addWidget(range);
+    m_btnAdd = new QPushButton(tr("Add"), head);
+    m_btnAdd->setObjectName(QStringLiteral("m_btnAdd"));
+    h->addWidget(m_btnAdd);
+    v->addWidget(head);
+    m_pThumbContainer = new QThumbContainer(this, 1);
+    m_pThumbContainer->setObjectName(QStringLiteral("m_pThumbContainer"));
+    m_pThumbContainer->SetFirstThumbFixed(false);
+    v->addWidget(m_pThumbContainer, 1);
+    auto* footer = new QHBoxLayout;
+    footer->addStretch();
+    m_btnSave = new QPushButton(tr("Save"), this);
+    m_btnSave->setObjectName(QStringLiteral("m_btnSave"));
+    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
+    footer->addWidget(m_btnSave);
+    footer->addWidget(m_btnCancel);
+    v->addLayout(footer);
+
+    connect(m_btnAdd, &QPushButton::clicked, this, &QProjRelativeSetDlg::OnBtnAddClicked);
+    connect(m_btnSave, &QPushButton::clicked, this, &QProjRelativeSetDlg::OnBtnSaveClicked);
+    connect(m_btnCancel, &QPushButton::clicked, this, &QProjRelativeSetDlg::OnBtnCancelClicked);
+    connect(m_comboBoxTaskList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QProjRelativeSetDlg::OnComboSelChange);
+    connect(m_pThumbContainer, &QThumbContainer::sgnDragFinish, this, &QProjRelativeSetDlg::OnDragItemFinish);
+    QString sheet;
+    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTaskCtrl/") + objectName() + QStringLiteral(".qss"),
+                                  sheet))
+        setStyleSheet(sheet);
+}
+
+int QProjRelativeSetDlg::SetTaskComponent(ITaskComponent* task)
+{
+    if (!task)
+        return -1;
+    m_pTask = task;
+    ReloadTaskMap();
+    return 0;
+}
+
+void QProjRelativeSetDlg::UnInit()
+{
+    m_pTask = nullptr;
+}
+
+int QProjRelativeSetDlg::SetOnline(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lineEditProjName, m_comboBoxTaskList, m_lineEditSpinTime,
+                                                      m_btnAdd, m_btnSave, m_btnCancel, m_pThumbContainer})
+        w->setEnabled(on);
+    return 0;
+}
+
+void QProjRelativeSetDlg::ReloadTaskMap()
+{
+    m_tasks.clear();
+    if (m_pTask)
+        m_pTask->GetTaskList(m_tasks);
+}
+
+void QProjRelativeSetDlg::ResetForm()
+{
+    if (!m_pTask)
+        return;
+    m_pThumbContainer->ClearThumbs(true);
+    m_lineEditProjName->clear();
+    ReloadTaskMap();
+    m_entries.clear();
+    m_comboBoxTaskList->clear();
+    for (auto& t : m_tasks)
+        m_comboBoxTaskList->addItem(QString::fromStdString(t.second), t.first);
+    m_comboBoxTaskList->setCurrentIndex(0);
+    m_comboBoxTaskList->setToolTip(m_comboBoxTaskList->currentText());
+}
+
+int QProjRelativeSetDlg::PrepareAdd()
+{
+    if (!m_pTask)
+        return -1;
+    m_projMode = 1;
+    ReloadTaskMap();
+    m_lineEditSpinTime->setText(QStringLiteral("10"));
+    if (m_tasks.empty()) {
+        QCommon::ShowMessageBox(this, tr("no task in this Pro,please add task first."), 1);
+        return -1;
+    }
+    m_lineEditProjName->setReadOnly(false);
+    m_dlgMode = 0;
+    ResetForm();
+    return 0;
+}
+
+int QProjRelativeSetDlg::SetProject(const QString& name, const std::list<Proj_ITask_Info>& entries, int mode)
+{
+    if (name.isEmpty())
+        return -1;
+    ResetForm();
+    if (m_tasks.empty()) {
+        QCommon::ShowMessageBox(this, tr("all the tasks has been deleted,please add task first."), 1);
+        return -1;
+    }
+    m_dlgMode = 2;
+    m_projMode = mode;
+    m_lineEditProjName->setText(name);
+    m_lineEditProjName->setReadOnly(true);
+    m_lineEditSpinTime->setText(QStringLiteral("10"));
+    if (mode == 1) {
+        for (const Proj_ITask_Info& e : entries) {
+            auto it = m_tasks.find(e.taskId);
+            if (it != m_tasks.end())
+                AddThumb(QString::fromStdString(it->second), e.runtime / 60, e.taskId);
+        }
+    }
+    return 0;
+}
+
+int QProjRelativeSetDlg::FindTaskId(const QString& name) const
+{
+    const std::string utf8 = name.toStdString();
+    for (auto& t : m_tasks)
+        if (t.second == utf8)
+            return t.first;
+    return -1;
+}
+
+bool QProjRelativeSetDlg::AddThumb(const QString& name, int minutes, int taskId)
+{
+    // An entry exists only with its card, so positions of both stay in step.
+    if (!m_pTask || name.isEmpty() || minutes < 1 || minutes > kMaxMinutes || taskId < 0)
+        return false;
+    auto* thumb = new QProjRelativeSetThumb(m_pThumbContainer->GetThumbWidget(), 1, 180, 168);
+    thumb->SetInfo(name, minutes);
+    Task_Info info;
+    if (m_pTask->LoadTaskToInfoListEx(taskId, info) == 0)
+        thumb->SetLayout(info.split, int(info.windows.size()));
+    connect(thumb, &QProjRelativeSetThumb::sgnThumbEvent, this, &QProjRelativeSetDlg::OnHandleThumbEvent);
+    connect(thumb, &QProjRelativeSetThumb::sgnThumbDragEvent, m_pThumbContainer, &QThumbContainer::onHandleDrag);
+    m_pThumbContainer->AddThumb(thumb);
+    Proj_ITask_Info e;
+    e.taskId = taskId;
+    e.runtime = minutes;
+    m_entries.push_back(e);
+    return true;
+}
+
+void QProjRelativeSetDlg::OnBtnAddClicked()
+{
+    const QString name = m_comboBoxTaskList->currentText();
+    const int taskId = FindTaskId(name);
+    bool ok = false;
+    int minutes = m_lineEditSpinTime->text().toInt(&ok);
+    if (!ok)
+        minutes = 0;
+    if (minutes < 1 || minutes > kMaxMinutes) {
+        QCommon::ShowMessageBox(this, tr("The spin time should between 1 and %1 min").arg(kMaxMinutes), 1);
+        return;
+    }
+    AddThumb(name, minutes, taskId);
+}
+
+void QProjRelativeSetDlg::OnHandleThumbEvent(QWidget* pSrc, Wyn::RelativeSetThumb_Event event, QString strInfo)
+{
+    if (!pSrc || (event != RELATIVE_THUMB_DELETE && event != RELATIVE_THUMB_MINUTES) || !m_pTask)
+        return;
+    const int p = m_pThumbContainer->GetThumbIndex(pSrc);
+    auto* thumb = qobject_cast<QProjRelativeSetThumb*>(pSrc);
+    if (p < 0 || !thumb || thumb->GetName().isEmpty())
+        return;
+    const int taskId = FindTaskId(thumb->GetName());
+    if (event == RELATIVE_THUMB_DELETE) {
+        if (QCommon::ShowMessageBox(this, tr("are you sure to the selected rows?"), 3) != 1)
+            return;
+        if (p < int(m_entries.size()) && m_entries[p].taskId == taskId)
+            m_entries.erase(m_entries.begin() + p);
+        m_pThumbContainer->RemoveThumb(pSrc);
+        return;
+    }
+    if (p < int(m_entries.size()) && m_entries[p].taskId == taskId)
+        m_entries[p].runtime = strInfo.toInt();
+}
+
+void QProjRelativeSetDlg::OnDragItemFinish(int nSrcIndex, int nDstIndex)
+{
+    if (nSrcIndex < 0 || nDstIndex < 0 || nSrcIndex >= int(m_entries.size()) || nDstIndex >= int(m_entries.size()))
+        return;
+    auto* src = qobject_cast<QProjRelativeSetThumb*>(m_pThumbContainer->GetThumb(nSrcIndex));
+    auto* dst = qobject_cast<QProjRelativeSetThumb*>(m_pThumbContainer->GetThumb(nDstIndex));
+    if (!src || !dst)
+        return;
+    if (m_entries[nSrcIndex].taskId == FindTaskId(dst->GetName()) &&
+        m_entries[nDstIndex].taskId == FindTaskId(src->GetName()))
+        std::swap(m_entries[nSrcIndex], m_entries[nDstIndex]);
+}
+
+void QProjRelativeSetDlg::OnComboSelChange(int nSel)
+{
+    if (nSel >= 0)
+        m_comboBoxTaskList->setToolTip(m_comboBoxTaskList->currentText());
+}
+
+bool QProjRelativeSetDlg::CheckInput()
+{
+    std::list<std::string> existing;
+    if (m_pTask && m_dlgMode == 0)
+        m_pTask->GetProjList(existing);
+    const QString refusal =
+        ProjNameRules::CheckProjName(m_lineEditProjName->text(), m_dlgMode == 0 && m_pTask, existing);
+    if (!refusal.isEmpty()) {
+        QCommon::ShowMessageBox(this, tr(refusal.toUtf8().constData()), 1);
+        return false;
+    }
+    if (m_projMode == 1 && m_pThumbContainer->GetThumbCount() == 0) {
+        QCommon::ShowMessageBox(this, tr("this proj has no task,please addin task item first."), 1);
+        return false;
+    }
+    return true;
+}
+
+void QProjRelativeSetDlg::OnBtnSaveClicked()
+{
+    if (!CheckInput())
+        return;
+    std::list<Proj_ITask_Info> entries;
+    for (const Proj_ITask_Info& e : m_entries) {
+        Proj_ITask_Info out;
+        out.taskId = e.taskId;
+        out.runtime = e.runtime * 60;
+        entries.push_back(out);
+    }
+    const QByteArray name = m_lineEditProjName->text().toUtf8();
+    if (m_pTask && m_dlgMode == 0)
+        m_pTask->AddProject(name.constData(), entries, 1);
+    else if (m_pTask && m_dlgMode == 2)
+        m_pTask->ModifyProject(name.constData(), entries);
+    hide();
+    emit sgnShowTaskCtrl();
+}
+
+void QProjRelativeSetDlg::OnBtnCancelClicked()
+{
+    hide();
+    emit sgnShowTaskCtrl();
+}
+
+} // namespace Wyn

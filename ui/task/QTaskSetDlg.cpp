@@ -1,0 +1,901 @@
+#include "ui/task/QTaskSetDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Ptz/IPtzComponent.h"
+#include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QLocalIni.h"
+#include "ui/task/TaskEditRules.h"
+
+namespace Wyn {
+
+namespace {
+const int kSplitCounts[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36, 64};
+const char* const kStreamNames[] = {QT_TRANSLATE_NOOP("QTaskSetDlg", "main stream"),
+                                    QT_TRANSLATE_NOOP("QTaskSetDlg", "assist stream"),
+                                    QT_TRANSLATE_NOOP("QTaskSetDlg", "third stream")};
+
+QString StreamText(int type)
+{
+    return QTaskSetDlg::tr(kStreamNames[type == 1 ? 0 : type == 2 ? 1 : 2]);
+}
+
+NodeTypeMask EditorTreeKinds()
+{
+    return NodeTypeMask::Bits(
+        {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51});
+}
+} // namespace
+
+QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindows)
+{
+    m_prevSplit.count = 0;
+    m_task.split.count = 0;
+    BuildForm();
+    BuildTable();
+    for (const char* name : kStreamNames)
+        cmbStreamType->addItem(tr(name));
+    for (int i = 0; i < 3; ++i)
+        cmbStreamType->setItemData(i, i + 1);
+    QLocalIni ini(QLocalIni::DefaultPath());
+    m_nDefaultStreamType =
+        TaskEditRules::ClampStreamType(ini.ReadInt(QStringLiteral("TaskConfig"), QStringLiteral("streamType"), 1));
+    m_nDefaultStayTime =
+        TaskEditRules::ClampStayTime(ini.ReadInt(QStringLiteral("TaskConfig"), QStringLiteral("spinTimes"), 10));
+    cmbStreamType->setCurrentIndex(m_nDefaultStreamType - 1);
+    lineEditSpinTimes->setText(QString::number(m_nDefaultStayTime));
+
+    m_bTaskCtrlWnd->SetSplitNum(1, true);
+    m_bTaskCtrlWnd->SetChangeOrderEnable(false);
+    m_bTaskCtrlWnd->SetWndText(0, tr("No video binded"));
+    m_bTaskCtrlWnd->installEventFilter(this);
+
+    for (int count : kSplitCounts)
+        m_cmbWindowNum->addItem(QString::number(count), count);
+    m_cmbWindowNum->addItem(tr("Custom Layout"), -1);
+
+    connect(m_btnCancel, &QPushButton::clicked, this, &QTaskSetDlg::OnBtnClicked);
+    connect(m_btnOK, &QPushButton::clicked, this, &QTaskSetDlg::OnBtnClicked);
+    connect(cmbStreamType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QTaskSetDlg::OneCmbStreamTypChanged);
+    connect(lineEditSpinTimes, &QLineEdit::editingFinished, this, &QTaskSetDlg::OnLineEditSpinTimesFinished,
+            Qt::QueuedConnection);
+    connect(m_cmbWindowNum, QOverload<int>::of(&QComboBox::activated), this,
+            &QTaskSetDlg::OnCurrentIndexChangedAlarmType);
+    connect(m_bTaskCtrlWnd, &QSmartWnd::sgnClick, this, &QTaskSetDlg::OnClick);
+    connect(m_bTaskCtrlWnd, &QSmartWnd::sgnRClick, this, &QTaskSetDlg::OnRClick);
+    connect(m_bTaskCtrlWnd, &QSmartWnd::sgnAcceptDropEvent, m_pDevTreeCtrl, &QDeviceTreeWnd::OnAcceptDropEvent);
+    connect(m_pDevTreeCtrl, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTaskSetDlg::OnDbClickAddItem);
+    connect(m_pDevTreeCtrl, &QDeviceTreeWnd::sgnItemDrag, this, &QTaskSetDlg::OnItemDrag);
+    connect(m_pDevTreeCtrl, &QDeviceTreeWnd::sgnItemRClicked, this, [this](TreeItem* item, QWidget* tree) {
+        if (!item || tree != m_pDevTreeCtrl || !item->IsChannel())
+            return;
+        m_strMenuChannel = item->GetId().toStdString();
+        m_pTreeMenu->exec(QCursor::pos());
+    });
+    connect(m_btnUp, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveUp);
+    connect(m_btnDown, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveDown);
+    connect(m_btnDelete, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedDelete);
+
+    m_pGridMenu = new QMenu(this);
+    m_pTreeMenu = new QMenu(this);
+    connect(m_pTreeMenu->addAction(tr("Open Video")), &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideo);
+    connect(m_pTreeMenu->addAction(tr("Close Video")), &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuCloseVideo);
+
+    QString sheet;
+    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTaskCtrl/") + objectName() + QStringLiteral(".qss"),
+                                  sheet))
+        setStyleSheet(sheet);
+}
+
+QTaskSetDlg::~QTaskSetDlg() = default;
+
+void QTaskSetDlg::BuildForm()
+{
+    setObjectName(QStringLiteral("QTaskSetDlg"));
+    setWindowTitle(tr("QMonitorProjSetDlg"));
+    resize(927, 646);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(5, 20, 5, 12);
+
+    auto* left = new QVBoxLayout;
+    auto* hidden = new QWidget(this);
+    hidden->setObjectName(QStringLiteral("wgtHide"));
+    auto* hh = new QHBoxLayout(hidden);
+    m_openWndScheme = new QCheckBox(tr("Wnd Scheme"), hidden);
+    m_openWndScheme->setObjectName(QStringLiteral("m_openWndScheme"));
+    hh->addWidget(m_openWndScheme);
+    hidden->hide();
+    left->addWidget(hidden);
+
+    auto* top = new QGroupBox(this);
+    top->setObjectName(QStringLiteral("m_pTopBack"));
+    auto* tg = new QGridLayout(top);
+    auto label = [top](const char* text, int width) {
+        auto* l = new QLabel(tr(text), top);
+        l->setFixedWidth(width);
+        return l;
+    };
+    m_editTaskName = new QLineEdit(top);
+    m_editTaskName->setObjectName(QStringLiteral("m_editTaskName"));
+    m_editTaskName->setFixedWidth(178);
+    m_cmbWindowNum = new QComboBox(top);
+    m_cmbWindowNum->setObjectName(QStringLiteral("m_cmbWindowNum"));
+    m_cmbWindowNum->setFixedWidth(110);
+    m_editDescription = new QLineEdit(top);
+    m_editDescription->setObjectName(QStringLiteral("m_editDescription"));
+    m_editDescription->setMinimumSize(379, 20);
+    cmbStreamType = new QComboBox(top);
+    cmbStreamType->setObjectName(QStringLiteral("cmbStreamType"));
+    cmbStreamType->setFixedWidth(100);
+    lineEditSpinTimes = new QLineEdit(top);
+    lineEditSpinTimes->setObjectName(QStringLiteral("lineEditSpinTimes"));
+    lineEditSpinTimes->setFixedWidth(100);
+    tg->addWidget(label(QT_TR_NOOP("task name"), 90), 0, 0);
+    tg->addWidget(m_editTaskName, 0, 1);
+    tg->addWidget(label(QT_TR_NOOP("wind num"), 78), 0, 2);
+    tg->addWidget(m_cmbWindowNum, 0, 3);
+    tg->addWidget(label(QT_TR_NOOP("stream type"), 80), 0, 5);
+    tg->addWidget(cmbStreamType, 0, 6);
+    tg->addWidget(label(QT_TR_NOOP("task description"), 90), 1, 0);
+    tg->addWidget(m_editDescription, 1, 1, 1, 3);
+    tg->addWidget(label(QT_TR_NOOP("spin times"), 80), 1, 5);
+    tg->addWidget(lineEditSpinTimes, 1, 6);
+    tg->setColumnStretch(4, 1);
+    left->addWidget(top);
+
+    auto* bottom = new QGroupBox(this);
+    bottom->setObjectName(QStringLiteral("m_pBottomBack"));
+    auto* bv = new QVBoxLayout(bottom);
+    bv->setContentsMargins(1, 1, 1, 1);
+    m_bTaskCtrlWnd = new QSmartWnd(bottom);
+    m_bTaskCtrlWnd->setObjectName(QStringLiteral("m_bTaskCtrlWnd"));
+    bv->addWidget(m_bTaskCtrlWnd, 1);
+    auto* bar = new QWidget(bottom);
+    bar->setObjectName(QStringLiteral("m_bTaskCtrlHideWidget"));
+    bar->setFixedHeight(26);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->addWidget(new QLabel(tr("Window detail"), bar));
+    barLayout->addSpacing(205);
+    barLayout->addWidget(new QLabel(tr("drag video to window"), bar));
+    barLayout->addStretch();
+    m_btnUp = new QPushButton(tr("Up"), bar);
+    m_btnUp->setObjectName(QStringLiteral("upBtn"));
+    m_btnDown = new QPushButton(tr("Down"), bar);
+    m_btnDown->setObjectName(QStringLiteral("downBtn"));
+    m_btnDelete = new QPushButton(tr("Delete"), bar);
+    m_btnDelete->setObjectName(QStringLiteral("deleteBtn"));
+    barLayout->addWidget(m_btnUp);
+    barLayout->addWidget(m_btnDown);
+    barLayout->addWidget(m_btnDelete);
+    bv->addWidget(bar);
+    m_listWndInfo = new QTableView(bottom);
+    m_listWndInfo->setObjectName(QStringLiteral("m_listWndInfo"));
+    m_listWndInfo->setFixedHeight(200);
+    m_listWndInfo->setTextElideMode(Qt::ElideRight);
+    bv->addWidget(m_listWndInfo);
+    left->addWidget(bottom, 1);
+    outer->addLayout(left, 1);
+
+    auto* right = new QWidget(this);
+    right->setObjectName(QStringLiteral("m_pRightBack"));
+    right->setFixedWidth(190);
+    auto* rv = new QVBoxLayout(right);
+    rv->setContentsMargins(2, 10, 0, 8);
+    auto* treeTop = new QWidget(right);
+    treeTop->setObjectName(QStringLiteral("wgtTreeTop"));
+    auto* tv = new QVBoxLayout(treeTop);
+    tv->setContentsMargins(0, 0, 0, 0);
+    m_pDevTreeCtrl = new QDeviceTreeWndOrg(treeTop);
+    m_pDevTreeCtrl->setObjectName(QStringLiteral("m_pDevTreeCtrl"));
+    tv->addWidget(m_pDevTreeCtrl);
+    rv->addWidget(treeTop, 1);
+    auto* preview = new QLabel(tr("video preview"), right);
+    preview->setObjectName(QStringLiteral("m_videoPreview"));
+    rv->addWidget(preview);
+    m_pRealMonitorWnd = new QRealMonitorWnd(right);
+    m_pRealMonitorWnd->setObjectName(QStringLiteral("m_pRealMonitorWnd"));
+    m_pRealMonitorWnd->setFixedHeight(150);
+    rv->addWidget(m_pRealMonitorWnd);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_btnOK = new QPushButton(tr("Save"), right);
+    m_btnOK->setObjectName(QStringLiteral("m_btnOK"));
+    m_btnOK->setFixedSize(75, 24);
+    m_btnCancel = new QPushButton(tr("Cancel"), right);
+    m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
+    m_btnCancel->setFixedSize(75, 24);
+    buttons->addWidget(m_btnOK);
+    buttons->addWidget(m_btnCancel);
+    rv->addLayout(buttons);
+    outer->addWidget(right);
+}
+
+void QTaskSetDlg::BuildTable()
+{
+    m_pModel = new QStandardItemModel(0, 8, this);
+    const char* headers[] = {QT_TR_NOOP("channel name"), QT_TR_NOOP("channel id"),  QT_TR_NOOP("stop time(s)"),
+                             QT_TR_NOOP("Pre Point"),    QT_TR_NOOP("Stream Type"), QT_TR_NOOP("node type"),
+                             QT_TR_NOOP("operation"),    QT_TR_NOOP("window num")};
+    for (int c = 0; c < 8; ++c) {
+        m_pModel->setHeaderData(c, Qt::Horizontal, tr(headers[c]), Qt::EditRole);
+        m_pModel->setHeaderData(c, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
+    }
+    m_listWndInfo->setModel(m_pModel);
+    m_listWndInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_listWndInfo->verticalHeader()->hide();
+    m_listWndInfo->verticalHeader()->setDefaultSectionSize(20);
+    m_listWndInfo->horizontalHeader()->setMinimumSectionSize(50);
+    m_listWndInfo->horizontalHeader()->setHighlightSections(false);
+    m_listWndInfo->horizontalHeader()->setStretchLastSection(true);
+    m_listWndInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_listWndInfo->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_listWndInfo->setColumnHidden(COL_ID, true);
+    m_listWndInfo->setColumnHidden(COL_WINDOW, true);
+    for (int c : {COL_NAME, COL_STAY, COL_STREAM, COL_NODE})
+        m_listWndInfo->setColumnWidth(c, 130);
+    m_listWndInfo->setColumnWidth(COL_PRESET, 120);
+}
+
+int QTaskSetDlg::Init(ITaskComponent* task, IPtzComponent* ptz, IRealStreamComponent* live, IRenderComponent* render,
+                      IClientInitComponent*, IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog,
+                      CTreeMsgTransfer* treeWorker)
+{
+    if (!task || !ptz || !deviceInfo || !oprLog)
+        return -1;
+    m_pTask = task;
+    m_pPtz = ptz;
+    m_pDeviceInfo = deviceInfo;
+    if (treeWorker) {
+        m_pDevTreeCtrl->SetTreeMsgTransfer(treeWorker);
+        m_pDevTreeCtrl->SetTreeOption(19);
+        m_pDevTreeCtrl->InitDeviceTreeCtrl(EditorTreeKinds(), false, false, 1, 0, true, std::string(), 0);
+    }
+    m_pRealMonitorWnd->SetStreamComponents(live, render);
+    m_pRealMonitorWnd->SetDeviceInfoComponent(deviceInfo);
+    if (!m_bInitDone) {
+        m_pRealMonitorWnd->CreateWnds(1);
+        m_bInitDone = true;
+    }
+    return 0;
+}
+
+void QTaskSetDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
+{
+    if (manager)
+        m_pDevTreeCtrl->SetTreeDataManager(manager);
+}
+
+void QTaskSetDlg::UnInit()
+{
+    m_pDevTreeCtrl->UnregisterTreeListener();
+    m_pRealMonitorWnd->UnInit();
+    m_pTask = nullptr;
+    m_pPtz = nullptr;
+    m_pDeviceInfo = nullptr;
+}
+
+void QTaskSetDlg::ClearTreeSearch()
+{
+    m_pDevTreeCtrl->ClearSearch();
+}
+
+void QTaskSetDlg::SetEditEnable(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_openWndScheme, m_btnOK, m_btnCancel})
+        w->setEnabled(on);
+    if (!on) {
+        m_pDevTreeCtrl->ClearTree();
+        m_pRealMonitorWnd->CloseAllVideo(1);
+    }
+}
+
+void QTaskSetDlg::OnLoginReady()
+{
+    m_pRealMonitorWnd->ReOpenAllVideo(false);
+}
+
+int QTaskSetDlg::SetInstantPlayback(bool on)
+{
+    m_bInstantPlayback = on;
+    return m_pRealMonitorWnd->SetInstantPlaybackEnable(on);
+}
+
+void QTaskSetDlg::RefreshCellText(int index)
+{
+    if (index < 0 || index >= kMaxWindows)
+        return;
+    const int n = int(m_windows[size_t(index)].channels.size());
+    m_bTaskCtrlWnd->SetWndText(index, n > 0 ? tr("%1 video binded").arg(n) : tr("No video binded"));
+    m_bTaskCtrlWnd->SetWndTextStyle(index, n > 0 ? m_boundColour : m_emptyColour);
+    m_bTaskCtrlWnd->SetWndTextSize(index, 10);
+}
+
+void QTaskSetDlg::ResetWindows()
+{
+    for (int i = 0; i < kMaxWindows; ++i) {
+        m_windows[size_t(i)].channels.clear();
+        m_windows[size_t(i)].wndIndex = i;
+        if (i < m_bTaskCtrlWnd->GetWndCount())
+            RefreshCellText(i);
+    }
+    m_nShownWnd = 1;
+    m_nWndCount = 0;
+    m_bEditing = false;
+}
+
+void QTaskSetDlg::ResetTask()
+{
+    ResetWindows();
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_editTaskName->clear();
+    m_editDescription->clear();
+    m_cmbWindowNum->setCurrentIndex(0);
+    m_bTaskCtrlWnd->SetCustomSplitFlag(false);
+    m_bTaskCtrlWnd->SetSplitNum(1, true);
+    SetWndCount(1);
+    RefreshCellText(0);
+    m_task.split.count = -1;
+    m_nEditTaskId = -1;
+    m_bModified = false;
+}
+
+void QTaskSetDlg::SetWndCount(int count)
+{
+    if (count == m_nWndCount)
+        return;
+    m_nWndCount = count;
+    m_bTaskCtrlWnd->SetFocusWnd(0);
+    OnTabBtnClicked(1, false);
+}
+
+void QTaskSetDlg::OnTabBtnClicked(int window, bool)
+{
+    if (window < 1 || window > kMaxWindows)
+        return;
+    m_nShownWnd = window;
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    ShowWndChannels(window);
+}
+
+void QTaskSetDlg::ShowWndChannels(int window)
+{
+    if (window > kMaxWindows || window > m_nWndCount || window < 0)
+        return;
+    const int from = window == 0 ? 1 : window, to = window == 0 ? m_nWndCount : window;
+    for (int w = from; w <= to; ++w)
+        for (const Task_Chnl_Info& c : m_windows[size_t(w - 1)].channels)
+            FillTableRow(m_pModel->rowCount(), w, c);
+}
+
+void QTaskSetDlg::FillTableRow(int row, int window, const Task_Chnl_Info& channel)
+{
+    std::string name = channel.text;
+    int cameraType = 0;
+    if (m_pDeviceInfo) {
+        std::string channelName, deviceName;
+        if (m_pDeviceInfo->GetChnlAndDevName(channel.channelId.c_str(), &channelName, &deviceName) == 0)
+            name = channelName;
+        m_pDeviceInfo->GetCameraType(channel.channelId.c_str(), &cameraType);
+    }
+    const QString nodeType = cameraType == 1   ? tr("ball camera")
+                             : cameraType == 2 ? tr("half ball camera")
+                                               : tr("normal camera");
+    QList<QStandardItem*> items;
+    items << new QStandardItem(QString::fromStdString(name))
+          << new QStandardItem(QString::fromStdString(channel.channelId))
+          << new QStandardItem(QString::number(channel.stayTime))
+          << new QStandardItem(channel.preset > 0 && cameraType == 1 ? QString::number(channel.preset)
+                                                                     : QStringLiteral("null"))
+          << new QStandardItem(StreamText(channel.streamType)) << new QStandardItem(nodeType) << new QStandardItem
+          << new QStandardItem(QString::number(window));
+    for (QStandardItem* i : items)
+        i->setTextAlignment(Qt::AlignCenter);
+    m_pModel->insertRow(std::min(row, m_pModel->rowCount()), items);
+}
+
+void QTaskSetDlg::EditWndChannel(int op, int pos, int window, const Task_Chnl_Info& channel)
+{
+    if (window < 1 || window > kMaxWindows)
+        return;
+    Task_Wnd_Info& w = m_windows[size_t(window - 1)];
+    auto it = w.channels.begin();
+    std::advance(it, std::min<size_t>(size_t(std::max(pos, 0)), w.channels.size()));
+    if (op == 0)
+        w.channels.insert(pos < 0 ? w.channels.end() : it, channel);
+    else if (op == 1 && it != w.channels.end())
+        *it = channel;
+    else if (op == 2 && it != w.channels.end())
+        w.channels.erase(it);
+    w.wndIndex = window - 1;
+    m_bModified = true;
+}
+
+int QTaskSetDlg::UnitStreams(const std::string& channelId) const
+{
+    int streams = 1;
+    ChannelInfo channel;
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetChnlBaseInfo(channelId.c_str(), &channel) != 0 ||
+        m_pDeviceInfo->GetEncUnitParam(channel.strDeviceId.c_str(), channel.nUnitIndex, &streams) != 0)
+        return 1;
+    return streams;
+}
+
+void QTaskSetDlg::AddChannelToWnd(const Task_Chnl_Info& channel, int row, int window)
+{
+    if (window < 1 || window > kMaxWindows)
+        return;
+    if (m_pPtz)
+        m_pPtz->QueryAllPrePoint(channel.channelId.c_str());
+    const int size = int(m_windows[size_t(window - 1)].channels.size());
+    const int at = row < 0 || row > size ? size : row;
+    if (window == m_nShownWnd)
+        FillTableRow(at, window, channel);
+    EditWndChannel(0, at, window, channel);
+}
+
+bool QTaskSetDlg::AddTreeItemToWnd(QWidget* tree, TreeItem* item, int row, int window)
+{
+    if (!item)
+        return true;
+    if (window < 1 || window > kMaxWindows)
+        return false;
+    if (!item->IsChannel()) {
+        for (TreeItem* child : item->children())
+            if (!AddTreeItemToWnd(tree, child, row, window))
+                return false;
+        return true;
+    }
+    bool added = false;
+    if (int(m_windows[size_t(window - 1)].channels.size()) < kChannelLimit) {
+        Task_Chnl_Info c;
+        c.text = item->GetName().toStdString();
+        c.channelId = item->GetId().toStdString();
+        c.stayTime = m_nDefaultStayTime;
+        c.streamType = TaskEditRules::StreamTypeForUnit(m_nDefaultStreamType, UnitStreams(c.channelId));
+        AddChannelToWnd(c, row, window);
+        added = true;
+    }
+    RefreshCellText(window - 1);
+    return added;
+}
+
+void QTaskSetDlg::OnDbClickAddItem(Wyn::TreeItem* item, QWidget* tree)
+{
+    if (tree != m_pDevTreeCtrl || !item)
+        return;
+    if (m_bTaskCtrlWnd->GetFocusWnd() < 0) {
+        m_bTaskCtrlWnd->SetFocusWnd(0);
+        OnTabBtnClicked(1, false);
+    }
+    m_nShownWnd = m_bTaskCtrlWnd->GetFocusWnd() + 1;
+    if (!AddTreeItemToWnd(tree, item, -1, m_nShownWnd))
+        ShowRefusal(tr("the window bind channel num is over %1 limit!").arg(int(kChannelLimit)));
+    if (m_pModel->rowCount() > 0)
+        m_listWndInfo->setCurrentIndex(m_pModel->index(m_pModel->rowCount() - 1, 0));
+}
+
+void QTaskSetDlg::OnItemDrag(Wyn::TreeItem* item, int, int, QWidget* tree)
+{
+    if (tree != m_pDevTreeCtrl || !item || m_bTaskCtrlWnd->GetFocusWnd() < 0)
+        return;
+    const int window = m_bTaskCtrlWnd->GetFocusWnd() + 1;
+    if (window != m_nShownWnd)
+        OnTabBtnClicked(window, false);
+    if (!AddTreeItemToWnd(tree, item, -1, window))
+        ShowRefusal(tr("the window bind channel num is over %1 limit!").arg(int(kChannelLimit)));
+    if (m_pModel->rowCount() > 0)
+        m_listWndInfo->setCurrentIndex(m_pModel->index(m_pModel->rowCount() - 1, 0));
+}
+
+bool QTaskSetDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_bTaskCtrlWnd && (event->type() == QEvent::Drop || event->type() == QEvent::DragEnter)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        // A tree drag is taken only when it began in this process.
+        if (drop->mimeData()->hasFormat(QLatin1String(QSmartWnd::TreeMimeType())) && !drop->source()) {
+            if (event->type() == QEvent::Drop)
+                QBX_ERROR("QTaskSetDlg", "drop from outside the process ignored");
+            drop->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QTaskSetDlg::OnClick(int wnd, int, int)
+{
+    OnTabBtnClicked(wnd + 1, false);
+}
+
+void QTaskSetDlg::OnRClick(int wnd, int x, int y)
+{
+    OnClick(wnd, x, y);
+    m_pGridMenu->clear();
+    QAction* clear = m_pGridMenu->addAction(tr("Clear current window info"));
+    clear->setData(1);
+    QAction* chosen = m_pGridMenu->exec(QCursor::pos());
+    if (chosen && chosen->data().toInt() == 1)
+        ClearShownWnd();
+}
+
+void QTaskSetDlg::ClearShownWnd()
+{
+    if (m_nShownWnd < 1 || m_nShownWnd > kMaxWindows)
+        return;
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_windows[size_t(m_nShownWnd - 1)].channels.clear();
+    m_bModified = true;
+    RefreshCellText(m_nShownWnd - 1);
+}
+
+void QTaskSetDlg::OnBnClickedDelete()
+{
+    QList<int> rows;
+    for (const QModelIndex& i : m_listWndInfo->selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows) {
+        m_pModel->removeRow(row);
+        EditWndChannel(2, row, m_nShownWnd, Task_Chnl_Info());
+    }
+    RefreshCellText(m_nShownWnd - 1);
+}
+
+void QTaskSetDlg::MoveRows(int step)
+{
+    QList<int> rows;
+    for (const QModelIndex& i : m_listWndInfo->selectionModel()->selectedRows())
+        rows << i.row();
+    if (rows.isEmpty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    if (rows.last() - rows.first() + 1 != rows.size()) {
+        ShowRefusal(tr("the selection is not continuum!"));
+        return;
+    }
+    if (step < 0 && rows.first() == 0) {
+        ShowRefusal(tr("the selection has on the top of list!"));
+        return;
+    }
+    if (step > 0 && rows.last() == m_pModel->rowCount() - 1) {
+        ShowRefusal(tr("the selection has on the bottom of list!"));
+        return;
+    }
+    // The neighbour row goes round to the other end of the run.
+    const int neighbour = step < 0 ? rows.first() - 1 : rows.last() + 1;
+    const int target = step < 0 ? rows.last() : rows.first();
+    QList<QStandardItem*> moved = m_pModel->takeRow(neighbour);
+    m_pModel->insertRow(target, moved);
+    std::list<Task_Chnl_Info>& list = m_windows[size_t(m_nShownWnd - 1)].channels;
+    std::vector<Task_Chnl_Info> v(list.begin(), list.end());
+    if (neighbour < int(v.size()) && target < int(v.size())) {
+        const Task_Chnl_Info c = v[size_t(neighbour)];
+        v.erase(v.begin() + neighbour);
+        v.insert(v.begin() + target, c);
+        list.assign(v.begin(), v.end());
+        m_bModified = true;
+    }
+    m_listWndInfo->clearSelection();
+    for (int r : rows)
+        m_listWndInfo->selectionModel()->select(m_pModel->index(r + step, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void QTaskSetDlg::OnBnClickedMoveUp()
+{
+    MoveRows(-1);
+}
+
+void QTaskSetDlg::OnBnClickedMoveDown()
+{
+    MoveRows(1);
+}
+
+void QTaskSetDlg::RemoveChannels(const char* devId)
+{
+    const std::string device = devId ? std::string(devId) : std::string();
+    auto matches = [&](const Task_Chnl_Info& c) {
+        if (!device.empty())
+            return TaskEditRules::DeviceIdOfChannel(c.channelId) == device;
+        return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 1);
+    };
+    if (m_nShownWnd >= 1 && m_nShownWnd <= kMaxWindows) {
+        int row = 0;
+        for (const Task_Chnl_Info& c : m_windows[size_t(m_nShownWnd - 1)].channels) {
+            if (matches(c))
+                m_pModel->removeRow(row);
+            else
+                ++row;
+        }
+    }
+    const int count = m_cmbWindowNum->currentData().toInt();
+    const int windows = count < 0 ? m_nWndCount : count;
+    for (int w = 0; w < windows && w < kMaxWindows; ++w) {
+        auto& list = m_windows[size_t(w)].channels;
+        const size_t before = list.size();
+        list.remove_if(matches);
+        if (list.size() != before) {
+            if (m_bEditing)
+                m_bModified = true;
+            RefreshCellText(w);
+        }
+    }
+}
+
+int QTaskSetDlg::IndexOfSplitNum(int count) const
+{
+    for (int i = 0; i < int(sizeof(kSplitCounts) / sizeof(kSplitCounts[0])); ++i)
+        if (kSplitCounts[i] == count)
+            return i;
+    return 1;
+}
+
+void QTaskSetDlg::EmptyWindowsFrom(int count)
+{
+    for (int w = std::max(count, 0); w < kMaxWindows; ++w) {
+        m_windows[size_t(w)].channels.clear();
+        m_windows[size_t(w)].wndIndex = 0;
+        if (w < m_bTaskCtrlWnd->GetWndCount())
+            RefreshCellText(w);
+    }
+}
+
+void QTaskSetDlg::OnCurrentIndexChangedAlarmType(int index)
+{
+    const int count = m_cmbWindowNum->itemData(index).toInt();
+    if (count <= 0)
+        return; // custom layouts are not offered by this editor
+    m_bTaskCtrlWnd->SetCustomSplitFlag(false);
+    m_bTaskCtrlWnd->SetRowColFlag(true);
+    m_bTaskCtrlWnd->SetSplitNum(count, true);
+    m_bTaskCtrlWnd->SetFocusWnd(0);
+    for (int w = 0; w < count; ++w)
+        RefreshCellText(w);
+    EmptyWindowsFrom(count);
+    m_nWndCount = 0;
+    SetWndCount(count);
+    m_bModified = true;
+    m_task.split.count = -1;
+}
+
+int QTaskSetDlg::LoadTask(int taskId)
+{
+    if (!m_pTask)
+        return -1;
+    Task_Info loaded;
+    if (m_pTask->LoadTaskToInfoListEx(taskId, loaded) != 0)
+        return 0;
+    m_nEditTaskId = taskId;
+    m_bEditing = true;
+    m_bModified = false;
+    if (loaded.split.count <= 0) {
+        m_nLoadedWndCount = int(loaded.windows.size());
+        m_cmbWindowNum->setCurrentIndex(IndexOfSplitNum(m_nLoadedWndCount));
+        m_bTaskCtrlWnd->SetCustomSplitFlag(false);
+        m_bTaskCtrlWnd->SetSplitNum(m_nLoadedWndCount, true);
+        m_prevSplit.count = -1;
+    } else {
+        m_nLoadedWndCount = loaded.split.count;
+        m_prevSplit = loaded.split;
+        m_cmbWindowNum->setCurrentIndex(m_cmbWindowNum->count() - 1);
+        m_bTaskCtrlWnd->SetCustomSplitFlag(true);
+        m_bTaskCtrlWnd->SetCustomSplit(loaded.split);
+        m_bTaskCtrlWnd->SetWndNum(m_nLoadedWndCount, true);
+    }
+    m_nWndCount = 0;
+    SetWndCount(m_nLoadedWndCount);
+    m_strLoadedName = QString::fromStdString(m_pTask->GetTaskName(taskId));
+    m_strLoadedDesp = QString::fromStdString(m_pTask->GetTaskDesp(taskId));
+    m_editTaskName->setText(m_strLoadedName);
+    m_editDescription->setText(m_strLoadedDesp);
+    int w = 0;
+    for (Task_Wnd_Info& window : loaded.windows) {
+        if (w >= kMaxWindows || w >= m_nLoadedWndCount)
+            break;
+        window.channels.remove_if([this](const Task_Chnl_Info& c) {
+            return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 1);
+        });
+        m_windows[size_t(w)].channels = window.channels;
+        m_windows[size_t(w)].wndIndex = w;
+        ++w;
+    }
+    EmptyWindowsFrom(m_nLoadedWndCount);
+    for (int i = 0; i < m_nLoadedWndCount && i < kMaxWindows; ++i)
+        RefreshCellText(i);
+    m_task.split = loaded.split;
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    if (m_bTaskCtrlWnd->GetFocusWnd() >= 0)
+        ShowWndChannels(m_bTaskCtrlWnd->GetFocusWnd() + 1);
+    m_bModified = false;
+    return 0;
+}
+
+bool QTaskSetDlg::ShowRefusal(const QString& text)
+{
+    QCommon::ShowMessageBox(this, text, 1);
+    return false;
+}
+
+void QTaskSetDlg::SaveTask()
+{
+    const QString name = m_editTaskName->text().trimmed();
+    QString desp = m_editDescription->text();
+    desp.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString refusal = TaskEditRules::CheckTaskTexts(name, desp);
+    if (!refusal.isEmpty()) {
+        ShowRefusal(tr(refusal.toUtf8().constData()));
+        return;
+    }
+    if (m_pTask) {
+        std::map<int, std::string> tasks;
+        m_pTask->GetTaskList(tasks);
+        for (auto& t : tasks) {
+            if (m_bEditing && t.first == m_nEditTaskId)
+                continue;
+            if (QString::fromStdString(t.second) == name) {
+                ShowRefusal(tr("task cannot be renamed!"));
+                return;
+            }
+        }
+    }
+    if (m_bEditing && !m_bModified) {
+        m_bModified = name != m_strLoadedName || desp != m_strLoadedDesp || m_nWndCount != m_nLoadedWndCount ||
+                      !(m_task.split == m_prevSplit || (m_task.split.count <= 0 && m_prevSplit.count <= 0));
+    }
+    const QByteArray nameBytes = name.toUtf8().left(1023), despBytes = desp.toUtf8().left(1023);
+    Task_Info out;
+    out.split = m_task.split;
+    for (int w = 0; w < m_nWndCount && w < kMaxWindows; ++w)
+        out.windows.push_back(m_windows[size_t(w)]);
+    int result = -1;
+    bool modified = false;
+    if (m_pTask) {
+        if (!m_bEditing) {
+            result = m_pTask->AddTaskEx(nameBytes.constData(), m_nWndCount, despBytes.constData(), out);
+            // The component's refusals are shown, not dropped.
+            if (result <= TASK_ERR_NAME_TOO_LONG && result >= TASK_ERR_NAME_USED) {
+                ShowRefusal(result == TASK_ERR_NAME_TOO_LONG   ? tr("Task name is not longer than 20!")
+                            : result == TASK_ERR_DESP_TOO_LONG ? tr("Task description is not longer than 80!")
+                            : result == TASK_ERR_NAME_EMPTY    ? tr("task cannot be null!")
+                                                               : tr("task cannot be renamed!"));
+                return;
+            }
+        } else if (m_bModified) {
+            modified = true;
+            result =
+                m_pTask->ModifyTaskEx(m_nEditTaskId, nameBytes.constData(), m_nWndCount, despBytes.constData(), out);
+            if (result <= TASK_ERR_NAME_TOO_LONG && result >= TASK_ERR_NAME_USED) {
+                ShowRefusal(tr("task cannot be renamed!"));
+                return;
+            }
+        }
+    }
+    m_pRealMonitorWnd->CloseVideoByWnd(0);
+    if (modified && result == 0)
+        ShowRefusal(tr("save success!"));
+    emit sgnChangeShowWnd();
+}
+
+void QTaskSetDlg::OnBtnClicked()
+{
+    if (sender() == m_btnCancel) {
+        ResetWindows();
+        m_pRealMonitorWnd->CloseVideoByWnd(0);
+        emit sgnChangeShowWnd();
+    } else if (sender() == m_btnOK) {
+        SaveTask();
+    }
+}
+
+void QTaskSetDlg::OnLineEditSpinTimesFinished()
+{
+    const bool blocked = lineEditSpinTimes->blockSignals(true);
+    lineEditSpinTimes->clearFocus();
+    lineEditSpinTimes->blockSignals(blocked);
+    const QString refusal = TaskEditRules::CheckStayTime(lineEditSpinTimes->text());
+    if (!refusal.isEmpty()) {
+        ShowRefusal(tr(refusal.toUtf8().constData()));
+        lineEditSpinTimes->setFocus();
+        lineEditSpinTimes->selectAll();
+        return;
+    }
+    m_nDefaultStayTime = lineEditSpinTimes->text().toInt();
+    QLocalIni(QLocalIni::DefaultPath())
+        .WriteInt(QStringLiteral("TaskConfig"), QStringLiteral("spinTimes"), m_nDefaultStayTime);
+}
+
+void QTaskSetDlg::OneCmbStreamTypChanged(int index)
+{
+    if (index < 0)
+        return;
+    const int type = cmbStreamType->itemData(index).toInt();
+    if (type < 1)
+        return;
+    m_nDefaultStreamType = type;
+    QLocalIni(QLocalIni::DefaultPath()).WriteInt(QStringLiteral("TaskConfig"), QStringLiteral("streamType"), type);
+}
+
+void QTaskSetDlg::OnTaskMenuOpenVideo()
+{
+    if (m_strMenuChannel.empty())
+        return;
+    m_pRealMonitorWnd->SetInstantPlaybackEnable(m_bInstantPlayback);
+    if (m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strMenuChannel), 1, 0, -1, 1) == 0)
+        m_strPreviewChannel = m_strMenuChannel;
+}
+
+void QTaskSetDlg::OnTaskMenuCloseVideo()
+{
+    m_pRealMonitorWnd->CloseVideoByWnd(0);
+}
+
+int QTaskSetDlg::OnDevStatusChange(const char* devId, int kind)
+{
+    if (kind != 1 || !m_pDeviceInfo || !devId)
+        return 0;
+    int status = 0;
+    m_pDeviceInfo->GetDeviceStatus(devId, &status);
+    if (status == 0 || status == 2)
+        m_pRealMonitorWnd->OnDeviceOffline(QString::fromUtf8(devId), 0);
+    else if (status == 1)
+        m_pRealMonitorWnd->ReOpenDeviceVideo(QString::fromUtf8(devId));
+    return 0;
+}
+
+int QTaskSetDlg::OnDeviceChange(const char* devId, int operation)
+{
+    if (!devId || !*devId || operation == 0)
+        return -1;
+    if (operation == 1)
+        RemoveChannels(devId);
+    if (!m_strPreviewChannel.empty() && TaskEditRules::DeviceIdOfChannel(m_strPreviewChannel) == devId) {
+        if (operation == 1 || (m_pDeviceInfo && !m_pDeviceInfo->IsExist(m_strPreviewChannel.c_str(), 1)))
+            m_pRealMonitorWnd->CloseVideoByWnd(0);
+        return 0;
+    }
+    return -1;
+}
+
+int QTaskSetDlg::OnGrantChange()
+{
+    if (!m_pDeviceInfo)
+        return -1;
+    m_pRealMonitorWnd->CloseAllVideo(1);
+    if (m_pDevTreeCtrl->IsTreeLoaded())
+        RemoveChannels(nullptr);
+    m_pRealMonitorWnd->ReOpenAllVideo(true);
+    return 0;
+}
+
+int QTaskSetDlg::OnGroupChange(int kind, const QString& depCode)
+{
+    if ((kind != 1 && kind != 2) || depCode.startsWith(QLatin1String("001")))
+        return 0;
+    if (m_pDevTreeCtrl->IsTreeLoaded() && m_pDeviceInfo)
+        RemoveChannels(nullptr);
+    return 0;
+}
+
+} // namespace Wyn

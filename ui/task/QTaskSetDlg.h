@@ -1,0 +1,158 @@
+#pragma once
+// The task editor: name, description, window layout, the grid of window
+// cells that takes channels dragged from the device tree, the channel table
+// of the shown window, and a preview window. It edits its own copy of the
+// task and hands it to the task component on Save.
+#include <QColor>
+#include <QWidget>
+#include <vector>
+
+#include "components/Task/ITaskComponent.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace Wyn {
+
+class CTreeMsgTransfer;
+class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IRealStreamComponent;
+class IRenderComponent;
+class ITreeDataMgrComponent;
+class QDeviceTreeWnd;
+class QRealMonitorWnd;
+class QSmartWnd;
+class TreeItem;
+
+class QTaskSetDlg : public QWidget {
+    Q_OBJECT
+public:
+    enum { kMaxWindows = 64, kChannelLimit = 36 };
+    enum Column { COL_NAME, COL_ID, COL_STAY, COL_PRESET, COL_STREAM, COL_NODE, COL_OPERATION, COL_WINDOW };
+
+    explicit QTaskSetDlg(QWidget* parent);
+    ~QTaskSetDlg() override;
+
+    virtual int Init(ITaskComponent* task, IPtzComponent* ptz, IRealStreamComponent* live, IRenderComponent* render,
+                     IClientInitComponent* clientInit, IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog,
+                     CTreeMsgTransfer* treeWorker);
+    // The hub's tree data manager, for the device tree (before Init).
+    void SetTreeDataManager(ITreeDataMgrComponent* manager);
+    void UnInit();
+    void ResetTask();
+    void ResetWindows();
+    int LoadTask(int taskId);
+    void AfterShow() {}
+    void ClearTreeSearch();
+    void SetEditEnable(bool on);
+    void OnLoginReady();
+    int OnDevStatusChange(const char* devId, int kind);
+    int OnDeviceChange(const char* devId, int operation);
+    int OnGrantChange();
+    int OnGroupChange(int kind, const QString& depCode);
+    int SetInstantPlayback(bool on);
+    void SaveTask();
+
+    // Channels: window is 1-based.
+    bool AddTreeItemToWnd(QWidget* tree, TreeItem* item, int row, int window);
+    void AddChannelToWnd(const Task_Chnl_Info& channel, int row, int window);
+    void RemoveChannels(const char* devId);
+    void ClearShownWnd();
+    void ShowWndChannels(int window);
+    void SetWndCount(int count);
+
+    int WndCount() const { return m_nWndCount; }
+    int ShownWnd() const { return m_nShownWnd; }
+    const Task_Wnd_Info& Window(int index) const { return m_windows[size_t(index)]; }
+    QSmartWnd* Grid() const { return m_bTaskCtrlWnd; }
+    QDeviceTreeWnd* Tree() const { return m_pDevTreeCtrl; }
+    QTableView* Table() const { return m_listWndInfo; }
+    QStandardItemModel* TableModel() const { return m_pModel; }
+    int DefaultStayTime() const { return m_nDefaultStayTime; }
+    int DefaultStreamType() const { return m_nDefaultStreamType; }
+    bool IsModified() const { return m_bModified; }
+
+signals:
+    void sgnChangeShowWnd();
+
+public slots:
+    void OnBtnClicked();
+    void OnCurrentIndexChangedAlarmType(int index);
+    void OnClick(int wnd, int x, int y);
+    void OnRClick(int wnd, int x, int y);
+    void OnDbClickAddItem(Wyn::TreeItem* item, QWidget* tree);
+    virtual void OnItemDrag(Wyn::TreeItem* item, int x, int y, QWidget* tree);
+    void OnBnClickedDelete();
+    void OnBnClickedMoveUp();
+    void OnBnClickedMoveDown();
+    void OnLineEditSpinTimesFinished();
+    void OneCmbStreamTypChanged(int index);
+    void OnTabBtnClicked(int window, bool refresh);
+    void OnTaskMenuOpenVideo();
+    void OnTaskMenuCloseVideo();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildForm();
+    void BuildTable();
+    void RefreshCellText(int index);
+    void FillTableRow(int row, int window, const Task_Chnl_Info& channel);
+    void EditWndChannel(int op, int pos, int window, const Task_Chnl_Info& channel);
+    void MoveRows(int step);
+    int UnitStreams(const std::string& channelId) const;
+    int IndexOfSplitNum(int count) const;
+    void EmptyWindowsFrom(int count);
+    bool ShowRefusal(const QString& text);
+
+    QLineEdit* m_editTaskName = nullptr;
+    QLineEdit* m_editDescription = nullptr;
+    QComboBox* m_cmbWindowNum = nullptr;
+    QComboBox* cmbStreamType = nullptr;
+    QLineEdit* lineEditSpinTimes = nullptr;
+    QCheckBox* m_openWndScheme = nullptr;
+    QSmartWnd* m_bTaskCtrlWnd = nullptr;
+    QTableView* m_listWndInfo = nullptr;
+    QDeviceTreeWnd* m_pDevTreeCtrl = nullptr;
+    QRealMonitorWnd* m_pRealMonitorWnd = nullptr;
+    QPushButton* m_btnOK = nullptr;
+    QPushButton* m_btnCancel = nullptr;
+    QPushButton* m_btnUp = nullptr;
+    QPushButton* m_btnDown = nullptr;
+    QPushButton* m_btnDelete = nullptr;
+    QMenu* m_pGridMenu = nullptr;
+    QMenu* m_pTreeMenu = nullptr;
+    QStandardItemModel* m_pModel = nullptr;
+
+    ITaskComponent* m_pTask = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    Task_Info m_task;
+    std::vector<Task_Wnd_Info> m_windows;
+    int m_nShownWnd = 1;
+    int m_nWndCount = 0;
+    int m_nEditTaskId = -1;
+    bool m_bEditing = false;
+    bool m_bModified = false;
+    int m_nLoadedWndCount = 0;
+    QString m_strLoadedName;
+    QString m_strLoadedDesp;
+    SmartWnd_SplitInfo_t m_prevSplit;
+    QColor m_boundColour = QColor(115, 139, 187);
+    QColor m_emptyColour = QColor(92, 101, 118);
+    bool m_bInstantPlayback = false;
+    int m_nDefaultStreamType = 1;
+    int m_nDefaultStayTime = 10;
+    std::string m_strPreviewChannel;
+    std::string m_strMenuChannel;
+    bool m_bInitDone = false;
+};
+
+} // namespace Wyn
