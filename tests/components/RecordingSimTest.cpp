@@ -463,7 +463,9 @@ TEST_F(RecordingSim, RecordingOverUdpArrivesInOrder)
 {
     auto* sdk = dynamic_cast<Pavo::IPavoPlayback*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PLAYBACK));
     ASSERT_NE(nullptr, sdk);
-    Received got;
+    // The stop is asynchronous: data may still be delivered after it returns,
+    // so the receiver lives as long as the program.
+    static Received got;
     const int session = sdk->StartPlaybackByTime(kCamera, Wyn::PLAYBACK_SOURCE_CENTRE, T0, T0 + kSeconds, 1,
                                                  &Received::On, &got, 0, 1, nullptr, 0, 0, 0);
     ASSERT_GT(session, 0);

@@ -18,6 +18,7 @@
 
 #include "../ui_common/KitTestEnv.h"
 #include "IvsPcFakes.h"
+#include "sdk/Src/PavoRecordsServer.h"
 #include "ui/IvsPcStat/BarChart.h"
 #include "ui/IvsPcStat/QIvsPcPerCntTlbviewModel.h"
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
@@ -223,4 +224,34 @@ TEST_F(Export, TheBarUnderTheMouseIsFound)
     EXPECT_EQ(QStringLiteral("%1 Person In %2").arg(x).arg(count), QToolTip::text());
     EXPECT_TRUE(canvas->hasMouseTracking());
     EXPECT_EQ(Qt::PointingHandCursor, canvas->cursor().shape());
+}
+
+TEST_F(Export, BadInputEndsCleanly)
+{
+    // A folder without rights: no file, a failure code, no message box.
+    EXPECT_EQ(-2, page.WriteSheet(QStringLiteral("/proc/no-such-folder/counts.xls")));
+    // A record ending before it starts is kept as it came; counts near 2^32 do not wrap.
+    Pavo::PersonCountRecord odd;
+    odd.startTime = 2000;
+    odd.endTime = 1000;
+    odd.enteredSubTotal = 4294967295u;
+    page.Model()->AddRecords({odd, odd});
+    page.Model()->UpdatePageCount();
+    std::vector<Pavo::PersonCountRecord> all;
+    ASSERT_TRUE(page.Model()->GetAllRecords(all));
+    EXPECT_EQ(46u, all.size());
+    EXPECT_EQ(2000u, all.front().startTime);
+    EXPECT_EQ(4294967295u, all.front().enteredSubTotal); // two of them: the sum stays at the largest count
+    // A channel that left the organisation during the search: its answers are still handled.
+    fake.requests.clear();
+    page.SearchChannels({QStringLiteral("gone$1$0$1")}, {});
+    ASSERT_EQ(1u, fake.requests.size());
+    ASSERT_NE(nullptr, fake.callback);
+    auto* started = new Pavo::QueryPersonCountMsg();
+    qstrncpy(started->cameraId, "gone$1$0$1", sizeof started->cameraId);
+    started->nResult = 5;
+    fake.callback(0, started, fake.user);
+    started->release();
+    QCoreApplication::processEvents();
+    EXPECT_EQ("stop", fake.requests.back().kind);
 }

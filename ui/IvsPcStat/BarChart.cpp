@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <qwt_column_symbol.h>
 #include <qwt_plot_layout.h>
@@ -11,6 +10,7 @@
 #include <qwt_scale_draw.h>
 #include <qwt_scale_map.h>
 
+#include "ui/IvsPcStat/ChartTip.h"
 #include "ui/IvsPcStat/Plot.h"
 
 namespace Wyn {
@@ -91,15 +91,8 @@ void ZVQwtPlotCanvas4Bar::mouseMoveEvent(QMouseEvent* event)
     int64_t x = 0;
     uint64_t count = 0;
     QString title;
-    if (HitTest(event->pos(), &x, &title, &count)) {
-        setCursor(Qt::PointingHandCursor);
-        QToolTip::showText(
-            event->globalPos(),
-            QCoreApplication::translate("Wyn::ZVQwtPlotCanvas4Bar", "%1 %2 %3").arg(x).arg(title).arg(count));
-    } else {
-        setCursor(m_normalCursor);
-        QToolTip::hideText();
-    }
+    const bool hit = HitTest(event->pos(), &x, &title, &count);
+    ShowChartTip(this, event, m_normalCursor, "Wyn::ZVQwtPlotCanvas4Bar", hit, x, title, count);
     QwtPlotCanvas::mouseMoveEvent(event);
 }
 

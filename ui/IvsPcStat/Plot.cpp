@@ -3,11 +3,12 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPen>
-#include <QToolTip>
 
 #include <qwt_plot_grid.h>
 #include <qwt_scale_map.h>
 #include <qwt_symbol.h>
+
+#include "ui/IvsPcStat/ChartTip.h"
 
 namespace Wyn {
 
@@ -58,15 +59,8 @@ void ZVQwtPlotCanvas::mouseMoveEvent(QMouseEvent* event)
     int64_t x = 0;
     uint64_t count = 0;
     QString title;
-    if (HitTest(event->pos(), &x, &title, &count)) {
-        setCursor(Qt::PointingHandCursor);
-        QToolTip::showText(
-            event->globalPos(),
-            QCoreApplication::translate("Wyn::ZVQwtPlotCanvas", "%1 %2 %3").arg(x).arg(title).arg(count));
-    } else {
-        setCursor(m_normalCursor);
-        QToolTip::hideText();
-    }
+    const bool hit = HitTest(event->pos(), &x, &title, &count);
+    ShowChartTip(this, event, m_normalCursor, "Wyn::ZVQwtPlotCanvas", hit, x, title, count);
     QwtPlotCanvas::mouseMoveEvent(event);
 }
 

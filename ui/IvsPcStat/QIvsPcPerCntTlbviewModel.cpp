@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -117,8 +118,14 @@ void QIvsPcPerCntTlbviewModel::AddRecords(const std::vector<Pavo::PersonCountRec
             m_records.emplace(Key(r.startTime, r.endTime), r);
             continue;
         }
-        found->second.enteredSubTotal += r.enteredSubTotal;
-        found->second.exitedSubtotal += r.exitedSubtotal;
+        // Sums beyond 32 bits stay at the largest count rather than wrap to a small one.
+        for (auto sum : {std::make_pair(&found->second.enteredSubTotal, r.enteredSubTotal),
+                         std::make_pair(&found->second.exitedSubtotal, r.exitedSubtotal)}) {
+            const uint64_t total = uint64_t(*sum.first) + sum.second;
+            if (total > UINT32_MAX)
+                QBX_ERROR("QIvsPcStatCtrl", "people count of slot %u-%u exceeds 32 bits", r.startTime, r.endTime);
+            *sum.first = uint32_t(std::min<uint64_t>(total, UINT32_MAX));
+        }
     }
 }
 
