@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,6 +56,7 @@ QAlarmManagePicShowDlg::QAlarmManagePicShowDlg(QWidget* parent)
     row->addWidget(m_labelDescription);
     row->addWidget(m_btnSave);
     m_btnSave->setEnabled(false);
+    m_labelPic->installEventFilter(this);
     connect(m_cbxRule, &QCheckBox::clicked, this, &QAlarmManagePicShowDlg::OnBtnRuleClicked);
     connect(m_btnSave, &QPushButton::clicked, this, &QAlarmManagePicShowDlg::OnBtnSaveClick);
     QCommon::LoadSkin(this, QStringLiteral("QAlarmCtrl"));
@@ -117,10 +119,20 @@ void QAlarmManagePicShowDlg::SetDescription(QString text)
     m_labelDescription->setText(text);
 }
 
-void QAlarmManagePicShowDlg::paintEvent(QPaintEvent* event)
+bool QAlarmManagePicShowDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::paintEvent(event);
-    QPainter painter(this);
+    if (watched != m_labelPic || event->type() != QEvent::Paint)
+        return QWidget::eventFilter(watched, event);
+    // Drawn in the label so that its own (styled) background cannot cover it.
+    QPainter painter(m_labelPic);
+    painter.translate(-m_labelPic->pos());
+    DrawPicture(&painter);
+    return true;
+}
+
+void QAlarmManagePicShowDlg::DrawPicture(QPainter* painterPtr)
+{
+    QPainter& painter = *painterPtr;
     const QRect p = m_labelPic->geometry();
     if (m_pDrawer->HasPicture()) {
         QPixmap picture;

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPainter;
 class QPushButton;
 
 namespace Pavo {
@@ -47,9 +48,11 @@ public slots:
     void OnBtnSaveClick();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The picture with its overlay, or the default picture, over the label's rectangle.
+    void DrawPicture(QPainter* painter);
     void ClearPicture();
 
     QIvsPicRuleDrawer* m_pDrawer;
