@@ -926,6 +926,7 @@ TEST_F(AlarmCentreSim, DoubleClickOpensTheDetailWindowWithTheIvsPictureOverFtp)
             QDir(QDir::current().filePath(QStringLiteral("IVSPicture"))).removeRecursively();
         }
     } cleanup{served};
+    QDir(QDir::current().filePath(QStringLiteral("IVSPicture"))).removeRecursively();
 
     // An intelligent-video alarm (type 305) whose description names its picture.
     ASSERT_EQ("ok alarm sent=1",
@@ -1004,6 +1005,64 @@ TEST_F(AlarmCentreSim, DoubleClickOpensTheDetailWindowWithTheIvsPictureOverFtp)
         },
         30000));
     EXPECT_FALSE(save->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The alarm's record files (the simulator's recordings of an alarm) are
+// listed with their record-type texts and one is requested in the playback pane.
+TEST_F(AlarmCentreSim, DetailWindowListsTheAlarmsRecordFilesAndRequestsOne)
+{
+    ASSERT_EQ("ok alarm sent=1", Report(TypeOfLevel(2), "REC1"));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 1; }, 30000)) << Rows(0);
+    QTableView* all = Table(0);
+    const QPoint row = all->viewport()->mapToGlobal(all->visualRect(all->model()->index(0, 3)).center());
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(row.x()), QString::number(row.y()),
+                       QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                       QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    QWidget* detail = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            detail = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageDetailInfoDlg"));
+            return detail && detail->isVisible();
+        },
+        20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(detail));
+    QTest::qWait(300);
+    auto* recordRadio = detail->findChild<QAbstractButton*>(QStringLiteral("m_radioRecordInfo"));
+    auto* records = detail->findChild<QTableView*>(QStringLiteral("m_listRecordInfo"));
+    ASSERT_TRUE(recordRadio && records);
+    ClickAt(recordRadio->mapToGlobal(QPoint(8, recordRadio->height() / 2)));
+    ASSERT_TRUE(WaitFor([&] { return records->isVisible() && records->model()->rowCount() == 2; }, 30000))
+        << records->model()->rowCount();
+    EXPECT_EQ(Cell(records, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(Cell(records, 0, 4), QStringLiteral("Alarm Record"));
+    EXPECT_EQ(Cell(records, 1, 0), QStringLiteral("2"));
+
+    const QPoint file = records->viewport()->mapToGlobal(records->visualRect(records->model()->index(0, 2)).center());
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(file.x()), QString::number(file.y()),
+                       QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                       QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    QWidget* grid = detail->findChild<QWidget*>(QStringLiteral("m_pSmartWnd"));
+    auto* box = detail->findChild<QAbstractButton*>(QStringLiteral("m_pcbxPlayPause"));
+    ASSERT_TRUE(grid && box);
+    ASSERT_TRUE(WaitFor([&] { return box->isChecked(); }, 20000)) << "the file did not start";
+    // The centre's answer to the start clears "Video requesting" from the cell.
+    QTest::qWait(3000);
+    const QImage shot = detail->screen()->grabWindow(detail->winId()).toImage();
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + QStringLiteral("/playback.png")));
+    auto* stop = detail->findChild<QAbstractButton*>(QStringLiteral("m_pBtnStopPlay"));
+    ASSERT_NE(stop, nullptr);
+    ClickAt(stop->mapToGlobal(stop->rect().center()));
+    EXPECT_TRUE(WaitFor([&] { return !box->isChecked(); }, 10000));
+    // The alarm is an intelligent-video one: its picture request leaves a file.
+    QDir(QDir::current().filePath(QStringLiteral("IVSPicture"))).removeRecursively();
 }
 
 } // namespace

@@ -265,7 +265,7 @@ TEST_F(PlaybackPane, OpensByFileAndSteersPlayPause)
     EXPECT_TRUE(pane.PlayPauseBox()->isChecked());
 
     pane.OnRealStreamRunStateNotify(0, 304, 7, 8);
-    EXPECT_EQ(render.calls.back(), "BindPortSession 8");
+    EXPECT_EQ(render.calls.back(), "RebindPortSession");
     EXPECT_TRUE(CellText().isEmpty());
 
     const size_t r1 = render.calls.size();

@@ -138,6 +138,7 @@ int QAlarmManagePlaybackDlg::Init(IPlaybackComponent* playback, IRenderComponent
     m_pDeviceInfo = deviceInfo;
     m_pPlayback->AddListen(this, 0);
     m_pDataCallback = m_pRender->GetDataCallback();
+    m_pDataUser = m_pRender->GetDataUser();
     m_pRender->AddNotifyCallback(&QAlarmManagePlaybackDlg::OnRenderMsg, this);
     return 0;
 }
@@ -240,7 +241,7 @@ int QAlarmManagePlaybackDlg::OpenRecordFile(const char* channelId, const char* f
     param.nFileHandle = fileValue2;
     param.nBeginTime = int64_t((uint64_t(beginHigh) << 32) | beginLow);
     param.nEndTime = int64_t((uint64_t(endHigh) << 32) | endLow);
-    const int playbackId = m_pPlayback->GetCenterStreamByFile(channelId, param, m_pDataCallback, m_pRender, this);
+    const int playbackId = m_pPlayback->GetCenterStreamByFile(channelId, param, m_pDataCallback, m_pDataUser, this);
     if (playbackId < 0)
         return -3;
     int kind = 1;
@@ -256,7 +257,10 @@ int QAlarmManagePlaybackDlg::OpenRecordFile(const char* channelId, const char* f
     }
     int port = 0;
     bool created = m_pRender->CreatePort(kind, handle, &port, 0) == 0;
-    if (!created || m_pRender->BindPortSession(port, playbackId) != 0) {
+    // The renderer knows streams by their SDK session once the component has one.
+    const int session = m_pPlayback->GetSessionId(playbackId);
+    if (!created || m_pRender->BindPortSession(port, session > 0 ? session : playbackId) != 0 ||
+        m_pRender->PlayPort(port) != 0) {
         m_pPlayback->CloseStream(playbackId);
         if (created) {
             m_pRender->StopPort(port);
@@ -477,7 +481,7 @@ int QAlarmManagePlaybackDlg::OnRealStreamRunStateNotify(int nResult, int nCmd, u
         return -1;
     if ((nCmd == CMD_START_PB_BY_FILE || nCmd == CMD_START_PB_BY_TIME) && cell->nPlayStatus != 0) {
         if (nResult == 0) {
-            if (nCurSessionId != nOriginSessionId && m_pRender->BindPortSession(cell->nPort, int(nCurSessionId)) != 0)
+            if (nCurSessionId != nOriginSessionId && m_pRender->RebindPortSession(cell->nPort, int(nCurSessionId)) != 0)
                 return -1;
             m_pSmartWnd->SetWndText(index, QString());
             RefreshPlayBox();

@@ -106,6 +106,7 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IIvsDrawComponent* m_pIvsDraw = nullptr;
     Pavo::fPavoMediaDataCallBack m_pDataCallback = nullptr;
+    void* m_pDataUser = nullptr;
     QSmartWnd* m_pSmartWnd;
     QCheckBox* m_pcbxPlayPause;
     QPushButton* m_pBtnStopPlay;
