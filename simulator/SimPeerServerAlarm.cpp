@@ -127,6 +127,8 @@ std::string SimPeerServer::alarmAnswer(bool loggedIn, const CFLMessage& request)
         PutLe(r, 4448, 1, 4);
         PutLe(r, 4452, 16, 4);
         PutText(r, 4456, 64, a.alarmId);
+        // Where the picture side keeps the alarm's picture.
+        PutText(r, 4520, 64, "ivs/" + a.alarmId + ".jpg");
         return r;
     };
 

@@ -200,6 +200,14 @@ int CFtpClientCommMdl::DealWithOneRequest(PavoMessage* msg)
     switch (cmd) {
     case PAVO_CMD_OPERATOR_FTP_FILE: return HandleLocalFtpOperator(msg);
     case PAVO_CMD_OPERATOR_REMOTE_FILE: return UploadRemoteFile(msg);
+    case PAVO_CMD_QUERY_IVSB_ALARM_PIC: {
+        // The console names the picture from the server's root ("/" + its path).
+        QueryIvsbAlarmPicMsg* r = RecordOf<QueryIvsbAlarmPicMsg>(msg);
+        if (!r)
+            return PAVO_RET_MSG_INVALID_CMD;
+        const char* remote = r->szRemoteName[0] == '/' ? r->szRemoteName + 1 : r->szRemoteName;
+        return HandleFtpOperator(msg, kKindAlarmPicture, r->nOperType, remote, r->szLocalPath);
+    }
     case PAVO_CMD_OPERATOR_TAG_IMAGE: {
         OperatorTagImageMsg* r = RecordOf<OperatorTagImageMsg>(msg);
         return r ? HandleFtpOperator(msg, kKindTagImage, r->nOperationType, r->szRemoteFile, r->szLocalFile)

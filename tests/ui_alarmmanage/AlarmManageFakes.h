@@ -40,8 +40,16 @@ public:
     int GetAlarmConfigBySchemeName(const char*, AlarmConfig*) override { return -1; }
     int SaveAlarmScheme(const char*, int32_t, int32_t, const char*, uint64_t, AlarmSchemeData*) override { return -1; }
     int DelAlarmScheme(int32_t) override { return -1; }
-    int GetLinkVideoIds(const char*, int32_t, int64_t, std::list<std::string>&) override { return 0; }
-    int QueryIvsbAlarmPic(int32_t, const char*, const char*, const char*) override { return 0; }
+    int GetLinkVideoIds(const char*, int32_t, int64_t, std::list<std::string>& out) override
+    {
+        out.insert(out.end(), links.begin(), links.end());
+        return 0;
+    }
+    int QueryIvsbAlarmPic(int32_t, const char*, const char* remote, const char* local) override
+    {
+        pictures.push_back({remote, local});
+        return picSequence;
+    }
     int QueryAlarm(const Pavo::AlarmQueryCond*, int32_t, int32_t, const char*) override { return 0; }
     int ConfirmAlarm(const Pavo::ConfirmAlarmParam* record) override
     {
@@ -53,6 +61,10 @@ public:
 
     std::vector<Wyn::IAlarmListener*> listeners;
     std::vector<Pavo::ConfirmAlarmParam> confirmed;
+    std::vector<std::string> links;
+    // Remote and local path of each picture request.
+    std::vector<std::pair<std::string, std::string>> pictures;
+    int picSequence = 0;
 };
 
 class DevicesFake : public Wyn::DeviceInfoFake {

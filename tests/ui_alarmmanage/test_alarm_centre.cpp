@@ -13,8 +13,17 @@
 #include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
 #include "ui/AlarmManage/QAlarmManageBtnControlDlg.h"
 #include "ui/AlarmManage/QAlarmManageCtrl.h"
+#include "ui/AlarmManage/QAlarmManageDetailDealWithDlg.h"
+#include "ui/AlarmManage/QAlarmManageDetailInfoDlg.h"
+#include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
+#include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
+#include "ui/AlarmManage/QAlarmManagePicShowDlg.h"
 #include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
+#include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace alarmtest {
 namespace {
@@ -258,6 +267,79 @@ TEST_F(AlarmCentre, SystemEventsReachTheirPage)
     centre.CloseSound();
     EXPECT_TRUE(centre.SystemEvents()->SoundFile().isEmpty());
     EXPECT_EQ(centre.OnSystemAlarmNotify(nullptr), 0);
+}
+
+} // namespace
+} // namespace alarmtest
+
+namespace alarmtest {
+namespace {
+
+// A double-click on an alarm opens the detail window with the alarm's linked
+// cameras and, for an intelligent-video alarm, asks for its picture; only
+// the answer to that request reaches the picture pane, and the handling
+// page's OK confirms the alarm shown.
+TEST_F(AlarmCentre, DoubleClickOpensTheDetailWindow)
+{
+    analyse.links = {"dev1$1$0$0"};
+    analyse.picSequence = 41;
+    Wyn::Alarm_Info alarm;
+    alarm.strAlarmId = QStringLiteral("IVS-1");
+    alarm.strSourceId = QStringLiteral("dev1$1$0$0");
+    alarm.strDevName = QStringLiteral("Lobby");
+    alarm.strChannelName = QStringLiteral("Gate");
+    alarm.nAlarmType = 305;
+    alarm.tmAlarmTime = QNoDstDateTime::fromTime_t(1700000000);
+    alarm.strAlarmPicPath = QStringLiteral("ivs/305.jpg");
+    emit List()->sgnDbClickedAlarmInfo(&alarm);
+    Wyn::QAlarmManageDetailInfoDlg* detail = centre.DetailWindow();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->isVisible());
+    EXPECT_EQ(detail->ListPage()->RealModel()->rowCount(), 1);
+    EXPECT_EQ(detail->ShownAlarm().strAlarmId, QStringLiteral("IVS-1"));
+    ASSERT_EQ(analyse.pictures.size(), 1u);
+    EXPECT_EQ(analyse.pictures[0].first, "/ivs/305.jpg");
+    const QString local = QString::fromLocal8Bit(analyse.pictures[0].second.c_str());
+    EXPECT_TRUE(local.endsWith(QStringLiteral("/IVSPicture/Lobby_Gate_") + Wyn::QCommon::CovertAlarmNameByType(305) +
+                               QStringLiteral("_") + alarm.tmAlarmTime.toString(QStringLiteral("yyyyMMddhhmmss")) +
+                               QStringLiteral(".jpg")))
+        << local.toStdString();
+
+    Wyn::QAlarmManagePicShowDlg* picture = detail->PlayPage()->PicturePane();
+    Pavo::QueryIvsbAlarmPicMsg stale;
+    stale.nSequence = 40;
+    stale.nResult = 3;
+    centre.OnQueryIvsbPicData(&stale);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(picture->Notice()->CurrentNotice().isEmpty() && picture->Notice()->Notices().isEmpty());
+    Pavo::QueryIvsbAlarmPicMsg failed;
+    failed.nSequence = 41;
+    failed.nResult = 3;
+    centre.OnQueryIvsbPicData(&failed);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(picture->Notice()->CurrentNotice().isEmpty() && picture->Notice()->Notices().isEmpty());
+
+    detail->DealWithPage()->Radio(ALARM_DEALWITH_IGNORED)->click();
+    detail->DealWithPage()->IdeaEdit()->setPlainText(QStringLiteral("false alarm"));
+    detail->DealWithPage()->OkButton()->click();
+    ASSERT_EQ(analyse.confirmed.size(), 1u);
+    EXPECT_STREQ(analyse.confirmed[0].szAlarmId, "IVS-1");
+    EXPECT_EQ(analyse.confirmed[0].nDealState, 8);
+    EXPECT_STREQ(analyse.confirmed[0].szMessage, "false alarm");
+    auto* answer = Answer("IVS-1", 8, "false alarm", 0);
+    centre.OnConfirmAlarm(answer);
+    answer->release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return detail->DealWithPage()->State() == ALARM_DEALWITH_IGNORED; }, 5000));
+
+    alarm.nAlarmType = 100;
+    alarm.strAlarmId = QStringLiteral("A2");
+    centre.OnDbClickedAlarmInfo(&alarm);
+    EXPECT_EQ(centre.DetailWindow(), detail) << "made once";
+    EXPECT_EQ(analyse.pictures.size(), 1u) << "no picture for an ordinary alarm";
+    alarm.nAlarmType = 305;
+    alarm.strAlarmPicPath = QStringLiteral("../../etc/passwd");
+    centre.OnDbClickedAlarmInfo(&alarm);
+    EXPECT_EQ(analyse.pictures.size(), 1u) << "a path that climbs is refused";
 }
 
 } // namespace

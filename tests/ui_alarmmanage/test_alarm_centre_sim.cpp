@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <cstring>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -878,6 +880,189 @@ TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutputItMayDrive)
         << line;
     line = sim.command("ptz get " + std::to_string(before));
     EXPECT_NE(line.find("cuControlOut output=1000091$2 command=2"), std::string::npos) << line;
+}
+
+} // namespace
+
+namespace {
+
+// A picture file as the picture side stores it: JPEG bytes, an event block
+// and the picture length as 8 decimal characters.
+QByteArray IvsPictureFile(const QColor& colour, QByteArray* jpeg)
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(colour);
+    QBuffer buffer(jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    return *jpeg + QByteArray(24, '\x02') + QByteArray::number(jpeg->size()).rightJustified(8, '0');
+}
+
+QString FtpPictureFolder()
+{
+    QString media = qEnvironmentVariable("TOLVA_MEDIA_CACHE");
+    if (media.isEmpty())
+        media = QDir::tempPath() + QStringLiteral("/tolva-media-%1").arg(getuid());
+    return media + QStringLiteral("/ftp/pictures/1/ivs");
+}
+
+TEST_F(AlarmCentreSim, DoubleClickOpensTheDetailWindowWithTheIvsPictureOverFtp)
+{
+    const QString id = QStringLiteral("IVS%1").arg(QCoreApplication::applicationPid());
+    const QString folder = FtpPictureFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString served = folder + QLatin1Char('/') + id + QStringLiteral(".jpg");
+    QByteArray jpeg;
+    {
+        QFile f(served);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(IvsPictureFile(QColor(30, 170, 60), &jpeg));
+    }
+    struct Cleanup {
+        QString file;
+        ~Cleanup()
+        {
+            QFile::remove(file);
+            QDir(QDir::current().filePath(QStringLiteral("IVSPicture"))).removeRecursively();
+        }
+    } cleanup{served};
+    QDir(QDir::current().filePath(QStringLiteral("IVSPicture"))).removeRecursively();
+
+    // An intelligent-video alarm (type 305) whose description names its picture.
+    ASSERT_EQ("ok alarm sent=1",
+              sim.command("peer ads-01 alarm 1000002 1 305 " + id.toStdString() + " ivs/" + id.toStdString() + ".jpg"));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 1; }, 30000)) << Rows(0);
+    QTableView* all = Table(0);
+    const QPoint row = all->viewport()->mapToGlobal(all->visualRect(all->model()->index(0, 3)).center());
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(row.x()), QString::number(row.y()),
+                       QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                       QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    QWidget* detail = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            detail = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageDetailInfoDlg"));
+            return detail && detail->isVisible();
+        },
+        20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(detail));
+    auto* pictureRadio = detail->findChild<QAbstractButton*>(QStringLiteral("m_pRadioPictureShow"));
+    ASSERT_NE(pictureRadio, nullptr);
+    QTest::qWait(300);
+    // On the radio's indicator: the button reaches beyond its text.
+    ClickAt(pictureRadio->mapToGlobal(QPoint(8, pictureRadio->height() / 2)));
+    QWidget* pane = detail->findChild<QWidget*>(QStringLiteral("m_pAlarmManagePicShowDlg"));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return pane->isVisible(); }, 10000));
+    auto* save = pane->findChild<QPushButton*>(QStringLiteral("m_btnSave"));
+    auto* rule = pane->findChild<QAbstractButton*>(QStringLiteral("m_cbxRule"));
+    ASSERT_TRUE(save && rule);
+    ASSERT_TRUE(WaitFor([&] { return save->isEnabled(); }, 30000)) << "the picture did not arrive";
+    EXPECT_TRUE(rule->isChecked());
+    QTest::qWait(300);
+
+    const QImage shot = detail->screen()->grabWindow(detail->winId()).toImage();
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + QStringLiteral("/ivspicture.png")));
+    auto* label = pane->findChild<QLabel*>(QStringLiteral("m_labelPic"));
+    ASSERT_NE(label, nullptr);
+    const QPoint centre = label->mapTo(detail, label->rect().center());
+    const QColor seen = shot.pixelColor(centre * shot.devicePixelRatio());
+    EXPECT_NEAR(seen.red(), 30, 30) << seen.name().toStdString();
+    EXPECT_NEAR(seen.green(), 170, 30) << seen.name().toStdString();
+    EXPECT_NEAR(seen.blue(), 60, 30) << seen.name().toStdString();
+
+    // The downloaded copy lies under the working folder's IVSPicture; the base page names the alarm.
+    const QStringList local =
+        QDir(QDir::current().filePath(QStringLiteral("IVSPicture"))).entryList({QStringLiteral("*.jpg")});
+    ASSERT_EQ(local.size(), 1) << local.join(' ').toStdString();
+    QFile copy(QDir::current().filePath(QStringLiteral("IVSPicture/") + local.first()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    QFile original(served);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original.readAll());
+
+    auto* close = detail->findChild<QPushButton*>(QStringLiteral("m_btnClose"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    ASSERT_TRUE(WaitFor([&] { return !detail->isVisible(); }, 10000));
+
+    // A second alarm whose picture the server lacks has the failure notice.
+    ASSERT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000002 1 305 " + id.toStdString() + "b ivs/missing-" +
+                                             id.toStdString() + ".jpg"));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 2; }, 30000)) << Rows(0);
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(row.x()), QString::number(row.y()),
+                       QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                       QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            QWidget* popup = pane->findChild<QWidget*>(QStringLiteral("QNotifyDlg"));
+            auto* text = popup ? popup->findChild<QTextEdit*>(QStringLiteral("label")) : nullptr;
+            return popup && popup->isVisible() && text &&
+                   text->toPlainText().contains(QStringLiteral("Download IVS alarm picture failed!"));
+        },
+        30000));
+    EXPECT_FALSE(save->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The alarm's record files (the simulator's recordings of an alarm) are
+// listed with their record-type texts and one is requested in the playback pane.
+TEST_F(AlarmCentreSim, DetailWindowListsTheAlarmsRecordFilesAndRequestsOne)
+{
+    ASSERT_EQ("ok alarm sent=1", Report(TypeOfLevel(2), "REC1"));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 1; }, 30000)) << Rows(0);
+    QTableView* all = Table(0);
+    const QPoint row = all->viewport()->mapToGlobal(all->visualRect(all->model()->index(0, 3)).center());
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(row.x()), QString::number(row.y()),
+                       QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                       QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    QWidget* detail = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            detail = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageDetailInfoDlg"));
+            return detail && detail->isVisible();
+        },
+        20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(detail));
+    QTest::qWait(300);
+    auto* recordRadio = detail->findChild<QAbstractButton*>(QStringLiteral("m_radioRecordInfo"));
+    auto* records = detail->findChild<QTableView*>(QStringLiteral("m_listRecordInfo"));
+    ASSERT_TRUE(recordRadio && records);
+    ClickAt(recordRadio->mapToGlobal(QPoint(8, recordRadio->height() / 2)));
+    ASSERT_TRUE(WaitFor([&] { return records->isVisible() && records->model()->rowCount() == 2; }, 30000))
+        << records->model()->rowCount();
+    EXPECT_EQ(Cell(records, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(Cell(records, 0, 4), QStringLiteral("Alarm Record"));
+    EXPECT_EQ(Cell(records, 1, 0), QStringLiteral("2"));
+
+    const QPoint file = records->viewport()->mapToGlobal(records->visualRect(records->model()->index(0, 2)).center());
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(file.x()), QString::number(file.y()),
+                       QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                       QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    QWidget* grid = detail->findChild<QWidget*>(QStringLiteral("m_pSmartWnd"));
+    auto* box = detail->findChild<QAbstractButton*>(QStringLiteral("m_pcbxPlayPause"));
+    ASSERT_TRUE(grid && box);
+    ASSERT_TRUE(WaitFor([&] { return box->isChecked(); }, 20000)) << "the file did not start";
+    // The centre's answer to the start clears "Video requesting" from the cell.
+    QTest::qWait(3000);
+    const QImage shot = detail->screen()->grabWindow(detail->winId()).toImage();
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + QStringLiteral("/playback.png")));
+    auto* stop = detail->findChild<QAbstractButton*>(QStringLiteral("m_pBtnStopPlay"));
+    ASSERT_NE(stop, nullptr);
+    ClickAt(stop->mapToGlobal(stop->rect().center()));
+    EXPECT_TRUE(WaitFor([&] { return !box->isChecked(); }, 10000));
+    // The alarm is an intelligent-video one: its picture request leaves a file.
+    QDir(QDir::current().filePath(QStringLiteral("IVSPicture"))).removeRecursively();
 }
 
 } // namespace

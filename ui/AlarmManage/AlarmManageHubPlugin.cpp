@@ -1,7 +1,14 @@
 // Gives the hub the alarm centre.
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
+#include "components/Playback/IPlaybackComponent.h"
+#include "components/Query/IQueryComponent.h"
+#include "components/RealStream/IRealStreamComponent.h"
+#include "components/recordaccess/IRecordAccessComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
@@ -16,6 +23,15 @@ QObject* CreateAlarmManageCtrl(QWidget* parent, const Wyn::HubComponents& hub, c
     centre->SetQueryComponents(hub.entity, hub.get<Wyn::ITreeDataMgrComponent>(Wyn::HUB_TREE_DATA),
                                hub.get<Wyn::IOprLogHandleComponent>(Wyn::HUB_OPR_LOG),
                                Wyn::TreeMsgTransferComponent::WorkerOf(hub));
+    Wyn::AlarmDetailComponents detail;
+    detail.live = hub.get<Wyn::IRealStreamComponent>(Wyn::HUB_LIVE_STREAM);
+    detail.render = hub.get<Wyn::IRenderComponent>(Wyn::HUB_RENDER);
+    detail.deviceInfo = hub.get<Wyn::IDeviceInfoComponent>(Wyn::HUB_DEVICE_INFO);
+    detail.playback = hub.get<Wyn::IPlaybackComponent>(Wyn::HUB_PLAYBACK);
+    detail.talk = hub.get<Wyn::ITalkStreamComponent>(Wyn::HUB_TALK);
+    detail.record = hub.get<Wyn::IRecordAccessComponent>(Wyn::HUB_LOCAL_RECORD);
+    detail.ivsDraw = hub.get<Wyn::IIvsDrawComponent>(Wyn::HUB_IVS_DRAW);
+    centre->SetDetailComponents(detail, hub.get<Wyn::IQueryComponent>(Wyn::HUB_RECORD_QUERY));
     return centre;
 }
 } // namespace

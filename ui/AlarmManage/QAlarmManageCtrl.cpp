@@ -2,17 +2,23 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <cstring>
 
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Query/IQueryComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/AlarmManage/QAlarmManageAlarmQueryDlg.h"
 #include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
 #include "ui/AlarmManage/QAlarmManageBayPicShowDlg.h"
+#include "ui/AlarmManage/IvsAlarmPicture.h"
 #include "ui/AlarmManage/QAlarmManageBtnControlDlg.h"
+#include "ui/AlarmManage/QAlarmManageDetailInfoDlg.h"
+#include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
 #include "ui/AlarmManage/QAlarmManageStateDlg.h"
 #include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
 #include "ui/common/QCommon.h"
@@ -37,10 +43,11 @@ void CopyText(char* to, size_t size, const QByteArray& from)
 QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     : QWidget(parent), m_pAlarmManageBtnControlDlg(nullptr), m_stkAmMg(nullptr), m_pAlarmManageAlarmShowDlg(nullptr),
       m_pAlarmManageAlarmQueryDlg(nullptr), m_pAlarmManageSystemEventDlg(nullptr), m_pNotifyDlg(nullptr),
-      m_pBayPicDlg(nullptr)
+      m_pBayPicDlg(nullptr), m_pRecordSubscriber(new QQuerySubsscriber(this))
 {
     qRegisterMetaType<AlarmInfoPtr>("AlarmInfoPtr");
     qRegisterMetaType<ConfirmAnswerPtr>("ConfirmAnswerPtr");
+    qRegisterMetaType<IvsPicAnswerPtr>("IvsPicAnswerPtr");
     qRegisterMetaType<Alarm_DealWith_e>("Alarm_DealWith_e");
     qRegisterMetaType<Alarm_DealWith_Sender_e>("Alarm_DealWith_Sender_e");
     if (objectName().isEmpty())
@@ -107,6 +114,14 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
             Qt::QueuedConnection);
     connect(this, &QAlarmManageCtrl::sgnHandleConfirmAlarmNotify, this, &QAlarmManageCtrl::OnHandleConfirmAlarmNotify,
             Qt::QueuedConnection);
+    connect(this, &QAlarmManageCtrl::sgnHandleQueryIvsbPicDataNotify, this,
+            &QAlarmManageCtrl::OnHandleQueryIvsbPicDataNotify, Qt::QueuedConnection);
+    connect(m_pRecordSubscriber, &QQuerySubsscriber::SgnQueryInfoNotify, this,
+            &QAlarmManageCtrl::OnHandleQueryAlarmRecordNotify, Qt::QueuedConnection);
+    connect(m_pAlarmManageAlarmQueryDlg, &QAlarmManageAlarmQueryDlg::sgnDbClickedAlarmInfo, this,
+            &QAlarmManageCtrl::OnDbClickedAlarmInfo);
+    connect(m_pAlarmManageAlarmShowDlg, &QAlarmManageAlarmShowDlg::sgnDbClickedAlarmInfo, this,
+            &QAlarmManageCtrl::OnDbClickedAlarmInfo);
     connect(this, &QAlarmManageCtrl::sgnHandleSystemAlarmNotify, this, &QAlarmManageCtrl::OnHandleSystemAlarmNotify,
             Qt::QueuedConnection);
     connect(m_pAlarmManageSystemEventDlg, &QAlarmManageSystemEventDlg::sgnSystemAlarmCount, this,
@@ -311,6 +326,10 @@ void QAlarmManageCtrl::OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Ala
         Alarm_Info one;
         m_pAlarmManageAlarmShowDlg->FillFromDealWithDialog(&one);
         alarms.append(one);
+    } else if (nType == ALARM_SENDER_DETAIL) {
+        Alarm_Info one;
+        if (m_pDetailDlg && m_pDetailDlg->GetAlarmInfo(&one) == 0 && !one.strAlarmId.isEmpty())
+            alarms.append(one);
     } else if (nType == ALARM_SENDER_QUERY_BATCH) {
         m_pAlarmManageAlarmQueryDlg->GetSelectedAlarms(alarms);
     } else if (nType == ALARM_SENDER_QUERY_SINGLE) {
@@ -351,6 +370,8 @@ void QAlarmManageCtrl::OnHandleConfirmAlarmNotify(ConfirmAnswerPtr answer)
                                          int(strnlen(answer->stParam.szAlarmId, sizeof(answer->stParam.szAlarmId))));
     m_pAlarmManageAlarmShowDlg->UpdateAlarmState(id, change);
     m_pAlarmManageAlarmQueryDlg->UpdateAlarmState(id, change);
+    if (answer->nResult == 0 && m_pDetailDlg && m_pDetailDlg->ShownAlarm().strAlarmId == id)
+        m_pDetailDlg->UpdateDealWith(change);
     if (answer->nResult == 0 && m_pNotifyDlg) {
         m_pNotifyDlg->ShowNotify(QObject::tr("Alarm process successfully!"));
         m_pNotifyDlg->show();
@@ -387,8 +408,109 @@ void QAlarmManageCtrl::OnReciveAlarmCount(int count)
     emit sgnSendAlarmCount(count);
 }
 
+void QAlarmManageCtrl::SetDetailComponents(const AlarmDetailComponents& components, IQueryComponent* query)
+{
+    m_detailComponents = components;
+    m_pQuery = query;
+    if (m_pDetailDlg)
+        m_pDetailDlg->Init(components);
+}
+
+void QAlarmManageCtrl::OnDbClickedAlarmInfo(Alarm_Info* pInfo)
+{
+    if (!pInfo)
+        return;
+    const Alarm_Info alarm = *pInfo;
+    if (!m_pDetailDlg) {
+        m_pDetailDlg = new QAlarmManageDetailInfoDlg(this);
+        m_pDetailDlg->setWindowFlags(Qt::Window);
+        m_pDetailDlg->Init(m_detailComponents);
+        connect(m_pDetailDlg, &QAlarmManageDetailInfoDlg::sgnAlarmDealWith, this,
+                &QAlarmManageCtrl::OnDealWithBtnOkClicked);
+        connect(this, &QAlarmManageCtrl::sgnCloseVideo, m_pDetailDlg->PlayPage(),
+                &QAlarmManageDetailPlayDlg::OnCloseVideo);
+    }
+    m_pDetailDlg->setGeometry(100, 200, qMax(width() - 400, 400), qMax(height() - 200, 300));
+    m_pDetailDlg->show();
+    m_pDetailDlg->raise();
+    m_pDetailDlg->ClearLists();
+    m_pDetailDlg->StopAll();
+    const QByteArray source = alarm.strSourceId.toUtf8();
+    if (m_pAlarmAnalyse) {
+        std::list<std::string> linked;
+        m_pAlarmAnalyse->GetLinkVideoIds(source.constData(), alarm.nAlarmType, alarm.tmAlarmTime.toTime_t(), linked);
+        m_pDetailDlg->SetLinkCameras(std::vector<std::string>(linked.begin(), linked.end()));
+    }
+    m_pDetailDlg->SetAlarmInfo(&alarm);
+    if (m_pQuery && !alarm.strAlarmId.isEmpty())
+        m_pQuery->QueryAlarmRecord(alarm.strAlarmId.toUtf8().constData(), m_pRecordSubscriber);
+    m_nPicSequence = -1;
+    if (!m_pAlarmAnalyse || !IsIvsAlarmType(alarm.nAlarmType))
+        return;
+    QByteArray remote;
+    const QString picture = alarm.strAlarmPicPath.isEmpty() ? alarm.strDescription : alarm.strAlarmPicPath;
+    if (!IvsPictureRemotePath(picture, &remote)) {
+        QBX_ERROR("Wyn::QAlarmManageCtrl", "IVS alarm picture path refused");
+        return;
+    }
+    const QString local = IvsPictureLocalPath(QDir::currentPath(), alarm.strDevName, alarm.strChannelName,
+                                              QCommon::CovertAlarmNameByType(alarm.nAlarmType), alarm.tmAlarmTime);
+    QDir().mkpath(QFileInfo(local).absolutePath());
+    m_nPicSequence =
+        m_pAlarmAnalyse->QueryIvsbAlarmPic(1, source.constData(), remote.constData(), local.toLocal8Bit().constData());
+}
+
+void QAlarmManageCtrl::OnHandleQueryAlarmRecordNotify(QueryRecFileSetPtr set)
+{
+    if (!set || !m_pDetailDlg)
+        return;
+    for (const RecordFileList& list : set->lists) {
+        if (list.nResult != QUERY_REC_OK)
+            continue;
+        for (const RecordFile_t& entry : list.items)
+            m_pDetailDlg->AddRecordFile(&entry);
+    }
+}
+
+int QAlarmManageCtrl::OnQueryIvsbPicData(Pavo::QueryIvsbAlarmPicMsg* msg)
+{
+    if (!msg)
+        return -1;
+    IvsPicAnswerPtr copy(new Pavo::QueryIvsbAlarmPicMsg, [](Pavo::QueryIvsbAlarmPicMsg* m) { m->release(); });
+    copy->nSequence = msg->nSequence;
+    copy->nResult = msg->nResult;
+    copy->nOperType = msg->nOperType;
+    std::memcpy(copy->szId, msg->szId, sizeof copy->szId);
+    std::memcpy(copy->szRemoteName, msg->szRemoteName, sizeof copy->szRemoteName);
+    std::memcpy(copy->szLocalPath, msg->szLocalPath, sizeof copy->szLocalPath);
+    emit sgnHandleQueryIvsbPicDataNotify(copy);
+    return 0;
+}
+
+void QAlarmManageCtrl::OnHandleQueryIvsbPicDataNotify(IvsPicAnswerPtr answer)
+{
+    if (!answer || !m_pDetailDlg || m_nPicSequence < 0 || answer->nSequence != m_nPicSequence)
+        return;
+    m_nPicSequence = -1;
+    m_pDetailDlg->QueryPicDataResultNotify(answer.data());
+}
+
+int QAlarmManageCtrl::OnGrantChange()
+{
+    if (m_pDetailDlg)
+        emit m_pDetailDlg->sgnDeviceChangeGrant();
+    return 0;
+}
+
 int QAlarmManageCtrl::UnInitModule()
 {
+    if (m_pDetailDlg) {
+        m_pDetailDlg->StopAll();
+        m_pDetailDlg->UnInit();
+        m_pDetailDlg->hide();
+    }
+    m_detailComponents = AlarmDetailComponents();
+    m_pQuery = nullptr;
     m_pAlarmManageSystemEventDlg->UnInit();
     m_pAlarmManageAlarmQueryDlg->UnInit();
     m_pAlarmManageAlarmShowDlg->ClearDeviceInfoComponent();
@@ -408,6 +530,8 @@ int QAlarmManageCtrl::OnCmsDisconnected()
     m_pAlarmManageAlarmQueryDlg->SetEnabled(false);
     m_pAlarmManageSystemEventDlg->SetTableEnabled(false);
     m_pBayPicDlg->hide();
+    if (m_pDetailDlg)
+        m_pDetailDlg->SetEnabled(false);
     return 0;
 }
 
@@ -419,6 +543,8 @@ int QAlarmManageCtrl::OnLoginComplete()
     m_pAlarmManageAlarmShowDlg->SetControlsEnabled(true);
     m_pAlarmManageAlarmQueryDlg->SetEnabled(true);
     m_pAlarmManageSystemEventDlg->SetTableEnabled(true);
+    if (m_pDetailDlg)
+        m_pDetailDlg->SetEnabled(true);
     return 0;
 }
 

@@ -9,8 +9,10 @@
 #include "components/AlarmAnalyse/IAlarmListener.h"
 #include "hub/IModuleComponent.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
+#include "ui/AlarmManage/AlarmDetailComponents.h"
 #include "ui/AlarmManage/Alarm_Info.h"
 #include "ui/AlarmManage/IAlarmManageCtrl.h"
+#include "ui/query/QQuerySubsscriber.h"
 
 namespace Pavo {
 class IPavoEntity;
@@ -22,11 +24,13 @@ class CTreeMsgTransfer;
 class IAlarmAnalyseComponent;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
+class IQueryComponent;
 class ITreeDataMgrComponent;
 class QAlarmManageAlarmQueryDlg;
 class QAlarmManageAlarmShowDlg;
 class QAlarmManageBayPicShowDlg;
 class QAlarmManageBtnControlDlg;
+class QAlarmManageDetailInfoDlg;
 class QAlarmManageSystemEventDlg;
 class QNotifyDlg;
 
@@ -36,6 +40,7 @@ struct ConfirmAnswer {
     Pavo::ConfirmAlarmParam stParam;
 };
 typedef QSharedPointer<ConfirmAnswer> ConfirmAnswerPtr;
+typedef QSharedPointer<Pavo::QueryIvsbAlarmPicMsg> IvsPicAnswerPtr;
 
 class QAlarmManageCtrl : public QWidget, public IAlarmListener, public IModuleComponent, public IAlarmManageCtrl {
     Q_OBJECT
@@ -49,6 +54,8 @@ public:
     // The query page's components (after SetComponents); its Init's result.
     int SetQueryComponents(Pavo::IPavoEntity* entity, ITreeDataMgrComponent* treeData, IOprLogHandleComponent* oprLog,
                            CTreeMsgTransfer* treeWorker);
+    // What the detail window plays with, and the record query of an alarm's files.
+    void SetDetailComponents(const AlarmDetailComponents& components, IQueryComponent* query);
 
     // IAlarmManageCtrl
     void SetNetFlag(int flag) override { SetPicNetFlag(flag != 0); }
@@ -65,13 +72,13 @@ public:
     int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
     int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, long long, const char*, const char*) override { return 0; }
     int OnConfirmAlarm(Pavo::ConfirmAlarmMsg* msg) override;
-    int OnQueryIvsbPicData(Pavo::QueryIvsbAlarmPicMsg*) override { return 0; }
+    int OnQueryIvsbPicData(Pavo::QueryIvsbAlarmPicMsg* msg) override;
 
     // IModuleComponent
     int UnInitModule() override;
     int OnCmsDisconnected() override;
     int OnLoginComplete() override;
-    int OnGrantChange() override { return 0; }
+    int OnGrantChange() override;
     int OnDeviceChange(const char* devId, int changeType) override;
     int OnDevStatusChange(const char*, int, int) override { return 0; }
     int OnGroupChange(int, QString) override { return 0; }
@@ -83,6 +90,8 @@ public:
     QAlarmManageBayPicShowDlg* BayPictures() const { return m_pBayPicDlg; }
     QAlarmManageSystemEventDlg* SystemEvents() const { return m_pAlarmManageSystemEventDlg; }
     QStackedWidget* Pages() const { return m_stkAmMg; }
+    // Null until an alarm was first opened.
+    QAlarmManageDetailInfoDlg* DetailWindow() const { return m_pDetailDlg; }
 
     // Builds the list's record of an analysed alarm; false when it is dropped.
     bool BuildAlarm(const AlarmLinkInfo& info, Alarm_Info* out) const;
@@ -90,6 +99,8 @@ public:
 signals:
     void sgnHandleAlarmNotify(AlarmInfoPtr pAlarmLinkInfo);
     void sgnHandleConfirmAlarmNotify(ConfirmAnswerPtr pInfo);
+    void sgnHandleQueryIvsbPicDataNotify(IvsPicAnswerPtr pInfo);
+    void sgnCloseVideo(char* szId, IDeviceInfoComponent* deviceInfo);
     void sgnHandleSystemAlarmNotify(AlarmInfoPtr pSystemAlarmInfo);
     void sgnSendAlarmCount(int AlarmCount);
     void sgnSendSystemAlarmCount(int count);
@@ -109,6 +120,9 @@ public slots:
     void OnRefreshChanged(bool bPause);
     void OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Alarm_DealWith_e nState, QString strIdea);
     void OnReciveAlarmCount(int count);
+    void OnDbClickedAlarmInfo(Alarm_Info* pInfo);
+    void OnHandleQueryAlarmRecordNotify(Wyn::QueryRecFileSetPtr set);
+    void OnHandleQueryIvsbPicDataNotify(IvsPicAnswerPtr answer);
 
 private:
     QAlarmManageBtnControlDlg* m_pAlarmManageBtnControlDlg;
@@ -122,6 +136,11 @@ private:
     QAlarmManageBayPicShowDlg* m_pBayPicDlg;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
+    QAlarmManageDetailInfoDlg* m_pDetailDlg = nullptr;
+    AlarmDetailComponents m_detailComponents;
+    IQueryComponent* m_pQuery = nullptr;
+    QQuerySubsscriber* m_pRecordSubscriber;
+    int m_nPicSequence = -1;
     bool m_bCmsLost = false;
     int m_nMultiCast = 0;
 };
@@ -130,3 +149,4 @@ private:
 
 Q_DECLARE_METATYPE(Wyn::AlarmInfoPtr)
 Q_DECLARE_METATYPE(Wyn::ConfirmAnswerPtr)
+Q_DECLARE_METATYPE(Wyn::IvsPicAnswerPtr)

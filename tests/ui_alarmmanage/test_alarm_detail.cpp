@@ -1,0 +1,423 @@
+// The alarm detail window's pages: the handling idea rules, the list page's
+// tables and play requests, the playback pane's steering of the playback
+// component and renderer, the picture pane with a picture file and its
+// trailer, and the picture's local and remote names.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <thread>
+
+#include "sdk/Src/PavoRecordsAlarm.h"
+#include "tests/ui_alarmmanage/AlarmManageFakes.h"
+#include "tests/ui_alarmmanage/DetailFakes.h"
+#include "ui/AlarmManage/IvsAlarmPicture.h"
+#include "ui/AlarmManage/QAlarmManageDetailDealWithDlg.h"
+#include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
+#include "ui/AlarmManage/QAlarmManagePicShowDlg.h"
+#include "ui/AlarmManage/QAlarmManagePlaybackDlg.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
+#include "ui/common/QIvsPicRuleDrawer.h"
+#include "ui/common/QNotifyDlg.h"
+
+namespace {
+
+using namespace Wyn;
+
+class DetailDevices : public alarmtest::DevicesFake {
+public:
+    int GetChnlCount(const char* dev, int unitType, int unit) override
+    {
+        return std::string(dev) == "dev1" && unitType == 1 && unit == 0 ? 1 : -1;
+    }
+};
+
+RecordFile_t Entry(const char* device, int recordType, uint32_t begin)
+{
+    RecordFile_t e;
+    std::strncpy(e.szDeviceId, device, sizeof e.szDeviceId - 1);
+    std::strncpy(e.szFileName, "rec/0001.mp4", sizeof e.szFileName - 1);
+    std::strncpy(e.szDiskId, "disk-7", sizeof e.szDiskId - 1);
+    e.nSsId = 12;
+    e.nFileHandle = 99;
+    e.nValue2 = recordType;
+    e.nBeginTime = begin;
+    e.nEndTime = begin + 60;
+    e.nFileLength = 2048;
+    return e;
+}
+
+TEST(AlarmDetailDealWith, IdeaRulesAndReset)
+{
+    alarmtest::BoxCloser closer;
+    QAlarmManageDetailDealWithDlg page;
+    page.SetSender(ALARM_SENDER_DETAIL);
+    QSignalSpy ok(&page, &QAlarmManageDetailDealWithDlg::sgnBtnOkClicked);
+    const QString lengthMsg = QStringLiteral("Be true that the length of deal Idea is not more than 60!");
+    const QString charMsg = QStringLiteral("Be true that the DealIdea is not include \\%\"&<>'");
+    struct Case {
+        QString idea;
+        bool sent;
+        QString message;
+    } const cases[] = {{QString(60, 'a'), true, {}},
+                       {QString(61, 'a'), false, lengthMsg},
+                       {QString(70, 'a') + "'", false, charMsg},
+                       {QStringLiteral("a<b"), false, charMsg},
+                       {QString(), true, {}}};
+    for (const Case& c : cases) {
+        ok.clear();
+        closer.texts.clear();
+        page.IdeaEdit()->setPlainText(c.idea);
+        page.OnBtnOk();
+        EXPECT_EQ(ok.size(), c.sent ? 1 : 0) << c.idea.toStdString();
+        if (c.sent) {
+            EXPECT_EQ(ok[0][0].value<Alarm_DealWith_Sender_e>(), ALARM_SENDER_DETAIL);
+            EXPECT_EQ(ok[0][2].toString(), c.idea);
+        } else {
+            EXPECT_EQ(closer.texts, QStringList{c.message});
+        }
+    }
+    QTest::mouseClick(page.Radio(ALARM_DEALWITH_SUGGESTED), Qt::LeftButton);
+    EXPECT_EQ(page.State(), ALARM_DEALWITH_SUGGESTED);
+    page.OnBtnReset();
+    EXPECT_EQ(page.State(), ALARM_DEALWITH_UNPROCESSED);
+    EXPECT_TRUE(page.Radio(ALARM_DEALWITH_UNPROCESSED)->isChecked());
+    EXPECT_TRUE(page.IdeaEdit()->toPlainText().isEmpty());
+    EXPECT_EQ(page.Sender(), ALARM_SENDER_DETAIL);
+
+    Alarm_Info alarm;
+    alarm.nDealState = 9;
+    alarm.strDealIdea = QStringLiteral("seen");
+    page.SetAlarmInfo(&alarm);
+    EXPECT_TRUE(page.Radio(ALARM_DEALWITH_UNPROCESSED)->isChecked());
+    EXPECT_EQ(page.IdeaEdit()->toPlainText(), QStringLiteral("seen"));
+    alarm.nDealState = ALARM_DEALWITH_RESOLVED;
+    page.SetAlarmInfo(&alarm);
+    EXPECT_TRUE(page.Radio(ALARM_DEALWITH_RESOLVED)->isChecked());
+    EXPECT_EQ(page.State(), ALARM_DEALWITH_RESOLVED);
+}
+
+TEST(AlarmDetailList, BaseInfoAndRecordTypes)
+{
+    QAlarmManageDetailListDlg page;
+    Alarm_Info alarm;
+    alarm.nLevel = 0;
+    alarm.nSequence = 15;
+    alarm.nEventKind = 2;
+    alarm.strDevName = QStringLiteral("Lobby");
+    page.SetAlarmInfo(&alarm);
+    EXPECT_EQ(page.BaseModel()->item(0, 1)->text(), QStringLiteral("0-15"));
+    EXPECT_TRUE(page.BaseTable()->isRowHidden(1));
+    EXPECT_EQ(page.BaseModel()->item(4, 1)->text(), QStringLiteral("disappear"));
+    alarm.nLevel = 3;
+    page.SetAlarmInfo(&alarm);
+    EXPECT_FALSE(page.BaseTable()->isRowHidden(1));
+    EXPECT_EQ(page.BaseModel()->item(1, 1)->text(), QStringLiteral("Level3"));
+
+    const std::pair<int, const char*> types[] = {{0, ""},
+                                                 {1, "Manual Record"},
+                                                 {6, "Time Record"},
+                                                 {7, "Time Record"},
+                                                 {8, ""},
+                                                 {9, ""},
+                                                 {10, "Alarm Record"},
+                                                 {299, "Alarm Record"},
+                                                 {300, "IVS Alarm"},
+                                                 {1000, "IVS Alarm"},
+                                                 {1001, ""},
+                                                 {-1, ""}};
+    for (const auto& t : types)
+        EXPECT_EQ(QAlarmManageDetailListDlg::RecordTypeText(t.first), QLatin1String(t.second)) << t.first;
+}
+
+TEST(AlarmDetailList, RecordFilesCamerasAndPlayRequests)
+{
+    alarmtest::BoxCloser closer;
+    DetailDevices devices;
+    QAlarmManageDetailListDlg page;
+    QSignalSpy reset(&page, &QAlarmManageDetailListDlg::sgnResetPlayBtn);
+    QSignalSpy open(&page, &QAlarmManageDetailListDlg::sgnOpenRecordFile);
+    page.OnStartPlay();
+    EXPECT_EQ(closer.texts, QStringList{QStringLiteral("Has no record file!")});
+    EXPECT_EQ(reset.size(), 1);
+
+    const RecordFile_t first = Entry("dev1", 2, 1700000000), removed = Entry("gone", 2, 1700000100),
+                       second = Entry("dev1", 305, 1700000200);
+    page.AddRecordFile(&first);
+    EXPECT_EQ(page.RecordModel()->rowCount(), 0) << "nothing without a device component";
+    page.SetDeviceInfoComponent(&devices);
+    page.SetDeviceInfoComponent(nullptr);
+    page.AddRecordFile(&first);
+    page.AddRecordFile(&removed);
+    page.AddRecordFile(&second);
+    page.AddRecordFile(nullptr);
+    ASSERT_EQ(page.RecordModel()->rowCount(), 2);
+    EXPECT_EQ(page.RecordModel()->item(1, 0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(page.RecordModel()->item(0, 1)->text(), QStringLiteral("Gate"));
+    EXPECT_EQ(page.RecordModel()->item(1, 4)->text(), QStringLiteral("IVS Alarm"));
+    EXPECT_EQ(page.RecordModel()->item(0, 5)->text(), QStringLiteral("2048"));
+
+    page.OnStartPlay();
+    ASSERT_EQ(open.size(), 1);
+    auto* played = open[0][0].value<RecordFile_t*>();
+    EXPECT_EQ(played->nBeginTime, first.nBeginTime);
+    EXPECT_EQ(page.RecordTable()->currentIndex().row(), 0);
+
+    QSignalSpy live(&page, &QAlarmManageDetailListDlg::sgnOpenRealVideo);
+    QByteArray liveId;
+    int liveStream = 0;
+    QObject::connect(&page, &QAlarmManageDetailListDlg::sgnOpenRealVideo, [&](const char* id, int stream) {
+        liveId = id;
+        liveStream = stream;
+    });
+    EXPECT_EQ(page.SetLinkCameras({"dev1$1$0$0", "unknown$1$0$0", "dev1$1$0$0"}), 3);
+    ASSERT_EQ(page.RealModel()->rowCount(), 2);
+    EXPECT_EQ(page.RealModel()->item(1, 0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(page.RealModel()->item(0, 1)->text(), QStringLiteral("Gate"));
+    page.OnTableViewDbClicked(page.RealModel()->index(1, 1));
+    EXPECT_EQ(liveStream, 1);
+
+    page.ClearLists();
+    EXPECT_EQ(page.RecordModel()->rowCount(), 0);
+    EXPECT_EQ(page.RealModel()->rowCount(), 0);
+    page.ClearLists();
+
+    page.OnShowTypeChanged(2);
+    EXPECT_TRUE(page.BaseTable()->isVisibleTo(&page));
+    EXPECT_TRUE(page.BaseRadio()->isChecked());
+    page.OnShowTypeChanged(1);
+    EXPECT_TRUE(page.RealTable()->isVisibleTo(&page));
+    EXPECT_FALSE(page.RecordRadio()->isVisibleTo(&page));
+    EXPECT_TRUE(page.BaseRadio()->isVisibleTo(&page));
+}
+
+class PlaybackPane : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(pane.Init(&playback, &render, &devices), 0);
+        pane.SetIvsDrawComponent(nullptr);
+    }
+    int Open()
+    {
+        return pane.OpenRecordFile("dev1$1$0$0", "rec/0001.mp4", 12, "disk-7", 99, nullptr, 1700000000, 0, 1700000060,
+                                   0);
+    }
+    // Play state and window index of cell 0.
+    std::pair<int, int> Cell0()
+    {
+        AlarmCtrlPlaybackWndInfo info;
+        pane.GetWndInfo(0, &info);
+        return {info.nPlayStatus, info.nWndIndex};
+    }
+    QString CellText() { return pane.Grid()->Cell(0)->Text(); }
+    std::vector<std::string> Since(const std::vector<std::string>& log, size_t from)
+    {
+        return std::vector<std::string>(log.begin() + long(from), log.end());
+    }
+
+    DetailDevices devices;
+    alarmtest::RenderLog render;
+    alarmtest::PlaybackLog playback;
+    QAlarmManagePlaybackDlg pane;
+};
+
+TEST_F(PlaybackPane, OpensByFileAndSteersPlayPause)
+{
+    QSignalSpy start(&pane, &QAlarmManagePlaybackDlg::sgnStartPlay);
+    pane.OnBtnPlayPauseClicked();
+    EXPECT_EQ(start.size(), 1) << "play without a file asks the list page";
+
+    ASSERT_EQ(Open(), 7);
+    EXPECT_EQ(playback.param.nSource, 3);
+    EXPECT_EQ(playback.param.nPlayMode, 1);
+    EXPECT_STREQ(playback.param.szFileName, "rec/0001.mp4");
+    EXPECT_EQ(playback.param.nSsId, 12);
+    EXPECT_STREQ(playback.param.szDiskId, "disk-7");
+    EXPECT_EQ(playback.param.nFileHandle, 99);
+    EXPECT_EQ(playback.param.nBeginTime, 1700000000);
+    EXPECT_EQ(playback.param.nEndTime, 1700000060);
+    EXPECT_EQ(Cell0().first, 1);
+    EXPECT_EQ(CellText(), QStringLiteral("Video requesting"));
+    EXPECT_TRUE(pane.PlayPauseBox()->isChecked());
+
+    std::vector<int> states;
+    const size_t r0 = render.calls.size(), p0 = playback.calls.size();
+    for (int i = 0; i < 2; ++i) {
+        pane.OnBtnPlayPauseClicked();
+        states.push_back(Cell0().first);
+    }
+    EXPECT_EQ(states, (std::vector<int>{2, 1}));
+    EXPECT_EQ(Since(render.calls, r0), (std::vector<std::string>{"PausePort", "PlayPort"}));
+    EXPECT_EQ(Since(playback.calls, p0), (std::vector<std::string>{"PauseStream", "ContinueStream"}));
+    EXPECT_TRUE(pane.PlayPauseBox()->isChecked());
+
+    pane.OnRealStreamRunStateNotify(0, 304, 7, 8);
+    EXPECT_EQ(render.calls.back(), "RebindPortSession");
+    EXPECT_TRUE(CellText().isEmpty());
+
+    const size_t r1 = render.calls.size();
+    pane.OnBtnStopPlayClicked();
+    EXPECT_EQ(Since(render.calls, r1), (std::vector<std::string>{"StopPort", "FreePort"}));
+    EXPECT_EQ(playback.calls.back(), "CloseStream");
+    EXPECT_EQ(Cell0().first, 0);
+    EXPECT_EQ(Cell0().second, -1);
+    EXPECT_FALSE(pane.PlayPauseBox()->isChecked());
+}
+
+TEST_F(PlaybackPane, FailedStartShowsTheReasonAndFreesTheCell)
+{
+    ASSERT_EQ(Open(), 7);
+    emit pane.sgnRealStreamRunStateNotify(7, 304, 7, 7);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CellText(), QStringLiteral("No right to playback"));
+    EXPECT_EQ(Cell0().first, 0);
+    EXPECT_EQ(playback.calls.back(), "CloseStream");
+    EXPECT_TRUE(QAlarmManagePlaybackDlg::StreamErrorText(42).startsWith(QStringLiteral("Playback Error Reason: ")));
+    EXPECT_EQ(pane.OnRealStreamRunStateNotify(0, 304, 4242, 4242), -1) << "unknown playback id";
+
+    render.createResult = 2;
+    const size_t p0 = playback.calls.size();
+    EXPECT_EQ(Open(), -4);
+    EXPECT_EQ(Since(playback.calls, p0).back(), "CloseStream");
+    playback.streamResult = -1;
+    EXPECT_EQ(Open(), -3);
+}
+
+TEST_F(PlaybackPane, ThreadNoticesReachTheTableQueued)
+{
+    ASSERT_EQ(Open(), 7);
+    std::thread reporter([this] { playback.listener->OnLastPlaybackOver(7, 7, 3, playback.listener); });
+    reporter.join();
+    EXPECT_TRUE(std::find(render.calls.begin(), render.calls.end(), "SetPortInputEnd") == render.calls.end())
+        << "the reporting thread touches nothing";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(render.calls.back(), "SetPortInputEnd");
+
+    Wyn::DataNotifyMsg other;
+    other.nPort = 555;
+    other.nDataType = 1;
+    ASSERT_TRUE(render.notify);
+    render.notify(0, &other, render.notifyUser);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cell0().first, 1);
+    Wyn::DataNotifyMsg end;
+    end.nPort = 101;
+    end.nDataType = 1;
+    std::thread renderer([&] { render.notify(0, &end, render.notifyUser); });
+    renderer.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cell0().first, 0);
+    EXPECT_EQ(render.notify(0, nullptr, render.notifyUser), -1);
+}
+
+// A picture file as the server stores it: JPEG bytes, an event block, and
+// the picture length as 8 decimal characters.
+QByteArray PictureFile(const QColor& colour, QByteArray* jpeg)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(colour);
+    QBuffer buffer(jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    QByteArray file = *jpeg + QByteArray(32, '\x01');
+    file += QByteArray::number(jpeg->size()).rightJustified(8, '0');
+    return file;
+}
+
+TEST(AlarmDetailPicture, ShowsSavesAndClearsThePicture)
+{
+    QTemporaryDir dir;
+    QByteArray jpeg;
+    const QString path = dir.filePath(QStringLiteral("pic.jpg"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PictureFile(QColor(200, 30, 30), &jpeg));
+    }
+    QAlarmManagePicShowDlg pane;
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    EXPECT_FALSE(pane.SaveButton()->isEnabled());
+
+    Pavo::QueryIvsbAlarmPicMsg reply;
+    std::strncpy(reply.szLocalPath, path.toLocal8Bit().constData(), sizeof reply.szLocalPath - 1);
+    pane.QueryPicDataResultNotify(&reply);
+    EXPECT_TRUE(pane.SaveButton()->isEnabled());
+    EXPECT_TRUE(pane.RuleBox()->isChecked());
+    const QImage shown = pane.grab().toImage();
+    const QColor centre = shown.pixelColor(pane.PicLabel()->geometry().center());
+    EXPECT_NEAR(centre.red(), 200, 24);
+    EXPECT_NEAR(centre.green(), 30, 24);
+
+    const QString saved = dir.filePath(QStringLiteral("saved.jpg"));
+    pane.SavePicTo(saved);
+    QFile s(saved);
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    EXPECT_EQ(s.readAll(), jpeg);
+
+    Alarm_Info next;
+    pane.SetAlarmInfo(&next);
+    EXPECT_FALSE(pane.SaveButton()->isEnabled());
+    EXPECT_FALSE(pane.RuleBox()->isChecked());
+
+    reply.nResult = 5;
+    pane.QueryPicDataResultNotify(&reply);
+    const QString failed = QStringLiteral("Download IVS alarm picture failed!");
+    EXPECT_TRUE(pane.Notice()->CurrentNotice() == failed || pane.Notice()->Notices().contains(failed));
+    EXPECT_FALSE(pane.Drawer()->HasPicture());
+
+    for (const QByteArray& bad : {QByteArray("12345678"), QByteArray("abcd") + QByteArray("00009999")}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bad);
+        f.close();
+        reply.nResult = 0;
+        pane.QueryPicDataResultNotify(&reply);
+        EXPECT_FALSE(pane.SaveButton()->isEnabled());
+    }
+}
+
+TEST(AlarmDetailPicture, LocalAndRemoteNames)
+{
+    const QNoDstDateTime time = QNoDstDateTime::fromTime_t(0).addSecs(0);
+    const QString local = IvsPictureLocalPath(QStringLiteral("/w"), QStringLiteral("../Lobby"),
+                                              QStringLiteral("Ga/te\x01"), QStringLiteral(".Tripwire"), time);
+    EXPECT_TRUE(local.startsWith(QStringLiteral("/w/IVSPicture/")));
+    const QString name = local.mid(14);
+    EXPECT_FALSE(name.contains('/'));
+    EXPECT_FALSE(name.contains(QLatin1String("..")));
+    EXPECT_FALSE(name.startsWith('.'));
+    EXPECT_TRUE(name.startsWith(QStringLiteral("_Lobby_Ga_te__Tripwire_"))) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(QStringLiteral(".jpg")));
+
+    QByteArray remote;
+    EXPECT_TRUE(IvsPictureRemotePath(QStringLiteral("ivs/a.jpg"), &remote));
+    EXPECT_EQ(remote, QByteArray("/ivs/a.jpg"));
+    for (const QString& bad : {QStringLiteral("a\rb"), QStringLiteral("a\nb"), QString(QChar(0)),
+                               QStringLiteral("x/../etc"), QString(1023, 'a')}) {
+        EXPECT_FALSE(IvsPictureRemotePath(bad, &remote)) << bad.size();
+        EXPECT_TRUE(remote.isEmpty());
+    }
+    EXPECT_TRUE(IvsPictureRemotePath(QString(1022, 'a'), &remote));
+    const int ivs[] = {300, 320, 326, 574, 579, 584, 588}, other[] = {299, 321, 325, 573, 580, 583, 589};
+    for (int t : ivs)
+        EXPECT_TRUE(IsIvsAlarmType(t)) << t;
+    for (int t : other)
+        EXPECT_FALSE(IsIvsAlarmType(t)) << t;
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "ui/AlarmManage/QAlarmManageDetailInfoDlg.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/AlarmManage/QAlarmManageDetailDealWithDlg.h"
+#include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
+#include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
+#include "ui/common/QCommon.h"
+
+namespace Wyn {
+
+QAlarmManageDetailInfoDlg::QAlarmManageDetailInfoDlg(QWidget* parent)
+    : QDialog(parent), m_labelTitle(new QLabel(this)), m_btnClose(new QPushButton(this)),
+      m_pAlarmManageDetailListDlg(new QAlarmManageDetailListDlg(this)),
+      m_pAlarmManageDetailPlayDlg(new QAlarmManageDetailPlayDlg(this)),
+      m_pAlarmManageAlarmDealWithDlg(new QAlarmManageDetailDealWithDlg(this))
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QAlarmManageDetailInfoDlg"));
+    setWindowTitle(tr("Alarm detail"));
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QHBoxLayout;
+    m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
+    m_labelTitle->setText(tr("Alarm detail"));
+    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_btnClose->setToolTip(tr("Close"));
+    title->addWidget(m_labelTitle);
+    title->addStretch();
+    title->addWidget(m_btnClose);
+    layout->addLayout(title);
+    auto* middle = new QHBoxLayout;
+    m_pAlarmManageDetailListDlg->setObjectName(QStringLiteral("m_pAlarmManageDetailListDlg"));
+    m_pAlarmManageDetailListDlg->setFixedWidth(200);
+    m_pAlarmManageDetailPlayDlg->setObjectName(QStringLiteral("m_pAlarmManageDetailPlayDlg"));
+    middle->addWidget(m_pAlarmManageDetailListDlg);
+    middle->addWidget(m_pAlarmManageDetailPlayDlg, 1);
+    layout->addLayout(middle, 1);
+    m_pAlarmManageAlarmDealWithDlg->setObjectName(QStringLiteral("m_pAlarmManageAlarmDealWithDlg"));
+    m_pAlarmManageAlarmDealWithDlg->setFixedHeight(130);
+    layout->addWidget(m_pAlarmManageAlarmDealWithDlg);
+    m_pAlarmManageAlarmDealWithDlg->SetSender(ALARM_SENDER_DETAIL);
+
+    auto* list = m_pAlarmManageDetailListDlg;
+    auto* play = m_pAlarmManageDetailPlayDlg;
+    connect(play, &QAlarmManageDetailPlayDlg::sgnShowTypeChanged, list, &QAlarmManageDetailListDlg::OnShowTypeChanged);
+    connect(play, &QAlarmManageDetailPlayDlg::sgnStartPlay, list, &QAlarmManageDetailListDlg::OnStartPlay);
+    connect(list, &QAlarmManageDetailListDlg::sgnOpenRealVideo, play, &QAlarmManageDetailPlayDlg::OnOpenRealVideo);
+    connect(list, &QAlarmManageDetailListDlg::sgnOpenRecordFile, play, &QAlarmManageDetailPlayDlg::OnOpenRecordFile);
+    connect(list, &QAlarmManageDetailListDlg::sgnResetPlayBtn, play, &QAlarmManageDetailPlayDlg::OnResetPlayBtn);
+    connect(m_pAlarmManageAlarmDealWithDlg, &QAlarmManageDetailDealWithDlg::sgnBtnOkClicked, this,
+            &QAlarmManageDetailInfoDlg::sgnAlarmDealWith);
+    connect(this, &QAlarmManageDetailInfoDlg::sgnDeviceChangeGrant, play,
+            &QAlarmManageDetailPlayDlg::SendChangeGrantMsg);
+    connect(m_btnClose, &QPushButton::clicked, this, &QAlarmManageDetailInfoDlg::OnBtnClose);
+    QCommon::LoadSkin(this, QStringLiteral("QAlarmCtrl"));
+}
+
+void QAlarmManageDetailInfoDlg::Init(const AlarmDetailComponents& components)
+{
+    if (!components.Complete())
+        return;
+    m_pAlarmManageDetailPlayDlg->Init(components);
+    m_pAlarmManageDetailListDlg->SetDeviceInfoComponent(components.deviceInfo);
+}
+
+void QAlarmManageDetailInfoDlg::UnInit()
+{
+    m_pAlarmManageDetailPlayDlg->UnInit();
+    m_pAlarmManageDetailListDlg->ClearDeviceInfoComponent();
+}
+
+void QAlarmManageDetailInfoDlg::SetAlarmInfo(const Alarm_Info* alarm)
+{
+    if (!alarm)
+        return;
+    m_alarm = *alarm;
+    m_pAlarmManageDetailPlayDlg->SetAlarmInfo(alarm);
+    m_pAlarmManageDetailListDlg->SetAlarmInfo(alarm);
+    m_pAlarmManageAlarmDealWithDlg->SetAlarmInfo(alarm);
+}
+
+int QAlarmManageDetailInfoDlg::GetAlarmInfo(Alarm_Info* out) const
+{
+    if (!out)
+        return -1;
+    *out = m_alarm;
+    return 0;
+}
+
+int QAlarmManageDetailInfoDlg::SetLinkCameras(const std::vector<std::string>& cameraIds)
+{
+    return m_pAlarmManageDetailListDlg->SetLinkCameras(cameraIds);
+}
+
+void QAlarmManageDetailInfoDlg::AddRecordFile(const RecordFile_t* entry)
+{
+    m_pAlarmManageDetailListDlg->AddRecordFile(entry);
+}
+
+void QAlarmManageDetailInfoDlg::ClearLists()
+{
+    m_pAlarmManageDetailListDlg->ClearLists();
+}
+
+void QAlarmManageDetailInfoDlg::StopAll()
+{
+    m_pAlarmManageDetailPlayDlg->StopAll();
+}
+
+void QAlarmManageDetailInfoDlg::QueryPicDataResultNotify(Pavo::QueryIvsbAlarmPicMsg* msg)
+{
+    m_pAlarmManageDetailPlayDlg->QueryPicDataResultNotify(msg);
+}
+
+void QAlarmManageDetailInfoDlg::UpdateDealWith(const Alarm_Info& confirmed)
+{
+    m_alarm.nDealState = confirmed.nDealState;
+    m_alarm.strDealIdea = confirmed.strDealIdea;
+    m_pAlarmManageAlarmDealWithDlg->SetAlarmInfo(&m_alarm);
+}
+
+void QAlarmManageDetailInfoDlg::SetEnabled(bool on)
+{
+    m_pAlarmManageAlarmDealWithDlg->SetEnabled(on);
+}
+
+void QAlarmManageDetailInfoDlg::OnBtnClose()
+{
+    m_pAlarmManageDetailPlayDlg->StopAll();
+    hide();
+}
+
+void QAlarmManageDetailInfoDlg::closeEvent(QCloseEvent* event)
+{
+    m_pAlarmManageDetailPlayDlg->StopAll();
+    QDialog::closeEvent(event);
+}
+
+} // namespace Wyn

@@ -1,0 +1,70 @@
+#pragma once
+// The alarm detail window: the list page on the left, the play page in the
+// centre and the handling page below; it wires the pages to each other and
+// reports the handling page's OK as its own deal-with request.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "components/Query/QueryRecords.h"
+#include "ui/AlarmManage/AlarmDetailComponents.h"
+#include "ui/AlarmManage/Alarm_Info.h"
+
+class QLabel;
+class QPushButton;
+
+namespace Pavo {
+class QueryIvsbAlarmPicMsg;
+}
+
+namespace Wyn {
+
+class QAlarmManageDetailDealWithDlg;
+class QAlarmManageDetailListDlg;
+class QAlarmManageDetailPlayDlg;
+
+class QAlarmManageDetailInfoDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit QAlarmManageDetailInfoDlg(QWidget* parent = nullptr);
+
+    // Nothing unless every component but local recording and snapshots is set.
+    void Init(const AlarmDetailComponents& components);
+    void UnInit();
+    void SetAlarmInfo(const Alarm_Info* alarm);
+    // -1 for null.
+    int GetAlarmInfo(Alarm_Info* out) const;
+    const Alarm_Info& ShownAlarm() const { return m_alarm; }
+    int SetLinkCameras(const std::vector<std::string>& cameraIds);
+    void AddRecordFile(const RecordFile_t* entry);
+    void ClearLists();
+    void StopAll();
+    void QueryPicDataResultNotify(Pavo::QueryIvsbAlarmPicMsg* msg);
+    // The server confirmed a handling of the alarm shown.
+    void UpdateDealWith(const Alarm_Info& confirmed);
+    void SetEnabled(bool on);
+
+    QAlarmManageDetailListDlg* ListPage() const { return m_pAlarmManageDetailListDlg; }
+    QAlarmManageDetailPlayDlg* PlayPage() const { return m_pAlarmManageDetailPlayDlg; }
+    QAlarmManageDetailDealWithDlg* DealWithPage() const { return m_pAlarmManageAlarmDealWithDlg; }
+
+signals:
+    void sgnAlarmDealWith(Alarm_DealWith_Sender_e nType, Alarm_DealWith_e nState, QString strIdea);
+    void sgnDeviceChangeGrant();
+
+public slots:
+    void OnBtnClose();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* m_labelTitle;
+    QPushButton* m_btnClose;
+    QAlarmManageDetailListDlg* m_pAlarmManageDetailListDlg;
+    QAlarmManageDetailPlayDlg* m_pAlarmManageDetailPlayDlg;
+    QAlarmManageDetailDealWithDlg* m_pAlarmManageAlarmDealWithDlg;
+    Alarm_Info m_alarm;
+};
+
+} // namespace Wyn
