@@ -1,0 +1,24 @@
+// Gives the hub the plate monitor module, created with the hub's components.
+#include "components/ANPRMonitor/IANPRMonitorComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/picaccess/IPicAccessComponent.h"
+#include "hub/ModuleRegistry.h"
+#include "ui/DeviceTree/TreeMsgTransferComponent.h"
+#include "ui/plate/QANPRMonitorCtrl.h"
+
+namespace {
+QObject* CreateANPRMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+{
+    using namespace Wyn;
+    auto* module = new QANPRMonitorCtrl(parent, 0);
+    module->Init(hub.get<IANPRMonitorComponent>(HUB_PLATE), hub.entity, hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
+                 nullptr, nullptr, nullptr, 0, nullptr, TreeMsgTransferComponent::WorkerOf(hub),
+                 hub.get<IPicAccessComponent>(HUB_PIC_ACCESS));
+    return module;
+}
+} // namespace
+
+void TolvaRegisterPlateModule()
+{
+    Wyn::RegisterHubModule(Wyn::MOD_PLATE, &CreateANPRMonitorCtrl);
+}
