@@ -68,12 +68,16 @@ public:
             return false;
         m_page.reset(new QProcess);
         m_page->setProcessEnvironment(m_env);
+        if (!m_workDir.isEmpty())
+            m_page->setWorkingDirectory(m_workDir);
         m_page->start(BinDir() + QStringLiteral("/tolva-page"), QStringList());
         if (!m_page->waitForStarted(10000))
             return false;
         Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
         return WaitOutput(QStringLiteral("event switchMenu("), 90000);
     }
+    // The folder the page runs in (the control's folder for modules that read its files); default: the test's.
+    void SetWorkingDirectory(const QString& dir) { m_workDir = dir; }
     void Stop()
     {
         if (m_page) {
@@ -178,6 +182,7 @@ private:
     int m_display = -1;
     QProcess m_x;
     QProcessEnvironment m_env;
+    QString m_workDir;
     simtest::SimProcess m_sim;
     std::unique_ptr<QProcess> m_page;
     QString m_out;

@@ -1,6 +1,7 @@
 // Gives the hub the plate monitor module, created with the hub's components.
 #include "components/ANPRMonitor/IANPRMonitorComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/picaccess/IPicAccessComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
@@ -11,6 +12,7 @@ QObject* CreateANPRMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, c
 {
     using namespace Wyn;
     auto* module = new QANPRMonitorCtrl(parent, 0);
+    module->SetTreeDataManager(hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
     module->Init(hub.get<IANPRMonitorComponent>(HUB_PLATE), hub.entity, hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
                  nullptr, nullptr, nullptr, 0, nullptr, TreeMsgTransferComponent::WorkerOf(hub),
                  hub.get<IPicAccessComponent>(HUB_PIC_ACCESS));

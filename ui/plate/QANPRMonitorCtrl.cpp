@@ -210,7 +210,7 @@ void QANPRMonitorCtrl::SetupForm()
     Spacer(h2, 30, 60);
     v6->addLayout(h2);
     v5->addWidget(m_toolBar);
-    h->addLayout(v5);
+    h->addLayout(v5, 1);
     Spacer(h, 5, 20);
 
     m_rightColumn = new QWidget(this);

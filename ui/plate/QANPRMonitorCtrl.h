@@ -38,6 +38,7 @@ class IPicAccessComponent;
 class IPtzComponent;
 class IRealStreamComponent;
 class IRenderComponent;
+class ITreeDataMgrComponent;
 class QANPRDevTreeMenu;
 class QANPRDevTreeMenuCmd;
 class QDeviceTreeWnd;
@@ -55,6 +56,8 @@ public:
     int Init(IANPRMonitorComponent* anpr, Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo,
              IPtzComponent* ptz, IRealStreamComponent* live, IRenderComponent* render, int unused,
              IClientInitComponent* login, CTreeMsgTransfer* treeTransfer, IPicAccessComponent* picAccess);
+    // The tree data the device tree is built from; before Init.
+    void SetTreeDataManager(ITreeDataMgrComponent* manager) { m_treeData = manager; }
     void SetPicDir(QString folder);
     int SetEmapCtrl(QObject* map);
     void SetWndSplit(int count);
@@ -184,6 +187,7 @@ private:
     IANPRMonitorComponent* m_anpr = nullptr;
     QObject* m_emap = nullptr;
     CTreeMsgTransfer* m_treeTransfer = nullptr;
+    ITreeDataMgrComponent* m_treeData = nullptr;
     bool m_emapEnabled = false;
     bool m_devicesShown = true;
     int m_lastRow = -1;

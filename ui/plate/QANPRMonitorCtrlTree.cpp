@@ -79,6 +79,8 @@ QString RuleArgument(const DeviceInfo& device, int kind, const QString& sixth, c
 
 void QANPRMonitorCtrl::InitDevTree()
 {
+    if (m_treeData)
+        m_tree->SetTreeDataManager(m_treeData);
     m_tree->SetTreeMsgTransfer(m_treeTransfer);
     m_tree->SetTreeOption(16);
     const NodeTypeMask kinds = NodeTypeMask::Bits({0, 1, 2, 9, 31, 32, 33, 34, 37, 39});
@@ -86,6 +88,8 @@ void QANPRMonitorCtrl::InitDevTree()
         QCommon::ShowMessageBox(this, tr("Device Tree of ANPR created failed!"), 0);
         return;
     }
+    // The plate tree is small: shown open.
+    connect(m_tree, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] { m_tree->TreeCtrl()->expandAll(); });
     connect(m_tree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QANPRMonitorCtrl::OnTreeDClicked);
     connect(m_tree, &QDeviceTreeWnd::sgnItemClicked, this, &QANPRMonitorCtrl::OnTreeLClicked);
     connect(m_tree, &QDeviceTreeWnd::sgnItemRClicked, this, &QANPRMonitorCtrl::OnTreeRClicked);

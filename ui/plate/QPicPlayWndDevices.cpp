@@ -1,6 +1,7 @@
 // The bay grid's reactions to device, status and rights changes, its reopen
 // list and the detail dialog of a bay's last car.
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
@@ -86,6 +87,7 @@ int QPicPlayWnd::OnChangeDevice(const char* deviceId, int operation)
             CloseBayByCameraId(channelId.c_str());
             ClearWnd(cell);
             m_cells->SetWndText(cell, QObject::tr("Device has been removed"));
+            QBX_INFO("QPicPlayWnd", "bay %d closed: device %s removed", cell, deviceId);
         } else if (operation == 2) {
             DeviceInfo info;
             const bool known = m_deviceInfo->GetDeviceInfoOfChannel(channelId.c_str(), &info) == 0;
@@ -132,6 +134,7 @@ int QPicPlayWnd::OnChangeStatus(const char* deviceId, int nodeType)
         CloseBayByCameraId(channel.strChannelId.c_str());
         ShowWndText(cell, QObject::tr("device offline"));
         AddReopenInfo({cell, channel.strChannelId});
+        QBX_INFO("QPicPlayWnd", "bay %d closed: device %s offline", cell, deviceId);
         closed = true;
     }
     if (status == 1)
