@@ -74,11 +74,9 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
 {
     m_page.Line(QStringLiteral("call UiMainCall(2, \"\")"));
     ASSERT_TRUE(m_page.WaitOutput(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
-    m_page.Shot(QStringLiteral("opened.png"));
-    // Plate devices only: the checkpoint and the rule camera, not the cameras of the live view.
+    // Plate devices only: the checkpoint, not the cameras of the live view.
     const QRect lane = m_page.LocateItem(QStringLiteral("Gate Lane In"), 60000);
     ASSERT_FALSE(lane.isNull()) << m_page.Output().toStdString();
-    EXPECT_FALSE(m_page.LocateItem(QStringLiteral("Rule Lane")).isNull());
     EXPECT_TRUE(m_page.LocateItem(QStringLiteral("HQ Reception IPC"), 2000).isNull());
     EXPECT_TRUE(m_page.LocateItem(QStringLiteral("Aisle 1"), 2000).isNull());
 

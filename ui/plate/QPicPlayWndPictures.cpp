@@ -90,6 +90,9 @@ int QPicPlayWnd::SetBayPixmaps(int cell, const QList<QPixmap*>& pixmaps)
     BayPicLayout layout;
     if (!LayoutFor(pixmaps.size(), &layout))
         return -1;
+    // A bay shows pictures, no video: its video surface would cover them.
+    if (QWidget* surface = m_cells->GetWndHandle(cell))
+        surface->hide();
     for (int k = 0; k < pixmaps.size(); ++k)
         m_cells->SetWndPixmap(cell, pixmaps[k], layout.x[k], layout.y[k], layout.w, layout.h, 0);
     return 0;

@@ -203,6 +203,9 @@ bool QPicViewWnd::SetPixmap(const QList<QPixmap*>& pixmaps)
     if (!m_pSmartWnd)
         return false;
     m_pSmartWnd->SetWndBackground(0, 1);
+    // Pictures, no video: the cell's video surface would cover them.
+    if (QWidget* surface = m_pSmartWnd->GetWndHandle(0))
+        surface->hide();
     BayPicLayout layout;
     if (LayoutFor(pixmaps.size(), &layout))
         for (int k = 0; k < pixmaps.size(); ++k)
