@@ -61,10 +61,10 @@ public:
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         return stat(sock.c_str(), &st) == 0;
     }
-    // Starts the simulator, the page, and logs in; true at the first switchMenu event.
-    bool StartLoggedIn()
+    // Starts the simulator (with more options), the page, and logs in; true at the first switchMenu event.
+    bool StartLoggedIn(const std::vector<std::string>& simArgs = {})
     {
-        if (!m_sim.startDefault())
+        if (!m_sim.startDefault(simArgs))
             return false;
         m_page.reset(new QProcess);
         m_page->setProcessEnvironment(m_env);

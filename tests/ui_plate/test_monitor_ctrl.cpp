@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -21,6 +22,7 @@
 #include "components/ANPRMonitor/IANPRMonitorComponent.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/VideoWnd/QSmartWnd.h"
@@ -31,6 +33,7 @@
 #include "ui/plate/QANPRListener.h"
 #include "ui/plate/QANPRMonitorCtrl.h"
 #include "ui/plate/QPicPlayWnd.h"
+#include "ui/plate/QMiniAnprMonitorWnd.h"
 #include "ui/plate/QPicViewWnd.h"
 
 namespace {
@@ -420,6 +423,41 @@ TEST_F(MonitorTest, RuleProgramGetsTheAccountInItsEnvironmentOnly)
     // Other device kinds start nothing.
     device.SetTypeMask(NodeTypeMask::Bits({1, 31}));
     EXPECT_EQ(-1, module->ShowIVSDevSetting(module.get(), &device));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MonitorTest, MiniMonitorShowsOneChannelAndClosesItsBay)
+{
+    auto* mini = new QMiniAnprMonitorWnd(nullptr, QPoint(40, 30));
+    ASSERT_NE(nullptr, mini->Monitor());
+    ASSERT_EQ(0, mini->Init(&anpr, entity, &devices, nullptr, nullptr, nullptr, 0, nullptr, worker, nullptr));
+    mini->show();
+    EXPECT_EQ(1, mini->Monitor()->Grid()->GetSplitNum());
+    EXPECT_FALSE(mini->Monitor()->Tree()->isVisible());
+    mini->SetCamera(QStringLiteral("D1$1$0$1"));
+    EXPECT_EQ(0, mini->Monitor()->Grid()->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_EQ(QStringLiteral("Lane D1$1$0$1"), mini->Title());
+
+    const QRect normal = mini->geometry();
+    QTest::keyClick(mini, Qt::Key_Escape);
+    EXPECT_TRUE(mini->isVisible());
+    QTest::mouseDClick(mini, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+    EXPECT_EQ(QPoint(0, 0), mini->geometry().topLeft());
+    mini->move(200, 200);
+    QTest::mouseDClick(mini, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+    EXPECT_EQ(normal, mini->geometry());
+
+    bool closed = false;
+    QPointer<QMiniAnprMonitorWnd> alive(mini);
+    mini->ConnectWndClose(
+        module.get(), [&] { closed = true; }, Qt::DirectConnection);
+    mini->findChild<QPushButton*>(QStringLiteral("m_btnClose"))->click();
+    EXPECT_TRUE(closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()); // deleted on close
 }
 
 } // namespace

@@ -6,12 +6,57 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "tests/page/PageSession.h"
 
 namespace {
 
 using pagetest::PageSession;
+
+// The demo organisation with a checkpoint, a rule-setting plate camera and an
+// entrance device in its parking department.
+const char kPlateDevices[] =
+    "    <Device id=\"1000016\" type=\"327681\" name=\"Gate Checkpoint\" manufacturer=\"Tolva\" model=\"TB-800\" "
+    "ip=\"127.0.0.1\" port=\"37792\" user=\"admin\" desc=\"checkpoint at the parking gate\" status=\"1\" "
+    "deviceSN=\"TB800-0016\" unitnum=\"1\" rights=\"1111111111111111\">\n"
+    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
+    "        <Channel id=\"1000016$1$0$1\" name=\"Gate Lane In\" status=\"1\" channelType=\"3\" "
+    "rights=\"1111111111111111\" cameraType=\"2\" direct=\"N\"/>\n"
+    "      </UnitNodes>\n"
+    "    </Device>\n"
+    "    <Device id=\"1000017\" type=\"327685\" name=\"Lane Rule Camera\" manufacturer=\"Tolva\" model=\"TV-505\" "
+    "ip=\"127.0.0.1\" port=\"37793\" user=\"ruleadmin\" password=\"lane-rule-7\" desc=\"plate camera with lane rules\" "
+    "status=\"1\" deviceSN=\"TV505-0017\" unitnum=\"1\" rights=\"1111111111111111\">\n"
+    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
+    "        <Channel id=\"1000017$1$0$1\" name=\"Rule Lane\" status=\"1\" channelType=\"3\" "
+    "rights=\"1111111111111111\" cameraType=\"2\" direct=\"S\"/>\n"
+    "      </UnitNodes>\n"
+    "    </Device>\n"
+    "    <Device id=\"1000018\" type=\"327688\" name=\"Car Park Entrance\" manufacturer=\"Tolva\" model=\"TG-508\" "
+    "ip=\"127.0.0.1\" port=\"37794\" user=\"admin\" desc=\"entrance barrier with owner lookup\" status=\"1\" "
+    "deviceSN=\"TG508-0018\" unitnum=\"1\" rights=\"1111111111111111\">\n"
+    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
+    "        <Channel id=\"1000018$1$0$1\" name=\"Entrance Lane\" status=\"1\" channelType=\"3\" "
+    "rights=\"1111111111111111\" cameraType=\"2\" direct=\"N\"/>\n"
+    "      </UnitNodes>\n"
+    "    </Device>\n";
+
+QString PlateOrg(const QString& folder)
+{
+    QFile demo(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/demo/org.xml"));
+    if (!demo.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray xml = demo.readAll();
+    xml.replace("<Device id=\"1000014\"/>",
+                "<Device id=\"1000014\"/><Device id=\"1000016\"/><Device id=\"1000017\"/><Device id=\"1000018\"/>");
+    xml.replace("  </Devices>", QByteArray(kPlateDevices) + "  </Devices>");
+    const QString path = folder + QStringLiteral("/org.xml");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(xml) != xml.size())
+        return QString();
+    return path;
+}
 
 int g_argc = 1;
 char g_name[] = "ui_plate_page";
@@ -31,7 +76,9 @@ protected:
         m_logStart = log.exists() ? log.size() : 0;
         ASSERT_TRUE(m_page.StartX());
         m_page.SetWorkingDirectory(pagetest::BinDir());
-        ASSERT_TRUE(m_page.StartLoggedIn()) << m_page.Output().toStdString();
+        const QString org = PlateOrg(m_dir.path());
+        ASSERT_FALSE(org.isEmpty());
+        ASSERT_TRUE(m_page.StartLoggedIn({"--org", org.toStdString()})) << m_page.Output().toStdString();
     }
     // The first line of the control's log, written since the test began, that holds text.
     QString WaitLog(const QString& text, int ms = 30000)
@@ -65,6 +112,7 @@ protected:
         return n;
     }
 
+    QTemporaryDir m_dir;
     PageSession m_page{640, 680};
     QString m_log;
     qint64 m_logStart = 0;
