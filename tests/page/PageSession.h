@@ -61,21 +61,23 @@ public:
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         return stat(sock.c_str(), &st) == 0;
     }
-    // Starts the simulator, the page, and logs in; true at the first switchMenu event.
-    bool StartLoggedIn()
+    // Starts the simulator (with more options), the page, and logs in; true at the first switchMenu event.
+    bool StartLoggedIn(const std::vector<std::string>& simArgs = {})
     {
-        if (!m_sim.startDefault())
+        if (!m_sim.startDefault(simArgs))
             return false;
         m_page.reset(new QProcess);
         m_page->setProcessEnvironment(m_env);
         // The control starts its helper programs from the current folder.
-        m_page->setWorkingDirectory(BinDir());
+        m_page->setWorkingDirectory(m_workDir.isEmpty() ? BinDir() : m_workDir);
         m_page->start(BinDir() + QStringLiteral("/tolva-page"), QStringList());
         if (!m_page->waitForStarted(10000))
             return false;
         Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
         return WaitOutput(QStringLiteral("event switchMenu("), 90000);
     }
+    // The folder the page runs in (the control's folder for modules that read its files); default: the test's.
+    void SetWorkingDirectory(const QString& dir) { m_workDir = dir; }
     void Stop()
     {
         if (m_page) {
@@ -182,6 +184,7 @@ private:
     int m_display = -1;
     QProcess m_x;
     QProcessEnvironment m_env;
+    QString m_workDir;
     simtest::SimProcess m_sim;
     std::unique_ptr<QProcess> m_page;
     QString m_out;

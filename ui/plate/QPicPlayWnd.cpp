@@ -11,6 +11,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/plate/QANPRListener.h"
+#include "ui/plate/QPicViewWnd.h"
 
 namespace Wyn {
 
@@ -30,6 +31,11 @@ QPicPlayWnd::QPicPlayWnd(QWidget* parent) : QWidget(parent)
     m_cells->SetFocusWnd(0);
     m_cells->SetMouseOptions(0);
     connect(m_cells, &QSmartWnd::sgnClick, this, &QPicPlayWnd::OnClick);
+    connect(m_cells, &QSmartWnd::sgnDBClick, this, &QPicPlayWnd::OnLDblClick);
+    m_detail = new QPicViewWnd();
+    m_detail->hide();
+    connect(m_detail, &QPicViewWnd::sgnFindCarInfo, this, &QPicPlayWnd::sgnFindCarInfo);
+    connect(this, &QPicPlayWnd::sgnDevGrantChg, this, &QPicPlayWnd::OnDevGrantChanged);
     connect(m_cells, &QSmartWnd::sgnChangeWndOrder, this, &QPicPlayWnd::OnWndSwitched);
     connect(m_cells, &QSmartWnd::sgnAcceptDropEvent, this,
             [this](void* wnd, void* item) { emit sgnTreeItemDrag(wnd, item); });
@@ -63,6 +69,7 @@ QPicPlayWnd::QPicPlayWnd(QWidget* parent) : QWidget(parent)
 
 QPicPlayWnd::~QPicPlayWnd()
 {
+    delete m_detail;
     RemoveAllBayInfo();
     qDeleteAll(m_pixmaps);
 }
@@ -313,8 +320,7 @@ long QPicPlayWnd::OnANPRMonitorRtpState(int result, long sessionid, long)
 
 long QPicPlayWnd::OnPCSClose(int)
 {
-    std::list<BayReopenInfo> open;
-    SaveOpenBays(open);
+    SaveOpenBays(m_reopen);
     CloseAllBays();
     QBX_LOG(qbx::LOG_INFO, "QPicPlayWnd", "PCS disconnected");
     return 0;

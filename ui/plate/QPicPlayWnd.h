@@ -23,6 +23,7 @@ class IPicAccessComponent;
 class ICCarPicInfo;
 class QANPRListener;
 class QNotifyDlg;
+class QPicViewWnd;
 class QSmartWnd;
 
 class QPicPlayWnd : public QWidget {
@@ -48,6 +49,24 @@ public:
     int CloseBayByCameraId(const char* channelId);
     int CloseAllBays();
     void SaveOpenBays(std::list<BayReopenInfo>& out);
+    int SaveAndCloseAllBays();
+    int AddReopenInfo(const BayReopenInfo& entry);
+    int ReopenBay(const BayReopenInfo& entry);
+    void ClearReopenList() { m_reopen.clear(); }
+    const std::list<BayReopenInfo>& ReopenList() const { return m_reopen; }
+    // The channel id a bay shows; -1 when the cell holds none.
+    int GetBayCameraId(int cell, std::string* channelId);
+    void SetHostMode(int mode) { m_hostMode = mode; }
+    int HostMode() const { return m_hostMode; }
+    void SetFullScreenFlag(bool on) { m_fullScreen = on; }
+    bool FullScreenFlag() const { return m_fullScreen; }
+    QPicViewWnd* DetailDialog() const { return m_detail; }
+
+    // Reactions to device, status and rights changes.
+    int OnChangeDevice(const char* deviceId, int operation);
+    int OnChangeStatus(const char* deviceId, int nodeType);
+    int OnBayDevStatusNotify();
+    int OnChangeGrant();
     int FindBayByCameraId(const char* channelId);
     int FindBayBySession(int session, BayWndInfo* copy);
     bool IsBayOpen(int cell);
@@ -87,6 +106,9 @@ signals:
     void sgnWndScaleChanged(int nIndex);
     void sgnWndClicked(int nId, int xPos, int yPos);
     void sgnOpenANPRUserNotifyDlg(QStringList strChannelIdList);
+    void sgnDevGrantChg();
+    void sgnNotifyChangeFlushState();
+    void sgnFindCarInfo(QString carNum, int nPlateColor);
 
 public slots:
     long OnGetANPRMonitorResult(int result, long sessionid, long callbackstate);
@@ -97,6 +119,8 @@ public slots:
     long OnGetEmapIpAddress(void* pIpStr, int iPort);
     void UpdateWndPics(int iPicIndex, int iSessionId, QImageNotifyPtr imageNotify);
     int OnClick(int nId, int xPos, int yPos);
+    int OnLDblClick(int nId, int xPos, int yPos, int eShowMode);
+    void OnDevGrantChanged();
     void OnWndSwitched(int nIdStart, int nIdStop);
     void ClearWnd(int wndNo);
     void ReUpdateWndPic(int nWndNo);
@@ -113,6 +137,10 @@ private:
     void SavePictureRow(const BayWndInfo& bay, const QString& fullName, int length, int64_t time);
 
     QNotifyDlg* m_notify = nullptr;
+    QPicViewWnd* m_detail = nullptr;
+    std::list<BayReopenInfo> m_reopen;
+    int m_hostMode = 0;
+    bool m_fullScreen = false;
     QString m_emapAddress;
     int m_emapPort = 0;
     QList<QPixmap*> m_pixmaps;

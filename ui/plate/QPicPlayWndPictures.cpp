@@ -9,47 +9,10 @@
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNoDstDateTime.h"
+#include "ui/plate/BayPicLayout.h"
 #include "ui/plate/QPicPlayWnd.h"
 
 namespace Wyn {
-
-namespace {
-
-struct BayPicLayout {
-    double x[9] = {};
-    double y[9] = {};
-    double w = 1, h = 1;
-};
-
-// The places of n pictures in a cell; false for none or more than nine.
-bool LayoutFor(int n, BayPicLayout* l)
-{
-    const double third = 1.0 / 3, twoThirds = 2.0 / 3;
-    int cols, rows;
-    if (n == 1)
-        cols = 1, rows = 1;
-    else if (n == 2)
-        cols = 2, rows = 1;
-    else if (n == 3 || n == 4)
-        cols = 2, rows = 2;
-    else if (n == 5 || n == 6)
-        cols = 3, rows = 2;
-    else if (n >= 7 && n <= 9)
-        cols = 3, rows = 3;
-    else
-        return false;
-    const double xs[3] = {0, cols == 2 ? 0.5 : third, twoThirds};
-    const double ys[3] = {0, rows == 2 ? 0.5 : third, twoThirds};
-    l->w = 1.0 / cols;
-    l->h = 1.0 / rows;
-    for (int k = 0; k < cols * rows; ++k) {
-        l->x[k] = xs[k % cols];
-        l->y[k] = ys[k / cols];
-    }
-    return true;
-}
-
-} // namespace
 
 void QPicPlayWnd::StoreCarPicInfo(int number, ICCarPicInfo* record)
 {
@@ -127,6 +90,9 @@ int QPicPlayWnd::SetBayPixmaps(int cell, const QList<QPixmap*>& pixmaps)
     BayPicLayout layout;
     if (!LayoutFor(pixmaps.size(), &layout))
         return -1;
+    // A bay shows pictures, no video: its video surface would cover them.
+    if (QWidget* surface = m_cells->GetWndHandle(cell))
+        surface->hide();
     for (int k = 0; k < pixmaps.size(); ++k)
         m_cells->SetWndPixmap(cell, pixmaps[k], layout.x[k], layout.y[k], layout.w, layout.h, 0);
     return 0;

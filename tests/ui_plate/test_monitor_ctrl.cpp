@@ -1,0 +1,463 @@
+// The plate monitor module offscreen, with a scripted plate component and
+// device records: tool bar, car list, detail dialog, device reactions, the
+// tree menu and the rule-setting program.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "components/ANPRMonitor/CCarPicInfo.h"
+#include "components/ANPRMonitor/CCarPicInfoPool.h"
+#include "components/ANPRMonitor/IANPRMonitorComponent.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "tests/fakes/DeviceInfoFake.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/common/QSliderX.h"
+#include "ui/plate/QANPRDevTreeMenu.h"
+#include "ui/plate/QANPRListener.h"
+#include "ui/plate/QANPRMonitorCtrl.h"
+#include "ui/plate/QPicPlayWnd.h"
+#include "ui/plate/QMiniAnprMonitorWnd.h"
+#include "ui/plate/QPicViewWnd.h"
+
+namespace {
+
+using namespace Wyn;
+
+QByteArray Jpeg(const char* name)
+{
+    QFile f(QStringLiteral(TOLVA_CAR_PICTURES_DIR "/") + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Anpr : IANPRMonitorComponent {
+    int Attach(const HubComponents&) override { return 0; }
+    void Detach() override {}
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    int GetANPRMonitor(const char*, const char*) override { return ++session; }
+    int CloseANPRMonitor(int) override { return 1; }
+    int UnInit() override { return 0; }
+    int Close() override { return 0; }
+    int AddListener(IANPRMonitorListener*, int) override { return 0; }
+    int DelListener(IANPRMonitorListener*, int) override { return 0; }
+    int SetFlushState(int state) override
+    {
+        flush.push_back(state);
+        return 0;
+    }
+    int GetEmapIpAddress(char*, int*) override { return 0; }
+    int session = 0;
+    std::vector<int> flush;
+};
+
+// Devices "D1" (type 501) and "D5" (type 505, with an account), one plate channel each.
+struct Devices : DeviceInfoFake {
+    int GetBayChnlInfo(const char* id, BayChannelInfo* out) override
+    {
+        const std::string s(id);
+        out->strChannelId = s;
+        out->strName = "Lane " + s;
+        out->strDeviceId = s.substr(0, s.find('$'));
+        out->nChannelType = 3;
+        out->nRights = 0x2000;
+        return 0;
+    }
+    int GetBayChnlInfoByIndex(const char* devId, int, int pos, BayChannelInfo* out) override
+    {
+        return pos == 0 ? GetBayChnlInfo((std::string(devId) + "$1$0$1").c_str(), out) : -1;
+    }
+    int GetDevChnlTotal(const char*, int) override { return 1; }
+    int GetDeviceInfo(const char* id, DeviceInfo* out) override
+    {
+        out->strDeviceId = id;
+        out->strName = std::string("Device ") + id;
+        out->nType = std::string(id) == "D5" ? 505 : 501;
+        out->strIp = "10.1.2.3";
+        out->nPort = 37793;
+        out->strUser = "ruleadmin";
+        out->strPassword = "lane-rule-7";
+        out->nStatus = status[id];
+        return 0;
+    }
+    int GetChnlDeviceInfo(const char* channel, DeviceInfo* out) override
+    {
+        const std::string s(channel);
+        return GetDeviceInfo(s.substr(0, s.find('$')).c_str(), out);
+    }
+    int GetDeviceStatus(const char* id, int* out) override
+    {
+        *out = status[id];
+        return 0;
+    }
+    std::map<std::string, int> status{{"D1", 1}, {"D5", 1}};
+};
+
+bool WaitFor(const std::function<bool()>& done, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class MonitorTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test";
+        static char* argv[] = {name, nullptr};
+        if (!qApp)
+            new QApplication(argc, argv);
+    }
+    void SetUp() override
+    {
+        // The module reads "AscriptionOfCar.ini" and starts the rule program from the current folder.
+        m_cwd = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QFile ini(QStringLiteral("AscriptionOfCar.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[AscriptionCarInfo]\r\n\xE4\xBA\xAC"
+                  "A=\xE5\x8C\x97\xE4\xBA\xAC\xE5\xB8\x82\r\n");
+        ini.close();
+        entity = Pavo::PavoFactory::CreateSDKEntity(0);
+        module.reset(new QANPRMonitorCtrl(nullptr, 0));
+        module->resize(1045, 670);
+        ASSERT_EQ(0, module->Init(&anpr, entity, &devices, nullptr, nullptr, nullptr, 0, nullptr, worker, nullptr));
+        module->Grid()->SetPicPath(dir.path() + "/Picture");
+        module->show();
+    }
+    void TearDown() override
+    {
+        module->UnInitModule();
+        module.reset();
+        Pavo::PavoFactory::ReleaseSDKEntity(entity);
+        worker->UnInit();
+        QDir::setCurrent(m_cwd);
+    }
+    QPushButton* Button(const char* name) { return module->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    QString Cell(int row, int column) { return module->CarModel()->index(row, column).data().toString(); }
+    QString BayText(int cell) { return module->Grid()->Cells()->Cell(cell)->Text(); }
+    // A car of the channel, pushed for the session through the grid's bridge.
+    void Car(int session, const char* channel, const char* plate, std::vector<QByteArray> jpegs = {})
+    {
+        CCarPicInfo* r = pool.Take();
+        r->SetPool(&pool, &poolLock);
+        CAR_INFO_EX_T block{};
+        std::strncpy(block.info.szPlate, plate, sizeof block.info.szPlate);
+        block.info.nPlateColor = 1;
+        block.info.nCarColor = 5;
+        block.info.nSpeed = 80;
+        block.info.nCapTime = 1767225600;
+        block.info.nPicCount = int(jpegs.size());
+        std::strcpy(block.szChannelName, "Gate Lane In");
+        r->Fill(block, channel);
+        for (size_t i = 0; i < jpegs.size(); ++i)
+            r->AddPicture(jpegs[i].constData(), jpegs[i].size(), int(i));
+        r->SetPicNo(numbers++ % 100);
+        module->Grid()->Listener()->OnPushANPRData(session, channel, r);
+        ASSERT_TRUE(WaitFor([&] { return module->Grid()->GetCarPicInfo(r->GetPicNo()) == r; }));
+    }
+    int OpenChannel(const char* channel)
+    {
+        module->OpenAnprMonitor(channel);
+        return module->Grid()->FindBayByCameraId(channel);
+    }
+
+    QString m_cwd;
+    QTemporaryDir dir;
+    Anpr anpr;
+    Devices devices;
+    CTreeMsgTransfer* worker = new CTreeMsgTransfer;
+    Pavo::IPavoEntity* entity = nullptr;
+    CCarPicInfoPool pool;
+    qbx::DMutex poolLock;
+    int numbers = 0;
+    std::unique_ptr<QANPRMonitorCtrl> module;
+};
+
+TEST_F(MonitorTest, ToolBarSplitsScalesAndPausesRefreshing)
+{
+    QPicPlayWnd* grid = module->Grid();
+    auto* slider = module->findChild<QSliderX*>(QStringLiteral("SplitSlider"));
+    EXPECT_EQ(4, grid->GetSplitNum());
+    EXPECT_EQ(1, slider->value());
+    Button("buttonMaxSplit")->click();
+    EXPECT_EQ(36, grid->GetSplitNum());
+    EXPECT_EQ(9, slider->value());
+    Button("buttonMinSlip")->click();
+    EXPECT_EQ(4, grid->GetSplitNum());
+    slider->setValue(5);
+    EXPECT_EQ(13, grid->GetSplitNum());
+    // A count outside the table: the slider clamps to index 0, one bay.
+    module->SetWndSplit(7);
+    EXPECT_EQ(0, slider->value());
+    EXPECT_EQ(1, grid->GetSplitNum());
+
+    auto* scale = module->findChild<QComboBox*>(QStringLiteral("m_CmbScale"));
+    ASSERT_EQ(8, scale->count());
+    EXPECT_EQ(QStringLiteral("full screen"), scale->itemText(0));
+    EXPECT_EQ(QStringLiteral("16:9"), scale->itemText(6));
+    EXPECT_EQ(6, scale->itemData(6).toInt());
+
+    QPushButton* refresh = Button("buttonPicRefresh");
+    EXPECT_EQ(QStringLiteral("UnRefresh"), refresh->text());
+    refresh->click();
+    EXPECT_TRUE(module->IsFlushStopped());
+    EXPECT_EQ(QStringLiteral("StartRefresh"), refresh->text());
+    ASSERT_FALSE(anpr.flush.empty());
+    EXPECT_EQ(1, anpr.flush.back());
+    // Opening a channel while paused resumes refreshing.
+    ASSERT_GE(OpenChannel("D1$1$0$1"), 0);
+    EXPECT_FALSE(module->IsFlushStopped());
+    EXPECT_EQ(0, anpr.flush.back());
+    EXPECT_EQ(QStringLiteral("UnRefresh"), refresh->text());
+}
+
+TEST_F(MonitorTest, CarListKeepsOneHundredRowsAndNamesTheRegion)
+{
+    ASSERT_GE(OpenChannel("D1$1$0$1"), 0);
+    const int session = anpr.session;
+    Car(session, "D1$1$0$1",
+        "\xE4\xBA\xAC"
+        "A12345");
+    EXPECT_EQ(QStringLiteral("1"), Cell(0, 0));
+    EXPECT_EQ(QString::fromUtf8("\xE4\xBA\xAC"
+                                "A12345"),
+              Cell(0, 3));
+    EXPECT_EQ(QString::fromUtf8("\xE5\x8C\x97\xE4\xBA\xAC\xE5\xB8\x82"), Cell(0, 8));
+    EXPECT_EQ(QStringLiteral("80"), Cell(0, 6));
+    EXPECT_EQ(QStringLiteral("Gate Lane In"), Cell(0, 2));
+    EXPECT_FALSE(Cell(0, 4).isEmpty());
+    EXPECT_FALSE(Cell(0, 5).isEmpty());
+    EXPECT_EQ(QString(), Cell(0, 10)); // no speed limit
+
+    for (int i = 1; i < 100; ++i)
+        Car(session, "D1$1$0$1",
+            "\xE6\xB2\xAA"
+            "B00001");
+    EXPECT_EQ(QStringLiteral("100"), Cell(99, 0));
+    EXPECT_EQ(QStringLiteral("Unrecognized"), Cell(99, 8)); // no region for this prefix
+    // The 101st car, without plate text, overwrites row 0 and is selected.
+    Car(session, "D1$1$0$1", "");
+    EXPECT_EQ(QStringLiteral("1"), Cell(0, 0));
+    EXPECT_EQ(QStringLiteral("Unrecognized"), Cell(0, 3));
+    EXPECT_EQ(QStringLiteral("Unrecognized"), Cell(0, 8));
+    EXPECT_EQ(0, module->CarModel()->index(0, 0).data(Qt::UserRole).toInt());
+    EXPECT_EQ(0, module->CarList()->currentIndex().row());
+}
+
+TEST_F(MonitorTest, DoubleClickedRowOpensTheDetailDialog)
+{
+    ASSERT_GE(OpenChannel("D1$1$0$1"), 0);
+    const QByteArray red = Jpeg("car_red.jpg");
+    ASSERT_FALSE(red.isEmpty());
+    Car(anpr.session, "D1$1$0$1",
+        "\xE4\xBA\xAC"
+        "A12345",
+        {red, red, red, red});
+    QTableView* table = module->CarList();
+    const QRect row = table->visualRect(module->CarModel()->index(0, 1));
+    // The view takes a double click on the item it saw pressed.
+    QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QPicViewWnd* detail = module->Grid()->DetailDialog();
+    ASSERT_TRUE(WaitFor([&] { return detail->isVisible(); }));
+    EXPECT_EQ(QString::fromUtf8("\xE4\xBA\xAC"
+                                "A12345"),
+              detail->Field("m_editPlateNo")->text());
+    EXPECT_EQ(QString::fromUtf8("\xE5\x8C\x97\xE4\xBA\xAC\xE5\xB8\x82"), detail->Field("m_editRegion")->text());
+    EXPECT_EQ(QStringLiteral("80 Km/h"), detail->Field("m_editSpeed")->text());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
+                    .match(detail->Field("m_editTime")->text())
+                    .hasMatch());
+    EXPECT_EQ(4, detail->PictureArea()->Cell(0)->PixmapCount());
+    EXPECT_FALSE(detail->findChild<QPushButton*>(QStringLiteral("m_btnFindCarInfo"))->isVisible());
+    // An empty plate reads "Unrecognized" in plate and region.
+    CAR_INFO_EX_T empty{};
+    detail->InitPicInfo(empty);
+    EXPECT_EQ(QStringLiteral("Unrecognized"), detail->Field("m_editPlateNo")->text());
+    EXPECT_EQ(QStringLiteral("Unrecognized"), detail->Field("m_editRegion")->text());
+}
+
+TEST_F(MonitorTest, DeviceOfflineRemovedAndBackOnline)
+{
+    const int cell = OpenChannel("D1$1$0$1");
+    ASSERT_GE(cell, 0);
+    devices.status["D1"] = 2;
+    EXPECT_EQ(0, module->OnDevStatusChange("D1", 1, 2));
+    EXPECT_EQ(-1, module->Grid()->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_EQ(QStringLiteral("device offline"), BayText(cell));
+    ASSERT_EQ(1u, module->Grid()->ReopenList().size());
+    // A single channel of an offline device shows the text in bay 0 and opens nothing.
+    module->OpenAnprMonitor("D1$1$0$1");
+    EXPECT_EQ(-1, module->Grid()->FindBayByCameraId("D1$1$0$1"));
+
+    devices.status["D1"] = 1;
+    EXPECT_EQ(0, module->OnDevStatusChange("D1", 1, 1));
+    EXPECT_EQ(cell, module->Grid()->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_TRUE(module->Grid()->ReopenList().empty());
+
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 1));
+    EXPECT_EQ(-1, module->Grid()->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_EQ(QStringLiteral("Device has been removed"), BayText(cell));
+    EXPECT_TRUE(module->Grid()->ReopenList().empty());
+
+    // A changed device closes the bay and queues it; the batch status reopens it.
+    ASSERT_GE(OpenChannel("D1$1$0$1"), 0);
+    const int again = module->Grid()->FindBayByCameraId("D1$1$0$1");
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
+    EXPECT_EQ(-1, module->Grid()->FindBayByCameraId("D1$1$0$1"));
+    module->RefreshPicStatus();
+    EXPECT_EQ(again, module->Grid()->FindBayByCameraId("D1$1$0$1"));
+}
+
+TEST_F(MonitorTest, CentralServerLossReopensTheBaysWhenTheDeviceIsBack)
+{
+    ASSERT_GE(OpenChannel("D1$1$0$1"), 0);
+    ASSERT_GE(OpenChannel("D5$1$0$1"), 0);
+    EXPECT_EQ(0, module->OnCmsDisconnected());
+    EXPECT_EQ(-1, module->Grid()->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_EQ(2u, module->Grid()->ReopenList().size());
+    module->RefreshPicStatus();
+    EXPECT_EQ(0, module->Grid()->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_EQ(1, module->Grid()->FindBayByCameraId("D5$1$0$1"));
+    // A rights change closes and reopens every bay in its cell.
+    const int before = anpr.session;
+    EXPECT_EQ(0, module->OnGrantChange());
+    EXPECT_EQ(before + 2, anpr.session);
+    EXPECT_EQ(0, module->Grid()->FindBayByCameraId("D1$1$0$1"));
+}
+
+TEST_F(MonitorTest, SharedChannelsSwitchTheSplitAndAllBaysAreSharedInCellOrder)
+{
+    for (const char* c : {"D1$1$0$1", "D1$1$0$2", "D1$1$0$3"})
+        ASSERT_GE(OpenChannel(c), 0);
+    module->OnOpenOpenAnprMonitor({"D1$1$0$9", "D1$1$0$8", "D1$1$0$7", "D1$1$0$6", "D1$1$0$5", "D1$1$0$1"});
+    EXPECT_EQ(8, module->Grid()->GetSplitNum());
+    EXPECT_EQ(0, module->Grid()->FindBayByCameraId("D1$1$0$1"));
+    QStringList shared;
+    QObject::connect(module.get(), &QANPRMonitorCtrl::sgnSendANPRUserNotify, [&](QStringList l) { shared = l; });
+    module->Grid()->ShareAllBays();
+    ASSERT_EQ(8, shared.size());
+    EXPECT_EQ(QStringLiteral("D1$1$0$1"), shared[0]);
+    EXPECT_EQ(QStringLiteral("D1$1$0$5"), shared[3]);
+    EXPECT_EQ(QStringLiteral("D1$1$0$9"), shared[7]);
+}
+
+TEST_F(MonitorTest, MenuEntriesFollowTheBits)
+{
+    QANPRDevTreeMenu* menu = module->TreeMenu();
+    auto texts = [&] {
+        QStringList t;
+        for (QAction* a : menu->actions())
+            t << a->text();
+        return t;
+    };
+    menu->BuildMenu({false, 0x1C0, true});
+    EXPECT_EQ(QStringList({"Open all bays", "Close all bays"}), texts());
+    menu->BuildMenu({false, 0x41, false});
+    EXPECT_EQ(QStringList({"Close Bay"}), texts());
+    EXPECT_FALSE(menu->actions()[0]->isEnabled());
+    menu->BuildMenu({true, 0x3FFF, false});
+    EXPECT_EQ(QStringList({"Show IVSDev", "Show IVSChnl", "Close Bay", "Open little Map", "Go to EMap", "Show Device",
+                           "Hide Device", "Open all bays", "Close all bays"}),
+              texts());
+    EXPECT_EQ(0, menu->OnMenuAction(nullptr));
+}
+
+TEST_F(MonitorTest, RuleProgramGetsTheAccountInItsEnvironmentOnly)
+{
+    TreeItem device(nullptr, nullptr);
+    device.SetId(QStringLiteral("D5"));
+    device.SetTypeMask(NodeTypeMask::Bits({1, 39}));
+    TreeItem channel(nullptr, nullptr);
+    channel.SetId(QStringLiteral("D5$1$0$3"));
+    channel.SetTypeMask(NodeTypeMask::Bits({2, 37}));
+
+    // Without the program: a notice, nothing started.
+    EXPECT_EQ(-1, module->ShowIVSDevSetting(module.get(), &device));
+    auto* notice = module->findChild<QNotifyDlg*>(QStringLiteral("RuleSetupNotice"));
+    ASSERT_NE(nullptr, notice);
+
+    const QString record = dir.path() + "/started.txt";
+    QFile program(QStringLiteral("QRuleSetupDlg.exe"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write(QStringLiteral("#!/bin/sh\n{ echo \"ARGS:$#:$1\"; env; } > '%1.tmp' && mv '%1.tmp' '%1'\n")
+                      .arg(record)
+                      .toUtf8());
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QStringList expected[] = {{"ARGS:1:10.1.2.3,37793,,,2,0,1,1,"}, {"ARGS:1:10.1.2.3,37793,,,2,3,2,1,"}};
+    for (int i = 0; i < 2; ++i) {
+        QFile::remove(record);
+        EXPECT_EQ(0, i == 0 ? module->ShowIVSDevSetting(module.get(), &device)
+                            : module->ShowIVSChnlSetting(module.get(), &channel));
+        ASSERT_TRUE(WaitFor([&] { return QFile::exists(record); }));
+        QFile f(record);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(text.startsWith(expected[i][0] + "\n")) << text.left(80).toStdString();
+        EXPECT_EQ(1, text.count(QStringLiteral("lane-rule-7")));
+        EXPECT_TRUE(text.contains(QStringLiteral("\nTOLVA_DEVICE_PASSWORD=lane-rule-7\n")));
+        EXPECT_TRUE(text.contains(QStringLiteral("\nTOLVA_DEVICE_USER=ruleadmin\n")));
+    }
+    // Other device kinds start nothing.
+    device.SetTypeMask(NodeTypeMask::Bits({1, 31}));
+    EXPECT_EQ(-1, module->ShowIVSDevSetting(module.get(), &device));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MonitorTest, MiniMonitorShowsOneChannelAndClosesItsBay)
+{
+    auto* mini = new QMiniAnprMonitorWnd(nullptr, QPoint(40, 30));
+    ASSERT_NE(nullptr, mini->Monitor());
+    ASSERT_EQ(0, mini->Init(&anpr, entity, &devices, nullptr, nullptr, nullptr, 0, nullptr, worker, nullptr));
+    mini->show();
+    EXPECT_EQ(1, mini->Monitor()->Grid()->GetSplitNum());
+    EXPECT_FALSE(mini->Monitor()->Tree()->isVisible());
+    mini->SetCamera(QStringLiteral("D1$1$0$1"));
+    EXPECT_EQ(0, mini->Monitor()->Grid()->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_EQ(QStringLiteral("Lane D1$1$0$1"), mini->Title());
+
+    const QRect normal = mini->geometry();
+    QTest::keyClick(mini, Qt::Key_Escape);
+    EXPECT_TRUE(mini->isVisible());
+    QTest::mouseDClick(mini, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+    EXPECT_EQ(QPoint(0, 0), mini->geometry().topLeft());
+    mini->move(200, 200);
+    QTest::mouseDClick(mini, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+    EXPECT_EQ(normal, mini->geometry());
+
+    bool closed = false;
+    QPointer<QMiniAnprMonitorWnd> alive(mini);
+    mini->ConnectWndClose(
+        module.get(), [&] { closed = true; }, Qt::DirectConnection);
+    mini->findChild<QPushButton*>(QStringLiteral("m_btnClose"))->click();
+    EXPECT_TRUE(closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()); // deleted on close
+}
+
+} // namespace

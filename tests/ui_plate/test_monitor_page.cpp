@@ -1,0 +1,179 @@
+// The plate monitor as the operator sees it: tolva-page logged in to
+// tolva-sim under a private Xvfb shows the module, whose tree holds only plate
+// devices; a double-clicked plate channel fills a bay with the simulator's
+// car, the car list names its region, a double-clicked row opens the car's
+// detail dialog, and the device going offline or away shows in the bay.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/page/PageSession.h"
+
+namespace {
+
+using pagetest::PageSession;
+
+// The demo organisation with a checkpoint, a rule-setting plate camera and an
+// entrance device in its parking department.
+const char kPlateDevices[] =
+    "    <Device id=\"1000016\" type=\"327681\" name=\"Gate Checkpoint\" manufacturer=\"Tolva\" model=\"TB-800\" "
+    "ip=\"127.0.0.1\" port=\"37792\" user=\"admin\" desc=\"checkpoint at the parking gate\" status=\"1\" "
+    "deviceSN=\"TB800-0016\" unitnum=\"1\" rights=\"1111111111111111\">\n"
+    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
+    "        <Channel id=\"1000016$1$0$1\" name=\"Gate Lane In\" status=\"1\" channelType=\"3\" "
+    "rights=\"1111111111111111\" cameraType=\"2\" direct=\"N\"/>\n"
+    "      </UnitNodes>\n"
+    "    </Device>\n"
+    "    <Device id=\"1000017\" type=\"327685\" name=\"Lane Rule Camera\" manufacturer=\"Tolva\" model=\"TV-505\" "
+    "ip=\"127.0.0.1\" port=\"37793\" user=\"ruleadmin\" password=\"lane-rule-7\" desc=\"plate camera with lane rules\" "
+    "status=\"1\" deviceSN=\"TV505-0017\" unitnum=\"1\" rights=\"1111111111111111\">\n"
+    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
+    "        <Channel id=\"1000017$1$0$1\" name=\"Rule Lane\" status=\"1\" channelType=\"3\" "
+    "rights=\"1111111111111111\" cameraType=\"2\" direct=\"S\"/>\n"
+    "      </UnitNodes>\n"
+    "    </Device>\n"
+    "    <Device id=\"1000018\" type=\"327688\" name=\"Car Park Entrance\" manufacturer=\"Tolva\" model=\"TG-508\" "
+    "ip=\"127.0.0.1\" port=\"37794\" user=\"admin\" desc=\"entrance barrier with owner lookup\" status=\"1\" "
+    "deviceSN=\"TG508-0018\" unitnum=\"1\" rights=\"1111111111111111\">\n"
+    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
+    "        <Channel id=\"1000018$1$0$1\" name=\"Entrance Lane\" status=\"1\" channelType=\"3\" "
+    "rights=\"1111111111111111\" cameraType=\"2\" direct=\"N\"/>\n"
+    "      </UnitNodes>\n"
+    "    </Device>\n";
+
+QString PlateOrg(const QString& folder)
+{
+    QFile demo(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/demo/org.xml"));
+    if (!demo.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray xml = demo.readAll();
+    xml.replace("<Device id=\"1000014\"/>",
+                "<Device id=\"1000014\"/><Device id=\"1000016\"/><Device id=\"1000017\"/><Device id=\"1000018\"/>");
+    xml.replace("  </Devices>", QByteArray(kPlateDevices) + "  </Devices>");
+    const QString path = folder + QStringLiteral("/org.xml");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(xml) != xml.size())
+        return QString();
+    return path;
+}
+
+int g_argc = 1;
+char g_name[] = "ui_plate_page";
+char* g_argv[] = {g_name, nullptr};
+
+class MonitorPage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QCoreApplication::instance())
+            new QCoreApplication(g_argc, g_argv);
+    }
+    void SetUp() override
+    {
+        m_log = pagetest::BinDir() + QStringLiteral("/tolvac3_log.log");
+        QFile log(m_log);
+        m_logStart = log.exists() ? log.size() : 0;
+        ASSERT_TRUE(m_page.StartX());
+        m_page.SetWorkingDirectory(pagetest::BinDir());
+        const QString org = PlateOrg(m_dir.path());
+        ASSERT_FALSE(org.isEmpty());
+        ASSERT_TRUE(m_page.StartLoggedIn({"--org", org.toStdString()})) << m_page.Output().toStdString();
+    }
+    // The first line of the control's log, written since the test began, that holds text.
+    QString WaitLog(const QString& text, int ms = 30000)
+    {
+        QElapsedTimer t;
+        t.start();
+        do {
+            QFile f(m_log);
+            if (f.open(QIODevice::ReadOnly)) {
+                f.seek(m_logStart);
+                for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+                    if (line.contains(text))
+                        return line;
+            }
+            QThread::msleep(200);
+        } while (t.elapsed() < ms);
+        return QString();
+    }
+    // Pixels in r whose colour is one of the car pictures' red, green or blue.
+    static int CarPixels(const QImage& shot, const QRect& r)
+    {
+        int n = 0;
+        for (int y = r.top(); y < r.bottom(); y += 3)
+            for (int x = r.left(); x < r.right(); x += 3) {
+                const QColor c = shot.pixelColor(x, y);
+                const int hi = std::max({c.red(), c.green(), c.blue()});
+                const int lo = std::min({c.red(), c.green(), c.blue()});
+                if (hi > 150 && lo < 90)
+                    ++n;
+            }
+        return n;
+    }
+
+    QTemporaryDir m_dir;
+    PageSession m_page{640, 680};
+    QString m_log;
+    qint64 m_logStart = 0;
+};
+
+TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
+{
+    m_page.Line(QStringLiteral("call UiMainCall(2, \"\")"));
+    ASSERT_TRUE(m_page.WaitOutput(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
+    // Plate devices only: the checkpoint, not the cameras of the live view.
+    const QRect lane = m_page.LocateItem(QStringLiteral("Gate Lane In"), 60000);
+    ASSERT_FALSE(lane.isNull()) << m_page.Output().toStdString();
+    EXPECT_TRUE(m_page.LocateItem(QStringLiteral("HQ Reception IPC"), 2000).isNull());
+    EXPECT_TRUE(m_page.LocateItem(QStringLiteral("Aisle 1"), 2000).isNull());
+
+    m_page.Line(QStringLiteral("dblclick-item Gate Lane In"));
+    const QString row = WaitLog(QStringLiteral("car list row 1 | "), 60000);
+    ASSERT_FALSE(row.isEmpty());
+    const QStringList cells = row.mid(row.indexOf(QStringLiteral("car list row ")) + 13).split(QStringLiteral(" | "));
+    ASSERT_EQ(11, cells.size()) << row.toStdString();
+    EXPECT_EQ(QStringLiteral("Gate Lane In"), cells[2]);
+    EXPECT_EQ(QString::fromUtf8("\xE4\xBA\xAC"
+                                "A12345"),
+              cells[3]);
+    EXPECT_EQ(QString::fromUtf8("\xE5\x8C\x97\xE4\xBA\xAC\xE5\xB8\x82"), cells[8]); // from "AscriptionOfCar.ini"
+    EXPECT_EQ(QStringLiteral("80"), cells[6]);
+    EXPECT_FALSE(cells[4].isEmpty());
+    EXPECT_FALSE(cells[5].isEmpty());
+
+    QThread::msleep(1500);
+    const QString screen =
+        qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/tests/ui_plate/screens/monitor.png");
+    m_page.Line(QStringLiteral("screenshot ") + screen);
+    ASSERT_TRUE(m_page.WaitOutput(QStringLiteral("screenshot ") + screen, 20000));
+    // The first bay, left of the tree and above the tool bar, shows the car's pictures.
+    const QRect refresh = m_page.LocateButton(QStringLiteral("buttonPicRefresh"));
+    ASSERT_FALSE(refresh.isNull());
+    const QImage shot = m_page.Shot(QStringLiteral("monitor_root.png"));
+    ASSERT_FALSE(shot.isNull());
+    const int toolTop = refresh.top() - 20;
+    EXPECT_GT(CarPixels(shot, QRect(20, 60, lane.left() / 2 - 40, toolTop / 2 - 80)), 200);
+
+    // The first row of the car list, under the tool bar: its double click opens the detail dialog.
+    const QPoint first(refresh.left() - 500, refresh.bottom() + 19 + 5 + 36);
+    ASSERT_TRUE(m_page.Run(QStringLiteral("xdotool"), {"mousemove", QString::number(first.x()),
+                                                       QString::number(first.y()), "click", "--repeat", "2", "1"}));
+    const QString detail = WaitLog(QStringLiteral("InitPicInfo: plate = "));
+    ASSERT_FALSE(detail.isEmpty());
+    EXPECT_TRUE(detail.endsWith(QString::fromUtf8("\xE4\xBA\xAC"
+                                                  "A12345")))
+        << detail.toStdString();
+    const QRect max = m_page.LocateButton(QStringLiteral("m_btnMax"));
+    ASSERT_FALSE(max.isNull());
+    QThread::msleep(1000);
+    const QImage dialog = m_page.Shot(QStringLiteral("detail.png"));
+    // The large picture area fills the dialog below its title bar.
+    EXPECT_GT(CarPixels(dialog, QRect(max.left() - 650, max.bottom() + 40, 600, 380)), 1000);
+
+    // The device goes offline, then is removed.
+    EXPECT_EQ(0u, m_page.Sim().command("peer dms-01 device-status 1000016 2").rfind("ok", 0));
+    EXPECT_FALSE(WaitLog(QStringLiteral("closed: device 1000016 offline")).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+// Gives the hub the plate monitor module, created with the hub's components.
+#include "components/ANPRMonitor/IANPRMonitorComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "components/picaccess/IPicAccessComponent.h"
+#include "hub/ModuleRegistry.h"
+#include "ui/DeviceTree/TreeMsgTransferComponent.h"
+#include "ui/plate/QANPRMonitorCtrl.h"
+#include "ui/plate/QMiniAnprMonitorWnd.h"
+
+namespace {
+QObject* CreateANPRMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+{
+    using namespace Wyn;
+    auto* module = new QANPRMonitorCtrl(parent, 0);
+    module->SetTreeDataManager(hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
+    module->Init(hub.get<IANPRMonitorComponent>(HUB_PLATE), hub.entity, hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
+                 nullptr, nullptr, nullptr, 0, nullptr, TreeMsgTransferComponent::WorkerOf(hub),
+                 hub.get<IPicAccessComponent>(HUB_PIC_ACCESS));
+    return module;
+}
+
+QObject* CreateMiniAnprMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
+{
+    using namespace Wyn;
+    auto* window = new QMiniAnprMonitorWnd(parent, QPoint(args.x, args.y));
+    window->Monitor()->SetTreeDataManager(hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
+    window->Init(hub.get<IANPRMonitorComponent>(HUB_PLATE), hub.entity, hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
+                 nullptr, nullptr, nullptr, 0, nullptr, TreeMsgTransferComponent::WorkerOf(hub),
+                 hub.get<IPicAccessComponent>(HUB_PIC_ACCESS));
+    return window;
+}
+} // namespace
+
+void TolvaRegisterPlateModule()
+{
+    Wyn::RegisterHubModule(Wyn::MOD_PLATE, &CreateANPRMonitorCtrl);
+    Wyn::RegisterHubModule(Wyn::MOD_MINI_PLATE_POPUP, &CreateMiniAnprMonitor);
+}
