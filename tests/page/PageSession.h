@@ -76,7 +76,7 @@ public:
         Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
         return WaitOutput(QStringLiteral("event switchMenu("), 90000);
     }
-    // The folder the page runs in (the control's folder for modules that read its files); default: the test's.
+    // The folder the page runs in; default: the control's folder.
     void SetWorkingDirectory(const QString& dir) { m_workDir = dir; }
     void Stop()
     {
