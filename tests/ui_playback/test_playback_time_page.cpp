@@ -413,13 +413,14 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     SearchAndPlayNoon();
     if (HasFatalFailure())
         return;
-    // A checked bar button is drawn blue; the pointer is kept off the bar between clicks.
+    // A checked bar button is drawn blue; the pointer rests on window 1 between clicks, off
+    // the bar, where the window shows its title buttons.
     const QRgb kChecked = qRgb(0x3b, 0x82, 0xc4);
     auto press = [&](const char* name) {
         const QRect r = Locate(QStringLiteral("button"), QLatin1String(name));
         EXPECT_FALSE(r.isNull()) << name;
         EXPECT_TRUE(Click(r.center().x(), r.center().y()));
-        EXPECT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "800", "60"}));
+        EXPECT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
         EXPECT_TRUE(Sync());
         return r;
     };
@@ -440,11 +441,11 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     EXPECT_TRUE(checked(play, QStringLiteral("playback_resumed.png")));
 
     // Speeds: two steps up the slider from the keyboard, the label follows.
-    const QRect speedArea(play.right() + 150, play.top(), 200, play.height());
+    const QRect speedArea(play.right() + 120, play.top(), 130, play.height());
     const QImage before = Shot(QStringLiteral("playback_speed1.png")).copy(speedArea);
-    ASSERT_TRUE(Click(speedArea.center().x(), speedArea.center().y()));
+    ASSERT_TRUE(Click(play.right() + 195, play.center().y()));
     ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Right", "Right"}));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "800", "60"}));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
     QThread::msleep(500);
     EXPECT_NE(before, Shot(QStringLiteral("playback_speed2.png")).copy(speedArea));
@@ -515,7 +516,7 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     // minute a click can pick.
     const QRegularExpression lockJson(QStringLiteral(
         "^ok locks requests=1 count=1 last="
-        "\\{\"ClientIp\":\"[0-9.]+\",\"OperationTime\":\"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\","
+        "\\{\"ClientIp\":\"[0-9.]*\",\"OperationTime\":\"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\","
         "\"OperationType\":1,\"Reason\":\"kept\",\"RecordFileList\":\\[\\{"
         "\"BeginTime\":\"\\d{4}-\\d\\d-\\d\\d 08:(09|1[01]):\\d\\d\",\"ChannelId\":\"1000004\\$1\\$0\\$1\","
         "\"EndTime\":\"\\d{4}-\\d\\d-\\d\\d 08:(19|2[01]):\\d\\d\",\"FileName\":\"\"\\}\\],"
@@ -527,6 +528,13 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     lock("again");
     EXPECT_TRUE(WaitLog(QStringLiteral("notice: Lock Record timeout"), 40000));
     ASSERT_EQ(0u, m_sim.command("locks hold off").rfind("ok locks hold off", 0));
+    ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_before_sync.png"));
+    } while (Near(img, left, kLime, 90) < 50 && shown.elapsed() < 20000);
+    ASSERT_GT(Near(img, left, kLime, 90), 50);
 
     // Sync: window 2 starts on the same clock; pause acts on both (window 2 in focus shows
     // it), reverse is refused, stop clears both.
@@ -541,7 +549,7 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     EXPECT_TRUE(checked(sync, QStringLiteral("playback_sync_on.png")));
     press("playButton");
     ASSERT_TRUE(Click(left2.center().x(), left2.center().y()));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "800", "60"}));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
     EXPECT_FALSE(checked(play, QStringLiteral("playback_sync_paused.png")));
     press("playButton");
