@@ -176,7 +176,16 @@ protected:
         t.start();
         do {
             QFile f(m_log);
-            if (f.open(QIODevice::ReadOnly) && f.seek(m_logStart) && QString::fromUtf8(f.readAll()).contains(text))
+            if (f.open(QIODevice::ReadOnly) && f.size() < m_logStart) {
+                // The log began a new file: the lines before it are in the previous one.
+                QFile previous(m_log + QStringLiteral(".1"));
+                if (previous.open(QIODevice::ReadOnly) && previous.seek(m_logStart))
+                    m_logBefore += QString::fromUtf8(previous.readAll());
+                m_logStart = 0;
+            }
+            if (m_logBefore.contains(text))
+                return true;
+            if (f.isOpen() && f.seek(m_logStart) && QString::fromUtf8(f.readAll()).contains(text))
                 return true;
             QThread::msleep(100);
         } while (t.elapsed() < ms);
@@ -331,7 +340,7 @@ protected:
     QProcessEnvironment m_env;
     simtest::SimProcess m_sim;
     std::unique_ptr<QProcess> m_page;
-    QString m_out, m_log;
+    QString m_out, m_log, m_logBefore;
     qint64 m_logStart = 0;
     int m_syncs = 0;
 };
@@ -566,6 +575,31 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     } while ((Near(img, left, kLime, 90) > 0 || Near(img, left2, kLime, 90) > 0) && shown.elapsed() < 20000);
     EXPECT_EQ(0, Near(img, left, kLime, 90));
     EXPECT_EQ(0, Near(img, left2, kLime, 90));
+
+    // Both play again; the simulator removes Main Entrance's device from the organisation:
+    // window 1 stops and its row empties, window 2 goes on.
+    for (int row : {0, 1}) {
+        ASSERT_TRUE(Click(XOfHour(12.5), RowY(row), 1, 2));
+        ASSERT_TRUE(Sync());
+        QThread::msleep(1000);
+    }
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_both_again.png"));
+    } while ((Near(img, left, kLime, 90) < 50 || Near(img, left2, kLime, 90) < 50) && shown.elapsed() < 30000);
+    ASSERT_GT(Near(img, left, kLime, 90), 50);
+    ASSERT_GT(Near(img, left2, kLime, 90), 50);
+    ASSERT_EQ(0u, m_sim.command("notify org-change 3 1000004$001001001").rfind("ok", 0));
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_removed.png"));
+    } while (Near(img, left, kLime, 90) > 0 && shown.elapsed() < 20000);
+    EXPECT_EQ(0, Near(img, left, kLime, 90));
+    EXPECT_EQ(0, Near(img, Band(0, 9.0), kGreen));
+    EXPECT_GT(Near(img, left2, kLime, 90), 50);
+    EXPECT_GT(Near(img, Band(1, 9.0), kGreen), 3);
 }
 
 } // namespace
