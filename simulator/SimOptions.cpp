@@ -96,6 +96,7 @@ const char* const kSimHelp =
     "  tvwall notify KIND WALL VALUE [NAME] | notify org-change   wall notice 611 or change 9\n"
     "                    one (backslash, CR and LF written as \\\\, \\r and \\n)\n"
     "  kick              drop every session\n"
+    "  tags              record tags added by clients (id:camera each)\n"
     "  locks             record locks made, and the last lock request's parameters\n"
     "  locks hold on|off leave lock requests unanswered, or answer them again\n"
     "  hold on|off       leave requests unanswered (login and logout still answered)\n"

@@ -17,6 +17,7 @@
 #include "qbx/DStr.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
+#include "simulator/SimRecordTags.h"
 
 namespace tolvasim {
 
@@ -106,6 +107,16 @@ std::string OperateTag(SimAnswers&, SimSessionState&, const CFLMessage& request,
 }
 
 } // namespace
+
+std::string SimRecordTagReport()
+{
+    TagStore& store = Store();
+    std::lock_guard<std::mutex> g(store.lock);
+    std::string out = "ok tags count=" + std::to_string(store.tags.size());
+    for (const auto& kept : store.tags)
+        out += " " + std::to_string(kept.first) + ":" + kept.second.cameraId;
+    return out;
+}
 
 void RegisterSimRecordTagAnswers(SimGroupTable& t)
 {

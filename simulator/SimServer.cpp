@@ -7,6 +7,7 @@
 #include "simulator/SimAlarmSchemes.h"
 #include "simulator/SimPtz.h"
 #include "simulator/SimOprLog.h"
+#include "simulator/SimRecordTags.h"
 
 #include <cstdio>
 #include <sstream>
@@ -371,6 +372,8 @@ std::string SimServer::command(const std::string& line)
     }
     if (a[0] == "oprlog")
         return SimOprLogReport();
+    if (a[0] == "tags")
+        return SimRecordTagReport();
     if (a[0] == "locks")
         return SimRecordLocks::instance().command(a);
     if (a[0] == "people")

@@ -176,7 +176,16 @@ protected:
         t.start();
         do {
             QFile f(m_log);
-            if (f.open(QIODevice::ReadOnly) && f.seek(m_logStart) && QString::fromUtf8(f.readAll()).contains(text))
+            if (f.open(QIODevice::ReadOnly) && f.size() < m_logStart) {
+                // The log began a new file: the lines before it are in the previous one.
+                QFile previous(m_log + QStringLiteral(".1"));
+                if (previous.open(QIODevice::ReadOnly) && previous.seek(m_logStart))
+                    m_logBefore += QString::fromUtf8(previous.readAll());
+                m_logStart = 0;
+            }
+            if (m_logBefore.contains(text))
+                return true;
+            if (f.isOpen() && f.seek(m_logStart) && QString::fromUtf8(f.readAll()).contains(text))
                 return true;
             QThread::msleep(100);
         } while (t.elapsed() < ms);
@@ -221,87 +230,128 @@ protected:
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
 
+    // Logged in, both cameras searched for the record day, the rows drawn and window 1
+    // playing the noon file.
+    void SearchAndPlayNoon()
+    {
+        QImage& img = m_img;
+        ASSERT_TRUE(m_sim.startDefault({"--records-daily"}));
+        ASSERT_TRUE(StartPage()) << m_out.toStdString();
+        Line(QStringLiteral("call UiMainCall(1, \"\")"));
+        ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+        ASSERT_TRUE(Sync());
+        for (const char* department : {"Tolva Demo Group", "Headquarters", "Lobby and Entrances"}) {
+            Line(QStringLiteral("dblclick-item %1").arg(QLatin1String(department)));
+            ASSERT_TRUE(Sync());
+        }
+        Line(QStringLiteral("dblclick-item HQ Roof Encoder"));
+        ASSERT_TRUE(Sync());
+        // The departments open as their members arrive, moving the rows below them: both cameras
+        // are in the tree before either is clicked.
+        QElapsedTimer loading;
+        loading.start();
+        while (Locate(QStringLiteral("item"), QStringLiteral("Main Entrance")).isNull() && loading.elapsed() < 30000)
+            QThread::msleep(300);
+        QThread::msleep(500);
+        // A real click on each camera's check box, at the left of its row.
+        for (const char* camera : {"Roof North", "Main Entrance"}) {
+            const QRect r = Locate(QStringLiteral("item"), QLatin1String(camera));
+            ASSERT_FALSE(r.isNull()) << camera << m_out.toStdString();
+            ASSERT_TRUE(Click(r.left() + 8, r.center().y()));
+            ASSERT_TRUE(Sync());
+        }
+        Shot(QStringLiteral("playback_checked.png"));
+        const QRect search = Locate(QStringLiteral("button"), QStringLiteral("SearchRecord"));
+        ASSERT_FALSE(search.isNull());
+        ASSERT_TRUE(Click(search.center().x(), search.center().y()));
+        // Both rows show the simulator's three recordings of the day: timed (green) at 08-10
+        // and 12-14, alarm (red) at 18-20.
+        QElapsedTimer shown;
+        shown.start();
+        do {
+            QThread::msleep(500);
+            img = Shot(QStringLiteral("playback.png"));
+        } while (Near(img, Band(1, 13.0), kGreen) == 0 && shown.elapsed() < 30000);
+        for (int row : {0, 1}) {
+            EXPECT_GT(Near(img, Band(row, 9.0), kGreen), 3) << row;
+            EXPECT_GT(Near(img, Band(row, 13.0), kGreen), 3) << row;
+            EXPECT_GT(Near(img, Band(row, 19.0), kRed), 3) << row;
+            EXPECT_EQ(0, Near(img, Band(row, 11.0), kGreen)) << row;
+            EXPECT_EQ(0, Near(img, Band(row, 11.0), kRed)) << row;
+        }
+        // The panel lists the checked cameras in tree order.
+        ASSERT_TRUE(WaitLog(QStringLiteral("Window1 Channel:Main Entrance"), 1000));
+        ASSERT_TRUE(WaitLog(QStringLiteral("Window2 Channel:Roof North"), 1000));
+
+        // The filter window without "Alarm Record" takes the alarm range off both rows.
+        const QRect filter = Locate(QStringLiteral("button"), QStringLiteral("m_btnAlarmType"));
+        ASSERT_FALSE(filter.isNull());
+        ASSERT_TRUE(Click(filter.center().x(), filter.center().y()));
+        ASSERT_TRUE(Sync());
+        QRect alarmBox;
+        shown.restart();
+        while ((alarmBox = Locate(QStringLiteral("button"), QStringLiteral("Alarm Record"))).isNull() &&
+               shown.elapsed() < 10000)
+            QThread::msleep(300);
+        Shot(QStringLiteral("playback_filter.png"));
+        ASSERT_FALSE(alarmBox.isNull());
+        ASSERT_TRUE(Click(alarmBox.left() + 6, alarmBox.center().y()));
+        ASSERT_TRUE(Sync());
+        const QRect filterOk = Locate(QStringLiteral("button"), QStringLiteral("OK"));
+        ASSERT_FALSE(filterOk.isNull());
+        ASSERT_TRUE(Click(filterOk.center().x(), filterOk.center().y()));
+        ASSERT_TRUE(Sync());
+        shown.restart();
+        do {
+            QThread::msleep(500);
+            img = Shot(QStringLiteral("playback_filtered.png"));
+        } while (Near(img, Band(0, 19.0), kRed) > 0 && shown.elapsed() < 10000);
+        for (int row : {0, 1}) {
+            EXPECT_EQ(0, Near(img, Band(row, 19.0), kRed)) << row;
+            EXPECT_GT(Near(img, Band(row, 13.0), kGreen), 3) << row;
+        }
+
+        // 11:00 lies between two recordings.
+        ASSERT_TRUE(Click(XOfHour(11.0), RowY(0), 1, 2));
+        ASSERT_TRUE(WaitLog(QStringLiteral("notice: No record at this time"), 10000));
+
+        // 12:30 plays the noon file: lime on the left of window 1, white on the right. A click
+        // while the notice opens may be lost: the double click is given again then.
+        auto playing = [&] { return Near(img, left, kLime, 90) > 50 && Near(img, right, kWhite, 90) > 50; };
+        for (int attempt = 0; attempt < 3 && !playing(); ++attempt) {
+            QThread::msleep(1000);
+            ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
+            shown.restart();
+            do {
+                QThread::msleep(500);
+                img = Shot(QStringLiteral("playback_noon.png"));
+            } while (!playing() && shown.elapsed() < 20000);
+        }
+        EXPECT_GT(Near(img, left, kLime, 90), 50);
+        EXPECT_GT(Near(img, right, kWhite, 90), 50);
+        EXPECT_EQ(0, Near(img, left, kRed, 90));
+    }
+
+    // Where window 1 shows the left and the right half of its picture.
+    const QRect left{230, 120, 120, 100}, right{480, 120, 120, 100};
+    QImage m_img;
     QTemporaryDir m_media;
     Xvfb m_x;
     QProcessEnvironment m_env;
     simtest::SimProcess m_sim;
     std::unique_ptr<QProcess> m_page;
-    QString m_out, m_log;
+    QString m_out, m_log, m_logBefore;
     qint64 m_logStart = 0;
     int m_syncs = 0;
 };
 
 TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
 {
-    ASSERT_TRUE(m_sim.startDefault({"--records-daily"}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
-    Line(QStringLiteral("call UiMainCall(1, \"\")"));
-    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
-    ASSERT_TRUE(Sync());
-    for (const char* department : {"Tolva Demo Group", "Headquarters", "Lobby and Entrances"}) {
-        Line(QStringLiteral("dblclick-item %1").arg(QLatin1String(department)));
-        ASSERT_TRUE(Sync());
-    }
-    Line(QStringLiteral("dblclick-item HQ Roof Encoder"));
-    ASSERT_TRUE(Sync());
-    // The departments open as their members arrive, moving the rows below them: both cameras
-    // are in the tree before either is clicked.
-    QElapsedTimer loading;
-    loading.start();
-    while (Locate(QStringLiteral("item"), QStringLiteral("Main Entrance")).isNull() && loading.elapsed() < 30000)
-        QThread::msleep(300);
-    QThread::msleep(500);
-    // A real click on each camera's check box, at the left of its row.
-    for (const char* camera : {"Roof North", "Main Entrance"}) {
-        const QRect r = Locate(QStringLiteral("item"), QLatin1String(camera));
-        ASSERT_FALSE(r.isNull()) << camera << m_out.toStdString();
-        ASSERT_TRUE(Click(r.left() + 8, r.center().y()));
-        ASSERT_TRUE(Sync());
-    }
-    Shot(QStringLiteral("playback_checked.png"));
-    const QRect search = Locate(QStringLiteral("button"), QStringLiteral("SearchRecord"));
-    ASSERT_FALSE(search.isNull());
-    ASSERT_TRUE(Click(search.center().x(), search.center().y()));
-    // Both rows show the simulator's three recordings of the day: timed (green) at 08-10
-    // and 12-14, alarm (red) at 18-20.
-    QImage img;
+    SearchAndPlayNoon();
+    if (HasFatalFailure())
+        return;
+    QImage& img = m_img;
     QElapsedTimer shown;
-    shown.start();
-    do {
-        QThread::msleep(500);
-        img = Shot(QStringLiteral("playback.png"));
-    } while (Near(img, Band(1, 13.0), kGreen) == 0 && shown.elapsed() < 30000);
-    for (int row : {0, 1}) {
-        EXPECT_GT(Near(img, Band(row, 9.0), kGreen), 3) << row;
-        EXPECT_GT(Near(img, Band(row, 13.0), kGreen), 3) << row;
-        EXPECT_GT(Near(img, Band(row, 19.0), kRed), 3) << row;
-        EXPECT_EQ(0, Near(img, Band(row, 11.0), kGreen)) << row;
-        EXPECT_EQ(0, Near(img, Band(row, 11.0), kRed)) << row;
-    }
-    // The panel lists the checked cameras in tree order.
-    ASSERT_TRUE(WaitLog(QStringLiteral("Window1 Channel:Main Entrance"), 1000));
-    ASSERT_TRUE(WaitLog(QStringLiteral("Window2 Channel:Roof North"), 1000));
-
-    // 11:00 lies between two recordings.
-    ASSERT_TRUE(Click(XOfHour(11.0), RowY(0), 1, 2));
-    ASSERT_TRUE(WaitLog(QStringLiteral("notice: No record at this time"), 10000));
-
-    // 12:30 plays the noon file: lime on the left of window 1, white on the right. A click
-    // while the notice opens may be lost: the double click is given again then.
-    const QRect left(230, 120, 120, 100), right(480, 120, 120, 100);
-    auto playing = [&] { return Near(img, left, kLime, 90) > 50 && Near(img, right, kWhite, 90) > 50; };
-    for (int attempt = 0; attempt < 3 && !playing(); ++attempt) {
-        QThread::msleep(1000);
-        ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
-        shown.restart();
-        do {
-            QThread::msleep(500);
-            img = Shot(QStringLiteral("playback_noon.png"));
-        } while (!playing() && shown.elapsed() < 20000);
-    }
-    EXPECT_GT(Near(img, left, kLime, 90), 50);
-    EXPECT_GT(Near(img, right, kWhite, 90), 50);
-    EXPECT_EQ(0, Near(img, left, kRed, 90));
 
     // Sync from window 1: window 2 has a record at the same time and starts on that clock.
     const QRect sync = Locate(QStringLiteral("button"), QStringLiteral("syncButton"));
@@ -365,6 +415,191 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     img = Shot(QStringLiteral("playback_offline.png"));
     EXPECT_EQ(0, Near(img, left, kLime, 90));
     ASSERT_TRUE(WaitLog(QStringLiteral("logged in again: module enabled"), 90000));
+}
+
+TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
+{
+    SearchAndPlayNoon();
+    if (HasFatalFailure())
+        return;
+    // A checked bar button is drawn blue; the pointer rests on window 1 between clicks, off
+    // the bar, where the window shows its title buttons.
+    const QRgb kChecked = qRgb(0x3b, 0x82, 0xc4);
+    auto press = [&](const char* name) {
+        const QRect r = Locate(QStringLiteral("button"), QLatin1String(name));
+        EXPECT_FALSE(r.isNull()) << name;
+        EXPECT_TRUE(Click(r.center().x(), r.center().y()));
+        EXPECT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+        EXPECT_TRUE(Sync());
+        return r;
+    };
+    auto checked = [&](const QRect& r, const QString& shot) {
+        QThread::msleep(500);
+        return Near(Shot(shot), r.adjusted(3, 3, -3, -3), kChecked, 30) > 10;
+    };
+    const QRect play = Locate(QStringLiteral("button"), QStringLiteral("playButton"));
+    ASSERT_FALSE(play.isNull());
+    EXPECT_TRUE(checked(play, QStringLiteral("playback_playing.png")));
+
+    // Pause, a frame step and play again on window 1.
+    press("playButton");
+    EXPECT_FALSE(checked(play, QStringLiteral("playback_paused.png")));
+    press("oneAheadButton");
+    EXPECT_FALSE(checked(play, QStringLiteral("playback_step.png")));
+    press("playButton");
+    EXPECT_TRUE(checked(play, QStringLiteral("playback_resumed.png")));
+
+    // Speeds: two steps up the slider from the keyboard, the label follows.
+    const QRect speedArea(play.right() + 120, play.top(), 130, play.height());
+    const QImage before = Shot(QStringLiteral("playback_speed1.png")).copy(speedArea);
+    ASSERT_TRUE(Click(play.right() + 195, play.center().y()));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Right", "Right"}));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+    ASSERT_TRUE(Sync());
+    QThread::msleep(500);
+    EXPECT_NE(before, Shot(QStringLiteral("playback_speed2.png")).copy(speedArea));
+
+    // Reverse plays window 1 backwards from where it is; the reverse button shows it.
+    const QRect back = press("backButton");
+    EXPECT_TRUE(checked(back, QStringLiteral("playback_reverse.png")));
+    EXPECT_TRUE(checked(play, QStringLiteral("playback_reverse.png")));
+    press("backButton");
+    EXPECT_FALSE(checked(back, QStringLiteral("playback_forward.png")));
+    // Forward again from the noon file.
+    ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
+    QElapsedTimer shown;
+    shown.start();
+    QImage img;
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_again.png"));
+    } while (Near(img, left, kLime, 90) < 50 && shown.elapsed() < 20000);
+    ASSERT_GT(Near(img, left, kLime, 90), 50);
+
+    // Title button 3 tags window 1 where it plays: the dialog's OK sends the tag, the
+    // simulator keeps it under an id of its own.
+    press("btnTag");
+    const QRect ok = Locate(QStringLiteral("button"), QStringLiteral("okBtn"));
+    ASSERT_FALSE(ok.isNull());
+    Shot(QStringLiteral("playback_tag.png"));
+    ASSERT_TRUE(Click(ok.center().x(), ok.center().y()));
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Succeed to tag"), 20000));
+    const std::string tags = m_sim.command("tags");
+    EXPECT_EQ(0u, tags.rfind("ok tags count=1 201:", 0)) << tags;
+    QThread::msleep(1000);
+    img = Shot(QStringLiteral("playback_tagged.png"));
+    EXPECT_GT(Near(img, left, kLime, 90), 50); // playing again
+
+    // A lock from 08:10 to 08:20 on the first row through its menu (third and fourth
+    // entries), with a reason; the simulator receives the request's parameters.
+    auto rowMenu = [&](double hour, int downs) {
+        EXPECT_TRUE(Click(XOfHour(hour), RowY(0), 3));
+        EXPECT_TRUE(Sync());
+        QThread::msleep(300);
+        for (int i = 0; i < downs; ++i)
+            EXPECT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Down"}));
+        EXPECT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Return"}));
+        EXPECT_TRUE(Sync());
+    };
+    auto lock = [&](const char* reason) {
+        rowMenu(8.0 + 10 / 60.0, 3);
+        rowMenu(8.0 + 20 / 60.0, 4);
+        QRect lockButton;
+        QElapsedTimer asked;
+        asked.start();
+        while ((lockButton = Locate(QStringLiteral("button"), QStringLiteral("m_btnLock"))).isNull() &&
+               asked.elapsed() < 10000)
+            QThread::msleep(300);
+        EXPECT_FALSE(lockButton.isNull());
+        const QRect reasonEdit = lockButton.translated(0, -60);
+        EXPECT_TRUE(Click(reasonEdit.center().x() + 60, reasonEdit.center().y()));
+        EXPECT_TRUE(Run(QStringLiteral("xdotool"), {"type", reason}));
+        Shot(QStringLiteral("playback_lock.png"));
+        EXPECT_TRUE(Click(lockButton.center().x(), lockButton.center().y()));
+        EXPECT_TRUE(Sync());
+    };
+    lock("kept");
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Success to Lock Record"), 20000));
+    const std::string locks = m_sim.command("locks");
+    // The parameters as the simulator writes them back (keys in order), times to the
+    // minute a click can pick.
+    const QRegularExpression lockJson(QStringLiteral(
+        "^ok locks requests=1 count=1 last="
+        "\\{\"ClientIp\":\"[0-9.]*\",\"OperationTime\":\"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\","
+        "\"OperationType\":1,\"Reason\":\"kept\",\"RecordFileList\":\\[\\{"
+        "\"BeginTime\":\"\\d{4}-\\d\\d-\\d\\d 08:(09|1[01]):\\d\\d\",\"ChannelId\":\"1000004\\$1\\$0\\$1\","
+        "\"EndTime\":\"\\d{4}-\\d\\d-\\d\\d 08:(19|2[01]):\\d\\d\",\"FileName\":\"\"\\}\\],"
+        "\"RecordSource\":3,\"UserId\":\\d+\\}$"));
+    EXPECT_TRUE(lockJson.match(QString::fromStdString(locks)).hasMatch()) << locks;
+    Shot(QStringLiteral("playback_locked.png"));
+    // Unanswered, the second lock gives up after ten ticks of the lock timer.
+    ASSERT_EQ(0u, m_sim.command("locks hold on").rfind("ok locks hold on", 0));
+    lock("again");
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Lock Record timeout"), 40000));
+    ASSERT_EQ(0u, m_sim.command("locks hold off").rfind("ok locks hold off", 0));
+    ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_before_sync.png"));
+    } while (Near(img, left, kLime, 90) < 50 && shown.elapsed() < 20000);
+    ASSERT_GT(Near(img, left, kLime, 90), 50);
+
+    // Sync: window 2 starts on the same clock; pause acts on both (window 2 in focus shows
+    // it), reverse is refused, stop clears both.
+    const QRect sync = press("syncButton");
+    const QRect left2 = left.translated(535, 0);
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_sync_both.png"));
+    } while (Near(img, left2, kLime, 90) < 50 && shown.elapsed() < 30000);
+    ASSERT_GT(Near(img, left2, kLime, 90), 50);
+    EXPECT_TRUE(checked(sync, QStringLiteral("playback_sync_on.png")));
+    press("playButton");
+    ASSERT_TRUE(Click(left2.center().x(), left2.center().y()));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+    ASSERT_TRUE(Sync());
+    EXPECT_FALSE(checked(play, QStringLiteral("playback_sync_paused.png")));
+    press("playButton");
+    EXPECT_TRUE(checked(play, QStringLiteral("playback_sync_resumed.png")));
+    ASSERT_TRUE(Click(left.center().x(), left.center().y()));
+    ASSERT_TRUE(Sync());
+    press("btnReverse");
+    EXPECT_TRUE(WaitLog(QStringLiteral("OnBackBtnClicked m_bMultiPlay==true!!!"), 10000));
+    press("stopButton");
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_sync_stopped.png"));
+    } while ((Near(img, left, kLime, 90) > 0 || Near(img, left2, kLime, 90) > 0) && shown.elapsed() < 20000);
+    EXPECT_EQ(0, Near(img, left, kLime, 90));
+    EXPECT_EQ(0, Near(img, left2, kLime, 90));
+
+    // Both play again; the simulator removes Main Entrance's device from the organisation:
+    // window 1 stops and its row empties, window 2 goes on.
+    for (int row : {0, 1}) {
+        ASSERT_TRUE(Click(XOfHour(12.5), RowY(row), 1, 2));
+        ASSERT_TRUE(Sync());
+        QThread::msleep(1000);
+    }
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_both_again.png"));
+    } while ((Near(img, left, kLime, 90) < 50 || Near(img, left2, kLime, 90) < 50) && shown.elapsed() < 30000);
+    ASSERT_GT(Near(img, left, kLime, 90), 50);
+    ASSERT_GT(Near(img, left2, kLime, 90), 50);
+    ASSERT_EQ(0u, m_sim.command("notify org-change 3 1000004$001001001").rfind("ok", 0));
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_removed.png"));
+    } while (Near(img, left, kLime, 90) > 0 && shown.elapsed() < 20000);
+    EXPECT_EQ(0, Near(img, left, kLime, 90));
+    EXPECT_EQ(0, Near(img, Band(0, 9.0), kGreen));
+    EXPECT_GT(Near(img, left2, kLime, 90), 50);
+    EXPECT_GT(Near(img, Band(1, 9.0), kGreen), 3);
 }
 
 } // namespace

@@ -235,6 +235,7 @@ void QPlaybackProgressModule::PlaceChildren()
     m_btnTimeForward->raise();
     m_btnTimeBackward->raise();
     m_pGroupBox->raise();
+    m_btnAlarmType->raise();
 }
 
 void QPlaybackProgressModule::resizeEvent(QResizeEvent* event)
