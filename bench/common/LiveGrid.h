@@ -34,12 +34,13 @@ namespace benchsim {
 
 using GridClock = std::chrono::steady_clock;
 
-// The demo organisation's cameras; window i shows camera i modulo their number.
+// The demo organisation's cameras on online devices; window i shows camera i
+// modulo their number.
 const char* const kGridCameras[] = {"1000001$1$0$1", "1000001$1$0$2", "1000001$1$0$3", "1000001$1$0$4", "1000002$1$0$1",
                                     "1000004$1$0$1", "1000007$1$0$1", "1000007$1$0$2", "1000007$1$0$3", "1000007$1$0$4",
-                                    "1000007$1$0$5", "1000007$1$0$6", "1000007$1$0$7", "1000007$1$0$8", "1000008$1$0$1",
-                                    "1000008$1$0$2", "1000009$1$0$1", "1000010$1$0$1", "1000010$1$0$2", "1000011$1$0$1",
-                                    "1000014$1$0$1", "1000015$1$0$1", "1000015$1$0$2"};
+                                    "1000007$1$0$5", "1000007$1$0$6", "1000007$1$0$7", "1000007$1$0$8", "1000009$1$0$1",
+                                    "1000010$1$0$1", "1000010$1$0$2", "1000011$1$0$1", "1000014$1$0$1", "1000015$1$0$1",
+                                    "1000015$1$0$2"};
 const int kGridCameraCount = int(sizeof kGridCameras / sizeof kGridCameras[0]);
 const double kSourceRate = 25; // the simulator's cameras
 
