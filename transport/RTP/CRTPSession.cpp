@@ -424,16 +424,18 @@ bool CRTPSession::ReceiveRtp(ITPObject* socket, int channel, bool drain)
     mmsghdr msgs[kReceiveBatch];
     iovec iov[kReceiveBatch];
     sockaddr_storage from[kReceiveBatch];
+    auto aim = [&](int i) {
+        iov[i] = {m_receiveBatch[i]->GetHeader(), static_cast<size_t>(CRTPPacket::kBufferSize)};
+        msgs[i] = {};
+        msgs[i].msg_hdr.msg_iov = &iov[i];
+        msgs[i].msg_hdr.msg_iovlen = 1;
+        msgs[i].msg_hdr.msg_name = &from[i];
+        msgs[i].msg_hdr.msg_namelen = sizeof from[i];
+    };
+    for (int i = 0; i < batch; ++i)
+        aim(i);
     bool work = false;
     for (;;) {
-        for (int i = 0; i < batch; ++i) {
-            iov[i] = {m_receiveBatch[i]->GetHeader(), static_cast<size_t>(CRTPPacket::kBufferSize)};
-            msgs[i] = {};
-            msgs[i].msg_hdr.msg_iov = &iov[i];
-            msgs[i].msg_hdr.msg_iovlen = 1;
-            msgs[i].msg_hdr.msg_name = &from[i];
-            msgs[i].msg_hdr.msg_namelen = sizeof from[i];
-        }
         // MSG_TRUNC gives each datagram's real length, so an oversized one is recognised and dropped.
         const int n =
             ::recvmmsg(socket->GetSocket(), msgs, static_cast<unsigned>(batch), MSG_TRUNC | MSG_DONTWAIT, nullptr);
@@ -446,8 +448,10 @@ bool CRTPSession::ReceiveRtp(ITPObject* socket, int channel, bool drain)
             m_receiveBatch[i]->addRef();
             TakeDatagram(p, static_cast<int>(msgs[i].msg_len), from[i], msgs[i].msg_hdr.msg_namelen, channel);
             p->release();
+            aim(i);
         }
-        if (!drain)
+        // A short batch emptied the socket; what comes later wakes the poll again.
+        if (!drain || n < batch)
             break;
     }
     return work;

@@ -1,0 +1,62 @@
+// 64 live windows on tolva-sim's cameras (352x288 at 25 fps) through the
+// live-stream and render components, then 64 libavformat-plus-libavcodec
+// readers of the same cameras in the same process. BM_Grid64Live reports our
+// pictures drawn per window per second against the source rate, the longest
+// stall of the event loop, and resident memory and threads per stream of
+// both sides with their ratios.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "bench/common/LiveGrid.h"
+
+namespace {
+
+benchsim::LoggedIn* g_console = nullptr;
+const int kWindows = 64;
+const double kSeconds = 8;
+
+void BM_Grid64Live(benchmark::State& state)
+{
+    if (!g_console) {
+        state.SkipWithError("tolva-sim did not start or the login failed");
+        return;
+    }
+    const std::vector<std::string> urls = benchsim::GridUrls(*g_console, kWindows);
+    if (urls.empty()) {
+        state.SkipWithError("the simulator handed out no URL");
+        return;
+    }
+    for (auto _ : state) {
+        const benchsim::GridResult ours = benchsim::RunOurGrid(*g_console, kWindows, kSeconds);
+        const benchsim::GridResult peer = benchsim::RunPeerGrid(urls, kWindows, kSeconds);
+        state.SetIterationTime(kSeconds);
+        state.counters["windows_showing"] = ours.opened;
+        state.counters["pictures_per_window_s"] = ours.picturesPerWindowPerSecond;
+        state.counters["to_source_rate"] = ours.picturesPerWindowPerSecond / benchsim::kSourceRate;
+        state.counters["longest_block_ms"] = ours.longestBlockMs;
+        state.counters["rss_kb_per_stream"] = ours.rssKbPerStream;
+        state.counters["threads_per_stream"] = ours.threadsPerStream;
+        state.counters["peer_showing"] = peer.opened;
+        state.counters["peer_pictures_per_window_s"] = peer.picturesPerWindowPerSecond;
+        state.counters["peer_rss_kb_per_stream"] = peer.rssKbPerStream;
+        state.counters["peer_threads_per_stream"] = peer.threadsPerStream;
+        state.counters["rss_to_peer"] = peer.rssKbPerStream > 0 ? ours.rssKbPerStream / peer.rssKbPerStream : 0;
+        state.counters["threads_to_peer"] =
+            peer.threadsPerStream > 0 ? ours.threadsPerStream / peer.threadsPerStream : 0;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Grid64Live)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
+    QApplication app(argc, argv);
+    avformat_network_init();
+    benchsim::RunLoggedIn(&argc, argv, g_console);
+    avformat_network_deinit();
+    return 0;
+}

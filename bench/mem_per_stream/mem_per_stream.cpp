@@ -1,0 +1,56 @@
+// Resident memory and threads per open live stream at 1, 16 and 64 streams of
+// tolva-sim's cameras: our live windows, then as many libavformat-plus-
+// libavcodec readers of the same cameras in the same process; the ratios
+// are ours over theirs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "bench/common/LiveGrid.h"
+
+namespace {
+
+benchsim::LoggedIn* g_console = nullptr;
+const double kSeconds = 3;
+
+void BM_MemPerStream(benchmark::State& state)
+{
+    if (!g_console) {
+        state.SkipWithError("tolva-sim did not start or the login failed");
+        return;
+    }
+    const int n = int(state.range(0));
+    const std::vector<std::string> urls = benchsim::GridUrls(*g_console, n);
+    if (urls.empty()) {
+        state.SkipWithError("the simulator handed out no URL");
+        return;
+    }
+    for (auto _ : state) {
+        const benchsim::GridResult ours = benchsim::RunOurGrid(*g_console, n, kSeconds);
+        const benchsim::GridResult peer = benchsim::RunPeerGrid(urls, n, kSeconds);
+        state.SetIterationTime(kSeconds);
+        state.counters["showing"] = ours.opened;
+        state.counters["rss_kb_per_stream"] = ours.rssKbPerStream;
+        state.counters["threads_per_stream"] = ours.threadsPerStream;
+        state.counters["peer_showing"] = peer.opened;
+        state.counters["peer_rss_kb_per_stream"] = peer.rssKbPerStream;
+        state.counters["peer_threads_per_stream"] = peer.threadsPerStream;
+        state.counters["rss_to_peer"] = peer.rssKbPerStream > 0 ? ours.rssKbPerStream / peer.rssKbPerStream : 0;
+        state.counters["threads_to_peer"] =
+            peer.threadsPerStream > 0 ? ours.threadsPerStream / peer.threadsPerStream : 0;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_MemPerStream)->Arg(1)->Arg(16)->Arg(64)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
+    QApplication app(argc, argv);
+    avformat_network_init();
+    benchsim::RunLoggedIn(&argc, argv, g_console);
+    avformat_network_deinit();
+    return 0;
+}
