@@ -2,11 +2,12 @@
 // (WynData::CreateAlarmSchemeCtrl).
 #include "hub/ModuleRegistry.h"
 #include "ui/AlarmScheme/QAlarmSchemeMainDlg.h"
+#include "ui/AlarmScheme/SchemePages.h"
 
 namespace {
 QObject* CreateAlarmSchemeMainDlg(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
 {
-    return new Wyn::QAlarmSchemeMainDlg(parent, Wyn::SchemeWizardPages());
+    return new Wyn::QAlarmSchemeMainDlg(parent, Wyn::DefaultSchemePages());
 }
 } // namespace
 
