@@ -5,11 +5,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -393,7 +395,7 @@ TEST(SchemeSourcePage, SourcesOfGoneDevicesLeaveAtTheNextRefresh)
     EXPECT_TRUE(provider.scheme.lstSources.empty());
     EXPECT_EQ(page.Model()->rowCount(), 0);
     page.UnInit();
-    delete transfer;
+    transfer->release();
 }
 
 TEST(SchemeStayTime, TextsAreAcceptedOrRefused)
@@ -481,14 +483,14 @@ TEST(SchemeLinkDialogs, FiftyOutputsAndThirtySixCamerasAtMost)
 struct VideoFixture : ::testing::Test {
     void SetUp() override
     {
-        ptz.presets["D1$1$0$1"] = {Preset(2, "gate"), Preset(7, "name")};
+        ptz.presets["D1$1$0$1"] = {ptztest::Preset(2, "gate"), ptztest::Preset(7, "name")};
         dlg.Init(&organisation, Login(), &ptz, transfer);
         dlg.SetPresetWait(200);
     }
     void TearDown() override
     {
         dlg.UnInit();
-        delete transfer;
+        transfer->release();
     }
     Wyn::VideoLinkList Cameras(std::initializer_list<int> presets)
     {
@@ -504,7 +506,7 @@ struct VideoFixture : ::testing::Test {
     }
     void Answer() { dlg.OnQueryPrePoint(); }
     Organisation organisation;
-    FakePtz ptz;
+    ptztest::FakePtz ptz;
     Wyn::CTreeMsgTransfer* transfer = new Wyn::CTreeMsgTransfer;
     Wyn::QAlarmSchemeLinkVideoDlg dlg{nullptr};
 };
@@ -619,7 +621,7 @@ TEST(SchemeLinkPage, GetLinkChlHandsTheCheckpointsLinkedChannels)
         EXPECT_EQ(page.CheckLinkInfo(), 0);
         page.UnInit();
     }
-    delete transfer;
+    transfer->release();
 }
 
 TEST(SchemeLinkPage, NoLinksAsksBeforeFinishing)

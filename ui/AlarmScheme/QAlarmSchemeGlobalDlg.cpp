@@ -651,7 +651,7 @@ int QAlarmSchemeGlobalDlg::CheckInput()
     }
     if (radioSoundSet->isChecked() && !m_cbxSoundLoop->isChecked()) {
         const QString count = m_LineEditSounLoopCount->text();
-        if (!QCommon::IsDigits(count)) {
+        if (QCommon::IsDigits(count) != 0) {
             QCommon::ShowMessageBox(this, tr("Be true the input is Digital!"), 1);
             return 1;
         }
