@@ -477,6 +477,16 @@ TEST_F(SchemeListSim, ExportedSchemesImportIntoAFreshSimulator)
 
 namespace {
 
+QStringList AllTexts(QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
+{
+    QStringList out;
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex i = model->index(r, 0, parent);
+        out << i.data().toString() << AllTexts(model, i);
+    }
+    return out;
+}
+
 QModelIndex FindText(QAbstractItemModel* model, const QString& text, const QModelIndex& parent = QModelIndex())
 {
     for (int r = 0; r < model->rowCount(parent); ++r) {
@@ -532,10 +542,15 @@ TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServerAndDrivesTheLinkage)
     auto* types = source->findChild<QTreeWidget*>(QStringLiteral("m_treeAlarmType"));
     types->expandAll();
     QTreeWidgetItem* external = nullptr;
-    for (QTreeWidgetItemIterator it(types); *it; ++it)
-        if ((*it)->text(0) == QStringLiteral("external alarm"))
+    QStringList typeTexts;
+    for (QTreeWidgetItemIterator it(types); *it; ++it) {
+        typeTexts << (*it)->text(0);
+        if ((*it)->data(0, Qt::UserRole).toInt() == 2)
             external = *it;
-    ASSERT_NE(nullptr, external);
+    }
+    Shot(QStringLiteral("sources.png"));
+    ASSERT_NE(nullptr, external) << typeTexts.join('|').toStdString();
+    EXPECT_EQ(external->text(0), QStringLiteral("External alarm"));
     types->scrollToItem(external);
     QTest::qWait(100);
     ClickAt(types->viewport()->mapToGlobal(types->visualItemRect(external).center()));

@@ -16,6 +16,7 @@
 #include "ui/AlarmScheme/IConfigAlarmSchemeProvider.h"
 #include "ui/AlarmScheme/QAlarmSchemeLinkActionDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeLinkVideoDlg.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QZVComboBox.h"
 
@@ -146,6 +147,12 @@ void QAlarmSchemeLinkDlg::BuildForm()
     m_listCtrlSource->setColumnWidth(0, 60);
     m_listCtrlSource->horizontalHeader()->setStretchLastSection(true);
     m_listCtrlSource->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void QAlarmSchemeLinkDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
+{
+    m_dlgLinkVideo->m_pTreeWnd->SetTreeDataManager(manager);
+    m_dlgLinkAction->m_pTreeWnd->SetTreeDataManager(manager);
 }
 
 void QAlarmSchemeLinkDlg::Init(IDeviceInfoComponent* deviceInfo, IClientInitComponent* clientLogin, IPtzComponent* ptz,

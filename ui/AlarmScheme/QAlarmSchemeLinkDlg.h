@@ -24,6 +24,7 @@ public:
     ~QAlarmSchemeLinkDlg() override;
 
     void SetConfigProvider(IConfigAlarmSchemeProvider* provider) override { m_pConfigProvider = provider; }
+    void SetTreeDataManager(ITreeDataMgrComponent* manager) override;
     void Init(IDeviceInfoComponent* deviceInfo, IClientInitComponent* clientLogin, IPtzComponent* ptz,
               CTreeMsgTransfer* treeMsgTransfer) override;
     void UnInit() override;

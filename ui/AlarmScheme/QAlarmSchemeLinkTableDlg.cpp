@@ -112,6 +112,7 @@ void QAlarmSchemeLinkTableDlg::InitTree(IDeviceInfoComponent* deviceInfo, CTreeM
     m_pTreeWnd->SetTreeMsgTransfer(transfer);
     m_pTreeWnd->SetTreeOption(18);
     m_pTreeWnd->InitDeviceTreeCtrl(kinds, true, false, 0, 0, false, std::string(), 32767);
+    m_pTreeWnd->RegisterTreeListener();
 }
 
 AlarmLinkChannel_t* QAlarmSchemeLinkTableDlg::RowEntry(int row) const

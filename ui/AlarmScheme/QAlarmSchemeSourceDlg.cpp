@@ -129,7 +129,8 @@ void QAlarmSchemeSourceDlg::BuildForm()
     m_treeAlarmType->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_treeAlarmType->header()->setStretchLastSection(false);
     m_treeAlarmType->setAnimated(true);
-    m_treeAlarmType->setStyleSheet(QStringLiteral("QTreeView{background-color: rgb(219,221,225);}"));
+    m_treeAlarmType->setStyleSheet(
+        QStringLiteral("QTreeView{background-color: rgb(219,221,225); color: rgb(32,36,44);}"));
     typeColumn->addWidget(typeLabel);
     typeColumn->addWidget(m_treeAlarmType, 1);
     m_pTreeWidget = new QDeviceTreeWnd(m_groupBoxLeft, 1);
@@ -262,6 +263,11 @@ NodeTypeMask QAlarmSchemeSourceDlg::TreeKinds()
     return m;
 }
 
+void QAlarmSchemeSourceDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
+{
+    m_pTreeWidget->SetTreeDataManager(manager);
+}
+
 void QAlarmSchemeSourceDlg::Init(IDeviceInfoComponent* deviceInfo, IClientInitComponent* clientLogin,
                                  CTreeMsgTransfer* treeMsgTransfer)
 {
@@ -271,7 +277,8 @@ void QAlarmSchemeSourceDlg::Init(IDeviceInfoComponent* deviceInfo, IClientInitCo
     m_pTreeWidget->SetTreeMsgTransfer(treeMsgTransfer);
     m_pTreeWidget->SetTreeOption(18);
     m_pTreeWidget->InitDeviceTreeCtrl(TreeKinds(), true, false, 0, 0, false, std::string(), 32767);
-    m_pTreeWidget->ReloadTree(true);
+    // The organisation is read now, through the filter.
+    m_pTreeWidget->RegisterTreeListener();
 }
 
 void QAlarmSchemeSourceDlg::UnInit()

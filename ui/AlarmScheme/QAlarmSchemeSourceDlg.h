@@ -40,6 +40,7 @@ public:
     ~QAlarmSchemeSourceDlg() override;
 
     void SetConfigProvider(IConfigAlarmSchemeProvider* provider) override { m_pConfigProvider = provider; }
+    void SetTreeDataManager(ITreeDataMgrComponent* manager) override;
     void Init(IDeviceInfoComponent* deviceInfo, IClientInitComponent* clientLogin,
               CTreeMsgTransfer* treeMsgTransfer) override;
     void UnInit() override;
