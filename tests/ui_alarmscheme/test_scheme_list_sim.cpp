@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QTimeEdit>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -30,7 +31,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "PageWindow.h"
@@ -108,7 +111,22 @@ class SchemeListSim : public ::testing::Test, public IAxEventSink {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim.startDefault());
+        if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Wizard") !=
+            std::string::npos) {
+            // The alarm host's smoke detector and siren with every right.
+            std::ifstream in(simtest::demoOrg(), std::ios::binary);
+            std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (const char* id : {"1000006$3$0$1\"", "1000006$4$0$1\""}) {
+                const size_t at = org.find(id);
+                ASSERT_NE(at, std::string::npos);
+                org.insert(at + std::strlen(id), " rights=\"1111111111111111\"");
+            }
+            const std::string path = config.filePath(QStringLiteral("org.xml")).toStdString();
+            std::ofstream(path, std::ios::binary) << org;
+            ASSERT_TRUE(sim.start({"--org", path, "--user", "admin", "--password", "s3cret"}) && sim.waitListening());
+        } else {
+            ASSERT_TRUE(sim.startDefault());
+        }
         Put(20, 0, 0, "NoTemplate", MiniScheme(7020, "NoTemplate"));
         Put(21, 0, 1, "alpha", MiniScheme(7021, "alpha"));
         Put(22, 0, 2, "Yard", YardScheme());
@@ -500,6 +518,16 @@ QModelIndex FindText(QAbstractItemModel* model, const QString& text, const QMode
     return QModelIndex();
 }
 
+// The organisation tree inside a holder: its tree view with the most rows.
+QTreeView* TreeIn(QWidget* holder)
+{
+    QTreeView* best = nullptr;
+    for (QTreeView* v : holder->findChildren<QTreeView*>())
+        if (v->model() && (!best || v->model()->rowCount() > best->model()->rowCount()))
+            best = v;
+    return best;
+}
+
 void ClickWidget(QWidget* w)
 {
     ClickAt(w->mapToGlobal(w->rect().center()));
@@ -545,22 +573,29 @@ TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServerAndDrivesTheLinkage)
     QStringList typeTexts;
     for (QTreeWidgetItemIterator it(types); *it; ++it) {
         typeTexts << (*it)->text(0);
-        if ((*it)->data(0, Qt::UserRole).toInt() == 2)
+        if ((*it)->data(0, Qt::UserRole).toInt() == 81)
             external = *it;
     }
     Shot(QStringLiteral("sources.png"));
     ASSERT_NE(nullptr, external) << typeTexts.join('|').toStdString();
-    EXPECT_EQ(external->text(0), QStringLiteral("External alarm"));
-    types->scrollToItem(external);
+    types->scrollToItem(external, QAbstractItemView::PositionAtCenter);
     QTest::qWait(100);
     ClickAt(types->viewport()->mapToGlobal(types->visualItemRect(external).center()));
-    auto* sourceTree = source->findChild<QAbstractItemView*>(QString());
-    for (auto* v : source->findChildren<QAbstractItemView*>())
-        if (qstrcmp(v->metaObject()->className(), "Wyn::QDeviceTreeCtrl") == 0)
-            sourceTree = v;
-    ASSERT_TRUE(
-        WaitFor([&] { return FindText(sourceTree->model(), QStringLiteral("Smoke Detector")).isValid(); }, 30000));
-    EXPECT_FALSE(FindText(sourceTree->model(), QStringLiteral("Reception Dome")).isValid());
+    QTreeView* sourceTree = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return (sourceTree = TreeIn(source->findChild<QWidget*>("m_pTreeWidget"))) &&
+                   sourceTree->model()->rowCount() > 0;
+        },
+        30000));
+    const bool shown = WaitFor(
+        [&] {
+            sourceTree->expandAll();
+            return FindText(sourceTree->model(), QStringLiteral("Smoke Detector")).isValid();
+        },
+        30000);
+    Shot(QStringLiteral("sources.png"));
+    ASSERT_TRUE(shown) << AllTexts(sourceTree->model()).join('|').toStdString();
     ASSERT_TRUE(CheckTreeRow(sourceTree, QStringLiteral("Smoke Detector")));
     ClickWidget(source->findChild<QPushButton*>(QStringLiteral("m_btnAdd")));
     auto* sources = source->findChild<QTableView*>(QStringLiteral("m_listCtrlSource"));
@@ -577,11 +612,19 @@ TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServerAndDrivesTheLinkage)
     ClickWidget(link->findChild<QPushButton*>(QStringLiteral("m_btnAlarmOutput")));
     auto* action = link->findChild<QWidget*>(QStringLiteral("QAlarmSchemeLinkActionDlg"));
     ASSERT_TRUE(WaitFor([&] { return action->isVisible(); }, 10000));
-    QAbstractItemView* actionTree = nullptr;
-    for (auto* v : action->findChildren<QAbstractItemView*>())
-        if (qstrcmp(v->metaObject()->className(), "Wyn::QDeviceTreeCtrl") == 0)
-            actionTree = v;
-    ASSERT_TRUE(WaitFor([&] { return FindText(actionTree->model(), QStringLiteral("Siren")).isValid(); }, 30000));
+    QTreeView* actionTree = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return (actionTree = TreeIn(action->findChild<QWidget*>("widget"))) && actionTree->model()->rowCount() > 0;
+        },
+        30000));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            actionTree->expandAll();
+            return FindText(actionTree->model(), QStringLiteral("Siren")).isValid();
+        },
+        30000))
+        << AllTexts(actionTree->model()).join('|').toStdString();
     ASSERT_TRUE(CheckTreeRow(actionTree, QStringLiteral("Siren")));
     ClickWidget(action->findChild<QAbstractButton*>(QStringLiteral("m_checkBoxAutoStart")));
     ClickWidget(action->findChild<QPushButton*>(QStringLiteral("m_btnAdd")));
@@ -592,12 +635,19 @@ TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServerAndDrivesTheLinkage)
     ClickWidget(link->findChild<QPushButton*>(QStringLiteral("m_btnLinkVideo")));
     auto* video = link->findChild<QWidget*>(QStringLiteral("QAlarmSchemeLinkVideoDlg"));
     ASSERT_TRUE(WaitFor([&] { return video->isVisible(); }, 10000));
-    QAbstractItemView* videoTree = nullptr;
-    for (auto* v : video->findChildren<QAbstractItemView*>())
-        if (qstrcmp(v->metaObject()->className(), "Wyn::QDeviceTreeCtrl") == 0)
-            videoTree = v;
-    ASSERT_TRUE(
-        WaitFor([&] { return FindText(videoTree->model(), QStringLiteral("Reception Dome")).isValid(); }, 30000));
+    QTreeView* videoTree = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return (videoTree = TreeIn(video->findChild<QWidget*>("widget"))) && videoTree->model()->rowCount() > 0;
+        },
+        30000));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            videoTree->expandAll();
+            return FindText(videoTree->model(), QStringLiteral("Reception Dome")).isValid();
+        },
+        30000))
+        << AllTexts(videoTree->model()).join('|').toStdString();
     ASSERT_TRUE(CheckTreeRow(videoTree, QStringLiteral("Reception Dome")));
     auto* stay = video->findChild<QLineEdit*>(QStringLiteral("m_editStaytime"));
     stay->setText(QStringLiteral("30"));

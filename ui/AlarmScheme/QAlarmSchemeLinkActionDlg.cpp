@@ -49,8 +49,13 @@ QAlarmSchemeLinkActionDlg::QAlarmSchemeLinkActionDlg(QWidget* parent)
 
 NodeTypeMask QAlarmSchemeLinkActionDlg::TreeKinds()
 {
-    return NodeTypeMask::Bits(
-        {0, 1, 2, 5, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 41, 45, 46, 47, 49, 50, 51});
+    NodeTypeMask m = NodeTypeMask::Bits({KIND_DEPARTMENT, KIND_DEVICE, KIND_CHANNEL});
+    for (int t : {1, 2, 3, 7, 6, 301, 302, 405, 407, 403, 401, 402, 408, 404, 5, 801, 406, 409, 9, 12, 14, 10})
+        m = m | GetDeviceKindMask(t);
+    m = m | GetChannelKindMask(4, 1, 0, 0);
+    for (int s : {1850, 0})
+        m = m | GetChannelKindMask(10, 801, 0, s);
+    return m;
 }
 
 void QAlarmSchemeLinkActionDlg::Init(IDeviceInfoComponent* deviceInfo, IClientInitComponent* clientLogin,

@@ -74,9 +74,14 @@ void QAlarmSchemeLinkVideoDlg::LoadLocalConfig(const QString& path)
 
 NodeTypeMask QAlarmSchemeLinkVideoDlg::TreeKinds()
 {
-    return NodeTypeMask::Bits({0,  1,  2,  6,  7,  8,  14, 15, 16,
-                               18, 19, 23, 24, 25, 26, 27, 28, 30,
-                               31, 37, 38, 45, 46, 49, 50, 51, KIND_VIDEO_CHANNEL});
+    NodeTypeMask m = NodeTypeMask::Bits({KIND_DEPARTMENT, KIND_DEVICE, KIND_CHANNEL});
+    for (int t : {1, 2, 3, 7, 6, 301, 302, 405, 407, 403, 401, 402, 408, 404, 501, 5, 406, 409, 9, 12, 14, 10})
+        m = m | GetDeviceKindMask(t);
+    for (int cam = 0; cam <= 2; ++cam)
+        m = m | GetChannelKindMask(1, 1, cam, 0);
+    for (int t = 501; t <= 506; ++t)
+        m = m | GetChannelKindMask(1, t, 0, 3);
+    return m;
 }
 
 void QAlarmSchemeLinkVideoDlg::Init(IDeviceInfoComponent* deviceInfo, IClientInitComponent* clientLogin,

@@ -400,7 +400,7 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnAdd()
             break;
         for (QTreeWidgetItem* t : types) {
             const int type = t->data(0, Qt::UserRole).toInt();
-            if (!RowsOf(n->parent()->GetTypeMask(), n->GetTypeMask(), type))
+            if (!RowsOf(n->GetKindMask(), n->GetTypeMask(), type))
                 continue;
             DeviceInfo device;
             const QByteArray id = n->GetId().toUtf8();
