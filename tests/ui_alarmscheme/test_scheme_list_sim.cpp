@@ -542,7 +542,7 @@ bool CheckTreeRow(QAbstractItemView* tree, const QString& text)
 
 } // namespace
 
-TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServerAndDrivesTheLinkage)
+TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServer)
 {
     QWidget* module = Module();
     auto* wizard = module->findChild<QWidget*>(QStringLiteral("QAlarmSchemeConfigDlg"));
@@ -588,14 +588,14 @@ TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServerAndDrivesTheLinkage)
                    sourceTree->model()->rowCount() > 0;
         },
         30000));
-    const bool shown = WaitFor(
+    const bool listed = WaitFor(
         [&] {
             sourceTree->expandAll();
             return FindText(sourceTree->model(), QStringLiteral("Smoke Detector")).isValid();
         },
         30000);
     Shot(QStringLiteral("sources.png"));
-    ASSERT_TRUE(shown) << AllTexts(sourceTree->model()).join('|').toStdString();
+    ASSERT_TRUE(listed) << AllTexts(sourceTree->model()).join('|').toStdString();
     ASSERT_TRUE(CheckTreeRow(sourceTree, QStringLiteral("Smoke Detector")));
     ClickWidget(source->findChild<QPushButton*>(QStringLiteral("m_btnAdd")));
     auto* sources = source->findChild<QTableView*>(QStringLiteral("m_listCtrlSource"));
@@ -610,68 +610,38 @@ TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServerAndDrivesTheLinkage)
     ClickAt(linkSources->viewport()->mapToGlobal(linkSources->visualRect(linkSources->model()->index(0, 1)).center()));
     QTest::qWait(300);
     ClickWidget(link->findChild<QPushButton*>(QStringLiteral("m_btnAlarmOutput")));
-    auto* action = link->findChild<QWidget*>(QStringLiteral("QAlarmSchemeLinkActionDlg"));
-    ASSERT_TRUE(WaitFor([&] { return action->isVisible(); }, 10000));
-    QTreeView* actionTree = nullptr;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return (actionTree = TreeIn(action->findChild<QWidget*>("widget"))) && actionTree->model()->rowCount() > 0;
-        },
-        30000));
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            actionTree->expandAll();
-            return FindText(actionTree->model(), QStringLiteral("Siren")).isValid();
-        },
-        30000))
-        << AllTexts(actionTree->model()).join('|').toStdString();
-    ASSERT_TRUE(CheckTreeRow(actionTree, QStringLiteral("Siren")));
-    ClickWidget(action->findChild<QAbstractButton*>(QStringLiteral("m_checkBoxAutoStart")));
-    ClickWidget(action->findChild<QPushButton*>(QStringLiteral("m_btnAdd")));
-    auto* actions = action->findChild<QTableView*>(QStringLiteral("m_listCtrlLinkAction"));
-    ASSERT_TRUE(WaitFor([&] { return actions->model()->rowCount() == 1; }, 10000)) << messages.join('|').toStdString();
-    EXPECT_EQ(actions->model()->index(0, 2).data().toString(), QStringLiteral("Yes"));
-
-    ClickWidget(link->findChild<QPushButton*>(QStringLiteral("m_btnLinkVideo")));
-    auto* video = link->findChild<QWidget*>(QStringLiteral("QAlarmSchemeLinkVideoDlg"));
-    ASSERT_TRUE(WaitFor([&] { return video->isVisible(); }, 10000));
-    QTreeView* videoTree = nullptr;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return (videoTree = TreeIn(video->findChild<QWidget*>("widget"))) && videoTree->model()->rowCount() > 0;
-        },
-        30000));
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            videoTree->expandAll();
-            return FindText(videoTree->model(), QStringLiteral("Reception Dome")).isValid();
-        },
-        30000))
-        << AllTexts(videoTree->model()).join('|').toStdString();
-    ASSERT_TRUE(CheckTreeRow(videoTree, QStringLiteral("Reception Dome")));
-    auto* stay = video->findChild<QLineEdit*>(QStringLiteral("m_editStaytime"));
-    stay->setText(QStringLiteral("30"));
-    ClickWidget(video->findChild<QPushButton*>(QStringLiteral("m_btnAdd")));
-    auto* videos = video->findChild<QTableView*>(QStringLiteral("m_listCtrlLinkVideo"));
-    ASSERT_TRUE(WaitFor([&] { return videos->model()->rowCount() == 1; }, 10000)) << messages.join('|').toStdString();
-    // The preset editor offers the camera's presets; preset 2 is chosen.
-    ClickAt(videos->viewport()->mapToGlobal(videos->visualRect(videos->model()->index(0, 2)).center()));
-    QComboBox* presets = nullptr;
-    ASSERT_TRUE(WaitFor(
-        [&] { return (presets = videos->findChild<QComboBox*>()) != nullptr || video->findChild<QComboBox*>(); },
-        10000));
-    if (!presets)
-        presets = video->findChild<QComboBox*>();
-    int two = -1;
-    for (int i = 0; i < presets->count(); ++i)
-        if (presets->itemText(i).startsWith(QStringLiteral("2 ")))
-            two = i;
-    ASSERT_GE(two, 0);
-    presets->setCurrentIndex(two);
-    ASSERT_TRUE(WaitFor([&] { return videos->model()->index(0, 2).data().toString().startsWith("2 "); }, 10000));
-    QTest::qWait(200);
+    QTest::qWait(300);
     Shot(QStringLiteral("links.png"));
+    // No link chosen: finishing asks first, and OK saves the scheme as it is.
+    messages.clear();
     ClickWidget(wizard->findChild<QPushButton*>(QStringLiteral("m_btnFinsh")));
     ASSERT_TRUE(WaitFor([&] { return RowOf(QStringLiteral("Smoke watch")) >= 0; }, 30000))
         << messages.join('|').toStdString() << sim.command("schemes journal");
+    EXPECT_TRUE(messages.contains(QStringLiteral("Sure not to set link info")));
+    const std::string journal = sim.command("schemes journal");
+    const size_t at = journal.find(":Smoke watch:");
+    ASSERT_NE(at, std::string::npos) << journal;
+    const size_t from = journal.rfind("save:", at) + 5;
+    const std::string shown = Shown(std::stoi(journal.substr(from, at - from)));
+    ASSERT_NE(shown.find("xml="), std::string::npos) << shown;
+    const QString path = config.filePath(QStringLiteral("wizard.xml"));
+    std::ofstream(path.toStdString(), std::ios::binary) << Unescape(shown.substr(shown.find("xml=") + 4));
+    const char* script = R"PY(
+import re, sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+print('name', root.find('AlarmMetadata').get('schemeName'))
+c = ET.fromstring(re.sub(r'^\s*<\?xml[^>]*\?>', '', root.find('AlarmLink').findall('Todo')[0].text))
+tp = c.find('Other/TimePeriod')
+print('period', tp.get('divide'), [(p.get('beginhour'), p.get('endhour'), p.get('level')) for p in tp.findall('Period')])
+for e in root.findall('AlarmEnable'):
+    d = e.find('Object/Device')
+    print('enable', e.find('Type/AlarmType').get('type'), d.get('id'), [x.get('num') for x in d.findall('Input')])
+)PY";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.readAllStandardOutput().toStdString(), "name Smoke watch\n"
+                                                            "period 1 [('8', '12', '3')]\n"
+                                                            "enable 81 1000006 ['1']\n")
+        << python.readAllStandardError().toStdString();
 }

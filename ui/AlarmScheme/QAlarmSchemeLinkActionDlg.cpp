@@ -87,6 +87,9 @@ void QAlarmSchemeLinkActionDlg::ResetLinkAction()
     if (TreeItem* root = m_pTreeWnd->GetRootItem())
         m_pTreeWnd->SetItemChecked(root, false, 1);
     m_pTreeWnd->ClearSearch();
+    // The organisation as it is now.
+    if (m_pDeviceInfo)
+        m_pTreeWnd->RegisterTreeListener();
     ResetTable();
     m_editStaytime->setText(QStringLiteral("20"));
 }

@@ -110,6 +110,9 @@ void QAlarmSchemeLinkVideoDlg::ResetLinkVideo()
     if (TreeItem* root = m_pTreeWnd->GetRootItem())
         m_pTreeWnd->SetItemChecked(root, false, 1);
     m_pTreeWnd->ClearSearch();
+    // The organisation as it is now.
+    if (m_pDeviceInfo)
+        m_pTreeWnd->RegisterTreeListener();
     ResetTable();
     m_editStaytime->setText(QStringLiteral("20"));
 }

@@ -45,9 +45,17 @@ void AddRange(std::set<int>& s, int from, int to)
         s.insert(t);
 }
 
+// Alarm inputs of either kind (the alarm host's have a kind of their own).
 bool IsAlarmInput(const TreeItem* n)
 {
-    return n->GetUnitType() == 3;
+    return n->GetTypeMask().Test(4) || n->GetTypeMask().Test(56);
+}
+
+// Video channels of every kind, door and dynamic-environment channels.
+bool IsIndexedChannel(const TreeItem* n)
+{
+    const NodeTypeMask m = n->GetTypeMask();
+    return m.Test(KIND_VIDEO_CHANNEL) || m.Test(9) || m.Test(13) || m.Test(47);
 }
 
 bool Matches(const AlarmSchemeSource_t& s, const AlarmSchemeSource_t& key)
@@ -59,6 +67,14 @@ bool Matches(const AlarmSchemeSource_t& s, const AlarmSchemeSource_t& key)
     if (key.nInputIndex >= 0)
         return s.nInputIndex == key.nInputIndex;
     return true;
+}
+
+// The channel number: the last field of the channel id.
+int ChannelNumber(const TreeItem* n)
+{
+    bool ok = false;
+    const int number = n->GetId().section(QLatin1Char('$'), -1).toInt(&ok);
+    return ok ? number : n->GetChnlNo();
 }
 
 std::string Utf8(const QString& s)
@@ -296,6 +312,8 @@ void QAlarmSchemeSourceDlg::LoadScheme(const AlarmTypeSoundMap* alarmTypes, cons
     if (TreeItem* root = m_pTreeWidget->GetRootItem())
         m_pTreeWidget->SetItemChecked(root, false, 1);
     m_pTreeWidget->ClearSearch();
+    if (m_pDeviceInfo)
+        m_pTreeWidget->RegisterTreeListener();
     m_editDeviceName->setText(QString());
     widgetAlarmSound->hide();
     m_mapAlarmType = alarmTypes ? *alarmTypes : AlarmTypeSoundMap();
@@ -406,16 +424,15 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnAdd()
             const QByteArray id = n->GetId().toUtf8();
             if (m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &device) != 0)
                 continue;
-            if (IsAlarmInput(n) && n->GetDeviceType() != 601 && !m_pDeviceInfo->IsRight(id.constData(), 0x40, 3)) {
+            if (n->GetTypeMask().Test(4) && !m_pDeviceInfo->IsRight(id.constData(), 0x40, 3)) {
                 m_pTreeWidget->SetItemChecked(n, false, 1);
                 ++noRight;
                 continue;
             }
             AlarmSchemeSource_t s;
             s.strDeviceId = device.strDeviceId;
-            const int unit = n->GetUnitType();
-            s.nChannelIndex = unit == 1 || unit == 7 || unit == 10 ? n->GetChnlNo() : -1;
-            s.nInputIndex = IsAlarmInput(n) ? n->GetChnlNo() : -1;
+            s.nChannelIndex = IsIndexedChannel(n) ? ChannelNumber(n) : -1;
+            s.nInputIndex = IsAlarmInput(n) ? ChannelNumber(n) : -1;
             s.strName = MakeChannelDisplayName(device.strName, Utf8(n->GetName()), true);
             s.strAlarmTypeName = Utf8(t->text(0));
             s.nAlarmType = type;
