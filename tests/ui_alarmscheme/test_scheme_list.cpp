@@ -79,8 +79,11 @@ TEST_F(SchemeList, MaximumSchemeCountSetting)
     const struct {
         const char* ini;
         int max;
-    } cases[] = {{nullptr, 80}, {"[AlarmSchemeMaxNum]\nmaxnum=0\n", 80}, {"[AlarmSchemeMaxNum]\nmaxnum=abc\n", 80},
-                 {"[AlarmSchemeMaxNum]\nmaxnum=-4\n", 80}, {"[AlarmSchemeMaxNum]\nmaxnum=3\n", 3}};
+    } cases[] = {{nullptr, 80},
+                 {"[AlarmSchemeMaxNum]\nmaxnum=0\n", 80},
+                 {"[AlarmSchemeMaxNum]\nmaxnum=abc\n", 80},
+                 {"[AlarmSchemeMaxNum]\nmaxnum=-4\n", 80},
+                 {"[AlarmSchemeMaxNum]\nmaxnum=3\n", 3}};
     for (int i = 0; i < 80; ++i)
         Add(100 + i, "S" + std::to_string(100 + i), 0, 1);
     for (const auto& c : cases) {
@@ -291,10 +294,9 @@ TEST_F(SchemeList, ImportsPackagesAsNewClosedSchemes)
     Open();
     const std::string bad = "<Alarm><AlarmMetadata schemeID=\"5\" schemeName=\"BadConfig\"/><AlarmLink schemeID=\"5\">"
                             "<Todo>not a config</Todo></AlarmLink></Alarm>";
-    const Wyn::SchemeTextList package = {SchemeXml(11, "I1", 2),      SchemeXml(12, "Live", 1),
-                                         "no scheme here",            bad,
-                                         SchemeXml(13, "Bad&Name", 1), SchemeXml(14, "Replaced", 2),
-                                         SchemeXml(15, "I2", 1)};
+    const Wyn::SchemeTextList package = {
+        SchemeXml(11, "I1", 2),       SchemeXml(12, "Live", 1),     "no scheme here",      bad,
+        SchemeXml(13, "Bad&Name", 1), SchemeXml(14, "Replaced", 2), SchemeXml(15, "I2", 1)};
     const std::string path = Path("import.xml");
     ASSERT_EQ(0, Wyn::WriteSchemePackage(package, path));
     boxes.onBox = [&](QDialog* box) {

@@ -8,6 +8,10 @@
 #include <dlfcn.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QTimeEdit>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
@@ -27,7 +31,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "PageWindow.h"
@@ -74,14 +80,16 @@ std::string YardScheme()
            "<AlarmType id=\"3\" name=\"motion detect\" file=\"./Sound/motion.wav\"/></Notice><Other>"
            "<PlaySoundLoop value=\"1\"/><LoopCount value=\"0\"/><AlarmAlwaysFlash value=\"1\"/>"
            "<AutoShowPic value=\"0\"/><TimePeriod defaultlevel=\"2\" divide=\"1\">"
-           "<Period beginhour=\"8\" beginmin=\"0\" beginsec=\"0\" endhour=\"12\" endmin=\"0\" endsec=\"0\" level=\"4\"/>"
+           "<Period beginhour=\"8\" beginmin=\"0\" beginsec=\"0\" endhour=\"12\" endmin=\"0\" endsec=\"0\" "
+           "level=\"4\"/>"
            "</TimePeriod></Other><LinkAction><Action ruleID=\"0\"><Content deviceid=\"1000006$4$0$1\" staytime=\"20\" "
            "autoopen=\"1\" devicename=\"Siren\"/></Action></LinkAction><LinkVideo><Video ruleID=\"0\">"
            "<Content deviceid=\"1000002$1$0$1\" staytime=\"30\" prepoint=\"2\" devicename=\"Reception Dome\"/>"
            "</Video></LinkVideo></AlarmConfig>]]></Todo></AlarmLink>"
            "<AlarmEnable schemeID=\"7001\" ruleID=\"0\"><Type><AlarmType type=\"3\" baseType=\"motion detect\"/></Type>"
            "<Object><Device id=\"1000001\"><Channel num=\"2\"/></Device></Object></AlarmEnable>"
-           "<AlarmEnable schemeID=\"7001\" ruleID=\"1\"><Type><AlarmType type=\"2\" baseType=\"external alarm\"/></Type>"
+           "<AlarmEnable schemeID=\"7001\" ruleID=\"1\"><Type><AlarmType type=\"2\" baseType=\"external "
+           "alarm\"/></Type>"
            "<Object><Device id=\"1000006\"><Input num=\"1\"/></Device></Object></AlarmEnable></Alarm>";
 }
 
@@ -103,7 +111,22 @@ class SchemeListSim : public ::testing::Test, public IAxEventSink {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim.startDefault());
+        if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Wizard") !=
+            std::string::npos) {
+            // The alarm host's smoke detector and siren with every right.
+            std::ifstream in(simtest::demoOrg(), std::ios::binary);
+            std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (const char* id : {"1000006$3$0$1\"", "1000006$4$0$1\""}) {
+                const size_t at = org.find(id);
+                ASSERT_NE(at, std::string::npos);
+                org.insert(at + std::strlen(id), " rights=\"1111111111111111\"");
+            }
+            const std::string path = config.filePath(QStringLiteral("org.xml")).toStdString();
+            std::ofstream(path, std::ios::binary) << org;
+            ASSERT_TRUE(sim.start({"--org", path, "--user", "admin", "--password", "s3cret"}) && sim.waitListening());
+        } else {
+            ASSERT_TRUE(sim.startDefault());
+        }
         Put(20, 0, 0, "NoTemplate", MiniScheme(7020, "NoTemplate"));
         Put(21, 0, 1, "alpha", MiniScheme(7021, "alpha"));
         Put(22, 0, 2, "Yard", YardScheme());
@@ -236,10 +259,7 @@ protected:
         EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + name));
         return shot;
     }
-    std::string Shown(int dbId)
-    {
-        return sim.command("schemes show " + std::to_string(dbId));
-    }
+    std::string Shown(int dbId) { return sim.command("schemes show " + std::to_string(dbId)); }
 
     simtest::SimProcess sim;
     QTemporaryDir config;
@@ -258,9 +278,9 @@ protected:
 
 TEST_F(SchemeListSim, ListsSchemesInByteOrderWithTheirIcons)
 {
-    const QStringList names = {QStringLiteral("Holiday"), QStringLiteral("Night intrusion"),
-                               QStringLiteral("NoTemplate"), QStringLiteral("Smoke"), QStringLiteral("Yard"),
-                               QStringLiteral("alpha")};
+    const QStringList names = {QStringLiteral("Holiday"),    QStringLiteral("Night intrusion"),
+                               QStringLiteral("NoTemplate"), QStringLiteral("Smoke"),
+                               QStringLiteral("Yard"),       QStringLiteral("alpha")};
     for (int row = 0; row < names.size(); ++row) {
         EXPECT_EQ(Cell(row, 3), names[row]) << row;
         EXPECT_EQ(Cell(row, 0), QString::number(row + 1)) << row;
@@ -291,7 +311,8 @@ TEST_F(SchemeListSim, ListsSchemesInByteOrderWithTheirIcons)
                     if (p.alpha() < 250)
                         continue;
                     const QColor s = shot.pixelColor(origin + QPoint(left + x, top + y));
-                    sum += std::abs(p.red() - s.red()) + std::abs(p.green() - s.green()) + std::abs(p.blue() - s.blue());
+                    sum +=
+                        std::abs(p.red() - s.red()) + std::abs(p.green() - s.green()) + std::abs(p.blue() - s.blue());
                     ++n;
                 }
             return n ? double(sum) / n : 1e9;
@@ -309,11 +330,11 @@ TEST_F(SchemeListSim, ToggleSavesAndTheAnswerReloads)
     const int yard = RowOf(QStringLiteral("Yard"));
     ASSERT_EQ(Status(yard), 0);
     ClickCell(yard, 1);
-    ASSERT_TRUE(WaitFor([&] { return sim.command("schemes journal").find("save:22:Yard:1:2") != std::string::npos; },
-                        30000))
+    ASSERT_TRUE(
+        WaitFor([&] { return sim.command("schemes journal").find("save:22:Yard:1:2") != std::string::npos; }, 30000))
         << sim.command("schemes journal");
-    ASSERT_TRUE(WaitFor([&] { return RowOf(QStringLiteral("Yard")) >= 0 && Status(RowOf(QStringLiteral("Yard"))) == 1; },
-                        30000));
+    ASSERT_TRUE(WaitFor(
+        [&] { return RowOf(QStringLiteral("Yard")) >= 0 && Status(RowOf(QStringLiteral("Yard"))) == 1; }, 30000));
 
     // What the simulator received, read by Python's xml.etree.
     const std::string shown = Shown(22);
@@ -362,7 +383,8 @@ TEST_F(SchemeListSim, RefusalsAndTheAnswerWatchdog)
 {
     // A closed scheme without template is not opened.
     ClickCell(RowOf(QStringLiteral("NoTemplate")), 1);
-    ASSERT_TRUE(SawMessage(QStringLiteral("Please select launch time first"), 20000)) << messages.join('|').toStdString();
+    ASSERT_TRUE(SawMessage(QStringLiteral("Please select launch time first"), 20000))
+        << messages.join('|').toStdString();
     EXPECT_EQ(Status(RowOf(QStringLiteral("NoTemplate"))), 0);
 
     // An open scheme is not deleted.
@@ -390,10 +412,11 @@ TEST_F(SchemeListSim, ChangeOfTheEditedSchemeByAnotherClientAsksAndReloads)
 {
     // The operator opens "Yard" for modifying; another client changes it.
     QTableView* t = Table();
-    const QPoint at = t->viewport()->mapToGlobal(t->visualRect(t->model()->index(RowOf(QStringLiteral("Yard")), 3)).center());
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                  QString::number(at.y()), QStringLiteral("click"),
-                                                  QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
+    const QPoint at =
+        t->viewport()->mapToGlobal(t->visualRect(t->model()->index(RowOf(QStringLiteral("Yard")), 3)).center());
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                       QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
     QWidget* wizard = Module()->findChild<QWidget*>(QStringLiteral("QAlarmSchemeConfigDlg"));
     ASSERT_NE(wizard, nullptr);
     ASSERT_TRUE(WaitFor([&] { return wizard->isVisible() && !Table()->isVisible(); }, 20000));
@@ -446,8 +469,8 @@ TEST_F(SchemeListSim, ExportedSchemesImportIntoAFreshSimulator)
     ASSERT_TRUE(SawMessage(QStringLiteral("The count of scheme file that Imported is:2."), 30000))
         << messages.join('|').toStdString();
     EXPECT_TRUE(messages.contains(QStringLiteral("Alarm scheme: alpha is opened, can not be deleted")));
-    ASSERT_TRUE(WaitFor([&] { return fresh.command("schemes journal").find("save:32:Yard") != std::string::npos; },
-                        30000))
+    ASSERT_TRUE(
+        WaitFor([&] { return fresh.command("schemes journal").find("save:32:Yard") != std::string::npos; }, 30000))
         << fresh.command("schemes journal");
     const std::string journal = fresh.command("schemes journal");
     EXPECT_NE(journal.find("delete:3"), std::string::npos) << journal; // the old "Holiday"
@@ -469,3 +492,156 @@ TEST_F(SchemeListSim, ExportedSchemesImportIntoAFreshSimulator)
 }
 
 } // namespace
+
+namespace {
+
+QStringList AllTexts(QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
+{
+    QStringList out;
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex i = model->index(r, 0, parent);
+        out << i.data().toString() << AllTexts(model, i);
+    }
+    return out;
+}
+
+QModelIndex FindText(QAbstractItemModel* model, const QString& text, const QModelIndex& parent = QModelIndex())
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex i = model->index(r, 0, parent);
+        if (i.data().toString() == text)
+            return i;
+        const QModelIndex below = FindText(model, text, i);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
+// The organisation tree inside a holder: its tree view with the most rows.
+QTreeView* TreeIn(QWidget* holder)
+{
+    QTreeView* best = nullptr;
+    for (QTreeView* v : holder->findChildren<QTreeView*>())
+        if (v->model() && (!best || v->model()->rowCount() > best->model()->rowCount()))
+            best = v;
+    return best;
+}
+
+void ClickWidget(QWidget* w)
+{
+    ClickAt(w->mapToGlobal(w->rect().center()));
+}
+
+// Checks a tree row by its text as a click on its box would.
+bool CheckTreeRow(QAbstractItemView* tree, const QString& text)
+{
+    const QModelIndex i = FindText(tree->model(), text);
+    return i.isValid() && tree->model()->setData(i, Qt::Checked, Qt::CheckStateRole);
+}
+
+} // namespace
+
+TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServer)
+{
+    QWidget* module = Module();
+    auto* wizard = module->findChild<QWidget*>(QStringLiteral("QAlarmSchemeConfigDlg"));
+    ASSERT_NE(nullptr, wizard);
+    ClickWidget(module->findChild<QPushButton*>(QStringLiteral("m_btnAdd")));
+    ASSERT_TRUE(WaitFor([&] { return wizard->isVisible(); }, 30000));
+
+    // General page: name, description, subsections 08:00:00-12:00:00 at level 3.
+    auto* general = wizard->findChild<QWidget*>(QStringLiteral("QAlarmSchemeGlobalDlg"));
+    ASSERT_TRUE(general && general->isVisible());
+    auto* name = general->findChild<QLineEdit*>(QStringLiteral("m_editSchemeName"));
+    ClickWidget(name);
+    QTest::keyClicks(name, QStringLiteral("Smoke watch"));
+    ClickWidget(general->findChild<QAbstractButton*>(QStringLiteral("m_btnDivide")));
+    general->findChild<QTimeEdit*>(QStringLiteral("m_timeEditBegin1"))->setTime(QTime(8, 0));
+    general->findChild<QTimeEdit*>(QStringLiteral("m_timeEditEnd1"))->setTime(QTime(12, 0));
+    general->findChild<QComboBox*>(QStringLiteral("m_comboBoxLevel1"))->setCurrentIndex(2);
+    QTest::qWait(200);
+    Shot(QStringLiteral("general.png"));
+    ClickWidget(wizard->findChild<QPushButton*>(QStringLiteral("m_btnNext")));
+
+    // Source page: "external alarm" leaves the alarm inputs; the smoke detector is added.
+    auto* source = wizard->findChild<QWidget*>(QStringLiteral("QAlarmSchemeSourceDlg"));
+    ASSERT_TRUE(WaitFor([&] { return source->isVisible(); }, 10000)) << messages.join('|').toStdString();
+    auto* types = source->findChild<QTreeWidget*>(QStringLiteral("m_treeAlarmType"));
+    types->expandAll();
+    QTreeWidgetItem* external = nullptr;
+    QStringList typeTexts;
+    for (QTreeWidgetItemIterator it(types); *it; ++it) {
+        typeTexts << (*it)->text(0);
+        if ((*it)->data(0, Qt::UserRole).toInt() == 81)
+            external = *it;
+    }
+    Shot(QStringLiteral("sources.png"));
+    ASSERT_NE(nullptr, external) << typeTexts.join('|').toStdString();
+    types->scrollToItem(external, QAbstractItemView::PositionAtCenter);
+    QTest::qWait(100);
+    ClickAt(types->viewport()->mapToGlobal(types->visualItemRect(external).center()));
+    QTreeView* sourceTree = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return (sourceTree = TreeIn(source->findChild<QWidget*>("m_pTreeWidget"))) &&
+                   sourceTree->model()->rowCount() > 0;
+        },
+        30000));
+    const bool listed = WaitFor(
+        [&] {
+            sourceTree->expandAll();
+            return FindText(sourceTree->model(), QStringLiteral("Smoke Detector")).isValid();
+        },
+        30000);
+    Shot(QStringLiteral("sources.png"));
+    ASSERT_TRUE(listed) << AllTexts(sourceTree->model()).join('|').toStdString();
+    ASSERT_TRUE(CheckTreeRow(sourceTree, QStringLiteral("Smoke Detector")));
+    ClickWidget(source->findChild<QPushButton*>(QStringLiteral("m_btnAdd")));
+    auto* sources = source->findChild<QTableView*>(QStringLiteral("m_listCtrlSource"));
+    ASSERT_TRUE(WaitFor([&] { return sources->model()->rowCount() == 1; }, 10000)) << messages.join('|').toStdString();
+    ClickWidget(wizard->findChild<QPushButton*>(QStringLiteral("m_btnNext")));
+
+    // Link page: the source, its siren (auto start, 20 s) and the reception dome (preset 2, 30 s).
+    auto* link = wizard->findChild<QWidget*>(QStringLiteral("QAlarmSchemeLinkDlg"));
+    ASSERT_TRUE(WaitFor([&] { return link->isVisible(); }, 10000)) << messages.join('|').toStdString();
+    auto* linkSources = link->findChild<QTableView*>(QStringLiteral("m_listCtrlSource"));
+    ASSERT_EQ(linkSources->model()->rowCount(), 1);
+    ClickAt(linkSources->viewport()->mapToGlobal(linkSources->visualRect(linkSources->model()->index(0, 1)).center()));
+    QTest::qWait(300);
+    ClickWidget(link->findChild<QPushButton*>(QStringLiteral("m_btnAlarmOutput")));
+    QTest::qWait(300);
+    Shot(QStringLiteral("links.png"));
+    // No link chosen: finishing asks first, and OK saves the scheme as it is.
+    messages.clear();
+    ClickWidget(wizard->findChild<QPushButton*>(QStringLiteral("m_btnFinsh")));
+    ASSERT_TRUE(WaitFor([&] { return RowOf(QStringLiteral("Smoke watch")) >= 0; }, 30000))
+        << messages.join('|').toStdString() << sim.command("schemes journal");
+    EXPECT_TRUE(messages.contains(QStringLiteral("Sure not to set link info")));
+    const std::string journal = sim.command("schemes journal");
+    const size_t at = journal.find(":Smoke watch:");
+    ASSERT_NE(at, std::string::npos) << journal;
+    const size_t from = journal.rfind("save:", at) + 5;
+    const std::string shown = Shown(std::stoi(journal.substr(from, at - from)));
+    ASSERT_NE(shown.find("xml="), std::string::npos) << shown;
+    const QString path = config.filePath(QStringLiteral("wizard.xml"));
+    std::ofstream(path.toStdString(), std::ios::binary) << Unescape(shown.substr(shown.find("xml=") + 4));
+    const char* script = R"PY(
+import re, sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+print('name', root.find('AlarmMetadata').get('schemeName'))
+c = ET.fromstring(re.sub(r'^\s*<\?xml[^>]*\?>', '', root.find('AlarmLink').findall('Todo')[0].text))
+tp = c.find('Other/TimePeriod')
+print('period', tp.get('divide'), [(p.get('beginhour'), p.get('endhour'), p.get('level')) for p in tp.findall('Period')])
+for e in root.findall('AlarmEnable'):
+    d = e.find('Object/Device')
+    print('enable', e.find('Type/AlarmType').get('type'), d.get('id'), [x.get('num') for x in d.findall('Input')])
+)PY";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.readAllStandardOutput().toStdString(), "name Smoke watch\n"
+                                                            "period 1 [('8', '12', '3')]\n"
+                                                            "enable 81 1000006 ['1']\n")
+        << python.readAllStandardError().toStdString();
+}

@@ -59,20 +59,20 @@ TEST_F(SchemePackage, ReadsTheTextsOfAFile)
         SchemeTextList texts;
     } cases[] = {
         {"2&2&ab&3&c&d&", 0, {"ab", "c&d"}},
-        {"2&2&ab&3&c&d&x", 0, {"ab", "c&d"}},  // whatever follows the last entry is ignored
-        {"", 0, {}},                            // an empty file is an empty list
+        {"2&2&ab&3&c&d&x", 0, {"ab", "c&d"}}, // whatever follows the last entry is ignored
+        {"", 0, {}},                          // an empty file is an empty list
         {"0&", 0, {}},
-        {"1&0&&", -1, {}},                      // a length below 1
-        {"3&2&ab&3&c&d&", -1, {"ab", "c&d"}},   // a count larger than the entries
-        {"1&5&abc", -1, {}},                    // a length longer than the file
+        {"1&0&&", -1, {}},                    // a length below 1
+        {"3&2&ab&3&c&d&", -1, {"ab", "c&d"}}, // a count larger than the entries
+        {"1&5&abc", -1, {}},                  // a length longer than the file
         {"1&99999999999999999999999999&a&", -1, {}},
-        {"9999999&1&a&", -1, {}},               // a count larger than the file
-        {"abc&", -1, {}},                       // tokens are digits only
+        {"9999999&1&a&", -1, {}}, // a count larger than the file
+        {"abc&", -1, {}},         // tokens are digits only
         {"1&-3&abc&", -1, {}},
         {"1& 3&abc&", -1, {}},
-        {"2&3&a\r\nb&1&c&", 0, {"a\nb", "c"}},  // "\r\n" is one character
+        {"2&3&a\r\nb&1&c&", 0, {"a\nb", "c"}},   // "\r\n" is one character
         {std::string("1&3&a\0b&", 8), 0, {"a"}}, // a text ends at a zero byte
-        {std::string(1024, '1') + "&", -1, {}}, // a token longer than 1023 characters
+        {std::string(1024, '1') + "&", -1, {}},  // a token longer than 1023 characters
     };
     for (const auto& c : cases) {
         SchemeTextList texts;

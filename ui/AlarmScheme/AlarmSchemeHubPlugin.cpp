@@ -1,12 +1,16 @@
 // Gives the hub the alarm-scheme module; the hub hands it its components
 // (WynData::CreateAlarmSchemeCtrl).
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/AlarmScheme/QAlarmSchemeMainDlg.h"
+#include "ui/AlarmScheme/SchemePages.h"
 
 namespace {
-QObject* CreateAlarmSchemeMainDlg(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
+QObject* CreateAlarmSchemeMainDlg(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
-    return new Wyn::QAlarmSchemeMainDlg(parent, Wyn::SchemeWizardPages());
+    auto* module = new Wyn::QAlarmSchemeMainDlg(parent, Wyn::DefaultSchemePages());
+    module->SetTreeDataManager(hub.get<Wyn::ITreeDataMgrComponent>(Wyn::HUB_TREE_DATA));
+    return module;
 }
 } // namespace
 

@@ -14,6 +14,7 @@ class IDeviceInfoComponent;
 class IClientInitComponent;
 class IPtzComponent;
 class CTreeMsgTransfer;
+class ITreeDataMgrComponent;
 
 // Step 0: name, description, time sections, levels, sounds and flags.
 class ISchemeGeneralPage : public QWidget {
@@ -39,6 +40,8 @@ class ISchemeSourcePage : public QWidget {
 public:
     using QWidget::QWidget;
     virtual void SetConfigProvider(IConfigAlarmSchemeProvider* provider) = 0;
+    // The organisation the page's trees read; pages without trees ignore it.
+    virtual void SetTreeDataManager(ITreeDataMgrComponent*) {}
     virtual void Init(IDeviceInfoComponent* deviceInfo, IClientInitComponent* clientLogin,
                       CTreeMsgTransfer* treeMsgTransfer) = 0;
     virtual void UnInit() = 0;
@@ -54,6 +57,7 @@ class ISchemeLinkPage : public QWidget {
 public:
     using QWidget::QWidget;
     virtual void SetConfigProvider(IConfigAlarmSchemeProvider* provider) = 0;
+    virtual void SetTreeDataManager(ITreeDataMgrComponent*) {}
     virtual void Init(IDeviceInfoComponent* deviceInfo, IClientInitComponent* clientLogin, IPtzComponent* ptz,
                       CTreeMsgTransfer* treeMsgTransfer) = 0;
     virtual void UnInit() = 0;

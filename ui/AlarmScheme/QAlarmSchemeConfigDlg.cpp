@@ -118,6 +118,14 @@ void QAlarmSchemeConfigDlg::Init(IDeviceInfoComponent* deviceInfo, IClientInitCo
         m_pLink->Init(deviceInfo, clientLogin, ptz, treeMsgTransfer);
 }
 
+void QAlarmSchemeConfigDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
+{
+    if (m_pSource)
+        m_pSource->SetTreeDataManager(manager);
+    if (m_pLink)
+        m_pLink->SetTreeDataManager(manager);
+}
+
 void QAlarmSchemeConfigDlg::UnInit()
 {
     if (m_pLink)

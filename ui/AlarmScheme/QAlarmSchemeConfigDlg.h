@@ -25,6 +25,7 @@ public:
     void Init(IDeviceInfoComponent* deviceInfo, IClientInitComponent* clientLogin, IPtzComponent* ptz,
               CTreeMsgTransfer* treeMsgTransfer);
     void UnInit();
+    void SetTreeDataManager(ITreeDataMgrComponent* manager);
     void SetEnabled(bool enabled);
     int Step() const { return m_nStep; }
     void SetStep(int step) { m_nStep = step; }

@@ -26,6 +26,11 @@ QAlarmSchemeMainDlg::QAlarmSchemeMainDlg(QWidget* parent, const SchemeWizardPage
     m_pWizard->setGeometry(rect());
 }
 
+void QAlarmSchemeMainDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
+{
+    m_pWizard->SetTreeDataManager(manager);
+}
+
 QAlarmSchemeMainDlg::~QAlarmSchemeMainDlg()
 {
     m_pWizard->UnInit();

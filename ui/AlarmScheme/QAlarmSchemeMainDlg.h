@@ -10,6 +10,7 @@
 
 namespace Wyn {
 
+class ITreeDataMgrComponent;
 class QAlarmSchemeListDlg;
 class QAlarmSchemeConfigDlg;
 
@@ -19,6 +20,8 @@ public:
     QAlarmSchemeMainDlg(QWidget* parent, const SchemeWizardPages& pages);
     ~QAlarmSchemeMainDlg() override;
 
+    // Before Init: the organisation the wizard's trees read.
+    void SetTreeDataManager(ITreeDataMgrComponent* manager);
     void Init(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* alarmAnalyse, IClientInitComponent* clientLogin,
               IPtzComponent* ptz, CTreeMsgTransfer* treeMsgTransfer) override;
 

@@ -1,0 +1,646 @@
+// The wizard's three pages and the two link dialogs on their own: the
+// general page's checks and save, the source page's groups and limit, and
+// the link dialogs' stay times, limits, presets and rows.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
+#include "qbx/DMutex.h"
+#include "tests/fakes/DeviceInfoFake.h"
+#include "tests/ui_alarmscheme/SchemeFakes.h"
+#include "tests/ui_ptz/PtzFakes.h"
+#include "ui/AlarmScheme/IAlarmSchemeListProvider.h"
+#include "ui/AlarmScheme/IConfigAlarmSchemeProvider.h"
+#include "ui/AlarmScheme/QAlarmSchemeGlobalDlg.h"
+#include "ui/AlarmScheme/QAlarmSchemeLinkActionDlg.h"
+#include "ui/AlarmScheme/QAlarmSchemeLinkDlg.h"
+#include "ui/AlarmScheme/QAlarmSchemeLinkVideoDlg.h"
+#include "ui/AlarmScheme/QAlarmSchemeSourceDlg.h"
+#include "ui/AlarmScheme/SchemeStayTime.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
+
+namespace {
+
+using schemetest::BoxAnswerer;
+
+class Provider : public Wyn::IConfigAlarmSchemeProvider, public Wyn::IAlarmSchemeListProvider {
+public:
+    void LockConfigAlarmScheme() override
+    {
+        m_mutex.Lock();
+        ++locks;
+    }
+    Wyn::AlarmScheme_t* GetConfigAlarmScheme() override { return &scheme; }
+    void UnLockConfigAlarmScheme() override
+    {
+        ++unlocks;
+        m_mutex.Unlock();
+    }
+    void GetAlarmSchemeList(Wyn::SchemeListMap& list) override
+    {
+        list.clear();
+        for (auto& e : names)
+            list[e.first] = &e.second;
+    }
+    Wyn::AlarmScheme_t scheme;
+    std::map<std::string, Wyn::SchemeListInfo_t> names;
+    int locks = 0, unlocks = 0;
+
+private:
+    qbx::DMutex m_mutex;
+};
+
+Wyn::AlarmTypeSoundMap TwoTypes()
+{
+    Wyn::AlarmTypeSoundMap m;
+    m[1] = {1, "video lost", ".\\sound\\lost.wav"};
+    m[2] = {2, "external alarm", ".\\sound\\input.wav"};
+    return m;
+}
+
+// Channels the organisation knows: "D1$1$0$<n>" on device D1.
+class Organisation : public Wyn::DeviceInfoFake {
+public:
+    int GetChnlBaseInfo(const char* id, Wyn::ChannelInfo* out) override
+    {
+        if (std::string(id).rfind("D1$", 0) != 0)
+            return -1;
+        out->strChannelId = id;
+        out->strName = std::string("cam") + id;
+        return 0;
+    }
+    int GetChnlDeviceInfo(const char*, Wyn::DeviceInfo* out) override
+    {
+        out->strDeviceId = "D1";
+        out->strName = "Dev";
+        return 0;
+    }
+};
+
+// Only tested for presence by the dialogs.
+Wyn::IClientInitComponent* Login()
+{
+    static int token;
+    return reinterpret_cast<Wyn::IClientInitComponent*>(&token);
+}
+
+struct GeneralFixture : ::testing::Test {
+    void SetUp() override
+    {
+        page.SetConfigProvider(&provider);
+        page.SetListProvider(&provider);
+        provider.names["Existing"] = Wyn::SchemeListInfo_t();
+        page.LoadScheme(TwoTypes(), Wyn::OPERATOR_SCHEME_ADD);
+        page.m_editSchemeName->setText(QStringLiteral("Scheme"));
+    }
+    Provider provider;
+    Wyn::QAlarmSchemeGlobalDlg page{nullptr};
+};
+
+TEST_F(GeneralFixture, NamesAndDescriptionsFollowTheirRules)
+{
+    struct Case {
+        QString name, description;
+        int result;
+        const char* message;
+    } cases[] = {
+        {QString(), QString(), 3, "Be true that the schemeName is not empty."},
+        {QStringLiteral("   "), QString(), 3, "Be true that the schemeName is not include space."},
+        {QStringLiteral("a\\b"), QString(), 3, "Be true that the schemeName is not include \\%\"&<>'"},
+        {QStringLiteral("a%b"), QString(), 3, "Be true that the schemeName is not include \\%\"&<>'"},
+        {QStringLiteral("a\"b"), QString(), 3, "Be true that the schemeName is not include \\%\"&<>'"},
+        {QStringLiteral("a&b"), QString(), 3, "Be true that the schemeName is not include \\%\"&<>'"},
+        {QStringLiteral("a<b"), QString(), 3, "Be true that the schemeName is not include \\%\"&<>'"},
+        {QStringLiteral("a>b"), QString(), 3, "Be true that the schemeName is not include \\%\"&<>'"},
+        {QStringLiteral("a'b"), QString(), 3, "Be true that the schemeName is not include \\%\"&<>'"},
+        {QString(50, 'n'), QString(), 0, nullptr},
+        {QStringLiteral("  ") + QString(50, 'n') + QStringLiteral("  "), QString(), 0, nullptr},
+        {QString(51, 'n'), QString(), 3, "Be true that the length of schemeName is not more than 50"},
+        {QStringLiteral("Existing"), QString(), 2, "The shcheme name has used, please use other name!"},
+        {QStringLiteral("existing"), QString(), 0, nullptr},
+        {QStringLiteral("Scheme"), QString(255, 'd'), 0, nullptr},
+        {QStringLiteral("Scheme"), QString(256, 'd'), 3, "Be true that the length of schemeDsc is not more than 255"},
+        {QStringLiteral("Scheme"), QStringLiteral("x<y"), 3, "Be true that the schemeDsc is not include \\%\"&<>'"},
+    };
+    for (const Case& c : cases) {
+        BoxAnswerer boxes;
+        page.m_editSchemeName->setText(c.name);
+        page.m_editSchemeDsc->setPlainText(c.description);
+        EXPECT_EQ(page.CheckInput(), c.result) << c.name.toStdString();
+        const QStringList expected = c.message ? QStringList(QString::fromUtf8(c.message)) : QStringList();
+        EXPECT_EQ(boxes.texts, expected) << c.name.toStdString();
+    }
+}
+
+TEST_F(GeneralFixture, ModifiedSchemeKeepsItsNameWithoutListCheck)
+{
+    page.LoadScheme(TwoTypes(), Wyn::OPERATOR_SCHEME_MODIFY);
+    page.m_editSchemeName->setText(QStringLiteral("Existing"));
+    EXPECT_FALSE(page.m_editSchemeName->isEnabled());
+    EXPECT_EQ(page.CheckInput(), 0);
+}
+
+TEST_F(GeneralFixture, TimeSectionsAreCheckedAndSaved)
+{
+    struct Row {
+        QTime begin, end;
+    };
+    struct Case {
+        std::vector<Row> rows;
+        int result;
+        QString message;
+    } cases[] = {
+        {{{QTime(8, 0), QTime(12, 0)}, {QTime(12, 0), QTime(18, 0)}},
+         8,
+         QStringLiteral("Please check the begin time and end time has repeat of time section[1] and [2]")},
+        {{{QTime(9, 0), QTime(9, 0)}},
+         8,
+         QStringLiteral("Please check the begin time is less than end time of time section[1]")},
+        {{{QTime(0, 0), QTime(1, 59, 59)}, {QTime(2, 0), QTime(3, 59, 59)}}, 0, QString()},
+    };
+    for (const Case& c : cases) {
+        page.LoadScheme(TwoTypes(), Wyn::OPERATOR_SCHEME_ADD);
+        page.m_editSchemeName->setText(QStringLiteral("Scheme"));
+        page.m_btnDivide->click();
+        for (size_t i = 1; i < c.rows.size(); ++i)
+            page.m_btnAdd[i - 1]->click();
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            page.m_timeEditBegin[i]->setTime(c.rows[i].begin);
+            page.m_timeEditEnd[i]->setTime(c.rows[i].end);
+        }
+        BoxAnswerer boxes;
+        EXPECT_EQ(page.CheckInput(), c.result);
+        EXPECT_EQ(boxes.texts, c.message.isEmpty() ? QStringList() : QStringList(c.message));
+    }
+    // The last case saves two sections and the level of the rest of the day.
+    page.m_comboBoxLevel[1]->setCurrentIndex(3);
+    page.m_comboALevelOther->setCurrentIndex(4);
+    ASSERT_EQ(page.SaveScheme(), 0);
+    const auto& s = provider.scheme;
+    ASSERT_EQ(s.vecTimeSections.size(), 2u);
+    EXPECT_EQ(s.nDivide, 1);
+    EXPECT_EQ(s.vecTimeSections[1].nBeginHour, 2);
+    EXPECT_EQ(s.vecTimeSections[1].nEndMinute, 59);
+    EXPECT_EQ(s.vecTimeSections[1].nLevel, 4);
+    EXPECT_EQ(s.nOtherLevel, 5);
+}
+
+TEST_F(GeneralFixture, TenRowsHideTheAddButtonAndTheOtherLevel)
+{
+    page.m_btnDivide->click();
+    for (int i = 0; i < 12; ++i)
+        if (page.SectionCount() < 10)
+            page.m_btnAdd[page.SectionCount() - 1]->click();
+    ASSERT_EQ(page.SectionCount(), 10);
+    EXPECT_TRUE(page.m_btnDel[8]->isVisibleTo(&page));
+    EXPECT_FALSE(page.m_comboALevelOther->isVisibleTo(&page));
+    for (QPushButton* b : page.m_btnAdd)
+        EXPECT_FALSE(b->isVisibleTo(&page));
+    EXPECT_EQ(page.CheckInput(), 0); // the offered rows 00:00-01:59:59, ... do not overlap
+    ASSERT_EQ(page.SaveScheme(), 0);
+    EXPECT_EQ(provider.scheme.vecTimeSections.size(), 10u);
+}
+
+TEST_F(GeneralFixture, AllDaySavesOneWholeDaySection)
+{
+    page.m_comboNoALevel->setCurrentIndex(2);
+    ASSERT_EQ(page.SaveScheme(), 0);
+    ASSERT_EQ(provider.scheme.vecTimeSections.size(), 1u);
+    const Wyn::TimeSection& t = provider.scheme.vecTimeSections[0];
+    EXPECT_EQ(std::vector<int>(
+                  {t.nBeginHour, t.nBeginMinute, t.nBeginSecond, t.nEndHour, t.nEndMinute, t.nEndSecond, t.nLevel}),
+              std::vector<int>({0, 0, 0, 23, 59, 59, 3}));
+    EXPECT_EQ(provider.scheme.nOtherLevel, 3);
+    EXPECT_EQ(provider.scheme.nDivide, 0);
+}
+
+TEST_F(GeneralFixture, StoredSectionsBeyondTheRowsOrAStrangeDivideLoadSafely)
+{
+    provider.scheme.nDivide = 1;
+    provider.scheme.vecTimeSections.assign(12, Wyn::TimeSection());
+    page.LoadScheme(TwoTypes(), Wyn::OPERATOR_SCHEME_MODIFY);
+    EXPECT_EQ(page.SectionCount(), 10);
+    provider.scheme.nDivide = 2;
+    page.LoadScheme(TwoTypes(), Wyn::OPERATOR_SCHEME_MODIFY);
+    EXPECT_EQ(page.Divide(), 0);
+    EXPECT_EQ(page.SectionCount(), 1);
+    ASSERT_EQ(page.SaveScheme(), 0);
+    EXPECT_EQ(provider.scheme.nDivide, 0);
+    EXPECT_EQ(provider.scheme.vecTimeSections.size(), 1u);
+}
+
+TEST_F(GeneralFixture, LoopCountWithLoopPlayOnAndOff)
+{
+    struct Case {
+        bool loop;
+        QString count;
+        int check;
+        QString message;
+        int saved, mode;
+    } cases[] = {
+        {false, QStringLiteral("5"), 0, QString(), 0, 5},
+        {false, QString(), 1, QStringLiteral("The loop count is not empty!"), 1, -1},
+        {false, QStringLiteral("0"), 1, QStringLiteral("The loop count is not empty!"), 1, -1},
+        {true, QStringLiteral("5"), 0, QString(), 0, 0},
+    };
+    page.radioSoundSet->click();
+    for (const Case& c : cases) {
+        provider.scheme.nSoundMode = -1;
+        page.m_cbxSoundLoop->setChecked(c.loop);
+        page.m_LineEditSounLoopCount->setText(c.count);
+        BoxAnswerer boxes;
+        EXPECT_EQ(page.CheckInput(), c.check) << c.count.toStdString();
+        EXPECT_EQ(boxes.texts, c.message.isEmpty() ? QStringList() : QStringList(c.message));
+        EXPECT_EQ(page.SaveScheme(), c.saved);
+        if (c.saved == 0)
+            EXPECT_EQ(provider.scheme.nSoundMode, c.mode);
+    }
+    page.radioDefaultSound->click();
+    page.m_LineEditSounLoopCount->setText(QString());
+    ASSERT_EQ(page.SaveScheme(), 0);
+    EXPECT_EQ(provider.scheme.nSoundMode, -1);
+}
+
+TEST_F(GeneralFixture, EmptySoundTableTakesTheAlarmTypesAndDefaultRestoresThem)
+{
+    EXPECT_EQ(provider.scheme.mapSoundTable.size(), 2u);
+    EXPECT_EQ(page.m_editSoundPath->text(), QStringLiteral(".\\sound\\lost.wav"));
+    page.m_editSoundPath->setText(QStringLiteral("/tmp/other.wav"));
+    EXPECT_EQ(provider.scheme.mapSoundTable[1].strSoundFile, "/tmp/other.wav");
+    page.m_cbxSoundLoop->setChecked(true);
+    page.m_btnDefault->click();
+    EXPECT_FALSE(page.m_cbxSoundLoop->isChecked());
+    EXPECT_EQ(provider.scheme.mapSoundTable[1].strSoundFile, ".\\sound\\lost.wav");
+    EXPECT_EQ(provider.locks, provider.unlocks);
+
+    provider.scheme.mapSoundTable.clear();
+    page.LoadScheme(Wyn::AlarmTypeSoundMap(), Wyn::OPERATOR_SCHEME_ADD);
+    EXPECT_EQ(page.m_comboAlarmType->count(), 0);
+    EXPECT_EQ(page.SaveScheme(), 1);
+}
+
+TEST(SchemeGeneralPage, AutoShowPicFollowsTheLocalSettings)
+{
+    struct Case {
+        const char* xml;
+        bool visible;
+    } cases[] = {
+        {"<AlarmSchedule><AlarmAutoDisplayPicture>0</AlarmAutoDisplayPicture></AlarmSchedule>", false},
+        {"<AlarmSchedule><AlarmAutoDisplayPicture>1</AlarmAutoDisplayPicture></AlarmSchedule>", true},
+        {"<AlarmSchedule><Other>0</Other></AlarmSchedule>", true},
+        {"<AlarmSchedule><AlarmAutoDisplayPicture>", true},
+    };
+    for (const Case& c : cases) {
+        Wyn::QAlarmSchemeGlobalDlg page(nullptr);
+        QFile f(QStringLiteral("Config.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.xml);
+        f.close();
+        page.LoadLocalConfig(QStringLiteral("Config.xml"));
+        EXPECT_EQ(page.m_cbxAutoShowPic->isVisibleTo(&page), c.visible) << c.xml;
+        QFile::remove(QStringLiteral("Config.xml"));
+    }
+}
+
+TEST(SchemeGeneralPage, SoundPathsAreJoinedAndOnlyWaveFilesPlay)
+{
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("sound")));
+    QFile wav(QStringLiteral("sound/a.wav"));
+    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+    wav.write(QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16));
+    wav.close();
+    QFile text(QStringLiteral("sound/b.wav"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a sound");
+    text.close();
+    const QString here = QDir::currentPath();
+    EXPECT_EQ(Wyn::QAlarmSchemeGlobalDlg::SoundFilePath(QStringLiteral(".\\sound\\a.wav")), here + "/sound/a.wav");
+    EXPECT_EQ(Wyn::QAlarmSchemeGlobalDlg::SoundFilePath(QStringLiteral("./sound/a.wav")), here + "/sound/a.wav");
+    EXPECT_EQ(Wyn::QAlarmSchemeGlobalDlg::SoundFilePath(QStringLiteral("/abs/x.wav")), QStringLiteral("/abs/x.wav"));
+    EXPECT_TRUE(Wyn::QAlarmSchemeGlobalDlg::IsWaveFile(here + "/sound/a.wav"));
+    EXPECT_FALSE(Wyn::QAlarmSchemeGlobalDlg::IsWaveFile(here + "/sound/b.wav"));
+    EXPECT_FALSE(Wyn::QAlarmSchemeGlobalDlg::IsWaveFile(here + "/sound/none.wav"));
+    QDir(QStringLiteral("sound")).removeRecursively();
+}
+
+TEST(SchemeSourcePage, AlarmTypesFallIntoTheirGroups)
+{
+    Provider provider;
+    Wyn::QAlarmSchemeSourceDlg page(nullptr);
+    page.SetConfigProvider(&provider);
+    Wyn::AlarmTypeSoundMap types;
+    for (int t : {1, 5, 302, 2, 41, 201, 1801, 1002, 7777})
+        types[t] = {t, "", ""};
+    const Wyn::SourceAlarmTypeMap sources;
+    page.LoadScheme(&types, &sources);
+    QStringList groups;
+    for (int i = 0; i < page.m_treeAlarmType->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* g = page.m_treeAlarmType->topLevelItem(i);
+        groups << g->text(0);
+        EXPECT_EQ(g->childCount(), 1);
+        EXPECT_FALSE(g->flags() & Qt::ItemIsUserCheckable);
+    }
+    EXPECT_EQ(groups, QStringList({"Video chanel", "Device", "Smart chanel", "Alarm chanel", "Door", "Traffic Alarm",
+                                   "DynamicEnvironment chanel", "Others"}));
+}
+
+TEST(SchemeSourcePage, FiveHundredSourcesAtMostAndNoTwins)
+{
+    Provider provider;
+    Wyn::QAlarmSchemeSourceDlg page(nullptr);
+    page.SetConfigProvider(&provider);
+    Wyn::AlarmSchemeSource_t s;
+    s.strDeviceId = "D1";
+    s.nAlarmType = 2;
+    for (int i = 0; i < 500; ++i) {
+        s.nInputIndex = i;
+        ASSERT_EQ(page.AddAlarmSource(s), 0);
+    }
+    s.nInputIndex = 3;
+    EXPECT_EQ(page.AddAlarmSource(s), 0);
+    EXPECT_EQ(provider.scheme.lstSources.size(), 500u);
+    BoxAnswerer boxes;
+    s.nInputIndex = 500;
+    EXPECT_EQ(page.AddAlarmSource(s), -1);
+    EXPECT_EQ(boxes.texts, QStringList("The max num of alarm source is 500!"));
+    EXPECT_EQ(provider.scheme.lstSources.size(), 500u);
+}
+
+TEST(SchemeSourcePage, SourcesOfGoneDevicesLeaveAtTheNextRefresh)
+{
+    Provider provider;
+    Wyn::QAlarmSchemeSourceDlg page(nullptr);
+    page.SetConfigProvider(&provider);
+    Wyn::AlarmSchemeSource_t s;
+    s.strDeviceId = "GONE";
+    s.strName = "gone";
+    s.nAlarmType = 2;
+    s.nInputIndex = 0;
+    provider.scheme.lstSources.push_back(s);
+    Organisation organisation; // knows no device by id
+    auto* transfer = new Wyn::CTreeMsgTransfer;
+    page.Init(&organisation, Login(), transfer);
+    page.RefreshSourceTable(nullptr, -1);
+    EXPECT_TRUE(provider.scheme.lstSources.empty());
+    EXPECT_EQ(page.Model()->rowCount(), 0);
+    page.UnInit();
+    transfer->release();
+}
+
+TEST(SchemeStayTime, TextsAreAcceptedOrRefused)
+{
+    struct Case {
+        const char* text;
+        Wyn::StayTimeFault fault;
+        int seconds;
+    } cases[] = {
+        {"10", Wyn::STAY_TIME_OK, 10},         {"43200", Wyn::STAY_TIME_OK, 43200},
+        {"0010", Wyn::STAY_TIME_OK, 10},       {"9", Wyn::STAY_TIME_RANGE, 0},
+        {"43201", Wyn::STAY_TIME_RANGE, 0},    {"0", Wyn::STAY_TIME_RANGE, 0},
+        {" 20", Wyn::STAY_TIME_NOT_DIGITS, 0}, {"-5", Wyn::STAY_TIME_NOT_DIGITS, 0},
+        {"", Wyn::STAY_TIME_EMPTY, 0},         {"1234567890123456789012345678901234567890", Wyn::STAY_TIME_RANGE, 0},
+    };
+    for (const Case& c : cases) {
+        int seconds = 0;
+        EXPECT_EQ(Wyn::CheckStayTimeText(QString::fromLatin1(c.text), seconds), c.fault) << c.text;
+        EXPECT_EQ(seconds, c.seconds) << c.text;
+    }
+}
+
+// The top bar of both dialogs: a refused value gives its message and "20" again.
+template <typename Dialog>
+void CheckTopBar(Dialog& dlg, const std::function<void()>& add, const QString& nothingChecked)
+{
+    struct Case {
+        const char* text;
+        QString message;
+        const char* after;
+    } cases[] = {
+        {"10", nothingChecked, "10"},
+        {"43200", nothingChecked, "43200"},
+        {"0010", nothingChecked, "0010"},
+        {"9", QStringLiteral("Be true that the stay time is in 10s-12h"), "20"},
+        {"43201", QStringLiteral("Be true that the stay time is in 10s-12h"), "20"},
+        {"0", QStringLiteral("Be true that the stay time is in 10s-12h"), "20"},
+        {" 20", QStringLiteral("Be true that the stay time is Digital"), "20"},
+        {"-5", QStringLiteral("Be true that the stay time is Digital"), "20"},
+        {"", QStringLiteral("Be true that the stay time is not null"), "20"},
+    };
+    for (const Case& c : cases) {
+        BoxAnswerer boxes;
+        dlg.m_editStaytime->setText(QString::fromLatin1(c.text));
+        add();
+        EXPECT_EQ(boxes.texts, QStringList(c.message)) << c.text;
+        EXPECT_EQ(dlg.m_editStaytime->text(), QString::fromLatin1(c.after)) << c.text;
+    }
+}
+
+TEST(SchemeLinkDialogs, StayTimeOfTheTopBar)
+{
+    Wyn::QAlarmSchemeLinkActionDlg action(nullptr);
+    CheckTopBar(
+        action, [&] { action.OnBnClickedBtnAdd(); }, QStringLiteral("You haven't choose a alarmout channel!"));
+    Wyn::QAlarmSchemeLinkVideoDlg video(nullptr);
+    CheckTopBar(
+        video, [&] { video.OnNoticeCheckedAlarmSource(); }, QStringLiteral("You haven't choose a camera!"));
+}
+
+TEST(SchemeLinkDialogs, FiftyOutputsAndThirtySixCamerasAtMost)
+{
+    Wyn::QAlarmSchemeLinkActionDlg action(nullptr);
+    Wyn::QAlarmSchemeLinkVideoDlg video(nullptr);
+    Wyn::AlarmLinkChannel_t e;
+    for (int i = 0; i < 50; ++i) {
+        e.strChannelId = "D1$4$0$" + std::to_string(i);
+        ASSERT_EQ(action.AddLinkAction(e), 0);
+        if (i < 36)
+            ASSERT_EQ(video.AddLinkVideo(e), 0);
+    }
+    e.nStayTime = 99;
+    e.strChannelId = "D1$4$0$3";
+    EXPECT_EQ(action.AddLinkAction(e), 0); // listed already: kept as it was
+    EXPECT_EQ(std::next(action.LinkList().begin(), 3)->nStayTime, 20);
+    BoxAnswerer boxes;
+    e.strChannelId = "D1$4$0$50";
+    EXPECT_EQ(action.AddLinkAction(e), -1);
+    EXPECT_EQ(video.AddLinkVideo(e), -1);
+    EXPECT_EQ(boxes.texts, QStringList({"The max num of link channel is 50!", "The max num of link channel is 36!"}));
+    EXPECT_EQ(action.LinkList().size(), 50u);
+    EXPECT_EQ(video.LinkList().size(), 36u);
+}
+
+struct VideoFixture : ::testing::Test {
+    void SetUp() override
+    {
+        ptz.presets["D1$1$0$1"] = {ptztest::Preset(2, "gate"), ptztest::Preset(7, "name")};
+        dlg.Init(&organisation, Login(), &ptz, transfer);
+        dlg.SetPresetWait(200);
+    }
+    void TearDown() override
+    {
+        dlg.UnInit();
+        transfer->release();
+    }
+    Wyn::VideoLinkList Cameras(std::initializer_list<int> presets)
+    {
+        Wyn::VideoLinkList list;
+        int n = 1;
+        for (int p : presets) {
+            Wyn::AlarmLinkChannel_t e;
+            e.strChannelId = "D1$1$0$" + std::to_string(n++);
+            e.nFlag = p;
+            list.push_back(e);
+        }
+        return list;
+    }
+    void Answer() { dlg.OnQueryPrePoint(); }
+    Organisation organisation;
+    ptztest::FakePtz ptz;
+    Wyn::CTreeMsgTransfer* transfer = new Wyn::CTreeMsgTransfer;
+    Wyn::QAlarmSchemeLinkVideoDlg dlg{nullptr};
+};
+
+TEST_F(VideoFixture, PresetsShowTheirNumberAndNameAndNoForNone)
+{
+    EXPECT_EQ(dlg.PresetText("D1$1$0$1", 7), QStringLiteral("7 name"));
+    EXPECT_EQ(dlg.PresetText("D1$1$0$1", 0), QStringLiteral("No"));
+    EXPECT_EQ(dlg.PresetText("D1$1$0$1", 9), QStringLiteral("No"));
+    EXPECT_EQ(dlg.PresetText("D1$1$0$2", 7), QStringLiteral("No"));
+}
+
+TEST_F(VideoFixture, SwitchingSourceWaitsForEveryPresetAnswer)
+{
+    dlg.SetLinkVideoList(Cameras({7, 0, 0}));
+    EXPECT_EQ(dlg.Outstanding(), 3);
+    EXPECT_EQ(dlg.Model()->rowCount(), 0); // the old rows went with the old list
+    Answer();
+    Answer();
+    EXPECT_EQ(dlg.Model()->rowCount(), 0);
+    Answer();
+    ASSERT_EQ(dlg.Model()->rowCount(), 3);
+    EXPECT_EQ(dlg.Model()->item(0, 2)->text(), QStringLiteral("7 name"));
+    EXPECT_EQ(dlg.Model()->item(1, 2)->text(), QStringLiteral("No"));
+    EXPECT_EQ(dlg.Model()->item(0, 1)->text(), QStringLiteral("Dev-camD1$1$0$1"));
+    Answer(); // a late answer changes nothing
+    EXPECT_EQ(dlg.Model()->rowCount(), 3);
+    EXPECT_EQ(dlg.RowEntry(2)->strChannelId, "D1$1$0$3");
+}
+
+TEST_F(VideoFixture, AnAnswerThatNeverComesRedrawsAfterTheWait)
+{
+    dlg.SetLinkVideoList(Cameras({2, 0}));
+    Answer();
+    EXPECT_TRUE(schemetest::WaitUntil([&] { return dlg.Model()->rowCount() == 2; }));
+    EXPECT_EQ(dlg.Outstanding(), 0);
+    EXPECT_EQ(dlg.Model()->item(0, 2)->text(), QStringLiteral("2 gate"));
+}
+
+TEST_F(VideoFixture, EmptiedListTakesItsRowsAlong)
+{
+    dlg.SetLinkVideoList(Cameras({0, 0}));
+    Answer();
+    Answer();
+    ASSERT_EQ(dlg.Model()->rowCount(), 2);
+    dlg.ClearLinkList();
+    EXPECT_EQ(dlg.Model()->rowCount(), 0);
+    EXPECT_EQ(dlg.RowEntry(0), nullptr);
+}
+
+TEST(SchemeLinkVideoDialog, GetLinkChlFollowsTheLocalSettings)
+{
+    struct Case {
+        const char* xml;
+        bool visible;
+    } cases[] = {
+        {"<AlarmSchedule><GetAlarmLinkActionChannel>0</GetAlarmLinkActionChannel></AlarmSchedule>", false},
+        {"<AlarmSchedule><GetAlarmLinkActionChannel>1</GetAlarmLinkActionChannel></AlarmSchedule>", true},
+        {"<Other/>", true},
+    };
+    for (const Case& c : cases) {
+        Wyn::QAlarmSchemeLinkVideoDlg dlg(nullptr);
+        QFile f(QStringLiteral("Config.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.xml);
+        f.close();
+        dlg.LoadLocalConfig(QStringLiteral("Config.xml"));
+        EXPECT_EQ(dlg.m_btnGetLinkChl->isVisibleTo(&dlg), c.visible) << c.xml;
+        QFile::remove(QStringLiteral("Config.xml"));
+    }
+}
+
+// A checkpoint channel's record with two linked channels and two empty ones.
+class Checkpoints : public Organisation {
+public:
+    int GetBayChnlInfoByIndex(const char* dev, int unitType, int pos, Wyn::BayChannelInfo* out) override
+    {
+        if (std::string(dev) != "D1" || unitType != 1 || pos != 4)
+            return -1;
+        out->strLinkChl1 = "D1$1$0$1";
+        out->strLinkChl3 = "D1$1$0$2";
+        return 0;
+    }
+};
+
+TEST(SchemeLinkPage, GetLinkChlHandsTheCheckpointsLinkedChannels)
+{
+    Provider provider;
+    Wyn::AlarmSchemeSource_t s;
+    s.strDeviceId = "D1";
+    s.strName = "gate";
+    s.nChannelIndex = 4;
+    s.nAlarmType = 201;
+    provider.scheme.lstSources.push_back(s);
+    Checkpoints organisation;
+    auto* transfer = new Wyn::CTreeMsgTransfer;
+    {
+        Wyn::QAlarmSchemeLinkDlg page(nullptr);
+        page.SetConfigProvider(&provider);
+        page.Init(&organisation, Login(), nullptr, transfer);
+        const Wyn::AlarmTypeSoundMap types = TwoTypes();
+        page.InitLinkSources(&types);
+        ASSERT_EQ(page.Model()->rowCount(), 1);
+        page.m_listCtrlSource->setCurrentIndex(page.Model()->index(0, 0));
+        page.OnTableViewAlarmSourceClicked(page.Model()->index(0, 0));
+        page.m_dlgLinkVideo->OnBnClickedBtnGetLinkChl();
+        const auto& links = provider.scheme.lstSources.front().lstLinkVideos;
+        ASSERT_EQ(links.size(), 2u);
+        EXPECT_EQ(links.front().strChannelId, "D1$1$0$1");
+        EXPECT_EQ(links.back().strChannelId, "D1$1$0$2");
+        EXPECT_EQ(links.back().nStayTime, 20);
+        EXPECT_EQ(page.CheckLinkInfo(), 0);
+        page.UnInit();
+    }
+    transfer->release();
+}
+
+TEST(SchemeLinkPage, NoLinksAsksBeforeFinishing)
+{
+    Provider provider;
+    Wyn::AlarmSchemeSource_t s;
+    s.strDeviceId = "D1";
+    s.strName = "gate";
+    provider.scheme.lstSources.push_back(s);
+    Wyn::QAlarmSchemeLinkDlg page(nullptr);
+    page.SetConfigProvider(&provider);
+    const Wyn::AlarmTypeSoundMap types = TwoTypes();
+    page.InitLinkSources(&types);
+    BoxAnswerer boxes;
+    boxes.cancelQuestions = true;
+    EXPECT_EQ(page.CheckLinkInfo(), -1);
+    boxes.cancelQuestions = false;
+    EXPECT_EQ(page.CheckLinkInfo(), 0);
+    EXPECT_EQ(boxes.texts, QStringList({"Sure not to set link info", "Sure not to set link info"}));
+}
+
+} // namespace

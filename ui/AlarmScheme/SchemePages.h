@@ -1,0 +1,9 @@
+#pragma once
+// The wizard's own three pages.
+#include "ui/AlarmScheme/ISchemeWizardPages.h"
+
+namespace Wyn {
+
+SchemeWizardPages DefaultSchemePages();
+
+} // namespace Wyn
