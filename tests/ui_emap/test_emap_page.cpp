@@ -490,4 +490,53 @@ TEST_F(EmapPage, PageOpensAndClosesTheHubsLivePopups)
     EXPECT_EQ(p, under);
 }
 
+// Pixels of colour in the rectangle.
+int Count(const QImage& img, const QRect& r, QRgb colour)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom() && y < img.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < img.width(); ++x)
+            n += Near(img.pixel(x, y), colour);
+    return n;
+}
+
+TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
+{
+    ASSERT_TRUE(m_sim.startDefault({"--records-daily"}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    const QPoint at = Icon(kRoofNorth);
+    QThread::msleep(1000);
+    // "Recordings next" makes the click ask for the channel's recordings of today.
+    Click(170 + 1120 + 60, 16);
+    Click(at.x(), at.y());
+    // The pop-up stands at the click point; its bar of the whole day (298 pixels) shows the
+    // simulator's recordings: timed (green) 08-10 and 12-14, alarm (red) 18-20.
+    auto hour = [&](double h) { return at.x() + 2 + int(h / 24.0 * 298); };
+    const QRgb kGreen = qRgb(0, 255, 0), kRed = qRgb(255, 0, 0);
+    auto band = [&](double h) { return QRect(hour(h) - 2, at.y() + 280, 5, 14); };
+    QImage img;
+    QElapsedTimer t;
+    t.start();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_popup.png"));
+    } while (Count(img, band(13.0), kGreen) == 0 && t.elapsed() < 30000);
+    EXPECT_GT(Count(img, band(9.0), kGreen), 3);
+    EXPECT_GT(Count(img, band(13.0), kGreen), 3);
+    EXPECT_GT(Count(img, band(19.0), kRed), 3);
+    EXPECT_EQ(Count(img, band(11.0), kGreen), 0);
+    // Playback starts at the first record of the day: the simulator's video fills the window.
+    const QRect video(at.x() + 20, at.y() + 60, 260, 180);
+    auto playing = [&] { return Count(img, video, qRgb(0, 0, 0)) + Count(img, video, qRgb(0xec, 0xf0, 0xf1)) < 40000; };
+    t.restart();
+    while (!playing() && t.elapsed() < 30000) {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_popup.png"));
+    }
+    EXPECT_TRUE(playing());
+    EXPECT_TRUE(WaitLog(QStringLiteral("1000001$1$0$1"), 1000));
+}
+
 } // namespace

@@ -2,12 +2,14 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/IvsDraw/IIvsDrawComponent.h"
+#include "components/Playback/IPlaybackComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/recordaccess/IRecordAccessComponent.h"
+#include "ui/emap/QPlaybackCommonCtrl.h"
 #include "ui/emap/QRealPlayWnd.h"
 
 namespace Wyn {
@@ -32,6 +34,20 @@ QRealPlayWnd* EmapPopupFactory::NewLivePopup(const HubComponents& hub, qint64 id
 IEmapLivePopup* EmapPopupFactory::CreateLive(qint64 id, QPoint at, QWidget* map)
 {
     return NewLivePopup(m_hub, id, at, map);
+}
+
+IEmapPlaybackPopup* EmapPopupFactory::CreatePlayback(qint64 id, QPoint at, QWidget* map)
+{
+    auto* popup = new QPlaybackCommonCtrl(id, map, at.x(), at.y());
+    popup->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    popup->move(at);
+    if (popup->Init(m_hub.entity, m_hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
+                    m_hub.get<IPlaybackComponent>(HUB_PLAYBACK), m_hub.get<IRenderComponent>(HUB_RENDER),
+                    m_hub.get<IOprLogHandleComponent>(HUB_OPR_LOG)) != 0) {
+        delete popup;
+        return nullptr;
+    }
+    return popup;
 }
 
 } // namespace Wyn

@@ -1,6 +1,5 @@
 #pragma once
-// Makes the map's live pop-ups with the hub's components; playback pop-ups are
-// not available yet.
+// Makes the map's live and playback pop-ups with the hub's components.
 #include "hub/IHubComponent.h"
 #include "ui/emap/IEmapPopupFactory.h"
 
@@ -13,7 +12,7 @@ public:
     // The hub's own table, read at each creation.
     explicit EmapPopupFactory(const HubComponents& hub) : m_hub(hub) {}
     IEmapLivePopup* CreateLive(qint64 id, QPoint at, QWidget* map) override;
-    IEmapPlaybackPopup* CreatePlayback(qint64, QPoint, QWidget*) override { return nullptr; }
+    IEmapPlaybackPopup* CreatePlayback(qint64 id, QPoint at, QWidget* map) override;
     // A live pop-up with the hub's components; null when one it needs is missing.
     static QRealPlayWnd* NewLivePopup(const HubComponents& hub, qint64 id, QPoint at, QWidget* parent);
 
