@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -164,6 +165,35 @@ protected:
             QThread::msleep(100);
         } while (t.elapsed() < ms);
         return false;
+    }
+    // Where the page's visible button or slider of that object name lies on the screen.
+    QRect Locate(const QString& name)
+    {
+        const int from = m_out.size();
+        Line(QStringLiteral("locate-button %1").arg(name));
+        const QString head = QStringLiteral("button %1 ").arg(name);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 3000) {
+            m_page->waitForReadyRead(100);
+            m_out += QString::fromUtf8(m_page->readAllStandardOutput());
+            const int at = m_out.indexOf(head, from);
+            const int eol = at < 0 ? -1 : m_out.indexOf(QLatin1Char('\n'), at);
+            if (eol < 0)
+                continue;
+            const QStringList v = m_out.mid(at + head.size(), eol - at - head.size()).split(QLatin1Char(' '));
+            if (v.size() == 4)
+                return QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+        }
+        return QRect();
+    }
+    void ClickAt(const QRect& r) { Click(r.center().x(), r.center().y()); }
+    void Key(const char* key)
+    {
+        QProcess p;
+        p.setProcessEnvironment(m_env);
+        p.start(QStringLiteral("xdotool"), {"key", key});
+        p.waitForFinished(30000);
     }
     QImage Shot(const QString& name)
     {
@@ -535,8 +565,79 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
         QThread::msleep(500);
         img = Shot(QStringLiteral("playback_popup.png"));
     }
-    EXPECT_TRUE(playing());
-    EXPECT_TRUE(WaitLog(QStringLiteral("1000001$1$0$1"), 1000));
+    ASSERT_TRUE(playing());
+    ASSERT_TRUE(WaitLog(QStringLiteral("window 0 plays from ") + QDate::currentDate().toString(Qt::ISODate) +
+                            QStringLiteral(" 08:00:00"),
+                        10000));
+
+    // The control table: pause and play swap, the frame button steps, stop idles the window.
+    const QRect pause = Locate(QStringLiteral("m_btnEmapPause"));
+    ASSERT_FALSE(pause.isNull());
+    ClickAt(pause);
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 paused"), 10000));
+    EXPECT_TRUE(Locate(QStringLiteral("m_btnEmapPause")).isNull());
+    const QRect play = Locate(QStringLiteral("m_btnEmapPlay"));
+    ASSERT_FALSE(play.isNull());
+    ClickAt(play);
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 resumed"), 10000));
+    ClickAt(Locate(QStringLiteral("m_btnFrameForward")));
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 single frame"), 10000));
+    ClickAt(Locate(QStringLiteral("m_btnEmapPlay")));
+    EXPECT_FALSE(Locate(QStringLiteral("m_btnEmapPause")).isNull());
+
+    // Sound on, then the volume slider: 0 at its left end, 5 at its right.
+    ClickAt(Locate(QStringLiteral("m_btnCloseAudio")));
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 sound on"), 10000));
+    const QRect volume = Locate(QStringLiteral("m_sliderSound"));
+    ASSERT_FALSE(volume.isNull());
+    Click(volume.left(), volume.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 volume 0"), 10000));
+    Click(volume.right(), volume.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 volume 5"), 10000));
+
+    // Speed: a press at the slider's first pixel is level 1, at its last level 9, in the middle 1X.
+    const QRect speed = Locate(QStringLiteral("m_sliderSpeed"));
+    ASSERT_FALSE(speed.isNull());
+    Click(speed.left(), speed.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1/16X"), 10000));
+    Click(speed.right(), speed.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 16X"), 10000));
+    Click(speed.center().x(), speed.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1X"), 10000));
+
+    // A double-click on the bar inside the noon file plays from there; at 11:00 there is no record.
+    QProcess dbl;
+    dbl.setProcessEnvironment(m_env);
+    dbl.start(QStringLiteral("xdotool"), {"mousemove", QString::number(hour(13.5)), QString::number(at.y() + 287),
+                                          "click", "--repeat", "2", "--delay", "80", "1"});
+    dbl.waitForFinished(30000);
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 plays from ") + QDate::currentDate().toString(Qt::ISODate) +
+                            QStringLiteral(" 13:"),
+                        10000));
+    dbl.start(QStringLiteral("xdotool"), {"mousemove", QString::number(hour(11.0)), QString::number(at.y() + 287),
+                                          "click", "--repeat", "2", "--delay", "80", "1"});
+    dbl.waitForFinished(30000);
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0: no record at the time asked"), 10000));
+    Shot(QStringLiteral("playback_popup_norecord.png"));
+    Key("Return");
+
+    // Stop: the window idles and goes dark; the ranges stay on the bar.
+    ClickAt(Locate(QStringLiteral("m_btnStop")));
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 stopped"), 10000));
+    auto videoColours = [&] {
+        int n = 0;
+        for (QRgb c : {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 255, 255)})
+            n += Count(img, video, c);
+        return n;
+    };
+    t.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_popup_stopped.png"));
+    } while (videoColours() > 100 && t.elapsed() < 10000);
+    EXPECT_LE(videoColours(), 100);
+    EXPECT_GT(Count(img, band(13.0), kGreen), 3);
+    EXPECT_FALSE(Locate(QStringLiteral("m_btnEmapPlay")).isNull());
 }
 
 } // namespace

@@ -35,6 +35,18 @@ TEST(EmapPlaybackPopup, SpeedLevelsLabelsAndBack)
     EXPECT_EQ(QPlaybackCommonCtrl::SpeedFromLevel(0), 1024);
 }
 
+TEST(EmapPlaybackPopup, SliderPresses)
+{
+    EXPECT_EQ(QPlaybackCommonCtrl::SpeedLevelAt(0, 65, 1, 9), 1);
+    EXPECT_EQ(QPlaybackCommonCtrl::SpeedLevelAt(64, 65, 1, 9), 9);
+    EXPECT_EQ(QPlaybackCommonCtrl::SpeedLevelAt(65, 65, 1, 9), 9);
+    EXPECT_EQ(QPlaybackCommonCtrl::SoundLevelAt(16, 55, 5), 1);
+    EXPECT_EQ(QPlaybackCommonCtrl::SoundLevelAt(17, 55, 5), 2);
+    // A fraction of exactly one half rounds down.
+    EXPECT_EQ(QPlaybackCommonCtrl::SoundLevelAt(1, 10, 5), 0);
+    EXPECT_EQ(QPlaybackCommonCtrl::SoundLevelAt(55, 55, 5), 5);
+}
+
 TEST(EmapPlaybackPopup, VolumePositions)
 {
     EXPECT_EQ(QPlaybackCommonCtrl::VolumeLevel(65535), 5);

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QCloseEvent>
+#include <QMouseEvent>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
@@ -48,6 +49,11 @@ int64_t Seconds(const std::string& text)
     const QNoDstDateTime t =
         QNoDstDateTime::fromString(QString::fromStdString(text), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     return t.isValid() ? int64_t(t.toTime_t()) : 0;
+}
+
+QByteArray TimeText(int64_t t)
+{
+    return QNoDstDateTime::fromTime_t(uint(t)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8();
 }
 
 QPushButton* Button(QWidget* parent, const char* name, int w, int h, const QString& tip)
@@ -199,13 +205,15 @@ void QPlaybackCommonCtrl::BuildForm()
     grid->addLayout(bottom, 2, 0);
 
     connect(m_btnEmapPlay, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickPlay);
-    connect(m_btnEmapPause, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickPause);
+    connect(m_btnEmapPause, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickPlay);
     connect(m_btnStop, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickStop);
     connect(m_btnFrameForward, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickAHeadFrame);
     connect(m_btnOpenAudio, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnSound);
     connect(m_btnCloseAudio, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnSound);
     connect(m_sliderSound, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnSliderSound);
     connect(m_sliderSpeed, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnSliderPlaySpeed);
+    m_sliderSound->installEventFilter(this);
+    m_sliderSpeed->installEventFilter(this);
     connect(m_pProgress, &QPlaybackProgressBar::doubleclickSignal, this,
             [this](QPlaybackProgressBar*, QNoDstDateTime t) { OnDbClickedProgressBar(t); });
     connect(m_pPlayWnd, &QTimePlayBackWnd::sgnPlayFinish, this, [this](int w) { UpdateCtrlState(w); });
@@ -642,8 +650,10 @@ int QPlaybackCommonCtrl::StartWndPlayback(int64_t begin, int64_t end, int window
     if (!m_pPlayWnd)
         return -1;
     const int result = m_pPlayWnd->StartSinglePlay(window, begin, end, 0);
-    if (result == 0)
+    if (result == 0) {
         ShowWndText(window, Tr("Requesting Playback"));
+        QBX_INFO(kLog, "window %d plays from %s", window, TimeText(begin).constData());
+    }
     UpdateCtrlState(window);
     return result;
 }
@@ -709,45 +719,66 @@ void QPlaybackCommonCtrl::OnTimeOut()
     }
 }
 
-void QPlaybackCommonCtrl::OnBtnClickPlay()
+int QPlaybackCommonCtrl::PlayOrPause(int window)
 {
-    for (int i = 0; i < m_nWndCount; ++i) {
-        BaseWndInfo info;
-        if (m_pPlayWnd->GetWndInfo(i, &info) != 0)
-            continue;
-        if (info.nPlayState == 2 || info.nPlayState == 3)
-            m_pPlayWnd->ResumePlay(i);
-        else if (info.nPlayState == 0 && !info.mapRecordFiles.empty())
-            StartWndPlayback(qMax(m_nQueryBegin, info.nFirstBegin), m_nQueryEnd, i);
-        UpdateCtrlState(i);
+    BaseWndInfo info;
+    if (window < 0 || window > kWnds || m_pPlayWnd->GetWndInfo(window, &info) != 0)
+        return -1;
+    int result = 0;
+    if (info.nPlayState == 0) {
+        const int64_t start = info.nLastPlayTime > 0 ? info.nLastPlayTime : qMax(m_nQueryBegin, info.nFirstBegin);
+        result = m_pPlayWnd->StartSinglePlay(window, start, m_nQueryEnd, 0);
+        if (result < 0) {
+            m_pPlayWnd->ResetWnd(window, false);
+            ShowWndText(window, QueryErrorText(-7303));
+            return result;
+        }
+        QBX_INFO(kLog, "window %d plays from %s", window, TimeText(start).constData());
+    } else if (info.nPlayState == 1) {
+        if ((result = m_pPlayWnd->PausePlay(window)) != 0)
+            return result;
+        QBX_INFO(kLog, "window %d paused", window);
+    } else {
+        if ((result = m_pPlayWnd->ResumePlay(window)) != 0)
+            return result;
+        QBX_INFO(kLog, "window %d resumed", window);
     }
+    UpdateCtrlState(window);
+    return 0;
 }
 
-void QPlaybackCommonCtrl::OnBtnClickPause()
+void QPlaybackCommonCtrl::OnBtnClickPlay()
 {
-    for (int i = 0; i < m_nWndCount; ++i) {
-        BaseWndInfo info;
-        if (m_pPlayWnd->GetWndInfo(i, &info) != 0)
-            continue;
-        if (info.nPlayState == 1)
-            m_pPlayWnd->PausePlay(i);
-        else if (info.nPlayState == 2 || info.nPlayState == 3)
-            m_pPlayWnd->ResumePlay(i);
-        UpdateCtrlState(i);
-    }
+    for (int i = 0; i < m_nWndCount; ++i)
+        PlayOrPause(i);
 }
 
 void QPlaybackCommonCtrl::OnBtnClickStop()
 {
-    for (int i = 0; i < m_nWndCount; ++i)
-        StopPlayback(i);
+    for (int i = 0; i < m_nWndCount; ++i) {
+        BaseWndInfo info;
+        if (m_pPlayWnd->GetWndInfo(i, &info) != 0)
+            continue;
+        if (info.mapRecordFiles.empty()) {
+            ShowWndText(i, QString());
+            m_pPlayWnd->ResetWnd(i, true);
+        } else {
+            StopWnd(i);
+            QBX_INFO(kLog, "window %d stopped", i);
+        }
+    }
 }
 
 void QPlaybackCommonCtrl::OnBtnClickAHeadFrame()
 {
     for (int i = 0; i < m_nWndCount; ++i) {
-        m_pPlayWnd->PlayOneFrame(i);
-        UpdateCtrlState(i);
+        BaseWndInfo info;
+        if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.mapRecordFiles.empty())
+            continue;
+        if (m_pPlayWnd->PlayOneFrame(i) == 0) {
+            QBX_INFO(kLog, "window %d single frame", i);
+            UpdateCtrlState(i);
+        }
     }
 }
 
@@ -757,42 +788,87 @@ void QPlaybackCommonCtrl::OnBtnSound()
     BaseWndInfo info;
     if (m_pPlayWnd->GetWndInfo(focus, &info) != 0 || info.nPlayState != 1)
         return;
-    if (m_pPlayWnd->AudioSwitch(focus, !info.bSoundOn) == 1 && info.nVolume <= 0)
-        m_pPlayWnd->SetVolume(focus, 5);
+    const int switched = m_pPlayWnd->AudioSwitch(focus, !info.bSoundOn);
+    if (switched == 1 || switched == 2)
+        QBX_INFO(kLog, "window %d sound %s", focus, switched == 1 ? "on" : "off");
     UpdateCtrlState(focus);
 }
 
 void QPlaybackCommonCtrl::OnSliderSound(int level)
 {
     const int focus = FocusWnd();
-    m_pPlayWnd->SetVolume(focus, level);
+    if (m_pPlayWnd->SetVolume(focus, level) == 0)
+        QBX_INFO(kLog, "window %d volume %d", focus, level);
 }
 
 void QPlaybackCommonCtrl::OnSliderPlaySpeed(int level)
 {
     const int speed = SpeedFromLevel(level);
     for (int i = 0; i < m_nWndCount; ++i)
-        m_pPlayWnd->SetPlaySpeed(i, speed);
+        if (m_pPlayWnd->SetPlaySpeed(i, speed) == 0)
+            QBX_INFO(kLog, "window %d speed %s", i, SpeedLabel(speed).toUtf8().constData());
     m_labelSpeed->setText(SpeedLabel(speed));
 }
 
 void QPlaybackCommonCtrl::OnDbClickedProgressBar(const QNoDstDateTime& t)
 {
+    if (!m_pRender || !m_pPlayback || !m_pDeviceInfo)
+        return;
+    int window = FocusWnd();
+    if (window < 0 || window > kWnds)
+        window = 0;
+    BaseWndInfo info;
     const int64_t at = int64_t(t.toTime_t());
-    for (int i = 0; i < m_nWndCount; ++i) {
-        BaseWndInfo info;
-        if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.mapRecordFiles.empty())
+    // The playback window keeps the span of its current stream, not of the query.
+    if (m_pPlayWnd->GetWndInfo(window, &info) != 0 || at < m_nQueryBegin || at >= m_nQueryEnd)
+        return;
+    bool found = false;
+    for (const auto& f : info.mapRecordFiles) {
+        if (at < int64_t(f.second->fileInfo.nBeginTime) || at > int64_t(f.second->fileInfo.nEndTime))
             continue;
-        bool inRecord = false;
-        for (const auto& f : info.mapRecordFiles)
-            if (at >= int64_t(f.second->fileInfo.nBeginTime) && at <= int64_t(f.second->fileInfo.nEndTime))
-                inRecord = true;
-        if (!inRecord) {
-            ShowWndText(i, Tr("No record at this time"));
-            continue;
+        found = true;
+        if (m_pPlayWnd->StartSinglePlay(window, at, m_nQueryEnd, 0) == 0)
+            QBX_INFO(kLog, "window %d plays from %s", window, TimeText(at).constData());
+        if (m_nTimerId == 0) {
+            m_pTimer->start();
+            m_nTimerId = m_pTimer->timerId();
         }
-        StartWndPlayback(at, m_nQueryEnd, i);
+        break;
     }
+    if (!found) {
+        QBX_INFO(kLog, "window %d: no record at the time asked", window);
+        QCommon::ShowMessageBox(this, Tr("No record at this time"), 1);
+    }
+    UpdateCtrlState(window);
+}
+
+bool QPlaybackCommonCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* slider = qobject_cast<QSlider*>(watched);
+    if ((slider != m_sliderSound && slider != m_sliderSpeed) || event->type() != QEvent::MouseButtonPress ||
+        !slider->isEnabled())
+        return QBmpDialog::eventFilter(watched, event);
+    const int x = static_cast<QMouseEvent*>(event)->pos().x();
+    const int w = slider->width();
+    if (x < 0 || x > w || w <= 0)
+        return true;
+    const int value = slider == m_sliderSound ? SoundLevelAt(x, w, slider->maximum())
+                                              : SpeedLevelAt(x, w, slider->minimum(), slider->maximum());
+    if (value != slider->value())
+        slider->setValue(value);
+    return false;
+}
+
+int QPlaybackCommonCtrl::SoundLevelAt(int x, int width, int maximum)
+{
+    const float v = float(x) * float(maximum) / float(width);
+    const int whole = int(v);
+    return whole + (v - float(whole) > 0.5f ? 1 : 0);
+}
+
+int QPlaybackCommonCtrl::SpeedLevelAt(int x, int width, int minimum, int maximum)
+{
+    return qMin(maximum, minimum + int(float(x) / float(width) * float(maximum - minimum + 1)));
 }
 
 void QPlaybackCommonCtrl::OnWndBtnClicked(int window, int button)

@@ -56,6 +56,9 @@ public:
     // A record file clipped to the query [qb, qe]; false when it lies outside.
     static bool ClipRange(int64_t qb, int64_t qe, int64_t fb, int64_t fe, int64_t* b, int64_t* e);
     static QString QueryErrorText(int code);
+    // Slider values of a press at x on a slider width pixels wide.
+    static int SoundLevelAt(int x, int width, int maximum);
+    static int SpeedLevelAt(int x, int width, int minimum, int maximum);
     static QString PlaybackErrorText(int code);
 
     // IEmapPlaybackPopup
@@ -75,6 +78,8 @@ public:
     int OnGrantChange();
     int StartWndPlayback(int64_t begin, int64_t end, int window);
     int SetWindowCount(int n);
+    // Starts an idle window, pauses a playing one, resumes a paused one.
+    int PlayOrPause(int window);
 
     QTimePlayBackWnd* PlayWnd() const { return m_pPlayWnd; }
     QPlaybackProgressBar* ProgressBar() const { return m_pProgress; }
@@ -102,6 +107,7 @@ protected:
     IDeviceInfoComponent* DeviceInfo() const { return m_pDeviceInfo; }
     IPlaybackComponent* Playback() const { return m_pPlayback; }
     void keyPressEvent(QKeyEvent*) override {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -114,7 +120,6 @@ private:
     long OnStreamRunState(int result, int cmd, uint32_t playbackId);
     long OnCenterNextFilePlay(uint32_t playbackId, uint32_t session, uint64_t begin);
     void OnBtnClickPlay();
-    void OnBtnClickPause();
     void OnBtnClickStop();
     void OnBtnClickAHeadFrame();
     void OnBtnSound();
