@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <memory>
 
@@ -638,6 +639,86 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     EXPECT_LE(videoColours(), 100);
     EXPECT_GT(Count(img, band(13.0), kGreen), 3);
     EXPECT_FALSE(Locate(QStringLiteral("m_btnEmapPlay")).isNull());
+}
+
+TEST_F(EmapPage, BayLinkRecordPlaysTheLinkedChannelsSideBySide)
+{
+    // The demo organisation with "Loading Bay 1" as a checkpoint channel linked to Roof North, to
+    // itself (no encoder channel, so left out of the title) and to Loading Bay 2.
+    QFile demo(QString::fromStdString(simtest::demoOrg()));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    QString org = QString::fromUtf8(demo.readAll());
+    const QString bay = QStringLiteral("<Channel id=\"1000007$1$0$5\" name=\"Loading Bay 1\" status=\"1\" channelType=\"1\"");
+    ASSERT_TRUE(org.contains(bay));
+    org.replace(bay, QStringLiteral("<Channel id=\"1000007$1$0$5\" name=\"Loading Bay 1\" status=\"1\" channelType=\"2\" "
+                                    "record_location=\"0\" linkChl1=\"1000001$1$0$1\" linkChl2=\"1000007$1$0$5\" "
+                                    "linkChl3=\"1000007$1$0$6\""));
+    QTemporaryDir dir;
+    QFile patched(dir.filePath(QStringLiteral("org.xml")));
+    ASSERT_TRUE(patched.open(QIODevice::WriteOnly));
+    patched.write(org.toUtf8());
+    patched.close();
+    // The source choice lands in the control's own settings file: kept and put back.
+    QFile ini(BinDir() + QStringLiteral("/Localcfg.ini"));
+    const bool hadIni = ini.open(QIODevice::ReadOnly);
+    const QByteArray iniBefore = hadIni ? ini.readAll() : QByteArray();
+    ini.close();
+    struct Restore {
+        QFile& f;
+        bool had;
+        QByteArray bytes;
+        ~Restore()
+        {
+            if (!had) {
+                f.remove();
+            } else if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                f.write(bytes);
+                f.close();
+            }
+        }
+    } restore{ini, hadIni, iniBefore};
+
+    ASSERT_TRUE(m_sim.start({"--org", patched.fileName().toStdString(), "--user", "admin", "--password", "s3cret",
+                             "--records-daily"}) &&
+                m_sim.waitListening());
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call BayLinkRecord(\"1000007$1$0$5,%1-09-00-00\")")
+             .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return BayLinkRecord"), 30000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("window 0 plays from"), 30000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("window 2 plays from"), 30000));
+    // Four windows of the pop-up the hub puts at (100, 200); the first and the third play the
+    // 08:00 file (red and blue halves).
+    ASSERT_TRUE(WaitLog(QStringLiteral("link record title 1:Roof North,3:Loading Bay 2"), 1000));
+    const QPoint origin(100, 200);
+    QImage img;
+    QElapsedTimer t;
+    t.start();
+    auto red = [&](int row, int col) {
+        return Count(img, QRect(origin.x() + 10 + col * 253, origin.y() + 70 + row * 137, 100, 60), qRgb(255, 0, 0));
+    };
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("bay_link_record.png"));
+    } while ((red(0, 0) < 500 || red(1, 0) < 500) && t.elapsed() < 30000);
+    EXPECT_GT(red(0, 0), 500);
+    EXPECT_GT(red(1, 0), 500);
+    EXPECT_LT(red(1, 1), 50);
+
+    // Device records chosen: a new query, and the choice kept.
+    const QRect device = Locate(QStringLiteral("m_pDeviceRecBtn"));
+    ASSERT_FALSE(device.isNull());
+    ClickAt(device);
+    t.restart();
+    QByteArray kept;
+    while (!kept.contains("RecordSource=2") && t.elapsed() < 10000) {
+        QThread::msleep(300);
+        QFile f(ini.fileName());
+        if (f.open(QIODevice::ReadOnly))
+            kept = f.readAll();
+    }
+    EXPECT_TRUE(kept.contains("[LinkRecord]")) << kept.toStdString();
+    EXPECT_TRUE(kept.contains("RecordSource=2")) << kept.toStdString();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Query/IQueryComponent.h"
+#include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
@@ -138,6 +139,7 @@ int QMultiPlaybackCommonctrl::QueryAndPlay(QList<Request> requests)
         }
     }
     m_strTitle = title;
+    QBX_INFO("QMultiPlaybackCommonctrl", "link record title %s", title.toUtf8().constData());
     if (m_pQuery && n > 0) {
         int result = m_pQuery->QueryRecord(items.data(), n);
         if (result == kQueryBusy) {

@@ -106,7 +106,7 @@ void QPlaybackCommonCtrl::BuildForm()
     m_btnClose->setText(QStringLiteral("\u00d7"));
     connect(m_btnClose, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnClose);
     m_pTitle = new QLabel(this);
-    m_pTitle->setGeometry(6, 4, width() - 30, 20);
+    m_pTitle->setGeometry(8, 6, width() - 20, 16);
 
     m_pPlayWnd = new QTimePlayBackWnd(this, kWnds);
     m_pPlayWnd->setObjectName(QStringLiteral("m_pPlayWnd"));
@@ -906,8 +906,14 @@ void QPlaybackCommonCtrl::closeEvent(QCloseEvent* event)
 void QPlaybackCommonCtrl::resizeEvent(QResizeEvent* event)
 {
     QBmpDialog::resizeEvent(event);
+    if (!m_pProgress)
+        return;
     m_btnClose->move(width() - 20, 4);
-    m_pTitle->setGeometry(6, 4, qMax(0, width() - 30), 20);
+    m_btnClose->raise();
+    m_pTitle->setGeometry(8, 6, qMax(0, width() - 20), 16);
+    m_pProgress->DrawTimeBar(width(), 8, 0, false, 0, 1);
+    m_pProgress->Redraw();
+    m_pProgress->update();
 }
 
 } // namespace Wyn
