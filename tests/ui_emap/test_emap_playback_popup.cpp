@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +17,7 @@
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/common/QPlaybackProgressBar.h"
 #include "ui/emap/EmapCommands.h"
+#include "ui/emap/QMultiPlaybackCommonctrl.h"
 #include "ui/emap/QPlaybackCommonCtrl.h"
 
 using namespace Wyn;
@@ -219,6 +224,66 @@ TEST_F(PopupFixture, QueryRequestFromThePageEntry)
     EXPECT_EQ(condition.nRecordType, 0);
     EXPECT_EQ(condition.nBeginTime, Day(9));
     EXPECT_EQ(condition.nEndTime, Day(18));
+}
+
+} // namespace
+
+namespace {
+
+// The multi-channel pop-up reads its source from "Localcfg.ini" of the working directory.
+struct MultiPopup : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+    void WriteIni(const char* text)
+    {
+        QFile f(dir.filePath(QStringLiteral("Localcfg.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QTemporaryDir dir;
+    QString previous;
+};
+
+TEST_F(MultiPopup, SourceFromTheSettings)
+{
+    const struct {
+        const char* ini;
+        int source;
+        bool centre;
+    } cases[] = {{"", 3, true}, {"[LinkRecord]\nRecordSource=1\n", 1, false}, {"[LinkRecord]\nRecordSource=2\n", 2, false},
+                 {"[LinkRecord]\nRecordSource=3\n", 3, true}};
+    for (const auto& c : cases) {
+        WriteIni(c.ini);
+        QMultiPlaybackCommonctrl popup(3, nullptr);
+        EXPECT_EQ(popup.RecordSource(), c.source) << c.ini;
+        EXPECT_EQ(popup.CenterButton()->isChecked(), c.centre) << c.ini;
+        EXPECT_EQ(popup.DeviceButton()->isChecked(), !c.centre) << c.ini;
+        EXPECT_EQ(popup.size(), QSize(511, 397));
+    }
+}
+
+TEST_F(MultiPopup, SwitchWithoutComponentsIsUndoneAndNotKept)
+{
+    WriteIni("");
+    QMultiPlaybackCommonctrl popup(3, nullptr);
+    // The checked button again: nothing happens.
+    popup.CenterButton()->click();
+    EXPECT_EQ(popup.RecordSource(), 3);
+    // Without a playback component the new query fails: the choice goes back.
+    popup.DeviceButton()->click();
+    EXPECT_EQ(popup.RecordSource(), 3);
+    EXPECT_TRUE(popup.CenterButton()->isChecked());
+    QFile f(dir.filePath(QStringLiteral("Localcfg.ini")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("RecordSource"));
+    EXPECT_EQ(popup.SetWndCount(0), -1);
+    EXPECT_EQ(popup.SetWndCount(1), 0);
+    EXPECT_EQ(popup.PlayWnd()->GetSplitNum(), 1);
 }
 
 } // namespace
