@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -533,6 +536,7 @@ int Count(const QImage& img, const QRect& r, QRgb colour)
 
 TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
 {
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     ASSERT_TRUE(m_sim.startDefault({"--records-daily"}));
     ASSERT_TRUE(StartPage()) << m_out.toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
@@ -621,6 +625,29 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0: no record at the time asked"), 10000));
     Shot(QStringLiteral("playback_popup_norecord.png"));
     Key("Return");
+
+    // The snapshot title button of the playing window goes to the snapshot manager.
+    Click(video.center().x(), video.center().y());
+    const QRect snap = Locate(QStringLiteral("btnSnap"));
+    ASSERT_FALSE(snap.isNull());
+    ClickAt(snap);
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 snapshot: "), 10000));
+    EXPECT_FALSE(LogSince().contains(QStringLiteral("window 0 snapshot: -")));
+    // The manager's dialog shows the picture; Save writes the file and its catalogue row.
+    QRect save;
+    for (t.restart(); save.isNull() && t.elapsed() < 10000; QThread::msleep(300))
+        save = Locate(QStringLiteral("Save"));
+    ASSERT_FALSE(save.isNull());
+    Shot(QStringLiteral("playback_popup_snapshot.png"));
+    ClickAt(save);
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: SaveCapPic Succeed"), 10000));
+    bool written = false;
+    QDirIterator pictures(BinDir() + QStringLiteral("/Picture"), QDir::Files, QDirIterator::Subdirectories);
+    while (pictures.hasNext() && !written) {
+        pictures.next();
+        written = pictures.fileInfo().lastModified() >= started && pictures.fileInfo().size() > 0;
+    }
+    EXPECT_TRUE(written);
 
     // Stop: the window idles and goes dark; the ranges stay on the bar.
     ClickAt(Locate(QStringLiteral("m_btnStop")));

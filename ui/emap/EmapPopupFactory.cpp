@@ -14,7 +14,8 @@
 
 namespace Wyn {
 
-QRealPlayWnd* EmapPopupFactory::NewLivePopup(const HubComponents& hub, qint64 id, QPoint at, QWidget* parent)
+QRealPlayWnd* EmapPopupFactory::NewLivePopup(const HubComponents& hub, qint64 id, QPoint at, QWidget* parent,
+                                             ISnapPic* snap)
 {
     auto* popup = new QRealPlayWnd(id, at.x(), at.y(), parent);
     // A top-level dialog over the map, not a child drawn inside it.
@@ -23,8 +24,8 @@ QRealPlayWnd* EmapPopupFactory::NewLivePopup(const HubComponents& hub, qint64 id
     if (popup->InitComponents(hub.entity, hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
                               hub.get<IPtzComponent>(HUB_PTZ), hub.get<IRealStreamComponent>(HUB_LIVE_STREAM),
                               hub.get<IRenderComponent>(HUB_RENDER), hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD),
-                              hub.get<ITalkStreamComponent>(HUB_TALK), hub.get<IIvsDrawComponent>(HUB_IVS_DRAW),
-                              nullptr, hub.get<IOprLogHandleComponent>(HUB_OPR_LOG)) != 0) {
+                              hub.get<ITalkStreamComponent>(HUB_TALK), hub.get<IIvsDrawComponent>(HUB_IVS_DRAW), snap,
+                              hub.get<IOprLogHandleComponent>(HUB_OPR_LOG)) != 0) {
         delete popup;
         return nullptr;
     }
@@ -33,7 +34,7 @@ QRealPlayWnd* EmapPopupFactory::NewLivePopup(const HubComponents& hub, qint64 id
 
 IEmapLivePopup* EmapPopupFactory::CreateLive(qint64 id, QPoint at, QWidget* map)
 {
-    return NewLivePopup(m_hub, id, at, map);
+    return NewLivePopup(m_hub, id, at, map, m_snap);
 }
 
 IEmapPlaybackPopup* EmapPopupFactory::CreatePlayback(qint64 id, QPoint at, QWidget* map)
@@ -47,6 +48,7 @@ IEmapPlaybackPopup* EmapPopupFactory::CreatePlayback(qint64 id, QPoint at, QWidg
         delete popup;
         return nullptr;
     }
+    popup->SetSnapPic(m_snap);
     return popup;
 }
 

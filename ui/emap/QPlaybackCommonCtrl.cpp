@@ -22,6 +22,7 @@
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QPlaybackProgressBar.h"
+#include "ui/localres/ISnapPic.h"
 #include "ui/emap/EmapCommands.h"
 
 namespace Wyn {
@@ -877,12 +878,35 @@ void QPlaybackCommonCtrl::OnWndBtnClicked(int window, int button)
         StopPlayback(window);
         return;
     }
-    if (button != QPBBtnMgr::BtnSnap)
-        return;
-    const bool ok = !m_strSnapFolder.isEmpty() && m_pPlayWnd->CapturePicture(window, m_strSnapFolder) == 0;
-    ShowWndText(window, ok ? Tr("Snap pic Succeed") : Tr("Snap pic Failed"));
-    if (ok)
-        QBX_INFO(kLog, "snapshot %s", m_pPlayWnd->LastSnapshotPath().toUtf8().constData());
+    if (button == QPBBtnMgr::BtnSnap)
+        Snapshot(window);
+}
+
+int QPlaybackCommonCtrl::Snapshot(int window)
+{
+    BaseWndInfo info;
+    if (m_pPlayWnd->GetWndInfo(window, &info) != 0)
+        return -1;
+    m_pPlayWnd->SetFocusWnd(window);
+    if (info.nPlayState == 0)
+        return -3;
+    const std::string channelId = info.strChannelId.toStdString();
+    ChannelInfo channel;
+    Wyn::DeviceInfo device;
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfoOfChannel(channelId.c_str(), &device) != 0)
+        return -4;
+    if (!m_pSnap)
+        return -1;
+    SnapPicInfo pic;
+    pic.strDevId = device.strDeviceId;
+    pic.strDevName = device.strName;
+    pic.strChnlId = channelId;
+    if (m_pDeviceInfo->GetChannelInfo(channelId.c_str(), &channel) == 0)
+        pic.strChnlName = channel.strName;
+    pic.nDevType = device.nType;
+    const int result = m_pSnap->SingleCapPic(pic, info.nPort);
+    QBX_INFO(kLog, "window %d snapshot: %d", window, result);
+    return result;
 }
 
 void QPlaybackCommonCtrl::OnClose()

@@ -29,6 +29,7 @@ class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IPlaybackComponent;
 class IRenderComponent;
+class ISnapPic;
 class QPlayBackListener;
 class QPlaybackProgressBar;
 class QTimePlayBackWnd;
@@ -44,8 +45,8 @@ public:
     // -1 when a component is missing.
     int Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IPlaybackComponent* playback,
              IRenderComponent* render, IOprLogHandleComponent* oprLog);
-    // Folder the snapshot title button writes into; empty: no snapshots.
-    void SetSnapshotFolder(const QString& folder) { m_strSnapFolder = folder; }
+    // The snapshot manager of the snapshot title button; null: no snapshots.
+    void SetSnapPic(ISnapPic* snap) { m_pSnap = snap; }
 
     // Speed in 1/1024 of normal of a slider level 1 to 9, its level and its label.
     static int SpeedFromLevel(int level);
@@ -80,6 +81,8 @@ public:
     int SetWindowCount(int n);
     // Starts an idle window, pauses a playing one, resumes a paused one.
     int PlayOrPause(int window);
+    // Snapshot of a window through the snapshot manager: its result, -3 idle, -4 no device.
+    int Snapshot(int window);
 
     QTimePlayBackWnd* PlayWnd() const { return m_pPlayWnd; }
     QPlaybackProgressBar* ProgressBar() const { return m_pProgress; }
@@ -144,7 +147,7 @@ private:
     int64_t m_nFileCounter = 0;
     int m_nWndCount = 1;
     bool m_bClosed = false;
-    QString m_strSnapFolder;
+    ISnapPic* m_pSnap = nullptr;
 
     QPushButton* m_btnClose = nullptr;
     QTimePlayBackWnd* m_pPlayWnd = nullptr;
