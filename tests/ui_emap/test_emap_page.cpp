@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
@@ -641,13 +640,25 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     Shot(QStringLiteral("playback_popup_snapshot.png"));
     ClickAt(save);
     EXPECT_TRUE(WaitLog(QStringLiteral("notice: SaveCapPic Succeed"), 10000));
-    bool written = false;
-    QDirIterator pictures(BinDir() + QStringLiteral("/Picture"), QDir::Files, QDirIterator::Subdirectories);
-    while (pictures.hasNext() && !written) {
-        pictures.next();
-        written = pictures.fileInfo().lastModified() >= started && pictures.fileInfo().size() > 0;
-    }
-    EXPECT_TRUE(written);
+    // The picture and its catalogue row; both go again, so that the catalogue stays as other tests expect it.
+    QByteArray row;
+    QProcess sql;
+    sql.start(QStringLiteral("sqlite3"),
+              {"-cmd", ".timeout 10000", BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"),
+               QStringLiteral("SELECT szFileName FROM PicCapture WHERE szChnlTitle = 'Roof North' AND nFinishTime >= %1;")
+                   .arg(started.toSecsSinceEpoch())});
+    if (sql.waitForFinished(30000))
+        row = sql.readAllStandardOutput().trimmed();
+    ASSERT_FALSE(row.isEmpty());
+    const QString file = BinDir() + QStringLiteral("/Picture/") + QString::fromUtf8(row.split('\n').first());
+    EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
+    sql.start(QStringLiteral("sqlite3"),
+              {"-cmd", ".timeout 10000", BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"),
+               QStringLiteral("DELETE FROM PicCapture WHERE szChnlTitle = 'Roof North' AND nFinishTime >= %1;")
+                   .arg(started.toSecsSinceEpoch())});
+    sql.waitForFinished(30000);
+    for (const QByteArray& name : row.split('\n'))
+        QFile::remove(BinDir() + QStringLiteral("/Picture/") + QString::fromUtf8(name));
 
     // Stop: the window idles and goes dark; the ranges stay on the bar.
     ClickAt(Locate(QStringLiteral("m_btnStop")));
