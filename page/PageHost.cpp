@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTabBar>
@@ -87,16 +88,15 @@ bool PageHost::LocateItem(const QString& text)
 bool PageHost::LocateButton(const QString& text)
 {
     for (QWidget* w : QApplication::allWidgets()) {
+        // Buttons by text or object name, sliders by object name.
         auto* button = qobject_cast<QAbstractButton*>(w);
-        if (!button || !button->isVisible() || (button->text() != text && button->objectName() != text))
+        const bool named = button ? button->text() == text || button->objectName() == text
+                                  : qobject_cast<QAbstractSlider*>(w) && w->objectName() == text;
+        if (!named || !w->isVisible())
             continue;
-        const QPoint at = button->mapToGlobal(QPoint(0, 0));
-        printLine(QStringLiteral("button %1 %2 %3 %4 %5")
-                      .arg(text)
-                      .arg(at.x())
-                      .arg(at.y())
-                      .arg(button->width())
-                      .arg(button->height()));
+        const QPoint at = w->mapToGlobal(QPoint(0, 0));
+        printLine(
+            QStringLiteral("button %1 %2 %3 %4 %5").arg(text).arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height()));
         return true;
     }
     for (QWidget* w : QApplication::allWidgets()) {

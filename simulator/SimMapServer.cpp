@@ -115,10 +115,20 @@ function lockRecord() {
     nRecSrcType: 2, nOperatingType: 1, szReason: 'evidence', chanlList: firstChannel()}]});
 }
 function bindTv() { send('setChannelBindTV', {operateType: 1, array: [{channelId: firstChannel()}]}); }
-var presetNext = 0;
+var presetNext = 0, recordNext = 0;
+function day(h) {
+  var d = new Date(), p = function (n) { return (n < 10 ? '0' : '') + n; };
+  return d.getFullYear() + '-' + p(d.getMonth() + 1) + '-' + p(d.getDate()) + ' ' + h;
+}
 function openVideo(e) {
   var id = e.target.getAttribute('data-dev');
   if (e.target.getAttribute('data-type') != '2') return;
+  if (recordNext) {
+    recordNext = 0;
+    send('openRecord', {array: [{beginTime: day('00:00:00'), endTime: day('23:59:59'), source: 3, channelId: id,
+      alarmType: 0, screenX: e.screenX, screenY: e.screenY, streamType: 0}]});
+    return;
+  }
   if (presetNext) send('runPreTask', {array: [{channelId: id, prePoint: presetNext, prePointName: 'Gate'}]});
   presetNext = 0;
   send('openVedio', {array: [{channelId: id, windowID: 0, screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]});
@@ -272,6 +282,7 @@ std::string SimMapServer::Page() const
            button(600, "lockAll", "Lock all PTZ", "webMap.call('lockPtz', '')") +
            button(730, "lockRecord", "Lock record", "lockRecord()") + button(860, "bindTv", "Bind to TV", "bindTv()") +
            button(990, "preset", "Preset 2 next", "presetNext = 2") +
+           button(1120, "record", "Recordings next", "recordNext = 1") +
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1240\" height=\"" + std::to_string(height) +
            "\"><text x=\"20\" y=\"24\" font-size=\"16\" font-family=\"sans-serif\">Site plan</text>" + svg +
            "</svg></body></html>";

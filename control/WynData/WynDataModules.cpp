@@ -243,6 +243,8 @@ void WynData::WireModule(int kind, QObject* m)
     case MOD_MAP:
         if (auto* plate = ModuleAs<IPlateMonitor>(MOD_PLATE))
             plate->SetMapWidget(qobject_cast<QWidget*>(m));
+        if (auto* emap = dynamic_cast<IEmapCtrl*>(m))
+            emap->SetSnapPic(ModuleAs<ISnapPic>(MOD_SNAP_PIC));
         break;
     case MOD_LOCAL_RES:
         if (auto* res = dynamic_cast<ILocalResCtrl*>(m))

@@ -5,11 +5,15 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <memory>
 
@@ -164,6 +168,35 @@ protected:
             QThread::msleep(100);
         } while (t.elapsed() < ms);
         return false;
+    }
+    // Where the page's visible button or slider of that object name lies on the screen.
+    QRect Locate(const QString& name)
+    {
+        const int from = m_out.size();
+        Line(QStringLiteral("locate-button %1").arg(name));
+        const QString head = QStringLiteral("button %1 ").arg(name);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 3000) {
+            m_page->waitForReadyRead(100);
+            m_out += QString::fromUtf8(m_page->readAllStandardOutput());
+            const int at = m_out.indexOf(head, from);
+            const int eol = at < 0 ? -1 : m_out.indexOf(QLatin1Char('\n'), at);
+            if (eol < 0)
+                continue;
+            const QStringList v = m_out.mid(at + head.size(), eol - at - head.size()).split(QLatin1Char(' '));
+            if (v.size() == 4)
+                return QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+        }
+        return QRect();
+    }
+    void ClickAt(const QRect& r) { Click(r.center().x(), r.center().y()); }
+    void Key(const char* key)
+    {
+        QProcess p;
+        p.setProcessEnvironment(m_env);
+        p.start(QStringLiteral("xdotool"), {"key", key});
+        p.waitForFinished(30000);
     }
     QImage Shot(const QString& name)
     {
@@ -488,6 +521,242 @@ TEST_F(EmapPage, PageOpensAndClosesTheHubsLivePopups)
     while (t.elapsed() < 30000 && (p = pixel(QStringLiteral("hub_popup_closed.png"))) != under)
         QThread::msleep(300);
     EXPECT_EQ(p, under);
+}
+
+// Pixels of colour in the rectangle.
+int Count(const QImage& img, const QRect& r, QRgb colour)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom() && y < img.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < img.width(); ++x)
+            n += Near(img.pixel(x, y), colour);
+    return n;
+}
+
+TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
+{
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+    ASSERT_TRUE(m_sim.startDefault({"--records-daily"}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    const QPoint at = Icon(kRoofNorth);
+    QThread::msleep(1000);
+    // "Recordings next" makes the click ask for the channel's recordings of today.
+    Click(170 + 1120 + 60, 16);
+    Click(at.x(), at.y());
+    // The pop-up stands at the click point; its bar of the whole day (298 pixels) shows the
+    // simulator's recordings: timed (green) 08-10 and 12-14, alarm (red) 18-20.
+    auto hour = [&](double h) { return at.x() + 2 + int(h / 24.0 * 298); };
+    const QRgb kGreen = qRgb(0, 255, 0), kRed = qRgb(255, 0, 0);
+    auto band = [&](double h) { return QRect(hour(h) - 2, at.y() + 280, 5, 14); };
+    QImage img;
+    QElapsedTimer t;
+    t.start();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_popup.png"));
+    } while (Count(img, band(13.0), kGreen) == 0 && t.elapsed() < 30000);
+    EXPECT_GT(Count(img, band(9.0), kGreen), 3);
+    EXPECT_GT(Count(img, band(13.0), kGreen), 3);
+    EXPECT_GT(Count(img, band(19.0), kRed), 3);
+    EXPECT_EQ(Count(img, band(11.0), kGreen), 0);
+    // Playback starts at the first record of the day: the simulator's video fills the window.
+    const QRect video(at.x() + 20, at.y() + 60, 260, 180);
+    auto playing = [&] { return Count(img, video, qRgb(0, 0, 0)) + Count(img, video, qRgb(0xec, 0xf0, 0xf1)) < 40000; };
+    t.restart();
+    while (!playing() && t.elapsed() < 30000) {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_popup.png"));
+    }
+    ASSERT_TRUE(playing());
+    ASSERT_TRUE(WaitLog(QStringLiteral("window 0 plays from ") + QDate::currentDate().toString(Qt::ISODate) +
+                            QStringLiteral(" 08:00:00"),
+                        10000));
+
+    // The control table: pause and play swap, the frame button steps, stop idles the window.
+    const QRect pause = Locate(QStringLiteral("m_btnEmapPause"));
+    ASSERT_FALSE(pause.isNull());
+    ClickAt(pause);
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 paused"), 10000));
+    EXPECT_TRUE(Locate(QStringLiteral("m_btnEmapPause")).isNull());
+    const QRect play = Locate(QStringLiteral("m_btnEmapPlay"));
+    ASSERT_FALSE(play.isNull());
+    ClickAt(play);
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 resumed"), 10000));
+    ClickAt(Locate(QStringLiteral("m_btnFrameForward")));
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 single frame"), 10000));
+    ClickAt(Locate(QStringLiteral("m_btnEmapPlay")));
+    EXPECT_FALSE(Locate(QStringLiteral("m_btnEmapPause")).isNull());
+
+    // Sound on, then the volume slider: 0 at its left end, 5 at its right.
+    ClickAt(Locate(QStringLiteral("m_btnCloseAudio")));
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 sound on"), 10000));
+    const QRect volume = Locate(QStringLiteral("m_sliderSound"));
+    ASSERT_FALSE(volume.isNull());
+    Click(volume.left(), volume.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 volume 0"), 10000));
+    Click(volume.right(), volume.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 volume 5"), 10000));
+
+    // Speed: a press at the slider's first pixel is level 1, at its last level 9, in the middle 1X.
+    const QRect speed = Locate(QStringLiteral("m_sliderSpeed"));
+    ASSERT_FALSE(speed.isNull());
+    Click(speed.left(), speed.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1/16X"), 10000));
+    Click(speed.right(), speed.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 16X"), 10000));
+    Click(speed.center().x(), speed.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1X"), 10000));
+
+    // A double-click on the bar inside the noon file plays from there; at 11:00 there is no record.
+    QProcess dbl;
+    dbl.setProcessEnvironment(m_env);
+    dbl.start(QStringLiteral("xdotool"), {"mousemove", QString::number(hour(13.5)), QString::number(at.y() + 287),
+                                          "click", "--repeat", "2", "--delay", "80", "1"});
+    dbl.waitForFinished(30000);
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 plays from ") + QDate::currentDate().toString(Qt::ISODate) +
+                            QStringLiteral(" 13:"),
+                        10000));
+    dbl.start(QStringLiteral("xdotool"), {"mousemove", QString::number(hour(11.0)), QString::number(at.y() + 287),
+                                          "click", "--repeat", "2", "--delay", "80", "1"});
+    dbl.waitForFinished(30000);
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0: no record at the time asked"), 10000));
+    Shot(QStringLiteral("playback_popup_norecord.png"));
+    Key("Return");
+
+    // The snapshot title button of the playing window goes to the snapshot manager.
+    Click(video.center().x(), video.center().y());
+    const QRect snap = Locate(QStringLiteral("btnSnap"));
+    ASSERT_FALSE(snap.isNull());
+    ClickAt(snap);
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 snapshot: "), 10000));
+    EXPECT_FALSE(LogSince().contains(QStringLiteral("window 0 snapshot: -")));
+    // The manager's dialog shows the picture; Save writes the file and its catalogue row.
+    QRect save;
+    for (t.restart(); save.isNull() && t.elapsed() < 10000; QThread::msleep(300))
+        save = Locate(QStringLiteral("Save"));
+    ASSERT_FALSE(save.isNull());
+    Shot(QStringLiteral("playback_popup_snapshot.png"));
+    ClickAt(save);
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: SaveCapPic Succeed"), 10000));
+    // The picture and its catalogue row; both go again, so that the catalogue stays as other tests expect it.
+    QByteArray row;
+    QProcess sql;
+    sql.start(QStringLiteral("sqlite3"),
+              {"-cmd", ".timeout 10000", BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"),
+               QStringLiteral("SELECT szFileName FROM PicCapture WHERE szChnlTitle = 'Roof North' AND nFinishTime >= %1;")
+                   .arg(started.toSecsSinceEpoch())});
+    if (sql.waitForFinished(30000))
+        row = sql.readAllStandardOutput().trimmed();
+    ASSERT_FALSE(row.isEmpty());
+    const QString file = BinDir() + QStringLiteral("/Picture/") + QString::fromUtf8(row.split('\n').first());
+    EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
+    sql.start(QStringLiteral("sqlite3"),
+              {"-cmd", ".timeout 10000", BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"),
+               QStringLiteral("DELETE FROM PicCapture WHERE szChnlTitle = 'Roof North' AND nFinishTime >= %1;")
+                   .arg(started.toSecsSinceEpoch())});
+    sql.waitForFinished(30000);
+    for (const QByteArray& name : row.split('\n'))
+        QFile::remove(BinDir() + QStringLiteral("/Picture/") + QString::fromUtf8(name));
+
+    // Stop: the window idles and goes dark; the ranges stay on the bar.
+    ClickAt(Locate(QStringLiteral("m_btnStop")));
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 stopped"), 10000));
+    auto videoColours = [&] {
+        int n = 0;
+        for (QRgb c : {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 255, 255)})
+            n += Count(img, video, c);
+        return n;
+    };
+    t.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_popup_stopped.png"));
+    } while (videoColours() > 100 && t.elapsed() < 10000);
+    EXPECT_LE(videoColours(), 100);
+    EXPECT_GT(Count(img, band(13.0), kGreen), 3);
+    EXPECT_FALSE(Locate(QStringLiteral("m_btnEmapPlay")).isNull());
+}
+
+TEST_F(EmapPage, BayLinkRecordPlaysTheLinkedChannelsSideBySide)
+{
+    // The demo organisation with "Loading Bay 1" as a checkpoint channel linked to Roof North, to
+    // itself (no encoder channel, so left out of the title) and to Loading Bay 2.
+    QFile demo(QString::fromStdString(simtest::demoOrg()));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    QString org = QString::fromUtf8(demo.readAll());
+    const QString bay = QStringLiteral("<Channel id=\"1000007$1$0$5\" name=\"Loading Bay 1\" status=\"1\" channelType=\"1\"");
+    ASSERT_TRUE(org.contains(bay));
+    org.replace(bay, QStringLiteral("<Channel id=\"1000007$1$0$5\" name=\"Loading Bay 1\" status=\"1\" channelType=\"2\" "
+                                    "record_location=\"0\" linkChl1=\"1000001$1$0$1\" linkChl2=\"1000007$1$0$5\" "
+                                    "linkChl3=\"1000007$1$0$6\""));
+    QTemporaryDir dir;
+    QFile patched(dir.filePath(QStringLiteral("org.xml")));
+    ASSERT_TRUE(patched.open(QIODevice::WriteOnly));
+    patched.write(org.toUtf8());
+    patched.close();
+    // The source choice lands in the control's own settings file: kept and put back.
+    QFile ini(BinDir() + QStringLiteral("/Localcfg.ini"));
+    const bool hadIni = ini.open(QIODevice::ReadOnly);
+    const QByteArray iniBefore = hadIni ? ini.readAll() : QByteArray();
+    ini.close();
+    struct Restore {
+        QFile& f;
+        bool had;
+        QByteArray bytes;
+        ~Restore()
+        {
+            if (!had) {
+                f.remove();
+            } else if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                f.write(bytes);
+                f.close();
+            }
+        }
+    } restore{ini, hadIni, iniBefore};
+
+    ASSERT_TRUE(m_sim.start({"--org", patched.fileName().toStdString(), "--user", "admin", "--password", "s3cret",
+                             "--records-daily"}) &&
+                m_sim.waitListening());
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call BayLinkRecord(\"1000007$1$0$5,%1-09-00-00\")")
+             .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return BayLinkRecord"), 30000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("window 0 plays from"), 30000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("window 2 plays from"), 30000));
+    // Four windows of the pop-up the hub puts at (100, 200); the first and the third play the
+    // 08:00 file (red and blue halves).
+    ASSERT_TRUE(WaitLog(QStringLiteral("link record title 1:Roof North,3:Loading Bay 2"), 1000));
+    const QPoint origin(100, 200);
+    QImage img;
+    QElapsedTimer t;
+    t.start();
+    auto red = [&](int row, int col) {
+        return Count(img, QRect(origin.x() + 10 + col * 253, origin.y() + 70 + row * 137, 100, 60), qRgb(255, 0, 0));
+    };
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("bay_link_record.png"));
+    } while ((red(0, 0) < 500 || red(1, 0) < 500) && t.elapsed() < 30000);
+    EXPECT_GT(red(0, 0), 500);
+    EXPECT_GT(red(1, 0), 500);
+    EXPECT_LT(red(1, 1), 50);
+
+    // Device records chosen: a new query, and the choice kept.
+    const QRect device = Locate(QStringLiteral("m_pDeviceRecBtn"));
+    ASSERT_FALSE(device.isNull());
+    ClickAt(device);
+    t.restart();
+    QByteArray kept;
+    while (!kept.contains("RecordSource=2") && t.elapsed() < 10000) {
+        QThread::msleep(300);
+        QFile f(ini.fileName());
+        if (f.open(QIODevice::ReadOnly))
+            kept = f.readAll();
+    }
+    EXPECT_TRUE(kept.contains("[LinkRecord]")) << kept.toStdString();
+    EXPECT_TRUE(kept.contains("RecordSource=2")) << kept.toStdString();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "hub/ModuleRegistry.h"
 #include "ui/emap/EmapPopupFactory.h"
 #include "ui/emap/QEmapCtrl.h"
+#include "ui/emap/QMultiPlaybackCommonctrl.h"
 #include "ui/emap/QRealPlayWnd.h"
 
 namespace {
@@ -38,10 +39,24 @@ QObject* CreateRealPlayPopup(QWidget* parent, const Wyn::HubComponents& hub, con
 {
     return Wyn::EmapPopupFactory::NewLivePopup(hub, args.id, QPoint(args.x, args.y), parent);
 }
+QObject* CreatePlaybackPopup(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
+{
+    using namespace Wyn;
+    auto* popup = new QMultiPlaybackCommonctrl(args.id, parent);
+    if (popup->Init(hub.entity, hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
+                    hub.get<IPlaybackComponent>(HUB_PLAYBACK), hub.get<IRenderComponent>(HUB_RENDER),
+                    hub.get<IOprLogHandleComponent>(HUB_OPR_LOG)) != 0) {
+        delete popup;
+        return nullptr;
+    }
+    popup->SetQueryComponent(hub.get<IQueryComponent>(HUB_RECORD_QUERY));
+    return popup;
+}
 } // namespace
 
 void TolvaRegisterEmapModule()
 {
     Wyn::RegisterHubModule(Wyn::MOD_MAP, &CreateEmapCtrl);
     Wyn::RegisterHubModule(Wyn::MOD_REAL_PLAY_POPUP, &CreateRealPlayPopup);
+    Wyn::RegisterHubModule(Wyn::MOD_PLAYBACK_POPUP, &CreatePlaybackPopup);
 }

@@ -16,9 +16,13 @@ struct EmapOpenAnprVideo {
     int y;
 };
 
+class ISnapPic;
+
 class IEmapCtrl {
 public:
     virtual ~IEmapCtrl() = default;
+    // The hub's snapshot manager, handed on to the map's pop-ups.
+    virtual void SetSnapPic(ISnapPic*) {}
     virtual int SetMultiCast(bool on) = 0;
     virtual void SetDevToMapCenter(QString channelId) = 0;
 

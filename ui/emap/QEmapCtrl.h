@@ -69,6 +69,7 @@ public:
     void SetQueryComponent(IQueryComponent* query) { m_query = query; }
     // Maker of the live and playback pop-ups; the module does not own it.
     void SetPopupFactory(IEmapPopupFactory* factory) { m_popupFactory = factory; }
+    void SetSnapPic(ISnapPic* snap) override;
     // Operator messages (a modal box by default); the answer of the box.
     void SetMessageHandler(std::function<int(const QString&)> handler) { m_message = std::move(handler); }
     int SetEmapUrl(const QString& address, int port);

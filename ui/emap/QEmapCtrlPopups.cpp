@@ -35,6 +35,12 @@ int64_t Seconds(const std::string& text)
 }
 } // namespace
 
+void QEmapCtrl::SetSnapPic(ISnapPic* snap)
+{
+    if (m_popupFactory)
+        m_popupFactory->SetSnapPic(snap);
+}
+
 int QEmapCtrl::Message(const QString& text)
 {
     QBX_INFO("QEmapCtrl", "message: %s", text.toUtf8().constData());

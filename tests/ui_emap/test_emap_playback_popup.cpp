@@ -1,0 +1,289 @@
+// The map's playback pop-up by itself: speed levels and labels, volume
+// positions, error texts, and query results turned into record ranges.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+
+#include "components/Query/QueryRecords.h"
+#include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "ui/common/QPlaybackProgressBar.h"
+#include "ui/emap/EmapCommands.h"
+#include "ui/emap/QMultiPlaybackCommonctrl.h"
+#include "ui/emap/QPlaybackCommonCtrl.h"
+
+using namespace Wyn;
+
+namespace {
+
+TEST(EmapPlaybackPopup, SpeedLevelsLabelsAndBack)
+{
+    const struct {
+        int level, speed;
+        const char* label;
+    } cases[] = {{1, 64, "1/16X"},  {2, 128, "1/8X"},  {3, 256, "1/4X"},  {4, 512, "1/2X"},  {5, 1024, "1X"},
+                 {6, 2048, "2X"},   {7, 4096, "4X"},   {8, 8192, "8X"},   {9, 16384, "16X"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(QPlaybackCommonCtrl::SpeedFromLevel(c.level), c.speed) << c.level;
+        EXPECT_EQ(QPlaybackCommonCtrl::LevelFromSpeed(c.speed), c.level) << c.speed;
+        EXPECT_EQ(QPlaybackCommonCtrl::SpeedLabel(c.speed), QLatin1String(c.label));
+    }
+    EXPECT_EQ(QPlaybackCommonCtrl::SpeedFromLevel(12), 1024);
+    EXPECT_EQ(QPlaybackCommonCtrl::SpeedFromLevel(0), 1024);
+}
+
+TEST(EmapPlaybackPopup, SliderPresses)
+{
+    EXPECT_EQ(QPlaybackCommonCtrl::SpeedLevelAt(0, 65, 1, 9), 1);
+    EXPECT_EQ(QPlaybackCommonCtrl::SpeedLevelAt(64, 65, 1, 9), 9);
+    EXPECT_EQ(QPlaybackCommonCtrl::SpeedLevelAt(65, 65, 1, 9), 9);
+    EXPECT_EQ(QPlaybackCommonCtrl::SoundLevelAt(16, 55, 5), 1);
+    EXPECT_EQ(QPlaybackCommonCtrl::SoundLevelAt(17, 55, 5), 2);
+    // A fraction of exactly one half rounds down.
+    EXPECT_EQ(QPlaybackCommonCtrl::SoundLevelAt(1, 10, 5), 0);
+    EXPECT_EQ(QPlaybackCommonCtrl::SoundLevelAt(55, 55, 5), 5);
+}
+
+TEST(EmapPlaybackPopup, VolumePositions)
+{
+    EXPECT_EQ(QPlaybackCommonCtrl::VolumeLevel(65535), 5);
+    EXPECT_EQ(QPlaybackCommonCtrl::VolumeLevel(13107), 1);
+    EXPECT_EQ(QPlaybackCommonCtrl::VolumeLevel(13106), 0);
+    EXPECT_EQ(QPlaybackCommonCtrl::VolumeLevel(0), 0);
+    EXPECT_EQ(QPlaybackCommonCtrl::VolumeLevel(-1), 0);
+}
+
+TEST(EmapPlaybackPopup, ErrorTexts)
+{
+    EXPECT_EQ(QPlaybackCommonCtrl::QueryErrorText(-7308), QStringLiteral("Query busy"));
+    EXPECT_EQ(QPlaybackCommonCtrl::QueryErrorText(-7303), QStringLiteral("No Record"));
+    EXPECT_EQ(QPlaybackCommonCtrl::QueryErrorText(-7001), QStringLiteral("Query with invalid parameter"));
+    EXPECT_TRUE(QPlaybackCommonCtrl::QueryErrorText(-1).startsWith(QStringLiteral("Query Error Reasson:")));
+    EXPECT_EQ(QPlaybackCommonCtrl::PlaybackErrorText(7), QStringLiteral("No right to playback"));
+    EXPECT_EQ(QPlaybackCommonCtrl::PlaybackErrorText(316), QStringLiteral("SS service unavaliable"));
+    EXPECT_EQ(QPlaybackCommonCtrl::PlaybackErrorText(1000527), QStringLiteral("SS service reconnect"));
+    EXPECT_TRUE(QPlaybackCommonCtrl::PlaybackErrorText(99).startsWith(QStringLiteral("Playback Error Reason:")));
+}
+
+TEST(EmapPlaybackPopup, FilesClippedToTheQuery)
+{
+    const int64_t h = 3600, qb = 9 * h, qe = 18 * h;
+    const struct {
+        int64_t fb, fe;
+        bool in;
+        int64_t b, e;
+    } cases[] = {{8 * h, 10 * h, true, 9 * h, 10 * h},
+                 {19 * h, 20 * h, false, 0, 0},
+                 {7 * h, 20 * h, true, 9 * h, 18 * h},
+                 {10 * h, 11 * h, true, 10 * h, 11 * h},
+                 {17 * h, 19 * h, true, 17 * h, 18 * h},
+                 {5 * h, 6 * h, false, 0, 0}};
+    for (const auto& c : cases) {
+        int64_t b = 0, e = 0;
+        ASSERT_EQ(QPlaybackCommonCtrl::ClipRange(qb, qe, c.fb, c.fe, &b, &e), c.in) << c.fb;
+        if (c.in) {
+            EXPECT_EQ(b, c.b);
+            EXPECT_EQ(e, c.e);
+        }
+    }
+}
+
+RecordFileItem File(int type, int64_t b, int64_t e)
+{
+    RecordFileItem f;
+    f.byCode = 3;
+    f.nValue2 = type;
+    f.nBeginTime = uint32_t(b);
+    f.nEndTime = uint32_t(e);
+    return f;
+}
+
+struct PopupFixture : ::testing::Test {
+    int64_t Day(int hour) const { return day + hour * 3600; }
+    QueryRecFileSet_t Set(std::vector<RecordFileItem> files, int result = 0)
+    {
+        QueryRecFileSet_t set;
+        set.nBeginTime = Day(9);
+        set.nEndTime = Day(18);
+        RecordFileList list;
+        list.nResult = result;
+        qstrncpy(list.szChannelId, "1000001$1$0$1", sizeof list.szChannelId);
+        list.items = std::move(files);
+        list.nCount = int(list.items.size());
+        set.lists.push_back(list);
+        set.nListCount = 1;
+        return set;
+    }
+    int64_t day = QDateTime(QDate(2026, 12, 29), QTime(0, 0)).toSecsSinceEpoch();
+    QPlaybackCommonCtrl popup{7, nullptr, 10, 20};
+};
+
+// The bar's canvas coloured like range pictures at a time of day.
+bool RangeAt(QPlaybackProgressBar* bar, int64_t t, QColor colour)
+{
+    bar->Redraw();
+    const QPixmap* canvas = bar->Canvas();
+    if (!canvas)
+        return false;
+    const QImage img = canvas->toImage();
+    const int x = bar->XOfTime(QNoDstDateTime::fromTime_t(uint(t)));
+    for (int y = 0; y < img.height(); ++y) {
+        const QColor c = img.pixelColor(qBound(0, x, img.width() - 1), y);
+        if (qAbs(c.red() - colour.red()) < 30 && qAbs(c.green() - colour.green()) < 30 &&
+            qAbs(c.blue() - colour.blue()) < 30)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(PopupFixture, FormStartsIdle)
+{
+    popup.resize(302, 340);
+    EXPECT_EQ(popup.objectName(), QStringLiteral("QPlaybackCommonCtrl"));
+    auto* play = popup.findChild<QPushButton*>(QStringLiteral("m_btnEmapPlay"));
+    auto* speed = popup.findChild<QSlider*>(QStringLiteral("m_sliderSpeed"));
+    ASSERT_TRUE(play && speed);
+    EXPECT_FALSE(play->isEnabled());
+    EXPECT_FALSE(speed->isEnabled());
+    EXPECT_EQ(speed->value(), 5);
+    EXPECT_EQ(popup.findChild<QLabel*>(QStringLiteral("m_labelSpeed"))->text(), QStringLiteral("1X"));
+}
+
+TEST_F(PopupFixture, WholeSetOfAChannelDrawnAndKept)
+{
+    popup.resize(302, 340);
+    popup.ProgressBar()->resize(298, 18);
+    // Type 12 draws as type 2 (red), type 8 has no picture, the 19:00 file lies outside.
+    const QueryRecFileSet_t set =
+        Set({File(1, Day(8), Day(10)), File(12, Day(12), Day(14)), File(8, Day(15), Day(16)), File(1, Day(19), Day(20))});
+    popup.OnQueryInfoNotify(&set);
+    BaseWndInfo info;
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    EXPECT_EQ(info.mapRecordFiles.size(), 4u);
+    EXPECT_EQ(info.nFirstBegin, Day(8));
+    EXPECT_EQ(info.nLastEnd, Day(20));
+    EXPECT_EQ(popup.FileCounter(), 4);
+    QPlaybackProgressBar* bar = popup.ProgressBar();
+    EXPECT_TRUE(RangeAt(bar, Day(9) + 1800, Qt::green));
+    EXPECT_FALSE(RangeAt(bar, Day(8) + 1800, Qt::green));
+    EXPECT_TRUE(RangeAt(bar, Day(13), Qt::red));
+    EXPECT_FALSE(RangeAt(bar, Day(19) + 1800, Qt::green));
+
+    // A second set takes new file ids from the same counter.
+    const QueryRecFileSet_t again = Set({File(1, Day(10), Day(11))});
+    popup.OnQueryInfoNotify(&again);
+    EXPECT_EQ(popup.FileCounter(), 5);
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    EXPECT_EQ(info.mapRecordFiles.begin()->first, 4);
+    EXPECT_EQ(popup.OnQueryInfo(), -1);
+}
+
+TEST_F(PopupFixture, FailedQueryAndNullSetKeepTheWindowEmpty)
+{
+    popup.OnQueryInfoNotify(nullptr);
+    EXPECT_EQ(popup.OnQueryInfo(), -1);
+    const QueryRecFileSet_t none = Set({}, -7303);
+    popup.OnQueryInfoNotify(&none);
+    BaseWndInfo info;
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    EXPECT_TRUE(info.mapRecordFiles.empty());
+    EXPECT_EQ(popup.FileCounter(), 0);
+}
+
+TEST_F(PopupFixture, CloseSignalsOnceWithTheLowWord)
+{
+    QPlaybackCommonCtrl big((qint64(5) << 32) | 9, nullptr, 0, 0);
+    QSignalSpy spy(&big, &QPlaybackCommonCtrl::SgnClosePlayback);
+    big.show();
+    big.OnClose();
+    big.close();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 9);
+}
+
+TEST_F(PopupFixture, QueryRequestFromThePageEntry)
+{
+    EMapOpenRecord entry;
+    entry.channelId = "1000001$1$0$1";
+    entry.beginTime = "2026-12-29 09:00:00";
+    entry.endTime = "2026-12-29 18:00:00";
+    entry.source = 3;
+    RecordQueryItem condition;
+    popup.FillQueryRequest(entry, &condition);
+    popup.FillQueryRequest(entry, nullptr);
+    EXPECT_STREQ(condition.szChannelId, "1000001$1$0$1");
+    EXPECT_EQ(condition.nRecordSource, 3);
+    EXPECT_EQ(condition.nRecordType, 0);
+    EXPECT_EQ(condition.nBeginTime, Day(9));
+    EXPECT_EQ(condition.nEndTime, Day(18));
+}
+
+} // namespace
+
+namespace {
+
+// The multi-channel pop-up reads its source from "Localcfg.ini" of the working directory.
+struct MultiPopup : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+    void WriteIni(const char* text)
+    {
+        QFile f(dir.filePath(QStringLiteral("Localcfg.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QTemporaryDir dir;
+    QString previous;
+};
+
+TEST_F(MultiPopup, SourceFromTheSettings)
+{
+    const struct {
+        const char* ini;
+        int source;
+        bool centre;
+    } cases[] = {{"", 3, true}, {"[LinkRecord]\nRecordSource=1\n", 1, false}, {"[LinkRecord]\nRecordSource=2\n", 2, false},
+                 {"[LinkRecord]\nRecordSource=3\n", 3, true}};
+    for (const auto& c : cases) {
+        WriteIni(c.ini);
+        QMultiPlaybackCommonctrl popup(3, nullptr);
+        EXPECT_EQ(popup.RecordSource(), c.source) << c.ini;
+        EXPECT_EQ(popup.CenterButton()->isChecked(), c.centre) << c.ini;
+        EXPECT_EQ(popup.DeviceButton()->isChecked(), !c.centre) << c.ini;
+        EXPECT_EQ(popup.size(), QSize(511, 397));
+    }
+}
+
+TEST_F(MultiPopup, SwitchWithoutComponentsIsUndoneAndNotKept)
+{
+    WriteIni("");
+    QMultiPlaybackCommonctrl popup(3, nullptr);
+    // The checked button again: nothing happens.
+    popup.CenterButton()->click();
+    EXPECT_EQ(popup.RecordSource(), 3);
+    // Without a playback component the new query fails: the choice goes back.
+    popup.DeviceButton()->click();
+    EXPECT_EQ(popup.RecordSource(), 3);
+    EXPECT_TRUE(popup.CenterButton()->isChecked());
+    QFile f(dir.filePath(QStringLiteral("Localcfg.ini")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("RecordSource"));
+    EXPECT_EQ(popup.SetWndCount(0), -1);
+    EXPECT_EQ(popup.SetWndCount(1), 0);
+    EXPECT_EQ(popup.PlayWnd()->GetSplitNum(), 1);
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#pragma once
+// The map's playback pop-up: one channel's recordings of a queried span in a
+// small dialog with a day-wide bar of record ranges, play, pause, stop, single
+// frame, nine speeds, sound and a snapshot title button.
+#include <QList>
+#include <QRect>
+#include <cstdint>
+#include <memory>
+
+#include "components/Playback/IPlaybackListener.h"
+#include "components/Query/QueryRecords.h"
+#include "ui/common/QBmpDialog.h"
+#include "ui/common/QNoDstDateTime.h"
+#include "ui/emap/IEmapPlaybackPopup.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTimer;
+
+namespace Pavo {
+class IPavoEntity;
+}
+
+namespace Wyn {
+
+class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IPlaybackComponent;
+class IRenderComponent;
+class ISnapPic;
+class QPlayBackListener;
+class QPlaybackProgressBar;
+class QTimePlayBackWnd;
+
+class QPlaybackCommonCtrl : public QBmpDialog, public IEmapPlaybackPopup {
+    Q_OBJECT
+public:
+    enum { kWnds = 4, kNormalSpeed = 1024 };
+
+    QPlaybackCommonCtrl(qint64 id, QWidget* parent, int x, int y);
+    ~QPlaybackCommonCtrl() override;
+
+    // -1 when a component is missing.
+    int Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IPlaybackComponent* playback,
+             IRenderComponent* render, IOprLogHandleComponent* oprLog);
+    // The snapshot manager of the snapshot title button; null: no snapshots.
+    void SetSnapPic(ISnapPic* snap) { m_pSnap = snap; }
+
+    // Speed in 1/1024 of normal of a slider level 1 to 9, its level and its label.
+    static int SpeedFromLevel(int level);
+    static int LevelFromSpeed(int speed);
+    static QString SpeedLabel(int speed);
+    // Sound slider position 0 to 5 of a volume 0 to 65535.
+    static int VolumeLevel(int volume);
+    // A record file clipped to the query [qb, qe]; false when it lies outside.
+    static bool ClipRange(int64_t qb, int64_t qe, int64_t fb, int64_t fe, int64_t* b, int64_t* e);
+    static QString QueryErrorText(int code);
+    // Slider values of a press at x on a slider width pixels wide.
+    static int SoundLevelAt(int x, int width, int maximum);
+    static int SpeedLevelAt(int x, int width, int minimum, int maximum);
+    static QString PlaybackErrorText(int code);
+
+    // IEmapPlaybackPopup
+    QWidget* Widget() override { return this; }
+    void FillQueryRequest(const EMapOpenRecord& entry, RecordQueryItem* condition) override;
+    void StopAllPlayback() override;
+    void ShowQuerying(int result, const std::string& channelId) override;
+    void OnQueryInfoNotify(const QueryRecFileSet_t* set) override;
+    void UnInit() override;
+    void OnDevStatusChange(const std::string& id, int nodeType) override;
+    void OnDeviceChange(const std::string& devId, int changeType) override;
+    void OnCmsDisconnected() override;
+    QMetaObject::Connection ConnectClosePlayback(QObject* receiver, std::function<void(int)> slot,
+                                                 Qt::ConnectionType type) override;
+
+    int StopPlayback(int window);
+    int OnGrantChange();
+    int StartWndPlayback(int64_t begin, int64_t end, int window);
+    int SetWindowCount(int n);
+    // Starts an idle window, pauses a playing one, resumes a paused one.
+    int PlayOrPause(int window);
+    // Snapshot of a window through the snapshot manager: its result, -3 idle, -4 no device.
+    int Snapshot(int window);
+
+    QTimePlayBackWnd* PlayWnd() const { return m_pPlayWnd; }
+    QPlaybackProgressBar* ProgressBar() const { return m_pProgress; }
+    QLabel* TitleLabel() const { return m_pTitle; }
+    bool TimerRunning() const { return m_nTimerId != 0; }
+    int64_t FileCounter() const { return m_nFileCounter; }
+
+signals:
+    void sgnQueryInfo();
+    void SgnClosePlayback(int nPlaybackId);
+
+public slots:
+    int OnQueryInfo();
+    void OnTimeOut();
+    void OnClose();
+
+protected:
+    // The span and source of the pop-up's query (seconds since 1970).
+    void SetQuery(int64_t begin, int64_t end, int source)
+    {
+        m_nQueryBegin = begin;
+        m_nQueryEnd = end;
+        m_nQuerySource = source;
+    }
+    IDeviceInfoComponent* DeviceInfo() const { return m_pDeviceInfo; }
+    IPlaybackComponent* Playback() const { return m_pPlayback; }
+    void keyPressEvent(QKeyEvent*) override {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildForm();
+    int UpdateCtrlState(int window);
+    int StopWnd(int window);
+    void ShowWndText(int window, const QString& text);
+    void ClearBar();
+    long OnStreamRunState(int result, int cmd, uint32_t playbackId);
+    long OnCenterNextFilePlay(uint32_t playbackId, uint32_t session, uint64_t begin);
+    void OnBtnClickPlay();
+    void OnBtnClickStop();
+    void OnBtnClickAHeadFrame();
+    void OnBtnSound();
+    void OnSliderSound(int level);
+    void OnSliderPlaySpeed(int level);
+    void OnDbClickedProgressBar(const QNoDstDateTime& t);
+    void OnWndBtnClicked(int window, int button);
+    int FocusWnd() const;
+
+    qint64 m_nId = 0;
+    int m_nX = 0, m_nY = 0;
+    int64_t m_nQueryBegin = 0, m_nQueryEnd = 0;
+    int m_nQuerySource = 0;
+    QString m_strChannelId;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    IPlaybackComponent* m_pPlayback = nullptr;
+    IRenderComponent* m_pRender = nullptr;
+    QPlayBackListener* m_pListener = nullptr;
+    QList<std::shared_ptr<QueryRecFileSet_t>> m_pending;
+    QTimer* m_pTimer = nullptr;
+    int m_nTimerId = 0;
+    int64_t m_nFileCounter = 0;
+    int m_nWndCount = 1;
+    bool m_bClosed = false;
+    ISnapPic* m_pSnap = nullptr;
+
+    QPushButton* m_btnClose = nullptr;
+    QTimePlayBackWnd* m_pPlayWnd = nullptr;
+    QPlaybackProgressBar* m_pProgress = nullptr;
+    QLabel* m_pTitle = nullptr;
+    QGroupBox* m_pGropBoxPlay = nullptr;
+    QPushButton* m_btnEmapPause = nullptr;
+    QPushButton* m_btnEmapPlay = nullptr;
+    QPushButton* m_btnStop = nullptr;
+    QPushButton* m_btnFrameForward = nullptr;
+    QLabel* m_labelSpeed = nullptr;
+    QSlider* m_sliderSpeed = nullptr;
+    QGroupBox* m_pGropBoxVolun = nullptr;
+    QPushButton* m_btnOpenAudio = nullptr;
+    QPushButton* m_btnCloseAudio = nullptr;
+    QSlider* m_sliderSound = nullptr;
+};
+
+} // namespace Wyn
