@@ -41,8 +41,8 @@ public:
 
     // Window counts the count buttons offer; other counts are dropped.
     static bool IsKnownWindowCount(int count);
-    static const int kMaxWindows = 64;
-    static const int kMaxEntries = 64;
+    static constexpr int kMaxWindows = 64;
+    static constexpr int kMaxEntries = 64;
 };
 
 } // namespace Wyn

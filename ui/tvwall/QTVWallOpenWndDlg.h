@@ -21,8 +21,8 @@ class QTVWallOpenWndDlg : public QWidget {
 public:
     // Resize bands of the border, 10 pixels thick.
     static int ResizeRegion(int x, int y, int w, int h);
-    static const int kMinWidth = 20;
-    static const int kMinHeight = 40;
+    static constexpr int kMinWidth = 20;
+    static constexpr int kMinHeight = 40;
 
     explicit QTVWallOpenWndDlg(QWidget* screen);
 
