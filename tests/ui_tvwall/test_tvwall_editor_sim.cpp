@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <thread>
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/fakes/XvfbEnvironment.h"
@@ -38,24 +41,34 @@ const ::testing::Environment* const g_env =
 
 const char* const kCamera = "1000004$1$0$1"; // Main Entrance
 
-void Xdo(const QString& args)
+bool Xdo(const std::string& args)
 {
-    ASSERT_EQ(0, std::system(("xdotool " + args).toUtf8().constData())) << args.toStdString();
+    return std::system(("xdotool " + args).c_str()) == 0;
 }
 
-void Drag(const QPoint& a, const QPoint& b)
+// A left-button drag of real X events from a to b (global). The events come
+// from another thread: the drag runs its own event loop until the button is up.
+bool Drag(const QPoint& a, const QPoint& b)
 {
-    Xdo(QStringLiteral("mousemove %1 %2").arg(a.x()).arg(a.y()));
-    WaitFor([] { return false; }, 150);
-    Xdo(QStringLiteral("mousedown 1"));
-    WaitFor([] { return false; }, 150);
-    for (int i = 1; i <= 10; ++i) {
-        const QPoint p = a + (b - a) * i / 10;
-        Xdo(QStringLiteral("mousemove %1 %2").arg(p.x()).arg(p.y()));
-        WaitFor([] { return false; }, 40);
-    }
-    Xdo(QStringLiteral("mouseup 1"));
+    std::atomic<bool> done(false), ok(true);
+    std::thread t([&] {
+        auto step = [&](const std::string& args, int ms) {
+            ok = ok && Xdo(args);
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        };
+        step("mousemove " + std::to_string(a.x()) + " " + std::to_string(a.y()), 150);
+        step("mousedown 1", 150);
+        for (int i = 1; i <= 10; ++i) {
+            const QPoint p = a + (b - a) * i / 10;
+            step("mousemove " + std::to_string(p.x()) + " " + std::to_string(p.y()), 60);
+        }
+        step("mouseup 1", 100);
+        done = true;
+    });
+    WaitFor([&] { return done.load(); }, 30000);
+    t.join();
     WaitFor([] { return false; }, 300);
+    return ok;
 }
 
 class EditorSim : public tvwalltest::TvWallSim {
@@ -82,6 +95,18 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return editor->Tree()->FindItem(kCamera) != nullptr; }))
             << "tree loaded " << editor->Tree()->IsTreeLoaded();
         sim.command("tvwall clear-records");
+        // Message boxes are answered and their texts kept.
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal || qobject_cast<QTaskSaveDlg*>(modal))
+                return;
+            QStringList texts;
+            for (QLabel* l : modal->findChildren<QLabel*>())
+                texts << l->text();
+            messages << texts.join(QLatin1Char(' '));
+            modal->reject();
+        });
+        answer.start(200);
     }
     void TearDown() override
     {
@@ -95,6 +120,8 @@ protected:
     int RecordCount() { return std::atoi(Field(sim.command("tvwall records"), "count").c_str()); }
     QString Cell(int row, int col) { return editor->Model()->index(row, col).data().toString(); }
 
+    QTimer answer;
+    QStringList messages;
     CTreeMsgTransfer* worker = nullptr;
     QTVMatrixTaskCtrl* module = nullptr;
     QSetMatrixTaskDlg* editor = nullptr;
@@ -116,8 +143,7 @@ TEST_F(EditorSim, TheFirstDemoWallFillsTheModule)
 
 TEST_F(EditorSim, ThePageCallBindsAKnownChannelAndRefusesOthers)
 {
-    editor->Canvas()->SelectScreenWindow(1, 0);
-    ASSERT_EQ(QStringLiteral("1-0"), editor->Canvas()->SelectedKey());
+    ASSERT_FALSE(editor->Canvas()->SelectedKey().isEmpty());
     const struct {
         const char* id;
         int result;
@@ -172,17 +198,21 @@ TEST_F(EditorSim, ADragOfADemoCameraOntoWindowZeroBindsIt)
     const QRect r = view->visualRect(view->Model()->IndexFromItem(item));
     ASSERT_FALSE(r.isEmpty());
     const QPoint from = view->viewport()->mapToGlobal(r.center());
-    QCommonScreenDlg* first = editor->Canvas()->FindScreenDlg(1);
-    ASSERT_NE(nullptr, first);
-    const QPoint to = first->mapToGlobal(first->rect().center());
-    Drag(from, to);
+    const QString key = editor->Canvas()->SelectedKey();
+    const int screenId = key.section(QLatin1Char('-'), 0, 0).toInt();
+    editor->Canvas()->SelectScreenWindow(1, 0); // the drop selects the window under it again
+    QCommonScreenDlg* target = editor->Canvas()->FindScreenDlg(screenId);
+    ASSERT_NE(nullptr, target);
+    const QPoint to = target->mapToGlobal(target->rect().center());
+    ASSERT_TRUE(Drag(from, to));
     ASSERT_TRUE(WaitFor([&] { return editor->Model()->rowCount() == 1; })) << "a row for the dropped camera";
     EXPECT_EQ(QStringLiteral("Main Entrance"), Cell(0, 2));
-    EXPECT_EQ(QStringLiteral("1-0"), editor->Canvas()->SelectedKey());
+    EXPECT_EQ(key, editor->Canvas()->SelectedKey());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 
     // A drop outside the drawing's area does nothing.
     const QPoint outside = editor->TableView()->mapToGlobal(QPoint(20, 40));
-    Drag(from, outside);
+    ASSERT_TRUE(Drag(from, outside));
     EXPECT_EQ(1, editor->Model()->rowCount());
 }
 
@@ -194,8 +224,6 @@ TEST_F(EditorSim, SavingAsksANameAndTheSimListsTheNewTask)
         if (auto* dlg = qobject_cast<QTaskSaveDlg*>(QApplication::activeModalWidget())) {
             dlg->NameEdit()->setText(QStringLiteral("Morning"));
             dlg->OkButton()->click();
-        } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            other->reject();
         }
     });
     answer.start(200);

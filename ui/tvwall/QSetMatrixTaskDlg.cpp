@@ -382,8 +382,8 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
         connect(m_pCurTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QSetMatrixTaskDlg::OnPopRCTreeMenu);
         if (m_nMode == 0) {
             m_pCurTree->SetTreeOption(5);
-            m_pCurTree->InitDeviceTreeCtrl(NodeTypeMask::Bits({0,  1,  2,  6,  7,  8,  11, 14, 15, 16, 18, 19, 20, 21,
-                                                               22, 23, 24, 38, 45, 46, 48, 49, 50, 51}),
+            m_pCurTree->InitDeviceTreeCtrl(NodeTypeMask::Bits({0,  1,  2,  6,  7,  8,  11, 14, 15, 16, 18, 19,
+                                                               20, 21, 22, 23, 24, 38, 45, 46, 48, 49, 50, 51}),
                                            false, false, 5, 0, true, std::string(), 0);
             m_pCurTree->ReloadTree(true);
             m_bCheckDevice = true;
