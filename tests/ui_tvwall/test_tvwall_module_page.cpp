@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QThread>
 
 #include "tests/page/PageSession.h"
 
@@ -13,17 +15,16 @@ int g_argc = 1;
 char g_name[] = "ui_tvwall_module_page";
 char* g_argv[] = {g_name, nullptr};
 
-// Share of the pixels of r that differ from the colour of its top-left pixel.
-double Varied(const QImage& img, const QRect& r)
+// Share of the pixels of r that are black (the screens' empty windows).
+double Black(const QImage& img, const QRect& r)
 {
     const QRect in = r.intersected(img.rect());
     if (in.isEmpty())
         return 0;
-    const QRgb first = img.pixel(in.topLeft());
     int n = 0;
     for (int y = in.top(); y <= in.bottom(); ++y)
         for (int x = in.left(); x <= in.right(); ++x)
-            n += QRgb(img.pixel(x, y)) != first;
+            n += QRgb(img.pixel(x, y)) == qRgb(0, 0, 0);
     return double(n) / (in.width() * in.height());
 }
 
@@ -42,11 +43,15 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
     const QRect save = page.LocateButton(QStringLiteral("savetask"), 30000);
     ASSERT_FALSE(save.isNull()) << page.Output().toStdString();
     // The tree of the editor holds the demo cameras.
-    const QRect camera = page.LocateItem(QStringLiteral("Main Entrance"), 30000);
-    const QImage shot = page.Shot(QStringLiteral("editor.png"));
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_FALSE(camera.isNull());
-    // The drawing below the wall button shows the wall's screens.
-    const QRect canvas(save.left() - 150, save.bottom() + 10, 600, 300);
-    EXPECT_GT(Varied(shot, canvas), 0.05);
+    EXPECT_FALSE(page.LocateItem(QStringLiteral("Main Entrance"), 30000).isNull());
+    // The drawing below the buttons shows the four screens of the wall, mostly their black windows.
+    const QRect canvas(save.left() - 150, save.bottom() + 40, 900, 500);
+    QImage shot;
+    QElapsedTimer t;
+    t.start();
+    do {
+        QThread::msleep(300);
+        shot = page.Shot(QStringLiteral("editor.png"));
+    } while ((shot.isNull() || Black(shot, canvas) < 0.5) && t.elapsed() < 30000);
+    EXPECT_GT(Black(shot, canvas), 0.5);
 }
