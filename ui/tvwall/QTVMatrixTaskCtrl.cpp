@@ -1,16 +1,36 @@
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
 
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "components/Task/ITVMatrixTaskComponent.h"
+#include "platform/qbx/DPrintLog.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/QMatrixTaskListener.h"
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVMatrixTaskDlg.h"
 
 namespace Wyn {
 
+namespace {
+const char* const kLog = "QTVMatrixTaskCtrl";
+const int kPlatformOk = 1000531;
+} // namespace
+
 QTVMatrixTaskCtrl::QTVMatrixTaskCtrl(QWidget* parent, int mode) : QWidget(parent), m_nMode(mode)
 {
     setObjectName(QStringLiteral("QTVMatrixTaskCtrl"));
+    resize(400, 300);
+    qRegisterMetaType<uint32_t>("uint32_t");
+    if (m_nMode == 0) {
+        m_pEditor = new QSetMatrixTaskDlg(this, mode);
+        connect(m_pEditor, &QSetMatrixTaskDlg::sgnOperSequence, this, &QTVMatrixTaskCtrl::OnOperSequence);
+        connect(this, &QTVMatrixTaskCtrl::SgnTVWallNotifyMsg, m_pEditor, &QSetMatrixTaskDlg::OnTVWallNotifyMsg);
+    }
+    m_pNotifyDlg = new QNotifyDlg(this);
+    connect(this, &QTVMatrixTaskCtrl::sgnShowNotify, this, &QTVMatrixTaskCtrl::ShowNotifyDlg);
+    m_pNotifyDlg->hide();
 }
 
 QTVMatrixTaskCtrl::~QTVMatrixTaskCtrl()
@@ -18,22 +38,32 @@ QTVMatrixTaskCtrl::~QTVMatrixTaskCtrl()
     UnInitModule();
 }
 
-int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent*, IDeviceInfoComponent* deviceInfo,
-                            Pavo::IPavoEntity*, IRealStreamComponent*, IRenderComponent*, IOprLogHandleComponent*,
-                            ITreeDataMgrComponent*, IPtzComponent*, int)
+bool QTVMatrixTaskCtrl::EditorReady() const
+{
+    return m_pEditor && m_pEditor->testAttribute(Qt::WA_WState_Created);
+}
+
+int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent* login,
+                            IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity*, IRealStreamComponent* liveStream,
+                            IRenderComponent* render, IOprLogHandleComponent* oprLog, ITreeDataMgrComponent* treeData,
+                            IPtzComponent* ptz, int flag)
 {
     if (!m_pListener) {
         m_pListener = new QMatrixTaskListener(this);
-        m_pTaskDlg = new QTVMatrixTaskDlg(this);
-        m_pTaskDlg->setGeometry(rect());
-        m_pTaskDlg->show();
-        connect(m_pListener, &QMatrixTaskListener::SgnTaskNotify, m_pTaskDlg, &QTVMatrixTaskDlg::OnTaskNotify);
-        connect(m_pListener, &QMatrixTaskListener::SgnNotifyTVWallInfo, this, [this](int kind, uint32_t wall) {
-            emit SgnTVWallNotifyMsg(kind, wall);
-            m_pTaskDlg->RefreshWalls();
-        });
-        connect(m_pTaskDlg, &QTVMatrixTaskDlg::sgnShowNotify, this, &QTVMatrixTaskCtrl::sgnShowNotify);
-        connect(m_pTaskDlg, &QTVMatrixTaskDlg::sgnChannelPanelShow, this, &QTVMatrixTaskCtrl::sgnChannelPanelShow);
+        connect(m_pListener, &QMatrixTaskListener::SgnTaskNotify, this, &QTVMatrixTaskCtrl::OnTaskNotify);
+        connect(m_pListener, &QMatrixTaskListener::SgnNotifyTVWallInfo, this, &QTVMatrixTaskCtrl::OnNotifyTVWallInfo);
+        connect(m_pListener, &QMatrixTaskListener::sgnTaskUpdateNotify, this, &QTVMatrixTaskCtrl::OnTaskNotifyUpdate);
+        connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVWallInfo, this, &QTVMatrixTaskCtrl::OnUpdateTVWallInfo,
+                Qt::DirectConnection);
+        connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVTaskInfo, this, &QTVMatrixTaskCtrl::OnUpdateTVTaskInfo,
+                Qt::DirectConnection);
+        if (m_nMode != 0) {
+            m_pTaskDlg = new QTVMatrixTaskDlg(this);
+            m_pTaskDlg->setGeometry(rect());
+            m_pTaskDlg->show();
+            connect(m_pTaskDlg, &QTVMatrixTaskDlg::sgnShowNotify, this, &QTVMatrixTaskCtrl::sgnShowNotify);
+            connect(m_pTaskDlg, &QTVMatrixTaskDlg::sgnChannelPanelShow, this, &QTVMatrixTaskCtrl::sgnChannelPanelShow);
+        }
     }
     // A new component (first call or after UnInitModule) gets the bridge and the first requests.
     if (tvWall && tvWall != m_pTvWall) {
@@ -45,9 +75,153 @@ int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent
         m_pTvWall->GetTVWallList();
         m_pTvWall->GetCurrentTask();
     }
+    if (m_pEditor && !m_pEditor->Tree())
+        m_pEditor->SetTreeDataManager(treeData);
+    if (m_pEditor)
+        m_pEditor->Init(m_pTvWall, deviceInfo, liveStream, render, oprLog, m_pTreeWorker, login, ptz, m_pListener,
+                        flag);
     if (m_pTaskDlg)
         m_pTaskDlg->Init(m_pTvWall, deviceInfo);
     return 0;
+}
+
+void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, int nCurTVWallId)
+{
+    if (m_pTaskDlg)
+        m_pTaskDlg->OnTaskNotify(nOperator, nResult, nSequence, nCurTVWallId);
+    if (nOperator == 604) {
+        std::lock_guard<std::mutex> guard(m_mutexSeq);
+        auto it = std::find(m_vecOperSeq.begin(), m_vecOperSeq.end(), nSequence);
+        if (it == m_vecOperSeq.end())
+            return;
+        m_vecOperSeq.erase(it);
+    }
+    if (nResult == kPlatformOk)
+        nResult = 0;
+    const bool ready = EditorReady();
+    auto parseText = [nResult](const char* text) {
+        return QStringLiteral("%1%2").arg(tr(text), QCommon::CovertErrorNameByType(nResult));
+    };
+    QString text;
+    switch (nOperator) {
+    case 602:
+        if (nResult == 0) {
+            if (m_pTvWall)
+                m_pTvWall->DeleteInvalidTasks(false, 0);
+            if (ready)
+                m_pEditor->LoadTVWallList();
+        } else {
+            text = tr("Fail to get tvwall list");
+        }
+        break;
+    case 603:
+        if (nResult == 0) {
+            if (ready)
+                m_pEditor->OnTVWallConfigLoaded(nCurTVWallId);
+        } else {
+            text = nResult < 0 ? parseText("Fail to parse tvwall xml,errcode=") : tr("Fail to get tvwall config");
+        }
+        break;
+    case 604:
+        if (nResult == 0) {
+            if (ready)
+                m_pEditor->SetTaskRunState(true);
+        } else {
+            text = nResult == 69 ? tr("Handle to matrix,please waiting") : tr("Fail to send tvwall to matrix");
+            QBX_ERROR(kLog, "Fail to send tvwall to matrix, result = %d", nResult);
+        }
+        break;
+    case 608:
+        if (nResult != 0)
+            text = tr("Fail to switch screen!");
+        break;
+    case 612:
+        if (nResult == 0) {
+            if (ready)
+                m_pEditor->LoadTaskList();
+        } else {
+            text = tr("Fail to get TVWall Task list");
+        }
+        break;
+    case 613:
+        if (nResult == 0) {
+            if (ready)
+                m_pEditor->OnTaskInfoLoaded();
+        } else {
+            text =
+                nResult < 0 ? parseText("Fail to parse tvwall task xml,errcode=") : tr("Fail to get tvwall task info");
+        }
+        break;
+    case 615:
+        if (nResult != 0)
+            text = tr("Fail to modify task baseinfo");
+        break;
+    case 8:
+        if (ready)
+            m_pEditor->ResetAll();
+        break;
+    case 11:
+        if (nResult != 0)
+            text = nResult == 6 ? tr("Fail to parse tvwall project xml!") : tr("Fail to get tvwall project info!");
+        break;
+    case 12:
+        if (nResult != 0)
+            text = tr("Fail to save tvwall task info");
+        break;
+    default: break;
+    }
+    if (nResult != 0)
+        emit sgnShowNotify(text);
+}
+
+void QTVMatrixTaskCtrl::OnNotifyTVWallInfo(int kind, uint32_t wallId)
+{
+    if (m_pTaskDlg)
+        m_pTaskDlg->RefreshWalls();
+    if (!EditorReady())
+        return;
+    QBX_INFO(kLog, "QTVMatrixTaskCtrl::OnNotifyTVWallInfo nOptType=%d tvWallId=%d", kind, int(wallId));
+    emit SgnTVWallNotifyMsg(kind, wallId);
+}
+
+void QTVMatrixTaskCtrl::ShowNotifyDlg(QString text)
+{
+    if (!m_pNotifyDlg || text.isEmpty())
+        return;
+    m_pNotifyDlg->ShowNotify(text);
+    m_pNotifyDlg->show();
+}
+
+void QTVMatrixTaskCtrl::OnOperSequence(int sequence)
+{
+    if (sequence <= 0)
+        return;
+    std::lock_guard<std::mutex> guard(m_mutexSeq);
+    m_vecOperSeq.push_back(sequence);
+}
+
+std::vector<int> QTVMatrixTaskCtrl::PendingSequences()
+{
+    std::lock_guard<std::mutex> guard(m_mutexSeq);
+    return m_vecOperSeq;
+}
+
+void QTVMatrixTaskCtrl::OnTaskNotifyUpdate(int kind, int wallId, int taskId)
+{
+    if (EditorReady())
+        m_pEditor->OnTaskUpdateNotify(kind, wallId, taskId);
+}
+
+void QTVMatrixTaskCtrl::OnUpdateTVWallInfo(int wallId)
+{
+    if (m_pEditor && wallId != m_pEditor->CurTVWallId())
+        m_pEditor->SwitchTVWall(wallId, false);
+}
+
+void QTVMatrixTaskCtrl::OnUpdateTVTaskInfo(int wallId, int taskId)
+{
+    if (m_pEditor)
+        m_pEditor->UpdateTVTaskInfo(wallId, taskId);
 }
 
 void QTVMatrixTaskCtrl::SetChannels(std::vector<std::string>& channels)
@@ -58,7 +232,19 @@ void QTVMatrixTaskCtrl::SetChannels(std::vector<std::string>& channels)
 
 int QTVMatrixTaskCtrl::BoundChnlToWnd(std::string channelId)
 {
+    if (EditorReady())
+        return m_pEditor->BoundChnlToWnd(channelId);
     return m_pTaskDlg ? m_pTaskDlg->BoundChnlToWnd(channelId) : -1;
+}
+
+int QTVMatrixTaskCtrl::BoundChnlToWnd(QString channelId)
+{
+    return BoundChnlToWnd(channelId.toStdString());
+}
+
+int QTVMatrixTaskCtrl::ChangeConfigInfo(bool instantPlayback)
+{
+    return m_pEditor ? m_pEditor->ChangeConfigInfo(instantPlayback) : -1;
 }
 
 void QTVMatrixTaskCtrl::SetTreeLoaded(bool loaded)
@@ -67,10 +253,16 @@ void QTVMatrixTaskCtrl::SetTreeLoaded(bool loaded)
         m_pTaskDlg->SetTreeLoaded(loaded);
 }
 
-void QTVMatrixTaskCtrl::ClosePreview() {}
+void QTVMatrixTaskCtrl::ClosePreview()
+{
+    if (m_pEditor)
+        m_pEditor->OnMenuCloseVideo();
+}
 
 int QTVMatrixTaskCtrl::UnInitModule()
 {
+    if (m_pEditor && m_pTvWall)
+        m_pEditor->UnInit();
     if (m_pTvWall && m_pListener)
         m_pTvWall->DelListener(m_pListener);
     if (m_pTaskDlg)
@@ -79,8 +271,19 @@ int QTVMatrixTaskCtrl::UnInitModule()
     return 0;
 }
 
+int QTVMatrixTaskCtrl::OnCmsDisconnected()
+{
+    if (m_pEditor)
+        m_pEditor->SetOnlineState(false);
+    return 0;
+}
+
 int QTVMatrixTaskCtrl::OnLoginComplete()
 {
+    if (m_pEditor) {
+        m_pEditor->ResetAll();
+        m_pEditor->SetOnlineState(true);
+    }
     if (m_pTaskDlg)
         m_pTaskDlg->RefreshWalls();
     return 0;
@@ -88,21 +291,38 @@ int QTVMatrixTaskCtrl::OnLoginComplete()
 
 int QTVMatrixTaskCtrl::OnGrantChange()
 {
+    if (m_pEditor)
+        m_pEditor->ReopenPreviewVideos();
     if (m_pTaskDlg)
         m_pTaskDlg->RefreshWalls();
     return 0;
 }
 
-int QTVMatrixTaskCtrl::OnGroupChange(int, QString)
+int QTVMatrixTaskCtrl::OnDeviceChange(const char* id, int op)
+{
+    if (!id)
+        return -1;
+    if (!m_pEditor)
+        return 0;
+    if (op == 1)
+        m_pEditor->RemoveChanlFromWnd(id);
+    else if (op == 2)
+        m_pEditor->ModifyChanl(id);
+    return 0;
+}
+
+int QTVMatrixTaskCtrl::OnGroupChange(int type, QString depCode)
 {
     if (m_pTaskDlg)
         m_pTaskDlg->RefreshWalls();
-    return 0;
+    return m_pEditor ? m_pEditor->OnGroupChanged(type, depCode) : (m_pTaskDlg ? 0 : -1);
 }
 
 void QTVMatrixTaskCtrl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (m_pEditor)
+        m_pEditor->setGeometry(0, 0, width(), height());
     if (m_pTaskDlg)
         m_pTaskDlg->setGeometry(rect());
 }

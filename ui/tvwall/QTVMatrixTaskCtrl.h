@@ -1,13 +1,17 @@
 #pragma once
-// The TV-wall task widget: its listener bridge on the TV-wall task component
-// and its task dialog, behind the module interface.
+// The TV-wall module: the task editor that fills it, its notices, the
+// listener bridge on the TV-wall task component, the sends to the wall whose
+// results it follows, and the hub's broadcasts. The pop-up (mode 1) hosts
+// the task dialog.
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include <QWidget>
 
 #include "hub/IModuleComponent.h"
+#include "ui/tvwall/ITvWallCtrl.h"
 
 namespace Pavo {
 class IPavoEntity;
@@ -15,6 +19,7 @@ class IPavoEntity;
 
 namespace Wyn {
 
+class CTreeMsgTransfer;
 class IClientInitComponent;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
@@ -24,14 +29,18 @@ class IRenderComponent;
 class ITVMatrixTaskComponent;
 class ITreeDataMgrComponent;
 class QMatrixTaskListener;
+class QNotifyDlg;
+class QSetMatrixTaskDlg;
 class QTVMatrixTaskDlg;
 
-class QTVMatrixTaskCtrl : public QWidget, public IModuleComponent {
+class QTVMatrixTaskCtrl : public QWidget, public IModuleComponent, public ITvWallCtrl {
     Q_OBJECT
 public:
     QTVMatrixTaskCtrl(QWidget* parent, int mode);
     ~QTVMatrixTaskCtrl() override;
 
+    // The tree worker the editor's tree reads through (before Init).
+    void SetTreeMsgTransfer(CTreeMsgTransfer* worker) { m_pTreeWorker = worker; }
     // Always 0. The first call creates, registers and starts the listener bridge.
     int Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent* login, IDeviceInfoComponent* deviceInfo,
              Pavo::IPavoEntity* entity, IRealStreamComponent* liveStream, IRenderComponent* render,
@@ -39,21 +48,28 @@ public:
     // The list may come back with other contents.
     void SetChannels(std::vector<std::string>& channels);
     int BoundChnlToWnd(std::string channelId);
+    int BoundChnlToWnd(const char* channelId) { return BoundChnlToWnd(std::string(channelId ? channelId : "")); }
     void SetTreeLoaded(bool loaded);
-    // Closes the video of window 0 of the preview window; there is no preview window here.
+    // Closes the video of window 0 of the preview window.
     void ClosePreview();
 
     int Mode() const { return m_nMode; }
+    QSetMatrixTaskDlg* Editor() const { return m_pEditor; }
     QTVMatrixTaskDlg* TaskDlg() const { return m_pTaskDlg; }
     QMatrixTaskListener* Listener() const { return m_pListener; }
+    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
+    std::vector<int> PendingSequences();
 
     int UnInitModule() override;
-    int OnCmsDisconnected() override { return 0; }
+    int OnCmsDisconnected() override;
     int OnLoginComplete() override;
     int OnGrantChange() override;
-    int OnDeviceChange(const char*, int) override { return 0; }
+    int OnDeviceChange(const char* id, int op) override;
     int OnDevStatusChange(const char*, int, int) override { return 0; }
     int OnGroupChange(int type, QString depCode) override;
+
+    int BoundChnlToWnd(QString channelId) override;
+    int ChangeConfigInfo(bool instantPlayback) override;
 
 signals:
     void SgnTVWallNotifyMsg(int kind, uint32_t wallId);
@@ -61,14 +77,30 @@ signals:
     // The task dialog's channel panel was shown (true) or hidden (false).
     void sgnChannelPanelShow(bool shown);
 
+public slots:
+    void OnTaskNotify(int nOperator, int nResult, int nSequence, int nCurTVWallId);
+    void OnNotifyTVWallInfo(int kind, uint32_t wallId);
+    void ShowNotifyDlg(QString text);
+    void OnOperSequence(int sequence);
+    void OnTaskNotifyUpdate(int kind, int wallId, int taskId);
+    void OnUpdateTVWallInfo(int wallId);
+    void OnUpdateTVTaskInfo(int wallId, int taskId);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool EditorReady() const;
+
     int m_nMode;
     ITVMatrixTaskComponent* m_pTvWall = nullptr;
     QMatrixTaskListener* m_pListener = nullptr;
+    CTreeMsgTransfer* m_pTreeWorker = nullptr;
+    QSetMatrixTaskDlg* m_pEditor = nullptr;
     QTVMatrixTaskDlg* m_pTaskDlg = nullptr;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    std::mutex m_mutexSeq;
+    std::vector<int> m_vecOperSeq;
 };
 
 } // namespace Wyn

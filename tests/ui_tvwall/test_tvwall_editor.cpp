@@ -1,0 +1,134 @@
+// The TV-wall task editor on a component without a platform: its form, the
+// module's operation results and pending sends, binding refusals and names.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include "tests/ui_tvwall/TVMatrixTaskFake.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/QTVMatrixTaskCtrl.h"
+#include "ui/tvwall/QTVPushButton.h"
+
+using namespace Wyn;
+
+TEST(TvWallEditor, FormNamesAndTexts)
+{
+    QSetMatrixTaskDlg dlg(nullptr, 0);
+    dlg.resize(1094, 560);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(QStringLiteral("QSetMatrixTaskDlg"), dlg.objectName());
+    EXPECT_EQ(QStringLiteral("savetask"), dlg.SaveButton()->text());
+    EXPECT_EQ(QStringLiteral("matrix"), dlg.MatrixButton()->text());
+    EXPECT_TRUE(dlg.SaveButton()->isVisible());
+    EXPECT_GT(dlg.SaveButton()->width(), 30);
+    EXPECT_FALSE(dlg.StartBox()->isEnabled());
+    EXPECT_EQ(9, dlg.Model()->columnCount());
+}
+
+// Operation results as the module turns them into notices: sends are followed
+// only by their sequence, 1000531 counts as success, parse errors name the error.
+TEST(TvWallEditor, OperationResultsBecomeNotices)
+{
+    QTVMatrixTaskCtrl module(nullptr, 0);
+    QSignalSpy notices(&module, &QTVMatrixTaskCtrl::sgnShowNotify);
+    const QString parse = QCommon::CovertErrorNameByType(-3);
+    const struct {
+        int op, result, seq;
+        const char* text; // null: no notice
+    } cases[] = {
+        {604, 1, 7, nullptr}, // a send this module did not start
+        {602, 1, 0, "Fail to get tvwall list"},
+        {602, 1000531, 0, nullptr},
+        {603, 2, 0, "Fail to get tvwall config"},
+        {608, 1, 0, "Fail to switch screen!"},
+        {612, 1, 0, "Fail to get TVWall Task list"},
+        {613, 3, 0, "Fail to get tvwall task info"},
+        {615, 1, 0, "Fail to modify task baseinfo"},
+        {11, 6, 0, "Fail to parse tvwall project xml!"},
+        {11, 7, 0, "Fail to get tvwall project info!"},
+        {12, 1, 0, "Fail to save tvwall task info"},
+        {614, 1, 0, nullptr},
+        {8, 0, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        notices.clear();
+        module.OnTaskNotify(c.op, c.result, c.seq, 1);
+        if (!c.text) {
+            EXPECT_TRUE(notices.isEmpty() || notices.first().first().toString().isEmpty()) << c.op << " " << c.result;
+            continue;
+        }
+        ASSERT_EQ(1, notices.size()) << c.op;
+        EXPECT_EQ(QString::fromLatin1(c.text), notices.first().first().toString()) << c.op << " " << c.result;
+    }
+    notices.clear();
+    module.OnTaskNotify(603, -3, 0, 1);
+    module.OnTaskNotify(613, -3, 0, 1);
+    ASSERT_EQ(2, notices.size());
+    EXPECT_EQ(QStringLiteral("Fail to parse tvwall xml,errcode=") + parse, notices[0].first().toString());
+    EXPECT_EQ(QStringLiteral("Fail to parse tvwall task xml,errcode=") + parse, notices[1].first().toString());
+
+    // Two sends of one sequence: each result takes one entry.
+    module.OnOperSequence(5);
+    module.OnOperSequence(5);
+    module.OnOperSequence(0);
+    module.OnOperSequence(-2);
+    ASSERT_EQ((std::vector<int>{5, 5}), module.PendingSequences());
+    notices.clear();
+    module.OnTaskNotify(604, 69, 5, 1);
+    EXPECT_EQ((std::vector<int>{5}), module.PendingSequences());
+    ASSERT_EQ(1, notices.size());
+    EXPECT_EQ(QStringLiteral("Handle to matrix,please waiting"), notices.first().first().toString());
+    notices.clear();
+    module.OnTaskNotify(604, 1, 5, 1);
+    EXPECT_TRUE(module.PendingSequences().empty());
+    ASSERT_EQ(1, notices.size());
+    EXPECT_EQ(QStringLiteral("Fail to send tvwall to matrix"), notices.first().first().toString());
+}
+
+TEST(TvWallEditor, TaskNamesTable)
+{
+    QSetMatrixTaskDlg dlg(nullptr, 0);
+    QTimer answer;
+    QStringList shown;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            for (QLabel* l : modal->findChildren<QLabel*>())
+                if (!l->text().isEmpty())
+                    shown << l->text();
+            modal->reject();
+        }
+    });
+    answer.start(50);
+    const struct {
+        QString name;
+        bool ok;
+        const char* refusal;
+    } cases[] = {
+        {QStringLiteral("Morning"), true, nullptr},
+        {QString(21, QLatin1Char('a')), true, nullptr},
+        {QStringLiteral(" ") + QString(21, QLatin1Char('a')) + QStringLiteral(" "), true, nullptr},
+        {QString(22, QLatin1Char('a')), false, "Task name should be within 21"},
+        {QStringLiteral("   "), false, "Task name can't be empty"},
+        {QStringLiteral("&x"), false, "&<>'\" can't exist in task name"},
+        {QStringLiteral("a%b"), false, "&<>'\" can't exist in task name"},
+        {QStringLiteral("Add Task"), false, "Task name is not Add Task"},
+    };
+    for (const auto& c : cases) {
+        shown.clear();
+        EXPECT_EQ(c.ok, dlg.CheckTaskName(c.name)) << c.name.toStdString();
+        if (c.refusal)
+            EXPECT_TRUE(shown.contains(QString::fromLatin1(c.refusal)))
+                << c.name.toStdString() << " " << shown.join('|').toStdString();
+    }
+}

@@ -1,0 +1,236 @@
+// The TV-wall module with its task editor on tolva-sim under Xvfb: the first
+// demo wall, binding by a real drag and by the page's call, online sends and
+// their results, and a saved task.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <thread>
+
+#include "components/TreeDataManager/TreeSharedState.h"
+#include "tests/fakes/XvfbEnvironment.h"
+#include "tests/ui_tvwall/TvWallSimFixture.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeModel.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/tvwall/QCommonScreenDlg.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/QTVMatrixTableView.h"
+#include "ui/tvwall/QTVMatrixTaskCtrl.h"
+#include "ui/tvwall/QTVPushButton.h"
+#include "ui/tvwall/QTaskSaveDlg.h"
+
+using namespace Wyn;
+using tvwalltest::Field;
+using tvwalltest::WaitFor;
+
+namespace {
+
+const ::testing::Environment* const g_env =
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_tvwall_editor", 1000, 1060, "1600x1000x24"));
+
+const char* const kCamera = "1000004$1$0$1"; // Main Entrance
+
+bool Xdo(const std::string& args)
+{
+    return std::system(("xdotool " + args).c_str()) == 0;
+}
+
+// A left-button drag of real X events from a to b (global). The events come
+// from another thread: the drag runs its own event loop until the button is up.
+bool Drag(const QPoint& a, const QPoint& b)
+{
+    std::atomic<bool> done(false), ok(true);
+    std::thread t([&] {
+        auto step = [&](const std::string& args, int ms) {
+            ok = ok && Xdo(args);
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        };
+        step("mousemove " + std::to_string(a.x()) + " " + std::to_string(a.y()), 150);
+        step("mousedown 1", 150);
+        for (int i = 1; i <= 10; ++i) {
+            const QPoint p = a + (b - a) * i / 10;
+            step("mousemove " + std::to_string(p.x()) + " " + std::to_string(p.y()), 60);
+        }
+        step("mouseup 1", 100);
+        done = true;
+    });
+    WaitFor([&] { return done.load(); }, 30000);
+    t.join();
+    WaitFor([] { return false; }, 300);
+    return ok;
+}
+
+class EditorSim : public tvwalltest::TvWallSim {
+protected:
+    void SetUp() override
+    {
+        TvWallSim::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QTest::qWaitFor([] { return Wyn::TreeShared::Parser() != nullptr; }, 20000));
+        ASSERT_TRUE(tree->WaitIdle(20000));
+        worker = new CTreeMsgTransfer;
+        ASSERT_EQ(0, worker->Init(entity));
+        module = new QTVMatrixTaskCtrl(nullptr, 0);
+        module->SetTreeMsgTransfer(worker);
+        module->resize(1300, 800);
+        module->move(0, 0);
+        module->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
+        module->Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, nullptr, 0);
+        editor = module->Editor();
+        ASSERT_NE(nullptr, editor);
+        ASSERT_TRUE(WaitFor([&] { return editor->Canvas()->Screens().size() == 4; }));
+        ASSERT_TRUE(WaitFor([&] { return editor->Tree()->FindItem(kCamera) != nullptr; }))
+            << "tree loaded " << editor->Tree()->IsTreeLoaded();
+        sim.command("tvwall clear-records");
+        // Message boxes are answered and their texts kept.
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal || qobject_cast<QTaskSaveDlg*>(modal))
+                return;
+            QStringList texts;
+            for (QLabel* l : modal->findChildren<QLabel*>())
+                texts << l->text();
+            messages << texts.join(QLatin1Char(' '));
+            modal->reject();
+        });
+        answer.start(200);
+    }
+    void TearDown() override
+    {
+        delete module;
+        if (worker) {
+            worker->UnInit();
+            worker->release();
+        }
+        TvWallSim::TearDown();
+    }
+    int RecordCount() { return std::atoi(Field(sim.command("tvwall records"), "count").c_str()); }
+    QString Cell(int row, int col) { return editor->Model()->index(row, col).data().toString(); }
+
+    QTimer answer;
+    QStringList messages;
+    CTreeMsgTransfer* worker = nullptr;
+    QTVMatrixTaskCtrl* module = nullptr;
+    QSetMatrixTaskDlg* editor = nullptr;
+};
+
+} // namespace
+
+TEST_F(EditorSim, TheFirstDemoWallFillsTheModule)
+{
+    EXPECT_EQ(1, editor->CurTVWallId());
+    EXPECT_EQ(QStringLiteral("Control Room Wall"), editor->WallListButton()->GetFullText());
+    EXPECT_EQ(module->rect(), editor->geometry());
+    EXPECT_EQ(2u, editor->Walls().size());
+    EXPECT_EQ(2, editor->WallThumbs().size());
+    QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
+    WaitFor([] { return false; }, 300);
+    EXPECT_TRUE(module->grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/editor_module.png")));
+}
+
+TEST_F(EditorSim, ThePageCallBindsAKnownChannelAndRefusesOthers)
+{
+    ASSERT_FALSE(editor->Canvas()->SelectedKey().isEmpty());
+    const struct {
+        const char* id;
+        int result;
+        int rows;
+    } cases[] = {
+        {"9999999$1$0$1", -1, 0}, // not in the organisation
+        {"", -1, 0},
+        {kCamera, 0, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.result, module->BoundChnlToWnd(QString::fromLatin1(c.id))) << c.id;
+        EXPECT_EQ(c.rows, editor->Model()->rowCount()) << c.id;
+    }
+    EXPECT_EQ(QStringLiteral("Main Entrance"), Cell(0, 2));
+    EXPECT_EQ(QStringLiteral("1"), Cell(0, 0));
+    EXPECT_EQ(QStringLiteral("10"), Cell(0, 3));
+    EXPECT_EQ(QStringLiteral("Main Stream"), Cell(0, 4));
+    EXPECT_EQ(QStringLiteral("null"), Cell(0, 7));
+    EXPECT_TRUE(editor->IsModified());
+    WaitFor([] { return false; }, 500);
+    EXPECT_EQ(0, RecordCount()) << "offline: nothing is sent";
+}
+
+TEST_F(EditorSim, OnlineABoundChannelGoesToTheDecoderAndItsResultEnablesStart)
+{
+    QTest::mouseClick(editor->ModelLineButton(), Qt::LeftButton);
+    ASSERT_TRUE(editor->IsOnline());
+    EXPECT_FALSE(editor->MatrixButton()->isEnabled());
+    ASSERT_TRUE(WaitFor([&] { return module->PendingSequences().empty(); })) << "the whole layout's answer";
+    sim.command("tvwall clear-records");
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    const std::vector<std::string> sent = Records(1, 1);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_NE(std::string::npos, sent.back().find("doc=")) << sent.back();
+    ASSERT_TRUE(WaitFor([&] { return editor->StartBox()->isEnabled(); })) << "604 success";
+
+    // The decoder answers 69: the notice says the wall is busy.
+    ASSERT_EQ("ok tvwall decoder 1000003 answer 69", sim.command("tvwall decoder 1000003 answer 69"));
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    EXPECT_TRUE(WaitFor([&] { return module->NotifyDlg()->isVisible(); }));
+    sim.command("tvwall decoder 1000003 answer 200");
+}
+
+TEST_F(EditorSim, ADragOfADemoCameraOntoWindowZeroBindsIt)
+{
+    QDeviceTreeWnd* tree = editor->Tree();
+    TreeItem* item = tree->FindItem(kCamera);
+    ASSERT_NE(nullptr, item);
+    tree->LocateItem(kCamera);
+    QDeviceTreeCtrl* view = tree->TreeCtrl();
+    WaitFor([] { return false; }, 300);
+    const QRect r = view->visualRect(view->Model()->IndexFromItem(item));
+    ASSERT_FALSE(r.isEmpty());
+    const QPoint from = view->viewport()->mapToGlobal(r.center());
+    const QString key = editor->Canvas()->SelectedKey();
+    const int screenId = key.section(QLatin1Char('-'), 0, 0).toInt();
+    editor->Canvas()->SelectScreenWindow(1, 0); // the drop selects the window under it again
+    QCommonScreenDlg* target = editor->Canvas()->FindScreenDlg(screenId);
+    ASSERT_NE(nullptr, target);
+    const QPoint to = target->mapToGlobal(target->rect().center());
+    ASSERT_TRUE(Drag(from, to));
+    ASSERT_TRUE(WaitFor([&] { return editor->Model()->rowCount() == 1; })) << "a row for the dropped camera";
+    EXPECT_EQ(QStringLiteral("Main Entrance"), Cell(0, 2));
+    EXPECT_EQ(key, editor->Canvas()->SelectedKey());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+
+    // A drop outside the drawing's area does nothing.
+    const QPoint outside = editor->TableView()->mapToGlobal(QPoint(20, 40));
+    ASSERT_TRUE(Drag(from, outside));
+    EXPECT_EQ(1, editor->Model()->rowCount());
+}
+
+TEST_F(EditorSim, SavingAsksANameAndTheSimListsTheNewTask)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* dlg = qobject_cast<QTaskSaveDlg*>(QApplication::activeModalWidget())) {
+            dlg->NameEdit()->setText(QStringLiteral("Morning"));
+            dlg->OkButton()->click();
+        }
+    });
+    answer.start(200);
+    editor->SaveTask();
+    ASSERT_GE(editor->CurTaskId(), 0);
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_TRUE(editor->TaskThumbs().contains(editor->CurTaskId()));
+    EXPECT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(":Morning") != std::string::npos; }))
+        << sim.command("tvwall tasks 1");
+}

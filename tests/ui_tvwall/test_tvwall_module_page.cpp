@@ -1,0 +1,57 @@
+// The TV-wall module as the operator reaches it: tolva-page logged in to
+// tolva-sim under Xvfb, the module shown by UiMainCall(7, "").
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QThread>
+
+#include "tests/page/PageSession.h"
+
+namespace {
+
+int g_argc = 1;
+char g_name[] = "ui_tvwall_module_page";
+char* g_argv[] = {g_name, nullptr};
+
+// Share of the pixels of r that are black (the screens' empty windows).
+double Black(const QImage& img, const QRect& r)
+{
+    const QRect in = r.intersected(img.rect());
+    if (in.isEmpty())
+        return 0;
+    int n = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x)
+            n += QRgb(img.pixel(x, y)) == qRgb(0, 0, 0);
+    return double(n) / (in.width() * in.height());
+}
+
+} // namespace
+
+TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
+{
+    if (!QCoreApplication::instance())
+        new QCoreApplication(g_argc, g_argv);
+    pagetest::PageSession page(880, 940);
+    ASSERT_TRUE(page.StartX());
+    ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
+    page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
+    ASSERT_TRUE(page.WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    // The editor's save button, right of the wall and task buttons.
+    const QRect save = page.LocateButton(QStringLiteral("savetask"), 30000);
+    ASSERT_FALSE(save.isNull()) << page.Output().toStdString();
+    // The tree of the editor holds the demo cameras.
+    EXPECT_FALSE(page.LocateItem(QStringLiteral("Main Entrance"), 30000).isNull());
+    // The drawing below the buttons shows the four screens of the wall, mostly their black windows.
+    const QRect canvas(save.left() - 150, save.bottom() + 40, 900, 500);
+    QImage shot;
+    QElapsedTimer t;
+    t.start();
+    do {
+        QThread::msleep(300);
+        shot = page.Shot(QStringLiteral("editor.png"));
+    } while ((shot.isNull() || Black(shot, canvas) < 0.5) && t.elapsed() < 30000);
+    EXPECT_GT(Black(shot, canvas), 0.5);
+}

@@ -1,0 +1,528 @@
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/tvwall/DeviceAbility.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QListShowArea.h"
+#include "ui/tvwall/QOneKeyChangeDlg.h"
+#include "ui/tvwall/QPtzCtrlerWgt.h"
+#include "ui/tvwall/QScreenThumbnail.h"
+#include "ui/tvwall/QTVMatrixTableView.h"
+#include "ui/tvwall/QTVPushButton.h"
+#include "ui/tvwall/QTVWallScreenSwitchDlg.h"
+
+namespace Wyn {
+
+namespace {
+int g_nStreamType = 1;
+int g_nSpinTimes = 10;
+
+QPushButton* ToolButton(QWidget* parent, const char* name, const QString& text = QString())
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFixedSize(24, 24);
+    return b;
+}
+
+QWidget* Row(QWidget* parent, const char* name, int height)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    if (height > 0)
+        w->setFixedHeight(height);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+    return w;
+}
+} // namespace
+
+int QSetMatrixTaskDlg::DefaultStreamType()
+{
+    return g_nStreamType;
+}
+
+int QSetMatrixTaskDlg::DefaultStayTime()
+{
+    return g_nSpinTimes;
+}
+
+void QSetMatrixTaskDlg::SetDefaultStreamType(int type)
+{
+    g_nStreamType = type;
+}
+
+void QSetMatrixTaskDlg::SetDefaultStayTime(int seconds)
+{
+    g_nSpinTimes = seconds;
+}
+
+QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent), m_nMode(mode)
+{
+    setObjectName(QStringLiteral("QSetMatrixTaskDlg"));
+    setMouseTracking(true);
+    resize(1094, 560);
+    setWindowTitle(tr("QSetMatrixTaskDlg"));
+    BuildForm();
+
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnReloadCurWndConfig, this,
+            &QSetMatrixTaskDlg::OnReloadCurWndConfig);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnAcceptDropEvent, this, &QSetMatrixTaskDlg::OnAcceptDropEvent);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnOnScreenClick, this, &QSetMatrixTaskDlg::OnScreenClick);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnClearSingleScreen, this,
+            &QSetMatrixTaskDlg::OnClearSingleScreen);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOnTaskStartOrStop, this, &QSetMatrixTaskDlg::OnTaskStartOrStop);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOpenWndChange, this, &QSetMatrixTaskDlg::OnOpenWndChange);
+    connect(this, &QSetMatrixTaskDlg::sgnLockBtnChange, m_pWndGraphicConfig,
+            &QGraphicConfigWnd::OnCheckDialogLockClick);
+    m_btnSaveTask->setText(tr("savetask"));
+    m_btnMatrix->setText(tr("matrix"));
+
+    m_pNotifyDlg = new QNotifyDlg(this);
+    m_pNotifyDlg->hide();
+    m_pScreenSwitchDlg = new QTVWallScreenSwitchDlg(this);
+    m_pScreenSwitchDlg->hide();
+    m_pListShowArea = new QListShowArea(this);
+    m_pListShowArea->hide();
+    m_pOneKeyChangeDlg = new QOneKeyChangeDlg(this);
+    m_pOneKeyChangeDlg->hide();
+    connect(m_pOneKeyChangeDlg, &QOneKeyChangeDlg::sgnSetStreamAndTimes, this, &QSetMatrixTaskDlg::OnSetStreamAndTimes);
+
+    connect(m_btnTVWallList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVWallListClick);
+    connect(m_btnTVTaskList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVTaskListClick);
+    connect(m_btnSaveTask, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSaveTask);
+    connect(m_btnTvPlan, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVPlanClick);
+    connect(m_btnModelLine, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedModeOnline);
+    connect(m_btnMatrix, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSendToWall);
+    connect(m_btnStart, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnTaskStartClick);
+    for (auto it = m_openButtons.cbegin(); it != m_openButtons.cend(); ++it)
+        connect(it.key(), &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenWndClick);
+    connect(m_btnClean, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedClear);
+    connect(m_btnSwitch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedSwitch);
+    connect(m_chAddFrame, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnAddFrameClick);
+    connect(m_btnSet, &QPushButton::clicked, this, [this] {
+        int type = g_nStreamType, stay = g_nSpinTimes;
+        QOneKeyChangeDlg::ReadDefaults(&type, &stay);
+        m_pOneKeyChangeDlg->SetValues(type, stay);
+        m_pOneKeyChangeDlg->setVisible(m_btnSet->isChecked());
+        m_pOneKeyChangeDlg->raise();
+    });
+    connect(m_btnOperator, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOperatorClick);
+    connect(m_btnLock, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnCheckDialogLockClick);
+    connect(m_btnHide, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickHide);
+    connect(m_btnShow, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickShow);
+    for (QPushButton* b : {static_cast<QPushButton*>(m_btnModelLine), static_cast<QPushButton*>(m_btnTVWallList),
+                           static_cast<QPushButton*>(m_btnTVTaskList), m_btnSet, m_btnOperator, m_btnLock})
+        b->setCheckable(true);
+    m_btnStart->setCheckable(true);
+
+    InitTaskTable();
+    m_wgtPtzCtrl->hide();
+    OnBnClickShow();
+
+    QString qss;
+    if (QCommon::ReadFileToString(
+            QStringLiteral("skin/theme/QTVMatrixTaskCtrl/") + objectName() + QStringLiteral(".qss"), qss))
+        setStyleSheet(qss);
+    if (m_nMode == 0) {
+        m_stackedWidget->setCurrentIndex(0);
+    } else {
+        m_stackedWidget->setCurrentIndex(1);
+        m_btnModelLine->hide();
+        m_btnTvPlan->hide();
+    }
+    g_nStreamType = 1;
+    g_nSpinTimes = 10;
+    QOneKeyChangeDlg::ReadDefaults(&g_nStreamType, &g_nSpinTimes);
+    DeviceAbility::Load();
+}
+
+QSetMatrixTaskDlg::~QSetMatrixTaskDlg()
+{
+    delete m_pModel;
+}
+
+void QSetMatrixTaskDlg::BuildForm()
+{
+    setStyleSheet(QStringLiteral("QWidget,QDialog{background:transparent;} #wgtBg{background-color:#DBDDE1;}"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* wgtBg = new QWidget(this);
+    wgtBg->setObjectName(QStringLiteral("wgtBg"));
+    wgtBg->setAttribute(Qt::WA_StyledBackground);
+    outer->addWidget(wgtBg);
+    auto* top = new QHBoxLayout(wgtBg);
+    top->setContentsMargins(4, 4, 4, 4);
+
+    auto* left = new QWidget(wgtBg);
+    left->setObjectName(QStringLiteral("widget_12"));
+    auto* leftL = new QVBoxLayout(left);
+    leftL->setContentsMargins(0, 0, 0, 0);
+    leftL->setSpacing(2);
+
+    QWidget* bar = Row(left, "widget_6", 30);
+    auto* wall = Row(bar, "wgtTVWall", 0);
+    wall->setMinimumWidth(200);
+    m_btnTVWallList = new QTVPushButton(wall);
+    m_btnTVWallList->setObjectName(QStringLiteral("m_btnTVWallList"));
+    m_btnTVWallList->setMaximumSize(100, 24);
+    m_btnTVWallList->setMinimumHeight(24);
+    m_btnTVTaskList = new QTVPushButton(wall);
+    m_btnTVTaskList->setObjectName(QStringLiteral("m_btnTVTaskList"));
+    m_btnTVTaskList->setFixedSize(100, 24);
+    wall->layout()->addWidget(m_btnTVWallList);
+    wall->layout()->addWidget(m_btnTVTaskList);
+    m_btnSaveTask = new QPushButton(bar);
+    m_btnSaveTask->setObjectName(QStringLiteral("m_btnSaveTask"));
+    m_btnTvPlan = new QPushButton(tr("PushButton"), bar);
+    m_btnTvPlan->setObjectName(QStringLiteral("m_btnTvPlan"));
+    bar->layout()->addWidget(wall);
+    bar->layout()->addWidget(m_btnSaveTask);
+    bar->layout()->addWidget(m_btnTvPlan);
+    static_cast<QHBoxLayout*>(bar->layout())->addStretch(1);
+    leftL->addWidget(bar);
+
+    m_wgtWndBk = new QWidget(left);
+    m_wgtWndBk->setObjectName(QStringLiteral("wgtWndBk"));
+    m_pWndGraphicConfig = new QGraphicConfigWnd(m_wgtWndBk);
+    m_pWndGraphicConfig->setObjectName(QStringLiteral("m_pWndGraphicConfig"));
+    m_pWndGraphicConfig->SetMode(m_nMode);
+    leftL->addWidget(m_wgtWndBk, 1);
+
+    QWidget* tools = Row(left, "widget_4", 30);
+    QWidget* matrix = Row(tools, "wgtMartix", 0);
+    matrix->setFixedWidth(102);
+    m_btnModelLine = ToolButton(matrix, "m_btnModelLine", tr("wall"));
+    m_btnMatrix = ToolButton(matrix, "m_btnMatrix", tr("wall"));
+    m_btnStart = new QCheckBox(matrix);
+    m_btnStart->setObjectName(QStringLiteral("m_btnStart"));
+    m_btnStart->setFixedSize(24, 24);
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_btnModelLine), static_cast<QWidget*>(m_btnMatrix), static_cast<QWidget*>(m_btnStart)})
+        matrix->layout()->addWidget(w);
+    QWidget* open = Row(tools, "wgtOpenWind", 0);
+    open->setFixedWidth(350);
+    const struct {
+        const char* name;
+        int count;
+    } counts[] = {{"m_btnOpenWnd_1", 1},   {"m_btnOpenWnd_4", 4},   {"m_btnOpenWnd_6", 6},
+                  {"m_btnOpenWnd_8", 8},   {"m_btnOpenWnd_9", 9},   {"m_btnOpenWnd_16", 16},
+                  {"m_btnOpenWnd_36", 36}, {"m_btnOpenWnd_64", 64}, {"m_btnCustomNum", 65}};
+    for (const auto& c : counts) {
+        QPushButton* b = ToolButton(open, c.name);
+        m_openButtons.insert(b, c.count);
+        open->layout()->addWidget(b);
+    }
+    m_btnClean = ToolButton(open, "m_btnClean");
+    m_btnSwitch = ToolButton(open, "m_btnSwitch");
+    m_chAddFrame = new QCheckBox(open);
+    m_chAddFrame->setObjectName(QStringLiteral("m_chAddFrame"));
+    open->layout()->addWidget(m_btnClean);
+    open->layout()->addWidget(m_btnSwitch);
+    open->layout()->addWidget(m_chAddFrame);
+    QWidget* oper = Row(tools, "wgtOperator", 0);
+    oper->setFixedWidth(102);
+    m_btnSet = ToolButton(oper, "m_btnSet", tr("wall"));
+    m_btnOperator = ToolButton(oper, "m_btnOperator", tr("PushButton"));
+    m_btnLock = ToolButton(oper, "m_btnLock", tr("PushButton"));
+    for (QWidget* w : {m_btnSet, m_btnOperator, m_btnLock})
+        oper->layout()->addWidget(w);
+    tools->layout()->addWidget(matrix);
+    tools->layout()->addWidget(open);
+    tools->layout()->addWidget(oper);
+    static_cast<QHBoxLayout*>(tools->layout())->addStretch(1);
+    leftL->addWidget(tools);
+
+    auto* w7 = new QWidget(left);
+    w7->setObjectName(QStringLiteral("widget_7"));
+    auto* w7L = new QVBoxLayout(w7);
+    w7L->setContentsMargins(0, 0, 0, 0);
+    m_wgtVideoTable = new QWidget(w7);
+    m_wgtVideoTable->setObjectName(QStringLiteral("wgtVideoTable"));
+    m_wgtVideoTable->setFixedHeight(150);
+    auto* tableL = new QVBoxLayout(m_wgtVideoTable);
+    tableL->setContentsMargins(0, 0, 0, 0);
+    tableL->setSpacing(0);
+    auto* showBk = new QWidget(m_wgtVideoTable);
+    showBk->setObjectName(QStringLiteral("m_pShowBtnBk"));
+    auto* showBkL = new QHBoxLayout(showBk);
+    showBkL->setContentsMargins(0, 0, 0, 0);
+    m_btnHide = new QPushButton(showBk);
+    m_btnHide->setObjectName(QStringLiteral("m_btnHide"));
+    m_btnHide->setFixedSize(30, 8);
+    showBkL->addWidget(m_btnHide, 0, Qt::AlignHCenter);
+    m_tableViewVideo = new QTVMatrixTableView(m_wgtVideoTable);
+    m_tableViewVideo->setObjectName(QStringLiteral("m_tableViewVideo"));
+    tableL->addWidget(showBk);
+    tableL->addWidget(m_tableViewVideo, 1);
+    m_wgtVideoTableShowBtn = new QWidget(w7);
+    m_wgtVideoTableShowBtn->setObjectName(QStringLiteral("wgtVideoTableShowBtn"));
+    m_wgtVideoTableShowBtn->setFixedHeight(15);
+    auto* hideBkL = new QHBoxLayout(m_wgtVideoTableShowBtn);
+    hideBkL->setContentsMargins(0, 0, 0, 0);
+    m_btnShow = new QPushButton(m_wgtVideoTableShowBtn);
+    m_btnShow->setObjectName(QStringLiteral("m_btnShow"));
+    m_btnShow->setFixedSize(30, 8);
+    hideBkL->addWidget(m_btnShow, 0, Qt::AlignHCenter);
+    w7L->addWidget(m_wgtVideoTable);
+    w7L->addWidget(m_wgtVideoTableShowBtn);
+    leftL->addWidget(w7);
+
+    auto* right = new QWidget(wgtBg);
+    right->setObjectName(QStringLiteral("widget_9"));
+    right->setFixedWidth(190);
+    auto* rightL = new QVBoxLayout(right);
+    rightL->setContentsMargins(0, 0, 0, 0);
+    auto* treeTop = new QWidget(right);
+    treeTop->setObjectName(QStringLiteral("wgtTreeTop"));
+    auto* treeL = new QVBoxLayout(treeTop);
+    treeL->setContentsMargins(0, 0, 0, 0);
+    m_stackedWidget = new QStackedWidget(treeTop);
+    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    auto* page = new QWidget(m_stackedWidget);
+    page->setObjectName(QStringLiteral("page"));
+    auto* pageL = new QVBoxLayout(page);
+    pageL->setContentsMargins(0, 0, 0, 0);
+    m_pTreeWnd = new QDeviceTreeWndOrg(page);
+    m_pTreeWnd->setObjectName(QStringLiteral("m_pTreeWnd"));
+    pageL->addWidget(m_pTreeWnd);
+    auto* page2 = new QWidget(m_stackedWidget);
+    page2->setObjectName(QStringLiteral("page_2"));
+    auto* page2L = new QVBoxLayout(page2);
+    page2L->setContentsMargins(0, 0, 0, 0);
+    m_pTemTree = new QDeviceTreeWnd(page2, 3);
+    m_pTemTree->setObjectName(QStringLiteral("m_pTemTree"));
+    page2L->addWidget(m_pTemTree);
+    m_stackedWidget->addWidget(page);
+    m_stackedWidget->addWidget(page2);
+    treeL->addWidget(m_stackedWidget);
+    rightL->addWidget(treeTop, 1);
+    auto* video = new QWidget(right);
+    video->setObjectName(QStringLiteral("widgetvideo"));
+    auto* videoL = new QVBoxLayout(video);
+    videoL->setContentsMargins(0, 0, 0, 0);
+    m_VideoPreview = new QLabel(tr("video preview"), video);
+    m_VideoPreview->setObjectName(QStringLiteral("m_VideoPreview"));
+    m_pRealMonitorWnd = new QRealMonitorWnd(video);
+    m_pRealMonitorWnd->setObjectName(QStringLiteral("m_pRealMonitorWnd"));
+    m_pRealMonitorWnd->setFixedSize(193, 150);
+    auto* ptz = new QPtzCtrlerWgt(video);
+    ptz->setObjectName(QStringLiteral("wgtPtzCtrl"));
+    m_wgtPtzCtrl = ptz;
+    videoL->addWidget(m_VideoPreview);
+    videoL->addWidget(m_pRealMonitorWnd);
+    videoL->addWidget(ptz);
+    rightL->addWidget(video);
+
+    top->addWidget(left, 1);
+    top->addWidget(right);
+}
+
+void QSetMatrixTaskDlg::OnBnClickShow()
+{
+    m_wgtVideoTableShowBtn->hide();
+    m_wgtVideoTable->show();
+}
+
+void QSetMatrixTaskDlg::OnBnClickHide()
+{
+    m_wgtVideoTable->hide();
+    m_wgtVideoTableShowBtn->show();
+}
+
+void QSetMatrixTaskDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const QRect bk = m_wgtWndBk->geometry();
+    m_pListShowArea->setGeometry(QRect(QPoint(bk.left() + 16, bk.top() + 9), QPoint(bk.right() + 16, bk.top() + 148)));
+}
+
+void QSetMatrixTaskDlg::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_pScreenSwitchDlg->hide();
+}
+
+void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The drawing fills the area it sits in.
+    m_pWndGraphicConfig->setGeometry(m_wgtWndBk->rect());
+}
+
+int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent* deviceInfo,
+                            IRealStreamComponent* live, IRenderComponent* render, IOprLogHandleComponent*,
+                            CTreeMsgTransfer* transfer, IClientInitComponent*, IPtzComponent* ptz,
+                            QMatrixTaskListener* listener, int)
+{
+    if (!tvWall)
+        return -1;
+    m_pTVMatrixTask = tvWall;
+    m_pMatrixListener = listener;
+    if (!m_pCurTree) {
+        m_pCurTree = m_nMode == 0 ? m_pTreeWnd : m_pTemTree;
+        m_pCurTree->SetTreeMsgTransfer(transfer);
+        connect(m_pCurTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QSetMatrixTaskDlg::OnItemDbClicked);
+        connect(m_pCurTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QSetMatrixTaskDlg::OnPopRCTreeMenu);
+        if (m_nMode == 0) {
+            m_pCurTree->SetTreeOption(5);
+            m_pCurTree->InitDeviceTreeCtrl(NodeTypeMask::Bits({0,  1,  2,  6,  7,  8,  11, 14, 15, 16, 18, 19,
+                                                               20, 21, 22, 23, 24, 38, 45, 46, 48, 49, 50, 51}),
+                                           false, false, 5, 0, true, std::string(), 0);
+            m_pCurTree->ReloadTree(true);
+            m_bCheckDevice = true;
+        } else {
+            m_pCurTree->SetHistoryTitle(tr("tempTree"));
+            m_pCurTree->SetTreeOption(3);
+        }
+    }
+    m_pDeviceInfo = deviceInfo;
+    m_pWndGraphicConfig->SetComponents(tvWall, deviceInfo, ptz);
+    m_pScreenSwitchDlg->InitScreenSwitch(tvWall, deviceInfo, ptz);
+    m_pPtz = ptz;
+    if (live && render) {
+        m_pRealMonitorWnd->SetStreamComponents(live, render);
+        m_pRealMonitorWnd->SetDeviceInfoComponent(deviceInfo);
+        m_pRealMonitorWnd->CreateWnds(1);
+        static_cast<QPtzCtrlerWgt*>(m_wgtPtzCtrl)->SetPtzComponent(ptz, m_pRealMonitorWnd);
+    }
+    if (!m_pWndMenu) {
+        m_pWndMenu = new QMenu(this);
+        auto* open = new QMenu(tr("Open Video"), m_pWndMenu);
+        connect(open->addAction(tr("open video by main stream")), &QAction::triggered, this,
+                &QSetMatrixTaskDlg::OnMenuOpenVideo);
+        connect(open->addAction(tr("open video by sub stream")), &QAction::triggered, this,
+                &QSetMatrixTaskDlg::OnMenuOpenVideoBySub);
+        connect(open->addAction(tr("open video by three stream")), &QAction::triggered, this,
+                &QSetMatrixTaskDlg::OnMenuOpenVideoByThree);
+        m_pWndMenu->addMenu(open);
+        connect(m_pWndMenu->addAction(tr("Close Video")), &QAction::triggered, this,
+                &QSetMatrixTaskDlg::OnMenuCloseVideo);
+    }
+    DeviceAbility::PushOpenWindowLimits(tvWall);
+    DeviceAbility::PushBigSourceFlag(tvWall);
+    return 0;
+}
+
+void QSetMatrixTaskDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
+{
+    if (manager)
+        (m_nMode == 0 ? m_pTreeWnd : m_pTemTree)->SetTreeDataManager(manager);
+}
+
+void QSetMatrixTaskDlg::UnInit()
+{
+    OnTaskStartOrStop(false, m_nStartedWallId, -1, -1);
+    m_pRealMonitorWnd->CloseVideoByWnd(0);
+    if (m_pCurTree)
+        m_pCurTree->UnregisterTreeListener();
+    m_pPtz = nullptr;
+    m_pTVMatrixTask = nullptr;
+    m_pDeviceInfo = nullptr;
+    m_pWndGraphicConfig->ClearComponents();
+    m_pScreenSwitchDlg->UnInitScreenSwitch();
+    m_pMatrixListener = nullptr;
+}
+
+void QSetMatrixTaskDlg::ResetAll()
+{
+    m_pScreenSwitchDlg->hide();
+    m_pScreenSwitchDlg->ClearSwitchWall();
+    ClearTaskTable();
+    m_pWndGraphicConfig->ClearScreens();
+    m_nCurTVWallId = -1;
+    if (m_pTVMatrixTask)
+        m_pTVMatrixTask->GetTVWallList();
+}
+
+int QSetMatrixTaskDlg::ClearTaskTable()
+{
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_btnMatrix->setEnabled(true);
+    m_btnModelLine->setChecked(false);
+    m_pWndGraphicConfig->ClearTask();
+    m_bModified = false;
+    m_nCurTaskId = -1;
+    m_bOnline = false;
+    m_pWndGraphicConfig->SetOnlineMode(false);
+    m_btnStart->setChecked(false);
+    m_btnOperator->setChecked(false);
+    m_btnLock->setChecked(false);
+    return 0;
+}
+
+void QSetMatrixTaskDlg::SetOnlineState(bool online)
+{
+    m_btnModelLine->setEnabled(online);
+    if (!online && m_pCurTree)
+        m_pCurTree->ClearTree();
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_btnClean), static_cast<QWidget*>(m_tableViewVideo),
+          static_cast<QWidget*>(m_btnSaveTask), static_cast<QWidget*>(m_btnMatrix), static_cast<QWidget*>(m_btnTvPlan),
+          static_cast<QWidget*>(m_btnSwitch), static_cast<QWidget*>(m_btnSet), static_cast<QWidget*>(m_btnOperator),
+          static_cast<QWidget*>(m_chAddFrame)})
+        w->setEnabled(online);
+    for (QPushButton* b :
+         {static_cast<QPushButton*>(m_btnTVWallList), static_cast<QPushButton*>(m_btnTVTaskList), m_btnLock}) {
+        b->setChecked(false);
+        b->setEnabled(online);
+    }
+    m_btnStart->setEnabled(online && m_nCurTaskId != -1);
+    for (auto it = m_openButtons.cbegin(); it != m_openButtons.cend(); ++it)
+        it.key()->setEnabled(online);
+    if (m_pListShowArea->isVisible()) {
+        m_pListShowArea->ClearThumbs();
+        m_pListShowArea->hide();
+    }
+}
+
+int QSetMatrixTaskDlg::RemoveChanlFromWnd(const char* channelId)
+{
+    if (!channelId)
+        return -1;
+    m_pWndGraphicConfig->RemoveChnlFromTaskWnd(channelId);
+    return 0;
+}
+
+int QSetMatrixTaskDlg::ModifyChanl(const char* deviceId)
+{
+    if (!deviceId)
+        return -1;
+    m_pWndGraphicConfig->ChannelModify(deviceId);
+    return 0;
+}
+
+int QSetMatrixTaskDlg::ChangeConfigInfo(bool instantPlayback)
+{
+    if (!m_pTVMatrixTask)
+        return -1;
+    m_bInstantPlayback = instantPlayback;
+    m_pRealMonitorWnd->SetInstantPlaybackEnable(instantPlayback);
+    return 0;
+}
+
+void QSetMatrixTaskDlg::QueueNotice(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    m_pNotifyDlg->ShowNotify(text);
+    m_pNotifyDlg->show();
+}
+
+} // namespace Wyn

@@ -1,0 +1,271 @@
+#pragma once
+// TV-wall task editor: the wall and task lists, the layout drawing with its
+// tool bar, the channel table of the selected window, the organisation tree
+// the channels come from, and the one-window preview.
+#include <QMap>
+#include <QModelIndex>
+#include <QString>
+#include <QWidget>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "components/Task/ITVMatrixTaskComponent.h"
+
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QStandardItemModel;
+
+namespace Wyn {
+
+class CTreeMsgTransfer;
+class IClientInitComponent;
+class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IPtzComponent;
+class IRealStreamComponent;
+class IRenderComponent;
+class ITreeDataMgrComponent;
+class QDeviceTreeWnd;
+class QGraphicConfigWnd;
+class QListShowArea;
+class QMatrixTaskListener;
+class QNotifyDlg;
+class QOneKeyChangeDlg;
+class QRealMonitorWnd;
+class QScreenThumbnail;
+class QSetMatrixPlanDlg;
+class QTVMatrixTableView;
+class QTVPushButton;
+class QTVWallScreenSwitchDlg;
+class QTVWallSetOpenWndNumDlg;
+class QTaskSaveDlg;
+class TreeItem;
+
+struct TVWallNameEntry {
+    int id = 0;
+    std::string name;
+};
+
+class QSetMatrixTaskDlg : public QWidget {
+    Q_OBJECT
+public:
+    QSetMatrixTaskDlg(QWidget* parent, int mode);
+    ~QSetMatrixTaskDlg() override;
+
+    // 0; -1 for a null TV-wall component.
+    int Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent* deviceInfo, IRealStreamComponent* live,
+             IRenderComponent* render, IOprLogHandleComponent* oprLog, CTreeMsgTransfer* transfer,
+             IClientInitComponent* login, IPtzComponent* ptz, QMatrixTaskListener* listener, int userNo);
+    // The hub's tree data manager the tree reads from (before Init).
+    void SetTreeDataManager(ITreeDataMgrComponent* manager);
+    void UnInit();
+    void ResetAll();
+    int ClearTaskTable();
+    void SetOnlineState(bool online);
+    int RemoveChanlFromWnd(const char* channelId);
+    int ModifyChanl(const char* deviceId);
+    int ChangeConfigInfo(bool instantPlayback);
+
+    // Binding (drop, double click, page call).
+    int BoundChnlToWnd(const std::string& channelId);
+    void AddChannelToWindow(const TVWallChannel_t& channel);
+    void AddTreeItemToWindow(TreeItem* item);
+    bool IsStreamTypeSupported(int row, int streamType);
+
+    // Walls and tasks.
+    void LoadTVWallList();
+    void OnTVWallConfigLoaded(int wallId);
+    void LoadTaskList();
+    void OnTaskInfoLoaded();
+    void SelectTVWall(int wallId);
+    void SwitchTVWall(int wallId, bool broadcast);
+    void SelectTask(int taskId, bool query);
+    void SelectTaskFromThumb(int taskId, bool broadcast);
+    void UpdateTVTaskInfo(int wallId, int taskId);
+    void OnTaskUpdateNotify(int kind, int wallId, int taskId);
+    void SetTaskRunState(bool running);
+    bool HasRunningPlan(int wallId);
+    bool CheckTaskName(const QString& name);
+    int OnGroupChanged(int type, QString depCode);
+    void ReopenPreviewVideos();
+
+    // Saving and sending.
+    void SaveTask();
+    void DeleteTask(int taskId);
+    void RenameTask(int taskId, QWidget* thumb, const QString& name);
+    void SendCurWndToWall();
+    void ClearCurWndOnWall();
+
+    int CurTVWallId() const { return m_nCurTVWallId; }
+    int CurTaskId() const { return m_nCurTaskId; }
+    bool IsModified() const { return m_bModified; }
+    bool IsOnline() const { return m_bOnline; }
+    int Mode() const { return m_nMode; }
+    const std::vector<TVWallNameEntry>& Walls() const { return m_vecTVWall; }
+    const std::list<TVWallTaskEntry>& Tasks() const { return m_taskList; }
+    QGraphicConfigWnd* Canvas() const { return m_pWndGraphicConfig; }
+    QStandardItemModel* Model() const { return m_pModel; }
+    QTVMatrixTableView* TableView() const { return m_tableViewVideo; }
+    QDeviceTreeWnd* Tree() const { return m_pCurTree; }
+    QWidget* WndBk() const { return m_wgtWndBk; }
+    QTVPushButton* WallListButton() const { return m_btnTVWallList; }
+    QTVPushButton* TaskListButton() const { return m_btnTVTaskList; }
+    QPushButton* SaveButton() const { return m_btnSaveTask; }
+    QPushButton* PlanButton() const { return m_btnTvPlan; }
+    QPushButton* ModelLineButton() const { return m_btnModelLine; }
+    QPushButton* MatrixButton() const { return m_btnMatrix; }
+    QCheckBox* StartBox() const { return m_btnStart; }
+    QListShowArea* ListArea() const { return m_pListShowArea; }
+    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
+    QRealMonitorWnd* Preview() const { return m_pRealMonitorWnd; }
+    QWidget* PtzStrip() const { return m_wgtPtzCtrl; }
+    QSetMatrixPlanDlg* PlanDlg() const { return m_pPlanDlg; }
+    const QMap<int, QScreenThumbnail*>& WallThumbs() const { return m_mapWallThumb; }
+    const QMap<int, QScreenThumbnail*>& TaskThumbs() const { return m_mapTaskThumb; }
+    int RunningTaskId() const { return m_nRunningTaskId; }
+    static int DefaultStreamType();
+    static int DefaultStayTime();
+    static void SetDefaultStreamType(int type);
+    static void SetDefaultStayTime(int seconds);
+
+signals:
+    void sgnOperSequence(int sequence);
+    void sgnLockBtnChange(bool on);
+
+public slots:
+    void OnBnClickShow();
+    void OnBnClickHide();
+    void OnBnClickedModeOnline();
+    void OnBnClickSendToWall();
+    void OnBnClickSaveTask();
+    void OnBnClickedMoveUp();
+    void OnBnClickedMoveDown();
+    void OnBnClickedDelete();
+    void OnTableViewOperatorClick(int operation, int row);
+    void OnReloadCurWndConfig();
+    void OnSetStreamAndTimes(int streamType, QString stayTime);
+    void OnBnClickedClear();
+    void OnClearSingleScreen(int screenId);
+    void OnScreenClick(int deviceType, bool combined);
+    void setMatrixOpenNum(int rows, int cols);
+    void OnBtnOperatorClick();
+    void OnBtnOpenWndClick();
+    void OnOpenWndChange() {}
+    void OnBnClickedSwitch();
+    void OnBtnAddFrameClick();
+    void OnCheckDialogLockClick();
+    void OnMenuOpenVideo();
+    void OnMenuOpenVideoBySub();
+    void OnMenuOpenVideoByThree();
+    void OnMenuCloseVideo();
+    void OnPopRCTreeMenu(TreeItem* item, QWidget* tree);
+    void OnItemDbClicked(TreeItem* item, QWidget* tree);
+    void OnAcceptDropEvent(void* dragWnd, void* dragItem);
+    void OnTVWallNotifyMsg(int kind, uint32_t wallId);
+    void OnBtnTVWallListClick();
+    void OnBtnTVTaskListClick();
+    void OnThumbnailOperator(int id, int kind, int operation, QWidget* thumb, QString text);
+    void OnBtnTaskStartClick();
+    void OnTaskStartOrStop(bool start, int wallId, int screenId, int wndId);
+    void OnBtnTVPlanClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildForm();
+    void InitTaskTable();
+    void FillChannelRow(int row, const TVWallChannel_t& channel);
+    int ReloadChannelTable();
+    void AppendChannelRow(const TVWallChannel_t& channel);
+    void BindTreeItem(TreeItem* item, bool showNoWnd);
+    int DefaultStreamFor(const std::string& channelId, int deviceType, bool checkOther, bool* refused);
+    bool SameDecoder(const std::string& deviceId) const;
+    bool ChannelAllowed(const std::string& channelId) const;
+    void ShowBindRefusal(int code, bool showNoWnd);
+    bool CanDriveWall() const;
+    void UpdateOpenWndButtons(const QStringList& counts, int kind);
+    void OpenSplitWnd(int kind, int count, int screenId);
+    void UpdatePtzPanel();
+    void CreateNewWindow(int count, int screenId);
+    void SplitScreenWindows(int count, int screenId);
+    void OpenWndByCount(int count);
+    void MakeWallCurrent(int wallId);
+    QScreenThumbnail* NewThumb(int kind, int id, const QString& title);
+    void RemoveThumb(QMap<int, QScreenThumbnail*>& map, int id, bool shownKind);
+    void ClearWallThumbs();
+    void ClearTaskThumbs();
+    void RefreshWallThumbList();
+    void RefreshTaskThumbList();
+    void ShowThumbs(const QMap<int, QScreenThumbnail*>& map, int selected);
+    void OnThumbnailSelected(int kind, int id);
+    void QueueNotice(const QString& text);
+    void OpenPreview(int streamType);
+    std::string WallName(int wallId) const;
+
+    int m_nMode;
+    ITVMatrixTaskComponent* m_pTVMatrixTask = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    QMatrixTaskListener* m_pMatrixListener = nullptr;
+    int m_nCurTVWallId = -1;
+    int m_nCurTaskId = -1;
+    int m_nRunningTaskId = -1;
+    int m_nStartedWallId = -1;
+    bool m_bModified = false;
+    bool m_bOnline = false;
+    bool m_bCheckDevice = false;
+    bool m_bInstantPlayback = false;
+    int m_clickedDeviceType = 0;
+    bool m_clickedCombined = false;
+    std::string m_strRClickChnlId;
+    std::vector<TVWallNameEntry> m_vecTVWall;
+    std::list<TVWallTaskEntry> m_taskList;
+    QMap<int, QScreenThumbnail*> m_mapWallThumb;
+    QMap<int, QScreenThumbnail*> m_mapTaskThumb;
+
+    QWidget* m_wgtWndBk = nullptr;
+    QWidget* m_wgtVideoTable = nullptr;
+    QWidget* m_wgtVideoTableShowBtn = nullptr;
+    QWidget* m_wgtPtzCtrl = nullptr;
+    QStackedWidget* m_stackedWidget = nullptr;
+    QGraphicConfigWnd* m_pWndGraphicConfig = nullptr;
+    QTVPushButton* m_btnTVWallList = nullptr;
+    QTVPushButton* m_btnTVTaskList = nullptr;
+    QPushButton* m_btnSaveTask = nullptr;
+    QPushButton* m_btnTvPlan = nullptr;
+    QPushButton* m_btnModelLine = nullptr;
+    QPushButton* m_btnMatrix = nullptr;
+    QCheckBox* m_btnStart = nullptr;
+    QMap<QPushButton*, int> m_openButtons;
+    QPushButton* m_btnClean = nullptr;
+    QPushButton* m_btnSwitch = nullptr;
+    QCheckBox* m_chAddFrame = nullptr;
+    QPushButton* m_btnSet = nullptr;
+    QPushButton* m_btnOperator = nullptr;
+    QPushButton* m_btnLock = nullptr;
+    QPushButton* m_btnHide = nullptr;
+    QPushButton* m_btnShow = nullptr;
+    QTVMatrixTableView* m_tableViewVideo = nullptr;
+    QStandardItemModel* m_pModel = nullptr;
+    QDeviceTreeWnd* m_pTreeWnd = nullptr;
+    QDeviceTreeWnd* m_pTemTree = nullptr;
+    QDeviceTreeWnd* m_pCurTree = nullptr;
+    QLabel* m_VideoPreview = nullptr;
+    QRealMonitorWnd* m_pRealMonitorWnd = nullptr;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    QTVWallScreenSwitchDlg* m_pScreenSwitchDlg = nullptr;
+    QListShowArea* m_pListShowArea = nullptr;
+    QOneKeyChangeDlg* m_pOneKeyChangeDlg = nullptr;
+    QTVWallSetOpenWndNumDlg* m_pOpenWndNumDlg = nullptr;
+    QSetMatrixPlanDlg* m_pPlanDlg = nullptr;
+    QMenu* m_pWndMenu = nullptr;
+};
+
+} // namespace Wyn

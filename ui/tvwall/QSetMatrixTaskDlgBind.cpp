@@ -1,0 +1,527 @@
+// Channel binding and the channel table of the TV-wall task editor.
+#include <QCheckBox>
+#include <QCursor>
+#include <QPushButton>
+#include <cstdlib>
+#include <QHeaderView>
+#include <QStandardItemModel>
+
+#include "components/DeviceInfo/DeviceInfoRecords.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "platform/qbx/DPrintLog.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/common/QCommon.h"
+#include "ui/tvwall/DeviceAbility.h"
+#include "ui/tvwall/QButtonHeaderTV.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/QTVMatrixTableView.h"
+#include "ui/tvwall/QTVMatrixTaskListDelegate.h"
+
+namespace Wyn {
+
+namespace {
+const char* const kLog = "QSetMatrixTaskDlg";
+const int kRightVideo = 1;
+
+QString StreamText(int type)
+{
+    switch (type) {
+    case 1: return QObject::tr("Main Stream");
+    case 2: return QObject::tr("Assist Stream");
+    case 3: return QObject::tr("Third Stream");
+    case 5: return QObject::tr("Loacl Signal");
+    default: return QString();
+    }
+}
+
+QStandardItem* Cell(const QString& text, bool tip = true)
+{
+    auto* item = new QStandardItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    if (tip)
+        item->setToolTip(text);
+    return item;
+}
+} // namespace
+
+void QSetMatrixTaskDlg::InitTaskTable()
+{
+    m_tableViewVideo->setItemDelegate(new QTVMatrixTaskListDelegate(m_tableViewVideo));
+    setAcceptDrops(true);
+    m_pModel = new QStandardItemModel(0, 9);
+    const QStringList titles = {tr("Sequence"),     tr("Window"),     tr("Channel Name"),
+                                tr("Stay Time(s)"), tr("StreamType"), tr("OSDEnable"),
+                                tr("OSDText"),      tr("PresetPos"),  tr("operation")};
+    m_pModel->setHorizontalHeaderLabels(titles);
+    auto* header = new QButtonHeaderTV(Qt::Horizontal, m_tableViewVideo);
+    header->SetCheckSections({3, 4, 5, 8});
+    m_tableViewVideo->setHorizontalHeader(header);
+    m_tableViewVideo->setModel(m_pModel);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    m_tableViewVideo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tableViewVideo->verticalHeader()->hide();
+    m_tableViewVideo->verticalHeader()->setDefaultSectionSize(20);
+    m_tableViewVideo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tableViewVideo->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tableViewVideo->setAcceptDrops(true);
+    const QFontMetrics fm(m_tableViewVideo->font());
+    const int fixed[] = {40, 55, 105, -1, -1, -1, 100, 70};
+    for (int c = 0; c < 8; ++c)
+        m_tableViewVideo->setColumnWidth(c, fixed[c] > 0 ? fixed[c] : fm.horizontalAdvance(titles[c]) + 40);
+    connect(m_tableViewVideo, &QTVMatrixTableView::sgnOnMouseClickEvent, this,
+            &QSetMatrixTaskDlg::OnTableViewOperatorClick);
+
+    m_btnClean->setToolTip(tr("cleanScreen"));
+    m_btnSwitch->setToolTip(tr("screen on/off"));
+    m_btnModelLine->setToolTip(tr("model line"));
+    m_btnMatrix->setToolTip(tr("matrix"));
+    m_btnStart->setToolTip(tr("task stop"));
+    m_btnStart->setEnabled(false);
+    m_btnSet->setToolTip(tr("onekeyset"));
+    m_btnOperator->setToolTip(tr("multi operator"));
+    m_btnSaveTask->setToolTip(tr("save task"));
+    m_btnTvPlan->setToolTip(tr("Tv Plan"));
+    const char* const tips[] = {"OpenOneScreen",       "OpenFourScreen",      "OpenSixScreen",
+                                "OpenEightScreen",     "OpenNineScreen",      "OpenSixteenScreen",
+                                "OpenthirtysixScreen", "OpensixtyfourScreen", "OpenCustomScreen"};
+    const int order[] = {1, 4, 6, 8, 9, 16, 36, 64, 65};
+    for (int i = 0; i < 9; ++i)
+        m_openButtons.key(order[i])->setToolTip(tr(tips[i]));
+    m_chAddFrame->setToolTip(tr("Add Frame"));
+    m_btnLock->setToolTip(tr("Lock TVwall"));
+}
+
+void QSetMatrixTaskDlg::FillChannelRow(int row, const TVWallChannel_t& c)
+{
+    QString key, title;
+    m_pWndGraphicConfig->GetCurWndName(&key, &title);
+    int screenId = 0, wnd = 0;
+    m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd);
+    const QString window = title + QStringLiteral("-") + QString::number(wnd + 1);
+    m_pModel->setItem(row, 1, Cell(window));
+    m_pModel->setItem(row, 2, Cell(QString::fromStdString(c.name)));
+    QStandardItem* stay = Cell(QString::number(c.timeSpan));
+    m_pModel->setItem(row, 3, stay);
+    m_pModel->setItem(row, 4, Cell(StreamText(c.subStream)));
+    QStandardItem* osd = Cell(QString(), false);
+    osd->setData(c.enableOsd, Qt::UserRole);
+    m_pModel->setItem(row, 5, osd);
+    m_pModel->setItem(row, 6, Cell(QString::fromStdString(c.OsdText)));
+    m_pModel->setItem(row, 7, Cell(c.presetPos > 0 ? QStringLiteral("%1").arg(c.presetPos) : tr("null"), false));
+}
+
+void QSetMatrixTaskDlg::AppendChannelRow(const TVWallChannel_t& c)
+{
+    const int row = m_pModel->rowCount();
+    m_pModel->setItem(row, 0, Cell(QString::asprintf("%d", row + 1), false));
+    FillChannelRow(row, c);
+}
+
+int QSetMatrixTaskDlg::ReloadChannelTable()
+{
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    std::vector<TVWallChannel_t> list;
+    m_pWndGraphicConfig->CopyCurWndChannels(&list);
+    for (const TVWallChannel_t& c : list)
+        AppendChannelRow(c);
+    if (m_pModel->rowCount() > 0)
+        m_tableViewVideo->selectRow(0);
+    return m_pModel->rowCount();
+}
+
+void QSetMatrixTaskDlg::OnReloadCurWndConfig()
+{
+    ReloadChannelTable();
+}
+
+bool QSetMatrixTaskDlg::SameDecoder(const std::string& deviceId) const
+{
+    std::string decoder;
+    return m_pWndGraphicConfig->GetCurScreenDecoderId(&decoder) == 0 && decoder == deviceId;
+}
+
+bool QSetMatrixTaskDlg::ChannelAllowed(const std::string& channelId) const
+{
+    // Only channels of the organisation, and encoder channels only with the video right.
+    ChannelInfo base;
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetChnlBaseInfo(channelId.c_str(), &base) != 0)
+        return false;
+    if (m_pDeviceInfo->GetUnitTypeOfChnl(channelId) == 1 && !m_pDeviceInfo->IsRight(channelId.c_str(), kRightVideo, 1))
+        return false;
+    return true;
+}
+
+int QSetMatrixTaskDlg::DefaultStreamFor(const std::string& channelId, int deviceType, bool checkOther, bool* refused)
+{
+    *refused = false;
+    const int d = DefaultStreamType();
+    DeviceInfo dev;
+    m_pDeviceInfo->GetChnlDeviceInfo(channelId.c_str(), &dev);
+    const bool same = SameDecoder(dev.strDeviceId);
+    if (m_pDeviceInfo->GetUnitTypeOfChnl(channelId) == 1) {
+        EncChannelInfo enc;
+        m_pDeviceInfo->GetChnlInfo(channelId.c_str(), &enc);
+        const int r = std::atoi(enc.strChannelRemoteType.c_str());
+        int n = 0;
+        m_pDeviceInfo->GetEncUnitParam(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
+        if (checkOther && !DeviceAbility::CanUseOtherDeviceChannels(deviceType, r) && !same) {
+            QCommon::ShowMessageBox(this, tr("The channel is not support on other decoder!"), 1);
+            *refused = true;
+            return 0;
+        }
+        if (DeviceAbility::HasRemoteStream(deviceType, r)) {
+            if (d == 2)
+                return n == 1 ? 1 : 2;
+            if (d == 3)
+                return n == 3 ? 3 : 1;
+            if (d == 5)
+                return DeviceAbility::HasLocalSignal(deviceType, r) && same ? 5 : 1;
+            return d;
+        }
+        if (DeviceAbility::HasLocalSignal(deviceType, r))
+            return same ? 5 : 1;
+        return 1;
+    }
+    if (deviceType != 101)
+        return 1;
+    TvWallInChannelInfo in;
+    m_pDeviceInfo->GetChnlInfo(channelId.c_str(), &in);
+    const int r = std::atoi(in.strChannelRemoteType.c_str());
+    if (d != 5)
+        return DeviceAbility::HasRemoteStream(101, r) ? d : 1;
+    return DeviceAbility::HasLocalSignal(101, r) ? 5 : 1;
+}
+
+void QSetMatrixTaskDlg::ShowBindRefusal(int code, bool showNoWnd)
+{
+    const char* text = nullptr;
+    switch (code) {
+    case -1: text = "Please select one screen with decoder"; break;
+    case -2: text = "Open window first to bind videos to Big Screen"; break;
+    case -3: text = "please bind to k35 decode channel"; break;
+    case -4: text = showNoWnd ? "please selsct a Screen" : nullptr; break;
+    default: break;
+    }
+    if (text)
+        QCommon::ShowMessageBox(this, tr(text), 1);
+}
+
+} // namespace Wyn
+
+namespace Wyn {
+
+void QSetMatrixTaskDlg::OnAcceptDropEvent(void*, void* dragItem)
+{
+    auto* item = static_cast<TreeItem*>(dragItem);
+    if (!item || !m_pCurTree || !(item->IsDevice() || item->IsChannel()))
+        return;
+    // Only items of the editor's own tree are taken.
+    if (m_pCurTree->FindItem(item->GetId().toStdString()) != item)
+        return;
+    const QPoint inBk = m_wgtWndBk->mapFromGlobal(QCursor::pos());
+    if (!m_pWndGraphicConfig->isVisible() || !m_wgtWndBk->rect().contains(inBk))
+        return;
+    QString before, title;
+    m_pWndGraphicConfig->GetCurWndName(&before, &title);
+    if (m_pWndGraphicConfig->SelectWindowAtPoint(m_pWndGraphicConfig->mapFromGlobal(QCursor::pos())) != 0) {
+        QCommon::ShowMessageBox(this, tr("Please drag to a available screen"), 1);
+        return;
+    }
+    QString after;
+    m_pWndGraphicConfig->GetCurWndName(&after, &title);
+    if (after != before)
+        ReloadChannelTable();
+    BindTreeItem(item, false);
+}
+
+void QSetMatrixTaskDlg::OnItemDbClicked(TreeItem* item, QWidget*)
+{
+    if (!item || !m_pCurTree)
+        return;
+    BindTreeItem(item, true);
+}
+
+void QSetMatrixTaskDlg::BindTreeItem(TreeItem* item, bool showNoWnd)
+{
+    std::string deviceId;
+    if (item->IsDevice())
+        deviceId = item->GetId().toStdString();
+    else if (item->IsChannel() && m_pDeviceInfo) {
+        DeviceInfo dev;
+        if (m_pDeviceInfo->GetChnlDeviceInfo(item->GetId().toUtf8().constData(), &dev) == 0)
+            deviceId = dev.strDeviceId;
+    }
+    if (deviceId.empty()) {
+        QBX_ERROR(kLog, "bind: no device for item %s (device %d, channel %d)", item->GetId().toUtf8().constData(),
+                  int(item->IsDevice()), int(item->IsChannel()));
+        return;
+    }
+    const int check = m_pWndGraphicConfig->CheckBindChannel(deviceId, item->GetDeviceType());
+    if (check != 0) {
+        ShowBindRefusal(check, showNoWnd);
+        return;
+    }
+    AddTreeItemToWindow(item);
+    m_pWndGraphicConfig->UpdateCurWndChnlNum();
+    SendCurWndToWall();
+}
+
+void QSetMatrixTaskDlg::AddTreeItemToWindow(TreeItem* item)
+{
+    if (!item->IsChannel()) {
+        for (int i = 0; i < item->childCount(); ++i) {
+            AddTreeItemToWindow(item->child(i));
+            if (m_bOnline)
+                break;
+        }
+        return;
+    }
+    const std::string id = item->GetId().toStdString();
+    if (!m_pDeviceInfo || !ChannelAllowed(id))
+        return;
+    TVWallChannel_t c;
+    c.name = item->GetName().toStdString();
+    c.channelId = id;
+    c.no = item->GetChnlNo();
+    c.timeSpan = DefaultStayTime();
+    c.presetPos = 0;
+    DeviceInfo dev;
+    const bool haveDev = m_pDeviceInfo->GetChnlDeviceInfo(id.c_str(), &dev) == 0;
+    bool refused = false;
+    c.subStream = DefaultStreamFor(id, dev.nType, true, &refused);
+    if (refused)
+        return;
+    ChannelInfo base;
+    if (m_pDeviceInfo->GetChnlBaseInfo(id.c_str(), &base) == 0)
+        c.no = base.nChannelIndex;
+    if (haveDev) {
+        c.deviceId = dev.strDeviceId;
+        c.manufacturerType = std::atoi(dev.strManufacturer.c_str());
+    } else {
+        c.manufacturerType = 0;
+    }
+    AddChannelToWindow(c);
+}
+
+int QSetMatrixTaskDlg::BoundChnlToWnd(const std::string& channelId)
+{
+    if (channelId.empty() || !m_pDeviceInfo)
+        return -1;
+    DeviceInfo dev;
+    if (m_pDeviceInfo->GetChnlDeviceInfo(channelId.c_str(), &dev) != 0) {
+        QBX_ERROR(kLog, "GetDevIDByChnlID error");
+        return -1;
+    }
+    if (dev.strDeviceId.empty()) {
+        QBX_ERROR(kLog, "BoundChnlToWnd; %s", channelId.c_str());
+        return -1;
+    }
+    const int check = m_pWndGraphicConfig->CheckBindChannel(dev.strDeviceId, dev.nType);
+    if (check != 0) {
+        ShowBindRefusal(check, false);
+        return -1;
+    }
+    ChannelInfo base;
+    if (m_pDeviceInfo->GetChnlBaseInfo(channelId.c_str(), &base) != 0) {
+        QCommon::ShowMessageBox(this, tr("This Channel not exist!"), 1);
+        return -1;
+    }
+    if (!ChannelAllowed(channelId))
+        return -1;
+    TVWallChannel_t c;
+    c.name = base.strName;
+    c.no = base.nChannelIndex;
+    c.channelId = channelId;
+    c.deviceId = dev.strDeviceId;
+    c.manufacturerType = std::atoi(dev.strManufacturer.c_str());
+    c.timeSpan = DefaultStayTime();
+    c.presetPos = 0;
+    bool refused = false;
+    c.subStream = DefaultStreamFor(channelId, dev.nType, true, &refused);
+    if (refused)
+        return -1;
+    AddChannelToWindow(c);
+    m_pWndGraphicConfig->UpdateCurWndChnlNum();
+    SendCurWndToWall();
+    return 0;
+}
+
+void QSetMatrixTaskDlg::AddChannelToWindow(const TVWallChannel_t& channel)
+{
+    if (m_bOnline) {
+        for (int i = m_pModel->rowCount(); i > 0; --i)
+            m_pWndGraphicConfig->RemoveChannel(0);
+        m_pModel->removeRows(0, m_pModel->rowCount());
+    }
+    const int added = m_pWndGraphicConfig->AddChannelToCurWnd(channel);
+    m_bModified = true;
+    if (added == 0)
+        AppendChannelRow(channel);
+}
+
+bool QSetMatrixTaskDlg::IsStreamTypeSupported(int row, int type)
+{
+    TVWallChannel_t c;
+    if (!m_pDeviceInfo || m_pWndGraphicConfig->GetChannel(row, &c) != 0)
+        return false;
+    DeviceInfo dev;
+    m_pDeviceInfo->GetChnlDeviceInfo(c.channelId.c_str(), &dev);
+    const int t = dev.nType;
+    if (m_pDeviceInfo->GetUnitTypeOfChnl(c.channelId) == 1) {
+        EncChannelInfo enc;
+        m_pDeviceInfo->GetChnlInfo(c.channelId.c_str(), &enc);
+        const int r = std::atoi(enc.strChannelRemoteType.c_str());
+        int n = 0;
+        m_pDeviceInfo->GetEncUnitParam(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
+        if (!DeviceAbility::HasRemoteStream(t, r) && type != 5)
+            return false;
+        if (type == 2)
+            return n != 1;
+        if (type == 3)
+            return n == 3;
+        if (type == 5)
+            return DeviceAbility::HasLocalSignal(t, r) && SameDecoder(dev.strDeviceId);
+        return true;
+    }
+    if (t != 101)
+        return false;
+    TvWallInChannelInfo in;
+    m_pDeviceInfo->GetChnlInfo(c.channelId.c_str(), &in);
+    const int r = std::atoi(in.strChannelRemoteType.c_str());
+    return type == 5 ? DeviceAbility::HasLocalSignal(101, r) : DeviceAbility::HasRemoteStream(101, r);
+}
+
+void QSetMatrixTaskDlg::OnTableViewOperatorClick(int operation, int row)
+{
+    switch (operation) {
+    case 0: {
+        TVWallChannel_t c;
+        if (m_pWndGraphicConfig->GetChannel(row, &c) == 0 && !c.channelId.empty() && m_pDeviceInfo &&
+            m_pDeviceInfo->GetUnitTypeOfChnl(c.channelId) == 5)
+            return;
+        m_strRClickChnlId = c.channelId;
+        OpenPreview(1);
+        break;
+    }
+    case 1: OnBnClickedMoveUp(); break;
+    case 2: OnBnClickedMoveDown(); break;
+    case 3: OnBnClickedDelete(); break;
+    default: break;
+    }
+}
+
+void QSetMatrixTaskDlg::OnBnClickedMoveUp()
+{
+    const int a = m_tableViewVideo->currentIndex().row();
+    if (a <= 0)
+        return;
+    m_pWndGraphicConfig->MoveChannelsUp({a});
+    for (int r = std::max(a - 1, 0); r <= std::min(a + 1, m_pModel->rowCount() - 1); ++r) {
+        TVWallChannel_t c;
+        m_pModel->setItem(r, 0, Cell(QString::asprintf("%d", r + 1), false));
+        if (m_pWndGraphicConfig->GetChannel(r, &c) == 0)
+            FillChannelRow(r, c);
+    }
+    m_tableViewVideo->setCurrentIndex(m_pModel->index(a - 1, 8));
+    m_bModified = true;
+    SendCurWndToWall();
+}
+
+void QSetMatrixTaskDlg::OnBnClickedMoveDown()
+{
+    const int b = m_tableViewVideo->currentIndex().row();
+    if (b < 0 || b >= m_pModel->rowCount() - 1)
+        return;
+    m_pWndGraphicConfig->MoveChannelsDown({b});
+    for (int r = std::max(b - 1, 0); r <= std::min(b + 1, m_pModel->rowCount() - 1); ++r) {
+        TVWallChannel_t c;
+        m_pModel->setItem(r, 0, Cell(QString::asprintf("%d", r + 1), false));
+        if (m_pWndGraphicConfig->GetChannel(r, &c) == 0)
+            FillChannelRow(r, c);
+    }
+    m_tableViewVideo->setCurrentIndex(m_pModel->index(b + 1, 8));
+    m_bModified = true;
+    SendCurWndToWall();
+}
+
+void QSetMatrixTaskDlg::OnBnClickedDelete()
+{
+    const int row = m_tableViewVideo->currentIndex().row();
+    if (row < 0 || row >= m_pModel->rowCount())
+        return;
+    m_pWndGraphicConfig->RemoveChannel(row);
+    m_pModel->removeRow(row);
+    for (int r = row; r < m_pModel->rowCount(); ++r)
+        m_pModel->setItem(r, 0, Cell(QString::asprintf("%d", r + 1), false));
+    m_pWndGraphicConfig->UpdateCurWndChnlNum();
+    m_bModified = true;
+    if (m_pModel->rowCount() == 0)
+        ClearCurWndOnWall();
+    else
+        SendCurWndToWall();
+}
+
+void QSetMatrixTaskDlg::OnSetStreamAndTimes(int streamType, QString stayTime)
+{
+    m_btnSet->setChecked(false);
+    const bool all = !m_btnOperator->isChecked();
+    const char* const notices[] = {nullptr, "Some devices have not set any stream!",
+                                   "Some devices have not set sub stream!", "Some devices have not set sub stream 2!"};
+    if (streamType != -1) {
+        bool selected = false;
+        const bool fits = m_pWndGraphicConfig->SetAllStreamType(streamType, &selected, all);
+        if (selected)
+            ReloadChannelTable();
+        m_bModified = true;
+        SetDefaultStreamType(streamType);
+        if (!fits) {
+            if (streamType >= 1 && streamType <= 3)
+                QueueNotice(tr(notices[streamType]));
+            else if (streamType == 5)
+                QueueNotice(tr("Only K72 have Local signal!"));
+        }
+    }
+    if (!stayTime.isEmpty()) {
+        bool selected = false;
+        const int seconds = int(stayTime.toUInt());
+        m_pWndGraphicConfig->SetAllStayTime(seconds, &selected, all);
+        if (selected)
+            for (int r = 0; r < m_pModel->rowCount(); ++r)
+                m_pModel->setItem(r, 3, Cell(stayTime));
+        m_bModified = true;
+        SetDefaultStayTime(seconds);
+    }
+}
+
+void QSetMatrixTaskDlg::SendCurWndToWall()
+{
+    if (!m_bOnline || !m_pTVMatrixTask || m_nCurTVWallId < 0)
+        return;
+    int screenId = 0, wnd = 0;
+    if (m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd) != 0)
+        return;
+    m_pWndGraphicConfig->SaveTaskToComponent();
+    TVWallSendParam p;
+    p.kind = 1;
+    p.wallId = m_nCurTVWallId;
+    p.screenId = screenId;
+    p.value = wnd;
+    emit sgnOperSequence(m_pTVMatrixTask->SendTaskToMatrix(p));
+}
+
+void QSetMatrixTaskDlg::ClearCurWndOnWall()
+{
+    int screenId = 0, wnd = 0;
+    if (!m_bOnline || !m_pTVMatrixTask || m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd) != 0)
+        return;
+    TVWallSendParam p;
+    p.kind = 2;
+    p.wallId = m_nCurTVWallId;
+    p.screenId = screenId;
+    p.value = wnd;
+    m_pTVMatrixTask->SendTaskToMatrix(p);
+}
+
+} // namespace Wyn

@@ -1,0 +1,542 @@
+// Saving, sending, starting and stopping tasks, opening windows and the
+// preview of the TV-wall task editor.
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+
+#include "components/DeviceInfo/DeviceInfoRecords.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Ptz/IPtzComponent.h"
+#include "platform/qbx/DPrintLog.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/common/QCommon.h"
+#include "ui/tvwall/DeviceAbility.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QListShowArea.h"
+#include "ui/tvwall/QMatrixTaskListener.h"
+#include "ui/tvwall/QScreenThumbnail.h"
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/QTVMatrixTableView.h"
+#include "ui/tvwall/QTVPushButton.h"
+#include "ui/tvwall/QTVWallScreenSwitchDlg.h"
+#include "ui/tvwall/QTVWallSetOpenWndNumDlg.h"
+#include "ui/tvwall/QTaskSaveDlg.h"
+
+namespace Wyn {
+
+namespace {
+const char* const kLog = "QSetMatrixTaskDlg";
+const int kRightPtz = 8;
+} // namespace
+
+bool QSetMatrixTaskDlg::HasRunningPlan(int wallId)
+{
+    std::string name;
+    return m_pTVMatrixTask && m_pTVMatrixTask->GetCurrentProjectName(wallId, name) == 0 && !name.empty();
+}
+
+bool QSetMatrixTaskDlg::CanDriveWall() const
+{
+    return m_bOnline || (m_nRunningTaskId != -1 && m_nRunningTaskId == m_nCurTaskId);
+}
+
+void QSetMatrixTaskDlg::OnBnClickSendToWall()
+{
+    if (!m_bOnline && HasRunningPlan(m_nCurTVWallId) &&
+        QCommon::ShowMessageBox(this, tr("Current TVWall has plan running,is cancel the plan?"), 3) != 1)
+        return;
+    if (m_nCurTVWallId < 0)
+        return;
+    m_pWndGraphicConfig->SaveTaskToComponent();
+    if (!m_pTVMatrixTask)
+        return;
+    TVWallSendParam p;
+    p.kind = 0;
+    p.wallId = m_nCurTVWallId;
+    p.extra[0] = m_nCurTaskId;
+    emit sgnOperSequence(m_pTVMatrixTask->SendTaskToMatrix(p));
+    m_nRunningTaskId = m_nCurTaskId;
+    for (auto it = m_mapTaskThumb.cbegin(); it != m_mapTaskThumb.cend(); ++it)
+        it.value()->SetOnline(it.key() == m_nCurTaskId);
+}
+
+void QSetMatrixTaskDlg::OnBnClickedModeOnline()
+{
+    if (!m_bOnline && HasRunningPlan(m_nCurTVWallId) &&
+        QCommon::ShowMessageBox(this, tr("Current TVWall has plan running,is cancel the plan?"), 3) != 1) {
+        m_btnModelLine->setChecked(false);
+        return;
+    }
+    m_bOnline = !m_bOnline;
+    m_pWndGraphicConfig->SetOnlineMode(m_bOnline);
+    m_btnMatrix->setEnabled(!m_bOnline);
+    SetTaskRunState(false);
+    if (m_bOnline)
+        OnBnClickSendToWall();
+    m_nRunningTaskId = -1;
+}
+
+void QSetMatrixTaskDlg::OnBnClickSaveTask()
+{
+    SaveTask();
+}
+
+void QSetMatrixTaskDlg::SaveTask()
+{
+    if (m_nCurTVWallId < 0 || !m_pTVMatrixTask) {
+        QCommon::ShowMessageBox(this, tr("No TVWall for save task!"), 1);
+        return;
+    }
+    TVWallScreenMap screens;
+    m_pTVMatrixTask->GetScreenInfo(&screens);
+    if (m_nCurTaskId == -1) {
+        std::vector<int> decoders;
+        if (m_pTVMatrixTask->GetScreenIdList(decoders) < 1) {
+            QCommon::ShowMessageBox(this, tr("No decoder binded"), 1);
+            return;
+        }
+        QTaskSaveDlg dlg(this);
+        dlg.SetTaskComponent(m_pTVMatrixTask);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        const QString name = dlg.GetTaskName();
+        m_pWndGraphicConfig->SaveTaskToComponent();
+        const int id = m_pTVMatrixTask->AddTask(name.toUtf8().constData(), m_nCurTVWallId, "", m_pMatrixListener);
+        if (id < 0) {
+            QCommon::ShowMessageBox(this, id == -2 ? tr("No decoder binded") : tr("Fail to create task"), 1);
+            return;
+        }
+        m_bModified = false;
+        m_nCurTaskId = id;
+        QScreenThumbnail* t = NewThumb(1, id, name);
+        TVWallWndChannelMap channels;
+        TVWallScreenWndMap layout;
+        m_pTVMatrixTask->GetWndInfo(&channels, &layout);
+        t->SetScreenLayout(screens, layout);
+        delete m_mapTaskThumb.value(id);
+        m_mapTaskThumb.insert(id, t);
+        std::vector<TVWallTaskEntry> tasks;
+        m_pTVMatrixTask->GetTaskList(tasks);
+        m_taskList.assign(tasks.begin(), tasks.end());
+        m_btnTVTaskList->SetElidedText(name);
+    } else {
+        m_pWndGraphicConfig->SaveTaskToComponent();
+        const QString name = QString::fromStdString(m_pTVMatrixTask->GetTaskName(m_nCurTaskId));
+        if (m_pTVMatrixTask->ModifyTask(m_nCurTaskId) < 0) {
+            QCommon::ShowMessageBox(this, tr("task modify failed!"), 1);
+            return;
+        }
+        m_bModified = false;
+        if (QScreenThumbnail* t = m_mapTaskThumb.value(m_nCurTaskId)) {
+            TVWallWndChannelMap channels;
+            TVWallScreenWndMap layout;
+            m_pTVMatrixTask->GetWndInfo(&channels, &layout);
+            t->SetScreenLayout(screens, layout);
+            t->SetScreenInfo(m_nCurTaskId, name, QString());
+        }
+    }
+    RefreshTaskThumbList();
+}
+
+void QSetMatrixTaskDlg::DeleteTask(int taskId)
+{
+    if (taskId == -1 || !m_pTVMatrixTask)
+        return;
+    if (taskId == m_nCurTaskId &&
+        QCommon::ShowMessageBox(this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!"),
+                                3) != 1)
+        return;
+    if (m_pTVMatrixTask->IsTaskInProject(m_nCurTVWallId, taskId)) {
+        QCommon::ShowMessageBox(this, QObject::tr("TVWall project is using current task, can not delete!"), 1);
+        return;
+    }
+    m_pTVMatrixTask->DeleteTask(taskId, m_pMatrixListener);
+    for (auto it = m_taskList.begin(); it != m_taskList.end(); ++it) {
+        if (it->id == taskId) {
+            m_taskList.erase(it);
+            break;
+        }
+    }
+    if (taskId == m_nCurTaskId) {
+        m_bModified = false;
+        m_nCurTaskId = -1;
+        SelectTask(-1, true);
+    }
+    RemoveThumb(m_mapTaskThumb, taskId, m_btnTVTaskList->isChecked());
+    RefreshTaskThumbList();
+}
+
+void QSetMatrixTaskDlg::RenameTask(int taskId, QWidget* thumb, const QString& name)
+{
+    auto it =
+        std::find_if(m_taskList.begin(), m_taskList.end(), [&](const TVWallTaskEntry& t) { return t.id == taskId; });
+    if (it == m_taskList.end() || name == QString::fromStdString(it->name))
+        return;
+    if (!CheckTaskName(name)) {
+        if (auto* t = qobject_cast<QScreenThumbnail*>(thumb))
+            t->SetTitle(QString::fromStdString(it->name));
+        return;
+    }
+    if (!m_pTVMatrixTask)
+        return;
+    m_pTVMatrixTask->ModifyTaskBaseInfo(taskId, name.toUtf8().constData(), 0, m_pMatrixListener);
+    TVWallTaskEntry record = *it;
+    record.name = m_pTVMatrixTask->GetTaskName(taskId);
+    m_taskList.erase(it);
+    m_taskList.push_back(record);
+    if (QScreenThumbnail* t = m_mapTaskThumb.value(taskId))
+        t->SetScreenInfo(taskId, QString::fromStdString(record.name), QString());
+    RefreshTaskThumbList();
+}
+
+bool QSetMatrixTaskDlg::CheckTaskName(const QString& raw)
+{
+    const QString name = raw.trimmed();
+    QString refusal;
+    if (name.isEmpty())
+        refusal = tr("Task name can't be empty");
+    else if (name.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>']"))))
+        refusal = tr("&<>'\" can't exist in task name");
+    else if (name.size() > 21)
+        refusal = tr("Task name should be within 21");
+    else if (name == QObject::tr("Add Task"))
+        refusal = QObject::tr("Task name is not Add Task");
+    else if (m_pTVMatrixTask && m_pTVMatrixTask->CheckTaskName(name.toUtf8().constData()) == 0)
+        refusal = tr("Task name already exists");
+    if (refusal.isEmpty())
+        return true;
+    QCommon::ShowMessageBox(this, refusal, 1);
+    return false;
+}
+
+void QSetMatrixTaskDlg::SetTaskRunState(bool running)
+{
+    m_btnStart->setEnabled(running && CanDriveWall());
+    m_btnStart->setChecked(false);
+    m_btnStart->setToolTip(tr("task stop"));
+}
+
+void QSetMatrixTaskDlg::OnBtnTaskStartClick()
+{
+    const bool start = m_btnStart->isChecked();
+    m_pWndGraphicConfig->StartOrStopAll(start, !m_btnOperator->isChecked());
+    m_btnStart->setToolTip(start ? tr("task start") : tr("task stop"));
+}
+
+void QSetMatrixTaskDlg::OnTaskStartOrStop(bool start, int wallId, int screenId, int wndId)
+{
+    if (!m_pTVMatrixTask || !CanDriveWall())
+        return;
+    TVWallSendParam p;
+    p.kind = start ? 15 : 16;
+    p.wallId = wallId;
+    p.screenId = screenId;
+    p.value = wndId;
+    m_pTVMatrixTask->SendTaskToMatrix(p);
+    if (start)
+        m_nStartedWallId = wallId;
+}
+
+void QSetMatrixTaskDlg::OnBtnTVPlanClick()
+{
+    if (m_nCurTVWallId < 0) {
+        QCommon::ShowMessageBox(this, tr("No TV wall can be operaorting Plan!"), 1);
+        return;
+    }
+}
+
+// Window opening.
+
+void QSetMatrixTaskDlg::OnScreenClick(int deviceType, bool combined)
+{
+    m_clickedDeviceType = deviceType;
+    m_clickedCombined = combined;
+    const int kind = DeviceAbility::GetAbilityType(deviceType, combined);
+    QStringList counts;
+    if (kind == 0 || kind == 1)
+        counts = DeviceAbility::GetSplitList(deviceType, combined);
+    else
+        QBX_ERROR(kLog, "OnScreenClick(nDevType:%d, isCombin:%d) has no ability", deviceType, int(combined));
+    UpdateOpenWndButtons(counts, kind);
+    m_chAddFrame->setChecked(false);
+    m_chAddFrame->setEnabled(DeviceAbility::IsAddFrameDevice(deviceType));
+    int screenId = 0, wnd = 0;
+    if (m_chAddFrame->isEnabled() && m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd) == 0)
+        m_chAddFrame->setChecked(m_pWndGraphicConfig->GetWndFrameState(screenId, wnd));
+    ReloadChannelTable();
+}
+
+void QSetMatrixTaskDlg::UpdateOpenWndButtons(const QStringList& counts, int kind)
+{
+    if (m_btnOperator->isChecked())
+        return;
+    for (auto it = m_openButtons.cbegin(); it != m_openButtons.cend(); ++it)
+        it.key()->setEnabled(it.value() == 65 ? kind == 0 : counts.contains(QString::number(it.value())));
+}
+
+void QSetMatrixTaskDlg::OnBtnOperatorClick()
+{
+    m_pWndGraphicConfig->SetOperatorMode(m_btnOperator->isChecked());
+    if (m_btnOperator->isChecked()) {
+        for (auto it = m_openButtons.cbegin(); it != m_openButtons.cend(); ++it)
+            it.key()->setEnabled(true);
+        return;
+    }
+    m_pWndGraphicConfig->SetAllChecked(false);
+    const int kind = DeviceAbility::GetAbilityType(m_clickedDeviceType, m_clickedCombined);
+    if (kind == 0 || kind == 1)
+        UpdateOpenWndButtons(DeviceAbility::GetSplitList(m_clickedDeviceType, m_clickedCombined), kind);
+}
+
+void QSetMatrixTaskDlg::OnBtnOpenWndClick()
+{
+    auto* b = qobject_cast<QPushButton*>(sender());
+    if (b && m_openButtons.contains(b))
+        OpenWndByCount(m_openButtons.value(b));
+    OnOpenWndChange();
+}
+
+void QSetMatrixTaskDlg::OpenWndByCount(int count)
+{
+    if (count == 65) {
+        if (!m_pOpenWndNumDlg) {
+            m_pOpenWndNumDlg = new QTVWallSetOpenWndNumDlg(this);
+            connect(m_pOpenWndNumDlg, &QTVWallSetOpenWndNumDlg::sgnSetNumFinish, this,
+                    &QSetMatrixTaskDlg::setMatrixOpenNum);
+        }
+        m_pOpenWndNumDlg->show();
+        return;
+    }
+    if (count == -1)
+        return;
+    if (m_btnOperator->isChecked()) {
+        std::vector<TVWallCheckedScreen> checked;
+        m_pWndGraphicConfig->GetCheckedScreens(&checked);
+        for (const TVWallCheckedScreen& s : checked) {
+            const int kind = DeviceAbility::GetAbilityType(s.deviceType, s.combined);
+            const int limit = kind == 0   ? m_pWndGraphicConfig->GetMaxOpenWndNum(s.screenId)
+                              : kind == 1 ? m_pWndGraphicConfig->GetMaxSplitNum(s.screenId)
+                                          : -1;
+            OpenSplitWnd(kind, std::min(limit, count), s.screenId);
+        }
+        return;
+    }
+    OpenSplitWnd(DeviceAbility::GetAbilityType(m_clickedDeviceType, m_clickedCombined), count,
+                 m_pWndGraphicConfig->CurScreen());
+}
+
+void QSetMatrixTaskDlg::OpenSplitWnd(int kind, int count, int screenId)
+{
+    if (kind == 0) {
+        CreateNewWindow(count, screenId);
+    } else if (kind == 1) {
+        SplitScreenWindows(count, screenId);
+    } else {
+        QBX_ERROR(kLog, "OnBnClickOpenSpliteWnd(nType[%d]) has no ability", kind);
+        QCommon::ShowMessageBox(this, tr("Please select one available screen"), 1);
+    }
+}
+
+void QSetMatrixTaskDlg::CreateNewWindow(int count, int screenId)
+{
+    if (count < 1) {
+        QBX_ERROR(kLog, "CreateNewWindow: %d", count);
+        return;
+    }
+    const int result = m_pWndGraphicConfig->CreateNewWindow(count, screenId, m_btnLock->isChecked());
+    if (result == -1) {
+        QCommon::ShowMessageBox(this, tr("This screen don't support opening window"), 1);
+        return;
+    }
+    if (result < 0) {
+        QCommon::ShowMessageBox(this, tr("Please select one available screen"), 1);
+        return;
+    }
+    m_bModified = true;
+    if (result > 0)
+        QCommon::ShowMessageBox(
+            this,
+            QStringLiteral("%1%2%3%4")
+                .arg(QObject::tr("the max open wnd of the screen is"), tr(" "), QString::number(result), tr(".")),
+            1);
+}
+
+void QSetMatrixTaskDlg::SplitScreenWindows(int count, int screenId)
+{
+    if (m_nCurTVWallId < 0 || !m_pWndGraphicConfig->IsSplitScreen(screenId))
+        return;
+    const int before = m_pWndGraphicConfig->GetSplitNum(screenId);
+    m_pWndGraphicConfig->SplitScreen(count, screenId);
+    const int after = m_pWndGraphicConfig->GetSplitNum(screenId);
+    if (before != after)
+        m_bModified = true;
+}
+
+void QSetMatrixTaskDlg::setMatrixOpenNum(int rows, int cols)
+{
+    if (m_btnOperator->isChecked()) {
+        m_pWndGraphicConfig->SetOpenGrid(rows, cols);
+        std::vector<TVWallCheckedScreen> checked;
+        m_pWndGraphicConfig->GetCheckedScreens(&checked);
+        for (const TVWallCheckedScreen& s : checked)
+            if (DeviceAbility::GetAbilityType(s.deviceType, s.combined) == 0)
+                CreateNewWindow(std::min(m_pWndGraphicConfig->GetMaxOpenWndNum(s.screenId), rows * cols), s.screenId);
+        return;
+    }
+    int screenId = 0, wnd = 0;
+    if (DeviceAbility::GetAbilityType(m_clickedDeviceType, m_clickedCombined) != 0 ||
+        m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd) != 0)
+        return;
+    const int limit = m_pWndGraphicConfig->GetMaxOpenWndNum(screenId);
+    if (rows * cols <= limit) {
+        m_pWndGraphicConfig->SetOpenGrid(rows, cols);
+        CreateNewWindow(rows * cols, screenId);
+    } else {
+        QCommon::ShowMessageBox(
+            this,
+            QStringLiteral("%1%2%3%4")
+                .arg(tr("The open num should not bigger than"), tr(" "), QString::number(limit), tr(".")),
+            1);
+    }
+}
+
+void QSetMatrixTaskDlg::OnBnClickedClear()
+{
+    if (m_nCurTVWallId < 0)
+        return;
+    if (QCommon::ShowMessageBox(this, tr("Are you sure to clear the information of every screen?"), 3) != 1)
+        return;
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_pWndGraphicConfig->ClearTask();
+    m_pWndGraphicConfig->OpenDefaultWindows();
+    if (m_bOnline)
+        OnBnClickSendToWall();
+    m_bModified = m_nCurTaskId != -1;
+    m_btnOperator->setChecked(false);
+    m_btnLock->setChecked(false);
+    OnOpenWndChange();
+}
+
+void QSetMatrixTaskDlg::OnClearSingleScreen(int screenId)
+{
+    if (m_nCurTVWallId < 0)
+        return;
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    if (m_bOnline && m_pTVMatrixTask) {
+        m_pWndGraphicConfig->SaveTaskToComponent();
+        TVWallSendParam p;
+        p.kind = 12;
+        p.wallId = m_nCurTVWallId;
+        p.screenId = screenId;
+        p.value = m_nCurTaskId;
+        emit sgnOperSequence(m_pTVMatrixTask->SendTaskToMatrix(p));
+    }
+    m_bModified = m_nCurTaskId != -1;
+    ReloadChannelTable();
+    m_btnLock->setChecked(false);
+    emit sgnLockBtnChange(false);
+}
+
+void QSetMatrixTaskDlg::OnBnClickedSwitch()
+{
+    m_pScreenSwitchDlg->show();
+    m_pScreenSwitchDlg->raise();
+}
+
+void QSetMatrixTaskDlg::OnBtnAddFrameClick()
+{
+    const bool on = m_chAddFrame->isChecked();
+    m_chAddFrame->setToolTip(on ? tr("Cancel Add Frame") : tr("Add Frame"));
+    m_pWndGraphicConfig->AddFrame(on);
+}
+
+void QSetMatrixTaskDlg::OnCheckDialogLockClick()
+{
+    emit sgnLockBtnChange(m_btnLock->isChecked());
+}
+
+// Preview.
+
+void QSetMatrixTaskDlg::OnPopRCTreeMenu(TreeItem* item, QWidget*)
+{
+    if (!item || !item->IsChannel() || !m_pWndMenu)
+        return;
+    m_strRClickChnlId = item->GetId().toStdString();
+    m_pWndMenu->popup(QCursor::pos());
+}
+
+void QSetMatrixTaskDlg::OpenPreview(int streamType)
+{
+    if (!m_pDeviceInfo || m_strRClickChnlId.empty())
+        return;
+    if (streamType != 1) {
+        EncChannelInfo enc;
+        if (m_pDeviceInfo->GetChnlInfo(m_strRClickChnlId.c_str(), &enc) != 0)
+            return;
+        int n = 0;
+        if (m_pDeviceInfo->GetEncUnitParam(enc.strDeviceId.c_str(), enc.nUnitIndex, &n) != 0)
+            return;
+        if (streamType == 2 && n <= 1) {
+            QCommon::ShowMessageBox(this, QObject::tr("This device has no AssisStream!"), 1);
+            return;
+        }
+        if (streamType == 3 && n != 3) {
+            QCommon::ShowMessageBox(this, QObject::tr("This device has no ThirdStream!"), 1);
+            return;
+        }
+    }
+    DeviceInfo dev;
+    if (m_pDeviceInfo->GetChnlDeviceInfoEx(m_strRClickChnlId, &dev) != 0)
+        return;
+    m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strRClickChnlId), streamType,
+                                 std::atoi(dev.strManufacturer.c_str()), -1, 1);
+    UpdatePtzPanel();
+}
+
+void QSetMatrixTaskDlg::UpdatePtzPanel()
+{
+    if (!m_pPtz || !m_pDeviceInfo)
+        return;
+    BaseWndInfo info;
+    if (m_pRealMonitorWnd->GetWndInfo(0, &info) != 0 || info.strChannelId.isEmpty())
+        return;
+    const QByteArray camera = info.strChannelId.toUtf8();
+    if (m_pPtz->HasPtzRight(camera.constData()) > 0 && m_pDeviceInfo->IsRight(camera.constData(), kRightPtz, 1)) {
+        m_pRealMonitorWnd->SetPtzMouseSimulate(true, 0, info.strChannelId);
+        m_wgtPtzCtrl->show();
+    }
+}
+
+void QSetMatrixTaskDlg::OnMenuOpenVideo()
+{
+    OpenPreview(1);
+}
+
+void QSetMatrixTaskDlg::OnMenuOpenVideoBySub()
+{
+    OpenPreview(2);
+}
+
+void QSetMatrixTaskDlg::OnMenuOpenVideoByThree()
+{
+    OpenPreview(3);
+}
+
+void QSetMatrixTaskDlg::OnMenuCloseVideo()
+{
+    m_pRealMonitorWnd->CloseVideoByWnd(0);
+    m_wgtPtzCtrl->hide();
+}
+
+void QSetMatrixTaskDlg::ReopenPreviewVideos()
+{
+    m_pRealMonitorWnd->CloseAllVideo(1);
+    m_pRealMonitorWnd->ReOpenAllVideo(1);
+    UpdatePtzPanel();
+}
+
+} // namespace Wyn

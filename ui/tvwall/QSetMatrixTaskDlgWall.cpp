@@ -1,0 +1,416 @@
+// TV walls and their tasks in the TV-wall task editor: lists, thumbnails,
+// selection, and the changes other views and the platform report.
+#include <QCheckBox>
+#include <algorithm>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include "platform/qbx/DPrintLog.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/common/QThumbWidget.h"
+#include "ui/common/QCommon.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QListShowArea.h"
+#include "ui/tvwall/QMatrixTaskListener.h"
+#include "ui/tvwall/QScreenThumbnail.h"
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/QTVPushButton.h"
+#include "ui/tvwall/QTVWallScreenSwitchDlg.h"
+
+namespace Wyn {
+
+namespace {
+const char* const kLog = "QSetMatrixTaskDlg";
+}
+
+std::string QSetMatrixTaskDlg::WallName(int wallId) const
+{
+    for (const TVWallNameEntry& w : m_vecTVWall)
+        if (w.id == wallId)
+            return w.name;
+    return std::string();
+}
+
+QScreenThumbnail* QSetMatrixTaskDlg::NewThumb(int kind, int id, const QString& title)
+{
+    auto* t = new QScreenThumbnail(m_pListShowArea->GetThumbWidget(), kind, 120, 120);
+    t->SetScreenInfo(id, title, QString());
+    t->RefreshScreenButton();
+    t->hide();
+    connect(t, &QScreenThumbnail::sgnThumbnailOperator, this, &QSetMatrixTaskDlg::OnThumbnailOperator);
+    return t;
+}
+
+void QSetMatrixTaskDlg::RemoveThumb(QMap<int, QScreenThumbnail*>& map, int id, bool shownKind)
+{
+    QScreenThumbnail* t = map.take(id);
+    if (!t)
+        return;
+    if (shownKind)
+        m_pListShowArea->RemoveThumb(t);
+    else
+        delete t;
+}
+
+void QSetMatrixTaskDlg::ClearWallThumbs()
+{
+    for (int id : m_mapWallThumb.keys())
+        RemoveThumb(m_mapWallThumb, id, m_btnTVWallList->isChecked());
+}
+
+void QSetMatrixTaskDlg::ClearTaskThumbs()
+{
+    for (int id : m_mapTaskThumb.keys())
+        RemoveThumb(m_mapTaskThumb, id, m_btnTVTaskList->isChecked());
+}
+
+void QSetMatrixTaskDlg::ShowThumbs(const QMap<int, QScreenThumbnail*>& map, int selected)
+{
+    m_pListShowArea->ClearThumbs();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        it.value()->SetSelected(it.key() == selected);
+        m_pListShowArea->AddThumb(it.value());
+    }
+}
+
+void QSetMatrixTaskDlg::RefreshWallThumbList()
+{
+    if (m_btnTVWallList->isChecked())
+        ShowThumbs(m_mapWallThumb, m_nCurTVWallId);
+}
+
+void QSetMatrixTaskDlg::RefreshTaskThumbList()
+{
+    if (m_btnTVTaskList->isChecked())
+        ShowThumbs(m_mapTaskThumb, m_nCurTaskId == -1 ? -2 : m_nCurTaskId);
+}
+
+void QSetMatrixTaskDlg::MakeWallCurrent(int wallId)
+{
+    m_nCurTVWallId = wallId;
+    m_pWndGraphicConfig->SetTVWallId(wallId);
+    m_pScreenSwitchDlg->SetTVWallId(wallId);
+    m_pTVMatrixTask->SelectTVWall(wallId);
+    SelectTVWall(wallId);
+}
+
+void QSetMatrixTaskDlg::LoadTVWallList()
+{
+    if (!m_pTVMatrixTask)
+        return;
+    std::vector<std::pair<int, std::string>> walls;
+    m_pTVMatrixTask->GetValidTVWallList(walls);
+    m_vecTVWall.clear();
+    for (const auto& w : walls)
+        m_vecTVWall.push_back({w.first, w.second});
+    if (!m_vecTVWall.empty()) {
+        MakeWallCurrent(m_vecTVWall.front().id);
+        m_btnTVWallList->SetElidedText(QString::fromStdString(m_vecTVWall.front().name));
+    }
+    ClearWallThumbs();
+    ClearTaskThumbs();
+    for (const TVWallNameEntry& w : m_vecTVWall)
+        m_mapWallThumb.insert(w.id, NewThumb(0, w.id, QString::fromStdString(w.name)));
+    RefreshWallThumbList();
+    RefreshTaskThumbList();
+}
+
+void QSetMatrixTaskDlg::SelectTVWall(int wallId)
+{
+    if (!m_pTVMatrixTask)
+        return;
+    m_nCurTaskId = -1;
+    if (wallId != -1) {
+        m_pTVMatrixTask->GetTaskListFromServer(wallId);
+        m_pTVMatrixTask->GetProjectFile(wallId);
+    }
+    ClearTaskTable();
+    m_pWndGraphicConfig->ClearScreens();
+    m_pScreenSwitchDlg->ClearSwitchWall();
+    m_nCurTVWallId = wallId;
+    m_pWndGraphicConfig->SetTVWallId(wallId);
+    m_pScreenSwitchDlg->SetTVWallId(wallId);
+    for (const TVWallNameEntry& w : m_vecTVWall) {
+        if (w.id != wallId)
+            continue;
+        m_btnTVWallList->SetElidedText(QString::fromStdString(w.name));
+        m_btnTVTaskList->SetElidedText(tr("New Task"));
+        SetTaskRunState(false);
+        for (auto it = m_mapWallThumb.cbegin(); it != m_mapWallThumb.cend(); ++it)
+            it.value()->SetSelected(it.key() == wallId);
+        break;
+    }
+}
+
+void QSetMatrixTaskDlg::SwitchTVWall(int wallId, bool broadcast)
+{
+    if (wallId == m_nCurTVWallId)
+        return;
+    if (std::none_of(m_vecTVWall.begin(), m_vecTVWall.end(), [&](const TVWallNameEntry& w) { return w.id == wallId; }))
+        return;
+    if (m_bModified && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"), 3) != 1)
+        return;
+    if (broadcast && m_pTVMatrixTask) {
+        m_pTVMatrixTask->NotifyTVWallUpdate(wallId, m_pMatrixListener);
+        m_pTVMatrixTask->SelectTVWall(wallId);
+    }
+    SelectTVWall(wallId);
+}
+
+void QSetMatrixTaskDlg::OnTVWallConfigLoaded(int wallId)
+{
+    if (m_nCurTVWallId == -1)
+        return;
+    if (m_pTVMatrixTask) {
+        m_pWndGraphicConfig->ClearTask();
+        m_pWndGraphicConfig->ClearScreens();
+        m_pWndGraphicConfig->setGeometry(m_wgtWndBk->rect());
+        m_pWndGraphicConfig->LoadTVWallScreens();
+        m_pWndGraphicConfig->OpenDefaultWindows();
+        m_pWndGraphicConfig->SetOperatorMode(m_btnOperator->isChecked());
+        if (QScreenThumbnail* t = m_mapWallThumb.value(wallId)) {
+            TVWallScreenMap screens;
+            m_pTVMatrixTask->GetScreenInfo(&screens);
+            t->SetScreenLayout(screens, TVWallScreenWndMap());
+        }
+    }
+    m_pScreenSwitchDlg->ReloadSwitchWall();
+}
+
+void QSetMatrixTaskDlg::LoadTaskList()
+{
+    if (!m_pTVMatrixTask)
+        return;
+    std::vector<TVWallTaskEntry> tasks;
+    m_pTVMatrixTask->GetTaskList(tasks);
+    m_taskList.assign(tasks.begin(), tasks.end());
+    m_nCurTaskId = -1;
+    for (const TVWallTaskEntry& t : m_taskList)
+        m_pTVMatrixTask->GetTaskInfoFromServer(m_nCurTVWallId, t.id);
+    int running = -1;
+    m_pTVMatrixTask->GetCurrentTaskId(m_nCurTVWallId, &running);
+    ClearTaskThumbs();
+    m_mapTaskThumb.insert(-1, NewThumb(1, -1, QString()));
+    for (const TVWallTaskEntry& t : m_taskList) {
+        QScreenThumbnail* thumb = NewThumb(1, t.id, QString::fromStdString(t.name));
+        thumb->SetOnline(t.id == running);
+        m_mapTaskThumb.insert(t.id, thumb);
+    }
+    RefreshTaskThumbList();
+}
+
+void QSetMatrixTaskDlg::OnTaskInfoLoaded()
+{
+    if (!m_pTVMatrixTask)
+        return;
+    // Contents of other tasks arrive too; they must not undo edits of the open one.
+    if (m_nCurTaskId != -1 && !m_bModified) {
+        m_pWndGraphicConfig->LoadTask(m_nCurTaskId);
+        ReloadChannelTable();
+    }
+    // Every arriving task content draws its own thumbnail.
+    TVWallScreenMap screens;
+    m_pTVMatrixTask->GetScreenInfo(&screens);
+    for (auto it = m_mapTaskThumb.begin(); it != m_mapTaskThumb.end(); ++it) {
+        if (it.key() == -1)
+            continue;
+        TVWallScreenWndMap layout;
+        if (m_pTVMatrixTask->GetTaskWndLayout(it.key(), &layout) == 0)
+            it.value()->SetScreenLayout(screens, layout);
+    }
+}
+
+void QSetMatrixTaskDlg::SelectTask(int taskId, bool query)
+{
+    const TVWallTaskEntry* record = nullptr;
+    for (const TVWallTaskEntry& t : m_taskList)
+        if (t.id == taskId)
+            record = &t;
+    if (taskId != -1 && !record)
+        return;
+    if (m_bModified && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"), 3) != 1)
+        return;
+    ClearTaskTable();
+    if (taskId == -1) {
+        m_btnModelLine->setChecked(false);
+        m_nCurTaskId = -1;
+        m_pWndGraphicConfig->OpenDefaultWindows();
+        m_btnTVTaskList->SetElidedText(tr("New Task"));
+        SetTaskRunState(false);
+        return;
+    }
+    m_btnMatrix->setEnabled(!record->online);
+    m_btnModelLine->setChecked(record->online != 0);
+    m_nCurTaskId = taskId;
+    m_btnTVTaskList->SetElidedText(QString::fromStdString(record->name));
+    if (query && m_pTVMatrixTask)
+        m_pTVMatrixTask->GetTaskInfoFromServer(m_nCurTVWallId, taskId);
+    else
+        OnTaskInfoLoaded();
+}
+
+void QSetMatrixTaskDlg::SelectTaskFromThumb(int taskId, bool broadcast)
+{
+    if (taskId == m_nCurTaskId)
+        return;
+    if (broadcast && m_pTVMatrixTask)
+        m_pTVMatrixTask->NotifyTaskInfoUpdate(m_nCurTVWallId, taskId, m_pMatrixListener);
+    SelectTask(taskId, broadcast);
+    for (auto it = m_mapTaskThumb.cbegin(); it != m_mapTaskThumb.cend(); ++it)
+        it.value()->SetSelected(it.key() == m_nCurTaskId && it.key() == taskId);
+}
+
+void QSetMatrixTaskDlg::UpdateTVTaskInfo(int wallId, int taskId)
+{
+    if (wallId != m_nCurTVWallId) {
+        QBX_ERROR(kLog, "TVWall Id is different");
+        return;
+    }
+    SelectTaskFromThumb(taskId, false);
+}
+
+void QSetMatrixTaskDlg::OnThumbnailOperator(int id, int kind, int operation, QWidget* thumb, QString text)
+{
+    switch (operation) {
+    case 0: OnThumbnailSelected(kind, id); break;
+    case 1: DeleteTask(id); break;
+    case 2: RenameTask(id, thumb, text); break;
+    default: break;
+    }
+}
+
+void QSetMatrixTaskDlg::OnThumbnailSelected(int kind, int id)
+{
+    if (kind == 0) {
+        SwitchTVWall(id, true);
+        m_btnTVWallList->setChecked(false);
+    } else {
+        SelectTaskFromThumb(id, true);
+        m_btnTVTaskList->setChecked(false);
+    }
+    m_pListShowArea->ClearThumbs();
+    m_pListShowArea->hide();
+}
+
+void QSetMatrixTaskDlg::OnBtnTVWallListClick()
+{
+    m_btnTVTaskList->setChecked(false);
+    m_pListShowArea->ClearThumbs();
+    if (!m_btnTVWallList->isChecked()) {
+        m_pListShowArea->hide();
+        return;
+    }
+    const QRect bk = m_wgtWndBk->geometry();
+    m_pListShowArea->setGeometry(QRect(QPoint(bk.left() + 16, bk.top() + 9), QPoint(bk.right() + 16, bk.top() + 148)));
+    m_pListShowArea->show();
+    m_pListShowArea->raise();
+    ShowThumbs(m_mapWallThumb, m_nCurTVWallId);
+}
+
+void QSetMatrixTaskDlg::OnBtnTVTaskListClick()
+{
+    m_btnTVWallList->setChecked(false);
+    m_pListShowArea->ClearThumbs();
+    if (!m_btnTVTaskList->isChecked()) {
+        m_pListShowArea->hide();
+        return;
+    }
+    const QRect bk = m_wgtWndBk->geometry();
+    m_pListShowArea->setGeometry(QRect(QPoint(bk.left() + 16, bk.top() + 9), QPoint(bk.right() + 16, bk.top() + 148)));
+    m_pListShowArea->show();
+    m_pListShowArea->raise();
+    ShowThumbs(m_mapTaskThumb, m_nCurTaskId == -1 ? -2 : m_nCurTaskId);
+}
+
+void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
+{
+    if (!m_pTVMatrixTask || kind > 3)
+        return;
+    QBX_INFO(kLog, "QSetMatrixTaskDlg::OnTVWallNotifyMsg nOptType=%d tvWallID=%d", kind, int(wallId));
+    const int id = int(wallId);
+    std::string name;
+    const bool found = m_pTVMatrixTask->GetTVWallName(id, name) == 0;
+    auto pos =
+        std::find_if(m_vecTVWall.begin(), m_vecTVWall.end(), [&](const TVWallNameEntry& w) { return w.id == id; });
+    if (kind == 0) {
+        if (!found || pos != m_vecTVWall.end())
+            return;
+        m_vecTVWall.push_back({id, name});
+        if (m_nCurTVWallId == -1) {
+            MakeWallCurrent(id);
+            QueueNotice(tr("modify tvwall info"));
+        }
+        m_mapWallThumb.insert(id, NewThumb(0, id, QString::fromStdString(name)));
+        RefreshWallThumbList();
+        return;
+    }
+    if (kind == 1) {
+        if (found && pos != m_vecTVWall.end() && pos->name != name) {
+            m_vecTVWall.erase(pos);
+            m_vecTVWall.push_back({id, name});
+            pos = m_vecTVWall.end() - 1;
+        }
+        if (pos != m_vecTVWall.end() && id == m_nCurTVWallId) {
+            m_pTVMatrixTask->SelectTVWall(id);
+            SelectTVWall(id);
+            QueueNotice(tr("modify tvwall info"));
+        }
+        if (QScreenThumbnail* t = m_mapWallThumb.value(id))
+            t->SetScreenInfo(id, found ? QString::fromStdString(name) : QString(), QString());
+        return;
+    }
+    if (pos != m_vecTVWall.end())
+        m_vecTVWall.erase(pos);
+    if (id == m_nCurTVWallId) {
+        ClearTaskThumbs();
+        RefreshTaskThumbList();
+        m_taskList.clear();
+        m_btnTVTaskList->SetElidedText(tr("New Task"));
+        m_btnTVWallList->SetElidedText(QString());
+        if (!m_vecTVWall.empty()) {
+            MakeWallCurrent(m_vecTVWall.front().id);
+        } else {
+            SelectTVWall(-1);
+        }
+        QueueNotice(kind == 2 ? tr("delete a tvwall") : tr("modify tvwall info"));
+    }
+    RemoveThumb(m_mapWallThumb, id, m_btnTVWallList->isChecked());
+}
+
+void QSetMatrixTaskDlg::OnTaskUpdateNotify(int kind, int wallId, int taskId)
+{
+    if (!m_pTVMatrixTask || wallId != m_nCurTVWallId)
+        return;
+    QString notice;
+    if (kind == 0) {
+        if (!m_mapTaskThumb.contains(taskId))
+            m_mapTaskThumb.insert(taskId,
+                                  NewThumb(1, taskId, QString::fromStdString(m_pTVMatrixTask->GetTaskName(taskId))));
+        notice = tr("add TvWall task!");
+    } else if (kind == 1) {
+        if (QScreenThumbnail* t = m_mapTaskThumb.value(taskId); t && taskId != -1)
+            t->SetScreenInfo(taskId, QString::fromStdString(m_pTVMatrixTask->GetTaskName(taskId)), QString());
+        notice = tr("Modify TvWall task!");
+    } else if (kind == 2) {
+        m_taskList.remove_if([&](const TVWallTaskEntry& t) { return t.id == taskId; });
+        if (taskId == m_nCurTaskId) {
+            m_bModified = false;
+            m_nCurTaskId = -1;
+            SelectTask(-1, true);
+        }
+        RemoveThumb(m_mapTaskThumb, taskId, m_btnTVTaskList->isChecked());
+        notice = tr("Delete TvWall task!");
+    }
+    if (isVisible())
+        QueueNotice(notice);
+    RefreshTaskThumbList();
+}
+
+int QSetMatrixTaskDlg::OnGroupChanged(int, QString)
+{
+    if (m_pCurTree && m_nMode == 0)
+        m_pCurTree->ReloadTree(true);
+    return 0;
+}
+
+} // namespace Wyn
