@@ -25,6 +25,10 @@
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
+#include "ui/task/QButtonHeader.h"
+#include "ui/task/QMultiDealWith.h"
+#include "ui/task/QMultiDelete.h"
+#include "ui/task/QMultiSetStreamTypeDlg.h"
 #include "ui/task/TaskEditRules.h"
 
 namespace Wyn {
@@ -96,6 +100,14 @@ QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindo
     connect(m_btnUp, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveUp);
     connect(m_btnDown, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveDown);
     connect(m_btnDelete, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedDelete);
+
+    m_pMultiDealWith = new QMultiDealWith(this);
+    m_pMultiStream = new QMultiSetStreamTypeDlg(this);
+    m_pMultiDelete = new QMultiDelete(this);
+    connect(m_pMultiDealWith, &QMultiDealWith::SetFinished, this, &QTaskSetDlg::OnMultiSetDelayTimeFinished);
+    connect(m_pMultiStream, &QMultiSetStreamTypeDlg::SetSteamTypeFinished, this,
+            &QTaskSetDlg::OnMultiSetSteamTypeFinished);
+    connect(m_pMultiDelete, &QMultiDelete::SetDeleteAllFinished, this, &QTaskSetDlg::OnMultiDeleteAllFinished);
 
     m_pGridMenu = new QMenu(this);
     m_pTreeMenu = new QMenu(this);
@@ -242,7 +254,14 @@ void QTaskSetDlg::BuildTable()
         m_pModel->setHeaderData(c, Qt::Horizontal, tr(headers[c]), Qt::EditRole);
         m_pModel->setHeaderData(c, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     }
+    m_pHeader = new QButtonHeader(Qt::Horizontal, m_listWndInfo);
+    m_listWndInfo->setHorizontalHeader(m_pHeader);
     m_listWndInfo->setModel(m_pModel);
+    for (int section : {COL_STAY, COL_STREAM, COL_OPERATION})
+        m_pHeader->SetSectionChecked(section, false);
+    connect(m_pHeader, &QButtonHeader::checkAllRows, this, &QTaskSetDlg::OnSelectAllSchemeRows);
+    connect(m_listWndInfo, &QTableView::doubleClicked, this, &QTaskSetDlg::OnTableItemEdit);
+    connect(m_listWndInfo, &QTableView::clicked, this, &QTaskSetDlg::OnTableItemChanged);
     m_listWndInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listWndInfo->verticalHeader()->hide();
     m_listWndInfo->verticalHeader()->setDefaultSectionSize(20);

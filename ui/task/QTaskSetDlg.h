@@ -4,6 +4,8 @@
 // of the shown window, and a preview window. It edits its own copy of the
 // task and hands it to the task component on Save.
 #include <QColor>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -16,10 +18,15 @@ class QMenu;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
+class QMultiSetStreamTypeDlg;
 
 namespace Wyn {
 
 class CTreeMsgTransfer;
+class QButtonHeader;
+class QMultiDealWith;
+class QMultiDelete;
+class QNotifyDlg;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IRealStreamComponent;
@@ -77,6 +84,14 @@ public:
     int DefaultStayTime() const { return m_nDefaultStayTime; }
     int DefaultStreamType() const { return m_nDefaultStreamType; }
     bool IsModified() const { return m_bModified; }
+    QButtonHeader* Header() const { return m_pHeader; }
+    QMultiDealWith* StayTimePopup() const { return m_pMultiDealWith; }
+    QMultiSetStreamTypeDlg* StreamPopup() const { return m_pMultiStream; }
+    QMultiDelete* DeletePopup() const { return m_pMultiDelete; }
+    // Shows the batch panel of header section 2, 4 or 6 under it, hiding the others.
+    void ShowMultiPopup(int section);
+    // The assist stream needs a unit of more than 1 stream, the third one of 3.
+    bool IsStreamSupported(const std::string& channelId, int streamIndex) const;
 
 signals:
     void sgnChangeShowWnd();
@@ -96,9 +111,19 @@ public slots:
     void OnTabBtnClicked(int window, bool refresh);
     void OnTaskMenuOpenVideo();
     void OnTaskMenuCloseVideo();
+    void OnSelectAllSchemeRows(int section, bool pressed);
+    void OnMultiSetDelayTimeFinished();
+    void OnMultiSetSteamTypeFinished();
+    void OnMultiDeleteAllFinished();
+    void OnTableItemEdit(const QModelIndex& index);
+    void OnTableItemChanged(const QModelIndex& index);
+    void EditFinished();
+    void ComBoxIndexChanged(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildForm();
@@ -111,6 +136,12 @@ private:
     int IndexOfSplitNum(int count) const;
     void EmptyWindowsFrom(int count);
     bool ShowRefusal(const QString& text);
+    void ShowRefusalLater(const QString& text);
+    bool IsEncoderChannel(const std::string& channelId) const;
+    Task_Chnl_Info RowChannel(int row) const;
+    void ReplaceRowChannel(int row);
+    void CloseCellEditor();
+    void PlaceMultiPopup(QWidget* popup, int section);
 
     QLineEdit* m_editTaskName = nullptr;
     QLineEdit* m_editDescription = nullptr;
@@ -130,6 +161,13 @@ private:
     QMenu* m_pGridMenu = nullptr;
     QMenu* m_pTreeMenu = nullptr;
     QStandardItemModel* m_pModel = nullptr;
+    QButtonHeader* m_pHeader = nullptr;
+    QMultiDealWith* m_pMultiDealWith = nullptr;
+    QMultiSetStreamTypeDlg* m_pMultiStream = nullptr;
+    QMultiDelete* m_pMultiDelete = nullptr;
+    QPersistentModelIndex m_editedCell;
+    QPointer<QWidget> m_pCellEditor;
+    QNotifyDlg* m_pNotify = nullptr;
 
     ITaskComponent* m_pTask = nullptr;
     IPtzComponent* m_pPtz = nullptr;
