@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -15,6 +19,9 @@
 #include "ui/task/QMultiDealWith.h"
 #include "ui/task/QMultiDelete.h"
 #include "ui/task/QMultiSetStreamTypeDlg.h"
+#include "ui/task/QMoveItemToOtherWnd.h"
+#include "ui/task/QTabelViewAcceptVideoDrop.h"
+#include "ui/task/QTaskTableOperateWidget.h"
 #include "ui/task/QTaskSetDlg.h"
 #include "ui/task/TaskEditRules.h"
 
@@ -317,4 +324,134 @@ TEST_F(TaskTable, StreamEditedInPlaceOnlyWhereTheUnitOffersIt)
     ASSERT_TRUE(presets);
     EXPECT_EQ(1, presets->count());
     EXPECT_EQ(QStringLiteral("null"), presets->itemText(0));
+}
+
+// The drag handlers called as a drag over the viewport would call them.
+struct DropProbe : QTabelViewAcceptVideoDrop {
+    DropProbe() : QTabelViewAcceptVideoDrop(nullptr) {}
+    using QTabelViewAcceptVideoDrop::dragMoveEvent;
+    using QTabelViewAcceptVideoDrop::dropEvent;
+};
+
+TEST(TaskTableView, DropsRightPressesAndRowRuns)
+{
+    DropProbe view;
+    QStandardItemModel model(8, 8);
+    view.setModel(&model);
+    view.resize(600, 400);
+    view.show();
+    QTest::qWaitForWindowExposed(&view);
+    QSignalSpy dropped(&view, &QTabelViewAcceptVideoDrop::sgnTabelViewActive);
+    auto drop = [&](const QByteArray& data, QPoint at) {
+        QMimeData mime;
+        mime.setData(QStringLiteral("QTreeWnd-Dragdrop"), data);
+        QDragMoveEvent move(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        view.dragMoveEvent(&move);
+        QDropEvent e(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        view.dropEvent(&e);
+    };
+    drop("12,34", view.visualRect(model.index(3, 0)).center());
+    ASSERT_EQ(1, dropped.count());
+    EXPECT_EQ(quintptr(12), quintptr(dropped[0][0].value<void*>()));
+    EXPECT_EQ(quintptr(34), quintptr(dropped[0][1].value<void*>()));
+    EXPECT_EQ(3, dropped[0][2].toInt());
+    drop("1,2,3", view.visualRect(model.index(3, 0)).center());
+    EXPECT_EQ(1, dropped.count());
+    drop("5,6", QPoint(10, 390));
+    ASSERT_EQ(2, dropped.count());
+    EXPECT_EQ(-1, dropped[1][2].toInt());
+
+    QSignalSpy pressed(&view, &QTabelViewAcceptVideoDrop::sgnMoveItemToOtherWnd);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(2, 0)).center());
+    EXPECT_EQ(0, pressed.count());
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, view.visualRect(model.index(2, 0)).center());
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, QPoint(10, 390));
+    ASSERT_EQ(2, pressed.count());
+    EXPECT_EQ(2, pressed[0][0].toInt());
+    EXPECT_EQ(-1, pressed[1][0].toInt());
+
+    view.SelectRows(2, 5);
+    const QModelIndexList chosen = view.selectionModel()->selectedIndexes();
+    EXPECT_EQ(32, chosen.size());
+    for (const QModelIndex& i : chosen)
+        EXPECT_TRUE(i.row() >= 2 && i.row() <= 5);
+}
+
+TEST(TaskMoveDialog, ListsTheOtherWindows)
+{
+    QMoveItemToOtherWnd dlg(nullptr);
+    QSignalSpy chosen(&dlg, &QMoveItemToOtherWnd::sgnSendChangeWnd);
+    dlg.OnSetComboNum(4, 2);
+    QStringList items;
+    for (int i = 0; i < dlg.Combo()->count(); ++i)
+        items << dlg.Combo()->itemText(i);
+    EXPECT_EQ((QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")}), items);
+    dlg.Combo()->setCurrentIndex(1);
+    dlg.OnOkBtn();
+    ASSERT_EQ(1, chosen.count());
+    EXPECT_EQ(3, chosen[0][0].toInt());
+    dlg.OnSetComboNum(1, 1);
+    EXPECT_EQ(0, dlg.Combo()->count());
+    dlg.show();
+    dlg.OnOkBtn();
+    EXPECT_EQ(1, chosen.count());
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(TaskOperateCell, ButtonsBetweenStretchesWithTheirRow)
+{
+    QTaskTableOperateWidget cell(nullptr, 7);
+    cell.AddButton(nullptr);
+    auto* open = new QPushButton(&cell);
+    auto* up = new QPushButton(&cell);
+    cell.AddButton(open);
+    cell.AddButton(up);
+    cell.LayoutButtons();
+    auto* box = qobject_cast<QHBoxLayout*>(cell.layout());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(QMargins(5, 2, 1, 5), box->contentsMargins());
+    EXPECT_EQ(5, box->spacing());
+    ASSERT_EQ(4, box->count());
+    EXPECT_EQ(open, box->itemAt(1)->widget());
+    EXPECT_EQ(up, box->itemAt(2)->widget());
+    QSignalSpy row(&cell, &QTaskTableOperateWidget::sgnOpenVideoClicked);
+    cell.sltOpenVideoClicked();
+    ASSERT_EQ(1, row.count());
+    EXPECT_EQ(7, row[0][0].toInt());
+}
+
+TEST_F(TaskTable, SelectedRowsGetAnOperationCellAndMoveToAnotherWindow)
+{
+    auto* combo = dlg.findChild<QComboBox*>(QStringLiteral("m_cmbWindowNum"));
+    const int item = combo->findData(4);
+    combo->setCurrentIndex(item);
+    dlg.OnCurrentIndexChangedAlarmType(item);
+    static_cast<QTabelViewAcceptVideoDrop*>(dlg.Table())->SelectRows(1, 2);
+    EXPECT_FALSE(CellEditor(0, QTaskSetDlg::COL_OPERATION));
+    ASSERT_TRUE(CellEditor(1, QTaskSetDlg::COL_OPERATION));
+    EXPECT_TRUE(CellEditor(1, QTaskSetDlg::COL_OPERATION)->findChild<QPushButton*>(QStringLiteral("deleteBtn")));
+
+    // A full target window takes nothing.
+    for (int i = 0; i < 36; ++i)
+        dlg.AddChannelToWnd(Channel("300$1$0$1"), -1, 3);
+    dlg.OnTabBtnClicked(1, false);
+    static_cast<QTabelViewAcceptVideoDrop*>(dlg.Table())->SelectRows(1, 2);
+    {
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        dlg.OnChangeWndNum(3);
+        EXPECT_EQ(QStringList{QStringLiteral("the window bind channel num is over 36 limit,move failed!")},
+                  answers.Texts());
+    }
+    EXPECT_EQ(3, dlg.TableModel()->rowCount());
+
+    dlg.OnShowMoveItemToOtherWnd(1);
+    ASSERT_TRUE(dlg.MoveDialog()->isVisible());
+    EXPECT_EQ(3, dlg.MoveDialog()->Combo()->count());
+    dlg.MoveDialog()->Combo()->setCurrentIndex(0); // window 2
+    dlg.MoveDialog()->OnOkBtn();
+    EXPECT_EQ(1, dlg.TableModel()->rowCount());
+    ASSERT_EQ(2u, dlg.Window(1).channels.size());
+    EXPECT_EQ("200$1$0$1", dlg.Window(1).channels.front().channelId);
+    EXPECT_EQ("100$1$0$2", dlg.Window(1).channels.back().channelId);
+    EXPECT_EQ(1u, dlg.Window(0).channels.size());
 }

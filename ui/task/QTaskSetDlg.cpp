@@ -29,6 +29,8 @@
 #include "ui/task/QMultiDealWith.h"
 #include "ui/task/QMultiDelete.h"
 #include "ui/task/QMultiSetStreamTypeDlg.h"
+#include "ui/task/QMoveItemToOtherWnd.h"
+#include "ui/task/QTabelViewAcceptVideoDrop.h"
 #include "ui/task/TaskEditRules.h"
 
 namespace Wyn {
@@ -108,6 +110,11 @@ QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindo
     connect(m_pMultiStream, &QMultiSetStreamTypeDlg::SetSteamTypeFinished, this,
             &QTaskSetDlg::OnMultiSetSteamTypeFinished);
     connect(m_pMultiDelete, &QMultiDelete::SetDeleteAllFinished, this, &QTaskSetDlg::OnMultiDeleteAllFinished);
+
+    m_pMoveDlg = new QMoveItemToOtherWnd(this);
+    m_pMoveDlg->setModal(true);
+    connect(this, &QTaskSetDlg::sgnCurrentwndNum, m_pMoveDlg, &QMoveItemToOtherWnd::OnSetComboNum);
+    connect(m_pMoveDlg, &QMoveItemToOtherWnd::sgnSendChangeWnd, this, &QTaskSetDlg::OnChangeWndNum);
 
     m_pGridMenu = new QMenu(this);
     m_pTreeMenu = new QMenu(this);
@@ -202,7 +209,8 @@ void QTaskSetDlg::BuildForm()
     barLayout->addWidget(m_btnDown);
     barLayout->addWidget(m_btnDelete);
     bv->addWidget(bar);
-    m_listWndInfo = new QTableView(bottom);
+    auto* table = new QTabelViewAcceptVideoDrop(bottom);
+    m_listWndInfo = table;
     m_listWndInfo->setObjectName(QStringLiteral("m_listWndInfo"));
     m_listWndInfo->setFixedHeight(200);
     m_listWndInfo->setTextElideMode(Qt::ElideRight);
@@ -262,6 +270,11 @@ void QTaskSetDlg::BuildTable()
     connect(m_pHeader, &QButtonHeader::checkAllRows, this, &QTaskSetDlg::OnSelectAllSchemeRows);
     connect(m_listWndInfo, &QTableView::doubleClicked, this, &QTaskSetDlg::OnTableItemEdit);
     connect(m_listWndInfo, &QTableView::clicked, this, &QTaskSetDlg::OnTableItemChanged);
+    connect(m_listWndInfo->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &QTaskSetDlg::OnTableSelectionChanged);
+    auto* table = static_cast<QTabelViewAcceptVideoDrop*>(m_listWndInfo);
+    connect(table, &QTabelViewAcceptVideoDrop::sgnTabelViewActive, this, &QTaskSetDlg::OnDragCallback);
+    connect(table, &QTabelViewAcceptVideoDrop::sgnMoveItemToOtherWnd, this, &QTaskSetDlg::OnShowMoveItemToOtherWnd);
     m_listWndInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listWndInfo->verticalHeader()->hide();
     m_listWndInfo->verticalHeader()->setDefaultSectionSize(20);

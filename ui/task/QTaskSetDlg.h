@@ -4,6 +4,7 @@
 // of the shown window, and a preview window. It edits its own copy of the
 // task and hands it to the task component on Save.
 #include <QColor>
+#include <QItemSelection>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QWidget>
@@ -26,6 +27,7 @@ class CTreeMsgTransfer;
 class QButtonHeader;
 class QMultiDealWith;
 class QMultiDelete;
+class QMoveItemToOtherWnd;
 class QNotifyDlg;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
@@ -93,8 +95,12 @@ public:
     // The assist stream needs a unit of more than 1 stream, the third one of 3.
     bool IsStreamSupported(const std::string& channelId, int streamIndex) const;
 
+    QMoveItemToOtherWnd* MoveDialog() const { return m_pMoveDlg; }
+
 signals:
     void sgnChangeShowWnd();
+    // (window count, shown window) for the move dialog's list.
+    void sgnCurrentwndNum(int count, int current);
 
 public slots:
     void OnBtnClicked();
@@ -112,6 +118,11 @@ public slots:
     void OnTaskMenuOpenVideo();
     void OnTaskMenuCloseVideo();
     void OnSelectAllSchemeRows(int section, bool pressed);
+    void OnDragCallback(void* tree, void* item, int row);
+    void OnTableSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnBnClickedOpenVideo(int row);
+    void OnShowMoveItemToOtherWnd(int row);
+    void OnChangeWndNum(int window);
     void OnMultiSetDelayTimeFinished();
     void OnMultiSetSteamTypeFinished();
     void OnMultiDeleteAllFinished();
@@ -142,6 +153,7 @@ private:
     void ReplaceRowChannel(int row);
     void CloseCellEditor();
     void PlaceMultiPopup(QWidget* popup, int section);
+    void SetOperationCell(int row, bool on);
 
     QLineEdit* m_editTaskName = nullptr;
     QLineEdit* m_editDescription = nullptr;
@@ -168,6 +180,7 @@ private:
     QPersistentModelIndex m_editedCell;
     QPointer<QWidget> m_pCellEditor;
     QNotifyDlg* m_pNotify = nullptr;
+    QMoveItemToOtherWnd* m_pMoveDlg = nullptr;
 
     ITaskComponent* m_pTask = nullptr;
     IPtzComponent* m_pPtz = nullptr;

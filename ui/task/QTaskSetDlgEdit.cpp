@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -19,6 +20,8 @@
 #include "ui/task/QMultiDealWith.h"
 #include "ui/task/QMultiDelete.h"
 #include "ui/task/QMultiSetStreamTypeDlg.h"
+#include "ui/task/QMoveItemToOtherWnd.h"
+#include "ui/task/QTaskTableOperateWidget.h"
 #include "ui/task/QTaskSetDlg.h"
 #include "ui/task/TaskEditRules.h"
 
@@ -191,6 +194,103 @@ void QTaskSetDlg::OnTableItemChanged(const QModelIndex& index)
         ReplaceRowChannel(cell.row());
     }
     m_editedCell = index;
+}
+
+void QTaskSetDlg::OnDragCallback(void* tree, void* item, int)
+{
+    // The tree takes only a drag it began and an item it still holds.
+    if (tree == m_pDevTreeCtrl)
+        m_pDevTreeCtrl->OnAcceptDropEvent(tree, item);
+}
+
+void QTaskSetDlg::SetOperationCell(int row, bool on)
+{
+    const QModelIndex cell = m_pModel->index(row, COL_OPERATION);
+    if (!cell.isValid())
+        return;
+    if (!on) {
+        m_listWndInfo->setIndexWidget(cell, nullptr);
+        return;
+    }
+    if (m_listWndInfo->indexWidget(cell))
+        return;
+    auto* operate = new QTaskTableOperateWidget(nullptr, row);
+    const char* names[] = {"openVideoBtn", "upBtn", "downBtn", "deleteBtn"};
+    QPushButton* buttons[4];
+    for (int i = 0; i < 4; ++i) {
+        buttons[i] = new QPushButton(operate);
+        buttons[i]->setObjectName(QLatin1String(names[i]));
+        buttons[i]->setFixedSize(16, 16);
+        operate->AddButton(buttons[i]);
+    }
+    connect(buttons[0], &QPushButton::clicked, operate, &QTaskTableOperateWidget::sltOpenVideoClicked);
+    connect(operate, &QTaskTableOperateWidget::sgnOpenVideoClicked, this, &QTaskSetDlg::OnBnClickedOpenVideo);
+    connect(buttons[1], &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveUp);
+    connect(buttons[2], &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveDown);
+    connect(buttons[3], &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedDelete);
+    operate->LayoutButtons();
+    m_listWndInfo->setIndexWidget(cell, operate);
+}
+
+void QTaskSetDlg::OnTableSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    std::set<int> off, on;
+    for (const QModelIndex& i : deselected.indexes())
+        off.insert(i.row());
+    for (const QModelIndex& i : selected.indexes())
+        on.insert(i.row());
+    for (int row : off)
+        if (!on.count(row))
+            SetOperationCell(row, false);
+    for (int row : on)
+        SetOperationCell(row, true);
+}
+
+void QTaskSetDlg::OnBnClickedOpenVideo(int row)
+{
+    if (row < 0 || row >= m_pModel->rowCount())
+        return;
+    m_strMenuChannel = m_pModel->item(row, COL_ID)->text().toStdString();
+    OnTaskMenuOpenVideo();
+}
+
+void QTaskSetDlg::OnShowMoveItemToOtherWnd(int row)
+{
+    if (m_nWndCount <= 1 || row < 0 || m_nShownWnd < 1 || m_nShownWnd > kMaxWindows ||
+        m_windows[size_t(m_nShownWnd - 1)].channels.empty())
+        return;
+    emit sgnCurrentwndNum(m_nWndCount, m_nShownWnd);
+    m_pMoveDlg->show();
+}
+
+void QTaskSetDlg::OnChangeWndNum(int window)
+{
+    if (window == m_nShownWnd || window < 1 || window > m_nWndCount || window > kMaxWindows)
+        return;
+    auto& target = m_windows[size_t(window - 1)].channels;
+    if (target.size() >= size_t(kChannelLimit)) {
+        ShowRefusal(tr("the window bind channel num is over %1 limit,move failed!").arg(int(kChannelLimit)));
+        return;
+    }
+    std::set<int> rows;
+    for (const QModelIndex& i : m_listWndInfo->selectionModel()->selectedRows())
+        rows.insert(i.row());
+    std::vector<int> moved;
+    for (int row : rows) {
+        if (target.size() >= size_t(kChannelLimit)) {
+            ShowRefusal(tr("the window bind channel num is over %1 limit!").arg(int(kChannelLimit)));
+            break;
+        }
+        target.push_back(RowChannel(row));
+        m_bModified = true;
+        moved.push_back(row);
+    }
+    RefreshCellText(window - 1);
+    for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+        m_pModel->removeRow(*it);
+        EditWndChannel(2, *it, m_nShownWnd, Task_Chnl_Info());
+    }
+    RefreshCellText(m_nShownWnd - 1);
 }
 
 void QTaskSetDlg::PlaceMultiPopup(QWidget* popup, int section)
