@@ -2,6 +2,7 @@
 // batch panels under them, and in-place editing of stay time and stream.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include "ui/task/QMoveItemToOtherWnd.h"
 #include "ui/task/QTabelViewAcceptVideoDrop.h"
 #include "ui/task/QTaskTableOperateWidget.h"
+#include "ui/task/QWndSchemeDlg.h"
 #include "ui/task/QTaskSetDlg.h"
 #include "ui/task/TaskEditRules.h"
 
@@ -454,4 +456,77 @@ TEST_F(TaskTable, SelectedRowsGetAnOperationCellAndMoveToAnotherWindow)
     EXPECT_EQ("200$1$0$1", dlg.Window(1).channels.front().channelId);
     EXPECT_EQ("100$1$0$2", dlg.Window(1).channels.back().channelId);
     EXPECT_EQ(1u, dlg.Window(0).channels.size());
+}
+
+TEST(TaskWndScheme, AddDeleteAndCancel)
+{
+    QWndSchemeDlg dlg;
+    EXPECT_EQ(QSize(619, 519), dlg.size());
+    EXPECT_EQ(QStringLiteral("window num"), dlg.GetSchemeModel()->headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(QStringLiteral("time span"), dlg.GetWindowModel()->headerData(1, Qt::Horizontal).toString());
+    QStandardItemModel* layouts = dlg.GetLayoutModel();
+    for (const char* count : {"1", "4", "9"})
+        layouts->appendRow({new QStandardItem(QLatin1String(count)), new QStandardItem(QStringLiteral("10"))});
+    QStandardItemModel* scheme = dlg.GetSchemeModel();
+    dlg.AddOneSchemeToList();
+    EXPECT_EQ(0, scheme->rowCount());
+    dlg.WindowView()->setCurrentIndex(layouts->index(1, 1));
+    dlg.AddOneSchemeToList();
+    dlg.AddOneSchemeToList();
+    dlg.WindowView()->setCurrentIndex(layouts->index(2, 0));
+    dlg.AddOneSchemeToList();
+    ASSERT_EQ(3, scheme->rowCount());
+    EXPECT_EQ(QStringLiteral("4"), scheme->index(0, 0).data().toString());
+    EXPECT_EQ(QStringLiteral("4"), scheme->index(1, 0).data().toString());
+    EXPECT_EQ(QStringLiteral("10"), scheme->index(1, 1).data().toString());
+    EXPECT_EQ(QStringLiteral("9"), scheme->index(2, 0).data().toString());
+    EXPECT_EQ(Qt::ItemIsEditable, scheme->flags(scheme->index(0, 0)));
+
+    dlg.DeleteOneSchemeFromList();
+    EXPECT_EQ(3, scheme->rowCount());
+    dlg.SchemeView()->setCurrentIndex(scheme->index(1, 1));
+    dlg.DeleteOneSchemeFromList();
+    ASSERT_EQ(2, scheme->rowCount());
+    EXPECT_EQ(QStringLiteral("9"), scheme->index(1, 0).data().toString());
+
+    dlg.show();
+    dlg.OnCancelBtnClicked();
+    EXPECT_EQ(0, scheme->rowCount());
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(TaskTable, TheSchemeIsSavedWithTheTaskWhenSwitchedOn)
+{
+    auto* combo = dlg.findChild<QComboBox*>(QStringLiteral("m_cmbWindowNum"));
+    const int item = combo->findData(9);
+    combo->setCurrentIndex(item);
+    dlg.OnCurrentIndexChangedAlarmType(item);
+    auto* on = dlg.findChild<QCheckBox*>(QStringLiteral("m_openWndScheme"));
+    auto* button = dlg.findChild<QPushButton*>(QStringLiteral("m_btnWndScheme"));
+    on->setChecked(true);
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    QWndSchemeDlg* scheme = dlg.SchemeDialog();
+    ASSERT_TRUE(scheme->isVisible());
+    // Layouts up to the chosen count: 1, 4, 6, 8, 9.
+    ASSERT_EQ(5, scheme->GetLayoutModel()->rowCount());
+    EXPECT_EQ(QStringLiteral("9"), scheme->GetLayoutModel()->index(4, 0).data().toString());
+    scheme->WindowView()->setCurrentIndex(scheme->GetLayoutModel()->index(1, 1));
+    scheme->AddOneSchemeToList();
+    scheme->WindowView()->setCurrentIndex(scheme->GetLayoutModel()->index(4, 1));
+    scheme->AddOneSchemeToList();
+    scheme->close();
+
+    dlg.findChild<QLineEdit*>(QStringLiteral("m_editTaskName"))->setText(QStringLiteral("Cycle"));
+    kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+    dlg.SaveTask();
+    WndSchemeList steps;
+    ASSERT_TRUE(c.engine.GetWndSchemeMap().GetTaskWndScheme("Cycle", steps));
+    ASSERT_EQ(2u, steps.size());
+    EXPECT_EQ(4, steps[0].wndnum);
+    EXPECT_EQ(10, steps[0].timespan);
+    EXPECT_EQ(9, steps[1].wndnum);
+
+    on->setChecked(false);
+    EXPECT_FALSE(button->isEnabled());
 }

@@ -31,6 +31,7 @@
 #include "ui/task/QMultiSetStreamTypeDlg.h"
 #include "ui/task/QMoveItemToOtherWnd.h"
 #include "ui/task/QTabelViewAcceptVideoDrop.h"
+#include "ui/task/QWndSchemeDlg.h"
 #include "ui/task/TaskEditRules.h"
 
 namespace Wyn {
@@ -111,6 +112,10 @@ QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindo
             &QTaskSetDlg::OnMultiSetSteamTypeFinished);
     connect(m_pMultiDelete, &QMultiDelete::SetDeleteAllFinished, this, &QTaskSetDlg::OnMultiDeleteAllFinished);
 
+    m_pWndSchemeDlg = new QWndSchemeDlg(nullptr);
+    connect(m_openWndScheme, &QCheckBox::stateChanged, this, &QTaskSetDlg::OnChangeWndSchemeState);
+    connect(m_btnWndScheme, &QPushButton::clicked, this, &QTaskSetDlg::OnShowSetWndSchemeDlg);
+
     m_pMoveDlg = new QMoveItemToOtherWnd(this);
     m_pMoveDlg->setModal(true);
     connect(this, &QTaskSetDlg::sgnCurrentwndNum, m_pMoveDlg, &QMoveItemToOtherWnd::OnSetComboNum);
@@ -127,7 +132,10 @@ QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindo
         setStyleSheet(sheet);
 }
 
-QTaskSetDlg::~QTaskSetDlg() = default;
+QTaskSetDlg::~QTaskSetDlg()
+{
+    delete m_pWndSchemeDlg;
+}
 
 void QTaskSetDlg::BuildForm()
 {
@@ -144,6 +152,15 @@ void QTaskSetDlg::BuildForm()
     m_openWndScheme = new QCheckBox(tr("Wnd Scheme"), hidden);
     m_openWndScheme->setObjectName(QStringLiteral("m_openWndScheme"));
     hh->addWidget(m_openWndScheme);
+    m_btnWndScheme = new QPushButton(tr("Set Wnd Scheme"), hidden);
+    m_btnWndScheme->setObjectName(QStringLiteral("m_btnWndScheme"));
+    m_btnWndScheme->setFixedSize(105, 23);
+    hh->addWidget(m_btnWndScheme);
+    hh->addStretch();
+    m_checkBox = new QCheckBox(tr("Single Wnd"), hidden);
+    m_checkBox->setObjectName(QStringLiteral("m_checkBox"));
+    m_checkBox->setChecked(true);
+    hh->addWidget(m_checkBox);
     hidden->hide();
     left->addWidget(hidden);
 
@@ -335,7 +352,8 @@ void QTaskSetDlg::ClearTreeSearch()
 
 void QTaskSetDlg::SetEditEnable(bool on)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_openWndScheme, m_btnOK, m_btnCancel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_openWndScheme, m_btnWndScheme, m_checkBox, m_btnOK, m_btnCancel})
         w->setEnabled(on);
     if (!on) {
         m_pDevTreeCtrl->ClearTree();
@@ -824,6 +842,8 @@ void QTaskSetDlg::SaveTask()
             }
         }
     }
+    if (result == 0 && m_openWndScheme->isChecked())
+        SaveWndScheme(nameBytes.toStdString());
     m_pRealMonitorWnd->CloseVideoByWnd(0);
     if (modified && result == 0)
         ShowRefusal(tr("save success!"));

@@ -27,6 +27,7 @@ class CTreeMsgTransfer;
 class QButtonHeader;
 class QMultiDealWith;
 class QMultiDelete;
+class QWndSchemeDlg;
 class QMoveItemToOtherWnd;
 class QNotifyDlg;
 class IDeviceInfoComponent;
@@ -96,6 +97,7 @@ public:
     bool IsStreamSupported(const std::string& channelId, int streamIndex) const;
 
     QMoveItemToOtherWnd* MoveDialog() const { return m_pMoveDlg; }
+    QWndSchemeDlg* SchemeDialog() const { return m_pWndSchemeDlg; }
 
 signals:
     void sgnChangeShowWnd();
@@ -118,6 +120,8 @@ public slots:
     void OnTaskMenuOpenVideo();
     void OnTaskMenuCloseVideo();
     void OnSelectAllSchemeRows(int section, bool pressed);
+    void OnShowSetWndSchemeDlg();
+    void OnChangeWndSchemeState(int state);
     void OnDragCallback(void* tree, void* item, int row);
     void OnTableSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnBnClickedOpenVideo(int row);
@@ -154,6 +158,7 @@ private:
     void CloseCellEditor();
     void PlaceMultiPopup(QWidget* popup, int section);
     void SetOperationCell(int row, bool on);
+    void SaveWndScheme(const std::string& taskName);
 
     QLineEdit* m_editTaskName = nullptr;
     QLineEdit* m_editDescription = nullptr;
@@ -181,6 +186,9 @@ private:
     QPointer<QWidget> m_pCellEditor;
     QNotifyDlg* m_pNotify = nullptr;
     QMoveItemToOtherWnd* m_pMoveDlg = nullptr;
+    QWndSchemeDlg* m_pWndSchemeDlg = nullptr;
+    QPushButton* m_btnWndScheme = nullptr;
+    QCheckBox* m_checkBox = nullptr;
 
     ITaskComponent* m_pTask = nullptr;
     IPtzComponent* m_pPtz = nullptr;

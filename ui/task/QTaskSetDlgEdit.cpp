@@ -1,5 +1,6 @@
 // The task editor's channel table: in-place editing of stay time, preset and
 // stream, and the batch panels under the header.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -22,6 +23,7 @@
 #include "ui/task/QMultiSetStreamTypeDlg.h"
 #include "ui/task/QMoveItemToOtherWnd.h"
 #include "ui/task/QTaskTableOperateWidget.h"
+#include "ui/task/QWndSchemeDlg.h"
 #include "ui/task/QTaskSetDlg.h"
 #include "ui/task/TaskEditRules.h"
 
@@ -291,6 +293,51 @@ void QTaskSetDlg::OnChangeWndNum(int window)
         EditWndChannel(2, *it, m_nShownWnd, Task_Chnl_Info());
     }
     RefreshCellText(m_nShownWnd - 1);
+}
+
+void QTaskSetDlg::OnChangeWndSchemeState(int state)
+{
+    if (state == Qt::Unchecked || state == Qt::Checked)
+        m_btnWndScheme->setEnabled(state == Qt::Checked);
+    m_openWndScheme->setChecked(state != Qt::Unchecked);
+}
+
+void QTaskSetDlg::OnShowSetWndSchemeDlg()
+{
+    m_pWndSchemeDlg->show();
+    QStandardItemModel* layouts = m_pWndSchemeDlg->GetWindowModel();
+    layouts->removeRows(0, layouts->rowCount());
+    QStandardItemModel* scheme = m_pWndSchemeDlg->GetSchemeModel();
+    scheme->removeRows(0, scheme->rowCount());
+    for (int i = 0; i <= m_cmbWindowNum->currentIndex(); ++i) {
+        auto* count = new QStandardItem(m_cmbWindowNum->itemText(i));
+        count->setFlags(Qt::ItemIsEditable);
+        layouts->appendRow({count, new QStandardItem(QStringLiteral("10"))});
+    }
+}
+
+void QTaskSetDlg::SaveWndScheme(const std::string& taskName)
+{
+    if (!m_pTask)
+        return;
+    // Rows are (window count, time span); a row that is not a window count of
+    // the grid, such as "Custom Layout", is no step.
+    WndSchemeList steps;
+    QStandardItemModel* scheme = m_pWndSchemeDlg->GetSchemeModel();
+    for (int row = 0; row < scheme->rowCount() && steps.size() < 64; ++row) {
+        bool okWindows = false, okSpan = false;
+        WndScheme_Info step;
+        step.wndnum = scheme->index(row, 0).data().toString().toInt(&okWindows);
+        step.timespan = scheme->index(row, 1).data().toString().toInt(&okSpan);
+        if (okWindows && okSpan && step.wndnum >= 1 && step.wndnum <= kMaxWindows && step.timespan >= 1)
+            steps.push_back(step);
+    }
+    m_pTask->SetWndSchemeState(taskName, true);
+    m_pTask->SetCurWndScheme(steps);
+    if (scheme->rowCount() > 0) {
+        m_pTask->GetWndSchemeMap().SetTaskWndScheme(taskName, steps);
+        m_pTask->SaveWndScheme();
+    }
 }
 
 void QTaskSetDlg::PlaceMultiPopup(QWidget* popup, int section)
