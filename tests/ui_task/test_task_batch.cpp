@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QMimeData>
@@ -13,6 +14,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include "TaskUiFixture.h"
 #include "ui/common/QNotifyDlg.h"
@@ -24,6 +26,8 @@
 #include "ui/task/QTabelViewAcceptVideoDrop.h"
 #include "ui/task/QTaskTableOperateWidget.h"
 #include "ui/task/QWndSchemeDlg.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/task/QTaskSetDlg.h"
 #include "ui/task/TaskEditRules.h"
 
@@ -529,4 +533,31 @@ TEST_F(TaskTable, TheSchemeIsSavedWithTheTaskWhenSwitchedOn)
 
     on->setChecked(false);
     EXPECT_FALSE(button->isEnabled());
+}
+
+TEST_F(TaskTable, ACustomLayoutSetsTheWindowsAndIsStored)
+{
+    QWndSplitTable::ResetToBuiltIn();
+    auto* combo = dlg.findChild<QComboBox*>(QStringLiteral("m_cmbWindowNum"));
+    const int custom = combo->count() - 1;
+    ASSERT_EQ(-1, combo->itemData(custom).toInt());
+    dlg.OnCustomSplitChanged(99);
+    EXPECT_EQ(1, dlg.WndCount());
+    QWndSplitTable::CustomSplits()[1] = QWndSplitTable::PlainSplit(2, 3);
+    const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(101);
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(6, layout->count);
+    dlg.OnCustomSplitChanged(101);
+    EXPECT_EQ(layout->count, dlg.WndCount());
+    EXPECT_EQ(layout->count, dlg.Grid()->GetWndCount());
+    EXPECT_EQ(3u, dlg.Window(0).channels.size());
+
+    dlg.findChild<QLineEdit*>(QStringLiteral("m_editTaskName"))->setText(QStringLiteral("Custom"));
+    kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+    dlg.SaveTask();
+    Task_Info saved;
+    ASSERT_EQ(0, c.engine.LoadTaskToInfoListEx(c.IdOf("Custom"), saved));
+    EXPECT_EQ(layout->count, saved.split.count);
+    EXPECT_EQ(size_t(layout->count), saved.windows.size());
+    QWndSplitTable::ResetToBuiltIn();
 }

@@ -22,7 +22,9 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QCustomSplitDlg.h"
 #include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/task/QButtonHeader.h"
@@ -715,8 +717,16 @@ void QTaskSetDlg::EmptyWindowsFrom(int count)
 void QTaskSetDlg::OnCurrentIndexChangedAlarmType(int index)
 {
     const int count = m_cmbWindowNum->itemData(index).toInt();
+    if (count == -1 && index == m_cmbWindowNum->count() - 1) {
+        if (!m_pCustomSplitDlg) {
+            m_pCustomSplitDlg = new QCustomSplitDlg(QWndSplitTable::CustomSplits(), this, kMaxWindows);
+            connect(m_pCustomSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this, &QTaskSetDlg::OnCustomSplitChanged);
+        }
+        m_pCustomSplitDlg->exec();
+        return;
+    }
     if (count <= 0)
-        return; // custom layouts are not offered by this editor
+        return;
     m_bTaskCtrlWnd->SetCustomSplitFlag(false);
     m_bTaskCtrlWnd->SetRowColFlag(true);
     m_bTaskCtrlWnd->SetSplitNum(count, true);
@@ -728,6 +738,24 @@ void QTaskSetDlg::OnCurrentIndexChangedAlarmType(int index)
     SetWndCount(count);
     m_bModified = true;
     m_task.split.count = -1;
+}
+
+void QTaskSetDlg::OnCustomSplitChanged(int id)
+{
+    const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(id);
+    if (!layout || layout->count < 1 || layout->count > kMaxWindows)
+        return;
+    m_bTaskCtrlWnd->SetCustomSplitFlag(true);
+    m_bTaskCtrlWnd->SetCustomSplit(*layout);
+    m_prevSplit = m_task.split;
+    m_task.split = *layout;
+    m_nWndCount = layout->count;
+    m_bTaskCtrlWnd->SetWndNum(m_nWndCount, true);
+    m_bTaskCtrlWnd->SetFocusWnd(0);
+    for (int w = 0; w < m_nWndCount; ++w)
+        RefreshCellText(w);
+    EmptyWindowsFrom(m_nWndCount);
+    m_bModified = true;
 }
 
 int QTaskSetDlg::LoadTask(int taskId)

@@ -27,6 +27,7 @@ class CTreeMsgTransfer;
 class QButtonHeader;
 class QMultiDealWith;
 class QMultiDelete;
+class QCustomSplitDlg;
 class QWndSchemeDlg;
 class QMoveItemToOtherWnd;
 class QNotifyDlg;
@@ -98,6 +99,7 @@ public:
 
     QMoveItemToOtherWnd* MoveDialog() const { return m_pMoveDlg; }
     QWndSchemeDlg* SchemeDialog() const { return m_pWndSchemeDlg; }
+    QCustomSplitDlg* CustomSplitDialog() const { return m_pCustomSplitDlg; }
 
 signals:
     void sgnChangeShowWnd();
@@ -121,6 +123,8 @@ public slots:
     void OnTaskMenuCloseVideo();
     void OnSelectAllSchemeRows(int section, bool pressed);
     void OnShowSetWndSchemeDlg();
+    // A custom layout by its id (100 and up) from the custom-split dialog.
+    void OnCustomSplitChanged(int id);
     void OnChangeWndSchemeState(int state);
     void OnDragCallback(void* tree, void* item, int row);
     void OnTableSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
@@ -187,6 +191,7 @@ private:
     QNotifyDlg* m_pNotify = nullptr;
     QMoveItemToOtherWnd* m_pMoveDlg = nullptr;
     QWndSchemeDlg* m_pWndSchemeDlg = nullptr;
+    QCustomSplitDlg* m_pCustomSplitDlg = nullptr;
     QPushButton* m_btnWndScheme = nullptr;
     QCheckBox* m_checkBox = nullptr;
 
