@@ -25,6 +25,7 @@
 #include "ui/task/QMoveItemToOtherWnd.h"
 #include "ui/task/QTabelViewAcceptVideoDrop.h"
 #include "ui/task/QTaskTableOperateWidget.h"
+#include "ui/task/QTaskLayoutPicture.h"
 #include "ui/task/QWndSchemeDlg.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
@@ -560,4 +561,44 @@ TEST_F(TaskTable, ACustomLayoutSetsTheWindowsAndIsStored)
     EXPECT_EQ(layout->count, saved.split.count);
     EXPECT_EQ(size_t(layout->count), saved.windows.size());
     QWndSplitTable::ResetToBuiltIn();
+}
+
+TEST(TaskLayoutPicture, StandardCustomAndEmptyLayouts)
+{
+    QWndSplitTable::ResetToBuiltIn();
+    SmartWnd_SplitInfo_t none;
+    none.count = -1;
+    SmartWnd_SplitInfo_t custom = QWndSplitTable::PlainSplit(2, 3);
+    struct Case {
+        SmartWnd_SplitInfo_t split;
+        int windows;
+        int cells;
+        int entry; // standard entry drawn, -1 none
+    } cases[] = {
+        {none, 4, 4, 1},   {none, 6, 6, 2},    {none, 8, 8, 3},
+        {none, 13, 13, 5}, {none, 20, 20, 7},  {none, 64, 64, 11},
+        {none, 7, 1, 0},   {custom, 4, 6, -1}, {SmartWnd_SplitInfo_t(), 4, 0, -1},
+    };
+    cases[8].split.count = 0;
+    SmartWnd_SplitInfo_t below = none;
+    below.count = -2;
+    QTaskLayoutPicture picture(nullptr);
+    for (const Case& k : cases) {
+        picture.SetLayout(k.split, k.windows);
+        const QList<QRectF> cells = picture.Cells();
+        EXPECT_EQ(k.cells, cells.size()) << k.windows << " " << k.split.count;
+        if (k.entry >= 0) {
+            QTaskLayoutPicture standard(nullptr);
+            standard.SetLayout(QWndSplitTable::NormalSplits()[k.entry], 0);
+            EXPECT_EQ(standard.Cells(), cells) << k.windows;
+        }
+    }
+    picture.SetLayout(below, 4);
+    EXPECT_TRUE(picture.Cells().isEmpty());
+    // The standard 6 is one large cell and five small ones, not a 3 x 3 grid cut short.
+    picture.SetLayout(none, 6);
+    double largest = 0;
+    for (const QRectF& c : picture.Cells())
+        largest = std::max(largest, c.width() * c.height());
+    EXPECT_GT(largest, 0.3);
 }
