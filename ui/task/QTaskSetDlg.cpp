@@ -100,6 +100,8 @@ QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindo
         if (!item || tree != m_pDevTreeCtrl || !item->IsChannel())
             return;
         m_strMenuChannel = item->GetId().toStdString();
+        m_actOpenSub->setEnabled(!m_bInstantPlayback);
+        m_actOpenThree->setEnabled(!m_bInstantPlayback);
         m_pTreeMenu->exec(QCursor::pos());
     });
     connect(m_btnUp, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveUp);
@@ -127,6 +129,10 @@ QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindo
     m_pTreeMenu = new QMenu(this);
     connect(m_pTreeMenu->addAction(tr("Open Video")), &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideo);
     connect(m_pTreeMenu->addAction(tr("Close Video")), &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuCloseVideo);
+    m_actOpenSub = m_pTreeMenu->addAction(tr("open video by sub stream"));
+    connect(m_actOpenSub, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideoBySub);
+    m_actOpenThree = m_pTreeMenu->addAction(tr("open video by three stream"));
+    connect(m_actOpenThree, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideoByThree);
 
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTaskCtrl/") + objectName() + QStringLiteral(".qss"),
@@ -924,6 +930,30 @@ void QTaskSetDlg::OnTaskMenuOpenVideo()
     m_pRealMonitorWnd->SetInstantPlaybackEnable(m_bInstantPlayback);
     if (m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strMenuChannel), 1, 0, -1, 1) == 0)
         m_strPreviewChannel = m_strMenuChannel;
+}
+
+void QTaskSetDlg::OpenMenuChannelStream(int streamType)
+{
+    if (m_strMenuChannel.empty())
+        return;
+    const int streams = UnitStreams(m_strMenuChannel);
+    if (streams < streamType) {
+        ShowRefusal(streamType == 2 ? tr("This device has no AssisStream!") : tr("This device has no ThirdStream!"));
+        return;
+    }
+    m_pRealMonitorWnd->SetInstantPlaybackEnable(m_bInstantPlayback);
+    if (m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strMenuChannel), streamType, 0, -1, 1) == 0)
+        m_strPreviewChannel = m_strMenuChannel;
+}
+
+void QTaskSetDlg::OnTaskMenuOpenVideoBySub()
+{
+    OpenMenuChannelStream(2);
+}
+
+void QTaskSetDlg::OnTaskMenuOpenVideoByThree()
+{
+    OpenMenuChannelStream(3);
 }
 
 void QTaskSetDlg::OnTaskMenuCloseVideo()

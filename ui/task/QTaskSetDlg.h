@@ -12,6 +12,7 @@
 
 #include "components/Task/ITaskComponent.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -120,6 +121,8 @@ public slots:
     void OneCmbStreamTypChanged(int index);
     void OnTabBtnClicked(int window, bool refresh);
     void OnTaskMenuOpenVideo();
+    void OnTaskMenuOpenVideoBySub();
+    void OnTaskMenuOpenVideoByThree();
     void OnTaskMenuCloseVideo();
     void OnSelectAllSchemeRows(int section, bool pressed);
     void OnShowSetWndSchemeDlg();
@@ -163,6 +166,7 @@ private:
     void PlaceMultiPopup(QWidget* popup, int section);
     void SetOperationCell(int row, bool on);
     void SaveWndScheme(const std::string& taskName);
+    void OpenMenuChannelStream(int streamType);
 
     QLineEdit* m_editTaskName = nullptr;
     QLineEdit* m_editDescription = nullptr;
@@ -181,6 +185,8 @@ private:
     QPushButton* m_btnDelete = nullptr;
     QMenu* m_pGridMenu = nullptr;
     QMenu* m_pTreeMenu = nullptr;
+    QAction* m_actOpenSub = nullptr;
+    QAction* m_actOpenThree = nullptr;
     QStandardItemModel* m_pModel = nullptr;
     QButtonHeader* m_pHeader = nullptr;
     QMultiDealWith* m_pMultiDealWith = nullptr;
