@@ -274,3 +274,28 @@ TEST(TaskCard, RenameInPlaceRefusesLongNames)
     }
     EXPECT_TRUE(name->isReadOnly());
 }
+
+TEST_F(TaskList, ATaskDeletedWhileTheRelativeDialogShowsIt)
+{
+    ASSERT_EQ(0, c.AddTask("A", 1));
+    ASSERT_EQ(0, c.AddTask("B", 4));
+    QProjRelativeSetDlg dlg(nullptr);
+    ASSERT_EQ(0, dlg.SetTaskComponent(&c.engine));
+    ASSERT_EQ(0, dlg.PrepareAdd());
+    auto* task = dlg.findChild<QComboBox*>(QStringLiteral("m_comboBoxTaskList"));
+    for (const char* name : {"A", "B"}) {
+        task->setCurrentIndex(task->findText(QLatin1String(name)));
+        dlg.OnBtnAddClicked();
+    }
+    const int b = c.IdOf("B");
+    ASSERT_EQ(0, c.engine.DeleteTask(b));
+    dlg.findChild<QLineEdit*>(QStringLiteral("m_lineEditProjName"))->setText(QStringLiteral("Gone"));
+    kittest::MessageBoxAnswerer answers({QStringLiteral("ok"), QStringLiteral("ok")});
+    dlg.OnBtnSaveClicked();
+    std::list<Proj_ITask_Info> stored;
+    int mode = -1;
+    // The project keeps the steps of the tasks that remain.
+    ASSERT_EQ(0, c.engine.LoadProjToInfoList("Gone", stored, mode));
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ(c.IdOf("A"), stored.front().taskId);
+}

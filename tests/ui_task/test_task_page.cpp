@@ -20,7 +20,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -354,6 +356,19 @@ TEST_F(TaskPage, TheOperatorMakesSavesAndStartsATaskOfFourWindows)
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("Two gates")});
     ASSERT_TRUE(WaitFor([&] { return name->text() == QLatin1String("Two gates"); }, 10000));
     Shot(QStringLiteral("editor.png"));
+
+    // The stay-time header picture opens its batch panel under the header; Cancel leaves the rows alone.
+    auto* table = Named<QTableView>(editor, "m_listWndInfo");
+    QHeaderView* header = table->horizontalHeader();
+    const int stayRight = header->sectionViewportPosition(2) + header->sectionSize(2);
+    clickAt(header->viewport()->mapToGlobal(QPoint(stayRight - 13, header->height() / 2)));
+    QWidget* stayPanel = Named<QWidget>(editor, "QMultiDealWith");
+    ASSERT_NE(stayPanel, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return stayPanel->isVisible(); }, 10000));
+    EXPECT_FALSE(Named<QWidget>(editor, "QMultiSetStreamTypeDlg")->isVisible());
+    Shot(QStringLiteral("batch.png"));
+    clickAt(Named<QWidget>(stayPanel, "m_btnMultiDealCancel"));
+    ASSERT_TRUE(WaitFor([&] { return !stayPanel->isVisible(); }, 10000));
 
     clickAt(Named(editor, "m_btnOK"));
     ASSERT_TRUE(

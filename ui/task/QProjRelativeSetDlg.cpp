@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <map>
 
+#include "qbx/DPrintLog.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QThumbContainer.h"
 #include "ui/common/QThumbWidget.h"
@@ -273,8 +275,16 @@ void QProjRelativeSetDlg::OnBtnSaveClicked()
 {
     if (!CheckInput())
         return;
+    std::map<int, std::string> tasks;
+    if (m_pTask)
+        m_pTask->GetTaskList(tasks);
     std::list<Proj_ITask_Info> entries;
     for (const Proj_ITask_Info& e : m_entries) {
+        // A task deleted while the dialog was open is no step of the project.
+        if (!tasks.count(e.taskId)) {
+            QBX_ERROR("QProjRelativeSetDlg", "project step of deleted task %d left out", e.taskId);
+            continue;
+        }
         Proj_ITask_Info out;
         out.taskId = e.taskId;
         out.runtime = e.runtime * 60;

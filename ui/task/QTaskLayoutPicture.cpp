@@ -1,20 +1,24 @@
 #include "ui/task/QTaskLayoutPicture.h"
 
 #include <QPainter>
-#include <cmath>
+
+#include "ui/VideoWnd/QWndSplitTable.h"
 
 namespace Wyn {
 
 QTaskLayoutPicture::QTaskLayoutPicture(QWidget* parent) : QWidget(parent)
 {
-    m_split.count = 0;
     setAttribute(Qt::WA_Hover);
 }
 
 void QTaskLayoutPicture::SetLayout(const SmartWnd_SplitInfo_t& split, int wndCount)
 {
-    m_split = split;
-    m_wndCount = wndCount > 0 ? wndCount : 1;
+    if (split.count > 0)
+        m_split = split;
+    else if (split.count == -1)
+        m_split = QWndSplitTable::NormalSplits()[QWndSplitTable::EntryForCount(wndCount)];
+    else
+        m_split = SmartWnd_SplitInfo_t();
     update();
 }
 
@@ -32,11 +36,7 @@ QList<QRectF> QTaskLayoutPicture::Cells() const
             else
                 cells << QRectF((i % m_split.col) * w, (i / m_split.col) * h, w, h);
         }
-        return cells;
     }
-    const int side = int(std::ceil(std::sqrt(double(m_wndCount))));
-    for (int i = 0; i < m_wndCount; ++i)
-        cells << QRectF(double(i % side) / side, double(i / side) / side, 1.0 / side, 1.0 / side);
     return cells;
 }
 

@@ -12,7 +12,8 @@ class QTaskLayoutPicture : public QWidget {
     Q_OBJECT
 public:
     explicit QTaskLayoutPicture(QWidget* parent);
-    // A split whose count is above 0 is drawn; otherwise the standard layout of wndCount.
+    // A split whose count is above 0 is drawn; -1 draws the standard layout of
+    // wndCount windows; any other count draws nothing.
     void SetLayout(const SmartWnd_SplitInfo_t& split, int wndCount);
     void SetLineColor(const QColor& colour) { m_line = colour; }
     // The cell rectangles in grid units of the drawing (for tests and drawing).
@@ -23,7 +24,6 @@ protected:
 
 private:
     SmartWnd_SplitInfo_t m_split;
-    int m_wndCount = 1;
     QColor m_line = QColor(219, 221, 225);
 };
 

@@ -22,9 +22,18 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QCustomSplitDlg.h"
 #include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
+#include "ui/task/QButtonHeader.h"
+#include "ui/task/QMultiDealWith.h"
+#include "ui/task/QMultiDelete.h"
+#include "ui/task/QMultiSetStreamTypeDlg.h"
+#include "ui/task/QMoveItemToOtherWnd.h"
+#include "ui/task/QTabelViewAcceptVideoDrop.h"
+#include "ui/task/QWndSchemeDlg.h"
 #include "ui/task/TaskEditRules.h"
 
 namespace Wyn {
@@ -91,16 +100,39 @@ QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindo
         if (!item || tree != m_pDevTreeCtrl || !item->IsChannel())
             return;
         m_strMenuChannel = item->GetId().toStdString();
+        m_actOpenSub->setEnabled(!m_bInstantPlayback);
+        m_actOpenThree->setEnabled(!m_bInstantPlayback);
         m_pTreeMenu->exec(QCursor::pos());
     });
     connect(m_btnUp, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveUp);
     connect(m_btnDown, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveDown);
     connect(m_btnDelete, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedDelete);
 
+    m_pMultiDealWith = new QMultiDealWith(this);
+    m_pMultiStream = new QMultiSetStreamTypeDlg(this);
+    m_pMultiDelete = new QMultiDelete(this);
+    connect(m_pMultiDealWith, &QMultiDealWith::SetFinished, this, &QTaskSetDlg::OnMultiSetDelayTimeFinished);
+    connect(m_pMultiStream, &QMultiSetStreamTypeDlg::SetSteamTypeFinished, this,
+            &QTaskSetDlg::OnMultiSetSteamTypeFinished);
+    connect(m_pMultiDelete, &QMultiDelete::SetDeleteAllFinished, this, &QTaskSetDlg::OnMultiDeleteAllFinished);
+
+    m_pWndSchemeDlg = new QWndSchemeDlg(nullptr);
+    connect(m_openWndScheme, &QCheckBox::stateChanged, this, &QTaskSetDlg::OnChangeWndSchemeState);
+    connect(m_btnWndScheme, &QPushButton::clicked, this, &QTaskSetDlg::OnShowSetWndSchemeDlg);
+
+    m_pMoveDlg = new QMoveItemToOtherWnd(this);
+    m_pMoveDlg->setModal(true);
+    connect(this, &QTaskSetDlg::sgnCurrentwndNum, m_pMoveDlg, &QMoveItemToOtherWnd::OnSetComboNum);
+    connect(m_pMoveDlg, &QMoveItemToOtherWnd::sgnSendChangeWnd, this, &QTaskSetDlg::OnChangeWndNum);
+
     m_pGridMenu = new QMenu(this);
     m_pTreeMenu = new QMenu(this);
     connect(m_pTreeMenu->addAction(tr("Open Video")), &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideo);
     connect(m_pTreeMenu->addAction(tr("Close Video")), &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuCloseVideo);
+    m_actOpenSub = m_pTreeMenu->addAction(tr("open video by sub stream"));
+    connect(m_actOpenSub, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideoBySub);
+    m_actOpenThree = m_pTreeMenu->addAction(tr("open video by three stream"));
+    connect(m_actOpenThree, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideoByThree);
 
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTaskCtrl/") + objectName() + QStringLiteral(".qss"),
@@ -108,7 +140,10 @@ QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindo
         setStyleSheet(sheet);
 }
 
-QTaskSetDlg::~QTaskSetDlg() = default;
+QTaskSetDlg::~QTaskSetDlg()
+{
+    delete m_pWndSchemeDlg;
+}
 
 void QTaskSetDlg::BuildForm()
 {
@@ -125,6 +160,15 @@ void QTaskSetDlg::BuildForm()
     m_openWndScheme = new QCheckBox(tr("Wnd Scheme"), hidden);
     m_openWndScheme->setObjectName(QStringLiteral("m_openWndScheme"));
     hh->addWidget(m_openWndScheme);
+    m_btnWndScheme = new QPushButton(tr("Set Wnd Scheme"), hidden);
+    m_btnWndScheme->setObjectName(QStringLiteral("m_btnWndScheme"));
+    m_btnWndScheme->setFixedSize(105, 23);
+    hh->addWidget(m_btnWndScheme);
+    hh->addStretch();
+    m_checkBox = new QCheckBox(tr("Single Wnd"), hidden);
+    m_checkBox->setObjectName(QStringLiteral("m_checkBox"));
+    m_checkBox->setChecked(true);
+    hh->addWidget(m_checkBox);
     hidden->hide();
     left->addWidget(hidden);
 
@@ -190,7 +234,8 @@ void QTaskSetDlg::BuildForm()
     barLayout->addWidget(m_btnDown);
     barLayout->addWidget(m_btnDelete);
     bv->addWidget(bar);
-    m_listWndInfo = new QTableView(bottom);
+    auto* table = new QTabelViewAcceptVideoDrop(bottom);
+    m_listWndInfo = table;
     m_listWndInfo->setObjectName(QStringLiteral("m_listWndInfo"));
     m_listWndInfo->setFixedHeight(200);
     m_listWndInfo->setTextElideMode(Qt::ElideRight);
@@ -242,7 +287,19 @@ void QTaskSetDlg::BuildTable()
         m_pModel->setHeaderData(c, Qt::Horizontal, tr(headers[c]), Qt::EditRole);
         m_pModel->setHeaderData(c, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     }
+    m_pHeader = new QButtonHeader(Qt::Horizontal, m_listWndInfo);
+    m_listWndInfo->setHorizontalHeader(m_pHeader);
     m_listWndInfo->setModel(m_pModel);
+    for (int section : {COL_STAY, COL_STREAM, COL_OPERATION})
+        m_pHeader->SetSectionChecked(section, false);
+    connect(m_pHeader, &QButtonHeader::checkAllRows, this, &QTaskSetDlg::OnSelectAllSchemeRows);
+    connect(m_listWndInfo, &QTableView::doubleClicked, this, &QTaskSetDlg::OnTableItemEdit);
+    connect(m_listWndInfo, &QTableView::clicked, this, &QTaskSetDlg::OnTableItemChanged);
+    connect(m_listWndInfo->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &QTaskSetDlg::OnTableSelectionChanged);
+    auto* table = static_cast<QTabelViewAcceptVideoDrop*>(m_listWndInfo);
+    connect(table, &QTabelViewAcceptVideoDrop::sgnTabelViewActive, this, &QTaskSetDlg::OnDragCallback);
+    connect(table, &QTabelViewAcceptVideoDrop::sgnMoveItemToOtherWnd, this, &QTaskSetDlg::OnShowMoveItemToOtherWnd);
     m_listWndInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listWndInfo->verticalHeader()->hide();
     m_listWndInfo->verticalHeader()->setDefaultSectionSize(20);
@@ -303,7 +360,8 @@ void QTaskSetDlg::ClearTreeSearch()
 
 void QTaskSetDlg::SetEditEnable(bool on)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_openWndScheme, m_btnOK, m_btnCancel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_openWndScheme, m_btnWndScheme, m_checkBox, m_btnOK, m_btnCancel})
         w->setEnabled(on);
     if (!on) {
         m_pDevTreeCtrl->ClearTree();
@@ -665,8 +723,16 @@ void QTaskSetDlg::EmptyWindowsFrom(int count)
 void QTaskSetDlg::OnCurrentIndexChangedAlarmType(int index)
 {
     const int count = m_cmbWindowNum->itemData(index).toInt();
+    if (count == -1 && index == m_cmbWindowNum->count() - 1) {
+        if (!m_pCustomSplitDlg) {
+            m_pCustomSplitDlg = new QCustomSplitDlg(QWndSplitTable::CustomSplits(), this, kMaxWindows);
+            connect(m_pCustomSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this, &QTaskSetDlg::OnCustomSplitChanged);
+        }
+        m_pCustomSplitDlg->exec();
+        return;
+    }
     if (count <= 0)
-        return; // custom layouts are not offered by this editor
+        return;
     m_bTaskCtrlWnd->SetCustomSplitFlag(false);
     m_bTaskCtrlWnd->SetRowColFlag(true);
     m_bTaskCtrlWnd->SetSplitNum(count, true);
@@ -678,6 +744,24 @@ void QTaskSetDlg::OnCurrentIndexChangedAlarmType(int index)
     SetWndCount(count);
     m_bModified = true;
     m_task.split.count = -1;
+}
+
+void QTaskSetDlg::OnCustomSplitChanged(int id)
+{
+    const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(id);
+    if (!layout || layout->count < 1 || layout->count > kMaxWindows)
+        return;
+    m_bTaskCtrlWnd->SetCustomSplitFlag(true);
+    m_bTaskCtrlWnd->SetCustomSplit(*layout);
+    m_prevSplit = m_task.split;
+    m_task.split = *layout;
+    m_nWndCount = layout->count;
+    m_bTaskCtrlWnd->SetWndNum(m_nWndCount, true);
+    m_bTaskCtrlWnd->SetFocusWnd(0);
+    for (int w = 0; w < m_nWndCount; ++w)
+        RefreshCellText(w);
+    EmptyWindowsFrom(m_nWndCount);
+    m_bModified = true;
 }
 
 int QTaskSetDlg::LoadTask(int taskId)
@@ -792,6 +876,8 @@ void QTaskSetDlg::SaveTask()
             }
         }
     }
+    if (result == 0 && m_openWndScheme->isChecked())
+        SaveWndScheme(nameBytes.toStdString());
     m_pRealMonitorWnd->CloseVideoByWnd(0);
     if (modified && result == 0)
         ShowRefusal(tr("save success!"));
@@ -844,6 +930,30 @@ void QTaskSetDlg::OnTaskMenuOpenVideo()
     m_pRealMonitorWnd->SetInstantPlaybackEnable(m_bInstantPlayback);
     if (m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strMenuChannel), 1, 0, -1, 1) == 0)
         m_strPreviewChannel = m_strMenuChannel;
+}
+
+void QTaskSetDlg::OpenMenuChannelStream(int streamType)
+{
+    if (m_strMenuChannel.empty())
+        return;
+    const int streams = UnitStreams(m_strMenuChannel);
+    if (streams < streamType) {
+        ShowRefusal(streamType == 2 ? tr("This device has no AssisStream!") : tr("This device has no ThirdStream!"));
+        return;
+    }
+    m_pRealMonitorWnd->SetInstantPlaybackEnable(m_bInstantPlayback);
+    if (m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strMenuChannel), streamType, 0, -1, 1) == 0)
+        m_strPreviewChannel = m_strMenuChannel;
+}
+
+void QTaskSetDlg::OnTaskMenuOpenVideoBySub()
+{
+    OpenMenuChannelStream(2);
+}
+
+void QTaskSetDlg::OnTaskMenuOpenVideoByThree()
+{
+    OpenMenuChannelStream(3);
 }
 
 void QTaskSetDlg::OnTaskMenuCloseVideo()

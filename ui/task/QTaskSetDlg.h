@@ -4,11 +4,15 @@
 // of the shown window, and a preview window. It edits its own copy of the
 // task and hands it to the task component on Save.
 #include <QColor>
+#include <QItemSelection>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
 #include "components/Task/ITaskComponent.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -16,10 +20,18 @@ class QMenu;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
+class QMultiSetStreamTypeDlg;
 
 namespace Wyn {
 
 class CTreeMsgTransfer;
+class QButtonHeader;
+class QMultiDealWith;
+class QMultiDelete;
+class QCustomSplitDlg;
+class QWndSchemeDlg;
+class QMoveItemToOtherWnd;
+class QNotifyDlg;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IRealStreamComponent;
@@ -77,9 +89,23 @@ public:
     int DefaultStayTime() const { return m_nDefaultStayTime; }
     int DefaultStreamType() const { return m_nDefaultStreamType; }
     bool IsModified() const { return m_bModified; }
+    QButtonHeader* Header() const { return m_pHeader; }
+    QMultiDealWith* StayTimePopup() const { return m_pMultiDealWith; }
+    QMultiSetStreamTypeDlg* StreamPopup() const { return m_pMultiStream; }
+    QMultiDelete* DeletePopup() const { return m_pMultiDelete; }
+    // Shows the batch panel of header section 2, 4 or 6 under it, hiding the others.
+    void ShowMultiPopup(int section);
+    // The assist stream needs a unit of more than 1 stream, the third one of 3.
+    bool IsStreamSupported(const std::string& channelId, int streamIndex) const;
+
+    QMoveItemToOtherWnd* MoveDialog() const { return m_pMoveDlg; }
+    QWndSchemeDlg* SchemeDialog() const { return m_pWndSchemeDlg; }
+    QCustomSplitDlg* CustomSplitDialog() const { return m_pCustomSplitDlg; }
 
 signals:
     void sgnChangeShowWnd();
+    // (window count, shown window) for the move dialog's list.
+    void sgnCurrentwndNum(int count, int current);
 
 public slots:
     void OnBtnClicked();
@@ -95,10 +121,31 @@ public slots:
     void OneCmbStreamTypChanged(int index);
     void OnTabBtnClicked(int window, bool refresh);
     void OnTaskMenuOpenVideo();
+    void OnTaskMenuOpenVideoBySub();
+    void OnTaskMenuOpenVideoByThree();
     void OnTaskMenuCloseVideo();
+    void OnSelectAllSchemeRows(int section, bool pressed);
+    void OnShowSetWndSchemeDlg();
+    // A custom layout by its id (100 and up) from the custom-split dialog.
+    void OnCustomSplitChanged(int id);
+    void OnChangeWndSchemeState(int state);
+    void OnDragCallback(void* tree, void* item, int row);
+    void OnTableSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnBnClickedOpenVideo(int row);
+    void OnShowMoveItemToOtherWnd(int row);
+    void OnChangeWndNum(int window);
+    void OnMultiSetDelayTimeFinished();
+    void OnMultiSetSteamTypeFinished();
+    void OnMultiDeleteAllFinished();
+    void OnTableItemEdit(const QModelIndex& index);
+    void OnTableItemChanged(const QModelIndex& index);
+    void EditFinished();
+    void ComBoxIndexChanged(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildForm();
@@ -111,6 +158,15 @@ private:
     int IndexOfSplitNum(int count) const;
     void EmptyWindowsFrom(int count);
     bool ShowRefusal(const QString& text);
+    void ShowRefusalLater(const QString& text);
+    bool IsEncoderChannel(const std::string& channelId) const;
+    Task_Chnl_Info RowChannel(int row) const;
+    void ReplaceRowChannel(int row);
+    void CloseCellEditor();
+    void PlaceMultiPopup(QWidget* popup, int section);
+    void SetOperationCell(int row, bool on);
+    void SaveWndScheme(const std::string& taskName);
+    void OpenMenuChannelStream(int streamType);
 
     QLineEdit* m_editTaskName = nullptr;
     QLineEdit* m_editDescription = nullptr;
@@ -129,7 +185,21 @@ private:
     QPushButton* m_btnDelete = nullptr;
     QMenu* m_pGridMenu = nullptr;
     QMenu* m_pTreeMenu = nullptr;
+    QAction* m_actOpenSub = nullptr;
+    QAction* m_actOpenThree = nullptr;
     QStandardItemModel* m_pModel = nullptr;
+    QButtonHeader* m_pHeader = nullptr;
+    QMultiDealWith* m_pMultiDealWith = nullptr;
+    QMultiSetStreamTypeDlg* m_pMultiStream = nullptr;
+    QMultiDelete* m_pMultiDelete = nullptr;
+    QPersistentModelIndex m_editedCell;
+    QPointer<QWidget> m_pCellEditor;
+    QNotifyDlg* m_pNotify = nullptr;
+    QMoveItemToOtherWnd* m_pMoveDlg = nullptr;
+    QWndSchemeDlg* m_pWndSchemeDlg = nullptr;
+    QCustomSplitDlg* m_pCustomSplitDlg = nullptr;
+    QPushButton* m_btnWndScheme = nullptr;
+    QCheckBox* m_checkBox = nullptr;
 
     ITaskComponent* m_pTask = nullptr;
     IPtzComponent* m_pPtz = nullptr;
