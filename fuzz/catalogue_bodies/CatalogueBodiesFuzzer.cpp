@@ -7,8 +7,8 @@
 // the next two bytes, little-endian, pick the operation.
 #include <cstddef>
 #include <cstdint>
+#include <cctype>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <typeinfo>
 
@@ -65,13 +65,36 @@ CFLMessage* decoded(const std::string& bytes)
     return m;
 }
 
+// False when an element's text holds blanks the XML reader would change.
+bool BlanksSurvive(const std::string& body)
+{
+    for (size_t open = body.find('<'); open != std::string::npos; open = body.find('<', open + 1)) {
+        const size_t close = body.find('>', open);
+        if (close == std::string::npos)
+            return true;
+        const std::string name = body.substr(open + 1, close - open - 1);
+        if (name.empty() || name.find_first_of("/?! \t\r\n") != std::string::npos)
+            continue;
+        const size_t next = body.find('<', close);
+        if (next == std::string::npos || body.compare(next, name.size() + 3, "</" + name + ">") != 0)
+            continue;
+        const std::string text = body.substr(close + 1, next - close - 1);
+        if (text.empty())
+            continue;
+        if (std::isspace(static_cast<unsigned char>(text.front())) ||
+            std::isspace(static_cast<unsigned char>(text.back())) || text.find("  ") != std::string::npos ||
+            text.find_first_of("\t\r\n") != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
 void reencodeOracle(CFLMessage& first)
 {
     std::string once = encoded(first);
-    // TinyXML reads a broken UTF-8 sequence differently each time, and an
-    // element holding only blanks as empty.
-    static const std::regex blanksOnly("<([A-Za-z_][^<>/\\s]*)>\\s+</\\1>");
-    if (once.empty() || !fuzzutil::IsUtf8(bodyOf(once)) || std::regex_search(bodyOf(once), blanksOnly))
+    // TinyXML reads a broken UTF-8 sequence differently each time, and
+    // condenses the blanks of an element's text (trimmed, runs made one).
+    if (once.empty() || !fuzzutil::IsUtf8(bodyOf(once)) || !BlanksSurvive(bodyOf(once)))
         return;
     CFLMessage* again = decoded(once);
     if (!again)
