@@ -265,6 +265,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The two ends of a cut or a lock picked on row w: false (with a notice)
+    // for a window out of range, an end before its begin or no begin yet.
+    bool PickRangeBegin(int w, int64_t t, int64_t* begin, bool* hasBegin, int64_t end, bool hasEnd);
+    bool PickRangeEnd(int w, int64_t t, int64_t begin, bool hasBegin, int64_t* end, bool* hasEnd);
     struct PendingResult {
         std::shared_ptr<QueryRecFileSet_t> set;
         bool slice = false;

@@ -89,37 +89,49 @@ void QTimePlayBackCtrl::OnCutPosMenuClick(QAction* action)
         SetLockEnd(m_nCutWnd, m_nSelectedTime);
 }
 
-int QTimePlayBackCtrl::SetCutStart(int w, int64_t t)
+bool QTimePlayBackCtrl::PickRangeBegin(int w, int64_t t, int64_t* begin, bool* hasBegin, int64_t end, bool hasEnd)
 {
     if (w < 0 || w >= kWnds)
-        return -1;
+        return false;
     m_nCutWnd = w;
-    if (m_bCutStop && t >= m_nCutStop) {
+    if (hasEnd && t >= end) {
         ShowNotifyDlg(tr("endtime must bigger than begintime!"));
-        return -1;
+        return false;
     }
-    m_nCutStart = t;
-    m_bCutStart = true;
-    m_pProgress->SetCutRange(w, QNoDstDateTime::fromTime_t(uint(m_nCutStart)),
-                             QNoDstDateTime::fromTime_t(m_bCutStop ? uint(m_nCutStop) : 0));
-    return 0;
+    *begin = t;
+    *hasBegin = true;
+    m_pProgress->SetCutRange(w, QNoDstDateTime::fromTime_t(uint(t)),
+                             QNoDstDateTime::fromTime_t(hasEnd ? uint(end) : 0));
+    return true;
+}
+
+bool QTimePlayBackCtrl::PickRangeEnd(int w, int64_t t, int64_t begin, bool hasBegin, int64_t* end, bool* hasEnd)
+{
+    if (w < 0 || w >= kWnds)
+        return false;
+    m_nCutWnd = w;
+    if (!hasBegin) {
+        ShowNotifyDlg(tr("please select begin time first!"));
+        return false;
+    }
+    if (begin >= t) {
+        ShowNotifyDlg(tr("endtime must bigger than begintime!"));
+        return false;
+    }
+    *end = t;
+    *hasEnd = true;
+    return true;
+}
+
+int QTimePlayBackCtrl::SetCutStart(int w, int64_t t)
+{
+    return PickRangeBegin(w, t, &m_nCutStart, &m_bCutStart, m_nCutStop, m_bCutStop) ? 0 : -1;
 }
 
 int QTimePlayBackCtrl::SetCutStop(int w, int64_t t)
 {
-    if (w < 0 || w >= kWnds)
+    if (!PickRangeEnd(w, t, m_nCutStart, m_bCutStart, &m_nCutStop, &m_bCutStop))
         return -1;
-    m_nCutWnd = w;
-    if (!m_bCutStart) {
-        ShowNotifyDlg(tr("please select begin time first!"));
-        return -1;
-    }
-    if (m_nCutStart >= t) {
-        ShowNotifyDlg(tr("endtime must bigger than begintime!"));
-        return -1;
-    }
-    m_nCutStop = t;
-    m_bCutStop = true;
     if (m_pDownloadDlg->isVisible())
         m_pDownloadDlg->hide();
     ShowDownloadByDlg(w);
@@ -132,35 +144,13 @@ int QTimePlayBackCtrl::SetCutStop(int w, int64_t t)
 
 int QTimePlayBackCtrl::SetLockBegin(int w, int64_t t)
 {
-    if (w < 0 || w >= kWnds)
-        return -1;
-    m_nCutWnd = w;
-    if (m_bLockEnd && t >= m_nLockEnd) {
-        ShowNotifyDlg(tr("endtime must bigger than begintime!"));
-        return -1;
-    }
-    m_nLockBegin = t;
-    m_bLockBegin = true;
-    m_pProgress->SetCutRange(w, QNoDstDateTime::fromTime_t(uint(m_nLockBegin)),
-                             QNoDstDateTime::fromTime_t(m_bLockEnd ? uint(m_nLockEnd) : 0));
-    return 0;
+    return PickRangeBegin(w, t, &m_nLockBegin, &m_bLockBegin, m_nLockEnd, m_bLockEnd) ? 0 : -1;
 }
 
 int QTimePlayBackCtrl::SetLockEnd(int w, int64_t t)
 {
-    if (w < 0 || w >= kWnds)
+    if (!PickRangeEnd(w, t, m_nLockBegin, m_bLockBegin, &m_nLockEnd, &m_bLockEnd))
         return -1;
-    m_nCutWnd = w;
-    if (!m_bLockBegin) {
-        ShowNotifyDlg(tr("please select begin time first!"));
-        return -1;
-    }
-    if (m_nLockBegin >= t) {
-        ShowNotifyDlg(tr("endtime must bigger than begintime!"));
-        return -1;
-    }
-    m_nLockEnd = t;
-    m_bLockEnd = true;
     const int64_t begin = m_nLockBegin, end = m_nLockEnd;
     m_bLockBegin = m_bLockEnd = false;
     m_pProgress->SetCutRange(w, QNoDstDateTime::fromTime_t(0), QNoDstDateTime::fromTime_t(0));

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/QCommon.h"
+#include "ui/task/CardBar.h"
 #include "ui/task/QTaskLayoutPicture.h"
 #include "ui/task/TaskEditRules.h"
 
@@ -53,22 +54,11 @@ QThumbCtrl::QThumbCtrl(QWidget* parent) : QWidget(parent)
     bar->setFixedHeight(24);
     auto* lb = new QHBoxLayout(bar);
     lb->setContentsMargins(0, 0, 0, 0);
-    m_checkBoxSwitch = new QCheckBox(bar);
-    m_checkBoxSwitch->setObjectName(QStringLiteral("m_checkBoxSwitch"));
+    const CardBar cardBar = AddCardBar(bar, lb);
+    m_checkBoxSwitch = cardBar.switchBox;
     m_checkBoxSwitch->setFixedSize(60, 22);
-    m_checkBoxSwitch->setToolTip(QObject::tr("Closed"));
-    m_btnSetting = new QPushButton(QStringLiteral("..."), bar);
-    m_btnSetting->setObjectName(QStringLiteral("m_btnSetting"));
-    m_btnSetting->setFixedSize(24, 24);
-    m_btnSetting->setToolTip(QObject::tr("Set"));
-    m_btnDelete = new QPushButton(QStringLiteral("x"), bar);
-    m_btnDelete->setObjectName(QStringLiteral("m_btnDelete"));
-    m_btnDelete->setFixedSize(24, 24);
-    m_btnDelete->setToolTip(QObject::tr("Delete"));
-    lb->addWidget(m_checkBoxSwitch);
-    lb->addStretch();
-    lb->addWidget(m_btnSetting);
-    lb->addWidget(m_btnDelete);
+    m_btnSetting = cardBar.setting;
+    m_btnDelete = cardBar.remove;
     l2->addWidget(bar);
     m_stackedWidget->addWidget(page2);
 

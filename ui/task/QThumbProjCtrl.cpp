@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/QCommon.h"
+#include "ui/task/CardBar.h"
 
 namespace Wyn {
 
@@ -59,21 +60,10 @@ QThumbProjCtrl::QThumbProjCtrl(QWidget* parent) : QWidget(parent)
     m_labelInfo->setAlignment(Qt::AlignCenter);
     l2->addWidget(m_labelInfo, 1);
     auto* bar = new QHBoxLayout;
-    m_checkBoxSwitch = new QCheckBox(page2);
-    m_checkBoxSwitch->setObjectName(QStringLiteral("m_checkBoxSwitch"));
-    m_checkBoxSwitch->setToolTip(QObject::tr("Closed"));
-    m_btnSetting = new QPushButton(QStringLiteral("..."), page2);
-    m_btnSetting->setObjectName(QStringLiteral("m_btnSetting"));
-    m_btnSetting->setFixedSize(24, 24);
-    m_btnSetting->setToolTip(QObject::tr("Set"));
-    m_btnDelete = new QPushButton(QStringLiteral("x"), page2);
-    m_btnDelete->setObjectName(QStringLiteral("m_btnDelete"));
-    m_btnDelete->setFixedSize(24, 24);
-    m_btnDelete->setToolTip(QObject::tr("Delete"));
-    bar->addWidget(m_checkBoxSwitch);
-    bar->addStretch();
-    bar->addWidget(m_btnSetting);
-    bar->addWidget(m_btnDelete);
+    const CardBar cardBar = AddCardBar(page2, bar);
+    m_checkBoxSwitch = cardBar.switchBox;
+    m_btnSetting = cardBar.setting;
+    m_btnDelete = cardBar.remove;
     l2->addLayout(bar);
     m_stackedWidget->addWidget(page2);
 
