@@ -469,7 +469,7 @@ TEST(TaskWndScheme, AddDeleteAndCancel)
     EXPECT_EQ(QSize(619, 519), dlg.size());
     EXPECT_EQ(QStringLiteral("window num"), dlg.GetSchemeModel()->headerData(0, Qt::Horizontal).toString());
     EXPECT_EQ(QStringLiteral("time span"), dlg.GetWindowModel()->headerData(1, Qt::Horizontal).toString());
-    QStandardItemModel* layouts = dlg.GetLayoutModel();
+    QStandardItemModel* layouts = dlg.GetWindowModel();
     for (const char* count : {"1", "4", "9"})
         layouts->appendRow({new QStandardItem(QLatin1String(count)), new QStandardItem(QStringLiteral("10"))});
     QStandardItemModel* scheme = dlg.GetSchemeModel();
@@ -514,11 +514,11 @@ TEST_F(TaskTable, TheSchemeIsSavedWithTheTaskWhenSwitchedOn)
     QWndSchemeDlg* scheme = dlg.SchemeDialog();
     ASSERT_TRUE(scheme->isVisible());
     // Layouts up to the chosen count: 1, 4, 6, 8, 9.
-    ASSERT_EQ(5, scheme->GetLayoutModel()->rowCount());
-    EXPECT_EQ(QStringLiteral("9"), scheme->GetLayoutModel()->index(4, 0).data().toString());
-    scheme->WindowView()->setCurrentIndex(scheme->GetLayoutModel()->index(1, 1));
+    ASSERT_EQ(5, scheme->GetWindowModel()->rowCount());
+    EXPECT_EQ(QStringLiteral("9"), scheme->GetWindowModel()->index(4, 0).data().toString());
+    scheme->WindowView()->setCurrentIndex(scheme->GetWindowModel()->index(1, 1));
     scheme->AddOneSchemeToList();
-    scheme->WindowView()->setCurrentIndex(scheme->GetLayoutModel()->index(4, 1));
+    scheme->WindowView()->setCurrentIndex(scheme->GetWindowModel()->index(4, 1));
     scheme->AddOneSchemeToList();
     scheme->close();
 

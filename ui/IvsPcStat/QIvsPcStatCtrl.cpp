@@ -55,7 +55,6 @@ QString TrObject(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
-const int kUnitCodes[5] = {0, 1, 2, 4, 6};
 const char* const kUnitTexts[5] = {"Minute", "Hour", "Day", "Month", "Year"};
 
 int LastDay(int year, int month)

@@ -15,8 +15,6 @@ public:
     QButtonHeader(Qt::Orientation orientation, QWidget* parent);
 
     void SetSectionChecked(int section, bool checked);
-    // Part 0.26's name for the same operation.
-    void SetSectionState(int section, bool pressed) { SetSectionChecked(section, pressed); }
     void SetCheckSections(const std::vector<int>& sections);
 
     bool HasButton(int section) const { return m_buttons.count(section) != 0; }

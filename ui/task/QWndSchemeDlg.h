@@ -16,8 +16,6 @@ public:
     ~QWndSchemeDlg() override;
 
     QStandardItemModel* GetWindowModel() const { return m_pWindowModel; }
-    // Part 0.26's name for the list of layouts.
-    QStandardItemModel* GetLayoutModel() const { return GetWindowModel(); }
     QStandardItemModel* GetSchemeModel() const { return m_pSchemeModel; }
     QTableView* WindowView() const { return m_videoTask; }
     QTableView* SchemeView() const { return m_wndScheme; }
