@@ -17,11 +17,11 @@
 #include "components/Render/IRenderComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
-#include "ui/VideoWnd/QPBBtnMgr.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QPlaybackProgressBar.h"
+#include "ui/emap/QComPlaybackBtn.h"
 #include "ui/localres/ISnapPic.h"
 #include "ui/emap/EmapCommands.h"
 
@@ -114,6 +114,10 @@ void QPlaybackCommonCtrl::BuildForm()
     m_pPlayWnd->raise();
     m_pPlayWnd->SetSplitNum(1);
     m_pPlayWnd->SetFocusWnd(0);
+    m_pBtnBar = new QComPlaybackBtn;
+    m_pBtnBar->CreateButtons();
+    m_pPlayWnd->SetBtnMgr(m_pBtnBar);
+    connect(m_pBtnBar, &QComPlaybackBtn::SgnClickedPlayWndBtn, this, &QPlaybackCommonCtrl::OnBtnClickedPlayCtrl);
 
     m_pProgress = new QPlaybackProgressBar(this);
     m_pProgress->setObjectName(QStringLiteral("m_pProgress"));
@@ -218,7 +222,6 @@ void QPlaybackCommonCtrl::BuildForm()
     connect(m_pProgress, &QPlaybackProgressBar::doubleclickSignal, this,
             [this](QPlaybackProgressBar*, QNoDstDateTime t) { OnDbClickedProgressBar(t); });
     connect(m_pPlayWnd, &QTimePlayBackWnd::sgnPlayFinish, this, [this](int w) { UpdateCtrlState(w); });
-    connect(m_pPlayWnd, &QTimePlayBackWnd::sgnWndBtnClicked, this, &QPlaybackCommonCtrl::OnWndBtnClicked);
     connect(m_pPlayWnd, &QBasePlayWnd::sgnWndClick, this, [this](int w, int, int) { UpdateCtrlState(w); });
     connect(this, &QPlaybackCommonCtrl::sgnQueryInfo, this, &QPlaybackCommonCtrl::OnQueryInfo);
 
@@ -872,14 +875,20 @@ int QPlaybackCommonCtrl::SpeedLevelAt(int x, int width, int minimum, int maximum
     return qMin(maximum, minimum + int(float(x) / float(width) * float(maximum - minimum + 1)));
 }
 
-void QPlaybackCommonCtrl::OnWndBtnClicked(int window, int button)
+int QPlaybackCommonCtrl::OnBtnClickedPlayCtrl(int nType)
 {
-    if (button == QPBBtnMgr::BtnClose) {
-        StopPlayback(window);
-        return;
+    const int window = m_pPlayWnd->GetMouseInWnd();
+    if (nType == QComPlaybackBtn::BTN_VOICE) {
+        if (window < 0 || window > 63)
+            return 0;
+        m_pPlayWnd->SetFocusWnd(window);
+        OnBtnSound();
+        m_pBtnBar->UpdateButtons();
+        return 0;
     }
-    if (button == QPBBtnMgr::BtnSnap)
-        Snapshot(window);
+    if (nType == QComPlaybackBtn::BTN_PIC)
+        return window < 0 || window > 63 ? -1 : Snapshot(window);
+    return nType;
 }
 
 int QPlaybackCommonCtrl::Snapshot(int window)

@@ -10,6 +10,7 @@
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/emap/EmapCommands.h"
+#include "ui/emap/QRealPlayBtnMgr.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -68,6 +69,10 @@ QRealPlayWnd::QRealPlayWnd(qint64 id, int x, int y, QWidget* parent) : QBmpDialo
 {
     BuildForm();
     setWindowFlags(windowFlags() | Qt::Dialog);
+    auto* buttons = new QRealPlayBtnMgr;
+    buttons->CreateButtons();
+    m_pRealWnd->SetBtnMgr(buttons);
+    connect(buttons, &QRealPlayBtnMgr::SgnRealPlayBtnClicked, this, &QRealPlayWnd::OnBtnClickedRealPlay);
     m_pRealWnd->CreateWnds(4);
     m_pRealWnd->SetSplitNum(1);
     m_pRealWnd->CreatePtzBtnMgr();
@@ -641,6 +646,23 @@ void QRealPlayWnd::closeEvent(QCloseEvent* e)
     // The owner destroys the pop-up after the signal; the dialog never deletes itself.
     CloseOnce();
     e->accept();
+}
+
+int QRealPlayWnd::OnBtnClickedRealPlay(int nType)
+{
+    int focus = -1;
+    if (m_pRealWnd->GetFocusWnd(&focus, nullptr) != 0 || focus < 0)
+        return 0;
+    switch (nType) {
+    case QRealPlayBtnMgr::BTN_VOICE: m_pRealWnd->OpenSound(focus); break;
+    case QRealPlayBtnMgr::BTN_PIC: m_pRealWnd->CapturePicture(focus); break;
+    case QRealPlayBtnMgr::BTN_TALK: m_pRealWnd->SoundBtnClicked(focus); break;
+    case QRealPlayBtnMgr::BTN_RECORD: m_pRealWnd->SwitchLocalRecord(focus); break;
+    default: break;
+    }
+    if (QBtnMgr* bar = m_pRealWnd->BtnMgr())
+        bar->UpdateButtons();
+    return 0;
 }
 
 } // namespace Wyn

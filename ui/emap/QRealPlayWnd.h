@@ -97,6 +97,9 @@ public slots:
     void OnShowCapturePicResult(QString text);
     void OnClickRealPlayWnd(int nWndNum, int nPointX, int nPointY);
     void OnMoveRealwndIn(int nWndNum);
+    // A title button on the grid's focus window: 0 audio, 1 snapshot, 2 talk,
+    // 3 local recording; others do nothing. 0.
+    int OnBtnClickedRealPlay(int nType);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
