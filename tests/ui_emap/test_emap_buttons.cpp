@@ -1,9 +1,11 @@
-// The map pop-ups' title bars: their buttons, which mouse action reports,
-// the states shown for the window under the mouse, and their style sheet.
+// The map pop-ups' title bars (their buttons, which mouse action reports,
+// the states shown for the window under the mouse, their style sheet) and
+// their grids going full screen.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -188,4 +190,35 @@ TEST(EmapButtonBars, PopupsInstallTheirBars)
     EXPECT_TRUE(qobject_cast<QRealPlayBtnMgr*>(live.VideoGrid()->BtnMgr()));
     for (int type : {0, 1, 2, 3, 9})
         EXPECT_EQ(live.OnBtnClickedRealPlay(type), 0);
+}
+
+TEST(EmapButtonBars, GridsGoFullScreenAndBackByDoubleClickOrEscape)
+{
+    QRealPlayWnd live(5, 10, 20);
+    live.show();
+    QBasePlayWnd* grid = live.VideoGrid();
+    ASSERT_FALSE(grid->isWindow());
+    live.OnDBClickRealPlayWnd();
+    EXPECT_TRUE(grid->isWindow());
+    EXPECT_TRUE(grid->isFullScreen());
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QSignalSpy toMap(&live, &QRealPlayWnd::SgnSendMessToMap);
+    live.OnRealWndkeyPress(&up);
+    ASSERT_EQ(toMap.size(), 1);
+    EXPECT_EQ(toMap[0][0].toInt(), 38);
+    EXPECT_TRUE(grid->isFullScreen());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    live.OnRealWndkeyPress(&escape);
+    EXPECT_FALSE(grid->isWindow());
+    EXPECT_EQ(grid->parentWidget(), &live);
+
+    QPlaybackCommonCtrl playback(7, nullptr, 10, 20);
+    playback.show();
+    QTimePlayBackWnd* wnd = playback.PlayWnd();
+    playback.OnDBClickPlaybackWnd();
+    EXPECT_TRUE(wnd->isFullScreen());
+    EXPECT_EQ(playback.ButtonBar()->width(), wnd->width() - 4);
+    playback.OnPlaybackkeyPress(&escape);
+    EXPECT_FALSE(wnd->isWindow());
+    EXPECT_EQ(wnd->parentWidget(), &playback);
 }

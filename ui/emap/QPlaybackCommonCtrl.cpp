@@ -10,6 +10,9 @@
 #include <QSlider>
 #include <QTimer>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QMouseEvent>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
@@ -118,6 +121,8 @@ void QPlaybackCommonCtrl::BuildForm()
     m_pBtnBar->CreateButtons();
     m_pPlayWnd->SetBtnMgr(m_pBtnBar);
     connect(m_pBtnBar, &QComPlaybackBtn::SgnClickedPlayWndBtn, this, &QPlaybackCommonCtrl::OnBtnClickedPlayCtrl);
+    connect(m_pPlayWnd, &QBasePlayWnd::sgnSWDbClicked, this, &QPlaybackCommonCtrl::OnDBClickPlaybackWnd);
+    connect(m_pPlayWnd, &QBasePlayWnd::sgnKeyPressed, this, &QPlaybackCommonCtrl::OnPlaybackkeyPress);
 
     m_pProgress = new QPlaybackProgressBar(this);
     m_pProgress->setObjectName(QStringLiteral("m_pProgress"));
@@ -873,6 +878,29 @@ int QPlaybackCommonCtrl::SoundLevelAt(int x, int width, int maximum)
 int QPlaybackCommonCtrl::SpeedLevelAt(int x, int width, int minimum, int maximum)
 {
     return qMin(maximum, minimum + int(float(x) / float(width) * float(maximum - minimum + 1)));
+}
+
+void QPlaybackCommonCtrl::OnPlaybackkeyPress(QKeyEvent* e)
+{
+    if (e && e->key() == Qt::Key_Escape)
+        OnDBClickPlaybackWnd();
+}
+
+void QPlaybackCommonCtrl::OnDBClickPlaybackWnd()
+{
+    if (m_pPlayWnd->isFullScreen()) {
+        m_pPlayWnd->move(0, 0);
+        m_pPlayWnd->resize(0, 0);
+        m_pPlayWnd->setWindowFlags(Qt::SubWindow);
+        m_pPlayWnd->showNormal();
+    } else {
+        m_pPlayWnd->setWindowFlags(Qt::Window);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            m_pPlayWnd->setGeometry(QRect(QPoint(0, 0), screen->availableGeometry().size()));
+        m_pPlayWnd->showFullScreen();
+    }
+    m_pBtnBar->resize(qMax(0, m_pPlayWnd->width() - 4), m_pBtnBar->height());
+    m_pBtnBar->UpdateButtons();
 }
 
 int QPlaybackCommonCtrl::OnBtnClickedPlayCtrl(int nType)

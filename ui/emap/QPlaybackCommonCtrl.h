@@ -23,6 +23,8 @@ namespace Pavo {
 class IPavoEntity;
 }
 
+class QKeyEvent;
+
 namespace Wyn {
 
 class IDeviceInfoComponent;
@@ -87,6 +89,10 @@ public:
     // A title button over the window under the mouse: 0 sound, 1 snapshot
     // (its result; -1 over no window); other types are returned.
     int OnBtnClickedPlayCtrl(int nType);
+    // The playback grid alone over the whole screen, or back in the pop-up.
+    void OnDBClickPlaybackWnd();
+    // Escape in the grid switches full screen.
+    void OnPlaybackkeyPress(QKeyEvent* e);
     QComPlaybackBtn* ButtonBar() const { return m_pBtnBar; }
 
     QTimePlayBackWnd* PlayWnd() const { return m_pPlayWnd; }

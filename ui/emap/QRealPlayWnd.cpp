@@ -102,10 +102,8 @@ QRealPlayWnd::QRealPlayWnd(qint64 id, int x, int y, QWidget* parent) : QBmpDialo
     connect(m_pRealWnd, &QRealMonitorWnd::sgnshowNotify, this, &QRealPlayWnd::OnShowCapturePicResult);
     connect(m_pRealWnd, &QBasePlayWnd::sgnWndClick, this, &QRealPlayWnd::OnClickRealPlayWnd);
     connect(m_pRealWnd, &QBasePlayWnd::sgnVideoWndIn, this, &QRealPlayWnd::OnMoveRealwndIn);
-    connect(m_pRealWnd, &QBasePlayWnd::sgnKeyPressed, this, [this](QKeyEvent* e) {
-        if (e && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down))
-            emit SgnSendMessToMap(e->key() == Qt::Key_Up ? kKeyUp : kKeyDown);
-    });
+    connect(m_pRealWnd, &QBasePlayWnd::sgnKeyPressed, this, &QRealPlayWnd::OnRealWndkeyPress);
+    connect(m_pRealWnd, &QBasePlayWnd::sgnSWDbClicked, this, &QRealPlayWnd::OnDBClickRealPlayWnd);
     m_normalW = width();
     m_normalH = height();
     setGeometry(x, y, m_normalW, m_normalH);
@@ -646,6 +644,29 @@ void QRealPlayWnd::closeEvent(QCloseEvent* e)
     // The owner destroys the pop-up after the signal; the dialog never deletes itself.
     CloseOnce();
     e->accept();
+}
+
+void QRealPlayWnd::OnRealWndkeyPress(QKeyEvent* e)
+{
+    if (!e)
+        return;
+    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)
+        emit SgnSendMessToMap(e->key() == Qt::Key_Up ? kKeyUp : kKeyDown);
+    else if (e->key() == Qt::Key_Escape)
+        OnDBClickRealPlayWnd();
+}
+
+void QRealPlayWnd::OnDBClickRealPlayWnd()
+{
+    if (m_pRealWnd->isFullScreen()) {
+        m_pRealWnd->setWindowFlags(Qt::SubWindow);
+        m_pRealWnd->showNormal();
+        return;
+    }
+    m_pRealWnd->setWindowFlags(Qt::Window);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_pRealWnd->setGeometry(screen->availableGeometry());
+    m_pRealWnd->showFullScreen();
 }
 
 int QRealPlayWnd::OnBtnClickedRealPlay(int nType)
