@@ -459,6 +459,16 @@ TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
     EXPECT_EQ(0, task.GetCurrentProjectName(1, project));
     EXPECT_EQ("Rota", project);
     EXPECT_TRUE(task.IsTaskInProject(1, 13));
+    // Stopping every screen of the wall ends the project there.
+    TVWallSendParam stop;
+    stop.kind = 16;
+    stop.wallId = 1;
+    stop.screenId = -1;
+    task.SendTaskToMatrix(stop);
+    std::string stopped;
+    EXPECT_EQ(0, task.GetCurrentProjectName(1, stopped));
+    EXPECT_EQ("", stopped);
+    ASSERT_GE(task.SendProjectToMatrix(run), 0);
 
     // The project file comes back from the platform.
     ASSERT_EQ(0, task.GetProjectFile(1));

@@ -17,6 +17,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/DeviceAbility.h"
+#include "ui/tvwall/QSetMatrixPlanDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QOneKeyChangeDlg.h"
@@ -438,6 +439,10 @@ void QSetMatrixTaskDlg::UnInit()
     m_pWndGraphicConfig->ClearComponents();
     m_pScreenSwitchDlg->UnInitScreenSwitch();
     m_pMatrixListener = nullptr;
+    if (m_pPlanDlg) {
+        m_pPlanDlg->hide();
+        m_pPlanDlg->ReleaseTVMatrixComponent();
+    }
 }
 
 void QSetMatrixTaskDlg::ResetAll()
