@@ -13,6 +13,7 @@
 
 #include "components/Task/TVMatrixTask.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/components_tvwall/XmlLint.h"
@@ -471,6 +472,27 @@ TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
     ASSERT_GE(task.SendProjectToMatrix(run), 0);
 
     // The project file comes back from the platform.
+    ASSERT_EQ(0, task.GetProjectFile(1));
+    EXPECT_EQ("notify 11 0 1", sender.Wait("notify 11"));
+    sender.Clear();
+
+    // A wall without a stored plan file has no plans; a broken file reads as result 6.
+    std::map<std::string, int> before;
+    ASSERT_EQ(0, task.SelectTVWall(2));
+    ASSERT_EQ(0, task.GetProjectFile(2));
+    EXPECT_EQ("notify 11 0 2", sender.Wait("notify 11"));
+    task.GetProjectList(&before);
+    EXPECT_TRUE(before.empty());
+    sender.Clear();
+    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    ASSERT_NE(nullptr, general);
+    const std::string broken = "<TVWallScheme><Projects><Project name=\"x\"";
+    general->SaveOwnerFile("tvwallProj_2.xml", broken.c_str(), int(broken.size()), 0, 0, 0, nullptr, -1);
+    ASSERT_TRUE(Eventually([&] { return sim.command("tvwall project-file tvwallProj_2.xml").rfind("ok", 0) == 0; }));
+    ASSERT_EQ(0, task.GetProjectFile(2));
+    EXPECT_EQ("notify 11 6 2", sender.Wait("notify 11"));
+    sender.Clear();
+    ASSERT_EQ(0, task.SelectTVWall(1));
     ASSERT_EQ(0, task.GetProjectFile(1));
     EXPECT_EQ("notify 11 0 1", sender.Wait("notify 11"));
     std::map<std::string, int> names;
