@@ -23,8 +23,14 @@
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
+#include "ui/common/QThumbContainer.h"
+#include "ui/common/QZVComboBox.h"
+#include "ui/common/QZVLineEdit.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QSetMatrixPlanDlg.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/QTVPlanRelativeTimeDlg.h"
+#include "ui/tvwall/QTVPlanThumbnail.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
 #include "ui/tvwall/QTVPushButton.h"
@@ -233,4 +239,93 @@ TEST_F(EditorSim, SavingAsksANameAndTheSimListsTheNewTask)
     EXPECT_TRUE(editor->TaskThumbs().contains(editor->CurTaskId()));
     EXPECT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(":Morning") != std::string::npos; }))
         << sim.command("tvwall tasks 1");
+}
+
+// The demo wall has no plan file: it reads as a wall without plans, no
+// notice. A relative-time plan of two tasks is stored, started and stopped.
+TEST_F(EditorSim, APlanOfTwoTasksIsStoredStartedAndStopped)
+{
+    ASSERT_TRUE(notices.Wait("11 0 1")) << "the empty plan document is read";
+    const QString parse = QStringLiteral("Fail to parse tvwall project xml!");
+    EXPECT_FALSE(module->NotifyDlg()->Notices().contains(parse));
+    EXPECT_NE(parse, module->NotifyDlg()->CurrentNotice());
+
+    QString typed;
+    QTimer name;
+    QObject::connect(&name, &QTimer::timeout, [&] {
+        if (auto* dlg = qobject_cast<QTaskSaveDlg*>(QApplication::activeModalWidget())) {
+            dlg->NameEdit()->setText(typed);
+            dlg->OkButton()->click();
+        }
+    });
+    name.start(200);
+    std::vector<int> ids;
+    for (const char* task : {"Morning", "Evening"}) {
+        typed = QString::fromLatin1(task);
+        editor->SelectTask(-1, false);
+        ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+        editor->SaveTask();
+        ASSERT_GE(editor->CurTaskId(), 0) << task;
+        ids.push_back(editor->CurTaskId());
+    }
+    ASSERT_NE(ids[0], ids[1]);
+
+    editor->PlanButton()->click();
+    QSetMatrixPlanDlg* plans = editor->PlanDlg();
+    ASSERT_NE(nullptr, plans);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plans));
+    EXPECT_EQ(QStringLiteral("TVWall Plan-Control Room Wall"), plans->TitleLabel()->text());
+    EXPECT_EQ(1, plans->Strip()->GetThumbCount()) << "only the add tile";
+    plans->AddThumb()->RelativeButton()->click();
+    QTVPlanRelativeTimeDlg* rel = plans->RelativeEditor();
+    ASSERT_GE(rel->TaskCombo()->findData(ids[0]), 0);
+    ASSERT_GE(rel->TaskCombo()->findData(ids[1]), 0);
+    rel->TaskCombo()->setCurrentIndex(rel->TaskCombo()->findData(ids[0]));
+    rel->StayEdit()->setText(QStringLiteral("30"));
+    rel->AddButton()->click();
+    rel->TaskCombo()->setCurrentIndex(rel->TaskCombo()->findData(ids[1]));
+    rel->StayEdit()->setText(QStringLiteral("5"));
+    rel->AddButton()->click();
+    rel->NameEdit()->setText(QStringLiteral("Tour"));
+    rel->SaveButton()->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(2, plans->Strip()->GetThumbCount());
+
+    const std::string items = "\t\t<Project name=\"Tour\" type=\"1\">\n"
+                              "\t\t\t<ITask id=\"" +
+                              std::to_string(ids[0]) +
+                              "\" beginTime=\"0\" endTime=\"0\" span=\"1800\" />\n"
+                              "\t\t\t<ITask id=\"" +
+                              std::to_string(ids[1]) +
+                              "\" beginTime=\"0\" endTime=\"0\" span=\"300\" />\n"
+                              "\t\t</Project>\n";
+    std::string doc;
+    EXPECT_TRUE(WaitFor([&] {
+        const std::string hex = Field(sim.command("tvwall project-file tvwallProj_1.xml"), "doc");
+        doc.clear();
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            doc += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+        return doc.find(items) != std::string::npos;
+    })) << doc;
+
+    auto* tile = qobject_cast<QTVPlanThumbnail*>(plans->Strip()->GetThumb(1));
+    ASSERT_NE(nullptr, tile);
+    EXPECT_EQ(QStringLiteral("Tour"), tile->GetPlanName());
+    sim.command("tvwall clear-records");
+    tile->SwitchButton()->click();
+    EXPECT_TRUE(tile->IsRunning());
+    EXPECT_EQ(tile, plans->RunningThumb());
+    EXPECT_TRUE(WaitFor([&] { return RecordCount() > 0; })) << "the plan goes to the decoders";
+    std::string running;
+    task.GetCurrentProjectName(1, running);
+    EXPECT_EQ("Tour", running);
+
+    sim.command("tvwall clear-records");
+    tile->SwitchButton()->click();
+    EXPECT_FALSE(tile->IsRunning());
+    EXPECT_EQ(nullptr, plans->RunningThumb());
+    EXPECT_TRUE(WaitFor([&] { return RecordCount() > 0; })) << "the stop goes to the decoders";
+    running.clear();
+    task.GetCurrentProjectName(1, running);
+    EXPECT_EQ("", running);
 }
