@@ -21,12 +21,14 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeModel.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/common/QMessageBoxEx.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
 #include "ui/common/QThumbContainer.h"
 #include "ui/common/QZVComboBox.h"
 #include "ui/common/QZVLineEdit.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QScreenThumbnail.h"
 #include "ui/tvwall/QSetMatrixPlanDlg.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVPlanRelativeTimeDlg.h"
@@ -328,4 +330,90 @@ TEST_F(EditorSim, APlanOfTwoTasksIsStoredStartedAndStopped)
     running.clear();
     task.GetCurrentProjectName(1, running);
     EXPECT_EQ("", running);
+}
+
+// The platform's wall notices and the organisation change, as the operator
+// sees them: the wall list, the wall button and the notices.
+TEST_F(EditorSim, WallNoticesAndTheOrganisationChangeUpdateTheWalls)
+{
+    auto hasWall = [&](int id, const std::string& name) {
+        for (const TVWallNameEntry& w : editor->Walls())
+            if (w.id == id && (name.empty() || w.name == name))
+                return true;
+        return false;
+    };
+    auto noticed = [&](const QString& text) {
+        QNotifyDlg* n = editor->NotifyDlg();
+        return WaitFor([&] { return n->CurrentNotice() == text || n->Notices().contains(text); }, 10000);
+    };
+    ASSERT_TRUE(hasWall(2, ""));
+    const struct {
+        const char* command;
+        int wall;           // the wall the notice is about
+        bool listed;        // listed afterwards
+        const char* name;   // its name afterwards, when listed
+        int current;        // the current wall afterwards
+        const char* notice; // null: none
+    } cases[] = {
+        {"tvwall notify 1 2 1 Yard", 2, true, "Yard", 1, nullptr},              // another wall renamed
+        {"tvwall notify 1 1 1 Hall", 1, true, "Hall", 1, "modify tvwall info"}, // the current one
+        {"tvwall notify 2 2 0", 2, false, nullptr, 1, nullptr},                 // another deleted
+        {"tvwall notify 0 2 1 Back", 2, false, nullptr, 1, nullptr},            // added without a right yet
+        {"tvwall notify 3 2 1", 2, true, "Back", 1, nullptr},                   // now usable
+        {"tvwall notify 3 1 0", 1, false, nullptr, 2, "modify tvwall info"},    // the current one withdrawn
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(std::string::npos, sim.command(c.command).find("ok tvwall notify")) << c.command;
+        EXPECT_TRUE(WaitFor([&] { return hasWall(c.wall, c.listed ? c.name : "") == c.listed; }, 15000)) << c.command;
+        EXPECT_EQ(c.listed, editor->WallThumbs().contains(c.wall)) << c.command;
+        EXPECT_TRUE(WaitFor([&] { return editor->CurTVWallId() == c.current; }, 15000)) << c.command;
+        if (c.notice)
+            EXPECT_TRUE(noticed(QString::fromLatin1(c.notice))) << c.command;
+        if (c.current == c.wall && c.listed)
+            EXPECT_EQ(QString::fromLatin1(c.name), editor->WallListButton()->GetFullText()) << c.command;
+    }
+    EXPECT_EQ(QStringLiteral("Back"), editor->WallListButton()->GetFullText());
+
+    // Organisation change 9: the walls are asked again and the first becomes current.
+    ASSERT_NE(std::string::npos, sim.command("tvwall notify org-change").find("ok tvwall notify"));
+    EXPECT_TRUE(WaitFor([&] { return editor->Walls().size() == 2u && editor->CurTVWallId() == 1; }, 20000))
+        << editor->Walls().size() << " walls, current " << editor->CurTVWallId();
+    EXPECT_EQ(QStringLiteral("Control Room Wall"), editor->WallListButton()->GetFullText());
+}
+
+// A saved task renamed from its thumbnail (615) and deleted from it (614).
+TEST_F(EditorSim, ATasksThumbnailRenamesAndDeletesItOnThePlatform)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dlg = qobject_cast<QTaskSaveDlg*>(modal)) {
+            dlg->NameEdit()->setText(QStringLiteral("Morning"));
+            dlg->OkButton()->click();
+        } else if (auto* box = qobject_cast<QMessageBoxEx*>(modal)) {
+            box->m_btnOk->click();
+        }
+    });
+    boxes.start(20);
+    editor->SaveTask();
+    const int id = editor->CurTaskId();
+    ASSERT_GE(id, 0);
+    const std::string key = std::to_string(id) + ":";
+    ASSERT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(key + "Morning") != std::string::npos; }));
+    QScreenThumbnail* thumb = editor->TaskThumbs().value(id);
+    ASSERT_NE(nullptr, thumb);
+
+    thumb->LineInfo()->setReadOnly(false);
+    thumb->LineInfo()->setText(QStringLiteral("Evening"));
+    emit thumb->LineInfo()->editingFinished();
+    EXPECT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(key + "Evening") != std::string::npos; }))
+        << sim.command("tvwall tasks 1");
+    EXPECT_EQ("Evening", task.GetTaskName(id));
+
+    thumb->RemoveButton()->click();
+    EXPECT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(key) == std::string::npos; }))
+        << sim.command("tvwall tasks 1");
+    EXPECT_FALSE(editor->TaskThumbs().contains(id));
+    EXPECT_EQ(-1, editor->CurTaskId());
 }
