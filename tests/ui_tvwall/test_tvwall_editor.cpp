@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QPushButton>
@@ -183,6 +184,13 @@ TEST(TvWallEditor, TextsStayReadableUnderTheConsolesDarkSheet)
             << c.widget->objectName().toStdString() << " " << p.color(c.text).name().toStdString() << " on "
             << p.color(c.ground).name().toStdString();
     }
+    // The editor's pop-up menus (the tree's channel menu).
+    QMenu menu(editor);
+    menu.addAction(QStringLiteral("open video by main stream"));
+    menu.ensurePolished();
+    EXPECT_GE(Contrast(menu.palette().color(QPalette::WindowText), menu.palette().color(QPalette::Window)), 4.5)
+        << menu.palette().color(QPalette::WindowText).name().toStdString() << " on "
+        << menu.palette().color(QPalette::Window).name().toStdString();
     // The tree search field and the preview caption, on the editor's light ground.
     const QColor ground(0xDB, 0xDD, 0xE1);
     for (QLabel* label : editor->findChildren<QLabel*>())
