@@ -90,4 +90,16 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
     } while ((shot.isNull() || Black(shot, preview) > 0.3 || Grey(shot, preview) < 0.9) && t.elapsed() < 60000);
     EXPECT_LT(Black(shot, preview), 0.3);
     EXPECT_GT(Grey(shot, preview), 0.9);
+
+    // The plan button, right of the save button, opens the wall's plan list.
+    ASSERT_TRUE(page.Click(QPoint(save.right() + 50, save.center().y())));
+    QThread::msleep(1500);
+    shot = page.Shot(QStringLiteral("editor_plans.png"));
+    // The add tile, first in the strip: the mouse over it offers the two kinds.
+    ASSERT_TRUE(page.MoveMouse(QPoint(save.right() - 20, save.bottom() + 150)));
+    QThread::msleep(800);
+    shot = page.Shot(QStringLiteral("editor_plans_add.png"));
+    ASSERT_TRUE(page.Click(QPoint(save.right() - 20, save.bottom() + 136)));
+    EXPECT_FALSE(page.LocateButton(QStringLiteral("add task"), 20000).isNull()) << "the relative-time editor";
+    shot = page.Shot(QStringLiteral("editor_plans_relative.png"));
 }

@@ -50,6 +50,7 @@ QSetMatrixPlanDlg::QSetMatrixPlanDlg(QWidget* parent) : QBmpDialog(parent)
 
     auto* wgtBg = new QWidget(this);
     wgtBg->setObjectName(QStringLiteral("wgtBg"));
+    wgtBg->setAttribute(Qt::WA_StyledBackground);
     auto* body = new QVBoxLayout(wgtBg);
     body->setSpacing(0);
     body->setContentsMargins(0, 0, 0, 0);

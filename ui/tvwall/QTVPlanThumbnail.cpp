@@ -39,6 +39,7 @@ QTVPlanThumbnail::QTVPlanThumbnail(QWidget* parent, int type) : QWidget(parent),
     setObjectName(QStringLiteral("QTVTaskThumbnail"));
     setWindowTitle(QStringLiteral("QTVTaskThumbnail"));
     setFixedSize(180, 120);
+    setAttribute(Qt::WA_StyledBackground);
     m_stacked = new QStackedWidget(this);
     m_stacked->setObjectName(QStringLiteral("stackedWidget"));
     m_stacked->setGeometry(0, 0, 180, 120);
