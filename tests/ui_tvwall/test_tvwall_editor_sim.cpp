@@ -417,3 +417,40 @@ TEST_F(EditorSim, ATasksThumbnailRenamesAndDeletesItOnThePlatform)
     EXPECT_FALSE(editor->TaskThumbs().contains(id));
     EXPECT_EQ(-1, editor->CurTaskId());
 }
+
+// Two TV-wall views on the one component: a wall or a task chosen in one is
+// chosen in the other before the choosing call returns, and the other does not
+// announce it back.
+TEST_F(EditorSim, TwoViewsFollowEachOtherWithinTheCall)
+{
+    QTVMatrixTaskCtrl second(nullptr, 0);
+    second.SetTreeMsgTransfer(worker);
+    second.resize(1300, 800);
+    second.move(0, 0);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    second.Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, nullptr, 0);
+    QSetMatrixTaskDlg* other = second.Editor();
+    ASSERT_NE(nullptr, other);
+    ASSERT_TRUE(WaitFor([&] { return other->CurTVWallId() == 1 && other->Canvas()->Screens().size() == 4; }));
+
+    editor->SwitchTVWall(2, true);
+    EXPECT_EQ(2, editor->CurTVWallId());
+    EXPECT_EQ(2, other->CurTVWallId()) << "switched inside the call";
+    EXPECT_FALSE(other->WallListButton()->GetFullText().isEmpty());
+    EXPECT_EQ(editor->WallListButton()->GetFullText(), other->WallListButton()->GetFullText());
+
+    // The seeded task of wall 2, chosen from the first view's thumbnail.
+    ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(21) && other->TaskThumbs().contains(21); }))
+        << "the wall's task list";
+    editor->SelectTaskFromThumb(21, true);
+    EXPECT_EQ(21, editor->CurTaskId());
+    EXPECT_EQ(21, other->CurTaskId()) << "chosen inside the call";
+
+    // Back to wall 1 from the second view.
+    other->SwitchTVWall(1, true);
+    EXPECT_EQ(1, other->CurTVWallId());
+    EXPECT_EQ(1, editor->CurTVWallId());
+    EXPECT_EQ(-1, editor->CurTaskId());
+    second.UnInitModule();
+}
