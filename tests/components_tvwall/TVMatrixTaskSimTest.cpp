@@ -248,6 +248,8 @@ TEST_F(TvWallTasksSim, TasksAreKeptRenamedAndDeletedOnThePlatform)
     EXPECT_NE(std::string::npos, stored.find("<Task id=\"13\" name=\"Evening\"")) << stored;
     EXPECT_EQ(std::string::npos, stored.find(kSecret)) << "no password in the stored task";
     EXPECT_EQ("", XmlLint(stored, "TVWallScheme.xsd"));
+    const std::string seeded = Unhex(Field(sim.command("tvwall task 1 11"), "doc"));
+    EXPECT_EQ("", XmlLint(seeded, "TVWallScheme.xsd")) << "the sim's own tasks are stored documents too";
 
     ASSERT_GE(task.GetTaskInfoFromServer(1, 13), 0);
     EXPECT_EQ("notify 613 0 1", sender.Wait("notify 613"));

@@ -144,6 +144,10 @@ TEST_F(EditorSim, TheFirstDemoWallFillsTheModule)
     EXPECT_EQ(module->rect(), editor->geometry());
     EXPECT_EQ(2u, editor->Walls().size());
     EXPECT_EQ(2, editor->WallThumbs().size());
+    // The wall's seeded tasks are read without a parse error.
+    EXPECT_TRUE(notices.Wait("613 0 1"));
+    EXPECT_FALSE(notices.Has("613 -"));
+    EXPECT_TRUE(editor->TaskThumbs().contains(11) && editor->TaskThumbs().contains(12));
     QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
     WaitFor([] { return false; }, 300);
     EXPECT_TRUE(module->grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/editor_module.png")));
