@@ -647,6 +647,28 @@ TEST_F(TaskPage, ProjectsStoreTheirStepsAndShowTheRunningTask)
     rows->setData(rows->index(0, 1), QStringLiteral("18:00:00"));
     rows->setData(rows->index(0, 2), idA, Qt::UserRole);
     rows->setData(rows->index(0, 2), QStringLiteral("A"));
+    // The day bar shows the range; the mouse over it previews task A's name and layout.
+    QWidget* dayBar = Named(absolute, "m_pAbsoluteTimeCtrl");
+    ASSERT_TRUE(dayBar->isVisible());
+    ASSERT_GE(dayBar->height(), 60);
+    const int barLeft = 30, barWidth = dayBar->width() - 60; // one row, no row labels
+    moveTo(dayBar->mapToGlobal(QPoint(barLeft + barWidth / 2 - 20, 40)));
+    moveTo(dayBar->mapToGlobal(QPoint(barLeft + barWidth / 2, 40)));
+    QWidget* preview = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QWidget* w : absolute->findChildren<QWidget*>())
+                if (qstrcmp(w->metaObject()->className(), "Wyn::QProjRelativeSetThumb") == 0 && w->isVisible())
+                    preview = w;
+            return preview != nullptr;
+        },
+        10000));
+    QStringList names;
+    for (QLabel* l : preview->findChildren<QLabel*>())
+        names << l->text();
+    EXPECT_TRUE(names.contains(QStringLiteral("A"))) << names.join(QLatin1Char('|')).toStdString();
+    Shot(QStringLiteral("absolute-hover.png"));
+    moveTo(dayBar->mapToGlobal(QPoint(barLeft + barWidth / 2, -40)));
     clickAt(Named<QWidget>(absolute, "m_chLeaveTask")->mapToGlobal(QPoint(8, 10)));
     ASSERT_TRUE(WaitFor([&] { return leave->isEnabled(); }, 5000));
     leave->setCurrentIndex(leave->findText(QStringLiteral("B")));

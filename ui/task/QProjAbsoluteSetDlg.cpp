@@ -46,7 +46,7 @@ QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(QWidget* parent) : QWidget(parent)
     m_pAbsoluteTimeCtrl->setObjectName(QStringLiteral("m_pAbsoluteTimeCtrl"));
     m_pAbsoluteTimeCtrl->SetRowCount(1, false);
     m_pAbsoluteTimeCtrl->SetColor(QColor(220, 221, 225));
-    m_pAbsoluteTimeCtrl->setMaximumHeight(80);
+    m_pAbsoluteTimeCtrl->setFixedHeight(80);
     v->addWidget(m_pAbsoluteTimeCtrl);
     auto* footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("horizontalWidget_2"));
