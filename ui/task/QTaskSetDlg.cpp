@@ -125,8 +125,8 @@ QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindo
     m_pGridMenu = new QTaskSetMenu(this);
     m_pTreeMenu = new QMenu(this);
     m_pOpenMenu = new QMenu(tr("Open Video"), m_pTreeMenu);
-    m_actOpenMain = m_pOpenMenu->addAction(tr("open video by main stream"));
-    connect(m_actOpenMain, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideo);
+    connect(m_pOpenMenu->addAction(tr("open video by main stream")), &QAction::triggered, this,
+            &QTaskSetDlg::OnTaskMenuOpenVideo);
     m_actOpenSub = m_pOpenMenu->addAction(tr("open video by sub stream"));
     connect(m_actOpenSub, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideoBySub);
     m_actOpenThree = m_pOpenMenu->addAction(tr("open video by three stream"));

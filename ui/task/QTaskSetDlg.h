@@ -207,7 +207,6 @@ private:
     QTaskMonitorBtnMgr* m_pBtnMgr = nullptr;
     QMenu* m_pTreeMenu = nullptr;
     QMenu* m_pOpenMenu = nullptr;
-    QAction* m_actOpenMain = nullptr;
     QAction* m_actOpenSub = nullptr;
     QAction* m_actOpenThree = nullptr;
     QAction* m_actClose = nullptr;
