@@ -179,10 +179,9 @@ void QAlarmManageAlarmShowDlg::SetControlsEnabled(bool on)
 
 AlarmInfoPtr QAlarmManageAlarmShowDlg::CopyForList(const Alarm_Info& from)
 {
-    AlarmInfoPtr to(new Alarm_Info);
+    AlarmInfoPtr to(new Alarm_Info(from.tmAlarmTime));
     to->nDealState = from.nDealState;
     to->nAlarmType = from.nAlarmType;
-    to->tmAlarmTime = from.tmAlarmTime;
     to->nEventKind = from.nEventKind;
     to->strDevName = from.strDevName;
     to->strChannelName = from.strChannelName;
