@@ -1,11 +1,27 @@
 #include "ui/AlarmManage/AlarmTimeConverter.h"
 
-#include <cstdio>
 #include <ctime>
 
 #include "ui/common/QCommon.h"
 
 namespace Wyn {
+
+namespace {
+// v in decimal, with zeros in front up to width digits.
+void AppendDigits(QString& out, int v, int width)
+{
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v > 0 && n < 11);
+    while (n < width)
+        digits[n++] = '0';
+    while (n > 0)
+        out += QLatin1Char(digits[--n]);
+}
+} // namespace
 
 AlarmTimeConverter::AlarmTimeConverter()
 {
@@ -40,14 +56,25 @@ QNoDstDateTime AlarmTimeConverter::Fresh(uint seconds, QString* text)
     static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    char shownText[24], dateText[40];
-    std::snprintf(shownText, sizeof shownText, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    std::snprintf(dateText, sizeof dateText, "%s %s %d %02d:%02d:%02d %d", kDays[local.tm_wday % 7],
-                  kMonths[local.tm_mon % 12], local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  local.tm_year + 1900);
-    *text = QString::fromLatin1(shownText);
-    return QNoDstDateTime::fromString(QString::fromLatin1(dateText), Qt::TextDate);
+    QString clock;
+    AppendDigits(clock, local.tm_hour, 2);
+    clock += QLatin1Char(':');
+    AppendDigits(clock, local.tm_min, 2);
+    clock += QLatin1Char(':');
+    AppendDigits(clock, local.tm_sec, 2);
+    text->clear();
+    AppendDigits(*text, local.tm_year + 1900, 4);
+    *text += QLatin1Char('-');
+    AppendDigits(*text, local.tm_mon + 1, 2);
+    *text += QLatin1Char('-');
+    AppendDigits(*text, local.tm_mday, 2);
+    *text += QLatin1Char(' ') + clock;
+    QString date = QLatin1String(kDays[local.tm_wday % 7]) + QLatin1Char(' ') +
+                   QLatin1String(kMonths[local.tm_mon % 12]) + QLatin1Char(' ');
+    AppendDigits(date, local.tm_mday, 1);
+    date += QLatin1Char(' ') + clock + QLatin1Char(' ');
+    AppendDigits(date, local.tm_year + 1900, 1);
+    return QNoDstDateTime::fromString(date, Qt::TextDate);
 }
 
 } // namespace Wyn
