@@ -51,30 +51,23 @@ QNoDstDateTime AlarmTimeConverter::Fresh(uint seconds, QString* text)
         *text = value.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         return value;
     }
-    // The fields as "yyyy-MM-dd hh:mm:ss" and as the text-date form that
-    // fromTime_t reads back ("ddd MMM d hh:mm:ss yyyy", English names).
-    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    QString clock;
-    AppendDigits(clock, local.tm_hour, 2);
-    clock += QLatin1Char(':');
-    AppendDigits(clock, local.tm_min, 2);
-    clock += QLatin1Char(':');
-    AppendDigits(clock, local.tm_sec, 2);
+    // The fields as "yyyy-MM-dd hh:mm:ss"; read back as a local date-time, as
+    // fromTime_t reads its own text of them.
     text->clear();
     AppendDigits(*text, local.tm_year + 1900, 4);
     *text += QLatin1Char('-');
     AppendDigits(*text, local.tm_mon + 1, 2);
     *text += QLatin1Char('-');
     AppendDigits(*text, local.tm_mday, 2);
-    *text += QLatin1Char(' ') + clock;
-    QString date = QLatin1String(kDays[local.tm_wday % 7]) + QLatin1Char(' ') +
-                   QLatin1String(kMonths[local.tm_mon % 12]) + QLatin1Char(' ');
-    AppendDigits(date, local.tm_mday, 1);
-    date += QLatin1Char(' ') + clock + QLatin1Char(' ');
-    AppendDigits(date, local.tm_year + 1900, 1);
-    return QNoDstDateTime::fromString(date, Qt::TextDate);
+    *text += QLatin1Char(' ');
+    AppendDigits(*text, local.tm_hour, 2);
+    *text += QLatin1Char(':');
+    AppendDigits(*text, local.tm_min, 2);
+    *text += QLatin1Char(':');
+    AppendDigits(*text, local.tm_sec, 2);
+    QString iso = *text;
+    iso[10] = QLatin1Char('T');
+    return QNoDstDateTime::fromString(iso, Qt::ISODate);
 }
 
 } // namespace Wyn
