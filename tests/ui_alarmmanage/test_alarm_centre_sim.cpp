@@ -675,6 +675,62 @@ TEST_F(AlarmCentreSim, SystemEventsShowTheirTypesAndDetails)
     EXPECT_EQ(Rows(0), 0);
 }
 
+// The centre reads its settings from the control's folder when the login
+// completes; there "Localcfg.ini" keeps three system events.
+class AlarmCentreSimThreeEvents : public AlarmCentreSim {
+protected:
+    void SetUp() override
+    {
+        ini.setFileName(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Localcfg.ini"));
+        existed = ini.exists();
+        if (existed && ini.open(QIODevice::ReadOnly)) {
+            original = ini.readAll();
+            ini.close();
+        }
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(original + "\n[SystemEvent]\nmaxcount=3\n");
+        ini.close();
+        AlarmCentreSim::SetUp();
+    }
+    void TearDown() override
+    {
+        AlarmCentreSim::TearDown();
+        if (!existed) {
+            ini.remove();
+        } else if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            ini.write(original);
+            ini.close();
+        }
+    }
+    QFile ini;
+    bool existed = false;
+    QByteArray original;
+};
+
+TEST_F(AlarmCentreSimThreeEvents, TheFourthSystemEventDropsTheOldestAndTheNumbersGoOn)
+{
+    auto* tabs = Centre()->findChild<QTabBar*>(QStringLiteral("m_tabAlarm"));
+    ASSERT_NE(tabs, nullptr);
+    ClickAt(tabs->mapToGlobal(tabs->tabRect(2).center()));
+    ASSERT_TRUE(WaitFor([&] { return SystemEvents() && SystemEvents()->isVisible(); }, 10000));
+    const int types[] = {1206, 1207, 1208, 1209};
+    for (int n = 1; n <= 4; ++n) {
+        const std::string type = std::to_string(types[n - 1]);
+        ASSERT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000002 0 " + type + " E" + type + " x"));
+        // The newest on top with the next number; never more than three rows.
+        ASSERT_TRUE(WaitFor([&] { return Cell(SystemEvents(), 0, 0) == QString::number(n); }, 30000))
+            << n << " " << Cell(SystemEvents(), 0, 0).toStdString();
+        EXPECT_EQ(SystemEvents()->model()->rowCount(), std::min(n, 3)) << n;
+    }
+    QTest::qWait(300);
+    ASSERT_EQ(SystemEvents()->model()->rowCount(), 3);
+    EXPECT_EQ(Cell(SystemEvents(), 0, 4), QStringLiteral("Backup normal"));
+    EXPECT_EQ(Cell(SystemEvents(), 1, 0), QStringLiteral("3"));
+    EXPECT_EQ(Cell(SystemEvents(), 2, 0), QStringLiteral("2"));
+    EXPECT_EQ(Cell(SystemEvents(), 2, 4), QStringLiteral("Backup to master"));
+    Shot(QStringLiteral("systemevents-three.png"));
+}
+
 TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
 {
     // The operator opens the query page from the button bar.
