@@ -43,6 +43,9 @@ public:
     // The server confirmed a handling of the alarm shown.
     void UpdateDealWith(const Alarm_Info& confirmed);
     void SetEnabled(bool on);
+    // Kind 1 (device removed) closes the live page's video of the device.
+    void DeviceChange(const char* devId, int kind);
+    void DeviceStatusChange(const char* devId, int nodeType);
 
     QAlarmManageDetailListDlg* ListPage() const { return m_pAlarmManageDetailListDlg; }
     QAlarmManageDetailPlayDlg* PlayPage() const { return m_pAlarmManageDetailPlayDlg; }
