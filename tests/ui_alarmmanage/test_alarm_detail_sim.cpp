@@ -3,7 +3,7 @@
 // tolva-sim: a linked camera plays live in the detail window and a removed
 // device's camera reads "device is delete!"; the handling page's decision
 // reaches the alarm server; the live view's window menu opens the output list
-// of a power-and-energy device, whose "Close" reaches the peripheral server.
+// of the camera's device, whose "Close" reaches the device server.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -26,6 +26,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -92,23 +93,32 @@ std::string SchemeWithLinkedCamera()
            "\"/></Type><Object><Device id=\"1000002\"><Channel num=\"1\"/></Device></Object></AlarmEnable></Alarm>";
 }
 
-// The demo organisation with a power-and-energy device (type code 9:1, device
-// type 801): one camera and two alarm outputs.
-std::string OrgWithPowerDevice()
+// A device with a camera and two alarm outputs, of the given type code.
+std::string DeviceWithOutputs(const std::string& id, const std::string& type, const std::string& name)
+{
+    std::string outputs;
+    for (int n = 1; n <= 2; ++n)
+        outputs += "<Channel id=\"" + id + "$4$0$" + std::to_string(n) + "\" name=\"" + name + " Relay " +
+                   std::to_string(n) + "\" status=\"1\" alarmType=\"1\" rights=\"1111111111111111\"/>";
+    return "<Device id=\"" + id + "\" type=\"" + type + "\" name=\"" + name +
+           "\" manufacturer=\"Tolva\" model=\"TP-801\" ip=\"127.0.0.1\" port=\"37791\" user=\"admin\" "
+           "status=\"1\" unitnum=\"2\" rights=\"1111111111111111\"><UnitNodes type=\"1\" index=\"0\" "
+           "channelnum=\"1\" streamType=\"1\" subType=\"1\"><Channel id=\"" +
+           id + "$1$0$1\" name=\"" + name + " Camera\" status=\"1\" channelType=\"1\" rights=\"1111111111111111\" " +
+           "cameraType=\"1\"/></UnitNodes><UnitNodes type=\"4\" index=\"0\">" + outputs + "</UnitNodes></Device>\n";
+}
+
+// The demo organisation with an encoder (type code 1:1) and a
+// power-and-energy device (type code 9:1, device type 801), each with a camera
+// and two alarm outputs.
+std::string OrgWithOutputDevices()
 {
     std::ifstream in(simtest::demoOrg(), std::ios::binary);
     std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string first = "<Device id=\"1000001\"/>";
-    org.insert(org.find(first) + first.size(), "<Device id=\"2000801\"/>");
+    org.insert(org.find(first) + first.size(), "<Device id=\"2000091\"/><Device id=\"2000801\"/>");
     org.insert(org.find("</Devices>"),
-               "<Device id=\"2000801\" type=\"589825\" name=\"Pump House Meter\" manufacturer=\"Tolva\" "
-               "model=\"TP-801\" ip=\"127.0.0.1\" port=\"37791\" user=\"admin\" status=\"1\" unitnum=\"2\" "
-               "rights=\"1111111111111111\"><UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" "
-               "subType=\"1\"><Channel id=\"2000801$1$0$1\" name=\"Pump Camera\" status=\"1\" channelType=\"1\" "
-               "rights=\"1111111111111111\" cameraType=\"1\"/></UnitNodes><UnitNodes type=\"4\" index=\"0\">"
-               "<Channel id=\"2000801$4$0$1\" name=\"Pump Relay 1\" status=\"1\" alarmType=\"1\" "
-               "rights=\"1111111111111111\"/><Channel id=\"2000801$4$0$2\" name=\"Pump Relay 2\" status=\"1\" "
-               "alarmType=\"1\" rights=\"1111111111111111\"/></UnitNodes></Device>\n");
+               DeviceWithOutputs("2000091", "65537", "Pump") + DeviceWithOutputs("2000801", "589825", "Meter"));
     return org;
 }
 
@@ -117,7 +127,7 @@ protected:
     void SetUp() override
     {
         const std::string org = config.filePath(QStringLiteral("org.xml")).toStdString();
-        std::ofstream(org, std::ios::binary) << OrgWithPowerDevice();
+        std::ofstream(org, std::ios::binary) << OrgWithOutputDevices();
         ASSERT_TRUE(sim.start({"--org", org, "--user", "admin", "--password", "s3cret"}) && sim.waitListening());
         const std::string scheme = config.filePath(QStringLiteral("Linked.xml")).toStdString();
         std::ofstream(scheme, std::ios::binary) << SchemeWithLinkedCamera();
@@ -372,11 +382,14 @@ TEST_F(AlarmDetailSim, HandlingPageDecisionReachesTheAlarmServerAndItsAnswerShow
     EXPECT_TRUE(WaitFor([&] { return resolve->isChecked() && idea->toPlainText() == "gate closed"; }, 20000));
 }
 
-TEST_F(AlarmDetailSim, DISABLED_LiveWindowMenuOpensThePowerDevicesOutputListAndCloseReachesThePeripheralServer)
+TEST_F(AlarmDetailSim, LiveWindowMenuOpensTheDevicesOutputListAndCloseReachesTheDeviceServer)
 {
     ShowModule(QStringLiteral("Live view"), "Wyn::QRealMonitorCtrl");
     QWidget* live = Module("Wyn::QRealMonitorCtrl");
-    QTreeView* tree = live->findChild<QTreeView*>();
+    QTreeView* tree = nullptr; // the organisation's; the favourites and history trees are hidden
+    for (QTreeView* t : live->findChildren<QTreeView*>())
+        if (t->isVisible())
+            tree = t;
     ASSERT_NE(tree, nullptr);
     QModelIndexList found;
     ASSERT_TRUE(WaitFor(
@@ -399,6 +412,7 @@ TEST_F(AlarmDetailSim, DISABLED_LiveWindowMenuOpensThePowerDevicesOutputListAndC
             cell = s;
     ASSERT_NE(cell, nullptr);
     QTest::qWait(1000);
+    const int before = std::atoi(sim.command("ptz").c_str() + std::strlen("ok ptz count="));
 
     QStringList listed, choices;
     int step = 0;
@@ -455,15 +469,17 @@ TEST_F(AlarmDetailSim, DISABLED_LiveWindowMenuOpensThePowerDevicesOutputListAndC
     driver.stop();
     EXPECT_EQ(listed, QStringList({"Pump Relay 1", "Pump Relay 2"}));
     EXPECT_EQ(choices, QStringList({"Open", "Close"}));
-    // The power-and-energy control: channel, device, state 0 (close), value 1.
-    std::string commands;
-    EXPECT_TRUE(WaitFor(
+    // The output control reached the platform with state 2 (close).
+    std::string line;
+    ASSERT_TRUE(WaitFor(
         [&] {
-            commands = sim.command("peer pes-01 status");
-            return commands.find("meter-2000801$4$0$2:2000801:0:1:0") != std::string::npos;
+            line = sim.command("ptz");
+            return std::atoi(line.c_str() + std::strlen("ok ptz count=")) > before;
         },
         20000))
-        << commands;
+        << line;
+    line = sim.command("ptz get " + std::to_string(before));
+    EXPECT_NE(line.find("cuControlOut output=2000091$2 command=2"), std::string::npos) << line;
 }
 
 } // namespace
