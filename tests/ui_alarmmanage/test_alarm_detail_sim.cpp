@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@
 #include <QTreeView>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <regex>
@@ -93,13 +95,13 @@ std::string SchemeWithLinkedCamera()
            "\"/></Type><Object><Device id=\"1000002\"><Channel num=\"1\"/></Device></Object></AlarmEnable></Alarm>";
 }
 
-// A device with a camera and two alarm outputs, of the given type code.
-std::string DeviceWithOutputs(const std::string& id, const std::string& type, const std::string& name)
+// A device with a camera and N alarm outputs, of the given type code.
+std::string DeviceWithOutputs(const std::string& id, const std::string& type, const std::string& name, int n)
 {
     std::string outputs;
-    for (int n = 1; n <= 2; ++n)
-        outputs += "<Channel id=\"" + id + "$4$0$" + std::to_string(n) + "\" name=\"" + name + " Relay " +
-                   std::to_string(n) + "\" status=\"1\" alarmType=\"1\" rights=\"1111111111111111\"/>";
+    for (int i = 1; i <= n; ++i)
+        outputs += "<Channel id=\"" + id + "$4$0$" + std::to_string(i) + "\" name=\"" + name + " Relay " +
+                   std::to_string(i) + "\" status=\"1\" alarmType=\"1\" rights=\"1111111111111111\"/>";
     return "<Device id=\"" + id + "\" type=\"" + type + "\" name=\"" + name +
            "\" manufacturer=\"Tolva\" model=\"TP-801\" ip=\"127.0.0.1\" port=\"37791\" user=\"admin\" "
            "status=\"1\" unitnum=\"2\" rights=\"1111111111111111\"><UnitNodes type=\"1\" index=\"0\" "
@@ -108,9 +110,9 @@ std::string DeviceWithOutputs(const std::string& id, const std::string& type, co
            "cameraType=\"1\"/></UnitNodes><UnitNodes type=\"4\" index=\"0\">" + outputs + "</UnitNodes></Device>\n";
 }
 
-// The demo organisation with an encoder (type code 1:1) and a
-// power-and-energy device (type code 9:1, device type 801), each with a camera
-// and two alarm outputs.
+// The demo organisation with an encoder (type code 1:1) of two alarm outputs
+// and a power-and-energy device (type code 9:1, device type 801) of six, more
+// than the device tree's menu lists itself; each has a camera.
 std::string OrgWithOutputDevices()
 {
     std::ifstream in(simtest::demoOrg(), std::ios::binary);
@@ -118,7 +120,7 @@ std::string OrgWithOutputDevices()
     const std::string first = "<Device id=\"1000001\"/>";
     org.insert(org.find(first) + first.size(), "<Device id=\"2000091\"/><Device id=\"2000801\"/>");
     org.insert(org.find("</Devices>"),
-               DeviceWithOutputs("2000091", "65537", "Pump") + DeviceWithOutputs("2000801", "589825", "Meter"));
+               DeviceWithOutputs("2000091", "65537", "Pump", 2) + DeviceWithOutputs("2000801", "589825", "Meter", 6));
     return org;
 }
 
@@ -258,6 +260,67 @@ protected:
         return shot;
     }
 
+    // The operator right-clicks (rightClick), picks the menu's MENUTEXT, closes
+    // the second output of the list and ends the list with Ok.
+    void CloseSecondOutput(const QString& menuText, const std::function<void()>& rightClick, QStringList* listedOut,
+                           QStringList* choicesOut)
+    {
+        QStringList listed, choices;
+        int step = 0;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (step == 0) {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                for (QAction* a : menu->actions())
+                    if (a->text() == menuText && a->isEnabled()) {
+                        step = 1;
+                        ClickAt(menu->mapToGlobal(menu->actionGeometry(a).center()));
+                    }
+                return;
+            }
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != QLatin1String("QAlarmManageAlarmOutListDlg"))
+                return;
+            auto* table = dialog->findChild<QTableView*>(QStringLiteral("tableView"));
+            QAbstractItemModel* model = table->model();
+            if (step == 1) {
+                for (int row = 0; row < model->rowCount(); ++row)
+                    listed << model->index(row, 1).data().toString();
+                step = 2;
+                ClickAt(table->viewport()->mapToGlobal(table->visualRect(model->index(1, 2)).center()));
+            } else if (step == 2) {
+                QWidget* op = table->indexWidget(model->index(1, 2));
+                if (!op)
+                    return;
+                auto* combo = op->findChild<QComboBox*>();
+                for (int i = 0; i < combo->count(); ++i)
+                    choices << combo->itemText(i);
+                combo->setCurrentIndex(1);
+                step = 3;
+                QWidget* button = op->findChild<QPushButton*>(QStringLiteral("OperationButton"));
+                ClickAt(button->mapToGlobal(button->rect().center()));
+            } else if (step == 3 && !table->indexWidget(model->index(1, 2))) {
+                step = 4;
+                QWidget* close = dialog->findChild<QPushButton*>(QStringLiteral("m_btnOk"));
+                ClickAt(close->mapToGlobal(close->rect().center()));
+            }
+        });
+        driver.start(100);
+        QTimer::singleShot(60000, [] {
+            while (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->reject();
+        });
+        rightClick();
+        ASSERT_TRUE(WaitFor([&] { return step == 4 && !QApplication::activeModalWidget(); }, 60000)) << step;
+        driver.stop();
+        *listedOut = listed;
+        *choicesOut = choices;
+    }
+
     simtest::SimProcess sim;
     QTemporaryDir config;
     void* handle = nullptr;
@@ -298,8 +361,8 @@ TEST_F(AlarmDetailSim, LinkedCameraPlaysLiveAndARemovedDevicesCameraReadsDeviceI
     QWidget* surface = pane->findChild<QWidget*>(QStringLiteral("surface"));
     ASSERT_NE(surface, nullptr);
     const QRect area(surface->mapTo(detail, QPoint(0, 0)), surface->size());
-    const bool drawn = WaitFor([&] { return ShowsBars(detail->screen()->grabWindow(detail->winId()).toImage(), area); },
-                               60000);
+    const bool drawn =
+        WaitFor([&] { return ShowsBars(detail->screen()->grabWindow(detail->winId()).toImage(), area); }, 60000);
     Shot(detail, QStringLiteral("realvideo.png"));
     ASSERT_TRUE(drawn) << "the linked camera's bars are not drawn";
 
@@ -407,66 +470,18 @@ TEST_F(AlarmDetailSim, LiveWindowMenuOpensTheDevicesOutputListAndCloseReachesThe
     ASSERT_NE(grid, nullptr);
     QWidget* cell = nullptr;
     for (QWidget* s : grid->findChildren<QWidget*>(QStringLiteral("surface")))
-        if (s->isVisible() && (!cell || s->mapTo(grid, QPoint()).manhattanLength() <
-                                            cell->mapTo(grid, QPoint()).manhattanLength()))
+        if (s->isVisible() &&
+            (!cell || s->mapTo(grid, QPoint()).manhattanLength() < cell->mapTo(grid, QPoint()).manhattanLength()))
             cell = s;
     ASSERT_NE(cell, nullptr);
     QTest::qWait(1000);
     const int before = std::atoi(sim.command("ptz").c_str() + std::strlen("ok ptz count="));
 
     QStringList listed, choices;
-    int step = 0;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (step == 0) {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* a : menu->actions())
-                if (a->text() == QLatin1String("Alarm out control") && a->isEnabled()) {
-                    step = 1;
-                    ClickAt(menu->mapToGlobal(menu->actionGeometry(a).center()));
-                }
-            return;
-        }
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != QLatin1String("QAlarmManageAlarmOutListDlg"))
-            return;
-        auto* table = dialog->findChild<QTableView*>(QStringLiteral("tableView"));
-        QAbstractItemModel* model = table->model();
-        if (step == 1) {
-            for (int row = 0; row < model->rowCount(); ++row)
-                listed << model->index(row, 1).data().toString();
-            step = 2;
-            ClickAt(table->viewport()->mapToGlobal(table->visualRect(model->index(1, 2)).center()));
-        } else if (step == 2) {
-            QWidget* op = table->indexWidget(model->index(1, 2));
-            if (!op)
-                return;
-            auto* combo = op->findChild<QComboBox*>();
-            for (int i = 0; i < combo->count(); ++i)
-                choices << combo->itemText(i);
-            combo->setCurrentIndex(1);
-            step = 3;
-            QWidget* button = op->findChild<QPushButton*>(QStringLiteral("OperationButton"));
-            ClickAt(button->mapToGlobal(button->rect().center()));
-        } else if (step == 3 && !table->indexWidget(model->index(1, 2))) {
-            step = 4;
-            QWidget* close = dialog->findChild<QPushButton*>(QStringLiteral("m_btnOk"));
-            ClickAt(close->mapToGlobal(close->rect().center()));
-        }
-    });
-    driver.start(100);
-    QTimer::singleShot(60000, [] {
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            modal->reject();
-    });
     // The operator right-clicks the camera's window.
-    ClickAt(cell->mapToGlobal(cell->rect().center()), 3);
-    ASSERT_TRUE(WaitFor([&] { return step == 4 && !QApplication::activeModalWidget(); }, 60000)) << step;
-    driver.stop();
+    CloseSecondOutput(
+        QStringLiteral("Alarm out control"), [&] { ClickAt(cell->mapToGlobal(cell->rect().center()), 3); }, &listed,
+        &choices);
     EXPECT_EQ(listed, QStringList({"Pump Relay 1", "Pump Relay 2"}));
     EXPECT_EQ(choices, QStringList({"Open", "Close"}));
     // The output control reached the platform with state 2 (close).
@@ -480,6 +495,55 @@ TEST_F(AlarmDetailSim, LiveWindowMenuOpensTheDevicesOutputListAndCloseReachesThe
         << line;
     line = sim.command("ptz get " + std::to_string(before));
     EXPECT_NE(line.find("cuControlOut output=2000091$2 command=2"), std::string::npos) << line;
+}
+
+// The query page's device tree offers the output list of a power-and-energy
+// device; its "Close" goes to the peripheral server as the power-and-energy
+// control with state 0 and value 1.
+TEST_F(AlarmDetailSim, PowerDevicesOutputListSendsThePowerAndEnergyControl)
+{
+    ShowModule(QStringLiteral("Alarm centre"), "Wyn::QAlarmManageCtrl");
+    QWidget* centre = Module("Wyn::QAlarmManageCtrl");
+    auto* tabs = centre->findChild<QTabBar*>(QStringLiteral("m_tabAlarm"));
+    ASSERT_NE(tabs, nullptr);
+    ClickAt(tabs->mapToGlobal(tabs->tabRect(1).center()));
+    QWidget* panel = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            panel = centre->findChild<QWidget*>(QStringLiteral("QQueryAlarmCtrl"));
+            return panel && panel->isVisible();
+        },
+        10000));
+    QTreeView* tree = panel->findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    QModelIndexList found;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            tree->expandAll();
+            found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Meter"), 1,
+                                         Qt::MatchExactly | Qt::MatchRecursive);
+            return !found.isEmpty();
+        },
+        30000))
+        << Shot(window.get(), QStringLiteral("query_tree.png")).isNull();
+    tree->scrollTo(found.first());
+    QTest::qWait(200);
+    QStringList listed, choices;
+    CloseSecondOutput(
+        QStringLiteral("More..."),
+        [&] { ClickAt(tree->viewport()->mapToGlobal(tree->visualRect(found.first()).center()), 3); }, &listed,
+        &choices);
+    EXPECT_EQ(listed, QStringList({"Meter Relay 1", "Meter Relay 2", "Meter Relay 3", "Meter Relay 4", "Meter Relay 5",
+                                   "Meter Relay 6"}));
+    EXPECT_EQ(choices, QStringList({"Open", "Close"}));
+    std::string commands;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            commands = sim.command("peer pes-01 status");
+            return commands.find("meter-2000801$4$0$2:2000801:0:1:0") != std::string::npos;
+        },
+        20000))
+        << commands;
 }
 
 } // namespace
