@@ -1,9 +1,11 @@
 // The alarm detail window and the alarm-output list in the operator's window
 // under Xvfb, the control loaded as tolva-page loads it and logged in to
-// tolva-sim: a linked camera plays live in the detail window and a removed
-// device's camera reads "device is delete!"; the handling page's decision
-// reaches the alarm server; the live view's window menu opens the output list
-// of the camera's device, whose "Close" reaches the device server.
+// tolva-sim: a linked camera plays live in the detail window, closes while its
+// device is offline, reopens after, and reads "device is delete!" once the
+// device is removed; the handling page's decision reaches the alarm server;
+// the live view's window menu opens the output list of the camera's device,
+// whose "Close" reaches the device server; a power-and-energy device's list
+// sends the power-and-energy control.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -343,7 +345,7 @@ bool ShowsBars(const QImage& shot, const QRect& area)
            red.red() > red.green() + 80 && blue.blue() > blue.red() + 80 && blue.blue() > blue.green() + 80;
 }
 
-TEST_F(AlarmDetailSim, LinkedCameraPlaysLiveAndARemovedDevicesCameraReadsDeviceIsDelete)
+TEST_F(AlarmDetailSim, LinkedCameraPlaysLiveFollowsItsDeviceStatusAndReadsDeviceIsDeleteOnceRemoved)
 {
     QWidget* detail = OpenDetailOfNewAlarm("LNK1");
     ASSERT_NE(detail, nullptr);
@@ -365,6 +367,46 @@ TEST_F(AlarmDetailSim, LinkedCameraPlaysLiveAndARemovedDevicesCameraReadsDeviceI
         WaitFor([&] { return ShowsBars(detail->screen()->grabWindow(detail->winId()).toImage(), area); }, 60000);
     Shot(detail, QStringLiteral("realvideo.png"));
     ASSERT_TRUE(drawn) << "the linked camera's bars are not drawn";
+
+    // The device goes offline and comes back: the centre hands each status change
+    // to the window (the hub's own device-status calls do not include the centre).
+    auto statusChange = [&](int status) {
+        for (const char* peer : {"dms-01", "dms-02"})
+            EXPECT_EQ(sim.command(std::string("peer ") + peer + " device-status 1000007 " + std::to_string(status))
+                          .rfind("ok", 0),
+                      0u);
+    };
+    auto tellWindow = [&] {
+        QMetaObject::invokeMethod(detail, "DeviceStatusChange", Q_ARG(const char*, "1000007"), Q_ARG(int, 1));
+    };
+    auto cellText = [&] {
+        for (QLabel* l : pane->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty())
+                return l->text();
+        return QString();
+    };
+    // Until the notice has reached the device information, the window reopens (status 1).
+    statusChange(2);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            tellWindow();
+            QTest::qWait(200);
+            return cellText() == QLatin1String("device offline");
+        },
+        20000))
+        << cellText().toStdString();
+    EXPECT_FALSE(ShowsBars(detail->screen()->grabWindow(detail->winId()).toImage(), area));
+    statusChange(1);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            tellWindow();
+            QTest::qWait(200);
+            return cellText() != QLatin1String("device offline");
+        },
+        20000));
+    EXPECT_TRUE(
+        WaitFor([&] { return ShowsBars(detail->screen()->grabWindow(detail->winId()).toImage(), area); }, 60000))
+        << "the camera did not reopen";
 
     // The camera's device is removed from the organisation; the row opened again reads so.
     ASSERT_EQ(sim.command("notify org-change 3 1000007$001002").rfind("ok", 0), 0u);
