@@ -408,17 +408,21 @@ TEST_F(AlarmDetailSim, LinkedCameraPlaysLiveFollowsItsDeviceStatusAndReadsDevice
         WaitFor([&] { return ShowsBars(detail->screen()->grabWindow(detail->winId()).toImage(), area); }, 60000))
         << "the camera did not reopen";
 
-    // The camera's device is removed from the organisation; the row opened again reads so.
+    // The camera's device is removed from the organisation: the centre's device
+    // change closes the video with the notice, and the row opened again reads so.
     ASSERT_EQ(sim.command("notify org-change 3 1000007$001002").rfind("ok", 0), 0u);
-    QLabel* text = nullptr;
+    QMetaObject::invokeMethod(detail, "DeviceChange", Q_ARG(const char*, "1000007"), Q_ARG(int, 2));
+    EXPECT_EQ(cellText(), QString()) << "a device moved closes nothing";
+    QMetaObject::invokeMethod(detail, "DeviceChange", Q_ARG(const char*, "1000007"), Q_ARG(int, 1));
+    EXPECT_EQ(cellText(), QStringLiteral("device is delete!"));
+    EXPECT_TRUE(
+        WaitFor([&] { return !ShowsBars(detail->screen()->grabWindow(detail->winId()).toImage(), area); }, 10000));
     const bool told = WaitFor(
         [&] {
             DoubleClickAt(row);
             QTest::qWait(500);
-            for (QLabel* l : pane->findChildren<QLabel*>())
-                if (l->isVisible() && l->text() == QLatin1String("device is delete!"))
-                    text = l;
-            return text != nullptr;
+            return cellText() == QLatin1String("device is delete!") &&
+                   !ShowsBars(detail->screen()->grabWindow(detail->winId()).toImage(), area);
         },
         30000);
     Shot(detail, QStringLiteral("realvideo_deleted.png"));
