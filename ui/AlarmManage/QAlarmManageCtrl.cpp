@@ -570,8 +570,23 @@ int QAlarmManageCtrl::OnLoginComplete()
 
 int QAlarmManageCtrl::OnDeviceChange(const char* devId, int changeType)
 {
-    (void)changeType;
-    return devId ? 0 : -1;
+    const int kDeviceRemoved = 1;
+    if (!devId)
+        return -1;
+    if (changeType == kDeviceRemoved) {
+        QByteArray id(devId);
+        emit sgnCloseVideo(id.data(), m_pDeviceInfo);
+    }
+    if (m_pDetailDlg)
+        m_pDetailDlg->DeviceChange(devId, changeType);
+    return 0;
+}
+
+int QAlarmManageCtrl::OnDevStatusChange(const char* id, int nodeType, int)
+{
+    if (m_pDetailDlg)
+        m_pDetailDlg->DeviceStatusChange(id, nodeType);
+    return 0;
 }
 
 } // namespace Wyn

@@ -82,7 +82,7 @@ public:
     int OnLoginComplete() override;
     int OnGrantChange() override;
     int OnDeviceChange(const char* devId, int changeType) override;
-    int OnDevStatusChange(const char*, int, int) override { return 0; }
+    int OnDevStatusChange(const char* id, int nodeType, int status) override;
     int OnGroupChange(int, QString) override { return 0; }
 
     QAlarmManageAlarmShowDlg* AlarmList() const { return m_pAlarmManageAlarmShowDlg; }
