@@ -11,6 +11,7 @@
 #include "qbx/DMD5.h"
 #include "simulator/SimCredentials.h"
 #include "simulator/SimOrg.h"
+#include "simulator/SimPictureSender.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -232,6 +233,11 @@ void SimMapServer::Serve(int fd)
 std::string SimMapServer::Answer(const std::string& target) const
 {
     const std::string path = target.substr(0, target.find('?'));
+    // The car pictures that entrance notices point to.
+    static const char* const kPictures[] = {"/pic/car_red.jpg", "/pic/car_green.jpg", "/pic/car_blue.jpg"};
+    for (int i = 0; i < 3; ++i)
+        if (path == kPictures[i])
+            return Http("200 OK", "image/jpeg", SimPictureSender::picture(i, 0));
     if (path != "/emap")
         return Http("404 Not Found", "text/plain", "not found\n");
     const std::string user = Query(target, "loginName");
