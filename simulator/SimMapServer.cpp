@@ -116,7 +116,7 @@ function lockRecord() {
     nRecSrcType: 2, nOperatingType: 1, szReason: 'evidence', chanlList: firstChannel()}]});
 }
 function bindTv() { send('setChannelBindTV', {operateType: 1, array: [{channelId: firstChannel()}]}); }
-var presetNext = 0, recordNext = 0;
+var presetNext = 0, recordNext = 0, pictureNext = 0;
 function day(h) {
   var d = new Date(), p = function (n) { return (n < 10 ? '0' : '') + n; };
   return d.getFullYear() + '-' + p(d.getMonth() + 1) + '-' + p(d.getDate()) + ' ' + h;
@@ -128,6 +128,11 @@ function openVideo(e) {
     recordNext = 0;
     send('openRecord', {array: [{beginTime: day('00:00:00'), endTime: day('23:59:59'), source: 3, channelId: id,
       alarmType: 0, screenX: e.screenX, screenY: e.screenY, streamType: 0}]});
+    return;
+  }
+  if (pictureNext) {
+    pictureNext = 0;
+    send('openPicture', {array: [{channelId: id, windowID: 0, screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]});
     return;
   }
   if (presetNext) send('runPreTask', {array: [{channelId: id, prePoint: presetNext, prePointName: 'Gate'}]});
@@ -285,6 +290,7 @@ std::string SimMapServer::Page() const
     };
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Site plan</title><script>" +
            std::string(kScript) + "</script></head><body style=\"margin:0;background:#ecf0f1\">" +
+           button(470, "pictures", "Pictures next", "pictureNext = 1") +
            button(600, "lockAll", "Lock all PTZ", "webMap.call('lockPtz', '')") +
            button(730, "lockRecord", "Lock record", "lockRecord()") + button(860, "bindTv", "Bind to TV", "bindTv()") +
            button(990, "preset", "Preset 2 next", "presetNext = 2") +

@@ -14,30 +14,14 @@ namespace {
 
 using pagetest::PageSession;
 
-// The demo organisation with a checkpoint, a rule-setting plate camera and an
-// entrance device in its parking department.
+// The demo organisation (with its rule-setting plate camera and entrance
+// device) and a checkpoint in its parking department.
 const char kPlateDevices[] =
     "    <Device id=\"1000016\" type=\"327681\" name=\"Gate Checkpoint\" manufacturer=\"Tolva\" model=\"TB-800\" "
     "ip=\"127.0.0.1\" port=\"37792\" user=\"admin\" desc=\"checkpoint at the parking gate\" status=\"1\" "
     "deviceSN=\"TB800-0016\" unitnum=\"1\" rights=\"1111111111111111\">\n"
     "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
     "        <Channel id=\"1000016$1$0$1\" name=\"Gate Lane In\" status=\"1\" channelType=\"3\" "
-    "rights=\"1111111111111111\" cameraType=\"2\" direct=\"N\"/>\n"
-    "      </UnitNodes>\n"
-    "    </Device>\n"
-    "    <Device id=\"1000017\" type=\"327685\" name=\"Lane Rule Camera\" manufacturer=\"Tolva\" model=\"TV-505\" "
-    "ip=\"127.0.0.1\" port=\"37793\" user=\"ruleadmin\" password=\"lane-rule-7\" desc=\"plate camera with lane rules\" "
-    "status=\"1\" deviceSN=\"TV505-0017\" unitnum=\"1\" rights=\"1111111111111111\">\n"
-    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
-    "        <Channel id=\"1000017$1$0$1\" name=\"Rule Lane\" status=\"1\" channelType=\"3\" "
-    "rights=\"1111111111111111\" cameraType=\"2\" direct=\"S\"/>\n"
-    "      </UnitNodes>\n"
-    "    </Device>\n"
-    "    <Device id=\"1000018\" type=\"327688\" name=\"Car Park Entrance\" manufacturer=\"Tolva\" model=\"TG-508\" "
-    "ip=\"127.0.0.1\" port=\"37794\" user=\"admin\" desc=\"entrance barrier with owner lookup\" status=\"1\" "
-    "deviceSN=\"TG508-0018\" unitnum=\"1\" rights=\"1111111111111111\">\n"
-    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
-    "        <Channel id=\"1000018$1$0$1\" name=\"Entrance Lane\" status=\"1\" channelType=\"3\" "
     "rights=\"1111111111111111\" cameraType=\"2\" direct=\"N\"/>\n"
     "      </UnitNodes>\n"
     "    </Device>\n";
@@ -48,8 +32,7 @@ QString PlateOrg(const QString& folder)
     if (!demo.open(QIODevice::ReadOnly))
         return QString();
     QByteArray xml = demo.readAll();
-    xml.replace("<Device id=\"1000014\"/>",
-                "<Device id=\"1000014\"/><Device id=\"1000016\"/><Device id=\"1000017\"/><Device id=\"1000018\"/>");
+    xml.replace("<Device id=\"1000014\"/>", "<Device id=\"1000014\"/><Device id=\"1000016\"/>");
     xml.replace("  </Devices>", QByteArray(kPlateDevices) + "  </Devices>");
     const QString path = folder + QStringLiteral("/org.xml");
     QFile out(path);
@@ -78,7 +61,9 @@ protected:
         m_page.SetWorkingDirectory(pagetest::BinDir());
         const QString org = PlateOrg(m_dir.path());
         ASSERT_FALSE(org.isEmpty());
-        ASSERT_TRUE(m_page.StartLoggedIn({"--org", org.toStdString()})) << m_page.Output().toStdString();
+        const QString layout = qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/demo/map_layout.txt");
+        ASSERT_TRUE(m_page.StartLoggedIn({"--org", org.toStdString(), "--map-layout", layout.toStdString()}))
+            << m_page.Output().toStdString();
     }
     // The first line of the control's log, written since the test began, that holds text.
     QString WaitLog(const QString& text, int ms = 30000)
@@ -174,6 +159,71 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
     // The device goes offline, then is removed.
     EXPECT_EQ(0u, m_page.Sim().command("peer dms-01 device-status 1000016 2").rfind("ok", 0));
     EXPECT_FALSE(WaitLog(QStringLiteral("closed: device 1000016 offline")).isEmpty());
+}
+
+// Screen point of an icon of tolva-sim's site plan at plan position (x, y).
+QPoint PlanPoint(int x, int y)
+{
+    return QPoint(170 + x + 20, y + 13);
+}
+
+TEST_F(MonitorPage, MapOpensAMiniMonitorAndAnEntranceWindowAtThePoint)
+{
+    m_page.Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(m_page.WaitOutput(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
+    ASSERT_FALSE(WaitLog(QStringLiteral("map page reports initComplete"), 60000).isEmpty());
+    QThread::msleep(1000);
+    const QPoint picturesNext(170 + 470 + 60, 16);
+
+    // The checkpoint's lane stands after the placed icons: a mini monitor at the click shows its car.
+    const QPoint lane = PlanPoint(140, 460);
+    ASSERT_TRUE(m_page.Click(picturesNext));
+    ASSERT_TRUE(m_page.Click(lane));
+    QElapsedTimer t;
+    t.start();
+    int car = 0;
+    do {
+        QThread::msleep(500);
+        car = CarPixels(m_page.Shot(QStringLiteral("map_mini.png")), QRect(lane.x() + 5, lane.y() + 40, 420, 360));
+    } while (car < 300 && t.elapsed() < 60000);
+    EXPECT_GE(car, 300);
+
+    // The entrance lane: an entrance window whose notices list the owner and show the served picture.
+    const QPoint entrance = PlanPoint(740, 400);
+    ASSERT_TRUE(m_page.Click(picturesNext));
+    ASSERT_TRUE(m_page.Click(entrance));
+    QString row;
+    t.restart();
+    do {
+        m_page.Sim().command("peer pcs-01 entrance-car 1000018$1$0$1 A12345 Lee 13800000000 1 0");
+        row = WaitLog(QStringLiteral("newest: A12345 | Lee | "), 2000);
+    } while (row.isEmpty() && t.elapsed() < 60000);
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_TRUE(row.contains(QString::fromUtf8("| Lee | 13800000000 | 内部车 | http://127.0.0.1:"))) << row.toStdString();
+    EXPECT_TRUE(row.endsWith(QStringLiteral("/pic/car_red.jpg"))) << row.toStdString();
+    // The red car fills the picture view under the window's title row.
+    const QRect view(entrance.x() + 10, entrance.y() + 40, 460, 220);
+    t.restart();
+    QImage shot;
+    int red = 0;
+    do {
+        QThread::msleep(500);
+        shot = m_page.Shot(QStringLiteral("map_entrance.png"));
+        red = 0;
+        for (int y = view.top(); y < view.bottom(); y += 4)
+            for (int x = view.left(); x < view.right(); x += 4) {
+                const QColor c = shot.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            }
+    } while (red < 1500 && t.elapsed() < 30000);
+    EXPECT_GE(red, 1500);
+
+    // 101 more notices: the table keeps the last 100.
+    for (int i = 1; i <= 101; ++i)
+        m_page.Sim().command("peer pcs-01 entrance-car 1000018$1$0$1 B" + std::to_string(i) + " Kim 139 2 1");
+    const QString last = WaitLog(QStringLiteral("rows 100, first B2, newest: B101 | Kim | 139 | "), 60000);
+    EXPECT_FALSE(last.isEmpty());
+    EXPECT_TRUE(last.contains(QString::fromUtf8("| 外部车 | "))) << last.toStdString();
 }
 
 } // namespace

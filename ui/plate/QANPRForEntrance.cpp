@@ -455,6 +455,10 @@ void QANPRForEntrance::ListNotice(const Pavo::BayCarInfoNotifyMsg* r)
     for (int c = 0; c < 9; ++c)
         m_model->setData(m_model->index(row, c), cells[c], Qt::EditRole);
     m_table->selectRow(row);
+    QBX_INFO(kLog, "rows %d, first %s, newest: %s | %s | %s | %s | %s", m_model->rowCount(),
+             m_model->index(0, 0).data().toString().toUtf8().constData(), cells[0].toUtf8().constData(),
+             cells[1].toUtf8().constData(), cells[2].toUtf8().constData(), cells[3].toUtf8().constData(),
+             cells[8].toUtf8().constData());
 }
 
 void QANPRForEntrance::OnListDoubleClicked(const QModelIndex& index)
