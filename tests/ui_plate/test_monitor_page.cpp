@@ -2,7 +2,9 @@
 // tolva-sim under a private Xvfb shows the module, whose tree holds only plate
 // devices; a double-clicked plate channel fills a bay with the simulator's
 // car, the car list names its region, a double-clicked row opens the car's
-// detail dialog, and the device going offline or away shows in the bay.
+// detail dialog, and the device going offline or away shows in the bay. The
+// tree menu starts the rule program and opens a device's bays; the map opens
+// mini monitors and entrance windows at the clicked point.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -112,6 +114,8 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
     ASSERT_FALSE(lane.isNull()) << m_page.Output().toStdString();
     EXPECT_TRUE(m_page.LocateItem(QStringLiteral("HQ Reception IPC"), 2000).isNull());
     EXPECT_TRUE(m_page.LocateItem(QStringLiteral("Aisle 1"), 2000).isNull());
+    // The rule-setting plate camera (type 505) stands in the tree with its lane.
+    EXPECT_FALSE(m_page.LocateItem(QStringLiteral("Rule Lane"), 20000).isNull());
 
     m_page.Line(QStringLiteral("dblclick-item Gate Lane In"));
     const QString row = WaitLog(QStringLiteral("car list row 1 | "), 60000);
@@ -159,6 +163,14 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
     // The device goes offline, then is removed.
     EXPECT_EQ(0u, m_page.Sim().command("peer dms-01 device-status 1000016 2").rfind("ok", 0));
     EXPECT_FALSE(WaitLog(QStringLiteral("closed: device 1000016 offline")).isEmpty());
+    // Back online the bay opens again; removed from the organisation, the bay says so.
+    EXPECT_EQ(0u, m_page.Sim().command("peer dms-01 device-status 1000016 1").rfind("ok", 0));
+    QThread::msleep(3000);
+    EXPECT_EQ(0u, m_page.Sim().command("notify org-change 3 1000016$001002002").rfind("ok", 0));
+    EXPECT_FALSE(WaitLog(QStringLiteral("closed: device 1000016 removed")).isEmpty());
+    QThread::msleep(1000);
+    const QImage removed = m_page.Shot(QStringLiteral("monitor_removed.png"));
+    EXPECT_FALSE(removed.isNull());
 }
 
 // Screen point of an icon of tolva-sim's site plan at plan position (x, y).
@@ -224,6 +236,53 @@ TEST_F(MonitorPage, MapOpensAMiniMonitorAndAnEntranceWindowAtThePoint)
     const QString last = WaitLog(QStringLiteral("rows 100, first B2, newest: B101 | Kim | 139 | "), 60000);
     EXPECT_FALSE(last.isEmpty());
     EXPECT_TRUE(last.contains(QString::fromUtf8("| 外部车 | "))) << last.toStdString();
+}
+
+TEST_F(MonitorPage, TreeMenuStartsTheRuleProgramWithTheAccountInItsEnvironment)
+{
+    // A stand-in for the outside rule-setting program, in the control's folder, records what it gets.
+    const QString record = m_dir.path() + QStringLiteral("/started.txt");
+    const QString program = pagetest::BinDir() + QStringLiteral("/QRuleSetupDlg.exe");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\n{ echo \"ARGS:$#:$1\"; env; } > '%1.tmp' && mv '%1.tmp' '%1'\n")
+                     .arg(record)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    struct Remove {
+        QString path;
+        ~Remove() { QFile::remove(path); }
+    } remove{program};
+
+    m_page.Line(QStringLiteral("call UiMainCall(2, \"\")"));
+    ASSERT_TRUE(m_page.WaitOutput(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
+    const QRect device = m_page.LocateItem(QStringLiteral("Lane Rule Camera"), 60000);
+    ASSERT_FALSE(device.isNull());
+    // "Show IVSDev" is the first entry of a rule-setting device's menu, just under the cursor.
+    ASSERT_TRUE(m_page.Click(device.center(), 3));
+    QThread::msleep(1000);
+    m_page.Shot(QStringLiteral("tree_menu.png"));
+    ASSERT_TRUE(m_page.Click(device.center() + QPoint(30, 12)));
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(record) && t.elapsed() < 30000)
+        QThread::msleep(200);
+    QFile f(record);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    const QString args = text.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(args.startsWith(QStringLiteral("ARGS:1:127.0.0.1,37793,"))) << args.toStdString();
+    EXPECT_FALSE(args.contains(QStringLiteral("lane-rule-7"))) << args.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nTOLVA_DEVICE_PASSWORD=lane-rule-7\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nTOLVA_DEVICE_USER=ruleadmin\n")));
+
+    // "Open all bays", the next entry, opens the device's lane in a bay: its cars reach the list.
+    ASSERT_TRUE(m_page.Click(device.center(), 3));
+    QThread::msleep(1000);
+    ASSERT_TRUE(m_page.Click(device.center() + QPoint(30, 12 + 25)));
+    const QString row = WaitLog(QStringLiteral("| Rule Lane | "), 60000);
+    EXPECT_TRUE(row.contains(QStringLiteral("car list row "))) << row.toStdString();
 }
 
 } // namespace
