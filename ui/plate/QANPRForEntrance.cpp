@@ -380,31 +380,30 @@ void QANPRForEntrance::StartProbe(const Pavo::BayCarInfoNotifyMsg* r)
         m_probe->receiver = this;
     }
     m_probing = true;
-    qbx::RemoteAddrStat entries[2] = {};
     const std::string first = UsableHost(r->strPTSIP, sizeof r->strPTSIP, r->nPicPort).toStdString();
     const std::string second = UsableHost(r->strPTSIPY, sizeof r->strPTSIPY, r->nPicPortY).toStdString();
-    int count = 0;
-    for (const auto& e : {std::make_pair(first, r->nPicPort), std::make_pair(second, r->nPicPortY)}) {
-        std::strncpy(entries[count].szIp, e.first.c_str(), sizeof entries[count].szIp - 1);
-        entries[count].nPort = e.first.empty() ? 0 : e.second;
-        ++count;
-    }
+    qbx::RemoteAddrStat list[2] = {};
+    std::strncpy(list[0].szIp, first.c_str(), sizeof list[0].szIp - 1);
+    list[0].nPort = r->nPicPort;
+    std::strncpy(list[1].szIp, second.c_str(), sizeof list[1].szIp - 1);
+    list[1].nPort = r->nPicPortY;
     std::shared_ptr<EntranceProbe> probe = m_probe;
     // The test may take its whole time-out; it runs off the user-interface thread.
-    std::thread([probe, e0 = entries[0], e1 = entries[1], first, second]() mutable {
-        qbx::RemoteAddrStat list[2] = {e0, e1};
-        qbx::RemoteAddrStat* start = first.empty() ? list + 1 : list;
+    std::thread([probe, e0 = list[0], e1 = list[1], first, second] {
+        qbx::RemoteAddrStat entries[2] = {e0, e1};
+        // Only the usable addresses are tried.
+        qbx::RemoteAddrStat* start = first.empty() ? entries + 1 : entries;
         const int n = (first.empty() ? 0 : 1) + (second.empty() ? 0 : 1);
         const bool done = qbx::DNetUtil::CheckTcpConnect(start, n, kProbeTimeoutMs, 0) == 0;
-        const bool firstUp = done && !first.empty() && list[0].bReachable;
-        const bool secondUp = done && !second.empty() && list[1].bReachable;
+        const bool firstUp = done && !first.empty() && entries[0].bReachable;
+        const bool secondUp = done && !second.empty() && entries[1].bReachable;
         std::lock_guard<std::mutex> g(probe->lock);
         if (!probe->receiver)
             return;
         auto* window = static_cast<QANPRForEntrance*>(probe->receiver);
         QMetaObject::invokeMethod(
             window,
-            [window, first, second, firstUp, secondUp, p0 = list[0].nPort, p1 = list[1].nPort] {
+            [window, first, second, firstUp, secondUp, p0 = e0.nPort, p1 = e1.nPort] {
                 window->OnProbeDone(first, p0, firstUp, second, p1, secondUp);
             },
             Qt::QueuedConnection);
