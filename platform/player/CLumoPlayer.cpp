@@ -24,6 +24,7 @@ extern "C" {
 #include "player/AudioOut.h"
 #include "player/AvDecoder.h"
 #include "player/FrameQueue.h"
+#include "player/PictureScaler.h"
 #include "player/PlayerSurface.h"
 #include "qbx/DPrintLog.h"
 #include "streamparser/StreamParser.h"
@@ -208,6 +209,11 @@ void CLumoPlayer::setDecodeThreads(int threads)
 int CLumoPlayer::decodeThreads() const
 {
     return d->threads;
+}
+
+int CLumoPlayer::ThreadsForPicture(int threads, int width, int height)
+{
+    return int64_t(width) * height >= kFrameThreadPixels ? threads : 1;
 }
 
 int CLumoPlayer::openStream(int mode)
@@ -640,7 +646,7 @@ void CLumoPlayer::report(int event)
 void CLumoPlayer::videoLoop()
 {
     Lumo::AvDecoder decoder;
-    SwsContext* sws = nullptr;
+    Lumo::PictureScaler scaler;
     uint64_t generation = 0;
     bool needKey = true;
     bool shownOne = false; // since the last flush: the first picture is shown at once
@@ -743,14 +749,8 @@ void CLumoPlayer::videoLoop()
                 if (image->isNull())
                     return;
             }
-            sws = sws_getCachedContext(sws, picture->width, picture->height, AVPixelFormat(picture->format),
-                                       image->width(), image->height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
-                                       nullptr);
-            if (!sws)
+            if (!scaler.scale(picture, *image))
                 return;
-            uint8_t* dst[1] = {image->bits()};
-            int dstStride[1] = {int(image->bytesPerLine())};
-            sws_scale(sws, picture->data, picture->linesize, 0, picture->height, dst, dstStride);
             d->slot->setPicture(*image);
             ++d->drawn;
         }
@@ -811,7 +811,12 @@ void CLumoPlayer::videoLoop()
             unknownCodec = frame.encodeType;
             continue;
         }
-        if (decoder.codecId() != codec && !decoder.open(codec, d->threads)) {
+        // Each key frame may change the picture size, and with it the threads worth having.
+        int threads = decoder.codecId() == codec ? decoder.threads() : d->threads;
+        int width = 0, height = 0;
+        if (frame.key && Lumo::AnnouncedPictureSize(codec, frame.data.data(), int(frame.data.size()), &width, &height))
+            threads = ThreadsForPicture(d->threads, width, height);
+        if ((decoder.codecId() != codec || decoder.threads() != threads) && !decoder.open(codec, threads)) {
             report(LUMO_EVENT_UNKNOWN_CODEC);
             continue;
         }
@@ -820,7 +825,6 @@ void CLumoPlayer::videoLoop()
             report(LUMO_EVENT_DECODE_ERROR);
         }
     }
-    sws_freeContext(sws);
 }
 
 void CLumoPlayer::audioLoop()
