@@ -658,6 +658,7 @@ void CLumoPlayer::videoLoop()
 
     auto present = [&](AVFrame* picture) {
         ++d->decoded;
+        bool first = false;
         const int rate = frame.frameRate > 0 && frame.frameRate <= 240 ? frame.frameRate : 25;
         bool stepping;
         {
@@ -694,6 +695,7 @@ void CLumoPlayer::videoLoop()
             }
             if (d->steps > 0)
                 --d->steps;
+            first = !shownOne;
             shownOne = true;
         }
         {
@@ -751,7 +753,7 @@ void CLumoPlayer::videoLoop()
             }
             if (!scaler.scale(picture, *image))
                 return;
-            d->slot->setPicture(*image);
+            d->slot->setPicture(*image, first);
             ++d->drawn;
         }
     };
