@@ -329,6 +329,8 @@ void CLumoPlayer::pushFrame(MediaFrame&& frame, bool wait)
 {
     ++d->framesIn;
     frame.arrival = Clock::now();
+    if (frame.kind == Lumo::MEDIA_AUDIO)
+        startAudioThread();
     Lumo::FrameQueue* q = frame.kind == Lumo::MEDIA_AUDIO ? d->audio.get() : d->video.get();
     if (!wait) {
         q->push(std::move(frame));
@@ -889,9 +891,18 @@ void CLumoPlayer::startThreads()
     d->video->reopen();
     d->audio->reopen();
     d->videoThread = std::thread(&CLumoPlayer::videoLoop, this);
-    d->audioThread = std::thread(&CLumoPlayer::audioLoop, this);
     if (m_isFile)
         d->reader = std::thread(&CLumoPlayer::readerLoop, this);
+    if (d->audio->size() > 0)
+        startAudioThread();
+}
+
+// The sound thread starts with the first sound frame: most cameras send none.
+void CLumoPlayer::startAudioThread()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (d->running && !d->stopping && !d->audioThread.joinable())
+        d->audioThread = std::thread(&CLumoPlayer::audioLoop, this);
 }
 
 void CLumoPlayer::stopThreads()

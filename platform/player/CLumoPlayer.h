@@ -193,6 +193,7 @@ private:
     void videoLoop();
     void audioLoop();
     void startThreads();
+    void startAudioThread();
     void stopThreads();
     void report(int event);
 
