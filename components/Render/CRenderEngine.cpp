@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <set>
 
 #include "components/Render/CPortForward.h"
 #include "components/Render/PlayerAX.h"
@@ -15,6 +16,14 @@ namespace Wyn {
 
 namespace {
 const int kTalkPortKind = 1;
+
+// Engines alive, for the data entry point's user pointers.
+std::mutex g_engineLock;
+std::set<const CRenderEngine*>& Engines()
+{
+    static std::set<const CRenderEngine*> engines;
+    return engines;
+}
 } // namespace
 
 struct CRenderEngine::Port {
@@ -34,10 +43,18 @@ struct CRenderEngine::Port {
     std::shared_ptr<CPortForward> forward;
 };
 
-CRenderEngine::CRenderEngine() : m_thread("render") {}
+CRenderEngine::CRenderEngine() : m_thread("render")
+{
+    std::lock_guard<std::mutex> lock(g_engineLock);
+    Engines().insert(this);
+}
 
 CRenderEngine::~CRenderEngine()
 {
+    {
+        std::lock_guard<std::mutex> lock(g_engineLock);
+        Engines().erase(this);
+    }
     Stop();
 }
 
@@ -202,8 +219,15 @@ int CRenderEngine::OpenPortFile(int port, const char* path)
 void CRenderEngine::OnMediaData(int32_t sessionId, int32_t, const char*, int32_t, const unsigned char* data,
                                 int32_t length, void* user)
 {
-    CRenderEngine* self = static_cast<CRenderEngine*>(user);
-    if (!self || !data || length <= 0)
+    if (!user || !data || length <= 0)
+        return;
+    std::shared_ptr<CRenderEngine> self;
+    {
+        std::lock_guard<std::mutex> lock(g_engineLock);
+        if (Engines().count(static_cast<const CRenderEngine*>(user)))
+            self = static_cast<CRenderEngine*>(user)->weak_from_this().lock();
+    }
+    if (!self)
         return;
     std::shared_ptr<Port> p;
     {

@@ -2,6 +2,9 @@
 // Engine of the renderer: the port table, the session-to-port map, the data
 // entry point the SDK calls on its receiving threads, and the message thread
 // that serves picture requests and sends results and notifications.
+// Engines are made with std::make_shared: the data entry point takes its
+// engine from the user pointer only while that engine lives, since the SDK
+// may still deliver a closing stream's data after the engine went.
 #include <atomic>
 #include <map>
 #include <memory>
@@ -13,7 +16,7 @@
 
 namespace Wyn {
 
-class CRenderEngine {
+class CRenderEngine : public std::enable_shared_from_this<CRenderEngine> {
 public:
     CRenderEngine();
     ~CRenderEngine();

@@ -34,6 +34,33 @@ int CodecIdForEncodeType(int kind, int encodeType)
     }
 }
 
+bool AnnouncedPictureSize(int codecId, const uint8_t* data, int length, int* width, int* height)
+{
+    if (!data || length <= 0 || !width || !height)
+        return false;
+    AVCodecParserContext* parser = av_parser_init(codecId);
+    if (!parser)
+        return false;
+    AVCodecContext* ctx = avcodec_alloc_context3(nullptr);
+    bool found = false;
+    if (ctx) {
+        parser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
+        uint8_t* out = nullptr;
+        int outLength = 0;
+        av_parser_parse2(parser, ctx, &out, &outLength, data, length, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+        const int w = parser->width > 0 ? parser->width : ctx->width;
+        const int h = parser->height > 0 ? parser->height : ctx->height;
+        found = w > 0 && h > 0;
+        if (found) {
+            *width = w;
+            *height = h;
+        }
+        avcodec_free_context(&ctx);
+    }
+    av_parser_close(parser);
+    return found;
+}
+
 AvDecoder::~AvDecoder()
 {
     close();
@@ -63,6 +90,7 @@ bool AvDecoder::open(int codecId, int threads, int sampleRate, int channels)
         return false;
     }
     m_codecId = codecId;
+    m_threads = threads;
     return true;
 }
 
@@ -75,6 +103,7 @@ void AvDecoder::close()
     if (m_packet)
         av_packet_free(&m_packet);
     m_codecId = 0;
+    m_threads = 0;
 }
 
 void AvDecoder::drain(const std::function<void(AVFrame*)>& sink)

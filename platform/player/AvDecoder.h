@@ -14,6 +14,10 @@ namespace Lumo {
 // libavcodec codec id for a stream-parser encode type, 0 when unknown.
 int CodecIdForEncodeType(int kind, int encodeType);
 
+// Picture size a whole video frame announces (its sequence header), read by
+// libavcodec's parser without decoding; false when the frame carries none.
+bool AnnouncedPictureSize(int codecId, const uint8_t* data, int length, int* width, int* height);
+
 class AvDecoder {
 public:
     AvDecoder() = default;
@@ -27,6 +31,8 @@ public:
     void close();
     bool isOpen() const { return m_ctx != nullptr; }
     int codecId() const { return m_codecId; }
+    // Frame threads asked for at open (0 = libavcodec's choice).
+    int threads() const { return m_threads; }
 
     // Sends one frame and hands every finished picture or sound block to
     // sink; false when the decoder refused the data (the decoder stays usable).
@@ -44,6 +50,7 @@ private:
     AVFrame* m_frame = nullptr;
     AVPacket* m_packet = nullptr;
     int m_codecId = 0;
+    int m_threads = 0;
     unsigned long long m_errors = 0;
 };
 

@@ -24,6 +24,7 @@ extern "C" {
 #include "player/AudioOut.h"
 #include "player/AvDecoder.h"
 #include "player/FrameQueue.h"
+#include "player/PictureScaler.h"
 #include "player/PlayerSurface.h"
 #include "qbx/DPrintLog.h"
 #include "streamparser/StreamParser.h"
@@ -210,6 +211,11 @@ int CLumoPlayer::decodeThreads() const
     return d->threads;
 }
 
+int CLumoPlayer::ThreadsForPicture(int threads, int width, int height)
+{
+    return int64_t(width) * height >= kFrameThreadPixels ? threads : 1;
+}
+
 int CLumoPlayer::openStream(int mode)
 {
     if (mode != STREAM_AUTO && mode != STREAM_H264_ES)
@@ -323,6 +329,8 @@ void CLumoPlayer::pushFrame(MediaFrame&& frame, bool wait)
 {
     ++d->framesIn;
     frame.arrival = Clock::now();
+    if (frame.kind == Lumo::MEDIA_AUDIO)
+        startAudioThread();
     Lumo::FrameQueue* q = frame.kind == Lumo::MEDIA_AUDIO ? d->audio.get() : d->video.get();
     if (!wait) {
         q->push(std::move(frame));
@@ -640,7 +648,7 @@ void CLumoPlayer::report(int event)
 void CLumoPlayer::videoLoop()
 {
     Lumo::AvDecoder decoder;
-    SwsContext* sws = nullptr;
+    Lumo::PictureScaler scaler;
     uint64_t generation = 0;
     bool needKey = true;
     bool shownOne = false; // since the last flush: the first picture is shown at once
@@ -652,6 +660,7 @@ void CLumoPlayer::videoLoop()
 
     auto present = [&](AVFrame* picture) {
         ++d->decoded;
+        bool first = false;
         const int rate = frame.frameRate > 0 && frame.frameRate <= 240 ? frame.frameRate : 25;
         bool stepping;
         {
@@ -688,6 +697,7 @@ void CLumoPlayer::videoLoop()
             }
             if (d->steps > 0)
                 --d->steps;
+            first = !shownOne;
             shownOne = true;
         }
         {
@@ -743,15 +753,9 @@ void CLumoPlayer::videoLoop()
                 if (image->isNull())
                     return;
             }
-            sws = sws_getCachedContext(sws, picture->width, picture->height, AVPixelFormat(picture->format),
-                                       image->width(), image->height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
-                                       nullptr);
-            if (!sws)
+            if (!scaler.scale(picture, *image))
                 return;
-            uint8_t* dst[1] = {image->bits()};
-            int dstStride[1] = {int(image->bytesPerLine())};
-            sws_scale(sws, picture->data, picture->linesize, 0, picture->height, dst, dstStride);
-            d->slot->setPicture(*image);
+            d->slot->setPicture(*image, first);
             ++d->drawn;
         }
     };
@@ -811,7 +815,12 @@ void CLumoPlayer::videoLoop()
             unknownCodec = frame.encodeType;
             continue;
         }
-        if (decoder.codecId() != codec && !decoder.open(codec, d->threads)) {
+        // Each key frame may change the picture size, and with it the threads worth having.
+        int threads = decoder.codecId() == codec ? decoder.threads() : d->threads;
+        int width = 0, height = 0;
+        if (frame.key && Lumo::AnnouncedPictureSize(codec, frame.data.data(), int(frame.data.size()), &width, &height))
+            threads = ThreadsForPicture(d->threads, width, height);
+        if ((decoder.codecId() != codec || decoder.threads() != threads) && !decoder.open(codec, threads)) {
             report(LUMO_EVENT_UNKNOWN_CODEC);
             continue;
         }
@@ -820,7 +829,6 @@ void CLumoPlayer::videoLoop()
             report(LUMO_EVENT_DECODE_ERROR);
         }
     }
-    sws_freeContext(sws);
 }
 
 void CLumoPlayer::audioLoop()
@@ -883,9 +891,18 @@ void CLumoPlayer::startThreads()
     d->video->reopen();
     d->audio->reopen();
     d->videoThread = std::thread(&CLumoPlayer::videoLoop, this);
-    d->audioThread = std::thread(&CLumoPlayer::audioLoop, this);
     if (m_isFile)
         d->reader = std::thread(&CLumoPlayer::readerLoop, this);
+    if (d->audio->size() > 0)
+        startAudioThread();
+}
+
+// The sound thread starts with the first sound frame: most cameras send none.
+void CLumoPlayer::startAudioThread()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (d->running && !d->stopping && !d->audioThread.joinable())
+        d->audioThread = std::thread(&CLumoPlayer::audioLoop, this);
 }
 
 void CLumoPlayer::stopThreads()

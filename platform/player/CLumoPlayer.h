@@ -80,9 +80,14 @@ public:
 
     // Queue bounds of each decoder (before open).
     void setQueueLimits(size_t maxFrames, size_t maxBytes);
-    // Frame threads of the video decoder (before open; 0 = libavcodec's choice).
+    // Frame threads of the video decoder for pictures of at least
+    // kFrameThreadPixels (0 = libavcodec's choice); smaller pictures decode on
+    // the video thread alone. Before open.
+    static constexpr int kFrameThreadPixels = 1280 * 720;
     void setDecodeThreads(int threads);
     int decodeThreads() const;
+    // The decoder threads a picture of this size gets with threads set.
+    static int ThreadsForPicture(int threads, int width, int height);
 
     // Stream mode: the caller pushes data with inputData. STREAM_AUTO finds the
     // container (PS, TS, ...) by its magic; STREAM_H264_ES takes Annex B H.264.
@@ -188,6 +193,7 @@ private:
     void videoLoop();
     void audioLoop();
     void startThreads();
+    void startAudioThread();
     void stopThreads();
     void report(int event);
 

@@ -4,10 +4,12 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
 
 namespace Lumo {
 
-void PictureSlot::setPicture(const QImage& picture)
+void PictureSlot::setPicture(const QImage& picture, bool first)
 {
     QPointer<PlayerSurface> target;
     {
@@ -17,13 +19,21 @@ void PictureSlot::setPicture(const QImage& picture)
     }
     if (!target.isNull() && !updateQueued.exchange(true) && QCoreApplication::instance())
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self = shared_from_this(), target] {
-                self->updateQueued = false;
-                if (target)
-                    target->update();
-            },
+            QCoreApplication::instance(), [self = shared_from_this(), target, first] { self->repaint(target, first); },
             Qt::QueuedConnection);
+}
+
+void PictureSlot::repaint(const QPointer<PlayerSurface>& target, bool first)
+{
+    const qint64 waitUs = lastPaint.isValid() && !first ? refreshUs - lastPaint.nsecsElapsed() / 1000 : 0;
+    if (waitUs > 0) {
+        QTimer::singleShot(int((waitUs + 999) / 1000), QCoreApplication::instance(),
+                           [self = shared_from_this(), target] { self->repaint(target, true); });
+        return;
+    }
+    updateQueued = false;
+    if (target)
+        target->update();
 }
 
 QImage PictureSlot::picture() const
@@ -38,6 +48,9 @@ PlayerSurface::PlayerSurface(QWidget* window, std::shared_ptr<PictureSlot> slot)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(window->rect());
+    const QScreen* shown = window->screen();
+    if (shown && shown->refreshRate() >= 1.0)
+        m_slot->refreshUs = int(1e6 / shown->refreshRate());
     m_slot->width = width();
     m_slot->height = height();
     {
@@ -77,6 +90,7 @@ void PlayerSurface::paintEvent(QPaintEvent*)
         painter.drawImage(rect(), picture);
     if (hook)
         hook(&painter, width(), height());
+    m_slot->lastPaint.start();
     ++m_slot->paints;
 }
 

@@ -3,6 +3,7 @@
 // fills the window and paints the latest picture scaled to its size, then
 // calls the player's drawing hook with its painter. The decoder side talks
 // only to the shared PictureSlot, so the window may go away at any time.
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMutex>
 #include <QPointer>
@@ -17,8 +18,11 @@ namespace Lumo {
 class PlayerSurface;
 
 struct PictureSlot : std::enable_shared_from_this<PictureSlot> {
-    // Any thread: the next picture to show; schedules a repaint.
-    void setPicture(const QImage& picture);
+    // Any thread: the next picture to show; schedules a repaint, at most one
+    // a refresh of the screen: pictures coming faster are shown as the next
+    // refresh finds them. A first picture (after opening or a seek) is
+    // painted without waiting for the refresh.
+    void setPicture(const QImage& picture, bool first = false);
     QImage picture() const;
     // Size pictures should be converted to (the widget's size).
     QSize targetSize() const { return QSize(width.load(), height.load()); }
@@ -30,6 +34,15 @@ struct PictureSlot : std::enable_shared_from_this<PictureSlot> {
     std::atomic<int> width{0}, height{0};
     std::atomic<bool> updateQueued{false};
     std::atomic<unsigned long long> paints{0};
+    // Microseconds between refreshes of the surface's screen.
+    std::atomic<int> refreshUs{1000000 / 60};
+
+private:
+    friend class PlayerSurface;
+    // GUI thread: the repaint now, or when the refresh after the last paint is due.
+    void repaint(const QPointer<PlayerSurface>& target, bool first);
+
+    QElapsedTimer lastPaint; // GUI thread
 };
 
 class PlayerSurface : public QWidget {

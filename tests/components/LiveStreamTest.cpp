@@ -7,8 +7,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <atomic>
 #include <cstring>
-
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -249,6 +250,41 @@ TEST_F(LiveStream, GarbageBeforeTheStreamDoesNotStopThePort)
     // Data of a session bound nowhere are dropped.
     feed(999, 1, "cam", 1, ts.data(), 1316, render.GetDataUser());
     EXPECT_EQ(0, render.FreePort(port, nullptr));
+}
+
+// A closing stream may still deliver data on the SDK's threads after its
+// renderer stopped: those data go nowhere.
+TEST_F(LiveStream, DataForARendererThatStoppedAreDropped)
+{
+    const std::vector<unsigned char> ts = Bytes(Pattern("mpegts", 2.0));
+    auto gone = std::make_unique<Wyn::Render>();
+    ASSERT_EQ(0, gone->StartRender());
+    int port = 0;
+    ASSERT_EQ(0, gone->CreatePort(1, &window, &port, 0));
+    ASSERT_EQ(0, gone->BindPortSession(port, 4343));
+    ASSERT_EQ(0, gone->PlayPort(port));
+    Pavo::fPavoMediaDataCallBack feed = gone->GetDataCallback();
+    void* user = gone->GetDataUser();
+    ASSERT_TRUE(feed && user);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> senders;
+    for (int i = 0; i < 4; ++i)
+        senders.emplace_back([&] {
+            for (size_t off = 0; !stop; off = (off + 1316) % (ts.size() - 1316))
+                feed(4343, 1, "cam", 1, ts.data() + off, 1316, user);
+        });
+    WaitFor([] { return false; }, 200);
+    gone->StopRender();
+    gone.reset();
+    // Data keep coming while another renderer starts in its place.
+    Wyn::Render next;
+    ASSERT_EQ(0, next.StartRender());
+    WaitFor([] { return false; }, 200);
+    stop = true;
+    for (auto& t : senders)
+        t.join();
+    feed(4343, 1, "cam", 1, ts.data(), 1316, user);
+    next.StopRender();
 }
 
 struct Notices {

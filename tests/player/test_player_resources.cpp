@@ -1,0 +1,227 @@
+// What a player costs beyond decoding: the threads it starts for small and
+// large pictures and for sound, the picture size read from a key frame, and
+// repaints held to the screen's refresh without losing the last picture.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "MediaFixture.h"
+#include "PlayerTestKit.h"
+#include "player/AvDecoder.h"
+#include "player/CLumoPlayer.h"
+#include "player/PlayerSurface.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+namespace {
+
+using namespace playertest;
+
+int ThreadCount()
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, 8, "Threads:") == 0)
+            return std::stoi(line.substr(8));
+    return -1;
+}
+
+// ffmpeg-made TS of the given picture size, with or without sound.
+std::string Clip(const std::string& size, bool withAudio)
+{
+    const std::string name = "threads_" + size + (withAudio ? "_sound" : "") + ".ts";
+    std::vector<std::string> args = {"-c:v", "libx264", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p"};
+    if (withAudio)
+        args.insert(args.end(), {"-c:a", "mp2", "-ar", "44100"});
+    else
+        args.push_back("-an");
+    return media::Make(name, args, 4, withAudio, size);
+}
+
+class PlayerResources : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApp(); }
+    void SetUp() override
+    {
+        window.resize(320, 240);
+        window.show();
+        WaitFor([] { return false; }, 50);
+    }
+    // Threads the process gained while one player plays path, once it drew
+    // pictures and the count held steady.
+    int ThreadsWhilePlaying(const std::string& path, int decodeThreads)
+    {
+        const int before = ThreadCount();
+        CLumoPlayer p;
+        p.setDecodeThreads(decodeThreads);
+        EXPECT_EQ(p.openFile(path.c_str()), LUMO_OK);
+        EXPECT_EQ(p.play(&window), LUMO_OK);
+        EXPECT_TRUE(WaitFor([&] { return p.stats().framesDrawn >= 10; }));
+        int now = ThreadCount();
+        for (int i = 0; i < 5; ++i) {
+            WaitFor([] { return false; }, 100);
+            now = std::max(now, ThreadCount());
+        }
+        p.stop();
+        p.close();
+        return now - before;
+    }
+    QWidget window;
+};
+
+TEST_F(PlayerResources, FrameThreadsOnlyForLargePicturesAndASoundThreadOnlyForSound)
+{
+    const std::string small = Clip("352x288", false);
+    const std::string smallSound = Clip("352x288", true);
+    const std::string large = Clip("1280x720", false);
+    ASSERT_FALSE(small.empty() || smallSound.empty() || large.empty());
+    // Reader and video thread; the small picture decodes on the video thread.
+    EXPECT_EQ(ThreadsWhilePlaying(small, 2), 2);
+    EXPECT_EQ(ThreadsWhilePlaying(smallSound, 2), 3);
+    EXPECT_EQ(ThreadsWhilePlaying(large, 2), 4);
+    EXPECT_EQ(ThreadsWhilePlaying(large, 1), 2);
+}
+
+TEST_F(PlayerResources, ThreadsForPictureSize)
+{
+    const struct {
+        int threads, width, height, expected;
+    } cases[] = {{2, 352, 288, 1},   {2, 1279, 720, 1},  {2, 1280, 720, 2}, {2, 1920, 1080, 2},
+                 {4, 3840, 2160, 4}, {0, 1920, 1080, 0}, {0, 704, 576, 1},  {2, 0, 0, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CLumoPlayer::ThreadsForPicture(c.threads, c.width, c.height), c.expected)
+            << c.threads << " " << c.width << "x" << c.height;
+}
+
+TEST(AnnouncedPictureSize, ReadsTheSequenceHeaderOfAKeyFrame)
+{
+    const struct {
+        const char* name;
+        const char* encoder;
+        const char* muxer;
+        int codec;
+        const char* size;
+        int width, height;
+    } cases[] = {{"announce_264_small.h264", "libx264", "h264", AV_CODEC_ID_H264, "352x288", 352, 288},
+                 {"announce_264_large.h264", "libx264", "h264", AV_CODEC_ID_H264, "1920x1080", 1920, 1080},
+                 {"announce_265.hevc", "libx265", "hevc", AV_CODEC_ID_HEVC, "1280x720", 1280, 720}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"-frames:v", "1", "-c:v", c.encoder, "-f", c.muxer};
+        if (c.codec == AV_CODEC_ID_HEVC)
+            args.insert(args.end() - 2, {"-x265-params", "log-level=error"});
+        const std::string path = media::Make(c.name, args, 1, false, c.size);
+        ASSERT_FALSE(path.empty());
+        const std::vector<unsigned char> bytes = media::ReadFile(path);
+        int width = 0, height = 0;
+        ASSERT_TRUE(Lumo::AnnouncedPictureSize(c.codec, bytes.data(), int(bytes.size()), &width, &height));
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+    }
+}
+
+TEST(AnnouncedPictureSize, AFrameWithoutASequenceHeaderOrBadInputAnnouncesNothing)
+{
+    // A non-IDR slice alone, a stray start code, noise, nothing.
+    const std::vector<unsigned char> slice = {0, 0, 0, 1, 0x41, 0x9a, 0x02, 0x04, 0x10, 0x80};
+    const std::vector<unsigned char> code = {0, 0, 1};
+    std::vector<unsigned char> noise(4096, 0);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<unsigned char>(i * 131 + 7);
+    int width = -1, height = -1;
+    for (const std::vector<unsigned char>* bytes :
+         {&slice, &code, static_cast<const std::vector<unsigned char>*>(&noise)}) {
+        EXPECT_FALSE(Lumo::AnnouncedPictureSize(AV_CODEC_ID_H264, bytes->data(), int(bytes->size()), &width, &height));
+        EXPECT_FALSE(Lumo::AnnouncedPictureSize(AV_CODEC_ID_HEVC, bytes->data(), int(bytes->size()), &width, &height));
+    }
+    EXPECT_FALSE(Lumo::AnnouncedPictureSize(AV_CODEC_ID_H264, nullptr, 10, &width, &height));
+    EXPECT_FALSE(Lumo::AnnouncedPictureSize(AV_CODEC_ID_H264, slice.data(), 0, &width, &height));
+    EXPECT_FALSE(Lumo::AnnouncedPictureSize(0, slice.data(), int(slice.size()), &width, &height));
+    EXPECT_EQ(width, -1);
+    EXPECT_EQ(height, -1);
+}
+
+class Repaints : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApp(); }
+    void SetUp() override
+    {
+        window.resize(160, 120);
+        window.show();
+        slot = std::make_shared<Lumo::PictureSlot>();
+        surface = new Lumo::PlayerSurface(&window, slot);
+        WaitFor([] { return false; }, 50);
+    }
+    static QImage Filled(int n)
+    {
+        QImage image(160, 120, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(n * 7 % 360, 255, 255));
+        return image;
+    }
+    QWidget window;
+    std::shared_ptr<Lumo::PictureSlot> slot;
+    Lumo::PlayerSurface* surface = nullptr;
+};
+
+TEST_F(Repaints, PicturesFasterThanTheScreenArePaintedAtItsRateAndTheLastOneIsShown)
+{
+    slot->refreshUs = 50000; // a 20 Hz screen
+    const QImage last = Filled(199);
+    std::atomic<bool> done{false};
+    std::atomic<unsigned long long> paintsAtLast{0};
+    const auto start = std::chrono::steady_clock::now();
+    std::thread source([&] {
+        for (int i = 0; i < 200; ++i) {
+            slot->setPicture(i == 199 ? last : Filled(i));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        paintsAtLast = slot->paints.load();
+        done = true;
+    });
+    const bool finished = WaitFor([&] { return done.load(); }, 60000);
+    source.join();
+    ASSERT_TRUE(finished);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // At most one paint every 50 ms, with room for the first and a late one.
+    EXPECT_LE(double(slot->paints), seconds * 20 + 3);
+    EXPECT_GE(slot->paints, 1u);
+    // The repaint asked for by the last picture still comes.
+    EXPECT_TRUE(WaitFor([&] { return !slot->updateQueued && slot->paints > paintsAtLast; }));
+    EXPECT_EQ(slot->picture().pixel(5, 5), last.pixel(5, 5));
+    EXPECT_EQ(surface->grab().toImage().pixel(5, 5), last.pixel(5, 5));
+}
+
+TEST_F(Repaints, AFirstPictureIsPaintedWithoutWaitingForTheRefresh)
+{
+    slot->refreshUs = 3000000; // a refresh every 3 s
+    slot->setPicture(Filled(1));
+    ASSERT_TRUE(WaitFor([&] { return slot->paints >= 1; }));
+    const unsigned long long painted = slot->paints;
+
+    // Right after a paint, a further picture waits for the refresh...
+    slot->setPicture(Filled(2));
+    WaitFor([] { return false; }, 500);
+    EXPECT_EQ(slot->paints, painted);
+    ASSERT_TRUE(WaitFor([&] { return slot->paints > painted; }));
+
+    // ...and the first one after a seek does not.
+    const auto asked = std::chrono::steady_clock::now();
+    slot->setPicture(Filled(3), true);
+    ASSERT_TRUE(WaitFor([&] { return slot->paints > painted + 1; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(2500));
+}
+
+} // namespace
