@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextEdit>
@@ -20,6 +21,7 @@
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/ui_alarmscheme/SchemeFakes.h"
 #include "tests/ui_ptz/PtzFakes.h"
+#include "ui/AlarmManage/QAlarmSound.h"
 #include "ui/AlarmScheme/IAlarmSchemeListProvider.h"
 #include "ui/AlarmScheme/IConfigAlarmSchemeProvider.h"
 #include "ui/AlarmScheme/QAlarmSchemeGlobalDlg.h"
@@ -398,6 +400,32 @@ TEST(SchemeSourcePage, SourcesOfGoneDevicesLeaveAtTheNextRefresh)
     transfer->release();
 }
 
+// Records what the speech back end is asked.
+class RecordingSpeech : public Wyn::IAlarmSpeech {
+public:
+    explicit RecordingSpeech(QStringList* calls) : m_calls(calls) {}
+    int IsHaveTTS() override { return 1; }
+    void SpeakText(const QString& text, long voice, long repeat, const QString& extra) override
+    {
+        *m_calls << QStringLiteral("%1|%2|%3|%4").arg(text).arg(voice).arg(repeat).arg(extra);
+    }
+
+private:
+    QStringList* m_calls;
+};
+
+TEST(SchemeSourcePage, PlaySpeaksTheSoundTextOnce)
+{
+    QStringList calls;
+    Wyn::QAlarmSchemeSourceDlg page(nullptr, std::unique_ptr<Wyn::IAlarmSpeech>(new RecordingSpeech(&calls)));
+    page.m_btnAlarmPlay->click();
+    EXPECT_TRUE(calls.isEmpty()); // nothing to say
+    page.m_editAlarmSound->setText(QStringLiteral("Channel Gate happen motion detect"));
+    page.m_btnAlarmPlay->click();
+    // The speech before is stopped, then the text is said once.
+    EXPECT_EQ(calls, QStringList({"|1|1|NULL", "Channel Gate happen motion detect|1|1|NULL"}));
+}
+
 TEST(SchemeStayTime, TextsAreAcceptedOrRefused)
 {
     struct Case {
@@ -555,6 +583,41 @@ TEST_F(VideoFixture, EmptiedListTakesItsRowsAlong)
     dlg.ClearLinkList();
     EXPECT_EQ(dlg.Model()->rowCount(), 0);
     EXPECT_EQ(dlg.RowEntry(0), nullptr);
+}
+
+TEST_F(VideoFixture, PresetEditorListsTheCachedPresetsAndStoresTheChoice)
+{
+    dlg.SetLinkVideoList(Cameras({7, 0}));
+    Answer();
+    Answer();
+    ASSERT_EQ(dlg.Model()->rowCount(), 2);
+    QSignalSpy saves(&dlg, &Wyn::QAlarmSchemeLinkVideoDlg::sgnSaveLinkVideo);
+    dlg.OnTableViewLinkVideoClicked(dlg.Model()->index(0, 2));
+    auto* combo = qobject_cast<QComboBox*>(dlg.EditingWidget());
+    ASSERT_NE(combo, nullptr);
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    EXPECT_EQ(items, QStringList({"No", "2 gate", "7 name"}));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("7 name"));
+    // "No" stores preset 0.
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(dlg.RowEntry(0)->nFlag, 0);
+    EXPECT_EQ(dlg.Model()->item(0, 2)->text(), QStringLiteral("No"));
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_EQ(dlg.EditingWidget(), nullptr);
+    // The same choice again still saves; a choice with a name stores its number.
+    dlg.OnTableViewLinkVideoClicked(dlg.Model()->index(0, 2));
+    ASSERT_NE(qobject_cast<QComboBox*>(dlg.EditingWidget()), nullptr);
+    dlg.OnCurrentIndexChangedTableView(QStringLiteral("No"));
+    EXPECT_EQ(saves.count(), 2);
+    dlg.OnTableViewLinkVideoClicked(dlg.Model()->index(0, 2));
+    qobject_cast<QComboBox*>(dlg.EditingWidget())->setCurrentIndex(1);
+    EXPECT_EQ(dlg.RowEntry(0)->nFlag, 2);
+    EXPECT_EQ(saves.count(), 3);
+    // A camera without cached presets opens no editor.
+    dlg.OnTableViewLinkVideoClicked(dlg.Model()->index(1, 2));
+    EXPECT_EQ(dlg.EditingWidget(), nullptr);
 }
 
 TEST(SchemeLinkVideoDialog, GetLinkChlFollowsTheLocalSettings)
