@@ -31,6 +31,10 @@
 #include "ui/AlarmScheme/QAlarmSchemeSourceDlg.h"
 #include "ui/AlarmScheme/SchemeStayTime.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
 
 namespace {
 
@@ -397,6 +401,79 @@ TEST(SchemeSourcePage, SourcesOfGoneDevicesLeaveAtTheNextRefresh)
     EXPECT_TRUE(provider.scheme.lstSources.empty());
     EXPECT_EQ(page.Model()->rowCount(), 0);
     page.UnInit();
+    transfer->release();
+}
+
+// An encoder with two alarm inputs of which only the first carries the alarm-in right.
+class InputOrganisation : public Organisation {
+public:
+    bool IsRight(const char* id, int right, int unitType) override
+    {
+        return right == 0x40 && unitType == 3 && std::string(id) == "D1$3$0$1";
+    }
+    int GetDeviceInfo(const char* id, Wyn::DeviceInfo* out) override
+    {
+        return GetChnlDeviceInfo(id, out);
+    }
+    int GetChnlInfoByIndex(const char*, int unitType, int, int pos, Wyn::ChannelInfo* out, int) override
+    {
+        if (unitType != 3 || (pos != 1 && pos != 2))
+            return -1;
+        out->nChannelIndex = pos;
+        out->strName = pos == 1 ? "Door" : "Window";
+        return 0;
+    }
+};
+
+TEST(SchemeSourcePage, InputsWithoutTheAlarmInRightGetOneNotice)
+{
+    Provider provider;
+    InputOrganisation organisation;
+    auto* transfer = new Wyn::CTreeMsgTransfer;
+    {
+        Wyn::QAlarmSchemeSourceDlg page(nullptr);
+        page.SetConfigProvider(&provider);
+        page.Init(&organisation, Login(), transfer);
+        // Both alarm-input types are offered for the encoder's inputs.
+        Wyn::AlarmTypeSoundMap types;
+        for (int t : {2, 81})
+            types[t] = {t, "", ""};
+        Wyn::SourceAlarmTypeMap sources;
+        sources[{Wyn::GetDeviceKindMask(1), Wyn::GetChannelKindMask(3, 1, 0, 0)}] = {2, 81};
+        page.LoadScheme(&types, &sources);
+        Wyn::QDeviceTreeWnd* tree = page.m_pTreeWidget;
+        tree->SetSecondTreeAllowed(true);
+        tree->TreeCtrl()->NotifySecondTree(1);
+        ASSERT_TRUE(schemetest::WaitUntil([&] { return tree->IsSecondTreeShown(); }));
+        QSignalSpy loaded(tree, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        tree->TreeCtrl()->NotifyReCreateTree("", R"XML(<Department id="001" name="Top">
+          <Device id="D1" name="Dev" type="1" status="1">
+            <Channel id="D1$3$0$1" name="Door" unit_type="3" device_type="1" chnl_no="1" chnl_right="64" status="1"/>
+            <Channel id="D1$3$0$2" name="Window" unit_type="3" device_type="1" chnl_no="2" chnl_right="64" status="1"/>
+          </Device></Department>)XML");
+        ASSERT_TRUE(loaded.wait(5000));
+        for (const char* id : {"D1$3$0$1", "D1$3$0$2"}) {
+            ASSERT_NE(tree->FindItem(id), nullptr) << id;
+            tree->SetItemChecked(tree->FindItem(id), true, 1);
+        }
+        for (QTreeWidgetItemIterator it(page.m_treeAlarmType); *it; ++it)
+            if ((*it)->parent())
+                (*it)->setCheckState(0, Qt::Checked);
+        schemetest::BoxAnswerer boxes;
+        page.m_btnAdd->click();
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+        // The door for both types; the window unchecked and told about once.
+        ASSERT_EQ(provider.scheme.lstSources.size(), 2u);
+        for (const Wyn::AlarmSchemeSource_t& source : provider.scheme.lstSources) {
+            EXPECT_EQ(source.strDeviceId, "D1");
+            EXPECT_EQ(source.nInputIndex, 1);
+            EXPECT_EQ(source.nChannelIndex, -1);
+        }
+        EXPECT_EQ(tree->FindItem("D1$3$0$2")->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(tree->FindItem("D1$3$0$1")->checkState(0), Qt::Checked);
+        EXPECT_EQ(page.m_pNotifyDlg->Notices(), QStringList("Some channel has no alarm in right!"));
+        page.UnInit();
+    }
     transfer->release();
 }
 
