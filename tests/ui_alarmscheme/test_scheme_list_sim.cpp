@@ -159,11 +159,11 @@ protected:
     {
         if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Wizard") !=
             std::string::npos) {
-            // The alarm host's smoke detector and siren with every right, and a siren
-            // with every right on the roof encoder.
+            // The alarm host's smoke detector and siren and the roof hatch contact with
+            // every right, and a siren with every right on the roof encoder.
             std::ifstream in(simtest::demoOrg(), std::ios::binary);
             std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            for (const char* id : {"1000006$3$0$1\"", "1000006$4$0$1\""}) {
+            for (const char* id : {"1000006$3$0$1\"", "1000006$4$0$1\"", "1000001$3$0$1\""}) {
                 const size_t at = org.find(id);
                 ASSERT_NE(at, std::string::npos);
                 org.insert(at + std::strlen(id), " rights=\"1111111111111111\"");
@@ -343,7 +343,8 @@ protected:
         source = wizard->findChild<QWidget*>(QStringLiteral("QAlarmSchemeSourceDlg"));
         ASSERT_TRUE(WaitFor([&] { return source->isVisible(); }, 10000)) << messages.join('|').toStdString();
     }
-    // Chooses the alarm type, which filters the tree, checks the inputs and adds them.
+    // Chooses the alarm type, which filters the tree, waits for the inputs and, unless
+    // rowsAfter is negative, checks and adds them.
     void AddSources(int type, const QStringList& inputs, int rowsAfter)
     {
         auto* types = source->findChild<QTreeWidget*>(QStringLiteral("m_treeAlarmType"));
@@ -378,6 +379,8 @@ protected:
             30000);
         Shot(QStringLiteral("sources.png"));
         ASSERT_TRUE(listed) << AllTexts(sourceTree->model()).join('|').toStdString();
+        if (rowsAfter < 0)
+            return;
         for (const QString& input : inputs)
             ASSERT_TRUE(CheckTreeRow(sourceTree, input));
         ClickWidget(source->findChild<QPushButton*>(QStringLiteral("m_btnAdd")));
@@ -684,8 +687,25 @@ for e in root.findall('AlarmEnable'):
 
 TEST_F(SchemeListSim, WizardSchemeWithLinksDrivesTheEngineLinkage)
 {
-    // One alarm-input source: the smoke detector for "control alert".
+    // "external alarm" leaves the ordinary alarm inputs: the roof hatch contact and its encoder.
     ASSERT_NO_FATAL_FAILURE(ToSourcePage(QStringLiteral("Roof watch")));
+    ASSERT_NO_FATAL_FAILURE(AddSources(2, {QStringLiteral("Roof Hatch Contact")}, -1));
+    // The tree is read again for the chosen type: only the encoder with its alarm input stays.
+    QStringList inputTexts;
+    const bool filtered = WaitFor(
+        [&] {
+            QTreeView* t = TreeIn(source->findChild<QWidget*>("m_pTreeWidget"));
+            t->expandAll();
+            inputTexts = AllTexts(t->model());
+            return inputTexts.contains(QStringLiteral("Roof Hatch Contact")) &&
+                   !inputTexts.contains(QStringLiteral("Smoke Detector"));
+        },
+        30000);
+    ASSERT_TRUE(filtered) << inputTexts.join('|').toStdString();
+    for (const char* gone : {"Server Room Alarm Host", "Main Entrance IPC", "Roof North", "Lobby Front Door"})
+        EXPECT_FALSE(inputTexts.contains(QLatin1String(gone))) << inputTexts.join('|').toStdString();
+    EXPECT_TRUE(inputTexts.contains(QStringLiteral("HQ Roof Encoder"))) << inputTexts.join('|').toStdString();
+    // One alarm-input source: the smoke detector for "control alert".
     ASSERT_NO_FATAL_FAILURE(AddSources(81, {QStringLiteral("Smoke Detector")}, 1));
     ASSERT_NO_FATAL_FAILURE(ToLinkPage());
 
