@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTimeEdit>
 #include <QTreeView>
@@ -107,20 +108,76 @@ std::string Unescape(const std::string& line)
     return out;
 }
 
+QStringList AllTexts(QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
+{
+    QStringList out;
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex i = model->index(r, 0, parent);
+        out << i.data().toString() << AllTexts(model, i);
+    }
+    return out;
+}
+
+QModelIndex FindText(QAbstractItemModel* model, const QString& text, const QModelIndex& parent = QModelIndex())
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex i = model->index(r, 0, parent);
+        if (i.data().toString() == text)
+            return i;
+        const QModelIndex below = FindText(model, text, i);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
+// The organisation tree inside a holder: its tree view with the most rows.
+QTreeView* TreeIn(QWidget* holder)
+{
+    QTreeView* best = nullptr;
+    for (QTreeView* v : holder->findChildren<QTreeView*>())
+        if (v->model() && (!best || v->model()->rowCount() > best->model()->rowCount()))
+            best = v;
+    return best;
+}
+
+void ClickWidget(QWidget* w)
+{
+    ClickAt(w->mapToGlobal(w->rect().center()));
+}
+
+// Checks a tree row by its text as a click on its box would.
+bool CheckTreeRow(QAbstractItemView* tree, const QString& text)
+{
+    const QModelIndex i = FindText(tree->model(), text);
+    return i.isValid() && tree->model()->setData(i, Qt::Checked, Qt::CheckStateRole);
+}
+
 class SchemeListSim : public ::testing::Test, public IAxEventSink {
 protected:
     void SetUp() override
     {
         if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Wizard") !=
             std::string::npos) {
-            // The alarm host's smoke detector and siren with every right.
+            // The alarm host's smoke detector and siren and the roof hatch contact with
+            // every right, and a siren with every right on the roof encoder.
             std::ifstream in(simtest::demoOrg(), std::ios::binary);
             std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            for (const char* id : {"1000006$3$0$1\"", "1000006$4$0$1\""}) {
+            for (const char* id : {"1000006$3$0$1\"", "1000006$4$0$1\"", "1000001$3$0$1\""}) {
                 const size_t at = org.find(id);
                 ASSERT_NE(at, std::string::npos);
                 org.insert(at + std::strlen(id), " rights=\"1111111111111111\"");
             }
+            const std::string hatch = "alarmType=\"1\" alarmLevel=\"2\"/>\n      </UnitNodes>";
+            const size_t roof = org.find("name=\"Roof Hatch Contact\"");
+            ASSERT_NE(roof, std::string::npos);
+            ASSERT_EQ(org.compare(org.find(hatch, roof), hatch.size(), hatch), 0);
+            org.insert(org.find(hatch, roof) + hatch.size(),
+                       "\n      <UnitNodes type=\"4\" index=\"0\"><Channel id=\"1000001$4$0$1\" name=\"Roof Siren\" "
+                       "status=\"1\" alarmType=\"1\" rights=\"1111111111111111\"/></UnitNodes>");
+            const size_t units = org.find("deviceSN=\"TE4104-0001\" unitnum=\"2\"");
+            ASSERT_NE(units, std::string::npos);
+            org.replace(org.find("unitnum=\"2\"", units), 11, "unitnum=\"3\"");
             const std::string path = config.filePath(QStringLiteral("org.xml")).toStdString();
             std::ofstream(path, std::ios::binary) << org;
             ASSERT_TRUE(sim.start({"--org", path, "--user", "admin", "--password", "s3cret"}) && sim.waitListening());
@@ -260,6 +317,84 @@ protected:
         return shot;
     }
     std::string Shown(int dbId) { return sim.command("schemes show " + std::to_string(dbId)); }
+    // A new scheme in the wizard: the general page (the name, 08:00:00-12:00:00 at level 3), then the source page.
+    void ToSourcePage(const QString& schemeName)
+    {
+        QWidget* module = Module();
+        wizard = module->findChild<QWidget*>(QStringLiteral("QAlarmSchemeConfigDlg"));
+        ASSERT_NE(nullptr, wizard);
+        ClickWidget(module->findChild<QPushButton*>(QStringLiteral("m_btnAdd")));
+        ASSERT_TRUE(WaitFor([&] { return wizard->isVisible(); }, 30000));
+
+        // General page: the name, subsections 08:00:00-12:00:00 at level 3.
+        auto* general = wizard->findChild<QWidget*>(QStringLiteral("QAlarmSchemeGlobalDlg"));
+        ASSERT_TRUE(general && general->isVisible());
+        auto* name = general->findChild<QLineEdit*>(QStringLiteral("m_editSchemeName"));
+        ClickWidget(name);
+        QTest::keyClicks(name, schemeName);
+        ClickWidget(general->findChild<QAbstractButton*>(QStringLiteral("m_btnDivide")));
+        general->findChild<QTimeEdit*>(QStringLiteral("m_timeEditBegin1"))->setTime(QTime(8, 0));
+        general->findChild<QTimeEdit*>(QStringLiteral("m_timeEditEnd1"))->setTime(QTime(12, 0));
+        general->findChild<QComboBox*>(QStringLiteral("m_comboBoxLevel1"))->setCurrentIndex(2);
+        QTest::qWait(200);
+        Shot(QStringLiteral("general.png"));
+        ClickWidget(wizard->findChild<QPushButton*>(QStringLiteral("m_btnNext")));
+
+        source = wizard->findChild<QWidget*>(QStringLiteral("QAlarmSchemeSourceDlg"));
+        ASSERT_TRUE(WaitFor([&] { return source->isVisible(); }, 10000)) << messages.join('|').toStdString();
+    }
+    // Chooses the alarm type, which filters the tree, waits for the inputs and, unless
+    // rowsAfter is negative, checks and adds them.
+    void AddSources(int type, const QStringList& inputs, int rowsAfter)
+    {
+        auto* types = source->findChild<QTreeWidget*>(QStringLiteral("m_treeAlarmType"));
+        types->expandAll();
+        QTreeWidgetItem* alert = nullptr;
+        QStringList typeTexts;
+        for (QTreeWidgetItemIterator it(types); *it; ++it) {
+            typeTexts << (*it)->text(0);
+            if ((*it)->data(0, Qt::UserRole).toInt() == type)
+                alert = *it;
+        }
+        Shot(QStringLiteral("sources.png"));
+        ASSERT_NE(nullptr, alert) << typeTexts.join('|').toStdString();
+        types->scrollToItem(alert, QAbstractItemView::PositionAtCenter);
+        QTest::qWait(100);
+        ClickAt(types->viewport()->mapToGlobal(types->visualItemRect(alert).center()));
+        QTreeView* sourceTree = nullptr;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return (sourceTree = TreeIn(source->findChild<QWidget*>("m_pTreeWidget"))) &&
+                       sourceTree->model()->rowCount() > 0;
+            },
+            30000));
+        const bool listed = WaitFor(
+            [&] {
+                sourceTree->expandAll();
+                for (const QString& input : inputs)
+                    if (!FindText(sourceTree->model(), input).isValid())
+                        return false;
+                return true;
+            },
+            30000);
+        Shot(QStringLiteral("sources.png"));
+        ASSERT_TRUE(listed) << AllTexts(sourceTree->model()).join('|').toStdString();
+        if (rowsAfter < 0)
+            return;
+        for (const QString& input : inputs)
+            ASSERT_TRUE(CheckTreeRow(sourceTree, input));
+        ClickWidget(source->findChild<QPushButton*>(QStringLiteral("m_btnAdd")));
+        auto* sources = source->findChild<QTableView*>(QStringLiteral("m_listCtrlSource"));
+        QTest::qWait(300);
+        ASSERT_TRUE(WaitFor([&] { return sources->model()->rowCount() == rowsAfter; }, 10000))
+            << sources->model()->rowCount() << " " << messages.join('|').toStdString();
+    }
+    void ToLinkPage()
+    {
+        ClickWidget(wizard->findChild<QPushButton*>(QStringLiteral("m_btnNext")));
+        link = wizard->findChild<QWidget*>(QStringLiteral("QAlarmSchemeLinkDlg"));
+        ASSERT_TRUE(WaitFor([&] { return link->isVisible(); }, 10000)) << messages.join('|').toStdString();
+    }
 
     simtest::SimProcess sim;
     QTemporaryDir config;
@@ -274,6 +409,9 @@ protected:
     QStringList messages;
     bool okAnswers = true;
     QString filePath;
+    QWidget* wizard = nullptr;
+    QWidget* source = nullptr;
+    QWidget* link = nullptr;
 };
 
 TEST_F(SchemeListSim, ListsSchemesInByteOrderWithTheirIcons)
@@ -493,118 +631,14 @@ TEST_F(SchemeListSim, ExportedSchemesImportIntoAFreshSimulator)
 
 } // namespace
 
-namespace {
-
-QStringList AllTexts(QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
-{
-    QStringList out;
-    for (int r = 0; r < model->rowCount(parent); ++r) {
-        const QModelIndex i = model->index(r, 0, parent);
-        out << i.data().toString() << AllTexts(model, i);
-    }
-    return out;
-}
-
-QModelIndex FindText(QAbstractItemModel* model, const QString& text, const QModelIndex& parent = QModelIndex())
-{
-    for (int r = 0; r < model->rowCount(parent); ++r) {
-        const QModelIndex i = model->index(r, 0, parent);
-        if (i.data().toString() == text)
-            return i;
-        const QModelIndex below = FindText(model, text, i);
-        if (below.isValid())
-            return below;
-    }
-    return QModelIndex();
-}
-
-// The organisation tree inside a holder: its tree view with the most rows.
-QTreeView* TreeIn(QWidget* holder)
-{
-    QTreeView* best = nullptr;
-    for (QTreeView* v : holder->findChildren<QTreeView*>())
-        if (v->model() && (!best || v->model()->rowCount() > best->model()->rowCount()))
-            best = v;
-    return best;
-}
-
-void ClickWidget(QWidget* w)
-{
-    ClickAt(w->mapToGlobal(w->rect().center()));
-}
-
-// Checks a tree row by its text as a click on its box would.
-bool CheckTreeRow(QAbstractItemView* tree, const QString& text)
-{
-    const QModelIndex i = FindText(tree->model(), text);
-    return i.isValid() && tree->model()->setData(i, Qt::Checked, Qt::CheckStateRole);
-}
-
-} // namespace
-
 TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServer)
 {
-    QWidget* module = Module();
-    auto* wizard = module->findChild<QWidget*>(QStringLiteral("QAlarmSchemeConfigDlg"));
-    ASSERT_NE(nullptr, wizard);
-    ClickWidget(module->findChild<QPushButton*>(QStringLiteral("m_btnAdd")));
-    ASSERT_TRUE(WaitFor([&] { return wizard->isVisible(); }, 30000));
-
-    // General page: name, description, subsections 08:00:00-12:00:00 at level 3.
-    auto* general = wizard->findChild<QWidget*>(QStringLiteral("QAlarmSchemeGlobalDlg"));
-    ASSERT_TRUE(general && general->isVisible());
-    auto* name = general->findChild<QLineEdit*>(QStringLiteral("m_editSchemeName"));
-    ClickWidget(name);
-    QTest::keyClicks(name, QStringLiteral("Smoke watch"));
-    ClickWidget(general->findChild<QAbstractButton*>(QStringLiteral("m_btnDivide")));
-    general->findChild<QTimeEdit*>(QStringLiteral("m_timeEditBegin1"))->setTime(QTime(8, 0));
-    general->findChild<QTimeEdit*>(QStringLiteral("m_timeEditEnd1"))->setTime(QTime(12, 0));
-    general->findChild<QComboBox*>(QStringLiteral("m_comboBoxLevel1"))->setCurrentIndex(2);
-    QTest::qWait(200);
-    Shot(QStringLiteral("general.png"));
-    ClickWidget(wizard->findChild<QPushButton*>(QStringLiteral("m_btnNext")));
-
-    // Source page: "external alarm" leaves the alarm inputs; the smoke detector is added.
-    auto* source = wizard->findChild<QWidget*>(QStringLiteral("QAlarmSchemeSourceDlg"));
-    ASSERT_TRUE(WaitFor([&] { return source->isVisible(); }, 10000)) << messages.join('|').toStdString();
-    auto* types = source->findChild<QTreeWidget*>(QStringLiteral("m_treeAlarmType"));
-    types->expandAll();
-    QTreeWidgetItem* external = nullptr;
-    QStringList typeTexts;
-    for (QTreeWidgetItemIterator it(types); *it; ++it) {
-        typeTexts << (*it)->text(0);
-        if ((*it)->data(0, Qt::UserRole).toInt() == 81)
-            external = *it;
-    }
-    Shot(QStringLiteral("sources.png"));
-    ASSERT_NE(nullptr, external) << typeTexts.join('|').toStdString();
-    types->scrollToItem(external, QAbstractItemView::PositionAtCenter);
-    QTest::qWait(100);
-    ClickAt(types->viewport()->mapToGlobal(types->visualItemRect(external).center()));
-    QTreeView* sourceTree = nullptr;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return (sourceTree = TreeIn(source->findChild<QWidget*>("m_pTreeWidget"))) &&
-                   sourceTree->model()->rowCount() > 0;
-        },
-        30000));
-    const bool listed = WaitFor(
-        [&] {
-            sourceTree->expandAll();
-            return FindText(sourceTree->model(), QStringLiteral("Smoke Detector")).isValid();
-        },
-        30000);
-    Shot(QStringLiteral("sources.png"));
-    ASSERT_TRUE(listed) << AllTexts(sourceTree->model()).join('|').toStdString();
-    ASSERT_TRUE(CheckTreeRow(sourceTree, QStringLiteral("Smoke Detector")));
-    ClickWidget(source->findChild<QPushButton*>(QStringLiteral("m_btnAdd")));
-    auto* sources = source->findChild<QTableView*>(QStringLiteral("m_listCtrlSource"));
-    ASSERT_TRUE(WaitFor([&] { return sources->model()->rowCount() == 1; }, 10000)) << messages.join('|').toStdString();
-    ClickWidget(wizard->findChild<QPushButton*>(QStringLiteral("m_btnNext")));
+    // "control alert" leaves the alarm host's inputs; the smoke detector is added.
+    ASSERT_NO_FATAL_FAILURE(ToSourcePage(QStringLiteral("Smoke watch")));
+    ASSERT_NO_FATAL_FAILURE(AddSources(81, {QStringLiteral("Smoke Detector")}, 1));
+    ASSERT_NO_FATAL_FAILURE(ToLinkPage());
 
     // Link page: the source, its siren (auto start, 20 s) and the reception dome (preset 2, 30 s).
-    auto* link = wizard->findChild<QWidget*>(QStringLiteral("QAlarmSchemeLinkDlg"));
-    ASSERT_TRUE(WaitFor([&] { return link->isVisible(); }, 10000)) << messages.join('|').toStdString();
     auto* linkSources = link->findChild<QTableView*>(QStringLiteral("m_listCtrlSource"));
     ASSERT_EQ(linkSources->model()->rowCount(), 1);
     ClickAt(linkSources->viewport()->mapToGlobal(linkSources->visualRect(linkSources->model()->index(0, 1)).center()));
@@ -615,7 +649,12 @@ TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServer)
     // No link chosen: finishing asks first, and OK saves the scheme as it is.
     messages.clear();
     ClickWidget(wizard->findChild<QPushButton*>(QStringLiteral("m_btnFinsh")));
-    ASSERT_TRUE(WaitFor([&] { return RowOf(QStringLiteral("Smoke watch")) >= 0; }, 30000))
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return RowOf(QStringLiteral("Smoke watch")) >= 0 &&
+                   sim.command("schemes journal").find(":Smoke watch:") != std::string::npos;
+        },
+        30000))
         << messages.join('|').toStdString() << sim.command("schemes journal");
     EXPECT_TRUE(messages.contains(QStringLiteral("Sure not to set link info")));
     const std::string journal = sim.command("schemes journal");
@@ -644,4 +683,210 @@ for e in root.findall('AlarmEnable'):
                                                             "period 1 [('8', '12', '3')]\n"
                                                             "enable 81 1000006 ['1']\n")
         << python.readAllStandardError().toStdString();
+}
+
+TEST_F(SchemeListSim, WizardSchemeWithLinksDrivesTheEngineLinkage)
+{
+    // "external alarm" leaves the ordinary alarm inputs: the roof hatch contact and its encoder.
+    ASSERT_NO_FATAL_FAILURE(ToSourcePage(QStringLiteral("Roof watch")));
+    ASSERT_NO_FATAL_FAILURE(AddSources(2, {QStringLiteral("Roof Hatch Contact")}, -1));
+    // The tree is read again for the chosen type: only the encoder with its alarm input stays.
+    QStringList inputTexts;
+    const bool filtered = WaitFor(
+        [&] {
+            QTreeView* t = TreeIn(source->findChild<QWidget*>("m_pTreeWidget"));
+            t->expandAll();
+            inputTexts = AllTexts(t->model());
+            return inputTexts.contains(QStringLiteral("Roof Hatch Contact")) &&
+                   !inputTexts.contains(QStringLiteral("Smoke Detector"));
+        },
+        30000);
+    ASSERT_TRUE(filtered) << inputTexts.join('|').toStdString();
+    for (const char* gone : {"Server Room Alarm Host", "Main Entrance IPC", "Roof North", "Lobby Front Door"})
+        EXPECT_FALSE(inputTexts.contains(QLatin1String(gone))) << inputTexts.join('|').toStdString();
+    EXPECT_TRUE(inputTexts.contains(QStringLiteral("HQ Roof Encoder"))) << inputTexts.join('|').toStdString();
+    // One alarm-input source: the smoke detector for "control alert".
+    ASSERT_NO_FATAL_FAILURE(AddSources(81, {QStringLiteral("Smoke Detector")}, 1));
+    ASSERT_NO_FATAL_FAILURE(ToLinkPage());
+
+    auto* linkSources = link->findChild<QTableView*>(QStringLiteral("m_listCtrlSource"));
+    ASSERT_EQ(linkSources->model()->rowCount(), 1);
+    ClickAt(linkSources->viewport()->mapToGlobal(linkSources->visualRect(linkSources->model()->index(0, 1)).center()));
+    QTest::qWait(300);
+
+    // Outputs: only devices with a linkable output are listed; the roof siren, auto start, 20 s.
+    ClickWidget(link->findChild<QPushButton*>(QStringLiteral("m_btnAlarmOutput")));
+    auto* action = link->findChild<QWidget*>(QStringLiteral("QAlarmSchemeLinkActionDlg"));
+    QTreeView* outputs = nullptr;
+    const bool sirenListed = WaitFor(
+        [&] {
+            if (!(outputs = TreeIn(action)))
+                return false;
+            outputs->expandAll();
+            return FindText(outputs->model(), QStringLiteral("Roof Siren")).isValid();
+        },
+        30000);
+    ASSERT_TRUE(sirenListed) << (outputs ? AllTexts(outputs->model()).join('|').toStdString() : std::string());
+    const QStringList outputTexts = AllTexts(outputs->model());
+    for (const char* gone : {"Main Entrance IPC", "HQ Reception IPC", "North Site NVR", "Server Room Alarm Host"})
+        EXPECT_FALSE(outputTexts.contains(QLatin1String(gone))) << outputTexts.join('|').toStdString();
+    ASSERT_TRUE(CheckTreeRow(outputs, QStringLiteral("Roof Siren")));
+    action->findChild<QCheckBox*>(QStringLiteral("m_checkBoxAutoStart"))->click();
+    action->findChild<QWidget*>(QStringLiteral("widget_5"))
+        ->findChild<QPushButton*>(QStringLiteral("m_btnAdd"))
+        ->click();
+    QAbstractItemModel* actions = action->findChild<QTableView*>(QStringLiteral("m_listCtrlLinkAction"))->model();
+    ASSERT_TRUE(WaitFor([&] { return actions->rowCount() == 1; }, 10000)) << messages.join('|').toStdString();
+    EXPECT_EQ(actions->index(0, 1).data().toString(), QStringLiteral("HQ Roof Encoder-Roof Siren"));
+    EXPECT_EQ(actions->index(0, 2).data().toString(), QStringLiteral("Yes"));
+    EXPECT_EQ(actions->index(0, 3).data().toString(), QStringLiteral("20"));
+
+    // Cameras: the reception dome for 30 s, then its preset 2 in the table's editor.
+    ClickWidget(link->findChild<QPushButton*>(QStringLiteral("m_btnLinkVideo")));
+    auto* video = link->findChild<QWidget*>(QStringLiteral("QAlarmSchemeLinkVideoDlg"));
+    QTreeView* cameras = nullptr;
+    const bool domeListed = WaitFor(
+        [&] {
+            if (!(cameras = TreeIn(video)))
+                return false;
+            cameras->expandAll();
+            return FindText(cameras->model(), QStringLiteral("Reception Dome")).isValid();
+        },
+        30000);
+    ASSERT_TRUE(domeListed) << (cameras ? AllTexts(cameras->model()).join('|').toStdString() : std::string());
+    ASSERT_TRUE(CheckTreeRow(cameras, QStringLiteral("Reception Dome")));
+    auto* stay = video->findChild<QLineEdit*>(QStringLiteral("m_editStaytime"));
+    stay->setText(QStringLiteral("30"));
+    video->findChild<QWidget*>(QStringLiteral("widget_5"))
+        ->findChild<QPushButton*>(QStringLiteral("m_btnAdd"))
+        ->click();
+    auto* videoTable = video->findChild<QTableView*>(QStringLiteral("m_listCtrlLinkVideo"));
+    QAbstractItemModel* videos = videoTable->model();
+    ASSERT_TRUE(WaitFor([&] { return videos->rowCount() == 1; }, 10000)) << messages.join('|').toStdString();
+    EXPECT_EQ(videos->index(0, 1).data().toString(), QStringLiteral("HQ Reception IPC-Reception Dome"));
+    EXPECT_EQ(videos->index(0, 2).data().toString(), QStringLiteral("No"));
+    EXPECT_EQ(videos->index(0, 3).data().toString(), QStringLiteral("30"));
+    // The presets come from the simulator; the editor opens once they are in.
+    QComboBox* presets = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const QModelIndex cell = videos->index(0, 2);
+            ClickAt(videoTable->viewport()->mapToGlobal(videoTable->visualRect(cell).center()));
+            QTest::qWait(300);
+            return (presets = qobject_cast<QComboBox*>(videoTable->indexWidget(cell))) != nullptr;
+        },
+        30000));
+    QStringList items;
+    for (int i = 0; i < presets->count(); ++i)
+        items << presets->itemText(i);
+    EXPECT_EQ(items, QStringList({"No", "1 Home", "2 Gate", "3 Fence", "4 Yard"}));
+    presets->setCurrentIndex(2);
+    ASSERT_TRUE(WaitFor([&] { return videos->index(0, 2).data().toString() == QLatin1String("2 Gate"); }, 10000));
+    QTest::qWait(200);
+    Shot(QStringLiteral("links.png"));
+
+    ClickWidget(wizard->findChild<QPushButton*>(QStringLiteral("m_btnFinsh")));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return RowOf(QStringLiteral("Roof watch")) >= 0 &&
+                   sim.command("schemes journal").find(":Roof watch:") != std::string::npos;
+        },
+        30000))
+        << messages.join('|').toStdString() << sim.command("schemes journal");
+    const std::string journal = sim.command("schemes journal");
+    const size_t at = journal.find(":Roof watch:");
+    ASSERT_NE(at, std::string::npos) << journal;
+    const size_t from = journal.rfind("save:", at) + 5;
+    const int dbId = std::stoi(journal.substr(from, at - from));
+    const std::string shown = Shown(dbId);
+    ASSERT_NE(shown.find("xml="), std::string::npos) << shown;
+    const QString path = config.filePath(QStringLiteral("links.xml"));
+    std::ofstream(path.toStdString(), std::ios::binary) << Unescape(shown.substr(shown.find("xml=") + 4));
+    const char* script = R"PY(
+import re, sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+print('name', root.find('AlarmMetadata').get('schemeName'))
+c = ET.fromstring(re.sub(r'^\s*<\?xml[^>]*\?>', '', root.find('AlarmLink').findall('Todo')[0].text))
+tp = c.find('Other/TimePeriod')
+print('period', tp.get('divide'), [(p.get('beginhour'), p.get('endhour'), p.get('level')) for p in tp.findall('Period')])
+print('action', [(a.get('ruleID'), [(x.get('deviceid'), x.get('autoopen'), x.get('staytime')) for x in a]) for a in c.find('LinkAction')])
+print('video', [(v.get('ruleID'), [(x.get('deviceid'), x.get('prepoint'), x.get('staytime')) for x in v]) for v in c.find('LinkVideo')])
+for e in root.findall('AlarmEnable'):
+    d = e.find('Object/Device')
+    print('enable', e.get('ruleID'), e.find('Type/AlarmType').get('type'), d.get('id'), [x.get('num') for x in d.findall('Input')])
+)PY";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.readAllStandardOutput().toStdString(), "name Roof watch\n"
+                                                            "period 1 [('8', '12', '3')]\n"
+                                                            "action [('0', [('1000001$4$0$1', '1', '20')])]\n"
+                                                            "video [('0', [('1000002$1$0$1', '2', '30')])]\n"
+                                                            "enable 0 81 1000006 ['1']\n")
+        << python.readAllStandardError().toStdString();
+
+    // The operator gives it a template and opens it.
+    const int row = RowOf(QStringLiteral("Roof watch"));
+    ClickCell(row, 2);
+    QComboBox* templates = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] { return (templates = qobject_cast<QComboBox*>(Table()->indexWidget(Table()->model()->index(row, 2)))); },
+        10000));
+    const int nights = templates->findText(QStringLiteral("Nights"));
+    ASSERT_GE(nights, 0);
+    templates->setCurrentIndex(nights);
+    // "Nights" is the simulator's template 2.
+    const std::string saved = "save:" + std::to_string(dbId) + ":Roof watch:";
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const int r = RowOf(QStringLiteral("Roof watch"));
+            return sim.command("schemes journal").find(saved + "0:2") != std::string::npos && r >= 0 &&
+                   Cell(r, 2) == QLatin1String("Nights") && !Table()->indexWidget(Table()->model()->index(r, 2));
+        },
+        30000))
+        << sim.command("schemes journal");
+    QTest::qWait(500);
+    ClickCell(RowOf(QStringLiteral("Roof watch")), 1);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const int r = RowOf(QStringLiteral("Roof watch"));
+            return sim.command("schemes journal").find(saved + "1:2") != std::string::npos && r >= 0 && Status(r) == 1;
+        },
+        30000))
+        << sim.command("schemes journal") << messages.join('|').toStdString();
+
+    // The simulator reports the smoke detector's alarm: the engine links the siren and the dome.
+    QWidget* linkage = nullptr;
+    sim.command("ptz clear");
+    ASSERT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000006 1 81 R1"));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qstrcmp(w->metaObject()->className(), "Wyn::QAlarmLinkCtrl") == 0 && w->isVisible())
+                    linkage = w;
+            return linkage != nullptr;
+        },
+        30000));
+    auto table = [&](const char* name) {
+        return linkage->findChild<QWidget*>(QStringLiteral("m_pAlarmLinkListShowDlg"))
+            ->findChild<QAbstractItemView*>(QLatin1String(name))
+            ->model();
+    };
+    ASSERT_TRUE(WaitFor([&] { return table("m_listAlarmSource")->rowCount() == 1; }, 10000));
+    EXPECT_EQ(table("m_listAlarmSource")->index(0, 1).data().toString(),
+              QStringLiteral("Server Room Alarm Host-Smoke Detector"));
+    ASSERT_TRUE(WaitFor([&] { return table("m_listLinkVideo")->rowCount() == 1; }, 10000));
+    EXPECT_EQ(table("m_listLinkVideo")->index(0, 2).data().toString(), QStringLiteral("1000002$1$0$1"));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const std::string count = sim.command("ptz");
+            const int n = std::atoi(count.c_str() + count.find("count=") + 6);
+            for (int i = 0; i < n; ++i)
+                if (sim.command("ptz get " + std::to_string(i)).find("cuControlOut output=1000001$1 command=1") !=
+                    std::string::npos)
+                    return true;
+            return false;
+        },
+        20000))
+        << "outputs listed: " << table("m_listOutCtrl")->rowCount();
 }

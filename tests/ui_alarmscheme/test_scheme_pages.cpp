@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextEdit>
@@ -20,6 +21,7 @@
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/ui_alarmscheme/SchemeFakes.h"
 #include "tests/ui_ptz/PtzFakes.h"
+#include "ui/AlarmManage/QAlarmSound.h"
 #include "ui/AlarmScheme/IAlarmSchemeListProvider.h"
 #include "ui/AlarmScheme/IConfigAlarmSchemeProvider.h"
 #include "ui/AlarmScheme/QAlarmSchemeGlobalDlg.h"
@@ -29,6 +31,10 @@
 #include "ui/AlarmScheme/QAlarmSchemeSourceDlg.h"
 #include "ui/AlarmScheme/SchemeStayTime.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
 
 namespace {
 
@@ -398,6 +404,105 @@ TEST(SchemeSourcePage, SourcesOfGoneDevicesLeaveAtTheNextRefresh)
     transfer->release();
 }
 
+// An encoder with two alarm inputs of which only the first carries the alarm-in right.
+class InputOrganisation : public Organisation {
+public:
+    bool IsRight(const char* id, int right, int unitType) override
+    {
+        return right == 0x40 && unitType == 3 && std::string(id) == "D1$3$0$1";
+    }
+    int GetDeviceInfo(const char* id, Wyn::DeviceInfo* out) override
+    {
+        return GetChnlDeviceInfo(id, out);
+    }
+    int GetChnlInfoByIndex(const char*, int unitType, int, int pos, Wyn::ChannelInfo* out, int) override
+    {
+        if (unitType != 3 || (pos != 1 && pos != 2))
+            return -1;
+        out->nChannelIndex = pos;
+        out->strName = pos == 1 ? "Door" : "Window";
+        return 0;
+    }
+};
+
+TEST(SchemeSourcePage, InputsWithoutTheAlarmInRightGetOneNotice)
+{
+    Provider provider;
+    InputOrganisation organisation;
+    auto* transfer = new Wyn::CTreeMsgTransfer;
+    {
+        Wyn::QAlarmSchemeSourceDlg page(nullptr);
+        page.SetConfigProvider(&provider);
+        page.Init(&organisation, Login(), transfer);
+        // Both alarm-input types are offered for the encoder's inputs.
+        Wyn::AlarmTypeSoundMap types;
+        for (int t : {2, 81})
+            types[t] = {t, "", ""};
+        Wyn::SourceAlarmTypeMap sources;
+        sources[{Wyn::GetDeviceKindMask(1), Wyn::GetChannelKindMask(3, 1, 0, 0)}] = {2, 81};
+        page.LoadScheme(&types, &sources);
+        Wyn::QDeviceTreeWnd* tree = page.m_pTreeWidget;
+        tree->SetSecondTreeAllowed(true);
+        tree->TreeCtrl()->NotifySecondTree(1);
+        ASSERT_TRUE(schemetest::WaitUntil([&] { return tree->IsSecondTreeShown(); }));
+        QSignalSpy loaded(tree, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        tree->TreeCtrl()->NotifyReCreateTree("", R"XML(<Department id="001" name="Top">
+          <Device id="D1" name="Dev" type="1" status="1">
+            <Channel id="D1$3$0$1" name="Door" unit_type="3" device_type="1" chnl_no="1" chnl_right="64" status="1"/>
+            <Channel id="D1$3$0$2" name="Window" unit_type="3" device_type="1" chnl_no="2" chnl_right="64" status="1"/>
+          </Device></Department>)XML");
+        ASSERT_TRUE(loaded.wait(5000));
+        for (const char* id : {"D1$3$0$1", "D1$3$0$2"}) {
+            ASSERT_NE(tree->FindItem(id), nullptr) << id;
+            tree->SetItemChecked(tree->FindItem(id), true, 1);
+        }
+        for (QTreeWidgetItemIterator it(page.m_treeAlarmType); *it; ++it)
+            if ((*it)->parent())
+                (*it)->setCheckState(0, Qt::Checked);
+        schemetest::BoxAnswerer boxes;
+        page.m_btnAdd->click();
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+        // The door for both types; the window unchecked and told about once.
+        ASSERT_EQ(provider.scheme.lstSources.size(), 2u);
+        for (const Wyn::AlarmSchemeSource_t& source : provider.scheme.lstSources) {
+            EXPECT_EQ(source.strDeviceId, "D1");
+            EXPECT_EQ(source.nInputIndex, 1);
+            EXPECT_EQ(source.nChannelIndex, -1);
+        }
+        EXPECT_EQ(tree->FindItem("D1$3$0$2")->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(tree->FindItem("D1$3$0$1")->checkState(0), Qt::Checked);
+        EXPECT_EQ(page.m_pNotifyDlg->Notices(), QStringList("Some channel has no alarm in right!"));
+        page.UnInit();
+    }
+    transfer->release();
+}
+
+// Records what the speech back end is asked.
+class RecordingSpeech : public Wyn::IAlarmSpeech {
+public:
+    explicit RecordingSpeech(QStringList* calls) : m_calls(calls) {}
+    int IsHaveTTS() override { return 1; }
+    void SpeakText(const QString& text, long voice, long repeat, const QString& extra) override
+    {
+        *m_calls << QStringLiteral("%1|%2|%3|%4").arg(text).arg(voice).arg(repeat).arg(extra);
+    }
+
+private:
+    QStringList* m_calls;
+};
+
+TEST(SchemeSourcePage, PlaySpeaksTheSoundTextOnce)
+{
+    QStringList calls;
+    Wyn::QAlarmSchemeSourceDlg page(nullptr, std::unique_ptr<Wyn::IAlarmSpeech>(new RecordingSpeech(&calls)));
+    page.m_btnAlarmPlay->click();
+    EXPECT_TRUE(calls.isEmpty()); // nothing to say
+    page.m_editAlarmSound->setText(QStringLiteral("Channel Gate happen motion detect"));
+    page.m_btnAlarmPlay->click();
+    // The speech before is stopped, then the text is said once.
+    EXPECT_EQ(calls, QStringList({"|1|1|NULL", "Channel Gate happen motion detect|1|1|NULL"}));
+}
+
 TEST(SchemeStayTime, TextsAreAcceptedOrRefused)
 {
     struct Case {
@@ -555,6 +660,41 @@ TEST_F(VideoFixture, EmptiedListTakesItsRowsAlong)
     dlg.ClearLinkList();
     EXPECT_EQ(dlg.Model()->rowCount(), 0);
     EXPECT_EQ(dlg.RowEntry(0), nullptr);
+}
+
+TEST_F(VideoFixture, PresetEditorListsTheCachedPresetsAndStoresTheChoice)
+{
+    dlg.SetLinkVideoList(Cameras({7, 0}));
+    Answer();
+    Answer();
+    ASSERT_EQ(dlg.Model()->rowCount(), 2);
+    QSignalSpy saves(&dlg, &Wyn::QAlarmSchemeLinkVideoDlg::sgnSaveLinkVideo);
+    dlg.OnTableViewLinkVideoClicked(dlg.Model()->index(0, 2));
+    auto* combo = qobject_cast<QComboBox*>(dlg.EditingWidget());
+    ASSERT_NE(combo, nullptr);
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    EXPECT_EQ(items, QStringList({"No", "2 gate", "7 name"}));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("7 name"));
+    // "No" stores preset 0.
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(dlg.RowEntry(0)->nFlag, 0);
+    EXPECT_EQ(dlg.Model()->item(0, 2)->text(), QStringLiteral("No"));
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_EQ(dlg.EditingWidget(), nullptr);
+    // The same choice again still saves; a choice with a name stores its number.
+    dlg.OnTableViewLinkVideoClicked(dlg.Model()->index(0, 2));
+    ASSERT_NE(qobject_cast<QComboBox*>(dlg.EditingWidget()), nullptr);
+    dlg.OnCurrentIndexChangedTableView(QStringLiteral("No"));
+    EXPECT_EQ(saves.count(), 2);
+    dlg.OnTableViewLinkVideoClicked(dlg.Model()->index(0, 2));
+    qobject_cast<QComboBox*>(dlg.EditingWidget())->setCurrentIndex(1);
+    EXPECT_EQ(dlg.RowEntry(0)->nFlag, 2);
+    EXPECT_EQ(saves.count(), 3);
+    // A camera without cached presets opens no editor.
+    dlg.OnTableViewLinkVideoClicked(dlg.Model()->index(1, 2));
+    EXPECT_EQ(dlg.EditingWidget(), nullptr);
 }
 
 TEST(SchemeLinkVideoDialog, GetLinkChlFollowsTheLocalSettings)

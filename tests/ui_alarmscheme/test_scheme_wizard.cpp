@@ -276,6 +276,9 @@ TEST(SchemeWizardTables, SourceAlarmTypes)
         EXPECT_TRUE(row({1, ivs}, unset).empty()) << ivs;
     EXPECT_EQ(row({1, 15}, Wyn::NodeTypeMask::Bits({2, 54, 7})), (std::vector<int>{1, 3, 4, 13}));
     EXPECT_EQ(row({1, 15}, Wyn::NodeTypeMask::Bits({2, 4})), std::vector<int>{2});
+    // An alarm host's inputs are a kind of their own: its alarm types, not "external alarm".
+    EXPECT_EQ(row({1, 35}, Wyn::NodeTypeMask::Bits({2, 56})), (std::vector<int>{81, 82, 83, 84, 85}));
+    EXPECT_EQ(row({1, 35}, Wyn::NodeTypeMask::Bits({2, 4})), std::vector<int>{-1});
     const std::vector<int> smart = row({1, 49}, Wyn::NodeTypeMask::Bits({2, 54, 6}));
     ASSERT_EQ(smart.size(), 22u);
     EXPECT_EQ(smart[20], 1909);

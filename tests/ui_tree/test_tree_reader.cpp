@@ -188,7 +188,8 @@ TEST(TreeDocumentReader, TheFilterObjectDropsChannelsAndKeepsDevices)
         if (c.channelType == -1) {
             sawDevice = true;
             EXPECT_TRUE(IsMaskUnset(c.channel));
-            EXPECT_EQ(c.deviceType == 901, c.noChildren) << c.deviceType;
+            // Left without child items: the speaker, and the old DVR whose channel the filter dropped.
+            EXPECT_EQ(c.deviceType == 901 || c.deviceType == 1, c.noChildren) << c.deviceType;
         } else {
             sawChannel = true;
             EXPECT_TRUE(c.device.Test(1));

@@ -309,6 +309,7 @@ void QDeviceTreeCtrl::RequestTree()
                 for (auto k = kids.rbegin(); k != kids.rend(); ++k)
                     stack.push_back({*k, under, folded ? folded : nullptr});
             }
+            DropRefusedEmptyDevices(built);
         }
         manager->UnlockTree();
         if (showCount) {
@@ -320,6 +321,35 @@ void QDeviceTreeCtrl::RequestTree()
         QMetaObject::invokeMethod(
             this, [this, built] { ApplyBuilt(built); }, Qt::QueuedConnection);
     });
+}
+
+void QDeviceTreeCtrl::DropRefusedEmptyDevices(Built* built) const
+{
+    ITreeCtrlFilter* own = m_pFilter;
+    if (!own)
+        return;
+    for (auto it = built->nodeItem.begin(); it != built->nodeItem.end();) {
+        TreeItem* item = it.value();
+        const NodeTypeMask kind = GetDeviceKindMask(item->GetDeviceType());
+        if (!item->IsDevice() || item->childCount() != 0 || !IsNotKind42(kind) ||
+            own->FilterNode(kind, NodeTypeMask(-1), item->GetDeviceType(), -1, true)) {
+            ++it;
+            continue;
+        }
+        for (TreeItem* a = item->parent(); a; a = a->parent()) {
+            if (!IsDepartmentItem(a))
+                continue;
+            Count& n = built->counts[a];
+            --n.total;
+            if (item->GetStatus() & 0x1)
+                --n.online;
+        }
+        built->idItem.remove(item->GetId(), item);
+        if (TreeItem* parent = item->parent())
+            parent->removeChild(item);
+        delete item;
+        it = built->nodeItem.erase(it);
+    }
 }
 
 bool QDeviceTreeCtrl::Folds(const TreeNodeCopy& c) const

@@ -283,6 +283,8 @@ private:
     TreeItem* NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const;
     // An organisation device that the type filter shows as its channels (single network cameras).
     bool Folds(const TreeNodeCopy& c) const;
+    // Device items left without child items that the filter object refuses go again.
+    void DropRefusedEmptyDevices(Built* built) const;
     static std::vector<TreeDataNode*> ShownChildren(TreeDataNode* node, int treeType);
     // The channel items standing for a folded device.
     QList<TreeItem*> FoldedChannels(TreeDataNode* device) const;

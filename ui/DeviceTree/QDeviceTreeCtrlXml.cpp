@@ -482,9 +482,8 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         dev->setIcon(0, GetTreeIcon(kind, dev->GetStatus(), m_nIconFlags));
         CountInBuild(built, dev, dev->GetStatus(), +1);
         readChildren(dev, nullptr);
-        bool noChildren = true;
-        for (pugi::xml_node c = element.first_child(); c && noChildren; c = c.next_sibling())
-            noChildren = c.type() != pugi::node_element;
+        // The filter hears whether the device was left without child items.
+        const bool noChildren = dev->childCount() == 0;
         ITreeCtrlFilter* own = m_pFilter;
         if (own && own->FilterNode(kind, NodeTypeMask(-1), x.GetType(), -1, noChildren))
             return dev;
