@@ -1,8 +1,10 @@
 #pragma once
 // The task engine without its worker and the components the editor and the
-// list page need: a device-information component that knows every channel.
+// list page need: a device-information component that knows every channel
+// (and, as the real one, no device named like a channel).
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -15,7 +17,11 @@ namespace tasktest {
 
 class KnownChannels : public Wyn::DeviceInfoFake {
 public:
-    bool IsExist(const char* id, int) override { return id && gone.count(id) == 0; }
+    // Flag 0 asks about a channel, flag 1 about a device.
+    bool IsExist(const char* id, int flag) override
+    {
+        return id && gone.count(id) == 0 && (std::strchr(id, '$') != nullptr) == (flag == 0);
+    }
     std::map<std::string, int> gone;
 };
 

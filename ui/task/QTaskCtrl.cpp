@@ -235,7 +235,7 @@ QThumbCtrl* QTaskCtrl::AddTaskCard(int taskId)
     info->desp = m_pTask->GetTaskDesp(taskId);
     for (Task_Wnd_Info& w : info->windows) {
         w.channels.remove_if([this](const Task_Chnl_Info& c) {
-            return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 1);
+            return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 0);
         });
         if (m_pPtz)
             for (const Task_Chnl_Info& c : w.channels)

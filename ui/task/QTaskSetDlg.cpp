@@ -683,7 +683,7 @@ void QTaskSetDlg::RemoveChannels(const char* devId)
     auto matches = [&](const Task_Chnl_Info& c) {
         if (!device.empty())
             return TaskEditRules::DeviceIdOfChannel(c.channelId) == device;
-        return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 1);
+        return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 0);
     };
     if (m_nShownWnd >= 1 && m_nShownWnd <= kMaxWindows) {
         int row = 0;
@@ -805,7 +805,7 @@ int QTaskSetDlg::LoadTask(int taskId)
         if (w >= kMaxWindows || w >= m_nLoadedWndCount)
             break;
         window.channels.remove_if([this](const Task_Chnl_Info& c) {
-            return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 1);
+            return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 0);
         });
         m_windows[size_t(w)].channels = window.channels;
         m_windows[size_t(w)].wndIndex = w;
@@ -1051,7 +1051,7 @@ int QTaskSetDlg::OnDeviceChange(const char* devId, int operation)
     }
     if (operation != 2)
         return 0;
-    if (!m_pDeviceInfo || !m_pDeviceInfo->IsExist(channelId.c_str(), 1)) {
+    if (!m_pDeviceInfo || !m_pDeviceInfo->IsExist(channelId.c_str(), 0)) {
         m_pRealMonitorWnd->CloseVideoByWnd(0);
         return 0;
     }
