@@ -291,21 +291,6 @@ void QTimePlayBackCtrl::ShowPlaybackError(int w, int code)
     m_pGrid->SetWndText(w, GetPlaybackErrorText(code));
 }
 
-void QTimePlayBackCtrl::OnWndBtnClicked(int w, int button)
-{
-    switch (button) {
-    case 1:
-        if (Wnd(w).nPlayState != 0)
-            m_pGrid->CapturePicture(w, m_strRecordDir);
-        break;
-    case 2: ShowDownloadByDlg(w); break;
-    case 3: OpenTagDlg(w); break;
-    case 4: OpenTagMgrDlg(); break;
-    case 5: OnBackBtnClicked(); break;
-    default: StopWnd(w); break;
-    }
-}
-
 void QTimePlayBackCtrl::OnPlaybackMatrix(int w)
 {
     const BaseWndInfo info = Wnd(w);
@@ -338,6 +323,7 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string channelId, int w)
         const BaseWndInfo info = Wnd(i);
         // A window re-sent after its own restart keeps its channel.
         if (i != w && info.nPlayState != 0 && info.bOnMatrix && info.strMatrixChannel == id) {
+            QBX_INFO(kLog, "window %d not sent: decoder channel %s shows window %d", w, channelId.c_str(), i);
             QCommon::ShowMessageBox(this, tr("the channel is Matrix,please select another channel!"), 1);
             return;
         }
