@@ -17,6 +17,7 @@
 #include <QThread>
 #include <memory>
 
+#include "tests/components/TcpSink.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
@@ -191,6 +192,14 @@ protected:
         } while (t.elapsed() < ms);
         return false;
     }
+    // The log written since the test began (the current file only).
+    QString LogText()
+    {
+        QFile f(m_log);
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(m_logStart))
+            return m_logBefore;
+        return m_logBefore + QString::fromUtf8(f.readAll());
+    }
     bool Run(const QString& program, const QStringList& args, QByteArray* out = nullptr)
     {
         QProcess p;
@@ -332,6 +341,48 @@ protected:
         EXPECT_EQ(0, Near(img, left, kRed, 90));
     }
 
+    // A window to the TV wall: its menu's "Send To TV Wall" (the sixth entry), then the
+    // decoder channel in the picker.
+    void SendToWallOutput1(int x, int y)
+    {
+        QElapsedTimer shown;
+        ASSERT_TRUE(Click(x, y, 3));
+        ASSERT_TRUE(Sync());
+        for (int i = 0; i < 6; ++i)
+            ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Down"}));
+        ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Return"}));
+        ASSERT_TRUE(Sync());
+        QThread::msleep(1000);
+        // Its tree opens like the others (the first two rows by double click where the picker
+        // draws them; the query panel holds the same departments).
+        ASSERT_TRUE(Click(698, 266, 1, 2));
+        ASSERT_TRUE(Sync());
+        QThread::msleep(500);
+        ASSERT_TRUE(Click(718, 287, 1, 2));
+        ASSERT_TRUE(Sync());
+        QRect decoder;
+        shown.restart();
+        while ((decoder = Locate(QStringLiteral("item"), QStringLiteral("HQ Video Wall Decoder"))).isNull() &&
+               shown.elapsed() < 20000)
+            QThread::msleep(300);
+        Shot(QStringLiteral("playback_picker.png"));
+        ASSERT_FALSE(decoder.isNull());
+        ASSERT_TRUE(Click(decoder.center().x(), decoder.center().y(), 1, 2));
+        ASSERT_TRUE(Sync());
+        QRect output;
+        shown.restart();
+        while ((output = Locate(QStringLiteral("item"), QStringLiteral("Wall Output 1"))).isNull() &&
+               shown.elapsed() < 20000)
+            QThread::msleep(300);
+        ASSERT_FALSE(output.isNull());
+        ASSERT_TRUE(Click(output.center().x(), output.center().y()));
+        ASSERT_TRUE(Sync());
+        const QRect okButton = Locate(QStringLiteral("button"), QStringLiteral("Ok"));
+        ASSERT_FALSE(okButton.isNull());
+        ASSERT_TRUE(Click(okButton.center().x(), okButton.center().y()));
+        ASSERT_TRUE(Sync());
+    }
+
     // Where window 1 shows the left and the right half of its picture.
     const QRect left{230, 120, 120, 100}, right{480, 120, 120, 100};
     QImage m_img;
@@ -367,46 +418,50 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     EXPECT_GT(Near(img, right2, kWhite, 90), 50);
     EXPECT_GT(Near(img, left, kLime, 90), 50);
 
-    // Window 1 to the TV wall: its menu's "Send To TV Wall" (the sixth entry), then the
-    // decoder channel in the picker.
-    ASSERT_TRUE(Click(400, 200, 3));
+    // Both windows at 1/16 speed, so that their short recordings outlast the TV-wall steps.
+    const QRect speed = Locate(QStringLiteral("button"), QStringLiteral("speedSlider"));
+    ASSERT_FALSE(speed.isNull());
+    ASSERT_TRUE(Click(speed.left() + 3, speed.center().y()));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Home"}));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
-    for (int i = 0; i < 6; ++i)
-        ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Down"}));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Return"}));
-    ASSERT_TRUE(Sync());
-    QThread::msleep(1000);
-    // Its tree opens like the others (the first two rows by double click where the picker
-    // draws them; the query panel holds the same departments).
-    ASSERT_TRUE(Click(698, 266, 1, 2));
-    ASSERT_TRUE(Sync());
-    QThread::msleep(500);
-    ASSERT_TRUE(Click(718, 287, 1, 2));
-    ASSERT_TRUE(Sync());
-    QRect decoder;
-    shown.restart();
-    while ((decoder = Locate(QStringLiteral("item"), QStringLiteral("HQ Video Wall Decoder"))).isNull() &&
-           shown.elapsed() < 20000)
-        QThread::msleep(300);
-    Shot(QStringLiteral("playback_picker.png"));
-    ASSERT_FALSE(decoder.isNull());
-    ASSERT_TRUE(Click(decoder.center().x(), decoder.center().y(), 1, 2));
-    ASSERT_TRUE(Sync());
-    QRect output;
-    shown.restart();
-    while ((output = Locate(QStringLiteral("item"), QStringLiteral("Wall Output 1"))).isNull() &&
-           shown.elapsed() < 20000)
-        QThread::msleep(300);
-    ASSERT_FALSE(output.isNull());
-    ASSERT_TRUE(Click(output.center().x(), output.center().y()));
-    ASSERT_TRUE(Sync());
-    const QRect okButton = Locate(QStringLiteral("button"), QStringLiteral("Ok"));
-    ASSERT_FALSE(okButton.isNull());
-    ASSERT_TRUE(Click(okButton.center().x(), okButton.center().y()));
-    ASSERT_TRUE(Sync());
+
+    // Window 1 to the TV wall; the decoder listens on its forward port.
+    comptest::TcpSink decoderPort(9502);
+    ASSERT_EQ(decoderPort.Port(), 9502);
+    SendToWallOutput1(400, 200);
+    if (HasFatalFailure())
+        return;
     // The grid sends the window's stream to the decoder's port 9501 + channel index.
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 on decoder 1000003 channel 1000003$2$0$1 (127.0.0.1:9502)"), 20000));
-    Shot(QStringLiteral("playback_tvwall.png"));
+    shown.restart();
+    while (decoderPort.Received().empty() && shown.elapsed() < 10000)
+        QThread::msleep(200);
+    EXPECT_FALSE(decoderPort.Received().empty()) << "the window's stream reaches the decoder";
+    img = Shot(QStringLiteral("playback_tvwall.png"));
+    EXPECT_GT(Near(img, left, kLime, 90), 50);
+    EXPECT_GT(Near(img, left2, kLime, 90), 50);
+
+    // Window 2 to the same decoder channel: refused while window 1 is shown there.
+    SendToWallOutput1(400 + 535, 200);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 1 not sent: decoder channel 1000003$2$0$1 shows window 0"), 20000));
+    EXPECT_FALSE(WaitLog(QStringLiteral("window 1 on decoder"), 1000));
+    EXPECT_FALSE(WaitLog(QStringLiteral("notice: Matrix playback stop"), 100));
+    const QRect boxOk = Locate(QStringLiteral("button"), QStringLiteral("m_btnOk"));
+    Shot(QStringLiteral("playback_tvwall_busy.png"));
+    ASSERT_FALSE(boxOk.isNull());
+    ASSERT_TRUE(Click(boxOk.center().x(), boxOk.center().y()));
+    ASSERT_TRUE(Sync());
+
+    // Main Entrance's device goes offline: both windows play centre recordings and go on.
+    ASSERT_EQ(0u, m_sim.command("notify fun 76 1000004 x 0 2").rfind("ok", 0));
+    EXPECT_TRUE(WaitLog(QStringLiteral("device 1000004 offline: 0 device-record windows stopped"), 20000));
+    QThread::msleep(1500);
+    img = Shot(QStringLiteral("playback_device_offline.png"));
+    EXPECT_GT(Near(img, left, kLime, 90), 50);
+    EXPECT_GT(Near(img, left2, kLime, 90), 50);
 
     // The central server drops the console: the module stops its windows and waits for the
     // next login, which the console makes on its own.
@@ -518,6 +573,24 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
         EXPECT_TRUE(Click(lockButton.center().x(), lockButton.center().y()));
         EXPECT_TRUE(Sync());
     };
+    // Cut positions on the first row: a stop at the start's own time is refused, a later
+    // one opens the download dialog with the range.
+    rowMenu(8.0 + 10 / 60.0, 1);
+    rowMenu(8.0 + 10 / 60.0, 2);
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: endtime must bigger than begintime!"), 10000));
+    EXPECT_FALSE(WaitLog(QStringLiteral("download of window 0 from"), 500));
+    rowMenu(8.0 + 20 / 60.0, 2);
+    ASSERT_TRUE(WaitLog(QStringLiteral("download of window 0 from"), 10000));
+    const QRegularExpression cut(
+        QStringLiteral("download of window 0 from \\d{4}-\\d\\d-\\d\\d 08:(09|1[01]):\\d\\d to "
+                       "\\d{4}-\\d\\d-\\d\\d 08:(19|2[01]):\\d\\d"));
+    EXPECT_TRUE(cut.match(LogText()).hasMatch());
+    const QRect closeDownload = Locate(QStringLiteral("button"), QStringLiteral("m_btnClose"));
+    Shot(QStringLiteral("playback_cut_download.png"));
+    ASSERT_FALSE(closeDownload.isNull());
+    ASSERT_TRUE(Click(closeDownload.center().x(), closeDownload.center().y()));
+    ASSERT_TRUE(Sync());
+
     lock("kept");
     EXPECT_TRUE(WaitLog(QStringLiteral("notice: Success to Lock Record"), 20000));
     const std::string locks = m_sim.command("locks");

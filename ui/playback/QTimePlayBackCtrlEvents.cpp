@@ -221,6 +221,7 @@ int QTimePlayBackCtrl::OnDevStatusChange(const char* id, int nodeType, int)
     const QString device = QString::fromUtf8(id);
     const bool wasPlaying = m_pGrid->IsAnyWndPlaying();
     bool matched = false;
+    int stopped = 0;
     for (int w = 0; w < kWnds; ++w) {
         const BaseWndInfo info = Wnd(w);
         if (info.nRecordSource != PLAYBACK_SOURCE_DEVICE || info.strChannelId.isEmpty() ||
@@ -231,8 +232,10 @@ int QTimePlayBackCtrl::OnDevStatusChange(const char* id, int nodeType, int)
             m_pGrid->StopSinglePlay(w);
             m_pGrid->ResetWnd(w, false);
             m_pGrid->SetWndText(w, tr("Device is offline"));
+            ++stopped;
         }
     }
+    QBX_INFO(kLog, "device %s offline: %d device-record windows stopped", id, stopped);
     if (!wasPlaying) {
         m_bMultiPlay = false;
         StopPlayTimer();
