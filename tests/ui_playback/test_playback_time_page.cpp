@@ -241,7 +241,7 @@ protected:
 
     // Logged in, both cameras searched for the record day, the rows drawn and window 1
     // playing the noon file.
-    void SearchAndPlayNoon()
+    void SearchAndPlayNoon(bool deviceRecords = false)
     {
         QImage& img = m_img;
         ASSERT_TRUE(m_sim.startDefault({"--records-daily"}));
@@ -267,6 +267,12 @@ protected:
             const QRect r = Locate(QStringLiteral("item"), QLatin1String(camera));
             ASSERT_FALSE(r.isNull()) << camera << m_out.toStdString();
             ASSERT_TRUE(Click(r.left() + 8, r.center().y()));
+            ASSERT_TRUE(Sync());
+        }
+        if (deviceRecords) {
+            const QRect device = Locate(QStringLiteral("button"), QStringLiteral("DeviceRec"));
+            ASSERT_FALSE(device.isNull());
+            ASSERT_TRUE(Click(device.left() + 6, device.center().y()));
             ASSERT_TRUE(Sync());
         }
         Shot(QStringLiteral("playback_checked.png"));
@@ -673,6 +679,43 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     EXPECT_EQ(0, Near(img, Band(0, 9.0), kGreen));
     EXPECT_GT(Near(img, left2, kLime, 90), 50);
     EXPECT_GT(Near(img, Band(1, 9.0), kGreen), 3);
+}
+
+TEST_F(TimePlaybackPage, DeviceRecordWindowsStopWhenTheirDeviceGoesOffline)
+{
+    SearchAndPlayNoon(true);
+    if (HasFatalFailure())
+        return;
+    // Window 2 plays Roof North's device recording at 1/16 speed, window 1 Main Entrance's again.
+    const QRect left2 = left.translated(535, 0);
+    ASSERT_TRUE(Click(XOfHour(12.5), RowY(1), 1, 2));
+    QElapsedTimer shown;
+    shown.start();
+    QImage img;
+    do {
+        QThread::msleep(300);
+        img = Shot(QStringLiteral("playback_device_two.png"));
+    } while (Near(img, left2, kLime, 90) < 50 && shown.elapsed() < 20000);
+    ASSERT_GT(Near(img, left2, kLime, 90), 50);
+    const QRect speed = Locate(QStringLiteral("button"), QStringLiteral("speedSlider"));
+    ASSERT_FALSE(speed.isNull());
+    ASSERT_TRUE(Click(speed.left() + 3, speed.center().y()));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Home"}));
+    ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
+    shown.restart();
+    do {
+        QThread::msleep(200);
+        img = Shot(QStringLiteral("playback_device_both.png"));
+    } while (Near(img, left, kLime, 90) < 50 && shown.elapsed() < 20000);
+    ASSERT_GT(Near(img, left, kLime, 90), 50);
+
+    // Main Entrance's device goes offline: its window stops and says so, Roof North's goes on.
+    ASSERT_EQ(0u, m_sim.command("notify fun 76 1000004 x 0 2").rfind("ok", 0));
+    EXPECT_TRUE(WaitLog(QStringLiteral("device 1000004 offline: 1 device-record windows stopped"), 20000));
+    QThread::msleep(500);
+    img = Shot(QStringLiteral("playback_device_offline_stopped.png"));
+    EXPECT_EQ(0, Near(img, left, kLime, 90));
+    EXPECT_GT(Near(img, left2, kLime, 90), 50);
 }
 
 } // namespace
