@@ -90,6 +90,18 @@ TEST_F(SimCommands, OrgChangeBecomesAFunctionMessageOfItsCode)
         EXPECT_EQ(0u, sim.command(bad).find("error usage")) << bad;
 }
 
+TEST_F(SimCommands, ARemovedChannelLeavesItsDevicesDetails)
+{
+    EXPECT_EQ("ok org remove-channel 1000001$1$0$1", sim.command("org remove-channel 1000001$1$0$1"));
+    EXPECT_EQ("ok org departments=9 devices=15 channels=48", sim.command("org"));
+    for (const char* bad : {"org remove-channel 1000001$1$0$1", "org remove-channel nosuch"})
+        EXPECT_EQ(0u, sim.command(bad).rfind("error no such channel", 0)) << bad;
+    EXPECT_EQ("ok org departments=9 devices=15 channels=48", sim.command("org"));
+    Frame details = ask(client, "cuGetDevTree", 5, "id=1001&compresstype=0&count=1&devid=1000001");
+    EXPECT_EQ(std::string::npos, details.body.find("1000001$1$0$1"));
+    EXPECT_NE(std::string::npos, details.body.find("1000001$1$0$2"));
+}
+
 TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)
 {
     EXPECT_EQ("ok org-change sent=1", sim.command("notify org-change 3 1000004$001001001,1000008$001002001"));

@@ -718,4 +718,46 @@ TEST_F(TimePlaybackPage, DeviceRecordWindowsStopWhenTheirDeviceGoesOffline)
     EXPECT_GT(Near(img, left2, kLime, 90), 50);
 }
 
+TEST_F(TimePlaybackPage, ARemovedChannelStopsItsWindow)
+{
+    SearchAndPlayNoon();
+    if (HasFatalFailure())
+        return;
+    // Window 1 at 1/16 speed plays on; window 2 plays Roof North.
+    const QRect speed = Locate(QStringLiteral("button"), QStringLiteral("speedSlider"));
+    ASSERT_FALSE(speed.isNull());
+    ASSERT_TRUE(Click(speed.left() + 3, speed.center().y()));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Home"}));
+    const QRect left2 = left.translated(535, 0);
+    ASSERT_TRUE(Click(XOfHour(12.5), RowY(1), 1, 2));
+    QElapsedTimer shown;
+    shown.start();
+    QImage img;
+    do {
+        QThread::msleep(300);
+        img = Shot(QStringLiteral("playback_channel_two.png"));
+    } while (Near(img, left2, kLime, 90) < 50 && shown.elapsed() < 20000);
+    ASSERT_GT(Near(img, left2, kLime, 90), 50);
+
+    // Roof North leaves its encoder.
+    ASSERT_EQ(0u, m_sim.command("org remove-channel 1000001$1$0$1").rfind("ok org remove-channel", 0));
+    // A full reload first (the console's model keeps channels it knew otherwise), then the
+    // rights change on which the module checks its windows' channels.
+    const QString parsed = QStringLiteral("end zqo prase");
+    const int parsedBefore = LogText().count(parsed);
+    ASSERT_EQ(0u, m_sim.command("notify org-change 14 001").rfind("ok org-change sent=1", 0));
+    shown.restart();
+    while (LogText().count(parsed) == parsedBefore && shown.elapsed() < 20000)
+        QThread::msleep(200);
+    ASSERT_GT(LogText().count(parsed), parsedBefore);
+    ASSERT_EQ(0u, m_sim.command("notify org-change 7").rfind("ok org-change sent=1", 0));
+    EXPECT_TRUE(WaitLog(QStringLiteral("channel 1000001$1$0$1 removed: window 1 stopped"), 20000));
+    QThread::msleep(500);
+    img = Shot(QStringLiteral("playback_channel_removed.png"));
+    EXPECT_EQ(0, Near(img, left2, kLime, 90));
+    EXPECT_EQ(0, Near(img, Band(1, 9.0), kGreen));
+    EXPECT_GT(Near(img, left, kLime, 90), 50);
+    EXPECT_GT(Near(img, Band(0, 9.0), kGreen), 3);
+}
+
 } // namespace

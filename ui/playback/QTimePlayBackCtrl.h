@@ -298,6 +298,8 @@ private:
     void ClipSlices(QueryRecFileSet_t* set);
     void ApplyFirstDataState(int w);
     void DrawLocks(int w);
+    // Windows whose channel left the organisation are handled as removed.
+    void CheckWndChannels();
     void StopDeviceDownloads(const QString& id);
     QString ChannelName(const QString& channelId) const;
     QString DeviceOf(const QString& channelId) const;

@@ -133,12 +133,7 @@ int QTimePlayBackCtrl::OnGrantChange()
     m_pDownloadDlg->hide();
     m_pDownloadMgr->hide();
     m_pFilterWnd->hide();
-    if (m_pQueryPanel->IsTreeLoaded() && m_c.deviceInfo)
-        for (int i = 0; i < kWnds; ++i) {
-            const QString channel = Wnd(i).strChannelId;
-            if (!channel.isEmpty() && !m_c.deviceInfo->IsExist(channel.toUtf8().constData(), 1))
-                HandleDeviceRemoved(channel);
-        }
+    CheckWndChannels();
     return 0;
 }
 
@@ -168,6 +163,8 @@ int QTimePlayBackCtrl::HandleDeviceRemoved(const QString& id)
             m_pGrid->StopSinglePlay(w);
         m_pGrid->ResetWnd(w, true);
         m_pGrid->SetWndText(w, channelMode ? tr("Chnl has been removed") : tr("Device has been removed"));
+        QBX_INFO(kLog, "%s %s removed: window %d stopped", channelMode ? "channel" : "device", id.toUtf8().constData(),
+                 w);
         m_pProgress->SetPlayTime(w, QNoDstDateTime::fromTime_t(0));
         m_pProgress->ClearRecordRanges(w);
         m_pProgress->ClearTagMarks(w);
@@ -249,14 +246,21 @@ int QTimePlayBackCtrl::OnDevStatusChange(const char* id, int nodeType, int)
 
 int QTimePlayBackCtrl::OnGroupChange(int type, QString depCode)
 {
-    if ((type == 1 || type == 2) && !depCode.startsWith(QLatin1String("001")) && m_c.deviceInfo &&
-        m_pQueryPanel->IsTreeLoaded())
-        for (int i = 0; i < kWnds; ++i) {
-            const QString channel = Wnd(i).strChannelId;
-            if (!channel.isEmpty() && !m_c.deviceInfo->IsExist(channel.toUtf8().constData(), 1))
-                HandleDeviceRemoved(channel);
-        }
+    if ((type == 1 || type == 2) && !depCode.startsWith(QLatin1String("001")))
+        CheckWndChannels();
     return 0;
+}
+
+void QTimePlayBackCtrl::CheckWndChannels()
+{
+    if (!m_c.deviceInfo || !m_pQueryPanel->IsTreeLoaded())
+        return;
+    for (int i = 0; i < kWnds; ++i) {
+        const QString channel = Wnd(i).strChannelId;
+        // Flag 0: the id is a channel's (1 would ask for a device of that id).
+        if (!channel.isEmpty() && !m_c.deviceInfo->IsExist(channel.toUtf8().constData(), 0))
+            HandleDeviceRemoved(channel);
+    }
 }
 
 QString QTimePlayBackCtrl::GetPlaybackErrorText(int code)
