@@ -269,12 +269,13 @@ protected:
             ASSERT_TRUE(Click(r.left() + 8, r.center().y()));
             ASSERT_TRUE(Sync());
         }
-        if (deviceRecords) {
-            const QRect device = Locate(QStringLiteral("button"), QStringLiteral("DeviceRec"));
-            ASSERT_FALSE(device.isNull());
-            ASSERT_TRUE(Click(device.left() + 6, device.center().y()));
-            ASSERT_TRUE(Sync());
-        }
+        // The panel keeps the source of the last search in the local settings: it is chosen
+        // every time.
+        const QRect source =
+            Locate(QStringLiteral("button"), deviceRecords ? QStringLiteral("DeviceRec") : QStringLiteral("CenterRec"));
+        ASSERT_FALSE(source.isNull());
+        ASSERT_TRUE(Click(source.left() + 6, source.center().y()));
+        ASSERT_TRUE(Sync());
         Shot(QStringLiteral("playback_checked.png"));
         const QRect search = Locate(QStringLiteral("button"), QStringLiteral("SearchRecord"));
         ASSERT_FALSE(search.isNull());
