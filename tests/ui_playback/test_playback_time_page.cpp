@@ -761,4 +761,68 @@ TEST_F(TimePlaybackPage, ARemovedChannelStopsItsWindow)
     EXPECT_GT(Near(img, Band(0, 9.0), kGreen), 3);
 }
 
+// An organisation in which the operator may not play Roof East back: the window says so.
+TEST_F(TimePlaybackPage, AChannelWithoutThePlaybackRightIsNotPlayed)
+{
+    QFile demo(QString::fromStdString(simtest::demoOrg()));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    QByteArray org = demo.readAll();
+    const QByteArray roofEast = "<Channel id=\"1000001$1$0$2\"";
+    const int at = org.indexOf(roofEast);
+    ASSERT_GE(at, 0);
+    const int rights = org.indexOf("rights=\"1111111111111111\"", at);
+    ASSERT_GT(rights, at);
+    ASSERT_LT(rights, org.indexOf("/>", at));
+    org.replace(rights, 25, "rights=\"1111111111111101\""); // the right of value 2, playback, taken
+    const QString copy = m_media.path() + QStringLiteral("/org_no_playback.xml");
+    QFile out(copy);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(org), org.size());
+    out.close();
+    ASSERT_TRUE(
+        m_sim.start({"--org", copy.toStdString(), "--user", "admin", "--password", "s3cret", "--records-daily"}) &&
+        m_sim.waitListening());
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(1, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(Sync());
+    const QRect centre = Locate(QStringLiteral("button"), QStringLiteral("CenterRec"));
+    ASSERT_FALSE(centre.isNull());
+    ASSERT_TRUE(Click(centre.left() + 6, centre.center().y()));
+    Line(QStringLiteral("dblclick-item Tolva Demo Group"));
+    ASSERT_TRUE(Sync());
+    Line(QStringLiteral("dblclick-item HQ Roof Encoder"));
+    ASSERT_TRUE(Sync());
+    QRect camera;
+    QElapsedTimer shown;
+    shown.start();
+    while ((camera = Locate(QStringLiteral("item"), QStringLiteral("Roof East"))).isNull() && shown.elapsed() < 30000)
+        QThread::msleep(300);
+    ASSERT_FALSE(camera.isNull()) << m_out.toStdString();
+    QThread::msleep(500);
+    camera = Locate(QStringLiteral("item"), QStringLiteral("Roof East"));
+    ASSERT_TRUE(Click(camera.left() + 8, camera.center().y()));
+    ASSERT_TRUE(Sync());
+    const QRect search = Locate(QStringLiteral("button"), QStringLiteral("SearchRecord"));
+    ASSERT_FALSE(search.isNull());
+    ASSERT_TRUE(Click(search.center().x(), search.center().y()));
+    QImage img;
+    // A range at 13:00 (in the colour of its record type).
+    const QRgb kBlue = qRgb(0, 0, 255);
+    auto ranged = [&] { return Near(img, Band(0, 13.0), kBlue) + Near(img, Band(0, 13.0), kGreen); };
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_noright_rows.png"));
+    } while (ranged() == 0 && shown.elapsed() < 30000);
+    ASSERT_GT(ranged(), 3);
+    ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
+    EXPECT_TRUE(WaitLog(QStringLiteral("no playback right for 1000001$1$0$2 in window 0"), 20000));
+    QThread::msleep(1500);
+    img = Shot(QStringLiteral("playback_noright.png"));
+    EXPECT_EQ(0, Near(img, left, kLime, 90));
+    EXPECT_EQ(0, Near(img, left, kRed, 90));
+    EXPECT_FALSE(WaitLog(QStringLiteral("cameraId[1000001$1$0$2]"), 100)) << "no stream asked for";
+}
+
 } // namespace
