@@ -94,6 +94,8 @@ const char* const kSimHelp =
     "  shares            count of video shares received, and the body of the last\n"
     "  tvwall tasks WALL | task WALL ID | project-file NAME   a wall's tasks; a task or project file (hex)\n"
     "  tvwall records | record N | clear-records   matrix controls the decoders received\n"
+    "  tvwall play-ports count of playback ports told to decoders, and the last\n"
+    "                    (DEVICE:PORT:SPEED)\n"
     "  tvwall last-lock  the params of the latest lock request (name:type:value)\n"
     "  tvwall decoder DEV offline|online | bind WALL SCREEN DEV | running WALL TYPE TASK PROJ\n"
     "  tvwall notify KIND WALL VALUE [NAME] | notify org-change   wall notice 611 or change 9\n"

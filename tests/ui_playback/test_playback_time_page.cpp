@@ -445,6 +445,13 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     while (decoderPort.Received().empty() && shown.elapsed() < 10000)
         QThread::msleep(200);
     EXPECT_FALSE(decoderPort.Received().empty()) << "the window's stream reaches the decoder";
+    // The decoder is told the port and the window's speed through the central server.
+    std::string ports;
+    shown.restart();
+    while ((ports = m_sim.command("tvwall play-ports")).rfind("ok tvwall play-ports count=0", 0) == 0 &&
+           shown.elapsed() < 10000)
+        QThread::msleep(200);
+    EXPECT_EQ("ok tvwall play-ports count=1 last=1000003:9502:0.0625", ports);
     img = Shot(QStringLiteral("playback_tvwall.png"));
     EXPECT_GT(Near(img, left, kLime, 90), 50);
     EXPECT_GT(Near(img, left2, kLime, 90), 50);
