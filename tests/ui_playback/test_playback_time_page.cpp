@@ -687,6 +687,26 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     EXPECT_EQ(0, Near(img, Band(0, 9.0), kGreen));
     EXPECT_GT(Near(img, left2, kLime, 90), 50);
     EXPECT_GT(Near(img, Band(1, 9.0), kGreen), 3);
+
+    // Title button 1 of window 2 takes a snapshot through the snapshot manager.
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "935", "60"}));
+    ASSERT_TRUE(Sync());
+    const QRect snap = Locate(QStringLiteral("button"), QStringLiteral("btnSnap"));
+    ASSERT_FALSE(snap.isNull());
+    ASSERT_TRUE(Click(snap.center().x(), snap.center().y()));
+    ASSERT_TRUE(WaitLog(QStringLiteral("window 1 snapshot: "), 10000));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("window 1 snapshot: \\d+")).match(LogText()).hasMatch());
+    // The snapshot dialog shows the picture over window 1, which plays nothing.
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_snapshot.png"));
+    } while (Near(img, QRect(450, 250, 150, 150), kLime, 90) < 50 && shown.elapsed() < 10000);
+    EXPECT_GT(Near(img, QRect(450, 250, 150, 150), kLime, 90), 50);
+    const QRect cancel = Locate(QStringLiteral("button"), QStringLiteral("m_btnCancel"));
+    ASSERT_FALSE(cancel.isNull());
+    ASSERT_TRUE(Click(cancel.center().x(), cancel.center().y()));
+    ASSERT_TRUE(Sync());
 }
 
 TEST_F(TimePlaybackPage, DeviceRecordWindowsStopWhenTheirDeviceGoesOffline)
