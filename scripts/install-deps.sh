@@ -9,7 +9,7 @@ PACKAGES=(
   libqt5webkit5-dev libqwt-qt5-dev
   libtinyxml-dev libpugixml-dev libjsoncpp-dev libsqlite3-dev
   libcurl4-openssl-dev zlib1g-dev libopencore-amrnb-dev libosip2-dev
-  libasio-dev libssl-dev
+  libasio-dev libssl-dev libjpeg62-turbo-dev
   libhttp-parser-dev python3-h11 ffmpeg libavformat-dev libavcodec-dev libswscale-dev
   qtmultimedia5-dev libqt5multimedia5-plugins
   gir1.2-gst-rtsp-server-1.0 python3-gi python3-pyftpdlib sqlite3

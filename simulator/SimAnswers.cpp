@@ -268,7 +268,7 @@ std::string SimAnswers::dmsOf(const std::string& deviceId) const
 bool SimAnswers::pesHolds(const std::string& deviceId) const
 {
     int type = m_org.deviceType(deviceId);
-    return type == 601 || type == 701 || type == 1401 || (type >= 1201 && type <= 1203);
+    return type == 601 || type == 701 || type == 801 || type == 1401 || (type >= 1201 && type <= 1203);
 }
 
 std::string SimAnswers::devDms(const CFLMessage& request)

@@ -11,6 +11,7 @@
 #include "qbx/DMD5.h"
 #include "simulator/SimCredentials.h"
 #include "simulator/SimOrg.h"
+#include "simulator/SimPictureSender.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -115,7 +116,7 @@ function lockRecord() {
     nRecSrcType: 2, nOperatingType: 1, szReason: 'evidence', chanlList: firstChannel()}]});
 }
 function bindTv() { send('setChannelBindTV', {operateType: 1, array: [{channelId: firstChannel()}]}); }
-var presetNext = 0, recordNext = 0;
+var presetNext = 0, recordNext = 0, pictureNext = 0;
 function day(h) {
   var d = new Date(), p = function (n) { return (n < 10 ? '0' : '') + n; };
   return d.getFullYear() + '-' + p(d.getMonth() + 1) + '-' + p(d.getDate()) + ' ' + h;
@@ -127,6 +128,11 @@ function openVideo(e) {
     recordNext = 0;
     send('openRecord', {array: [{beginTime: day('00:00:00'), endTime: day('23:59:59'), source: 3, channelId: id,
       alarmType: 0, screenX: e.screenX, screenY: e.screenY, streamType: 0}]});
+    return;
+  }
+  if (pictureNext) {
+    pictureNext = 0;
+    send('openPicture', {array: [{channelId: id, windowID: 0, screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]});
     return;
   }
   if (presetNext) send('runPreTask', {array: [{channelId: id, prePoint: presetNext, prePointName: 'Gate'}]});
@@ -232,6 +238,11 @@ void SimMapServer::Serve(int fd)
 std::string SimMapServer::Answer(const std::string& target) const
 {
     const std::string path = target.substr(0, target.find('?'));
+    // The car pictures that entrance notices point to.
+    static const char* const kPictures[] = {"/pic/car_red.jpg", "/pic/car_green.jpg", "/pic/car_blue.jpg"};
+    for (int i = 0; i < 3; ++i)
+        if (path == kPictures[i])
+            return Http("200 OK", "image/jpeg", SimPictureSender::picture(i, 0));
     if (path != "/emap")
         return Http("404 Not Found", "text/plain", "not found\n");
     const std::string user = Query(target, "loginName");
@@ -279,6 +290,7 @@ std::string SimMapServer::Page() const
     };
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Site plan</title><script>" +
            std::string(kScript) + "</script></head><body style=\"margin:0;background:#ecf0f1\">" +
+           button(470, "pictures", "Pictures next", "pictureNext = 1") +
            button(600, "lockAll", "Lock all PTZ", "webMap.call('lockPtz', '')") +
            button(730, "lockRecord", "Lock record", "lockRecord()") + button(860, "bindTv", "Bind to TV", "bindTv()") +
            button(990, "preset", "Preset 2 next", "presetNext = 2") +

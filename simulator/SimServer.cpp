@@ -10,6 +10,7 @@
 #include "simulator/SimRecordTags.h"
 
 #include <cstdio>
+#include <ctime>
 #include <sstream>
 
 #include "protocol/messages/CFLCUMessage.h"
@@ -512,6 +513,32 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
             params.emplace_back(a[i].substr(0, eq), a[i].substr(eq + 1));
         }
         return "ok option-notify sent=" + std::to_string(p->optionNotify(a[3], params));
+    } else if (what == "entrance-car" && a.size() >= 9) {
+        // An entrance device's car notice with its owner; the picture comes from the map server.
+        uint64_t type = 0, picture = 0;
+        if (!parseNumber(a[7], type) || !parseNumber(a[8], picture) || picture > 2 || a[3].size() >= 64)
+            return "error usage: peer ID entrance-car CHANNEL PLATE OWNER PHONE ALARMTYPE PICTURE(0-2)";
+        const int port = m_answers.ensureMap();
+        if (port < 0)
+            return "error map server not started";
+        static const char* const kNames[] = {"car_red.jpg", "car_green.jpg", "car_blue.jpg"};
+        const std::string pictureUrl = std::string("PTS:/pic/") + kNames[picture];
+        const std::vector<std::pair<std::string, std::string>> params = {
+            {"nCount", "1"},
+            {"strChnlNo", a[3]},
+            {"strPlateNumber", a[4]},
+            {"strOwnerName", a[5]},
+            {"strOwnerTel", a[6]},
+            {"nAlarmType", std::to_string(type)},
+            {"nLicenType", "2"},
+            {"nCarDirect", "1"},
+            {"nCapTime", std::to_string(std::time(nullptr))},
+            {"strCarImgUrl", pictureUrl},
+            {"strPTSIP", "127.0.0.1"},
+            {"nPicPort", std::to_string(port)},
+            {"strPTSIPY", "127.0.0.1"},
+            {"nPicPortY", std::to_string(port)}};
+        return "ok entrance-car sent=" + std::to_string(p->optionNotify("BayCarInfo", params));
     } else if (what == "server-status") {
         return "ok server-status sent=" + std::to_string(p->reportServerStatus());
     } else if (what == "json-notify" && a.size() >= 4) {

@@ -79,9 +79,22 @@ struct Store {
         } seeds[] = {{1, 11, "Day shift", "gates and car park on the left screens"},
                      {1, 12, "Night shift", "perimeter cameras in quad view"},
                      {2, 21, "Warehouse", "loading bays"}};
+        // Stored as a client stores a task: a scheme document with the task and its two screens.
         for (const auto& s : seeds) {
-            std::string text = "<Task id=\"" + std::to_string(s.id) + "\" name=\"" + s.name +
-                               "\"><Screen index=\"1\" split=\"4\"/><Screen index=\"2\" split=\"1\"/></Task>";
+            std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TVWallScheme>\n\t<Tasks>\n"
+                               "\t\t<Task id=\"" +
+                               std::to_string(s.id) + "\" name=\"" + s.name + "\" screen=\"2\" tvWallCfgId=\"" +
+                               std::to_string(s.wall) + "\" desc=\"" + s.desc +
+                               "\" isOnlineSend=\"false\" isAlarmTime=\"0\" prefTime=\"0\" recordType=\"0\" "
+                               "taskType=\"0\">\n";
+            for (int screen = 1; screen <= 2; ++screen)
+                text += "\t\t\t<Screen wndNo=\"" + std::to_string(screen - 1) +
+                        "\" decodeId=\"\" tvIdx=\"0\" splitNum=\"" + (screen == 1 ? "4" : "1") +
+                        "\" visitorMode=\"0\" screenId=\"" + std::to_string(screen) +
+                        "\" screenMode=\"0\" isCombined=\"false\" name=\"Screen " + std::to_string(screen) +
+                        "\" left=\"0\" top=\"0\" width=\"50\" height=\"50\" screenAlarmWall=\"0\" "
+                        "screenSeq=\"0\" />\n";
+            text += "\t\t</Task>\n\t</Tasks>\n</TVWallScheme>\n";
             tasks[s.wall][s.id] = {s.name, s.desc, text};
         }
     }

@@ -1,6 +1,6 @@
 // Files the central server keeps for each user: stored by "cuSaveData",
 // read back by "cuLoadData" ("favorite.xml", "task.xml" and "wndscheme.xml"
-// never stored read as empty).
+// never stored read as empty, a wall's plan file as a document without plans).
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -50,11 +50,15 @@ std::string SimAnswers::loadData(SimSessionState& s, const CFLMessage& request, 
     // Files never stored: no favourites, tasks or window schemes yet; any other name gets the sample layout.
     const bool emptyWhenNew = strcmp(req->filename, "favorite.xml") == 0 || strcmp(req->filename, "task.xml") == 0 ||
                               strcmp(req->filename, "wndscheme.xml") == 0;
-    if (it == m_userFiles.end() && !emptyWhenNew) {
+    // A wall whose plans were never stored has an empty plan document.
+    const bool planFile = strncmp(req->filename, "tvwallProj_", 11) == 0;
+    if (it == m_userFiles.end() && !emptyWhenNew && !planFile) {
         if (m_sampleFile)
             return m_sampleFile(*this, s, request, body, bodyLength);
     }
-    const std::string text = it == m_userFiles.end() ? std::string() : it->second;
+    const std::string text = it != m_userFiles.end() ? it->second
+                             : planFile ? std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TVWallScheme/>\n")
+                                        : std::string();
     CuSizedXmlBody b;
     if (!text.empty())
         b.setXml(text.data(), static_cast<uint32_t>(text.size()));

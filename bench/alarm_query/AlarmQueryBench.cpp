@@ -38,7 +38,10 @@ std::shared_ptr<const Pavo::QueryAlarmMsg> FullReply()
         unsigned char* r = &m->pRecords[size_t(i) * 4776];
         r[0] = 5;
         r[4] = 1;
-        r[80] = 0x80;
+        // A second apart, as a busy channel's alarms are.
+        const uint32_t time = 1700000000u + uint32_t(i);
+        for (int b = 0; b < 4; ++b)
+            r[80 + b] = (unsigned char)(time >> (8 * b));
         r[4452] = 16;
         const std::string id = "alarm-" + std::to_string(i);
         std::memcpy(r + 4456, id.data(), id.size());

@@ -657,6 +657,13 @@ int TVMatrixTask::SendTaskToMatrix(const TVWallSendParam& param)
     case 15:
     case 16:
         p.value = param.value;
+        if (param.kind == 16 && param.screenId == -1) {
+            // Stopping every screen ends a plan running on the wall.
+            qbx::DMutexGuard guard(m_currentLock);
+            auto it = m_currentTasks.find(param.wallId);
+            if (it != m_currentTasks.end() && it->second.Type == 1)
+                m_currentTasks.erase(it);
+        }
         if (param.screenId != -1) {
             if (GetScreenDesc(param.screenId, screen) == 0)
                 FillFromScreen(p, screen);

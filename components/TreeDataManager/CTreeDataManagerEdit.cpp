@@ -48,7 +48,7 @@ bool CTreeDataManager::ShowRulesPass(const Device_Tree_Item& item) const
     if (IsDeviceItemType(t)) {
         if (!(m1 & SHOW_DEV))
             return false;
-        const bool anyKind = (unsigned(m1) & kDevKindBits1) != 0 || (m_nShowMask2 & (0xFFFF | 0x100000)) != 0;
+        const bool anyKind = (unsigned(m1) & kDevKindBits1) != 0 || (m_nShowMask2 & (0xFFFF | 0xC0000 | 0x100000)) != 0;
         if (!anyKind || t == 33 || t == 34)
             return true;
         DeviceKind k;

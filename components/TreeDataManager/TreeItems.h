@@ -30,11 +30,14 @@ enum TreeItemType {
     TREE_ITEM_DYNAMIC_1884 = 49,
     TREE_ITEM_DYNAMIC_FIRST = 50, // 50 to 56: other dynamic channels
     TREE_ITEM_CHNL_LAST = 56,
+    TREE_ITEM_DEV_505 = 57, // plate devices with rule settings, after the channel range
+    TREE_ITEM_DEV_506 = 58,
 };
 
 inline bool IsDeviceItemType(int type)
 {
-    return type >= TREE_ITEM_DEV_FIRST && type <= TREE_ITEM_DEV_LAST;
+    return (type >= TREE_ITEM_DEV_FIRST && type <= TREE_ITEM_DEV_LAST) || type == TREE_ITEM_DEV_505 ||
+           type == TREE_ITEM_DEV_506;
 }
 inline bool IsChannelItemType(int type)
 {

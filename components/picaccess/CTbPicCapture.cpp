@@ -10,9 +10,9 @@ namespace {
 const char kColumns[] = "nID, nType, nLenth, nFinishTime, szDeptID, szDevID, szDevTitle,szChnlID, szChnlTitle, "
                         "szCatchReason, szRemark, szFilePath, szFileName";
 
+// Into a new row: only the columns are written.
 void ReadRow(const SqlStatement& st, PicCaptureInfo* row)
 {
-    *row = PicCaptureInfo();
     row->nID = int32_t(st.Int(0));
     row->nType = int32_t(st.Int(1));
     row->nLenth = st.Int(2);
@@ -70,16 +70,19 @@ int CTbPicCapture::Add(const PicCaptureInfo& row)
 int CTbPicCapture::Query(const PicQueryCondition& condition, PicCaptureInfoSet* out)
 {
     const std::string remark = EscapeLike(condition.szRemark), reason = EscapeLike(condition.szCatchReason);
+    SqlStatement st(m_db, Sql("SELECT ") + kColumns +
+                              Sql(" FROM %s WHERE szChnlID = ? AND nFinishTime >= ? AND nFinishTime <= ? AND "
+                                  "szRemark like '%' || ? || '%' ESCAPE '\\' AND szCatchReason like '%' || ? || "
+                                  "'%' ESCAPE '\\';"));
     for (const std::string& channel : condition.channelIds) {
-        SqlStatement st(m_db, Sql("SELECT ") + kColumns +
-                                  Sql(" FROM %s WHERE szChnlID = ? AND nFinishTime >= ? AND nFinishTime <= ? AND "
-                                      "szRemark like '%' || ? || '%' ESCAPE '\\' AND szCatchReason like '%' || ? || "
-                                      "'%' ESCAPE '\\';"));
+        st.Reset();
         st.Bind(channel.c_str()).Bind(condition.nStartTime).Bind(condition.nEndTime);
         st.Bind(remark.c_str()).Bind(reason.c_str());
         while (st.Step() == SQLITE_ROW) {
-            const int key = int(out->size());
-            ReadRow(st, &(*out)[key]);
+            const auto slot = out->try_emplace(int(out->size()));
+            if (!slot.second)
+                slot.first->second = PicCaptureInfo();
+            ReadRow(st, &slot.first->second);
         }
     }
     return 0;
@@ -91,8 +94,10 @@ int CTbPicCapture::Get(int nID, PicCaptureInfo* out)
     if (!st.Ok())
         return -1;
     st.Bind(int64_t(nID));
-    while (st.Step() == SQLITE_ROW)
+    while (st.Step() == SQLITE_ROW) {
+        *out = PicCaptureInfo();
         ReadRow(st, out);
+    }
     return st.Finish();
 }
 

@@ -34,6 +34,15 @@ SqlStatement& SqlStatement::Bind(const char* text)
     return *this;
 }
 
+void SqlStatement::Reset()
+{
+    if (m_stmt) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+    m_next = 1;
+}
+
 int SqlStatement::Step()
 {
     return m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE;

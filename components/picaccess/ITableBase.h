@@ -23,6 +23,8 @@ public:
     bool Ok() const { return m_stmt != nullptr; }
     SqlStatement& Bind(int64_t value);
     SqlStatement& Bind(const char* text);
+    // Back to its start with no values bound, to run again.
+    void Reset();
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int Step();
     // Steps to the end: 0 (SQLITE_OK) or the error code.

@@ -61,8 +61,9 @@ struct ResQueryCondition {
     std::vector<std::string> ids;
 };
 
-typedef std::map<int, PicCaptureInfo> PicCaptureInfoSet;
-typedef std::map<int, AudioRecInfo> AudioInfoSet;
+typedef std::map<int, PicCaptureInfo, std::less<int>, RowAllocator<std::pair<const int, PicCaptureInfo>>>
+    PicCaptureInfoSet;
+typedef std::map<int, AudioRecInfo, std::less<int>, RowAllocator<std::pair<const int, AudioRecInfo>>> AudioInfoSet;
 
 // Copies text into a fixed field, cut on a UTF-8 boundary, terminated.
 template <size_t N>

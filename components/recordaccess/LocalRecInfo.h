@@ -1,7 +1,10 @@
 #pragma once
 // One local recording: a row of the local catalogue's LocalRec table.
 #include <cstdint>
+#include <functional>
 #include <map>
+
+#include "components/recordaccess/RowAllocator.h"
 
 namespace Wyn {
 
@@ -21,6 +24,6 @@ struct LocalRecInfo {
     char szFileSNid[256] = {};
 };
 
-typedef std::map<int, LocalRecInfo> RecordInfoSet;
+typedef std::map<int, LocalRecInfo, std::less<int>, RowAllocator<std::pair<const int, LocalRecInfo>>> RecordInfoSet;
 
 } // namespace Wyn

@@ -224,10 +224,6 @@ void WynData::WireModule(int kind, QObject* m)
         plate->ConnectANPRSwitchShowCtrl(
             this, [this](int moduleId, QWidget* w) { OnSwitchShowCtrl(moduleId, w); }, Qt::AutoConnection);
         if (map) {
-            map->ConnectOpenPicture(
-                this, [this](void* records, int num) { OnOpenAnprMonitor(records, num); }, Qt::AutoConnection);
-            map->ConnectCloseAllPicture(
-                this, [this] { OnCloseAllAnprMonitor(); }, Qt::AutoConnection);
             map->ConnectEmapVisible(
                 this, [this](bool visible) { OnEmapVisible(visible); }, Qt::AutoConnection);
             plate->SetMapWidget(qobject_cast<QWidget*>(Module(MOD_MAP)));
@@ -247,8 +243,14 @@ void WynData::WireModule(int kind, QObject* m)
     case MOD_MAP:
         if (auto* plate = ModuleAs<IPlateMonitor>(MOD_PLATE))
             plate->SetMapWidget(qobject_cast<QWidget*>(m));
-        if (auto* emap = dynamic_cast<IEmapCtrl*>(m))
+        if (auto* emap = dynamic_cast<IEmapCtrl*>(m)) {
             emap->SetSnapPic(ModuleAs<ISnapPic>(MOD_SNAP_PIC));
+            // The hub owns the floating plate windows: the map opens them whether or not the plate module exists.
+            emap->ConnectOpenPicture(
+                this, [this](void* records, int num) { OnOpenAnprMonitor(records, num); }, Qt::AutoConnection);
+            emap->ConnectCloseAllPicture(
+                this, [this] { OnCloseAllAnprMonitor(); }, Qt::AutoConnection);
+        }
         break;
     case MOD_LOCAL_RES:
         if (auto* res = dynamic_cast<ILocalResCtrl*>(m))

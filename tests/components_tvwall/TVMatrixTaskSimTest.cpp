@@ -13,6 +13,7 @@
 
 #include "components/Task/TVMatrixTask.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/components_tvwall/XmlLint.h"
@@ -247,6 +248,8 @@ TEST_F(TvWallTasksSim, TasksAreKeptRenamedAndDeletedOnThePlatform)
     EXPECT_NE(std::string::npos, stored.find("<Task id=\"13\" name=\"Evening\"")) << stored;
     EXPECT_EQ(std::string::npos, stored.find(kSecret)) << "no password in the stored task";
     EXPECT_EQ("", XmlLint(stored, "TVWallScheme.xsd"));
+    const std::string seeded = Unhex(Field(sim.command("tvwall task 1 11"), "doc"));
+    EXPECT_EQ("", XmlLint(seeded, "TVWallScheme.xsd")) << "the sim's own tasks are stored documents too";
 
     ASSERT_GE(task.GetTaskInfoFromServer(1, 13), 0);
     EXPECT_EQ("notify 613 0 1", sender.Wait("notify 613"));
@@ -459,8 +462,39 @@ TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
     EXPECT_EQ(0, task.GetCurrentProjectName(1, project));
     EXPECT_EQ("Rota", project);
     EXPECT_TRUE(task.IsTaskInProject(1, 13));
+    // Stopping every screen of the wall ends the project there.
+    TVWallSendParam stop;
+    stop.kind = 16;
+    stop.wallId = 1;
+    stop.screenId = -1;
+    task.SendTaskToMatrix(stop);
+    std::string stopped;
+    EXPECT_EQ(0, task.GetCurrentProjectName(1, stopped));
+    EXPECT_EQ("", stopped);
+    ASSERT_GE(task.SendProjectToMatrix(run), 0);
 
     // The project file comes back from the platform.
+    ASSERT_EQ(0, task.GetProjectFile(1));
+    EXPECT_EQ("notify 11 0 1", sender.Wait("notify 11"));
+    sender.Clear();
+
+    // A wall without a stored plan file has no plans; a broken file reads as result 6.
+    std::map<std::string, int> before;
+    ASSERT_EQ(0, task.SelectTVWall(2));
+    ASSERT_EQ(0, task.GetProjectFile(2));
+    EXPECT_EQ("notify 11 0 2", sender.Wait("notify 11"));
+    task.GetProjectList(&before);
+    EXPECT_TRUE(before.empty());
+    sender.Clear();
+    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    ASSERT_NE(nullptr, general);
+    const std::string broken = "<TVWallScheme><Projects><Project name=\"x\"";
+    general->SaveOwnerFile("tvwallProj_2.xml", broken.c_str(), int(broken.size()), 0, 0, 0, nullptr, -1);
+    ASSERT_TRUE(Eventually([&] { return sim.command("tvwall project-file tvwallProj_2.xml").rfind("ok", 0) == 0; }));
+    ASSERT_EQ(0, task.GetProjectFile(2));
+    EXPECT_EQ("notify 11 6 2", sender.Wait("notify 11"));
+    sender.Clear();
+    ASSERT_EQ(0, task.SelectTVWall(1));
     ASSERT_EQ(0, task.GetProjectFile(1));
     EXPECT_EQ("notify 11 0 1", sender.Wait("notify 11"));
     std::map<std::string, int> names;

@@ -1165,6 +1165,25 @@ TEST_F(Hub, MapPicturesOpenOnePlatePopupPerCamera)
     EXPECT_TRUE(JournalOf(QStringLiteral("create:")).isEmpty());
 }
 
+TEST_F(Hub, MapOpensPlatePopupsBeforeThePlateMonitorExists)
+{
+    fakes::g_devices.channelDevice = {{QStringLiteral("cam-road"), QStringLiteral("dev-road")}};
+    fakes::g_devices.deviceTypes = {{QStringLiteral("dev-road"), 1}};
+    loginOk();
+    control->UiMainCall(3, QString());
+    ASSERT_NE(hub->Module(MOD_MAP), nullptr);
+    ASSERT_EQ(hub->Module(MOD_PLATE), nullptr);
+    EmapOpenAnprVideo record = {};
+    strcpy(record.cameraId, "cam-road");
+    fakes::ClearJournal();
+    emit qobject_cast<fakes::FakeModule*>(hub->Module(MOD_MAP))->SgnOpenPicture(&record, 1);
+    EXPECT_EQ(JournalOf(QStringLiteral("create:")), QStringList({"create:QMiniAnprMonitorWnd"}));
+    fakes::ClearJournal();
+    emit qobject_cast<fakes::FakeModule*>(hub->Module(MOD_MAP))->SgnCloseAllPicture();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(JournalOf(QStringLiteral("destroy:")), QStringList({"destroy:QMiniAnprMonitorWnd"}));
+}
+
 TEST(HubLinkedRecords, ASpanOfTwentyRequestsTenSecondsEachSide)
 {
     const auto requests = WynData::LinkedRequests(1000, 20, 1);

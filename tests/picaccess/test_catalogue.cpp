@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sqlite3.h>
 #include <thread>
@@ -340,4 +341,38 @@ TEST(CatalogueFiles, FourThreadsOnTwoConnectionsKeepTheFileSound)
     EXPECT_GT(rows.load(), 100);
     EXPECT_EQ(Shell(pictures.FilePath(), "PRAGMA integrity_check;"), "ok\n");
     EXPECT_EQ(Shell(pictures.FilePath(), "SELECT count(DISTINCT nID) = count(*) FROM PicCapture;"), "1\n");
+}
+
+// Rows of one search are made in the memory of the last one's: a row must
+// hold nothing of the row that was there before, byte for byte.
+TEST_F(Catalogue, RowsOfASearchHoldNothingOfTheSearchBefore)
+{
+    PicCaptureInfo longRow = Pic("c1", 100, "a remark that is rather long", "daily maintain");
+    std::memset(longRow.szFileName, 'x', sizeof longRow.szFileName - 1);
+    PicCaptureInfo shortRow = Pic("c2", 200);
+    ASSERT_EQ(db.AddPicInfo(&longRow), 0);
+    ASSERT_EQ(db.AddPicInfo(&shortRow), 0);
+    for (int i = 0; i < 3; ++i) {
+        PicCaptureInfoSet both;
+        PicQueryCondition q = PicQuery("c1");
+        q.channelIds.push_back("c2");
+        q.channelIds.push_back("c3");
+        ASSERT_EQ(db.QueryPicInfo(&q, &both), 0);
+        ASSERT_EQ(both.size(), 2u);
+        EXPECT_STREQ(both[0].szRemark, "a remark that is rather long");
+    }
+    PicCaptureInfoSet one;
+    const PicQueryCondition q = PicQuery("c2");
+    ASSERT_EQ(db.QueryPicInfo(&q, &one), 0);
+    ASSERT_EQ(one.size(), 1u);
+    PicCaptureInfo expected = shortRow;
+    expected.nID = 2;
+    EXPECT_EQ(std::memcmp(&one[0], &expected, sizeof expected), 0);
+
+    // A running number already in the set is written over as a new row.
+    PicCaptureInfoSet taken;
+    taken[1] = longRow;
+    ASSERT_EQ(db.QueryPicInfo(&q, &taken), 0);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(std::memcmp(&taken[1], &expected, sizeof expected), 0);
 }

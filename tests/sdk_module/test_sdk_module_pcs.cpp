@@ -14,6 +14,10 @@
 #include <regex>
 #include <thread>
 #include <unistd.h>
+#include <iterator>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <arpa/inet.h>
 
 #include "WaitUntil.h"
 #include "CmsFixture.h"
@@ -588,6 +592,69 @@ TEST_F(PcsSimTest, OptionNotificationsByName)
     EXPECT_EQ(60, a->nAlarmInteval);
     EXPECT_STREQ("2026-12-29", a->szReportDate);
     EXPECT_EQ(2, a->nStat);
+}
+
+// The answer to "GET target" from a loopback HTTP server, whole.
+std::string HttpGet(int port, const std::string& target)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(uint16_t(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+        const std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+        if (write(fd, request.data(), request.size()) == ssize_t(request.size())) {
+            char buf[4096];
+            for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+                answer.append(buf, size_t(n));
+        }
+    }
+    if (fd >= 0)
+        close(fd);
+    return answer;
+}
+
+TEST_F(PcsSimTest, EntranceCarNoticeNamesItsOwnerAndAPictureTheSimulatorServes)
+{
+    BayCarInfoNotifyMsg car;
+    ASSERT_GT(ListenToCategoryOf(car), 0);
+    size_t from = CallbackCount();
+    EXPECT_EQ("ok entrance-car sent=1",
+              sim.Command("peer pcs-01 entrance-car 1000018$1$0$1 A12345 Lee 13800000000 2 2"));
+    Seen keep;
+    BayCarInfoNotifyMsg* c = Note<BayCarInfoNotifyMsg>(PAVO_CMD_BAY_CAR_INFO_NOTIFY, from, keep);
+    ASSERT_NE(nullptr, c);
+    EXPECT_STREQ("1000018$1$0$1", c->strChnlNo);
+    EXPECT_STREQ("A12345", c->strPlateNumber);
+    EXPECT_STREQ("Lee", c->strOwnerName);
+    EXPECT_STREQ("13800000000", c->strOwnerTel);
+    EXPECT_EQ(2, c->nAlarmType);
+    EXPECT_NEAR(double(std::time(nullptr)), double(c->nCapTime), 120);
+    EXPECT_STREQ("PTS:/pic/car_blue.jpg", c->strCarImgUrl);
+    EXPECT_STREQ("127.0.0.1", c->strPTSIP);
+    EXPECT_STREQ("127.0.0.1", c->strPTSIPY);
+    ASSERT_GT(c->nPicPort, 0);
+    EXPECT_EQ(c->nPicPort, c->nPicPortY);
+
+    // The picture path past its four leading characters, from the address and port of the notice.
+    const char* source = getenv("TOLVA_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    std::ifstream file(std::string(source) + "/simulator/media/car_blue.jpg", std::ios::binary);
+    const std::string jpeg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(jpeg.empty());
+    const std::string answer = HttpGet(c->nPicPort, std::string(c->strCarImgUrl + 4));
+    EXPECT_EQ(0u, answer.rfind("HTTP/1.1 200 OK\r\n", 0)) << answer.substr(0, 200);
+    EXPECT_NE(std::string::npos, answer.find("Content-Type: image/jpeg\r\n"));
+    ASSERT_GE(answer.size(), jpeg.size());
+    EXPECT_EQ(jpeg, answer.substr(answer.size() - jpeg.size()));
+    EXPECT_EQ(0u, HttpGet(c->nPicPort, "/pic/../org.xml").rfind("HTTP/1.1 404", 0));
+
+    for (const char* bad : {"peer pcs-01 entrance-car 1000018$1$0$1 A1 Lee 139 1",
+                            "peer pcs-01 entrance-car 1000018$1$0$1 A1 Lee 139 1 3",
+                            "peer pcs-01 entrance-car 1000018$1$0$1 A1 Lee 139 x 0"})
+        EXPECT_EQ(0u, sim.Command(bad).rfind("error", 0)) << bad;
 }
 
 TEST_F(PcsSimTest, PoliceSurveysKeepTheLastElementOfEachIdInIdOrder)

@@ -49,7 +49,7 @@ TEST_F(OrgTreeSim, AddedDepartmentIsFetched)
     EXPECT_STREQ("001001", parent.c_str());
     // What was there stays.
     EXPECT_EQ(0, org->GetDepInfo("001001001", dep));
-    EXPECT_EQ(15, org->GetDevIdCount());
+    EXPECT_EQ(17, org->GetDevIdCount());
 }
 
 TEST_F(OrgTreeSim, RemovedDepartmentLeavesBothSides)

@@ -92,11 +92,18 @@ TEST_F(SimCommands, OrgChangeBecomesAFunctionMessageOfItsCode)
 
 TEST_F(SimCommands, ARemovedChannelLeavesItsDevicesDetails)
 {
+    auto channels = [&] {
+        const std::string org = sim.command("org");
+        const size_t at = org.find("channels=");
+        return at == std::string::npos ? -1 : std::stoi(org.substr(at + 9));
+    };
+    const int before = channels();
+    ASSERT_GT(before, 0);
     EXPECT_EQ("ok org remove-channel 1000001$1$0$1", sim.command("org remove-channel 1000001$1$0$1"));
-    EXPECT_EQ("ok org departments=9 devices=15 channels=48", sim.command("org"));
+    EXPECT_EQ(before - 1, channels());
     for (const char* bad : {"org remove-channel 1000001$1$0$1", "org remove-channel nosuch"})
         EXPECT_EQ(0u, sim.command(bad).rfind("error no such channel", 0)) << bad;
-    EXPECT_EQ("ok org departments=9 devices=15 channels=48", sim.command("org"));
+    EXPECT_EQ(before - 1, channels());
     Frame details = ask(client, "cuGetDevTree", 5, "id=1001&compresstype=0&count=1&devid=1000001");
     EXPECT_EQ(std::string::npos, details.body.find("1000001$1$0$1"));
     EXPECT_NE(std::string::npos, details.body.find("1000001$1$0$2"));
@@ -108,21 +115,21 @@ TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)
     Frame note;
     ASSERT_TRUE(client.next(note));
     EXPECT_NE(std::string::npos, note.body.find("code=7&"));
-    EXPECT_EQ("ok org departments=9 devices=13 channels=46", sim.command("org"));
+    EXPECT_EQ("ok org departments=9 devices=15 channels=50", sim.command("org"));
     // An unknown device or department changes nothing and sends nothing.
     EXPECT_EQ("error no such device or department in item 1000005$009",
               sim.command("notify org-change 1 1000001$001,1000005$009"));
     EXPECT_EQ("error no such device or department in item nosuch$001", sim.command("notify org-change 3 nosuch$001"));
     EXPECT_EQ("error no such device or department in item 1000004$001001001",
               sim.command("notify org-change 3 1000004$001001001"));
-    EXPECT_EQ("ok org departments=9 devices=13 channels=46", sim.command("org"));
+    EXPECT_EQ("ok org departments=9 devices=15 channels=50", sim.command("org"));
 
     Frame tree = ask(client, "cuGetOrgTree", 5, "id=1001&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0");
     Zqo::DGroupParser p;
     std::vector<char> b(tree.body.begin(), tree.body.end());
     b.push_back('\0');
     ASSERT_EQ(0, p.LoadBuffer(b.data(), (int)tree.body.size(), 1));
-    EXPECT_EQ(13, p.GetDevIdCount());
+    EXPECT_EQ(15, p.GetDevIdCount());
     // Only the listed devices went; their neighbours stay.
     qbx::DStr first;
     ASSERT_EQ(0, p.GetDepChildId("001001001", 0, 0, first));
@@ -146,7 +153,7 @@ TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)
     std::vector<char> mb(moved.body.begin(), moved.body.end());
     mb.push_back('\0');
     ASSERT_EQ(0, q.LoadBuffer(mb.data(), (int)moved.body.size(), 1));
-    EXPECT_EQ(14, q.GetDevIdCount());
+    EXPECT_EQ(16, q.GetDevIdCount());
     EXPECT_EQ(2, q.GetDepChildCount("001001001", 1));
     EXPECT_EQ(3, q.GetDepChildCount("001002", 1));
     // A moved device keeps its details.

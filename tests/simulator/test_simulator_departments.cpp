@@ -58,14 +58,14 @@ protected:
 
 TEST_F(SimDepartments, AddedDepartmentsAppearInTheNextTree)
 {
-    EXPECT_EQ(0u, before.find("ok org departments=9 devices=15 "));
+    EXPECT_EQ(0u, before.find("ok org departments=9 devices=17 "));
     change("notify org-change 4 001001003 Canteen",
            "code=8&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001001003");
     // A parent added in the same command holds its child; unnamed ones take their code.
     change("notify org-change 4 001004,001004001",
            "code=8&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001004,001004001");
     std::string after = sim.command("org");
-    EXPECT_EQ(0u, after.find("ok org departments=12 devices=15 "));
+    EXPECT_EQ(0u, after.find("ok org departments=12 devices=17 "));
     EXPECT_EQ(before.substr(before.find(" channels=")), after.substr(after.find(" channels=")));
 
     Zqo::DGroupParser p;

@@ -1,6 +1,7 @@
 #pragma once
 // A renderer and a playback component that log the calls made of them, for
 // the alarm detail window's playback pane.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,17 @@ public:
         *port = nextPort++;
         return createResult;
     }
-    int BindPortSession(int, int session) override
+    // Sessions are bound as the renderer binds them: one port each, a bound one refused.
+    int BindPortSession(int port, int session) override
     {
         calls.push_back("BindPortSession " + std::to_string(session));
+        return Bind(port, session);
+    }
+    int Bind(int port, int session)
+    {
+        if (bound.count(session))
+            return 6;
+        bound[session] = port;
         return 0;
     }
     int AddNotifyCallback(Wyn::fRenderCallback cb, void* user) override
@@ -46,24 +55,30 @@ public:
         calls.push_back("AllocPort");
         return 0;
     }
-    int FreePort(int, void*) override
+    int FreePort(int port, void*) override
     {
         calls.push_back("FreePort");
+        for (auto it = bound.begin(); it != bound.end();)
+            it = it->second == port ? bound.erase(it) : std::next(it);
         return 0;
     }
-    int RebindPortSession(int, int) override
+    int RebindPortSession(int port, int session) override
     {
         calls.push_back("RebindPortSession");
-        return 0;
+        return Bind(port, session);
     }
     int RebindPort(int, int) override
     {
         calls.push_back("RebindPort");
         return 0;
     }
-    int GetPortBySession(int, int*) override
+    int GetPortBySession(int session, int* port) override
     {
         calls.push_back("GetPortBySession");
+        auto it = bound.find(session);
+        if (it == bound.end())
+            return 5;
+        *port = it->second;
         return 0;
     }
     int OpenPortFile(int, const char*) override
@@ -273,6 +288,7 @@ public:
     int nextPort = 101;
     int lastKind = 0;
     int createResult = 0;
+    std::map<int, int> bound; // session -> port
 };
 
 class PlaybackLog : public Wyn::IPlaybackComponent {
@@ -342,7 +358,7 @@ public:
     int GetSessionId(int) override
     {
         calls.push_back("GetSessionId");
-        return 0;
+        return sessionId;
     }
     int SetCenterSeriesPlayFiles(const Wyn::QueryRecFileSet_t*) override
     {
@@ -378,6 +394,7 @@ public:
     Pavo::PlaybackQueryParam param;
     Wyn::IPlaybackListener* listener = nullptr;
     int streamResult = 7;
+    int sessionId = 0;
 };
 
 } // namespace alarmtest

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTest>
 #include <QStandardItemModel>
 #include <cstring>
 
@@ -101,6 +102,29 @@ TEST_F(AlarmCentre, RegistersAsListenerAndResolvesChannels)
     // A channel without name is listed with an empty name.
     ASSERT_EQ(Notify(Link("dev1$1$0$1", 100, "A3")), 0);
     EXPECT_EQ(List()->Page(0).rows.last()->strChannelName, "");
+}
+
+TEST_F(AlarmCentre, AlarmsArrivingTogetherAreListedInOneGoInTheirOrder)
+{
+    QSignalSpy counts(&centre, &QAlarmManageCtrl::sgnSendAlarmCount);
+    for (const char* id : {"B1", "B2", "B3"}) {
+        Wyn::AlarmLinkInfo* info = Link("dev1$1$0$0", 100, id);
+        ASSERT_EQ(centre.OnAlarmNotify(info), 0);
+        info->release();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return List()->Page(0).rows.size() == 3; }, 5000));
+    EXPECT_EQ(List()->Page(0).model->item(0, Wyn::QAlarmManageAlarmShowDlg::COLUMN_ID)->text(), "B3");
+    EXPECT_EQ(List()->Page(0).model->item(2, Wyn::QAlarmManageAlarmShowDlg::COLUMN_ID)->text(), "B1");
+    ASSERT_EQ(counts.size(), 1);
+    EXPECT_EQ(counts.first().at(0).toInt(), 3);
+    // An alarm still waiting for its turn when the operator logs out is not listed.
+    Wyn::AlarmLinkInfo* late = Link("dev1$1$0$0", 100, "B4");
+    ASSERT_EQ(centre.OnAlarmNotify(late), 0);
+    late->release();
+    QCoreApplication::processEvents();
+    centre.UnInitModule();
+    QTest::qWait(300);
+    EXPECT_EQ(List()->Page(0).rows.size(), 3);
 }
 
 TEST_F(AlarmCentre, LocalSettingsReachTheList)

@@ -31,6 +31,7 @@
 #include <QTextEdit>
 #include <QTreeView>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <QScrollBar>
 #include <QTimer>
@@ -675,6 +676,62 @@ TEST_F(AlarmCentreSim, SystemEventsShowTheirTypesAndDetails)
     EXPECT_EQ(Rows(0), 0);
 }
 
+// The centre reads its settings from the control's folder when the login
+// completes; there "Localcfg.ini" keeps three system events.
+class AlarmCentreSimThreeEvents : public AlarmCentreSim {
+protected:
+    void SetUp() override
+    {
+        ini.setFileName(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Localcfg.ini"));
+        existed = ini.exists();
+        if (existed && ini.open(QIODevice::ReadOnly)) {
+            original = ini.readAll();
+            ini.close();
+        }
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(original + "\n[SystemEvent]\nmaxcount=3\n");
+        ini.close();
+        AlarmCentreSim::SetUp();
+    }
+    void TearDown() override
+    {
+        AlarmCentreSim::TearDown();
+        if (!existed) {
+            ini.remove();
+        } else if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            ini.write(original);
+            ini.close();
+        }
+    }
+    QFile ini;
+    bool existed = false;
+    QByteArray original;
+};
+
+TEST_F(AlarmCentreSimThreeEvents, TheFourthSystemEventDropsTheOldestAndTheNumbersGoOn)
+{
+    auto* tabs = Centre()->findChild<QTabBar*>(QStringLiteral("m_tabAlarm"));
+    ASSERT_NE(tabs, nullptr);
+    ClickAt(tabs->mapToGlobal(tabs->tabRect(2).center()));
+    ASSERT_TRUE(WaitFor([&] { return SystemEvents() && SystemEvents()->isVisible(); }, 10000));
+    const int types[] = {1206, 1207, 1208, 1209};
+    for (int n = 1; n <= 4; ++n) {
+        const std::string type = std::to_string(types[n - 1]);
+        ASSERT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000002 0 " + type + " E" + type + " x"));
+        // The newest on top with the next number; never more than three rows.
+        ASSERT_TRUE(WaitFor([&] { return Cell(SystemEvents(), 0, 0) == QString::number(n); }, 30000))
+            << n << " " << Cell(SystemEvents(), 0, 0).toStdString();
+        EXPECT_EQ(SystemEvents()->model()->rowCount(), std::min(n, 3)) << n;
+    }
+    QTest::qWait(300);
+    ASSERT_EQ(SystemEvents()->model()->rowCount(), 3);
+    EXPECT_EQ(Cell(SystemEvents(), 0, 4), QStringLiteral("Backup normal"));
+    EXPECT_EQ(Cell(SystemEvents(), 1, 0), QStringLiteral("3"));
+    EXPECT_EQ(Cell(SystemEvents(), 2, 0), QStringLiteral("2"));
+    EXPECT_EQ(Cell(SystemEvents(), 2, 4), QStringLiteral("Backup to master"));
+    Shot(QStringLiteral("systemevents-three.png"));
+}
+
 TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
 {
     // The operator opens the query page from the button bar.
@@ -1012,8 +1069,8 @@ TEST_F(AlarmCentreSim, DoubleClickOpensTheDetailWindowWithTheIvsPictureOverFtp)
 namespace {
 
 // The alarm's record files (the simulator's recordings of an alarm) are
-// listed with their record-type texts and one is requested in the playback pane.
-TEST_F(AlarmCentreSim, DetailWindowListsTheAlarmsRecordFilesAndRequestsOne)
+// listed with their record-type texts and one plays in the playback pane.
+TEST_F(AlarmCentreSim, DetailWindowListsTheAlarmsRecordFilesAndPlaysOne)
 {
     ASSERT_EQ("ok alarm sent=1", Report(TypeOfLevel(2), "REC1"));
     ASSERT_TRUE(WaitFor([&] { return Rows(0) == 1; }, 30000)) << Rows(0);
@@ -1051,16 +1108,43 @@ TEST_F(AlarmCentreSim, DetailWindowListsTheAlarmsRecordFilesAndRequestsOne)
     auto* box = detail->findChild<QAbstractButton*>(QStringLiteral("m_pcbxPlayPause"));
     ASSERT_TRUE(grid && box);
     ASSERT_TRUE(WaitFor([&] { return box->isChecked(); }, 20000)) << "the file did not start";
-    // The centre's answer to the start clears "Video requesting" from the cell.
-    QTest::qWait(3000);
+    // The simulator's recording: left half red, right half blue.
+    QWidget* surface = grid->findChild<QWidget*>(QStringLiteral("surface"));
+    ASSERT_NE(surface, nullptr);
+    auto colourAt = [&](double x) {
+        const QImage shot = detail->screen()->grabWindow(detail->winId()).toImage();
+        const QPoint at = surface->mapTo(detail, QPoint(int(surface->width() * x), surface->height() / 2));
+        return shot.pixelColor(at * shot.devicePixelRatio());
+    };
+    auto near = [](const QColor& c, int r, int g, int b) {
+        return std::abs(c.red() - r) < 60 && std::abs(c.green() - g) < 60 && std::abs(c.blue() - b) < 60;
+    };
+    const bool drawn = WaitFor([&] { return near(colourAt(0.25), 255, 0, 0) && near(colourAt(0.75), 0, 0, 255); }, 30000);
     const QImage shot = detail->screen()->grabWindow(detail->winId()).toImage();
     const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
     QDir().mkpath(dir);
     EXPECT_TRUE(shot.save(dir + QStringLiteral("/playback.png")));
+    ASSERT_TRUE(drawn) << colourAt(0.25).name().toStdString() << " " << colourAt(0.75).name().toStdString();
+
+    // Pause and play again: the box follows the cell's state 1, 2, 1.
+    std::vector<bool> checked;
+    for (int i = 0; i < 2; ++i) {
+        const bool before = box->isChecked();
+        QTest::qWait(QApplication::doubleClickInterval() + 200); // two clicks, not a double-click
+        QStyleOptionButton option;
+        option.initFrom(box);
+        ClickAt(box->mapToGlobal(box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center()));
+        ASSERT_TRUE(WaitFor([&] { return box->isChecked() != before; }, 10000)) << i;
+        checked.push_back(box->isChecked());
+    }
+    EXPECT_EQ(checked, (std::vector<bool>{false, true}));
+
+    // Stop frees the cell: the picture goes.
     auto* stop = detail->findChild<QAbstractButton*>(QStringLiteral("m_pBtnStopPlay"));
     ASSERT_NE(stop, nullptr);
     ClickAt(stop->mapToGlobal(stop->rect().center()));
     EXPECT_TRUE(WaitFor([&] { return !box->isChecked(); }, 10000));
+    EXPECT_TRUE(WaitFor([&] { return !near(colourAt(0.25), 255, 0, 0); }, 10000)) << colourAt(0.25).name().toStdString();
     // The alarm is an intelligent-video one: its picture request leaves a file.
     QDir(QDir::current().filePath(QStringLiteral("IVSPicture"))).removeRecursively();
 }

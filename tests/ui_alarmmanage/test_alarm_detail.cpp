@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <thread>
 
 #include "sdk/Src/PavoRecordsAlarm.h"
@@ -275,6 +276,29 @@ TEST_F(PlaybackPane, OpensByFileAndSteersPlayPause)
     EXPECT_EQ(Cell0().first, 0);
     EXPECT_EQ(Cell0().second, -1);
     EXPECT_FALSE(pane.PlayPauseBox()->isChecked());
+}
+
+// The component hands out playback ids of its own and binds the port to the
+// stream's session at the start: the start's answer names that session.
+TEST_F(PlaybackPane, AnswerForTheBoundSessionClearsTheRequestText)
+{
+    playback.sessionId = 85;
+    ASSERT_EQ(Open(), 7);
+    EXPECT_EQ(render.bound, (std::map<int, int>{{85, 101}}));
+    const size_t r0 = render.calls.size();
+    EXPECT_EQ(pane.OnRealStreamRunStateNotify(0, 304, 7, 85), 0);
+    EXPECT_TRUE(CellText().isEmpty());
+    EXPECT_EQ(std::count(render.calls.begin() + long(r0), render.calls.end(), "RebindPortSession"), 0);
+    EXPECT_EQ(render.bound, (std::map<int, int>{{85, 101}}));
+
+    // A later session (the next file) moves the port.
+    EXPECT_EQ(pane.OnRealStreamRunStateNotify(0, 304, 7, 86), 0);
+    EXPECT_EQ(render.calls.back(), "RebindPortSession");
+    EXPECT_EQ(render.bound.at(86), 101);
+
+    // Stopped, the cell no longer answers to its old id, though idle cells also read id 0.
+    pane.OnBtnStopPlayClicked();
+    EXPECT_EQ(pane.OnRealStreamRunStateNotify(0, 304, 0, 0), -1);
 }
 
 TEST_F(PlaybackPane, FailedStartShowsTheReasonAndFreesTheCell)

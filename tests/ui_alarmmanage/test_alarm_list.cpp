@@ -69,23 +69,56 @@ TEST_F(AlarmList, NumbersAlarmsPerLevelNewestFirst)
     EXPECT_EQ(list.UnhandledText(), "2");
 }
 
-TEST_F(AlarmList, AlarmsInQuickSuccessionArePaintedTogether)
+TEST_F(AlarmList, AlarmsListedTogetherAreNumberedAsOneByOneWithOneCount)
 {
-    // The first alarm after a quiet spell is painted at once.
-    Add(2, "a");
-    EXPECT_TRUE(list.updatesEnabled());
-    // Those right after it wait for one paint, their rows and counts already set.
-    Add(2, "b");
-    Add(4, "c");
-    EXPECT_FALSE(list.updatesEnabled());
-    EXPECT_EQ(Cell(0, 0, 8), "c");
+    // Two alarms of level 2 and one of level 4 in one batch, the last without id, one of level 0.
+    QSignalSpy counts(&list, &QAlarmManageAlarmShowDlg::sgnAlarmCount);
+    QList<Wyn::AlarmInfoPtr> batch;
+    for (const auto& c :
+         {std::make_pair(2, "a"), std::make_pair(4, "b"), std::make_pair(0, "bad"), std::make_pair(2, "")}) {
+        Wyn::AlarmInfoPtr a(new Wyn::Alarm_Info);
+        a->nLevel = c.first;
+        a->strAlarmId = QString::fromLatin1(c.second);
+        a->nAlarmType = 100;
+        batch << a;
+    }
+    list.AddAlarms(batch);
+    ASSERT_EQ(list.Page(0).model->rowCount(), 3);
+    EXPECT_EQ(Cell(0, 0, 0), "2-2");
+    EXPECT_EQ(Cell(0, 0, 8), "3");
+    EXPECT_EQ(Cell(0, 1, 0), "4-1");
+    EXPECT_EQ(Cell(0, 2, 0), "2-1");
     EXPECT_EQ(list.Page(0).badge->text(), "3");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.updatesEnabled(); }, 5000));
-    EXPECT_EQ(list.Page(0).model->rowCount(), 3);
-    // A quiet spell after the paint: the next alarm is painted at once again.
-    QTest::qWait(1000);
-    Add(1, "d");
-    EXPECT_TRUE(list.updatesEnabled());
+    EXPECT_EQ(list.Page(2).badge->text(), "2");
+    EXPECT_EQ(list.UnhandledText(), "3");
+    ASSERT_EQ(counts.size(), 1);
+    EXPECT_EQ(counts.first().at(0).toInt(), 3);
+
+    // Paused, a batch of 101 keeps the newest 100 with one pause count.
+    QSignalSpy waiting(&list, &QAlarmManageAlarmShowDlg::sgnUpdatePauseCount);
+    list.SetPause(true);
+    batch.clear();
+    for (int i = 1; i <= 101; ++i) {
+        Wyn::AlarmInfoPtr a(new Wyn::Alarm_Info);
+        a->nLevel = 1;
+        a->strAlarmId = QStringLiteral("p%1").arg(i);
+        batch << a;
+    }
+    list.AddAlarms(batch);
+    ASSERT_EQ(waiting.size(), 1);
+    EXPECT_EQ(waiting.first().at(0).toInt(), 100);
+    ASSERT_EQ(counts.size(), 2);
+    EXPECT_EQ(counts.last().at(0).toInt(), 103);
+    EXPECT_EQ(list.PauseBuffer().first()->strAlarmId, "p2");
+    // Resuming lists them in one go, oldest first.
+    list.SetPause(false);
+    EXPECT_EQ(list.PauseBufferSize(), 0);
+    ASSERT_EQ(list.Page(0).model->rowCount(), 103);
+    EXPECT_EQ(Cell(0, 0, 8), "p101");
+    EXPECT_EQ(Cell(0, 0, 0), "1-100");
+    EXPECT_EQ(Cell(0, 99, 8), "p2");
+    ASSERT_EQ(counts.size(), 3);
+    EXPECT_EQ(counts.last().at(0).toInt(), 103);
 }
 
 TEST_F(AlarmList, IgnoresBadLevelsAndAlarmsWithoutDevices)

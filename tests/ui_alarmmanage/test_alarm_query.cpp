@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "components/OprLog/IOprLogHandleComponent.h"
@@ -14,6 +15,7 @@
 #include "tests/ui_alarmmanage/AlarmManageFakes.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "ui/AlarmManage/AlarmQueryRecord.h"
+#include "ui/AlarmManage/AlarmTimeConverter.h"
 #include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
 #include "ui/AlarmManage/QAlarmManageAlarmQueryDlg.h"
 #include "ui/AlarmManage/QAlarmManageTableView.h"
@@ -64,6 +66,49 @@ std::shared_ptr<Pavo::QueryAlarmMsg> Reply(const char* channel, int first, int c
     for (const auto& r : records)
         m->pRecords.insert(m->pRecords.end(), r.begin(), r.end());
     return m;
+}
+
+// Stored alarm times in Berlin time, daylight saving hidden as the console
+// shows it: an instant in summer time shows an hour earlier, so the hour
+// after each switch shows the same local hour twice.
+TEST(AlarmTimes, ConvertedAsTheNoDstTimeDoesInBerlin)
+{
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const struct {
+        uint seconds;
+        const char* shown;
+    } cases[] = {
+        {0u, "1970-01-01 01:00:00"},          {1700000000u, "2023-11-14 23:13:20"},
+        {1688169600u, "2023-07-01 01:00:00"}, // 02:00 summer time
+        {1711846799u, "2024-03-31 01:59:59"}, // the last second of winter time
+        {1711846800u, "2024-03-31 01:00:00"}, // 03:00 summer time
+        {1711850399u, "2024-03-31 01:59:59"}, {1711850400u, "2024-03-31 03:00:00"},
+        {1711850400u, "2024-03-31 03:00:00"}, // the same second again
+        {1729990799u, "2024-10-27 01:59:59"}, // the last second of summer time
+        {1729990800u, "2024-10-27 02:00:00"}, {1729994400u, "2024-10-27 03:00:00"},
+        {4294967295u, "2106-02-07 07:28:15"},
+    };
+    const Wyn::AlarmTimeConverter times;
+    for (const auto& c : cases) {
+        QString text;
+        // In the repeated hour of the autumn switch the C library's mktime takes
+        // one of the two instants after its previous call, for both alike.
+        const QNoDstDateTime expected = QNoDstDateTime::fromTime_t(c.seconds);
+        const QNoDstDateTime value = times.Convert(c.seconds, &text);
+        EXPECT_EQ(text.toStdString(), c.shown) << c.seconds;
+        EXPECT_EQ(value.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString(), c.shown) << c.seconds;
+        EXPECT_TRUE(value == expected) << c.seconds;
+        EXPECT_EQ(value.toTime_t(), expected.toTime_t()) << c.seconds;
+        EXPECT_EQ(value.toDateTime().timeSpec(), Qt::LocalTime) << c.seconds;
+    }
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 TEST(AlarmQueryRecords, OrdinaryAndSecondFormsFromTheirOffsets)

@@ -413,7 +413,12 @@ TEST(ScheduleBars, HoverPanelStaysInsideTheControl)
     bar->ShowHoverWidget(true, 300, 10, thumb, true);
     ASSERT_NE(bar->HoverWidget(), nullptr);
     EXPECT_EQ(bar->HoverWidget()->size(), QSize(200, 140));
+    EXPECT_EQ(bar->HoverWidget()->x(), 200); // centred by its new width from the first show
     EXPECT_EQ(bar->GetHoverThumb(), thumb);
+    EXPECT_EQ(bar->GetHoverThumbnail(), thumb);
+    EXPECT_EQ(bar->GetHoverSections(), thumb);
+    EXPECT_EQ(bar->GetHoverContent(), bar->GetHoverThumbView());
+    EXPECT_EQ(bar->GetHoverResult(), bar->GetHoverThumbView());
     struct {
         int x;
         int left;

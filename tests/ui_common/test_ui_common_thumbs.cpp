@@ -47,7 +47,7 @@ struct StripFixture : ::testing::Test {
     void Make(int orientation, bool firstFixed)
     {
         c = std::make_unique<QThumbContainer>(nullptr, orientation);
-        c->SetFirstThumbFixed(firstFixed);
+        c->SetFirstFixed(firstFixed);
         c->resize(415, 315); // a scroll area of 400 x 300
         c->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(c.get()));

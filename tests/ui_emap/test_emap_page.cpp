@@ -625,9 +625,9 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     Shot(QStringLiteral("playback_popup_norecord.png"));
     Key("Return");
 
-    // The snapshot title button of the playing window goes to the snapshot manager.
+    // The snapshot button of the title bar over the playing window goes to the snapshot manager.
     Click(video.center().x(), video.center().y());
-    const QRect snap = Locate(QStringLiteral("btnSnap"));
+    const QRect snap = Locate(QStringLiteral("BTN_PIC"));
     ASSERT_FALSE(snap.isNull());
     ClickAt(snap);
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 snapshot: "), 10000));

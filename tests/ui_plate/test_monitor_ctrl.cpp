@@ -13,6 +13,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include "ui/common/QSliderX.h"
 #include "ui/plate/QANPRDevTreeMenu.h"
 #include "ui/plate/QANPRListener.h"
+#include "ui/plate/QANPRPicPlayMenu.h"
 #include "ui/plate/QANPRMonitorCtrl.h"
 #include "ui/plate/QPicPlayWnd.h"
 #include "ui/plate/QMiniAnprMonitorWnd.h"
@@ -383,6 +385,97 @@ TEST_F(MonitorTest, MenuEntriesFollowTheBits)
     EXPECT_EQ(0, menu->OnMenuAction(nullptr));
 }
 
+// Texts of a menu's entries, "-" before a disabled one, submenus in brackets.
+QString MenuTexts(QMenu* menu)
+{
+    QStringList t;
+    for (QAction* a : menu->actions()) {
+        QString text = (a->isEnabled() ? "" : "-") + a->text();
+        if (a->menu())
+            text += "[" + MenuTexts(a->menu()) + "]";
+        t << text;
+    }
+    return t.join(',');
+}
+
+// Right-clicks a cell and picks the entry named, or closes the menu without a choice.
+void PickFromBayMenu(QPicPlayWnd* grid, int cell, const char* objectName, QString* shown)
+{
+    QTimer::singleShot(50, [=] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        *shown = MenuTexts(menu);
+        QAction* a = objectName ? menu->findChild<QAction*>(QString::fromLatin1(objectName)) : nullptr;
+        if (!a) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    emit grid->Cells()->sgnRClick(cell, 0, 0);
+}
+
+TEST_F(MonitorTest, BayMenuEntriesFollowTheCellAndRunTheirCommands)
+{
+    QPicPlayWnd* grid = module->Grid();
+    QString shown;
+    PickFromBayMenu(grid, 0, nullptr, &shown);
+    EXPECT_EQ(QStringLiteral("-Close bay,-Close ALL bays,-save,Full screen,-VideoShare[VideoShareCurrent,VideoShareAll]"),
+              shown);
+    QANPRPicPlayMenu* menu = grid->BayMenu();
+    ASSERT_NE(nullptr, menu);
+    EXPECT_EQ(nullptr, menu->findChild<QAction*>(QStringLiteral("ITEM_ANPRVIDEOSHARE")));
+
+    const struct {
+        bool cellHasBay, anyBay, fullScreen;
+        const char* texts;
+    } cases[] = {
+        {true, true, false, "Close bay,Close ALL bays,save,Full screen,VideoShare[VideoShareCurrent,VideoShareAll]"},
+        {false, true, true,
+         "-Close bay,Close ALL bays,-save,Exit full screen,-VideoShare[VideoShareCurrent,VideoShareAll]"},
+    };
+    for (const auto& c : cases) {
+        menu->BuildMenu(c.cellHasBay, c.anyBay, c.fullScreen);
+        EXPECT_EQ(QString::fromUtf8(c.texts), MenuTexts(menu));
+    }
+    menu->BuildMenu(true, true, false);
+    QStringList values;
+    for (QAction* a : menu->actions())
+        values << a->data().toString() + ":" + a->objectName();
+    EXPECT_EQ(QStringList({"1:MENU_CLOSE_BAY", "2:MENU_CLOSE_ALL_BAY", "4:MENU_SAVE", "8:MENU_FULL_SCREEN",
+                           ":MENU_VIDEO_SHARE"}),
+              values);
+
+    ASSERT_EQ(0, OpenChannel("D1$1$0$1"));
+    ASSERT_EQ(1, OpenChannel("D1$1$0$2"));
+    QStringList shared;
+    QObject::connect(module.get(), &QANPRMonitorCtrl::sgnSendANPRUserNotify, [&](QStringList l) { shared = l; });
+    // The submenu entry itself carries no command.
+    menu->OnMenuAction(menu->findChild<QAction*>(QStringLiteral("MENU_VIDEO_SHARE")));
+    menu->OnMenuAction(nullptr);
+    EXPECT_TRUE(shared.isEmpty());
+    grid->SetFocusBay(0);
+    QMenu* share = menu->findChild<QAction*>(QStringLiteral("MENU_VIDEO_SHARE"))->menu();
+    menu->OnMenuAction(share->actions()[0]);
+    EXPECT_EQ(QStringList({"D1$1$0$1"}), shared);
+    menu->OnMenuAction(share->actions()[1]);
+    EXPECT_EQ(QStringList({"D1$1$0$1", "D1$1$0$2"}), shared);
+
+    grid->SetFocusBay(1);
+    PickFromBayMenu(grid, 1, "MENU_CLOSE_BAY", &shown);
+    EXPECT_FALSE(grid->IsBayOpen(1));
+    EXPECT_TRUE(grid->IsBayOpen(0));
+    PickFromBayMenu(grid, 1, "MENU_FULL_SCREEN", &shown);
+    EXPECT_TRUE(grid->FullScreenFlag());
+    PickFromBayMenu(grid, 1, "MENU_EXIT_FULL_SCREEN", &shown);
+    EXPECT_FALSE(grid->FullScreenFlag());
+    EXPECT_TRUE(shown.contains(QStringLiteral("Exit full screen")));
+    PickFromBayMenu(grid, 0, "MENU_CLOSE_ALL_BAY", &shown);
+    EXPECT_FALSE(grid->IsBayOpen(0));
+}
+
 TEST_F(MonitorTest, RuleProgramGetsTheAccountInItsEnvironmentOnly)
 {
     TreeItem device(nullptr, nullptr);
@@ -440,6 +533,11 @@ TEST_F(MonitorTest, MiniMonitorShowsOneChannelAndClosesItsBay)
     mini->SetCamera(QStringLiteral("D1$1$0$1"));
     EXPECT_EQ(0, mini->Monitor()->Grid()->FindBayByCameraId("D1$1$0$1"));
     EXPECT_EQ(QStringLiteral("Lane D1$1$0$1"), mini->Title());
+
+    QString shown;
+    PickFromBayMenu(mini->Monitor()->Grid(), 0, nullptr, &shown);
+    EXPECT_EQ(QStringLiteral("Close bay,save,Full screen,VideoShareCurrent"), shown);
+    ASSERT_NE(nullptr, mini->Monitor()->Grid()->BayMenu()->findChild<QAction*>(QStringLiteral("ITEM_ANPRVIDEOSHARE")));
 
     const QRect normal = mini->geometry();
     QTest::keyClick(mini, Qt::Key_Escape);

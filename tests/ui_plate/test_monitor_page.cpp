@@ -2,7 +2,9 @@
 // tolva-sim under a private Xvfb shows the module, whose tree holds only plate
 // devices; a double-clicked plate channel fills a bay with the simulator's
 // car, the car list names its region, a double-clicked row opens the car's
-// detail dialog, and the device going offline or away shows in the bay.
+// detail dialog, and the device going offline or away shows in the bay. The
+// tree menu starts the rule program and opens a device's bays; the map opens
+// mini monitors and entrance windows at the clicked point.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -14,30 +16,14 @@ namespace {
 
 using pagetest::PageSession;
 
-// The demo organisation with a checkpoint, a rule-setting plate camera and an
-// entrance device in its parking department.
+// The demo organisation (with its rule-setting plate camera and entrance
+// device) and a checkpoint in its parking department.
 const char kPlateDevices[] =
     "    <Device id=\"1000016\" type=\"327681\" name=\"Gate Checkpoint\" manufacturer=\"Tolva\" model=\"TB-800\" "
     "ip=\"127.0.0.1\" port=\"37792\" user=\"admin\" desc=\"checkpoint at the parking gate\" status=\"1\" "
     "deviceSN=\"TB800-0016\" unitnum=\"1\" rights=\"1111111111111111\">\n"
     "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
     "        <Channel id=\"1000016$1$0$1\" name=\"Gate Lane In\" status=\"1\" channelType=\"3\" "
-    "rights=\"1111111111111111\" cameraType=\"2\" direct=\"N\"/>\n"
-    "      </UnitNodes>\n"
-    "    </Device>\n"
-    "    <Device id=\"1000017\" type=\"327685\" name=\"Lane Rule Camera\" manufacturer=\"Tolva\" model=\"TV-505\" "
-    "ip=\"127.0.0.1\" port=\"37793\" user=\"ruleadmin\" password=\"lane-rule-7\" desc=\"plate camera with lane rules\" "
-    "status=\"1\" deviceSN=\"TV505-0017\" unitnum=\"1\" rights=\"1111111111111111\">\n"
-    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
-    "        <Channel id=\"1000017$1$0$1\" name=\"Rule Lane\" status=\"1\" channelType=\"3\" "
-    "rights=\"1111111111111111\" cameraType=\"2\" direct=\"S\"/>\n"
-    "      </UnitNodes>\n"
-    "    </Device>\n"
-    "    <Device id=\"1000018\" type=\"327688\" name=\"Car Park Entrance\" manufacturer=\"Tolva\" model=\"TG-508\" "
-    "ip=\"127.0.0.1\" port=\"37794\" user=\"admin\" desc=\"entrance barrier with owner lookup\" status=\"1\" "
-    "deviceSN=\"TG508-0018\" unitnum=\"1\" rights=\"1111111111111111\">\n"
-    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
-    "        <Channel id=\"1000018$1$0$1\" name=\"Entrance Lane\" status=\"1\" channelType=\"3\" "
     "rights=\"1111111111111111\" cameraType=\"2\" direct=\"N\"/>\n"
     "      </UnitNodes>\n"
     "    </Device>\n";
@@ -48,8 +34,7 @@ QString PlateOrg(const QString& folder)
     if (!demo.open(QIODevice::ReadOnly))
         return QString();
     QByteArray xml = demo.readAll();
-    xml.replace("<Device id=\"1000014\"/>",
-                "<Device id=\"1000014\"/><Device id=\"1000016\"/><Device id=\"1000017\"/><Device id=\"1000018\"/>");
+    xml.replace("<Device id=\"1000014\"/>", "<Device id=\"1000014\"/><Device id=\"1000016\"/>");
     xml.replace("  </Devices>", QByteArray(kPlateDevices) + "  </Devices>");
     const QString path = folder + QStringLiteral("/org.xml");
     QFile out(path);
@@ -78,7 +63,9 @@ protected:
         m_page.SetWorkingDirectory(pagetest::BinDir());
         const QString org = PlateOrg(m_dir.path());
         ASSERT_FALSE(org.isEmpty());
-        ASSERT_TRUE(m_page.StartLoggedIn({"--org", org.toStdString()})) << m_page.Output().toStdString();
+        const QString layout = qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/demo/map_layout.txt");
+        ASSERT_TRUE(m_page.StartLoggedIn({"--org", org.toStdString(), "--map-layout", layout.toStdString()}))
+            << m_page.Output().toStdString();
     }
     // The first line of the control's log, written since the test began, that holds text.
     QString WaitLog(const QString& text, int ms = 30000)
@@ -127,6 +114,8 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
     ASSERT_FALSE(lane.isNull()) << m_page.Output().toStdString();
     EXPECT_TRUE(m_page.LocateItem(QStringLiteral("HQ Reception IPC"), 2000).isNull());
     EXPECT_TRUE(m_page.LocateItem(QStringLiteral("Aisle 1"), 2000).isNull());
+    // The rule-setting plate camera (type 505) stands in the tree with its lane.
+    EXPECT_FALSE(m_page.LocateItem(QStringLiteral("Rule Lane"), 20000).isNull());
 
     m_page.Line(QStringLiteral("dblclick-item Gate Lane In"));
     const QString row = WaitLog(QStringLiteral("car list row 1 | "), 60000);
@@ -174,6 +163,126 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
     // The device goes offline, then is removed.
     EXPECT_EQ(0u, m_page.Sim().command("peer dms-01 device-status 1000016 2").rfind("ok", 0));
     EXPECT_FALSE(WaitLog(QStringLiteral("closed: device 1000016 offline")).isEmpty());
+    // Back online the bay opens again; removed from the organisation, the bay says so.
+    EXPECT_EQ(0u, m_page.Sim().command("peer dms-01 device-status 1000016 1").rfind("ok", 0));
+    QThread::msleep(3000);
+    EXPECT_EQ(0u, m_page.Sim().command("notify org-change 3 1000016$001002002").rfind("ok", 0));
+    EXPECT_FALSE(WaitLog(QStringLiteral("closed: device 1000016 removed")).isEmpty());
+    QThread::msleep(1000);
+    const QImage removed = m_page.Shot(QStringLiteral("monitor_removed.png"));
+    EXPECT_FALSE(removed.isNull());
+}
+
+// Screen point of an icon of tolva-sim's site plan at plan position (x, y).
+QPoint PlanPoint(int x, int y)
+{
+    return QPoint(170 + x + 20, y + 13);
+}
+
+TEST_F(MonitorPage, MapOpensAMiniMonitorAndAnEntranceWindowAtThePoint)
+{
+    m_page.Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(m_page.WaitOutput(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
+    ASSERT_FALSE(WaitLog(QStringLiteral("map page reports initComplete"), 60000).isEmpty());
+    QThread::msleep(1000);
+    const QPoint picturesNext(170 + 470 + 60, 16);
+
+    // The checkpoint's lane stands after the placed icons: a mini monitor at the click shows its car.
+    const QPoint lane = PlanPoint(140, 460);
+    ASSERT_TRUE(m_page.Click(picturesNext));
+    ASSERT_TRUE(m_page.Click(lane));
+    QElapsedTimer t;
+    t.start();
+    int car = 0;
+    do {
+        QThread::msleep(500);
+        car = CarPixels(m_page.Shot(QStringLiteral("map_mini.png")), QRect(lane.x() + 5, lane.y() + 40, 420, 360));
+    } while (car < 300 && t.elapsed() < 60000);
+    EXPECT_GE(car, 300);
+
+    // The entrance lane: an entrance window whose notices list the owner and show the served picture.
+    const QPoint entrance = PlanPoint(740, 400);
+    ASSERT_TRUE(m_page.Click(picturesNext));
+    ASSERT_TRUE(m_page.Click(entrance));
+    QString row;
+    t.restart();
+    do {
+        m_page.Sim().command("peer pcs-01 entrance-car 1000018$1$0$1 A12345 Lee 13800000000 1 0");
+        row = WaitLog(QStringLiteral("newest: A12345 | Lee | "), 2000);
+    } while (row.isEmpty() && t.elapsed() < 60000);
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_TRUE(row.contains(QString::fromUtf8("| Lee | 13800000000 | 内部车 | http://127.0.0.1:"))) << row.toStdString();
+    EXPECT_TRUE(row.endsWith(QStringLiteral("/pic/car_red.jpg"))) << row.toStdString();
+    // The red car fills the picture view under the window's title row.
+    const QRect view(entrance.x() + 10, entrance.y() + 40, 460, 220);
+    t.restart();
+    QImage shot;
+    int red = 0;
+    do {
+        QThread::msleep(500);
+        shot = m_page.Shot(QStringLiteral("map_entrance.png"));
+        red = 0;
+        for (int y = view.top(); y < view.bottom(); y += 4)
+            for (int x = view.left(); x < view.right(); x += 4) {
+                const QColor c = shot.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            }
+    } while (red < 1500 && t.elapsed() < 30000);
+    EXPECT_GE(red, 1500);
+
+    // 101 more notices: the table keeps the last 100.
+    for (int i = 1; i <= 101; ++i)
+        m_page.Sim().command("peer pcs-01 entrance-car 1000018$1$0$1 B" + std::to_string(i) + " Kim 139 2 1");
+    const QString last = WaitLog(QStringLiteral("rows 100, first B2, newest: B101 | Kim | 139 | "), 60000);
+    EXPECT_FALSE(last.isEmpty());
+    EXPECT_TRUE(last.contains(QString::fromUtf8("| 外部车 | "))) << last.toStdString();
+}
+
+TEST_F(MonitorPage, TreeMenuStartsTheRuleProgramWithTheAccountInItsEnvironment)
+{
+    // A stand-in for the outside rule-setting program, in the control's folder, records what it gets.
+    const QString record = m_dir.path() + QStringLiteral("/started.txt");
+    const QString program = pagetest::BinDir() + QStringLiteral("/QRuleSetupDlg.exe");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\n{ echo \"ARGS:$#:$1\"; env; } > '%1.tmp' && mv '%1.tmp' '%1'\n")
+                     .arg(record)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    struct Remove {
+        QString path;
+        ~Remove() { QFile::remove(path); }
+    } remove{program};
+
+    m_page.Line(QStringLiteral("call UiMainCall(2, \"\")"));
+    ASSERT_TRUE(m_page.WaitOutput(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
+    const QRect device = m_page.LocateItem(QStringLiteral("Lane Rule Camera"), 60000);
+    ASSERT_FALSE(device.isNull());
+    // "Show IVSDev" is the first entry of a rule-setting device's menu, just under the cursor.
+    ASSERT_TRUE(m_page.Click(device.center(), 3));
+    QThread::msleep(1000);
+    m_page.Shot(QStringLiteral("tree_menu.png"));
+    ASSERT_TRUE(m_page.Click(device.center() + QPoint(30, 12)));
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(record) && t.elapsed() < 30000)
+        QThread::msleep(200);
+    QFile f(record);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    const QString args = text.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(args.startsWith(QStringLiteral("ARGS:1:127.0.0.1,37793,"))) << args.toStdString();
+    EXPECT_FALSE(args.contains(QStringLiteral("lane-rule-7"))) << args.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nTOLVA_DEVICE_PASSWORD=lane-rule-7\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nTOLVA_DEVICE_USER=ruleadmin\n")));
+
+    // "Open all bays", the next entry, opens the device's lane in a bay: its cars reach the list.
+    ASSERT_TRUE(m_page.Click(device.center(), 3));
+    QThread::msleep(1000);
+    ASSERT_TRUE(m_page.Click(device.center() + QPoint(30, 12 + 25)));
+    const QString row = WaitLog(QStringLiteral("| Rule Lane | "), 60000);
+    EXPECT_TRUE(row.contains(QStringLiteral("car list row "))) << row.toStdString();
 }
 
 } // namespace

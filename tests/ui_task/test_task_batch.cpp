@@ -25,7 +25,7 @@
 #include "ui/task/QMoveItemToOtherWnd.h"
 #include "ui/task/QTabelViewAcceptVideoDrop.h"
 #include "ui/task/QTaskTableOperateWidget.h"
-#include "ui/task/QTaskLayoutPicture.h"
+#include "ui/task/QTaskLayouttDrawerCtrl.h"
 #include "ui/task/QWndSchemeDlg.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
@@ -582,23 +582,81 @@ TEST(TaskLayoutPicture, StandardCustomAndEmptyLayouts)
     cases[8].split.count = 0;
     SmartWnd_SplitInfo_t below = none;
     below.count = -2;
-    QTaskLayoutPicture picture(nullptr);
+    QTaskLayouttDrawerCtrl picture(nullptr);
     for (const Case& k : cases) {
-        picture.SetLayout(k.split, k.windows);
+        picture.ShowTaskLayout(k.split, k.windows);
         const QList<QRectF> cells = picture.Cells();
         EXPECT_EQ(k.cells, cells.size()) << k.windows << " " << k.split.count;
         if (k.entry >= 0) {
-            QTaskLayoutPicture standard(nullptr);
-            standard.SetLayout(QWndSplitTable::NormalSplits()[k.entry], 0);
+            QTaskLayouttDrawerCtrl standard(nullptr);
+            standard.ShowTaskLayout(QWndSplitTable::NormalSplits()[k.entry], 0);
             EXPECT_EQ(standard.Cells(), cells) << k.windows;
         }
     }
-    picture.SetLayout(below, 4);
+    picture.ShowTaskLayout(below, 4);
     EXPECT_TRUE(picture.Cells().isEmpty());
     // The standard 6 is one large cell and five small ones, not a 3 x 3 grid cut short.
-    picture.SetLayout(none, 6);
+    picture.ShowTaskLayout(none, 6);
     double largest = 0;
     for (const QRectF& c : picture.Cells())
         largest = std::max(largest, c.width() * c.height());
     EXPECT_GT(largest, 0.3);
+}
+
+TEST(TaskLayoutPicture, ThumbnailModeDrawsFramesAndReports)
+{
+    QWndSplitTable::ResetToBuiltIn();
+    QTaskLayouttDrawerCtrl picture(nullptr);
+    picture.resize(120, 90);
+    picture.SetBackColor(QColor(10, 20, 30));
+    picture.SetSplitInfo(QWndSplitTable::PlainSplit(2, 2));
+    // Editable, a press selects a cell and nothing is reported.
+    QSignalSpy clicked(&picture, &QEditSplitControl::sgnThumbnailClicked);
+    QSignalSpy moved(&picture, &QTaskLayouttDrawerCtrl::sgnMove);
+    QTest::mousePress(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(90, 70));
+    QTest::mouseRelease(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(90, 70));
+    EXPECT_EQ(QRect(1, 1, 1, 1), picture.Selection());
+    EXPECT_EQ(0, clicked.count());
+
+    // Thumbnail mode: the selection goes, the mouse edits nothing and a release reports.
+    picture.ShowTaskLayout(QWndSplitTable::PlainSplit(2, 2), 4);
+    EXPECT_TRUE(picture.IsThumbnail());
+    EXPECT_TRUE(picture.Selection().isEmpty());
+    EXPECT_EQ(QColor(219, 221, 225), picture.LineColor());
+    QTest::mousePress(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(picture.Selection().isEmpty());
+    // A move within the start-drag distance is no drag; beyond it is.
+    const int d = QApplication::startDragDistance();
+    QMouseEvent near(QEvent::MouseMove, QPointF(10 + d, 10), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&picture, &near);
+    EXPECT_EQ(0, moved.count());
+    QMouseEvent far(QEvent::MouseMove, QPointF(11 + d, 10), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&picture, &far);
+    EXPECT_EQ(1, moved.count());
+    QTest::mouseRelease(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(1, clicked.count());
+
+    // Background, 1-pixel cell outlines in the line colour, and the blue frame only under the mouse.
+    auto image = [&] {
+        QPixmap pix(picture.size());
+        picture.render(&pix);
+        return pix.toImage();
+    };
+    QImage plain = image();
+    EXPECT_EQ(QColor(10, 20, 30), plain.pixelColor(30, 20));
+    EXPECT_EQ(QColor(219, 221, 225), plain.pixelColor(2, 20));
+    EXPECT_EQ(QColor(10, 20, 30), plain.pixelColor(0, 20));
+    picture.setAttribute(Qt::WA_UnderMouse, true);
+    EXPECT_TRUE(picture.HoverFrameShown());
+    QImage framed = image();
+    EXPECT_EQ(QColor(34, 120, 195), framed.pixelColor(1, 45));
+    EXPECT_EQ(QColor(34, 120, 195), framed.pixelColor(118, 45));
+    EXPECT_EQ(QColor(10, 20, 30), framed.pixelColor(30, 20));
+    picture.setEnabled(false);
+    EXPECT_FALSE(picture.HoverFrameShown());
+    picture.setEnabled(true);
+    QTest::mousePress(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_FALSE(picture.HoverFrameShown()); // pressed
+    QTest::mouseRelease(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(picture.HoverFrameShown());
 }

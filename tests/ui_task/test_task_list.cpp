@@ -12,10 +12,15 @@
 #include <QTest>
 
 #include "TaskUiFixture.h"
+#include "ui/VideoWnd/QWndSplitTable.h"
+#include "ui/common/QAbsoluteTimeCtrl.h"
 #include "ui/common/QThumbContainer.h"
+#include "ui/common/QTimeBarHoverWidget.h"
 #include "ui/common/QTimeInputDlg.h"
 #include "ui/task/QProjAbsoluteSetDlg.h"
 #include "ui/task/QProjRelativeSetDlg.h"
+#include "ui/task/QProjRelativeSetThumb.h"
+#include "ui/task/QTaskLayouttDrawerCtrl.h"
 #include "ui/task/QTaskCtrl.h"
 #include "ui/task/QThumbCtrl.h"
 #include "ui/task/QThumbProjCtrl.h"
@@ -298,4 +303,51 @@ TEST_F(TaskList, ATaskDeletedWhileTheRelativeDialogShowsIt)
     ASSERT_EQ(0, c.engine.LoadProjToInfoList("Gone", stored, mode));
     ASSERT_EQ(1u, stored.size());
     EXPECT_EQ(c.IdOf("A"), stored.front().taskId);
+}
+
+TEST_F(TaskList, TheAbsoluteTimeBarPreviewsTheHoveredTask)
+{
+    QWndSplitTable::ResetToBuiltIn();
+    ASSERT_EQ(0, c.AddTask("Day", 4, {Window({"1$1$0$1"}), Window({}), Window({}), Window({})}));
+    ASSERT_EQ(0, c.AddTask("Night", 1, {Window({"1$1$0$2"})}));
+    QWidget page;
+    page.resize(700, 600);
+    QProjAbsoluteSetDlg dlg(&page);
+    dlg.resize(663, 576);
+    QAbsoluteTimeCtrl* bar = dlg.TimeBar();
+    // Without the task component nothing is shown.
+    dlg.OnTimeBarHover(c.IdOf("Day"), QPoint(100, 10));
+    EXPECT_EQ(nullptr, bar->HoverWidget());
+
+    dlg.SetTaskComponent(&c.engine);
+    dlg.Reset();
+    dlg.SetTaskMap({});
+    page.show();
+    QTest::qWaitForWindowExposed(&page);
+    dlg.OnTimeBarHover(c.IdOf("Day"), QPoint(100, 10));
+    auto* thumb = qobject_cast<QProjRelativeSetThumb*>(bar->GetHoverThumbnail());
+    ASSERT_NE(nullptr, thumb);
+    EXPECT_EQ(QSize(140, 120), thumb->size());
+    EXPECT_EQ(QStringLiteral("Day"), thumb->GetName());
+    EXPECT_EQ(nullptr, thumb->findChild<QLineEdit*>()); // the plain preview: no minutes
+    EXPECT_EQ(4, thumb->findChild<QTaskLayouttDrawerCtrl*>()->Cells().size());
+    ASSERT_TRUE(bar->HoverWidget()->isVisible());
+    EXPECT_EQ(bar->y() - 120, bar->HoverWidget()->y());
+    EXPECT_EQ(QSize(180, 140), bar->HoverWidget()->size());
+    const int centre = bar->mapTo(&dlg, QPoint(100, 10)).x();
+    EXPECT_EQ(qMax(0, centre - 90), bar->HoverWidget()->x());
+
+    // The next task reuses the preview; -1 hides it and lets it go.
+    dlg.OnTimeBarHover(c.IdOf("Night"), QPoint(300, 10));
+    EXPECT_EQ(thumb, bar->GetHoverThumbnail());
+    EXPECT_EQ(QStringLiteral("Night"), thumb->GetName());
+    EXPECT_EQ(1, thumb->findChild<QTaskLayouttDrawerCtrl*>()->Cells().size());
+    dlg.OnTimeBarHover(-1, QPoint());
+    EXPECT_FALSE(bar->HoverWidget()->isVisible());
+    EXPECT_EQ(nullptr, bar->GetHoverThumbnail());
+    // A task the component no longer has shows an empty layout, never a crash.
+    dlg.OnTimeBarHover(9999, QPoint(50, 10));
+    ASSERT_NE(nullptr, bar->GetHoverThumbnail());
+    EXPECT_TRUE(bar->GetHoverThumbnail()->findChild<QTaskLayouttDrawerCtrl*>()->Cells().isEmpty());
+    QWndSplitTable::ResetToBuiltIn();
 }

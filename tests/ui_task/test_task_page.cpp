@@ -28,7 +28,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <QTreeView>
 #include <functional>
 #include <memory>
@@ -533,4 +536,222 @@ TEST_F(TaskPage, AnImportedTourSwitchesItsWindowBetweenTwoCameras)
             return Coloured(shot, LiveCells(live).value(0)) > 0.3;
         },
         40000));
+}
+
+namespace {
+
+// A task file of the form the module imports, with one-window tasks on the sim's cameras.
+QByteArray TaskFile(const QList<QPair<QString, QString>>& tasks, int windows = 1)
+{
+    QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<MonitorScheme>\n";
+    doc += "    <Tasks idCreator=\"" + QByteArray::number(tasks.size()) + "\">\n";
+    int id = 0;
+    for (const auto& t : tasks) {
+        doc += "        <Task id=\"" + QByteArray::number(++id) + "\" name=\"" + t.first.toUtf8() + "\" windows=\"" +
+               QByteArray::number(windows) + "\" right=\"0\">\n";
+        doc += "            <Window wndNO=\"1\">\n";
+        doc += "                <Channel id=\"" + t.second.toUtf8() +
+               "\" subStream=\"1\" timeSpan=\"10\" presetPos=\"0\" rotateDegree=\"0\" nodeType=\"0\" />\n";
+        doc += "            </Window>\n        </Task>\n";
+    }
+    doc += "    </Tasks>\n</MonitorScheme>\n";
+    return doc;
+}
+
+} // namespace
+
+TEST_F(TaskPage, ProjectsStoreTheirStepsAndShowTheRunningTask)
+{
+    MainCall(0);
+    MainCall(4);
+    QWidget* module = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (module = Module("Wyn::QTaskCtrlManager")) && module->isVisible(); }, 20000));
+    QWidget* list = Named(module, "QTaskCtrl");
+    answerer.reset(new ModalAnswerer);
+    const QString tasks = files.filePath(QStringLiteral("tasks.xml"));
+    {
+        QFile f(tasks);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TaskFile({{QStringLiteral("A"), QStringLiteral("1000007$1$0$2")},
+                          {QStringLiteral("B"), QStringLiteral("1000007$1$0$3")}}));
+    }
+    answerer->SetFile(tasks);
+    clickAt(Named(list, "m_btnImport"));
+    ASSERT_TRUE(WaitFor([&] { return TaskCards(list).size() == 2; }, 20000));
+
+    // The project tab, and its add card's two choices under the mouse.
+    auto* tabs = Named<QTabWidget>(list, "m_tabTaskAndProj");
+    QTabBar* bar = tabs->tabBar();
+    clickAt(bar->mapToGlobal(bar->tabRect(1).center()));
+    ASSERT_TRUE(WaitFor([&] { return tabs->currentIndex() == 1; }, 5000));
+    QWidget* projStrip = Named(list, "m_pThumbProjContainer");
+    auto addChoice = [&](const char* choice) {
+        QWidget* add = Named(projStrip, "QThumbProjCtrl");
+        moveTo(add->mapToGlobal(add->rect().center()));
+        QWidget* button = Named(add, choice);
+        EXPECT_TRUE(WaitFor([&] { return button->isVisible(); }, 5000)) << choice;
+        clickAt(button);
+    };
+    auto typeInto = [&](QLineEdit* edit, const QString& text) {
+        clickAt(edit);
+        edit->selectAll();
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+        return WaitFor([&] { return edit->text() == text; }, 10000);
+    };
+
+    // Relative-time: A 2 min, A 3 min, B 5 min, then B dragged onto the first card.
+    addChoice("m_btnRelative");
+    QWidget* relative = Named(module, "QProjRelativeSetDlg");
+    ASSERT_TRUE(WaitFor([&] { return relative->isVisible(); }, 10000));
+    auto* taskList = Named<QComboBox>(relative, "m_comboBoxTaskList");
+    auto* minutes = Named<QLineEdit>(relative, "m_lineEditSpinTime");
+    const std::pair<const char*, const char*> added[] = {{"A", "2"}, {"A", "3"}, {"B", "5"}};
+    for (const auto& step : added) {
+        taskList->setCurrentIndex(taskList->findText(QLatin1String(step.first)));
+        ASSERT_TRUE(typeInto(minutes, QLatin1String(step.second)));
+        clickAt(Named(relative, "m_btnAdd"));
+    }
+    QWidget* steps = Named(relative, "m_pThumbContainer");
+    QList<QWidget*> cards;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            cards.clear();
+            for (QWidget* w : steps->findChildren<QWidget*>())
+                if (qstrcmp(w->metaObject()->className(), "Wyn::QProjRelativeSetThumb") == 0 && w->isVisible())
+                    cards << w;
+            std::sort(cards.begin(), cards.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+            return cards.size() == 3;
+        },
+        10000));
+    Shot(QStringLiteral("relative.png"));
+    dragFromTo(cards[2]->mapToGlobal(cards[2]->rect().center()), cards[0]->mapToGlobal(cards[0]->rect().center()));
+    ASSERT_TRUE(typeInto(Named<QLineEdit>(relative, "m_lineEditProjName"), QStringLiteral("Loop")));
+    clickAt(Named(relative, "m_btnSave"));
+    ASSERT_TRUE(WaitFor([&] { return list->isVisible(); }, 10000));
+
+    // Absolute-time: 08:00 to 18:00 runs A, B outside that range.
+    addChoice("m_btnAbsolute");
+    QWidget* absolute = Named(module, "QProjAbsoluteSetDlg");
+    ASSERT_TRUE(WaitFor([&] { return absolute->isVisible(); }, 10000));
+    ASSERT_TRUE(typeInto(Named<QLineEdit>(absolute, "m_editPrjName"), QStringLiteral("Shift")));
+    auto* table = Named<QTableView>(Named(absolute, "m_pTimeInputCtrl"), "tableInfo");
+    QAbstractItemModel* rows = table->model();
+    if (rows->rowCount() == 0)
+        QMetaObject::invokeMethod(Named(absolute, "m_pTimeInputCtrl"), "OnTableViewOperator", Q_ARG(int, 0),
+                                  Q_ARG(int, -1));
+    ASSERT_EQ(1, rows->rowCount());
+    auto* leave = Named<QComboBox>(absolute, "m_cmbTask");
+    const int idA = leave->itemData(leave->findText(QStringLiteral("A"))).toInt();
+    const int idB = leave->itemData(leave->findText(QStringLiteral("B"))).toInt();
+    rows->setData(rows->index(0, 0), QStringLiteral("08:00:00"));
+    rows->setData(rows->index(0, 1), QStringLiteral("18:00:00"));
+    rows->setData(rows->index(0, 2), idA, Qt::UserRole);
+    rows->setData(rows->index(0, 2), QStringLiteral("A"));
+    // The day bar shows the range; the mouse over it previews task A's name and layout.
+    QWidget* dayBar = Named(absolute, "m_pAbsoluteTimeCtrl");
+    ASSERT_TRUE(dayBar->isVisible());
+    ASSERT_GE(dayBar->height(), 60);
+    const int barLeft = 30, barWidth = dayBar->width() - 60; // one row, no row labels
+    moveTo(dayBar->mapToGlobal(QPoint(barLeft + barWidth / 2 - 20, 40)));
+    moveTo(dayBar->mapToGlobal(QPoint(barLeft + barWidth / 2, 40)));
+    QWidget* preview = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QWidget* w : absolute->findChildren<QWidget*>())
+                if (qstrcmp(w->metaObject()->className(), "Wyn::QProjRelativeSetThumb") == 0 && w->isVisible())
+                    preview = w;
+            return preview != nullptr;
+        },
+        10000));
+    QStringList names;
+    for (QLabel* l : preview->findChildren<QLabel*>())
+        names << l->text();
+    EXPECT_TRUE(names.contains(QStringLiteral("A"))) << names.join(QLatin1Char('|')).toStdString();
+    Shot(QStringLiteral("absolute-hover.png"));
+    moveTo(dayBar->mapToGlobal(QPoint(barLeft + barWidth / 2, -40)));
+    clickAt(Named<QWidget>(absolute, "m_chLeaveTask")->mapToGlobal(QPoint(8, 10)));
+    ASSERT_TRUE(WaitFor([&] { return leave->isEnabled(); }, 5000));
+    leave->setCurrentIndex(leave->findText(QStringLiteral("B")));
+    Shot(QStringLiteral("absolute.png"));
+    clickAt(Named(absolute, "m_btnSave"));
+    ASSERT_TRUE(WaitFor([&] { return list->isVisible(); }, 10000));
+
+    // The sim keeps both projects: the relative one's minutes as seconds in card order.
+    const QString stored = files.filePath(QStringLiteral("admin-task.xml"));
+    QString text;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            QFile f(stored);
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            text = QString::fromUtf8(f.readAll());
+            return text.contains(QLatin1String("Shift")) && text.contains(QLatin1String("Loop"));
+        },
+        20000))
+        << text.toStdString();
+    const QString a = QString::number(idA), b = QString::number(idB);
+    const QString loop =
+        QStringLiteral("        <Project name=\"Loop\" mode=\"1\">\n"
+                       "            <ITask id=\"%2\" beginTime=\"0\" endTime=\"0\" runtime=\"300\" />\n"
+                       "            <ITask id=\"%1\" beginTime=\"0\" endTime=\"0\" runtime=\"180\" />\n"
+                       "            <ITask id=\"%1\" beginTime=\"0\" endTime=\"0\" runtime=\"120\" />\n"
+                       "        </Project>\n")
+            .arg(a, b);
+    const QString shift =
+        QStringLiteral("        <Project name=\"Shift\" mode=\"0\">\n"
+                       "            <ITask id=\"%1\" beginTime=\"28800\" endTime=\"64800\" runtime=\"0\" />\n"
+                       "            <ITask id=\"%2\" beginTime=\"0\" endTime=\"0\" runtime=\"0\" />\n"
+                       "        </Project>\n")
+            .arg(a, b);
+    EXPECT_TRUE(text.contains(loop)) << text.toStdString();
+    EXPECT_TRUE(text.contains(shift)) << text.toStdString();
+
+    // Started from its card, the relative project's card names the task it runs.
+    QWidget* loopCard = nullptr;
+    for (QWidget* card : projStrip->findChildren<QWidget*>(QStringLiteral("QThumbProjCtrl")))
+        if (Named<QLabel>(card, "m_labelProjName") && Named<QLabel>(card, "m_labelProjName")->text() == "Loop")
+            loopCard = card;
+    ASSERT_NE(loopCard, nullptr);
+    StartFromCard(loopCard);
+    ASSERT_TRUE(
+        WaitFor([&] { return Named<QLabel>(loopCard, "m_labelInfo")->text() == QLatin1String("Running: B"); }, 20000))
+        << Named<QLabel>(loopCard, "m_labelInfo")->text().toStdString();
+    EXPECT_TRUE(Named<QCheckBox>(loopCard, "m_checkBoxSwitch")->isChecked());
+    Shot(QStringLiteral("projects.png"));
+}
+
+TEST_F(TaskPage, ATaskFileClaiming300WindowsIsImportedWithoutHarm)
+{
+    MainCall(0);
+    MainCall(4);
+    QWidget* module = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (module = Module("Wyn::QTaskCtrlManager")) && module->isVisible(); }, 20000));
+    QWidget* list = Named(module, "QTaskCtrl");
+    answerer.reset(new ModalAnswerer);
+    const QString wide = files.filePath(QStringLiteral("wide.xml"));
+    {
+        QFile f(wide);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TaskFile({{QStringLiteral("Wide"), QStringLiteral("1000007$1$0$2")}}, 300));
+    }
+    answerer->SetFile(wide);
+    clickAt(Named(list, "m_btnImport"));
+    // The notice pop-up (it paints its text) tells the import's end; a failure would be a message box.
+    auto noticeShown = [&] {
+        for (QWidget* w : list->findChildren<QWidget*>())
+            if (qstrcmp(w->metaObject()->className(), "Wyn::QNotifyDlg") == 0 && w->isVisible())
+                return true;
+        return false;
+    };
+    // The reader keeps the document; the task, whose windows cannot be laid out, gets no card.
+    ASSERT_TRUE(WaitFor(noticeShown, 20000)) << answerer->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(answerer->Texts().join(QLatin1Char('|')).contains(QLatin1String("Import task failed!")));
+    QTest::qWait(500);
+    EXPECT_TRUE(TaskCards(list).isEmpty());
+    EXPECT_EQ(1, list->findChildren<QWidget*>(QStringLiteral("QThumbCtrl")).size());
+    Shot(QStringLiteral("wide.png"));
+    // The page goes on working: the add card still opens the editor.
+    clickAt(Named(Named(list, "m_pThumbContainer"), "m_btnAdd"));
+    QWidget* editor = Named(module, "QTaskSetDlg");
+    ASSERT_TRUE(WaitFor([&] { return editor->isVisible() && !list->isVisible(); }, 10000));
 }

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "components/TreeDataManager/ShowMask.h"
+#include "components/TreeDataManager/TreeItems.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/SpellingTable.h"
@@ -49,6 +51,33 @@ TEST(TreeTables, NodeKindsOfDevicesAndChannels)
     NodeTypeMask w;
     w.SetWords(0x5, 0x100000, 0x1);
     EXPECT_EQ(NodeTypeMask::Bits({0, 2, 52, 64}), w);
+}
+
+// Plate devices with rule settings (505, 506) have item types of their own,
+// so that the tree data keeps them, with their node kinds 39 and 44.
+TEST(TreeTables, RuleSettingPlateDevicesAreTreeDevices)
+{
+    const struct {
+        int deviceType, itemType, word;
+        unsigned bit;
+        int kind;
+    } cases[] = {{504, 20, 2, 0x100, 34}, {505, 57, 2, 0x40000, 39}, {506, 58, 2, 0x80000, 44}};
+    for (const auto& c : cases) {
+        Wyn::DeviceKind kind;
+        ASSERT_TRUE(Wyn::DeviceKindOf(c.deviceType, &kind)) << c.deviceType;
+        EXPECT_EQ(c.itemType, kind.itemType);
+        EXPECT_EQ(c.word, kind.word);
+        EXPECT_EQ(c.bit, kind.bit);
+        EXPECT_TRUE(Wyn::IsDeviceItemType(c.itemType));
+        EXPECT_FALSE(Wyn::IsChannelItemType(c.itemType));
+        EXPECT_EQ(c.deviceType, Wyn::DeviceTypeOfItemType(c.itemType));
+        EXPECT_EQ(NodeTypeMask::Bits({1, c.kind}), Wyn::ItemTypeMask(c.itemType, c.deviceType)) << c.deviceType;
+        EXPECT_TRUE(Wyn::DeviceKindSelected(c.deviceType, 0, int(c.bit)));
+    }
+    EXPECT_EQ(-1, Wyn::DevTypeToItemType(507));
+    EXPECT_TRUE(Wyn::AnyDeviceKindBit(0, 0x80000));
+    EXPECT_TRUE(Wyn::IsCheckpointDeviceType(506));
+    EXPECT_FALSE(Wyn::IsCheckpointDeviceType(508));
 }
 
 TEST(TreeTables, StatusIconsByKindAndStatus)

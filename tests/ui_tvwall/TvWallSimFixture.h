@@ -41,6 +41,15 @@ public:
         });
     }
 
+    bool Has(const std::string& prefix)
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        for (const std::string& l : m_lines)
+            if (l.rfind(prefix, 0) == 0)
+                return true;
+        return false;
+    }
+
 private:
     std::mutex m_lock;
     std::condition_variable m_cv;

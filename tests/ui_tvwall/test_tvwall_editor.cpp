@@ -5,17 +5,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
 #include "ui/tvwall/QTVPushButton.h"
 
@@ -131,4 +136,65 @@ TEST(TvWallEditor, TaskNamesTable)
             EXPECT_TRUE(shown.contains(QString::fromLatin1(c.refusal)))
                 << c.name.toStdString() << " " << shown.join('|').toStdString();
     }
+}
+
+namespace {
+
+double Luminance(const QColor& c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// Inside the console, whose own sheet is dark with light text, the editor's
+// light skin gives every text a dark colour on its light ground.
+TEST(TvWallEditor, TextsStayReadableUnderTheConsolesDarkSheet)
+{
+    QFile console(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(console.open(QIODevice::ReadOnly));
+    QWidget control;
+    control.setStyleSheet(QString::fromUtf8(console.readAll()));
+    control.resize(1300, 800);
+    QTVMatrixTaskCtrl module(&control, 0);
+    module.resize(1300, 800);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    QSetMatrixTaskDlg* editor = module.Editor();
+    ASSERT_NE(nullptr, editor);
+    const struct {
+        QWidget* widget;
+        QPalette::ColorRole text, ground;
+    } cases[] = {
+        {editor->SaveButton(), QPalette::ButtonText, QPalette::Button},
+        {editor->WallListButton(), QPalette::ButtonText, QPalette::Button},
+        {editor->TaskListButton(), QPalette::ButtonText, QPalette::Button},
+        {editor->TableView(), QPalette::Text, QPalette::Base},
+    };
+    for (const auto& c : cases) {
+        const QPalette p = c.widget->palette();
+        EXPECT_GE(Contrast(p.color(c.text), p.color(c.ground)), 4.5)
+            << c.widget->objectName().toStdString() << " " << p.color(c.text).name().toStdString() << " on "
+            << p.color(c.ground).name().toStdString();
+    }
+    // The editor's pop-up menus (the tree's channel menu).
+    QMenu menu(editor);
+    menu.addAction(QStringLiteral("open video by main stream"));
+    menu.ensurePolished();
+    EXPECT_GE(Contrast(menu.palette().color(QPalette::WindowText), menu.palette().color(QPalette::Window)), 4.5)
+        << menu.palette().color(QPalette::WindowText).name().toStdString() << " on "
+        << menu.palette().color(QPalette::Window).name().toStdString();
+    // The tree search field and the preview caption, on the editor's light ground.
+    const QColor ground(0xDB, 0xDD, 0xE1);
+    for (QLabel* label : editor->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            EXPECT_GE(Contrast(label->palette().color(QPalette::WindowText), ground), 4.5)
+                << label->objectName().toStdString() << " " << label->text().toStdString();
 }

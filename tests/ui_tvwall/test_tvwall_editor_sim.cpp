@@ -21,10 +21,18 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeModel.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/common/QMessageBoxEx.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
+#include "ui/common/QThumbContainer.h"
+#include "ui/common/QZVComboBox.h"
+#include "ui/common/QZVLineEdit.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QScreenThumbnail.h"
+#include "ui/tvwall/QSetMatrixPlanDlg.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/QTVPlanRelativeTimeDlg.h"
+#include "ui/tvwall/QTVPlanThumbnail.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
 #include "ui/tvwall/QTVPushButton.h"
@@ -136,6 +144,10 @@ TEST_F(EditorSim, TheFirstDemoWallFillsTheModule)
     EXPECT_EQ(module->rect(), editor->geometry());
     EXPECT_EQ(2u, editor->Walls().size());
     EXPECT_EQ(2, editor->WallThumbs().size());
+    // The wall's seeded tasks are read without a parse error.
+    EXPECT_TRUE(notices.Wait("613 0 1"));
+    EXPECT_FALSE(notices.Has("613 -"));
+    EXPECT_TRUE(editor->TaskThumbs().contains(11) && editor->TaskThumbs().contains(12));
     QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
     WaitFor([] { return false; }, 300);
     EXPECT_TRUE(module->grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/editor_module.png")));
@@ -233,4 +245,216 @@ TEST_F(EditorSim, SavingAsksANameAndTheSimListsTheNewTask)
     EXPECT_TRUE(editor->TaskThumbs().contains(editor->CurTaskId()));
     EXPECT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(":Morning") != std::string::npos; }))
         << sim.command("tvwall tasks 1");
+}
+
+// The demo wall has no plan file: it reads as a wall without plans, no
+// notice. A relative-time plan of two tasks is stored, started and stopped.
+TEST_F(EditorSim, APlanOfTwoTasksIsStoredStartedAndStopped)
+{
+    ASSERT_TRUE(notices.Wait("11 0 1")) << "the empty plan document is read";
+    const QString parse = QStringLiteral("Fail to parse tvwall project xml!");
+    EXPECT_FALSE(module->NotifyDlg()->Notices().contains(parse));
+    EXPECT_NE(parse, module->NotifyDlg()->CurrentNotice());
+
+    QString typed;
+    QTimer name;
+    QObject::connect(&name, &QTimer::timeout, [&] {
+        if (auto* dlg = qobject_cast<QTaskSaveDlg*>(QApplication::activeModalWidget())) {
+            dlg->NameEdit()->setText(typed);
+            dlg->OkButton()->click();
+        }
+    });
+    name.start(200);
+    std::vector<int> ids;
+    for (const char* task : {"Morning", "Evening"}) {
+        typed = QString::fromLatin1(task);
+        editor->SelectTask(-1, false);
+        ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+        editor->SaveTask();
+        ASSERT_GE(editor->CurTaskId(), 0) << task;
+        ids.push_back(editor->CurTaskId());
+    }
+    ASSERT_NE(ids[0], ids[1]);
+
+    editor->PlanButton()->click();
+    QSetMatrixPlanDlg* plans = editor->PlanDlg();
+    ASSERT_NE(nullptr, plans);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plans));
+    EXPECT_EQ(QStringLiteral("TVWall Plan-Control Room Wall"), plans->TitleLabel()->text());
+    EXPECT_EQ(1, plans->Strip()->GetThumbCount()) << "only the add tile";
+    plans->AddThumb()->RelativeButton()->click();
+    QTVPlanRelativeTimeDlg* rel = plans->RelativeEditor();
+    ASSERT_GE(rel->TaskCombo()->findData(ids[0]), 0);
+    ASSERT_GE(rel->TaskCombo()->findData(ids[1]), 0);
+    rel->TaskCombo()->setCurrentIndex(rel->TaskCombo()->findData(ids[0]));
+    rel->StayEdit()->setText(QStringLiteral("30"));
+    rel->AddButton()->click();
+    rel->TaskCombo()->setCurrentIndex(rel->TaskCombo()->findData(ids[1]));
+    rel->StayEdit()->setText(QStringLiteral("5"));
+    rel->AddButton()->click();
+    rel->NameEdit()->setText(QStringLiteral("Tour"));
+    rel->SaveButton()->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(2, plans->Strip()->GetThumbCount());
+
+    const std::string items = "\t\t<Project name=\"Tour\" type=\"1\">\n"
+                              "\t\t\t<ITask id=\"" +
+                              std::to_string(ids[0]) +
+                              "\" beginTime=\"0\" endTime=\"0\" span=\"1800\" />\n"
+                              "\t\t\t<ITask id=\"" +
+                              std::to_string(ids[1]) +
+                              "\" beginTime=\"0\" endTime=\"0\" span=\"300\" />\n"
+                              "\t\t</Project>\n";
+    std::string doc;
+    EXPECT_TRUE(WaitFor([&] {
+        const std::string hex = Field(sim.command("tvwall project-file tvwallProj_1.xml"), "doc");
+        doc.clear();
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            doc += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+        return doc.find(items) != std::string::npos;
+    })) << doc;
+
+    auto* tile = qobject_cast<QTVPlanThumbnail*>(plans->Strip()->GetThumb(1));
+    ASSERT_NE(nullptr, tile);
+    EXPECT_EQ(QStringLiteral("Tour"), tile->GetPlanName());
+    sim.command("tvwall clear-records");
+    tile->SwitchButton()->click();
+    EXPECT_TRUE(tile->IsRunning());
+    EXPECT_EQ(tile, plans->RunningThumb());
+    EXPECT_TRUE(WaitFor([&] { return RecordCount() > 0; })) << "the plan goes to the decoders";
+    std::string running;
+    task.GetCurrentProjectName(1, running);
+    EXPECT_EQ("Tour", running);
+
+    sim.command("tvwall clear-records");
+    tile->SwitchButton()->click();
+    EXPECT_FALSE(tile->IsRunning());
+    EXPECT_EQ(nullptr, plans->RunningThumb());
+    EXPECT_TRUE(WaitFor([&] { return RecordCount() > 0; })) << "the stop goes to the decoders";
+    running.clear();
+    task.GetCurrentProjectName(1, running);
+    EXPECT_EQ("", running);
+}
+
+// The platform's wall notices and the organisation change, as the operator
+// sees them: the wall list, the wall button and the notices.
+TEST_F(EditorSim, WallNoticesAndTheOrganisationChangeUpdateTheWalls)
+{
+    auto hasWall = [&](int id, const std::string& name) {
+        for (const TVWallNameEntry& w : editor->Walls())
+            if (w.id == id && (name.empty() || w.name == name))
+                return true;
+        return false;
+    };
+    auto noticed = [&](const QString& text) {
+        QNotifyDlg* n = editor->NotifyDlg();
+        return WaitFor([&] { return n->CurrentNotice() == text || n->Notices().contains(text); }, 10000);
+    };
+    ASSERT_TRUE(hasWall(2, ""));
+    const struct {
+        const char* command;
+        int wall;           // the wall the notice is about
+        bool listed;        // listed afterwards
+        const char* name;   // its name afterwards, when listed
+        int current;        // the current wall afterwards
+        const char* notice; // null: none
+    } cases[] = {
+        {"tvwall notify 1 2 1 Yard", 2, true, "Yard", 1, nullptr},              // another wall renamed
+        {"tvwall notify 1 1 1 Hall", 1, true, "Hall", 1, "modify tvwall info"}, // the current one
+        {"tvwall notify 2 2 0", 2, false, nullptr, 1, nullptr},                 // another deleted
+        {"tvwall notify 0 2 1 Back", 2, false, nullptr, 1, nullptr},            // added without a right yet
+        {"tvwall notify 3 2 1", 2, true, "Back", 1, nullptr},                   // now usable
+        {"tvwall notify 3 1 0", 1, false, nullptr, 2, "modify tvwall info"},    // the current one withdrawn
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(std::string::npos, sim.command(c.command).find("ok tvwall notify")) << c.command;
+        EXPECT_TRUE(WaitFor([&] { return hasWall(c.wall, c.listed ? c.name : "") == c.listed; }, 15000)) << c.command;
+        EXPECT_EQ(c.listed, editor->WallThumbs().contains(c.wall)) << c.command;
+        EXPECT_TRUE(WaitFor([&] { return editor->CurTVWallId() == c.current; }, 15000)) << c.command;
+        if (c.notice)
+            EXPECT_TRUE(noticed(QString::fromLatin1(c.notice))) << c.command;
+        if (c.current == c.wall && c.listed)
+            EXPECT_EQ(QString::fromLatin1(c.name), editor->WallListButton()->GetFullText()) << c.command;
+    }
+    EXPECT_EQ(QStringLiteral("Back"), editor->WallListButton()->GetFullText());
+
+    // Organisation change 9: the walls are asked again and the first becomes current.
+    ASSERT_NE(std::string::npos, sim.command("tvwall notify org-change").find("ok tvwall notify"));
+    EXPECT_TRUE(WaitFor([&] { return editor->Walls().size() == 2u && editor->CurTVWallId() == 1; }, 20000))
+        << editor->Walls().size() << " walls, current " << editor->CurTVWallId();
+    EXPECT_EQ(QStringLiteral("Control Room Wall"), editor->WallListButton()->GetFullText());
+}
+
+// A saved task renamed from its thumbnail (615) and deleted from it (614).
+TEST_F(EditorSim, ATasksThumbnailRenamesAndDeletesItOnThePlatform)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dlg = qobject_cast<QTaskSaveDlg*>(modal)) {
+            dlg->NameEdit()->setText(QStringLiteral("Morning"));
+            dlg->OkButton()->click();
+        } else if (auto* box = qobject_cast<QMessageBoxEx*>(modal)) {
+            box->m_btnOk->click();
+        }
+    });
+    boxes.start(20);
+    editor->SaveTask();
+    const int id = editor->CurTaskId();
+    ASSERT_GE(id, 0);
+    const std::string key = std::to_string(id) + ":";
+    ASSERT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(key + "Morning") != std::string::npos; }));
+    QScreenThumbnail* thumb = editor->TaskThumbs().value(id);
+    ASSERT_NE(nullptr, thumb);
+
+    thumb->LineInfo()->setReadOnly(false);
+    thumb->LineInfo()->setText(QStringLiteral("Evening"));
+    emit thumb->LineInfo()->editingFinished();
+    EXPECT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(key + "Evening") != std::string::npos; }))
+        << sim.command("tvwall tasks 1");
+    EXPECT_EQ("Evening", task.GetTaskName(id));
+
+    thumb->RemoveButton()->click();
+    EXPECT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(key) == std::string::npos; }))
+        << sim.command("tvwall tasks 1");
+    EXPECT_FALSE(editor->TaskThumbs().contains(id));
+    EXPECT_EQ(-1, editor->CurTaskId());
+}
+
+// Two TV-wall views on the one component: a wall or a task chosen in one is
+// chosen in the other before the choosing call returns, and the other does not
+// announce it back.
+TEST_F(EditorSim, TwoViewsFollowEachOtherWithinTheCall)
+{
+    QTVMatrixTaskCtrl second(nullptr, 0);
+    second.SetTreeMsgTransfer(worker);
+    second.resize(1300, 800);
+    second.move(0, 0);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    second.Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, nullptr, 0);
+    QSetMatrixTaskDlg* other = second.Editor();
+    ASSERT_NE(nullptr, other);
+    ASSERT_TRUE(WaitFor([&] { return other->CurTVWallId() == 1 && other->Canvas()->Screens().size() == 4; }));
+
+    editor->SwitchTVWall(2, true);
+    EXPECT_EQ(2, editor->CurTVWallId());
+    EXPECT_EQ(2, other->CurTVWallId()) << "switched inside the call";
+    EXPECT_FALSE(other->WallListButton()->GetFullText().isEmpty());
+    EXPECT_EQ(editor->WallListButton()->GetFullText(), other->WallListButton()->GetFullText());
+
+    // The seeded task of wall 2, chosen from the first view's thumbnail.
+    ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(21) && other->TaskThumbs().contains(21); }))
+        << "the wall's task list";
+    editor->SelectTaskFromThumb(21, true);
+    EXPECT_EQ(21, editor->CurTaskId());
+    EXPECT_EQ(21, other->CurTaskId()) << "chosen inside the call";
+
+    // Back to wall 1 from the second view.
+    other->SwitchTVWall(1, true);
+    EXPECT_EQ(1, other->CurTVWallId());
+    EXPECT_EQ(1, editor->CurTVWallId());
+    EXPECT_EQ(-1, editor->CurTaskId());
+    second.UnInitModule();
 }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
+#include <cstdlib>
 
 #include "tests/page/PageSession.h"
 
@@ -25,6 +26,21 @@ double Black(const QImage& img, const QRect& r)
     for (int y = in.top(); y <= in.bottom(); ++y)
         for (int x = in.left(); x <= in.right(); ++x)
             n += QRgb(img.pixel(x, y)) == qRgb(0, 0, 0);
+    return double(n) / (in.width() * in.height());
+}
+
+// Share of the pixels of r whose three channels are within 30 of each other.
+double Grey(const QImage& img, const QRect& r)
+{
+    const QRect in = r.intersected(img.rect());
+    if (in.isEmpty())
+        return 0;
+    int n = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            n += std::abs(qRed(c) - qGreen(c)) < 30 && std::abs(qGreen(c) - qBlue(c)) < 30;
+        }
     return double(n) / (in.width() * in.height());
 }
 
@@ -54,4 +70,36 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
         shot = page.Shot(QStringLiteral("editor.png"));
     } while ((shot.isNull() || Black(shot, canvas) < 0.5) && t.elapsed() < 30000);
     EXPECT_GT(Black(shot, canvas), 0.5);
+
+    // "open video by main stream" from the camera's menu in the tree: the
+    // preview under the tree shows the camera's grey test rings.
+    const QRect camera = page.LocateItem(QStringLiteral("Main Entrance"), 30000);
+    ASSERT_FALSE(camera.isNull());
+    const QRect preview(camera.left() - 60, shot.height() - 175, 140, 110);
+    EXPECT_GT(Black(shot, preview), 0.9) << "nothing shown before";
+    ASSERT_TRUE(page.Click(camera.center(), 3));
+    QThread::msleep(500);
+    for (const char* key : {"Down", "Right", "Return"}) {
+        ASSERT_TRUE(page.Key(QString::fromLatin1(key)));
+        QThread::msleep(300);
+    }
+    t.restart();
+    do {
+        QThread::msleep(300);
+        shot = page.Shot(QStringLiteral("editor_preview.png"));
+    } while ((shot.isNull() || Black(shot, preview) > 0.3 || Grey(shot, preview) < 0.9) && t.elapsed() < 60000);
+    EXPECT_LT(Black(shot, preview), 0.3);
+    EXPECT_GT(Grey(shot, preview), 0.9);
+
+    // The plan button, right of the save button, opens the wall's plan list.
+    ASSERT_TRUE(page.Click(QPoint(save.right() + 50, save.center().y())));
+    QThread::msleep(1500);
+    shot = page.Shot(QStringLiteral("editor_plans.png"));
+    // The add tile, first in the strip: the mouse over it offers the two kinds.
+    ASSERT_TRUE(page.MoveMouse(QPoint(save.right() - 20, save.bottom() + 150)));
+    QThread::msleep(800);
+    shot = page.Shot(QStringLiteral("editor_plans_add.png"));
+    ASSERT_TRUE(page.Click(QPoint(save.right() - 20, save.bottom() + 136)));
+    EXPECT_FALSE(page.LocateButton(QStringLiteral("add task"), 20000).isNull()) << "the relative-time editor";
+    shot = page.Shot(QStringLiteral("editor_plans_relative.png"));
 }

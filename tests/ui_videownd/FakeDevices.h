@@ -34,6 +34,11 @@ public:
         *devId = channelId.substr(0, channelId.find('$'));
         return 0;
     }
+    int GetChnlDeviceInfo(const char* channelId, Wyn::DeviceInfo* out) override
+    {
+        const std::string id(channelId);
+        return GetDeviceInfo(id.substr(0, id.find('$')).c_str(), out);
+    }
     int GetChnlBaseInfo(const char* channelId, Wyn::ChannelInfo* out) override
     {
         const std::string id = channelId ? channelId : "";

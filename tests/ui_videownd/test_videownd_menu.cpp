@@ -21,6 +21,7 @@
 #include "components/Playback/Playback.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
+#include "ui/VideoWnd/AlarmOutListOpener.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QPBRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorMenuCmd.h"
@@ -213,6 +214,50 @@ TEST_F(LiveMenu, ChosenEntriesActOnTheSelectedWindow)
     QRealMonitorMenuCmd bare;
     bare.CloseSelectedVideo();
     bare.CloseAllVideo();
+}
+
+// The alarm-output list is offered only when its owner registered an opener,
+// for a window that holds a camera, and opens for that camera's device.
+namespace {
+struct OpenedList {
+    QWidget* parent = nullptr;
+    QString device;
+    int count = 0;
+};
+OpenedList g_opened;
+} // namespace
+
+TEST_F(LiveMenu, AlarmOutEntryOpensTheListOfTheSelectedCamerasDevice)
+{
+    OpenShown(kBlue, 1);
+    SetAlarmOutListOpener(nullptr);
+    EXPECT_EQ(Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdAlarmOut), nullptr);
+
+    g_opened = OpenedList();
+    SetAlarmOutListOpener([](QWidget* parent, Pavo::IPavoEntity*, IDeviceInfoComponent* deviceInfo,
+                             const QString& deviceId) {
+        g_opened.parent = parent;
+        g_opened.device = deviceId;
+        g_opened.count += deviceInfo ? 1 : 100;
+    });
+    QAction* idle = Find(action->BuildMenu(2), QRealMonitorRClickAction::CmdAlarmOut);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_FALSE(idle->isEnabled()) << "a window without a camera";
+    ASSERT_EQ(wnd->SelectWnd(1), 0);
+    QAction* entry = Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdAlarmOut);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_EQ(entry->text(), QStringLiteral("Alarm out control"));
+    action->ExecCommand(entry);
+    EXPECT_EQ(g_opened.count, 1);
+    EXPECT_EQ(g_opened.device, QStringLiteral("1000002"));
+    EXPECT_EQ(g_opened.parent, wnd);
+
+    // An empty window opens nothing even when asked directly.
+    ASSERT_EQ(wnd->SelectWnd(2), 0);
+    action->MenuCmd()->OpenAlarmOutList();
+    EXPECT_EQ(g_opened.count, 1);
+    SetAlarmOutListOpener(nullptr);
 }
 
 TEST_F(LiveMenu, InstantPlaybackEntryAsksTheHostWithTheWindowsLength)

@@ -12,7 +12,9 @@
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
+#include "ui/AlarmManage/QAlarmManageAlarmOutListDlg.h"
 #include "ui/AlarmManage/QAlarmManageCtrl.h"
+#include "ui/VideoWnd/AlarmOutListOpener.h"
 
 namespace {
 QObject* CreateAlarmManageCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
@@ -34,9 +36,18 @@ QObject* CreateAlarmManageCtrl(QWidget* parent, const Wyn::HubComponents& hub, c
     centre->SetDetailComponents(detail, hub.get<Wyn::IQueryComponent>(Wyn::HUB_RECORD_QUERY));
     return centre;
 }
+
+void OpenAlarmOutList(QWidget* parent, Pavo::IPavoEntity* sdk, Wyn::IDeviceInfoComponent* deviceInfo,
+                      const QString& deviceId)
+{
+    Wyn::QAlarmManageAlarmOutListDlg outputs(parent);
+    outputs.Init(sdk, deviceInfo, deviceId);
+    outputs.exec();
+}
 } // namespace
 
 void TolvaRegisterAlarmManageModule()
 {
     Wyn::RegisterHubModule(Wyn::MOD_ALARM_CENTRE, &CreateAlarmManageCtrl);
+    Wyn::SetAlarmOutListOpener(&OpenAlarmOutList);
 }

@@ -27,6 +27,11 @@ enum Alarm_DealWith_Sender_e {
 namespace Wyn {
 
 struct Alarm_Info {
+    // A new record holds the current time.
+    Alarm_Info() = default;
+    // A record of that time: no look-up of the current time, which is slow.
+    explicit Alarm_Info(const QNoDstDateTime& time) : tmAlarmTime(time) {}
+
     int64_t nSequence = -1;
     int32_t nDealState = ALARM_DEALWITH_UNPROCESSED;
     int32_t nAlarmType = 0;

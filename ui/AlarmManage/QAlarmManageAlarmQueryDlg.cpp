@@ -17,6 +17,7 @@
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "ui/AlarmLink/AlarmDisplayTexts.h"
 #include "ui/AlarmManage/AlarmQueryRecord.h"
+#include "ui/AlarmManage/AlarmTimeConverter.h"
 #include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
 #include "ui/AlarmManage/QAlarmManageAlarmDelegate.h"
 #include "ui/AlarmManage/QAlarmManageAlarmOutListDlg.h"
@@ -247,8 +248,9 @@ void QAlarmManageAlarmQueryDlg::OnAlarmQueryNotify(QueryAlarmMsgPtr pNotifyMsg)
             name = QString::fromUtf8(info.strName.c_str());
         emit sgnShowNotify(tr("channel") + name + tr("don't have any alarm info!"));
     } else {
+        const AlarmTimeConverter times;
         for (const AlarmQueryRecord& r : ReadAlarmQueryRecords(reply))
-            AddRecord(r, channelId);
+            AddRecord(r, channelId, times);
     }
     if (reply.nRecordCount >= reply.nCount && reply.nRecordCount > 0) {
         m_nNextStart = reply.nFirstNo + reply.nRecordCount;
@@ -259,17 +261,18 @@ void QAlarmManageAlarmQueryDlg::OnAlarmQueryNotify(QueryAlarmMsgPtr pNotifyMsg)
         m_pQueryCtrl->QueryNextAlarmPage(0);
 }
 
-void QAlarmManageAlarmQueryDlg::AddRecord(const AlarmQueryRecord& record, const QString& channelId)
+void QAlarmManageAlarmQueryDlg::AddRecord(const AlarmQueryRecord& record, const QString& channelId,
+                                          const AlarmTimeConverter& times)
 {
     const QByteArray key = Key(record.strAlarmId);
     if (m_mapResults.contains(key))
         return;
-    AlarmInfoPtr alarm(new Alarm_Info);
+    QString timeText;
+    AlarmInfoPtr alarm(new Alarm_Info(times.Convert(uint(record.nAlarmTime), &timeText)));
     alarm->nDealState = DealStateFromBit(record.nDealStateMask);
     alarm->nAlarmType = record.nAlarmType;
     alarm->nEventKind = record.nEventKind;
     alarm->strDealIdea = record.strDealIdea;
-    alarm->tmAlarmTime = QNoDstDateTime::fromTime_t(uint(record.nAlarmTime));
     alarm->strSourceId = channelId;
     alarm->strAlarmId = record.strAlarmId;
     alarm->nLevel = 0;
@@ -300,7 +303,7 @@ void QAlarmManageAlarmQueryDlg::AddRecord(const AlarmQueryRecord& record, const 
     items << sn;
     const QString texts[] = {AlarmStateText(alarm->nDealState),
                              QCommon::CovertAlarmNameByType(alarm->nAlarmType),
-                             alarm->tmAlarmTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                             timeText,
                              QCommon::GetAlarmStateText(alarm->nEventKind),
                              alarm->strDevName,
                              alarm->strChannelName,

@@ -34,6 +34,7 @@ class QCheckBoxHeader;
 class QNotifyDlg;
 class QQueryAlarmCtrl;
 struct AlarmQueryRecord;
+class AlarmTimeConverter;
 
 class QAlarmManageAlarmQueryDlg : public QWidget {
     Q_OBJECT
@@ -99,7 +100,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void AddRecord(const AlarmQueryRecord& record, const QString& channelId);
+    void AddRecord(const AlarmQueryRecord& record, const QString& channelId, const AlarmTimeConverter& times);
     void UpdateRowSelection(int row, int column);
     Alarm_Info* RecordAt(int row, int column) const;
     void OpenDealWith(Alarm_DealWith_Sender_e sender, const QString& alarmId);

@@ -24,7 +24,6 @@ namespace {
 const char* const kHeaders[] = {"SN",     "Dealwith State", "AlarmType",  "Time",    "EventType",
                                 "Device", "Channel",        "AlarmLevel", "AlarmID", "Operation"};
 const int kBaseWidths[] = {60, 75, 75, 120, 70, 70, 70, 70, 70};
-const int kPaintHoldMs = 100;
 
 void SetPalette(QLabel* label)
 {
@@ -38,7 +37,7 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* parent)
     : QWidget(parent), m_lableBkgGroupBox(new QGroupBox(this)), m_pCaption(new QLabel(this)),
       m_labelHandleNum(new QLabel(this)), m_labelUnhandleNum(new QLabel(this)), m_labelSelect(new QLabel(this)),
       m_labelSelectNum(new QLabel(this)), m_labelDbclickInfo(new QLabel(this)),
-      m_pBtnBatchDealWith(new QPushButton(this)), m_pTimer(new QTimer(this)), m_pPaintHold(new QTimer(this))
+      m_pBtnBatchDealWith(new QPushButton(this)), m_pTimer(new QTimer(this))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QAlarmManageAlarmShowDlg"));
@@ -101,7 +100,9 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* parent)
         connect(page.view, &QAbstractItemView::doubleClicked, this, &QAlarmManageAlarmShowDlg::OnTableViewDbClicked);
         page.delegate = new QAlarmManageAlarmDelegate();
         page.delegate->SetOperationColumn(COLUMN_OP);
+        page.delegate->SetFastPaint(true);
         page.view->setItemDelegate(page.delegate);
+        page.view->setShowGrid(false);
         page.model = new QStandardItemModel(0, COLUMN_COUNT, this);
         connect(page.model, &QStandardItemModel::itemChanged, this, &QAlarmManageAlarmShowDlg::OnTableViewCheckBox);
         page.view->setModel(page.model);
@@ -135,9 +136,6 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* parent)
     SwitchPage(0);
     connect(m_pTimer, &QTimer::timeout, this, &QAlarmManageAlarmShowDlg::OnTimer);
     m_pTimer->start(1000);
-    m_pPaintHold->setSingleShot(true);
-    m_pPaintHold->setInterval(kPaintHoldMs);
-    connect(m_pPaintHold, &QTimer::timeout, this, &QAlarmManageAlarmShowDlg::OnPaintHoldOver);
     QCommon::LoadSkin(this, QStringLiteral("QAlarmCtrl"));
 }
 
@@ -181,10 +179,9 @@ void QAlarmManageAlarmShowDlg::SetControlsEnabled(bool on)
 
 AlarmInfoPtr QAlarmManageAlarmShowDlg::CopyForList(const Alarm_Info& from)
 {
-    AlarmInfoPtr to(new Alarm_Info);
+    AlarmInfoPtr to(new Alarm_Info(from.tmAlarmTime));
     to->nDealState = from.nDealState;
     to->nAlarmType = from.nAlarmType;
-    to->tmAlarmTime = from.tmAlarmTime;
     to->nEventKind = from.nEventKind;
     to->strDevName = from.strDevName;
     to->strChannelName = from.strChannelName;
@@ -220,9 +217,35 @@ void QAlarmManageAlarmShowDlg::SetRowCap(int count)
 
 void QAlarmManageAlarmShowDlg::AddAlarm(Alarm_Info* alarm)
 {
+    EmitCounts(ListAlarm(alarm));
+}
+
+void QAlarmManageAlarmShowDlg::AddAlarms(const QList<AlarmInfoPtr>& alarms)
+{
+    AddResult last = ADD_IGNORED;
+    for (const AlarmInfoPtr& a : alarms) {
+        const AddResult r = ListAlarm(a.data());
+        if (r != ADD_IGNORED)
+            last = r;
+    }
+    EmitCounts(last);
+}
+
+void QAlarmManageAlarmShowDlg::EmitCounts(AddResult result)
+{
+    const int unprocessed = m_pages[0].counts[ALARM_DEALWITH_UNPROCESSED];
+    if (result == ADD_BUFFERED) {
+        emit sgnUpdatePauseCount(m_lstPause.size());
+        emit sgnAlarmCount(unprocessed + m_lstPause.size());
+    } else if (result == ADD_LISTED) {
+        emit sgnAlarmCount(unprocessed);
+    }
+}
+
+QAlarmManageAlarmShowDlg::AddResult QAlarmManageAlarmShowDlg::ListAlarm(Alarm_Info* alarm)
+{
     if (!alarm || !m_pDeviceInfo || alarm->nLevel < 1 || alarm->nLevel > 5)
-        return;
-    HoldPaint();
+        return ADD_IGNORED;
     ++m_nIdCounter;
     if (alarm->strAlarmId.isEmpty())
         alarm->strAlarmId = QString::number(m_nIdCounter);
@@ -231,9 +254,7 @@ void QAlarmManageAlarmShowDlg::AddAlarm(Alarm_Info* alarm)
         if (m_lstPause.size() >= PAUSE_CAPACITY)
             m_lstPause.removeFirst();
         m_lstPause.append(CopyForList(*alarm));
-        emit sgnUpdatePauseCount(m_lstPause.size());
-        emit sgnAlarmCount(all.counts[ALARM_DEALWITH_UNPROCESSED] + m_lstPause.size());
-        return;
+        return ADD_BUFFERED;
     }
     const int level = alarm->nLevel;
     AlarmLevelPage& page = m_pages[level];
@@ -257,16 +278,15 @@ void QAlarmManageAlarmShowDlg::AddAlarm(Alarm_Info* alarm)
     page.rows.append(listed);
     AddCount(page, ALARM_DEALWITH_UNPROCESSED, 1);
     AddCount(all, ALARM_DEALWITH_UNPROCESSED, 1);
-    emit sgnAlarmCount(all.counts[ALARM_DEALWITH_UNPROCESSED]);
     UpdateLevelCounts(level);
     if (m_nShownPage != level && m_nShownPage != 0)
-        return;
+        return ADD_LISTED;
     AlarmLevelPage& shown = m_pages[m_nShownPage];
     InsertAlarmRow(shown, *listed, 0, false);
     if (m_nShownPage == level) {
         while (shown.model->rowCount() > m_nRowCap)
             shown.model->removeRow(shown.model->rowCount() - 1);
-        return;
+        return ADD_LISTED;
     }
     for (int row = 0; row < shown.model->rowCount() && !dropped.isEmpty();) {
         const QString id = shown.model->item(row, COLUMN_ID)->text();
@@ -282,29 +302,7 @@ void QAlarmManageAlarmShowDlg::AddAlarm(Alarm_Info* alarm)
             ++row;
         }
     }
-}
-
-void QAlarmManageAlarmShowDlg::HoldPaint()
-{
-    // The first alarm after a quiet spell is painted at once; those that follow
-    // within the hold are painted together when it ends.
-    if (!isVisible())
-        return;
-    if (!m_pPaintHold->isActive()) {
-        m_pPaintHold->start();
-    } else if (!m_bPaintHeld) {
-        m_bPaintHeld = true;
-        setUpdatesEnabled(false);
-    }
-}
-
-void QAlarmManageAlarmShowDlg::OnPaintHoldOver()
-{
-    if (!m_bPaintHeld)
-        return;
-    m_bPaintHeld = false;
-    setUpdatesEnabled(true);
-    m_pPaintHold->start();
+    return ADD_LISTED;
 }
 
 void QAlarmManageAlarmShowDlg::InsertAlarmRow(AlarmLevelPage& page, const Alarm_Info& alarm, int at, bool checked)
@@ -565,11 +563,10 @@ void QAlarmManageAlarmShowDlg::SetPause(bool bPause)
     m_bPause = bPause;
     if (bPause)
         return;
-    while (!m_lstPause.isEmpty()) {
-        AlarmInfoPtr a = m_lstPause.first();
-        AddAlarm(a.data());
-        m_lstPause.removeFirst();
-    }
+    // Oldest first, so that the newest ends on top.
+    const QList<AlarmInfoPtr> waiting = m_lstPause;
+    m_lstPause.clear();
+    AddAlarms(waiting);
 }
 
 void QAlarmManageAlarmShowDlg::OnTimer()

@@ -51,6 +51,9 @@ public:
     void ClearDeviceInfoComponent();
     void SetControlsEnabled(bool on);
     void AddAlarm(Alarm_Info* alarm);
+    // Lists the alarms in order as AddAlarm does, in one pass of the event
+    // loop (one paint) and with one pair of count signals at the end.
+    void AddAlarms(const QList<AlarmInfoPtr>& alarms);
     void UpdateAlarmState(const QString& alarmId, const Alarm_Info& change);
     void SetPause(bool bPause);
     void CollectSelectedAlarms(QList<Alarm_Info>& out) const;
@@ -90,6 +93,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    enum AddResult { ADD_IGNORED, ADD_BUFFERED, ADD_LISTED };
+    AddResult ListAlarm(Alarm_Info* alarm);
+    void EmitCounts(AddResult result);
     static AlarmInfoPtr CopyForList(const Alarm_Info& from);
     static void AddCount(AlarmLevelPage& page, int state, int delta);
     void InsertAlarmRow(AlarmLevelPage& page, const Alarm_Info& alarm, int at, bool checked);
@@ -100,8 +106,6 @@ private:
     void ShowDealWithDialog(Alarm_DealWith_Sender_e kind, const QString& alarmId);
     void ApplyColumnWidths(AlarmLevelPage& page);
     void SetRowState(AlarmLevelPage& page, const QString& alarmId, int state);
-    void HoldPaint();
-    void OnPaintHoldOver();
     static AlarmInfoPtr FindById(const QList<AlarmInfoPtr>& rows, const QString& id);
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
@@ -114,9 +118,6 @@ private:
     QLabel* m_labelDbclickInfo;
     QPushButton* m_pBtnBatchDealWith;
     QTimer* m_pTimer;
-    // Under a stream of alarms the list is painted at most once per tick of this timer.
-    QTimer* m_pPaintHold;
-    bool m_bPaintHeld = false;
     QAlarmManageAlarmDealWithDlgEx* m_pDealWithDlg = nullptr;
     bool m_bPause = false;
     int m_nShownPage = 0;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -32,6 +33,9 @@ bool IsDeviceLevelType(int type)
     return (type >= 5 && type <= 12) || type == 16 || (type >= 200 && type <= 216);
 }
 
+// A storm of alarms is listed and painted at most once per tick.
+const int kArrivalTickMs = 100;
+
 void CopyText(char* to, size_t size, const QByteArray& from)
 {
     const size_t n = std::min(size - 1, size_t(from.size()));
@@ -43,7 +47,7 @@ void CopyText(char* to, size_t size, const QByteArray& from)
 QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     : QWidget(parent), m_pAlarmManageBtnControlDlg(nullptr), m_stkAmMg(nullptr), m_pAlarmManageAlarmShowDlg(nullptr),
       m_pAlarmManageAlarmQueryDlg(nullptr), m_pAlarmManageSystemEventDlg(nullptr), m_pNotifyDlg(nullptr),
-      m_pBayPicDlg(nullptr), m_pRecordSubscriber(new QQuerySubsscriber(this))
+      m_pBayPicDlg(nullptr), m_pRecordSubscriber(new QQuerySubsscriber(this)), m_pArrivalTimer(new QTimer(this))
 {
     qRegisterMetaType<AlarmInfoPtr>("AlarmInfoPtr");
     qRegisterMetaType<ConfirmAnswerPtr>("ConfirmAnswerPtr");
@@ -112,6 +116,9 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
 
     connect(this, &QAlarmManageCtrl::sgnHandleAlarmNotify, this, &QAlarmManageCtrl::OnHandleAlarmNotify,
             Qt::QueuedConnection);
+    m_pArrivalTimer->setSingleShot(true);
+    m_pArrivalTimer->setInterval(kArrivalTickMs);
+    connect(m_pArrivalTimer, &QTimer::timeout, this, &QAlarmManageCtrl::ListArrivedAlarms);
     connect(this, &QAlarmManageCtrl::sgnHandleConfirmAlarmNotify, this, &QAlarmManageCtrl::OnHandleConfirmAlarmNotify,
             Qt::QueuedConnection);
     connect(this, &QAlarmManageCtrl::sgnHandleQueryIvsbPicDataNotify, this,
@@ -312,9 +319,20 @@ void QAlarmManageCtrl::OnHandleAlarmNotify(AlarmInfoPtr alarm)
 {
     if (!alarm)
         return;
-    m_pAlarmManageAlarmShowDlg->AddAlarm(alarm.data());
-    if (alarm->bPicLink)
-        m_pBayPicDlg->ShowBayAlarm(alarm.data());
+    m_lstArrived.append(alarm);
+    if (!m_pArrivalTimer->isActive())
+        m_pArrivalTimer->start();
+}
+
+void QAlarmManageCtrl::ListArrivedAlarms()
+{
+    const QList<AlarmInfoPtr> arrived = m_lstArrived;
+    m_lstArrived.clear();
+    m_pAlarmManageAlarmShowDlg->AddAlarms(arrived);
+    for (const AlarmInfoPtr& alarm : arrived) {
+        if (alarm->bPicLink)
+            m_pBayPicDlg->ShowBayAlarm(alarm.data());
+    }
 }
 
 void QAlarmManageCtrl::OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Alarm_DealWith_e nState, QString strIdea)
@@ -511,6 +529,8 @@ int QAlarmManageCtrl::UnInitModule()
     }
     m_detailComponents = AlarmDetailComponents();
     m_pQuery = nullptr;
+    m_pArrivalTimer->stop();
+    m_lstArrived.clear();
     m_pAlarmManageSystemEventDlg->UnInit();
     m_pAlarmManageAlarmQueryDlg->UnInit();
     m_pAlarmManageAlarmShowDlg->ClearDeviceInfoComponent();
@@ -550,8 +570,23 @@ int QAlarmManageCtrl::OnLoginComplete()
 
 int QAlarmManageCtrl::OnDeviceChange(const char* devId, int changeType)
 {
-    (void)changeType;
-    return devId ? 0 : -1;
+    const int kDeviceRemoved = 1;
+    if (!devId)
+        return -1;
+    if (changeType == kDeviceRemoved) {
+        QByteArray id(devId);
+        emit sgnCloseVideo(id.data(), m_pDeviceInfo);
+    }
+    if (m_pDetailDlg)
+        m_pDetailDlg->DeviceChange(devId, changeType);
+    return 0;
+}
+
+int QAlarmManageCtrl::OnDevStatusChange(const char* id, int nodeType, int)
+{
+    if (m_pDetailDlg)
+        m_pDetailDlg->DeviceStatusChange(id, nodeType);
+    return 0;
 }
 
 } // namespace Wyn

@@ -14,6 +14,8 @@
 #include "ui/AlarmManage/IAlarmManageCtrl.h"
 #include "ui/query/QQuerySubsscriber.h"
 
+class QTimer;
+
 namespace Pavo {
 class IPavoEntity;
 }
@@ -80,7 +82,7 @@ public:
     int OnLoginComplete() override;
     int OnGrantChange() override;
     int OnDeviceChange(const char* devId, int changeType) override;
-    int OnDevStatusChange(const char*, int, int) override { return 0; }
+    int OnDevStatusChange(const char* id, int nodeType, int status) override;
     int OnGroupChange(int, QString) override { return 0; }
 
     QAlarmManageAlarmShowDlg* AlarmList() const { return m_pAlarmManageAlarmShowDlg; }
@@ -125,6 +127,8 @@ public slots:
     void OnHandleQueryIvsbPicDataNotify(IvsPicAnswerPtr answer);
 
 private:
+    void ListArrivedAlarms();
+
     QAlarmManageBtnControlDlg* m_pAlarmManageBtnControlDlg;
     QStackedWidget* m_stkAmMg;
     QAlarmManageAlarmShowDlg* m_pAlarmManageAlarmShowDlg;
@@ -143,6 +147,9 @@ private:
     int m_nPicSequence = -1;
     bool m_bCmsLost = false;
     int m_nMultiCast = 0;
+    // Alarms that arrive within one tick of the timer are listed together.
+    QList<AlarmInfoPtr> m_lstArrived;
+    QTimer* m_pArrivalTimer;
 };
 
 } // namespace Wyn

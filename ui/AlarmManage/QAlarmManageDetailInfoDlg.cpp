@@ -9,6 +9,7 @@
 #include "ui/AlarmManage/QAlarmManageDetailDealWithDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
+#include "ui/AlarmManage/QAlarmManageRealVideoDlg.h"
 #include "ui/common/QCommon.h"
 
 namespace Wyn {
@@ -126,6 +127,19 @@ void QAlarmManageDetailInfoDlg::UpdateDealWith(const Alarm_Info& confirmed)
 void QAlarmManageDetailInfoDlg::SetEnabled(bool on)
 {
     m_pAlarmManageAlarmDealWithDlg->SetEnabled(on);
+}
+
+void QAlarmManageDetailInfoDlg::DeviceChange(const char* devId, int kind)
+{
+    const int kDeviceRemoved = 1;
+    if (devId && kind == kDeviceRemoved)
+        m_pAlarmManageDetailPlayDlg->RealVideoPane()->DeviceDeleted(QString::fromUtf8(devId));
+}
+
+void QAlarmManageDetailInfoDlg::DeviceStatusChange(const char* devId, int nodeType)
+{
+    if (devId)
+        m_pAlarmManageDetailPlayDlg->RealVideoPane()->DeviceStatusChange(QString::fromUtf8(devId), nodeType);
 }
 
 void QAlarmManageDetailInfoDlg::OnBtnClose()

@@ -43,6 +43,10 @@ public:
     // The server confirmed a handling of the alarm shown.
     void UpdateDealWith(const Alarm_Info& confirmed);
     void SetEnabled(bool on);
+    // Kind 1 (device removed) closes the live page's video of the device.
+    // Invokable: the centre's module calls arrive by name in the page tests.
+    Q_INVOKABLE void DeviceChange(const char* devId, int kind);
+    Q_INVOKABLE void DeviceStatusChange(const char* devId, int nodeType);
 
     QAlarmManageDetailListDlg* ListPage() const { return m_pAlarmManageDetailListDlg; }
     QAlarmManageDetailPlayDlg* PlayPage() const { return m_pAlarmManageDetailPlayDlg; }

@@ -180,8 +180,9 @@ int QAlarmManagePlaybackDlg::CellOfPort(int port) const
 
 int QAlarmManagePlaybackDlg::CellOfPlayback(unsigned playbackId) const
 {
+    // Idle cells hold playback id 0 too, which is also a valid id.
     for (int i = 0; i < int(m_vecWnds.size()); ++i)
-        if (m_vecWnds[size_t(i)]->nPlaybackId == playbackId)
+        if (m_vecWnds[size_t(i)]->nPlayStatus != 0 && m_vecWnds[size_t(i)]->nPlaybackId == playbackId)
             return i;
     return -1;
 }
@@ -481,7 +482,10 @@ int QAlarmManagePlaybackDlg::OnRealStreamRunStateNotify(int nResult, int nCmd, u
         return -1;
     if ((nCmd == CMD_START_PB_BY_FILE || nCmd == CMD_START_PB_BY_TIME) && cell->nPlayStatus != 0) {
         if (nResult == 0) {
-            if (nCurSessionId != nOriginSessionId && m_pRender->RebindPortSession(cell->nPort, int(nCurSessionId)) != 0)
+            // The port was bound to the stream's session at the start; only a new session moves it.
+            int bound = 0;
+            const bool held = m_pRender->GetPortBySession(int(nCurSessionId), &bound) == 0 && bound == cell->nPort;
+            if (!held && m_pRender->RebindPortSession(cell->nPort, int(nCurSessionId)) != 0)
                 return -1;
             m_pSmartWnd->SetWndText(index, QString());
             RefreshPlayBox();

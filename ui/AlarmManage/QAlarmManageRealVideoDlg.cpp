@@ -51,6 +51,15 @@ void QAlarmManageRealVideoDlg::Init(IRealStreamComponent* live, IRenderComponent
     m_pPlayerWnd->SetIvsDrawComponent(ivsDraw);
 }
 
+namespace {
+const int kNodeDevice = 1;
+const int kDeviceOffline = 2;
+QString DeletedText()
+{
+    return QCoreApplication::translate("Wyn::QAlarmManageRealVideoDlg", "device is delete!");
+}
+} // namespace
+
 int QAlarmManageRealVideoDlg::OpenRealVideo(const std::string& cameraId, int streamType)
 {
     (void)streamType;
@@ -59,7 +68,7 @@ int QAlarmManageRealVideoDlg::OpenRealVideo(const std::string& cameraId, int str
     DeviceInfo device;
     if (m_pDeviceInfo->GetChnlDeviceInfo(cameraId.c_str(), &device) != 0) {
         m_pPlayerWnd->CloseVideoByWnd(0);
-        m_pPlayerWnd->ResetWnd(0, QCoreApplication::translate("Wyn::QAlarmManageRealVideoDlg", "device is delete!"));
+        m_pPlayerWnd->ResetWnd(0, DeletedText());
         return -1;
     }
     return m_pPlayerWnd->OpenVideo(QString::fromStdString(cameraId), 1, std::atoi(device.strManufacturer.c_str()), -1,
@@ -80,6 +89,27 @@ int QAlarmManageRealVideoDlg::SendChangeGrantMsg()
 {
     m_pPlayerWnd->CloseAllVideo(1);
     return m_pPlayerWnd->ReOpenAllVideo(1);
+}
+
+void QAlarmManageRealVideoDlg::DeviceDeleted(const QString& deviceId)
+{
+    if (!m_pPlayerWnd || deviceId.isEmpty())
+        return;
+    m_pPlayerWnd->OnDeviceOffline(deviceId, 1);
+    m_pPlayerWnd->ResetWnd(0, DeletedText());
+}
+
+void QAlarmManageRealVideoDlg::DeviceStatusChange(const QString& deviceId, int nodeType)
+{
+    if (!m_pPlayerWnd || !m_pDeviceInfo || deviceId.isEmpty() || nodeType != kNodeDevice)
+        return;
+    int status = 0;
+    if (m_pDeviceInfo->GetDeviceStatus(deviceId.toUtf8().constData(), &status) != 0)
+        return;
+    if (status == kDeviceOffline)
+        m_pPlayerWnd->OnDeviceOffline(deviceId, 0);
+    else
+        m_pPlayerWnd->ReOpenDeviceVideo(deviceId);
 }
 
 void QAlarmManageRealVideoDlg::UnInit()

@@ -33,6 +33,10 @@ public:
     void StopVideo();
     int SendChangeGrantMsg();
     void UnInit();
+    // A removed device: its video closes and the cell reads "device is delete!".
+    void DeviceDeleted(const QString& deviceId);
+    // A device's status changed (node type 1): offline closes its video, any other status reopens it.
+    void DeviceStatusChange(const QString& deviceId, int nodeType);
 
     QRealMonitorWnd* PlayerWnd() const { return m_pPlayerWnd; }
     QAlarmManageRealVideoBtn* TitleBar() const { return m_pBtnMgr; }

@@ -65,9 +65,10 @@ const CodeBit kFav310Devices[] = {
 
 // Device item types of the tree data manager and their device type codes.
 const CodeBit kItemDevices[] = {
-    {5, 1},    {6, 5},    {7, 2},    {8, 3},    {9, 4},    {10, 7},   {11, 6},   {12, 101},  {13, 201}, {14, 202},
-    {15, 301}, {16, 302}, {17, 501}, {18, 502}, {19, 503}, {20, 504}, {21, 601}, {22, 701},  {23, 901}, {24, 902},
-    {25, 801}, {26, 405}, {27, 403}, {28, 401}, {29, 402}, {30, 406}, {31, 404}, {32, 1201}, {33, 802}, {34, 803},
+    {5, 1},    {6, 5},    {7, 2},    {8, 3},     {9, 4},    {10, 7},   {11, 6},   {12, 101},
+    {13, 201}, {14, 202}, {15, 301}, {16, 302},  {17, 501}, {18, 502}, {19, 503}, {20, 504},
+    {21, 601}, {22, 701}, {23, 901}, {24, 902},  {25, 801}, {26, 405}, {27, 403}, {28, 401},
+    {29, 402}, {30, 406}, {31, 404}, {32, 1201}, {33, 802}, {34, 803}, {57, 505}, {58, 506},
 };
 
 bool Lookup(const CodeBit* rows, size_t n, int code, int* out)
@@ -81,12 +82,12 @@ bool Lookup(const CodeBit* rows, size_t n, int code, int* out)
     return false;
 }
 
-bool Peripheral(int deviceType)
+} // namespace
+
+bool IsCheckpointDeviceType(int deviceType)
 {
     return deviceType >= 501 && deviceType <= 506;
 }
-
-} // namespace
 
 NodeTypeMask GetDeviceKindMask(int deviceType)
 {
@@ -103,9 +104,9 @@ NodeTypeMask GetChannelKindMask(int unitType, int deviceType, int cameraKind, in
     case Zqo::UNIT_ENCODER:
         if (cameraKind < 0 || cameraKind > 2)
             return NodeTypeMask();
-        if (Peripheral(deviceType) && channelType == 3)
+        if (IsCheckpointDeviceType(deviceType) && channelType == 3)
             return m | NodeTypeMask::Bits({54, 37, 64 + cameraKind});
-        if (Peripheral(deviceType))
+        if (IsCheckpointDeviceType(deviceType))
             return m | NodeTypeMask::Bits({9, 67 + cameraKind});
         return m | NodeTypeMask::Bits({54, 6 + cameraKind});
     case Zqo::UNIT_DECODER: return m.Set(10);
@@ -140,7 +141,7 @@ int GetFav310ChannelType(int unitType, int deviceType, int cameraKind, int chann
 {
     switch (unitType) {
     case Zqo::UNIT_ENCODER:
-        if (Peripheral(deviceType))
+        if (IsCheckpointDeviceType(deviceType))
             return channelType == 3 ? 47 : 46;
         return cameraKind >= 0 && cameraKind <= 2 ? 54 + cameraKind : -1;
     case Zqo::UNIT_DECODER: return 45;
@@ -204,7 +205,7 @@ NodeTypeMask ItemTypeMask(int itemType, int deviceType)
     case TREE_ITEM_DYNAMIC_1884: return GetChannelKindMask(Zqo::UNIT_DYNAMIC, deviceType, 0, 1884);
     default: break;
     }
-    if (itemType >= TREE_ITEM_DEV_FIRST && itemType <= TREE_ITEM_DEV_LAST) {
+    if (IsDeviceItemType(itemType)) {
         const NodeTypeMask m = GetDeviceKindMask(DeviceTypeOfItemType(itemType));
         return m.Any() ? m : NodeTypeMask::Bit(KIND_DEVICE);
     }

@@ -70,5 +70,7 @@ bool IsMaskUnset(const NodeTypeMask& mask);
 NodeTypeMask ItemTypeMask(int itemType, int deviceType);
 // Device type code of a device item type of the tree data manager, -1 when none.
 int DeviceTypeOfItemType(int itemType);
+// Checkpoint devices (types 501 to 506), whose channels carry the checkpoint kinds.
+bool IsCheckpointDeviceType(int deviceType);
 
 } // namespace Wyn

@@ -331,12 +331,23 @@ std::vector<TreeDataNode*> QDeviceTreeCtrl::ShownChildren(TreeDataNode* node, in
 {
     // A channel listed twice under its device (a checkpoint channel is also an
     // encoder channel) shows once in an organisation tree.
+    // On a checkpoint device the checkpoint entry stands for the channel, so
+    // that it carries the checkpoint kinds the organisation document gives it.
+    const bool checkpoint = node->pItem && IsDeviceItemType(node->pItem->nType) &&
+                            IsCheckpointDeviceType(DeviceTypeOfItemType(node->pItem->nType));
     std::vector<TreeDataNode*> kids;
-    std::set<std::string> ids;
+    std::map<std::string, size_t> ids;
     for (TreeDataNode* k = node->pFirstChild; k; k = k->pNextSibling) {
         const std::string id = k->pItem && IsChannelItemType(k->pItem->nType) ? IdOf(k->pItem) : std::string();
-        if (treeType == 1 && !id.empty() && !ids.insert(id).second)
-            continue;
+        if (treeType == 1 && !id.empty()) {
+            auto seen = ids.find(id);
+            if (seen != ids.end()) {
+                if (checkpoint && k->pItem->nType == TREE_ITEM_BAY)
+                    kids[seen->second] = k;
+                continue;
+            }
+            ids[id] = kids.size();
+        }
         kids.push_back(k);
     }
     return kids;

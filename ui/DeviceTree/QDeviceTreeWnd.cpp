@@ -34,8 +34,10 @@ void AddDecoderTreeKinds(const NodeTypeMask& typeMask, int& mask1, int& mask2)
 {
     if (!typeMask.Test(21) && !typeMask.Test(22) && !typeMask.Test(48))
         return;
-    for (int itemType = TREE_ITEM_DEV_FIRST; itemType <= TREE_ITEM_DEV_LAST; ++itemType) {
+    for (int itemType = TREE_ITEM_DEV_FIRST; itemType <= TREE_ITEM_DEV_506; ++itemType) {
         DeviceKind kind;
+        if (!IsDeviceItemType(itemType))
+            continue;
         const NodeTypeMask own = GetDeviceKindMask(DeviceTypeOfItemType(itemType));
         if (!ItemKindOf(itemType, &kind) || !own.Any() || (own & typeMask) != own)
             continue;

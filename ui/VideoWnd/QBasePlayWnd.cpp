@@ -232,6 +232,17 @@ int QBasePlayWnd::SetBtnMgr(QBtnMgr* bar)
     return 0;
 }
 
+int QBasePlayWnd::ReplaceBtnMgr(QBtnMgr* bar)
+{
+    if (!bar || bar == m_pBtnMgr)
+        return -1;
+    delete m_pBtnMgr;
+    m_pBtnMgr = nullptr;
+    const int result = QBasePlayWnd::SetBtnMgr(bar);
+    PlaceBtnMgr(m_nBarWnd);
+    return result;
+}
+
 void QBasePlayWnd::PlaceBtnMgr(int wnd)
 {
     m_nBarWnd = wnd;

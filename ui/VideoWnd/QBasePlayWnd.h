@@ -58,7 +58,7 @@ public:
     // Right-click handling: with useAction the action's DoAction gets every right click.
     void OnSWRClick(bool useAction, QWndRClickAction* action);
     // Installs the title button bar once.
-    int SetBtnMgr(QBtnMgr* bar);
+    virtual int SetBtnMgr(QBtnMgr* bar);
     QBtnMgr* BtnMgr() const { return m_pBtnMgr; }
 
 signals:
@@ -83,6 +83,8 @@ protected:
     virtual void OnWndBtnClicked(int button);
     BaseWndInfo* Info(int index) const;
     void resizeEvent(QResizeEvent*) override;
+    // Puts the bar in place of the one installed (which is deleted).
+    int ReplaceBtnMgr(QBtnMgr* bar);
 
     QSmartWnd* m_pSmartWnd = nullptr;
     QVector<BaseWndInfo*> m_infos;

@@ -9,6 +9,7 @@
 
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/recordaccess/IRecordAccessComponent.h"
@@ -45,9 +46,14 @@ struct QLocalRecord::Bridge : IRecordAccessListen {
             [o, session, reason] {
                 if (!o)
                     return;
+                // A receiver may stop the recording, which changes the map.
+                std::vector<unsigned> ended;
                 for (const auto& entry : o->m_records)
                     if (entry.second == session)
-                        emit o->sgnStopRecord(unsigned(entry.first), reason);
+                        ended.push_back(unsigned(entry.first));
+                for (unsigned stream : ended)
+                    if (o)
+                        emit o->sgnStopRecord(stream, reason);
             },
             Qt::QueuedConnection);
         return 0;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "ui/VideoWnd/AlarmOutListOpener.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 
@@ -106,6 +108,20 @@ void QRealMonitorMenuCmd::SwitchIvsObject()
 {
     if (m_pWnd)
         m_pWnd->SetIvsObj(-1);
+}
+
+void QRealMonitorMenuCmd::OpenAlarmOutList()
+{
+    const AlarmOutListOpener open = GetAlarmOutListOpener();
+    RealWndInfo info;
+    const int window = Selected();
+    if (!open || window < 0 || m_pWnd->GetWndInfo(window, &info) != 0 || info.strCameraId.isEmpty())
+        return;
+    IDeviceInfoComponent* devices = m_pWnd->DeviceInfoComponent();
+    DeviceInfo device;
+    if (!devices || devices->GetChnlDeviceInfo(info.strCameraId.toUtf8().constData(), &device) != 0)
+        return;
+    open(m_pWnd, m_pWnd->Entity(), devices, QString::fromStdString(device.strDeviceId));
 }
 
 void QRealMonitorMenuCmd::SwitchFullScreen()

@@ -31,6 +31,8 @@ public:
     // The overlay's rules or objects of the focus window on or off.
     virtual void SwitchIvsRule();
     virtual void SwitchIvsObject();
+    // The alarm-output list of the device of the focus window's channel, modal.
+    virtual void OpenAlarmOutList();
 
 private:
     int Selected() const;

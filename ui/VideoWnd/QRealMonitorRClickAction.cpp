@@ -4,6 +4,7 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "hub/ComponentResult.h"
+#include "ui/VideoWnd/AlarmOutListOpener.h"
 #include "ui/VideoWnd/QRealMonitorMenuCmd.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -81,6 +82,8 @@ QMenu* QRealMonitorRClickAction::BuildMenu(int window)
         rule->setChecked(ivs && info.nRuleShown == 1);
         object->setChecked(ivs && info.nObjShown == 1);
     }
+    if (GetAlarmOutListOpener())
+        Add(m_pMenu, tr("Alarm out control"), CmdAlarmOut, known && !info.strCameraId.isEmpty() && devices);
     m_pMenu->addSeparator();
     Add(m_pMenu, m_pGrid->IsFullScreen() ? tr("Exit Full Screen") : tr("Full Screen"), CmdFullScreen, true);
     return m_pMenu;
@@ -103,6 +106,7 @@ void QRealMonitorRClickAction::ExecCommand(QAction* action)
     case CmdFullScreen: m_pCmd->SwitchFullScreen(); break;
     case CmdIvsRule: m_pCmd->SwitchIvsRule(); break;
     case CmdIvsObject: m_pCmd->SwitchIvsObject(); break;
+    case CmdAlarmOut: m_pCmd->OpenAlarmOutList(); break;
     case CmdMainStream:
     case CmdAssistStream:
     case CmdThirdStream: m_pCmd->SwitchStream(action->data().toInt() - CmdMainStream + 1); break;

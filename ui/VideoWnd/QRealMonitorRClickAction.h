@@ -29,6 +29,7 @@ public:
         CmdThirdStream = 13,
         CmdIvsRule = 21,
         CmdIvsObject = 22,
+        CmdAlarmOut = 23,
     };
 
     explicit QRealMonitorRClickAction(QRealMonitorWnd* grid, QObject* parent = nullptr);

@@ -177,6 +177,7 @@ public:
     int SoundBtnClicked(int window);
     bool HasTalkComponent() const { return m_pTalk != nullptr; }
     IDeviceInfoComponent* DeviceInfoComponent() const { return m_pDeviceInfo; }
+    Pavo::IPavoEntity* Entity() const { return m_pEntity; }
     // Asks the host to play the window's last seconds: 0, -1 when the window
     // shows no video or was opened without instant playback.
     int RequestInstantPlayback(int window);

@@ -29,7 +29,17 @@ QTimePlayBackWnd::QTimePlayBackWnd(QWidget* parent, int count) : QBasePlayWnd(pa
 {
     CreateWnds(qBound(1, count, int(kMaxWnds)));
     m_pTitle = new QPBBtnMgr;
-    SetBtnMgr(m_pTitle);
+    QBasePlayWnd::SetBtnMgr(m_pTitle);
+}
+
+int QTimePlayBackWnd::SetBtnMgr(QBtnMgr* bar)
+{
+    if (!bar || bar == BtnMgr())
+        return -1;
+    m_pTitle = nullptr;
+    const int result = ReplaceBtnMgr(bar);
+    m_pTitle = qobject_cast<QPBBtnMgr*>(BtnMgr());
+    return result;
 }
 
 QTimePlayBackWnd::~QTimePlayBackWnd()
@@ -384,13 +394,13 @@ void QTimePlayBackWnd::OnSelectFirstWnd()
 void QTimePlayBackWnd::SetTitleBtnsVisible(bool on)
 {
     m_bTitleVisible = on;
-    for (int i = 0; i < QPBBtnMgr::BtnCount; ++i)
+    for (int i = 0; m_pTitle && i < QPBBtnMgr::BtnCount; ++i)
         m_pTitle->ShowButton(i, on);
 }
 
 int QTimePlayBackWnd::SetTitleBtnEnabled(int button, bool on)
 {
-    if (button < 0 || button >= QPBBtnMgr::BtnCount)
+    if (button < 0 || button >= QPBBtnMgr::BtnCount || !m_pTitle)
         return -1;
     return m_pTitle->SetButtonEnabled(button, on);
 }

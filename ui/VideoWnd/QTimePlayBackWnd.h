@@ -85,7 +85,10 @@ public:
     void SetTitleBtnsVisible(bool on);
     // -1 for a button above 5.
     int SetTitleBtnEnabled(int button, bool on);
+    // The window's own bar; null once another bar took its place.
     QPBBtnMgr* TitleBar() const { return m_pTitle; }
+    // Takes the bar in place of the window's own.
+    int SetBtnMgr(QBtnMgr* bar) override;
 
     int OnStreamRunState(int result, int cmd, uint32_t playbackId, uint32_t session, IPlaybackListener*) override;
     int OnCenterNextFilePlay(uint32_t playbackId, uint32_t session, uint64_t begin, IPlaybackListener*) override;

@@ -251,7 +251,7 @@ void QAbsoluteTimeCtrl::ShowHoverWidget(bool show, int x, int y, QWidget* thumb,
         return; // a null thumbnail has no size to show
     if (add)
         m_pHover->AddThumb(thumb);
-    m_pHover->show();
+    m_pHover->resize(thumb->width() + 40, thumb->height() + 20);
     const int w = m_pHover->width();
     int left = x - w / 2;
     if (left < 0)
@@ -259,7 +259,8 @@ void QAbsoluteTimeCtrl::ShowHoverWidget(bool show, int x, int y, QWidget* thumb,
     else if (left + w > width())
         left = width() - w;
     m_pHover->move(left, y);
-    m_pHover->resize(thumb->width() + 40, thumb->height() + 20);
+    m_pHover->show();
+    m_pHover->raise();
 }
 
 QWidget* QAbsoluteTimeCtrl::GetHoverThumb() const

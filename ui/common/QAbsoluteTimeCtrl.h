@@ -33,8 +33,14 @@ public:
     void SetRowSections(int row, const TimeSectionList& sections);
     void GetRowSections(TimeSectionList& out, int row) const;
     void ShowHoverWidget(bool show, int x, int y, QWidget* thumb, bool add);
+    // The thumbnail the hover panel holds, null without panel or thumbnail.
     QWidget* GetHoverThumb() const;
+    QWidget* GetHoverThumbnail() const { return GetHoverThumb(); }
+    QWidget* GetHoverSections() const { return GetHoverThumb(); }
+    // The parent for a new hover thumbnail; creates the panel on first use.
     QThumbWidget* GetHoverThumbView();
+    QThumbWidget* GetHoverContent() { return GetHoverThumbView(); }
+    QThumbWidget* GetHoverResult() { return GetHoverThumbView(); }
 
     QRect RowRect(int row) const;
     QRect SectionRect(int row, const TimeSection& s) const;

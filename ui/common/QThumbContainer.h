@@ -24,7 +24,10 @@ public:
     QWidget* GetThumb(int index) const;
     int Orientation() const { return m_nOrientation; }
     void SetOrientation(int orientation);
+    // Fixed: the first thumbnail is not dragged, survives ClearThumbs and new
+    // thumbnails go in right after it.
     void SetFirstThumbFixed(bool fixed);
+    void SetFirstFixed(bool fixed) { SetFirstThumbFixed(fixed); }
     void AddThumb(QWidget* w);
     void RemoveThumb(QWidget* w);
     void ClearThumbs(bool bDelete);

@@ -10,6 +10,9 @@
 #include <QSlider>
 #include <QTimer>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QMouseEvent>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
@@ -17,11 +20,11 @@
 #include "components/Render/IRenderComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
-#include "ui/VideoWnd/QPBBtnMgr.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QPlaybackProgressBar.h"
+#include "ui/emap/QComPlaybackBtn.h"
 #include "ui/localres/ISnapPic.h"
 #include "ui/emap/EmapCommands.h"
 
@@ -114,6 +117,12 @@ void QPlaybackCommonCtrl::BuildForm()
     m_pPlayWnd->raise();
     m_pPlayWnd->SetSplitNum(1);
     m_pPlayWnd->SetFocusWnd(0);
+    m_pBtnBar = new QComPlaybackBtn;
+    m_pBtnBar->CreateButtons();
+    m_pPlayWnd->SetBtnMgr(m_pBtnBar);
+    connect(m_pBtnBar, &QComPlaybackBtn::SgnClickedPlayWndBtn, this, &QPlaybackCommonCtrl::OnBtnClickedPlayCtrl);
+    connect(m_pPlayWnd, &QBasePlayWnd::sgnSWDbClicked, this, &QPlaybackCommonCtrl::OnDBClickPlaybackWnd);
+    connect(m_pPlayWnd, &QBasePlayWnd::sgnKeyPressed, this, &QPlaybackCommonCtrl::OnPlaybackkeyPress);
 
     m_pProgress = new QPlaybackProgressBar(this);
     m_pProgress->setObjectName(QStringLiteral("m_pProgress"));
@@ -218,7 +227,6 @@ void QPlaybackCommonCtrl::BuildForm()
     connect(m_pProgress, &QPlaybackProgressBar::doubleclickSignal, this,
             [this](QPlaybackProgressBar*, QNoDstDateTime t) { OnDbClickedProgressBar(t); });
     connect(m_pPlayWnd, &QTimePlayBackWnd::sgnPlayFinish, this, [this](int w) { UpdateCtrlState(w); });
-    connect(m_pPlayWnd, &QTimePlayBackWnd::sgnWndBtnClicked, this, &QPlaybackCommonCtrl::OnWndBtnClicked);
     connect(m_pPlayWnd, &QBasePlayWnd::sgnWndClick, this, [this](int w, int, int) { UpdateCtrlState(w); });
     connect(this, &QPlaybackCommonCtrl::sgnQueryInfo, this, &QPlaybackCommonCtrl::OnQueryInfo);
 
@@ -871,14 +879,43 @@ int QPlaybackCommonCtrl::SpeedLevelAt(int x, int width, int minimum, int maximum
     return qMin(maximum, minimum + int(float(x) / float(width) * float(maximum - minimum + 1)));
 }
 
-void QPlaybackCommonCtrl::OnWndBtnClicked(int window, int button)
+void QPlaybackCommonCtrl::OnPlaybackkeyPress(QKeyEvent* e)
 {
-    if (button == QPBBtnMgr::BtnClose) {
-        StopPlayback(window);
-        return;
+    if (e && e->key() == Qt::Key_Escape)
+        OnDBClickPlaybackWnd();
+}
+
+void QPlaybackCommonCtrl::OnDBClickPlaybackWnd()
+{
+    if (m_pPlayWnd->isFullScreen()) {
+        m_pPlayWnd->move(0, 0);
+        m_pPlayWnd->resize(0, 0);
+        m_pPlayWnd->setWindowFlags(Qt::SubWindow);
+        m_pPlayWnd->showNormal();
+    } else {
+        m_pPlayWnd->setWindowFlags(Qt::Window);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            m_pPlayWnd->setGeometry(QRect(QPoint(0, 0), screen->availableGeometry().size()));
+        m_pPlayWnd->showFullScreen();
     }
-    if (button == QPBBtnMgr::BtnSnap)
-        Snapshot(window);
+    m_pBtnBar->resize(qMax(0, m_pPlayWnd->width() - 4), m_pBtnBar->height());
+    m_pBtnBar->UpdateButtons();
+}
+
+int QPlaybackCommonCtrl::OnBtnClickedPlayCtrl(int nType)
+{
+    const int window = m_pPlayWnd->GetMouseInWnd();
+    if (nType == QComPlaybackBtn::BTN_VOICE) {
+        if (window < 0 || window > 63)
+            return 0;
+        m_pPlayWnd->SetFocusWnd(window);
+        OnBtnSound();
+        m_pBtnBar->UpdateButtons();
+        return 0;
+    }
+    if (nType == QComPlaybackBtn::BTN_PIC)
+        return window < 0 || window > 63 ? -1 : Snapshot(window);
+    return nType;
 }
 
 int QPlaybackCommonCtrl::Snapshot(int window)

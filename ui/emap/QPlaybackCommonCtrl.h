@@ -23,6 +23,8 @@ namespace Pavo {
 class IPavoEntity;
 }
 
+class QKeyEvent;
+
 namespace Wyn {
 
 class IDeviceInfoComponent;
@@ -33,6 +35,7 @@ class ISnapPic;
 class QPlayBackListener;
 class QPlaybackProgressBar;
 class QTimePlayBackWnd;
+class QComPlaybackBtn;
 
 class QPlaybackCommonCtrl : public QBmpDialog, public IEmapPlaybackPopup {
     Q_OBJECT
@@ -83,6 +86,14 @@ public:
     int PlayOrPause(int window);
     // Snapshot of a window through the snapshot manager: its result, -3 idle, -4 no device.
     int Snapshot(int window);
+    // A title button over the window under the mouse: 0 sound, 1 snapshot
+    // (its result; -1 over no window); other types are returned.
+    int OnBtnClickedPlayCtrl(int nType);
+    // The playback grid alone over the whole screen, or back in the pop-up.
+    void OnDBClickPlaybackWnd();
+    // Escape in the grid switches full screen.
+    void OnPlaybackkeyPress(QKeyEvent* e);
+    QComPlaybackBtn* ButtonBar() const { return m_pBtnBar; }
 
     QTimePlayBackWnd* PlayWnd() const { return m_pPlayWnd; }
     QPlaybackProgressBar* ProgressBar() const { return m_pProgress; }
@@ -129,7 +140,6 @@ private:
     void OnSliderSound(int level);
     void OnSliderPlaySpeed(int level);
     void OnDbClickedProgressBar(const QNoDstDateTime& t);
-    void OnWndBtnClicked(int window, int button);
     int FocusWnd() const;
 
     qint64 m_nId = 0;
@@ -151,6 +161,7 @@ private:
 
     QPushButton* m_btnClose = nullptr;
     QTimePlayBackWnd* m_pPlayWnd = nullptr;
+    QComPlaybackBtn* m_pBtnBar = nullptr;
     QPlaybackProgressBar* m_pProgress = nullptr;
     QLabel* m_pTitle = nullptr;
     QGroupBox* m_pGropBoxPlay = nullptr;

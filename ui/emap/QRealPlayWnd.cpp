@@ -10,6 +10,7 @@
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/emap/EmapCommands.h"
+#include "ui/emap/QRealPlayBtnMgr.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -68,6 +69,10 @@ QRealPlayWnd::QRealPlayWnd(qint64 id, int x, int y, QWidget* parent) : QBmpDialo
 {
     BuildForm();
     setWindowFlags(windowFlags() | Qt::Dialog);
+    auto* buttons = new QRealPlayBtnMgr;
+    buttons->CreateButtons();
+    m_pRealWnd->SetBtnMgr(buttons);
+    connect(buttons, &QRealPlayBtnMgr::SgnRealPlayBtnClicked, this, &QRealPlayWnd::OnBtnClickedRealPlay);
     m_pRealWnd->CreateWnds(4);
     m_pRealWnd->SetSplitNum(1);
     m_pRealWnd->CreatePtzBtnMgr();
@@ -97,10 +102,8 @@ QRealPlayWnd::QRealPlayWnd(qint64 id, int x, int y, QWidget* parent) : QBmpDialo
     connect(m_pRealWnd, &QRealMonitorWnd::sgnshowNotify, this, &QRealPlayWnd::OnShowCapturePicResult);
     connect(m_pRealWnd, &QBasePlayWnd::sgnWndClick, this, &QRealPlayWnd::OnClickRealPlayWnd);
     connect(m_pRealWnd, &QBasePlayWnd::sgnVideoWndIn, this, &QRealPlayWnd::OnMoveRealwndIn);
-    connect(m_pRealWnd, &QBasePlayWnd::sgnKeyPressed, this, [this](QKeyEvent* e) {
-        if (e && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down))
-            emit SgnSendMessToMap(e->key() == Qt::Key_Up ? kKeyUp : kKeyDown);
-    });
+    connect(m_pRealWnd, &QBasePlayWnd::sgnKeyPressed, this, &QRealPlayWnd::OnRealWndkeyPress);
+    connect(m_pRealWnd, &QBasePlayWnd::sgnSWDbClicked, this, &QRealPlayWnd::OnDBClickRealPlayWnd);
     m_normalW = width();
     m_normalH = height();
     setGeometry(x, y, m_normalW, m_normalH);
@@ -641,6 +644,46 @@ void QRealPlayWnd::closeEvent(QCloseEvent* e)
     // The owner destroys the pop-up after the signal; the dialog never deletes itself.
     CloseOnce();
     e->accept();
+}
+
+void QRealPlayWnd::OnRealWndkeyPress(QKeyEvent* e)
+{
+    if (!e)
+        return;
+    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)
+        emit SgnSendMessToMap(e->key() == Qt::Key_Up ? kKeyUp : kKeyDown);
+    else if (e->key() == Qt::Key_Escape)
+        OnDBClickRealPlayWnd();
+}
+
+void QRealPlayWnd::OnDBClickRealPlayWnd()
+{
+    if (m_pRealWnd->isFullScreen()) {
+        m_pRealWnd->setWindowFlags(Qt::SubWindow);
+        m_pRealWnd->showNormal();
+        return;
+    }
+    m_pRealWnd->setWindowFlags(Qt::Window);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_pRealWnd->setGeometry(screen->availableGeometry());
+    m_pRealWnd->showFullScreen();
+}
+
+int QRealPlayWnd::OnBtnClickedRealPlay(int nType)
+{
+    int focus = -1;
+    if (m_pRealWnd->GetFocusWnd(&focus, nullptr) != 0 || focus < 0)
+        return 0;
+    switch (nType) {
+    case QRealPlayBtnMgr::BTN_VOICE: m_pRealWnd->OpenSound(focus); break;
+    case QRealPlayBtnMgr::BTN_PIC: m_pRealWnd->CapturePicture(focus); break;
+    case QRealPlayBtnMgr::BTN_TALK: m_pRealWnd->SoundBtnClicked(focus); break;
+    case QRealPlayBtnMgr::BTN_RECORD: m_pRealWnd->SwitchLocalRecord(focus); break;
+    default: break;
+    }
+    if (QBtnMgr* bar = m_pRealWnd->BtnMgr())
+        bar->UpdateButtons();
+    return 0;
 }
 
 } // namespace Wyn

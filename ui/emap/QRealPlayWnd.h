@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+class QKeyEvent;
+
 #include "ui/common/QBmpDialog.h"
 #include "ui/emap/IEmapLivePopup.h"
 #include "ui/emap/IRealPlayPopup.h"
@@ -97,6 +99,13 @@ public slots:
     void OnShowCapturePicResult(QString text);
     void OnClickRealPlayWnd(int nWndNum, int nPointX, int nPointY);
     void OnMoveRealwndIn(int nWndNum);
+    // A title button on the grid's focus window: 0 audio, 1 snapshot, 2 talk,
+    // 3 local recording; others do nothing. 0.
+    int OnBtnClickedRealPlay(int nType);
+    // The grid alone over the whole screen, or back in the pop-up.
+    void OnDBClickRealPlayWnd();
+    // Keys of the grid: Up and Down go to the map, Escape switches full screen.
+    void OnRealWndkeyPress(QKeyEvent* e);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

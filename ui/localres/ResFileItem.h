@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "components/recordaccess/RowAllocator.h"
+
 namespace Wyn {
 
 enum LocalRes_Type_e { LOCALRES_PICTURE = 1, LOCALRES_RECORD = 2 };
 
-struct ResFileItem_Info_t {
+struct ResFileItem_Info_t : PooledRow<ResFileItem_Info_t> {
     int32_t nId = -1;           // catalogue row; 0 for a file opened from disk
     char szName[1024] = {};     // UTF-8
     char szFullPath[1024] = {}; // UTF-8

@@ -5,6 +5,7 @@
 #include "components/picaccess/IPicAccessComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
+#include "ui/plate/QANPRForEntrance.h"
 #include "ui/plate/QANPRMonitorCtrl.h"
 #include "ui/plate/QMiniAnprMonitorWnd.h"
 
@@ -30,10 +31,19 @@ QObject* CreateMiniAnprMonitor(QWidget* parent, const Wyn::HubComponents& hub, c
                  hub.get<IPicAccessComponent>(HUB_PIC_ACCESS));
     return window;
 }
+
+QObject* CreateEntrance(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
+{
+    using namespace Wyn;
+    auto* window = new QANPRForEntrance(parent, QPoint(args.x, args.y));
+    window->Init(hub.get<IANPRMonitorComponent>(HUB_PLATE), hub.entity, hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO));
+    return window;
+}
 } // namespace
 
 void TolvaRegisterPlateModule()
 {
     Wyn::RegisterHubModule(Wyn::MOD_PLATE, &CreateANPRMonitorCtrl);
     Wyn::RegisterHubModule(Wyn::MOD_MINI_PLATE_POPUP, &CreateMiniAnprMonitor);
+    Wyn::RegisterHubModule(Wyn::MOD_ENTRANCE_POPUP, &CreateEntrance);
 }

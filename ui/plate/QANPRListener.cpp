@@ -1,5 +1,7 @@
 #include "ui/plate/QANPRListener.h"
 
+#include "ui/plate/JpegPicture.h"
+
 #include <list>
 
 #include "components/ANPRMonitor/ICCarPicInfo.h"
@@ -42,7 +44,7 @@ int QANPRListener::OnPushANPRData(int sessionId, const char* channelId, ICCarPic
         if (p._ibufLen <= 0)
             continue;
         QImage* image = new QImage;
-        if (image->loadFromData(reinterpret_cast<const uchar*>(p._buf.data()), p._ibufLen)) {
+        if (JpegPicture::Decode(reinterpret_cast<const uchar*>(p._buf.data()), p._ibufLen, image)) {
             notify->m_images.append(image);
         } else {
             QBX_ERROR("QANPRListener", "picture %d of session %d does not decode (%d bytes)", p._iIndex, sessionId,

@@ -1,5 +1,6 @@
 #include "ui/plate/QPicPlayWnd.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QKeyEvent>
 
@@ -11,6 +12,8 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/plate/QANPRListener.h"
+#include "ui/plate/QANPRMonitorCtrl.h"
+#include "ui/plate/QANPRPicPlayMenu.h"
 #include "ui/plate/QPicViewWnd.h"
 
 namespace Wyn {
@@ -32,6 +35,9 @@ QPicPlayWnd::QPicPlayWnd(QWidget* parent) : QWidget(parent)
     m_cells->SetMouseOptions(0);
     connect(m_cells, &QSmartWnd::sgnClick, this, &QPicPlayWnd::OnClick);
     connect(m_cells, &QSmartWnd::sgnDBClick, this, &QPicPlayWnd::OnLDblClick);
+    connect(m_cells, &QSmartWnd::sgnRClick, this, &QPicPlayWnd::OnRBtnClick);
+    m_menuCmd = new QANPRPicPlayMenuCmd(this);
+    m_menuCmd->Init(this, qobject_cast<QANPRMonitorCtrl*>(parent));
     m_detail = new QPicViewWnd();
     m_detail->hide();
     connect(m_detail, &QPicViewWnd::sgnFindCarInfo, this, &QPicPlayWnd::sgnFindCarInfo);
@@ -338,6 +344,21 @@ int QPicPlayWnd::OnClick(int nId, int xPos, int yPos)
     if (nId < 0)
         return -1;
     emit sgnWndClicked(nId, xPos, yPos);
+    return 0;
+}
+
+int QPicPlayWnd::OnRBtnClick(int nId, int, int)
+{
+    if (!m_menu)
+        m_menu = new QANPRPicPlayMenu(this, m_menuCmd, m_hostMode != 1, m_hostMode != 1);
+    bool anyBay = !m_failed.empty();
+    {
+        qbx::DMutexGuard g(m_bayLock);
+        anyBay = anyBay || !m_bays.empty();
+    }
+    const bool cellHasBay = IsBayOpen(nId) || IsFailed(nId);
+    m_menu->BuildMenu(cellHasBay, anyBay, m_fullScreen);
+    m_menu->OnMenuAction(m_menu->exec(QCursor::pos()));
     return 0;
 }
 

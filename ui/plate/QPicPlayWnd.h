@@ -22,6 +22,8 @@ class IDeviceInfoComponent;
 class IPicAccessComponent;
 class ICCarPicInfo;
 class QANPRListener;
+class QANPRPicPlayMenu;
+class QANPRPicPlayMenuCmd;
 class QNotifyDlg;
 class QPicViewWnd;
 class QSmartWnd;
@@ -93,6 +95,8 @@ public:
 
     QSmartWnd* Cells() const { return m_cells; }
     QANPRListener* Listener() const { return m_listener; }
+    // The bay menu, made at the first right click.
+    QANPRPicPlayMenu* BayMenu() const { return m_menu; }
     // The last notice shown (saving and sharing).
     QString LastNotice() const { return m_lastNotice; }
 
@@ -119,6 +123,7 @@ public slots:
     long OnGetEmapIpAddress(void* pIpStr, int iPort);
     void UpdateWndPics(int iPicIndex, int iSessionId, QImageNotifyPtr imageNotify);
     int OnClick(int nId, int xPos, int yPos);
+    int OnRBtnClick(int nId, int xPos, int yPos);
     int OnLDblClick(int nId, int xPos, int yPos, int eShowMode);
     void OnDevGrantChanged();
     void OnWndSwitched(int nIdStart, int nIdStop);
@@ -137,6 +142,8 @@ private:
     void SavePictureRow(const BayWndInfo& bay, const QString& fullName, int length, int64_t time);
 
     QNotifyDlg* m_notify = nullptr;
+    QANPRPicPlayMenu* m_menu = nullptr;
+    QANPRPicPlayMenuCmd* m_menuCmd = nullptr;
     QPicViewWnd* m_detail = nullptr;
     std::list<BayReopenInfo> m_reopen;
     int m_hostMode = 0;

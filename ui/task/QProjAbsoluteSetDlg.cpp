@@ -10,8 +10,10 @@
 
 #include "ui/common/QAbsoluteTimeCtrl.h"
 #include "ui/common/QCommon.h"
+#include "ui/common/QThumbWidget.h"
 #include "ui/common/QTimeInputDlg.h"
 #include "ui/task/ProjNameRules.h"
+#include "ui/task/QProjRelativeSetThumb.h"
 
 namespace Wyn {
 
@@ -44,7 +46,7 @@ QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(QWidget* parent) : QWidget(parent)
     m_pAbsoluteTimeCtrl->setObjectName(QStringLiteral("m_pAbsoluteTimeCtrl"));
     m_pAbsoluteTimeCtrl->SetRowCount(1, false);
     m_pAbsoluteTimeCtrl->SetColor(QColor(220, 221, 225));
-    m_pAbsoluteTimeCtrl->setMaximumHeight(80);
+    m_pAbsoluteTimeCtrl->setFixedHeight(80);
     v->addWidget(m_pAbsoluteTimeCtrl);
     auto* footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("horizontalWidget_2"));
@@ -73,6 +75,7 @@ QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(QWidget* parent) : QWidget(parent)
     connect(m_btnCancel, &QPushButton::clicked, this, &QProjAbsoluteSetDlg::OnBtnCancelClicked);
     connect(m_pTimeInputCtrl, &QTimeInputDlg::sgnDataChange, this, &QProjAbsoluteSetDlg::OnDataChange);
     connect(m_chLeaveTask, &QCheckBox::clicked, this, &QProjAbsoluteSetDlg::OnChLeaveTaskClick);
+    connect(m_pAbsoluteTimeCtrl, &QAbsoluteTimeCtrl::sgnMouseHover, this, &QProjAbsoluteSetDlg::OnTimeBarHover);
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTaskCtrl/") + objectName() + QStringLiteral(".qss"),
                                   sheet))
@@ -237,6 +240,30 @@ void QProjAbsoluteSetDlg::OnBtnCancelClicked()
 {
     hide();
     emit sgnShowTaskCtrl();
+}
+
+void QProjAbsoluteSetDlg::OnTimeBarHover(int taskId, QPoint pos)
+{
+    if (!m_pTask)
+        return;
+    if (taskId == -1) {
+        m_pAbsoluteTimeCtrl->ShowHoverWidget(false, 0, 0, nullptr, false);
+        return;
+    }
+    const auto found = m_tasks.find(taskId);
+    const QString name = found == m_tasks.end() ? QString() : QString::fromStdString(found->second);
+    auto* thumb = qobject_cast<QProjRelativeSetThumb*>(m_pAbsoluteTimeCtrl->GetHoverThumbnail());
+    const bool made = !thumb;
+    if (made)
+        thumb = new QProjRelativeSetThumb(m_pAbsoluteTimeCtrl->GetHoverContent(), 2, 140, 120);
+    thumb->SetTaskName(name);
+    Task_Info task;
+    if (m_pTask->LoadTaskToInfoListEx(taskId, task) == 0)
+        thumb->SetLayout(task.split, int(task.windows.size()));
+    else
+        thumb->SetLayout(SmartWnd_SplitInfo_t(), 0);
+    const QPoint at = m_pAbsoluteTimeCtrl->mapTo(this, pos);
+    m_pAbsoluteTimeCtrl->ShowHoverWidget(true, at.x(), m_pAbsoluteTimeCtrl->y() - thumb->height(), thumb, made);
 }
 
 } // namespace Wyn

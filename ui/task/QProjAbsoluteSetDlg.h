@@ -1,6 +1,7 @@
 #pragma once
 // Page of an absolute-time project: time ranges of the day, each running a
 // task, and an optional leave task for the time outside them.
+#include <QPoint>
 #include <QWidget>
 #include <list>
 #include <map>
@@ -35,6 +36,7 @@ public:
     void LoadProj(const QString& name, const std::list<Proj_ITask_Info>& entries) { SetProject(name, entries); }
     int Mode() const { return m_mode; }
     QTimeInputDlg* TimeTable() const { return m_pTimeInputCtrl; }
+    QAbsoluteTimeCtrl* TimeBar() const { return m_pAbsoluteTimeCtrl; }
 
 signals:
     void sgnShowTaskCtrl();
@@ -44,6 +46,8 @@ public slots:
     void OnBtnCancelClicked();
     void OnDataChange();
     void OnChLeaveTaskClick();
+    // Preview of the task under the mouse in the time bar; -1 hides it.
+    void OnTimeBarHover(int taskId, QPoint pos);
 
 private:
     void ReloadTaskMap();

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/task/QTaskLayoutPicture.h"
+#include "ui/task/QTaskLayouttDrawerCtrl.h"
 
 namespace Wyn {
 
@@ -31,7 +31,7 @@ QProjRelativeSetThumb::QProjRelativeSetThumb(QWidget* parent, int kind, int widt
                 [this] { emit sgnThumbEvent(this, RELATIVE_THUMB_DELETE, QString()); });
     }
     v->addLayout(top);
-    m_picture = new QTaskLayoutPicture(this);
+    m_picture = new QTaskLayouttDrawerCtrl(this);
     m_picture->installEventFilter(this);
     v->addWidget(m_picture, 1);
     if (kind == 1) {
@@ -64,7 +64,7 @@ void QProjRelativeSetThumb::SetName(const QString& name)
 
 void QProjRelativeSetThumb::SetLayout(const SmartWnd_SplitInfo_t& split, int wndCount)
 {
-    m_picture->SetLayout(split, wndCount);
+    m_picture->ShowTaskLayout(split, wndCount);
 }
 
 int QProjRelativeSetThumb::GetMinutes() const

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace Wyn {
 
-class QTaskLayoutPicture;
+class QTaskLayouttDrawerCtrl;
 
 enum RelativeSetThumb_Event { RELATIVE_THUMB_DELETE = 1, RELATIVE_THUMB_MINUTES = 2 };
 
@@ -22,6 +22,7 @@ public:
 
     void SetInfo(const QString& name, int minutes);
     void SetName(const QString& name);
+    void SetTaskName(const QString& name) { SetName(name); }
     void SetLayout(const SmartWnd_SplitInfo_t& split, int wndCount);
     int GetMinutes() const;
     QString GetName() const { return m_name; }
@@ -42,7 +43,7 @@ private:
     int m_kind;
     QString m_name;
     QLabel* m_labelName = nullptr;
-    QTaskLayoutPicture* m_picture = nullptr;
+    QTaskLayouttDrawerCtrl* m_picture = nullptr;
     QLineEdit* m_editMinutes = nullptr;
     QPushButton* m_btnDelete = nullptr;
     QPoint m_pressPos;

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Ptz/IPtzComponent.h"
@@ -22,6 +23,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/VideoWnd/QCustomSplitDlg.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
@@ -33,6 +35,8 @@
 #include "ui/task/QMultiSetStreamTypeDlg.h"
 #include "ui/task/QMoveItemToOtherWnd.h"
 #include "ui/task/QTabelViewAcceptVideoDrop.h"
+#include "ui/task/QTaskMonitorBtnMgr.h"
+#include "ui/task/QTaskSetMenu.h"
 #include "ui/task/QWndSchemeDlg.h"
 #include "ui/task/TaskEditRules.h"
 
@@ -96,14 +100,7 @@ QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindo
     connect(m_bTaskCtrlWnd, &QSmartWnd::sgnAcceptDropEvent, m_pDevTreeCtrl, &QDeviceTreeWnd::OnAcceptDropEvent);
     connect(m_pDevTreeCtrl, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTaskSetDlg::OnDbClickAddItem);
     connect(m_pDevTreeCtrl, &QDeviceTreeWnd::sgnItemDrag, this, &QTaskSetDlg::OnItemDrag);
-    connect(m_pDevTreeCtrl, &QDeviceTreeWnd::sgnItemRClicked, this, [this](TreeItem* item, QWidget* tree) {
-        if (!item || tree != m_pDevTreeCtrl || !item->IsChannel())
-            return;
-        m_strMenuChannel = item->GetId().toStdString();
-        m_actOpenSub->setEnabled(!m_bInstantPlayback);
-        m_actOpenThree->setEnabled(!m_bInstantPlayback);
-        m_pTreeMenu->exec(QCursor::pos());
-    });
+    connect(m_pDevTreeCtrl, &QDeviceTreeWnd::sgnItemRClicked, this, &QTaskSetDlg::OnPopRCTreeMenu);
     connect(m_btnUp, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveUp);
     connect(m_btnDown, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveDown);
     connect(m_btnDelete, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedDelete);
@@ -125,14 +122,18 @@ QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindo
     connect(this, &QTaskSetDlg::sgnCurrentwndNum, m_pMoveDlg, &QMoveItemToOtherWnd::OnSetComboNum);
     connect(m_pMoveDlg, &QMoveItemToOtherWnd::sgnSendChangeWnd, this, &QTaskSetDlg::OnChangeWndNum);
 
-    m_pGridMenu = new QMenu(this);
+    m_pGridMenu = new QTaskSetMenu(this);
     m_pTreeMenu = new QMenu(this);
-    connect(m_pTreeMenu->addAction(tr("Open Video")), &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideo);
-    connect(m_pTreeMenu->addAction(tr("Close Video")), &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuCloseVideo);
-    m_actOpenSub = m_pTreeMenu->addAction(tr("open video by sub stream"));
+    m_pOpenMenu = new QMenu(tr("Open Video"), m_pTreeMenu);
+    connect(m_pOpenMenu->addAction(tr("open video by main stream")), &QAction::triggered, this,
+            &QTaskSetDlg::OnTaskMenuOpenVideo);
+    m_actOpenSub = m_pOpenMenu->addAction(tr("open video by sub stream"));
     connect(m_actOpenSub, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideoBySub);
-    m_actOpenThree = m_pTreeMenu->addAction(tr("open video by three stream"));
+    m_actOpenThree = m_pOpenMenu->addAction(tr("open video by three stream"));
     connect(m_actOpenThree, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideoByThree);
+    m_pTreeMenu->addMenu(m_pOpenMenu);
+    m_actClose = m_pTreeMenu->addAction(tr("Close Video"));
+    connect(m_actClose, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuCloseVideo);
 
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTaskCtrl/") + objectName() + QStringLiteral(".qss"),
@@ -331,6 +332,11 @@ int QTaskSetDlg::Init(ITaskComponent* task, IPtzComponent* ptz, IRealStreamCompo
     }
     m_pRealMonitorWnd->SetStreamComponents(live, render);
     m_pRealMonitorWnd->SetDeviceInfoComponent(deviceInfo);
+    if (!m_pBtnMgr) {
+        m_pBtnMgr = new QTaskMonitorBtnMgr(this);
+        m_pBtnMgr->CreateButtons();
+        m_pRealMonitorWnd->SetBtnMgr(m_pBtnMgr);
+    }
     if (!m_bInitDone) {
         m_pRealMonitorWnd->CreateWnds(1);
         m_bInitDone = true;
@@ -590,11 +596,11 @@ void QTaskSetDlg::OnClick(int wnd, int, int)
 void QTaskSetDlg::OnRClick(int wnd, int x, int y)
 {
     OnClick(wnd, x, y);
-    m_pGridMenu->clear();
-    QAction* clear = m_pGridMenu->addAction(tr("Clear current window info"));
-    clear->setData(1);
+    if (!m_pGridMenu)
+        return;
+    m_pGridMenu->BuildMenu();
     QAction* chosen = m_pGridMenu->exec(QCursor::pos());
-    if (chosen && chosen->data().toInt() == 1)
+    if (chosen && chosen->data().toInt() == QTaskSetMenu::ACTION_CLEAR_WND)
         ClearShownWnd();
 }
 
@@ -923,13 +929,67 @@ void QTaskSetDlg::OneCmbStreamTypChanged(int index)
     QLocalIni(QLocalIni::DefaultPath()).WriteInt(QStringLiteral("TaskConfig"), QStringLiteral("streamType"), type);
 }
 
+bool QTaskSetDlg::PrepareTreeMenu(TreeItem* item, QWidget* tree)
+{
+    if (!item || !tree || tree != m_pDevTreeCtrl || !item->IsChannel())
+        return false;
+    if (item->GetStatus() == 0) {
+        m_pOpenMenu->menuAction()->setEnabled(false);
+        m_actClose->setEnabled(false);
+        return true;
+    }
+    m_strMenuChannel = item->GetId().toStdString();
+    const bool playing = PreviewPlays(m_strMenuChannel, 0);
+    m_pOpenMenu->menuAction()->setEnabled(!playing);
+    m_actClose->setEnabled(playing);
+    m_actOpenSub->setEnabled(!m_bInstantPlayback);
+    m_actOpenThree->setEnabled(!m_bInstantPlayback);
+    return true;
+}
+
+void QTaskSetDlg::OnPopRCTreeMenu(TreeItem* item, QWidget* tree)
+{
+    if (PrepareTreeMenu(item, tree))
+        m_pTreeMenu->exec(QCursor::pos());
+}
+
+bool QTaskSetDlg::PreviewPlaying() const
+{
+    RealWndInfo info;
+    int focus = 0;
+    if (m_pRealMonitorWnd->GetFocusWnd(&focus, nullptr) != 0 || m_pRealMonitorWnd->GetWndInfo(focus, &info) != 0)
+        return false;
+    return info.nVideoState != RealWndInfo::VideoIdle && info.nVideoState != RealWndInfo::VideoFailed;
+}
+
+bool QTaskSetDlg::PreviewPlays(const std::string& channelId, int streamType) const
+{
+    RealWndInfo info;
+    if (m_pRealMonitorWnd->GetWndInfo(0, &info) != 0 || info.strCameraId.toStdString() != channelId)
+        return false;
+    if (info.nVideoState == RealWndInfo::VideoIdle || info.nVideoState == RealWndInfo::VideoFailed)
+        return false;
+    return streamType == 0 || info.nStreamType == streamType;
+}
+
+bool QTaskSetDlg::OpenPreview(const std::string& channelId, int streamType)
+{
+    DeviceInfo device;
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetChnlDeviceInfo(channelId.c_str(), &device) != 0)
+        return false;
+    m_pRealMonitorWnd->SetInstantPlaybackEnable(m_bInstantPlayback);
+    m_pRealMonitorWnd->OpenVideo(QString::fromStdString(channelId), streamType,
+                                 std::atoi(device.strManufacturer.c_str()), -1, 1);
+    m_strPreviewChannel = channelId;
+    return true;
+}
+
 void QTaskSetDlg::OnTaskMenuOpenVideo()
 {
     if (m_strMenuChannel.empty())
         return;
-    m_pRealMonitorWnd->SetInstantPlaybackEnable(m_bInstantPlayback);
-    if (m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strMenuChannel), 1, 0, -1, 1) == 0)
-        m_strPreviewChannel = m_strMenuChannel;
+    if (m_strMenuChannel != m_strPreviewChannel || !PreviewPlaying())
+        OpenPreview(m_strMenuChannel, 1);
 }
 
 void QTaskSetDlg::OpenMenuChannelStream(int streamType)
@@ -941,9 +1001,8 @@ void QTaskSetDlg::OpenMenuChannelStream(int streamType)
         ShowRefusal(streamType == 2 ? tr("This device has no AssisStream!") : tr("This device has no ThirdStream!"));
         return;
     }
-    m_pRealMonitorWnd->SetInstantPlaybackEnable(m_bInstantPlayback);
-    if (m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strMenuChannel), streamType, 0, -1, 1) == 0)
-        m_strPreviewChannel = m_strMenuChannel;
+    if (m_strMenuChannel != m_strPreviewChannel || !PreviewPlays(m_strMenuChannel, streamType) || !PreviewPlaying())
+        OpenPreview(m_strMenuChannel, streamType);
 }
 
 void QTaskSetDlg::OnTaskMenuOpenVideoBySub()
@@ -980,12 +1039,54 @@ int QTaskSetDlg::OnDeviceChange(const char* devId, int operation)
         return -1;
     if (operation == 1)
         RemoveChannels(devId);
-    if (!m_strPreviewChannel.empty() && TaskEditRules::DeviceIdOfChannel(m_strPreviewChannel) == devId) {
-        if (operation == 1 || (m_pDeviceInfo && !m_pDeviceInfo->IsExist(m_strPreviewChannel.c_str(), 1)))
+    RealWndInfo info;
+    if (m_pRealMonitorWnd->GetWndInfo(0, &info) != 0 || info.strCameraId.isEmpty() ||
+        TaskEditRules::DeviceIdOfChannel(info.strCameraId.toStdString()) != devId)
+        return -1;
+    const std::string channelId = info.strCameraId.toStdString();
+    if (operation == 1) {
+        if (info.nVideoState == RealWndInfo::VideoShown)
             m_pRealMonitorWnd->CloseVideoByWnd(0);
         return 0;
     }
-    return -1;
+    if (operation != 2)
+        return 0;
+    if (!m_pDeviceInfo || !m_pDeviceInfo->IsExist(channelId.c_str(), 1)) {
+        m_pRealMonitorWnd->CloseVideoByWnd(0);
+        return 0;
+    }
+    if (PreviewNeedsReopen(info))
+        ReopenPreview(info);
+    return 0;
+}
+
+bool QTaskSetDlg::PreviewNeedsReopen(const RealWndInfo& info) const
+{
+    const std::string channelId = info.strCameraId.toStdString();
+    if (UnitStreams(channelId) < info.nStreamType)
+        return true;
+    // SetInstantPlaybackEnable marks the window's stream as locked.
+    if (!info.bStreamLocked)
+        return false;
+    ChannelInfo channel;
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetChnlBaseInfo(channelId.c_str(), &channel) != 0 ||
+        m_pDeviceInfo->GetChnlDeviceInfo(channelId.c_str(), &device) != 0)
+        return true;
+    const QString title = channel.strName.empty() ? info.strCameraId : QString::fromStdString(channel.strName);
+    return title != info.strTitle || std::atoi(device.strManufacturer.c_str()) != info.nManufacturer;
+}
+
+void QTaskSetDlg::ReopenPreview(const RealWndInfo& info)
+{
+    const RealWndInfo former = info; // closing clears the window's record
+    // The device's current number, so a changed one is not reopened again at every change.
+    int number = former.nManufacturer;
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetChnlDeviceInfo(former.strCameraId.toUtf8().constData(), &device) == 0)
+        number = std::atoi(device.strManufacturer.c_str());
+    m_pRealMonitorWnd->CloseVideoByWnd(0);
+    m_pRealMonitorWnd->OpenVideo(former.strCameraId, 1, number, 0, former.nOpenFlag);
 }
 
 int QTaskSetDlg::OnGrantChange()

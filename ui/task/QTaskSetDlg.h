@@ -40,6 +40,9 @@ class ITreeDataMgrComponent;
 class QDeviceTreeWnd;
 class QRealMonitorWnd;
 class QSmartWnd;
+class RealWndInfo;
+class QTaskMonitorBtnMgr;
+class QTaskSetMenu;
 class TreeItem;
 
 class QTaskSetDlg : public QWidget {
@@ -101,6 +104,12 @@ public:
     QMoveItemToOtherWnd* MoveDialog() const { return m_pMoveDlg; }
     QWndSchemeDlg* SchemeDialog() const { return m_pWndSchemeDlg; }
     QCustomSplitDlg* CustomSplitDialog() const { return m_pCustomSplitDlg; }
+    QTaskSetMenu* GridMenu() const { return m_pGridMenu; }
+    QTaskMonitorBtnMgr* PreviewButtons() const { return m_pBtnMgr; }
+    QRealMonitorWnd* Preview() const { return m_pRealMonitorWnd; }
+    QMenu* TreeMenu() const { return m_pTreeMenu; }
+    // Sets the tree menu's actions for a right-clicked item; false when the menu is not offered.
+    bool PrepareTreeMenu(TreeItem* item, QWidget* tree);
 
 signals:
     void sgnChangeShowWnd();
@@ -124,6 +133,7 @@ public slots:
     void OnTaskMenuOpenVideoBySub();
     void OnTaskMenuOpenVideoByThree();
     void OnTaskMenuCloseVideo();
+    void OnPopRCTreeMenu(Wyn::TreeItem* item, QWidget* tree);
     void OnSelectAllSchemeRows(int section, bool pressed);
     void OnShowSetWndSchemeDlg();
     // A custom layout by its id (100 and up) from the custom-split dialog.
@@ -167,6 +177,16 @@ private:
     void SetOperationCell(int row, bool on);
     void SaveWndScheme(const std::string& taskName);
     void OpenMenuChannelStream(int streamType);
+    // The preview counts as playing when its focused window is neither idle nor failed.
+    bool PreviewPlaying() const;
+    // Window 0 plays the channel (on that stream type, 0 any).
+    bool PreviewPlays(const std::string& channelId, int streamType) const;
+    // False when the channel's device record is not found (nothing opened).
+    bool OpenPreview(const std::string& channelId, int streamType);
+    // After a device change: the unit lost the stream shown, or an instant-playback
+    // window's channel name or device number changed.
+    bool PreviewNeedsReopen(const RealWndInfo& info) const;
+    void ReopenPreview(const RealWndInfo& info);
 
     QLineEdit* m_editTaskName = nullptr;
     QLineEdit* m_editDescription = nullptr;
@@ -183,10 +203,13 @@ private:
     QPushButton* m_btnUp = nullptr;
     QPushButton* m_btnDown = nullptr;
     QPushButton* m_btnDelete = nullptr;
-    QMenu* m_pGridMenu = nullptr;
+    QTaskSetMenu* m_pGridMenu = nullptr;
+    QTaskMonitorBtnMgr* m_pBtnMgr = nullptr;
     QMenu* m_pTreeMenu = nullptr;
+    QMenu* m_pOpenMenu = nullptr;
     QAction* m_actOpenSub = nullptr;
     QAction* m_actOpenThree = nullptr;
+    QAction* m_actClose = nullptr;
     QStandardItemModel* m_pModel = nullptr;
     QButtonHeader* m_pHeader = nullptr;
     QMultiDealWith* m_pMultiDealWith = nullptr;

@@ -252,8 +252,9 @@ void QTaskSetDlg::OnBnClickedOpenVideo(int row)
 {
     if (row < 0 || row >= m_pModel->rowCount())
         return;
-    m_strMenuChannel = m_pModel->item(row, COL_ID)->text().toStdString();
-    OnTaskMenuOpenVideo();
+    const std::string channel = m_pModel->item(row, COL_ID)->text().toStdString();
+    if (!channel.empty() && (channel != m_strPreviewChannel || !PreviewPlaying()))
+        OpenPreview(channel, 1);
 }
 
 void QTaskSetDlg::OnShowMoveItemToOtherWnd(int row)

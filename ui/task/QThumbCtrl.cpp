@@ -11,7 +11,7 @@
 
 #include "ui/common/QCommon.h"
 #include "ui/task/CardBar.h"
-#include "ui/task/QTaskLayoutPicture.h"
+#include "ui/task/QTaskLayouttDrawerCtrl.h"
 #include "ui/task/TaskEditRules.h"
 
 namespace Wyn {
@@ -46,7 +46,7 @@ QThumbCtrl::QThumbCtrl(QWidget* parent) : QWidget(parent)
     m_lineEditName->setFixedHeight(24);
     m_lineEditName->setReadOnly(true);
     l2->addWidget(m_lineEditName);
-    m_pSplitPic = new QTaskLayoutPicture(page2);
+    m_pSplitPic = new QTaskLayouttDrawerCtrl(page2);
     m_pSplitPic->setObjectName(QStringLiteral("m_pSplitPic"));
     l2->addWidget(m_pSplitPic, 1);
     auto* bar = new QWidget(page2);
@@ -66,6 +66,7 @@ QThumbCtrl::QThumbCtrl(QWidget* parent) : QWidget(parent)
     connect(m_checkBoxSwitch, &QCheckBox::clicked, this, &QThumbCtrl::onBtnSwitch);
     connect(m_btnSetting, &QPushButton::clicked, this, &QThumbCtrl::onBtnSetting);
     connect(m_btnDelete, &QPushButton::clicked, this, &QThumbCtrl::onBtnDelete);
+    connect(m_pSplitPic, &QTaskLayouttDrawerCtrl::sgnMove, this, &QThumbCtrl::onDrag);
     m_pSplitPic->installEventFilter(this);
     m_lineEditName->installEventFilter(this);
     SetMode(0);
@@ -94,7 +95,7 @@ void QThumbCtrl::RefreshTask()
     if (!m_task)
         return;
     SetTaskName(QString::fromStdString(m_task->name));
-    m_pSplitPic->SetLayout(m_task->split, int(m_task->windows.size()));
+    m_pSplitPic->ShowTaskLayout(m_task->split, int(m_task->windows.size()));
 }
 
 void QThumbCtrl::SetTaskState(bool running)
@@ -208,11 +209,8 @@ bool QThumbCtrl::eventFilter(QObject* watched, QEvent* event)
         if (watched == m_lineEditName && m_editing)
             return QWidget::eventFilter(watched, event);
         mousePressEvent(static_cast<QMouseEvent*>(event));
-        return watched == m_pSplitPic;
-    }
-    if (watched == m_pSplitPic && event->type() == QEvent::MouseMove) {
-        mouseMoveEvent(static_cast<QMouseEvent*>(event));
-        return true;
+        // The picture still sees its press: a drag starts from where it began.
+        return false;
     }
     if (watched == m_lineEditName && event->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(event)->key();
@@ -242,7 +240,6 @@ void QThumbCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void QThumbCtrl::mousePressEvent(QMouseEvent* event)
 {
-    m_pressPos = event->globalPos();
     if (m_editing &&
         !QRect(m_lineEditName->mapToGlobal(QPoint(0, 0)), m_lineEditName->size()).contains(event->globalPos())) {
         StopEditing();
@@ -251,9 +248,9 @@ void QThumbCtrl::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void QThumbCtrl::mouseMoveEvent(QMouseEvent* event)
+void QThumbCtrl::onDrag(QMouseEvent*)
 {
-    if (m_mode == 1 && (event->buttons() & Qt::LeftButton) && (event->globalPos() - m_pressPos).manhattanLength() >= 10)
+    if (m_task)
         emit sgnThumbDragEvent(this);
 }
 

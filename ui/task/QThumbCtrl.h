@@ -13,7 +13,7 @@ class QStackedWidget;
 
 namespace Wyn {
 
-class QTaskLayoutPicture;
+class QTaskLayouttDrawerCtrl;
 
 enum Thumb_Event {
     THUMB_ADD = 1,
@@ -54,12 +54,12 @@ private slots:
     void onBtnSetting();
     void onBtnDelete();
     void onEditFinish();
+    void onDrag(QMouseEvent* event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void StopEditing();
@@ -67,13 +67,12 @@ private:
     QStackedWidget* m_stackedWidget = nullptr;
     QPushButton* m_btnAdd = nullptr;
     QLineEdit* m_lineEditName = nullptr;
-    QTaskLayoutPicture* m_pSplitPic = nullptr;
+    QTaskLayouttDrawerCtrl* m_pSplitPic = nullptr;
     QCheckBox* m_checkBoxSwitch = nullptr;
     QPushButton* m_btnSetting = nullptr;
     QPushButton* m_btnDelete = nullptr;
     int m_mode = 0;
     bool m_editing = false;
-    QPoint m_pressPos;
     Task_Info* m_task = nullptr;
 };
 

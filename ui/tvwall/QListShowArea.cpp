@@ -22,7 +22,7 @@ QListShowArea::QListShowArea(QWidget* parent) : QWidget(parent)
     m_pThumbContainer = new QThumbContainer(top, 1);
     inner->addWidget(m_pThumbContainer);
     m_pThumbContainer->SetOrientation(1);
-    m_pThumbContainer->SetFirstThumbFixed(false);
+    m_pThumbContainer->SetFirstFixed(false);
     QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
 }
 

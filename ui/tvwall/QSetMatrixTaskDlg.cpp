@@ -17,6 +17,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/DeviceAbility.h"
+#include "ui/tvwall/QSetMatrixPlanDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QOneKeyChangeDlg.h"
@@ -79,6 +80,14 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
     setMouseTracking(true);
     resize(1094, 560);
     setWindowTitle(tr("QSetMatrixTaskDlg"));
+    // The sheet is set once, before the children exist: children polished
+    // under an earlier sheet keep its rules when it is replaced before the
+    // editor is first shown.
+    QString qss;
+    if (!QCommon::ReadFileToString(
+            QStringLiteral("skin/theme/QTVMatrixTaskCtrl/") + objectName() + QStringLiteral(".qss"), qss))
+        qss = QStringLiteral("QWidget,QDialog{background:transparent;} #wgtBg{background-color:#DBDDE1;}");
+    setStyleSheet(qss);
     BuildForm();
 
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnReloadCurWndConfig, this,
@@ -136,10 +145,6 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
     m_wgtPtzCtrl->hide();
     OnBnClickShow();
 
-    QString qss;
-    if (QCommon::ReadFileToString(
-            QStringLiteral("skin/theme/QTVMatrixTaskCtrl/") + objectName() + QStringLiteral(".qss"), qss))
-        setStyleSheet(qss);
     if (m_nMode == 0) {
         m_stackedWidget->setCurrentIndex(0);
     } else {
@@ -160,7 +165,6 @@ QSetMatrixTaskDlg::~QSetMatrixTaskDlg()
 
 void QSetMatrixTaskDlg::BuildForm()
 {
-    setStyleSheet(QStringLiteral("QWidget,QDialog{background:transparent;} #wgtBg{background-color:#DBDDE1;}"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* wgtBg = new QWidget(this);
@@ -438,6 +442,10 @@ void QSetMatrixTaskDlg::UnInit()
     m_pWndGraphicConfig->ClearComponents();
     m_pScreenSwitchDlg->UnInitScreenSwitch();
     m_pMatrixListener = nullptr;
+    if (m_pPlanDlg) {
+        m_pPlanDlg->hide();
+        m_pPlanDlg->ReleaseTVMatrixComponent();
+    }
 }
 
 void QSetMatrixTaskDlg::ResetAll()

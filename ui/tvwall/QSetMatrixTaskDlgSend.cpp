@@ -20,6 +20,8 @@
 #include "ui/tvwall/QMatrixTaskListener.h"
 #include "ui/tvwall/QScreenThumbnail.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
+
+#include "ui/tvwall/QSetMatrixPlanDlg.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVPushButton.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
@@ -247,6 +249,21 @@ void QSetMatrixTaskDlg::OnBtnTVPlanClick()
         QCommon::ShowMessageBox(this, tr("No TV wall can be operaorting Plan!"), 1);
         return;
     }
+    if (!m_pPlanDlg) {
+        m_pPlanDlg = new QSetMatrixPlanDlg(this);
+        m_pPlanDlg->SetTVMatrixComponent(m_pTVMatrixTask);
+        m_pPlanDlg->resize(1024, 700);
+        m_pPlanDlg->move(mapToGlobal(QPoint(0, 0)) + QPoint((width() - 1024) / 2, (height() - 700) / 2));
+    }
+    QString name;
+    for (const TVWallNameEntry& w : m_vecTVWall)
+        if (w.id == m_nCurTVWallId) {
+            name = QString::fromStdString(w.name);
+            break;
+        }
+    m_pPlanDlg->SetTVWall(m_nCurTVWallId, name, m_taskList);
+    m_pPlanDlg->show();
+    m_pPlanDlg->raise();
 }
 
 // Window opening.

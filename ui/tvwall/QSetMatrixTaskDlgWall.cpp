@@ -14,6 +14,8 @@
 #include "ui/tvwall/QMatrixTaskListener.h"
 #include "ui/tvwall/QScreenThumbnail.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
+
+#include "ui/tvwall/QSetMatrixPlanDlg.h"
 #include "ui/tvwall/QTVPushButton.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
 
@@ -81,6 +83,8 @@ void QSetMatrixTaskDlg::RefreshWallThumbList()
 
 void QSetMatrixTaskDlg::RefreshTaskThumbList()
 {
+    if (m_pPlanDlg && m_pPlanDlg->isVisible())
+        m_pPlanDlg->SetTaskList(m_taskList);
     if (m_btnTVTaskList->isChecked())
         ShowThumbs(m_mapTaskThumb, m_nCurTaskId == -1 ? -2 : m_nCurTaskId);
 }
@@ -146,6 +150,8 @@ void QSetMatrixTaskDlg::SwitchTVWall(int wallId, bool broadcast)
 {
     if (wallId == m_nCurTVWallId)
         return;
+    if (m_pPlanDlg && m_pPlanDlg->isVisible())
+        m_pPlanDlg->hide();
     if (std::none_of(m_vecTVWall.begin(), m_vecTVWall.end(), [&](const TVWallNameEntry& w) { return w.id == wallId; }))
         return;
     if (m_bModified && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"), 3) != 1)
@@ -354,6 +360,8 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
             m_pTVMatrixTask->SelectTVWall(id);
             SelectTVWall(id);
             QueueNotice(tr("modify tvwall info"));
+            if (m_pPlanDlg && m_pPlanDlg->isVisible())
+                m_pPlanDlg->SetTVWallName(QString::fromStdString(name));
         }
         if (QScreenThumbnail* t = m_mapWallThumb.value(id))
             t->SetScreenInfo(id, found ? QString::fromStdString(name) : QString(), QString());
@@ -367,6 +375,8 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
         m_taskList.clear();
         m_btnTVTaskList->SetElidedText(tr("New Task"));
         m_btnTVWallList->SetElidedText(QString());
+        if (m_pPlanDlg)
+            m_pPlanDlg->hide();
         if (!m_vecTVWall.empty()) {
             MakeWallCurrent(m_vecTVWall.front().id);
         } else {

@@ -1,0 +1,328 @@
+// The task editor's one-window preview on real streams (the test entity's
+// file transit): the tree menu's enabled entries, what opening on each stream
+// does, the preview after a device change, its close button and the grid menu.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "FileTransit.h"
+#include "PlayerTestKit.h"
+#include "TaskUiFixture.h"
+#include "components/RealStream/RealStream.h"
+#include "components/Render/Render.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/task/QTaskMonitorBtnMgr.h"
+#include "ui/task/QTaskSetDlg.h"
+#include "ui/task/QTaskSetMenu.h"
+#include "ui/task/TaskEditRules.h"
+
+using namespace Wyn;
+
+namespace {
+
+const char* const kCamera = "100$1$0$1"; // unit of 3 streams
+const char* const kSingle = "200$1$0$1"; // unit of 1 stream
+const char* const kNoDevice = "300$1$0$1";
+
+// Channels with rights, names and device records; the device number text is "7 west".
+class PreviewDevices : public tasktest::KnownChannels {
+public:
+    bool IsRight(const char*, int, int) override { return true; }
+    int GetUnitTypeOfChnl(const std::string&) override { return 1; }
+    int GetChnlBaseInfo(const char* id, ChannelInfo* out) override
+    {
+        out->strChannelId = id;
+        out->strDeviceId = TaskEditRules::DeviceIdOfChannel(id);
+        out->strName = names.count(id) ? names[id] : std::string("Cam ") + id;
+        return 0;
+    }
+    int GetChnlInfo(const char* id, ChannelInfo* out, int) override { return GetChnlBaseInfo(id, out); }
+    int GetChnlDeviceInfo(const char* id, DeviceInfo* out) override
+    {
+        const std::string dev = TaskEditRules::DeviceIdOfChannel(id);
+        if (dev == "300")
+            return -1;
+        out->strDeviceId = dev;
+        out->strManufacturer = number;
+        return 0;
+    }
+    int GetEncUnitParam(const char* dev, int, int* streams) override
+    {
+        *streams = std::string(dev) == "200" ? 1 : unitStreams;
+        return 0;
+    }
+    std::map<std::string, std::string> names;
+    std::string number = "7 west";
+    int unitStreams = 3;
+};
+
+class TaskPreview : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { playertest::EnsureApp(); }
+    void SetUp() override
+    {
+        const std::string ts = comptest::MakeTs("task_preview", "red", "red", 2.0);
+        ASSERT_FALSE(ts.empty());
+        for (const char* id : {kCamera, kSingle, kNoDevice})
+            comptest::FileTransit::SetSource(id, {ts, 2.0});
+        entity = comptest::NewTestEntity();
+        ASSERT_NE(entity, nullptr);
+        ASSERT_EQ(0, render.StartRender());
+        ASSERT_EQ(0, live.Init(entity));
+        dlg = new QTaskSetDlg(nullptr);
+        ASSERT_EQ(0, dlg->Init(&c.engine, &c.ptz, &live, &render, nullptr, &devices, &c.oprLog, nullptr));
+        dlg->ResetTask();
+        dlg->resize(927, 646);
+        dlg->show();
+        QTest::qWaitForWindowExposed(dlg);
+    }
+    void TearDown() override
+    {
+        delete dlg;
+        live.DetachComponent();
+        render.StopRender();
+        comptest::ReleaseTestEntity(entity);
+        comptest::FileTransit::ClearSources();
+        for (TreeItem* item : items)
+            delete item;
+    }
+    TreeItem* Channel(const char* id, int status)
+    {
+        auto* item = new TreeItem(nullptr, nullptr);
+        item->SetId(QLatin1String(id));
+        item->SetTypeMask(NodeTypeMask::Bit(KIND_CHANNEL));
+        item->SetStatus(status);
+        items.push_back(item);
+        return item;
+    }
+    QAction* Action(const char* text) const
+    {
+        for (QAction* a : dlg->TreeMenu()->findChildren<QAction*>())
+            if (a->text() == QLatin1String(text))
+                return a;
+        for (QMenu* m : dlg->TreeMenu()->findChildren<QMenu*>())
+            if (m->title() == QLatin1String(text))
+                return m->menuAction();
+        return nullptr;
+    }
+    // Enabled state of "Open Video", "Close Video", sub and third stream.
+    std::vector<bool> Offered() const
+    {
+        std::vector<bool> on;
+        for (const char* t : {"Open Video", "Close Video", "open video by sub stream", "open video by three stream"})
+            on.push_back(Action(t) && Action(t)->isEnabled());
+        return on;
+    }
+    RealWndInfo Record() const
+    {
+        RealWndInfo info;
+        dlg->Preview()->GetWndInfo(0, &info);
+        return info;
+    }
+    int Opens(const char* camera) const { return comptest::FileTransit::LiveOpenOf(camera).count; }
+    // The transit sees an open when the stream request reaches it, after OpenVideo returned.
+    bool OpensReach(const char* camera, int count) const
+    {
+        return QTest::qWaitFor([&] { return Opens(camera) >= count; }, 20000) && Opens(camera) == count;
+    }
+    void RightClick(const char* id) { ASSERT_TRUE(dlg->PrepareTreeMenu(Channel(id, 1), dlg->Tree())); }
+    bool WaitShown()
+    {
+        return QTest::qWaitFor([&] { return Record().nVideoState == RealWndInfo::VideoShown; }, 30000);
+    }
+
+    tasktest::Components c;
+    PreviewDevices devices;
+    Pavo::IPavoEntity* entity = nullptr;
+    Render render;
+    RealStream live;
+    QTaskSetDlg* dlg = nullptr;
+    std::vector<TreeItem*> items;
+};
+
+} // namespace
+
+TEST_F(TaskPreview, TreeMenuOffersWhatTheItemAndThePreviewAllow)
+{
+    // Not offered: no item, another tree, an item that is not a channel.
+    QWidget otherTree;
+    EXPECT_FALSE(dlg->PrepareTreeMenu(nullptr, dlg->Tree()));
+    EXPECT_FALSE(dlg->PrepareTreeMenu(Channel(kCamera, 1), &otherTree));
+    TreeItem* device = Channel("100", 1);
+    device->SetTypeMask(NodeTypeMask::Bit(KIND_DEVICE));
+    EXPECT_FALSE(dlg->PrepareTreeMenu(device, dlg->Tree()));
+
+    using V = std::vector<bool>;
+    EXPECT_TRUE(dlg->PrepareTreeMenu(Channel(kCamera, 0), dlg->Tree()));
+    EXPECT_EQ((V{false, false, true, true}), Offered()) << "status 0";
+    RightClick(kCamera);
+    EXPECT_EQ((V{true, false, true, true}), Offered()) << "nothing plays";
+    dlg->OnTaskMenuOpenVideo();
+    RightClick(kCamera);
+    EXPECT_EQ((V{false, true, true, true}), Offered()) << "the preview plays it";
+    RightClick(kSingle);
+    EXPECT_EQ((V{true, false, true, true}), Offered()) << "the preview plays another channel";
+    dlg->SetInstantPlayback(true);
+    RightClick(kSingle);
+    EXPECT_EQ((V{true, false, false, false}), Offered()) << "instant playback";
+    // The status-0 item leaves the menu channel alone.
+    dlg->SetInstantPlayback(false);
+    RightClick(kSingle);
+    EXPECT_TRUE(dlg->PrepareTreeMenu(Channel(kCamera, 0), dlg->Tree()));
+    kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+    dlg->OnTaskMenuOpenVideoBySub();
+    EXPECT_EQ(QStringList{QStringLiteral("This device has no AssisStream!")}, answers.Texts());
+}
+
+TEST_F(TaskPreview, OpeningSkipsWhatAlreadyPlaysAndTakesTheDeviceNumber)
+{
+    RightClick(kCamera);
+    dlg->OnTaskMenuOpenVideo();
+    ASSERT_TRUE(WaitShown());
+    RealWndInfo info = Record();
+    EXPECT_EQ(QString::fromLatin1(kCamera), info.strCameraId);
+    EXPECT_EQ(1, info.nStreamType);
+    EXPECT_EQ(7, info.nManufacturer); // leading digits of "7 west"
+    EXPECT_EQ(1, info.nOpenFlag);
+    const int first = Opens(kCamera);
+
+    struct Step {
+        void (QTaskSetDlg::*open)();
+        int stream;  // stream played afterwards
+        bool opened; // a new open reached the transit
+    } steps[] = {
+        {&QTaskSetDlg::OnTaskMenuOpenVideo, 1, false},       {&QTaskSetDlg::OnTaskMenuOpenVideoBySub, 2, true},
+        {&QTaskSetDlg::OnTaskMenuOpenVideoBySub, 2, false},  {&QTaskSetDlg::OnTaskMenuOpenVideo, 2, false},
+        {&QTaskSetDlg::OnTaskMenuOpenVideoByThree, 3, true},
+    };
+    int opens = first;
+    for (const Step& s : steps) {
+        (dlg->*s.open)();
+        EXPECT_EQ(s.stream, Record().nStreamType);
+        if (!s.opened) // an open restarts the window's request at once
+            EXPECT_EQ(RealWndInfo::VideoShown, Record().nVideoState) << s.stream;
+        if (s.opened)
+            ++opens;
+        ASSERT_TRUE(WaitShown());
+        EXPECT_TRUE(OpensReach(kCamera, opens)) << s.stream;
+    }
+
+    // A single-stream unit refuses the sub and third streams; the preview is unchanged.
+    RightClick(kSingle);
+    for (auto open : {&QTaskSetDlg::OnTaskMenuOpenVideoBySub, &QTaskSetDlg::OnTaskMenuOpenVideoByThree}) {
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        (dlg->*open)();
+        EXPECT_EQ(1, answers.Texts().size());
+        EXPECT_EQ(QString::fromLatin1(kCamera), Record().strCameraId);
+    }
+    // A channel whose device record is missing is not opened, without a message.
+    RightClick(kNoDevice);
+    kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+    dlg->OnTaskMenuOpenVideo();
+    EXPECT_TRUE(answers.Texts().isEmpty());
+    EXPECT_EQ(QString::fromLatin1(kCamera), Record().strCameraId);
+    EXPECT_EQ(0, Opens(kNoDevice));
+
+    dlg->OnTaskMenuCloseVideo();
+    EXPECT_TRUE(Record().strCameraId.isEmpty());
+}
+
+TEST_F(TaskPreview, ADeviceChangeReopensOrStopsThePreview)
+{
+    RightClick(kCamera);
+    dlg->OnTaskMenuOpenVideoBySub();
+    ASSERT_TRUE(WaitShown());
+    const int opens = Opens(kCamera);
+    // Another device, an empty id and operation 0 leave it alone.
+    EXPECT_EQ(-1, dlg->OnDeviceChange("1000", 2));
+    EXPECT_EQ(-1, dlg->OnDeviceChange("10", 2));
+    EXPECT_EQ(-1, dlg->OnDeviceChange("100", 0));
+    // Still offering the stream: nothing to do.
+    EXPECT_EQ(0, dlg->OnDeviceChange("100", 2));
+    EXPECT_EQ(RealWndInfo::VideoShown, Record().nVideoState);
+    EXPECT_EQ(opens, Opens(kCamera));
+    EXPECT_EQ(2, Record().nStreamType);
+    // The unit lost its assist stream: reopened on the main stream, same window options.
+    devices.unitStreams = 1;
+    EXPECT_EQ(0, dlg->OnDeviceChange("100", 2));
+    EXPECT_TRUE(OpensReach(kCamera, opens + 1));
+    RealWndInfo info = Record();
+    EXPECT_EQ(QString::fromLatin1(kCamera), info.strCameraId);
+    EXPECT_EQ(1, info.nStreamType);
+    EXPECT_EQ(7, info.nManufacturer);
+    EXPECT_EQ(1, info.nOpenFlag);
+    ASSERT_TRUE(WaitShown());
+    // The organisation lost the channel: the preview stops.
+    devices.gone[kCamera] = 1;
+    EXPECT_EQ(0, dlg->OnDeviceChange("100", 2));
+    EXPECT_TRUE(Record().strCameraId.isEmpty());
+}
+
+TEST_F(TaskPreview, InstantPlaybackPreviewFollowsARenamedChannel)
+{
+    dlg->SetInstantPlayback(true);
+    RightClick(kCamera);
+    dlg->OnTaskMenuOpenVideo();
+    ASSERT_TRUE(WaitShown());
+    // A reopen restarts the window's request at once; nothing changed, nothing restarts.
+    EXPECT_EQ(0, dlg->OnDeviceChange("100", 2));
+    EXPECT_EQ(RealWndInfo::VideoShown, Record().nVideoState);
+    struct Change {
+        const char* name;
+        const char* number;
+    } changes[] = {{"Gate renamed", "7 west"}, {"Gate renamed", "8"}};
+    for (const Change& k : changes) {
+        devices.names[kCamera] = k.name;
+        devices.number = k.number;
+        EXPECT_EQ(0, dlg->OnDeviceChange("100", 2));
+        EXPECT_NE(RealWndInfo::VideoShown, Record().nVideoState) << k.name << " " << k.number;
+        EXPECT_TRUE(Record().bStreamLocked); // opened with the instant-playback flag
+        EXPECT_EQ(std::atoi(k.number), Record().nManufacturer);
+        ASSERT_TRUE(WaitShown());
+        EXPECT_EQ(0, dlg->OnDeviceChange("100", 2)); // now current again
+        EXPECT_EQ(RealWndInfo::VideoShown, Record().nVideoState) << k.name << " " << k.number;
+    }
+    // A deleted device stops the shown preview.
+    EXPECT_EQ(0, dlg->OnDeviceChange("100", 1));
+    EXPECT_TRUE(Record().strCameraId.isEmpty());
+}
+
+TEST_F(TaskPreview, TheCloseButtonStopsThePreview)
+{
+    QTaskMonitorBtnMgr* bar = dlg->PreviewButtons();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(QStringLiteral("QBtnMgr"), bar->objectName());
+    const QList<QPushButton*> buttons = bar->findChildren<QPushButton*>();
+    ASSERT_EQ(1, buttons.size());
+    EXPECT_EQ(QStringLiteral("BTN_CLOSE"), buttons[0]->objectName());
+    EXPECT_EQ(QSize(20, 18), buttons[0]->size());
+    // Init again keeps the one bar.
+    ASSERT_EQ(0, dlg->Init(&c.engine, &c.ptz, &live, &render, nullptr, &devices, &c.oprLog, nullptr));
+    EXPECT_EQ(bar, dlg->PreviewButtons());
+
+    RightClick(kCamera);
+    dlg->OnTaskMenuOpenVideo();
+    ASSERT_TRUE(WaitShown());
+    buttons[0]->click();
+    EXPECT_TRUE(Record().strCameraId.isEmpty());
+}
+
+TEST(TaskGridMenu, HoldsOnlyTheClearEntry)
+{
+    QWidget editor;
+    QTaskSetMenu menu(&editor);
+    for (int round = 0; round < 2; ++round) {
+        round == 0 ? menu.BuildMenu() : menu.FillMenu();
+        const QList<QAction*> actions = menu.actions();
+        ASSERT_EQ(1, actions.size());
+        EXPECT_EQ(QStringLiteral("Clear current window info"), actions[0]->text());
+        EXPECT_EQ(1, actions[0]->data().toInt());
+        EXPECT_TRUE(actions[0]->isEnabled());
+    }
+}

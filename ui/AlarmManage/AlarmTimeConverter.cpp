@@ -1,0 +1,73 @@
+#include "ui/AlarmManage/AlarmTimeConverter.h"
+
+#include <ctime>
+
+#include "ui/common/QCommon.h"
+
+namespace Wyn {
+
+namespace {
+// v in decimal, with zeros in front up to width digits.
+void AppendDigits(QString& out, int v, int width)
+{
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v > 0 && n < 11);
+    while (n < width)
+        digits[n++] = '0';
+    while (n > 0)
+        out += QLatin1Char(digits[--n]);
+}
+} // namespace
+
+AlarmTimeConverter::AlarmTimeConverter()
+{
+    tzset();
+}
+
+QNoDstDateTime AlarmTimeConverter::Convert(uint seconds, QString* text) const
+{
+    if (!m_bHaveLast || seconds != m_nLastSeconds) {
+        m_lastValue = Fresh(seconds, &m_lastText);
+        m_nLastSeconds = seconds;
+        m_bHaveLast = true;
+    }
+    if (text)
+        *text = m_lastText;
+    return m_lastValue;
+}
+
+QNoDstDateTime AlarmTimeConverter::Fresh(uint seconds, QString* text)
+{
+    // The instant shown is the one fromTime_t shows: an hour earlier in daylight saving.
+    const qint64 shown = QCommon::IsDstTime(seconds) ? qint64(seconds) - 3600 : qint64(seconds);
+    const time_t t = static_cast<time_t>(shown);
+    struct tm local;
+    if (shown < 0 || !localtime_r(&t, &local) || local.tm_year + 1900 > 9999) {
+        const QNoDstDateTime value = QNoDstDateTime::fromTime_t(seconds);
+        *text = value.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return value;
+    }
+    // The fields as "yyyy-MM-dd hh:mm:ss"; read back as a local date-time, as
+    // fromTime_t reads its own text of them.
+    text->clear();
+    AppendDigits(*text, local.tm_year + 1900, 4);
+    *text += QLatin1Char('-');
+    AppendDigits(*text, local.tm_mon + 1, 2);
+    *text += QLatin1Char('-');
+    AppendDigits(*text, local.tm_mday, 2);
+    *text += QLatin1Char(' ');
+    AppendDigits(*text, local.tm_hour, 2);
+    *text += QLatin1Char(':');
+    AppendDigits(*text, local.tm_min, 2);
+    *text += QLatin1Char(':');
+    AppendDigits(*text, local.tm_sec, 2);
+    QString iso = *text;
+    iso[10] = QLatin1Char('T');
+    return QNoDstDateTime::fromString(iso, Qt::ISODate);
+}
+
+} // namespace Wyn

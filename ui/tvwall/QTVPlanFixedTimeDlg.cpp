@@ -1,0 +1,248 @@
+#include "ui/tvwall/QTVPlanFixedTimeDlg.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/common/QAbsoluteTimeCtrl.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QThumbWidget.h"
+#include "ui/common/QTimeInputDlg.h"
+#include "ui/common/QZVComboBox.h"
+#include "ui/common/QZVLineEdit.h"
+#include "ui/tvwall/QScreenThumbnail.h"
+#include "ui/tvwall/TVPlanName.h"
+
+namespace Wyn {
+
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFixedSize(75, 24);
+    return b;
+}
+
+} // namespace
+
+QTVPlanFixedTimeDlg::QTVPlanFixedTimeDlg(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("QTVPlanFixedTimeDlg"));
+    setWindowTitle(QStringLiteral("QTVPlanFixedTimeDlg"));
+    resize(700, 681);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(9, 9, 9, 9);
+    auto* head = new QHBoxLayout;
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("labIcon"));
+    icon->setFixedSize(24, 24);
+    head->addWidget(icon);
+    auto* caption = new QLabel(tr("plan name"), this);
+    caption->setObjectName(QStringLiteral("label_2"));
+    head->addWidget(caption);
+    editPlanName = new QZVLineEdit(this);
+    editPlanName->setObjectName(QStringLiteral("editPlanName"));
+    editPlanName->setFixedWidth(160);
+    head->addWidget(editPlanName);
+    radioBtn = new QRadioButton(QStringLiteral("RadioButton"), this);
+    radioBtn->setObjectName(QStringLiteral("radioBtn"));
+    radioBtn->hide();
+    head->addWidget(radioBtn);
+    head->addStretch();
+    v->addLayout(head);
+
+    auto* container = new QWidget(this);
+    container->setObjectName(QStringLiteral("wgtContainer"));
+    auto* c = new QVBoxLayout(container);
+    c->setContentsMargins(0, 0, 0, 0);
+    m_pTimeInputCtrl = new QTimeInputDlg(container);
+    m_pTimeInputCtrl->setObjectName(QStringLiteral("m_pTimeInputCtrl"));
+    c->addWidget(m_pTimeInputCtrl);
+    v->addWidget(container, 1);
+
+    m_pTimeCtrl = new QAbsoluteTimeCtrl(this);
+    m_pTimeCtrl->setObjectName(QStringLiteral("m_pTimeCtrl"));
+    m_pTimeCtrl->setFixedHeight(80);
+    m_pTimeCtrl->SetRowCount(1, false);
+    m_pTimeCtrl->SetColor(QColor(200, 205, 210));
+    v->addWidget(m_pTimeCtrl);
+
+    auto* foot = new QHBoxLayout;
+    m_chLeaveTask = new QCheckBox(tr("strat leave time"), this);
+    m_chLeaveTask->setObjectName(QStringLiteral("m_chLeaveTask"));
+    foot->addWidget(m_chLeaveTask);
+    m_cmbTask = new QZVComboBox(this);
+    m_cmbTask->setObjectName(QStringLiteral("m_cmbTask"));
+    m_cmbTask->setFixedWidth(120);
+    m_cmbTask->setEnabled(false);
+    foot->addWidget(m_cmbTask);
+    foot->addStretch();
+    m_btnSave = MakeButton(this, "m_btnSave", tr("save"));
+    m_btnCancel = MakeButton(this, "m_btnCancel", tr("cancel"));
+    foot->addWidget(m_btnSave);
+    foot->addWidget(m_btnCancel);
+    v->addLayout(foot);
+
+    connect(m_btnSave, &QPushButton::clicked, this, &QTVPlanFixedTimeDlg::OnBtnSaveClick);
+    connect(m_btnCancel, &QPushButton::clicked, this, &QTVPlanFixedTimeDlg::OnBtnCancelClick);
+    connect(m_chLeaveTask, &QCheckBox::clicked, this, &QTVPlanFixedTimeDlg::OnChLeaveTaskClick);
+    connect(m_pTimeCtrl, &QAbsoluteTimeCtrl::sgnMouseHover, this, &QTVPlanFixedTimeDlg::OnTimeBarHover);
+    connect(m_pTimeInputCtrl, &QTimeInputDlg::sgnDataChange, this, &QTVPlanFixedTimeDlg::OnDataChange);
+    QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
+}
+
+void QTVPlanFixedTimeDlg::SetTVMatrixComponent(ITVMatrixTaskComponent* component)
+{
+    if (component)
+        m_pComponent = component;
+}
+
+void QTVPlanFixedTimeDlg::ReleaseTVMatrixComponent()
+{
+    m_pComponent = nullptr;
+}
+
+void QTVPlanFixedTimeDlg::ResetPlan()
+{
+    editPlanName->SetElidedText(QString(), false);
+    m_chLeaveTask->setChecked(false);
+    m_cmbTask->setEnabled(false);
+    m_pTimeCtrl->ClearSections();
+    m_pTimeInputCtrl->ClearTimeSections();
+    m_bModified = false;
+}
+
+void QTVPlanFixedTimeDlg::SetAddMode()
+{
+    m_nMode = 0;
+    editPlanName->setEnabled(true);
+}
+
+void QTVPlanFixedTimeDlg::SetTaskList(const std::list<TVWallTaskEntry>& tasks)
+{
+    m_tasks = tasks;
+    m_cmbTask->clear();
+    QMap<int, QString> names;
+    for (const TVWallTaskEntry& t : tasks) {
+        m_cmbTask->addItem(QString::fromStdString(t.name), t.id);
+        if (!names.contains(t.id))
+            names.insert(t.id, QString::fromStdString(t.name));
+    }
+    m_pTimeInputCtrl->SetTaskMap(names);
+    m_pTimeCtrl->SetTaskMap(names);
+    OnDataChange();
+    m_bModified = false;
+}
+
+void QTVPlanFixedTimeDlg::LoadPlan(const QString& name, const std::list<TVWallProjEntry>& items)
+{
+    if (name.isEmpty())
+        return;
+    m_nMode = 1;
+    editPlanName->SetElidedText(name, true);
+    editPlanName->setEnabled(false);
+    TimeSectionList sections;
+    for (const TVWallProjEntry& item : items) {
+        sections.append({item.beginTime, item.endTime, item.taskId});
+        if (item.beginTime == 0 && item.endTime == 0) {
+            m_chLeaveTask->setChecked(true);
+            m_cmbTask->setEnabled(true);
+            m_cmbTask->setCurrentIndex(m_cmbTask->findData(item.taskId));
+        }
+    }
+    m_pTimeInputCtrl->SetTimeSections(sections);
+    OnDataChange();
+    m_bModified = false;
+}
+
+void QTVPlanFixedTimeDlg::OnChLeaveTaskClick()
+{
+    m_cmbTask->setEnabled(m_chLeaveTask->isChecked());
+    m_bModified = true;
+}
+
+void QTVPlanFixedTimeDlg::OnDataChange()
+{
+    m_pTimeCtrl->ClearSections();
+    TimeSectionList sections;
+    m_pTimeInputCtrl->GetTimeSections(sections, false);
+    m_pTimeCtrl->SetRowSections(0, sections);
+    m_bModified = true;
+}
+
+void QTVPlanFixedTimeDlg::OnTimeBarHover(int taskId, QPoint pos)
+{
+    if (!m_pComponent)
+        return;
+    if (taskId == -1) {
+        m_pTimeCtrl->ShowHoverWidget(false, 0, 0, nullptr, false);
+        return;
+    }
+    QString name;
+    for (const TVWallTaskEntry& t : m_tasks)
+        if (t.id == taskId) {
+            name = QString::fromStdString(t.name);
+            break;
+        }
+    TVWallScreenMap screens;
+    TVWallScreenWndMap layout;
+    m_pComponent->GetScreenInfo(&screens);
+    m_pComponent->GetTaskWndLayout(taskId, &layout);
+    auto* thumb = qobject_cast<QScreenThumbnail*>(m_pTimeCtrl->GetHoverThumb());
+    const bool add = !thumb;
+    if (add)
+        thumb = new QScreenThumbnail(m_pTimeCtrl->GetHoverThumbView(), 3, 140, 120);
+    thumb->SetScreenInfo(taskId, QString(), name);
+    thumb->SetScreenLayout(screens, layout);
+    const QPoint at = m_pTimeCtrl->mapToParent(pos);
+    m_pTimeCtrl->ShowHoverWidget(true, at.x(), m_pTimeCtrl->y() - thumb->height(), thumb, add);
+}
+
+void QTVPlanFixedTimeDlg::OnBtnSaveClick()
+{
+    if (!m_pTimeInputCtrl->CheckTimeSections())
+        return;
+    const QString name = editPlanName->GetFullText();
+    std::map<std::string, int> plans;
+    if (m_pComponent && m_nMode == 0)
+        m_pComponent->GetProjectList(&plans);
+    TimeSectionList sections;
+    m_pTimeCtrl->GetRowSections(sections, 0);
+    const char* refusal = TVPlanName::Refusal(name, m_pComponent && m_nMode == 0, plans);
+    if (!refusal && sections.isEmpty())
+        refusal = QT_TRANSLATE_NOOP("QTVPlan", "The project is null, can not save!");
+    if (refusal) {
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", refusal), 1);
+        return;
+    }
+    std::list<TVWallProjEntry> items;
+    for (const TimeSection& s : sections)
+        if (s.begin < s.end)
+            items.push_back({s.taskId, s.begin, s.end, 0});
+    if (m_chLeaveTask->isChecked())
+        items.push_back({m_cmbTask->currentData().toInt(), 0, 0, 0});
+    const QByteArray utf8 = name.toUtf8();
+    if (m_pComponent && m_nMode == 0)
+        m_pComponent->AddProject(utf8.constData(), items, 0);
+    else if (m_pComponent)
+        m_pComponent->ModifyProject(utf8.constData(), items, 0);
+    emit sgnFixedTimeSave(m_nMode, 1, name);
+    m_bModified = false;
+}
+
+void QTVPlanFixedTimeDlg::OnBtnCancelClick()
+{
+    if (m_bModified &&
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", "Plan has been modified,give up or not?"),
+                                3) == 2)
+        return;
+    emit sgnFixedTimeCancel(1);
+}
+
+} // namespace Wyn

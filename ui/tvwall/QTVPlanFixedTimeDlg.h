@@ -1,0 +1,69 @@
+#pragma once
+// Editor of a fixed-time plan: sections of the day, each running one task,
+// shown in a table and on a time bar, plus an optional leave task.
+#include <QPoint>
+#include <QWidget>
+#include <list>
+
+#include "components/Task/ITVMatrixTaskComponent.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+
+namespace Wyn {
+
+class QAbsoluteTimeCtrl;
+class QTimeInputDlg;
+class QZVComboBox;
+class QZVLineEdit;
+
+class QTVPlanFixedTimeDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit QTVPlanFixedTimeDlg(QWidget* parent = nullptr);
+
+    void SetTVMatrixComponent(ITVMatrixTaskComponent* component);
+    void ReleaseTVMatrixComponent();
+    void ResetPlan();
+    void SetAddMode();
+    void SetTaskList(const std::list<TVWallTaskEntry>& tasks);
+    void LoadPlan(const QString& name, const std::list<TVWallProjEntry>& items);
+    bool IsModified() const { return m_bModified; }
+    int Mode() const { return m_nMode; }
+
+    QZVLineEdit* NameEdit() const { return editPlanName; }
+    QTimeInputDlg* SectionTable() const { return m_pTimeInputCtrl; }
+    QAbsoluteTimeCtrl* TimeBar() const { return m_pTimeCtrl; }
+    QCheckBox* LeaveTaskBox() const { return m_chLeaveTask; }
+    QZVComboBox* LeaveTaskCombo() const { return m_cmbTask; }
+    QPushButton* SaveButton() const { return m_btnSave; }
+    QPushButton* CancelButton() const { return m_btnCancel; }
+
+signals:
+    void sgnFixedTimeCancel(int kind);
+    void sgnFixedTimeSave(int mode, int kind, QString name);
+
+public slots:
+    void OnBtnCancelClick();
+    void OnBtnSaveClick();
+    void OnChLeaveTaskClick();
+    void OnTimeBarHover(int taskId, QPoint pos);
+    void OnDataChange();
+
+private:
+    ITVMatrixTaskComponent* m_pComponent = nullptr;
+    int m_nMode = 0;
+    bool m_bModified = false;
+    std::list<TVWallTaskEntry> m_tasks;
+    QZVLineEdit* editPlanName = nullptr;
+    QRadioButton* radioBtn = nullptr;
+    QTimeInputDlg* m_pTimeInputCtrl = nullptr;
+    QAbsoluteTimeCtrl* m_pTimeCtrl = nullptr;
+    QCheckBox* m_chLeaveTask = nullptr;
+    QZVComboBox* m_cmbTask = nullptr;
+    QPushButton* m_btnSave = nullptr;
+    QPushButton* m_btnCancel = nullptr;
+};
+
+} // namespace Wyn
