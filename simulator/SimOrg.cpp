@@ -298,6 +298,19 @@ int SimOrg::moveDevice(const std::string& id, const std::string& to, const std::
     return 0;
 }
 
+int SimOrg::removeChannel(const std::string& id)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    pugi::xml_document doc;
+    if (id.empty() || !doc.load_buffer(m_text.data(), m_text.size(), kParse))
+        return -1;
+    pugi::xml_node channel = doc.find_node(
+        [&](const pugi::xml_node& n) { return std::string(n.name()) == "Channel" && id == n.attribute("id").value(); });
+    if (!channel || !channel.parent().remove_child(channel))
+        return -1;
+    return reload(print(doc));
+}
+
 int SimOrg::changeDepartments(int kind, const std::vector<std::string>& codes, const std::string& name,
                               std::string& failed)
 {

@@ -397,6 +397,11 @@ std::string SimServer::command(const std::string& line)
             a, [this](int code, const std::string& m1, const std::string& m2, uint64_t p1, uint64_t p2) {
                 return broadcast([&](SimSession& s) { return funMessage(s, code, m1, m2, p1, p2); });
             });
+    if (a[0] == "org" && a.size() == 3 && a[1] == "remove-channel") {
+        if (m_org.removeChannel(a[2]) != 0)
+            return "error no such channel " + a[2];
+        return "ok org remove-channel " + a[2];
+    }
     if (a[0] == "org") {
         return "ok org departments=" + std::to_string(m_org.departmentCount()) +
                " devices=" + std::to_string(m_org.deviceCount()) + " channels=" + std::to_string(m_org.channelCount());

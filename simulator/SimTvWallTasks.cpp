@@ -12,6 +12,8 @@
 #include "protocol/messages/CFLCUDeleteUserfile.h"
 #include "protocol/messages/CFLCUGetTVWallTaskInfo.h"
 #include "protocol/messages/CFLCUMatrixControl.h"
+#include "protocol/messages/CFLCUMatrixPlaybackControl.h"
+#include "protocol/messages/CuKvCodec.h"
 #include "protocol/messages/CFLCUQueryTVWallTaskList.h"
 #include "protocol/messages/CFLCUSaveData.h"
 #include "protocol/messages/CFLCUTVWallTaskUpdate.h"
@@ -56,6 +58,8 @@ struct Store {
     std::mutex lock;
     std::map<int, std::map<int, StoredTask>> tasks;
     std::vector<MatrixRecord> records;
+    // Playback ports and speeds told to decoders: "DEVICE:PORT:SPEED" each.
+    std::vector<std::string> playPorts;
     std::map<std::string, bool> offline;
     // Decoders that answer their controls with a failing status (still busy with an earlier one).
     std::map<std::string, int> answers;
@@ -231,6 +235,26 @@ std::string MatrixControl(SimAnswers&, SimSessionState&, const CFLMessage& reque
     return SimAnswers::encode(r);
 }
 
+// A decoder told the port and speed of a forwarded playback; the client
+// waits for no answer, so none is sent.
+std::string MatrixPlayPort(SimAnswers&, SimSessionState&, const CFLMessage&, const char* body, int bodyLength)
+{
+    CFLCUMatrixPlaybackControlRequest q;
+    CuFieldSet fs;
+    q.bind(fs);
+    if (!body || bodyLength <= 0)
+        return std::string();
+    CuKvCodec::read(body, size_t(bodyLength), 256, fs);
+    char text[128];
+    std::snprintf(text, sizeof text, "%s:%d:%g", std::string(q.devid, strnlen(q.devid, sizeof q.devid)).c_str(),
+                  int(q.port), double(q.speed));
+    Store& st = store();
+    std::lock_guard<std::mutex> g(st.lock);
+    if (st.playPorts.size() < kMaxRecords)
+        st.playPorts.push_back(text);
+    return std::string();
+}
+
 // matrix.NotifyLockTvwall as the central server sends it to a session.
 std::string LockNotice(SimAnswers& sim, const SimSessionState& to, const Json::Value& params)
 {
@@ -377,6 +401,11 @@ std::string SimTvWallCommand(const std::vector<std::string>& a, const SimFunSend
             }
         return out;
     }
+    if (what == "play-ports") {
+        std::lock_guard<std::mutex> g(st.lock);
+        return "ok tvwall play-ports count=" + std::to_string(st.playPorts.size()) +
+               " last=" + (st.playPorts.empty() ? std::string() : st.playPorts.back());
+    }
     if (what == "records") {
         std::lock_guard<std::mutex> g(st.lock);
         return "ok tvwall records count=" + std::to_string(st.records.size());
@@ -446,7 +475,8 @@ std::string SimTvWallCommand(const std::vector<std::string>& a, const SimFunSend
         const std::string name = a.size() > 5 ? a[5] : std::string();
         return "ok tvwall notify sent=" + std::to_string(fun(kCodes[kind], name, "", wall, value));
     }
-    return "error usage: tvwall tasks WALL | task WALL ID | project-file NAME | last-lock | records | record N | "
+    return "error usage: tvwall tasks WALL | task WALL ID | project-file NAME | last-lock | play-ports | records | "
+           "record N | "
            "clear-records | "
            "decoder DEV "
            "offline|online | decoder DEV answer STATUS | bind WALL SCREEN DEV | running WALL TYPE TASK PROJECT | "
@@ -461,6 +491,7 @@ void RegisterSimTvWallTasksAnswers(SimGroupTable& t)
     t.Add(OP_deletuserfile, &TaskDelete);
     t.Add(OP_updatetvwalltask, &TaskRename);
     t.Add(OP_cuControlMatrix, &MatrixControl);
+    t.Add(OP_cfl_matrixplaypack, &MatrixPlayPort);
 }
 
 } // namespace tolvasim

@@ -236,6 +236,10 @@ void WynData::WireModule(int kind, QObject* m)
         }
         break;
     }
+    case MOD_TIME_PLAYBACK:
+        if (auto* playback = dynamic_cast<ITimePlayback*>(m))
+            playback->SetSnapPic(ModuleAs<ISnapPic>(MOD_SNAP_PIC));
+        break;
     case MOD_MAP:
         if (auto* plate = ModuleAs<IPlateMonitor>(MOD_PLATE))
             plate->SetMapWidget(qobject_cast<QWidget*>(m));

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -16,12 +17,17 @@ namespace comptest {
 
 class TcpSink {
 public:
-    TcpSink()
+    // port 0: any free port.
+    explicit TcpSink(uint16_t port = 0)
     {
         m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        if (m_listen >= 0 && port != 0)
+            setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(port);
         socklen_t n = sizeof a;
         if (m_listen < 0 || bind(m_listen, reinterpret_cast<sockaddr*>(&a), n) != 0 || listen(m_listen, 1) != 0 ||
             getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &n) != 0)

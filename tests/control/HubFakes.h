@@ -256,6 +256,7 @@ public:
     void SetSplit(int n) override;
     void SetPreview(bool on) override;
     void SetRecordFolder(QString path) override;
+    void SetSnapPic(Wyn::ISnapPic*) override {}
     void Release() override;
     int PlayRecord(const Wyn::LocalRecInfo* record) override;
     void OnPlayBtnClicked() override;

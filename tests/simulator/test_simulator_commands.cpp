@@ -90,6 +90,25 @@ TEST_F(SimCommands, OrgChangeBecomesAFunctionMessageOfItsCode)
         EXPECT_EQ(0u, sim.command(bad).find("error usage")) << bad;
 }
 
+TEST_F(SimCommands, ARemovedChannelLeavesItsDevicesDetails)
+{
+    auto channels = [&] {
+        const std::string org = sim.command("org");
+        const size_t at = org.find("channels=");
+        return at == std::string::npos ? -1 : std::stoi(org.substr(at + 9));
+    };
+    const int before = channels();
+    ASSERT_GT(before, 0);
+    EXPECT_EQ("ok org remove-channel 1000001$1$0$1", sim.command("org remove-channel 1000001$1$0$1"));
+    EXPECT_EQ(before - 1, channels());
+    for (const char* bad : {"org remove-channel 1000001$1$0$1", "org remove-channel nosuch"})
+        EXPECT_EQ(0u, sim.command(bad).rfind("error no such channel", 0)) << bad;
+    EXPECT_EQ(before - 1, channels());
+    Frame details = ask(client, "cuGetDevTree", 5, "id=1001&compresstype=0&count=1&devid=1000001");
+    EXPECT_EQ(std::string::npos, details.body.find("1000001$1$0$1"));
+    EXPECT_NE(std::string::npos, details.body.find("1000001$1$0$2"));
+}
+
 TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)
 {
     EXPECT_EQ("ok org-change sent=1", sim.command("notify org-change 3 1000004$001001001,1000008$001002001"));

@@ -16,8 +16,12 @@
 
 #include "TestApp.h"
 #include "components/Login/IClientInitComponent.h"
+#include "tests/fakes/DeviceInfoFake.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "ui/localres/ISnapPic.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/playback/QCutPosMenu.h"
@@ -487,4 +491,132 @@ TEST_F(TimeModule, OnlyCentreRowsOfferLockItems)
     m.CutMenu()->hide();
     m.OnRightClickedProgressBar(1, At(11));
     EXPECT_TRUE(Noticed(m, "No record at this time"));
+}
+
+namespace {
+
+// Channels and devices as the organisation gives them: the playback right for
+// every channel but the denied one.
+class RightsDevices : public DeviceInfoFake {
+public:
+    bool IsRight(const char* channel, int right, int) override
+    {
+        return right != 2 || (!denyAll && denied != channel);
+    }
+    int GetChnlDeviceInfo(const char* channel, DeviceInfo* out) override
+    {
+        if (QByteArray(channel) != "1000001$1$0$1")
+            return -1;
+        out->strDeviceId = "1000001";
+        out->strName = "HQ Roof Encoder";
+        out->nType = 5;
+        return 0;
+    }
+    int GetChnlInfo(const char* channel, ChannelInfo* out, int) override
+    {
+        if (QByteArray(channel) != "1000001$1$0$1")
+            return -1;
+        out->strChannelId = channel;
+        out->strName = "Roof North";
+        return 0;
+    }
+    std::string denied = "1000004$1$0$1";
+    bool denyAll = false;
+};
+
+// The snapshot manager's single snapshots, kept.
+class SnapRecorder : public ISnapPic {
+public:
+    void Release() override {}
+    void SetShowSnapDialog(bool) override {}
+    void SetMultiCaptureParam(int, int) override {}
+    void SetPicPath(QString) override {}
+    void SetPicFormat(int) override {}
+    int SetFtpPath(QString) override { return 0; }
+    int SetFtpUser(QString) override { return 0; }
+    int SetFtpPassword(QString) override { return 0; }
+    int SingleCapPic(SnapPicInfo info, int port) override
+    {
+        shots.push_back({info, port});
+        return 1;
+    }
+    int MultiCapPic(SnapPicInfo, int) override { return -1; }
+    QMetaObject::Connection ConnectUploadPicInfo(QObject*, std::function<void(QString)>, Qt::ConnectionType) override
+    {
+        return {};
+    }
+    std::vector<std::pair<SnapPicInfo, int>> shots;
+};
+
+QString CellText(const QTimePlayBackCtrl& m, int w)
+{
+    return m.Grid()->SmartWnd()->Cell(w)->Text();
+}
+
+} // namespace
+
+TEST(TimeModuleRights, AChannelWithoutThePlaybackRightIsNotPlayed)
+{
+    RightsDevices devices;
+    LockPlayback playback;
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.deviceInfo = &devices;
+    c.playback = &playback;
+    EXPECT_EQ(-1, m.SetComponents(c));
+    m.InitCtrl();
+    m.QueryPanel()->SetQueryStartWnd(0);
+    m.QueryPanel()->ReadQueryTime();
+    m.OnSearchBtnClicked(2);
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))}),
+                             List("1000004$1$0$1", {Item(6, At(8), At(10))})}));
+    EXPECT_EQ(-1, m.StartPlay(1, At(8), At(10), false));
+    EXPECT_EQ(QStringLiteral("No right to playback"), CellText(m, 1));
+    BaseWndInfo info;
+    ASSERT_EQ(0, m.GetWndInfo(1, &info));
+    EXPECT_EQ(0, info.nPlayState);
+    EXPECT_EQ(-1, info.nSessionId);
+    // The channel with the right goes on to the grid (which has no stream to give here).
+    m.StartPlay(0, At(8), At(10), false);
+    EXPECT_NE(QStringLiteral("No right to playback"), CellText(m, 0));
+
+    // The right taken away later: the window is stopped with the same text.
+    devices.denyAll = true;
+    EXPECT_EQ(0, m.OnGrantChange());
+    EXPECT_EQ(QStringLiteral("No right to playback"), CellText(m, 0));
+}
+
+TEST(TimeModuleSnapshot, TitleButtonOneSnapsTheFocusWindowThroughTheManager)
+{
+    RightsDevices devices;
+    SnapRecorder snap;
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.deviceInfo = &devices;
+    m.SetComponents(c);
+    m.InitCtrl();
+    BaseWndInfo info;
+    info.strChannelId = QStringLiteral("1000001$1$0$1");
+    info.nPort = 7;
+    ASSERT_EQ(0, m.Grid()->SetWndInfo(1, info));
+    info.strChannelId = QStringLiteral("9999999$1$0$1"); // not in the organisation
+    ASSERT_EQ(0, m.Grid()->SetWndInfo(2, info));
+    m.Grid()->SetFocusWnd(1);
+    m.SnapFocusWnd();
+    EXPECT_TRUE(snap.shots.empty()) << "no snapshot manager yet";
+    m.SetSnapPic(&snap);
+    m.SnapFocusWnd();
+    ASSERT_EQ(1u, snap.shots.size());
+    const SnapPicInfo& pic = snap.shots[0].first;
+    EXPECT_EQ("1000001$1$0$1", pic.strChnlId);
+    EXPECT_EQ("1000001", pic.strDevId);
+    EXPECT_EQ("HQ Roof Encoder", pic.strDevName);
+    EXPECT_EQ("Roof North", pic.strChnlName);
+    EXPECT_EQ(5, pic.nDevType);
+    EXPECT_EQ(7, snap.shots[0].second);
+    m.Grid()->SetFocusWnd(2);
+    m.SnapFocusWnd();
+    m.Grid()->SetFocusWnd(3); // no channel
+    m.SnapFocusWnd();
+    EXPECT_EQ(1u, snap.shots.size());
 }

@@ -17,6 +17,7 @@
 #include <QThread>
 #include <memory>
 
+#include "tests/components/TcpSink.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
@@ -191,6 +192,14 @@ protected:
         } while (t.elapsed() < ms);
         return false;
     }
+    // The log written since the test began (the current file only).
+    QString LogText()
+    {
+        QFile f(m_log);
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(m_logStart))
+            return m_logBefore;
+        return m_logBefore + QString::fromUtf8(f.readAll());
+    }
     bool Run(const QString& program, const QStringList& args, QByteArray* out = nullptr)
     {
         QProcess p;
@@ -232,7 +241,7 @@ protected:
 
     // Logged in, both cameras searched for the record day, the rows drawn and window 1
     // playing the noon file.
-    void SearchAndPlayNoon()
+    void SearchAndPlayNoon(bool deviceRecords = false)
     {
         QImage& img = m_img;
         ASSERT_TRUE(m_sim.startDefault({"--records-daily"}));
@@ -260,6 +269,13 @@ protected:
             ASSERT_TRUE(Click(r.left() + 8, r.center().y()));
             ASSERT_TRUE(Sync());
         }
+        // The panel keeps the source of the last search in the local settings: it is chosen
+        // every time.
+        const QRect source =
+            Locate(QStringLiteral("button"), deviceRecords ? QStringLiteral("DeviceRec") : QStringLiteral("CenterRec"));
+        ASSERT_FALSE(source.isNull());
+        ASSERT_TRUE(Click(source.left() + 6, source.center().y()));
+        ASSERT_TRUE(Sync());
         Shot(QStringLiteral("playback_checked.png"));
         const QRect search = Locate(QStringLiteral("button"), QStringLiteral("SearchRecord"));
         ASSERT_FALSE(search.isNull());
@@ -332,6 +348,48 @@ protected:
         EXPECT_EQ(0, Near(img, left, kRed, 90));
     }
 
+    // A window to the TV wall: its menu's "Send To TV Wall" (the sixth entry), then the
+    // decoder channel in the picker.
+    void SendToWallOutput1(int x, int y)
+    {
+        QElapsedTimer shown;
+        ASSERT_TRUE(Click(x, y, 3));
+        ASSERT_TRUE(Sync());
+        for (int i = 0; i < 6; ++i)
+            ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Down"}));
+        ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Return"}));
+        ASSERT_TRUE(Sync());
+        QThread::msleep(1000);
+        // Its tree opens like the others (the first two rows by double click where the picker
+        // draws them; the query panel holds the same departments).
+        ASSERT_TRUE(Click(698, 266, 1, 2));
+        ASSERT_TRUE(Sync());
+        QThread::msleep(500);
+        ASSERT_TRUE(Click(718, 287, 1, 2));
+        ASSERT_TRUE(Sync());
+        QRect decoder;
+        shown.restart();
+        while ((decoder = Locate(QStringLiteral("item"), QStringLiteral("HQ Video Wall Decoder"))).isNull() &&
+               shown.elapsed() < 20000)
+            QThread::msleep(300);
+        Shot(QStringLiteral("playback_picker.png"));
+        ASSERT_FALSE(decoder.isNull());
+        ASSERT_TRUE(Click(decoder.center().x(), decoder.center().y(), 1, 2));
+        ASSERT_TRUE(Sync());
+        QRect output;
+        shown.restart();
+        while ((output = Locate(QStringLiteral("item"), QStringLiteral("Wall Output 1"))).isNull() &&
+               shown.elapsed() < 20000)
+            QThread::msleep(300);
+        ASSERT_FALSE(output.isNull());
+        ASSERT_TRUE(Click(output.center().x(), output.center().y()));
+        ASSERT_TRUE(Sync());
+        const QRect okButton = Locate(QStringLiteral("button"), QStringLiteral("Ok"));
+        ASSERT_FALSE(okButton.isNull());
+        ASSERT_TRUE(Click(okButton.center().x(), okButton.center().y()));
+        ASSERT_TRUE(Sync());
+    }
+
     // Where window 1 shows the left and the right half of its picture.
     const QRect left{230, 120, 120, 100}, right{480, 120, 120, 100};
     QImage m_img;
@@ -367,46 +425,57 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     EXPECT_GT(Near(img, right2, kWhite, 90), 50);
     EXPECT_GT(Near(img, left, kLime, 90), 50);
 
-    // Window 1 to the TV wall: its menu's "Send To TV Wall" (the sixth entry), then the
-    // decoder channel in the picker.
-    ASSERT_TRUE(Click(400, 200, 3));
+    // Both windows at 1/16 speed, so that their short recordings outlast the TV-wall steps.
+    const QRect speed = Locate(QStringLiteral("button"), QStringLiteral("speedSlider"));
+    ASSERT_FALSE(speed.isNull());
+    ASSERT_TRUE(Click(speed.left() + 3, speed.center().y()));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Home"}));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
-    for (int i = 0; i < 6; ++i)
-        ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Down"}));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Return"}));
-    ASSERT_TRUE(Sync());
-    QThread::msleep(1000);
-    // Its tree opens like the others (the first two rows by double click where the picker
-    // draws them; the query panel holds the same departments).
-    ASSERT_TRUE(Click(698, 266, 1, 2));
-    ASSERT_TRUE(Sync());
-    QThread::msleep(500);
-    ASSERT_TRUE(Click(718, 287, 1, 2));
-    ASSERT_TRUE(Sync());
-    QRect decoder;
-    shown.restart();
-    while ((decoder = Locate(QStringLiteral("item"), QStringLiteral("HQ Video Wall Decoder"))).isNull() &&
-           shown.elapsed() < 20000)
-        QThread::msleep(300);
-    Shot(QStringLiteral("playback_picker.png"));
-    ASSERT_FALSE(decoder.isNull());
-    ASSERT_TRUE(Click(decoder.center().x(), decoder.center().y(), 1, 2));
-    ASSERT_TRUE(Sync());
-    QRect output;
-    shown.restart();
-    while ((output = Locate(QStringLiteral("item"), QStringLiteral("Wall Output 1"))).isNull() &&
-           shown.elapsed() < 20000)
-        QThread::msleep(300);
-    ASSERT_FALSE(output.isNull());
-    ASSERT_TRUE(Click(output.center().x(), output.center().y()));
-    ASSERT_TRUE(Sync());
-    const QRect okButton = Locate(QStringLiteral("button"), QStringLiteral("Ok"));
-    ASSERT_FALSE(okButton.isNull());
-    ASSERT_TRUE(Click(okButton.center().x(), okButton.center().y()));
-    ASSERT_TRUE(Sync());
+
+    // Window 1 to the TV wall; the decoder listens on its forward port.
+    comptest::TcpSink decoderPort(9502);
+    ASSERT_EQ(decoderPort.Port(), 9502);
+    SendToWallOutput1(400, 200);
+    if (HasFatalFailure())
+        return;
     // The grid sends the window's stream to the decoder's port 9501 + channel index.
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 on decoder 1000003 channel 1000003$2$0$1 (127.0.0.1:9502)"), 20000));
-    Shot(QStringLiteral("playback_tvwall.png"));
+    shown.restart();
+    while (decoderPort.Received().empty() && shown.elapsed() < 10000)
+        QThread::msleep(200);
+    EXPECT_FALSE(decoderPort.Received().empty()) << "the window's stream reaches the decoder";
+    // The decoder is told the port and the window's speed through the central server.
+    std::string ports;
+    shown.restart();
+    while ((ports = m_sim.command("tvwall play-ports")).rfind("ok tvwall play-ports count=0", 0) == 0 &&
+           shown.elapsed() < 10000)
+        QThread::msleep(200);
+    EXPECT_EQ("ok tvwall play-ports count=1 last=1000003:9502:0.0625", ports);
+    img = Shot(QStringLiteral("playback_tvwall.png"));
+    EXPECT_GT(Near(img, left, kLime, 90), 50);
+    EXPECT_GT(Near(img, left2, kLime, 90), 50);
+
+    // Window 2 to the same decoder channel: refused while window 1 is shown there.
+    SendToWallOutput1(400 + 535, 200);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 1 not sent: decoder channel 1000003$2$0$1 shows window 0"), 20000));
+    EXPECT_FALSE(WaitLog(QStringLiteral("window 1 on decoder"), 1000));
+    EXPECT_FALSE(WaitLog(QStringLiteral("notice: Matrix playback stop"), 100));
+    const QRect boxOk = Locate(QStringLiteral("button"), QStringLiteral("m_btnOk"));
+    Shot(QStringLiteral("playback_tvwall_busy.png"));
+    ASSERT_FALSE(boxOk.isNull());
+    ASSERT_TRUE(Click(boxOk.center().x(), boxOk.center().y()));
+    ASSERT_TRUE(Sync());
+
+    // Main Entrance's device goes offline: both windows play centre recordings and go on.
+    ASSERT_EQ(0u, m_sim.command("notify fun 76 1000004 x 0 2").rfind("ok", 0));
+    EXPECT_TRUE(WaitLog(QStringLiteral("device 1000004 offline: 0 device-record windows stopped"), 20000));
+    QThread::msleep(1500);
+    img = Shot(QStringLiteral("playback_device_offline.png"));
+    EXPECT_GT(Near(img, left, kLime, 90), 50);
+    EXPECT_GT(Near(img, left2, kLime, 90), 50);
 
     // The central server drops the console: the module stops its windows and waits for the
     // next login, which the console makes on its own.
@@ -518,6 +587,24 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
         EXPECT_TRUE(Click(lockButton.center().x(), lockButton.center().y()));
         EXPECT_TRUE(Sync());
     };
+    // Cut positions on the first row: a stop at the start's own time is refused, a later
+    // one opens the download dialog with the range.
+    rowMenu(8.0 + 10 / 60.0, 1);
+    rowMenu(8.0 + 10 / 60.0, 2);
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: endtime must bigger than begintime!"), 10000));
+    EXPECT_FALSE(WaitLog(QStringLiteral("download of window 0 from"), 500));
+    rowMenu(8.0 + 20 / 60.0, 2);
+    ASSERT_TRUE(WaitLog(QStringLiteral("download of window 0 from"), 10000));
+    const QRegularExpression cut(
+        QStringLiteral("download of window 0 from \\d{4}-\\d\\d-\\d\\d 08:(09|1[01]):\\d\\d to "
+                       "\\d{4}-\\d\\d-\\d\\d 08:(19|2[01]):\\d\\d"));
+    EXPECT_TRUE(cut.match(LogText()).hasMatch());
+    const QRect closeDownload = Locate(QStringLiteral("button"), QStringLiteral("m_btnClose"));
+    Shot(QStringLiteral("playback_cut_download.png"));
+    ASSERT_FALSE(closeDownload.isNull());
+    ASSERT_TRUE(Click(closeDownload.center().x(), closeDownload.center().y()));
+    ASSERT_TRUE(Sync());
+
     lock("kept");
     EXPECT_TRUE(WaitLog(QStringLiteral("notice: Success to Lock Record"), 20000));
     const std::string locks = m_sim.command("locks");
@@ -600,6 +687,169 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     EXPECT_EQ(0, Near(img, Band(0, 9.0), kGreen));
     EXPECT_GT(Near(img, left2, kLime, 90), 50);
     EXPECT_GT(Near(img, Band(1, 9.0), kGreen), 3);
+
+    // Title button 1 of window 2 takes a snapshot through the snapshot manager.
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "935", "60"}));
+    ASSERT_TRUE(Sync());
+    const QRect snap = Locate(QStringLiteral("button"), QStringLiteral("btnSnap"));
+    ASSERT_FALSE(snap.isNull());
+    ASSERT_TRUE(Click(snap.center().x(), snap.center().y()));
+    ASSERT_TRUE(WaitLog(QStringLiteral("window 1 snapshot: "), 10000));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("window 1 snapshot: \\d+")).match(LogText()).hasMatch());
+    // The snapshot dialog shows the picture over window 1, which plays nothing.
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_snapshot.png"));
+    } while (Near(img, QRect(450, 250, 150, 150), kLime, 90) < 50 && shown.elapsed() < 10000);
+    EXPECT_GT(Near(img, QRect(450, 250, 150, 150), kLime, 90), 50);
+    const QRect cancel = Locate(QStringLiteral("button"), QStringLiteral("m_btnCancel"));
+    ASSERT_FALSE(cancel.isNull());
+    ASSERT_TRUE(Click(cancel.center().x(), cancel.center().y()));
+    ASSERT_TRUE(Sync());
+}
+
+TEST_F(TimePlaybackPage, DeviceRecordWindowsStopWhenTheirDeviceGoesOffline)
+{
+    SearchAndPlayNoon(true);
+    if (HasFatalFailure())
+        return;
+    // Window 2 plays Roof North's device recording at 1/16 speed, window 1 Main Entrance's again.
+    const QRect left2 = left.translated(535, 0);
+    ASSERT_TRUE(Click(XOfHour(12.5), RowY(1), 1, 2));
+    QElapsedTimer shown;
+    shown.start();
+    QImage img;
+    do {
+        QThread::msleep(300);
+        img = Shot(QStringLiteral("playback_device_two.png"));
+    } while (Near(img, left2, kLime, 90) < 50 && shown.elapsed() < 20000);
+    ASSERT_GT(Near(img, left2, kLime, 90), 50);
+    const QRect speed = Locate(QStringLiteral("button"), QStringLiteral("speedSlider"));
+    ASSERT_FALSE(speed.isNull());
+    ASSERT_TRUE(Click(speed.left() + 3, speed.center().y()));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Home"}));
+    ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
+    shown.restart();
+    do {
+        QThread::msleep(200);
+        img = Shot(QStringLiteral("playback_device_both.png"));
+    } while (Near(img, left, kLime, 90) < 50 && shown.elapsed() < 20000);
+    ASSERT_GT(Near(img, left, kLime, 90), 50);
+
+    // Main Entrance's device goes offline: its window stops and says so, Roof North's goes on.
+    ASSERT_EQ(0u, m_sim.command("notify fun 76 1000004 x 0 2").rfind("ok", 0));
+    EXPECT_TRUE(WaitLog(QStringLiteral("device 1000004 offline: 1 device-record windows stopped"), 20000));
+    QThread::msleep(500);
+    img = Shot(QStringLiteral("playback_device_offline_stopped.png"));
+    EXPECT_EQ(0, Near(img, left, kLime, 90));
+    EXPECT_GT(Near(img, left2, kLime, 90), 50);
+}
+
+TEST_F(TimePlaybackPage, ARemovedChannelStopsItsWindow)
+{
+    SearchAndPlayNoon();
+    if (HasFatalFailure())
+        return;
+    // Window 1 at 1/16 speed plays on; window 2 plays Roof North.
+    const QRect speed = Locate(QStringLiteral("button"), QStringLiteral("speedSlider"));
+    ASSERT_FALSE(speed.isNull());
+    ASSERT_TRUE(Click(speed.left() + 3, speed.center().y()));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Home"}));
+    const QRect left2 = left.translated(535, 0);
+    ASSERT_TRUE(Click(XOfHour(12.5), RowY(1), 1, 2));
+    QElapsedTimer shown;
+    shown.start();
+    QImage img;
+    do {
+        QThread::msleep(300);
+        img = Shot(QStringLiteral("playback_channel_two.png"));
+    } while (Near(img, left2, kLime, 90) < 50 && shown.elapsed() < 20000);
+    ASSERT_GT(Near(img, left2, kLime, 90), 50);
+
+    // Roof North leaves its encoder.
+    ASSERT_EQ(0u, m_sim.command("org remove-channel 1000001$1$0$1").rfind("ok org remove-channel", 0));
+    // A full reload first (the console's model keeps channels it knew otherwise), then the
+    // rights change on which the module checks its windows' channels.
+    const QString parsed = QStringLiteral("end zqo prase");
+    const int parsedBefore = LogText().count(parsed);
+    ASSERT_EQ(0u, m_sim.command("notify org-change 14 001").rfind("ok org-change sent=1", 0));
+    shown.restart();
+    while (LogText().count(parsed) == parsedBefore && shown.elapsed() < 20000)
+        QThread::msleep(200);
+    ASSERT_GT(LogText().count(parsed), parsedBefore);
+    ASSERT_EQ(0u, m_sim.command("notify org-change 7").rfind("ok org-change sent=1", 0));
+    EXPECT_TRUE(WaitLog(QStringLiteral("channel 1000001$1$0$1 removed: window 1 stopped"), 20000));
+    QThread::msleep(500);
+    img = Shot(QStringLiteral("playback_channel_removed.png"));
+    EXPECT_EQ(0, Near(img, left2, kLime, 90));
+    EXPECT_EQ(0, Near(img, Band(1, 9.0), kGreen));
+    EXPECT_GT(Near(img, left, kLime, 90), 50);
+    EXPECT_GT(Near(img, Band(0, 9.0), kGreen), 3);
+}
+
+// An organisation in which the operator may not play Roof East back: the window says so.
+TEST_F(TimePlaybackPage, AChannelWithoutThePlaybackRightIsNotPlayed)
+{
+    QFile demo(QString::fromStdString(simtest::demoOrg()));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    QByteArray org = demo.readAll();
+    const QByteArray roofEast = "<Channel id=\"1000001$1$0$2\"";
+    const int at = org.indexOf(roofEast);
+    ASSERT_GE(at, 0);
+    const int rights = org.indexOf("rights=\"1111111111111111\"", at);
+    ASSERT_GT(rights, at);
+    ASSERT_LT(rights, org.indexOf("/>", at));
+    org.replace(rights, 25, "rights=\"1111111111111101\""); // the right of value 2, playback, taken
+    const QString copy = m_media.path() + QStringLiteral("/org_no_playback.xml");
+    QFile out(copy);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(org), org.size());
+    out.close();
+    ASSERT_TRUE(
+        m_sim.start({"--org", copy.toStdString(), "--user", "admin", "--password", "s3cret", "--records-daily"}) &&
+        m_sim.waitListening());
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(1, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(Sync());
+    const QRect centre = Locate(QStringLiteral("button"), QStringLiteral("CenterRec"));
+    ASSERT_FALSE(centre.isNull());
+    ASSERT_TRUE(Click(centre.left() + 6, centre.center().y()));
+    Line(QStringLiteral("dblclick-item Tolva Demo Group"));
+    ASSERT_TRUE(Sync());
+    Line(QStringLiteral("dblclick-item HQ Roof Encoder"));
+    ASSERT_TRUE(Sync());
+    QRect camera;
+    QElapsedTimer shown;
+    shown.start();
+    while ((camera = Locate(QStringLiteral("item"), QStringLiteral("Roof East"))).isNull() && shown.elapsed() < 30000)
+        QThread::msleep(300);
+    ASSERT_FALSE(camera.isNull()) << m_out.toStdString();
+    QThread::msleep(500);
+    camera = Locate(QStringLiteral("item"), QStringLiteral("Roof East"));
+    ASSERT_TRUE(Click(camera.left() + 8, camera.center().y()));
+    ASSERT_TRUE(Sync());
+    const QRect search = Locate(QStringLiteral("button"), QStringLiteral("SearchRecord"));
+    ASSERT_FALSE(search.isNull());
+    ASSERT_TRUE(Click(search.center().x(), search.center().y()));
+    QImage img;
+    // A range at 13:00 (in the colour of its record type).
+    const QRgb kBlue = qRgb(0, 0, 255);
+    auto ranged = [&] { return Near(img, Band(0, 13.0), kBlue) + Near(img, Band(0, 13.0), kGreen); };
+    shown.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("playback_noright_rows.png"));
+    } while (ranged() == 0 && shown.elapsed() < 30000);
+    ASSERT_GT(ranged(), 3);
+    ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
+    EXPECT_TRUE(WaitLog(QStringLiteral("no playback right for 1000001$1$0$2 in window 0"), 20000));
+    QThread::msleep(1500);
+    img = Shot(QStringLiteral("playback_noright.png"));
+    EXPECT_EQ(0, Near(img, left, kLime, 90));
+    EXPECT_EQ(0, Near(img, left, kRed, 90));
+    EXPECT_FALSE(WaitLog(QStringLiteral("cameraId[1000001$1$0$2]"), 100)) << "no stream asked for";
 }
 
 } // namespace

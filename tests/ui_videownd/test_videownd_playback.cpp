@@ -18,7 +18,9 @@
 #include "tests/fakes/DeviceInfoFake.h"
 #include "ui/VideoWnd/QPBRClickAction.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/ITimePlayBackWndOwner.h"
 #include "ui/VideoWnd/QPBBtnMgr.h"
+#include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
@@ -130,6 +132,75 @@ TEST_F(TimePlayWnd, TheEndOfTheRecordingFinishesTheWindow)
     ASSERT_TRUE(WaitFor([&] { return finished.count() == 1; }, 15000));
     EXPECT_EQ(finished.at(0).at(0).toInt(), 1);
     EXPECT_EQ(Record(1).nPlayState, 0);
+}
+
+// With the owner's bridge connected the streams report through it, and its
+// end of the last file finishes the window.
+TEST_F(TimePlayWnd, TheOwnersBridgeCarriesTheStreamsReports)
+{
+    QObject other;
+    EXPECT_EQ(wnd->ConnectLastPlaybackOver(nullptr), -1);
+    EXPECT_EQ(wnd->ConnectLastPlaybackOver(&other), -1);
+    QPlayBackListener bridge;
+    ASSERT_EQ(playback.AddListen(&bridge, 0), 0);
+    ASSERT_EQ(wnd->ConnectLastPlaybackOver(&bridge), 0);
+    QSignalSpy states(&bridge, &QPlayBackListener::SgnOnStreamRunState);
+    QSignalSpy over(&bridge, &QPlayBackListener::SgnLastPlaybackOver);
+    QSignalSpy finished(wnd, &QTimePlayBackWnd::sgnPlayFinish);
+    ASSERT_EQ(wnd->StartSinglePlay(1, T0, T0 + 2, 0), 0);
+    const int id = Record(1).nSessionId;
+    ASSERT_TRUE(WaitFor([&] { return finished.count() == 1; }, 15000));
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(Record(1).nPlayState, 0);
+    ASSERT_GE(over.count(), 1);
+    EXPECT_EQ(over.at(0).at(0).value<uint32_t>(), uint32_t(id));
+    ASSERT_GE(states.count(), 1);
+    for (const QList<QVariant>& s : states) {
+        EXPECT_EQ(s.at(2).value<uint32_t>(), uint32_t(id));
+        EXPECT_EQ(s.at(4).value<IPlaybackListener*>(), static_cast<IPlaybackListener*>(&bridge));
+    }
+    wnd->UnInit();
+    playback.DeleteListen(&bridge);
+}
+
+// The owner runs the title buttons: the window is clicked first, then the button's operation.
+TEST_F(TimePlayWnd, TitleButtonsCallTheOwner)
+{
+    struct Owner : ITimePlayBackWndOwner {
+        QStringList calls;
+        void OnWndClick(int w, int x, int y) override { calls << QStringLiteral("click %1 %2 %3").arg(w).arg(x).arg(y); }
+        void SnapFocusWnd() override { calls << "snap"; }
+        void ShowDownloadByDlg(int w) override { calls << QStringLiteral("download %1").arg(w); }
+        void OpenTagDlg(int w) override { calls << QStringLiteral("tag %1").arg(w); }
+        void OpenTagMgrDlg() override { calls << "tags"; }
+        void OnBackBtnClicked() override { calls << "reverse"; }
+        void StopWnd(int w) override { calls << QStringLiteral("stop %1").arg(w); }
+    } owner;
+    wnd->SetOwner(&owner);
+    QSignalSpy reported(wnd, &QTimePlayBackWnd::sgnWndBtnClicked);
+    QSignalSpy clicked(wnd, &QTimePlayBackWnd::sgnWndClick);
+    QRect r;
+    wnd->GetWndRect(2, &r, nullptr);
+    QMouseEvent move(QEvent::MouseMove, r.center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(wnd->SmartWnd(), &move);
+    ASSERT_EQ(wnd->GetMouseInWnd(), 2);
+    const struct {
+        int button;
+        const char* call;
+    } cases[] = {{QPBBtnMgr::BtnClose, "stop 2"}, {1, "snap"}, {2, "download 2"}, {3, "tag 2"}, {4, "tags"},
+                 {QPBBtnMgr::BtnReverse, "reverse"}};
+    for (const auto& c : cases) {
+        owner.calls.clear();
+        auto* button = qobject_cast<QPushButton*>(wnd->TitleBar()->Button(c.button));
+        ASSERT_NE(button, nullptr) << c.button;
+        wnd->TitleBar()->SetButtonEnabled(c.button, true);
+        button->click();
+        EXPECT_EQ(owner.calls, (QStringList{"click 2 0 0", c.call})) << c.button;
+        EXPECT_EQ(wnd->SmartWnd()->GetFocusWnd(), 2);
+    }
+    EXPECT_EQ(reported.count(), 0);
+    EXPECT_EQ(clicked.count(), 0);
+    wnd->SetOwner(nullptr);
 }
 
 TEST_F(TimePlayWnd, BadWindowsAndChannelsFailCleanly)
@@ -250,8 +321,7 @@ TEST_F(TimePlayWnd, AWindowSentToATvWallStreamsToTheDecoderUntilStopped)
     ASSERT_GT(decoder.Port(), 0);
 
     EXPECT_EQ(wnd->SendToMatrix(0, "dec-1", "dec-1$2$0$1", decoder.Port()), -1) << "no components";
-    ASSERT_EQ(wnd->SetDeviceInfoComponent(&decoders), 0);
-    ASSERT_EQ(wnd->SetTVMatrixTaskComponent(&tvWall), 0);
+    ASSERT_EQ(wnd->Init(&playback, &render, nullptr, &decoders, &tvWall), 0);
     EXPECT_EQ(wnd->SendToMatrix(0, "dec-1", "dec-1$2$0$1", decoder.Port()), -1) << "the window plays nothing";
     ASSERT_EQ(wnd->StartSinglePlay(0, T0, T0 + 8, 0), 0);
     ASSERT_TRUE(Shows(0, QColor(255, 0, 0)));
@@ -337,8 +407,7 @@ TEST_F(TimePlayWnd, TheMenuAsksToSendAPlayingWindowToATvWall)
     EXPECT_EQ(entry(0), nullptr) << "no TV-wall component";
     Decoders decoders;
     PlayPorts tvWall;
-    wnd->SetDeviceInfoComponent(&decoders);
-    wnd->SetTVMatrixTaskComponent(&tvWall);
+    ASSERT_EQ(wnd->Init(&playback, &render, nullptr, &decoders, &tvWall), 0);
     ASSERT_NE(entry(0), nullptr);
     EXPECT_EQ(entry(0)->text(), "Send To TV Wall");
     EXPECT_FALSE(entry(0)->isEnabled()) << "the window plays nothing";

@@ -11,7 +11,9 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/ITimePlayBackWndOwner.h"
 #include "ui/VideoWnd/QPBBtnMgr.h"
+#include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/common/QCommon.h"
 
@@ -45,7 +47,8 @@ QTimePlayBackWnd::~QTimePlayBackWnd()
     UnInit();
 }
 
-int QTimePlayBackWnd::Init(IPlaybackComponent* playback, IRenderComponent* render)
+int QTimePlayBackWnd::Init(IPlaybackComponent* playback, IRenderComponent* render, IOprLogHandleComponent* oprLog,
+                           IDeviceInfoComponent* deviceInfo, ITVMatrixTaskComponent* tvMatrix)
 {
     if (!playback || !render)
         return -1;
@@ -57,24 +60,36 @@ int QTimePlayBackWnd::Init(IPlaybackComponent* playback, IRenderComponent* rende
     if (m_pRender != render)
         render->AddNotifyCallback(&QTimePlayBackWnd::OnRenderMsg, this);
     m_pRender = render;
-    m_pPlayback->AddListen(this, 0);
-    return 0;
-}
-
-int QTimePlayBackWnd::SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo)
-{
-    if (!deviceInfo)
-        return -1;
+    m_pOprLog = oprLog;
     m_pDeviceInfo = deviceInfo;
+    m_pTVMatrix = tvMatrix;
+    if (!m_pBridge)
+        m_pPlayback->AddListen(this, 0);
     return 0;
 }
 
-int QTimePlayBackWnd::SetTVMatrixTaskComponent(ITVMatrixTaskComponent* tvMatrix)
+int QTimePlayBackWnd::ConnectLastPlaybackOver(QObject* listener)
 {
-    if (!tvMatrix)
+    auto* bridge = qobject_cast<QPlayBackListener*>(listener);
+    if (!bridge)
         return -1;
-    m_pTVMatrix = tvMatrix;
+    if (m_pBridge)
+        disconnect(m_pBridge, nullptr, this, nullptr);
+    m_pBridge = bridge;
+    QPlayBackListener::RegisterMetaTypes();
+    // The bridge's owner handles the streams' reports from now on.
+    if (m_pPlayback)
+        m_pPlayback->DeleteListen(this);
+    connect(bridge, &QPlayBackListener::SgnLastPlaybackOver, this,
+            QOverload<uint32_t, uint32_t, int>::of(&QTimePlayBackWnd::OnLastPlaybackOver), Qt::QueuedConnection);
     return 0;
+}
+
+IPlaybackListener* QTimePlayBackWnd::StreamListener()
+{
+    if (m_pBridge)
+        return m_pBridge.data();
+    return this;
 }
 
 void QTimePlayBackWnd::UnInit()
@@ -89,6 +104,9 @@ void QTimePlayBackWnd::UnInit()
         m_pRender->DelNotifyCallback(&QTimePlayBackWnd::OnRenderMsg, this);
     m_pPlayback = nullptr;
     m_pRender = nullptr;
+    m_pOprLog = nullptr;
+    m_pDeviceInfo = nullptr;
+    m_pTVMatrix = nullptr;
 }
 
 bool QTimePlayBackWnd::PlayOnPort(const BaseWndInfo& info, int port, int64_t begin, int64_t end, int* id)
@@ -96,7 +114,7 @@ bool QTimePlayBackWnd::PlayOnPort(const BaseWndInfo& info, int port, int64_t beg
     const QByteArray channel = info.strChannelId.toUtf8();
     const int source = info.nRecordSource == PLAYBACK_SOURCE_DEVICE ? PLAYBACK_SOURCE_DEVICE : PLAYBACK_SOURCE_CENTRE;
     *id = m_pPlayback->GetStreamByTime(channel.constData(), source, begin, end, 1, m_pRender->GetDataCallback(),
-                                       m_pRender->GetDataUser(), this);
+                                       m_pRender->GetDataUser(), StreamListener());
     const int session = *id >= 0 ? m_pPlayback->GetSessionId(*id) : -1;
     if (*id >= 0 && session > 0 && m_pRender->BindPortSession(port, session) == 0 && m_pRender->PlayPort(port) == 0)
         return true;
@@ -393,8 +411,20 @@ void QTimePlayBackWnd::OnWndBtnClicked(int button)
     if (!Info(window))
         return;
     SetFocusWnd(window);
-    emit sgnWndClick(window, 0, 0);
-    emit sgnWndBtnClicked(window, button);
+    if (!m_pOwner) {
+        emit sgnWndClick(window, 0, 0);
+        emit sgnWndBtnClicked(window, button);
+        return;
+    }
+    m_pOwner->OnWndClick(window, 0, 0);
+    switch (button) {
+    case 1: m_pOwner->SnapFocusWnd(); break;
+    case 2: m_pOwner->ShowDownloadByDlg(window); break;
+    case 3: m_pOwner->OpenTagDlg(window); break;
+    case 4: m_pOwner->OpenTagMgrDlg(); break;
+    case 5: m_pOwner->OnBackBtnClicked(); break;
+    default: m_pOwner->StopWnd(window); break;
+    }
 }
 
 int QTimePlayBackWnd::WndByPlayback(int playbackId) const
@@ -430,6 +460,11 @@ int QTimePlayBackWnd::OnLastPlaybackOver(uint32_t playbackId, uint32_t, int, IPl
     QMetaObject::invokeMethod(
         this, [=] { HandleOver(int(playbackId)); }, Qt::QueuedConnection);
     return 0;
+}
+
+void QTimePlayBackWnd::OnLastPlaybackOver(uint32_t playbackId, uint32_t, int)
+{
+    HandleOver(int(playbackId));
 }
 
 void QTimePlayBackWnd::HandleRunState(int result, int cmd, int playbackId, int)

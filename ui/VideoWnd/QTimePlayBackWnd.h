@@ -1,17 +1,22 @@
 #pragma once
 // The playback window grid (up to 36 windows): plays a channel's recordings
 // by time into each window through the playback and render components.
+#include <QPointer>
+
 #include "components/Playback/IPlaybackListener.h"
 #include "ui/VideoWnd/QBasePlayWnd.h"
 
 namespace Wyn {
 
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
 class IPlaybackComponent;
 class IRenderComponent;
 class ITVMatrixTaskComponent;
 struct RenderMsg;
 class QPBBtnMgr;
+class QPlayBackListener;
+class ITimePlayBackWndOwner;
 
 class QTimePlayBackWnd : public QBasePlayWnd, public IPlaybackListener {
     Q_OBJECT
@@ -20,14 +25,22 @@ public:
     explicit QTimePlayBackWnd(QWidget* parent = nullptr, int count = kMaxWnds);
     ~QTimePlayBackWnd() override;
 
-    // -1 on a null component.
-    int Init(IPlaybackComponent* playback, IRenderComponent* render);
-    // For sending windows to a TV wall: the decoders' addresses and the
-    // TV-wall task component (-1 for null).
-    int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo);
-    int SetTVMatrixTaskComponent(ITVMatrixTaskComponent* tvMatrix);
+    // -1 without playback component or renderer. Device information (the
+    // decoders' addresses) and the TV-wall task are needed for sending windows
+    // to a TV wall; the operation log is kept for the owner's records.
+    int Init(IPlaybackComponent* playback, IRenderComponent* render, IOprLogHandleComponent* oprLog = nullptr,
+             IDeviceInfoComponent* deviceInfo = nullptr, ITVMatrixTaskComponent* tvMatrix = nullptr);
     bool CanSendToMatrix() const { return m_pDeviceInfo && m_pTVMatrix; }
+    IOprLogHandleComponent* OprLog() const { return m_pOprLog; }
     void UnInit();
+    // The owner's playback bridge (a QPlayBackListener): the windows' streams
+    // report through it, and its end of the last file stops the window. Until
+    // then the grid listens to the playback component itself. -1 for null or
+    // another kind of object.
+    int ConnectLastPlaybackOver(QObject* listener);
+    // The module whose operations the title buttons run; without one the
+    // buttons are reported by sgnWndClick and sgnWndBtnClicked.
+    void SetOwner(ITimePlayBackWndOwner* owner) { m_pOwner = owner; }
 
     // 0 when started, -7001 without window record, -1 on failure.
     int StartSinglePlay(int window, int64_t begin, int64_t end, int reverse);
@@ -83,6 +96,10 @@ public:
     int OnGeneralJsonNotify(int, int, IPlaybackListener*) override { return 0; }
     int OnLastPlaybackOver(uint32_t playbackId, uint32_t session, int, IPlaybackListener*) override;
 
+public slots:
+    // The last file of a stream ended (from the owner's bridge).
+    void OnLastPlaybackOver(uint32_t playbackId, uint32_t session, int source);
+
 signals:
     void sgnPlayFinish(int wnd);
     void sgnStopPlayback(int port);
@@ -109,8 +126,13 @@ private:
     bool PlayOnPort(const BaseWndInfo& info, int port, int64_t begin, int64_t end, int* id);
     static int OnRenderMsg(int reserved, RenderMsg* msg, void* user);
 
+    IPlaybackListener* StreamListener();
+
     IPlaybackComponent* m_pPlayback = nullptr;
     IRenderComponent* m_pRender = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    QPointer<QPlayBackListener> m_pBridge;
+    ITimePlayBackWndOwner* m_pOwner = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     ITVMatrixTaskComponent* m_pTVMatrix = nullptr;
     QPBBtnMgr* m_pTitle = nullptr;

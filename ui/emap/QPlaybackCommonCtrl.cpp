@@ -246,9 +246,8 @@ int QPlaybackCommonCtrl::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* d
 {
     if (!entity || !deviceInfo || !playback || !render || !oprLog)
         return -1;
-    if (m_pPlayWnd->Init(playback, render) != 0)
+    if (m_pPlayWnd->Init(playback, render, oprLog, deviceInfo) != 0)
         return -1;
-    m_pPlayWnd->SetDeviceInfoComponent(deviceInfo);
     m_pDeviceInfo = deviceInfo;
     m_pPlayback = playback;
     m_pRender = render;

@@ -4,6 +4,8 @@
 
 namespace Wyn {
 
+class ISnapPic;
+
 class ITimePlayback {
 public:
     virtual ~ITimePlayback() = default;
@@ -11,6 +13,8 @@ public:
     virtual void SetSplit(int n) = 0;
     virtual void SetPreview(bool on) = 0;
     virtual void SetRecordFolder(QString path) = 0;
+    // The snapshot manager that takes the windows' snapshots.
+    virtual void SetSnapPic(ISnapPic* snap) = 0;
 };
 
 } // namespace Wyn

@@ -176,6 +176,7 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
 {
     m_pPlayer = m_pGrid;
     m_pPlayProgress = m_pProgress;
+    m_pGrid->SetOwner(this);
     m_pGrid->SetSplitNum(4);
     emit sgnWndDivisionChanged(4);
     connect(m_pGrid, &QBasePlayWnd::sgnWndClick, this, &QTimePlayBackCtrl::OnWndClick);
@@ -186,7 +187,6 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
     connect(m_pGrid, &QTimePlayBackWnd::sgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAllVideo);
     connect(m_pGrid, &QTimePlayBackWnd::sgnPlaybackMatrix, this, &QTimePlayBackCtrl::OnPlaybackMatrix);
     connect(m_pGrid, &QTimePlayBackWnd::sgnNotifyMatrixRet, this, &QTimePlayBackCtrl::OnPlaybackMatrixResult);
-    connect(m_pGrid, &QTimePlayBackWnd::sgnWndBtnClicked, this, &QTimePlayBackCtrl::OnWndBtnClicked);
     connect(m_pGrid, &QTimePlayBackWnd::sgnDownloadRequest, this, [this](int w) {
         m_pGrid->SetFocusWnd(w);
         OnBarShowDownloadByDlg();
@@ -248,11 +248,9 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
     connect(m_pDownloadDlg, &QDownloadByDlg::sgnDlgClose, this, activate, Qt::QueuedConnection);
     connect(m_pTagMgr, &QTagMgrDlg::sgnDlgClose, this, activate, Qt::QueuedConnection);
 
-    if (m_c.playback && m_c.render && m_c.deviceInfo) {
-        m_pGrid->Init(m_c.playback, m_c.render);
-        m_pGrid->SetDeviceInfoComponent(m_c.deviceInfo);
-        if (m_c.tvWall)
-            m_pGrid->SetTVMatrixTaskComponent(m_c.tvWall);
+    if (m_c.playback && m_c.render && m_pPlaybackBridge && m_c.oprLog && m_c.deviceInfo) {
+        m_pGrid->Init(m_c.playback, m_c.render, m_c.oprLog, m_c.deviceInfo, m_c.tvWall);
+        m_pGrid->ConnectLastPlaybackOver(m_pPlaybackBridge);
     }
     m_pPlayBackCtrlBar->UpdateByWndInfo(nullptr, false);
     // The rows get their pictures, texts and colour also without a readable Config.xml.

@@ -16,6 +16,7 @@
 #include "components/Login/IClientInitComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
 #include "hub/IModuleComponent.h"
+#include "ui/VideoWnd/ITimePlayBackWndOwner.h"
 #include "qbx/DMutex.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/playback/ITimePlayback.h"
@@ -42,6 +43,7 @@ class IIvsDrawComponent;
 class IPicAccessComponent;
 class IQueryComponent;
 class IRecordAccessComponent;
+class ISnapPic;
 class ITVMatrixTaskComponent;
 class ITreeDataMgrComponent;
 class QCustomSplitDlg;
@@ -93,7 +95,8 @@ class QTimePlayBackCtrl : public QPlayBackBaseDlg,
                           public ITimePlayback,
                           public IDownloadOwner,
                           public IPlayBackDlgOwner,
-                          public IRecordTagListListener {
+                          public IRecordTagListListener,
+                          public ITimePlayBackWndOwner {
     Q_OBJECT
 public:
     enum { kWnds = 36, kTypeFlags = 10, kLockTimeoutTicks = 10 };
@@ -110,6 +113,7 @@ public:
     void SetSplit(int n) override { SetSplitForCount(n); }
     void SetPreview(bool on) override { m_bPreview = on; }
     void SetRecordFolder(QString path) override;
+    void SetSnapPic(ISnapPic* snap) override { m_pSnap = snap; }
 
     // IModuleComponent
     int UnInitModule() override;
@@ -152,11 +156,13 @@ public:
 
     void SetSplitForCount(int n);
     void StopAllWnds();
-    void StopWnd(int w);
+    void StopWnd(int w) override;
     bool HasRecordAt(int w, int64_t t);
     bool HasRecordInRange(int w, int64_t begin, int64_t end);
     int PlayWndFromTime(int w, int64_t t);
     void StartWndPlay(int w, bool sync, int64_t begin, int64_t end, bool reverse);
+    // A snapshot of the focus window through the snapshot manager.
+    void SnapFocusWnd() override;
     // The grid's start of window w, refused with "No right to playback" without the right.
     int StartPlay(int w, int64_t begin, int64_t end, bool reverse);
     int64_t GetWndPlayTime(const BaseWndInfo& info);
@@ -176,9 +182,9 @@ public:
     // Sends a lock of [begin, end] of a centre window: the request's sequence, or -1.
     int LockRecord(int w, int64_t begin, int64_t end, const QString& reason);
     int HandleUploadLog(const char* channelId, const char* description);
-    void OpenTagDlg(int w);
-    void OpenTagMgrDlg();
-    void ShowDownloadByDlg(int w);
+    void OpenTagDlg(int w) override;
+    void OpenTagMgrDlg() override;
+    void ShowDownloadByDlg(int w) override;
 
     QTimePlayBackWnd* Grid() const { return m_pGrid; }
     QPlaybackProgressModule* Progress() const { return m_pProgress; }
@@ -210,7 +216,7 @@ public slots:
     void OnSyncBtnClicked();
     void OnOneFrameAheadBtnClicked();
     void OnOneFrameBackBtnClicked() {}
-    void OnBackBtnClicked();
+    void OnBackBtnClicked() override;
     void OnSilenceBtnClicked(bool on);
     void OnSpeedChanged(int pos);
     void OnVolumeChanged(int level);
@@ -243,8 +249,7 @@ public slots:
 
     void OnTimeOut();
     void OnLockRecTimeOut();
-    void OnWndClick(int w, int x, int y);
-    void OnWndBtnClicked(int w, int button);
+    void OnWndClick(int w, int x, int y) override;
     void OnWndChange(int a, int b);
     void OnPlayFinish(int w);
     void OnCloseVideo();
@@ -293,6 +298,8 @@ private:
     void ClipSlices(QueryRecFileSet_t* set);
     void ApplyFirstDataState(int w);
     void DrawLocks(int w);
+    // Windows whose channel left the organisation are handled as removed.
+    void CheckWndChannels();
     void StopDeviceDownloads(const QString& id);
     QString ChannelName(const QString& channelId) const;
     QString DeviceOf(const QString& channelId) const;
@@ -313,6 +320,7 @@ private:
     QPlayBackListener* m_pPlaybackBridge = nullptr;
     QDownloadListener* m_pDownloadBridge = nullptr;
     QPointer<QUDSChnlSelTreeWnd> m_pPicker;
+    ISnapPic* m_pSnap = nullptr;
     QTimer* m_pPlayTimer = nullptr;
     QTimer* m_pLockTimer = nullptr;
     int m_nPlayTimerId = 0;

@@ -133,12 +133,7 @@ int QTimePlayBackCtrl::OnGrantChange()
     m_pDownloadDlg->hide();
     m_pDownloadMgr->hide();
     m_pFilterWnd->hide();
-    if (m_pQueryPanel->IsTreeLoaded() && m_c.deviceInfo)
-        for (int i = 0; i < kWnds; ++i) {
-            const QString channel = Wnd(i).strChannelId;
-            if (!channel.isEmpty() && !m_c.deviceInfo->IsExist(channel.toUtf8().constData(), 1))
-                HandleDeviceRemoved(channel);
-        }
+    CheckWndChannels();
     return 0;
 }
 
@@ -168,6 +163,8 @@ int QTimePlayBackCtrl::HandleDeviceRemoved(const QString& id)
             m_pGrid->StopSinglePlay(w);
         m_pGrid->ResetWnd(w, true);
         m_pGrid->SetWndText(w, channelMode ? tr("Chnl has been removed") : tr("Device has been removed"));
+        QBX_INFO(kLog, "%s %s removed: window %d stopped", channelMode ? "channel" : "device", id.toUtf8().constData(),
+                 w);
         m_pProgress->SetPlayTime(w, QNoDstDateTime::fromTime_t(0));
         m_pProgress->ClearRecordRanges(w);
         m_pProgress->ClearTagMarks(w);
@@ -221,6 +218,7 @@ int QTimePlayBackCtrl::OnDevStatusChange(const char* id, int nodeType, int)
     const QString device = QString::fromUtf8(id);
     const bool wasPlaying = m_pGrid->IsAnyWndPlaying();
     bool matched = false;
+    int stopped = 0;
     for (int w = 0; w < kWnds; ++w) {
         const BaseWndInfo info = Wnd(w);
         if (info.nRecordSource != PLAYBACK_SOURCE_DEVICE || info.strChannelId.isEmpty() ||
@@ -231,8 +229,10 @@ int QTimePlayBackCtrl::OnDevStatusChange(const char* id, int nodeType, int)
             m_pGrid->StopSinglePlay(w);
             m_pGrid->ResetWnd(w, false);
             m_pGrid->SetWndText(w, tr("Device is offline"));
+            ++stopped;
         }
     }
+    QBX_INFO(kLog, "device %s offline: %d device-record windows stopped", id, stopped);
     if (!wasPlaying) {
         m_bMultiPlay = false;
         StopPlayTimer();
@@ -246,14 +246,21 @@ int QTimePlayBackCtrl::OnDevStatusChange(const char* id, int nodeType, int)
 
 int QTimePlayBackCtrl::OnGroupChange(int type, QString depCode)
 {
-    if ((type == 1 || type == 2) && !depCode.startsWith(QLatin1String("001")) && m_c.deviceInfo &&
-        m_pQueryPanel->IsTreeLoaded())
-        for (int i = 0; i < kWnds; ++i) {
-            const QString channel = Wnd(i).strChannelId;
-            if (!channel.isEmpty() && !m_c.deviceInfo->IsExist(channel.toUtf8().constData(), 1))
-                HandleDeviceRemoved(channel);
-        }
+    if ((type == 1 || type == 2) && !depCode.startsWith(QLatin1String("001")))
+        CheckWndChannels();
     return 0;
+}
+
+void QTimePlayBackCtrl::CheckWndChannels()
+{
+    if (!m_c.deviceInfo || !m_pQueryPanel->IsTreeLoaded())
+        return;
+    for (int i = 0; i < kWnds; ++i) {
+        const QString channel = Wnd(i).strChannelId;
+        // Flag 0: the id is a channel's (1 would ask for a device of that id).
+        if (!channel.isEmpty() && !m_c.deviceInfo->IsExist(channel.toUtf8().constData(), 0))
+            HandleDeviceRemoved(channel);
+    }
 }
 
 QString QTimePlayBackCtrl::GetPlaybackErrorText(int code)
@@ -291,21 +298,6 @@ void QTimePlayBackCtrl::ShowPlaybackError(int w, int code)
     m_pGrid->SetWndText(w, GetPlaybackErrorText(code));
 }
 
-void QTimePlayBackCtrl::OnWndBtnClicked(int w, int button)
-{
-    switch (button) {
-    case 1:
-        if (Wnd(w).nPlayState != 0)
-            m_pGrid->CapturePicture(w, m_strRecordDir);
-        break;
-    case 2: ShowDownloadByDlg(w); break;
-    case 3: OpenTagDlg(w); break;
-    case 4: OpenTagMgrDlg(); break;
-    case 5: OnBackBtnClicked(); break;
-    default: StopWnd(w); break;
-    }
-}
-
 void QTimePlayBackCtrl::OnPlaybackMatrix(int w)
 {
     const BaseWndInfo info = Wnd(w);
@@ -338,6 +330,7 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string channelId, int w)
         const BaseWndInfo info = Wnd(i);
         // A window re-sent after its own restart keeps its channel.
         if (i != w && info.nPlayState != 0 && info.bOnMatrix && info.strMatrixChannel == id) {
+            QBX_INFO(kLog, "window %d not sent: decoder channel %s shows window %d", w, channelId.c_str(), i);
             QCommon::ShowMessageBox(this, tr("the channel is Matrix,please select another channel!"), 1);
             return;
         }

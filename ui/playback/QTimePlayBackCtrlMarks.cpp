@@ -135,8 +135,11 @@ int QTimePlayBackCtrl::SetCutStop(int w, int64_t t)
     if (m_pDownloadDlg->isVisible())
         m_pDownloadDlg->hide();
     ShowDownloadByDlg(w);
-    m_pDownloadDlg->ShowTimeRange(QDateTime::fromSecsSinceEpoch(m_nCutStart),
-                                  QDateTime::fromSecsSinceEpoch(m_nCutStop));
+    const QDateTime begin = QDateTime::fromSecsSinceEpoch(m_nCutStart), end = QDateTime::fromSecsSinceEpoch(m_nCutStop);
+    m_pDownloadDlg->ShowTimeRange(begin, end);
+    QBX_INFO(kLog, "download of window %d from %s to %s", w,
+             begin.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8().constData(),
+             end.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8().constData());
     ResetCutPos();
     m_pProgress->SetCutRange(w, QNoDstDateTime::fromTime_t(0), QNoDstDateTime::fromTime_t(0));
     return 0;

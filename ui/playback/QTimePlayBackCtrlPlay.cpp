@@ -12,6 +12,7 @@
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "ui/localres/ISnapPic.h"
 #include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
@@ -509,6 +510,27 @@ void QTimePlayBackCtrl::StopWnd(int w)
     ResetBar(w);
     ResetCutPos();
     UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::SnapFocusWnd()
+{
+    BaseWndInfo info;
+    if (!m_pSnap || !m_c.deviceInfo || m_pGrid->GetFocusWndInfo(&info) != 0 || info.strChannelId.isEmpty())
+        return;
+    const QByteArray channel = info.strChannelId.toUtf8();
+    EncChannelInfo encoder;
+    DeviceInfo device;
+    if (m_c.deviceInfo->GetEncChannelInfo(channel.constData(), &encoder) != 0 ||
+        m_c.deviceInfo->GetDeviceInfoOfChannel(channel.constData(), &device) != 0)
+        return;
+    SnapPicInfo pic;
+    pic.strChnlId = channel.toStdString();
+    pic.strDevId = device.strDeviceId;
+    pic.strDevName = device.strName;
+    pic.strChnlName = encoder.strName;
+    pic.nDevType = device.nType;
+    const int result = m_pSnap->SingleCapPic(pic, info.nPort);
+    QBX_INFO(kLog, "window %d snapshot: %d", info.nWndIndex, result);
 }
 
 void QTimePlayBackCtrl::StopAllWnds()
