@@ -64,18 +64,21 @@ public:
     }
     T* allocate(std::size_t n)
     {
-        if (n == 1 && sizeof(T) >= sizeof(void*) && alignof(T) <= alignof(std::max_align_t))
+        if (n == 1 && kPooled)
             if (void* p = RowPoolOf<sizeof(T)>().Take())
                 return static_cast<T*>(p);
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
-        if (n == 1 && sizeof(T) >= sizeof(void*) && alignof(T) <= alignof(std::max_align_t) &&
-            RowPoolOf<sizeof(T)>().Keep(p))
+        if (n == 1 && kPooled && RowPoolOf<sizeof(T)>().Keep(p))
             return;
         ::operator delete(p);
     }
+
+private:
+    // Single nodes that can hold the free list's link and need no stricter alignment.
+    static constexpr bool kPooled = sizeof(T) >= sizeof(void*) && alignof(T) <= alignof(std::max_align_t);
 };
 
 // A base for rows kept one by one on the heap (the nodes of a QList of large
