@@ -241,7 +241,7 @@ struct MultiPopup : ::testing::Test {
     void TearDown() override { QDir::setCurrent(previous); }
     void WriteIni(const char* text)
     {
-        QFile f(dir.filePath(QStringLiteral("Localcfg.ini")));
+        QFile f(QDir::current().filePath(QStringLiteral("Localcfg.ini")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
@@ -257,7 +257,13 @@ TEST_F(MultiPopup, SourceFromTheSettings)
         bool centre;
     } cases[] = {{"", 3, true}, {"[LinkRecord]\nRecordSource=1\n", 1, false}, {"[LinkRecord]\nRecordSource=2\n", 2, false},
                  {"[LinkRecord]\nRecordSource=3\n", 3, true}};
+    int n = 0;
     for (const auto& c : cases) {
+        // A directory per case: settings files of equal size written within one
+        // clock tick look unchanged to the settings cache.
+        const QString caseDir = dir.filePath(QString::number(n++));
+        ASSERT_TRUE(QDir().mkpath(caseDir));
+        QDir::setCurrent(caseDir);
         WriteIni(c.ini);
         QMultiPlaybackCommonctrl popup(3, nullptr);
         EXPECT_EQ(popup.RecordSource(), c.source) << c.ini;
