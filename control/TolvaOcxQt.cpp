@@ -13,6 +13,7 @@
 #include "qbx/DExceptionHandler.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoTime.h"
+#include "ui/common/QNoDstDateTime.h"
 
 // Registration functions of the libraries that give the hub its components
 // and modules (generated from the build's list).
@@ -35,6 +36,7 @@ bool dstEnabled()
 
 TolvaOcxQt::TolvaOcxQt(QWidget* parent) : QWidget(parent)
 {
+    QNoDstDateTime::KeepLocalZone();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     setupUi();
     QApplication::setFont(QFont(QStringLiteral("Arial"), 9, -1, false));

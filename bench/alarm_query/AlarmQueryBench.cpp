@@ -11,6 +11,7 @@
 
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "ui/AlarmManage/QAlarmManageAlarmQueryDlg.h"
+#include "ui/common/QNoDstDateTime.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ void EnsureApp()
     static char name[] = "alarm_query";
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance()) {
+        // As the control does when it starts.
+        QNoDstDateTime::KeepLocalZone();
         qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);
     }

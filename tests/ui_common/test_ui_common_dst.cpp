@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <ctime>
 
 #include "KitTestEnv.h"
 #include "ui/common/QCalendarCtrl.h"
@@ -155,4 +156,53 @@ TEST_F(DstTest, TimeBarColumnsHoldTheirInstantsAcrossTheSwitches)
             EXPECT_LE(qAbs(qint64(back) - qint64(u)), 90) << "one column is 90 s; " << u;
         }
     }
+}
+
+TEST_F(DstTest, SetDateTimeKeepsTheFieldsToTheSecond)
+{
+    const struct {
+        QDateTime in;
+        QDate date;
+        QTime time;
+        Qt::TimeSpec spec;
+    } cases[] = {
+        {QDateTime(QDate(2024, 7, 1), QTime(14, 0, 5, 789), Qt::LocalTime), QDate(2024, 7, 1), QTime(14, 0, 5),
+         Qt::LocalTime},
+        {QDateTime(QDate(2024, 1, 15), QTime(23, 59, 59, 999), Qt::UTC), QDate(2024, 1, 15), QTime(23, 59, 59),
+         Qt::UTC},
+        {QDateTime(QDate(2024, 10, 27), QTime(2, 30), Qt::LocalTime), QDate(2024, 10, 27), QTime(2, 30),
+         Qt::LocalTime},
+    };
+    for (const auto& c : cases) {
+        QNoDstDateTime t(c.in);
+        EXPECT_EQ(t.date(), c.date) << c.in.toString().toStdString();
+        EXPECT_EQ(t.time(), c.time) << c.in.toString().toStdString();
+        EXPECT_EQ(t.toDateTime().timeSpec(), c.spec);
+    }
+    EXPECT_TRUE(QNoDstDateTime(QDateTime()).isNull());
+    EXPECT_FALSE(QNoDstDateTime(QDate(2024, 2, 30), QTime(1, 0)).isValid());
+    EXPECT_EQ(QNoDstDateTime(QDate(2024, 7, 1), QTime(14, 0, 0, 500)).toString(QStringLiteral("hh:mm:ss.zzz")),
+              QStringLiteral("14:00:00.000"));
+}
+
+TEST_F(DstTest, KeepLocalZoneNamesTheZoneFileOnlyWithoutTz)
+{
+    const QByteArray zone = qgetenv("TZ");
+    QNoDstDateTime::KeepLocalZone();
+    EXPECT_EQ(qgetenv("TZ"), zone);
+
+    qunsetenv("TZ");
+    tzset();
+    QStringList before;
+    for (uint t : {kSummer, kWinter, kSpring, kAutumn})
+        before << QNoDstDateTime::fromTime_t(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QNoDstDateTime::KeepLocalZone();
+    EXPECT_EQ(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+    QStringList after;
+    for (uint t : {kSummer, kWinter, kSpring, kAutumn})
+        after << QNoDstDateTime::fromTime_t(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    EXPECT_EQ(after, before);
+
+    qputenv("TZ", zone);
+    tzset();
 }

@@ -51,8 +51,7 @@ QNoDstDateTime AlarmTimeConverter::Fresh(uint seconds, QString* text)
         *text = value.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         return value;
     }
-    // The fields as "yyyy-MM-dd hh:mm:ss"; read back as a local date-time, as
-    // fromTime_t reads its own text of them.
+    // The fields as "yyyy-MM-dd hh:mm:ss", and as a local date-time.
     text->clear();
     AppendDigits(*text, local.tm_year + 1900, 4);
     *text += QLatin1Char('-');
@@ -65,9 +64,8 @@ QNoDstDateTime AlarmTimeConverter::Fresh(uint seconds, QString* text)
     AppendDigits(*text, local.tm_min, 2);
     *text += QLatin1Char(':');
     AppendDigits(*text, local.tm_sec, 2);
-    QString iso = *text;
-    iso[10] = QLatin1Char('T');
-    return QNoDstDateTime::fromString(iso, Qt::ISODate);
+    return QNoDstDateTime(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+                          QTime(local.tm_hour, local.tm_min, local.tm_sec));
 }
 
 } // namespace Wyn

@@ -1,15 +1,40 @@
 #include "ui/common/QNoDstDateTime.h"
 
+#include <ctime>
+
 #include "ui/common/QCommon.h"
+
+namespace {
+QTime WholeSeconds(const QTime& t)
+{
+    return t.isValid() ? QTime(t.hour(), t.minute(), t.second()) : t;
+}
+} // namespace
 
 void QNoDstDateTime::fromDateAndTime(const QDate& date, const QTime& time)
 {
-    setDateTime(QDateTime(date, time, Qt::LocalTime));
+    m_value = QDateTime(date, WholeSeconds(time), Qt::LocalTime);
 }
 
 void QNoDstDateTime::setDateTime(const QDateTime& value)
 {
-    m_value = QDateTime::fromString(value.toString(Qt::TextDate), Qt::TextDate);
+    // Local and UTC values keep their fields; the other kinds are read back
+    // from their text, as a "GMT" date-time.
+    const Qt::TimeSpec spec = value.timeSpec();
+    if (!value.isValid())
+        m_value = QDateTime();
+    else if (spec == Qt::LocalTime || spec == Qt::UTC)
+        m_value = QDateTime(value.date(), WholeSeconds(value.time()), spec);
+    else
+        m_value = QDateTime::fromString(value.toString(Qt::TextDate), Qt::TextDate);
+}
+
+void QNoDstDateTime::KeepLocalZone()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
 }
 
 uint QNoDstDateTime::toTime_t() const

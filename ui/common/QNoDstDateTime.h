@@ -38,6 +38,11 @@ public:
     bool operator!=(const QNoDstDateTime& o) const { return m_value != o.m_value; }
     bool operator<(const QNoDstDateTime& o) const { return m_value < o.m_value; }
 
+    // Without TZ the C library reads the zone file's state again on every
+    // local-time conversion; naming the system zone file makes it keep the
+    // zone it read first. Called once, when the control starts.
+    static void KeepLocalZone();
+
     // Registers the meta type "QNoDstDateTime" for queued signals.
     static void RegisterMetaType();
 
