@@ -30,7 +30,7 @@ TEST(DevCfgPage, TheDeviceMenuStartsTheToolWithThePasswordInItsEnvironment)
 {
     if (!QCoreApplication::instance())
         new QCoreApplication(g_argc, g_argv);
-    pagetest::PageSession page(1000, 1060);
+    pagetest::PageSession page;
     ASSERT_TRUE(page.StartX());
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
     page.LocateItem(QStringLiteral("一号楼客流计数")); // opens its parents

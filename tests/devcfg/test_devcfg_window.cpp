@@ -91,6 +91,6 @@ TEST(DevCfgWindow, TheStartedToolKeepsThePasswordOffItsCommandLine)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("devcfg_window", 860, 940, "1280x1024x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("devcfg_window", "1280x1024x24"));
     return RUN_ALL_TESTS();
 }

@@ -2,8 +2,6 @@
 // tolva-page on a private Xvfb, logged in to tolva-sim: lines to the page,
 // its output awaited, widgets located and clicked with xdotool, screenshots
 // taken with ImageMagick's import.
-#include <sys/stat.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +12,7 @@
 #include <QThread>
 #include <memory>
 
+#include "tests/fakes/PrivateXvfb.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace pagetest {
@@ -32,34 +31,16 @@ inline QString ScreenPath(const QString& name)
 
 class PageSession {
 public:
-    // Displays first to last - 1 are tried.
-    PageSession(int firstDisplay, int lastDisplay) : m_first(firstDisplay), m_last(lastDisplay) {}
     ~PageSession() { Stop(); }
 
     bool StartX()
     {
-        struct stat st;
-        for (int n = m_first; n < m_last && m_display < 0; ++n) {
-            const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            if (stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0)
-                m_display = n;
-        }
-        if (m_display < 0)
+        if (!m_x.Start())
             return false;
-        const QString name = QStringLiteral(":%1").arg(m_display);
-        m_x.start(QStringLiteral("Xvfb"),
-                  {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1600x900x24"),
-                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(m_display);
-        QElapsedTimer t;
-        t.start();
-        while (stat(sock.c_str(), &st) != 0 && t.elapsed() < 10000)
-            QThread::msleep(20);
         m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(QStringLiteral("DISPLAY"), name);
+        m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_x.Name()));
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return stat(sock.c_str(), &st) == 0;
+        return true;
     }
     // Starts the simulator (with more options), the page, and logs in; true at the first switchMenu event.
     bool StartLoggedIn(const std::vector<std::string>& simArgs = {})
@@ -90,10 +71,7 @@ public:
             m_page.reset();
         }
         m_sim.stop();
-        if (m_x.state() != QProcess::NotRunning) {
-            m_x.terminate();
-            m_x.waitForFinished(5000);
-        }
+        m_x.Stop();
     }
     void Line(const QString& text)
     {
@@ -180,9 +158,7 @@ private:
         return QRect();
     }
 
-    int m_first, m_last;
-    int m_display = -1;
-    QProcess m_x;
+    testkit::PrivateXvfb m_x;
     QProcessEnvironment m_env;
     QString m_workDir;
     simtest::SimProcess m_sim;

@@ -36,7 +36,7 @@
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("page_screen", 400, 480, "1600x900x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("page_screen", "1600x900x24"));
 
 typedef int (*CanShowFn)(int);
 typedef void (*SetProgressObserverFn)(ProgressObserver, void*);

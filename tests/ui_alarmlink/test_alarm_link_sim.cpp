@@ -33,7 +33,7 @@
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_link_sim", 530, 600, "1600x900x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_link_sim", "1600x900x24"));
 
 typedef void (*SetProgressObserverFn)(ProgressObserver, void*);
 

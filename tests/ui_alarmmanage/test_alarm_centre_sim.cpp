@@ -51,7 +51,7 @@
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_centre_sim", 520, 600, "1600x900x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_centre_sim", "1600x900x24"));
 
 typedef int (*CanShowFn)(int);
 typedef void (*SetProgressObserverFn)(ProgressObserver, void*);

@@ -45,7 +45,7 @@
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_detail_sim", 530, 600, "1600x900x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_detail_sim", "1600x900x24"));
 
 typedef int (*CanShowFn)(int);
 typedef void (*SetProgressObserverFn)(ProgressObserver, void*);

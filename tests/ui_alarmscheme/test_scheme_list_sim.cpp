@@ -46,7 +46,7 @@
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_scheme_sim", 530, 600, "1600x900x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_scheme_sim", "1600x900x24"));
 
 typedef int (*CanShowFn)(int);
 typedef void (*SetProgressObserverFn)(ProgressObserver, void*);

@@ -49,7 +49,7 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
 {
     if (!QCoreApplication::instance())
         new QCoreApplication(g_argc, g_argv);
-    pagetest::PageSession page(940, 1000);
+    pagetest::PageSession page;
     ASSERT_TRUE(page.StartX());
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
     page.Line(QStringLiteral("call UiMainCall(12, \"\")"));
@@ -153,7 +153,7 @@ TEST(IvsPcStatPage, ASilentSessionIsStoppedAfterTenSecondsAndTheNextChannelRuns)
 {
     if (!QCoreApplication::instance())
         new QCoreApplication(g_argc, g_argv);
-    pagetest::PageSession page(940, 1000);
+    pagetest::PageSession page;
     ASSERT_TRUE(page.StartX());
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
     ASSERT_EQ("ok people silent 1000015$1", page.Sim().command("people silent 1000015$1"));

@@ -3,7 +3,6 @@
 // clicks and hovers given to the X server with xdotool, screenshots taken with
 // ImageMagick's import and saved under the build folder.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +13,7 @@
 #include <QThread>
 #include <memory>
 
+#include "tests/fakes/PrivateXvfb.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
@@ -35,41 +35,6 @@ QString ScreenPath(const QString& name)
 }
 
 // A private X server on the first free display of a range.
-class Xvfb {
-public:
-    bool Start()
-    {
-        struct stat st;
-        for (int n = 330; n < 380 && m_display < 0; ++n) {
-            const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            if (stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0)
-                m_display = n;
-        }
-        if (m_display < 0)
-            return false;
-        m_process.start(QStringLiteral("Xvfb"),
-                        {Name(), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1600x900x24"),
-                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(m_display);
-        QElapsedTimer t;
-        t.start();
-        while (stat(sock.c_str(), &st) != 0 && t.elapsed() < 10000)
-            QThread::msleep(20);
-        return stat(sock.c_str(), &st) == 0;
-    }
-    ~Xvfb()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    QString Name() const { return QStringLiteral(":%1").arg(m_display); }
-
-private:
-    int m_display = -1;
-    QProcess m_process;
-};
-
 class PageScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -81,7 +46,7 @@ protected:
     {
         ASSERT_TRUE(m_x.Start());
         m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(QStringLiteral("DISPLAY"), m_x.Name());
+        m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_x.Name()));
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         // The control keeps its settings in its own folder: the file there is put back afterwards.
         m_config = BinDir() + QStringLiteral("/Config.xml");
@@ -195,7 +160,7 @@ protected:
     }
     void Mouse(const QStringList& args) { ASSERT_TRUE(Run(QStringLiteral("xdotool"), args)); }
 
-    Xvfb m_x;
+    testkit::PrivateXvfb m_x;
     QProcessEnvironment m_env;
     simtest::SimProcess m_sim;
     std::unique_ptr<QProcess> m_page;

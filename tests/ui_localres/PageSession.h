@@ -3,7 +3,6 @@
 // page's line interface and real clicks (xdotool): files and catalogue rows of
 // the control's folder, log lines, screenshots.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,6 +16,7 @@
 #include <memory>
 
 #include "player/CLumoPlayer.h"
+#include "tests/fakes/PrivateXvfb.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace localrespage {
@@ -37,39 +37,6 @@ inline QString ScreenPath(const QString& name)
     return dir + QLatin1Char('/') + name;
 }
 
-class Xvfb {
-public:
-    bool Start()
-    {
-        struct stat st;
-        for (int n = 480; n < 520 && m_display < 0; ++n) {
-            const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            if (stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0)
-                m_display = n;
-        }
-        if (m_display < 0)
-            return false;
-        m_process.start(QStringLiteral("Xvfb"), {Name(), "-screen", "0", "1600x900x24", "-nolisten", "tcp"});
-        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(m_display);
-        QElapsedTimer t;
-        t.start();
-        while (stat(sock.c_str(), &st) != 0 && t.elapsed() < 10000)
-            QThread::msleep(20);
-        return stat(sock.c_str(), &st) == 0;
-    }
-    ~Xvfb()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    QString Name() const { return QStringLiteral(":%1").arg(m_display); }
-
-private:
-    int m_display = -1;
-    QProcess m_process;
-};
-
 class PageSession : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -81,7 +48,7 @@ protected:
     {
         ASSERT_TRUE(m_x.Start());
         m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(QStringLiteral("DISPLAY"), m_x.Name());
+        m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_x.Name()));
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_log = BinDir() + QStringLiteral("/tolvac3_log.log");
         QFile log(m_log);
@@ -316,7 +283,7 @@ protected:
         EXPECT_GT(white, 20) << black << " " << white;
     }
 
-    Xvfb m_x;
+    testkit::PrivateXvfb m_x;
     QProcessEnvironment m_env;
     simtest::SimProcess m_sim;
     std::unique_ptr<QProcess> m_page;

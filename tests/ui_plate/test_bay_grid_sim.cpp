@@ -22,7 +22,7 @@
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_plate_grid", 720, 800, "1280x1024x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_plate_grid", "1280x1024x24"));
 
 struct Devices : Wyn::DeviceInfoFake {
     int GetBayChnlInfo(const char* id, Wyn::BayChannelInfo* out) override

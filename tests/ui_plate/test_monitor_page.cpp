@@ -100,7 +100,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    PageSession m_page{640, 680};
+    PageSession m_page;
     QString m_log;
     qint64 m_logStart = 0;
 };

@@ -37,7 +37,7 @@ using playertest::WaitFor;
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_playback_local", 610, 700, "1280x1024x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_playback_local", "1280x1024x24"));
 
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);

@@ -51,7 +51,7 @@ using namespace Wyn;
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_query_sim", 480, 560, "1280x1024x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_query_sim", "1280x1024x24"));
 
 const char* kRoofNorth = "1000001$1$0$1";
 const char* kMainEntrance = "1000004$1$0$1";

@@ -34,7 +34,7 @@
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_realmonitor_screen", 200, 320, "1600x900x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_realmonitor_screen", "1600x900x24"));
 
 typedef long (*DllGetClassObjectFn)(const char*, QAxFactory**);
 

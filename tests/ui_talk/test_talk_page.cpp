@@ -5,7 +5,6 @@
 // broadcast window's "Close All Video" asks first, and cancelling keeps the video),
 // screenshots with import.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +18,7 @@
 #include <memory>
 
 #include "PulseServer.h"
+#include "tests/fakes/PrivateXvfb.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
@@ -38,39 +38,6 @@ QString ScreenPath(const QString& name)
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + name;
 }
-
-class Xvfb {
-public:
-    bool Start()
-    {
-        struct stat st;
-        for (int n = 440; n < 480 && m_display < 0; ++n) {
-            const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            if (stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0)
-                m_display = n;
-        }
-        if (m_display < 0)
-            return false;
-        m_process.start(QStringLiteral("Xvfb"), {Name(), "-screen", "0", "1600x900x24", "-nolisten", "tcp"});
-        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(m_display);
-        QElapsedTimer t;
-        t.start();
-        while (stat(sock.c_str(), &st) != 0 && t.elapsed() < 10000)
-            QThread::msleep(20);
-        return stat(sock.c_str(), &st) == 0;
-    }
-    ~Xvfb()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    QString Name() const { return QStringLiteral(":%1").arg(m_display); }
-
-private:
-    int m_display = -1;
-    QProcess m_process;
-};
 
 // Rough frequency of a sound file as sox measures it, after the effects given; -1 when sox fails.
 double SoxFrequency(const QStringList& input, const QStringList& effects = {})
@@ -110,7 +77,7 @@ protected:
         ASSERT_TRUE(m_x.Start());
         m_env = m_pulse.Environment();
         m_env.insert(QStringLiteral("PULSE_SERVER"), m_pulse.Server());
-        m_env.insert(QStringLiteral("DISPLAY"), m_x.Name());
+        m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_x.Name()));
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_env.insert(QStringLiteral("TOLVA_MEDIA_CACHE"), m_media.path());
         qputenv("TOLVA_MEDIA_CACHE", m_media.path().toUtf8()); // the simulator keeps what the device hears there
@@ -231,7 +198,7 @@ protected:
 
     talktest::PulseServer m_pulse;
     QTemporaryDir m_media;
-    Xvfb m_x;
+    testkit::PrivateXvfb m_x;
     QProcessEnvironment m_env;
     simtest::SimProcess m_sim;
     std::unique_ptr<QProcess> m_page;

@@ -45,7 +45,7 @@
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_task_page", 480, 520, "1600x900x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_task_page", "1600x900x24"));
 
 typedef void (*SetProgressObserverFn)(ProgressObserver, void*);
 

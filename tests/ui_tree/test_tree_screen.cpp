@@ -28,7 +28,7 @@ namespace treetest {
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_tree_screen", 90, 200, "1024x1024x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_tree_screen", "1024x1024x24"));
 
 class TreeScreenTest : public DemoSimFixture {};
 

@@ -24,7 +24,7 @@ using tvwalltest::WaitFor;
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_tvwall_canvas", 800, 880, "1280x1024x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_tvwall_canvas", "1280x1024x24"));
 
 bool Near(QRgb got, int r, int g, int b)
 {

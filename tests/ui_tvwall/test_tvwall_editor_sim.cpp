@@ -45,7 +45,7 @@ using tvwalltest::WaitFor;
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_tvwall_editor", 1000, 1060, "1600x1000x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_tvwall_editor", "1600x1000x24"));
 
 const char* const kCamera = "1000004$1$0$1"; // Main Entrance
 

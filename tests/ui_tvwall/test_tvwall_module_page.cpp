@@ -50,7 +50,7 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
 {
     if (!QCoreApplication::instance())
         new QCoreApplication(g_argc, g_argv);
-    pagetest::PageSession page(880, 940);
+    pagetest::PageSession page;
     ASSERT_TRUE(page.StartX());
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
     page.Line(QStringLiteral("call UiMainCall(7, \"\")"));

@@ -36,7 +36,7 @@ using playertest::WaitFor;
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_videownd_sim", 330, 450, "1600x1200x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_videownd_sim", "1600x1200x24"));
 
 // The media side's patterns, by (device number + channel - 1) modulo 8.
 enum Pattern { Smpte, Ball, Smpte75, Checkers, Circular, Pinwheel, Spokes, Gradient };
