@@ -1,6 +1,7 @@
 // A time slice played on real streams: one channel's recording over four
 // windows, each window playing its own slice and stopping once its play time
-// passes the slice's end, while the recording itself would go on.
+// passes the slice's end, while the recording itself would go on; the
+// windows of an analyser's channel draw its overlay.
 #include <QCheckBox>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "FileTransit.h"
 #include "PlayerTestKit.h"
 #include "TestApp.h"
+#include "components/IvsDraw/CIvsDraw.h"
 #include "components/OprLog/COprLogHandle.h"
 #include "components/Playback/Playback.h"
 #include "components/Render/PlayerAX.h"
@@ -52,10 +54,21 @@ public:
     }
 };
 
+// Every right; the channel's device is an analyser (type 405).
 class AllowAll : public DeviceInfoFake {
 public:
     bool IsRight(const char*, int, int) override { return true; }
     bool IsExist(const char*, int) override { return true; }
+    int GetDevIdOfChnl(const std::string&, std::string* devId) override
+    {
+        *devId = "1000001";
+        return 0;
+    }
+    int GetDeviceInfo(const char*, DeviceInfo* out) override
+    {
+        out->nType = 405;
+        return 0;
+    }
 };
 
 } // namespace
@@ -76,6 +89,7 @@ TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
     playback.SetRenderComponent(&render);
     AllowAll devices;
     COprLogHandle oprLog;
+    CIvsDraw ivs;
     testkit::LogMark mark;
     {
         QTimePlayBackCtrl m;
@@ -85,6 +99,7 @@ TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
         c.render = &render;
         c.deviceInfo = &devices;
         c.oprLog = &oprLog;
+        c.ivsDraw = &ivs;
         m.SetComponents(c);
         m.InitCtrl();
         m.resize(1200, 700);
@@ -124,6 +139,8 @@ TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
             EXPECT_EQ(1, info.nPlayState) << w;
             EXPECT_EQ(begin + 6 * w, info.nStreamStart) << w;
             EXPECT_EQ(begin + 6 * (w + 1), m.SliceEnd(w)) << w;
+            // The module gave its grid the overlay: the analyser's windows are bound to it.
+            EXPECT_NE(nullptr, ivs.GetPortContext(info.nPort)) << w;
         }
         // Every window stops once it has played its 6 s, with the log line of a slice's
         // end; window 0's stream alone would have gone on to 12:00:24.
