@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTimeEdit>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <ctime>
 
 #include "TestApp.h"
@@ -320,6 +321,127 @@ TEST_F(TimeModule, TimeSliceClipsRecordsIntoTheWindows)
     m.OnQueryInfoNotify(Set({}));
     m.GetWndInfo(0, &w0);
     EXPECT_EQ(2u, w0.mapRecordFiles.size());
+}
+
+namespace {
+
+std::shared_ptr<const QueryRecTagSet_t> Tags(std::vector<std::vector<std::pair<int, int64_t>>> lists,
+                                             const char* channel = "1000001$1$0$1")
+{
+    auto set = std::make_shared<QueryRecTagSet_t>();
+    for (const auto& tags : lists) {
+        RecordTagList list;
+        qstrncpy(list.szChannelId, channel, sizeof list.szChannelId);
+        list.nResult = 0;
+        for (const auto& t : tags) {
+            Pavo::RecordTagInfo tag;
+            tag.nTagId = t.first;
+            tag.nTime = t.second;
+            qstrncpy(tag.szCameraId, channel, sizeof tag.szCameraId);
+            list.tags.push_back(tag);
+        }
+        list.nCount = int32_t(list.tags.size());
+        set->lists.push_back(list);
+    }
+    return set;
+}
+
+// Tag ids of window w: its tag list and its row's marks.
+std::pair<std::vector<int>, std::vector<int>> TagsOf(QTimePlayBackCtrl& m, int w)
+{
+    BaseWndInfo info;
+    m.GetWndInfo(w, &info);
+    std::vector<int> listed, marked;
+    for (const Pavo::RecordTagInfo& tag : info.vecTagList)
+        listed.push_back(tag.nTagId);
+    for (int id : m.Progress()->Row(w)->TagMarks().keys())
+        marked.push_back(id);
+    std::sort(listed.begin(), listed.end());
+    return {listed, marked};
+}
+
+} // namespace
+
+// One channel over four windows of 00:00-20:00: slices of five hours, and
+// each tag goes to the window whose slice holds it, if that window has a
+// record then.
+TEST_F(TimeModule, TagsOfATimeSliceSearchGoToTheWindowOfTheirSlice)
+{
+    m.QueryPanel()->TimeSliceBox()->click();
+    m.QueryPanel()->BeginEdit()->setTime(QTime(0, 0));
+    m.QueryPanel()->EndEdit()->setTime(QTime(20, 0));
+    m.QueryPanel()->DoSearch();
+    ASSERT_TRUE(m.QueryPanel()->IsTimeSliceMode());
+    Search(4);
+    const std::vector<RecordFileItem> items{Item(6, At(2), At(4)), Item(6, At(6), At(8)), Item(6, At(12), At(19))};
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", items), List("1000001$1$0$1", items),
+                             List("1000001$1$0$1", items), List("1000001$1$0$1", items)},
+                            At(0), At(20)));
+    m.OnQueryRecordTagNotify(Tags({{{1, At(3)},
+                                    {2, At(4, 30)},
+                                    {3, At(7)},
+                                    {4, At(14, 59)},
+                                    {5, At(15)},
+                                    {6, At(19, 30)},
+                                    {7, At(20)},
+                                    {8, At(21)}}}));
+    const struct {
+        int wnd;
+        int64_t sliceEnd;
+        std::vector<int> tags;
+    } rows[] = {
+        {0, At(5), {1}},  // 04:30 lies in a gap of window 0's records
+        {1, At(10), {3}}, // 07:00
+        {2, At(15), {4}}, // 14:59; 15:00 is already window 3's
+        {3, At(20), {5}}, // 19:30 past the last record; 20:00 and 21:00 in no slice
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.sliceEnd, m.TagSliceEnd(r.wnd)) << r.wnd;
+        EXPECT_EQ(r.tags, TagsOf(m, r.wnd).first) << r.wnd;
+        EXPECT_EQ(r.tags, TagsOf(m, r.wnd).second) << r.wnd;
+    }
+    EXPECT_EQ(0, m.TagSliceEnd(4));
+    EXPECT_TRUE(TagsOf(m, 4).first.empty());
+
+    // A second result replaces the marks of every window of the split.
+    m.OnQueryRecordTagNotify(Tags({{{9, At(13)}}}));
+    for (int w : {0, 1, 3})
+        EXPECT_TRUE(TagsOf(m, w).first.empty() && TagsOf(m, w).second.empty()) << w;
+    EXPECT_EQ(std::vector<int>{9}, TagsOf(m, 2).first);
+    EXPECT_EQ(std::vector<int>{9}, TagsOf(m, 2).second);
+}
+
+// Without time slices each list's tags stay in its own window.
+TEST_F(TimeModule, TagsOfASearchStayWithTheirChannelsWindow)
+{
+    ASSERT_FALSE(m.QueryPanel()->IsTimeSliceMode());
+    Search(2);
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))}),
+                             List("1000004$1$0$1", {Item(6, At(12), At(14))})}));
+    m.OnQueryRecordTagNotify(Tags({{{1, At(9)}, {2, At(13)}}, {{3, At(13)}, {4, At(9)}}}));
+    EXPECT_EQ(std::vector<int>{1}, TagsOf(m, 0).first);
+    EXPECT_EQ(std::vector<int>{1}, TagsOf(m, 0).second);
+    EXPECT_EQ(std::vector<int>{3}, TagsOf(m, 1).first);
+    EXPECT_EQ(std::vector<int>{3}, TagsOf(m, 1).second);
+    EXPECT_TRUE(TagsOf(m, 2).first.empty());
+}
+
+// A tag added under its request's sequence takes the server's id on the answer.
+TEST_F(TimeModule, AnAddedTagsMarkTakesTheServersId)
+{
+    Search(1);
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))})}));
+    m.Grid()->SetFocusWnd(0);
+    Pavo::RecordTagInfo tag;
+    tag.nTagId = 5; // the request's sequence
+    tag.nTime = At(9);
+    qstrncpy(tag.szCameraId, "1000001$1$0$1", sizeof tag.szCameraId);
+    ASSERT_EQ(0, m.AddRecordTag(tag));
+    EXPECT_EQ(std::vector<int>{5}, TagsOf(m, 0).second);
+    m.OnRecordTagNotify(0, 1, 201, QString(), QString(), 5, m.PlaybackListener());
+    EXPECT_EQ(std::vector<int>{201}, TagsOf(m, 0).first);
+    EXPECT_EQ(std::vector<int>{201}, TagsOf(m, 0).second);
+    EXPECT_TRUE(Noticed(m, "Succeed to tag"));
 }
 
 TEST_F(TimeModule, RecordTimesGapsAndNoticesOfTheRows)

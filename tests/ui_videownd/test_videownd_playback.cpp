@@ -12,6 +12,7 @@
 #include "TcpSink.h"
 #include "PlayerTestKit.h"
 #include "WndFixture.h"
+#include "components/IvsDraw/CIvsDraw.h"
 #include "components/Playback/Playback.h"
 #include "components/Render/Render.h"
 #include "components/Task/TVMatrixTask.h"
@@ -426,4 +427,94 @@ TEST_F(TimePlayWnd, TheMenuAsksToSendAPlayingWindowToATvWall)
     EXPECT_EQ(entry(1)->text(), "Stop TV Wall");
     EXPECT_TRUE(entry(1)->isEnabled());
     ASSERT_EQ(wnd->StopSinglePlay(1), 0);
+}
+
+namespace {
+
+// Device types by channel id: "cam-blue" is on an analyser (type 405), "cam-red" on an encoder.
+class ChannelTypes : public DeviceInfoFake {
+public:
+    std::map<std::string, int> types{{"cam-blue", 405}, {"cam-red", 1}};
+    int GetDevIdOfChnl(const std::string& channelId, std::string* devId) override
+    {
+        *devId = channelId;
+        return types.count(channelId) ? 0 : -1;
+    }
+    int GetDeviceInfo(const char* devId, DeviceInfo* out) override
+    {
+        auto it = types.find(devId);
+        if (it == types.end())
+            return -1;
+        out->nType = it->second;
+        return 0;
+    }
+};
+
+// Stream record of kind 5: one red line across the middle of the picture.
+const unsigned char kRedLine[] = {
+    0x01, 0x00, 0x00, 0x00, // tag 1: rule
+    0x18, 0x00, 0x00, 0x00, // body of 24 bytes
+    0x07, 0x00, 0x00, 0x00, // rule id 7
+    0x01, 0x00, 0x00, 0x00, // kind 1: line
+    0xFF, 0x00, 0x00, 0x00, // colour 0x000000FF: red
+    0x02, 0x00, 0x00, 0x00, // two points
+    0x00, 0x00, 0x00, 0x10, // (0, 4096)
+    0x00, 0x20, 0x00, 0x10, // (8192, 4096)
+};
+
+} // namespace
+
+// A window playing a channel of an intelligent device draws the recording's
+// rules over its picture until it stops; other windows bind nothing.
+TEST_F(TimePlayWnd, IntelligentDeviceRecordingsDrawTheirOverlay)
+{
+    CIvsDraw ivs;
+    ChannelTypes devices;
+    EXPECT_EQ(wnd->SetIvsDraw(nullptr), -1);
+    ASSERT_EQ(wnd->Init(&playback, &render, nullptr, &devices), 0);
+    ASSERT_EQ(wnd->SetIvsDraw(&ivs), 0);
+    const std::string blue = comptest::MakeTs("pb_blue_8s", "blue", "blue", 8.0);
+    ASSERT_FALSE(blue.empty());
+    comptest::FileTransit::SetSource("cam-blue", {blue, 8.0, T0, T0 + 8});
+    ASSERT_EQ(wnd->StartSinglePlay(0, T0, T0 + 2, 0), 0);
+    ASSERT_EQ(wnd->StartSinglePlay(1, T0, T0 + 8, 0), 0);
+    ASSERT_TRUE(Shows(1, QColor(0, 0, 255)));
+    ASSERT_EQ(wnd->PausePlay(1), 0);
+
+    const int plainPort = Record(0).nPort, port = Record(1).nPort;
+    ASSERT_GT(plainPort, 0);
+    EXPECT_FALSE(wnd->HasIvsOverlay(0));
+    EXPECT_EQ(ivs.GetPortContext(plainPort), nullptr) << "an encoder's window binds nothing";
+    ASSERT_TRUE(wnd->HasIvsOverlay(1));
+    ASSERT_NE(ivs.GetPortContext(port), nullptr);
+    EXPECT_EQ(ivs.GetPortContext(port)->deviceType, 405);
+
+    std::vector<char> record(kRedLine, kRedLine + sizeof kRedLine);
+    ivs.GetIvsDataCallback()(record.data(), 5, long(record.size()), long(record.size()), nullptr,
+                             ivs.GetPortContext(port));
+    QWidget* surface = wnd->SmartWnd()->GetWndHandle(1);
+    const int w = surface->width(), h = surface->height();
+    ASSERT_GT(w, 100);
+    auto cell = [&] {
+        surface->update();
+        QTest::qWait(20);
+        return surface->grab().toImage();
+    };
+    ASSERT_TRUE(WaitFor([&] { return Near(cell().pixelColor(w / 2, h / 2), QColor(255, 0, 0)); }))
+        << cell().pixelColor(w / 2, h / 2).name().toStdString();
+    const QImage shot = cell();
+    EXPECT_TRUE(Near(shot.pixelColor(w / 10, h / 2), QColor(255, 0, 0)));
+    EXPECT_TRUE(Near(shot.pixelColor(w / 2, h / 4), QColor(0, 0, 255))) << "only the line is red";
+    playertest::SaveScreen(wnd, "ui_videownd", "playback_overlay");
+
+    // stopping unbinds the port; the next stream of the window binds its own
+    ASSERT_EQ(wnd->StopSinglePlay(1), 0);
+    EXPECT_EQ(ivs.GetPortContext(port), nullptr);
+    EXPECT_FALSE(wnd->HasIvsOverlay(1));
+    ASSERT_EQ(wnd->StartSinglePlay(1, T0, T0 + 8, 0), 0);
+    const int next = Record(1).nPort;
+    EXPECT_TRUE(wnd->HasIvsOverlay(1));
+    EXPECT_NE(ivs.GetPortContext(next), nullptr);
+    wnd->UnInit();
+    EXPECT_EQ(ivs.GetPortContext(next), nullptr);
 }

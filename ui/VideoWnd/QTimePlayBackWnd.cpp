@@ -107,6 +107,7 @@ void QTimePlayBackWnd::UnInit()
     m_pOprLog = nullptr;
     m_pDeviceInfo = nullptr;
     m_pTVMatrix = nullptr;
+    m_pIvsDraw = nullptr;
 }
 
 bool QTimePlayBackWnd::PlayOnPort(const BaseWndInfo& info, int port, int64_t begin, int64_t end, int* id)
@@ -146,6 +147,7 @@ int QTimePlayBackWnd::StartSinglePlay(int window, int64_t begin, int64_t end, in
                   id);
         return -1;
     }
+    AttachPortOverlay(*info, window, port);
     info->nSessionId = id;
     info->nPort = port;
     info->nPlayState = 1;
@@ -174,6 +176,7 @@ int QTimePlayBackWnd::StopSinglePlay(int window, bool noRight)
             m_pRender->CloseSound(port, false);
         if (m_pPlayback && info->nSessionId >= 0)
             m_pPlayback->CloseStream(info->nSessionId);
+        DetachPortOverlay(port);
         if (m_pRender && port > 0) {
             m_pRender->StopPort(port);
             m_pRender->FreePort(port, nullptr);

@@ -3,12 +3,17 @@
 // by time into each window through the playback and render components.
 #include <QPointer>
 
+#include <set>
+
 #include "components/Playback/IPlaybackListener.h"
 #include "ui/VideoWnd/QBasePlayWnd.h"
+
+class QPainter;
 
 namespace Wyn {
 
 class IDeviceInfoComponent;
+class IIvsDrawComponent;
 class IOprLogHandleComponent;
 class IPlaybackComponent;
 class IRenderComponent;
@@ -33,6 +38,12 @@ public:
     bool CanSendToMatrix() const { return m_pDeviceInfo && m_pTVMatrix; }
     IOprLogHandleComponent* OprLog() const { return m_pOprLog; }
     void UnInit();
+    // The overlay of intelligent-video data: a window playing a channel of an
+    // intelligent device binds its port to it, so the recording's rules and
+    // objects are drawn over the picture. -1 for null.
+    int SetIvsDraw(IIvsDrawComponent* ivsDraw);
+    // The window's port is bound to the overlay.
+    bool HasIvsOverlay(int window) const;
     // The owner's playback bridge (a QPlayBackListener): the windows' streams
     // report through it, and its end of the last file stops the window. Until
     // then the grid listens to the playback component itself. -1 for null or
@@ -125,6 +136,9 @@ private:
     // and the port freed. *id: the stream id asked for.
     bool PlayOnPort(const BaseWndInfo& info, int port, int64_t begin, int64_t end, int* id);
     static int OnRenderMsg(int reserved, RenderMsg* msg, void* user);
+    void AttachPortOverlay(const BaseWndInfo& info, int window, int port);
+    void DetachPortOverlay(int port);
+    static void OnPortDraw(long port, QPainter* dc, void* user);
 
     IPlaybackListener* StreamListener();
 
@@ -135,6 +149,8 @@ private:
     ITimePlayBackWndOwner* m_pOwner = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     ITVMatrixTaskComponent* m_pTVMatrix = nullptr;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
+    std::set<int> m_ivsPorts;
     QPBBtnMgr* m_pTitle = nullptr;
     bool m_bTitleVisible = true;
     QString m_strLastSnapshot;

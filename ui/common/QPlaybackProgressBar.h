@@ -77,6 +77,8 @@ public:
     void RemoveTagMark(int id);
     void ReplaceTagMarkId(int oldId, int newId);
     void ClearTagMarks();
+    // Tag id -> tag time.
+    const QMap<int, uint>& TagMarks() const { return m_mapTags; }
     void SetTagPicture(const QString& path);
 
     void AddLockRange(const LockRangeInfo& lock);

@@ -251,6 +251,7 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
     if (m_c.playback && m_c.render && m_pPlaybackBridge && m_c.oprLog && m_c.deviceInfo) {
         m_pGrid->Init(m_c.playback, m_c.render, m_c.oprLog, m_c.deviceInfo, m_c.tvWall);
         m_pGrid->ConnectLastPlaybackOver(m_pPlaybackBridge);
+        m_pGrid->SetIvsDraw(m_c.ivsDraw);
     }
     m_pPlayBackCtrlBar->UpdateByWndInfo(nullptr, false);
     // The rows get their pictures, texts and colour also without a readable Config.xml.

@@ -201,6 +201,8 @@ public:
     bool IsPlayTimerRunning() const { return m_nPlayTimerId > 0; }
     int PendingLockCount();
     int64_t SliceEnd(int w) const { return m_sliceEnds.value(w, 0); }
+    // End of window w's slice for the tags of a time-slice search, 0 for none.
+    int64_t TagSliceEnd(int w) const { return m_tagSliceEnds.value(w, 0); }
     bool TypeFlag(int w, int index) const { return m_wndFlags[w][index]; }
     const ClientInfo& Client() const { return m_clientInfo; }
     QColor ProgressColor() const { return m_progressColor; }
@@ -296,6 +298,8 @@ private:
     void ClearWindowForResult(int w);
     void FillWindow(int w, const RecordFileList& list, const QueryRecFileSet_t& set, bool slice);
     void ClipSlices(QueryRecFileSet_t* set);
+    // The first window whose tag slice ends after time, -1 for none.
+    int TagSliceWnd(int64_t time) const;
     void ApplyFirstDataState(int w);
     void DrawLocks(int w);
     // Windows whose channel left the organisation are handled as removed.
@@ -336,6 +340,11 @@ private:
     std::deque<QueryRecLockSetPtr> m_pendingLocks;
     QMap<int, int64_t> m_sliceEnds;
     QMap<int, int64_t> m_tagSliceEnds;
+    // Query period and window count of the last time-slice result.
+    struct SliceSpan {
+        int64_t begin = 0, end = 0;
+        int count = 0;
+    } m_sliceSpan;
     bool m_globalFlags[kTypeFlags];
     bool m_wndFlags[kWnds][kTypeFlags];
     int m_nFilterTarget = -1;

@@ -339,21 +339,48 @@ void QTimePlayBackCtrl::OnQueryRecordTagNotify(QueryRecTagSetPtr set)
             m_pendingTags.push_back(set);
             return;
         }
-    for (size_t m = 0; m < set->lists.size(); ++m) {
-        const int w = ResultWnd(w0, int(m));
+    // A time-slice search spreads one channel over several windows: each tag
+    // goes to the window whose slice holds its time, the slices being those
+    // the records were clipped into.
+    const bool slice = m_pQueryPanel->IsTimeSliceMode() && m_sliceSpan.count > 0;
+    const int k = slice ? m_sliceSpan.count : 0;
+    if (slice) {
+        m_tagSliceEnds.clear();
+        const uint64_t len = uint64_t(m_sliceSpan.end - m_sliceSpan.begin) / uint64_t(k);
+        for (int c = 0; c < k; ++c)
+            m_tagSliceEnds[c] = m_sliceSpan.begin + int64_t(len * uint64_t(c + 1));
+    }
+    auto clearTags = [this](int w) {
         BaseWndInfo info = Wnd(w);
         info.vecTagList.clear();
-        m_pProgress->ClearTagMarks(w);
-        for (const Pavo::RecordTagInfo& tag : set->lists[m].tags)
-            if (HasRecordAt(w, tag.nTime)) {
-                info = Wnd(w);
-                info.vecTagList.push_back(tag);
-                if (m_wndFlags[w][7])
-                    m_pProgress->AddTagMark(w, tag.nTagId, &tag);
-            }
         PutWnd(w, info);
-        m_pProgress->RefreshRow(w);
+        m_pProgress->ClearTagMarks(w);
+    };
+    for (size_t m = 0; m < set->lists.size(); ++m) {
+        const int w = ResultWnd(w0, int(m));
+        for (int c = slice ? 0 : w; c < (slice ? k : w + 1); ++c)
+            clearTags(c);
+        for (const Pavo::RecordTagInfo& tag : set->lists[m].tags) {
+            const int target = slice ? TagSliceWnd(tag.nTime) : w;
+            if (target < 0 || !HasRecordAt(target, tag.nTime))
+                continue;
+            BaseWndInfo info = Wnd(target);
+            info.vecTagList.push_back(tag);
+            PutWnd(target, info);
+            if (m_wndFlags[target][7])
+                m_pProgress->AddTagMark(target, tag.nTagId, &tag);
+        }
+        for (int c = slice ? 0 : w; c < (slice ? k : w + 1); ++c)
+            m_pProgress->RefreshRow(c);
     }
+}
+
+int QTimePlayBackCtrl::TagSliceWnd(int64_t time) const
+{
+    for (auto it = m_tagSliceEnds.cbegin(); it != m_tagSliceEnds.cend(); ++it)
+        if (it.value() > time)
+            return it.key();
+    return -1;
 }
 
 void QTimePlayBackCtrl::OnQueryRecordLockNotify(QueryRecLockSetPtr set)

@@ -71,6 +71,7 @@ void QTimePlayBackCtrl::ClipSlices(QueryRecFileSet_t* set)
 {
     m_sliceEnds.clear();
     const int n = int(set->lists.size());
+    m_sliceSpan = {set->nBeginTime, set->nEndTime, qMin(n, int(kWnds))};
     const uint64_t len = uint64_t(set->nEndTime - set->nBeginTime) / uint64_t(n);
     for (int i = 0; i < n; ++i) {
         const int64_t s = set->nBeginTime + int64_t(i * len);

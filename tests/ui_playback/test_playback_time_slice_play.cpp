@@ -1,0 +1,166 @@
+// A time slice played on real streams: one channel's recording over four
+// windows, each window playing its own slice and stopping once its play time
+// passes the slice's end, while the recording itself would go on; the
+// windows of an analyser's channel draw its overlay.
+#include <QCheckBox>
+#include <QTimeEdit>
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "FileTransit.h"
+#include "PlayerTestKit.h"
+#include "TestApp.h"
+#include "components/IvsDraw/CIvsDraw.h"
+#include "components/OprLog/COprLogHandle.h"
+#include "components/Playback/Playback.h"
+#include "components/Render/PlayerAX.h"
+#include "components/Render/Render.h"
+#include "tests/fakes/DeviceInfoFake.h"
+#include "tests/fakes/TestLog.h"
+#include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/query/QQueryRecordCtrl.h"
+
+using namespace Wyn;
+
+namespace {
+
+const char* const kChannel = "1000001$1$0$1";
+
+// Today at that time: the rows show the day of the search.
+int64_t At(int hour, int minute = 0, int second = 0)
+{
+    const time_t now = time(nullptr);
+    struct tm t;
+    localtime_r(&now, &t);
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = -1;
+    return int64_t(mktime(&t));
+}
+
+// The test files carry no time stamps: the played time is counted from the
+// pictures the port has shown (25 a second).
+class FrameClockRender : public Render {
+public:
+    int64_t GetPlayedTime(int port) override
+    {
+        int frames = 0;
+        PlayerAX* p = GetPortPlayer(port);
+        return p && p->GetPlayInfo4(&frames) == 0 ? frames / 25 : 0;
+    }
+};
+
+// Every right; the channel's device is an analyser (type 405).
+class AllowAll : public DeviceInfoFake {
+public:
+    bool IsRight(const char*, int, int) override { return true; }
+    bool IsExist(const char*, int) override { return true; }
+    int GetDevIdOfChnl(const std::string&, std::string* devId) override
+    {
+        *devId = "1000001";
+        return 0;
+    }
+    int GetDeviceInfo(const char*, DeviceInfo* out) override
+    {
+        out->nType = 405;
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
+{
+    // The recording of 12:00:00-12:00:24 plays for 24 s; four slices of 6 s each.
+    const int64_t begin = At(12), end = At(12, 0, 24);
+    const std::string ts = comptest::MakeTs("slice_blue", "blue", "blue", 24.0);
+    ASSERT_FALSE(ts.empty());
+    comptest::FileTransit::SetSource(kChannel, {ts, 24.0, begin, end});
+    Pavo::IPavoEntity* entity = comptest::NewTestEntity();
+    ASSERT_NE(entity, nullptr);
+    FrameClockRender render;
+    ASSERT_EQ(render.StartRender(), 0);
+    Playback playback;
+    ASSERT_EQ(playback.Init(entity, nullptr, 0), 0);
+    playback.SetRenderComponent(&render);
+    AllowAll devices;
+    COprLogHandle oprLog;
+    CIvsDraw ivs;
+    testkit::LogMark mark;
+    {
+        QTimePlayBackCtrl m;
+        TimePlaybackComponents c;
+        c.entity = entity;
+        c.playback = &playback;
+        c.render = &render;
+        c.deviceInfo = &devices;
+        c.oprLog = &oprLog;
+        c.ivsDraw = &ivs;
+        m.SetComponents(c);
+        m.InitCtrl();
+        m.resize(1200, 700);
+        m.show();
+
+        m.QueryPanel()->TimeSliceBox()->click();
+        m.QueryPanel()->BeginEdit()->setTime(QTime(12, 0, 0));
+        m.QueryPanel()->EndEdit()->setTime(QTime(12, 0, 24));
+        m.QueryPanel()->DoSearch();
+        ASSERT_TRUE(m.QueryPanel()->IsTimeSliceMode());
+        m.QueryPanel()->SetQueryStartWnd(0);
+        m.QueryPanel()->ReadQueryTime();
+        m.OnSearchBtnClicked(4);
+        auto set = std::make_shared<QueryRecFileSet_t>();
+        set->nBeginTime = begin;
+        set->nEndTime = end;
+        for (int i = 0; i < 4; ++i) {
+            RecordFileList list;
+            qstrncpy(list.szChannelId, kChannel, sizeof list.szChannelId);
+            list.nResult = 0;
+            RecordFileItem item;
+            item.byCode = 3;
+            item.nValue2 = 6;
+            item.nBeginTime = uint32_t(begin);
+            item.nEndTime = uint32_t(end);
+            list.items.push_back(item);
+            list.nCount = 1;
+            set->lists.push_back(list);
+        }
+        set->nListCount = 4;
+        m.OnQueryInfoNotify(set);
+
+        // Each window starts at its slice's beginning.
+        BaseWndInfo info;
+        for (int w = 0; w < 4; ++w) {
+            ASSERT_EQ(0, m.GetWndInfo(w, &info));
+            EXPECT_EQ(1, info.nPlayState) << w;
+            EXPECT_EQ(begin + 6 * w, info.nStreamStart) << w;
+            EXPECT_EQ(begin + 6 * (w + 1), m.SliceEnd(w)) << w;
+            // The module gave its grid the overlay: the analyser's windows are bound to it.
+            EXPECT_NE(nullptr, ivs.GetPortContext(info.nPort)) << w;
+        }
+        // Every window stops once it has played its 6 s, with the log line of a slice's
+        // end; window 0's stream alone would have gone on to 12:00:24.
+        ASSERT_TRUE(playertest::WaitFor(
+            [&] {
+                for (int w = 0; w < 3; ++w)
+                    if (m.GetWndInfo(w, &info) != 0 || info.nPlayState != 0)
+                        return false;
+                return true;
+            },
+            30000));
+        const QByteArray log = mark.Since();
+        for (int w : {0, 1, 2}) {
+            const QByteArray line = QByteArray("CloseVideo:WndID=") + QByteArray::number(w);
+            EXPECT_TRUE(log.contains(line)) << line.constData();
+        }
+        m.UnInitModule();
+    }
+    playback.DetachComponent();
+    render.StopRender();
+    comptest::ReleaseTestEntity(entity);
+    comptest::FileTransit::ClearSources();
+}
