@@ -3,7 +3,6 @@
 // checked and searched with real clicks (xdotool), the rows, the windows and
 // the notices checked on screenshots (import).
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDate>
@@ -18,6 +17,7 @@
 #include <memory>
 
 #include "tests/components/TcpSink.h"
+#include "tests/fakes/PrivateXvfb.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
@@ -37,39 +37,6 @@ QString ScreenPath(const QString& name)
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + name;
 }
-
-class Xvfb {
-public:
-    bool Start()
-    {
-        struct stat st;
-        for (int n = 480; n < 520 && m_display < 0; ++n) {
-            const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            if (stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0)
-                m_display = n;
-        }
-        if (m_display < 0)
-            return false;
-        m_process.start(QStringLiteral("Xvfb"), {Name(), "-screen", "0", "1600x900x24", "-nolisten", "tcp"});
-        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(m_display);
-        QElapsedTimer t;
-        t.start();
-        while (stat(sock.c_str(), &st) != 0 && t.elapsed() < 10000)
-            QThread::msleep(20);
-        return stat(sock.c_str(), &st) == 0;
-    }
-    ~Xvfb()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    QString Name() const { return QStringLiteral(":%1").arg(m_display); }
-
-private:
-    int m_display = -1;
-    QProcess m_process;
-};
 
 // Pixels of a rectangle near a colour (every second pixel).
 int Near(const QImage& img, const QRect& r, QRgb colour, int tolerance = 60)
@@ -116,7 +83,7 @@ protected:
     {
         ASSERT_TRUE(m_x.Start());
         m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(QStringLiteral("DISPLAY"), m_x.Name());
+        m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_x.Name()));
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_env.insert(QStringLiteral("TOLVA_MEDIA_CACHE"), m_media.path());
         qputenv("TOLVA_MEDIA_CACHE", m_media.path().toUtf8());
@@ -394,7 +361,7 @@ protected:
     const QRect left{230, 120, 120, 100}, right{480, 120, 120, 100};
     QImage m_img;
     QTemporaryDir m_media;
-    Xvfb m_x;
+    testkit::PrivateXvfb m_x;
     QProcessEnvironment m_env;
     simtest::SimProcess m_sim;
     std::unique_ptr<QProcess> m_page;
