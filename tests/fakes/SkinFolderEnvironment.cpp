@@ -1,4 +1,4 @@
-// One QApplication for the suite, run in a folder that holds the skins.
+// One QApplication for the suite, run in a folder that links the skins.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,10 +8,10 @@
 
 namespace {
 int g_argc = 1;
-char g_name[] = "ui_alarmscheme";
+char g_name[] = "tolva_ui_tests";
 char* g_argv[] = {g_name, nullptr};
 
-class AlarmSchemeEnvironment : public ::testing::Environment {
+class SkinFolderEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
@@ -32,5 +32,5 @@ private:
     QTemporaryDir* m_dir = nullptr;
 };
 
-const auto* g_env = ::testing::AddGlobalTestEnvironment(new AlarmSchemeEnvironment);
+const auto* g_env = ::testing::AddGlobalTestEnvironment(new SkinFolderEnvironment);
 } // namespace
