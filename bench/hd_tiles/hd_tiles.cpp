@@ -104,6 +104,7 @@ struct Run {
     double wall = 0;
     double frames = 0;
     double dropped = 0;
+    double paints = 0;
     double PerCpuSecond() const { return cpu > 0 ? frames / cpu : 0; }
 };
 
@@ -148,6 +149,7 @@ Run PlayOurs(const std::string& path, int n, bool paced)
     for (auto& p : players) {
         const CLumoPlayer::Stats s = p->stats();
         r.frames += double(s.framesDrawn);
+        r.paints += double(s.paints);
         r.dropped += double(s.framesDropped) + std::max(0.0, kSeconds * 25 - double(s.framesDrawn));
         p->stop();
         p->close();
@@ -258,6 +260,7 @@ void BM_HdTiles(benchmark::State& state)
         state.counters["frames_per_cpu_s"] = ours.PerCpuSecond();
         state.counters["peer_frames_per_cpu_s"] = peer.PerCpuSecond();
         state.counters["frames"] = ours.frames;
+        state.counters["paints"] = ours.paints;
         state.counters["peer_frames"] = peer.frames;
         state.counters["ours_to_peer"] = peer.PerCpuSecond() > 0 ? ours.PerCpuSecond() / peer.PerCpuSecond() : 0;
     }
