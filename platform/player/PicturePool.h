@@ -13,7 +13,7 @@ namespace Lumo {
 class PicturePool {
 public:
     // Bytes of memory kept for later pictures at most.
-    static constexpr size_t kKeepBytes = size_t(64) << 20;
+    static constexpr size_t kKeepBytes = size_t(32) << 20;
 
     // A Format_RGB32 picture of size (its pixels undefined); null when the
     // size is empty or no memory is left.
