@@ -3,7 +3,8 @@
 // screen. BM_HdTiles plays each tile's file through a player into its own
 // offscreen window and, in the same run, has libavcodec decode the same
 // packets with the same frame threads and sws_scale every picture to the tile
-// size; both count frames per CPU-second and ours_to_peer is their ratio.
+// size; both count frames per CPU-second and ours_to_peer is their ratio
+// (paints: the repaints of our windows, at most one a screen refresh).
 // Unpaced, the players run at their top speed; BM_HdTilesPaced plays 16 tiles
 // of 1080p H.264 at 25 fps and counts the pictures not drawn.
 #include <benchmark/benchmark.h>
