@@ -3,7 +3,8 @@
 // screen. BM_HdTiles plays each tile's file through a player into its own
 // offscreen window and, in the same run, has libavcodec decode the same
 // packets with the same frame threads and sws_scale every picture to the tile
-// size; both count frames per CPU-second and ours_to_peer is their ratio.
+// size; both count frames per CPU-second and ours_to_peer is their ratio
+// (paints: the repaints of our windows, at most one a screen refresh).
 // Unpaced, the players run at their top speed; BM_HdTilesPaced plays 16 tiles
 // of 1080p H.264 at 25 fps and counts the pictures not drawn.
 #include <benchmark/benchmark.h>
@@ -104,6 +105,7 @@ struct Run {
     double wall = 0;
     double frames = 0;
     double dropped = 0;
+    double paints = 0;
     double PerCpuSecond() const { return cpu > 0 ? frames / cpu : 0; }
 };
 
@@ -148,6 +150,7 @@ Run PlayOurs(const std::string& path, int n, bool paced)
     for (auto& p : players) {
         const CLumoPlayer::Stats s = p->stats();
         r.frames += double(s.framesDrawn);
+        r.paints += double(s.paints);
         r.dropped += double(s.framesDropped) + std::max(0.0, kSeconds * 25 - double(s.framesDrawn));
         p->stop();
         p->close();
@@ -258,6 +261,7 @@ void BM_HdTiles(benchmark::State& state)
         state.counters["frames_per_cpu_s"] = ours.PerCpuSecond();
         state.counters["peer_frames_per_cpu_s"] = peer.PerCpuSecond();
         state.counters["frames"] = ours.frames;
+        state.counters["paints"] = ours.paints;
         state.counters["peer_frames"] = peer.frames;
         state.counters["ours_to_peer"] = peer.PerCpuSecond() > 0 ? ours.PerCpuSecond() / peer.PerCpuSecond() : 0;
     }

@@ -4,7 +4,12 @@
 
 namespace Wyn {
 
-CTaskThread::CTaskThread(const char* name) : m_name(name ? name : "component") {}
+constexpr std::chrono::milliseconds CTaskThread::kIdleEnd;
+
+CTaskThread::CTaskThread(const char* name, std::chrono::milliseconds idleEnd)
+    : m_name(name ? name : "component"), m_idleEnd(idleEnd)
+{
+}
 
 CTaskThread::~CTaskThread()
 {
@@ -17,7 +22,6 @@ int CTaskThread::Start()
     if (m_running)
         return -1;
     m_running = true;
-    m_thread = std::thread([this] { Loop(); });
     return 0;
 }
 
@@ -45,7 +49,8 @@ bool CTaskThread::IsRunning() const
 
 bool CTaskThread::OnThread() const
 {
-    return std::this_thread::get_id() == m_thread.get_id();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_worker == std::this_thread::get_id();
 }
 
 int CTaskThread::Post(std::function<void()> task)
@@ -54,24 +59,34 @@ int CTaskThread::Post(std::function<void()> task)
     if (!m_running || !task)
         return -1;
     m_tasks.push_back(std::move(task));
-    m_cv.notify_one();
+    if (m_worker != std::thread::id()) {
+        m_cv.notify_one();
+        return 0;
+    }
+    // An idle thread that ended has let the lock go for the last time.
+    if (m_thread.joinable())
+        m_thread.join();
+    m_thread = std::thread([this] { Loop(); });
+    m_worker = m_thread.get_id();
     return 0;
 }
 
 void CTaskThread::Loop()
 {
     pthread_setname_np(pthread_self(), m_name.substr(0, 15).c_str());
+    std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        std::function<void()> task;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_cv.wait(lock, [this] { return !m_running || !m_tasks.empty(); });
-            if (!m_running)
-                return;
-            task = std::move(m_tasks.front());
-            m_tasks.pop_front();
+        const bool woken = m_cv.wait_for(lock, m_idleEnd, [this] { return !m_running || !m_tasks.empty(); });
+        if (!woken || !m_running) {
+            m_worker = std::thread::id();
+            return;
         }
+        std::function<void()> task = std::move(m_tasks.front());
+        m_tasks.pop_front();
+        lock.unlock();
         task();
+        task = nullptr;
+        lock.lock();
     }
 }
 

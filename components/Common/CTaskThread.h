@@ -1,6 +1,9 @@
 #pragma once
-// The queue thread of a component: runs posted tasks one at a time, in order,
-// and blocks while idle. Stop runs nothing more and joins.
+// The queue thread of a component: runs posted tasks one at a time, in order.
+// The thread starts with the first task and ends after a while without any
+// (the next task starts another), so an idle component holds no thread.
+// Stop runs nothing more and joins.
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -12,7 +15,9 @@ namespace Wyn {
 
 class CTaskThread {
 public:
-    explicit CTaskThread(const char* name);
+    static constexpr std::chrono::milliseconds kIdleEnd{1000};
+
+    explicit CTaskThread(const char* name, std::chrono::milliseconds idleEnd = kIdleEnd);
     ~CTaskThread();
     CTaskThread(const CTaskThread&) = delete;
     CTaskThread& operator=(const CTaskThread&) = delete;
@@ -22,18 +27,21 @@ public:
     // Drops what is still queued and joins; safe to call twice.
     void Stop();
     bool IsRunning() const;
+    // True inside a task.
     bool OnThread() const;
-    // 0, or -1 when the thread does not run.
+    // 0, or -1 when not started or stopped.
     int Post(std::function<void()> task);
 
 private:
     void Loop();
 
     std::string m_name;
+    std::chrono::milliseconds m_idleEnd;
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     std::deque<std::function<void()>> m_tasks;
     std::thread m_thread;
+    std::thread::id m_worker; // the thread now taking tasks, none while idle
     bool m_running = false;
 };
 

@@ -24,6 +24,7 @@ extern "C" {
 #include "player/AudioOut.h"
 #include "player/AvDecoder.h"
 #include "player/FrameQueue.h"
+#include "player/PicturePool.h"
 #include "player/PictureScaler.h"
 #include "player/PlayerSurface.h"
 #include "qbx/DPrintLog.h"
@@ -749,7 +750,7 @@ void CLumoPlayer::videoLoop()
             if (!image) {
                 image = &spares[nextSpare];
                 nextSpare ^= 1;
-                *image = QImage(size, QImage::Format_RGB32);
+                *image = Lumo::PicturePool::Take(size);
                 if (image->isNull())
                     return;
             }

@@ -1,6 +1,7 @@
 // What a player costs beyond decoding: the threads it starts for small and
-// large pictures and for sound, the picture size read from a key frame, and
-// repaints held to the screen's refresh without losing the last picture.
+// large pictures and for sound, the picture size read from a key frame,
+// repaints held to the screen's refresh without losing the last picture, and
+// picture memory kept for the next picture.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include "PlayerTestKit.h"
 #include "player/AvDecoder.h"
 #include "player/CLumoPlayer.h"
+#include "player/PicturePool.h"
 #include "player/PlayerSurface.h"
 
 extern "C" {
@@ -222,6 +224,75 @@ TEST_F(Repaints, AFirstPictureIsPaintedWithoutWaitingForTheRefresh)
     slot->setPicture(Filled(3), true);
     ASSERT_TRUE(WaitFor([&] { return slot->paints > painted + 1; }));
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(2500));
+}
+
+TEST(PicturePool, MemoryOfAPictureLetGoIsTakenByTheNextOfItsByteSize)
+{
+    struct Case {
+        QSize first, next;
+        bool same; // the next picture gets the first one's memory
+    };
+    const Case cases[] = {
+        {{160, 120}, {160, 120}, true},
+        {{160, 120}, {120, 160}, true}, // same bytes, other shape
+        {{160, 120}, {161, 120}, false},
+        {{1920, 1080}, {1920, 1080}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first.width()) + "x" + std::to_string(c.first.height()));
+        const uchar* memory = nullptr;
+        {
+            QImage first = Lumo::PicturePool::Take(c.first);
+            ASSERT_FALSE(first.isNull());
+            EXPECT_EQ(first.format(), QImage::Format_RGB32);
+            EXPECT_EQ(first.bytesPerLine(), c.first.width() * 4);
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(first.constBits()) % 64, 0u);
+            memory = first.constBits();
+        }
+        const size_t kept = Lumo::PicturePool::KeptBytes();
+        EXPECT_GE(kept, size_t(c.first.width()) * c.first.height() * 4);
+        QImage next = Lumo::PicturePool::Take(c.next);
+        ASSERT_FALSE(next.isNull());
+        EXPECT_EQ(next.size(), c.next);
+        EXPECT_EQ(next.bytesPerLine(), c.next.width() * 4);
+        EXPECT_EQ(next.constBits() == memory, c.same);
+        next.fill(Qt::red);
+        EXPECT_EQ(next.pixel(c.next.width() - 1, c.next.height() - 1), QColor(Qt::red).rgb());
+    }
+}
+
+TEST(PicturePool, APictureStillShownIsNotHandedOutAgain)
+{
+    QImage shown;
+    const uchar* memory = nullptr;
+    {
+        QImage picture = Lumo::PicturePool::Take(QSize(64, 48));
+        picture.fill(Qt::blue);
+        memory = picture.constBits();
+        shown = picture; // the window's copy outlives the player's
+    }
+    QImage other = Lumo::PicturePool::Take(QSize(64, 48));
+    ASSERT_FALSE(other.isNull());
+    EXPECT_NE(other.constBits(), memory);
+    other.fill(Qt::green);
+    EXPECT_EQ(shown.constBits(), memory);
+    EXPECT_EQ(shown.pixel(63, 47), QColor(Qt::blue).rgb());
+    shown = QImage();
+    EXPECT_EQ(Lumo::PicturePool::Take(QSize(64, 48)).constBits(), memory);
+}
+
+TEST(PicturePool, KeepsAtMostItsCapAndRefusesEmptyOrHugeSizes)
+{
+    {
+        std::vector<QImage> many;
+        const size_t each = size_t(1920) * 1080 * 4;
+        for (size_t bytes = 0; bytes <= Lumo::PicturePool::kKeepBytes + 2 * each; bytes += each)
+            many.push_back(Lumo::PicturePool::Take(QSize(1920, 1080)));
+    }
+    EXPECT_LE(Lumo::PicturePool::KeptBytes(), Lumo::PicturePool::kKeepBytes);
+    EXPECT_GT(Lumo::PicturePool::KeptBytes(), Lumo::PicturePool::kKeepBytes / 2);
+    for (const QSize& size : {QSize(0, 10), QSize(10, 0), QSize(-4, 4), QSize(40000, 10), QSize(10, 40000)})
+        EXPECT_TRUE(Lumo::PicturePool::Take(size).isNull()) << size.width() << "x" << size.height();
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// Memory of the pictures players hand to their windows. A picture's memory
+// is kept when its last copy goes (up to a cap) and handed to the next
+// picture of the same byte size, so a new player, another window size or a
+// third picture while two are in use takes pages already mapped instead of
+// fresh ones the kernel must fault in.
+#include <QImage>
+
+#include <cstddef>
+
+namespace Lumo {
+
+class PicturePool {
+public:
+    // Bytes of memory kept for later pictures at most.
+    static constexpr size_t kKeepBytes = size_t(32) << 20;
+
+    // A Format_RGB32 picture of size (its pixels undefined); null when the
+    // size is empty or no memory is left.
+    static QImage Take(const QSize& size);
+    // Bytes now kept for later pictures.
+    static size_t KeptBytes();
+};
+
+} // namespace Lumo
