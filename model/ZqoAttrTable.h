@@ -1,11 +1,10 @@
 #pragma once
 // Attribute names a node reads, matched once per attribute of an element.
 // Elements usually carry their attributes in the order the writer uses, so
-// the name that followed the last match the previous time is tried first,
-// then a hash lookup.
+// the name that followed the last match the previous time is tried first
+// (compared inline, its length known), then a hash lookup.
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <initializer_list>
 #include <string_view>
@@ -17,6 +16,24 @@
 namespace Zqo {
 
 class ZqoAttrSeen;
+
+// Whether the C string name is exactly text; stops at the first difference.
+inline bool SameName(const char* name, std::string_view text)
+{
+    for (size_t k = 0; k < text.size(); ++k)
+        if (name[k] != text[k])
+            return false;
+    return name[text.size()] == '\0';
+}
+
+// The first attribute of element named name (an empty one if none).
+inline pugi::xml_attribute FindAttr(pugi::xml_node element, std::string_view name)
+{
+    pugi::xml_attribute a = element.first_attribute();
+    while (a && !SameName(a.name(), name))
+        a = a.next_attribute();
+    return a;
+}
 
 class ZqoAttrTable {
 public:
@@ -70,8 +87,7 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
         const char* name = a.name();
         std::atomic<int>& after = m_after[prev + 1];
         int i = after.load(std::memory_order_relaxed);
-        // The names come from C strings, so each is followed by its NUL.
-        if (i >= size || strcmp(name, m_names[i].data())) {
+        if (i >= size || !SameName(name, m_names[i])) {
             int noHint = -1;
             i = Find(name, noHint);
             if (i < 0)
