@@ -30,7 +30,7 @@ ZqoDevice* ZqoDevMgr::Lookup(std::string_view id, bool create)
     ZqoDevice* d = new ZqoDevice;
     // The node carries its id from the start: a device that only a rights entry
     // names would otherwise be written back without it.
-    d->SetId(std::string(id));
+    d->SetId(id);
     return Insert(id, ZqoDeviceRef::adopt(d));
 }
 
@@ -116,7 +116,7 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
             ZqoDevice* d = it.device;
             if (!d) {
                 d = it.created = new ZqoDevice;
-                d->SetId(std::string(it.id));
+                d->SetId(it.id);
             }
             d->ReadXml(it.element);
         }
