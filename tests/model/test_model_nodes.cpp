@@ -6,6 +6,7 @@
 
 #include "OrgFixture.h"
 #include "model/ZqoDevice.h"
+#include "model/ZqoText.h"
 
 using namespace Zqo;
 using fixture::Load;
@@ -457,5 +458,37 @@ TEST(ElementAttrs, ReadByNameWhateverTheOrder)
         ASSERT_EQ(0, p.GetChnlInfo(&info, c.id)) << c.id;
         EXPECT_EQ(c.name, info.strName.str()) << c.id;
         EXPECT_EQ(c.latitude, info.strLatitude.str()) << c.id;
+    }
+}
+
+// Texts of every length around the inline limit, over empty, inline and heap
+// texts, and a text given a piece of itself.
+TEST(TextField, AssignsCStringsOfAnyLength)
+{
+    const std::string lengths[] = {"", "a", std::string(14, 'b'), std::string(15, 'c'), std::string(16, 'd'),
+                                   std::string(40, 'e')};
+    for (const std::string& before : lengths) {
+        for (const std::string& value : lengths) {
+            ZqoText t;
+            t = before.c_str();
+            t = value.c_str();
+            EXPECT_EQ(value.size(), t.size()) << before.size() << " then " << value.size();
+            EXPECT_EQ(value, std::string(t.c_str())) << before.size() << " then " << value.size();
+        }
+        ZqoText t;
+        t = before.c_str();
+        t = static_cast<const char*>(nullptr);
+        EXPECT_TRUE(t.empty());
+    }
+    struct Piece {
+        std::string text;
+        size_t from;
+    } pieces[] = {{"abcdefgh", 2}, {"abcdefghijklmno", 1}, {"abcdefghijklmnopqrstuvwxyz", 3}, {"abcdefghijklmnopq", 16}};
+    for (const Piece& p : pieces) {
+        ZqoText t;
+        t = p.text.c_str();
+        t = t.c_str() + p.from;
+        EXPECT_EQ(p.text.substr(p.from), std::string(t.c_str())) << p.text << " from " << p.from;
+        EXPECT_EQ(p.text.size() - p.from, t.size()) << p.text << " from " << p.from;
     }
 }
