@@ -2,9 +2,10 @@
 // Attribute names a node reads, matched once per attribute of an element.
 // Elements usually carry their attributes in the order the writer uses, so
 // the name that followed the last match the previous time is tried first
-// (compared inline, its length known), then a hash lookup.
+// (its first byte compared inline), then a hash lookup.
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <initializer_list>
 #include <string_view>
@@ -17,17 +18,15 @@ namespace Zqo {
 
 class ZqoAttrSeen;
 
-// Whether the C string name is exactly text; stops at the first difference.
-inline bool SameName(const char* name, std::string_view text)
+// Whether the C strings name and text are equal; most names that differ
+// differ in their first byte.
+inline bool SameName(const char* name, const char* text)
 {
-    for (size_t k = 0; k < text.size(); ++k)
-        if (name[k] != text[k])
-            return false;
-    return name[text.size()] == '\0';
+    return name[0] == text[0] && !strcmp(name, text);
 }
 
 // The first attribute of element named name (an empty one if none).
-inline pugi::xml_attribute FindAttr(pugi::xml_node element, std::string_view name)
+inline pugi::xml_attribute FindAttr(pugi::xml_node element, const char* name)
 {
     pugi::xml_attribute a = element.first_attribute();
     while (a && !SameName(a.name(), name))
@@ -87,7 +86,8 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
         const char* name = a.name();
         std::atomic<int>& after = m_after[prev + 1];
         int i = after.load(std::memory_order_relaxed);
-        if (i >= size || !SameName(name, m_names[i])) {
+        // The names come from C strings, so each is followed by its NUL.
+        if (i >= size || !SameName(name, m_names[i].data())) {
             int noHint = -1;
             i = Find(name, noHint);
             if (i < 0)
