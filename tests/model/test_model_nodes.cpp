@@ -414,6 +414,7 @@ TEST(ElementAttrs, ReadByNameWhateverTheOrder)
   </UnitNodes>
 </Device>
 <Device name="C" id="c" status="1" ip="192.0.2.3"/>
+<Device port="91" id="a"/>
 </Devices><ChannelRight><Right id="c" right="10"/><Right right="1" id="a"/><Right id="new" right="11"/></ChannelRight>
 </Organization>)XML"));
 
@@ -424,7 +425,7 @@ TEST(ElementAttrs, ReadByNameWhateverTheOrder)
         int port, status;
         uint64_t rights;
     } devs[] = {
-        {"a", "A", "192.0.2.1", 81, 1, 1},
+        {"a", "A", "192.0.2.1", 91, 1, 1}, // the repeated element updates the same device
         {"b", "B", "192.0.2.2", 82, 0, 0},
         {"c", "C", "192.0.2.3", -1, 1, 2},
         {"new", "", "", -1, 0, 3}, // named by a rights entry only
