@@ -1,7 +1,5 @@
 #include "model/ZqoAttrTable.h"
 
-#include <cstring>
-
 namespace Zqo {
 
 ZqoAttrTable::ZqoAttrTable(std::initializer_list<const char*> names)
@@ -35,11 +33,9 @@ void ZqoAttrTable::Index()
 
 int ZqoAttrTable::Find(const char* name, int& hint) const
 {
-    if (hint >= 0 && hint < Size()) {
-        // The names come from C strings, so each is followed by its NUL.
-        if (!strcmp(name, m_names[hint].data()))
-            return hint++;
-    }
+    // The names come from C strings, so each is followed by its NUL.
+    if (hint >= 0 && hint < Size() && SameName(name, m_names[hint].data()))
+        return hint++;
     auto it = m_index.find(std::string_view(name));
     if (it == m_index.end())
         return -1;

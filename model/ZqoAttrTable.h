@@ -1,8 +1,8 @@
 #pragma once
 // Attribute names a node reads, matched once per attribute of an element.
 // Elements usually carry their attributes in the order the writer uses, so
-// the name that followed the last match the previous time is tried first,
-// then a hash lookup.
+// the name that followed the last match the previous time is tried first
+// (its first byte compared inline), then a hash lookup.
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +17,22 @@
 namespace Zqo {
 
 class ZqoAttrSeen;
+
+// Whether the C strings name and text are equal; most names that differ
+// differ in their first byte.
+inline bool SameName(const char* name, const char* text)
+{
+    return name[0] == text[0] && !strcmp(name, text);
+}
+
+// The first attribute of element named name (an empty one if none).
+inline pugi::xml_attribute FindAttr(pugi::xml_node element, const char* name)
+{
+    pugi::xml_attribute a = element.first_attribute();
+    while (a && !SameName(a.name(), name))
+        a = a.next_attribute();
+    return a;
+}
 
 class ZqoAttrTable {
 public:
@@ -71,7 +87,7 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
         std::atomic<int>& after = m_after[prev + 1];
         int i = after.load(std::memory_order_relaxed);
         // The names come from C strings, so each is followed by its NUL.
-        if (i >= size || strcmp(name, m_names[i].data())) {
+        if (i >= size || !SameName(name, m_names[i].data())) {
             int noHint = -1;
             i = Find(name, noHint);
             if (i < 0)

@@ -117,7 +117,7 @@ int ZqoDep::ReadElement(pugi::xml_node element, int depth)
     for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element)
             continue;
-        if (!strcmp(c.name(), "Department"))
+        if (SameName(c.name(), "Department"))
             ReadSubDep(c, depth);
         else
             ReadMember(c);
@@ -148,15 +148,15 @@ void ZqoDep::ReadAttrs(pugi::xml_node element)
 void ZqoDep::ReadMember(pugi::xml_node c)
 {
     const char* n = c.name();
-    if (!strcmp(n, "Channel")) {
+    if (SameName(n, "Channel")) {
         pugi::xml_attribute idAttr, pre, sort;
         for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
             const char* an = a.name();
-            if (!idAttr && !strcmp(an, "id"))
+            if (!idAttr && SameName(an, "id"))
                 idAttr = a;
-            else if (!pre && !strcmp(an, "optPrePoint"))
+            else if (!pre && SameName(an, "optPrePoint"))
                 pre = a;
-            else if (!sort && !strcmp(an, "sort"))
+            else if (!sort && SameName(an, "sort"))
                 sort = a;
         }
         std::string id = idAttr.value();
@@ -170,8 +170,8 @@ void ZqoDep::ReadMember(pugi::xml_node c)
             if (sort)
                 it->second.second = sort.as_int();
         }
-    } else if (!strcmp(n, "Device")) {
-        AddChild(KIND_DEVICE, c.attribute("id").value());
+    } else if (SameName(n, "Device")) {
+        AddChild(KIND_DEVICE, FindAttr(c, "id").value());
     } else if (!strcmp(n, "Customer")) {
         ReadCustomer(c);
     } else if (!strcmp(n, "Net")) {
@@ -183,7 +183,7 @@ void ZqoDep::ReadSubDep(pugi::xml_node c, int depth)
 {
     if (depth >= MAX_DEPTH)
         return;
-    std::string code = c.attribute("coding").value();
+    std::string code = FindAttr(c, "coding").value();
     ZqoDep* found = FindDep(code);
     if (!found) {
         found = new ZqoDep(m_index);

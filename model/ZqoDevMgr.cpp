@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/ZqoAttrTable.h"
 #include "model/ZqoId.h"
 #include "model/ZqoParallel.h"
 #include "model/ZqoXml.h"
@@ -18,15 +19,18 @@ ZqoDevMgr::~ZqoDevMgr()
 
 ZqoDevice* ZqoDevMgr::Lookup(std::string_view id, bool create)
 {
-    auto found = m_byId.find(id);
-    if (found != m_byId.end())
-        return found->second;
+    // Documents list devices in id order: an id past the last one is new.
+    if (!m_devices.empty() && !(m_devices.rbegin()->first < id)) {
+        auto found = m_byId.find(id);
+        if (found != m_byId.end())
+            return found->second;
+    }
     if (!create)
         return nullptr;
     ZqoDevice* d = new ZqoDevice;
     // The node carries its id from the start: a device that only a rights entry
     // names would otherwise be written back without it.
-    d->SetId(std::string(id));
+    d->SetId(id);
     return Insert(id, ZqoDeviceRef::adopt(d));
 }
 
@@ -62,6 +66,16 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
     if (pugi::xml_attribute a = devices.attribute("MaxDevID"))
         m_maxDevID = a.as_int();
 
+    // Every element names one device at most: the hashed lookups are sized once.
+    size_t elements = 0;
+    for (pugi::xml_node list : lists)
+        for (pugi::xml_node c = list.first_child(); c; c = c.next_sibling())
+            elements += c.type() == pugi::node_element;
+    m_byId.reserve(m_byId.size() + elements);
+    const size_t kPerThread = 1024;
+    if (threads <= 1 || elements < 2 * kPerThread)
+        return ReadEach(lists);
+
     struct Item {
         pugi::xml_node element;
         std::string_view id;
@@ -69,6 +83,7 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
         ZqoDevice* created;
     };
     std::vector<Item> work;
+    work.reserve(elements);
     // An element that repeats an id updates the same device, in document
     // order: such documents are read element by element on one thread.
     static std::atomic<unsigned> s_loads{0};
@@ -79,20 +94,14 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
         for (pugi::xml_node c = list.first_child(); c && !repeated; c = c.next_sibling()) {
             if (c.type() != pugi::node_element)
                 continue;
-            std::string_view id = c.attribute("id").value();
+            std::string_view id = FindAttr(c, "id").value();
             ZqoDevice* d = FindDevice(id);
             repeated = d ? !d->MarkLoad(load) : !newIds.insert(id).second;
             work.push_back({c, id, d, nullptr});
         }
     }
-    const size_t kPerThread = 1024;
-    if (repeated || threads <= 1 || work.size() < 2 * kPerThread) {
-        for (pugi::xml_node list : lists)
-            for (pugi::xml_node c = list.first_child(); c; c = c.next_sibling())
-                if (c.type() == pugi::node_element)
-                    ReadDevice(c);
-        return 0;
-    }
+    if (repeated)
+        return ReadEach(lists);
 
     // New nodes are made and every node read on the worker threads; only the
     // table itself is changed here. Part 0 runs on this thread, which fills
@@ -107,39 +116,54 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
             ZqoDevice* d = it.device;
             if (!d) {
                 d = it.created = new ZqoDevice;
-                d->SetId(std::string(it.id));
+                d->SetId(it.id);
             }
             d->ReadXml(it.element);
         }
     });
-    m_byId.reserve(m_byId.size() + newIds.size());
     for (Item& it : work)
         if (it.created)
             Insert(it.id, ZqoDeviceRef::adopt(it.created));
     return 0;
 }
 
+int ZqoDevMgr::ReadEach(const std::vector<pugi::xml_node>& lists)
+{
+    for (pugi::xml_node list : lists)
+        for (pugi::xml_node c = list.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element)
+                ReadDevice(c);
+    return 0;
+}
+
 int ZqoDevMgr::ReadDevice(pugi::xml_node element)
 {
-    ZqoDevice* d = Lookup(element.attribute("id").value(), true);
+    ZqoDevice* d = Lookup(FindAttr(element, "id").value(), true);
     d->ReadXml(element);
     return 0;
 }
 
 int ZqoDevMgr::ReadChannelRight(pugi::xml_node rights)
 {
+    // Device entries usually follow the table's order: the device after the
+    // one last named is tried first.
+    Table::iterator next = m_devices.begin();
     for (pugi::xml_node c = rights.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element)
             continue;
-        std::string_view id = c.attribute("id").value();
-        pugi::xml_attribute right = c.attribute("right");
+        std::string_view id = FindAttr(c, "id").value();
+        pugi::xml_attribute right = FindAttr(c, "right");
         std::string_view dev;
         if (DevIdOfChnlId(id, dev)) {
             ZqoDevice* d = Lookup(dev, false);
             if (d && right)
                 d->SetChnlRights(id, ZqoRights::FromBin(right.value()));
         } else {
-            ZqoDevice* d = Lookup(id, true);
+            ZqoDevice* d;
+            if (next != m_devices.end() && next->first == id)
+                d = (next++)->second.get();
+            else
+                d = Lookup(id, true);
             if (right)
                 d->SetRights(ZqoRights::FromBin(right.value()));
         }

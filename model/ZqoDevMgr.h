@@ -41,6 +41,8 @@ public:
     const Table& Devices() const { return m_devices; }
 
 private:
+    // Reads every element of lists as a device, in order.
+    int ReadEach(const std::vector<pugi::xml_node>& lists);
     ZqoDevice* Lookup(std::string_view id, bool create);
     // Adds a device under an id the table lacks.
     ZqoDevice* Insert(std::string_view id, ZqoDeviceRef device);

@@ -1,7 +1,5 @@
 #include "model/ZqoDevUnit.h"
 
-#include <cstring>
-
 #include "model/ZqoEncChnl.h"
 #include "model/ZqoXml.h"
 
@@ -90,9 +88,9 @@ int ZqoDevUnit::ReadChnl(pugi::xml_node element)
     pugi::xml_attribute idAttr, typeAttr;
     for (pugi::xml_attribute a = element.first_attribute(); a && !(idAttr && typeAttr); a = a.next_attribute()) {
         const char* n = a.name();
-        if (!idAttr && n[0] == 'i' && !strcmp(n, "id"))
+        if (!idAttr && SameName(n, "id"))
             idAttr = a;
-        else if (!typeAttr && n[0] == 'c' && !strcmp(n, "channelType"))
+        else if (!typeAttr && SameName(n, "channelType"))
             typeAttr = a;
     }
     std::string_view id = idAttr.value();

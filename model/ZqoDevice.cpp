@@ -166,11 +166,18 @@ int ZqoDevice::ReadXml(pugi::xml_node element)
 
 int ZqoDevice::ReadUnit(pugi::xml_node element)
 {
-    pugi::xml_attribute typeAttr = element.attribute("type");
+    pugi::xml_attribute typeAttr, indexAttr;
+    for (pugi::xml_attribute a = element.first_attribute(); a && !(typeAttr && indexAttr); a = a.next_attribute()) {
+        const char* n = a.name();
+        if (!typeAttr && SameName(n, "type"))
+            typeAttr = a;
+        else if (!indexAttr && SameName(n, "index"))
+            indexAttr = a;
+    }
     if (!typeAttr)
         return -1;
     int type = typeAttr.as_int();
-    int index = element.attribute("index").as_int();
+    int index = indexAttr.as_int();
     int32_t key = UnitKey(type, index);
     auto it = m_units.lower_bound(key);
     if (it == m_units.end() || it->first != key) {

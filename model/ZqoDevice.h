@@ -39,7 +39,7 @@ public:
     int SetChnlRights(std::string_view channelId, uint64_t mask);
 
     const ZqoText& Id() const { return m_id; }
-    void SetId(const std::string& id) { m_id = id; }
+    void SetId(std::string_view id) { m_id = id; }
     const ZqoText& Ip() const { return m_ip; }
     int Port() const { return m_port; }
     int Status() const { return m_status; }

@@ -6,6 +6,7 @@
 
 #include "OrgFixture.h"
 #include "model/ZqoDevice.h"
+#include "model/ZqoText.h"
 
 using namespace Zqo;
 using fixture::Load;
@@ -393,5 +394,102 @@ TEST(AttrTable, FindsExactNamesWhateverTheHint)
         int hint = c.hint;
         EXPECT_EQ(c.index, t.Find(c.name, hint)) << c.name << " hint " << c.hint;
         EXPECT_EQ(c.hintAfter, hint) << c.name << " hint " << c.hint;
+    }
+}
+
+// Neighbouring elements of one kind with their attributes in other orders,
+// repeated (the first counts), missing, or with names that only start or end
+// like a known one: every value lands in the field of its own name.
+TEST(ElementAttrs, ReadByNameWhateverTheOrder)
+{
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, R"XML(<Organization><Devices MaxDevID="7">
+<Device id="a" name="A" ip="192.0.2.1" port="81" status="1"/>
+<Device port="82" ipx="no" ip="192.0.2.2" nam="no" name="B" name="again" xname="no" id="b">
+  <UnitNodes channelnum="3" typeX="9" type="1"><Channel channelType="1" name="B1" idx="no" id="b$1$0$1" i="no"/></UnitNodes>
+  <UnitNodes index="1" type="1" index="7" type="3" channelnum="2" channelnum="5">
+    <Channel id="b$1$1$1" name="B11" channelType="1" latitude="31.1"/>
+    <Channel latitude="31.2" channelType="1" name="B12" id="b$1$1$2" name="other" channelType="2"/>
+    <Channel name="B13" channelTyp="2" channelType="1" id="b$1$1$3"/>
+  </UnitNodes>
+</Device>
+<Device name="C" id="c" status="1" ip="192.0.2.3"/>
+<Device port="91" id="a"/>
+</Devices><ChannelRight><Right id="c" right="10"/><Right right="1" id="a"/><Right id="new" right="11"/></ChannelRight>
+</Organization>)XML"));
+
+    struct Dev {
+        const char* id;
+        const char* name;
+        const char* ip;
+        int port, status;
+        uint64_t rights;
+    } devs[] = {
+        {"a", "A", "192.0.2.1", 91, 1, 1}, // the repeated element updates the same device
+        {"b", "B", "192.0.2.2", 82, 0, 0},
+        {"c", "C", "192.0.2.3", -1, 1, 2},
+        {"new", "", "", -1, 0, 3}, // named by a rights entry only
+    };
+    for (const Dev& d : devs) {
+        DeviceInfo info;
+        ASSERT_EQ(0, p.GetDeviceInfo(&info, d.id)) << d.id;
+        EXPECT_EQ(d.name, info.strName.str()) << d.id;
+        EXPECT_EQ(d.ip, info.strIp.str()) << d.id;
+        EXPECT_EQ(d.port, info.nPort) << d.id;
+        EXPECT_EQ(d.status, info.nStatus) << d.id;
+        EXPECT_EQ(d.rights, info.nRights) << d.id;
+    }
+
+    EXPECT_EQ(3, p.GetUnitChnlNum("b", 1, 0)); // no index: unit 0
+    EXPECT_EQ(2, p.GetUnitChnlNum("b", 1, 1));
+    EXPECT_EQ(-1, p.GetUnitChnlNum("b", 1, 7));
+    EXPECT_EQ(-1, p.GetUnitChnlNum("b", 3, 1));
+    struct Chnl {
+        const char* id;
+        const char* name;
+        const char* latitude;
+    } chnls[] = {
+        {"b$1$0$1", "B1", ""},
+        {"b$1$1$1", "B11", "31.1"},
+        {"b$1$1$2", "B12", "31.2"},
+        {"b$1$1$3", "B13", ""},
+    };
+    for (const Chnl& c : chnls) {
+        EncChannelInfo info;
+        ASSERT_EQ(0, p.GetChnlInfo(&info, c.id)) << c.id;
+        EXPECT_EQ(c.name, info.strName.str()) << c.id;
+        EXPECT_EQ(c.latitude, info.strLatitude.str()) << c.id;
+    }
+}
+
+// Texts of every length around the inline limit, over empty, inline and heap
+// texts, and a text given a piece of itself.
+TEST(TextField, AssignsCStringsOfAnyLength)
+{
+    const std::string lengths[] = {"", "a", std::string(14, 'b'), std::string(15, 'c'), std::string(16, 'd'),
+                                   std::string(40, 'e')};
+    for (const std::string& before : lengths) {
+        for (const std::string& value : lengths) {
+            ZqoText t;
+            t = before.c_str();
+            t = value.c_str();
+            EXPECT_EQ(value.size(), t.size()) << before.size() << " then " << value.size();
+            EXPECT_EQ(value, std::string(t.c_str())) << before.size() << " then " << value.size();
+        }
+        ZqoText t;
+        t = before.c_str();
+        t = static_cast<const char*>(nullptr);
+        EXPECT_TRUE(t.empty());
+    }
+    struct Piece {
+        std::string text;
+        size_t from;
+    } pieces[] = {{"abcdefgh", 2}, {"abcdefghijklmno", 1}, {"abcdefghijklmnopqrstuvwxyz", 3}, {"abcdefghijklmnopq", 16}};
+    for (const Piece& p : pieces) {
+        ZqoText t;
+        t = p.text.c_str();
+        t = t.c_str() + p.from;
+        EXPECT_EQ(p.text.substr(p.from), std::string(t.c_str())) << p.text << " from " << p.from;
+        EXPECT_EQ(p.text.size() - p.from, t.size()) << p.text << " from " << p.from;
     }
 }
