@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <map>
 #include <memory>
 
 #include "tests/simulator/SimProcess.h"
@@ -643,10 +644,11 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     // The picture and its catalogue row; both go again, so that the catalogue stays as other tests expect it.
     QByteArray row;
     QProcess sql;
-    sql.start(QStringLiteral("sqlite3"),
-              {"-cmd", ".timeout 10000", BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"),
-               QStringLiteral("SELECT szFileName FROM PicCapture WHERE szChnlTitle = 'Roof North' AND nFinishTime >= %1;")
-                   .arg(started.toSecsSinceEpoch())});
+    sql.start(
+        QStringLiteral("sqlite3"),
+        {"-cmd", ".timeout 10000", BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"),
+         QStringLiteral("SELECT szFileName FROM PicCapture WHERE szChnlTitle = 'Roof North' AND nFinishTime >= %1;")
+             .arg(started.toSecsSinceEpoch())});
     if (sql.waitForFinished(30000))
         row = sql.readAllStandardOutput().trimmed();
     ASSERT_FALSE(row.isEmpty());
@@ -679,6 +681,160 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     EXPECT_FALSE(Locate(QStringLiteral("m_btnEmapPlay")).isNull());
 }
 
+// Where the map places pop-up n of a command of several (from 1): rows from the
+// bottom left of the 1600 x 900 screen.
+QPoint PopupPlace(int n)
+{
+    const int w = 333, h = 336, cols = 1600 / w;
+    int q = n / cols, col = n % cols;
+    if (col == 0) {
+        col = cols;
+        --q;
+    }
+    return QPoint((col - 1) * w, 899 - (q + 1) * h);
+}
+
+// A picture in the video of a pop-up at `at`: three or more colours of a
+// twentieth of the area each (an idle window is one dark colour).
+bool Varied(const QImage& shot, QPoint at)
+{
+    std::map<QRgb, int> share;
+    int n = 0;
+    for (int y = at.y() + 40; y < at.y() + 220 && y < shot.height(); y += 2)
+        for (int x = at.x() + 10; x < at.x() + 290 && x < shot.width(); x += 2, ++n)
+            ++share[shot.pixel(x, y) & 0xc0c0c0];
+    int big = 0;
+    for (const auto& c : share)
+        big += c.second * 20 >= n;
+    return n > 0 && big >= 3;
+}
+
+TEST_F(EmapPage, TwelveVideosOfOneCommandOpenTen)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    QThread::msleep(1000);
+    // Roof North (a ball moving over black) plays first, in a pop-up of its own at the click point.
+    const QPoint at = Icon(kRoofNorth);
+    Click(at.x(), at.y());
+    const QString stream = QStringLiteral("GetStream: 1000001$1$0$1 stream");
+    ASSERT_TRUE(WaitLog(stream, 30000));
+    // The video of a pop-up at p changes between two screenshots.
+    auto moving = [&](QPoint p) {
+        const QImage a = Shot(QStringLiteral("twelve_a.png"));
+        QThread::msleep(400);
+        const QImage b = Shot(QStringLiteral("twelve_b.png"));
+        int changed = 0;
+        for (int y = p.y() + 40; y < p.y() + 220 && y < a.height() && y < b.height(); y += 2)
+            for (int x = p.x() + 10; x < p.x() + 290 && x < a.width() && x < b.width(); x += 2)
+                changed += a.pixel(x, y) != b.pixel(x, y);
+        return changed > 30;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (!moving(at) && t.elapsed() < 30000)
+        QThread::msleep(200);
+    ASSERT_TRUE(moving(at));
+    // The first twelve video channels of the plan in one command, Roof North first: it moves to
+    // the first place without a new stream, nine more open, the eleventh entry is refused once.
+    Click(170 + 210 + 60, 16);
+    const QString refused = QStringLiteral("message: The max wnds of Video Played is 10!");
+    ASSERT_TRUE(WaitLog(refused, 60000));
+    Key("Return");
+    EXPECT_EQ(LogSince().count(refused), 1);
+    EXPECT_EQ(LogSince().count(QStringLiteral(" stream 1 transport ")), 10);
+    EXPECT_EQ(LogSince().count(stream), 1);
+    // Roof North plays at place 1; Roof East (colour bars) at place 2, Roof West (rings) at place 4.
+    t.restart();
+    while (!moving(PopupPlace(1)) && t.elapsed() < 30000)
+        QThread::msleep(200);
+    EXPECT_TRUE(moving(PopupPlace(1)));
+    QImage img;
+    t.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("twelve_popups.png"));
+    } while (!(Varied(img, PopupPlace(2)) && Varied(img, PopupPlace(4))) && t.elapsed() < 30000);
+    EXPECT_TRUE(Varied(img, PopupPlace(2)));
+    EXPECT_TRUE(Varied(img, PopupPlace(4)));
+    EXPECT_EQ(LogSince().count(stream), 1);
+}
+
+TEST_F(EmapPage, RecordsRefusedForOfflineDevicesMissingRightsAndABusyQuery)
+{
+    // Roof East without the playback right.
+    QFile demo(QString::fromStdString(simtest::demoOrg()));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    QString org = QString::fromUtf8(demo.readAll());
+    const QString east =
+        QStringLiteral("name=\"Roof East\" status=\"1\" channelType=\"1\" rights=\"1111111111111111\"");
+    ASSERT_TRUE(org.contains(east));
+    org.replace(east, QStringLiteral("name=\"Roof East\" status=\"1\" channelType=\"1\" rights=\"1111111111111101\""));
+    QTemporaryDir dir;
+    QFile patched(dir.filePath(QStringLiteral("org.xml")));
+    ASSERT_TRUE(patched.open(QIODevice::WriteOnly));
+    patched.write(org.toUtf8());
+    patched.close();
+    ASSERT_TRUE(m_sim.start({"--org", patched.fileName().toStdString(), "--user", "admin", "--password", "s3cret",
+                             "--records-daily"}) &&
+                m_sim.waitListening());
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    QThread::msleep(1000);
+    const QPoint recordsNext(170 + 1120 + 60, 16), deviceRecordsNext(170 + 340 + 60, 16);
+
+    // Device records of a channel whose device is offline: refused with the device's name.
+    Click(deviceRecordsNext.x(), deviceRecordsNext.y());
+    Click(Icon(kAisle1).x(), Icon(kAisle1).y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("message: Warehouse A IPC is offline, donot support playbacking!"), 30000));
+    Key("Return");
+    // No playback right on the channel.
+    const QPoint roofEast = Icon(kRoofNorth + 1);
+    Click(recordsNext.x(), recordsNext.y());
+    Click(roofEast.x(), roofEast.y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("message: Roof East has no right to playback!"), 30000));
+    Key("Return");
+    // Neither opened a pop-up: the plan shows where they would stand.
+    QImage img = Shot(QStringLiteral("records_refused.png"));
+    EXPECT_TRUE(Near(img.pixel(roofEast.x() + 150, roofEast.y() + 150), kPage))
+        << std::hex << img.pixel(roofEast.x() + 150, roofEast.y() + 150);
+
+    // A query the simulator leaves unanswered, then another: the question, the running query
+    // cancelled and the new one sent again, which is answered.
+    const QPoint yard = Icon(29);
+    EXPECT_EQ(m_sim.command("hold on"), "ok hold on");
+    Click(recordsNext.x(), recordsNext.y());
+    Click(yard.x(), yard.y());
+    // The pop-up is made in the same command, right before its query goes out.
+    const QPoint yardPopup(yard.x() + 150, yard.y() + 150);
+    QElapsedTimer shown;
+    shown.start();
+    while (Near(Shot(QStringLiteral("records_held.png")).pixel(yardPopup), kPage) && shown.elapsed() < 30000)
+        QThread::msleep(300);
+    const QPoint north = Icon(kRoofNorth);
+    Click(recordsNext.x(), recordsNext.y());
+    Click(north.x(), north.y());
+    const QString busy = QStringLiteral("message: Querying now,cancel or not!");
+    const bool asked = WaitLog(busy, 30000);
+    EXPECT_EQ(m_sim.command("hold off"), "ok hold off");
+    ASSERT_TRUE(asked);
+    Key("Return");
+    EXPECT_EQ(LogSince().count(busy), 1);
+    // Roof North's bar shows its noon recording (green).
+    auto hour = [&](double h) { return north.x() + 2 + int(h / 24.0 * 298); };
+    const QRect noon(hour(13.0) - 2, north.y() + 280, 5, 14);
+    QElapsedTimer t;
+    t.start();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("records_after_busy.png"));
+    } while (Count(img, noon, qRgb(0, 255, 0)) == 0 && t.elapsed() < 30000);
+    EXPECT_GT(Count(img, noon, qRgb(0, 255, 0)), 3);
+}
+
 TEST_F(EmapPage, BayLinkRecordPlaysTheLinkedChannelsSideBySide)
 {
     // The demo organisation with "Loading Bay 1" as a checkpoint channel linked to Roof North, to
@@ -686,11 +842,13 @@ TEST_F(EmapPage, BayLinkRecordPlaysTheLinkedChannelsSideBySide)
     QFile demo(QString::fromStdString(simtest::demoOrg()));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
     QString org = QString::fromUtf8(demo.readAll());
-    const QString bay = QStringLiteral("<Channel id=\"1000007$1$0$5\" name=\"Loading Bay 1\" status=\"1\" channelType=\"1\"");
+    const QString bay =
+        QStringLiteral("<Channel id=\"1000007$1$0$5\" name=\"Loading Bay 1\" status=\"1\" channelType=\"1\"");
     ASSERT_TRUE(org.contains(bay));
-    org.replace(bay, QStringLiteral("<Channel id=\"1000007$1$0$5\" name=\"Loading Bay 1\" status=\"1\" channelType=\"2\" "
-                                    "record_location=\"0\" linkChl1=\"1000001$1$0$1\" linkChl2=\"1000007$1$0$5\" "
-                                    "linkChl3=\"1000007$1$0$6\""));
+    org.replace(bay,
+                QStringLiteral("<Channel id=\"1000007$1$0$5\" name=\"Loading Bay 1\" status=\"1\" channelType=\"2\" "
+                               "record_location=\"0\" linkChl1=\"1000001$1$0$1\" linkChl2=\"1000007$1$0$5\" "
+                               "linkChl3=\"1000007$1$0$6\""));
     QTemporaryDir dir;
     QFile patched(dir.filePath(QStringLiteral("org.xml")));
     ASSERT_TRUE(patched.open(QIODevice::WriteOnly));
