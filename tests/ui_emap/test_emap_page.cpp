@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -760,6 +761,69 @@ TEST_F(EmapPage, TwelveVideosOfOneCommandOpenTen)
     EXPECT_TRUE(Varied(img, PopupPlace(2)));
     EXPECT_TRUE(Varied(img, PopupPlace(4)));
     EXPECT_EQ(LogSince().count(stream), 1);
+}
+
+TEST_F(EmapPage, DeviceNoticesTouchOnlyTheWindowsOfTheirDevice)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    QThread::msleep(1000);
+    // Roof North (HQ Roof Encoder, a ball moving over black) and Yard PTZ (North Site NVR, rays).
+    const QPoint north = Icon(kRoofNorth), yard = Icon(29);
+    Click(north.x(), north.y());
+    Click(yard.x(), yard.y());
+    const QString northStream = QStringLiteral("GetStream: 1000001$1$0$1 stream");
+    const QString yardStream = QStringLiteral("GetStream: 1000007$1$0$7 stream");
+    auto northMoves = [&] {
+        const QImage a = Shot(QStringLiteral("device_notices_a.png"));
+        QThread::msleep(400);
+        const QImage b = Shot(QStringLiteral("device_notices_b.png"));
+        int changed = 0;
+        for (int y = north.y() + 40; y < north.y() + 220; y += 2)
+            for (int x = north.x() + 10; x < north.x() + 290; x += 2)
+                changed += a.pixel(x, y) != b.pixel(x, y);
+        return changed > 30;
+    };
+    auto yardPlays = [&] { return TestPattern(Shot(QStringLiteral("device_notices.png")), yard); };
+    auto until = [](const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            if (done())
+                return true;
+            if (t.elapsed() > 30000)
+                return false;
+            QThread::msleep(300);
+        }
+    };
+    auto streams = [&](const QString& s) { return LogSince().count(s); };
+    ASSERT_TRUE(until(yardPlays));
+    ASSERT_TRUE(until(northMoves));
+
+    // The NVR goes offline: its window closes; online again: it opens again.
+    ASSERT_EQ(0u, m_sim.command("notify fun 76 1000007 x 0 2").rfind("ok", 0));
+    EXPECT_TRUE(until([&] { return !yardPlays(); }));
+    EXPECT_TRUE(until(northMoves));
+    ASSERT_EQ(0u, m_sim.command("notify fun 76 1000007 x 0 1").rfind("ok", 0));
+    EXPECT_TRUE(until([&] { return streams(yardStream) == 2; }));
+    EXPECT_TRUE(until(yardPlays));
+
+    // The NVR moved to another department (its channels as before), then the rights
+    // changed: only the rights change opens both pop-ups again, once each.
+    ASSERT_EQ(0u, m_sim.command("notify org-change 2 1000007$001001$001002").rfind("ok", 0));
+    ASSERT_EQ(0u, m_sim.command("notify org-change 7").rfind("ok", 0));
+    EXPECT_TRUE(until([&] { return streams(northStream) == 2 && streams(yardStream) == 3; }));
+    EXPECT_TRUE(until(yardPlays));
+    EXPECT_TRUE(until(northMoves));
+
+    // The NVR removed: its window closes, Roof North plays on.
+    ASSERT_EQ(0u, m_sim.command("notify org-change 3 1000007$001001").rfind("ok", 0));
+    EXPECT_TRUE(until([&] { return !yardPlays(); }));
+    EXPECT_TRUE(until(northMoves));
+    EXPECT_EQ(streams(northStream), 2);
+    EXPECT_EQ(streams(yardStream), 3);
 }
 
 TEST_F(EmapPage, RecordsRefusedForOfflineDevicesMissingRightsAndABusyQuery)
