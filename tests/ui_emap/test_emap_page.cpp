@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -451,6 +452,42 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     // Four starts on an idle machine; a loaded one may lose a tick of the repeat timer.
     EXPECT_GE(starts, 3) << last;
     EXPECT_LE(starts, 4) << last;
+
+    // 3D positioning: a rectangle of 60 x 50 drawn up and left of the video's centre turns the
+    // camera toward it (both offsets negative) and zooms in by the cell's area over the rectangle's.
+    EXPECT_EQ(m_sim.command("ptz clear"), "ok ptz cleared");
+    const QRect box = Locate(QStringLiteral("m_pChx3DSit"));
+    ASSERT_FALSE(box.isNull());
+    ClickAt(box);
+    QProcess drag;
+    drag.setProcessEnvironment(m_env);
+    drag.start(QStringLiteral("xdotool"),
+               {"mousemove", QString::number(at.x() + 40), QString::number(at.y() + 60), "mousedown", "1", "sleep",
+                "0.1", "mousemove", QString::number(at.x() + 70), QString::number(at.y() + 85), "sleep", "0.1",
+                "mousemove", QString::number(at.x() + 100), QString::number(at.y() + 110), "sleep", "0.1", "mouseup",
+                "1"});
+    drag.waitForFinished(30000);
+    std::string site;
+    t.restart();
+    while (t.elapsed() < 20000 && site.empty()) {
+        QThread::msleep(300);
+        const std::string count = m_sim.command("ptz");
+        const int n = count.rfind("ok ptz count=", 0) == 0 ? std::atoi(count.c_str() + 13) : 0;
+        for (int i = 0; i < n && site.empty(); ++i) {
+            const std::string line = m_sim.command("ptz get " + std::to_string(i));
+            if (line.find("cuSit camera=1000007$7 ") != std::string::npos)
+                site = line;
+        }
+    }
+    ASSERT_FALSE(site.empty());
+    auto value = [&](const char* key) {
+        const size_t at = site.find(key);
+        return at == std::string::npos ? 0 : std::atoi(site.c_str() + at + std::strlen(key));
+    };
+    EXPECT_LT(value("pointX="), -1000) << site;
+    EXPECT_LT(value("pointY="), -1000) << site;
+    EXPECT_GE(value("pointZ="), 10) << site;
+    EXPECT_LE(value("pointZ="), 40) << site;
 }
 
 TEST_F(EmapPage, ClosedPopupGoesAndItsChannelOpensAgain)

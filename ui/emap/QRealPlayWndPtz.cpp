@@ -251,7 +251,9 @@ void QRealPlayWnd::OnWndRangeSelect(int nWndNum, int nLeft, int nTop, int nRight
     if (!m_pChx3DSit->isChecked() || !m_ptz || nLeft == nRight || nTop == nBottom ||
         m_pRealWnd->GetWndRect(nWndNum, &cell, nullptr) != 0)
         return;
-    const PtzSitePoint p = SiteOfRange(cell, nLeft, nTop, nRight, nBottom);
+    // The grid reports the rectangle in the cell's own pixels.
+    const PtzSitePoint p =
+        SiteOfRange(cell, nLeft + cell.left(), nTop + cell.top(), nRight + cell.left(), nBottom + cell.top());
     m_ptz->PtzSite(m_currentChannel.toUtf8().constData(), p.x, p.y, p.zoom, 1);
 }
 
