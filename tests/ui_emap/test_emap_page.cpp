@@ -94,6 +94,7 @@ protected:
         m_log = BinDir() + QStringLiteral("/tolvac3_log.log");
         QFile log(m_log);
         m_logStart = log.exists() ? log.size() : 0;
+        m_logInode = Inode(m_log);
     }
     void TearDown() override
     {
@@ -154,12 +155,26 @@ protected:
         }
         return true;
     }
+    // The control's log since the test began, also when the log was rotated in between
+    // (the earlier part then lies in the ".1" file, told by its inode).
     QString LogSince()
     {
         QFile f(m_log);
-        if (f.open(QIODevice::ReadOnly) && f.seek(m_logStart))
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        if (Inode(m_log) == m_logInode && f.seek(m_logStart))
             return QString::fromUtf8(f.readAll());
-        return QString();
+        QByteArray text;
+        const QString rotated = m_log + QStringLiteral(".1");
+        QFile old(rotated);
+        if (old.open(QIODevice::ReadOnly) && (Inode(rotated) != m_logInode || old.seek(m_logStart)))
+            text = old.readAll();
+        return QString::fromUtf8(text + f.readAll());
+    }
+    static ino_t Inode(const QString& path)
+    {
+        struct stat st;
+        return stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
     }
     bool WaitLog(const QString& text, int ms)
     {
@@ -217,6 +232,7 @@ protected:
     std::unique_ptr<QProcess> m_page;
     QString m_out, m_log;
     qint64 m_logStart = 0;
+    ino_t m_logInode = 0;
 };
 
 bool Near(QRgb p, QRgb c)
