@@ -871,12 +871,24 @@ TEST_F(EmapPage, DeviceNoticesTouchOnlyTheWindowsOfTheirDevice)
     EXPECT_TRUE(until(yardPlays));
     EXPECT_TRUE(until(northMoves));
 
+    // Yard PTZ renamed and the organisation read again, then the NVR moved back: its window
+    // plays the channel again, Roof North's stays.
+    ASSERT_EQ(0u, m_sim.command("org rename-channel 1000007$1$0$7 Yard-North").rfind("ok", 0));
+    const QString parsed = QStringLiteral("end zqo prase");
+    const int parsedBefore = LogSince().count(parsed);
+    ASSERT_EQ(0u, m_sim.command("notify org-change 14 001").rfind("ok", 0));
+    ASSERT_TRUE(until([&] { return LogSince().count(parsed) > parsedBefore; }));
+    ASSERT_EQ(0u, m_sim.command("notify org-change 2 1000007$001002$001001").rfind("ok", 0));
+    EXPECT_TRUE(until([&] { return streams(yardStream) == 4; }));
+    EXPECT_TRUE(until(yardPlays));
+    EXPECT_EQ(streams(northStream), 2);
+
     // The NVR removed: its window closes, Roof North plays on.
-    ASSERT_EQ(0u, m_sim.command("notify org-change 3 1000007$001001").rfind("ok", 0));
+    ASSERT_EQ(0u, m_sim.command("notify org-change 3 1000007$001002").rfind("ok", 0));
     EXPECT_TRUE(until([&] { return !yardPlays(); }));
     EXPECT_TRUE(until(northMoves));
     EXPECT_EQ(streams(northStream), 2);
-    EXPECT_EQ(streams(yardStream), 3);
+    EXPECT_EQ(streams(yardStream), 4);
 }
 
 TEST_F(EmapPage, RecordsRefusedForOfflineDevicesMissingRightsAndABusyQuery)
