@@ -504,6 +504,27 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     EXPECT_LT(value("pointY="), -1000) << site;
     EXPECT_GE(value("pointZ="), 10) << site;
     EXPECT_LE(value("pointZ="), 40) << site;
+
+    // A click on the rectangle's centre turns the camera the same way, without a zoom.
+    const int x = value("pointX="), y = value("pointY=");
+    EXPECT_EQ(m_sim.command("ptz clear"), "ok ptz cleared");
+    Click(at.x() + 70, at.y() + 85);
+    site.clear();
+    t.restart();
+    while (t.elapsed() < 20000 && site.empty()) {
+        QThread::msleep(300);
+        const std::string count = m_sim.command("ptz");
+        const int n = count.rfind("ok ptz count=", 0) == 0 ? std::atoi(count.c_str() + 13) : 0;
+        for (int i = 0; i < n && site.empty(); ++i) {
+            const std::string line = m_sim.command("ptz get " + std::to_string(i));
+            if (line.find("cuSit camera=1000007$7 ") != std::string::npos)
+                site = line;
+        }
+    }
+    ASSERT_FALSE(site.empty());
+    EXPECT_NEAR(value("pointX="), x, 60) << site;
+    EXPECT_NEAR(value("pointY="), y, 80) << site;
+    EXPECT_EQ(value("pointZ="), 0) << site;
 }
 
 TEST_F(EmapPage, ClosedPopupGoesAndItsChannelOpensAgain)
