@@ -68,6 +68,8 @@ struct ModuleArgs {
     // The live-view module the new module works with (the task manager runs
     // its tasks in the live view's grid); null for the others.
     QObject* liveView = nullptr;
+    // The snapshot manager module, for the live pop-ups; null for the others.
+    QObject* snapPic = nullptr;
 };
 
 typedef QObject* (*HubModuleCreator)(QWidget* parent, const HubComponents& hub, const ModuleArgs& args);

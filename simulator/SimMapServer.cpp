@@ -125,8 +125,9 @@ function openVideo(e) {
   var id = e.target.getAttribute('data-dev');
   if (e.target.getAttribute('data-type') != '2') return;
   if (recordNext) {
+    var source = recordNext == 2 ? 2 : 3;
     recordNext = 0;
-    send('openRecord', {array: [{beginTime: day('00:00:00'), endTime: day('23:59:59'), source: 3, channelId: id,
+    send('openRecord', {array: [{beginTime: day('00:00:00'), endTime: day('23:59:59'), source: source, channelId: id,
       alarmType: 0, screenX: e.screenX, screenY: e.screenY, streamType: 0}]});
     return;
   }
@@ -138,6 +139,16 @@ function openVideo(e) {
   if (presetNext) send('runPreTask', {array: [{channelId: id, prePoint: presetNext, prePointName: 'Gate'}]});
   presetNext = 0;
   send('openVedio', {array: [{channelId: id, windowID: 0, screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]});
+}
+// The first twelve video channels (encoder unit 1) of the plan in one command.
+function openTwelve(e) {
+  var c = document.querySelectorAll('[data-type="2"]'), list = [];
+  for (var i = 0; i < c.length && list.length < 12; ++i) {
+    var id = c[i].getAttribute('data-dev');
+    if (id.indexOf('$1$0$') > 0)
+      list.push({channelId: id, windowID: 0, screenX: e.screenX, screenY: e.screenY, dialogFlag: 0});
+  }
+  send('openVedio', {array: list});
 }
 window.onload = function () {
   if (!window.webMap) return;
@@ -290,6 +301,8 @@ std::string SimMapServer::Page() const
     };
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Site plan</title><script>" +
            std::string(kScript) + "</script></head><body style=\"margin:0;background:#ecf0f1\">" +
+           button(210, "twelve", "Open twelve", "openTwelve(event)") +
+           button(340, "devrecord", "Device records next", "recordNext = 2") +
            button(470, "pictures", "Pictures next", "pictureNext = 1") +
            button(600, "lockAll", "Lock all PTZ", "webMap.call('lockPtz', '')") +
            button(730, "lockRecord", "Lock record", "lockRecord()") + button(860, "bindTv", "Bind to TV", "bindTv()") +

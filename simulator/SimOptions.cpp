@@ -83,6 +83,8 @@ const char* const kSimHelp =
     "  org remove-channel ID\n"
     "                    take a channel out of its device (clients see it after\n"
     "                    a full reload, \"notify org-change 14 001\")\n"
+    "  org rename-channel ID NAME\n"
+    "                    give a channel another name (seen after a full reload)\n"
     "  ports             the port of every side server (dms-01=N ... ftp=N)\n"
     "  ftp               start the picture FTP server (root: the media folder's\n"
     "                    \"ftp\"); its port and account\n"

@@ -311,6 +311,23 @@ int SimOrg::removeChannel(const std::string& id)
     return reload(print(doc));
 }
 
+int SimOrg::renameChannel(const std::string& id, const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    pugi::xml_document doc;
+    if (id.empty() || name.empty() || !doc.load_buffer(m_text.data(), m_text.size(), kParse))
+        return -1;
+    pugi::xml_node channel = doc.find_node(
+        [&](const pugi::xml_node& n) { return std::string(n.name()) == "Channel" && id == n.attribute("id").value(); });
+    if (!channel)
+        return -1;
+    pugi::xml_attribute attr = channel.attribute("name");
+    if (!attr)
+        attr = channel.append_attribute("name");
+    attr.set_value(name.c_str());
+    return reload(print(doc));
+}
+
 int SimOrg::changeDepartments(int kind, const std::vector<std::string>& codes, const std::string& name,
                               std::string& failed)
 {

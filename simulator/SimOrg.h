@@ -54,6 +54,8 @@ public:
     int moveDevice(const std::string& id, const std::string& to, const std::string& from);
     // Takes one channel out of its device's record.
     int removeChannel(const std::string& id);
+    // Gives one channel another name.
+    int renameChannel(const std::string& id, const std::string& name);
     // Department changes, all or none: kind 4 adds each code below its parent
     // (the code less its last three digits), named name or else its code;
     // kind 5 renames each (when name is given) and advances its modification

@@ -402,6 +402,11 @@ std::string SimServer::command(const std::string& line)
             return "error no such channel " + a[2];
         return "ok org remove-channel " + a[2];
     }
+    if (a[0] == "org" && a.size() == 4 && a[1] == "rename-channel") {
+        if (m_org.renameChannel(a[2], a[3]) != 0)
+            return "error no such channel " + a[2];
+        return "ok org rename-channel " + a[2];
+    }
     if (a[0] == "org") {
         return "ok org departments=" + std::to_string(m_org.departmentCount()) +
                " devices=" + std::to_string(m_org.deviceCount()) + " channels=" + std::to_string(m_org.channelCount());

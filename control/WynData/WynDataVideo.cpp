@@ -47,6 +47,7 @@ void WynData::OpenVideoWindows(QString strChannelID, int nPosX, int nPosY)
     args.id = m_nextRealPlayId++;
     args.x = nPosX;
     args.y = nPosY;
+    args.snapPic = Module(MOD_SNAP_PIC);
     QObject* popup = creator(nullptr, m_hub, args);
     if (!popup || !AcceptModule(MOD_REAL_PLAY_POPUP, popup))
         return;

@@ -107,6 +107,14 @@ TEST_F(SimCommands, ARemovedChannelLeavesItsDevicesDetails)
     Frame details = ask(client, "cuGetDevTree", 5, "id=1001&compresstype=0&count=1&devid=1000001");
     EXPECT_EQ(std::string::npos, details.body.find("1000001$1$0$1"));
     EXPECT_NE(std::string::npos, details.body.find("1000001$1$0$2"));
+
+    // A channel renamed: the device's details carry the new name.
+    EXPECT_EQ("ok org rename-channel 1000001$1$0$2", sim.command("org rename-channel 1000001$1$0$2 East-Roof"));
+    for (const char* bad : {"org rename-channel 1000001$1$0$1 X", "org rename-channel nosuch X"})
+        EXPECT_EQ(0u, sim.command(bad).rfind("error no such channel", 0)) << bad;
+    details = ask(client, "cuGetDevTree", 6, "id=1001&compresstype=0&count=1&devid=1000001");
+    EXPECT_NE(std::string::npos, details.body.find("name=\"East-Roof\"")) << details.body.substr(0, 2000);
+    EXPECT_EQ(before - 1, channels());
 }
 
 TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)

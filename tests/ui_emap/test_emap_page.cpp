@@ -15,6 +15,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "tests/simulator/SimProcess.h"
@@ -91,6 +94,7 @@ protected:
         m_log = BinDir() + QStringLiteral("/tolvac3_log.log");
         QFile log(m_log);
         m_logStart = log.exists() ? log.size() : 0;
+        m_logInode = Inode(m_log);
     }
     void TearDown() override
     {
@@ -151,12 +155,26 @@ protected:
         }
         return true;
     }
+    // The control's log since the test began, also when the log was rotated in between
+    // (the earlier part then lies in the ".1" file, told by its inode).
     QString LogSince()
     {
         QFile f(m_log);
-        if (f.open(QIODevice::ReadOnly) && f.seek(m_logStart))
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        if (Inode(m_log) == m_logInode && f.seek(m_logStart))
             return QString::fromUtf8(f.readAll());
-        return QString();
+        QByteArray text;
+        const QString rotated = m_log + QStringLiteral(".1");
+        QFile old(rotated);
+        if (old.open(QIODevice::ReadOnly) && (Inode(rotated) != m_logInode || old.seek(m_logStart)))
+            text = old.readAll();
+        return QString::fromUtf8(text + f.readAll());
+    }
+    static ino_t Inode(const QString& path)
+    {
+        struct stat st;
+        return stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
     }
     bool WaitLog(const QString& text, int ms)
     {
@@ -214,6 +232,7 @@ protected:
     std::unique_ptr<QProcess> m_page;
     QString m_out, m_log;
     qint64 m_logStart = 0;
+    ino_t m_logInode = 0;
 };
 
 bool Near(QRgb p, QRgb c)
@@ -449,6 +468,63 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     // Four starts on an idle machine; a loaded one may lose a tick of the repeat timer.
     EXPECT_GE(starts, 3) << last;
     EXPECT_LE(starts, 4) << last;
+
+    // 3D positioning: a rectangle of 60 x 50 drawn up and left of the video's centre turns the
+    // camera toward it (both offsets negative) and zooms in by the cell's area over the rectangle's.
+    EXPECT_EQ(m_sim.command("ptz clear"), "ok ptz cleared");
+    const QRect box = Locate(QStringLiteral("m_pChx3DSit"));
+    ASSERT_FALSE(box.isNull());
+    ClickAt(box);
+    QProcess drag;
+    drag.setProcessEnvironment(m_env);
+    drag.start(QStringLiteral("xdotool"),
+               {"mousemove", QString::number(at.x() + 40), QString::number(at.y() + 60), "mousedown", "1", "sleep",
+                "0.1", "mousemove", QString::number(at.x() + 70), QString::number(at.y() + 85), "sleep", "0.1",
+                "mousemove", QString::number(at.x() + 100), QString::number(at.y() + 110), "sleep", "0.1", "mouseup",
+                "1"});
+    drag.waitForFinished(30000);
+    std::string site;
+    t.restart();
+    while (t.elapsed() < 20000 && site.empty()) {
+        QThread::msleep(300);
+        const std::string count = m_sim.command("ptz");
+        const int n = count.rfind("ok ptz count=", 0) == 0 ? std::atoi(count.c_str() + 13) : 0;
+        for (int i = 0; i < n && site.empty(); ++i) {
+            const std::string line = m_sim.command("ptz get " + std::to_string(i));
+            if (line.find("cuSit camera=1000007$7 ") != std::string::npos)
+                site = line;
+        }
+    }
+    ASSERT_FALSE(site.empty());
+    auto value = [&](const char* key) {
+        const size_t at = site.find(key);
+        return at == std::string::npos ? 0 : std::atoi(site.c_str() + at + std::strlen(key));
+    };
+    EXPECT_LT(value("pointX="), -1000) << site;
+    EXPECT_LT(value("pointY="), -1000) << site;
+    EXPECT_GE(value("pointZ="), 10) << site;
+    EXPECT_LE(value("pointZ="), 40) << site;
+
+    // A click on the rectangle's centre turns the camera the same way, without a zoom.
+    const int x = value("pointX="), y = value("pointY=");
+    EXPECT_EQ(m_sim.command("ptz clear"), "ok ptz cleared");
+    Click(at.x() + 70, at.y() + 85);
+    site.clear();
+    t.restart();
+    while (t.elapsed() < 20000 && site.empty()) {
+        QThread::msleep(300);
+        const std::string count = m_sim.command("ptz");
+        const int n = count.rfind("ok ptz count=", 0) == 0 ? std::atoi(count.c_str() + 13) : 0;
+        for (int i = 0; i < n && site.empty(); ++i) {
+            const std::string line = m_sim.command("ptz get " + std::to_string(i));
+            if (line.find("cuSit camera=1000007$7 ") != std::string::npos)
+                site = line;
+        }
+    }
+    ASSERT_FALSE(site.empty());
+    EXPECT_NEAR(value("pointX="), x, 60) << site;
+    EXPECT_NEAR(value("pointY="), y, 80) << site;
+    EXPECT_EQ(value("pointZ="), 0) << site;
 }
 
 TEST_F(EmapPage, ClosedPopupGoesAndItsChannelOpensAgain)
@@ -643,10 +719,11 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     // The picture and its catalogue row; both go again, so that the catalogue stays as other tests expect it.
     QByteArray row;
     QProcess sql;
-    sql.start(QStringLiteral("sqlite3"),
-              {"-cmd", ".timeout 10000", BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"),
-               QStringLiteral("SELECT szFileName FROM PicCapture WHERE szChnlTitle = 'Roof North' AND nFinishTime >= %1;")
-                   .arg(started.toSecsSinceEpoch())});
+    sql.start(
+        QStringLiteral("sqlite3"),
+        {"-cmd", ".timeout 10000", BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"),
+         QStringLiteral("SELECT szFileName FROM PicCapture WHERE szChnlTitle = 'Roof North' AND nFinishTime >= %1;")
+             .arg(started.toSecsSinceEpoch())});
     if (sql.waitForFinished(30000))
         row = sql.readAllStandardOutput().trimmed();
     ASSERT_FALSE(row.isEmpty());
@@ -679,6 +756,235 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     EXPECT_FALSE(Locate(QStringLiteral("m_btnEmapPlay")).isNull());
 }
 
+// Where the map places pop-up n of a command of several (from 1): rows from the
+// bottom left of the 1600 x 900 screen.
+QPoint PopupPlace(int n)
+{
+    const int w = 333, h = 336, cols = 1600 / w;
+    int q = n / cols, col = n % cols;
+    if (col == 0) {
+        col = cols;
+        --q;
+    }
+    return QPoint((col - 1) * w, 899 - (q + 1) * h);
+}
+
+// A picture in the video of a pop-up at `at`: three or more colours of a
+// twentieth of the area each (an idle window is one dark colour).
+bool Varied(const QImage& shot, QPoint at)
+{
+    std::map<QRgb, int> share;
+    int n = 0;
+    for (int y = at.y() + 40; y < at.y() + 220 && y < shot.height(); y += 2)
+        for (int x = at.x() + 10; x < at.x() + 290 && x < shot.width(); x += 2, ++n)
+            ++share[shot.pixel(x, y) & 0xc0c0c0];
+    int big = 0;
+    for (const auto& c : share)
+        big += c.second * 20 >= n;
+    return n > 0 && big >= 3;
+}
+
+TEST_F(EmapPage, TwelveVideosOfOneCommandOpenTen)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    QThread::msleep(1000);
+    // Roof North (a ball moving over black) plays first, in a pop-up of its own at the click point.
+    const QPoint at = Icon(kRoofNorth);
+    Click(at.x(), at.y());
+    const QString stream = QStringLiteral("GetStream: 1000001$1$0$1 stream");
+    ASSERT_TRUE(WaitLog(stream, 30000));
+    // The video of a pop-up at p changes between two screenshots.
+    auto moving = [&](QPoint p) {
+        const QImage a = Shot(QStringLiteral("twelve_a.png"));
+        QThread::msleep(400);
+        const QImage b = Shot(QStringLiteral("twelve_b.png"));
+        int changed = 0;
+        for (int y = p.y() + 40; y < p.y() + 220 && y < a.height() && y < b.height(); y += 2)
+            for (int x = p.x() + 10; x < p.x() + 290 && x < a.width() && x < b.width(); x += 2)
+                changed += a.pixel(x, y) != b.pixel(x, y);
+        return changed > 30;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (!moving(at) && t.elapsed() < 30000)
+        QThread::msleep(200);
+    ASSERT_TRUE(moving(at));
+    // The first twelve video channels of the plan in one command, Roof North first: it moves to
+    // the first place without a new stream, nine more open, the eleventh entry is refused once.
+    Click(170 + 210 + 60, 16);
+    const QString refused = QStringLiteral("message: The max wnds of Video Played is 10!");
+    ASSERT_TRUE(WaitLog(refused, 60000));
+    Key("Return");
+    EXPECT_EQ(LogSince().count(refused), 1);
+    EXPECT_EQ(LogSince().count(QStringLiteral(" stream 1 transport ")), 10);
+    EXPECT_EQ(LogSince().count(stream), 1);
+    // Roof North plays at place 1; Roof East (colour bars) at place 2, Roof West (rings) at place 4.
+    t.restart();
+    while (!moving(PopupPlace(1)) && t.elapsed() < 30000)
+        QThread::msleep(200);
+    EXPECT_TRUE(moving(PopupPlace(1)));
+    QImage img;
+    t.restart();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("twelve_popups.png"));
+    } while (!(Varied(img, PopupPlace(2)) && Varied(img, PopupPlace(4))) && t.elapsed() < 30000);
+    EXPECT_TRUE(Varied(img, PopupPlace(2)));
+    EXPECT_TRUE(Varied(img, PopupPlace(4)));
+    EXPECT_EQ(LogSince().count(stream), 1);
+}
+
+TEST_F(EmapPage, DeviceNoticesTouchOnlyTheWindowsOfTheirDevice)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    QThread::msleep(1000);
+    // Roof North (HQ Roof Encoder, a ball moving over black) and Yard PTZ (North Site NVR, rays).
+    const QPoint north = Icon(kRoofNorth), yard = Icon(29);
+    Click(north.x(), north.y());
+    Click(yard.x(), yard.y());
+    const QString northStream = QStringLiteral("GetStream: 1000001$1$0$1 stream");
+    const QString yardStream = QStringLiteral("GetStream: 1000007$1$0$7 stream");
+    auto northMoves = [&] {
+        const QImage a = Shot(QStringLiteral("device_notices_a.png"));
+        QThread::msleep(400);
+        const QImage b = Shot(QStringLiteral("device_notices_b.png"));
+        int changed = 0;
+        for (int y = north.y() + 40; y < north.y() + 220; y += 2)
+            for (int x = north.x() + 10; x < north.x() + 290; x += 2)
+                changed += a.pixel(x, y) != b.pixel(x, y);
+        return changed > 30;
+    };
+    auto yardPlays = [&] { return TestPattern(Shot(QStringLiteral("device_notices.png")), yard); };
+    auto until = [](const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            if (done())
+                return true;
+            if (t.elapsed() > 30000)
+                return false;
+            QThread::msleep(300);
+        }
+    };
+    auto streams = [&](const QString& s) { return LogSince().count(s); };
+    ASSERT_TRUE(until(yardPlays));
+    ASSERT_TRUE(until(northMoves));
+
+    // The NVR goes offline: its window closes; online again: it opens again.
+    ASSERT_EQ(0u, m_sim.command("notify fun 76 1000007 x 0 2").rfind("ok", 0));
+    EXPECT_TRUE(until([&] { return !yardPlays(); }));
+    EXPECT_TRUE(until(northMoves));
+    ASSERT_EQ(0u, m_sim.command("notify fun 76 1000007 x 0 1").rfind("ok", 0));
+    EXPECT_TRUE(until([&] { return streams(yardStream) == 2; }));
+    EXPECT_TRUE(until(yardPlays));
+
+    // The NVR moved to another department (its channels as before), then the rights
+    // changed: only the rights change opens both pop-ups again, once each.
+    ASSERT_EQ(0u, m_sim.command("notify org-change 2 1000007$001001$001002").rfind("ok", 0));
+    ASSERT_EQ(0u, m_sim.command("notify org-change 7").rfind("ok", 0));
+    EXPECT_TRUE(until([&] { return streams(northStream) == 2 && streams(yardStream) == 3; }));
+    EXPECT_TRUE(until(yardPlays));
+    EXPECT_TRUE(until(northMoves));
+
+    // Yard PTZ renamed and the organisation read again, then the NVR moved back: its window
+    // plays the channel again, Roof North's stays.
+    ASSERT_EQ(0u, m_sim.command("org rename-channel 1000007$1$0$7 Yard-North").rfind("ok", 0));
+    const QString parsed = QStringLiteral("end zqo prase");
+    const int parsedBefore = LogSince().count(parsed);
+    ASSERT_EQ(0u, m_sim.command("notify org-change 14 001").rfind("ok", 0));
+    ASSERT_TRUE(until([&] { return LogSince().count(parsed) > parsedBefore; }));
+    ASSERT_EQ(0u, m_sim.command("notify org-change 2 1000007$001002$001001").rfind("ok", 0));
+    EXPECT_TRUE(until([&] { return streams(yardStream) == 4; }));
+    EXPECT_TRUE(until(yardPlays));
+    EXPECT_EQ(streams(northStream), 2);
+
+    // The NVR removed: its window closes, Roof North plays on.
+    ASSERT_EQ(0u, m_sim.command("notify org-change 3 1000007$001002").rfind("ok", 0));
+    EXPECT_TRUE(until([&] { return !yardPlays(); }));
+    EXPECT_TRUE(until(northMoves));
+    EXPECT_EQ(streams(northStream), 2);
+    EXPECT_EQ(streams(yardStream), 4);
+}
+
+TEST_F(EmapPage, RecordsRefusedForOfflineDevicesMissingRightsAndABusyQuery)
+{
+    // Roof East without the playback right.
+    QFile demo(QString::fromStdString(simtest::demoOrg()));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    QString org = QString::fromUtf8(demo.readAll());
+    const QString east =
+        QStringLiteral("name=\"Roof East\" status=\"1\" channelType=\"1\" rights=\"1111111111111111\"");
+    ASSERT_TRUE(org.contains(east));
+    org.replace(east, QStringLiteral("name=\"Roof East\" status=\"1\" channelType=\"1\" rights=\"1111111111111101\""));
+    QTemporaryDir dir;
+    QFile patched(dir.filePath(QStringLiteral("org.xml")));
+    ASSERT_TRUE(patched.open(QIODevice::WriteOnly));
+    patched.write(org.toUtf8());
+    patched.close();
+    ASSERT_TRUE(m_sim.start({"--org", patched.fileName().toStdString(), "--user", "admin", "--password", "s3cret",
+                             "--records-daily"}) &&
+                m_sim.waitListening());
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    QThread::msleep(1000);
+    const QPoint recordsNext(170 + 1120 + 60, 16), deviceRecordsNext(170 + 340 + 60, 16);
+
+    // Device records of a channel whose device is offline: refused with the device's name.
+    Click(deviceRecordsNext.x(), deviceRecordsNext.y());
+    Click(Icon(kAisle1).x(), Icon(kAisle1).y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("message: Warehouse A IPC is offline, donot support playbacking!"), 30000));
+    Key("Return");
+    // No playback right on the channel.
+    const QPoint roofEast = Icon(kRoofNorth + 1);
+    Click(recordsNext.x(), recordsNext.y());
+    Click(roofEast.x(), roofEast.y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("message: Roof East has no right to playback!"), 30000));
+    Key("Return");
+    // Neither opened a pop-up: the plan shows where they would stand.
+    QImage img = Shot(QStringLiteral("records_refused.png"));
+    EXPECT_TRUE(Near(img.pixel(roofEast.x() + 150, roofEast.y() + 150), kPage))
+        << std::hex << img.pixel(roofEast.x() + 150, roofEast.y() + 150);
+
+    // A query the simulator leaves unanswered, then another: the question, the running query
+    // cancelled and the new one sent again, which is answered.
+    const QPoint yard = Icon(29);
+    EXPECT_EQ(m_sim.command("hold on"), "ok hold on");
+    Click(recordsNext.x(), recordsNext.y());
+    Click(yard.x(), yard.y());
+    // The pop-up is made in the same command, right before its query goes out.
+    const QPoint yardPopup(yard.x() + 150, yard.y() + 150);
+    QElapsedTimer shown;
+    shown.start();
+    while (Near(Shot(QStringLiteral("records_held.png")).pixel(yardPopup), kPage) && shown.elapsed() < 30000)
+        QThread::msleep(300);
+    const QPoint north = Icon(kRoofNorth);
+    Click(recordsNext.x(), recordsNext.y());
+    Click(north.x(), north.y());
+    const QString busy = QStringLiteral("message: Querying now,cancel or not!");
+    const bool asked = WaitLog(busy, 30000);
+    EXPECT_EQ(m_sim.command("hold off"), "ok hold off");
+    ASSERT_TRUE(asked);
+    Key("Return");
+    EXPECT_EQ(LogSince().count(busy), 1);
+    // Roof North's bar shows its noon recording (green).
+    auto hour = [&](double h) { return north.x() + 2 + int(h / 24.0 * 298); };
+    const QRect noon(hour(13.0) - 2, north.y() + 280, 5, 14);
+    QElapsedTimer t;
+    t.start();
+    do {
+        QThread::msleep(500);
+        img = Shot(QStringLiteral("records_after_busy.png"));
+    } while (Count(img, noon, qRgb(0, 255, 0)) == 0 && t.elapsed() < 30000);
+    EXPECT_GT(Count(img, noon, qRgb(0, 255, 0)), 3);
+}
+
 TEST_F(EmapPage, BayLinkRecordPlaysTheLinkedChannelsSideBySide)
 {
     // The demo organisation with "Loading Bay 1" as a checkpoint channel linked to Roof North, to
@@ -686,11 +992,13 @@ TEST_F(EmapPage, BayLinkRecordPlaysTheLinkedChannelsSideBySide)
     QFile demo(QString::fromStdString(simtest::demoOrg()));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
     QString org = QString::fromUtf8(demo.readAll());
-    const QString bay = QStringLiteral("<Channel id=\"1000007$1$0$5\" name=\"Loading Bay 1\" status=\"1\" channelType=\"1\"");
+    const QString bay =
+        QStringLiteral("<Channel id=\"1000007$1$0$5\" name=\"Loading Bay 1\" status=\"1\" channelType=\"1\"");
     ASSERT_TRUE(org.contains(bay));
-    org.replace(bay, QStringLiteral("<Channel id=\"1000007$1$0$5\" name=\"Loading Bay 1\" status=\"1\" channelType=\"2\" "
-                                    "record_location=\"0\" linkChl1=\"1000001$1$0$1\" linkChl2=\"1000007$1$0$5\" "
-                                    "linkChl3=\"1000007$1$0$6\""));
+    org.replace(bay,
+                QStringLiteral("<Channel id=\"1000007$1$0$5\" name=\"Loading Bay 1\" status=\"1\" channelType=\"2\" "
+                               "record_location=\"0\" linkChl1=\"1000001$1$0$1\" linkChl2=\"1000007$1$0$5\" "
+                               "linkChl3=\"1000007$1$0$6\""));
     QTemporaryDir dir;
     QFile patched(dir.filePath(QStringLiteral("org.xml")));
     ASSERT_TRUE(patched.open(QIODevice::WriteOnly));

@@ -11,8 +11,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <algorithm>
+#include <thread>
 
+#include "../fakes/DeviceInfoFake.h"
+#include "../ui_alarmmanage/DetailFakes.h"
+#include "../ui_ptz/PtzFakes.h"
 #include "components/Query/QueryRecords.h"
+#include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/common/QPlaybackProgressBar.h"
@@ -29,8 +35,8 @@ TEST(EmapPlaybackPopup, SpeedLevelsLabelsAndBack)
     const struct {
         int level, speed;
         const char* label;
-    } cases[] = {{1, 64, "1/16X"},  {2, 128, "1/8X"},  {3, 256, "1/4X"},  {4, 512, "1/2X"},  {5, 1024, "1X"},
-                 {6, 2048, "2X"},   {7, 4096, "4X"},   {8, 8192, "8X"},   {9, 16384, "16X"}};
+    } cases[] = {{1, 64, "1/16X"}, {2, 128, "1/8X"}, {3, 256, "1/4X"}, {4, 512, "1/2X"}, {5, 1024, "1X"},
+                 {6, 2048, "2X"},  {7, 4096, "4X"},  {8, 8192, "8X"},  {9, 16384, "16X"}};
     for (const auto& c : cases) {
         EXPECT_EQ(QPlaybackCommonCtrl::SpeedFromLevel(c.level), c.speed) << c.level;
         EXPECT_EQ(QPlaybackCommonCtrl::LevelFromSpeed(c.speed), c.level) << c.speed;
@@ -80,12 +86,9 @@ TEST(EmapPlaybackPopup, FilesClippedToTheQuery)
         int64_t fb, fe;
         bool in;
         int64_t b, e;
-    } cases[] = {{8 * h, 10 * h, true, 9 * h, 10 * h},
-                 {19 * h, 20 * h, false, 0, 0},
-                 {7 * h, 20 * h, true, 9 * h, 18 * h},
-                 {10 * h, 11 * h, true, 10 * h, 11 * h},
-                 {17 * h, 19 * h, true, 17 * h, 18 * h},
-                 {5 * h, 6 * h, false, 0, 0}};
+    } cases[] = {{8 * h, 10 * h, true, 9 * h, 10 * h},   {19 * h, 20 * h, false, 0, 0},
+                 {7 * h, 20 * h, true, 9 * h, 18 * h},   {10 * h, 11 * h, true, 10 * h, 11 * h},
+                 {17 * h, 19 * h, true, 17 * h, 18 * h}, {5 * h, 6 * h, false, 0, 0}};
     for (const auto& c : cases) {
         int64_t b = 0, e = 0;
         ASSERT_EQ(QPlaybackCommonCtrl::ClipRange(qb, qe, c.fb, c.fe, &b, &e), c.in) << c.fb;
@@ -162,8 +165,8 @@ TEST_F(PopupFixture, WholeSetOfAChannelDrawnAndKept)
     popup.resize(302, 340);
     popup.ProgressBar()->resize(298, 18);
     // Type 12 draws as type 2 (red), type 8 has no picture, the 19:00 file lies outside.
-    const QueryRecFileSet_t set =
-        Set({File(1, Day(8), Day(10)), File(12, Day(12), Day(14)), File(8, Day(15), Day(16)), File(1, Day(19), Day(20))});
+    const QueryRecFileSet_t set = Set(
+        {File(1, Day(8), Day(10)), File(12, Day(12), Day(14)), File(8, Day(15), Day(16)), File(1, Day(19), Day(20))});
     popup.OnQueryInfoNotify(&set);
     BaseWndInfo info;
     ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
@@ -184,6 +187,37 @@ TEST_F(PopupFixture, WholeSetOfAChannelDrawnAndKept)
     ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
     EXPECT_EQ(info.mapRecordFiles.begin()->first, 4);
     EXPECT_EQ(popup.OnQueryInfo(), -1);
+}
+
+TEST_F(PopupFixture, TheLastFilesEndStopsItsWindow)
+{
+    static char entity;
+    DeviceInfoFake org;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    ASSERT_EQ(popup.Init(reinterpret_cast<Pavo::IPavoEntity*>(&entity), &org, &playback, &render, &log), 0);
+    BaseWndInfo info;
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    info.nSessionId = 42;
+    info.nPlayState = 1;
+    ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+    QSignalSpy finished(popup.PlayWnd(), &QTimePlayBackWnd::sgnPlayFinish);
+    // The component reports through the pop-up's listener, from its own thread.
+    auto* bridge = popup.findChild<QPlayBackListener*>();
+    ASSERT_TRUE(bridge);
+    std::thread([bridge] { bridge->OnLastPlaybackOver(43, 1, 3, bridge); }).join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    EXPECT_EQ(info.nPlayState, 1);
+    std::thread([bridge] { bridge->OnLastPlaybackOver(42, 1, 3, bridge); }).join();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(finished[0][0].toInt(), 0);
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    EXPECT_EQ(info.nPlayState, 0);
+    EXPECT_EQ(info.nSessionId, -1);
+    EXPECT_NE(std::find(playback.calls.begin(), playback.calls.end(), "CloseStream"), playback.calls.end());
+    popup.UnInit();
 }
 
 TEST_F(PopupFixture, FailedQueryAndNullSetKeepTheWindowEmpty)
@@ -255,7 +289,9 @@ TEST_F(MultiPopup, SourceFromTheSettings)
         const char* ini;
         int source;
         bool centre;
-    } cases[] = {{"", 3, true}, {"[LinkRecord]\nRecordSource=1\n", 1, false}, {"[LinkRecord]\nRecordSource=2\n", 2, false},
+    } cases[] = {{"", 3, true},
+                 {"[LinkRecord]\nRecordSource=1\n", 1, false},
+                 {"[LinkRecord]\nRecordSource=2\n", 2, false},
                  {"[LinkRecord]\nRecordSource=3\n", 3, true}};
     int n = 0;
     for (const auto& c : cases) {

@@ -164,6 +164,9 @@ void QRealMonitorWnd::TakeOpenOptions(RealWndInfo* info) const
     const bool known = m_pDeviceInfo && m_pDeviceInfo->GetChnlInfo(id.constData(), &channel) == 0;
     info->nCameraFun = known ? CameraFunOf(channel) : 3;
     info->strTitle = known && !channel.strName.empty() ? QString::fromStdString(channel.strName) : info->strCameraId;
+    info->bCompare = known;
+    info->strCompareName = known ? QString::fromStdString(channel.strName) : QString();
+    info->nCompareNumber = known ? channel.nChannelIndex : 0;
     if (m_bMultiCast && known) {
         info->strMultiCastIp = QString::fromStdString(channel.strMulticastIp);
         info->nMultiCastPort = channel.nMulticastPort;

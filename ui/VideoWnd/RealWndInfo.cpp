@@ -8,6 +8,9 @@ void RealWndInfo::Reset()
     nVideoState = VideoIdle;
     strCameraId.clear();
     strTitle.clear();
+    bCompare = false;
+    strCompareName.clear();
+    nCompareNumber = 0;
     nManufacturer = 0;
     nStreamType = nPrevStreamType = 1;
     nLiveSession = 0;

@@ -48,6 +48,10 @@ public:
     int nRecordSession = 0;
     int nTalkSession = 0;
     int nTalkPort = 0;
+    // The channel's name and number when it was opened, to tell a changed channel.
+    bool bCompare = false;
+    QString strCompareName;
+    int nCompareNumber = 0;
     QPoint lastClick{-1, -1}; // in window pixels
     qint64 nRecordStart = 0;  // ms since the epoch
 };

@@ -15,6 +15,7 @@
 #include "ui/emap/QEmapCtrl.h"
 #include "ui/emap/QMultiPlaybackCommonctrl.h"
 #include "ui/emap/QRealPlayWnd.h"
+#include "ui/localres/ISnapPic.h"
 
 namespace {
 QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
@@ -37,7 +38,8 @@ QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wy
 }
 QObject* CreateRealPlayPopup(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
 {
-    return Wyn::EmapPopupFactory::NewLivePopup(hub, args.id, QPoint(args.x, args.y), parent);
+    return Wyn::EmapPopupFactory::NewLivePopup(hub, args.id, QPoint(args.x, args.y), parent,
+                                               dynamic_cast<Wyn::ISnapPic*>(args.snapPic));
 }
 QObject* CreatePlaybackPopup(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
 {

@@ -2,6 +2,7 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/IvsDraw/IIvsDrawComponent.h"
+#include "components/Login/IClientInitComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Ptz/IPtzComponent.h"
@@ -24,7 +25,8 @@ QRealPlayWnd* EmapPopupFactory::NewLivePopup(const HubComponents& hub, qint64 id
     if (popup->InitComponents(hub.entity, hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
                               hub.get<IPtzComponent>(HUB_PTZ), hub.get<IRealStreamComponent>(HUB_LIVE_STREAM),
                               hub.get<IRenderComponent>(HUB_RENDER), hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD),
-                              hub.get<ITalkStreamComponent>(HUB_TALK), hub.get<IIvsDrawComponent>(HUB_IVS_DRAW), snap,
+                              hub.get<IClientInitComponent>(HUB_LOGIN), hub.get<ITalkStreamComponent>(HUB_TALK),
+                              hub.get<IIvsDrawComponent>(HUB_IVS_DRAW), snap,
                               hub.get<IOprLogHandleComponent>(HUB_OPR_LOG)) != 0) {
         delete popup;
         return nullptr;

@@ -254,6 +254,8 @@ int QPlaybackCommonCtrl::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* d
     QPlayBackListener::RegisterMetaTypes();
     m_pListener = new QPlayBackListener(this);
     m_pPlayback->AddListen(m_pListener, 0);
+    // The end of the last file stops its window, as in the time playback.
+    m_pPlayWnd->ConnectLastPlaybackOver(m_pListener);
     connect(
         m_pListener, &QPlayBackListener::SgnOnStreamRunState, this,
         [this](int result, int cmd, uint32_t id, uint32_t, IPlaybackListener*) { OnStreamRunState(result, cmd, id); },

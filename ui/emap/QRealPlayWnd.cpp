@@ -1,13 +1,14 @@
 #include "ui/emap/QRealPlayWnd.h"
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
-#include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Ptz/IPtzComponent.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
 #include "qbx/DPrintLog.h"
+#include "ui/Ptz/QPtzListener.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QCommon.h"
-#include "ui/common/QNoDstDateTime.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/emap/EmapCommands.h"
 #include "ui/emap/QRealPlayBtnMgr.h"
@@ -54,15 +55,6 @@ QCheckBox* PtzBox(QWidget* parent, const char* name, const QString& tip)
     return c;
 }
 
-const char* DirectionWord(int d)
-{
-    switch (d) {
-    case 2: return QT_TRANSLATE_NOOP("QRealPlayWnd", "down");
-    case 3: return QT_TRANSLATE_NOOP("QRealPlayWnd", "left");
-    case 4: return QT_TRANSLATE_NOOP("QRealPlayWnd", "right");
-    default: return QT_TRANSLATE_NOOP("QRealPlayWnd", "up");
-    }
-}
 } // namespace
 
 QRealPlayWnd::QRealPlayWnd(qint64 id, int x, int y, QWidget* parent) : QBmpDialog(parent), m_id(id), m_x(x), m_y(y)
@@ -85,6 +77,16 @@ QRealPlayWnd::QRealPlayWnd(qint64 id, int x, int y, QWidget* parent) : QBmpDialo
     m_btnClose->setText(QStringLiteral("x"));
     m_title = new QLabel(this);
     SetPtzEnabled(false);
+    m_stepTip = new QLabel(this);
+    QPalette tip = m_stepTip->palette();
+    tip.setColor(QPalette::WindowText, Qt::black);
+    tip.setColor(QPalette::Window, Qt::white);
+    m_stepTip->setPalette(tip);
+    m_stepTip->setAutoFillBackground(true);
+    m_stepTip->setAlignment(Qt::AlignCenter);
+    m_stepTip->resize(0, 0);
+    m_pSliderStep->setAttribute(Qt::WA_Hover);
+    m_pSliderStep->installEventFilter(this);
     m_ptzTimer = new QTimer(this);
     m_ptzTimer->setInterval(200);
     connect(m_ptzTimer, &QTimer::timeout, this, &QRealPlayWnd::OnPtzTimeout);
@@ -93,6 +95,7 @@ QRealPlayWnd::QRealPlayWnd(qint64 id, int x, int y, QWidget* parent) : QBmpDialo
                            m_pBtnFocusOut, m_pBtnApertureIn, m_pBtnApertureOut}) {
         connect(b, &QPushButton::pressed, this, &QRealPlayWnd::OnBtnPtzPressed);
         connect(b, &QPushButton::released, this, &QRealPlayWnd::OnBtnPtzReleased);
+        b->installEventFilter(this);
     }
     connect(m_pSliderStep, &QSlider::valueChanged, this, &QRealPlayWnd::OnPtzStepStretch);
     connect(m_pChx3DSit, &QCheckBox::stateChanged, this, &QRealPlayWnd::On3DSitStateChanged);
@@ -100,7 +103,10 @@ QRealPlayWnd::QRealPlayWnd(qint64 id, int x, int y, QWidget* parent) : QBmpDialo
     connect(m_pRealWnd, &QRealMonitorWnd::sgnRealMonitorFirstStream, this, &QRealPlayWnd::OnFirstStreamOccur);
     connect(m_pRealWnd, &QRealMonitorWnd::sgnRealStreamResult, this, &QRealPlayWnd::OnGetStreamResult);
     connect(m_pRealWnd, &QRealMonitorWnd::sgnshowNotify, this, &QRealPlayWnd::OnShowCapturePicResult);
+    connect(m_pRealWnd, &QBasePlayWnd::sgnWndClick, this, &QRealPlayWnd::OnWndVideoClick);
     connect(m_pRealWnd, &QBasePlayWnd::sgnWndClick, this, &QRealPlayWnd::OnClickRealPlayWnd);
+    connect(m_pRealWnd, &QBasePlayWnd::sgnSWRangeSelect, this, &QRealPlayWnd::OnWndRangeSelect);
+    connect(m_pRealWnd, &QRealMonitorWnd::sgnPtzDirectStep, this, &QRealPlayWnd::OnSetStepSlider);
     connect(m_pRealWnd, &QBasePlayWnd::sgnVideoWndIn, this, &QRealPlayWnd::OnMoveRealwndIn);
     connect(m_pRealWnd, &QBasePlayWnd::sgnKeyPressed, this, &QRealPlayWnd::OnRealWndkeyPress);
     connect(m_pRealWnd, &QBasePlayWnd::sgnSWDbClicked, this, &QRealPlayWnd::OnDBClickRealPlayWnd);
@@ -196,10 +202,12 @@ void QRealPlayWnd::BuildForm()
 
 int QRealPlayWnd::InitComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IPtzComponent* ptz,
                                  IRealStreamComponent* liveStream, IRenderComponent* render,
-                                 IRecordAccessComponent* record, ITalkStreamComponent* talk, IIvsDrawComponent* ivsDraw,
-                                 ISnapPic* snap, IOprLogHandleComponent* oprLog)
+                                 IRecordAccessComponent* record, IClientInitComponent* login,
+                                 ITalkStreamComponent* talk, IIvsDrawComponent* ivsDraw, ISnapPic* snap,
+                                 IOprLogHandleComponent* oprLog)
 {
-    if (!deviceInfo || !ptz || !liveStream || !render)
+    if (!entity || !deviceInfo || !ptz || !liveStream || !render || !record || !login || !talk || !ivsDraw || !snap ||
+        !oprLog)
         return -1;
     m_entity = entity;
     m_deviceInfo = deviceInfo;
@@ -207,21 +215,23 @@ int QRealPlayWnd::InitComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent
     m_liveStream = liveStream;
     m_render = render;
     m_record = record;
+    m_login = login;
     m_talk = talk;
     m_ivsDraw = ivsDraw;
     m_oprLog = oprLog;
-    if (entity)
-        m_pRealWnd->SetPtzAction(entity);
+    m_pRealWnd->SetPtzAction(entity);
     m_pRealWnd->SetStreamComponents(liveStream, render);
     m_pRealWnd->SetDeviceInfoComponent(deviceInfo);
-    if (talk)
-        m_pRealWnd->SetTalkStreamComponent(talk);
-    if (record)
-        m_pRealWnd->SetRecordComponent(record);
-    if (snap)
-        m_pRealWnd->SetSnapPic(snap);
-    if (ivsDraw)
-        m_pRealWnd->SetIvsDrawComponent(ivsDraw);
+    m_pRealWnd->SetTalkStreamComponent(talk);
+    m_pRealWnd->SetRecordComponent(record);
+    m_pRealWnd->SetSnapPic(snap);
+    m_pRealWnd->SetIvsDrawComponent(ivsDraw);
+    if (!m_talkListener)
+        m_talkListener = new QTalkStreamListener(this);
+    talk->AddListen(m_talkListener, 0);
+    if (!m_ptzListener)
+        m_ptzListener = new QPtzListener(this);
+    ptz->AddListener(m_ptzListener, &m_ptzListenerId);
     return 0;
 }
 
@@ -271,6 +281,7 @@ int QRealPlayWnd::OpenVideo(const EMapOpenVideo& entry)
     if (!m_deviceInfo)
         return -1;
     m_channelId = entry.channelId;
+    m_currentChannel = QString::fromStdString(entry.channelId);
     DeviceInfo dev;
     if (m_deviceInfo->GetDeviceInfoOfChannel(entry.channelId.c_str(), &dev) != 0) {
         m_pRealWnd->ResetWnd(0, tr("get device info failed"));
@@ -333,6 +344,12 @@ void QRealPlayWnd::UnInit()
         m_ptzTimer->stop();
     if (m_pRealWnd)
         m_pRealWnd->UnInit();
+    if (m_talk && m_talkListener)
+        m_talk->DeleteListen(m_talkListener, 0);
+    if (m_ptz && m_ptzListenerId >= 0)
+        m_ptz->DelListener(m_ptzListenerId);
+    m_ptzListenerId = -1;
+    m_login = nullptr;
     m_deviceInfo = nullptr;
     m_ptz = nullptr;
     m_liveStream = nullptr;
@@ -355,14 +372,32 @@ void QRealPlayWnd::OnDevStatusChange(const std::string& id, int nodeType)
 
 void QRealPlayWnd::OnDeviceChange(const std::string& devId, int changeType)
 {
-    if (changeType != 1)
+    if (changeType == 1) {
+        for (int i = 0; i < 4; ++i) {
+            RealWndInfo info;
+            std::string owner;
+            if (m_pRealWnd->GetWndInfo(i, &info) == 0 && !info.strCameraId.isEmpty() &&
+                QCommon::GetDeviceIdFromChannelId(info.strCameraId.toStdString(), owner) == 0 && owner == devId)
+                m_pRealWnd->CloseVideoByWnd(i);
+        }
         return;
+    }
+    DeviceInfo dev;
+    if (changeType != 2 || !m_deviceInfo || m_channelId.empty() ||
+        m_deviceInfo->GetDeviceInfoOfChannel(m_channelId.c_str(), &dev) != 0 || dev.strDeviceId != devId)
+        return;
+    // Windows whose channel got another name or number play it again.
     for (int i = 0; i < 4; ++i) {
         RealWndInfo info;
-        std::string owner;
-        if (m_pRealWnd->GetWndInfo(i, &info) == 0 && !info.strCameraId.isEmpty() &&
-            QCommon::GetDeviceIdFromChannelId(info.strCameraId.toStdString(), owner) == 0 && owner == devId)
-            m_pRealWnd->CloseVideoByWnd(i);
+        EncChannelInfo channel;
+        if (m_pRealWnd->GetWndInfo(i, &info) != 0 || !info.bCompare ||
+            m_deviceInfo->GetEncChannelInfo(info.strCameraId.toUtf8().constData(), &channel) != 0)
+            continue;
+        if (info.strCompareName == QString::fromStdString(channel.strName) &&
+            info.nCompareNumber == channel.nChannelIndex)
+            continue;
+        m_pRealWnd->CloseVideoByWnd(i);
+        m_pRealWnd->OpenVideo(info.strCameraId, 1, dev.nType, i, 1);
     }
 }
 
@@ -401,139 +436,6 @@ QMetaObject::Connection QRealPlayWnd::ConnectSendMessToMap(QObject* receiver, st
     return connect(this, &QRealPlayWnd::SgnSendMessToMap, receiver, std::move(slot), type);
 }
 
-void QRealPlayWnd::SetPtzEnabled(bool on)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pBtnUp, m_pBtnDown, m_pBtnLeft, m_pBtnRight, m_pBtnZoomIn,
-                                                      m_pBtnZoomOut, m_pBtnFocusIn, m_pBtnFocusOut, m_pBtnApertureIn,
-                                                      m_pBtnApertureOut, m_pSliderStep, m_pChx3DSit, m_pChxMouseSim})
-        w->setEnabled(on);
-}
-
-bool QRealPlayWnd::IsPtzEnabled() const
-{
-    return m_pBtnUp->isEnabled();
-}
-
-bool QRealPlayWnd::HasPtzRight(const QString& channel) const
-{
-    return m_ptz && !channel.isEmpty() && m_ptz->HasPtzRight(channel.toUtf8().constData()) > 0;
-}
-
-int QRealPlayWnd::WriteOperationLog(const std::string& channelId, const QString& text)
-{
-    if (!m_oprLog)
-        return -7001;
-    return m_oprLog->UploadOprLog(4, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch(), channelId.c_str(),
-                                  text.toUtf8().constData(), -1);
-}
-
-void QRealPlayWnd::OnBtnPtzPressed()
-{
-    PtzOperate(sender(), false);
-}
-
-void QRealPlayWnd::OnBtnPtzReleased()
-{
-    PtzOperate(sender(), true);
-}
-
-void QRealPlayWnd::PtzOperate(QObject* button, bool release)
-{
-    RealWndInfo info;
-    if (!m_ptz || !button || m_pRealWnd->GetFocusWndInfo(&info) != 0)
-        return;
-    if (!HasPtzRight(info.strCameraId))
-        return;
-    const QByteArray channel = info.strCameraId.toUtf8();
-    const char* c = channel.constData();
-    const struct {
-        QPushButton* button;
-        int kind, param;
-    } table[] = {{m_pBtnUp, 1, 1},         {m_pBtnDown, 1, 2},       {m_pBtnLeft, 1, 3},    {m_pBtnRight, 1, 4},
-                 {m_pBtnZoomIn, 2, 0},     {m_pBtnZoomOut, 2, 1},    {m_pBtnFocusIn, 3, 0}, {m_pBtnFocusOut, 3, 1},
-                 {m_pBtnApertureIn, 4, 0}, {m_pBtnApertureOut, 4, 1}};
-    for (const auto& row : table) {
-        if (row.button != button)
-            continue;
-        m_opKind = row.kind;
-        m_opParam = row.param;
-        switch (row.kind) {
-        case 1: m_ptz->ControlDirection(c, row.param, release); break;
-        case 2: m_ptz->ChangeZoom(c, row.param, release); break;
-        case 3: m_ptz->ChangeFocus(c, row.param, release); break;
-        default:
-            m_ptz->ChangeAperture(c, row.param, release);
-            m_irisToggle = release;
-            break;
-        }
-        const QString when = release ? tr("stop ") : tr("start ");
-        static const char* const kWhat[] = {"", "", QT_TRANSLATE_NOOP("QRealPlayWnd", "zoom"),
-                                            QT_TRANSLATE_NOOP("QRealPlayWnd", "focus"),
-                                            QT_TRANSLATE_NOOP("QRealPlayWnd", "aperture")};
-        const QString text = row.kind == 1 ? tr("Ptz Direction Operation:") + when + tr(DirectionWord(row.param))
-                                           : when + (row.param == 0 ? tr("add ") : tr("delete ")) + tr(kWhat[row.kind]);
-        WriteOperationLog(info.strCameraId.toStdString(), text);
-        break;
-    }
-    if (!release && !m_ptzTimer->isActive())
-        m_ptzTimer->start();
-    else if (release)
-        m_ptzTimer->stop();
-}
-
-void QRealPlayWnd::OnPtzTimeout()
-{
-    RealWndInfo info;
-    if (!m_ptz || m_pRealWnd->GetFocusWndInfo(&info) != 0 || !HasPtzRight(info.strCameraId))
-        return;
-    const QByteArray channel = info.strCameraId.toUtf8();
-    switch (m_opKind) {
-    case 1: m_ptz->ControlDirection(channel.constData(), m_opParam, false); break;
-    case 2: m_ptz->ChangeZoom(channel.constData(), m_opParam, false); break;
-    case 3: m_ptz->ChangeFocus(channel.constData(), m_opParam, false); break;
-    case 4:
-        m_irisToggle = !m_irisToggle;
-        m_ptz->ChangeAperture(channel.constData(), m_opParam, m_irisToggle);
-        break;
-    default: break;
-    }
-}
-
-void QRealPlayWnd::OnPtzStepStretch(int nStep)
-{
-    RealWndInfo info;
-    if (!m_ptz || m_pRealWnd->GetWndInfo(0, &info) != 0)
-        return;
-    if (HasPtzRight(info.strCameraId))
-        m_ptz->SetStep(info.strCameraId.toUtf8().constData(), nStep);
-}
-
-void QRealPlayWnd::On3DSitStateChanged(int state)
-{
-    const QString channel = QString::fromStdString(m_channelId);
-    WriteOperationLog(m_channelId, tr("Ptz 3DSite"));
-    if (state == Qt::Checked) {
-        m_pRealWnd->SetPtz3DSite(true, 0, channel);
-        m_pRealWnd->SetPtzMouseSimulate(false, 0, channel);
-        m_pChxMouseSim->setChecked(false);
-    } else {
-        m_pRealWnd->SetPtz3DSite(false, 0, channel);
-    }
-}
-
-void QRealPlayWnd::OnMouseSimChanged(int state)
-{
-    const QString channel = QString::fromStdString(m_channelId);
-    WriteOperationLog(m_channelId, tr("Ptz MouseSimulate"));
-    if (state == Qt::Checked) {
-        m_pRealWnd->SetPtzMouseSimulate(true, 0, channel);
-        m_pRealWnd->SetPtz3DSite(false, 0, channel);
-        m_pChx3DSit->setChecked(false);
-    } else {
-        m_pRealWnd->SetPtzMouseSimulate(false, 0, channel);
-    }
-}
-
 void QRealPlayWnd::OnFirstStreamOccur(int wnd, long session, long)
 {
     if (!m_ptz || wnd < 0)
@@ -541,6 +443,8 @@ void QRealPlayWnd::OnFirstStreamOccur(int wnd, long session, long)
     RealWndInfo info;
     if (m_pRealWnd->GetWndInfo(wnd, &info) != 0 || info.nLiveSession != int(session))
         return;
+    m_currentChannel = info.strCameraId;
+    m_deviceType = info.nManufacturer;
     const bool right = HasPtzRight(info.strCameraId);
     SetPtzEnabled(right);
     if (right) {
@@ -578,20 +482,17 @@ void QRealPlayWnd::OnClickRealPlayWnd(int nWndNum, int, int)
         SetPtzEnabled(HasPtzRight(info.strCameraId));
 }
 
-void QRealPlayWnd::OnMoveRealwndIn(int nWndNum)
+bool QRealPlayWnd::SendArrowToMap(int key)
 {
-    RealWndInfo info;
-    if (m_ptz && m_pRealWnd->GetWndInfo(nWndNum, &info) == 0 && !info.strCameraId.isEmpty() &&
-        info.nVideoState == RealWndInfo::VideoShown && HasPtzRight(info.strCameraId))
-        m_ptz->SetStep(info.strCameraId.toUtf8().constData(), m_ptzStep);
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    emit SgnSendMessToMap(key == Qt::Key_Up ? kKeyUp : kKeyDown);
+    return true;
 }
 
 void QRealPlayWnd::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Up)
-        emit SgnSendMessToMap(kKeyUp);
-    else if (e->key() == Qt::Key_Down)
-        emit SgnSendMessToMap(kKeyDown);
+    SendArrowToMap(e->key());
     e->accept();
 }
 
@@ -650,9 +551,7 @@ void QRealPlayWnd::OnRealWndkeyPress(QKeyEvent* e)
 {
     if (!e)
         return;
-    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)
-        emit SgnSendMessToMap(e->key() == Qt::Key_Up ? kKeyUp : kKeyDown);
-    else if (e->key() == Qt::Key_Escape)
+    if (!SendArrowToMap(e->key()) && e->key() == Qt::Key_Escape)
         OnDBClickRealPlayWnd();
 }
 

@@ -2,6 +2,7 @@
 // The map's live pop-up: one channel (or the cameras linked to a device) in a
 // four-window live grid under a title line, with a PTZ panel.
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -23,6 +24,7 @@ class IPavoEntity;
 
 namespace Wyn {
 
+class IClientInitComponent;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IPtzComponent;
@@ -32,7 +34,9 @@ class IRecordAccessComponent;
 class ITalkStreamComponent;
 class IIvsDrawComponent;
 class ISnapPic;
+class QPtzListener;
 class QRealMonitorWnd;
+class QTalkStreamListener;
 
 class QRealPlayWnd : public QBmpDialog, public IEmapLivePopup, public IRealPlayPopup {
     Q_OBJECT
@@ -40,11 +44,12 @@ public:
     QRealPlayWnd(qint64 id, int x, int y, QWidget* parent = nullptr);
     ~QRealPlayWnd() override;
 
-    // -1 when one of the required components is missing.
+    // -1, and nothing kept, when one of the eleven is missing. The login
+    // component is kept only.
     int InitComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IPtzComponent* ptz,
                        IRealStreamComponent* liveStream, IRenderComponent* render, IRecordAccessComponent* record,
-                       ITalkStreamComponent* talk, IIvsDrawComponent* ivsDraw, ISnapPic* snap,
-                       IOprLogHandleComponent* oprLog);
+                       IClientInitComponent* login, ITalkStreamComponent* talk, IIvsDrawComponent* ivsDraw,
+                       ISnapPic* snap, IOprLogHandleComponent* oprLog);
 
     // IEmapLivePopup
     QWidget* Widget() override { return this; }
@@ -81,6 +86,21 @@ public:
     bool IsPtzEnabled() const;
     // "Ptz ..." texts go to the operation log of the channel.
     int WriteOperationLog(const std::string& channelId, const QString& text);
+    // The step bubble under the slider with n; hidden (0 x 0) outside the slider's range.
+    void ShowStepTip(int n);
+    QLabel* StepTip() const { return m_stepTip; }
+    // The slider's hover, presses and keys; the PTZ buttons' keys.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+    struct PtzSitePoint {
+        int x, y, zoom;
+    };
+    // 3D positioning of a rectangle drawn in a cell: offsets of its centre from
+    // the cell's centre in 1/16384 of the cell, and the zoom of the cell over the
+    // rectangle (negated when left > right).
+    static PtzSitePoint SiteOfRange(const QRect& cell, int left, int top, int right, int bottom);
+    // The slider value a press at x of a slider width pixels wide asks for.
+    static int StepAt(int x, int width, int maximum);
 
 signals:
     void SgnCloseRealPlay(int nRealPlayid);
@@ -99,6 +119,9 @@ public slots:
     void OnShowCapturePicResult(QString text);
     void OnClickRealPlayWnd(int nWndNum, int nPointX, int nPointY);
     void OnMoveRealwndIn(int nWndNum);
+    void OnSetStepSlider(int nWndIndex, int nStep);
+    void OnWndRangeSelect(int nWndNum, int nLeft, int nTop, int nRight, int nBottom);
+    void OnWndVideoClick(int nWndNum, int nPointX, int nPointY);
     // A title button on the grid's focus window: 0 audio, 1 snapshot, 2 talk,
     // 3 local recording; others do nothing. 0.
     int OnBtnClickedRealPlay(int nType);
@@ -118,6 +141,8 @@ private:
     void SetTitleOf(const std::string& channelId);
     void PtzOperate(QObject* button, bool release);
     bool HasPtzRight(const QString& channel) const;
+    // Up and Down go to the map page as 38 and 40; false for other keys.
+    bool SendArrowToMap(int key);
     // Closes, releases and tells the owner once.
     void CloseOnce();
 
@@ -127,6 +152,8 @@ private:
     bool m_maximised = false;
     bool m_closed = false;
     std::string m_channelId;
+    // Channel of the window whose stream started last.
+    QString m_currentChannel;
     int m_deviceType = 0;
     int m_ptzStep = 4;
     int m_preset = 0;
@@ -141,6 +168,7 @@ private:
     IRealStreamComponent* m_liveStream = nullptr;
     IRenderComponent* m_render = nullptr;
     IRecordAccessComponent* m_record = nullptr;
+    IClientInitComponent* m_login = nullptr;
     ITalkStreamComponent* m_talk = nullptr;
     IIvsDrawComponent* m_ivsDraw = nullptr;
     IOprLogHandleComponent* m_oprLog = nullptr;
@@ -163,6 +191,11 @@ private:
     QLabel* m_pLabelStep = nullptr;
     QSlider* m_pSliderStep = nullptr;
     QTimer* m_ptzTimer = nullptr;
+    QLabel* m_stepTip = nullptr;
+    // Registered with the components; their reports are not used.
+    QPtzListener* m_ptzListener = nullptr;
+    int m_ptzListenerId = -1;
+    QTalkStreamListener* m_talkListener = nullptr;
     QPointer<QWidget> m_notice;
 };
 

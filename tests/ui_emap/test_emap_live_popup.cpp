@@ -1,0 +1,190 @@
+// The map's live pop-up by itself: the components it needs, the step slider
+// and its bubble, keys of the PTZ panel, and the 3D positioning values.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+
+#include "../ui_ptz/PtzFakes.h"
+#include "../ui_talk/TalkFakes.h"
+#include "ui/emap/QRealPlayWnd.h"
+
+using namespace Wyn;
+
+namespace {
+
+// Stands for a component the call must not touch.
+template <class T>
+T* Untouched()
+{
+    static char storage;
+    return reinterpret_cast<T*>(&storage);
+}
+
+TEST(EmapLivePopup, EveryOneOfTheElevenComponentsIsNeeded)
+{
+    for (int missing = 0; missing < 11; ++missing) {
+        ptztest::FakePtz ptz;
+        talktest::FakeTalk talk;
+        QRealPlayWnd popup(1, 0, 0);
+        auto pick = [&](int i, auto* real) { return i == missing ? nullptr : real; };
+        const int result = popup.InitComponents(
+            pick(0, Untouched<Pavo::IPavoEntity>()), pick(1, Untouched<IDeviceInfoComponent>()), pick(2, &ptz),
+            pick(3, Untouched<IRealStreamComponent>()), pick(4, Untouched<IRenderComponent>()),
+            pick(5, Untouched<IRecordAccessComponent>()), pick(6, Untouched<IClientInitComponent>()),
+            pick(7, static_cast<ITalkStreamComponent*>(&talk)), pick(8, Untouched<IIvsDrawComponent>()),
+            pick(9, Untouched<ISnapPic>()), pick(10, Untouched<IOprLogHandleComponent>()));
+        EXPECT_EQ(result, -1) << missing;
+        // Nothing kept: no listener registered, the log has no component.
+        EXPECT_TRUE(ptz.listeners.empty()) << missing;
+        EXPECT_EQ(talk.listener, nullptr) << missing;
+        EXPECT_EQ(popup.WriteOperationLog("1$1$0$1", QStringLiteral("x")), -7001) << missing;
+    }
+}
+
+TEST(EmapLivePopup, SiteOfARangeInItsCell)
+{
+    const QRect cell(0, 0, 100, 80); // x1 0, y1 0, x2 99, y2 79
+    const struct {
+        QRect cell;
+        int left, top, right, bottom;
+        int x, y, zoom;
+    } cases[] = {
+        {cell, 0, 0, 99, 79, 0, 0, 1},                             // the whole cell
+        {cell, 99, 79, 0, 0, 0, 0, -1},                            // both pairs exchanged
+        {cell, 99, 0, 0, 79, 0, 0, 1},                             // only left and right: the signs cancel
+        {cell, 0, 79, 99, 0, 0, 0, -1},                            // only top and bottom: not negated
+        {cell, 99, 79, 99, 79, 8192, 8192, 0},                     // the bottom right corner: 8192, no area
+        {cell, 46, 0, 48, 79, -327, 0, 50},                        // -2 * 16384 / 100 = -327.68, cut toward zero
+        {QRect(10, 20, 100, 80), 10, 20, 59, 59, -4096, -4096, 4}, // a cell that does not start at 0
+    };
+    for (const auto& c : cases) {
+        const QRealPlayWnd::PtzSitePoint p = QRealPlayWnd::SiteOfRange(c.cell, c.left, c.top, c.right, c.bottom);
+        EXPECT_EQ(p.x, c.x) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+        EXPECT_EQ(p.y, c.y) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+        EXPECT_EQ(p.zoom, c.zoom) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+    }
+    // Extreme coordinates compute without overflow.
+    const QRealPlayWnd::PtzSitePoint far = QRealPlayWnd::SiteOfRange(cell, -2000000000, 0, 2000000000, 1);
+    EXPECT_EQ(far.zoom, 0);
+}
+
+TEST(EmapLivePopup, StepOfAPressOnTheSlider)
+{
+    const struct {
+        int x, value;
+    } cases[] = {
+        {84, 6}, // 3/4 of 112: 6.0
+        {62, 4}, // 4.43
+        {63, 4}, // 4.5 exactly is not rounded up
+        {64, 5}, // 4.57
+        {0, 0},  {112, 8},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QRealPlayWnd::StepAt(c.x, 112, 8), c.value) << c.x;
+    EXPECT_EQ(QRealPlayWnd::StepAt(5, 0, 8), 0);
+}
+
+struct PanelFixture : ::testing::Test {
+    QRealPlayWnd popup{3, 10, 20};
+    QSlider* slider = popup.findChild<QSlider*>(QStringLiteral("m_pSliderStep"));
+    QLabel* tip = popup.StepTip();
+    void SetUp() override
+    {
+        ASSERT_TRUE(slider && tip);
+        popup.show();
+        popup.SetPtzEnabled(true);
+    }
+};
+
+TEST_F(PanelFixture, BubbleShowsTheStepUnderTheSlider)
+{
+    EXPECT_EQ(tip->size(), QSize(0, 0));
+    popup.ShowStepTip(5);
+    EXPECT_EQ(tip->size(), QSize(16, 16));
+    EXPECT_EQ(tip->pos(), slider->pos() + QPoint(0, 16));
+    EXPECT_EQ(tip->text(), QStringLiteral("5"));
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(tip->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(tip->autoFillBackground());
+    EXPECT_EQ(tip->alignment(), Qt::AlignCenter);
+    for (int outside : {0, 9, -3}) {
+        popup.ShowStepTip(5);
+        popup.ShowStepTip(outside);
+        EXPECT_EQ(tip->size(), QSize(0, 0)) << outside;
+    }
+    // Leaving the slider hides it, and the event goes no further.
+    popup.ShowStepTip(3);
+    QEvent leave(QEvent::HoverLeave);
+    EXPECT_TRUE(popup.eventFilter(slider, &leave));
+    EXPECT_EQ(tip->size(), QSize(0, 0));
+}
+
+TEST_F(PanelFixture, SliderPressesAndTheGridsStep)
+{
+    ASSERT_EQ(slider->width(), 112);
+    auto press = [&](int x) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(x, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        return popup.eventFilter(slider, &e);
+    };
+    EXPECT_FALSE(press(84));
+    EXPECT_EQ(slider->value(), 6);
+    EXPECT_FALSE(press(64));
+    EXPECT_EQ(slider->value(), 5);
+    // Outside the slider: consumed, the value stays.
+    EXPECT_TRUE(press(-1));
+    EXPECT_TRUE(press(113));
+    EXPECT_EQ(slider->value(), 5);
+    // A disabled slider takes nothing from the filter.
+    popup.SetPtzEnabled(false);
+    EXPECT_FALSE(press(84));
+    EXPECT_EQ(slider->value(), 5);
+    // The grid's step report moves the slider.
+    popup.OnSetStepSlider(0, 7);
+    EXPECT_EQ(slider->value(), 7);
+}
+
+TEST_F(PanelFixture, KeysOnThePanelGoToTheMapOrNowhere)
+{
+    QSignalSpy toMap(&popup, &QRealPlayWnd::SgnSendMessToMap);
+    auto* left = popup.findChild<QPushButton*>(QStringLiteral("m_pBtnLeft"));
+    ASSERT_TRUE(left);
+    const struct {
+        QObject* target;
+        int key;
+        int sent; // 0: nothing
+    } cases[] = {
+        {slider, Qt::Key_Up, 38}, {slider, Qt::Key_Down, 40}, {slider, Qt::Key_Left, 0},
+        {left, Qt::Key_Down, 40}, {left, Qt::Key_Space, 0},
+    };
+    for (const auto& c : cases) {
+        toMap.clear();
+        const int before = slider->value();
+        QKeyEvent e(QEvent::KeyPress, c.key, Qt::NoModifier);
+        EXPECT_TRUE(popup.eventFilter(c.target, &e)) << c.key;
+        EXPECT_EQ(slider->value(), before);
+        ASSERT_EQ(toMap.size(), c.sent ? 1 : 0) << c.key;
+        if (c.sent)
+            EXPECT_EQ(toMap[0][0].toInt(), c.sent);
+    }
+}
+
+TEST_F(PanelFixture, PositioningWithoutComponentsDoesNothing)
+{
+    auto* box = popup.findChild<QCheckBox*>(QStringLiteral("m_pChx3DSit"));
+    ASSERT_TRUE(box);
+    box->setChecked(true);
+    popup.OnWndRangeSelect(0, 0, 0, 50, 50);
+    popup.OnWndRangeSelect(9, 0, 0, 50, 50);
+    popup.OnWndVideoClick(-1, 5, 5);
+    popup.OnPtzStepStretch(3);
+    EXPECT_EQ(tip->size(), QSize(0, 0));
+}
+
+} // namespace
