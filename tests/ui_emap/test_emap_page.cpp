@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 
+#include "tests/fakes/PrivateXvfb.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
@@ -40,39 +41,6 @@ QString ScreenPath(const QString& name)
     return dir + QLatin1Char('/') + name;
 }
 
-class Xvfb {
-public:
-    bool Start()
-    {
-        struct stat st;
-        for (int n = 520; n < 560 && m_display < 0; ++n) {
-            const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            if (stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0)
-                m_display = n;
-        }
-        if (m_display < 0)
-            return false;
-        m_process.start(QStringLiteral("Xvfb"), {Name(), "-screen", "0", "1600x900x24", "-nolisten", "tcp"});
-        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(m_display);
-        QElapsedTimer t;
-        t.start();
-        while (stat(sock.c_str(), &st) != 0 && t.elapsed() < 10000)
-            QThread::msleep(20);
-        return stat(sock.c_str(), &st) == 0;
-    }
-    ~Xvfb()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    QString Name() const { return QStringLiteral(":%1").arg(m_display); }
-
-private:
-    int m_display = -1;
-    QProcess m_process;
-};
-
 const QRgb kOnline = qRgb(0x2e, 0x9e, 0x44);
 const QRgb kOffline = qRgb(0xc0, 0x39, 0x2b);
 const QRgb kAlarm = qRgb(0xf1, 0xc4, 0x0f);
@@ -89,7 +57,7 @@ protected:
     {
         ASSERT_TRUE(m_x.Start());
         m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(QStringLiteral("DISPLAY"), m_x.Name());
+        m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_x.Name()));
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_log = BinDir() + QStringLiteral("/tolvac3_log.log");
         QFile log(m_log);
@@ -226,7 +194,7 @@ protected:
             return QImage();
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
-    Xvfb m_x;
+    testkit::PrivateXvfb m_x;
     QProcessEnvironment m_env;
     simtest::SimProcess m_sim;
     std::unique_ptr<QProcess> m_page;
