@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +25,7 @@ extern "C" {
 
 #include "player/AudioOut.h"
 #include "player/AvDecoder.h"
+#include "player/ExactSeek.h"
 #include "player/FrameQueue.h"
 #include "player/PictureScaler.h"
 #include "player/PlayerSurface.h"
@@ -36,6 +39,7 @@ using Lumo::MediaFrame;
 
 const int kParserBuffer = 4 << 20;
 const int kReadChunk = 4 << 10; // also the grain of the file position
+const int kSeekGrain = 5 * 188; // the grain while a seek looks for its picture
 
 // Runs fn on the application's thread and waits for it.
 template <class Fn>
@@ -146,6 +150,10 @@ struct CLumoPlayer::Impl {
     std::atomic<int64_t> readOffset{0};
     std::atomic<bool> inputDone{false};
     bool endReported = false;
+    // Under inputMutex: the seek in progress, and whether the file has pictures.
+    Lumo::ExactSeek exact;
+    bool seekRetry = false;
+    bool sawVideo = false;
 
     // Picture state.
     mutable std::mutex pictureMutex;
@@ -291,6 +299,9 @@ int CLumoPlayer::openFile(const char* path)
     d->seekTo = -1;
     d->readOffset = 0;
     d->esFrames = d->esBase = d->esBytes = d->esTotalFrames = d->esTotalBytes = 0;
+    std::lock_guard<std::mutex> input(d->inputMutex);
+    d->exact = Lumo::ExactSeek();
+    d->seekRetry = d->sawVideo = false;
     return LUMO_OK;
 }
 
@@ -325,7 +336,36 @@ void CLumoPlayer::close()
     d->frameNumber = 0;
 }
 
+// File frames pass the seek in progress first (under inputMutex).
 void CLumoPlayer::pushFrame(MediaFrame&& frame, bool wait)
+{
+    if (m_isFile) {
+        if (frame.kind == Lumo::MEDIA_VIDEO)
+            d->sawVideo = true;
+        if (d->exact.open()) {
+            std::vector<MediaFrame> out;
+            d->seekRetry = !d->exact.take(std::move(frame), out);
+            for (MediaFrame& f : out)
+                queueFrame(std::move(f), wait);
+            return;
+        }
+        d->exact.note(frame);
+    }
+    queueFrame(std::move(frame), wait);
+}
+
+// The file ended during a seek: what it held plays, its last picture drawn.
+void CLumoPlayer::finishSeek(bool wait)
+{
+    if (!d->exact.open())
+        return;
+    std::vector<MediaFrame> out;
+    d->exact.finish(out);
+    for (MediaFrame& f : out)
+        queueFrame(std::move(f), wait);
+}
+
+void CLumoPlayer::queueFrame(MediaFrame&& frame, bool wait)
 {
     ++d->framesIn;
     frame.arrival = Clock::now();
@@ -388,6 +428,9 @@ void CLumoPlayer::takeFrames(bool wait, uint64_t generation)
         m.generation = generation;
         m.data.assign(f.pContent, f.pContent + f.nLength);
         pushFrame(std::move(m), wait);
+        // The seek reads again from further back: the rest goes with the parser's data.
+        if (d->seekRetry)
+            return;
         // A reset came while this waited for room: the rest is dropped with the parser's data.
         std::lock_guard<std::mutex> lock(d->mutex);
         if (d->generation != generation)
@@ -401,6 +444,7 @@ void CLumoPlayer::takeFrames(bool wait, uint64_t generation)
 // (from the SPS timing, 25 a second without it).
 int CLumoPlayer::parseEs(const uint8_t* data, int length, bool wait, uint64_t generation)
 {
+    const uint8_t* begin = data;
     do {
         uint8_t* out = nullptr;
         int outLength = 0;
@@ -424,12 +468,14 @@ int CLumoPlayer::parseEs(const uint8_t* data, int length, bool wait, uint64_t ge
             if (m_isFile) {
                 const int fps = m.frameRate > 0 ? m.frameRate : 25;
                 m.timestampMs = (d->esBase + d->esFrames) * 1000 / fps;
-                m.fileOffset = d->readOffset;
+                m.fileOffset = d->readOffset + (data - begin);
                 ++d->esFrames;
                 ++d->esTotalFrames;
             }
             m.data.assign(out, out + outLength);
             pushFrame(std::move(m), wait);
+            if (d->seekRetry)
+                return LUMO_OK;
             if (wait) {
                 // A reset came while this waited for room: the rest goes with the parser's data.
                 std::lock_guard<std::mutex> lock(d->mutex);
@@ -572,12 +618,21 @@ void CLumoPlayer::readerLoop()
             fresh = d->generation != generation;
             generation = d->generation;
         }
-        if (seek >= 0) {
-            fseeko(f, seek, SEEK_SET);
-            d->readOffset = seek;
+        std::lock_guard<std::mutex> input(d->inputMutex);
+        if (seek >= 0 || d->seekRetry) {
+            int64_t from = seek;
+            if (seek < 0)
+                from = d->exact.start();
+            else if (d->sawVideo)
+                from = d->exact.begin(seek);
+            else
+                d->exact.cancel();
+            d->seekRetry = false;
+            fresh = true;
+            fseeko(f, from, SEEK_SET);
+            d->readOffset = from;
         }
         const size_t n = fread(chunk.data(), 1, chunk.size(), f);
-        std::lock_guard<std::mutex> input(d->inputMutex);
         if (d->esParser) {
             readEsChunk(chunk.data(), n, fresh, generation);
             continue;
@@ -587,12 +642,20 @@ void CLumoPlayer::readerLoop()
         if (n == 0) {
             SP_FlushStream(d->sp);
             takeFrames(true, generation);
-            endOfFile(generation);
+            if (!d->seekRetry) {
+                finishSeek(true);
+                endOfFile(generation);
+            }
             continue;
         }
-        SP_InputData(d->sp, chunk.data(), int(n));
-        takeFrames(true, generation);
-        d->readOffset += int64_t(n);
+        // A seek reads in small steps, so the frames' places are close to where they are.
+        for (size_t done = 0; done < n && !d->seekRetry && currentGeneration() == generation;) {
+            const size_t step = d->exact.open() ? std::min(size_t(kSeekGrain), n - done) : n - done;
+            SP_InputData(d->sp, chunk.data() + done, int(step));
+            takeFrames(true, generation);
+            d->readOffset += int64_t(step);
+            done += step;
+        }
     }
     fclose(f);
 }
@@ -624,7 +687,10 @@ void CLumoPlayer::readEsChunk(const uint8_t* data, size_t n, bool fresh, uint64_
     }
     if (n == 0) {
         parseEs(nullptr, 0, true, generation);
-        endOfFile(generation);
+        if (!d->seekRetry) {
+            finishSeek(true);
+            endOfFile(generation);
+        }
         return;
     }
     parseEs(data, int(n), true, generation);
@@ -657,9 +723,21 @@ void CLumoPlayer::videoLoop()
     MediaFrame frame;
     QImage spares[2]; // pictures handed to the window
     int nextSpare = 0;
+    // Packets are numbered in their timestamps, so a picture (which frame
+    // threads hand out some packets later) finds the place and times of its own.
+    struct Sent {
+        int64_t timestampMs = -1, wallTime = 0, fileOffset = -1;
+    };
+    std::array<Sent, 64> sent;
+    int64_t packets = 0, lastPreroll = -1;
 
     auto present = [&](AVFrame* picture) {
         ++d->decoded;
+        if (picture->pts != AV_NOPTS_VALUE && picture->pts <= lastPreroll)
+            return;
+        const bool known = picture->pts > 0 && picture->pts <= packets && packets - picture->pts < int64_t(sent.size());
+        const Sent own = known ? sent[size_t(picture->pts) % sent.size()]
+                               : Sent{frame.timestampMs, frame.wallTime, frame.fileOffset};
         bool first = false;
         const int rate = frame.frameRate > 0 && frame.frameRate <= 240 ? frame.frameRate : 25;
         bool stepping;
@@ -707,10 +785,10 @@ void CLumoPlayer::videoLoop()
             av_frame_unref(d->last);
             av_frame_ref(d->last, picture);
             if (d->firstTimestamp < 0)
-                d->firstTimestamp = frame.timestampMs;
-            d->lastTimestamp = frame.timestampMs;
-            d->wallTime = frame.wallTime;
-            d->shownOffset = frame.fileOffset;
+                d->firstTimestamp = own.timestampMs;
+            d->lastTimestamp = own.timestampMs;
+            d->wallTime = own.wallTime;
+            d->shownOffset = own.fileOffset;
             d->frameRate = rate;
             ++d->frameNumber;
         }
@@ -730,7 +808,7 @@ void CLumoPlayer::videoLoop()
                 info.plane[i] = picture->data[i];
                 info.stride[i] = picture->linesize[i];
             }
-            info.timestampMs = frame.timestampMs;
+            info.timestampMs = own.timestampMs;
             info.frameNumber = d->frameNumber;
             cb(&info, user);
         }
@@ -824,7 +902,11 @@ void CLumoPlayer::videoLoop()
             report(LUMO_EVENT_UNKNOWN_CODEC);
             continue;
         }
-        if (!decoder.decode(frame.data.data(), int(frame.data.size()), frame.timestampMs, present)) {
+        ++packets;
+        sent[size_t(packets) % sent.size()] = Sent{frame.timestampMs, frame.wallTime, frame.fileOffset};
+        if (frame.preroll)
+            lastPreroll = packets;
+        if (!decoder.decode(frame.data.data(), int(frame.data.size()), packets, present)) {
             ++d->errors;
             report(LUMO_EVENT_DECODE_ERROR);
         }

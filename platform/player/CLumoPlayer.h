@@ -144,7 +144,9 @@ public:
     int setVolume(int volume);
     int volume() const { return m_volume; }
 
-    // File mode: position as a fraction of the file (0.0 to 1.0).
+    // File mode: position as a fraction of the file (0.0 to 1.0). A seek
+    // draws the picture at pos first: decoding starts at the key frame
+    // before it and the pictures between are not shown.
     double playPos() const;
     int setPlayPos(double pos);
     // Milliseconds of stream played since the first picture.
@@ -189,6 +191,8 @@ private:
     void endOfFile(uint64_t generation);
     void pushRawAudio(const uint8_t* data, int length);
     void pushFrame(Lumo::MediaFrame&& frame, bool wait);
+    void queueFrame(Lumo::MediaFrame&& frame, bool wait);
+    void finishSeek(bool wait);
     void readerLoop();
     void videoLoop();
     void audioLoop();

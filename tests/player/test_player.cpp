@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "MediaFixture.h"
 #include "PlayerTestKit.h"
 #include "player/CLumoPlayer.h"
 
@@ -294,6 +295,53 @@ TEST_F(PlayerTest, SeeksWhilePlayingShowTheNewPlace)
     const unsigned long long before = p.stats().framesDrawn;
     ASSERT_TRUE(WaitFor([&] { return p.stats().framesDrawn > before + 5; }));
     EXPECT_LE(seen.oldAfterSeek, 1);
+}
+
+// A seek into the middle of a group of pictures draws the picture at its
+// place first: not the group's key frame before it, nor the next key frame.
+// ffmpeg's file: blue with noise (so each picture takes several kilobytes),
+// pictures 10 to 14 red, a key frame every 25.
+TEST_F(PlayerTest, ASeekDrawsThePictureAtItsPlaceFirst)
+{
+    const std::string path = media::CacheDir() + "/seek_red_10_14.ts";
+    const std::string part = path + ".part.ts";
+    const char* picture = "color=c=blue:s=320x240:r=25:d=2,"
+                          "drawbox=x=0:y=0:w=320:h=240:color=red:t=fill:enable='between(n,10,14)',"
+                          "noise=alls=8:allf=t";
+    ASSERT_EQ(
+        media::Run({"ffmpeg", "-nostdin", "-y",      "-loglevel", "error",   "-f",          "lavfi",  "-i",
+                    picture,  "-c:v",     "libx264", "-g",        "25",      "-keyint_min", "25",     "-sc_threshold",
+                    "0",      "-bf",      "0",       "-pix_fmt",  "yuv420p", "-f",          "mpegts", part}),
+        0);
+    ASSERT_EQ(rename(part.c_str(), path.c_str()), 0);
+    const std::vector<media::Packet> packets = media::Packets(path);
+    ASSERT_GE(packets.size(), 30u);
+    ASSERT_TRUE(packets[0].key && !packets[12].key && packets[25].key);
+    const double size = double(Bytes(path).size());
+    const double target = double(packets[12].pos) / size;
+
+    CLumoPlayer p;
+    probe.attach(p);
+    ASSERT_EQ(p.openFile(path.c_str()), LUMO_OK);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return p.stats().framesDrawn >= 1; }));
+    // Each picture stands 640 ms: the first one after the seek is still shown when sampled.
+    ASSERT_EQ(p.setSpeed(1.0 / 16), LUMO_OK);
+    for (int round = 0; round < 2; ++round) { // the second time the key frame's place is known
+        const CLumoPlayer::Stats before = p.stats();
+        ASSERT_EQ(p.setPlayPos(target), LUMO_OK);
+        ASSERT_TRUE(
+            WaitFor([&] { return p.stats().framesDrawn > before.framesDrawn && p.stats().paints > before.paints; }));
+        EXPECT_TRUE(Near(Sample(&window, 0.5, 0.5), Qt::red, 80)) << Sample(&window, 0.5, 0.5).name().toStdString();
+        EXPECT_GE(p.playPos(), target) << round;
+        EXPECT_LT(p.playPos(), double(packets[15].pos) / size) << round;
+        // Decoded from the key frame, drawn only from the place on.
+        EXPECT_GE(p.stats().framesDecoded - before.framesDecoded, 12u) << round;
+        EXPECT_EQ(p.stats().framesDrawn - before.framesDrawn, 1u) << round;
+        ASSERT_EQ(p.setPlayPos(0.9), LUMO_OK);
+        ASSERT_TRUE(WaitFor([&] { return p.playPos() >= 0.9; }));
+    }
+    EXPECT_EQ(probe.errors, 0);
 }
 
 TEST_F(PlayerTest, FullQueueDropsGroupsAndDecodingStartsAtAKeyFrame)
