@@ -40,6 +40,9 @@ using Lumo::MediaFrame;
 const int kParserBuffer = 4 << 20;
 const int kReadChunk = 4 << 10; // also the grain of the file position
 const int kSeekGrain = 5 * 188; // the grain while a seek looks for its picture
+// Frames read past a seek's picture before reading waits for it to be shown:
+// enough for any count of frame threads.
+const int kSeekAhead = 20;
 
 // Runs fn on the application's thread and waits for it.
 template <class Fn>
@@ -154,6 +157,8 @@ struct CLumoPlayer::Impl {
     Lumo::ExactSeek exact;
     bool seekRetry = false;
     bool sawVideo = false;
+    int afterSeek = -1;           // video frames queued after the seek's picture, -1 once it is shown
+    uint64_t shownGeneration = 0; // under mutex: the last generation a picture was shown of
 
     // Picture state.
     mutable std::mutex pictureMutex;
@@ -345,11 +350,15 @@ void CLumoPlayer::pushFrame(MediaFrame&& frame, bool wait)
         if (d->exact.open()) {
             std::vector<MediaFrame> out;
             d->seekRetry = !d->exact.take(std::move(frame), out);
+            if (!d->exact.open())
+                d->afterSeek = 0;
             for (MediaFrame& f : out)
                 queueFrame(std::move(f), wait);
             return;
         }
         d->exact.note(frame);
+        if (d->afterSeek >= 0 && frame.kind == Lumo::MEDIA_VIDEO)
+            ++d->afterSeek;
     }
     queueFrame(std::move(frame), wait);
 }
@@ -612,6 +621,13 @@ void CLumoPlayer::readerLoop()
         {
             std::unique_lock<std::mutex> lock(d->mutex);
             d->changed.wait(lock, [&] { return d->stopping || d->seekTo >= 0 || !d->inputDone; });
+            // Reading on would take the processor from decoding the seek's picture.
+            if (d->afterSeek >= kSeekAhead) {
+                d->changed.wait_for(lock, std::chrono::milliseconds(500), [&] {
+                    return d->stopping || d->seekTo >= 0 || d->shownGeneration == d->generation;
+                });
+                d->afterSeek = -1;
+            }
             if (d->stopping)
                 break;
             seek = d->seekTo.exchange(-1);
@@ -648,9 +664,13 @@ void CLumoPlayer::readerLoop()
             }
             continue;
         }
-        // A seek reads in small steps, so the frames' places are close to where they are.
+        // From a seek's target on, reading goes in small steps, so the frames
+        // are placed close to where they end.
         for (size_t done = 0; done < n && !d->seekRetry && currentGeneration() == generation;) {
-            const size_t step = d->exact.open() ? std::min(size_t(kSeekGrain), n - done) : n - done;
+            size_t step = n - done;
+            if (d->exact.open())
+                step = d->readOffset < d->exact.target() ? std::min(step, size_t(d->exact.target() - d->readOffset))
+                                                         : std::min(step, size_t(kSeekGrain));
             SP_InputData(d->sp, chunk.data() + done, int(step));
             takeFrames(true, generation);
             d->readOffset += int64_t(step);
@@ -777,6 +797,10 @@ void CLumoPlayer::videoLoop()
                 --d->steps;
             first = !shownOne;
             shownOne = true;
+            if (first) {
+                d->shownGeneration = generation;
+                d->changed.notify_all();
+            }
         }
         {
             std::lock_guard<std::mutex> lock(d->pictureMutex);

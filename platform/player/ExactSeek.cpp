@@ -30,7 +30,7 @@ int64_t ExactSeek::begin(int64_t target)
     m_target = target;
     m_start = target > span() ? target - span() : 0;
     // A known key frame within one group before the target: read from there.
-    auto next = m_keys.lower_bound(target);
+    auto next = m_keys.upper_bound(target);
     if (next != m_keys.begin()) {
         --next;
         if (target - next->first <= span())
@@ -61,7 +61,7 @@ bool ExactSeek::take(MediaFrame&& frame, std::vector<MediaFrame>& out)
     if (frame.kind != MEDIA_VIDEO)
         return true; // sound before the first picture is not played
     note(frame);
-    if (frame.fileOffset < m_target) {
+    if (frame.fileOffset <= m_target) {
         if (frame.key && !m_passing) {
             m_held.clear();
             m_passing = m_group > 0 && m_target - frame.fileOffset <= m_group;

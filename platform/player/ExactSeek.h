@@ -26,8 +26,10 @@ public:
     bool open() const { return m_target >= 0; }
     void cancel();
     int64_t start() const { return m_start; }
+    int64_t target() const { return m_target; }
 
-    // A frame read during the seek; out gets the frames that go on now. A
+    // A frame read during the seek (its offset: where it was known to end;
+    // the first one past the target is drawn); out gets the frames that go on now. A
     // key frame within one group before the target is passed on at once (one
     // frame behind), so decoding goes along with reading. False: no key frame
     // turned up before the target, read again from start().

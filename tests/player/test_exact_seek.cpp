@@ -70,14 +70,15 @@ TEST(ExactSeek, AKnownKeyFrameIsReadFromAndThePicturesUpToTheTargetArePreroll)
     EXPECT_FALSE(seek.open());
 }
 
-TEST(ExactSeek, TargetsOnAndRightAfterAKeyFrame)
+// A frame's offset is where it was known to end: a target there shows the next one.
+TEST(ExactSeek, TargetsAtAndRightBeforeAKeyFrame)
 {
     ExactSeek seek;
     Learn(seek, 0, 400000);
     seek.begin(300000);
-    EXPECT_EQ(Feed(seek, 290000, 400000).out, (std::vector<std::string>{"300000"}));
-    seek.begin(300001);
     EXPECT_EQ(Feed(seek, 290000, 400000).out, (std::vector<std::string>{"300000*", "310000"}));
+    seek.begin(299999);
+    EXPECT_EQ(Feed(seek, 290000, 400000).out, (std::vector<std::string>{"300000"}));
 }
 
 // Far from anything read so far: reading starts one and a half groups back;
