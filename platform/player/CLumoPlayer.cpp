@@ -150,6 +150,7 @@ struct CLumoPlayer::Impl {
     std::string path;
     int64_t fileSize = 0;
     std::atomic<int64_t> seekTo{-1};
+    std::atomic<bool> seekExact{true};
     std::atomic<int64_t> readOffset{0};
     std::atomic<bool> inputDone{false};
     bool endReported = false;
@@ -157,7 +158,9 @@ struct CLumoPlayer::Impl {
     Lumo::ExactSeek exact;
     bool seekRetry = false;
     bool sawVideo = false;
-    int afterSeek = -1;           // video frames queued after the seek's picture, -1 once it is shown
+    // Video frames queued after the seek's picture; -2 before a key-frame
+    // seek's key frame, -1 once the picture is shown.
+    int afterSeek = -1;
     uint64_t shownGeneration = 0; // under mutex: the last generation a picture was shown of
 
     // Picture state.
@@ -357,6 +360,8 @@ void CLumoPlayer::pushFrame(MediaFrame&& frame, bool wait)
             return;
         }
         d->exact.note(frame);
+        if (d->afterSeek == -2 && frame.kind == Lumo::MEDIA_VIDEO && frame.key)
+            d->afterSeek = 0;
         if (d->afterSeek >= 0 && frame.kind == Lumo::MEDIA_VIDEO)
             ++d->afterSeek;
     }
@@ -639,10 +644,12 @@ void CLumoPlayer::readerLoop()
             int64_t from = seek;
             if (seek < 0)
                 from = d->exact.start();
-            else if (d->sawVideo)
+            else if (d->sawVideo && d->seekExact)
                 from = d->exact.begin(seek);
             else
                 d->exact.cancel();
+            if (seek >= 0)
+                d->afterSeek = d->exact.open() ? -1 : -2;
             d->seekRetry = false;
             fresh = true;
             fseeko(f, from, SEEK_SET);
@@ -1201,11 +1208,11 @@ double CLumoPlayer::playPos() const
     return pos > 1.0 ? 1.0 : pos;
 }
 
-int CLumoPlayer::setPlayPos(double pos)
+int CLumoPlayer::setPlayPos(double pos, int mode)
 {
     if (!m_isFile)
         return LUMO_ERR_STATE;
-    if (!(pos >= 0.0 && pos <= 1.0))
+    if (!(pos >= 0.0 && pos <= 1.0) || (mode != SEEK_EXACT && mode != SEEK_KEY_FRAME))
         return LUMO_ERR_PARAM;
     int64_t offset = int64_t(pos * double(d->fileSize));
     if (offset >= d->fileSize)
@@ -1215,6 +1222,7 @@ int CLumoPlayer::setPlayPos(double pos)
         // see the new generation, so nothing it reads from the new place is lost.
         std::lock_guard<std::mutex> lock(d->mutex);
         ++d->generation;
+        d->seekExact = mode == SEEK_EXACT;
         d->seekTo = offset;
         d->inputDone = false;
         d->endReported = false;

@@ -144,11 +144,13 @@ public:
     int setVolume(int volume);
     int volume() const { return m_volume; }
 
-    // File mode: position as a fraction of the file (0.0 to 1.0). A seek
-    // draws the picture at pos first: decoding starts at the key frame
-    // before it and the pictures between are not shown.
+    // File mode: position as a fraction of the file (0.0 to 1.0). An exact
+    // seek draws the picture at pos first: decoding starts at the key frame
+    // before it and the pictures between are not shown. A key-frame seek
+    // draws the first key frame read from pos on (quicker, for coarse moves).
+    enum SeekMode { SEEK_EXACT = 0, SEEK_KEY_FRAME = 1 };
     double playPos() const;
-    int setPlayPos(double pos);
+    int setPlayPos(double pos, int mode = SEEK_EXACT);
     // Milliseconds of stream played since the first picture.
     int64_t playedTimeMs() const;
     // Seconds since 1970 carried by the current picture, 0 when the stream has none.
