@@ -160,7 +160,7 @@ struct CLumoPlayer::Impl {
     bool sawVideo = false;
     // Video frames queued after the seek's picture; -2 before a key-frame
     // seek's key frame, -1 once the picture is shown.
-    int afterSeek = -1;
+    std::atomic<int> afterSeek{-1};
     uint64_t shownGeneration = 0; // under mutex: the last generation a picture was shown of
 
     // Picture state.
