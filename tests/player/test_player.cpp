@@ -298,7 +298,8 @@ TEST_F(PlayerTest, SeeksWhilePlayingShowTheNewPlace)
 }
 
 // A seek into the middle of a group of pictures draws the picture at its
-// place first: not the group's key frame before it, nor the next key frame.
+// place first: not the group's key frame before it, nor the next key frame
+// (which a key-frame seek draws).
 // ffmpeg's file: blue with noise (so each picture takes several kilobytes),
 // pictures 10 to 14 red, a key frame every 25.
 TEST_F(PlayerTest, ASeekDrawsThePictureAtItsPlaceFirst)
@@ -322,25 +323,57 @@ TEST_F(PlayerTest, ASeekDrawsThePictureAtItsPlaceFirst)
 
     CLumoPlayer p;
     probe.attach(p);
+    // Pictures shown from before the place (one from before the seek may be on its way).
+    struct Early {
+        CLumoPlayer* player = nullptr;
+        std::atomic<double> below{0};
+        std::atomic<int> count{0};
+    } early;
+    early.player = &p;
+    p.setDecodeCallBack(
+        [](const LumoFrameInfo*, void* u) {
+            auto* e = static_cast<Early*>(u);
+            if (e->player->playPos() < e->below)
+                ++e->count;
+        },
+        &early);
     ASSERT_EQ(p.openFile(path.c_str()), LUMO_OK);
     ASSERT_EQ(p.play(&window), LUMO_OK);
     ASSERT_TRUE(WaitFor([&] { return p.stats().framesDrawn >= 1; }));
+    // The picture drawn after a seek: from the place on, not one from before
+    // the seek still on its way (about 0.9 after the first round).
+    auto drawnAfter = [&](const CLumoPlayer::Stats& before) {
+        return WaitFor([&] {
+            return p.stats().framesDrawn > before.framesDrawn && p.stats().paints > before.paints &&
+                   p.playPos() >= target && p.playPos() < 0.8;
+        });
+    };
     // Each picture stands 640 ms: the first one after the seek is still shown when sampled.
     ASSERT_EQ(p.setSpeed(1.0 / 16), LUMO_OK);
     for (int round = 0; round < 2; ++round) { // the second time the key frame's place is known
         const CLumoPlayer::Stats before = p.stats();
+        early.count = 0;
+        early.below = target;
         ASSERT_EQ(p.setPlayPos(target), LUMO_OK);
-        ASSERT_TRUE(
-            WaitFor([&] { return p.stats().framesDrawn > before.framesDrawn && p.stats().paints > before.paints; }));
+        ASSERT_TRUE(drawnAfter(before)) << round << " shows " << p.playPos();
         EXPECT_TRUE(Near(Sample(&window, 0.5, 0.5), Qt::red, 80)) << Sample(&window, 0.5, 0.5).name().toStdString();
         EXPECT_GE(p.playPos(), target) << round;
         EXPECT_LT(p.playPos(), double(packets[15].pos) / size) << round;
         // Decoded from the key frame, drawn only from the place on.
         EXPECT_GE(p.stats().framesDecoded - before.framesDecoded, 12u) << round;
-        EXPECT_EQ(p.stats().framesDrawn - before.framesDrawn, 1u) << round;
+        EXPECT_LE(early.count, 1) << round;
+        early.below = 0;
         ASSERT_EQ(p.setPlayPos(0.9), LUMO_OK);
         ASSERT_TRUE(WaitFor([&] { return p.playPos() >= 0.9; }));
     }
+    // A key-frame seek draws the next key frame first, decoding nothing before it.
+    const CLumoPlayer::Stats before = p.stats();
+    EXPECT_EQ(p.setPlayPos(target, 2), LUMO_ERR_PARAM);
+    ASSERT_EQ(p.setPlayPos(target, CLumoPlayer::SEEK_KEY_FRAME), LUMO_OK);
+    ASSERT_TRUE(drawnAfter(before)) << p.playPos();
+    EXPECT_TRUE(Near(Sample(&window, 0.5, 0.5), Qt::blue, 80)) << Sample(&window, 0.5, 0.5).name().toStdString();
+    EXPECT_GE(p.playPos(), double(packets[25].pos) / size);
+    EXPECT_LE(p.stats().framesDecoded - before.framesDecoded, 3u);
     EXPECT_EQ(probe.errors, 0);
 }
 
