@@ -1,9 +1,12 @@
 // Seeks in a camera-like recording (1080p H.264 at 4 Mbit/s, a key frame
 // every second, 20 s, made by ffmpeg into a temporary folder). Each iteration
 // of BM_PlaybackSeek takes the next of a fixed random list of places and times
-// both sides on it: the player moved there (setPlayPos) until it drew a
-// picture from there, and libavformat's av_seek_frame to the key frame before
-// the place with libavcodec decoding up to the place (same frame threads).
+// both sides on it: the player moved there (setPlayPos, an exact seek) until
+// it drew a picture from there, and libavformat's av_seek_frame (backward)
+// with libavcodec decoding up to the place (same frame threads). In MPEG-TS
+// that seek lands on a packet near the place rather than on a key frame, and
+// libavcodec hands out nothing before the next key frame, so the peer's first
+// picture is that key frame's.
 // ours_to_peer is the peer's time over ours (above 1: ours is faster);
 // landing_s is how far after the place our picture was, on average.
 #include <benchmark/benchmark.h>

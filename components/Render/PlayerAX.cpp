@@ -97,9 +97,9 @@ double PlayerAX::PlayPos() const
 {
     return m_player->playPos();
 }
-int PlayerAX::SetPlayPos(double pos)
+int PlayerAX::SetPlayPos(double pos, bool atKeyFrame)
 {
-    return m_player->setPlayPos(pos);
+    return m_player->setPlayPos(pos, atKeyFrame ? CLumoPlayer::SEEK_KEY_FRAME : CLumoPlayer::SEEK_EXACT);
 }
 int64_t PlayerAX::PlayedMs() const
 {

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +25,7 @@ extern "C" {
 
 #include "player/AudioOut.h"
 #include "player/AvDecoder.h"
+#include "player/ExactSeek.h"
 #include "player/FrameQueue.h"
 #include "player/PicturePool.h"
 #include "player/PictureScaler.h"
@@ -37,6 +40,10 @@ using Lumo::MediaFrame;
 
 const int kParserBuffer = 4 << 20;
 const int kReadChunk = 4 << 10; // also the grain of the file position
+const int kSeekGrain = 5 * 188; // the grain while a seek looks for its picture
+// Frames read past a seek's picture before reading waits for it to be shown:
+// enough for any count of frame threads.
+const int kSeekAhead = 20;
 
 // Runs fn on the application's thread and waits for it.
 template <class Fn>
@@ -144,9 +151,18 @@ struct CLumoPlayer::Impl {
     std::string path;
     int64_t fileSize = 0;
     std::atomic<int64_t> seekTo{-1};
+    std::atomic<bool> seekExact{true};
     std::atomic<int64_t> readOffset{0};
     std::atomic<bool> inputDone{false};
     bool endReported = false;
+    // Under inputMutex: the seek in progress, and whether the file has pictures.
+    Lumo::ExactSeek exact;
+    bool seekRetry = false;
+    bool sawVideo = false;
+    // Video frames queued after the seek's picture; -2 before a key-frame
+    // seek's key frame, -1 once the picture is shown.
+    std::atomic<int> afterSeek{-1};
+    uint64_t shownGeneration = 0; // under mutex: the last generation a picture was shown of
 
     // Picture state.
     mutable std::mutex pictureMutex;
@@ -292,6 +308,9 @@ int CLumoPlayer::openFile(const char* path)
     d->seekTo = -1;
     d->readOffset = 0;
     d->esFrames = d->esBase = d->esBytes = d->esTotalFrames = d->esTotalBytes = 0;
+    std::lock_guard<std::mutex> input(d->inputMutex);
+    d->exact = Lumo::ExactSeek();
+    d->seekRetry = d->sawVideo = false;
     return LUMO_OK;
 }
 
@@ -326,7 +345,42 @@ void CLumoPlayer::close()
     d->frameNumber = 0;
 }
 
+// File frames pass the seek in progress first (under inputMutex).
 void CLumoPlayer::pushFrame(MediaFrame&& frame, bool wait)
+{
+    if (m_isFile) {
+        if (frame.kind == Lumo::MEDIA_VIDEO)
+            d->sawVideo = true;
+        if (d->exact.open()) {
+            std::vector<MediaFrame> out;
+            d->seekRetry = !d->exact.take(std::move(frame), out);
+            if (!d->exact.open())
+                d->afterSeek = 0;
+            for (MediaFrame& f : out)
+                queueFrame(std::move(f), wait);
+            return;
+        }
+        d->exact.note(frame);
+        if (d->afterSeek == -2 && frame.kind == Lumo::MEDIA_VIDEO && frame.key)
+            d->afterSeek = 0;
+        if (d->afterSeek >= 0 && frame.kind == Lumo::MEDIA_VIDEO)
+            ++d->afterSeek;
+    }
+    queueFrame(std::move(frame), wait);
+}
+
+// The file ended during a seek: what it held plays, its last picture drawn.
+void CLumoPlayer::finishSeek(bool wait)
+{
+    if (!d->exact.open())
+        return;
+    std::vector<MediaFrame> out;
+    d->exact.finish(out);
+    for (MediaFrame& f : out)
+        queueFrame(std::move(f), wait);
+}
+
+void CLumoPlayer::queueFrame(MediaFrame&& frame, bool wait)
 {
     ++d->framesIn;
     frame.arrival = Clock::now();
@@ -389,6 +443,9 @@ void CLumoPlayer::takeFrames(bool wait, uint64_t generation)
         m.generation = generation;
         m.data.assign(f.pContent, f.pContent + f.nLength);
         pushFrame(std::move(m), wait);
+        // The seek reads again from further back: the rest goes with the parser's data.
+        if (d->seekRetry)
+            return;
         // A reset came while this waited for room: the rest is dropped with the parser's data.
         std::lock_guard<std::mutex> lock(d->mutex);
         if (d->generation != generation)
@@ -402,6 +459,7 @@ void CLumoPlayer::takeFrames(bool wait, uint64_t generation)
 // (from the SPS timing, 25 a second without it).
 int CLumoPlayer::parseEs(const uint8_t* data, int length, bool wait, uint64_t generation)
 {
+    const uint8_t* begin = data;
     do {
         uint8_t* out = nullptr;
         int outLength = 0;
@@ -425,12 +483,14 @@ int CLumoPlayer::parseEs(const uint8_t* data, int length, bool wait, uint64_t ge
             if (m_isFile) {
                 const int fps = m.frameRate > 0 ? m.frameRate : 25;
                 m.timestampMs = (d->esBase + d->esFrames) * 1000 / fps;
-                m.fileOffset = d->readOffset;
+                m.fileOffset = d->readOffset + (data - begin);
                 ++d->esFrames;
                 ++d->esTotalFrames;
             }
             m.data.assign(out, out + outLength);
             pushFrame(std::move(m), wait);
+            if (d->seekRetry)
+                return LUMO_OK;
             if (wait) {
                 // A reset came while this waited for room: the rest goes with the parser's data.
                 std::lock_guard<std::mutex> lock(d->mutex);
@@ -567,18 +627,36 @@ void CLumoPlayer::readerLoop()
         {
             std::unique_lock<std::mutex> lock(d->mutex);
             d->changed.wait(lock, [&] { return d->stopping || d->seekTo >= 0 || !d->inputDone; });
+            // Reading on would take the processor from decoding the seek's picture.
+            if (d->afterSeek >= kSeekAhead) {
+                d->changed.wait_for(lock, std::chrono::milliseconds(500), [&] {
+                    return d->stopping || d->seekTo >= 0 || d->shownGeneration == d->generation;
+                });
+                d->afterSeek = -1;
+            }
             if (d->stopping)
                 break;
             seek = d->seekTo.exchange(-1);
             fresh = d->generation != generation;
             generation = d->generation;
         }
-        if (seek >= 0) {
-            fseeko(f, seek, SEEK_SET);
-            d->readOffset = seek;
+        std::lock_guard<std::mutex> input(d->inputMutex);
+        if (seek >= 0 || d->seekRetry) {
+            int64_t from = seek;
+            if (seek < 0)
+                from = d->exact.start();
+            else if (d->sawVideo && d->seekExact)
+                from = d->exact.begin(seek);
+            else
+                d->exact.cancel();
+            if (seek >= 0)
+                d->afterSeek = d->exact.open() ? -1 : -2;
+            d->seekRetry = false;
+            fresh = true;
+            fseeko(f, from, SEEK_SET);
+            d->readOffset = from;
         }
         const size_t n = fread(chunk.data(), 1, chunk.size(), f);
-        std::lock_guard<std::mutex> input(d->inputMutex);
         if (d->esParser) {
             readEsChunk(chunk.data(), n, fresh, generation);
             continue;
@@ -588,12 +666,24 @@ void CLumoPlayer::readerLoop()
         if (n == 0) {
             SP_FlushStream(d->sp);
             takeFrames(true, generation);
-            endOfFile(generation);
+            if (!d->seekRetry) {
+                finishSeek(true);
+                endOfFile(generation);
+            }
             continue;
         }
-        SP_InputData(d->sp, chunk.data(), int(n));
-        takeFrames(true, generation);
-        d->readOffset += int64_t(n);
+        // From a seek's target on, reading goes in small steps, so the frames
+        // are placed close to where they end.
+        for (size_t done = 0; done < n && !d->seekRetry && currentGeneration() == generation;) {
+            size_t step = n - done;
+            if (d->exact.open())
+                step = d->readOffset < d->exact.target() ? std::min(step, size_t(d->exact.target() - d->readOffset))
+                                                         : std::min(step, size_t(kSeekGrain));
+            SP_InputData(d->sp, chunk.data() + done, int(step));
+            takeFrames(true, generation);
+            d->readOffset += int64_t(step);
+            done += step;
+        }
     }
     fclose(f);
 }
@@ -625,7 +715,10 @@ void CLumoPlayer::readEsChunk(const uint8_t* data, size_t n, bool fresh, uint64_
     }
     if (n == 0) {
         parseEs(nullptr, 0, true, generation);
-        endOfFile(generation);
+        if (!d->seekRetry) {
+            finishSeek(true);
+            endOfFile(generation);
+        }
         return;
     }
     parseEs(data, int(n), true, generation);
@@ -658,9 +751,21 @@ void CLumoPlayer::videoLoop()
     MediaFrame frame;
     QImage spares[2]; // pictures handed to the window
     int nextSpare = 0;
+    // Packets are numbered in their timestamps, so a picture (which frame
+    // threads hand out some packets later) finds the place and times of its own.
+    struct Sent {
+        int64_t timestampMs = -1, wallTime = 0, fileOffset = -1;
+    };
+    std::array<Sent, 64> sent;
+    int64_t packets = 0, lastPreroll = -1;
 
     auto present = [&](AVFrame* picture) {
         ++d->decoded;
+        if (picture->pts != AV_NOPTS_VALUE && picture->pts <= lastPreroll)
+            return;
+        const bool known = picture->pts > 0 && picture->pts <= packets && packets - picture->pts < int64_t(sent.size());
+        const Sent own = known ? sent[size_t(picture->pts) % sent.size()]
+                               : Sent{frame.timestampMs, frame.wallTime, frame.fileOffset};
         bool first = false;
         const int rate = frame.frameRate > 0 && frame.frameRate <= 240 ? frame.frameRate : 25;
         bool stepping;
@@ -700,6 +805,10 @@ void CLumoPlayer::videoLoop()
                 --d->steps;
             first = !shownOne;
             shownOne = true;
+            if (first) {
+                d->shownGeneration = generation;
+                d->changed.notify_all();
+            }
         }
         {
             std::lock_guard<std::mutex> lock(d->pictureMutex);
@@ -708,10 +817,10 @@ void CLumoPlayer::videoLoop()
             av_frame_unref(d->last);
             av_frame_ref(d->last, picture);
             if (d->firstTimestamp < 0)
-                d->firstTimestamp = frame.timestampMs;
-            d->lastTimestamp = frame.timestampMs;
-            d->wallTime = frame.wallTime;
-            d->shownOffset = frame.fileOffset;
+                d->firstTimestamp = own.timestampMs;
+            d->lastTimestamp = own.timestampMs;
+            d->wallTime = own.wallTime;
+            d->shownOffset = own.fileOffset;
             d->frameRate = rate;
             ++d->frameNumber;
         }
@@ -731,7 +840,7 @@ void CLumoPlayer::videoLoop()
                 info.plane[i] = picture->data[i];
                 info.stride[i] = picture->linesize[i];
             }
-            info.timestampMs = frame.timestampMs;
+            info.timestampMs = own.timestampMs;
             info.frameNumber = d->frameNumber;
             cb(&info, user);
         }
@@ -825,7 +934,11 @@ void CLumoPlayer::videoLoop()
             report(LUMO_EVENT_UNKNOWN_CODEC);
             continue;
         }
-        if (!decoder.decode(frame.data.data(), int(frame.data.size()), frame.timestampMs, present)) {
+        ++packets;
+        sent[size_t(packets) % sent.size()] = Sent{frame.timestampMs, frame.wallTime, frame.fileOffset};
+        if (frame.preroll)
+            lastPreroll = packets;
+        if (!decoder.decode(frame.data.data(), int(frame.data.size()), packets, present)) {
             ++d->errors;
             report(LUMO_EVENT_DECODE_ERROR);
         }
@@ -1096,11 +1209,11 @@ double CLumoPlayer::playPos() const
     return pos > 1.0 ? 1.0 : pos;
 }
 
-int CLumoPlayer::setPlayPos(double pos)
+int CLumoPlayer::setPlayPos(double pos, int mode)
 {
     if (!m_isFile)
         return LUMO_ERR_STATE;
-    if (!(pos >= 0.0 && pos <= 1.0))
+    if (!(pos >= 0.0 && pos <= 1.0) || (mode != SEEK_EXACT && mode != SEEK_KEY_FRAME))
         return LUMO_ERR_PARAM;
     int64_t offset = int64_t(pos * double(d->fileSize));
     if (offset >= d->fileSize)
@@ -1110,6 +1223,7 @@ int CLumoPlayer::setPlayPos(double pos)
         // see the new generation, so nothing it reads from the new place is lost.
         std::lock_guard<std::mutex> lock(d->mutex);
         ++d->generation;
+        d->seekExact = mode == SEEK_EXACT;
         d->seekTo = offset;
         d->inputDone = false;
         d->endReported = false;

@@ -144,9 +144,13 @@ public:
     int setVolume(int volume);
     int volume() const { return m_volume; }
 
-    // File mode: position as a fraction of the file (0.0 to 1.0).
+    // File mode: position as a fraction of the file (0.0 to 1.0). An exact
+    // seek draws the picture at pos first: decoding starts at the key frame
+    // before it and the pictures between are not shown. A key-frame seek
+    // draws the first key frame read from pos on (quicker, for coarse moves).
+    enum SeekMode { SEEK_EXACT = 0, SEEK_KEY_FRAME = 1 };
     double playPos() const;
-    int setPlayPos(double pos);
+    int setPlayPos(double pos, int mode = SEEK_EXACT);
     // Milliseconds of stream played since the first picture.
     int64_t playedTimeMs() const;
     // Seconds since 1970 carried by the current picture, 0 when the stream has none.
@@ -189,6 +193,8 @@ private:
     void endOfFile(uint64_t generation);
     void pushRawAudio(const uint8_t* data, int length);
     void pushFrame(Lumo::MediaFrame&& frame, bool wait);
+    void queueFrame(Lumo::MediaFrame&& frame, bool wait);
+    void finishSeek(bool wait);
     void readerLoop();
     void videoLoop();
     void audioLoop();

@@ -11,9 +11,10 @@ enum MediaKind { MEDIA_VIDEO = 1, MEDIA_AUDIO = 2, MEDIA_DATA = 3 };
 struct MediaFrame {
     std::vector<uint8_t> data;
     int kind = MEDIA_VIDEO;
-    int encodeType = 0; // stream parser's encode-type code
-    int codecId = 0;    // libavcodec's codec id when known without the parser (bare sound)
-    bool key = true;    // video: starts a group of pictures
+    int encodeType = 0;   // stream parser's encode-type code
+    int codecId = 0;      // libavcodec's codec id when known without the parser (bare sound)
+    bool key = true;      // video: starts a group of pictures
+    bool preroll = false; // file seek: decoded for the pictures after it, never drawn
     int64_t timestampMs = -1;
     int64_t wallTime = 0; // seconds since 1970 carried by the stream, 0 when none
     int frameRate = 0;

@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "MediaFixture.h"
 #include "PlayerTestKit.h"
 #include "player/CLumoPlayer.h"
 
@@ -294,6 +295,86 @@ TEST_F(PlayerTest, SeeksWhilePlayingShowTheNewPlace)
     const unsigned long long before = p.stats().framesDrawn;
     ASSERT_TRUE(WaitFor([&] { return p.stats().framesDrawn > before + 5; }));
     EXPECT_LE(seen.oldAfterSeek, 1);
+}
+
+// A seek into the middle of a group of pictures draws the picture at its
+// place first: not the group's key frame before it, nor the next key frame
+// (which a key-frame seek draws).
+// ffmpeg's file: blue with noise (so each picture takes several kilobytes),
+// pictures 10 to 14 red, a key frame every 25.
+TEST_F(PlayerTest, ASeekDrawsThePictureAtItsPlaceFirst)
+{
+    const std::string path = media::CacheDir() + "/seek_red_10_14.ts";
+    const std::string part = path + ".part.ts";
+    const char* picture = "color=c=blue:s=320x240:r=25:d=2,"
+                          "drawbox=x=0:y=0:w=320:h=240:color=red:t=fill:enable='between(n,10,14)',"
+                          "noise=alls=8:allf=t";
+    ASSERT_EQ(
+        media::Run({"ffmpeg", "-nostdin", "-y",      "-loglevel", "error",   "-f",          "lavfi",  "-i",
+                    picture,  "-c:v",     "libx264", "-g",        "25",      "-keyint_min", "25",     "-sc_threshold",
+                    "0",      "-bf",      "0",       "-pix_fmt",  "yuv420p", "-f",          "mpegts", part}),
+        0);
+    ASSERT_EQ(rename(part.c_str(), path.c_str()), 0);
+    const std::vector<media::Packet> packets = media::Packets(path);
+    ASSERT_GE(packets.size(), 30u);
+    ASSERT_TRUE(packets[0].key && !packets[12].key && packets[25].key);
+    const double size = double(Bytes(path).size());
+    const double target = double(packets[12].pos) / size;
+
+    CLumoPlayer p;
+    probe.attach(p);
+    // Pictures shown from before the place (one from before the seek may be on its way).
+    struct Early {
+        CLumoPlayer* player = nullptr;
+        std::atomic<double> below{0};
+        std::atomic<int> count{0};
+    } early;
+    early.player = &p;
+    p.setDecodeCallBack(
+        [](const LumoFrameInfo*, void* u) {
+            auto* e = static_cast<Early*>(u);
+            if (e->player->playPos() < e->below)
+                ++e->count;
+        },
+        &early);
+    ASSERT_EQ(p.openFile(path.c_str()), LUMO_OK);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return p.stats().framesDrawn >= 1; }));
+    // The picture drawn after a seek: from the place on, not one from before
+    // the seek still on its way (about 0.9 after the first round).
+    auto drawnAfter = [&](const CLumoPlayer::Stats& before) {
+        return WaitFor([&] {
+            return p.stats().framesDrawn > before.framesDrawn && p.stats().paints > before.paints &&
+                   p.playPos() >= target && p.playPos() < 0.8;
+        });
+    };
+    // Each picture stands 640 ms: the first one after the seek is still shown when sampled.
+    ASSERT_EQ(p.setSpeed(1.0 / 16), LUMO_OK);
+    for (int round = 0; round < 2; ++round) { // the second time the key frame's place is known
+        const CLumoPlayer::Stats before = p.stats();
+        early.count = 0;
+        early.below = target;
+        ASSERT_EQ(p.setPlayPos(target), LUMO_OK);
+        ASSERT_TRUE(drawnAfter(before)) << round << " shows " << p.playPos();
+        EXPECT_TRUE(Near(Sample(&window, 0.5, 0.5), Qt::red, 80)) << Sample(&window, 0.5, 0.5).name().toStdString();
+        EXPECT_GE(p.playPos(), target) << round;
+        EXPECT_LT(p.playPos(), double(packets[15].pos) / size) << round;
+        // Decoded from the key frame, drawn only from the place on.
+        EXPECT_GE(p.stats().framesDecoded - before.framesDecoded, 12u) << round;
+        EXPECT_LE(early.count, 1) << round;
+        early.below = 0;
+        ASSERT_EQ(p.setPlayPos(0.9), LUMO_OK);
+        ASSERT_TRUE(WaitFor([&] { return p.playPos() >= 0.9; }));
+    }
+    // A key-frame seek draws the next key frame first, decoding nothing before it.
+    const CLumoPlayer::Stats before = p.stats();
+    EXPECT_EQ(p.setPlayPos(target, 2), LUMO_ERR_PARAM);
+    ASSERT_EQ(p.setPlayPos(target, CLumoPlayer::SEEK_KEY_FRAME), LUMO_OK);
+    ASSERT_TRUE(drawnAfter(before)) << p.playPos();
+    EXPECT_TRUE(Near(Sample(&window, 0.5, 0.5), Qt::blue, 80)) << Sample(&window, 0.5, 0.5).name().toStdString();
+    EXPECT_GE(p.playPos(), double(packets[25].pos) / size);
+    EXPECT_LE(p.stats().framesDecoded - before.framesDecoded, 3u);
+    EXPECT_EQ(probe.errors, 0);
 }
 
 TEST_F(PlayerTest, FullQueueDropsGroupsAndDecodingStartsAtAKeyFrame)

@@ -527,22 +527,22 @@ void QLocalPlayBackCtrl::OnPlaySliderRelease()
     LocalPlayWndInfo info = Cell();
     int state = info.nPlayState;
     switch (state) {
-    case Playing: m_pRender->SetPlayPos(info.nPort, pos); break;
+    case Playing: m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos); break;
     case Paused:
         m_pRender->ResumePlay(info.nPort);
-        m_pRender->SetPlayPos(info.nPort, pos);
+        m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos);
         state = Playing;
         break;
     case Stepping:
         m_pRender->PlayNormal(info.nPort);
-        m_pRender->SetPlayPos(info.nPort, pos);
+        m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos);
         state = Playing;
         break;
     default:
         if (OpenCell(info.strFilePath, info.nProvider) == 0) {
             if (m_nProgressTimerId == 0)
                 StartProgressTimer();
-            m_pRender->SetPlayPos(Cell().nPort, pos);
+            m_pRender->SetPlayPosAtKeyFrame(Cell().nPort, pos);
             state = Playing;
         }
         break;

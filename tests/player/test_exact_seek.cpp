@@ -1,0 +1,141 @@
+// Where a seek reads from and what it passes on: frames read from a file
+// (offsets, key frames) given by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "player/ExactSeek.h"
+
+namespace {
+
+using Lumo::ExactSeek;
+using Lumo::MediaFrame;
+
+const int64_t kStep = 10000;   // bytes a picture
+const int64_t kGroup = 100000; // a key frame every ten pictures
+
+MediaFrame Video(int64_t offset, bool key)
+{
+    MediaFrame f;
+    f.kind = Lumo::MEDIA_VIDEO;
+    f.key = key;
+    f.fileOffset = offset;
+    return f;
+}
+
+// Frames read straight on from `from` to `to` (excluded).
+void Learn(ExactSeek& seek, int64_t from, int64_t to)
+{
+    for (int64_t at = from; at < to; at += kStep)
+        seek.note(Video(at, at % kGroup == 0));
+}
+
+// Feeds frames from `from` on until the seek ends or asks to read again;
+// the frames passed on as "offset" or "offset*" (preroll).
+struct Passed {
+    std::vector<std::string> out;
+    bool retry = false;
+};
+Passed Feed(ExactSeek& seek, int64_t from, int64_t to)
+{
+    Passed run;
+    for (int64_t at = from; at < to && seek.open(); at += kStep) {
+        MediaFrame sound;
+        sound.kind = Lumo::MEDIA_AUDIO;
+        sound.fileOffset = at;
+        std::vector<MediaFrame> out;
+        EXPECT_TRUE(seek.take(std::move(sound), out));
+        EXPECT_TRUE(out.empty()) << "sound during a seek";
+        if (!seek.take(Video(at, at % kGroup == 0), out)) {
+            run.retry = true;
+            break;
+        }
+        for (const MediaFrame& f : out)
+            run.out.push_back(std::to_string(f.fileOffset) + (f.preroll ? "*" : ""));
+    }
+    return run;
+}
+
+TEST(ExactSeek, AKnownKeyFrameIsReadFromAndThePicturesUpToTheTargetArePreroll)
+{
+    ExactSeek seek;
+    Learn(seek, 0, 400000);
+    // The key frame at 200000 was handed out after the picture at 190000; its
+    // bytes may begin a chunk before that.
+    EXPECT_EQ(seek.begin(235000), 190000 - 4096);
+    const Passed run = Feed(seek, 190000, 400000);
+    EXPECT_FALSE(run.retry);
+    EXPECT_EQ(run.out, (std::vector<std::string>{"200000*", "210000*", "220000*", "230000*", "240000"}));
+    EXPECT_FALSE(seek.open());
+}
+
+// A frame's offset is where it was known to end: a target there shows the next one.
+TEST(ExactSeek, TargetsAtAndRightBeforeAKeyFrame)
+{
+    ExactSeek seek;
+    Learn(seek, 0, 400000);
+    seek.begin(300000);
+    EXPECT_EQ(Feed(seek, 290000, 400000).out, (std::vector<std::string>{"300000*", "310000"}));
+    seek.begin(299999);
+    EXPECT_EQ(Feed(seek, 290000, 400000).out, (std::vector<std::string>{"300000"}));
+}
+
+// Far from anything read so far: reading starts one and a half groups back;
+// with no key frame there it starts further back, wider each time.
+TEST(ExactSeek, NoKeyFrameBeforeTheTargetReadsFromFurtherBack)
+{
+    ExactSeek seek;
+    Learn(seek, 0, 200000); // the group's size is known, key frames far on are not
+    const int64_t target = 2055000;
+    const int64_t first = seek.begin(target);
+    EXPECT_EQ(first, target - 150000);
+    // Say the key frame at 2000000 was lost in a damaged stretch.
+    Passed run;
+    std::vector<MediaFrame> out;
+    for (int64_t at = 1910000; at <= target + kStep; at += kStep)
+        if (!seek.take(Video(at, false), out)) {
+            run.retry = true;
+            break;
+        }
+    EXPECT_TRUE(run.retry);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(seek.start(), first - 300000);
+    EXPECT_TRUE(seek.open());
+    run = Feed(seek, 1900000, 2200000);
+    EXPECT_FALSE(run.retry);
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out.front(), "2000000*");
+    EXPECT_EQ(run.out.back(), "2060000");
+
+    // From the file's start nothing lies further back: the next key frame plays.
+    ExactSeek fresh;
+    EXPECT_EQ(fresh.begin(30000), 0);
+    out.clear();
+    EXPECT_TRUE(fresh.take(Video(40000, false), out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_FALSE(out[0].preroll);
+    EXPECT_FALSE(fresh.open());
+}
+
+TEST(ExactSeek, TheFileEndingDuringASeekDrawsItsLastPicture)
+{
+    ExactSeek seek;
+    seek.begin(1000000);
+    std::vector<MediaFrame> out;
+    for (int64_t at = 900000; at < 950000; at += kStep)
+        ASSERT_TRUE(seek.take(Video(at, at == 900000), out));
+    seek.finish(out);
+    ASSERT_EQ(out.size(), 5u);
+    for (size_t i = 0; i < out.size(); ++i) {
+        EXPECT_EQ(out[i].fileOffset, int64_t(900000 + i * kStep));
+        EXPECT_EQ(out[i].preroll, i + 1 < out.size()) << i;
+    }
+    EXPECT_FALSE(seek.open());
+    out.clear();
+    seek.begin(5000);
+    seek.finish(out); // nothing read
+    EXPECT_TRUE(out.empty());
+}
+
+} // namespace
