@@ -175,7 +175,7 @@ int CFLStreamAssembler::resize(int n)
     return 0;
 }
 
-int CFLStreamAssembler::reserve(int n)
+int CFLStreamAssembler::reserve(int n, bool counted)
 {
     int need = m_buffered + n;
     if (!m_stream || need >= m_capacity)
@@ -187,6 +187,8 @@ int CFLStreamAssembler::reserve(int n)
         m_shrinkTime = now();
         return 0;
     }
+    if (!counted)
+        return 0;
     ++m_shrinkCount;
     if (now() - m_shrinkTime > kIdleMs || m_shrinkCount > kSmallMessagesBeforeFree)
         return resize(n);
@@ -252,6 +254,21 @@ int CFLStreamAssembler::onData(const char* piece, int length)
         }
         int slice = length < kSlice ? length : kSlice;
         int need = m_buffered > 0 ? bytesToComplete() : 0;
+        if (m_buffered > 0 && need == 0) {
+            // The waiting header ends in this piece: only the rest of its
+            // message joins it, and what follows is cut straight from the piece.
+            int head = headerEndIn(piece, slice);
+            if (head > 0 && head < slice && append(piece, head, false)) {
+                int total = framedSize(m_stream, m_buffered);
+                int rest = total > m_buffered ? total - m_buffered : 0;
+                if (total == 0 || rest > slice - head)
+                    rest = slice - head;
+                parseBuffered(piece + head, rest, consumed);
+                piece += head + rest;
+                length -= head + rest;
+                continue;
+            }
+        }
         if (need > 0 && need < slice)
             slice = need; // the rest of the piece is cut straight from it
         parseBuffered(piece, slice, consumed);
@@ -261,24 +278,41 @@ int CFLStreamAssembler::onData(const char* piece, int length)
     return 0;
 }
 
-void CFLStreamAssembler::parseBuffered(const char* piece, int n, int consumed, bool cut)
+int CFLStreamAssembler::headerEndIn(const char* piece, int n) const
+{
+    static const char kEnd[] = "\r\n\r\n";
+    for (int k = 3; k > 0; --k)
+        if (m_buffered >= k && n >= 4 - k && memcmp(m_stream + m_buffered - k, kEnd, static_cast<size_t>(k)) == 0 &&
+            memcmp(piece, kEnd + k, static_cast<size_t>(4 - k)) == 0)
+            return 4 - k;
+    long e = protocol_text::findHeaderEnd(piece, static_cast<size_t>(n));
+    return e >= 0 ? static_cast<int>(e) + 4 : 0;
+}
+
+bool CFLStreamAssembler::append(const char* piece, int n, bool counted)
 {
     if (m_buffered + n >= kOverflowAt) {
         if (m_owner)
             m_owner->onError(m_connId, m_userTag, ERR_OVERFLOW);
         m_buffered = 0;
     }
-    if (reserve(n) != 0) {
+    if (reserve(n, counted) != 0) {
         QBX_ERROR("protocol", "stream buffer of %d bytes cannot be allocated", m_buffered + n);
         if (m_owner)
             m_owner->onError(m_connId, m_userTag, ERR_NO_MEMORY);
         m_buffered = 0;
-        return;
+        return false;
     }
     memcpy(m_stream + m_buffered, piece, static_cast<size_t>(n));
     m_buffered += n;
     m_stream[m_buffered] = '\0';
+    return true;
+}
 
+void CFLStreamAssembler::parseBuffered(const char* piece, int n, int consumed, bool cut)
+{
+    if (!append(piece, n))
+        return;
     bool stopped = !cut;
     int used = cut ? cutMessages(m_stream, m_buffered, consumed, stopped) : 0;
     if (m_failed) {
@@ -378,8 +412,12 @@ int CFLStreamAssembler::cutMessages(const char* data, int n, int& consumed, bool
         m_discardPending = discard;
         m_smallCount = 0;
         m_largeTime = tick;
+        // The decode took the first body bytes, which end at pos. A body that
+        // does not end in data is owned by its message before data changes.
         int have = m->http().bodyLength();
-        memcpy(m_large, m->http().body(), static_cast<size_t>(have));
+        if (cl - have > remaining)
+            (void)m->http().body();
+        memcpy(m_large, data + pos - have, static_cast<size_t>(have));
         m_received = have;
         int t = takeLarge(data + pos, remaining);
         pos += t;

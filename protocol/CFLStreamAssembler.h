@@ -69,7 +69,14 @@ private:
     // Cuts messages from data; returns the bytes used. stopped: no further
     // message could be taken at the returned position.
     int cutMessages(const char* data, int n, int& consumed, bool& stopped);
-    int reserve(int n);
+    // Bytes of piece that end the waiting header ("\r\n\r\n" included, also
+    // when it begins in the waiting bytes); 0 when it does not end there.
+    int headerEndIn(const char* piece, int n) const;
+    // Adds n bytes to the waiting bytes; false when they were dropped. An
+    // uncounted append is the first part of one that follows at once: the
+    // two count as one reservation towards shrinking the buffer.
+    bool append(const char* piece, int n, bool counted = true);
+    int reserve(int n, bool counted = true);
     int resize(int n);
     int contentLengthOf(const CFLMessage* m) const;
     // Bytes still missing to the waiting message (its header known), else 0.

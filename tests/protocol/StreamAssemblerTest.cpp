@@ -376,3 +376,66 @@ TEST(StreamAssembler, AWholeMessageItsClassCannotReadIsSkipped)
         EXPECT_FALSE(a.collecting());
     }
 }
+
+TEST(StreamAssembler, ReadsOfAnySizeAroundBodiesOf64KiB)
+{
+    Stream s;
+    s.add(309, 1, 10);
+    s.add(319, 2, 500);
+    s.add(317, 3, 65536);
+    s.add(313, 4, 3000);
+    s.add(317, 5, 65536 - 1);
+    s.add(317, 6, 70000, true);
+    s.add(316, 7, 0, true);
+    s.add(317, 8, 8192);
+    for (size_t i = 9; i < 40; ++i)
+        s.add(319, static_cast<uint32_t>(i), i * 37);
+    for (size_t piece : {size_t(65536), size_t(65535), size_t(65537), size_t(100000), size_t(4096), size_t(777)}) {
+        SCOPED_TRACE(piece);
+        Recorder rec;
+        CFLStreamAssembler a(&rec);
+        for (size_t at = 0; at < s.bytes.size(); at += piece) {
+            size_t n = s.bytes.size() - at < piece ? s.bytes.size() - at : piece;
+            std::vector<char> read(s.bytes.begin() + static_cast<long>(at),
+                                   s.bytes.begin() + static_cast<long>(at + n));
+            a.onData(read.data(), static_cast<int>(n));
+            std::fill(read.begin(), read.end(), '#');
+        }
+        EXPECT_EQ(rec.messages(), s.expect);
+        for (int code : rec.errors())
+            EXPECT_TRUE(code == CFLStreamAssembler::ERR_WAIT_AFTER_MESSAGE ||
+                        code == CFLStreamAssembler::ERR_NO_MESSAGE);
+        EXPECT_EQ(a.buffered(), 0);
+        EXPECT_FALSE(a.collecting());
+    }
+}
+
+TEST(StreamAssembler, AReadEndingInsideAHeaderLeavesTheMessagesBehindItWhole)
+{
+    // Reads that end anywhere near the end of the second message's header,
+    // the blank line split included; the second read carries a body of
+    // exactly 64 KiB or a short one and several messages behind it.
+    for (size_t second : {size_t(65536), size_t(200)}) {
+        Stream s;
+        s.add(309, 1, 10);
+        s.add(317, 2, second);
+        s.add(319, 3, 1);
+        s.add(309, 4, 0, true);
+        s.add(319, 5, 4000);
+        std::string first = wire(309, 1, body(10, 1));
+        size_t headerEnd = s.bytes.find("\r\n\r\n", first.size()) + 4;
+        for (size_t cut = headerEnd - 6; cut <= headerEnd + 1; ++cut) {
+            SCOPED_TRACE(testing::Message() << second << " cut " << cut);
+            Recorder rec;
+            CFLStreamAssembler a(&rec);
+            a.onData(s.bytes.data(), static_cast<int>(cut));
+            size_t reports = rec.errors().size();
+            std::string rest = s.bytes.substr(cut);
+            a.onData(rest.data(), static_cast<int>(rest.size()));
+            EXPECT_EQ(rec.messages(), s.expect);
+            EXPECT_EQ(rec.errors().size(), reports);
+            EXPECT_EQ(a.buffered(), 0);
+            EXPECT_FALSE(a.collecting());
+        }
+    }
+}

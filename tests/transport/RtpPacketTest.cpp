@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "transport/RTP/CRTCPPacket.h"
@@ -114,6 +115,70 @@ TEST(RtpPacketPool, ReleasedPacketsComeBackCleared)
     EXPECT_EQ(again->GetPayloadLength(), 0);
     again->addRef();
     again->release();
+}
+
+// Every frame byte of a packet is zero but the version bit.
+bool ClearedWhole(CRTPPacket* p)
+{
+    const uint8_t* f = p->GetFrame();
+    for (int i = 0; i < 4 + CRTPPacket::kBufferSize; ++i)
+        if (f[i] != (i == 4 ? 0x80 : 0))
+            return false;
+    return true;
+}
+
+TEST(RtpPacketPool, EveryByteAPacketTookIsClearedOnRelease)
+{
+    RTPPacketPool* pool = RTPPacketPool::Instance();
+    const Bytes full(CRTPPacket::kBufferSize, 0xFF);
+    const Bytes head = {0x9F, 0xFF, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}; // X set, fifteen CSRCs
+    struct Case {
+        const char* name;
+        std::function<void(CRTPPacket*)> write;
+    };
+    const Case cases[] = {
+        {"raw bytes of the whole buffer", [&](CRTPPacket* p) { p->SetRaw(full.data(), int(full.size())); }},
+        {"long payload, then a short one",
+         [&](CRTPPacket* p) {
+             p->SetPayload(full.data(), 4000);
+             p->SetPayload(full.data(), 1);
+         }},
+        {"appended payload",
+         [&](CRTPPacket* p) {
+             for (int i = 0; i < 5; ++i)
+                 p->AppendPayload(full.data(), 1000);
+         }},
+        {"copy of a received packet",
+         [&](CRTPPacket* p) {
+             CRTPPacket from(full.data(), int(full.size()));
+             from.CopyTo(p);
+         }},
+        {"header fields and interleave prefix",
+         [&](CRTPPacket* p) {
+             p->SetRaw(head.data(), int(head.size()));
+             for (int i = 0; i < 15; ++i)
+                 p->SetCSRC(i, 0xFFFFFFFF);
+             p->SetExtProfile(0);
+             p->SetExtLength(1);
+             memset(p->GetExtData(), 0xFF, 4);
+             p->SetReceivedLength(4); // the payload length no longer covers the header
+             p->WriteInterleaveHeader();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pool->Clear();
+        CRTPPacket* p = pool->Get();
+        p->addRef();
+        c.write(p);
+        p->release();
+        CRTPPacket* again = pool->Get();
+        ASSERT_EQ(again, p);
+        EXPECT_TRUE(ClearedWhole(again));
+        EXPECT_EQ(again->GetPayloadLength(), 0);
+        again->addRef();
+        again->release();
+    }
 }
 
 TEST(RtcpPacket, BuilderLimits)
@@ -347,6 +412,16 @@ TEST(RtpSessionUdp, EveryWaitingDatagramArrivesInOrder)
         }
         EXPECT_EQ(keeper.peers, 1);
         EXPECT_EQ(s.HighestSeqReceived(), kCount);
+        // The oversized datagram filled a whole packet: back in the pool, it is zero again.
+        RTPPacketPool* pool = RTPPacketPool::Instance();
+        std::vector<CRTPPacket*> idle;
+        for (int n = pool->IdleCount(); n > 0; --n)
+            idle.push_back(pool->Get());
+        for (CRTPPacket* p : idle) {
+            EXPECT_TRUE(ClearedWhole(p));
+            p->addRef();
+            p->release();
+        }
     }
 }
 

@@ -18,7 +18,16 @@ CRTPPacket::CRTPPacket(const uint8_t* data, int length)
 
 void CRTPPacket::Clear()
 {
-    memset(m_frame, 0, sizeof m_frame);
+    // Only the bytes that can have been written are zeroed: the prefix and
+    // the longest header, and what header and payload have taken.
+    int used = m_payloadLength > 0 ? GetHeaderLength() + m_payloadLength : 0;
+    used = 4 + (used < kBufferSize ? used : kBufferSize);
+    if (used < m_written)
+        used = m_written;
+    if (used < kHeaderRegion)
+        used = kHeaderRegion;
+    memset(m_frame, 0, static_cast<size_t>(used));
+    m_written = 0;
     m_buf[0] = 0x80;
     m_payloadLength = 0;
     m_bufferLength = kBufferSize;
@@ -79,6 +88,7 @@ int CRTPPacket::SetPayload(const uint8_t* data, int n)
     if (n > 0)
         memcpy(m_buf + h, data, static_cast<size_t>(n));
     m_payloadLength = n;
+    Written(4 + h + n);
     return 0;
 }
 
@@ -90,6 +100,7 @@ int CRTPPacket::AppendPayload(const uint8_t* data, int n)
     if (n > 0)
         memcpy(m_buf + h + m_payloadLength, data, static_cast<size_t>(n));
     m_payloadLength += n;
+    Written(4 + h + m_payloadLength);
     return 0;
 }
 
@@ -105,6 +116,7 @@ int CRTPPacket::SetRaw(const uint8_t* data, int n)
 
 void CRTPPacket::SetReceivedLength(int n)
 {
+    Written(4 + (n < kBufferSize ? n : kBufferSize));
     m_bufferLength = n;
     int fixed = 12 + 4 * GetCSRCCount();
     if (n < fixed || (GetExtension() && n < fixed + 4)) {
@@ -117,6 +129,7 @@ void CRTPPacket::SetReceivedLength(int n)
 int CRTPPacket::CopyTo(CRTPPacket* other) const
 {
     memcpy(other->m_buf, m_buf, static_cast<size_t>(m_bufferLength));
+    other->Written(4 + m_bufferLength);
     other->m_bufferLength = CRTPPacket::kBufferSize;
     other->m_payloadLength = m_bufferLength - GetHeaderLength();
     return other->GetHeaderLength() + other->m_payloadLength;

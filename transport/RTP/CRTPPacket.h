@@ -90,8 +90,18 @@ private:
         put16(at + 2, v & 0xFFFF);
     }
 
+    // Bytes of the frame that may be non-zero, at least the prefix and the
+    // longest header (16 fixed bytes, 15 CSRCs, one extension word).
+    static const int kHeaderRegion = 4 + 16 + 4 * 15 + 4;
+    void Written(int frameBytes)
+    {
+        if (frameBytes > m_written)
+            m_written = frameBytes;
+    }
+
     std::atomic<int32_t> m_count{0};
     int m_payloadLength = 0;
+    int m_written = 4 + kBufferSize;
     // The prefix lies directly in front of the packet buffer.
     uint8_t m_frame[4 + kBufferSize];
     uint8_t* const m_prefix = m_frame;

@@ -460,9 +460,10 @@ bool CRTPSession::ReceiveRtp(ITPObject* socket, int channel, bool drain)
 void CRTPSession::TakeDatagram(CRTPPacket* p, int length, const sockaddr_storage& from, socklen_t fromLength,
                                int channel)
 {
+    // The bytes the socket wrote are recorded also for a datagram that is dropped.
+    p->SetReceivedLength(length < CRTPPacket::kBufferSize ? length : CRTPPacket::kBufferSize);
     if (length > CRTPPacket::kBufferSize || !m_rtpListener)
         return;
-    p->SetReceivedLength(length);
     if (!p->IsWellFormed()) {
         TRANSPORT_LOG(1, "rtp packet of %d bytes dropped: bad header", length);
         return;
