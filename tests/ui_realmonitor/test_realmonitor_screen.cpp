@@ -325,13 +325,15 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     // The chosen wall's four screens are drawn once its layout arrives.
     EXPECT_TRUE(WaitFor(
         [&] {
+            // The editor's own canvas, not the one of its screen-switch window.
             int shown = 0;
             for (QWidget* screen : editor->findChildren<QWidget*>(QStringLiteral("QCommonScreenDlg")))
-                shown += screen->isVisible() ? 1 : 0;
+                shown += screen->window() == tvWall ? 1 : 0;
             return shown == 4;
         },
         15000))
-        << "no screens drawn";
+        << "no screens drawn: " << editor->findChildren<QWidget*>(QStringLiteral("QCommonScreenDlg")).size()
+        << " in all, wall " << wallButton->text().toStdString();
     {
         const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
         const QImage shot = tvWall->grab().toImage();

@@ -22,6 +22,7 @@
 #include "ui/tvwall/QMatrixTaskListener.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/TVWallHistoryName.h"
 
@@ -218,6 +219,7 @@ TEST(TvWallDialog, HostedEditorOfModeOne)
     EXPECT_FALSE(editor->ModelLineButton()->isVisible());
     EXPECT_TRUE(editor->SaveButton()->isVisible());
     EXPECT_EQ(dlg.Hosted()->rect(), editor->geometry());
+    EXPECT_EQ(0, editor->Canvas()->Mode()) << "an editing canvas, not the screen-switch one";
     // Named after the logged-in user, whose separators do not reach the path.
     EXPECT_EQ("10.1.2.3-ops_.._x--MatrixTemp-0.record", editor->HistoryFile());
 }

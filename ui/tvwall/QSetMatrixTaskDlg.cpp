@@ -210,7 +210,8 @@ void QSetMatrixTaskDlg::BuildForm()
     m_wgtWndBk->setObjectName(QStringLiteral("wgtWndBk"));
     m_pWndGraphicConfig = new QGraphicConfigWnd(m_wgtWndBk);
     m_pWndGraphicConfig->setObjectName(QStringLiteral("m_pWndGraphicConfig"));
-    m_pWndGraphicConfig->SetMode(m_nMode);
+    // The editor's canvas in both modes (the canvas's mode 1 is the screen-switch canvas).
+    m_pWndGraphicConfig->SetMode(0);
     leftL->addWidget(m_wgtWndBk, 1);
 
     QWidget* tools = Row(left, "widget_4", 30);
@@ -446,7 +447,8 @@ void QSetMatrixTaskDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
 void QSetMatrixTaskDlg::UnInit()
 {
     OnTaskStartOrStop(false, m_nStartedWallId, -1, -1);
-    m_pRealMonitorWnd->CloseVideoByWnd(0);
+    // The grid lets go of the stream components, which may go before the editor does.
+    m_pRealMonitorWnd->UnInit();
     if (m_pCurTree)
         m_pCurTree->UnregisterTreeListener();
     m_pPtz = nullptr;
