@@ -44,6 +44,10 @@ float TVWallSchemeReader::Float(const Tag& tag, const char (&name)[N])
     const View* v = tag.Find(name);
     if (!v)
         return 0;
+    // Whole numbers of up to 9 digits are exact in a double: no need for strtod.
+    int whole = 0;
+    if (v->size > 0 && v->size <= 9 && v->at[0] != '-' && IntOf(*v, whole))
+        return float(double(whole));
     char text[64];
     if (v->size < sizeof text) {
         std::memcpy(text, v->at, v->size);

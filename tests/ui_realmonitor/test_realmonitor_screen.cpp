@@ -269,7 +269,8 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         }
     });
     closer.start(100);
-    // The TV-wall button: the pop-up lists the simulator's walls, the first wall's tasks and the playing channels.
+    // The TV-wall button: the pop-up's task editor shows the simulator's first wall with its
+    // screens and tasks, and the playing channels in its temporary tree.
     QMetaObject::invokeMethod(live, "OnTvWallClicked");
     QWidget* tvWall = nullptr;
     ASSERT_TRUE(WaitFor(
@@ -278,34 +279,61 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
             return tvWall && tvWall->isVisible();
         },
         10000));
-    auto* walls = tvWall->findChild<QComboBox*>(QStringLiteral("cmbTvWall"));
-    auto* wallTasks = tvWall->findChild<QListWidget*>(QStringLiteral("lstTvWallTasks"));
-    auto* wallChannels = tvWall->findChild<QListWidget*>(QStringLiteral("lstTvWallChannels"));
-    ASSERT_TRUE(walls && wallTasks && wallChannels);
-    EXPECT_TRUE(WaitFor([&] { return walls->count() == 2; }, 15000));
-    EXPECT_EQ(QStringLiteral("Control Room Wall"), walls->itemText(0));
-    EXPECT_TRUE(WaitFor([&] { return wallTasks->count() == 2; }, 15000));
-    if (wallTasks->count() == 2) {
-        EXPECT_EQ(QStringLiteral("Day shift"), wallTasks->item(0)->text());
-        EXPECT_EQ(QStringLiteral("Night shift"), wallTasks->item(1)->text());
-    }
-    QStringList offered;
-    for (int i = 0; i < wallChannels->count(); ++i)
-        offered << wallChannels->item(i)->text();
-    offered.sort();
-    EXPECT_EQ(
-        QStringList({QStringLiteral("Reception Dome"), QStringLiteral("Roof East"), QStringLiteral("Roof North")}),
-        offered);
-    // The chosen wall's layout from the simulator is drawn once it arrives.
-    QWidget* wallView = tvWall->findChild<QWidget*>(QStringLiteral("tvWallView"));
-    ASSERT_TRUE(wallView);
+    auto* editor = tvWall->findChild<QWidget*>(QStringLiteral("QSetMatrixTaskDlg"));
+    ASSERT_TRUE(editor);
+    auto* wallButton = editor->findChild<QPushButton*>(QStringLiteral("m_btnTVWallList"));
+    ASSERT_TRUE(wallButton);
     EXPECT_TRUE(WaitFor(
         [&] {
-            const QImage v = wallView->grab().toImage();
-            return v.pixelColor(v.width() / 2, v.height() / 2) != QColor(0x1b, 0x20, 0x2a);
+            return wallButton->text() == QStringLiteral("Control Room Wall") ||
+                   wallButton->toolTip() == QStringLiteral("Control Room Wall");
         },
         15000))
-        << "no screens drawn";
+        << wallButton->text().toStdString();
+    // The tiles of the wall's tasks carry their names.
+    auto tileNames = [&] {
+        QStringList names;
+        for (QLineEdit* e : editor->findChildren<QLineEdit*>(QStringLiteral("m_lineInfo")))
+            names << e->text();
+        return names;
+    };
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const QStringList names = tileNames();
+            return names.contains(QStringLiteral("Day shift")) && names.contains(QStringLiteral("Night shift"));
+        },
+        15000))
+        << tileNames().join(QLatin1Char(',')).toStdString();
+    // The temporary tree: its top item holds the playing channels.
+    QWidget* tempTree = editor->findChild<QWidget*>(QStringLiteral("m_pTemTree"));
+    ASSERT_TRUE(tempTree && tempTree->isVisible());
+    auto* treeView = tempTree->findChild<QAbstractItemView*>();
+    ASSERT_TRUE(treeView);
+    auto offered = [&] {
+        QStringList names;
+        QAbstractItemModel* m = treeView->model();
+        const QModelIndex top = m->index(0, 0);
+        for (int i = 0; i < m->rowCount(top); ++i)
+            names << m->index(i, 0, top).data().toString();
+        names.sort();
+        return names;
+    };
+    EXPECT_TRUE(WaitFor([&] { return offered().size() == 3; }, 15000));
+    EXPECT_EQ(
+        QStringList({QStringLiteral("Reception Dome"), QStringLiteral("Roof East"), QStringLiteral("Roof North")}),
+        offered());
+    // The chosen wall's four screens are drawn once its layout arrives.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            // The editor's own canvas, not the one of its screen-switch window.
+            int shown = 0;
+            for (QWidget* screen : editor->findChildren<QWidget*>(QStringLiteral("QCommonScreenDlg")))
+                shown += screen->window() == tvWall ? 1 : 0;
+            return shown == 4;
+        },
+        15000))
+        << "no screens drawn: " << editor->findChildren<QWidget*>(QStringLiteral("QCommonScreenDlg")).size()
+        << " in all, wall " << wallButton->text().toStdString();
     {
         const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
         const QImage shot = tvWall->grab().toImage();

@@ -1,14 +1,19 @@
-// The TV-wall pop-up and its hosted widget: Init, forwarding, the tree-panel
-// width, maximise and restore, and a channel bound to the selected window.
+// The TV-wall pop-up and its hosted module: Init, forwarding, the tree-panel
+// width, maximise and restore, the editor of mode 1 with its temporary tree,
+// and the temporary tree's history file name.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QSignalSpy>
 #include <QDir>
 #include <QTest>
 
+#include <cstring>
+
+#include "components/Login/IClientInitComponent.h"
+#include "components/RealStream/RealStream.h"
+#include "components/Render/Render.h"
 #include "components/Task/TVMatrixTask.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsTvWall.h"
@@ -16,8 +21,10 @@
 #include "ui/tvwall/QEmapTVMatrixWnd.h"
 #include "ui/tvwall/QMatrixTaskListener.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
-#include "ui/tvwall/QTVMatrixTaskDlg.h"
-#include "ui/tvwall/QTVWallView.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/TVWallHistoryName.h"
 
 using namespace Wyn;
 
@@ -31,16 +38,39 @@ T* Passed(int i)
     return reinterpret_cast<T*>(&g_component[i]);
 }
 
+// The logged-in user the temporary tree's history file is named after.
+class LoggedIn : public IClientInitComponent {
+public:
+    int Attach(const HubComponents&) override { return 0; }
+    void Detach() override {}
+    int SetIDeviceInfoComponent(IDeviceInfoComponent*) override { return 0; }
+    int SetAlarmAnalyse(IAlarmAnalyseComponent*) override { return 0; }
+    int SetITreeDataMgrComponent(IHubComponent*) override { return 0; }
+    int SetIPtzComponent(IHubComponent*) override { return 0; }
+    int SetListener(IClientInitListener*) override { return 0; }
+    int SetLoginOption(int) override { return 0; }
+    int Login(const char*, int, const char*, const char*) override { return 0; }
+    int GetClientInfo(ClientInfo* info) override
+    {
+        std::strcpy(info->szServerIp, "10.1.2.3");
+        std::strcpy(info->szUserName, "ops/../x");
+        return 0;
+    }
+};
+
+// The editor registers with the live-stream component; the others are only passed on.
 struct Components {
     TVMatrixTask tvWall;
     DeviceInfoFake devices;
+    LoggedIn login;
+    RealStream live;
+    Render render;
     void InitInto(QEmapTVMatrixWnd& dlg, int nullAt = -1)
     {
         auto pick = [&](int i) { return i == nullAt; };
-        dlg.Init(pick(0) ? nullptr : &tvWall, pick(1) ? nullptr : Passed<IClientInitComponent>(1),
-                 pick(2) ? nullptr : &devices, pick(3) ? nullptr : Passed<Pavo::IPavoEntity>(3),
-                 pick(4) ? nullptr : Passed<IRealStreamComponent>(4), pick(5) ? nullptr : Passed<IRenderComponent>(5),
-                 pick(6) ? nullptr : Passed<IOprLogHandleComponent>(6),
+        dlg.Init(pick(0) ? nullptr : &tvWall, pick(1) ? nullptr : &login, pick(2) ? nullptr : &devices,
+                 pick(3) ? nullptr : Passed<Pavo::IPavoEntity>(3), pick(4) ? nullptr : &live,
+                 pick(5) ? nullptr : &render, pick(6) ? nullptr : Passed<IOprLogHandleComponent>(6),
                  pick(7) ? nullptr : Passed<ITreeDataMgrComponent>(7), pick(8) ? nullptr : Passed<IPtzComponent>(0), 0);
     }
 };
@@ -121,24 +151,6 @@ TEST(TvWallDialog, TreePanelWidensAndNarrows)
     EXPECT_EQ(start + 192, dlg.width());
     dlg.OnTreeShow(false);
     EXPECT_EQ(start, dlg.width());
-    // The hosted widget's channel panel drives the same slot.
-    Components c;
-    c.InitInto(dlg);
-    QPushButton* panel = dlg.findChild<QPushButton*>(QStringLiteral("btnChannelPanel"));
-    ASSERT_NE(nullptr, panel);
-    QSignalSpy spy(dlg.Hosted(), &QTVMatrixTaskCtrl::sgnChannelPanelShow);
-    panel->click();
-    ASSERT_EQ(1, spy.count());
-    EXPECT_FALSE(spy.at(0).at(0).toBool());
-    EXPECT_EQ(start - 192, dlg.width());
-    panel->click();
-    EXPECT_EQ(start, dlg.width());
-    // Asked from code, the panel changes once, and not at all when already in that state.
-    dlg.Hosted()->TaskDlg()->ShowChannelPanel(false);
-    EXPECT_EQ(start - 192, dlg.width());
-    dlg.Hosted()->TaskDlg()->ShowChannelPanel(false);
-    EXPECT_EQ(start - 192, dlg.width());
-    EXPECT_EQ(3, spy.count());
 }
 
 TEST(TvWallDialog, MaximiseAndRestore)
@@ -172,17 +184,74 @@ TEST(TvWallDialog, ChannelsWaitForTheTreeAndBindNeedsAWindow)
     QEmapTVMatrixWnd dlg;
     Components c;
     c.InitInto(dlg);
-    QTVMatrixTaskDlg* task = dlg.Hosted()->TaskDlg();
-    ASSERT_NE(nullptr, task);
+    QSetMatrixTaskDlg* editor = dlg.Hosted()->Editor();
+    ASSERT_NE(nullptr, editor);
+    EXPECT_EQ(editor->TempTree(), editor->Tree()) << "mode 1 works on the temporary tree";
+    // Without a tree worker the temporary tree never gets its top item: the list waits.
     std::vector<std::string> channels{"ch-1", "ch-2"};
     dlg.SetChannels(channels);
     EXPECT_TRUE(channels.empty()) << "the list is swapped into the pending list";
-    EXPECT_EQ((std::vector<std::string>{"ch-1", "ch-2"}), task->Pending());
-    EXPECT_EQ(2, task->ChannelList()->count());
+    EXPECT_EQ((std::vector<std::string>{"ch-1", "ch-2"}), editor->PendingTreeItems());
+    std::vector<std::string> again{"ch-3"};
+    dlg.SetChannels(again);
+    EXPECT_EQ((std::vector<std::string>{"ch-1", "ch-2"}), again) << "the earlier list comes back";
+    EXPECT_EQ((std::vector<std::string>{"ch-3"}), editor->PendingTreeItems());
     EXPECT_EQ(-1, dlg.Hosted()->BoundChnlToWnd("ch-1")) << "no window";
+    dlg.SetTreeLoaded(false);
+    EXPECT_FALSE(editor->CheckDevice());
     dlg.SetTreeLoaded(true);
-    EXPECT_TRUE(task->Pending().empty());
-    EXPECT_EQ(2, task->ChannelList()->count());
+    EXPECT_TRUE(editor->CheckDevice());
+}
+
+// Mode 1 shows the temporary tree's page and hides the online-mode and plan buttons.
+TEST(TvWallDialog, HostedEditorOfModeOne)
+{
+    QEmapTVMatrixWnd dlg;
+    Components c;
+    c.InitInto(dlg);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QSetMatrixTaskDlg* editor = dlg.Hosted()->Editor();
+    ASSERT_NE(nullptr, editor);
+    EXPECT_EQ(1, editor->Mode());
+    EXPECT_TRUE(editor->TempTree()->isVisible());
+    EXPECT_FALSE(editor->PlanButton()->isVisible());
+    EXPECT_FALSE(editor->ModelLineButton()->isVisible());
+    EXPECT_TRUE(editor->SaveButton()->isVisible());
+    EXPECT_EQ(dlg.Hosted()->rect(), editor->geometry());
+    EXPECT_EQ(0, editor->Canvas()->Mode()) << "an editing canvas, not the screen-switch one";
+    // Named after the logged-in user, whose separators do not reach the path.
+    EXPECT_EQ("10.1.2.3-ops_.._x--MatrixTemp-0.record", editor->HistoryFile());
+}
+
+// The history file: "%s-%s-%s-MatrixTemp-%d.record" of the server address, the user name,
+// an empty text and the user number; separators and reserved characters from outside become
+// "_", so the file stays in the working folder; a name beyond 259 bytes is refused, not cut.
+TEST(TvWallDialog, HistoryFileNameTable)
+{
+    const struct {
+        std::string server, user;
+        int userNo;
+        std::string name;
+    } cases[] = {
+        {"10.0.0.5", "admin", 3, "10.0.0.5-admin--MatrixTemp-3.record"},
+        {"10.0.0.5", "", 0, "10.0.0.5---MatrixTemp-0.record"},
+        {"10.0.0.5", "../../etc/x", 1, "10.0.0.5-.._.._etc_x--MatrixTemp-1.record"},
+        {"..\\host", "a:b*c?d\"e<f>g|h", 2, ".._host-a_b_c_d_e_f_g_h--MatrixTemp-2.record"},
+        {"/tmp", "/root", -1, "_tmp-_root--MatrixTemp--1.record"},
+        {"fe80::1", "\xe6\x93\x8d\xe4\xbd\x9c\xe5\x91\x98", 7,
+         "fe80__1-\xe6\x93\x8d\xe4\xbd\x9c\xe5\x91\x98--MatrixTemp-7.record"},
+        // 259 bytes fit the buffer with its end; 260 do not.
+        {std::string(200, 's'), std::string(37, 'u'), 5,
+         std::string(200, 's') + "-" + std::string(37, 'u') + "--MatrixTemp-5.record"},
+        {std::string(200, 's'), std::string(38, 'u'), 5, ""},
+        {std::string(300, 's'), "u", 5, ""},
+    };
+    for (const auto& e : cases) {
+        const std::string name = TVWallHistoryFileName(e.server, e.user, e.userNo);
+        EXPECT_EQ(e.name, name) << e.server << " / " << e.user;
+        EXPECT_EQ(std::string::npos, name.find('/'));
+    }
 }
 
 TEST(TvWallDialog, TitleRowCarriesItsStyleSheetColour)
@@ -206,76 +275,4 @@ TEST(TvWallDialog, TitleRowCarriesItsStyleSheetColour)
         for (int x = band.left(); x <= band.right(); ++x)
             hits += shot.pixelColor(x, y) == QColor(0x1d, 0x4f, 0x86) ? 1 : 0;
     EXPECT_GT(hits, band.width() * band.height() * 95 / 100) << "of " << band.width() * band.height();
-}
-
-TEST(TvWallDialog, LayoutScreensAreDrawnAndABoundChannelEntersTheWorkSet)
-{
-    QEmapTVMatrixWnd dlg;
-    Components c;
-    c.InitInto(dlg);
-    QTVMatrixTaskDlg* task = dlg.Hosted()->TaskDlg();
-    Pavo::GetTvWallListMsg list;
-    Pavo::TvWallEntry wall;
-    wall.dbid = 3;
-    wall.stat = 1;
-    wall.right = 1;
-    list.entries = {wall};
-    c.tvWall.DealWithMsg(&list);
-    task->OnTaskNotify(Pavo::PAVO_CMD_GET_TV_WALL_LIST, 0, 1, 0);
-    ASSERT_EQ(1, task->WallCombo()->count());
-    // The wall is chosen before the component's TV-wall module exists; the layout answer still counts.
-    Pavo::GetTvWallInfoMsg info;
-    info.tvWallId = 0;
-    const char* layout = "<tvwall id=\"3\"><screen id=\"8\" name=\"One\" width=\"100\" height=\"50\" code=\"D\">"
-                         "<SubTv id=\"0\" width=\"50\" height=\"50\"/><SubTv id=\"1\" left=\"50\" width=\"50\" "
-                         "height=\"50\"/></screen><screen id=\"9\" name=\"Two\" left=\"100\" width=\"100\" "
-                         "height=\"50\" code=\"\"/></tvwall>";
-    info.layoutText.assign(layout, layout + strlen(layout) + 1);
-    c.tvWall.DealWithMsg(&info);
-    task->OnTaskNotify(Pavo::PAVO_CMD_GET_TV_WALL_INFO, 0, 2, 0);
-    QTVWallView* view = task->WallView();
-    ASSERT_EQ(2, view->Screens().size());
-    EXPECT_TRUE(view->Screens()[0].hasDecoder);
-    EXPECT_FALSE(view->Screens()[1].hasDecoder);
-    ASSERT_EQ(3, view->Windows().size()) << "two rectangles, and the bare screen as one window";
-    EXPECT_EQ(9, view->Windows()[2].screenId);
-    EXPECT_EQ(0, view->Windows()[2].wndId);
-
-    // A click on the right half of screen 8 selects its window 1.
-    dlg.resize(913, 529);
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    QSignalSpy chosen(view, &QTVWallView::sgnWndSelected);
-    QTest::mouseClick(view, Qt::LeftButton, {}, view->WidgetRect(QRectF(60, 10, 10, 10)).center());
-    ASSERT_EQ(1, chosen.count());
-    EXPECT_EQ(8, chosen.at(0).at(0).toInt());
-    EXPECT_EQ(1, chosen.at(0).at(1).toInt());
-
-    // The component was never initialised: without device information nothing is sent, the
-    // operator is told, and the work set holds the channel.
-    QSignalSpy told(dlg.Hosted(), &QTVMatrixTaskCtrl::sgnShowNotify);
-    EXPECT_EQ(-1, dlg.Hosted()->BoundChnlToWnd("cam-7"));
-    EXPECT_EQ(1, told.count());
-    TVWallWndChannelMap channels;
-    TVWallScreenWndMap screens;
-    ASSERT_EQ(0, c.tvWall.GetWndInfo(&channels, &screens));
-    ASSERT_EQ(1u, channels.count("8-1"));
-    ASSERT_EQ(1u, channels["8-1"].size());
-    EXPECT_EQ("cam-7", channels["8-1"][0].channelId);
-    ASSERT_EQ(1u, screens.count(8));
-    EXPECT_EQ(1, screens[8].mode) << "windows as the layout places them";
-    EXPECT_EQ(2, screens[8].wndNum);
-    EXPECT_FLOAT_EQ(50.f, screens[8].windows[1].left);
-    EXPECT_TRUE(view->SelectedWnd()->channelName.isEmpty());
-
-    // With the tree loaded, a channel list fills the windows from the selected one on.
-    dlg.SetTreeLoaded(true);
-    view->Select(8, 0);
-    std::vector<std::string> ids{"a", "b", "c"};
-    dlg.SetChannels(ids);
-    channels.clear();
-    c.tvWall.GetWndInfo(&channels, &screens);
-    EXPECT_EQ("a", channels["8-0"][0].channelId);
-    EXPECT_EQ("b", channels["8-1"][0].channelId);
-    EXPECT_EQ("c", channels["9-0"][0].channelId);
 }

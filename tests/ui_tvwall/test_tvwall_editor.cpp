@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -22,6 +23,8 @@
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
+#include "ui/tvwall/QScreenThumbnail.h"
+#include "ui/tvwall/QThumbnailButton.h"
 #include "ui/tvwall/QTVPushButton.h"
 
 using namespace Wyn;
@@ -197,4 +200,70 @@ TEST(TvWallEditor, TextsStayReadableUnderTheConsolesDarkSheet)
         if (label->isVisible() && !label->text().isEmpty())
             EXPECT_GE(Contrast(label->palette().color(QPalette::WindowText), ground), 4.5)
                 << label->objectName().toStdString() << " " << label->text().toStdString();
+}
+
+namespace {
+
+// Two stored tasks, each one screen of 2 x 2 windows.
+struct Listed : tvwalltest::TVMatrixTaskFake {
+    std::vector<TVWallTaskEntry> tasks;
+    int GetTaskList(std::vector<TVWallTaskEntry>& out) override
+    {
+        out = tasks;
+        return 0;
+    }
+    int GetTaskWndLayout(int, TVWallScreenWndMap* out) override
+    {
+        TVWallScreenWnds& w = (*out)[1];
+        w.mode = 0;
+        w.wndNum = 4;
+        return 0;
+    }
+};
+
+} // namespace
+
+// A reloaded task list keeps the tiles of tasks listed again (with their new
+// names and a blank picture until their content comes), drops the others and
+// makes tiles for new ones; a cell is drawn as a one-pixel outline round its fill.
+TEST(TvWallEditor, ReloadedTaskListKeepsTheTilesOfTasksListedAgain)
+{
+    Listed fake;
+    TVWallScreenCfg& screen = fake.screens[1];
+    screen.screenId = 1;
+    screen.width = screen.height = 100;
+    fake.tasks = {{1, "one"}, {2, "two"}};
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.LoadTaskList();
+    ASSERT_EQ((QList<int>{-1, 1, 2}), editor.TaskThumbs().keys());
+    QScreenThumbnail* add = editor.TaskThumbs().value(-1);
+    QScreenThumbnail* two = editor.TaskThumbs().value(2);
+    editor.OnTaskInfoLoaded();
+    QThumbnailButton* picture = two->Picture();
+    QImage image(200, 200, QImage::Format_RGB32);
+    picture->render(&image); // lays the tile out
+    const int w = picture->width(), h = picture->height();
+    picture->render(&image);
+    ASSERT_EQ(4, picture->Rects().size());
+    const int x = QRectF(w * 0.5, 0, w * 0.5, h * 0.5).toRect().x();
+    EXPECT_EQ(qRgb(255, 255, 255), image.pixel(0, 0)) << "outline";
+    EXPECT_EQ(qRgb(255, 255, 255), image.pixel(x, h / 4)) << "the line between two cells";
+    EXPECT_EQ(qRgb(92, 101, 118), image.pixel(x / 2, h / 4)) << "fill";
+    EXPECT_EQ(qRgb(92, 101, 118), image.pixel(x + 2, h / 4));
+    EXPECT_EQ(qRgb(92, 101, 118), image.pixel(x - 2, h / 4));
+
+    fake.tasks = {{2, "two again"}, {3, "three"}};
+    editor.LoadTaskList();
+    ASSERT_EQ((QList<int>{-1, 2, 3}), editor.TaskThumbs().keys());
+    EXPECT_EQ(add, editor.TaskThumbs().value(-1));
+    EXPECT_EQ(two, editor.TaskThumbs().value(2));
+    QString text;
+    int id = 0;
+    two->GetScreenInfo(&id, &text);
+    EXPECT_EQ(2, id);
+    EXPECT_EQ(QStringLiteral("two again"), text);
+    picture->render(&image);
+    EXPECT_TRUE(picture->Rects().isEmpty()) << "blank until the content comes";
+    EXPECT_EQ(qRgb(53, 59, 72), image.pixel(x, h / 4));
 }

@@ -458,3 +458,58 @@ TEST_F(EditorSim, TwoViewsFollowEachOtherWithinTheCall)
     EXPECT_EQ(-1, editor->CurTaskId());
     second.UnInitModule();
 }
+
+// The pop-up's module (mode 1): the channels its host hands over show in the
+// temporary tree, newest on top, with the organisation's names; a list handed
+// over before the tree exists waits for it; and the module's view and the
+// pop-up's follow each other.
+TEST_F(EditorSim, ThePopupShowsItsChannelsInTheTemporaryTreeAndFollowsTheModule)
+{
+    QTVMatrixTaskCtrl popup(nullptr, 1);
+    popup.SetTreeMsgTransfer(worker);
+    popup.resize(1300, 800);
+    popup.move(0, 0);
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    popup.Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, nullptr, 0);
+    QSetMatrixTaskDlg* other = popup.Editor();
+    ASSERT_NE(nullptr, other);
+    ASSERT_EQ(other->TempTree(), other->Tree());
+    // A camera, a second camera, an unknown id and a device id (not a channel).
+    const char* const second = "1000002$1$0$1";
+    std::vector<std::string> channels{kCamera, "1000999$1$0$9", second, "1000004"};
+    const bool early = other->TempTree()->GetRootItem() == nullptr;
+    popup.SetChannels(channels);
+    if (early)
+        EXPECT_TRUE(channels.empty()) << "kept until the tree exists";
+    ASSERT_TRUE(WaitFor([&] {
+        TreeItem* top = other->TempTree()->GetRootItem();
+        return top && top->childCount() == 2;
+    })) << "early "
+        << early;
+    TreeItem* top = other->TempTree()->GetRootItem();
+    EXPECT_EQ(QString::fromLatin1(second), top->child(0)->GetId()) << "the last one inserted is on top";
+    EXPECT_EQ(QString::fromLatin1(kCamera), top->child(1)->GetId());
+    EXPECT_EQ(QStringLiteral("Main Entrance"), top->child(1)->GetName());
+    EXPECT_EQ(1, top->child(1)->GetUnitType());
+    EXPECT_TRUE(top->child(1)->IsVideoChannel());
+    EXPECT_EQ(QStringLiteral("tempTree"), top->data(0));
+
+    // A new list replaces the items.
+    std::vector<std::string> one{kCamera};
+    popup.SetChannels(one);
+    ASSERT_EQ(1, top->childCount());
+    EXPECT_EQ(QString::fromLatin1(kCamera), top->child(0)->GetId());
+
+    // The module's view and the pop-up's follow each other inside the choosing call.
+    ASSERT_TRUE(WaitFor([&] { return other->CurTVWallId() == 1 && other->Canvas()->Screens().size() == 4; }));
+    editor->SwitchTVWall(2, true);
+    EXPECT_EQ(2, other->CurTVWallId()) << "switched inside the call";
+    ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(21) && other->TaskThumbs().contains(21); }));
+    other->SelectTaskFromThumb(21, true);
+    EXPECT_EQ(21, other->CurTaskId());
+    EXPECT_EQ(21, editor->CurTaskId()) << "chosen inside the call";
+    other->SwitchTVWall(1, true);
+    EXPECT_EQ(1, editor->CurTVWallId());
+    popup.UnInitModule();
+}

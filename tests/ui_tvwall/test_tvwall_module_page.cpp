@@ -90,6 +90,21 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
     } while ((shot.isNull() || Black(shot, preview) > 0.3 || Grey(shot, preview) < 0.9) && t.elapsed() < 60000);
     EXPECT_LT(Black(shot, preview), 0.3);
     EXPECT_GT(Grey(shot, preview), 0.9);
+    // Main Entrance is a fixed camera: no PTZ strip under the preview.
+    EXPECT_TRUE(page.LocateButton(QStringLiteral("m_pBtnZoomIn"), 3000).isNull());
+
+    // The speed dome "Yard PTZ" in the preview brings the PTZ strip under it.
+    const QRect dome = page.LocateItem(QStringLiteral("Yard PTZ"), 30000);
+    ASSERT_FALSE(dome.isNull());
+    ASSERT_TRUE(page.Click(dome.center(), 3));
+    QThread::msleep(500);
+    for (const char* key : {"Down", "Right", "Return"}) {
+        ASSERT_TRUE(page.Key(QString::fromLatin1(key)));
+        QThread::msleep(300);
+    }
+    const QRect zoom = page.LocateButton(QStringLiteral("m_pBtnZoomIn"), 30000);
+    EXPECT_FALSE(zoom.isNull()) << "the PTZ strip";
+    shot = page.Shot(QStringLiteral("editor_ptz.png"));
 
     // The plan button, right of the save button, opens the wall's plan list.
     ASSERT_TRUE(page.Click(QPoint(save.right() + 50, save.center().y())));

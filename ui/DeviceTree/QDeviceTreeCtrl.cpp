@@ -480,6 +480,40 @@ void QDeviceTreeCtrl::SetMaxHistory(int max)
     ApplyHistoryOptions();
 }
 
+void QDeviceTreeCtrl::ClearHistoryItems()
+{
+    TreeItem* top = GetRootItem();
+    if (m_nTreeType != 3 || !top)
+        return;
+    while (top->childCount() > 0)
+        RemoveItem(top->child(top->childCount() - 1));
+}
+
+TreeItem* QDeviceTreeCtrl::InsertHistoryItem(const NodeTypeMask& kind, const QString& name, const QString& id,
+                                             int status, int unitType, int channelNo)
+{
+    TreeItem* top = GetRootItem();
+    if (m_nTreeType != 3 || !top)
+        return nullptr;
+    auto* item = new TreeItem(this, top);
+    item->setData(0, name);
+    item->SetName(name);
+    item->SetTypeMask(kind);
+    item->SetStatus(status);
+    item->SetId(id);
+    item->SetUnitType(unitType);
+    item->SetChnlNo(channelNo);
+    item->setIcon(0, GetTreeIcon(kind, status, m_nIconFlags));
+    Model()->BeginInsertRows(top, 0, 0);
+    top->insertChild(0, item);
+    Model()->EndInsertRows();
+    m_mapIdItem.insert(id, item);
+    while (top->childCount() > m_nMaxHistory)
+        RemoveItem(top->child(top->childCount() - 1));
+    ExpandToItem(top);
+    return item;
+}
+
 bool QDeviceTreeCtrl::IsHistoryFull(int n) const
 {
     TreeItem* top = GetRootItem();

@@ -181,6 +181,12 @@ public:
     void SetHistoryTitle(const QString& title);
     QString HistoryTitle() const { return m_strHistory; }
     void SetMaxHistory(int max);
+    // History trees, the items only (no file): every item under the top item
+    // removed; a channel item put first under it, the last items going beyond
+    // the most entries (null without a top item).
+    void ClearHistoryItems();
+    TreeItem* InsertHistoryItem(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
+                                int unitType, int channelNo);
     int MaxHistory() const { return m_nMaxHistory; }
     // True without a top item, or when n more entries would exceed the most shown.
     bool IsHistoryFull(int n) const;

@@ -128,6 +128,13 @@ public:
     int UpdateHistory(std::vector<TreeItem*> items);
     // History windows: the label of the history's top item, and the most entries shown.
     void SetHistoryTitle(const QString& title) { m_pTree->SetHistoryTitle(title); }
+    // History windows, the items only (the file is left alone).
+    void ClearHistoryItems() { m_pTree->ClearHistoryItems(); }
+    TreeItem* InsertHistoryItem(const NodeTypeMask& kind, const QString& name, const std::string& id, int status,
+                                int unitType, int channelNo)
+    {
+        return m_pTree->InsertHistoryItem(kind, name, QString::fromStdString(id), status, unitType, channelNo);
+    }
     // The most entries also bound what the window's manager keeps in the history file.
     void SetMaxHistory(int max);
     int AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);

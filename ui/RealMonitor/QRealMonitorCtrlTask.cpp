@@ -346,6 +346,7 @@ void QRealMonitorCtrl::OnTvWallClicked()
     if (!m_pTvWallDlg) {
         m_pTvWallDlg = new QEmapTVMatrixWnd(this);
         m_pTvWallDlg->setModal(false);
+        m_pTvWallDlg->SetTreeMsgTransfer(m_pTreeWorker);
         m_pTvWallDlg->Init(m_pTvWallTask, m_pClientInit, m_pDeviceInfo, m_pPavoEntity, m_pRealStream, m_pRender,
                            m_pOprLog, m_pTreeMsgTransfer, m_pPtzComponent, 0);
         m_pTvWallDlg->SetTreeLoaded(m_pOrgTree && m_pOrgTree->IsTreeLoaded());

@@ -11,6 +11,7 @@
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "hub/ModuleRegistry.h"
+#include "ui/DeviceTree/TreeMsgTransferComponent.h"
 #include "ui/emap/EmapPopupFactory.h"
 #include "ui/emap/QEmapCtrl.h"
 #include "ui/emap/QMultiPlaybackCommonctrl.h"
@@ -30,6 +31,7 @@ QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wy
                                 hub.get<IOprLogHandleComponent>(HUB_OPR_LOG),
                                 hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
     module->SetQueryComponent(hub.get<IQueryComponent>(HUB_RECORD_QUERY));
+    module->SetTreeMsgWorker(TreeMsgTransferComponent::WorkerOf(hub));
     // The maker lives as long as the module.
     auto* factory = new EmapPopupFactory(hub);
     module->SetPopupFactory(factory);

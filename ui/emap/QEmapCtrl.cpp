@@ -226,6 +226,7 @@ void QEmapCtrl::ShowTVMatrixWnd()
     if (!m_tvMatrix) {
         m_tvMatrix = new QEmapTVMatrixWnd(nullptr);
         m_tvMatrix->setModal(false);
+        m_tvMatrix->SetTreeMsgTransfer(m_treeWorker);
         m_tvMatrix->Init(m_tvWallTask, m_login, m_deviceInfo, m_entity, m_liveStream, m_render, m_oprLog, m_transfer,
                          m_ptz, 0);
     }

@@ -27,6 +27,7 @@ class PavoCBMessage;
 
 namespace Wyn {
 
+class CTreeMsgTransfer;
 class IAlarmAnalyseComponent;
 class IClientInitComponent;
 class IPtzComponent;
@@ -66,6 +67,8 @@ public:
     // What the TV-wall window needs besides the components of Init.
     void SetTvWallComponents(IRealStreamComponent* liveStream, IRenderComponent* render, IOprLogHandleComponent* oprLog,
                              ITreeDataMgrComponent* transfer);
+    // The tree worker of the TV-wall window's channel tree.
+    void SetTreeMsgWorker(CTreeMsgTransfer* worker) { m_treeWorker = worker; }
     void SetQueryComponent(IQueryComponent* query) { m_query = query; }
     // Maker of the live and playback pop-ups; the module does not own it.
     void SetPopupFactory(IEmapPopupFactory* factory) { m_popupFactory = factory; }
@@ -223,6 +226,7 @@ private:
     IRenderComponent* m_render = nullptr;
     IOprLogHandleComponent* m_oprLog = nullptr;
     ITreeDataMgrComponent* m_transfer = nullptr;
+    CTreeMsgTransfer* m_treeWorker = nullptr;
     IQueryComponent* m_query = nullptr;
     QQuerySubsscriber* m_querySubscriber = nullptr;
     QEmapTVMatrixWnd* m_tvMatrix = nullptr;

@@ -90,7 +90,7 @@ void QEmapTVMatrixWnd::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent
         return;
     if (!m_pTaskCtrl) {
         m_pTaskCtrl = new QTVMatrixTaskCtrl(this, 1);
-        connect(m_pTaskCtrl, &QTVMatrixTaskCtrl::sgnChannelPanelShow, this, &QEmapTVMatrixWnd::OnTreeShow);
+        m_pTaskCtrl->SetTreeMsgTransfer(m_pTreeWorker);
         m_pTaskCtrl->setGeometry(PlaceholderGeometry());
     }
     m_pTaskCtrl->Init(tvWall, login, deviceInfo, entity, liveStream, render, oprLog, transfer, ptz, flag);
@@ -118,7 +118,7 @@ void QEmapTVMatrixWnd::BoundChnlToWnd(std::string channelId)
 void QEmapTVMatrixWnd::SetTreeLoaded(bool loaded)
 {
     if (m_pTaskCtrl)
-        m_pTaskCtrl->SetTreeLoaded(loaded);
+        m_pTaskCtrl->SetOnline(loaded);
 }
 
 int QEmapTVMatrixWnd::NotifyGroupChange(int type, QString depCode)

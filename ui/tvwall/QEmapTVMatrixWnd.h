@@ -19,6 +19,7 @@ class IPavoEntity;
 
 namespace Wyn {
 
+class CTreeMsgTransfer;
 class IClientInitComponent;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
@@ -34,6 +35,8 @@ class QEmapTVMatrixWnd : public QBmpDialog {
 public:
     explicit QEmapTVMatrixWnd(QWidget* parent = nullptr);
 
+    // The tree worker of the hosted editor's temporary tree (before the first Init).
+    void SetTreeMsgTransfer(CTreeMsgTransfer* worker) { m_pTreeWorker = worker; }
     // Nothing when any component is missing; the hosted widget is made on the first call.
     void Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent* login, IDeviceInfoComponent* deviceInfo,
               Pavo::IPavoEntity* entity, IRealStreamComponent* liveStream, IRenderComponent* render,
@@ -41,6 +44,7 @@ public:
     void UnInit();
     void SetChannels(std::vector<std::string>& channels);
     void BoundChnlToWnd(std::string channelId);
+    // Whether the host's tree is loaded: the hosted editor then checks channels against it.
     void SetTreeLoaded(bool loaded);
     // The hosted widget's result; -1 without it.
     int NotifyGroupChange(int type, QString depCode);
@@ -70,6 +74,7 @@ private:
     QPushButton* m_btnMax;
     QPushButton* m_btnClose;
     QTVMatrixTaskCtrl* m_pTaskCtrl = nullptr;
+    CTreeMsgTransfer* m_pTreeWorker = nullptr;
     bool m_bMax = false;
 };
 

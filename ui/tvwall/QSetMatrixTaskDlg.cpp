@@ -11,7 +11,10 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Login/IClientInitComponent.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/common/QCommon.h"
@@ -26,6 +29,7 @@
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVPushButton.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
+#include "ui/tvwall/TVWallHistoryName.h"
 
 namespace Wyn {
 
@@ -206,7 +210,8 @@ void QSetMatrixTaskDlg::BuildForm()
     m_wgtWndBk->setObjectName(QStringLiteral("wgtWndBk"));
     m_pWndGraphicConfig = new QGraphicConfigWnd(m_wgtWndBk);
     m_pWndGraphicConfig->setObjectName(QStringLiteral("m_pWndGraphicConfig"));
-    m_pWndGraphicConfig->SetMode(m_nMode);
+    // The editor's canvas in both modes (the canvas's mode 1 is the screen-switch canvas).
+    m_pWndGraphicConfig->SetMode(0);
     leftL->addWidget(m_wgtWndBk, 1);
 
     QWidget* tools = Row(left, "widget_4", 30);
@@ -372,8 +377,8 @@ void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* event)
 
 int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent* deviceInfo,
                             IRealStreamComponent* live, IRenderComponent* render, IOprLogHandleComponent*,
-                            CTreeMsgTransfer* transfer, IClientInitComponent*, IPtzComponent* ptz,
-                            QMatrixTaskListener* listener, int)
+                            CTreeMsgTransfer* transfer, IClientInitComponent* login, IPtzComponent* ptz,
+                            QMatrixTaskListener* listener, int userNo)
 {
     if (!tvWall)
         return -1;
@@ -393,7 +398,16 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
             m_bCheckDevice = true;
         } else {
             m_pCurTree->SetHistoryTitle(tr("tempTree"));
+            m_pCurTree->SetMaxHistory(99999);
+            connect(m_pCurTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QSetMatrixTaskDlg::OnReCreateTreeCallback);
+            ClientInfo info;
+            if (login && login->GetClientInfo(&info) == 0)
+                m_strHistoryFile = TVWallHistoryFileName(
+                    std::string(info.szServerIp, strnlen(info.szServerIp, sizeof info.szServerIp)),
+                    std::string(info.szUserName, strnlen(info.szUserName, sizeof info.szUserName)), userNo);
             m_pCurTree->SetTreeOption(3);
+            m_pCurTree->InitDeviceTreeCtrl(NodeTypeMask::Bits({KIND_CHANNEL, KIND_VIDEO_CHANNEL, 6, 7, 8, 11}), false,
+                                           false, 5, 0, false, m_strHistoryFile, 0x7fff);
         }
     }
     m_pDeviceInfo = deviceInfo;
@@ -433,7 +447,8 @@ void QSetMatrixTaskDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
 void QSetMatrixTaskDlg::UnInit()
 {
     OnTaskStartOrStop(false, m_nStartedWallId, -1, -1);
-    m_pRealMonitorWnd->CloseVideoByWnd(0);
+    // The grid lets go of the stream components, which may go before the editor does.
+    m_pRealMonitorWnd->UnInit();
     if (m_pCurTree)
         m_pCurTree->UnregisterTreeListener();
     m_pPtz = nullptr;

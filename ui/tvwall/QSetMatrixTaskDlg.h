@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "components/Task/ITVMatrixTaskComponent.h"
+#include "ui/DeviceTree/NodeTypeMask.h"
 
 class QCheckBox;
 class QLabel;
@@ -93,6 +94,18 @@ public:
     int OnGroupChanged(int type, QString depCode);
     void ReopenPreviewVideos();
 
+    // The temporary tree of mode 1: the host's channels, or kept until the
+    // tree exists (the list and the pending list exchange their contents).
+    void FillTempTree(std::vector<std::string>& channels);
+    // The tree node type of a channel with its name and tree state; a null
+    // type for a channel the tree does not take.
+    NodeTypeMask GetChannelNodeType(const std::string& channelId, std::string* name, int* state);
+    void SetCheckDevice(bool on) { m_bCheckDevice = on; }
+    bool CheckDevice() const { return m_bCheckDevice; }
+    const std::vector<std::string>& PendingTreeItems() const { return m_vecPendingItems; }
+    // The temporary tree's history file, "" when refused.
+    const std::string& HistoryFile() const { return m_strHistoryFile; }
+
     // Saving and sending.
     void SaveTask();
     void DeleteTask(int taskId);
@@ -111,6 +124,7 @@ public:
     QStandardItemModel* Model() const { return m_pModel; }
     QTVMatrixTableView* TableView() const { return m_tableViewVideo; }
     QDeviceTreeWnd* Tree() const { return m_pCurTree; }
+    QDeviceTreeWnd* TempTree() const { return m_pTemTree; }
     QWidget* WndBk() const { return m_wgtWndBk; }
     QTVPushButton* WallListButton() const { return m_btnTVWallList; }
     QTVPushButton* TaskListButton() const { return m_btnTVTaskList; }
@@ -172,6 +186,7 @@ public slots:
     void OnBtnTaskStartClick();
     void OnTaskStartOrStop(bool start, int wallId, int screenId, int wndId);
     void OnBtnTVPlanClick();
+    void OnReCreateTreeCallback(bool ok, QWidget* tree);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -222,6 +237,9 @@ private:
     bool m_bOnline = false;
     bool m_bCheckDevice = false;
     bool m_bInstantPlayback = false;
+    bool m_bFirstTree = true;
+    std::vector<std::string> m_vecPendingItems;
+    std::string m_strHistoryFile;
     int m_clickedDeviceType = 0;
     bool m_clickedCombined = false;
     std::string m_strRClickChnlId;

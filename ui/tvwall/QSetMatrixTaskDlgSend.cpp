@@ -11,7 +11,7 @@
 #include "components/Ptz/IPtzComponent.h"
 #include "platform/qbx/DPrintLog.h"
 #include "ui/DeviceTree/TreeItem.h"
-#include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/tvwall/DeviceAbility.h"
@@ -518,12 +518,13 @@ void QSetMatrixTaskDlg::UpdatePtzPanel()
 {
     if (!m_pPtz || !m_pDeviceInfo)
         return;
-    BaseWndInfo info;
-    if (m_pRealMonitorWnd->GetWndInfo(0, &info) != 0 || info.strChannelId.isEmpty())
+    // A live window's camera is in its live record, not in the base record's channel.
+    RealWndInfo info;
+    if (m_pRealMonitorWnd->GetWndInfo(0, &info) != 0 || info.strCameraId.isEmpty())
         return;
-    const QByteArray camera = info.strChannelId.toUtf8();
+    const QByteArray camera = info.strCameraId.toUtf8();
     if (m_pPtz->HasPtzRight(camera.constData()) > 0 && m_pDeviceInfo->IsRight(camera.constData(), kRightPtz, 1)) {
-        m_pRealMonitorWnd->SetPtzMouseSimulate(true, 0, info.strChannelId);
+        m_pRealMonitorWnd->SetPtzMouseSimulate(true, 0, info.strCameraId);
         m_wgtPtzCtrl->show();
     }
 }

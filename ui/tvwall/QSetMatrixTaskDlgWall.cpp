@@ -195,13 +195,26 @@ void QSetMatrixTaskDlg::LoadTaskList()
         m_pTVMatrixTask->GetTaskInfoFromServer(m_nCurTVWallId, t.id);
     int running = -1;
     m_pTVMatrixTask->GetCurrentTaskId(m_nCurTVWallId, &running);
-    ClearTaskThumbs();
-    m_mapTaskThumb.insert(-1, NewThumb(1, -1, QString()));
+    // The tiles of ids listed again are kept, blank until their content comes.
+    QMap<int, QScreenThumbnail*> old;
+    old.swap(m_mapTaskThumb);
+    auto tile = [&](int id, const QString& title) {
+        QScreenThumbnail* t = old.take(id);
+        if (!t)
+            return NewThumb(1, id, title);
+        t->SetScreenInfo(id, title, QString());
+        t->SetScreenLayout(TVWallScreenMap(), TVWallScreenWndMap());
+        t->SetSelected(false);
+        return t;
+    };
+    m_mapTaskThumb.insert(-1, tile(-1, QString()));
     for (const TVWallTaskEntry& t : m_taskList) {
-        QScreenThumbnail* thumb = NewThumb(1, t.id, QString::fromStdString(t.name));
+        QScreenThumbnail* thumb = tile(t.id, QString::fromStdString(t.name));
         thumb->SetOnline(t.id == running);
         m_mapTaskThumb.insert(t.id, thumb);
     }
+    for (int id : old.keys())
+        RemoveThumb(old, id, m_btnTVTaskList->isChecked());
     RefreshTaskThumbList();
 }
 

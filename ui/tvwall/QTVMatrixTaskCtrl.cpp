@@ -9,7 +9,6 @@
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/QMatrixTaskListener.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
-#include "ui/tvwall/QTVMatrixTaskDlg.h"
 
 namespace Wyn {
 
@@ -23,11 +22,9 @@ QTVMatrixTaskCtrl::QTVMatrixTaskCtrl(QWidget* parent, int mode) : QWidget(parent
     setObjectName(QStringLiteral("QTVMatrixTaskCtrl"));
     resize(400, 300);
     qRegisterMetaType<uint32_t>("uint32_t");
-    if (m_nMode == 0) {
-        m_pEditor = new QSetMatrixTaskDlg(this, mode);
-        connect(m_pEditor, &QSetMatrixTaskDlg::sgnOperSequence, this, &QTVMatrixTaskCtrl::OnOperSequence);
-        connect(this, &QTVMatrixTaskCtrl::SgnTVWallNotifyMsg, m_pEditor, &QSetMatrixTaskDlg::OnTVWallNotifyMsg);
-    }
+    m_pEditor = new QSetMatrixTaskDlg(this, mode);
+    connect(m_pEditor, &QSetMatrixTaskDlg::sgnOperSequence, this, &QTVMatrixTaskCtrl::OnOperSequence);
+    connect(this, &QTVMatrixTaskCtrl::SgnTVWallNotifyMsg, m_pEditor, &QSetMatrixTaskDlg::OnTVWallNotifyMsg);
     m_pNotifyDlg = new QNotifyDlg(this);
     connect(this, &QTVMatrixTaskCtrl::sgnShowNotify, this, &QTVMatrixTaskCtrl::ShowNotifyDlg);
     m_pNotifyDlg->hide();
@@ -57,13 +54,6 @@ int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent
                 Qt::DirectConnection);
         connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVTaskInfo, this, &QTVMatrixTaskCtrl::OnUpdateTVTaskInfo,
                 Qt::DirectConnection);
-        if (m_nMode != 0) {
-            m_pTaskDlg = new QTVMatrixTaskDlg(this);
-            m_pTaskDlg->setGeometry(rect());
-            m_pTaskDlg->show();
-            connect(m_pTaskDlg, &QTVMatrixTaskDlg::sgnShowNotify, this, &QTVMatrixTaskCtrl::sgnShowNotify);
-            connect(m_pTaskDlg, &QTVMatrixTaskDlg::sgnChannelPanelShow, this, &QTVMatrixTaskCtrl::sgnChannelPanelShow);
-        }
     }
     // A new component (first call or after UnInitModule) gets the bridge and the first requests.
     if (tvWall && tvWall != m_pTvWall) {
@@ -75,20 +65,14 @@ int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent
         m_pTvWall->GetTVWallList();
         m_pTvWall->GetCurrentTask();
     }
-    if (m_pEditor && !m_pEditor->Tree())
+    if (!m_pEditor->Tree())
         m_pEditor->SetTreeDataManager(treeData);
-    if (m_pEditor)
-        m_pEditor->Init(m_pTvWall, deviceInfo, liveStream, render, oprLog, m_pTreeWorker, login, ptz, m_pListener,
-                        flag);
-    if (m_pTaskDlg)
-        m_pTaskDlg->Init(m_pTvWall, deviceInfo);
+    m_pEditor->Init(m_pTvWall, deviceInfo, liveStream, render, oprLog, m_pTreeWorker, login, ptz, m_pListener, flag);
     return 0;
 }
 
 void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, int nCurTVWallId)
 {
-    if (m_pTaskDlg)
-        m_pTaskDlg->OnTaskNotify(nOperator, nResult, nSequence, nCurTVWallId);
     if (nOperator == 604) {
         std::lock_guard<std::mutex> guard(m_mutexSeq);
         auto it = std::find(m_vecOperSeq.begin(), m_vecOperSeq.end(), nSequence);
@@ -176,8 +160,6 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
 
 void QTVMatrixTaskCtrl::OnNotifyTVWallInfo(int kind, uint32_t wallId)
 {
-    if (m_pTaskDlg)
-        m_pTaskDlg->RefreshWalls();
     if (!EditorReady())
         return;
     QBX_INFO(kLog, "QTVMatrixTaskCtrl::OnNotifyTVWallInfo nOptType=%d tvWallId=%d", kind, int(wallId));
@@ -226,15 +208,12 @@ void QTVMatrixTaskCtrl::OnUpdateTVTaskInfo(int wallId, int taskId)
 
 void QTVMatrixTaskCtrl::SetChannels(std::vector<std::string>& channels)
 {
-    if (m_pTaskDlg)
-        m_pTaskDlg->SetChannels(channels);
+    m_pEditor->FillTempTree(channels);
 }
 
 int QTVMatrixTaskCtrl::BoundChnlToWnd(std::string channelId)
 {
-    if (EditorReady())
-        return m_pEditor->BoundChnlToWnd(channelId);
-    return m_pTaskDlg ? m_pTaskDlg->BoundChnlToWnd(channelId) : -1;
+    return EditorReady() ? m_pEditor->BoundChnlToWnd(channelId) : -1;
 }
 
 int QTVMatrixTaskCtrl::BoundChnlToWnd(QString channelId)
@@ -244,13 +223,12 @@ int QTVMatrixTaskCtrl::BoundChnlToWnd(QString channelId)
 
 int QTVMatrixTaskCtrl::ChangeConfigInfo(bool instantPlayback)
 {
-    return m_pEditor ? m_pEditor->ChangeConfigInfo(instantPlayback) : -1;
+    return m_pEditor->ChangeConfigInfo(instantPlayback);
 }
 
-void QTVMatrixTaskCtrl::SetTreeLoaded(bool loaded)
+void QTVMatrixTaskCtrl::SetOnline(bool checkDevice)
 {
-    if (m_pTaskDlg)
-        m_pTaskDlg->SetTreeLoaded(loaded);
+    m_pEditor->SetCheckDevice(checkDevice);
 }
 
 void QTVMatrixTaskCtrl::ClosePreview()
@@ -265,8 +243,6 @@ int QTVMatrixTaskCtrl::UnInitModule()
         m_pEditor->UnInit();
     if (m_pTvWall && m_pListener)
         m_pTvWall->DelListener(m_pListener);
-    if (m_pTaskDlg)
-        m_pTaskDlg->Init(nullptr, nullptr);
     m_pTvWall = nullptr;
     return 0;
 }
@@ -284,8 +260,6 @@ int QTVMatrixTaskCtrl::OnLoginComplete()
         m_pEditor->ResetAll();
         m_pEditor->SetOnlineState(true);
     }
-    if (m_pTaskDlg)
-        m_pTaskDlg->RefreshWalls();
     return 0;
 }
 
@@ -293,8 +267,6 @@ int QTVMatrixTaskCtrl::OnGrantChange()
 {
     if (m_pEditor)
         m_pEditor->ReopenPreviewVideos();
-    if (m_pTaskDlg)
-        m_pTaskDlg->RefreshWalls();
     return 0;
 }
 
@@ -313,9 +285,7 @@ int QTVMatrixTaskCtrl::OnDeviceChange(const char* id, int op)
 
 int QTVMatrixTaskCtrl::OnGroupChange(int type, QString depCode)
 {
-    if (m_pTaskDlg)
-        m_pTaskDlg->RefreshWalls();
-    return m_pEditor ? m_pEditor->OnGroupChanged(type, depCode) : (m_pTaskDlg ? 0 : -1);
+    return m_pEditor->OnGroupChanged(type, depCode);
 }
 
 void QTVMatrixTaskCtrl::resizeEvent(QResizeEvent* event)
@@ -323,8 +293,6 @@ void QTVMatrixTaskCtrl::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_pEditor)
         m_pEditor->setGeometry(0, 0, width(), height());
-    if (m_pTaskDlg)
-        m_pTaskDlg->setGeometry(rect());
 }
 
 } // namespace Wyn

@@ -1,8 +1,8 @@
 #pragma once
 // The TV-wall module: the task editor that fills it, its notices, the
 // listener bridge on the TV-wall task component, the sends to the wall whose
-// results it follows, and the hub's broadcasts. The pop-up (mode 1) hosts
-// the task dialog.
+// results it follows, and the hub's broadcasts. In the pop-up (mode 1) the
+// editor shows the pop-up's channels in its temporary tree.
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -31,7 +31,6 @@ class ITreeDataMgrComponent;
 class QMatrixTaskListener;
 class QNotifyDlg;
 class QSetMatrixTaskDlg;
-class QTVMatrixTaskDlg;
 
 class QTVMatrixTaskCtrl : public QWidget, public IModuleComponent, public ITvWallCtrl {
     Q_OBJECT
@@ -45,17 +44,17 @@ public:
     int Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent* login, IDeviceInfoComponent* deviceInfo,
              Pavo::IPavoEntity* entity, IRealStreamComponent* liveStream, IRenderComponent* render,
              IOprLogHandleComponent* oprLog, ITreeDataMgrComponent* transfer, IPtzComponent* ptz, int flag);
-    // The list may come back with other contents.
+    // The pop-up's channels for the temporary tree; the list may come back with other contents.
     void SetChannels(std::vector<std::string>& channels);
     int BoundChnlToWnd(std::string channelId);
     int BoundChnlToWnd(const char* channelId) { return BoundChnlToWnd(std::string(channelId ? channelId : "")); }
-    void SetTreeLoaded(bool loaded);
+    // Whether the editor checks channels against the organisation.
+    void SetOnline(bool checkDevice);
     // Closes the video of window 0 of the preview window.
     void ClosePreview();
 
     int Mode() const { return m_nMode; }
     QSetMatrixTaskDlg* Editor() const { return m_pEditor; }
-    QTVMatrixTaskDlg* TaskDlg() const { return m_pTaskDlg; }
     QMatrixTaskListener* Listener() const { return m_pListener; }
     QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     std::vector<int> PendingSequences();
@@ -74,8 +73,6 @@ public:
 signals:
     void SgnTVWallNotifyMsg(int kind, uint32_t wallId);
     void sgnShowNotify(QString text);
-    // The task dialog's channel panel was shown (true) or hidden (false).
-    void sgnChannelPanelShow(bool shown);
 
 public slots:
     void OnTaskNotify(int nOperator, int nResult, int nSequence, int nCurTVWallId);
@@ -97,7 +94,6 @@ private:
     QMatrixTaskListener* m_pListener = nullptr;
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
     QSetMatrixTaskDlg* m_pEditor = nullptr;
-    QTVMatrixTaskDlg* m_pTaskDlg = nullptr;
     QNotifyDlg* m_pNotifyDlg = nullptr;
     std::mutex m_mutexSeq;
     std::vector<int> m_vecOperSeq;

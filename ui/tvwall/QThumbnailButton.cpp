@@ -97,9 +97,14 @@ void QThumbnailButton::paintEvent(QPaintEvent*)
         m_rects = ComputeRects(m_screens, m_taskScreens, width(), height());
         m_look = -1;
     }
-    p.setBrush(m_fill);
-    for (const QRectF& r : m_rects)
-        p.drawRect(r);
+    // Each cell as a one-pixel outline around its fill, on whole pixels: two
+    // plain fills, which cost far less than stroking the outline with the pen.
+    for (const QRectF& r : m_rects) {
+        const QRect cell = r.toRect();
+        p.fillRect(cell.x(), cell.y(), cell.width() + 1, cell.height() + 1, m_line);
+        if (cell.width() > 1 && cell.height() > 1)
+            p.fillRect(cell.x() + 1, cell.y() + 1, cell.width() - 1, cell.height() - 1, m_fill);
+    }
     if (m_hoverFrame && m_hover) {
         const QRect r = rect();
         p.setPen(QPen(QColor(0, 0, 255), 2));
