@@ -2,6 +2,7 @@
 #include "sdk/Src/PavoModule.h"
 #include "sdk/Src/PavoTime.h"
 #include <cerrno>
+#include <cstddef>
 #include <new>
 
 namespace Pavo {
@@ -10,6 +11,12 @@ namespace {
 bool InRanges(int nCmd)
 {
     return (nCmd >= 0 && nCmd <= 5000) || (nCmd >= 5100 && nCmd <= 5200);
+}
+
+size_t RoundUp(size_t n)
+{
+    const size_t a = alignof(std::max_align_t);
+    return (n + a - 1) / a * a;
 }
 } // namespace
 
@@ -25,6 +32,17 @@ PavoMessage::PavoMessage(int nCmd) : qbx::DMessage(0)
         }
         m_pInnerMsg = qbx::DRef<PavoCBMessage>::adopt(record);
     }
+    Stamp();
+}
+
+PavoMessage::PavoMessage(PavoCBMessage* record, PavoMessageBlock* block) : qbx::DMessage(0), m_block(block)
+{
+    m_pInnerMsg = qbx::DRef<PavoCBMessage>::adopt(record);
+    Stamp();
+}
+
+void PavoMessage::Stamp()
+{
     m_nCreateTime = PavoTime::GetNowMs();
     m_nCreateTick = PavoTime::GetTickMs();
 }
@@ -35,9 +53,40 @@ PavoMessage::~PavoMessage()
     m_pInnerMsg.reset();
 }
 
+void PavoMessage::destroy()
+{
+    PavoMessageBlock* block = m_block;
+    if (!block) {
+        delete this;
+        return;
+    }
+    this->~PavoMessage();
+    block->Drop();
+}
+
 qbx::DRef<PavoMessage> PavoMessage::Create(int nCmd)
 {
-    return qbx::DRef<PavoMessage>::adopt(new (std::nothrow) PavoMessage(nCmd));
+    PavoRecordShape shape;
+    if (!GetRecordShape(nCmd, &shape))
+        return qbx::DRef<PavoMessage>::adopt(new (std::nothrow) PavoMessage(nCmd));
+    // Block, envelope and record in one allocation.
+    const size_t envelopeAt = RoundUp(sizeof(PavoMessageBlock));
+    const size_t recordAt = envelopeAt + RoundUp(sizeof(PavoMessage));
+    char* memory = static_cast<char*>(::operator new(recordAt + shape.size, std::nothrow));
+    if (!memory) {
+        errno = ENOMEM;
+        return qbx::DRef<PavoMessage>();
+    }
+    PavoCBMessage* record;
+    try {
+        record = shape.build(memory + recordAt, nCmd);
+    } catch (...) {
+        ::operator delete(memory);
+        throw;
+    }
+    PavoMessageBlock* block = new (memory) PavoMessageBlock(2);
+    record->m_block = block;
+    return qbx::DRef<PavoMessage>::adopt(new (memory + envelopeAt) PavoMessage(record, block));
 }
 
 PavoModule* PavoMessage::RouteTop() const
