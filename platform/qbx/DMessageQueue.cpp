@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -17,15 +16,94 @@ namespace qbx {
 namespace {
 
 // What the queue threads share; it outlives the queue object when the queue
-// is destroyed from one of its own threads.
+// is destroyed from one of its own threads. A single queue thread takes all
+// pending messages at once and handles them without the lock; inHand counts
+// those it has not started yet, so they still count as waiting.
 struct QueueState {
     std::mutex mutex;
     std::condition_variable cv;
-    std::deque<DMessage*> pending;
-    bool stop = false;
+    std::vector<DMessage*> pending;
+    size_t head = 0; // first pending message not yet taken (several threads)
+    std::atomic<size_t> inHand{0};
+    std::atomic<bool> stop{false};
     int waiting = 0;
     bool fullReported = false;
+
+    size_t Waiting() const { return pending.size() - head + inHand.load(std::memory_order_relaxed); }
 };
+
+// A batch buffer that grew for a burst is given back once the burst is over.
+const size_t kKeptCapacity = 1024;
+
+void ReleaseAll(std::vector<DMessage*>& msgs, size_t from)
+{
+    for (size_t i = from; i < msgs.size(); ++i)
+        msgs[i]->release();
+    msgs.clear();
+}
+
+// Waits for work; false once the queue stops.
+bool WaitForWork(QueueState& st, std::unique_lock<std::mutex>& l)
+{
+    while (!st.stop.load(std::memory_order_relaxed) && st.pending.size() == st.head) {
+        ++st.waiting;
+        st.cv.wait(l);
+        --st.waiting;
+    }
+    return !st.stop.load(std::memory_order_relaxed);
+}
+
+// The only queue thread: takes everything pending under one lock, then hands
+// the messages out in order, checking for a stop before each.
+template <class Handle>
+void RunBatches(QueueState& st, Handle handle)
+{
+    std::vector<DMessage*> batch;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> l(st.mutex);
+            if (!WaitForWork(st, l))
+                return;
+            batch.swap(st.pending);
+            st.inHand.store(batch.size(), std::memory_order_relaxed);
+        }
+        for (size_t i = 0; i < batch.size(); ++i) {
+            if (st.stop.load(std::memory_order_acquire)) {
+                st.inHand.store(0, std::memory_order_relaxed);
+                ReleaseAll(batch, i);
+                return;
+            }
+            st.inHand.fetch_sub(1, std::memory_order_relaxed);
+            handle(batch[i]);
+        }
+        batch.clear();
+        if (batch.capacity() > kKeptCapacity)
+            std::vector<DMessage*>().swap(batch);
+    }
+}
+
+// One of several queue threads: takes one message at a time.
+template <class Handle>
+void RunShared(QueueState& st, Handle handle)
+{
+    for (;;) {
+        DMessage* msg;
+        {
+            std::unique_lock<std::mutex> l(st.mutex);
+            if (!WaitForWork(st, l))
+                return;
+            msg = st.pending[st.head++];
+            if (st.head == st.pending.size()) {
+                st.pending.clear();
+                st.head = 0;
+            } else if (st.head * 2 >= st.pending.size() && st.head >= 64) {
+                st.pending.erase(st.pending.begin(), st.pending.begin() + std::ptrdiff_t(st.head));
+                st.head = 0;
+            }
+        }
+        handle(msg);
+    }
+}
 
 } // namespace
 
@@ -67,28 +145,18 @@ int DMessageQueue::Start()
     std::shared_ptr<QueueState> st = d->state;
     {
         std::lock_guard<std::mutex> sl(st->mutex);
-        st->stop = false;
+        st->stop.store(false, std::memory_order_relaxed);
     }
     std::string name = d->name.substr(0, 15);
+    const bool shared = d->threads > 1;
     try {
         for (unsigned i = 0; i < d->threads; ++i) {
-            d->workers.emplace_back([this, st, name] {
+            d->workers.emplace_back([this, st, name, shared] {
                 if (!name.empty())
                     pthread_setname_np(pthread_self(), name.c_str());
-                for (;;) {
-                    DMessage* msg;
-                    {
-                        std::unique_lock<std::mutex> l(st->mutex);
-                        while (!st->stop && st->pending.empty()) {
-                            ++st->waiting;
-                            st->cv.wait(l);
-                            --st->waiting;
-                        }
-                        if (st->stop)
-                            return;
-                        msg = st->pending.front();
-                        st->pending.pop_front();
-                    }
+                // Once a handler returns, only st is used: the handler may have
+                // destroyed the queue.
+                auto handle = [this, &name](DMessage* msg) {
                     try {
                         OnMessage(msg);
                     } catch (const std::exception& e) {
@@ -98,14 +166,18 @@ int DMessageQueue::Start()
                         QBX_ERROR("qbx", "queue %s: message %d handler threw", name.c_str(), msg->GetMsgType());
                     }
                     msg->release();
-                }
+                };
+                if (shared)
+                    RunShared(*st, handle);
+                else
+                    RunBatches(*st, handle);
             });
         }
     } catch (const std::exception& e) {
         QBX_ERROR("qbx", "queue %s: cannot start thread: %s", d->name.c_str(), e.what());
         {
             std::lock_guard<std::mutex> sl(st->mutex);
-            st->stop = true;
+            st->stop.store(true, std::memory_order_release);
         }
         st->cv.notify_all();
         for (auto& t : d->workers)
@@ -122,7 +194,7 @@ void DMessageQueue::SignalStop()
     std::shared_ptr<QueueState> st = d->state;
     {
         std::lock_guard<std::mutex> l(st->mutex);
-        st->stop = true;
+        st->stop.store(true, std::memory_order_release);
     }
     st->cv.notify_all();
 }
@@ -141,13 +213,15 @@ void DMessageQueue::Stop()
         else
             t.join();
     }
-    std::deque<DMessage*> dropped;
+    std::vector<DMessage*> dropped;
+    size_t from;
     {
         std::lock_guard<std::mutex> l(d->state->mutex);
         dropped.swap(d->state->pending);
+        from = d->state->head;
+        d->state->head = 0;
     }
-    for (DMessage* m : dropped)
-        m->release();
+    ReleaseAll(dropped, from);
     d->running = false;
 }
 
@@ -161,9 +235,9 @@ int DMessageQueue::PushMsg(DMessage* msg)
     bool wake;
     {
         std::lock_guard<std::mutex> l(st->mutex);
-        if (st->stop)
+        if (st->stop.load(std::memory_order_relaxed))
             return -1;
-        if (d->maxSize > 0 && st->pending.size() >= d->maxSize) {
+        if (d->maxSize > 0 && st->Waiting() >= d->maxSize) {
             if (!st->fullReported) {
                 st->fullReported = true;
                 QBX_ERROR("qbx", "queue %s: full (%u messages), message %d refused", d->name.c_str(), d->maxSize,
@@ -172,9 +246,12 @@ int DMessageQueue::PushMsg(DMessage* msg)
             return -1;
         }
         st->fullReported = false;
-        msg->addref();
+        const bool wasEmpty = st->pending.size() == st->head;
         st->pending.push_back(msg);
-        wake = st->waiting > 0;
+        msg->addref();
+        // A single thread needs one wake-up for a burst: it takes the whole
+        // burst when it wakes. Several threads get one each.
+        wake = st->waiting > 0 && (wasEmpty || d->threads > 1);
     }
     // Waking outside the lock spares the queue thread a wait for it; the
     // caller holds a reference, so the state is still there.
@@ -186,7 +263,7 @@ int DMessageQueue::PushMsg(DMessage* msg)
 size_t DMessageQueue::QueueSize() const
 {
     std::lock_guard<std::mutex> l(d->state->mutex);
-    return d->state->pending.size();
+    return d->state->Waiting();
 }
 
 bool DMessageQueue::IsRunning() const

@@ -2,8 +2,27 @@
 // Base of every inner record carried by a PavoMessage envelope.
 #include "qbx/DRefObj.h"
 #include "sdk/Src/PavoCmdIds.h"
+#include <atomic>
+#include <new>
 
 namespace Pavo {
+
+// One allocation holding an envelope and its record: freed when the last of
+// the two is destroyed, whichever that is.
+class PavoMessageBlock {
+public:
+    explicit PavoMessageBlock(int parts) : m_parts(parts) {}
+    void Drop()
+    {
+        if (m_parts.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            this->~PavoMessageBlock();
+            ::operator delete(static_cast<void*>(this));
+        }
+    }
+
+private:
+    std::atomic<int> m_parts;
+};
 
 enum PavoMsgKind { PAVO_KIND_REQUEST = 0, PAVO_KIND_RESPONSE = 1, PAVO_KIND_NOTIFY = 2 };
 
@@ -19,6 +38,21 @@ public:
 
 protected:
     ~PavoCBMessage() override = default;
+    void destroy() override
+    {
+        PavoMessageBlock* block = m_block;
+        if (!block) {
+            delete this;
+            return;
+        }
+        this->~PavoCBMessage();
+        block->Drop();
+    }
+
+private:
+    friend class PavoMessage;
+    // Set when the record was built inside its envelope's allocation.
+    PavoMessageBlock* m_block = nullptr;
 };
 
 // A record that carries nothing but its command id and kind.

@@ -1,6 +1,7 @@
 #include "sdk/Src/PavoCmdTable.h"
 #include "sdk/Src/PavoMessage.h"
 #include "sdk/Src/PavoRecords.h"
+#include <cstddef>
 #include <new>
 
 namespace Pavo {
@@ -17,6 +18,27 @@ template <>
 PavoCBMessage* NewRecord<TvWallSignalAdjustMsg>(int nCmd)
 {
     return new (std::nothrow) TvWallSignalAdjustMsg(nCmd);
+}
+
+template <class T>
+PavoCBMessage* BuildRecord(void* where, int)
+{
+    static_assert(alignof(T) <= alignof(std::max_align_t), "record aligned beyond malloc");
+    return new (where) T();
+}
+
+template <>
+PavoCBMessage* BuildRecord<TvWallSignalAdjustMsg>(void* where, int nCmd)
+{
+    return new (where) TvWallSignalAdjustMsg(nCmd);
+}
+
+template <class T>
+bool ShapeOf(PavoRecordShape* shape)
+{
+    shape->size = sizeof(T);
+    shape->build = &BuildRecord<T>;
+    return true;
 }
 
 bool InRanges(int nCmd)
@@ -46,6 +68,19 @@ bool IsCatalogued(int nCmd)
         PAVO_COMMAND_CATALOGUE(PAVO_CATALOGUE_ID)
 #undef PAVO_CATALOGUE_ID
         return true;
+    default: return false;
+    }
+}
+
+bool GetRecordShape(int nCmd, PavoRecordShape* shape)
+{
+    if (!InRanges(nCmd) || !shape)
+        return false;
+    switch (nCmd) {
+#define PAVO_CATALOGUE_SHAPE(id, cls, name)                                                                            \
+    case id: return ShapeOf<cls>(shape);
+        PAVO_COMMAND_CATALOGUE(PAVO_CATALOGUE_SHAPE)
+#undef PAVO_CATALOGUE_SHAPE
     default: return false;
     }
 }

@@ -1,7 +1,9 @@
 #include "sdk/Src/PavoMessage.h"
+#include "sdk/Src/PavoBlockPool.h"
 #include "sdk/Src/PavoModule.h"
 #include "sdk/Src/PavoTime.h"
 #include <cerrno>
+#include <cstddef>
 #include <new>
 
 namespace Pavo {
@@ -11,6 +13,16 @@ bool InRanges(int nCmd)
 {
     return (nCmd >= 0 && nCmd <= 5000) || (nCmd >= 5100 && nCmd <= 5200);
 }
+
+constexpr size_t RoundUp(size_t n, size_t a = alignof(std::max_align_t))
+{
+    return (n + a - 1) / a * a;
+}
+
+// Layout of a block: the shared count, the block's size, the envelope, the record.
+constexpr size_t kSizeAt = RoundUp(sizeof(PavoMessageBlock), alignof(size_t));
+constexpr size_t kEnvelopeAt = RoundUp(kSizeAt + sizeof(size_t));
+constexpr size_t kRecordAt = kEnvelopeAt + RoundUp(sizeof(PavoMessage));
 } // namespace
 
 PavoMessage::PavoMessage(int nCmd) : qbx::DMessage(0)
@@ -25,6 +37,17 @@ PavoMessage::PavoMessage(int nCmd) : qbx::DMessage(0)
         }
         m_pInnerMsg = qbx::DRef<PavoCBMessage>::adopt(record);
     }
+    Stamp();
+}
+
+PavoMessage::PavoMessage(PavoCBMessage* record, PavoMessageBlock* block) : qbx::DMessage(0), m_block(block)
+{
+    m_pInnerMsg = qbx::DRef<PavoCBMessage>::adopt(record);
+    Stamp();
+}
+
+void PavoMessage::Stamp()
+{
     m_nCreateTime = PavoTime::GetNowMs();
     m_nCreateTick = PavoTime::GetTickMs();
 }
@@ -35,9 +58,52 @@ PavoMessage::~PavoMessage()
     m_pInnerMsg.reset();
 }
 
+void PavoMessage::destroy()
+{
+    PavoMessageBlock* block = m_block;
+    if (!block) {
+        delete this;
+        return;
+    }
+    PavoCBMessage* record = m_pInnerMsg.get();
+    if (record && record->m_block == block && record->refcount() == 1) {
+        // Nobody else holds the record: both go now and the block is kept
+        // for the next message.
+        m_pInnerMsg.detach();
+        record->~PavoCBMessage();
+        this->~PavoMessage();
+        block->~PavoMessageBlock();
+        char* memory = reinterpret_cast<char*>(block);
+        PavoBlockPool::Give(memory, *reinterpret_cast<size_t*>(memory + kSizeAt));
+        return;
+    }
+    this->~PavoMessage();
+    block->Drop();
+}
+
 qbx::DRef<PavoMessage> PavoMessage::Create(int nCmd)
 {
-    return qbx::DRef<PavoMessage>::adopt(new (std::nothrow) PavoMessage(nCmd));
+    PavoRecordShape shape;
+    if (!GetRecordShape(nCmd, &shape))
+        return qbx::DRef<PavoMessage>::adopt(new (std::nothrow) PavoMessage(nCmd));
+    // Block, its size, envelope and record in one allocation.
+    const size_t size = PavoBlockPool::BlockSize(kRecordAt + shape.size);
+    char* memory = static_cast<char*>(PavoBlockPool::Take(size));
+    if (!memory) {
+        errno = ENOMEM;
+        return qbx::DRef<PavoMessage>();
+    }
+    PavoCBMessage* record;
+    try {
+        record = shape.build(memory + kRecordAt, nCmd);
+    } catch (...) {
+        PavoBlockPool::Give(memory, size);
+        throw;
+    }
+    *reinterpret_cast<size_t*>(memory + kSizeAt) = size;
+    PavoMessageBlock* block = new (memory) PavoMessageBlock(2);
+    record->m_block = block;
+    return qbx::DRef<PavoMessage>::adopt(new (memory + kEnvelopeAt) PavoMessage(record, block));
 }
 
 PavoModule* PavoMessage::RouteTop() const

@@ -42,8 +42,12 @@ public:
 
 protected:
     ~PavoMessage() override;
+    void destroy() override;
 
 private:
+    // Envelope built with its record in one block (Create).
+    PavoMessage(PavoCBMessage* record, PavoMessageBlock* block);
+    void Stamp();
     void PushRoute(PavoModule* module);
     qbx::DRef<PavoModule> PopRoute();
 
@@ -56,6 +60,7 @@ private:
     qbx::DRef<PavoCBMessage> m_pInnerMsg;
     int64_t m_nCreateTime = 0;
     int64_t m_nCreateTick = 0;
+    PavoMessageBlock* m_block = nullptr;
 };
 
 typedef qbx::DRef<PavoMessage> PavoMessagePtr;
@@ -65,5 +70,13 @@ typedef qbx::DRef<PavoMessage> PavoMessagePtr;
 PavoCBMessage* CreateInnerRecord(int nCmd);
 // True when the id names a record class.
 bool IsCatalogued(int nCmd);
+
+// Size of the record of a command id and how to build it in place.
+struct PavoRecordShape {
+    size_t size = 0;
+    PavoCBMessage* (*build)(void* where, int nCmd) = nullptr;
+};
+// False when the id names no record. Records are aligned as malloc aligns.
+bool GetRecordShape(int nCmd, PavoRecordShape* shape);
 
 } // namespace Pavo

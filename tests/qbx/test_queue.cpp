@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <pthread.h>
@@ -217,4 +218,170 @@ TEST(DMessageQueue, ReleasedFromItsOwnHandler)
     for (int i = 0; i < 1000 && !destroyed; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(destroyed.load());
+}
+
+namespace {
+// Holds its thread in the first message until the test opens the gate.
+class Gated : public DMessageQueue {
+public:
+    explicit Gated(unsigned maxSize = 0) : DMessageQueue(1, maxSize) {}
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool entered = false;
+    bool open = false;
+    std::vector<int> seen;
+    std::function<void()> onFirst;
+
+    bool WaitEntered()
+    {
+        std::unique_lock<std::mutex> l(mutex);
+        return cv.wait_for(l, std::chrono::seconds(10), [&] { return entered; });
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        open = true;
+        cv.notify_all();
+    }
+    std::vector<int> Seen()
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        return seen;
+    }
+
+protected:
+    void OnMessage(DMessage* msg) override
+    {
+        std::unique_lock<std::mutex> l(mutex);
+        seen.push_back(static_cast<CountedMsg*>(msg)->value);
+        if (entered)
+            return;
+        entered = true;
+        cv.notify_all();
+        cv.wait_for(l, std::chrono::seconds(10), [&] { return open; });
+        if (onFirst) {
+            l.unlock();
+            onFirst();
+        }
+    }
+};
+
+void PushValues(DMessageQueue* q, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        CountedMsg* m = new CountedMsg(1, i);
+        EXPECT_EQ(q->PushMsg(m), 0) << i;
+        m->release();
+    }
+}
+
+bool WaitNoneAlive()
+{
+    for (int i = 0; i < 1000 && CountedMsg::alive != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return CountedMsg::alive == 0;
+}
+} // namespace
+
+// Messages the thread has taken but not started still count as waiting, for
+// QueueSize and for the size limit.
+TEST(DMessageQueue, TakenMessagesStillCountAsWaiting)
+{
+    CountedMsg::alive = 0;
+    Gated* q = new Gated(4);
+    PushValues(q, 0, 3);
+    ASSERT_EQ(q->Start(), 0);
+    ASSERT_TRUE(q->WaitEntered());
+    EXPECT_EQ(q->QueueSize(), 2u);
+    PushValues(q, 3, 5);
+    EXPECT_EQ(q->QueueSize(), 4u);
+    CountedMsg* extra = new CountedMsg(1, 99);
+    EXPECT_EQ(q->PushMsg(extra), -1);
+    extra->release();
+    q->Open();
+    for (int i = 0; i < 1000 && q->Seen().size() < 5; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(q->Seen(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(q->QueueSize(), 0u);
+    q->Stop();
+    q->release();
+    EXPECT_EQ(CountedMsg::alive.load(), 0);
+}
+
+// A stop while the thread holds a batch: the message in hand finishes, the
+// rest of the batch and what came after are released, never delivered.
+TEST(DMessageQueue, StopWhileABatchIsInHand)
+{
+    struct Case {
+        const char* name;
+        bool fromHandler;
+    };
+    for (const Case& c : {Case{"from another thread", false}, Case{"from the handler", true}}) {
+        SCOPED_TRACE(c.name);
+        CountedMsg::alive = 0;
+        Gated* q = new Gated;
+        q->addref(); // the test's, beyond the handler's possible Stop
+        PushValues(q, 0, 10);
+        ASSERT_EQ(q->Start(), 0);
+        ASSERT_TRUE(q->WaitEntered());
+        PushValues(q, 10, 15);
+        if (c.fromHandler) {
+            q->onFirst = [q] { q->Stop(); };
+            q->Open();
+        } else {
+            std::thread stopper([q] { q->Stop(); });
+            // Stop waits for the message in hand; the queue refuses from the
+            // moment it was asked to stop.
+            for (int i = 0; i < 1000; ++i) {
+                CountedMsg* probe = new CountedMsg(1, 100 + i);
+                int pushed = q->PushMsg(probe);
+                probe->release();
+                if (pushed != 0)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            q->Open();
+            stopper.join();
+            EXPECT_FALSE(q->IsRunning());
+        }
+        EXPECT_TRUE(WaitNoneAlive());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(q->Seen(), std::vector<int>{0});
+        CountedMsg* late = new CountedMsg(1, 99);
+        EXPECT_EQ(q->PushMsg(late), -1);
+        late->release();
+        q->release();
+        q->release();
+    }
+}
+
+// Several senders at once: each sender's messages arrive in its order, none
+// lost or repeated, with the thread taking them in bursts.
+TEST(DMessageQueue, OrderPerSenderUnderSeveralSenders)
+{
+    CountedMsg::alive = 0;
+    const int kSenders = 6;
+    const int kEach = 3000;
+    Recorder* q = new Recorder(1, 0);
+    ASSERT_EQ(q->Start(), 0);
+    std::vector<std::thread> senders;
+    for (int s = 0; s < kSenders; ++s)
+        senders.emplace_back([q, s] { PushValues(q, s * kEach, (s + 1) * kEach); });
+    for (auto& t : senders)
+        t.join();
+    ASSERT_TRUE(q->waitFor(size_t(kSenders * kEach)));
+    std::vector<int> next(kSenders);
+    for (int s = 0; s < kSenders; ++s)
+        next[size_t(s)] = s * kEach;
+    {
+        std::lock_guard<std::mutex> l(q->mutex);
+        ASSERT_EQ(q->seen.size(), size_t(kSenders * kEach));
+        for (int v : q->seen) {
+            int s = v / kEach;
+            ASSERT_EQ(v, next[size_t(s)]) << "sender " << s;
+            ++next[size_t(s)];
+        }
+    }
+    q->Destroy();
+    EXPECT_EQ(CountedMsg::alive.load(), 0);
 }

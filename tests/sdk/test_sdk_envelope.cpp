@@ -2,7 +2,10 @@
 #include "SdkTestSupport.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 using namespace Pavo;
 using sdktest::Mailbox;
@@ -211,4 +214,84 @@ TEST(Envelope, NullAndForeignMessagesAreIgnored)
     m->OnMessage(plain.get());
     m->OnMessage(PavoMessage::Create(-1).get());
     EXPECT_EQ(calls, 0);
+}
+
+// The record a callback keeps outlives its envelope, and the envelope one
+// holding its record, whichever reference goes last.
+TEST(Envelope, RecordAndEnvelopeLiveOnWithoutEachOther)
+{
+    for (bool envelopeFirst : {true, false}) {
+        SCOPED_TRACE(envelopeFirst ? "envelope released first" : "record released first");
+        PavoMessagePtr msg = PavoMessage::Create(7);
+        ASSERT_TRUE(msg);
+        qbx::DRef<PavoCBMessage> kept(msg->GetInnerMsg());
+        kept->nSequence = 77;
+        EXPECT_EQ(kept->refcount(), 2);
+        if (envelopeFirst) {
+            msg.reset();
+            EXPECT_EQ(kept->refcount(), 1);
+            kept->nResult = 5;
+            EXPECT_EQ(kept->nCmd, 7);
+            EXPECT_EQ(kept->nSequence, 77);
+            kept.reset();
+        } else {
+            kept.reset();
+            EXPECT_EQ(msg->GetInnerMsg()->nSequence, 77);
+            EXPECT_EQ(msg->GetInnerMsg()->refcount(), 1);
+            msg.reset();
+        }
+    }
+    // An envelope built on its own, with its record apart, still goes.
+    qbx::DRef<PavoMessage> plain = qbx::DRef<PavoMessage>::adopt(new PavoMessage(7));
+    ASSERT_TRUE(plain->GetInnerMsg());
+    EXPECT_EQ(plain->GetInnerMsg()->nCmd, 7);
+}
+
+// Requests from several threads to one server: every answer reaches the
+// callback once, and each sender's answers come in the order it sent them.
+TEST(Envelope, AnswersKeepEachSendersOrder)
+{
+    const int kSenders = 4;
+    const int kEach = 1500;
+    auto requester = NewProbe(PAVO_MDL_CALLBACK);
+    auto server = NewProbe(PAVO_MDL_CMS);
+    Mailbox<int> answers;
+    server->onRequest = [](PavoMessage* m) {
+        m->Reply(0);
+        return 0;
+    };
+    requester->onResponse = [&](PavoMessage* m) {
+        answers.Put(m->GetInnerMsg()->nSequence);
+        return 0;
+    };
+    ASSERT_EQ(requester->Start(), 0);
+    ASSERT_EQ(server->Start(), 0);
+    std::vector<std::thread> senders;
+    std::atomic<int> refused{0};
+    for (int s = 0; s < kSenders; ++s) {
+        senders.emplace_back([&, s] {
+            for (int i = 0; i < kEach; ++i) {
+                PavoMessagePtr msg = PavoMessage::Create(16);
+                msg->GetInnerMsg()->nSequence = s * kEach + i;
+                if (msg->SendTo(requester.get(), server.get(), false) != 0)
+                    ++refused;
+            }
+        });
+    }
+    for (auto& t : senders)
+        t.join();
+    EXPECT_EQ(refused.load(), 0);
+    ASSERT_TRUE(answers.WaitFor(size_t(kSenders * kEach)));
+    std::vector<int> next(kSenders);
+    for (int s = 0; s < kSenders; ++s)
+        next[size_t(s)] = s * kEach;
+    std::vector<int> got = answers.Items();
+    ASSERT_EQ(got.size(), size_t(kSenders * kEach));
+    for (int sequence : got) {
+        int s = sequence / kEach;
+        ASSERT_EQ(sequence, next[size_t(s)]) << "sender " << s;
+        ++next[size_t(s)];
+    }
+    server->Stop();
+    requester->Stop();
 }
