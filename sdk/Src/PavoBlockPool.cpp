@@ -45,9 +45,22 @@ LocalLists::~LocalLists()
     }
 }
 
+// Under AddressSanitizer blocks go straight back, so a use after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepBlocks = false;
+#else
+constexpr bool kKeepBlocks = true;
+#endif
+#else
+constexpr bool kKeepBlocks = true;
+#endif
+
 bool Pooled(size_t size)
 {
-    return size >= PavoBlockPool::kGrain && size <= PavoBlockPool::kGrain * PavoBlockPool::kClasses &&
+    return kKeepBlocks && size >= PavoBlockPool::kGrain && size <= PavoBlockPool::kGrain * PavoBlockPool::kClasses &&
            size % PavoBlockPool::kGrain == 0;
 }
 
