@@ -62,7 +62,7 @@ protected:
                           QStringLiteral("en"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsConsoleShown(); }, ms)) << Events().toStdString();
     }
-    // Window closed, logged out, control gone.
+    // Window closed, logged out, control gone, simulator stopped.
     void CloseControl()
     {
         if (setObserver)
@@ -74,6 +74,7 @@ protected:
             factory->destroyObject(control);
             control = nullptr;
         }
+        sim.stop();
     }
     void OnEvent(const QString& name, const QVariantList& args) override
     {

@@ -28,14 +28,13 @@
 #include "ProgressPanel/ProgressPanel.h"
 #include "axserver/QAxFactory.h"
 #include "tests/fakes/XvfbEnvironment.h"
+#include "tests/page/ControlFixture.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
 
 const ::testing::Environment* const g_env =
     ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_link_sim", "1600x900x24"));
-
-typedef void (*SetProgressObserverFn)(ProgressObserver, void*);
 
 const char kCamera[] = "1000002$1$0$1";
 const char kSiren[] = "1000001$4$0$1";
@@ -80,7 +79,7 @@ std::string SchemeText(int id, const std::string& name, int type)
            "\"/></Type><Object><Device id=\"1000002\"><Channel num=\"1\"/></Device></Object></AlarmEnable></Alarm>";
 }
 
-class AlarmLinkSim : public ::testing::Test, public IAxEventSink {
+class AlarmLinkSim : public pagetest::ControlFixture {
 protected:
     void SetUp() override
     {
@@ -106,36 +105,10 @@ protected:
         std::ofstream(path, std::ios::binary) << SchemeText(7001, "Linkage", 3);
         ASSERT_EQ("ok put=31", sim.command("schemes put 31 1 1 Linkage " + path));
 
-        const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
-        handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(nullptr, handle) << dlerror();
-        auto get = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
-        setObserver = reinterpret_cast<SetProgressObserverFn>(dlsym(handle, "TolvaSetProgressObserver"));
-        auto canShow = reinterpret_cast<int (*)(int)>(dlsym(handle, "TolvaCanShowModule"));
-        ASSERT_TRUE(get && setObserver && canShow);
-        ASSERT_EQ(AX_OK, get("TolvaOcxQt", &factory));
-        control = qobject_cast<QWidget*>(factory->createObject(QStringLiteral("TolvaOcxQt")));
-        ASSERT_NE(nullptr, control);
-        cookie = factory->advise(control, this);
-        window = std::make_unique<PageWindow>(
-            [this](const QString& method, const QVariantList& args) {
-                return factory->invoke(control, method, args, nullptr);
-            },
-            [canShow](int type) { return canShow(type) == 1; },
-            config.filePath(QStringLiteral("tolva-page/login.ini")));
-        window->SetTranslationFolder(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language"));
-        window->SetControl(control);
-        setObserver([](const char* text, int flag,
-                       void* user) { static_cast<PageWindow*>(user)->OnProgress(QString::fromUtf8(text), flag == 1); },
-                    window.get());
-        window->resize(1200, 800);
-        window->move(0, 0);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NO_FATAL_FAILURE(LoadControl());
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(QSize(1200, 800)));
         clock.start();
-        window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
-                          QStringLiteral("en"));
-        ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << Events().toStdString();
+        ASSERT_NO_FATAL_FAILURE(LogIn());
         ASSERT_TRUE(WaitFor([&] { return Link() != nullptr; }, 30000));
         // The scheme list is in once the scheme can be read back.
         ASSERT_TRUE(WaitFor([&] { return sim.command("schemes list").find("Linkage") != std::string::npos; }, 10000));
@@ -148,14 +121,7 @@ protected:
                 modal->accept();
         });
         answer.start(100);
-        if (setObserver)
-            setObserver(nullptr, nullptr);
-        window.reset();
-        if (control) {
-            factory->invoke(control, QStringLiteral("Logout"), {}, nullptr);
-            factory->unadvise(control, cookie);
-            factory->destroyObject(control);
-        }
+        CloseControl();
     }
     void OnEvent(const QString& name, const QVariantList& args) override
     {
@@ -163,7 +129,7 @@ protected:
         if (window)
             window->OnPageEvent(name, args);
     }
-    QString Events() const { return events.join(QLatin1Char(' ')); }
+    QString Events() const override { return events.join(QLatin1Char(' ')); }
     QWidget* Link() const
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -230,14 +196,6 @@ protected:
         return sim.command("peer ads-01 alarm 1000002 1 " + std::to_string(type) + " " + id);
     }
 
-    simtest::SimProcess sim;
-    QTemporaryDir config;
-    void* handle = nullptr;
-    QAxFactory* factory = nullptr;
-    QWidget* control = nullptr;
-    int cookie = 0;
-    SetProgressObserverFn setObserver = nullptr;
-    std::unique_ptr<PageWindow> window;
     QElapsedTimer clock;
     QStringList events;
 };

@@ -46,15 +46,13 @@
 #include "ProgressPanel/ProgressPanel.h"
 #include "axserver/QAxFactory.h"
 #include "tests/fakes/XvfbEnvironment.h"
+#include "tests/page/ControlFixture.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
 
 const ::testing::Environment* const g_env =
     ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_centre_sim", "1600x900x24"));
-
-typedef int (*CanShowFn)(int);
-typedef void (*SetProgressObserverFn)(ProgressObserver, void*);
 
 const int kAlarmCentre = 6;
 // The alarm types the schemes of levels 1 to 5 cover (305 for level 1, ...).
@@ -173,7 +171,7 @@ private:
     }
 };
 
-class AlarmCentreSim : public ::testing::Test, public IAxEventSink {
+class AlarmCentreSim : public pagetest::ControlFixture {
 protected:
     void SetUp() override
     {
@@ -192,34 +190,9 @@ protected:
         std::ofstream(bay, std::ios::binary)
             << SchemeText(6010, "Bay", 2, kCheckpointType, "2000001", 1, "<AutoShowPic value=\"1\"/>");
         ASSERT_EQ("ok put=30", sim.command("schemes put 30 1 1 Bay " + bay));
-        const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
-        handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(nullptr, handle) << dlerror();
-        auto get = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
-        canShow = reinterpret_cast<CanShowFn>(dlsym(handle, "TolvaCanShowModule"));
-        setObserver = reinterpret_cast<SetProgressObserverFn>(dlsym(handle, "TolvaSetProgressObserver"));
-        ASSERT_TRUE(get && canShow && setObserver);
-        ASSERT_EQ(AX_OK, get("TolvaOcxQt", &factory));
-        control = qobject_cast<QWidget*>(factory->createObject(QStringLiteral("TolvaOcxQt")));
-        ASSERT_NE(nullptr, control);
-        cookie = factory->advise(control, this);
-        window = std::make_unique<PageWindow>(
-            [this](const QString& method, const QVariantList& args) {
-                return factory->invoke(control, method, args, nullptr);
-            },
-            [this](int type) { return canShow(type) == 1; }, config.filePath(QStringLiteral("tolva-page/login.ini")));
-        window->SetTranslationFolder(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language"));
-        window->SetControl(control);
-        setObserver([](const char* text, int flag,
-                       void* user) { static_cast<PageWindow*>(user)->OnProgress(QString::fromUtf8(text), flag == 1); },
-                    window.get());
-        window->resize(1440, 860);
-        window->move(0, 0);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
-                          QStringLiteral("en"));
-        ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << Events().toStdString();
+        ASSERT_NO_FATAL_FAILURE(LoadControl());
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ASSERT_NO_FATAL_FAILURE(LogIn());
         ASSERT_EQ(canShow(kAlarmCentre), 1);
         QString error;
         ASSERT_TRUE(window->ClickMenu(QStringLiteral("Alarm centre"), &error)) << error.toStdString();
@@ -233,14 +206,7 @@ protected:
                 modal->reject();
         });
         answer.start(100);
-        if (setObserver)
-            setObserver(nullptr, nullptr);
-        window.reset();
-        if (control) {
-            factory->invoke(control, QStringLiteral("Logout"), {}, nullptr);
-            factory->unadvise(control, cookie);
-            factory->destroyObject(control);
-        }
+        CloseControl();
     }
     void OnEvent(const QString& name, const QVariantList& args) override
     {
@@ -248,7 +214,7 @@ protected:
         if (window)
             window->OnPageEvent(name, args);
     }
-    QString Events() const
+    QString Events() const override
     {
         QStringList out;
         for (const Event& e : events)
@@ -353,15 +319,6 @@ protected:
         QVariant arg;
         qint64 at;
     };
-    simtest::SimProcess sim;
-    QTemporaryDir config;
-    void* handle = nullptr;
-    QAxFactory* factory = nullptr;
-    QWidget* control = nullptr;
-    int cookie = 0;
-    CanShowFn canShow = nullptr;
-    SetProgressObserverFn setObserver = nullptr;
-    std::unique_ptr<PageWindow> window;
     QElapsedTimer clock;
     QList<Event> events;
 };

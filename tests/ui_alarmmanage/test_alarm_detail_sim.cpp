@@ -40,15 +40,13 @@
 #include "ProgressPanel/ProgressPanel.h"
 #include "axserver/QAxFactory.h"
 #include "tests/fakes/XvfbEnvironment.h"
+#include "tests/page/ControlFixture.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
 
 const ::testing::Environment* const g_env =
     ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_detail_sim", "1600x900x24"));
-
-typedef int (*CanShowFn)(int);
-typedef void (*SetProgressObserverFn)(ProgressObserver, void*);
 
 // The bars camera of the media side (device 1000007, channel 2) is linked to
 // the motion alarms (type 3, no picture to fetch) on channel 1 of 1000002.
@@ -126,7 +124,7 @@ std::string OrgWithOutputDevices()
     return org;
 }
 
-class AlarmDetailSim : public ::testing::Test, public IAxEventSink {
+class AlarmDetailSim : public pagetest::ControlFixture {
 protected:
     void SetUp() override
     {
@@ -136,35 +134,9 @@ protected:
         const std::string scheme = config.filePath(QStringLiteral("Linked.xml")).toStdString();
         std::ofstream(scheme, std::ios::binary) << SchemeWithLinkedCamera();
         ASSERT_EQ("ok put=21", sim.command("schemes put 21 1 1 Linked " + scheme));
-        const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
-        handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(nullptr, handle) << dlerror();
-        auto get = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
-        auto canShow = reinterpret_cast<CanShowFn>(dlsym(handle, "TolvaCanShowModule"));
-        setObserver = reinterpret_cast<SetProgressObserverFn>(dlsym(handle, "TolvaSetProgressObserver"));
-        ASSERT_TRUE(get && canShow && setObserver);
-        ASSERT_EQ(AX_OK, get("TolvaOcxQt", &factory));
-        control = qobject_cast<QWidget*>(factory->createObject(QStringLiteral("TolvaOcxQt")));
-        ASSERT_NE(nullptr, control);
-        cookie = factory->advise(control, this);
-        window = std::make_unique<PageWindow>(
-            [this](const QString& method, const QVariantList& args) {
-                return factory->invoke(control, method, args, nullptr);
-            },
-            [canShow](int type) { return canShow(type) == 1; },
-            config.filePath(QStringLiteral("tolva-page/login.ini")));
-        window->SetTranslationFolder(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language"));
-        window->SetControl(control);
-        setObserver([](const char* text, int flag,
-                       void* user) { static_cast<PageWindow*>(user)->OnProgress(QString::fromUtf8(text), flag == 1); },
-                    window.get());
-        window->resize(1440, 860);
-        window->move(0, 0);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
-                          QStringLiteral("en"));
-        ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000));
+        ASSERT_NO_FATAL_FAILURE(LoadControl());
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ASSERT_NO_FATAL_FAILURE(LogIn());
     }
     void TearDown() override
     {
@@ -174,26 +146,7 @@ protected:
                 modal->reject();
         });
         answer.start(100);
-        if (setObserver)
-            setObserver(nullptr, nullptr);
-        window.reset();
-        if (control) {
-            factory->invoke(control, QStringLiteral("Logout"), {}, nullptr);
-            factory->unadvise(control, cookie);
-            factory->destroyObject(control);
-        }
-    }
-    void OnEvent(const QString& name, const QVariantList& args) override
-    {
-        if (window)
-            window->OnPageEvent(name, args);
-    }
-    QWidget* Module(const char* className) const
-    {
-        for (QWidget* w : control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (qstrcmp(w->metaObject()->className(), className) == 0)
-                return w;
-        return nullptr;
+        CloseControl();
     }
     void ShowModule(const QString& menu, const char* className)
     {
@@ -323,14 +276,6 @@ protected:
         *choicesOut = choices;
     }
 
-    simtest::SimProcess sim;
-    QTemporaryDir config;
-    void* handle = nullptr;
-    QAxFactory* factory = nullptr;
-    QWidget* control = nullptr;
-    int cookie = 0;
-    SetProgressObserverFn setObserver = nullptr;
-    std::unique_ptr<PageWindow> window;
 };
 
 // The top third of the SMPTE bars: grey-white on the left, red and blue on the right.

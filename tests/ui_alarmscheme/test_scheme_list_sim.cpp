@@ -41,15 +41,13 @@
 #include "ProgressPanel/ProgressPanel.h"
 #include "axserver/QAxFactory.h"
 #include "tests/fakes/XvfbEnvironment.h"
+#include "tests/page/ControlFixture.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
 
 const ::testing::Environment* const g_env =
     ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("alarm_scheme_sim", "1600x900x24"));
-
-typedef int (*CanShowFn)(int);
-typedef void (*SetProgressObserverFn)(ProgressObserver, void*);
 
 template <typename Pred>
 bool WaitFor(Pred pred, int ms)
@@ -153,7 +151,7 @@ bool CheckTreeRow(QAbstractItemView* tree, const QString& text)
     return i.isValid() && tree->model()->setData(i, Qt::Checked, Qt::CheckStateRole);
 }
 
-class SchemeListSim : public ::testing::Test, public IAxEventSink {
+class SchemeListSim : public pagetest::ControlFixture {
 protected:
     void SetUp() override
     {
@@ -187,34 +185,9 @@ protected:
         Put(20, 0, 0, "NoTemplate", MiniScheme(7020, "NoTemplate"));
         Put(21, 0, 1, "alpha", MiniScheme(7021, "alpha"));
         Put(22, 0, 2, "Yard", YardScheme());
-        const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
-        handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(nullptr, handle) << dlerror();
-        auto get = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
-        canShow = reinterpret_cast<CanShowFn>(dlsym(handle, "TolvaCanShowModule"));
-        setObserver = reinterpret_cast<SetProgressObserverFn>(dlsym(handle, "TolvaSetProgressObserver"));
-        ASSERT_TRUE(get && canShow && setObserver);
-        ASSERT_EQ(AX_OK, get("TolvaOcxQt", &factory));
-        control = qobject_cast<QWidget*>(factory->createObject(QStringLiteral("TolvaOcxQt")));
-        ASSERT_NE(nullptr, control);
-        cookie = factory->advise(control, this);
-        window = std::make_unique<PageWindow>(
-            [this](const QString& method, const QVariantList& args) {
-                return factory->invoke(control, method, args, nullptr);
-            },
-            [this](int type) { return canShow(type) == 1; }, config.filePath(QStringLiteral("tolva-page/login.ini")));
-        window->SetTranslationFolder(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language"));
-        window->SetControl(control);
-        setObserver([](const char* text, int flag,
-                       void* user) { static_cast<PageWindow*>(user)->OnProgress(QString::fromUtf8(text), flag == 1); },
-                    window.get());
-        window->resize(1440, 860);
-        window->move(0, 0);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
-                          QStringLiteral("en"));
-        ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000));
+        ASSERT_NO_FATAL_FAILURE(LoadControl());
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ASSERT_NO_FATAL_FAILURE(LogIn());
         ASSERT_EQ(canShow(5), 1);
         QString error;
         ASSERT_TRUE(window->ClickMenu(QStringLiteral("Alarm schemes"), &error)) << error.toStdString();
@@ -227,19 +200,7 @@ protected:
     void TearDown() override
     {
         okAnswers = true;
-        if (setObserver)
-            setObserver(nullptr, nullptr);
-        window.reset();
-        if (control) {
-            factory->invoke(control, QStringLiteral("Logout"), {}, nullptr);
-            factory->unadvise(control, cookie);
-            factory->destroyObject(control);
-        }
-    }
-    void OnEvent(const QString& name, const QVariantList& args) override
-    {
-        if (window)
-            window->OnPageEvent(name, args);
+        CloseControl();
     }
     static std::string MiniScheme(int id, const std::string& name)
     {
@@ -396,15 +357,6 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return link->isVisible(); }, 10000)) << messages.join('|').toStdString();
     }
 
-    simtest::SimProcess sim;
-    QTemporaryDir config;
-    void* handle = nullptr;
-    QAxFactory* factory = nullptr;
-    QWidget* control = nullptr;
-    int cookie = 0;
-    CanShowFn canShow = nullptr;
-    SetProgressObserverFn setObserver = nullptr;
-    std::unique_ptr<PageWindow> window;
     QTimer answer;
     QStringList messages;
     bool okAnswers = true;

@@ -40,14 +40,13 @@
 #include "ProgressPanel/ProgressPanel.h"
 #include "axserver/QAxFactory.h"
 #include "tests/fakes/XvfbEnvironment.h"
+#include "tests/page/ControlFixture.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
 
 const ::testing::Environment* const g_env =
     ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_task_page", "1600x900x24"));
-
-typedef void (*SetProgressObserverFn)(ProgressObserver, void*);
 
 template <class Pred>
 bool WaitFor(Pred pred, int ms)
@@ -174,22 +173,13 @@ private:
     QStringList m_texts;
 };
 
-class TaskPage : public ::testing::Test, public IAxEventSink {
+class TaskPage : public pagetest::ControlFixture {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(files.isValid());
         ASSERT_TRUE(sim.startDefault({"--user-files", files.path().toStdString()}));
-        const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
-        handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(nullptr, handle) << dlerror();
-        auto get = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
-        setObserver = reinterpret_cast<SetProgressObserverFn>(dlsym(handle, "TolvaSetProgressObserver"));
-        ASSERT_TRUE(get && setObserver);
-        ASSERT_EQ(AX_OK, get("TolvaOcxQt", &factory));
-        control = qobject_cast<QWidget*>(factory->createObject(QStringLiteral("TolvaOcxQt")));
-        ASSERT_NE(nullptr, control);
-        cookie = factory->advise(control, this);
+        ASSERT_NO_FATAL_FAILURE(LoadControl());
         window = std::make_unique<PageWindow>(
             [this](const QString& method, const QVariantList& args) {
                 return factory->invoke(control, method, args, nullptr);
@@ -208,26 +198,9 @@ protected:
     void TearDown() override
     {
         answerer.reset(new ModalAnswerer);
-        window.reset();
-        if (control) {
-            factory->invoke(control, QStringLiteral("Logout"), {}, nullptr);
-            factory->unadvise(control, cookie);
-            factory->destroyObject(control);
-        }
-    }
-    void OnEvent(const QString& name, const QVariantList& args) override
-    {
-        if (window)
-            window->OnPageEvent(name, args);
+        CloseControl();
     }
     void MainCall(int code) { factory->invoke(control, QStringLiteral("UiMainCall"), {code, QString()}, nullptr); }
-    QWidget* Module(const char* className) const
-    {
-        for (QWidget* w : control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (qstrcmp(w->metaObject()->className(), className) == 0)
-                return w;
-        return nullptr;
-    }
     template <class T = QWidget>
     T* Named(QWidget* in, const char* name) const
     {
@@ -286,14 +259,6 @@ protected:
     }
 
     QTemporaryDir files;
-    QTemporaryDir config;
-    simtest::SimProcess sim;
-    void* handle = nullptr;
-    QAxFactory* factory = nullptr;
-    QWidget* control = nullptr;
-    int cookie = 0;
-    SetProgressObserverFn setObserver = nullptr;
-    std::unique_ptr<PageWindow> window;
     std::unique_ptr<ModalAnswerer> answerer;
 };
 
