@@ -11,6 +11,7 @@
 
 #include "components/Task/Task.h"
 #include "components/Login/IClientInitComponent.h"
+#include "tests/fakes/ClientInitStub.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsConfig.h"
 #include "tests/components/TaskTestKit.h"
@@ -374,18 +375,9 @@ TEST_F(TaskStore, ImportReplacesTheTasksOnlyWithAReadableFile)
 
 namespace {
 
-class LoggedIn : public IClientInitComponent {
+class LoggedIn : public testkit::ClientInitStub {
 public:
     explicit LoggedIn(std::string user) : m_user(std::move(user)) {}
-    int Attach(const HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIDeviceInfoComponent(IDeviceInfoComponent*) override { return 0; }
-    int SetAlarmAnalyse(IAlarmAnalyseComponent*) override { return 0; }
-    int SetITreeDataMgrComponent(IHubComponent*) override { return 0; }
-    int SetIPtzComponent(IHubComponent*) override { return 0; }
-    int SetListener(IClientInitListener*) override { return 0; }
-    int SetLoginOption(int) override { return 0; }
-    int Login(const char*, int, const char*, const char*) override { return 0; }
     int GetClientInfo(ClientInfo* out) override
     {
         out->Clear();

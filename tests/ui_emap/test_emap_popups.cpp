@@ -9,6 +9,7 @@
 
 #include "../fakes/DeviceInfoFake.h"
 #include "components/Login/IClientInitComponent.h"
+#include "tests/fakes/ClientInitStub.h"
 #include "components/Query/IQueryComponent.h"
 #include "ui/emap/EmapAddress.h"
 #include "ui/emap/IEmapLivePopup.h"
@@ -74,23 +75,7 @@ struct Org : DeviceInfoFake {
     }
 };
 
-struct LoginFake : IClientInitComponent {
-    ClientInfo info;
-    int Attach(const HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIDeviceInfoComponent(IDeviceInfoComponent*) override { return 0; }
-    int SetAlarmAnalyse(IAlarmAnalyseComponent*) override { return 0; }
-    int SetITreeDataMgrComponent(IHubComponent*) override { return 0; }
-    int SetIPtzComponent(IHubComponent*) override { return 0; }
-    int SetListener(IClientInitListener*) override { return 0; }
-    int SetLoginOption(int) override { return 0; }
-    int Login(const char*, int, const char*, const char*) override { return 0; }
-    int GetClientInfo(ClientInfo* out) override
-    {
-        *out = info;
-        return 0;
-    }
-};
+using LoginFake = testkit::ClientInitStub;
 
 std::vector<std::string> g_journal;
 

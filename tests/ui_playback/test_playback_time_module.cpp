@@ -17,6 +17,7 @@
 
 #include "TestApp.h"
 #include "components/Login/IClientInitComponent.h"
+#include "tests/fakes/ClientInitStub.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QSmartWnd.h"
@@ -179,17 +180,8 @@ public:
 };
 
 // A login component that only knows its client record.
-class FakeClientInit : public IClientInitComponent {
+class FakeClientInit : public testkit::ClientInitStub {
 public:
-    int Attach(const HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIDeviceInfoComponent(IDeviceInfoComponent*) override { return 0; }
-    int SetAlarmAnalyse(IAlarmAnalyseComponent*) override { return 0; }
-    int SetITreeDataMgrComponent(IHubComponent*) override { return 0; }
-    int SetIPtzComponent(IHubComponent*) override { return 0; }
-    int SetListener(IClientInitListener*) override { return 0; }
-    int SetLoginOption(int) override { return 0; }
-    int Login(const char*, int, const char*, const char*) override { return 0; }
     int GetClientInfo(ClientInfo* out) override
     {
         *out = ClientInfo();

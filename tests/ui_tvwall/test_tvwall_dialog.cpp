@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "components/Login/IClientInitComponent.h"
+#include "tests/fakes/ClientInitStub.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
 #include "components/Task/TVMatrixTask.h"
@@ -39,22 +40,12 @@ T* Passed(int i)
 }
 
 // The logged-in user the temporary tree's history file is named after.
-class LoggedIn : public IClientInitComponent {
+class LoggedIn : public testkit::ClientInitStub {
 public:
-    int Attach(const HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIDeviceInfoComponent(IDeviceInfoComponent*) override { return 0; }
-    int SetAlarmAnalyse(IAlarmAnalyseComponent*) override { return 0; }
-    int SetITreeDataMgrComponent(IHubComponent*) override { return 0; }
-    int SetIPtzComponent(IHubComponent*) override { return 0; }
-    int SetListener(IClientInitListener*) override { return 0; }
-    int SetLoginOption(int) override { return 0; }
-    int Login(const char*, int, const char*, const char*) override { return 0; }
-    int GetClientInfo(ClientInfo* info) override
+    LoggedIn()
     {
-        std::strcpy(info->szServerIp, "10.1.2.3");
-        std::strcpy(info->szUserName, "ops/../x");
-        return 0;
+        std::strcpy(info.szServerIp, "10.1.2.3");
+        std::strcpy(info.szUserName, "ops/../x");
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "components/Task/TVMatrixTask.h"
 #include "components/Login/IClientInitComponent.h"
+#include "tests/fakes/ClientInitStub.h"
 #include "sdk/Src/IPavoTvWall.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "tests/fakes/DeviceInfoFake.h"
@@ -13,19 +14,7 @@ using namespace Wyn;
 
 namespace {
 
-class LoggedIn : public IClientInitComponent {
-public:
-    int Attach(const HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIDeviceInfoComponent(IDeviceInfoComponent*) override { return 0; }
-    int SetAlarmAnalyse(IAlarmAnalyseComponent*) override { return 0; }
-    int SetITreeDataMgrComponent(IHubComponent*) override { return 0; }
-    int SetIPtzComponent(IHubComponent*) override { return 0; }
-    int SetListener(IClientInitListener*) override { return 0; }
-    int SetLoginOption(int) override { return 0; }
-    int Login(const char*, int, const char*, const char*) override { return 0; }
-    int GetClientInfo(ClientInfo*) override { return 0; }
-};
+using LoggedIn = testkit::ClientInitStub;
 
 // The decoder DEC-9 is online; DEC-OFF is known and offline.
 class Devices : public DeviceInfoFake {
