@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 
+#include "tests/fakes/ControlLog.h"
 #include "tests/fakes/PrivateXvfb.h"
 #include "tests/simulator/SimProcess.h"
 
@@ -59,10 +60,7 @@ protected:
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_x.Name()));
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        m_log = BinDir() + QStringLiteral("/tolvac3_log.log");
-        QFile log(m_log);
-        m_logStart = log.exists() ? log.size() : 0;
-        m_logInode = Inode(m_log);
+        m_log.Mark(BinDir() + QStringLiteral("/tolvac3_log.log"));
     }
     void TearDown() override
     {
@@ -123,27 +121,8 @@ protected:
         }
         return true;
     }
-    // The control's log since the test began, also when the log was rotated in between
-    // (the earlier part then lies in the ".1" file, told by its inode).
-    QString LogSince()
-    {
-        QFile f(m_log);
-        if (!f.open(QIODevice::ReadOnly))
-            return QString();
-        if (Inode(m_log) == m_logInode && f.seek(m_logStart))
-            return QString::fromUtf8(f.readAll());
-        QByteArray text;
-        const QString rotated = m_log + QStringLiteral(".1");
-        QFile old(rotated);
-        if (old.open(QIODevice::ReadOnly) && (Inode(rotated) != m_logInode || old.seek(m_logStart)))
-            text = old.readAll();
-        return QString::fromUtf8(text + f.readAll());
-    }
-    static ino_t Inode(const QString& path)
-    {
-        struct stat st;
-        return stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
-    }
+    // The control's log since the test began.
+    QString LogSince() const { return m_log.Since(); }
     bool WaitLog(const QString& text, int ms)
     {
         QElapsedTimer t;
@@ -198,9 +177,8 @@ protected:
     QProcessEnvironment m_env;
     simtest::SimProcess m_sim;
     std::unique_ptr<QProcess> m_page;
-    QString m_out, m_log;
-    qint64 m_logStart = 0;
-    ino_t m_logInode = 0;
+    QString m_out;
+    testkit::ControlLog m_log;
 };
 
 bool Near(QRgb p, QRgb c)

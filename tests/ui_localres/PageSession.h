@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "player/CLumoPlayer.h"
+#include "tests/fakes/ControlLog.h"
 #include "tests/fakes/PrivateXvfb.h"
 #include "tests/simulator/SimProcess.h"
 
@@ -50,9 +51,7 @@ protected:
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_x.Name()));
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        m_log = BinDir() + QStringLiteral("/tolvac3_log.log");
-        QFile log(m_log);
-        m_logStart = log.exists() ? log.size() : 0;
+        m_log.Mark(BinDir() + QStringLiteral("/tolvac3_log.log"));
         m_pictures = QDir(BinDir() + QStringLiteral("/Picture")).entryList(QDir::Files);
         m_records = QDir(BinDir() + QStringLiteral("/Record")).entryList(QDir::Files);
     }
@@ -189,13 +188,7 @@ protected:
         }
         return true;
     }
-    QString LogSince() const
-    {
-        QFile f(m_log);
-        if (f.open(QIODevice::ReadOnly) && f.seek(m_logStart))
-            return QString::fromUtf8(f.readAll());
-        return QString();
-    }
+    QString LogSince() const { return m_log.Since(); }
     bool WaitLog(const QString& text, int ms)
     {
         QElapsedTimer t;
@@ -287,8 +280,8 @@ protected:
     QProcessEnvironment m_env;
     simtest::SimProcess m_sim;
     std::unique_ptr<QProcess> m_page;
-    QString m_out, m_log;
-    qint64 m_logStart = 0;
+    QString m_out;
+    testkit::ControlLog m_log;
     int m_simPort = 0;
     QStringList m_pictures, m_records;
     QMap<QString, QByteArray> m_kept;

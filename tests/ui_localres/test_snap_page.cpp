@@ -92,7 +92,7 @@ TEST_F(SnapPage, ALocalRecordingIsWrittenCataloguedAndPlayableAgainAfterASecondL
             m_out.clear();
             Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
             ASSERT_TRUE(WaitOutput(QStringLiteral("event switchMenu("), 90000)) << m_out.toStdString();
-            m_logStart = QFile(m_log).size();
+            m_log.Mark();
         }
         OpenCameras();
         // "Start Record", tried again until the session's file is made (the entry is

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/fakes/ControlLog.h"
 #include "tests/page/PageSession.h"
 
 namespace {
@@ -56,9 +57,7 @@ protected:
     }
     void SetUp() override
     {
-        m_log = pagetest::BinDir() + QStringLiteral("/tolvac3_log.log");
-        QFile log(m_log);
-        m_logStart = log.exists() ? log.size() : 0;
+        m_log.Mark(pagetest::BinDir() + QStringLiteral("/tolvac3_log.log"));
         ASSERT_TRUE(m_page.StartX());
         m_page.SetWorkingDirectory(pagetest::BinDir());
         const QString org = PlateOrg(m_dir.path());
@@ -73,13 +72,9 @@ protected:
         QElapsedTimer t;
         t.start();
         do {
-            QFile f(m_log);
-            if (f.open(QIODevice::ReadOnly)) {
-                f.seek(m_logStart);
-                for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
-                    if (line.contains(text))
-                        return line;
-            }
+            for (const QString& line : m_log.Since().split(QLatin1Char('\n')))
+                if (line.contains(text))
+                    return line;
             QThread::msleep(200);
         } while (t.elapsed() < ms);
         return QString();
@@ -101,8 +96,7 @@ protected:
 
     QTemporaryDir m_dir;
     PageSession m_page;
-    QString m_log;
-    qint64 m_logStart = 0;
+    testkit::ControlLog m_log;
 };
 
 TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)

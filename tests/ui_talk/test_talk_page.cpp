@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "PulseServer.h"
+#include "tests/fakes/ControlLog.h"
 #include "tests/fakes/PrivateXvfb.h"
 #include "tests/simulator/SimProcess.h"
 
@@ -81,9 +82,7 @@ protected:
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_env.insert(QStringLiteral("TOLVA_MEDIA_CACHE"), m_media.path());
         qputenv("TOLVA_MEDIA_CACHE", m_media.path().toUtf8()); // the simulator keeps what the device hears there
-        m_log = BinDir() + QStringLiteral("/tolvac3_log.log");
-        QFile log(m_log);
-        m_logStart = log.exists() ? log.size() : 0;
+        m_log.Mark(BinDir() + QStringLiteral("/tolvac3_log.log"));
     }
     void TearDown() override
     {
@@ -140,8 +139,7 @@ protected:
         QElapsedTimer t;
         t.start();
         do {
-            QFile f(m_log);
-            if (f.open(QIODevice::ReadOnly) && f.seek(m_logStart) && QString::fromUtf8(f.readAll()).contains(text))
+            if (m_log.Since().contains(text))
                 return true;
             QThread::msleep(100);
         } while (t.elapsed() < ms);
@@ -202,8 +200,8 @@ protected:
     QProcessEnvironment m_env;
     simtest::SimProcess m_sim;
     std::unique_ptr<QProcess> m_page;
-    QString m_out, m_log;
-    qint64 m_logStart = 0;
+    QString m_out;
+    testkit::ControlLog m_log;
     int m_syncs = 0;
 };
 
