@@ -13,6 +13,7 @@
 
 #include "components/Login/IClientInitComponent.h"
 #include "platform/webmap/WebMapCtrl.h"
+#include "tests/fakes/ClientInitStub.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "ui/emap/QEmapCtrl.h"
 
@@ -64,16 +65,8 @@ struct HostOrg : Wyn::DeviceInfoFake {
     }
 };
 
-struct NoLogin : Wyn::IClientInitComponent {
-    int Attach(const Wyn::HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIDeviceInfoComponent(Wyn::IDeviceInfoComponent*) override { return 0; }
-    int SetAlarmAnalyse(Wyn::IAlarmAnalyseComponent*) override { return 0; }
-    int SetITreeDataMgrComponent(Wyn::IHubComponent*) override { return 0; }
-    int SetIPtzComponent(Wyn::IHubComponent*) override { return 0; }
-    int SetListener(Wyn::IClientInitListener*) override { return 0; }
-    int SetLoginOption(int) override { return 0; }
-    int Login(const char*, int, const char*, const char*) override { return 0; }
+// Nobody logged in: the client record cannot be read.
+struct NoLogin : testkit::ClientInitStub {
     int GetClientInfo(Wyn::ClientInfo*) override { return -1; }
 };
 

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "components/Login/IClientInitComponent.h"
 #include "components/Task/TVMatrixTask.h"
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoEntityImpl.h"
@@ -24,6 +23,7 @@
 #include "sdk/Src/PavoModule.h"
 #include "sdk/Src/PavoRecordsTvWall.h"
 #include "sdk/Src/PavoRegistry.h"
+#include "tests/fakes/ClientInitStub.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "ui/tvwall/QScreenThumbnail.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
@@ -59,19 +59,7 @@ Pavo::PavoModule* NewSilent(Pavo::PavoEntityImpl* e)
     return new Silent(Type, e);
 }
 
-class LoggedIn : public Wyn::IClientInitComponent {
-public:
-    int Attach(const Wyn::HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIDeviceInfoComponent(Wyn::IDeviceInfoComponent*) override { return 0; }
-    int SetAlarmAnalyse(Wyn::IAlarmAnalyseComponent*) override { return 0; }
-    int SetITreeDataMgrComponent(Wyn::IHubComponent*) override { return 0; }
-    int SetIPtzComponent(Wyn::IHubComponent*) override { return 0; }
-    int SetListener(Wyn::IClientInitListener*) override { return 0; }
-    int SetLoginOption(int) override { return 0; }
-    int Login(const char*, int, const char*, const char*) override { return 0; }
-    int GetClientInfo(Wyn::ClientInfo*) override { return 0; }
-};
+using LoggedIn = testkit::ClientInitStub;
 
 // A 2 x 2 wall, each screen on its own decoder output, in percent of the wall.
 std::string WallLayout()
