@@ -1,6 +1,7 @@
 // RTP packets per second over loopback UDP: through an RTP session driven by
 // the UDP receive server to the listener, against a plain recvmmsg loop on
 // the same traffic. A sender thread keeps the socket fed for the whole run.
+// cpu_ns_per_packet is the receiving thread's CPU time over the packets it took.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -67,6 +69,21 @@ private:
     std::thread m_thread;
 };
 
+int64_t ThreadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+void ReportCpuPerPacket(benchmark::State& state, int64_t cpuStart, uint64_t packets)
+{
+    state.SetItemsProcessed(static_cast<int64_t>(packets));
+    if (packets)
+        state.counters["cpu_ns_per_packet"] =
+            static_cast<double>(ThreadCpuNs() - cpuStart) / static_cast<double>(packets);
+}
+
 int FreePort()
 {
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
@@ -107,12 +124,13 @@ void BM_RtpReceive_Ours(benchmark::State& state)
     server.SetTimeout(0, 5000);
     server.AddSession(&session);
     Sender sender(port);
+    const int64_t cpuStart = ThreadCpuNs();
     for (auto _ : state) {
         uint64_t target = counter.packets + 1000;
         while (counter.packets < target)
             server.Process();
     }
-    state.SetItemsProcessed(static_cast<int64_t>(counter.packets));
+    ReportCpuPerPacket(state, cpuStart, counter.packets);
     server.RemoveSession(0);
 }
 BENCHMARK(BM_RtpReceive_Ours)->UseRealTime();
@@ -137,6 +155,7 @@ void BM_RtpReceive_RawRecv(benchmark::State& state)
     std::vector<mmsghdr> msgs(kBatch);
     uint64_t packets = 0, bytes = 0;
     Sender sender(port);
+    const int64_t cpuStart = ThreadCpuNs();
     for (auto _ : state) {
         uint64_t target = packets + 1000;
         while (packets < target) {
@@ -154,7 +173,7 @@ void BM_RtpReceive_RawRecv(benchmark::State& state)
         }
     }
     benchmark::DoNotOptimize(bytes);
-    state.SetItemsProcessed(static_cast<int64_t>(packets));
+    ReportCpuPerPacket(state, cpuStart, packets);
     close(fd);
 }
 BENCHMARK(BM_RtpReceive_RawRecv)->UseRealTime();
