@@ -2,6 +2,8 @@
 // the UDP receive server to the listener, against a plain recvmmsg loop on
 // the same traffic. A sender thread keeps the socket fed for the whole run.
 // cpu_ns_per_packet is the receiving thread's CPU time over the packets it took.
+// FrameLatency: from the send of a frame's datagrams to the listener holding
+// its last one, one frame at a time through the UDP receive server.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -9,7 +11,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -84,6 +88,13 @@ void ReportCpuPerPacket(benchmark::State& state, int64_t cpuStart, uint64_t pack
             static_cast<double>(ThreadCpuNs() - cpuStart) / static_cast<double>(packets);
 }
 
+int64_t NowNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 int FreePort()
 {
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
@@ -134,6 +145,89 @@ void BM_RtpReceive_Ours(benchmark::State& state)
     server.RemoveSession(0);
 }
 BENCHMARK(BM_RtpReceive_Ours)->UseRealTime();
+
+// Notes when the packet with the marker, a frame's last, arrives.
+struct FrameEnd : IRTPListener {
+    std::atomic<int64_t> at{0};
+    int onRTPPacket(int, int, CRTPPacket* p) override
+    {
+        if (p->GetMarker())
+            at = NowNs();
+        return 0;
+    }
+    int onPeerAddress(int, int, const char*, int) override { return 0; }
+};
+
+void BM_RtpReceive_FrameLatency(benchmark::State& state)
+{
+    const int kFramePackets = 32;
+    FrameEnd frameEnd;
+    CRTPSession session(1, 2, RTP_TRANSPORT_UDP);
+    session.SetRTPListener(&frameEnd);
+    session.SetReceiveBufferSize(CRTPSession::kBigSocketBuffer);
+    int port = FreePort();
+    if (session.Listen("127.0.0.1", port) < 0) {
+        state.SkipWithError("listen failed");
+        return;
+    }
+    CRTPServerBase server(new CThreadMutex);
+    server.SetTimeout(0, 5000);
+    server.AddSession(&session);
+    std::atomic<bool> stop{false};
+    std::thread receiver([&] {
+        while (!stop)
+            server.Process();
+    });
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    std::vector<std::vector<uint8_t>> bufs(kFramePackets, std::vector<uint8_t>(12 + kPayload, 0x47));
+    std::vector<iovec> iov(kFramePackets);
+    std::vector<mmsghdr> msgs(kFramePackets);
+    uint16_t seq = 0;
+    int64_t sum = 0, longest = 0, frames = 0;
+    for (auto _ : state) {
+        frameEnd.at = 0;
+        for (int i = 0; i < kFramePackets; ++i) {
+            ++seq;
+            bufs[i][0] = 0x80;
+            bufs[i][1] = static_cast<uint8_t>(i + 1 == kFramePackets ? 0x80 | 33 : 33);
+            bufs[i][2] = static_cast<uint8_t>(seq >> 8);
+            bufs[i][3] = static_cast<uint8_t>(seq);
+            iov[i] = {bufs[i].data(), bufs[i].size()};
+            msgs[i] = {};
+            msgs[i].msg_hdr.msg_iov = &iov[i];
+            msgs[i].msg_hdr.msg_iovlen = 1;
+            msgs[i].msg_hdr.msg_name = &to;
+            msgs[i].msg_hdr.msg_namelen = sizeof to;
+        }
+        const int64_t sent = NowNs();
+        sendmmsg(fd, msgs.data(), kFramePackets, 0);
+        while (frameEnd.at == 0 && NowNs() - sent < 1000000000)
+            std::this_thread::yield();
+        if (frameEnd.at == 0) {
+            state.SkipWithError("frame lost");
+            break;
+        }
+        const int64_t took = frameEnd.at - sent;
+        sum += took;
+        longest = std::max(longest, took);
+        ++frames;
+        // The next frame finds the receiver idle, as a camera's frames 40 ms apart do.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    stop = true;
+    receiver.join();
+    close(fd);
+    server.RemoveSession(0);
+    if (frames) {
+        state.counters["latency_us_mean"] = static_cast<double>(sum) / static_cast<double>(frames) / 1000.0;
+        state.counters["latency_us_max"] = static_cast<double>(longest) / 1000.0;
+    }
+}
+BENCHMARK(BM_RtpReceive_FrameLatency)->UseRealTime();
 
 void BM_RtpReceive_RawRecv(benchmark::State& state)
 {

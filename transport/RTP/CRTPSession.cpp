@@ -65,8 +65,9 @@ CRTPSession::CRTPSession(int sessionId, int rtcpMode, int transportKind)
 
 CRTPSession::~CRTPSession()
 {
-    for (CRTPPacket* p : m_receiveBatch)
-        p->release();
+    if (m_receive)
+        for (int i = 0; i < m_receive->count; ++i)
+            m_receive->packets[i]->release();
     {
         CNewMutexGuard g(m_mutex);
         destroy(m_rtpClient);
@@ -411,44 +412,45 @@ bool CRTPSession::SendPaced(int64_t now)
     return true;
 }
 
+void CRTPSession::RefillSlot(int i)
+{
+    ReceiveSlots& r = *m_receive;
+    CRTPPacket* p = RTPPacketPool::Instance()->Get();
+    p->addRef();
+    r.packets[i] = p;
+    r.iov[i] = {p->GetHeader(), static_cast<size_t>(CRTPPacket::kBufferSize)};
+    r.msgs[i] = {};
+    r.msgs[i].msg_hdr.msg_iov = &r.iov[i];
+    r.msgs[i].msg_hdr.msg_iovlen = 1;
+    r.msgs[i].msg_hdr.msg_name = &r.from[i];
+    r.msgs[i].msg_hdr.msg_namelen = sizeof r.from[i];
+}
+
 bool CRTPSession::ReceiveRtp(ITPObject* socket, int channel, bool drain)
 {
     // Datagrams are read kReceiveBatch at a time into pooled packets this
-    // session holds; a packet handed on is replaced by a fresh one.
+    // session holds; only a slot whose packet was handed on is aimed anew.
     const int batch = drain ? kReceiveBatch : 1;
-    while (static_cast<int>(m_receiveBatch.size()) < batch) {
-        CRTPPacket* p = RTPPacketPool::Instance()->Get();
-        p->addRef();
-        m_receiveBatch.push_back(p);
-    }
-    mmsghdr msgs[kReceiveBatch];
-    iovec iov[kReceiveBatch];
-    sockaddr_storage from[kReceiveBatch];
-    auto aim = [&](int i) {
-        iov[i] = {m_receiveBatch[i]->GetHeader(), static_cast<size_t>(CRTPPacket::kBufferSize)};
-        msgs[i] = {};
-        msgs[i].msg_hdr.msg_iov = &iov[i];
-        msgs[i].msg_hdr.msg_iovlen = 1;
-        msgs[i].msg_hdr.msg_name = &from[i];
-        msgs[i].msg_hdr.msg_namelen = sizeof from[i];
-    };
-    for (int i = 0; i < batch; ++i)
-        aim(i);
+    if (!m_receive)
+        m_receive.reset(new ReceiveSlots);
+    ReceiveSlots& r = *m_receive;
+    for (; r.count < batch; ++r.count)
+        RefillSlot(r.count);
     bool work = false;
     for (;;) {
         // MSG_TRUNC gives each datagram's real length, so an oversized one is recognised and dropped.
         const int n =
-            ::recvmmsg(socket->GetSocket(), msgs, static_cast<unsigned>(batch), MSG_TRUNC | MSG_DONTWAIT, nullptr);
+            ::recvmmsg(socket->GetSocket(), r.msgs, static_cast<unsigned>(batch), MSG_TRUNC | MSG_DONTWAIT, nullptr);
         if (n <= 0)
             break;
         work = true;
         for (int i = 0; i < n; ++i) {
-            CRTPPacket* p = m_receiveBatch[i];
-            m_receiveBatch[i] = RTPPacketPool::Instance()->Get();
-            m_receiveBatch[i]->addRef();
-            TakeDatagram(p, static_cast<int>(msgs[i].msg_len), from[i], msgs[i].msg_hdr.msg_namelen, channel);
+            CRTPPacket* p = r.packets[i];
+            const int length = static_cast<int>(r.msgs[i].msg_len);
+            const socklen_t fromLength = r.msgs[i].msg_hdr.msg_namelen;
+            RefillSlot(i);
+            TakeDatagram(p, length, r.from[i], fromLength, channel);
             p->release();
-            aim(i);
         }
         // A short batch emptied the socket; what comes later wakes the poll again.
         if (!drain || n < batch)

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <vector>
+
+#include <sys/socket.h>
 
 #include "transport/AX_API/CNewMutex.h"
 #include "transport/AX_API/ITPObject.h"
@@ -159,8 +162,18 @@ protected:
     uint16_t m_highestSeq = 0;
     // Datagrams a receive call reads at most at once.
     static const int kReceiveBatch = 64;
-    // Pooled packets the next datagrams are read into (a reference each).
-    std::vector<CRTPPacket*> m_receiveBatch;
+    // Pooled packets the next datagrams are read into (a reference each),
+    // and the message headers aimed at them, kept from one receive to the next.
+    struct ReceiveSlots {
+        CRTPPacket* packets[kReceiveBatch] = {};
+        mmsghdr msgs[kReceiveBatch];
+        iovec iov[kReceiveBatch];
+        sockaddr_storage from[kReceiveBatch];
+        int count = 0; // slots holding an aimed packet
+    };
+    std::unique_ptr<ReceiveSlots> m_receive;
+    // Slot i reads into a fresh pooled packet.
+    void RefillSlot(int i);
     // A received datagram of length bytes in p: checked and handed to the listener.
     void TakeDatagram(CRTPPacket* p, int length, const sockaddr_storage& from, socklen_t fromLength, int channel);
     bool m_rtcpEnabled = true;
