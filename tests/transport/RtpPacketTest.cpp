@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -422,6 +423,67 @@ TEST(RtpSessionUdp, EveryWaitingDatagramArrivesInOrder)
             p->addRef();
             p->release();
         }
+    }
+}
+
+TEST(RtpSessionUdp, ServerLooksAgainSoonAfterAReadAndKeepsEveryDatagram)
+{
+    // After a pass that read datagrams the server looks again after a short
+    // gather, not after its whole time-out; the session's own pass (one
+    // datagram) and the server's batches read into the same session.
+    Keeper keeper;
+    CRTPSession s(7, 2, RTP_TRANSPORT_UDP);
+    s.SetRTPListener(&keeper);
+    s.SetTimeout(1);
+    const int port = FreeUdpPair();
+    ASSERT_GT(port, 0);
+    ASSERT_GE(s.Listen("127.0.0.1", port), 0);
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    auto send = [&](int first, int count) {
+        for (int seq = first; seq < first + count; ++seq) {
+            Bytes d(12 + seq, uint8_t(seq));
+            d[0] = 0x80;
+            d[1] = 33;
+            d[2] = 0;
+            d[3] = uint8_t(seq);
+            ASSERT_EQ(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to),
+                      ssize_t(d.size()));
+        }
+        pollfd p{s.RtpServer()->GetSocket(), POLLIN, 0};
+        ASSERT_EQ(poll(&p, 1, 5000), 1);
+    };
+    send(1, 3);
+    for (int i = 0; i < 200 && keeper.packets.empty(); ++i)
+        s.Process();
+    ASSERT_EQ(keeper.packets.size(), 1u);
+
+    CRTPServerBase server(new CThreadMutex);
+    const auto timeout = std::chrono::seconds(10);
+    server.SetTimeout(static_cast<int>(timeout.count()), 0);
+    ASSERT_GE(server.AddSession(&s), 0);
+    EXPECT_EQ(server.Process(), 0);
+    EXPECT_EQ(keeper.packets.size(), 3u);
+    send(4, 2);
+    EXPECT_EQ(server.Process(), 0);
+    EXPECT_EQ(keeper.packets.size(), 5u);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(server.Process(), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, timeout / 2);
+    server.RemoveSession(0);
+    close(fd);
+
+    ASSERT_EQ(keeper.packets.size(), 5u);
+    for (int seq = 1; seq <= 5; ++seq) {
+        CRTPPacket* p = keeper.packets[static_cast<size_t>(seq - 1)];
+        EXPECT_EQ(p->GetSeq(), seq);
+        int length = 0;
+        const uint8_t* payload = p->GetPayload(&length);
+        ASSERT_EQ(length, seq);
+        EXPECT_EQ(payload[length - 1], uint8_t(seq));
     }
 }
 

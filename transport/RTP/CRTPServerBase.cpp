@@ -1,5 +1,9 @@
 #include "transport/RTP/CRTPServerBase.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <sys/epoll.h>
 #include <unistd.h>
 
@@ -81,15 +85,24 @@ int CRTPServerBase::SetTimeout(int seconds, int microseconds)
 
 int CRTPServerBase::Process()
 {
+    bool gather;
     {
         CNewMutexGuard g(m_mutex);
         if (m_watched.empty())
             return 1;
+        gather = m_gather;
     }
     // Wait unlocked, so that adding and removing sessions never queue behind the poll.
+    const int64_t timeoutUs = static_cast<int64_t>(m_timeoutSec) * 1000000 + m_timeoutUsec;
+    int waitMs = static_cast<int>(timeoutUs / 1000);
+    if (gather) {
+        std::this_thread::sleep_for(std::chrono::microseconds(std::min<int64_t>(kGatherWaitUs, timeoutUs)));
+        waitMs = 0;
+    }
     epoll_event events[256];
-    int n = epoll_wait(m_epoll, events, 256, m_timeoutSec * 1000 + m_timeoutUsec / 1000);
+    int n = epoll_wait(m_epoll, events, 256, waitMs);
     CNewMutexGuard g(m_mutex);
+    m_gather = false;
     int64_t now = AX_NowMs();
     bool work = false;
     for (int i = 0; i < n; ++i) {
@@ -106,15 +119,15 @@ int CRTPServerBase::Process()
         CNewMutexGuard sg(s->Mutex());
         if (s->SendPaced(now))
             work = true;
-        if (ready & 8)
-            work = s->ReceiveRtp(s->RtpServer(), RTP_CHANNEL_SERVER, true) || work;
-        if (ready & 1)
-            work = s->ReceiveRtp(s->RtpClient(), RTP_CHANNEL_CLIENT, true) || work;
+        if ((ready & 8) && s->ReceiveRtp(s->RtpServer(), RTP_CHANNEL_SERVER, true))
+            m_gather = true;
+        if ((ready & 1) && s->ReceiveRtp(s->RtpClient(), RTP_CHANNEL_CLIENT, true))
+            m_gather = true;
         if (ready & 2)
             work = s->ReceiveRtcp(s->RtcpServer(), RTCP_CHANNEL_SERVER) || work;
         if (ready & 4)
             work = s->ReceiveRtcp(s->RtcpClient(), RTCP_CHANNEL_CLIENT) || work;
         s->ReportIfDue(now);
     }
-    return work ? 0 : 1;
+    return work || m_gather ? 0 : 1;
 }

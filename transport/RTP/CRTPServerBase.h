@@ -15,6 +15,11 @@ class ITPObject;
 class CRTPServerBase {
 public:
     static const int kMaxSessions = 1024;
+    // After a pass that read RTP datagrams the next look at the sockets comes
+    // this long later (within the time-out), so that a busy stream is read in
+    // batches instead of one datagram per wake. A datagram arriving in that
+    // time waits at most this long more; a live frame is 40 ms apart.
+    static const int kGatherWaitUs = 100;
 
     explicit CRTPServerBase(CNewMutex* mutex = nullptr);
     virtual ~CRTPServerBase();
@@ -25,7 +30,8 @@ public:
     virtual int AddSession(CRTPSession* session);
     virtual int RemoveSession(int index);
     virtual int Rebuild();
-    // Waits at most the time-out for a readable socket; 1 when idle, 0 when work was done.
+    // Waits at most the time-out for a readable socket (after a pass that read
+    // RTP datagrams, kGatherWaitUs, then looks without waiting); 1 when idle, 0 when work was done.
     virtual int Process();
     virtual int SetTimeout(int seconds, int microseconds);
 
@@ -44,6 +50,7 @@ private:
     CNewMutex* m_mutex;
     int m_count = 0;
     int m_highest = 0;
+    bool m_gather = false; // the last pass read RTP datagrams
     int m_epoll;
     std::unordered_map<int, Watch> m_watched; // socket -> owner
     std::vector<int> m_ready;                 // per slot: bit set of readable sockets
