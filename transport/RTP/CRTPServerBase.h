@@ -19,7 +19,7 @@ public:
     // this long later (within the time-out), so that a busy stream is read in
     // batches instead of one datagram per wake. A datagram arriving in that
     // time waits at most this long more; a live frame is 40 ms apart.
-    static const int kGatherWaitUs = 100;
+    static const int kGatherWaitUs = 50;
 
     explicit CRTPServerBase(CNewMutex* mutex = nullptr);
     virtual ~CRTPServerBase();
