@@ -2,8 +2,9 @@
 // the UDP receive server to the listener, against a plain recvmmsg loop on
 // the same traffic. A sender thread keeps the socket fed for the whole run.
 // cpu_ns_per_packet is the receiving thread's CPU time over the packets it took.
-// FrameLatency: from the send of a frame's datagrams to the listener holding
-// its last one, one frame at a time through the UDP receive server.
+// FrameLatency/N/G: from the send of a frame of N datagrams (all at once, or
+// G µs apart) to the listener holding its last one, one frame at a time
+// through the UDP receive server.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -160,7 +161,8 @@ struct FrameEnd : IRTPListener {
 
 void BM_RtpReceive_FrameLatency(benchmark::State& state)
 {
-    const int kFramePackets = 32;
+    const int kFramePackets = static_cast<int>(state.range(0));
+    const int64_t gapNs = state.range(1) * 1000;
     FrameEnd frameEnd;
     CRTPSession session(1, 2, RTP_TRANSPORT_UDP);
     session.SetRTPListener(&frameEnd);
@@ -204,7 +206,16 @@ void BM_RtpReceive_FrameLatency(benchmark::State& state)
             msgs[i].msg_hdr.msg_namelen = sizeof to;
         }
         const int64_t sent = NowNs();
-        sendmmsg(fd, msgs.data(), kFramePackets, 0);
+        if (gapNs == 0) {
+            sendmmsg(fd, msgs.data(), kFramePackets, 0);
+        } else {
+            for (int i = 0; i < kFramePackets; ++i) {
+                if (i > 0)
+                    for (const int64_t next = NowNs() + gapNs; NowNs() < next;) {
+                    }
+                sendmmsg(fd, &msgs[i], 1, 0);
+            }
+        }
         while (frameEnd.at == 0 && NowNs() - sent < 1000000000)
             std::this_thread::yield();
         if (frameEnd.at == 0) {
@@ -227,7 +238,9 @@ void BM_RtpReceive_FrameLatency(benchmark::State& state)
         state.counters["latency_us_max"] = static_cast<double>(longest) / 1000.0;
     }
 }
-BENCHMARK(BM_RtpReceive_FrameLatency)->UseRealTime();
+// A burst as a camera sends a frame, and the worst case of the receive server's
+// gather: the last datagram arriving just after the first was read.
+BENCHMARK(BM_RtpReceive_FrameLatency)->Args({32, 0})->Args({2, 20})->UseRealTime();
 
 void BM_RtpReceive_RawRecv(benchmark::State& state)
 {
