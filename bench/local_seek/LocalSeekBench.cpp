@@ -81,6 +81,12 @@ static void BM_LocalSeek_Ours(benchmark::State& state)
             render.StopRender();
             return;
         }
+        // As the peer has its decoder open before timing, the file has shown
+        // its first picture before the first seek.
+        QElapsedTimer started;
+        started.start();
+        while (playerOf() && playerOf()->stats().paints == 0 && started.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QSlider* slider = module.Form().playSlider;
         size_t n = 0;
         int timeouts = 0;

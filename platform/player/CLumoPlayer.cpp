@@ -155,6 +155,10 @@ struct CLumoPlayer::Impl {
     std::atomic<int64_t> readOffset{0};
     std::atomic<bool> inputDone{false};
     bool endReported = false;
+    // Under inputMutex: the open file, the read buffer and the generation read last.
+    FILE* file = nullptr;
+    std::vector<uint8_t> chunk;
+    uint64_t readGeneration = 0;
     // Under inputMutex: the seek in progress, and whether the file has pictures.
     Lumo::ExactSeek exact;
     bool seekRetry = false;
@@ -607,85 +611,106 @@ void CLumoPlayer::clearInputEnd()
     d->endReported = false;
 }
 
-// A seek (setPlayPos) is taken here: the reader moves, empties its parser and
-// tags what it reads from then on with the seek's generation, so data read
-// before it is dropped by the decoder threads and the caller never waits for
-// the reader.
+// The reader thread reads ahead while the queues have room; a seek
+// (setPlayPos) is taken by whichever of it and the video thread reads next.
+// Data read before a seek is dropped by the decoder threads and the caller
+// never waits for reading.
 void CLumoPlayer::readerLoop()
 {
-    FILE* f = fopen(d->path.c_str(), "rb");
-    if (!f) {
+    {
+        std::lock_guard<std::mutex> input(d->inputMutex);
+        d->file = fopen(d->path.c_str(), "rb");
+        d->chunk.resize(kReadChunk);
+        d->readGeneration = currentGeneration();
+    }
+    if (!d->file) {
         report(LUMO_EVENT_BAD_FRAME);
         d->inputDone = true;
         return;
     }
-    std::vector<uint8_t> chunk(kReadChunk);
-    uint64_t generation = currentGeneration();
     for (;;) {
-        int64_t seek;
-        bool fresh;
         {
             std::unique_lock<std::mutex> lock(d->mutex);
             d->changed.wait(lock, [&] { return d->stopping || d->seekTo >= 0 || !d->inputDone; });
             // Reading on would take the processor from decoding the seek's picture.
-            if (d->afterSeek >= kSeekAhead) {
+            int ahead = d->afterSeek;
+            if (ahead >= kSeekAhead) {
                 d->changed.wait_for(lock, std::chrono::milliseconds(500), [&] {
                     return d->stopping || d->seekTo >= 0 || d->shownGeneration == d->generation;
                 });
-                d->afterSeek = -1;
+                d->afterSeek.compare_exchange_strong(ahead, -1);
             }
             if (d->stopping)
                 break;
-            seek = d->seekTo.exchange(-1);
-            fresh = d->generation != generation;
-            generation = d->generation;
         }
         std::lock_guard<std::mutex> input(d->inputMutex);
-        if (seek >= 0 || d->seekRetry) {
-            int64_t from = seek;
-            if (seek < 0)
-                from = d->exact.start();
-            else if (d->sawVideo && d->seekExact)
-                from = d->exact.begin(seek);
-            else
-                d->exact.cancel();
-            if (seek >= 0)
-                d->afterSeek = d->exact.open() ? -1 : -2;
-            d->seekRetry = false;
-            fresh = true;
-            fseeko(f, from, SEEK_SET);
-            d->readOffset = from;
-        }
-        const size_t n = fread(chunk.data(), 1, chunk.size(), f);
-        if (d->esParser) {
-            readEsChunk(chunk.data(), n, fresh, generation);
-            continue;
-        }
-        if (fresh)
-            SP_ResetStream(d->sp);
-        if (n == 0) {
-            SP_FlushStream(d->sp);
-            takeFrames(true, generation);
-            if (!d->seekRetry) {
-                finishSeek(true);
-                endOfFile(generation);
-            }
-            continue;
-        }
-        // From a seek's target on, reading goes in small steps, so the frames
-        // are placed close to where they end.
-        for (size_t done = 0; done < n && !d->seekRetry && currentGeneration() == generation;) {
-            size_t step = n - done;
-            if (d->exact.open())
-                step = d->readOffset < d->exact.target() ? std::min(step, size_t(d->exact.target() - d->readOffset))
-                                                         : std::min(step, size_t(kSeekGrain));
-            SP_InputData(d->sp, chunk.data() + done, int(step));
-            takeFrames(true, generation);
-            d->readOffset += int64_t(step);
-            done += step;
-        }
+        readStep(true);
     }
-    fclose(f);
+    std::lock_guard<std::mutex> input(d->inputMutex);
+    fclose(d->file);
+    d->file = nullptr;
+}
+
+// One read of the file, a seek that came before it first (under
+// inputMutex). With wait the read waits for room in the queues.
+void CLumoPlayer::readStep(bool wait)
+{
+    FILE* f = d->file;
+    if (!f)
+        return;
+    int64_t seek;
+    uint64_t generation;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        seek = d->seekTo.exchange(-1);
+        generation = d->generation;
+    }
+    bool fresh = generation != d->readGeneration;
+    d->readGeneration = generation;
+    if (seek >= 0 || d->seekRetry) {
+        int64_t from = seek;
+        if (seek < 0)
+            from = d->exact.start();
+        else if (d->sawVideo && d->seekExact)
+            from = d->exact.begin(seek);
+        else
+            d->exact.cancel();
+        if (seek >= 0)
+            d->afterSeek = d->exact.open() ? -1 : -2;
+        d->seekRetry = false;
+        fresh = true;
+        fseeko(f, from, SEEK_SET);
+        d->readOffset = from;
+    }
+    uint8_t* chunk = d->chunk.data();
+    const size_t n = fread(chunk, 1, d->chunk.size(), f);
+    if (d->esParser) {
+        readEsChunk(chunk, n, fresh, generation, wait);
+        return;
+    }
+    if (fresh)
+        SP_ResetStream(d->sp);
+    if (n == 0) {
+        SP_FlushStream(d->sp);
+        takeFrames(wait, generation);
+        if (!d->seekRetry) {
+            finishSeek(wait);
+            endOfFile(generation);
+        }
+        return;
+    }
+    // From a seek's target on, reading goes in small steps, so the frames
+    // are placed close to where they end.
+    for (size_t done = 0; done < n && !d->seekRetry && currentGeneration() == generation;) {
+        size_t step = n - done;
+        if (d->exact.open())
+            step = d->readOffset < d->exact.target() ? std::min(step, size_t(d->exact.target() - d->readOffset))
+                                                     : std::min(step, size_t(kSeekGrain));
+        SP_InputData(d->sp, chunk + done, int(step));
+        takeFrames(wait, generation);
+        d->readOffset += int64_t(step);
+        done += step;
+    }
 }
 
 // The end counts only when no seek or reset came meanwhile (under inputMutex).
@@ -701,7 +726,7 @@ void CLumoPlayer::endOfFile(uint64_t generation)
 
 // One read of a bare H.264 file (under inputMutex). After a seek the splitter
 // starts empty and the picture count is guessed from the bytes per picture so far.
-void CLumoPlayer::readEsChunk(const uint8_t* data, size_t n, bool fresh, uint64_t generation)
+void CLumoPlayer::readEsChunk(const uint8_t* data, size_t n, bool fresh, uint64_t generation, bool wait)
 {
     if (fresh) {
         if (!openEsParser()) {
@@ -714,14 +739,14 @@ void CLumoPlayer::readEsChunk(const uint8_t* data, size_t n, bool fresh, uint64_
         d->esFrames = d->esBytes = 0;
     }
     if (n == 0) {
-        parseEs(nullptr, 0, true, generation);
+        parseEs(nullptr, 0, wait, generation);
         if (!d->seekRetry) {
-            finishSeek(true);
+            finishSeek(wait);
             endOfFile(generation);
         }
         return;
     }
-    parseEs(data, int(n), true, generation);
+    parseEs(data, int(n), wait, generation);
     d->readOffset += int64_t(n);
     d->esBytes += int64_t(n);
 }
@@ -805,10 +830,6 @@ void CLumoPlayer::videoLoop()
                 --d->steps;
             first = !shownOne;
             shownOne = true;
-            if (first) {
-                d->shownGeneration = generation;
-                d->changed.notify_all();
-            }
         }
         {
             std::lock_guard<std::mutex> lock(d->pictureMutex);
@@ -844,7 +865,9 @@ void CLumoPlayer::videoLoop()
             info.frameNumber = d->frameNumber;
             cb(&info, user);
         }
-        if (d->slot) {
+        const auto draw = [&] {
+            if (!d->slot)
+                return;
             QSize size = d->slot->targetSize();
             if (size.width() <= 0 || size.height() <= 0)
                 size = QSize(picture->width, picture->height);
@@ -867,6 +890,14 @@ void CLumoPlayer::videoLoop()
                 return;
             d->slot->setPicture(*image, first);
             ++d->drawn;
+        };
+        draw();
+        // Reading after a seek goes on once its picture is handed over: until
+        // then it would take the processor from converting it.
+        if (first) {
+            std::lock_guard<std::mutex> lock(d->mutex);
+            d->shownGeneration = generation;
+            d->changed.notify_all();
         }
     };
 
@@ -885,6 +916,13 @@ void CLumoPlayer::videoLoop()
                 needKey = true;
                 shownOne = false;
             }
+        }
+        // Until a file's picture is shown (after a seek) this thread reads
+        // while its queue is empty instead of waiting for the reader to run.
+        if (m_isFile && !shownOne && d->video->size() == 0 && (d->seekTo >= 0 || !d->inputDone)) {
+            std::unique_lock<std::mutex> input(d->inputMutex, std::try_to_lock);
+            if (input.owns_lock())
+                readStep(false);
         }
         if (!d->video->pop(frame, 100)) {
             std::unique_lock<std::mutex> lock(d->mutex);

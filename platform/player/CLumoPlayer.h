@@ -189,7 +189,8 @@ private:
     void takeFrames(bool wait, uint64_t generation);
     bool openEsParser();
     int parseEs(const uint8_t* data, int length, bool wait, uint64_t generation);
-    void readEsChunk(const uint8_t* data, size_t n, bool fresh, uint64_t generation);
+    void readEsChunk(const uint8_t* data, size_t n, bool fresh, uint64_t generation, bool wait);
+    void readStep(bool wait);
     void endOfFile(uint64_t generation);
     void pushRawAudio(const uint8_t* data, int length);
     void pushFrame(Lumo::MediaFrame&& frame, bool wait);
