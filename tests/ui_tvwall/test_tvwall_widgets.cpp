@@ -72,7 +72,7 @@ TEST(Thumbnail, RectanglesOfWallsSplitsAndOpenWindows)
     screens[2] = At(2, 50, 0, 50, 100);
     screens[3] = At(3, 0, 0, 10, 10);
     // The wall alone: every screen whole.
-    QList<QRectF> wall = QThumbnailButton::ComputeRects(screens, TVWallScreenWndMap(), 200, 100);
+    QVector<QRectF> wall = QThumbnailButton::ComputeRects(screens, TVWallScreenWndMap(), 200, 100);
     ASSERT_EQ(3, wall.size());
     EXPECT_EQ(QRectF(100, 0, 100, 100), wall[1]);
 
@@ -83,13 +83,13 @@ TEST(Thumbnail, RectanglesOfWallsSplitsAndOpenWindows)
         TVWallScreenWndMap task;
         task[1].mode = s.mode;
         task[1].wndNum = s.count;
-        const QList<QRectF> r = QThumbnailButton::ComputeRects(screens, task, 200, 100);
+        const QVector<QRectF> r = QThumbnailButton::ComputeRects(screens, task, 200, 100);
         EXPECT_EQ(s.rects + 2, r.size()) << s.mode << "/" << s.count;
     }
     TVWallScreenWndMap nine;
     nine[1].mode = 0;
     nine[1].wndNum = 9;
-    const QList<QRectF> r9 = QThumbnailButton::ComputeRects(screens, nine, 300, 300);
+    const QVector<QRectF> r9 = QThumbnailButton::ComputeRects(screens, nine, 300, 300);
     EXPECT_EQ(QRectF(0, 0, 50, 100), r9[0]);
     EXPECT_EQ(QRectF(0, 100, 50, 100), r9[1]) << "column by column";
 
@@ -106,11 +106,19 @@ TEST(Thumbnail, RectanglesOfWallsSplitsAndOpenWindows)
         p.zorder = z[i];
         open[2].windows[i] = p;
     }
-    const QList<QRectF> ro = QThumbnailButton::ComputeRects(screens, open, 200, 100);
+    const QVector<QRectF> ro = QThumbnailButton::ComputeRects(screens, open, 200, 100);
     ASSERT_EQ(5, ro.size());
     EXPECT_DOUBLE_EQ(110, ro[1].left()) << "window 1, z-order 0";
     EXPECT_DOUBLE_EQ(120, ro[2].left()) << "window 2, z-order 1";
     EXPECT_DOUBLE_EQ(100, ro[3].left()) << "window 0, z-order 2";
+    // Of windows sharing a z-order only the later one is drawn, in the place of that z-order.
+    open[2].windows[3] = open[2].windows[0];
+    open[2].windows[3].left = 50;
+    open[2].windows[1].zorder = 2;
+    const QVector<QRectF> shared = QThumbnailButton::ComputeRects(screens, open, 200, 100);
+    ASSERT_EQ(4, shared.size());
+    EXPECT_DOUBLE_EQ(120, shared[1].left()) << "window 2, z-order 1";
+    EXPECT_DOUBLE_EQ(150, shared[2].left()) << "window 3 over windows 0 and 1, z-order 2";
 
     QThumbnailButton button;
     QSignalSpy pressed(&button, &QThumbnailButton::sgnMousePress);

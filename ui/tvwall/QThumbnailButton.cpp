@@ -4,8 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <vector>
 
 namespace Wyn {
 
@@ -14,6 +15,7 @@ QThumbnailButton::QThumbnailButton(QWidget* parent) : QPushButton(parent) {}
 void QThumbnailButton::SetWallLayout(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens)
 {
     m_rects.clear();
+    m_pictureDirty = true;
     m_screens = screens;
     m_taskScreens = taskScreens;
     m_look = 3;
@@ -25,6 +27,7 @@ void QThumbnailButton::ShowAddState()
     m_rects.clear();
     m_background = QColor(255, 255, 255);
     m_look = 1;
+    m_pictureDirty = true;
     update();
 }
 
@@ -32,6 +35,7 @@ void QThumbnailButton::ShowUnknownState()
 {
     m_rects.clear();
     m_look = 2;
+    m_pictureDirty = true;
     update();
 }
 
@@ -40,11 +44,16 @@ void QThumbnailButton::SetViewRect(int left, int top, int right, int bottom)
     m_viewRect = QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-QList<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens,
-                                             int width, int height)
+QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens,
+                                               int width, int height)
 {
-    QList<QRectF> out;
+    QVector<QRectF> out;
     const double W = width, H = height;
+    struct Placed {
+        int z;
+        QRectF rect;
+    };
+    std::vector<Placed> placed;
     for (const auto& e : screens) {
         const TVWallScreenCfg& s = e.second;
         const double left = s.left * W * 0.01, top = s.top * H * 0.01;
@@ -60,51 +69,89 @@ QList<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, con
             if (n < 1)
                 continue;
             const double cw = sw / n, ch = sh / n;
+            out.reserve(out.size() + n * n);
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j)
                     out.append(QRectF(left + cw * i, top + ch * j, cw, ch));
         } else if (t.mode == 1 && t.wndNum >= 1) {
             // By z-order, lowest first; a later window of the same z-order replaces the earlier.
-            std::map<int, QRectF> byZ;
+            placed.clear();
             for (const auto& w : t.windows) {
                 const TVWallSubTv_t& p = w.second;
-                byZ[p.zorder] = QRectF(left + p.left * sw * 0.01, top + p.top * sh * 0.01, p.width * sw * 0.01,
-                                       p.height * sh * 0.01);
+                placed.push_back({p.zorder, QRectF(left + p.left * sw * 0.01, top + p.top * sh * 0.01,
+                                                   p.width * sw * 0.01, p.height * sh * 0.01)});
             }
-            for (const auto& z : byZ)
-                out.append(z.second);
+            std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.z < b.z; });
+            out.reserve(out.size() + int(placed.size()));
+            for (size_t i = 0; i < placed.size(); ++i)
+                if (i + 1 == placed.size() || placed[i + 1].z != placed[i].z)
+                    out.append(placed[i].rect);
         }
     }
     return out;
 }
 
-void QThumbnailButton::paintEvent(QPaintEvent*)
+namespace {
+
+// Fills a rectangle given in logical pixels, clipped to the image.
+void Fill(QImage& image, const QRect& r, qreal ratio, QRgb color)
 {
-    QPainter p(this);
-    p.setBrush(m_background);
-    p.setPen(m_background);
-    p.drawRect(rect());
-    p.setPen(QPen(m_line, 1));
-    if (m_look == 1) {
-        QPixmap add(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/iconAdd.png"));
-        if (!add.isNull())
-            p.drawPixmap(QRect(15, 10, width() - 30, height() - 20), add);
-    } else if (m_look == 2) {
-        QPixmap unknown(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/UnKnow.png"));
-        if (!unknown.isNull())
-            p.drawPixmap(rect(), unknown);
-    } else if (m_look == 3) {
-        m_rects = ComputeRects(m_screens, m_taskScreens, width(), height());
-        m_look = -1;
+    const int x1 = std::max(0, qRound(r.x() * ratio)), y1 = std::max(0, qRound(r.y() * ratio));
+    const int x2 = std::min(image.width(), qRound((r.x() + r.width()) * ratio));
+    const int y2 = std::min(image.height(), qRound((r.y() + r.height()) * ratio));
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    for (int y = y1; y < y2; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + x1, line + x2, color);
     }
-    // Each cell as a one-pixel outline around its fill, on whole pixels: two
-    // plain fills, which cost far less than stroking the outline with the pen.
+}
+
+} // namespace
+
+QSize QThumbnailButton::PictureSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return QSize(qRound(width() * ratio), qRound(height() * ratio));
+}
+
+void QThumbnailButton::DrawPicture()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.size() != PictureSize())
+        m_picture = QImage(PictureSize(), QImage::Format_RGB32);
+    m_picture.setDevicePixelRatio(ratio);
+    m_picture.fill(m_background);
+    m_pictureDirty = false;
+    if (m_look == 1 || m_look == 2) {
+        QPixmap icon(m_look == 1 ? QStringLiteral("skin/theme/QTVMatrixTaskCtrl/iconAdd.png")
+                                 : QStringLiteral("skin/theme/QTVMatrixTaskCtrl/UnKnow.png"));
+        if (!icon.isNull()) {
+            QPainter p(&m_picture);
+            p.drawPixmap(m_look == 1 ? QRect(15, 10, width() - 30, height() - 20) : rect(), icon);
+        }
+    }
+    // Each cell as a one-pixel outline around its fill, on whole pixels.
+    const QRgb line = m_line.rgb(), fill = m_fill.rgb();
     for (const QRectF& r : m_rects) {
         const QRect cell = r.toRect();
-        p.fillRect(cell.x(), cell.y(), cell.width() + 1, cell.height() + 1, m_line);
+        Fill(m_picture, QRect(cell.x(), cell.y(), cell.width() + 1, cell.height() + 1), ratio, line);
         if (cell.width() > 1 && cell.height() > 1)
-            p.fillRect(cell.x() + 1, cell.y() + 1, cell.width() - 1, cell.height() - 1, m_fill);
+            Fill(m_picture, QRect(cell.x() + 1, cell.y() + 1, cell.width() - 1, cell.height() - 1), ratio, fill);
     }
+}
+
+void QThumbnailButton::paintEvent(QPaintEvent*)
+{
+    if (m_look == 3) {
+        m_rects = ComputeRects(m_screens, m_taskScreens, width(), height());
+        m_look = -1;
+        m_pictureDirty = true;
+    }
+    if (m_pictureDirty || m_picture.size() != PictureSize())
+        DrawPicture();
+    QPainter p(this);
+    p.drawImage(0, 0, m_picture);
     if (m_hoverFrame && m_hover) {
         const QRect r = rect();
         p.setPen(QPen(QColor(0, 0, 255), 2));
