@@ -24,7 +24,7 @@ protected:
         template <size_t N>
         bool Is(const char (&name)[N]) const
         {
-            return size == N - 1 && std::memcmp(at, name, N - 1) == 0;
+            return size == N - 1 && (N == 1 || at[0] == name[0]) && std::memcmp(at, name, N - 1) == 0;
         }
         std::string Text() const { return std::string(at, size); }
     };

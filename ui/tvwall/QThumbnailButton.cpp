@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace Wyn {
@@ -93,17 +94,40 @@ QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, c
 
 namespace {
 
-// Fills a rectangle given in logical pixels, clipped to the image.
-void Fill(QImage& image, const QRect& r, qreal ratio, QRgb color)
+// Device pixels [x1, x2) x [y1, y2) of a rectangle in logical pixels, clipped to the image.
+struct Box {
+    int x1, y1, x2, y2;
+    bool Empty() const { return x1 >= x2 || y1 >= y2; }
+};
+
+Box DeviceBox(const QRect& r, qreal ratio, const QImage& image)
 {
-    const int x1 = std::max(0, qRound(r.x() * ratio)), y1 = std::max(0, qRound(r.y() * ratio));
-    const int x2 = std::min(image.width(), qRound((r.x() + r.width()) * ratio));
-    const int y2 = std::min(image.height(), qRound((r.y() + r.height()) * ratio));
-    if (x1 >= x2 || y1 >= y2)
-        return;
-    for (int y = y1; y < y2; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + x1, line + x2, color);
+    return {std::max(0, qRound(r.x() * ratio)), std::max(0, qRound(r.y() * ratio)),
+            std::min(image.width(), qRound((r.x() + r.width()) * ratio)),
+            std::min(image.height(), qRound((r.y() + r.height()) * ratio))};
+}
+
+void CopySpan(QRgb* row, int x1, int x2, const QRgb* colour)
+{
+    if (x1 < x2)
+        std::memcpy(row + x1, colour, size_t(x2 - x1) * sizeof(QRgb));
+}
+
+// The outer box in the line colour with the inner box (inside it) in the fill
+// colour, each pixel written once; colour rows are as wide as the image.
+void DrawCell(QImage& image, const Box& outer, const Box& inner, const QRgb* lineRow, const QRgb* fillRow)
+{
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = outer.y1; y < outer.y2; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        if (inner.Empty() || y < inner.y1 || y >= inner.y2) {
+            CopySpan(row, outer.x1, outer.x2, lineRow);
+            continue;
+        }
+        CopySpan(row, outer.x1, inner.x1, lineRow);
+        CopySpan(row, inner.x1, inner.x2, fillRow);
+        CopySpan(row, inner.x2, outer.x2, lineRow);
     }
 }
 
@@ -131,13 +155,19 @@ void QThumbnailButton::DrawPicture()
             p.drawPixmap(m_look == 1 ? QRect(15, 10, width() - 30, height() - 20) : rect(), icon);
         }
     }
+    if (m_rects.isEmpty() || m_picture.isNull())
+        return;
     // Each cell as a one-pixel outline around its fill, on whole pixels.
-    const QRgb line = m_line.rgb(), fill = m_fill.rgb();
+    const std::vector<QRgb> lineRow(size_t(m_picture.width()), m_line.rgb());
+    const std::vector<QRgb> fillRow(size_t(m_picture.width()), m_fill.rgb());
     for (const QRectF& r : m_rects) {
         const QRect cell = r.toRect();
-        Fill(m_picture, QRect(cell.x(), cell.y(), cell.width() + 1, cell.height() + 1), ratio, line);
-        if (cell.width() > 1 && cell.height() > 1)
-            Fill(m_picture, QRect(cell.x() + 1, cell.y() + 1, cell.width() - 1, cell.height() - 1), ratio, fill);
+        const Box outer = DeviceBox(QRect(cell.x(), cell.y(), cell.width() + 1, cell.height() + 1), ratio, m_picture);
+        const Box inner =
+            cell.width() > 1 && cell.height() > 1
+                ? DeviceBox(QRect(cell.x() + 1, cell.y() + 1, cell.width() - 1, cell.height() - 1), ratio, m_picture)
+                : Box{0, 0, 0, 0};
+        DrawCell(m_picture, outer, inner, lineRow.data(), fillRow.data());
     }
 }
 
