@@ -13,12 +13,12 @@ namespace Wyn {
 
 QThumbnailButton::QThumbnailButton(QWidget* parent) : QPushButton(parent) {}
 
-void QThumbnailButton::SetWallLayout(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens)
+void QThumbnailButton::SetWallLayout(TVWallScreenMap screens, TVWallScreenWndMap taskScreens)
 {
     m_rects.clear();
     m_pictureDirty = true;
-    m_screens = screens;
-    m_taskScreens = taskScreens;
+    m_screens = std::move(screens);
+    m_taskScreens = std::move(taskScreens);
     m_look = 3;
     update();
 }

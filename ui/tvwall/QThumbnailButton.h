@@ -18,7 +18,7 @@ class QThumbnailButton : public QPushButton {
 public:
     explicit QThumbnailButton(QWidget* parent = nullptr);
 
-    void SetWallLayout(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens);
+    void SetWallLayout(TVWallScreenMap screens, TVWallScreenWndMap taskScreens);
     void ShowAddState();
     void ShowUnknownState();
     void SetHoverFrameEnabled(bool on) { m_hoverFrame = on; }
