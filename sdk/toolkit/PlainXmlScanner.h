@@ -24,7 +24,12 @@ protected:
         template <size_t N>
         bool Is(const char (&name)[N]) const
         {
-            return size == N - 1 && (N == 1 || at[0] == name[0]) && std::memcmp(at, name, N - 1) == 0;
+            if (size != N - 1)
+                return false;
+            for (size_t i = 0; i < N - 1; ++i)
+                if (at[i] != name[i])
+                    return false;
+            return true;
         }
         std::string Text() const { return std::string(at, size); }
     };

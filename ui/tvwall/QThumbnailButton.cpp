@@ -107,27 +107,26 @@ Box DeviceBox(const QRect& r, qreal ratio, const QImage& image)
             std::min(image.height(), qRound((r.y() + r.height()) * ratio))};
 }
 
-void CopySpan(QRgb* row, int x1, int x2, const QRgb* colour)
-{
-    if (x1 < x2)
-        std::memcpy(row + x1, colour, size_t(x2 - x1) * sizeof(QRgb));
-}
-
 // The outer box in the line colour with the inner box (inside it) in the fill
-// colour, each pixel written once; colour rows are as wide as the image.
-void DrawCell(QImage& image, const Box& outer, const Box& inner, const QRgb* lineRow, const QRgb* fillRow)
+// colour, each pixel written once: a middle row is made once and copied down.
+// The colour rows and the row being made are as wide as the image.
+void DrawCell(QImage& image, const Box& outer, const Box& inner, const QRgb* lineRow, const QRgb* fillRow, QRgb* middle)
 {
+    if (outer.Empty())
+        return;
+    const int width = outer.x2 - outer.x1;
+    const bool filled = !inner.Empty();
+    if (filled) {
+        std::memcpy(middle, lineRow, size_t(inner.x1 - outer.x1) * sizeof(QRgb));
+        std::memcpy(middle + (inner.x1 - outer.x1), fillRow, size_t(inner.x2 - inner.x1) * sizeof(QRgb));
+        std::memcpy(middle + (inner.x2 - outer.x1), lineRow, size_t(outer.x2 - inner.x2) * sizeof(QRgb));
+    }
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (int y = outer.y1; y < outer.y2; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        if (inner.Empty() || y < inner.y1 || y >= inner.y2) {
-            CopySpan(row, outer.x1, outer.x2, lineRow);
-            continue;
-        }
-        CopySpan(row, outer.x1, inner.x1, lineRow);
-        CopySpan(row, inner.x1, inner.x2, fillRow);
-        CopySpan(row, inner.x2, outer.x2, lineRow);
+        const bool inside = filled && y >= inner.y1 && y < inner.y2;
+        std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + outer.x1, inside ? middle : lineRow,
+                    size_t(width) * sizeof(QRgb));
     }
 }
 
@@ -160,6 +159,7 @@ void QThumbnailButton::DrawPicture()
     // Each cell as a one-pixel outline around its fill, on whole pixels.
     const std::vector<QRgb> lineRow(size_t(m_picture.width()), m_line.rgb());
     const std::vector<QRgb> fillRow(size_t(m_picture.width()), m_fill.rgb());
+    std::vector<QRgb> middle(size_t(m_picture.width()));
     for (const QRectF& r : m_rects) {
         const QRect cell = r.toRect();
         const Box outer = DeviceBox(QRect(cell.x(), cell.y(), cell.width() + 1, cell.height() + 1), ratio, m_picture);
@@ -167,7 +167,7 @@ void QThumbnailButton::DrawPicture()
             cell.width() > 1 && cell.height() > 1
                 ? DeviceBox(QRect(cell.x() + 1, cell.y() + 1, cell.width() - 1, cell.height() - 1), ratio, m_picture)
                 : Box{0, 0, 0, 0};
-        DrawCell(m_picture, outer, inner, lineRow.data(), fillRow.data());
+        DrawCell(m_picture, outer, inner, lineRow.data(), fillRow.data(), middle.data());
     }
 }
 
