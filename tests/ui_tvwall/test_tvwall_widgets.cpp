@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +126,48 @@ TEST(Thumbnail, RectanglesOfWallsSplitsAndOpenWindows)
     QTest::mousePress(&button, Qt::LeftButton);
     QTest::mouseRelease(&button, Qt::LeftButton);
     EXPECT_EQ(0, pressed.count()) << "without a view frame no press is reported";
+}
+
+// The picture is drawn once and then copied at every paint: the hover frame
+// goes over it without staying in it, and a new size or layout draws it anew.
+TEST(Thumbnail, PictureUnderTheHoverFrameFollowsSizeAndLayout)
+{
+    const QRgb line = qRgb(255, 255, 255), fill = qRgb(92, 101, 118), ground = qRgb(53, 59, 72);
+    TVWallScreenMap screens;
+    screens[1] = At(1, 0, 0, 100, 100);
+    QThumbnailButton button;
+    button.resize(40, 30);
+    button.SetWallLayout(screens, TVWallScreenWndMap());
+    QImage shot(60, 50, QImage::Format_RGB32);
+    auto draw = [&] {
+        shot.fill(Qt::green);
+        button.render(&shot);
+    };
+    draw();
+    EXPECT_EQ(line, shot.pixel(0, 0));
+    EXPECT_EQ(fill, shot.pixel(20, 1));
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &enter);
+    draw();
+    EXPECT_EQ(qRgb(0, 0, 255), shot.pixel(20, 1)) << "hover frame";
+    EXPECT_EQ(fill, shot.pixel(20, 15));
+    QApplication::sendEvent(&button, &leave);
+    draw();
+    EXPECT_EQ(fill, shot.pixel(20, 1)) << "the frame left no trace";
+
+    // Larger: the cell stays where it was, the new part is ground.
+    button.resize(50, 40);
+    draw();
+    EXPECT_EQ(line, shot.pixel(40, 15));
+    EXPECT_EQ(ground, shot.pixel(45, 35));
+    EXPECT_EQ(qRgb(0, 255, 0), shot.pixel(55, 45)) << "nothing outside the button";
+    // A new layout is drawn at the new size.
+    button.SetWallLayout(screens, TVWallScreenWndMap());
+    draw();
+    EXPECT_EQ(fill, shot.pixel(45, 35));
+    button.ShowAddState();
+    draw();
+    EXPECT_EQ(qRgb(255, 255, 255), shot.pixel(45, 35)) << "the add picture's ground";
 }
 
 TEST(Eye, ViewFrameClicksAndTheWheel)
