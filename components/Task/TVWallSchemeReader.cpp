@@ -8,6 +8,24 @@
 
 namespace Wyn {
 
+// "-" and up to 18 digits, kept as the low 32 bits as the tree reader keeps them.
+inline bool TVWallSchemeReader::IntOf(const View& v, int& out)
+{
+    const bool negative = v.size > 0 && v.at[0] == '-';
+    const size_t first = negative ? 1 : 0;
+    if (v.size == first || v.size - first > 18)
+        return false;
+    uint64_t n = 0;
+    for (size_t i = first; i < v.size; ++i) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(v.at[i])) - unsigned('0');
+        if (digit > 9)
+            return false;
+        n = n * 10 + digit;
+    }
+    out = int(uint32_t(negative ? 0 - n : n));
+    return true;
+}
+
 template <size_t N>
 bool TVWallSchemeReader::Int(const Tag& tag, const char (&name)[N], int fallback, int& out)
 {
@@ -17,25 +35,6 @@ bool TVWallSchemeReader::Int(const Tag& tag, const char (&name)[N], int fallback
         return true;
     }
     return IntOf(*v, out);
-}
-
-// "-" and up to 18 digits, kept as the low 32 bits as the tree reader keeps them.
-bool TVWallSchemeReader::IntOf(const View& v, int& out)
-{
-    size_t i = v.size > 0 && v.at[0] == '-' ? 1 : 0;
-    if (v.size == i || v.size - i > 18)
-        return false;
-    int64_t n = 0;
-    for (; i < v.size; ++i) {
-        const char c = v.at[i];
-        if (c < '0' || c > '9')
-            return false;
-        n = n * 10 + (c - '0');
-    }
-    if (v.at[0] == '-')
-        n = -n;
-    out = int(uint32_t(uint64_t(n)));
-    return true;
 }
 
 template <size_t N>
