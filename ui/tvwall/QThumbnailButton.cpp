@@ -102,6 +102,9 @@ struct Box {
 
 Box DeviceBox(const QRect& r, qreal ratio, const QImage& image)
 {
+    if (ratio == 1)
+        return {std::max(0, r.x()), std::max(0, r.y()), std::min(image.width(), r.x() + r.width()),
+                std::min(image.height(), r.y() + r.height())};
     return {std::max(0, qRound(r.x() * ratio)), std::max(0, qRound(r.y() * ratio)),
             std::min(image.width(), qRound((r.x() + r.width()) * ratio)),
             std::min(image.height(), qRound((r.y() + r.height()) * ratio))};
