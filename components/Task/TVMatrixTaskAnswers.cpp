@@ -240,13 +240,15 @@ void TVMatrixTask::OnTaskInfo(Pavo::PavoCBMessage* msg, bool& notify)
     }
     if (r->type != 1 || r->tvWallId != wall)
         return;
-    const std::string text(r->taskText.data(), strnlen(r->taskText.data(), r->taskText.size()));
+    // The text up to its first zero byte, read where it lies.
+    const char* const text = r->taskText.empty() ? "" : r->taskText.data();
+    const size_t length = strnlen(text, r->taskText.size());
     {
         qbx::DMutexGuard scheme(m_schemeLock);
         qbx::DMutexGuard cache(m_cacheLock);
         if (m_taskScheme) {
             auto copy = std::make_unique<TVWallScheme>();
-            copy->ParseData(text.c_str());
+            copy->ParseData(text, length);
             m_taskCache[r->taskId] = std::move(copy);
         }
     }
@@ -256,7 +258,7 @@ void TVMatrixTask::OnTaskInfo(Pavo::PavoCBMessage* msg, bool& notify)
     if (m_taskScheme) {
         m_taskScheme->ClearTasks();
         m_taskScheme->ChnlExterns().Clear();
-        const int parsed = m_taskScheme->ParseData(text.c_str());
+        const int parsed = m_taskScheme->ParseData(text, length);
         if (parsed != 0)
             msg->nResult = parsed;
     }

@@ -295,11 +295,10 @@ int TVMatrixTask::GetTaskWndLayout(int taskId, TVWallScreenWndMap* screens)
                 TVWallSubTv_Info* w = screen->GetSubTv(p);
                 if (!w)
                     break;
-                TVWallSubTv_t info;
-                w->GetInfo(info);
-                wnds.windows[w->GetId()] = info;
+                // Ids mostly come in order: placed at the end when they do.
+                w->GetInfo(wnds.windows.emplace_hint(wnds.windows.end(), w->GetId(), TVWallSubTv_t())->second);
             }
-        (*screens)[t.screenId] = wnds;
+        (*screens)[t.screenId] = std::move(wnds);
     }
     return 0;
 }

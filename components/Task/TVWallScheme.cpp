@@ -474,6 +474,11 @@ int TVWallScheme::SaveFile(const char* path)
 
 int TVWallScheme::ParseData(const char* text)
 {
+    return ParseData(text, text ? std::strlen(text) : 0);
+}
+
+int TVWallScheme::ParseData(const char* text, size_t length)
+{
     if (!text) {
         SetError(kInvalidParam);
         return -101;
@@ -481,7 +486,7 @@ int TVWallScheme::ParseData(const char* text)
     ClearProjects();
     ClearTasks();
     if (m_externs.Count() == 0) {
-        if (TVWallSchemeReader(text, std::strlen(text)).Read(*this))
+        if (TVWallSchemeReader(text, length).Read(*this))
             return 0;
         // Left to the XML parser: what the quick reader took goes again.
         ClearProjects();
@@ -489,7 +494,7 @@ int TVWallScheme::ParseData(const char* text)
         m_externs.Clear();
     }
     pugi::xml_document doc;
-    if (!doc.load_string(text)) {
+    if (!doc.load_buffer(text, length, pugi::parse_default, pugi::encoding_utf8)) {
         SetError(kParseFailed);
         return -102;
     }

@@ -34,6 +34,8 @@ public:
     int LoadFile(const char* path);
     int SaveFile(const char* path);
     int ParseData(const char* text);
+    // The same for the length bytes at text, which hold no zero byte.
+    int ParseData(const char* text, size_t length);
     // Prints into the first 0x100000 bytes of buffer; outLen gets the full
     // printed length, the text is NUL-terminated (cut when it did not fit).
     int ToString(char* buffer, int* outLen);

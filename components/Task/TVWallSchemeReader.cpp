@@ -8,6 +8,24 @@
 
 namespace Wyn {
 
+// "-" and up to 18 digits, kept as the low 32 bits as the tree reader keeps them.
+inline bool TVWallSchemeReader::IntOf(const View& v, int& out)
+{
+    const bool negative = v.size > 0 && v.at[0] == '-';
+    const size_t first = negative ? 1 : 0;
+    if (v.size == first || v.size - first > 18)
+        return false;
+    uint64_t n = 0;
+    for (size_t i = first; i < v.size; ++i) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(v.at[i])) - unsigned('0');
+        if (digit > 9)
+            return false;
+        n = n * 10 + digit;
+    }
+    out = int(uint32_t(negative ? 0 - n : n));
+    return true;
+}
+
 template <size_t N>
 bool TVWallSchemeReader::Int(const Tag& tag, const char (&name)[N], int fallback, int& out)
 {
@@ -17,25 +35,6 @@ bool TVWallSchemeReader::Int(const Tag& tag, const char (&name)[N], int fallback
         return true;
     }
     return IntOf(*v, out);
-}
-
-// "-" and up to 18 digits, kept as the low 32 bits as the tree reader keeps them.
-bool TVWallSchemeReader::IntOf(const View& v, int& out)
-{
-    size_t i = v.size > 0 && v.at[0] == '-' ? 1 : 0;
-    if (v.size == i || v.size - i > 18)
-        return false;
-    int64_t n = 0;
-    for (; i < v.size; ++i) {
-        const char c = v.at[i];
-        if (c < '0' || c > '9')
-            return false;
-        n = n * 10 + (c - '0');
-    }
-    if (v.at[0] == '-')
-        n = -n;
-    out = int(uint32_t(uint64_t(n)));
-    return true;
 }
 
 template <size_t N>
@@ -99,55 +98,70 @@ bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
             return false;
         if (!sub)
             return Skip(c);
-        // Every attribute in order, the last of a name winning.
-        TVWallChannelParam p;
-        bool devType = false, alarmType = false;
+        // Every attribute in order, the last of a name winning; straight into the window's new channel.
+        TVWallChannel_Info& p = sub->AppendChannel();
+        p.no = 0;
+        p.presetPos = 0;
         for (int k = 0; k < c.count; ++k) {
             const View& n = c.attrs[k].name;
             const View& v = c.attrs[k].value;
             int* number = nullptr;
-            if (n.Is("id"))
-                p.id = v.Text();
-            else if (n.Is("deviceId"))
-                p.deviceId = v.Text();
-            else if (n.Is("OsdText"))
-                p.OsdText = v.Text();
-            else if (n.Is("groupId"))
-                p.groupId = v.Text();
-            else if (n.Is("enableOsd"))
-                p.enableOsd = v.size > 0 &&
-                              (v.at[0] == '1' || v.at[0] == 't' || v.at[0] == 'T' || v.at[0] == 'y' || v.at[0] == 'Y');
-            else if (n.Is("subStream"))
-                number = &p.subStream;
-            else if (n.Is("timeSpan"))
-                number = &p.timeSpan;
-            else if (n.Is("trackID"))
-                number = &p.trackID;
-            else if (n.Is("presetPos"))
-                number = &p.presetPos;
-            else if (n.Is("patrolMode"))
-                number = &p.patrolMode;
-            else if (n.Is("devType"))
-                number = &p.devType, devType = true;
-            else if (n.Is("no"))
-                number = &p.no;
-            else if (n.Is("alarmType"))
-                number = &p.alarmType, alarmType = true;
-            else if (n.Is("manufacturerType"))
-                number = &p.manufacturerType;
-            else if (n.Is("connType"))
-                number = &p.connType;
-            else if (n.Is("fishFitMode"))
-                number = &p.fishFitMode;
-            else if (n.Is("fishShowMode"))
-                number = &p.fishShowMode;
+            switch (n.size) {
+            case 2:
+                if (n.Is("id"))
+                    TVWallCopyField(p.id, sizeof p.id, v.at, v.size);
+                else if (n.Is("no"))
+                    number = &p.no;
+                break;
+            case 7:
+                if (n.Is("OsdText"))
+                    TVWallCopyField(p.OsdText, sizeof p.OsdText, v.at, v.size);
+                else if (n.Is("groupId"))
+                    TVWallCopyField(p.groupId, sizeof p.groupId, v.at, v.size);
+                else if (n.Is("trackID"))
+                    number = &p.trackID;
+                else if (n.Is("devType"))
+                    number = &p.devType;
+                break;
+            case 8:
+                if (n.Is("deviceId"))
+                    TVWallCopyField(p.deviceId, sizeof p.deviceId, v.at, v.size);
+                else if (n.Is("timeSpan"))
+                    number = &p.timeSpan;
+                else if (n.Is("connType"))
+                    number = &p.connType;
+                break;
+            case 9:
+                if (n.Is("enableOsd"))
+                    p.enableOsd = v.size > 0 && (v.at[0] == '1' || v.at[0] == 't' || v.at[0] == 'T' || v.at[0] == 'y' ||
+                                                 v.at[0] == 'Y');
+                else if (n.Is("subStream"))
+                    number = &p.subStream;
+                else if (n.Is("presetPos"))
+                    number = &p.presetPos;
+                else if (n.Is("alarmType"))
+                    number = &p.alarmType;
+                break;
+            case 10:
+                if (n.Is("patrolMode"))
+                    number = &p.patrolMode;
+                break;
+            case 11:
+                if (n.Is("fishFitMode"))
+                    number = &p.fishFitMode;
+                break;
+            case 12:
+                if (n.Is("fishShowMode"))
+                    number = &p.fishShowMode;
+                break;
+            case 16:
+                if (n.Is("manufacturerType"))
+                    number = &p.manufacturerType;
+                break;
+            default: break;
+            }
             if (number && !IntOf(v, *number))
                 return false;
-        }
-        TVWallChannel_Info* made = sub->AddChannelFrom(p);
-        if (made) {
-            made->devType = devType ? p.devType : made->devType;
-            made->alarmType = alarmType ? p.alarmType : made->alarmType;
         }
         return Skip(c);
     };

@@ -64,6 +64,8 @@ public:
                                    int presetPos, int manufacturerType, int trackID, const char* osdText,
                                    bool enableOsd, int connType);
     TVWallChannel_Info* AddChannelFrom(const TVWallChannelParam& p);
+    // Appends a channel of the default values, to be filled in place.
+    TVWallChannel_Info& AppendChannel();
     // Takes the channel; -1 for none.
     int InsertChannel(std::unique_ptr<TVWallChannel_Info> channel);
     // Releases the first channel of that id; -1 when there is none.

@@ -32,8 +32,16 @@ void TVWallCopyField(char* dst, size_t size, const char* src)
         dst[0] = '\0';
         return;
     }
-    const size_t n = CutLength(src, std::strlen(src), size - 1);
-    std::memmove(dst, src, n);
+    TVWallCopyField(dst, size, src, std::strlen(src));
+}
+
+void TVWallCopyField(char* dst, size_t size, const char* src, size_t length)
+{
+    if (!dst || size == 0)
+        return;
+    const size_t n = src ? CutLength(src, length, size - 1) : 0;
+    if (n > 0)
+        std::memmove(dst, src, n);
     dst[n] = '\0';
 }
 

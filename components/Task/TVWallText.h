@@ -10,5 +10,7 @@ namespace Wyn {
 std::string TVWallCutText(const std::string& text, size_t maxBytes);
 // Copies src (none: empty) into a field of size bytes, cut as above and terminated.
 void TVWallCopyField(char* dst, size_t size, const char* src);
+// The same for the length bytes at src, which hold no zero byte.
+void TVWallCopyField(char* dst, size_t size, const char* src, size_t length);
 
 } // namespace Wyn

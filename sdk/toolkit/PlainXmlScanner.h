@@ -24,7 +24,7 @@ protected:
         template <size_t N>
         bool Is(const char (&name)[N]) const
         {
-            return size == N - 1 && std::memcmp(at, name, N - 1) == 0;
+            return size == N - 1 && (N == 1 || at[0] == name[0]) && std::memcmp(at, name, N - 1) == 0;
         }
         std::string Text() const { return std::string(at, size); }
     };
@@ -230,43 +230,78 @@ inline bool PlainXmlScanner::ReadValue(char quote, View& value, int slot)
 
 inline bool PlainXmlScanner::ReadTag(Tag& tag)
 {
-    // At '<' and a name.
-    ++m_p;
-    if (!ReadName(tag.name))
-        return false;
-    tag.count = 0;
+    // At '<' and a name. The position stays in a local: the views written
+    // into the tag could otherwise alias it.
+    const char* p = m_p + 1;
+    const char* const end = m_end;
+    int count = 0;
+    auto finish = [&](bool ok) {
+        m_p = p;
+        tag.count = count;
+        return ok;
+    };
+    auto name = [&](View& out) {
+        if (p >= end || !plainxml::IsNameStart(*p))
+            return false;
+        const char* start = p;
+        while (p < end && plainxml::Has(*p, plainxml::kName))
+            ++p;
+        out.at = start;
+        out.size = size_t(p - start);
+        return true;
+    };
+    auto space = [&] {
+        const char* start = p;
+        while (p < end && plainxml::IsSpace(*p))
+            ++p;
+        return p != start;
+    };
     tag.empty = false;
+    if (!name(tag.name))
+        return finish(false);
     for (;;) {
-        const bool space = SkipSpace();
-        if (m_p >= m_end)
-            return false;
-        if (*m_p == '>') {
-            ++m_p;
-            return true;
+        const bool spaced = space();
+        if (p >= end)
+            return finish(false);
+        if (*p == '>') {
+            ++p;
+            return finish(true);
         }
-        if (*m_p == '/') {
-            if (m_p + 1 >= m_end || m_p[1] != '>')
-                return false;
-            m_p += 2;
+        if (*p == '/') {
+            if (p + 1 >= end || p[1] != '>')
+                return finish(false);
+            p += 2;
             tag.empty = true;
-            return true;
+            return finish(true);
         }
-        if (!space || tag.count == kMaxAttrs)
-            return false;
-        Attr& a = tag.attrs[tag.count];
-        if (!ReadName(a.name))
-            return false;
-        SkipSpace();
-        if (m_p >= m_end || *m_p != '=')
-            return false;
-        ++m_p;
-        SkipSpace();
-        if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
-            return false;
-        const char quote = *m_p++;
-        if (!ReadValue(quote, a.value, tag.count))
-            return false;
-        ++tag.count;
+        if (!spaced || count == kMaxAttrs)
+            return finish(false);
+        Attr& a = tag.attrs[count];
+        if (!name(a.name))
+            return finish(false);
+        space();
+        if (p >= end || *p != '=')
+            return finish(false);
+        ++p;
+        space();
+        if (p >= end || (*p != '"' && *p != '\''))
+            return finish(false);
+        const char quote = *p++;
+        const char* start = p;
+        while (p < end && plainxml::Has(*p, plainxml::kPlain))
+            ++p;
+        if (p < end && *p == quote) {
+            a.value.at = start;
+            a.value.size = size_t(p - start);
+            ++p;
+        } else {
+            // Entities or the other quote inside: the slow reading from the start.
+            m_p = start;
+            if (!ReadValue(quote, a.value, count))
+                return finish(false);
+            p = m_p;
+        }
+        ++count;
     }
 }
 

@@ -343,6 +343,23 @@ TEST(TVWallSchemeDocument, PrintIsByteForByteTheSavedFile)
     std::remove(path.c_str());
 }
 
+// A text given with its length is read up to there only, by either reader:
+// an answer's buffer need not end the text with a zero byte.
+TEST(TVWallSchemeDocument, TextWithALengthIsReadUpToItsLength)
+{
+    const char* const texts[] = {
+        "<TVWallScheme><Tasks><Task id=\"7\"/></Tasks></TVWallScheme>",
+        "<TVWallScheme><!-- left to the tree reader --><Tasks><Task id=\"7\"/></Tasks></TVWallScheme>",
+    };
+    for (const char* text : texts) {
+        const std::string buffer = std::string(text) + "<Tasks>";
+        TVWallScheme s;
+        ASSERT_EQ(0, s.ParseData(buffer.data(), std::strlen(text))) << text;
+        EXPECT_NE(nullptr, s.FindTask(7)) << text;
+        EXPECT_NE(0, TVWallScheme().ParseData(buffer.c_str())) << "the whole buffer is no document: " << text;
+    }
+}
+
 // The quick reader of plain texts reads what the tree reader reads, and
 // leaves every other text to it.
 TEST(TVWallSchemeDocument, QuickReaderAgreesWithTheTreeReader)

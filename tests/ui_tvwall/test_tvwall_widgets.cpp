@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +73,7 @@ TEST(Thumbnail, RectanglesOfWallsSplitsAndOpenWindows)
     screens[2] = At(2, 50, 0, 50, 100);
     screens[3] = At(3, 0, 0, 10, 10);
     // The wall alone: every screen whole.
-    QList<QRectF> wall = QThumbnailButton::ComputeRects(screens, TVWallScreenWndMap(), 200, 100);
+    QVector<QRectF> wall = QThumbnailButton::ComputeRects(screens, TVWallScreenWndMap(), 200, 100);
     ASSERT_EQ(3, wall.size());
     EXPECT_EQ(QRectF(100, 0, 100, 100), wall[1]);
 
@@ -83,13 +84,13 @@ TEST(Thumbnail, RectanglesOfWallsSplitsAndOpenWindows)
         TVWallScreenWndMap task;
         task[1].mode = s.mode;
         task[1].wndNum = s.count;
-        const QList<QRectF> r = QThumbnailButton::ComputeRects(screens, task, 200, 100);
+        const QVector<QRectF> r = QThumbnailButton::ComputeRects(screens, task, 200, 100);
         EXPECT_EQ(s.rects + 2, r.size()) << s.mode << "/" << s.count;
     }
     TVWallScreenWndMap nine;
     nine[1].mode = 0;
     nine[1].wndNum = 9;
-    const QList<QRectF> r9 = QThumbnailButton::ComputeRects(screens, nine, 300, 300);
+    const QVector<QRectF> r9 = QThumbnailButton::ComputeRects(screens, nine, 300, 300);
     EXPECT_EQ(QRectF(0, 0, 50, 100), r9[0]);
     EXPECT_EQ(QRectF(0, 100, 50, 100), r9[1]) << "column by column";
 
@@ -106,17 +107,67 @@ TEST(Thumbnail, RectanglesOfWallsSplitsAndOpenWindows)
         p.zorder = z[i];
         open[2].windows[i] = p;
     }
-    const QList<QRectF> ro = QThumbnailButton::ComputeRects(screens, open, 200, 100);
+    const QVector<QRectF> ro = QThumbnailButton::ComputeRects(screens, open, 200, 100);
     ASSERT_EQ(5, ro.size());
     EXPECT_DOUBLE_EQ(110, ro[1].left()) << "window 1, z-order 0";
     EXPECT_DOUBLE_EQ(120, ro[2].left()) << "window 2, z-order 1";
     EXPECT_DOUBLE_EQ(100, ro[3].left()) << "window 0, z-order 2";
+    // Of windows sharing a z-order only the later one is drawn, in the place of that z-order.
+    open[2].windows[3] = open[2].windows[0];
+    open[2].windows[3].left = 50;
+    open[2].windows[1].zorder = 2;
+    const QVector<QRectF> shared = QThumbnailButton::ComputeRects(screens, open, 200, 100);
+    ASSERT_EQ(4, shared.size());
+    EXPECT_DOUBLE_EQ(120, shared[1].left()) << "window 2, z-order 1";
+    EXPECT_DOUBLE_EQ(150, shared[2].left()) << "window 3 over windows 0 and 1, z-order 2";
 
     QThumbnailButton button;
     QSignalSpy pressed(&button, &QThumbnailButton::sgnMousePress);
     QTest::mousePress(&button, Qt::LeftButton);
     QTest::mouseRelease(&button, Qt::LeftButton);
     EXPECT_EQ(0, pressed.count()) << "without a view frame no press is reported";
+}
+
+// The picture is drawn once and then copied at every paint: the hover frame
+// goes over it without staying in it, and a new size or layout draws it anew.
+TEST(Thumbnail, PictureUnderTheHoverFrameFollowsSizeAndLayout)
+{
+    const QRgb line = qRgb(255, 255, 255), fill = qRgb(92, 101, 118), ground = qRgb(53, 59, 72);
+    TVWallScreenMap screens;
+    screens[1] = At(1, 0, 0, 100, 100);
+    QThumbnailButton button;
+    button.resize(40, 30);
+    button.SetWallLayout(screens, TVWallScreenWndMap());
+    QImage shot(60, 50, QImage::Format_RGB32);
+    auto draw = [&] {
+        shot.fill(Qt::green);
+        button.render(&shot);
+    };
+    draw();
+    EXPECT_EQ(line, shot.pixel(0, 0));
+    EXPECT_EQ(fill, shot.pixel(20, 1));
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &enter);
+    draw();
+    EXPECT_EQ(qRgb(0, 0, 255), shot.pixel(20, 1)) << "hover frame";
+    EXPECT_EQ(fill, shot.pixel(20, 15));
+    QApplication::sendEvent(&button, &leave);
+    draw();
+    EXPECT_EQ(fill, shot.pixel(20, 1)) << "the frame left no trace";
+
+    // Larger: the cell stays where it was, the new part is ground.
+    button.resize(50, 40);
+    draw();
+    EXPECT_EQ(line, shot.pixel(40, 15));
+    EXPECT_EQ(ground, shot.pixel(45, 35));
+    EXPECT_EQ(qRgb(0, 255, 0), shot.pixel(55, 45)) << "nothing outside the button";
+    // A new layout is drawn at the new size.
+    button.SetWallLayout(screens, TVWallScreenWndMap());
+    draw();
+    EXPECT_EQ(fill, shot.pixel(45, 35));
+    button.ShowAddState();
+    draw();
+    EXPECT_EQ(qRgb(255, 255, 255), shot.pixel(45, 35)) << "the add picture's ground";
 }
 
 TEST(Eye, ViewFrameClicksAndTheWheel)

@@ -126,10 +126,10 @@ void QScreenThumbnail::RefreshScreenButton()
     m_btnScreen->ShowAddState();
 }
 
-void QScreenThumbnail::SetScreenLayout(const TVWallScreenMap& screens, const TVWallScreenWndMap& layout)
+void QScreenThumbnail::SetScreenLayout(TVWallScreenMap screens, TVWallScreenWndMap layout)
 {
     if (m_screenId != -1)
-        m_btnScreen->SetWallLayout(screens, layout);
+        m_btnScreen->SetWallLayout(std::move(screens), std::move(layout));
 }
 
 void QScreenThumbnail::SetSelected(bool on)

@@ -25,7 +25,7 @@ public:
     void SetTitle(const QString& text);
     void GetScreenInfo(int* id, QString* text) const;
     void RefreshScreenButton();
-    void SetScreenLayout(const TVWallScreenMap& screens, const TVWallScreenWndMap& layout);
+    void SetScreenLayout(TVWallScreenMap screens, TVWallScreenWndMap layout);
     void SetSelected(bool on);
     void SetOnline(bool on);
     bool IsSelected() const { return m_selected; }

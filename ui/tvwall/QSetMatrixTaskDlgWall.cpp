@@ -235,7 +235,7 @@ void QSetMatrixTaskDlg::OnTaskInfoLoaded()
             continue;
         TVWallScreenWndMap layout;
         if (m_pTVMatrixTask->GetTaskWndLayout(it.key(), &layout) == 0)
-            it.value()->SetScreenLayout(screens, layout);
+            it.value()->SetScreenLayout(screens, std::move(layout));
     }
 }
 

@@ -4,18 +4,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstring>
+#include <vector>
 
 namespace Wyn {
 
 QThumbnailButton::QThumbnailButton(QWidget* parent) : QPushButton(parent) {}
 
-void QThumbnailButton::SetWallLayout(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens)
+void QThumbnailButton::SetWallLayout(TVWallScreenMap screens, TVWallScreenWndMap taskScreens)
 {
     m_rects.clear();
-    m_screens = screens;
-    m_taskScreens = taskScreens;
+    m_pictureDirty = true;
+    m_screens = std::move(screens);
+    m_taskScreens = std::move(taskScreens);
     m_look = 3;
     update();
 }
@@ -25,6 +28,7 @@ void QThumbnailButton::ShowAddState()
     m_rects.clear();
     m_background = QColor(255, 255, 255);
     m_look = 1;
+    m_pictureDirty = true;
     update();
 }
 
@@ -32,6 +36,7 @@ void QThumbnailButton::ShowUnknownState()
 {
     m_rects.clear();
     m_look = 2;
+    m_pictureDirty = true;
     update();
 }
 
@@ -40,11 +45,16 @@ void QThumbnailButton::SetViewRect(int left, int top, int right, int bottom)
     m_viewRect = QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-QList<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens,
-                                             int width, int height)
+QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens,
+                                               int width, int height)
 {
-    QList<QRectF> out;
+    QVector<QRectF> out;
     const double W = width, H = height;
+    struct Placed {
+        int z;
+        QRectF rect;
+    };
+    std::vector<Placed> placed;
     for (const auto& e : screens) {
         const TVWallScreenCfg& s = e.second;
         const double left = s.left * W * 0.01, top = s.top * H * 0.01;
@@ -60,51 +70,121 @@ QList<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, con
             if (n < 1)
                 continue;
             const double cw = sw / n, ch = sh / n;
+            out.reserve(out.size() + n * n);
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j)
                     out.append(QRectF(left + cw * i, top + ch * j, cw, ch));
         } else if (t.mode == 1 && t.wndNum >= 1) {
             // By z-order, lowest first; a later window of the same z-order replaces the earlier.
-            std::map<int, QRectF> byZ;
+            placed.clear();
             for (const auto& w : t.windows) {
                 const TVWallSubTv_t& p = w.second;
-                byZ[p.zorder] = QRectF(left + p.left * sw * 0.01, top + p.top * sh * 0.01, p.width * sw * 0.01,
-                                       p.height * sh * 0.01);
+                placed.push_back({p.zorder, QRectF(left + p.left * sw * 0.01, top + p.top * sh * 0.01,
+                                                   p.width * sw * 0.01, p.height * sh * 0.01)});
             }
-            for (const auto& z : byZ)
-                out.append(z.second);
+            std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.z < b.z; });
+            out.reserve(out.size() + int(placed.size()));
+            for (size_t i = 0; i < placed.size(); ++i)
+                if (i + 1 == placed.size() || placed[i + 1].z != placed[i].z)
+                    out.append(placed[i].rect);
         }
     }
     return out;
 }
 
-void QThumbnailButton::paintEvent(QPaintEvent*)
+namespace {
+
+// Device pixels [x1, x2) x [y1, y2) of a rectangle in logical pixels, clipped to the image.
+struct Box {
+    int x1, y1, x2, y2;
+    bool Empty() const { return x1 >= x2 || y1 >= y2; }
+};
+
+Box DeviceBox(const QRect& r, qreal ratio, const QImage& image)
 {
-    QPainter p(this);
-    p.setBrush(m_background);
-    p.setPen(m_background);
-    p.drawRect(rect());
-    p.setPen(QPen(m_line, 1));
-    if (m_look == 1) {
-        QPixmap add(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/iconAdd.png"));
-        if (!add.isNull())
-            p.drawPixmap(QRect(15, 10, width() - 30, height() - 20), add);
-    } else if (m_look == 2) {
-        QPixmap unknown(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/UnKnow.png"));
-        if (!unknown.isNull())
-            p.drawPixmap(rect(), unknown);
-    } else if (m_look == 3) {
-        m_rects = ComputeRects(m_screens, m_taskScreens, width(), height());
-        m_look = -1;
+    if (ratio == 1)
+        return {std::max(0, r.x()), std::max(0, r.y()), std::min(image.width(), r.x() + r.width()),
+                std::min(image.height(), r.y() + r.height())};
+    return {std::max(0, qRound(r.x() * ratio)), std::max(0, qRound(r.y() * ratio)),
+            std::min(image.width(), qRound((r.x() + r.width()) * ratio)),
+            std::min(image.height(), qRound((r.y() + r.height()) * ratio))};
+}
+
+// The outer box in the line colour with the inner box (inside it) in the fill
+// colour, each pixel written once: a middle row is made once and copied down.
+// The colour rows and the row being made are as wide as the image.
+void DrawCell(QImage& image, const Box& outer, const Box& inner, const QRgb* lineRow, const QRgb* fillRow, QRgb* middle)
+{
+    if (outer.Empty())
+        return;
+    const int width = outer.x2 - outer.x1;
+    const bool filled = !inner.Empty();
+    if (filled) {
+        std::memcpy(middle, lineRow, size_t(inner.x1 - outer.x1) * sizeof(QRgb));
+        std::memcpy(middle + (inner.x1 - outer.x1), fillRow, size_t(inner.x2 - inner.x1) * sizeof(QRgb));
+        std::memcpy(middle + (inner.x2 - outer.x1), lineRow, size_t(outer.x2 - inner.x2) * sizeof(QRgb));
     }
-    // Each cell as a one-pixel outline around its fill, on whole pixels: two
-    // plain fills, which cost far less than stroking the outline with the pen.
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = outer.y1; y < outer.y2; ++y) {
+        const bool inside = filled && y >= inner.y1 && y < inner.y2;
+        std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + outer.x1, inside ? middle : lineRow,
+                    size_t(width) * sizeof(QRgb));
+    }
+}
+
+} // namespace
+
+QSize QThumbnailButton::PictureSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return QSize(qRound(width() * ratio), qRound(height() * ratio));
+}
+
+void QThumbnailButton::DrawPicture()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.size() != PictureSize())
+        m_picture = QImage(PictureSize(), QImage::Format_RGB32);
+    m_picture.setDevicePixelRatio(ratio);
+    m_picture.fill(m_background);
+    m_pictureDirty = false;
+    if (m_look == 1 || m_look == 2) {
+        QPixmap icon(m_look == 1 ? QStringLiteral("skin/theme/QTVMatrixTaskCtrl/iconAdd.png")
+                                 : QStringLiteral("skin/theme/QTVMatrixTaskCtrl/UnKnow.png"));
+        if (!icon.isNull()) {
+            QPainter p(&m_picture);
+            p.drawPixmap(m_look == 1 ? QRect(15, 10, width() - 30, height() - 20) : rect(), icon);
+        }
+    }
+    if (m_rects.isEmpty() || m_picture.isNull())
+        return;
+    // Each cell as a one-pixel outline around its fill, on whole pixels.
+    const std::vector<QRgb> lineRow(size_t(m_picture.width()), m_line.rgb());
+    const std::vector<QRgb> fillRow(size_t(m_picture.width()), m_fill.rgb());
+    std::vector<QRgb> middle(size_t(m_picture.width()));
     for (const QRectF& r : m_rects) {
         const QRect cell = r.toRect();
-        p.fillRect(cell.x(), cell.y(), cell.width() + 1, cell.height() + 1, m_line);
-        if (cell.width() > 1 && cell.height() > 1)
-            p.fillRect(cell.x() + 1, cell.y() + 1, cell.width() - 1, cell.height() - 1, m_fill);
+        const Box outer = DeviceBox(QRect(cell.x(), cell.y(), cell.width() + 1, cell.height() + 1), ratio, m_picture);
+        const Box inner =
+            cell.width() > 1 && cell.height() > 1
+                ? DeviceBox(QRect(cell.x() + 1, cell.y() + 1, cell.width() - 1, cell.height() - 1), ratio, m_picture)
+                : Box{0, 0, 0, 0};
+        DrawCell(m_picture, outer, inner, lineRow.data(), fillRow.data(), middle.data());
     }
+}
+
+void QThumbnailButton::paintEvent(QPaintEvent*)
+{
+    if (m_look == 3) {
+        m_rects = ComputeRects(m_screens, m_taskScreens, width(), height());
+        m_look = -1;
+        m_pictureDirty = true;
+    }
+    if (m_pictureDirty || m_picture.size() != PictureSize())
+        DrawPicture();
+    QPainter p(this);
+    p.drawImage(0, 0, m_picture);
     if (m_hoverFrame && m_hover) {
         const QRect r = rect();
         p.setPen(QPen(QColor(0, 0, 255), 2));

@@ -3,10 +3,11 @@
 // the screens in place, their split cells or open windows; or the add and
 // unknown pictures. As the eye's miniature it draws and drags a view frame.
 #include <QColor>
-#include <QList>
+#include <QImage>
 #include <QPushButton>
 #include <QRect>
 #include <QRectF>
+#include <QVector>
 
 #include "components/Task/TVWallTaskRecords.h"
 
@@ -17,7 +18,7 @@ class QThumbnailButton : public QPushButton {
 public:
     explicit QThumbnailButton(QWidget* parent = nullptr);
 
-    void SetWallLayout(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens);
+    void SetWallLayout(TVWallScreenMap screens, TVWallScreenWndMap taskScreens);
     void ShowAddState();
     void ShowUnknownState();
     void SetHoverFrameEnabled(bool on) { m_hoverFrame = on; }
@@ -25,10 +26,10 @@ public:
     void SetViewRect(int left, int top, int right, int bottom);
     QRect ViewRect() const { return m_viewRect; }
     // The picture's rectangles, computed at the next paint after SetWallLayout.
-    const QList<QRectF>& Rects() const { return m_rects; }
+    const QVector<QRectF>& Rects() const { return m_rects; }
     // The rectangles of the layout for a button of that size, in drawing order.
-    static QList<QRectF> ComputeRects(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens, int width,
-                                      int height);
+    static QVector<QRectF> ComputeRects(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens,
+                                        int width, int height);
 
 signals:
     void sgnMousePress(QPoint pos);
@@ -43,7 +44,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QList<QRectF> m_rects;
+    // The button's size in device pixels.
+    QSize PictureSize() const;
+    // Draws the background, the icon and the cells into m_picture.
+    void DrawPicture();
+
+    QVector<QRectF> m_rects;
+    // The picture as last drawn, in device pixels; blitted at every paint.
+    QImage m_picture;
+    bool m_pictureDirty = true;
     QColor m_background{53, 59, 72};
     QColor m_line{255, 255, 255};
     QColor m_fill{92, 101, 118};
