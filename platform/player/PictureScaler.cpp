@@ -96,9 +96,14 @@ bool PictureScaler::scale(const AVFrame* picture, QImage& image)
     if (!picture || picture->width <= 0 || picture->height <= 0 || !picture->data[0] || image.isNull() ||
         image.format() != QImage::Format_RGB32 || !prepare(picture, image.size()))
         return false;
+    uchar* bits = image.bits();
+    if (m_sws.size() == 1) {
+        uint8_t* dst[1] = {bits};
+        int dstStride[1] = {int(image.bytesPerLine())};
+        return sws_scale(m_sws[0], picture->data, picture->linesize, 0, picture->height, dst, dstStride) > 0;
+    }
     if (!m_target && !(m_target = av_frame_alloc()))
         return false;
-    uchar* bits = image.bits();
     m_target->buf[0] = av_buffer_create(bits, size_t(image.sizeInBytes()), &Borrowed, nullptr, 0);
     if (!m_target->buf[0])
         return false;
