@@ -44,9 +44,9 @@ const int kSeekGrain = 5 * 188; // the grain while a seek looks for its picture
 // Frames read past a seek's picture before reading waits for it to be shown:
 // enough for any count of frame threads.
 const int kSeekAhead = 20;
-// Bands of a file's first picture after opening or a seek converted at once:
-// the operator waits for that one, while later ones are paced.
-const int kFirstPictureBands = 3;
+// Threads converting a file's first picture after opening or a seek: the
+// operator waits for that one, while later ones are paced.
+const int kFirstPictureThreads = 3;
 
 // Runs fn on the application's thread and waits for it.
 template <class Fn>
@@ -746,7 +746,7 @@ void CLumoPlayer::videoLoop()
 {
     Lumo::AvDecoder decoder;
     Lumo::PictureScaler scaler;
-    Lumo::PictureScaler firstScaler(kFirstPictureBands);
+    Lumo::PictureScaler firstScaler(kFirstPictureThreads);
     uint64_t generation = 0;
     bool needKey = true;
     bool shownOne = false; // since the last flush: the first picture is shown at once

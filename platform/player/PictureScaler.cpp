@@ -1,6 +1,7 @@
 #include "player/PictureScaler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 #include <thread>
 
@@ -17,6 +18,8 @@ namespace {
 
 // Bands start on even lines, so subsampled colour rows pair as in one band.
 const int kBandGrain = 16;
+// Bands a thread: one that starts late finds fewer left to take.
+const int kBandsPerThread = 4;
 
 // The image's memory stays the image's: the frame only borrows it.
 void Borrowed(void*, uint8_t*) {}
@@ -44,20 +47,24 @@ SwsContext* MakeContext(const AVFrame* picture, const QSize& size)
     return sws;
 }
 
-// Lines [first, first + count) of target from the whole of picture.
-bool ScaleBand(SwsContext* sws, AVFrame* target, const AVFrame* picture, int first, int count)
+// Bands of target from the whole of picture, taken in turn until none is left.
+bool ScaleBands(SwsContext* sws, AVFrame* target, const AVFrame* picture, std::atomic<int>& next, int bands,
+                int perBand)
 {
     if (sws_frame_start(sws, target, picture) < 0)
         return false;
-    const bool done = sws_send_slice(sws, 0, unsigned(picture->height)) >= 0 &&
-                      sws_receive_slice(sws, unsigned(first), unsigned(count)) >= 0;
+    bool done = sws_send_slice(sws, 0, unsigned(picture->height)) >= 0;
+    for (int band; done && (band = next++) < bands;) {
+        const int first = band * perBand;
+        done = sws_receive_slice(sws, unsigned(first), unsigned(std::min(perBand, target->height - first))) >= 0;
+    }
     sws_frame_end(sws);
     return done;
 }
 
 } // namespace
 
-PictureScaler::PictureScaler(int bands) : m_sws(size_t(bands < 1 ? 1 : bands), nullptr) {}
+PictureScaler::PictureScaler(int threads) : m_sws(size_t(threads < 1 ? 1 : threads), nullptr) {}
 
 PictureScaler::~PictureScaler()
 {
@@ -115,23 +122,20 @@ bool PictureScaler::scale(const AVFrame* picture, QImage& image)
 
     const int lines = image.height();
     const int grain = std::max(kBandGrain, int(sws_receive_slice_alignment(m_sws[0])));
-    const int bands = int(m_sws.size());
-    const int perBand = ((lines + bands - 1) / bands + grain - 1) / grain * grain;
-    std::vector<std::thread> helpers;
+    const int wanted = int(m_sws.size()) * kBandsPerThread;
+    const int perBand = ((lines + wanted - 1) / wanted + grain - 1) / grain * grain;
+    const int bands = (lines + perBand - 1) / perBand;
+    std::atomic<int> next{0};
     std::vector<char> done(m_sws.size(), 1);
-    for (int i = 1; i < bands && i * perBand < lines; ++i) {
-        const int first = i * perBand;
-        const int count = std::min(perBand, lines - first);
-        auto band = [this, picture, i, first, count, &done] {
-            done[size_t(i)] = ScaleBand(m_sws[size_t(i)], m_target, picture, first, count);
-        };
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < m_sws.size() && int(i) < bands; ++i) {
         try {
-            helpers.emplace_back(band);
+            helpers.emplace_back([&, i] { done[i] = ScaleBands(m_sws[i], m_target, picture, next, bands, perBand); });
         } catch (const std::system_error&) {
-            band(); // no thread to spare: this one does it
+            break; // no thread to spare: the others take its bands
         }
     }
-    done[0] = ScaleBand(m_sws[0], m_target, picture, 0, std::min(perBand, lines));
+    done[0] = ScaleBands(m_sws[0], m_target, picture, next, bands, perBand);
     for (std::thread& t : helpers)
         t.join();
     av_frame_unref(m_target);

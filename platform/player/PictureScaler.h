@@ -1,9 +1,10 @@
 #pragma once
 // Converts decoded pictures to 32-bit RGB of a given size (bilinear), with
 // contexts kept while the sizes and the pixel format stay. A scaler of more
-// than one band converts the bands of a picture at once, each on a thread
-// of its own for the picture's time only (the same pixels as one band), for
-// a picture wanted as soon as possible.
+// than one thread, for a picture wanted as soon as possible, converts it in
+// bands on helper threads made for that picture only, the calling thread
+// taking bands too: on a busy machine it is not slower than one thread, and
+// the pixels are the same.
 #include <QImage>
 
 #include <vector>
@@ -17,7 +18,7 @@ namespace Lumo {
 
 class PictureScaler {
 public:
-    explicit PictureScaler(int bands = 1);
+    explicit PictureScaler(int threads = 1);
     ~PictureScaler();
     PictureScaler(const PictureScaler&) = delete;
     PictureScaler& operator=(const PictureScaler&) = delete;
@@ -30,7 +31,7 @@ private:
     bool prepare(const AVFrame* picture, const QSize& size);
     void release();
 
-    std::vector<SwsContext*> m_sws; // one a band
+    std::vector<SwsContext*> m_sws; // one a thread
     AVFrame* m_target = nullptr;
     // What the contexts convert: the picture's size and form, the image's size.
     int m_width = 0, m_height = 0, m_format = -1;
