@@ -44,6 +44,9 @@ const int kSeekGrain = 5 * 188; // the grain while a seek looks for its picture
 // Frames read past a seek's picture before reading waits for it to be shown:
 // enough for any count of frame threads.
 const int kSeekAhead = 20;
+// Threads converting a file's first picture after opening or a seek: the
+// operator waits for that one, while later ones are paced.
+const int kFirstPictureThreads = 3;
 
 // Runs fn on the application's thread and waits for it.
 template <class Fn>
@@ -768,6 +771,7 @@ void CLumoPlayer::videoLoop()
 {
     Lumo::AvDecoder decoder;
     Lumo::PictureScaler scaler;
+    Lumo::PictureScaler firstScaler(kFirstPictureThreads);
     uint64_t generation = 0;
     bool needKey = true;
     bool shownOne = false; // since the last flush: the first picture is shown at once
@@ -886,7 +890,7 @@ void CLumoPlayer::videoLoop()
                 if (image->isNull())
                     return;
             }
-            if (!scaler.scale(picture, *image))
+            if (!(first && m_isFile ? firstScaler : scaler).scale(picture, *image))
                 return;
             d->slot->setPicture(*image, first);
             ++d->drawn;

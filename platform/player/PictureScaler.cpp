@@ -1,29 +1,145 @@
 #include "player/PictureScaler.h"
 
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
 extern "C" {
+#include <libavutil/buffer.h>
 #include <libavutil/frame.h>
+#include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
 namespace Lumo {
 
+namespace {
+
+// Bands start on even lines, so subsampled colour rows pair as in one band.
+const int kBandGrain = 16;
+// Bands a thread: one that starts late finds fewer left to take.
+const int kBandsPerThread = 4;
+
+// The image's memory stays the image's: the frame only borrows it.
+void Borrowed(void*, uint8_t*) {}
+
+SwsContext* MakeContext(const AVFrame* picture, const QSize& size)
+{
+    if (!sws_isSupportedInput(AVPixelFormat(picture->format)))
+        return nullptr;
+    SwsContext* sws = sws_alloc_context();
+    if (!sws)
+        return nullptr;
+    const struct {
+        const char* name;
+        int64_t value;
+    } options[] = {{"srcw", picture->width},   {"srch", picture->height}, {"src_format", picture->format},
+                   {"dstw", size.width()},     {"dsth", size.height()},   {"dst_format", AV_PIX_FMT_BGRA},
+                   {"sws_flags", SWS_BILINEAR}};
+    bool set = true;
+    for (const auto& o : options)
+        set = set && av_opt_set_int(sws, o.name, o.value, 0) >= 0;
+    if (!set || sws_init_context(sws, nullptr, nullptr) < 0) {
+        sws_freeContext(sws);
+        return nullptr;
+    }
+    return sws;
+}
+
+// Bands of target from the whole of picture, taken in turn until none is left.
+bool ScaleBands(SwsContext* sws, AVFrame* target, const AVFrame* picture, std::atomic<int>& next, int bands,
+                int perBand)
+{
+    if (sws_frame_start(sws, target, picture) < 0)
+        return false;
+    bool done = sws_send_slice(sws, 0, unsigned(picture->height)) >= 0;
+    for (int band; done && (band = next++) < bands;) {
+        const int first = band * perBand;
+        done = sws_receive_slice(sws, unsigned(first), unsigned(std::min(perBand, target->height - first))) >= 0;
+    }
+    sws_frame_end(sws);
+    return done;
+}
+
+} // namespace
+
+PictureScaler::PictureScaler(int threads) : m_sws(size_t(threads < 1 ? 1 : threads), nullptr) {}
+
 PictureScaler::~PictureScaler()
 {
-    sws_freeContext(m_sws);
+    release();
+    av_frame_free(&m_target);
+}
+
+void PictureScaler::release()
+{
+    for (SwsContext*& sws : m_sws) {
+        sws_freeContext(sws);
+        sws = nullptr;
+    }
+    m_format = -1;
+}
+
+bool PictureScaler::prepare(const AVFrame* picture, const QSize& size)
+{
+    if (m_format == picture->format && m_width == picture->width && m_height == picture->height && m_to == size)
+        return true;
+    release();
+    for (SwsContext*& sws : m_sws)
+        if (!(sws = MakeContext(picture, size))) {
+            release();
+            return false;
+        }
+    m_width = picture->width;
+    m_height = picture->height;
+    m_format = picture->format;
+    m_to = size;
+    return true;
 }
 
 bool PictureScaler::scale(const AVFrame* picture, QImage& image)
 {
-    if (!picture || picture->width <= 0 || picture->height <= 0 || image.isNull() ||
-        image.format() != QImage::Format_RGB32)
+    if (!picture || picture->width <= 0 || picture->height <= 0 || !picture->data[0] || image.isNull() ||
+        image.format() != QImage::Format_RGB32 || !prepare(picture, image.size()))
         return false;
-    m_sws = sws_getCachedContext(m_sws, picture->width, picture->height, AVPixelFormat(picture->format), image.width(),
-                                 image.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m_sws)
+    uchar* bits = image.bits();
+    if (m_sws.size() == 1) {
+        uint8_t* dst[1] = {bits};
+        int dstStride[1] = {int(image.bytesPerLine())};
+        return sws_scale(m_sws[0], picture->data, picture->linesize, 0, picture->height, dst, dstStride) > 0;
+    }
+    if (!m_target && !(m_target = av_frame_alloc()))
         return false;
-    uint8_t* dst[1] = {image.bits()};
-    int dstStride[1] = {int(image.bytesPerLine())};
-    return sws_scale(m_sws, picture->data, picture->linesize, 0, picture->height, dst, dstStride) > 0;
+    m_target->buf[0] = av_buffer_create(bits, size_t(image.sizeInBytes()), &Borrowed, nullptr, 0);
+    if (!m_target->buf[0])
+        return false;
+    m_target->data[0] = bits;
+    m_target->linesize[0] = int(image.bytesPerLine());
+    m_target->width = image.width();
+    m_target->height = image.height();
+    m_target->format = AV_PIX_FMT_BGRA;
+
+    const int lines = image.height();
+    const int grain = std::max(kBandGrain, int(sws_receive_slice_alignment(m_sws[0])));
+    const int wanted = int(m_sws.size()) * kBandsPerThread;
+    const int perBand = ((lines + wanted - 1) / wanted + grain - 1) / grain * grain;
+    const int bands = (lines + perBand - 1) / perBand;
+    std::atomic<int> next{0};
+    std::vector<char> done(m_sws.size(), 1);
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < m_sws.size() && int(i) < bands; ++i) {
+        try {
+            helpers.emplace_back([&, i] { done[i] = ScaleBands(m_sws[i], m_target, picture, next, bands, perBand); });
+        } catch (const std::system_error&) {
+            break; // no thread to spare: the others take its bands
+        }
+    }
+    done[0] = ScaleBands(m_sws[0], m_target, picture, next, bands, perBand);
+    for (std::thread& t : helpers)
+        t.join();
+    av_frame_unref(m_target);
+    return std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; });
 }
 
 } // namespace Lumo

@@ -1,7 +1,13 @@
 #pragma once
 // Converts decoded pictures to 32-bit RGB of a given size (bilinear), with
-// one context kept while the sizes and the pixel format stay.
+// contexts kept while the sizes and the pixel format stay. A scaler of more
+// than one thread, for a picture wanted as soon as possible, converts it in
+// bands on helper threads made for that picture only, the calling thread
+// taking bands too: on a busy machine it is not slower than one thread, and
+// the pixels are the same.
 #include <QImage>
+
+#include <vector>
 
 extern "C" {
 struct AVFrame;
@@ -12,7 +18,7 @@ namespace Lumo {
 
 class PictureScaler {
 public:
-    PictureScaler() = default;
+    explicit PictureScaler(int threads = 1);
     ~PictureScaler();
     PictureScaler(const PictureScaler&) = delete;
     PictureScaler& operator=(const PictureScaler&) = delete;
@@ -22,7 +28,14 @@ public:
     bool scale(const AVFrame* picture, QImage& image);
 
 private:
-    SwsContext* m_sws = nullptr;
+    bool prepare(const AVFrame* picture, const QSize& size);
+    void release();
+
+    std::vector<SwsContext*> m_sws; // one a thread
+    AVFrame* m_target = nullptr;
+    // What the contexts convert: the picture's size and form, the image's size.
+    int m_width = 0, m_height = 0, m_format = -1;
+    QSize m_to;
 };
 
 } // namespace Lumo

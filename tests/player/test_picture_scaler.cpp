@@ -1,0 +1,109 @@
+// Decoded pictures converted to the window's RGB: colours where they belong,
+// the same pixels whether a picture is converted in one band or in several
+// at once, and clean refusals.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <memory>
+#include <string>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include "player/PictureScaler.h"
+
+namespace {
+
+struct FrameFree {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+using Frame = std::unique_ptr<AVFrame, FrameFree>;
+
+// Y, U, V of limited-range BT.601 colours.
+struct Yuv {
+    uint8_t y, u, v;
+};
+const Yuv kRed = {81, 90, 240}, kGreen = {145, 54, 34}, kBlue = {41, 240, 110}, kYellow = {210, 16, 146};
+
+// A yuv420p picture in quarters: red, green above; blue, yellow below.
+Frame Quarters(int width, int height)
+{
+    Frame f(av_frame_alloc());
+    f->width = width;
+    f->height = height;
+    f->format = AV_PIX_FMT_YUV420P;
+    EXPECT_EQ(av_frame_get_buffer(f.get(), 0), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Yuv& c = y < height / 2 ? (x < width / 2 ? kRed : kGreen) : (x < width / 2 ? kBlue : kYellow);
+            f->data[0][y * f->linesize[0] + x] = c.y;
+            f->data[1][(y / 2) * f->linesize[1] + x / 2] = c.u;
+            f->data[2][(y / 2) * f->linesize[2] + x / 2] = c.v;
+        }
+    return f;
+}
+
+bool Near(QRgb got, QColor want)
+{
+    return std::abs(qRed(got) - want.red()) <= 12 && std::abs(qGreen(got) - want.green()) <= 12 &&
+           std::abs(qBlue(got) - want.blue()) <= 12;
+}
+
+TEST(PictureScaler, QuartersLandInPlaceAndBandsGiveTheSamePixels)
+{
+    const struct {
+        int width, height, toWidth, toHeight;
+    } cases[] = {
+        {1920, 1080, 960, 540},   // a seek's picture in a 960x540 window
+        {1920, 1080, 1920, 1080}, // one to one
+        {352, 288, 97, 61},       // odd sizes: bands of uneven height
+        {320, 240, 640, 480},     // enlarged
+        {64, 48, 64, 3},          // fewer lines than a band
+    };
+    // One scaler of each kind for all cases: a new size takes new contexts.
+    Lumo::PictureScaler one, three(3);
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
+                                 std::to_string(c.toWidth) + "x" + std::to_string(c.toHeight);
+        const Frame picture = Quarters(c.width, c.height);
+        QImage single(c.toWidth, c.toHeight, QImage::Format_RGB32), banded(single.size(), QImage::Format_RGB32);
+        single.fill(Qt::black);
+        banded.fill(Qt::white);
+        ASSERT_TRUE(one.scale(picture.get(), single)) << name;
+        ASSERT_TRUE(three.scale(picture.get(), banded)) << name;
+        EXPECT_TRUE(single == banded) << name;
+        if (c.toHeight < 8)
+            continue;
+        EXPECT_TRUE(Near(banded.pixel(c.toWidth / 4, c.toHeight / 4), Qt::red)) << name;
+        EXPECT_TRUE(Near(banded.pixel(c.toWidth * 3 / 4, c.toHeight / 4), Qt::green)) << name;
+        EXPECT_TRUE(Near(banded.pixel(c.toWidth / 4, c.toHeight * 3 / 4), Qt::blue)) << name;
+        EXPECT_TRUE(Near(banded.pixel(c.toWidth * 3 / 4, c.toHeight * 3 / 4), Qt::yellow)) << name;
+        // The last band, below the others, is written too.
+        EXPECT_TRUE(Near(banded.pixel(c.toWidth - 1, c.toHeight - 1), Qt::yellow)) << name;
+    }
+}
+
+TEST(PictureScaler, RefusesWhatItCannotConvert)
+{
+    Lumo::PictureScaler scaler(3);
+    const Frame picture = Quarters(64, 48);
+    QImage image(32, 24, QImage::Format_RGB32), none;
+    QImage alpha(32, 24, QImage::Format_ARGB32);
+    Frame empty(av_frame_alloc());
+    Frame unknown = Quarters(64, 48);
+    unknown->format = AV_PIX_FMT_NONE;
+    EXPECT_FALSE(scaler.scale(nullptr, image));
+    EXPECT_FALSE(scaler.scale(picture.get(), none));
+    EXPECT_FALSE(scaler.scale(picture.get(), alpha));
+    EXPECT_FALSE(scaler.scale(empty.get(), image));
+    EXPECT_FALSE(scaler.scale(unknown.get(), image));
+    // Still converts after the refusals.
+    image.fill(Qt::black);
+    EXPECT_TRUE(scaler.scale(picture.get(), image));
+    EXPECT_TRUE(Near(image.pixel(8, 6), Qt::red));
+}
+
+} // namespace
