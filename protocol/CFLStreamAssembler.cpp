@@ -16,10 +16,6 @@
 namespace {
 
 const int kSlice = 0x10000; // a larger piece is fed in slices of this size
-// Bytes of the piece asked ahead of the message being cut: the headers behind
-// bodies that are not copied would otherwise each wait for memory.
-const int kPrefetchAhead = 0x4000;
-const int kCacheLine = 64;
 
 uint32_t steadyTick()
 {
@@ -220,7 +216,27 @@ int CFLStreamAssembler::takeLarge(const char* data, int n)
     return take > 0 ? take : 0;
 }
 
+void CFLStreamAssembler::deliverInPlace(CFLMessage* m, char* body, int length, bool discard)
+{
+    char keep = body[length];
+    body[length] = '\0';
+    if (m_owner && !discard)
+        m_owner->onLargeMessage(m_connId, m_userTag, m, body);
+    body[length] = keep;
+    m->release();
+}
+
 int CFLStreamAssembler::onData(const char* piece, int length)
+{
+    return feed(piece, length, nullptr);
+}
+
+int CFLStreamAssembler::onOwnedData(char* piece, int length)
+{
+    return feed(piece, length, piece);
+}
+
+int CFLStreamAssembler::feed(const char* piece, int length, char* owned)
 {
     if (!piece || length <= 0)
         return 0;
@@ -241,7 +257,8 @@ int CFLStreamAssembler::onData(const char* piece, int length)
             // Nothing waits: messages are cut straight from the piece and only
             // an incomplete tail is kept.
             bool stopped = false;
-            int used = cutMessages(piece, length, consumed, stopped);
+            char* writable = owned ? owned + (piece - owned) : nullptr; // the same bytes
+            int used = cutMessages(piece, length, consumed, stopped, writable);
             piece += used;
             length -= used;
             if (m_failed || m_pending || length == 0)
@@ -328,17 +345,13 @@ void CFLStreamAssembler::parseBuffered(const char* piece, int n, int consumed, b
     m_stream[m_buffered] = '\0';
 }
 
-int CFLStreamAssembler::cutMessages(const char* data, int n, int& consumed, bool& stopped)
+int CFLStreamAssembler::cutMessages(const char* data, int n, int& consumed, bool& stopped, char* owned)
 {
     int pos = 0;
     int remaining = n;
     const uint32_t tick = now();
     stopped = false;
-    int fetched = 0;
     while (remaining > 0) {
-        int ahead = n - pos > kPrefetchAhead ? pos + kPrefetchAhead : n;
-        for (; fetched < ahead; fetched += kCacheLine)
-            __builtin_prefetch(data + fetched);
         // The body may stay in data: the message is released or kept before data changes.
         CFLMessage* m = CFLMessage::createFromBuffer(data + pos, remaining, consumed, true);
         bool discard = false;
@@ -390,6 +403,16 @@ int CFLStreamAssembler::cutMessages(const char* data, int n, int& consumed, bool
         }
         if (cl > m_largeCapacity)
             m_largeCapacity = cl;
+        int have = m->http().bodyLength();
+        if (owned && cl - have <= remaining) {
+            // The whole body is in the caller's read: no large body is taken.
+            m_smallCount = 0;
+            m_largeTime = tick;
+            deliverInPlace(m, owned + pos - have, cl, discard);
+            pos += cl - have;
+            remaining -= cl - have;
+            continue;
+        }
         // The buffer is sized for the bodies that actually come (at least
         // kLargeStep bytes), within the large capacity, so that a buffer given
         // back after ordinary messages is cheap to take again.
@@ -414,7 +437,6 @@ int CFLStreamAssembler::cutMessages(const char* data, int n, int& consumed, bool
         m_largeTime = tick;
         // The decode took the first body bytes, which end at pos. A body that
         // does not end in data is owned by its message before data changes.
-        int have = m->http().bodyLength();
         if (cl - have > remaining)
             (void)m->http().body();
         memcpy(m_large, data + pos - have, static_cast<size_t>(have));

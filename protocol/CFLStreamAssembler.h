@@ -47,6 +47,10 @@ public:
 
     // Feeds one received piece; always 0.
     int onData(const char* piece, int length);
+    // As onData, for a read the caller owns that has one writable byte after
+    // its length bytes. A large body whole in the read is handed out where it
+    // is: the byte behind it is NUL for the callback and put back after it.
+    int onOwnedData(char* piece, int length);
     // Frees every buffer and the pending message.
     void clear();
     // Forgets buffered bytes and the pending message: for a new connection.
@@ -66,9 +70,11 @@ private:
     // the decoder's last result of this onData call. cut false: the piece is
     // exactly the tail a cut has just stopped at, kept without cutting again.
     void parseBuffered(const char* piece, int n, int consumed, bool cut = true);
+    int feed(const char* piece, int length, char* owned);
     // Cuts messages from data; returns the bytes used. stopped: no further
-    // message could be taken at the returned position.
-    int cutMessages(const char* data, int n, int& consumed, bool& stopped);
+    // message could be taken at the returned position. owned: data itself
+    // when its bytes (and the one after them) may be written, else null.
+    int cutMessages(const char* data, int n, int& consumed, bool& stopped, char* owned = nullptr);
     // Bytes of piece that end the waiting header ("\r\n\r\n" included, also
     // when it begins in the waiting bytes); 0 when it does not end there.
     int headerEndIn(const char* piece, int n) const;
@@ -90,6 +96,8 @@ private:
     // Appends up to n bytes to the pending large body; delivers it when complete.
     int takeLarge(const char* data, int n);
     void deliverLarge();
+    // Delivers a large message whose whole body is at body in an owned read.
+    void deliverInPlace(CFLMessage* m, char* body, int length, bool discard);
     void freeLarge();
     uint32_t now() const;
 

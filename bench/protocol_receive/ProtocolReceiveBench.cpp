@@ -73,14 +73,16 @@ struct CountingOwner : CFLStreamOwner {
 
 void BM_ProtocolReceive_Ours(benchmark::State& state)
 {
-    const std::string& b = buffer();
+    // The reads as a session owns them: each with a writable byte behind it
+    // (here the next read's first byte, which the assembler puts back).
+    std::string b = buffer();
     CountingOwner owner;
     CFLStreamAssembler a(&owner);
     for (auto _ : state) {
         owner.messages = 0;
         for (size_t at = 0; at < b.size(); at += kPiece) {
             size_t n = b.size() - at < kPiece ? b.size() - at : kPiece;
-            a.onData(b.data() + at, static_cast<int>(n));
+            a.onOwnedData(&b[at], static_cast<int>(n));
         }
         if (owner.messages != kMessages)
             state.SkipWithError("wrong message count");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -77,13 +78,27 @@ struct Session : CFLStreamOwner {
     std::vector<std::string> seen;
 };
 
-// The messages of bytes fed in pieces of the given size.
-std::vector<std::string> Received(const char* bytes, size_t n, size_t piece)
+// The messages of bytes fed in pieces of the given size. owned: each piece
+// is a read of its own with a writable byte behind it, all of which must
+// come back unchanged.
+std::vector<std::string> Received(const char* bytes, size_t n, size_t piece, bool owned = false)
 {
     Session session;
     CFLStreamAssembler a(&session);
-    for (size_t at = 0; at < n; at += piece)
-        a.onData(bytes + at, static_cast<int>(n - at < piece ? n - at : piece));
+    for (size_t at = 0; at < n; at += piece) {
+        size_t len = n - at < piece ? n - at : piece;
+        if (!owned) {
+            a.onData(bytes + at, static_cast<int>(len));
+            continue;
+        }
+        std::vector<char> read(bytes + at, bytes + at + len);
+        read.push_back('#');
+        a.onOwnedData(read.data(), static_cast<int>(len));
+        if (memcmp(read.data(), bytes + at, len) != 0 || read[len] != '#') {
+            fprintf(stderr, "a read of %zu bytes came back changed\n", len);
+            abort();
+        }
+    }
     return session.seen;
 }
 
@@ -117,6 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<std::string> whole = Received(bytes, n, n ? n : 1);
     if (Received(bytes, n, piece) != whole) {
         fprintf(stderr, "pieces of %zu bytes bring out other messages than the whole input\n", piece);
+        abort();
+    }
+    if (Received(bytes, n, piece, true) != whole) {
+        fprintf(stderr, "owned reads of %zu bytes bring out other messages than the whole input\n", piece);
         abort();
     }
 

@@ -158,7 +158,7 @@ int ADSClientMdl::DealWithOneNotify(PavoMessage* msg)
         NetPduMsg* pdu = RecordOf<NetPduMsg>(msg);
         auto it = pdu ? m_registered.find(pdu->serverId) : m_registered.end();
         if (it != m_registered.end() && it->second->Assembler())
-            it->second->Assembler()->onData(pdu->GetData(), pdu->GetLength());
+            it->second->Assembler()->onOwnedData(pdu->Data(), pdu->GetLength());
         break;
     }
     case PAVO_CMD_CHECK_HB:

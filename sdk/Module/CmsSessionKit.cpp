@@ -42,7 +42,7 @@ void CmsFeedReceived(PavoCBMessage* record, int connectionNo, CFLStreamAssembler
 {
     NetPduMsg* pdu = dynamic_cast<NetPduMsg*>(record);
     if (pdu && atoi(pdu->serverId) == connectionNo)
-        assembler.onData(pdu->GetData(), pdu->GetLength());
+        assembler.onOwnedData(pdu->Data(), pdu->GetLength());
 }
 
 bool CmsStreamBroken(int code)

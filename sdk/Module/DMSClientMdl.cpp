@@ -191,7 +191,7 @@ int DMSClientMdl::DealWithOneNotify(PavoMessage* msg)
         NetPduMsg* pdu = RecordOf<NetPduMsg>(msg);
         auto it = pdu ? m_allSessions.find(pdu->serverId) : m_allSessions.end();
         if (it != m_allSessions.end() && it->second->Assembler())
-            it->second->Assembler()->onData(pdu->GetData(), pdu->GetLength());
+            it->second->Assembler()->onOwnedData(pdu->Data(), pdu->GetLength());
         break;
     }
     case PAVO_CMD_CHECK_HB:

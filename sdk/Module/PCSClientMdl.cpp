@@ -548,7 +548,7 @@ int PCSClientMdl::DealWithOneNotify(PavoMessage* msg)
         break;
     case PAVO_CMD_NET_PDU:
         if (NetPduMsg* pdu = RecordOf<NetPduMsg>(msg))
-            m_pAssembler->onData(pdu->GetData(), pdu->GetLength());
+            m_pAssembler->onOwnedData(pdu->Data(), pdu->GetLength());
         break;
     case PAVO_CMD_PCS_CLOSE:
         m_loginPending = false;

@@ -109,7 +109,7 @@ int PESClientMdl::DealWithOneNotify(PavoMessage* msg)
     case PAVO_CMD_NET_PDU: {
         NetPduMsg* pdu = RecordOf<NetPduMsg>(msg);
         if (pdu && m_session.get() && m_session->ServerId() == pdu->serverId)
-            m_session->Assembler()->onData(pdu->GetData(), pdu->GetLength());
+            m_session->Assembler()->onOwnedData(pdu->Data(), pdu->GetLength());
         break;
     }
     case PAVO_CMD_CHECK_HB:

@@ -18,6 +18,9 @@ public:
     // bytes or a length below 1.
     void SetData(int32_t length, const char* bytes);
     const char* GetData() const { return m_data.get(); }
+    // The same bytes, for a reader that changes them in place and puts them
+    // back; the zero after them is writable too.
+    char* Data() { return m_data.get(); }
     int32_t GetLength() const { return m_length; }
     char serverId[32] = {};
 

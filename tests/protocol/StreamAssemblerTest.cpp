@@ -111,9 +111,11 @@ std::string wire(uint32_t op, uint32_t seq, const std::string& b, bool response 
 struct Stream {
     std::string bytes;
     std::vector<Event> expect;
+    std::vector<size_t> starts; // where each message begins
     void add(uint32_t op, uint32_t seq, size_t n, bool response = false)
     {
         std::string b = body(n, seq);
+        starts.push_back(bytes.size());
         bytes += wire(op, seq, b, response);
         expect.push_back({n >= 8192 ? 'L' : 'm', op, seq, b, 0});
     }
@@ -437,5 +439,98 @@ TEST(StreamAssembler, AReadEndingInsideAHeaderLeavesTheMessagesBehindItWhole)
             EXPECT_EQ(a.buffered(), 0);
             EXPECT_FALSE(a.collecting());
         }
+    }
+}
+
+namespace {
+
+// Records whether each large body was handed out inside the current read, and
+// keeps each large message to read its own body after the read is gone.
+struct ReadRecorder : Recorder {
+    const char* readBegin = nullptr;
+    const char* readEnd = nullptr;
+    std::vector<bool> inRead;
+    std::vector<CFLMessage*> kept;
+    ~ReadRecorder() override
+    {
+        for (CFLMessage* m : kept)
+            m->release();
+    }
+    int onLargeMessage(intptr_t c, intptr_t t, CFLMessage* m, const char* body) override
+    {
+        inRead.push_back(body >= readBegin && body < readEnd);
+        m->addRef();
+        kept.push_back(m);
+        return Recorder::onLargeMessage(c, t, m, body);
+    }
+};
+
+} // namespace
+
+TEST(StreamAssembler, OwnedReadsHandWholeLargeBodiesOutInPlace)
+{
+    Stream s;
+    s.add(309, 1, 10);
+    s.add(317, 2, 20000);
+    s.add(319, 3, 500);
+    s.add(317, 4, 8192, true);
+    s.add(317, 5, 65536);
+    s.add(316, 6, 0, true);
+    s.add(313, 7, 9000);
+    s.add(319, 8, 9000, true); // a large answer its class cannot read: skipped
+    s.add(317, 9, 70000, true);
+    s.add(319, 10, 1);
+    std::vector<char> kinds;
+    for (const Event& e : s.expect)
+        kinds.push_back(e.kind);
+    s.expect.erase(s.expect.begin() + 7);
+    size_t firstLargeEnd = s.starts[2];
+    for (size_t piece :
+         {s.bytes.size(), size_t(65536), firstLargeEnd, firstLargeEnd - 1, size_t(100000), size_t(4096)}) {
+        SCOPED_TRACE(piece);
+        Recorder plain;
+        CFLStreamAssembler reference(&plain);
+        ReadRecorder rec;
+        CFLStreamAssembler a(&rec);
+        std::vector<bool> expectInRead;
+        for (size_t at = 0; at < s.bytes.size(); at += piece) {
+            size_t n = s.bytes.size() - at < piece ? s.bytes.size() - at : piece;
+            std::string bytes = s.bytes.substr(at, n);
+            reference.onData(bytes.data(), static_cast<int>(n));
+            std::vector<char> read(bytes.begin(), bytes.end());
+            read.push_back('#'); // the writable byte behind the read
+            rec.readBegin = read.data();
+            rec.readEnd = read.data() + n;
+            a.onOwnedData(read.data(), static_cast<int>(n));
+            EXPECT_EQ(std::string(read.data(), n), bytes);
+            EXPECT_EQ(read[n], '#');
+            std::fill(read.begin(), read.end(), '#');
+        }
+        // Whole in one read: in place; a large body split across reads is collected.
+        for (size_t i = 0; i < s.starts.size(); ++i) {
+            size_t end = i + 1 < s.starts.size() ? s.starts[i + 1] : s.bytes.size();
+            if (kinds[i] == 'L' && i != 7)
+                expectInRead.push_back(s.starts[i] / piece == (end - 1) / piece);
+        }
+        EXPECT_EQ(rec.messages(), s.expect);
+        EXPECT_EQ(rec.events, plain.events);
+        EXPECT_EQ(rec.inRead, expectInRead);
+        // A kept message holds the body bytes its decode took: the first
+        // 8192 when the read held them.
+        std::vector<std::string> largeBodies;
+        for (const Event& e : rec.messages())
+            if (e.kind == 'L')
+                largeBodies.push_back(e.body);
+        ASSERT_EQ(rec.kept.size(), largeBodies.size());
+        for (size_t i = 0; i < rec.kept.size(); ++i) {
+            int n = 0;
+            const char* b = rec.kept[i]->http().body(n);
+            EXPECT_EQ(std::string(b, static_cast<size_t>(n)), largeBodies[i].substr(0, static_cast<size_t>(n)));
+            if (rec.inRead[i]) {
+                EXPECT_EQ(n, 8192);
+            }
+        }
+        EXPECT_EQ(a.buffered(), 0);
+        EXPECT_FALSE(a.collecting());
     }
 }
