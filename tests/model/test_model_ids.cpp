@@ -3,11 +3,13 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "model/ZqoExtCodec.h"
 #include "model/ZqoId.h"
+#include "model/ZqoIdHash.h"
 #include "model/ZqoRights.h"
 
 using namespace Zqo;
@@ -215,4 +217,41 @@ TEST(ExtCodec, DashIsTheSixtyThirdDigit)
     EXPECT_EQ("", ExtDecode("YT//"));  // '/' is not a digit here
     EXPECT_EQ("", ExtDecode("Y*=="));
     EXPECT_EQ("", ExtDecode(""));
+}
+
+// Lookups after inserts, repeats, growth and erases that close runs of
+// colliding slots: every key still present is found with its value, no
+// erased one is.
+TEST(IdHash, FindsWhatStaysAfterErases)
+{
+    std::vector<std::string> keys;
+    for (int i = 0; i < 3000; ++i)
+        keys.push_back(std::to_string(1000000 + i * 7) + (i % 3 ? "$1$0$1" : ""));
+    keys.push_back("");
+    ZqoIdHash<int> h;
+    EXPECT_EQ(nullptr, h.Find("1000000"));
+    EXPECT_FALSE(h.Erase("1000000"));
+    for (size_t i = 0; i < keys.size(); ++i)
+        ASSERT_TRUE(h.Insert(keys[i], static_cast<int>(i)));
+    EXPECT_FALSE(h.Insert(keys[5], -1)); // present: the value stays
+    EXPECT_EQ(5, *h.Find(keys[5]));
+    EXPECT_EQ(keys.size(), h.Size());
+    for (size_t i = 0; i < keys.size(); i += 3)
+        ASSERT_TRUE(h.Erase(keys[i])) << keys[i];
+    EXPECT_FALSE(h.Erase(keys[0]));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const int* v = h.Find(keys[i]);
+        if (i % 3 == 0) {
+            EXPECT_EQ(nullptr, v) << keys[i];
+        } else {
+            ASSERT_NE(nullptr, v) << keys[i];
+            EXPECT_EQ(static_cast<int>(i), *v) << keys[i];
+        }
+    }
+    EXPECT_EQ(nullptr, h.Find("1000000$1$0$2"));
+    EXPECT_TRUE(h.Insert(keys[0], 42)); // an erased key comes back
+    EXPECT_EQ(42, *h.Find(keys[0]));
+    h.Clear();
+    EXPECT_EQ(0u, h.Size());
+    EXPECT_EQ(nullptr, h.Find(keys[1]));
 }
