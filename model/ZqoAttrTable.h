@@ -96,8 +96,14 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
     ZqoAttrSeen seen;
     int prev = -1;
     const int size = Size();
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
+        // An empty handle has an empty name: the handle is tested only then.
         const char* name = a.name();
+        if (!*name) {
+            if (!a)
+                break;
+            continue;
+        }
         std::atomic<int>& after = m_after[prev + 1];
         int i = after.load(std::memory_order_relaxed);
         if (i >= size || !IsName(name, m_names[i])) {

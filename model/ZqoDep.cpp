@@ -153,24 +153,33 @@ void ZqoDep::ReadMember(pugi::xml_node c)
     const char* n = c.name();
     if (SameName(n, "Channel")) {
         pugi::xml_attribute idAttr, pre, sort;
-        for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
+        bool haveId = false, havePre = false, haveSort = false;
+        for (pugi::xml_attribute a = c.first_attribute();; a = a.next_attribute()) {
+            // An empty handle has an empty name: the handle is tested only then.
             const char* an = a.name();
-            if (!idAttr && SameName(an, "id"))
+            if (!*an) {
+                if (!a)
+                    break;
+            } else if (!haveId && SameName(an, "id")) {
                 idAttr = a;
-            else if (!pre && SameName(an, "optPrePoint"))
+                haveId = true;
+            } else if (!havePre && SameName(an, "optPrePoint")) {
                 pre = a;
-            else if (!sort && SameName(an, "sort"))
+                havePre = true;
+            } else if (!haveSort && SameName(an, "sort")) {
                 sort = a;
+                haveSort = true;
+            }
         }
         std::string id = idAttr.value();
         AddMember(KIND_CHANNEL, id, true);
-        if (pre || sort) {
+        if (havePre || haveSort) {
             auto it = m_sortInfo.try_emplace(id, -1, 0).first;
-            if (pre) {
+            if (havePre) {
                 m_prePoints[id] = pre.as_int();
                 it->second.first = pre.as_int();
             }
-            if (sort)
+            if (haveSort)
                 it->second.second = sort.as_int();
         }
     } else if (SameName(n, "Device")) {

@@ -84,12 +84,20 @@ ZqoChnl* ZqoDevUnit::AtPos(const ZqoChnlList& list, int pos)
 int ZqoDevUnit::ReadChnl(pugi::xml_node element)
 {
     pugi::xml_attribute idAttr, typeAttr;
-    for (pugi::xml_attribute a = element.first_attribute(); a && !(idAttr && typeAttr); a = a.next_attribute()) {
+    bool haveId = false, haveType = false;
+    for (pugi::xml_attribute a = element.first_attribute(); !(haveId && haveType); a = a.next_attribute()) {
+        // An empty handle has an empty name: the handle is tested only then.
         const char* n = a.name();
-        if (!idAttr && SameName(n, "id"))
+        if (!*n) {
+            if (!a)
+                break;
+        } else if (!haveId && SameName(n, "id")) {
             idAttr = a;
-        else if (!typeAttr && SameName(n, "channelType"))
+            haveId = true;
+        } else if (!haveType && SameName(n, "channelType")) {
             typeAttr = a;
+            haveType = true;
+        }
     }
     std::string_view id = idAttr.value();
     int newType = typeAttr.as_int();

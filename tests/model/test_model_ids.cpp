@@ -124,6 +124,19 @@ TEST(NodeIdOrder, Table)
         {"d@0", "d@0@0", 0},
         {"dev.1$1$0$1", "dev.1$1$0$2", -1}, // '.' ends the run; then '$' numbers
         {"", "0", -1},
+        // Ids of digits and '$' only.
+        {"7", "07", -1}, // the longer run last, leading zero or not
+        {"123$9", "124$1", -1},
+        {"7$01$0$1", "7$1$0$1", 0},
+        {"5$$2", "5$0$2", 0}, // an empty field counts 0
+        {"$1", "$2", -1},
+        {"10$1", "10$1$0", 0},
+        {"5$99999999999", "5$2147483647", 0}, // numbers stop at the int range
+        {"5$2147483646", "5$99999999999", -1},
+        {"10$1$0$1", "10$1$0$1x", 0}, // the same number, whatever follows its digits
+        {"10$1$0$2", "10$1$0$1x", 1},
+        {"1000000$1$0$4", "1000000$3$0$1", -1},
+        {"1000049", "1000050", -1},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.order < 0, NodeIdLess(r.a, r.b)) << r.a << " vs " << r.b;
