@@ -33,8 +33,7 @@ void ZqoAttrTable::Index()
 
 int ZqoAttrTable::Find(const char* name, int& hint) const
 {
-    // The names come from C strings, so each is followed by its NUL.
-    if (hint >= 0 && hint < Size() && SameName(name, m_names[hint].data()))
+    if (hint >= 0 && hint < Size() && IsName(name, m_names[hint]))
         return hint++;
     auto it = m_index.find(std::string_view(name));
     if (it == m_index.end())

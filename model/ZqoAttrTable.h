@@ -19,10 +19,24 @@ namespace Zqo {
 class ZqoAttrSeen;
 
 // Whether the C strings name and text are equal; most names that differ
-// differ in their first byte.
+// differ in their first byte, and names are short: compared inline.
 inline bool SameName(const char* name, const char* text)
 {
-    return name[0] == text[0] && !strcmp(name, text);
+    while (*name && *name == *text) {
+        ++name;
+        ++text;
+    }
+    return *name == *text;
+}
+
+// Whether the C string text is exactly name (which holds no NUL); reads text
+// no further than its first byte that differs.
+inline bool IsName(const char* text, std::string_view name)
+{
+    for (size_t i = 0; i < name.size(); ++i)
+        if (text[i] != name[i])
+            return false;
+    return text[name.size()] == '\0';
 }
 
 // The first attribute of element named name (an empty one if none).
@@ -82,12 +96,17 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
     ZqoAttrSeen seen;
     int prev = -1;
     const int size = Size();
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
+        // An empty handle has an empty name: the handle is tested only then.
         const char* name = a.name();
+        if (!*name) {
+            if (!a)
+                break;
+            continue;
+        }
         std::atomic<int>& after = m_after[prev + 1];
         int i = after.load(std::memory_order_relaxed);
-        // The names come from C strings, so each is followed by its NUL.
-        if (i >= size || !SameName(name, m_names[i].data())) {
+        if (i >= size || !IsName(name, m_names[i])) {
             int noHint = -1;
             i = Find(name, noHint);
             if (i < 0)

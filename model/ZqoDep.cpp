@@ -15,12 +15,6 @@ namespace Zqo {
 
 namespace {
 
-// Members usually arrive in order: with the end as hint, appending costs one comparison.
-void InsertMember(std::set<std::string, NodeIdCompare>& set, const std::string& id)
-{
-    set.insert(set.end(), id);
-}
-
 enum {
     P_CODING,
     P_NAME,
@@ -112,8 +106,10 @@ int ZqoDep::ReadXmlSecond(pugi::xml_node element)
 int ZqoDep::ReadElement(pugi::xml_node element, int depth)
 {
     ReadAttrs(element);
-    if (depth == 0 && ReadSubtreesInParallel(element))
+    if (depth == 0 && ReadSubtreesInParallel(element)) {
+        SettleMembers();
         return 0;
+    }
     for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element)
             continue;
@@ -122,7 +118,14 @@ int ZqoDep::ReadElement(pugi::xml_node element, int depth)
         else
             ReadMember(c);
     }
+    SettleMembers();
     return 0;
+}
+
+void ZqoDep::SettleMembers()
+{
+    m_devices.Settle();
+    m_channels.Settle();
 }
 
 void ZqoDep::ReadAttrs(pugi::xml_node element)
@@ -150,28 +153,37 @@ void ZqoDep::ReadMember(pugi::xml_node c)
     const char* n = c.name();
     if (SameName(n, "Channel")) {
         pugi::xml_attribute idAttr, pre, sort;
-        for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
+        bool haveId = false, havePre = false, haveSort = false;
+        for (pugi::xml_attribute a = c.first_attribute();; a = a.next_attribute()) {
+            // An empty handle has an empty name: the handle is tested only then.
             const char* an = a.name();
-            if (!idAttr && SameName(an, "id"))
+            if (!*an) {
+                if (!a)
+                    break;
+            } else if (!haveId && SameName(an, "id")) {
                 idAttr = a;
-            else if (!pre && SameName(an, "optPrePoint"))
+                haveId = true;
+            } else if (!havePre && SameName(an, "optPrePoint")) {
                 pre = a;
-            else if (!sort && SameName(an, "sort"))
+                havePre = true;
+            } else if (!haveSort && SameName(an, "sort")) {
                 sort = a;
+                haveSort = true;
+            }
         }
         std::string id = idAttr.value();
-        AddChild(KIND_CHANNEL, id);
-        if (pre || sort) {
+        AddMember(KIND_CHANNEL, id, true);
+        if (havePre || haveSort) {
             auto it = m_sortInfo.try_emplace(id, -1, 0).first;
-            if (pre) {
+            if (havePre) {
                 m_prePoints[id] = pre.as_int();
                 it->second.first = pre.as_int();
             }
-            if (sort)
+            if (haveSort)
                 it->second.second = sort.as_int();
         }
     } else if (SameName(n, "Device")) {
-        AddChild(KIND_DEVICE, FindAttr(c, "id").value());
+        AddMember(KIND_DEVICE, FindAttr(c, "id").value(), true);
     } else if (!strcmp(n, "Customer")) {
         ReadCustomer(c);
     } else if (!strcmp(n, "Net")) {
@@ -329,10 +341,10 @@ int ZqoDep::WriteXml(pugi::xml_node parent)
     PutAttr(e, "depsort", m_depsort);
     PutAttr(e, "isPlatform", m_isPlatform);
     PutAttr(e, "chargebooth", m_chargebooth);
-    for (const std::string& id : m_devices)
-        PutAttr(e.append_child("Device"), "id", id);
-    for (const std::string& id : m_channels)
-        PutAttr(e.append_child("Channel"), "id", id);
+    for (const auto& m : m_devices)
+        PutAttr(e.append_child("Device"), "id", m.first);
+    for (const auto& m : m_channels)
+        PutAttr(e.append_child("Channel"), "id", m.first);
     for (const auto& kv : m_subDeps)
         kv.second->WriteXml(e);
     return 0;
@@ -390,22 +402,27 @@ bool ZqoDep::AddChild(int kind, const std::string& id)
         MoveToOrderEnd(id);
         break;
     case KIND_DEVICE:
-        ResetCursors();
-        InsertMember(m_devices, id);
-        m_index->Insert(id);
-        break;
-    case KIND_CHANNEL: {
-        ResetCursors();
-        InsertMember(m_channels, id);
-        std::string_view dev;
-        // An id without a device part names no device of the index.
-        if (SplitDevId(std::string_view(id), dev))
-            m_index->Insert(dev);
-        break;
-    }
+    case KIND_CHANNEL: AddMember(kind, id, false); break;
     default: break;
     }
     return true;
+}
+
+void ZqoDep::AddMember(int kind, std::string_view id, bool fromDocument)
+{
+    MemberSet& set = kind == KIND_CHANNEL ? m_channels : m_devices;
+    if (fromDocument)
+        set.Append(id, Member());
+    else
+        set.Insert(id, Member());
+    if (kind == KIND_DEVICE) {
+        m_index->Insert(id);
+        return;
+    }
+    std::string_view dev;
+    // An id without a device part names no device of the index.
+    if (SplitDevId(id, dev))
+        m_index->Insert(dev);
 }
 
 bool ZqoDep::RemoveChild(int kind, const std::string& id)
@@ -424,14 +441,10 @@ bool ZqoDep::RemoveChild(int kind, const std::string& id)
         break;
     }
     case KIND_DEVICE:
-        ResetCursors();
-        m_devices.erase(id);
+        m_devices.Erase(id);
         m_index->Erase(id);
         break;
-    case KIND_CHANNEL:
-        ResetCursors();
-        m_channels.erase(id);
-        break;
+    case KIND_CHANNEL: m_channels.Erase(id); break;
     default: break;
     }
     return true;
@@ -439,9 +452,8 @@ bool ZqoDep::RemoveChild(int kind, const std::string& id)
 
 void ZqoDep::ClearChildren()
 {
-    ResetCursors();
-    m_devices.clear();
-    m_channels.clear();
+    m_devices.Clear();
+    m_channels.Clear();
     // Detach before releasing: a child's destructor must not see a half-changed map.
     std::map<std::string, ZqoDepRef> subs;
     subs.swap(m_subDeps);
@@ -490,14 +502,7 @@ int ZqoDep::GetMemberAt(int kind, int pos, std::string& out) const
     const MemberSet& set = kind == KIND_CHANNEL ? m_channels : m_devices;
     if (pos < 0 || pos >= static_cast<int>(set.size()))
         return -1;
-    Cursor& c = m_cursor[kind == KIND_CHANNEL ? 1 : 0];
-    if (c.pos < 0 || c.pos > pos) {
-        c.pos = 0;
-        c.it = set.begin();
-    }
-    std::advance(c.it, pos - c.pos);
-    c.pos = pos;
-    out = *c.it;
+    out = set[static_cast<size_t>(pos)].first;
     return 0;
 }
 

@@ -2,7 +2,6 @@
 // Department of one organisation tree: its attributes, its device and channel
 // members, its sub-departments and per-channel values.
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "model/DepInfo.h"
 #include "model/ZqoBase.h"
 #include "model/ZqoDevIdIndex.h"
+#include "model/ZqoIdMap.h"
 #include "qbx/DRefObj.h"
 
 namespace Zqo {
@@ -70,10 +70,13 @@ public:
 private:
     ZqoDep* NewChild(const std::string& code);
     void MoveToOrderEnd(const std::string& code);
-    void ResetCursors() { m_cursor[0].pos = m_cursor[1].pos = -1; }
     void ReadAttrs(pugi::xml_node element);
     // A "Channel", "Device", "Customer" or "Net" child.
     void ReadMember(pugi::xml_node c);
+    // Adds a device or channel member and its device to the index; a member
+    // read from a document may come out of order (SettleMembers then follows).
+    void AddMember(int kind, std::string_view id, bool fromDocument);
+    void SettleMembers();
     void ReadSubDep(pugi::xml_node c, int depth);
     // True when every department element below element has a code that no
     // other one and not this department has; count is the number of them.
@@ -89,16 +92,10 @@ private:
     std::string m_name, m_modifytime, m_sn, m_memo;
     int m_deptype = 0, m_depsort = 0, m_chargebooth = 0, m_orgExtType = 0;
     int m_maxDepID = 0;
-    typedef std::set<std::string, NodeIdCompare> MemberSet;
+    struct Member {};
+    typedef ZqoIdMap<Member> MemberSet;
     MemberSet m_devices;
     MemberSet m_channels;
-    // Last position looked up per member kind: a walk over every position
-    // steps on from there instead of from the start.
-    struct Cursor {
-        int pos = -1;
-        MemberSet::const_iterator it;
-    };
-    mutable Cursor m_cursor[2];
     std::map<std::string, ZqoDepRef> m_subDeps;
     std::vector<std::string> m_order;
     std::map<std::string, int> m_prePoints;

@@ -11,7 +11,7 @@ void ZqoDevIdIndex::Insert(std::string_view id)
     if (id == m_last)
         return;
     m_last.assign(id.data(), id.size());
-    if (m_present.count(id))
+    if (m_present.Find(id))
         return;
     Set::iterator it;
     if (m_ids.empty() || NodeIdLess(*m_ids.rbegin(), id)) {
@@ -22,7 +22,7 @@ void ZqoDevIdIndex::Insert(std::string_view id)
             return; // an equivalent id is there
         it = m_ids.emplace_hint(it, id);
     }
-    m_present.insert(*it);
+    m_present.Insert(*it, true);
     if (m_keepOrder)
         m_order.push_back(*it);
 }
@@ -63,10 +63,10 @@ void ZqoDevIdIndex::InsertParts(const std::vector<const ZqoDevIdIndex*>& parts)
         merged.erase(std::unique(merged.begin(), merged.end(),
                                  [](std::string_view a, std::string_view b) { return !NodeIdLess(a, b); }),
                      merged.end());
-        m_present.reserve(merged.size());
+        m_present.Reserve(merged.size());
         for (std::string_view id : merged) {
             auto it = m_ids.emplace_hint(m_ids.end(), id);
-            m_present.insert(*it);
+            m_present.Insert(*it, true);
         }
     }
     for (auto part = parts.rbegin(); part != parts.rend(); ++part)
@@ -82,7 +82,7 @@ void ZqoDevIdIndex::Erase(std::string_view id)
     auto it = m_ids.find(id);
     if (it == m_ids.end())
         return;
-    m_present.erase(*it);
+    m_present.Erase(*it);
     if (m_keepOrder) {
         auto o = std::find(m_order.begin(), m_order.end(), std::string_view(*it));
         if (o != m_order.end())
@@ -94,7 +94,7 @@ void ZqoDevIdIndex::Erase(std::string_view id)
 
 void ZqoDevIdIndex::Clear()
 {
-    m_present.clear();
+    m_present.Clear();
     m_order.clear();
     m_ids.clear();
     m_last.clear();

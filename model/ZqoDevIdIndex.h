@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "model/ZqoId.h"
+#include "model/ZqoIdHash.h"
 
 namespace Zqo {
 
@@ -29,7 +29,7 @@ private:
     Set m_ids;
     // The same ids by exact text: most inserts repeat an id already present,
     // most often the one inserted last (the channels of one device).
-    std::unordered_set<std::string_view> m_present;
+    ZqoIdHash<bool> m_present;
     std::string m_last;
     bool m_given = false; // Insert was called since the last Clear
     bool m_keepOrder = false;

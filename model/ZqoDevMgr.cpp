@@ -21,9 +21,8 @@ ZqoDevice* ZqoDevMgr::Lookup(std::string_view id, bool create)
 {
     // Documents list devices in id order: an id past the last one is new.
     if (!m_devices.empty() && !(m_devices.rbegin()->first < id)) {
-        auto found = m_byId.find(id);
-        if (found != m_byId.end())
-            return found->second;
+        if (ZqoDevice* const* found = m_byId.Find(id))
+            return *found;
     }
     if (!create)
         return nullptr;
@@ -41,7 +40,7 @@ ZqoDevice* ZqoDevMgr::Insert(std::string_view id, ZqoDeviceRef device)
     if (!m_devices.empty() && !(m_devices.rbegin()->first < id))
         hint = m_devices.lower_bound(id);
     auto it = m_devices.emplace_hint(hint, std::string(id), std::move(device));
-    m_byId.emplace(it->first, it->second.get());
+    m_byId.Insert(it->first, it->second.get());
     return it->second.get();
 }
 
@@ -52,8 +51,8 @@ ZqoDeviceRef ZqoDevMgr::GetDevice(std::string_view id, bool create)
 
 ZqoDevice* ZqoDevMgr::FindDevice(std::string_view id) const
 {
-    auto it = m_byId.find(id);
-    return it == m_byId.end() ? nullptr : it->second;
+    ZqoDevice* const* found = m_byId.Find(id);
+    return found ? *found : nullptr;
 }
 
 int ZqoDevMgr::ReadXml(pugi::xml_node devices, int threads)
@@ -71,7 +70,7 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
     for (pugi::xml_node list : lists)
         for (pugi::xml_node c = list.first_child(); c; c = c.next_sibling())
             elements += c.type() == pugi::node_element;
-    m_byId.reserve(m_byId.size() + elements);
+    m_byId.Reserve(m_byId.Size() + elements);
     const size_t kPerThread = 1024;
     if (threads <= 1 || elements < 2 * kPerThread)
         return ReadEach(lists);
@@ -193,7 +192,7 @@ int ZqoDevMgr::RemoveDevice(std::string_view id)
     auto it = m_devices.find(id);
     if (it == m_devices.end())
         return -1;
-    m_byId.erase(std::string_view(it->first));
+    m_byId.Erase(it->first);
     m_devices.erase(it);
     return 0;
 }
@@ -212,7 +211,7 @@ int ZqoDevMgr::AddDevice(const DeviceInfo* record, std::string& outId)
 
 void ZqoDevMgr::Clear()
 {
-    m_byId.clear();
+    m_byId.Clear();
     Table gone;
     gone.swap(m_devices);
 }

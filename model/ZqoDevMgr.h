@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "model/ZqoDevice.h"
+#include "model/ZqoIdHash.h"
 
 namespace Zqo {
 
@@ -49,7 +49,7 @@ private:
 
     Table m_devices;
     // Hashed lookups by id; the views point at the table's own keys.
-    std::unordered_map<std::string_view, ZqoDevice*> m_byId;
+    ZqoIdHash<ZqoDevice*> m_byId;
     int m_maxDevID = 1000;
 };
 

@@ -70,43 +70,45 @@ int ZqoDevUnit::WriteXml(pugi::xml_node e)
 
 ZqoChnl* ZqoDevUnit::Find(const ZqoChnlList& list, std::string_view id)
 {
-    auto it = list.find(id);
-    return it == list.end() ? nullptr : it->second.get();
+    size_t pos = list.IndexOf(id);
+    return pos == ZqoChnlList::npos ? nullptr : list[pos].second.get();
 }
 
 ZqoChnl* ZqoDevUnit::AtPos(const ZqoChnlList& list, int pos)
 {
     if (pos < 0 || pos >= static_cast<int>(list.size()))
         return nullptr;
-    auto it = list.begin();
-    std::advance(it, pos);
-    return it->second.get();
+    return list[static_cast<size_t>(pos)].second.get();
 }
 
 int ZqoDevUnit::ReadChnl(pugi::xml_node element)
 {
     pugi::xml_attribute idAttr, typeAttr;
-    for (pugi::xml_attribute a = element.first_attribute(); a && !(idAttr && typeAttr); a = a.next_attribute()) {
+    bool haveId = false, haveType = false;
+    for (pugi::xml_attribute a = element.first_attribute(); !(haveId && haveType); a = a.next_attribute()) {
+        // An empty handle has an empty name: the handle is tested only then.
         const char* n = a.name();
-        if (!idAttr && SameName(n, "id"))
+        if (!*n) {
+            if (!a)
+                break;
+        } else if (!haveId && SameName(n, "id")) {
             idAttr = a;
-        else if (!typeAttr && SameName(n, "channelType"))
+            haveId = true;
+        } else if (!haveType && SameName(n, "channelType")) {
             typeAttr = a;
+            haveType = true;
+        }
     }
     std::string_view id = idAttr.value();
     int newType = typeAttr.as_int();
 
     // Channels usually arrive in order: one comparison tells a new last entry.
-    auto firstPos = m_first.end();
-    bool inFirst = false;
-    if (!m_first.empty() && !NodeIdLess(m_first.rbegin()->first, id)) {
-        firstPos = m_first.lower_bound(id);
-        inFirst = firstPos != m_first.end() && !NodeIdLess(id, firstPos->first);
-    }
+    const size_t firstPos = m_first.LowerBound(id);
+    const bool inFirst = m_first.HoldsAt(firstPos, id);
     ZqoChnl* target = nullptr;
     ZqoChnl* twin = nullptr;
     if (inFirst) {
-        target = firstPos->second.get();
+        target = m_first[firstPos].second.get();
         twin = Find(m_second, id);
     } else {
         target = Find(m_second, id);
@@ -118,16 +120,15 @@ int ZqoDevUnit::ReadChnl(pugi::xml_node element)
             return 0;
         created->ReadXml(element);
         int t = created->ChannelType();
-        std::string key(id);
         if (t == 2) {
-            m_second.emplace(std::move(key), std::move(created));
+            m_second.Insert(id, std::move(created));
         } else if (t == 3) {
             ZqoChnlRef video = Adopt(new ZqoEncChnl);
             video->ReadXml(element);
-            m_first.emplace_hint(firstPos, key, std::move(video));
-            m_second.emplace(std::move(key), std::move(created));
+            m_first.InsertAt(firstPos, id, std::move(video));
+            m_second.Insert(id, std::move(created));
         } else {
-            m_first.emplace_hint(firstPos, std::move(key), std::move(created));
+            m_first.InsertAt(firstPos, id, std::move(created));
         }
         return 0;
     }
@@ -138,9 +139,9 @@ int ZqoDevUnit::ReadChnl(pugi::xml_node element)
     if (oldType == 2 && t == 3) {
         ZqoChnlRef video = Adopt(new ZqoEncChnl);
         video->ReadXml(element);
-        m_first.emplace(std::string(id), std::move(video));
+        m_first.Insert(id, std::move(video));
     } else if (oldType == 3 && t == 2 && inFirst) {
-        m_first.erase(firstPos);
+        m_first.EraseAt(firstPos);
     }
     if (twin)
         twin->ReadXml(element);
@@ -162,9 +163,9 @@ int ZqoDevUnit::SetChnlInfo(const std::string& channelId, ChannelInfo* record)
         created->SetChnlInfo(record);
         int t = created->ChannelType();
         if (t != 2)
-            m_first.emplace(channelId, created);
+            m_first.Insert(channelId, created);
         if (t == 2 || t == 3)
-            m_second.emplace(channelId, created);
+            m_second.Insert(channelId, created);
         return 0;
     }
     ZqoChnlRef keep(target);
@@ -172,9 +173,9 @@ int ZqoDevUnit::SetChnlInfo(const std::string& channelId, ChannelInfo* record)
     target->SetChnlInfo(record);
     if (target->ChannelType() != oldType) {
         if (oldType == 2)
-            m_first.emplace(channelId, keep);
+            m_first.Insert(channelId, keep);
         else if (oldType == 3)
-            m_first.erase(channelId);
+            m_first.Erase(channelId);
     }
     return 0;
 }

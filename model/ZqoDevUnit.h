@@ -1,16 +1,15 @@
 #pragma once
 // Unit of a device: its kind's attributes and two channel lists, the first for
 // video and device channels, the second for checkpoint channels.
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "model/ZqoChnl.h"
-#include "model/ZqoId.h"
+#include "model/ZqoIdMap.h"
 
 namespace Zqo {
 
-typedef std::map<std::string, ZqoChnlRef, NodeIdCompare> ZqoChnlList;
+typedef ZqoIdMap<ZqoChnlRef> ZqoChnlList;
 
 class ZqoDevUnit : public qbx::DRefObj, public ZqoBase {
 public:

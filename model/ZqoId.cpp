@@ -217,8 +217,66 @@ inline bool HasAt(const char* p, const char* end)
 
 } // namespace
 
+namespace {
+
+inline bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Length of the leading digits of s; npos when s holds anything but digits and '$'.
+inline size_t PlainRun(std::string_view s)
+{
+    size_t n = 0;
+    while (n < s.size() && IsDigit(s[n]))
+        ++n;
+    for (size_t i = n; i < s.size(); ++i)
+        if (!IsDigit(s[i]) && s[i] != '$')
+            return std::string_view::npos;
+    return n;
+}
+
+// The '$' field from p on (p at '$' or past it), atoi rules; p is left at the next '$' or the end.
+inline int64_t PlainField(const char*& p, const char* end)
+{
+    int64_t v = 0;
+    for (; p < end && *p != '$'; ++p)
+        if (v <= INT_MAX)
+            v = v * 10 + (*p - '0');
+    return v > INT_MAX ? INT_MAX : v;
+}
+
+// The ordering for two ids of digits and '$' only (device and channel ids
+// as the platform makes them): 1 when left comes first, 0 when not, -1 when
+// an id has other characters.
+inline int PlainIdLess(std::string_view left, std::string_view right)
+{
+    const size_t nL = PlainRun(left), nR = PlainRun(right);
+    if (nL == std::string_view::npos || nR == std::string_view::npos)
+        return -1;
+    if (nL != nR)
+        return nL < nR;
+    if (int c = memcmp(left.data(), right.data(), nL))
+        return c < 0;
+    const char *l = left.data() + nL, *lEnd = left.data() + left.size();
+    const char *r = right.data() + nR, *rEnd = right.data() + right.size();
+    while (l < lEnd && r < rEnd) {
+        ++l; // past '$'
+        ++r;
+        int64_t vL = PlainField(l, lEnd), vR = PlainField(r, rEnd);
+        if (vL != vR)
+            return vL < vR;
+    }
+    return 0;
+}
+
+} // namespace
+
 bool NodeIdLess(std::string_view left, std::string_view right)
 {
+    const int plain = PlainIdLess(left, right);
+    if (plain >= 0)
+        return plain == 1;
     // One walk over the common start of both leading runs: the first byte
     // that differs decides when both runs have the same length.
     const size_t common = left.size() < right.size() ? left.size() : right.size();

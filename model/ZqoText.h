@@ -50,11 +50,21 @@ public:
     }
     ZqoText& operator=(const char* s)
     {
-        // Most texts of a document are empty.
-        if (!s || !*s)
+        // Most texts of a document are empty or short: those are copied
+        // inline, without a length scan first.
+        if (!s || !*s) {
             clear();
-        else
+        } else if (IsHeap()) {
             Assign(s, strlen(s));
+        } else {
+            size_t n = 0;
+            for (; n < 15 && s[n]; ++n)
+                m_b[n] = s[n];
+            if (n < 15 || !s[15])
+                SetInline(n);
+            else
+                Assign(s, 15 + strlen(s + 15));
+        }
         return *this;
     }
     ZqoText& operator=(const std::string& s)

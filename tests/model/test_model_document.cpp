@@ -372,6 +372,52 @@ TEST(DocumentLoad, DepartmentMembersAndOrder)
     EXPECT_EQ("nocode", first.strName.str());
 }
 
+// Members come in node-id order whatever the document's order; of ids with the
+// same numbers (a leading zero) the first read stays, also when the department
+// is read again; a member added afterwards lands in its place.
+TEST(DocumentLoad, DepartmentMembersTakeNodeIdOrder)
+{
+    DGroupParser p;
+    const char* doc = "<Organization><Department coding=\"001\">"
+                      "<Device id=\"30\"/><Device id=\"4\"/><Device id=\"200\"/><Device id=\"4\"/>"
+                      "<Channel id=\"30$1$0$10\"/><Channel id=\"30$1$0$2\"/><Channel id=\"4$1$0$1\"/>"
+                      "<Channel id=\"30$1$0$02\"/><Channel id=\"30$1$0$9\"/>"
+                      "<Department coding=\"001001\"><Device id=\"7\"/></Department>"
+                      "</Department>"
+                      "<Department coding=\"001\"><Device id=\"5\"/><Channel id=\"30$1$0$002\"/></Department>"
+                      "</Organization>";
+    ASSERT_EQ(0, Load(p, doc));
+    auto members = [&](int flag) {
+        std::string s;
+        qbx::DStr id;
+        for (int pos = 0; pos < p.GetDepChildCount("001", flag ? 2 : 1); ++pos) {
+            p.GetDepChildId("001", pos, flag, id);
+            s += id.str() + " ";
+        }
+        return s;
+    };
+    EXPECT_EQ("4 30 200 ", members(0)); // the second root element is read by the second tree only
+    EXPECT_EQ("4$1$0$1 30$1$0$2 30$1$0$9 30$1$0$10 ", members(1));
+    EXPECT_EQ(1, p.AddDepChild("001", 2, "30$1$0$5"));
+    EXPECT_EQ(1, p.AddDepChild("001", 2, "30$1$0$05")); // the same numbers: not added
+    EXPECT_EQ("4$1$0$1 30$1$0$2 30$1$0$5 30$1$0$9 30$1$0$10 ", members(1));
+
+    // Read again into the same departments: what is there stays first.
+    const char* again = "<Organization><Department coding=\"001\">"
+                        "<Channel id=\"30$1$0$1\"/><Channel id=\"30$1$0$010\"/><Device id=\"4\"/><Device id=\"1\"/>"
+                        "</Department></Organization>";
+    ASSERT_EQ(0, Load(p, again));
+    EXPECT_EQ("1 4 30 200 ", members(0));
+    EXPECT_EQ("4$1$0$1 30$1$0$1 30$1$0$2 30$1$0$5 30$1$0$9 30$1$0$10 ", members(1));
+    std::string saved = Save(p);
+    size_t d1 = saved.find("<Device id=\"1\""), d4 = saved.find("<Device id=\"4\""),
+           d200 = saved.find("<Device id=\"200\""), c9 = saved.find("<Channel id=\"30$1$0$9\""),
+           c10 = saved.find("<Channel id=\"30$1$0$10\"");
+    ASSERT_NE(std::string::npos, c10) << saved;
+    EXPECT_TRUE(d1 < d4 && d4 < d200 && d200 < c9 && c9 < c10) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("30$1$0$010")) << saved;
+}
+
 TEST(DocumentLoad, ChannelRightEntries)
 {
     DGroupParser p;

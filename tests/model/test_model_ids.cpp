@@ -3,11 +3,13 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "model/ZqoExtCodec.h"
 #include "model/ZqoId.h"
+#include "model/ZqoIdHash.h"
 #include "model/ZqoRights.h"
 
 using namespace Zqo;
@@ -122,6 +124,19 @@ TEST(NodeIdOrder, Table)
         {"d@0", "d@0@0", 0},
         {"dev.1$1$0$1", "dev.1$1$0$2", -1}, // '.' ends the run; then '$' numbers
         {"", "0", -1},
+        // Ids of digits and '$' only.
+        {"7", "07", -1}, // the longer run last, leading zero or not
+        {"123$9", "124$1", -1},
+        {"7$01$0$1", "7$1$0$1", 0},
+        {"5$$2", "5$0$2", 0}, // an empty field counts 0
+        {"$1", "$2", -1},
+        {"10$1", "10$1$0", 0},
+        {"5$99999999999", "5$2147483647", 0}, // numbers stop at the int range
+        {"5$2147483646", "5$99999999999", -1},
+        {"10$1$0$1", "10$1$0$1x", 0}, // the same number, whatever follows its digits
+        {"10$1$0$2", "10$1$0$1x", 1},
+        {"1000000$1$0$4", "1000000$3$0$1", -1},
+        {"1000049", "1000050", -1},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.order < 0, NodeIdLess(r.a, r.b)) << r.a << " vs " << r.b;
@@ -215,4 +230,41 @@ TEST(ExtCodec, DashIsTheSixtyThirdDigit)
     EXPECT_EQ("", ExtDecode("YT//"));  // '/' is not a digit here
     EXPECT_EQ("", ExtDecode("Y*=="));
     EXPECT_EQ("", ExtDecode(""));
+}
+
+// Lookups after inserts, repeats, growth and erases that close runs of
+// colliding slots: every key still present is found with its value, no
+// erased one is.
+TEST(IdHash, FindsWhatStaysAfterErases)
+{
+    std::vector<std::string> keys;
+    for (int i = 0; i < 3000; ++i)
+        keys.push_back(std::to_string(1000000 + i * 7) + (i % 3 ? "$1$0$1" : ""));
+    keys.push_back("");
+    ZqoIdHash<int> h;
+    EXPECT_EQ(nullptr, h.Find("1000000"));
+    EXPECT_FALSE(h.Erase("1000000"));
+    for (size_t i = 0; i < keys.size(); ++i)
+        ASSERT_TRUE(h.Insert(keys[i], static_cast<int>(i)));
+    EXPECT_FALSE(h.Insert(keys[5], -1)); // present: the value stays
+    EXPECT_EQ(5, *h.Find(keys[5]));
+    EXPECT_EQ(keys.size(), h.Size());
+    for (size_t i = 0; i < keys.size(); i += 3)
+        ASSERT_TRUE(h.Erase(keys[i])) << keys[i];
+    EXPECT_FALSE(h.Erase(keys[0]));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const int* v = h.Find(keys[i]);
+        if (i % 3 == 0) {
+            EXPECT_EQ(nullptr, v) << keys[i];
+        } else {
+            ASSERT_NE(nullptr, v) << keys[i];
+            EXPECT_EQ(static_cast<int>(i), *v) << keys[i];
+        }
+    }
+    EXPECT_EQ(nullptr, h.Find("1000000$1$0$2"));
+    EXPECT_TRUE(h.Insert(keys[0], 42)); // an erased key comes back
+    EXPECT_EQ(42, *h.Find(keys[0]));
+    h.Clear();
+    EXPECT_EQ(0u, h.Size());
+    EXPECT_EQ(nullptr, h.Find(keys[1]));
 }

@@ -195,6 +195,50 @@ TEST(DeviceNode, CheckpointChannelTypeChanges)
     }
 }
 
+// A unit's channels in node-id order whatever order the document gives them;
+// an id with the same numbers as one present (a leading zero) updates that
+// channel instead of adding one; rights and positions find them in that order.
+TEST(DeviceNode, ChannelsTakeNodeIdOrder)
+{
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, "<Organization><Devices><Device id=\"d\">" + EncUnit(R"(
+<Channel id="d$1$0$10" name="ten" channelType="1"/>
+<Channel id="d$1$0$2" name="two" channelType="1"/>
+<Channel id="d$1$0$9" name="nine" channelType="1"/>
+<Channel id="d$1$0$1" name="one" channelType="1"/>
+<Channel id="d$1$0$02" name="two again" channelType="1"/>
+<Channel id="d$1$0$3" name="three" channelType="2"/>)") +
+                             "</Device></Devices><ChannelRight><Right id=\"d$1$0$9\" right=\"101\"/>"
+                             "<Right id=\"d$1$0$1\" right=\"1\"/></ChannelRight></Organization>"));
+    ASSERT_EQ(4, p.GetChnlCount("d", 1, 0));
+    struct Pos {
+        const char* id;
+        const char* name;
+        uint64_t rights;
+    } order[] = {{"d$1$0$1", "one", 1}, {"d$1$0$02", "two again", 0}, {"d$1$0$9", "nine", 5}, {"d$1$0$10", "ten", 0}};
+    for (int i = 0; i < 4; ++i) {
+        EncChannelInfo c;
+        ASSERT_EQ(0, p.GetChnlInfoByPos("d", 1, 0, i, &c)) << i;
+        EXPECT_EQ(order[i].id, c.strChannelId.str()) << i;
+        EXPECT_EQ(order[i].name, c.strName.str()) << i;
+        EXPECT_EQ(order[i].rights, c.nRights) << i;
+    }
+    EncChannelInfo c;
+    EXPECT_EQ(-1, p.GetChnlInfoByPos("d", 1, 0, 4, &c));
+    ASSERT_EQ(0, p.GetChnlInfo(&c, "d$1$0$2"));
+    EXPECT_EQ("two again", c.strName.str());
+    EXPECT_EQ(1, p.GetSecondChnlCount("d", 1));
+    EXPECT_TRUE(p.IsExist("d$1$0$3", 0));
+    EXPECT_FALSE(p.IsExist("d$1$0$4", 0));
+
+    // Written back in the same order, the second list after the first.
+    std::string w = WrittenDevice(p);
+    size_t one = w.find("\"d$1$0$1\""), two = w.find("\"d$1$0$02\""), nine = w.find("\"d$1$0$9\""),
+           ten = w.find("\"d$1$0$10\""), three = w.find("\"d$1$0$3\"");
+    ASSERT_NE(std::string::npos, three) << w;
+    EXPECT_TRUE(one < two && two < nine && nine < ten && ten < three) << w;
+}
+
 TEST(DeviceNode, DocumentTypeThreeIsTwoObjects)
 {
     DGroupParser p;
@@ -466,8 +510,8 @@ TEST(ElementAttrs, ReadByNameWhateverTheOrder)
 // texts, and a text given a piece of itself.
 TEST(TextField, AssignsCStringsOfAnyLength)
 {
-    const std::string lengths[] = {"", "a", std::string(14, 'b'), std::string(15, 'c'), std::string(16, 'd'),
-                                   std::string(40, 'e')};
+    const std::string lengths[] = {
+        "", "a", std::string(14, 'b'), std::string(15, 'c'), std::string(16, 'd'), std::string(40, 'e')};
     for (const std::string& before : lengths) {
         for (const std::string& value : lengths) {
             ZqoText t;
@@ -484,7 +528,8 @@ TEST(TextField, AssignsCStringsOfAnyLength)
     struct Piece {
         std::string text;
         size_t from;
-    } pieces[] = {{"abcdefgh", 2}, {"abcdefghijklmno", 1}, {"abcdefghijklmnopqrstuvwxyz", 3}, {"abcdefghijklmnopq", 16}};
+    } pieces[] = {
+        {"abcdefgh", 2}, {"abcdefghijklmno", 1}, {"abcdefghijklmnopqrstuvwxyz", 3}, {"abcdefghijklmnopq", 16}};
     for (const Piece& p : pieces) {
         ZqoText t;
         t = p.text.c_str();

@@ -1,0 +1,115 @@
+#pragma once
+// Id -> value lookups in one array (open addressing, linear probing): a
+// lookup reads one slot, and the key's text only when the hashes agree.
+// The keys are views: their texts must outlive their entries.
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace Zqo {
+
+template <class V>
+class ZqoIdHash {
+public:
+    size_t Size() const { return m_size; }
+
+    // The value of key, or null.
+    const V* Find(std::string_view key) const
+    {
+        if (!m_size)
+            return nullptr;
+        const size_t h = Hash(key);
+        for (size_t i = h & Mask();; i = (i + 1) & Mask()) {
+            const Slot& s = m_slots[i];
+            if (!s.hash)
+                return nullptr;
+            if (s.hash == h && s.key == key)
+                return &s.value;
+        }
+    }
+    // False, with the value left, when key is there.
+    bool Insert(std::string_view key, V value)
+    {
+        Reserve(m_size + 1);
+        const size_t h = Hash(key);
+        size_t i = h & Mask();
+        for (; m_slots[i].hash; i = (i + 1) & Mask())
+            if (m_slots[i].hash == h && m_slots[i].key == key)
+                return false;
+        m_slots[i] = Slot{key, value, h};
+        ++m_size;
+        return true;
+    }
+    bool Erase(std::string_view key)
+    {
+        if (!m_size)
+            return false;
+        const size_t h = Hash(key);
+        size_t i = h & Mask();
+        for (;; i = (i + 1) & Mask()) {
+            if (!m_slots[i].hash)
+                return false;
+            if (m_slots[i].hash == h && m_slots[i].key == key)
+                break;
+        }
+        // Moves back every later entry of the run whose home slot does not
+        // lie between the hole and itself, so no lookup stops at the hole.
+        for (size_t j = i;;) {
+            j = (j + 1) & Mask();
+            if (!m_slots[j].hash)
+                break;
+            const size_t home = m_slots[j].hash & Mask();
+            const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+            if (stays)
+                continue;
+            m_slots[i] = m_slots[j];
+            i = j;
+        }
+        m_slots[i] = Slot();
+        --m_size;
+        return true;
+    }
+    // Room for n entries without growing.
+    void Reserve(size_t n)
+    {
+        if (n * 2 <= m_slots.size())
+            return;
+        size_t capacity = 16;
+        while (capacity < n * 2)
+            capacity *= 2;
+        std::vector<Slot> old(capacity);
+        old.swap(m_slots);
+        for (const Slot& s : old) {
+            if (!s.hash)
+                continue;
+            size_t i = s.hash & Mask();
+            while (m_slots[i].hash)
+                i = (i + 1) & Mask();
+            m_slots[i] = s;
+        }
+    }
+    void Clear()
+    {
+        m_slots.clear();
+        m_size = 0;
+    }
+
+private:
+    struct Slot {
+        std::string_view key;
+        V value{};
+        size_t hash = 0; // 0: empty
+    };
+    static size_t Hash(std::string_view key)
+    {
+        size_t h = std::hash<std::string_view>()(key);
+        return h ? h : 1;
+    }
+    size_t Mask() const { return m_slots.size() - 1; }
+
+    std::vector<Slot> m_slots;
+    size_t m_size = 0;
+};
+
+} // namespace Zqo
