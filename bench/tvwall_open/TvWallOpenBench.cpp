@@ -224,6 +224,7 @@ struct OpenWall {
             info.taskId = t;
             info.type = 1;
             const std::string& doc = Documents()[size_t(t - 1)];
+            info.taskText.reserve(doc.size() + 1);
             info.taskText.assign(doc.begin(), doc.end());
             info.taskText.push_back('\0');
             info.taskTextSize = int(info.taskText.size());
