@@ -247,9 +247,11 @@ void TVMatrixTask::OnTaskInfo(Pavo::PavoCBMessage* msg, bool& notify)
         qbx::DMutexGuard scheme(m_schemeLock);
         qbx::DMutexGuard cache(m_cacheLock);
         if (m_taskScheme) {
-            auto copy = std::make_unique<TVWallScheme>();
-            copy->ParseData(text, length);
-            m_taskCache[r->taskId] = std::move(copy);
+            // The previous copy goes first, so the new one takes its warm storage.
+            std::unique_ptr<TVWallScheme>& slot = m_taskCache[r->taskId];
+            slot.reset();
+            slot = std::make_unique<TVWallScheme>();
+            slot->ParseData(text, length);
         }
     }
     if (r->taskId != current)

@@ -8,16 +8,20 @@
 
 namespace Wyn {
 
+// The texts are NUL-terminated; a new record empties them without clearing
+// their whole buffers.
 struct TVWallChannel_Info {
-    char id[64] = {};
+    TVWallChannel_Info() { id[0] = deviceId[0] = OsdText[0] = groupId[0] = '\0'; }
+
+    char id[64];
     int subStream = 0;
     int timeSpan = 0;
     int presetPos = -1;
-    char deviceId[64] = {};
+    char deviceId[64];
     int no = -1;
     int devType = 1;
     int alarmType = 0;
-    char OsdText[256] = {};
+    char OsdText[256];
     int manufacturerType = 0;
     int trackID = 701;
     bool enableOsd = false;
@@ -25,7 +29,7 @@ struct TVWallChannel_Info {
     int patrolMode = 0;
     int fishFitMode = 0;
     int fishShowMode = 0;
-    char groupId[64] = {};
+    char groupId[64];
 
     std::unique_ptr<TVWallChannel_Info> Clone() const { return std::make_unique<TVWallChannel_Info>(*this); }
 };

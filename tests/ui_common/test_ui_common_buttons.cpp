@@ -254,6 +254,52 @@ TEST(TextWidgets, LabelAndEditKeepTheFullTextAsToolTip)
     EXPECT_EQ(edit.GetFullText(), text);
 }
 
+// Setting the same text again keeps the shortened form, but a change made in
+// between (typed text, a new width or font, a cleared tool tip) is undone.
+TEST(TextWidgets, RepeatedElidedTextFollowsChangesInBetween)
+{
+    const QString text = QStringLiteral("A fairly long device name for a camera");
+    QZVLineEdit edit;
+    edit.resize(60, 20);
+    edit.SetElidedText(text, true);
+    const QString shown = edit.text();
+    ASSERT_NE(shown, text);
+    edit.SetElidedText(text, true);
+    EXPECT_EQ(edit.text(), shown);
+    EXPECT_EQ(edit.toolTip(), text);
+    edit.setText(QStringLiteral("typed"));
+    edit.SetElidedText(text, true);
+    EXPECT_EQ(edit.text(), shown);
+    edit.setToolTip(QString());
+    edit.SetElidedText(text, true);
+    EXPECT_EQ(edit.toolTip(), text);
+    edit.resize(400, 20);
+    edit.SetElidedText(text, true);
+    EXPECT_EQ(edit.text(), text);
+    EXPECT_TRUE(edit.toolTip().isEmpty());
+    edit.resize(60, 20);
+    QFont big = edit.font();
+    big.setPixelSize(40);
+    edit.SetElidedText(text, true);
+    edit.setFont(big);
+    edit.SetElidedText(text, true);
+    EXPECT_NE(edit.text(), shown);
+    EXPECT_EQ(edit.GetFullText(), text);
+
+    QZVLabel label;
+    label.resize(60, 20);
+    label.SetElidedText(text);
+    const QString labelShown = label.text();
+    ASSERT_NE(labelShown, text);
+    label.setText(QStringLiteral("other"));
+    label.SetElidedText(text);
+    EXPECT_EQ(label.text(), labelShown);
+    EXPECT_EQ(label.toolTip(), text);
+    label.SetElidedText(QStringLiteral("Cam"));
+    EXPECT_EQ(label.text(), QStringLiteral("Cam"));
+    EXPECT_TRUE(label.toolTip().isEmpty());
+}
+
 TEST(TextWidgets, SliderHandleAndTicks)
 {
     QSliderXUnderLine slider;

@@ -1,5 +1,6 @@
 #pragma once
 // Line edit that can show its text shortened in the middle, the whole text kept as tool tip.
+#include <QFont>
 #include <QLineEdit>
 
 namespace Wyn {
@@ -10,6 +11,13 @@ public:
     explicit QZVLineEdit(QWidget* parent = nullptr);
     void SetElidedText(const QString& text, bool elide);
     QString GetFullText() const;
+
+private:
+    // The last shortening: width, full text, shown text and font.
+    int m_elidedWidth = -1;
+    QString m_elidedFrom;
+    QString m_elidedShown;
+    QFont m_elidedFont;
 };
 
 } // namespace Wyn

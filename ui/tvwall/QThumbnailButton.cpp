@@ -176,6 +176,12 @@ void QThumbnailButton::DrawPicture()
 
 void QThumbnailButton::paintEvent(QPaintEvent*)
 {
+    QPainter p(this);
+    Paint(p);
+}
+
+void QThumbnailButton::Paint(QPainter& p)
+{
     if (m_look == 3) {
         m_rects = ComputeRects(m_screens, m_taskScreens, width(), height());
         m_look = -1;
@@ -183,7 +189,6 @@ void QThumbnailButton::paintEvent(QPaintEvent*)
     }
     if (m_pictureDirty || m_picture.size() != PictureSize())
         DrawPicture();
-    QPainter p(this);
     p.drawImage(0, 0, m_picture);
     if (m_hoverFrame && m_hover) {
         const QRect r = rect();

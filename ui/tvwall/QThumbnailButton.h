@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QVector>
 
+class QPainter;
+
 #include "components/Task/TVWallTaskRecords.h"
 
 namespace Wyn {
@@ -27,6 +29,8 @@ public:
     QRect ViewRect() const { return m_viewRect; }
     // The picture's rectangles, computed at the next paint after SetWallLayout.
     const QVector<QRectF>& Rects() const { return m_rects; }
+    // Draws the picture, hover frame and view frame at the painter's origin, as a paint does.
+    void Paint(QPainter& painter);
     // The rectangles of the layout for a button of that size, in drawing order.
     static QVector<QRectF> ComputeRects(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens,
                                         int width, int height);
