@@ -1314,15 +1314,10 @@ QImage CLumoPlayer::currentPicture() const
     std::lock_guard<std::mutex> lock(d->pictureMutex);
     if (!d->last || d->last->width <= 0 || d->last->height <= 0)
         return QImage();
-    QImage image(d->last->width, d->last->height, QImage::Format_RGB32);
-    SwsContext* sws = sws_getContext(d->last->width, d->last->height, AVPixelFormat(d->last->format), image.width(),
-                                     image.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!sws)
+    QImage image = Lumo::PicturePool::Take(QSize(d->last->width, d->last->height));
+    Lumo::PictureScaler scaler;
+    if (image.isNull() || !scaler.scale(d->last, image))
         return QImage();
-    uint8_t* dst[1] = {image.bits()};
-    int dstStride[1] = {int(image.bytesPerLine())};
-    sws_scale(sws, d->last->data, d->last->linesize, 0, d->last->height, dst, dstStride);
-    sws_freeContext(sws);
     return image;
 }
 

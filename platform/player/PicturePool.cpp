@@ -45,7 +45,7 @@ QImage PicturePool::Take(const QSize& size)
 {
     if (size.width() <= 0 || size.height() <= 0 || size.width() > (1 << 15) || size.height() > (1 << 15))
         return QImage();
-    const int stride = size.width() * 4;
+    const int stride = RowBytes(size.width());
     const size_t bytes = size_t(stride) * size_t(size.height());
     void* block = nullptr;
     {

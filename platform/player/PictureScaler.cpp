@@ -1,5 +1,7 @@
 #include "player/PictureScaler.h"
 
+#include "player/PicturePool.h"
+
 #include <algorithm>
 #include <atomic>
 #include <system_error>
@@ -103,6 +105,13 @@ bool PictureScaler::scale(const AVFrame* picture, QImage& image)
     if (!picture || picture->width <= 0 || picture->height <= 0 || !picture->data[0] || image.isNull() ||
         image.format() != QImage::Format_RGB32 || !prepare(picture, image.size()))
         return false;
+    if (image.bytesPerLine() < PicturePool::RowBytes(image.width())) {
+        // No room for the converter's writes past the rows: a picture with it.
+        QImage roomy = PicturePool::Take(image.size());
+        if (roomy.isNull())
+            return false;
+        image = roomy;
+    }
     uchar* bits = image.bits();
     if (m_sws.size() == 1) {
         uint8_t* dst[1] = {bits};

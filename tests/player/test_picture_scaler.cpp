@@ -13,6 +13,7 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
+#include "player/PicturePool.h"
 #include "player/PictureScaler.h"
 
 namespace {
@@ -62,6 +63,8 @@ TEST(PictureScaler, QuartersLandInPlaceAndBandsGiveTheSamePixels)
         {352, 288, 97, 61},       // odd sizes: bands of uneven height
         {320, 240, 640, 480},     // enlarged
         {64, 48, 64, 3},          // fewer lines than a band
+        {586, 496, 586, 496},     // one to one, a width the converter writes past
+        {1920, 1080, 586, 497},   // a local file's window
     };
     // One scaler of each kind for all cases: a new size takes new contexts.
     Lumo::PictureScaler one, three(3);
@@ -75,6 +78,10 @@ TEST(PictureScaler, QuartersLandInPlaceAndBandsGiveTheSamePixels)
         ASSERT_TRUE(one.scale(picture.get(), single)) << name;
         ASSERT_TRUE(three.scale(picture.get(), banded)) << name;
         EXPECT_TRUE(single == banded) << name;
+        // A player's picture: its rows hold the converter's writes past them.
+        QImage pooled = Lumo::PicturePool::Take(single.size());
+        ASSERT_TRUE(three.scale(picture.get(), pooled)) << name;
+        EXPECT_TRUE(single == pooled) << name;
         if (c.toHeight < 8)
             continue;
         EXPECT_TRUE(Near(banded.pixel(c.toWidth / 4, c.toHeight / 4), Qt::red)) << name;

@@ -234,7 +234,8 @@ TEST(PicturePool, MemoryOfAPictureLetGoIsTakenByTheNextOfItsByteSize)
     };
     const Case cases[] = {
         {{160, 120}, {160, 120}, true},
-        {{160, 120}, {120, 160}, true}, // same bytes, other shape
+        {{160, 120}, {240, 80}, true}, // same bytes, other shape
+        {{160, 120}, {120, 160}, false}, // rows of 120 take 128 pixels
         {{160, 120}, {161, 120}, false},
         {{1920, 1080}, {1920, 1080}, true},
     };
@@ -245,7 +246,7 @@ TEST(PicturePool, MemoryOfAPictureLetGoIsTakenByTheNextOfItsByteSize)
             QImage first = Lumo::PicturePool::Take(c.first);
             ASSERT_FALSE(first.isNull());
             EXPECT_EQ(first.format(), QImage::Format_RGB32);
-            EXPECT_EQ(first.bytesPerLine(), c.first.width() * 4);
+            EXPECT_EQ(first.bytesPerLine(), (c.first.width() + 15) / 16 * 64);
             EXPECT_EQ(reinterpret_cast<uintptr_t>(first.constBits()) % 64, 0u);
             memory = first.constBits();
         }
@@ -254,7 +255,7 @@ TEST(PicturePool, MemoryOfAPictureLetGoIsTakenByTheNextOfItsByteSize)
         QImage next = Lumo::PicturePool::Take(c.next);
         ASSERT_FALSE(next.isNull());
         EXPECT_EQ(next.size(), c.next);
-        EXPECT_EQ(next.bytesPerLine(), c.next.width() * 4);
+        EXPECT_EQ(next.bytesPerLine(), (c.next.width() + 15) / 16 * 64);
         EXPECT_EQ(next.constBits() == memory, c.same);
         next.fill(Qt::red);
         EXPECT_EQ(next.pixel(c.next.width() - 1, c.next.height() - 1), QColor(Qt::red).rgb());
