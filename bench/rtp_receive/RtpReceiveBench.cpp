@@ -121,21 +121,39 @@ struct Counter : IRTPListener {
     int onPeerAddress(int, int, const char*, int) override { return 0; }
 };
 
+// An RTP session on a free loopback port, driven by the UDP receive server.
+struct UdpReceiver {
+    CRTPSession session{1, 2, RTP_TRANSPORT_UDP};
+    CRTPServerBase server{new CThreadMutex};
+    int port = FreePort();
+    bool listening = false;
+
+    explicit UdpReceiver(IRTPListener* listener)
+    {
+        session.SetRTPListener(listener);
+        session.SetReceiveBufferSize(CRTPSession::kBigSocketBuffer);
+        listening = session.Listen("127.0.0.1", port) >= 0;
+        server.SetTimeout(0, 5000);
+        if (listening)
+            server.AddSession(&session);
+    }
+    ~UdpReceiver()
+    {
+        if (listening)
+            server.RemoveSession(0);
+    }
+};
+
 void BM_RtpReceive_Ours(benchmark::State& state)
 {
     Counter counter;
-    CRTPSession session(1, 2, RTP_TRANSPORT_UDP);
-    session.SetRTPListener(&counter);
-    session.SetReceiveBufferSize(CRTPSession::kBigSocketBuffer);
-    int port = FreePort();
-    if (session.Listen("127.0.0.1", port) < 0) {
+    UdpReceiver receiver(&counter);
+    if (!receiver.listening) {
         state.SkipWithError("listen failed");
         return;
     }
-    CRTPServerBase server(new CThreadMutex);
-    server.SetTimeout(0, 5000);
-    server.AddSession(&session);
-    Sender sender(port);
+    CRTPServerBase& server = receiver.server;
+    Sender sender(receiver.port);
     const int64_t cpuStart = ThreadCpuNs();
     for (auto _ : state) {
         uint64_t target = counter.packets + 1000;
@@ -143,7 +161,6 @@ void BM_RtpReceive_Ours(benchmark::State& state)
             server.Process();
     }
     ReportCpuPerPacket(state, cpuStart, counter.packets);
-    server.RemoveSession(0);
 }
 BENCHMARK(BM_RtpReceive_Ours)->UseRealTime();
 
@@ -164,21 +181,16 @@ void BM_RtpReceive_FrameLatency(benchmark::State& state)
     const int kFramePackets = static_cast<int>(state.range(0));
     const int64_t gapNs = state.range(1) * 1000;
     FrameEnd frameEnd;
-    CRTPSession session(1, 2, RTP_TRANSPORT_UDP);
-    session.SetRTPListener(&frameEnd);
-    session.SetReceiveBufferSize(CRTPSession::kBigSocketBuffer);
-    int port = FreePort();
-    if (session.Listen("127.0.0.1", port) < 0) {
+    UdpReceiver udp(&frameEnd);
+    if (!udp.listening) {
         state.SkipWithError("listen failed");
         return;
     }
-    CRTPServerBase server(new CThreadMutex);
-    server.SetTimeout(0, 5000);
-    server.AddSession(&session);
+    const int port = udp.port;
     std::atomic<bool> stop{false};
     std::thread receiver([&] {
         while (!stop)
-            server.Process();
+            udp.server.Process();
     });
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in to{};
@@ -232,7 +244,6 @@ void BM_RtpReceive_FrameLatency(benchmark::State& state)
     stop = true;
     receiver.join();
     close(fd);
-    server.RemoveSession(0);
     if (frames) {
         state.counters["latency_us_mean"] = static_cast<double>(sum) / static_cast<double>(frames) / 1000.0;
         state.counters["latency_us_max"] = static_cast<double>(longest) / 1000.0;

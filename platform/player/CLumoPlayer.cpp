@@ -46,7 +46,7 @@ const int kSeekGrain = 5 * 188; // the grain while a seek looks for its picture
 const int kSeekAhead = 20;
 // Threads converting a file's first picture after opening or a seek: the
 // operator waits for that one, while later ones are paced.
-const int kFirstPictureThreads = 3;
+const int kFirstPictureThreads = 5;
 
 // Runs fn on the application's thread and waits for it.
 template <class Fn>

@@ -232,6 +232,15 @@ struct UdpPeer {
 };
 
 // An even port whose successor is free too, for an RTP/RTCP pair.
+sockaddr_in Loopback(int port)
+{
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    return to;
+}
+
 int FreeUdpPair()
 {
     for (int tries = 0; tries < 50; ++tries) {
@@ -373,10 +382,7 @@ TEST(RtpSessionUdp, EveryWaitingDatagramArrivesInOrder)
         ASSERT_GT(port, 0);
         ASSERT_GE(s.Listen("127.0.0.1", port), 0);
         int fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        to.sin_port = htons(static_cast<uint16_t>(port));
+        const sockaddr_in to = Loopback(port);
         std::vector<int> expected;
         for (int seq = 1; seq <= kCount; ++seq) {
             Bytes d(12 + seq, uint8_t(seq));
@@ -390,7 +396,7 @@ TEST(RtpSessionUdp, EveryWaitingDatagramArrivesInOrder)
                 d = {0x00, 33, 0, 20}; // no RTP header
             else
                 expected.push_back(seq);
-            ASSERT_EQ(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to),
+            ASSERT_EQ(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to),
                       ssize_t(d.size()));
         }
         close(fd);
@@ -439,10 +445,7 @@ TEST(RtpSessionUdp, ServerLooksAgainSoonAfterAReadAndKeepsEveryDatagram)
     ASSERT_GT(port, 0);
     ASSERT_GE(s.Listen("127.0.0.1", port), 0);
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    to.sin_port = htons(static_cast<uint16_t>(port));
+    const sockaddr_in to = Loopback(port);
     auto send = [&](int first, int count) {
         for (int seq = first; seq < first + count; ++seq) {
             Bytes d(12 + seq, uint8_t(seq));
@@ -450,7 +453,7 @@ TEST(RtpSessionUdp, ServerLooksAgainSoonAfterAReadAndKeepsEveryDatagram)
             d[1] = 33;
             d[2] = 0;
             d[3] = uint8_t(seq);
-            ASSERT_EQ(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to),
+            ASSERT_EQ(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to),
                       ssize_t(d.size()));
         }
         pollfd p{s.RtpServer()->GetSocket(), POLLIN, 0};
