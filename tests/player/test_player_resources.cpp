@@ -187,10 +187,12 @@ TEST_F(Repaints, PicturesFasterThanTheScreenArePaintedAtItsRateAndTheLastOneIsSh
     const auto start = std::chrono::steady_clock::now();
     std::thread source([&] {
         for (int i = 0; i < 200; ++i) {
+            // Counted before the last picture, whose paint may come at once.
+            if (i == 199)
+                paintsAtLast = slot->paints.load();
             slot->setPicture(i == 199 ? last : Filled(i));
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        paintsAtLast = slot->paints.load();
         done = true;
     });
     const bool finished = WaitFor([&] { return done.load(); }, 60000);
