@@ -27,6 +27,28 @@ namespace {
 
 const int kPayload = 1316; // seven transport-stream packets
 
+sockaddr_in Loopback(int port)
+{
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    return to;
+}
+
+// Numbers buf as datagram seq and aims msg at it, bound for to.
+void AimDatagram(mmsghdr& msg, iovec& iov, std::vector<uint8_t>& buf, uint16_t seq, sockaddr_in& to)
+{
+    buf[2] = static_cast<uint8_t>(seq >> 8);
+    buf[3] = static_cast<uint8_t>(seq);
+    iov = {buf.data(), buf.size()};
+    msg = {};
+    msg.msg_hdr.msg_iov = &iov;
+    msg.msg_hdr.msg_iovlen = 1;
+    msg.msg_hdr.msg_name = &to;
+    msg.msg_hdr.msg_namelen = sizeof to;
+}
+
 // Sends RTP datagrams to the port until stopped.
 class Sender {
 public:
@@ -41,10 +63,7 @@ private:
     void Run(int port)
     {
         int fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        to.sin_port = htons(static_cast<uint16_t>(port));
+        sockaddr_in to = Loopback(port);
         std::vector<uint8_t> d(12 + kPayload, 0x47);
         d[0] = 0x80;
         d[1] = 33;
@@ -54,17 +73,8 @@ private:
         std::vector<std::vector<uint8_t>> bufs(kBatch, d);
         uint16_t seq = 0;
         while (!m_stop) {
-            for (int i = 0; i < kBatch; ++i) {
-                ++seq;
-                bufs[i][2] = static_cast<uint8_t>(seq >> 8);
-                bufs[i][3] = static_cast<uint8_t>(seq);
-                iov[i] = {bufs[i].data(), bufs[i].size()};
-                msgs[i] = {};
-                msgs[i].msg_hdr.msg_iov = &iov[i];
-                msgs[i].msg_hdr.msg_iovlen = 1;
-                msgs[i].msg_hdr.msg_name = &to;
-                msgs[i].msg_hdr.msg_namelen = sizeof to;
-            }
+            for (int i = 0; i < kBatch; ++i)
+                AimDatagram(msgs[i], iov[i], bufs[i], ++seq, to);
             sendmmsg(fd, msgs.data(), kBatch, 0);
         }
         close(fd);
@@ -193,10 +203,7 @@ void BM_RtpReceive_FrameLatency(benchmark::State& state)
             udp.server.Process();
     });
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    to.sin_port = htons(static_cast<uint16_t>(port));
+    sockaddr_in to = Loopback(port);
     std::vector<std::vector<uint8_t>> bufs(kFramePackets, std::vector<uint8_t>(12 + kPayload, 0x47));
     std::vector<iovec> iov(kFramePackets);
     std::vector<mmsghdr> msgs(kFramePackets);
@@ -205,17 +212,9 @@ void BM_RtpReceive_FrameLatency(benchmark::State& state)
     for (auto _ : state) {
         frameEnd.at = 0;
         for (int i = 0; i < kFramePackets; ++i) {
-            ++seq;
             bufs[i][0] = 0x80;
             bufs[i][1] = static_cast<uint8_t>(i + 1 == kFramePackets ? 0x80 | 33 : 33);
-            bufs[i][2] = static_cast<uint8_t>(seq >> 8);
-            bufs[i][3] = static_cast<uint8_t>(seq);
-            iov[i] = {bufs[i].data(), bufs[i].size()};
-            msgs[i] = {};
-            msgs[i].msg_hdr.msg_iov = &iov[i];
-            msgs[i].msg_hdr.msg_iovlen = 1;
-            msgs[i].msg_hdr.msg_name = &to;
-            msgs[i].msg_hdr.msg_namelen = sizeof to;
+            AimDatagram(msgs[i], iov[i], bufs[i], ++seq, to);
         }
         const int64_t sent = NowNs();
         if (gapNs == 0) {
