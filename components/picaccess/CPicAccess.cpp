@@ -276,9 +276,11 @@ int CPicAccess::OnDealWithCapResponse(int seq, const GetPicBufMsg* msg)
         else
             outcome->second = outcome->second && ok;
         if (last) {
-            listener->OnMultiCaptureResult(index, m_outcome[index] ? PIC_ACCESS_OK : PIC_ACCESS_FAIL);
+            // The settings parked during the capture hold before its listener hears of its end.
+            const PicAccess_Ret_e code = m_outcome[index] ? PIC_ACCESS_OK : PIC_ACCESS_FAIL;
             FinishMultiCapture(index);
             ApplyParked();
+            listener->OnMultiCaptureResult(index, code);
             pause = true;
         }
     }
