@@ -845,29 +845,8 @@ void CLumoPlayer::videoLoop()
                 d->firstTimestamp = own.timestampMs;
             d->lastTimestamp = own.timestampMs;
             d->wallTime = own.wallTime;
-            d->shownOffset = own.fileOffset;
             d->frameRate = rate;
             ++d->frameNumber;
-        }
-        LumoDecodeCallback cb;
-        void* user;
-        {
-            std::lock_guard<std::mutex> lock(d->callbackMutex);
-            cb = d->decodeCb;
-            user = d->decodeUser;
-        }
-        if (cb) {
-            LumoFrameInfo info;
-            info.width = picture->width;
-            info.height = picture->height;
-            info.format = picture->format;
-            for (int i = 0; i < 3; ++i) {
-                info.plane[i] = picture->data[i];
-                info.stride[i] = picture->linesize[i];
-            }
-            info.timestampMs = own.timestampMs;
-            info.frameNumber = d->frameNumber;
-            cb(&info, user);
         }
         const auto draw = [&] {
             if (!d->slot)
@@ -896,6 +875,31 @@ void CLumoPlayer::videoLoop()
             ++d->drawn;
         };
         draw();
+        // The place is the shown picture's once the window has it.
+        {
+            std::lock_guard<std::mutex> lock(d->pictureMutex);
+            d->shownOffset = own.fileOffset;
+        }
+        LumoDecodeCallback cb;
+        void* user;
+        {
+            std::lock_guard<std::mutex> lock(d->callbackMutex);
+            cb = d->decodeCb;
+            user = d->decodeUser;
+        }
+        if (cb) {
+            LumoFrameInfo info;
+            info.width = picture->width;
+            info.height = picture->height;
+            info.format = picture->format;
+            for (int i = 0; i < 3; ++i) {
+                info.plane[i] = picture->data[i];
+                info.stride[i] = picture->linesize[i];
+            }
+            info.timestampMs = own.timestampMs;
+            info.frameNumber = d->frameNumber;
+            cb(&info, user);
+        }
         // Reading after a seek goes on once its picture is handed over: until
         // then it would take the processor from converting it.
         if (first) {
@@ -906,6 +910,7 @@ void CLumoPlayer::videoLoop()
     };
 
     for (;;) {
+        bool ending;
         {
             std::unique_lock<std::mutex> lock(d->mutex);
             d->held = true;
@@ -920,6 +925,7 @@ void CLumoPlayer::videoLoop()
                 needKey = true;
                 shownOne = false;
             }
+            ending = d->inputDone && !d->endReported;
         }
         // Until a file's picture is shown (after a seek) this thread reads
         // while its queue is empty instead of waiting for the reader to run.
@@ -928,7 +934,8 @@ void CLumoPlayer::videoLoop()
             if (input.owns_lock())
                 readStep(false);
         }
-        if (!d->video->pop(frame, 100)) {
+        // Once all input is in, the end comes as soon as the queue is empty.
+        if (!d->video->pop(frame, ending ? 0 : 100)) {
             std::unique_lock<std::mutex> lock(d->mutex);
             if (d->inputDone && !d->endReported && d->video->size() == 0) {
                 d->endReported = true;
