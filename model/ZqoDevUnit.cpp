@@ -42,9 +42,9 @@ int ZqoDevUnit::ReadXml(pugi::xml_node element)
 {
     ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const pugi::xml_attribute& a) {
         switch (i) {
-        case U_CHANNELNUM: m_channelnum = a.as_int(); break;
-        case U_INDEX: m_index = a.as_int(); break;
-        case U_STREAMTYPE: m_streamType = a.as_int(); break;
+        case U_CHANNELNUM: m_channelnum = AttrInt(a); break;
+        case U_INDEX: m_index = AttrInt(a); break;
+        case U_STREAMTYPE: m_streamType = AttrInt(a); break;
         default: ReadOwn(i, a); break;
         }
     });
@@ -100,7 +100,7 @@ int ZqoDevUnit::ReadChnl(pugi::xml_node element)
         }
     }
     std::string_view id = idAttr.value();
-    int newType = typeAttr.as_int();
+    int newType = AttrInt(typeAttr);
 
     // Channels usually arrive in order: one comparison tells a new last entry.
     const size_t firstPos = m_first.LowerBound(id);
