@@ -49,6 +49,14 @@ int ZqoDevUnit::ReadXml(pugi::xml_node element)
         }
     });
     ReadOwnDone(seen);
+    // Most channels go to the first list: a new unit's grows once. (A unit
+    // read again grows as it must, not by its element's count each time.)
+    if (m_first.empty()) {
+        size_t children = 0;
+        for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
+            children += c.type() == pugi::node_element;
+        m_first.Reserve(children);
+    }
     for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element)
             ReadChnl(c);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/ZqoDevIdIndex.h"
 #include "model/ZqoExtCodec.h"
 #include "model/ZqoId.h"
 #include "model/ZqoIdHash.h"
@@ -272,4 +273,34 @@ TEST(IdHash, FindsWhatStaysAfterErases)
     h.Clear();
     EXPECT_EQ(0u, h.Size());
     EXPECT_EQ(nullptr, h.Find(keys[1]));
+}
+
+// Ids given out of order and repeated, equivalent ones among them: the index
+// holds each once in node-id order, the first given of equivalent ones, also
+// across reads in between and after an erase.
+TEST(DevIdIndex, KeepsTheFirstOfEquivalentIdsInOrder)
+{
+    auto ids = [](const ZqoDevIdIndex& index) {
+        std::vector<std::string> out(index.Ids().begin(), index.Ids().end());
+        return out;
+    };
+    for (bool keepOrder : {false, true}) {
+        ZqoDevIdIndex index;
+        if (keepOrder)
+            index.KeepOrder();
+        for (const char* id : {"d@0@0", "20", "b", "20", "d@0", "3", "b", "100"})
+            index.Insert(id);
+        EXPECT_EQ((std::vector<std::string>{"3", "b", "d@0@0", "20", "100"}), ids(index)) << keepOrder;
+        index.Insert("d@0");
+        index.Insert("7");
+        EXPECT_EQ(6u, index.Size()) << keepOrder;
+        EXPECT_EQ((std::vector<std::string>{"3", "7", "b", "d@0@0", "20", "100"}), ids(index)) << keepOrder;
+        index.Erase("d@0"); // the equivalent id held
+        index.Insert("d@0");
+        index.Insert("20");
+        EXPECT_EQ((std::vector<std::string>{"3", "7", "b", "d@0", "20", "100"}), ids(index)) << keepOrder;
+        index.Clear();
+        index.Insert("5");
+        EXPECT_EQ((std::vector<std::string>{"5"}), ids(index)) << keepOrder;
+    }
 }
