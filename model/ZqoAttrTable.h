@@ -29,14 +29,28 @@ inline bool SameName(const char* name, const char* text)
     return *name == *text;
 }
 
-// Whether the C string text is exactly name (which holds no NUL); reads text
-// no further than its first byte that differs.
+// Whether the C string text is exactly name, a C string too (a table's
+// names are): the library compare reads both a word at a time.
 inline bool IsName(const char* text, std::string_view name)
 {
-    for (size_t i = 0; i < name.size(); ++i)
-        if (text[i] != name[i])
-            return false;
-    return text[name.size()] == '\0';
+    return strcmp(text, name.data()) == 0;
+}
+
+// a.as_int(), read here for the usual text of one to nine digits.
+inline int AttrInt(const pugi::xml_attribute& a)
+{
+    const char* v = a.value();
+    int n = 0;
+    for (int k = 0; k < 9; ++k) {
+        const unsigned d = static_cast<unsigned char>(v[k]) - unsigned('0');
+        if (d > 9) {
+            if (k > 0 && !v[k])
+                return n;
+            break;
+        }
+        n = n * 10 + static_cast<int>(d);
+    }
+    return a.as_int();
 }
 
 // The first attribute of element named name (an empty one if none).
@@ -65,6 +79,7 @@ public:
 
 private:
     void Index();
+    // Views of the C strings the table was given.
     std::vector<std::string_view> m_names;
     std::unordered_map<std::string_view, int> m_index;
     // m_after[p + 1]: the index that followed index p (-1: the first) in the

@@ -70,8 +70,8 @@ int ZqoChnl::ReadXml(pugi::xml_node element)
         case A_ID: m_id = a.value(); break;
         case A_NAME: m_name = a.value(); break;
         case A_DESC: m_desc = a.value(); break;
-        case A_STATUS: m_status = a.as_int(); break;
-        case A_TYPE: m_channelType = a.as_int(); break;
+        case A_STATUS: m_status = AttrInt(a); break;
+        case A_TYPE: m_channelType = AttrInt(a); break;
         case A_SN: m_channelSN = a.value(); break;
         case A_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(a.value())); break;
         case A_EXT:
@@ -95,7 +95,7 @@ void ZqoChnl::ReadSortChildren(pugi::xml_node element)
         if (pugi::xml_attribute a = c.attribute("coding"))
             coding = a.value();
         if (pugi::xml_attribute a = c.attribute("sort"))
-            sort = a.as_int();
+            sort = AttrInt(a);
         if (sort != 0) {
             if (!m_sort)
                 m_sort.reset(new std::map<qbx::DStr, int>);

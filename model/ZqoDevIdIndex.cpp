@@ -13,22 +13,53 @@ void ZqoDevIdIndex::Insert(std::string_view id)
     m_last.assign(id.data(), id.size());
     if (m_present.Find(id))
         return;
+    if (!m_keepOrder) {
+        m_pending.emplace_back(id);
+        m_present.Insert(m_pending.back(), true);
+        return;
+    }
+    if (const std::string* filed = File(std::string(id))) {
+        m_present.Insert(*filed, true);
+        m_order.push_back(*filed);
+    }
+}
+
+const std::string* ZqoDevIdIndex::File(std::string&& id) const
+{
     Set::iterator it;
     if (m_ids.empty() || NodeIdLess(*m_ids.rbegin(), id)) {
-        it = m_ids.emplace_hint(m_ids.end(), id);
+        it = m_ids.emplace_hint(m_ids.end(), std::move(id));
     } else {
         it = m_ids.lower_bound(id);
         if (it != m_ids.end() && !NodeIdLess(id, *it))
-            return; // an equivalent id is there
-        it = m_ids.emplace_hint(it, id);
+            return nullptr;
+        it = m_ids.emplace_hint(it, std::move(id));
     }
-    m_present.Insert(*it, true);
-    if (m_keepOrder)
-        m_order.push_back(*it);
+    return &*it;
+}
+
+void ZqoDevIdIndex::Settle() const
+{
+    if (m_pending.empty())
+        return;
+    std::vector<std::string*> sorted;
+    sorted.reserve(m_pending.size());
+    for (std::string& id : m_pending)
+        sorted.push_back(&id);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const std::string* a, const std::string* b) { return NodeIdLess(*a, *b); });
+    for (std::string* id : sorted) {
+        // The hashed view points at the pending text, which moves to the set.
+        m_present.Erase(*id);
+        if (const std::string* filed = File(std::move(*id)))
+            m_present.Insert(*filed, true);
+    }
+    m_pending.clear();
 }
 
 void ZqoDevIdIndex::InsertParts(const std::vector<const ZqoDevIdIndex*>& parts)
 {
+    Settle();
     if (!m_ids.empty() || m_keepOrder) {
         for (const ZqoDevIdIndex* part : parts)
             for (std::string_view id : part->m_order)
@@ -41,8 +72,8 @@ void ZqoDevIdIndex::InsertParts(const std::vector<const ZqoDevIdIndex*>& parts)
         std::vector<std::vector<std::string_view>> runs;
         runs.reserve(parts.size());
         for (const ZqoDevIdIndex* part : parts)
-            if (!part->m_ids.empty())
-                runs.emplace_back(part->m_ids.begin(), part->m_ids.end());
+            if (!part->Ids().empty())
+                runs.emplace_back(part->Ids().begin(), part->Ids().end());
         while (runs.size() > 1) {
             std::vector<std::vector<std::string_view>> next;
             next.reserve(runs.size() / 2 + 1);
@@ -79,6 +110,7 @@ void ZqoDevIdIndex::InsertParts(const std::vector<const ZqoDevIdIndex*>& parts)
 
 void ZqoDevIdIndex::Erase(std::string_view id)
 {
+    Settle();
     auto it = m_ids.find(id);
     if (it == m_ids.end())
         return;
@@ -96,6 +128,7 @@ void ZqoDevIdIndex::Clear()
 {
     m_present.Clear();
     m_order.clear();
+    m_pending.clear();
     m_ids.clear();
     m_last.clear();
     m_given = false;

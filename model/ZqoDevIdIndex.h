@@ -1,5 +1,6 @@
 #pragma once
 // Device-id index of one department tree, in node-id order.
+#include <deque>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,14 +23,32 @@ public:
     void KeepOrder() { m_keepOrder = true; }
     void Erase(std::string_view id);
     void Clear();
-    size_t Size() const { return m_ids.size(); }
-    const Set& Ids() const { return m_ids; }
+    size_t Size() const
+    {
+        Settle();
+        return m_ids.size();
+    }
+    const Set& Ids() const
+    {
+        Settle();
+        return m_ids;
+    }
 
 private:
-    Set m_ids;
-    // The same ids by exact text: most inserts repeat an id already present,
-    // most often the one inserted last (the channels of one device).
-    ZqoIdHash<bool> m_present;
+    // Files the pending ids in the set: sorted first, so that each one goes
+    // in at the set's end, and of equivalent ids the first given stays.
+    void Settle() const;
+    // Adds id to the set unless an equivalent id is there: the set's text, or null.
+    const std::string* File(std::string&& id) const;
+
+    mutable Set m_ids;
+    // New ids in the order given, not yet in the set (an index that keeps
+    // its order files them at once).
+    mutable std::deque<std::string> m_pending;
+    // The same ids by exact text, set and pending: most inserts repeat an id
+    // already present, most often the one inserted last (the channels of one
+    // device).
+    mutable ZqoIdHash<bool> m_present;
     std::string m_last;
     bool m_given = false; // Insert was called since the last Clear
     bool m_keepOrder = false;

@@ -129,9 +129,15 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
 int ZqoDevMgr::ReadEach(const std::vector<pugi::xml_node>& lists)
 {
     for (pugi::xml_node list : lists)
-        for (pugi::xml_node c = list.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element)
-                ReadDevice(c);
+        ReadDevices(list);
+    return 0;
+}
+
+int ZqoDevMgr::ReadDevices(pugi::xml_node list)
+{
+    for (pugi::xml_node c = list.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element)
+            ReadDevice(c);
     return 0;
 }
 

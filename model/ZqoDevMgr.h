@@ -23,6 +23,8 @@ public:
     // order, in place of those of devices.
     int ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>& lists, int threads);
     int ReadDevice(pugi::xml_node element);
+    // Reads every child element of list as a device, in order.
+    int ReadDevices(pugi::xml_node list);
     // Reads the rights entries of "ChannelRight".
     int ReadChannelRight(pugi::xml_node rights);
     // Appends "Devices" to parent.

@@ -42,13 +42,21 @@ int ZqoDevUnit::ReadXml(pugi::xml_node element)
 {
     ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const pugi::xml_attribute& a) {
         switch (i) {
-        case U_CHANNELNUM: m_channelnum = a.as_int(); break;
-        case U_INDEX: m_index = a.as_int(); break;
-        case U_STREAMTYPE: m_streamType = a.as_int(); break;
+        case U_CHANNELNUM: m_channelnum = AttrInt(a); break;
+        case U_INDEX: m_index = AttrInt(a); break;
+        case U_STREAMTYPE: m_streamType = AttrInt(a); break;
         default: ReadOwn(i, a); break;
         }
     });
     ReadOwnDone(seen);
+    // Most channels go to the first list: a new unit's grows once. (A unit
+    // read again grows as it must, not by its element's count each time.)
+    if (m_first.empty()) {
+        size_t children = 0;
+        for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
+            children += c.type() == pugi::node_element;
+        m_first.Reserve(children);
+    }
     for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element)
             ReadChnl(c);
@@ -100,7 +108,7 @@ int ZqoDevUnit::ReadChnl(pugi::xml_node element)
         }
     }
     std::string_view id = idAttr.value();
-    int newType = typeAttr.as_int();
+    int newType = AttrInt(typeAttr);
 
     // Channels usually arrive in order: one comparison tells a new last entry.
     const size_t firstPos = m_first.LowerBound(id);

@@ -121,19 +121,19 @@ int ZqoDevice::ReadXml(pugi::xml_node element)
         case D_MANUFACTURER: m_manufacturer = v; break;
         case D_MODEL: m_model = v; break;
         case D_IP: m_ip = v; break;
-        case D_PORT: m_port = a.as_int(); break;
+        case D_PORT: m_port = AttrInt(a); break;
         case D_USER: m_user = v; break;
         case D_PASSWORD: m_password = v; break;
         case D_DESC: m_desc = v; break;
-        case D_STATUS: m_status = a.as_int() == 1 ? 1 : 2; break;
+        case D_STATUS: m_status = AttrInt(a) == 1 ? 1 : 2; break;
         case D_LOGINTYPE: m_logintype = v; break;
         case D_REGID: m_regid = v; break;
-        case D_PROXYPORT: m_proxyport = a.as_int(); break;
-        case D_UNITNUM: m_unitnum = a.as_int(); break;
+        case D_PROXYPORT: m_proxyport = AttrInt(a); break;
+        case D_UNITNUM: m_unitnum = AttrInt(a); break;
         case D_DEVICECN: m_deviceCN = v; break;
         case D_DEVICESN: m_deviceSN = v; break;
         case D_DEVICEIP: m_deviceIp = v; break;
-        case D_DEVICEPORT: m_devicePort = a.as_int(); break;
+        case D_DEVICEPORT: m_devicePort = AttrInt(a); break;
         case D_MAINTAINER: m_devMaintainer = v; break;
         case D_MAINTAINERPH: m_devMaintainerPh = v; break;
         case D_LOCATION: m_deviceLocation = v; break;
@@ -147,10 +147,10 @@ int ZqoDevice::ReadXml(pugi::xml_node element)
         case D_FIRSTPOSITION: m_firstPosition = v; break;
         case D_FIRSTPHONE: m_firstPhone = v; break;
         case D_FIRSTTEL: m_firstTel = v; break;
-        case D_SERVICETYPE: m_serviceType = a.as_int(); break;
+        case D_SERVICETYPE: m_serviceType = AttrInt(a); break;
         case D_OWNERGROUP: m_ownerGroup = v; break;
         case D_BELONG: m_belong = v; break;
-        case D_ROLE: m_role = a.as_int(); break;
+        case D_ROLE: m_role = AttrInt(a); break;
         case D_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(v)); break;
         case D_DEVMODEL: m_devModel = v; break;
         case D_DEVVERSION: m_devVersion = v; break;
@@ -176,8 +176,8 @@ int ZqoDevice::ReadUnit(pugi::xml_node element)
     }
     if (!typeAttr)
         return -1;
-    int type = typeAttr.as_int();
-    int index = indexAttr.as_int();
+    int type = AttrInt(typeAttr);
+    int index = AttrInt(indexAttr);
     int32_t key = UnitKey(type, index);
     auto it = m_units.lower_bound(key);
     if (it == m_units.end() || it->first != key) {

@@ -88,7 +88,7 @@ public:
         if (row.text)
             n.*row.text = a.value();
         else if (row.number)
-            n.*row.number = row.parse ? row.parse(a.value()) : a.as_int();
+            n.*row.number = row.parse ? row.parse(a.value()) : AttrInt(a);
         return true;
     }
 

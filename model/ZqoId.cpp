@@ -224,16 +224,9 @@ inline bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Length of the leading digits of s; npos when s holds anything but digits and '$'.
-inline size_t PlainRun(std::string_view s)
+inline bool IsPlain(char c)
 {
-    size_t n = 0;
-    while (n < s.size() && IsDigit(s[n]))
-        ++n;
-    for (size_t i = n; i < s.size(); ++i)
-        if (!IsDigit(s[i]) && s[i] != '$')
-            return std::string_view::npos;
-    return n;
+    return IsDigit(c) || c == '$';
 }
 
 // The '$' field from p on (p at '$' or past it), atoi rules; p is left at the next '$' or the end.
@@ -248,22 +241,48 @@ inline int64_t PlainField(const char*& p, const char* end)
 
 // The ordering for two ids of digits and '$' only (device and channel ids
 // as the platform makes them): 1 when left comes first, 0 when not, -1 when
-// an id has other characters.
+// an id has other characters. One walk over the common start: what lies
+// before its last '$' is equal, so the numbers are compared from there.
 inline int PlainIdLess(std::string_view left, std::string_view right)
 {
-    const size_t nL = PlainRun(left), nR = PlainRun(right);
-    if (nL == std::string_view::npos || nR == std::string_view::npos)
-        return -1;
-    if (nL != nR)
-        return nL < nR;
-    if (int c = memcmp(left.data(), right.data(), nL))
-        return c < 0;
-    const char *l = left.data() + nL, *lEnd = left.data() + left.size();
-    const char *r = right.data() + nR, *rEnd = right.data() + right.size();
-    while (l < lEnd && r < rEnd) {
-        ++l; // past '$'
-        ++r;
-        int64_t vL = PlainField(l, lEnd), vR = PlainField(r, rEnd);
+    const char* l = left.data();
+    const char* r = right.data();
+    const size_t nL = left.size(), nR = right.size();
+    const size_t common = nL < nR ? nL : nR;
+    size_t i = 0, from = std::string_view::npos;
+    for (; i < common && l[i] == r[i]; ++i) {
+        if (l[i] == '$')
+            from = i;
+        else if (!IsDigit(l[i]))
+            return -1;
+    }
+    // Past the common start: digits, then digits and '$' only.
+    size_t runL = i, runR = i;
+    while (runL < nL && IsDigit(l[runL]))
+        ++runL;
+    while (runR < nR && IsDigit(r[runR]))
+        ++runR;
+    for (size_t k = runL; k < nL; ++k)
+        if (!IsPlain(l[k]))
+            return -1;
+    for (size_t k = runR; k < nR; ++k)
+        if (!IsPlain(r[k]))
+            return -1;
+    if (from == std::string_view::npos) {
+        // Still in the leading runs: the shorter run first, then the first
+        // byte that differs; runs that end together go on with the numbers.
+        if (runL != runR)
+            return runL < runR;
+        if (runL > i)
+            return static_cast<unsigned char>(l[i]) < static_cast<unsigned char>(r[i]);
+        from = i;
+    }
+    const char *pL = l + from, *lEnd = l + nL;
+    const char *pR = r + from, *rEnd = r + nR;
+    while (pL < lEnd && pR < rEnd) {
+        ++pL; // past '$'
+        ++pR;
+        int64_t vL = PlainField(pL, lEnd), vR = PlainField(pR, rEnd);
         if (vL != vR)
             return vL < vR;
     }

@@ -25,6 +25,8 @@ public:
     const_iterator end() const { return m_entries.end(); }
     const Entry& operator[](size_t i) const { return m_entries[i]; }
 
+    // Room for n entries without moving them.
+    void Reserve(size_t n) { m_entries.reserve(n); }
     // Index of the first entry whose id is not ordered before id.
     size_t LowerBound(std::string_view id) const
     {

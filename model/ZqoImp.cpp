@@ -103,8 +103,13 @@ int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
     // A large document is parsed in pieces side by side; one that does not
     // split that way is parsed whole.
     auto split = std::make_unique<ZqoSplitParse>();
-    if (split->Parse(buffer, static_cast<size_t>(length), LoadThreads()))
+    const int threads = LoadThreads();
+    if (threads == 1) {
+        if (LoadStreamed(*split, buffer, static_cast<size_t>(length), forceRoot))
+            return 0;
+    } else if (split->Parse(buffer, static_cast<size_t>(length), threads)) {
         return ReadDocument(split->Outer(), forceRoot, true, &split->DeviceLists());
+    }
     split.reset();
     pugi::xml_document doc;
     pugi::xml_parse_result r =
@@ -112,6 +117,23 @@ int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
     if (!r)
         return ZQO_ERR_XML;
     return ReadDocument(doc, forceRoot, true);
+}
+
+bool ZqoImp::LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t length, int forceRoot)
+{
+    // The devices are read run by run before anything else, each run while
+    // its parse is in cache. A run that fails to parse leaves the table as
+    // it was only when it was empty: a table with devices is read whole.
+    if (!m_devMgr.Devices().empty() || !split.ParseOuter(buffer, length))
+        return false;
+    if (!split.ReadRuns([this](pugi::xml_node run) { m_devMgr.ReadDevices(run); })) {
+        m_devMgr.Clear();
+        return false;
+    }
+    // The trees, "MaxDevID" and the rights, as one whole parse reads them.
+    const std::vector<pugi::xml_node> read;
+    ReadDocument(split.Outer(), forceRoot, true, &read);
+    return true;
 }
 
 int ZqoImp::LoadFile(const char* path)

@@ -16,6 +16,8 @@
 
 namespace Zqo {
 
+class ZqoSplitParse;
+
 enum {
     ZQO_ERR_PARAM = -101, // null path or buffer
     ZQO_ERR_XML = -102,   // malformed XML, unreadable or unwritable file
@@ -133,6 +135,10 @@ private:
     // children of "Devices" (see ZqoSplitParse).
     int ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree,
                      const std::vector<pugi::xml_node>* deviceLists = nullptr);
+    // One-thread load of a large document whose device elements are read
+    // piece by piece (see ZqoSplitParse); false, with the store unchanged,
+    // when the document is to be parsed whole.
+    bool LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t length, int forceRoot);
     void ReadDeviceTable(pugi::xml_node devices, const std::vector<pugi::xml_node>& lists, pugi::xml_node rights,
                          int threads);
 

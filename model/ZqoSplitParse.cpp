@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -89,9 +91,9 @@ size_t StartTagEnd(std::string_view text, size_t p)
 
 } // namespace
 
-bool ZqoSplitParse::Parse(const char* data, size_t length, int threads)
+bool ZqoSplitParse::Plan(const char* data, size_t length, size_t runBytes, size_t maxParts)
 {
-    if (!data || threads < 2)
+    if (!data)
         return false;
     std::string_view text(data, length);
     if (!DeclaredUtf8(text))
@@ -112,52 +114,98 @@ bool ZqoSplitParse::Parse(const char* data, size_t length, int threads)
     // Runs start at a device element's '<'. One that starts inside a comment,
     // a CDATA section, an instruction or an attribute value leaves the run
     // before it unfinished, and that run fails to parse.
-    const size_t parts = std::min<size_t>(threads - 1, (close - inner) / MIN_RUN_BYTES);
-    std::vector<size_t> starts{inner};
+    const size_t parts = std::min(maxParts, (close - inner) / runBytes);
+    m_starts.assign(1, inner);
     for (size_t k = 1; k < parts; ++k) {
         size_t p = FindTag(text.substr(0, close), "<Device", inner + (close - inner) * k / parts);
         if (p == std::string_view::npos)
             break;
-        if (p > starts.back())
-            starts.push_back(p);
+        if (p > m_starts.back())
+            m_starts.push_back(p);
     }
-    starts.push_back(close);
+    m_starts.push_back(close);
 
+    m_text = data;
+    m_devices = devices;
     m_outerText.reserve(inner + (length - close));
     m_outerText.assign(data, data + inner);
     m_outerText.insert(m_outerText.end(), data + close, data + length);
-    const size_t runs = starts.size() - 1;
+    return true;
+}
+
+bool ZqoSplitParse::ParseOuterText()
+{
+    return m_outer.load_buffer_inplace(m_outerText.data(), m_outerText.size(), pugi::parse_default,
+                                       pugi::encoding_auto);
+}
+
+bool ZqoSplitParse::OuterFits() const
+{
+    pugi::xml_node devs = m_outer.child("Organization").child("Devices");
+    return devs && devs.name() == m_outerText.data() + m_devices + 1 && !devs.first_child();
+}
+
+bool ZqoSplitParse::ParseRun(size_t k, pugi::xml_document& doc, std::vector<char>* copy) const
+{
+    // A document type declaration passes at the top of a fragment but not
+    // inside an element: it is kept as a node to be seen.
+    const unsigned options = pugi::parse_default | pugi::parse_fragment | pugi::parse_doctype;
+    const char* from = m_text + m_starts[k];
+    const size_t size = m_starts[k + 1] - m_starts[k];
+    pugi::xml_parse_result r;
+    if (copy) {
+        copy->assign(from, from + size);
+        r = doc.load_buffer_inplace(copy->data(), size, options, pugi::encoding_utf8);
+    } else {
+        r = doc.load_buffer(from, size, options, pugi::encoding_utf8);
+    }
+    if (!r)
+        return false;
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_doctype)
+            return false;
+    return true;
+}
+
+bool ZqoSplitParse::Parse(const char* data, size_t length, int threads)
+{
+    if (threads < 2 || !Plan(data, length, MIN_RUN_BYTES, threads - 1))
+        return false;
+    const size_t runs = m_starts.size() - 1;
     m_runs.clear();
     for (size_t k = 0; k < runs; ++k)
         m_runs.push_back(std::make_unique<pugi::xml_document>());
-    std::vector<pugi::xml_parse_result> results(runs + 1);
+    std::vector<char> ok(runs + 1);
     RunParts(static_cast<int>(runs + 1), [&](int part) {
-        if (part == static_cast<int>(runs)) {
-            results[runs] = m_outer.load_buffer_inplace(m_outerText.data(), m_outerText.size(), pugi::parse_default,
-                                                        pugi::encoding_auto);
-            return;
-        }
-        // A document type declaration passes at the top of a fragment but
-        // not inside an element: it is kept as a node to be seen.
-        const char* from = data + starts[part];
-        results[part] = m_runs[part]->load_buffer(from, starts[part + 1] - starts[part],
-                                                  pugi::parse_default | pugi::parse_fragment | pugi::parse_doctype,
-                                                  pugi::encoding_utf8);
+        if (part == static_cast<int>(runs))
+            ok[runs] = ParseOuterText();
+        else
+            ok[part] = ParseRun(part, *m_runs[part], nullptr);
     });
-    for (const pugi::xml_parse_result& r : results)
+    for (char r : ok)
         if (!r)
             return false;
-    // The "Devices" element read from the outer document must be the one cut
-    // out here, left without children.
-    pugi::xml_node devs = m_outer.child("Organization").child("Devices");
-    if (!devs || devs.name() != m_outerText.data() + devices + 1 || devs.first_child())
+    if (!OuterFits())
         return false;
     m_lists.clear();
-    for (const auto& run : m_runs) {
-        for (pugi::xml_node n = run->first_child(); n; n = n.next_sibling())
-            if (n.type() == pugi::node_doctype)
-                return false;
+    for (const auto& run : m_runs)
         m_lists.push_back(*run);
+    return true;
+}
+
+bool ZqoSplitParse::ParseOuter(const char* data, size_t length)
+{
+    return Plan(data, length, STREAM_RUN_BYTES, SIZE_MAX) && ParseOuterText() && OuterFits();
+}
+
+bool ZqoSplitParse::ReadRuns(const std::function<void(pugi::xml_node)>& read)
+{
+    pugi::xml_document doc;
+    std::vector<char> copy;
+    for (size_t k = 0; k + 1 < m_starts.size(); ++k) {
+        if (!ParseRun(k, doc, &copy))
+            return false;
+        read(doc);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 // document. The text is left as it was, so a caller whose text does not
 // split (or does not parse) can still parse it whole.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,11 +15,21 @@ namespace Zqo {
 class ZqoSplitParse {
 public:
     // Texts whose device part is shorter than this are parsed whole.
-    enum { MIN_SPLIT_BYTES = 1 << 20, MIN_RUN_BYTES = 256 << 10 };
+    // Runs read one after the other are short enough to stay in cache.
+    enum { MIN_SPLIT_BYTES = 1 << 20, MIN_RUN_BYTES = 256 << 10, STREAM_RUN_BYTES = 64 << 10 };
 
     // True when text split and every piece parsed to what one parse of the
     // whole text would give; false otherwise (nothing to use).
     bool Parse(const char* text, size_t length, int threads);
+
+    // The same on one thread, run by run: ParseOuter splits text and parses
+    // the outer document (false: nothing to use); ReadRuns then parses each
+    // run in turn into one reused document and calls read on its root while
+    // it is fresh. ReadRuns is false when a run fails to parse: read has then
+    // seen the runs before it, and the text is to be parsed whole. text must
+    // outlive ReadRuns.
+    bool ParseOuter(const char* text, size_t length);
+    bool ReadRuns(const std::function<void(pugi::xml_node)>& read);
     // The document without the device elements: its "Devices" element is empty.
     pugi::xml_document& Outer() { return m_outer; }
     // The roots of the runs, in document order: their children are the
@@ -26,6 +37,18 @@ public:
     const std::vector<pugi::xml_node>& DeviceLists() const { return m_lists; }
 
 private:
+    // Finds the device part and the starts of its runs, of about runBytes
+    // each and at most maxParts, and copies out the outer text; false when
+    // the text does not split.
+    bool Plan(const char* text, size_t length, size_t runBytes, size_t maxParts);
+    bool ParseOuterText();
+    // Whether the outer document's "Devices" is the element cut out, left empty.
+    bool OuterFits() const;
+    bool ParseRun(size_t k, pugi::xml_document& doc, std::vector<char>* copy) const;
+
+    const char* m_text = nullptr;
+    size_t m_devices = 0;         // offset of "<Devices"
+    std::vector<size_t> m_starts; // run k is [m_starts[k], m_starts[k + 1])
     std::vector<char> m_outerText;
     pugi::xml_document m_outer;
     std::vector<std::unique_ptr<pugi::xml_document>> m_runs;

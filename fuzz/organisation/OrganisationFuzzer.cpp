@@ -3,7 +3,8 @@
 //   oracle: the second and third writes are the same text.
 // - odd: the input is the device part of a document made large enough to be
 //   parsed in pieces; oracle: when the split parse succeeds, its outer
-//   document and its device runs print as one parse of the whole text does.
+//   document and its device runs print as one parse of the whole text does,
+//   and so do the runs parsed one after the other when they all parse.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -77,21 +78,29 @@ void Split(const std::string& part)
     while (text.size() < Zqo::ZqoSplitParse::MIN_SPLIT_BYTES + 64)
         text += part;
     text += "</Devices></Organization>\n";
-    Zqo::ZqoSplitParse split;
-    if (!split.Parse(text.data(), text.size(), 4))
+    Zqo::ZqoSplitParse split, streamed;
+    const bool pieces = split.Parse(text.data(), text.size(), 4);
+    std::string inTurn;
+    const bool runs = streamed.ParseOuter(text.data(), text.size()) &&
+                      streamed.ReadRuns([&inTurn](pugi::xml_node run) { inTurn += Children(run); });
+    if (!pieces && !runs)
         return;
     pugi::xml_document whole;
     if (!whole.load_buffer(text.data(), text.size()))
         abort();
-    std::string devices;
-    for (const pugi::xml_node& list : split.DeviceLists())
-        devices += Children(list);
     pugi::xml_node wholeDevices = whole.child("Organization").child("Devices");
-    if (devices != Children(wholeDevices))
+    const std::string devices = Children(wholeDevices);
+    if (runs && inTurn != devices)
+        abort();
+    std::string inPieces;
+    for (const pugi::xml_node& list : split.DeviceLists())
+        inPieces += Children(list);
+    if (pieces && inPieces != devices)
         abort();
     while (wholeDevices.first_child())
         wholeDevices.remove_child(wholeDevices.first_child());
-    if (Children(split.Outer()) != Children(whole))
+    const std::string outer = Children(whole);
+    if ((pieces && Children(split.Outer()) != outer) || (runs && Children(streamed.Outer()) != outer))
         abort();
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/ZqoDevIdIndex.h"
 #include "model/ZqoExtCodec.h"
 #include "model/ZqoId.h"
 #include "model/ZqoIdHash.h"
@@ -137,6 +138,11 @@ TEST(NodeIdOrder, Table)
         {"10$1$0$2", "10$1$0$1x", 1},
         {"1000000$1$0$4", "1000000$3$0$1", -1},
         {"1000049", "1000050", -1},
+        {"1$9$1", "1$10$0", -1}, // numbers, not bytes, past a common '$'
+        {"12$", "123", -1},
+        {"100", "100$1", 0},
+        {"10$1$05", "10$1$5", 0},
+        {"10$1$05", "10$1$6", -1},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.order < 0, NodeIdLess(r.a, r.b)) << r.a << " vs " << r.b;
@@ -267,4 +273,34 @@ TEST(IdHash, FindsWhatStaysAfterErases)
     h.Clear();
     EXPECT_EQ(0u, h.Size());
     EXPECT_EQ(nullptr, h.Find(keys[1]));
+}
+
+// Ids given out of order and repeated, equivalent ones among them: the index
+// holds each once in node-id order, the first given of equivalent ones, also
+// across reads in between and after an erase.
+TEST(DevIdIndex, KeepsTheFirstOfEquivalentIdsInOrder)
+{
+    auto ids = [](const ZqoDevIdIndex& index) {
+        std::vector<std::string> out(index.Ids().begin(), index.Ids().end());
+        return out;
+    };
+    for (bool keepOrder : {false, true}) {
+        ZqoDevIdIndex index;
+        if (keepOrder)
+            index.KeepOrder();
+        for (const char* id : {"d@0@0", "20", "b", "20", "d@0", "3", "b", "100"})
+            index.Insert(id);
+        EXPECT_EQ((std::vector<std::string>{"3", "b", "d@0@0", "20", "100"}), ids(index)) << keepOrder;
+        index.Insert("d@0");
+        index.Insert("7");
+        EXPECT_EQ(6u, index.Size()) << keepOrder;
+        EXPECT_EQ((std::vector<std::string>{"3", "7", "b", "d@0@0", "20", "100"}), ids(index)) << keepOrder;
+        index.Erase("d@0"); // the equivalent id held
+        index.Insert("d@0");
+        index.Insert("20");
+        EXPECT_EQ((std::vector<std::string>{"3", "7", "b", "d@0", "20", "100"}), ids(index)) << keepOrder;
+        index.Clear();
+        index.Insert("5");
+        EXPECT_EQ((std::vector<std::string>{"5"}), ids(index)) << keepOrder;
+    }
 }

@@ -441,6 +441,23 @@ TEST(AttrTable, FindsExactNamesWhateverTheHint)
     }
 }
 
+// The inline number read agrees with the library's on every kind of text.
+TEST(AttrTable, NumbersReadAsTheLibraryReadsThem)
+{
+    const char* texts[] = {"",           "0",          "7",           "007", "123456789", "1234567890",
+                           "2147483647", "2147483648", "99999999999", "-5",  "+5",        " 5",
+                           "5 ",         "0x1F",       "0X10",        "12a", "-",         "00000000012"};
+    pugi::xml_document doc;
+    pugi::xml_node e = doc.append_child("e");
+    for (const char* t : texts) {
+        pugi::xml_attribute a = e.append_attribute("v");
+        a.set_value(t);
+        EXPECT_EQ(a.as_int(), AttrInt(a)) << "'" << t << "'";
+        e.remove_attribute(a);
+    }
+    EXPECT_EQ(0, AttrInt(pugi::xml_attribute()));
+}
+
 // Neighbouring elements of one kind with their attributes in other orders,
 // repeated (the first counts), missing, or with names that only start or end
 // like a known one: every value lands in the field of its own name.

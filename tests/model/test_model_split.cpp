@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "OrgFixture.h"
+#include "model/ZqoParallel.h"
 #include "model/ZqoSplitParse.h"
 
 using namespace Zqo;
@@ -49,6 +50,13 @@ std::string Org(int devices, const std::string& insert = "", int insertAt = -1, 
          "\t\t<Right id=\"1008$1$0$2\" right=\"1\"/>\n\t</ChannelRight>\n</Organization>\n";
     return s;
 }
+
+// Holds loads to one thread while alive: the device pieces are then parsed
+// and read one after the other.
+struct OneThread {
+    OneThread() { SetLoadThreadLimit(1); }
+    ~OneThread() { SetLoadThreadLimit(0); }
+};
 
 bool Splits(const std::string& text)
 {
@@ -140,6 +148,33 @@ TEST(SplitParse, RepeatedDeviceIdsInLaterPiecesUpdateTheFirst)
     EXPECT_EQ("Renamed", info.strName.str());
 }
 
+TEST(SplitParse, OneThreadReadsThePiecesInTurn)
+{
+    std::string again = Device(1005);
+    again.replace(again.find("Camera 1005"), 11, "Renamed");
+    const std::string texts[] = {Org(3000), Org(3000, again, 2990)};
+    for (const std::string& text : texts) {
+        ZqoSplitParse split;
+        ASSERT_TRUE(split.ParseOuter(text.data(), text.size()));
+        size_t runs = 0, devices = 0;
+        ASSERT_TRUE(split.ReadRuns([&](pugi::xml_node run) {
+            ++runs;
+            for (pugi::xml_node d = run.child("Device"); d; d = d.next_sibling("Device"))
+                ++devices;
+        }));
+        EXPECT_LT(10u, runs);
+        EXPECT_EQ(text.size() == texts[0].size() ? 3000u : 3001u, devices);
+
+        OneThread one;
+        DGroupParser p;
+        ASSERT_EQ(0, Load(p, text));
+        EXPECT_EQ(WholeParse(text), Save(p));
+        DeviceInfo info;
+        ASSERT_EQ(0, p.GetDeviceInfo(&info, "1005"));
+        EXPECT_EQ(text.size() == texts[0].size() ? "Camera 1005" : "Renamed", info.strName.str());
+    }
+}
+
 TEST(SplitParse, MalformedPiecesFailAndLeaveTheStore)
 {
     const std::string cases[] = {
@@ -149,14 +184,28 @@ TEST(SplitParse, MalformedPiecesFailAndLeaveTheStore)
         Org(3000, "<Device id=\"1\" a=\"b/>", 2000), // unterminated value
         Org(3000, std::string(1, '\0'), 2000),       // a zero byte ends the text there
     };
-    for (const std::string& text : cases) {
-        int whole = 0;
-        WholeParse(text, &whole);
-        EXPECT_EQ(-102, whole);
-        DGroupParser p;
-        ASSERT_EQ(0, Load(p, fixture::kOrgDoc));
-        const std::string before = Save(p);
-        EXPECT_EQ(-102, Load(p, text));
-        EXPECT_EQ(before, Save(p));
+    // On one thread an empty store reads the pieces before the fault, which
+    // the failed load must take back.
+    for (int threads : {0, 1}) {
+        SetLoadThreadLimit(threads);
+        for (const std::string& text : cases) {
+            int whole = 0;
+            WholeParse(text, &whole);
+            EXPECT_EQ(-102, whole);
+            DGroupParser empty;
+            const std::string none = Save(empty);
+            EXPECT_EQ(-102, Load(empty, text)) << threads;
+            EXPECT_EQ(none, Save(empty)) << threads;
+            EXPECT_EQ(0, empty.GetDevIdCount());
+            DeviceInfo info;
+            EXPECT_EQ(-1, empty.GetDeviceInfo(&info, "1000")) << threads;
+
+            DGroupParser p;
+            ASSERT_EQ(0, Load(p, fixture::kOrgDoc));
+            const std::string before = Save(p);
+            EXPECT_EQ(-102, Load(p, text)) << threads;
+            EXPECT_EQ(before, Save(p)) << threads;
+        }
     }
+    SetLoadThreadLimit(0);
 }
