@@ -3,8 +3,9 @@
 namespace Lumo {
 
 namespace {
-// A key frame can begin in the chunk read before the one that handed out the
-// frame before it.
+// Reading goes in chunks of at most this, and a frame is handed out in the
+// chunk where it ends. A key frame can begin in the chunk read before the one
+// that handed out the frame before it.
 const int64_t kMargin = 4 << 10;
 } // namespace
 
@@ -29,9 +30,13 @@ int64_t ExactSeek::begin(int64_t target)
     m_tries = 0;
     m_target = target;
     m_start = target > span() ? target - span() : 0;
-    // A known key frame within one group before the target: read from there.
     auto next = m_keys.upper_bound(target);
-    if (next != m_keys.begin()) {
+    // The target within a known key frame's bytes: that key frame is the
+    // picture there, and nothing before it needs decoding.
+    if (next != m_keys.end() && target >= next->second + 2 * kMargin && target + kMargin <= next->first) {
+        m_start = next->second;
+    } else if (next != m_keys.begin()) {
+        // A known key frame within one group before the target: read from there.
         --next;
         if (target - next->first <= span())
             m_start = next->second;
@@ -79,7 +84,10 @@ bool ExactSeek::take(MediaFrame&& frame, std::vector<MediaFrame>& out)
         m_lastVideo = m_lastKey = -1;
         return false;
     }
-    // Without a key frame before the target the decoder starts at the next one.
+    // A key frame there needs nothing before it; without a key frame before
+    // the target the decoder starts at the next one.
+    if (frame.key)
+        m_held.clear();
     pass(0, out);
     out.push_back(std::move(frame));
     cancel();

@@ -4,7 +4,8 @@
 // marked as preroll (decoded, never drawn), and the first picture drawn is the
 // target's. Where the key frame lies comes from the key frames seen while
 // reading straight on, else from reading a stretch before the target, wider
-// each time no key frame turns up in it.
+// each time no key frame turns up in it. A target inside a key frame's bytes
+// shows that key frame, decoded alone.
 #include <cstdint>
 #include <map>
 #include <vector>

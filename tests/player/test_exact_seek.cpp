@@ -118,6 +118,79 @@ TEST(ExactSeek, NoKeyFrameBeforeTheTargetReadsFromFurtherBack)
     EXPECT_FALSE(fresh.open());
 }
 
+// Key frames of 40000 bytes and nine pictures of 10000 after each: the
+// offsets where each frame is handed out (its end).
+std::vector<MediaFrame> BigKeyGroups(int groups)
+{
+    std::vector<MediaFrame> frames;
+    int64_t at = 0;
+    for (int g = 0; g < groups; ++g)
+        for (int i = 0; i < 10; ++i) {
+            at += i == 0 ? 40000 : kStep;
+            frames.push_back(Video(at, i == 0));
+        }
+    return frames;
+}
+
+// The picture at a place inside a known key frame's bytes is that key frame:
+// reading starts right before it and nothing before it is passed on. Near
+// the key frame's ends, where reading in other chunks may place a frame
+// differently, the seek reads from the key frame before.
+TEST(ExactSeek, ATargetInsideAKnownKeyFrameNeedsNothingBeforeIt)
+{
+    const std::vector<MediaFrame> frames = BigKeyGroups(4);
+    // The third group's key frame spans 260000 to 300000; the picture handed
+    // out before it came in the chunk from 260000.
+    const std::vector<std::string> fromTheKeyBefore = {"170000*", "180000*", "190000*", "200000*", "210000*",
+                                                       "220000*", "230000*", "240000*", "250000*", "300000"};
+    const struct {
+        int64_t target, start;
+        std::vector<std::string> out;
+    } cases[] = {
+        {280000, 260000 - 4096, {"300000"}},
+        {260000 + 4096, 260000 - 4096, {"300000"}},
+        {300000 - 4096, 260000 - 4096, {"300000"}},
+        {260000 + 4095, 130000 - 4096, fromTheKeyBefore},
+        {300000 - 4095, 130000 - 4096, fromTheKeyBefore},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        ExactSeek seek;
+        for (const MediaFrame& f : frames)
+            seek.note(f);
+        EXPECT_EQ(seek.begin(c.target), c.start);
+        Passed run;
+        std::vector<MediaFrame> out;
+        for (const MediaFrame& f : frames) {
+            if (f.fileOffset < c.start || !seek.open())
+                continue;
+            ASSERT_TRUE(seek.take(MediaFrame(f), out));
+        }
+        for (const MediaFrame& f : out)
+            run.out.push_back(std::to_string(f.fileOffset) + (f.preroll ? "*" : ""));
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_FALSE(seek.open());
+    }
+}
+
+// Frames held before the target (no group size known yet) are not passed on
+// when the picture at the target turns out to be a key frame.
+TEST(ExactSeek, HeldFramesGoWhenThePictureAtTheTargetIsAKeyFrame)
+{
+    const std::vector<MediaFrame> frames = BigKeyGroups(4);
+    ExactSeek seek;
+    EXPECT_EQ(seek.begin(150000), 0);
+    std::vector<MediaFrame> out;
+    for (const MediaFrame& f : frames) {
+        if (seek.open()) {
+            ASSERT_TRUE(seek.take(MediaFrame(f), out));
+        }
+    }
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].fileOffset, 170000);
+    EXPECT_FALSE(out[0].preroll);
+}
+
 TEST(ExactSeek, TheFileEndingDuringASeekDrawsItsLastPicture)
 {
     ExactSeek seek;
