@@ -14,7 +14,7 @@ void ExactSeek::note(const MediaFrame& frame)
     if (frame.kind != MEDIA_VIDEO || frame.fileOffset < 0)
         return;
     if (frame.key && m_lastVideo >= 0) {
-        m_keys[frame.fileOffset] = m_lastVideo > kMargin ? m_lastVideo - kMargin : 0;
+        m_keys[frame.fileOffset] = Key{m_lastVideo > kMargin ? m_lastVideo - kMargin : 0, m_lastKey};
         if (m_lastKey >= 0 && frame.fileOffset > m_lastKey)
             m_group = frame.fileOffset - m_lastKey;
     }
@@ -31,15 +31,17 @@ int64_t ExactSeek::begin(int64_t target)
     m_target = target;
     m_start = target > span() ? target - span() : 0;
     auto next = m_keys.upper_bound(target);
+    const bool known = next != m_keys.end();
+    m_beforeKey = known && next->second.before >= 0 && next->second.before <= target && target < next->second.from;
     // The target within a known key frame's bytes: that key frame is the
     // picture there, and nothing before it needs decoding.
-    if (next != m_keys.end() && target >= next->second + 2 * kMargin && target + kMargin <= next->first) {
-        m_start = next->second;
+    if (known && target >= next->second.from + 2 * kMargin && target + kMargin <= next->first) {
+        m_start = next->second.from;
     } else if (next != m_keys.begin()) {
         // A known key frame within one group before the target: read from there.
         --next;
         if (target - next->first <= span())
-            m_start = next->second;
+            m_start = next->second.from;
     }
     m_lastVideo = m_lastKey = -1;
     return m_start;
@@ -69,7 +71,7 @@ bool ExactSeek::take(MediaFrame&& frame, std::vector<MediaFrame>& out)
     if (frame.fileOffset <= m_target) {
         if (frame.key && !m_passing) {
             m_held.clear();
-            m_passing = m_group > 0 && m_target - frame.fileOffset <= m_group;
+            m_passing = m_beforeKey && m_group > 0 && m_target - frame.fileOffset <= m_group;
         }
         if (frame.key || !m_held.empty())
             m_held.push_back(std::move(frame));

@@ -32,8 +32,10 @@ public:
     // A frame read during the seek (its offset: where it was known to end;
     // the first one past the target is drawn); out gets the frames that go on now. A
     // key frame within one group before the target is passed on at once (one
-    // frame behind), so decoding goes along with reading. False: no key frame
-    // turned up before the target, read again from start().
+    // frame behind), so decoding goes along with reading, when the target is
+    // known to lie before the next key frame; else the frames wait for the
+    // target, and go only when its picture is no key frame. False: no key
+    // frame turned up before the target, read again from start().
     bool take(MediaFrame&& frame, std::vector<MediaFrame>& out);
     // The file ended during the seek: the held frames go on, the last drawn.
     void finish(std::vector<MediaFrame>& out);
@@ -43,8 +45,13 @@ private:
     // Passes on all but the last keep held frames, as preroll.
     void pass(size_t keep, std::vector<MediaFrame>& out);
 
-    // Key frames seen: offset the frame was read at -> where reading yields it whole.
-    std::map<int64_t, int64_t> m_keys;
+    // Key frames seen: offset the frame was read at -> where reading yields it
+    // whole, and the key frame read right before it (-1 when not seen).
+    struct Key {
+        int64_t from = 0;
+        int64_t before = -1;
+    };
+    std::map<int64_t, Key> m_keys;
     int64_t m_lastVideo = -1; // offset of the last video frame of this straight run
     int64_t m_lastKey = -1;
     int64_t m_group = 0; // bytes between the last two key frames
@@ -52,6 +59,7 @@ private:
     int64_t m_target = -1;
     int64_t m_start = 0;
     int m_tries = 0;
+    bool m_beforeKey = false;       // the target lies between two key frames seen one after the other
     bool m_passing = false;         // the frames before the target go on as they come
     std::vector<MediaFrame> m_held; // from the last key frame before the target
 };

@@ -135,14 +135,13 @@ std::vector<MediaFrame> BigKeyGroups(int groups)
 // The picture at a place inside a known key frame's bytes is that key frame:
 // reading starts right before it and nothing before it is passed on. Near
 // the key frame's ends, where reading in other chunks may place a frame
-// differently, the seek reads from the key frame before.
+// differently, the seek reads from the key frame before, and what it read
+// goes once the picture there turns out to be the key frame.
 TEST(ExactSeek, ATargetInsideAKnownKeyFrameNeedsNothingBeforeIt)
 {
     const std::vector<MediaFrame> frames = BigKeyGroups(4);
     // The third group's key frame spans 260000 to 300000; the picture handed
     // out before it came in the chunk from 260000.
-    const std::vector<std::string> fromTheKeyBefore = {"170000*", "180000*", "190000*", "200000*", "210000*",
-                                                       "220000*", "230000*", "240000*", "250000*", "300000"};
     const struct {
         int64_t target, start;
         std::vector<std::string> out;
@@ -150,8 +149,8 @@ TEST(ExactSeek, ATargetInsideAKnownKeyFrameNeedsNothingBeforeIt)
         {280000, 260000 - 4096, {"300000"}},
         {260000 + 4096, 260000 - 4096, {"300000"}},
         {300000 - 4096, 260000 - 4096, {"300000"}},
-        {260000 + 4095, 130000 - 4096, fromTheKeyBefore},
-        {300000 - 4095, 130000 - 4096, fromTheKeyBefore},
+        {260000 + 4095, 130000 - 4096, {"300000"}},
+        {300000 - 4095, 130000 - 4096, {"300000"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
@@ -173,22 +172,57 @@ TEST(ExactSeek, ATargetInsideAKnownKeyFrameNeedsNothingBeforeIt)
     }
 }
 
-// Frames held before the target (no group size known yet) are not passed on
-// when the picture at the target turns out to be a key frame.
-TEST(ExactSeek, HeldFramesGoWhenThePictureAtTheTargetIsAKeyFrame)
+// Frames from the key frame before the target go on as they are read only
+// when the target is known to lie before the next key frame; else they wait
+// for the target, and go only when the picture there is no key frame.
+TEST(ExactSeek, FramesBeforeTheTargetGoEarlyOnlyBeforeAKnownKeyFrame)
 {
     const std::vector<MediaFrame> frames = BigKeyGroups(4);
-    ExactSeek seek;
-    EXPECT_EQ(seek.begin(150000), 0);
-    std::vector<MediaFrame> out;
-    for (const MediaFrame& f : frames) {
-        if (seek.open()) {
-            ASSERT_TRUE(seek.take(MediaFrame(f), out));
+    const std::vector<std::string> mid = {"170000*", "180000*", "190000*", "200000*",
+                                          "210000*", "220000*", "230000"};
+    const struct {
+        const char* name;
+        int64_t learned;   // frames read straight on before, up to this offset
+        int64_t laterFrom; // and in a later run (after a seek) from this offset on; 0: none
+        int64_t target;
+        size_t early; // frames gone on before the target was read
+        std::vector<std::string> out;
+    } cases[] = {
+        {"nothing known", 0, 0, 280000, 0, {"300000"}},
+        {"the key frame after the target unknown", 260000, 0, 280000, 0, {"300000"}},
+        {"the key frame after the target unknown, mid group", 260000, 0, 220000, 0, mid},
+        {"only a later key frame known", 260000, 310000, 220000, 0, mid},
+        {"the key frame after the target known", 600000, 0, 220000, 5, mid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExactSeek seek;
+        for (const MediaFrame& f : frames)
+            if (f.fileOffset <= c.learned)
+                seek.note(f);
+        if (c.laterFrom > 0) {
+            seek.begin(c.laterFrom);
+            seek.cancel();
+            for (const MediaFrame& f : frames)
+                if (f.fileOffset >= c.laterFrom)
+                    seek.note(f);
         }
+        const int64_t start = seek.begin(c.target);
+        std::vector<MediaFrame> out;
+        size_t early = 0;
+        for (const MediaFrame& f : frames) {
+            if (f.fileOffset < start || !seek.open())
+                continue;
+            ASSERT_TRUE(seek.take(MediaFrame(f), out));
+            if (f.fileOffset <= c.target)
+                early = out.size();
+        }
+        std::vector<std::string> passed;
+        for (const MediaFrame& f : out)
+            passed.push_back(std::to_string(f.fileOffset) + (f.preroll ? "*" : ""));
+        EXPECT_EQ(passed, c.out);
+        EXPECT_EQ(early, c.early);
     }
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].fileOffset, 170000);
-    EXPECT_FALSE(out[0].preroll);
 }
 
 TEST(ExactSeek, TheFileEndingDuringASeekDrawsItsLastPicture)
