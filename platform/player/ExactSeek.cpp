@@ -26,7 +26,7 @@ void ExactSeek::note(const MediaFrame& frame)
 int64_t ExactSeek::begin(int64_t target)
 {
     m_held.clear();
-    m_passing = false;
+    m_passing = m_sawVideo = false;
     m_tries = 0;
     m_target = target;
     m_start = target > span() ? target - span() : 0;
@@ -65,8 +65,16 @@ void ExactSeek::pass(size_t keep, std::vector<MediaFrame>& out)
 
 bool ExactSeek::take(MediaFrame&& frame, std::vector<MediaFrame>& out)
 {
-    if (frame.kind != MEDIA_VIDEO)
+    if (frame.kind != MEDIA_VIDEO) {
+        // Past the target with no picture ever known nor read since the seek
+        // began: the file has none, and its sound plays from here.
+        if (m_keys.empty() && !m_sawVideo && frame.fileOffset > m_target) {
+            cancel();
+            out.push_back(std::move(frame));
+        }
         return true; // sound before the first picture is not played
+    }
+    m_sawVideo = true;
     note(frame);
     if (frame.fileOffset <= m_target) {
         if (frame.key && !m_passing) {

@@ -34,8 +34,9 @@ public:
     // key frame within one group before the target is passed on at once (one
     // frame behind), so decoding goes along with reading, when the target is
     // known to lie before the next key frame; else the frames wait for the
-    // target, and go only when its picture is no key frame. False: no key
-    // frame turned up before the target, read again from start().
+    // target, and go only when its picture is no key frame. Sound past the
+    // target with no picture ever seen ends the seek: the file has none.
+    // False: no key frame turned up before the target, read again from start().
     bool take(MediaFrame&& frame, std::vector<MediaFrame>& out);
     // The file ended during the seek: the held frames go on, the last drawn.
     void finish(std::vector<MediaFrame>& out);
@@ -59,6 +60,7 @@ private:
     int64_t m_target = -1;
     int64_t m_start = 0;
     int m_tries = 0;
+    bool m_sawVideo = false;        // a picture was read since the seek began
     bool m_beforeKey = false;       // the target lies between two key frames seen one after the other
     bool m_passing = false;         // the frames before the target go on as they come
     std::vector<MediaFrame> m_held; // from the last key frame before the target

@@ -225,6 +225,32 @@ TEST(ExactSeek, FramesBeforeTheTargetGoEarlyOnlyBeforeAKnownKeyFrame)
     }
 }
 
+// A file of sound alone: sound past the target ends the seek and plays. With
+// pictures known, sound before the seek's picture does not.
+TEST(ExactSeek, WithoutPicturesSoundPastTheTargetPlays)
+{
+    for (const bool pictures : {false, true}) {
+        SCOPED_TRACE(pictures);
+        ExactSeek seek;
+        if (pictures)
+            Learn(seek, 0, 400000);
+        seek.begin(250000);
+        std::vector<MediaFrame> out;
+        for (int64_t at = 100000; at <= 260000; at += kStep) {
+            MediaFrame sound;
+            sound.kind = Lumo::MEDIA_AUDIO;
+            sound.fileOffset = at;
+            EXPECT_TRUE(seek.take(std::move(sound), out));
+        }
+        EXPECT_EQ(seek.open(), pictures);
+        ASSERT_EQ(out.size(), pictures ? 0u : 1u);
+        if (!pictures) {
+            EXPECT_EQ(out[0].kind, Lumo::MEDIA_AUDIO);
+            EXPECT_EQ(out[0].fileOffset, 260000);
+        }
+    }
+}
+
 TEST(ExactSeek, TheFileEndingDuringASeekDrawsItsLastPicture)
 {
     ExactSeek seek;

@@ -220,6 +220,23 @@ TEST_F(PlayerTest, SeekInAFile)
     EXPECT_EQ(CLumoPlayer().openFile("/no/such/file.ts"), LUMO_ERR_OPEN);
 }
 
+// A file of sound alone plays its sound from the place of an exact seek.
+TEST_F(PlayerTest, ASeekInAFileOfSoundAlonePlaysOn)
+{
+    const std::string path = media::Make("sound_alone.ts", {"-vn", "-c:a", "mp2", "-ar", "44100"}, 4, true);
+    ASSERT_FALSE(path.empty());
+    std::atomic<int> blocks{0};
+    CLumoPlayer p;
+    p.setAudioCallBack([](const int16_t*, int, int, int, void* u) { ++*static_cast<std::atomic<int>*>(u); },
+                       &blocks);
+    ASSERT_EQ(p.openFile(path.c_str()), LUMO_OK);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return blocks > 0; }));
+    ASSERT_EQ(p.setPlayPos(0.5), LUMO_OK);
+    const int before = blocks;
+    EXPECT_TRUE(WaitFor([&] { return blocks > before + 10; }));
+}
+
 // A file of bare H.264 (as local recordings of such streams are kept) is read
 // without the stream parser: every picture plays with the pattern's colours at
 // 25 a second, positions follow the file, and a seek starts at a key frame.
@@ -437,10 +454,25 @@ TEST_F(PlayerTest, ASeekShowsThePictureAWholeDecodeGives)
         &shown);
     ASSERT_EQ(p.openFile(path.c_str()), LUMO_OK);
     ASSERT_EQ(p.setSpeed(1.0 / 16), LUMO_OK); // each picture stands 640 ms
-    ASSERT_EQ(p.play(&window), LUMO_OK);
-    // Read straight through once, so the key frames' places are known.
-    ASSERT_TRUE(WaitFor([&] { return p.stats().framesIn >= 50 && p.stats().framesDrawn >= 1; }));
     const double size = double(Bytes(path).size());
+    auto placeOf = [&](size_t packet) {
+        return (double(packets[packet].pos) + double(packets[packet].size) / 2) / size;
+    };
+    // A seek before anything was read is exact too.
+    shown.from = placeOf(12);
+    ASSERT_EQ(p.setPlayPos(placeOf(12)), LUMO_OK);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard<std::mutex> lock(shown.mutex);
+        return !shown.yuv.empty();
+    }));
+    {
+        std::lock_guard<std::mutex> lock(shown.mutex);
+        ASSERT_EQ(shown.yuv.size(), pictureBytes);
+        EXPECT_TRUE(std::equal(shown.yuv.begin(), shown.yuv.end(), whole.begin()));
+    }
+    // Read on to the end, so the key frames' places are known.
+    ASSERT_TRUE(WaitFor([&] { return p.stats().framesIn >= 40; }));
     const struct {
         size_t packet, whole; // the picture at the place, and where ffmpeg's copy lies
         bool keyFrame;
@@ -449,7 +481,7 @@ TEST_F(PlayerTest, ASeekShowsThePictureAWholeDecodeGives)
         SCOPED_TRACE(c.packet);
         ASSERT_EQ(p.setPlayPos(0.0), LUMO_OK);
         ASSERT_TRUE(WaitFor([&] { return p.playPos() > 0 && p.playPos() < 0.1; }));
-        const double target = (double(packets[c.packet].pos) + double(packets[c.packet].size) / 2) / size;
+        const double target = placeOf(c.packet);
         {
             std::lock_guard<std::mutex> lock(shown.mutex);
             shown.yuv.clear();
