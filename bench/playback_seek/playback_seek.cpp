@@ -135,6 +135,9 @@ private:
 };
 
 // The player moved to pos until a picture from there is drawn; false after 10 s.
+// From there: up to 0.4 s on (a key frame's bytes are some 0.2 s of the
+// recording), so a picture from the place before, drawn as the seek came,
+// does not count.
 bool OursSeekTo(CLumoPlayer& player, double pos)
 {
     const unsigned long long before = player.stats().framesDrawn;
@@ -143,7 +146,7 @@ bool OursSeekTo(CLumoPlayer& player, double pos)
     while (Clock::now() < limit) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         const double at = player.playPos();
-        if (player.stats().framesDrawn > before && at >= pos - 0.005 && at < pos + 0.2)
+        if (player.stats().framesDrawn > before && at >= pos - 0.005 && at < pos + 0.4 / kSeconds)
             return true;
     }
     return false;

@@ -162,10 +162,9 @@ struct CLumoPlayer::Impl {
     FILE* file = nullptr;
     std::vector<uint8_t> chunk;
     uint64_t readGeneration = 0;
-    // Under inputMutex: the seek in progress, and whether the file has pictures.
+    // Under inputMutex: the seek in progress.
     Lumo::ExactSeek exact;
     bool seekRetry = false;
-    bool sawVideo = false;
     // Video frames queued after the seek's picture; -2 before a key-frame
     // seek's key frame, -1 once the picture is shown.
     std::atomic<int> afterSeek{-1};
@@ -317,7 +316,7 @@ int CLumoPlayer::openFile(const char* path)
     d->esFrames = d->esBase = d->esBytes = d->esTotalFrames = d->esTotalBytes = 0;
     std::lock_guard<std::mutex> input(d->inputMutex);
     d->exact = Lumo::ExactSeek();
-    d->seekRetry = d->sawVideo = false;
+    d->seekRetry = false;
     return LUMO_OK;
 }
 
@@ -356,8 +355,6 @@ void CLumoPlayer::close()
 void CLumoPlayer::pushFrame(MediaFrame&& frame, bool wait)
 {
     if (m_isFile) {
-        if (frame.kind == Lumo::MEDIA_VIDEO)
-            d->sawVideo = true;
         if (d->exact.open()) {
             std::vector<MediaFrame> out;
             d->seekRetry = !d->exact.take(std::move(frame), out);
@@ -674,7 +671,7 @@ void CLumoPlayer::readStep(bool wait)
         int64_t from = seek;
         if (seek < 0)
             from = d->exact.start();
-        else if (d->sawVideo && d->seekExact)
+        else if (d->seekExact)
             from = d->exact.begin(seek);
         else
             d->exact.cancel();

@@ -118,6 +118,139 @@ TEST(ExactSeek, NoKeyFrameBeforeTheTargetReadsFromFurtherBack)
     EXPECT_FALSE(fresh.open());
 }
 
+// Key frames of 40000 bytes and nine pictures of 10000 after each: the
+// offsets where each frame is handed out (its end).
+std::vector<MediaFrame> BigKeyGroups(int groups)
+{
+    std::vector<MediaFrame> frames;
+    int64_t at = 0;
+    for (int g = 0; g < groups; ++g)
+        for (int i = 0; i < 10; ++i) {
+            at += i == 0 ? 40000 : kStep;
+            frames.push_back(Video(at, i == 0));
+        }
+    return frames;
+}
+
+// The picture at a place inside a known key frame's bytes is that key frame:
+// reading starts right before it and nothing before it is passed on. Near
+// the key frame's ends, where reading in other chunks may place a frame
+// differently, the seek reads from the key frame before, and what it read
+// goes once the picture there turns out to be the key frame.
+TEST(ExactSeek, ATargetInsideAKnownKeyFrameNeedsNothingBeforeIt)
+{
+    const std::vector<MediaFrame> frames = BigKeyGroups(4);
+    // The third group's key frame spans 260000 to 300000; the picture handed
+    // out before it came in the chunk from 260000.
+    const struct {
+        int64_t target, start;
+        std::vector<std::string> out;
+    } cases[] = {
+        {280000, 260000 - 4096, {"300000"}},
+        {260000 + 4096, 260000 - 4096, {"300000"}},
+        {300000 - 4096, 260000 - 4096, {"300000"}},
+        {260000 + 4095, 130000 - 4096, {"300000"}},
+        {300000 - 4095, 130000 - 4096, {"300000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        ExactSeek seek;
+        for (const MediaFrame& f : frames)
+            seek.note(f);
+        EXPECT_EQ(seek.begin(c.target), c.start);
+        Passed run;
+        std::vector<MediaFrame> out;
+        for (const MediaFrame& f : frames) {
+            if (f.fileOffset < c.start || !seek.open())
+                continue;
+            ASSERT_TRUE(seek.take(MediaFrame(f), out));
+        }
+        for (const MediaFrame& f : out)
+            run.out.push_back(std::to_string(f.fileOffset) + (f.preroll ? "*" : ""));
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_FALSE(seek.open());
+    }
+}
+
+// Frames from the key frame before the target go on as they are read only
+// when the target is known to lie before the next key frame; else they wait
+// for the target, and go only when the picture there is no key frame.
+TEST(ExactSeek, FramesBeforeTheTargetGoEarlyOnlyBeforeAKnownKeyFrame)
+{
+    const std::vector<MediaFrame> frames = BigKeyGroups(4);
+    const std::vector<std::string> mid = {"170000*", "180000*", "190000*", "200000*",
+                                          "210000*", "220000*", "230000"};
+    const struct {
+        const char* name;
+        int64_t learned;   // frames read straight on before, up to this offset
+        int64_t laterFrom; // and in a later run (after a seek) from this offset on; 0: none
+        int64_t target;
+        size_t early; // frames gone on before the target was read
+        std::vector<std::string> out;
+    } cases[] = {
+        {"nothing known", 0, 0, 280000, 0, {"300000"}},
+        {"the key frame after the target unknown", 260000, 0, 280000, 0, {"300000"}},
+        {"the key frame after the target unknown, mid group", 260000, 0, 220000, 0, mid},
+        {"only a later key frame known", 260000, 310000, 220000, 0, mid},
+        {"the key frame after the target known", 600000, 0, 220000, 5, mid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExactSeek seek;
+        for (const MediaFrame& f : frames)
+            if (f.fileOffset <= c.learned)
+                seek.note(f);
+        if (c.laterFrom > 0) {
+            seek.begin(c.laterFrom);
+            seek.cancel();
+            for (const MediaFrame& f : frames)
+                if (f.fileOffset >= c.laterFrom)
+                    seek.note(f);
+        }
+        const int64_t start = seek.begin(c.target);
+        std::vector<MediaFrame> out;
+        size_t early = 0;
+        for (const MediaFrame& f : frames) {
+            if (f.fileOffset < start || !seek.open())
+                continue;
+            ASSERT_TRUE(seek.take(MediaFrame(f), out));
+            if (f.fileOffset <= c.target)
+                early = out.size();
+        }
+        std::vector<std::string> passed;
+        for (const MediaFrame& f : out)
+            passed.push_back(std::to_string(f.fileOffset) + (f.preroll ? "*" : ""));
+        EXPECT_EQ(passed, c.out);
+        EXPECT_EQ(early, c.early);
+    }
+}
+
+// A file of sound alone: sound past the target ends the seek and plays. With
+// pictures known, sound before the seek's picture does not.
+TEST(ExactSeek, WithoutPicturesSoundPastTheTargetPlays)
+{
+    for (const bool pictures : {false, true}) {
+        SCOPED_TRACE(pictures);
+        ExactSeek seek;
+        if (pictures)
+            Learn(seek, 0, 400000);
+        seek.begin(250000);
+        std::vector<MediaFrame> out;
+        for (int64_t at = 100000; at <= 260000; at += kStep) {
+            MediaFrame sound;
+            sound.kind = Lumo::MEDIA_AUDIO;
+            sound.fileOffset = at;
+            EXPECT_TRUE(seek.take(std::move(sound), out));
+        }
+        EXPECT_EQ(seek.open(), pictures);
+        ASSERT_EQ(out.size(), pictures ? 0u : 1u);
+        if (!pictures) {
+            EXPECT_EQ(out[0].kind, Lumo::MEDIA_AUDIO);
+            EXPECT_EQ(out[0].fileOffset, 260000);
+        }
+    }
+}
+
 TEST(ExactSeek, TheFileEndingDuringASeekDrawsItsLastPicture)
 {
     ExactSeek seek;

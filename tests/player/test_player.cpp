@@ -7,12 +7,16 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <random>
 #include <thread>
+
+#include <unistd.h>
 
 #include "MediaFixture.h"
 #include "PlayerTestKit.h"
@@ -216,6 +220,22 @@ TEST_F(PlayerTest, SeekInAFile)
     EXPECT_EQ(CLumoPlayer().openFile("/no/such/file.ts"), LUMO_ERR_OPEN);
 }
 
+// A file of sound alone plays its sound from the place of an exact seek.
+TEST_F(PlayerTest, ASeekInAFileOfSoundAlonePlaysOn)
+{
+    const std::string path = media::Make("sound_alone.ts", {"-vn", "-c:a", "mp2", "-ar", "44100"}, 4, true);
+    ASSERT_FALSE(path.empty());
+    std::atomic<int> blocks{0};
+    CLumoPlayer p;
+    p.setAudioCallBack([](const int16_t*, int, int, int, void* u) { ++*static_cast<std::atomic<int>*>(u); }, &blocks);
+    ASSERT_EQ(p.openFile(path.c_str()), LUMO_OK);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return blocks > 0; }));
+    ASSERT_EQ(p.setPlayPos(0.5), LUMO_OK);
+    const int before = blocks;
+    EXPECT_TRUE(WaitFor([&] { return blocks > before + 10; }));
+}
+
 // A file of bare H.264 (as local recordings of such streams are kept) is read
 // without the stream parser: every picture plays with the pattern's colours at
 // 25 a second, positions follow the file, and a seek starts at a key frame.
@@ -375,6 +395,136 @@ TEST_F(PlayerTest, ASeekDrawsThePictureAtItsPlaceFirst)
     EXPECT_GE(p.playPos(), double(packets[25].pos) / size);
     EXPECT_LE(p.stats().framesDecoded - before.framesDecoded, 3u);
     EXPECT_EQ(probe.errors, 0);
+}
+
+// The picture a seek shows is the one decoding the whole file gives, bit for
+// bit: inside a group of pictures (decoded from the key frame before it) and
+// inside a key frame's own bytes (decoded alone, nothing before it).
+// ffmpeg's file, in TS and as bare H.264: 640x480 with noise, so a key frame
+// takes some 80 kB; a key frame every 25.
+TEST_F(PlayerTest, ASeekShowsThePictureAWholeDecodeGives)
+{
+    for (const std::string muxer : {"mpegts", "h264"}) {
+        SCOPED_TRACE(muxer);
+        const std::string path = media::CacheDir() + "/seek_exact_640." + (muxer == "h264" ? "h264" : "ts");
+        const std::string part = path + ".part" + std::to_string(getpid());
+        const std::string raw = part + ".yuv";
+        const std::vector<std::string> make = {"ffmpeg",
+                                               "-nostdin",
+                                               "-y",
+                                               "-loglevel",
+                                               "error",
+                                               "-f",
+                                               "lavfi",
+                                               "-i",
+                                               "testsrc2=s=640x480:r=25:d=2,noise=alls=12:allf=t",
+                                               "-c:v",
+                                               "libx264",
+                                               "-g",
+                                               "25",
+                                               "-keyint_min",
+                                               "25",
+                                               "-sc_threshold",
+                                               "0",
+                                               "-bf",
+                                               "0",
+                                               "-pix_fmt",
+                                               "yuv420p",
+                                               "-f",
+                                               muxer,
+                                               part};
+        ASSERT_EQ(media::Run(make), 0);
+        ASSERT_EQ(rename(part.c_str(), path.c_str()), 0);
+        const std::vector<media::Packet> packets = media::Packets(path);
+        ASSERT_GE(packets.size(), 50u);
+        ASSERT_TRUE(!packets[12].key && packets[25].key);
+        ASSERT_GT(packets[25].size, 40000);
+        // Pictures 12 and 25 as ffmpeg decodes the file from its start.
+        ASSERT_EQ(media::Run({"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-i", path, "-vf",
+                              "select=eq(n\\,12)+eq(n\\,25)", "-fps_mode", "passthrough", "-f", "rawvideo", "-pix_fmt",
+                              "yuv420p", raw}),
+                  0);
+        const std::vector<unsigned char> whole = Bytes(raw);
+        unlink(raw.c_str());
+        const size_t pictureBytes = 640 * 480 * 3 / 2;
+        ASSERT_EQ(whole.size(), 2 * pictureBytes);
+
+        // The first picture from the place on, as the decoded-frame callback sees it.
+        struct Shown {
+            CLumoPlayer* player = nullptr;
+            std::atomic<double> from{2.0};
+            std::mutex mutex;
+            std::vector<unsigned char> yuv;
+        } shown;
+        CLumoPlayer p;
+        probe.attach(p);
+        shown.player = &p;
+        p.setDecodeCallBack(
+            [](const LumoFrameInfo* f, void* u) {
+                auto* s = static_cast<Shown*>(u);
+                std::lock_guard<std::mutex> lock(s->mutex);
+                if (!s->yuv.empty() || s->player->playPos() < s->from)
+                    return;
+                for (int plane = 0; plane < 3; ++plane) {
+                    const int w = plane ? f->width / 2 : f->width, h = plane ? f->height / 2 : f->height;
+                    for (int y = 0; y < h; ++y)
+                        s->yuv.insert(s->yuv.end(), f->plane[plane] + y * f->stride[plane],
+                                      f->plane[plane] + y * f->stride[plane] + w);
+                }
+            },
+            &shown);
+        ASSERT_EQ(p.openFile(path.c_str()), LUMO_OK);
+        ASSERT_EQ(p.setSpeed(1.0 / 16), LUMO_OK); // each picture stands 640 ms
+        const double size = double(Bytes(path).size());
+        auto placeOf = [&](size_t packet) {
+            return (double(packets[packet].pos) + double(packets[packet].size) / 2) / size;
+        };
+        // A seek before anything was read is exact too.
+        shown.from = placeOf(12);
+        ASSERT_EQ(p.setPlayPos(placeOf(12)), LUMO_OK);
+        ASSERT_EQ(p.play(&window), LUMO_OK);
+        ASSERT_TRUE(WaitFor([&] {
+            std::lock_guard<std::mutex> lock(shown.mutex);
+            return !shown.yuv.empty();
+        }));
+        {
+            std::lock_guard<std::mutex> lock(shown.mutex);
+            ASSERT_EQ(shown.yuv.size(), pictureBytes);
+            EXPECT_TRUE(std::equal(shown.yuv.begin(), shown.yuv.end(), whole.begin()));
+        }
+        // Read on to the end, so the key frames' places are known.
+        ASSERT_TRUE(WaitFor([&] { return p.stats().framesIn >= 40; }));
+        const struct {
+            size_t packet, whole; // the picture at the place, and where ffmpeg's copy lies
+            bool keyFrame;
+        } cases[] = {{12, 0, false}, {25, 1, true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.packet);
+            ASSERT_EQ(p.setPlayPos(0.0), LUMO_OK);
+            ASSERT_TRUE(WaitFor([&] { return p.playPos() > 0 && p.playPos() < 0.1; }));
+            const double target = placeOf(c.packet);
+            {
+                std::lock_guard<std::mutex> lock(shown.mutex);
+                shown.yuv.clear();
+                shown.from = target;
+            }
+            const CLumoPlayer::Stats before = p.stats();
+            ASSERT_EQ(p.setPlayPos(target), LUMO_OK);
+            ASSERT_TRUE(WaitFor([&] {
+                std::lock_guard<std::mutex> lock(shown.mutex);
+                return !shown.yuv.empty();
+            }));
+            const unsigned long long decoded = p.stats().framesDecoded - before.framesDecoded;
+            std::lock_guard<std::mutex> lock(shown.mutex);
+            ASSERT_EQ(shown.yuv.size(), pictureBytes);
+            EXPECT_TRUE(std::equal(shown.yuv.begin(), shown.yuv.end(), whole.begin() + long(c.whole * pictureBytes)));
+            if (c.keyFrame)
+                EXPECT_LE(decoded, 4u); // the picture and the one after it, with frame threads
+            else
+                EXPECT_GE(decoded, 13u);
+        }
+        EXPECT_EQ(probe.errors, 0);
+    }
 }
 
 TEST_F(PlayerTest, FullQueueDropsGroupsAndDecodingStartsAtAKeyFrame)
