@@ -63,11 +63,6 @@ TVWallChannel_Info* TVWallSubTv_Info::AddChannelFrom(const TVWallChannelParam& p
     return &m_channels.back();
 }
 
-TVWallChannel_Info& TVWallSubTv_Info::AppendChannel()
-{
-    return m_channels.emplace_back();
-}
-
 int TVWallSubTv_Info::InsertChannel(std::unique_ptr<TVWallChannel_Info> channel)
 {
     if (!channel)

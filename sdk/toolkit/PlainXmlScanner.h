@@ -13,7 +13,10 @@ namespace PavoToolKit {
 
 class PlainXmlScanner {
 public:
-    PlainXmlScanner(const char* text, size_t length) : m_p(text), m_end(text + length) {}
+    PlainXmlScanner(const char* text, size_t length)
+        : m_p(text), m_end(text + length), m_lastOpen(LastOpen(text, length))
+    {
+    }
 
 protected:
     // Texts are views into the text or into the decoded values; a tag's
@@ -59,6 +62,7 @@ protected:
     bool SkipSpace();
     bool ReadName(View& name);
     bool ReadValue(char quote, View& value, int slot);
+    // At '<' and a name.
     bool ReadTag(Tag& tag);
     // The next item of an element's content: a child's start tag, the end
     // tag of the element named open, or a text (the pcdata or CDATA in text).
@@ -72,10 +76,25 @@ protected:
 
     const char* m_p;
     const char* m_end;
+    // The text's last '<' (its start when there is none): every run of name,
+    // space or value bytes that starts before it stops there at the latest.
+    const char* m_lastOpen;
     int m_depth = 0;
     // Decoded values of the attributes of the latest tag, by slot, and of texts.
     std::string m_decoded[kMaxAttrs];
     std::string m_decodedText;
+
+private:
+    static const char* LastOpen(const char* text, size_t length)
+    {
+        for (const char* p = text + length; p > text; --p)
+            if (p[-1] == '<')
+                return p - 1;
+        return text;
+    }
+    // Bounded: each byte is checked against the end, for a tag at the text's last '<'.
+    template <bool Bounded>
+    bool ReadTagIn(Tag& tag);
 };
 
 template <class Visit>
@@ -230,10 +249,18 @@ inline bool PlainXmlScanner::ReadValue(char quote, View& value, int slot)
 
 inline bool PlainXmlScanner::ReadTag(Tag& tag)
 {
-    // At '<' and a name. The position stays in a local: the views written
-    // into the tag could otherwise alias it.
+    return m_p < m_lastOpen ? ReadTagIn<false>(tag) : ReadTagIn<true>(tag);
+}
+
+template <bool Bounded>
+inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
+{
+    // The position stays in a local: the views written into the tag could
+    // otherwise alias it. Unbounded, each run stops at m_lastOpen at the
+    // latest, and each byte looked at past a run is one that is not '<'.
     const char* p = m_p + 1;
     const char* const end = m_end;
+    auto within = [&](const char* q) { return !Bounded || q < end; };
     int count = 0;
     auto finish = [&](bool ok) {
         m_p = p;
@@ -241,10 +268,14 @@ inline bool PlainXmlScanner::ReadTag(Tag& tag)
         return ok;
     };
     auto name = [&](View& out) {
-        if (p >= end || !plainxml::IsNameStart(*p))
+        if (!within(p) || !plainxml::IsNameStart(*p))
             return false;
-        const char* start = p;
-        while (p < end && plainxml::Has(*p, plainxml::kName))
+        const char* start = p++;
+        if (!Bounded)
+            while (plainxml::Has(p[0], plainxml::kName) && plainxml::Has(p[1], plainxml::kName) &&
+                   plainxml::Has(p[2], plainxml::kName) && plainxml::Has(p[3], plainxml::kName))
+                p += 4;
+        while (within(p) && plainxml::Has(*p, plainxml::kName))
             ++p;
         out.at = start;
         out.size = size_t(p - start);
@@ -252,7 +283,7 @@ inline bool PlainXmlScanner::ReadTag(Tag& tag)
     };
     auto space = [&] {
         const char* start = p;
-        while (p < end && plainxml::IsSpace(*p))
+        while (within(p) && plainxml::IsSpace(*p))
             ++p;
         return p != start;
     };
@@ -261,14 +292,14 @@ inline bool PlainXmlScanner::ReadTag(Tag& tag)
         return finish(false);
     for (;;) {
         const bool spaced = space();
-        if (p >= end)
+        if (!within(p))
             return finish(false);
         if (*p == '>') {
             ++p;
             return finish(true);
         }
         if (*p == '/') {
-            if (p + 1 >= end || p[1] != '>')
+            if (!within(p + 1) || p[1] != '>')
                 return finish(false);
             p += 2;
             tag.empty = true;
@@ -279,18 +310,20 @@ inline bool PlainXmlScanner::ReadTag(Tag& tag)
         Attr& a = tag.attrs[count];
         if (!name(a.name))
             return finish(false);
-        space();
-        if (p >= end || *p != '=')
-            return finish(false);
+        if (!within(p) || *p != '=') {
+            space();
+            if (!within(p) || *p != '=')
+                return finish(false);
+        }
         ++p;
         space();
-        if (p >= end || (*p != '"' && *p != '\''))
+        if (!within(p) || (*p != '"' && *p != '\''))
             return finish(false);
         const char quote = *p++;
         const char* start = p;
-        while (p < end && plainxml::Has(*p, plainxml::kPlain))
+        while (within(p) && plainxml::Has(*p, plainxml::kPlain))
             ++p;
-        if (p < end && *p == quote) {
+        if (within(p) && *p == quote) {
             a.value.at = start;
             a.value.size = size_t(p - start);
             ++p;
