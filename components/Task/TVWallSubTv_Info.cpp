@@ -14,7 +14,7 @@ std::string TVWallWndKey(int screenId, int wndId)
 void TVWallSubTv_Info::SetInfo(const TVWallSubTv_t& info)
 {
     m_info = info;
-    m_info.name = TVWallCutText(m_info.name, 127);
+    TVWallCutInPlace(m_info.name, 127);
 }
 
 TVWallChannel_Info* TVWallSubTv_Info::AddChannel(const char* id, const char* deviceId, int no, int subStream,
