@@ -6,6 +6,7 @@
 // named ones and no control characters in values: on anything else a call
 // says false and the reader leaves the text to a full XML parser.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -85,6 +86,19 @@ protected:
     std::string m_decodedText;
 
 private:
+    // The attribute names of the latest tag of a name, for a few names: a tag
+    // mostly has the names of the one before it of its name, and a name that
+    // is the same as one read before needs no scan.
+    struct Seen {
+        View name{nullptr, 0};
+        int count = 0;
+        View attrs[kMaxAttrs];
+    };
+    static const int kSeen = 4;
+    Seen* SeenOf(const View& name);
+    Seen m_seen[kSeen];
+    int m_nextSeen = 0;
+
     static const char* LastOpen(const char* text, size_t length)
     {
         for (const char* p = text + length; p > text; --p)
@@ -177,7 +191,37 @@ inline char Entity(const char* p, const char* end, size_t& used)
     return 0;
 }
 
+// Whether the size bytes at a and at b are the same.
+inline bool SameBytes(const char* a, const char* b, size_t size)
+{
+    auto word = [](const char* p, auto n) {
+        std::memcpy(&n, p, sizeof n);
+        return n;
+    };
+    if (size > 16)
+        return std::memcmp(a, b, size) == 0;
+    if (size >= 8)
+        return word(a, uint64_t()) == word(b, uint64_t()) &&
+               word(a + size - 8, uint64_t()) == word(b + size - 8, uint64_t());
+    if (size >= 4)
+        return word(a, uint32_t()) == word(b, uint32_t()) &&
+               word(a + size - 4, uint32_t()) == word(b + size - 4, uint32_t());
+    return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
+}
+
 } // namespace plainxml
+
+inline PlainXmlScanner::Seen* PlainXmlScanner::SeenOf(const View& name)
+{
+    for (Seen& s : m_seen)
+        if (s.name.size == name.size && plainxml::SameBytes(s.name.at, name.at, name.size))
+            return &s;
+    Seen& s = m_seen[m_nextSeen];
+    m_nextSeen = (m_nextSeen + 1) % kSeen;
+    s.name = name;
+    s.count = 0;
+    return &s;
+}
 
 inline bool PlainXmlScanner::SkipSpace()
 {
@@ -290,6 +334,7 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
     tag.empty = false;
     if (!name(tag.name))
         return finish(false);
+    Seen* const seen = Bounded ? nullptr : SeenOf(tag.name);
     for (;;) {
         const bool spaced = space();
         if (!within(p))
@@ -308,8 +353,20 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
         if (!spaced || count == kMaxAttrs)
             return finish(false);
         Attr& a = tag.attrs[count];
-        if (!name(a.name))
-            return finish(false);
+        // The name read before in its place, when it is here too and ends here.
+        const View* guess = seen && count < seen->count ? &seen->attrs[count] : nullptr;
+        if (guess && size_t(end - p) > guess->size && plainxml::SameBytes(p, guess->at, guess->size) &&
+            !plainxml::Has(p[guess->size], plainxml::kName)) {
+            a.name = View{p, guess->size};
+            p += guess->size;
+        } else {
+            if (!name(a.name))
+                return finish(false);
+            if (seen) {
+                seen->attrs[count] = a.name;
+                seen->count = count + 1;
+            }
+        }
         if (!within(p) || *p != '=') {
             space();
             if (!within(p) || *p != '=')

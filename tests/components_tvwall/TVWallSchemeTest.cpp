@@ -393,6 +393,12 @@ TEST(TVWallSchemeDocument, QuickReaderAgreesWithTheTreeReader)
          "zorder=\"5\" name=\"a\" name=\"b\" left=\"1\" left=\"2\" isHighLight=\"4\" isHighLight=\"\"/><SubTv "
          "top=\"7\" top=\"x\" isOpenAudio=\"0\" isOpenAudio=\"1\"/></Screen></Task></Tasks></TVWallScheme>",
          true},
+        {"names like those of the tag before",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"2\"><SubTv id=\"1\" left=\"5\"><Channel "
+         "no=\"1\" deviceId=\"d\"/><Channel no=\"2\" deviceId=\"e\"/><Channel nox=\"3\" deviceIdentity=\"f\"/>"
+         "<Channel n=\"4\" deviceIe=\"g\"/><Channel no =\"5\"  deviceId=\"h\"/><Channel deviceId=\"i\" "
+         "no=\"6\"/></SubTv><SubTv idx=\"2\" left=\"6\"/></Screen></Task></Tasks></TVWallScheme>",
+         true},
         {"bad first window id",
          "<TVWallScheme><Tasks><Task screen=\"1\"><Screen><SubTv id=\"x\" id=\"3\"/></Screen></Task></Tasks>"
          "</TVWallScheme>",
