@@ -247,18 +247,17 @@ void TVMatrixTask::OnTaskInfo(Pavo::PavoCBMessage* msg, bool& notify)
         qbx::DMutexGuard scheme(m_schemeLock);
         qbx::DMutexGuard cache(m_cacheLock);
         if (m_taskScheme) {
-            // The previous copy goes first, so the new one takes its warm storage.
+            // A new copy in the records of the previous one.
             std::unique_ptr<TVWallScheme>& slot = m_taskCache[r->taskId];
-            slot.reset();
-            slot = std::make_unique<TVWallScheme>();
-            slot->ParseData(text, length);
+            auto copy = std::make_unique<TVWallScheme>();
+            copy->ParseData(text, length, slot.get());
+            slot = std::move(copy);
         }
     }
     if (r->taskId != current)
         return;
     qbx::DMutexGuard guard(m_schemeLock);
     if (m_taskScheme) {
-        m_taskScheme->ClearTasks();
         m_taskScheme->ChnlExterns().Clear();
         const int parsed = m_taskScheme->ParseData(text, length);
         if (parsed != 0)

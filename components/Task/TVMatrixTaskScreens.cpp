@@ -285,8 +285,7 @@ int TVMatrixTask::GetTaskWndLayout(int taskId, TVWallScreenWndMap* screens)
         TVWallTaskScreen_Info* screen = task->GetScreen(i);
         if (!screen)
             continue;
-        TVWallTaskScreen_t t;
-        screen->GetInfo(t);
+        const TVWallTaskScreen_t& t = screen->Info();
         TVWallScreenWnds wnds;
         if (!ScreenMatches(t, wnds))
             continue;

@@ -477,16 +477,22 @@ int TVWallScheme::ParseData(const char* text)
     return ParseData(text, text ? std::strlen(text) : 0);
 }
 
-int TVWallScheme::ParseData(const char* text, size_t length)
+int TVWallScheme::ParseData(const char* text, size_t length, TVWallScheme* spent)
 {
     if (!text) {
         SetError(kInvalidParam);
         return -101;
     }
     ClearProjects();
+    TVWallSchemeReader reader(text, length);
+    reader.Spares().Keep(m_tasks);
+    if (spent && spent != this) {
+        reader.Spares().Keep(spent->m_tasks);
+        spent->ClearTasks();
+    }
     ClearTasks();
     if (m_externs.Count() == 0) {
-        if (TVWallSchemeReader(text, length).Read(*this))
+        if (reader.Read(*this))
             return 0;
         // Left to the XML parser: what the quick reader took goes again.
         ClearProjects();

@@ -34,8 +34,10 @@ public:
     int LoadFile(const char* path);
     int SaveFile(const char* path);
     int ParseData(const char* text);
-    // The same for the length bytes at text, which hold no zero byte.
-    int ParseData(const char* text, size_t length);
+    // The same for the length bytes at text, which hold no zero byte. The
+    // records of this scheme's tasks and of spent's (which loses its tasks)
+    // are filled again where the text needs records.
+    int ParseData(const char* text, size_t length, TVWallScheme* spent = nullptr);
     // Prints into the first 0x100000 bytes of buffer; outLen gets the full
     // printed length, the text is NUL-terminated (cut when it did not fit).
     int ToString(char* buffer, int* outLen);

@@ -37,23 +37,26 @@ bool TVWallSchemeReader::Int(const Tag& tag, const char (&name)[N], int fallback
     return IntOf(*v, out);
 }
 
+inline float TVWallSchemeReader::FloatOf(const View& v)
+{
+    // Whole numbers of up to 9 digits are exact in a double: no need for strtod.
+    int whole = 0;
+    if (v.size > 0 && v.size <= 9 && v.at[0] != '-' && IntOf(v, whole))
+        return float(double(whole));
+    char text[64];
+    if (v.size < sizeof text) {
+        std::memcpy(text, v.at, v.size);
+        text[v.size] = '\0';
+        return float(std::strtod(text, nullptr));
+    }
+    return float(std::strtod(v.Text().c_str(), nullptr));
+}
+
 template <size_t N>
 float TVWallSchemeReader::Float(const Tag& tag, const char (&name)[N])
 {
     const View* v = tag.Find(name);
-    if (!v)
-        return 0;
-    // Whole numbers of up to 9 digits are exact in a double: no need for strtod.
-    int whole = 0;
-    if (v->size > 0 && v->size <= 9 && v->at[0] != '-' && IntOf(*v, whole))
-        return float(double(whole));
-    char text[64];
-    if (v->size < sizeof text) {
-        std::memcpy(text, v->at, v->size);
-        text[v->size] = '\0';
-        return float(std::strtod(text, nullptr));
-    }
-    return float(std::strtod(v->Text().c_str(), nullptr));
+    return v ? FloatOf(*v) : 0;
 }
 
 template <size_t N>
@@ -75,17 +78,59 @@ std::string TVWallSchemeReader::Text(const Tag& tag, const char (&name)[N])
 
 bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
 {
+    // The first attribute of a name counts; left out, the record's defaults stay.
     TVWallSubTv_t i;
     int id = 0;
-    if (!Int(tag, "zorder", 0, i.zorder) || !Int(tag, "isAlarm", 0, i.isAlarm) ||
-        !Int(tag, "isHighLight", -1, i.isHighLight) || !Int(tag, "isOpenAudio", -1, i.isOpenAudio) ||
-        !Int(tag, "id", 0, id))
-        return false;
-    i.left = Float(tag, "left");
-    i.top = Float(tag, "top");
-    i.width = Float(tag, "width");
-    i.height = Float(tag, "height");
-    i.name = Text(tag, "name");
+    unsigned seen = 0;
+    auto first = [&seen](unsigned bit) {
+        const bool once = (seen & bit) == 0;
+        seen |= bit;
+        return once;
+    };
+    for (int k = 0; k < tag.count; ++k) {
+        const View& n = tag.attrs[k].name;
+        const View& v = tag.attrs[k].value;
+        int* number = nullptr;
+        switch (n.size) {
+        case 2:
+            if (n.Is("id") && first(1))
+                number = &id;
+            break;
+        case 3:
+            if (n.Is("top") && first(2))
+                i.top = FloatOf(v);
+            break;
+        case 4:
+            if (n.Is("left") && first(4))
+                i.left = FloatOf(v);
+            else if (n.Is("name") && first(8))
+                i.name.assign(v.at, v.size);
+            break;
+        case 5:
+            if (n.Is("width") && first(16))
+                i.width = FloatOf(v);
+            break;
+        case 6:
+            if (n.Is("height") && first(32))
+                i.height = FloatOf(v);
+            else if (n.Is("zorder") && first(64))
+                number = &i.zorder;
+            break;
+        case 7:
+            if (n.Is("isAlarm") && first(128))
+                number = &i.isAlarm;
+            break;
+        case 11:
+            if (n.Is("isHighLight") && first(256))
+                number = &i.isHighLight;
+            else if (n.Is("isOpenAudio") && first(512))
+                number = &i.isOpenAudio;
+            break;
+        default: break;
+        }
+        if (number && !IntOf(v, *number))
+            return false;
+    }
     if (sub) {
         sub->SetInfo(i);
         sub->SetId(id);
@@ -99,7 +144,7 @@ bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
         if (!sub)
             return Skip(c);
         // Every attribute in order, the last of a name winning; straight into the window's new channel.
-        TVWallChannel_Info& p = sub->AppendChannel();
+        TVWallChannel_Info& p = m_spares.AppendChannel(*sub);
         p.no = 0;
         p.presetPos = 0;
         for (int k = 0; k < c.count; ++k) {
@@ -192,8 +237,7 @@ bool TVWallSchemeReader::ReadScreen(TVWallTask_Info& task, const Tag& tag)
     s.width = Float(tag, "width");
     s.height = Float(tag, "height");
     screen->SetInfo(s);
-    screen->ClearSubTvs();
-    screen->CreateSubTvs(s.splitNum);
+    m_spares.InitSubTvs(*screen, s.splitNum);
     int position = 0;
     auto child = [&](const Tag& c) {
         if (c.name.Is("SubTv"))
@@ -226,9 +270,9 @@ bool TVWallSchemeReader::ReadTask(TVWallScheme& s, const Tag& tag)
     t.name = Text(tag, "name");
     t.desc = Text(tag, "desc");
     t.isOnlineSend = Bool(tag, "isOnlineSend");
-    auto task = std::make_unique<TVWallTask_Info>(id);
+    std::unique_ptr<TVWallTask_Info> task = m_spares.NewTask(id);
     task->SetInfo(t);
-    task->InitScreens(t.screen > 0 ? t.screen : 0);
+    m_spares.InitScreens(*task, t.screen > 0 ? t.screen : 0);
     TVWallTask_Info* stored = s.InsertTask(std::move(task));
     if (id >= s.m_nextTaskId)
         s.m_nextTaskId = id + 1;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "sdk/toolkit/PlainXmlScanner.h"
+#include "components/Task/TVWallRecordSpares.h"
 #include "components/Task/TVWallScheme.h"
 
 namespace Wyn {
@@ -21,6 +22,8 @@ public:
     // True when the whole text was read into s (which holds no tasks,
     // projects or external channels before); on false s holds a part to drop.
     bool Read(TVWallScheme& s);
+    // Records that Read fills before it makes new ones.
+    TVWallRecordSpares& Spares() { return m_spares; }
 
 private:
     // The tree reader's number rules for the values this reader takes:
@@ -34,12 +37,15 @@ private:
     template <size_t N>
     std::string Text(const Tag& tag, const char (&name)[N]);
     bool IntOf(const View& v, int& out);
+    float FloatOf(const View& v);
 
     bool ReadTask(TVWallScheme& s, const Tag& tag);
     bool ReadScreen(TVWallTask_Info& task, const Tag& tag);
     bool ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag);
     bool ReadProjects(TVWallScheme& s, const Tag& tag);
     bool ReadExterns(TVWallScheme& s, const Tag& tag);
+
+    TVWallRecordSpares m_spares;
 };
 
 } // namespace Wyn

@@ -7,8 +7,8 @@ namespace Wyn {
 void TVWallTaskScreen_Info::SetInfo(const TVWallTaskScreen_t& info)
 {
     m_info = info;
-    m_info.decodeId = TVWallCutText(m_info.decodeId, 63);
-    m_info.name = TVWallCutText(m_info.name, 127);
+    TVWallCutInPlace(m_info.decodeId, 63);
+    TVWallCutInPlace(m_info.name, 127);
 }
 
 int TVWallTaskScreen_Info::CreateSubTvs(int count)
@@ -75,8 +75,8 @@ std::unique_ptr<TVWallTaskScreen_Info> TVWallTaskScreen_Info::Clone() const
 void TVWallTask_Info::SetInfo(const TVWallTask_t& info)
 {
     m_info = info;
-    m_info.name = TVWallCutText(m_info.name, 63);
-    m_info.desc = TVWallCutText(m_info.desc, 255);
+    TVWallCutInPlace(m_info.name, 63);
+    TVWallCutInPlace(m_info.desc, 255);
 }
 
 void TVWallTask_Info::SetName(const std::string& name)

@@ -61,6 +61,7 @@ public:
     std::unique_ptr<TVWallTaskScreen_Info> Clone() const;
 
 private:
+    friend class TVWallRecordSpares;
     int m_wndNo;
     TVWallTaskScreen_t m_info;
     std::vector<std::unique_ptr<TVWallSubTv_Info>> m_subTvs;
@@ -89,6 +90,7 @@ public:
     std::unique_ptr<TVWallTask_Info> Clone() const;
 
 private:
+    friend class TVWallRecordSpares;
     int m_id;
     TVWallTask_t m_info;
     std::vector<std::unique_ptr<TVWallTaskScreen_Info>> m_screens;

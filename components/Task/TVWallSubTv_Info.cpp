@@ -14,7 +14,7 @@ std::string TVWallWndKey(int screenId, int wndId)
 void TVWallSubTv_Info::SetInfo(const TVWallSubTv_t& info)
 {
     m_info = info;
-    m_info.name = TVWallCutText(m_info.name, 127);
+    TVWallCutInPlace(m_info.name, 127);
 }
 
 TVWallChannel_Info* TVWallSubTv_Info::AddChannel(const char* id, const char* deviceId, int no, int subStream,
@@ -61,11 +61,6 @@ TVWallChannel_Info* TVWallSubTv_Info::AddChannelFrom(const TVWallChannelParam& p
     TVWallCopyField(c.groupId, sizeof c.groupId, p.groupId.c_str());
     m_channels.push_back(c);
     return &m_channels.back();
-}
-
-TVWallChannel_Info& TVWallSubTv_Info::AppendChannel()
-{
-    return m_channels.emplace_back();
 }
 
 int TVWallSubTv_Info::InsertChannel(std::unique_ptr<TVWallChannel_Info> channel)

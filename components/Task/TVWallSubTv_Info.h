@@ -11,24 +11,42 @@ namespace Wyn {
 // The texts are NUL-terminated; a new record empties them without clearing
 // their whole buffers.
 struct TVWallChannel_Info {
-    TVWallChannel_Info() { id[0] = deviceId[0] = OsdText[0] = groupId[0] = '\0'; }
+    TVWallChannel_Info() { Reset(); }
+    // The values of a new record.
+    void Reset()
+    {
+        id[0] = deviceId[0] = OsdText[0] = groupId[0] = '\0';
+        subStream = 0;
+        timeSpan = 0;
+        presetPos = -1;
+        no = -1;
+        devType = 1;
+        alarmType = 0;
+        manufacturerType = 0;
+        trackID = 701;
+        enableOsd = false;
+        connType = 0;
+        patrolMode = 0;
+        fishFitMode = 0;
+        fishShowMode = 0;
+    }
 
     char id[64];
-    int subStream = 0;
-    int timeSpan = 0;
-    int presetPos = -1;
+    int subStream;
+    int timeSpan;
+    int presetPos;
     char deviceId[64];
-    int no = -1;
-    int devType = 1;
-    int alarmType = 0;
+    int no;
+    int devType;
+    int alarmType;
     char OsdText[256];
-    int manufacturerType = 0;
-    int trackID = 701;
-    bool enableOsd = false;
-    int connType = 0;
-    int patrolMode = 0;
-    int fishFitMode = 0;
-    int fishShowMode = 0;
+    int manufacturerType;
+    int trackID;
+    bool enableOsd;
+    int connType;
+    int patrolMode;
+    int fishFitMode;
+    int fishShowMode;
     char groupId[64];
 
     std::unique_ptr<TVWallChannel_Info> Clone() const { return std::make_unique<TVWallChannel_Info>(*this); }
@@ -68,8 +86,6 @@ public:
                                    int presetPos, int manufacturerType, int trackID, const char* osdText,
                                    bool enableOsd, int connType);
     TVWallChannel_Info* AddChannelFrom(const TVWallChannelParam& p);
-    // Appends a channel of the default values, to be filled in place.
-    TVWallChannel_Info& AppendChannel();
     // Takes the channel; -1 for none.
     int InsertChannel(std::unique_ptr<TVWallChannel_Info> channel);
     // Releases the first channel of that id; -1 when there is none.
@@ -86,6 +102,7 @@ public:
     std::unique_ptr<TVWallSubTv_Info> Clone() const;
 
 private:
+    friend class TVWallRecordSpares;
     void ResetCursors();
 
     int m_id;

@@ -24,6 +24,11 @@ std::string TVWallCutText(const std::string& text, size_t maxBytes)
     return text.substr(0, CutLength(text.data(), text.size(), maxBytes));
 }
 
+void TVWallCutInPlace(std::string& text, size_t maxBytes)
+{
+    text.resize(CutLength(text.data(), text.size(), maxBytes));
+}
+
 void TVWallCopyField(char* dst, size_t size, const char* src)
 {
     if (!dst || size == 0)

@@ -8,6 +8,8 @@ namespace Wyn {
 
 // The longest prefix of text of at most maxBytes bytes that ends on a character boundary.
 std::string TVWallCutText(const std::string& text, size_t maxBytes);
+// The same cut made on the text itself.
+void TVWallCutInPlace(std::string& text, size_t maxBytes);
 // Copies src (none: empty) into a field of size bytes, cut as above and terminated.
 void TVWallCopyField(char* dst, size_t size, const char* src);
 // The same for the length bytes at src, which hold no zero byte.

@@ -6,6 +6,7 @@
 // named ones and no control characters in values: on anything else a call
 // says false and the reader leaves the text to a full XML parser.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -13,7 +14,10 @@ namespace PavoToolKit {
 
 class PlainXmlScanner {
 public:
-    PlainXmlScanner(const char* text, size_t length) : m_p(text), m_end(text + length) {}
+    PlainXmlScanner(const char* text, size_t length)
+        : m_p(text), m_end(text + length), m_lastOpen(LastOpen(text, length))
+    {
+    }
 
 protected:
     // Texts are views into the text or into the decoded values; a tag's
@@ -59,6 +63,7 @@ protected:
     bool SkipSpace();
     bool ReadName(View& name);
     bool ReadValue(char quote, View& value, int slot);
+    // At '<' and a name.
     bool ReadTag(Tag& tag);
     // The next item of an element's content: a child's start tag, the end
     // tag of the element named open, or a text (the pcdata or CDATA in text).
@@ -72,10 +77,38 @@ protected:
 
     const char* m_p;
     const char* m_end;
+    // The text's last '<' (its start when there is none): every run of name,
+    // space or value bytes that starts before it stops there at the latest.
+    const char* m_lastOpen;
     int m_depth = 0;
     // Decoded values of the attributes of the latest tag, by slot, and of texts.
     std::string m_decoded[kMaxAttrs];
     std::string m_decodedText;
+
+private:
+    // The attribute names of the latest tag of a name, for a few names: a tag
+    // mostly has the names of the one before it of its name, and a name that
+    // is the same as one read before needs no scan.
+    struct Seen {
+        View name{nullptr, 0};
+        int count = 0;
+        View attrs[kMaxAttrs];
+    };
+    static const int kSeen = 4;
+    Seen* SeenOf(const View& name);
+    Seen m_seen[kSeen];
+    int m_nextSeen = 0;
+
+    static const char* LastOpen(const char* text, size_t length)
+    {
+        for (const char* p = text + length; p > text; --p)
+            if (p[-1] == '<')
+                return p - 1;
+        return text;
+    }
+    // Bounded: each byte is checked against the end, for a tag at the text's last '<'.
+    template <bool Bounded>
+    bool ReadTagIn(Tag& tag);
 };
 
 template <class Visit>
@@ -158,7 +191,37 @@ inline char Entity(const char* p, const char* end, size_t& used)
     return 0;
 }
 
+// Whether the size bytes at a and at b are the same.
+inline bool SameBytes(const char* a, const char* b, size_t size)
+{
+    auto word = [](const char* p, auto n) {
+        std::memcpy(&n, p, sizeof n);
+        return n;
+    };
+    if (size > 16)
+        return std::memcmp(a, b, size) == 0;
+    if (size >= 8)
+        return word(a, uint64_t()) == word(b, uint64_t()) &&
+               word(a + size - 8, uint64_t()) == word(b + size - 8, uint64_t());
+    if (size >= 4)
+        return word(a, uint32_t()) == word(b, uint32_t()) &&
+               word(a + size - 4, uint32_t()) == word(b + size - 4, uint32_t());
+    return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
+}
+
 } // namespace plainxml
+
+inline PlainXmlScanner::Seen* PlainXmlScanner::SeenOf(const View& name)
+{
+    for (Seen& s : m_seen)
+        if (s.name.size == name.size && plainxml::SameBytes(s.name.at, name.at, name.size))
+            return &s;
+    Seen& s = m_seen[m_nextSeen];
+    m_nextSeen = (m_nextSeen + 1) % kSeen;
+    s.name = name;
+    s.count = 0;
+    return &s;
+}
 
 inline bool PlainXmlScanner::SkipSpace()
 {
@@ -230,10 +293,18 @@ inline bool PlainXmlScanner::ReadValue(char quote, View& value, int slot)
 
 inline bool PlainXmlScanner::ReadTag(Tag& tag)
 {
-    // At '<' and a name. The position stays in a local: the views written
-    // into the tag could otherwise alias it.
+    return m_p < m_lastOpen ? ReadTagIn<false>(tag) : ReadTagIn<true>(tag);
+}
+
+template <bool Bounded>
+inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
+{
+    // The position stays in a local: the views written into the tag could
+    // otherwise alias it. Unbounded, each run stops at m_lastOpen at the
+    // latest, and each byte looked at past a run is one that is not '<'.
     const char* p = m_p + 1;
     const char* const end = m_end;
+    auto within = [&](const char* q) { return !Bounded || q < end; };
     int count = 0;
     auto finish = [&](bool ok) {
         m_p = p;
@@ -241,10 +312,14 @@ inline bool PlainXmlScanner::ReadTag(Tag& tag)
         return ok;
     };
     auto name = [&](View& out) {
-        if (p >= end || !plainxml::IsNameStart(*p))
+        if (!within(p) || !plainxml::IsNameStart(*p))
             return false;
-        const char* start = p;
-        while (p < end && plainxml::Has(*p, plainxml::kName))
+        const char* start = p++;
+        if (!Bounded)
+            while (plainxml::Has(p[0], plainxml::kName) && plainxml::Has(p[1], plainxml::kName) &&
+                   plainxml::Has(p[2], plainxml::kName) && plainxml::Has(p[3], plainxml::kName))
+                p += 4;
+        while (within(p) && plainxml::Has(*p, plainxml::kName))
             ++p;
         out.at = start;
         out.size = size_t(p - start);
@@ -252,23 +327,24 @@ inline bool PlainXmlScanner::ReadTag(Tag& tag)
     };
     auto space = [&] {
         const char* start = p;
-        while (p < end && plainxml::IsSpace(*p))
+        while (within(p) && plainxml::IsSpace(*p))
             ++p;
         return p != start;
     };
     tag.empty = false;
     if (!name(tag.name))
         return finish(false);
+    Seen* const seen = Bounded ? nullptr : SeenOf(tag.name);
     for (;;) {
         const bool spaced = space();
-        if (p >= end)
+        if (!within(p))
             return finish(false);
         if (*p == '>') {
             ++p;
             return finish(true);
         }
         if (*p == '/') {
-            if (p + 1 >= end || p[1] != '>')
+            if (!within(p + 1) || p[1] != '>')
                 return finish(false);
             p += 2;
             tag.empty = true;
@@ -277,20 +353,34 @@ inline bool PlainXmlScanner::ReadTag(Tag& tag)
         if (!spaced || count == kMaxAttrs)
             return finish(false);
         Attr& a = tag.attrs[count];
-        if (!name(a.name))
-            return finish(false);
-        space();
-        if (p >= end || *p != '=')
-            return finish(false);
+        // The name read before in its place, when it is here too and ends here.
+        const View* guess = seen && count < seen->count ? &seen->attrs[count] : nullptr;
+        if (guess && size_t(end - p) > guess->size && plainxml::SameBytes(p, guess->at, guess->size) &&
+            !plainxml::Has(p[guess->size], plainxml::kName)) {
+            a.name = View{p, guess->size};
+            p += guess->size;
+        } else {
+            if (!name(a.name))
+                return finish(false);
+            if (seen) {
+                seen->attrs[count] = a.name;
+                seen->count = count + 1;
+            }
+        }
+        if (!within(p) || *p != '=') {
+            space();
+            if (!within(p) || *p != '=')
+                return finish(false);
+        }
         ++p;
         space();
-        if (p >= end || (*p != '"' && *p != '\''))
+        if (!within(p) || (*p != '"' && *p != '\''))
             return finish(false);
         const char quote = *p++;
         const char* start = p;
-        while (p < end && plainxml::Has(*p, plainxml::kPlain))
+        while (within(p) && plainxml::Has(*p, plainxml::kPlain))
             ++p;
-        if (p < end && *p == quote) {
+        if (within(p) && *p == quote) {
             a.value.at = start;
             a.value.size = size_t(p - start);
             ++p;

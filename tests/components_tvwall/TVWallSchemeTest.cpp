@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -387,6 +388,21 @@ TEST(TVWallSchemeDocument, QuickReaderAgreesWithTheTreeReader)
          "<TVWallScheme><Tasks><Task id=\"1\" id=\"2\" screen=\"1\"><Screen><SubTv><Channel "
          "no=\"1\" no=\"2\" id=\"a\" id=\"b\"/></SubTv></Screen></Task></Tasks></TVWallScheme>",
          true},
+        {"repeated window attributes",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"2\"><SubTv id=\"3\" id=\"x\" zorder=\"2\" "
+         "zorder=\"5\" name=\"a\" name=\"b\" left=\"1\" left=\"2\" isHighLight=\"4\" isHighLight=\"\"/><SubTv "
+         "top=\"7\" top=\"x\" isOpenAudio=\"0\" isOpenAudio=\"1\"/></Screen></Task></Tasks></TVWallScheme>",
+         true},
+        {"names like those of the tag before",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"2\"><SubTv id=\"1\" left=\"5\"><Channel "
+         "no=\"1\" deviceId=\"d\"/><Channel no=\"2\" deviceId=\"e\"/><Channel nox=\"3\" deviceIdentity=\"f\"/>"
+         "<Channel n=\"4\" deviceIe=\"g\"/><Channel no =\"5\"  deviceId=\"h\"/><Channel deviceId=\"i\" "
+         "no=\"6\"/></SubTv><SubTv idx=\"2\" left=\"6\"/></Screen></Task></Tasks></TVWallScheme>",
+         true},
+        {"bad first window id",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen><SubTv id=\"x\" id=\"3\"/></Screen></Task></Tasks>"
+         "</TVWallScheme>",
+         false},
         {"projects carry names and values",
          "<TVWallScheme><Projects><Project name=\"p\" type=\"2\"><ITask id=\"1\" "
          "span=\"9\"/><ITask beginTime=\"5\"/></Project><Project/><Project "
@@ -440,4 +456,104 @@ TEST(TVWallSchemeDocument, QuickReaderAgreesWithTheTreeReader)
         ASSERT_EQ(Both(tree), Both(quick)) << text;
     }
     EXPECT_GT(taken, 100);
+}
+
+// Read again in the records of an earlier reading, its own or a spent
+// scheme's, a text reads as into a new scheme: no value, channel, window or
+// browse position of the earlier reading is left over.
+TEST(TVWallSchemeDocument, ReadingInTheRecordsOfAnEarlierReadingReadsAsNew)
+{
+    const std::string full = kHandWritten;
+    const std::string bare = "<TVWallScheme><Tasks><Task id=\"4294967295\" screen=\"2\"><Screen wndNo=\"1\" "
+                             "splitNum=\"2\"><SubTv><Channel/></SubTv></Screen></Task></Tasks></TVWallScheme>";
+    const std::string wide =
+        "<TVWallScheme><Tasks><Task id=\"1\" screen=\"3\"><Screen wndNo=\"2\" splitNum=\"4\"><SubTv><Channel id=\"a\"/>"
+        "<Channel id=\"b\"/><Channel id=\"c\"/></SubTv><SubTv/><SubTv><Channel/></SubTv></Screen></Task><Task "
+        "id=\"2\"/><Task id=\"3\" screen=\"1\"/></Tasks></TVWallScheme>";
+    const std::string treeOnly = "<TVWallScheme><!-- x --><Tasks><Task id=\"6\" screen=\"1\"><Screen><SubTv><Channel "
+                                 "id=\"z\"/></SubTv></Screen></Task></Tasks></TVWallScheme>";
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"fewer records, defaults again", full, bare},  {"more records", bare, full},
+        {"more channels and tasks", full, wide},        {"left to the tree reader", full, treeOnly},
+        {"no document", full, "<TVWallScheme><Tasks>"}, {"the same text", full, full},
+    };
+    auto Both = [](TVWallScheme& s) { return Print(s) + Print(s, ""); };
+    // Every browse and tour position placed, as a user of the records leaves them.
+    auto Browse = [](TVWallScheme& s) {
+        for (TVWallTask_Info* t = s.GetFirstTask(); t; t = s.GetNextTask())
+            for (int i = 0; i < t->GetScreenCount(); ++i)
+                if (TVWallTaskScreen_Info* screen = t->GetScreen(i)) {
+                    for (TVWallSubTv_Info* w = screen->GetFirstSubTv(); w; w = screen->GetNextSubTv()) {
+                        w->GetFirstChannel();
+                        w->NextTourChannel(true);
+                        w->NextTourChannel(true);
+                    }
+                    screen->GetFirstSubTv();
+                }
+    };
+    auto Unplaced = [](TVWallScheme& s) {
+        for (TVWallTask_Info* t = s.GetFirstTask(); t; t = s.GetNextTask())
+            for (int i = 0; i < t->GetScreenCount(); ++i) {
+                TVWallTaskScreen_Info* screen = t->GetScreen(i);
+                if (!screen || screen->GetNextSubTv())
+                    return false;
+                for (int p = 0; p < screen->GetSubTvCount(); ++p) {
+                    TVWallSubTv_Info* w = screen->GetSubTv(p);
+                    if (w->GetNextChannel() || w->NextTourChannel(true) != w->GetFirstChannel())
+                        return false;
+                }
+            }
+        return true;
+    };
+    for (const auto& c : cases) {
+        TVWallScheme fresh;
+        const int expected = fresh.ParseData(c.after.c_str());
+        TVWallScheme own, spent, taking;
+        ASSERT_EQ(0, own.ParseData(c.before.c_str())) << c.name;
+        ASSERT_EQ(0, spent.ParseData(c.before.c_str())) << c.name;
+        Browse(own);
+        Browse(spent);
+        // External channels stay on a second reading: the component clears them first.
+        own.ChnlExterns().Clear();
+        EXPECT_EQ(expected, own.ParseData(c.after.data(), c.after.size())) << c.name;
+        EXPECT_EQ(expected, taking.ParseData(c.after.data(), c.after.size(), &spent)) << c.name;
+        EXPECT_EQ(0, spent.GetTaskCount()) << c.name;
+        for (TVWallScheme* s : {&own, &taking}) {
+            EXPECT_EQ(Both(fresh), Both(*s)) << c.name;
+            EXPECT_EQ(fresh.GetNextTaskId(), s->GetNextTaskId()) << c.name;
+            EXPECT_TRUE(Unplaced(*s)) << c.name;
+        }
+    }
+}
+
+// Every cut of a text, each in a buffer of just its length: the quick reader
+// never looks past the end (the tag at the text's last '<' is read with
+// bounds), and what it takes the tree reader reads the same.
+TEST(TVWallSchemeDocument, EveryCutOfATextIsReadWithinItsLength)
+{
+    const std::string texts[] = {
+        "<TVWallScheme><Tasks><Task id=\"7\" screen=\"1\"><Screen><SubTv id=\"2\"><Channel id=\"a\" "
+        "OsdText=\"x &amp; y\" no='3'/></SubTv></Screen></Task></Tasks></TVWallScheme>",
+        "<TVWallScheme version=\"1\" note='a \"b\"' />",
+    };
+    auto Both = [](TVWallScheme& s) { return Print(s) + Print(s, ""); };
+    for (const std::string& text : texts)
+        for (size_t n = 0; n <= text.size(); ++n) {
+            std::unique_ptr<char[]> cut(new char[n]);
+            std::memcpy(cut.get(), text.data(), n);
+            TVWallScheme quick;
+            const bool taken = TVWallSchemeReader(cut.get(), n).Read(quick);
+            EXPECT_EQ(n == text.size(), taken) << text.substr(0, n);
+            if (!taken)
+                continue;
+            pugi::xml_document doc;
+            TVWallScheme tree;
+            ASSERT_TRUE(doc.load_buffer(cut.get(), n)) << text.substr(0, n);
+            ASSERT_EQ(0, tree.Parse(doc));
+            EXPECT_EQ(Both(tree), Both(quick)) << text.substr(0, n);
+        }
 }

@@ -82,7 +82,9 @@ QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, c
                 placed.push_back({p.zorder, QRectF(left + p.left * sw * 0.01, top + p.top * sh * 0.01,
                                                    p.width * sw * 0.01, p.height * sh * 0.01)});
             }
-            std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.z < b.z; });
+            auto below = [](const Placed& a, const Placed& b) { return a.z < b.z; };
+            if (!std::is_sorted(placed.begin(), placed.end(), below))
+                std::stable_sort(placed.begin(), placed.end(), below);
             out.reserve(out.size() + int(placed.size()));
             for (size_t i = 0; i < placed.size(); ++i)
                 if (i + 1 == placed.size() || placed[i + 1].z != placed[i].z)
@@ -100,7 +102,7 @@ struct Box {
     bool Empty() const { return x1 >= x2 || y1 >= y2; }
 };
 
-Box DeviceBox(const QRect& r, qreal ratio, const QImage& image)
+Box DeviceBox(const QRect& r, qreal ratio, const QSize& image)
 {
     if (ratio == 1)
         return {std::max(0, r.x()), std::max(0, r.y()), std::min(image.width(), r.x() + r.width()),
@@ -110,10 +112,18 @@ Box DeviceBox(const QRect& r, qreal ratio, const QImage& image)
             std::min(image.height(), qRound((r.y() + r.height()) * ratio))};
 }
 
+// The rows of an image's pixels.
+struct Rows {
+    uchar* bits;
+    qsizetype stride;
+    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+};
+
 // The outer box in the line colour with the inner box (inside it) in the fill
 // colour, each pixel written once: a middle row is made once and copied down.
 // The colour rows and the row being made are as wide as the image.
-void DrawCell(QImage& image, const Box& outer, const Box& inner, const QRgb* lineRow, const QRgb* fillRow, QRgb* middle)
+void DrawCell(const Rows& image, const Box& outer, const Box& inner, const QRgb* lineRow, const QRgb* fillRow,
+              QRgb* middle)
 {
     if (outer.Empty())
         return;
@@ -124,12 +134,9 @@ void DrawCell(QImage& image, const Box& outer, const Box& inner, const QRgb* lin
         std::memcpy(middle + (inner.x1 - outer.x1), fillRow, size_t(inner.x2 - inner.x1) * sizeof(QRgb));
         std::memcpy(middle + (inner.x2 - outer.x1), lineRow, size_t(outer.x2 - inner.x2) * sizeof(QRgb));
     }
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     for (int y = outer.y1; y < outer.y2; ++y) {
         const bool inside = filled && y >= inner.y1 && y < inner.y2;
-        std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + outer.x1, inside ? middle : lineRow,
-                    size_t(width) * sizeof(QRgb));
+        std::memcpy(image.Row(y) + outer.x1, inside ? middle : lineRow, size_t(width) * sizeof(QRgb));
     }
 }
 
@@ -163,14 +170,16 @@ void QThumbnailButton::DrawPicture()
     const std::vector<QRgb> lineRow(size_t(m_picture.width()), m_line.rgb());
     const std::vector<QRgb> fillRow(size_t(m_picture.width()), m_fill.rgb());
     std::vector<QRgb> middle(size_t(m_picture.width()));
+    const QSize size = m_picture.size();
+    const Rows rows{m_picture.bits(), m_picture.bytesPerLine()};
     for (const QRectF& r : m_rects) {
         const QRect cell = r.toRect();
-        const Box outer = DeviceBox(QRect(cell.x(), cell.y(), cell.width() + 1, cell.height() + 1), ratio, m_picture);
+        const Box outer = DeviceBox(QRect(cell.x(), cell.y(), cell.width() + 1, cell.height() + 1), ratio, size);
         const Box inner =
             cell.width() > 1 && cell.height() > 1
-                ? DeviceBox(QRect(cell.x() + 1, cell.y() + 1, cell.width() - 1, cell.height() - 1), ratio, m_picture)
+                ? DeviceBox(QRect(cell.x() + 1, cell.y() + 1, cell.width() - 1, cell.height() - 1), ratio, size)
                 : Box{0, 0, 0, 0};
-        DrawCell(m_picture, outer, inner, lineRow.data(), fillRow.data(), middle.data());
+        DrawCell(rows, outer, inner, lineRow.data(), fillRow.data(), middle.data());
     }
 }
 

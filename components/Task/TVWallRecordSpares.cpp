@@ -1,0 +1,97 @@
+#include "components/Task/TVWallRecordSpares.h"
+
+namespace Wyn {
+
+void TVWallRecordSpares::KeepSubTvs(TVWallTaskScreen_Info& screen)
+{
+    for (auto it = screen.m_subTvs.rbegin(); it != screen.m_subTvs.rend(); ++it) {
+        if (!*it)
+            continue;
+        m_channels.splice(m_channels.begin(), (*it)->m_channels);
+        m_subTvs.push_back(std::move(*it));
+    }
+    screen.m_subTvs.clear();
+}
+
+void TVWallRecordSpares::Keep(std::list<std::unique_ptr<TVWallTask_Info>>& tasks)
+{
+    for (auto t = tasks.rbegin(); t != tasks.rend(); ++t) {
+        if (!*t)
+            continue;
+        std::vector<std::unique_ptr<TVWallTaskScreen_Info>>& screens = (*t)->m_screens;
+        for (auto s = screens.rbegin(); s != screens.rend(); ++s) {
+            if (!*s)
+                continue;
+            KeepSubTvs(**s);
+            m_screens.push_back(std::move(*s));
+        }
+        screens.clear();
+        m_tasks.push_back(std::move(*t));
+    }
+    tasks.clear();
+}
+
+std::unique_ptr<TVWallTask_Info> TVWallRecordSpares::NewTask(int id)
+{
+    if (m_tasks.empty())
+        return std::make_unique<TVWallTask_Info>(id);
+    std::unique_ptr<TVWallTask_Info> task = std::move(m_tasks.back());
+    m_tasks.pop_back();
+    task->m_id = id;
+    task->m_info = TVWallTask_t();
+    return task;
+}
+
+void TVWallRecordSpares::InitScreens(TVWallTask_Info& task, int count)
+{
+    for (auto s = task.m_screens.rbegin(); s != task.m_screens.rend(); ++s)
+        if (*s) {
+            KeepSubTvs(**s);
+            m_screens.push_back(std::move(*s));
+        }
+    task.m_screens.clear();
+    for (int i = 0; i < count; ++i) {
+        if (m_screens.empty()) {
+            task.m_screens.push_back(std::make_unique<TVWallTaskScreen_Info>(i));
+            continue;
+        }
+        std::unique_ptr<TVWallTaskScreen_Info> screen = std::move(m_screens.back());
+        m_screens.pop_back();
+        screen->m_wndNo = i;
+        screen->m_info = TVWallTaskScreen_t();
+        screen->m_cursor = 0;
+        screen->m_placed = false;
+        task.m_screens.push_back(std::move(screen));
+    }
+    task.m_info.screen = count;
+}
+
+void TVWallRecordSpares::InitSubTvs(TVWallTaskScreen_Info& screen, int count)
+{
+    KeepSubTvs(screen);
+    screen.m_placed = false;
+    for (int i = 0; i < count; ++i) {
+        if (m_subTvs.empty()) {
+            screen.m_subTvs.push_back(std::make_unique<TVWallSubTv_Info>(i));
+            continue;
+        }
+        std::unique_ptr<TVWallSubTv_Info> window = std::move(m_subTvs.back());
+        m_subTvs.pop_back();
+        window->m_id = i;
+        window->m_info = TVWallSubTv_t();
+        window->ResetCursors();
+        screen.m_subTvs.push_back(std::move(window));
+    }
+}
+
+TVWallChannel_Info& TVWallRecordSpares::AppendChannel(TVWallSubTv_Info& window)
+{
+    if (m_channels.empty())
+        return window.m_channels.emplace_back();
+    window.m_channels.splice(window.m_channels.end(), m_channels, m_channels.begin());
+    TVWallChannel_Info& channel = window.m_channels.back();
+    channel.Reset();
+    return channel;
+}
+
+} // namespace Wyn
