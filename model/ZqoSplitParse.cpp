@@ -154,8 +154,11 @@ bool ZqoSplitParse::ParseRun(size_t k, pugi::xml_document& doc, std::vector<char
     const size_t size = m_starts[k + 1] - m_starts[k];
     pugi::xml_parse_result r;
     if (copy) {
+        // Parsed in place, a buffer's last character gives way to the end
+        // mark: a zero after the run keeps text at its end whole.
         copy->assign(from, from + size);
-        r = doc.load_buffer_inplace(copy->data(), size, options, pugi::encoding_utf8);
+        copy->push_back('\0');
+        r = doc.load_buffer_inplace(copy->data(), size + 1, options, pugi::encoding_utf8);
     } else {
         r = doc.load_buffer(from, size, options, pugi::encoding_utf8);
     }

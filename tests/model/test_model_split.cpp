@@ -175,6 +175,21 @@ TEST(SplitParse, OneThreadReadsThePiecesInTurn)
     }
 }
 
+TEST(SplitParse, TextAtTheEndOfTheLastRunIsReadWhole)
+{
+    std::string text = Org(3000);
+    text.insert(text.find("\t</Devices>"), "tail text ");
+    pugi::xml_document whole;
+    ASSERT_TRUE(whole.load_string(text.c_str()));
+    const std::string expected = whole.child("Organization").child("Devices").last_child().value();
+    ASSERT_EQ("tail text \t", expected.substr(expected.size() - 11));
+    ZqoSplitParse split;
+    ASSERT_TRUE(split.ParseOuter(text.data(), text.size()));
+    std::string last;
+    ASSERT_TRUE(split.ReadRuns([&](pugi::xml_node run) { last = run.last_child().value(); }));
+    EXPECT_EQ(expected, last);
+}
+
 TEST(SplitParse, MalformedPiecesFailAndLeaveTheStore)
 {
     const std::string cases[] = {
