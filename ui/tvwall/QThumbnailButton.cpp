@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "components/Task/ITVMatrixTaskComponent.h"
+
 namespace Wyn {
 
 QThumbnailButton::QThumbnailButton(QWidget* parent) : QPushButton(parent) {}
@@ -21,6 +23,18 @@ void QThumbnailButton::SetWallLayout(TVWallScreenMap screens, TVWallScreenWndMap
     m_taskScreens = std::move(taskScreens);
     m_look = 3;
     update();
+}
+
+bool QThumbnailButton::LoadTaskLayout(ITVMatrixTaskComponent& component, int taskId, const TVWallScreenMap& screens)
+{
+    if (component.GetTaskWndLayout(taskId, &m_taskScreens) != 0)
+        return false;
+    m_rects.clear();
+    m_pictureDirty = true;
+    m_screens = screens;
+    m_look = 3;
+    update();
+    return true;
 }
 
 void QThumbnailButton::ShowAddState()
