@@ -138,6 +138,12 @@ void QScreenThumbnail::LoadTaskLayout(ITVMatrixTaskComponent& component, int tas
         m_btnScreen->LoadTaskLayout(component, taskId, screens);
 }
 
+void QScreenThumbnail::ShowBlankLayout()
+{
+    if (m_screenId != -1)
+        m_btnScreen->ShowBlankLayout();
+}
+
 void QScreenThumbnail::SetSelected(bool on)
 {
     if (m_screenId == -1)

@@ -29,6 +29,8 @@ public:
     void SetScreenLayout(TVWallScreenMap screens, TVWallScreenWndMap layout);
     // The picture of a task's layout from the component, as SetScreenLayout draws it.
     void LoadTaskLayout(ITVMatrixTaskComponent& component, int taskId, const TVWallScreenMap& screens);
+    // The picture of an empty layout.
+    void ShowBlankLayout();
     void SetSelected(bool on);
     void SetOnline(bool on);
     bool IsSelected() const { return m_selected; }

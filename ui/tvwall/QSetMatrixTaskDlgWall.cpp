@@ -203,7 +203,7 @@ void QSetMatrixTaskDlg::LoadTaskList()
         if (!t)
             return NewThumb(1, id, title);
         t->SetScreenInfo(id, title, QString());
-        t->SetScreenLayout(TVWallScreenMap(), TVWallScreenWndMap());
+        t->ShowBlankLayout();
         t->SetSelected(false);
         return t;
     };

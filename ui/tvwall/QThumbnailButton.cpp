@@ -37,6 +37,15 @@ bool QThumbnailButton::LoadTaskLayout(ITVMatrixTaskComponent& component, int tas
     return true;
 }
 
+void QThumbnailButton::ShowBlankLayout()
+{
+    m_rects.clear();
+    m_pictureDirty = true;
+    m_screens.clear();
+    m_look = 3;
+    update();
+}
+
 void QThumbnailButton::ShowAddState()
 {
     m_rects.clear();

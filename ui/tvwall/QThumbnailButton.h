@@ -26,6 +26,8 @@ public:
     // The task's layout on those screens, refilled in place by the component;
     // false (the picture kept) when it has none.
     bool LoadTaskLayout(ITVMatrixTaskComponent& component, int taskId, const TVWallScreenMap& screens);
+    // A blank picture, as an empty layout draws; the task layout's nodes stay for the next load.
+    void ShowBlankLayout();
     void ShowAddState();
     void ShowUnknownState();
     void SetHoverFrameEnabled(bool on) { m_hoverFrame = on; }
