@@ -139,6 +139,8 @@ public:
     virtual int GetProjectEntries(const char* name, std::list<TVWallProjEntry>* entries) = 0;
     virtual int GetProjectList(std::map<std::string, int>* projects) = 0;
     virtual int GetProjectFile(int wallId) = 0;
+    // On 0 screens holds just the task's layout, whatever it held before (its
+    // nodes are reused); on failure it is left as it was.
     virtual int GetTaskWndLayout(int taskId, TVWallScreenWndMap* screens) = 0;
     virtual int GetCurrentTask() = 0;
     virtual int GetCurrentTaskId(int wallId, int* taskId) = 0;

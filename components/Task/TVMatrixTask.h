@@ -171,6 +171,16 @@ private:
     TVWallScreenCfg CombinedScreen(TVWallScreen_Info& s);
     bool DevTypeRule(int deviceType, int key, int& wndNum) const;
     bool ScreenMatches(const TVWallTaskScreen_t& t, TVWallScreenWnds& out);
+    // A task screen that matches a wall screen, its windows when it shows them.
+    struct LaidScreen {
+        int id = 0;
+        TVWallTaskScreen_Info* screen = nullptr;
+        TVWallScreenWnds wnds;
+    };
+    // Makes windows hold the first wndNum windows of screen (none without one),
+    // keeping the nodes of the ids that stay; subs is room for the windows.
+    static void LayWindows(TVWallTaskScreen_Info* screen, int wndNum, std::vector<TVWallSubTv_Info*>& subs,
+                           std::map<int, TVWallSubTv_t>& windows);
     // Saving and sending (TVMatrixTaskSave.cpp).
     int UploadTaskFile();
     int GetScreenDesc(int screenId, TVWallTaskScreen_t& desc);

@@ -280,26 +280,79 @@ int TVMatrixTask::GetTaskWndLayout(int taskId, TVWallScreenWndMap* screens)
     TVWallTask_Info* task = cached != m_taskCache.end() && cached->second ? cached->second->FindTask(taskId) : nullptr;
     if (!task)
         return -1;
-    screens->clear();
+    // The matching screens and their windows, then written over what screens held.
+    std::vector<LaidScreen> laid;
+    laid.reserve(size_t(task->GetScreenCount()));
+    bool ascending = true;
     for (int i = 0; i < task->GetScreenCount(); ++i) {
         TVWallTaskScreen_Info* screen = task->GetScreen(i);
         if (!screen)
             continue;
         const TVWallTaskScreen_t& t = screen->Info();
-        TVWallScreenWnds wnds;
-        if (!ScreenMatches(t, wnds))
+        LaidScreen l;
+        if (!ScreenMatches(t, l.wnds))
             continue;
-        if (t.screenMode == 2)
-            for (int p = 0; p < wnds.wndNum; ++p) {
-                TVWallSubTv_Info* w = screen->GetSubTv(p);
-                if (!w)
-                    break;
-                // Ids mostly come in order: placed at the end when they do.
-                w->GetInfo(wnds.windows.emplace_hint(wnds.windows.end(), w->GetId(), TVWallSubTv_t())->second);
-            }
-        (*screens)[t.screenId] = std::move(wnds);
+        l.id = t.screenId;
+        l.screen = t.screenMode == 2 ? screen : nullptr;
+        ascending = ascending && (laid.empty() || laid.back().id < l.id);
+        laid.push_back(std::move(l));
     }
+    if (!ascending)
+        screens->clear();
+    std::vector<TVWallSubTv_Info*> subs;
+    auto at = screens->begin();
+    for (const LaidScreen& l : laid) {
+        if (ascending) {
+            while (at != screens->end() && at->first < l.id)
+                at = screens->erase(at);
+            if (at == screens->end() || at->first != l.id)
+                at = screens->emplace_hint(at, l.id, TVWallScreenWnds());
+        } else {
+            at = screens->try_emplace(l.id).first;
+        }
+        TVWallScreenWnds& wnds = at->second;
+        wnds.wndNum = l.wnds.wndNum;
+        wnds.mode = l.wnds.mode;
+        LayWindows(l.screen, l.wnds.wndNum, subs, wnds.windows);
+        ++at;
+    }
+    if (ascending)
+        screens->erase(at, screens->end());
     return 0;
+}
+
+void TVMatrixTask::LayWindows(TVWallTaskScreen_Info* screen, int wndNum, std::vector<TVWallSubTv_Info*>& subs,
+                              std::map<int, TVWallSubTv_t>& windows)
+{
+    subs.clear();
+    bool ascending = true;
+    for (int p = 0; screen && p < wndNum; ++p) {
+        TVWallSubTv_Info* w = screen->GetSubTv(p);
+        if (!w)
+            break;
+        ascending = ascending && (subs.empty() || subs.back()->GetId() < w->GetId());
+        subs.push_back(w);
+    }
+    const int n = int(subs.size());
+    if (!ascending) {
+        // A later window of an id replaces the earlier.
+        windows.clear();
+        for (int k = 0; k < n; ++k)
+            subs[k]->GetInfo(windows[subs[k]->GetId()]);
+        return;
+    }
+    // Ids in order: the nodes of the ids that stay are kept.
+    auto at = windows.begin();
+    for (int k = 0; k < n; ++k) {
+        const int id = subs[k]->GetId();
+        while (at != windows.end() && at->first < id)
+            at = windows.erase(at);
+        if (at == windows.end() || at->first != id)
+            at = windows.emplace_hint(at, id, TVWallSubTv_t());
+        subs[k]->GetInfo(at->second);
+        ++at;
+    }
+    windows.erase(at, windows.end());
 }
 
 } // namespace Wyn

@@ -289,3 +289,74 @@ TEST(TvWallSend, ScreenControlsCarryTheScreenAndTheirValues)
     EXPECT_STREQ("DEC-OFF", last->matrixId);
     EXPECT_EQ(-1, last->screenId) << "the screen id stays as asked";
 }
+
+namespace {
+
+// A stored task of two screens: 3 with open windows of the ids given, 5 split
+// in four (one on its decoder output).
+std::string TaskWithWindows(const std::vector<int>& ids)
+{
+    std::string out = "<TVWallScheme><Tasks><Task id=\"8\" name=\"t\" screen=\"2\" tvWallCfgId=\"4\">"
+                      "<Screen wndNo=\"0\" decodeId=\"DEC-9\" tvIdx=\"2\" splitNum=\"" +
+                      std::to_string(ids.size()) + "\" screenId=\"3\" screenMode=\"2\">";
+    for (size_t i = 0; i < ids.size(); ++i)
+        out += "<SubTv id=\"" + std::to_string(ids[i]) + "\" left=\"" + std::to_string(10 * i) +
+               "\" width=\"5\" zorder=\"" + std::to_string(i) + "\" name=\"w" + std::to_string(i) + "\"/>";
+    return out + "</Screen><Screen wndNo=\"1\" decodeId=\"DEC-OFF\" tvIdx=\"0\" splitNum=\"4\" screenId=\"5\" "
+                 "screenMode=\"1\"/></Task></Tasks></TVWallScheme>";
+}
+
+std::string Described(const TVWallScreenWndMap& layout)
+{
+    std::string out;
+    for (const auto& s : layout) {
+        out += std::to_string(s.first) + ":" + std::to_string(s.second.wndNum) + "/" + std::to_string(s.second.mode);
+        for (const auto& w : s.second.windows)
+            out += " " + std::to_string(w.first) + "@" + std::to_string(int(w.second.left)) + "," +
+                   std::to_string(int(w.second.width)) + "," + std::to_string(w.second.zorder) + "," + w.second.name;
+        out += ";";
+    }
+    return out;
+}
+
+} // namespace
+
+// A layout asked into a map that holds another one comes out as into an empty
+// map, window ids in order or not, repeated or not; a failed ask leaves it.
+TEST(TvWallSend, TaskLayoutReplacesWhatTheMapHeld)
+{
+    const struct {
+        std::vector<int> ids;
+        const char* layout;
+    } table[] = {
+        {{0, 1, 2}, "3:3/1 0@0,5,0,w0 1@10,5,1,w1 2@20,5,2,w2;5:1/0;"},
+        {{2, 0, 1}, "3:3/1 0@10,5,1,w1 1@20,5,2,w2 2@0,5,0,w0;5:1/0;"},
+        {{1, 1, 4}, "3:3/1 1@10,5,1,w1 4@20,5,2,w2;5:1/0;"},
+    };
+    for (const auto& e : table) {
+        Wired w;
+        Pavo::GetTvWallSchemeInfoMsg info;
+        info.tvWallId = 4;
+        info.taskId = 8;
+        info.type = 1;
+        const std::string text = TaskWithWindows(e.ids);
+        info.taskText.assign(text.begin(), text.end());
+        info.taskText.push_back('\0');
+        w.task.DealWithMsg(&info);
+        TVWallScreenWndMap fresh;
+        ASSERT_EQ(0, w.task.GetTaskWndLayout(8, &fresh));
+        EXPECT_EQ(e.layout, Described(fresh));
+        TVWallScreenWndMap held;
+        held[1].wndNum = 9;
+        held[3].mode = 0;
+        held[3].windows[1].name = "old";
+        held[3].windows[1].zorder = 7;
+        held[3].windows[3].name = "gone";
+        held[5].windows[0].name = "split";
+        held[7].wndNum = 2;
+        ASSERT_EQ(0, w.task.GetTaskWndLayout(8, &held));
+        EXPECT_EQ(e.layout, Described(held));
+        EXPECT_EQ(-1, w.task.GetTaskWndLayout(9, &held));
+        EXPECT_EQ(e.layout, Described(held)) << "an unknown task leaves the map";
+    }
+}

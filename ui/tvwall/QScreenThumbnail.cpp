@@ -132,6 +132,18 @@ void QScreenThumbnail::SetScreenLayout(TVWallScreenMap screens, TVWallScreenWndM
         m_btnScreen->SetWallLayout(std::move(screens), std::move(layout));
 }
 
+void QScreenThumbnail::LoadTaskLayout(ITVMatrixTaskComponent& component, int taskId, const TVWallScreenMap& screens)
+{
+    if (m_screenId != -1)
+        m_btnScreen->LoadTaskLayout(component, taskId, screens);
+}
+
+void QScreenThumbnail::ShowBlankLayout()
+{
+    if (m_screenId != -1)
+        m_btnScreen->ShowBlankLayout();
+}
+
 void QScreenThumbnail::SetSelected(bool on)
 {
     if (m_screenId == -1)

@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace Wyn {
 
+class ITVMatrixTaskComponent;
 class QThumbnailButton;
 class QZVLabel;
 class QZVLineEdit;
@@ -26,6 +27,10 @@ public:
     void GetScreenInfo(int* id, QString* text) const;
     void RefreshScreenButton();
     void SetScreenLayout(TVWallScreenMap screens, TVWallScreenWndMap layout);
+    // The picture of a task's layout from the component, as SetScreenLayout draws it.
+    void LoadTaskLayout(ITVMatrixTaskComponent& component, int taskId, const TVWallScreenMap& screens);
+    // The picture of an empty layout.
+    void ShowBlankLayout();
     void SetSelected(bool on);
     void SetOnline(bool on);
     bool IsSelected() const { return m_selected; }

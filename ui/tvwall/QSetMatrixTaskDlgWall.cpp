@@ -203,7 +203,7 @@ void QSetMatrixTaskDlg::LoadTaskList()
         if (!t)
             return NewThumb(1, id, title);
         t->SetScreenInfo(id, title, QString());
-        t->SetScreenLayout(TVWallScreenMap(), TVWallScreenWndMap());
+        t->ShowBlankLayout();
         t->SetSelected(false);
         return t;
     };
@@ -230,13 +230,9 @@ void QSetMatrixTaskDlg::OnTaskInfoLoaded()
     // Every arriving task content draws its own thumbnail.
     TVWallScreenMap screens;
     m_pTVMatrixTask->GetScreenInfo(&screens);
-    for (auto it = m_mapTaskThumb.begin(); it != m_mapTaskThumb.end(); ++it) {
-        if (it.key() == -1)
-            continue;
-        TVWallScreenWndMap layout;
-        if (m_pTVMatrixTask->GetTaskWndLayout(it.key(), &layout) == 0)
-            it.value()->SetScreenLayout(screens, std::move(layout));
-    }
+    for (auto it = m_mapTaskThumb.begin(); it != m_mapTaskThumb.end(); ++it)
+        if (it.key() != -1)
+            it.value()->LoadTaskLayout(*m_pTVMatrixTask, it.key(), screens);
 }
 
 void QSetMatrixTaskDlg::SelectTask(int taskId, bool query)

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "components/Task/ITVMatrixTaskComponent.h"
+
 namespace Wyn {
 
 QThumbnailButton::QThumbnailButton(QWidget* parent) : QPushButton(parent) {}
@@ -19,6 +21,27 @@ void QThumbnailButton::SetWallLayout(TVWallScreenMap screens, TVWallScreenWndMap
     m_pictureDirty = true;
     m_screens = std::move(screens);
     m_taskScreens = std::move(taskScreens);
+    m_look = 3;
+    update();
+}
+
+bool QThumbnailButton::LoadTaskLayout(ITVMatrixTaskComponent& component, int taskId, const TVWallScreenMap& screens)
+{
+    if (component.GetTaskWndLayout(taskId, &m_taskScreens) != 0)
+        return false;
+    m_rects.clear();
+    m_pictureDirty = true;
+    m_screens = screens;
+    m_look = 3;
+    update();
+    return true;
+}
+
+void QThumbnailButton::ShowBlankLayout()
+{
+    m_rects.clear();
+    m_pictureDirty = true;
+    m_screens.clear();
     m_look = 3;
     update();
 }

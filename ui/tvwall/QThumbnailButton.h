@@ -15,12 +15,19 @@ class QPainter;
 
 namespace Wyn {
 
+class ITVMatrixTaskComponent;
+
 class QThumbnailButton : public QPushButton {
     Q_OBJECT
 public:
     explicit QThumbnailButton(QWidget* parent = nullptr);
 
     void SetWallLayout(TVWallScreenMap screens, TVWallScreenWndMap taskScreens);
+    // The task's layout on those screens, refilled in place by the component;
+    // false (the picture kept) when it has none.
+    bool LoadTaskLayout(ITVMatrixTaskComponent& component, int taskId, const TVWallScreenMap& screens);
+    // A blank picture, as an empty layout draws; the task layout's nodes stay for the next load.
+    void ShowBlankLayout();
     void ShowAddState();
     void ShowUnknownState();
     void SetHoverFrameEnabled(bool on) { m_hoverFrame = on; }
