@@ -1,9 +1,11 @@
 // Opening a wall with 100 stored tasks of 64 windows each: the task list
 // answer, every task's content answer parsed by the component, and every
 // task thumbnail drawn, against bare pugixml parsing the same 100 task
-// documents. BM_TvWallOpen_Ours reports the mean time of the later opens over
-// the fastest pugixml pass as ratio_to_pugi, and the first open (which also
-// makes the tiles, done before the timed ones) as first_open_ms.
+// documents. BM_TvWallOpen_Ours times each later open and a pugixml pass
+// right after it, and reports the median open over the median pass as
+// ratio_to_pugi (mean_to_fastest_pugi: the mean open over the fastest pass),
+// and the first open (which also makes the tiles, done before the timed ones)
+// as first_open_ms.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -142,20 +145,20 @@ void ParseWithPugi()
     }
 }
 
-// The fastest of a few bare parses of the 100 documents, in seconds.
+// One bare parse of the 100 documents, in seconds.
 double PugiSeconds()
 {
-    static const double best = [] {
-        double b = 1e9;
-        for (int i = 0; i < 20; ++i) {
-            QElapsedTimer t;
-            t.start();
-            ParseWithPugi();
-            b = std::min(b, t.nsecsElapsed() / 1e9);
-        }
-        return b;
-    }();
-    return best;
+    QElapsedTimer t;
+    t.start();
+    ParseWithPugi();
+    return t.nsecsElapsed() / 1e9;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // The component on an SDK entity whose servers stay silent, and the module on
@@ -269,22 +272,27 @@ static void BM_TvWallOpen_Ours(benchmark::State& state)
         state.SkipWithError(("thumbnails drew " + std::to_string(drawn) + " windows").c_str());
         return;
     }
-    double total = 0;
+    // Each open is paired with a bare parse right after it, so both sides
+    // meet the same moments of the machine.
+    std::vector<double> ours, pugi;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         drawn = wall.Open(canvas);
         const double seconds = t.nsecsElapsed() / 1e9;
-        total += seconds;
         state.SetIterationTime(seconds);
         if (drawn != kTasks * kScreens * kWindowsPerScreen) {
             state.SkipWithError(("thumbnails drew " + std::to_string(drawn) + " windows").c_str());
             return;
         }
+        ours.push_back(seconds);
+        pugi.push_back(PugiSeconds());
     }
     state.counters["tasks"] = kTasks;
     state.counters["doc_bytes"] = double(DocumentBytes());
-    state.counters["ratio_to_pugi"] = total / double(state.iterations()) / PugiSeconds();
+    state.counters["ratio_to_pugi"] = Median(ours) / Median(pugi);
+    state.counters["mean_to_fastest_pugi"] = std::accumulate(ours.begin(), ours.end(), 0.0) / double(ours.size()) /
+                                             *std::min_element(pugi.begin(), pugi.end());
     state.counters["first_open_ms"] = first * 1e3;
 }
 BENCHMARK(BM_TvWallOpen_Ours)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
