@@ -2,6 +2,21 @@
 
 namespace Wyn {
 
+namespace {
+
+// The record on top of the stack, or none when it is empty.
+template <class T>
+std::unique_ptr<T> TakeSpare(std::vector<std::unique_ptr<T>>& spares)
+{
+    if (spares.empty())
+        return nullptr;
+    std::unique_ptr<T> record = std::move(spares.back());
+    spares.pop_back();
+    return record;
+}
+
+} // namespace
+
 void TVWallRecordSpares::KeepSubTvs(TVWallTaskScreen_Info& screen)
 {
     for (auto it = screen.m_subTvs.rbegin(); it != screen.m_subTvs.rend(); ++it) {
@@ -33,10 +48,9 @@ void TVWallRecordSpares::Keep(std::list<std::unique_ptr<TVWallTask_Info>>& tasks
 
 std::unique_ptr<TVWallTask_Info> TVWallRecordSpares::NewTask(int id)
 {
-    if (m_tasks.empty())
+    std::unique_ptr<TVWallTask_Info> task = TakeSpare(m_tasks);
+    if (!task)
         return std::make_unique<TVWallTask_Info>(id);
-    std::unique_ptr<TVWallTask_Info> task = std::move(m_tasks.back());
-    m_tasks.pop_back();
     task->m_id = id;
     task->m_info = TVWallTask_t();
     return task;
@@ -51,12 +65,11 @@ void TVWallRecordSpares::InitScreens(TVWallTask_Info& task, int count)
         }
     task.m_screens.clear();
     for (int i = 0; i < count; ++i) {
-        if (m_screens.empty()) {
+        std::unique_ptr<TVWallTaskScreen_Info> screen = TakeSpare(m_screens);
+        if (!screen) {
             task.m_screens.push_back(std::make_unique<TVWallTaskScreen_Info>(i));
             continue;
         }
-        std::unique_ptr<TVWallTaskScreen_Info> screen = std::move(m_screens.back());
-        m_screens.pop_back();
         screen->m_wndNo = i;
         screen->m_info = TVWallTaskScreen_t();
         screen->m_cursor = 0;
@@ -71,12 +84,11 @@ void TVWallRecordSpares::InitSubTvs(TVWallTaskScreen_Info& screen, int count)
     KeepSubTvs(screen);
     screen.m_placed = false;
     for (int i = 0; i < count; ++i) {
-        if (m_subTvs.empty()) {
+        std::unique_ptr<TVWallSubTv_Info> window = TakeSpare(m_subTvs);
+        if (!window) {
             screen.m_subTvs.push_back(std::make_unique<TVWallSubTv_Info>(i));
             continue;
         }
-        std::unique_ptr<TVWallSubTv_Info> window = std::move(m_subTvs.back());
-        m_subTvs.pop_back();
         window->m_id = i;
         window->m_info = TVWallSubTv_t();
         window->ResetCursors();
