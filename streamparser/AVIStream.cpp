@@ -211,7 +211,7 @@ bool CAVIStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
             info->nWidth = int(RdLE32(m_info.mainHeader + 32));
             info->nHeight = int(RdLE32(m_info.mainHeader + 36));
             info->nEncodeType = m_videoCodec;
-            info->nFrameSeq = m_videoSeq++;
+            info->nFrameSeq = m_videoSeq;
             if (m_es) {
                 info->nSubType = m_es->GetFrameType(body, int(size));
             } else if (m_videoCodec == 1) {
@@ -225,7 +225,7 @@ bool CAVIStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
             info->nChannels = RdLE16(m_info.audioFormat + 2);
             const uint64_t bits = 8ull * RdLE32(sh + 44);
             info->nBitsPerSample = bits >= 64 ? 16 : int(bits);
-            info->nFrameSeq = m_audioSeq++;
+            info->nFrameSeq = m_audioSeq;
         }
     } else if (m_kind == 1) {
         if (!m_es) {
@@ -240,16 +240,25 @@ bool CAVIStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
             info->nSubType = m_es->GetFrameType(body, int(size));
             m_es->ParseFrameInfo(body, int(size), info);
         }
-        info->nFrameSeq = m_videoSeq++;
+        info->nFrameSeq = m_videoSeq;
         m_keyFrame.CompleteOrRemember(info);
     } else {
         info->nEncodeType = SP_ENC_PCM16;
         info->nSampleRate = 8000;
         info->nChannels = 1;
         info->nBitsPerSample = 16;
-        info->nFrameSeq = m_audioSeq++;
+        info->nFrameSeq = m_audioSeq;
     }
     return true;
+}
+
+// A frame is numbered as it is handed out: one looked at again once more
+// data has come keeps the next number.
+void CAVIStream::DeliverFrame(SP_FRAME_INFO* info)
+{
+    if (info->nFrameSeq)
+        ++(m_kind == 1 ? m_videoSeq : m_audioSeq);
+    CStreamParseBase::DeliverFrame(info);
 }
 
 void CAVIStream::CheckFrame(CLogicData* w, int start, SP_FRAME_INFO* info)

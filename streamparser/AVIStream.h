@@ -34,6 +34,7 @@ protected:
     bool ParseFrameHeader(CLogicData* window, int start, SP_FRAME_INFO* info) override;
     void CheckFrame(CLogicData* window, int start, SP_FRAME_INFO* info) override;
     bool IsFrameBoundary(uint32_t code) override;
+    void DeliverFrame(SP_FRAME_INFO* info) override;
 
 private:
     bool FindHeader(CLogicData* window);

@@ -265,4 +265,34 @@ INSTANTIATE_TEST_SUITE_P(Ffmpeg, WaveFromFfmpeg,
                              return i.param.encodeType == SP_ENC_PCM16 ? "Pcm" : "ImaAdpcm";
                          });
 
+// AVI chunks whose declared size does not end on a chunk: each frame's end is
+// only found at the next chunk, which may come in a later input.
+TEST(AviChunks, FramesAreNumberedAlikeHoweverTheInputIsCut)
+{
+    std::vector<uint8_t> data;
+    auto chunk = [&data](const char* code, uint32_t size, size_t filler) {
+        data.insert(data.end(), code, code + 4);
+        for (int i = 0; i < 4; ++i)
+            data.push_back(uint8_t(size >> (8 * i)));
+        data.insert(data.end(), filler, 0x55);
+    };
+    chunk("00dc", 16, 900);
+    chunk("01wb", 16, 700);
+    chunk("00dc", 16, 1100);
+    chunk("00dc", 16, 16);
+    chunk("01wb", 16, 16);
+    chunk("00dc", 16, 16);
+    for (size_t cut : {size_t(97), size_t(500), data.size()}) {
+        int h = SP_CreateStreamEx(SP_STREAM_AVI, 0x100000);
+        const std::vector<FrameCopy> frames = FeedAll(h, data, cut);
+        SP_Close(h);
+        std::vector<std::pair<int, int>> seen;
+        for (size_t i = 0; i < frames.size() && i < 5; ++i)
+            seen.emplace_back(frames[i].info.nType, frames[i].info.nFrameSeq);
+        const std::vector<std::pair<int, int>> expected = {
+            {SP_FRAME_VIDEO, 1}, {SP_FRAME_AUDIO, 1}, {SP_FRAME_VIDEO, 2}, {SP_FRAME_VIDEO, 3}, {SP_FRAME_AUDIO, 2}};
+        EXPECT_EQ(expected, seen) << "cut " << cut;
+    }
+}
+
 } // namespace
