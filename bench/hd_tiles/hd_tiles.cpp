@@ -4,7 +4,8 @@
 // offscreen window and, in the same run, has libavcodec decode the same
 // packets with the same frame threads and sws_scale every picture to the tile
 // size; both count frames per CPU-second and ours_to_peer is their ratio
-// (paints: the repaints of our windows, at most one a screen refresh).
+// (paints: the repaints of our windows, at most one a screen refresh). Each
+// case runs one untimed pair before the timed ones.
 // Unpaced, the players run at their top speed; BM_HdTilesPaced plays 16 tiles
 // of 1080p H.264 at 25 fps and counts the pictures not drawn.
 #include <benchmark/benchmark.h>
@@ -254,6 +255,11 @@ void BM_HdTiles(benchmark::State& state)
         return;
     }
     const int threads = CLumoPlayer().decodeThreads();
+    // One untimed pair first: the peer's side is already warm from reading
+    // the packets, while the first players of the process would also pay
+    // for binding symbols and first touching their pictures and windows.
+    PlayOurs(path, n, false);
+    DecodeAndScale(*packets, n, threads);
     for (auto _ : state) {
         const Run ours = PlayOurs(path, n, false);
         const Run peer = DecodeAndScale(*packets, n, threads);
