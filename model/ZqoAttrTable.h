@@ -14,6 +14,8 @@
 
 #include <pugixml.hpp>
 
+#include "model/ZqoElem.h"
+
 namespace Zqo {
 
 class ZqoAttrSeen;
@@ -34,6 +36,28 @@ inline bool SameName(const char* name, const char* text)
 inline bool IsName(const char* text, std::string_view name)
 {
     return strcmp(text, name.data()) == 0;
+}
+
+// pugixml's as_int() of the text v (0 for null), for any text.
+int XmlInt(const char* v);
+
+// XmlInt(v), read here for the usual text of one to nine digits, negative or not.
+inline int AttrInt(const char* v)
+{
+    if (!v)
+        return 0;
+    const char* p = v + (*v == '-');
+    int n = 0;
+    for (int k = 0; k < 9; ++k) {
+        const unsigned d = static_cast<unsigned char>(p[k]) - unsigned('0');
+        if (d > 9) {
+            if (k > 0 && !p[k])
+                return p == v ? n : -n;
+            break;
+        }
+        n = n * 10 + static_cast<int>(d);
+    }
+    return XmlInt(v);
 }
 
 // a.as_int(), read here for the usual text of one to nine digits.
@@ -76,8 +100,28 @@ public:
     // names (the first of a repeated name only); returns the names seen.
     template <class Fn>
     ZqoAttrSeen ReadAttrs(pugi::xml_node element, Fn&& fn) const;
+    // The same for a flat element: fn(index, value).
+    template <class Fn>
+    ZqoAttrSeen ReadAttrs(const ZqoElem& element, Fn&& fn) const;
 
 private:
+    // Index of name (-1 if the table lacks it), the name that followed prev
+    // last time tried first; prev becomes the match.
+    int Match(const char* name, int& prev) const
+    {
+        std::atomic<int>& after = m_after[prev + 1];
+        int i = after.load(std::memory_order_relaxed);
+        if (i >= Size() || !IsName(name, m_names[i])) {
+            int noHint = -1;
+            i = Find(name, noHint);
+            if (i < 0)
+                return -1;
+            after.store(i, std::memory_order_relaxed);
+        }
+        prev = i;
+        return i;
+    }
+
     void Index();
     // Views of the C strings the table was given.
     std::vector<std::string_view> m_names;
@@ -110,7 +154,6 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
 {
     ZqoAttrSeen seen;
     int prev = -1;
-    const int size = Size();
     for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
         // An empty handle has an empty name: the handle is tested only then.
         const char* name = a.name();
@@ -119,18 +162,22 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
                 break;
             continue;
         }
-        std::atomic<int>& after = m_after[prev + 1];
-        int i = after.load(std::memory_order_relaxed);
-        if (i >= size || !IsName(name, m_names[i])) {
-            int noHint = -1;
-            i = Find(name, noHint);
-            if (i < 0)
-                continue;
-            after.store(i, std::memory_order_relaxed);
-        }
-        prev = i;
-        if (seen.Mark(i))
+        const int i = Match(name, prev);
+        if (i >= 0 && seen.Mark(i))
             fn(i, a);
+    }
+    return seen;
+}
+
+template <class Fn>
+ZqoAttrSeen ZqoAttrTable::ReadAttrs(const ZqoElem& element, Fn&& fn) const
+{
+    ZqoAttrSeen seen;
+    int prev = -1;
+    for (const ZqoElemAttr *a = element.AttrBegin(), *end = element.AttrEnd(); a != end; ++a) {
+        const int i = Match(a->name, prev);
+        if (i >= 0 && seen.Mark(i))
+            fn(i, a->value);
     }
     return seen;
 }

@@ -20,10 +20,10 @@ protected:
         return t;
     }
     const ZqoAttrTable& Attrs() const override { return Rows().Attrs(); }
-    void ReadOwn(int i, const pugi::xml_attribute& a) override
+    void ReadOwn(int i, const char* value) override
     {
-        if (!Rows().Read(Self(), i, a))
-            Base::ReadOwn(i, a);
+        if (!Rows().Read(Self(), i, value))
+            Base::ReadOwn(i, value);
     }
     void ReadOwnDone(const ZqoAttrSeen& seen) override
     {
