@@ -38,6 +38,31 @@ inline bool IsName(const char* text, std::string_view name)
     return strcmp(text, name.data()) == 0;
 }
 
+// Whether the n bytes at a and at b are the same; names are short, so
+// compared inline in at most two overlapping loads of each.
+inline bool SameBytes(const char* a, const char* b, size_t n)
+{
+    if (n > 16)
+        return !memcmp(a, b, n);
+    if (n >= 8) {
+        uint64_t a0, a1, b0, b1;
+        memcpy(&a0, a, 8);
+        memcpy(&b0, b, 8);
+        memcpy(&a1, a + n - 8, 8);
+        memcpy(&b1, b + n - 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (n >= 4) {
+        uint32_t a0, a1, b0, b1;
+        memcpy(&a0, a, 4);
+        memcpy(&b0, b, 4);
+        memcpy(&a1, a + n - 4, 4);
+        memcpy(&b1, b + n - 4, 4);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
 // pugixml's as_int() of the text v (0 for null), for any text.
 int XmlInt(const char* v);
 
@@ -107,15 +132,16 @@ public:
 private:
     // Index of name (-1 if the table lacks it), the name that followed prev
     // last time tried first; prev becomes the match.
-    int Match(const char* name, int& prev) const
+    int Match(std::string_view name, int& prev) const
     {
         std::atomic<int>& after = m_after[prev + 1];
         int i = after.load(std::memory_order_relaxed);
-        if (i >= Size() || !IsName(name, m_names[i])) {
-            int noHint = -1;
-            i = Find(name, noHint);
-            if (i < 0)
+        if (i >= Size() || m_names[i].size() != name.size() ||
+            !SameBytes(name.data(), m_names[i].data(), name.size())) {
+            auto it = m_index.find(name);
+            if (it == m_index.end())
                 return -1;
+            i = it->second;
             after.store(i, std::memory_order_relaxed);
         }
         prev = i;
@@ -162,7 +188,7 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
                 break;
             continue;
         }
-        const int i = Match(name, prev);
+        const int i = Match(std::string_view(name), prev);
         if (i >= 0 && seen.Mark(i))
             fn(i, a);
     }
@@ -175,7 +201,7 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(const ZqoElem& element, Fn&& fn) const
     ZqoAttrSeen seen;
     int prev = -1;
     for (const ZqoElemAttr *a = element.AttrBegin(), *end = element.AttrEnd(); a != end; ++a) {
-        const int i = Match(a->name, prev);
+        const int i = Match(std::string_view(a->name, a->nameSize), prev);
         if (i >= 0 && seen.Mark(i))
             fn(i, a->value);
     }

@@ -100,8 +100,7 @@ int ZqoDevUnit::ReadChnl(const ZqoElem& element)
 {
     const char* idText = nullptr;
     const char* typeText = nullptr;
-    for (const ZqoElemAttr *a = element.AttrBegin(), *end = element.AttrEnd(); a != end && !(idText && typeText);
-         ++a) {
+    for (const ZqoElemAttr *a = element.AttrBegin(), *end = element.AttrEnd(); a != end && !(idText && typeText); ++a) {
         if (!idText && SameName(a->name, "id"))
             idText = a->value;
         else if (!typeText && SameName(a->name, "channelType"))

@@ -10,6 +10,7 @@ namespace Zqo {
 struct ZqoElemAttr {
     const char* name;
     const char* value;
+    uint32_t nameSize;
 };
 
 struct ZqoElemNode {

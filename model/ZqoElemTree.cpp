@@ -1,11 +1,13 @@
 #include "model/ZqoElemTree.h"
 
+#include <cstring>
+
 namespace Zqo {
 
 void ZqoElemTree::Reset(const char* rootName)
 {
     m_nodes.clear();
-    m_attrs.clear();
+    m_attrCount = 0;
     m_open.clear();
     m_nodes.push_back({rootName, 0, 0, 0, 0});
     m_open.push_back({0, 0});
@@ -14,8 +16,7 @@ void ZqoElemTree::Reset(const char* rootName)
 void ZqoElemTree::Open(const char* name)
 {
     const uint32_t i = static_cast<uint32_t>(m_nodes.size());
-    const uint32_t a = static_cast<uint32_t>(m_attrs.size());
-    m_nodes.push_back({name, a, a, 0, 0});
+    m_nodes.push_back({name, m_attrCount, m_attrCount, 0, 0});
     OpenElem& parent = m_open.back();
     if (parent.last)
         m_nodes[parent.last].next = i;
@@ -28,7 +29,7 @@ void ZqoElemTree::Open(const char* name)
 void ZqoElemTree::AddAttrs(pugi::xml_node element)
 {
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
-        AddAttr(a.name(), a.value());
+        AddAttr(a.name(), strlen(a.name()), a.value());
 }
 
 void ZqoElemTree::Build(pugi::xml_node element)

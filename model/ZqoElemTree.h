@@ -1,6 +1,7 @@
 #pragma once
 // Elements in flat arrays, reused from one tree to the next: built by the
 // run scanner as it reads, or copied from a pugixml subtree.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,10 +22,17 @@ public:
     // Opens an element as the last child of the innermost open one.
     void Open(const char* name);
     // Adds an attribute to the element opened last; only before its children.
-    void AddAttr(const char* name, const char* value)
+    void AddAttr(const char* name, size_t nameSize, const char* value)
     {
-        m_attrs.push_back({name, value});
-        m_nodes.back().attrEnd = static_cast<uint32_t>(m_attrs.size());
+        if (m_attrCount == m_attrs.size())
+            m_attrs.resize(m_attrs.size() * 2 + 64);
+        // Field by field: a pair built on the stack and copied whole stalls
+        // on reading back its halves.
+        ZqoElemAttr& a = m_attrs[m_attrCount++];
+        a.name = name;
+        a.value = value;
+        a.nameSize = static_cast<uint32_t>(nameSize);
+        m_nodes.back().attrEnd = m_attrCount;
     }
     void Close() { m_open.pop_back(); }
     // Elements open below the root.
@@ -42,7 +50,8 @@ private:
         uint32_t last; // its last child so far, 0 for none
     };
     std::vector<ZqoElemNode> m_nodes;
-    std::vector<ZqoElemAttr> m_attrs;
+    std::vector<ZqoElemAttr> m_attrs; // the first m_attrCount are in use
+    uint32_t m_attrCount = 0;
     std::vector<OpenElem> m_open;
 };
 

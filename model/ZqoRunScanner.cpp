@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace Zqo {
 
 namespace {
@@ -42,6 +46,64 @@ inline char* SkipSpace(char* s)
     while (Is(*s, SPACE))
         ++s;
     return s;
+}
+
+#ifdef __SSE2__
+// The bytes of v from lo to hi.
+inline __m128i InRange(__m128i v, char lo, char hi)
+{
+    const __m128i t = _mm_sub_epi8(v, _mm_set1_epi8(lo));
+    return _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(static_cast<char>(hi - lo))), t);
+}
+
+// The place of the first byte of hits set, or 16.
+inline int First(__m128i hits)
+{
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+    return mask ? __builtin_ctz(mask) : 16;
+}
+#endif
+
+// Past the name bytes at s, 16 at a time where it can.
+inline char* NameEnd(char* s)
+{
+#ifdef __SSE2__
+    for (;; s += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i name = _mm_or_si128(
+            _mm_or_si128(InRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z'), InRange(v, '0', '9')),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('_')), _mm_cmpeq_epi8(v, _mm_set1_epi8(':'))),
+                         InRange(v, '-', '.')));
+        const int k = First(_mm_xor_si128(name, _mm_set1_epi8(-1)));
+        if (k < 16)
+            return s + k;
+    }
+#else
+    while (Is(*s, NAME))
+        ++s;
+    return s;
+#endif
+}
+
+// The first byte at s that may need decoding in a value quoted by q: q, '&'
+// or a byte up to 13 (some of which are plain bytes to copy).
+inline char* PlainEnd(char* s, char q)
+{
+#ifdef __SSE2__
+    for (;; s += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i stop =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(q)), _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))),
+                         InRange(v, 0, 13));
+        const int k = First(stop);
+        if (k < 16)
+            return s + k;
+    }
+#else
+    while (!Is(*s, VALUE_STOP))
+        ++s;
+    return s;
+#endif
 }
 
 // The reference at s ('&') written to out; past it, or null for anything but
@@ -104,8 +166,7 @@ char* Reference(char* s, char*& out)
 // room than its text, so the decoded value never overtakes the reading.
 char* Value(char* s, char q)
 {
-    while (!Is(*s, VALUE_STOP))
-        ++s;
+    s = PlainEnd(s, q);
     if (*s == q) {
         *s = '\0';
         return s + 1;
@@ -143,8 +204,7 @@ char* Value(char* s, char q)
 char* ZqoRunScanner::StartTag(char* s)
 {
     const char* name = s;
-    while (Is(*s, NAME))
-        ++s;
+    s = NameEnd(s);
     const char end = *s;
     if (end == '>') {
         *s = '\0';
@@ -167,8 +227,8 @@ char* ZqoRunScanner::StartTag(char* s)
         s = SkipSpace(s);
         if (Is(*s, NAME_START)) {
             const char* attr = s;
-            while (Is(*s, NAME))
-                ++s;
+            s = NameEnd(s);
+            const size_t attrSize = static_cast<size_t>(s - attr);
             if (*s == '=') {
                 *s++ = '\0';
             } else {
@@ -188,7 +248,7 @@ char* ZqoRunScanner::StartTag(char* s)
             // pugixml takes only a space, '/' or '>' after a value.
             if (!s || !(Is(*s, SPACE) || *s == '/' || *s == '>'))
                 return nullptr;
-            m_tree.AddAttr(attr, value);
+            m_tree.AddAttr(attr, attrSize, value);
         } else if (*s == '/') {
             if (s[1] != '>')
                 return nullptr;
@@ -222,6 +282,8 @@ char* ZqoRunScanner::EndTag(char* s)
 
 bool ZqoRunScanner::Scan(char* text, size_t length)
 {
+    // Names and values are searched 16 bytes at a time: reading on past the
+    // zero is safe.
     m_tree.Reset("");
     char* const end = text + length;
     char* s = text;

@@ -12,8 +12,11 @@ namespace Zqo {
 
 class ZqoRunScanner {
 public:
-    // text holds length bytes and a zero after them; names and values are cut
-    // out and decoded in place. True when the run is taken: Root() then holds
+    // Bytes readable after a run's text: its zero and 15 more.
+    enum { PADDING = 16 };
+
+    // text holds length bytes and PADDING zeros after them; names and values
+    // are cut out and decoded in place. True when the run is taken: Root() then holds
     // its elements (texts between elements are dropped); false leaves nothing
     // to use.
     bool Scan(char* text, size_t length);

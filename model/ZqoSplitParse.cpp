@@ -174,7 +174,7 @@ bool ZqoSplitParse::ParseRun(size_t k, pugi::xml_document& doc, std::vector<char
 void ZqoSplitParse::CopyRun(size_t k, std::vector<char>& copy) const
 {
     copy.assign(m_text + m_starts[k], m_text + m_starts[k + 1]);
-    copy.push_back('\0');
+    copy.resize(copy.size() + ZqoRunScanner::PADDING, '\0');
 }
 
 bool ZqoSplitParse::Parse(const char* data, size_t length, int threads)
@@ -228,7 +228,7 @@ bool ZqoSplitParse::ScanRuns(const std::function<void(const ZqoElem&)>& read)
     std::vector<char> copy;
     for (size_t k = 0; k + 1 < m_starts.size(); ++k) {
         CopyRun(k, copy);
-        if (scanner.Scan(copy.data(), copy.size() - 1)) {
+        if (scanner.Scan(copy.data(), copy.size() - ZqoRunScanner::PADDING)) {
             read(scanner.Root());
             continue;
         }

@@ -51,7 +51,7 @@ private:
     // Whether the outer document's "Devices" is the element cut out, left empty.
     bool OuterFits() const;
     bool ParseRun(size_t k, pugi::xml_document& doc, std::vector<char>* copy) const;
-    // Run k with a zero after it, in copy.
+    // Run k with zeros after it, in copy: the scanner's padding.
     void CopyRun(size_t k, std::vector<char>& copy) const;
 
     const char* m_text = nullptr;
