@@ -26,6 +26,13 @@ void ZqoElemTree::Open(const char* name)
     m_open.push_back({i, 0});
 }
 
+void ZqoElemTree::GrowAttrs()
+{
+    m_attrs.resize(m_attrs.size() * 2 + 64);
+    m_attrBase = m_attrs.data();
+    m_attrCapacity = static_cast<uint32_t>(m_attrs.size());
+}
+
 void ZqoElemTree::AddAttrs(pugi::xml_node element)
 {
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())

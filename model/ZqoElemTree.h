@@ -24,11 +24,11 @@ public:
     // Adds an attribute to the element opened last; only before its children.
     void AddAttr(const char* name, size_t nameSize, const char* value)
     {
-        if (m_attrCount == m_attrs.size())
-            m_attrs.resize(m_attrs.size() * 2 + 64);
+        if (m_attrCount == m_attrCapacity)
+            GrowAttrs();
         // Field by field: a pair built on the stack and copied whole stalls
         // on reading back its halves.
-        ZqoElemAttr& a = m_attrs[m_attrCount++];
+        ZqoElemAttr& a = m_attrBase[m_attrCount++];
         a.name = name;
         a.value = value;
         a.nameSize = static_cast<uint32_t>(nameSize);
@@ -44,6 +44,7 @@ public:
 
 private:
     void AddAttrs(pugi::xml_node element);
+    void GrowAttrs();
 
     struct OpenElem {
         uint32_t node;
@@ -51,7 +52,8 @@ private:
     };
     std::vector<ZqoElemNode> m_nodes;
     std::vector<ZqoElemAttr> m_attrs; // the first m_attrCount are in use
-    uint32_t m_attrCount = 0;
+    ZqoElemAttr* m_attrBase = nullptr; // m_attrs.data()
+    uint32_t m_attrCount = 0, m_attrCapacity = 0;
     std::vector<OpenElem> m_open;
 };
 

@@ -15,7 +15,8 @@ enum : uint8_t {
     NAME_START = 1, // first byte of a name (the ASCII ones pugixml takes)
     NAME = 2,       // later bytes of a name
     SPACE = 4,
-    VALUE_STOP = 8, // ends a plain run of value bytes: quotes, '&', zero, \t \r \n
+    VALUE_STOP = 8,   // ends a plain run of value bytes: quotes, '&', zero, \t \r \n
+    AFTER_VALUE = 16, // may follow a value: a space, '/' or '>'
 };
 
 struct CharTable {
@@ -28,8 +29,9 @@ struct CharTable {
         for (int k = '0'; k <= '9'; ++k)
             c[k] = NAME;
         c['-'] = c['.'] = NAME;
-        c[' '] = SPACE;
-        c['\t'] = c['\r'] = c['\n'] = SPACE | VALUE_STOP;
+        c[' '] = SPACE | AFTER_VALUE;
+        c['\t'] = c['\r'] = c['\n'] = SPACE | VALUE_STOP | AFTER_VALUE;
+        c['/'] = c['>'] = AFTER_VALUE;
         c['"'] = c['\''] = c['&'] = c[0] = VALUE_STOP;
     }
 };
@@ -64,19 +66,21 @@ inline int First(__m128i hits)
 }
 #endif
 
-// Past the name bytes at s, 16 at a time where it can.
+// Past the name bytes at s: letters 16 at a time, the other name bytes
+// (digits, '_', ':', '-', '.'), which are rarer, one by one.
 inline char* NameEnd(char* s)
 {
 #ifdef __SSE2__
-    for (;; s += 16) {
+    for (;;) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-        const __m128i name = _mm_or_si128(
-            _mm_or_si128(InRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z'), InRange(v, '0', '9')),
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('_')), _mm_cmpeq_epi8(v, _mm_set1_epi8(':'))),
-                         InRange(v, '-', '.')));
-        const int k = First(_mm_xor_si128(name, _mm_set1_epi8(-1)));
-        if (k < 16)
-            return s + k;
+        const __m128i letters = InRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z');
+        const int k = First(_mm_xor_si128(letters, _mm_set1_epi8(-1)));
+        s += k;
+        if (k < 16) {
+            if (!Is(*s, NAME))
+                return s;
+            ++s;
+        }
     }
 #else
     while (Is(*s, NAME))
@@ -166,7 +170,9 @@ char* Reference(char* s, char*& out)
 // room than its text, so the decoded value never overtakes the reading.
 char* Value(char* s, char q)
 {
-    s = PlainEnd(s, q);
+    // Many values are empty.
+    if (*s != q)
+        s = PlainEnd(s, q);
     if (*s == q) {
         *s = '\0';
         return s + 1;
@@ -224,6 +230,8 @@ char* ZqoRunScanner::StartTag(char* s)
     *s++ = '\0';
     m_tree.Open(name);
     for (;;) {
+        // Attributes are most often one space apart.
+        s += *s == ' ';
         s = SkipSpace(s);
         if (Is(*s, NAME_START)) {
             const char* attr = s;
@@ -246,7 +254,7 @@ char* ZqoRunScanner::StartTag(char* s)
             const char* value = s + 1;
             s = Value(s + 1, q);
             // pugixml takes only a space, '/' or '>' after a value.
-            if (!s || !(Is(*s, SPACE) || *s == '/' || *s == '>'))
+            if (!s || !Is(*s, AFTER_VALUE))
                 return nullptr;
             m_tree.AddAttr(attr, attrSize, value);
         } else if (*s == '/') {
