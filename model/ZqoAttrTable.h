@@ -125,7 +125,7 @@ public:
     // names (the first of a repeated name only); returns the names seen.
     template <class Fn>
     ZqoAttrSeen ReadAttrs(pugi::xml_node element, Fn&& fn) const;
-    // The same for a flat element: fn(index, value).
+    // The same for a flat element: fn(index, attribute).
     template <class Fn>
     ZqoAttrSeen ReadAttrs(const ZqoElem& element, Fn&& fn) const;
 
@@ -203,7 +203,7 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(const ZqoElem& element, Fn&& fn) const
     for (const ZqoElemAttr *a = element.AttrBegin(), *end = element.AttrEnd(); a != end; ++a) {
         const int i = Match(std::string_view(a->name, a->nameSize), prev);
         if (i >= 0 && seen.Mark(i))
-            fn(i, a->value);
+            fn(i, *a);
     }
     return seen;
 }

@@ -75,20 +75,20 @@ int ZqoChnl::ReadXml(pugi::xml_node element)
 
 int ZqoChnl::Read(const ZqoElem& element)
 {
-    ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const char* v) {
+    ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const ZqoElemAttr& a) {
         switch (i) {
-        case A_ID: m_id = v; break;
-        case A_NAME: m_name = v; break;
-        case A_DESC: m_desc = v; break;
-        case A_STATUS: m_status = AttrInt(v); break;
-        case A_TYPE: m_channelType = AttrInt(v); break;
-        case A_SN: m_channelSN = v; break;
-        case A_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(v)); break;
+        case A_ID: m_id = a.Text(); break;
+        case A_NAME: m_name = a.Text(); break;
+        case A_DESC: m_desc = a.Text(); break;
+        case A_STATUS: m_status = AttrInt(a.value); break;
+        case A_TYPE: m_channelType = AttrInt(a.value); break;
+        case A_SN: m_channelSN = a.Text(); break;
+        case A_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(a.value)); break;
         case A_EXT:
-            if (*v)
-                m_extension = ExtDecode(v);
+            if (a.valueSize)
+                m_extension = ExtDecode(a.Text());
             break;
-        default: ReadOwn(i, v); break;
+        default: ReadOwn(i, a); break;
         }
     });
     if (element.FirstChild())

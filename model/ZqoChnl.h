@@ -55,7 +55,7 @@ protected:
     // Base names followed by the kind's names.
     virtual const ZqoAttrTable& Attrs() const { return BaseAttrs(); }
     // i indexes Attrs(); called for the kind's names only.
-    virtual void ReadOwn(int, const char* /*value*/) {}
+    virtual void ReadOwn(int, const ZqoElemAttr&) {}
     // After the attributes: what a kind does with names the element lacked.
     virtual void ReadOwnDone(const ZqoAttrSeen&) {}
     virtual void WriteOwn(pugi::xml_node) const {}

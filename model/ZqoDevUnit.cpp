@@ -48,12 +48,12 @@ int ZqoDevUnit::ReadXml(pugi::xml_node element)
 
 int ZqoDevUnit::Read(const ZqoElem& element)
 {
-    ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const char* v) {
+    ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const ZqoElemAttr& a) {
         switch (i) {
-        case U_CHANNELNUM: m_channelnum = AttrInt(v); break;
-        case U_INDEX: m_index = AttrInt(v); break;
-        case U_STREAMTYPE: m_streamType = AttrInt(v); break;
-        default: ReadOwn(i, v); break;
+        case U_CHANNELNUM: m_channelnum = AttrInt(a.value); break;
+        case U_INDEX: m_index = AttrInt(a.value); break;
+        case U_STREAMTYPE: m_streamType = AttrInt(a.value); break;
+        default: ReadOwn(i, a); break;
         }
     });
     ReadOwnDone(seen);

@@ -50,7 +50,7 @@ public:
 
 protected:
     virtual const ZqoAttrTable& Attrs() const { return BaseAttrs(); }
-    virtual void ReadOwn(int, const char* /*value*/) {}
+    virtual void ReadOwn(int, const ZqoElemAttr&) {}
     virtual void ReadOwnDone(const ZqoAttrSeen&) {}
     virtual void WriteOwn(pugi::xml_node) const {}
     virtual void CopyOwn(const ZqoDevUnit&) {}

@@ -120,48 +120,49 @@ int ZqoDevice::ReadXml(pugi::xml_node element)
 
 int ZqoDevice::Read(const ZqoElem& element)
 {
-    DeviceAttrs().ReadAttrs(element, [&](int i, const char* v) {
+    DeviceAttrs().ReadAttrs(element, [&](int i, const ZqoElemAttr& a) {
+        const char* v = a.value;
         switch (i) {
-        case D_ID: m_id = v; break;
-        case D_TYPE: m_type = v; break;
-        case D_NAME: m_name = v; break;
-        case D_MANUFACTURER: m_manufacturer = v; break;
-        case D_MODEL: m_model = v; break;
-        case D_IP: m_ip = v; break;
+        case D_ID: m_id = a.Text(); break;
+        case D_TYPE: m_type = a.Text(); break;
+        case D_NAME: m_name = a.Text(); break;
+        case D_MANUFACTURER: m_manufacturer = a.Text(); break;
+        case D_MODEL: m_model = a.Text(); break;
+        case D_IP: m_ip = a.Text(); break;
         case D_PORT: m_port = AttrInt(v); break;
-        case D_USER: m_user = v; break;
-        case D_PASSWORD: m_password = v; break;
-        case D_DESC: m_desc = v; break;
+        case D_USER: m_user = a.Text(); break;
+        case D_PASSWORD: m_password = a.Text(); break;
+        case D_DESC: m_desc = a.Text(); break;
         case D_STATUS: m_status = AttrInt(v) == 1 ? 1 : 2; break;
-        case D_LOGINTYPE: m_logintype = v; break;
-        case D_REGID: m_regid = v; break;
+        case D_LOGINTYPE: m_logintype = a.Text(); break;
+        case D_REGID: m_regid = a.Text(); break;
         case D_PROXYPORT: m_proxyport = AttrInt(v); break;
         case D_UNITNUM: m_unitnum = AttrInt(v); break;
-        case D_DEVICECN: m_deviceCN = v; break;
-        case D_DEVICESN: m_deviceSN = v; break;
-        case D_DEVICEIP: m_deviceIp = v; break;
+        case D_DEVICECN: m_deviceCN = a.Text(); break;
+        case D_DEVICESN: m_deviceSN = a.Text(); break;
+        case D_DEVICEIP: m_deviceIp = a.Text(); break;
         case D_DEVICEPORT: m_devicePort = AttrInt(v); break;
-        case D_MAINTAINER: m_devMaintainer = v; break;
-        case D_MAINTAINERPH: m_devMaintainerPh = v; break;
-        case D_LOCATION: m_deviceLocation = v; break;
-        case D_LOCSTATION: m_deviceLocPliceStation = v; break;
-        case D_BAUDRATE: m_baudRate = v; break;
-        case D_COMCODE: m_comCode = v; break;
-        case D_VIDEOTYPE: m_VideoType = v; break;
-        case D_SHOPNAME: m_shopName = v; break;
-        case D_ADDRESS: m_address = v; break;
-        case D_FIRSTOWNER: m_firstOwner = v; break;
-        case D_FIRSTPOSITION: m_firstPosition = v; break;
-        case D_FIRSTPHONE: m_firstPhone = v; break;
-        case D_FIRSTTEL: m_firstTel = v; break;
+        case D_MAINTAINER: m_devMaintainer = a.Text(); break;
+        case D_MAINTAINERPH: m_devMaintainerPh = a.Text(); break;
+        case D_LOCATION: m_deviceLocation = a.Text(); break;
+        case D_LOCSTATION: m_deviceLocPliceStation = a.Text(); break;
+        case D_BAUDRATE: m_baudRate = a.Text(); break;
+        case D_COMCODE: m_comCode = a.Text(); break;
+        case D_VIDEOTYPE: m_VideoType = a.Text(); break;
+        case D_SHOPNAME: m_shopName = a.Text(); break;
+        case D_ADDRESS: m_address = a.Text(); break;
+        case D_FIRSTOWNER: m_firstOwner = a.Text(); break;
+        case D_FIRSTPOSITION: m_firstPosition = a.Text(); break;
+        case D_FIRSTPHONE: m_firstPhone = a.Text(); break;
+        case D_FIRSTTEL: m_firstTel = a.Text(); break;
         case D_SERVICETYPE: m_serviceType = AttrInt(v); break;
-        case D_OWNERGROUP: m_ownerGroup = v; break;
-        case D_BELONG: m_belong = v; break;
+        case D_OWNERGROUP: m_ownerGroup = a.Text(); break;
+        case D_BELONG: m_belong = a.Text(); break;
         case D_ROLE: m_role = AttrInt(v); break;
         case D_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(v)); break;
-        case D_DEVMODEL: m_devModel = v; break;
-        case D_DEVVERSION: m_devVersion = v; break;
-        case D_CALLNUMBER: m_callNumber = v; break;
+        case D_DEVMODEL: m_devModel = a.Text(); break;
+        case D_DEVVERSION: m_devVersion = a.Text(); break;
+        case D_CALLNUMBER: m_callNumber = a.Text(); break;
         default: break;
         }
     });

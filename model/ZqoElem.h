@@ -4,13 +4,16 @@
 // Elements live in the flat arrays of a ZqoElemTree; text is not kept.
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace Zqo {
 
 struct ZqoElemAttr {
     const char* name;
     const char* value;
-    uint32_t nameSize;
+    uint32_t nameSize, valueSize;
+
+    std::string_view Text() const { return std::string_view(value, valueSize); }
 };
 
 struct ZqoElemNode {

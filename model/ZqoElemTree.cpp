@@ -36,7 +36,7 @@ void ZqoElemTree::GrowAttrs()
 void ZqoElemTree::AddAttrs(pugi::xml_node element)
 {
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
-        AddAttr(a.name(), strlen(a.name()), a.value());
+        AddAttr(a.name(), strlen(a.name()), a.value(), strlen(a.value()));
 }
 
 void ZqoElemTree::Build(pugi::xml_node element)

@@ -22,7 +22,7 @@ public:
     // Opens an element as the last child of the innermost open one.
     void Open(const char* name);
     // Adds an attribute to the element opened last; only before its children.
-    void AddAttr(const char* name, size_t nameSize, const char* value)
+    void AddAttr(const char* name, size_t nameSize, const char* value, size_t valueSize)
     {
         if (m_attrCount == m_attrCapacity)
             GrowAttrs();
@@ -32,6 +32,7 @@ public:
         a.name = name;
         a.value = value;
         a.nameSize = static_cast<uint32_t>(nameSize);
+        a.valueSize = static_cast<uint32_t>(valueSize);
         m_nodes.back().attrEnd = m_attrCount;
     }
     void Close() { m_open.pop_back(); }
@@ -51,7 +52,7 @@ private:
         uint32_t last; // its last child so far, 0 for none
     };
     std::vector<ZqoElemNode> m_nodes;
-    std::vector<ZqoElemAttr> m_attrs; // the first m_attrCount are in use
+    std::vector<ZqoElemAttr> m_attrs;  // the first m_attrCount are in use
     ZqoElemAttr* m_attrBase = nullptr; // m_attrs.data()
     uint32_t m_attrCount = 0, m_attrCapacity = 0;
     std::vector<OpenElem> m_open;

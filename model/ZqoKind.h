@@ -20,10 +20,10 @@ protected:
         return t;
     }
     const ZqoAttrTable& Attrs() const override { return Rows().Attrs(); }
-    void ReadOwn(int i, const char* value) override
+    void ReadOwn(int i, const ZqoElemAttr& a) override
     {
-        if (!Rows().Read(Self(), i, value))
-            Base::ReadOwn(i, value);
+        if (!Rows().Read(Self(), i, a))
+            Base::ReadOwn(i, a);
     }
     void ReadOwnDone(const ZqoAttrSeen& seen) override
     {

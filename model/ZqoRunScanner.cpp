@@ -165,16 +165,17 @@ char* Reference(char* s, char*& out)
 }
 
 // The value after its opening quote q, decoded in place and cut off at its
-// closing quote; past that quote, or null. References are decoded, \r\n
+// closing quote (end: where it now ends); past that quote, or null. References are decoded, \r\n
 // becomes one space and \t \r \n each a space; every form of this takes less
 // room than its text, so the decoded value never overtakes the reading.
-char* Value(char* s, char q)
+char* Value(char* s, char q, char*& end)
 {
     // Many values are empty.
     if (*s != q)
         s = PlainEnd(s, q);
     if (*s == q) {
         *s = '\0';
+        end = s;
         return s + 1;
     }
     char* out = s;
@@ -185,6 +186,7 @@ char* Value(char* s, char q)
             ++s;
         } else if (ch == q) {
             *out = '\0';
+            end = out;
             return s + 1;
         } else if (ch == '&') {
             s = Reference(s, out);
@@ -251,12 +253,13 @@ char* ZqoRunScanner::StartTag(char* s)
             const char q = *s;
             if (q != '"' && q != '\'')
                 return nullptr;
-            const char* value = s + 1;
-            s = Value(s + 1, q);
+            char* const value = s + 1;
+            char* valueEnd;
+            s = Value(value, q, valueEnd);
             // pugixml takes only a space, '/' or '>' after a value.
             if (!s || !Is(*s, AFTER_VALUE))
                 return nullptr;
-            m_tree.AddAttr(attr, attrSize, value);
+            m_tree.AddAttr(attr, attrSize, value, static_cast<size_t>(valueEnd - value));
         } else if (*s == '/') {
             if (s[1] != '>')
                 return nullptr;
