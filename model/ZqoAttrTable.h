@@ -130,23 +130,40 @@ public:
     ZqoAttrSeen ReadAttrs(const ZqoElem& element, Fn&& fn) const;
 
 private:
-    // Index of name (-1 if the table lacks it), the name that followed prev
-    // last time tried first; prev becomes the match.
-    int Match(std::string_view name, int& prev) const
-    {
-        std::atomic<int>& after = m_after[prev + 1];
-        int i = after.load(std::memory_order_relaxed);
-        if (i >= Size() || m_names[i].size() != name.size() ||
-            !SameBytes(name.data(), m_names[i].data(), name.size())) {
-            auto it = m_index.find(name);
-            if (it == m_index.end())
-                return -1;
-            i = it->second;
-            after.store(i, std::memory_order_relaxed);
+    // Matches the attribute names of one element in turn. The table's arrays
+    // are held here: the readers write texts between matches, which the
+    // compiler would otherwise take to change the table.
+    class Matcher {
+    public:
+        explicit Matcher(const ZqoAttrTable& t)
+            : m_index(t.m_index), m_names(t.m_names.data()), m_after(t.m_after.get()), m_size(t.Size())
+        {
         }
-        prev = i;
-        return i;
-    }
+        // Index of name (-1 if the table lacks it), the name that followed
+        // the last match the previous time tried first.
+        int Next(std::string_view name)
+        {
+            std::atomic<int>& after = m_after[m_prev + 1];
+            int i = after.load(std::memory_order_relaxed);
+            if (i >= m_size || m_names[i].size() != name.size() ||
+                !SameBytes(name.data(), m_names[i].data(), name.size())) {
+                auto it = m_index.find(name);
+                if (it == m_index.end())
+                    return -1;
+                i = it->second;
+                after.store(i, std::memory_order_relaxed);
+            }
+            m_prev = i;
+            return i;
+        }
+
+    private:
+        const std::unordered_map<std::string_view, int>& m_index;
+        const std::string_view* m_names;
+        std::atomic<int>* m_after;
+        int m_size;
+        int m_prev = -1;
+    };
 
     void Index();
     // Views of the C strings the table was given.
@@ -179,7 +196,7 @@ template <class Fn>
 ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
 {
     ZqoAttrSeen seen;
-    int prev = -1;
+    Matcher match(*this);
     for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
         // An empty handle has an empty name: the handle is tested only then.
         const char* name = a.name();
@@ -188,7 +205,7 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
                 break;
             continue;
         }
-        const int i = Match(std::string_view(name), prev);
+        const int i = match.Next(std::string_view(name));
         if (i >= 0 && seen.Mark(i))
             fn(i, a);
     }
@@ -199,9 +216,9 @@ template <class Fn>
 ZqoAttrSeen ZqoAttrTable::ReadAttrs(const ZqoElem& element, Fn&& fn) const
 {
     ZqoAttrSeen seen;
-    int prev = -1;
+    Matcher match(*this);
     for (const ZqoElemAttr *a = element.AttrBegin(), *end = element.AttrEnd(); a != end; ++a) {
-        const int i = Match(std::string_view(a->name, a->nameSize), prev);
+        const int i = match.Next(std::string_view(a->name, a->nameSize));
         if (i >= 0 && seen.Mark(i))
             fn(i, *a);
     }

@@ -23,17 +23,25 @@ struct CharTable {
     uint8_t c[256] = {};
     constexpr CharTable()
     {
-        for (int k = 'a'; k <= 'z'; ++k)
-            c[k] = c[k - 'a' + 'A'] = NAME_START | NAME;
-        c['_'] = c[':'] = NAME_START | NAME;
-        for (int k = '0'; k <= '9'; ++k)
-            c[k] = NAME;
-        c['-'] = c['.'] = NAME;
-        c[' '] = SPACE | AFTER_VALUE;
-        c['\t'] = c['\r'] = c['\n'] = SPACE | VALUE_STOP | AFTER_VALUE;
-        c['/'] = c['>'] = AFTER_VALUE;
-        c['"'] = c['\''] = c['&'] = c[0] = VALUE_STOP;
+        for (char k = 'a'; k <= 'z'; ++k) {
+            Set(k, NAME_START | NAME);
+            Set(static_cast<char>(k - 'a' + 'A'), NAME_START | NAME);
+        }
+        Set('_', NAME_START | NAME);
+        Set(':', NAME_START | NAME);
+        for (char k = '0'; k <= '9'; ++k)
+            Set(k, NAME);
+        Set('-', NAME);
+        Set('.', NAME);
+        Set(' ', SPACE | AFTER_VALUE);
+        for (char k : {'\t', '\r', '\n'})
+            Set(k, SPACE | VALUE_STOP | AFTER_VALUE);
+        Set('/', AFTER_VALUE);
+        Set('>', AFTER_VALUE);
+        for (char k : {'"', '\'', '&', '\0'})
+            Set(k, VALUE_STOP);
     }
+    constexpr void Set(char ch, int cls) { c[static_cast<unsigned char>(ch)] = static_cast<uint8_t>(cls); }
 };
 
 constexpr CharTable kChars;
@@ -165,9 +173,10 @@ char* Reference(char* s, char*& out)
 }
 
 // The value after its opening quote q, decoded in place and cut off at its
-// closing quote (end: where it now ends); past that quote, or null. References are decoded, \r\n
-// becomes one space and \t \r \n each a space; every form of this takes less
-// room than its text, so the decoded value never overtakes the reading.
+// closing quote (end: where it now ends); past that quote, or null.
+// References are decoded, \r\n becomes one space and \t \r \n each a space;
+// every form of this takes less room than its text, so the decoded value
+// never overtakes the reading.
 char* Value(char* s, char q, char*& end)
 {
     // Many values are empty.
