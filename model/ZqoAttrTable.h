@@ -39,11 +39,13 @@ inline bool IsName(const char* text, std::string_view name)
 }
 
 // Whether the n bytes at a and at b are the same; names are short, so
-// compared inline in at most two overlapping loads of each.
+// compared inline in at most two overlapping loads of each per 16 bytes.
 inline bool SameBytes(const char* a, const char* b, size_t n)
 {
-    if (n > 16)
+    if (n > 32)
         return !memcmp(a, b, n);
+    if (n > 16)
+        return SameBytes(a, b, 16) && SameBytes(a + 16, b + 16, n - 16);
     if (n >= 8) {
         uint64_t a0, a1, b0, b1;
         memcpy(&a0, a, 8);

@@ -441,6 +441,21 @@ TEST(AttrTable, FindsExactNamesWhateverTheHint)
     }
 }
 
+// Names compared inline: any one byte that differs, at any place of any
+// length up to past the longest name, is told apart.
+TEST(AttrTable, SameBytesSeesEveryDifference)
+{
+    const std::string base = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
+    for (size_t n = 0; n <= 40; ++n) {
+        EXPECT_TRUE(SameBytes(base.data(), std::string(base).data(), n)) << n;
+        for (size_t k = 0; k < n; ++k) {
+            std::string other = base;
+            other[k] = '_';
+            EXPECT_FALSE(SameBytes(base.data(), other.data(), n)) << n << " at " << k;
+        }
+    }
+}
+
 // The inline number reads agree with the library's on every kind of text.
 TEST(AttrTable, NumbersReadAsTheLibraryReadsThem)
 {
