@@ -232,6 +232,7 @@ bool ZqoSplitParse::ScanRuns(const std::function<void(const ZqoElem&)>& read)
             read(scanner.Root());
             continue;
         }
+        // What the scanner does not take pugixml parses, from a fresh copy.
         if (!ParseRun(k, doc, &copy))
             return false;
         tree.Build(doc);
