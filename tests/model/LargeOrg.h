@@ -18,7 +18,8 @@ using Zqo::DGroupParser;
 inline const char* kDecl = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
 // One department holding every device, then the devices with an encoder
-// unit of two channels each: about 1.9 MB for 3,000 devices.
+// unit of two channels each: about 1.2 MB for 3,000 devices, a little over
+// what is split (fewer than about 2,700 are parsed whole).
 inline std::string Device(int d)
 {
     char b[1024];
