@@ -2,6 +2,17 @@
 
 namespace Zqo {
 
+int XmlInt(const char* v)
+{
+    if (!v)
+        return 0;
+    // The library reads numbers from attributes only: one of its own, per thread.
+    thread_local pugi::xml_document doc;
+    thread_local pugi::xml_attribute a = doc.append_child("n").append_attribute("v");
+    a.set_value(v);
+    return a.as_int();
+}
+
 ZqoAttrTable::ZqoAttrTable(std::initializer_list<const char*> names)
 {
     for (const char* n : names)

@@ -14,6 +14,8 @@
 
 #include <pugixml.hpp>
 
+#include "model/ZqoElem.h"
+
 namespace Zqo {
 
 class ZqoAttrSeen;
@@ -34,6 +36,55 @@ inline bool SameName(const char* name, const char* text)
 inline bool IsName(const char* text, std::string_view name)
 {
     return strcmp(text, name.data()) == 0;
+}
+
+// Whether the n bytes at a and at b are the same; names are short, so
+// compared inline in at most two overlapping loads of each per 16 bytes.
+inline bool SameBytes(const char* a, const char* b, size_t n)
+{
+    if (n > 32)
+        return !memcmp(a, b, n);
+    if (n > 16)
+        return SameBytes(a, b, 16) && SameBytes(a + 16, b + 16, n - 16);
+    if (n >= 8) {
+        uint64_t a0, a1, b0, b1;
+        memcpy(&a0, a, 8);
+        memcpy(&b0, b, 8);
+        memcpy(&a1, a + n - 8, 8);
+        memcpy(&b1, b + n - 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (n >= 4) {
+        uint32_t a0, a1, b0, b1;
+        memcpy(&a0, a, 4);
+        memcpy(&b0, b, 4);
+        memcpy(&a1, a + n - 4, 4);
+        memcpy(&b1, b + n - 4, 4);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
+// pugixml's as_int() of the text v (0 for null), for any text.
+int XmlInt(const char* v);
+
+// XmlInt(v), read here for the usual text of one to nine digits, negative or not.
+inline int AttrInt(const char* v)
+{
+    if (!v)
+        return 0;
+    const char* p = v + (*v == '-');
+    int n = 0;
+    for (int k = 0; k < 9; ++k) {
+        const unsigned d = static_cast<unsigned char>(p[k]) - unsigned('0');
+        if (d > 9) {
+            if (k > 0 && !p[k])
+                return p == v ? n : -n;
+            break;
+        }
+        n = n * 10 + static_cast<int>(d);
+    }
+    return XmlInt(v);
 }
 
 // a.as_int(), read here for the usual text of one to nine digits.
@@ -76,8 +127,46 @@ public:
     // names (the first of a repeated name only); returns the names seen.
     template <class Fn>
     ZqoAttrSeen ReadAttrs(pugi::xml_node element, Fn&& fn) const;
+    // The same for a flat element: fn(index, attribute).
+    template <class Fn>
+    ZqoAttrSeen ReadAttrs(const ZqoElem& element, Fn&& fn) const;
 
 private:
+    // Matches the attribute names of one element in turn. The table's arrays
+    // are held here: the readers write texts between matches, which the
+    // compiler would otherwise take to change the table.
+    class Matcher {
+    public:
+        explicit Matcher(const ZqoAttrTable& t)
+            : m_index(t.m_index), m_names(t.m_names.data()), m_after(t.m_after.get()), m_size(t.Size())
+        {
+        }
+        // Index of name (-1 if the table lacks it), the name that followed
+        // the last match the previous time tried first.
+        int Next(std::string_view name)
+        {
+            std::atomic<int>& after = m_after[m_prev + 1];
+            int i = after.load(std::memory_order_relaxed);
+            if (i >= m_size || m_names[i].size() != name.size() ||
+                !SameBytes(name.data(), m_names[i].data(), name.size())) {
+                auto it = m_index.find(name);
+                if (it == m_index.end())
+                    return -1;
+                i = it->second;
+                after.store(i, std::memory_order_relaxed);
+            }
+            m_prev = i;
+            return i;
+        }
+
+    private:
+        const std::unordered_map<std::string_view, int>& m_index;
+        const std::string_view* m_names;
+        std::atomic<int>* m_after;
+        int m_size;
+        int m_prev = -1;
+    };
+
     void Index();
     // Views of the C strings the table was given.
     std::vector<std::string_view> m_names;
@@ -109,8 +198,7 @@ template <class Fn>
 ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
 {
     ZqoAttrSeen seen;
-    int prev = -1;
-    const int size = Size();
+    Matcher match(*this);
     for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
         // An empty handle has an empty name: the handle is tested only then.
         const char* name = a.name();
@@ -119,18 +207,22 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
                 break;
             continue;
         }
-        std::atomic<int>& after = m_after[prev + 1];
-        int i = after.load(std::memory_order_relaxed);
-        if (i >= size || !IsName(name, m_names[i])) {
-            int noHint = -1;
-            i = Find(name, noHint);
-            if (i < 0)
-                continue;
-            after.store(i, std::memory_order_relaxed);
-        }
-        prev = i;
-        if (seen.Mark(i))
+        const int i = match.Next(std::string_view(name));
+        if (i >= 0 && seen.Mark(i))
             fn(i, a);
+    }
+    return seen;
+}
+
+template <class Fn>
+ZqoAttrSeen ZqoAttrTable::ReadAttrs(const ZqoElem& element, Fn&& fn) const
+{
+    ZqoAttrSeen seen;
+    Matcher match(*this);
+    for (const ZqoElemAttr *a = element.AttrBegin(), *end = element.AttrEnd(); a != end; ++a) {
+        const int i = match.Next(std::string_view(a->name, a->nameSize));
+        if (i >= 0 && seen.Mark(i))
+            fn(i, *a);
     }
     return seen;
 }

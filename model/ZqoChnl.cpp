@@ -1,5 +1,8 @@
 #include "model/ZqoChnl.h"
 
+#include <cstring>
+
+#include "model/ZqoElemTree.h"
 #include "model/ZqoExtCodec.h"
 #include "model/ZqoId.h"
 #include "model/ZqoXml.h"
@@ -65,37 +68,46 @@ int ZqoChnl::CopyFrom(const ZqoBase& other)
 
 int ZqoChnl::ReadXml(pugi::xml_node element)
 {
-    ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const pugi::xml_attribute& a) {
+    ZqoElemTree tree;
+    tree.Build(element);
+    return Read(tree.Root());
+}
+
+int ZqoChnl::Read(const ZqoElem& element)
+{
+    ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const ZqoElemAttr& a) {
         switch (i) {
-        case A_ID: m_id = a.value(); break;
-        case A_NAME: m_name = a.value(); break;
-        case A_DESC: m_desc = a.value(); break;
-        case A_STATUS: m_status = AttrInt(a); break;
-        case A_TYPE: m_channelType = AttrInt(a); break;
-        case A_SN: m_channelSN = a.value(); break;
-        case A_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(a.value())); break;
+        case A_ID: m_id = a.Text(); break;
+        case A_NAME: m_name = a.Text(); break;
+        case A_DESC: m_desc = a.Text(); break;
+        case A_STATUS: m_status = AttrInt(a.value); break;
+        case A_TYPE: m_channelType = AttrInt(a.value); break;
+        case A_SN: m_channelSN = a.Text(); break;
+        case A_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(a.value)); break;
         case A_EXT:
-            if (*a.value())
-                m_extension = ExtDecode(a.value());
+            if (a.valueSize)
+                m_extension = ExtDecode(a.Text());
             break;
         default: ReadOwn(i, a); break;
         }
     });
-    if (element.first_child())
+    if (element.FirstChild())
         ReadSortChildren(element);
     ReadOwnDone(seen);
     return 0;
 }
 
-void ZqoChnl::ReadSortChildren(pugi::xml_node element)
+void ZqoChnl::ReadSortChildren(const ZqoElem& element)
 {
     std::string coding;
     int sort = 0;
-    for (pugi::xml_node c = element.child("sortInfo"); c; c = c.next_sibling("sortInfo")) {
-        if (pugi::xml_attribute a = c.attribute("coding"))
-            coding = a.value();
-        if (pugi::xml_attribute a = c.attribute("sort"))
-            sort = AttrInt(a);
+    for (ZqoElem c = element.FirstChild(); c; c = c.Next()) {
+        if (strcmp(c.Name(), "sortInfo"))
+            continue;
+        if (const char* v = c.Attr("coding"))
+            coding = v;
+        if (const char* v = c.Attr("sort"))
+            sort = AttrInt(v);
         if (sort != 0) {
             if (!m_sort)
                 m_sort.reset(new std::map<qbx::DStr, int>);

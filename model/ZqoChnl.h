@@ -9,6 +9,7 @@
 #include "model/ChannelInfo.h"
 #include "model/ZqoAttrTable.h"
 #include "model/ZqoBase.h"
+#include "model/ZqoElem.h"
 #include "model/ZqoFieldTable.h"
 #include "model/ZqoRights.h"
 #include "qbx/DRefObj.h"
@@ -25,6 +26,7 @@ public:
     int CopyFrom(const ZqoBase& other) override;
     // Reads a "Channel" element: base attributes, "sortInfo" children, the kind's attributes.
     int ReadXml(pugi::xml_node element) override;
+    int Read(const ZqoElem& element);
     // Fills the given "Channel" element.
     int WriteXml(pugi::xml_node element) override;
     // Copy into / from a shared record; false for a null record.
@@ -53,7 +55,7 @@ protected:
     // Base names followed by the kind's names.
     virtual const ZqoAttrTable& Attrs() const { return BaseAttrs(); }
     // i indexes Attrs(); called for the kind's names only.
-    virtual void ReadOwn(int, const pugi::xml_attribute&) {}
+    virtual void ReadOwn(int, const ZqoElemAttr&) {}
     // After the attributes: what a kind does with names the element lacked.
     virtual void ReadOwnDone(const ZqoAttrSeen&) {}
     virtual void WriteOwn(pugi::xml_node) const {}
@@ -64,7 +66,7 @@ protected:
     static int BaseCount();
 
 private:
-    void ReadSortChildren(pugi::xml_node element);
+    void ReadSortChildren(const ZqoElem& element);
 
     ZqoText m_id, m_name, m_desc;
     ZqoRights m_rights;

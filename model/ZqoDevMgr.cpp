@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/ZqoAttrTable.h"
+#include "model/ZqoElemTree.h"
 #include "model/ZqoId.h"
 #include "model/ZqoParallel.h"
 #include "model/ZqoXml.h"
@@ -110,6 +111,7 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
     RunParts(parts, [&](int part) {
         size_t from = part == 0 ? 0 : work.size() * (2 * part - 1) / shares;
         size_t to = work.size() * (2 * part + 1) / shares;
+        ZqoElemTree tree;
         for (size_t i = from; i < to; ++i) {
             Item& it = work[i];
             ZqoDevice* d = it.device;
@@ -117,7 +119,8 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
                 d = it.created = new ZqoDevice;
                 d->SetId(it.id);
             }
-            d->ReadXml(it.element);
+            tree.Build(it.element);
+            d->Read(tree.Root());
         }
     });
     for (Item& it : work)
@@ -135,16 +138,27 @@ int ZqoDevMgr::ReadEach(const std::vector<pugi::xml_node>& lists)
 
 int ZqoDevMgr::ReadDevices(pugi::xml_node list)
 {
-    for (pugi::xml_node c = list.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element)
-            ReadDevice(c);
+    ZqoElemTree tree;
+    for (pugi::xml_node c = list.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_element) {
+            tree.Build(c);
+            ReadDevice(tree.Root());
+        }
+    }
     return 0;
 }
 
-int ZqoDevMgr::ReadDevice(pugi::xml_node element)
+int ZqoDevMgr::ReadDevices(const ZqoElem& list)
 {
-    ZqoDevice* d = Lookup(FindAttr(element, "id").value(), true);
-    d->ReadXml(element);
+    for (ZqoElem c = list.FirstChild(); c; c = c.Next())
+        ReadDevice(c);
+    return 0;
+}
+
+int ZqoDevMgr::ReadDevice(const ZqoElem& element)
+{
+    ZqoDevice* d = Lookup(element.Attr("id", ""), true);
+    d->Read(element);
     return 0;
 }
 

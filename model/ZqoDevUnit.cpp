@@ -1,5 +1,6 @@
 #include "model/ZqoDevUnit.h"
 
+#include "model/ZqoElemTree.h"
 #include "model/ZqoEncChnl.h"
 #include "model/ZqoXml.h"
 
@@ -40,11 +41,18 @@ int ZqoDevUnit::CopyFrom(const ZqoBase& other)
 
 int ZqoDevUnit::ReadXml(pugi::xml_node element)
 {
-    ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const pugi::xml_attribute& a) {
+    ZqoElemTree tree;
+    tree.Build(element);
+    return Read(tree.Root());
+}
+
+int ZqoDevUnit::Read(const ZqoElem& element)
+{
+    ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const ZqoElemAttr& a) {
         switch (i) {
-        case U_CHANNELNUM: m_channelnum = AttrInt(a); break;
-        case U_INDEX: m_index = AttrInt(a); break;
-        case U_STREAMTYPE: m_streamType = AttrInt(a); break;
+        case U_CHANNELNUM: m_channelnum = AttrInt(a.value); break;
+        case U_INDEX: m_index = AttrInt(a.value); break;
+        case U_STREAMTYPE: m_streamType = AttrInt(a.value); break;
         default: ReadOwn(i, a); break;
         }
     });
@@ -53,13 +61,12 @@ int ZqoDevUnit::ReadXml(pugi::xml_node element)
     // read again grows as it must, not by its element's count each time.)
     if (m_first.empty()) {
         size_t children = 0;
-        for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
-            children += c.type() == pugi::node_element;
+        for (ZqoElem c = element.FirstChild(); c; c = c.Next())
+            ++children;
         m_first.Reserve(children);
     }
-    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element)
-            ReadChnl(c);
+    for (ZqoElem c = element.FirstChild(); c; c = c.Next())
+        ReadChnl(c);
     return 0;
 }
 
@@ -89,26 +96,18 @@ ZqoChnl* ZqoDevUnit::AtPos(const ZqoChnlList& list, int pos)
     return list[static_cast<size_t>(pos)].second.get();
 }
 
-int ZqoDevUnit::ReadChnl(pugi::xml_node element)
+int ZqoDevUnit::ReadChnl(const ZqoElem& element)
 {
-    pugi::xml_attribute idAttr, typeAttr;
-    bool haveId = false, haveType = false;
-    for (pugi::xml_attribute a = element.first_attribute(); !(haveId && haveType); a = a.next_attribute()) {
-        // An empty handle has an empty name: the handle is tested only then.
-        const char* n = a.name();
-        if (!*n) {
-            if (!a)
-                break;
-        } else if (!haveId && SameName(n, "id")) {
-            idAttr = a;
-            haveId = true;
-        } else if (!haveType && SameName(n, "channelType")) {
-            typeAttr = a;
-            haveType = true;
-        }
+    const char* idText = nullptr;
+    const char* typeText = nullptr;
+    for (const ZqoElemAttr *a = element.AttrBegin(), *end = element.AttrEnd(); a != end && !(idText && typeText); ++a) {
+        if (!idText && SameName(a->name, "id"))
+            idText = a->value;
+        else if (!typeText && SameName(a->name, "channelType"))
+            typeText = a->value;
     }
-    std::string_view id = idAttr.value();
-    int newType = AttrInt(typeAttr);
+    std::string_view id = idText ? idText : "";
+    int newType = AttrInt(typeText);
 
     // Channels usually arrive in order: one comparison tells a new last entry.
     const size_t firstPos = m_first.LowerBound(id);
@@ -126,13 +125,13 @@ int ZqoDevUnit::ReadChnl(pugi::xml_node element)
         ZqoChnlRef created = Adopt(NewChnl(newType));
         if (!created)
             return 0;
-        created->ReadXml(element);
+        created->Read(element);
         int t = created->ChannelType();
         if (t == 2) {
             m_second.Insert(id, std::move(created));
         } else if (t == 3) {
             ZqoChnlRef video = Adopt(new ZqoEncChnl);
-            video->ReadXml(element);
+            video->Read(element);
             m_first.InsertAt(firstPos, id, std::move(video));
             m_second.Insert(id, std::move(created));
         } else {
@@ -142,17 +141,17 @@ int ZqoDevUnit::ReadChnl(pugi::xml_node element)
     }
 
     int oldType = target->ChannelType();
-    target->ReadXml(element);
+    target->Read(element);
     int t = target->ChannelType();
     if (oldType == 2 && t == 3) {
         ZqoChnlRef video = Adopt(new ZqoEncChnl);
-        video->ReadXml(element);
+        video->Read(element);
         m_first.Insert(id, std::move(video));
     } else if (oldType == 3 && t == 2 && inFirst) {
         m_first.EraseAt(firstPos);
     }
     if (twin)
-        twin->ReadXml(element);
+        twin->Read(element);
     return 0;
 }
 

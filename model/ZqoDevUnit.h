@@ -18,6 +18,7 @@ public:
     int CopyFrom(const ZqoBase& other) override;
     // Reads a "UnitNodes" element: attributes, then every child as a channel.
     int ReadXml(pugi::xml_node element) override;
+    int Read(const ZqoElem& element);
     // Fills the given "UnitNodes" element.
     int WriteXml(pugi::xml_node element) override;
     // Adds or updates the channel channelId from a record; 0.
@@ -26,7 +27,7 @@ public:
     virtual ZqoChnl* NewChnl(int channelType) const = 0;
     virtual int UnitType() const = 0;
 
-    int ReadChnl(pugi::xml_node element);
+    int ReadChnl(const ZqoElem& element);
     int SetChnlRights(std::string_view channelId, uint64_t mask);
 
     int GetChnlCount() const { return static_cast<int>(m_first.size()); }
@@ -49,7 +50,7 @@ public:
 
 protected:
     virtual const ZqoAttrTable& Attrs() const { return BaseAttrs(); }
-    virtual void ReadOwn(int, const pugi::xml_attribute&) {}
+    virtual void ReadOwn(int, const ZqoElemAttr&) {}
     virtual void ReadOwnDone(const ZqoAttrSeen&) {}
     virtual void WriteOwn(pugi::xml_node) const {}
     virtual void CopyOwn(const ZqoDevUnit&) {}

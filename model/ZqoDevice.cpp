@@ -1,6 +1,7 @@
 #include "model/ZqoDevice.h"
 
 #include "model/ZqoDevUnitKinds.h"
+#include "model/ZqoElemTree.h"
 #include "model/ZqoId.h"
 #include "model/ZqoXml.h"
 
@@ -112,72 +113,79 @@ int32_t UnitKey(int unitType, int unitIndex)
 
 int ZqoDevice::ReadXml(pugi::xml_node element)
 {
-    DeviceAttrs().ReadAttrs(element, [&](int i, const pugi::xml_attribute& a) {
-        const char* v = a.value();
+    ZqoElemTree tree;
+    tree.Build(element);
+    return Read(tree.Root());
+}
+
+int ZqoDevice::Read(const ZqoElem& element)
+{
+    DeviceAttrs().ReadAttrs(element, [&](int i, const ZqoElemAttr& a) {
+        const char* v = a.value;
         switch (i) {
-        case D_ID: m_id = v; break;
-        case D_TYPE: m_type = v; break;
-        case D_NAME: m_name = v; break;
-        case D_MANUFACTURER: m_manufacturer = v; break;
-        case D_MODEL: m_model = v; break;
-        case D_IP: m_ip = v; break;
-        case D_PORT: m_port = AttrInt(a); break;
-        case D_USER: m_user = v; break;
-        case D_PASSWORD: m_password = v; break;
-        case D_DESC: m_desc = v; break;
-        case D_STATUS: m_status = AttrInt(a) == 1 ? 1 : 2; break;
-        case D_LOGINTYPE: m_logintype = v; break;
-        case D_REGID: m_regid = v; break;
-        case D_PROXYPORT: m_proxyport = AttrInt(a); break;
-        case D_UNITNUM: m_unitnum = AttrInt(a); break;
-        case D_DEVICECN: m_deviceCN = v; break;
-        case D_DEVICESN: m_deviceSN = v; break;
-        case D_DEVICEIP: m_deviceIp = v; break;
-        case D_DEVICEPORT: m_devicePort = AttrInt(a); break;
-        case D_MAINTAINER: m_devMaintainer = v; break;
-        case D_MAINTAINERPH: m_devMaintainerPh = v; break;
-        case D_LOCATION: m_deviceLocation = v; break;
-        case D_LOCSTATION: m_deviceLocPliceStation = v; break;
-        case D_BAUDRATE: m_baudRate = v; break;
-        case D_COMCODE: m_comCode = v; break;
-        case D_VIDEOTYPE: m_VideoType = v; break;
-        case D_SHOPNAME: m_shopName = v; break;
-        case D_ADDRESS: m_address = v; break;
-        case D_FIRSTOWNER: m_firstOwner = v; break;
-        case D_FIRSTPOSITION: m_firstPosition = v; break;
-        case D_FIRSTPHONE: m_firstPhone = v; break;
-        case D_FIRSTTEL: m_firstTel = v; break;
-        case D_SERVICETYPE: m_serviceType = AttrInt(a); break;
-        case D_OWNERGROUP: m_ownerGroup = v; break;
-        case D_BELONG: m_belong = v; break;
-        case D_ROLE: m_role = AttrInt(a); break;
+        case D_ID: m_id = a.Text(); break;
+        case D_TYPE: m_type = a.Text(); break;
+        case D_NAME: m_name = a.Text(); break;
+        case D_MANUFACTURER: m_manufacturer = a.Text(); break;
+        case D_MODEL: m_model = a.Text(); break;
+        case D_IP: m_ip = a.Text(); break;
+        case D_PORT: m_port = AttrInt(v); break;
+        case D_USER: m_user = a.Text(); break;
+        case D_PASSWORD: m_password = a.Text(); break;
+        case D_DESC: m_desc = a.Text(); break;
+        case D_STATUS: m_status = AttrInt(v) == 1 ? 1 : 2; break;
+        case D_LOGINTYPE: m_logintype = a.Text(); break;
+        case D_REGID: m_regid = a.Text(); break;
+        case D_PROXYPORT: m_proxyport = AttrInt(v); break;
+        case D_UNITNUM: m_unitnum = AttrInt(v); break;
+        case D_DEVICECN: m_deviceCN = a.Text(); break;
+        case D_DEVICESN: m_deviceSN = a.Text(); break;
+        case D_DEVICEIP: m_deviceIp = a.Text(); break;
+        case D_DEVICEPORT: m_devicePort = AttrInt(v); break;
+        case D_MAINTAINER: m_devMaintainer = a.Text(); break;
+        case D_MAINTAINERPH: m_devMaintainerPh = a.Text(); break;
+        case D_LOCATION: m_deviceLocation = a.Text(); break;
+        case D_LOCSTATION: m_deviceLocPliceStation = a.Text(); break;
+        case D_BAUDRATE: m_baudRate = a.Text(); break;
+        case D_COMCODE: m_comCode = a.Text(); break;
+        case D_VIDEOTYPE: m_VideoType = a.Text(); break;
+        case D_SHOPNAME: m_shopName = a.Text(); break;
+        case D_ADDRESS: m_address = a.Text(); break;
+        case D_FIRSTOWNER: m_firstOwner = a.Text(); break;
+        case D_FIRSTPOSITION: m_firstPosition = a.Text(); break;
+        case D_FIRSTPHONE: m_firstPhone = a.Text(); break;
+        case D_FIRSTTEL: m_firstTel = a.Text(); break;
+        case D_SERVICETYPE: m_serviceType = AttrInt(v); break;
+        case D_OWNERGROUP: m_ownerGroup = a.Text(); break;
+        case D_BELONG: m_belong = a.Text(); break;
+        case D_ROLE: m_role = AttrInt(v); break;
         case D_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(v)); break;
-        case D_DEVMODEL: m_devModel = v; break;
-        case D_DEVVERSION: m_devVersion = v; break;
-        case D_CALLNUMBER: m_callNumber = v; break;
+        case D_DEVMODEL: m_devModel = a.Text(); break;
+        case D_DEVVERSION: m_devVersion = a.Text(); break;
+        case D_CALLNUMBER: m_callNumber = a.Text(); break;
         default: break;
         }
     });
-    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element)
-            ReadUnit(c);
+    for (ZqoElem c = element.FirstChild(); c; c = c.Next())
+        ReadUnit(c);
     return 0;
 }
 
-int ZqoDevice::ReadUnit(pugi::xml_node element)
+int ZqoDevice::ReadUnit(const ZqoElem& element)
 {
-    pugi::xml_attribute typeAttr, indexAttr;
-    for (pugi::xml_attribute a = element.first_attribute(); a && !(typeAttr && indexAttr); a = a.next_attribute()) {
-        const char* n = a.name();
-        if (!typeAttr && SameName(n, "type"))
-            typeAttr = a;
-        else if (!indexAttr && SameName(n, "index"))
-            indexAttr = a;
+    const char* typeText = nullptr;
+    const char* indexText = nullptr;
+    for (const ZqoElemAttr *a = element.AttrBegin(), *end = element.AttrEnd(); a != end && !(typeText && indexText);
+         ++a) {
+        if (!typeText && SameName(a->name, "type"))
+            typeText = a->value;
+        else if (!indexText && SameName(a->name, "index"))
+            indexText = a->value;
     }
-    if (!typeAttr)
+    if (!typeText)
         return -1;
-    int type = AttrInt(typeAttr);
-    int index = AttrInt(indexAttr);
+    int type = AttrInt(typeText);
+    int index = AttrInt(indexText);
     int32_t key = UnitKey(type, index);
     auto it = m_units.lower_bound(key);
     if (it == m_units.end() || it->first != key) {
@@ -186,7 +194,7 @@ int ZqoDevice::ReadUnit(pugi::xml_node element)
             return -1;
         it = m_units.emplace_hint(it, key, ZqoDevUnitRef::adopt(unit));
     }
-    it->second->ReadXml(element);
+    it->second->Read(element);
     return 0;
 }
 

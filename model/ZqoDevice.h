@@ -19,11 +19,12 @@ public:
     int CopyFrom(const ZqoBase& other) override;
     // Reads a device element: its attributes, then every child as a unit.
     int ReadXml(pugi::xml_node element) override;
+    int Read(const ZqoElem& element);
     // Appends a "Device" element to parent.
     int WriteXml(pugi::xml_node parent) override;
 
     // 0, or -1 for an element without "type" or a type without a unit class.
-    int ReadUnit(pugi::xml_node element);
+    int ReadUnit(const ZqoElem& element);
     // -1 for a null record.
     int SetDeviceInfo(const DeviceInfo* record);
     // Fills the record for the store's GetDeviceInfo.

@@ -79,16 +79,16 @@ public:
     const ZqoAttrTable& Attrs() const { return m_attrs; }
 
     // i indexes Attrs(); false for a name of the base.
-    bool Read(Node& n, int i, const pugi::xml_attribute& a) const
+    bool Read(Node& n, int i, const ZqoElemAttr& a) const
     {
         const int k = i - m_first;
         if (k < 0)
             return false;
         const Row& row = m_rows[k];
         if (row.text)
-            n.*row.text = a.value();
+            n.*row.text = a.Text();
         else if (row.number)
-            n.*row.number = row.parse ? row.parse(a.value()) : AttrInt(a);
+            n.*row.number = row.parse ? row.parse(a.value) : AttrInt(a.value);
         return true;
     }
 

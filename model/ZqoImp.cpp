@@ -126,7 +126,7 @@ bool ZqoImp::LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t lengt
     // it was only when it was empty: a table with devices is read whole.
     if (!m_devMgr.Devices().empty() || !split.ParseOuter(buffer, length))
         return false;
-    if (!split.ReadRuns([this](pugi::xml_node run) { m_devMgr.ReadDevices(run); })) {
+    if (!split.ScanRuns([this](const ZqoElem& run) { m_devMgr.ReadDevices(run); })) {
         m_devMgr.Clear();
         return false;
     }

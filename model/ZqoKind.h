@@ -20,7 +20,7 @@ protected:
         return t;
     }
     const ZqoAttrTable& Attrs() const override { return Rows().Attrs(); }
-    void ReadOwn(int i, const pugi::xml_attribute& a) override
+    void ReadOwn(int i, const ZqoElemAttr& a) override
     {
         if (!Rows().Read(Self(), i, a))
             Base::ReadOwn(i, a);

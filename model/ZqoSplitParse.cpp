@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "model/ZqoElemTree.h"
 #include "model/ZqoParallel.h"
+#include "model/ZqoRunScanner.h"
 
 namespace Zqo {
 
@@ -156,8 +158,7 @@ bool ZqoSplitParse::ParseRun(size_t k, pugi::xml_document& doc, std::vector<char
     if (copy) {
         // Parsed in place, a buffer's last character gives way to the end
         // mark: a zero after the run keeps text at its end whole.
-        copy->assign(from, from + size);
-        copy->push_back('\0');
+        CopyRun(k, *copy);
         r = doc.load_buffer_inplace(copy->data(), size + 1, options, pugi::encoding_utf8);
     } else {
         r = doc.load_buffer(from, size, options, pugi::encoding_utf8);
@@ -168,6 +169,12 @@ bool ZqoSplitParse::ParseRun(size_t k, pugi::xml_document& doc, std::vector<char
         if (n.type() == pugi::node_doctype)
             return false;
     return true;
+}
+
+void ZqoSplitParse::CopyRun(size_t k, std::vector<char>& copy) const
+{
+    copy.assign(m_text + m_starts[k], m_text + m_starts[k + 1]);
+    copy.resize(copy.size() + ZqoRunScanner::PADDING, '\0');
 }
 
 bool ZqoSplitParse::Parse(const char* data, size_t length, int threads)
@@ -209,6 +216,27 @@ bool ZqoSplitParse::ReadRuns(const std::function<void(pugi::xml_node)>& read)
         if (!ParseRun(k, doc, &copy))
             return false;
         read(doc);
+    }
+    return true;
+}
+
+bool ZqoSplitParse::ScanRuns(const std::function<void(const ZqoElem&)>& read)
+{
+    ZqoRunScanner scanner;
+    pugi::xml_document doc;
+    ZqoElemTree tree;
+    std::vector<char> copy;
+    for (size_t k = 0; k + 1 < m_starts.size(); ++k) {
+        CopyRun(k, copy);
+        if (scanner.Scan(copy.data(), copy.size() - ZqoRunScanner::PADDING)) {
+            read(scanner.Root());
+            continue;
+        }
+        // What the scanner does not take pugixml parses, from a fresh copy.
+        if (!ParseRun(k, doc, &copy))
+            return false;
+        tree.Build(doc);
+        read(tree.Root());
     }
     return true;
 }

@@ -10,6 +10,8 @@
 
 #include <pugixml.hpp>
 
+#include "model/ZqoElem.h"
+
 namespace Zqo {
 
 class ZqoSplitParse {
@@ -30,6 +32,10 @@ public:
     // outlive ReadRuns.
     bool ParseOuter(const char* text, size_t length);
     bool ReadRuns(const std::function<void(pugi::xml_node)>& read);
+    // The same with the runs read by the scanner where it takes them, by
+    // pugixml where it does not: read gets a root whose children are the
+    // run's elements.
+    bool ScanRuns(const std::function<void(const ZqoElem&)>& read);
     // The document without the device elements: its "Devices" element is empty.
     pugi::xml_document& Outer() { return m_outer; }
     // The roots of the runs, in document order: their children are the
@@ -45,6 +51,8 @@ private:
     // Whether the outer document's "Devices" is the element cut out, left empty.
     bool OuterFits() const;
     bool ParseRun(size_t k, pugi::xml_document& doc, std::vector<char>* copy) const;
+    // Run k with zeros after it, in copy: the scanner's padding.
+    void CopyRun(size_t k, std::vector<char>& copy) const;
 
     const char* m_text = nullptr;
     size_t m_devices = 0;         // offset of "<Devices"

@@ -87,8 +87,7 @@ public:
     {
         char* old = IsHeap() ? HeapPtr() : nullptr;
         if (n < sizeof(m_b)) {
-            if (n)
-                memmove(m_b, p, n);
+            CopyShort(p, n);
             SetInline(n);
         } else {
             char* q = static_cast<char*>(malloc(n + 1));
@@ -140,6 +139,29 @@ private:
     {
         if (IsHeap())
             free(HeapPtr());
+    }
+    // The n < 16 bytes at p to the start of m_b, which p may overlap: every
+    // byte is read before any is written, in at most two loads each way.
+    void CopyShort(const char* p, size_t n)
+    {
+        if (n >= 8) {
+            uint64_t a, b;
+            memcpy(&a, p, 8);
+            memcpy(&b, p + n - 8, 8);
+            memcpy(m_b, &a, 8);
+            memcpy(m_b + n - 8, &b, 8);
+        } else if (n >= 4) {
+            uint32_t a, b;
+            memcpy(&a, p, 4);
+            memcpy(&b, p + n - 4, 4);
+            memcpy(m_b, &a, 4);
+            memcpy(m_b + n - 4, &b, 4);
+        } else if (n) {
+            const char a = p[0], b = p[n / 2], c = p[n - 1];
+            m_b[0] = a;
+            m_b[n / 2] = b;
+            m_b[n - 1] = c;
+        }
     }
     // Inline: the text, its terminator, and 15 - length in the last byte
     // (which is then the terminator itself for a 15-byte text).

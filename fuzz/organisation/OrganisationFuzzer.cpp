@@ -1,19 +1,27 @@
 // The organisation document. The first byte picks the path:
 // - even: the input is loaded into the store and written, three times over;
 //   oracle: the second and third writes are the same text.
-// - odd: the input is the device part of a document made large enough to be
-//   parsed in pieces; oracle: when the split parse succeeds, its outer
+// - 1 modulo 4: the input is the device part of a document made large enough
+//   to be parsed in pieces; oracle: when the split parse succeeds, its outer
 //   document and its device runs print as one parse of the whole text does,
-//   and so do the runs parsed one after the other when they all parse.
+//   and so do the runs parsed one after the other when they all parse, and
+//   the runs scanned or parsed in turn hold the elements of the whole parse.
+// - 3 modulo 4: the input is one run of device elements; oracle: when the
+//   run scanner takes it, pugixml parses it to the same elements, and the
+//   devices read from either write the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
+#include "model/ZqoDevMgr.h"
+#include "model/ZqoElemTree.h"
 #include "model/ZqoImp.h"
+#include "model/ZqoRunScanner.h"
 #include "model/ZqoSplitParse.h"
 
 namespace {
@@ -69,6 +77,57 @@ std::string Children(const pugi::xml_node& parent)
     return w.text;
 }
 
+// Every element below root with its attributes, one line each, by depth.
+void Dump(const Zqo::ZqoElem& e, int depth, std::string& out)
+{
+    for (Zqo::ZqoElem c = e.FirstChild(); c; c = c.Next()) {
+        out.append(size_t(depth), ' ').append(c.Name());
+        for (const Zqo::ZqoElemAttr* a = c.AttrBegin(); a != c.AttrEnd(); ++a)
+            out.append(" [").append(a->name, a->nameSize).append("]=[").append(a->value).append("]");
+        out += '\n';
+        Dump(c, depth + 1, out);
+    }
+}
+
+std::string Elements(const pugi::xml_node& root)
+{
+    Zqo::ZqoElemTree tree;
+    tree.Build(root);
+    std::string out;
+    Dump(tree.Root(), 0, out);
+    return out;
+}
+
+std::string Written(Zqo::ZqoDevMgr& devices)
+{
+    pugi::xml_document doc;
+    devices.WriteXml(doc);
+    Writer w;
+    doc.print(w, "", pugi::format_raw);
+    return w.text;
+}
+
+void Scan(const std::string& run)
+{
+    std::vector<char> copy(run.begin(), run.end());
+    copy.resize(copy.size() + Zqo::ZqoRunScanner::PADDING, '\0');
+    Zqo::ZqoRunScanner scanner;
+    if (!scanner.Scan(copy.data(), run.size()))
+        return;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(run.data(), run.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8))
+        __builtin_trap();
+    std::string scanned;
+    Dump(scanner.Root(), 0, scanned);
+    if (scanned != Elements(doc))
+        __builtin_trap();
+    Zqo::ZqoDevMgr fromScan, fromParse;
+    fromScan.ReadDevices(scanner.Root());
+    fromParse.ReadDevices(doc);
+    if (Written(fromScan) != Written(fromParse))
+        __builtin_trap();
+}
+
 void Split(const std::string& part)
 {
     if (part.empty())
@@ -78,11 +137,16 @@ void Split(const std::string& part)
     while (text.size() < Zqo::ZqoSplitParse::MIN_SPLIT_BYTES + 64)
         text += part;
     text += "</Devices></Organization>\n";
-    Zqo::ZqoSplitParse split, streamed;
+    Zqo::ZqoSplitParse split, streamed, scanned;
     const bool pieces = split.Parse(text.data(), text.size(), 4);
-    std::string inTurn;
+    std::string inTurn, scannedElements;
     const bool runs = streamed.ParseOuter(text.data(), text.size()) &&
                       streamed.ReadRuns([&inTurn](pugi::xml_node run) { inTurn += Children(run); });
+    const bool scans =
+        scanned.ParseOuter(text.data(), text.size()) &&
+        scanned.ScanRuns([&scannedElements](const Zqo::ZqoElem& run) { Dump(run, 0, scannedElements); });
+    if (runs != scans)
+        abort();
     if (!pieces && !runs)
         return;
     pugi::xml_document whole;
@@ -91,6 +155,8 @@ void Split(const std::string& part)
     pugi::xml_node wholeDevices = whole.child("Organization").child("Devices");
     const std::string devices = Children(wholeDevices);
     if (runs && inTurn != devices)
+        abort();
+    if (scans && scannedElements != Elements(wholeDevices))
         abort();
     std::string inPieces;
     for (const pugi::xml_node& list : split.DeviceLists())
@@ -111,9 +177,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1 || size > 65536)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if (data[0] & 1)
-        Split(text);
-    else
-        RoundTrip(text);
+    switch (data[0] & 3) {
+    case 1: Split(text); break;
+    case 3: Scan(text); break;
+    default: RoundTrip(text); break;
+    }
     return 0;
 }

@@ -441,21 +441,41 @@ TEST(AttrTable, FindsExactNamesWhateverTheHint)
     }
 }
 
-// The inline number read agrees with the library's on every kind of text.
+// Names compared inline: any one byte that differs, at any place of any
+// length up to past the longest name, is told apart.
+TEST(AttrTable, SameBytesSeesEveryDifference)
+{
+    const std::string base = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
+    for (size_t n = 0; n <= 40; ++n) {
+        EXPECT_TRUE(SameBytes(base.data(), std::string(base).data(), n)) << n;
+        for (size_t k = 0; k < n; ++k) {
+            std::string other = base;
+            other[k] = '_';
+            EXPECT_FALSE(SameBytes(base.data(), other.data(), n)) << n << " at " << k;
+        }
+    }
+}
+
+// The inline number reads agree with the library's on every kind of text.
 TEST(AttrTable, NumbersReadAsTheLibraryReadsThem)
 {
-    const char* texts[] = {"",           "0",          "7",           "007", "123456789", "1234567890",
-                           "2147483647", "2147483648", "99999999999", "-5",  "+5",        " 5",
-                           "5 ",         "0x1F",       "0X10",        "12a", "-",         "00000000012"};
+    const char* texts[] = {"",           "0",          "7",           "007",         "123456789", "1234567890",
+                           "2147483647", "2147483648", "99999999999", "-5",          "+5",        " 5",
+                           "5 ",         "0x1F",       "0X10",        "12a",         "-",         "00000000012",
+                           "-0",         "-123456789", "-1234567890", "-2147483648", "-2147483649", "--1",
+                           "-x",         "- 1",        "-0x10",       "\t7"};
     pugi::xml_document doc;
     pugi::xml_node e = doc.append_child("e");
     for (const char* t : texts) {
         pugi::xml_attribute a = e.append_attribute("v");
         a.set_value(t);
         EXPECT_EQ(a.as_int(), AttrInt(a)) << "'" << t << "'";
+        EXPECT_EQ(a.as_int(), AttrInt(t)) << "'" << t << "'";
+        EXPECT_EQ(a.as_int(), XmlInt(t)) << "'" << t << "'";
         e.remove_attribute(a);
     }
     EXPECT_EQ(0, AttrInt(pugi::xml_attribute()));
+    EXPECT_EQ(0, AttrInt(static_cast<const char*>(nullptr)));
 }
 
 // Neighbouring elements of one kind with their attributes in other orders,

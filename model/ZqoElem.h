@@ -1,0 +1,57 @@
+#pragma once
+// An element as the device readers see it: its name, its attributes in
+// document order as zero-terminated decoded texts, and its child elements.
+// Elements live in the flat arrays of a ZqoElemTree; text is not kept.
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace Zqo {
+
+struct ZqoElemAttr {
+    const char* name;
+    const char* value;
+    uint32_t nameSize, valueSize;
+
+    std::string_view Text() const { return std::string_view(value, valueSize); }
+};
+
+struct ZqoElemNode {
+    const char* name;
+    uint32_t attrBegin, attrEnd; // the node's attributes in the tree's list
+    // First child and next sibling; 0 for none (index 0 is the root, never
+    // anyone's child or sibling).
+    uint32_t child, next;
+};
+
+class ZqoElem {
+public:
+    ZqoElem(const ZqoElemNode* nodes, const ZqoElemAttr* attrs, const ZqoElemNode* node)
+        : m_nodes(nodes), m_attrs(attrs), m_node(node)
+    {
+    }
+
+    explicit operator bool() const { return m_node != nullptr; }
+    const char* Name() const { return m_node->name; }
+    const ZqoElemAttr* AttrBegin() const { return m_attrs + m_node->attrBegin; }
+    const ZqoElemAttr* AttrEnd() const { return m_attrs + m_node->attrEnd; }
+    // The value of the first attribute named name, or absent if there is none.
+    const char* Attr(const char* name, const char* absent = nullptr) const
+    {
+        for (const ZqoElemAttr *a = AttrBegin(), *end = AttrEnd(); a != end; ++a)
+            if (a->name[0] == name[0] && !strcmp(a->name, name))
+                return a->value;
+        return absent;
+    }
+    ZqoElem FirstChild() const { return At(m_node->child); }
+    ZqoElem Next() const { return At(m_node->next); }
+
+private:
+    ZqoElem At(uint32_t i) const { return ZqoElem(m_nodes, m_attrs, i ? m_nodes + i : nullptr); }
+
+    const ZqoElemNode* m_nodes;
+    const ZqoElemAttr* m_attrs;
+    const ZqoElemNode* m_node;
+};
+
+} // namespace Zqo

@@ -1,0 +1,68 @@
+#include "model/ZqoElemTree.h"
+
+#include <cstring>
+
+namespace Zqo {
+
+void ZqoElemTree::Reset(const char* rootName)
+{
+    m_nodes.clear();
+    m_attrCount = 0;
+    m_open.clear();
+    m_nodes.push_back({rootName, 0, 0, 0, 0});
+    m_open.push_back({0, 0});
+}
+
+void ZqoElemTree::Open(const char* name)
+{
+    const uint32_t i = static_cast<uint32_t>(m_nodes.size());
+    m_nodes.push_back({name, m_attrCount, m_attrCount, 0, 0});
+    OpenElem& parent = m_open.back();
+    if (parent.last)
+        m_nodes[parent.last].next = i;
+    else
+        m_nodes[parent.node].child = i;
+    parent.last = i;
+    m_open.push_back({i, 0});
+}
+
+void ZqoElemTree::GrowAttrs()
+{
+    m_attrs.resize(m_attrs.size() * 2 + 64);
+    m_attrBase = m_attrs.data();
+    m_attrCapacity = static_cast<uint32_t>(m_attrs.size());
+}
+
+void ZqoElemTree::AddAttrs(pugi::xml_node element)
+{
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        AddAttr(a.name(), strlen(a.name()), a.value(), strlen(a.value()));
+}
+
+void ZqoElemTree::Build(pugi::xml_node element)
+{
+    Reset(element.name());
+    AddAttrs(element);
+    // Depth first without recursion: pugixml takes deeper nesting than a stack would.
+    pugi::xml_node n = element.first_child();
+    while (n) {
+        if (n.type() == pugi::node_element) {
+            Open(n.name());
+            AddAttrs(n);
+            if (n.first_child()) {
+                n = n.first_child();
+                continue;
+            }
+            Close();
+        }
+        while (!n.next_sibling()) {
+            n = n.parent();
+            if (n == element)
+                return;
+            Close();
+        }
+        n = n.next_sibling();
+    }
+}
+
+} // namespace Zqo

@@ -1,0 +1,61 @@
+#pragma once
+// Elements in flat arrays, reused from one tree to the next: built by the
+// run scanner as it reads, or copied from a pugixml subtree.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "model/ZqoElem.h"
+
+namespace Zqo {
+
+class ZqoElemTree {
+public:
+    // Starts a tree whose root is named rootName, without attributes.
+    void Reset(const char* rootName);
+    // Makes the tree element and its element descendants (the texts stay in
+    // element's document, which must outlive the tree's use).
+    void Build(pugi::xml_node element);
+
+    // Opens an element as the last child of the innermost open one.
+    void Open(const char* name);
+    // Adds an attribute to the element opened last; only before its children.
+    void AddAttr(const char* name, size_t nameSize, const char* value, size_t valueSize)
+    {
+        if (m_attrCount == m_attrCapacity)
+            GrowAttrs();
+        // Field by field: a pair built on the stack and copied whole stalls
+        // on reading back its halves.
+        ZqoElemAttr& a = m_attrBase[m_attrCount++];
+        a.name = name;
+        a.value = value;
+        a.nameSize = static_cast<uint32_t>(nameSize);
+        a.valueSize = static_cast<uint32_t>(valueSize);
+        m_nodes.back().attrEnd = m_attrCount;
+    }
+    void Close() { m_open.pop_back(); }
+    // Elements open below the root.
+    size_t Depth() const { return m_open.size() - 1; }
+    // The name of the innermost open element.
+    const char* OpenName() const { return m_nodes[m_open.back().node].name; }
+
+    ZqoElem Root() const { return ZqoElem(m_nodes.data(), m_attrs.data(), m_nodes.data()); }
+
+private:
+    void AddAttrs(pugi::xml_node element);
+    void GrowAttrs();
+
+    struct OpenElem {
+        uint32_t node;
+        uint32_t last; // its last child so far, 0 for none
+    };
+    std::vector<ZqoElemNode> m_nodes;
+    std::vector<ZqoElemAttr> m_attrs;  // the first m_attrCount are in use
+    ZqoElemAttr* m_attrBase = nullptr; // m_attrs.data()
+    uint32_t m_attrCount = 0, m_attrCapacity = 0;
+    std::vector<OpenElem> m_open;
+};
+
+} // namespace Zqo

@@ -1,0 +1,35 @@
+#pragma once
+// One run of device elements read in place into a flat element tree, as
+// pugixml's default parse of the run as a fragment reads its elements and
+// attributes. What the scanner is not sure it reads the same (comments,
+// instructions, CDATA, a document type, unusual references, malformed or
+// unusual markup, a zero byte) it refuses, for pugixml to parse instead.
+#include <cstddef>
+
+#include "model/ZqoElemTree.h"
+
+namespace Zqo {
+
+class ZqoRunScanner {
+public:
+    // Bytes readable after a run's text: its zero and 15 more.
+    enum { PADDING = 16 };
+
+    // text holds length bytes and PADDING zeros after them; names and values
+    // are cut out and decoded in place. True when the run is taken: Root() then holds
+    // its elements (texts between elements are dropped); false leaves nothing
+    // to use.
+    bool Scan(char* text, size_t length);
+    // The run's elements are the root's children; valid until the next Scan.
+    ZqoElem Root() const { return m_tree.Root(); }
+
+private:
+    // The start tag whose name begins at s; past its '>', or null.
+    char* StartTag(char* s);
+    // The end tag whose name begins at s; past its '>', or null.
+    char* EndTag(char* s);
+
+    ZqoElemTree m_tree;
+};
+
+} // namespace Zqo
