@@ -65,11 +65,6 @@ const char* OneOrZero(int v)
 
 } // namespace
 
-int ReadOutputSubType(const pugi::xml_attribute& a)
-{
-    return OutputSubType(a.value());
-}
-
 // Encoder: subType, type, zeroChnEncode written; only subType copied.
 
 const ZqoEncDevUnit::Table& ZqoEncDevUnit::Fields()

@@ -32,9 +32,6 @@ private:
     ZqoText m_assosiatedDevCode;
 };
 
-// subType of decoder and TV-wall output units: "1", "2", "3" -> 1, 2, 3; anything else or absent -> 0.
-int ReadOutputSubType(const pugi::xml_attribute& a);
-
 // Type 2.
 class ZqoDecDevUnit : public ZqoDevUnitKind<ZqoDecDevUnit> {
 public:
