@@ -38,6 +38,19 @@ inline bool IsName(const char* text, std::string_view name)
     return strcmp(text, name.data()) == 0;
 }
 
+// Whether the first and the last sizeof(Word) of the n bytes at a and at b
+// are the same (sizeof(Word) <= n).
+template <class Word>
+inline bool SameEnds(const char* a, const char* b, size_t n)
+{
+    Word a0, a1, b0, b1;
+    memcpy(&a0, a, sizeof(Word));
+    memcpy(&b0, b, sizeof(Word));
+    memcpy(&a1, a + n - sizeof(Word), sizeof(Word));
+    memcpy(&b1, b + n - sizeof(Word), sizeof(Word));
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
 // Whether the n bytes at a and at b are the same; names are short, so
 // compared inline in at most two overlapping loads of each per 16 bytes.
 inline bool SameBytes(const char* a, const char* b, size_t n)
@@ -46,22 +59,10 @@ inline bool SameBytes(const char* a, const char* b, size_t n)
         return !memcmp(a, b, n);
     if (n > 16)
         return SameBytes(a, b, 16) && SameBytes(a + 16, b + 16, n - 16);
-    if (n >= 8) {
-        uint64_t a0, a1, b0, b1;
-        memcpy(&a0, a, 8);
-        memcpy(&b0, b, 8);
-        memcpy(&a1, a + n - 8, 8);
-        memcpy(&b1, b + n - 8, 8);
-        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-    }
-    if (n >= 4) {
-        uint32_t a0, a1, b0, b1;
-        memcpy(&a0, a, 4);
-        memcpy(&b0, b, 4);
-        memcpy(&a1, a + n - 4, 4);
-        memcpy(&b1, b + n - 4, 4);
-        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-    }
+    if (n >= 8)
+        return SameEnds<uint64_t>(a, b, n);
+    if (n >= 4)
+        return SameEnds<uint32_t>(a, b, n);
     return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
 }
 
