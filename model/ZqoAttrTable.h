@@ -88,21 +88,10 @@ inline int AttrInt(const char* v)
     return XmlInt(v);
 }
 
-// a.as_int(), read here for the usual text of one to nine digits.
+// a.as_int(), read as the text's AttrInt.
 inline int AttrInt(const pugi::xml_attribute& a)
 {
-    const char* v = a.value();
-    int n = 0;
-    for (int k = 0; k < 9; ++k) {
-        const unsigned d = static_cast<unsigned char>(v[k]) - unsigned('0');
-        if (d > 9) {
-            if (k > 0 && !v[k])
-                return n;
-            break;
-        }
-        n = n * 10 + static_cast<int>(d);
-    }
-    return a.as_int();
+    return AttrInt(a.value());
 }
 
 // The first attribute of element named name (an empty one if none).
