@@ -5,7 +5,8 @@
 // packets with the same frame threads and sws_scale every picture to the tile
 // size; both count frames per CPU-second and ours_to_peer is their ratio
 // (paints: the repaints of our windows, at most one a screen refresh). Each
-// case runs one untimed pair before the timed ones.
+// case runs one untimed pair before the timed ones. Our windows are shown,
+// and painted empty, before the timing starts, as the files are opened.
 // Unpaced, the players run at their top speed; BM_HdTilesPaced plays 16 tiles
 // of 1080p H.264 at 25 fps and counts the pictures not drawn.
 #include <benchmark/benchmark.h>
@@ -139,6 +140,7 @@ Run PlayOurs(const std::string& path, int n, bool paced)
         if (!paced)
             players.back()->setSpeed(16);
     }
+    QCoreApplication::processEvents(); // shows the windows
     const double cpu0 = CpuSeconds();
     const auto start = Clock::now();
     for (int i = 0; i < n; ++i)

@@ -775,8 +775,7 @@ void CLumoPlayer::videoLoop()
     int unknownCodec = -1;
     Clock::time_point due = Clock::now();
     MediaFrame frame;
-    QImage spares[2]; // pictures handed to the window
-    int nextSpare = 0;
+    QImage spare; // the picture the window showed before the shown one
     // Packets are numbered in their timestamps, so a picture (which frame
     // threads hand out some packets later) finds the place and times of its own.
     struct Sent {
@@ -851,24 +850,27 @@ void CLumoPlayer::videoLoop()
             QSize size = d->slot->targetSize();
             if (size.width() <= 0 || size.height() <= 0)
                 size = QSize(picture->width, picture->height);
-            // The window's own size, so painting is a plain copy; a picture
-            // the window no longer holds is written over instead of a new one.
-            QImage* image = nullptr;
-            for (QImage& spare : spares)
-                if (spare.size() == size && spare.isDetached()) {
-                    image = &spare;
-                    break;
-                }
-            if (!image) {
-                image = &spares[nextSpare];
-                nextSpare ^= 1;
-                *image = Lumo::PicturePool::Take(size);
-                if (image->isNull())
+            // The window's own size, so painting is a plain copy. The shown
+            // picture is written over in place unless a paint holds it: its
+            // memory is the one most likely still in the cache.
+            QImage image = d->slot->takeForWriting(size);
+            const bool taken = !image.isNull();
+            if (!taken) {
+                if (spare.size() == size && spare.isDetached())
+                    image.swap(spare);
+                else
+                    image = Lumo::PicturePool::Take(size);
+                if (image.isNull())
                     return;
             }
-            if (!(first && m_isFile ? firstScaler : scaler).scale(picture, *image))
+            if (!(first && m_isFile ? firstScaler : scaler).scale(picture, image)) {
+                if (taken)
+                    d->slot->giveBack(image);
                 return;
-            d->slot->setPicture(*image, first);
+            }
+            QImage replaced = d->slot->setPicture(image, first);
+            if (!replaced.isNull())
+                spare = replaced;
             ++d->drawn;
         };
         draw();

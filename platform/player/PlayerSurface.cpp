@@ -9,18 +9,43 @@
 
 namespace Lumo {
 
-void PictureSlot::setPicture(const QImage& picture, bool first)
+QImage PictureSlot::setPicture(const QImage& picture, bool first)
 {
     QPointer<PlayerSurface> target;
+    QImage replaced = picture;
     {
         QMutexLocker lock(&mutex);
-        image = picture;
+        image.swap(replaced);
+        writing = false;
         target = surface;
     }
+    written.wakeAll();
     if (!target.isNull() && !updateQueued.exchange(true) && QCoreApplication::instance())
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [self = shared_from_this(), target, first] { self->repaint(target, first); },
             Qt::QueuedConnection);
+    return replaced;
+}
+
+QImage PictureSlot::takeForWriting(const QSize& size)
+{
+    QMutexLocker lock(&mutex);
+    if (writing || image.size() != size || !image.isDetached())
+        return QImage();
+    writing = true;
+    QImage taken;
+    taken.swap(image);
+    return taken;
+}
+
+void PictureSlot::giveBack(const QImage& picture)
+{
+    {
+        QMutexLocker lock(&mutex);
+        image = picture;
+        writing = false;
+    }
+    written.wakeAll();
 }
 
 void PictureSlot::repaint(const QPointer<PlayerSurface>& target, bool first)
@@ -39,6 +64,8 @@ void PictureSlot::repaint(const QPointer<PlayerSurface>& target, bool first)
 QImage PictureSlot::picture() const
 {
     QMutexLocker lock(&mutex);
+    while (writing)
+        written.wait(&mutex);
     return image;
 }
 
@@ -80,6 +107,8 @@ void PlayerSurface::paintEvent(QPaintEvent*)
     std::function<void(QPainter*, int, int)> hook;
     {
         QMutexLocker lock(&m_slot->mutex);
+        while (m_slot->writing)
+            m_slot->written.wait(&m_slot->mutex);
         picture = m_slot->image;
         hook = m_slot->hook;
     }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QPointer>
+#include <QWaitCondition>
 #include <QWidget>
 
 #include <atomic>
@@ -22,13 +23,22 @@ struct PictureSlot : std::enable_shared_from_this<PictureSlot> {
     // a refresh of the screen: pictures coming faster are shown as the next
     // refresh finds them. A first picture (after opening or a seek) is
     // painted without waiting for the refresh.
-    void setPicture(const QImage& picture, bool first = false);
+    // Returns the picture it replaces.
+    QImage setPicture(const QImage& picture, bool first = false);
+    // Any thread: the shown picture, to be written over in place, when it
+    // has this size and nothing else holds it; a null image otherwise.
+    // Paints wait until setPicture (or giveBack) returns it.
+    QImage takeForWriting(const QSize& size);
+    // Returns a picture taken for writing and left as it was.
+    void giveBack(const QImage& picture);
     QImage picture() const;
     // Size pictures should be converted to (the widget's size).
     QSize targetSize() const { return QSize(width.load(), height.load()); }
 
     mutable QMutex mutex;
+    mutable QWaitCondition written;
     QImage image;
+    bool writing = false; // the picture is out, being written over
     std::function<void(QPainter*, int, int)> hook;
     QPointer<PlayerSurface> surface;
     std::atomic<int> width{0}, height{0};

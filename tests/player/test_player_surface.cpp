@@ -1,6 +1,8 @@
 // What a player's surface leaves in its window's backing store: the picture
 // byte for byte where the surface lies, the widgets over it and the parts not
-// repainted untouched, and a picture of another size scaled to the surface.
+// repainted untouched, and a picture of another size scaled to the surface;
+// the shown picture written over in place only when no paint holds it, and a
+// paint in the meantime waiting for the whole new picture.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,7 +12,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "PlayerTestKit.h"
 #include "player/PlayerSurface.h"
@@ -129,6 +133,71 @@ TEST_F(SurfaceFixture, NoPictureShowsBlack)
     QImage expected(window->size(), QImage::Format_RGB32);
     expected.fill(Qt::black);
     EXPECT_EQ(shot.copy(window->geometry()), expected);
+}
+
+QImage Filled(const QSize& size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+TEST_F(SurfaceFixture, APaintWhileTheShownPictureIsWrittenOverWaitsForTheWholeNewOne)
+{
+    slot->setPicture(Pattern(window->size()), true);
+    Shot(*top);
+    const uchar* shown = slot->picture().constBits();
+    QImage taken = slot->takeForWriting(window->size());
+    ASSERT_FALSE(taken.isNull());
+    EXPECT_EQ(taken.constBits(), shown); // the same memory, not a copy
+    EXPECT_TRUE(slot->takeForWriting(window->size()).isNull()); // one writer at a time
+
+    // Half the rows now, the rest after the paint has begun waiting.
+    std::thread writer([this, picture = std::move(taken)]() mutable {
+        const int half = picture.height() / 2;
+        for (int y = 0; y < picture.height(); ++y) {
+            if (y == half)
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            std::fill(row, row + picture.width(), qRgb(200, 0, 0));
+        }
+        slot->setPicture(picture);
+    });
+    surface->repaint();
+    const QImage shot = Shot(*top);
+    writer.join();
+    EXPECT_EQ(shot.copy(window->geometry()), Filled(window->size(), qRgb(200, 0, 0)));
+}
+
+TEST_F(SurfaceFixture, APictureSomebodyHoldsOrOfAnotherSizeIsNotTakenAndOneGivenBackIsShownAsItWas)
+{
+    const QImage pattern = Pattern(window->size());
+    slot->setPicture(pattern.copy(), true);
+    {
+        const QImage held = slot->picture(); // as a paint holds it
+        EXPECT_TRUE(slot->takeForWriting(window->size()).isNull());
+        EXPECT_EQ(held, pattern);
+    }
+    EXPECT_TRUE(slot->takeForWriting(window->size() + QSize(1, 0)).isNull());
+    QImage taken = slot->takeForWriting(window->size());
+    ASSERT_FALSE(taken.isNull());
+    slot->giveBack(taken);
+    taken = QImage();
+    EXPECT_EQ(slot->picture(), pattern);
+    surface->repaint();
+    EXPECT_EQ(Shot(*top).copy(window->geometry()), pattern);
+    // Given back, it can be taken again.
+    EXPECT_FALSE(slot->takeForWriting(window->size()).isNull());
+}
+
+TEST(PictureSlotTest, SetPictureHandsBackThePictureItReplaces)
+{
+    playertest::EnsureApp();
+    PictureSlot slot;
+    EXPECT_TRUE(slot.setPicture(Filled(QSize(4, 4), qRgb(1, 2, 3))).isNull());
+    const QImage replaced = slot.setPicture(Filled(QSize(4, 4), qRgb(4, 5, 6)));
+    EXPECT_EQ(replaced, Filled(QSize(4, 4), qRgb(1, 2, 3)));
+    EXPECT_EQ(slot.picture(), Filled(QSize(4, 4), qRgb(4, 5, 6)));
 }
 
 } // namespace
