@@ -42,15 +42,4 @@ void ZqoAttrTable::Index()
         m_after[i].store(static_cast<int>(i), std::memory_order_relaxed);
 }
 
-int ZqoAttrTable::Find(const char* name, int& hint) const
-{
-    if (hint >= 0 && hint < Size() && IsName(name, m_names[hint]))
-        return hint++;
-    auto it = m_index.find(std::string_view(name));
-    if (it == m_index.end())
-        return -1;
-    hint = it->second + 1;
-    return it->second;
-}
-
 } // namespace Zqo

@@ -31,13 +31,6 @@ inline bool SameName(const char* name, const char* text)
     return *name == *text;
 }
 
-// Whether the C string text is exactly name, a C string too (a table's
-// names are): the library compare reads both a word at a time.
-inline bool IsName(const char* text, std::string_view name)
-{
-    return strcmp(text, name.data()) == 0;
-}
-
 // Whether the first and the last sizeof(Word) of the n bytes at a and at b
 // are the same (sizeof(Word) <= n).
 template <class Word>
@@ -110,8 +103,6 @@ public:
     ZqoAttrTable(const ZqoAttrTable& base, std::initializer_list<const char*> more);
     ZqoAttrTable(const ZqoAttrTable& base, const std::vector<const char*>& more);
 
-    // Index of name, or -1. hint is the index to try first; it is moved past a match.
-    int Find(const char* name, int& hint) const;
     int Size() const { return static_cast<int>(m_names.size()); }
     // Calls fn(index, attribute) for every attribute of element the table
     // names (the first of a repeated name only); returns the names seen.

@@ -6,6 +6,7 @@
 
 #include "OrgFixture.h"
 #include "model/ZqoDevice.h"
+#include "model/ZqoElemTree.h"
 #include "model/ZqoText.h"
 
 using namespace Zqo;
@@ -418,26 +419,33 @@ TEST(ChannelNode, LongDevicePartLeavesRecordDeviceId)
     EXPECT_EQ(1, c.nChannelIndex);
 }
 
-TEST(AttrTable, FindsExactNamesWhateverTheHint)
+// The names of an element are matched exactly, whatever name the table
+// learnt to try first after the one before.
+TEST(AttrTable, ReadsExactNamesWhateverTheHint)
 {
     const ZqoAttrTable t{"id", "idx", "name"};
     struct Case {
-        const char* name;
-        int hint;
-        int index;
-        int hintAfter;
+        const char* element;
+        const char* read; // the indexes reported, in order
     } cases[] = {
-        {"id", 0, 0, 1},                                         // the hinted name
-        {"idx", 1, 1, 2},   {"idx", 0, 1, 2},                    // the hint is a prefix of the name
-        {"i", 0, -1, 0},                                         // the name is a prefix of the hint
-        {"idxx", 1, -1, 1}, {"", 0, -1, 0},   {"name", 0, 2, 3}, // found past a missed hint
-        {"id", 3, 0, 1},                                         // hint past the end
-        {"Name", 2, -1, 2},                                      // names are case-sensitive
+        {"<e id='' idx='' name=''/>", "0 1 2 "}, // teaches: id first, idx after id, name after idx
+        {"<e idx=''/>", "1 "},                   // the hint is a prefix of the name
+        {"<e id='' i=''/>", "0 "},               // the name is a prefix of the hint
+        {"<e id='' idxx=''/>", "0 "},            // found nowhere past a missed hint
+        {"<e name='' id=''/>", "2 0 "},          // found past a missed hint, and past the end
+        {"<e id='' name=''/>", "0 2 "},
+        {"<e Name='' ID=''/>", ""}, // names are case-sensitive
     };
     for (const Case& c : cases) {
-        int hint = c.hint;
-        EXPECT_EQ(c.index, t.Find(c.name, hint)) << c.name << " hint " << c.hint;
-        EXPECT_EQ(c.hintAfter, hint) << c.name << " hint " << c.hint;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(c.element)) << c.element;
+        std::string fromNode, fromElem;
+        t.ReadAttrs(doc.first_child(), [&](int i, const pugi::xml_attribute&) { fromNode += std::to_string(i) + " "; });
+        ZqoElemTree tree;
+        tree.Build(doc.first_child());
+        t.ReadAttrs(tree.Root(), [&](int i, const ZqoElemAttr&) { fromElem += std::to_string(i) + " "; });
+        EXPECT_EQ(c.read, fromNode) << c.element;
+        EXPECT_EQ(c.read, fromElem) << c.element;
     }
 }
 
