@@ -34,6 +34,13 @@ QImage Pattern(const QSize& size)
     return image;
 }
 
+QImage Filled(const QSize& size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
 QImage Shot(QWidget& top)
 {
     for (int i = 0; i < 5; ++i)
@@ -118,28 +125,15 @@ TEST_F(SurfaceFixture, ARepaintOfPartOfTheSurfaceWritesThatPartOnly)
 
 TEST_F(SurfaceFixture, APictureOfAnotherSizeIsScaledToTheSurface)
 {
-    QImage picture(window->width() * 2, window->height() * 2, QImage::Format_RGB32);
-    picture.fill(qRgb(40, 60, 220));
-    slot->setPicture(picture, true);
+    slot->setPicture(Filled(window->size() * 2, qRgb(40, 60, 220)), true);
     const QImage shot = Shot(*top);
-    QImage expected(window->size(), QImage::Format_RGB32);
-    expected.fill(qRgb(40, 60, 220));
-    EXPECT_EQ(shot.copy(window->geometry()), expected);
+    EXPECT_EQ(shot.copy(window->geometry()), Filled(window->size(), qRgb(40, 60, 220)));
 }
 
 TEST_F(SurfaceFixture, NoPictureShowsBlack)
 {
     const QImage shot = Shot(*top);
-    QImage expected(window->size(), QImage::Format_RGB32);
-    expected.fill(Qt::black);
-    EXPECT_EQ(shot.copy(window->geometry()), expected);
-}
-
-QImage Filled(const QSize& size, QRgb colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
+    EXPECT_EQ(shot.copy(window->geometry()), Filled(window->size(), qRgb(0, 0, 0)));
 }
 
 TEST_F(SurfaceFixture, APaintWhileTheShownPictureIsWrittenOverWaitsForTheWholeNewOne)
