@@ -27,6 +27,7 @@ extern "C" {
 }
 
 #include "bench/common/SimConsole.h"
+#include "components/OprLog/COprLogHandle.h"
 #include "components/Playback/Playback.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
@@ -99,18 +100,21 @@ struct FirstDraw {
 struct Module {
     Wyn::Render render;
     Wyn::Playback playback;
+    Wyn::COprLogHandle oprLog;
     std::unique_ptr<Wyn::QTimePlayBackCtrl> ctrl;
     Module()
     {
         render.StartRender();
         playback.Init(g_console->entity, nullptr, 0);
         playback.SetRenderComponent(&render);
+        oprLog.Init(g_console->entity);
         ctrl.reset(new Wyn::QTimePlayBackCtrl);
         Wyn::TimePlaybackComponents c;
         c.entity = g_console->entity;
         c.playback = &playback;
         c.render = &render;
         c.deviceInfo = g_console->device.get();
+        c.oprLog = &oprLog;
         ctrl->SetComponents(c);
         ctrl->InitCtrl();
         ctrl->resize(1200, 700);
@@ -121,6 +125,7 @@ struct Module {
     {
         ctrl.reset();
         playback.DetachComponent();
+        oprLog.DetachComponent();
         render.StopRender();
     }
     void Fill(int lists, int files)
