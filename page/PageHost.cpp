@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "PageCall.h"
+#include "PageMenu.h"
 #include "PageWindow.h"
 
 namespace {
@@ -155,6 +156,8 @@ int PageHost::Call(const QString& method, const QVariantList& args)
         printLine(QStringLiteral("return %1 error %2").arg(method).arg(rc));
         return rc;
     }
+    if (m_window && method == QLatin1String("UiMainCall") && !args.isEmpty())
+        m_window->NoteModuleShown(args.first().toInt());
     if (result.isValid())
         printLine(QStringLiteral("return %1 %2").arg(method, result.toString()));
     else
@@ -202,6 +205,10 @@ void PageHost::HandleLine(const QString& raw)
         const QString text = line.mid(14).trimmed();
         if (!LocateButton(text))
             fprintf(stderr, "tolva-page: no visible button \"%s\"\n", qPrintable(text));
+        return;
+    }
+    if (line == QLatin1String("marked")) {
+        printLine(QStringLiteral("marked %1").arg(m_window ? m_window->Menu()->Marked() : -1));
         return;
     }
     if (line == QLatin1String("menu") || line.startsWith(QLatin1String("menu "))) {

@@ -201,6 +201,12 @@ void PageWindow::showModule(int callType)
     m_call(QStringLiteral("UiMainCall"), {callType, QString()});
 }
 
+void PageWindow::NoteModuleShown(int callType)
+{
+    if (IsConsoleShown() && m_menu->Entry(callType))
+        m_menu->Mark(callType);
+}
+
 void PageWindow::showLoginForm(const QString& message, bool failure)
 {
     m_menu->Mark(-1);

@@ -40,6 +40,9 @@ public:
     // Fills the form and presses Login.
     void LoginWith(const QString& server, int port, const QString& user, const QString& password,
                    const QString& language);
+    // The control showed the module of callType (UiMainCall from a line or a
+    // script): its menu entry becomes the marked one.
+    void NoteModuleShown(int callType);
     // Clicks the menu entry of that English text; false with the reason.
     bool ClickMenu(const QString& english, QString* error);
     // Saves the window as shown (PNG); false with the reason.

@@ -127,3 +127,38 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+TEST_F(PageLines, TheShownModulesEntryIsMarkedWhetherAMenuLineOrACallShowedIt)
+{
+    simtest::SimProcess sim;
+    ASSERT_TRUE(sim.startDefault());
+    start({QStringLiteral("--server"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+           QString::number(sim.port()), QStringLiteral("--user"), QStringLiteral("admin")},
+          QStringLiteral("s3cret"));
+    ASSERT_TRUE(send("", QStringLiteral("event switchMenu(-1)\nreturn UiMainCall\n"))) << out.toStdString();
+    const struct {
+        int type;
+        const char* text;
+    } modules[] = {{1, "Playback"},      {2, "Plates"},        {3, "Map"},
+                   {4, "Tasks"},         {5, "Alarm schemes"}, {6, "Alarm centre"},
+                   {7, "TV wall"},       {8, "Talk"},          {9, "Behaviour analysis"},
+                   {11, "Tracking"},     {12, "People count"}, {14, "Local resources"},
+                   {16, "Settings"}};
+    auto marked = [this](const QByteArray& line) {
+        out.clear();
+        if (!send(line, QStringLiteral("return UiMainCall\n")))
+            return -2;
+        out.clear();
+        if (!send("marked", QStringLiteral("\n")))
+            return -2;
+        const int at = out.indexOf(QLatin1String("marked "));
+        return at < 0 ? -2 : out.mid(at + 7).section(QLatin1Char('\n'), 0, 0).toInt();
+    };
+    for (const auto& m : modules) {
+        const QByteArray call = "call UiMainCall(" + QByteArray::number(m.type) + ", \"\")";
+        EXPECT_EQ(marked(call), m.type) << m.text;
+        EXPECT_EQ(marked("menu Live view"), 0) << m.text;
+        EXPECT_EQ(marked(QByteArray("menu ") + m.text), m.type) << m.text;
+        EXPECT_EQ(marked("call UiMainCall(0, \"\")"), 0) << m.text;
+    }
+}
