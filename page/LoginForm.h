@@ -31,7 +31,8 @@ public:
     bool Submit();
     // Puts the cursor in the first empty field (the password when the rest is remembered).
     void FocusFirstEmpty();
-    // Keeps the address, port, user and language for the next start.
+    // Keeps the address, port, user and language for the next start (once
+    // they have logged in).
     void Remember() const;
 
 signals:
