@@ -2,13 +2,13 @@
 // The alarm detail window: the list page on the left, the play page in the
 // centre and the handling page below; it wires the pages to each other and
 // reports the handling page's OK as its own deal-with request.
-#include <QDialog>
 #include <string>
 #include <vector>
 
 #include "components/Query/QueryRecords.h"
 #include "ui/AlarmManage/AlarmDetailComponents.h"
 #include "ui/AlarmManage/Alarm_Info.h"
+#include "ui/common/QBmpDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -23,13 +23,15 @@ class QAlarmManageDetailDealWithDlg;
 class QAlarmManageDetailListDlg;
 class QAlarmManageDetailPlayDlg;
 
-class QAlarmManageDetailInfoDlg : public QDialog {
+class QAlarmManageDetailInfoDlg : public QBmpDialog {
     Q_OBJECT
 public:
     explicit QAlarmManageDetailInfoDlg(QWidget* parent = nullptr);
 
-    // Nothing unless every component but local recording and snapshots is set.
+    // Nothing unless every component but the snapshots and the IVS overlay is set.
     void Init(const AlarmDetailComponents& components);
+    // The multicast setting reaches the live page's video window; -1 without it.
+    int SetMultiCast(int multicast);
     void UnInit();
     void SetAlarmInfo(const Alarm_Info* alarm);
     // -1 for null.

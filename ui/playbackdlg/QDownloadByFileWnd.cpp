@@ -189,6 +189,12 @@ RecordfileInfo* QDownloadByFileWnd::RecordOfRow(int row) const
     return v.canConvert<RecordfileRef>() ? v.value<RecordfileRef>().record.get() : nullptr;
 }
 
+bool QDownloadByFileWnd::IsJobOfRecord(const PlayBackCtrl_DownLoad_Info& job, const RecordfileInfo& record)
+{
+    return job.nKind == DOWNLOAD_BY_FILE && job.strChannelId == record.strChannelId &&
+           job.nRecordKey == record.nRecordKey;
+}
+
 bool QDownloadByFileWnd::FileNameOf(const RecordfileInfo& record, bool avi, std::string* name, std::string* channelName,
                                     std::string* deviceName, int* manufacturer) const
 {
@@ -217,7 +223,7 @@ int QDownloadByFileWnd::SetRecordInfo(const BaseWndInfo* info)
         return -1;
     if (!m_pWndInfo)
         m_pWndInfo.reset(new BaseWndInfo);
-    if (m_pWndInfo->nRecordQueryId != info->nRecordQueryId || m_pWndInfo->strChannelId.isEmpty()) {
+    if (!SameRecordQuery(*m_pWndInfo, *info) || m_pWndInfo->strChannelId.isEmpty()) {
         *m_pWndInfo = *info;
         m_pWndInfo->vecTagList.clear();
     }
@@ -235,7 +241,7 @@ int QDownloadByFileWnd::SetRecordInfo(const BaseWndInfo* info)
             const Pavo::RecordFileInfo& e = record->fileInfo;
             QString state;
             for (const auto& t : tasks)
-                if (t.second->nRecordKey == record->nRecordKey) {
+                if (IsJobOfRecord(*t.second, *record)) {
                     state = GetStateText(t.second->nState);
                     break;
                 }
@@ -335,7 +341,7 @@ void QDownloadByFileWnd::OnDownloadBtnClicked()
                 continue;
             PlayBackCtrl_DownLoad_Info* running = nullptr;
             for (auto& t : tasks)
-                if (t.second->nRecordKey == record.nRecordKey) {
+                if (IsJobOfRecord(*t.second, record)) {
                     running = t.second.get();
                     break;
                 }
@@ -435,7 +441,7 @@ void QDownloadByFileWnd::OnUnDownloadBtnClicked()
             if (!record)
                 continue;
             for (auto it = tasks.begin(); it != tasks.end(); ++it) {
-                if (it->second->nRecordKey != record->nRecordKey)
+                if (!IsJobOfRecord(*it->second, *record))
                     continue;
                 const qbx::DRef<PlayBackCtrl_DownLoad_Info> job = it->second;
                 tasks.erase(it);
@@ -516,11 +522,14 @@ void QDownloadByFileWnd::OnSaveTypeToAVIBtnClicked()
     m_nSaveAsAvi = m_ckbtnAVI->isChecked() ? 1 : 0;
 }
 
-void QDownloadByFileWnd::UpdateDownloadState(int key, int progress, int state)
+void QDownloadByFileWnd::UpdateDownloadState(const QString& channelId, int key, int progress, int state)
 {
+    if (key < 0)
+        return;
+    const std::string channel = channelId.toStdString();
     for (int r = 0; r < m_pModel->rowCount(); ++r) {
         const RecordfileInfo* record = RecordOfRow(r);
-        if (!record || record->nRecordKey != int64_t(key))
+        if (!record || record->nRecordKey != int64_t(key) || record->strChannelId != channel)
             continue;
         const QString text =
             progress == DOWNLOAD_PROGRESS_FINISHED ? GetStateText(DOWNLOAD_FINISHED) : GetStateText(state);
@@ -541,7 +550,7 @@ void QDownloadByFileWnd::OnDownloadedRemoved(int downloadId)
         return;
     for (int r = 0; r < m_pModel->rowCount(); ++r) {
         const RecordfileInfo* record = RecordOfRow(r);
-        if (record && record->nRecordKey == it->second->nRecordKey) {
+        if (record && IsJobOfRecord(*it->second, *record)) {
             m_pModel->item(r, COL_STATE)->setText(GetStateText(DOWNLOAD_NOT_RUNNING));
             return;
         }

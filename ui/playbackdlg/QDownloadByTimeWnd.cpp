@@ -198,7 +198,7 @@ int QDownloadByTimeWnd::SetRecordInfo(const BaseWndInfo* info)
         return -1;
     if (!m_pWndInfo)
         m_pWndInfo.reset(new BaseWndInfo);
-    if (m_pWndInfo->nRecordQueryId != info->nRecordQueryId || m_pWndInfo->strChannelId.isEmpty()) {
+    if (!SameRecordQuery(*m_pWndInfo, *info) || m_pWndInfo->strChannelId.isEmpty()) {
         *m_pWndInfo = *info;
         m_pWndInfo->vecTagList.clear();
     }
@@ -640,8 +640,8 @@ void QDownloadByTimeWnd::UpdateDownloadState(int downloadId, int progress, int s
         if (tmChkBox[i]->text() != text)
             tmChkBox[i]->setText(text);
     }
-    for (int i = 0; i < ROW_COUNT; ++i)
-        m_pWndInfo->mapDownloadRows[i] = m_rows[i];
+    // Only the rows shown are saved: a hidden row is no row.
+    SaveRows();
 }
 
 void QDownloadByTimeWnd::OnDownloadedRemoved(int downloadId)
@@ -669,9 +669,7 @@ void QDownloadByTimeWnd::ForgetDownloadId(int downloadId)
             m_rows[i].nDownloadId = -1;
             break;
         }
-    if (m_pWndInfo)
-        for (int i = 0; i < ROW_COUNT; ++i)
-            m_pWndInfo->mapDownloadRows[i] = m_rows[i];
+    SaveRows();
 }
 
 void QDownloadByTimeWnd::ReplaceDownloadId(int oldId, int newId)
