@@ -790,6 +790,10 @@ TEST_F(ByTimeRows, TheDialogDownloadsTheWindowItIsOpenedFor)
     EXPECT_EQ("Cam 1", owner.dlg->labelChannel->text());
     ASSERT_EQ(0, owner.dlg->SetWndInfo(&roof));
     EXPECT_EQ("Cam 2", owner.dlg->labelChannel->text());
+    owner.dlg->show();
+    owner.dlg->tabWidget->setCurrentIndex(1);
+    EXPECT_TRUE(owner.dlg->labelChannel->isVisible());
+    EXPECT_TRUE(owner.dlg->grab().save(ScreensDir() + "/download_by_time_roof.png"));
     SetRow(0, At(8, 10), At(8, 20), true);
     w->downloadBtn->click();
     ASSERT_EQ(1u, download.paths.size());

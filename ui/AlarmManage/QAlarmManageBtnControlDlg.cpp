@@ -13,9 +13,10 @@ namespace Wyn {
 
 namespace {
 
-const char kSheet[] = "QCheckBox { color: #1F2A3C; }\n"
+const char kSheet[] = "QTabWidget::pane { border: none; }\n"
+                      "QCheckBox { color: #DBDDE1; background: transparent; spacing: 6px; }\n"
                       "QCheckBox::indicator { width: 13px; height: 13px; }\n"
-                      "QLabel#m_labelPauseNum { color: #C0392B; }\n";
+                      "QLabel#m_labelPauseNum { color: #E05A4F; background: transparent; }\n";
 
 } // namespace
 
