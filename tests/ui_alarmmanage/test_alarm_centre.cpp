@@ -380,6 +380,13 @@ TEST_F(AlarmCentre, DoubleClickOpensTheDetailWindow)
     centre.OnConfirmAlarm(answer);
     answer->release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return detail->DealWithPage()->State() == ALARM_DEALWITH_IGNORED; }, 5000));
+    // Answers for another alarm, or failed ones, leave the handling panel as it is.
+    for (auto* other : {Answer("OTHER", 2, "x", 0), Answer("IVS-1", 2, "x", 5)}) {
+        centre.OnConfirmAlarm(other);
+        other->release();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(detail->DealWithPage()->State(), ALARM_DEALWITH_IGNORED);
 
     alarm.nAlarmType = 100;
     alarm.strAlarmId = QStringLiteral("A2");

@@ -394,8 +394,8 @@ void QAlarmManageCtrl::OnHandleConfirmAlarmNotify(ConfirmAnswerPtr answer)
                                          int(strnlen(answer->stParam.szAlarmId, sizeof(answer->stParam.szAlarmId))));
     m_pAlarmManageAlarmShowDlg->UpdateAlarmState(id, change);
     m_pAlarmManageAlarmQueryDlg->UpdateAlarmState(id, change);
-    if (answer->nResult == 0 && m_pDetailDlg && m_pDetailDlg->ShownAlarm().strAlarmId == id)
-        m_pDetailDlg->UpdateDealWith(change);
+    if (m_pDetailDlg && m_pDetailDlg->isVisible())
+        m_pDetailDlg->OnConfirmResult(id, change, answer->nResult);
     if (answer->nResult == 0 && m_pNotifyDlg) {
         m_pNotifyDlg->ShowNotify(QObject::tr("Alarm process successfully!"));
         m_pNotifyDlg->show();
@@ -468,13 +468,12 @@ void QAlarmManageCtrl::OnDbClickedAlarmInfo(Alarm_Info* pInfo)
     m_pDetailDlg->setGeometry(100, 200, qMax(width() - 400, 400), qMax(height() - 200, 300));
     m_pDetailDlg->show();
     m_pDetailDlg->raise();
-    m_pDetailDlg->ClearLists();
-    m_pDetailDlg->StopAll();
+    m_pDetailDlg->Clear();
     const QByteArray source = alarm.strSourceId.toUtf8();
     if (m_pAlarmAnalyse) {
         std::list<std::string> linked;
         m_pAlarmAnalyse->GetLinkVideoIds(source.constData(), alarm.nAlarmType, alarm.tmAlarmTime.toTime_t(), linked);
-        m_pDetailDlg->SetLinkCameras(std::vector<std::string>(linked.begin(), linked.end()));
+        m_pDetailDlg->SetLinkChannels(std::vector<std::string>(linked.begin(), linked.end()));
     }
     m_pDetailDlg->SetAlarmInfo(&alarm);
     if (m_pQuery && !alarm.strAlarmId.isEmpty())

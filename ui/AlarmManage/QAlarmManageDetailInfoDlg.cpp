@@ -126,7 +126,7 @@ int QAlarmManageDetailInfoDlg::GetAlarmInfo(Alarm_Info* out) const
     return 0;
 }
 
-int QAlarmManageDetailInfoDlg::SetLinkCameras(const std::vector<std::string>& cameraIds)
+int QAlarmManageDetailInfoDlg::SetLinkChannels(const std::vector<std::string>& cameraIds)
 {
     return m_pAlarmManageDetailListDlg->SetLinkCameras(cameraIds);
 }
@@ -136,9 +136,10 @@ void QAlarmManageDetailInfoDlg::AddRecordFile(const RecordFile_t* entry)
     m_pAlarmManageDetailListDlg->AddRecordFile(entry);
 }
 
-void QAlarmManageDetailInfoDlg::ClearLists()
+void QAlarmManageDetailInfoDlg::Clear()
 {
     m_pAlarmManageDetailListDlg->ClearLists();
+    m_pAlarmManageDetailPlayDlg->StopAll();
 }
 
 void QAlarmManageDetailInfoDlg::StopAll()
@@ -151,8 +152,10 @@ void QAlarmManageDetailInfoDlg::QueryPicDataResultNotify(Pavo::QueryIvsbAlarmPic
     m_pAlarmManageDetailPlayDlg->QueryPicDataResultNotify(msg);
 }
 
-void QAlarmManageDetailInfoDlg::UpdateDealWith(const Alarm_Info& confirmed)
+void QAlarmManageDetailInfoDlg::OnConfirmResult(const QString& alarmId, const Alarm_Info& confirmed, int result)
 {
+    if (result != 0 || alarmId != m_alarm.strAlarmId)
+        return;
     m_alarm.nDealState = confirmed.nDealState;
     m_alarm.strDealIdea = confirmed.strDealIdea;
     m_pAlarmManageAlarmDealWithDlg->SetAlarmInfo(&m_alarm);

@@ -37,13 +37,15 @@ public:
     // -1 for null.
     int GetAlarmInfo(Alarm_Info* out) const;
     const Alarm_Info& ShownAlarm() const { return m_alarm; }
-    int SetLinkCameras(const std::vector<std::string>& cameraIds);
+    int SetLinkChannels(const std::vector<std::string>& cameraIds);
     void AddRecordFile(const RecordFile_t* entry);
-    void ClearLists();
+    // Empties the left panel's lists and stops the play panel.
+    void Clear();
     void StopAll();
     void QueryPicDataResultNotify(Pavo::QueryIvsbAlarmPicMsg* msg);
-    // The server confirmed a handling of the alarm shown.
-    void UpdateDealWith(const Alarm_Info& confirmed);
+    // The server's answer to a handling: a success for the alarm shown sets
+    // the handling panel from it; anything else changes nothing.
+    void OnConfirmResult(const QString& alarmId, const Alarm_Info& confirmed, int result);
     void SetEnabled(bool on);
     // Kind 1 (device removed) closes the live page's video of the device.
     // Invokable: the centre's module calls arrive by name in the page tests.

@@ -217,16 +217,26 @@ bool QDownloadByFileWnd::FileNameOf(const RecordfileInfo& record, bool avi, std:
     return true;
 }
 
-int QDownloadByFileWnd::SetRecordInfo(const BaseWndInfo* info)
+void QDownloadByFileWnd::SaveWndInfo(const BaseWndInfo* info)
 {
-    if (!info || !m_pModel)
-        return -1;
     if (!m_pWndInfo)
         m_pWndInfo.reset(new BaseWndInfo);
     if (!SameRecordQuery(*m_pWndInfo, *info) || m_pWndInfo->strChannelId.isEmpty()) {
         *m_pWndInfo = *info;
         m_pWndInfo->vecTagList.clear();
     }
+}
+
+bool QDownloadByFileWnd::CheckDownloadPath(const QString& folder)
+{
+    return CheckDownloadFolder(folder);
+}
+
+int QDownloadByFileWnd::SetRecordInfo(const BaseWndInfo* info)
+{
+    if (!info || !m_pModel)
+        return -1;
+    SaveWndInfo(info);
     m_pModel->removeRows(0, m_pModel->rowCount());
     if (m_pDownload) {
         qbx::DMutexGuard lock(m_pDownload->GetDownloadMapMutex());
@@ -370,7 +380,7 @@ QDownloadByFileWnd::StartResult QDownloadByFileWnd::StartOne(int row, const Reco
 {
     IDownloadOwner* owner = Owner();
     const QString folder = owner->GetDownloadPath();
-    if (!CheckDownloadFolder(folder)) {
+    if (!CheckDownloadPath(folder)) {
         QCommon::ShowMessageBox(this, Tr("DownLoad Path is not exist!"), 1);
         return START_ENDS;
     }

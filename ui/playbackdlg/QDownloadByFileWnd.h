@@ -90,6 +90,10 @@ public slots:
     void OnSaveTypeToAVIBtnClicked();
 
 private:
+    // Keeps a copy of the window record unless it holds the same record query.
+    void SaveWndInfo(const BaseWndInfo* info);
+    // Makes the folder's last level when its parent exists; whether it exists then.
+    bool CheckDownloadPath(const QString& folder);
     enum StartResult { START_GOES_ON, START_ENDS };
     RecordfileInfo* RecordOfRow(int row) const;
     // Whether the job downloads this row's record file.

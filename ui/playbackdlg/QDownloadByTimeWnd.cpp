@@ -192,16 +192,26 @@ void QDownloadByTimeWnd::ResetRows()
         endDateTime[0]->setDateTime(e.toDateTime());
 }
 
-int QDownloadByTimeWnd::SetRecordInfo(const BaseWndInfo* info)
+void QDownloadByTimeWnd::SaveWndInfo(const BaseWndInfo* info)
 {
-    if (!info)
-        return -1;
     if (!m_pWndInfo)
         m_pWndInfo.reset(new BaseWndInfo);
     if (!SameRecordQuery(*m_pWndInfo, *info) || m_pWndInfo->strChannelId.isEmpty()) {
         *m_pWndInfo = *info;
         m_pWndInfo->vecTagList.clear();
     }
+}
+
+bool QDownloadByTimeWnd::CheckDownloadPath(const QString& folder)
+{
+    return CheckDownloadFolder(folder);
+}
+
+int QDownloadByTimeWnd::SetRecordInfo(const BaseWndInfo* info)
+{
+    if (!info)
+        return -1;
+    SaveWndInfo(info);
     RestoreRows();
     return 0;
 }
@@ -530,7 +540,7 @@ void QDownloadByTimeWnd::OnBtnDownload()
                                                       "", DownloadExtension(manufacturer, m_nSaveAsAvi));
             const QString folder = owner->GetDownloadPath();
             const std::string fullPath = folder.toLocal8Bit().toStdString() + name;
-            CheckDownloadFolder(folder);
+            CheckDownloadPath(folder);
             qbx::DRef<PlayBackCtrl_DownLoad_Info> job = MakeDownloadJob(DOWNLOAD_BY_TIME, fullPath, *record);
             job->strFileName = name;
             job->nSaveAsAvi = m_nSaveAsAvi;
