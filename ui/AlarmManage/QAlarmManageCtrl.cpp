@@ -133,9 +133,9 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     connect(this, &QAlarmManageCtrl::sgnHandleSystemAlarmNotify, this, &QAlarmManageCtrl::OnHandleSystemAlarmNotify,
             Qt::QueuedConnection);
     connect(m_pAlarmManageSystemEventDlg, &QAlarmManageSystemEventDlg::sgnSystemAlarmCount, this,
-            &QAlarmManageCtrl::sgnSendSystemAlarmCount);
+            &QAlarmManageCtrl::OnReciveSystemAlarmCount);
     connect(m_pAlarmManageSystemEventDlg, &QAlarmManageSystemEventDlg::sgnSystemEventSoundOpen, this,
-            &QAlarmManageCtrl::sgnSendSystemAlarmSoundOpen);
+            &QAlarmManageCtrl::OnSystemEventSoundOpen);
     connect(m_pAlarmManageAlarmShowDlg, &QAlarmManageAlarmShowDlg::sgnUpdatePauseCount, m_pAlarmManageBtnControlDlg,
             &QAlarmManageBtnControlDlg::OnUpdatePauseCount);
     connect(m_pAlarmManageAlarmShowDlg, &QAlarmManageAlarmShowDlg::sgnAlarmStateChange, this,
@@ -440,6 +440,22 @@ void QAlarmManageCtrl::OnReceiveStateAlarmCount(int count)
 void QAlarmManageCtrl::OnStateSoundOpen()
 {
     emit sgnSendStateAlarmSoundOpen();
+}
+
+void QAlarmManageCtrl::OnReciveSystemAlarmCount(int count)
+{
+    emit sgnSendSystemAlarmCount(count);
+}
+
+void QAlarmManageCtrl::OnSystemEventSoundOpen()
+{
+    emit sgnSendSystemAlarmSoundOpen();
+}
+
+void QAlarmManageCtrl::OnUnfoldChanged(bool bUnfold)
+{
+    if (m_pAlarmManageAlarmShowDlg && m_pAlarmManageAlarmQueryDlg)
+        m_bUnfold = bUnfold;
 }
 
 void QAlarmManageCtrl::SetDetailComponents(const AlarmDetailComponents& components, IQueryComponent* query)

@@ -127,6 +127,10 @@ public slots:
     void OnReciveAlarmCount(int count);
     void OnReceiveStateAlarmCount(int count);
     void OnStateSoundOpen();
+    void OnReciveSystemAlarmCount(int count);
+    void OnSystemEventSoundOpen();
+    // Kept; nothing reads it.
+    void OnUnfoldChanged(bool bUnfold);
     void OnDbClickedAlarmInfo(Alarm_Info* pInfo);
     void OnHandleQueryAlarmRecordNotify(Wyn::QueryRecFileSetPtr set);
     void OnHandleQueryIvsbPicDataNotify(IvsPicAnswerPtr answer);
@@ -148,6 +152,7 @@ private:
     QAlarmManageDetailInfoDlg* m_pDetailDlg = nullptr;
     AlarmDetailComponents m_detailComponents;
     IClientInitComponent* m_pLogin = nullptr;
+    bool m_bUnfold = false;
     IQueryComponent* m_pQuery = nullptr;
     QQuerySubsscriber* m_pRecordSubscriber;
     int m_nPicSequence = -1;
