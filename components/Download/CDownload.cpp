@@ -250,7 +250,7 @@ void CDownload::Write(const std::shared_ptr<Job>& job, const std::vector<unsigne
     job->info->nProgress = progress;
     job->info->nDownloadedSize = written / 1024;
     for (IDownloadListener* l : ListenersOf(*job))
-        l->OnDownloadProgressResult(progress, written, job->id, l, job->request.streamType);
+        l->OnDownloadProgressResult(progress, written / 1024, job->id, l, job->request.streamType);
 }
 
 void CDownload::Forget(const std::shared_ptr<Job>& job, bool keepOthers)

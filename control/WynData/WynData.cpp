@@ -377,6 +377,7 @@ bool WynData::UnInit()
         qbx::DMutexGuard guard(m_alarmLock);
         m_alarmCount = 0;
         m_alarmChanged = false;
+        m_alarmSound = false;
     }
     if (m_hub.entity) {
         Pavo::PavoFactory::ReleaseSDKEntity(m_hub.entity);

@@ -231,6 +231,7 @@ private:
 
     qbx::DMutex m_alarmLock;
     bool m_alarmChanged = false;
+    bool m_alarmSound = false; // a new alarm or a sound request since the last tick
     int m_alarmCount = 0;
     QTimer* m_alarmTimer = nullptr;
 

@@ -23,11 +23,15 @@ void WynData::OnAlarmOpenSound()
 {
     qbx::DMutexGuard guard(m_alarmLock);
     m_alarmChanged = true;
+    m_alarmSound = true;
 }
 
 void WynData::OnAlarmCount(int Count)
 {
     qbx::DMutexGuard guard(m_alarmLock);
+    // Handling lowers the count: only a rise is a new alarm to sound for.
+    if (Count > m_alarmCount)
+        m_alarmSound = true;
     m_alarmCount = Count;
     m_alarmChanged = true;
 }
@@ -35,14 +39,18 @@ void WynData::OnAlarmCount(int Count)
 void WynData::OnAlarmTimer()
 {
     int count = 0;
+    bool sound = false;
     {
         qbx::DMutexGuard guard(m_alarmLock);
         if (!m_alarmChanged)
             return;
         count = m_alarmCount;
+        sound = m_alarmSound;
         m_alarmChanged = false;
+        m_alarmSound = false;
     }
-    emit sgnEnableAlarmSound();
+    if (sound)
+        emit sgnEnableAlarmSound();
     emit sgnAlarmCount(count);
 }
 

@@ -865,6 +865,17 @@ TEST_F(Hub, AlarmBurstsReachThePageAtMostOncePerPeriod)
     ASSERT_EQ(count.count(), 2);
     EXPECT_EQ(count.at(1).at(0).toInt(), 50);
     EXPECT_EQ(sound.count(), 2);
+
+    // Handling lowers the count: the page gets it, with no sound.
+    for (int left : {49, 0}) {
+        QMetaObject::invokeMethod(hub, "OnAlarmCount", Q_ARG(int, left));
+        QMetaObject::invokeMethod(hub, "OnAlarmTimer");
+        EXPECT_EQ(count.last().at(0).toInt(), left);
+        EXPECT_EQ(sound.count(), 2) << left;
+    }
+    QMetaObject::invokeMethod(hub, "OnAlarmCount", Q_ARG(int, 1));
+    QMetaObject::invokeMethod(hub, "OnAlarmTimer");
+    EXPECT_EQ(sound.count(), 3) << "a new alarm sounds again";
 }
 
 TEST_F(Hub, ModulesAskingToBeShownSwitchThePageMenu)

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QStandardItemModel>
 #include <cstring>
 
+#include "tests/fakes/ClientInitStub.h"
 #include "tests/ui_alarmmanage/AlarmManageFakes.h"
 #include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
 #include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
@@ -19,7 +23,10 @@
 #include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
 #include "ui/AlarmManage/QAlarmManagePicShowDlg.h"
+#include "ui/AlarmManage/QAlarmManageRealVideoDlg.h"
 #include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/common/QBmpDialog.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include <QPlainTextEdit>
@@ -57,8 +64,9 @@ protected:
         const int rows = List()->Page(0).rows.size();
         const int result = centre.OnAlarmNotify(info);
         info->release();
-        if (result == 0)
+        if (result == 0) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return List()->Page(0).rows.size() > rows; }, 5000));
+        }
         return result;
     }
     Wyn::QAlarmManageAlarmShowDlg* List() const { return centre.AlarmList(); }
@@ -160,6 +168,9 @@ TEST_F(AlarmCentre, CheckpointDeviceNamesItsChannelFromTheBayRecord)
 
 TEST_F(AlarmCentre, ProcessIconSendsOneConfirmationAndTheAnswerResolvesTheRow)
 {
+    testkit::ClientInitStub login;
+    std::strcpy(login.info.szUserName, "operator1");
+    centre.SetLoginComponent(&login);
     ASSERT_EQ(Notify(Link("dev1$1$0$0", 100, "A1")), 0);
     List()->Page(0).model->item(0, 0)->setCheckState(Qt::Checked);
     List()->OnProcessClicked(0);
@@ -176,6 +187,7 @@ TEST_F(AlarmCentre, ProcessIconSendsOneConfirmationAndTheAnswerResolvesTheRow)
     EXPECT_STREQ(r.szMessage, "checked \xc3\xa9");
     EXPECT_EQ(r.nStatus, 1);
     EXPECT_STREQ(r.szAlarmId, "A1");
+    EXPECT_STREQ(r.szUserName, "operator1") << "the server learns who handled it";
     EXPECT_EQ(std::string(r.szMessage).size(), 10u);
     // The view changes only with the answer.
     EXPECT_EQ(List()->Page(0).model->item(0, 1)->text(), "UnProcessed");
@@ -247,6 +259,19 @@ TEST_F(AlarmCentre, ButtonBarSwitchesPagesAndPauses)
     auto* bar = centre.ButtonBar();
     auto* tabs = bar->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(Wyn::QAlarmManageBtnControlDlg(nullptr).size(), QSize(681, 42));
+    EXPECT_EQ(bar->tabWidget->widget(1)->objectName(), "m_btnQueryList_2");
+    EXPECT_EQ(bar->m_chbPauseRefresh->size(), QSize(107, 21));
+    EXPECT_EQ(bar->m_labelPauseNum->size(), QSize(50, 21));
+    // The pause box and its count belong to the alarm list alone.
+    for (int tab : {1, 2}) {
+        tabs->setCurrentIndex(tab);
+        EXPECT_FALSE(bar->m_chbPauseRefresh->isVisibleTo(bar)) << tab;
+        EXPECT_FALSE(bar->m_labelPauseNum->isVisibleTo(bar)) << tab;
+    }
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(bar->m_chbPauseRefresh->isVisibleTo(bar));
+    EXPECT_TRUE(bar->m_labelPauseNum->isVisibleTo(bar));
     tabs->setCurrentIndex(2);
     EXPECT_EQ(centre.Pages()->currentWidget()->objectName(), "pgAMSystemEvent");
     // The state page's tab is gone.
@@ -259,7 +284,7 @@ TEST_F(AlarmCentre, ButtonBarSwitchesPagesAndPauses)
     tabs->setCurrentIndex(0);
     EXPECT_EQ(centre.Pages()->currentWidget()->objectName(), "pgAmListShow");
 
-    bar->findChild<QCheckBox*>()->setChecked(true);
+    bar->m_chbPauseRefresh->click();
     for (int i = 0; i < 101; ++i) {
         auto* link = Link("dev1$1$0$0", 100, QByteArray::number(i).constData());
         ASSERT_EQ(centre.OnAlarmNotify(link), 0);
@@ -268,7 +293,8 @@ TEST_F(AlarmCentre, ButtonBarSwitchesPagesAndPauses)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return List()->PauseBufferSize() == 100 && List()->PauseBuffer().last()->strAlarmId == "100"; }, 5000));
     EXPECT_EQ(bar->PauseCountText(), "99+");
-    bar->findChild<QCheckBox*>()->setChecked(false);
+    bar->m_chbPauseRefresh->click();
+    EXPECT_EQ(bar->PauseCountText(), "0") << "resuming starts the count again";
     EXPECT_EQ(List()->Page(0).rows.size(), 100);
     EXPECT_EQ(List()->Page(0).rows.last()->strAlarmId, "100");
 }
@@ -354,6 +380,13 @@ TEST_F(AlarmCentre, DoubleClickOpensTheDetailWindow)
     centre.OnConfirmAlarm(answer);
     answer->release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return detail->DealWithPage()->State() == ALARM_DEALWITH_IGNORED; }, 5000));
+    // Answers for another alarm, or failed ones, leave the handling panel as it is.
+    for (auto* other : {Answer("OTHER", 2, "x", 0), Answer("IVS-1", 2, "x", 5)}) {
+        centre.OnConfirmAlarm(other);
+        other->release();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(detail->DealWithPage()->State(), ALARM_DEALWITH_IGNORED);
 
     alarm.nAlarmType = 100;
     alarm.strAlarmId = QStringLiteral("A2");
@@ -364,6 +397,39 @@ TEST_F(AlarmCentre, DoubleClickOpensTheDetailWindow)
     alarm.strAlarmPicPath = QStringLiteral("../../etc/passwd");
     centre.OnDbClickedAlarmInfo(&alarm);
     EXPECT_EQ(analyse.pictures.size(), 1u) << "a path that climbs is refused";
+}
+
+// The multicast setting kept by the centre reaches the detail window's live
+// video window when it is made, and every later change reaches it too.
+TEST_F(AlarmCentre, MultiCastReachesTheDetailWindowsLiveVideo)
+{
+    Wyn::IAlarmManageCtrl& hubSide = centre;
+    EXPECT_EQ(hubSide.SetMultiCast(1), -1);
+    Wyn::Alarm_Info alarm;
+    alarm.strAlarmId = QStringLiteral("A1");
+    alarm.strSourceId = QStringLiteral("dev1$1$0$0");
+    alarm.nAlarmType = 100;
+    centre.OnDbClickedAlarmInfo(&alarm);
+    Wyn::QAlarmManageDetailInfoDlg* detail = centre.DetailWindow();
+    ASSERT_NE(detail, nullptr);
+    Wyn::QRealMonitorWnd* live = detail->PlayPage()->RealVideoPane()->PlayerWnd();
+    ASSERT_NE(live, nullptr);
+    EXPECT_TRUE(live->InstantPlaybackEnabled());
+    EXPECT_EQ(hubSide.SetMultiCast(0), 0);
+    EXPECT_FALSE(live->InstantPlaybackEnabled());
+
+    // The window itself: a frameless skinned dialog of fixed size.
+    EXPECT_NE(qobject_cast<QBmpDialog*>(detail), nullptr);
+    EXPECT_TRUE(detail->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(detail->windowFlags() & Qt::Dialog, Qt::Dialog);
+    EXPECT_EQ(detail->size(), QSize(800, 700));
+    EXPECT_EQ(detail->minimumSize(), QSize(800, 700));
+    EXPECT_EQ(detail->maximumSize(), QSize(800, 700));
+    EXPECT_EQ(detail->windowTitle(), QStringLiteral("QAlarmManageDetailInfoDlg"));
+    EXPECT_EQ(detail->findChild<QPushButton*>(QStringLiteral("m_btnClose"))->size(), QSize(50, 23));
+    EXPECT_EQ(detail->findChild<QLabel*>(QStringLiteral("m_labelTitle"))->height(), 20);
+    EXPECT_EQ(detail->findChild<QLabel*>(QStringLiteral("m_labelTitle"))->text(), QStringLiteral("Alarm detail"));
+    EXPECT_NE(detail->findChild<QLayout*>(QStringLiteral("horizontalLayout_3")), nullptr);
 }
 
 } // namespace

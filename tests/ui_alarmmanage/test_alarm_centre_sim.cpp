@@ -565,8 +565,8 @@ TEST_F(AlarmCentreSim, CheckpointAlarmsReachTheListAndThePictureWindow)
 TEST_F(AlarmCentreSim, PauseKeepsTheNewestHundredAndAPageDropsItsOldestPastAThousand)
 {
     // The operator pauses the list; 101 alarms arrive.
-    QWidget* pause = Centre()->findChild<QWidget*>(QStringLiteral("m_chkPauseRefresh"));
-    QLabel* waiting = Centre()->findChild<QLabel*>(QStringLiteral("m_labelPauseCount"));
+    QWidget* pause = Centre()->findChild<QWidget*>(QStringLiteral("m_chbPauseRefresh"));
+    QLabel* waiting = Centre()->findChild<QLabel*>(QStringLiteral("m_labelPauseNum"));
     ASSERT_TRUE(pause && waiting);
     ClickAt(pause->mapToGlobal(pause->rect().center()));
     ASSERT_TRUE(WaitFor([&] { return pause->property("checked").toBool(); }, 10000));
@@ -667,7 +667,7 @@ protected:
 
 TEST_F(AlarmCentreSimThreeEvents, TheFourthSystemEventDropsTheOldestAndTheNumbersGoOn)
 {
-    auto* tabs = Centre()->findChild<QTabBar*>(QStringLiteral("m_tabAlarm"));
+    auto* tabs = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
     ClickAt(tabs->mapToGlobal(tabs->tabRect(2).center()));
     ASSERT_TRUE(WaitFor([&] { return SystemEvents() && SystemEvents()->isVisible(); }, 10000));
@@ -692,7 +692,7 @@ TEST_F(AlarmCentreSimThreeEvents, TheFourthSystemEventDropsTheOldestAndTheNumber
 TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
 {
     // The operator opens the query page from the button bar.
-    auto* tabs = Centre()->findChild<QTabBar*>(QStringLiteral("m_tabAlarm"));
+    auto* tabs = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
     ClickAt(tabs->mapToGlobal(tabs->tabRect(1).center()));
     ASSERT_TRUE(WaitFor([&] { return QueryPage()->isVisible(); }, 10000));
@@ -801,7 +801,7 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
 
 TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutputItMayDrive)
 {
-    auto* tabs = Centre()->findChild<QTabBar*>(QStringLiteral("m_tabAlarm"));
+    auto* tabs = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
     ClickAt(tabs->mapToGlobal(tabs->tabRect(1).center()));
     ASSERT_TRUE(WaitFor([&] { return QueryPage()->isVisible(); }, 10000));
     QTreeView* tree = QueryPanel()->findChild<QTreeView*>();

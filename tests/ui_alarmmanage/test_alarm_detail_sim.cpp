@@ -495,7 +495,7 @@ TEST_F(AlarmDetailSim, PowerDevicesOutputListSendsThePowerAndEnergyControl)
 {
     ShowModule(QStringLiteral("Alarm centre"), "Wyn::QAlarmManageCtrl");
     QWidget* centre = Module("Wyn::QAlarmManageCtrl");
-    auto* tabs = centre->findChild<QTabBar*>(QStringLiteral("m_tabAlarm"));
+    auto* tabs = centre->findChild<QWidget*>(QStringLiteral("QAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
     ClickAt(tabs->mapToGlobal(tabs->tabRect(1).center()));
     QWidget* panel = nullptr;

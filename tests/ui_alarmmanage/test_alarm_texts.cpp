@@ -2,8 +2,13 @@
 // state of a confirmation's state bit.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include "tests/fakes/DeviceInfoFake.h"
 #include "ui/AlarmLink/AlarmDisplayTexts.h"
+#include "ui/AlarmLink/QAlarmLinkControlBtnDlg.h"
 #include "ui/AlarmManage/Alarm_Info.h"
 
 namespace {
@@ -104,6 +109,31 @@ TEST(AlarmTexts, ConfirmationStateBit)
     } cases[] = {{0, 0}, {1, 0}, {-1, 0}, {-16, 0}, {2, 1}, {4, 2}, {8, 3}, {16, 4}, {24, 4}, {1LL << 40, 40}};
     for (const auto& c : cases)
         EXPECT_EQ(Wyn::DealStateFromBit(c.bit), c.state) << c.bit;
+}
+
+} // namespace
+
+namespace {
+
+// The linkage window's pause box reads in the console's language.
+TEST(AlarmTexts, LinkPauseBoxIsTranslated)
+{
+    const QString bin = qEnvironmentVariable("TOLVA_BIN_DIR");
+    const struct {
+        const char* folder;
+        const char* text;
+    } cases[] = {{"Language_en/UiAlarmLink_en.qm", "Pause refresh"},
+                 {"Language_zh/UiAlarmLink_zh.qm", "\xe6\x9a\x82\xe5\x81\x9c\xe5\x88\xb7\xe6\x96\xb0"}};
+    for (const auto& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(bin + "/Language/" + c.folder)) << c.folder;
+        QCoreApplication::installTranslator(&translator);
+        Wyn::QAlarmLinkControlBtnDlg bar;
+        EXPECT_EQ(bar.PauseBox()->text(), QString::fromUtf8(c.text)) << c.folder;
+        QCoreApplication::removeTranslator(&translator);
+    }
+    Wyn::QAlarmLinkControlBtnDlg untranslated;
+    EXPECT_EQ(untranslated.PauseBox()->text(), QStringLiteral("PauseRefresh"));
 }
 
 } // namespace

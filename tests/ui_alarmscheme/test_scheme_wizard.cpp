@@ -14,11 +14,13 @@
 #include <fstream>
 #include <thread>
 
+#include "components/AlarmAnalyse/AlarmTypeInfo.h"
 #include "tests/ui_alarmscheme/SchemeFakes.h"
 #include "ui/AlarmScheme/IConfigAlarmSchemeProvider.h"
 #include "ui/AlarmScheme/QAlarmSchemeConfigDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeListDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeMainDlg.h"
+#include "ui/common/QCommon.h"
 
 namespace {
 
@@ -302,6 +304,25 @@ TEST(SchemeWizardTables, LanguageSetting)
     std::ofstream("Localcfg.ini") << "[Language]\ntype=en\n";
     EXPECT_EQ(Wyn::ReadSchemeLanguage(), 0);
     QFile::remove(QStringLiteral("Localcfg.ini"));
+}
+
+// Every alarm type the shipped type files offer the wizard has a name in the
+// console's alarm-type texts: no "Unknown alarm" entry and no error logged
+// for it (1001 and 1002 are named by the car-alarm fallback).
+TEST(SchemeWizardTables, ShippedAlarmTypesAllHaveNames)
+{
+    const std::string dir = qEnvironmentVariable("TOLVA_SOURCE_DIR").toStdString() + "/resources/";
+    for (const char* file : {"AlarmTypeInfo_en.xml", "AlarmTypeInfo_zh.xml"}) {
+        AlarmTypeTable table;
+        ASSERT_EQ(0, table.LoadFile((dir + file).c_str())) << file;
+        ASSERT_FALSE(table.Empty());
+        for (const auto& e : table.Entries()) {
+            const QString name = Wyn::QCommon::CovertAlarmNameByType(e.first);
+            const bool named = e.first < 1000 ? name != QObject::tr("STR_ALARM_UNKNOWN")
+                                              : e.first <= 1002 || name != QObject::tr("Wanted car alarm");
+            EXPECT_TRUE(named) << file << " " << e.first;
+        }
+    }
 }
 
 class Module : public ::testing::Test {

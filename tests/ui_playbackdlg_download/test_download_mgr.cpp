@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <thread>
@@ -610,3 +611,216 @@ TEST_F(DownloadMgr, ChineseTexts)
 }
 
 } // namespace
+
+class ByTimeRows : public DownloadMgr {
+protected:
+    void SetUp() override
+    {
+        DownloadMgr::SetUp();
+        info.strChannelId = kCam1;
+        info.nRecordSource = 3;
+        info.nRecordQueryId = 6;
+        info.mapRecordFiles[At(8)] = Record(kCam1, At(8), At(12), 5400);
+        ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+        owner.dlg->SetDownloadDate(2024, 1, 5);
+        owner.dlg->SetTimeBounds(At(0), At(23, 59, 59));
+        w = owner.dlg->TimeWnd();
+        w->OnDiskSpaceChangedNotify(uint64_t(64) << 30);
+    }
+    void SetRow(int row, int64_t begin, int64_t end, bool ticked)
+    {
+        w->startDateTime[row]->setDateTime(QDateTime::fromSecsSinceEpoch(begin));
+        w->endDateTime[row]->setDateTime(QDateTime::fromSecsSinceEpoch(end));
+        w->tmChkBox[row]->setChecked(ticked);
+    }
+    int ShownRows() const
+    {
+        int n = 0;
+        for (int i = 0; i < Wyn::QDownloadByTimeWnd::ROW_COUNT; ++i)
+            n += w->tmChkBox[i]->isHidden() ? 0 : 1;
+        return n;
+    }
+    int64_t Begin(int row) const { return w->startDateTime[row]->dateTime().toSecsSinceEpoch(); }
+
+    Wyn::BaseWndInfo info;
+    Wyn::QDownloadByTimeWnd* w = nullptr;
+};
+
+// A report that arrives while the dialog is hidden keeps the rows that were
+// shown; reopening the dialog for the same query shows just those.
+TEST_F(ByTimeRows, AReportWhileHiddenKeepsTheShownRows)
+{
+    owner.dlg->show();
+    w->addBtn[0]->click();
+    ASSERT_EQ(2, ShownRows());
+    SetRow(0, At(8, 10), At(8, 20), true);
+    SetRow(1, At(10), At(11), false);
+    w->downloadBtn->click();
+    const int id = w->Row(0).nDownloadId;
+    ASSERT_EQ(0, id);
+    owner.dlg->hide();
+
+    // The engine's progress reaches the window through the manager.
+    owner.mgr->OnDownloadProgressResult(40, 100, id, nullptr, 0);
+    ASSERT_EQ(Wyn::DOWNLOAD_RUNNING, w->Row(0).nState);
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+    owner.dlg->show();
+    EXPECT_EQ(2, ShownRows());
+    EXPECT_EQ("downloading", w->tmChkBox[0]->text());
+    EXPECT_EQ(At(8, 10), Begin(0));
+    EXPECT_EQ(At(10), Begin(1));
+    EXPECT_FALSE(w->tmChkBox[1]->isChecked());
+    EXPECT_TRUE(w->addBtn[0]->isHidden());
+    EXPECT_FALSE(w->addBtn[1]->isHidden());
+
+    // The manager drops the job while the dialog is hidden: the same holds.
+    owner.dlg->hide();
+    owner.mgr->show();
+    owner.mgr->ReloadDownloadList();
+    ASSERT_EQ(1, owner.mgr->DownloadingModel()->rowCount());
+    owner.mgr->DownloadingModel()->item(0, 0)->setCheckState(Qt::Checked);
+    owner.mgr->m_btnDel->click();
+    EXPECT_EQ(-1, w->Row(0).nDownloadId);
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+    EXPECT_EQ(2, ShownRows());
+    EXPECT_EQ(At(10), Begin(1));
+}
+
+// "+" and "-" of the rows: rows move up on a delete; a row that is
+// downloading or downloaded refuses to go until it is cancelled.
+TEST_F(ByTimeRows, AddDeleteAndTheirRefusals)
+{
+    owner.dlg->show();
+    for (int k = 0; k < 3; ++k)
+        w->addBtn[k]->click();
+    ASSERT_EQ(4, ShownRows());
+    SetRow(1, At(9), At(9, 30), false);
+    SetRow(2, At(10), At(10, 30), true);
+    SetRow(3, At(11), At(11, 30), false);
+    w->delBtn[1]->click();
+    EXPECT_EQ(3, ShownRows());
+    EXPECT_EQ(At(10), Begin(1));
+    EXPECT_TRUE(w->tmChkBox[1]->isChecked());
+    EXPECT_EQ(At(11), Begin(2));
+    EXPECT_TRUE(w->tmChkBox[3]->isHidden());
+    EXPECT_FALSE(w->addBtn[2]->isHidden());
+    EXPECT_TRUE(w->addBtn[1]->isHidden());
+
+    // Row 1 starts; "-" refuses while it waits or runs, and once it finished.
+    SetRow(0, At(8), At(8, 30), false);
+    w->downloadBtn->click();
+    const int id = w->Row(1).nDownloadId;
+    ASSERT_GE(id, 0);
+    {
+        kittest::MessageBoxAnswerer boxes({"ok", "ok", "ok"});
+        w->delBtn[1]->click();
+        owner.dlg->UpdateDownloadState(kCam1, id, 0, 50, Wyn::DOWNLOAD_RUNNING);
+        w->delBtn[1]->click();
+        owner.dlg->UpdateDownloadState(kCam1, id, 0, Wyn::DOWNLOAD_PROGRESS_FINISHED, Wyn::DOWNLOAD_RUNNING);
+        EXPECT_EQ("Finish Downloading", w->tmChkBox[1]->text());
+        w->delBtn[1]->click();
+        EXPECT_EQ(QStringList({"Downloading now,please cancel first", "Downloading now,please cancel first",
+                               "Downloaded,please cancel first"}),
+                  boxes.Texts());
+    }
+    EXPECT_EQ(3, ShownRows());
+    EXPECT_EQ(id, w->Row(1).nDownloadId);
+    // Cancelled, it goes.
+    w->unDownloadBtn->click();
+    EXPECT_EQ(-1, w->Row(1).nDownloadId);
+    w->delBtn[1]->click();
+    EXPECT_EQ(2, ShownRows());
+    EXPECT_EQ(At(11), Begin(1));
+}
+
+// A by-time job names no by-file row: the first file of the list (record key
+// 0, as a by-time job's record) neither reads its reports nor is blocked or
+// cancelled by it.
+TEST_F(ByTimeRows, AByTimeJobLeavesTheFileListAlone)
+{
+    Wyn::BaseWndInfo files = info;
+    files.mapRecordFiles.clear();
+    files.mapRecordFiles[At(8)] = qbx::DRef<Wyn::RecordfileInfo>::adopt(
+        new Wyn::RecordfileInfo(kCam1, 0, 0, &Record(kCam1, At(8), At(12), 5400)->fileInfo));
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&files));
+    Wyn::QDownloadByFileWnd* f = owner.dlg->FileWnd();
+    ASSERT_EQ(1, f->Model()->rowCount());
+    SetRow(0, At(8, 10), At(8, 20), true);
+    w->downloadBtn->click();
+    const int id = w->Row(0).nDownloadId;
+    ASSERT_EQ(0, id);
+    // The manager's progress and completion of the by-time job.
+    owner.mgr->OnDownloadProgressResult(40, 100, id, nullptr, 0);
+    owner.mgr->OnFileDownloadFinish(0, QString::fromStdString(download.paths.back()), 4096, At(8, 10), At(8, 20), id,
+                                    nullptr, 3);
+    EXPECT_EQ("Finish Downloading", w->tmChkBox[0]->text());
+    EXPECT_EQ("Not Downloaded", f->Model()->item(0, 4)->text());
+    // A refill while another by-time job runs, then the file itself downloads.
+    SetRow(0, At(9), At(9, 10), true);
+    w->downloadBtn->click();
+    ASSERT_EQ(1, w->Row(0).nDownloadId);
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&files));
+    EXPECT_EQ("Not Downloaded", f->Model()->item(0, 4)->text());
+    f->Model()->item(0, 0)->setCheckState(Qt::Checked);
+    f->OnTimeout();
+    f->downloadBtn->click();
+    EXPECT_EQ(3u, download.paths.size()) << "the file starts although a by-time job runs";
+    EXPECT_EQ("Wait for Downloading", f->Model()->item(0, 4)->text());
+    EXPECT_EQ(2u, download.tasks.size());
+    // Cancelling the file stops the file's job, not the by-time one.
+    f->unDownloadBtn->click();
+    EXPECT_EQ("stop 2 1", download.calls.back());
+    EXPECT_EQ(0, std::count(download.calls.begin(), download.calls.end(), "stop 1 1"));
+    EXPECT_EQ(1u, download.tasks.count(1));
+}
+
+// The dialog follows the window it is opened for: a record of window 3 after
+// one of window 0 (both of query id 0) makes the downloads window 3's, and
+// the dialog names that camera.
+TEST_F(ByTimeRows, TheDialogDownloadsTheWindowItIsOpenedFor)
+{
+    Wyn::BaseWndInfo roof;
+    roof.nWndIndex = 3;
+    roof.strChannelId = "1000001$1$0$1";
+    roof.nRecordSource = 3;
+    roof.nRecordQueryId = info.nRecordQueryId;
+    roof.mapRecordFiles[At(8)] = Record("1000001$1$0$1", At(8), At(12), 5400);
+    info.nWndIndex = 0;
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+    EXPECT_EQ("Cam 1", owner.dlg->labelChannel->text());
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&roof));
+    EXPECT_EQ("Cam 2", owner.dlg->labelChannel->text());
+    owner.dlg->show();
+    owner.dlg->tabWidget->setCurrentIndex(1);
+    EXPECT_TRUE(owner.dlg->labelChannel->isVisible());
+    EXPECT_TRUE(owner.dlg->grab().save(ScreensDir() + "/download_by_time_roof.png"));
+    SetRow(0, At(8, 10), At(8, 20), true);
+    w->downloadBtn->click();
+    ASSERT_EQ(1u, download.paths.size());
+    EXPECT_EQ((owner.folder + "Gate_Cam 2_20240105081000_20240105082000_.zav").toStdString(), download.paths[0]);
+    EXPECT_EQ("1000001$1$0$1", download.tasks.at(0)->strChannelId);
+}
+
+// The manager lists a finished file with the size written, and shows the
+// downloaded size when it is opened after the downloads ended.
+TEST_F(ByTimeRows, TheManagerShowsTheWrittenSizes)
+{
+    for (int k = 0; k < 2; ++k) {
+        SetRow(0, At(8 + k), At(8 + k, 30), true);
+        w->downloadBtn->click();
+        ASSERT_EQ(k, w->Row(0).nDownloadId);
+        // Nominal: half an hour of the 5400 KB of four hours' record.
+        EXPECT_EQ(675u, download.tasks.at(k)->nTotalSize);
+        owner.mgr->OnFileDownloadFinish(0, QString::fromStdString(download.paths.back()), 3 * 1048576 + 1, At(8 + k),
+                                        At(8 + k, 30), k, nullptr, 3);
+    }
+    ASSERT_EQ(2u, download.finished.size());
+    owner.mgr->show();
+    owner.mgr->ReloadDownloadList();
+    QStandardItemModel* done = owner.mgr->DownloadedModel();
+    ASSERT_EQ(2, done->rowCount());
+    EXPECT_EQ("3073", Cell(done, 0, 3));
+    EXPECT_EQ("3073", Cell(done, 1, 3));
+    EXPECT_TRUE(WaitUntil([&] { return owner.mgr->m_labelDownloadedSz->text() == "6M"; }, 3000))
+        << owner.mgr->m_labelDownloadedSz->text().toStdString();
+}

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -173,4 +175,36 @@ TEST(LocalResStrategy, AsksTheCatalogueAndAnswersAtOnce)
     ASSERT_EQ(0, imp.Query(&cond));
     EXPECT_EQ(QStringList{"query local picture failed!"}, answerer.Texts());
     EXPECT_EQ(4, spy.count());
+}
+
+// The window's own look: its title, the edits' colours and the expander's
+// pictures, collapsed and expanded, as the operator sees them.
+TEST(LocalResConditions, BuiltInLookAndTheExpanderPictures)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(qEnvironmentVariable("TOLVA_BIN_DIR")));
+    {
+        QQueryLocResCondWnd wnd;
+        EXPECT_EQ(QStringLiteral("QQueryLocResCondWnd"), wnd.windowTitle());
+        EXPECT_TRUE(wnd.styleSheet().contains(QStringLiteral("#DBDDE1")));
+        EXPECT_TRUE(wnd.styleSheet().contains(QStringLiteral("#5C6576")));
+        wnd.show();
+        QApplication::processEvents();
+        // The collapsed picture is a down arrow: its wide row lies above its tip.
+        auto dark = [](const QImage& shot, int x, int y) { return qGray(shot.pixel(x, y)) < 128; };
+        QImage shot = wnd.m_btnAdv->grab().toImage();
+        ASSERT_EQ(QSize(14, 14), shot.size());
+        EXPECT_TRUE(dark(shot, 4, 5));
+        EXPECT_FALSE(dark(shot, 4, 8));
+        QTest::mouseClick(wnd.m_btnAdv, Qt::LeftButton);
+        ASSERT_TRUE(wnd.wgtAdv->isVisible());
+        shot = wnd.m_btnAdv->grab().toImage();
+        EXPECT_FALSE(dark(shot, 4, 5));
+        EXPECT_TRUE(dark(shot, 4, 8));
+        // The remark edit is drawn in the window's colours.
+        wnd.m_radioRemark->click();
+        const QImage edit = wnd.m_editKeyName->grab().toImage();
+        EXPECT_EQ(QColor(0x5C, 0x65, 0x76), QColor(edit.pixel(edit.width() - 3, edit.height() / 2)));
+    }
+    QDir::setCurrent(previous);
 }

@@ -81,8 +81,7 @@ QAlarmLinkControlBtnDlg::QAlarmLinkControlBtnDlg(QWidget* parent) : QWidget(pare
     m_btnSound->setFixedSize(31, 28);
     bottom->addWidget(m_btnSound);
     bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    m_chbLockAlarm =
-        new QCheckBox(QString::fromUtf8("\xe6\x9a\x82\xe5\x81\x9c\xe5\x88\xb7\xe6\x96\xb0"), m_groupBoxBkBottom);
+    m_chbLockAlarm = new QCheckBox(tr("PauseRefresh"), m_groupBoxBkBottom);
     m_chbLockAlarm->setObjectName(QStringLiteral("m_chbLockAlarm"));
     bottom->addWidget(m_chbLockAlarm);
     layout->addWidget(m_groupBoxBkBottom);

@@ -4,7 +4,9 @@ namespace Wyn {
 
 class IDeviceInfoComponent;
 class IIvsDrawComponent;
+class IOprLogHandleComponent;
 class IPlaybackComponent;
+class IPtzComponent;
 class IRealStreamComponent;
 class IRecordAccessComponent;
 class IRenderComponent;
@@ -17,14 +19,16 @@ struct AlarmDetailComponents {
     IDeviceInfoComponent* deviceInfo = nullptr;
     IPlaybackComponent* playback = nullptr;
     ITalkStreamComponent* talk = nullptr;
-    // Optional: without it the live pane offers no local recording.
     IRecordAccessComponent* record = nullptr;
+    IPtzComponent* ptz = nullptr;
     // Optional.
     ISnapPic* snap = nullptr;
+    IOprLogHandleComponent* oprLog = nullptr;
+    // Optional: without it the pictures show without their rules.
     IIvsDrawComponent* ivsDraw = nullptr;
 
     // Everything but the optional ones is set.
-    bool Complete() const { return live && render && deviceInfo && playback && talk && ivsDraw; }
+    bool Complete() const { return live && render && deviceInfo && playback && talk && record && ptz && oprLog; }
 };
 
 } // namespace Wyn

@@ -2,8 +2,10 @@
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/IvsDraw/IIvsDrawComponent.h"
+#include "components/Login/IClientInitComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
+#include "components/Ptz/IPtzComponent.h"
 #include "components/Query/IQueryComponent.h"
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/recordaccess/IRecordAccessComponent.h"
@@ -32,8 +34,11 @@ QObject* CreateAlarmManageCtrl(QWidget* parent, const Wyn::HubComponents& hub, c
     detail.playback = hub.get<Wyn::IPlaybackComponent>(Wyn::HUB_PLAYBACK);
     detail.talk = hub.get<Wyn::ITalkStreamComponent>(Wyn::HUB_TALK);
     detail.record = hub.get<Wyn::IRecordAccessComponent>(Wyn::HUB_LOCAL_RECORD);
+    detail.ptz = hub.get<Wyn::IPtzComponent>(Wyn::HUB_PTZ);
+    detail.oprLog = hub.get<Wyn::IOprLogHandleComponent>(Wyn::HUB_OPR_LOG);
     detail.ivsDraw = hub.get<Wyn::IIvsDrawComponent>(Wyn::HUB_IVS_DRAW);
     centre->SetDetailComponents(detail, hub.get<Wyn::IQueryComponent>(Wyn::HUB_RECORD_QUERY));
+    centre->SetLoginComponent(hub.get<Wyn::IClientInitComponent>(Wyn::HUB_LOGIN));
     return centre;
 }
 

@@ -5,7 +5,7 @@
 
 class QCheckBox;
 class QLabel;
-class QTabBar;
+class QTabWidget;
 
 namespace Wyn {
 
@@ -15,6 +15,14 @@ public:
     explicit QAlarmManageBtnControlDlg(QWidget* parent);
     QString PauseCountText() const;
 
+    QTabWidget* tabWidget = nullptr;
+    QWidget* m_btnAlarmList_2 = nullptr;
+    QWidget* m_btnQueryList_2 = nullptr;
+    QWidget* m_btnSystemEventList = nullptr;
+    QWidget* m_btnStateList = nullptr;
+    QCheckBox* m_chbPauseRefresh = nullptr;
+    QLabel* m_labelPauseNum = nullptr;
+
 signals:
     void sgnBtnAlarmListClicked();
     void sgnBtnQueryListClicked();
@@ -23,15 +31,13 @@ signals:
     void sgnRefreshChanged(bool bPause);
 
 public slots:
+    void OnTabChanged(int index);
+    // The count starts again from "0" when pausing and when resuming.
+    void OnChbPauseRefreshClicked(bool checked);
     // "99+" from 100 on.
     void OnUpdatePauseCount(int count);
-
-private:
-    void OnTabChanged(int index);
-
-    QTabBar* m_pTabs;
-    QCheckBox* m_pPause;
-    QLabel* m_pCount;
+    void OnBtnAlarmListClicked();
+    void OnBtnQueryListClicked();
 };
 
 } // namespace Wyn

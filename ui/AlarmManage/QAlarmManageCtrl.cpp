@@ -17,6 +17,7 @@
 #include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
 #include "ui/AlarmManage/QAlarmManageBayPicShowDlg.h"
 #include "ui/AlarmManage/IvsAlarmPicture.h"
+#include "components/Login/IClientInitComponent.h"
 #include "ui/AlarmManage/QAlarmManageBtnControlDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailInfoDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
@@ -104,8 +105,8 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     auto* state = new QAlarmManageStateDlg(m_pgPages[3]);
     state->setObjectName(QStringLiteral("m_pAlarmManageStateDlg"));
     m_pgPages[3]->layout()->addWidget(state);
-    connect(state, &QAlarmManageStateDlg::sgnSendStateAlarmCount, this, &QAlarmManageCtrl::sgnSendStateAlarmCount);
-    connect(state, &QAlarmManageStateDlg::sgnStateSoundOpen, this, &QAlarmManageCtrl::sgnSendStateAlarmSoundOpen);
+    connect(state, &QAlarmManageStateDlg::sgnSendStateAlarmCount, this, &QAlarmManageCtrl::OnReceiveStateAlarmCount);
+    connect(state, &QAlarmManageStateDlg::sgnStateSoundOpen, this, &QAlarmManageCtrl::OnStateSoundOpen);
     state->hide();
     setStyleSheet(QStringLiteral("#wgtTop{background-color:#5C6576;} #stkAmMg{background:transparent;}"
                                  " #pgAmListShow,#pgAmQuery,#pgAMSystemEvent,#pgAmState{border-top-right-radius:13px;"
@@ -132,9 +133,9 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     connect(this, &QAlarmManageCtrl::sgnHandleSystemAlarmNotify, this, &QAlarmManageCtrl::OnHandleSystemAlarmNotify,
             Qt::QueuedConnection);
     connect(m_pAlarmManageSystemEventDlg, &QAlarmManageSystemEventDlg::sgnSystemAlarmCount, this,
-            &QAlarmManageCtrl::sgnSendSystemAlarmCount);
+            &QAlarmManageCtrl::OnReciveSystemAlarmCount);
     connect(m_pAlarmManageSystemEventDlg, &QAlarmManageSystemEventDlg::sgnSystemEventSoundOpen, this,
-            &QAlarmManageCtrl::sgnSendSystemAlarmSoundOpen);
+            &QAlarmManageCtrl::OnSystemEventSoundOpen);
     connect(m_pAlarmManageAlarmShowDlg, &QAlarmManageAlarmShowDlg::sgnUpdatePauseCount, m_pAlarmManageBtnControlDlg,
             &QAlarmManageBtnControlDlg::OnUpdatePauseCount);
     connect(m_pAlarmManageAlarmShowDlg, &QAlarmManageAlarmShowDlg::sgnAlarmStateChange, this,
@@ -194,7 +195,7 @@ void QAlarmManageCtrl::SetAlarmShowNum(int count)
 int QAlarmManageCtrl::SetMultiCast(int multicast)
 {
     m_nMultiCast = multicast;
-    return -1;
+    return m_pDetailDlg ? m_pDetailDlg->SetMultiCast(multicast) : -1;
 }
 
 QMetaObject::Connection QAlarmManageCtrl::ConnectSendAlarmCount(QObject* receiver, std::function<void(int)> slot,
@@ -362,6 +363,9 @@ void QAlarmManageCtrl::OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Ala
     if (!m_pAlarmAnalyse || nState < ALARM_DEALWITH_PENDING || nState > ALARM_DEALWITH_UNPROCESSED)
         return;
     const QByteArray idea = strIdea.toUtf8();
+    ClientInfo client;
+    if (!m_pLogin || m_pLogin->GetClientInfo(&client) != 0)
+        client.Clear();
     for (const Alarm_Info& a : alarms) {
         Pavo::ConfirmAlarmParam record;
         CopyText(record.szChannelId, sizeof(record.szChannelId), a.strSourceId.toUtf8());
@@ -372,6 +376,8 @@ void QAlarmManageCtrl::OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Ala
         CopyText(record.szMessage, sizeof(record.szMessage), idea);
         record.nStatus = a.nEventKind;
         CopyText(record.szAlarmId, sizeof(record.szAlarmId), a.strAlarmId.toUtf8());
+        CopyText(record.szUserName, sizeof(record.szUserName),
+                 QByteArray(client.szUserName, int(strnlen(client.szUserName, sizeof(client.szUserName)))));
         m_pAlarmAnalyse->ConfirmAlarm(&record);
     }
 }
@@ -388,8 +394,8 @@ void QAlarmManageCtrl::OnHandleConfirmAlarmNotify(ConfirmAnswerPtr answer)
                                          int(strnlen(answer->stParam.szAlarmId, sizeof(answer->stParam.szAlarmId))));
     m_pAlarmManageAlarmShowDlg->UpdateAlarmState(id, change);
     m_pAlarmManageAlarmQueryDlg->UpdateAlarmState(id, change);
-    if (answer->nResult == 0 && m_pDetailDlg && m_pDetailDlg->ShownAlarm().strAlarmId == id)
-        m_pDetailDlg->UpdateDealWith(change);
+    if (m_pDetailDlg && m_pDetailDlg->isVisible())
+        m_pDetailDlg->OnConfirmResult(id, change, answer->nResult);
     if (answer->nResult == 0 && m_pNotifyDlg) {
         m_pNotifyDlg->ShowNotify(QObject::tr("Alarm process successfully!"));
         m_pNotifyDlg->show();
@@ -426,6 +432,32 @@ void QAlarmManageCtrl::OnReciveAlarmCount(int count)
     emit sgnSendAlarmCount(count);
 }
 
+void QAlarmManageCtrl::OnReceiveStateAlarmCount(int count)
+{
+    emit sgnSendStateAlarmCount(count);
+}
+
+void QAlarmManageCtrl::OnStateSoundOpen()
+{
+    emit sgnSendStateAlarmSoundOpen();
+}
+
+void QAlarmManageCtrl::OnReciveSystemAlarmCount(int count)
+{
+    emit sgnSendSystemAlarmCount(count);
+}
+
+void QAlarmManageCtrl::OnSystemEventSoundOpen()
+{
+    emit sgnSendSystemAlarmSoundOpen();
+}
+
+void QAlarmManageCtrl::OnUnfoldChanged(bool bUnfold)
+{
+    if (m_pAlarmManageAlarmShowDlg && m_pAlarmManageAlarmQueryDlg)
+        m_bUnfold = bUnfold;
+}
+
 void QAlarmManageCtrl::SetDetailComponents(const AlarmDetailComponents& components, IQueryComponent* query)
 {
     m_detailComponents = components;
@@ -441,8 +473,9 @@ void QAlarmManageCtrl::OnDbClickedAlarmInfo(Alarm_Info* pInfo)
     const Alarm_Info alarm = *pInfo;
     if (!m_pDetailDlg) {
         m_pDetailDlg = new QAlarmManageDetailInfoDlg(this);
-        m_pDetailDlg->setWindowFlags(Qt::Window);
         m_pDetailDlg->Init(m_detailComponents);
+        m_pDetailDlg->SetMultiCast(m_nMultiCast);
+        m_pDetailDlg->hide();
         connect(m_pDetailDlg, &QAlarmManageDetailInfoDlg::sgnAlarmDealWith, this,
                 &QAlarmManageCtrl::OnDealWithBtnOkClicked);
         connect(this, &QAlarmManageCtrl::sgnCloseVideo, m_pDetailDlg->PlayPage(),
@@ -451,13 +484,12 @@ void QAlarmManageCtrl::OnDbClickedAlarmInfo(Alarm_Info* pInfo)
     m_pDetailDlg->setGeometry(100, 200, qMax(width() - 400, 400), qMax(height() - 200, 300));
     m_pDetailDlg->show();
     m_pDetailDlg->raise();
-    m_pDetailDlg->ClearLists();
-    m_pDetailDlg->StopAll();
+    m_pDetailDlg->Clear();
     const QByteArray source = alarm.strSourceId.toUtf8();
     if (m_pAlarmAnalyse) {
         std::list<std::string> linked;
         m_pAlarmAnalyse->GetLinkVideoIds(source.constData(), alarm.nAlarmType, alarm.tmAlarmTime.toTime_t(), linked);
-        m_pDetailDlg->SetLinkCameras(std::vector<std::string>(linked.begin(), linked.end()));
+        m_pDetailDlg->SetLinkChannels(std::vector<std::string>(linked.begin(), linked.end()));
     }
     m_pDetailDlg->SetAlarmInfo(&alarm);
     if (m_pQuery && !alarm.strAlarmId.isEmpty())

@@ -25,6 +25,7 @@ namespace Wyn {
 class CTreeMsgTransfer;
 class IAlarmAnalyseComponent;
 class IDeviceInfoComponent;
+class IClientInitComponent;
 class IOprLogHandleComponent;
 class IQueryComponent;
 class ITreeDataMgrComponent;
@@ -58,6 +59,8 @@ public:
                            CTreeMsgTransfer* treeWorker);
     // What the detail window plays with, and the record query of an alarm's files.
     void SetDetailComponents(const AlarmDetailComponents& components, IQueryComponent* query);
+    // The logged-in user, named in every handling the centre sends.
+    void SetLoginComponent(IClientInitComponent* login) { m_pLogin = login; }
 
     // IAlarmManageCtrl
     void SetNetFlag(int flag) override { SetPicNetFlag(flag != 0); }
@@ -122,6 +125,12 @@ public slots:
     void OnRefreshChanged(bool bPause);
     void OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Alarm_DealWith_e nState, QString strIdea);
     void OnReciveAlarmCount(int count);
+    void OnReceiveStateAlarmCount(int count);
+    void OnStateSoundOpen();
+    void OnReciveSystemAlarmCount(int count);
+    void OnSystemEventSoundOpen();
+    // Kept; nothing reads it.
+    void OnUnfoldChanged(bool bUnfold);
     void OnDbClickedAlarmInfo(Alarm_Info* pInfo);
     void OnHandleQueryAlarmRecordNotify(Wyn::QueryRecFileSetPtr set);
     void OnHandleQueryIvsbPicDataNotify(IvsPicAnswerPtr answer);
@@ -142,6 +151,8 @@ private:
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
     QAlarmManageDetailInfoDlg* m_pDetailDlg = nullptr;
     AlarmDetailComponents m_detailComponents;
+    IClientInitComponent* m_pLogin = nullptr;
+    bool m_bUnfold = false;
     IQueryComponent* m_pQuery = nullptr;
     QQuerySubsscriber* m_pRecordSubscriber;
     int m_nPicSequence = -1;

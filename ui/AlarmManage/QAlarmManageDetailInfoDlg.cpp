@@ -4,45 +4,69 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "ui/AlarmManage/QAlarmManageDetailDealWithDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
 #include "ui/AlarmManage/QAlarmManageRealVideoDlg.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/common/QCommon.h"
 
 namespace Wyn {
 
 QAlarmManageDetailInfoDlg::QAlarmManageDetailInfoDlg(QWidget* parent)
-    : QDialog(parent), m_labelTitle(new QLabel(this)), m_btnClose(new QPushButton(this)),
+    : QBmpDialog(parent), m_labelTitle(new QLabel(this)), m_btnClose(new QPushButton(this)),
       m_pAlarmManageDetailListDlg(new QAlarmManageDetailListDlg(this)),
       m_pAlarmManageDetailPlayDlg(new QAlarmManageDetailPlayDlg(this)),
       m_pAlarmManageAlarmDealWithDlg(new QAlarmManageDetailDealWithDlg(this))
 {
+    setWindowFlags(windowFlags() | Qt::Dialog);
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QAlarmManageDetailInfoDlg"));
-    setWindowTitle(tr("Alarm detail"));
-    auto* layout = new QVBoxLayout(this);
+    setFixedSize(800, 700);
+    setWindowTitle(tr("QAlarmManageDetailInfoDlg"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 2, 0, 0);
+    auto* layout = new QVBoxLayout;
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    const QMargins m = layout->contentsMargins();
+    layout->setContentsMargins(m.left(), m.top(), m.right(), 10);
+    outer->addLayout(layout);
     auto* title = new QHBoxLayout;
+    title->setObjectName(QStringLiteral("horizontalLayout"));
     m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
+    m_labelTitle->setFixedHeight(20);
     m_labelTitle->setText(tr("Alarm detail"));
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
-    m_btnClose->setToolTip(tr("Close"));
+    m_btnClose->setFixedSize(50, 23);
+    title->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     title->addWidget(m_labelTitle);
-    title->addStretch();
+    title->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     title->addWidget(m_btnClose);
     layout->addLayout(title);
+    layout->addItem(new QSpacerItem(20, 5, QSizePolicy::Minimum, QSizePolicy::Fixed));
     auto* middle = new QHBoxLayout;
+    middle->setObjectName(QStringLiteral("horizontalLayout_2"));
     m_pAlarmManageDetailListDlg->setObjectName(QStringLiteral("m_pAlarmManageDetailListDlg"));
     m_pAlarmManageDetailListDlg->setFixedWidth(200);
     m_pAlarmManageDetailPlayDlg->setObjectName(QStringLiteral("m_pAlarmManageDetailPlayDlg"));
+    middle->addItem(new QSpacerItem(0, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     middle->addWidget(m_pAlarmManageDetailListDlg);
     middle->addWidget(m_pAlarmManageDetailPlayDlg, 1);
+    middle->addItem(new QSpacerItem(0, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     layout->addLayout(middle, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->setObjectName(QStringLiteral("horizontalLayout_3"));
     m_pAlarmManageAlarmDealWithDlg->setObjectName(QStringLiteral("m_pAlarmManageAlarmDealWithDlg"));
     m_pAlarmManageAlarmDealWithDlg->setFixedHeight(130);
-    layout->addWidget(m_pAlarmManageAlarmDealWithDlg);
+    bottom->addItem(new QSpacerItem(0, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    bottom->addWidget(m_pAlarmManageAlarmDealWithDlg, 1);
+    bottom->addItem(new QSpacerItem(0, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    layout->addLayout(bottom);
     m_pAlarmManageAlarmDealWithDlg->SetSender(ALARM_SENDER_DETAIL);
 
     auto* list = m_pAlarmManageDetailListDlg;
@@ -66,6 +90,16 @@ void QAlarmManageDetailInfoDlg::Init(const AlarmDetailComponents& components)
         return;
     m_pAlarmManageDetailPlayDlg->Init(components);
     m_pAlarmManageDetailListDlg->SetDeviceInfoComponent(components.deviceInfo);
+}
+
+int QAlarmManageDetailInfoDlg::SetMultiCast(int multicast)
+{
+    QAlarmManageRealVideoDlg* live =
+        m_pAlarmManageDetailPlayDlg ? m_pAlarmManageDetailPlayDlg->RealVideoPane() : nullptr;
+    if (!live || !live->PlayerWnd())
+        return -1;
+    live->PlayerWnd()->SetInstantPlaybackEnable(multicast != 0);
+    return 0;
 }
 
 void QAlarmManageDetailInfoDlg::UnInit()
@@ -92,7 +126,7 @@ int QAlarmManageDetailInfoDlg::GetAlarmInfo(Alarm_Info* out) const
     return 0;
 }
 
-int QAlarmManageDetailInfoDlg::SetLinkCameras(const std::vector<std::string>& cameraIds)
+int QAlarmManageDetailInfoDlg::SetLinkChannels(const std::vector<std::string>& cameraIds)
 {
     return m_pAlarmManageDetailListDlg->SetLinkCameras(cameraIds);
 }
@@ -102,9 +136,10 @@ void QAlarmManageDetailInfoDlg::AddRecordFile(const RecordFile_t* entry)
     m_pAlarmManageDetailListDlg->AddRecordFile(entry);
 }
 
-void QAlarmManageDetailInfoDlg::ClearLists()
+void QAlarmManageDetailInfoDlg::Clear()
 {
     m_pAlarmManageDetailListDlg->ClearLists();
+    m_pAlarmManageDetailPlayDlg->StopAll();
 }
 
 void QAlarmManageDetailInfoDlg::StopAll()
@@ -117,8 +152,10 @@ void QAlarmManageDetailInfoDlg::QueryPicDataResultNotify(Pavo::QueryIvsbAlarmPic
     m_pAlarmManageDetailPlayDlg->QueryPicDataResultNotify(msg);
 }
 
-void QAlarmManageDetailInfoDlg::UpdateDealWith(const Alarm_Info& confirmed)
+void QAlarmManageDetailInfoDlg::OnConfirmResult(const QString& alarmId, const Alarm_Info& confirmed, int result)
 {
+    if (result != 0 || alarmId != m_alarm.strAlarmId)
+        return;
     m_alarm.nDealState = confirmed.nDealState;
     m_alarm.strDealIdea = confirmed.strDealIdea;
     m_pAlarmManageAlarmDealWithDlg->SetAlarmInfo(&m_alarm);
@@ -151,7 +188,7 @@ void QAlarmManageDetailInfoDlg::OnBtnClose()
 void QAlarmManageDetailInfoDlg::closeEvent(QCloseEvent* event)
 {
     m_pAlarmManageDetailPlayDlg->StopAll();
-    QDialog::closeEvent(event);
+    QBmpDialog::closeEvent(event);
 }
 
 } // namespace Wyn

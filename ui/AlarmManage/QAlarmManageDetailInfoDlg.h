@@ -2,13 +2,13 @@
 // The alarm detail window: the list page on the left, the play page in the
 // centre and the handling page below; it wires the pages to each other and
 // reports the handling page's OK as its own deal-with request.
-#include <QDialog>
 #include <string>
 #include <vector>
 
 #include "components/Query/QueryRecords.h"
 #include "ui/AlarmManage/AlarmDetailComponents.h"
 #include "ui/AlarmManage/Alarm_Info.h"
+#include "ui/common/QBmpDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -23,25 +23,29 @@ class QAlarmManageDetailDealWithDlg;
 class QAlarmManageDetailListDlg;
 class QAlarmManageDetailPlayDlg;
 
-class QAlarmManageDetailInfoDlg : public QDialog {
+class QAlarmManageDetailInfoDlg : public QBmpDialog {
     Q_OBJECT
 public:
     explicit QAlarmManageDetailInfoDlg(QWidget* parent = nullptr);
 
-    // Nothing unless every component but local recording and snapshots is set.
+    // Nothing unless every component but the snapshots and the IVS overlay is set.
     void Init(const AlarmDetailComponents& components);
+    // The multicast setting reaches the live page's video window; -1 without it.
+    int SetMultiCast(int multicast);
     void UnInit();
     void SetAlarmInfo(const Alarm_Info* alarm);
     // -1 for null.
     int GetAlarmInfo(Alarm_Info* out) const;
     const Alarm_Info& ShownAlarm() const { return m_alarm; }
-    int SetLinkCameras(const std::vector<std::string>& cameraIds);
+    int SetLinkChannels(const std::vector<std::string>& cameraIds);
     void AddRecordFile(const RecordFile_t* entry);
-    void ClearLists();
+    // Empties the left panel's lists and stops the play panel.
+    void Clear();
     void StopAll();
     void QueryPicDataResultNotify(Pavo::QueryIvsbAlarmPicMsg* msg);
-    // The server confirmed a handling of the alarm shown.
-    void UpdateDealWith(const Alarm_Info& confirmed);
+    // The server's answer to a handling: a success for the alarm shown sets
+    // the handling panel from it; anything else changes nothing.
+    void OnConfirmResult(const QString& alarmId, const Alarm_Info& confirmed, int result);
     void SetEnabled(bool on);
     // Kind 1 (device removed) closes the live page's video of the device.
     // Invokable: the centre's module calls arrive by name in the page tests.

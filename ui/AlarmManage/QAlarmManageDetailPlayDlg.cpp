@@ -63,7 +63,7 @@ QAlarmManageDetailPlayDlg::QAlarmManageDetailPlayDlg(QWidget* parent)
 void QAlarmManageDetailPlayDlg::Init(const AlarmDetailComponents& c)
 {
     m_pDeviceInfo = c.deviceInfo;
-    m_pAlarmManageRealVideoDlg->Init(c.live, c.render, c.talk, c.deviceInfo, c.record, c.snap, c.ivsDraw);
+    m_pAlarmManageRealVideoDlg->Init(c.live, c.render, c.talk, c.deviceInfo, c.record, c.ptz, c.snap, c.ivsDraw);
     m_pAlarmManagePlaybackDlg->Init(c.playback, c.render, c.deviceInfo);
     m_pAlarmManagePlaybackDlg->SetIvsDrawComponent(c.ivsDraw);
 }

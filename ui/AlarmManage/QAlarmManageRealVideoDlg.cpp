@@ -36,16 +36,16 @@ QAlarmManageRealVideoDlg::QAlarmManageRealVideoDlg(QWidget* parent)
 }
 
 void QAlarmManageRealVideoDlg::Init(IRealStreamComponent* live, IRenderComponent* render, ITalkStreamComponent* talk,
-                                    IDeviceInfoComponent* deviceInfo, IRecordAccessComponent* record, ISnapPic* snap,
-                                    IIvsDrawComponent* ivsDraw)
+                                    IDeviceInfoComponent* deviceInfo, IRecordAccessComponent* record,
+                                    IPtzComponent* ptz, ISnapPic* snap, IIvsDrawComponent* ivsDraw)
 {
-    if (!m_pPlayerWnd || !live || !render || !talk || !deviceInfo || !ivsDraw)
+    if (!m_pPlayerWnd || !live || !render || !talk || !deviceInfo || !record || !ptz || !ivsDraw)
         return;
     m_pDeviceInfo = deviceInfo;
+    m_pPtz = ptz;
     m_pPlayerWnd->SetStreamComponents(live, render);
     m_pPlayerWnd->SetDeviceInfoComponent(deviceInfo);
-    if (record)
-        m_pPlayerWnd->SetRecordComponent(record);
+    m_pPlayerWnd->SetRecordComponent(record);
     m_pPlayerWnd->SetTalkStreamComponent(talk);
     m_pPlayerWnd->SetSnapPic(snap);
     m_pPlayerWnd->SetIvsDrawComponent(ivsDraw);
@@ -117,6 +117,7 @@ void QAlarmManageRealVideoDlg::UnInit()
     m_pPlayerWnd->CloseAllVideo(0);
     m_pPlayerWnd->UnInit();
     m_pDeviceInfo = nullptr;
+    m_pPtz = nullptr;
 }
 
 } // namespace Wyn

@@ -9,6 +9,7 @@ namespace Wyn {
 
 class IDeviceInfoComponent;
 class IIvsDrawComponent;
+class IPtzComponent;
 class IRealStreamComponent;
 class IRecordAccessComponent;
 class IRenderComponent;
@@ -23,11 +24,11 @@ class QAlarmManageRealVideoDlg : public QWidget {
 public:
     explicit QAlarmManageRealVideoDlg(QWidget* parent = nullptr);
 
-    // Nothing when a component other than the snapshot manager or the
-    // local recording is missing; without local recording none is offered.
+    // Nothing when a component other than the snapshot manager is missing.
     void Init(IRealStreamComponent* live, IRenderComponent* render, ITalkStreamComponent* talk,
-              IDeviceInfoComponent* deviceInfo, IRecordAccessComponent* record, ISnapPic* snap,
+              IDeviceInfoComponent* deviceInfo, IRecordAccessComponent* record, IPtzComponent* ptz, ISnapPic* snap,
               IIvsDrawComponent* ivsDraw);
+    IPtzComponent* PtzComponent() const { return m_pPtz; }
     int OpenRealVideo(const std::string& cameraId, int streamType);
     int CloseRealVideo();
     void StopVideo();
@@ -47,6 +48,7 @@ private:
     QAlarmManageRealVideoBtn* m_pBtnMgr;
     QAlarmLinkRMRClickAction* m_pRClickAction;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
 };
 
 } // namespace Wyn

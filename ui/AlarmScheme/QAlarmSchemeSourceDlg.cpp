@@ -242,23 +242,23 @@ void QAlarmSchemeSourceDlg::BuildForm()
 
 void QAlarmSchemeSourceDlg::FillGroups()
 {
-    m_setGroups[0] = {1, 3, 4, 13, 1909};
-    m_setGroups[1] = {5, 6, 7, 9, 10, 11, 12, 16};
-    AddRange(m_setGroups[2], 301, 327);
-    AddRange(m_setGroups[2], 556, 568);
-    m_setGroups[2].insert(570);
-    AddRange(m_setGroups[2], 572, 588);
+    m_setVideoTypes = {1, 3, 4, 13, 1909};
+    m_setDeviceTypes = {5, 6, 7, 9, 10, 11, 12, 16};
+    AddRange(m_setSmartTypes, 301, 327);
+    AddRange(m_setSmartTypes, 556, 568);
+    m_setSmartTypes.insert(570);
+    AddRange(m_setSmartTypes, 572, 588);
     for (int t : {594, 897, 898, 899})
-        m_setGroups[2].insert(t);
-    m_setGroups[3] = {2, 81, 82, 83, 84, 85, 100, 101, 102, 103};
-    AddRange(m_setGroups[4], 41, 47);
-    AddRange(m_setGroups[4], 51, 57);
-    AddRange(m_setGroups[4], 59, 69);
-    AddRange(m_setGroups[5], 201, 218);
-    AddRange(m_setGroups[6], 1801, 1867);
-    AddRange(m_setGroups[6], 1881, 1904);
-    m_setGroups[7] = {1001, 1002};
-    AddRange(m_setGroups[7], 1201, 1209);
+        m_setSmartTypes.insert(t);
+    m_setAlarmInTypes = {2, 81, 82, 83, 84, 85, 100, 101, 102, 103};
+    AddRange(m_setDoorTypes, 41, 47);
+    AddRange(m_setDoorTypes, 51, 57);
+    AddRange(m_setDoorTypes, 59, 69);
+    AddRange(m_setTrafficTypes, 201, 218);
+    AddRange(m_setDynamicTypes, 1801, 1867);
+    AddRange(m_setDynamicTypes, 1881, 1904);
+    m_setOtherTypes = {1001, 1002};
+    AddRange(m_setOtherTypes, 1201, 1209);
 }
 
 NodeTypeMask QAlarmSchemeSourceDlg::TreeKinds()
@@ -339,7 +339,7 @@ void QAlarmSchemeSourceDlg::BuildAlarmTypeTree()
     std::vector<int> members[8];
     for (const auto& e : m_mapAlarmType) {
         for (int g : order) {
-            if (m_setGroups[g].count(e.first)) {
+            if (m_setGroups[g]->count(e.first)) {
                 members[g].push_back(e.first);
                 break;
             }

@@ -111,7 +111,17 @@ private:
     QTreeWidgetItem* m_pCurTypeItem = nullptr;
     int m_nCurAlarmType = 0;
     IConfigAlarmSchemeProvider* m_pConfigProvider = nullptr;
-    std::set<int> m_setGroups[8];
+    std::set<int> m_setVideoTypes;
+    std::set<int> m_setDeviceTypes;
+    std::set<int> m_setSmartTypes;
+    std::set<int> m_setAlarmInTypes;
+    std::set<int> m_setDoorTypes;
+    std::set<int> m_setDynamicTypes;
+    std::set<int> m_setTrafficTypes;
+    std::set<int> m_setOtherTypes;
+    // The eight sets in the order of the group texts.
+    std::set<int>* const m_setGroups[8] = {&m_setVideoTypes, &m_setDeviceTypes,  &m_setSmartTypes,   &m_setAlarmInTypes,
+                                           &m_setDoorTypes,  &m_setTrafficTypes, &m_setDynamicTypes, &m_setOtherTypes};
     QAlarmSound* m_pAlarmSound = nullptr;
 };
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui/VideoWnd/BaseWndInfo.h"
+
 namespace Wyn {
 
 namespace {
@@ -57,6 +59,12 @@ std::string CalendarKey(const Pavo::PavoTime& time)
     return text;
 }
 
+bool SameRecordQuery(const BaseWndInfo& a, const BaseWndInfo& b)
+{
+    return a.nRecordQueryId == b.nRecordQueryId && a.nWndIndex == b.nWndIndex && a.strChannelId == b.strChannelId &&
+           a.nQueryBegin == b.nQueryBegin && a.nQueryEnd == b.nQueryEnd;
+}
+
 qbx::DRef<PlayBackCtrl_DownLoad_Info> MakeDownloadJob(int kind, const std::string& fullPath,
                                                       const RecordfileInfo& record)
 {
@@ -67,7 +75,8 @@ qbx::DRef<PlayBackCtrl_DownLoad_Info> MakeDownloadJob(int kind, const std::strin
     job->strFilePath = fullPath;
     job->nState = DOWNLOAD_NOT_RUNNING;
     job->nRecordKey = record.nRecordKey;
-    job->nRowKey = int(record.nRecordKey);
+    // A by-time job stands for no row of the by-file list.
+    job->nRowKey = kind == DOWNLOAD_BY_FILE ? int(record.nRecordKey) : -1;
     job->nStreamType = 1;
     job->nSaveAsAvi = 0;
     if (!record.bHasEntry)

@@ -10,12 +10,18 @@
 
 namespace Wyn {
 
+class BaseWndInfo;
+
 enum DownloadJobKind { DOWNLOAD_BY_TIME = 0, DOWNLOAD_BY_FILE = 1 };
 
 // A new job from a record file: kind 0 by time, 1 by file (the key text of
 // each kind as its windows expect it).
 qbx::DRef<PlayBackCtrl_DownLoad_Info> MakeDownloadJob(int kind, const std::string& fullPath,
                                                       const RecordfileInfo& record);
+
+// Whether two window records hold the same record query of the same
+// window and channel (the download windows keep their rows per query).
+bool SameRecordQuery(const BaseWndInfo& a, const BaseWndInfo& b);
 
 // "%d-%02d-%02d %02d:%02d:%02d" of a job time.
 QString CalendarText(const Pavo::PavoTime& time);

@@ -269,7 +269,8 @@ void QDownLoadMgrDlg::AddRow(QStandardItemModel* model, PlayBackCtrl_DownLoad_In
                    new QStandardItem(task->nRecordSource == 2 ? QObject::tr("Device Record") : tr("Center")));
     model->setItem(row, COL_TYPE, new QStandardItem(GetRecordTypeName(task->nRecordType)));
     SetItemTask(first, task);
-    if (downloading && m_nTimerId == 0) {
+    // Finished rows count in the downloaded size too, so either list starts the refresh.
+    if (m_nTimerId == 0) {
         m_pTimer->start(1000);
         m_nTimerId = m_pTimer->timerId();
     }

@@ -174,11 +174,18 @@ void QDownLoadMgrDlg::OnFileDownloadFinish(int, QString filePath, uint64_t filel
             IsDownloadFile(QString::fromLocal8Bit(path.c_str())) && rename(path.c_str(), renamed.c_str()) == 0)
             path = renamed;
         AddLocalRecord(task->strChannelId, path, task->strSerialId, filelength, nStartTime, nEndTime);
+        // The record files give a nominal size; the written file gives the real one.
+        task->nTotalSize = (filelength + 1023) / 1024;
+        task->nDownloadedSize = task->nTotalSize;
         completed = task->nState != DOWNLOAD_FINISHED;
+        for (int r = 0; !completed && r < m_pDownloadedModel->rowCount(); ++r)
+            if (TaskOfItem(m_pDownloadedModel->item(r, 0)) == task)
+                m_pDownloadedModel->item(r, COL_SIZE)->setText(QString::number(task->nTotalSize));
     }
     // The engine ends a download with this notice alone: it completes the task.
     if (completed)
-        OnDownloadProgressResult(DOWNLOAD_PROGRESS_FINISHED, filelength / 1024, downloadid, pListen, nStreamType);
+        OnDownloadProgressResult(DOWNLOAD_PROGRESS_FINISHED, (filelength + 1023) / 1024, downloadid, pListen,
+                                 nStreamType);
 }
 
 int QDownLoadMgrDlg::AddLocalRecord(const std::string& channelId, const std::string& filePath,

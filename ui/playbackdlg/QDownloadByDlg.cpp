@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/common/QCommon.h"
 #include "ui/playbackdlg/QDownloadByFileWnd.h"
 #include "ui/playbackdlg/QDownloadByTimeWnd.h"
@@ -33,6 +35,10 @@ QDownloadByDlg::QDownloadByDlg(QWidget* parent) : QBmpDialog(parent)
     labelvideodownload = new QLabel(QCoreApplication::translate("QDownloadByDlg", "video download"), this);
     labelvideodownload->setObjectName("labelvideodownload");
     title->addWidget(labelvideodownload);
+    title->addItem(new QSpacerItem(12, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    labelChannel = new QLabel(this);
+    labelChannel->setObjectName("labelChannel");
+    title->addWidget(labelChannel);
     title->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_btnClose = new QPushButton(this);
     m_btnClose->setObjectName("m_btnClose");
@@ -69,6 +75,7 @@ int QDownloadByDlg::SetComponents(IDownloadComponent* download, IDeviceInfoCompo
 {
     if (!m_pByFileWnd || !m_pByTimeWnd || !oprLog)
         return -1;
+    m_pDeviceInfo = deviceInfo;
     m_pByFileWnd->Init(download, deviceInfo, oprLog);
     m_pByTimeWnd->Init(download, deviceInfo, oprLog);
     m_pByFileWnd->SetPlayBackCtrl(parent());
@@ -82,6 +89,13 @@ int QDownloadByDlg::SetWndInfo(const BaseWndInfo* info)
         return -1;
     m_pByFileWnd->SetRecordInfo(info);
     m_pByTimeWnd->SetRecordInfo(info);
+    ChannelInfo channel;
+    const std::string id = info->strChannelId.toStdString();
+    if (m_pDeviceInfo && !id.empty() && m_pDeviceInfo->GetChnlBaseInfo(id.c_str(), &channel) == 0 &&
+        !channel.strName.empty())
+        labelChannel->setText(QString::fromStdString(channel.strName));
+    else
+        labelChannel->setText(info->strChannelId);
     return 0;
 }
 
@@ -118,7 +132,7 @@ void QDownloadByDlg::UpdateDownloadState(const QString& channelId, long download
     if (channelId.isEmpty())
         return;
     if (m_pByFileWnd)
-        m_pByFileWnd->UpdateDownloadState(rowKey, progress, state);
+        m_pByFileWnd->UpdateDownloadState(channelId, rowKey, progress, state);
     if (m_pByTimeWnd)
         m_pByTimeWnd->UpdateDownloadState(int(downloadId), progress, state);
 }

@@ -49,6 +49,7 @@ public:
     QDownloadByTimeWnd* TimeWnd() const { return m_pByTimeWnd; }
 
     QLabel* labelvideodownload = nullptr;
+    QLabel* labelChannel = nullptr; // the camera whose recordings the windows download
     QPushButton* m_btnClose = nullptr;
     QTabWidget* tabWidget = nullptr;
 
@@ -65,6 +66,7 @@ protected:
 private:
     QDownloadByFileWnd* m_pByFileWnd = nullptr;
     QDownloadByTimeWnd* m_pByTimeWnd = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
 };
 
 } // namespace Wyn

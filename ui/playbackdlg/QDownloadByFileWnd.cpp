@@ -189,6 +189,12 @@ RecordfileInfo* QDownloadByFileWnd::RecordOfRow(int row) const
     return v.canConvert<RecordfileRef>() ? v.value<RecordfileRef>().record.get() : nullptr;
 }
 
+bool QDownloadByFileWnd::IsJobOfRecord(const PlayBackCtrl_DownLoad_Info& job, const RecordfileInfo& record)
+{
+    return job.nKind == DOWNLOAD_BY_FILE && job.strChannelId == record.strChannelId &&
+           job.nRecordKey == record.nRecordKey;
+}
+
 bool QDownloadByFileWnd::FileNameOf(const RecordfileInfo& record, bool avi, std::string* name, std::string* channelName,
                                     std::string* deviceName, int* manufacturer) const
 {
@@ -211,16 +217,26 @@ bool QDownloadByFileWnd::FileNameOf(const RecordfileInfo& record, bool avi, std:
     return true;
 }
 
+void QDownloadByFileWnd::SaveWndInfo(const BaseWndInfo* info)
+{
+    if (!m_pWndInfo)
+        m_pWndInfo.reset(new BaseWndInfo);
+    if (!SameRecordQuery(*m_pWndInfo, *info) || m_pWndInfo->strChannelId.isEmpty()) {
+        *m_pWndInfo = *info;
+        m_pWndInfo->vecTagList.clear();
+    }
+}
+
+bool QDownloadByFileWnd::CheckDownloadPath(const QString& folder)
+{
+    return CheckDownloadFolder(folder);
+}
+
 int QDownloadByFileWnd::SetRecordInfo(const BaseWndInfo* info)
 {
     if (!info || !m_pModel)
         return -1;
-    if (!m_pWndInfo)
-        m_pWndInfo.reset(new BaseWndInfo);
-    if (m_pWndInfo->nRecordQueryId != info->nRecordQueryId || m_pWndInfo->strChannelId.isEmpty()) {
-        *m_pWndInfo = *info;
-        m_pWndInfo->vecTagList.clear();
-    }
+    SaveWndInfo(info);
     m_pModel->removeRows(0, m_pModel->rowCount());
     if (m_pDownload) {
         qbx::DMutexGuard lock(m_pDownload->GetDownloadMapMutex());
@@ -235,7 +251,7 @@ int QDownloadByFileWnd::SetRecordInfo(const BaseWndInfo* info)
             const Pavo::RecordFileInfo& e = record->fileInfo;
             QString state;
             for (const auto& t : tasks)
-                if (t.second->nRecordKey == record->nRecordKey) {
+                if (IsJobOfRecord(*t.second, *record)) {
                     state = GetStateText(t.second->nState);
                     break;
                 }
@@ -335,7 +351,7 @@ void QDownloadByFileWnd::OnDownloadBtnClicked()
                 continue;
             PlayBackCtrl_DownLoad_Info* running = nullptr;
             for (auto& t : tasks)
-                if (t.second->nRecordKey == record.nRecordKey) {
+                if (IsJobOfRecord(*t.second, record)) {
                     running = t.second.get();
                     break;
                 }
@@ -364,7 +380,7 @@ QDownloadByFileWnd::StartResult QDownloadByFileWnd::StartOne(int row, const Reco
 {
     IDownloadOwner* owner = Owner();
     const QString folder = owner->GetDownloadPath();
-    if (!CheckDownloadFolder(folder)) {
+    if (!CheckDownloadPath(folder)) {
         QCommon::ShowMessageBox(this, Tr("DownLoad Path is not exist!"), 1);
         return START_ENDS;
     }
@@ -435,7 +451,7 @@ void QDownloadByFileWnd::OnUnDownloadBtnClicked()
             if (!record)
                 continue;
             for (auto it = tasks.begin(); it != tasks.end(); ++it) {
-                if (it->second->nRecordKey != record->nRecordKey)
+                if (!IsJobOfRecord(*it->second, *record))
                     continue;
                 const qbx::DRef<PlayBackCtrl_DownLoad_Info> job = it->second;
                 tasks.erase(it);
@@ -516,11 +532,14 @@ void QDownloadByFileWnd::OnSaveTypeToAVIBtnClicked()
     m_nSaveAsAvi = m_ckbtnAVI->isChecked() ? 1 : 0;
 }
 
-void QDownloadByFileWnd::UpdateDownloadState(int key, int progress, int state)
+void QDownloadByFileWnd::UpdateDownloadState(const QString& channelId, int key, int progress, int state)
 {
+    if (key < 0)
+        return;
+    const std::string channel = channelId.toStdString();
     for (int r = 0; r < m_pModel->rowCount(); ++r) {
         const RecordfileInfo* record = RecordOfRow(r);
-        if (!record || record->nRecordKey != int64_t(key))
+        if (!record || record->nRecordKey != int64_t(key) || record->strChannelId != channel)
             continue;
         const QString text =
             progress == DOWNLOAD_PROGRESS_FINISHED ? GetStateText(DOWNLOAD_FINISHED) : GetStateText(state);
@@ -541,7 +560,7 @@ void QDownloadByFileWnd::OnDownloadedRemoved(int downloadId)
         return;
     for (int r = 0; r < m_pModel->rowCount(); ++r) {
         const RecordfileInfo* record = RecordOfRow(r);
-        if (record && record->nRecordKey == it->second->nRecordKey) {
+        if (record && IsJobOfRecord(*it->second, *record)) {
             m_pModel->item(r, COL_STATE)->setText(GetStateText(DOWNLOAD_NOT_RUNNING));
             return;
         }

@@ -53,7 +53,9 @@ public:
     int SetOwner(QObject* owner) { return SetPlayBackCtrl(owner); }
     int SetRecordInfo(const BaseWndInfo* info);
     void SetWndInfo(const BaseWndInfo* info) { SetRecordInfo(info); }
-    void UpdateDownloadState(int key, int progress, int state);
+    // A report of a by-file job of the channel; by-time jobs (key -1) and
+    // other channels' jobs name no row here.
+    void UpdateDownloadState(const QString& channelId, int key, int progress, int state);
     void OnDownloadedRemoved(int downloadId);
     void ResetDownload(long downloadId) { OnDownloadedRemoved(int(downloadId)); }
     int ClearChannelRecords(const QString& channelId);
@@ -88,8 +90,14 @@ public slots:
     void OnSaveTypeToAVIBtnClicked();
 
 private:
+    // Keeps a copy of the window record unless it holds the same record query.
+    void SaveWndInfo(const BaseWndInfo* info);
+    // Makes the folder's last level when its parent exists; whether it exists then.
+    bool CheckDownloadPath(const QString& folder);
     enum StartResult { START_GOES_ON, START_ENDS };
     RecordfileInfo* RecordOfRow(int row) const;
+    // Whether the job downloads this row's record file.
+    static bool IsJobOfRecord(const PlayBackCtrl_DownLoad_Info& job, const RecordfileInfo& record);
     // The download file name of a record; false when the channel or device is unknown.
     bool FileNameOf(const RecordfileInfo& record, bool avi, std::string* name, std::string* channelName,
                     std::string* deviceName, int* manufacturer) const;

@@ -192,16 +192,26 @@ void QDownloadByTimeWnd::ResetRows()
         endDateTime[0]->setDateTime(e.toDateTime());
 }
 
+void QDownloadByTimeWnd::SaveWndInfo(const BaseWndInfo* info)
+{
+    if (!m_pWndInfo)
+        m_pWndInfo.reset(new BaseWndInfo);
+    if (!SameRecordQuery(*m_pWndInfo, *info) || m_pWndInfo->strChannelId.isEmpty()) {
+        *m_pWndInfo = *info;
+        m_pWndInfo->vecTagList.clear();
+    }
+}
+
+bool QDownloadByTimeWnd::CheckDownloadPath(const QString& folder)
+{
+    return CheckDownloadFolder(folder);
+}
+
 int QDownloadByTimeWnd::SetRecordInfo(const BaseWndInfo* info)
 {
     if (!info)
         return -1;
-    if (!m_pWndInfo)
-        m_pWndInfo.reset(new BaseWndInfo);
-    if (m_pWndInfo->nRecordQueryId != info->nRecordQueryId || m_pWndInfo->strChannelId.isEmpty()) {
-        *m_pWndInfo = *info;
-        m_pWndInfo->vecTagList.clear();
-    }
+    SaveWndInfo(info);
     RestoreRows();
     return 0;
 }
@@ -530,7 +540,7 @@ void QDownloadByTimeWnd::OnBtnDownload()
                                                       "", DownloadExtension(manufacturer, m_nSaveAsAvi));
             const QString folder = owner->GetDownloadPath();
             const std::string fullPath = folder.toLocal8Bit().toStdString() + name;
-            CheckDownloadFolder(folder);
+            CheckDownloadPath(folder);
             qbx::DRef<PlayBackCtrl_DownLoad_Info> job = MakeDownloadJob(DOWNLOAD_BY_TIME, fullPath, *record);
             job->strFileName = name;
             job->nSaveAsAvi = m_nSaveAsAvi;
@@ -640,8 +650,8 @@ void QDownloadByTimeWnd::UpdateDownloadState(int downloadId, int progress, int s
         if (tmChkBox[i]->text() != text)
             tmChkBox[i]->setText(text);
     }
-    for (int i = 0; i < ROW_COUNT; ++i)
-        m_pWndInfo->mapDownloadRows[i] = m_rows[i];
+    // Only the rows shown are saved: a hidden row is no row.
+    SaveRows();
 }
 
 void QDownloadByTimeWnd::OnDownloadedRemoved(int downloadId)
@@ -669,9 +679,7 @@ void QDownloadByTimeWnd::ForgetDownloadId(int downloadId)
             m_rows[i].nDownloadId = -1;
             break;
         }
-    if (m_pWndInfo)
-        for (int i = 0; i < ROW_COUNT; ++i)
-            m_pWndInfo->mapDownloadRows[i] = m_rows[i];
+    SaveRows();
 }
 
 void QDownloadByTimeWnd::ReplaceDownloadId(int oldId, int newId)

@@ -81,6 +81,10 @@ public slots:
     void OnSaveTypeToAVIBtnClicked();
 
 private:
+    // Keeps a copy of the window record unless it holds the same record query.
+    void SaveWndInfo(const BaseWndInfo* info);
+    // Makes the folder's last level when its parent exists; whether it exists then.
+    bool CheckDownloadPath(const QString& folder);
     void SetRowVisible(int row, bool visible, bool resetTimes);
     void ResetRows();
     void RestoreRows();

@@ -16,9 +16,29 @@
 
 namespace Wyn {
 
+namespace {
+
+const char kSheet[] =
+    "QLineEdit, QTextEdit { color: #DBDDE1; background-color: #5C6576; border: none; height: 21px; }\n"
+    "QLineEdit:disabled, QLineEdit:read-only, QTextEdit:disabled, QTextEdit:read-only { color: #9a9b9c; }\n"
+    "QCheckBox { spacing: 8px; }\n"
+    "QCheckBox::indicator { width: 17px; height: 17px; }\n"
+    "QCheckBox#m_btnAdv::indicator { width: 14px; height: 14px; }\n"
+    "QCheckBox#m_btnAdv::indicator:unchecked { image: url(skin/theme/QQueryCtrl/advSeach_down.png); }\n"
+    "QCheckBox#m_btnAdv::indicator:unchecked:hover { image: url(skin/theme/QQueryCtrl/advSeach_down_hover.png); }\n"
+    "QCheckBox#m_btnAdv::indicator:unchecked:disabled { image: url(skin/theme/QQueryCtrl/advSeach_down_disable.png); "
+    "}\n"
+    "QCheckBox#m_btnAdv::indicator:checked { image: url(skin/theme/QQueryCtrl/advSeach_up.png); }\n"
+    "QCheckBox#m_btnAdv::indicator:checked:hover { image: url(skin/theme/QQueryCtrl/advSeach_up_hover.png); }\n"
+    "QCheckBox#m_btnAdv::indicator:checked:disabled { image: url(skin/theme/QQueryCtrl/advSeach_up_disable.png); }\n";
+
+} // namespace
+
 QQueryLocResCondWnd::QQueryLocResCondWnd(QWidget* parent) : QQueryCondBaseWnd(parent)
 {
     setObjectName("QQueryLocResCondWnd");
+    setWindowTitle(QCoreApplication::translate("QQueryLocResCondWnd", "QQueryLocResCondWnd"));
+    setStyleSheet(QLatin1String(kSheet));
     resize(200, 101);
     setMaximumHeight(110);
     auto* top = new QVBoxLayout(this);

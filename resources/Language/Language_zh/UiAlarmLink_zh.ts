@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Wyn::QAlarmLinkControlBtnDlg</name>
+    <message>
+        <source>PauseRefresh</source>
+        <translation>暂停刷新</translation>
+    </message>
+</context>
+</TS>
