@@ -276,6 +276,20 @@ TEST_F(LocalModule, RecordsAndPlayList)
     EXPECT_TRUE(bar->backButton->isHidden());
 }
 
+// A download from a device of provider 2 is saved as a standard stream: it plays and heads the list.
+TEST_F(LocalModule, ADownloadOfProviderTwoPlays)
+{
+    QTemporaryDir dir;
+    const QString download = dir.filePath("download.ts");
+    ASSERT_TRUE(QFile::copy(s_file, download));
+    Give(download, 2);
+    module->OnPlayBtnClicked();
+    EXPECT_EQ(Cell().nPlayState, 1);
+    EXPECT_EQ(Cell().strFilePath, download);
+    EXPECT_EQ(module->PlayList()->stringList().value(0), QDir::toNativeSeparators(download));
+    module->OnStopBtnClicked();
+}
+
 TEST_F(LocalModule, DeletedFileStopsPlaybackAndIsReported)
 {
     QTemporaryDir dir;

@@ -14,6 +14,7 @@
 #include "components/Download/IDownloadComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QCustomSplitDlg.h"
 #include "ui/VideoWnd/QDownloadListener.h"
@@ -100,6 +101,8 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(parent)
     m_pPlayTimer = new QTimer(this);
     m_pPlayTimer->setInterval(1000);
     connect(m_pPlayTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::OnTimeOut);
+    connect(this, &QTimePlayBackCtrl::sgnLockCurRecord, this, &QTimePlayBackCtrl::OnLockCurrentRecord,
+            Qt::DirectConnection);
     connect(this, &QTimePlayBackCtrl::sgnWndDivisionChanged, m_pQueryPanel, &QQueryRecordCtrl::OnGetCurWndDivision);
     connect(m_pQueryPanel, &QQueryRecordCtrl::SgnClearPlayBackInfo, this, &QTimePlayBackCtrl::OnClearPlayBackInfo);
     connect(m_pQueryPanel, &QQueryRecordCtrl::SgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAllVideo);
@@ -116,6 +119,13 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(parent)
     m_pPreview->hide();
     m_pCutMenu = new QCutPosMenu(this);
     connect(m_pCutMenu, &QMenu::triggered, this, &QTimePlayBackCtrl::OnCutPosMenuClick);
+    m_pFloatPanel = new QWidget(m_pGrid);
+    m_pFloatPanel->setObjectName(QStringLiteral("floatPanel"));
+    m_pFloatPanel->installEventFilter(this);
+    auto* panelLayout = new QVBoxLayout(m_pFloatPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    m_pFloatPanel->hide();
     m_pLockTimer = new QTimer(this);
     m_pLockTimer->setInterval(1000);
     connect(m_pLockTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::OnLockRecTimeOut);
@@ -187,6 +197,9 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
     connect(m_pGrid, &QTimePlayBackWnd::sgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAllVideo);
     connect(m_pGrid, &QTimePlayBackWnd::sgnPlaybackMatrix, this, &QTimePlayBackCtrl::OnPlaybackMatrix);
     connect(m_pGrid, &QTimePlayBackWnd::sgnNotifyMatrixRet, this, &QTimePlayBackCtrl::OnPlaybackMatrixResult);
+    connect(m_pGrid, &QBasePlayWnd::sgnVideoWndIn, this, &QTimePlayBackCtrl::OnVideoWndIn);
+    connect(m_pGrid, &QTimePlayBackWnd::sgnOpenShareVideoDlg, this, &QTimePlayBackCtrl::OnOpenShareVideoDlg);
+    connect(m_pGrid, &QBasePlayWnd::sgnChangeVideoScreen, this, &QTimePlayBackCtrl::OnFullScreenBtnClicked);
     connect(m_pGrid, &QTimePlayBackWnd::sgnDownloadRequest, this, [this](int w) {
         m_pGrid->SetFocusWnd(w);
         OnBarShowDownloadByDlg();
@@ -211,6 +224,8 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
         m_pProgress->SelectRow(0);
         emit sgnWndDivisionChanged(layout->count);
     });
+    if (!m_pTagMgr->Model())
+        m_pTagMgr->CreateChildren();
     m_pTagMgr->SetComponents(m_c.playback, m_c.deviceInfo, m_c.clientInit);
 
     QPlayBackCtrlBar* bar = m_pPlayBackCtrlBar;
@@ -224,6 +239,7 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
     connect(bar, &QPlayBackCtrlBar::sgnSpeedChanged, this, &QTimePlayBackCtrl::OnSpeedChanged);
     connect(bar, &QPlayBackCtrlBar::sgnSplitChanged, this, &QTimePlayBackCtrl::OnSplitChanged);
     connect(bar, &QPlayBackCtrlBar::sgnVolumeChanged, this, &QTimePlayBackCtrl::OnVolumeChanged);
+    connect(bar, &QPlayBackCtrlBar::sgnFullScreenBtnClicked, this, &QTimePlayBackCtrl::OnFullScreenBtnClicked);
     connect(bar, &QPlayBackCtrlBar::sgnScaleCurSelChanged, this, &QTimePlayBackCtrl::OnScaleCurSelChanged);
     connect(bar, &QPlayBackCtrlBar::sgnClickRecordList, this, &QTimePlayBackCtrl::OnClickRecordList);
     connect(bar, &QPlayBackCtrlBar::sgnShowDownloadByDlg, this, &QTimePlayBackCtrl::OnBarShowDownloadByDlg);
@@ -551,12 +567,6 @@ void QTimePlayBackCtrl::ShowNotifyDlg(const QString& text)
     QBX_INFO(kLog, "notice: %s", text.toUtf8().constData());
     m_pNotifyDlg->ShowNotify(text);
     m_pNotifyDlg->show();
-}
-
-void QTimePlayBackCtrl::OnkeyPress(QKeyEvent* event)
-{
-    if (event && event->key() == Qt::Key_Escape && m_pGrid->IsFullScreen())
-        m_pGrid->SetFullScreen(false);
 }
 
 void QTimePlayBackCtrl::hideEvent(QHideEvent* event)

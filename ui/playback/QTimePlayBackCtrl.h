@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QMap>
 #include <QPointer>
+#include <QRect>
 #include <deque>
 #include <map>
 #include <memory>
@@ -32,7 +33,8 @@ class QKeyEvent;
 
 namespace Pavo {
 class IPavoEntity;
-}
+struct ShareVideoInfo;
+} // namespace Pavo
 
 namespace Wyn {
 
@@ -178,7 +180,7 @@ public:
     int SetLockEnd(int w, int64_t t);
     // Asks for the reason in the lock dialog, then locks: the request's
     // sequence, 0 when cancelled, -1 or -2 on failure.
-    int OnLockCurrentRecord(int w, int64_t begin, int64_t end);
+    int OnLockCurrentRecord(int w, QNoDstDateTime& begin, QNoDstDateTime& end);
     // Sends a lock of [begin, end] of a centre window: the request's sequence, or -1.
     int LockRecord(int w, int64_t begin, int64_t end, const QString& reason);
     int HandleUploadLog(const char* channelId, const char* description);
@@ -206,11 +208,22 @@ public:
     bool TypeFlag(int w, int index) const { return m_wndFlags[w][index]; }
     const ClientInfo& Client() const { return m_clientInfo; }
     QColor ProgressColor() const { return m_progressColor; }
+    // The panel that carries the bar and the rows over the full-screen grid.
+    QWidget* FloatPanel() const { return m_pFloatPanel; }
+    bool IsFullScreen() const { return m_bFullScreen; }
+    // Geometries of the grid and the query panel at the last resize.
+    QRect GridGeometry() const { return m_gridGeometry; }
+    QRect QueryGeometry() const { return m_queryGeometry; }
+    // Grid into full screen with the bar and the rows floating at the bottom
+    // edge, or back into the module.
+    void ToggleFullScreen();
 
 signals:
     void sgnQueryInfoNotify();
     void sgnWndDivisionChanged(int n);
     void sgnShowNotifyDlg(QString text);
+    void sgnLockCurRecord(int w, QNoDstDateTime& begin, QNoDstDateTime& end);
+    void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
 
 public slots:
     void OnPlayBtnClicked();
@@ -223,6 +236,10 @@ public slots:
     void OnSpeedChanged(int pos);
     void OnVolumeChanged(int level);
     void OnSplitChanged(int n);
+    void OnFullScreenBtnClicked();
+    void OnVideoWndIn(int w);
+    void OnOpenShareVideoDlg(Pavo::ShareVideoInfo* info, int count);
+    void OnShowNotifyDlg(bool) {}
     void OnScaleCurSelChanged(int value);
     void OnClickRecordList();
     void OnBarShowDownloadByDlg();
@@ -248,6 +265,8 @@ public slots:
     void OnShowRealTimePlayBack(uint time, int row, int x, int y);
     void OnHideRealTimePlayBack();
     void OnCutPosMenuClick(QAction* action);
+    // Forgets the lock range's two ends.
+    void InitCutLockTime();
 
     void OnTimeOut();
     void OnLockRecTimeOut();
@@ -270,6 +289,9 @@ protected:
     int DoLayout() override;
     int ConnectListeners() override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The two ends of a cut or a lock picked on row w: false (with a notice)
@@ -321,6 +343,10 @@ private:
     QCutPosMenu* m_pCutMenu = nullptr;
     QPBRClickAction* m_pRClick = nullptr;
     QSmartWnd* m_pPreview = nullptr;
+    QWidget* m_pFloatPanel = nullptr;
+    bool m_bFullScreen = false;
+    bool m_bSwitchingScreen = false;
+    QRect m_gridGeometry, m_queryGeometry;
     QPlayBackListener* m_pPlaybackBridge = nullptr;
     QDownloadListener* m_pDownloadBridge = nullptr;
     QPointer<QUDSChnlSelTreeWnd> m_pPicker;

@@ -54,6 +54,11 @@ void QTimePlayBackCtrl::ResetCutPos()
     m_bCutStart = m_bCutStop = false;
 }
 
+void QTimePlayBackCtrl::InitCutLockTime()
+{
+    m_bLockBegin = m_bLockEnd = false;
+}
+
 void QTimePlayBackCtrl::OnRightClickedProgressBar(int w, int64_t t)
 {
     if (w < 0 || w >= kWnds)
@@ -65,7 +70,7 @@ void QTimePlayBackCtrl::OnRightClickedProgressBar(int w, int64_t t)
     if (w != m_nCutWnd) {
         ResetBar(m_nCutWnd);
         ResetCutPos();
-        m_bLockBegin = m_bLockEnd = false;
+        InitCutLockTime();
         m_nCutWnd = w;
         m_nSelectedTime = 0;
     }
@@ -154,14 +159,17 @@ int QTimePlayBackCtrl::SetLockEnd(int w, int64_t t)
 {
     if (!PickRangeEnd(w, t, m_nLockBegin, m_bLockBegin, &m_nLockEnd, &m_bLockEnd))
         return -1;
-    const int64_t begin = m_nLockBegin, end = m_nLockEnd;
-    m_bLockBegin = m_bLockEnd = false;
+    QNoDstDateTime begin = QNoDstDateTime::fromTime_t(uint(m_nLockBegin));
+    QNoDstDateTime end = QNoDstDateTime::fromTime_t(uint(m_nLockEnd));
+    emit sgnLockCurRecord(w, begin, end);
+    InitCutLockTime();
     m_pProgress->SetCutRange(w, QNoDstDateTime::fromTime_t(0), QNoDstDateTime::fromTime_t(0));
-    return OnLockCurrentRecord(w, begin, end);
+    return 0;
 }
 
-int QTimePlayBackCtrl::OnLockCurrentRecord(int w, int64_t begin, int64_t end)
+int QTimePlayBackCtrl::OnLockCurrentRecord(int w, QNoDstDateTime& beginTime, QNoDstDateTime& endTime)
 {
+    const int64_t begin = beginTime.toTime_t(), end = endTime.toTime_t();
     if (w < 0 || w >= kWnds || !m_c.playback || !m_c.render || !m_c.clientInit)
         return -1;
     m_c.clientInit->GetClientInfo(&m_clientInfo);
