@@ -769,6 +769,12 @@ TEST_F(TimeModule, FullScreenFloatsTheBarAndTheRowsAndComesBack)
     EXPECT_EQ(screen.height() - panel->height(), panel->y());
     emit m.Grid()->sgnVideoWndIn(0);
     EXPECT_EQ(screen.height() - 5, panel->y());
+    // Leaving the raised panel (into the window it came from) lowers it as well.
+    QApplication::sendEvent(panel, &enter);
+    QCursor::setPos(panel->mapToGlobal(QPoint(10, -100)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(panel, &leave);
+    EXPECT_EQ(screen.height() - 5, panel->y());
 
     QTest::keyClick(m.Grid()->SmartWnd(), Qt::Key_Escape);
     EXPECT_FALSE(m.Grid()->IsFullScreen());

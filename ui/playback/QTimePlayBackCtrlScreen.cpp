@@ -1,5 +1,6 @@
 // Full screen of the time playback module, mouse and geometry handling.
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopWidget>
 #include <QEvent>
 #include <QKeyEvent>
@@ -40,6 +41,11 @@ void QTimePlayBackCtrl::ToggleFullScreen()
         m_pGrid->SetFullScreen(on);
         m_bSwitchingScreen = false;
     }
+    QWidget* screenWnd = m_pGrid->SmartWnd();
+    const QRect screen = QApplication::desktop()->screenGeometry(screenWnd);
+    // Without a window manager a full-screen request keeps the old size.
+    if (on && screenWnd->geometry() != screen)
+        screenWnd->setGeometry(screen);
     m_bFullScreen = on;
     QPushButton* button = m_pPlayBackCtrlBar->GetUi()->fullScreenButton;
     auto* panelLayout = static_cast<QVBoxLayout*>(m_pFloatPanel->layout());
@@ -47,11 +53,10 @@ void QTimePlayBackCtrl::ToggleFullScreen()
         m_pOuterVLayout->removeWidget(m_pProgress);
         m_pInnerVLayout->removeWidget(m_pPlayBackCtrlBar);
         // The panel rides on the grid's full-screen window.
-        m_pFloatPanel->setParent(m_pGrid->SmartWnd());
+        m_pFloatPanel->setParent(screenWnd);
         panelLayout->addWidget(m_pPlayBackCtrlBar);
         panelLayout->addWidget(m_pProgress);
         button->setToolTip(tr("Exit Full Screen"));
-        const QRect screen = QApplication::desktop()->screenGeometry(m_pGrid->SmartWnd());
         m_pFloatPanel->resize(screen.width(), m_pPlayBackCtrlBar->height() + m_pProgress->height());
         m_pFloatPanel->move(0, screen.height() - kPanelStrip);
         m_pPlayBackCtrlBar->show();
@@ -76,6 +81,11 @@ bool QTimePlayBackCtrl::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pFloatPanel && event->type() == QEvent::Enter) {
         const QRect screen = QApplication::desktop()->screenGeometry(m_pFloatPanel);
         m_pFloatPanel->move(0, screen.height() - m_pFloatPanel->height());
+    } else if (watched == m_pFloatPanel && event->type() == QEvent::Leave &&
+               !m_pFloatPanel->rect().contains(m_pFloatPanel->mapFromGlobal(QCursor::pos()))) {
+        // Above the panel lies only the grid: the mouse went back into the window it came
+        // from, which the grid does not report again.
+        OnVideoWndIn(-1);
     }
     return QPlayBackBaseDlg::eventFilter(watched, event);
 }
