@@ -208,22 +208,11 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
     m_pRClick = new QPBRClickAction(m_pGrid, this);
     m_pRClick->SetPicturePath(m_strRecordDir);
     m_pGrid->OnSWRClick(true, m_pRClick);
-    connect(m_pPlayBackCtrlBar, &QPlayBackCtrlBar::sgnCustomSplitClicked, this, [this] {
-        if (m_pCustomSplit)
-            m_pCustomSplit->exec();
-    });
+    connect(m_pPlayBackCtrlBar, &QPlayBackCtrlBar::sgnCustomSplitClicked, this,
+            &QTimePlayBackCtrl::OnCustomSplitClicked);
     m_pCustomSplit = new QCustomSplitDlg(QWndSplitTable::CustomSplits(), this, kWnds);
     m_pCustomSplit->hide();
-    connect(m_pCustomSplit, &QCustomSplitDlg::sgnOnCustomSplit, this, [this](int id) {
-        const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(id);
-        if (!layout)
-            return;
-        m_pGrid->SetCustomSplitFlag(true);
-        m_pGrid->SetCustomSplit(layout);
-        m_pQueryPanel->SetQueryStartWnd(0);
-        m_pProgress->SelectRow(0);
-        emit sgnWndDivisionChanged(layout->count);
-    });
+    connect(m_pCustomSplit, &QCustomSplitDlg::sgnOnCustomSplit, this, &QTimePlayBackCtrl::OnCustomSplitChanged);
     if (!m_pTagMgr->Model())
         m_pTagMgr->CreateChildren();
     m_pTagMgr->SetComponents(m_c.playback, m_c.deviceInfo, m_c.clientInit);
@@ -260,9 +249,9 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
     connect(p, &QPlaybackProgressModule::HideRealTimePlayBack, this, &QTimePlayBackCtrl::OnHideRealTimePlayBack);
     connect(p, &QPlaybackProgressModule::sgnProgressBarRightClicked, this,
             &QTimePlayBackCtrl::OnRightClickedProgressBar);
-    auto activate = [this] { m_pGrid->activateWindow(); };
-    connect(m_pDownloadDlg, &QDownloadByDlg::sgnDlgClose, this, activate, Qt::QueuedConnection);
-    connect(m_pTagMgr, &QTagMgrDlg::sgnDlgClose, this, activate, Qt::QueuedConnection);
+    connect(m_pDownloadDlg, &QDownloadByDlg::sgnDlgClose, this, &QTimePlayBackCtrl::OnSubDlgClose,
+            Qt::QueuedConnection);
+    connect(m_pTagMgr, &QTagMgrDlg::sgnDlgClose, this, &QTimePlayBackCtrl::OnSubDlgClose, Qt::QueuedConnection);
 
     if (m_c.playback && m_c.render && m_pPlaybackBridge && m_c.oprLog && m_c.deviceInfo) {
         m_pGrid->Init(m_c.playback, m_c.render, m_c.oprLog, m_c.deviceInfo, m_c.tvWall);
@@ -462,6 +451,29 @@ void QTimePlayBackCtrl::SetSplitForCount(int n)
     emit sgnWndDivisionChanged(split);
 }
 
+void QTimePlayBackCtrl::OnCustomSplitClicked()
+{
+    if (m_pCustomSplit)
+        m_pCustomSplit->exec();
+}
+
+void QTimePlayBackCtrl::OnCustomSplitChanged(int id)
+{
+    const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(id);
+    if (!layout)
+        return;
+    m_pGrid->SetCustomSplitFlag(true);
+    m_pGrid->SetCustomSplit(layout);
+    m_pQueryPanel->SetQueryStartWnd(0);
+    m_pProgress->SelectRow(0);
+    emit sgnWndDivisionChanged(layout->count);
+}
+
+void QTimePlayBackCtrl::OnSubDlgClose()
+{
+    m_pGrid->activateWindow();
+}
+
 void QTimePlayBackCtrl::OnScaleCurSelChanged(int value)
 {
     m_pGrid->SetAllCellsStyle(value);
@@ -507,7 +519,12 @@ void QTimePlayBackCtrl::OnWndClick(int w, int, int)
     m_pProgress->SelectRow(w);
     m_pQueryPanel->SetQueryStartWnd(w);
     UpdateCtrlBar();
-    const BaseWndInfo info = Wnd(w);
+    LocateFocusChannel();
+}
+
+void QTimePlayBackCtrl::LocateFocusChannel()
+{
+    const BaseWndInfo info = Wnd(FocusWnd());
     if (!info.strChannelId.isEmpty())
         m_pQueryPanel->LocateChannel(info.strChannelId.toUtf8().constData());
 }

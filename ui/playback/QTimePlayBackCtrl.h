@@ -237,6 +237,10 @@ public slots:
     void OnVolumeChanged(int level);
     void OnSplitChanged(int n);
     void OnFullScreenBtnClicked();
+    void OnCustomSplitClicked();
+    void OnCustomSplitChanged(int id);
+    // Keyboard focus back to the video when a dialog of the module closes.
+    void OnSubDlgClose();
     void OnVideoWndIn(int w);
     void OnOpenShareVideoDlg(Pavo::ShareVideoInfo* info, int count);
     void OnShowNotifyDlg(bool) {}
@@ -307,6 +311,8 @@ private:
     void PutWnd(int w, const BaseWndInfo& info);
     int FocusWnd() const;
     void UpdateCtrlBar();
+    // The query panel's tree shows the focus window's channel.
+    void LocateFocusChannel();
     void UpdateWndButtons(const BaseWndInfo* info);
     void InitProgressModule();
     void SetRowWindowText(int w);

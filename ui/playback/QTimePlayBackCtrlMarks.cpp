@@ -465,6 +465,7 @@ void QTimePlayBackCtrl::OpenTagDlg(int w)
     QTagDlg dlg(this, 1);
     connect(&dlg, &QTagDlg::sgnContinuePlay, this, &QTimePlayBackCtrl::OnTagContinuePlay);
     connect(&dlg, &QTagDlg::SgnOnRecordTagNotify, this, &QTimePlayBackCtrl::OnRecordTagNotify, Qt::QueuedConnection);
+    connect(&dlg, &QTagDlg::sgnDlgClose, this, &QTimePlayBackCtrl::OnSubDlgClose, Qt::QueuedConnection);
     dlg.SetComponents(m_c.playback, m_c.clientInit, m_c.deviceInfo);
     dlg.SetPlayBackCtrl(this, m_pPlaybackBridge);
     dlg.SetCameraId(Wnd(w).strChannelId);
