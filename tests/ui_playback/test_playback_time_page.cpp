@@ -893,4 +893,36 @@ TEST_F(TimePlaybackPage, FullScreenFloatsTheBarAndComesBack)
     EXPECT_LT(home.top(), 784) << "the bar is back above the rows";
 }
 
+// The operator drags the speed knob of a playing window: from 1/16x (the short recording
+// lasts) a third of the way along; the knob stays there while the window plays on.
+TEST_F(TimePlaybackPage, DraggingTheSpeedKnobOfAPlayingWindow)
+{
+    SearchAndPlayNoon();
+    if (HasFatalFailure())
+        return;
+    const QRect slider = Locate(QStringLiteral("button"), QStringLiteral("speedSlider"));
+    ASSERT_FALSE(slider.isNull());
+    ASSERT_TRUE(Click(slider.left() + 3, slider.center().y()));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Home"}));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+    ASSERT_TRUE(Sync());
+    const QRgb kKnob = qRgb(0xd8, 0xdd, 0xe6);
+    const QRect start(slider.left(), slider.top(), 8, slider.height());
+    const QRect third(slider.left() + slider.width() * 3 / 8 - 6, slider.top(), 12, slider.height());
+    QImage img = Shot(QStringLiteral("playback_knob_before.png"));
+    ASSERT_GT(Near(img, start, kKnob, 40), 0) << "the knob at 1/16x";
+    const int y = slider.center().y();
+    QStringList drag{"mousemove", QString::number(slider.left() + 4), QString::number(y), "mousedown", "1"};
+    for (int x = slider.left() + 6; x <= slider.left() + slider.width() * 3 / 8; x += 3)
+        drag << "mousemove" << QString::number(x) << QString::number(y);
+    drag << "mouseup" << "1" << "mousemove" << "400" << "60";
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), drag));
+    // The module's next tick pushes the window's record back into the bar: the knob stays.
+    QThread::msleep(1500);
+    img = Shot(QStringLiteral("playback_knob_after.png"));
+    EXPECT_GT(Near(img, third, kKnob, 40), 0) << "the knob went along";
+    EXPECT_EQ(0, Near(img, start, kKnob, 40)) << "the knob left the start";
+    EXPECT_GT(Near(img, left, kLime, 90), 50) << "window 1 plays on";
+}
+
 } // namespace
