@@ -55,6 +55,7 @@ class QNotifyDlg;
 class QPBRClickAction;
 class QPlayBackListener;
 class QPlaybackProgressModule;
+struct LockRangeInfo;
 class QQueryRecordCtrl;
 class QRecFilterWnd;
 class QSmartWnd;
@@ -313,6 +314,17 @@ private:
     void UpdateCtrlBar();
     // The query panel's tree shows the focus window's channel.
     void LocateFocusChannel();
+    // Row operations of the progress module for window w.
+    bool HasRow(int w) const;
+    void SetProgressCurTime(const QNoDstDateTime& t);
+    void SetBarPlayTime(int w, const QNoDstDateTime& t);
+    void ClearBarRecords(int w);
+    void AddBarTagMark(int w, int tagId, const Pavo::RecordTagInfo* tag);
+    void RemoveBarTagMark(int w, int tagId);
+    void ClearBarTagMarks(int w);
+    void AddBarLockRange(int w, const LockRangeInfo& lock);
+    void ClearBarLockRanges(int w);
+    void SetBarCutRange(int w, const QNoDstDateTime& begin, const QNoDstDateTime& end);
     void UpdateWndButtons(const BaseWndInfo* info);
     void InitProgressModule();
     void SetRowWindowText(int w);

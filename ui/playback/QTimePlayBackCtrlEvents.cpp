@@ -165,9 +165,9 @@ int QTimePlayBackCtrl::HandleDeviceRemoved(const QString& id)
         m_pGrid->SetWndText(w, channelMode ? tr("Chnl has been removed") : tr("Device has been removed"));
         QBX_INFO(kLog, "%s %s removed: window %d stopped", channelMode ? "channel" : "device", id.toUtf8().constData(),
                  w);
-        m_pProgress->SetPlayTime(w, QNoDstDateTime::fromTime_t(0));
-        m_pProgress->ClearRecordRanges(w);
-        m_pProgress->ClearTagMarks(w);
+        SetBarPlayTime(w, QNoDstDateTime::fromTime_t(0));
+        ClearBarRecords(w);
+        ClearBarTagMarks(w);
         m_pProgress->RefreshRow(w);
         info = Wnd(w);
         info.Reset();

@@ -105,8 +105,7 @@ bool QTimePlayBackCtrl::PickRangeBegin(int w, int64_t t, int64_t* begin, bool* h
     }
     *begin = t;
     *hasBegin = true;
-    m_pProgress->SetCutRange(w, QNoDstDateTime::fromTime_t(uint(t)),
-                             QNoDstDateTime::fromTime_t(hasEnd ? uint(end) : 0));
+    SetBarCutRange(w, QNoDstDateTime::fromTime_t(uint(t)), QNoDstDateTime::fromTime_t(hasEnd ? uint(end) : 0));
     return true;
 }
 
@@ -146,7 +145,7 @@ int QTimePlayBackCtrl::SetCutStop(int w, int64_t t)
              begin.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8().constData(),
              end.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8().constData());
     ResetCutPos();
-    m_pProgress->SetCutRange(w, QNoDstDateTime::fromTime_t(0), QNoDstDateTime::fromTime_t(0));
+    SetBarCutRange(w, QNoDstDateTime::fromTime_t(0), QNoDstDateTime::fromTime_t(0));
     return 0;
 }
 
@@ -163,7 +162,7 @@ int QTimePlayBackCtrl::SetLockEnd(int w, int64_t t)
     QNoDstDateTime end = QNoDstDateTime::fromTime_t(uint(m_nLockEnd));
     emit sgnLockCurRecord(w, begin, end);
     InitCutLockTime();
-    m_pProgress->SetCutRange(w, QNoDstDateTime::fromTime_t(0), QNoDstDateTime::fromTime_t(0));
+    SetBarCutRange(w, QNoDstDateTime::fromTime_t(0), QNoDstDateTime::fromTime_t(0));
     return 0;
 }
 
@@ -324,7 +323,7 @@ void QTimePlayBackCtrl::DrawLocks(int w)
             range.strOperatorIP = QString::fromUtf8(m_clientInfo.szLocalIp);
             range.strReason = QString::fromUtf8(lock.szReason);
             range.strChannelId = QString::fromUtf8(lock.szChannelId);
-            m_pProgress->AddLockRange(w, range);
+            AddBarLockRange(w, range);
         }
     }
 }
@@ -362,7 +361,7 @@ void QTimePlayBackCtrl::OnQueryRecordTagNotify(QueryRecTagSetPtr set)
         BaseWndInfo info = Wnd(w);
         info.vecTagList.clear();
         PutWnd(w, info);
-        m_pProgress->ClearTagMarks(w);
+        ClearBarTagMarks(w);
     };
     for (size_t m = 0; m < set->lists.size(); ++m) {
         const int w = ResultWnd(w0, int(m));
@@ -376,7 +375,7 @@ void QTimePlayBackCtrl::OnQueryRecordTagNotify(QueryRecTagSetPtr set)
             info.vecTagList.push_back(tag);
             PutWnd(target, info);
             if (m_wndFlags[target][7])
-                m_pProgress->AddTagMark(target, tag.nTagId, &tag);
+                AddBarTagMark(target, tag.nTagId, &tag);
         }
         for (int c = slice ? 0 : w; c < (slice ? k : w + 1); ++c)
             m_pProgress->RefreshRow(c);
@@ -451,7 +450,7 @@ int QTimePlayBackCtrl::AddRecordTag(Pavo::RecordTagInfo tag)
         info.vecTagList.push_back(tag);
         PutWnd(w, info);
         if (m_wndFlags[w][7])
-            m_pProgress->AddTagMark(w, tag.nTagId, &tag);
+            AddBarTagMark(w, tag.nTagId, &tag);
         m_pProgress->RefreshRow(w);
     }
     return 0;
@@ -533,7 +532,7 @@ void QTimePlayBackCtrl::OnRecordTagNotify(int result, int operation, int tagId, 
             for (const Pavo::RecordTagInfo& tag : info.vecTagList)
                 if (tag.nTagId == tagId) {
                     m_pTagMgr->HandleDeleteTag(result, tagId, tag);
-                    m_pProgress->RemoveTagMark(w, tagId);
+                    RemoveBarTagMark(w, tagId);
                     m_pProgress->RefreshRow(w);
                     break;
                 }
@@ -577,7 +576,7 @@ void QTimePlayBackCtrl::OnRecordTagDeleted(Pavo::RecordTagInfo tag)
                                   [&](const Pavo::RecordTagInfo& t) { return t.nTagId == tag.nTagId; }),
                    list.end());
         PutWnd(w, info);
-        m_pProgress->RemoveTagMark(w, tag.nTagId);
+        RemoveBarTagMark(w, tag.nTagId);
         m_pProgress->RefreshRow(w);
     }
 }
