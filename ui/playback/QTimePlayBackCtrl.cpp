@@ -117,8 +117,7 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(parent)
     m_pPreview = new QSmartWnd(this);
     m_pPreview->SetSplitNum(1);
     m_pPreview->hide();
-    m_pCutMenu = new QCutPosMenu(this);
-    connect(m_pCutMenu, &QMenu::triggered, this, &QTimePlayBackCtrl::OnCutPosMenuClick);
+    CreateCutPosMenu();
     m_pFloatPanel = new QWidget(m_pGrid);
     m_pFloatPanel->setObjectName(QStringLiteral("floatPanel"));
     m_pFloatPanel->installEventFilter(this);
@@ -141,6 +140,14 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(parent)
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QPlayBackCtrl/") + objectName() + QStringLiteral(".qss"),
                                   sheet))
         setStyleSheet(sheet);
+}
+
+void QTimePlayBackCtrl::CreateCutPosMenu()
+{
+    if (m_pCutMenu)
+        return;
+    m_pCutMenu = new QCutPosMenu(this);
+    connect(m_pCutMenu, &QMenu::triggered, this, &QTimePlayBackCtrl::OnCutPosMenuClick);
 }
 
 QTimePlayBackCtrl::~QTimePlayBackCtrl()

@@ -164,6 +164,8 @@ public:
     bool HasRecordInRange(int w, int64_t begin, int64_t end);
     int PlayWndFromTime(int w, int64_t t);
     void StartWndPlay(int w, bool sync, int64_t begin, int64_t end, bool reverse);
+    void PauseWnd(int w);
+    void ResumeWnd(int w);
     // A snapshot of the focus window through the snapshot manager.
     void SnapFocusWnd() override;
     // The grid's start of window w, refused with "No right to playback" without the right.
@@ -327,6 +329,8 @@ private:
     void SetBarCutRange(int w, const QNoDstDateTime& begin, const QNoDstDateTime& end);
     void UpdateWndButtons(const BaseWndInfo* info);
     void InitProgressModule();
+    // The rows' right-click menu, made once.
+    void CreateCutPosMenu();
     void SetRowWindowText(int w);
     void SetBarChannelText(int w, const QString& channelId);
     void AddRecordRangeFiltered(int w, int type, int64_t begin, int64_t end);
@@ -342,6 +346,12 @@ private:
     int TagSliceWnd(int64_t time) const;
     void ApplyFirstDataState(int w);
     void DrawLocks(int w);
+    // A lock entry drawn over the record files of window w that it covers.
+    void DrawRecordLock(const RecordLockInfo& lock, int w);
+    // Every window stopped and its row reset (the central server went away).
+    void CloseAllWndsForUnInit();
+    // Windows whose channel lost the playback right stop with "No right to playback".
+    void CloseWndsWithoutRight();
     // Windows whose channel left the organisation are handled as removed.
     void CheckWndChannels();
     void StopDeviceDownloads(const QString& id);

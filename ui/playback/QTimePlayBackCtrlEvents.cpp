@@ -70,12 +70,7 @@ int QTimePlayBackCtrl::OnCmsDisconnected()
     QBX_INFO(kLog, "central server lost: windows stopped, module disabled");
     if (m_pPicker)
         m_pPicker->OnCMSDisconnect();
-    for (int i = 0; i < kWnds; ++i) {
-        m_pGrid->StopSinglePlay(i);
-        ResetBar(i);
-    }
-    CheckPlayingState();
-    UpdateCtrlBar();
+    CloseAllWndsForUnInit();
     if (m_c.download)
         m_c.download->StopAllDownloads();
     m_pQueryPanel->ClearRecordDates();
@@ -85,6 +80,16 @@ int QTimePlayBackCtrl::OnCmsDisconnected()
     m_pPlayBackCtrlBar->UpdateByWndInfo(nullptr, false);
     SetModuleEnabled(false);
     return 0;
+}
+
+void QTimePlayBackCtrl::CloseAllWndsForUnInit()
+{
+    for (int i = 0; i < kWnds; ++i) {
+        m_pGrid->StopSinglePlay(i);
+        ResetBar(i);
+    }
+    CheckPlayingState();
+    UpdateCtrlBar();
 }
 
 int QTimePlayBackCtrl::OnLoginComplete()
@@ -107,7 +112,7 @@ void QTimePlayBackCtrl::SetModuleEnabled(bool on)
     m_pFilterWnd->hide();
 }
 
-int QTimePlayBackCtrl::OnGrantChange()
+void QTimePlayBackCtrl::CloseWndsWithoutRight()
 {
     for (int i = 0; i < kWnds; ++i) {
         const BaseWndInfo info = Wnd(i);
@@ -118,6 +123,11 @@ int QTimePlayBackCtrl::OnGrantChange()
         m_pGrid->StopSinglePlay(i, true);
         ResetBar(i);
     }
+}
+
+int QTimePlayBackCtrl::OnGrantChange()
+{
+    CloseWndsWithoutRight();
     m_pQueryPanel->ClearRecordDates();
     if (m_c.download && m_c.deviceInfo) {
         std::vector<int> stop;

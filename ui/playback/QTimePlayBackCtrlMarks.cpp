@@ -307,24 +307,28 @@ void QTimePlayBackCtrl::DrawLocks(int w)
     auto it = m_wndLocks.find(w);
     if (it == m_wndLocks.end())
         return;
+    for (const RecordLockInfo& lock : it->second)
+        DrawRecordLock(lock, w);
+}
+
+void QTimePlayBackCtrl::DrawRecordLock(const RecordLockInfo& lock, int w)
+{
     const BaseWndInfo info = Wnd(w);
-    for (const RecordLockInfo& lock : it->second) {
-        const int64_t begin = TextTime(lock.szBeginTime), end = TextTime(lock.szEndTime);
-        for (const auto& f : info.mapRecordFiles) {
-            const int64_t from = qMax<int64_t>(f.second->fileInfo.nBeginTime, begin);
-            const int64_t to = qMin<int64_t>(end, f.second->fileInfo.nEndTime);
-            if (from >= to)
-                continue;
-            AddRecordRangeFiltered(w, 8, from, to);
-            LockRangeInfo range;
-            range.begin = uint(from);
-            range.end = uint(to);
-            range.strOperator = QString::fromUtf8(m_clientInfo.szUserName);
-            range.strOperatorIP = QString::fromUtf8(m_clientInfo.szLocalIp);
-            range.strReason = QString::fromUtf8(lock.szReason);
-            range.strChannelId = QString::fromUtf8(lock.szChannelId);
-            AddBarLockRange(w, range);
-        }
+    const int64_t begin = TextTime(lock.szBeginTime), end = TextTime(lock.szEndTime);
+    for (const auto& f : info.mapRecordFiles) {
+        const int64_t from = qMax<int64_t>(f.second->fileInfo.nBeginTime, begin);
+        const int64_t to = qMin<int64_t>(end, f.second->fileInfo.nEndTime);
+        if (from >= to)
+            continue;
+        AddRecordRangeFiltered(w, 8, from, to);
+        LockRangeInfo range;
+        range.begin = uint(from);
+        range.end = uint(to);
+        range.strOperator = QString::fromUtf8(m_clientInfo.szUserName);
+        range.strOperatorIP = QString::fromUtf8(m_clientInfo.szLocalIp);
+        range.strReason = QString::fromUtf8(lock.szReason);
+        range.strChannelId = QString::fromUtf8(lock.szChannelId);
+        AddBarLockRange(w, range);
     }
 }
 
@@ -477,10 +481,22 @@ void QTimePlayBackCtrl::OnTagPause()
     if (m_bMultiPlay) {
         for (int i = 0; i < kWnds; ++i)
             if (Wnd(i).nPlayState == 1)
-                m_pGrid->PausePlay(i);
+                PauseWnd(i);
     } else if (Wnd(FocusWnd()).nPlayState == 1) {
-        m_pGrid->PausePlay(FocusWnd());
+        PauseWnd(FocusWnd());
     }
+}
+
+void QTimePlayBackCtrl::PauseWnd(int w)
+{
+    if (w >= 0 && w < kWnds)
+        m_pGrid->PausePlay(w);
+}
+
+void QTimePlayBackCtrl::ResumeWnd(int w)
+{
+    if (w >= 0 && w < kWnds)
+        m_pGrid->ResumePlay(w);
 }
 
 void QTimePlayBackCtrl::OnTagContinuePlay()
@@ -488,9 +504,9 @@ void QTimePlayBackCtrl::OnTagContinuePlay()
     if (m_bMultiPlay) {
         for (int i = 0; i < kWnds; ++i)
             if (Wnd(i).nPlayState == 2)
-                m_pGrid->ResumePlay(i);
+                ResumeWnd(i);
     } else if (Wnd(FocusWnd()).nPlayState == 2) {
-        m_pGrid->ResumePlay(FocusWnd());
+        ResumeWnd(FocusWnd());
     }
     UpdateCtrlBar();
 }
