@@ -345,6 +345,13 @@ private:
     // The first window whose tag slice ends after time, -1 for none.
     int TagSliceWnd(int64_t time) const;
     void ApplyFirstDataState(int w);
+    // Tag and lock results of a search, spread over the windows from w0 on.
+    void ApplyTagQueryResult(const QueryRecTagSet_t& result, int w0);
+    void ApplyLockQueryResult(const QueryRecLockSet_t& result, int w0);
+    // Tag and lock results that came before the record result, applied after it.
+    void ApplyPendingQueryResults();
+    // The download dialog takes window w's record.
+    void SetDownloadWndInfo(int w);
     void DrawLocks(int w);
     // A lock entry drawn over the record files of window w that it covers.
     void DrawRecordLock(const RecordLockInfo& lock, int w);

@@ -350,6 +350,11 @@ void QTimePlayBackCtrl::OnQueryRecordTagNotify(QueryRecTagSetPtr set)
             m_pendingTags.push_back(set);
             return;
         }
+    ApplyTagQueryResult(*set, w0);
+}
+
+void QTimePlayBackCtrl::ApplyTagQueryResult(const QueryRecTagSet_t& result, int w0)
+{
     // A time-slice search spreads one channel over several windows: each tag
     // goes to the window whose slice holds its time, the slices being those
     // the records were clipped into.
@@ -367,11 +372,11 @@ void QTimePlayBackCtrl::OnQueryRecordTagNotify(QueryRecTagSetPtr set)
         PutWnd(w, info);
         ClearBarTagMarks(w);
     };
-    for (size_t m = 0; m < set->lists.size(); ++m) {
+    for (size_t m = 0; m < result.lists.size(); ++m) {
         const int w = ResultWnd(w0, int(m));
         for (int c = slice ? 0 : w; c < (slice ? k : w + 1); ++c)
             clearTags(c);
-        for (const Pavo::RecordTagInfo& tag : set->lists[m].tags) {
+        for (const Pavo::RecordTagInfo& tag : result.lists[m].tags) {
             const int target = slice ? TagSliceWnd(tag.nTime) : w;
             if (target < 0 || !HasRecordAt(target, tag.nTime))
                 continue;
@@ -406,10 +411,15 @@ void QTimePlayBackCtrl::OnQueryRecordLockNotify(QueryRecLockSetPtr set)
             m_pendingLocks.push_back(set);
             return;
         }
-    for (size_t m = 0; m < set->lists.size(); ++m) {
+    ApplyLockQueryResult(*set, w0);
+}
+
+void QTimePlayBackCtrl::ApplyLockQueryResult(const QueryRecLockSet_t& result, int w0)
+{
+    for (size_t m = 0; m < result.lists.size(); ++m) {
         const int w = ResultWnd(w0, int(m));
         m_wndLocks.erase(w);
-        for (const RecordLockInfo& lock : set->lists[m].locks)
+        for (const RecordLockInfo& lock : result.lists[m].locks)
             if (HasRecordInRange(w, TextTime(lock.szBeginTime), TextTime(lock.szEndTime)))
                 m_wndLocks[w].push_back(lock);
         RedrawBar(w);

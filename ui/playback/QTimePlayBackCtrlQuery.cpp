@@ -254,8 +254,20 @@ void QTimePlayBackCtrl::OnQueryInfo()
         }
     }
     UpdateCtrlBar();
-    BaseWndInfo first = Wnd(w0);
-    m_pDownloadDlg->SetWndInfo(&first);
+    SetDownloadWndInfo(w0);
+    ApplyPendingQueryResults();
+}
+
+void QTimePlayBackCtrl::SetDownloadWndInfo(int w)
+{
+    if (w < 0 || w >= kWnds || !m_pDownloadDlg)
+        return;
+    BaseWndInfo info = Wnd(w);
+    m_pDownloadDlg->SetWndInfo(&info);
+}
+
+void QTimePlayBackCtrl::ApplyPendingQueryResults()
+{
     while (!m_pendingTags.empty()) {
         QueryRecTagSetPtr tags = m_pendingTags.front();
         m_pendingTags.pop_front();
