@@ -352,6 +352,8 @@ private:
     void ApplyPendingQueryResults();
     // The download dialog takes window w's record.
     void SetDownloadWndInfo(int w);
+    // The tag entries of window w sent under a request's sequence take the server's id.
+    void ReplaceTagId(int w, int sequence, int tagId);
     void DrawLocks(int w);
     // A lock entry drawn over the record files of window w that it covers.
     void DrawRecordLock(const RecordLockInfo& lock, int w);

@@ -529,17 +529,9 @@ void QTimePlayBackCtrl::OnRecordTagNotify(int result, int operation, int tagId, 
     if (operation == 1) {
         QString text = tr("Fail to tag");
         if (result == 0) {
-            for (int w = 0; w < kWnds; ++w) {
-                BaseWndInfo info = Wnd(w);
-                bool changed = false;
-                for (Pavo::RecordTagInfo& tag : info.vecTagList)
-                    if (tag.nTagId == sequence) {
-                        tag.nTagId = tagId;
-                        changed = true;
-                    }
-                if (changed)
-                    PutWnd(w, info);
-            }
+            for (int w = 0; w < kWnds; ++w)
+                if (!Wnd(w).strChannelId.isEmpty())
+                    ReplaceTagId(w, sequence, tagId);
             text = tr("Succeed to tag");
             if (m_pTagMgr->isVisible()) {
                 m_nTagMgrWnd = FocusWnd();
@@ -566,6 +558,19 @@ void QTimePlayBackCtrl::OnRecordTagNotify(int result, int operation, int tagId, 
     } else if (operation == 2) {
         m_pTagMgr->HandleModifyTag(result, tagId, subject, content);
     }
+}
+
+void QTimePlayBackCtrl::ReplaceTagId(int w, int sequence, int tagId)
+{
+    BaseWndInfo info = Wnd(w);
+    bool changed = false;
+    for (Pavo::RecordTagInfo& tag : info.vecTagList)
+        if (tag.nTagId == sequence) {
+            tag.nTagId = tagId;
+            changed = true;
+        }
+    if (changed)
+        PutWnd(w, info);
 }
 
 void QTimePlayBackCtrl::OpenTagMgrDlg()
