@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -535,6 +537,37 @@ TEST_F(BarTest, SkinFileReplacesTheBuiltInStyle)
     EXPECT_EQ(skinned.GetUi()->stopButton->text(), QStringLiteral("[]"));
 }
 
+// With the console's skin the play button shows pause while playing and play otherwise,
+// whether the record or the operator's click changes it.
+TEST_F(BarTest, SkinnedPlayButtonShowsPlayingAndPausedApart)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("skin/theme/QPlayBackCtrl"));
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TOLVA_SOURCE_DIR") +
+                                "/resources/skin/theme/QPlayBackCtrl/QPlayBackCtrlBar.qss",
+                            dir.filePath("skin/theme/QPlayBackCtrl/QPlayBackCtrlBar.qss")));
+    QPlayBackCtrlBar skinned(&host);
+    QCheckBox* play = skinned.GetUi()->playButton;
+    host.show();
+    QApplication::processEvents();
+    EXPECT_EQ(play->text(), QStringLiteral(">"));
+    BaseWndInfo info;
+    info.nKind = 1;
+    info.nRecordCount = 1;
+    info.nPlayState = 1;
+    ASSERT_EQ(skinned.UpdateByWndInfo(&info, false), 0);
+    EXPECT_EQ(play->text(), QStringLiteral("||"));
+    info.nPlayState = 2;
+    ASSERT_EQ(skinned.UpdateByWndInfo(&info, false), 0);
+    EXPECT_EQ(play->text(), QStringLiteral(">"));
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(play->text(), QStringLiteral("||"));
+    // Drawn apart as well, not only named apart.
+    const QImage playing = play->grab().toImage();
+    info.nPlayState = 2;
+    skinned.UpdateByWndInfo(&info, false);
+    EXPECT_NE(playing, play->grab().toImage());
+}
+
 TEST_F(BarTest, NullRecordAndMissingParent)
 {
     ASSERT_EQ(bar->UpdateByWndInfo(nullptr, false), 0);
@@ -689,6 +722,72 @@ TEST_F(BarTest, PressesOnTheSliders)
     QMouseEvent move(QEvent::MouseMove, QPointF(-5, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     EXPECT_FALSE(bar->eventFilter(slider, &move));
     EXPECT_FALSE(bar->eventFilter(ui->playButton, &move));
+}
+
+// The operator drags the speed knob: the slider follows the pointer and reports each position.
+TEST_F(BarTest, DraggingTheSpeedKnob)
+{
+    // The console's skin, whose knob is narrower than the built-in one.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("skin/theme/QPlayBackCtrl"));
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TOLVA_SOURCE_DIR") +
+                                "/resources/skin/theme/QPlayBackCtrl/QPlayBackCtrlBar.qss",
+                            dir.filePath("skin/theme/QPlayBackCtrl/QPlayBackCtrlBar.qss")));
+    delete bar;
+    bar = new QPlayBackCtrlBar(&host);
+    bar->resize(900, 59);
+    ui = bar->GetUi();
+    BaseWndInfo info;
+    info.nKind = 1;
+    info.nRecordCount = 1;
+    info.nPlayState = 1;
+    info.nSpeed = 1024;
+    ASSERT_EQ(bar->UpdateByWndInfo(&info, false), 0);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QSlider* slider = ui->speedSlider;
+    ASSERT_TRUE(slider->isEnabled());
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.orientation = slider->orientation();
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.sliderPosition = opt.sliderValue = slider->value();
+    opt.subControls = QStyle::SC_None;
+    if (slider->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    // The knob's first and last columns, as the slider's style tells them.
+    const int y = slider->height() / 2;
+    int first = -1, last = -1;
+    for (int x = 0; x < slider->width(); ++x)
+        if (slider->style()->hitTestComplexControl(QStyle::CC_Slider, &opt, QPoint(x, y), slider) ==
+            QStyle::SC_SliderHandle) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    ASSERT_GE(first, 0);
+    QSignalSpy speed(bar, &QPlayBackCtrlBar::sgnSpeedChanged);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent ev(type, at, slider->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(slider, &ev);
+    };
+    // Pressed at either edge of the knob, the knob is caught where it is.
+    for (int gx : {first, last}) {
+        speed.clear();
+        const QPoint grip(gx, y);
+        send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        EXPECT_TRUE(slider->isSliderDown()) << gx;
+        for (int x = grip.x(); x <= slider->width() - 1; x += 4)
+            send(QEvent::MouseMove, QPoint(x, grip.y()), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, QPoint(slider->width() - 1, grip.y()), Qt::NoButton);
+        EXPECT_EQ(slider->value(), 9) << gx;
+        ASSERT_FALSE(speed.isEmpty()) << gx;
+        EXPECT_EQ(speed.last().at(0).toInt(), 9) << gx;
+        EXPECT_EQ(ui->speedLabel->text(), QStringLiteral("16x"));
+        info.nSpeed = 1024;
+        bar->UpdateByWndInfo(&info, false);
+        ASSERT_EQ(slider->value(), 5);
+    }
 }
 
 TEST_F(BarTest, SplitPopupOpensAboveTheButtonAndIsRelayed)

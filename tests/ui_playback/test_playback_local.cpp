@@ -11,6 +11,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -274,6 +276,51 @@ TEST_F(LocalModule, RecordsAndPlayList)
     module->OnPlayBtnClicked();
     EXPECT_EQ(Cell().nPlayState, 0);
     EXPECT_TRUE(bar->backButton->isHidden());
+}
+
+// The operator drags the speed knob of the playing file to the right end.
+TEST_F(LocalModule, DraggingTheSpeedKnob)
+{
+    Give(s_file);
+    module->OnPlayBtnClicked();
+    ASSERT_EQ(Cell().nPlayState, 1);
+    QSlider* speed = bar->speedSlider;
+    ASSERT_TRUE(speed->isEnabled());
+    QStyleOptionSlider opt;
+    opt.initFrom(speed);
+    opt.orientation = Qt::Horizontal;
+    opt.state |= QStyle::State_Horizontal;
+    opt.minimum = speed->minimum();
+    opt.maximum = speed->maximum();
+    opt.sliderPosition = opt.sliderValue = speed->value();
+    const QRect knob = speed->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, speed);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent ev(type, at, speed->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(speed, &ev);
+    };
+    const QPoint grip = knob.center();
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    EXPECT_TRUE(speed->isSliderDown());
+    for (int x = grip.x(); x <= speed->width() - 1; x += 3)
+        send(QEvent::MouseMove, QPoint(x, grip.y()), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(speed->width() - 1, grip.y()), Qt::NoButton);
+    EXPECT_EQ(speed->value(), 9);
+    EXPECT_EQ(Cell().nSpeed, 16384);
+    module->OnStopBtnClicked();
+}
+
+// A download from a device of provider 2 is saved as a standard stream: it plays and heads the list.
+TEST_F(LocalModule, ADownloadOfProviderTwoPlays)
+{
+    QTemporaryDir dir;
+    const QString download = dir.filePath("download.ts");
+    ASSERT_TRUE(QFile::copy(s_file, download));
+    Give(download, 2);
+    module->OnPlayBtnClicked();
+    EXPECT_EQ(Cell().nPlayState, 1);
+    EXPECT_EQ(Cell().strFilePath, download);
+    EXPECT_EQ(module->PlayList()->stringList().value(0), QDir::toNativeSeparators(download));
+    module->OnStopBtnClicked();
 }
 
 TEST_F(LocalModule, DeletedFileStopsPlaybackAndIsReported)

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDesktopWidget>
+#include <QLayout>
+#include <QStandardItemModel>
+#include <QtTest/QTest>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -27,10 +31,13 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/playback/QCutPosMenu.h"
+#include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
 #include "ui/playbackdlg/QDownloadByDlg.h"
 #include "ui/playbackdlg/QRecFilterWnd.h"
+#include "ui/playbackdlg/QTagMgrDlg.h"
+#include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/query/QQueryRecordCtrl.h"
 
 using namespace Wyn;
@@ -733,4 +740,126 @@ TEST(TimeModuleSnapshot, TitleButtonOneSnapsTheFocusWindowThroughTheManager)
     m.Grid()->SetFocusWnd(3); // no channel
     m.SnapFocusWnd();
     EXPECT_EQ(1u, snap.shots.size());
+}
+
+// The bar's button takes the grid into full screen with the bar and the rows on a panel
+// at the bottom edge; the mouse raises the panel, a play window lowers it, Escape ends it.
+TEST_F(TimeModule, FullScreenFloatsTheBarAndTheRowsAndComesBack)
+{
+    QPushButton* button = m.CtrlBar()->GetUi()->fullScreenButton;
+    QWidget* barHome = m.CtrlBar()->parentWidget();
+    EXPECT_EQ(QStringLiteral("FullScreen"), button->toolTip());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(m.Grid()->IsFullScreen());
+    EXPECT_TRUE(m.IsFullScreen());
+    QWidget* panel = m.FloatPanel();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel, m.CtrlBar()->parentWidget());
+    EXPECT_EQ(panel, m.Progress()->parentWidget());
+    EXPECT_EQ(m.CtrlBar(), panel->layout()->itemAt(0)->widget());
+    EXPECT_EQ(m.Progress(), panel->layout()->itemAt(1)->widget());
+    EXPECT_EQ(QStringLiteral("Exit Full Screen"), button->toolTip());
+    const QRect screen = QApplication::desktop()->screenGeometry(panel);
+    EXPECT_EQ(screen.width(), panel->width());
+    EXPECT_EQ(m.CtrlBar()->height() + m.Progress()->height(), panel->height());
+    EXPECT_EQ(screen.height() - 5, panel->y());
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(panel, &enter);
+    EXPECT_EQ(screen.height() - panel->height(), panel->y());
+    emit m.Grid()->sgnVideoWndIn(0);
+    EXPECT_EQ(screen.height() - 5, panel->y());
+    // Leaving the raised panel (into the window it came from) lowers it as well.
+    QApplication::sendEvent(panel, &enter);
+    QCursor::setPos(panel->mapToGlobal(QPoint(10, -100)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(panel, &leave);
+    EXPECT_EQ(screen.height() - 5, panel->y());
+
+    QTest::keyClick(m.Grid()->SmartWnd(), Qt::Key_Escape);
+    EXPECT_FALSE(m.Grid()->IsFullScreen());
+    EXPECT_FALSE(m.IsFullScreen());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(barHome, m.CtrlBar()->parentWidget());
+    EXPECT_EQ(&m, m.Progress()->parentWidget());
+    EXPECT_EQ(QStringLiteral("FullScreen"), button->toolTip());
+    // Back under the grid, and the rows again under the play area.
+    QLayout* inner = barHome->layout();
+    EXPECT_EQ(m.CtrlBar(), inner->itemAt(inner->count() - 1)->widget());
+    EXPECT_EQ(m.Progress(), m.layout()->itemAt(m.layout()->count() - 1)->widget());
+
+    // The grid's own full-screen entry is followed once, and the button ends it again.
+    m.Grid()->SetFullScreen(true);
+    EXPECT_TRUE(m.IsFullScreen());
+    EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(m.Grid()->IsFullScreen());
+    EXPECT_FALSE(panel->isVisible());
+    // Escape outside full screen changes nothing.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    m.OnkeyPress(&escape);
+    EXPECT_FALSE(m.IsFullScreen());
+}
+
+TEST(TimeModuleTags, TheTagManagerOpenedFromTheModuleListsTheWindowsTags)
+{
+    DeviceInfoFake devices;
+    LockPlayback playback;
+    FakeClientInit client;
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.deviceInfo = &devices;
+    c.playback = &playback;
+    c.clientInit = &client;
+    m.SetComponents(c);
+    m.InitCtrl();
+    BaseWndInfo info;
+    m.Grid()->GetWndInfo(0, &info);
+    info.strChannelId = QStringLiteral("1000001$1$0$1");
+    for (int id : {100, 101}) {
+        Pavo::RecordTagInfo tag;
+        tag.nTagId = id;
+        tag.nTime = At(9);
+        qstrncpy(tag.szSubject, "Van", sizeof tag.szSubject);
+        info.vecTagList.push_back(tag);
+    }
+    m.Grid()->SetWndInfo(0, info);
+    m.Grid()->SetFocusWnd(0);
+    m.OpenTagMgrDlg();
+    auto* mgr = m.findChild<QTagMgrDlg*>();
+    ASSERT_NE(nullptr, mgr);
+    EXPECT_TRUE(mgr->isVisible());
+    ASSERT_NE(nullptr, mgr->Model());
+    EXPECT_EQ(2, mgr->Model()->rowCount());
+    EXPECT_EQ(QStringLiteral("Sequence"), mgr->Model()->headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(QStringLiteral("Operation"), mgr->Model()->headerData(7, Qt::Horizontal).toString());
+    // A delete answer takes the row off and tells the module.
+    mgr->HandleDeleteTag(0, 100);
+    EXPECT_EQ(1, mgr->Model()->rowCount());
+    mgr->HandleModifyTag(0, 101, QStringLiteral("Truck"), QStringLiteral("at the gate"));
+    EXPECT_EQ(QStringLiteral("Truck"), mgr->Model()->index(0, 1).data().toString());
+}
+
+TEST_F(TimeModule, ResizeRemembersTheGeometries)
+{
+    m.resize(1300, 760);
+    QApplication::processEvents();
+    EXPECT_EQ(m.Grid()->geometry(), m.GridGeometry());
+    EXPECT_EQ(m.QueryPanel()->geometry(), m.QueryGeometry());
+    EXPECT_FALSE(m.GridGeometry().isEmpty());
+}
+
+TEST_F(TimeModule, ShareRequestsGoOutOnlyWithRecords)
+{
+    std::vector<std::pair<QWidget*, int>> sent;
+    QObject::connect(&m, &QTimePlayBackCtrl::sgnOpenUserNotifyDlg,
+                     [&](QWidget* from, Pavo::ShareVideoInfo*, int count) { sent.emplace_back(from, count); });
+    Pavo::ShareVideoInfo share;
+    emit m.Grid()->sgnOpenShareVideoDlg(&share, 0);
+    emit m.Grid()->sgnOpenShareVideoDlg(nullptr, 1);
+    EXPECT_TRUE(sent.empty());
+    emit m.Grid()->sgnOpenShareVideoDlg(&share, 2);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(&m, sent[0].first);
+    EXPECT_EQ(2, sent[0].second);
 }

@@ -819,4 +819,110 @@ TEST_F(TimePlaybackPage, AChannelWithoutThePlaybackRightIsNotPlayed)
     EXPECT_FALSE(WaitLog(QStringLiteral("cameraId[1000001$1$0$2]"), 100)) << "no stream asked for";
 }
 
+// The bar's full-screen button: the grid covers the screen, the bar and the rows float below
+// it with a strip on screen, come up under the mouse and go down in a window; the button
+// on the panel brings everything back.
+TEST_F(TimePlaybackPage, FullScreenFloatsTheBarAndComesBack)
+{
+    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(1, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(Sync());
+    const QRgb kBlack = qRgb(0, 0, 0), kBar = qRgb(0x1e, 0x24, 0x2e);
+    // The menu column and the query panel, the strip at the bottom edge, the bar's place when up.
+    const QRect menu(10, 10, 130, 400), panel(1300, 100, 250, 300), strip(0, 896, 1600, 3), up(10, 730, 700, 20);
+    auto all = [](const QRect& r) { return ((r.width() + 1) / 2) * ((r.height() + 1) / 2); };
+    QImage img = Shot(QStringLiteral("playback_window.png"));
+    ASSERT_LT(Near(img, menu, kBlack, 20), all(menu) / 2);
+    ASSERT_LT(Near(img, panel, kBlack, 20), all(panel) / 2);
+
+    QRect button = Locate(QStringLiteral("button"), QStringLiteral("fullScreenButton"));
+    ASSERT_FALSE(button.isNull());
+    ASSERT_TRUE(Click(button.center().x(), button.center().y()));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "700", "300"}));
+    QElapsedTimer shown;
+    shown.start();
+    do {
+        QThread::msleep(300);
+        img = Shot(QStringLiteral("playback_fullscreen.png"));
+    } while (Near(img, menu, kBlack, 20) < all(menu) && shown.elapsed() < 10000);
+    EXPECT_EQ(all(menu), Near(img, menu, kBlack, 20)) << "the grid covers the menu";
+    EXPECT_EQ(all(panel), Near(img, panel, kBlack, 20)) << "the grid covers the query panel";
+    EXPECT_EQ(all(strip), Near(img, strip, kBar, 20)) << "five pixels of the panel show";
+    EXPECT_EQ(all(up), Near(img, up, kBlack, 20)) << "the bar is down";
+
+    // The mouse on the strip raises the panel; a play window lowers it again.
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "700", "898"}));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "702", "897"}));
+    shown.restart();
+    do {
+        QThread::msleep(300);
+        img = Shot(QStringLiteral("playback_fullscreen_bar.png"));
+    } while (Near(img, up, kBar, 20) < all(up) / 2 && shown.elapsed() < 10000);
+    EXPECT_GT(Near(img, up, kBar, 20), all(up) / 2) << "the bar is up";
+    button = Locate(QStringLiteral("button"), QStringLiteral("fullScreenButton"));
+    EXPECT_GT(button.top(), 900 - 190) << "the button rides on the panel";
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "700", "300"}));
+    shown.restart();
+    do {
+        QThread::msleep(300);
+        img = Shot(QStringLiteral("playback_fullscreen_down.png"));
+    } while (Near(img, up, kBlack, 20) < all(up) && shown.elapsed() < 10000);
+    EXPECT_EQ(all(up), Near(img, up, kBlack, 20)) << "the bar went down";
+
+    // Up again, the button ends full screen: the menu and the panel are back.
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "700", "898"}));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "702", "897"}));
+    shown.restart();
+    do {
+        QThread::msleep(300);
+        button = Locate(QStringLiteral("button"), QStringLiteral("fullScreenButton"));
+    } while (button.top() > 900 - 10 && shown.elapsed() < 10000);
+    ASSERT_LT(button.top(), 900 - 10);
+    ASSERT_TRUE(Click(button.center().x(), button.center().y()));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "700", "300"}));
+    shown.restart();
+    do {
+        QThread::msleep(300);
+        img = Shot(QStringLiteral("playback_fullscreen_left.png"));
+    } while (Near(img, menu, kBlack, 20) > all(menu) / 2 && shown.elapsed() < 10000);
+    EXPECT_LT(Near(img, menu, kBlack, 20), all(menu) / 2);
+    EXPECT_LT(Near(img, panel, kBlack, 20), all(panel) / 2);
+    const QRect home = Locate(QStringLiteral("button"), QStringLiteral("fullScreenButton"));
+    EXPECT_LT(home.top(), 784) << "the bar is back above the rows";
+}
+
+// The operator drags the speed knob of a playing window: from 1/16x (the short recording
+// lasts) a third of the way along; the knob stays there while the window plays on.
+TEST_F(TimePlaybackPage, DraggingTheSpeedKnobOfAPlayingWindow)
+{
+    SearchAndPlayNoon();
+    if (HasFatalFailure())
+        return;
+    const QRect slider = Locate(QStringLiteral("button"), QStringLiteral("speedSlider"));
+    ASSERT_FALSE(slider.isNull());
+    ASSERT_TRUE(Click(slider.left() + 3, slider.center().y()));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Home"}));
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+    ASSERT_TRUE(Sync());
+    const QRgb kKnob = qRgb(0xd8, 0xdd, 0xe6);
+    const QRect start(slider.left(), slider.top(), 8, slider.height());
+    const QRect third(slider.left() + slider.width() * 3 / 8 - 6, slider.top(), 12, slider.height());
+    QImage img = Shot(QStringLiteral("playback_knob_before.png"));
+    ASSERT_GT(Near(img, start, kKnob, 40), 0) << "the knob at 1/16x";
+    const int y = slider.center().y();
+    QStringList drag{"mousemove", QString::number(slider.left() + 4), QString::number(y), "mousedown", "1"};
+    for (int x = slider.left() + 6; x <= slider.left() + slider.width() * 3 / 8; x += 3)
+        drag << "mousemove" << QString::number(x) << QString::number(y);
+    drag << "mouseup" << "1" << "mousemove" << "400" << "60";
+    ASSERT_TRUE(Run(QStringLiteral("xdotool"), drag));
+    // The module's next tick pushes the window's record back into the bar: the knob stays.
+    QThread::msleep(1500);
+    img = Shot(QStringLiteral("playback_knob_after.png"));
+    EXPECT_GT(Near(img, third, kKnob, 40), 0) << "the knob went along";
+    EXPECT_EQ(0, Near(img, start, kKnob, 40)) << "the knob left the start";
+    EXPECT_GT(Near(img, left, kLime, 90), 50) << "window 1 plays on";
+}
+
 } // namespace

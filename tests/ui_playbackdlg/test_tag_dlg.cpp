@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <memory>
 
@@ -107,6 +108,21 @@ TEST_F(TagDlgTest, FormAsDrawn)
     EXPECT_EQ("modify tag", m->labelvideodownload->text());
     m->show();
     EXPECT_FALSE(m->continueTagChkBox->isVisible());
+}
+
+// The English console's translations, as the console loads them, name the form's fields.
+TEST_F(TagDlgTest, EnglishConsoleShowsEnglishLabels)
+{
+    QTranslator en;
+    ASSERT_TRUE(en.load(qEnvironmentVariable("TOLVA_BIN_DIR") + "/Language/Language_en/UiPlaybackDlg_en.qm"));
+    QCoreApplication::installTranslator(&en);
+    auto d = Make(QTagDlg::MODE_ADD);
+    QCoreApplication::removeTranslator(&en);
+    EXPECT_EQ("Name", d->nameLabel->text());
+    EXPECT_EQ("Content", d->contentLabel->text());
+    EXPECT_EQ("Continuous tagging", d->continueTagChkBox->text());
+    EXPECT_EQ("OK", d->okBtn->text());
+    EXPECT_EQ("Cancel", d->cancelBtn->text());
 }
 
 TEST_F(TagDlgTest, NamesAndContentsGiveTheirMessageOrPass)

@@ -10,6 +10,10 @@
 
 class QPainter;
 
+namespace Pavo {
+struct ShareVideoInfo;
+}
+
 namespace Wyn {
 
 class IDeviceInfoComponent;
@@ -124,6 +128,8 @@ signals:
     void sgnPlaybackMatrix(int wnd);
     // The TV-wall playback of the player port ended: result -1 (the decoder went away).
     void sgnNotifyMatrixRet(int port, int result);
+    // Recordings to share with other users (the owner passes them on).
+    void sgnOpenShareVideoDlg(Pavo::ShareVideoInfo* info, int count);
 
 protected:
     void OnWndBtnClicked(int button) override;

@@ -367,8 +367,9 @@ int QLocalPlayBackCtrl::OpenCell(const QString& path, int provider)
 {
     if (path.isEmpty())
         return -1;
-    if (provider == kHavProvider) {
-        // Files of provider 2 need that vendor's player, which this system does not have.
+    if (provider == kHavProvider && path.endsWith(QLatin1String(".hav"), Qt::CaseInsensitive)) {
+        // That vendor's own file format needs its player, which this system does not have;
+        // its recordings saved as standard streams (a download's ".ts") play as any other.
         QBX_ERROR("QLocalPlayBackCtrl", "no player for provider %d: %s not opened", provider, qPrintable(path));
         return -1;
     }

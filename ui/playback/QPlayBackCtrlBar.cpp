@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpacerItem>
+#include <QStyle>
 
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/LocalPlayWndInfo.h"
@@ -233,6 +234,11 @@ QPlayBackCtrlBar::QPlayBackCtrlBar(QWidget* parent) : QWidget(parent), m_pUi(new
     connect(ui.btnDownload, &QPushButton::clicked, this, &QPlayBackCtrlBar::sgnShowDownloadByDlg);
     connect(ui.syncButton, &QCheckBox::clicked, this, &QPlayBackCtrlBar::OnBnClickedSync);
     connect(ui.playButton, &QCheckBox::clicked, this, &QPlayBackCtrlBar::OnBnClickedPlay);
+    // The skin draws playing and paused apart by the check mark: its rules are matched again.
+    connect(ui.playButton, &QCheckBox::toggled, this, [button = ui.playButton] {
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    });
     connect(ui.stopButton, &QPushButton::clicked, this, &QPlayBackCtrlBar::OnBnClickedStop);
     connect(ui.oneAheadButton, &QPushButton::clicked, this, &QPlayBackCtrlBar::OnBnClickedOneFrameAhead);
     connect(ui.backButton, &QCheckBox::clicked, this, &QPlayBackCtrlBar::sgnBackBtnClicked);

@@ -14,6 +14,7 @@
 #include "components/Download/IDownloadComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QCustomSplitDlg.h"
 #include "ui/VideoWnd/QDownloadListener.h"
@@ -100,6 +101,8 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(parent)
     m_pPlayTimer = new QTimer(this);
     m_pPlayTimer->setInterval(1000);
     connect(m_pPlayTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::OnTimeOut);
+    connect(this, &QTimePlayBackCtrl::sgnLockCurRecord, this, &QTimePlayBackCtrl::OnLockCurrentRecord,
+            Qt::DirectConnection);
     connect(this, &QTimePlayBackCtrl::sgnWndDivisionChanged, m_pQueryPanel, &QQueryRecordCtrl::OnGetCurWndDivision);
     connect(m_pQueryPanel, &QQueryRecordCtrl::SgnClearPlayBackInfo, this, &QTimePlayBackCtrl::OnClearPlayBackInfo);
     connect(m_pQueryPanel, &QQueryRecordCtrl::SgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAllVideo);
@@ -114,8 +117,14 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(parent)
     m_pPreview = new QSmartWnd(this);
     m_pPreview->SetSplitNum(1);
     m_pPreview->hide();
-    m_pCutMenu = new QCutPosMenu(this);
-    connect(m_pCutMenu, &QMenu::triggered, this, &QTimePlayBackCtrl::OnCutPosMenuClick);
+    CreateCutPosMenu();
+    m_pFloatPanel = new QWidget(m_pGrid);
+    m_pFloatPanel->setObjectName(QStringLiteral("floatPanel"));
+    m_pFloatPanel->installEventFilter(this);
+    auto* panelLayout = new QVBoxLayout(m_pFloatPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    m_pFloatPanel->hide();
     m_pLockTimer = new QTimer(this);
     m_pLockTimer->setInterval(1000);
     connect(m_pLockTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::OnLockRecTimeOut);
@@ -131,6 +140,14 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(parent)
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QPlayBackCtrl/") + objectName() + QStringLiteral(".qss"),
                                   sheet))
         setStyleSheet(sheet);
+}
+
+void QTimePlayBackCtrl::CreateCutPosMenu()
+{
+    if (m_pCutMenu)
+        return;
+    m_pCutMenu = new QCutPosMenu(this);
+    connect(m_pCutMenu, &QMenu::triggered, this, &QTimePlayBackCtrl::OnCutPosMenuClick);
 }
 
 QTimePlayBackCtrl::~QTimePlayBackCtrl()
@@ -187,6 +204,9 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
     connect(m_pGrid, &QTimePlayBackWnd::sgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAllVideo);
     connect(m_pGrid, &QTimePlayBackWnd::sgnPlaybackMatrix, this, &QTimePlayBackCtrl::OnPlaybackMatrix);
     connect(m_pGrid, &QTimePlayBackWnd::sgnNotifyMatrixRet, this, &QTimePlayBackCtrl::OnPlaybackMatrixResult);
+    connect(m_pGrid, &QBasePlayWnd::sgnVideoWndIn, this, &QTimePlayBackCtrl::OnVideoWndIn);
+    connect(m_pGrid, &QTimePlayBackWnd::sgnOpenShareVideoDlg, this, &QTimePlayBackCtrl::OnOpenShareVideoDlg);
+    connect(m_pGrid, &QBasePlayWnd::sgnChangeVideoScreen, this, &QTimePlayBackCtrl::OnFullScreenBtnClicked);
     connect(m_pGrid, &QTimePlayBackWnd::sgnDownloadRequest, this, [this](int w) {
         m_pGrid->SetFocusWnd(w);
         OnBarShowDownloadByDlg();
@@ -195,22 +215,13 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
     m_pRClick = new QPBRClickAction(m_pGrid, this);
     m_pRClick->SetPicturePath(m_strRecordDir);
     m_pGrid->OnSWRClick(true, m_pRClick);
-    connect(m_pPlayBackCtrlBar, &QPlayBackCtrlBar::sgnCustomSplitClicked, this, [this] {
-        if (m_pCustomSplit)
-            m_pCustomSplit->exec();
-    });
+    connect(m_pPlayBackCtrlBar, &QPlayBackCtrlBar::sgnCustomSplitClicked, this,
+            &QTimePlayBackCtrl::OnCustomSplitClicked);
     m_pCustomSplit = new QCustomSplitDlg(QWndSplitTable::CustomSplits(), this, kWnds);
     m_pCustomSplit->hide();
-    connect(m_pCustomSplit, &QCustomSplitDlg::sgnOnCustomSplit, this, [this](int id) {
-        const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(id);
-        if (!layout)
-            return;
-        m_pGrid->SetCustomSplitFlag(true);
-        m_pGrid->SetCustomSplit(layout);
-        m_pQueryPanel->SetQueryStartWnd(0);
-        m_pProgress->SelectRow(0);
-        emit sgnWndDivisionChanged(layout->count);
-    });
+    connect(m_pCustomSplit, &QCustomSplitDlg::sgnOnCustomSplit, this, &QTimePlayBackCtrl::OnCustomSplitChanged);
+    if (!m_pTagMgr->Model())
+        m_pTagMgr->CreateChildren();
     m_pTagMgr->SetComponents(m_c.playback, m_c.deviceInfo, m_c.clientInit);
 
     QPlayBackCtrlBar* bar = m_pPlayBackCtrlBar;
@@ -224,6 +235,7 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
     connect(bar, &QPlayBackCtrlBar::sgnSpeedChanged, this, &QTimePlayBackCtrl::OnSpeedChanged);
     connect(bar, &QPlayBackCtrlBar::sgnSplitChanged, this, &QTimePlayBackCtrl::OnSplitChanged);
     connect(bar, &QPlayBackCtrlBar::sgnVolumeChanged, this, &QTimePlayBackCtrl::OnVolumeChanged);
+    connect(bar, &QPlayBackCtrlBar::sgnFullScreenBtnClicked, this, &QTimePlayBackCtrl::OnFullScreenBtnClicked);
     connect(bar, &QPlayBackCtrlBar::sgnScaleCurSelChanged, this, &QTimePlayBackCtrl::OnScaleCurSelChanged);
     connect(bar, &QPlayBackCtrlBar::sgnClickRecordList, this, &QTimePlayBackCtrl::OnClickRecordList);
     connect(bar, &QPlayBackCtrlBar::sgnShowDownloadByDlg, this, &QTimePlayBackCtrl::OnBarShowDownloadByDlg);
@@ -244,9 +256,9 @@ int QTimePlayBackCtrl::CreateChildren(int, int)
     connect(p, &QPlaybackProgressModule::HideRealTimePlayBack, this, &QTimePlayBackCtrl::OnHideRealTimePlayBack);
     connect(p, &QPlaybackProgressModule::sgnProgressBarRightClicked, this,
             &QTimePlayBackCtrl::OnRightClickedProgressBar);
-    auto activate = [this] { m_pGrid->activateWindow(); };
-    connect(m_pDownloadDlg, &QDownloadByDlg::sgnDlgClose, this, activate, Qt::QueuedConnection);
-    connect(m_pTagMgr, &QTagMgrDlg::sgnDlgClose, this, activate, Qt::QueuedConnection);
+    connect(m_pDownloadDlg, &QDownloadByDlg::sgnDlgClose, this, &QTimePlayBackCtrl::OnSubDlgClose,
+            Qt::QueuedConnection);
+    connect(m_pTagMgr, &QTagMgrDlg::sgnDlgClose, this, &QTimePlayBackCtrl::OnSubDlgClose, Qt::QueuedConnection);
 
     if (m_c.playback && m_c.render && m_pPlaybackBridge && m_c.oprLog && m_c.deviceInfo) {
         m_pGrid->Init(m_c.playback, m_c.render, m_c.oprLog, m_c.deviceInfo, m_c.tvWall);
@@ -446,6 +458,29 @@ void QTimePlayBackCtrl::SetSplitForCount(int n)
     emit sgnWndDivisionChanged(split);
 }
 
+void QTimePlayBackCtrl::OnCustomSplitClicked()
+{
+    if (m_pCustomSplit)
+        m_pCustomSplit->exec();
+}
+
+void QTimePlayBackCtrl::OnCustomSplitChanged(int id)
+{
+    const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(id);
+    if (!layout)
+        return;
+    m_pGrid->SetCustomSplitFlag(true);
+    m_pGrid->SetCustomSplit(layout);
+    m_pQueryPanel->SetQueryStartWnd(0);
+    m_pProgress->SelectRow(0);
+    emit sgnWndDivisionChanged(layout->count);
+}
+
+void QTimePlayBackCtrl::OnSubDlgClose()
+{
+    m_pGrid->activateWindow();
+}
+
 void QTimePlayBackCtrl::OnScaleCurSelChanged(int value)
 {
     m_pGrid->SetAllCellsStyle(value);
@@ -491,7 +526,12 @@ void QTimePlayBackCtrl::OnWndClick(int w, int, int)
     m_pProgress->SelectRow(w);
     m_pQueryPanel->SetQueryStartWnd(w);
     UpdateCtrlBar();
-    const BaseWndInfo info = Wnd(w);
+    LocateFocusChannel();
+}
+
+void QTimePlayBackCtrl::LocateFocusChannel()
+{
+    const BaseWndInfo info = Wnd(FocusWnd());
     if (!info.strChannelId.isEmpty())
         m_pQueryPanel->LocateChannel(info.strChannelId.toUtf8().constData());
 }
@@ -551,12 +591,6 @@ void QTimePlayBackCtrl::ShowNotifyDlg(const QString& text)
     QBX_INFO(kLog, "notice: %s", text.toUtf8().constData());
     m_pNotifyDlg->ShowNotify(text);
     m_pNotifyDlg->show();
-}
-
-void QTimePlayBackCtrl::OnkeyPress(QKeyEvent* event)
-{
-    if (event && event->key() == Qt::Key_Escape && m_pGrid->IsFullScreen())
-        m_pGrid->SetFullScreen(false);
 }
 
 void QTimePlayBackCtrl::hideEvent(QHideEvent* event)

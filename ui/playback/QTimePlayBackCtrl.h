@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QMap>
 #include <QPointer>
+#include <QRect>
 #include <deque>
 #include <map>
 #include <memory>
@@ -32,7 +33,8 @@ class QKeyEvent;
 
 namespace Pavo {
 class IPavoEntity;
-}
+struct ShareVideoInfo;
+} // namespace Pavo
 
 namespace Wyn {
 
@@ -53,6 +55,7 @@ class QNotifyDlg;
 class QPBRClickAction;
 class QPlayBackListener;
 class QPlaybackProgressModule;
+struct LockRangeInfo;
 class QQueryRecordCtrl;
 class QRecFilterWnd;
 class QSmartWnd;
@@ -161,6 +164,8 @@ public:
     bool HasRecordInRange(int w, int64_t begin, int64_t end);
     int PlayWndFromTime(int w, int64_t t);
     void StartWndPlay(int w, bool sync, int64_t begin, int64_t end, bool reverse);
+    void PauseWnd(int w);
+    void ResumeWnd(int w);
     // A snapshot of the focus window through the snapshot manager.
     void SnapFocusWnd() override;
     // The grid's start of window w, refused with "No right to playback" without the right.
@@ -178,7 +183,7 @@ public:
     int SetLockEnd(int w, int64_t t);
     // Asks for the reason in the lock dialog, then locks: the request's
     // sequence, 0 when cancelled, -1 or -2 on failure.
-    int OnLockCurrentRecord(int w, int64_t begin, int64_t end);
+    int OnLockCurrentRecord(int w, QNoDstDateTime& begin, QNoDstDateTime& end);
     // Sends a lock of [begin, end] of a centre window: the request's sequence, or -1.
     int LockRecord(int w, int64_t begin, int64_t end, const QString& reason);
     int HandleUploadLog(const char* channelId, const char* description);
@@ -206,11 +211,22 @@ public:
     bool TypeFlag(int w, int index) const { return m_wndFlags[w][index]; }
     const ClientInfo& Client() const { return m_clientInfo; }
     QColor ProgressColor() const { return m_progressColor; }
+    // The panel that carries the bar and the rows over the full-screen grid.
+    QWidget* FloatPanel() const { return m_pFloatPanel; }
+    bool IsFullScreen() const { return m_bFullScreen; }
+    // Geometries of the grid and the query panel at the last resize.
+    QRect GridGeometry() const { return m_gridGeometry; }
+    QRect QueryGeometry() const { return m_queryGeometry; }
+    // Grid into full screen with the bar and the rows floating at the bottom
+    // edge, or back into the module.
+    void ToggleFullScreen();
 
 signals:
     void sgnQueryInfoNotify();
     void sgnWndDivisionChanged(int n);
     void sgnShowNotifyDlg(QString text);
+    void sgnLockCurRecord(int w, QNoDstDateTime& begin, QNoDstDateTime& end);
+    void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
 
 public slots:
     void OnPlayBtnClicked();
@@ -223,6 +239,14 @@ public slots:
     void OnSpeedChanged(int pos);
     void OnVolumeChanged(int level);
     void OnSplitChanged(int n);
+    void OnFullScreenBtnClicked();
+    void OnCustomSplitClicked();
+    void OnCustomSplitChanged(int id);
+    // Keyboard focus back to the video when a dialog of the module closes.
+    void OnSubDlgClose();
+    void OnVideoWndIn(int w);
+    void OnOpenShareVideoDlg(Pavo::ShareVideoInfo* info, int count);
+    void OnShowNotifyDlg(bool) {}
     void OnScaleCurSelChanged(int value);
     void OnClickRecordList();
     void OnBarShowDownloadByDlg();
@@ -248,6 +272,8 @@ public slots:
     void OnShowRealTimePlayBack(uint time, int row, int x, int y);
     void OnHideRealTimePlayBack();
     void OnCutPosMenuClick(QAction* action);
+    // Forgets the lock range's two ends.
+    void InitCutLockTime();
 
     void OnTimeOut();
     void OnLockRecTimeOut();
@@ -270,6 +296,9 @@ protected:
     int DoLayout() override;
     int ConnectListeners() override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The two ends of a cut or a lock picked on row w: false (with a notice)
@@ -285,8 +314,23 @@ private:
     void PutWnd(int w, const BaseWndInfo& info);
     int FocusWnd() const;
     void UpdateCtrlBar();
+    // The query panel's tree shows the focus window's channel.
+    void LocateFocusChannel();
+    // Row operations of the progress module for window w.
+    bool HasRow(int w) const;
+    void SetProgressCurTime(const QNoDstDateTime& t);
+    void SetBarPlayTime(int w, const QNoDstDateTime& t);
+    void ClearBarRecords(int w);
+    void AddBarTagMark(int w, int tagId, const Pavo::RecordTagInfo* tag);
+    void RemoveBarTagMark(int w, int tagId);
+    void ClearBarTagMarks(int w);
+    void AddBarLockRange(int w, const LockRangeInfo& lock);
+    void ClearBarLockRanges(int w);
+    void SetBarCutRange(int w, const QNoDstDateTime& begin, const QNoDstDateTime& end);
     void UpdateWndButtons(const BaseWndInfo* info);
     void InitProgressModule();
+    // The rows' right-click menu, made once.
+    void CreateCutPosMenu();
     void SetRowWindowText(int w);
     void SetBarChannelText(int w, const QString& channelId);
     void AddRecordRangeFiltered(int w, int type, int64_t begin, int64_t end);
@@ -301,7 +345,22 @@ private:
     // The first window whose tag slice ends after time, -1 for none.
     int TagSliceWnd(int64_t time) const;
     void ApplyFirstDataState(int w);
+    // Tag and lock results of a search, spread over the windows from w0 on.
+    void ApplyTagQueryResult(const QueryRecTagSet_t& result, int w0);
+    void ApplyLockQueryResult(const QueryRecLockSet_t& result, int w0);
+    // Tag and lock results that came before the record result, applied after it.
+    void ApplyPendingQueryResults();
+    // The download dialog takes window w's record.
+    void SetDownloadWndInfo(int w);
+    // The tag entries of window w sent under a request's sequence take the server's id.
+    void ReplaceTagId(int w, int sequence, int tagId);
     void DrawLocks(int w);
+    // A lock entry drawn over the record files of window w that it covers.
+    void DrawRecordLock(const RecordLockInfo& lock, int w);
+    // Every window stopped and its row reset (the central server went away).
+    void CloseAllWndsForUnInit();
+    // Windows whose channel lost the playback right stop with "No right to playback".
+    void CloseWndsWithoutRight();
     // Windows whose channel left the organisation are handled as removed.
     void CheckWndChannels();
     void StopDeviceDownloads(const QString& id);
@@ -321,6 +380,10 @@ private:
     QCutPosMenu* m_pCutMenu = nullptr;
     QPBRClickAction* m_pRClick = nullptr;
     QSmartWnd* m_pPreview = nullptr;
+    QWidget* m_pFloatPanel = nullptr;
+    bool m_bFullScreen = false;
+    bool m_bSwitchingScreen = false;
+    QRect m_gridGeometry, m_queryGeometry;
     QPlayBackListener* m_pPlaybackBridge = nullptr;
     QDownloadListener* m_pDownloadBridge = nullptr;
     QPointer<QUDSChnlSelTreeWnd> m_pPicker;

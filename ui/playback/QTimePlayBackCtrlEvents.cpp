@@ -70,12 +70,7 @@ int QTimePlayBackCtrl::OnCmsDisconnected()
     QBX_INFO(kLog, "central server lost: windows stopped, module disabled");
     if (m_pPicker)
         m_pPicker->OnCMSDisconnect();
-    for (int i = 0; i < kWnds; ++i) {
-        m_pGrid->StopSinglePlay(i);
-        ResetBar(i);
-    }
-    CheckPlayingState();
-    UpdateCtrlBar();
+    CloseAllWndsForUnInit();
     if (m_c.download)
         m_c.download->StopAllDownloads();
     m_pQueryPanel->ClearRecordDates();
@@ -85,6 +80,16 @@ int QTimePlayBackCtrl::OnCmsDisconnected()
     m_pPlayBackCtrlBar->UpdateByWndInfo(nullptr, false);
     SetModuleEnabled(false);
     return 0;
+}
+
+void QTimePlayBackCtrl::CloseAllWndsForUnInit()
+{
+    for (int i = 0; i < kWnds; ++i) {
+        m_pGrid->StopSinglePlay(i);
+        ResetBar(i);
+    }
+    CheckPlayingState();
+    UpdateCtrlBar();
 }
 
 int QTimePlayBackCtrl::OnLoginComplete()
@@ -107,7 +112,7 @@ void QTimePlayBackCtrl::SetModuleEnabled(bool on)
     m_pFilterWnd->hide();
 }
 
-int QTimePlayBackCtrl::OnGrantChange()
+void QTimePlayBackCtrl::CloseWndsWithoutRight()
 {
     for (int i = 0; i < kWnds; ++i) {
         const BaseWndInfo info = Wnd(i);
@@ -118,6 +123,11 @@ int QTimePlayBackCtrl::OnGrantChange()
         m_pGrid->StopSinglePlay(i, true);
         ResetBar(i);
     }
+}
+
+int QTimePlayBackCtrl::OnGrantChange()
+{
+    CloseWndsWithoutRight();
     m_pQueryPanel->ClearRecordDates();
     if (m_c.download && m_c.deviceInfo) {
         std::vector<int> stop;
@@ -165,9 +175,9 @@ int QTimePlayBackCtrl::HandleDeviceRemoved(const QString& id)
         m_pGrid->SetWndText(w, channelMode ? tr("Chnl has been removed") : tr("Device has been removed"));
         QBX_INFO(kLog, "%s %s removed: window %d stopped", channelMode ? "channel" : "device", id.toUtf8().constData(),
                  w);
-        m_pProgress->SetPlayTime(w, QNoDstDateTime::fromTime_t(0));
-        m_pProgress->ClearRecordRanges(w);
-        m_pProgress->ClearTagMarks(w);
+        SetBarPlayTime(w, QNoDstDateTime::fromTime_t(0));
+        ClearBarRecords(w);
+        ClearBarTagMarks(w);
         m_pProgress->RefreshRow(w);
         info = Wnd(w);
         info.Reset();

@@ -54,6 +54,11 @@ void QTimePlayBackCtrl::ResetCutPos()
     m_bCutStart = m_bCutStop = false;
 }
 
+void QTimePlayBackCtrl::InitCutLockTime()
+{
+    m_bLockBegin = m_bLockEnd = false;
+}
+
 void QTimePlayBackCtrl::OnRightClickedProgressBar(int w, int64_t t)
 {
     if (w < 0 || w >= kWnds)
@@ -65,7 +70,7 @@ void QTimePlayBackCtrl::OnRightClickedProgressBar(int w, int64_t t)
     if (w != m_nCutWnd) {
         ResetBar(m_nCutWnd);
         ResetCutPos();
-        m_bLockBegin = m_bLockEnd = false;
+        InitCutLockTime();
         m_nCutWnd = w;
         m_nSelectedTime = 0;
     }
@@ -100,8 +105,7 @@ bool QTimePlayBackCtrl::PickRangeBegin(int w, int64_t t, int64_t* begin, bool* h
     }
     *begin = t;
     *hasBegin = true;
-    m_pProgress->SetCutRange(w, QNoDstDateTime::fromTime_t(uint(t)),
-                             QNoDstDateTime::fromTime_t(hasEnd ? uint(end) : 0));
+    SetBarCutRange(w, QNoDstDateTime::fromTime_t(uint(t)), QNoDstDateTime::fromTime_t(hasEnd ? uint(end) : 0));
     return true;
 }
 
@@ -141,7 +145,7 @@ int QTimePlayBackCtrl::SetCutStop(int w, int64_t t)
              begin.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8().constData(),
              end.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8().constData());
     ResetCutPos();
-    m_pProgress->SetCutRange(w, QNoDstDateTime::fromTime_t(0), QNoDstDateTime::fromTime_t(0));
+    SetBarCutRange(w, QNoDstDateTime::fromTime_t(0), QNoDstDateTime::fromTime_t(0));
     return 0;
 }
 
@@ -154,14 +158,17 @@ int QTimePlayBackCtrl::SetLockEnd(int w, int64_t t)
 {
     if (!PickRangeEnd(w, t, m_nLockBegin, m_bLockBegin, &m_nLockEnd, &m_bLockEnd))
         return -1;
-    const int64_t begin = m_nLockBegin, end = m_nLockEnd;
-    m_bLockBegin = m_bLockEnd = false;
-    m_pProgress->SetCutRange(w, QNoDstDateTime::fromTime_t(0), QNoDstDateTime::fromTime_t(0));
-    return OnLockCurrentRecord(w, begin, end);
+    QNoDstDateTime begin = QNoDstDateTime::fromTime_t(uint(m_nLockBegin));
+    QNoDstDateTime end = QNoDstDateTime::fromTime_t(uint(m_nLockEnd));
+    emit sgnLockCurRecord(w, begin, end);
+    InitCutLockTime();
+    SetBarCutRange(w, QNoDstDateTime::fromTime_t(0), QNoDstDateTime::fromTime_t(0));
+    return 0;
 }
 
-int QTimePlayBackCtrl::OnLockCurrentRecord(int w, int64_t begin, int64_t end)
+int QTimePlayBackCtrl::OnLockCurrentRecord(int w, QNoDstDateTime& beginTime, QNoDstDateTime& endTime)
 {
+    const int64_t begin = beginTime.toTime_t(), end = endTime.toTime_t();
     if (w < 0 || w >= kWnds || !m_c.playback || !m_c.render || !m_c.clientInit)
         return -1;
     m_c.clientInit->GetClientInfo(&m_clientInfo);
@@ -300,24 +307,28 @@ void QTimePlayBackCtrl::DrawLocks(int w)
     auto it = m_wndLocks.find(w);
     if (it == m_wndLocks.end())
         return;
+    for (const RecordLockInfo& lock : it->second)
+        DrawRecordLock(lock, w);
+}
+
+void QTimePlayBackCtrl::DrawRecordLock(const RecordLockInfo& lock, int w)
+{
     const BaseWndInfo info = Wnd(w);
-    for (const RecordLockInfo& lock : it->second) {
-        const int64_t begin = TextTime(lock.szBeginTime), end = TextTime(lock.szEndTime);
-        for (const auto& f : info.mapRecordFiles) {
-            const int64_t from = qMax<int64_t>(f.second->fileInfo.nBeginTime, begin);
-            const int64_t to = qMin<int64_t>(end, f.second->fileInfo.nEndTime);
-            if (from >= to)
-                continue;
-            AddRecordRangeFiltered(w, 8, from, to);
-            LockRangeInfo range;
-            range.begin = uint(from);
-            range.end = uint(to);
-            range.strOperator = QString::fromUtf8(m_clientInfo.szUserName);
-            range.strOperatorIP = QString::fromUtf8(m_clientInfo.szLocalIp);
-            range.strReason = QString::fromUtf8(lock.szReason);
-            range.strChannelId = QString::fromUtf8(lock.szChannelId);
-            m_pProgress->AddLockRange(w, range);
-        }
+    const int64_t begin = TextTime(lock.szBeginTime), end = TextTime(lock.szEndTime);
+    for (const auto& f : info.mapRecordFiles) {
+        const int64_t from = qMax<int64_t>(f.second->fileInfo.nBeginTime, begin);
+        const int64_t to = qMin<int64_t>(end, f.second->fileInfo.nEndTime);
+        if (from >= to)
+            continue;
+        AddRecordRangeFiltered(w, 8, from, to);
+        LockRangeInfo range;
+        range.begin = uint(from);
+        range.end = uint(to);
+        range.strOperator = QString::fromUtf8(m_clientInfo.szUserName);
+        range.strOperatorIP = QString::fromUtf8(m_clientInfo.szLocalIp);
+        range.strReason = QString::fromUtf8(lock.szReason);
+        range.strChannelId = QString::fromUtf8(lock.szChannelId);
+        AddBarLockRange(w, range);
     }
 }
 
@@ -339,6 +350,11 @@ void QTimePlayBackCtrl::OnQueryRecordTagNotify(QueryRecTagSetPtr set)
             m_pendingTags.push_back(set);
             return;
         }
+    ApplyTagQueryResult(*set, w0);
+}
+
+void QTimePlayBackCtrl::ApplyTagQueryResult(const QueryRecTagSet_t& result, int w0)
+{
     // A time-slice search spreads one channel over several windows: each tag
     // goes to the window whose slice holds its time, the slices being those
     // the records were clipped into.
@@ -354,13 +370,13 @@ void QTimePlayBackCtrl::OnQueryRecordTagNotify(QueryRecTagSetPtr set)
         BaseWndInfo info = Wnd(w);
         info.vecTagList.clear();
         PutWnd(w, info);
-        m_pProgress->ClearTagMarks(w);
+        ClearBarTagMarks(w);
     };
-    for (size_t m = 0; m < set->lists.size(); ++m) {
+    for (size_t m = 0; m < result.lists.size(); ++m) {
         const int w = ResultWnd(w0, int(m));
         for (int c = slice ? 0 : w; c < (slice ? k : w + 1); ++c)
             clearTags(c);
-        for (const Pavo::RecordTagInfo& tag : set->lists[m].tags) {
+        for (const Pavo::RecordTagInfo& tag : result.lists[m].tags) {
             const int target = slice ? TagSliceWnd(tag.nTime) : w;
             if (target < 0 || !HasRecordAt(target, tag.nTime))
                 continue;
@@ -368,7 +384,7 @@ void QTimePlayBackCtrl::OnQueryRecordTagNotify(QueryRecTagSetPtr set)
             info.vecTagList.push_back(tag);
             PutWnd(target, info);
             if (m_wndFlags[target][7])
-                m_pProgress->AddTagMark(target, tag.nTagId, &tag);
+                AddBarTagMark(target, tag.nTagId, &tag);
         }
         for (int c = slice ? 0 : w; c < (slice ? k : w + 1); ++c)
             m_pProgress->RefreshRow(c);
@@ -395,10 +411,15 @@ void QTimePlayBackCtrl::OnQueryRecordLockNotify(QueryRecLockSetPtr set)
             m_pendingLocks.push_back(set);
             return;
         }
-    for (size_t m = 0; m < set->lists.size(); ++m) {
+    ApplyLockQueryResult(*set, w0);
+}
+
+void QTimePlayBackCtrl::ApplyLockQueryResult(const QueryRecLockSet_t& result, int w0)
+{
+    for (size_t m = 0; m < result.lists.size(); ++m) {
         const int w = ResultWnd(w0, int(m));
         m_wndLocks.erase(w);
-        for (const RecordLockInfo& lock : set->lists[m].locks)
+        for (const RecordLockInfo& lock : result.lists[m].locks)
             if (HasRecordInRange(w, TextTime(lock.szBeginTime), TextTime(lock.szEndTime)))
                 m_wndLocks[w].push_back(lock);
         RedrawBar(w);
@@ -443,7 +464,7 @@ int QTimePlayBackCtrl::AddRecordTag(Pavo::RecordTagInfo tag)
         info.vecTagList.push_back(tag);
         PutWnd(w, info);
         if (m_wndFlags[w][7])
-            m_pProgress->AddTagMark(w, tag.nTagId, &tag);
+            AddBarTagMark(w, tag.nTagId, &tag);
         m_pProgress->RefreshRow(w);
     }
     return 0;
@@ -457,6 +478,7 @@ void QTimePlayBackCtrl::OpenTagDlg(int w)
     QTagDlg dlg(this, 1);
     connect(&dlg, &QTagDlg::sgnContinuePlay, this, &QTimePlayBackCtrl::OnTagContinuePlay);
     connect(&dlg, &QTagDlg::SgnOnRecordTagNotify, this, &QTimePlayBackCtrl::OnRecordTagNotify, Qt::QueuedConnection);
+    connect(&dlg, &QTagDlg::sgnDlgClose, this, &QTimePlayBackCtrl::OnSubDlgClose, Qt::QueuedConnection);
     dlg.SetComponents(m_c.playback, m_c.clientInit, m_c.deviceInfo);
     dlg.SetPlayBackCtrl(this, m_pPlaybackBridge);
     dlg.SetCameraId(Wnd(w).strChannelId);
@@ -469,10 +491,22 @@ void QTimePlayBackCtrl::OnTagPause()
     if (m_bMultiPlay) {
         for (int i = 0; i < kWnds; ++i)
             if (Wnd(i).nPlayState == 1)
-                m_pGrid->PausePlay(i);
+                PauseWnd(i);
     } else if (Wnd(FocusWnd()).nPlayState == 1) {
-        m_pGrid->PausePlay(FocusWnd());
+        PauseWnd(FocusWnd());
     }
+}
+
+void QTimePlayBackCtrl::PauseWnd(int w)
+{
+    if (w >= 0 && w < kWnds)
+        m_pGrid->PausePlay(w);
+}
+
+void QTimePlayBackCtrl::ResumeWnd(int w)
+{
+    if (w >= 0 && w < kWnds)
+        m_pGrid->ResumePlay(w);
 }
 
 void QTimePlayBackCtrl::OnTagContinuePlay()
@@ -480,9 +514,9 @@ void QTimePlayBackCtrl::OnTagContinuePlay()
     if (m_bMultiPlay) {
         for (int i = 0; i < kWnds; ++i)
             if (Wnd(i).nPlayState == 2)
-                m_pGrid->ResumePlay(i);
+                ResumeWnd(i);
     } else if (Wnd(FocusWnd()).nPlayState == 2) {
-        m_pGrid->ResumePlay(FocusWnd());
+        ResumeWnd(FocusWnd());
     }
     UpdateCtrlBar();
 }
@@ -495,17 +529,9 @@ void QTimePlayBackCtrl::OnRecordTagNotify(int result, int operation, int tagId, 
     if (operation == 1) {
         QString text = tr("Fail to tag");
         if (result == 0) {
-            for (int w = 0; w < kWnds; ++w) {
-                BaseWndInfo info = Wnd(w);
-                bool changed = false;
-                for (Pavo::RecordTagInfo& tag : info.vecTagList)
-                    if (tag.nTagId == sequence) {
-                        tag.nTagId = tagId;
-                        changed = true;
-                    }
-                if (changed)
-                    PutWnd(w, info);
-            }
+            for (int w = 0; w < kWnds; ++w)
+                if (!Wnd(w).strChannelId.isEmpty())
+                    ReplaceTagId(w, sequence, tagId);
             text = tr("Succeed to tag");
             if (m_pTagMgr->isVisible()) {
                 m_nTagMgrWnd = FocusWnd();
@@ -524,7 +550,7 @@ void QTimePlayBackCtrl::OnRecordTagNotify(int result, int operation, int tagId, 
             for (const Pavo::RecordTagInfo& tag : info.vecTagList)
                 if (tag.nTagId == tagId) {
                     m_pTagMgr->HandleDeleteTag(result, tagId, tag);
-                    m_pProgress->RemoveTagMark(w, tagId);
+                    RemoveBarTagMark(w, tagId);
                     m_pProgress->RefreshRow(w);
                     break;
                 }
@@ -532,6 +558,19 @@ void QTimePlayBackCtrl::OnRecordTagNotify(int result, int operation, int tagId, 
     } else if (operation == 2) {
         m_pTagMgr->HandleModifyTag(result, tagId, subject, content);
     }
+}
+
+void QTimePlayBackCtrl::ReplaceTagId(int w, int sequence, int tagId)
+{
+    BaseWndInfo info = Wnd(w);
+    bool changed = false;
+    for (Pavo::RecordTagInfo& tag : info.vecTagList)
+        if (tag.nTagId == sequence) {
+            tag.nTagId = tagId;
+            changed = true;
+        }
+    if (changed)
+        PutWnd(w, info);
 }
 
 void QTimePlayBackCtrl::OpenTagMgrDlg()
@@ -568,7 +607,7 @@ void QTimePlayBackCtrl::OnRecordTagDeleted(Pavo::RecordTagInfo tag)
                                   [&](const Pavo::RecordTagInfo& t) { return t.nTagId == tag.nTagId; }),
                    list.end());
         PutWnd(w, info);
-        m_pProgress->RemoveTagMark(w, tag.nTagId);
+        RemoveBarTagMark(w, tag.nTagId);
         m_pProgress->RefreshRow(w);
     }
 }

@@ -418,11 +418,11 @@ void QTimePlayBackCtrl::OnTimeOut()
             if (info.nPlayState == 1) {
                 const int64_t t = GetWndPlayTime(info);
                 if (t > 0)
-                    m_pProgress->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint(t)));
+                    SetBarPlayTime(i, QNoDstDateTime::fromTime_t(uint(t)));
             } else if (info.nPlayState == 0 && !info.mapRecordFiles.empty() && m_nSyncClock >= info.nFirstBegin &&
                        m_nSyncClock <= info.nLastEnd) {
                 if (m_nSyncClock)
-                    m_pProgress->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint(m_nSyncClock)));
+                    SetBarPlayTime(i, QNoDstDateTime::fromTime_t(uint(m_nSyncClock)));
                 if (info.nNextRecordStart > 0 && m_nSyncClock >= info.nNextRecordStart)
                     StartPlay(i, m_nSyncClock, info.nLastEnd, false);
             }
@@ -448,7 +448,7 @@ void QTimePlayBackCtrl::OnTimeOut()
             StopWnd(i);
             continue;
         }
-        m_pProgress->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint(t)));
+        SetBarPlayTime(i, QNoDstDateTime::fromTime_t(uint(t)));
     }
 }
 

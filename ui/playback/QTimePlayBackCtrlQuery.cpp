@@ -53,7 +53,7 @@ void QTimePlayBackCtrl::OnSearchBtnClicked(int n)
     const QDate date(year, month, day);
     if (date.isValid()) {
         m_queryDay = QNoDstDateTime(date, QTime(0, 0));
-        m_pProgress->SetCurTime(QNoDstDateTime(date, QTime(12, 0)));
+        SetProgressCurTime(QNoDstDateTime(date, QTime(12, 0)));
     }
     int w = m_pQueryPanel->GetQueryStartWnd();
     if (w < 0 || w >= kWnds)
@@ -133,8 +133,8 @@ void QTimePlayBackCtrl::ClearWindowForResult(int w)
     if (info.nRecordSource == PLAYBACK_SOURCE_CENTRE && m_c.playback &&
         !m_pDownloadMgr->HasSeriesDownload(info.nListIndex, true))
         m_c.playback->ClearCenterPlaySeriesFiles(info.nListIndex);
-    m_pProgress->SetPlayTime(w, QNoDstDateTime::fromTime_t(0));
-    m_pProgress->ClearRecordRanges(w);
+    SetBarPlayTime(w, QNoDstDateTime::fromTime_t(0));
+    ClearBarRecords(w);
     info.mapRecordFiles.clear();
     PutWnd(w, info);
 }
@@ -175,7 +175,7 @@ void QTimePlayBackCtrl::FillWindow(int w, const RecordFileList& list, const Quer
     info.nLastEnd = last;
     info.nNextRecordStart = 0;
     if (slice) {
-        m_pProgress->ClearTagMarks(w);
+        ClearBarTagMarks(w);
         info.vecTagList.clear();
     }
     info.nPlayState = 0;
@@ -198,7 +198,7 @@ void QTimePlayBackCtrl::OnQueryInfo()
     const int n = int(set.lists.size());
     if (m_pGrid->GetSplitNum() < w0 + n && m_pGrid->GetSplitNum() != kWnds)
         SetSplitForCount(w0 + n);
-    m_pProgress->SetCurTime(QNoDstDateTime(m_queryDay.date(), QTime(12, 0)));
+    SetProgressCurTime(QNoDstDateTime(m_queryDay.date(), QTime(12, 0)));
     m_pDownloadDlg->SetDownloadDate(m_queryDay.date().year(), m_queryDay.date().month(), m_queryDay.date().day());
     bool opened = false, empty = false;
     int w = w0;
@@ -242,8 +242,8 @@ void QTimePlayBackCtrl::OnQueryInfo()
     if (result.slice && n > 0) {
         const uint64_t len = uint64_t(set.nEndTime - set.nBeginTime) / uint64_t(n);
         for (int i = 0; i < n && i < kWnds; ++i) {
-            m_pProgress->ClearTagMarks(i);
-            m_pProgress->ClearLockRanges(i);
+            ClearBarTagMarks(i);
+            ClearBarLockRanges(i);
             m_pProgress->RefreshRow(i);
             const int64_t s = set.nBeginTime + int64_t(i * len);
             for (const RecordFileItem& item : set.lists[size_t(i)].items)
@@ -254,8 +254,20 @@ void QTimePlayBackCtrl::OnQueryInfo()
         }
     }
     UpdateCtrlBar();
-    BaseWndInfo first = Wnd(w0);
-    m_pDownloadDlg->SetWndInfo(&first);
+    SetDownloadWndInfo(w0);
+    ApplyPendingQueryResults();
+}
+
+void QTimePlayBackCtrl::SetDownloadWndInfo(int w)
+{
+    if (w < 0 || w >= kWnds || !m_pDownloadDlg)
+        return;
+    BaseWndInfo info = Wnd(w);
+    m_pDownloadDlg->SetWndInfo(&info);
+}
+
+void QTimePlayBackCtrl::ApplyPendingQueryResults()
+{
     while (!m_pendingTags.empty()) {
         QueryRecTagSetPtr tags = m_pendingTags.front();
         m_pendingTags.pop_front();
@@ -312,10 +324,10 @@ void QTimePlayBackCtrl::OnClearPlayBackInfo(int w)
         info = Wnd(w);
         if (info.nRecordSource == PLAYBACK_SOURCE_CENTRE && m_c.playback)
             m_c.playback->ClearCenterPlaySeriesFiles(info.nListIndex);
-        m_pProgress->SetPlayTime(w, QNoDstDateTime::fromTime_t(0));
-        m_pProgress->ClearRecordRanges(w);
-        m_pProgress->ClearTagMarks(w);
-        m_pProgress->ClearLockRanges(w);
+        SetBarPlayTime(w, QNoDstDateTime::fromTime_t(0));
+        ClearBarRecords(w);
+        ClearBarTagMarks(w);
+        ClearBarLockRanges(w);
         m_pProgress->RefreshRow(w);
         info.Reset();
         m_wndLocks.erase(w);
@@ -360,10 +372,10 @@ void QTimePlayBackCtrl::RedrawBar(int w)
     if (w < 0 || w >= kWnds)
         return;
     const BaseWndInfo info = Wnd(w);
-    m_pProgress->ClearTagMarks(w);
-    m_pProgress->ClearRecordRanges(w);
+    ClearBarTagMarks(w);
+    ClearBarRecords(w);
     if (info.bOpened) {
-        m_pProgress->ClearLockRanges(w);
+        ClearBarLockRanges(w);
         for (const auto& f : info.mapRecordFiles)
             AddRecordRangeFiltered(w, f.second->fileInfo.nValue2, f.second->fileInfo.nBeginTime,
                                    f.second->fileInfo.nEndTime);
@@ -371,7 +383,7 @@ void QTimePlayBackCtrl::RedrawBar(int w)
             DrawLocks(w);
         if (m_wndFlags[w][7])
             for (const Pavo::RecordTagInfo& tag : info.vecTagList)
-                m_pProgress->AddTagMark(w, tag.nTagId, &tag);
+                AddBarTagMark(w, tag.nTagId, &tag);
     }
     m_pProgress->RefreshRow(w);
 }

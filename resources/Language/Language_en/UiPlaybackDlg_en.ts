@@ -218,6 +218,29 @@
     </message>
   </context>
   <context>
+    <name>QTagDlg</name>
+    <message>
+      <source>名称</source>
+      <translation>Name</translation>
+    </message>
+    <message>
+      <source>内容</source>
+      <translation>Content</translation>
+    </message>
+    <message>
+      <source>连续打标</source>
+      <translation>Continuous tagging</translation>
+    </message>
+    <message>
+      <source>确定</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>取消</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
     <name>QObject</name>
     <message>
       <source>No right to download</source>
