@@ -191,8 +191,9 @@ TEST(RawMpeg4, VopsAgreeWithProbe)
     auto data = media::ReadFile(path);
     Probe p = ProbeFile(path);
     ASSERT_GT(p.video.size(), 10u);
-    // Detection needs two VOP start codes in one chunk.
-    for (size_t chunk : {size_t(65536), size_t(20000)}) {
+    // Detection keeps the unrecognised start, so two VOP start codes that
+    // arrive in different small chunks still make a raw MPEG-4 stream.
+    for (size_t chunk : {size_t(65536), size_t(20000), size_t(1400), size_t(3)}) {
         auto frames = ParseFile(data, chunk, false);
         // The last VOP has no following start code and stays in the window.
         ASSERT_EQ(frames.size() + 1, p.video.size()) << "chunk " << chunk;
