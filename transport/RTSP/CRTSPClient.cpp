@@ -1,8 +1,50 @@
 #include "transport/RTSP/CRTSPClient.h"
 
+#include <cctype>
+#include <cstring>
 #include <vector>
 
+#include "qbx/DPrintLog.h"
 #include "transport/AX_API/TransportLog.h"
+
+namespace {
+// First words of the messages a media server sends.
+const char* const kStartWords[] = {"RTSP/",          "HTTP/",     "OPTIONS ", "DESCRIBE ", "ANNOUNCE ",
+                                   "SETUP ",         "PLAY ",     "PAUSE ",   "TEARDOWN ", "GET_PARAMETER ",
+                                   "SET_PARAMETER ", "REDIRECT ", "RECORD "};
+
+// 2 when the text begins with a start word, 1 when it is the beginning of one, else 0.
+int StartKind(const char* text, int available)
+{
+    int kind = 0;
+    for (const char* word : kStartWords) {
+        const int n = static_cast<int>(std::strlen(word));
+        if (available >= n && std::memcmp(text, word, static_cast<size_t>(n)) == 0)
+            return 2;
+        if (available < n && std::memcmp(text, word, static_cast<size_t>(available)) == 0)
+            kind = 1;
+    }
+    return kind;
+}
+
+// The Content-Length of a header block, 0 when it has none.
+long ContentLength(const char* header, int length)
+{
+    static const char kName[] = "content-length:";
+    const int n = static_cast<int>(sizeof kName - 1);
+    for (int i = 0; i + n <= length; ++i) {
+        if ((i > 0 && header[i - 1] != '\n') || strncasecmp(header + i, kName, static_cast<size_t>(n)) != 0)
+            continue;
+        long value = 0;
+        for (int k = i + n; k < length && header[k] != '\r' && header[k] != '\n'; ++k) {
+            if (std::isdigit(static_cast<unsigned char>(header[k])) && value < (1L << 30))
+                value = value * 10 + (header[k] - '0');
+        }
+        return value;
+    }
+    return 0;
+}
+} // namespace
 
 CRTSPClient::CRTSPClient(IRTSPListener* owner)
     : m_connection(new TPTCPClient(this, 0, new CThreadMutex)), m_owner(owner), m_pendingLock(new CThreadMutex)
@@ -58,6 +100,7 @@ int CRTSPClient::Connect(const char* address, int port)
 {
     // Bytes of an earlier connection never prefix the new one's.
     m_buffer.Reset();
+    m_skipped = 0;
     return m_connection->Connect(address, port);
 }
 
@@ -105,17 +148,46 @@ void CRTSPClient::Dispatch(int objectId, int peerId, CRTSPPdu* pdu, int method)
     }
 }
 
+int CRTSPClient::UnreadableLength(const char* text, int available) const
+{
+    const int kind = StartKind(text, available);
+    if (kind == 1)
+        return 0;
+    if (kind == 2) {
+        // A message whose header and body are all here and still do not decode
+        // (a header or body larger than the codec takes) is passed over whole.
+        const char* end = static_cast<const char*>(memmem(text, static_cast<size_t>(available), "\r\n\r\n", 4));
+        if (!end)
+            return 0;
+        const long header = end + 4 - text;
+        const long whole = header + ContentLength(text, static_cast<int>(header));
+        return whole <= available ? static_cast<int>(whole) : 0;
+    }
+    for (int k = 1; k < available; ++k)
+        if ((text[k] == '$' && TakesInterleaved()) || StartKind(text + k, available - k) != 0)
+            return k;
+    return available;
+}
+
 int CRTSPClient::DecodeMessages(int objectId, int peerId, bool unknownEnds)
 {
     while (m_buffer.Available() > 0) {
-        if (*m_buffer.ReadPointer() == '$')
+        if (*m_buffer.ReadPointer() == '$' && TakesInterleaved())
             return 0; // interleaved frames wait for the next arrival
         int used = 0;
         HTTPCommon* m = HTTPCommon::createFromStream(m_buffer.ReadPointer(), m_buffer.Available(), used);
         if (!m || used <= 0 || used > m_buffer.Available()) {
             if (m)
                 m->release();
-            return 0;
+            const int skip = UnreadableLength(m_buffer.ReadPointer(), m_buffer.Available());
+            if (skip <= 0)
+                return 0;
+            if (m_skipped == 0)
+                QBX_INFO("transport", "rtsp: %d bytes that are no message passed over, decoding goes on behind them",
+                         skip);
+            m_skipped += skip;
+            m_buffer.Consume(skip);
+            continue;
         }
         m_lastText = m_buffer.ReadPointer();
         m_lastLength = used;
