@@ -8,23 +8,39 @@
 #include "transport/AX_API/TransportLog.h"
 
 namespace {
-// First words of the messages a media server sends.
-const char* const kStartWords[] = {"RTSP/",          "HTTP/",     "OPTIONS ", "DESCRIBE ", "ANNOUNCE ",
-                                   "SETUP ",         "PLAY ",     "PAUSE ",   "TEARDOWN ", "GET_PARAMETER ",
-                                   "SET_PARAMETER ", "REDIRECT ", "RECORD "};
-
-// 2 when the text begins with a start word, 1 when it is the beginning of one, else 0.
+// 2 when the text begins (after blanks) with a start line the codec takes for a
+// request or a response, 1 when its first line is still arriving and may
+// become one, else 0.
 int StartKind(const char* text, int available)
 {
-    int kind = 0;
-    for (const char* word : kStartWords) {
-        const int n = static_cast<int>(std::strlen(word));
-        if (available >= n && std::memcmp(text, word, static_cast<size_t>(n)) == 0)
-            return 2;
-        if (available < n && std::memcmp(text, word, static_cast<size_t>(available)) == 0)
-            kind = 1;
+    int b = 0;
+    while (b < available && (text[b] == ' ' || text[b] == '\t'))
+        ++b;
+    if (b == available)
+        return 1;
+    char line[257];
+    int n = 0;
+    bool complete = false;
+    for (int i = b; i < available && n < 256; ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            complete = true;
+            break;
+        }
+        line[n++] = text[i];
     }
-    return kind;
+    line[n] = 0;
+    if (std::memchr(line, 0, static_cast<size_t>(n)))
+        return 0;
+    if (HTTPRequest::methodOfLine(line, true) >= 0 || std::strncmp(line, "HTTP", 4) == 0 ||
+        std::strncmp(line, "SIP", 3) == 0 || std::strncmp(line, "RTSP", 4) == 0)
+        return 2;
+    if (complete || n >= 16)
+        return 0;
+    // A short first word still arriving: wait for it.
+    for (int i = 0; i < n; ++i)
+        if (!(std::isupper(static_cast<unsigned char>(line[i])) || line[i] == '_'))
+            return 0;
+    return 1;
 }
 
 // The Content-Length of a header block, 0 when it has none.
@@ -35,11 +51,12 @@ long ContentLength(const char* header, int length)
     for (int i = 0; i + n <= length; ++i) {
         if ((i > 0 && header[i - 1] != '\n') || strncasecmp(header + i, kName, static_cast<size_t>(n)) != 0)
             continue;
+        int k = i + n;
+        while (k < length && (header[k] == ' ' || header[k] == '\t'))
+            ++k;
         long value = 0;
-        for (int k = i + n; k < length && header[k] != '\r' && header[k] != '\n'; ++k) {
-            if (std::isdigit(static_cast<unsigned char>(header[k])) && value < (1L << 30))
-                value = value * 10 + (header[k] - '0');
-        }
+        for (; k < length && std::isdigit(static_cast<unsigned char>(header[k])) && value < (1L << 30); ++k)
+            value = value * 10 + (header[k] - '0');
         return value;
     }
     return 0;
