@@ -207,6 +207,24 @@ TEST(RtcpPacket, BuilderLimits)
     }
 }
 
+TEST(RtcpPacket, SdesChunkReadFromWireBytes)
+{
+    // 0x81 202, length 4, SSRC 0x01020304, CNAME (1), item length 6, "tolva" and padding.
+    const uint8_t wire[] = {0x81, 202, 0, 4, 1, 2, 3, 4, 1, 6, 't', 'o', 'l', 'v', 'a', 0, 0, 0, 0, 0};
+    CRTCPPacket p(wire, sizeof wire);
+    RTCPSdesChunk c{};
+    ASSERT_EQ(p.GetSdesChunk(0, &c), 0);
+    EXPECT_EQ(c.ssrc, 0x01020304u);
+    EXPECT_EQ(c.itemType, 1);
+    EXPECT_EQ(c.itemLength, 6);
+    EXPECT_STREQ(c.text, "tolva");
+    EXPECT_EQ(p.GetSdesChunk(1, &c), -2);
+    EXPECT_EQ(p.GetSdesChunk(-1, &c), -2);
+    CRTCPPacket rr(RTCP_RR);
+    rr.SetCount(1);
+    EXPECT_EQ(rr.GetSdesChunk(0, &c), -1);
+}
+
 // A UDP socket on a free loopback port that the session's RTCP client sends to.
 struct UdpPeer {
     int fd = -1;
