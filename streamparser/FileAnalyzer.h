@@ -28,6 +28,8 @@ public:
     int GetLastError() override { return m_error.load(); }
     int OnIndex(SP_INDEX_INFO* record, SP_FRAME_INFO* info) override;
 
+    // The file parser detection made (none before Open, or for an unknown format).
+    IFileAnalzyer* Parser() const { return m_parser; }
     // True while the analysis thread has not finished its pass.
     bool Indexing() const { return !m_passDone.load(); }
 

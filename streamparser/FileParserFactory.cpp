@@ -9,20 +9,14 @@
 #include "streamparser/FormatDetector.h"
 #include "streamparser/MKVFile.h"
 #include "streamparser/MP4File.h"
+#include "streamparser/NewFile.h"
+#include "streamparser/RawMPEG4File.h"
+#include "streamparser/WavFile.h"
+#include "streamparser/ZVAVFile.h"
 #include "streamparser/ZVOldFile.h"
+#include "streamparser/ZVPTFile.h"
 
 namespace {
-IFileAnalzyer* OverStreamParser(int format, int bufferSize)
-{
-    IStreamAnalzyer* stream = CreateStreamParserByFormat(format, bufferSize);
-    if (!stream)
-        return nullptr;
-    CFileParseBase* file = new (std::nothrow) CFileParseBase(stream);
-    if (!file)
-        delete stream;
-    return file;
-}
-
 // A file parser that could not make its stream parser is no parser.
 template <class T>
 IFileAnalzyer* WithStreamParser(T* file)
@@ -43,11 +37,11 @@ IFileAnalzyer* CreateFileParserByFormat(int format, int bufferSize)
     case SP_FMT_AVI: return new (std::nothrow) CAviFile;
     case SP_FMT_MKV: return new (std::nothrow) CMKVFile;
     case SP_FMT_FLV: return WithStreamParser(new (std::nothrow) CFLVFile);
-    case SP_FMT_ZVAV:
-    case SP_FMT_ZVPT:
-    case SP_FMT_NEW:
-    case SP_FMT_MPEG4:
-    case SP_FMT_WAVE: return OverStreamParser(format, bufferSize);
+    case SP_FMT_ZVAV: return WithStreamParser(new (std::nothrow) CZVAVFile);
+    case SP_FMT_ZVPT: return WithStreamParser(new (std::nothrow) CZVPTFile);
+    case SP_FMT_NEW: return WithStreamParser(new (std::nothrow) CNewFile);
+    case SP_FMT_MPEG4: return WithStreamParser(new (std::nothrow) CRawMPEG4File);
+    case SP_FMT_WAVE: return WithStreamParser(new (std::nothrow) CWavFile);
     case SP_FMT_OLD: return WithStreamParser(new (std::nothrow) CZVOldFile(bufferSize));
     default: return nullptr;
     }

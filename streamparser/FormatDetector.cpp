@@ -58,7 +58,7 @@ int CFormatDetector::Probe(uint32_t code, int position, CLogicData* window, cons
         for (int k = 1; k <= 3; ++k) {
             int64_t p = int64_t(position) + 188 * k;
             if (p >= int64_t(length) - 1)
-                return SP_FMT_NONE;
+                return m_mode == kModeStream ? SP_FMT_MORE : SP_FMT_NONE;
             uint8_t b;
             if (m_mode == kModeStream && window)
                 b = window->GetByte(int(p));
@@ -76,18 +76,33 @@ int CFormatDetector::Probe(uint32_t code, int position, CLogicData* window, cons
 
 bool CFormatDetector::ScanWindow(CLogicData* window, IStreamAnalzyer** parser)
 {
+    ScanState state;
+    return ScanWindow(window, parser, state);
+}
+
+bool CFormatDetector::ScanWindow(CLogicData* window, IStreamAnalzyer** parser, ScanState& state)
+{
     if (!window || !parser)
         return false;
-    m_mpeg4Count = m_oldCount = 0;
-    uint32_t code = 0xFFFFFFFFu;
-    for (int i = 0; i < window->GetLength(); ++i) {
-        code = code << 8 | window->GetByte(i);
-        int format = Probe(code, i - 3, window, nullptr, window->GetLength());
+    m_mpeg4Count = state.mpeg4Count;
+    m_oldCount = state.oldCount;
+    uint32_t code = state.code;
+    int i = state.next < 0 ? 0 : state.next;
+    for (; i < window->GetLength(); ++i) {
+        const uint32_t next = code << 8 | window->GetByte(i);
+        const int format = Probe(next, i - 3, window, nullptr, window->GetLength());
+        if (format == SP_FMT_MORE)
+            break;
+        code = next;
         if (format != SP_FMT_NONE) {
             *parser = CreateStreamParserByFormat(format, m_bufferSize);
             return true;
         }
     }
+    state.next = i;
+    state.code = code;
+    state.mpeg4Count = m_mpeg4Count;
+    state.oldCount = m_oldCount;
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "streamparser/SPFrameInfo.h"
 
@@ -58,23 +59,47 @@ int GrowBuffer::AppendGrowing(const void* source, int32_t n)
         return SP_ERR_NULL_PARAM;
     if (n == 0)
         return 0;
-    for (;;) {
-        int r = Append(source, n);
-        if (r == 0)
-            return 0;
-        if (Grow() != 0)
+    if (GrowTo(static_cast<int64_t>(length) + n) != 0)
+        return SP_ERR_NO_MEMORY;
+    return Append(source, n);
+}
+
+int GrowBuffer::GrowTo(int64_t n)
+{
+    if (data && capacity >= n)
+        return 0;
+    if (n > INT32_MAX)
+        return SP_ERR_NO_MEMORY;
+    // The capacity that as many Grow steps would reach, reached with one copy.
+    int64_t next = capacity;
+    do {
+        next = next == 0 ? 16384 : next > 256000 ? next + 65536 : next * 2;
+        if (next > INT32_MAX)
             return SP_ERR_NO_MEMORY;
-    }
+    } while (next < n);
+    uint8_t* p = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(next)));
+    if (!p)
+        return SP_ERR_NO_MEMORY;
+    if (data && length > 0)
+        std::memcpy(p, data, static_cast<size_t>(length));
+    std::free(data);
+    data = p;
+    capacity = static_cast<int32_t>(next);
+    return 0;
+}
+
+void GrowBuffer::Swap(GrowBuffer& other)
+{
+    std::swap(data, other.data);
+    std::swap(capacity, other.capacity);
+    std::swap(length, other.length);
 }
 
 int GrowBuffer::Reserve(int32_t n)
 {
     if (n < 0)
         return SP_ERR_NULL_PARAM;
-    while (capacity < n || !data)
-        if (Grow() != 0)
-            return SP_ERR_NO_MEMORY;
-    return 0;
+    return GrowTo(n);
 }
 
 void GrowBuffer::Free()

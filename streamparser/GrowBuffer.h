@@ -29,5 +29,9 @@ struct GrowBuffer {
     int AppendGrowing(const void* source, int32_t n);
     // Makes room for at least n bytes in all, keeping the used bytes.
     int Reserve(int32_t n);
+    // The capacity that repeated Grow steps reach for n bytes, with one copy
+    // of the used bytes; 13 on failure (the buffer then keeps its bytes).
+    int GrowTo(int64_t n);
+    void Swap(GrowBuffer& other);
     void Free();
 };

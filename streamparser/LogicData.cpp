@@ -11,9 +11,8 @@ int CLogicData::Init(int32_t /*desired*/)
 
 int CLogicData::AddInput(const uint8_t* data, int32_t length)
 {
-    m_carry.Clear();
-    if (m_keep.length > 0 && m_carry.AppendGrowing(m_keep.data, m_keep.length) != 0)
-        return SP_ERR_NO_MEMORY;
+    // The kept bytes become the carried part without a copy.
+    m_carry.Swap(m_keep);
     m_keep.Clear();
     m_baseOffset += m_consumed;
     m_consumed = 0;
@@ -44,6 +43,7 @@ const uint8_t* CLogicData::GetPointer(int32_t position, int32_t count)
     const int32_t n = position + count - m_carry.length;
     if (m_carry.AppendGrowing(m_input, n) != 0)
         return nullptr;
+    m_copied += n;
     m_input += n;
     m_inputLength -= n;
     return m_carry.data + position;
@@ -55,13 +55,25 @@ int CLogicData::KeepFrom(int32_t position)
         return SP_ERR_NULL_PARAM;
     if (!m_input)
         return 0;
-    if (position < m_carry.length) {
+    if (position == 0 && m_keep.length == 0) {
+        // Everything stays (a frame that is still arriving, or a stream not
+        // yet recognised): the input joins the carried bytes, which become
+        // the kept part as they are, so each byte is copied once however
+        // many inputs the frame takes.
+        if (m_carry.AppendGrowing(m_input, m_inputLength) != 0)
+            return SP_ERR_NO_MEMORY;
+        m_copied += m_inputLength;
+        m_carry.Swap(m_keep);
+    } else if (position < m_carry.length) {
         if (m_keep.AppendGrowing(m_carry.data + position, m_carry.length - position) != 0 ||
             m_keep.AppendGrowing(m_input, m_inputLength) != 0)
             return SP_ERR_NO_MEMORY;
-    } else if (m_keep.AppendGrowing(m_input + (position - m_carry.length),
-                                    m_inputLength - (position - m_carry.length)) != 0) {
-        return SP_ERR_NO_MEMORY;
+        m_copied += m_carry.length - position + m_inputLength;
+    } else {
+        const int32_t n = m_inputLength - (position - m_carry.length);
+        if (m_keep.AppendGrowing(m_input + (position - m_carry.length), n) != 0)
+            return SP_ERR_NO_MEMORY;
+        m_copied += n;
     }
     m_consumed = position;
     return 0;

@@ -27,6 +27,8 @@ public:
     int GetFramePositions(int64_t* bodyOffset, int64_t* frameOffset) const;
     int GetKeptData(const uint8_t** data, int32_t* length) const;
     int64_t GetBaseOffset() const { return m_baseOffset; }
+    // Bytes copied into the window's buffers since Init.
+    int64_t GetCopiedBytes() const { return m_copied; }
 
 private:
     const uint8_t* m_input = nullptr;
@@ -37,4 +39,5 @@ private:
     int64_t m_framePosition = 0;
     int64_t m_bodyPosition = 0;
     int64_t m_baseOffset = 0;
+    int64_t m_copied = 0;
 };

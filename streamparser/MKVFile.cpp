@@ -8,99 +8,18 @@
 #include "streamparser/MP4File.h"
 
 namespace {
-const uint32_t kEbml = 0x1A45DFA3, kSegment = 0x18538067, kSeekHead = 0x114D9B74, kSeekId = 0x53AB,
-               kSeekPosition = 0x53AC, kTracks = 0x1654AE6B, kTrackEntry = 0xAE, kTrackNumber = 0xD7, kTrackType = 0x83,
-               kCodecId = 0x86, kCodecPrivate = 0x63A2, kVideo = 0xE0, kPixelWidth = 0xB0, kPixelHeight = 0xBA,
-               kAudio = 0xE1, kSamplingFrequency = 0xB5, kChannels = 0x9F, kBitDepth = 0x6264, kCluster = 0x1F43B675,
-               kBlockGroup = 0xA0, kBlock = 0xA1, kSimpleBlock = 0xA3;
+using namespace mkv;
 const int kHeadRead = 1048576;
 // A cluster is read whole, up to this size; blocks beyond it are not indexed.
 const int64_t kMaxCluster = 64 * 1048576;
 const int kAacRates[12] = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000};
-
-int LeadingZeros(uint8_t b)
-{
-    int n = 0;
-    for (uint8_t m = 0x80; m && !(b & m); m >>= 1)
-        ++n;
-    return n;
-}
-
-uint32_t UintValue(const uint8_t* p, uint64_t n)
-{
-    uint32_t v = 0;
-    for (uint64_t i = 0; i < n; ++i)
-        v = v << 8 | p[i];
-    return v;
-}
-
-double FloatValue(const uint8_t* p, uint64_t n)
-{
-    if (n == 4) {
-        uint32_t bits = UintValue(p, 4);
-        float f;
-        std::memcpy(&f, &bits, 4);
-        return f;
-    }
-    if (n == 8) {
-        uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i)
-            bits = bits << 8 | p[i];
-        double d;
-        std::memcpy(&d, &bits, 8);
-        return d;
-    }
-    return 0;
-}
-
-// Calls f(head, payload, payloadSize) for each child element of [p, p + n);
-// stops at an invalid head or a child that runs past the end.
-template <class F>
-void ForEachChild(const uint8_t* p, int64_t n, F f)
-{
-    int64_t pos = 0;
-    while (pos < n) {
-        EbmlHead h;
-        if (!ReadEbmlHead(p + pos, n - pos, h))
-            return;
-        const int64_t data = pos + h.idLength + h.sizeLength;
-        if (h.size > static_cast<uint64_t>(n - data))
-            return;
-        f(h, p + data, static_cast<int64_t>(h.size));
-        pos = data + static_cast<int64_t>(h.size);
-    }
-}
-
-bool ReadVint(const uint8_t* p, int64_t avail, uint64_t& value, int& length)
-{
-    if (avail < 1 || p[0] == 0)
-        return false;
-    length = LeadingZeros(p[0]) + 1;
-    if (length > avail)
-        return false;
-    value = p[0] & (0xFF >> length);
-    for (int i = 1; i < length; ++i)
-        value = value << 8 | p[i];
-    return true;
-}
 }  // namespace
-
-bool ReadEbmlHead(const uint8_t* p, int64_t available, EbmlHead& head)
-{
-    if (!p || available < 2 || p[0] == 0)
-        return false;
-    head.idLength = LeadingZeros(p[0]) + 1;
-    if (head.idLength > 4 || head.idLength >= available)
-        return false;
-    head.id = UintValue(p, static_cast<uint64_t>(head.idLength));
-    return ReadVint(p + head.idLength, available - head.idLength, head.size, head.sizeLength);
-}
 
 bool SplitBlock(const uint8_t* p, int64_t size, std::vector<MKVBlockEntry>& out, int64_t payloadPos)
 {
     uint64_t track = 0;
     int tl = 0;
-    if (!ReadVint(p, size, track, tl) || size < tl + 3)
+    if (!ReadEbmlVint(p, size, track, tl) || size < tl + 3)
         return false;
     const int16_t timecode = static_cast<int16_t>(p[tl] << 8 | p[tl + 1]);
     const int lacing = (p[tl + 2] >> 1) & 3;
@@ -131,14 +50,14 @@ bool SplitBlock(const uint8_t* p, int64_t size, std::vector<MKVBlockEntry>& out,
         uint64_t first = 0;
         int l = 0;
         if (frames > 1) {
-            if (!ReadVint(p + pos, size - pos, first, l))
+            if (!ReadEbmlVint(p + pos, size - pos, first, l))
                 return false;
             pos += l;
             int64_t prev = static_cast<int64_t>(first);
             sizes.push_back(prev);
             for (int i = 1; i + 1 < frames; ++i) {
                 uint64_t raw = 0;
-                if (!ReadVint(p + pos, size - pos, raw, l))
+                if (!ReadEbmlVint(p + pos, size - pos, raw, l))
                     return false;
                 pos += l;
                 const int64_t bias = (int64_t(1) << (7 * l - 1)) - 1;
@@ -167,30 +86,7 @@ bool SplitBlock(const uint8_t* p, int64_t size, std::vector<MKVBlockEntry>& out,
     return true;
 }
 
-int MkvCodecEncodeType(const uint8_t* id, int length)
-{
-    auto prefix = [&](const char* name, int n) {
-        const int literal = static_cast<int>(std::strlen(name)) + 1;  // with its terminating zero
-        if (n > literal)
-            return false;
-        return std::memcmp(id, name, static_cast<size_t>(n)) == 0;
-    };
-    if (prefix("V_MPEG4/ISO/AVC", length))
-        return SP_ENC_H264;
-    if (prefix("V_MPEG4/ISO/ASP", length))
-        return SP_ENC_MPEG4;
-    if (prefix("A_PCM/INT/LIT", length))
-        return SP_ENC_PCM8;
-    if (length >= 5 && std::memcmp(id, "A_AAC", 5) == 0)
-        return SP_ENC_AAC;
-    if (length >= 9 && std::memcmp(id, "A_MPEG/L3", 9) == 0)
-        return SP_ENC_MP3;
-    if (length >= 8 && std::memcmp(id, "A_MS/ACM", 8) == 0)
-        return SP_ENC_G711A;
-    return 0;
-}
-
-void MkvAdtsHeader(const CMKVFile::AacConfig& aac, int payloadLength, uint8_t out[7])
+void CMKVFile::MakeAdtsHeader(const AacConfig& aac, int payloadLength, uint8_t out[7])
 {
     WriteAdtsHeader(out, 1, aac.freqIndex, aac.channels & 7, payloadLength + 7);
 }
@@ -279,7 +175,17 @@ int64_t CMKVFile::ReadEbmlHeader(int64_t at)
     EbmlHead h;
     if (!ReadEbmlHead(buf, n, h) || h.id != kEbml || h.size > (uint64_t(1) << 56))
         return -1;
-    return h.idLength + h.sizeLength + static_cast<int64_t>(h.size);
+    // The header's children are read (up to 1 MiB of them); nothing of them is kept.
+    const int64_t data = h.idLength + h.sizeLength;
+    const int64_t want = std::min<int64_t>(static_cast<int64_t>(h.size), kHeadRead);
+    std::vector<uint8_t> payload;
+    try {
+        payload.resize(static_cast<size_t>(want));
+    } catch (const std::bad_alloc&) {
+        return data + static_cast<int64_t>(h.size);
+    }
+    m_ebmlHeader.Read(payload.data(), ReadAt(at + data, payload.data(), want));
+    return data + static_cast<int64_t>(h.size);
 }
 
 int64_t CMKVFile::ParseSegment(int64_t at)
@@ -344,13 +250,13 @@ void CMKVFile::ParseSeekHead(int64_t at)
     const int64_t data = h.idLength + h.sizeLength;
     const int64_t len = std::min<int64_t>(static_cast<int64_t>(std::min<uint64_t>(h.size, kHeadRead)), n - data);
     uint32_t current = 0;
-    ForEachChild(buf.data() + data, len, [&](const EbmlHead&, const uint8_t* seek, int64_t seekLen) {
-        ForEachChild(seek, seekLen, [&](const EbmlHead& c, const uint8_t* v, int64_t vl) {
+    ForEachEbmlChild(buf.data() + data, len, [&](const EbmlHead&, const uint8_t* seek, int64_t seekLen) {
+        ForEachEbmlChild(seek, seekLen, [&](const EbmlHead& c, const uint8_t* v, int64_t vl) {
             if (c.id == kSeekId)
-                current = UintValue(v, static_cast<uint64_t>(std::min<int64_t>(vl, 4)));
+                current = EbmlUint(v, static_cast<uint64_t>(std::min<int64_t>(vl, 4)));
             else if (c.id == kSeekPosition)
                 m_seekEntries.emplace_back(
-                    static_cast<int32_t>(UintValue(v, static_cast<uint64_t>(std::min<int64_t>(vl, 4)))), current);
+                    static_cast<int32_t>(EbmlUint(v, static_cast<uint64_t>(std::min<int64_t>(vl, 4)))), current);
         });
     });
 }
@@ -363,82 +269,12 @@ int64_t CMKVFile::ParseTracks(int64_t at)
     EbmlHead h;
     if (!ReadEbmlHead(buf.data(), n, h))
         return 4;
-    const int64_t data = h.idLength + h.sizeLength;
-    const int64_t whole = data + static_cast<int64_t>(std::min<uint64_t>(h.size, uint64_t(1) << 56));
-    if (h.id != kTracks)
-        return whole;
-    const int64_t len = std::min<int64_t>(whole, n) - data;
-    std::vector<MKVTrackInfo> found;
-    ForEachChild(buf.data() + data, len, [&](const EbmlHead& e, const uint8_t* entry, int64_t entryLen) {
-        if (e.id != kTrackEntry)
-            return;
-        MKVTrackInfo t;
-        ForEachChild(entry, entryLen, [&](const EbmlHead& c, const uint8_t* v, int64_t vl) {
-            const uint64_t ul = static_cast<uint64_t>(std::min<int64_t>(vl, 8));
-            switch (c.id) {
-            case kTrackNumber:
-                if (vl > 0)
-                    t.trackNumber = v[0];
-                break;
-            case kTrackType: {
-                const uint32_t type = UintValue(v, ul);
-                if (type == 1 || type == 2)
-                    t.kind = static_cast<uint8_t>(type);
-                break;
-            }
-            case kCodecId:
-                t.encodeType = static_cast<uint8_t>(MkvCodecEncodeType(v, static_cast<int>(std::min<int64_t>(vl, 64))));
-                break;
-            case kCodecPrivate:
-                t.codecPrivateOffset = v - buf.data();
-                t.codecPrivateLength = static_cast<int32_t>(vl);
-                break;
-            case kVideo:
-                t.kind = 1;
-                ForEachChild(v, vl, [&](const EbmlHead& g, const uint8_t* w, int64_t wl) {
-                    const uint64_t l = static_cast<uint64_t>(std::min<int64_t>(wl, 8));
-                    if (g.id == kPixelWidth)
-                        t.width = static_cast<int32_t>(UintValue(w, l));
-                    else if (g.id == kPixelHeight)
-                        t.height = static_cast<int32_t>(UintValue(w, l));
-                });
-                break;
-            case kAudio:
-                t.kind = 2;
-                t.sampleRate = 8000.0;
-                t.channels = 1;
-                ForEachChild(v, vl, [&](const EbmlHead& g, const uint8_t* w, int64_t wl) {
-                    const uint64_t l = static_cast<uint64_t>(std::min<int64_t>(wl, 8));
-                    if (g.id == kSamplingFrequency) {
-                        t.sampleRate = FloatValue(w, l);
-                        if (!(t.sampleRate <= 96000.0) || t.sampleRate < 0)
-                            t.sampleRate = 8000.0;
-                    } else if (g.id == kChannels) {
-                        t.channels = static_cast<int32_t>(UintValue(w, l));
-                    } else if (g.id == kBitDepth) {
-                        t.bitsPerSample = static_cast<int32_t>(UintValue(w, l));
-                    }
-                });
-                break;
-            default: break;
-            }
-        });
-        found.push_back(t);
-    });
+    const int64_t whole =
+        h.idLength + h.sizeLength + static_cast<int64_t>(std::min<uint64_t>(h.size, uint64_t(1) << 56));
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    for (const MKVTrackInfo& t : found) {
-        m_tracks.push_back(t);
+    for (const MKVTrackInfo& t : m_trackObject.Read(buf.data(), n))
         m_codecPrivate.emplace(t.trackNumber, std::make_pair(at + t.codecPrivateOffset, t.codecPrivateLength));
-    }
     return whole;
-}
-
-MKVTrackInfo CMKVFile::Track(uint8_t number) const
-{
-    for (const MKVTrackInfo& t : m_tracks)
-        if (t.trackNumber == number)
-            return t;
-    return MKVTrackInfo();
 }
 
 int64_t CMKVFile::ParseCluster(int64_t at)
@@ -463,20 +299,36 @@ int64_t CMKVFile::ParseCluster(int64_t at)
         return whole;
     std::vector<MKVBlockEntry> entries;
     uint8_t* payload = m_readBuffer.data() + b;
-    ForEachChild(payload, end - b, [&](const EbmlHead& c, const uint8_t* v, int64_t vl) {
-        const int64_t rel = v - payload;
-        if (c.id == kSimpleBlock) {
-            SplitBlock(v, vl, entries, rel);
-        } else if (c.id == kBlockGroup) {
-            ForEachChild(v, vl, [&](const EbmlHead& g, const uint8_t* w, int64_t wl) {
-                if (g.id == kBlock)
-                    SplitBlock(w, wl, entries, w - payload);
-            });
-        }
+    ForEachEbmlChild(payload, end - b, [&](const EbmlHead& c, const uint8_t* v, int64_t vl) {
+        if (c.id == kTimecode)
+            m_clusterTimecode = EbmlUint(v, static_cast<uint64_t>(std::min<int64_t>(vl, 8)));
+        else if (c.id == kSimpleBlock)
+            ParseSimpleBlock(v, vl, v - payload, entries);
+        else if (c.id == kBlockGroup)
+            ParseBlockGroup(v, vl, v - payload, entries);
     });
     for (const MKVBlockEntry& e : entries)
         IndexBlock(at + b, e, payload + e.position);
     return whole;
+}
+
+void CMKVFile::ParseSimpleBlock(const uint8_t* block, int64_t size, int64_t position,
+                                std::vector<MKVBlockEntry>& entries)
+{
+    SplitBlock(block, size, entries, position);
+}
+
+void CMKVFile::ParseBlockGroup(const uint8_t* group, int64_t size, int64_t position,
+                               std::vector<MKVBlockEntry>& entries)
+{
+    // One block per BlockGroup: its first Block child.
+    bool taken = false;
+    ForEachEbmlChild(group, size, [&](const EbmlHead& g, const uint8_t* w, int64_t wl) {
+        if (g.id == kBlock && !taken) {
+            taken = true;
+            SplitBlock(w, wl, entries, position + (w - group));
+        }
+    });
 }
 
 namespace {
@@ -506,7 +358,7 @@ int H264FrameKind(const uint8_t* f, int64_t size)
 
 void CMKVFile::IndexBlock(int64_t clusterPayload, const MKVBlockEntry& e, uint8_t* frame)
 {
-    const MKVTrackInfo track = Track(e.trackNumber);
+    const MKVTrackInfo track = m_trackObject.Find(e.trackNumber);
     SP_INDEX_INFO record = {};
     SP_FRAME_INFO info;
     std::memset(&info, 0, sizeof(info));
@@ -634,7 +486,7 @@ int CMKVFile::BuildFrame(int64_t offset, std::vector<uint8_t>& out)
     auto it = m_frames.find(offset);
     const uint8_t number = it == m_frames.end() ? 0 : it->second.first;
     const int32_t size = it == m_frames.end() ? 0 : it->second.second;
-    const MKVTrackInfo track = Track(number);
+    const MKVTrackInfo track = m_trackObject.Find(number);
     const int type = track.encodeType;
     if (type != 4 && type != 1 && type != 26 && type != 14)
         return 1;  // nothing to build
@@ -664,7 +516,7 @@ int CMKVFile::BuildFrame(int64_t offset, std::vector<uint8_t>& out)
         if (LoadCodecPrivate(track, seq, aac) != 0)
             return SP_ERR_NO_MEMORY;
         out.resize(7);
-        MkvAdtsHeader(aac, size, out.data());
+        MakeAdtsHeader(aac, size, out.data());
     }
     out.insert(out.end(), frame.begin(), frame.end());
     return 0;

@@ -10,20 +10,10 @@
 
 #include "streamparser/ESParser.h"
 #include "streamparser/FileAnalzyer.h"
+#include "streamparser/MKVEbml.h"
+#include "streamparser/MKVEbmlHeader.h"
+#include "streamparser/MKVTrackObject.h"
 #include "streamparser/SPHelpers.h"
-
-struct MKVTrackInfo {
-    uint8_t trackNumber = 0;
-    uint8_t kind = 0;  // 1 video, 2 audio
-    uint8_t encodeType = 0;
-    int32_t height = 0;
-    int32_t width = 0;
-    double sampleRate = 0;
-    int32_t channels = 0;
-    int32_t bitsPerSample = 0;
-    int32_t codecPrivateLength = 0;
-    int64_t codecPrivateOffset = 0;  // from the start of the Tracks element
-};
 
 struct MKVBlockEntry {
     int16_t timecode;
@@ -32,21 +22,9 @@ struct MKVBlockEntry {
     int64_t position;  // from the start of the cluster's payload
 };
 
-// EBML element head: ID with its marker bit, and the size field.
-struct EbmlHead {
-    uint32_t id = 0;
-    int idLength = 0;
-    uint64_t size = 0;
-    int sizeLength = 0;
-};
-// False when the bytes do not hold a valid ID and size (a zero length marker,
-// an ID longer than 4 bytes, or too few bytes).
-bool ReadEbmlHead(const uint8_t* p, int64_t available, EbmlHead& head);
 // Frames of one block payload (after its ID and size); false for a block whose
 // lace sizes do not fit.
 bool SplitBlock(const uint8_t* p, int64_t size, std::vector<MKVBlockEntry>& out, int64_t payloadPos);
-// Codec code of a CodecID element's bytes.
-int MkvCodecEncodeType(const uint8_t* id, int length);
 
 class CMKVFile : public IFileAnalzyer {
 public:
@@ -64,6 +42,8 @@ public:
         int channels = 0;
         bool valid = false;
     };
+    // The 7-byte ADTS header put in front of a raw AAC frame of payloadLength bytes.
+    static void MakeAdtsHeader(const AacConfig& aac, int payloadLength, uint8_t out[7]);
 
 private:
     int64_t FindEbmlHeader();
@@ -73,10 +53,13 @@ private:
     void ParseSeekHead(int64_t at);
     int64_t ParseTracks(int64_t at);
     int64_t ParseCluster(int64_t at);
+    // The frames of a SimpleBlock's payload, or of a BlockGroup's Block, as
+    // block entries positioned from the cluster's payload.
+    void ParseSimpleBlock(const uint8_t* block, int64_t size, int64_t position, std::vector<MKVBlockEntry>& entries);
+    void ParseBlockGroup(const uint8_t* group, int64_t size, int64_t position, std::vector<MKVBlockEntry>& entries);
     void IndexBlock(int64_t clusterPayload, const MKVBlockEntry& e, uint8_t* frame);
     int ReadAt(int64_t at, uint8_t* out, int64_t count);
     int LoadCodecPrivate(const MKVTrackInfo& track, std::vector<uint8_t>& seqHeader, AacConfig& aac);
-    MKVTrackInfo Track(uint8_t number) const;
     int BuildFrame(int64_t offset, std::vector<uint8_t>& out);
 
     CMPEG4ESParser m_mpeg4;
@@ -93,13 +76,12 @@ private:
     int64_t m_tracksPos = 0;
     int32_t m_videoCount = 0;
     int32_t m_audioCount = 0;
-    std::recursive_mutex m_mutex;  // own file, tables and the copies of GetFrameData
+    uint32_t m_clusterTimecode = 0;  // of the cluster being walked; not carried into the frames
+    std::recursive_mutex m_mutex;    // own file, tables and the copies of GetFrameData
     std::vector<uint8_t> m_readBuffer;
     FrameCopyList m_passCopies;
     FrameCopyList m_copies;
+    CMKVEbmlHeader m_ebmlHeader;
     std::vector<std::pair<int64_t, uint32_t>> m_seekEntries;
-    std::vector<MKVTrackInfo> m_tracks;
+    CMKVTrackObject m_trackObject;
 };
-
-// ADTS header of an AAC configuration for a raw frame of payloadLength bytes.
-void MkvAdtsHeader(const CMKVFile::AacConfig& aac, int payloadLength, uint8_t out[7]);

@@ -9,15 +9,38 @@
 
 namespace {
 const char* const kTopLevel[] = {"free", "ftyp", "mdat", "meta", "mfra", "moof", "moov", "pdin", "skip"};
+const int kMoov = 6;
 
-int TopLevelType(uint32_t code)
+// The index of a known top-level box type in kTopLevel, or -1.
+int IsTopLevelType(uint32_t code)
 {
     for (int i = 0; i < 9; ++i)
         if (code == RdBE32(reinterpret_cast<const uint8_t*>(kTopLevel[i])))
             return i;
     return -1;
 }
-const int kMoov = 6;
+
+// The first known top-level type in the bytes: its index, and at k the
+// offset of its first byte; -1 when there is none.
+int ScanTopLevelType(const uint8_t* bytes, int n, int& k)
+{
+    uint32_t code = 0xFFFFFFFFu;
+    for (int i = 0; i < n; ++i) {
+        code = code << 8 | bytes[i];
+        const int found = i >= 3 ? IsTopLevelType(code) : -1;
+        if (found >= 0) {
+            k = i - 3;
+            return found;
+        }
+    }
+    return -1;
+}
+
+// Index order: by frame offset, as a signed 64-bit number.
+bool ComparePosition(const CMP4File::Entry& a, const CMP4File::Entry& b)
+{
+    return a.index.nFrameOffset < b.index.nFrameOffset;
+}
 }  // namespace
 
 void NalLengthsToStartCodes(uint8_t* data, int64_t length)
@@ -77,15 +100,8 @@ int CMP4File::FindMovieBox()
         const int n = m_reader->Read(buf, sizeof(buf));
         if (n <= 0)
             return SP_ERR_FILE_FORMAT;
-        uint32_t code = 0xFFFFFFFFu;
-        int found = -1, k = 0;
-        for (int i = 0; i < n; ++i) {
-            code = code << 8 | buf[i];
-            if (i >= 3 && (found = TopLevelType(code)) >= 0) {
-                k = i - 3;
-                break;
-            }
-        }
+        int k = 0;
+        const int found = ScanTopLevelType(buf, n, k);
         if (found < 0) {
             pos += n;
             continue;
@@ -181,25 +197,39 @@ void CMP4File::BuildTrackTables()
         const CMP4SampleTable& st = t->media.sampleTable;
         if (t->media.handlerKind == 0 && !m_haveVideo) {
             m_haveVideo = true;
-            for (int32_t s : st.stss)
-                m_syncList.push_back(s);
-            std::sort(m_syncList.begin(), m_syncList.end());
-            std::vector<MP4RateRun> runs;
-            int64_t r = 0;
-            for (const MP4TimeToSample& e : st.stts) {
-                int32_t rate = 25;
-                if (e.sampleDelta != 0)
-                    rate =
-                        static_cast<int32_t>(std::ceil(double(t->media.timescale) / double(uint32_t(e.sampleDelta))));
-                runs.push_back({static_cast<int32_t>(std::min<int64_t>(r, INT32_MAX)), rate});
-                r += uint32_t(e.sampleCount);
-            }
-            WalkVideoSamples(*t, runs);
+            CollectSyncSamples(st);
+            WalkVideoSamples(*t, BuildRateRuns(*t));
         } else if (t->media.handlerKind == 1 && !m_haveAudio) {
             m_haveAudio = true;
             WalkAudioSamples(*t);
         }
     }
+}
+
+void CMP4File::CollectSyncSamples(const CMP4SampleTable& st)
+{
+    m_syncList.insert(m_syncList.end(), st.stss.begin(), st.stss.end());
+    // Kept sorted, so that IsSyncSample finds a number by halving.
+    std::sort(m_syncList.begin(), m_syncList.end());
+}
+
+bool CMP4File::IsSyncSample(int32_t number) const
+{
+    return std::binary_search(m_syncList.begin(), m_syncList.end(), number);
+}
+
+std::vector<MP4RateRun> CMP4File::BuildRateRuns(const CMP4Track& track)
+{
+    std::vector<MP4RateRun> runs;
+    int64_t r = 0;
+    for (const MP4TimeToSample& e : track.media.sampleTable.stts) {
+        int32_t rate = 25;
+        if (e.sampleDelta != 0)
+            rate = static_cast<int32_t>(std::ceil(double(track.media.timescale) / double(uint32_t(e.sampleDelta))));
+        runs.push_back({static_cast<int32_t>(std::min<int64_t>(r, INT32_MAX)), rate});
+        r += uint32_t(e.sampleCount);
+    }
+    return runs;
 }
 
 namespace {
@@ -293,43 +323,53 @@ void CMP4File::WalkAudioSamples(const CMP4Track& track)
     m_aacConfig = st.esConfig.bytes;
 }
 
+void CMP4File::MakeAudioEntries(std::vector<Entry>& entries)
+{
+    for (size_t i = 0; i < m_audioSamples.size(); ++i) {
+        const MP4SampleRecord& s = m_audioSamples[i];
+        if (s.position == 0)
+            continue;  // a sample that no chunk reached
+        Entry e;
+        std::memset(&e.index, 0, sizeof(e.index));
+        e.info = m_audioTemplate;
+        e.info.nType = 2;
+        e.info.nFrameSeq = static_cast<int32_t>(i + 1);
+        e.info.nLength = e.info.nFrameLength = s.size;
+        e.index.nContentOffset = e.index.nFrameOffset = static_cast<int64_t>(s.position & INT64_MAX);
+        e.sampleSize = s.size;
+        entries.push_back(e);
+    }
+}
+
+void CMP4File::MakeVideoEntries(std::vector<Entry>& entries)
+{
+    for (size_t i = 0; i < m_videoSamples.size(); ++i) {
+        const MP4SampleRecord& s = m_videoSamples[i];
+        Entry e;
+        std::memset(&e.index, 0, sizeof(e.index));
+        e.info = m_videoTemplate;
+        e.info.nType = 1;
+        e.info.nStreamType = 15;
+        e.info.nInterlace = 2;
+        e.info.nFrameSeq = static_cast<int32_t>(i + 1);
+        e.info.nSubType = IsSyncSample(int32_t(i + 1)) ? 0 : 1;
+        e.info.nLength = e.info.nFrameLength = s.size;
+        e.info.nFrameRate = s.frameRate;
+        e.index.nContentOffset = e.index.nFrameOffset = static_cast<int64_t>(s.position & INT64_MAX);
+        e.sampleSize = s.size;
+        entries.push_back(e);
+    }
+}
+
 int CMP4File::BuildIndex()
 {
     try {
-        std::vector<Entry> index;
-        index.reserve(m_videoSamples.size() + m_audioSamples.size());
-        for (size_t i = 0; i < m_videoSamples.size(); ++i) {
-            const MP4SampleRecord& s = m_videoSamples[i];
-            Entry e;
-            std::memset(&e.index, 0, sizeof(e.index));
-            e.info = m_videoTemplate;
-            e.info.nType = 1;
-            e.info.nStreamType = 15;
-            e.info.nInterlace = 2;
-            e.info.nFrameSeq = static_cast<int32_t>(i + 1);
-            e.info.nSubType = std::binary_search(m_syncList.begin(), m_syncList.end(), int32_t(i + 1)) ? 0 : 1;
-            e.info.nLength = e.info.nFrameLength = s.size;
-            e.info.nFrameRate = s.frameRate;
-            e.index.nContentOffset = e.index.nFrameOffset = static_cast<int64_t>(s.position & INT64_MAX);
-            e.sampleSize = s.size;
-            index.push_back(e);
-        }
-        for (size_t i = 0; i < m_audioSamples.size(); ++i) {
-            const MP4SampleRecord& s = m_audioSamples[i];
-            if (s.position == 0)
-                continue;
-            Entry e;
-            std::memset(&e.index, 0, sizeof(e.index));
-            e.info = m_audioTemplate;
-            e.info.nType = 2;
-            e.info.nFrameSeq = static_cast<int32_t>(i + 1);
-            e.info.nLength = e.info.nFrameLength = s.size;
-            e.index.nContentOffset = e.index.nFrameOffset = static_cast<int64_t>(s.position & INT64_MAX);
-            e.sampleSize = s.size;
-            index.push_back(e);
-        }
-        std::sort(index.begin(), index.end(),
-                  [](const Entry& a, const Entry& b) { return a.index.nFrameOffset < b.index.nFrameOffset; });
+        std::vector<Entry> audio, index;
+        MakeAudioEntries(audio);
+        index.reserve(m_videoSamples.size() + audio.size());
+        MakeVideoEntries(index);
+        index.insert(index.end(), audio.begin(), audio.end());
+        std::sort(index.begin(), index.end(), ComparePosition);
         m_index.swap(index);
         m_indexSize = static_cast<int32_t>(m_index.size());
     } catch (const std::bad_alloc&) {
@@ -381,22 +421,33 @@ void CMP4File::GetH264Prefix(const Entry& entry, std::vector<uint8_t>& prefix)
     prefix.insert(prefix.end(), m_pps.begin(), m_pps.end());
 }
 
+void CMP4File::GetVideoPrefix(const Entry& entry, std::vector<uint8_t>& prefix)
+{
+    if (entry.info.nSubType != 0)
+        return;
+    if (m_videoTemplate.nEncodeType == SP_ENC_MPEG4)
+        prefix = m_mpeg4Config;
+    else if (m_videoTemplate.nEncodeType == SP_ENC_H264_FAMILY)
+        GetH264Prefix(entry, prefix);
+}
+
+void CMP4File::GetAdtsPrefix(const Entry& entry, std::vector<uint8_t>& prefix)
+{
+    if (m_aacConfig.size() < 2)
+        return;  // no configuration: no header
+    const uint8_t c0 = m_aacConfig[0], c1 = m_aacConfig[1];
+    prefix.resize(7);
+    WriteAdtsHeader(prefix.data(), 1, ((c0 & 0x07) << 1) | (c1 >> 7), (c1 >> 3) & 0x07,
+                    7 + std::max<int32_t>(0, entry.sampleSize));
+}
+
 int CMP4File::GetFramePrefix(const Entry& entry, std::vector<uint8_t>& prefix)
 {
     try {
-        if (entry.info.nType == 1) {
-            if (entry.info.nSubType != 0)
-                return 0;
-            if (m_videoTemplate.nEncodeType == SP_ENC_MPEG4)
-                prefix = m_mpeg4Config;
-            else if (m_videoTemplate.nEncodeType == SP_ENC_H264_FAMILY)
-                GetH264Prefix(entry, prefix);
-        } else if (entry.info.nType == 2 && m_aacConfig.size() >= 2) {
-            const uint8_t c0 = m_aacConfig[0], c1 = m_aacConfig[1];
-            prefix.resize(7);
-            WriteAdtsHeader(prefix.data(), 1, ((c0 & 0x07) << 1) | (c1 >> 7), (c1 >> 3) & 0x07,
-                            7 + std::max<int32_t>(0, entry.sampleSize));
-        }
+        if (entry.info.nType == 1)
+            GetVideoPrefix(entry, prefix);
+        else if (entry.info.nType == 2)
+            GetAdtsPrefix(entry, prefix);
     } catch (const std::bad_alloc&) {
         return SP_ERR_NO_MEMORY;
     }

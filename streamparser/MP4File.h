@@ -33,22 +33,32 @@ public:
     int GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info) override;
     void Stop() override { m_stop = true; }
 
-private:
     struct Entry {
         SP_INDEX_INFO index;
         SP_FRAME_INFO info;
         int32_t sampleSize;
     };
+
+private:
     int FindMovieBox();
     int ReadMovieBox();
     void BuildTrackTables();
+    // The video track's sync-sample numbers join the sync list.
+    void CollectSyncSamples(const CMP4SampleTable& st);
+    bool IsSyncSample(int32_t number) const;
+    // One run per time-to-sample entry: its first sample and frame rate.
+    std::vector<MP4RateRun> BuildRateRuns(const CMP4Track& track);
     void WalkVideoSamples(const CMP4Track& track, const std::vector<MP4RateRun>& runs);
     void WalkAudioSamples(const CMP4Track& track);
     int BuildIndex();
+    void MakeAudioEntries(std::vector<Entry>& entries);
+    void MakeVideoEntries(std::vector<Entry>& entries);
     int RunIndexPass();
     int ReadSample(Entry& entry, bool readFlag, FrameCopyList& copies);
     int GetFramePrefix(const Entry& entry, std::vector<uint8_t>& prefix);
+    void GetVideoPrefix(const Entry& entry, std::vector<uint8_t>& prefix);
     void GetH264Prefix(const Entry& entry, std::vector<uint8_t>& prefix);
+    void GetAdtsPrefix(const Entry& entry, std::vector<uint8_t>& prefix);
     int64_t ReadAt(int64_t offset, uint8_t* out, int64_t count);
 
     bool m_readData = true;

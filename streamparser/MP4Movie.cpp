@@ -128,6 +128,28 @@ int ParseAvcConfig(const Buf& b, int64_t at, int64_t end, CMP4SampleTable& st)
     return 0;
 }
 
+// The decoder configuration behind the last fixed part of the sample entries (at e).
+int ParseSampleEntryChildren(const Buf& b, int64_t e, int64_t end, int kind, CMP4SampleTable& st)
+{
+    if (kind == 1) {
+        const int64_t esds = FindIn(b, "esds", e, end);
+        return esds >= 0 ? ParseEsDescriptor(b, esds, end, st.esConfig) : -1;
+    }
+    if (kind == 0 && st.codec == 1) {
+        // The ES descriptor box is taken to start right there.
+        MP4EsConfig es;
+        if (ParseEsDescriptor(b, e, end, es) != 0)
+            return -1;
+        st.mpeg4Config = es.bytes;
+        return 0;
+    }
+    if (kind == 0 && st.codec == 2) {
+        const int64_t avcC = FindIn(b, "avcC", e, end);
+        return avcC >= 0 ? ParseAvcConfig(b, avcC, end, st) : -1;
+    }
+    return -1;
+}
+
 int64_t ParseSampleDescription(const Buf& b, int64_t at, int64_t available, int kind, CMP4SampleTable& st)
 {
     if (!b.TypeIs(at + 4, "stsd"))
@@ -147,9 +169,6 @@ int64_t ParseSampleDescription(const Buf& b, int64_t at, int64_t available, int 
             if (b.TypeIs(e + 4, "mp4a"))
                 st.codec = 26;
         }
-        int64_t esds = FindIn(b, "esds", e, end);
-        if (esds >= 0)
-            ParseEsDescriptor(b, esds, end, st.esConfig);
     } else if (kind == 0) {
         uint32_t count = FitCount(st.descEntryCount, end - 2, e, 86);
         int64_t last = e;
@@ -162,20 +181,71 @@ int64_t ParseSampleDescription(const Buf& b, int64_t at, int64_t available, int 
             last = e + 86;
         }
         e = last;
-        if (st.codec == 1) {
-            MP4EsConfig es;
-            if (ParseEsDescriptor(b, e, end, es) == 0)
-                st.mpeg4Config = es.bytes;
-        } else if (st.codec == 2) {
-            int64_t avcC = FindIn(b, "avcC", e, end);
-            if (avcC >= 0)
-                ParseAvcConfig(b, avcC, end, st);
-        }
     }
+    ParseSampleEntryChildren(b, e, end, kind, st);
     return b.U32(at);
 }
 
-void WalkSampleTableChildren(const Buf& b, int64_t at, int64_t end, int kind, CMP4SampleTable& st)
+int64_t ParseTimeToSample(const Buf& b, int64_t pos, int64_t boxEnd, int kind, CMP4SampleTable& st)
+{
+    ReadHeader(b, pos, st.sttsHeader);
+    if (kind == 0) {
+        uint32_t n = FitCount(st.sttsHeader.entryCount, boxEnd, pos + 16, 8);
+        st.stts.resize(n);
+        for (uint32_t i = 0; i < n; ++i)
+            st.stts[i] = {static_cast<int32_t>(b.U32(pos + 16 + 8 * i)), static_cast<int32_t>(b.U32(pos + 20 + 8 * i))};
+    }
+    return boxEnd - pos;
+}
+
+int64_t ParseSyncSamples(const Buf& b, int64_t pos, int64_t boxEnd, CMP4SampleTable& st)
+{
+    ReadHeader(b, pos, st.stssHeader);
+    uint32_t n = FitCount(st.stssHeader.entryCount, boxEnd, pos + 16, 4);
+    st.stss.resize(n);
+    for (uint32_t i = 0; i < n; ++i)
+        st.stss[i] = static_cast<int32_t>(b.U32(pos + 16 + 4 * i));
+    return boxEnd - pos;
+}
+
+int64_t ParseSampleToChunk(const Buf& b, int64_t pos, int64_t boxEnd, CMP4SampleTable& st)
+{
+    ReadHeader(b, pos, st.stscHeader);
+    uint32_t n = FitCount(st.stscHeader.entryCount, boxEnd, pos + 16, 12);
+    st.stsc.resize(n);
+    for (uint32_t i = 0; i < n; ++i)
+        st.stsc[i] = {static_cast<int32_t>(b.U32(pos + 16 + 12 * i)), static_cast<int32_t>(b.U32(pos + 20 + 12 * i)),
+                      static_cast<int32_t>(b.U32(pos + 24 + 12 * i))};
+    return boxEnd - pos;
+}
+
+int64_t ParseSampleSizes(const Buf& b, int64_t pos, int64_t boxEnd, CMP4SampleTable& st)
+{
+    ReadHeader(b, pos, st.stszHeader);
+    st.constantSampleSize = b.U32(pos + 12);
+    st.stszHeader.entryCount = b.U32(pos + 16);
+    if (st.constantSampleSize == 0) {
+        uint32_t n = FitCount(st.stszHeader.entryCount, boxEnd, pos + 20, 4);
+        st.stsz.resize(n);
+        for (uint32_t i = 0; i < n; ++i)
+            st.stsz[i] = static_cast<int32_t>(b.U32(pos + 20 + 4 * i));
+    }
+    return boxEnd - pos;
+}
+
+// "stco", or "co64": files beyond 4 GiB carry their chunk offsets in 64 bits.
+int64_t ParseChunkOffsets(const Buf& b, int64_t pos, int64_t boxEnd, bool wide, CMP4SampleTable& st)
+{
+    ReadHeader(b, pos, st.stcoHeader);
+    uint32_t n = FitCount(st.stcoHeader.entryCount, boxEnd, pos + 16, wide ? 8 : 4);
+    st.stco.resize(n);
+    for (uint32_t i = 0; i < n; ++i)
+        st.stco[i] = wide ? uint64_t(b.U32(pos + 16 + 8 * i)) << 32 | b.U32(pos + 20 + 8 * i) : b.U32(pos + 16 + 4 * i);
+    return boxEnd - pos;
+}
+
+// The bytes walked, from the first child on.
+int64_t WalkSampleTableChildren(const Buf& b, int64_t at, int64_t end, int kind, CMP4SampleTable& st)
 {
     int64_t pos = at + 8;
     while (pos + 8 <= end) {
@@ -184,59 +254,23 @@ void WalkSampleTableChildren(const Buf& b, int64_t at, int64_t end, int kind, CM
             break;  // a zero size would stand still
         int64_t size = declared < 8 ? 8 : std::min(declared, end - pos);
         const int64_t boxEnd = pos + size;
-        if (b.TypeIs(pos + 4, "stsd")) {
+        if (b.TypeIs(pos + 4, "stsd"))
             ParseSampleDescription(b, pos, end - pos, kind, st);
-        } else if (b.TypeIs(pos + 4, "stts")) {
-            ReadHeader(b, pos, st.sttsHeader);
-            if (kind == 0) {
-                uint32_t n = FitCount(st.sttsHeader.entryCount, boxEnd, pos + 16, 8);
-                st.stts.resize(n);
-                for (uint32_t i = 0; i < n; ++i)
-                    st.stts[i] = {static_cast<int32_t>(b.U32(pos + 16 + 8 * i)),
-                                  static_cast<int32_t>(b.U32(pos + 20 + 8 * i))};
-            }
-        } else if (b.TypeIs(pos + 4, "stss")) {
-            if (kind == 0) {
-                ReadHeader(b, pos, st.stssHeader);
-                uint32_t n = FitCount(st.stssHeader.entryCount, boxEnd, pos + 16, 4);
-                st.stss.resize(n);
-                for (uint32_t i = 0; i < n; ++i)
-                    st.stss[i] = static_cast<int32_t>(b.U32(pos + 16 + 4 * i));
-            }
-        } else if (b.TypeIs(pos + 4, "stsc")) {
-            ReadHeader(b, pos, st.stscHeader);
-            uint32_t n = FitCount(st.stscHeader.entryCount, boxEnd, pos + 16, 12);
-            st.stsc.resize(n);
-            for (uint32_t i = 0; i < n; ++i)
-                st.stsc[i] = {static_cast<int32_t>(b.U32(pos + 16 + 12 * i)),
-                              static_cast<int32_t>(b.U32(pos + 20 + 12 * i)),
-                              static_cast<int32_t>(b.U32(pos + 24 + 12 * i))};
-        } else if (b.TypeIs(pos + 4, "stsz")) {
-            ReadHeader(b, pos, st.stszHeader);
-            st.constantSampleSize = b.U32(pos + 12);
-            st.stszHeader.entryCount = b.U32(pos + 16);
-            if (st.constantSampleSize == 0) {
-                uint32_t n = FitCount(st.stszHeader.entryCount, boxEnd, pos + 20, 4);
-                st.stsz.resize(n);
-                for (uint32_t i = 0; i < n; ++i)
-                    st.stsz[i] = static_cast<int32_t>(b.U32(pos + 20 + 4 * i));
-            }
-        } else if (b.TypeIs(pos + 4, "stco")) {
-            ReadHeader(b, pos, st.stcoHeader);
-            uint32_t n = FitCount(st.stcoHeader.entryCount, boxEnd, pos + 16, 4);
-            st.stco.resize(n);
-            for (uint32_t i = 0; i < n; ++i)
-                st.stco[i] = b.U32(pos + 16 + 4 * i);
-        } else if (b.TypeIs(pos + 4, "co64")) {
-            // Files beyond 4 GiB carry their chunk offsets in 64 bits.
-            ReadHeader(b, pos, st.stcoHeader);
-            uint32_t n = FitCount(st.stcoHeader.entryCount, boxEnd, pos + 16, 8);
-            st.stco.resize(n);
-            for (uint32_t i = 0; i < n; ++i)
-                st.stco[i] = uint64_t(b.U32(pos + 16 + 8 * i)) << 32 | b.U32(pos + 20 + 8 * i);
-        }
+        else if (b.TypeIs(pos + 4, "stts"))
+            ParseTimeToSample(b, pos, boxEnd, kind, st);
+        else if (b.TypeIs(pos + 4, "stss") && kind == 0)
+            ParseSyncSamples(b, pos, boxEnd, st);
+        else if (b.TypeIs(pos + 4, "stsc"))
+            ParseSampleToChunk(b, pos, boxEnd, st);
+        else if (b.TypeIs(pos + 4, "stsz"))
+            ParseSampleSizes(b, pos, boxEnd, st);
+        else if (b.TypeIs(pos + 4, "stco"))
+            ParseChunkOffsets(b, pos, boxEnd, false, st);
+        else if (b.TypeIs(pos + 4, "co64"))
+            ParseChunkOffsets(b, pos, boxEnd, true, st);
         pos += size;
     }
+    return pos - (at + 8);
 }
 
 int64_t ParseSampleTableBox(const Buf& b, int64_t at, int64_t end, int kind, CMP4SampleTable& st)
@@ -247,6 +281,9 @@ int64_t ParseSampleTableBox(const Buf& b, int64_t at, int64_t end, int kind, CMP
     WalkSampleTableChildren(b, at, at + size, kind, st);
     return size;
 }
+
+// The size of the data-information box at 'at', or -1.
+int64_t CheckDataInfoBox(const Buf& b, int64_t at) { return b.TypeIs(at + 4, "dinf") ? int64_t(b.U32(at)) : -1; }
 
 int64_t ParseMediaInfoBox(const Buf& b, int64_t at, int64_t end, int kind, CMP4Media& media)
 {
@@ -266,11 +303,8 @@ int64_t ParseMediaInfoBox(const Buf& b, int64_t at, int64_t end, int kind, CMP4M
         b.Copy(at + 20, media.graphicsMode, 2);
         b.Copy(at + 22, media.opcolor, 6);
     }
-    int64_t from;
-    if (b.TypeIs(at + 8 + m + 4, "dinf"))
-        from = at + 8 + m + b.U32(at + 8 + m);
-    else
-        from = at + m + 7;
+    const int64_t dinf = CheckDataInfoBox(b, at + 8 + m);
+    const int64_t from = dinf >= 0 ? at + 8 + m + dinf : at + m + 7;
     int64_t stbl = FindIn(b, "stbl", from, boxEnd);
     if (stbl < 0)
         return 9;
@@ -345,6 +379,22 @@ int64_t ParseTrackBox(const Buf& b, int64_t at, int64_t end, CMP4Track& t)
     return size;
 }
 
+// Track-count records, the first at the found track box, each next one
+// behind the size the previous parse returned.
+void ParseTrackBoxes(const Buf& b, int64_t trak, int64_t end, CMP4Movie& movie)
+{
+    int64_t pos = trak;
+    for (int32_t i = 0; i < movie.trackCount; ++i) {
+        std::unique_ptr<CMP4Track> t(new (std::nothrow) CMP4Track);
+        if (!t)
+            break;
+        int64_t r = ParseTrackBox(b, pos, end, *t);
+        t->media.hasHandlerKind = t->media.hasHandlerKind && r > 0;
+        movie.tracks.push_back(std::move(t));
+        pos += r;
+    }
+}
+
 }  // namespace
 
 int64_t FindBoxType(const char* type, const uint8_t* bytes, int64_t length)
@@ -391,15 +441,6 @@ int64_t ParseMovieBox(const uint8_t* buf, int64_t length, CMP4Movie& movie)
     int64_t trak = FindIn(b, "trak", 116, end);
     if (trak < 0)
         return 9;
-    int64_t pos = trak;
-    for (int32_t i = 0; i < movie.trackCount; ++i) {
-        std::unique_ptr<CMP4Track> t(new (std::nothrow) CMP4Track);
-        if (!t)
-            break;
-        int64_t r = ParseTrackBox(b, pos, end, *t);
-        t->media.hasHandlerKind = t->media.hasHandlerKind && r > 0;
-        movie.tracks.push_back(std::move(t));
-        pos += r;
-    }
+    ParseTrackBoxes(b, trak, end, movie);
     return end;
 }

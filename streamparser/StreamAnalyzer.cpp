@@ -30,7 +30,7 @@ int CStreamAnalyzer::CreateParser()
     }
     CFormatDetector detector(CFormatDetector::kModeStream, m_bufferSize);
     IStreamAnalzyer* parser = nullptr;
-    if (detector.ScanWindow(&m_window, &parser)) {
+    if (detector.ScanWindow(&m_window, &parser, m_scan)) {
         if (parser && parser->Init() != 0) {
             delete parser;
             return SP_ERR_NO_MEMORY;
@@ -38,16 +38,30 @@ int CStreamAnalyzer::CreateParser()
         m_parser = parser;
         return 0;
     }
-    // Keep the last 4 bytes (all of them when fewer arrived) so that a magic
-    // split over small chunks is still found.
+    // Not recognised yet: the window is kept whole, so that a magic, a
+    // transport stream's confirming packets or a second MPEG-4 picture that
+    // arrive in later inputs are found as in one piece, and the scan goes on
+    // where it stopped. A window past the detection bound keeps only its
+    // last 4 bytes and is scanned afresh.
     const int length = m_window.GetLength();
     if (length == 0)
         return SP_ERR_VERSION;
-    if (m_window.KeepFrom(length > 4 ? length - 4 : 0) != 0) {
+    int from = 0;
+    if (length > DetectionBound()) {
+        from = length - 4;
+        m_scan = CFormatDetector::ScanState();
+    }
+    if (m_window.KeepFrom(from) != 0) {
         m_window.Reset();
+        m_scan = CFormatDetector::ScanState();
         return SP_ERR_OVERFLOW;
     }
     return SP_ERR_VERSION;
+}
+
+int CStreamAnalyzer::DetectionBound() const
+{
+    return m_bufferSize > kMinDetectionBound ? m_bufferSize : kMinDetectionBound;
 }
 
 int CStreamAnalyzer::InputData(const uint8_t* data, int length)
@@ -146,6 +160,7 @@ int CStreamAnalyzer::Flush()
 
 int CStreamAnalyzer::Reset()
 {
+    m_scan = CFormatDetector::ScanState();
     m_frames.clear();
     m_copies.FreeAll();
     m_window.Reset();

@@ -2,6 +2,7 @@
 // The object behind a stream handle: input window, format parser, frame list.
 #include <deque>
 
+#include "streamparser/FormatDetector.h"
 #include "streamparser/LogicData.h"
 #include "streamparser/SPHelpers.h"
 #include "streamparser/SPInterfaces.h"
@@ -25,9 +26,14 @@ public:
 
     bool Detected() const { return m_detected; }
     IStreamAnalzyer* Parser() const { return m_parser; }
+    const CLogicData& Window() const { return m_window; }
 
 private:
     int CreateParser();
+    // Bytes an unrecognised stream may keep for detection (the buffer size,
+    // at least 64 KiB).
+    int DetectionBound() const;
+    static const int kMinDetectionBound = 65536;
 
     int m_bufferSize;
     int m_streamType = 0;
@@ -35,6 +41,7 @@ private:
     CError m_lastError;
     CLogicData m_window;
     IStreamAnalzyer* m_parser = nullptr;
+    CFormatDetector::ScanState m_scan;
     std::deque<SP_FRAME_INFO> m_frames;
     // The caller's current chunk, and copies of frames that lay in the
     // window's own buffers (which may move while a pass goes on).

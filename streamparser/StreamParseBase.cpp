@@ -59,12 +59,14 @@ int CStreamParseBase::Parse(CLogicData* window, IFrameCallBack* sink)
     uint32_t code = 0xFFFFFFFFu;
     int last = 0;
     BeginParse();
-    int i = m_scanFrom > 0 && m_scanFrom < end ? m_scanFrom : 0;
+    // Bytes before the scan start were taken already (a header list that
+    // ends where the window ends included): they are never scanned again.
+    int i = m_scanFrom > 0 ? (m_scanFrom < end ? m_scanFrom : end) : 0;
     m_scanFrom = 0;
     if (m_skipKept > i && m_skipKept <= window->GetCarriedLength())
         i = m_skipKept;
     m_skipKept = 0;
-    int delivered = 0;
+    int delivered = i;
     last = i;
     while (i < end) {
         code = code << 8 | window->GetByte(i);

@@ -1,8 +1,11 @@
 #include "streamparser/h264.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "qbx/DPrintLog.h"
 
 namespace {
 
@@ -106,15 +109,45 @@ struct H264Context {
     int lastSliceType, prevFrameNum, pictureStructure, qp, disableDeblocking, alpha, beta;
     int16_t widthMbs, heightMbs, croppedWidth, croppedHeight;
     uint32_t frameRate;
+    // Messages already written for this stream (by their format text), so a
+    // damaged stream logs each kind of fault once, not once per picture.
+    const char* reported[48];
+    int reportedCount;
 };
 
-#define H264_NULL_MSG() printf("%s:%d: Error: NULL Pointer\n", "h264.cpp", __LINE__)
+namespace {
+void Report(H264Context* c, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+void Report(H264Context* c, const char* format, ...)
+{
+    if (!qbx::DPrintLog::instance()->IsEnabled(qbx::LOG_TRACE))
+        return;
+    if (c) {
+        for (int i = 0; i < c->reportedCount; ++i)
+            if (c->reported[i] == format)
+                return;
+        if (c->reportedCount < int(sizeof c->reported / sizeof c->reported[0]))
+            c->reported[c->reportedCount++] = format;
+    }
+    char text[256];
+    va_list ap;
+    va_start(ap, format);
+    vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    size_t n = strlen(text);
+    while (n > 0 && text[n - 1] == '\n')
+        text[--n] = 0;
+    QBX_TRACE("streamparser", "h264: %s", text);
+}
+}  // namespace
+
+#define H264_NULL_MSG() Report(nullptr, "%s:%d: Error: NULL Pointer\n", "h264.cpp", __LINE__)
 
 H264Context* H264_Stream_Open()
 {
     H264Context* c = static_cast<H264Context*>(calloc(1, sizeof(H264Context)));
     if (!c) {
-        printf("H264_Stream_Open: malloc fail\n");
+        Report(nullptr, "H264_Stream_Open: malloc fail\n");
         return nullptr;
     }
     c->work = static_cast<uint8_t*>(malloc(kWorkSize));
@@ -191,7 +224,7 @@ int ParseVui(H264Context* c, Vui& v)
         v.timeScale = br.Bits(32);
         v.fixedFrameRate = br.Bit();
         if (v.numUnitsInTick == 0) {
-            printf("sps->num_units_in_tick: %d\n", 0);
+            Report(c, "sps->num_units_in_tick: %d\n", 0);
             return -11;
         }
         c->frameRate = uint32_t(uint64_t(v.timeScale) / (2ull * v.numUnitsInTick));
@@ -218,7 +251,7 @@ int ParseVui(H264Context* c, Vui& v)
     return 0;
 }
 
-bool CheckSps(const Sps& s)
+bool CheckSps(H264Context* c, const Sps& s)
 {
     switch (s.profileIdc) {
     case 44:
@@ -229,23 +262,23 @@ bool CheckSps(const Sps& s)
     case 110:
     case 122:
     case 244: break;
-    default: printf("Invalid profile: %d\n", s.profileIdc); return false;
+    default: Report(c, "Invalid profile: %d\n", s.profileIdc); return false;
     }
     if (s.profileIdc >= 100 &&
         !(s.chromaFormatIdc < 2 && s.bitDepthLuma == 8 && s.bitDepthChroma == 8 && s.qpprimeBypass != 1)) {
-        printf("Only support 8-bit 4:2:0 format\n");
+        Report(c, "Only support 8-bit 4:2:0 format\n");
         return false;
     }
     if (s.pocType > 2) {
-        printf("Invalid poc type(%d)\n", s.pocType);
+        Report(c, "Invalid poc type(%d)\n", s.pocType);
         return false;
     }
     if (s.widthMbs < 1 || s.widthMbs > 511 || s.heightMapUnits < 1 || s.heightMapUnits > 511) {
-        printf("Invalid Dimension(%dx%d)\n", s.widthMbs, s.heightMapUnits);
+        Report(c, "Invalid Dimension(%dx%d)\n", s.widthMbs, s.heightMapUnits);
         return false;
     }
     if (s.profileIdc == 66 && !s.frameMbsOnly) {
-        printf("Interlace is not support for BASELINE\n");
+        Report(c, "Interlace is not support for BASELINE\n");
         return false;
     }
     return true;
@@ -264,7 +297,7 @@ int ParseSps(H264Context* c, int endPosition, int* outId, bool* valid)
     s.levelIdc = int(br.Bits(8));
     uint32_t id = br.Ue();
     if (id >= 32) {
-        printf("Invalid sps id: %d\n", int(id));
+        Report(c, "Invalid sps id: %d\n", int(id));
         return -12;
     }
     Sps& entry = c->sps[id];
@@ -325,13 +358,13 @@ int ParseSps(H264Context* c, int endPosition, int* outId, bool* valid)
     if (s.vuiPresent) {
         int rc = ParseVui(c, s.vui);
         if (rc < 0) {
-            printf("decode_vui_parameters fail\n");
+            Report(c, "decode_vui_parameters fail\n");
             return rc;
         }
     }
     s.endPosition = endPosition;
     *outId = int(id);
-    *valid = !br.over && s.log2MaxFrameNum <= 16 && s.log2MaxPocLsb <= 16 && CheckSps(s);
+    *valid = !br.over && s.log2MaxFrameNum <= 16 && s.log2MaxPocLsb <= 16 && CheckSps(c, s);
     if (*valid) {
         s.valid = 1;
         entry = s;
@@ -342,46 +375,46 @@ int ParseSps(H264Context* c, int endPosition, int* outId, bool* valid)
     return 0;
 }
 
-bool CheckPps(const Pps& p, int profile)
+bool CheckPps(H264Context* c, const Pps& p, int profile)
 {
     if (p.numRefIdxL0Default > 32 || p.numRefIdxL1Default > 32) {
-        printf("Invalid reference count(%d, %d)\n", p.numRefIdxL0Default, p.numRefIdxL1Default);
+        Report(c, "Invalid reference count(%d, %d)\n", p.numRefIdxL0Default, p.numRefIdxL1Default);
         return false;
     }
     bool highSyntax = p.transform8x8Mode == 1 || p.secondChromaQpIndexOffset != 0 || p.picScalingMatrixPresent == 1;
     if (profile == 66) {
         if (p.entropyCodingMode) {
-            printf("CABAC is not valid for BASELINE\n");
+            Report(c, "CABAC is not valid for BASELINE\n");
             return false;
         }
         if (p.weightedPred || p.weightedBipredIdc) {
-            printf("Weighted predition is invalid for BASELINE\n");
+            Report(c, "Weighted predition is invalid for BASELINE\n");
             return false;
         }
         if (highSyntax) {
-            printf("Invalid syntax for BASELINE\n");
+            Report(c, "Invalid syntax for BASELINE\n");
             return false;
         }
     } else if (profile == 77) {
         if (p.numSliceGroupsMinus1 != 0) {
-            printf("Invalid num_slice_groups_minus1(%d) for MAIN\n", p.numSliceGroupsMinus1);
+            Report(c, "Invalid num_slice_groups_minus1(%d) for MAIN\n", p.numSliceGroupsMinus1);
             return false;
         }
         if (p.redundantPicCntPresent != 0) {
-            printf("Invalid redundant_pic_cnt_present(%d) for MAIN\n", p.redundantPicCntPresent);
+            Report(c, "Invalid redundant_pic_cnt_present(%d) for MAIN\n", p.redundantPicCntPresent);
             return false;
         }
         if (highSyntax) {
-            printf("Invalid syntax for MAIN\n");
+            Report(c, "Invalid syntax for MAIN\n");
             return false;
         }
     } else if (profile == 100) {
         if (p.numSliceGroupsMinus1 != 0) {
-            printf("Invalid num_slice_groups_minus1(%d) for HP\n", p.numSliceGroupsMinus1);
+            Report(c, "Invalid num_slice_groups_minus1(%d) for HP\n", p.numSliceGroupsMinus1);
             return false;
         }
         if (p.redundantPicCntPresent != 0) {
-            printf("Invalid redundant_pic_cnt_present(%d) for HP\n", p.redundantPicCntPresent);
+            Report(c, "Invalid redundant_pic_cnt_present(%d) for HP\n", p.redundantPicCntPresent);
             return false;
         }
     }
@@ -395,17 +428,17 @@ int ParsePps(H264Context* c)
     memset(&p, 0, sizeof p);
     uint32_t id = br.Ue();
     if (id > 255) {
-        printf("INvalid pps_id\n");
+        Report(c, "INvalid pps_id\n");
         return -9;
     }
     uint32_t spsId = br.Ue();
     if (spsId > 31) {
-        printf("Invalid sps_id(%d) referenced in pps\n", int(spsId));
+        Report(c, "Invalid sps_id(%d) referenced in pps\n", int(spsId));
         return -12;
     }
     const Sps& s = c->sps[spsId];
     if (!s.valid) {
-        printf("Sps referenced in pps is invalid\n");
+        Report(c, "Sps referenced in pps is invalid\n");
         return -8;
     }
     p.id = int(id);
@@ -459,7 +492,7 @@ int ParsePps(H264Context* c)
     } else {
         p.transform8x8Mode = -1;
     }
-    if (!br.over && CheckPps(p, s.profileIdc)) {
+    if (!br.over && CheckPps(c, p, s.profileIdc)) {
         p.valid = 1;
         c->pps[id] = p;
     } else {
@@ -506,26 +539,26 @@ int ParseSlice(H264Context* c)
     br.Ue();  // first_mb_in_slice
     uint32_t sliceType = br.Ue();
     if (sliceType > 9) {
-        printf("slice type too large\n");
+        Report(c, "slice type too large\n");
         return -6;
     }
     static const int kMap[5] = {2, 3, 1, 6, 5};
     int type = kMap[sliceType % 5];
     if (c->nalType == 5 && type != 1) {
-        printf("IDR Nal containing Non-IDR slice\n");
+        Report(c, "IDR Nal containing Non-IDR slice\n");
         return -5;
     }
     if (type == 5 || type == 6) {
-        printf("slice_type(%d) not supported\n", type);
+        Report(c, "slice_type(%d) not supported\n", type);
         return -4;
     }
     uint32_t ppsId = br.Ue();
     if (ppsId > 255) {
-        printf("pps_id out of range");
+        Report(c, "pps_id out of range");
         return -9;
     }
     if (!c->pps[ppsId].valid) {
-        printf("PPS referenced in slice header is invalid\n");
+        Report(c, "PPS referenced in slice header is invalid\n");
         return -3;
     }
     const Sps& before = c->activeSps;
@@ -541,7 +574,7 @@ int ParseSlice(H264Context* c)
     if (spsId < 0 || spsId > 31)
         return -12;
     if (!c->sps[spsId].valid) {
-        printf("non existing SPS referenced\n\n");
+        Report(c, "non existing SPS referenced\n\n");
         return -8;
     }
     c->activeSps = c->sps[spsId];
@@ -569,7 +602,7 @@ int ParseSlice(H264Context* c)
         else
             bad = frameNum > prev + 1 || (frameNum < prev && frameNum != 0);
         if (bad) {
-            printf("ERROR: frame_num start from %d, prev_frame_num(%d)\n", frameNum, prev);
+            Report(c, "ERROR: frame_num start from %d, prev_frame_num(%d)\n", frameNum, prev);
             return -1;
         }
     }
@@ -632,7 +665,7 @@ int ParseSlice(H264Context* c)
         br.Ue();
     int qp = p.picInitQp + br.Se();
     if (qp < 0 || qp > 51) {
-        printf("QP out of range\n");
+        Report(c, "QP out of range\n");
         return -2;
     }
     c->qp = qp;
@@ -642,7 +675,7 @@ int ParseSlice(H264Context* c)
             c->alpha = br.Se() * 2;
             c->beta = br.Se() * 2;
             if (c->alpha < -12 || c->alpha > 12 || c->beta < -12 || c->beta > 12) {
-                printf("Invalid slice_alpha_c0_offset(%d), slice_beta_offset(%d)\n", c->alpha, c->beta);
+                Report(c, "Invalid slice_alpha_c0_offset(%d), slice_beta_offset(%d)\n", c->alpha, c->beta);
                 return -1;
             }
         }
@@ -697,7 +730,7 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
     if (len > c->workSize) {
         uint8_t* w = static_cast<uint8_t*>(realloc(c->work, len));
         if (!w) {
-            printf("%s:%d: realloc fail\n", "h264.cpp", __LINE__);
+            Report(c, "%s:%d: realloc fail\n", "h264.cpp", __LINE__);
             free(c->work);
             c->work = nullptr;
             c->workSize = 0;
@@ -726,21 +759,21 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
         int refIdc = d[h] >> 5;
         bool isSlice = type == 1 || type == 2 || type == 5;
         if (isSlice && c->sliceCount > 0 && h + 1 < len && (d[h + 1] & 0x80) && c->pictureStructure == 3) {
-            printf("Unexpected more data in current frame\n");
+            Report(c, "Unexpected more data in current frame\n");
             return -15;
         }
         if ((type == 7 || type == 8 || type == 9) && c->sliceCount > 0) {
-            printf("nal_unit_type (%d) should precede the VCL NAL\n", type);
+            Report(c, "nal_unit_type (%d) should precede the VCL NAL\n", type);
             return -16;
         }
         bool forbidden = (d[h] & 0x80) != 0;
         if ((forbidden && (type == 0 || (type >= 2 && type <= 4) || (type >= 14 && type <= 18) || type >= 20)) ||
             (type == 5 && refIdc == 0)) {
             if (type == 5 && refIdc == 0)
-                printf("IDR nal with nal_ref_idc(0)\n");
+                Report(c, "IDR nal with nal_ref_idc(0)\n");
             else
-                printf("forbidden_zero_bit (0) and  nal_unit_type(%d)\n\n", type);
-            printf("Parse Nal fail\n");
+                Report(c, "forbidden_zero_bit (0) and  nal_unit_type(%d)\n\n", type);
+            Report(c, "Parse Nal fail\n");
             return -14;
         }
         c->nalRefIdc = refIdc;
@@ -766,7 +799,7 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
         if (type == 1 || type == 5 || type == 7 || type == 8) {
             if (escaped) {
                 if (!c->work) {
-                    printf("Parse Nal fail\n");
+                    Report(c, "Parse Nal fail\n");
                     return -14;
                 }
                 int n = 0;
@@ -783,7 +816,7 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
                 plen = n;
             }
             if (type == 1 && c->idrInUnit && c->pictureStructure == 3) {
-                printf("Frame containing both idr and non-idr\n");
+                Report(c, "Frame containing both idr and non-idr\n");
                 return -13;
             }
             while (plen > 0 && payload[plen - 1] == 0)
@@ -804,7 +837,7 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
                     return -7;
                 int rc = ParseSlice(c);
                 if (rc < 0) {
-                    printf("Parse slice header fail\n");
+                    Report(c, "Parse slice header fail\n");
                     return rc;
                 }
                 if (type == 5)
@@ -814,11 +847,11 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
                 bool valid = false;
                 int rc = ParseSps(c, e, &id, &valid);
                 if (rc < 0) {
-                    printf("Parse sps fail\n");
+                    Report(c, "Parse sps fail\n");
                     return rc;
                 }
                 if (!valid && !c->activeSps.valid) {
-                    printf("Parse sps fail\n");
+                    Report(c, "Parse sps fail\n");
                     return 0;
                 }
                 c->spsInUnit = 1;
@@ -826,7 +859,7 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
             } else {
                 int rc = ParsePps(c);
                 if (rc < 0) {
-                    printf("Parse pps fail\n");
+                    Report(c, "Parse pps fail\n");
                     return rc;
                 }
             }

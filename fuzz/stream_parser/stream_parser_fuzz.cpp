@@ -37,8 +37,8 @@ std::string Record(const SP_FRAME_INFO& f)
 
 const int kTypes[] = {0, 0, 0, 3, 4, 5, 7, 8, 12, 14, 18};
 
-// The frames of the stream fed first bytes, then chunks of the given size.
-std::vector<std::string> Frames(int type, const uint8_t* data, size_t size, size_t first, size_t chunk)
+// The frames of the stream fed in chunks of the given size.
+std::vector<std::string> Frames(int type, const uint8_t* data, size_t size, size_t chunk)
 {
     std::vector<std::string> frames;
     int h = type ? SP_CreateStreamEx(type, 0x100000) : SP_CreateStream(0x100000);
@@ -46,7 +46,7 @@ std::vector<std::string> Frames(int type, const uint8_t* data, size_t size, size
         return frames;
     SP_FRAME_INFO f;
     for (size_t off = 0; off < size;) {
-        size_t n = std::min(off ? chunk : std::max<size_t>(first, 1), size - off);
+        size_t n = std::min(chunk, size - off);
         SP_InputData(h, data + off, int(n));
         off += n;
         while (SP_GetOneFrame(h, &f) == 0)
@@ -72,13 +72,8 @@ void FuzzStream(const uint8_t* data, size_t size)
     const size_t chunk = 1 + (data[1] % 16) * (data[1] % 16) * 37;
     data += 2;
     size -= 2;
-    // Recognising the format of an untyped stream takes its start in one
-    // piece (a transport stream's first packets, two MPEG-4 pictures); so do
-    // the header lists of a RIFF (AVI) stream.
-    const bool riff = size >= 4 && memcmp(data, "RIFF", 4) == 0;
-    const size_t first = type && !riff ? chunk : std::min<size_t>(size, 1 << 16);
-    const std::vector<std::string> chunked = Frames(type, data, size, first, chunk);
-    if (chunk < size && Frames(type, data, size, size, size) != chunked)
+    const std::vector<std::string> chunked = Frames(type, data, size, chunk);
+    if (chunk < size && Frames(type, data, size, size) != chunked)
         abort();
 }
 

@@ -96,8 +96,10 @@ int MulticastServerbase::Process()
             if (n <= 0)
                 break;
             work = true;
-            if (n > static_cast<ssize_t>(sizeof m_buffer))
+            if (n > static_cast<ssize_t>(sizeof m_buffer)) {
+                s->DropOversized(long(n));
                 continue;
+            }
             s->OnDatagram(m_buffer, static_cast<int>(n));
         }
     }

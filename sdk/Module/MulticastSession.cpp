@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
 namespace Pavo {
@@ -10,6 +11,9 @@ MulticastSession::MulticastSession(int id) : m_id(id) {}
 
 MulticastSession::~MulticastSession()
 {
+    if (m_oversized > 0)
+        QBX_INFO("sdk", "[PXK] multicast session %d: %d datagrams over %d bytes were dropped", m_id, m_oversized.load(),
+                 kBufferSize);
     std::lock_guard<qbx::DMutex> g(m_mutex);
     delete m_socket;
     m_socket = nullptr;
@@ -57,6 +61,15 @@ int MulticastSession::Socket()
 {
     std::lock_guard<qbx::DMutex> g(m_mutex);
     return m_socket ? m_socket->GetSocket() : -1;
+}
+
+void MulticastSession::DropOversized(long length)
+{
+    if (m_oversized.fetch_add(1, std::memory_order_relaxed) == 0)
+        QBX_INFO("sdk",
+                 "[PXK] multicast session %d: datagram of %ld bytes dropped, larger than %d bytes; further ones "
+                 "are counted",
+                 m_id, length, kBufferSize);
 }
 
 int MulticastSession::OnDatagram(const unsigned char* data, int length)

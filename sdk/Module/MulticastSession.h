@@ -1,6 +1,7 @@
 #pragma once
 // One UDP socket bound to a multicast group and port; its datagrams reach
 // the listener as they came, from MulticastServerbase::Process.
+#include <atomic>
 #include <cstdint>
 
 #include "qbx/DMutex.h"
@@ -33,6 +34,9 @@ public:
     int Socket();
     // One received datagram: to the listener, -1 without one.
     int OnDatagram(const unsigned char* data, int length);
+    // A received datagram larger than kBufferSize: counted, the first logged.
+    void DropOversized(long length);
+    int OversizedDropped() const { return m_oversized.load(std::memory_order_relaxed); }
 
     int OnData(int, int, const char*, int) override { return 0; }
     int OnClose(int, int) override { return 0; }
@@ -52,6 +56,7 @@ private:
     int m_selectUsec = 0;
     int m_recvBufSize = 32768;
     int m_sendBufSize = 32768;
+    std::atomic<int> m_oversized{0};
 };
 
 } // namespace Pavo

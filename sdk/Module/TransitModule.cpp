@@ -727,10 +727,10 @@ int TransitModule::DealWithOneNotify(PavoMessage* msg)
     case PAVO_CMD_VIDEO_RTSP_DISCONNECT: return HandleVideoRtspDisconnect(msg);
     case PAVO_CMD_VIDEO_EXPCTION: return HandleVideoException(msg);
     case PAVO_CMD_DATA_OVER: return HandleDataOver(msg);
-    case PAVO_CMD_TALK_EXPCTION: return HandleTalkGivenUp(msg);
+    case PAVO_CMD_TALK_EXPCTION: return HandleTalkException(msg);
     case PAVO_CMD_NOTIFY_MEDIA_TALK: return HandleRelayNotify(msg);
     case PAVO_CMD_CHECK_HB: SendCallKeepAlive(); return 0;
-    case PAVO_CMD_SS_EXPCTION: return HandleMediaServerFailure(msg);
+    case PAVO_CMD_SS_EXPCTION: return HandlePlaybackServerFailure(msg);
     default: return -1;
     }
 }

@@ -123,6 +123,9 @@ private:
     // Shared helpers.
     CRTSPClientCommMdl* CreateRtspModule(int transportKind, bool singleConnection, bool multicast);
     CRTSPClientCommMdl* FindRtspModule(int moduleId);
+    // The first module (in id order) whose four candidate servers are exactly these.
+    CRTSPClientCommMdl* FindRtspModuleByServer(const char* a1, int p1, const char* a2, int p2, const char* a3, int p3,
+                                               const char* a4, int p4);
     int RemoveRtspModule(int moduleId);
     int RegisterTransport(CRTPCommUnit* unit);
     int UnregisterTransport(CRTPCommUnit* unit);
@@ -279,7 +282,12 @@ private:
     int HandleCloseVideo(PavoMessage* msg);
     // Pause or resume of a live (talk false) or talk session.
     int HandlePauseResume(PavoMessage* msg, bool talk, bool pause);
+    // 106: kind 0 HandleMediaServerFailure, kind 1 HandleVideoGivenUp.
     int HandleVideoException(PavoMessage* msg);
+    int HandleVideoGivenUp(PavoMessage* msg);
+    // 106 and 406 of kind 0: every live and talk session on an RTSP module of
+    // the failed server's four addresses ends, its caller told, and the module goes.
+    int HandleMediaServerFailure(PavoMessage* msg, const char* serverText);
     void StopVideoOnCms(int sessionForCMS);
     int HandleVideoRtspDisconnect(PavoMessage* msg);
     int HandleDataOver(PavoMessage* msg);
@@ -320,7 +328,8 @@ private:
     void NotifyDataOver(int sessionId, int type);
     int HandleServerList(PavoMessage* msg);
     int OnServerListResponse(PavoMessage* msg);
-    int HandleMediaServerFailure(PavoMessage* msg);
+    // 316: the same for playbacks.
+    int HandlePlaybackServerFailure(PavoMessage* msg);
 
     // Talk.
     int HandleStartTalk(PavoMessage* msg);
@@ -329,6 +338,8 @@ private:
     int OnTalkPlayResponse(PavoMessage* answer);
     int OnTalkPauseResponse(PavoMessage* answer);
     int HandleStopTalk(PavoMessage* msg);
+    // 406: kind 0 HandleMediaServerFailure, kind 1 the talk given up.
+    int HandleTalkException(PavoMessage* msg);
     int HandleTalkGivenUp(PavoMessage* msg);
     int HandleRelayNotify(PavoMessage* msg);
     int RemoveTalkSession(int rtspMdlId, int sessionId)

@@ -528,7 +528,7 @@ int TransitModule::OnServerListResponse(PavoMessage* msg)
 
 // A media server failed: every playback on an RTSP module of exactly its
 // four addresses ends, its caller told, and the module goes.
-int TransitModule::HandleMediaServerFailure(PavoMessage* msg)
+int TransitModule::HandlePlaybackServerFailure(PavoMessage* msg)
 {
     SSExpctionMsg* n = RecordOf<SSExpctionMsg>(msg);
     if (!n)
@@ -536,20 +536,12 @@ int TransitModule::HandleMediaServerFailure(PavoMessage* msg)
     ServerAddr cand[4];
     ServerCandidates(n->szMediaUrl, cand);
     for (;;) {
-        int moduleId = -1;
-        {
-            std::lock_guard<qbx::DMutex> g(m_rtspMutex);
-            for (auto& e : m_rtspModules)
-                if (strcmp(e.second->FirstCandidate(), cand[0].host) == 0 &&
-                    e.second->IsSameServer(cand[0].port, cand[1].host, cand[1].port, cand[2].host, cand[2].port,
-                                           cand[3].host, cand[3].port)) {
-                    moduleId = e.first;
-                    e.second->DetachRtpSession();
-                    break;
-                }
-        }
-        if (moduleId < 0)
+        CRTSPClientCommMdl* m = FindRtspModuleByServer(cand[0].host, cand[0].port, cand[1].host, cand[1].port,
+                                                       cand[2].host, cand[2].port, cand[3].host, cand[3].port);
+        if (!m)
             return 0;
+        const int moduleId = m->ModuleId();
+        m->DetachRtpSession();
         std::vector<qbx::DRef<PlaybackSession>> ended;
         {
             std::lock_guard<qbx::DMutex> g(m_pbMutex);

@@ -531,41 +531,63 @@ int TransitModule::HandleVideoException(PavoMessage* msg)
     VideoExpctionMsg* r = RecordOf<VideoExpctionMsg>(msg);
     if (!r)
         return -1;
-    if (r->nExceptionType == 1) {
-        std::lock_guard<qbx::DMutex> g(m_realMutex);
-        for (auto& e : m_realSessions) {
-            if (e.second->sessionForCMS != r->nSessionId)
-                continue;
-            qbx::DRef<RealSession> s = e.second;
-            CloseSession(s.get());
-            qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, s->m_cameraId.c_str());
-            r->nSessionId = s->SessionId();
-            NotifyCallback(msg);
-            return 0;
-        }
-        return -1;
+    if (r->nExceptionType == 1)
+        return HandleVideoGivenUp(msg);
+    if (r->nExceptionType == 0)
+        return HandleMediaServerFailure(msg, r->szMediaUrl);
+    return -1;
+}
+
+int TransitModule::HandleVideoGivenUp(PavoMessage* msg)
+{
+    VideoExpctionMsg* r = RecordOf<VideoExpctionMsg>(msg);
+    std::lock_guard<qbx::DMutex> g(m_realMutex);
+    for (auto& e : m_realSessions) {
+        if (e.second->sessionForCMS != r->nSessionId)
+            continue;
+        qbx::DRef<RealSession> s = e.second;
+        CloseSession(s.get());
+        qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, s->m_cameraId.c_str());
+        r->nSessionId = s->SessionId();
+        NotifyCallback(msg);
+        return 0;
     }
-    if (r->nExceptionType != 0)
+    return -1;
+}
+
+CRTSPClientCommMdl* TransitModule::FindRtspModuleByServer(const char* a1, int p1, const char* a2, int p2,
+                                                          const char* a3, int p3, const char* a4, int p4)
+{
+    std::lock_guard<qbx::DMutex> g(m_rtspMutex);
+    for (auto& e : m_rtspModules)
+        if (strcmp(e.second->FirstCandidate(), a1) == 0 && e.second->IsSameServer(p1, a2, p2, a3, p3, a4, p4))
+            return e.second.get();
+    return nullptr;
+}
+
+int TransitModule::HandleMediaServerFailure(PavoMessage* msg, const char* serverText)
+{
+    if (!msg || !serverText)
         return -1;
-    // A media server failed: every live stream of the RTSP modules made for its four addresses ends.
     ServerAddr servers[4];
-    ServerCandidates(r->szMediaUrl, servers);
+    ServerCandidates(serverText, servers);
     for (;;) {
-        int moduleId = 0;
-        {
-            std::lock_guard<qbx::DMutex> g(m_rtspMutex);
-            for (auto& e : m_rtspModules)
-                if (strcmp(e.second->FirstCandidate(), servers[0].host) == 0 &&
-                    e.second->IsSameServer(servers[0].port, servers[1].host, servers[1].port, servers[2].host,
-                                           servers[2].port, servers[3].host, servers[3].port)) {
-                    moduleId = e.first;
-                    break;
-                }
-        }
-        if (moduleId == 0)
+        CRTSPClientCommMdl* m =
+            FindRtspModuleByServer(servers[0].host, servers[0].port, servers[1].host, servers[1].port, servers[2].host,
+                                   servers[2].port, servers[3].host, servers[3].port);
+        if (!m)
             return 0;
-        CRTSPClientCommMdl* m = FindRtspModule(moduleId);
+        const int moduleId = m->ModuleId();
         m->DetachRtpSession();
+        // The session's RTSP dialogue is ended with the server's module.
+        auto teardown = [&](MediaSession* s) {
+            if (s->m_rtspSession.empty())
+                return;
+            RtstMsg* t = nullptr;
+            qbx::DRef<PavoMessage> note = NewRtst(t, RtstMsg::STEP_TEARDOWN, s);
+            if (note)
+                note->SendTo(nullptr, m, true);
+        };
         {
             std::lock_guard<qbx::DMutex> g(m_realMutex);
             for (auto it = m_realSessions.begin(); it != m_realSessions.end();) {
@@ -574,11 +596,42 @@ int TransitModule::HandleVideoException(PavoMessage* msg)
                     continue;
                 }
                 qbx::DRef<RealSession> s = it->second;
-                r->nSessionId = s->SessionId();
-                qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, s->m_cameraId.c_str());
                 UnregisterTransport(s->Unit());
-                NotifyCallback(msg);
+                teardown(s.get());
+                // One notice per session: a queued notice is never written over.
+                qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_VIDEO_EXPCTION);
+                VideoExpctionMsg* r = RecordOf<VideoExpctionMsg>(note.get());
+                if (r) {
+                    r->nExceptionType = 0;
+                    qbx::DStr::strcpy_x(r->szMediaUrl, sizeof r->szMediaUrl, serverText);
+                    r->nSessionId = s->SessionId();
+                    qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, s->m_cameraId.c_str());
+                    NotifyCallback(note.get());
+                }
                 it = m_realSessions.erase(it);
+            }
+        }
+        {
+            std::lock_guard<qbx::DMutex> g(m_talkMutex);
+            for (auto it = m_talkSessions.begin(); it != m_talkSessions.end();) {
+                if (it->second->rtspMdlId != moduleId) {
+                    ++it;
+                    continue;
+                }
+                qbx::DRef<TalkSession> s = it->second;
+                UnregisterTransport(s->Unit());
+                teardown(s.get());
+                qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_TALK_EXPCTION);
+                TalkExpctionMsg* r = RecordOf<TalkExpctionMsg>(note.get());
+                if (r) {
+                    r->nExceptionType = 0;
+                    qbx::DStr::strcpy_x(r->szMediaUrl, sizeof r->szMediaUrl, serverText);
+                    qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, s->m_cameraId.c_str());
+                    r->nSessionId = s->SessionId();
+                    r->nTalkType = s->m_talkType;
+                    NotifyCallback(note.get());
+                }
+                it = m_talkSessions.erase(it);
             }
         }
         RemoveRtspModule(moduleId);

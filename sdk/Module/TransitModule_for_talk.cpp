@@ -192,10 +192,20 @@ int TransitModule::HandleStopTalk(PavoMessage* msg)
     return 0;
 }
 
+int TransitModule::HandleTalkException(PavoMessage* msg)
+{
+    TalkExpctionMsg* r = RecordOf<TalkExpctionMsg>(msg);
+    if (!r)
+        return -1;
+    if (r->nExceptionType == 0)
+        return HandleMediaServerFailure(msg, r->szMediaUrl);
+    return r->nExceptionType == 1 ? HandleTalkGivenUp(msg) : -1;
+}
+
 int TransitModule::HandleTalkGivenUp(PavoMessage* msg)
 {
     TalkExpctionMsg* r = RecordOf<TalkExpctionMsg>(msg);
-    if (!r || r->nExceptionType != 1)
+    if (!r)
         return -1;
     qbx::DRef<TalkSession> found;
     {

@@ -347,6 +347,33 @@ TEST_F(TalkFixture, TalkGivenUpByTheServerIsClosedAndPassedOn)
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
 }
 
+TEST_F(TalkFixture, TalkServerFailureEndsTheTalksOnThatServer)
+{
+    // A failed media server (kind 0, its URL): the talk on it ends, the caller
+    // is told and the server's module goes; a talk on another server stays.
+    ScriptedRtsp failing(&Answer), healthy(&Answer);
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(failing.Port()) + "/talk/1000001";
+    int id = 0, other = 0;
+    SetUrl(url);
+    ASSERT_EQ(StartTalk(id), 0);
+    SetUrl("rtsp://127.0.0.1:" + std::to_string(healthy.Port()) + "/talk/1000001");
+    ASSERT_EQ(StartTalk(other, 0, 2), 0);
+    ASSERT_EQ(transit->RtspModuleCount(), 2u);
+    qbx::DRef<PavoMessage> notice = PavoMessage::Create(PAVO_CMD_TALK_EXPCTION);
+    TalkExpctionMsg* r = dynamic_cast<TalkExpctionMsg*>(notice->GetInnerMsg());
+    r->nExceptionType = 0;
+    qbx::DStr::strcpy_x(r->szMediaUrl, sizeof r->szMediaUrl, url.c_str());
+    ASSERT_EQ(notice->SendTo(nullptr, transit, true), 0);
+    {
+        std::unique_lock<std::mutex> g(caller.mutex);
+        ASSERT_TRUE(caller.cv.wait_for(g, std::chrono::seconds(10), [&] { return !caller.givenUp.empty(); }));
+        EXPECT_EQ(caller.givenUp, std::vector<int>{id});
+    }
+    EXPECT_TRUE(cmstest::WaitUntil([&] { return transit->RtspModuleCount() == 1u; }));
+    EXPECT_FALSE(transit->FindTalkSession(id).get());
+    EXPECT_TRUE(transit->FindTalkSession(other).get());
+}
+
 TEST_F(TalkFixture, TalkWithTheSimulatorsMediaSide)
 {
     GstMediaServer gst({"talk1:Talk 1"}, true);

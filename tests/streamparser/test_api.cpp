@@ -5,7 +5,9 @@
 
 #include "SPTestUtil.h"
 #include "streamparser/FormatDetector.h"
+#include "streamparser/HandleMgr.h"
 #include "streamparser/LogicData.h"
+#include "streamparser/StreamAnalyzer.h"
 
 namespace {
 
@@ -202,6 +204,83 @@ TEST(Detection, ShortAndUnknownInput)
     EXPECT_EQ(Results({{9, 9, 9, 9, 9}}), std::vector<int>{SP_ERR_VERSION});
     // A magic split over two chunks is still found (the last 4 bytes are kept).
     EXPECT_EQ(Results({{7, 7, 7, 'Z', 'V'}, {'A', 'V', 0, 0}}), (std::vector<int>{SP_ERR_VERSION, 0}));
+}
+
+// One ZVAV video frame of `length` bytes in all (24-byte header, body, 8-byte tail).
+std::vector<uint8_t> ZvavFrame(uint32_t length, uint8_t seq)
+{
+    std::vector<uint8_t> f = {'Z', 'V', 'A', 'V', 0xF0, 0, 0, 0, seq, 0, 0, 0, uint8_t(length), uint8_t(length >> 8),
+                              uint8_t(length >> 16), uint8_t(length >> 24), 0, 0, 0, 0, 0, 0, 0, 0};
+    unsigned sum = 0;
+    for (int i = 0; i < 23; ++i)
+        sum += f[i];
+    f[23] = uint8_t(sum);
+    f.resize(length - 8, seq);
+    const uint8_t tail[] = {'z', 'v', 'a', 'v', uint8_t(length), uint8_t(length >> 8), uint8_t(length >> 16),
+                            uint8_t(length >> 24)};
+    f.insert(f.end(), tail, tail + 8);
+    return f;
+}
+
+int64_t WindowCopies(int handle)
+{
+    IGetError* object = CHandleMgr::Instance().LookupStream(handle);
+    auto* analyser = dynamic_cast<CStreamAnalyzer*>(object);
+    const int64_t copied = analyser ? analyser->Window().GetCopiedBytes() : -1;
+    if (object)
+        CHandleMgr::Instance().ReleaseHandle(handle);
+    return copied;
+}
+
+TEST(Stream, FrameArrivingInManyInputsIsAssembledOnce)
+{
+    // A 600 kB picture in 1400-byte inputs, as RTP payloads bring it: each
+    // byte is copied into the window once, not once per input.
+    const uint32_t size = 600000;
+    std::vector<uint8_t> data = ZvavFrame(size, 1);
+    const auto second = ZvavFrame(60, 2);
+    data.insert(data.end(), second.begin(), second.end());
+    int h = SP_CreateStream(0x100000);
+    ASSERT_NE(h, 0);
+    auto frames = FeedAll(h, data, 1400);
+    ASSERT_GE(frames.size(), 1u);
+    EXPECT_EQ(frames[0].info.nFrameLength, int(size));
+    EXPECT_EQ(frames[0].header, std::vector<uint8_t>(data.begin(), data.begin() + size));
+    const int64_t copied = WindowCopies(h);
+    EXPECT_GT(copied, 0);
+    EXPECT_LT(copied, 2 * int64_t(size));
+    SP_Close(h);
+}
+
+TEST(Detection, UnrecognisedStartIsKeptUntilTheMagicConfirms)
+{
+    // Transport-stream packets and MPEG-4 start codes fed a few bytes at a
+    // time are recognised as when fed whole.
+    std::vector<uint8_t> ts(188 * 5, 0x11);
+    for (size_t i = 0; i < ts.size(); i += 188)
+        ts[i] = 0x47;
+    std::vector<uint8_t> mpeg4(3000, 0x22);
+    const uint8_t vop[] = {0, 0, 1, 0xB6};
+    std::copy(vop, vop + 4, mpeg4.begin() + 100);
+    std::copy(vop, vop + 4, mpeg4.begin() + 2500);
+    const std::pair<const std::vector<uint8_t>*, int> cases[] = {{&ts, SP_STREAM_TS}, {&mpeg4, SP_STREAM_MPEG4}};
+    for (const auto& c : cases) {
+        const std::vector<uint8_t>& data = *c.first;
+        for (size_t chunk : {size_t(1), size_t(5), size_t(187)}) {
+            int h = SP_CreateStream(0x100000);
+            std::vector<int> rcs;
+            FeedAll(h, data, chunk, &rcs);
+            IGetError* object = CHandleMgr::Instance().LookupStream(h);
+            auto* analyser = dynamic_cast<CStreamAnalyzer*>(object);
+            ASSERT_TRUE(analyser);
+            EXPECT_TRUE(analyser->Detected()) << "chunk " << chunk;
+            ASSERT_TRUE(analyser->Parser()) << "chunk " << chunk;
+            EXPECT_EQ(analyser->Parser()->GetType(), c.second);
+            CHandleMgr::Instance().ReleaseHandle(h);
+            EXPECT_EQ(rcs.back(), 0);
+            SP_Close(h);
+        }
+    }
 }
 
 TEST(Detection, FileOnlyFormatsAreAcceptedWithoutFrames)

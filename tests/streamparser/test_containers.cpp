@@ -173,6 +173,33 @@ TEST_P(AviFromFfmpeg, ChunksAgreeWithProbe)
     }
 }
 
+TEST_P(AviFromFfmpeg, HeaderListArrivingInPiecesSplitsAsWhole)
+{
+    // The header list cut at every kind of point, ending exactly at an input
+    // among them: the frames are those of the file fed whole.
+    const AviCase& c = GetParam();
+    auto data = media::ReadFile(media::Make(c.name, c.args, 3, true));
+    ASSERT_GT(data.size(), 24u);
+    ASSERT_EQ(0, std::memcmp(data.data() + 12, "LIST", 4));
+    const size_t hdrlEnd = 20 + (size_t(data[16]) | size_t(data[17]) << 8 | size_t(data[18]) << 16);
+    ASSERT_LT(hdrlEnd, data.size());
+    const auto whole = ParseFile(data, data.size(), false);
+    ASSERT_GT(whole.size(), 10u);
+    for (size_t first : {hdrlEnd, hdrlEnd - 1, hdrlEnd + 1, size_t(30), size_t(100)}) {
+        int h = SP_CreateStream(0x100000);
+        std::vector<uint8_t> head(data.begin(), data.begin() + first), rest(data.begin() + first, data.end());
+        auto frames = FeedAll(h, head, head.size());
+        auto more = FeedAll(h, rest, 700);
+        frames.insert(frames.end(), more.begin(), more.end());
+        SP_Close(h);
+        ASSERT_EQ(frames.size(), whole.size()) << "first " << first;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            ASSERT_EQ(frames[i].header, whole[i].header) << "first " << first << " frame " << i;
+            ASSERT_EQ(frames[i].info.nFrameSeq, whole[i].info.nFrameSeq) << "first " << first << " frame " << i;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ffmpeg, AviFromFfmpeg,
     ::testing::Values(AviCase{"h264_pcm.avi",
@@ -191,8 +218,9 @@ TEST(RawMpeg4, VopsAgreeWithProbe)
     auto data = media::ReadFile(path);
     Probe p = ProbeFile(path);
     ASSERT_GT(p.video.size(), 10u);
-    // Detection needs two VOP start codes in one chunk.
-    for (size_t chunk : {size_t(65536), size_t(20000)}) {
+    // Detection keeps the unrecognised start, so two VOP start codes that
+    // arrive in different small chunks still make a raw MPEG-4 stream.
+    for (size_t chunk : {size_t(65536), size_t(20000), size_t(1400), size_t(3)}) {
         auto frames = ParseFile(data, chunk, false);
         // The last VOP has no following start code and stays in the window.
         ASSERT_EQ(frames.size() + 1, p.video.size()) << "chunk " << chunk;

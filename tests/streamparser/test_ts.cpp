@@ -1,8 +1,16 @@
 // Transport streams written by ffmpeg, cut into frames and compared with ffprobe.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
 #include "MediaFixture.h"
 #include "SPTestUtil.h"
+#include "qbx/DPrintLog.h"
 
 namespace {
 
@@ -32,9 +40,9 @@ TEST_P(TsFromFfmpeg, FramesAgreeWithProbe)
     ASSERT_TRUE(vs);
     ASSERT_GT(video.size(), 10u);
 
-    // Detection needs the three confirming sync bytes in one window, so chunks
-    // are at least 566 bytes.
-    for (size_t chunk : {size_t(65536), size_t(1316), size_t(4097)}) {
+    // Detection keeps what it has not recognised yet, so the three confirming
+    // sync bytes may arrive in later chunks of any size.
+    for (size_t chunk : {size_t(65536), size_t(1316), size_t(4097), size_t(188), size_t(100), size_t(7)}) {
         int h = SP_CreateStream(0x100000);
         ASSERT_NE(h, 0);
         std::vector<int> rcs;
@@ -107,5 +115,63 @@ INSTANTIATE_TEST_SUITE_P(Ffmpeg, TsFromFfmpeg,
                                      ch = '_';
                              return n;
                          });
+
+// Every line of a file that contains text.
+int CountLines(const std::string& path, const std::string& text)
+{
+    std::ifstream in(path);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line))
+        if (line.find(text) != std::string::npos)
+            ++n;
+    return n;
+}
+
+TEST(TsH264Faults, SliceErrorsGoToTheLogOncePerStreamNotToStandardOutput)
+{
+    // Pictures dropped from an H.264 stream break its frame_num sequence at
+    // every gap.
+    // Every fifth picture but the key frame is dropped.
+    std::string path = media::Make("h264_frame_gaps.ts",
+                                   {"-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", "250", "-pix_fmt",
+                                    "yuv420p", "-bsf:v", "noise=drop=not(key)*eq(mod(n\\,5)\\,3)", "-f", "mpegts"},
+                                   4, false);
+    ASSERT_FALSE(path.empty());
+    const auto data = media::ReadFile(path);
+    char dir[] = "/tmp/tolva-h264log-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    qbx::DPrintLog* log = qbx::DPrintLog::instance();
+    log->SetLogDir(dir, "h264");
+    log->SetLevel(qbx::LOG_TRACE);
+    const std::string out = std::string(dir) + "/stdout.txt";
+    fflush(stdout);
+    const int saved = dup(1);
+    const int file = open(out.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, 1);
+    size_t frames = 0;
+    for (int stream = 0; stream < 2; ++stream) {
+        int h = SP_CreateStream(0x100000);
+        frames += OfType(FeedAll(h, data, 1316), SP_FRAME_VIDEO).size();
+        SP_Close(h);
+    }
+    fflush(stdout);
+    dup2(saved, 1);
+    close(saved);
+    close(file);
+    EXPECT_GT(frames, 100u);
+    EXPECT_EQ(CountLines(out, "frame_num"), 0);
+    EXPECT_EQ(CountLines(out, "fail"), 0);
+    const std::string logPath = log->LogPath();
+    EXPECT_EQ(CountLines(logPath, "ERROR: frame_num start from "), 2) << logPath;
+    // At the information level nothing of it is written.
+    log->SetLevel(qbx::LOG_INFO);
+    int h = SP_CreateStream(0x100000);
+    FeedAll(h, data, 1316);
+    SP_Close(h);
+    EXPECT_EQ(CountLines(logPath, "ERROR: frame_num start from "), 2);
+    log->SetLevel(qbx::LOG_TRACE);
+}
 
 } // namespace

@@ -8,8 +8,18 @@
 #include <thread>
 
 #include "FileTestMedia.h"
+#include "streamparser/FLVFile.h"
 #include "streamparser/FileAnalyzeOnce.h"
+#include "streamparser/FileAnalyzer.h"
+#include "streamparser/FormatDetector.h"
+#include "streamparser/HandleMgr.h"
+#include "streamparser/NewFile.h"
+#include "streamparser/RawMPEG4File.h"
 #include "streamparser/StreamParser.h"
+#include "streamparser/WavFile.h"
+#include "streamparser/ZVAVFile.h"
+#include "streamparser/ZVOldFile.h"
+#include "streamparser/ZVPTFile.h"
 
 using namespace filetest;
 
@@ -132,10 +142,13 @@ TEST(FileFormats, StreamFormatFilesIndexThroughTheirStreamParsers)
         const char* name;
         const char* args;
         int type;
+        bool (*madeBy)(IFileAnalzyer*);
     };
     const Case cases[] = {
-        {"f_pcm.wav", "-f lavfi -i sine=duration=2:sample_rate=8000 -c:a pcm_s16le -bitexact", 2},
-        {"f_raw.m4v", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v mpeg4 -g 25 -f m4v", 1},
+        {"f_pcm.wav", "-f lavfi -i sine=duration=2:sample_rate=8000 -c:a pcm_s16le -bitexact", 2,
+         [](IFileAnalzyer* p) { return dynamic_cast<CWavFile*>(p) != nullptr; }},
+        {"f_raw.m4v", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v mpeg4 -g 25 -f m4v", 1,
+         [](IFileAnalzyer* p) { return dynamic_cast<CRawMPEG4File*>(p) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +158,13 @@ TEST(FileFormats, StreamFormatFilesIndexThroughTheirStreamParsers)
         const int h = SP_OpenFile(path.c_str(), &PassEnd::Callback, reinterpret_cast<intptr_t>(&end));
         ASSERT_GT(h, 0);
         ASSERT_TRUE(end.Wait());
+        {
+            IGetError* object = CHandleMgr::Instance().LookupFile(h);
+            auto* analyser = dynamic_cast<CFileAnalyzer*>(object);
+            ASSERT_TRUE(analyser);
+            EXPECT_TRUE(c.madeBy(analyser->Parser()));
+            CHandleMgr::Instance().ReleaseHandle(h);
+        }
         int count = 0;
         ASSERT_EQ(0, SP_GetIndexCount(h, -1, &count));
         ASSERT_GT(count, 0);
@@ -172,6 +192,35 @@ TEST(FileFormats, StreamFormatFilesIndexThroughTheirStreamParsers)
         }
         SP_Close(h);
     }
+}
+
+TEST(FileFormats, EachStreamFormatHasItsFileClass)
+{
+    // The file class detection makes for each format that a stream parser cuts.
+    const struct {
+        int format;
+        bool (*madeBy)(IFileAnalzyer*);
+    } cases[] = {
+        {SP_FMT_ZVAV, [](IFileAnalzyer* p) { return dynamic_cast<CZVAVFile*>(p) != nullptr; }},
+        {SP_FMT_ZVPT, [](IFileAnalzyer* p) { return dynamic_cast<CZVPTFile*>(p) != nullptr; }},
+        {SP_FMT_NEW, [](IFileAnalzyer* p) { return dynamic_cast<CNewFile*>(p) != nullptr; }},
+        {SP_FMT_MPEG4, [](IFileAnalzyer* p) { return dynamic_cast<CRawMPEG4File*>(p) != nullptr; }},
+        {SP_FMT_WAVE, [](IFileAnalzyer* p) { return dynamic_cast<CWavFile*>(p) != nullptr; }},
+        {SP_FMT_OLD, [](IFileAnalzyer* p) { return dynamic_cast<CZVOldFile*>(p) != nullptr; }},
+        {SP_FMT_FLV, [](IFileAnalzyer* p) { return dynamic_cast<CFLVFile*>(p) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        IFileAnalzyer* parser = CreateFileParserByFormat(c.format, 1048576);
+        EXPECT_TRUE(c.madeBy(parser)) << c.format;
+        auto* base = dynamic_cast<CFileParseBase*>(parser);
+        ASSERT_TRUE(base) << c.format;
+        EXPECT_TRUE(base->HasStreamParser()) << c.format;
+        delete parser;
+    }
+    // Formats without a stream-mode file parser in this table.
+    EXPECT_EQ(nullptr, CreateFileParserByFormat(SP_FMT_HB, 1048576));
+    EXPECT_EQ(nullptr, CreateFileParserByFormat(SP_FMT_PS, 1048576));
+    EXPECT_EQ(nullptr, CreateFileParserByFormat(SP_FMT_TS, 1048576));
 }
 
 namespace {

@@ -235,7 +235,7 @@ TEST(MKVBlocks, CodecIdsAndHeads)
     aac.freqIndex = 4;
     aac.channels = 2;
     uint8_t adts[7];
-    MkvAdtsHeader(aac, 100, adts);
+    CMKVFile::MakeAdtsHeader(aac, 100, adts);
     EXPECT_EQ((std::vector<uint8_t>{0xFF, 0xF1, 0x50, 0x80, 0x0D, 0x7F, 0xFC}), std::vector<uint8_t>(adts, adts + 7));
 }
 
@@ -329,7 +329,9 @@ TEST(MKVFile, HandWrittenSegment)
                                              El(0xE7, {0}),
                                              El(0xA3, Cat({{0x81, 0, 0, 0x80}, idr})),
                                              El(0xA3, laced),
-                                             El(0xA0, El(0xA1, Cat({{0x81, 0, 40, 0}, p}))),
+                                             // One block per BlockGroup: a second Block is not read.
+                                             El(0xA0, Cat({El(0xA1, Cat({{0x81, 0, 40, 0}, p})),
+                                                           El(0xA1, Cat({{0x81, 0, 41, 0}, p}))})),
                                              El(0xA3, Cat({{0x83, 0, 80, 0x80}, alaw})),
                                              El(0xA3, Cat({{0x85, 0, 90, 0x80}, {1, 2, 3}})),
                                          }));

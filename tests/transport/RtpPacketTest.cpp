@@ -10,9 +10,12 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "qbx/DPrintLog.h"
 #include "transport/RTP/CRTCPPacket.h"
 #include "transport/RTP/CRTPPacket.h"
 #include "transport/RTP/CRTPServerBase.h"
@@ -202,6 +205,24 @@ TEST(RtcpPacket, BuilderLimits)
         EXPECT_EQ(s.GetBuffer()[9], k.itemLength) << k.textLength;
         EXPECT_EQ(s.GetLengthField(), k.lengthField) << k.textLength;
     }
+}
+
+TEST(RtcpPacket, SdesChunkReadFromWireBytes)
+{
+    // 0x81 202, length 4, SSRC 0x01020304, CNAME (1), item length 6, "tolva" and padding.
+    const uint8_t wire[] = {0x81, 202, 0, 4, 1, 2, 3, 4, 1, 6, 't', 'o', 'l', 'v', 'a', 0, 0, 0, 0, 0};
+    CRTCPPacket p(wire, sizeof wire);
+    RTCPSdesChunk c{};
+    ASSERT_EQ(p.GetSdesChunk(0, &c), 0);
+    EXPECT_EQ(c.ssrc, 0x01020304u);
+    EXPECT_EQ(c.itemType, 1);
+    EXPECT_EQ(c.itemLength, 6);
+    EXPECT_STREQ(c.text, "tolva");
+    EXPECT_EQ(p.GetSdesChunk(1, &c), -2);
+    EXPECT_EQ(p.GetSdesChunk(-1, &c), -2);
+    CRTCPPacket rr(RTCP_RR);
+    rr.SetCount(1);
+    EXPECT_EQ(rr.GetSdesChunk(0, &c), -1);
 }
 
 // A UDP socket on a free loopback port that the session's RTCP client sends to.
@@ -430,6 +451,58 @@ TEST(RtpSessionUdp, EveryWaitingDatagramArrivesInOrder)
             p->release();
         }
     }
+}
+
+int LinesWith(const std::string& path, const std::string& text)
+{
+    std::ifstream in(path);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line))
+        n += line.find(text) != std::string::npos;
+    return n;
+}
+
+TEST(RtpSessionUdp, OversizedDatagramsAreCountedAndLoggedOncePerSession)
+{
+    char dir[] = "/tmp/tolva-rtpdrop-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    qbx::DPrintLog::instance()->SetLogDir(dir, "rtp");
+    const std::string log = qbx::DPrintLog::instance()->LogPath();
+    {
+        Keeper keeper;
+        CRTPSession s(9, 2, RTP_TRANSPORT_UDP);
+        s.SetRTPListener(&keeper);
+        s.SetReceiveBufferSize(CRTPSession::kBigSocketBuffer);
+        s.SetTimeout(1);
+        const int port = FreeUdpPair();
+        ASSERT_GT(port, 0);
+        ASSERT_GE(s.Listen("127.0.0.1", port), 0);
+        int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        const sockaddr_in to = Loopback(port);
+        for (int seq = 1; seq <= 5; ++seq) {
+            // Plate pictures come in packets of up to 8 kB; 5120 bytes is the most a packet holds.
+            Bytes d(seq % 2 ? 12 + 8000 : 12 + 5108, uint8_t(seq));
+            d[0] = 0x80;
+            d[1] = 33;
+            d[2] = 0;
+            d[3] = uint8_t(seq);
+            ASSERT_EQ(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to),
+                      ssize_t(d.size()));
+        }
+        close(fd);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while ((keeper.packets.size() < 2 || s.OversizedDropped() < 3) && std::chrono::steady_clock::now() < deadline)
+            s.Process();
+        ASSERT_EQ(keeper.packets.size(), 2u);
+        EXPECT_EQ(keeper.packets[0]->GetSeq(), 2);
+        EXPECT_EQ(keeper.packets[1]->GetPayloadLength(), 5108);
+        EXPECT_EQ(s.OversizedDropped(), 3);
+        EXPECT_EQ(LinesWith(log, "rtp session 9: packet of 8012 bytes dropped, larger than 5120 bytes"), 1);
+        EXPECT_EQ(LinesWith(log, "bytes dropped, larger than"), 1);
+    }
+    // The session's end tells how many went.
+    EXPECT_EQ(LinesWith(log, "rtp session 9: 3 packets over 5120 bytes were dropped"), 1);
 }
 
 TEST(RtpSessionUdp, ServerLooksAgainSoonAfterAReadAndKeepsEveryDatagram)

@@ -189,22 +189,58 @@ TEST(RtspClient, SendDoneReleasesOlderPendingEntries)
     EXPECT_EQ(holders[1499].released, 1); // the completed one
 }
 
-TEST(RtspClient, BytesOutsideAMessageStopTheDecoderWithoutHarm)
+TEST(RtspClient, BytesOutsideAMessageArePassedOverAndDecodingGoesOn)
 {
+    // Garbage before, between and after answers, in one arrival and cut at
+    // every point: the answers behind it are all taken, in order.
+    const std::string stream = "garbage that is no start line\r\n\r\n" + kOk1 + "\r\n\x01\x02junk" + kOk2 + "trailing";
+    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+        Recorder r;
+        CRTSPClient c(&r);
+        EXPECT_EQ(0, feed(c, stream.substr(0, cut)));
+        EXPECT_EQ(0, feed(c, stream.substr(cut)));
+        ASSERT_EQ(r.calls, (std::vector<std::string>{"response", "response"})) << "cut " << cut;
+        EXPECT_EQ(r.cseqs, (std::vector<std::string>{"11", "12"})) << "cut " << cut;
+        EXPECT_GT(c.SkippedBytes(), 0);
+    }
+    // A beginning that may still become a message waits for the rest.
     Recorder r;
     CRTSPClient c(&r);
-    EXPECT_EQ(0, feed(c, "garbage that is no start line\r\n\r\n"));
+    EXPECT_EQ(0, feed(c, "xxRTS"));
+    EXPECT_EQ(c.Buffer().Available(), 3);
+    EXPECT_EQ(0, feed(c, kOk1.substr(3)));
+    EXPECT_EQ(r.calls, std::vector<std::string>{"response"});
+    // The plain client takes no '$' frames: one is passed over like other bytes.
+    EXPECT_EQ(0, feed(c, frame(0, "abc") + kOk2));
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"response", "response"}));
+}
+
+TEST(RtspClient, UndecodableMessageIsPassedOverWhole)
+{
+    // A server header longer than the codec takes is bounded, not overrun: the
+    // answer is refused whole, never handed on cut short, and the next one is taken.
+    Recorder r;
+    CRTSPClient c(&r);
+    const std::string longSession(5000, 'S');
+    EXPECT_EQ(0, feed(c, "RTSP/1.0 200 OK\r\nCSeq: 1\r\nSession: " + longSession + "\r\n\r\n"));
     EXPECT_TRUE(r.calls.empty());
-    // It stays stopped: an answer behind the garbage is not taken either.
-    EXPECT_EQ(0, feed(c, kOk1));
-    EXPECT_TRUE(r.calls.empty());
-    // A server header longer than the codec takes is bounded, not overrun: the answer is refused
-    // whole, never handed on cut short.
-    Recorder fresh;
-    CRTSPClient other(&fresh);
-    std::string longSession(5000, 'S');
-    EXPECT_EQ(0, feed(other, "RTSP/1.0 200 OK\r\nCSeq: 1\r\nSession: " + longSession + "\r\n\r\n"));
-    EXPECT_TRUE(fresh.calls.empty());
+    // So is a body larger than the codec keeps, by its Content-Length.
+    const std::string body(9000, 'v');
+    EXPECT_EQ(0, feed(c, "RTSP/1.0 200 OK\r\nCSeq: 2\r\ncontent-length: 9000\r\n\r\n" + body.substr(0, 4000)));
+    EXPECT_EQ(0, feed(c, body.substr(4000) + kOk2));
+    EXPECT_EQ(r.cseqs, std::vector<std::string>{"12"});
+    EXPECT_EQ(c.Buffer().Available(), 0);
+}
+
+TEST(RtspClient, InterleavedFramesFollowGarbage)
+{
+    Recorder r;
+    CRTSPStdClient c(&r);
+    Sink sink;
+    c.SetInterleavedSink(&sink);
+    EXPECT_EQ(0, feed(c, "\r\nnoise" + frame(0, "rtp-1") + "more noise" + kOk1 + frame(0, "rtp-2")));
+    EXPECT_EQ(sink.frames, (std::vector<std::string>{"rtp-1", "rtp-2"}));
+    EXPECT_EQ(r.cseqs, std::vector<std::string>{"11"});
 }
 
 } // namespace

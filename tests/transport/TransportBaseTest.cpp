@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "transport/AX_API/AX_Mutex.h"
 #include "transport/AX_API/AX_Thread.h"
+#include "transport/AX_API/ThreadBase.h"
 #include "transport/AX_API/TransportLog.h"
 
 namespace {
@@ -110,7 +112,7 @@ TEST(TransportLogLevels, PrefixBlockedByAFileIsRefused)
     const std::string dir = std::string(::testing::TempDir()) + "transport-block-" + std::to_string(getpid());
     std::ofstream(dir).put('x');
     EXPECT_EQ(-1, TransportLog::Instance().SetFilePrefix((dir + "/sub/p").c_str()));
-    EXPECT_FALSE(TransportMakeDirs((dir + "/sub/p").c_str()));
+    EXPECT_FALSE(MakeDirs((dir + "/sub/p").c_str()));
     unlink(dir.c_str());
 }
 
@@ -164,3 +166,28 @@ TEST(AxThread, SlotsAreThreadLocalAndTheCurrentThreadIsKnown)
 }
 
 } // namespace
+
+namespace {
+// Counts its passes and ends itself at the third.
+class ThreeTimes : public ThreadBase {
+public:
+    std::atomic<int> passes{0};
+    int RunOnce() override { return ++passes >= 3 ? -1 : 0; }
+};
+} // namespace
+
+TEST(ThreadBaseLoop, NegativePassStopsTheLoopAndStopJoins)
+{
+    ThreeTimes t;
+    EXPECT_TRUE(t.IsStopped());
+    ASSERT_TRUE(t.Start());
+    // The third pass returns -1: the state leaves running by itself.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!t.IsStopped() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_TRUE(t.IsStopped());
+    EXPECT_EQ(t.state(), ThreadBase::Stopping);
+    EXPECT_EQ(t.passes.load(), 3);
+    EXPECT_TRUE(t.Stop());
+    EXPECT_EQ(t.state(), ThreadBase::Idle);
+}

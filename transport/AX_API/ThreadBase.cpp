@@ -16,7 +16,7 @@ bool ThreadBase::Start()
     int expected = Idle;
     if (!m_state.compare_exchange_strong(expected, Running))
         return true;
-    if (AX_CreateThread(&m_thread, m_stackSize, &ThreadBase::entry, this) != 0) {
+    if (AX_CreateThread(&m_thread, m_stackSize, &ThreadBase::AX_ThreadMain, this) != 0) {
         TRANSPORT_LOG(3, "_beginthreadex failed, errno %d", errno);
         m_thread = nullptr;
         m_state = Idle;
@@ -43,9 +43,11 @@ bool ThreadBase::Stop()
     return true;
 }
 
-uint32_t ThreadBase::entry(void* arg)
+uint32_t ThreadBase::AX_ThreadMain(void* arg)
 {
     ThreadBase* self = static_cast<ThreadBase*>(arg);
+    if (!self)
+        return 0;
     self->m_threadId = AX_CurrentThreadId();
     while (self->m_state.load() == Running) {
         if (self->RunOnce() < 0) {

@@ -22,10 +22,13 @@ public:
     virtual int RunOnce() = 0;
 
     int state() const { return m_state.load(); }
+    // True when the state is anything but running.
+    bool IsStopped() const { return m_state.load() != Running; }
     void setStackSize(size_t size) { m_stackSize = size; }
 
 private:
-    static uint32_t entry(void* self);
+    // The thread procedure: RunOnce while running; a negative result stops.
+    static uint32_t AX_ThreadMain(void* self);
 
     size_t m_stackSize = 0;
     std::atomic<int> m_state{Idle};

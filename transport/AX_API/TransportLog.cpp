@@ -37,7 +37,7 @@ TransportLog::~TransportLog()
     CloseFile();
 }
 
-bool TransportMakeDirs(const char* path)
+bool MakeDirs(const char* path)
 {
     if (!path)
         return false;
@@ -60,7 +60,7 @@ bool TransportMakeDirs(const char* path)
 
 int TransportLog::SetFilePrefix(const char* prefix)
 {
-    if (!prefix || !*prefix || !TransportMakeDirs(prefix))
+    if (!prefix || !*prefix || !MakeDirs(prefix))
         return -1;
     std::lock_guard<std::mutex> g(m_fileLock);
     CloseFile();

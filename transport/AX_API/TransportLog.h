@@ -48,6 +48,6 @@ private:
 
 // Makes every directory of the path up to its last separator; false when one
 // cannot be made.
-bool TransportMakeDirs(const char* path);
+bool MakeDirs(const char* path);
 
 #define TRANSPORT_LOG(level, ...) TransportLog::Instance().Write(__FILE__, __LINE__, level, __VA_ARGS__)

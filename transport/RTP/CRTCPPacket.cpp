@@ -1,5 +1,6 @@
 #include "transport/RTP/CRTCPPacket.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -161,6 +162,25 @@ int CRTCPPacket::AddSdesChunk(const RTCPSdesChunk& c, int n)
     memset(m_data + at + 6, 0, static_cast<size_t>(padded));
     memcpy(m_data + at + 6, c.text, static_cast<size_t>(len < 66 ? len : 66));
     SetLengthBytes(at + 6 + padded);
+    return 0;
+}
+
+int CRTCPPacket::GetSdesChunk(int i, RTCPSdesChunk* c) const
+{
+    if (i < 0 || i >= GetCount())
+        return -2;
+    if (GetType() != RTCP_SDES)
+        return -1;
+    const int at = 4 + 72 * i;
+    if (!c || at + 6 > m_capacity)
+        return -1;
+    c->ssrc = get32(at);
+    c->itemType = m_data[at + 4];
+    c->itemLength = m_data[at + 5];
+    // The slot's text as far as the packet holds it.
+    const int n = std::min(static_cast<int>(sizeof c->text), m_capacity - (at + 6));
+    memset(c->text, 0, sizeof c->text);
+    memcpy(c->text, m_data + at + 6, static_cast<size_t>(n));
     return 0;
 }
 

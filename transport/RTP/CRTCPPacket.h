@@ -76,6 +76,8 @@ public:
     int AddReportBlock(const RTCPReportBlock& block, int n);
     int GetReportBlock(int i, RTCPReportBlock* block) const;
     int AddSdesChunk(const RTCPSdesChunk& chunk, int n);
+    // The 72-byte slot of chunk i + 1 (0-based i): -2 out of range, -1 not SDES.
+    int GetSdesChunk(int i, RTCPSdesChunk* chunk) const;
     int SetApp(const RTCPAppFields& fields);
     int GetApp(RTCPAppFields* fields) const;
 

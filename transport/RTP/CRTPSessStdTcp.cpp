@@ -7,8 +7,12 @@ int CRTPSessStdTcp::OnData(int, int, const char* data, int length)
 {
     // No session lock here: this runs under the RTSP connection's lock, and
     // senders take the session lock before that one.
-    if (length <= 0 || length > CRTPPacket::kBufferSize)
+    if (length <= 0)
         return 0;
+    if (length > CRTPPacket::kBufferSize) {
+        DropOversized(length);
+        return 0;
+    }
     CRTPPacket* p = RTPPacketPool::Instance()->Get();
     p->addRef();
     p->SetRaw(reinterpret_cast<const uint8_t*>(data), length);

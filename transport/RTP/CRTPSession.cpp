@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "qbx/DPrintLog.h"
 #include "transport/AX_API/AX_Time.h"
 #include "transport/AX_API/TPTCPClient.h"
 #include "transport/AX_API/TPTCPServer.h"
@@ -65,6 +66,9 @@ CRTPSession::CRTPSession(int sessionId, int rtcpMode, int transportKind)
 
 CRTPSession::~CRTPSession()
 {
+    if (m_oversized > 0)
+        QBX_INFO("transport", "rtp session %d: %d packets over %d bytes were dropped", m_sessionId, m_oversized.load(),
+                 CRTPPacket::kBufferSize);
     if (m_receive)
         for (int i = 0; i < m_receive->count; ++i)
             m_receive->packets[i]->release();
@@ -426,6 +430,14 @@ void CRTPSession::RefillSlot(int i)
     r.msgs[i].msg_hdr.msg_namelen = sizeof r.from[i];
 }
 
+void CRTPSession::DropOversized(int length)
+{
+    if (m_oversized.fetch_add(1, std::memory_order_relaxed) == 0)
+        QBX_INFO("transport",
+                 "rtp session %d: packet of %d bytes dropped, larger than %d bytes; further ones are counted",
+                 m_sessionId, length, CRTPPacket::kBufferSize);
+}
+
 bool CRTPSession::ReceiveRtp(ITPObject* socket, int channel, bool drain)
 {
     // Datagrams are read kReceiveBatch at a time into pooled packets this
@@ -464,7 +476,11 @@ void CRTPSession::TakeDatagram(CRTPPacket* p, int length, const sockaddr_storage
 {
     // The bytes the socket wrote are recorded also for a datagram that is dropped.
     p->SetReceivedLength(length < CRTPPacket::kBufferSize ? length : CRTPPacket::kBufferSize);
-    if (length > CRTPPacket::kBufferSize || !m_rtpListener)
+    if (length > CRTPPacket::kBufferSize) {
+        DropOversized(length);
+        return;
+    }
+    if (!m_rtpListener)
         return;
     if (!p->IsWellFormed()) {
         TRANSPORT_LOG(1, "rtp packet of %d bytes dropped: bad header", length);
@@ -715,6 +731,8 @@ void CRTPSession::ReassembleTcp(int objectId, const char* data, int length)
             if (m_rtpListener)
                 DeliverRTP(m_sessionId, objectId, p);
             p->release();
+        } else {
+            DropOversized(frame);
         }
         buf->Consume(frame);
     }

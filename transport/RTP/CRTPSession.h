@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,8 @@ public:
     int RtcpMode() const { return m_rtcpMode; }
     uint32_t RTPTimestamp() const { return m_timestamp; }
     uint16_t HighestSeqReceived() const { return m_highestSeq; }
+    // Received packets larger than a packet holds (CRTPPacket::kBufferSize), dropped.
+    int OversizedDropped() const { return m_oversized.load(std::memory_order_relaxed); }
     int QueueSize();
     int HistorySize();
     CNewMutex* Mutex() const { return m_mutex; }
@@ -125,6 +128,8 @@ protected:
     // Kind 1: 0 and the peer confirmed when (address, port) is the accepted peer, else -1.
     int ConfirmTcpPeer(const char* address, int port);
     int SendReport(bool sender);
+    // Counts a received packet too large to hold; the first of the session is logged.
+    void DropOversized(int length);
 
     CNewMutex* m_mutex;
     int m_sessionId = 0;
@@ -160,6 +165,7 @@ protected:
     uint32_t m_packetsSent = 0;
     uint32_t m_bytesSent = 0;
     uint16_t m_highestSeq = 0;
+    std::atomic<int> m_oversized{0};
     // Datagrams a receive call reads at most at once.
     static const int kReceiveBatch = 64;
     // Pooled packets the next datagrams are read into (a reference each),

@@ -1,8 +1,67 @@
 #include "transport/RTSP/CRTSPClient.h"
 
+#include <cctype>
+#include <cstring>
 #include <vector>
 
+#include "qbx/DPrintLog.h"
 #include "transport/AX_API/TransportLog.h"
+
+namespace {
+// 2 when the text begins (after blanks) with a start line the codec takes for a
+// request or a response, 1 when its first line is still arriving and may
+// become one, else 0.
+int StartKind(const char* text, int available)
+{
+    int b = 0;
+    while (b < available && (text[b] == ' ' || text[b] == '\t'))
+        ++b;
+    if (b == available)
+        return 1;
+    char line[257];
+    int n = 0;
+    bool complete = false;
+    for (int i = b; i < available && n < 256; ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            complete = true;
+            break;
+        }
+        line[n++] = text[i];
+    }
+    line[n] = 0;
+    if (std::memchr(line, 0, static_cast<size_t>(n)))
+        return 0;
+    if (HTTPRequest::methodOfLine(line, true) >= 0 || std::strncmp(line, "HTTP", 4) == 0 ||
+        std::strncmp(line, "SIP", 3) == 0 || std::strncmp(line, "RTSP", 4) == 0)
+        return 2;
+    if (complete || n >= 16)
+        return 0;
+    // A short first word still arriving: wait for it.
+    for (int i = 0; i < n; ++i)
+        if (!(std::isupper(static_cast<unsigned char>(line[i])) || line[i] == '_'))
+            return 0;
+    return 1;
+}
+
+// The Content-Length of a header block, 0 when it has none.
+long ContentLength(const char* header, int length)
+{
+    static const char kName[] = "content-length:";
+    const int n = static_cast<int>(sizeof kName - 1);
+    for (int i = 0; i + n <= length; ++i) {
+        if ((i > 0 && header[i - 1] != '\n') || strncasecmp(header + i, kName, static_cast<size_t>(n)) != 0)
+            continue;
+        int k = i + n;
+        while (k < length && (header[k] == ' ' || header[k] == '\t'))
+            ++k;
+        long value = 0;
+        for (; k < length && std::isdigit(static_cast<unsigned char>(header[k])) && value < (1L << 30); ++k)
+            value = value * 10 + (header[k] - '0');
+        return value;
+    }
+    return 0;
+}
+} // namespace
 
 CRTSPClient::CRTSPClient(IRTSPListener* owner)
     : m_connection(new TPTCPClient(this, 0, new CThreadMutex)), m_owner(owner), m_pendingLock(new CThreadMutex)
@@ -58,6 +117,7 @@ int CRTSPClient::Connect(const char* address, int port)
 {
     // Bytes of an earlier connection never prefix the new one's.
     m_buffer.Reset();
+    m_skipped = 0;
     return m_connection->Connect(address, port);
 }
 
@@ -105,17 +165,46 @@ void CRTSPClient::Dispatch(int objectId, int peerId, CRTSPPdu* pdu, int method)
     }
 }
 
+int CRTSPClient::UnreadableLength(const char* text, int available) const
+{
+    const int kind = StartKind(text, available);
+    if (kind == 1)
+        return 0;
+    if (kind == 2) {
+        // A message whose header and body are all here and still do not decode
+        // (a header or body larger than the codec takes) is passed over whole.
+        const char* end = static_cast<const char*>(memmem(text, static_cast<size_t>(available), "\r\n\r\n", 4));
+        if (!end)
+            return 0;
+        const long header = end + 4 - text;
+        const long whole = header + ContentLength(text, static_cast<int>(header));
+        return whole <= available ? static_cast<int>(whole) : 0;
+    }
+    for (int k = 1; k < available; ++k)
+        if ((text[k] == '$' && TakesInterleaved()) || StartKind(text + k, available - k) != 0)
+            return k;
+    return available;
+}
+
 int CRTSPClient::DecodeMessages(int objectId, int peerId, bool unknownEnds)
 {
     while (m_buffer.Available() > 0) {
-        if (*m_buffer.ReadPointer() == '$')
+        if (*m_buffer.ReadPointer() == '$' && TakesInterleaved())
             return 0; // interleaved frames wait for the next arrival
         int used = 0;
         HTTPCommon* m = HTTPCommon::createFromStream(m_buffer.ReadPointer(), m_buffer.Available(), used);
         if (!m || used <= 0 || used > m_buffer.Available()) {
             if (m)
                 m->release();
-            return 0;
+            const int skip = UnreadableLength(m_buffer.ReadPointer(), m_buffer.Available());
+            if (skip <= 0)
+                return 0;
+            if (m_skipped == 0)
+                QBX_INFO("transport", "rtsp: %d bytes that are no message passed over, decoding goes on behind them",
+                         skip);
+            m_skipped += skip;
+            m_buffer.Consume(skip);
+            continue;
         }
         m_lastText = m_buffer.ReadPointer();
         m_lastLength = used;

@@ -7,11 +7,12 @@
 #include "transport/AX_API/CNewMutex.h"
 #include "transport/AX_API/ITPListener.h"
 #include "transport/AX_API/TPTCPClient.h"
+#include "transport/RTSP/CRTSPBase.h"
 #include "transport/RTSP/CRTSPBuffer.h"
 #include "transport/RTSP/CRTSPPdu.h"
 #include "transport/RTSP/IRTSPListener.h"
 
-class CRTSPClient : public ITPListener {
+class CRTSPClient : public CRTSPBase, public ITPListener {
 public:
     explicit CRTSPClient(IRTSPListener* owner);
     ~CRTSPClient() override;
@@ -19,12 +20,12 @@ public:
     CRTSPClient& operator=(const CRTSPClient&) = delete;
 
     // Send id, -1 for no PDU, -2 for a PDU without message, or the connection's negative result.
-    virtual int SendRequest(int peerId, CRTSPRequestPdu* pdu);
+    int SendRequest(int peerId, CRTSPRequestPdu* pdu) override;
     // Interleaved data; the plain client sends nothing.
-    virtual int SendData(int peerId, const char* data, int length, AX_IAddRefAble* holder);
-    virtual int Connect(const char* address, int port);
-    virtual int Disconnect();
-    virtual int Poll();
+    int SendData(int peerId, const char* data, int length, AX_IAddRefAble* holder) override;
+    int Connect(const char* address, int port) override;
+    int Disconnect() override;
+    int Poll() override;
     virtual int SetTimeout(int seconds, int microseconds);
 
     TPTCPClient* Connection() const { return m_connection; }
@@ -37,6 +38,8 @@ public:
     }
     CRTSPBuffer& Buffer() { return m_buffer; }
     int PendingCount();
+    // Bytes that were no message and were passed over since the connection was made.
+    long SkippedBytes() const { return m_skipped; }
 
     int OnData(int objectId, int peerId, const char* data, int length) override;
     int OnClose(int objectId, int peerId) override;
@@ -46,9 +49,14 @@ public:
     int OnTimer(int, int) override { return 0; }
 
 protected:
-    // Decodes the RTSP messages at the read position; stops at incomplete or undecodable bytes.
+    // Decodes the RTSP messages at the read position; stops at incomplete
+    // bytes and at a '$' frame when interleaved frames are taken. Bytes that
+    // are no message, and a complete message that does not decode, are
+    // passed over up to the next message or frame.
     // unknownEnds: a message of neither kind ends the loop with 0 instead of -1.
     int DecodeMessages(int objectId, int peerId, bool unknownEnds);
+    // Whether '$' frames are cut from the connection (CRTSPStdClient).
+    virtual bool TakesInterleaved() const { return false; }
     int Keep(int sendId, AX_IAddRefAble* holder);
 
     TPTCPClient* m_connection;
@@ -57,10 +65,14 @@ protected:
 
 private:
     void Dispatch(int objectId, int peerId, CRTSPPdu* pdu, int method);
+    // Bytes at the read position that can never be decoded (0: they may
+    // still become a message).
+    int UnreadableLength(const char* text, int available) const;
 
     std::map<int, AX_IAddRefAble*> m_pending;
     const char* m_lastText = nullptr;
     int m_lastLength = 0;
+    long m_skipped = 0;
     CThreadMutex* m_pendingLock;
 };
 
@@ -75,6 +87,9 @@ public:
     int SetInterleavedSink(ITPListener* sink);
     ITPListener* TakeInterleavedSink();
     ITPListener* InterleavedSink() const { return m_sink; }
+
+protected:
+    bool TakesInterleaved() const override { return true; }
 
 private:
     ITPListener* m_sink = nullptr;
