@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "components/TreeDataManager/TreeSharedState.h"
-#include "components/Login/IClientInitComponent.h"
+#include "hub/ClientInfo.h"
 #include "hub/ComponentResult.h"
 #include "model/DGroupParser.h"
 #include "model/DeviceInfo.h"
@@ -71,7 +71,7 @@ int CTreeDataManager::Attach(const HubComponents& hub)
     if (auto* dev = hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO))
         SetDataMgrModule(dev);
     // The login names the server and user of the history file.
-    if (auto* login = hub.get<IClientInitComponent>(HUB_LOGIN))
+    if (auto* login = hub.get<IClientInfoSource>(HUB_LOGIN))
         SetClientInfo(login);
     return 0;
 }

@@ -83,7 +83,7 @@ public:
     int UnInit() override;
     void SetHistoryTag(const char* tag) override;
     int UpdateHistory(std::vector<Device_Tree_Item_Chnl*> items) override;
-    int SetClientInfo(IClientInitComponent* component) override;
+    int SetClientInfo(IClientInfoSource* source) override;
     void ClearHistory() override;
     void SaveHistory() override;
     void SetHistoryLimit(int limit) override;
@@ -188,7 +188,7 @@ private:
     std::unique_ptr<CTreeData> m_pTreeData;
     IDeviceInfoComponent* m_pDataMgrModule = nullptr;
     ITreeDataMgrListener* m_pTreeCtrl = nullptr;
-    IClientInitComponent* m_pClientInit = nullptr;
+    IClientInfoSource* m_pClientInit = nullptr;
     Pavo::IPavoEntity* m_pEntity = nullptr;
     std::map<TreeDataNode*, std::string> m_mapNodeToId;
     std::map<std::string, TreeDataNode*> m_mapIdToNode;
