@@ -57,8 +57,9 @@ protected:
         const int rows = List()->Page(0).rows.size();
         const int result = centre.OnAlarmNotify(info);
         info->release();
-        if (result == 0)
+        if (result == 0) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return List()->Page(0).rows.size() > rows; }, 5000));
+        }
         return result;
     }
     Wyn::QAlarmManageAlarmShowDlg* List() const { return centre.AlarmList(); }
