@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTextCodec>
 
+#include "control/WynData/ControlVersion.h"
 #include "control/WynData/WynData.h"
 #include "control/systemInfo.h"
 #include "qbx/DBaseLib.h"
@@ -20,9 +21,6 @@
 void TolvaRegisterHubPlugins();
 
 namespace {
-
-const char* const kVersionMajor = "3.11.000.";
-const char* const kVersionBuild = "427277";
 
 // DST/enable of "Localcfg.ini" in the current directory (default false).
 bool dstEnabled()
@@ -57,6 +55,8 @@ TolvaOcxQt::TolvaOcxQt(QWidget* parent) : QWidget(parent)
     static const bool registered = (TolvaRegisterHubPlugins(), true);
     (void)registered;
     m_hub = new WynData(this);
+    connect(m_hub, &WynData::sgnSwitchMenu, this, &TolvaOcxQt::EmitSgnToWeb);
+    connect(m_hub, &WynData::sgnNotifyLogout, this, &TolvaOcxQt::OnNotifyLogout);
     connect(m_hub, &WynData::sgnEnableAlarmSound, this, &TolvaOcxQt::EnbaleAlarmSound);
     connect(m_hub, &WynData::sgnAlarmCount, this, &TolvaOcxQt::UpdateAlarmCount);
     connect(m_hub, &WynData::sgnUploadInfo, this, &TolvaOcxQt::UpLoadPicInfo);
@@ -91,7 +91,7 @@ void TolvaOcxQt::EmitSgnToWeb(int nCallWeb)
 
 QString TolvaOcxQt::GetVersion()
 {
-    return QStringLiteral("%1%2").arg(QLatin1String(kVersionMajor), QLatin1String(kVersionBuild));
+    return ControlVersion();
 }
 
 void TolvaOcxQt::Login(QString strServiceIP, int nServicePort, QString strUserName, QString strUserPassword,

@@ -15,16 +15,7 @@ public:
     explicit TolvaOcxQt(QWidget* parent = nullptr);
     ~TolvaOcxQt() override;
 
-    // Values of switchMenu: what the page is asked to show.
-    enum PageEvent {
-        PAGE_EVENT_READY = -1, // the login is complete: the console is ready
-        PAGE_EVENT_LIVE_VIEW = 0,
-        PAGE_EVENT_PLATE = 2,
-        PAGE_EVENT_MAP = 3,
-        PAGE_EVENT_ALARM_CENTRE = 6,
-    };
-
-    // Asks the page to switch its menu or tab (a PageEvent).
+    // Asks the page to switch its menu or tab (a WynData::PageEvent).
     void EmitSgnToWeb(int nCallWeb);
     WynData* Hub() const { return m_hub; }
 

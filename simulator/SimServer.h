@@ -24,7 +24,7 @@ namespace tolvasim {
 
 class SimSession;
 
-class SimServer : private SimUserDirectory {
+class SimServer final : private SimUserDirectory {
 public:
     SimServer(const SimConfig& cfg, SimOrg& org);
     ~SimServer();

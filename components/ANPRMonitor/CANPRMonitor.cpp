@@ -199,7 +199,7 @@ int CANPRMonitor::GetEmapIpAddress(char* address, int* port)
 {
     qbx::DMutexGuard g(m_listenerLock);
     if (address)
-        strncpy(address, m_emapAddress, 99);
+        memcpy(address, m_emapAddress, 99); // at most 99 bytes, zero padded
     if (port)
         *port = m_emapPort;
     return 0;

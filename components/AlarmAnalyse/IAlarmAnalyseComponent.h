@@ -8,7 +8,7 @@
 #include <string>
 
 #include "hub/IHubComponent.h"
-#include "components/Login/IInitCallback.h"
+#include "hub/IInitCallback.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 
 class AlarmSchemeData;

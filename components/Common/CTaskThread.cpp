@@ -34,6 +34,7 @@ void CTaskThread::Stop()
         m_running = false;
         m_tasks.clear();
         m_cv.notify_all();
+        m_idle.notify_all();
     }
     if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
         m_thread.join();
@@ -71,6 +72,12 @@ int CTaskThread::Post(std::function<void()> task)
     return 0;
 }
 
+bool CTaskThread::WaitIdle(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_idle.wait_for(lock, limit, [this] { return m_tasks.empty() && !m_busy; });
+}
+
 void CTaskThread::Loop()
 {
     pthread_setname_np(pthread_self(), m_name.substr(0, 15).c_str());
@@ -83,10 +90,14 @@ void CTaskThread::Loop()
         }
         std::function<void()> task = std::move(m_tasks.front());
         m_tasks.pop_front();
+        m_busy = true;
         lock.unlock();
         task();
         task = nullptr;
         lock.lock();
+        m_busy = false;
+        if (m_tasks.empty())
+            m_idle.notify_all();
     }
 }
 

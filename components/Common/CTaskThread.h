@@ -31,6 +31,8 @@ public:
     bool OnThread() const;
     // 0, or -1 when not started or stopped.
     int Post(std::function<void()> task);
+    // True once no task is queued or running; false when limit passes first.
+    bool WaitIdle(std::chrono::milliseconds limit);
 
 private:
     void Loop();
@@ -39,10 +41,12 @@ private:
     std::chrono::milliseconds m_idleEnd;
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
+    std::condition_variable m_idle; // a task ended with none queued, or Stop dropped the queue
     std::deque<std::function<void()>> m_tasks;
     std::thread m_thread;
     std::thread::id m_worker; // the thread now taking tasks, none while idle
     bool m_running = false;
+    bool m_busy = false; // a task is running
 };
 
 } // namespace Wyn

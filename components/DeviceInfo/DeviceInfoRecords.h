@@ -62,31 +62,31 @@ struct AlarmOutChannelInfo : ChannelInfo {
 };
 
 struct TvWallInChannelInfo : ChannelInfo {
-    virtual int GetUnitType() const { return 5; }
+    int GetUnitType() const { return 5; }
     std::string strChannelRemoteType;
 };
 
 struct TvWallOutChannelInfo : ChannelInfo {
-    virtual int GetUnitType() const { return 6; }
+    int GetUnitType() const { return 6; }
 };
 
 struct DoorCtrlChannelInfo : ChannelInfo {
-    virtual int GetUnitType() const { return 7; }
+    int GetUnitType() const { return 7; }
     std::string strDoorType;
 };
 
 struct VoiceChannelInfo : ChannelInfo {
-    virtual int GetUnitType() const { return 8; }
+    int GetUnitType() const { return 8; }
     std::string strVoiceChannelCN;
 };
 
 struct DynChannelInfo : ChannelInfo {
-    virtual int GetUnitType() const { return 10; }
+    int GetUnitType() const { return 10; }
     qbx::DStr strCode, strMapId, strLatitude, strLongitude;
 };
 
 struct RoadGateChannelInfo : ChannelInfo {
-    virtual int GetUnitType() const { return 14; }
+    int GetUnitType() const { return 14; }
     std::string strSluiceType;
 };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "components/DeviceInfo/DeviceInfoRecords.h"
-#include "components/Login/IInitCallback.h"
+#include "hub/IInitCallback.h"
 #include "hub/IHubComponent.h"
 
 namespace Wyn {

@@ -1,7 +1,5 @@
 #include "components/DownUploadPic/CDownUploadPic.h"
 
-#include <algorithm>
-
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
@@ -14,7 +12,7 @@ namespace {
 const int kNotInitialised = -7700;
 }
 
-CDownUploadPic::CDownUploadPic() : m_thread("picture transfer") {}
+CDownUploadPic::CDownUploadPic() : m_thread("picture transfer"), m_callback(&OnSdk, this) {}
 
 CDownUploadPic::~CDownUploadPic()
 {
@@ -41,53 +39,37 @@ int CDownUploadPic::Init(Pavo::IPavoEntity* entity)
     }
     if (!m_thread.IsRunning() && m_thread.Start() != 0)
         return -1;
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (m_general == general)
-        return 0;
-    if (m_general)
-        m_general->DelCallbackInfo(&CDownUploadPic::OnSdk, this);
-    m_general = general;
-    m_general->AddCallbackInfo(&CDownUploadPic::OnSdk, this);
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_general = general;
+    }
+    m_callback.Set(general);
     return 0;
 }
 
 void CDownUploadPic::DetachComponent()
 {
-    Pavo::IPavoGeneral* general;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        general = m_general;
         m_general = nullptr;
         m_pending.clear();
-        m_listeners.clear();
     }
-    if (general)
-        general->DelCallbackInfo(&CDownUploadPic::OnSdk, this);
+    m_listeners.Clear();
+    m_callback.Reset();
     m_thread.Stop();
 }
 
 int CDownUploadPic::AddListen(IDownUploadPicListener* listener)
 {
-    if (!listener)
-        return COMP_BAD_ARGUMENT;
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
-        m_listeners.push_back(listener);
-    return 0;
+    return m_listeners.Add(listener) ? 0 : COMP_BAD_ARGUMENT;
 }
 
 int CDownUploadPic::DeleteListen(IDownUploadPicListener* listener)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
-        if (it == m_listeners.end())
-            return COMP_BAD_ARGUMENT;
-        m_listeners.erase(it);
-    }
+    if (!m_listeners.Remove(listener))
+        return COMP_BAD_ARGUMENT;
     // A delivery under way finishes before the listener may go.
-    if (!m_thread.OnThread())
-        std::lock_guard<std::mutex> delivering(m_deliver);
+    m_listeners.WaitDeliveries();
     return 0;
 }
 
@@ -121,7 +103,6 @@ int CDownUploadPic::Transfer(const char* localPath, const char* remoteUrl, const
 void CDownUploadPic::Deliver(int sequence, int result)
 {
     int operation;
-    std::vector<IDownUploadPicListener*> to;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         auto it = m_pending.find(sequence);
@@ -129,17 +110,8 @@ void CDownUploadPic::Deliver(int sequence, int result)
             return;
         operation = it->second;
         m_pending.erase(it);
-        to = m_listeners;
     }
-    std::lock_guard<std::mutex> delivering(m_deliver);
-    for (IDownUploadPicListener* l : to) {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            if (std::find(m_listeners.begin(), m_listeners.end(), l) == m_listeners.end())
-                continue;
-        }
-        l->OnPicTransferResult(sequence, operation, result);
-    }
+    m_listeners.Deliver([&](IDownUploadPicListener* l) { l->OnPicTransferResult(sequence, operation, result); });
 }
 
 int CDownUploadPic::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)

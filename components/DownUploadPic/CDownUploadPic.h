@@ -3,9 +3,10 @@
 // listeners on the component's own thread.
 #include <map>
 #include <mutex>
-#include <vector>
 
+#include "components/Common/CSdkCallback.h"
 #include "components/Common/CTaskThread.h"
+#include "components/Common/ListenerSet.h"
 #include "components/DownUploadPic/IDownUploadPicComponent.h"
 #include "hub/IHubComponent.h"
 
@@ -37,11 +38,11 @@ private:
     static int OnSdk(int reserved, Pavo::PavoCBMessage* msg, void* user);
 
     std::mutex m_lock;
-    std::mutex m_deliver;
     Pavo::IPavoGeneral* m_general = nullptr;
     std::map<int, int> m_pending; // sequence -> operation
-    std::vector<IDownUploadPicListener*> m_listeners;
+    ListenerSet<IDownUploadPicListener*> m_listeners;
     CTaskThread m_thread;
+    CSdkCallback m_callback;
 };
 
 } // namespace Wyn

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "components/Login/IInitCallback.h"
+#include "hub/IInitCallback.h"
 #include "components/Login/LoginStatusText.h"
 #include "components/Login/IClientInitComponent.h"
 #include "qbx/DMessageQueue.h"

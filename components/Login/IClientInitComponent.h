@@ -1,30 +1,12 @@
 #pragma once
 // The login component as the hub uses it.
+#include "hub/ClientInfo.h"
 #include "hub/IHubComponent.h"
 
 namespace Wyn {
 
 class IDeviceInfoComponent;
 class IAlarmAnalyseComponent;
-
-// The logged-in client, filled once the login is complete.
-struct ClientInfo {
-    int userKind = 0; // 1 suppresses the camera-lock notices
-    int nUserId = 0;
-    char szUserName[64] = {};
-    char szPassword[64] = {};
-    char szUserType[16] = {};
-    char szServerIp[46] = {};
-    char szLocalIp[46] = {};
-    char szPlatformVersion[64] = {};
-    int nLevel = 0;
-    int nHideRecord = 0;
-    int nWebPort = 80;
-    int stLoginTime[6] = {}; // year, month, day, hour, minute, second
-
-    // Zero-fills every field, port 80.
-    void Clear() { *this = ClientInfo(); }
-};
 
 // Called by the login engine on its own thread.
 class IClientInitListener {
@@ -45,7 +27,7 @@ public:
     }
 };
 
-class IClientInitComponent : public IHubComponent {
+class IClientInitComponent : public IHubComponent, public IClientInfoSource {
 public:
     virtual int SetIDeviceInfoComponent(IDeviceInfoComponent* component) = 0;
     virtual int SetAlarmAnalyse(IAlarmAnalyseComponent* component) = 0;
@@ -56,7 +38,6 @@ public:
     virtual int SetLoginOption(int option) = 0;
     // Starts the login step machine; 0 when started.
     virtual int Login(const char* address, int port, const char* user, const char* password) = 0;
-    virtual int GetClientInfo(ClientInfo* out) = 0;
 };
 
 } // namespace Wyn

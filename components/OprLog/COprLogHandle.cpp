@@ -1,7 +1,5 @@
 #include "components/OprLog/COprLogHandle.h"
 
-#include <algorithm>
-
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
@@ -10,7 +8,11 @@
 
 namespace Wyn {
 
-COprLogHandle::COprLogHandle() : m_thread("operation log") {}
+namespace {
+const int kNotInitialised = -7700;
+}
+
+COprLogHandle::COprLogHandle() : m_thread("operation log"), m_callback(&OnSdk, this) {}
 
 COprLogHandle::~COprLogHandle()
 {
@@ -34,50 +36,38 @@ int COprLogHandle::Init(Pavo::IPavoEntity* entity)
         QBX_ERROR("operation log", "Init: no general module");
         return -1;
     }
-    if (m_thread.Start() != 0)
+    if (!m_thread.IsRunning() && m_thread.Start() != 0)
         return -1;
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_general = general;
-    m_general->AddCallbackInfo(&COprLogHandle::OnSdk, this);
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_general = general;
+    }
+    m_callback.Set(general);
     return 0;
 }
 
 void COprLogHandle::DetachComponent()
 {
-    Pavo::IPavoGeneral* general;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        general = m_general;
         m_general = nullptr;
         m_userValues.clear();
-        m_listeners.clear();
     }
-    if (general)
-        general->DelCallbackInfo(&COprLogHandle::OnSdk, this);
+    m_listeners.Clear();
+    m_callback.Reset();
     m_thread.Stop();
 }
 
 int COprLogHandle::AddListen(IOprLogHandleListener* listener)
 {
-    if (!listener)
-        return COMP_BAD_ARGUMENT;
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
-        m_listeners.push_back(listener);
-    return 0;
+    return m_listeners.Add(listener) ? 0 : COMP_BAD_ARGUMENT;
 }
 
 int COprLogHandle::DeleteListen(IOprLogHandleListener* listener)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
-        if (it == m_listeners.end())
-            return COMP_BAD_ARGUMENT;
-        m_listeners.erase(it);
-    }
-    if (!m_thread.OnThread())
-        std::lock_guard<std::mutex> delivering(m_deliver);
+    if (!m_listeners.Remove(listener))
+        return COMP_BAD_ARGUMENT;
+    m_listeners.WaitDeliveries();
     return 0;
 }
 
@@ -85,7 +75,7 @@ int COprLogHandle::UploadOprLog(int type, int64_t timeMs, const char* channelId,
 {
     std::lock_guard<std::mutex> lock(m_lock);
     if (!m_general)
-        return -7700;
+        return kNotInitialised;
     if (!channelId || !description)
         return COMP_BAD_ARGUMENT;
     if (type < OPRLOG_LIVE || type > OPRLOG_LAST)
@@ -112,7 +102,6 @@ int COprLogHandle::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
     const int result = msg->nResult, sequence = msg->nSequence;
     self->m_thread.Post([self, result, sequence] {
         int value;
-        std::vector<IOprLogHandleListener*> to;
         {
             std::lock_guard<std::mutex> lock(self->m_lock);
             auto it = self->m_userValues.find(sequence);
@@ -120,17 +109,8 @@ int COprLogHandle::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
                 return;
             value = it->second;
             self->m_userValues.erase(it);
-            to = self->m_listeners;
         }
-        std::lock_guard<std::mutex> delivering(self->m_deliver);
-        for (IOprLogHandleListener* l : to) {
-            {
-                std::lock_guard<std::mutex> lock(self->m_lock);
-                if (std::find(self->m_listeners.begin(), self->m_listeners.end(), l) == self->m_listeners.end())
-                    continue;
-            }
-            l->OnUploadOprLogResult(result, sequence, value);
-        }
+        self->m_listeners.Deliver([&](IOprLogHandleListener* l) { l->OnUploadOprLogResult(result, sequence, value); });
     });
     return 0;
 }

@@ -3,9 +3,10 @@
 // general module; answers reach the listeners on the component's thread.
 #include <map>
 #include <mutex>
-#include <vector>
 
+#include "components/Common/CSdkCallback.h"
 #include "components/Common/CTaskThread.h"
+#include "components/Common/ListenerSet.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "hub/IHubComponent.h"
 
@@ -35,11 +36,11 @@ private:
     static int OnSdk(int reserved, Pavo::PavoCBMessage* msg, void* user);
 
     std::mutex m_lock;
-    std::mutex m_deliver;
     Pavo::IPavoGeneral* m_general = nullptr;
     std::map<int, int> m_userValues; // sequence -> user value
-    std::vector<IOprLogHandleListener*> m_listeners;
+    ListenerSet<IOprLogHandleListener*> m_listeners;
     CTaskThread m_thread;
+    CSdkCallback m_callback;
 };
 
 } // namespace Wyn

@@ -21,7 +21,7 @@ void CopyText(char (&to)[N], const char* from)
 } // namespace
 
 CPlaybackEngine::CPlaybackEngine(Pavo::IPavoPlayback* sdk, Pavo::IPavoGeneral* general)
-    : m_sdk(sdk), m_general(general), m_thread("playback")
+    : m_sdk(sdk), m_general(general), m_run("playback", &OnSdk, this)
 {
 }
 
@@ -32,36 +32,25 @@ CPlaybackEngine::~CPlaybackEngine()
 
 int CPlaybackEngine::Start()
 {
-    if (m_thread.IsRunning())
-        return 0;
-    if (m_thread.Start() != 0)
-        return -1;
-    m_sdk->AddCallbackInfo(&CPlaybackEngine::OnSdk, this);
-    if (m_general)
-        m_general->AddCallbackInfo(&CPlaybackEngine::OnSdk, this);
-    return 0;
+    return m_run.Start({m_sdk, m_general});
 }
 
 void CPlaybackEngine::Stop()
 {
-    if (!m_thread.IsRunning())
-        return;
-    SetRender(nullptr);
-    m_sdk->DelCallbackInfo(&CPlaybackEngine::OnSdk, this);
-    if (m_general)
-        m_general->DelCallbackInfo(&CPlaybackEngine::OnSdk, this);
-    std::vector<int> sessions;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        for (auto& s : m_sessions)
-            sessions.push_back(s.first);
-        m_sessions.clear();
-        m_streams.clear();
-        m_listeners.clear();
-    }
-    for (int s : sessions)
-        m_sdk->StopPlayback(s);
-    m_thread.Stop();
+    m_run.Stop([this] {
+        SetRender(nullptr);
+        std::vector<int> sessions;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            for (auto& s : m_sessions)
+                sessions.push_back(s.first);
+            m_sessions.clear();
+            m_streams.clear();
+        }
+        m_listeners.Clear();
+        for (int s : sessions)
+            m_sdk->StopPlayback(s);
+    });
 }
 
 void CPlaybackEngine::SetRender(IRenderComponent* render)
@@ -110,27 +99,14 @@ int CPlaybackEngine::OnRender(int, RenderMsg* msg, void* user)
 
 int CPlaybackEngine::AddListen(IPlaybackListener* listener, int flag)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    for (Listener& l : m_listeners)
-        if (l.listener == listener) {
-            l.flag = flag;
-            return 0;
-        }
-    m_listeners.push_back({listener, flag});
-    return 0;
+    return m_listeners.Add({listener, flag}) ? 0 : COMP_BAD_ARGUMENT;
 }
 
 int CPlaybackEngine::DeleteListen(IPlaybackListener* listener)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
-                                         [&](const Listener& l) { return l.listener == listener; }),
-                          m_listeners.end());
-    }
+    m_listeners.Remove({listener, 0});
     // No report reaches the listener after this returns.
-    if (!m_thread.OnThread())
-        std::lock_guard<std::mutex> delivering(m_deliver);
+    m_listeners.WaitDeliveries();
     return 0;
 }
 
@@ -370,28 +346,9 @@ int CPlaybackEngine::OperatorLock(const LockRecordParam& param)
     return sequence;
 }
 
-std::vector<IPlaybackListener*> CPlaybackEngine::All()
+void CPlaybackEngine::Deliver(const std::function<void(IPlaybackListener*)>& fn)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    std::vector<IPlaybackListener*> all;
-    for (const Listener& l : m_listeners)
-        all.push_back(l.listener);
-    return all;
-}
-
-void CPlaybackEngine::Deliver(const std::function<void(IPlaybackListener*)>& fn,
-                              const std::vector<IPlaybackListener*>& to)
-{
-    std::lock_guard<std::mutex> delivering(m_deliver);
-    for (IPlaybackListener* l : to) {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            if (std::none_of(m_listeners.begin(), m_listeners.end(),
-                             [&](const Listener& x) { return x.listener == l; }))
-                continue;
-        }
-        fn(l);
-    }
+    m_listeners.Deliver([&](const Listener& l) { fn(l.listener); });
 }
 
 int CPlaybackEngine::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
@@ -408,7 +365,7 @@ int CPlaybackEngine::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
         session = e->nSessionId;
     qbx::DRef<Pavo::PavoCBMessage> keep(msg);
     const int cmd = msg->nCmd, kind = msg->nKind, result = msg->nResult, sequence = msg->nSequence;
-    self->m_thread.Post([self, cmd, kind, result, sequence, session, keep] {
+    self->m_run.Thread().Post([self, cmd, kind, result, sequence, session, keep] {
         self->HandleSdk(cmd, kind, result, sequence, session, keep.get());
     });
     return 0;
@@ -486,7 +443,7 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
         const int answered = result != 0 || !r            ? (result != 0 ? result : -1)
                              : r->responseJson.isObject() ? r->responseJson.get("result", -1).asInt()
                                                           : -1;
-        Deliver([&](IPlaybackListener* l) { l->OnGeneralJsonNotify(answered, sequence, l); }, All());
+        Deliver([&](IPlaybackListener* l) { l->OnGeneralJsonNotify(answered, sequence, l); });
         return;
     }
     case Pavo::PAVO_CMD_OPERATOR_TAG_INFO: {
@@ -505,11 +462,9 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
         const int tagId = t ? t->tagInfo.nTagId : 0;
         const std::string subject = t ? t->tagInfo.szSubject : "";
         const std::string content = t ? t->tagInfo.szContent : "";
-        Deliver(
-            [&](IPlaybackListener* l) {
-                l->OnRecordTagNotify(result, operation, tagId, subject.c_str(), content.c_str(), sequence, l);
-            },
-            All());
+        Deliver([&](IPlaybackListener* l) {
+            l->OnRecordTagNotify(result, operation, tagId, subject.c_str(), content.c_str(), sequence, l);
+        });
         return;
     }
     default: return;
@@ -518,19 +473,18 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
 
 void CPlaybackEngine::StreamState(int result, int cmd, int playbackId, int session)
 {
-    std::vector<IPlaybackListener*> to;
+    IPlaybackListener* owner = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        IPlaybackListener* owner = nullptr;
         auto s = m_streams.find(playbackId);
         if (s != m_streams.end())
             owner = s->second.owner;
-        for (const Listener& l : m_listeners)
-            if (l.flag == 1 || l.listener == owner)
-                to.push_back(l.listener);
     }
-    Deliver([&](IPlaybackListener* l) { l->OnStreamRunState(result, cmd, uint32_t(playbackId), uint32_t(session), l); },
-            to);
+    m_listeners.DeliverIf([&](const Listener& l) { return l.flag == 1 || l.listener == owner; },
+                          [&](const Listener& l) {
+                              l.listener->OnStreamRunState(result, cmd, uint32_t(playbackId), uint32_t(session),
+                                                           l.listener);
+                          });
 }
 
 void CPlaybackEngine::DataOver(int session)
@@ -557,11 +511,9 @@ void CPlaybackEngine::DataOver(int session)
                 }
     }
     if (!hasNext) {
-        Deliver(
-            [&](IPlaybackListener* l) {
-                l->OnLastPlaybackOver(uint32_t(s.playbackId), uint32_t(session), s.source, l);
-            },
-            All());
+        Deliver([&](IPlaybackListener* l) {
+            l->OnLastPlaybackOver(uint32_t(s.playbackId), uint32_t(session), s.source, l);
+        });
         return;
     }
     Pavo::PlaybackQueryParam param;
@@ -588,19 +540,15 @@ void CPlaybackEngine::DataOver(int session)
     m_sdk->StopPlayback(session);
     if (newSession < 0) {
         QBX_ERROR("playback", "next file of playback %d cannot be started (%d)", s.playbackId, newSession);
-        Deliver(
-            [&](IPlaybackListener* l) {
-                l->OnLastPlaybackOver(uint32_t(s.playbackId), uint32_t(session), s.source, l);
-            },
-            All());
+        Deliver([&](IPlaybackListener* l) {
+            l->OnLastPlaybackOver(uint32_t(s.playbackId), uint32_t(session), s.source, l);
+        });
         return;
     }
     IPlaybackListener* owner = s.owner;
-    Deliver(
-        [&](IPlaybackListener* l) {
-            l->OnCenterNextFilePlay(uint32_t(s.playbackId), uint32_t(newSession), uint64_t(next.nBeginTime), owner);
-        },
-        All());
+    Deliver([&](IPlaybackListener* l) {
+        l->OnCenterNextFilePlay(uint32_t(s.playbackId), uint32_t(newSession), uint64_t(next.nBeginTime), owner);
+    });
 }
 
 } // namespace Wyn

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "components/Common/CTaskThread.h"
+#include "components/Common/CEngineRun.h"
+#include "components/Common/ListenerSet.h"
 #include "components/Playback/IPlaybackComponent.h"
 #include "sdk/Src/IPavoGeneral.h"
 
@@ -64,9 +65,12 @@ private:
         float speed = 1.0f;
         bool userPaused = false; // paused by PauseStream, not by a full port buffer
     };
+    // A listener with its flag (1: the reports of every stream); one entry per listener.
     struct Listener {
         IPlaybackListener* listener;
         int flag;
+        bool operator==(const Listener& other) const { return listener == other.listener; }
+        explicit operator bool() const { return listener != nullptr; }
     };
 
     static int OnSdk(int reserved, Pavo::PavoCBMessage* msg, void* user);
@@ -75,9 +79,8 @@ private:
     void HandleSdk(int cmd, int kind, int result, int sequence, int session, const Pavo::PavoCBMessage* msg);
     void StreamState(int result, int cmd, int playbackId, int session);
     void DataOver(int session);
-    // Calls fn for each listener still registered, under the delivery lock.
-    void Deliver(const std::function<void(IPlaybackListener*)>& fn, const std::vector<IPlaybackListener*>& to);
-    std::vector<IPlaybackListener*> All();
+    // Calls fn for each listener.
+    void Deliver(const std::function<void(IPlaybackListener*)>& fn);
     bool FindStream(int playbackId, Stream* out);
     void FlushPort(int session, bool rebind);
 
@@ -86,16 +89,15 @@ private:
     std::map<int, int> m_lockOps; // lock request sequence -> operation
     IRenderComponent* m_render = nullptr;
     std::mutex m_lock;
-    std::mutex m_deliver;
     std::map<int, Stream> m_streams;   // by playback id
     std::map<int, int> m_sessions;     // SDK session -> playback id
     std::map<int, int> m_seeks;        // seek sequence -> session
     std::map<int, int> m_flushedPorts; // session -> port held while a seek is on its way
     std::map<std::string, std::vector<RecordFileItem>> m_series;
     std::map<int, int> m_tagOps; // tag request sequence -> operation
-    std::vector<Listener> m_listeners;
+    ListenerSet<Listener> m_listeners;
     int m_nextId = 0;
-    CTaskThread m_thread;
+    CEngineRun m_run;
 };
 
 } // namespace Wyn

@@ -17,7 +17,6 @@ namespace {
 
 const int kCruiseBuffer = 7168;
 enum { PRESET_GOTO = 1, PRESET_SET = 2, PRESET_DELETE = 3 };
-const int kCruiseRun = 35;
 
 const char* Text(const char* s)
 {

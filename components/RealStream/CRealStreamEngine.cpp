@@ -1,7 +1,5 @@
 #include "components/RealStream/CRealStreamEngine.h"
 
-#include <algorithm>
-
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoReal.h"
@@ -10,7 +8,7 @@
 
 namespace Wyn {
 
-CRealStreamEngine::CRealStreamEngine(Pavo::IPavoReal* real) : m_real(real), m_thread("live stream") {}
+CRealStreamEngine::CRealStreamEngine(Pavo::IPavoReal* real) : m_real(real), m_run("live stream", &OnSdk, this) {}
 
 CRealStreamEngine::~CRealStreamEngine()
 {
@@ -19,51 +17,35 @@ CRealStreamEngine::~CRealStreamEngine()
 
 int CRealStreamEngine::Start()
 {
-    if (m_thread.IsRunning())
-        return 0;
-    if (m_thread.Start() != 0)
-        return -1;
-    m_real->AddCallbackInfo(&CRealStreamEngine::OnSdk, this);
-    return 0;
+    return m_run.Start({m_real});
 }
 
 void CRealStreamEngine::Stop()
 {
-    if (!m_thread.IsRunning())
-        return;
-    m_real->DelCallbackInfo(&CRealStreamEngine::OnSdk, this);
-    std::map<int, Session> open;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        open.swap(m_sessions);
-        m_listeners.clear();
-    }
-    // Every stream this component started ends with it.
-    for (auto& s : open)
-        m_real->CloseVideo(s.first);
-    m_thread.Stop();
+    m_run.Stop([this] {
+        std::map<int, Session> open;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            open.swap(m_sessions);
+        }
+        m_listeners.Clear();
+        // Every stream this component started ends with it.
+        for (auto& s : open)
+            m_real->CloseVideo(s.first);
+    });
 }
 
 int CRealStreamEngine::AddListen(IRealStreamListener* listener)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
-        m_listeners.push_back(listener);
-    return 0;
+    return m_listeners.Add(listener) ? 0 : COMP_BAD_ARGUMENT;
 }
 
 int CRealStreamEngine::DeleteListen(IRealStreamListener* listener)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
-        if (it == m_listeners.end())
-            return COMP_BAD_ARGUMENT;
-        m_listeners.erase(it);
-    }
+    if (!m_listeners.Remove(listener))
+        return COMP_BAD_ARGUMENT;
     // No call reaches the listener after this returns.
-    if (!m_thread.OnThread())
-        std::lock_guard<std::mutex> delivering(m_deliver);
+    m_listeners.WaitDeliveries();
     return 0;
 }
 
@@ -148,8 +130,7 @@ int CRealStreamEngine::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
 
 void CRealStreamEngine::Report(int result, int cmd, int session)
 {
-    m_thread.Post([this, result, cmd, session] {
-        std::vector<IRealStreamListener*> listeners;
+    m_run.Thread().Post([this, result, cmd, session] {
         int state = 0;
         {
             std::lock_guard<std::mutex> lock(m_lock);
@@ -161,17 +142,8 @@ void CRealStreamEngine::Report(int result, int cmd, int session)
             // A failed open or a lost connection ends the session.
             if ((cmd == Pavo::PAVO_CMD_OPEN_VIDEO_EX && result != 0) || cmd == Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT)
                 m_sessions.erase(it);
-            listeners = m_listeners;
         }
-        std::lock_guard<std::mutex> delivering(m_deliver);
-        for (IRealStreamListener* l : listeners) {
-            {
-                std::lock_guard<std::mutex> lock(m_lock);
-                if (std::find(m_listeners.begin(), m_listeners.end(), l) == m_listeners.end())
-                    continue;
-            }
-            l->OnStreamRunState(result, cmd, session, state, l);
-        }
+        m_listeners.Deliver([&](IRealStreamListener* l) { l->OnStreamRunState(result, cmd, session, state, l); });
     });
 }
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <vector>
 
-#include "components/Common/CTaskThread.h"
+#include "components/Common/CEngineRun.h"
+#include "components/Common/ListenerSet.h"
 #include "components/RealStream/IRealStreamListener.h"
 #include "sdk/Src/PavoRecordsBase.h"
 
@@ -51,10 +51,9 @@ private:
     };
     Pavo::IPavoReal* m_real;
     std::mutex m_lock;
-    std::mutex m_deliver; // held while listeners are called
     std::map<int, Session> m_sessions;
-    std::vector<IRealStreamListener*> m_listeners;
-    CTaskThread m_thread;
+    ListenerSet<IRealStreamListener*> m_listeners;
+    CEngineRun m_run;
 };
 
 } // namespace Wyn

@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include <QWidget>
-#include <algorithm>
 #include <set>
 
 #include "components/Render/CPortForward.h"
@@ -252,53 +251,21 @@ void CRenderEngine::OnMediaData(int32_t sessionId, int32_t, const char*, int32_t
 
 int CRenderEngine::AddCallback(bool notify, fRenderCallback callback, void* user)
 {
-    if (!callback)
-        return -1;
-    std::lock_guard<std::mutex> lock(m_lock);
-    std::vector<Callback>& list = notify ? m_notifies : m_results;
-    for (const Callback& c : list)
-        if (c.fn == callback && c.user == user)
-            return 0;
-    list.push_back({callback, user});
-    return 0;
+    return Callbacks(notify).Add({callback, user}) ? 0 : -1;
 }
 
 int CRenderEngine::DelCallback(bool notify, fRenderCallback callback, void* user)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        std::vector<Callback>& list = notify ? m_notifies : m_results;
-        auto it = list.begin();
-        while (it != list.end() && !(it->fn == callback && it->user == user))
-            ++it;
-        if (it == list.end())
-            return -1;
-        list.erase(it);
-    }
+    if (!Callbacks(notify).Remove({callback, user}))
+        return -1;
     // No call reaches the callback after this returns.
-    if (!m_thread.OnThread())
-        std::lock_guard<std::mutex> delivering(m_deliver);
+    Callbacks(notify).WaitDeliveries();
     return 0;
 }
 
 void CRenderEngine::Notify(RenderMsg* msg, bool notify)
 {
-    std::vector<Callback> list;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        list = notify ? m_notifies : m_results;
-    }
-    std::lock_guard<std::mutex> delivering(m_deliver);
-    for (const Callback& c : list) {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            const std::vector<Callback>& now = notify ? m_notifies : m_results;
-            if (std::none_of(now.begin(), now.end(),
-                             [&](const Callback& x) { return x.fn == c.fn && x.user == c.user; }))
-                continue;
-        }
-        c.fn(0, msg, c.user);
-    }
+    Callbacks(notify).Deliver([msg](const Callback& c) { c.fn(0, msg, c.user); });
 }
 
 void CRenderEngine::PostNotify(int port, int dataType)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "components/Common/CTaskThread.h"
+#include "components/Common/ListenerSet.h"
 #include "components/Render/IRenderComponent.h"
 
 namespace Wyn {
@@ -94,14 +95,16 @@ private:
     struct Callback {
         fRenderCallback fn;
         void* user;
+        bool operator==(const Callback& other) const { return fn == other.fn && user == other.user; }
+        explicit operator bool() const { return fn != nullptr; }
     };
+    ListenerSet<Callback>& Callbacks(bool notify) { return notify ? m_notifies : m_results; }
 
     std::mutex m_lock;
-    std::mutex m_deliver; // held while callbacks run
     std::map<int, std::shared_ptr<Port>> m_ports;
     std::map<int, int> m_sessions;
-    std::vector<Callback> m_results;
-    std::vector<Callback> m_notifies;
+    ListenerSet<Callback> m_results;
+    ListenerSet<Callback> m_notifies;
     int m_soundPort = 0;
     int m_nextPort = RENDER_PORT_FIRST;
     // The sound card, unless SetAudioCaptureSource names another source.

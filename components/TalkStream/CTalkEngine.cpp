@@ -1,7 +1,5 @@
 #include "components/TalkStream/CTalkEngine.h"
 
-#include <algorithm>
-
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
@@ -9,7 +7,7 @@
 
 namespace Wyn {
 
-CTalkEngine::CTalkEngine(Pavo::IPavoTalk* sdk) : m_sdk(sdk), m_thread("talk") {}
+CTalkEngine::CTalkEngine(Pavo::IPavoTalk* sdk) : m_sdk(sdk), m_run("talk", &OnSdk, this) {}
 
 CTalkEngine::~CTalkEngine()
 {
@@ -18,50 +16,34 @@ CTalkEngine::~CTalkEngine()
 
 int CTalkEngine::Start()
 {
-    if (m_thread.IsRunning())
-        return 0;
-    if (m_thread.Start() != 0)
-        return -1;
-    m_sdk->AddCallbackInfo(&CTalkEngine::OnSdk, this);
-    return 0;
+    return m_run.Start({m_sdk});
 }
 
 void CTalkEngine::Stop()
 {
-    if (!m_thread.IsRunning())
-        return;
-    m_sdk->DelCallbackInfo(&CTalkEngine::OnSdk, this);
-    std::map<int, Session> open;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        open.swap(m_sessions);
-        m_listeners.clear();
-        m_status = TALK_IDLE;
-    }
-    for (auto& s : open)
-        m_sdk->StopTalk(s.second.camera.c_str(), 0, s.first);
-    m_thread.Stop();
+    m_run.Stop([this] {
+        std::map<int, Session> open;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            open.swap(m_sessions);
+            m_status = TALK_IDLE;
+        }
+        m_listeners.Clear();
+        for (auto& s : open)
+            m_sdk->StopTalk(s.second.camera.c_str(), 0, s.first);
+    });
 }
 
 int CTalkEngine::AddListen(ITalkStreamListener* listener)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
-        m_listeners.push_back(listener);
-    return 0;
+    return m_listeners.Add(listener) ? 0 : COMP_BAD_ARGUMENT;
 }
 
 int CTalkEngine::DeleteListen(ITalkStreamListener* listener)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
-        if (it == m_listeners.end())
-            return COMP_BAD_ARGUMENT;
-        m_listeners.erase(it);
-    }
-    if (!m_thread.OnThread())
-        std::lock_guard<std::mutex> delivering(m_deliver);
+    if (!m_listeners.Remove(listener))
+        return COMP_BAD_ARGUMENT;
+    m_listeners.WaitDeliveries();
     return 0;
 }
 
@@ -210,24 +192,6 @@ void CTalkEngine::OnCapturedAudio(const char* data, int length, void* user)
     }
 }
 
-void CTalkEngine::Deliver(const std::function<void(ITalkStreamListener*)>& fn)
-{
-    std::vector<ITalkStreamListener*> to;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        to = m_listeners;
-    }
-    std::lock_guard<std::mutex> delivering(m_deliver);
-    for (ITalkStreamListener* l : to) {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            if (std::find(m_listeners.begin(), m_listeners.end(), l) == m_listeners.end())
-                continue;
-        }
-        fn(l);
-    }
-}
-
 int CTalkEngine::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
 {
     if (!msg)
@@ -235,7 +199,7 @@ int CTalkEngine::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
     CTalkEngine* self = static_cast<CTalkEngine*>(user);
     qbx::DRef<Pavo::PavoCBMessage> keep(msg);
     const int cmd = msg->nCmd, kind = msg->nKind, result = msg->nResult, sequence = msg->nSequence;
-    self->m_thread.Post(
+    self->m_run.Thread().Post(
         [self, cmd, kind, result, sequence, keep] { self->Handle(cmd, kind, result, sequence, keep.get()); });
     return 0;
 }
@@ -263,7 +227,7 @@ void CTalkEngine::Handle(int cmd, int kind, int result, int sequence, const Pavo
         }
         if (result != 0)
             DropSession(sequence);
-        Deliver([&](ITalkStreamListener* l) {
+        m_listeners.Deliver([&](ITalkStreamListener* l) {
             l->OnStartTalkResult(result, s.camera.c_str(), sequence, type, bits, rate, s.state);
         });
         return;
@@ -282,7 +246,7 @@ void CTalkEngine::Handle(int cmd, int kind, int result, int sequence, const Pavo
             s = it->second;
         }
         DropSession(session);
-        Deliver([&](ITalkStreamListener* l) { l->OnStopTalkResult(result, s.camera.c_str(), s.state); });
+        m_listeners.Deliver([&](ITalkStreamListener* l) { l->OnStopTalkResult(result, s.camera.c_str(), s.state); });
         return;
     }
     case Pavo::PAVO_CMD_TALK_EXPCTION: {
@@ -299,7 +263,8 @@ void CTalkEngine::Handle(int cmd, int kind, int result, int sequence, const Pavo
         }
         DropSession(r->nSessionId);
         const int session = r->nSessionId, type = r->nExceptionType;
-        Deliver([&](ITalkStreamListener* l) { l->OnTalkException(type, session, s.camera.c_str(), s.state); });
+        m_listeners.Deliver(
+            [&](ITalkStreamListener* l) { l->OnTalkException(type, session, s.camera.c_str(), s.state); });
         return;
     }
     default: return;

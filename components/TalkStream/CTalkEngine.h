@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "components/Common/CTaskThread.h"
+#include "components/Common/CEngineRun.h"
+#include "components/Common/ListenerSet.h"
 #include "components/TalkStream/CAmrEncoder.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "sdk/Src/IPavoTalk.h"
@@ -21,7 +22,7 @@ public:
     ~CTalkEngine();
     int Start();
     void Stop();
-    bool Running() const { return m_thread.IsRunning(); }
+    bool Running() const { return m_run.IsRunning(); }
 
     int AddListen(ITalkStreamListener* listener);
     int DeleteListen(ITalkStreamListener* listener);
@@ -46,14 +47,12 @@ private:
     };
     static int OnSdk(int reserved, Pavo::PavoCBMessage* msg, void* user);
     void Handle(int cmd, int kind, int result, int sequence, const Pavo::PavoCBMessage* msg);
-    void Deliver(const std::function<void(ITalkStreamListener*)>& fn);
     void DropSession(int session);
 
     Pavo::IPavoTalk* m_sdk;
     std::mutex m_lock;
-    std::mutex m_deliver;
     std::mutex m_audioLock;
-    std::vector<ITalkStreamListener*> m_listeners;
+    ListenerSet<ITalkStreamListener*> m_listeners;
     std::map<int, Session> m_sessions; // by SDK session
     std::vector<std::pair<std::string, int>> m_broadcast;
     int m_status = TALK_IDLE;
@@ -61,7 +60,7 @@ private:
     int m_bits = 16;
     int m_rate = 8000;
     std::unique_ptr<CAmrEncoder> m_amr;
-    CTaskThread m_thread;
+    CEngineRun m_run;
 };
 
 } // namespace Wyn

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "components/TreeDataManager/TreeSharedState.h"
-#include "components/Login/IClientInitComponent.h"
+#include "hub/ClientInfo.h"
 #include "hub/ComponentResult.h"
 #include "model/DGroupParser.h"
 #include "model/DeviceInfo.h"
@@ -71,7 +71,7 @@ int CTreeDataManager::Attach(const HubComponents& hub)
     if (auto* dev = hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO))
         SetDataMgrModule(dev);
     // The login names the server and user of the history file.
-    if (auto* login = hub.get<IClientInitComponent>(HUB_LOGIN))
+    if (auto* login = hub.get<IClientInfoSource>(HUB_LOGIN))
         SetClientInfo(login);
     return 0;
 }
@@ -115,15 +115,14 @@ int CTreeDataManager::SetPXK(Pavo::IPavoEntity* entity)
         general->AddCallbackInfo(&CTreeDataManager::PavoCallback, this);
         m_registered = true;
     }
-    SetThreadName("TreeDataManager");
-    if (!IsRunning())
-        Start();
+    if (!m_queue.IsRunning())
+        m_queue.Start();
     return 0;
 }
 
 int CTreeDataManager::UnInit()
 {
-    Stop();
+    m_queue.Stop();
     if (m_pDataMgrModule) {
         m_pDataMgrModule->DeleteListen(this);
         if (m_registered && TreeShared::General())
@@ -221,8 +220,8 @@ int CTreeDataManager::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     auto* self = static_cast<CTreeDataManager*>(user);
     if (!self || !msg || msg->nResult != 0)
         return 0;
-    // The queue lock is held for the whole run: text and message go together.
-    std::unique_lock<std::mutex> g(self->m_queueLock);
+    // Held for the whole run: text and message go together.
+    std::lock_guard<std::mutex> g(self->m_ownerTextLock);
     TreeDataMsg m;
     if (msg->nCmd == kCmdGetOwnerFile) {
         auto* r = dynamic_cast<Pavo::GetOwnerFileMsg*>(msg);
@@ -244,9 +243,7 @@ int CTreeDataManager::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     } else {
         return 0;
     }
-    self->m_queue.push_back(m);
-    g.unlock();
-    self->m_queueWake.notify_all();
+    self->Push(m);
     return 0;
 }
 
@@ -259,50 +256,12 @@ void CTreeDataManager::ReloadFavourites()
 
 void CTreeDataManager::Push(const TreeDataMsg& msg)
 {
-    {
-        std::lock_guard<std::mutex> g(m_queueLock);
-        m_queue.push_back(msg);
-    }
-    m_queueWake.notify_all();
+    m_queue.Post([this, msg] { Handle(msg); });
 }
 
 bool CTreeDataManager::WaitIdle(int timeoutMs)
 {
-    std::unique_lock<std::mutex> g(m_queueLock);
-    return m_queueWake.wait_for(g, std::chrono::milliseconds(timeoutMs), [this] { return m_queue.empty() && !m_busy; });
-}
-
-void CTreeDataManager::Run()
-{
-    while (!IsStopping()) {
-        {
-            std::unique_lock<std::mutex> g(m_queueLock);
-            m_queueWake.wait_for(g, std::chrono::milliseconds(200),
-                                 [this] { return !m_queue.empty() || IsStopping(); });
-        }
-        while (!IsStopping() && Heartbeat() > 0) {
-        }
-    }
-}
-
-int CTreeDataManager::Heartbeat()
-{
-    TreeDataMsg msg;
-    {
-        std::lock_guard<std::mutex> g(m_queueLock);
-        if (m_queue.empty())
-            return 0;
-        msg = m_queue.front();
-        m_queue.pop_front();
-        m_busy = true;
-    }
-    Handle(msg);
-    {
-        std::lock_guard<std::mutex> g(m_queueLock);
-        m_busy = false;
-    }
-    m_queueWake.notify_all();
-    return 1;
+    return m_queue.WaitIdle(std::chrono::milliseconds(timeoutMs));
 }
 
 void CTreeDataManager::ResetTree()

@@ -2,8 +2,6 @@
 // The tree data manager: builds the organisation, favourites and history
 // trees, keeps them current from the device-information component's
 // notices on its worker thread, and keeps favourites and history in files.
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "components/Common/CTaskThread.h"
 #include "components/TreeDataManager/CTreeData.h"
 #include "components/TreeDataManager/HistoryRecord.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrListener.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DMutex.h"
-#include "qbx/DThread.h"
 #include "sdk/Src/PavoCBMessage.h"
 
 class XMLHistoryDoc;
@@ -48,7 +46,7 @@ struct TreeDataMsg {
     std::vector<std::string> ids;
 };
 
-class CTreeDataManager : public ITreeDataMgrComponent, public IDeviceInfoListener, public qbx::DThread {
+class CTreeDataManager : public ITreeDataMgrComponent, public IDeviceInfoListener {
 public:
     CTreeDataManager();
     ~CTreeDataManager() override;
@@ -83,7 +81,7 @@ public:
     int UnInit() override;
     void SetHistoryTag(const char* tag) override;
     int UpdateHistory(std::vector<Device_Tree_Item_Chnl*> items) override;
-    int SetClientInfo(IClientInitComponent* component) override;
+    int SetClientInfo(IClientInfoSource* source) override;
     void ClearHistory() override;
     void SaveHistory() override;
     void SetHistoryLimit(int limit) override;
@@ -116,10 +114,6 @@ public:
     // The id the node index holds for a node, empty when unknown.
     std::string IdOfNode(TreeDataNode* node);
     std::string HistoryFileName();
-
-protected:
-    int Heartbeat() override;
-    void Run() override;
 
 private:
     struct Section;
@@ -188,7 +182,7 @@ private:
     std::unique_ptr<CTreeData> m_pTreeData;
     IDeviceInfoComponent* m_pDataMgrModule = nullptr;
     ITreeDataMgrListener* m_pTreeCtrl = nullptr;
-    IClientInitComponent* m_pClientInit = nullptr;
+    IClientInfoSource* m_pClientInit = nullptr;
     Pavo::IPavoEntity* m_pEntity = nullptr;
     std::map<TreeDataNode*, std::string> m_mapNodeToId;
     std::map<std::string, TreeDataNode*> m_mapIdToNode;
@@ -197,10 +191,9 @@ private:
     int m_nTreeKind = 0;
     qbx::DMutex m_treeLock;
 
-    std::mutex m_queueLock;
-    std::condition_variable m_queueWake;
-    std::deque<TreeDataMsg> m_queue;
-    bool m_busy = false;
+    // Held while the SDK's callback sets the favourites text and queues its
+    // message: text and message go together.
+    std::mutex m_ownerTextLock;
 
     std::unique_ptr<XMLHistoryDoc> m_favDoc;
     qbx::DMutex m_favLock;
@@ -216,6 +209,8 @@ private:
     // The list holds the file's records (since the last clear).
     bool m_historyLoaded = false;
     bool m_registered = false;
+    // The worker: handles the queued messages one at a time.
+    CTaskThread m_queue{"TreeDataManager"};
 };
 
 } // namespace Wyn

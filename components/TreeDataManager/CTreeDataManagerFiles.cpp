@@ -10,7 +10,7 @@
 
 #include "components/TreeDataManager/CTreeDataManager.h"
 #include "components/TreeDataManager/TreeSharedState.h"
-#include "components/Login/IClientInitComponent.h"
+#include "hub/ClientInfo.h"
 #include "hub/ComponentResult.h"
 #include "model/DGroupParser.h"
 #include "model/XMLDirectory.h"
@@ -299,7 +299,7 @@ void CTreeDataManager::SetHistoryTag(const char* tag)
     m_historyTag = tag ? tag : "";
 }
 
-int CTreeDataManager::SetClientInfo(IClientInitComponent* component)
+int CTreeDataManager::SetClientInfo(IClientInfoSource* component)
 {
     if (!component) {
         QBX_ERROR(kLog, "SetClientInfo:: pIClientInitCom is NULL");

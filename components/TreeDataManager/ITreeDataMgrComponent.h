@@ -8,7 +8,7 @@
 namespace Wyn {
 
 class IDeviceInfoComponent;
-class IClientInitComponent;
+class IClientInfoSource;
 class ITreeDataMgrListener;
 struct TreeDataNode;
 struct Device_Tree_Item;
@@ -45,7 +45,8 @@ public:
     virtual int UnInit() = 0;
     virtual void SetHistoryTag(const char* tag) = 0;
     virtual int UpdateHistory(std::vector<Device_Tree_Item_Chnl*> items) = 0;
-    virtual int SetClientInfo(IClientInitComponent* component) = 0;
+    // Where the server and user of the history file are read.
+    virtual int SetClientInfo(IClientInfoSource* source) = 0;
     virtual void ClearHistory() = 0;
     virtual void SaveHistory() = 0;
     virtual void LockTree() = 0;

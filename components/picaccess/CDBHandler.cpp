@@ -7,7 +7,7 @@
 #include "components/picaccess/CTbAudio.h"
 #include "components/picaccess/CTbLocalRecord.h"
 #include "components/picaccess/CTbPicCapture.h"
-#include "components/recordaccess/SanitizeFileName.h"
+#include "components/picaccess/SanitizeFileName.h"
 #include "qbx/DPrintLog.h"
 
 namespace Wyn {

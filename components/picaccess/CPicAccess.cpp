@@ -8,7 +8,7 @@
 #include "components/picaccess/IDBHandler.h"
 #include "components/picaccess/IFileSave.h"
 #include "components/picaccess/IPicCapture.h"
-#include "components/recordaccess/SanitizeFileName.h"
+#include "components/picaccess/SanitizeFileName.h"
 #include "qbx/DPrintLog.h"
 
 namespace Wyn {

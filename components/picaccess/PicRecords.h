@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "components/recordaccess/LocalRecInfo.h"
+#include "components/picaccess/LocalRecInfo.h"
 
 namespace Wyn {
 
@@ -71,7 +71,7 @@ void CopyField(char (&field)[N], const char* text);
 
 } // namespace Wyn
 
-#include "components/recordaccess/SanitizeFileName.h"
+#include "components/picaccess/SanitizeFileName.h"
 #include <cstring>
 
 namespace Wyn {

@@ -10,7 +10,7 @@
 #include "components/picaccess/CFileSave.h"
 #include "components/picaccess/IDBHandler.h"
 #include "components/recordaccess/CRecordSessionMgr.h"
-#include "components/recordaccess/SanitizeFileName.h"
+#include "components/picaccess/SanitizeFileName.h"
 #include "qbx/DMessage.h"
 #include "qbx/DPrintLog.h"
 

@@ -48,6 +48,15 @@ public:
     explicit WynData(QObject* parent = nullptr);
     ~WynData() override;
 
+    // Values of sgnSwitchMenu: what the page is asked to show.
+    enum PageEvent {
+        PAGE_EVENT_READY = -1, // the login is complete: the console is ready
+        PAGE_EVENT_LIVE_VIEW = 0,
+        PAGE_EVENT_PLATE = 2,
+        PAGE_EVENT_MAP = 3,
+        PAGE_EVENT_ALARM_CENTRE = 6,
+    };
+
     bool Init(const char* serverAddress);
     bool UnInit();
     char Login(const char* serverAddress, int port, const char* userName, const char* password);
@@ -87,6 +96,9 @@ public:
     int OnTaskNotify(int taskId, int type, void* userData, const char* projName) override;
 
 signals:
+    // To the page, through the control: switch the menu (a PageEvent); the user is logged out.
+    void sgnSwitchMenu(int pageEvent);
+    void sgnNotifyLogout();
     void sgnCloseSound();
     void sgnEnableAlarmSound();
     void sgnAlarmCount(int count);

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "ProgressPanel/ProgressPanel.h"
-#include "control/TolvaOcxQt.h"
 #include "control/WynData/CLogin.h"
 #include "components/Login/IClientInitComponent.h"
 #include "hub/IComponentSwitches.h"
@@ -72,11 +71,9 @@ void WynData::OnLoginStatus(int status, char* text)
         CreateAlarmModules();
         ConnectModules();
         QThread::msleep(5);
-        if (auto* control = qobject_cast<TolvaOcxQt*>(parent())) {
-            control->EmitSgnToWeb(TolvaOcxQt::PAGE_EVENT_READY);
-            if (auto* alarm = m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE))
-                alarm->SetAnalyseEnable(true);
-        }
+        emit sgnSwitchMenu(PAGE_EVENT_READY);
+        if (auto* alarm = m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE))
+            alarm->SetAnalyseEnable(true);
         UnInitProgress();
         m_progressShown = false;
         TellDepthCut();

@@ -4,7 +4,7 @@
 
 #include "ProgressPanel/ProgressPanel.h"
 #include "components/Ptz/IPtzComponent.h"
-#include "control/TolvaOcxQt.h"
+#include "control/WynData/ControlVersion.h"
 #include "components/Login/IClientInitComponent.h"
 #include "components/ANPRMonitor/IANPRMonitorComponent.h"
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
@@ -266,10 +266,7 @@ void WynData::WireModule(int kind, QObject* m)
             this, [this](int key) { OnConfigChange(key); }, Qt::AutoConnection);
         settings->LoadConfig(QDir::currentPath() + QStringLiteral("/Config.xml"));
         settings->HideOptionalParts();
-        QString version = QStringLiteral("%1%2").arg(QLatin1String("3.11.000."), QLatin1String("427277"));
-        if (auto* control = qobject_cast<TolvaOcxQt*>(parent()))
-            version = control->GetVersion();
-        settings->SetAboutInfo(version, QStringLiteral("2015-12-18"));
+        settings->SetAboutInfo(ControlVersion(), QStringLiteral("2015-12-18"));
         break;
     }
     case MOD_ALARM_LINK:

@@ -3,7 +3,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "control/TolvaOcxQt.h"
 #include "hub/IModuleComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "control/WynData/WynData.h"
@@ -56,32 +55,26 @@ void WynData::OnAlarmTimer()
 
 void WynData::OnShowAlarmManage()
 {
-    if (auto* control = qobject_cast<TolvaOcxQt*>(parent()))
-        control->EmitSgnToWeb(TolvaOcxQt::PAGE_EVENT_ALARM_CENTRE);
+    emit sgnSwitchMenu(PAGE_EVENT_ALARM_CENTRE);
 }
 
 void WynData::OnShowEmap(QString chlId)
 {
     m_mapChannelId = chlId;
-    if (auto* control = qobject_cast<TolvaOcxQt*>(parent()))
-        control->EmitSgnToWeb(TolvaOcxQt::PAGE_EVENT_MAP);
+    emit sgnSwitchMenu(PAGE_EVENT_MAP);
 }
 
 void WynData::OnSwitchShowCtrl(int moduleId, QWidget*)
 {
-    auto* control = qobject_cast<TolvaOcxQt*>(parent());
-    if (!control)
-        return;
     if (moduleId == SHOWN_MODULE_LIVE_VIEW)
-        control->EmitSgnToWeb(TolvaOcxQt::PAGE_EVENT_LIVE_VIEW);
+        emit sgnSwitchMenu(PAGE_EVENT_LIVE_VIEW);
     else if (moduleId == SHOWN_MODULE_PLATE)
-        control->EmitSgnToWeb(TolvaOcxQt::PAGE_EVENT_PLATE);
+        emit sgnSwitchMenu(PAGE_EVENT_PLATE);
 }
 
 void WynData::OnUserDelete(int)
 {
-    if (auto* control = qobject_cast<TolvaOcxQt*>(parent()))
-        emit control->OnNotifyLogout();
+    emit sgnNotifyLogout();
 }
 
 int WynData::OnTaskNotify(int taskId, int type, void*, const char* projName)

@@ -48,5 +48,4 @@ public:
 
 private:
     char m_recordDBIDText[64] = {0};
-    bool m_recordDBIDSeen = false;
 };

@@ -47,6 +47,7 @@ typedef std::map<qbx::DStr, AreaTypeMap> DeviceAreaMap; // device id -> its area
 class XMLArea {
 public:
     enum { RET_OK = 0, RET_NOT_PARSED = 1, RET_NO_ROOT = 2, RET_NO_ELEMENT = 4 };
+    virtual ~XMLArea() = default;
 
     virtual int ParseAreaInfos(char* buffer, int32_t size);
     virtual int ParseAreaDetail(qbx::DStr areaId, char* buffer, int32_t size);

@@ -20,6 +20,7 @@ struct LinkDevice {
 
 class XMLLinkResource {
 public:
+    virtual ~XMLLinkResource() = default;
     // Appends the devices of the text to devices (not cleared). A text that
     // is not XML adds nothing. Always 0.
     virtual int ParseLinkResource(const char* xml, std::vector<LinkDevice>& devices);

@@ -351,8 +351,9 @@ TEST(SchemeXml, QuickReaderAgreesWithTheTreeReader)
         const int rc = Parse(viaParser, c.text);
         EXPECT_EQ(XMLAlarmParser::ParseTree(&viaTree, c.text.data(), int(c.text.size()), false), rc) << c.name;
         EXPECT_EQ(Print(viaTree), Print(viaParser)) << c.name;
-        if (c.quick)
+        if (c.quick) {
             EXPECT_EQ(Print(viaTree), Print(quick)) << c.name;
+        }
     }
     // Texts with a few bytes changed: where the quick reader takes one, the
     // tree reader reads the same.

@@ -119,6 +119,31 @@ TEST(TaskThread, StopDropsWhatIsQueuedAndTheQueueRestarts)
     queue.Stop();
 }
 
+// WaitIdle returns once nothing is queued or running, tasks posted by a task included.
+TEST(TaskThread, WaitIdleWaitsForTheRunningTaskAndWhatItPosts)
+{
+    Wyn::CTaskThread queue("tt wait", 10s);
+    EXPECT_TRUE(queue.WaitIdle(0ms)); // nothing ever posted
+    ASSERT_EQ(queue.Start(), 0);
+    std::atomic<bool> started{false}, release{false};
+    std::atomic<int> ran{0};
+    ASSERT_EQ(queue.Post([&] {
+        started = true;
+        while (!release)
+            std::this_thread::sleep_for(1ms);
+        queue.Post([&] { ++ran; });
+        ++ran;
+    }),
+              0);
+    ASSERT_TRUE(WaitFor([&] { return started.load(); }));
+    EXPECT_FALSE(queue.WaitIdle(50ms)); // the first task still runs
+    release = true;
+    EXPECT_TRUE(queue.WaitIdle(20000ms));
+    EXPECT_EQ(ran, 2);
+    queue.Stop();
+    EXPECT_TRUE(queue.WaitIdle(0ms));
+}
+
 TEST(TaskThread, StopFromInsideATaskReturns)
 {
     Wyn::CTaskThread queue("tt self", 10s);

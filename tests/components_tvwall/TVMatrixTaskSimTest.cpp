@@ -299,10 +299,12 @@ TEST_F(TvWallTasksSim, SendsReachEachDecoderWithItsScreens)
         EXPECT_EQ("", XmlLint(doc, "TVWallScheme.xsd")) << doc;
         EXPECT_NE(std::string::npos, doc.find("decodeId=\"" + decoder + "\"")) << doc;
         for (const char* d : {"1000003", "1000030", "1000031"})
-            if (decoder != d)
+            if (decoder != d) {
                 EXPECT_EQ(std::string::npos, doc.find(std::string("decodeId=\"") + d + "\"")) << decoder;
-        if (decoder == "1000003")
+            }
+        if (decoder == "1000003") {
             EXPECT_NE(std::string::npos, doc.find(std::string("password=\"") + kSecret + "\"")) << doc;
+        }
     }
 
     sim.command("tvwall clear-records");

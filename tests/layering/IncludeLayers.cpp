@@ -33,13 +33,34 @@ const std::vector<Layer> kLayers = {
     {"transport", 8},
     {"sdk/Module", 9},
     {"hub", 10},
-    {"components", 11},
-    {"ui", 12},
-    {"control", 13},
-    {"page", 14},
-    {"devcfg", 14},
-    {"simulator", 14},
-    {"tools", 14},
+    // components/: what the components share, then each component above the
+    // ones it uses.
+    {"components/Common", 11},
+    {"components/ANPRMonitor", 12},
+    {"components/DeviceInfo", 12},
+    {"components/DownUploadPic", 12},
+    {"components/OprLog", 12},
+    {"components/RealStream", 12},
+    {"components/Render", 12},
+    {"components/TalkStream", 12},
+    {"components/AlarmAnalyse", 13},
+    {"components/IvsDraw", 13},
+    {"components/Ptz", 13},
+    {"components/Query", 13},
+    {"components/TreeDataManager", 13},
+    {"components/picaccess", 13},
+    {"components/Login", 14},
+    {"components/Playback", 14},
+    {"components/Download", 15},
+    {"components/Task", 15},
+    {"components/recordaccess", 16},
+    {"ui", 17},
+    {"control/WynData", 18},
+    {"control", 19},
+    {"page", 20},
+    {"devcfg", 20},
+    {"simulator", 20},
+    {"tools", 20},
 };
 // Top folders of the tree that are not product code.
 const char* const kOutside[] = {"tests", "bench", "fuzz", "scripts", "resources", "cmake"};
@@ -164,7 +185,21 @@ std::vector<std::string> IncludeFaults(const std::string& rootText)
     const fs::path root(rootText);
     static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     const std::vector<std::string> generated = GeneratedHeaders(rootText);
-    std::vector<std::string> faults;
+    // Each fault with the file and line it stands at, to be put in path order.
+    struct Fault {
+        size_t file;
+        int line;
+        std::string text;
+    };
+    std::vector<Fault> faults;
+    // How each include into platform/ is written: "platform/qbx/DMutex.h" or "qbx/DMutex.h".
+    struct Spelling {
+        size_t file;
+        int line;
+        std::string where, name, folder;
+        bool withPlatform;
+    };
+    std::vector<Spelling> spellings;
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         const std::string rel = fs::relative(it->path(), root).generic_string();
@@ -176,11 +211,12 @@ std::vector<std::string> IncludeFaults(const std::string& rootText)
             files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    for (size_t f = 0; f < files.size(); ++f) {
+        const fs::path& file = files[f];
         const std::string rel = fs::relative(file, root).generic_string();
         const Layer* own = Find(rel);
         if (!own) {
-            faults.push_back(rel + ": folder has no layer");
+            faults.push_back({f, 0, rel + ": folder has no layer"});
             continue;
         }
         std::ifstream in(file);
@@ -197,8 +233,16 @@ std::vector<std::string> IncludeFaults(const std::string& rootText)
             const std::string where = rel + ":" + std::to_string(n) + ": ";
             if (target.empty()) {
                 if ((quoted && !IsQtGenerated(name)) || NamesTreeFolder(root, name))
-                    faults.push_back(where + name + " not found");
+                    faults.push_back({f, n, where + name + " not found"});
                 continue;
+            }
+            if (target.compare(0, 9, "platform/") == 0) {
+                const std::string::size_type slash = target.find('/', 9);
+                const std::string folder = target.substr(0, slash);
+                if (name == target)
+                    spellings.push_back({f, n, where, name, folder, true});
+                else if ("platform/" + name == target)
+                    spellings.push_back({f, n, where, name, folder, false});
             }
             if (IsOutside(target))
                 continue;
@@ -206,13 +250,35 @@ std::vector<std::string> IncludeFaults(const std::string& rootText)
             if (other == own || (other && other->rank < own->rank))
                 continue;
             if (!other)
-                faults.push_back(where + target + " (no layer) above " + own->folder);
+                faults.push_back({f, n, where + target + " (no layer) above " + own->folder});
             else
-                faults.push_back(where + target + " (" + other->folder + ")" +
-                                 (other->rank == own->rank ? " beside " : " above ") + own->folder);
+                faults.push_back({f, n,
+                                  where + target + " (" + other->folder + ")" +
+                                      (other->rank == own->rank ? " beside " : " above ") + own->folder});
         }
     }
-    return faults;
+    // A platform folder is written one way: the way most includes write it
+    // (without "platform/" when the two are even).
+    std::map<std::string, std::pair<int, int>> ways; // folder -> (with, without)
+    for (const Spelling& sp : spellings)
+        (sp.withPlatform ? ways[sp.folder].first : ways[sp.folder].second)++;
+    for (const Spelling& sp : spellings) {
+        const std::pair<int, int>& w = ways[sp.folder];
+        if (w.first == 0 || w.second == 0)
+            continue;
+        const bool withWins = w.first > w.second;
+        if (sp.withPlatform == withWins)
+            continue;
+        const std::string usual = withWins ? sp.folder : sp.folder.substr(9);
+        faults.push_back({sp.file, sp.line, sp.where + sp.name + " spelled apart from " + usual + "/..."});
+    }
+    std::stable_sort(faults.begin(), faults.end(), [](const Fault& a, const Fault& b) {
+        return a.file != b.file ? a.file < b.file : a.line < b.line;
+    });
+    std::vector<std::string> texts;
+    for (const Fault& fault : faults)
+        texts.push_back(fault.text);
+    return texts;
 }
 
 } // namespace layering

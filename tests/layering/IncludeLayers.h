@@ -24,8 +24,11 @@ int LayerOf(const std::string& relPath);
 //   "<file>:<line>: <included> (<folder>) beside <folder>"  a peer of the same rank
 //   "<file>:<line>: <included> not found"                   an unresolved include of product code
 //   "<file>: folder has no layer"
+//   "<file>:<line>: <included> spelled apart from <root>/..."  a platform folder written the less usual way
 // An include is product code when it is quoted or its first component names
-// a folder of the tree ("qbx/..." through platform/). A header generated at
+// a folder of the tree ("qbx/..." through platform/). A folder of platform/
+// is written one way everywhere: "qbx/..." or "platform/qbx/...", whichever
+// most includes use. A header generated at
 // configure time (cmake/*.cmake writes it to ${TOLVA_GENERATED_DIR}/<path>)
 // stands at <path>. A folder holding CMakeCache.txt is a build tree and is not read.
 std::vector<std::string> IncludeFaults(const std::string& root);

@@ -64,8 +64,9 @@ TEST(Layering, LayersFollowTheReadmeLayout)
     for (const layering::Layer& l : layering::Layers()) {
         const std::string::size_type at = layout.find(std::string("`") + l.folder + "/`");
         ASSERT_NE(at, std::string::npos) << l.folder << " is not in the README's Layout";
-        if (l.rank > lastRank)
+        if (l.rank > lastRank) {
             EXPECT_GT(at, lastAt) << l.folder << " (rank " << l.rank << ") is listed before " << lastFolder;
+        }
         lastRank = l.rank;
         lastAt = at;
         lastFolder = l.folder;
@@ -89,11 +90,17 @@ TEST(Layering, LayersOfPaths)
         {"transport/RTSP/RtspClient.h", 8},
         {"sdk/Module/CMSClientMdl.h", 9},
         {"hub/IHubComponent.h", 10},
-        {"components/Login/IClientInitComponent.h", 11},
-        {"ui/RealMonitor/IRealMonitorCtrl.h", 12},
-        {"control/WynData/WynData.h", 13},
-        {"control/WynData/IHubComponent.h", 13}, // a hub interface outside hub/ is control's
-        {"simulator/SimServer.h", 14},
+        {"components/Common/ListenerSet.h", 11},
+        {"components/DeviceInfo/IDeviceInfoComponent.h", 12},
+        {"components/AlarmAnalyse/IAlarmAnalyseComponent.h", 13},
+        {"components/picaccess/PicRecords.h", 13},
+        {"components/Login/IClientInitComponent.h", 14},
+        {"components/recordaccess/IRecordAccessComponent.h", 16},
+        {"ui/RealMonitor/IRealMonitorCtrl.h", 17},
+        {"control/WynData/WynData.h", 18},
+        {"control/WynData/IHubComponent.h", 18}, // a hub interface outside hub/ is the module hub's
+        {"control/TolvaOcxQt.h", 19},
+        {"simulator/SimServer.h", 20},
         {"tests/control/HubFakes.h", -1},
         {"bench/org_load/main.cpp", -1},
         {"README.md", -1},
@@ -101,6 +108,8 @@ TEST(Layering, LayersOfPaths)
         {"platform/newlib/Thing.h", -2},
         {"testsuite/Thing.h", -2}, // not tests/
         {"hubs/Thing.h", -2},      // not hub/
+        {"components/NewPart/Thing.h", -2}, // every folder of components/ has its rank
+        {"components/Thing.h", -2},
         {"sdk/Other/Thing.h", -2},
     };
     for (const Case& c : cases)
@@ -140,9 +149,12 @@ TEST_F(LayeringFixture, DownwardOwnFolderGeneratedAndSystemIncludesPass)
     Write("transport/Rtp.h", "#include \"protocol/Msg.h\"\n");
     Write("sdk/Module/Cms.h", "#include \"transport/Rtp.h\"\n#include \"sdk/Src/Entity.h\"\n");
     Write("hub/IHubComponent.h", "#include <cstring>\n");
-    Write("components/Login/Login.cpp", "#include \"hub/IHubComponent.h\"\n#include \"Local.h\"\n");
+    Write("components/Common/Queue.h", "#include \"hub/IHubComponent.h\"\n");
+    Write("components/DeviceInfo/IDevice.h", "#include \"components/Common/Queue.h\"\n");
+    Write("components/Login/Login.cpp", "#include \"hub/IHubComponent.h\"\n#include \"Local.h\"\n"
+                                         "#include \"components/DeviceInfo/IDevice.h\"\n");
     Write("components/Login/Local.h", "\n");
-    Write("components/Talk/Talk.cpp", "#include \"components/Login/Local.h\"\n");
+    Write("components/Task/Task.cpp", "#include \"components/Login/Local.h\"\n");
     Write("ui/LiveView/ILiveView.h", "#include \"components/Login/Local.h\"\n#include <QWidget>\n");
     Write("control/WynData/WynData.cpp", "#include \"ui/LiveView/ILiveView.h\"\n#include \"ui_form.h\"\n");
     Write("simulator/Sim.cpp", "#include \"protocol/Msg.h\"\n#include \"Sim.moc\"\n");
@@ -165,13 +177,16 @@ TEST_F(LayeringFixture, PlantedFaultsAreReported)
     // Upward.
     Write("protocol/Msg.cpp", "// protocol\n#include \"model/Store.h\"\n");
     Write("platform/qbx/Log.cpp", "  #  include <model/Store.h>\n");
-    Write("components/Talk/Talk.cpp", "#include \"control/WynData/WynData.h\"\n");
-    Write("components/Talk/Popup.cpp", "#include \"ui/Notice/INotice.h\"\n");
+    Write("components/TalkStream/Talk.cpp", "#include \"control/WynData/WynData.h\"\n");
+    Write("components/TalkStream/Popup.cpp", "#include \"ui/Notice/INotice.h\"\n");
     Write("transport/Rtp.cpp", "#include \"sdk/Module/Cms.h\"\n"); // of one rank before the ranks were split
     // A new hub interface outside hub/: its users include upward.
     Write("control/WynData/ITalkComponent.h", "#include \"hub/IHubComponent.h\"\n");
     Write("hub/IHubComponent.h", "#pragma once\n");
-    Write("components/Talk/TalkOper.h", "#include \"control/WynData/ITalkComponent.h\"\n");
+    Write("components/TalkStream/TalkOper.h", "#include \"control/WynData/ITalkComponent.h\"\n");
+    // The hub reaching the control that owns it.
+    Write("control/TolvaOcxQt.h", "#include \"control/WynData/WynData.h\"\n");
+    Write("control/WynData/WynDataRelay.cpp", "#include \"control/TolvaOcxQt.h\"\n");
     // Unresolved product code, generated headers that nothing generates.
     Write("model/Tree.cpp", "#include \"sdk/Src/PavoCmdIds.h\"\n#include <qbx/Gone.h>\n#include \"Gone.h\"\n");
     // Same rank.
@@ -184,9 +199,12 @@ TEST_F(LayeringFixture, PlantedFaultsAreReported)
     Write("buildtools/Gen.cpp", "\n");
     EXPECT_EQ(Joined(Faults()),
               "buildtools/Gen.cpp: folder has no layer\n"
-              "components/Talk/Popup.cpp:1: ui/Notice/INotice.h (ui) above components\n"
-              "components/Talk/Talk.cpp:1: control/WynData/WynData.h (control) above components\n"
-              "components/Talk/TalkOper.h:1: control/WynData/ITalkComponent.h (control) above components\n"
+              "components/TalkStream/Popup.cpp:1: ui/Notice/INotice.h (ui) above components/TalkStream\n"
+              "components/TalkStream/Talk.cpp:1: control/WynData/WynData.h (control/WynData) above "
+              "components/TalkStream\n"
+              "components/TalkStream/TalkOper.h:1: control/WynData/ITalkComponent.h (control/WynData) above "
+              "components/TalkStream\n"
+              "control/WynData/WynDataRelay.cpp:1: control/TolvaOcxQt.h (control) above control/WynData\n"
               "model/Tree.cpp:1: sdk/Src/PavoCmdIds.h not found\n"
               "model/Tree.cpp:2: qbx/Gone.h not found\n"
               "model/Tree.cpp:3: Gone.h not found\n"
@@ -198,6 +216,56 @@ TEST_F(LayeringFixture, PlantedFaultsAreReported)
               "protocol/Msg.cpp:2: model/Store.h (model) above protocol\n"
               "testsuite/Case.cpp: folder has no layer\n"
               "transport/Rtp.cpp:1: sdk/Module/Cms.h (sdk/Module) above transport\n");
+}
+
+// The loops that were inside components/: a contract of the login included by
+// the components the login drives, the tree reaching the login, the picture
+// and recording catalogues including each other.
+TEST_F(LayeringFixture, LoopsInsideComponentsAreReported)
+{
+    Write("components/Login/IInitCallback.h", "#pragma once\n");
+    Write("components/Login/IClientInitComponent.h", "#pragma once\n");
+    Write("components/Login/CLogin.cpp", "#include \"components/DeviceInfo/IDeviceInfoComponent.h\"\n"
+                                         "#include \"components/AlarmAnalyse/IAlarmAnalyseComponent.h\"\n"
+                                         "#include \"components/TreeDataManager/ITreeDataMgrComponent.h\"\n");
+    Write("components/DeviceInfo/IDeviceInfoComponent.h", "#include \"components/Login/IInitCallback.h\"\n");
+    Write("components/AlarmAnalyse/IAlarmAnalyseComponent.h",
+          "#include \"components/Login/IInitCallback.h\"\n#include \"components/DeviceInfo/IDeviceInfoComponent.h\"\n");
+    Write("components/TreeDataManager/ITreeDataMgrComponent.h",
+          "#include \"components/Login/IClientInitComponent.h\"\n"
+          "#include \"components/AlarmAnalyse/IAlarmAnalyseComponent.h\"\n");
+    Write("components/picaccess/PicRecords.h", "#include \"components/recordaccess/LocalRecInfo.h\"\n");
+    Write("components/recordaccess/LocalRecInfo.h", "#pragma once\n");
+    Write("components/recordaccess/CRecordAccess.cpp", "#include \"components/picaccess/PicRecords.h\"\n");
+    EXPECT_EQ(Joined(Faults()),
+              "components/AlarmAnalyse/IAlarmAnalyseComponent.h:1: components/Login/IInitCallback.h "
+              "(components/Login) above components/AlarmAnalyse\n"
+              "components/DeviceInfo/IDeviceInfoComponent.h:1: components/Login/IInitCallback.h "
+              "(components/Login) above components/DeviceInfo\n"
+              "components/TreeDataManager/ITreeDataMgrComponent.h:1: components/Login/IClientInitComponent.h "
+              "(components/Login) above components/TreeDataManager\n"
+              "components/TreeDataManager/ITreeDataMgrComponent.h:2: "
+              "components/AlarmAnalyse/IAlarmAnalyseComponent.h (components/AlarmAnalyse) beside "
+              "components/TreeDataManager\n"
+              "components/picaccess/PicRecords.h:1: components/recordaccess/LocalRecInfo.h "
+              "(components/recordaccess) above components/picaccess\n");
+}
+
+// A folder of platform/ is written one way: here qbx/ without "platform/"
+// (two against one), sip/ with it (the only way it is written).
+TEST_F(LayeringFixture, EachPlatformFolderIsWrittenOneWay)
+{
+    Write("platform/qbx/DMutex.h", "#pragma once\n");
+    Write("platform/qbx/DLog.h", "#include \"qbx/DMutex.h\"\n#include \"DMutex.h\"\n");
+    Write("platform/sip/ISip.h", "#include \"platform/qbx/DMutex.h\"\n");
+    Write("protocol/Msg.h", "#include <qbx/DMutex.h>\n#include \"platform/sip/ISip.h\"\n");
+    EXPECT_EQ(Joined(Faults()), "platform/sip/ISip.h:1: platform/qbx/DMutex.h spelled apart from qbx/...\n");
+    // One against one: the short way is the one.
+    Write("protocol/Msg.h", "#include \"platform/sip/ISip.h\"\n");
+    EXPECT_EQ(Joined(Faults()), "platform/sip/ISip.h:1: platform/qbx/DMutex.h spelled apart from qbx/...\n");
+    // Two against one the other way.
+    Write("protocol/Msg.h", "#include \"platform/qbx/DMutex.h\"\n");
+    EXPECT_EQ(Joined(Faults()), "platform/qbx/DLog.h:1: qbx/DMutex.h spelled apart from platform/qbx/...\n");
 }
 
 // A generated header stands in the folder that generates it.

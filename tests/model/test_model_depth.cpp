@@ -63,8 +63,9 @@ TEST(DepthCut, CountAndFirstCodeByDepth)
         EXPECT_EQ(c.first, cut.firstCode) << c.levels;
         DepInfo d;
         EXPECT_EQ(0, p.GetDepInfo(c.lastKept, d)) << c.levels;
-        if (c.firstGone)
+        if (c.firstGone) {
             EXPECT_EQ(-1, p.GetDepInfo(c.firstGone, d)) << c.levels;
+        }
         EXPECT_EQ(c.cut ? 1 : 2, p.GetDevIdCount()) << c.levels; // "deep" sits below the cut
     }
 }

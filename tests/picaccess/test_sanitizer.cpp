@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "components/recordaccess/SanitizeFileName.h"
+#include "components/picaccess/SanitizeFileName.h"
 #include "components/recordaccess/SnapPicInfo.h"
 
 using namespace Wyn;

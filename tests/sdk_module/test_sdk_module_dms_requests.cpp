@@ -110,8 +110,9 @@ protected:
         }
         Seen answer;
         EXPECT_EQ(c.parked, Answered(msg, answer, c.parked ? 10000 : 300));
-        if (c.parked)
+        if (c.parked) {
             EXPECT_EQ(0, answer.result);
+        }
     }
 };
 

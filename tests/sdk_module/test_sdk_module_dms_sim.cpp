@@ -254,6 +254,7 @@ TEST_F(DmsSimTest, RequestsWithoutAnswerReachTheServer)
         {"master-slave track", PAVO_CMD_INTELLIGENT_MASTER_SLAVE_TRACK,
          [](PavoCBMessage* r) {
              auto* m = dynamic_cast<IntelligentMasterSlaveTrackMsg*>(r);
+             ASSERT_NE(m, nullptr);
              strcpy(m->cameraId, "1000001$1$0$1");
              m->object = 5;
          },
@@ -261,6 +262,7 @@ TEST_F(DmsSimTest, RequestsWithoutAnswerReachTheServer)
         {"fixed-point track", PAVO_CMD_INTELLIGENT_FIXED_POINT_TRACK,
          [](PavoCBMessage* r) {
              auto* m = dynamic_cast<IntelligentFixedPointTrackMsg*>(r);
+             ASSERT_NE(m, nullptr);
              strcpy(m->cameraId, "1000002$1$0$1");
              m->pointX = 30;
              m->pointY = 40;

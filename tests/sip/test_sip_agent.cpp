@@ -532,8 +532,9 @@ TEST_F(Agent, ChallengedRegisterIsSentAgainWithDigestCredentials)
         EXPECT_EQ(seen, c.registers);
         // A refusal may be delivered as soon as its challenge arrives; an
         // accepted exchange only with the final answer.
-        if (c.success)
+        if (c.success) {
             EXPECT_EQ(listener.Count(), before);
+        }
         if (c.success)
             peer.SendTo(Port(), Answer(text, 200, "OK", "r1"));
         int want = sequence;

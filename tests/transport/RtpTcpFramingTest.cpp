@@ -53,6 +53,7 @@ Bytes Frame(uint16_t seq, const std::string& payload)
     Bytes f = {
         0x90, 0x60, static_cast<uint8_t>(seq >> 8), static_cast<uint8_t>(seq),      0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x01,
         0x00, 0x01, static_cast<uint8_t>(len),      static_cast<uint8_t>(len >> 8), 0, 0};
+    f.reserve(f.size() + payload.size());
     f.insert(f.end(), payload.begin(), payload.end());
     return f;
 }

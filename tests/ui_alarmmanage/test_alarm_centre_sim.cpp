@@ -622,8 +622,9 @@ TEST_F(AlarmCentreSim, SystemEventsShowTheirTypesAndDetails)
         // One at a time, so that each is the newest row when it is checked.
         ASSERT_TRUE(WaitFor([&] { return SystemEvents()->model()->rowCount() == sent; }, 30000)) << c.type;
         EXPECT_EQ(Cell(SystemEvents(), 0, 4), QString::fromUtf8(c.shown)) << c.type;
-        if (c.type_text)
+        if (c.type_text) {
             EXPECT_EQ(Cell(SystemEvents(), 0, 2), QString::fromUtf8(c.type_text)) << c.type;
+        }
     }
     // A type outside the system range is no system event, and no alarm either.
     ASSERT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000002 0 1300 E1300 raw"));

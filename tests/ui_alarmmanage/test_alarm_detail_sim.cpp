@@ -177,7 +177,7 @@ protected:
             },
             10000);
         if (link) {
-            QTest::qWaitForWindowExposed(link);
+            (void)QTest::qWaitForWindowExposed(link);
             // It asks whether to close while its video plays: yes.
             QTimer confirm;
             QObject::connect(&confirm, &QTimer::timeout, [] {

@@ -159,8 +159,9 @@ TEST(BayPictureTexts, TypesColoursPathsAndUrls)
     for (const Cut& c : cuts) {
         QString out;
         EXPECT_EQ(QAlarmManageBayPicShowDlg::CutPicturePath(QString::fromUtf8(c.path), out), c.ok) << c.path;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(out, QString::fromUtf8(c.cut)) << c.path;
+        }
     }
 
     struct Url {

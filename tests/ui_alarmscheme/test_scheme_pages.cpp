@@ -269,8 +269,9 @@ TEST_F(GeneralFixture, LoopCountWithLoopPlayOnAndOff)
         EXPECT_EQ(page.CheckInput(), c.check) << c.count.toStdString();
         EXPECT_EQ(boxes.texts, c.message.isEmpty() ? QStringList() : QStringList(c.message));
         EXPECT_EQ(page.SaveScheme(), c.saved);
-        if (c.saved == 0)
+        if (c.saved == 0) {
             EXPECT_EQ(provider.scheme.nSoundMode, c.mode);
+        }
     }
     page.radioDefaultSound->click();
     page.m_LineEditSounLoopCount->setText(QString());
@@ -569,8 +570,9 @@ TEST(SchemeLinkDialogs, FiftyOutputsAndThirtySixCamerasAtMost)
     for (int i = 0; i < 50; ++i) {
         e.strChannelId = "D1$4$0$" + std::to_string(i);
         ASSERT_EQ(action.AddLinkAction(e), 0);
-        if (i < 36)
+        if (i < 36) {
             ASSERT_EQ(video.AddLinkVideo(e), 0);
+        }
     }
     e.nStayTime = 99;
     e.strChannelId = "D1$4$0$3";

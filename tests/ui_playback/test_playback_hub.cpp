@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestApp.h"
-#include "components/recordaccess/LocalRecInfo.h"
+#include "components/picaccess/LocalRecInfo.h"
 #include "control/WynData/ModuleInterfaces.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/playback/ILocalPlayback.h"

@@ -214,7 +214,7 @@ public:
     int UnInit() override { return 0; }
     void SetHistoryTag(const char*) override {}
     int UpdateHistory(std::vector<Wyn::Device_Tree_Item_Chnl*>) override { return 0; }
-    int SetClientInfo(Wyn::IClientInitComponent*) override { return 0; }
+    int SetClientInfo(Wyn::IClientInfoSource*) override { return 0; }
     void ClearHistory() override {}
     void LockTree() override { m_treeLock.Lock(); }
     void UnlockTree() override { m_treeLock.Unlock(); }

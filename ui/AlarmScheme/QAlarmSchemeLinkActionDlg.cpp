@@ -171,8 +171,8 @@ void QAlarmSchemeLinkActionDlg::OnTableViewLinkVideoClicked(const QModelIndex& i
         auto* combo = new QComboBox(this);
         combo->addItems({tr("No"), tr("Yes")});
         combo->setCurrentIndex(text == tr("No") ? 0 : 1);
-        connect(combo, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-                &QAlarmSchemeLinkActionDlg::OnCurrentIndexChangedTableView);
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, combo](int i) { OnCurrentIndexChangedTableView(combo->itemText(i)); });
         SetEditor(index, combo);
     }
     m_nEditRow = index.row();

@@ -261,8 +261,8 @@ void QAlarmSchemeLinkVideoDlg::OnTableViewLinkVideoClicked(const QModelIndex& in
                            QString::fromUtf8(p.name, int(strnlen(p.name, sizeof p.name))));
         const int current = combo->findText(text);
         combo->setCurrentIndex(current < 0 ? 0 : current);
-        connect(combo, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-                &QAlarmSchemeLinkVideoDlg::OnCurrentIndexChangedTableView);
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, combo](int i) { OnCurrentIndexChangedTableView(combo->itemText(i)); });
         SetEditor(index, combo);
     }
     m_nEditRow = index.row();

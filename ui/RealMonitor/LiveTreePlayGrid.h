@@ -7,7 +7,7 @@
 
 namespace Wyn {
 
-class LiveTreePlayGrid : public ITreePlayGrid {
+class LiveTreePlayGrid final : public ITreePlayGrid {
 public:
     explicit LiveTreePlayGrid(QRealMonitorWnd* grid) : m_pGrid(grid) {}
     bool IsTaskRunning() const override { return m_pGrid && m_pGrid->TaskRunning(); }

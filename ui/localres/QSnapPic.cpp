@@ -10,7 +10,7 @@
 
 #include "components/Login/IClientInitComponent.h"
 #include "components/picaccess/IPicAccessComponent.h"
-#include "components/recordaccess/SanitizeFileName.h"
+#include "components/picaccess/SanitizeFileName.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "components/recordaccess/RowAllocator.h"
+#include "components/picaccess/RowAllocator.h"
 
 namespace Wyn {
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "components/recordaccess/LocalRecInfo.h"
+#include "components/picaccess/LocalRecInfo.h"
 #include "ui/VideoWnd/LocalPlayWndInfo.h"
 #include "ui/playback/ILocalPlayback.h"
 #include "ui/playback/QPlayBackBaseDlg.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
 
 namespace Wyn {
 
@@ -74,8 +75,7 @@ std::shared_ptr<Pavo::QueryAlarmMsg> QQuerySubsscriber::CopyAlarmMsg(const Pavo:
     copy->stCondition = msg.stCondition;
     copy->nFirstNo = msg.nFirstNo;
     copy->nCount = msg.nCount;
-    strncpy(copy->szPlanName, msg.szPlanName, 511);
-    copy->szPlanName[511] = '\0';
+    qbx::DStr::strcpy_x(copy->szPlanName, sizeof copy->szPlanName, msg.szPlanName);
     const size_t wanted = msg.nRecordCount > 0 ? size_t(msg.nRecordCount) : 0;
     const std::vector<unsigned char>* from = nullptr;
     std::vector<unsigned char>* to = nullptr;

@@ -8,7 +8,7 @@
 
 #include "components/DeviceInfo/DeviceInfoRecords.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
-#include "platform/qbx/DPrintLog.h"
+#include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/common/QCommon.h"

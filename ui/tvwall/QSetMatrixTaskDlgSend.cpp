@@ -9,7 +9,7 @@
 #include "components/DeviceInfo/DeviceInfoRecords.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Ptz/IPtzComponent.h"
-#include "platform/qbx/DPrintLog.h"
+#include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"

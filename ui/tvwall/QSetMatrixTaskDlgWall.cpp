@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 
-#include "platform/qbx/DPrintLog.h"
+#include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/common/QThumbWidget.h"
 #include "ui/common/QCommon.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "components/Task/ITVMatrixTaskComponent.h"
-#include "platform/qbx/DPrintLog.h"
+#include "qbx/DPrintLog.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/QMatrixTaskListener.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "components/recordaccess/SanitizeFileName.h"
-#include "platform/qbx/DPrintLog.h"
+#include "components/picaccess/SanitizeFileName.h"
+#include "qbx/DPrintLog.h"
 
 namespace Wyn {
 

@@ -1,4 +1,4 @@
-#include "components/recordaccess/SanitizeFileName.h"
+#include "components/picaccess/SanitizeFileName.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "components/recordaccess/RowAllocator.h"
+#include "components/picaccess/RowAllocator.h"
 
 namespace Wyn {
 
