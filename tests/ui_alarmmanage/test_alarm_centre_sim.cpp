@@ -639,7 +639,7 @@ class AlarmCentreSimThreeEvents : public AlarmCentreSim {
 protected:
     void SetUp() override
     {
-        ini.setFileName(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Localcfg.ini"));
+        ini.setFileName(testkit::ProcessControlFolder().FilePath(QStringLiteral("Localcfg.ini")));
         existed = ini.exists();
         if (existed && ini.open(QIODevice::ReadOnly)) {
             original = ini.readAll();

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/fakes/ControlFolder.h"
 #include "tests/fakes/XvfbEnvironment.h"
 #include "axserver/QAxFactory.h"
 #include "tests/simulator/SimProcess.h"
@@ -101,6 +102,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(sim.startDefault());
+        ASSERT_TRUE(testkit::ProcessControlFolder().IsValid());
         const QString lib = QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/libTolvaOcxQt.so");
         handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(nullptr, handle) << dlerror();
