@@ -320,38 +320,60 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
         EXPECT_TRUE(Sync());
         return r;
     };
-    auto checked = [&](const QRect& r, const QString& shot) {
-        QThread::msleep(500);
-        return Near(Shot(shot), r.adjusted(3, 3, -3, -3), kChecked, 30) > 10;
+    // True once the button is drawn checked (or not, as asked); a screenshot that cannot be
+    // taken fails.
+    auto becomes = [&](const QRect& r, bool want, const QString& shot) {
+        const QImage img = ShotUntil(
+            [&](const QImage& i) { return (Near(i, r.adjusted(3, 3, -3, -3), kChecked, 30) > 10) == want; }, 10000,
+            shot);
+        EXPECT_FALSE(img.isNull()) << shot.toStdString();
+        return !img.isNull() && (Near(img, r.adjusted(3, 3, -3, -3), kChecked, 30) > 10) == want;
     };
     const QRect play = LocateButton(QStringLiteral("playButton"), 0);
     ASSERT_FALSE(play.isNull());
-    EXPECT_TRUE(checked(play, QStringLiteral("playback_playing.png")));
+    EXPECT_TRUE(becomes(play, true, QStringLiteral("playback_playing.png")));
 
     // Pause, a frame step and play again on window 1.
     press("playButton");
-    EXPECT_FALSE(checked(play, QStringLiteral("playback_paused.png")));
+    EXPECT_TRUE(becomes(play, false, QStringLiteral("playback_paused.png")));
     press("oneAheadButton");
-    EXPECT_FALSE(checked(play, QStringLiteral("playback_step.png")));
+    EXPECT_TRUE(becomes(play, false, QStringLiteral("playback_step.png")));
     press("playButton");
-    EXPECT_TRUE(checked(play, QStringLiteral("playback_resumed.png")));
+    EXPECT_TRUE(becomes(play, true, QStringLiteral("playback_resumed.png")));
 
-    // Speeds: two steps up the slider from the keyboard, the label follows.
-    const QRect speedArea(play.right() + 120, play.top(), 130, play.height());
-    const QImage before = Shot(QStringLiteral("playback_speed1.png")).copy(speedArea);
-    ASSERT_TRUE(Click(play.right() + 195, play.center().y()));
+    // Speeds: two steps up the slider from the keyboard, and two down again. The speed label
+    // just left of the slider changes its text, then shows the first one again (the
+    // slider's own repaint stays outside it).
+    const QRect slider = LocateButton(QStringLiteral("speedSlider"), 0);
+    ASSERT_FALSE(slider.isNull());
+    const QRect label(slider.left() - 34, slider.top(), 32, slider.height());
+    const QImage first = Shot(QStringLiteral("playback_speed1.png"));
+    ASSERT_FALSE(first.isNull());
+    const QImage before = first.copy(label);
+    // The handle stands in the middle (speed 5 of 1 to 9): a click on it only gives the focus.
+    ASSERT_TRUE(Click(slider.center().x(), slider.center().y()));
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Right", "Right"}));
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
-    QThread::msleep(500);
-    EXPECT_NE(before, Shot(QStringLiteral("playback_speed2.png")).copy(speedArea));
+    const QImage faster = ShotUntil([&](const QImage& i) { return i.copy(label) != before; }, 10000,
+                                    QStringLiteral("playback_speed2.png"));
+    ASSERT_FALSE(faster.isNull());
+    EXPECT_NE(before, faster.copy(label));
+    ASSERT_TRUE(Click(slider.center().x() + 2 * slider.width() / 8, slider.center().y()));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Left", "Left"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+    ASSERT_TRUE(Sync());
+    const QImage slower = ShotUntil([&](const QImage& i) { return i.copy(label) == before; }, 10000,
+                                   QStringLiteral("playback_speed3.png"));
+    ASSERT_FALSE(slower.isNull());
+    EXPECT_EQ(before, slower.copy(label));
 
     // Reverse plays window 1 backwards from where it is; the reverse button shows it.
     const QRect back = press("backButton");
-    EXPECT_TRUE(checked(back, QStringLiteral("playback_reverse.png")));
-    EXPECT_TRUE(checked(play, QStringLiteral("playback_reverse.png")));
+    EXPECT_TRUE(becomes(back, true, QStringLiteral("playback_reverse.png")));
+    EXPECT_TRUE(becomes(play, true, QStringLiteral("playback_reverse.png")));
     press("backButton");
-    EXPECT_FALSE(checked(back, QStringLiteral("playback_forward.png")));
+    EXPECT_TRUE(becomes(back, false, QStringLiteral("playback_forward.png")));
     // Forward again from the noon file.
     ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
     QElapsedTimer shown;
@@ -460,14 +482,14 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
         img = Shot(QStringLiteral("playback_sync_both.png"));
     } while (Near(img, left2, kLime, 90) < 50 && shown.elapsed() < 30000);
     ASSERT_GT(Near(img, left2, kLime, 90), 50);
-    EXPECT_TRUE(checked(sync, QStringLiteral("playback_sync_on.png")));
+    EXPECT_TRUE(becomes(sync, true, QStringLiteral("playback_sync_on.png")));
     press("playButton");
     ASSERT_TRUE(Click(left2.center().x(), left2.center().y()));
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
-    EXPECT_FALSE(checked(play, QStringLiteral("playback_sync_paused.png")));
+    EXPECT_TRUE(becomes(play, false, QStringLiteral("playback_sync_paused.png")));
     press("playButton");
-    EXPECT_TRUE(checked(play, QStringLiteral("playback_sync_resumed.png")));
+    EXPECT_TRUE(becomes(play, true, QStringLiteral("playback_sync_resumed.png")));
     ASSERT_TRUE(Click(left.center().x(), left.center().y()));
     ASSERT_TRUE(Sync());
     press("btnReverse");
@@ -558,8 +580,9 @@ TEST_F(TimePlaybackPage, DeviceRecordWindowsStopWhenTheirDeviceGoesOffline)
     // Main Entrance's device goes offline: its window stops and says so, Roof North's goes on.
     ASSERT_EQ(0u, Sim().command("notify fun 76 1000004 x 0 2").rfind("ok", 0));
     EXPECT_TRUE(WaitLog(QStringLiteral("device 1000004 offline: 1 device-record windows stopped"), 20000));
-    QThread::msleep(500);
-    img = Shot(QStringLiteral("playback_device_offline_stopped.png"));
+    img = ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) == 0; }, 10000,
+                    QStringLiteral("playback_device_offline_stopped.png"));
+    ASSERT_FALSE(img.isNull());
     EXPECT_EQ(0, Near(img, left, kLime, 90));
     EXPECT_GT(Near(img, left2, kLime, 90), 50);
 }
@@ -598,8 +621,10 @@ TEST_F(TimePlaybackPage, ARemovedChannelStopsItsWindow)
     ASSERT_GT(LogSince().count(parsed), parsedBefore);
     ASSERT_EQ(0u, Sim().command("notify org-change 7").rfind("ok org-change sent=1", 0));
     EXPECT_TRUE(WaitLog(QStringLiteral("channel 1000001$1$0$1 removed: window 1 stopped"), 20000));
-    QThread::msleep(500);
-    img = Shot(QStringLiteral("playback_channel_removed.png"));
+    img = ShotUntil(
+        [&](const QImage& i) { return Near(i, left2, kLime, 90) == 0 && Near(i, Band(1, 9.0), kGreen) == 0; }, 10000,
+        QStringLiteral("playback_channel_removed.png"));
+    ASSERT_FALSE(img.isNull());
     EXPECT_EQ(0, Near(img, left2, kLime, 90));
     EXPECT_EQ(0, Near(img, Band(1, 9.0), kGreen));
     EXPECT_GT(Near(img, left, kLime, 90), 50);
