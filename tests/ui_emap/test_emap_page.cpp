@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -188,6 +189,41 @@ TEST_F(EmapPage, AlwaysFlashAlarmColoursItsIcon)
     } while (!Near(seen, kAlarm) && t.elapsed() < 40000);
     EXPECT_TRUE(Near(seen, kAlarm)) << std::hex << seen;
     QFile::remove(file);
+}
+
+// A "test.html" in the control's folder stands in for the map server's page only with the
+// TOLVA_EMAP_TEST_PAGE switch; its script reports through the bridge like the real page.
+const char kTestPage[] = "<html><body>test page<script>"
+                         "window.webMap && webMap.call('initComplete', '{\"from\":\"test page\"}');"
+                         "</script></body></html>";
+
+TEST_F(EmapPage, TheTestPageIsIgnoredWithoutItsSwitch)
+{
+    ASSERT_TRUE(WriteFile(QStringLiteral("test.html"), kTestPage));
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000))
+        << LogSince().right(3000).toStdString();
+    EXPECT_TRUE(SimSays("map login of admin"));
+    EXPECT_FALSE(LogSince().contains(QStringLiteral("test.html")));
+}
+
+TEST_F(EmapPage, TheSwitchLoadsTheTestPage)
+{
+    ASSERT_TRUE(WriteFile(QStringLiteral("test.html"), kTestPage));
+    Env().insert(QStringLiteral("TOLVA_EMAP_TEST_PAGE"), QStringLiteral("1"));
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    const QString file = QUrl::fromLocalFile(FilePath(QStringLiteral("test.html"))).toString();
+    ASSERT_TRUE(WaitLog(file, 60000)) << LogSince().right(3000).toStdString();
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000))
+        << LogSince().right(3000).toStdString();
+    // The page reported from the file: the map server was not asked.
+    EXPECT_FALSE(SimSays("map login", nullptr, 2000));
 }
 
 TEST_F(EmapPage, WrongPasswordLoadsNoMap)

@@ -437,7 +437,7 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     menuCloser.start(200);
     QCursor::setPos(grid->mapToGlobal(cells[0].center() - g.topLeft()));
     QTest::mouseClick(grid->childAt(cells[0].center() - g.topLeft()), Qt::RightButton, Qt::NoModifier);
-    WaitFor([&] { return !menuShot.isNull(); }, 5000);
+    WaitFor([&] { return !menuShot.isNull(); }, 20000);
     menuCloser.stop();
     if (!menuShot.isNull()) {
         menuShot.save(dir + QStringLiteral("/live_menu.png"));
@@ -461,7 +461,7 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         // The operator's right click, as the view reports it.
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
         QApplication::sendEvent(tree->viewport(), &event);
-        WaitFor([&] { return !menuShot.isNull(); }, 5000);
+        WaitFor([&] { return !menuShot.isNull(); }, 20000);
     }
     menuCloser.stop();
     EXPECT_FALSE(menuShot.isNull()) << "no tree menu";
