@@ -39,12 +39,14 @@ TolvaOcxQt::TolvaOcxQt(QWidget* parent) : QWidget(parent)
     setupUi();
     QApplication::setFont(QFont(QStringLiteral("Arial"), 9, -1, false));
     setObjectName(QStringLiteral("TOLVAOCX"));
-    qbx::DBaseLib::Init("tolvac3_log");
-    qbx::DExceptionHandler::StartMonitor("tolvac3");
-
     m_systemInfo = new systemInfo();
     m_appPath = m_systemInfo->GetAppPath();
-    QDir::setCurrent(m_appPath);
+    const QString work = m_systemInfo->GetWorkPath();
+    if (work != m_appPath)
+        qbx::DPrintLog::instance()->SetLogDir(QFile::encodeName(work).constData(), "tolvac3_log");
+    qbx::DBaseLib::Init("tolvac3_log");
+    qbx::DExceptionHandler::StartMonitor("tolvac3");
+    QDir::setCurrent(work);
     QCoreApplication::addLibraryPath(m_appPath);
     Pavo::PavoTime::SetDaylightSaving(dstEnabled());
 

@@ -27,6 +27,12 @@ QString systemInfo::GetAppPath()
     return m_appPath;
 }
 
+QString systemInfo::GetWorkPath()
+{
+    const QString work = qEnvironmentVariable("TOLVA_WORK_DIR");
+    return work.isEmpty() ? GetAppPath() : QDir(work).absolutePath();
+}
+
 void systemInfo::LoadLanguage(const QString& language)
 {
     if (m_languagePath.isEmpty())
@@ -37,7 +43,7 @@ void systemInfo::LoadLanguage(const QString& language)
 void systemInfo::SetLanguage(const QString& language)
 {
     GetAppPath();
-    QSettings ini(m_appPath + QStringLiteral("/Localcfg.ini"), QSettings::IniFormat);
+    QSettings ini(GetWorkPath() + QStringLiteral("/Localcfg.ini"), QSettings::IniFormat);
     ini.setIniCodec("UTF-8");
     ini.setValue(QStringLiteral("Language/type"),
                  language == QLatin1String("en") ? QStringLiteral("2") : QStringLiteral("1"));

@@ -1,5 +1,6 @@
 #pragma once
-// Module directory of the control and the language of the interface.
+// Module directory of the control, the folder of its own files, and the
+// language of the interface.
 #include <QObject>
 #include <QString>
 
@@ -9,6 +10,9 @@ public:
 
     // Directory of the shared library that holds this code, no trailing '/'.
     QString GetAppPath();
+    // The folder the control keeps its settings, catalogue, pictures, records and
+    // log in: TOLVA_WORK_DIR when set (a test keeps each run apart), else GetAppPath().
+    QString GetWorkPath();
     QString LanguagePath() const { return m_languagePath; }
 
     // Writes Language/type on first use, then installs that language's translators.

@@ -3,6 +3,8 @@
 // play from one file to the next, and the play position of a file port.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <QThread>
 #include <QWidget>
 
@@ -287,11 +289,19 @@ TEST_F(PlaybackTest, PlayPositionOfAFilePort)
     } table[] = {{0.0f, 0}, {0.5f, 0}, {1.0f, 0}, {-0.005f, 0}, {1.005f, 0}, {1.01f, -1}, {-0.5f, -1}, {7.0f, -1}};
     for (const auto& t : table)
         EXPECT_EQ(t.rc, render.SetPlayPos(port, t.pos)) << t.pos;
-    ASSERT_EQ(0, render.SetPlayPos(port, 0.5f));
-    EXPECT_TRUE(WaitFor([&] {
-        const float p = render.GetPlayPos(port);
-        return p >= 0.4f && p <= 1.0f;
-    })) << render.GetPlayPos(port);
+    // Back to the start, then a seek ahead: the position gets there faster than playing
+    // (a third of the 3 s file each second) could take it.
+    ASSERT_EQ(0, render.SetPlayPos(port, 0.0f));
+    ASSERT_TRUE(WaitFor([&] { return render.GetPlayPos(port) < 0.2f; })) << render.GetPlayPos(port);
+    const float before = render.GetPlayPos(port);
+    QElapsedTimer sought;
+    sought.start();
+    ASSERT_EQ(0, render.SetPlayPos(port, 0.8f));
+    float after = before;
+    EXPECT_TRUE(WaitFor([&] { return (after = render.GetPlayPos(port)) >= 0.75f; })) << after;
+    EXPECT_GT((after - before) * 3000.0f, 1.2f * float(sought.elapsed()))
+        << before << " to " << after << " in " << sought.elapsed() << " ms";
+    EXPECT_LE(after, 1.0f);
     EXPECT_EQ(-1, render.SetPlayPos(Wyn::RENDER_PORT_LAST + 1, 0.5f));
 }
 

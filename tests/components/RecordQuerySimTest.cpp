@@ -195,14 +195,23 @@ TEST_F(RecordQuerySim, UnansweredListsTimeOutAndCancelForgetsAnswers)
     ASSERT_EQ(1u, subscriber.sets[0].lists.size());
     EXPECT_EQ(Wyn::QUERY_REC_TIMEOUT, subscriber.sets[0].lists[0].nResult);
 
-    // Cancelled while held: the late answer is dropped.
+    // Cancelled while held: an answer of it (files of 1 March) is dropped; the next query
+    // gets its own day's files (5 March).
     query.SetQueryTimeout(60000);
     ASSERT_EQ(0, query.QueryRecord(items, 1));
     EXPECT_EQ(0, query.CanncelQueryRequest());
     ASSERT_EQ("ok hold off", sim.Command("hold off"));
-    ASSERT_EQ(0, query.QueryRecord(items, 1));
+    const int64_t later = LocalTime(2025, 3, 5, 0), laterEnd = LocalTime(2025, 3, 6, 0);
+    Wyn::RecordQueryItem next[] = {Item(kCamera, later, laterEnd)};
+    ASSERT_EQ(0, query.QueryRecord(next, 1));
     ASSERT_TRUE(subscriber.Wait([&] { return subscriber.sets.size() == 2; }));
-    EXPECT_EQ(0, subscriber.sets[1].lists[0].nResult);
+    const Wyn::RecordFileList& answer = subscriber.sets[1].lists[0];
+    EXPECT_EQ(0, answer.nResult);
+    ASSERT_GT(answer.items.size(), 0u);
+    for (const auto& f : answer.items) {
+        EXPECT_GE(int64_t(f.nBeginTime), later);
+        EXPECT_LE(int64_t(f.nEndTime), laterEnd);
+    }
 }
 
 TEST_F(RecordQuerySim, TagsAndAlarmRecordings)
@@ -260,4 +269,48 @@ TEST_F(RecordQuerySim, LocksPerChannel)
     EXPECT_EQ(1u, copy.locks.size());
 }
 
+// Tag and lock queries cancelled while held: answers of them (of 1 March) are dropped; the
+// next queries get their own answers, of 9 March (the simulator puts its tags and locks
+// inside the asked range).
+TEST_F(RecordQuerySim, CancelledTagAndLockQueriesForgetTheirLateAnswers)
+{
+    Wyn::RecordTagQuery tags;
+    tags.nRecordSource = 3;
+    tags.channelIds = {"1000004$1"};
+    tags.nBeginTime = LocalTime(2025, 3, 1, 0);
+    tags.nEndTime = LocalTime(2025, 3, 1, 3);
+    tags.pSubscriber = &subscriber;
+    Wyn::RecordLockQuery locks;
+    locks.nRecordSource = 3;
+    locks.channelIds = {kCamera};
+    locks.strBeginTime = "2025-03-01 08:00:00";
+    locks.strEndTime = "2025-03-01 09:00:00";
+    locks.pSubscriber = &subscriber;
+    Wyn::RecordTagQuery laterTags = tags;
+    laterTags.nBeginTime = LocalTime(2025, 3, 9, 0);
+    laterTags.nEndTime = LocalTime(2025, 3, 9, 3);
+    Wyn::RecordLockQuery laterLocks = locks;
+    laterLocks.strBeginTime = "2025-03-09 08:00:00";
+    laterLocks.strEndTime = "2025-03-09 09:00:00";
+
+    ASSERT_EQ("ok hold on", sim.Command("hold on"));
+    ASSERT_EQ(0, query.QueryRecordTag(&tags));
+    ASSERT_EQ(0, query.QueryRecordLock(&locks));
+    EXPECT_EQ(0, query.CanncelQueryRequest());
+    ASSERT_EQ("ok hold off", sim.Command("hold off"));
+    ASSERT_EQ(0, query.QueryRecordTag(&laterTags));
+    ASSERT_EQ(0, query.QueryRecordLock(&laterLocks));
+    ASSERT_TRUE(subscriber.Wait([&] { return subscriber.tags.size() == 1 && subscriber.locks.size() == 1; }))
+        << subscriber.tags.size() << " tag answers, " << subscriber.locks.size() << " lock answers";
+    ASSERT_EQ(1u, subscriber.tags[0].lists.size());
+    ASSERT_GT(subscriber.tags[0].lists[0].nCount, 0);
+    for (const auto& t : subscriber.tags[0].lists[0].tags) {
+        EXPECT_GE(t.nTime, laterTags.nBeginTime);
+        EXPECT_LE(t.nTime, laterTags.nEndTime);
+    }
+    ASSERT_EQ(1u, subscriber.locks[0].lists.size());
+    ASSERT_GT(subscriber.locks[0].lists[0].nCount, 0);
+    for (const auto& l : subscriber.locks[0].lists[0].locks)
+        EXPECT_STREQ("2025-03-09 08:00:00", l.szBeginTime);
+}
 } // namespace

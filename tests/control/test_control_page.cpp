@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "tests/fakes/ControlFolder.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
@@ -32,6 +33,7 @@ PageRun runPage(const QStringList& args, const QByteArray& input, const QProcess
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
+    testkit::ProcessControlFolder().Apply(env);
     for (const QString& k : extra.keys())
         env.insert(k, extra.value(k));
     p.setProcessEnvironment(env);
@@ -201,13 +203,13 @@ TEST(Page, ThePasswordIsNeverEchoedNorLogged)
         EXPECT_FALSE(r.out.contains(QLatin1String(secret)));
         EXPECT_FALSE(r.err.contains(QLatin1String(secret)));
     }
-    QFile log(QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/tolvac3_log.log"));
-    if (log.open(QIODevice::ReadOnly)) {
-        const QByteArray text = log.readAll();
-        EXPECT_FALSE(text.contains("Secret-On-Stdin-17"));
-        EXPECT_FALSE(text.contains("Secret-In-Call-5"));
-        EXPECT_FALSE(text.contains("Secret-From-Env-93"));
-    }
+    QFile log(testkit::ProcessControlFolder().LogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("base library started"));
+    EXPECT_FALSE(text.contains("Secret-On-Stdin-17"));
+    EXPECT_FALSE(text.contains("Secret-In-Call-5"));
+    EXPECT_FALSE(text.contains("Secret-From-Env-93"));
 }
 
 // Runs the page logged in to tolva-sim until `until` appears in its output or the time is up;

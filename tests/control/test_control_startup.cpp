@@ -140,6 +140,38 @@ TEST_F(Startup, ModuleDirectoryBecomesTheCurrentDirectoryAndTheStyleSheetApplies
     factory->destroyObject(control);
 }
 
+// TOLVA_WORK_DIR moves what the control writes (its current folder, its log, the
+// language choice) out of its own folder; the translations still come from there.
+TEST_F(Startup, TheWorkFolderTakesTheCurrentFolderTheLogAndTheSettings)
+{
+    // Inside the suite's folder: the log stays there for the tests after this one.
+    const QDir work(dir->path() + QStringLiteral("/work"));
+    ASSERT_TRUE(work.mkpath(QStringLiteral(".")));
+    const QString own = dir->path();
+    QFile::remove(own + QStringLiteral("/tolvac3_log.log"));
+    const QByteArray iniBefore = [&] {
+        QFile f(own + QStringLiteral("/Localcfg.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    qputenv("TOLVA_WORK_DIR", QFile::encodeName(work.path()));
+    QObject* control = create();
+    EXPECT_EQ(QDir::currentPath(), work.canonicalPath());
+    call(control, "Login",
+         {QStringLiteral("127.0.0.1"), 1, QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("en")});
+    QSettings ini(work.filePath(QStringLiteral("Localcfg.ini")), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("Language/type")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(QCoreApplication::translate("Fixture", "hello"), QStringLiteral("hello from en"));
+    call(control, "Logout", {});
+    factory->destroyObject(control);
+    qunsetenv("TOLVA_WORK_DIR");
+    QFile log(work.filePath(QStringLiteral("tolvac3_log.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("base library started"));
+    EXPECT_FALSE(QFile::exists(own + QStringLiteral("/tolvac3_log.log")));
+    QFile after(own + QStringLiteral("/Localcfg.ini"));
+    EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), iniBefore);
+}
+
 TEST_F(Startup, LanguageIsWrittenOnceAndItsTranslatorsInstalled)
 {
     struct Case {

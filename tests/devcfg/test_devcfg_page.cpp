@@ -4,19 +4,14 @@
 // line holds no password and its environment does.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QThread>
 
-#include "tests/page/PageSession.h"
+#include "tests/fakes/PageDriver.h"
 
 namespace {
-
-int g_argc = 1;
-char g_name[] = "devcfg_page";
-char* g_argv[] = {g_name, nullptr};
 
 QByteArray ProcFile(const QByteArray& pid, const char* name)
 {
@@ -28,9 +23,7 @@ QByteArray ProcFile(const QByteArray& pid, const char* name)
 
 TEST(DevCfgPage, TheDeviceMenuStartsTheToolWithThePasswordInItsEnvironment)
 {
-    if (!QCoreApplication::instance())
-        new QCoreApplication(g_argc, g_argv);
-    pagetest::PageSession page;
+    testkit::PageDriver page;
     ASSERT_TRUE(page.StartX());
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
     page.LocateItem(QStringLiteral("一号楼客流计数")); // opens its parents
@@ -45,7 +38,7 @@ TEST(DevCfgPage, TheDeviceMenuStartsTheToolWithThePasswordInItsEnvironment)
     QByteArray window, pid;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 30000 && !page.Run(QStringLiteral("xdotool"),
+    while (t.elapsed() < 30000 && !page.RunTool(QStringLiteral("xdotool"),
                                             {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                              QStringLiteral("--name"), QStringLiteral("Device Configuration")},
                                             &window))
@@ -53,7 +46,7 @@ TEST(DevCfgPage, TheDeviceMenuStartsTheToolWithThePasswordInItsEnvironment)
     window = window.trimmed().split('\n').value(0);
     ASSERT_FALSE(window.isEmpty()) << "the configuration tool did not show";
     ASSERT_TRUE(
-        page.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), QString::fromLatin1(window)}, &pid));
+        page.RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), QString::fromLatin1(window)}, &pid));
     pid = pid.trimmed();
     const QByteArray cmdline = ProcFile(pid, "cmdline");
     EXPECT_TRUE(cmdline.contains("TolvaDevSystemCfg.exe")) << cmdline.constData();
@@ -62,9 +55,9 @@ TEST(DevCfgPage, TheDeviceMenuStartsTheToolWithThePasswordInItsEnvironment)
     EXPECT_FALSE(cmdline.contains("pc-Secret-15"));
     EXPECT_TRUE(ProcFile(pid, "environ").contains("TOLVA_DEVCFG_PASSWORD=pc-Secret-15"));
     QThread::msleep(500);
-    page.Run(QStringLiteral("import"), {QStringLiteral("-window"), QString::fromLatin1(window),
-                                        pagetest::ScreenPath(QStringLiteral("devcfg.png"))});
-    const QImage shot(pagetest::ScreenPath(QStringLiteral("devcfg.png")));
+    page.RunTool(QStringLiteral("import"), {QStringLiteral("-window"), QString::fromLatin1(window),
+                                        testkit::ScreenPath(QStringLiteral("devcfg.png"))});
+    const QImage shot(testkit::ScreenPath(QStringLiteral("devcfg.png")));
     EXPECT_GT(shot.width(), 300);
-    page.Run(QStringLiteral("kill"), {QString::fromLatin1(pid)});
+    page.RunTool(QStringLiteral("kill"), {QString::fromLatin1(pid)});
 }

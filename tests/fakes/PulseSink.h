@@ -44,15 +44,42 @@ private:
     QProcess m_server;
 };
 
-inline double RmsOf(const QString& file)
+// RMS amplitude of a sound file as sox measures it (of length seconds from from, when given);
+// -1 when sox fails.
+inline double RmsOf(const QString& file, double from = 0, double length = 0)
 {
     QProcess sox;
-    sox.start(QStringLiteral("sox"), {file, QStringLiteral("-n"), QStringLiteral("stat")});
+    QStringList args = {file, QStringLiteral("-n")};
+    if (length > 0)
+        args << QStringLiteral("trim") << QString::number(from, 'f', 3) << QString::number(length, 'f', 3);
+    sox.start(QStringLiteral("sox"), args << QStringLiteral("stat"));
     if (!sox.waitForFinished(10000))
         return -1;
     const QString out = QString::fromUtf8(sox.readAllStandardError());
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("RMS\\s+amplitude:\\s+([0-9.]+)")).match(out);
     return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+// Length of a sound file in seconds as sox reads it; -1 when it cannot.
+inline double SecondsOf(const QString& file)
+{
+    QProcess soxi;
+    soxi.start(QStringLiteral("soxi"), {QStringLiteral("-D"), file});
+    if (!soxi.waitForFinished(10000) || soxi.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double s = QString::fromUtf8(soxi.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? s : -1;
+}
+
+// Where sound first starts in a file (the first 50 ms above level), or -1.
+inline double FirstSoundOf(const QString& file, double level = 0.01)
+{
+    const double length = SecondsOf(file);
+    for (double at = 0; at + 0.05 <= length; at += 0.05)
+        if (RmsOf(file, at, 0.05) > level)
+            return at;
+    return -1;
 }
 
 // Captures the sink's monitor into a file for as long as it lives.

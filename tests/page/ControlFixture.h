@@ -12,6 +12,7 @@
 #include "PageWindow.h"
 #include "ProgressPanel/ProgressPanel.h"
 #include "axserver/QAxFactory.h"
+#include "tests/fakes/ControlFolder.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace pagetest {
@@ -24,6 +25,7 @@ protected:
     // The library loaded and the control made, its events coming here.
     void LoadControl()
     {
+        ASSERT_TRUE(testkit::ProcessControlFolder().IsValid());
         const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
         handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(nullptr, handle) << dlerror();

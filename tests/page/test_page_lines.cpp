@@ -11,6 +11,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "tests/fakes/ControlFolder.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
@@ -22,6 +23,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+        testkit::ProcessControlFolder().Apply(env);
         env.remove(QStringLiteral("TOLVA_PASSWORD"));
         if (!password.isEmpty())
             env.insert(QStringLiteral("TOLVA_PASSWORD"), password);

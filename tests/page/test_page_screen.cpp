@@ -30,6 +30,7 @@
 #include "ProgressPanel/ProgressPanel.h"
 #include "axserver/QAxFactory.h"
 #include "bench/org_load/OrgGenerator.h"
+#include "tests/fakes/ControlFolder.h"
 #include "tests/fakes/XvfbEnvironment.h"
 #include "tests/simulator/SimProcess.h"
 
@@ -106,6 +107,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(sim.startDefault());
+        ASSERT_TRUE(testkit::ProcessControlFolder().IsValid());
         const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
         handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(nullptr, handle) << dlerror();

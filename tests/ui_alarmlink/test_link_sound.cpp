@@ -33,6 +33,8 @@ TEST(LinkSound, LoopingSoundFileIsHeardUntilThePageClosesIt)
     alarm->m_nLoopCount = -1;
     alarm->m_bPlaySoundLoop = true;
     alarm->m_strNoticeSound = ".\\Sound\\sound_en\\raid_degrade.wav";
+    const double round = testkit::SecondsOf(sounds + QStringLiteral("/sound_en/raid_degrade.wav"));
+    ASSERT_GT(round, 0.1);
     const QString heard = sink.Path(QStringLiteral("heard.wav"));
     {
         Capture capture(sink, heard);
@@ -40,19 +42,29 @@ TEST(LinkSound, LoopingSoundFileIsHeardUntilThePageClosesIt)
         ASSERT_EQ(window.PlayAlarmSound(alarm), 0);
         ASSERT_NE(window.CurrentSound(), nullptr);
         EXPECT_EQ(window.CurrentSound()->loops(), QSound::Infinite);
-        // Longer than one round of the tone.
-        EXPECT_TRUE(capture.WaitSeconds(3));
+        // Several rounds of the tone.
+        ASSERT_TRUE(capture.WaitSeconds(3));
     }
-    EXPECT_GT(RmsOf(heard), 0.01);
+    // After the first round ends, every half second holds sound: the tone plays again.
+    const double start = testkit::FirstSoundOf(heard);
+    ASSERT_GE(start, 0) << "nothing heard";
+    const double captured = testkit::SecondsOf(heard);
+    int heardSlots = 0;
+    for (double at = start + round; at + 0.5 <= captured; at += 0.5, ++heardSlots)
+        EXPECT_GT(RmsOf(heard, at, 0.5), 0.01) << "silent " << at << " s into the capture";
+    EXPECT_GE(heardSlots, 2) << "first sound at " << start << " s of " << captured;
+
+    // Handled: the tone stops (the sink's last half second before it may still play out).
     window.OnDealALarmSound();
-    QTest::qWait(500);
     const QString after = sink.Path(QStringLiteral("after.wav"));
     {
         Capture capture(sink, after);
         ASSERT_TRUE(capture.Started());
-        EXPECT_TRUE(capture.WaitSeconds(1));
+        ASSERT_TRUE(capture.WaitSeconds(2));
     }
-    EXPECT_LT(RmsOf(after), 0.001);
+    const double quiet = RmsOf(after, 0.5, 1.5);
+    EXPECT_GE(quiet, 0) << "sox could not read the capture";
+    EXPECT_LT(quiet, 0.001);
     alarm->release();
     QFile::remove(QStringLiteral("Sound"));
 }

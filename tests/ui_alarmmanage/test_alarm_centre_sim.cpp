@@ -461,8 +461,11 @@ TEST_F(AlarmCentreSim, FiftyAlarmsInOneSecondGiveTheCountAtMostEveryTwoSeconds)
     QTest::qWait(4500);
     const QList<Event> seen = counts();
     EXPECT_EQ(seen.last().arg.toInt(), 50);
-    for (int i = 1; i < seen.size(); ++i)
-        EXPECT_GE(seen[i].at - seen[i - 1].at, 1900) << Events().toStdString();
+    // A late tick may be followed by one on time: the bound is on the number of counts in
+    // the time they span (the timer may fire up to 5% early).
+    const qint64 span = seen.last().at - seen.first().at;
+    EXPECT_LE(seen.size() - 1, span / 1900) << span << " ms: " << Events().toStdString();
+    EXPECT_GE(seen.size(), 1);
     // Each count comes with the sound switch.
     int sounds = 0;
     for (const Event& e : events)
@@ -640,7 +643,7 @@ class AlarmCentreSimThreeEvents : public AlarmCentreSim {
 protected:
     void SetUp() override
     {
-        ini.setFileName(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Localcfg.ini"));
+        ini.setFileName(testkit::ProcessControlFolder().FilePath(QStringLiteral("Localcfg.ini")));
         existed = ini.exists();
         if (existed && ini.open(QIODevice::ReadOnly)) {
             original = ini.readAll();
@@ -730,8 +733,21 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
     EXPECT_EQ(Cell(table, 0, 6), QStringLiteral("Reception Dome"));
     EXPECT_EQ(Cell(table, 499, 0), QStringLiteral("500"));
     const QImage shot = Shot(QStringLiteral("query.png"));
-    // The first row's sequence cell is drawn inside the table.
-    EXPECT_FALSE(shot.isNull());
+    // The first row's sequence cell is drawn inside the table: its "1" in light pixels on
+    // the cell's dark ground.
+    ASSERT_FALSE(shot.isNull());
+    const QRect cell = table->visualRect(table->model()->index(0, 0))
+                           .translated(table->viewport()->mapTo(window.get(), QPoint(0, 0)));
+    ASSERT_TRUE(shot.rect().contains(cell)) << cell.x() << "," << cell.y();
+    int dark = 0, light = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const int grey = qGray(shot.pixel(x, y));
+            dark += grey < 110;
+            light += grey > 180;
+        }
+    EXPECT_GE(light, 4) << "no text in the first cell";
+    EXPECT_GT(dark, light) << "the cell is not drawn on its ground";
     ASSERT_NO_FATAL_FAILURE(ScrollQueryToEnd());
     ASSERT_TRUE(WaitFor([&] { return table->model()->rowCount() == 1000; }, 30000)) << table->model()->rowCount();
     ASSERT_NO_FATAL_FAILURE(ScrollQueryToEnd());

@@ -94,11 +94,13 @@ TEST(AlarmTexts, ChannelDisplayNameLookups)
 
 TEST(AlarmTexts, SpeechText)
 {
-    // Type 1 is named by the alarm-type table; without it the unknown text stands in.
-    const QString type = Wyn::AlarmSpeechText(1, "").mid(QStringLiteral("Channelhappen").size());
-    EXPECT_EQ(Wyn::AlarmSpeechText(1, ""), QStringLiteral("Channelhappen") + type);
-    EXPECT_EQ(Wyn::AlarmSpeechText(1, "Gate"), QStringLiteral("ChannelGatehappen") + type);
-    EXPECT_EQ(Wyn::AlarmSpeechText(1, nullptr), QStringLiteral("Channelhappen") + type);
+    // The words untranslated (no translator is installed here), the type named by the
+    // alarm-type table, an unknown type by the unknown text.
+    EXPECT_EQ(Wyn::AlarmSpeechText(1, ""), QStringLiteral("Channelhappenvideo lost"));
+    EXPECT_EQ(Wyn::AlarmSpeechText(1, "Gate"), QStringLiteral("ChannelGatehappenvideo lost"));
+    EXPECT_EQ(Wyn::AlarmSpeechText(1, nullptr), QStringLiteral("Channelhappenvideo lost"));
+    EXPECT_EQ(Wyn::AlarmSpeechText(3, "Dock"), QStringLiteral("ChannelDockhappenmotion detect"));
+    EXPECT_EQ(Wyn::AlarmSpeechText(999, "Gate"), QStringLiteral("ChannelGatehappenSTR_ALARM_UNKNOWN"));
 }
 
 TEST(AlarmTexts, ConfirmationStateBit)

@@ -327,17 +327,22 @@ TEST_F(BayPictures, CentreHandsOnlyPictureLinkedAlarmsToTheWindow)
         info->m_bAutoShowPic = picLink;
         info->m_strPtsIp = "127.0.0.1";
         info->m_nPicPort = server.serverPort();
-        info->m_strPicPath[0] = "srv/pic/1.png";
+        // Each alarm's own picture: the server's log tells which reached the window.
+        info->m_strPicPath[0] = "srv/pic/1.png?alarm=" + std::to_string(type) + (picLink ? "l" : "");
         info->m_strPicMessage = "P" + std::to_string(type);
         EXPECT_EQ(centre.OnAlarmNotify(info), 0);
         info->release();
     };
     notify(400, false);
     notify(100, true);
-    QTest::qWait(100);
     EXPECT_FALSE(centre.BayPictures()->isVisible());
+    // The marker: a picture-linked alarm after them. Once its picture is asked for and shown,
+    // the two before it would have been handled: neither asked for its picture.
     notify(400, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return centre.BayPictures()->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.paths.isEmpty(); }, 5000));
+    EXPECT_EQ(server.paths.size(), 1) << server.paths.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(server.paths.first().endsWith(QLatin1String("alarm=400l"))) << server.paths.first().toStdString();
     EXPECT_EQ(Value(*centre.BayPictures(), "m_labelCarNOValue"), "P400");
     centre.SetNetFlag(0);
     EXPECT_FALSE(centre.BayPictures()->NetFlag());

@@ -49,30 +49,31 @@ TEST(SystemEventSound, LoopingSoundIsHeardOnTheSink)
     ini.write("[Language]\ntype=2\n");
     ini.close();
 
-    QProcess parec;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PULSE_SERVER"), sink.Server());
-    parec.setProcessEnvironment(env);
-    const QString capture = sink.Path(QStringLiteral("capture.wav"));
-    parec.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("tolva_test.monitor"),
-                                          QStringLiteral("--file-format=wav"), capture});
-    ASSERT_TRUE(parec.waitForStarted(5000));
-
+    const double round = testkit::SecondsOf(sounds + QStringLiteral("/sound_en/raid_degrade.wav"));
+    ASSERT_GT(round, 0.1);
+    const QString heard = sink.Path(QStringLiteral("capture.wav"));
     {
+        Capture capture(sink, heard);
+        ASSERT_TRUE(capture.Started());
         Wyn::QAlarmManageSystemEventDlg page(nullptr);
         Wyn::Alarm_Info e;
         e.nAlarmType = 1202;
         e.strDescription = QStringLiteral("d3,degraded");
         page.AddSystemEvent(&e);
-        // Two seconds of capture at 44.1 kHz, two 16-bit channels: longer than one round of the loop.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(capture).size() > 2 * 176400; }, 30000));
+        // Several rounds of the loop.
+        ASSERT_TRUE(capture.WaitSeconds(3));
         page.StopSound();
     }
-    parec.terminate();
-    parec.waitForFinished(5000);
     QFile::remove(QStringLiteral("Sound"));
     QFile::remove(QStringLiteral("Localcfg.ini"));
-    EXPECT_GT(RmsOf(capture), 0.01);
+    // After the first round ends, every half second holds sound: the loop plays on.
+    const double start = testkit::FirstSoundOf(heard);
+    ASSERT_GE(start, 0) << "nothing heard";
+    const double captured = testkit::SecondsOf(heard);
+    int heardSlots = 0;
+    for (double at = start + round; at + 0.5 <= captured; at += 0.5, ++heardSlots)
+        EXPECT_GT(RmsOf(heard, at, 0.5), 0.01) << "silent " << at << " s into the capture";
+    EXPECT_GE(heardSlots, 2) << "first sound at " << start << " s of " << captured;
 }
 
 } // namespace

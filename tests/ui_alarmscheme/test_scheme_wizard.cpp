@@ -3,6 +3,8 @@
 // sources, the working copy's lock, the alarm-type tables, and the module
 // moving between list and wizard.
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <atomic>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "components/AlarmAnalyse/AlarmTypeInfo.h"
@@ -241,20 +244,35 @@ TEST_F(Wizard, WorkingCopyIsWrittenUnderItsLock)
     wizard->UnLockConfigAlarmScheme();
     wizard->UnLockConfigAlarmScheme();
 
-    // The sound choice waits for a page that holds the lock on another thread.
-    std::atomic<bool> held{false};
+    // The sound choice waits for a page that holds the lock on another thread: the holder
+    // keeps it until it sees this thread asleep in a futex wait (system call 202) inside
+    // the choice, and the choice not yet written.
+    std::atomic<bool> held{false}, choosing{false}, chosen{false}, blocked{false};
     std::atomic<int> seen{0};
+    const pid_t chooser = pid_t(syscall(SYS_gettid));
     std::thread holder([&] {
         wizard->LockConfigAlarmScheme();
         held = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::string file = "/proc/self/task/" + std::to_string(chooser) + "/syscall";
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!blocked && std::chrono::steady_clock::now() < until) {
+            std::ifstream in(file);
+            std::string call;
+            in >> call;
+            // Read after the system call: a wait after the choice (the join) does not count.
+            blocked = call == std::to_string(SYS_futex) && choosing && !chosen;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         seen = wizard->GetConfigAlarmScheme()->nSoundMode;
         wizard->UnLockConfigAlarmScheme();
     });
     while (!held)
         std::this_thread::yield();
+    choosing = true;
     Page<GeneralPage>()->SelectSound(true);
+    chosen = true;
     holder.join();
+    EXPECT_TRUE(blocked) << "the choice did not wait for the lock";
     EXPECT_EQ(seen, -1);
     EXPECT_EQ(wizard->GetConfigAlarmScheme()->nSoundMode, 1);
     Page<GeneralPage>()->SelectSound(false);

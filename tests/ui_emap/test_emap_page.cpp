@@ -15,170 +15,36 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 
-#include "tests/fakes/ControlLog.h"
-#include "tests/fakes/PrivateXvfb.h"
-#include "tests/simulator/SimProcess.h"
+#include "tests/fakes/PageDriver.h"
 
 namespace {
 
-int g_argc = 1;
-char g_name[] = "ui_emap_page";
-char* g_argv[] = {g_name, nullptr};
-
-QString BinDir()
-{
-    return qEnvironmentVariable("TOLVA_BIN_DIR");
-}
-
-QString ScreenPath(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name;
-}
+using testkit::ScreenPath;
 
 const QRgb kOnline = qRgb(0x2e, 0x9e, 0x44);
 const QRgb kOffline = qRgb(0xc0, 0x39, 0x2b);
 const QRgb kAlarm = qRgb(0xf1, 0xc4, 0x0f);
 const QRgb kPage = qRgb(0xec, 0xf0, 0xf1);
 
-class EmapPage : public ::testing::Test {
+class EmapPage : public ::testing::Test, public testkit::PageDriver {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QCoreApplication::instance())
-            new QCoreApplication(g_argc, g_argv);
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_x.Start());
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_x.Name()));
-        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        m_log.Mark(BinDir() + QStringLiteral("/tolvac3_log.log"));
-    }
-    void TearDown() override
-    {
-        if (m_page) {
-            Line(QStringLiteral("call Logout()"));
-            Line(QStringLiteral("quit"));
-            if (!m_page->waitForFinished(20000)) {
-                m_page->kill();
-                m_page->waitForFinished(5000);
-            }
-        }
-        m_sim.stop();
-    }
-    bool StartPage(const char* password = "s3cret", const QString& until = QStringLiteral("event switchMenu("))
-    {
-        m_page.reset(new QProcess);
-        m_page->setProcessEnvironment(m_env);
-        m_page->setWorkingDirectory(BinDir());
-        m_page->start(BinDir() + QStringLiteral("/tolva-page"), QStringList());
-        if (!m_page->waitForStarted(10000))
-            return false;
-        Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"%2\", \"en\")")
-                 .arg(m_sim.port())
-                 .arg(QLatin1String(password)));
-        return WaitOutput(until, 90000);
-    }
-    void Click(int x, int y)
-    {
-        QProcess click;
-        click.setProcessEnvironment(m_env);
-        click.start(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click", "1"});
-        click.waitForFinished(30000);
-    }
+    void SetUp() override { ASSERT_TRUE(StartX()); }
     // Waits for a line of the simulator's standard output that starts with prefix.
     bool SimSays(const std::string& prefix, std::string* line = nullptr, int ms = 30000)
     {
         std::string got;
-        if (!m_sim.waitFor(prefix, got, ms))
+        if (!Sim().waitFor(prefix, got, ms))
             return false;
         if (line)
             *line = got;
         return true;
     }
-    void Line(const QString& text)
-    {
-        m_page->write(text.toUtf8() + '\n');
-        m_page->waitForBytesWritten(5000);
-    }
-    bool WaitOutput(const QString& text, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!m_out.contains(text)) {
-            if (t.elapsed() > ms || m_page->state() != QProcess::Running)
-                return false;
-            m_page->waitForReadyRead(200);
-            m_out += QString::fromUtf8(m_page->readAllStandardOutput());
-        }
-        return true;
-    }
-    // The control's log since the test began.
-    QString LogSince() const { return m_log.Since(); }
-    bool WaitLog(const QString& text, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        do {
-            if (LogSince().contains(text))
-                return true;
-            QThread::msleep(100);
-        } while (t.elapsed() < ms);
-        return false;
-    }
-    // Where the page's visible button or slider of that object name lies on the screen.
-    QRect Locate(const QString& name)
-    {
-        const int from = m_out.size();
-        Line(QStringLiteral("locate-button %1").arg(name));
-        const QString head = QStringLiteral("button %1 ").arg(name);
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 3000) {
-            m_page->waitForReadyRead(100);
-            m_out += QString::fromUtf8(m_page->readAllStandardOutput());
-            const int at = m_out.indexOf(head, from);
-            const int eol = at < 0 ? -1 : m_out.indexOf(QLatin1Char('\n'), at);
-            if (eol < 0)
-                continue;
-            const QStringList v = m_out.mid(at + head.size(), eol - at - head.size()).split(QLatin1Char(' '));
-            if (v.size() == 4)
-                return QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
-        }
-        return QRect();
-    }
-    void ClickAt(const QRect& r) { Click(r.center().x(), r.center().y()); }
-    void Key(const char* key)
-    {
-        QProcess p;
-        p.setProcessEnvironment(m_env);
-        p.start(QStringLiteral("xdotool"), {"key", key});
-        p.waitForFinished(30000);
-    }
-    QImage Shot(const QString& name)
-    {
-        const QString file = ScreenPath(name);
-        QProcess p;
-        p.setProcessEnvironment(m_env);
-        p.start(QStringLiteral("import"), {"-window", "root", file});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return QImage();
-        return QImage(file).convertToFormat(QImage::Format_RGB32);
-    }
-    testkit::PrivateXvfb m_x;
-    QProcessEnvironment m_env;
-    simtest::SimProcess m_sim;
-    std::unique_ptr<QProcess> m_page;
-    QString m_out;
-    testkit::ControlLog m_log;
 };
 
 bool Near(QRgb p, QRgb c)
@@ -213,8 +79,8 @@ bool TestPattern(const QImage& shot, QPoint at)
 
 TEST_F(EmapPage, SitePlanWithLiveStates)
 {
-    ASSERT_TRUE(m_sim.startDefault({"--user-level", "1"}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({"--user-level", "1"}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000))
@@ -247,7 +113,7 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
     QElapsedTimer t;
     t.start();
     std::string ptz;
-    while (t.elapsed() < 20000 && (ptz = m_sim.command("ptz")).rfind("ok ptz count=1", 0) != 0)
+    while (t.elapsed() < 20000 && (ptz = Sim().command("ptz")).rfind("ok ptz count=1", 0) != 0)
         QThread::msleep(200);
     EXPECT_EQ(ptz.rfind("ok ptz count=1", 0), 0u) << ptz;
     EXPECT_NE(ptz.find("cuPtzArrange camera=all command=4"), std::string::npos) << ptz;
@@ -264,12 +130,12 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
         << LogSince().right(2000).toStdString();
 
     // The platform takes 1000001 offline: its icon turns red.
-    m_sim.send("peer dms-01 device-status 1000001 2");
+    Sim().send("peer dms-01 device-status 1000001 2");
     EXPECT_TRUE(waitPixel(QStringLiteral("map_offline.png"), Icon(kRoofEncoder), kOffline));
 
     // A GPS report of the patrol van moves its icon to the reported position:
     // 116.40 and 39.90 put it at (20 + 1164 % 700, 20 + 399 % 400) of the plan.
-    m_sim.send("peer ads-01 alarm 1000014 1 8 G1");
+    Sim().send("peer ads-01 alarm 1000014 1 8 G1");
     EXPECT_TRUE(waitPixel(QStringLiteral("map_gps.png"), QPoint(170 + 484 + 20, 419 + 13), kOnline));
 
     // "Bind to TV" shows the TV-wall window.
@@ -281,8 +147,8 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
 
 TEST_F(EmapPage, LevelTwoUserIsRefusedTheRecordLock)
 {
-    ASSERT_TRUE(m_sim.startDefault({"--user-level", "2"}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({"--user-level", "2"}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     Click(170 + 730 + 60, 16);
@@ -304,9 +170,9 @@ TEST_F(EmapPage, AlwaysFlashAlarmColoursItsIcon)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(scheme.data(), qint64(scheme.size()));
     }
-    ASSERT_TRUE(m_sim.startDefault({}));
-    EXPECT_EQ(m_sim.command("schemes put 4 1 0 Flash " + file.toStdString()).rfind("ok put=4", 0), 0u);
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({}));
+    EXPECT_EQ(Sim().command("schemes put 4 1 0 Flash " + file.toStdString()).rfind("ok put=4", 0), 0u);
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     const int kReceptionDome = 7;
@@ -316,7 +182,7 @@ TEST_F(EmapPage, AlwaysFlashAlarmColoursItsIcon)
     int n = 0;
     do {
         // Reports before the scheme is loaded are not analysed: send again until one is.
-        m_sim.send("peer ads-01 alarm 1000002 1 305 F" + std::to_string(++n));
+        Sim().send("peer ads-01 alarm 1000002 1 305 F" + std::to_string(++n));
         QThread::msleep(500);
         const QImage img = Shot(QStringLiteral("map_alarm.png"));
         seen = img.isNull() ? 0 : img.pixel(Icon(kReceptionDome));
@@ -325,10 +191,45 @@ TEST_F(EmapPage, AlwaysFlashAlarmColoursItsIcon)
     QFile::remove(file);
 }
 
+// A "test.html" in the control's folder stands in for the map server's page only with the
+// TOLVA_EMAP_TEST_PAGE switch; its script reports through the bridge like the real page.
+const char kTestPage[] = "<html><body>test page<script>"
+                         "window.webMap && webMap.call('initComplete', '{\"from\":\"test page\"}');"
+                         "</script></body></html>";
+
+TEST_F(EmapPage, TheTestPageIsIgnoredWithoutItsSwitch)
+{
+    ASSERT_TRUE(WriteFile(QStringLiteral("test.html"), kTestPage));
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000))
+        << LogSince().right(3000).toStdString();
+    EXPECT_TRUE(SimSays("map login of admin"));
+    EXPECT_FALSE(LogSince().contains(QStringLiteral("test.html")));
+}
+
+TEST_F(EmapPage, TheSwitchLoadsTheTestPage)
+{
+    ASSERT_TRUE(WriteFile(QStringLiteral("test.html"), kTestPage));
+    Env().insert(QStringLiteral("TOLVA_EMAP_TEST_PAGE"), QStringLiteral("1"));
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    const QString file = QUrl::fromLocalFile(FilePath(QStringLiteral("test.html"))).toString();
+    ASSERT_TRUE(WaitLog(file, 60000)) << LogSince().right(3000).toStdString();
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000))
+        << LogSince().right(3000).toStdString();
+    // The page reported from the file: the map server was not asked.
+    EXPECT_FALSE(SimSays("map login", nullptr, 2000));
+}
+
 TEST_F(EmapPage, WrongPasswordLoadsNoMap)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage("wrong-one", QStringLiteral("Invalid Password"))) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage(0, QStringLiteral("wrong-one"), QStringLiteral("Invalid Password"))) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     EXPECT_FALSE(SimSays("map login", nullptr, 3000));
@@ -337,8 +238,8 @@ TEST_F(EmapPage, WrongPasswordLoadsNoMap)
 
 TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     const int kYardPtz = 29; // 1000007$1$0$7
@@ -366,33 +267,33 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     // After the first stream the camera turns to the preset.
     t.restart();
     std::string first;
-    while (t.elapsed() < 20000 && (first = m_sim.command("ptz get 0")).find("cuPrePoint") == std::string::npos)
+    while (t.elapsed() < 20000 && (first = Sim().command("ptz get 0")).find("cuPrePoint") == std::string::npos)
         QThread::msleep(200);
     EXPECT_NE(first.find("cuPrePoint camera=1000007$7"), std::string::npos) << first;
-    EXPECT_EQ(m_sim.command("ptz clear"), "ok ptz cleared");
+    EXPECT_EQ(Sim().command("ptz clear"), "ok ptz cleared");
 
     // "left" pressed and released: a direction start and a stop in the simulator's PTZ log.
-    const std::string before = m_sim.command("ptz");
+    const std::string before = Sim().command("ptz");
     QProcess press;
-    press.setProcessEnvironment(m_env);
+    press.setProcessEnvironment(Env());
     press.start(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x() + 67), QString::number(at.y() + 313),
                                             "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
     press.waitForFinished(30000);
     t.restart();
     std::string ptz;
-    while (t.elapsed() < 20000 && (ptz = m_sim.command("ptz")).rfind("ok ptz count=2", 0) != 0)
+    while (t.elapsed() < 20000 && (ptz = Sim().command("ptz")).rfind("ok ptz count=2", 0) != 0)
         QThread::msleep(200);
     EXPECT_EQ(before.rfind("ok ptz count=0", 0), 0u) << before;
     ASSERT_EQ(ptz.rfind("ok ptz count=2", 0), 0u) << ptz;
-    EXPECT_NE(m_sim.command("ptz get 0").find("cuPtz camera=1000007$7 direct=3 stepX=4 stepY=4 stop=0"),
+    EXPECT_NE(Sim().command("ptz get 0").find("cuPtz camera=1000007$7 direct=3 stepX=4 stepY=4 stop=0"),
               std::string::npos);
-    EXPECT_NE(m_sim.command("ptz get 1").find("cuPtz camera=1000007$7 direct=3 stepX=4 stepY=4 stop=1"),
+    EXPECT_NE(Sim().command("ptz get 1").find("cuPtz camera=1000007$7 direct=3 stepX=4 stepY=4 stop=1"),
               std::string::npos);
 
     // Zoom held for 700 ms: the press and the 200 ms repeats start, the release stops.
-    EXPECT_EQ(m_sim.command("ptz clear"), "ok ptz cleared");
+    EXPECT_EQ(Sim().command("ptz clear"), "ok ptz cleared");
     QProcess zoom;
-    zoom.setProcessEnvironment(m_env);
+    zoom.setProcessEnvironment(Env());
     zoom.start(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x() + 124), QString::number(at.y() + 313),
                                            "mousedown", "1", "sleep", "0.7", "mouseup", "1"});
     zoom.waitForFinished(30000);
@@ -401,11 +302,11 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     std::string last;
     while (t.elapsed() < 20000 && stops == 0) {
         QThread::msleep(300);
-        const std::string count = m_sim.command("ptz");
+        const std::string count = Sim().command("ptz");
         const int n = count.rfind("ok ptz count=", 0) == 0 ? std::atoi(count.c_str() + 13) : 0;
         starts = stops = 0;
         for (int i = 0; i < n; ++i) {
-            last = m_sim.command("ptz get " + std::to_string(i));
+            last = Sim().command("ptz get " + std::to_string(i));
             starts += last.find("stop=0") != std::string::npos;
             stops += last.find("stop=1") != std::string::npos;
         }
@@ -417,12 +318,12 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
 
     // 3D positioning: a rectangle of 60 x 50 drawn up and left of the video's centre turns the
     // camera toward it (both offsets negative) and zooms in by the cell's area over the rectangle's.
-    EXPECT_EQ(m_sim.command("ptz clear"), "ok ptz cleared");
-    const QRect box = Locate(QStringLiteral("m_pChx3DSit"));
+    EXPECT_EQ(Sim().command("ptz clear"), "ok ptz cleared");
+    const QRect box = LocateButton(QStringLiteral("m_pChx3DSit"), 3000);
     ASSERT_FALSE(box.isNull());
-    ClickAt(box);
+    Click(box.center());
     QProcess drag;
-    drag.setProcessEnvironment(m_env);
+    drag.setProcessEnvironment(Env());
     drag.start(QStringLiteral("xdotool"),
                {"mousemove", QString::number(at.x() + 40), QString::number(at.y() + 60), "mousedown", "1", "sleep",
                 "0.1", "mousemove", QString::number(at.x() + 70), QString::number(at.y() + 85), "sleep", "0.1",
@@ -433,10 +334,10 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     t.restart();
     while (t.elapsed() < 20000 && site.empty()) {
         QThread::msleep(300);
-        const std::string count = m_sim.command("ptz");
+        const std::string count = Sim().command("ptz");
         const int n = count.rfind("ok ptz count=", 0) == 0 ? std::atoi(count.c_str() + 13) : 0;
         for (int i = 0; i < n && site.empty(); ++i) {
-            const std::string line = m_sim.command("ptz get " + std::to_string(i));
+            const std::string line = Sim().command("ptz get " + std::to_string(i));
             if (line.find("cuSit camera=1000007$7 ") != std::string::npos)
                 site = line;
         }
@@ -453,16 +354,16 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
 
     // A click on the rectangle's centre turns the camera the same way, without a zoom.
     const int x = value("pointX="), y = value("pointY=");
-    EXPECT_EQ(m_sim.command("ptz clear"), "ok ptz cleared");
+    EXPECT_EQ(Sim().command("ptz clear"), "ok ptz cleared");
     Click(at.x() + 70, at.y() + 85);
     site.clear();
     t.restart();
     while (t.elapsed() < 20000 && site.empty()) {
         QThread::msleep(300);
-        const std::string count = m_sim.command("ptz");
+        const std::string count = Sim().command("ptz");
         const int n = count.rfind("ok ptz count=", 0) == 0 ? std::atoi(count.c_str() + 13) : 0;
         for (int i = 0; i < n && site.empty(); ++i) {
-            const std::string line = m_sim.command("ptz get " + std::to_string(i));
+            const std::string line = Sim().command("ptz get " + std::to_string(i));
             if (line.find("cuSit camera=1000007$7 ") != std::string::npos)
                 site = line;
         }
@@ -475,8 +376,8 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
 
 TEST_F(EmapPage, ClosedPopupGoesAndItsChannelOpensAgain)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     const QPoint at = Icon(kRoofNorth);
@@ -513,8 +414,8 @@ TEST_F(EmapPage, ClosedPopupGoesAndItsChannelOpensAgain)
 
 TEST_F(EmapPage, PageOpensAndClosesTheHubsLivePopups)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     const QPoint at(400, 300);
     const QPoint video(at.x() + 140, at.y() + 130);
     auto pixel = [&](const QString& name) {
@@ -558,8 +459,8 @@ int Count(const QImage& img, const QRect& r, QRgb colour)
 TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
 {
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
-    ASSERT_TRUE(m_sim.startDefault({"--records-daily"}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({"--records-daily"}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     const QPoint at = Icon(kRoofNorth);
@@ -597,24 +498,24 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
                         10000));
 
     // The control table: pause and play swap, the frame button steps, stop idles the window.
-    const QRect pause = Locate(QStringLiteral("m_btnEmapPause"));
+    const QRect pause = LocateButton(QStringLiteral("m_btnEmapPause"), 3000);
     ASSERT_FALSE(pause.isNull());
-    ClickAt(pause);
+    Click(pause.center());
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 paused"), 10000));
-    EXPECT_TRUE(Locate(QStringLiteral("m_btnEmapPause")).isNull());
-    const QRect play = Locate(QStringLiteral("m_btnEmapPlay"));
+    EXPECT_TRUE(LocateButton(QStringLiteral("m_btnEmapPause"), 3000).isNull());
+    const QRect play = LocateButton(QStringLiteral("m_btnEmapPlay"), 3000);
     ASSERT_FALSE(play.isNull());
-    ClickAt(play);
+    Click(play.center());
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 resumed"), 10000));
-    ClickAt(Locate(QStringLiteral("m_btnFrameForward")));
+    Click(LocateButton(QStringLiteral("m_btnFrameForward"), 3000).center());
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 single frame"), 10000));
-    ClickAt(Locate(QStringLiteral("m_btnEmapPlay")));
-    EXPECT_FALSE(Locate(QStringLiteral("m_btnEmapPause")).isNull());
+    Click(LocateButton(QStringLiteral("m_btnEmapPlay"), 3000).center());
+    EXPECT_FALSE(LocateButton(QStringLiteral("m_btnEmapPause"), 3000).isNull());
 
     // Sound on, then the volume slider: 0 at its left end, 5 at its right.
-    ClickAt(Locate(QStringLiteral("m_btnCloseAudio")));
+    Click(LocateButton(QStringLiteral("m_btnCloseAudio"), 3000).center());
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 sound on"), 10000));
-    const QRect volume = Locate(QStringLiteral("m_sliderSound"));
+    const QRect volume = LocateButton(QStringLiteral("m_sliderSound"), 3000);
     ASSERT_FALSE(volume.isNull());
     Click(volume.left(), volume.center().y());
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 volume 0"), 10000));
@@ -622,7 +523,7 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 volume 5"), 10000));
 
     // Speed: a press at the slider's first pixel is level 1, at its last level 9, in the middle 1X.
-    const QRect speed = Locate(QStringLiteral("m_sliderSpeed"));
+    const QRect speed = LocateButton(QStringLiteral("m_sliderSpeed"), 3000);
     ASSERT_FALSE(speed.isNull());
     Click(speed.left(), speed.center().y());
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1/16X"), 10000));
@@ -633,7 +534,7 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
 
     // A double-click on the bar inside the noon file plays from there; at 11:00 there is no record.
     QProcess dbl;
-    dbl.setProcessEnvironment(m_env);
+    dbl.setProcessEnvironment(Env());
     dbl.start(QStringLiteral("xdotool"), {"mousemove", QString::number(hour(13.5)), QString::number(at.y() + 287),
                                           "click", "--repeat", "2", "--delay", "80", "1"});
     dbl.waitForFinished(30000);
@@ -649,42 +550,42 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
 
     // The snapshot button of the title bar over the playing window goes to the snapshot manager.
     Click(video.center().x(), video.center().y());
-    const QRect snap = Locate(QStringLiteral("BTN_PIC"));
+    const QRect snap = LocateButton(QStringLiteral("BTN_PIC"), 3000);
     ASSERT_FALSE(snap.isNull());
-    ClickAt(snap);
+    Click(snap.center());
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 snapshot: "), 10000));
     EXPECT_FALSE(LogSince().contains(QStringLiteral("window 0 snapshot: -")));
     // The manager's dialog shows the picture; Save writes the file and its catalogue row.
     QRect save;
     for (t.restart(); save.isNull() && t.elapsed() < 10000; QThread::msleep(300))
-        save = Locate(QStringLiteral("Save"));
+        save = LocateButton(QStringLiteral("Save"), 3000);
     ASSERT_FALSE(save.isNull());
     Shot(QStringLiteral("playback_popup_snapshot.png"));
-    ClickAt(save);
+    Click(save.center());
     EXPECT_TRUE(WaitLog(QStringLiteral("notice: SaveCapPic Succeed"), 10000));
     // The picture and its catalogue row; both go again, so that the catalogue stays as other tests expect it.
     QByteArray row;
     QProcess sql;
     sql.start(
         QStringLiteral("sqlite3"),
-        {"-cmd", ".timeout 10000", BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"),
+        {"-cmd", ".timeout 10000", FilePath(QStringLiteral("LocalRes/127.0.0.1.db")),
          QStringLiteral("SELECT szFileName FROM PicCapture WHERE szChnlTitle = 'Roof North' AND nFinishTime >= %1;")
              .arg(started.toSecsSinceEpoch())});
     if (sql.waitForFinished(30000))
         row = sql.readAllStandardOutput().trimmed();
     ASSERT_FALSE(row.isEmpty());
-    const QString file = BinDir() + QStringLiteral("/Picture/") + QString::fromUtf8(row.split('\n').first());
+    const QString file = FilePath(QStringLiteral("Picture/")) + QString::fromUtf8(row.split('\n').first());
     EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
     sql.start(QStringLiteral("sqlite3"),
-              {"-cmd", ".timeout 10000", BinDir() + QStringLiteral("/LocalRes/127.0.0.1.db"),
+              {"-cmd", ".timeout 10000", FilePath(QStringLiteral("LocalRes/127.0.0.1.db")),
                QStringLiteral("DELETE FROM PicCapture WHERE szChnlTitle = 'Roof North' AND nFinishTime >= %1;")
                    .arg(started.toSecsSinceEpoch())});
     sql.waitForFinished(30000);
     for (const QByteArray& name : row.split('\n'))
-        QFile::remove(BinDir() + QStringLiteral("/Picture/") + QString::fromUtf8(name));
+        QFile::remove(FilePath(QStringLiteral("Picture/")) + QString::fromUtf8(name));
 
     // Stop: the window idles and goes dark; the ranges stay on the bar.
-    ClickAt(Locate(QStringLiteral("m_btnStop")));
+    Click(LocateButton(QStringLiteral("m_btnStop"), 3000).center());
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 stopped"), 10000));
     auto videoColours = [&] {
         int n = 0;
@@ -699,7 +600,7 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     } while (videoColours() > 100 && t.elapsed() < 10000);
     EXPECT_LE(videoColours(), 100);
     EXPECT_GT(Count(img, band(13.0), kGreen), 3);
-    EXPECT_FALSE(Locate(QStringLiteral("m_btnEmapPlay")).isNull());
+    EXPECT_FALSE(LocateButton(QStringLiteral("m_btnEmapPlay"), 3000).isNull());
 }
 
 // Where the map places pop-up n of a command of several (from 1): rows from the
@@ -732,8 +633,8 @@ bool Varied(const QImage& shot, QPoint at)
 
 TEST_F(EmapPage, TwelveVideosOfOneCommandOpenTen)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     QThread::msleep(1000);
@@ -785,8 +686,8 @@ TEST_F(EmapPage, TwelveVideosOfOneCommandOpenTen)
 
 TEST_F(EmapPage, DeviceNoticesTouchOnlyTheWindowsOfTheirDevice)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     QThread::msleep(1000);
@@ -823,35 +724,35 @@ TEST_F(EmapPage, DeviceNoticesTouchOnlyTheWindowsOfTheirDevice)
     ASSERT_TRUE(until(northMoves));
 
     // The NVR goes offline: its window closes; online again: it opens again.
-    ASSERT_EQ(0u, m_sim.command("notify fun 76 1000007 x 0 2").rfind("ok", 0));
+    ASSERT_EQ(0u, Sim().command("notify fun 76 1000007 x 0 2").rfind("ok", 0));
     EXPECT_TRUE(until([&] { return !yardPlays(); }));
     EXPECT_TRUE(until(northMoves));
-    ASSERT_EQ(0u, m_sim.command("notify fun 76 1000007 x 0 1").rfind("ok", 0));
+    ASSERT_EQ(0u, Sim().command("notify fun 76 1000007 x 0 1").rfind("ok", 0));
     EXPECT_TRUE(until([&] { return streams(yardStream) == 2; }));
     EXPECT_TRUE(until(yardPlays));
 
     // The NVR moved to another department (its channels as before), then the rights
     // changed: only the rights change opens both pop-ups again, once each.
-    ASSERT_EQ(0u, m_sim.command("notify org-change 2 1000007$001001$001002").rfind("ok", 0));
-    ASSERT_EQ(0u, m_sim.command("notify org-change 7").rfind("ok", 0));
+    ASSERT_EQ(0u, Sim().command("notify org-change 2 1000007$001001$001002").rfind("ok", 0));
+    ASSERT_EQ(0u, Sim().command("notify org-change 7").rfind("ok", 0));
     EXPECT_TRUE(until([&] { return streams(northStream) == 2 && streams(yardStream) == 3; }));
     EXPECT_TRUE(until(yardPlays));
     EXPECT_TRUE(until(northMoves));
 
     // Yard PTZ renamed and the organisation read again, then the NVR moved back: its window
     // plays the channel again, Roof North's stays.
-    ASSERT_EQ(0u, m_sim.command("org rename-channel 1000007$1$0$7 Yard-North").rfind("ok", 0));
+    ASSERT_EQ(0u, Sim().command("org rename-channel 1000007$1$0$7 Yard-North").rfind("ok", 0));
     const QString parsed = QStringLiteral("end zqo prase");
     const int parsedBefore = LogSince().count(parsed);
-    ASSERT_EQ(0u, m_sim.command("notify org-change 14 001").rfind("ok", 0));
+    ASSERT_EQ(0u, Sim().command("notify org-change 14 001").rfind("ok", 0));
     ASSERT_TRUE(until([&] { return LogSince().count(parsed) > parsedBefore; }));
-    ASSERT_EQ(0u, m_sim.command("notify org-change 2 1000007$001002$001001").rfind("ok", 0));
+    ASSERT_EQ(0u, Sim().command("notify org-change 2 1000007$001002$001001").rfind("ok", 0));
     EXPECT_TRUE(until([&] { return streams(yardStream) == 4; }));
     EXPECT_TRUE(until(yardPlays));
     EXPECT_EQ(streams(northStream), 2);
 
     // The NVR removed: its window closes, Roof North plays on.
-    ASSERT_EQ(0u, m_sim.command("notify org-change 3 1000007$001002").rfind("ok", 0));
+    ASSERT_EQ(0u, Sim().command("notify org-change 3 1000007$001002").rfind("ok", 0));
     EXPECT_TRUE(until([&] { return !yardPlays(); }));
     EXPECT_TRUE(until(northMoves));
     EXPECT_EQ(streams(northStream), 2);
@@ -873,10 +774,10 @@ TEST_F(EmapPage, RecordsRefusedForOfflineDevicesMissingRightsAndABusyQuery)
     ASSERT_TRUE(patched.open(QIODevice::WriteOnly));
     patched.write(org.toUtf8());
     patched.close();
-    ASSERT_TRUE(m_sim.start({"--org", patched.fileName().toStdString(), "--user", "admin", "--password", "s3cret",
+    ASSERT_TRUE(Sim().start({"--org", patched.fileName().toStdString(), "--user", "admin", "--password", "s3cret",
                              "--records-daily"}) &&
-                m_sim.waitListening());
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+                Sim().waitListening());
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     QThread::msleep(1000);
@@ -901,7 +802,7 @@ TEST_F(EmapPage, RecordsRefusedForOfflineDevicesMissingRightsAndABusyQuery)
     // A query the simulator leaves unanswered, then another: the question, the running query
     // cancelled and the new one sent again, which is answered.
     const QPoint yard = Icon(29);
-    EXPECT_EQ(m_sim.command("hold on"), "ok hold on");
+    EXPECT_EQ(Sim().command("hold on"), "ok hold on");
     Click(recordsNext.x(), recordsNext.y());
     Click(yard.x(), yard.y());
     // The pop-up is made in the same command, right before its query goes out.
@@ -915,7 +816,7 @@ TEST_F(EmapPage, RecordsRefusedForOfflineDevicesMissingRightsAndABusyQuery)
     Click(north.x(), north.y());
     const QString busy = QStringLiteral("message: Querying now,cancel or not!");
     const bool asked = WaitLog(busy, 30000);
-    EXPECT_EQ(m_sim.command("hold off"), "ok hold off");
+    EXPECT_EQ(Sim().command("hold off"), "ok hold off");
     ASSERT_TRUE(asked);
     Key("Return");
     EXPECT_EQ(LogSince().count(busy), 1);
@@ -950,30 +851,13 @@ TEST_F(EmapPage, BayLinkRecordPlaysTheLinkedChannelsSideBySide)
     ASSERT_TRUE(patched.open(QIODevice::WriteOnly));
     patched.write(org.toUtf8());
     patched.close();
-    // The source choice lands in the control's own settings file: kept and put back.
-    QFile ini(BinDir() + QStringLiteral("/Localcfg.ini"));
-    const bool hadIni = ini.open(QIODevice::ReadOnly);
-    const QByteArray iniBefore = hadIni ? ini.readAll() : QByteArray();
-    ini.close();
-    struct Restore {
-        QFile& f;
-        bool had;
-        QByteArray bytes;
-        ~Restore()
-        {
-            if (!had) {
-                f.remove();
-            } else if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                f.write(bytes);
-                f.close();
-            }
-        }
-    } restore{ini, hadIni, iniBefore};
+    // The source choice lands in the control's own settings file.
+    QFile ini(FilePath(QStringLiteral("Localcfg.ini")));
 
-    ASSERT_TRUE(m_sim.start({"--org", patched.fileName().toStdString(), "--user", "admin", "--password", "s3cret",
+    ASSERT_TRUE(Sim().start({"--org", patched.fileName().toStdString(), "--user", "admin", "--password", "s3cret",
                              "--records-daily"}) &&
-                m_sim.waitListening());
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+                Sim().waitListening());
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call BayLinkRecord(\"1000007$1$0$5,%1-09-00-00\")")
              .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return BayLinkRecord"), 30000));
@@ -998,9 +882,9 @@ TEST_F(EmapPage, BayLinkRecordPlaysTheLinkedChannelsSideBySide)
     EXPECT_LT(red(1, 1), 50);
 
     // Device records chosen: a new query, and the choice kept.
-    const QRect device = Locate(QStringLiteral("m_pDeviceRecBtn"));
+    const QRect device = LocateButton(QStringLiteral("m_pDeviceRecBtn"), 3000);
     ASSERT_FALSE(device.isNull());
-    ClickAt(device);
+    Click(device.center());
     t.restart();
     QByteArray kept;
     while (!kept.contains("RecordSource=2") && t.elapsed() < 10000) {

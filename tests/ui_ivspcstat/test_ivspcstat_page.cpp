@@ -3,18 +3,13 @@
 // statistics tab, two people-count channels ticked and searched by the hour.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 
-#include "tests/page/PageSession.h"
+#include "tests/fakes/PageDriver.h"
 
 namespace {
-
-int g_argc = 1;
-char g_name[] = "ui_ivspcstat_sim";
-char* g_argv[] = {g_name, nullptr};
 
 const QRgb kIn = qRgb(0, 116, 216);
 const QRgb kOut = qRgb(113, 183, 80);
@@ -47,13 +42,11 @@ int Count(const QImage& img, const QRect& r, QRgb colour)
 
 TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
 {
-    if (!QCoreApplication::instance())
-        new QCoreApplication(g_argc, g_argv);
-    pagetest::PageSession page;
+    testkit::PageDriver page;
     ASSERT_TRUE(page.StartX());
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
     page.Line(QStringLiteral("call UiMainCall(12, \"\")"));
-    ASSERT_TRUE(page.WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
     const QRect tab = page.LocateButton(QStringLiteral("PcStat"));
     ASSERT_FALSE(tab.isNull()) << page.Output().toStdString();
     ASSERT_TRUE(page.Click(tab.center()));
@@ -151,14 +144,12 @@ bool Contains(const std::vector<std::string>& lines, const std::string& text)
 
 TEST(IvsPcStatPage, ASilentSessionIsStoppedAfterTenSecondsAndTheNextChannelRuns)
 {
-    if (!QCoreApplication::instance())
-        new QCoreApplication(g_argc, g_argv);
-    pagetest::PageSession page;
+    testkit::PageDriver page;
     ASSERT_TRUE(page.StartX());
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
     ASSERT_EQ("ok people silent 1000015$1", page.Sim().command("people silent 1000015$1"));
     page.Line(QStringLiteral("call UiMainCall(12, \"\")"));
-    ASSERT_TRUE(page.WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("PcStat")).center()));
     for (const char* channel : {"东门客流", "西门客流"}) {
         page.LocateItem(QString::fromUtf8(channel));

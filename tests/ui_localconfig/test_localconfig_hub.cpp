@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "axserver/QAxFactory.h"
+#include "tests/fakes/ControlFolder.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
@@ -69,7 +70,7 @@ protected:
             m_sim.waitListening());
 
         // The control's own settings file is put back afterwards; this test starts from the defaults.
-        m_config = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Config.xml");
+        m_config = testkit::ProcessControlFolder().FilePath(QStringLiteral("Config.xml"));
         for (const QString& f : {m_config, m_config + QStringLiteral(".ftp")}) {
             QFile file(f);
             m_existed << file.exists();

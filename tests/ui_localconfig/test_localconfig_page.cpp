@@ -13,161 +13,35 @@
 #include <QThread>
 #include <memory>
 
-#include "tests/fakes/PrivateXvfb.h"
-#include "tests/simulator/SimProcess.h"
+#include "tests/fakes/PageDriver.h"
 
 namespace {
 
-int g_argc = 1;
-char g_name[] = "ui_localconfig_page";
-char* g_argv[] = {g_name, nullptr};
-
-QString BinDir()
-{
-    return qEnvironmentVariable("TOLVA_BIN_DIR");
-}
-
-QString ScreenPath(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name;
-}
-
-// A private X server on the first free display of a range.
-class PageScreen : public ::testing::Test {
+// The page started without the right to set the machine's clock: the clock exchange
+// below must not move it.
+class PageScreen : public ::testing::Test, public testkit::PageDriver {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QCoreApplication::instance())
-            new QCoreApplication(g_argc, g_argv);
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_x.Start());
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_x.Name()));
-        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        // The control keeps its settings in its own folder: the file there is put back afterwards.
-        m_config = BinDir() + QStringLiteral("/Config.xml");
-        for (const QString& f : {m_config, m_config + QStringLiteral(".ftp")}) {
-            QFile file(f);
-            m_saved << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-            m_existed << file.exists();
-        }
-    }
-    void TearDown() override
-    {
-        StopPage();
-        m_sim.stop();
-        const QStringList files = {m_config, m_config + QStringLiteral(".ftp")};
-        for (int i = 0; i < files.size(); ++i) {
-            QFile::remove(files[i]);
-            QFile f(files[i]);
-            if (m_existed[i] && f.open(QIODevice::WriteOnly))
-                f.write(m_saved[i]);
-        }
-        QFile::remove(m_config + QStringLiteral(".bad"));
-    }
-
+    void SetUp() override { ASSERT_TRUE(StartX()); }
     bool StartPage()
     {
-        m_page.reset(new QProcess);
-        m_page->setProcessEnvironment(m_env);
-        m_page->setProcessChannelMode(QProcess::SeparateChannels);
-        // Without the right to set the machine's clock: the clock exchange below must not move it.
-        m_page->start(QStringLiteral("setpriv"), {QStringLiteral("--bounding-set"), QStringLiteral("-sys_time"),
-                                                  QStringLiteral("--"), BinDir() + QStringLiteral("/tolva-page")});
-        if (!m_page->waitForStarted(10000))
-            return false;
-        Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
-        return WaitOutput(QStringLiteral("event switchMenu("), 90000);
-    }
-    void StopPage()
-    {
-        if (!m_page)
-            return;
-        Line(QStringLiteral("call Logout()"));
-        Line(QStringLiteral("quit"));
-        if (!m_page->waitForFinished(20000)) {
-            m_page->kill();
-            m_page->waitForFinished(5000);
-        }
-        m_page.reset();
-    }
-    void Line(const QString& text)
-    {
-        m_page->write(text.toUtf8() + '\n');
-        m_page->waitForBytesWritten(5000);
-    }
-    bool WaitOutput(const QString& text, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!m_out.contains(text)) {
-            if (t.elapsed() > ms || m_page->state() != QProcess::Running)
-                return false;
-            m_page->waitForReadyRead(200);
-            m_out += QString::fromUtf8(m_page->readAllStandardOutput());
-        }
-        return true;
-    }
-    bool Run(const QString& program, const QStringList& args, QByteArray* out = nullptr)
-    {
-        QProcess p;
-        p.setProcessEnvironment(m_env);
-        p.start(program, args);
-        if (!p.waitForFinished(30000))
-            return false;
-        if (out)
-            *out = p.readAllStandardOutput();
-        return p.exitCode() == 0;
-    }
-    QImage Shot(const QString& name = QString())
-    {
-        const QString file = name.isEmpty() ? ScreenPath(QStringLiteral("last.png")) : ScreenPath(name);
-        if (!Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file}))
-            return QImage();
-        return QImage(file).convertToFormat(QImage::Format_RGB32);
-    }
-    // Takes screenshots until pred holds for one (deadline in ms); the last one is returned.
-    template <typename Pred>
-    QImage ShotUntil(Pred pred, int ms, const QString& name)
-    {
-        QElapsedTimer t;
-        t.start();
-        QImage img;
-        do {
-            img = Shot(name);
-            if (!img.isNull() && pred(img))
-                break;
-            QThread::msleep(100);
-        } while (t.elapsed() < ms);
-        return img;
+        return PageDriver::StartPage(0, QStringLiteral("s3cret"), QStringLiteral("event switchMenu("),
+                                     {QStringLiteral("setpriv"), QStringLiteral("--bounding-set"),
+                                      QStringLiteral("-sys_time"), QStringLiteral("--")});
     }
     // The simulator starts the clock exchange; the step the client answers with (2: it takes part, 4: it declines).
     int ClockAnswer()
     {
-        if (!m_sim.send("notify sync-time"))
+        if (!Sim().send("notify sync-time"))
             return -1;
         std::string line;
-        while (m_sim.waitFor("session ", line, 10000)) {
+        while (Sim().waitFor("session ", line, 10000)) {
             const size_t at = line.find(" sync-time step ");
             if (at != std::string::npos)
                 return std::atoi(line.c_str() + at + 16);
         }
         return -1;
     }
-    void Mouse(const QStringList& args) { ASSERT_TRUE(Run(QStringLiteral("xdotool"), args)); }
-
-    testkit::PrivateXvfb m_x;
-    QProcessEnvironment m_env;
-    simtest::SimProcess m_sim;
-    std::unique_ptr<QProcess> m_page;
-    QString m_out;
-    QString m_config;
-    QList<QByteArray> m_saved;
-    QList<bool> m_existed;
+    void Mouse(const QStringList& args) { ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), args)); }
 };
 
 const QRgb kTick = qRgb(0x78, 0x78, 0x78);
@@ -236,15 +110,15 @@ QPoint Find(const QImage& img, const QImage& pic, QPoint near, int reach)
 
 TEST_F(PageScreen, TheOperatorSeesTheSettingsPagesAndTheSplitTip)
 {
-    ASSERT_TRUE(m_sim.startDefault({"--verbose"}));
+    ASSERT_TRUE(Sim().startDefault({"--verbose"}));
     // A file with 16 windows at start-up.
     {
-        QFile f(m_config);
+        QFile f(FilePath(QStringLiteral("Config.xml")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n<WndShowInfo>\n\t<FPS>1</FPS>\n</WndShowInfo>\n"
                 "<BaseSettingInfo>\n\t<SplitNum>16</SplitNum>\n</BaseSettingInfo>\n");
     }
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     // NetTimeAdjust is off by default: the client declines the clock exchange.
     EXPECT_EQ(4, ClockAnswer());
     Line(QStringLiteral("call UiMainCall(16, \"\")"));
@@ -330,16 +204,16 @@ TEST_F(PageScreen, TheHubHandsTheSavedSettingsToTheLiveView)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(org);
     }
-    ASSERT_TRUE(m_sim.start({"--org", orgFile.toStdString(), "--user", "admin", "--password", "s3cret", "--verbose"}) &&
-                m_sim.waitListening());
+    ASSERT_TRUE(Sim().start({"--org", orgFile.toStdString(), "--user", "admin", "--password", "s3cret", "--verbose"}) &&
+                Sim().waitListening());
     {
-        QFile f(m_config);
+        QFile f(FilePath(QStringLiteral("Config.xml")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n<WndShowInfo>\n\t<FPS>1</FPS>\n</WndShowInfo>\n"
                 "<BaseSettingInfo>\n\t<SplitNum>9</SplitNum>\n\t<AutoAdapt>0</AutoAdapt>\n"
                 "\t<StreamType>3</StreamType>\n\t<NetTimeAdjust>1</NetTimeAdjust>\n</BaseSettingInfo>\n");
     }
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     // NetTimeAdjust on reaches the SDK: the client takes part in the simulator's clock exchange.
     EXPECT_EQ(2, ClockAnswer());
     Line(QStringLiteral("call UiMainCall(0, \"\")"));
@@ -362,8 +236,8 @@ TEST_F(PageScreen, TheHubHandsTheSavedSettingsToTheLiveView)
     bool third = false;
     for (int attempt = 0; attempt < 20 && !third; ++attempt) {
         Line(QStringLiteral("dblclick-item Roof North"));
-        while (!third && m_sim.waitFor("session ", line, 1500))
+        while (!third && Sim().waitFor("session ", line, 1500))
             third = line.find(" video 1000001$1") != std::string::npos && line.find(" stream 3") != std::string::npos;
     }
-    EXPECT_TRUE(third) << "last simulator line: " << line << "\npage: " << m_page->readAllStandardError().toStdString();
+    EXPECT_TRUE(third) << "last simulator line: " << line << "\npage: " << Process()->readAllStandardError().toStdString();
 }

@@ -5,15 +5,17 @@
 // Search clicked with xdotool; the thumbnails on screen, the preview, the
 // local-file playback, and delete, cut and "Open Content" through the view's
 // right-click menu, checked against the files and the sqlite3 shell.
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 
-#include "tests/ui_localres/PageSession.h"
+#include "tests/ui_localres/LocalResPage.h"
 
 namespace {
 
 using namespace localrespage;
 
-class ResourcesPage : public PageSession {
+class ResourcesPage : public LocalResPage {
 protected:
     // The live windows of the first two cameras: where their menus open.
     static constexpr int kNorthX = 420, kEastX = 900;
@@ -41,7 +43,7 @@ protected:
                     return true;
                 QThread::msleep(100);
             }
-            Run(QStringLiteral("xdotool"), {"key", "Escape"});
+            RunTool(QStringLiteral("xdotool"), {"key", "Escape"});
             QThread::msleep(2000);
         }
         return false;
@@ -65,7 +67,7 @@ protected:
                 QThread::msleep(100);
             }
             if (!started) {
-                Run(QStringLiteral("xdotool"), {"key", "Escape"});
+                RunTool(QStringLiteral("xdotool"), {"key", "Escape"});
                 QThread::msleep(2000);
             }
         }
@@ -128,16 +130,16 @@ protected:
     }
     bool DoubleClick(int x, int y)
     {
-        return Run(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click", "--repeat",
+        return RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click", "--repeat",
                                                "2", "--delay", "80", "1"});
     }
     bool CtrlClick(int x, int y)
     {
-        return Run(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "keydown", "ctrl",
+        return RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "keydown", "ctrl",
                                                "click", "1", "keyup", "ctrl"});
     }
-    bool Type(const QString& text) { return Run(QStringLiteral("xdotool"), {"type", "--delay", "20", text}); }
-    bool Key(const QString& key) { return Run(QStringLiteral("xdotool"), {"key", key}); }
+    bool Type(const QString& text) { return RunTool(QStringLiteral("xdotool"), {"type", "--delay", "20", text}); }
+    bool Key(const QString& key) { return RunTool(QStringLiteral("xdotool"), {"key", key}); }
     // Centre of the grid's cell at level 4 (252 x 189, 4 a row, 6 pixels apart).
     static QPoint Cell(int index) { return QPoint(197 + 126 + (index % 4) * 258, 25 + 90 + (index / 4) * 195); }
 
@@ -158,10 +160,10 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    m_env.insert(QStringLiteral("PATH"), browser.path() + QLatin1Char(':') + m_env.value(QStringLiteral("PATH")));
-    ASSERT_TRUE(SetConfig("Silence", "1"));
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Env().insert(QStringLiteral("PATH"), browser.path() + QLatin1Char(':') + Env().value(QStringLiteral("PATH")));
+    ASSERT_TRUE(SetConfig("PicAccessInfo", "Silence", "1"));
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     OpenCameras();
 
     // 20 snapshots of each camera, in turns, and three recordings.
@@ -179,7 +181,7 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     ASSERT_EQ(east.size(), 20);
 
     // The module, both channels ticked under the demo encoder, Search.
-    m_out.clear();
+    ClearOutput();
     Line(QStringLiteral("call UiMainCall(14, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     QThread::msleep(2000);
@@ -258,7 +260,7 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
                            "LIMIT 1;")
                 .arg(m_since));
     // The playback dialog, still playing, dragged out of the way by its top strip.
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "660", "103", "mousedown", "1", "mousemove", "1000", "300",
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "660", "103", "mousedown", "1", "mousemove", "1000", "300",
                                                 "mousemove", "1360", "523", "mouseup", "1"}));
     QThread::msleep(800);
     ASSERT_TRUE(Click(Cell(0).x(), Cell(0).y()));
@@ -273,11 +275,11 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     // Items are left on the page: it keeps its place and shows fewer.
     ASSERT_TRUE(WaitShown(QStringLiteral("2/2 Pic:38 Rec:2"), 30000)) << Shown().toStdString();
     for (const QString& name : {east[12], east[13]}) {
-        EXPECT_FALSE(QFile::exists(BinDir() + QStringLiteral("/Picture/") + name)) << name.toStdString();
+        EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("Picture/")) + name)) << name.toStdString();
         EXPECT_EQ(Sql(QStringLiteral("SELECT count(*) FROM PicCapture WHERE szFileName = '%1';").arg(name)),
                   QStringLiteral("0"));
     }
-    EXPECT_FALSE(QFile::exists(BinDir() + QStringLiteral("/Record/") + firstRecord)) << firstRecord.toStdString();
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("Record/")) + firstRecord)) << firstRecord.toStdString();
     EXPECT_EQ(Sql(QStringLiteral("SELECT count(*) FROM LocalRec WHERE szFileName = '%1';").arg(firstRecord)),
               QStringLiteral("0"));
     Shot(QStringLiteral("resources_deleted.png"));
@@ -295,7 +297,7 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     while (!QFile::exists(dest.filePath(moved)) && t.elapsed() < 15000)
         QThread::msleep(100);
     EXPECT_TRUE(QFile::exists(dest.filePath(moved))) << moved.toStdString();
-    EXPECT_FALSE(QFile::exists(BinDir() + QStringLiteral("/Picture/") + moved));
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("Picture/")) + moved));
     EXPECT_EQ(Sql(QStringLiteral("SELECT szFilePath FROM PicCapture WHERE szFileName = '%1';").arg(moved)),
               dest.path() + QLatin1Char('/'));
 
@@ -318,12 +320,12 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     Key(QStringLiteral("Escape")); // Cancel
     ASSERT_TRUE(WaitLog(QStringLiteral("QFileOperator::ResFileCut strDestPath = ") + dest.path(), 15000));
     QThread::msleep(1000);
-    EXPECT_TRUE(QFile::exists(BinDir() + QStringLiteral("/Picture/") + kept));
+    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("Picture/")) + kept));
     QFile clash(dest.filePath(kept));
     ASSERT_TRUE(clash.open(QIODevice::ReadOnly));
     EXPECT_EQ(clash.readAll(), QByteArray("not the picture"));
     EXPECT_EQ(Sql(QStringLiteral("SELECT szFilePath FROM PicCapture WHERE szFileName = '%1';").arg(kept)),
-              BinDir() + QStringLiteral("/Picture/"));
+              FilePath(QStringLiteral("Picture/")));
 
     // "Open Content" on one picture: the browser gets the folder, one argument.
     ASSERT_TRUE(Click(Cell(2).x(), Cell(2).y()));
@@ -336,7 +338,7 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     QThread::msleep(300);
     QFile arguments(browserLog);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(arguments.readAll()), QStringLiteral("1\n") + BinDir() + QStringLiteral("/Picture\n"));
+    EXPECT_EQ(QString::fromUtf8(arguments.readAll()), QStringLiteral("1\n") + FilePath(QStringLiteral("Picture\n")));
     QFile::remove(dest.filePath(moved));
 }
 

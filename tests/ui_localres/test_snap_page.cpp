@@ -9,18 +9,18 @@
 #include <QRegularExpression>
 
 #include "tests/simulator/SimFtp.h"
-#include "tests/ui_localres/PageSession.h"
+#include "tests/ui_localres/LocalResPage.h"
 
 namespace {
 
 using namespace localrespage;
 
-class SnapPage : public PageSession {};
+class SnapPage : public LocalResPage {};
 
 TEST_F(SnapPage, SnapshotOfTheFirstCameraIsSavedCataloguedAndNoticed)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     OpenCameras();
     // The window's menu entry "Snapshot" is enabled once its video shows: on a loaded
     // machine the menu is opened again until the dialog comes.
@@ -30,7 +30,7 @@ TEST_F(SnapPage, SnapshotOfTheFirstCameraIsSavedCataloguedAndNoticed)
         ClickWindowMenu(LineSnapshot);
         dialog = WindowAt(QStringLiteral("QSnapPicCtrl"), 8000);
         if (dialog.x() < 0)
-            Run(QStringLiteral("xdotool"), {"key", "Escape"});
+            RunTool(QStringLiteral("xdotool"), {"key", "Escape"});
     }
     ASSERT_GE(dialog.x(), 0) << "no snapshot dialog";
     QThread::msleep(1000);
@@ -64,7 +64,7 @@ TEST_F(SnapPage, SnapshotOfTheFirstCameraIsSavedCataloguedAndNoticed)
                     .match(name)
                     .hasMatch())
         << name.toStdString();
-    const QImage picture(BinDir() + QStringLiteral("/Picture/") + name);
+    const QImage picture(FilePath(QStringLiteral("Picture/")) + name);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(352, 288));
     EXPECT_LT(picture.pixelColor(20, 150).value(), 40);
@@ -82,17 +82,17 @@ TEST_F(SnapPage, ALocalRecordingIsWrittenCataloguedAndPlayableAgainAfterASecondL
     const QString rows = QStringLiteral("SELECT szChnlTitle || '|' || szFileName || '|' || (nEndTime - nStartTime) "
                                         "FROM LocalRec WHERE nStartTime >= %1 ORDER BY nID;")
                              .arg(since);
-    ASSERT_TRUE(m_sim.startDefault({}));
+    ASSERT_TRUE(Sim().startDefault({}));
     for (int login = 0; login < 2; ++login) {
         if (login == 0) {
-            ASSERT_TRUE(StartPage()) << m_out.toStdString();
+            ASSERT_TRUE(StartPage()) << Output().toStdString();
         } else {
             Line(QStringLiteral("call Logout()"));
             ASSERT_TRUE(WaitOutput(QStringLiteral("return Logout"), 60000));
-            m_out.clear();
-            Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
-            ASSERT_TRUE(WaitOutput(QStringLiteral("event switchMenu("), 90000)) << m_out.toStdString();
-            m_log.Mark();
+            ClearOutput();
+            Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(Sim().port()));
+            ASSERT_TRUE(WaitOutput(QStringLiteral("event switchMenu("), 90000)) << Output().toStdString();
+            MarkLog();
         }
         OpenCameras();
         // "Start Record", tried again until the session's file is made (the entry is
@@ -104,7 +104,7 @@ TEST_F(SnapPage, ALocalRecordingIsWrittenCataloguedAndPlayableAgainAfterASecondL
             ClickWindowMenu(LineRecord);
             started = WaitLog(opened, 8000);
             if (!started)
-                Run(QStringLiteral("xdotool"), {"key", "Escape"});
+                RunTool(QStringLiteral("xdotool"), {"key", "Escape"});
         }
         ASSERT_TRUE(started) << "login " << login << ": no recording started";
         QThread::msleep(10000);
@@ -124,10 +124,10 @@ TEST_F(SnapPage, ALocalRecordingIsWrittenCataloguedAndPlayableAgainAfterASecondL
         // ffprobe reads as H.264 352 x 288, about 25 pictures a second.
         const QString name = fields[1];
         EXPECT_TRUE(name.endsWith(QStringLiteral(".zav"))) << name.toStdString();
-        const QString file = BinDir() + QStringLiteral("/Record/") + name;
+        const QString file = FilePath(QStringLiteral("Record/")) + name;
         ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
         QByteArray probe;
-        ASSERT_TRUE(Run(QStringLiteral("ffprobe"),
+        ASSERT_TRUE(RunTool(QStringLiteral("ffprobe"),
                         {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
                          "stream=codec_name,width,height,nb_read_frames", "-of", "default=noprint_wrappers=1", file},
                         &probe));
@@ -146,9 +146,9 @@ TEST_F(SnapPage, ALocalRecordingIsWrittenCataloguedAndPlayableAgainAfterASecondL
 TEST_F(SnapPage, WithMaxTimeOneARecordingEndsAfterSixtySeconds)
 {
     // MaxTime is read from "Config.xml" next to the control at login: one minute here.
-    ASSERT_TRUE(SetConfig("MaxTime", "1"));
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(SetConfig("RecordConfig", "MaxTime", "1"));
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     OpenCameras();
     bool started = false;
     for (int attempt = 0; attempt < 6 && !started; ++attempt) {
@@ -156,7 +156,7 @@ TEST_F(SnapPage, WithMaxTimeOneARecordingEndsAfterSixtySeconds)
         ClickWindowMenu(LineRecord);
         started = WaitLog(QStringLiteral("CreateRecordSession:: Open file success"), 8000);
         if (!started)
-            Run(QStringLiteral("xdotool"), {"key", "Escape"});
+            RunTool(QStringLiteral("xdotool"), {"key", "Escape"});
     }
     ASSERT_TRUE(started);
     QElapsedTimer t;
@@ -173,13 +173,12 @@ TEST_F(SnapPage, AnUploadReachesTheSimulatorsFtpServerAndThePageGetsItsEvent)
     // The simulator's picture FTP server, and the console's FTP settings pointing at it.
     simtest::SimFtp ftp;
     ASSERT_TRUE(ftp.Start());
-    ASSERT_TRUE(SetConfig("FtpPath", QByteArray::fromStdString(ftp.Url("pictures/1"))));
-    ASSERT_TRUE(SetConfig("FtpUseName", QByteArray::fromStdString(ftp.user)));
-    ASSERT_TRUE(Replace(QStringLiteral("Config.xml.ftp"), QByteArray::fromStdString(ftp.password)));
+    ASSERT_TRUE(SetConfig("PicAccessInfo", "FtpPath", QByteArray::fromStdString(ftp.Url("pictures/1"))));
+    ASSERT_TRUE(SetConfig("PicAccessInfo", "FtpUseName", QByteArray::fromStdString(ftp.user)));
+    ASSERT_TRUE(WriteFile(QStringLiteral("Config.xml.ftp"), QByteArray::fromStdString(ftp.password)));
     // The Upload button is shown by the test switch.
-    m_env.insert(QStringLiteral("TOLVA_SNAP_UPLOAD"), QStringLiteral("1"));
-    m_simPort = ftp.sim.port();
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Env().insert(QStringLiteral("TOLVA_SNAP_UPLOAD"), QStringLiteral("1"));
+    ASSERT_TRUE(StartPage(ftp.sim.port())) << Output().toStdString();
     OpenCameras();
     QPoint dialog(-1, -1);
     for (int attempt = 0; attempt < 6 && dialog.x() < 0; ++attempt) {
@@ -187,7 +186,7 @@ TEST_F(SnapPage, AnUploadReachesTheSimulatorsFtpServerAndThePageGetsItsEvent)
         ClickWindowMenu(LineSnapshot);
         dialog = WindowAt(QStringLiteral("QSnapPicCtrl"), 8000);
         if (dialog.x() < 0)
-            Run(QStringLiteral("xdotool"), {"key", "Escape"});
+            RunTool(QStringLiteral("xdotool"), {"key", "Escape"});
     }
     ASSERT_GE(dialog.x(), 0) << "no snapshot dialog";
     QThread::msleep(1000);
@@ -198,14 +197,14 @@ TEST_F(SnapPage, AnUploadReachesTheSimulatorsFtpServerAndThePageGetsItsEvent)
     QThread::msleep(800);
     Shot(QStringLiteral("upload_form.png"));
     ASSERT_TRUE(Click(form.x() + 147, form.y() + 302)); // Ok
-    ASSERT_TRUE(WaitOutput(QStringLiteral("event UpLoadPicInfo("), 60000)) << m_out.toStdString();
+    ASSERT_TRUE(WaitOutput(QStringLiteral("event UpLoadPicInfo("), 60000)) << Output().toStdString();
     ASSERT_TRUE(WaitLog(QStringLiteral("notice: Upload Pic Success"), 30000));
     Shot(QStringLiteral("upload_done.png"));
 
     // The event's one argument is the JSON text, quoted by the page.
-    const int from = m_out.indexOf(QStringLiteral("event UpLoadPicInfo(\"")) + 21;
-    const int to = m_out.indexOf(QStringLiteral("\")"), from);
-    QString text = m_out.mid(from, to - from);
+    const int from = Output().indexOf(QStringLiteral("event UpLoadPicInfo(\"")) + 21;
+    const int to = Output().indexOf(QStringLiteral("\")"), from);
+    QString text = Output().mid(from, to - from);
     text.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(QStringLiteral("\\\""), QStringLiteral("\""));
     const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
     EXPECT_EQ(o.keys(),
@@ -216,7 +215,7 @@ TEST_F(SnapPage, AnUploadReachesTheSimulatorsFtpServerAndThePageGetsItsEvent)
     const QString name = fresh[0];
     EXPECT_EQ(o.value("fileName").toString(), name);
     EXPECT_EQ(o.value("path").toString(), QStringLiteral("pictures/1/") + name);
-    QFile local(BinDir() + QStringLiteral("/Picture/") + name);
+    QFile local(FilePath(QStringLiteral("Picture/")) + name);
     QFile sent(QString::fromStdString(ftp.Path("pictures/1/")) + name);
     ASSERT_TRUE(local.open(QIODevice::ReadOnly));
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly)) << sent.fileName().toStdString();
@@ -225,8 +224,8 @@ TEST_F(SnapPage, AnUploadReachesTheSimulatorsFtpServerAndThePageGetsItsEvent)
 
 TEST_F(SnapPage, AContinuousSnapshotSavesAndCataloguesThreePicturesAndRefusesASecondMeanwhile)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     OpenCameras();
     ASSERT_TRUE(ClickUntilLogged(LineContinuous, QStringLiteral("CaptureMulti:: index = 1,")));
     // Asked again while the first runs (pictures about 0, 2 and 4 s apart): refused.
@@ -245,7 +244,7 @@ TEST_F(SnapPage, AContinuousSnapshotSavesAndCataloguesThreePicturesAndRefusesASe
                         .match(name)
                         .hasMatch())
             << name.toStdString();
-        const QImage picture(BinDir() + QStringLiteral("/Picture/") + name);
+        const QImage picture(FilePath(QStringLiteral("Picture/")) + name);
         EXPECT_EQ(picture.size(), QSize(352, 288)) << name.toStdString();
         EXPECT_EQ(Sql(QStringLiteral("SELECT szDevTitle || '|' || szChnlTitle FROM PicCapture WHERE szFileName = "
                                      "'%1';")
@@ -258,9 +257,9 @@ TEST_F(SnapPage, AContinuousSnapshotSavesAndCataloguesThreePicturesAndRefusesASe
 TEST_F(SnapPage, WithSilenceSavedASnapshotIsSavedAtOnceWithoutTheDialog)
 {
     // Silence as saved in "Config.xml" by an earlier run: no dialog, no reason.
-    ASSERT_TRUE(SetConfig("Silence", "1"));
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(SetConfig("PicAccessInfo", "Silence", "1"));
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     OpenCameras();
     ASSERT_TRUE(ClickUntilLogged(LineSnapshot, QStringLiteral("notice: SaveCapPic Succeed")))
         << "dialog shown: " << (WindowAt(QStringLiteral("QSnapPicCtrl"), 100).x() >= 0);

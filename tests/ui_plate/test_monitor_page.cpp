@@ -10,12 +10,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "tests/fakes/ControlLog.h"
-#include "tests/page/PageSession.h"
+#include "tests/fakes/PageDriver.h"
 
 namespace {
 
-using pagetest::PageSession;
+using testkit::PageDriver;
 
 // The demo organisation (with its rule-setting plate camera and entrance
 // device) and a checkpoint in its parking department.
@@ -44,22 +43,11 @@ QString PlateOrg(const QString& folder)
     return path;
 }
 
-int g_argc = 1;
-char g_name[] = "ui_plate_page";
-char* g_argv[] = {g_name, nullptr};
-
 class MonitorPage : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QCoreApplication::instance())
-            new QCoreApplication(g_argc, g_argv);
-    }
     void SetUp() override
     {
-        m_log.Mark(pagetest::BinDir() + QStringLiteral("/tolvac3_log.log"));
         ASSERT_TRUE(m_page.StartX());
-        m_page.SetWorkingDirectory(pagetest::BinDir());
         const QString org = PlateOrg(m_dir.path());
         ASSERT_FALSE(org.isEmpty());
         const QString layout = qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/demo/map_layout.txt");
@@ -72,7 +60,7 @@ protected:
         QElapsedTimer t;
         t.start();
         do {
-            for (const QString& line : m_log.Since().split(QLatin1Char('\n')))
+            for (const QString& line : m_page.LogSince().split(QLatin1Char('\n')))
                 if (line.contains(text))
                     return line;
             QThread::msleep(200);
@@ -95,14 +83,13 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    PageSession m_page;
-    testkit::ControlLog m_log;
+    PageDriver m_page;
 };
 
 TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
 {
     m_page.Line(QStringLiteral("call UiMainCall(2, \"\")"));
-    ASSERT_TRUE(m_page.WaitOutput(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
+    ASSERT_TRUE(m_page.WaitNext(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
     // Plate devices only: the checkpoint, not the cameras of the live view.
     const QRect lane = m_page.LocateItem(QStringLiteral("Gate Lane In"), 60000);
     ASSERT_FALSE(lane.isNull()) << m_page.Output().toStdString();
@@ -129,7 +116,7 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
     const QString screen =
         qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/tests/ui_plate/screens/monitor.png");
     m_page.Line(QStringLiteral("screenshot ") + screen);
-    ASSERT_TRUE(m_page.WaitOutput(QStringLiteral("screenshot ") + screen, 20000));
+    ASSERT_TRUE(m_page.WaitNext(QStringLiteral("screenshot ") + screen, 20000));
     // The first bay, left of the tree and above the tool bar, shows the car's pictures.
     const QRect refresh = m_page.LocateButton(QStringLiteral("buttonPicRefresh"));
     ASSERT_FALSE(refresh.isNull());
@@ -140,7 +127,7 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
 
     // The first row of the car list, under the tool bar: its double click opens the detail dialog.
     const QPoint first(refresh.left() - 500, refresh.bottom() + 19 + 5 + 36);
-    ASSERT_TRUE(m_page.Run(QStringLiteral("xdotool"), {"mousemove", QString::number(first.x()),
+    ASSERT_TRUE(m_page.RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(first.x()),
                                                        QString::number(first.y()), "click", "--repeat", "2", "1"}));
     const QString detail = WaitLog(QStringLiteral("InitPicInfo: plate = "));
     ASSERT_FALSE(detail.isEmpty());
@@ -176,7 +163,7 @@ QPoint PlanPoint(int x, int y)
 TEST_F(MonitorPage, MapOpensAMiniMonitorAndAnEntranceWindowAtThePoint)
 {
     m_page.Line(QStringLiteral("call UiMainCall(3, \"\")"));
-    ASSERT_TRUE(m_page.WaitOutput(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
+    ASSERT_TRUE(m_page.WaitNext(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
     ASSERT_FALSE(WaitLog(QStringLiteral("map page reports initComplete"), 60000).isEmpty());
     QThread::msleep(1000);
     const QPoint picturesNext(170 + 470 + 60, 16);
@@ -236,7 +223,7 @@ TEST_F(MonitorPage, TreeMenuStartsTheRuleProgramWithTheAccountInItsEnvironment)
 {
     // A stand-in for the outside rule-setting program, in the control's folder, records what it gets.
     const QString record = m_dir.path() + QStringLiteral("/started.txt");
-    const QString program = pagetest::BinDir() + QStringLiteral("/QRuleSetupDlg.exe");
+    const QString program = m_page.FilePath(QStringLiteral("QRuleSetupDlg.exe"));
     QFile script(program);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(QStringLiteral("#!/bin/sh\n{ echo \"ARGS:$#:$1\"; env; } > '%1.tmp' && mv '%1.tmp' '%1'\n")
@@ -244,13 +231,9 @@ TEST_F(MonitorPage, TreeMenuStartsTheRuleProgramWithTheAccountInItsEnvironment)
                      .toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    struct Remove {
-        QString path;
-        ~Remove() { QFile::remove(path); }
-    } remove{program};
 
     m_page.Line(QStringLiteral("call UiMainCall(2, \"\")"));
-    ASSERT_TRUE(m_page.WaitOutput(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
+    ASSERT_TRUE(m_page.WaitNext(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
     const QRect device = m_page.LocateItem(QStringLiteral("Lane Rule Camera"), 60000);
     ASSERT_FALSE(device.isNull());
     // "Show IVSDev" is the first entry of a rule-setting device's menu, just under the cursor.

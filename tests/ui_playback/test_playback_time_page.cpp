@@ -17,26 +17,9 @@
 #include <memory>
 
 #include "tests/components/TcpSink.h"
-#include "tests/fakes/PrivateXvfb.h"
-#include "tests/simulator/SimProcess.h"
+#include "tests/fakes/PageDriver.h"
 
 namespace {
-
-int g_argc = 1;
-char g_name[] = "ui_playback_time_page";
-char* g_argv[] = {g_name, nullptr};
-
-QString BinDir()
-{
-    return qEnvironmentVariable("TOLVA_BIN_DIR");
-}
-
-QString ScreenPath(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name;
-}
 
 // Pixels of a rectangle near a colour (every second pixel).
 int Near(const QImage& img, const QRect& r, QRgb colour, int tolerance = 60)
@@ -72,147 +55,22 @@ QRect Band(int row, double h)
     return QRect(XOfHour(h) - 6, RowY(row) - 3, 12, 6);
 }
 
-class TimePlaybackPage : public ::testing::Test {
+class TimePlaybackPage : public ::testing::Test, public testkit::PageDriver {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QCoreApplication::instance())
-            new QCoreApplication(g_argc, g_argv);
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(m_x.Start());
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_x.Name()));
-        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        m_env.insert(QStringLiteral("TOLVA_MEDIA_CACHE"), m_media.path());
+        Env().insert(QStringLiteral("TOLVA_MEDIA_CACHE"), m_media.path());
         qputenv("TOLVA_MEDIA_CACHE", m_media.path().toUtf8());
-        m_log = BinDir() + QStringLiteral("/tolvac3_log.log");
-        QFile log(m_log);
-        m_logStart = log.exists() ? log.size() : 0;
+        ASSERT_TRUE(StartX());
     }
-    void TearDown() override
-    {
-        if (m_page) {
-            Line(QStringLiteral("call Logout()"));
-            Line(QStringLiteral("quit"));
-            if (!m_page->waitForFinished(20000)) {
-                m_page->kill();
-                m_page->waitForFinished(5000);
-            }
-        }
-        m_sim.stop();
-    }
-    bool StartPage()
-    {
-        m_page.reset(new QProcess);
-        m_page->setProcessEnvironment(m_env);
-        m_page->setWorkingDirectory(BinDir());
-        m_page->start(BinDir() + QStringLiteral("/tolva-page"), QStringList());
-        if (!m_page->waitForStarted(10000))
-            return false;
-        Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
-        return WaitOutput(QStringLiteral("event switchMenu("), 90000);
-    }
-    void Line(const QString& text)
-    {
-        m_page->write(text.toUtf8() + '\n');
-        m_page->waitForBytesWritten(5000);
-    }
-    bool WaitOutput(const QString& text, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!m_out.contains(text)) {
-            if (t.elapsed() > ms || m_page->state() != QProcess::Running)
-                return false;
-            m_page->waitForReadyRead(200);
-            m_out += QString::fromUtf8(m_page->readAllStandardOutput());
-        }
-        return true;
-    }
-    // The page answers a screenshot line once the lines before it are done.
-    bool Sync()
-    {
-        const QString file = m_media.path() + QStringLiteral("/sync%1.png").arg(++m_syncs);
-        Line(QStringLiteral("screenshot %1").arg(file));
-        return WaitOutput(QStringLiteral("screenshot %1").arg(file), 30000);
-    }
-    bool WaitLog(const QString& text, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        do {
-            QFile f(m_log);
-            if (f.open(QIODevice::ReadOnly) && f.size() < m_logStart) {
-                // The log began a new file: the lines before it are in the previous one.
-                QFile previous(m_log + QStringLiteral(".1"));
-                if (previous.open(QIODevice::ReadOnly) && previous.seek(m_logStart))
-                    m_logBefore += QString::fromUtf8(previous.readAll());
-                m_logStart = 0;
-            }
-            if (m_logBefore.contains(text))
-                return true;
-            if (f.isOpen() && f.seek(m_logStart) && QString::fromUtf8(f.readAll()).contains(text))
-                return true;
-            QThread::msleep(100);
-        } while (t.elapsed() < ms);
-        return false;
-    }
-    // The log written since the test began (the current file only).
-    QString LogText()
-    {
-        QFile f(m_log);
-        if (!f.open(QIODevice::ReadOnly) || !f.seek(m_logStart))
-            return m_logBefore;
-        return m_logBefore + QString::fromUtf8(f.readAll());
-    }
-    bool Run(const QString& program, const QStringList& args, QByteArray* out = nullptr)
-    {
-        QProcess p;
-        p.setProcessEnvironment(m_env);
-        p.start(program, args);
-        if (!p.waitForFinished(30000))
-            return false;
-        if (out)
-            *out = p.readAllStandardOutput();
-        return p.exitCode() == 0;
-    }
-    bool Click(int x, int y, int button = 1, int repeat = 1)
-    {
-        return Run(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click", "--repeat",
-                                               QString::number(repeat), QString::number(button)});
-    }
-    // Where the page says a tree item or a button lies: "KIND TEXT X Y W H".
-    QRect Locate(const QString& kind, const QString& text)
-    {
-        const int from = m_out.size();
-        Line(QStringLiteral("locate-%1 %2").arg(kind, text));
-        if (!Sync())
-            return QRect();
-        const QRegularExpression re(
-            QStringLiteral("%1 %2 (\\d+) (\\d+) (\\d+) (\\d+)")
-                .arg(kind == QLatin1String("item") ? "item" : "button", QRegularExpression::escape(text)));
-        const QRegularExpressionMatch m = re.match(m_out.mid(from));
-        if (!m.hasMatch())
-            return QRect();
-        return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
-    }
-    QImage Shot(const QString& name)
-    {
-        const QString file = ScreenPath(name);
-        if (!Run(QStringLiteral("import"), {"-window", "root", file}))
-            return QImage();
-        return QImage(file).convertToFormat(QImage::Format_RGB32);
-    }
-
+    void TearDown() override { Stop(); }
     // Logged in, both cameras searched for the record day, the rows drawn and window 1
     // playing the noon file.
     void SearchAndPlayNoon(bool deviceRecords = false)
     {
         QImage& img = m_img;
-        ASSERT_TRUE(m_sim.startDefault({"--records-daily"}));
-        ASSERT_TRUE(StartPage()) << m_out.toStdString();
+        ASSERT_TRUE(Sim().startDefault({"--records-daily"}));
+        ASSERT_TRUE(StartPage()) << Output().toStdString();
         Line(QStringLiteral("call UiMainCall(1, \"\")"));
         ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
         ASSERT_TRUE(Sync());
@@ -226,25 +84,25 @@ protected:
         // are in the tree before either is clicked.
         QElapsedTimer loading;
         loading.start();
-        while (Locate(QStringLiteral("item"), QStringLiteral("Main Entrance")).isNull() && loading.elapsed() < 30000)
+        while (LocateItem(QStringLiteral("Main Entrance"), 0).isNull() && loading.elapsed() < 30000)
             QThread::msleep(300);
         QThread::msleep(500);
         // A real click on each camera's check box, at the left of its row.
         for (const char* camera : {"Roof North", "Main Entrance"}) {
-            const QRect r = Locate(QStringLiteral("item"), QLatin1String(camera));
-            ASSERT_FALSE(r.isNull()) << camera << m_out.toStdString();
+            const QRect r = LocateItem(QLatin1String(camera), 0);
+            ASSERT_FALSE(r.isNull()) << camera << Output().toStdString();
             ASSERT_TRUE(Click(r.left() + 8, r.center().y()));
             ASSERT_TRUE(Sync());
         }
         // The panel keeps the source of the last search in the local settings: it is chosen
         // every time.
         const QRect source =
-            Locate(QStringLiteral("button"), deviceRecords ? QStringLiteral("DeviceRec") : QStringLiteral("CenterRec"));
+            LocateButton(deviceRecords ? QStringLiteral("DeviceRec") : QStringLiteral("CenterRec"), 0);
         ASSERT_FALSE(source.isNull());
         ASSERT_TRUE(Click(source.left() + 6, source.center().y()));
         ASSERT_TRUE(Sync());
         Shot(QStringLiteral("playback_checked.png"));
-        const QRect search = Locate(QStringLiteral("button"), QStringLiteral("SearchRecord"));
+        const QRect search = LocateButton(QStringLiteral("SearchRecord"), 0);
         ASSERT_FALSE(search.isNull());
         ASSERT_TRUE(Click(search.center().x(), search.center().y()));
         // Both rows show the simulator's three recordings of the day: timed (green) at 08-10
@@ -267,20 +125,20 @@ protected:
         ASSERT_TRUE(WaitLog(QStringLiteral("Window2 Channel:Roof North"), 1000));
 
         // The filter window without "Alarm Record" takes the alarm range off both rows.
-        const QRect filter = Locate(QStringLiteral("button"), QStringLiteral("m_btnAlarmType"));
+        const QRect filter = LocateButton(QStringLiteral("m_btnAlarmType"), 0);
         ASSERT_FALSE(filter.isNull());
         ASSERT_TRUE(Click(filter.center().x(), filter.center().y()));
         ASSERT_TRUE(Sync());
         QRect alarmBox;
         shown.restart();
-        while ((alarmBox = Locate(QStringLiteral("button"), QStringLiteral("Alarm Record"))).isNull() &&
+        while ((alarmBox = LocateButton(QStringLiteral("Alarm Record"), 0)).isNull() &&
                shown.elapsed() < 10000)
             QThread::msleep(300);
         Shot(QStringLiteral("playback_filter.png"));
         ASSERT_FALSE(alarmBox.isNull());
         ASSERT_TRUE(Click(alarmBox.left() + 6, alarmBox.center().y()));
         ASSERT_TRUE(Sync());
-        const QRect filterOk = Locate(QStringLiteral("button"), QStringLiteral("OK"));
+        const QRect filterOk = LocateButton(QStringLiteral("OK"), 0);
         ASSERT_FALSE(filterOk.isNull());
         ASSERT_TRUE(Click(filterOk.center().x(), filterOk.center().y()));
         ASSERT_TRUE(Sync());
@@ -323,8 +181,8 @@ protected:
         ASSERT_TRUE(Click(x, y, 3));
         ASSERT_TRUE(Sync());
         for (int i = 0; i < 6; ++i)
-            ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Down"}));
-        ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Return"}));
+            ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Down"}));
+        ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Return"}));
         ASSERT_TRUE(Sync());
         QThread::msleep(1000);
         // Its tree opens like the others (the first two rows by double click where the picker
@@ -336,7 +194,7 @@ protected:
         ASSERT_TRUE(Sync());
         QRect decoder;
         shown.restart();
-        while ((decoder = Locate(QStringLiteral("item"), QStringLiteral("HQ Video Wall Decoder"))).isNull() &&
+        while ((decoder = LocateItem(QStringLiteral("HQ Video Wall Decoder"), 0)).isNull() &&
                shown.elapsed() < 20000)
             QThread::msleep(300);
         Shot(QStringLiteral("playback_picker.png"));
@@ -345,13 +203,13 @@ protected:
         ASSERT_TRUE(Sync());
         QRect output;
         shown.restart();
-        while ((output = Locate(QStringLiteral("item"), QStringLiteral("Wall Output 1"))).isNull() &&
+        while ((output = LocateItem(QStringLiteral("Wall Output 1"), 0)).isNull() &&
                shown.elapsed() < 20000)
             QThread::msleep(300);
         ASSERT_FALSE(output.isNull());
         ASSERT_TRUE(Click(output.center().x(), output.center().y()));
         ASSERT_TRUE(Sync());
-        const QRect okButton = Locate(QStringLiteral("button"), QStringLiteral("Ok"));
+        const QRect okButton = LocateButton(QStringLiteral("Ok"), 0);
         ASSERT_FALSE(okButton.isNull());
         ASSERT_TRUE(Click(okButton.center().x(), okButton.center().y()));
         ASSERT_TRUE(Sync());
@@ -361,13 +219,6 @@ protected:
     const QRect left{230, 120, 120, 100}, right{480, 120, 120, 100};
     QImage m_img;
     QTemporaryDir m_media;
-    testkit::PrivateXvfb m_x;
-    QProcessEnvironment m_env;
-    simtest::SimProcess m_sim;
-    std::unique_ptr<QProcess> m_page;
-    QString m_out, m_log, m_logBefore;
-    qint64 m_logStart = 0;
-    int m_syncs = 0;
 };
 
 TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
@@ -379,7 +230,7 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     QElapsedTimer shown;
 
     // Sync from window 1: window 2 has a record at the same time and starts on that clock.
-    const QRect sync = Locate(QStringLiteral("button"), QStringLiteral("syncButton"));
+    const QRect sync = LocateButton(QStringLiteral("syncButton"), 0);
     ASSERT_FALSE(sync.isNull());
     ASSERT_TRUE(Click(sync.center().x(), sync.center().y()));
     const QRect left2 = left.translated(535, 0), right2 = right.translated(535, 0);
@@ -393,11 +244,11 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     EXPECT_GT(Near(img, left, kLime, 90), 50);
 
     // Both windows at 1/16 speed, so that their short recordings outlast the TV-wall steps.
-    const QRect speed = Locate(QStringLiteral("button"), QStringLiteral("speedSlider"));
+    const QRect speed = LocateButton(QStringLiteral("speedSlider"), 0);
     ASSERT_FALSE(speed.isNull());
     ASSERT_TRUE(Click(speed.left() + 3, speed.center().y()));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Home"}));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Home"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
 
     // Window 1 to the TV wall; the decoder listens on its forward port.
@@ -415,7 +266,7 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     // The decoder is told the port and the window's speed through the central server.
     std::string ports;
     shown.restart();
-    while ((ports = m_sim.command("tvwall play-ports")).rfind("ok tvwall play-ports count=0", 0) == 0 &&
+    while ((ports = Sim().command("tvwall play-ports")).rfind("ok tvwall play-ports count=0", 0) == 0 &&
            shown.elapsed() < 10000)
         QThread::msleep(200);
     EXPECT_EQ("ok tvwall play-ports count=1 last=1000003:9502:0.0625", ports);
@@ -430,14 +281,14 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     EXPECT_TRUE(WaitLog(QStringLiteral("window 1 not sent: decoder channel 1000003$2$0$1 shows window 0"), 20000));
     EXPECT_FALSE(WaitLog(QStringLiteral("window 1 on decoder"), 1000));
     EXPECT_FALSE(WaitLog(QStringLiteral("notice: Matrix playback stop"), 100));
-    const QRect boxOk = Locate(QStringLiteral("button"), QStringLiteral("m_btnOk"));
+    const QRect boxOk = LocateButton(QStringLiteral("m_btnOk"), 0);
     Shot(QStringLiteral("playback_tvwall_busy.png"));
     ASSERT_FALSE(boxOk.isNull());
     ASSERT_TRUE(Click(boxOk.center().x(), boxOk.center().y()));
     ASSERT_TRUE(Sync());
 
     // Main Entrance's device goes offline: both windows play centre recordings and go on.
-    ASSERT_EQ(0u, m_sim.command("notify fun 76 1000004 x 0 2").rfind("ok", 0));
+    ASSERT_EQ(0u, Sim().command("notify fun 76 1000004 x 0 2").rfind("ok", 0));
     EXPECT_TRUE(WaitLog(QStringLiteral("device 1000004 offline: 0 device-record windows stopped"), 20000));
     QThread::msleep(1500);
     img = Shot(QStringLiteral("playback_device_offline.png"));
@@ -446,7 +297,7 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
 
     // The central server drops the console: the module stops its windows and waits for the
     // next login, which the console makes on its own.
-    ASSERT_EQ(0u, m_sim.command("kick").rfind("ok kick", 0));
+    ASSERT_EQ(0u, Sim().command("kick").rfind("ok kick", 0));
     ASSERT_TRUE(WaitLog(QStringLiteral("central server lost: windows stopped, module disabled"), 30000));
     img = Shot(QStringLiteral("playback_offline.png"));
     EXPECT_EQ(0, Near(img, left, kLime, 90));
@@ -462,45 +313,67 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     // the bar, where the window shows its title buttons.
     const QRgb kChecked = qRgb(0x3b, 0x82, 0xc4);
     auto press = [&](const char* name) {
-        const QRect r = Locate(QStringLiteral("button"), QLatin1String(name));
+        const QRect r = LocateButton(QLatin1String(name), 0);
         EXPECT_FALSE(r.isNull()) << name;
         EXPECT_TRUE(Click(r.center().x(), r.center().y()));
-        EXPECT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+        EXPECT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
         EXPECT_TRUE(Sync());
         return r;
     };
-    auto checked = [&](const QRect& r, const QString& shot) {
-        QThread::msleep(500);
-        return Near(Shot(shot), r.adjusted(3, 3, -3, -3), kChecked, 30) > 10;
+    // True once the button is drawn checked (or not, as asked); a screenshot that cannot be
+    // taken fails.
+    auto becomes = [&](const QRect& r, bool want, const QString& shot) {
+        const QImage img = ShotUntil(
+            [&](const QImage& i) { return (Near(i, r.adjusted(3, 3, -3, -3), kChecked, 30) > 10) == want; }, 10000,
+            shot);
+        EXPECT_FALSE(img.isNull()) << shot.toStdString();
+        return !img.isNull() && (Near(img, r.adjusted(3, 3, -3, -3), kChecked, 30) > 10) == want;
     };
-    const QRect play = Locate(QStringLiteral("button"), QStringLiteral("playButton"));
+    const QRect play = LocateButton(QStringLiteral("playButton"), 0);
     ASSERT_FALSE(play.isNull());
-    EXPECT_TRUE(checked(play, QStringLiteral("playback_playing.png")));
+    EXPECT_TRUE(becomes(play, true, QStringLiteral("playback_playing.png")));
 
     // Pause, a frame step and play again on window 1.
     press("playButton");
-    EXPECT_FALSE(checked(play, QStringLiteral("playback_paused.png")));
+    EXPECT_TRUE(becomes(play, false, QStringLiteral("playback_paused.png")));
     press("oneAheadButton");
-    EXPECT_FALSE(checked(play, QStringLiteral("playback_step.png")));
+    EXPECT_TRUE(becomes(play, false, QStringLiteral("playback_step.png")));
     press("playButton");
-    EXPECT_TRUE(checked(play, QStringLiteral("playback_resumed.png")));
+    EXPECT_TRUE(becomes(play, true, QStringLiteral("playback_resumed.png")));
 
-    // Speeds: two steps up the slider from the keyboard, the label follows.
-    const QRect speedArea(play.right() + 120, play.top(), 130, play.height());
-    const QImage before = Shot(QStringLiteral("playback_speed1.png")).copy(speedArea);
-    ASSERT_TRUE(Click(play.right() + 195, play.center().y()));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Right", "Right"}));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+    // Speeds: two steps up the slider from the keyboard, and two down again. The speed label
+    // just left of the slider changes its text, then shows the first one again (the
+    // slider's own repaint stays outside it).
+    const QRect slider = LocateButton(QStringLiteral("speedSlider"), 0);
+    ASSERT_FALSE(slider.isNull());
+    const QRect label(slider.left() - 34, slider.top(), 32, slider.height());
+    const QImage first = Shot(QStringLiteral("playback_speed1.png"));
+    ASSERT_FALSE(first.isNull());
+    const QImage before = first.copy(label);
+    // The handle stands in the middle (speed 5 of 1 to 9): a click on it only gives the focus.
+    ASSERT_TRUE(Click(slider.center().x(), slider.center().y()));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Right", "Right"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
-    QThread::msleep(500);
-    EXPECT_NE(before, Shot(QStringLiteral("playback_speed2.png")).copy(speedArea));
+    const QImage faster = ShotUntil([&](const QImage& i) { return i.copy(label) != before; }, 10000,
+                                    QStringLiteral("playback_speed2.png"));
+    ASSERT_FALSE(faster.isNull());
+    EXPECT_NE(before, faster.copy(label));
+    ASSERT_TRUE(Click(slider.center().x() + 2 * slider.width() / 8, slider.center().y()));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Left", "Left"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+    ASSERT_TRUE(Sync());
+    const QImage slower = ShotUntil([&](const QImage& i) { return i.copy(label) == before; }, 10000,
+                                   QStringLiteral("playback_speed3.png"));
+    ASSERT_FALSE(slower.isNull());
+    EXPECT_EQ(before, slower.copy(label));
 
     // Reverse plays window 1 backwards from where it is; the reverse button shows it.
     const QRect back = press("backButton");
-    EXPECT_TRUE(checked(back, QStringLiteral("playback_reverse.png")));
-    EXPECT_TRUE(checked(play, QStringLiteral("playback_reverse.png")));
+    EXPECT_TRUE(becomes(back, true, QStringLiteral("playback_reverse.png")));
+    EXPECT_TRUE(becomes(play, true, QStringLiteral("playback_reverse.png")));
     press("backButton");
-    EXPECT_FALSE(checked(back, QStringLiteral("playback_forward.png")));
+    EXPECT_TRUE(becomes(back, false, QStringLiteral("playback_forward.png")));
     // Forward again from the noon file.
     ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
     QElapsedTimer shown;
@@ -515,12 +388,12 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     // Title button 3 tags window 1 where it plays: the dialog's OK sends the tag, the
     // simulator keeps it under an id of its own.
     press("btnTag");
-    const QRect ok = Locate(QStringLiteral("button"), QStringLiteral("okBtn"));
+    const QRect ok = LocateButton(QStringLiteral("okBtn"), 0);
     ASSERT_FALSE(ok.isNull());
     Shot(QStringLiteral("playback_tag.png"));
     ASSERT_TRUE(Click(ok.center().x(), ok.center().y()));
     EXPECT_TRUE(WaitLog(QStringLiteral("notice: Succeed to tag"), 20000));
-    const std::string tags = m_sim.command("tags");
+    const std::string tags = Sim().command("tags");
     EXPECT_EQ(0u, tags.rfind("ok tags count=1 201:", 0)) << tags;
     QThread::msleep(1000);
     img = Shot(QStringLiteral("playback_tagged.png"));
@@ -533,8 +406,8 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
         EXPECT_TRUE(Sync());
         QThread::msleep(300);
         for (int i = 0; i < downs; ++i)
-            EXPECT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Down"}));
-        EXPECT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Return"}));
+            EXPECT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Down"}));
+        EXPECT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Return"}));
         EXPECT_TRUE(Sync());
     };
     auto lock = [&](const char* reason) {
@@ -543,13 +416,13 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
         QRect lockButton;
         QElapsedTimer asked;
         asked.start();
-        while ((lockButton = Locate(QStringLiteral("button"), QStringLiteral("m_btnLock"))).isNull() &&
+        while ((lockButton = LocateButton(QStringLiteral("m_btnLock"), 0)).isNull() &&
                asked.elapsed() < 10000)
             QThread::msleep(300);
         EXPECT_FALSE(lockButton.isNull());
         const QRect reasonEdit = lockButton.translated(0, -60);
         EXPECT_TRUE(Click(reasonEdit.center().x() + 60, reasonEdit.center().y()));
-        EXPECT_TRUE(Run(QStringLiteral("xdotool"), {"type", reason}));
+        EXPECT_TRUE(RunTool(QStringLiteral("xdotool"), {"type", reason}));
         Shot(QStringLiteral("playback_lock.png"));
         EXPECT_TRUE(Click(lockButton.center().x(), lockButton.center().y()));
         EXPECT_TRUE(Sync());
@@ -565,8 +438,8 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     const QRegularExpression cut(
         QStringLiteral("download of window 0 from \\d{4}-\\d\\d-\\d\\d 08:(09|1[01]):\\d\\d to "
                        "\\d{4}-\\d\\d-\\d\\d 08:(19|2[01]):\\d\\d"));
-    EXPECT_TRUE(cut.match(LogText()).hasMatch());
-    const QRect closeDownload = Locate(QStringLiteral("button"), QStringLiteral("m_btnClose"));
+    EXPECT_TRUE(cut.match(LogSince()).hasMatch());
+    const QRect closeDownload = LocateButton(QStringLiteral("m_btnClose"), 0);
     Shot(QStringLiteral("playback_cut_download.png"));
     ASSERT_FALSE(closeDownload.isNull());
     ASSERT_TRUE(Click(closeDownload.center().x(), closeDownload.center().y()));
@@ -574,7 +447,7 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
 
     lock("kept");
     EXPECT_TRUE(WaitLog(QStringLiteral("notice: Success to Lock Record"), 20000));
-    const std::string locks = m_sim.command("locks");
+    const std::string locks = Sim().command("locks");
     // The parameters as the simulator writes them back (keys in order), times to the
     // minute a click can pick.
     const QRegularExpression lockJson(QStringLiteral(
@@ -587,10 +460,10 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     EXPECT_TRUE(lockJson.match(QString::fromStdString(locks)).hasMatch()) << locks;
     Shot(QStringLiteral("playback_locked.png"));
     // Unanswered, the second lock gives up after ten ticks of the lock timer.
-    ASSERT_EQ(0u, m_sim.command("locks hold on").rfind("ok locks hold on", 0));
+    ASSERT_EQ(0u, Sim().command("locks hold on").rfind("ok locks hold on", 0));
     lock("again");
     EXPECT_TRUE(WaitLog(QStringLiteral("notice: Lock Record timeout"), 40000));
-    ASSERT_EQ(0u, m_sim.command("locks hold off").rfind("ok locks hold off", 0));
+    ASSERT_EQ(0u, Sim().command("locks hold off").rfind("ok locks hold off", 0));
     ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
     shown.restart();
     do {
@@ -609,14 +482,14 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
         img = Shot(QStringLiteral("playback_sync_both.png"));
     } while (Near(img, left2, kLime, 90) < 50 && shown.elapsed() < 30000);
     ASSERT_GT(Near(img, left2, kLime, 90), 50);
-    EXPECT_TRUE(checked(sync, QStringLiteral("playback_sync_on.png")));
+    EXPECT_TRUE(becomes(sync, true, QStringLiteral("playback_sync_on.png")));
     press("playButton");
     ASSERT_TRUE(Click(left2.center().x(), left2.center().y()));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
-    EXPECT_FALSE(checked(play, QStringLiteral("playback_sync_paused.png")));
+    EXPECT_TRUE(becomes(play, false, QStringLiteral("playback_sync_paused.png")));
     press("playButton");
-    EXPECT_TRUE(checked(play, QStringLiteral("playback_sync_resumed.png")));
+    EXPECT_TRUE(becomes(play, true, QStringLiteral("playback_sync_resumed.png")));
     ASSERT_TRUE(Click(left.center().x(), left.center().y()));
     ASSERT_TRUE(Sync());
     press("btnReverse");
@@ -644,7 +517,7 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     } while ((Near(img, left, kLime, 90) < 50 || Near(img, left2, kLime, 90) < 50) && shown.elapsed() < 30000);
     ASSERT_GT(Near(img, left, kLime, 90), 50);
     ASSERT_GT(Near(img, left2, kLime, 90), 50);
-    ASSERT_EQ(0u, m_sim.command("notify org-change 3 1000004$001001001").rfind("ok", 0));
+    ASSERT_EQ(0u, Sim().command("notify org-change 3 1000004$001001001").rfind("ok", 0));
     shown.restart();
     do {
         QThread::msleep(500);
@@ -656,13 +529,13 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     EXPECT_GT(Near(img, Band(1, 9.0), kGreen), 3);
 
     // Title button 1 of window 2 takes a snapshot through the snapshot manager.
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "935", "60"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "935", "60"}));
     ASSERT_TRUE(Sync());
-    const QRect snap = Locate(QStringLiteral("button"), QStringLiteral("btnSnap"));
+    const QRect snap = LocateButton(QStringLiteral("btnSnap"), 0);
     ASSERT_FALSE(snap.isNull());
     ASSERT_TRUE(Click(snap.center().x(), snap.center().y()));
     ASSERT_TRUE(WaitLog(QStringLiteral("window 1 snapshot: "), 10000));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("window 1 snapshot: \\d+")).match(LogText()).hasMatch());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("window 1 snapshot: \\d+")).match(LogSince()).hasMatch());
     // The snapshot dialog shows the picture over window 1, which plays nothing.
     shown.restart();
     do {
@@ -670,7 +543,7 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
         img = Shot(QStringLiteral("playback_snapshot.png"));
     } while (Near(img, QRect(450, 250, 150, 150), kLime, 90) < 50 && shown.elapsed() < 10000);
     EXPECT_GT(Near(img, QRect(450, 250, 150, 150), kLime, 90), 50);
-    const QRect cancel = Locate(QStringLiteral("button"), QStringLiteral("m_btnCancel"));
+    const QRect cancel = LocateButton(QStringLiteral("m_btnCancel"), 0);
     ASSERT_FALSE(cancel.isNull());
     ASSERT_TRUE(Click(cancel.center().x(), cancel.center().y()));
     ASSERT_TRUE(Sync());
@@ -692,10 +565,10 @@ TEST_F(TimePlaybackPage, DeviceRecordWindowsStopWhenTheirDeviceGoesOffline)
         img = Shot(QStringLiteral("playback_device_two.png"));
     } while (Near(img, left2, kLime, 90) < 50 && shown.elapsed() < 20000);
     ASSERT_GT(Near(img, left2, kLime, 90), 50);
-    const QRect speed = Locate(QStringLiteral("button"), QStringLiteral("speedSlider"));
+    const QRect speed = LocateButton(QStringLiteral("speedSlider"), 0);
     ASSERT_FALSE(speed.isNull());
     ASSERT_TRUE(Click(speed.left() + 3, speed.center().y()));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Home"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Home"}));
     ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
     shown.restart();
     do {
@@ -705,10 +578,11 @@ TEST_F(TimePlaybackPage, DeviceRecordWindowsStopWhenTheirDeviceGoesOffline)
     ASSERT_GT(Near(img, left, kLime, 90), 50);
 
     // Main Entrance's device goes offline: its window stops and says so, Roof North's goes on.
-    ASSERT_EQ(0u, m_sim.command("notify fun 76 1000004 x 0 2").rfind("ok", 0));
+    ASSERT_EQ(0u, Sim().command("notify fun 76 1000004 x 0 2").rfind("ok", 0));
     EXPECT_TRUE(WaitLog(QStringLiteral("device 1000004 offline: 1 device-record windows stopped"), 20000));
-    QThread::msleep(500);
-    img = Shot(QStringLiteral("playback_device_offline_stopped.png"));
+    img = ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) == 0; }, 10000,
+                    QStringLiteral("playback_device_offline_stopped.png"));
+    ASSERT_FALSE(img.isNull());
     EXPECT_EQ(0, Near(img, left, kLime, 90));
     EXPECT_GT(Near(img, left2, kLime, 90), 50);
 }
@@ -719,10 +593,10 @@ TEST_F(TimePlaybackPage, ARemovedChannelStopsItsWindow)
     if (HasFatalFailure())
         return;
     // Window 1 at 1/16 speed plays on; window 2 plays Roof North.
-    const QRect speed = Locate(QStringLiteral("button"), QStringLiteral("speedSlider"));
+    const QRect speed = LocateButton(QStringLiteral("speedSlider"), 0);
     ASSERT_FALSE(speed.isNull());
     ASSERT_TRUE(Click(speed.left() + 3, speed.center().y()));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Home"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Home"}));
     const QRect left2 = left.translated(535, 0);
     ASSERT_TRUE(Click(XOfHour(12.5), RowY(1), 1, 2));
     QElapsedTimer shown;
@@ -735,20 +609,22 @@ TEST_F(TimePlaybackPage, ARemovedChannelStopsItsWindow)
     ASSERT_GT(Near(img, left2, kLime, 90), 50);
 
     // Roof North leaves its encoder.
-    ASSERT_EQ(0u, m_sim.command("org remove-channel 1000001$1$0$1").rfind("ok org remove-channel", 0));
+    ASSERT_EQ(0u, Sim().command("org remove-channel 1000001$1$0$1").rfind("ok org remove-channel", 0));
     // A full reload first (the console's model keeps channels it knew otherwise), then the
     // rights change on which the module checks its windows' channels.
     const QString parsed = QStringLiteral("end zqo prase");
-    const int parsedBefore = LogText().count(parsed);
-    ASSERT_EQ(0u, m_sim.command("notify org-change 14 001").rfind("ok org-change sent=1", 0));
+    const int parsedBefore = LogSince().count(parsed);
+    ASSERT_EQ(0u, Sim().command("notify org-change 14 001").rfind("ok org-change sent=1", 0));
     shown.restart();
-    while (LogText().count(parsed) == parsedBefore && shown.elapsed() < 20000)
+    while (LogSince().count(parsed) == parsedBefore && shown.elapsed() < 20000)
         QThread::msleep(200);
-    ASSERT_GT(LogText().count(parsed), parsedBefore);
-    ASSERT_EQ(0u, m_sim.command("notify org-change 7").rfind("ok org-change sent=1", 0));
+    ASSERT_GT(LogSince().count(parsed), parsedBefore);
+    ASSERT_EQ(0u, Sim().command("notify org-change 7").rfind("ok org-change sent=1", 0));
     EXPECT_TRUE(WaitLog(QStringLiteral("channel 1000001$1$0$1 removed: window 1 stopped"), 20000));
-    QThread::msleep(500);
-    img = Shot(QStringLiteral("playback_channel_removed.png"));
+    img = ShotUntil(
+        [&](const QImage& i) { return Near(i, left2, kLime, 90) == 0 && Near(i, Band(1, 9.0), kGreen) == 0; }, 10000,
+        QStringLiteral("playback_channel_removed.png"));
+    ASSERT_FALSE(img.isNull());
     EXPECT_EQ(0, Near(img, left2, kLime, 90));
     EXPECT_EQ(0, Near(img, Band(1, 9.0), kGreen));
     EXPECT_GT(Near(img, left, kLime, 90), 50);
@@ -774,13 +650,13 @@ TEST_F(TimePlaybackPage, AChannelWithoutThePlaybackRightIsNotPlayed)
     ASSERT_EQ(out.write(org), org.size());
     out.close();
     ASSERT_TRUE(
-        m_sim.start({"--org", copy.toStdString(), "--user", "admin", "--password", "s3cret", "--records-daily"}) &&
-        m_sim.waitListening());
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+        Sim().start({"--org", copy.toStdString(), "--user", "admin", "--password", "s3cret", "--records-daily"}) &&
+        Sim().waitListening());
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(1, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(Sync());
-    const QRect centre = Locate(QStringLiteral("button"), QStringLiteral("CenterRec"));
+    const QRect centre = LocateButton(QStringLiteral("CenterRec"), 0);
     ASSERT_FALSE(centre.isNull());
     ASSERT_TRUE(Click(centre.left() + 6, centre.center().y()));
     Line(QStringLiteral("dblclick-item Tolva Demo Group"));
@@ -790,14 +666,14 @@ TEST_F(TimePlaybackPage, AChannelWithoutThePlaybackRightIsNotPlayed)
     QRect camera;
     QElapsedTimer shown;
     shown.start();
-    while ((camera = Locate(QStringLiteral("item"), QStringLiteral("Roof East"))).isNull() && shown.elapsed() < 30000)
+    while ((camera = LocateItem(QStringLiteral("Roof East"), 0)).isNull() && shown.elapsed() < 30000)
         QThread::msleep(300);
-    ASSERT_FALSE(camera.isNull()) << m_out.toStdString();
+    ASSERT_FALSE(camera.isNull()) << Output().toStdString();
     QThread::msleep(500);
-    camera = Locate(QStringLiteral("item"), QStringLiteral("Roof East"));
+    camera = LocateItem(QStringLiteral("Roof East"), 0);
     ASSERT_TRUE(Click(camera.left() + 8, camera.center().y()));
     ASSERT_TRUE(Sync());
-    const QRect search = Locate(QStringLiteral("button"), QStringLiteral("SearchRecord"));
+    const QRect search = LocateButton(QStringLiteral("SearchRecord"), 0);
     ASSERT_FALSE(search.isNull());
     ASSERT_TRUE(Click(search.center().x(), search.center().y()));
     QImage img;

@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 
 #include "tests/ui_common/KitTestEnv.h"
 #include "tests/ui_playbackdlg/DlgTestKit.h"
+#include "tests/fakes/HeapScan.h"
 #include "tests/ui_playbackdlg/PlaybackDlgFakes.h"
 #include "ui/common/QMessageBoxEx.h"
 #include "ui/common/QNoDstDateTime.h"
@@ -198,8 +200,10 @@ TEST(LockDlg, KeepsNoPassword)
     ASSERT_EQ(0, d.SetClientInitComponent(&client));
     const char* begin = reinterpret_cast<const char*>(&d);
     const char* end = begin + sizeof(QLockDlg);
-    const std::string pw = FakeClientInit::kPassword;
-    EXPECT_EQ(end, std::search(begin, end, pw.begin(), pw.end()));
+    const char* pw = FakeClientInit::kPassword;
+    EXPECT_EQ(end, std::search(begin, end, pw, pw + std::strlen(pw)));
+    // Nor anywhere it points to: no copy in the heap, as bytes or as a QString.
+    EXPECT_FALSE(testkit::HeapHolds(pw));
 }
 
 } // namespace

@@ -11,10 +11,12 @@
 #include <QTest>
 #include <QTranslator>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "tests/ui_common/KitTestEnv.h"
 #include "tests/ui_playbackdlg/DlgTestKit.h"
+#include "tests/fakes/HeapScan.h"
 #include "tests/ui_playbackdlg/PlaybackDlgFakes.h"
 #include "ui/common/QMessageBoxEx.h"
 #include "ui/common/QNoDstDateTime.h"
@@ -382,8 +384,10 @@ TEST_F(TagDlgTest, KeepsNoPassword)
     EXPECT_EQ(7, d->GetUserId());
     const char* begin = reinterpret_cast<const char*>(d.get());
     const char* end = begin + sizeof(QTagDlg);
-    const std::string pw = FakeClientInit::kPassword;
-    EXPECT_EQ(end, std::search(begin, end, pw.begin(), pw.end()));
+    const char* pw = FakeClientInit::kPassword;
+    EXPECT_EQ(end, std::search(begin, end, pw, pw + std::strlen(pw)));
+    // Nor anywhere it points to: no copy in the heap, as bytes or as a QString.
+    EXPECT_FALSE(testkit::HeapHolds(pw));
 }
 
 } // namespace

@@ -427,7 +427,7 @@ TEST_F(DownloadMgr, EngineReports)
     owner.mgr->OnDownloadResult(7, 0, 3, nullptr);
     owner.mgr->OnDownloadResult(-3, 0, 3, nullptr);
     owner.mgr->OnDownloadResult(7, 0, 99, nullptr); // unknown id
-    const QString period = QString(" %1,%2 ").arg(Wyn::CalendarText(task->tmBegin), Wyn::CalendarText(task->tmEnd));
+    const QString period = QStringLiteral(" 2024-01-05 08:00:00,2024-01-05 09:30:00 ");
     EXPECT_EQ(QStringList({"Cam 1" + period + "\nFail to Download  No right to download",
                            "Cam 1" + period + "\nFail to Download  error -3"}),
               owner.notices);
@@ -445,10 +445,18 @@ TEST_F(DownloadMgr, EngineReports)
     EXPECT_TRUE(download.tasks.empty());
     EXPECT_EQ(QStringList({"Finish Downloading"}), owner.notices);
     // Reports of ids no table holds change nothing.
+    owner.notices.clear();
     owner.mgr->OnDownloadProgressResult(10, 1, 42, nullptr, 3);
     owner.mgr->OnCancelDownload(0, 0, 42, nullptr);
     owner.mgr->OnReDownLoadResult(41, 42, nullptr);
     owner.mgr->OnFileDownloadFinish(0, "/nowhere/x.zav", 1, 0, 0, 42, nullptr, 3);
+    EXPECT_EQ(0, owner.mgr->DownloadingModel()->rowCount());
+    EXPECT_EQ(1, owner.mgr->DownloadedModel()->rowCount());
+    EXPECT_EQ(1u, download.finished.size());
+    EXPECT_TRUE(download.tasks.empty());
+    EXPECT_TRUE(owner.notices.isEmpty()) << owner.notices.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Wyn::DOWNLOAD_FINISHED, task->nState);
+    EXPECT_EQ((owner.folder + "a_.ts").toStdString(), task->strFilePath);
 
     // An ".avi" file keeps its name; completion while hidden leaves the lists to the next reload.
     owner.mgr->hide();

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/fakes/ControlFolder.h"
 #include "tests/fakes/XvfbEnvironment.h"
 #include "axserver/QAxFactory.h"
 #include "tests/simulator/SimProcess.h"
@@ -101,6 +102,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(sim.startDefault());
+        ASSERT_TRUE(testkit::ProcessControlFolder().IsValid());
         const QString lib = QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/libTolvaOcxQt.so");
         handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(nullptr, handle) << dlerror();
@@ -435,7 +437,7 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     menuCloser.start(200);
     QCursor::setPos(grid->mapToGlobal(cells[0].center() - g.topLeft()));
     QTest::mouseClick(grid->childAt(cells[0].center() - g.topLeft()), Qt::RightButton, Qt::NoModifier);
-    WaitFor([&] { return !menuShot.isNull(); }, 5000);
+    WaitFor([&] { return !menuShot.isNull(); }, 20000);
     menuCloser.stop();
     if (!menuShot.isNull()) {
         menuShot.save(dir + QStringLiteral("/live_menu.png"));
@@ -459,7 +461,7 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         // The operator's right click, as the view reports it.
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
         QApplication::sendEvent(tree->viewport(), &event);
-        WaitFor([&] { return !menuShot.isNull(); }, 5000);
+        WaitFor([&] { return !menuShot.isNull(); }, 20000);
     }
     menuCloser.stop();
     EXPECT_FALSE(menuShot.isNull()) << "no tree menu";

@@ -18,27 +18,9 @@
 #include <memory>
 
 #include "PulseServer.h"
-#include "tests/fakes/ControlLog.h"
-#include "tests/fakes/PrivateXvfb.h"
-#include "tests/simulator/SimProcess.h"
+#include "tests/fakes/PageDriver.h"
 
 namespace {
-
-int g_argc = 1;
-char g_name[] = "ui_talk_page";
-char* g_argv[] = {g_name, nullptr};
-
-QString BinDir()
-{
-    return qEnvironmentVariable("TOLVA_BIN_DIR");
-}
-
-QString ScreenPath(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name;
-}
 
 // Rough frequency of a sound file as sox measures it, after the effects given; -1 when sox fails.
 double SoxFrequency(const QStringList& input, const QStringList& effects = {})
@@ -62,153 +44,42 @@ int Lit(const QImage& img, const QRect& r)
     return lit;
 }
 
-class TalkPage : public ::testing::Test {
+class TalkPage : public ::testing::Test, public testkit::PageDriver {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QCoreApplication::instance())
-            new QCoreApplication(g_argc, g_argv);
-    }
     void SetUp() override
     {
         ASSERT_TRUE(m_pulse.Start()) << "the private PulseAudio server did not start";
         // The microphone: the monitor of a sink that the test plays into.
         ASSERT_TRUE(m_pulse.Pactl({"load-module", "module-null-sink", "sink_name=mic_feed"}));
         ASSERT_TRUE(m_pulse.Pactl({"set-default-source", "mic_feed.monitor"}));
-        ASSERT_TRUE(m_x.Start());
-        m_env = m_pulse.Environment();
-        m_env.insert(QStringLiteral("PULSE_SERVER"), m_pulse.Server());
-        m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_x.Name()));
-        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        m_env.insert(QStringLiteral("TOLVA_MEDIA_CACHE"), m_media.path());
+        Env() = m_pulse.Environment();
+        Env().insert(QStringLiteral("PULSE_SERVER"), m_pulse.Server());
+        Env().insert(QStringLiteral("TOLVA_MEDIA_CACHE"), m_media.path());
         qputenv("TOLVA_MEDIA_CACHE", m_media.path().toUtf8()); // the simulator keeps what the device hears there
-        m_log.Mark(BinDir() + QStringLiteral("/tolvac3_log.log"));
+        ASSERT_TRUE(StartX());
     }
-    void TearDown() override
-    {
-        if (m_page) {
-            Line(QStringLiteral("call Logout()"));
-            Line(QStringLiteral("quit"));
-            if (!m_page->waitForFinished(20000)) {
-                m_page->kill();
-                m_page->waitForFinished(5000);
-            }
-        }
-        m_sim.stop();
-    }
-    bool StartPage()
-    {
-        m_page.reset(new QProcess);
-        m_page->setProcessEnvironment(m_env);
-        m_page->setWorkingDirectory(BinDir());
-        m_page->start(BinDir() + QStringLiteral("/tolva-page"), QStringList());
-        if (!m_page->waitForStarted(10000))
-            return false;
-        Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
-        return WaitOutput(QStringLiteral("event switchMenu("), 90000);
-    }
-    void Line(const QString& text)
-    {
-        m_page->write(text.toUtf8() + '\n');
-        m_page->waitForBytesWritten(5000);
-    }
-    bool WaitOutput(const QString& text, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!m_out.contains(text)) {
-            if (t.elapsed() > ms || m_page->state() != QProcess::Running)
-                return false;
-            m_page->waitForReadyRead(200);
-            m_out += QString::fromUtf8(m_page->readAllStandardOutput());
-        }
-        return true;
-    }
-    // Waits until the page has handled every line sent so far: it answers a screenshot line
-    // once the lines before it are done. Clicks must not come while a line runs, since a
-    // modal window opened meanwhile would hold the page's reading until it closes.
-    bool Sync()
-    {
-        const QString file = m_media.path() + QStringLiteral("/sync%1.png").arg(++m_syncs);
-        Line(QStringLiteral("screenshot %1").arg(file));
-        return WaitOutput(QStringLiteral("screenshot %1").arg(file), 30000);
-    }
-    // Waits for a text in the control's log written since the test began.
-    bool WaitLog(const QString& text, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        do {
-            if (m_log.Since().contains(text))
-                return true;
-            QThread::msleep(100);
-        } while (t.elapsed() < ms);
-        return false;
-    }
-    bool Run(const QString& program, const QStringList& args, QByteArray* out = nullptr)
-    {
-        QProcess p;
-        p.setProcessEnvironment(m_env);
-        p.start(program, args);
-        if (!p.waitForFinished(30000))
-            return false;
-        if (out)
-            *out = p.readAllStandardOutput();
-        return p.exitCode() == 0;
-    }
-    bool Click(int x, int y)
-    {
-        return Run(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click", "1"});
-    }
-    // Top left corner and size of a window; false when xdotool cannot tell.
-    bool Geometry(const QByteArray& window, QRect* r)
-    {
-        QByteArray out;
-        if (!Run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", QString::fromLatin1(window)}, &out))
-            return false;
-        int v[4] = {-1, -1, -1, -1};
-        const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
-        for (const QByteArray& l : out.split('\n'))
-            for (int k = 0; k < 4; ++k)
-                if (l.startsWith(keys[k]))
-                    v[k] = l.mid(int(strlen(keys[k]))).toInt();
-        *r = QRect(v[0], v[1], v[2], v[3]);
-        return v[0] >= 0 && v[1] >= 0;
-    }
+    // The page goes before the sound server.
+    void TearDown() override { Stop(); }
     // Closes the notices left open (389 x 202, their close button at the top right).
     void CloseNotices()
     {
         QByteArray ids;
-        Run(QStringLiteral("xdotool"), {"search", "--name", "^Tolva"}, &ids);
+        RunTool(QStringLiteral("xdotool"), {"search", "--name", "^Tolva"}, &ids);
         for (const QByteArray& id : ids.trimmed().split('\n')) {
             QRect r;
             if (!id.isEmpty() && Geometry(id, &r) && r.width() == 389 && r.height() == 202)
                 Click(r.x() + 369, r.y() + 15);
         }
     }
-    QImage Shot(const QString& name)
-    {
-        const QString file = ScreenPath(name);
-        if (!Run(QStringLiteral("import"), {"-window", "root", file}))
-            return QImage();
-        return QImage(file).convertToFormat(QImage::Format_RGB32);
-    }
 
     talktest::PulseServer m_pulse;
     QTemporaryDir m_media;
-    testkit::PrivateXvfb m_x;
-    QProcessEnvironment m_env;
-    simtest::SimProcess m_sim;
-    std::unique_ptr<QProcess> m_page;
-    QString m_out;
-    testkit::ControlLog m_log;
-    int m_syncs = 0;
 };
 
 TEST_F(TalkPage, TalkWithTheDemoIpc)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(8, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     // The page window is 1440 x 860 at the top left, its module menu 170 pixels wide left
@@ -233,15 +104,15 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
         ASSERT_TRUE(Click(829, 820)); // the talk button
         QElapsedTimer t;
         t.start();
-        while (!Run(QStringLiteral("xdotool"), {"search", "--name", "QTalkMediaTranDlg"}, &id) && t.elapsed() < 15000)
+        while (!RunTool(QStringLiteral("xdotool"), {"search", "--name", "QTalkMediaTranDlg"}, &id) && t.elapsed() < 15000)
             QThread::msleep(100);
     }
     if (id.trimmed().isEmpty()) {
         Shot(QStringLiteral("no_dialog.png"));
-        m_page->waitForReadyRead(1000);
+        Process()->waitForReadyRead(1000);
     }
     ASSERT_FALSE(id.trimmed().isEmpty())
-        << "no format dialog; the page said: " << m_page->readAllStandardError().toStdString();
+        << "no format dialog; the page said: " << Process()->readAllStandardError().toStdString();
     // Its OK button stands at (143, 190), 62 x 23.
     QRect dialog;
     ASSERT_TRUE(Geometry(id.trimmed().split('\n').last(), &dialog));
@@ -264,7 +135,7 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     double voice = -1;
     for (int attempt = 0; attempt < 3 && std::abs(voice - 440) > 30; ++attempt) {
         QProcess rec;
-        rec.setProcessEnvironment(m_env);
+        rec.setProcessEnvironment(Env());
         rec.start(QStringLiteral("parec"), {"--device=talk_sink.monitor", "--rate=8000", "--channels=1",
                                             "--format=s16le", "--file-format=wav", speaker});
         ASSERT_TRUE(rec.waitForStarted(10000));
@@ -278,8 +149,8 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     // A 1 kHz tone into the microphone reaches the simulated device.
     const QString tone = m_media.path() + QStringLiteral("/tone.wav");
     ASSERT_TRUE(
-        Run(QStringLiteral("sox"), {"-n", "-r", "8000", "-c", "1", "-b", "16", tone, "synth", "3", "sine", "1000"}));
-    ASSERT_TRUE(Run(QStringLiteral("paplay"), {"--device=mic_feed", tone}));
+        RunTool(QStringLiteral("sox"), {"-n", "-r", "8000", "-c", "1", "-b", "16", tone, "synth", "3", "sine", "1000"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("paplay"), {"--device=mic_feed", tone}));
     ASSERT_TRUE(Click(829, 820)); // stop
     ASSERT_TRUE(WaitLog(QStringLiteral("notice: Succeed to close SoundTalk"), 30000));
     const QString amr = m_media.path() + QStringLiteral("/talk_1000004.raw");
@@ -296,7 +167,7 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
         out.write(f.readAll());
     }
     ASSERT_TRUE(
-        Run(QStringLiteral("ffmpeg"), {"-nostdin", "-y", "-loglevel", "error", "-i", file, "-ar", "8000", wav}));
+        RunTool(QStringLiteral("ffmpeg"), {"-nostdin", "-y", "-loglevel", "error", "-i", file, "-ar", "8000", wav}));
     EXPECT_NEAR(1000, SoxFrequency({wav}), 80);
 }
 
@@ -311,8 +182,8 @@ TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
     copy.write(demo.readAll().replace("1000004$1$0$1", "1000004$1$0$0"));
     copy.close();
-    ASSERT_TRUE(m_sim.startDefault({"--org", org.toStdString()}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({"--org", org.toStdString()}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(8, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(Sync());
@@ -337,7 +208,7 @@ TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
         ASSERT_TRUE(Sync());
     }
     // The pointer rests on the box a moment before the click, as an operator's would.
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "1342", "139", "sleep", "0.5", "click", "1"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "1342", "139", "sleep", "0.5", "click", "1"}));
     QThread::sleep(1);
     ASSERT_TRUE(Sync());
     const QImage img = Shot(QStringLiteral("broadcast_ticked.png"));
@@ -349,7 +220,7 @@ TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
         ASSERT_TRUE(Click(829, 820));
         QElapsedTimer t;
         t.start();
-        while (!Run(QStringLiteral("xdotool"), {"search", "--name", "QTalkMediaTranDlg"}, &id) && t.elapsed() < 15000)
+        while (!RunTool(QStringLiteral("xdotool"), {"search", "--name", "QTalkMediaTranDlg"}, &id) && t.elapsed() < 15000)
             QThread::msleep(100);
     }
     ASSERT_FALSE(id.trimmed().isEmpty()) << "no format dialog after the broadcast button";
@@ -360,7 +231,7 @@ TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
     Shot(QStringLiteral("broadcast_opened.png"));
 
     // The device goes offline at the server: its row reads "Device is offline".
-    EXPECT_EQ("ok", m_sim.command("peer dms-02 device-status 1000004 0").substr(0, 2));
+    EXPECT_EQ("ok", Sim().command("peer dms-02 device-status 1000004 0").substr(0, 2));
     EXPECT_TRUE(WaitLog(QStringLiteral("broadcast device 1000004: Device is offline"), 30000));
     ASSERT_TRUE(Sync());
     Shot(QStringLiteral("broadcast_offline.png"));
@@ -368,8 +239,8 @@ TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
 
 TEST_F(TalkPage, BroadcastWindowAsksBeforeClosingAllVideo)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(8, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(Sync());
@@ -387,22 +258,22 @@ TEST_F(TalkPage, BroadcastWindowAsksBeforeClosingAllVideo)
     ASSERT_GE(Lit(img, first), 200);
 
     // Its right-click menu: "Close Video", then "Close All Video", which asks first.
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "440", "150", "click", "3"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "440", "150", "click", "3"}));
     QByteArray question;
     for (int attempt = 0; attempt < 3 && question.trimmed().isEmpty(); ++attempt) {
         QThread::msleep(500);
-        ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Return"}));
+        ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Down", "Down", "Return"}));
         t.restart();
-        while (!Run(QStringLiteral("xdotool"), {"search", "--name", "^Close All Video$"}, &question) &&
+        while (!RunTool(QStringLiteral("xdotool"), {"search", "--name", "^Close All Video$"}, &question) &&
                t.elapsed() < 10000)
             QThread::msleep(100);
     }
     ASSERT_FALSE(question.trimmed().isEmpty()) << "no question before closing all video";
     Shot(QStringLiteral("close_all_question.png"));
     // Cancel (the question's default button) keeps every video open.
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Escape"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Escape"}));
     t.restart();
-    while (Run(QStringLiteral("xdotool"), {"search", "--name", "^Close All Video$"}) && t.elapsed() < 10000)
+    while (RunTool(QStringLiteral("xdotool"), {"search", "--name", "^Close All Video$"}) && t.elapsed() < 10000)
         QThread::msleep(100);
     ASSERT_TRUE(Sync());
     QThread::sleep(1); // a closed video would be black by now

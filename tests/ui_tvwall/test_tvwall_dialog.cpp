@@ -125,6 +125,9 @@ TEST(TvWallDialog, ForwardingBeforeInitIsHarmless)
     dlg.BoundChnlToWnd("a");
     dlg.SetTreeLoaded(true);
     dlg.UnInit();
+    // Nothing is made before Init: no hosted module, no task control.
+    EXPECT_EQ(nullptr, dlg.Hosted());
+    EXPECT_TRUE(dlg.findChildren<QTVMatrixTaskCtrl*>().isEmpty());
     EXPECT_EQ(-1, dlg.NotifyGroupChange(0, QString()));
     dlg.show();
     dlg.Close();

@@ -2,19 +2,14 @@
 // tolva-sim under Xvfb, the module shown by UiMainCall(7, "").
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <cstdlib>
 
-#include "tests/page/PageSession.h"
+#include "tests/fakes/PageDriver.h"
 
 namespace {
-
-int g_argc = 1;
-char g_name[] = "ui_tvwall_module_page";
-char* g_argv[] = {g_name, nullptr};
 
 // Share of the pixels of r that are black (the screens' empty windows).
 double Black(const QImage& img, const QRect& r)
@@ -48,13 +43,11 @@ double Grey(const QImage& img, const QRect& r)
 
 TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
 {
-    if (!QCoreApplication::instance())
-        new QCoreApplication(g_argc, g_argv);
-    pagetest::PageSession page;
+    testkit::PageDriver page;
     ASSERT_TRUE(page.StartX());
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
     page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
-    ASSERT_TRUE(page.WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
     // The editor's save button, right of the wall and task buttons.
     const QRect save = page.LocateButton(QStringLiteral("savetask"), 30000);
     ASSERT_FALSE(save.isNull()) << page.Output().toStdString();

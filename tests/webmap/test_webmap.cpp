@@ -119,10 +119,17 @@ TEST(WebMapCtrl, RedirectToAnotherHostGetsNoBridge)
     ctrl.show();
     ctrl.AddLinster(&rec);
     ASSERT_EQ(ctrl.init(map.Base() + QStringLiteral("/emap"), 0, QString(), QString()), 0);
-    QTest::qWait(1500);
+    // The map server's answer is a redirect to the other host: the page refuses to go
+    // there, so the other host never sees a request and nothing of it runs.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ctrl.Page()->RefusedCount() >= 1; }, 30000));
+    EXPECT_TRUE(map.requests.contains(QStringLiteral("/emap"))) << map.requests.join(QLatin1Char(' ')).toStdString();
+    // A marker round trip through the page's own event loop before the absence is checked.
+    QWebFrame* frame = ctrl.View()->page()->mainFrame();
+    EXPECT_EQ(frame->evaluateJavaScript(QStringLiteral("String(1 + 1)")).toString(), QStringLiteral("2"));
+    EXPECT_TRUE(other.requests.isEmpty()) << other.requests.join(QLatin1Char(' ')).toStdString();
+    EXPECT_NE(frame->evaluateJavaScript(QStringLiteral("window.bridgeType")).toString(), QStringLiteral("object"));
+    EXPECT_NE(frame->evaluateJavaScript(QStringLiteral("String(window.answer)")).toString(), QStringLiteral("7"));
     EXPECT_TRUE(rec.calls.isEmpty()) << rec.calls.join(QLatin1Char(' ')).toStdString();
-    EXPECT_NE(ctrl.View()->page()->mainFrame()->evaluateJavaScript(QStringLiteral("window.bridgeType")).toString(),
-              QStringLiteral("object"));
 }
 
 } // namespace
