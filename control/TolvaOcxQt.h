@@ -17,7 +17,8 @@ public:
 
     // Values of switchMenu: what the page is asked to show.
     enum PageEvent {
-        PAGE_EVENT_READY = -1, // the login is complete: the console is ready
+        PAGE_EVENT_CMS_LOST = -2, // the central server was lost: the console logs in again (READY follows)
+        PAGE_EVENT_READY = -1,    // the login is complete: the console is ready
         PAGE_EVENT_LIVE_VIEW = 0,
         PAGE_EVENT_PLATE = 2,
         PAGE_EVENT_MAP = 3,

@@ -149,6 +149,8 @@ private:
     void NotifyLoginReady();
     // Tells the operator once of departments the organisation had too deep to load.
     void TellDepthCut();
+    // Tells the operator which local files were found damaged and kept aside.
+    void TellDamagedFiles();
 
     // Modules.
     QWidget* Control() const;

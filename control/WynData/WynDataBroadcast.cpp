@@ -5,6 +5,7 @@
 #include "hub/IComponentSwitches.h"
 #include "hub/IModuleComponent.h"
 #include "ui/RealMonitor/IRealMonitorCtrl.h"
+#include "control/TolvaOcxQt.h"
 #include "control/WynData/WynData.h"
 #include "ui/AlarmLink/IAlarmLinkCtrl.h"
 #include "ui/AlarmManage/IAlarmManageCtrl.h"
@@ -28,6 +29,8 @@ void WynData::OnCmsDisconnected()
         return;
     m_reconnectPending = true;
     ShowNotice(tr("CMS is offline"));
+    if (auto* control = qobject_cast<TolvaOcxQt*>(parent()))
+        control->EmitSgnToWeb(TolvaOcxQt::PAGE_EVENT_CMS_LOST);
     for (int kind : {MOD_LIVE_VIEW, MOD_TIME_PLAYBACK, MOD_PLATE, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT}) {
         if (IModuleComponent* m = ModuleComponent(kind))
             m->OnCmsDisconnected();
