@@ -226,6 +226,7 @@ TEST_F(PageTest, TheLostCentralServerIsShownUntilReady)
     ready();
     deliver("switchMenu", {0});
     EXPECT_EQ(window->ConnectionState(), QString());
+    calls.clear();
     deliver("switchMenu", {-2});
     EXPECT_EQ(window->ConnectionState(), lost);
     EXPECT_TRUE(window->IsConsoleShown());
