@@ -494,7 +494,7 @@ TEST_F(PageScreen, LiveWindowsPlayAgainAfterTheMediaHelperIsKilled)
     ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << events.join(' ').toStdString();
     QWidget* live = Module("Wyn::QRealMonitorCtrl");
     ASSERT_TRUE(WaitFor([&] { return live && live->isVisible(); }, 30000));
-    for (const char* camera : {"Roof East", "Reception Dome", "Yard PTZ", "Roof North"}) {
+    for (const char* camera : {"Roof East", "Reception Dome", "Yard PTZ", "Main Entrance"}) {
         QTreeView* tree = nullptr;
         QModelIndexList found;
         ASSERT_TRUE(WaitFor(
@@ -541,23 +541,31 @@ TEST_F(PageScreen, LiveWindowsPlayAgainAfterTheMediaHelperIsKilled)
     }
     ASSERT_FALSE(grid.isEmpty());
     QTimer chooser;
-    QObject::connect(&chooser, &QTimer::timeout, [] {
+    bool chosen = false;
+    QObject::connect(&chooser, &QTimer::timeout, [&chosen] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* menu = qobject_cast<QMenu*>(w);
             if (!menu || !menu->isVisible())
                 continue;
             for (QAction* a : menu->actions()) {
-                if (a->text() == QLatin1String("Close Video")) {
-                    a->trigger();
-                    menu->close();
+                if (a->text() == QLatin1String("Close Video") && !chosen) {
+                    // Chosen in the menu, as the operator's Return on it does.
+                    chosen = true;
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
                 }
             }
         }
     });
     chooser.start(100);
+    // A click selects the window, the menu's Close Video closes the selected one.
     const QPoint corner = grid.topLeft() + QPoint(grid.width() * 3 / 4, grid.height() * 3 / 4);
     xdotool({QStringLiteral("mousemove"), QString::number(corner.x()), QString::number(corner.y()),
-             QStringLiteral("click"), QStringLiteral("3")});
+             QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(500);
+    xdotool({QStringLiteral("click"), QStringLiteral("3")});
+    ASSERT_TRUE(WaitFor([&] { return chosen; }, 10000));
 
     // The helper comes back at the first attempt; within 15 s of that the
     // three other windows play, the closed one stays dark.
@@ -567,9 +575,10 @@ TEST_F(PageScreen, LiveWindowsPlayAgainAfterTheMediaHelperIsKilled)
     auto quarterLit = [&](int q) {
         return QStringLiteral("%1").arg(QString::fromStdString(seen).split(' ', Qt::SkipEmptyParts).value(q));
     };
-    ASSERT_TRUE(WaitFor([&] { return playing() == 3 && quarterLit(3).toDouble() < 0.25; }, 15000)) << seen;
-    EXPECT_LT(back.elapsed(), 15000);
+    const bool three = WaitFor([&] { return playing() == 3 && quarterLit(3).toDouble() < 0.25; }, 15000);
     shot.save(screenDir() + QStringLiteral("/media-back.png"));
+    ASSERT_TRUE(three) << seen;
+    EXPECT_LT(back.elapsed(), 15000);
     // And it stays so.
     QTest::qWait(5000);
     EXPECT_EQ(playing(), 3) << seen;
