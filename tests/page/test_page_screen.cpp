@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -207,6 +208,37 @@ protected:
     QStringList calls;
     QStringList events;
 };
+
+// A central server that asks for the password in clear text (status 424):
+// the form says the console does not send it, and the server received no
+// password; with [Login] AllowPlainPassword=1 in "Localcfg.ini" the console
+// logs in plainly.
+TEST_F(PageScreen, APlainLoginIsRefusedInTheFormUnlessAllowed)
+{
+    sim.stop();
+    ASSERT_TRUE(sim.startDefault({"--plain-only"}));
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    const QString refused = QStringLiteral("Login Fail - The server asks for the password in clear text; this console "
+                                           "does not send it");
+    ASSERT_TRUE(WaitFor([&] { return window->Form()->Message() == refused; }, 30000))
+        << window->Form()->Message().toStdString();
+    EXPECT_FALSE(window->IsConsoleShown());
+    Shot(QStringLiteral("plain-refused.png"));
+    EXPECT_EQ(sim.command("logins"), "ok logins plain=0 cleartext=0 prelogin=1 digest=0");
+
+    const QString ini = QDir::current().filePath(QStringLiteral("Localcfg.ini"));
+    QSettings settings(ini, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Login/AllowPlainPassword"), 1);
+    settings.sync();
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    const bool shown = WaitFor([&] { return window->IsConsoleShown(); }, 60000);
+    settings.remove(QStringLiteral("Login"));
+    settings.sync();
+    ASSERT_TRUE(shown) << window->Form()->Message().toStdString();
+    EXPECT_EQ(sim.command("logins"), "ok logins plain=1 cleartext=1 prelogin=2 digest=0");
+}
 
 TEST_F(PageScreen, TheOperatorLogsInThroughTheFormAndOpensEveryBuiltModule)
 {
