@@ -342,6 +342,30 @@ TEST_F(ConfigFile, DamagedFilesKeepWhatStillReadsAndEveryCopy)
               notes.first());
 }
 
+// "Localcfg.ini" holding the default FTP password is made its owner's only
+// when read; one without it keeps its mode.
+TEST_F(ConfigFile, ALocalFileWithTheFtpPasswordBecomesOwnerOnly)
+{
+    const QString ini = QDir::current().filePath(QStringLiteral("Localcfg.ini"));
+    const struct {
+        QByteArray bytes;
+        QString password;
+        unsigned mode;
+    } cases[] = {
+        {"[Ftp]\nDefaultUser=up\n", QStringLiteral("guest"), 0644u},
+        {"[Ftp]\nDefaultUser=up\nDefaultPassword=s3cret\n", QStringLiteral("s3cret"), 0600u},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteFile(ini, c.bytes));
+        ASSERT_EQ(0, chmod(QFile::encodeName(ini).constData(), 0644));
+        EXPECT_EQ(c.password, DefaultFtpPassword());
+        struct stat st;
+        ASSERT_EQ(0, stat(QFile::encodeName(ini).constData(), &st));
+        EXPECT_EQ(c.mode, st.st_mode & 0777u) << c.bytes.toStdString();
+    }
+    QFile::remove(ini);
+}
+
 TEST_F(ConfigFile, ManySettingsAndAnUnwritableFolderLoadWithoutHarm)
 {
     QByteArray big = "<WndShowInfo>";
