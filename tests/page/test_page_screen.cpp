@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
 #include <QRegularExpression>
@@ -238,6 +239,57 @@ TEST_F(PageScreen, APlainLoginIsRefusedInTheFormUnlessAllowed)
     settings.sync();
     ASSERT_TRUE(shown) << window->Form()->Message().toStdString();
     EXPECT_EQ(sim.command("logins"), "ok logins plain=1 cleartext=1 prelogin=2 digest=0");
+}
+
+// A local catalogue whose header was overwritten: at "Client Init OK" the
+// operator is told where the damaged file was kept, and it is kept whole.
+TEST_F(PageScreen, ADamagedCatalogueIsToldAndKept)
+{
+    QDir().mkpath(QStringLiteral("LocalRes"));
+    const QString db = QDir::current().filePath(QStringLiteral("LocalRes/127.0.0.1.db"));
+    const QString mine = db + QStringLiteral(".before-test");
+    QFile::remove(mine);
+    const bool had = QFile::rename(db, mine);
+    const QByteArray damaged(4096, 'J');
+    {
+        QFile f(db);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    QString kept;
+    for (int n = 1; n < 100; ++n) {
+        kept = db + QStringLiteral(".bad") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+        if (!QFile::exists(kept))
+            break;
+    }
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << events.join(' ').toStdString();
+    const QString told =
+        QStringLiteral("The local catalogue was damaged: it was kept as %1 and a new catalogue was started.").arg(kept);
+    QString shown;
+    const bool notice = WaitFor(
+        [&] {
+            for (QWidget* w : QApplication::allWidgets()) {
+                auto* text = qobject_cast<QTextEdit*>(w);
+                if (text && w->window()->objectName() == QLatin1String("QNotifyDlg") && w->window()->isVisible())
+                    shown = text->toPlainText();
+            }
+            return shown.contains(told);
+        },
+        20000);
+    Shot(QStringLiteral("catalogue-damaged.png"));
+    QFile copy(kept);
+    const bool read = copy.open(QIODevice::ReadOnly);
+    const QByteArray bytes = read ? copy.readAll() : QByteArray();
+    copy.close();
+    QFile::remove(kept);
+    if (had) {
+        QFile::remove(db);
+        QFile::rename(mine, db);
+    }
+    EXPECT_TRUE(notice) << shown.toStdString();
+    EXPECT_EQ(bytes, damaged);
 }
 
 TEST_F(PageScreen, TheOperatorLogsInThroughTheFormAndOpensEveryBuiltModule)
