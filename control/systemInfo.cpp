@@ -5,8 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTranslator>
+
+#include "ui/common/QLocalIni.h"
 
 namespace {
 void moduleAnchor() {}
@@ -43,12 +44,11 @@ void systemInfo::LoadLanguage(const QString& language)
 void systemInfo::SetLanguage(const QString& language)
 {
     GetAppPath();
-    QSettings ini(GetWorkPath() + QStringLiteral("/Localcfg.ini"), QSettings::IniFormat);
-    ini.setIniCodec("UTF-8");
-    ini.setValue(QStringLiteral("Language/type"),
-                 language == QLatin1String("en") ? QStringLiteral("2") : QStringLiteral("1"));
-    ini.sync();
-    const int type = ini.value(QStringLiteral("Language/type"), QStringLiteral("1")).toString().toInt();
+    // Through the settings reader: a damaged file is kept aside, not merged into.
+    QLocalIni ini(GetWorkPath() + QStringLiteral("/Localcfg.ini"));
+    ini.WriteString(QStringLiteral("Language"), QStringLiteral("type"),
+                    language == QLatin1String("en") ? QStringLiteral("2") : QStringLiteral("1"));
+    const int type = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
     QString folder;
     if (type == 0 || type == 1)
         folder = QStringLiteral("Language/Language_zh");

@@ -18,8 +18,10 @@ public:
         if (node.type() != pugi::node_element || strcmp(node.name(), "Department") != 0 ||
             depth() + 1 <= ZqoDep::MAX_DEPTH)
             return true;
-        if (m_cut.departments++ == 0)
+        if (m_cut.departments++ == 0) {
             m_cut.firstCode = node.attribute("coding").value();
+            m_cut.firstName = node.attribute("name").value();
+        }
         return true;
     }
 

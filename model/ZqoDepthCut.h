@@ -11,6 +11,7 @@ namespace Zqo {
 struct DepthCut {
     size_t departments = 0;
     std::string firstCode;
+    std::string firstName; // the name of the first department cut
 };
 
 // Adds to cut the departments below the top-level department element dep

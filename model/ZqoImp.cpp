@@ -28,8 +28,10 @@ void NoteDepthCut(pugi::xml_node dep1, pugi::xml_node dep2, DepthCut& total)
         return;
     QBX_ERROR("model", "organisation deeper than %d levels: %zu departments below not read, the first %s",
               int(ZqoDep::MAX_DEPTH), cut.departments, cut.firstCode.c_str());
-    if (!total.departments)
+    if (!total.departments) {
         total.firstCode = cut.firstCode;
+        total.firstName = cut.firstName;
+    }
     total.departments += cut.departments;
 }
 

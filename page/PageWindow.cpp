@@ -47,9 +47,17 @@ PageWindow::PageWindow(CallFn call, CanShowFn canShow, const QString& settingsFi
     m_noticeTimer->setSingleShot(true);
     connect(m_noticeTimer, &QTimer::timeout, m_notice, &QLabel::hide);
 
+    // Shown from the loss of the central server until the console is ready again.
+    m_connection = new QLabel(this);
+    m_connection->setObjectName(QStringLiteral("connectionState"));
+    m_connection->setStyleSheet(
+        QStringLiteral("background: #c62828; color: white; font-weight: bold; padding: 4px 10px;"));
+    m_connection->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(m_connection);
     layout->addWidget(m_pages, 1);
     layout->addWidget(m_notice);
 
@@ -121,7 +129,14 @@ void PageWindow::OnPageEvent(const QString& name, const QVariantList& args)
 void PageWindow::handleEvent(const QString& name, const QVariantList& args)
 {
     const int value = args.isEmpty() ? 0 : args.first().toInt();
+    if (name == QLatin1String("switchMenu") && value == kCmsLost) {
+        if (IsConsoleShown())
+            showConnectionLost(true);
+        return;
+    }
     if (name == QLatin1String("switchMenu")) {
+        if (value == -1)
+            showConnectionLost(false);
         int entry = MenuOfSwitch(value);
         if (entry == -2)
             return;
@@ -210,8 +225,20 @@ void PageWindow::NoteModuleShown(int callType)
         m_menu->Mark(callType);
 }
 
+void PageWindow::showConnectionLost(bool lost)
+{
+    m_connection->setText(tr("Central server lost, reconnecting..."));
+    m_connection->setVisible(lost);
+}
+
+QString PageWindow::ConnectionState() const
+{
+    return m_connection->isHidden() ? QString() : m_connection->text();
+}
+
 void PageWindow::showLoginForm(const QString& message, bool failure)
 {
+    showConnectionLost(false);
     m_menu->Mark(-1);
     m_menu->SetAlarmCount(0);
     m_menu->ShowSound(false);

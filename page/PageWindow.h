@@ -32,6 +32,9 @@ public:
     PageMenu* Menu() const { return m_menu; }
     bool IsConsoleShown() const;
     QString Notice() const;
+    // The connection state shown above the console ("Central server lost,
+    // reconnecting..."), empty while connected.
+    QString ConnectionState() const;
 
     // An event of the control; the page answers it once the event has returned.
     void OnPageEvent(const QString& name, const QVariantList& args);
@@ -58,6 +61,10 @@ private:
     void showLoginForm(const QString& message, bool failure);
     void logout();
     void showNotice(const QString& text);
+    void showConnectionLost(bool lost);
+
+    // switchMenu value of the control when the central server is lost.
+    static const int kCmsLost = -2;
 
     CallFn m_call;
     CanShowFn m_canShow;
@@ -68,6 +75,7 @@ private:
     QWidget* m_controlArea;
     QWidget* m_control = nullptr;
     QLabel* m_notice;
+    QLabel* m_connection;
     QTimer* m_noticeTimer;
     bool m_loggingIn = false;
     QString m_translationFolder;

@@ -577,6 +577,12 @@ std::string SimAnswers::loginAnswer(const CFLMessage& request, int status, const
     return encode(r);
 }
 
+std::string SimAnswers::loginReport() const
+{
+    return "ok logins plain=" + std::to_string(m_plainLogins) + " cleartext=" + std::to_string(m_clearPasswords) +
+           " prelogin=" + std::to_string(m_preLogins) + " digest=" + std::to_string(m_digestLogins);
+}
+
 std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
 {
     const auto* req = dynamic_cast<const CFLCULoginRequest*>(&request);
@@ -616,13 +622,18 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
     bool ok = false;
     bool digest = false;
     if (req->auth == 0) {
+        ++m_plainLogins;
+        if (req->password[0] != '\0')
+            ++m_clearPasswords;
         ok = m_creds.checkPlain(user, req->password);
     } else if (req->response.empty()) {
+        ++m_preLogins;
         // Pre-login: hand out a challenge, or refuse when only the plain login is served.
         if (m_cfg.plainOnly)
             return loginAnswer(request, SIM_PASSWORD_INVALID, "Password Invalid", nullptr, std::string());
         return loginAnswer(request, SIM_UNAUTHORIZED, "Unauthorized", nullptr, m_creds.newNonce());
     } else {
+        ++m_digestLogins;
         ok = req->realm == m_creds.realm() && m_creds.checkDigest(user, req->nonce, req->response);
         digest = true;
     }

@@ -78,6 +78,9 @@ public:
     // Video shares received ("shareVideo"), and the body of the last one.
     void noteShare(const std::string& body);
     std::string shareReport() const;
+    // Login requests received by kind: plain (auth 0), with a password in
+    // clear text among them, pre-login and digest.
+    std::string loginReport() const;
 
     // Sequence numbers of the requests the server sends.
     uint32_t nextSequence() { return ++m_sequence; }
@@ -166,6 +169,7 @@ private:
     SimUserDirectory* m_directory = nullptr;
     size_t m_shares = 0;
     std::string m_lastShare;
+    size_t m_plainLogins = 0, m_clearPasswords = 0, m_preLogins = 0, m_digestLogins = 0;
 };
 
 // Statuses of the central server used here.

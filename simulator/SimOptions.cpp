@@ -79,6 +79,8 @@ const char* const kSimHelp =
     "  notify sync-time  start the clock exchange (step 1; the client's step 2\n"
     "                    answer is followed by step 3)\n"
     "  sessions          count of sessions and of logged-in sessions\n"
+    "  logins            login requests received: plain, with a clear-text\n"
+    "                    password among them, pre-login and digest\n"
     "  org               counts of departments, devices and channels\n"
     "  org remove-channel ID\n"
     "                    take a channel out of its device (clients see it after\n"

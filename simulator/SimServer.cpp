@@ -381,6 +381,8 @@ std::string SimServer::command(const std::string& line)
         return SimPeopleCountCommand(a);
     if (a[0] == "shares")
         return m_answers.shareReport();
+    if (a[0] == "logins")
+        return m_answers.loginReport();
     if (a[0] == "peer")
         return peerCommand(a);
     if (a[0] == "schemes")

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "sdk/Src/PavoRet.h"
+
 namespace Wyn {
 
 namespace {
@@ -28,6 +30,7 @@ const Row kRows[] = {
     {1, 2, 17, "Login Fail - Update Client Version", 0, -1},
     {1, 2, 22, "Login Fail - Not within validity", 0, -1},
     {1, 2, 23, "Login Fail - Invalid MAC address", 0, -1},
+    {1, 2, 24, "Login Fail - The server asks for the password in clear text; this console does not send it", 0, -1},
     {3, 3, 0, "Init DeviceInfo OK", 1, 0},
     {3, 3, 8, "Timeout", 0, -1},
     {3, 3, 10, "Init DeviceInfo Fail - Unknow", 0, -1},
@@ -91,6 +94,7 @@ int LoginCodeOfResult(int result)
     case 1000441: return LOGIN_CODE_NOT_VALID;
     case 1000442: return LOGIN_CODE_INVALID_MAC;
     case 1000531: return LOGIN_CODE_INVALID_USER;
+    case Pavo::PAVO_RET_PLAIN_LOGIN_REFUSED: return LOGIN_CODE_PLAIN_REFUSED;
     default: return LOGIN_CODE_UNKNOWN;
     }
 }

@@ -32,6 +32,8 @@ enum LoginStatusCode {
     LOGIN_CODE_INITING_DEVICEINFO = 18,
     LOGIN_CODE_NOT_VALID = 22,
     LOGIN_CODE_INVALID_MAC = 23,
+    // The server asked for a plain login, which the local setting does not allow.
+    LOGIN_CODE_PLAIN_REFUSED = 24,
 };
 
 struct LoginStatusReport {

@@ -102,9 +102,15 @@ int ReadHistoryFile(const std::string& path, std::vector<HistoryRecord>* out, bo
 
 int WriteHistoryFile(const std::string& path, const std::vector<HistoryRecord>& records, bool truncate)
 {
-    FILE* f = fopen(path.c_str(), truncate ? "wb" : "ab");
-    if (!f)
+    // Readable and writable by its owner only, also when made again.
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | (truncate ? O_TRUNC : O_APPEND), S_IRUSR | S_IWUSR);
+    if (fd < 0)
         return -1;
+    FILE* f = fdopen(fd, truncate ? "wb" : "ab");
+    if (!f) {
+        close(fd);
+        return -1;
+    }
     uint8_t bytes[HistoryRecord::kSize];
     for (const HistoryRecord& r : records) {
         r.Encode(bytes);

@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "components/picaccess/CFileSave.h"
 #include "components/picaccess/CTbAudio.h"
 #include "components/picaccess/CTbLocalRecord.h"
@@ -19,6 +22,38 @@ std::string CurrentDir()
 {
     char buf[4096];
     return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
+}
+
+// Whether the open catalogue reads as a sound SQLite database.
+bool Sound(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK)
+        return false;
+    const bool ok = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0) &&
+                    strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+    sqlite3_finalize(st);
+    return ok;
+}
+
+// Moves path to a name of its own beside it ("X.bad", "X.bad.2", ...), never
+// over a file already kept; the kept name, empty when it could not be moved.
+std::string KeepAside(const std::string& path)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const std::string kept = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+        if (::link(path.c_str(), kept.c_str()) == 0) {
+            ::unlink(path.c_str());
+            // A journal of the damaged file belongs to it, not to the new one.
+            const std::string journal = path + "-journal";
+            if (::access(journal.c_str(), F_OK) == 0 && ::link(journal.c_str(), (kept + "-journal").c_str()) == 0)
+                ::unlink(journal.c_str());
+            return kept;
+        }
+        if (errno != EEXIST)
+            return std::string();
+    }
+    return std::string();
 }
 } // namespace
 
@@ -75,6 +110,8 @@ int CDBHandler::Open(const char* folder, const char* name, void*)
         return -1;
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    if (!Sound(m_db) && !StartAfresh())
+        return -1;
     if (!m_pFileSave)
         m_pFileSave.reset(new CFileSave);
     if (!m_pPic)
@@ -87,6 +124,37 @@ int CDBHandler::Open(const char* folder, const char* name, void*)
     if (!m_bOpened)
         QBX_ERROR("LocalResDB", "catalogue %s has no usable tables: %s", m_path.c_str(), sqlite3_errmsg(m_db));
     return 0;
+}
+
+bool CDBHandler::StartAfresh()
+{
+    QBX_ERROR("LocalResDB", "catalogue %s is damaged: %s", m_path.c_str(), sqlite3_errmsg(m_db));
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    const std::string kept = KeepAside(m_path);
+    if (kept.empty()) {
+        QBX_ERROR("LocalResDB", "damaged catalogue %s cannot be kept aside: not opened", m_path.c_str());
+        return false;
+    }
+    QBX_ERROR("LocalResDB", "damaged catalogue kept as %s; a new catalogue is started", kept.c_str());
+    m_damagedCopy = kept;
+    if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        QBX_ERROR("LocalResDB", "new catalogue %s cannot be opened", m_path.c_str());
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    return true;
+}
+
+std::string CDBHandler::TakeDamagedCopy()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    std::string kept;
+    kept.swap(m_damagedCopy);
+    return kept;
 }
 
 int CDBHandler::AddPicInfo(const PicCaptureInfo* row)

@@ -46,11 +46,16 @@ public:
     int DeleteRecordBySNid(const char* snId) override;
 
     bool IsOpen() const { return m_bOpened; }
+    std::string TakeDamagedCopy() override;
     // The file of the last Open.
     const std::string& FilePath() const { return m_path; }
 
 private:
+    // A damaged catalogue is kept aside and a new one opened in its place.
+    bool StartAfresh();
+
     bool m_bOpened = false;
+    std::string m_damagedCopy;
     sqlite3* m_db = nullptr;
     std::unique_ptr<CFileSave> m_pFileSave;
     std::unique_ptr<CTbPicCapture> m_pPic;

@@ -120,4 +120,10 @@ int CPicAccessOperation::GetLastMultiCapture(MultiCapSummary* out)
     return m_pEngine->GetLastMultiCapture(out);
 }
 
+std::string CPicAccessOperation::TakeDamagedCatalogue()
+{
+    IDBHandler* db = m_pEngine->DB();
+    return db ? db->TakeDamagedCopy() : std::string();
+}
+
 } // namespace Wyn

@@ -33,6 +33,7 @@ public:
     int GetPicSize(int port, int* width, int* height) override;
     int StopMultiCapture() override;
     int GetLastMultiCapture(MultiCapSummary* out) override;
+    std::string TakeDamagedCatalogue() override;
 
     // The hub: Init with the renderer and the server address; Detach: UnInit.
     int Attach(const HubComponents& hub) override;

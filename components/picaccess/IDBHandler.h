@@ -4,6 +4,8 @@
 // open or not prepared, -2 statement failed, unless noted.
 #include "components/picaccess/PicRecords.h"
 
+#include <string>
+
 namespace Wyn {
 
 class IDBHandler {
@@ -31,6 +33,9 @@ public:
     virtual int GetRecordCountBySNid(const char* snId) = 0;
     virtual int GetRecordInfoBySNid(const char* snId, int capacity, LocalRecInfo* out) = 0;
     virtual int DeleteRecordBySNid(const char* snId) = 0;
+    // Where Open kept a damaged catalogue before it started a new one, once
+    // (empty when none).
+    virtual std::string TakeDamagedCopy() = 0;
 };
 
 } // namespace Wyn

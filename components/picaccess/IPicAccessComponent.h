@@ -52,6 +52,9 @@ public:
     virtual int StopMultiCapture() = 0;
     // Copies the summary out and clears it.
     virtual int GetLastMultiCapture(MultiCapSummary* out) = 0;
+    // Where a damaged local catalogue was kept when a new one was started,
+    // once; empty when none.
+    virtual std::string TakeDamagedCatalogue() = 0;
 };
 
 } // namespace Wyn

@@ -139,6 +139,12 @@ bool WynData::InitEntity()
     QSettings ini(QDir::current().filePath(QStringLiteral("Localcfg.ini")), QSettings::IniFormat);
     ini.setIniCodec("UTF-8");
     m_hub.entity->SetDevInfoCompress(ini.value(QStringLiteral("DevinfoCompress/compress"), 1).toInt() > 0 ? 1 : 0);
+    // A server that refuses the digest login gets no clear-text password unless allowed here.
+    const bool plain = ini.value(QStringLiteral("Login/AllowPlainPassword"), 0).toInt() > 0;
+    if (plain)
+        QBX_INFO("WynData::Init",
+                 "warning: Login/AllowPlainPassword is on: a server may ask for the password in clear text");
+    m_hub.entity->SetPlainLoginAllowed(plain);
     OnSetSyncNetTime(ReadNetTimeAdjust());
     return true;
 }

@@ -50,7 +50,8 @@ public:
 
     // Values of sgnSwitchMenu: what the page is asked to show.
     enum PageEvent {
-        PAGE_EVENT_READY = -1, // the login is complete: the console is ready
+        PAGE_EVENT_CMS_LOST = -2, // the central server was lost: the console logs in again (READY follows)
+        PAGE_EVENT_READY = -1,    // the login is complete: the console is ready
         PAGE_EVENT_LIVE_VIEW = 0,
         PAGE_EVENT_PLATE = 2,
         PAGE_EVENT_MAP = 3,
@@ -161,6 +162,8 @@ private:
     void NotifyLoginReady();
     // Tells the operator once of departments the organisation had too deep to load.
     void TellDepthCut();
+    // Tells the operator which local files were found damaged and kept aside.
+    void TellDamagedFiles();
 
     // Modules.
     QWidget* Control() const;

@@ -28,6 +28,7 @@ void WynData::OnCmsDisconnected()
         return;
     m_reconnectPending = true;
     ShowNotice(tr("CMS is offline"));
+    emit sgnSwitchMenu(PAGE_EVENT_CMS_LOST);
     for (int kind : {MOD_LIVE_VIEW, MOD_TIME_PLAYBACK, MOD_PLATE, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT}) {
         if (IModuleComponent* m = ModuleComponent(kind))
             m->OnCmsDisconnected();

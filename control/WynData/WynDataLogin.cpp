@@ -5,6 +5,7 @@
 #include "ProgressPanel/ProgressPanel.h"
 #include "control/WynData/CLogin.h"
 #include "components/Login/IClientInitComponent.h"
+#include "components/picaccess/IPicAccessComponent.h"
 #include "hub/IComponentSwitches.h"
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "hub/IModuleComponent.h"
@@ -15,6 +16,7 @@
 #include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/IPavoFuncBase.h"
 #include "ui/AlarmLink/IAlarmLinkCtrl.h"
+#include "ui/common/DamagedFiles.h"
 #include "ui/AlarmManage/IAlarmManageCtrl.h"
 #include "ui/RealMonitor/IAlarmSendCtrl.h"
 #include "ui/RealMonitor/ILiveView.h"
@@ -77,6 +79,7 @@ void WynData::OnLoginStatus(int status, char* text)
         UnInitProgress();
         m_progressShown = false;
         TellDepthCut();
+        TellDamagedFiles();
         if (m_reconnectPending)
             NotifyLoginReady();
     }
@@ -95,10 +98,30 @@ void WynData::TellDepthCut()
     if (!cut.departments || cut.departments == m_depthCutTold)
         return;
     m_depthCutTold = cut.departments;
-    ShowNotice(tr("The organisation is deeper than %1 levels: %2 departments below were not loaded, the first %3")
+    // The department by its name: its code is three digits a level, hundreds long.
+    QString first = QString::fromStdString(cut.firstName);
+    if (first.isEmpty()) {
+        const QString code = QString::fromStdString(cut.firstCode);
+        first = code.size() > 24 ? code.left(9) + QStringLiteral("...") + code.right(9) : code;
+    }
+    ShowNotice(tr("The organisation is deeper than %1 levels: %2 departments below were not loaded, the first is "
+                  "\"%3\"")
                    .arg(int(Zqo::ZqoDep::MAX_DEPTH))
                    .arg(qulonglong(cut.departments))
-                   .arg(QString::fromStdString(cut.firstCode)));
+                   .arg(first));
+}
+
+void WynData::TellDamagedFiles()
+{
+    QStringList notes = DamagedFiles::TakeNotes();
+    if (auto* pictures = m_hub.get<IPicAccessComponent>(HUB_PIC_ACCESS)) {
+        const std::string kept = pictures->TakeDamagedCatalogue();
+        if (!kept.empty())
+            notes << tr("The local catalogue was damaged: it was kept as %1 and a new catalogue was started.")
+                         .arg(QString::fromStdString(kept));
+    }
+    if (!notes.isEmpty())
+        ShowNotice(notes.join(QLatin1Char('\n')));
 }
 
 bool WynData::PreloadModules(QWidget*)

@@ -246,12 +246,45 @@ int CMSClientMdl::onError(intptr_t, intptr_t, int code)
 {
     if (CmsStreamBroken(code)) {
         // The stream cannot be framed any more: drop the connection and take
-        // the connection-loss path (re-login when logged in).
+        // the connection-loss path (re-login when logged in). A login waiting
+        // for its answer got none it can read.
         QBX_ERROR("sdk", "[PXK] CMSClientMdl: receive stream error %d, closing the session", code);
+        if (!m_bLogin)
+            FailPendingLogin(PAVO_RET_DECODE_PDU_FAILED);
         DisconnectServer();
         HandleNetClose();
     }
     return 0;
+}
+
+bool CMSClientMdl::LoginAnswerUnreadable(PavoCBMessage* record)
+{
+    if (m_bLogin || m_loginSeq == 0 || m_pAssembler->buffered() != 0)
+        return false;
+    NetPduMsg* pdu = dynamic_cast<NetPduMsg*>(record);
+    if (!pdu || atoi(pdu->serverId) != m_connectionNo)
+        return false;
+    // The answer to a login is the first message on its connection: bytes
+    // that cannot begin one end the login at once.
+    const char* p = pdu->Data();
+    const char* end = p + pdu->GetLength();
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n'))
+        ++p;
+    const size_t n = std::min<size_t>(size_t(end - p), 4);
+    if (n == 0 || memcmp(p, "HTTP", n) == 0)
+        return false;
+    QBX_ERROR("sdk", "[PXK] CMSClientMdl: the answer to the login is no message, closing the session");
+    FailPendingLogin(PAVO_RET_DECODE_PDU_FAILED);
+    DisconnectServer();
+    return true;
+}
+
+void CMSClientMdl::FailPendingLogin(int result)
+{
+    qbx::DRef<PavoMessage> login;
+    if (m_loginSeq != 0 && PopWaitingMsg(m_loginSeq, login, m_connectionNo) == 0)
+        login->Reply(result);
+    m_loginSeq = 0;
 }
 
 void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyLength)
@@ -298,9 +331,13 @@ void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyL
         // later one replaced leaves the session alone.
         if (op == OP_cuLogin && m_loginSeq == int(message->sequence())) {
             DisconnectServer();
-            if (status == 443)
-                StoreLoginChallenge(message);
             m_loginSeq = 0;
+            // A challenge without its realm and nonce cannot be answered.
+            if (status == 443 && !StoreLoginChallenge(message)) {
+                QBX_ERROR("sdk", "[PXK] CMSClientMdl: login challenge without realm or nonce");
+                parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+                return;
+            }
         }
         parked->Reply(MapStatus(status, op));
         return;
@@ -353,7 +390,10 @@ int CMSClientMdl::DealWithOneNotify(PavoMessage* msg)
     if (!record)
         return 0;
     switch (record->nCmd) {
-    case PAVO_CMD_NET_PDU: CmsFeedReceived(record, m_connectionNo, *m_pAssembler); return 0;
+    case PAVO_CMD_NET_PDU:
+        if (!LoginAnswerUnreadable(record))
+            CmsFeedReceived(record, m_connectionNo, *m_pAssembler);
+        return 0;
     case PAVO_CMD_CHECK_HB:
         if (m_bLogin)
             SendHeartBeat(NewSequence());

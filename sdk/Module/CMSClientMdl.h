@@ -133,8 +133,15 @@ private:
     int HandleLoginWithEncryption(PavoMessage* msg);
     int HandleLogout(PavoMessage* msg);
     int SendLogin(PavoMessage* msg, int command);
-    int OnLoginResponse(CFLMessage* answer, PavoMessage* parked);
-    void StoreLoginChallenge(CFLMessage* answer);
+    // readable: the answer's body is a document (else the login fails as undecodable).
+    int OnLoginResponse(CFLMessage* answer, PavoMessage* parked, bool readable);
+    // Keeps the realm and nonce of a digest challenge; false when it has none.
+    bool StoreLoginChallenge(CFLMessage* answer);
+    // Bytes of a pending login's connection that cannot begin its answer:
+    // the login fails (PAVO_RET_DECODE_PDU_FAILED); true when so.
+    bool LoginAnswerUnreadable(PavoCBMessage* record);
+    // Answers the pending login, if any, with result.
+    void FailPendingLogin(int result);
     void ContinueRelogin(PavoMessage* msg);
     void HandleNetClose();
     void StartHeartbeat(uint32_t expires);

@@ -6,6 +6,7 @@
 #include "protocol/messages/CFLCULogin.h"
 #include "protocol/messages/CFLCULogout.h"
 #include "protocol/messages/CuLoginDigest.h"
+#include "protocol/XmlHelper.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoEntityImpl.h"
@@ -58,8 +59,10 @@ void CMSClientMdl::RegisterLoginGroup(CmsHandlerTable& t)
     t.AddRequest(PAVO_CMD_LOGIN_WITH_ENCRYPTION,
                  [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLoginWithEncryption(p); });
     t.AddRequest(PAVO_CMD_LOGOUT, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLogout(p); });
-    t.AddAnswer(OP_cuLogin, [](CMSClientMdl& m, CFLMessage* a, const char*, int, PavoMessage* p) {
-        return m.OnLoginResponse(a, p);
+    t.AddAnswer(OP_cuLogin, [](CMSClientMdl& m, CFLMessage* a, const char* body, int length, PavoMessage* p) {
+        // An answer whose body is no document carries no login.
+        XmlHelper x;
+        return m.OnLoginResponse(a, p, body && length > 0 && x.parse(body, size_t(length)) == 0);
     });
 }
 
@@ -96,6 +99,14 @@ int CMSClientMdl::SendLogin(PavoMessage* msg, int command)
     LoginMsg* record = dynamic_cast<LoginMsg*>(msg->GetInnerMsg());
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
+    if (command == PAVO_CMD_LOGIN) {
+        PavoEntityImpl* entity = GetEntity();
+        if (!entity || !entity->GetPlainLoginAllowed()) {
+            QBX_ERROR("sdk", "CMSClientMdl::SendLogin plain login refused: the password is not sent in clear text");
+            return PAVO_RET_PLAIN_LOGIN_REFUSED;
+        }
+        QBX_INFO("sdk", "warning: CMSClientMdl::SendLogin sends the password in clear text (plain login allowed)");
+    }
     char ip[sizeof record->serverIp + 1] = {};
     qbx::DStr::strcpy_x(ip, sizeof ip, record->serverIp);
     if (Connect(ip, record->serverPort) < 0)
@@ -136,20 +147,21 @@ int CMSClientMdl::SendLogin(PavoMessage* msg, int command)
     return SendRequest(req, msg, m_loginSeq);
 }
 
-void CMSClientMdl::StoreLoginChallenge(CFLMessage* answer)
+bool CMSClientMdl::StoreLoginChallenge(CFLMessage* answer)
 {
     CFLCULoginResponse* login = dynamic_cast<CFLCULoginResponse*>(answer);
-    if (!login)
-        return;
+    if (!login || login->nonce.empty())
+        return false;
     m_strRealm = login->realm;
     m_strNonce = login->nonce;
     m_bEncryptLogin = true;
+    return true;
 }
 
-int CMSClientMdl::OnLoginResponse(CFLMessage* answer, PavoMessage* parked)
+int CMSClientMdl::OnLoginResponse(CFLMessage* answer, PavoMessage* parked, bool readable)
 {
     QBX_INFO("sdk", "[PXK] CMSClientMdl::OnLoginResponse()  m_loginSeq=%d", m_loginSeq);
-    CFLCULoginResponse* login = dynamic_cast<CFLCULoginResponse*>(answer);
+    CFLCULoginResponse* login = readable ? dynamic_cast<CFLCULoginResponse*>(answer) : nullptr;
     if (m_loginSeq == 0 || int(answer->sequence()) != m_loginSeq) {
         // A login that a later one replaced: its caller still gets an answer,
         // and the session stays with the later login.
@@ -158,6 +170,8 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* answer, PavoMessage* parked)
     }
     m_loginSeq = 0;
     if (!login) {
+        QBX_ERROR("sdk", "[PXK] CMSClientMdl: the login answer cannot be read");
+        DisconnectServer();
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;
     }

@@ -15,6 +15,9 @@ public:
     virtual int32_t SetInitOptions(int32_t a, int32_t b, int32_t c, int32_t d) = 0;
     virtual void SetIgnoreOrgChange(bool ignore) = 0;
     virtual int32_t SetDevInfoCompress(int32_t compress) = 0;
+    // Whether the central server client may send the password in clear text
+    // when the server refuses the digest login (off by default).
+    virtual void SetPlainLoginAllowed(bool allowed) = 0;
     virtual int32_t GetSequence() = 0;
     virtual ~IPavoEntity() = default;
 };

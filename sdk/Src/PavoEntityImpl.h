@@ -40,6 +40,7 @@ public:
         m_devInfoCompress = compress;
         return 0;
     }
+    void SetPlainLoginAllowed(bool allowed) override { m_plainLoginAllowed = allowed; }
     int32_t GetSequence() override { return m_sequence.Inc(); }
 
     // Number of entities alive in the process.
@@ -53,6 +54,7 @@ public:
     int GetInitOptionD() const { return m_initOptionD; }
     bool GetIgnoreOrgChange() const { return m_ignoreOrgChange; }
     int GetDevInfoCompress() const { return m_devInfoCompress; }
+    bool GetPlainLoginAllowed() const { return m_plainLoginAllowed; }
 
     MsgCallbackModule* GetCallbackModule() const { return m_callbackMdl.get(); }
     // Server module of a module type (1, 2, 5, 7, 9, 10, 11, 12), null when
@@ -122,6 +124,7 @@ private:
     int m_initOptionD = 0;
     bool m_ignoreOrgChange = false;
     int m_devInfoCompress = 0;
+    std::atomic<bool> m_plainLoginAllowed{false};
     std::atomic<int> m_state{0};
     mutable std::mutex m_identityMutex;
     PavoLoginIdentity m_identity;

@@ -78,6 +78,7 @@ const char* const kLocalNames[] = {
     "PAVO_RET_NO_FOUND_MGW",
     "PAVO_RET_ALARM_TRANSFER_FAILED",
     "PAVO_RET_REQUEST_TIMEOUT",
+    "PAVO_RET_PLAIN_LOGIN_REFUSED",
 };
 } // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-// SDK result codes. 0 is success; local failures are 1..73 and 1050001;
+// SDK result codes. 0 is success; local failures are 1..74 and 1050001;
 // a platform server's own code c is reported as PAVO_RET_SERVER_BASE + c.
 
 namespace Pavo {
@@ -80,6 +80,8 @@ enum PavoRet {
     PAVO_RET_ALARM_TRANSFER_FAILED,
     // A parked request whose answer never came.
     PAVO_RET_REQUEST_TIMEOUT,
+    // A plain (clear-text) login that the local setting does not allow.
+    PAVO_RET_PLAIN_LOGIN_REFUSED,
     PAVO_RET_VESK_NOT_SUPPORT_DEV_VERSION = 1050001,
 };
 

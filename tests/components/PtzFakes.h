@@ -294,6 +294,7 @@ public:
     int32_t SetInitOptions(int32_t, int32_t, int32_t, int32_t) override { return 0; }
     void SetIgnoreOrgChange(bool) override {}
     int32_t SetDevInfoCompress(int32_t) override { return 0; }
+    void SetPlainLoginAllowed(bool) override {}
     int32_t GetSequence() override { return 0; }
 
     FakePtz ptz;

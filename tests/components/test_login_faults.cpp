@@ -33,6 +33,10 @@ TEST_P(LoginFaults, RunEndsWithItsReport)
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitEnd(c.limitMs + 10000)) << ::testing::PrintToString(recorder.Texts());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(c.limitMs + 10000));
+    // A failure the answer itself shows ends the run at once, not by the timer.
+    if (c.state == -1) {
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(c.limitMs));
+    }
     const std::vector<Report> got = recorder.Reports();
     ASSERT_EQ(c.want.size(), got.size()) << ::testing::PrintToString(recorder.Texts());
     for (size_t i = 0; i < got.size(); ++i) {
@@ -88,6 +92,51 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{{"--reorder", "cuLogin:1"}, kComplete, 0}, FaultCase{{"--reorder", "cuLogin:2"}, kComplete, 0},
         FaultCase{{"--reorder", "cuGetOrgTree"}, kComplete, 0}, FaultCase{{"--reorder", "cuLoadData"}, kComplete, 0},
         FaultCase{{"--reorder", "datetimeTempQuery"}, kComplete, 0}));
+
+// Answers that are no answer to the login: each fails the run at once with the
+// text of a bad answer, never as a password fault nor by the timer.
+INSTANTIATE_TEST_SUITE_P(
+    BadAnswers, LoginFaults,
+    ::testing::Values(
+        // A challenge whose body is garbage: no realm, no nonce.
+        FaultCase{{"--garble", "cuLogin:1"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
+        // A login answer whose body is garbage.
+        FaultCase{{"--garble", "cuLogin:2"}, {{20, "Login Fail - Unknow", -1}}, -1, 20000},
+        // Bytes that are no message, and a length no answer can have.
+        FaultCase{{"--fault", "garbage"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
+        FaultCase{{"--fault", "huge-length"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
+        // Half of an answer, then the connection closed.
+        FaultCase{{"--cut", "cuLogin:1"}, {{0, "Login Fail - Net Close", -1}}, -1, 20000},
+        FaultCase{{"--cut", "cuLogin:2"}, {{20, "Login Fail - Net Close", -1}}, -1, 20000}));
+
+// A server that refuses the digest login asks for the password in clear text:
+// by default the console does not send it and says why; allowed by the local
+// setting, it logs in plainly. The simulator counts what reached it.
+class PlainOnlyLogin : public LoginSimFixture {
+protected:
+    void Run(bool allowed, const std::vector<std::string>& texts, const std::string& logins)
+    {
+        StartAll({"--plain-only"});
+        entity->SetPlainLoginAllowed(allowed);
+        ASSERT_EQ(0, Login("s3cret"));
+        ASSERT_TRUE(recorder.WaitEnd(30000));
+        EXPECT_EQ(texts, recorder.Texts());
+        EXPECT_EQ(logins, sim.command("logins"));
+    }
+};
+
+TEST_F(PlainOnlyLogin, RefusedByDefault)
+{
+    Run(false, {"Login Fail - The server asks for the password in clear text; this console does not send it"},
+        "ok logins plain=0 cleartext=0 prelogin=1 digest=0");
+    EXPECT_EQ(-1, login->GetLoginState());
+}
+
+TEST_F(PlainOnlyLogin, SentWhenAllowed)
+{
+    Run(true, {"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK"},
+        "ok logins plain=1 cleartext=1 prelogin=1 digest=0");
+}
 
 // After a run that timed out, a new Login starts afresh and is not disturbed
 // by what arrives late for the old one.

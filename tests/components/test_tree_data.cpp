@@ -1,5 +1,6 @@
 // Trees of the tree data manager built from the demo organisation served by
 // tolva-sim: organisation, favourites and history, and changes applied in place.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -405,6 +406,10 @@ TEST_F(TreeSimTest, CorruptHistoryIsSkippedAndNotLost)
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // The sound record was read before the file was rewritten; the new one follows.
     EXPECT_EQ(RecordBytes("Gate In", "1000007$1$0$1", 44, 1) + RecordBytes("Spare", "1000007$1$0$8", 44, 8), bytes);
+    // The file made again is its owner's only.
+    struct stat st;
+    ASSERT_EQ(0, stat(path.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 0777u);
     unlink(path.c_str());
 }
 

@@ -573,9 +573,13 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
                                       "create:QNotifyDlg", "QNotifyDlg.ShowNotify(User right has been changed)"}));
 
     fakes::ClearJournal();
+    menu->clear();
     fakes::LastLogin()->CmsLost();
     settle();
     EXPECT_TRUE(hub->IsCmsOffline());
+    // The page hears that the central server is lost.
+    ASSERT_EQ(menu->count(), 1);
+    EXPECT_EQ(menu->first().first().toInt(), int(TolvaOcxQt::PAGE_EVENT_CMS_LOST));
     EXPECT_EQ(Journal(), QStringList({"QNotifyDlg.ShowNotify(CMS is offline)", "QRealMonitorCtrl.OnCmsDisconnected",
                                       "QTimePlayBackCtrl.OnCmsDisconnected", "QANPRMonitorCtrl.OnCmsDisconnected",
                                       "QRealMonitorIVSB.OnCmsDisconnected", "QRealMonitorISD.OnCmsDisconnected",

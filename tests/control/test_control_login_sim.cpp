@@ -132,7 +132,7 @@ TEST_F(LoginAgainstSim, TooDeepAnOrganisationIsToldOnce)
     login("s3cret");
     ASSERT_TRUE(menu->wait(50000));
     const QStringList told = {QStringLiteral("QNotifyDlg.ShowNotify(The organisation is deeper than 256 levels: 44 "
-                                             "departments below were not loaded, the first d256)")};
+                                             "departments below were not loaded, the first is \"level 257\")")};
     EXPECT_EQ(told, fakes::JournalOf(QStringLiteral("QNotifyDlg.ShowNotify")));
     auto* general = dynamic_cast<Pavo::IPavoGeneral*>(control->Hub()->Entity()->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
     ASSERT_NE(nullptr, general);

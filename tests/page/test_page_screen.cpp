@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <signal.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -14,10 +15,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
 #include <QRegularExpression>
@@ -207,6 +211,88 @@ protected:
     QStringList calls;
     QStringList events;
 };
+
+// A central server that asks for the password in clear text (status 424):
+// the form says the console does not send it, and the server received no
+// password; with [Login] AllowPlainPassword=1 in "Localcfg.ini" the console
+// logs in plainly.
+TEST_F(PageScreen, APlainLoginIsRefusedInTheFormUnlessAllowed)
+{
+    sim.stop();
+    ASSERT_TRUE(sim.startDefault({"--plain-only"}));
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    const QString refused = QStringLiteral("Login Fail - The server asks for the password in clear text; this console "
+                                           "does not send it");
+    ASSERT_TRUE(WaitFor([&] { return window->Form()->Message() == refused; }, 30000))
+        << window->Form()->Message().toStdString();
+    EXPECT_FALSE(window->IsConsoleShown());
+    Shot(QStringLiteral("plain-refused.png"));
+    EXPECT_EQ(sim.command("logins"), "ok logins plain=0 cleartext=0 prelogin=1 digest=0");
+
+    const QString ini = QDir::current().filePath(QStringLiteral("Localcfg.ini"));
+    QSettings settings(ini, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Login/AllowPlainPassword"), 1);
+    settings.sync();
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    const bool shown = WaitFor([&] { return window->IsConsoleShown(); }, 60000);
+    settings.remove(QStringLiteral("Login"));
+    settings.sync();
+    ASSERT_TRUE(shown) << window->Form()->Message().toStdString();
+    EXPECT_EQ(sim.command("logins"), "ok logins plain=1 cleartext=1 prelogin=2 digest=0");
+}
+
+// A local catalogue whose header was overwritten: at "Client Init OK" the
+// operator is told where the damaged file was kept, and it is kept whole.
+TEST_F(PageScreen, ADamagedCatalogueIsToldAndKept)
+{
+    QDir().mkpath(QStringLiteral("LocalRes"));
+    const QString db = QDir::current().filePath(QStringLiteral("LocalRes/127.0.0.1.db"));
+    const QString mine = db + QStringLiteral(".before-test");
+    QFile::remove(mine);
+    const bool had = QFile::rename(db, mine);
+    const QByteArray damaged(4096, 'J');
+    {
+        QFile f(db);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    QString kept;
+    for (int n = 1; n < 100; ++n) {
+        kept = db + QStringLiteral(".bad") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+        if (!QFile::exists(kept))
+            break;
+    }
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << events.join(' ').toStdString();
+    const QString told =
+        QStringLiteral("The local catalogue was damaged: it was kept as %1 and a new catalogue was started.").arg(kept);
+    QString shown;
+    const bool notice = WaitFor(
+        [&] {
+            for (QWidget* w : QApplication::allWidgets()) {
+                auto* text = qobject_cast<QTextEdit*>(w);
+                if (text && w->window()->objectName() == QLatin1String("QNotifyDlg") && w->window()->isVisible())
+                    shown = text->toPlainText();
+            }
+            return shown.contains(told);
+        },
+        20000);
+    Shot(QStringLiteral("catalogue-damaged.png"));
+    QFile copy(kept);
+    const bool read = copy.open(QIODevice::ReadOnly);
+    const QByteArray bytes = read ? copy.readAll() : QByteArray();
+    copy.close();
+    QFile::remove(kept);
+    if (had) {
+        QFile::remove(db);
+        QFile::rename(mine, db);
+    }
+    EXPECT_TRUE(notice) << shown.toStdString();
+    EXPECT_EQ(bytes, damaged);
+}
 
 TEST_F(PageScreen, TheOperatorLogsInThroughTheFormAndOpensEveryBuiltModule)
 {
@@ -436,12 +522,18 @@ TEST_F(PageScreen, TheLiveViewComesBackWithItsCamerasAfterTheServerRestarts)
     shot.save(screenDir() + QStringLiteral("/relogin-before.png"));
 
     sim.stop();
+    // The page says the central server is lost until the console is ready again.
+    const QString lost = QStringLiteral("Central server lost, reconnecting...");
+    ASSERT_TRUE(WaitFor([&] { return window->ConnectionState() == lost; }, 30000)) << events.join(' ').toStdString();
     QTest::qWait(1000);
+    EXPECT_EQ(window->ConnectionState(), lost);
+    Shot(QStringLiteral("relogin-lost.png"));
     ASSERT_TRUE(sim.startDefault({"--port", std::to_string(port)}));
     const int readyBefore = events.count(QStringLiteral("switchMenu(-1)"));
     calls.clear();
     ASSERT_TRUE(WaitFor([&] { return events.count(QStringLiteral("switchMenu(-1)")) > readyBefore; }, 60000))
         << events.join(' ').toStdString();
+    EXPECT_TRUE(WaitFor([&] { return window->ConnectionState().isEmpty(); }, 5000));
     // The page answers the event from its own queue: it asks for the live view again.
     EXPECT_TRUE(WaitFor([&] { return calls.contains(QStringLiteral("UiMainCall")) && live->isVisible(); }, 10000))
         << calls.join(' ').toStdString();
@@ -454,6 +546,129 @@ TEST_F(PageScreen, TheLiveViewComesBackWithItsCamerasAfterTheServerRestarts)
         40000))
         << playing(shot);
     shot.save(screenDir() + QStringLiteral("/relogin-after.png"));
+}
+
+// The simulator's media helper (its child running tolva_media.py), 0 when none.
+pid_t MediaHelper(pid_t sim)
+{
+    QDir proc(QStringLiteral("/proc"));
+    for (const QString& entry : proc.entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray fields = stat.readAll();
+        const QList<QByteArray> rest = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1 && rest[1].toInt() == sim && cmdline.readAll().contains("tolva_media.py"))
+            return pid;
+    }
+    return 0;
+}
+
+// The media helper is killed under four playing cameras: every window shows
+// that it reconnects and plays again by itself once the helper is back (the
+// simulator starts it again at the next video request); a window the operator
+// closes meanwhile stays closed.
+TEST_F(PageScreen, LiveWindowsPlayAgainAfterTheMediaHelperIsKilled)
+{
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << events.join(' ').toStdString();
+    QWidget* live = Module("Wyn::QRealMonitorCtrl");
+    ASSERT_TRUE(WaitFor([&] { return live && live->isVisible(); }, 30000));
+    for (const char* camera : {"Roof East", "Reception Dome", "Yard PTZ", "Main Entrance"}) {
+        QTreeView* tree = nullptr;
+        QModelIndexList found;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                for (QTreeView* v : live->findChildren<QTreeView*>()) {
+                    if (!v->isVisible() || !v->model())
+                        continue;
+                    found = v->model()->match(v->model()->index(0, 0), Qt::DisplayRole, QLatin1String(camera), 1,
+                                              Qt::MatchStartsWith | Qt::MatchRecursive);
+                    if (!found.isEmpty()) {
+                        tree = v;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            30000))
+            << camera;
+        tree->scrollTo(found.first());
+        tree->setCurrentIndex(found.first());
+        emit tree->doubleClicked(found.first());
+        QTest::qWait(1500);
+    }
+    std::string seen;
+    QImage shot;
+    auto playing = [&] {
+        shot = window->screen()->grabWindow(window->winId()).toImage();
+        return PlayingQuarters(live, window.get(), shot, &seen);
+    };
+    ASSERT_TRUE(WaitFor([&] { return playing() == 4; }, 40000)) << seen;
+    shot.save(screenDir() + QStringLiteral("/media-before.png"));
+
+    const pid_t helper = MediaHelper(sim.pid());
+    ASSERT_GT(helper, 0);
+    ASSERT_EQ(0, ::kill(helper, SIGKILL));
+    ASSERT_TRUE(WaitFor([&] { return playing() < 4; }, 20000)) << seen;
+    shot.save(screenDir() + QStringLiteral("/media-lost.png"));
+
+    // The operator closes the fourth window (bottom right) from its menu.
+    QRect grid;
+    for (QWidget* w : live->findChildren<QWidget*>()) {
+        if (qstrcmp(w->metaObject()->className(), "Wyn::QRealMonitorWnd") == 0 && w->isVisible())
+            grid |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    ASSERT_FALSE(grid.isEmpty());
+    QTimer chooser;
+    bool chosen = false;
+    QObject::connect(&chooser, &QTimer::timeout, [&chosen] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (!menu || !menu->isVisible())
+                continue;
+            for (QAction* a : menu->actions()) {
+                if (a->text() == QLatin1String("Close Video") && !chosen) {
+                    // Chosen in the menu, as the operator's Return on it does.
+                    chosen = true;
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            }
+        }
+    });
+    chooser.start(100);
+    // A click selects the window, the menu's Close Video closes the selected one.
+    const QPoint corner = grid.topLeft() + QPoint(grid.width() * 3 / 4, grid.height() * 3 / 4);
+    xdotool({QStringLiteral("mousemove"), QString::number(corner.x()), QString::number(corner.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(500);
+    xdotool({QStringLiteral("click"), QStringLiteral("3")});
+    ASSERT_TRUE(WaitFor([&] { return chosen; }, 10000));
+
+    // The helper comes back at the first attempt; within 15 s of that the
+    // three other windows play, the closed one stays dark.
+    ASSERT_TRUE(WaitFor([&] { return MediaHelper(sim.pid()) > 0; }, 15000));
+    QElapsedTimer back;
+    back.start();
+    auto quarterLit = [&](int q) {
+        return QStringLiteral("%1").arg(QString::fromStdString(seen).split(' ', Qt::SkipEmptyParts).value(q));
+    };
+    const bool three = WaitFor([&] { return playing() == 3 && quarterLit(3).toDouble() < 0.25; }, 15000);
+    shot.save(screenDir() + QStringLiteral("/media-back.png"));
+    ASSERT_TRUE(three) << seen;
+    EXPECT_LT(back.elapsed(), 15000);
+    // And it stays so.
+    QTest::qWait(5000);
+    EXPECT_EQ(playing(), 3) << seen;
+    EXPECT_LT(quarterLit(3).toDouble(), 0.25) << seen;
 }
 
 // An organisation of 200,000 channels (12,500 devices of 16 channels in 100

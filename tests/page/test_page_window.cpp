@@ -216,6 +216,31 @@ TEST_F(PageTest, AlarmCountSoundAndNotices)
     EXPECT_EQ(window->Notice(), QStringLiteral("picture 3 of 5 uploaded"));
 }
 
+// The loss of the central server is shown until the console is ready again,
+// and not at all while the login form is up.
+TEST_F(PageTest, TheLostCentralServerIsShownUntilReady)
+{
+    const QString lost = QStringLiteral("Central server lost, reconnecting...");
+    deliver("switchMenu", {-2});
+    EXPECT_EQ(window->ConnectionState(), QString());
+    ready();
+    deliver("switchMenu", {0});
+    EXPECT_EQ(window->ConnectionState(), QString());
+    calls.clear();
+    deliver("switchMenu", {-2});
+    EXPECT_EQ(window->ConnectionState(), lost);
+    EXPECT_TRUE(window->IsConsoleShown());
+    EXPECT_EQ(calls.size(), 0u);
+    deliver("switchMenu", {0});
+    EXPECT_EQ(window->ConnectionState(), lost);
+    deliver("switchMenu", {-1});
+    EXPECT_EQ(window->ConnectionState(), QString());
+    // Lost again, then logged out: the form shows no connection state.
+    deliver("switchMenu", {-2});
+    deliver("OnNotifyLogout");
+    EXPECT_EQ(window->ConnectionState(), QString());
+}
+
 TEST_F(PageTest, ADeletedUserAndTheLogoutEntryReturnToTheLoginForm)
 {
     built.insert(6);

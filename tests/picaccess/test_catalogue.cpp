@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sqlite3.h>
 #include <thread>
 
@@ -298,15 +300,71 @@ TEST(CatalogueFiles, BadFoldersAndFilesFailCleanly)
     EXPECT_EQ(blocked.Open(dir.Path("plain/sub/").c_str(), "a", nullptr), -1);
     PicCaptureInfo row = Pic("c", 1);
     EXPECT_EQ(blocked.AddPicInfo(&row), -1);
+    // A file that is no catalogue is kept aside and a new one started.
     std::ofstream(dir.Path("junk.db")) << std::string(4096, 'J');
     CDBHandler junk;
     EXPECT_EQ(junk.Open(dir.Path().c_str(), "junk", nullptr), 0);
-    EXPECT_FALSE(junk.IsOpen());
-    EXPECT_EQ(junk.AddPicInfo(&row), -2);
+    EXPECT_TRUE(junk.IsOpen());
+    EXPECT_EQ(junk.TakeDamagedCopy(), dir.Path("junk.db.bad"));
+    EXPECT_EQ(junk.AddPicInfo(&row), 0);
     PicCaptureInfoSet set;
     PicQueryCondition q = PicQuery("c");
     EXPECT_EQ(junk.QueryPicInfo(&q, &set), 0);
-    EXPECT_TRUE(set.empty());
+    EXPECT_EQ(set.size(), 1u);
+}
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A catalogue whose header was overwritten or whose end was cut: the damaged
+// file is kept under a name of its own (never over one kept before), a new
+// catalogue is started in its place, and the damage is told once.
+TEST(CatalogueFiles, DamagedCataloguesAreKeptAsideAndANewOneStarted)
+{
+    TempDir dir;
+    const std::string file = dir.Path("srv.db");
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        std::string kept;
+    } const cases[] = {
+        {"header overwritten", [](std::string& b) { b.replace(0, 100, std::string(100, 'X')); }, file + ".bad"},
+        {"cut", [](std::string& b) { b.resize(b.size() / 3); }, file + ".bad.2"},
+    };
+    for (const Case& c : cases) {
+        {
+            CDBHandler db;
+            ASSERT_EQ(db.Open(dir.Path().c_str(), "srv", nullptr), 0);
+            for (int i = 0; i < 300; ++i) {
+                PicCaptureInfo row = Pic("old", i, std::string(200, 'r').c_str());
+                ASSERT_EQ(db.AddPicInfo(&row), 0);
+            }
+            EXPECT_EQ(db.TakeDamagedCopy(), "") << c.what;
+        }
+        std::string bytes = Bytes(file);
+        c.damage(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+        CDBHandler db;
+        ASSERT_EQ(db.Open(dir.Path().c_str(), "srv", nullptr), 0) << c.what;
+        EXPECT_TRUE(db.IsOpen()) << c.what;
+        EXPECT_EQ(db.TakeDamagedCopy(), c.kept) << c.what;
+        EXPECT_EQ(db.TakeDamagedCopy(), "") << c.what;
+        EXPECT_EQ(Bytes(c.kept), bytes) << c.what;
+        PicCaptureInfo row = Pic("new", 1);
+        ASSERT_EQ(db.AddPicInfo(&row), 0) << c.what;
+        PicCaptureInfoSet set;
+        PicQueryCondition q = PicQuery("old");
+        EXPECT_EQ(db.QueryPicInfo(&q, &set), 0);
+        EXPECT_TRUE(set.empty()) << c.what;
+        EXPECT_EQ(Shell(file, "PRAGMA integrity_check; SELECT szChnlID FROM PicCapture;"), "ok\nnew\n") << c.what;
+        std::remove(file.c_str());
+    }
+    // The first copy was not overwritten by the second damage.
+    EXPECT_EQ(Bytes(file + ".bad").substr(0, 100), std::string(100, 'X'));
 }
 
 TEST(CatalogueFiles, FourThreadsOnTwoConnectionsKeepTheFileSound)

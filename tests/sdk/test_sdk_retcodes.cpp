@@ -105,7 +105,10 @@ TEST(ResultCodes, AnchorsAndUnnamedCodes)
     // The time-out answer of an expired request has its own code and name.
     EXPECT_EQ(PAVO_RET_REQUEST_TIMEOUT, 73);
     EXPECT_STREQ(PavoRetName(PAVO_RET_REQUEST_TIMEOUT), "PAVO_RET_REQUEST_TIMEOUT");
-    for (int code : {-1, 74, 999, 999999, 1000424, 1050000, 1050002})
+    // So has a refused plain login.
+    EXPECT_EQ(PAVO_RET_PLAIN_LOGIN_REFUSED, 74);
+    EXPECT_STREQ(PavoRetName(PAVO_RET_PLAIN_LOGIN_REFUSED), "PAVO_RET_PLAIN_LOGIN_REFUSED");
+    for (int code : {-1, 75, 999, 999999, 1000424, 1050000, 1050002})
         EXPECT_EQ(PavoRetName(code), nullptr) << code;
     EXPECT_EQ(PavoServerRet(424), 1000424);
 }

@@ -125,6 +125,9 @@ protected:
         entity = static_cast<Pavo::PavoEntityImpl*>(Pavo::PavoFactory::CreateSDKEntity(1));
         ASSERT_NE(nullptr, entity);
         entity->Init();
+        // These tests speak the plain login as well (the local setting on);
+        // its refusal by default has tests of its own.
+        entity->SetPlainLoginAllowed(true);
         cms = dynamic_cast<Pavo::CMSClientMdl*>(entity->GetServerModule(Pavo::PAVO_MDL_CMS));
         ASSERT_NE(nullptr, cms);
         replies = qbx::DRef<Collector>::adopt(new Collector(Pavo::PAVO_MDL_EXTRA, entity));

@@ -66,6 +66,22 @@ TEST_F(CmsSimTest, LoginKindsAndRefusal)
     }
 }
 
+// Without the local setting, a plain login is refused before anything is
+// sent: the simulator receives the pre-login and no password in clear text.
+TEST_F(CmsSimTest, PlainLoginIsRefusedByDefault)
+{
+    entity->SetPlainLoginAllowed(false);
+    StartSim({"--plain-only"});
+    Seen a;
+    ASSERT_TRUE(Login(3, "demo123", a));
+    EXPECT_EQ(1000424, a.result);
+    ASSERT_TRUE(Login(4, "demo123", a));
+    EXPECT_EQ(PAVO_RET_PLAIN_LOGIN_REFUSED, a.result);
+    EXPECT_FALSE(cms->IsLogined());
+    EXPECT_EQ("ok logins plain=0 cleartext=0 prelogin=1 digest=0", sim.Command("logins"));
+    sim.Kill();
+}
+
 class CmsSimTreeTest : public CmsSimTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CmsSimTreeTest, OrganisationOfTheSimulatorIsLoaded)

@@ -92,6 +92,7 @@ public:
     ~SimProcess() { stop(); }
 
     int port() const { return m_port; }
+    pid_t pid() const { return m_pid; }
 
     bool send(const std::string& line)
     {

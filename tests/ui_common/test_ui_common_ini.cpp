@@ -14,6 +14,7 @@
 
 #include "KitTestEnv.h"
 #include "qbx/DPrintLog.h"
+#include "ui/common/DamagedFiles.h"
 #include "ui/common/QLocalIni.h"
 
 namespace {
@@ -52,6 +53,7 @@ const Setting kSettings[] = {
     {"SystemEvent", "maxcount", Int, "1000", "500", "maxcount=500"},
     {"StateAlarm", "maxcount", Int, "1000", "2000", "maxcount=2000"},
     {"ManualRecord_Enable", "enable", Bool, "1", "0", "enable=0"},
+    {"Login", "AllowPlainPassword", Bool, "0", "1", "AllowPlainPassword=1"},
 };
 
 QString Read(QLocalIni& ini, const Setting& s)
@@ -156,6 +158,38 @@ TEST(LocalIni, MissingEmptyOrRandomFileGivesDefaults)
     QLocalIni again(kPath);
     EXPECT_EQ(again.ReadInt("TaskConfig", "spinTimes", 10), 12);
     EXPECT_EQ(again.ReadString("DST", "enable", "none"), QStringLiteral("none"));
+}
+
+// A damaged file is kept aside under a name of its own, never over a copy
+// kept before, the operator is told, and the settings start from defaults.
+TEST(LocalIni, ADamagedFileIsKeptAsideWithANotice)
+{
+    for (const QString& old : QDir().entryList({QStringLiteral("Localcfg.ini*")}))
+        QFile::remove(old);
+    DamagedFiles::TakeNotes();
+    const QByteArray first("[Language]\ntype=2\n\0\xff\xfe garbage", 30);
+    const QByteArray second("\x01\x02[Ftp]\xc3\x28", 9);
+    const struct {
+        QByteArray bytes;
+        QString kept;
+    } damages[] = {{first, kPath + QStringLiteral(".bad")}, {second, kPath + QStringLiteral(".bad.2")}};
+    for (const auto& d : damages) {
+        kittest::WriteFile(kPath, d.bytes);
+        {
+            QLocalIni ini(kPath);
+            EXPECT_EQ(ini.ReadString("Language", "type", "1"), QStringLiteral("1"));
+            EXPECT_TRUE(ini.WriteString("OEM", "app", "Guard"));
+        }
+        EXPECT_EQ(kittest::ReadFile(d.kept), d.bytes) << d.kept.toStdString();
+        const QStringList notes = DamagedFiles::TakeNotes();
+        ASSERT_EQ(notes.size(), 1);
+        EXPECT_EQ(notes.first(), QStringLiteral("The local settings file Localcfg.ini was damaged: it was kept as %1 "
+                                                "and the settings are back to their defaults.")
+                                     .arg(d.kept));
+        // The new file holds what was written since, and nothing of the damaged one.
+        EXPECT_EQ(kittest::ReadFile(kPath), QByteArray("[OEM]\napp=Guard\n"));
+    }
+    EXPECT_EQ(kittest::ReadFile(kPath + QStringLiteral(".bad")), first);
 }
 
 // A line without '=' is one QSettings cannot read: the other keys stay

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -63,8 +64,12 @@ QByteArray ReadFile(const QString& path)
 
 void ClearConfig()
 {
-    for (const char* name : {"Config.xml", "Config.xml.bad", "Config.xml.ftp"})
+    for (const char* name : {"Config.xml", "Config.xml.ftp"})
         QFile::remove(PathIn(QLatin1String(name)));
+    // Every damaged copy kept aside ("Config.xml.bad", "Config.xml.bad.2", ...).
+    const QDir dir = QFileInfo(PathIn(QStringLiteral("Config.xml"))).absoluteDir();
+    for (const QString& kept : dir.entryList({QStringLiteral("Config.xml.bad*")}, QDir::Files))
+        QFile::remove(dir.filePath(kept));
 }
 
 struct MessageAnswerer::Impl {

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "LocalConfigTestEnv.h"
+#include "ui/common/DamagedFiles.h"
 #include "ui/localconfig/CConfigParser.h"
 #include "ui/localconfig/LocalConfigSection.h"
 
@@ -288,7 +289,7 @@ TEST_F(ConfigFile, BrokenFilesAreKeptAsideAndReplacedByDefaults)
         const char* what;
         QByteArray bytes;
     } cases[] = {{"not XML", "this is not a settings file"},
-                 {"cut short", QByteArray(kOwn).left(700)},
+                 {"cut inside its first section", QByteArray(kOwn).left(80)},
                  {"10 MB of text", QByteArray(10 * 1024 * 1024, 'x')},
                  {"binary", QByteArray("\x00\xff\xfe<\x01", 5)}};
     for (const Case& c : cases) {
@@ -299,6 +300,70 @@ TEST_F(ConfigFile, BrokenFilesAreKeptAsideAndReplacedByDefaults)
         EXPECT_EQ(c.bytes, ReadFile(path + QStringLiteral(".bad"))) << c.what;
         EXPECT_EQ(Defaults().toStdString(), ReadFile(path).toStdString()) << c.what;
     }
+}
+
+// A damaged file keeps the sections it still holds whole; each damaged copy
+// is kept under a name of its own, and the operator is told each time.
+TEST_F(ConfigFile, DamagedFilesKeepWhatStillReadsAndEveryCopy)
+{
+    DamagedFiles::TakeNotes();
+    const QByteArray own(kOwn);
+    // Cut inside BaseSettingInfo: WndShowInfo is whole, the rest is not.
+    const QByteArray cut = own.left(own.indexOf("<AutoRun>"));
+    ASSERT_TRUE(WriteFile(path, cut));
+    CConfigParser parser;
+    EXPECT_EQ(0, parser.Load(path));
+    EXPECT_EQ(0, parser.GetIntConfigInfo(CFG_SHOW_FPS));   // read from the whole section
+    EXPECT_EQ(4, parser.GetIntConfigInfo(CFG_SPLIT_NUM));  // the cut one's 16 is not taken
+    EXPECT_EQ(cut, ReadFile(path + QStringLiteral(".bad")));
+    CConfigParser reread;
+    ASSERT_EQ(0, reread.Load(path));
+    EXPECT_EQ(0, reread.GetIntConfigInfo(CFG_SHOW_FPS));
+    QStringList notes = DamagedFiles::TakeNotes();
+    ASSERT_EQ(1, notes.size());
+    EXPECT_EQ(QStringLiteral("The local settings file Config.xml was damaged: it was kept as %1; the settings that "
+                             "could still be read are kept, the others are back to their defaults.")
+                  .arg(path + QStringLiteral(".bad")),
+              notes.first());
+
+    // A second damaged file, nothing of it whole: the first copy stays.
+    const QByteArray broken = "<WndShowInfo><FPS>0</FPS>";
+    ASSERT_TRUE(WriteFile(path, broken));
+    CConfigParser second;
+    EXPECT_EQ(0, second.Load(path));
+    EXPECT_EQ(cut, ReadFile(path + QStringLiteral(".bad")));
+    EXPECT_EQ(broken, ReadFile(path + QStringLiteral(".bad.2")));
+    EXPECT_EQ(Defaults().toStdString(), ReadFile(path).toStdString());
+    notes = DamagedFiles::TakeNotes();
+    ASSERT_EQ(1, notes.size());
+    EXPECT_EQ(QStringLiteral("The local settings file Config.xml was damaged: it was kept as %1 and the settings are "
+                             "back to their defaults.")
+                  .arg(path + QStringLiteral(".bad.2")),
+              notes.first());
+}
+
+// "Localcfg.ini" holding the default FTP password is made its owner's only
+// when read; one without it keeps its mode.
+TEST_F(ConfigFile, ALocalFileWithTheFtpPasswordBecomesOwnerOnly)
+{
+    const QString ini = QDir::current().filePath(QStringLiteral("Localcfg.ini"));
+    const struct {
+        QByteArray bytes;
+        QString password;
+        unsigned mode;
+    } cases[] = {
+        {"[Ftp]\nDefaultUser=up\n", QStringLiteral("guest"), 0644u},
+        {"[Ftp]\nDefaultUser=up\nDefaultPassword=s3cret\n", QStringLiteral("s3cret"), 0600u},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteFile(ini, c.bytes));
+        ASSERT_EQ(0, chmod(QFile::encodeName(ini).constData(), 0644));
+        EXPECT_EQ(c.password, DefaultFtpPassword());
+        struct stat st;
+        ASSERT_EQ(0, stat(QFile::encodeName(ini).constData(), &st));
+        EXPECT_EQ(c.mode, st.st_mode & 0777u) << c.bytes.toStdString();
+    }
+    QFile::remove(ini);
 }
 
 TEST_F(ConfigFile, ManySettingsAndAnUnwritableFolderLoadWithoutHarm)

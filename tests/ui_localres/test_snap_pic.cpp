@@ -53,6 +53,7 @@ public:
     int GetPicSize(int, int*, int*) override { return -1; }
     int StopMultiCapture() override { return 0; }
     int GetLastMultiCapture(MultiCapSummary*) override { return 0; }
+    std::string TakeDamagedCatalogue() override { return std::string(); }
     int seq = 0, multis = 0;
     CFileSave files;
     CDBHandler db;

@@ -96,21 +96,40 @@ TEST(Utf8Ini, WriterBytes)
 
 TEST(Utf8Ini, RoundTrips)
 {
-    QByteArray bytes;
-    for (int i = 0; i < 256; ++i)
-        bytes += char(i);
     QSettings::SettingsMap map;
-    map["s/bytes"] = bytes;
-    map["s/rect"] = QRect(1, 2, 300, 400);
     map["s/at"] = QString("@lead");
     map["s/text"] = QString::fromUtf8("\xE4\xBA\xAC \t\"\\;=,#\x01");
     map["s/ints"] = QVariantList{7, -8};
     const QSettings::SettingsMap back = Read(Write(map));
-    EXPECT_EQ(bytes, back.value("s/bytes").toByteArray());
-    EXPECT_EQ(QRect(1, 2, 300, 400), back.value("s/rect").toRect());
     EXPECT_EQ(QString("@lead"), back.value("s/at").toString());
     EXPECT_EQ(map["s/text"], back.value("s/text"));
     EXPECT_EQ((QVariantList{QString("7"), QString("-8")}), back.value("s/ints"));
+}
+
+// Stored values are read as text only: a serialized value of another type
+// (bytes, a rectangle, a picture) is ignored and never built.
+TEST(Utf8Ini, OnlyTextVariantsAreRead)
+{
+    struct Case {
+        QByteArray line; // the value as it stands in the file
+        QVariant want;
+    } const cases[] = {
+        // A text (type 10): 4 bytes of length, then UTF-16 big-endian.
+        {"@Variant(\\0\\0\\0\\n\\0\\0\\0\\x4\\0h\\0i)", QVariant(QString("hi"))},
+        // A picture (type 65, QPixmap): a PNG follows, never decoded.
+        {"@Variant(\\0\\0\\0\\x41\\0\\0\\0\\x1\\x89PNG\\r\\n\\x1a\\n\\0\\0\\0\\rIHDR)", QVariant()},
+        // Bytes (type 12) and a rectangle (type 19).
+        {"@Variant(\\0\\0\\0\\f\\0\\0\\0\\x2\\x61\\x62)", QVariant()},
+        {"@Variant(\\0\\0\\0\\x13\\0\\0\\0\\x1\\0\\0\\0\\x2\\0\\0\\0\\x3\\0\\0\\0\\x4)", QVariant()},
+    };
+    for (const Case& c : cases) {
+        const QSettings::SettingsMap map = Read("[s]\nk=" + c.line + "\n");
+        EXPECT_EQ(c.want, map.value("s/k")) << c.line.toStdString();
+    }
+    // What the writer stores for a rectangle is ignored on reading too.
+    QSettings::SettingsMap rect;
+    rect["s/rect"] = QRect(1, 2, 300, 400);
+    EXPECT_FALSE(Read(Write(rect)).value("s/rect").isValid());
 }
 
 TEST(Utf8Ini, PlainFileReadsAsTheOwnIniFormatReadsIt)

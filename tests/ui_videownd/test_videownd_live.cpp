@@ -10,6 +10,8 @@
 #include "WndFixture.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
+#include "sdk/Src/PavoCmdIds.h"
+#include "ui/VideoWnd/LiveReconnect.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
@@ -201,4 +203,74 @@ TEST_F(LiveWnd, MouseSimulatedPtzAndRangeFollowTheCamerasWindows)
     wnd->CloseVideoByWnd(0);
     EXPECT_FALSE(wnd->SmartWnd()->CellRangeSelect(0));
     EXPECT_FALSE(wnd->SmartWnd()->CellMousePtz(0));
+}
+
+// The waits between reconnect attempts: 1, 2, 4 and 8 s, then every 30 s.
+TEST(LiveReconnectWaits, DoubleFromOneSecondUpToEightThenThirty)
+{
+    const qint64 want[] = {1000, 2000, 4000, 8000, 30000, 30000, 30000};
+    for (int n = 0; n < 7; ++n)
+        EXPECT_EQ(LiveReconnect::DelayMs(n), want[n]) << n;
+}
+
+// A window whose stream dropped opens it again by itself on the waits of the
+// clock, through refused attempts, until it plays; a window the operator
+// closed meanwhile is not opened again.
+TEST_F(LiveWnd, ADroppedStreamReopensWithBackOffUntilItPlays)
+{
+    qint64 now = 0;
+    wnd->SetReconnectClock([&now] { return now; });
+    ASSERT_EQ(wnd->SetSplitNum(4), 0);
+    for (int w : {0, 1}) {
+        ASSERT_EQ(wnd->OpenVideo(kCameras[w].id, 1, 1, w, 0), 0);
+        ASSERT_TRUE(Shows(w, kCameras[w].colour)) << w;
+    }
+    auto opens = [](int w) { return comptest::FileTransit::LiveOpenOf(kCameras[w].id).count; };
+    auto drop = [&](int w) {
+        wnd->OnStreamRunState(0, Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT, Record(w).nLiveSession, 0, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return wnd->IsReconnecting(w); })) << w;
+    };
+    drop(0);
+    drop(1);
+    EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "video disconnected, reconnecting...");
+    // The operator closes window 1: it stays closed.
+    ASSERT_EQ(wnd->CloseVideoByWnd(1), 0);
+    EXPECT_FALSE(wnd->IsReconnecting(1));
+    const int before0 = opens(0), before1 = opens(1);
+
+    // The first two attempts are refused by the device.
+    comptest::FileTransit::RefuseNext(kCameras[0].id, 1000427);
+    const struct {
+        qint64 at;
+        int opens; // attempts made by then
+    } steps[] = {{999, 0}, {1000, 1}, {2999, 1}};
+    for (const auto& s : steps) {
+        now = s.at;
+        wnd->RunDueReconnects();
+        EXPECT_EQ(opens(0) - before0, s.opens) << s.at;
+    }
+    ASSERT_TRUE(WaitFor([&] { return Record(0).nVideoState == RealWndInfo::VideoFailed; }));
+    EXPECT_TRUE(wnd->IsReconnecting(0));
+    EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "video disconnected, reconnecting...");
+    comptest::FileTransit::RefuseNext(kCameras[0].id, 1000427);
+    now = 3000;
+    wnd->RunDueReconnects();
+    EXPECT_EQ(opens(0) - before0, 2);
+    ASSERT_TRUE(WaitFor([&] { return Record(0).nVideoState == RealWndInfo::VideoFailed; }));
+    // The third wait is 4 s; that attempt plays.
+    now = 6999;
+    wnd->RunDueReconnects();
+    EXPECT_EQ(opens(0) - before0, 2);
+    now = 7000;
+    wnd->RunDueReconnects();
+    EXPECT_EQ(opens(0) - before0, 3);
+    ASSERT_TRUE(Shows(0, kCameras[0].colour));
+    ASSERT_TRUE(WaitFor([&] { return !wnd->IsReconnecting(0); }));
+    EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "");
+    // Nothing more is tried, and the closed window was never opened again.
+    now = 100000;
+    wnd->RunDueReconnects();
+    EXPECT_EQ(opens(0) - before0, 3);
+    EXPECT_EQ(opens(1), before1);
+    EXPECT_TRUE(Record(1).strCameraId.isEmpty());
 }

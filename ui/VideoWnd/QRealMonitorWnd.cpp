@@ -1,5 +1,9 @@
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+#include <memory>
+
 #include <QMetaObject>
 
 #include "components/IvsDraw/CIvsPortLink.h"
@@ -23,6 +27,12 @@ const int kMulticastTrack = 701;
 
 QRealMonitorWnd::QRealMonitorWnd(QWidget* parent, int) : QBasePlayWnd(parent)
 {
+    auto steady = std::make_shared<QElapsedTimer>();
+    steady->start();
+    m_clock = [steady] { return steady->elapsed(); };
+    m_reconnectTimer = new QTimer(this);
+    m_reconnectTimer->setInterval(250);
+    connect(m_reconnectTimer, &QTimer::timeout, this, &QRealMonitorWnd::RunDueReconnects);
     connect(m_pSmartWnd, &QSmartWnd::sgnPtzDirectStep, this, &QRealMonitorWnd::sgnPtzDirectStep);
     connect(m_pSmartWnd, &QSmartWnd::sgnPtzMouseDirect, this, [this] { emit sgnStopAuto(); });
     connect(m_pSmartWnd, &QSmartWnd::sgnFocusChanged, this, [this](int, int now) { emit sgnSelectWndChanged(now); });
@@ -178,6 +188,8 @@ void QRealMonitorWnd::CloseStream(int window, bool keepChannel)
     RealWndInfo* info = Real(window);
     if (!info)
         return;
+    // Whatever closes the window ends its reconnecting, unless that puts it back.
+    m_reconnect.Stop(window);
     const QString camera = info->strCameraId;
     const int session = info->nLiveSession;
     const bool open = session > 0 || info->nPort > 0;
@@ -471,23 +483,80 @@ void QRealMonitorWnd::HandleRunState(int result, int cmd, int session)
     case Pavo::PAVO_CMD_OPEN_VIDEO_EX:
         emit sgnRealStreamResult(info->strCameraId, w, result, session);
         if (result != 0) {
+            // A failed attempt of a reconnecting window waits for the next one.
+            LiveReconnect::Entry retry;
+            const bool reconnecting = m_reconnect.Take(w, &retry);
             CloseStream(w, true);
             info->nVideoState = RealWndInfo::VideoFailed;
-            m_pSmartWnd->SetWndText(w, FailText(tr("video request failed"), result));
+            m_pSmartWnd->SetWndText(
+                w, FailText(reconnecting ? tr("video disconnected, reconnecting...") : tr("video request failed"),
+                            result));
+            if (reconnecting)
+                m_reconnect.Put(w, retry);
         }
         break;
     case Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA:
+        if (m_reconnect.Has(w))
+            QBX_INFO("videownd", "window %d plays again after %d attempts", w, m_reconnect.Attempts(w));
+        m_reconnect.Stop(w);
         info->nVideoState = RealWndInfo::VideoShown;
         m_pSmartWnd->SetWndText(w, QString());
         emit sgnRealMonitorFirstStream(w, session, 0);
         break;
     case Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT:
         CloseStream(w, true);
-        m_pSmartWnd->SetWndText(w, tr("video disconnected"));
         emit sgnshowNotify(tr("video disconnected"));
+        StartReconnect(w);
         break;
     default: break;
     }
+}
+
+void QRealMonitorWnd::SetReconnectClock(std::function<qint64()> clock)
+{
+    if (clock)
+        m_clock = std::move(clock);
+}
+
+void QRealMonitorWnd::StartReconnect(int window)
+{
+    const RealWndInfo* info = Real(window);
+    if (!info || info->strCameraId.isEmpty())
+        return;
+    m_reconnect.Start(window, m_clock());
+    m_pSmartWnd->SetWndText(window, tr("video disconnected, reconnecting..."));
+    QBX_INFO("videownd", "window %d: the stream of %s dropped, reconnecting", window,
+             info->strCameraId.toUtf8().constData());
+    if (!m_reconnectTimer->isActive())
+        m_reconnectTimer->start();
+}
+
+void QRealMonitorWnd::RunDueReconnects()
+{
+    const qint64 now = m_clock();
+    for (int w : m_reconnect.Due(now)) {
+        RealWndInfo* info = Real(w);
+        if (!info || info->strCameraId.isEmpty() || !m_pLive) {
+            m_reconnect.Stop(w);
+            continue;
+        }
+        const int attempts = m_reconnect.Attempts(w) + 1;
+        const QByteArray id = info->strCameraId.toUtf8();
+        if (info->nOpenFlag == 1 && !HasLiveRight(id)) {
+            // The right went while the window waited: it stays closed.
+            m_reconnect.Stop(w);
+            CloseStream(w, false);
+            m_pSmartWnd->SetWndText(w, tr("No device right"));
+            continue;
+        }
+        QBX_INFO("videownd", "window %d: reconnect attempt %d of %s", w, attempts, id.constData());
+        const int rc = ReOpen(w, info->nOpenFlag);
+        m_reconnect.Attempted(w, attempts, now);
+        if (rc != 0)
+            m_pSmartWnd->SetWndText(w, tr("video disconnected, reconnecting..."));
+    }
+    if (m_reconnect.Empty())
+        m_reconnectTimer->stop();
 }
 
 } // namespace Wyn

@@ -9,9 +9,13 @@
 #include <set>
 
 #include "components/RealStream/IRealStreamListener.h"
+#include "ui/VideoWnd/LiveReconnect.h"
 #include "ui/VideoWnd/QBasePlayWnd.h"
 
+#include <functional>
+
 class QPainter;
+class QTimer;
 
 namespace Pavo {
 class IPavoEntity;
@@ -68,6 +72,14 @@ public:
     int SwitchStreamType(int window, int streamType);
     int GetPlayingChannels(QStringList* channels, bool all) const;
     bool IsAnyWndPlaying() const;
+
+    // A window whose stream dropped opens it again by itself (LiveReconnect's
+    // waits) until it plays or is closed; the window says it is reconnecting.
+    bool IsReconnecting(int window) const { return m_reconnect.Has(window); }
+    // The clock of the reconnect waits, in ms (a steady clock by default).
+    void SetReconnectClock(std::function<qint64()> clock);
+    // Makes the attempts that are due; the window's timer calls it.
+    void RunDueReconnects();
 
     // Live-view options. Values a window opens with are kept in its record.
     // Play mode: how long live pictures are buffered before they are shown,
@@ -337,6 +349,10 @@ private:
         int shown = 0;
     };
     std::map<int, FpsCount> m_fps; // per port, GUI thread
+    LiveReconnect m_reconnect;
+    std::function<qint64()> m_clock;
+    QTimer* m_reconnectTimer = nullptr;
+    void StartReconnect(int window);
 };
 
 } // namespace Wyn

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTextCodec>
 
 #include "qbx/DPrintLog.h"
+#include "ui/common/DamagedFiles.h"
 
 namespace {
 QString KeyPath(const QString& group, const QString& key)
@@ -67,8 +69,27 @@ void QLocalIni::Open()
     if (!QFileInfo::exists(m_path))
         QBX_INFO("", "settings file %s is missing, using defaults", qPrintable(name));
     m_corrupt = m_settings->status() != QSettings::NoError || LooksCorrupt(m_path);
-    if (m_corrupt)
-        QBX_ERROR("", "settings file %s is corrupt, using defaults", qPrintable(name));
+    if (!m_corrupt)
+        return;
+    // The damaged file is kept for whoever looks into it; the settings start
+    // again from their defaults in a new file.
+    delete m_settings;
+    m_settings = nullptr;
+    const QString kept = DamagedFiles::KeepAside(m_path);
+    if (kept.isEmpty()) {
+        QBX_ERROR("", "settings file %s is corrupt and cannot be kept aside, using defaults", qPrintable(name));
+        m_settings = new QSettings(m_path, QSettings::IniFormat);
+        m_settings->setIniCodec("UTF-8");
+        return;
+    }
+    QBX_ERROR("", "settings file %s is corrupt, using defaults; the damaged file is kept as %s", qPrintable(name),
+              qPrintable(kept));
+    DamagedFiles::Note(QCoreApplication::translate("QLocalIni", "The local settings file %1 was damaged: it was kept "
+                                                                "as %2 and the settings are back to their defaults.")
+                           .arg(name, kept));
+    m_corrupt = false;
+    m_settings = new QSettings(m_path, QSettings::IniFormat);
+    m_settings->setIniCodec("UTF-8");
 }
 
 QVariant QLocalIni::Value(const QString& group, const QString& key, const QVariant& def)

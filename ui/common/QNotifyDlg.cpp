@@ -21,7 +21,8 @@ QNotifyDlg::QNotifyDlg(QWidget* parent) : QBmpDialog(parent)
     m_nInterval = 20;
     m_pTitleLabel = new QLabel(this);
     m_pTitleLabel->setObjectName(QStringLiteral("m_labelTitle"));
-    m_pTitleLabel->setGeometry(8, 3, 100, 20);
+    // As wide as the window, so that a translated title is never cut.
+    m_pTitleLabel->setGeometry(8, 3, width() - 16, 20);
     m_pTitleLabel->setText(tr("Warning information"));
     setAttribute(Qt::WA_MouseTracking);
     m_label->setAttribute(Qt::WA_MouseTracking);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "qbx/DPrintLog.h"
 #include "qbx/DXml.h"
+#include "ui/common/DamagedFiles.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/localconfig/LocalConfigSection.h"
 
@@ -289,7 +291,20 @@ QString DefaultFtpUserName()
 
 QString DefaultFtpPassword()
 {
-    QLocalIni ini(QLocalIni::DefaultPath());
+    const QString path = QLocalIni::DefaultPath();
+    // A password set there keeps the file its owner's only, as Config.xml.ftp is.
+    const QFileDevice::Permissions open = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                          QFileDevice::WriteOther | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    if (QSettings(path, QSettings::IniFormat).contains(QStringLiteral("Ftp/DefaultPassword")) &&
+        (QFile::permissions(path) & open)) {
+        if (QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            QBX_INFO("CConfigParser", "%s holds [Ftp] DefaultPassword: made readable by its owner only",
+                     path.toUtf8().constData());
+        else
+            QBX_ERROR("CConfigParser", "%s holds [Ftp] DefaultPassword and cannot be made owner-only",
+                      path.toUtf8().constData());
+    }
+    QLocalIni ini(path);
     return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultPassword"), Translated("guest"));
 }
 
@@ -457,16 +472,50 @@ void CConfigParser::SetStrConfigInfo(int nKey, const QString& text)
     Save();
 }
 
-void CConfigParser::KeepAside(const QString& why)
+void CConfigParser::KeepAside(const QString& why, bool someKept)
 {
-    const QString bad = m_path + QStringLiteral(".bad");
-    QFile::remove(bad);
-    if (QFile::rename(m_path, bad))
-        QBX_ERROR("CConfigParser", "%s %s: kept as %s, defaults written", m_path.toUtf8().constData(),
-                  why.toUtf8().constData(), bad.toUtf8().constData());
-    else
+    const QString name = QFileInfo(m_path).fileName();
+    const QString kept = DamagedFiles::KeepAside(m_path);
+    if (kept.isEmpty()) {
         QBX_ERROR("CConfigParser", "%s %s and cannot be kept aside: rewritten", m_path.toUtf8().constData(),
                   why.toUtf8().constData());
+        return;
+    }
+    QBX_ERROR("CConfigParser", "%s %s: kept as %s, %s", m_path.toUtf8().constData(), why.toUtf8().constData(),
+              kept.toUtf8().constData(), someKept ? "the sections that read kept" : "defaults written");
+    DamagedFiles::Note(
+        someKept
+            ? QCoreApplication::translate("CConfigParser", "The local settings file %1 was damaged: it was kept as "
+                                                           "%2; the settings that could still be read are kept, "
+                                                           "the others are back to their defaults.")
+                  .arg(name, kept)
+            : QCoreApplication::translate("CConfigParser", "The local settings file %1 was damaged: it was kept as "
+                                                           "%2 and the settings are back to their defaults.")
+                  .arg(name, kept));
+}
+
+int CConfigParser::ReadWholeSections(const pugi::xml_document& doc, const QByteArray& bytes, ptrdiff_t errorAt)
+{
+    // A document cut or broken at errorAt: its sections that closed before
+    // the fault read as they stand; the one the fault lies in is not read.
+    int read = 0;
+    for (pugi::xml_node n = LocalConfigSection::SectionsOf(doc).first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element)
+            continue;
+        bool whole = false;
+        for (pugi::xml_node later = n.next_sibling(); later && !whole; later = later.next_sibling())
+            whole = later.type() == pugi::node_element;
+        if (!whole) {
+            const QByteArray close = "</" + QByteArray(n.name()) + ">";
+            const ptrdiff_t from = n.offset_debug();
+            whole = from >= 0 && errorAt > from && bytes.mid(int(from), int(errorAt - from)).contains(close);
+        }
+        if (!whole)
+            continue;
+        ReadSection(n);
+        ++read;
+    }
+    return read;
 }
 
 int CConfigParser::Load(const QString& path)
@@ -484,7 +533,7 @@ int CConfigParser::Load(const QString& path)
         return 0;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        KeepAside(QStringLiteral("cannot be read"));
+        KeepAside(QStringLiteral("cannot be read"), false);
         Save();
         return 0;
     }
@@ -493,9 +542,11 @@ int CConfigParser::Load(const QString& path)
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(bytes.constData(), size_t(bytes.size()));
     if (!parsed) {
+        const int read = ReadWholeSections(doc, bytes, parsed.offset);
         KeepAside(QStringLiteral("does not parse (%1 at byte %2)")
                       .arg(QString::fromUtf8(parsed.description()))
-                      .arg(qint64(parsed.offset)));
+                      .arg(qint64(parsed.offset)),
+                  read > 0);
         Save();
         return 0;
     }

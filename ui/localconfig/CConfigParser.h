@@ -2,14 +2,17 @@
 // Owner of "Config.xml": holds every setting, loads the file, writes it back
 // whole, and remembers per key whether the last load or store of its section
 // changed it. Used on the user-interface thread only.
+#include <QByteArray>
 #include <QString>
+#include <cstddef>
 
 #include "ui/localconfig/ConfigRecords.h"
 #include "ui/localconfig/LocalConfigKeys.h"
 
 namespace pugi {
+class xml_document;
 class xml_node;
-}
+} // namespace pugi
 
 namespace Wyn {
 
@@ -61,7 +64,11 @@ public:
 private:
     void Mark(int nKey, bool changed);
     void ReadSection(const pugi::xml_node& section);
-    void KeepAside(const QString& why);
+    // Keeps the damaged file under a name of its own and notes it for the
+    // operator; someKept: sections of it were read.
+    void KeepAside(const QString& why, bool someKept);
+    // Reads the sections of a damaged document that end before errorAt; how many.
+    int ReadWholeSections(const pugi::xml_document& doc, const QByteArray& bytes, ptrdiff_t errorAt);
 
     QString m_path;
     int m_loadedSplitNum = 4;

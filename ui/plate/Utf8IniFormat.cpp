@@ -178,14 +178,22 @@ QVariant IniStringToVariant(const QString& text)
             QByteArray bytes = text.mid(9).toLatin1();
             QDataStream stream(&bytes, QIODevice::ReadOnly);
             stream.setVersion(QDataStream::Qt_4_0);
-            QVariant v;
+            // Only a text is read: the type comes first, and a value of any
+            // other type (a picture, say) is never built from file bytes.
+            quint32 type = 0;
+            stream >> type;
+            if (stream.status() != QDataStream::Ok || type != QMetaType::QString) {
+                qInfo("Utf8IniFormat: a stored value of type %u is not text, ignored", unsigned(type));
+                return QVariant();
+            }
+            QString value;
             // Damaged bytes may announce huge lengths: no value then.
             try {
-                stream >> v;
+                stream >> value;
             } catch (const std::bad_alloc&) {
                 return QVariant();
             }
-            return stream.status() == QDataStream::Ok ? v : QVariant();
+            return stream.status() == QDataStream::Ok ? QVariant(value) : QVariant();
         }
         if (text.startsWith(QLatin1String("@@")))
             return QVariant(text.mid(1));

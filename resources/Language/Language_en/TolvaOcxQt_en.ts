@@ -4,6 +4,14 @@
 <context>
     <name>WynData</name>
     <message>
+        <source>The organisation is deeper than %1 levels: %2 departments below were not loaded, the first is &quot;%3&quot;</source>
+        <translation>The organisation is deeper than %1 levels: %2 departments below were not loaded, the first is &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>The local catalogue was damaged: it was kept as %1 and a new catalogue was started.</source>
+        <translation>The local catalogue was damaged: it was kept as %1 and a new catalogue was started.</translation>
+    </message>
+    <message>
         <source>Login Fail - Unknow</source>
         <translation>Login Fail - Unknow</translation>
     </message>
@@ -18,6 +26,10 @@
     <message>
         <source>Login Fail - Invalid Password</source>
         <translation>Login Fail - Invalid Password</translation>
+    </message>
+    <message>
+        <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>
+        <translation>Login Fail - The server asks for the password in clear text; this console does not send it</translation>
     </message>
     <message>
         <source>Login Fail - User Locked</source>

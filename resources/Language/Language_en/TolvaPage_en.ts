@@ -126,6 +126,10 @@
 <context>
     <name>PageWindow</name>
     <message>
+        <source>Central server lost, reconnecting...</source>
+        <translation>Central server lost, reconnecting...</translation>
+    </message>
+    <message>
         <source>Enter the password.</source>
         <translation>Enter the password.</translation>
     </message>

@@ -1840,4 +1840,22 @@
         <translation>Time sections</translation>
     </message>
 </context>
+<context>
+    <name>QLocalIni</name>
+    <message>
+        <source>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</source>
+        <translation>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</translation>
+    </message>
+</context>
+<context>
+    <name>CConfigParser</name>
+    <message>
+        <source>The local settings file %1 was damaged: it was kept as %2; the settings that could still be read are kept, the others are back to their defaults.</source>
+        <translation>The local settings file %1 was damaged: it was kept as %2; the settings that could still be read are kept, the others are back to their defaults.</translation>
+    </message>
+    <message>
+        <source>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</source>
+        <translation>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</translation>
+    </message>
+</context>
 </TS>

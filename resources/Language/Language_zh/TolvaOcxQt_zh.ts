@@ -4,6 +4,14 @@
 <context>
     <name>WynData</name>
     <message>
+        <source>The organisation is deeper than %1 levels: %2 departments below were not loaded, the first is &quot;%3&quot;</source>
+        <translation>组织结构超过 %1 层：其下 %2 个部门未加载，第一个是“%3”</translation>
+    </message>
+    <message>
+        <source>The local catalogue was damaged: it was kept as %1 and a new catalogue was started.</source>
+        <translation>本地资源目录已损坏：已保留为 %1，并新建了目录。</translation>
+    </message>
+    <message>
         <source>Login Fail - Unknow</source>
         <translation>登录失败 - 未知错误</translation>
     </message>
@@ -18,6 +26,10 @@
     <message>
         <source>Login Fail - Invalid Password</source>
         <translation>登录失败 - 密码错误</translation>
+    </message>
+    <message>
+        <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>
+        <translation>登录失败 - 服务器要求以明文发送密码；本控制台不发送明文密码</translation>
     </message>
     <message>
         <source>Login Fail - User Locked</source>

@@ -126,6 +126,10 @@
 <context>
     <name>PageWindow</name>
     <message>
+        <source>Central server lost, reconnecting...</source>
+        <translation>与中心服务器的连接已断开，正在重新连接...</translation>
+    </message>
+    <message>
         <source>Enter the password.</source>
         <translation>请输入密码。</translation>
     </message>

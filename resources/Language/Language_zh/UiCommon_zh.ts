@@ -1840,4 +1840,22 @@
         <translation>时间段输入</translation>
     </message>
 </context>
+<context>
+    <name>QLocalIni</name>
+    <message>
+        <source>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</source>
+        <translation>本地设置文件 %1 已损坏：已保留为 %2，设置已恢复为默认值。</translation>
+    </message>
+</context>
+<context>
+    <name>CConfigParser</name>
+    <message>
+        <source>The local settings file %1 was damaged: it was kept as %2; the settings that could still be read are kept, the others are back to their defaults.</source>
+        <translation>本地设置文件 %1 已损坏：已保留为 %2；仍可读取的设置已保留，其余设置已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</source>
+        <translation>本地设置文件 %1 已损坏：已保留为 %2，设置已恢复为默认值。</translation>
+    </message>
+</context>
 </TS>
