@@ -21,10 +21,12 @@
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/common/QPlaybackProgressBar.h"
 #include "ui/emap/EmapCommands.h"
 #include "ui/emap/QMultiPlaybackCommonctrl.h"
 #include "ui/emap/QPlaybackCommonCtrl.h"
+#include "ui/localres/ISnapPic.h"
 
 using namespace Wyn;
 
@@ -217,6 +219,61 @@ TEST_F(PopupFixture, TheLastFilesEndStopsItsWindow)
     EXPECT_EQ(info.nPlayState, 0);
     EXPECT_EQ(info.nSessionId, -1);
     EXPECT_NE(std::find(playback.calls.begin(), playback.calls.end(), "CloseStream"), playback.calls.end());
+    popup.UnInit();
+}
+
+// A snapshot manager whose captures give the result asked for.
+struct SnapResult : ISnapPic {
+    void Release() override {}
+    void SetShowSnapDialog(bool) override {}
+    void SetMultiCaptureParam(int, int) override {}
+    void SetPicPath(QString) override {}
+    void SetPicFormat(int) override {}
+    int SetFtpPath(QString) override { return 0; }
+    int SetFtpUser(QString) override { return 0; }
+    int SetFtpPassword(QString) override { return 0; }
+    int SingleCapPic(SnapPicInfo, int) override { return result; }
+    int MultiCapPic(SnapPicInfo, int) override { return -1; }
+    QMetaObject::Connection ConnectUploadPicInfo(QObject*, std::function<void(QString)>, Qt::ConnectionType) override
+    {
+        return {};
+    }
+    int result = 0;
+};
+
+TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
+{
+    struct Org : DeviceInfoFake {
+        int GetChnlDeviceInfo(const char*, DeviceInfo* out) override
+        {
+            out->strDeviceId = "1000001";
+            return 0;
+        }
+    } org;
+    static char entity;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    ASSERT_EQ(popup.Init(reinterpret_cast<Pavo::IPavoEntity*>(&entity), &org, &playback, &render, &log), 0);
+    SnapResult snap;
+    popup.SetSnapPic(&snap);
+    BaseWndInfo info;
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    info.strChannelId = QStringLiteral("1000001$1$0$1");
+    info.nPlayState = 1;
+    info.nPort = 3;
+    ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+    ASSERT_TRUE(popup.NotifyDlg());
+    EXPECT_FALSE(popup.NotifyDlg()->isVisible());
+    snap.result = 4; // the capture's sequence number
+    EXPECT_EQ(popup.Snapshot(0), 4);
+    EXPECT_TRUE(popup.NotifyDlg()->isVisible());
+    EXPECT_TRUE((QStringList{popup.NotifyDlg()->CurrentNotice()} + popup.NotifyDlg()->Notices())
+                    .contains(QStringLiteral("Snap pic Succeed")));
+    snap.result = -1;
+    EXPECT_EQ(popup.Snapshot(0), -1);
+    EXPECT_TRUE((QStringList{popup.NotifyDlg()->CurrentNotice()} + popup.NotifyDlg()->Notices())
+                    .contains(QStringLiteral("Snap pic Failed")));
     popup.UnInit();
 }
 
