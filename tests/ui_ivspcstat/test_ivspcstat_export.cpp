@@ -102,8 +102,6 @@ TEST_F(Export, TheFormHasTheWrappersItsStyleSheetsSelectOn)
         EXPECT_EQ(QString::fromLatin1(c.parent), w->parentWidget()->objectName()) << c.name;
     }
     EXPECT_EQ(15, page.findChild<QWidget*>(QStringLiteral("widget_3"))->maximumWidth());
-    EXPECT_EQ(130, page.findChild<QWidget*>(QStringLiteral("widget_20"))->maximumWidth());
-    EXPECT_EQ(QSize(95, 20), page.findChild<QWidget*>(QStringLiteral("widget_23"))->maximumSize());
     for (const char* button : {"btnExportPic", "btnExportExcel", "btnGoPage"})
         EXPECT_EQ(24, page.findChild<QWidget*>(QString::fromLatin1(button))->maximumHeight()) << button;
     EXPECT_NE(nullptr, page.findChild<QButtonGroup*>(QStringLiteral("groupRltStyle")));

@@ -407,9 +407,8 @@ void QIvsPcStatCtrl::BuildForm()
     l->addWidget(m_btnLastPage);
     QHBoxLayout* lg = nullptr;
     QWidget* widget20 = Row(w12, "widget_20", &lg);
-    widget20->setMaximumWidth(130);
+    // No width caps on the go-to wrappers: with the console's font they would cut "Go to", "page" and "gopage".
     QWidget* widget23 = Row(widget20, "widget_23", &lx);
-    widget23->setMaximumSize(95, 20);
     lx->addWidget(Label(widget23, "label_2", Tr("Go to")));
     m_editCurPage = new QLineEdit(widget23);
     m_editCurPage->setObjectName(QStringLiteral("editCurPage"));
