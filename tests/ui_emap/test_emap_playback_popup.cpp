@@ -366,6 +366,35 @@ TEST_F(MultiPopup, SourceFromTheSettings)
     }
 }
 
+TEST_F(MultiPopup, EveryRequestOfTheListCountsInTheTitle)
+{
+    WriteIni("");
+    struct Org : DeviceInfoFake {
+        int GetChnlInfo(const char* id, ChannelInfo* out, int) override
+        {
+            out->strName = std::string("Lane ") + id;
+            return std::string(id) == "B" ? -1 : 0;
+        }
+    } org;
+    static char entity;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    QMultiPlaybackCommonctrl popup(3, nullptr);
+    ASSERT_EQ(popup.Init(reinterpret_cast<Pavo::IPavoEntity*>(&entity), &org, &playback, &render, &log), 0);
+    QList<QMultiPlaybackCommonctrl::Request> requests;
+    for (const char* id : {"A", "B", "C", "D", "E", "F"}) {
+        QMultiPlaybackCommonctrl::Request r;
+        r.begin = 1000;
+        r.end = 2000;
+        r.channel = QString::fromLatin1(id);
+        requests << r;
+    }
+    EXPECT_EQ(popup.QueryAndPlay(requests), 0);
+    EXPECT_EQ(popup.TitleText(), QStringLiteral("1:Lane A,3:Lane C,4:Lane D,5:Lane E,6:Lane F"));
+    popup.UnInit();
+}
+
 TEST_F(MultiPopup, SwitchWithoutComponentsIsUndoneAndNotKept)
 {
     WriteIni("");
