@@ -277,6 +277,28 @@ TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
     popup.UnInit();
 }
 
+TEST_F(PopupFixture, TheSoundOfAPlayingWindowComesBackOnAClick)
+{
+    static char entity;
+    DeviceInfoFake org;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    ASSERT_EQ(popup.Init(reinterpret_cast<Pavo::IPavoEntity*>(&entity), &org, &playback, &render, &log), 0);
+    BaseWndInfo info;
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    info.nSessionId = 42;
+    info.nPlayState = 1;
+    info.nPort = 3;
+    info.bSoundOn = true;
+    ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+    popup.PlayWnd()->SetFocusWnd(0);
+    render.calls.clear();
+    emit popup.PlayWnd()->sgnWndClick(0, 5, 5);
+    EXPECT_NE(std::find(render.calls.begin(), render.calls.end(), "OpenSound"), render.calls.end());
+    popup.UnInit();
+}
+
 TEST_F(PopupFixture, FailedQueryAndNullSetKeepTheWindowEmpty)
 {
     popup.OnQueryInfoNotify(nullptr);

@@ -404,6 +404,10 @@ int QPlaybackCommonCtrl::UpdateCtrlState(int window)
     BaseWndInfo info;
     if (window != FocusWnd() || m_pPlayWnd->GetWndInfo(window, &info) != 0)
         return 0;
+    if (info.nPlayState == 1 && info.bSoundOn) {
+        m_pPlayWnd->AudioSwitch(window, true);
+        m_pPlayWnd->GetWndInfo(window, &info);
+    }
     const int state = info.nPlayState;
     m_btnEmapPlay->setEnabled(state != 0 || !info.mapRecordFiles.empty());
     m_btnEmapPause->setEnabled(state != 0);
