@@ -198,8 +198,12 @@ int CANPRMonitor::SetFlushState(int state)
 int CANPRMonitor::GetEmapIpAddress(char* address, int* port)
 {
     qbx::DMutexGuard g(m_listenerLock);
-    if (address)
-        strncpy(address, m_emapAddress, 99);
+    if (address) {
+        // 99 bytes, zero-padded, as the callers' buffers expect.
+        const size_t n = strnlen(m_emapAddress, 99);
+        memcpy(address, m_emapAddress, n);
+        memset(address + n, 0, 99 - n);
+    }
     if (port)
         *port = m_emapPort;
     return 0;

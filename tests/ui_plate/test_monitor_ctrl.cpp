@@ -165,7 +165,7 @@ protected:
         CCarPicInfo* r = pool.Take();
         r->SetPool(&pool, &poolLock);
         CAR_INFO_EX_T block{};
-        std::strncpy(block.info.szPlate, plate, sizeof block.info.szPlate);
+        std::strncpy(block.info.szPlate, plate, sizeof block.info.szPlate - 1);
         block.info.nPlateColor = 1;
         block.info.nCarColor = 5;
         block.info.nSpeed = 80;
