@@ -86,7 +86,7 @@ int CANPRRtpParser::OnCarInfo(int length, const char* channelId, const void* pay
     }
     memcpy(&m_block.info, payload, sizeof(CAR_INFO_T));
     int count = m_block.info.nPicCount;
-    if (count < 1 || count > kMaxPictures) {
+    if (count < 1) {
         QBX_ERROR("ANPR", "car information announces %d pictures, set dropped", count);
         return -1;
     }
@@ -143,6 +143,7 @@ int CANPRRtpParser::OnChunk(int length, const void* payload, bool last)
     if (!last)
         return -1;
     m_record->AddPicture(m_buffer.data(), int(m_used), m_picNum);
+    m_setBytes += kPictureOverhead;
     m_free = m_buffer.size();
     m_used = 0;
     m_picNum += 1;

@@ -17,10 +17,12 @@ enum AnprPayloadKind { ANPR_CAR_INFO = 0, BAY_PICDATA_RECIVE = 1, BAY_PICDATA_OV
 class CANPRRtpParser {
 public:
     static const size_t kBufferStep = 716800;
-    // No peer grows a picture or a set beyond these.
+    // No peer grows a picture or a set beyond these. A set counts its
+    // pictures' bytes and the bookkeeping of each picture, so that many tiny
+    // pictures are bounded too.
     static const size_t kMaxPictureBytes = 16u << 20;
     static const size_t kMaxSetBytes = 48u << 20;
-    static const int kMaxPictures = 9;
+    static const size_t kPictureOverhead = sizeof(ANPR_PIC_DATA) + 4 * sizeof(void*);
 
     // poolLock: the engine's lock around every take from and give to the pool.
     CANPRRtpParser(int sessionId, CCarPicInfoPool* pool, const char* channelName, qbx::DMutex* poolLock);

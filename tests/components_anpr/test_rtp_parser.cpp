@@ -186,17 +186,52 @@ TEST_F(ParserFixture, BadPayloadsAreRejected)
     EXPECT_FALSE(parser.InProgress());
 }
 
-TEST_F(ParserFixture, PictureCountsOutsideOneToNineNeverStartASet)
+TEST_F(ParserFixture, PictureCountsBelowOneNeverStartASet)
 {
-    for (int count : {0, -1, 10, 1000, 1000000}) {
+    for (int count : {0, -1, -1000000}) {
         testkit::LogMark mark;
         EXPECT_EQ(-1, Car(count)) << count;
         EXPECT_FALSE(parser.InProgress()) << count;
         EXPECT_TRUE(Has(mark, "car information announces " + std::to_string(count) + " pictures")) << count;
         EXPECT_EQ(-1, Picture("x", 10)) << count;
     }
-    EXPECT_EQ(-1, Car(9));
+    EXPECT_EQ(-1, Car(1));
     EXPECT_TRUE(parser.InProgress());
+}
+
+TEST_F(ParserFixture, SetsOfMoreThanNinePicturesComplete)
+{
+    ASSERT_EQ(-1, Car(12));
+    for (int i = 0; i < 11; ++i)
+        ASSERT_EQ(-1, Picture("p" + std::to_string(i), 1)) << i;
+    EXPECT_EQ(0, Picture("p11", 2));
+    Wyn::CCarPicInfo* r = parser.TakeRecord();
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ(12, r->GetPicCount());
+    int index = 0;
+    for (const Wyn::ANPR_PIC_DATA& p : r->GetPicList()) {
+        EXPECT_EQ(index, p._iIndex);
+        EXPECT_EQ("p" + std::to_string(index), p._buf);
+        ++index;
+    }
+    EXPECT_EQ(12, index);
+    r->Release();
+}
+
+TEST_F(ParserFixture, ManyTinyPicturesAreDroppedAtTheSetCap)
+{
+    ASSERT_EQ(-1, Car(100000000));
+    testkit::LogMark mark;
+    const std::string one(1, 'x');
+    size_t pictures = 0;
+    while (parser.InProgress() && pictures < CANPRRtpParser::kMaxSetBytes) {
+        Put(one, Wyn::BAY_PICDATA_OVER);
+        ++pictures;
+    }
+    EXPECT_FALSE(parser.InProgress());
+    EXPECT_LE(pictures * (1 + CANPRRtpParser::kPictureOverhead), CANPRRtpParser::kMaxSetBytes + 1024);
+    EXPECT_TRUE(Has(mark, "set dropped"));
+    EXPECT_EQ(1, pool.FreeCount());
 }
 
 TEST_F(ParserFixture, LargeChunkGrowsTheBufferAndTheNextPictureReusesIt)

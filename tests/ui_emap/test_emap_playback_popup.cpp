@@ -21,10 +21,12 @@
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/common/QPlaybackProgressBar.h"
 #include "ui/emap/EmapCommands.h"
 #include "ui/emap/QMultiPlaybackCommonctrl.h"
 #include "ui/emap/QPlaybackCommonCtrl.h"
+#include "ui/localres/ISnapPic.h"
 
 using namespace Wyn;
 
@@ -220,6 +222,83 @@ TEST_F(PopupFixture, TheLastFilesEndStopsItsWindow)
     popup.UnInit();
 }
 
+// A snapshot manager whose captures give the result asked for.
+struct SnapResult : ISnapPic {
+    void Release() override {}
+    void SetShowSnapDialog(bool) override {}
+    void SetMultiCaptureParam(int, int) override {}
+    void SetPicPath(QString) override {}
+    void SetPicFormat(int) override {}
+    int SetFtpPath(QString) override { return 0; }
+    int SetFtpUser(QString) override { return 0; }
+    int SetFtpPassword(QString) override { return 0; }
+    int SingleCapPic(SnapPicInfo, int) override { return result; }
+    int MultiCapPic(SnapPicInfo, int) override { return -1; }
+    QMetaObject::Connection ConnectUploadPicInfo(QObject*, std::function<void(QString)>, Qt::ConnectionType) override
+    {
+        return {};
+    }
+    int result = 0;
+};
+
+TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
+{
+    struct Org : DeviceInfoFake {
+        int GetChnlDeviceInfo(const char*, DeviceInfo* out) override
+        {
+            out->strDeviceId = "1000001";
+            return 0;
+        }
+    } org;
+    static char entity;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    ASSERT_EQ(popup.Init(reinterpret_cast<Pavo::IPavoEntity*>(&entity), &org, &playback, &render, &log), 0);
+    SnapResult snap;
+    popup.SetSnapPic(&snap);
+    BaseWndInfo info;
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    info.strChannelId = QStringLiteral("1000001$1$0$1");
+    info.nPlayState = 1;
+    info.nPort = 3;
+    ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+    ASSERT_TRUE(popup.NotifyDlg());
+    EXPECT_FALSE(popup.NotifyDlg()->isVisible());
+    snap.result = 4; // the capture's sequence number
+    EXPECT_EQ(popup.Snapshot(0), 4);
+    EXPECT_TRUE(popup.NotifyDlg()->isVisible());
+    EXPECT_TRUE((QStringList{popup.NotifyDlg()->CurrentNotice()} + popup.NotifyDlg()->Notices())
+                    .contains(QStringLiteral("Snap pic Succeed")));
+    snap.result = -1;
+    EXPECT_EQ(popup.Snapshot(0), -1);
+    EXPECT_TRUE((QStringList{popup.NotifyDlg()->CurrentNotice()} + popup.NotifyDlg()->Notices())
+                    .contains(QStringLiteral("Snap pic Failed")));
+    popup.UnInit();
+}
+
+TEST_F(PopupFixture, TheSoundOfAPlayingWindowComesBackOnAClick)
+{
+    static char entity;
+    DeviceInfoFake org;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    ASSERT_EQ(popup.Init(reinterpret_cast<Pavo::IPavoEntity*>(&entity), &org, &playback, &render, &log), 0);
+    BaseWndInfo info;
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    info.nSessionId = 42;
+    info.nPlayState = 1;
+    info.nPort = 3;
+    info.bSoundOn = true;
+    ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+    popup.PlayWnd()->SetFocusWnd(0);
+    render.calls.clear();
+    emit popup.PlayWnd()->sgnWndClick(0, 5, 5);
+    EXPECT_NE(std::find(render.calls.begin(), render.calls.end(), "OpenSound"), render.calls.end());
+    popup.UnInit();
+}
+
 TEST_F(PopupFixture, FailedQueryAndNullSetKeepTheWindowEmpty)
 {
     popup.OnQueryInfoNotify(nullptr);
@@ -307,6 +386,35 @@ TEST_F(MultiPopup, SourceFromTheSettings)
         EXPECT_EQ(popup.DeviceButton()->isChecked(), !c.centre) << c.ini;
         EXPECT_EQ(popup.size(), QSize(511, 397));
     }
+}
+
+TEST_F(MultiPopup, EveryRequestOfTheListCountsInTheTitle)
+{
+    WriteIni("");
+    struct Org : DeviceInfoFake {
+        int GetChnlInfo(const char* id, ChannelInfo* out, int) override
+        {
+            out->strName = std::string("Lane ") + id;
+            return std::string(id) == "B" ? -1 : 0;
+        }
+    } org;
+    static char entity;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    QMultiPlaybackCommonctrl popup(3, nullptr);
+    ASSERT_EQ(popup.Init(reinterpret_cast<Pavo::IPavoEntity*>(&entity), &org, &playback, &render, &log), 0);
+    QList<QMultiPlaybackCommonctrl::Request> requests;
+    for (const char* id : {"A", "B", "C", "D", "E", "F"}) {
+        QMultiPlaybackCommonctrl::Request r;
+        r.begin = 1000;
+        r.end = 2000;
+        r.channel = QString::fromLatin1(id);
+        requests << r;
+    }
+    EXPECT_EQ(popup.QueryAndPlay(requests), 0);
+    EXPECT_EQ(popup.TitleText(), QStringLiteral("1:Lane A,3:Lane C,4:Lane D,5:Lane E,6:Lane F"));
+    popup.UnInit();
 }
 
 TEST_F(MultiPopup, SwitchWithoutComponentsIsUndoneAndNotKept)

@@ -76,7 +76,8 @@ private:
     Pavo::IPavoFuncBase* m_module;
 };
 
-// Channels "pc1$1$0$0", "pc1$1$0$2" (device pc1, 10.0.0.9) and "pc2$1$0$1" (device pc2, 10.0.0.3).
+// Channels "pc1$1$0$0", "pc1$1$0$2" (device pc1, 10.0.0.9), "pc2$1$0$1" (device pc2, 10.0.0.3) and
+// "pc3$1$0$1" (device pc3, 10.0.0.5).
 class PeopleCountDevices : public Wyn::DeviceInfoFake {
 public:
     int GetChnlDeviceInfo(const char* channel, Wyn::DeviceInfo* out) override
@@ -90,6 +91,11 @@ public:
         if (id.rfind("pc2$", 0) == 0) {
             out->strDeviceId = "pc2";
             out->strDeviceIp = "10.0.0.3";
+            return 0;
+        }
+        if (id.rfind("pc3$", 0) == 0) { // registered with its address in strIp only
+            out->strDeviceId = "pc3";
+            out->strIp = "10.0.0.5";
             return 0;
         }
         return -1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,35 @@ QByteArray Read(const QString& path)
 TEST_F(Export, DevicesAreListedByAddressWithSortedChannelNumbers)
 {
     EXPECT_EQ(QStringLiteral("IP:10.0.0.3 Channel:2; IP:10.0.0.9 Channel:1,3"), page.DeviceDescription());
+    // A device without its own address text is listed by its IP, not by an empty address.
+    page.SearchChannels({QStringLiteral("pc3$1$0$1"), QStringLiteral("pc2$1$0$1")}, {});
+    EXPECT_EQ(QStringLiteral("IP:10.0.0.3 Channel:2; IP:10.0.0.5 Channel:2"), page.DeviceDescription());
+}
+
+TEST_F(Export, TheFormHasTheWrappersItsStyleSheetsSelectOn)
+{
+    struct Case {
+        const char* name;
+        const char* parent;
+    } const cases[] = {
+        {"widget_3", "widget_17"},           {"widget_8", "widget_6"},      {"widget_18", "widget_8"},
+        {"widget_4", "widget_18"},           {"widget_5", "widget_18"},     {"ckboxIn", "widget_4"},
+        {"lbColorOut", "widget_5"},          {"widget_14", "pgPolygram"},   {"frmPolygram", "widget_14"},
+        {"widget_13", "pgHistogram"},        {"frmHistogram", "widget_13"}, {"widget_22", "pgDetail"},
+        {"m_pTbviewPsonInOut", "widget_22"}, {"widget_7", "widget_11"},     {"widget_12", "widget_7"},
+        {"widget_15", "widget_12"},          {"btnExportPic", "widget_15"}, {"btnExportExcel", "widget_15"},
+        {"widget_20", "widget_12"},          {"widget_23", "widget_20"},    {"editCurPage", "widget_23"},
+        {"btnGoPage", "widget_20"}};
+    for (const Case& c : cases) {
+        auto* w = page.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(nullptr, w) << c.name;
+        EXPECT_EQ(QString::fromLatin1(c.parent), w->parentWidget()->objectName()) << c.name;
+    }
+    EXPECT_EQ(15, page.findChild<QWidget*>(QStringLiteral("widget_3"))->maximumWidth());
+    for (const char* button : {"btnExportPic", "btnExportExcel", "btnGoPage"})
+        EXPECT_EQ(24, page.findChild<QWidget*>(QString::fromLatin1(button))->maximumHeight()) << button;
+    EXPECT_NE(nullptr, page.findChild<QButtonGroup*>(QStringLiteral("groupRltStyle")));
+    EXPECT_NE(nullptr, page.findChild<QButtonGroup*>(QStringLiteral("groupStatUnit")));
 }
 
 TEST_F(Export, TheSheetHoldsEveryRecordWithTheShownColumns)

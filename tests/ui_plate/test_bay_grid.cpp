@@ -13,6 +13,7 @@
 
 #include "components/ANPRMonitor/CCarPicInfo.h"
 #include "components/ANPRMonitor/CCarPicInfoPool.h"
+#include "components/ANPRMonitor/CPicPoolThread.h"
 #include "components/ANPRMonitor/IANPRMonitorComponent.h"
 #include "components/picaccess/CDBHandler.h"
 #include "components/picaccess/CFileSave.h"
@@ -135,6 +136,7 @@ TEST_F(GridTest, BridgeDecodesTheSoundPicturesInOrder)
                      });
     EXPECT_EQ(-1, bridge.OnPushANPRData(1, "c", nullptr));
     EXPECT_TRUE(sizes.empty());
+    bridge.AddSession(1);
     Wyn::CCarPicInfo* r = pool.Take();
     r->SetPool(&pool, &poolLock);
     const QByteArray red = Jpeg("car_red.jpg"), blue = Jpeg("car_blue.jpg");
@@ -143,9 +145,81 @@ TEST_F(GridTest, BridgeDecodesTheSoundPicturesInOrder)
     r->AddPicture("not a jpeg", 10, 1);
     r->AddPicture("", 0, 2);
     r->AddPicture(blue.constData(), blue.size(), 3);
+    EXPECT_EQ(0, bridge.OnPushANPRData(2, "c", r)); // not a session of its grid
+    EXPECT_TRUE(sizes.empty());
     EXPECT_EQ(1, bridge.OnPushANPRData(1, "c", r));
     EXPECT_EQ((std::vector<int>{1, 0, 2}), sizes); // red, then blue
     r->Release();
+}
+
+// A plate component whose pool thread hands every record to every grid.
+struct PooledAnpr : Anpr {
+    PooledAnpr() : thread(new Wyn::CPicPoolThread) {}
+    ~PooledAnpr()
+    {
+        thread->Stop();
+        thread->release();
+    }
+    int GetANPRMonitor(const char*, const char*) override { return next++; }
+    int AddListener(Wyn::IANPRMonitorListener* l, int filter) override
+    {
+        thread->AddListener(l, filter);
+        return 0;
+    }
+    int DelListener(Wyn::IANPRMonitorListener* l, int) override
+    {
+        thread->DelListener(l);
+        return 0;
+    }
+    Wyn::CPicPoolThread* thread;
+};
+
+TEST_F(GridTest, TwoGridsKeepOnlyTheRecordsOfTheirOwnSessions)
+{
+    PooledAnpr shared;
+    Wyn::QPicPlayWnd first, second;
+    ASSERT_EQ(0, first.SetComponents(&shared, &devices, nullptr));
+    ASSERT_EQ(0, second.SetComponents(&shared, &devices, nullptr));
+    ASSERT_EQ(0, first.OpenBay("1000009$1$0$1", "Entry Lane")); // session 5
+    ASSERT_EQ(0, second.OpenBay("1000010$1$0$1", "Exit Lane"));  // session 6
+    const QByteArray red = Jpeg("car_red.jpg");
+    std::vector<Wyn::CCarPicInfo*> records;
+    for (int session : {5, 6, 5}) {
+        Wyn::CCarPicInfo* r = pool.Take();
+        r->SetPool(&pool, &poolLock);
+        Wyn::CAR_INFO_EX_T block{};
+        block.info.nPicCount = 1;
+        r->Fill(block, "c");
+        r->AddPicture(red.constData(), red.size(), 0);
+        records.push_back(r);
+        auto* msg = new Wyn::CPushPicDataMsg(session, "c", r);
+        ASSERT_EQ(0, shared.thread->PushMsg(msg));
+        msg->release();
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto arrived = [&] {
+        return first.GetCarPicInfo(2) == records[2] && second.GetCarPicInfo(1) == records[1] &&
+               first.GetCarPicInfo(0) == records[0];
+    };
+    while (!arrived() && std::chrono::steady_clock::now() < until)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(arrived());
+    QCoreApplication::processEvents();
+    // Nothing went back to the pool while a grid holds it; each grid holds its own.
+    EXPECT_EQ(0, pool.FreeCount());
+    EXPECT_EQ(nullptr, first.GetCarPicInfo(1));
+    EXPECT_EQ(nullptr, second.GetCarPicInfo(0));
+    EXPECT_EQ(nullptr, second.GetCarPicInfo(2));
+    for (Wyn::CCarPicInfo* r : records) {
+        r->Lock();
+        EXPECT_EQ(1u, r->GetPicList().size());
+        r->Unlock();
+    }
+    EXPECT_EQ(1, first.Cells()->Cell(0)->PixmapCount());
+    EXPECT_EQ(1, second.Cells()->Cell(0)->PixmapCount());
+    first.UnInit();
+    second.UnInit();
+    EXPECT_EQ(3, pool.FreeCount());
 }
 
 TEST_F(GridTest, FailureTexts)
@@ -210,10 +284,12 @@ TEST_F(GridTest, CarPicturesSideBySideAndSwapping)
     Car(5, {Jpeg("car_red.jpg"), Jpeg("car_green.jpg"), Jpeg("car_blue.jpg")});
     EXPECT_EQ(3, Pictures(0));
     EXPECT_TRUE(grid.GetBayInfo(0)->carReceived);
-    // A record of a session no bay holds goes back to the pool.
+    // A record of a session no bay holds is not the grid's to keep or give back.
     const int freeBefore = pool.FreeCount();
-    Car(77, {Jpeg("car_red.jpg")});
-    EXPECT_EQ(freeBefore + 1, pool.FreeCount());
+    Wyn::CCarPicInfo* other = Car(77, {Jpeg("car_red.jpg")});
+    EXPECT_EQ(freeBefore, pool.FreeCount());
+    EXPECT_NE(other, grid.GetCarPicInfo(other->GetPicNo()));
+    other->Release();
     // Dragging the bay onto a free cell moves it and its pictures.
     grid.OnWndSwitched(0, 7);
     EXPECT_FALSE(grid.IsBayOpen(0));

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -28,6 +29,7 @@
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
+#include "ui/common/QMessageBoxEx.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/QSliderX.h"
 #include "ui/plate/QANPRDevTreeMenu.h"
@@ -163,7 +165,7 @@ protected:
         CCarPicInfo* r = pool.Take();
         r->SetPool(&pool, &poolLock);
         CAR_INFO_EX_T block{};
-        std::strncpy(block.info.szPlate, plate, sizeof block.info.szPlate);
+        std::strncpy(block.info.szPlate, plate, sizeof block.info.szPlate - 1);
         block.info.nPlateColor = 1;
         block.info.nCarColor = 5;
         block.info.nSpeed = 80;
@@ -297,6 +299,25 @@ TEST_F(MonitorTest, DoubleClickedRowOpensTheDetailDialog)
     detail->InitPicInfo(empty);
     EXPECT_EQ(QStringLiteral("Unrecognized"), detail->Field("m_editPlateNo")->text());
     EXPECT_EQ(QStringLiteral("Unrecognized"), detail->Field("m_editRegion")->text());
+    // Finding without a plate number asks for one in a box closed with its OK button.
+    detail->Field("m_editPlateNo")->clear();
+    QString asked;
+    bool okShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBoxEx*>(w))
+                if (box->isVisible()) {
+                    watch.stop();
+                    asked = box->m_txtMsg->text();
+                    okShown = box->m_btnOk->isVisible();
+                    (okShown ? box->m_btnOk : box->m_btnClose)->click();
+                }
+    });
+    watch.start(10);
+    detail->findChild<QPushButton*>(QStringLiteral("m_btnFindCarInfo"))->click();
+    EXPECT_EQ(QStringLiteral("please input carnum!"), asked);
+    EXPECT_TRUE(okShown);
 }
 
 TEST_F(MonitorTest, DeviceOfflineRemovedAndBackOnline)
@@ -383,6 +404,29 @@ TEST_F(MonitorTest, MenuEntriesFollowTheBits)
                            "Hide Device", "Open all bays", "Close all bays"}),
               texts());
     EXPECT_EQ(0, menu->OnMenuAction(nullptr));
+}
+
+TEST_F(MonitorTest, DepartmentMenuOffersWhatTheTreeDoesNotShow)
+{
+    TreeItem department(nullptr, nullptr);
+    department.SetTypeMask(NodeTypeMask::Bits({52}));
+    auto entries = [&] {
+        QStringList t;
+        QTimer::singleShot(50, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions())
+                    t << a->text();
+                menu->close();
+            }
+        });
+        emit module->Tree()->sgnItemRClicked(&department, module->Tree());
+        return t;
+    };
+    EXPECT_EQ(QStringList({"Hide Device", "Open all bays", "Close all bays"}), entries());
+    // The tree's own menu hid the devices: the module offers to show them.
+    module->Tree()->ReloadTree(false);
+    ASSERT_FALSE(module->Tree()->IsDeviceShown());
+    EXPECT_EQ(QStringList({"Show Device", "Open all bays", "Close all bays"}), entries());
 }
 
 // Texts of a menu's entries, "-" before a disabled one, submenus in brackets.

@@ -71,6 +71,10 @@ public:
     void SetTreeCtrlFilter(ITreeCtrlFilter* filter) { m_pTree->SetTreeCtrlFilter(filter); }
     void ReloadTree(bool showDevices);
     bool IsSecondTreeShown() const { return m_pTree->IsSecondTreeShown(); }
+    // Whether devices can be shown or hidden: not while the second tree is shown.
+    bool IsDeviceDisplayFixed() const { return IsSecondTreeShown(); }
+    // Whether device nodes are shown (the flag ReloadTree sets).
+    bool IsDeviceShown() const { return IsTypeFilterOn(); }
     bool HasEncoderUnit(const QString& deviceId) const;
     // Whether the worker's organisation holds the device with its first
     // encoder unit; false for a null id or without a worker.

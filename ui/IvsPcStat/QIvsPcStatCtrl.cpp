@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <utility>
 
 #include <qwt_plot_renderer.h>
 
@@ -210,6 +211,10 @@ void QIvsPcStatCtrl::BuildForm()
     l->addWidget(w17->findChild<QLabel*>(QStringLiteral("label_13")));
     m_lbPerSonNumberStat = Label(w17, "lbPerSonNumberStat", QString());
     l->addWidget(m_lbPerSonNumberStat, 1);
+    auto* widget3 = new QWidget(w17);
+    widget3->setObjectName(QStringLiteral("widget_3"));
+    widget3->setFixedWidth(15);
+    l->addWidget(widget3);
     l->addWidget(Label(w17, "lbFindObjRight", Tr("find obj in the right tree")));
     queryLayout->addWidget(w17);
 
@@ -219,6 +224,7 @@ void QIvsPcStatCtrl::BuildForm()
     unitLabel->setFixedWidth(75);
     l->addWidget(unitLabel);
     m_groupStatUnit = new QButtonGroup(this);
+    m_groupStatUnit->setObjectName(QStringLiteral("groupStatUnit"));
     const char* unitNames[5] = {"rdioMinute", "rdioHour", "rdioDay", "rdioMonth", "rdioYear"};
     for (int id = 0; id < 5; ++id) {
         m_rdioUnits[id] = new QRadioButton(Tr(kUnitTexts[id]), m_wgtQueryMode);
@@ -268,12 +274,18 @@ void QIvsPcStatCtrl::BuildForm()
     auto* widget6 = new QWidget(widget10);
     widget6->setObjectName(QStringLiteral("widget_6"));
     widget6->setFixedHeight(83);
-    auto* l6 = new QVBoxLayout(widget6);
-    l6->setContentsMargins(0, 0, 0, 0);
+    auto* l6Outer = new QVBoxLayout(widget6);
+    l6Outer->setContentsMargins(0, 0, 0, 0);
     column->addWidget(widget6);
-    m_wgtChartMode = Row(widget6, "wgtChartMode", &l);
+    auto* widget8 = new QWidget(widget6);
+    widget8->setObjectName(QStringLiteral("widget_8"));
+    l6Outer->addWidget(widget8);
+    auto* l6 = new QVBoxLayout(widget8);
+    l6->setContentsMargins(0, 0, 0, 0);
+    m_wgtChartMode = Row(widget8, "wgtChartMode", &l);
     l->addWidget(Label(m_wgtChartMode, "label_15", Tr("ResultStyle")));
     m_groupRltStyle = new QButtonGroup(this);
+    m_groupRltStyle->setObjectName(QStringLiteral("groupRltStyle"));
     m_rdioHistogram = new QRadioButton(Tr("histogram"), m_wgtChartMode);
     m_rdioHistogram->setObjectName(QStringLiteral("rdioHistogram"));
     m_rdioPolygram = new QRadioButton(Tr("polygram"), m_wgtChartMode);
@@ -286,23 +298,28 @@ void QIvsPcStatCtrl::BuildForm()
     }
     l->addStretch();
     l6->addWidget(m_wgtChartMode);
-    QWidget* w18 = Row(widget6, "widget_18", &l);
+    QWidget* w18 = Row(widget8, "widget_18", &l);
     l->addWidget(Label(w18, "label", Tr("Unit")));
     m_lbStatUnit = Label(w18, "lbStatUnit", TrObject("People/%1").arg(Tr("Day")));
     m_lbStatUnit->setAlignment(Qt::AlignCenter);
     l->addWidget(m_lbStatUnit);
-    m_ckboxIn = new QCheckBox(Tr("In"), w18);
+    QHBoxLayout* ls = nullptr;
+    QWidget* widget4 = Row(w18, "widget_4", &ls);
+    m_ckboxIn = new QCheckBox(Tr("In"), widget4);
     m_ckboxIn->setObjectName(QStringLiteral("ckboxIn"));
-    l->addWidget(m_ckboxIn);
-    auto* swatchIn = Label(w18, "lbColorIn", QString());
+    ls->addWidget(m_ckboxIn);
+    auto* swatchIn = Label(widget4, "lbColorIn", QString());
     swatchIn->setFixedSize(13, 13);
-    l->addWidget(swatchIn);
-    m_ckboxOut = new QCheckBox(Tr("Out"), w18);
+    ls->addWidget(swatchIn);
+    l->addWidget(widget4);
+    QWidget* widget5 = Row(w18, "widget_5", &ls);
+    m_ckboxOut = new QCheckBox(Tr("Out"), widget5);
     m_ckboxOut->setObjectName(QStringLiteral("ckboxOut"));
-    l->addWidget(m_ckboxOut);
-    auto* swatchOut = Label(w18, "lbColorOut", QString());
+    ls->addWidget(m_ckboxOut);
+    auto* swatchOut = Label(widget5, "lbColorOut", QString());
     swatchOut->setFixedSize(13, 13);
-    l->addWidget(swatchOut);
+    ls->addWidget(swatchOut);
+    l->addWidget(widget5);
     l->addStretch();
     l6->addWidget(w18);
 
@@ -315,32 +332,51 @@ void QIvsPcStatCtrl::BuildForm()
     m_stkWgtChart = new QStackedWidget(widget11);
     m_stkWgtChart->setObjectName(QStringLiteral("stkWgtChart"));
     l11->addWidget(m_stkWgtChart, 1);
-    auto page = [&](const char* name, QWidget** out) {
+    // Each page holds its view inside a wrapper widget.
+    auto page = [&](const char* name, const char* wrapperName, QWidget** out) {
         *out = new QWidget(m_stkWgtChart);
         (*out)->setObjectName(QString::fromLatin1(name));
         auto* pl = new QVBoxLayout(*out);
         pl->setContentsMargins(0, 0, 0, 0);
         m_stkWgtChart->addWidget(*out);
-        return pl;
+        auto* wrapper = new QWidget(*out);
+        wrapper->setObjectName(QString::fromLatin1(wrapperName));
+        pl->addWidget(wrapper);
+        auto* wl = new QVBoxLayout(wrapper);
+        wl->setContentsMargins(0, 0, 0, 0);
+        return std::make_pair(wrapper, wl);
     };
-    page("pgPolygram", &m_pgPolygram)->addWidget(m_pPlot = new Plot(m_pgPolygram));
+    auto polygram = page("pgPolygram", "widget_14", &m_pgPolygram);
+    polygram.second->addWidget(m_pPlot = new Plot(polygram.first));
     m_pPlot->setObjectName(QStringLiteral("frmPolygram"));
-    page("pgHistogram", &m_pgHistogram)->addWidget(m_pBarChart = new BarChart(m_pgHistogram));
+    auto histogram = page("pgHistogram", "widget_13", &m_pgHistogram);
+    histogram.second->addWidget(m_pBarChart = new BarChart(histogram.first));
     m_pBarChart->setObjectName(QStringLiteral("frmHistogram"));
-    page("pgDetail", &m_pgDetail)->addWidget(m_pTbviewPsonInOut = new QTableView(m_pgDetail));
+    auto detail = page("pgDetail", "widget_22", &m_pgDetail);
+    detail.second->addWidget(m_pTbviewPsonInOut = new QTableView(detail.first));
     m_pTbviewPsonInOut->setObjectName(QStringLiteral("m_pTbviewPsonInOut"));
     for (QwtPlot* chart : {static_cast<QwtPlot*>(m_pPlot), static_cast<QwtPlot*>(m_pBarChart)}) {
         chart->setFrameShape(QFrame::NoFrame);
         chart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     }
 
-    QWidget* w12 = Row(widget11, "widget_12", &l);
+    auto* widget7 = new QWidget(widget11);
+    widget7->setObjectName(QStringLiteral("widget_7"));
+    auto* l7 = new QVBoxLayout(widget7);
+    l7->setContentsMargins(0, 0, 0, 0);
+    QWidget* w12 = Row(widget7, "widget_12", &l);
+    l7->addWidget(w12);
     w12->setFixedHeight(30);
     l->setContentsMargins(10, 0, 0, 0);
-    m_btnExportPic = Button(w12, "btnExportPic", Tr("Export Pic"));
-    m_btnExportExcel = Button(w12, "btnExportExcel", Tr("Export Excel"));
-    l->addWidget(m_btnExportPic);
-    l->addWidget(m_btnExportExcel);
+    QHBoxLayout* lx = nullptr;
+    QWidget* widget15 = Row(w12, "widget_15", &lx);
+    m_btnExportPic = Button(widget15, "btnExportPic", Tr("Export Pic"));
+    m_btnExportExcel = Button(widget15, "btnExportExcel", Tr("Export Excel"));
+    for (QPushButton* b : {m_btnExportPic, m_btnExportExcel}) {
+        b->setFixedHeight(24);
+        lx->addWidget(b);
+    }
+    l->addWidget(widget15);
     l->addStretch();
     m_btnFirstPage = Button(w12, "btnFirstPage", QString());
     m_btnFirstPage->setFixedSize(16, 16);
@@ -369,16 +405,22 @@ void QIvsPcStatCtrl::BuildForm()
     l->addWidget(every);
     l->addWidget(m_btnNextPage);
     l->addWidget(m_btnLastPage);
-    l->addWidget(Label(w12, "label_2", Tr("Go to")));
-    m_editCurPage = new QLineEdit(w12);
+    QHBoxLayout* lg = nullptr;
+    QWidget* widget20 = Row(w12, "widget_20", &lg);
+    // No width caps on the go-to wrappers: with the console's font they would cut "Go to", "page" and "gopage".
+    QWidget* widget23 = Row(widget20, "widget_23", &lx);
+    lx->addWidget(Label(widget23, "label_2", Tr("Go to")));
+    m_editCurPage = new QLineEdit(widget23);
     m_editCurPage->setObjectName(QStringLiteral("editCurPage"));
     m_editCurPage->setFixedWidth(20);
-    l->addWidget(m_editCurPage);
-    l->addWidget(Label(w12, "label_3", Tr("page")));
-    m_btnGoPage = Button(w12, "btnGoPage", Tr("gopage"));
+    lx->addWidget(m_editCurPage);
+    lx->addWidget(Label(widget23, "label_3", Tr("page")));
+    lg->addWidget(widget23);
+    m_btnGoPage = Button(widget20, "btnGoPage", Tr("gopage"));
     m_btnGoPage->setFixedHeight(24);
-    l->addWidget(m_btnGoPage);
-    l11->addWidget(w12);
+    lg->addWidget(m_btnGoPage);
+    l->addWidget(widget20);
+    l11->addWidget(widget7);
 }
 
 int QIvsPcStatCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity,

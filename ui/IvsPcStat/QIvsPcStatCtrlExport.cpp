@@ -44,7 +44,9 @@ QString QIvsPcStatCtrl::DeviceDescription() const
         if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfoOfChannel(id.toUtf8().constData(), &device) != 0 ||
             m_pDeviceInfo->GetChannelInfo(id.toUtf8().constData(), &channel) != 0)
             continue;
-        channels.emplace(QString::fromStdString(device.strDeviceIp), channel.nChannelIndex);
+        // A device registered without a separate address has it in strIp.
+        channels.emplace(QString::fromStdString(device.strDeviceIp.empty() ? device.strIp : device.strDeviceIp),
+                         channel.nChannelIndex);
     }
     QString text;
     while (!channels.empty()) {

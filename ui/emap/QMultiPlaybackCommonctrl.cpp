@@ -116,7 +116,7 @@ int QMultiPlaybackCommonctrl::QueryAndPlay(QList<Request> requests)
     if (!Playback() || !PlayWnd())
         return -1;
     m_requests = requests;
-    const int n = qMin(int(requests.size()), int(kWnds));
+    const int n = int(requests.size());
     if (n > 0)
         SetQuery(requests.first().begin, requests.first().end, m_nSource);
     std::vector<RecordQueryItem> items(size_t(qMax(n, 0)));
@@ -154,7 +154,7 @@ int QMultiPlaybackCommonctrl::QueryAndPlay(QList<Request> requests)
         }
     }
     StopAllPlayback();
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < qMin(n, int(kWnds)); ++i) {
         PlayWnd()->ResetWnd(i, false);
         PlayWnd()->SetWndText(i, Tr("Querying record,please wait!"));
     }

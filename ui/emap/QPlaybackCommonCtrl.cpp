@@ -25,6 +25,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QPlaybackProgressBar.h"
 #include "ui/emap/QComPlaybackBtn.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/localres/ISnapPic.h"
 #include "ui/emap/EmapCommands.h"
 
@@ -106,6 +107,8 @@ void QPlaybackCommonCtrl::BuildForm()
         if (QCommon::ReadFileToString(QStringLiteral("skin/theme/style.qss"), sheet))
             setStyleSheet(sheet);
     }
+    m_pNotifyDlg = new QNotifyDlg(this);
+    m_pNotifyDlg->hide();
     m_btnClose = Button(this, "m_btnClose", 16, 16, Tr("Close"));
     m_btnClose->setText(QStringLiteral("\u00d7"));
     connect(m_btnClose, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnClose);
@@ -401,6 +404,10 @@ int QPlaybackCommonCtrl::UpdateCtrlState(int window)
     BaseWndInfo info;
     if (window != FocusWnd() || m_pPlayWnd->GetWndInfo(window, &info) != 0)
         return 0;
+    if (info.nPlayState == 1 && info.bSoundOn) {
+        m_pPlayWnd->AudioSwitch(window, true);
+        m_pPlayWnd->GetWndInfo(window, &info);
+    }
     const int state = info.nPlayState;
     m_btnEmapPlay->setEnabled(state != 0 || !info.mapRecordFiles.empty());
     m_btnEmapPause->setEnabled(state != 0);
@@ -944,7 +951,16 @@ int QPlaybackCommonCtrl::Snapshot(int window)
     pic.nDevType = device.nType;
     const int result = m_pSnap->SingleCapPic(pic, info.nPort);
     QBX_INFO(kLog, "window %d snapshot: %d", window, result);
+    OnSavePicResult(result >= 0);
     return result;
+}
+
+void QPlaybackCommonCtrl::OnSavePicResult(bool bResult)
+{
+    if (!m_pNotifyDlg)
+        return;
+    m_pNotifyDlg->ShowNotify(bResult ? Tr("Snap pic Succeed") : Tr("Snap pic Failed"));
+    m_pNotifyDlg->show();
 }
 
 void QPlaybackCommonCtrl::OnClose()

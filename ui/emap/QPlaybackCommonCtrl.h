@@ -36,6 +36,7 @@ class QPlayBackListener;
 class QPlaybackProgressBar;
 class QTimePlayBackWnd;
 class QComPlaybackBtn;
+class QNotifyDlg;
 
 class QPlaybackCommonCtrl : public QBmpDialog, public IEmapPlaybackPopup {
     Q_OBJECT
@@ -100,6 +101,7 @@ public:
     QLabel* TitleLabel() const { return m_pTitle; }
     bool TimerRunning() const { return m_nTimerId != 0; }
     int64_t FileCounter() const { return m_nFileCounter; }
+    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
 
 signals:
     void sgnQueryInfo();
@@ -109,6 +111,8 @@ public slots:
     int OnQueryInfo();
     void OnTimeOut();
     void OnClose();
+    // The notice of a snapshot's result.
+    void OnSavePicResult(bool bResult);
 
 protected:
     // The span and source of the pop-up's query (seconds since 1970).
@@ -158,6 +162,7 @@ private:
     int m_nWndCount = 1;
     bool m_bClosed = false;
     ISnapPic* m_pSnap = nullptr;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
 
     QPushButton* m_btnClose = nullptr;
     QTimePlayBackWnd* m_pPlayWnd = nullptr;

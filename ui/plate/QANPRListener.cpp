@@ -36,6 +36,8 @@ int QANPRListener::OnPushANPRData(int sessionId, const char* channelId, ICCarPic
 {
     if (!record)
         return -1;
+    if (!HasSession(sessionId))
+        return 0;
     QImageNotifyPtr notify = QImageNotifyPtr::adopt(new QImageNotify);
     record->Lock();
     const std::list<ANPR_PIC_DATA> pictures = record->GetPicList();
@@ -52,9 +54,26 @@ int QANPRListener::OnPushANPRData(int sessionId, const char* channelId, ICCarPic
             delete image;
         }
     }
-    const bool taken = receivers(SIGNAL(sgnPushANPRDataToCtrl(int, const char*, void*, QImageNotifyPtr))) > 0;
     emit sgnPushANPRDataToCtrl(sessionId, channelId, record, notify);
-    return taken ? 1 : 0;
+    return 1;
+}
+
+void QANPRListener::AddSession(int sessionId)
+{
+    qbx::DMutexGuard g(m_sessionLock);
+    m_sessions.insert(sessionId);
+}
+
+void QANPRListener::DelSession(int sessionId)
+{
+    qbx::DMutexGuard g(m_sessionLock);
+    m_sessions.erase(sessionId);
+}
+
+bool QANPRListener::HasSession(int sessionId)
+{
+    qbx::DMutexGuard g(m_sessionLock);
+    return m_sessions.count(sessionId) > 0;
 }
 
 int QANPRListener::OnPCSClose(int result)

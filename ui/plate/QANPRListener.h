@@ -4,7 +4,10 @@
 // (pool) thread.
 #include <QObject>
 
+#include <set>
+
 #include "components/ANPRMonitor/IANPRMonitorListener.h"
+#include "qbx/DMutex.h"
 #include "ui/plate/QImageNotify.h"
 
 namespace Wyn {
@@ -17,14 +20,20 @@ public:
     int OnGetANPRMonitorResult(int result, long sessionId, long filter) override;
     int OnCloseANPRMonitorResult(int result, long sessionId, long filter) override;
     int OnANPRMonitorRtpState(int result, long sessionId, long filter) override;
-    // The receiver of sgnPushANPRDataToCtrl keeps or releases the record;
-    // 1 while any receiver is connected, so the record is not pooled under it.
+    // Records of the sessions added here go to sgnPushANPRDataToCtrl, whose
+    // receiver keeps or releases them (1); others are ignored (0): the
+    // listener of another grid owns them.
     int OnPushANPRData(int sessionId, const char* channelId, ICCarPicInfo* record) override;
     int OnPCSClose(int result) override;
     int OnPCSLogin(int result) override;
     int OnDpalarmNotify(void* alarm) override;
     int OnWantedNotify(void* wanted) override;
     int OnGetEmapIpAddress(char* address, int port) override;
+
+    // The sessions its grid opened; any thread.
+    void AddSession(int sessionId);
+    void DelSession(int sessionId);
+    bool HasSession(int sessionId);
 
 signals:
     long sgnGetANPRMonitorResult(int result, long sessionid, long callbackstate);
@@ -36,6 +45,10 @@ signals:
     long sgnDpalarmNotify(void* pDpalarmInfo);
     long sgnWantedNotify(void* pWantedInfo);
     long sgnGetEmapIpAddress(void* pIpStr, int iPort);
+
+private:
+    qbx::DMutex m_sessionLock;
+    std::set<int> m_sessions;
 };
 
 } // namespace Wyn

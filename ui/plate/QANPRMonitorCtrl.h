@@ -189,7 +189,6 @@ private:
     CTreeMsgTransfer* m_treeTransfer = nullptr;
     ITreeDataMgrComponent* m_treeData = nullptr;
     bool m_emapEnabled = false;
-    bool m_devicesShown = true;
     int m_lastRow = -1;
     int m_mode = 0;
 };

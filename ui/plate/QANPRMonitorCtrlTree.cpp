@@ -85,7 +85,7 @@ void QANPRMonitorCtrl::InitDevTree()
     m_tree->SetTreeOption(16);
     const NodeTypeMask kinds = NodeTypeMask::Bits({0, 1, 2, 9, 31, 32, 33, 34, 37, 39});
     if (m_tree->InitDeviceTreeCtrl(kinds, false, true, 8, 0, true, std::string(), 0x7fff) != 0) {
-        QCommon::ShowMessageBox(this, tr("Device Tree of ANPR created failed!"), 0);
+        QCommon::ShowMessageBox(this, tr("Device Tree of ANPR created failed!"), 1);
         return;
     }
     // The plate tree is small: shown open.
@@ -287,7 +287,9 @@ void QANPRMonitorCtrl::OnTreeRClicked(TreeItem* item, QWidget* treeWnd)
         param.entries = 0x400 | 0x80 | 0x100;
         param.groupEnabled = item->GetStatus() == 1;
     } else if (kinds.Test(52)) {
-        param.entries = 0x80 | 0x100 | (m_devicesShown ? 0x2000 : 0x1000);
+        param.entries = 0x80 | 0x100;
+        if (!m_tree->IsDeviceDisplayFixed())
+            param.entries |= m_tree->IsDeviceShown() ? 0x2000 : 0x1000;
         param.groupEnabled = true;
     } else if (kinds.Test(0)) {
         param.entries = 0x80 | 0x100;
@@ -331,7 +333,6 @@ int QANPRMonitorCtrl::ShowIVSChnlSetting(QWidget* treeWnd, TreeItem* item)
 
 void QANPRMonitorCtrl::ShowTreeDevice(bool show)
 {
-    m_devicesShown = show;
     m_tree->ReloadTree(show);
     m_tree->show();
 }

@@ -370,6 +370,7 @@ void QPicPlayWnd::RemoveBayInfo(int cell)
     auto it = m_bays.find(cell);
     if (it == m_bays.end())
         return;
+    m_listener->DelSession(it->second->sessionId);
     ClearWnd(cell);
     ShowDefaultPicture(cell);
     delete it->second;
@@ -411,6 +412,7 @@ void QPicPlayWnd::RemoveAllBayInfo()
 {
     qbx::DMutexGuard g(m_bayLock);
     for (auto& b : m_bays) {
+        m_listener->DelSession(b.second->sessionId);
         ClearWnd(b.first);
         ShowDefaultPicture(b.first);
         delete b.second;
@@ -486,8 +488,13 @@ int QPicPlayWnd::AddBayInfo(BayWndInfo* bay)
     if (!bay)
         return -1;
     qbx::DMutexGuard g(m_bayLock);
-    delete m_bays[bay->cell];
+    if (BayWndInfo* old = m_bays[bay->cell]) {
+        m_listener->DelSession(old->sessionId);
+        delete old;
+    }
     m_bays[bay->cell] = bay;
+    if (bay->sessionId > 0)
+        m_listener->AddSession(bay->sessionId);
     return 0;
 }
 

@@ -44,7 +44,7 @@ long QPicPlayWnd::OnPushANPRDataToCtrl(int sessionid, const char*, void* pCarInf
     if (!record)
         return -1;
     if (FindBayBySession(sessionid, nullptr) < 0) {
-        // Not a session of this grid (or closed meanwhile): back to the pool.
+        // Its bay was closed after the listener took the record: back to the pool.
         record->Release();
         return -1;
     }

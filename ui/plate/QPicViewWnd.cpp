@@ -275,7 +275,7 @@ void QPicViewWnd::OnBtnFindCarInfo()
 {
     const QString text = Field("m_editPlateNo")->text();
     if (text.isEmpty()) {
-        QCommon::ShowMessageBox(this, tr("please input carnum!"), 0);
+        QCommon::ShowMessageBox(this, tr("please input carnum!"), 1);
         return;
     }
     emit sgnFindCarInfo(text, m_plateColor);
