@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return new Wyn::QResWnd(0, nullptr);
     }();
     (void)offscreen;
+    (void)app;
     if (size > (1 << 20) || !dir.isValid())
         return 0;
     const QString path = dir.filePath(QStringLiteral("snap.jpg"));

@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         new QApplication(argc, argv); // never destroyed: the platform plugin leaks its screens at exit
     static QTemporaryDir dir;
     (void)offscreen;
+    (void)app;
     if (size > 65536 || !dir.isValid())
         return 0;
     const QString path = dir.filePath(QStringLiteral("login.ini"));

@@ -51,6 +51,7 @@ Setup& Get()
         new QApplication(argc, argv); // never destroyed: the platform plugin leaks its screens at exit
     static Setup s = [] {
         (void)offscreen;
+        (void)app;
         Setup x;
         qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
         Pavo::RegisterFuncModules();

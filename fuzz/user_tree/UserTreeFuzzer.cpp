@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return new Wyn::QRealMonitorUserNotify(nullptr);
     }();
     (void)offscreen;
+    (void)app;
     if (size > 65536)
         return 0;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
