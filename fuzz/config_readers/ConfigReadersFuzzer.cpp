@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             abort();
     }
 
-    std::unique_ptr<Wyn::QTimePlayBackCtrl> playback(new Wyn::QTimePlayBackCtrl);
+    // One control for the run: making one takes a good part of a second.
+    static std::unique_ptr<Wyn::QTimePlayBackCtrl> playback(new Wyn::QTimePlayBackCtrl);
     const int read = playback->ReadConfig(path);
     if (read != 0 && read != -1)
         abort();

@@ -7,9 +7,13 @@
 // An answer finds its request parked, as a real one does. For the call
 // server the rest is one or more SIP datagrams split at "\n--\n", read by a
 // SIP agent whose packets go to the module as its own agent hands them on.
+// Module 6 is the SDK's general module: the rest is a JSON text the page
+// hands it (an upload's file information, a JSON request to a server).
 // Oracle: no crash, no undefined behaviour and no leak (the sanitizers).
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +31,9 @@
 #include "sdk/Module/PESClientSession.h"
 #include "sdk/Module/SCSClientMdl.h"
 #include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoFuncModules.h"
 #include "sdk/Src/PavoMessage.h"
 #include "sdk/Src/PavoRecordsInternal.h"
 #include "sdk/Src/PavoRegistry.h"
@@ -93,6 +99,7 @@ Modules& Setup()
         Modules s;
         qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
         RegisterCmsModule();
+        RegisterFuncModules();
         s.entity = static_cast<PavoEntityImpl*>(PavoFactory::CreateSDKEntity(1));
         s.entity->Init();
         s.cms = dynamic_cast<CMSClientMdl*>(s.entity->GetServerModule(PAVO_MDL_CMS));
@@ -138,7 +145,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (count < 2)
         return 0;
     static const char* const kTypes[] = {"text/xml", "application/octet-stream", "application/json", nullptr};
-    const int module = (data[0] & 7) % 6;
+    const int module = (data[0] & 7) % 7;
+    if (module == 6) {
+        auto* general = dynamic_cast<IPavoGeneral*>(m.entity->GetFuncModule(PAVO_FUNC_GENERAL));
+        if (!general)
+            return 0;
+        const std::string text(reinterpret_cast<const char*>(data) + 5, size - 5);
+        general->SaveUploadFileInfo(text.c_str(), 0);
+        Json::Value value;
+        std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        std::string errors;
+        try {
+            if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors))
+                return 0;
+        } catch (const std::exception&) {
+            return 0; // nested deeper than the reader takes
+        }
+        general->GeneralJsonTransport(value, data[1] % 14, data[2] % 3);
+        return 0;
+    }
     if (module == 5) {
         static SipToScs listener;
         listener.scs = m.scs.get();
