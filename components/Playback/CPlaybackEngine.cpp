@@ -18,6 +18,15 @@ void CopyText(char (&to)[N], const char* from)
 {
     qbx::DStr::strcpy_x(to, N, from ? from : "");
 }
+
+// The "result" of a server's JSON answer; -1 when it is missing or not a number.
+int AnswerResult(const Json::Value& answer)
+{
+    if (!answer.isObject() || !answer.isMember("result"))
+        return -1;
+    const Json::Value& result = answer["result"];
+    return result.isConvertibleTo(Json::intValue) ? result.asInt() : -1;
+}
 } // namespace
 
 CPlaybackEngine::CPlaybackEngine(Pavo::IPavoPlayback* sdk, Pavo::IPavoGeneral* general)
@@ -440,9 +449,7 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
                 return;
         }
         const auto* r = dynamic_cast<const Pavo::GeneralJsonTransportMsg*>(msg);
-        const int answered = result != 0 || !r            ? (result != 0 ? result : -1)
-                             : r->responseJson.isObject() ? r->responseJson.get("result", -1).asInt()
-                                                          : -1;
+        const int answered = result != 0 ? result : r ? AnswerResult(r->responseJson) : -1;
         Deliver([&](IPlaybackListener* l) { l->OnGeneralJsonNotify(answered, sequence, l); });
         return;
     }

@@ -21,22 +21,14 @@ void AppendNumber(std::string& out, int value)
     out += std::to_string(static_cast<uint32_t>(value));
 }
 
-// Attribute value with the five markup characters and control bytes escaped;
-// an "&#x...;" reference already in the text is kept as it is.
+// Attribute value with the five markup characters and control bytes escaped.
+// An ampersand is always escaped, "&#x" included: the reader decodes every
+// reference, so one copied as it stands would not read back as the name.
 void AppendEscaped(std::string& out, const char* text)
 {
     static const char kHex[] = "0123456789ABCDEF";
-    const size_t n = std::strlen(text);
-    for (size_t i = 0; i < n; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '&' && i + 2 < n && text[i + 1] == '#' && text[i + 2] == 'x') {
-            const char* end = std::strchr(text + i, ';');
-            if (end) {
-                out.append(text + i, static_cast<size_t>(end - (text + i)) + 1);
-                i = static_cast<size_t>(end - text);
-                continue;
-            }
-        }
+    for (const char* p = text; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
@@ -277,6 +278,22 @@ int CQueryImp::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
 }
 
 namespace {
+// Members of a server's JSON answer, read without trusting their kinds: a
+// member of another kind reads as the fallback (a text as "").
+int IntMember(const Json::Value& v, const char* key, int fallback)
+{
+    if (!v.isObject() || !v.isMember(key))
+        return fallback;
+    const Json::Value& m = v[key];
+    return m.isConvertibleTo(Json::intValue) ? m.asInt() : fallback;
+}
+
+std::string TextMember(const Json::Value& v, const char* key)
+{
+    const Json::Value& m = v.isObject() ? v[key] : Json::Value::nullSingleton();
+    return m.isConvertibleTo(Json::stringValue) ? m.asString() : std::string();
+}
+
 void FillList(RecordFileList& list, int result, const std::vector<Pavo::RecordFileInfo>& records)
 {
     list.items = records;
@@ -348,16 +365,20 @@ void CQueryImp::Handle(const Pavo::PavoCBMessage* msg)
         RecordLockList& list = m_lockQuery->set->lists[it->second];
         const auto* r = dynamic_cast<const Pavo::GeneralJsonTransportMsg*>(msg);
         const Json::Value answer = r ? r->responseJson : Json::Value();
-        const bool ok = msg->nResult == 0 && r && answer.isObject() && answer.get("result", -1).asInt() == 0;
-        if (ok)
-            for (const Json::Value& l : answer["params"]["LockInfoList"]) {
+        const bool ok = msg->nResult == 0 && r && IntMember(answer, "result", -1) == 0;
+        const Json::Value& params = ok ? answer["params"] : Json::Value::nullSingleton();
+        const Json::Value& locks = params.isObject() ? params["LockInfoList"] : Json::Value::nullSingleton();
+        if (locks.isArray())
+            for (const Json::Value& l : locks) {
+                if (!l.isObject())
+                    continue;
                 RecordLockInfo info;
-                strncpy(info.szChannelId, l["ChannelId"].asString().c_str(), sizeof info.szChannelId - 1);
-                strncpy(info.szBeginTime, l["BeginTime"].asString().c_str(), sizeof info.szBeginTime - 1);
-                strncpy(info.szEndTime, l["EndTime"].asString().c_str(), sizeof info.szEndTime - 1);
-                info.nUserId = l["UserId"].asInt();
-                strncpy(info.szReason, l["Reason"].asString().c_str(), sizeof info.szReason - 1);
-                strncpy(info.szLockTime, l["LockTime"].asString().c_str(), sizeof info.szLockTime - 1);
+                strncpy(info.szChannelId, TextMember(l, "ChannelId").c_str(), sizeof info.szChannelId - 1);
+                strncpy(info.szBeginTime, TextMember(l, "BeginTime").c_str(), sizeof info.szBeginTime - 1);
+                strncpy(info.szEndTime, TextMember(l, "EndTime").c_str(), sizeof info.szEndTime - 1);
+                info.nUserId = IntMember(l, "UserId", 0);
+                strncpy(info.szReason, TextMember(l, "Reason").c_str(), sizeof info.szReason - 1);
+                strncpy(info.szLockTime, TextMember(l, "LockTime").c_str(), sizeof info.szLockTime - 1);
                 list.locks.push_back(info);
             }
         list.nCount = int(list.locks.size());

@@ -202,7 +202,8 @@ void Task::HandleSdkMessage(Pavo::PavoCBMessage* msg)
         if (!file || msg->nResult != 0)
             return;
         const size_t cap = std::min(file->data.size(), static_cast<size_t>(std::max(file->dataLen, 0)));
-        const std::string text(file->data.data(), strnlen(file->data.data(), cap));
+        // A file without data has no buffer to scan.
+        const std::string text = cap ? std::string(file->data.data(), strnlen(file->data.data(), cap)) : std::string();
         const std::string name(file->fileName, strnlen(file->fileName, sizeof file->fileName));
         if (text.empty())
             return;

@@ -2,8 +2,7 @@
 // holds the same cruises and points as the first, and each cruise's point
 // counter has moved on by its number of points (reading adds every point
 // through the counter, as the document's readers expect); for a written text
-// in well-formed UTF-8, and names without "&#x" (the writer keeps such a
-// character reference as it stands, as stored documents expect).
+// in well-formed UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -56,9 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string written = Written(config);
     if (!fuzzutil::IsUtf8(written))
         return 0;
-    for (Wyn::CCruise* c = config.FirstCruise(); c; c = config.NextCruise())
-        if (std::strstr(c->name, "&#x"))
-            return 0;
     Wyn::CCruiseConfig second;
     if (second.LoadFromText(written.c_str()) != 0 || Tour(second, true) != Tour(config, false))
         abort();

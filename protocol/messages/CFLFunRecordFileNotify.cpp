@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "protocol/ProtocolText.h"
 #include "protocol/messages/CuPairWalk.h"
 #include "qbx/DStr.h"
 
@@ -88,8 +89,13 @@ int CFLFunRecordFileNotifyRequest::decode(const char* text, int length)
         size_t pairLen = last ? len - pos : (size_t)(amp - rest);
         one.clear();
         CuKvCodec::read(rest, pairLen, kPairWidth, alarm);
-        if (!one.empty())
-            AlarmID.push_back(one.substr(0, 63));
+        if (!one.empty()) {
+            // Cut to 63 characters, it ends as a trimmed value does.
+            std::string id = one.substr(0, 63);
+            while (protocol_text::isTrimChar(id.back()))
+                id.pop_back();
+            AlarmID.push_back(id);
+        }
         if (last)
             break;
         pos += pairLen + 1;

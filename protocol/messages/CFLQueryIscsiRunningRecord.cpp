@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "protocol/ProtocolText.h"
 #include "protocol/XmlCursor.h"
 #include "protocol/messages/CuCursorFields.h"
 #include "qbx/DPrintLog.h"
@@ -31,6 +32,28 @@ void CFLQueryIscsiRunningRecordRequest::bind(CuFieldSet& fs)
     fs.add("channelno", channelno);
     fs.add("streamtype", streamtype);
 }
+
+namespace {
+
+// The count as the answer writes it ("%u"), so a count beyond the signed
+// range reads back as the same 32 bits; a signed text reads as before.
+int32_t ReadCount(const std::string& text)
+{
+    const char* begin = text.c_str();
+    const char* end = begin + text.size();
+    protocol_text::trimRange(begin, end);
+    if (begin == end)
+        return 0;
+    uint32_t u = 0;
+    int32_t s = 0;
+    if (protocol_text::readUInt32(begin, end, u))
+        return static_cast<int32_t>(u);
+    if (protocol_text::readInt32(begin, end, s))
+        return s;
+    throw std::string("not a number,item=count");
+}
+
+} // namespace
 
 CFLQueryIscsiRunningRecordResponse::CFLQueryIscsiRunningRecordResponse()
 {
@@ -66,7 +89,7 @@ int CFLQueryIscsiRunningRecordResponse::decode(const char* text_, int length)
         XmlCursor c;
         c.loadString(std::string(body() ? body() : "", body() ? (size_t)bodyLength() : 0));
         c.intoNode("ISCSI");
-        count = c.getAttrInt("count");
+        count = ReadCount(c.getAttrValue("count"));
         CuCursorFields::readItems(c, "ISCSIList", records, CuCursorFields::Numbers::Signed);
         c.outOfNode();
     } catch (const std::string& e) {

@@ -193,6 +193,9 @@ void search(const char* body, size_t len, const CuField& f)
         memcpy(scratch, v.data(), v.size());
     }
     CuFieldSet::assign(f, trim(scratch));
+    // A text cut to its field ends as a trimmed value does.
+    if (f.kind == CuKind::Text)
+        trim((char*)f.ptr);
 }
 
 } // namespace CuKvCodec

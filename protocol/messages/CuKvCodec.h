@@ -33,7 +33,7 @@ bool read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs, 
 
 // Key-search reading of one field: when the key text occurs anywhere in the
 // body, the field takes the text after the body's first '=' (at most 63
-// characters, trimmed).
+// characters, trimmed, and trimmed again when cut to its field).
 void search(const char* body, size_t len, const CuField& f);
 
 // Trims space, tab, CR, LF, backspace and form feed at both ends, in place.

@@ -80,9 +80,26 @@ TEST(CruiseConfig, WritesTheDocumentByteForByte)
     EXPECT_EQ(
         std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<CruiseConfig>\n"
                     "  <Cruise id=\"5\" name=\"B\" pointId=\"0\" />\n"
-                    "  <Cruise id=\"4294967295\" name=\"a&amp;b&lt;c&gt;&quot;d&apos;e&#x01;&#x7F;&#x41;\xc3\xa9\""
+                    "  <Cruise id=\"4294967295\" name=\"a&amp;b&lt;c&gt;&quot;d&apos;e&#x01;&#x7F;&amp;#x41;\xc3\xa9\""
                     " pointId=\"0\" />\n</CruiseConfig>\n"),
         Written(other));
+}
+
+// A name holding a reference's text is written with its ampersand escaped,
+// so a save keeps the name as it was read.
+TEST(CruiseConfig, NameLikeAReferenceSurvivesASave)
+{
+    CCruiseConfig model;
+    ASSERT_EQ(0,
+              model.LoadFromText("<CruiseConfig><Cruise id=\"3\" name=\"&amp;#x;\" pointId=\"0\" /></CruiseConfig>"));
+    ASSERT_NE(nullptr, model.FirstCruise());
+    EXPECT_STREQ("&#x;", model.FirstCruise()->name);
+    const std::string written = Written(model);
+    EXPECT_NE(std::string::npos, written.find("name=\"&amp;#x;\""));
+    CCruiseConfig again;
+    ASSERT_EQ(0, again.LoadFromText(written.c_str()));
+    ASSERT_NE(nullptr, again.FirstCruise());
+    EXPECT_STREQ("&#x;", again.FirstCruise()->name);
 }
 
 TEST(CruiseConfig, BufferMustLeaveRoom)

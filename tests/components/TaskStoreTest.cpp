@@ -470,6 +470,24 @@ void Deliver(Task& engine, Pavo::PavoCBMessage* m)
 
 } // namespace
 
+// A fetched file without any data (not even its end byte) changes nothing;
+// the sanitizer build catches a read of its missing buffer.
+TEST_F(TaskStore, FetchedFileWithoutDataChangesNothing)
+{
+    ASSERT_EQ(0, Add("Local", 1));
+    listener.Take();
+    for (const char* name : {"task.xml", "wndscheme.xml"})
+        for (int32_t length : {0, 64}) {
+            auto* m = new Pavo::GetOwnerFileMsg();
+            qbx::DStr::strcpy_x(m->fileName, sizeof m->fileName, name);
+            m->dataLen = length;
+            Deliver(engine, m);
+        }
+    EXPECT_TRUE(listener.Take().empty());
+    EXPECT_NE(-1, IdOf("Local"));
+    EXPECT_TRUE(engine.GetWndSchemeMap().Entries().empty());
+}
+
 TEST_F(TaskStore, PlatformAnswersReplaceTheDocumentOnlyWhenReadable)
 {
     ASSERT_EQ(0, Add("Local", 1));

@@ -579,7 +579,7 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
     EXPECT_TRUE(hub->IsCmsOffline());
     // The page hears that the central server is lost.
     ASSERT_EQ(menu->count(), 1);
-    EXPECT_EQ(menu->first().first().toInt(), int(TolvaOcxQt::PAGE_EVENT_CMS_LOST));
+    EXPECT_EQ(menu->first().first().toInt(), int(WynData::PAGE_EVENT_CMS_LOST));
     EXPECT_EQ(Journal(), QStringList({"QNotifyDlg.ShowNotify(CMS is offline)", "QRealMonitorCtrl.OnCmsDisconnected",
                                       "QTimePlayBackCtrl.OnCmsDisconnected", "QANPRMonitorCtrl.OnCmsDisconnected",
                                       "QRealMonitorIVSB.OnCmsDisconnected", "QRealMonitorISD.OnCmsDisconnected",

@@ -222,6 +222,18 @@ TEST(MatrixPlan, RunningRecordList)
     EXPECT_EQ(3, empty.count);
     EXPECT_TRUE(empty.records.empty());
 
+    // The count goes out "%u": a negative one reads back from its own text.
+    CFLQueryIscsiRunningRecordResponse negative;
+    negative.count = -1;
+    const std::string written = cutest::bodyOf(msgkit::encoded(negative));
+    EXPECT_EQ(msgkit::kXmlDecl + "<ISCSI count=\"4294967295\" />\n", written);
+    CFLQueryIscsiRunningRecordResponse back;
+    ASSERT_LT(0, decodeBytes(back, cutest::response("queryIscsiRunningRecord", written)));
+    EXPECT_EQ(-1, back.count);
+    CFLQueryIscsiRunningRecordResponse signedText;
+    ASSERT_LT(0, decodeBytes(signedText, cutest::response("queryIscsiRunningRecord", "<ISCSI count=\"-2\"/>")));
+    EXPECT_EQ(-2, signedText.count);
+
     for (const char* bad :
          {"<LIST count=\"1\"/>", "not xml", "<ISCSI count=\"1\"><ISCSIList devid=\"d\"/></ISCSI>", ""}) {
         CFLQueryIscsiRunningRecordResponse m;

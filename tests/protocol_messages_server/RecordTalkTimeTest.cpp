@@ -201,6 +201,13 @@ TEST(RecordTalkTime, RequestReading)
                                                    "AlarmID=a&AlarmID=&AlarmID= b &begintime=4294967297&planId=9")));
     EXPECT_EQ((std::vector<std::string>{"a", "b"}), file.AlarmID);
     EXPECT_EQ(0, file.recordDBID);
+    // An id cut to 63 characters is trimmed again, so it encodes as it reads back.
+    CFLFunRecordFileNotifyRequest cut;
+    ASSERT_LT(0, decodeBytes(cut, cutest::request("funRecordFileNotify",
+                                                  "AlarmID=" + std::string(62, 'x') + "  y&alarmTime=3")));
+    EXPECT_EQ((std::vector<std::string>{std::string(62, 'x')}), cut.AlarmID);
+    EXPECT_NE(std::string::npos,
+              cutest::bodyOf(msgkit::encoded(cut)).find("&AlarmID=" + std::string(62, 'x') + "&alarmTime=3"));
     EXPECT_EQ(9u, file.planId);
     ASSERT_LT(0, decodeBytes(file, cutest::request("funRecordFileNotify", "recordDBID=-7&Cameraid=x")));
     EXPECT_EQ(-7, file.recordDBID);

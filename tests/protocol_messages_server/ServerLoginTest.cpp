@@ -124,6 +124,11 @@ TEST(ServerLogin, RequestReading)
     CFLLoginFunServerRequest login;
     ASSERT_LT(0, decodeBytes(login, cutest::request("loginSvr", "a=b&useless=xyz")));
     EXPECT_STREQ("b&u", login.useless());
+    // A value cut to its field is trimmed again, so it encodes as it reads back.
+    CFLLoginFunServerRequest cut;
+    ASSERT_LT(0, decodeBytes(cut, cutest::request("loginSvr", "useless=on X")));
+    EXPECT_STREQ("on", cut.useless());
+    EXPECT_EQ("useless=on", cutest::bodyOf(msgkit::encoded(cut)));
     CFLLogoutFunServerRequest logout;
     logout.setUseless("k");
     ASSERT_LT(0, decodeBytes(logout, cutest::request("logoutSvr", "other=1")));

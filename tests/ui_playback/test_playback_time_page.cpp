@@ -700,8 +700,8 @@ TEST_F(TimePlaybackPage, AChannelWithoutThePlaybackRightIsNotPlayed)
 // on the panel brings everything back.
 TEST_F(TimePlaybackPage, FullScreenFloatsTheBarAndComesBack)
 {
-    ASSERT_TRUE(m_sim.startDefault({}));
-    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(1, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(Sync());
@@ -713,10 +713,10 @@ TEST_F(TimePlaybackPage, FullScreenFloatsTheBarAndComesBack)
     ASSERT_LT(Near(img, menu, kBlack, 20), all(menu) / 2);
     ASSERT_LT(Near(img, panel, kBlack, 20), all(panel) / 2);
 
-    QRect button = Locate(QStringLiteral("button"), QStringLiteral("fullScreenButton"));
+    QRect button = LocateButton(QStringLiteral("fullScreenButton"));
     ASSERT_FALSE(button.isNull());
     ASSERT_TRUE(Click(button.center().x(), button.center().y()));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "700", "300"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "700", "300"}));
     QElapsedTimer shown;
     shown.start();
     do {
@@ -729,17 +729,17 @@ TEST_F(TimePlaybackPage, FullScreenFloatsTheBarAndComesBack)
     EXPECT_EQ(all(up), Near(img, up, kBlack, 20)) << "the bar is down";
 
     // The mouse on the strip raises the panel; a play window lowers it again.
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "700", "898"}));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "702", "897"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "700", "898"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "702", "897"}));
     shown.restart();
     do {
         QThread::msleep(300);
         img = Shot(QStringLiteral("playback_fullscreen_bar.png"));
     } while (Near(img, up, kBar, 20) < all(up) / 2 && shown.elapsed() < 10000);
     EXPECT_GT(Near(img, up, kBar, 20), all(up) / 2) << "the bar is up";
-    button = Locate(QStringLiteral("button"), QStringLiteral("fullScreenButton"));
+    button = LocateButton(QStringLiteral("fullScreenButton"));
     EXPECT_GT(button.top(), 900 - 190) << "the button rides on the panel";
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "700", "300"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "700", "300"}));
     shown.restart();
     do {
         QThread::msleep(300);
@@ -748,16 +748,16 @@ TEST_F(TimePlaybackPage, FullScreenFloatsTheBarAndComesBack)
     EXPECT_EQ(all(up), Near(img, up, kBlack, 20)) << "the bar went down";
 
     // Up again, the button ends full screen: the menu and the panel are back.
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "700", "898"}));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "702", "897"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "700", "898"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "702", "897"}));
     shown.restart();
     do {
         QThread::msleep(300);
-        button = Locate(QStringLiteral("button"), QStringLiteral("fullScreenButton"));
+        button = LocateButton(QStringLiteral("fullScreenButton"));
     } while (button.top() > 900 - 10 && shown.elapsed() < 10000);
     ASSERT_LT(button.top(), 900 - 10);
     ASSERT_TRUE(Click(button.center().x(), button.center().y()));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "700", "300"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "700", "300"}));
     shown.restart();
     do {
         QThread::msleep(300);
@@ -765,7 +765,7 @@ TEST_F(TimePlaybackPage, FullScreenFloatsTheBarAndComesBack)
     } while (Near(img, menu, kBlack, 20) > all(menu) / 2 && shown.elapsed() < 10000);
     EXPECT_LT(Near(img, menu, kBlack, 20), all(menu) / 2);
     EXPECT_LT(Near(img, panel, kBlack, 20), all(panel) / 2);
-    const QRect home = Locate(QStringLiteral("button"), QStringLiteral("fullScreenButton"));
+    const QRect home = LocateButton(QStringLiteral("fullScreenButton"));
     EXPECT_LT(home.top(), 784) << "the bar is back above the rows";
 }
 
@@ -776,11 +776,11 @@ TEST_F(TimePlaybackPage, DraggingTheSpeedKnobOfAPlayingWindow)
     SearchAndPlayNoon();
     if (HasFatalFailure())
         return;
-    const QRect slider = Locate(QStringLiteral("button"), QStringLiteral("speedSlider"));
+    const QRect slider = LocateButton(QStringLiteral("speedSlider"));
     ASSERT_FALSE(slider.isNull());
     ASSERT_TRUE(Click(slider.left() + 3, slider.center().y()));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"key", "Home"}));
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Home"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
     const QRgb kKnob = qRgb(0xd8, 0xdd, 0xe6);
     const QRect start(slider.left(), slider.top(), 8, slider.height());
@@ -792,7 +792,7 @@ TEST_F(TimePlaybackPage, DraggingTheSpeedKnobOfAPlayingWindow)
     for (int x = slider.left() + 6; x <= slider.left() + slider.width() * 3 / 8; x += 3)
         drag << "mousemove" << QString::number(x) << QString::number(y);
     drag << "mouseup" << "1" << "mousemove" << "400" << "60";
-    ASSERT_TRUE(Run(QStringLiteral("xdotool"), drag));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), drag));
     // The module's next tick pushes the window's record back into the bar: the knob stays.
     QThread::msleep(1500);
     img = Shot(QStringLiteral("playback_knob_after.png"));

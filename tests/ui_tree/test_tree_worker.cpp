@@ -106,6 +106,22 @@ TEST_F(TreeDocs, SecondTreeOrdersDepartmentsByDepsortAndHasNoAddresses)
     EXPECT_EQ(std::string::npos, text.find("ip=\"192.0.2.99\""));
 }
 
+// A department without a code reads back as the root itself, its own child:
+// the tree shows it once more without its children, not forever.
+TEST(TreeDocsDamaged, DepartmentThatIsItsOwnAncestorIsWrittenOnce)
+{
+    Pavo::IPavoEntity* entity =
+        NewOrgEntity("<Organization><Department coding=\"001\" name=\"Root\"><Department name=\"Gate\"/></Department>"
+                     "<Devices/></Organization>");
+    ASSERT_NE(entity, nullptr);
+    Wyn::CTreeXmlBuilder first;
+    first.BuildOrgTree(StoreOf(entity), false);
+    EXPECT_EQ("Department(001)[Department(001)]", ShapeOf(Text(first)));
+    Wyn::CTreeXmlBuilder second;
+    second.BuildOrgTree(StoreOf(entity), true);
+    ReleaseOrgEntity(entity);
+}
+
 TEST_F(TreeDocs, StoreWithoutRootGivesOneEmptyDepartment)
 {
     Wyn::CTreeXmlBuilder b;

@@ -7,6 +7,7 @@
 
 #include "model/DeviceInfo.h"
 #include "model/DepInfo.h"
+#include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 
 namespace Wyn {
@@ -148,12 +149,17 @@ void CTreeXmlBuilder::WriteDepartment(Zqo::DGroupParser* store, const Zqo::DepIn
     if (!store)
         return;
     const char* code = dep.strCoding.c_str();
+    if (!m_path.insert(code).second) {
+        QBX_ERROR("DeviceTree", "department \"%s\" is its own ancestor, its children are left out", code);
+        return;
+    }
     const int subs = store->GetDepChildCount(code, 0);
     for (int i = 0; i < subs; ++i) {
         Zqo::DepInfo sub;
         if (store->GetSubDepInfo(code, i, sub) == 0)
             WriteDepartment(store, sub, e);
     }
+    m_path.erase(code);
     const int devices = store->GetDepChildCount(code, 1);
     for (int i = 0; i < devices; ++i) {
         qbx::DStr id;
@@ -284,6 +290,10 @@ void CTreeXmlBuilder::WriteDepartment2(Zqo::DGroupParser* store, const Zqo::DepI
     e.append_attribute("id").set_value(dep.strCoding.c_str());
     e.append_attribute("name").set_value(dep.strName.c_str());
     const char* code = dep.strCoding.c_str();
+    if (!m_path.insert(code).second) {
+        QBX_ERROR("DeviceTree", "department \"%s\" is its own ancestor, its children are left out", code);
+        return;
+    }
     const int n = std::max(0, store->GetDepChildCount2(code, 0));
     std::vector<int> keys(size_t(n), 0);
     std::vector<Zqo::DepInfo> subs(static_cast<size_t>(n));
@@ -300,6 +310,7 @@ void CTreeXmlBuilder::WriteDepartment2(Zqo::DGroupParser* store, const Zqo::DepI
     for (int i : order)
         if (known[size_t(i)])
             WriteDepartment2(store, subs[size_t(i)], e);
+    m_path.erase(code);
     WriteDepChannels2(store, dep, e);
 }
 

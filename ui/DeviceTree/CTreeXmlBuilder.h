@@ -4,6 +4,7 @@
 // the favourites and history trees. One builder serves one job; the caller
 // holds the store's lock while it builds.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ private:
     pugi::xml_document m_doc;
     CTreeMsgTransfer* m_pWorker;
     std::map<int, Zqo::EncChannelInfo> m_mapChannelOrder;
+    // The departments being written, root first: one that is its own
+    // ancestor in a damaged organisation is written without its children.
+    std::set<std::string> m_path;
 };
 
 } // namespace Wyn

@@ -1,0 +1,83 @@
+// Any bytes as "Config.xml.ftp" beside a sound "Config.xml". Oracle: the
+// password read survives a save and a second read, the file stays readable
+// by its owner only, and "Config.xml" is written the same whatever the
+// password, so it never holds it.
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+#include "qbx/DPrintLog.h"
+#include "ui/localconfig/CConfigParser.h"
+
+namespace {
+
+const char kConfig[] = "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n"
+                       "<WndShowInfo>\n\t<FPS>1</FPS>\n</WndShowInfo>\n"
+                       "<PicAccessInfo>\n\t<Path>/opt/tolva/Picture/</Path>\n\t<FtpPath>pics</FtpPath>\n"
+                       "\t<FtpUseName>guest</FtpUseName>\n</PicAccessInfo>\n";
+
+QString Folder()
+{
+    static QString folder = [] {
+        char tmpl[] = "/tmp/fuzz_ftp_XXXXXX";
+        qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
+        return QString::fromLocal8Bit(mkdtemp(tmpl));
+    }();
+    return folder;
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        abort();
+    f.write(bytes);
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_ftp_password";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    if (size > 65536)
+        return 0;
+    const QString path = Folder() + QStringLiteral("/Config.xml");
+    const QString secret = Wyn::CConfigParser::FtpPasswordPath(path);
+    Write(path, QByteArray(kConfig));
+    Write(secret, QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    Wyn::CConfigParser first;
+    if (first.Load(path) != 0)
+        abort();
+    const QString password = first.GetPicAccessInfo().FtpPassWord;
+    if (!first.Save())
+        abort();
+    struct stat st;
+    if (stat(QFile::encodeName(secret).constData(), &st) != 0 || (st.st_mode & 077) != 0)
+        abort();
+    const QByteArray written = Read(path);
+    Wyn::CConfigParser second;
+    if (second.Load(path) != 0 || second.GetPicAccessInfo().FtpPassWord != password)
+        abort();
+    Wyn::PicAccessInfo none = second.GetPicAccessInfo();
+    none.FtpPassWord.clear();
+    second.SetPicAccessInfo(none);
+    if (!second.Save() || Read(path) != written)
+        abort();
+    return 0;
+}

@@ -1,0 +1,57 @@
+// Any bytes as "login.ini", read by the page's login form. Oracle: what the
+// form remembers from it, read by a second form and remembered again, is the
+// same file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "LoginForm.h"
+
+namespace {
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_login_settings";
+    static char* argv[] = {name, nullptr};
+    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app =
+        new QApplication(argc, argv); // never destroyed: the platform plugin leaks its screens at exit
+    static QTemporaryDir dir;
+    (void)offscreen;
+    (void)app;
+    if (size > 65536 || !dir.isValid())
+        return 0;
+    const QString path = dir.filePath(QStringLiteral("login.ini"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    {
+        LoginForm form(path);
+        form.Remember();
+    }
+    const QByteArray once = Read(path);
+    {
+        LoginForm form(path);
+        form.Remember();
+    }
+    if (Read(path) != once)
+        abort();
+    return 0;
+}
