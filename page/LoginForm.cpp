@@ -161,6 +161,7 @@ bool LoginForm::Submit()
         return false;
     }
     ShowMessage(tr("Logging in..."), false);
+    Remember();
     emit loginRequested(server, port, m_user->text().trimmed(), m_password->text(), Language());
     return true;
 }

@@ -31,8 +31,7 @@ public:
     bool Submit();
     // Puts the cursor in the first empty field (the password when the rest is remembered).
     void FocusFirstEmpty();
-    // Keeps the address, port, user and language for the next start (once
-    // they have logged in).
+    // Keeps the address, port, user and language for the next start.
     void Remember() const;
 
 signals:

@@ -144,11 +144,8 @@ void PageWindow::handleEvent(const QString& name, const QVariantList& args)
         // comes back (its windows re-open their streams).
         if (value == -1 && IsConsoleShown() && m_menu->Marked() >= 0)
             entry = m_menu->Marked();
-        if (value == -1) {
-            if (m_loggingIn)
-                m_form->Remember();
+        if (value == -1)
             showConsole();
-        }
         if (IsConsoleShown())
             showModule(entry);
     } else if (name == QLatin1String("UpdateAlarmCount")) {

@@ -321,8 +321,6 @@ TEST_F(PageTest, ProgressTextsShowInTheFormAndAFailureEndsTheLogin)
     EXPECT_EQ(lastCall(), QStringLiteral("Logout(0)"));
     EXPECT_TRUE(login->isEnabled());
     EXPECT_FALSE(window->IsConsoleShown());
-    // What failed is not kept for the next start.
-    EXPECT_FALSE(QFile::exists(config.filePath(QStringLiteral("login.ini"))));
 }
 
 TEST_F(PageTest, TheLastLoginsFieldsSurviveARestartButNeverThePassword)
