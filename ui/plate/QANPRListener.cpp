@@ -36,7 +36,7 @@ int QANPRListener::OnPushANPRData(int sessionId, const char* channelId, ICCarPic
 {
     if (!record)
         return -1;
-    if (!HasSession(sessionId))
+    if (!OwnsSession(sessionId))
         return 0;
     QImageNotifyPtr notify = QImageNotifyPtr::adopt(new QImageNotify);
     record->Lock();
@@ -58,21 +58,47 @@ int QANPRListener::OnPushANPRData(int sessionId, const char* channelId, ICCarPic
     return 1;
 }
 
+void QANPRListener::BeginOpen()
+{
+    std::lock_guard<std::mutex> g(m_sessionLock);
+    ++m_opening;
+}
+
+void QANPRListener::EndOpen(int sessionId)
+{
+    {
+        std::lock_guard<std::mutex> g(m_sessionLock);
+        if (m_opening > 0)
+            --m_opening;
+        if (sessionId > 0)
+            m_sessions.insert(sessionId);
+    }
+    m_opened.notify_all();
+}
+
 void QANPRListener::AddSession(int sessionId)
 {
-    qbx::DMutexGuard g(m_sessionLock);
+    std::lock_guard<std::mutex> g(m_sessionLock);
     m_sessions.insert(sessionId);
 }
 
 void QANPRListener::DelSession(int sessionId)
 {
-    qbx::DMutexGuard g(m_sessionLock);
+    std::lock_guard<std::mutex> g(m_sessionLock);
     m_sessions.erase(sessionId);
 }
 
 bool QANPRListener::HasSession(int sessionId)
 {
-    qbx::DMutexGuard g(m_sessionLock);
+    std::lock_guard<std::mutex> g(m_sessionLock);
+    return m_sessions.count(sessionId) > 0;
+}
+
+bool QANPRListener::OwnsSession(int sessionId)
+{
+    std::unique_lock<std::mutex> g(m_sessionLock);
+    m_opened.wait_for(g, std::chrono::milliseconds(kOpenWaitMs),
+                      [&] { return m_sessions.count(sessionId) > 0 || m_opening == 0; });
     return m_sessions.count(sessionId) > 0;
 }
 

@@ -4,10 +4,11 @@
 // (pool) thread.
 #include <QObject>
 
+#include <condition_variable>
+#include <mutex>
 #include <set>
 
 #include "components/ANPRMonitor/IANPRMonitorListener.h"
-#include "qbx/DMutex.h"
 #include "ui/plate/QImageNotify.h"
 
 namespace Wyn {
@@ -30,7 +31,11 @@ public:
     int OnWantedNotify(void* wanted) override;
     int OnGetEmapIpAddress(char* address, int port) override;
 
-    // The sessions its grid opened; any thread.
+    // The sessions its grid opened; any thread. A record may come before its
+    // session's number is known to the grid: between BeginOpen and EndOpen a
+    // record of an unknown session waits (at most kOpenWaitMs) for the open to end.
+    void BeginOpen();
+    void EndOpen(int sessionId);
     void AddSession(int sessionId);
     void DelSession(int sessionId);
     bool HasSession(int sessionId);
@@ -47,8 +52,13 @@ signals:
     long sgnGetEmapIpAddress(void* pIpStr, int iPort);
 
 private:
-    qbx::DMutex m_sessionLock;
+    static const int kOpenWaitMs = 3000;
+    bool OwnsSession(int sessionId);
+
+    std::mutex m_sessionLock;
+    std::condition_variable m_opened;
     std::set<int> m_sessions;
+    int m_opening = 0;
 };
 
 } // namespace Wyn

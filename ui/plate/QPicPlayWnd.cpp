@@ -203,7 +203,9 @@ int QPicPlayWnd::OpenBay(const char* channelId, const char* channelName)
     ShowWndText(focus, QObject::tr("Requesting ..."));
     if (CheckBayChannel(channelId) != 1)
         return -1;
+    m_listener->BeginOpen();
     const int session = m_anpr ? m_anpr->GetANPRMonitor(channelId, channelName) : -1;
+    m_listener->EndOpen(session);
     if (session < 1) {
         ClearWnd(focus);
         m_failed[focus] = nullptr;
@@ -216,6 +218,7 @@ int QPicPlayWnd::OpenBay(const char* channelId, const char* channelName)
     m_cells->GetFocusWndHandle(&index, &handle);
     if (!handle) {
         // A session without a cell to show it in is ended at once.
+        m_listener->DelSession(session);
         m_anpr->CloseANPRMonitor(session);
         return -2;
     }
