@@ -385,7 +385,7 @@ std::string SimMapServer::Page() const
     const int rowsFrom = bottom > 0 ? bottom : 40;
     for (const Icon& d : m_icons) {
         const bool fixed = d.x >= 0;
-        placed.push_back({&d, fixed ? d.x : 20 + (i % 10) * 120, fixed ? d.y : rowsFrom + (i / 10) * 60});
+        placed.push_back({&d, fixed ? d.x : 20 + (i % 10) * 100, fixed ? d.y : rowsFrom + (i / 10) * 60});
         if (fixed)
             bottom = std::max(bottom, d.y + 60);
         else
@@ -452,13 +452,13 @@ std::string SimMapServer::Page() const
     for (const auto& b : buttons)
         panel += std::string("<button id=\"") + b.id +
                  "\" style=\"position:absolute;left:10px;top:" + std::to_string(kPanelTop + (k++) * kButtonStep) +
-                 "px;width:" + std::to_string(kPanelWidth - 20) + "px;height:26px\" onclick=\"" + b.onclick + "\">" +
-                 b.text + "</button>";
+                 "px;width:" + std::to_string(kPanelWidth - 20) + "px;height:26px;font-size:12px\" onclick=\"" +
+                 b.onclick + "\">" + b.text + "</button>";
     panel += "</div>";
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Site plan</title><style>"
            "text.label{font-size:11px;font-family:sans-serif;fill:#1e272e;pointer-events:none}"
            "</style><script>" +
-           std::string(kScript) + "</script></head><body style=\"margin:0;background:#dfe6e9\">" + panel +
+           std::string(kScript) + "</script></head><body style=\"margin:0;background:#ecf0f1\">" + panel +
            "<svg id=\"plan\" xmlns=\"http://www.w3.org/2000/svg\" style=\"position:absolute;left:" +
            std::to_string(kPanelWidth) + "px;top:0\" width=\"1240\" height=\"" + std::to_string(height) +
            "\" viewBox=\"0 0 1240 " + std::to_string(height) + "\"><g id=\"site\">" + m_sitePlan +

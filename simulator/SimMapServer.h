@@ -33,7 +33,7 @@ public:
     // and their labels, none over another). Wheel and drag zoom and pan it.
     std::string Page() const;
     // Where the panel's buttons stand on the page: left, top of the first, step.
-    static const int kPanelWidth = 180, kPanelTop = 44, kButtonStep = 32;
+    static const int kPanelWidth = 150, kPanelTop = 44, kButtonStep = 32;
 
 private:
     void Run();

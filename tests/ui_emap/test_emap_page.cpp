@@ -195,16 +195,16 @@ bool Near(QRgb p, QRgb c)
 // The plan draws ten icons per row, 120 pixels apart, from (20, 40) of the page,
 // which stands right of the 170-pixel module menu: the centre of icon i. Each
 // device of the demo organisation comes first, then its channels.
-// The page stands right of the menu (170 pixels), the plan right of its side panel (180).
+// The page stands right of the menu (170 pixels), the plan right of its side panel (150).
 QPoint Icon(int i)
 {
-    return QPoint(170 + 180 + 20 + (i % 10) * 120 + 20, 40 + (i / 10) * 60 + 13);
+    return QPoint(170 + 150 + 20 + (i % 10) * 100 + 20, 40 + (i / 10) * 60 + 13);
 }
 // The side panel's k-th button: Open twelve, Device records next, Pictures next, Lock all PTZ,
 // Lock record, Bind to TV, Preset 2 next, Recordings next.
 QPoint Button(int k)
 {
-    return QPoint(170 + 90, 44 + k * 32 + 13);
+    return QPoint(170 + 75, 44 + k * 32 + 13);
 }
 const int kRoofEncoder = 0;   // 1000001, online
 const int kRoofNorth = 1;     // its first channel, online
@@ -283,7 +283,7 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
     // A GPS report of the patrol van moves its icon to the reported position:
     // 116.40 and 39.90 put it at (20 + 1164 % 700, 20 + 399 % 400) of the plan.
     m_sim.send("peer ads-01 alarm 1000014 1 8 G1");
-    EXPECT_TRUE(waitPixel(QStringLiteral("map_gps.png"), QPoint(170 + 180 + 484 + 20, 419 + 13), kOnline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map_gps.png"), QPoint(170 + 150 + 484 + 20, 419 + 13), kOnline));
 
     // "Bind to TV" shows the TV-wall window.
     Click(Button(5).x(), Button(5).y());
