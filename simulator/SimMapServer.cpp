@@ -336,7 +336,7 @@ int TextWidth(const std::string& text)
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 0x80)
-            w += c == ' ' ? 3 : (c >= 'A' && c <= 'Z') || c == 'm' || c == 'w' ? 8 : 6;
+            w += c == ' ' ? 4 : (c >= 'A' && c <= 'Z') || c == 'm' || c == 'w' ? 9 : 7;
         else if (c >= 0xC0)
             w += c >= 0xE0 ? 12 : 7;
     }
@@ -403,7 +403,8 @@ std::string SimMapServer::Page() const
         for (const std::string& l : lines)
             w = std::max(w, TextWidth(l));
         const int h = int(lines.size()) * kLine;
-        const int centre = p.x + kIconW / 2;
+        // Centred under the icon, within the plan's width.
+        const int centre = std::min(std::max(p.x + kIconW / 2, 2 + w / 2), 1238 - w / 2);
         Box label{centre - w / 2, p.y + kIconH + 2, w, h};
         const int below = label.y;
         for (int step = 0; step < 40; ++step) {

@@ -104,6 +104,13 @@ TEST_F(MapPage, NoLabelLiesOverAnotherLabelOrAnIcon)
            "out.length + ' labels of ' + t.length + ' meet: ' + out.join('; ')")
             .toString();
     EXPECT_TRUE(overlaps.startsWith(QStringLiteral("0 labels of "))) << overlaps.toStdString();
+    // And each lies wholly on the plan.
+    EXPECT_EQ(Js("var t = document.querySelectorAll('text.label'), out = [];"
+                 "for (var i = 0; i < t.length; ++i) { var b = t[i].getBBox();"
+                 "  if (b.x < 0 || b.x + b.width > 1240) out.push(t[i].getAttribute('data-for')); }"
+                 "out.join(',')")
+                  .toString(),
+              QString());
     EXPECT_EQ(Js("document.querySelectorAll('text.label').length").toInt(), int(org.mapItems().size()));
 }
 
