@@ -19,7 +19,7 @@ PACKAGES=(
   libreoffice-calc-nogui
   sipsak baresip
   iproute2
-  libqt5texttospeech5-dev qtspeech5-flite-plugin pulseaudio pulseaudio-utils sox
+  libqt5texttospeech5-dev qtspeech5-flite-plugin pulseaudio pulseaudio-utils sox espeak-ng
   libasound2-dev libasound2-plugins
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, starts the simulated platform on loopback and
-# opens the console logged in to it (under Xvfb when there is no display).
+# opens the console logged in to it (under Xvfb when there is no display). The
+# simulator stops when the console closes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -17,15 +18,34 @@ if [ ! -x "$bin/tolva-page" ]; then
   exit 1
 fi
 
+SIM_PID=""
+stop_sim() {
+  if [ -n "$SIM_PID" ]; then
+    kill "$SIM_PID" 2>/dev/null || true
+    wait "$SIM_PID" 2>/dev/null || true
+    SIM_PID=""
+  fi
+  return 0
+}
+trap stop_sim EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+password="${TOLVA_SIM_PASSWORD:-admin}"
+unset TOLVA_SIM_PASSWORD TOLVA_PASSWORD
 args=()
 if [ -x "$bin/tolva-sim" ]; then
-  export TOLVA_SIM_PASSWORD="${TOLVA_SIM_PASSWORD:-admin}"
   # The simulator reports events on its standard output for as long as it runs:
   # into a file, which (unlike a pipe) stays writable once the console takes over.
+  # Its commands (see tolva-sim --help) come through a named pipe it holds open.
   simlog=build/tolva-sim.log
-  "$bin/tolva-sim" --org resources/demo/org.xml > "$simlog" 2>&1 &
+  commands=build/tolva-sim.commands
+  rm -f "$commands"
+  mkfifo -m 600 "$commands"
+  exec 3<>"$commands"
+  TOLVA_SIM_PASSWORD="$password" "$bin/tolva-sim" --org resources/demo/org.xml --demo-alarms <&3 > "$simlog" 2>&1 &
   SIM_PID=$!
-  trap 'kill $SIM_PID 2>/dev/null || true' EXIT
+  exec 3>&-
   word="" port=""
   for _ in $(seq 1 100); do
     read -r word port <<< "$(grep -m1 '^listening ' "$simlog")" || true
@@ -35,21 +55,23 @@ if [ -x "$bin/tolva-sim" ]; then
   done
   if [ "$word" != listening ]; then echo "run: tolva-sim did not start" >&2; exit 1; fi
   echo "run: simulated platform listening on 127.0.0.1:$port"
-  # The password reaches the page through its environment, never its command line.
-  export TOLVA_PASSWORD="$TOLVA_SIM_PASSWORD"
-  args=(--server 127.0.0.1 --port "$port" --user admin --language "${TOLVA_LANGUAGE:-en}")
+  echo "run: simulator commands: echo 'demo alarm' > $commands (replies in $simlog)"
+  args=(--server 127.0.0.1 --port "$port" --user admin --language "${TOLVA_LANGUAGE:-en}" --password-stdin)
 else
   echo "run: the simulated platform tolva-sim is not built yet; opening the console without a server."
 fi
 
-# The page opens its login form filled in and logs in; once live view is up, the
+# The page reads its password from the first line of standard input (never its
+# command line or environment), then logs in; once live view is up, the
 # operator's first double clicks: four demo cameras, the last a PTZ dome.
-input=/dev/null
-if [ ${#args[@]} -gt 0 ]; then
-  input=$(mktemp)
-  printf 'wait 10000\ndblclick-item Roof North\nwait 1000\ndblclick-item Roof East\nwait 1000\ndblclick-item Reception Dome\nwait 1000\ndblclick-item Yard PTZ\n' > "$input"
-fi
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1600x900x24" "$bin/tolva-page" "${args[@]}" < "$input"
-fi
-exec "$bin/tolva-page" "${args[@]}" < "$input"
+page_input() {
+  [ ${#args[@]} -gt 0 ] || return 0
+  printf '%s\n' "$password"
+  printf 'wait 10000\ndblclick-item Roof North\nwait 1000\ndblclick-item Roof East\nwait 1000\n'
+  printf 'dblclick-item Reception Dome\nwait 1000\ndblclick-item Yard PTZ\n'
+}
+page=("$bin/tolva-page" "${args[@]}")
+[ -n "${DISPLAY:-}" ] || page=(xvfb-run -a -s "-screen 0 1600x900x24" "${page[@]}")
+status=0
+page_input | "${page[@]}" || status=$?
+exit "$status"

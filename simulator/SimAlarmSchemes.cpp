@@ -1,8 +1,11 @@
 // The alarm-scheme store of the simulated central server and its answers.
 #include "simulator/SimAlarmSchemes.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "protocol/messages/CFLCUDeleteSchemeInfo.h"
@@ -17,27 +20,125 @@ namespace tolvasim {
 
 namespace {
 
-// A demo scheme: its identity, its alarm configuration and one rule.
-std::string DemoScheme(uint64_t schemeId, const std::string& name, const std::string& desc, int type)
+// One rule of a demo scheme: alarm types of one channel (a video channel, or
+// an alarm input) of one device, and the camera its alarms bring up.
+struct DemoRule {
+    std::string device;
+    int number = 0;
+    bool input = false;
+    std::vector<int> types;
+    std::string camera, cameraName;
+};
+
+std::string Attr(const std::string& text)
 {
-    std::string id = std::to_string(schemeId);
+    std::string out;
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Names of the alarm types the demo schemes cover, as the English alarm-type file gives them.
+std::string TypeName(int type)
+{
+    static const std::map<int, const char*> kNames = {{1, "Video lost"},
+                                                      {2, "External alarm"},
+                                                      {3, "Motion detect"},
+                                                      {4, "Video shelter"},
+                                                      {81, "Control alert"},
+                                                      {82, "Fire alarm"},
+                                                      {83, "Zone disabled"},
+                                                      {84, "Empty of battery"},
+                                                      {85, "Power Off"},
+                                                      {302, "Cross line detection"},
+                                                      {303, "Cross region detection"},
+                                                      {305, "Left detection"},
+                                                      {306, "Stay detection"},
+                                                      {307, "Wander detection"},
+                                                      {309, "Move detection"},
+                                                      {326, "Face detect"},
+                                                      {579, "Face recognition"}};
+    auto it = kNames.find(type);
+    return it != kNames.end() ? it->second : "Alarm type " + std::to_string(type);
+}
+
+// A demo scheme: its identity, its alarm configuration (the type file's sound,
+// the linked camera of each rule) and its rules, one per channel.
+std::string DemoScheme(uint64_t schemeId, const std::string& name, const std::string& desc, int level,
+                       const std::vector<DemoRule>& rules)
+{
+    const std::string id = std::to_string(schemeId);
+    std::string videos, enables, notices;
+    std::set<int> noticed;
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const DemoRule& r = rules[i];
+        // The sound each type plays: the alarm-type file's ("./Sound/sound_zh/..." is found beside it).
+        for (int t : r.types)
+            if (!r.device.empty() && noticed.insert(t).second)
+                notices += "<AlarmType id=\"" + std::to_string(t) + "\" name=\"" + TypeName(t) +
+                           "\" file=\"./Sound/sound_en/alarm.wav\" />";
+        const std::string rule = std::to_string(i);
+        if (!r.camera.empty())
+            videos += "<Video ruleID=\"" + rule + "\"><Content deviceid=\"" + Attr(r.camera) + "\" devicename=\"" +
+                      Attr(r.cameraName) + "\" staytime=\"30\" prepoint=\"0\" /></Video>";
+        enables += "\t<AlarmEnable schemeID=\"" + id + "\" ruleID=\"" + rule + "\" toDomain=\"\">\n\t\t<Type>\n";
+        for (int t : r.types)
+            enables +=
+                "\t\t\t<AlarmType type=\"" + std::to_string(t) + "\" baseType=\"" + std::to_string(t) + "\" />\n";
+        enables += "\t\t</Type>\n";
+        if (!r.device.empty())
+            enables += "\t\t<Object><Device id=\"" + Attr(r.device) + "\"><" + (r.input ? "Input" : "Channel") +
+                       " num=\"" + std::to_string(r.number) + "\" /></Device></Object>\n";
+        enables += "\t</AlarmEnable>\n";
+    }
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Alarm>\n"
            "\t<AlarmMetadata schemeID=\"" +
-           id + "\" templateID=\"1\" toDomain=\"\" schemeName=\"" + name +
+           id + "\" templateID=\"1\" toDomain=\"\" schemeName=\"" + Attr(name) +
            "\" configType=\"0\">\n\t\t<Other><![CDATA[" + desc +
            "]]></Other>\n\t</AlarmMetadata>\n"
            "\t<AlarmLink schemeID=\"" +
            id +
            "\" ruleID=\"0\" toDomain=\"\">\n\t\t<Todo><![CDATA["
-           "<AlarmConfig><Notice /><Other><PlaySoundLoop value=\"0\" /><LoopCount value=\"-1\" />"
-           "<AlarmAlwaysFlash value=\"0\" /><AutoShowPic value=\"0\" /><TimePeriod defaultlevel=\"2\" divide=\"0\" />"
-           "</Other><LinkAction /><LinkVideo /></AlarmConfig>]]></Todo>\n\t</AlarmLink>\n"
-           "\t<AlarmEnable schemeID=\"" +
-           id +
-           "\" ruleID=\"0\" toDomain=\"\">\n\t\t<Type>\n"
-           "\t\t\t<AlarmType type=\"" +
-           std::to_string(type) + "\" baseType=\"" + std::to_string(type) +
-           "\" />\n\t\t</Type>\n\t</AlarmEnable>\n</Alarm>\n";
+           "<AlarmConfig>" +
+           (notices.empty() ? std::string("<Notice />") : "<Notice>" + notices + "</Notice>") +
+           "<Other><PlaySoundLoop value=\"0\" /><LoopCount value=\"-1\" />"
+           "<AlarmAlwaysFlash value=\"0\" /><AutoShowPic value=\"0\" /><TimePeriod defaultlevel=\"" +
+           std::to_string(level) + "\" divide=\"0\" /></Other><LinkAction />" +
+           (videos.empty() ? "<LinkVideo />" : "<LinkVideo>" + videos + "</LinkVideo>") +
+           "</AlarmConfig>]]></Todo>\n\t</AlarmLink>\n" + enables + "</Alarm>\n";
+}
+
+// "DEV$UNIT$INDEX$NUMBER": the device, the unit type and the channel number.
+bool SplitChannel(const std::string& id, std::string& device, int& unit, int& number)
+{
+    const size_t a = id.find('$');
+    const size_t b = a == std::string::npos ? a : id.find('$', a + 1);
+    const size_t c = b == std::string::npos ? b : id.find('$', b + 1);
+    if (c == std::string::npos)
+        return false;
+    device = id.substr(0, a);
+    unit = std::atoi(id.c_str() + a + 1);
+    number = std::atoi(id.c_str() + c + 1);
+    return number > 0;
+}
+
+// Alarm types a video channel of a device of that flat type reports: video
+// loss, motion and masking, and the intelligent-video kinds for the analysing
+// devices (400 to 409: tracking domes, behaviour, face and people counting).
+std::vector<int> VideoTypes(int deviceType)
+{
+    std::vector<int> t = {1, 3, 4};
+    if (deviceType >= 400 && deviceType <= 409)
+        t.insert(t.end(), {302, 303, 305, 306, 307, 309, 326, 579});
+    return t;
 }
 
 // Newlines, tabs and backslashes escaped, so a document fits one reply line.
@@ -151,22 +252,65 @@ SimSchemeStore& SimSchemeStore::instance()
     return store;
 }
 
-SimSchemeStore::SimSchemeStore()
+SimSchemeStore::SimSchemeStore() = default;
+
+void SimSchemeStore::seedDemo(const SimOrg& org, bool sources)
 {
+    // Alarm inputs of every device, each bringing up its device's first
+    // camera or else the site's first; every video channel brings up itself.
+    std::vector<DemoRule> inputs, cameras;
+    // A rule of external alarms that names no source.
+    const std::vector<DemoRule> none = {{"", 0, false, {2}, "", ""}};
+    std::string firstCamera, firstCameraName;
+    std::map<std::string, std::pair<std::string, std::string>> deviceCamera;
+    const std::vector<SimOrg::MapItem> items = sources ? org.mapItems() : std::vector<SimOrg::MapItem>();
+    for (const SimOrg::MapItem& item : items) {
+        std::string device;
+        int unit = 0, number = 0;
+        if (item.nodeType != 2 || !SplitChannel(item.id, device, unit, number) || unit != 1)
+            continue;
+        if (firstCamera.empty()) {
+            firstCamera = item.id;
+            firstCameraName = item.name;
+        }
+        deviceCamera.emplace(device, std::make_pair(item.id, item.name));
+        cameras.push_back({device, number, false, VideoTypes(org.deviceType(device)), item.id, item.name});
+    }
+    for (const SimOrg::MapItem& item : items) {
+        std::string device;
+        int unit = 0, number = 0;
+        if (item.nodeType != 2 || !SplitChannel(item.id, device, unit, number) || unit != 3)
+            continue;
+        auto own = deviceCamera.find(device);
+        const bool hasOwn = own != deviceCamera.end();
+        inputs.push_back({device,
+                          number,
+                          true,
+                          {2, 81, 82, 83, 84, 85},
+                          hasOwn ? own->second.first : firstCamera,
+                          hasOwn ? own->second.second : firstCameraName});
+    }
     const struct {
         const char* name;
         const char* desc;
-        int status, type;
-    } demo[] = {{"Night intrusion", "perimeter inputs armed 22:00-06:00", 1, 2},
-                {"Smoke", "server room smoke to siren", 1, 2},
-                {"Holiday", "all inputs armed", 0, 2}};
+        int status, level;
+        const std::vector<DemoRule>* rules;
+    } demo[] = {{"Night intrusion", "perimeter inputs armed 22:00-06:00", 1, 2, sources ? &inputs : &none},
+                {"Smoke", "server room smoke to siren", 1, 2, &none},
+                {"Holiday", "all inputs armed", 0, 2, &none},
+                {"Camera events", "video loss, motion, masking and video analysis of every camera", 1, 3, &cameras}};
+    std::lock_guard<std::mutex> g(m_lock);
+    m_schemes.clear();
+    m_nextId = 1;
     for (const auto& d : demo) {
+        if (!sources && d.rules == &cameras)
+            continue;
         SimScheme s;
         s.name = d.name;
         s.desc = d.desc;
         s.status = d.status;
         s.templateId = 1;
-        s.xml = DemoScheme(1000 + m_nextId, d.name, d.desc, d.type);
+        s.xml = DemoScheme(1000 + m_nextId, d.name, d.desc, d.level, *d.rules);
         m_schemes[m_nextId++] = s;
     }
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "simulator/SimOrg.h"
+
 namespace tolvasim {
 
 struct SimScheme {
@@ -19,6 +21,11 @@ struct SimScheme {
 class SimSchemeStore {
 public:
     static SimSchemeStore& instance();
+    // The demo schemes: "Night intrusion" and "Smoke" (open) and "Holiday"
+    // (closed), each one rule of external alarms naming no source. With
+    // sources, rules made from the organisation: "Night intrusion" covers
+    // every alarm input, and "Camera events" (open) every video channel.
+    void seedDemo(const SimOrg& org, bool sources);
 
     // One line of the journal ("template:ID", "list", "file:DBID", "save:DBID", "delete:DBID").
     void note(const std::string& entry);

@@ -439,6 +439,12 @@ std::string SimAnswers::media(const CFLMessage& request)
             const std::string url = std::string(a->url) + "/" + file;
             qbx::DStr::strcpy_x(a->url, sizeof a->url, url.c_str());
         }
+        // A camera on an outside RTSP server plays its recordings from there too.
+        const std::string outside = SimMediaServer::OutsideUrl(camera);
+        if (!outside.empty()) {
+            a->token = 0xFFFFFFFFu; // the bare URL, without "?token="
+            qbx::DStr::strcpy_x(a->url, sizeof a->url, outside.c_str());
+        }
         return encode(*a);
     }
     if (op == OP_cuGetRecordStatus) {

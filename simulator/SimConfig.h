@@ -21,6 +21,7 @@ struct SimConfig {
     uint32_t expires = 40;     // keep-alive seconds of the login answer
     bool expiry = true;        // close sessions silent for longer than that
     bool recordsDaily = false; // cameras record on every day of the month
+    bool demoAlarms = false;   // the demo schemes cover the organisation's alarm inputs and cameras
     uint32_t userId = 1001;
     // Further accounts (name, user id) with the same password, listed with
     // the main one in the user and organisation file.

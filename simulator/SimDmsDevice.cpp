@@ -1,6 +1,7 @@
 #include "simulator/SimDmsDevice.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <algorithm>
@@ -61,6 +62,7 @@ struct DmsState {
     };
     std::map<uint32_t, PeopleQuery> peopleQueries; // query session -> range
     std::set<std::string> silentPeople;            // cameras whose count pages get no answer
+    int fixedIn = -1, fixedOut = -1;               // "people counts IN OUT": every slot's counts
     uint32_t nextSession = 7;
 };
 
@@ -413,6 +415,7 @@ std::string DataAnswer(const CFLMessage& r, const std::string& device)
         CFLCUQueryPersonCountResponse a;
         copyIdentity(a, r, 200, "OK");
         DmsState::PeopleQuery q{0, 0, 60, 0};
+        int fixedIn = -1, fixedOut = -1;
         {
             std::lock_guard<std::mutex> g(State().mutex);
             auto it = State().peopleQueries.find(m->querySession);
@@ -421,6 +424,8 @@ std::string DataAnswer(const CFLMessage& r, const std::string& device)
             q = it->second;
             if (State().silentPeople.count(SimPtz::cameraKey(device, q.channel)))
                 return std::string();
+            fixedIn = State().fixedIn;
+            fixedOut = State().fixedOut;
         }
         const uint32_t slots = (q.end - q.start) / q.step;
         for (uint32_t i = m->beginNum; i < slots && i < m->beginNum + std::min<uint32_t>(m->count, 500); ++i) {
@@ -429,8 +434,8 @@ std::string DataAnswer(const CFLMessage& r, const std::string& device)
             qbx::DStr::strcpy_x(p.ruleName, sizeof p.ruleName, "Door");
             p.startTime = q.start + q.step * i;
             p.endTime = p.startTime + q.step - 1;
-            p.enteredSubTotal = int32_t(3 + (i * 7 + q.channel) % 20);
-            p.exitedSubtotal = int32_t(1 + (i * 5 + q.channel) % 15);
+            p.enteredSubTotal = fixedIn >= 0 ? fixedIn : int32_t(3 + (i * 7 + q.channel) % 20);
+            p.exitedSubtotal = fixedOut >= 0 ? fixedOut : int32_t(1 + (i * 5 + q.channel) % 15);
             p.avgInside = 3;
             p.maxInside = 8;
             a.persons.push_back(p);
@@ -575,8 +580,25 @@ bool SimDmsDeviceAnswer(const CFLMessage& request, const std::function<bool(cons
 
 std::string SimPeopleCountCommand(const std::vector<std::string>& a)
 {
+    const char* const usage = "error usage: people silent|answer CAMERA | people counts IN OUT | people counts auto";
+    if (a.size() == 3 && a[1] == "counts" && a[2] == "auto") {
+        std::lock_guard<std::mutex> g(State().mutex);
+        State().fixedIn = State().fixedOut = -1;
+        return "ok people counts auto";
+    }
+    if (a.size() == 4 && a[1] == "counts") {
+        char* end1 = nullptr;
+        char* end2 = nullptr;
+        const long in = std::strtol(a[2].c_str(), &end1, 10), out = std::strtol(a[3].c_str(), &end2, 10);
+        if (a[2].empty() || a[3].empty() || *end1 || *end2 || in < 0 || out < 0 || in > 100000 || out > 100000)
+            return usage;
+        std::lock_guard<std::mutex> g(State().mutex);
+        State().fixedIn = int(in);
+        State().fixedOut = int(out);
+        return "ok people counts in=" + a[2] + " out=" + a[3];
+    }
     if (a.size() != 3 || (a[1] != "silent" && a[1] != "answer"))
-        return "error usage: people silent|answer CAMERA";
+        return usage;
     std::lock_guard<std::mutex> g(State().mutex);
     if (a[1] == "silent")
         State().silentPeople.insert(a[2]);

@@ -150,9 +150,54 @@ function openTwelve(e) {
   }
   send('openVedio', {array: list});
 }
+// Zoom and pan: the plan's view box, scaled about its centre or the wheel's
+// point, moved by a drag (a drag's release opens nothing).
+var view = null, home = null, drag = null, dragged = false;
+function box() {
+  if (!view) { var b = document.getElementById('plan').getAttribute('viewBox').split(' ').map(Number); view = b; home = b.slice(); }
+  return view;
+}
+function show() { document.getElementById('plan').setAttribute('viewBox', view.join(' ')); }
+function zoom(f, cx, cy) {
+  var v = box(), w = v[2] / f, h = v[3] / f;
+  if (w > home[2] * 4 || w < home[2] / 8) return;
+  if (cx === undefined) { cx = v[0] + v[2] / 2; cy = v[1] + v[3] / 2; }
+  v[0] = cx - (cx - v[0]) / f; v[1] = cy - (cy - v[1]) / f; v[2] = w; v[3] = h;
+  show();
+}
+function fit() { box(); view = home.slice(); show(); }
+function planPoint(e) {
+  var svg = document.getElementById('plan'), r = svg.getBoundingClientRect(), v = box();
+  return [v[0] + (e.clientX - r.left) * v[2] / r.width, v[1] + (e.clientY - r.top) * v[3] / r.height];
+}
+function wheel(e) {
+  var d = e.deltaY !== undefined ? -e.deltaY : e.wheelDelta, p = planPoint(e);
+  zoom(d > 0 ? 1.25 : 0.8, p[0], p[1]);
+  e.preventDefault();
+}
+window.addEventListener('load', function () {
+  var svg = document.getElementById('plan');
+  svg.addEventListener('mousewheel', wheel);
+  svg.addEventListener('wheel', wheel);
+  svg.addEventListener('mousedown', function (e) { drag = [e.clientX, e.clientY]; dragged = false; });
+  window.addEventListener('mousemove', function (e) {
+    if (!drag) return;
+    var dx = e.clientX - drag[0], dy = e.clientY - drag[1];
+    if (!dragged && Math.abs(dx) + Math.abs(dy) < 5) return;
+    var v = box(), r = svg.getBoundingClientRect();
+    dragged = true;
+    v[0] -= dx * v[2] / r.width; v[1] -= dy * v[3] / r.height;
+    drag = [e.clientX, e.clientY];
+    show();
+  });
+  window.addEventListener('mouseup', function () { drag = null; });
+});
 window.onload = function () {
   if (!window.webMap) return;
-  document.addEventListener('click', function (e) { if (e.target.getAttribute && e.target.getAttribute('data-dev')) openVideo(e); });
+  document.addEventListener('click', function (e) {
+    if (dragged) { dragged = false; return; }
+    if (e.target.getAttribute && e.target.getAttribute('data-dev')) openVideo(e);
+  });
   webMap.call('initComplete', '');
   var ids = document.querySelectorAll('[data-dev]'), list = [];
   for (var i = 0; i < ids.length; ++i)
@@ -193,6 +238,17 @@ int SimMapServer::Ensure(const SimCredentials& creds, SimOrg& org, const std::st
         if (line.empty() || line[0] == '#' || !(fields >> id >> x >> y) || x < 0 || y < 0 || x > 5000 || y > 5000)
             continue;
         places[id] = {x, y};
+    }
+    // The drawing under the icons (buildings, fences, gates): site_plan.svg beside the layout.
+    const size_t slash = layoutFile.rfind('/');
+    std::ifstream plan((slash == std::string::npos ? std::string() : layoutFile.substr(0, slash + 1)) + "site_plan.svg",
+                       std::ios::binary);
+    if (plan) {
+        std::ostringstream text;
+        text << plan.rdbuf();
+        m_sitePlan = text.str();
+        if (m_sitePlan.compare(0, 5, "<?xml") == 0)
+            m_sitePlan.erase(0, m_sitePlan.find("?>") + 2);
     }
     for (const SimOrg::MapItem& item : org.mapItems()) {
         Icon icon{item.id, item.name, item.nodeType};
@@ -271,46 +327,143 @@ std::string SimMapServer::Answer(const std::string& target) const
     return Http("200 OK", "text/html; charset=utf-8", Page());
 }
 
+namespace {
+
+// Width in plan pixels of a text at font size 11 (wide characters count double).
+int TextWidth(const std::string& text)
+{
+    int w = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80)
+            w += c == ' ' ? 4 : (c >= 'A' && c <= 'Z') || c == 'm' || c == 'w' ? 9 : 7;
+        else if (c >= 0xC0)
+            w += c >= 0xE0 ? 12 : 7;
+    }
+    return w;
+}
+
+// A name cut at spaces into lines of at most width pixels (a word longer stays whole).
+std::vector<std::string> Lines(const std::string& name, int width)
+{
+    std::vector<std::string> lines;
+    std::istringstream words(name);
+    std::string word, line;
+    while (words >> word) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && TextWidth(longer) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+struct Box {
+    int x, y, w, h;
+    bool meets(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+} // namespace
+
 std::string SimMapServer::Page() const
 {
-    std::string svg;
+    const int kIconW = 40, kIconH = 26, kLine = 13, kLabelWidth = 104;
+    struct Placed {
+        const Icon* icon;
+        int x, y;
+    };
+    std::vector<Placed> placed;
     int i = 0, bottom = 0;
     for (const Icon& d : m_icons)
         if (d.y >= 0)
             bottom = std::max(bottom, d.y + 60);
     const int rowsFrom = bottom > 0 ? bottom : 40;
     for (const Icon& d : m_icons) {
-        const bool placed = d.x >= 0;
-        const int x = placed ? d.x : 20 + (i % 10) * 120;
-        const int y = placed ? d.y : rowsFrom + (i / 10) * 60;
-        const std::string id = Escaped(d.id);
-        svg += "<rect id=\"dev-" + id + "\" data-dev=\"" + id + "\" data-type=\"" + std::to_string(d.nodeType) +
-               "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"40\" height=\"26\" rx=\"" +
-               (d.nodeType == 1 ? "2" : "13") + "\" fill=\"#95a5a6\"/>";
-        svg += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + 40) +
-               "\" font-size=\"11\" font-family=\"sans-serif\">" + Escaped(d.name) + "</text>";
-        if (placed)
-            bottom = std::max(bottom, y + 60);
+        const bool fixed = d.x >= 0;
+        placed.push_back({&d, fixed ? d.x : 20 + (i % 10) * 100, fixed ? d.y : rowsFrom + (i / 10) * 60});
+        if (fixed)
+            bottom = std::max(bottom, d.y + 60);
         else
             ++i;
     }
+    // Labels under their icons, moved down (then up) past icons and labels
+    // already placed, so that no two overlap.
+    std::vector<Box> taken;
+    for (const Placed& p : placed)
+        taken.push_back({p.x, p.y, kIconW, kIconH});
+    std::string icons, labels;
+    for (const Placed& p : placed) {
+        const std::vector<std::string> lines = Lines(p.icon->name, kLabelWidth);
+        int w = 0;
+        for (const std::string& l : lines)
+            w = std::max(w, TextWidth(l));
+        const int h = int(lines.size()) * kLine;
+        // Centred under the icon, within the plan's width.
+        const int centre = std::min(std::max(p.x + kIconW / 2, 2 + w / 2), 1238 - w / 2);
+        Box label{centre - w / 2, p.y + kIconH + 2, w, h};
+        const int below = label.y;
+        for (int step = 0; step < 40; ++step) {
+            label.y = step % 2 == 0 ? below + (step / 2) * 7 : p.y - 2 - h - (step / 2) * 7;
+            bool clear = true;
+            for (const Box& t : taken)
+                clear = clear && !t.meets(label);
+            if (clear)
+                break;
+        }
+        taken.push_back(label);
+        const std::string id = Escaped(p.icon->id);
+        icons += "<rect id=\"dev-" + id + "\" data-dev=\"" + id + "\" data-type=\"" + std::to_string(p.icon->nodeType) +
+                 "\" x=\"" + std::to_string(p.x) + "\" y=\"" + std::to_string(p.y) +
+                 "\" width=\"40\" height=\"26\" rx=\"" + (p.icon->nodeType == 1 ? "2" : "13") +
+                 "\" fill=\"#95a5a6\" stroke=\"#2c3e50\" stroke-width=\"1\"><title>" + Escaped(p.icon->name) +
+                 "</title></rect>";
+        labels += "<text class=\"label\" data-for=\"" + id + "\" x=\"" + std::to_string(centre) + "\" y=\"" +
+                  std::to_string(label.y + 10) + "\" text-anchor=\"middle\">";
+        for (size_t n = 0; n < lines.size(); ++n)
+            labels += "<tspan x=\"" + std::to_string(centre) + "\"" + (n ? " dy=\"13\"" : "") + ">" +
+                      Escaped(lines[n]) + "</tspan>";
+        labels += "</text>";
+        bottom = std::max(bottom, label.y + h + 10);
+    }
     const int height = std::max(bottom, rowsFrom + ((i + 9) / 10) * 60) + 20;
-    auto button = [](int left, const char* id, const char* text, const char* onclick) {
-        return std::string("<button id=\"") + id + "\" style=\"position:absolute;left:" + std::to_string(left) +
-               "px;top:4px;width:120px;height:24px\" onclick=\"" + onclick + "\">" + text + "</button>";
-    };
-    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Site plan</title><script>" +
-           std::string(kScript) + "</script></head><body style=\"margin:0;background:#ecf0f1\">" +
-           button(210, "twelve", "Open twelve", "openTwelve(event)") +
-           button(340, "devrecord", "Device records next", "recordNext = 2") +
-           button(470, "pictures", "Pictures next", "pictureNext = 1") +
-           button(600, "lockAll", "Lock all PTZ", "webMap.call('lockPtz', '')") +
-           button(730, "lockRecord", "Lock record", "lockRecord()") + button(860, "bindTv", "Bind to TV", "bindTv()") +
-           button(990, "preset", "Preset 2 next", "presetNext = 2") +
-           button(1120, "record", "Recordings next", "recordNext = 1") +
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1240\" height=\"" + std::to_string(height) +
-           "\"><text x=\"20\" y=\"24\" font-size=\"16\" font-family=\"sans-serif\">Site plan</text>" + svg +
-           "</svg></body></html>";
+    // The side panel: the page's commands, then zoom.
+    const struct {
+        const char *id, *text, *onclick;
+    } buttons[] = {{"twelve", "Open twelve", "openTwelve(event)"},
+                   {"devrecord", "Device records next", "recordNext = 2"},
+                   {"pictures", "Pictures next", "pictureNext = 1"},
+                   {"lockAll", "Lock all PTZ", "webMap.call('lockPtz', '')"},
+                   {"lockRecord", "Lock record", "lockRecord()"},
+                   {"bindTv", "Bind to TV", "bindTv()"},
+                   {"preset", "Preset 2 next", "presetNext = 2"},
+                   {"record", "Recordings next", "recordNext = 1"},
+                   {"zoomIn", "Zoom in", "zoom(1.25)"},
+                   {"zoomOut", "Zoom out", "zoom(0.8)"},
+                   {"zoomFit", "Whole site", "fit()"}};
+    std::string panel =
+        "<div id=\"panel\" style=\"position:absolute;left:0;top:0;width:" + std::to_string(kPanelWidth) +
+        "px;bottom:0;background:#2c3e50;color:#ecf0f1\"><div style=\"padding:10px 10px 6px;"
+        "font:bold 15px sans-serif\">Site plan</div>";
+    int k = 0;
+    for (const auto& b : buttons)
+        panel += std::string("<button id=\"") + b.id +
+                 "\" style=\"position:absolute;left:10px;top:" + std::to_string(kPanelTop + (k++) * kButtonStep) +
+                 "px;width:" + std::to_string(kPanelWidth - 20) + "px;height:26px;font-size:12px\" onclick=\"" +
+                 b.onclick + "\">" + b.text + "</button>";
+    panel += "</div>";
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Site plan</title><style>"
+           "text.label{font-size:11px;font-family:sans-serif;fill:#1e272e;pointer-events:none}"
+           "</style><script>" +
+           std::string(kScript) + "</script></head><body style=\"margin:0;background:#ecf0f1\">" + panel +
+           "<svg id=\"plan\" xmlns=\"http://www.w3.org/2000/svg\" style=\"position:absolute;left:" +
+           std::to_string(kPanelWidth) + "px;top:0\" width=\"1240\" height=\"" + std::to_string(height) +
+           "\" viewBox=\"0 0 1240 " + std::to_string(height) + "\"><g id=\"site\">" + m_sitePlan +
+           "</g><g id=\"icons\">" + icons + "</g><g id=\"labels\">" + labels + "</g></svg></body></html>";
 }
 
 } // namespace tolvasim

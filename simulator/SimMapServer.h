@@ -20,15 +20,20 @@ public:
     ~SimMapServer();
     // Starts the server unless it runs; its port, or -1.
     // Icons stand where the layout file puts them (lines "ID X Y", "#" comments);
-    // the others in rows of ten after the placed ones.
+    // the others in rows of ten after the placed ones. The site drawing is
+    // "site_plan.svg" beside the layout file (SVG elements), when there is one.
     int Ensure(const SimCredentials& creds, SimOrg& org, const std::string& layoutFile);
 
     // The digest the page address must carry for an account.
     static std::string Digest(const std::string& user, const std::string& password);
     // The answer (status line, headers, body) to one request line's target.
     std::string Answer(const std::string& target) const;
-    // The SVG page of the organisation's devices and channels.
+    // The page: a side panel of commands and zoom buttons, then the SVG plan
+    // (the site drawing, the icons of the organisation's devices and channels,
+    // and their labels, none over another). Wheel and drag zoom and pan it.
     std::string Page() const;
+    // Where the panel's buttons stand on the page: left, top of the first, step.
+    static const int kPanelWidth = 150, kPanelTop = 44, kButtonStep = 32;
 
 private:
     void Run();
@@ -46,6 +51,7 @@ private:
         int x = -1, y = -1; // from the layout file; -1: placed in the rows
     };
     std::vector<Icon> m_icons; // devices, each followed by its channels
+    std::string m_sitePlan;    // SVG elements drawn under the icons
 };
 
 } // namespace tolvasim

@@ -17,6 +17,13 @@ std::string ScriptPath()
 
 std::string SimMediaServer::OutsideUrl(const std::string& camera)
 {
+    // A channel id "DEV$1$0$N" is listed as its video requests name it, "DEV$N".
+    std::string shortName;
+    const size_t a = camera.find('$');
+    const size_t b = a == std::string::npos ? a : camera.find('$', a + 1);
+    const size_t c = b == std::string::npos ? b : camera.find('$', b + 1);
+    if (c != std::string::npos && camera.find('$', c + 1) == std::string::npos)
+        shortName = camera.substr(0, a) + camera.substr(c);
     const char* env = getenv("TOLVA_SIM_OUTSIDE_RTSP");
     std::string list = env ? env : "";
     for (size_t at = 0; at < list.size();) {
@@ -24,9 +31,9 @@ std::string SimMediaServer::OutsideUrl(const std::string& camera)
         if (end == std::string::npos)
             end = list.size();
         const std::string entry = list.substr(at, end - at);
-        const size_t eq = entry.find('=');
-        if (eq != std::string::npos && entry.compare(0, eq, camera) == 0 && eq == camera.size())
-            return entry.substr(eq + 1);
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name.size() < entry.size() && (name == camera || (!shortName.empty() && name == shortName)))
+            return entry.substr(name.size() + 1);
         at = end + 1;
     }
     return "";

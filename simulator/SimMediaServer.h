@@ -4,7 +4,8 @@
 // mount per camera asked for. It ends with the simulator (its standard input
 // closes) or when this object goes. Cameras listed in TOLVA_SIM_OUTSIDE_RTSP
 // ("camera=rtsp://...;camera=...", cameras as video requests name them, such
-// as "1000002$1") are served by that outside server instead.
+// as "1000002$1") are served by that outside server instead, their
+// recordings (playback by time or by file) as well.
 #include <mutex>
 #include <string>
 
@@ -22,7 +23,8 @@ public:
     // Starts the server unless it runs, its front on the reserved socket;
     // true when it runs.
     bool Ensure();
-    // The outside RTSP URL given for camera, or empty.
+    // The outside RTSP URL given for camera ("DEV$N", or the channel id
+    // "DEV$1$0$N"), or empty.
     static std::string OutsideUrl(const std::string& camera);
 
 private:

@@ -41,6 +41,9 @@ const char* const kSimHelp =
     "                    logged-in session that sends nothing for longer is closed\n"
     "  --no-expiry       keep silent sessions open\n"
     "  --records-daily   cameras record on every day (else not on the 7th, 14th, 21st and from the 28th)\n"
+    "  --demo-alarms     the demo schemes cover the organisation's alarm inputs and\n"
+    "                    cameras, so that their alarms are listed from the first\n"
+    "                    login (scripts/run.sh gives it; see \"schemes\" below)\n"
     "  --fault garbage   answer every login with bytes that are no message\n"
     "  --fault huge-length\n"
     "                    answer every login with a Content-Length of 2147483632\n"
@@ -56,7 +59,8 @@ const char* const kSimHelp =
     "  --help            this text\n"
     "\n"
     "Commands on standard input, one per line (each answered by one line\n"
-    "beginning \"ok\" or \"error\"):\n"
+    "beginning \"ok\" or \"error\"; an unknown command or bad arguments are\n"
+    "also told on standard error, one line \"tolva-sim: error ...\"):\n"
     "  notify org-change KIND ITEMS [MSG2]\n"
     "                    organisation change to every logged-in session, as the\n"
     "                    function message of change type KIND: 1 devices added,\n"
@@ -111,6 +115,9 @@ const char* const kSimHelp =
     "  hold on|off       leave requests unanswered (login and logout still answered)\n"
     "  people silent|answer CAMERA\n"
     "                    leave that camera's people-count pages unanswered, or answer them\n"
+    "  people counts IN OUT | counts auto\n"
+    "                    every count page reports IN entered and OUT left per slot,\n"
+    "                    or counts made from the slot again\n"
     "  peer ID status    a device management (dms-01, dms-02), alarm (ads-01) or\n"
     "                    peripheral-device (pes-01) server: its port and counts\n"
     "                    of login requests, answered logins, heart-beats,\n"
@@ -136,6 +143,13 @@ const char* const kSimHelp =
     "  schemes put DBID STATUS TEMPLATE NAME FILE | delete DBID | empty |\n"
     "                    fail-file DBID   store, remove, drop all, refuse once\n"
     "  schemes show DBID  a stored scheme's status, template and document (one line)\n"
+    "                    At the start the store holds the demo schemes 1 \"Night\n"
+    "                    intrusion\" and 2 \"Smoke\" (open) and 3 \"Holiday\" (closed),\n"
+    "                    external alarms of no source. With --demo-alarms, made from\n"
+    "                    the organisation: 1 covers every alarm input (each showing\n"
+    "                    its device's camera or the site's first), and 4 \"Camera\n"
+    "                    events\" (open) video loss, motion, masking and the video-\n"
+    "                    analysis types of every video channel (each showing itself)\n"
     "  peer pes-01 env-report ID DEVTYPE SUBTYPE MESSAGE TIME  an environment report\n"
     "  peer pes-01 all-status DEV=STATUS...  the states of many devices\n"
     "  peer pes-01 meter-data ID T1:T2:VALUE:N1:N2:DATA:T3...  a meter data report\n"
@@ -152,6 +166,17 @@ const char* const kSimHelp =
     "                    served by the map server under /pic/\n"
     "  peer scs-01 challenge REALM USER PASSWORD  the call server asks REGISTERs\n"
     "                    for a digest of that account; peer scs-01 open: no more\n"
+    "  demo alarm [TYPE]  the reception dome (1000002) reports a motion alarm\n"
+    "                    (type 3, or TYPE) through ads-01; with --demo-alarms the\n"
+    "                    scheme \"Camera events\" covers it: listed, it brings up the dome\n"
+    "  demo face [N]     the lobby face camera (1000043) reports a face with N\n"
+    "                    candidates (default 3)\n"
+    "  demo behaviour [TYPE]  the warehouse behaviour camera (1000042) reports a\n"
+    "                    line crossing (302, or TYPE)\n"
+    "  demo tracking     the yard tracking dome (1000041) reports an intruder in\n"
+    "                    its region (303), the target to follow with Track\n"
+    "  demo count IN OUT the people counter's pages (1000015) report IN and OUT\n"
+    "                    per slot (\"people counts\")\n"
     "  quit              stop\n"
     "\n"
     "Session events are printed as lines such as \"session 3 login ok\",\n"
@@ -299,6 +324,8 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
             cfg.expiry = false;
         } else if (a == "--records-daily") {
             cfg.recordsDaily = true;
+        } else if (a == "--demo-alarms") {
+            cfg.demoAlarms = true;
         } else if (a == "--plain-only") {
             cfg.plainOnly = true;
         } else if (a == "--user-level") {

@@ -71,6 +71,7 @@ SimServer::SimServer(const SimConfig& cfg, SimOrg& org)
 {
     m_cfg.password.clear(); // only its digest is kept
     m_answers.setDirectory(this);
+    SimSchemeStore::instance().seedDemo(m_org, m_cfg.demoAlarms);
 }
 
 SimServer::~SimServer() = default;
@@ -385,6 +386,8 @@ std::string SimServer::command(const std::string& line)
         return m_answers.loginReport();
     if (a[0] == "peer")
         return peerCommand(a);
+    if (a[0] == "demo")
+        return demoCommand(a);
     if (a[0] == "schemes")
         return SimSchemeStore::instance().command(a);
     if (a[0] == "ptz")

@@ -69,6 +69,8 @@ private:
     // "peer ID stop|start|mute|unmute|status" and "peer ID device-status DEV STATUS".
     std::string callServerCommand(const std::vector<std::string>& a);
     std::string peerCommand(const std::vector<std::string>& args);
+    // "demo alarm|face|behaviour|tracking|count ...": the demo site's devices send their events.
+    std::string demoCommand(const std::vector<std::string>& args);
     // "ports": the port of every side server, as the lists and answers name them.
     std::string portsReport() const;
     SimPeerServer* peer(const std::string& id);

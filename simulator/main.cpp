@@ -85,6 +85,14 @@ int main(int argc, char** argv)
                     std::printf("%s\n", reply.c_str());
                     std::fflush(stdout);
                 }
+                // A refused command is also told on standard error, on one line.
+                if (reply.rfind("error", 0) == 0) {
+                    for (char& c : reply)
+                        if (c == '\n' || c == '\r')
+                            c = ' ';
+                    std::fprintf(stderr, "tolva-sim: %s\n", reply.c_str());
+                    std::fflush(stderr);
+                }
             });
         }
     }).detach();

@@ -58,9 +58,9 @@ protected:
         // The alarm server is reached through the server manager.
         Pavo::RegisterServerMgrModule();
     }
-    void LoginAll()
+    void LoginAll(const std::vector<std::string>& simArgs = {})
     {
-        StartAll();
+        StartAll(simArgs);
         ASSERT_EQ(0, alarm->AddListen(&rec));
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitEnd(60000));
@@ -276,4 +276,39 @@ TEST_F(AlarmSim, MissingTemplateAndAnalysedReports)
     EXPECT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000002 1 305 X5"));
     ASSERT_TRUE(Until([&] { return rec.Count("alarm") == 2; }));
     EXPECT_EQ("X5", rec.Calls()[size_t(rec.Wait("alarm", 0, size_t(at) + 1))].info->m_strAlarmId);
+}
+
+TEST_F(AlarmSim, DemoSchemesAnalyseTheDemoAlarmsFromTheFirstLogin)
+{
+    LoginAll({"--demo-alarms"});
+    ASSERT_TRUE(JournalHas("file:4"));
+    // The reception dome's motion: "Camera events", level 3, bringing up the dome.
+    ASSERT_TRUE(Until([&] { return sim.command("demo alarm").find(" sent=1") != std::string::npos; }));
+    int at = rec.Wait("alarm");
+    ASSERT_GE(at, 0);
+    Call c = rec.Calls()[size_t(at)];
+    EXPECT_EQ("1000002$1$0$1", c.info->m_strSourceId);
+    EXPECT_EQ("Camera events", c.info->m_strSchemeName);
+    EXPECT_EQ(3, c.info->m_nAlarmLevel);
+    EXPECT_EQ(3, c.info->m_nAlarmType);
+    EXPECT_EQ("./Sound/sound_en/alarm.wav", c.info->m_strNoticeSound);
+    ASSERT_EQ(1u, c.info->m_mapLinkVideo.size());
+    EXPECT_EQ("1000002$1$0$1", c.info->m_mapLinkVideo.begin()->first);
+    EXPECT_EQ("Reception Dome", c.info->m_mapLinkVideo.begin()->second.m_strDeviceName);
+    // A fence zone's input: "Night intrusion", level 2; the behaviour camera's line crossing.
+    const size_t from = rec.Calls().size();
+    EXPECT_EQ("ok alarm sent=1", sim.command("peer ads-01 alarm 1000013 13 2 F13"));
+    at = rec.Wait("alarm", 20000, from);
+    ASSERT_GE(at, 0);
+    c = rec.Calls()[size_t(at)];
+    EXPECT_EQ("1000013$3$0$13", c.info->m_strSourceId);
+    EXPECT_EQ("Night intrusion", c.info->m_strSchemeName);
+    EXPECT_EQ(2, c.info->m_nAlarmLevel);
+    EXPECT_EQ(0u, sim.command("demo behaviour").rfind("ok demo behaviour", 0));
+    at = rec.Wait("alarm", 20000, size_t(at) + 1);
+    ASSERT_GE(at, 0);
+    c = rec.Calls()[size_t(at)];
+    EXPECT_EQ("1000042$1$0$1", c.info->m_strSourceId);
+    EXPECT_EQ("Camera events", c.info->m_strSchemeName);
+    EXPECT_EQ(302, c.info->m_nAlarmType);
 }

@@ -103,6 +103,9 @@ public:
     // One line of standard output, or false after timeoutMs.
     bool readLine(std::string& line, int timeoutMs = 10000) { return readFrom(m_out, m_outBuf, line, timeoutMs); }
 
+    // One line of standard error, or false after timeoutMs.
+    bool readErrLine(std::string& line, int timeoutMs = 10000) { return readFrom(m_err, m_errBuf, line, timeoutMs); }
+
     // The next output line that begins with prefix (other lines are skipped).
     bool waitFor(const std::string& prefix, std::string& line, int timeoutMs = 10000)
     {

@@ -58,14 +58,14 @@ protected:
 
 TEST_F(SimDepartments, AddedDepartmentsAppearInTheNextTree)
 {
-    EXPECT_EQ(0u, before.find("ok org departments=9 devices=17 "));
+    EXPECT_EQ(0u, before.find("ok org departments=9 devices=21 "));
     change("notify org-change 4 001001003 Canteen",
            "code=8&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001001003");
     // A parent added in the same command holds its child; unnamed ones take their code.
     change("notify org-change 4 001004,001004001",
            "code=8&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001004,001004001");
     std::string after = sim.command("org");
-    EXPECT_EQ(0u, after.find("ok org departments=12 devices=17 "));
+    EXPECT_EQ(0u, after.find("ok org departments=12 devices=21 "));
     EXPECT_EQ(before.substr(before.find(" channels=")), after.substr(after.find(" channels=")));
 
     Zqo::DGroupParser p;
@@ -83,7 +83,7 @@ TEST_F(SimDepartments, AddedDepartmentsAppearInTheNextTree)
     EXPECT_EQ("001004", parent.str());
     EXPECT_EQ(3, p.GetDepChildCount("001001", 0));
     // The sub-departments that were there keep their places and devices.
-    EXPECT_EQ(2, p.GetDepChildCount("001001001", 1));
+    EXPECT_EQ(3, p.GetDepChildCount("001001001", 1));
 }
 
 TEST_F(SimDepartments, ChangedDepartmentIsRenamedAndNewer)
@@ -101,7 +101,7 @@ TEST_F(SimDepartments, ChangedDepartmentIsRenamedAndNewer)
     ASSERT_EQ(0, p.GetDepInfo("001002001", now));
     EXPECT_EQ("Depot", now.strName.str());
     EXPECT_GT(now.strModifyTime.asInt64(), was.strModifyTime.asInt64());
-    EXPECT_EQ(1, p.GetDepChildCount("001002001", 1));
+    EXPECT_EQ(2, p.GetDepChildCount("001002001", 1));
 
     // Without a name only the time moves on.
     change("notify org-change 5 001002001", "code=9&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001002001");
@@ -116,16 +116,16 @@ TEST_F(SimDepartments, ChangedDepartmentIsRenamedAndNewer)
 
 TEST_F(SimDepartments, RemovedDepartmentTakesWhatItHolds)
 {
-    // North Site holds 1000007, 1000012, 1000013 and two sub-departments with 1000008, 1000009 and 1000014.
+    // North Site holds 1000007, 1000012, 1000013, 1000019, 1000022 and two sub-departments with six more.
     change("notify org-change 6 001002", "code=10&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001002");
-    EXPECT_EQ(0u, sim.command("org").find("ok org departments=6 devices=9 "));
+    EXPECT_EQ(0u, sim.command("org").find("ok org departments=6 devices=10 "));
     Zqo::DGroupParser p;
     download(p);
     Zqo::DepInfo info;
     EXPECT_NE(0, p.GetDepInfo("001002", info));
     EXPECT_NE(0, p.GetDepInfo("001002001", info));
     EXPECT_EQ(0, p.GetDepInfo("001001", info));
-    EXPECT_EQ(9, p.GetDevIdCount());
+    EXPECT_EQ(10, p.GetDevIdCount());
     Frame gone = ask("cuGetDevTree", "id=1001&compresstype=0&count=2&devid=1000008$1000004");
     EXPECT_EQ(std::string::npos, gone.body.find("\"1000008\""));
     EXPECT_NE(std::string::npos, gone.body.find("\"1000004\""));

@@ -831,6 +831,10 @@ TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutputItMayDrive)
             return !found.isEmpty();
         },
         30000));
+    // Only the path to the device open, so that its row stands on the screen however large the demo.
+    tree->collapseAll();
+    for (QModelIndex up = found.first().parent(); up.isValid(); up = up.parent())
+        tree->expand(up);
     tree->scrollTo(found.first());
     QTest::qWait(100);
     const int before = std::atoi(sim.command("ptz").c_str() + std::strlen("ok ptz count="));

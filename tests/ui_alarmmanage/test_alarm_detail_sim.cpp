@@ -454,6 +454,10 @@ TEST_F(AlarmDetailSim, LiveWindowMenuOpensTheDevicesOutputListAndCloseReachesThe
             return !found.isEmpty();
         },
         30000));
+    // Only the path to the device open, so that its row stands on the screen however large the demo.
+    tree->collapseAll();
+    for (QModelIndex up = found.first().parent(); up.isValid(); up = up.parent())
+        tree->expand(up);
     tree->scrollTo(found.first());
     QTest::qWait(200);
     DoubleClickAt(tree->viewport()->mapToGlobal(tree->visualRect(found.first()).center()));
@@ -517,6 +521,10 @@ TEST_F(AlarmDetailSim, PowerDevicesOutputListSendsThePowerAndEnergyControl)
         },
         30000))
         << Shot(window.get(), QStringLiteral("query_tree.png")).isNull();
+    // Only the path to the device open, so that its row stands on the screen however large the demo.
+    tree->collapseAll();
+    for (QModelIndex up = found.first().parent(); up.isValid(); up = up.parent())
+        tree->expand(up);
     tree->scrollTo(found.first());
     QTest::qWait(200);
     QStringList listed, choices;

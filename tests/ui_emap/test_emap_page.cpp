@@ -35,6 +35,12 @@ const QRgb kPage = qRgb(0xec, 0xf0, 0xf1);
 class EmapPage : public ::testing::Test, public testkit::PageDriver {
 protected:
     void SetUp() override { ASSERT_TRUE(StartX()); }
+    // The simulator with the plan's icons in rows of ten (no layout file), where Icon() finds them.
+    bool StartSim(std::vector<std::string> more)
+    {
+        more.insert(more.end(), {"--map-layout", "/dev/null"});
+        return Sim().startDefault(more);
+    }
     // Waits for a line of the simulator's standard output that starts with prefix.
     bool SimSays(const std::string& prefix, std::string* line = nullptr, int ms = 30000)
     {
@@ -55,9 +61,16 @@ bool Near(QRgb p, QRgb c)
 // The plan draws ten icons per row, 120 pixels apart, from (20, 40) of the page,
 // which stands right of the 170-pixel module menu: the centre of icon i. Each
 // device of the demo organisation comes first, then its channels.
+// The page stands right of the menu (170 pixels), the plan right of its side panel (150).
 QPoint Icon(int i)
 {
-    return QPoint(170 + 20 + (i % 10) * 120 + 20, 40 + (i / 10) * 60 + 13);
+    return QPoint(170 + 150 + 20 + (i % 10) * 100 + 20, 40 + (i / 10) * 60 + 13);
+}
+// The side panel's k-th button: Open twelve, Device records next, Pictures next, Lock all PTZ,
+// Lock record, Bind to TV, Preset 2 next, Recordings next.
+QPoint Button(int k)
+{
+    return QPoint(170 + 75, 44 + k * 32 + 13);
 }
 const int kRoofEncoder = 0;   // 1000001, online
 const int kRoofNorth = 1;     // its first channel, online
@@ -79,7 +92,7 @@ bool TestPattern(const QImage& shot, QPoint at)
 
 TEST_F(EmapPage, SitePlanWithLiveStates)
 {
-    ASSERT_TRUE(Sim().startDefault({"--user-level", "1"}));
+    ASSERT_TRUE(StartSim({"--user-level", "1"}));
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
@@ -107,7 +120,7 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
     EXPECT_TRUE(waitPixel(QStringLiteral("map.png"), Icon(kWarehouseIpc), kOffline));
 
     // The page's "Lock all PTZ" button: one lock of all cameras at the central server.
-    Click(170 + 600 + 60, 16);
+    Click(Button(3).x(), Button(3).y());
     EXPECT_TRUE(WaitLog(QStringLiteral("Lock All Camera"), 10000));
     EXPECT_TRUE(WaitLog(QStringLiteral("SetLock: CameraID is all, LockFlag is 4"), 10000));
     QElapsedTimer t;
@@ -119,7 +132,7 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
     EXPECT_NE(ptz.find("cuPtzArrange camera=all command=4"), std::string::npos) << ptz;
 
     // A record lock of the first channel by a level-1 user reaches the simulator.
-    Click(170 + 730 + 60, 16);
+    Click(Button(4).x(), Button(4).y());
     std::string lock;
     EXPECT_TRUE(SimSays("record lock ", &lock));
     EXPECT_EQ(lock.rfind("record lock 1000001$1$0$1 type 1", 0), 0u) << lock;
@@ -136,10 +149,10 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
     // A GPS report of the patrol van moves its icon to the reported position:
     // 116.40 and 39.90 put it at (20 + 1164 % 700, 20 + 399 % 400) of the plan.
     Sim().send("peer ads-01 alarm 1000014 1 8 G1");
-    EXPECT_TRUE(waitPixel(QStringLiteral("map_gps.png"), QPoint(170 + 484 + 20, 419 + 13), kOnline));
+    EXPECT_TRUE(waitPixel(QStringLiteral("map_gps.png"), QPoint(170 + 150 + 484 + 20, 419 + 13), kOnline));
 
     // "Bind to TV" shows the TV-wall window.
-    Click(170 + 860 + 60, 16);
+    Click(Button(5).x(), Button(5).y());
     EXPECT_TRUE(WaitLog(QStringLiteral("TV-wall window shown"), 20000));
     QThread::msleep(1000);
     Shot(QStringLiteral("map_tvwall.png"));
@@ -147,11 +160,11 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
 
 TEST_F(EmapPage, LevelTwoUserIsRefusedTheRecordLock)
 {
-    ASSERT_TRUE(Sim().startDefault({"--user-level", "2"}));
+    ASSERT_TRUE(StartSim({"--user-level", "2"}));
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
-    Click(170 + 730 + 60, 16);
+    Click(Button(4).x(), Button(4).y());
     EXPECT_TRUE(WaitLog(QStringLiteral("notice: The lower level user can not operator to lock record!"), 30000));
 }
 
@@ -170,7 +183,7 @@ TEST_F(EmapPage, AlwaysFlashAlarmColoursItsIcon)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(scheme.data(), qint64(scheme.size()));
     }
-    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartSim({}));
     EXPECT_EQ(Sim().command("schemes put 4 1 0 Flash " + file.toStdString()).rfind("ok put=4", 0), 0u);
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
@@ -200,7 +213,7 @@ const char kTestPage[] = "<html><body>test page<script>"
 TEST_F(EmapPage, TheTestPageIsIgnoredWithoutItsSwitch)
 {
     ASSERT_TRUE(WriteFile(QStringLiteral("test.html"), kTestPage));
-    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartSim({}));
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
@@ -214,7 +227,7 @@ TEST_F(EmapPage, TheSwitchLoadsTheTestPage)
 {
     ASSERT_TRUE(WriteFile(QStringLiteral("test.html"), kTestPage));
     Env().insert(QStringLiteral("TOLVA_EMAP_TEST_PAGE"), QStringLiteral("1"));
-    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartSim({}));
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
@@ -228,7 +241,7 @@ TEST_F(EmapPage, TheSwitchLoadsTheTestPage)
 
 TEST_F(EmapPage, WrongPasswordLoadsNoMap)
 {
-    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartSim({}));
     ASSERT_TRUE(StartPage(0, QStringLiteral("wrong-one"), QStringLiteral("Invalid Password"))) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
@@ -238,7 +251,7 @@ TEST_F(EmapPage, WrongPasswordLoadsNoMap)
 
 TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
 {
-    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartSim({}));
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
@@ -246,7 +259,7 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     const QPoint at = Icon(kYardPtz);
     QThread::msleep(1000);
     // "Preset 2 next" makes the click a preset task before the video.
-    Click(170 + 990 + 60, 16);
+    Click(Button(6).x(), Button(6).y());
     Click(at.x(), at.y());
     // The pop-up stands at the click point and plays the camera.
     QElapsedTimer t;
@@ -376,7 +389,7 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
 
 TEST_F(EmapPage, ClosedPopupGoesAndItsChannelOpensAgain)
 {
-    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartSim({}));
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
@@ -414,7 +427,7 @@ TEST_F(EmapPage, ClosedPopupGoesAndItsChannelOpensAgain)
 
 TEST_F(EmapPage, PageOpensAndClosesTheHubsLivePopups)
 {
-    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartSim({}));
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     const QPoint at(400, 300);
     const QPoint video(at.x() + 140, at.y() + 130);
@@ -459,14 +472,14 @@ int Count(const QImage& img, const QRect& r, QRgb colour)
 TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
 {
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
-    ASSERT_TRUE(Sim().startDefault({"--records-daily"}));
+    ASSERT_TRUE(StartSim({"--records-daily"}));
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     const QPoint at = Icon(kRoofNorth);
     QThread::msleep(1000);
     // "Recordings next" makes the click ask for the channel's recordings of today.
-    Click(170 + 1120 + 60, 16);
+    Click(Button(7).x(), Button(7).y());
     Click(at.x(), at.y());
     // The pop-up stands at the click point; its bar of the whole day (298 pixels) shows the
     // simulator's recordings: timed (green) 08-10 and 12-14, alarm (red) 18-20.
@@ -633,7 +646,7 @@ bool Varied(const QImage& shot, QPoint at)
 
 TEST_F(EmapPage, TwelveVideosOfOneCommandOpenTen)
 {
-    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartSim({}));
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
@@ -661,7 +674,7 @@ TEST_F(EmapPage, TwelveVideosOfOneCommandOpenTen)
     ASSERT_TRUE(moving(at));
     // The first twelve video channels of the plan in one command, Roof North first: it moves to
     // the first place without a new stream, nine more open, the eleventh entry is refused once.
-    Click(170 + 210 + 60, 16);
+    Click(Button(0).x(), Button(0).y());
     const QString refused = QStringLiteral("message: The max wnds of Video Played is 10!");
     ASSERT_TRUE(WaitLog(refused, 60000));
     Key("Return");
@@ -686,7 +699,7 @@ TEST_F(EmapPage, TwelveVideosOfOneCommandOpenTen)
 
 TEST_F(EmapPage, DeviceNoticesTouchOnlyTheWindowsOfTheirDevice)
 {
-    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartSim({}));
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
@@ -781,7 +794,7 @@ TEST_F(EmapPage, RecordsRefusedForOfflineDevicesMissingRightsAndABusyQuery)
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     QThread::msleep(1000);
-    const QPoint recordsNext(170 + 1120 + 60, 16), deviceRecordsNext(170 + 340 + 60, 16);
+    const QPoint recordsNext = Button(7), deviceRecordsNext = Button(1);
 
     // Device records of a channel whose device is offline: refused with the device's name.
     Click(deviceRecordsNext.x(), deviceRecordsNext.y());

@@ -248,7 +248,7 @@ TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
     EXPECT_NE(tree, org->TreeDataManager());
     EXPECT_NE(org->TreeDataManager(), fav->TreeDataManager());
     EXPECT_NE(fav->TreeDataManager(), his->TreeDataManager());
-    EXPECT_TRUE(Dump(org->TreeCtrl()->Model()).contains(QStringLiteral(".Headquarters (2/2)")))
+    EXPECT_TRUE(Dump(org->TreeCtrl()->Model()).contains(QStringLiteral(".Headquarters (4/4)")))
         << Dump(org->TreeCtrl()->Model()).join('\n').toStdString();
     ASSERT_NE(nullptr, fav->GetRootItem());
     EXPECT_TRUE(fav->GetRootItem()->GetTypeMask().Test(Wyn::KIND_FAV_ROOT));

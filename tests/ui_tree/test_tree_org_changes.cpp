@@ -191,9 +191,10 @@ TEST_F(OrgChangeSimTest, EveryChangeTypeUpdatesBothTreesAndTheStoreInPlace)
     EXPECT_EQ(top1, first->GetRootItem());
     EXPECT_EQ(0, loaded1.count());
 
-    // The checkpoint with its lane, online, after the demo entrance and rule cameras.
+    // The checkpoint with its lane, online, after the demo entrance and rule cameras and before
+    // the demo's own checkpoint.
     EXPECT_EQ((std::vector<std::string>{"1000017 505 1 1000017$1$0$1", "1000018 508 1 1000018$1$0$1",
-                                        "1000020 501 1 1000020$1$0$1"}),
+                                        "1000020 501 1 1000020$1$0$1", "1000044 501 1 1000044$1$0$1"}),
               typed);
     TreeItem* lane = second->FindItem("1000020$1$0$1");
     ASSERT_NE(nullptr, lane);

@@ -92,8 +92,9 @@ TEST_F(TreeScreenTest, OrganisationTreeOfTheDemoAfterLogin)
         {"1000010", u8"南区编码器", true, green},
         {"1000011", u8"一号楼大厅", true, green},
     };
-    // The decoder, the door controller and the alarm host are no video sources: not in the tree.
-    for (const char* id : {"1000003", "1000005", "1000006"})
+    // The decoder and the door controller are no video sources: not in the tree (the alarm
+    // host is, by the rights of its inputs).
+    for (const char* id : {"1000003", "1000005"})
         EXPECT_EQ(nullptr, ctrl->FirstItemOfId(QString::fromLatin1(id))) << id;
     auto itemOf = [&](const Row& r) {
         return *r.id ? ctrl->FirstItemOfId(QString::fromLatin1(r.id)) : ctrl->GetRootItem();
