@@ -42,7 +42,7 @@ TEST_F(LoginSimFixture, ChannelRightsAfterLogin)
         {"1000001$1$0$1", 0x10000, 1, false},
         {"1000001$1$0$1", 0x1, 3, false},
         {"1000001$3$0$1", 0x40, 3, false},
-        {"1000006$3$0$1", 0x40, 3, false},
+        {"1000006$3$0$1", 0x40, 3, true}, // the alarm host's zones carry rights too
         {"9999999$1$0$1", 0x1, 1, false},
         {"", 0x1, 1, false},
     };

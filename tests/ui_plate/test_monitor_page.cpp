@@ -50,7 +50,12 @@ protected:
         ASSERT_TRUE(m_page.StartX());
         const QString org = PlateOrg(m_dir.path());
         ASSERT_FALSE(org.isEmpty());
-        const QString layout = qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/demo/map_layout.txt");
+        // The lane and the entrance at fixed places of the plan; the rest in rows below them.
+        const QString layout = m_dir.filePath(QStringLiteral("map_layout.txt"));
+        QFile places(layout);
+        ASSERT_TRUE(places.open(QIODevice::WriteOnly));
+        ASSERT_GT(places.write("1000016$1$0$1 140 460\n1000018$1$0$1 740 400\n"), 0);
+        places.close();
         ASSERT_TRUE(m_page.StartLoggedIn({"--org", org.toStdString(), "--map-layout", layout.toStdString()}))
             << m_page.Output().toStdString();
     }
@@ -154,10 +159,11 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
     EXPECT_FALSE(removed.isNull());
 }
 
-// Screen point of an icon of tolva-sim's site plan at plan position (x, y).
+// Screen point of an icon of tolva-sim's site plan at plan position (x, y), right of the
+// page's side panel.
 QPoint PlanPoint(int x, int y)
 {
-    return QPoint(170 + x + 20, y + 13);
+    return QPoint(170 + 150 + x + 20, y + 13);
 }
 
 TEST_F(MonitorPage, MapOpensAMiniMonitorAndAnEntranceWindowAtThePoint)
@@ -166,9 +172,10 @@ TEST_F(MonitorPage, MapOpensAMiniMonitorAndAnEntranceWindowAtThePoint)
     ASSERT_TRUE(m_page.WaitNext(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
     ASSERT_FALSE(WaitLog(QStringLiteral("map page reports initComplete"), 60000).isEmpty());
     QThread::msleep(1000);
-    const QPoint picturesNext(170 + 470 + 60, 16);
+    // The side panel's "Pictures next" button.
+    const QPoint picturesNext(170 + 75, 44 + 2 * 32 + 13);
 
-    // The checkpoint's lane stands after the placed icons: a mini monitor at the click shows its car.
+    // The checkpoint's lane: a mini monitor at the click shows its car.
     const QPoint lane = PlanPoint(140, 460);
     ASSERT_TRUE(m_page.Click(picturesNext));
     ASSERT_TRUE(m_page.Click(lane));
