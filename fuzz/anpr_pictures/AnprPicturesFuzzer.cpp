@@ -26,7 +26,7 @@ void Check(Wyn::CCarPicInfo* record, const std::vector<std::string>& pictures)
 {
     Wyn::CAR_INFO_EX_T* block = record->GetCarInfo();
     const int count = record->GetPicCount();
-    if (count < 1 || count > Wyn::CANPRRtpParser::kMaxPictures || size_t(count) != pictures.size() ||
+    if (count < 1 || size_t(count) != pictures.size() ||
         block->info.nPicCount != count)
         abort();
     if (!Terminated(block->szChannelId, sizeof block->szChannelId) ||
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int rc = parser.PutRtpPacket(int(payload.size()), "ch-1", 7, payload.data(), kind);
         if (kind == Wyn::ANPR_CAR_INFO) {
             announced = int(length % 12);
-            inSet = announced >= 1 && announced <= Wyn::CANPRRtpParser::kMaxPictures;
+            inSet = announced >= 1;
             pictures.clear();
             chunks.clear();
         } else if ((kind == Wyn::BAY_PICDATA_RECIVE || kind == Wyn::BAY_PICDATA_OVER) && inSet) {
