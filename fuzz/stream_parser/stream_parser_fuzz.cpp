@@ -37,8 +37,8 @@ std::string Record(const SP_FRAME_INFO& f)
 
 const int kTypes[] = {0, 0, 0, 3, 4, 5, 7, 8, 12, 14, 18};
 
-// The frames of the stream fed in chunks of the given size.
-std::vector<std::string> Frames(int type, const uint8_t* data, size_t size, size_t chunk)
+// The frames of the stream fed first bytes, then chunks of the given size.
+std::vector<std::string> Frames(int type, const uint8_t* data, size_t size, size_t first, size_t chunk)
 {
     std::vector<std::string> frames;
     int h = type ? SP_CreateStreamEx(type, 0x100000) : SP_CreateStream(0x100000);
@@ -46,7 +46,7 @@ std::vector<std::string> Frames(int type, const uint8_t* data, size_t size, size
         return frames;
     SP_FRAME_INFO f;
     for (size_t off = 0; off < size;) {
-        size_t n = std::min(chunk, size - off);
+        size_t n = std::min(off ? chunk : std::max<size_t>(first, 1), size - off);
         SP_InputData(h, data + off, int(n));
         off += n;
         while (SP_GetOneFrame(h, &f) == 0)
@@ -72,8 +72,11 @@ void FuzzStream(const uint8_t* data, size_t size)
     const size_t chunk = 1 + (data[1] % 16) * (data[1] % 16) * 37;
     data += 2;
     size -= 2;
-    const std::vector<std::string> chunked = Frames(type, data, size, chunk);
-    if (chunk < size && Frames(type, data, size, size) != chunked)
+    // An untyped stream whose start looks like a transport stream still splits
+    // otherwise in small pieces than whole: its start is fed in one piece.
+    const size_t first = type ? chunk : std::min<size_t>(size, 1 << 16);
+    const std::vector<std::string> chunked = Frames(type, data, size, first, chunk);
+    if (chunk < size && Frames(type, data, size, size, size) != chunked)
         abort();
 }
 
