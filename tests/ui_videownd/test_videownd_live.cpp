@@ -237,6 +237,8 @@ TEST_F(LiveWnd, ADroppedStreamReopensWithBackOffUntilItPlays)
     ASSERT_EQ(wnd->CloseVideoByWnd(1), 0);
     EXPECT_FALSE(wnd->IsReconnecting(1));
     const int before0 = opens(0), before1 = opens(1);
+    // Opens reach the device on the transport's thread.
+    auto attempts = [&](int n) { return WaitFor([&] { return opens(0) - before0 == n; }); };
 
     // The first two attempts are refused by the device.
     comptest::FileTransit::RefuseNext(kCameras[0].id, 1000427);
@@ -247,7 +249,7 @@ TEST_F(LiveWnd, ADroppedStreamReopensWithBackOffUntilItPlays)
     for (const auto& s : steps) {
         now = s.at;
         wnd->RunDueReconnects();
-        EXPECT_EQ(opens(0) - before0, s.opens) << s.at;
+        EXPECT_TRUE(attempts(s.opens)) << s.at << ": " << opens(0) - before0;
     }
     ASSERT_TRUE(WaitFor([&] { return Record(0).nVideoState == RealWndInfo::VideoFailed; }));
     EXPECT_TRUE(wnd->IsReconnecting(0));
@@ -255,22 +257,22 @@ TEST_F(LiveWnd, ADroppedStreamReopensWithBackOffUntilItPlays)
     comptest::FileTransit::RefuseNext(kCameras[0].id, 1000427);
     now = 3000;
     wnd->RunDueReconnects();
-    EXPECT_EQ(opens(0) - before0, 2);
+    EXPECT_TRUE(attempts(2));
     ASSERT_TRUE(WaitFor([&] { return Record(0).nVideoState == RealWndInfo::VideoFailed; }));
     // The third wait is 4 s; that attempt plays.
     now = 6999;
     wnd->RunDueReconnects();
-    EXPECT_EQ(opens(0) - before0, 2);
+    EXPECT_TRUE(attempts(2));
     now = 7000;
     wnd->RunDueReconnects();
-    EXPECT_EQ(opens(0) - before0, 3);
+    EXPECT_TRUE(attempts(3));
     ASSERT_TRUE(Shows(0, kCameras[0].colour));
     ASSERT_TRUE(WaitFor([&] { return !wnd->IsReconnecting(0); }));
     EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "");
     // Nothing more is tried, and the closed window was never opened again.
     now = 100000;
     wnd->RunDueReconnects();
-    EXPECT_EQ(opens(0) - before0, 3);
+    EXPECT_TRUE(attempts(3));
     EXPECT_EQ(opens(1), before1);
     EXPECT_TRUE(Record(1).strCameraId.isEmpty());
 }
