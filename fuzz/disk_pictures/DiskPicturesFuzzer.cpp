@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QImageReader>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -38,10 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    // A header that claims a huge picture makes Qt's reader allocate it whole: left out here.
-    const QSize claimed = QImageReader(path).size();
-    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > qint64(8192) * 8192)
-        return 0;
     const bool scale = (size & 1) != 0;
     window->OnSetPixmap(path, scale);
     if (scale && (window->Picture().width() > 252 || window->Picture().height() > 171))

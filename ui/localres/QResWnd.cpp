@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include "ui/common/PictureFile.h"
 #include "ui/common/QIvsPicRuleDrawer.h"
 
 namespace Wyn {
@@ -44,7 +45,7 @@ void QResWnd::OnSetPixmap(QString path, bool scale)
     m_strPath = path;
     QPixmapCache::setCacheLimit(1);
     QPixmap picture;
-    if (picture.load(path)) {
+    if (PictureFile::Load(path, &picture)) {
         m_pixmap = scale ? picture.scaled(252, 171, Qt::KeepAspectRatio, Qt::FastTransformation) : picture;
         QPixmapCache::clear();
         m_pDrawer->LoadPicInfo(path.toLocal8Bit().constData());

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include "ui/common/PictureFile.h"
+
 namespace Wyn {
 
 namespace {
@@ -29,7 +31,8 @@ const QPixmap& QPixmapWidget::InvalidFace()
 void QPixmapWidget::SetPicture(const QString& path)
 {
     m_path = path;
-    m_picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+    if (path.isEmpty() || !PictureFile::Load(path, &m_picture))
+        m_picture = QPixmap();
     update();
 }
 
