@@ -113,6 +113,7 @@ const char* const kSimHelp =
     "  locks             record locks made, and the last lock request's parameters\n"
     "  locks hold on|off leave lock requests unanswered, or answer them again\n"
     "  hold on|off       leave requests unanswered (login and logout still answered)\n"
+    "  hold keep         keep the answers back until \"hold off\", then send them in order\n"
     "  people silent|answer CAMERA\n"
     "                    leave that camera's people-count pages unanswered, or answer them\n"
     "  people counts IN OUT | counts auto\n"

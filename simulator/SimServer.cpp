@@ -360,8 +360,13 @@ std::string SimServer::command(const std::string& line)
             s->close();
         return "ok kick closed=" + std::to_string(all.size());
     }
-    if (a[0] == "hold" && a.size() == 2 && (a[1] == "on" || a[1] == "off")) {
-        m_hold = a[1] == "on";
+    if (a[0] == "hold" && a.size() == 2 && (a[1] == "on" || a[1] == "keep" || a[1] == "off")) {
+        m_hold = a[1] == "on" ? HoldDrop : a[1] == "keep" ? HoldKeep : HoldOff;
+        if (m_hold == HoldOff) {
+            std::vector<std::shared_ptr<SimSession>> all(m_sessions.begin(), m_sessions.end());
+            for (auto& s : all)
+                s->releaseKept();
+        }
         return "ok hold " + a[1];
     }
     if (a[0] == "ports")

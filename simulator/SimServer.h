@@ -45,8 +45,10 @@ public:
     void event(const std::string& text);
 
     SimAnswers& answers() { return m_answers; }
-    // While held, requests other than login and logout get no answer.
-    bool holding() const { return m_hold; }
+    // While held, requests other than login and logout get no answer; while
+    // kept, their answers wait for "hold off" and then go out in order.
+    bool holding() const { return m_hold == HoldDrop; }
+    bool keeping() const { return m_hold == HoldKeep; }
     const SimConfig& config() const { return m_cfg; }
     // Requests of op seen so far, this one included.
     uint32_t countRequest(uint32_t op) { return ++m_requestCounts[op]; }
@@ -87,7 +89,8 @@ private:
     int m_port = 0;
     uint32_t m_sessionNumbers = 0;
     std::set<std::shared_ptr<SimSession>> m_sessions;
-    std::atomic<bool> m_hold{false};
+    enum { HoldOff, HoldDrop, HoldKeep };
+    std::atomic<int> m_hold{HoldOff};
     std::vector<std::unique_ptr<SimPeerServer>> m_peers;
     std::unique_ptr<SimCallServer> m_callServer;
     SimListenSocket m_deviceGateway;

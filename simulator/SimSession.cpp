@@ -139,6 +139,11 @@ void SimSession::handle(const CFLMessage& message, const char* body, int bodyLen
     } else if (message.operation() == OP_cuLogout && wasIn && !m_state.loggedIn) {
         m_server.event("session " + std::to_string(m_number) + " logout");
     }
+    if (m_server.keeping() && op != OP_cuLogin && op != OP_cuLogout) {
+        if (!reply.empty())
+            m_kept.push_back(std::move(reply));
+        return;
+    }
     const SimConfig::OpFault& f = m_server.config().opFault;
     if (f.op != 0 && message.operation() == f.op && message.messageType() == CFL_MESSAGE_REQUEST) {
         const uint32_t n = m_server.countRequest(f.op);
@@ -158,6 +163,14 @@ void SimSession::answer(std::string reply)
     send(std::move(reply));
     if (!m_held.empty())
         releaseHeld();
+}
+
+void SimSession::releaseKept()
+{
+    std::vector<std::string> kept;
+    kept.swap(m_kept);
+    for (std::string& reply : kept)
+        answer(std::move(reply));
 }
 
 void SimSession::releaseHeld()

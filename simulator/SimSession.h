@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <asio.hpp>
 
@@ -29,6 +30,8 @@ public:
     void start();
     void send(std::string bytes);
     void close();
+    // Sends the answers kept by "hold keep", oldest first.
+    void releaseKept();
 
     uint32_t number() const { return m_number; }
     bool open() const { return !m_closed; }
@@ -61,6 +64,7 @@ private:
     std::string m_lastReply; // the last answer sent, for --reorder
     std::string m_held;      // an answer held back by --reorder
     std::shared_ptr<asio::steady_timer> m_heldTimer;
+    std::vector<std::string> m_kept; // answers kept by "hold keep"
 };
 
 } // namespace tolvasim

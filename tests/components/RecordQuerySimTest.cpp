@@ -195,15 +195,18 @@ TEST_F(RecordQuerySim, UnansweredListsTimeOutAndCancelForgetsAnswers)
     ASSERT_EQ(1u, subscriber.sets[0].lists.size());
     EXPECT_EQ(Wyn::QUERY_REC_TIMEOUT, subscriber.sets[0].lists[0].nResult);
 
-    // Cancelled while held: an answer of it (files of 1 March) is dropped; the next query
+    // Cancelled while its answer is kept back: that answer (files of 1 March) reaches the
+    // client after the cancel, while the next query waits, and is dropped; the next query
     // gets its own day's files (5 March).
+    ASSERT_EQ("ok hold off", sim.Command("hold off"));
     query.SetQueryTimeout(60000);
+    ASSERT_EQ("ok hold keep", sim.Command("hold keep"));
     ASSERT_EQ(0, query.QueryRecord(items, 1));
     EXPECT_EQ(0, query.CanncelQueryRequest());
-    ASSERT_EQ("ok hold off", sim.Command("hold off"));
     const int64_t later = LocalTime(2025, 3, 5, 0), laterEnd = LocalTime(2025, 3, 6, 0);
     Wyn::RecordQueryItem next[] = {Item(kCamera, later, laterEnd)};
     ASSERT_EQ(0, query.QueryRecord(next, 1));
+    ASSERT_EQ("ok hold off", sim.Command("hold off"));
     ASSERT_TRUE(subscriber.Wait([&] { return subscriber.sets.size() == 2; }));
     const Wyn::RecordFileList& answer = subscriber.sets[1].lists[0];
     EXPECT_EQ(0, answer.nResult);

@@ -16,7 +16,7 @@ bool Load(const QString& path, QPixmap* picture)
     const qint64 pixels = qAbs(qint64(claimed.width())) * qAbs(qint64(claimed.height()));
     if (pixels > kMaxPixels) {
         QBX_ERROR("picture", "%s claims %d x %d pixels: not read", path.toLocal8Bit().constData(), claimed.width(),
-                 claimed.height());
+                  claimed.height());
         return false;
     }
     const QImage image = reader.read();
