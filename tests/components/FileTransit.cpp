@@ -108,6 +108,13 @@ LiveOpenSeen FileTransit::LiveOpenOf(const std::string& camera)
     return it == g_liveOpens.end() ? LiveOpenSeen() : it->second;
 }
 
+int64_t FileTransit::SeekedTo(int session)
+{
+    std::lock_guard<std::mutex> l(m_lock);
+    auto it = m_seekedTo.find(session);
+    return it == m_seekedTo.end() ? -1 : it->second;
+}
+
 int FileTransit::Seen(int cmd)
 {
     std::lock_guard<std::mutex> l(m_lock);
@@ -216,6 +223,8 @@ int FileTransit::DealWithOneRequest(Pavo::PavoMessage* msg)
         std::shared_ptr<Feed> f;
         {
             std::lock_guard<std::mutex> l(m_lock);
+            if (auto* k = dynamic_cast<Pavo::SeekPlaybackMsg*>(r))
+                m_seekedTo[session] = k->nBeginTime;
             auto it = m_feeds.find(session);
             if (it != m_feeds.end())
                 f = it->second;

@@ -47,6 +47,8 @@ public:
     size_t Running();
     // Requests seen, by command id.
     int Seen(int cmd);
+    // The time the last seek of session asked for, -1 before any.
+    int64_t SeekedTo(int session);
     static LiveOpenSeen LiveOpenOf(const std::string& camera);
     // Talk audio sent into the sessions so far.
     std::vector<unsigned char> TalkAudio();
@@ -68,6 +70,7 @@ private:
     std::mutex m_lock;
     std::map<int, std::shared_ptr<Feed>> m_feeds;
     std::map<int, int> m_seen;
+    std::map<int, int64_t> m_seekedTo;
     std::vector<unsigned char> m_talkAudio;
 };
 

@@ -176,12 +176,17 @@ TEST_F(PlaybackTest, ByTimePausesStepsChangesSpeedSeeksAndEnds)
     }
     EXPECT_TRUE(WaitFor([&] { return FileTransit::Current()->Seen(Pavo::PAVO_CMD_SET_SPEED_PLAYBACK) == 7; }));
 
-    // Seek inside the range: answered, the port plays on; outside: refused.
+    // Seek inside the range: answered, the source goes on from the time asked and the port
+    // plays on; outside: refused, nothing asked of the source.
     EXPECT_EQ(-7001, playback.SeekStream(id, T0 - 5));
     EXPECT_EQ(-7001, playback.SeekStream(id, T0 + 10));
-    ASSERT_EQ(0, playback.SeekStream(id, T0 + 1));
+    EXPECT_EQ(-1, FileTransit::Current()->SeekedTo(session));
+    ASSERT_EQ(0, playback.SeekStream(id, T0 + 2));
     ASSERT_TRUE(WaitFor([&] { return window.HasState(Pavo::PAVO_CMD_SEEK_PLAYBACK, id, &result); }));
     EXPECT_EQ(0, result);
+    EXPECT_EQ(T0 + 2, FileTransit::Current()->SeekedTo(session));
+    ASSERT_EQ(0, playback.SeekStream(id, T0 + 1));
+    EXPECT_TRUE(WaitFor([&] { return FileTransit::Current()->SeekedTo(session) == T0 + 1; }));
     int bound = 0;
     EXPECT_EQ(0, render.GetPortBySession(session, &bound));
     EXPECT_EQ(port, bound);
