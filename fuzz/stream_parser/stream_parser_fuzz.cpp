@@ -72,8 +72,10 @@ void FuzzStream(const uint8_t* data, size_t size)
     const size_t chunk = 1 + (data[1] % 16) * (data[1] % 16) * 37;
     data += 2;
     size -= 2;
-    // An untyped stream whose start looks like a transport stream still splits
-    // otherwise in small pieces than whole: its start is fed in one piece.
+    // An untyped stream may be taken for the old format, whose parser starts
+    // the window again under a new inner parser when it meets a switch code;
+    // what it delivered in earlier inputs stays delivered, so the split hangs
+    // on the piece size there: an untyped stream's start is fed in one piece.
     const size_t first = type ? chunk : std::min<size_t>(size, 1 << 16);
     const std::vector<std::string> chunked = Frames(type, data, size, first, chunk);
     if (chunk < size && Frames(type, data, size, size, size) != chunked)
