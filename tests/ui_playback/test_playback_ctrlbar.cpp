@@ -708,6 +708,8 @@ TEST_F(BarTest, PressesOnTheSliders)
     EXPECT_FALSE(press(slider, 0)); // 0 / w * 9 + 1
     EXPECT_EQ(slider->value(), 1);
     EXPECT_EQ(ui->speedLabel->text(), QStringLiteral("1/16x"));
+    // The label holds its widest text whole.
+    EXPECT_GE(ui->speedLabel->contentsRect().width(), ui->speedLabel->fontMetrics().horizontalAdvance("1/16x"));
 
     QSlider* volume = ui->volumeSlider;
     QSignalSpy vol(bar, &QPlayBackCtrlBar::sgnVolumeChanged);

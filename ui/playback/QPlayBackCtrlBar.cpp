@@ -207,6 +207,7 @@ QPlayBackCtrlBar::QPlayBackCtrlBar(QWidget* parent) : QWidget(parent), m_pUi(new
     ui.volumeSlider->setPageStep(1);
     ui.speedSlider->installEventFilter(this);
     ui.volumeSlider->installEventFilter(this);
+    FitSpeedLabel();
 
     ui.oneBackButton->hide();
     ui.loopButton->hide();
@@ -463,6 +464,17 @@ void QPlayBackCtrlBar::ShowSpeedText(int pos)
         m_pUi->speedLabel->setText(QStringLiteral("%1x").arg(1 << (pos - 5)));
     else if (pos >= 1 && pos <= 4)
         m_pUi->speedLabel->setText(QStringLiteral("1/%1x").arg(1 << (5 - pos)));
+    FitSpeedLabel();
+}
+
+void QPlayBackCtrlBar::FitSpeedLabel()
+{
+    // 28 wide, or as wide as the widest speed needs in the label's font.
+    QLabel* label = m_pUi->speedLabel;
+    label->ensurePolished();
+    const QMargins m = label->contentsMargins();
+    const int need = label->fontMetrics().horizontalAdvance(QStringLiteral("1/16x")) + m.left() + m.right() + 2;
+    label->setFixedWidth(qMax(28, need));
 }
 
 void QPlayBackCtrlBar::SetBackChecked(bool checked)

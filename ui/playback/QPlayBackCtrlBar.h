@@ -116,6 +116,7 @@ private:
     void SetCtrlState(int state, int hasRecords, int volume, bool audio, int speed, bool sync, bool download,
                       bool reverse, bool reverseAllowed);
     void ShowSpeedText(int pos);
+    void FitSpeedLabel();
     void ConnectVolume();
     void ConnectSpeed();
 
