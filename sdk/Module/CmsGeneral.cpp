@@ -3,6 +3,7 @@
 // sleep periods, the patrol routing file and the FTP targets of the picture
 // types.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsDigest.h"
 #include "protocol/messages/CFLCUChangePassword.h"
 #include "protocol/messages/CFLCUGetEmapInfo.h"
 #include "protocol/messages/CFLCUGeneralMessage.h"
@@ -215,8 +216,11 @@ int HandleChangePassword(CMSClientMdl& m, PavoMessage* msg)
     std::string newPassword = TextOf(fields->newPassword, sizeof fields->newPassword);
     if (byUser && m.IsEncryptedLogin()) {
         std::string realm = m.GetRealm().empty() ? std::string(kCuDefaultRealm) : m.GetRealm();
-        oldPassword = cuDigestHa1(m.GetUserName(), realm, oldPassword);
-        newPassword = cuDigestHa1(m.GetUserName(), realm, newPassword);
+        char digest[33];
+        DigestHex3(m.GetUserName().c_str(), realm.c_str(), oldPassword.c_str(), digest);
+        oldPassword = digest;
+        DigestHex3(m.GetUserName().c_str(), realm.c_str(), newPassword.c_str(), digest);
+        newPassword = digest;
     }
     qbx::DStr::strcpy_x(req->oldpassword, sizeof req->oldpassword, oldPassword.c_str());
     qbx::DStr::strcpy_x(req->newpassword, sizeof req->newpassword, newPassword.c_str());

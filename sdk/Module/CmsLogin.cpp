@@ -1,6 +1,7 @@
 // Login (plain, pre-login and digest), heartbeat, connection loss, automatic
 // re-login and logout of the central server client.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsDigest.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "model/DGroupParser.h"
 #include "protocol/messages/CFLCULogin.h"
@@ -141,7 +142,10 @@ int CMSClientMdl::SendLogin(PavoMessage* msg, int command)
         req->auth = 1;
         req->realm = m_strRealm.empty() ? std::string(kCuDefaultRealm) : m_strRealm;
         req->nonce = m_strNonce;
-        req->response = cuDigestResponse(m_strUserName, req->realm, m_strPassword, m_strNonce);
+        char ha1[33], response[33];
+        DigestHex3(m_strUserName.c_str(), req->realm.c_str(), m_strPassword.c_str(), ha1);
+        DigestHex2(ha1, m_strNonce.c_str(), response);
+        req->response = response;
         req->loginType = 0;
     }
     return SendRequest(req, msg, m_loginSeq);

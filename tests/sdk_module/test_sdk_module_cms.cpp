@@ -230,7 +230,8 @@ TEST_F(CmsFixture, DigestLoginAfterTheChallenge)
     EXPECT_EQ("", logins[1].keys.at("password")); // the digest only
     EXPECT_EQ("zone-7", logins[1].keys.at("realm"));
     EXPECT_EQ("5e1f0a", logins[1].keys.at("nonce"));
-    EXPECT_EQ(32u, logins[1].keys.at("response").size());
+    // MD5(MD5("admin:zone-7:secret") ":" nonce)
+    EXPECT_EQ("21c18c314e3230f357c9552986c6a52d", logins[1].keys.at("response"));
     EXPECT_EQ("0", logins[1].keys.at("loginType"));
 }
 
