@@ -17,6 +17,7 @@
 #include "sdk/Src/IPavoPec.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
+#include "sdk/Src/PavoRecordsBay.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsMedia.h"
@@ -88,6 +89,35 @@ std::string Join(const std::vector<std::string>& items)
 CDeviceInfo::CDeviceInfo() : qbx::DMessageQueue(1, 65535, 0)
 {
     SetThreadName("DeviceInfo");
+    m_handlers[kCmdGroup] = &CDeviceInfo::OnGetGroupXmlResult;
+    m_handlers[kCmdOrgChange] = &CDeviceInfo::OnOrgChange;
+    for (int cmd : {kCmdUserDataChange,
+                    int(Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT),
+                    int(Pavo::PAVO_CMD_OPEN_VIDEO_EX),
+                    int(Pavo::PAVO_CMD_CLOSE_VIDEO_EX),
+                    int(Pavo::PAVO_CMD_VIDEO_EXPCTION),
+                    kCmdDevStatus,
+                    kCmdChnlStatus,
+                    int(Pavo::PAVO_CMD_START_PB_BY_FILE_EX),
+                    int(Pavo::PAVO_CMD_START_PB_BY_TIME_EX),
+                    int(Pavo::PAVO_CMD_STOP_PLAYBACK_EX),
+                    int(Pavo::PAVO_CMD_SS_EXPCTION),
+                    int(Pavo::PAVO_CMD_START_TALK_EX),
+                    int(Pavo::PAVO_CMD_STOP_TALK_EX),
+                    int(Pavo::PAVO_CMD_TALK_EXPCTION),
+                    int(Pavo::PAVO_CMD_ADS_REPORT_ALARM),
+                    int(Pavo::PAVO_CMD_PEC_QUERY_AHOST_DEFENCE),
+                    int(Pavo::PAVO_CMD_PEC_QUERY_DOORINFO),
+                    int(Pavo::PAVO_CMD_PEC_DEVICE_STATUS),
+                    int(Pavo::PAVO_CMD_AHOST_REPORT),
+                    int(Pavo::PAVO_CMD_DCTRL_REPORT),
+                    int(Pavo::PAVO_CMD_GET_LINK_RESOURCE),
+                    int(Pavo::PAVO_CMD_LINK_RES_NOTIFY),
+                    int(Pavo::PAVO_CMD_GET_LINK_CHANGE_RESOURCE),
+                    int(Pavo::PAVO_CMD_START_PIC_MONITOR_EX),
+                    int(Pavo::PAVO_CMD_STOP_PIC_MONITOR_EX),
+                    int(Pavo::PAVO_CMD_PIC_RTP_CLOSE)})
+        m_handlers[cmd] = &CDeviceInfo::OnStatusNotify;
 }
 
 CDeviceInfo::~CDeviceInfo()
@@ -123,9 +153,11 @@ int CDeviceInfo::SetIPavoEntity(Pavo::IPavoEntity* entity)
 
 int CDeviceInfo::SetInitCallback(IInitCallback* callback)
 {
+    // Null is refused, and also forgets the stored callback: the login
+    // passes null when it leaves the step and must not be called afterwards.
     qbx::DMutexGuard guard(m_sdkLock);
     m_initCallback = callback;
-    return 0;
+    return callback ? 0 : COMP_BAD_ARGUMENT;
 }
 
 int CDeviceInfo::AddListen(IDeviceInfoListener* listener)
@@ -212,11 +244,10 @@ int CDeviceInfo::IsGroupLoaded()
 int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
 {
     CDeviceInfo* self = static_cast<CDeviceInfo*>(user);
-    if (!msg || !self)
+    if (!msg || !self || self->m_handlers.count(msg->nCmd) == 0)
         return 0;
     CPavoMessage* copy = nullptr;
     switch (msg->nCmd) {
-    case kCmdGroup: copy = new CPavoMessage(msg->nCmd); break;
     case kCmdOrgChange:
         if (auto* r = dynamic_cast<Pavo::OrgChangeMsg*>(msg)) {
             copy = new CPavoMessage(msg->nCmd);
@@ -408,8 +439,13 @@ int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
             copy->text = Field(r->linkText, sizeof r->linkText);
         }
         break;
-    case Pavo::PAVO_CMD_PIC_RTP_CLOSE: copy = new CPavoMessage(msg->nCmd); break;
-    default: return 0;
+    case Pavo::PAVO_CMD_PIC_RTP_CLOSE:
+        if (auto* r = dynamic_cast<Pavo::PicRtpCloseMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+        }
+        break;
+    default: copy = new CPavoMessage(msg->nCmd); break;
     }
     if (!copy) {
         QBX_ERROR(kLog, "PavoCallback record of cmd %d is not of its kind, dropped", msg->nCmd);
@@ -436,11 +472,11 @@ void CDeviceInfo::OnMessage(qbx::DMessage* msg)
     CPavoMessage* m = dynamic_cast<CPavoMessage*>(msg);
     if (!m)
         return;
-    switch (m->nCmd) {
-    case kCmdGroup: OnGetGroupXmlResult(m); break;
-    case kCmdOrgChange: OnOrgChange(m); break;
-    default: OnStatusNotify(m); break;
-    }
+    auto it = m_handlers.find(m->nCmd);
+    if (it == m_handlers.end())
+        OnUnhandledMessage(m);
+    else
+        (this->*(it->second))(m);
 }
 
 void CDeviceInfo::OnGetGroupXmlResult(CPavoMessage* m)

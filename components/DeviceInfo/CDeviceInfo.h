@@ -168,8 +168,11 @@ public:
 protected:
     ~CDeviceInfo() override;
     void OnMessage(qbx::DMessage* msg) override;
+    // A queued command without a handler: nothing to do.
+    virtual void OnUnhandledMessage(CPavoMessage*) {}
 
 private:
+    using Handler = void (CDeviceInfo::*)(CPavoMessage*);
     template <typename Call>
     int ForEachListener(Call call);
     Zqo::DGroupParser* Parser();
@@ -204,6 +207,8 @@ private:
     void OnLinkAnswer(CPavoMessage* m);
     void OnLinkNotice(CPavoMessage* m);
 
+    // Command id -> handler; the callback queues only these commands.
+    std::map<int, Handler> m_handlers;
     qbx::DMutex m_listenerLock;
     std::vector<IDeviceInfoListener*> m_listeners;
     qbx::DMutex m_sdkLock;
