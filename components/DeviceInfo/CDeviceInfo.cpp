@@ -251,9 +251,14 @@ int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     case kCmdOrgChange:
         if (auto* r = dynamic_cast<Pavo::OrgChangeMsg*>(msg)) {
             copy = new CPavoMessage(msg->nCmd);
-            copy->changeType = r->changeKind;
-            copy->flag = r->reloaded;
-            copy->text = Field(r->changeText, sizeof r->changeText - 1);
+            copy->org = qbx::DRef<OrgChangeMsgEx>::adopt(new OrgChangeMsgEx());
+            OrgChangeMsgEx* ex = copy->org.get();
+            ex->nKind = r->nKind;
+            ex->nSequence = r->nSequence;
+            ex->nResult = r->nResult;
+            ex->changeKind = r->changeKind;
+            ex->reloaded = r->reloaded;
+            qbx::DStr::strncpy_x(ex->changeText, sizeof ex->changeText, r->changeText, sizeof r->changeText - 1);
         }
         break;
     case kCmdUserDataChange:
@@ -455,7 +460,7 @@ int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     copy->nSequence = msg->nSequence;
     copy->nResult = msg->nResult;
     int ret = 0;
-    if (copy->nCmd == kCmdOrgChange && copy->changeType == 3) {
+    if (copy->org && copy->org->changeKind == 3) {
         if (!self->Parser())
             ret = COMP_BAD_ARGUMENT; // nothing to collect the deleted devices from
         else
@@ -574,7 +579,7 @@ void CDeviceInfo::CollectDeleted(CPavoMessage* m)
     Zqo::DGroupParser* parser = Parser();
     qbx::DMutexGuard lock(parser->Mutex());
     std::vector<std::string> names, channels;
-    for (std::string entry : Split(m->text, ',')) {
+    for (std::string entry : Split(m->org->changeText, ',')) {
         entry = entry.substr(0, kEntryLimit);
         size_t dollar = entry.find('$');
         if (dollar == std::string::npos)
@@ -609,13 +614,16 @@ void CDeviceInfo::CollectDeleted(CPavoMessage* m)
             }
         }
     }
-    m->deletedNames = Join(names);
-    m->deletedChannels = Join(channels);
+    m->org->strDevNames = Join(names);
+    m->org->strChannels = Join(channels);
 }
 
 void CDeviceInfo::OnOrgChange(CPavoMessage* m)
 {
-    switch (m->changeType) {
+    if (!m->org)
+        return;
+    const int changeKind = m->org->changeKind;
+    switch (changeKind) {
     case 1:
     case 2:
     case 3: HandleDeviceChange(m); break;
@@ -627,7 +635,7 @@ void CDeviceInfo::OnOrgChange(CPavoMessage* m)
     case 8:
     case 9: NotifyGrantChange(); break;
     case 10:
-    case 12: NotifyUserDelete(m->changeType); break;
+    case 12: NotifyUserDelete(changeKind); break;
     case 13: NotifyBayBatDevStatus(); break;
     default: break;
     }
@@ -635,18 +643,19 @@ void CDeviceInfo::OnOrgChange(CPavoMessage* m)
 
 void CDeviceInfo::HandleDeviceChange(CPavoMessage* m)
 {
-    const std::vector<std::string> names = Split(m->deletedNames, ',');
-    const std::vector<std::string> channels = Split(m->deletedChannels, ',');
-    const int kind = m->changeType == 1 ? 0 : m->changeType == 3 ? 1 : 2;
+    const OrgChangeMsgEx& org = *m->org;
+    const std::vector<std::string> names = Split(org.strDevNames.str(), ',');
+    const std::vector<std::string> channels = Split(org.strChannels.str(), ',');
+    const int kind = org.changeKind == 1 ? 0 : org.changeKind == 3 ? 1 : 2;
     size_t count = 0;
-    for (std::string entry : Split(m->text, ',')) {
+    for (std::string entry : Split(org.changeText, ',')) {
         entry = entry.substr(0, kEntryLimit);
         size_t dollar = entry.find('$');
         if (dollar == std::string::npos)
             continue;
         const std::string devId = entry.substr(0, dollar);
         std::string dep = entry.substr(dollar + 1);
-        if (m->changeType == 2) {
+        if (org.changeKind == 2) {
             size_t next = dep.find('$');
             dep = next == std::string::npos ? std::string() : dep.substr(0, next);
             Zqo::DGroupParser* parser = Parser();
@@ -655,7 +664,7 @@ void CDeviceInfo::HandleDeviceChange(CPavoMessage* m)
                 OnDeviceOnlined(devId);
         }
         std::string name, ids;
-        if (m->changeType == 3) {
+        if (org.changeKind == 3) {
             name = count < names.size() ? names[count] : std::string();
             std::vector<std::string> mine;
             for (const std::string& c : channels) {
@@ -667,15 +676,16 @@ void CDeviceInfo::HandleDeviceChange(CPavoMessage* m)
         ++count;
         NotifyDeviceChange(kind, dep, devId, name, ids);
     }
-    if (m->changeType == 3)
-        NotifyDeviceDeleteBatch(m->deletedNames);
+    if (org.changeKind == 3)
+        NotifyDeviceDeleteBatch(org.strDevNames.str());
 }
 
 void CDeviceInfo::HandleDepChange(CPavoMessage* m)
 {
-    for (std::string item : Split(m->text, ',')) {
+    const OrgChangeMsgEx& org = *m->org;
+    for (std::string item : Split(org.changeText, ',')) {
         item = item.substr(0, kEntryLimit);
-        int kind = m->flag ? 3 : m->changeType == 5 ? 2 : m->changeType == 6 ? 1 : 0;
+        int kind = org.reloaded ? 3 : org.changeKind == 5 ? 2 : org.changeKind == 6 ? 1 : 0;
         NotifyGroupChange(kind, item);
     }
 }
