@@ -453,7 +453,7 @@ void CLogin::CmsClose()
     {
         qbx::DMutexGuard guard(m_listenerMutex);
         for (IClientInitListener* l : m_vecListener)
-            l->OnCmsDisconnected();
+            l->OnCmsDisconnect();
     }
     QBX_INFO(kLog, "processPavoMsg cms close.");
     if (m_pDeviceInfoComponent)
