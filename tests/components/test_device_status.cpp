@@ -549,6 +549,22 @@ TEST_F(DeviceStatusTest, BadRecordsChangeNothing)
     EXPECT_EQ(-1, Flags("H$3$0$1"));
 }
 
+// Null listeners are refused, and removing one never added changes nothing:
+// the listener that is registered still hears every notice.
+TEST_F(DeviceStatusTest, ListenersAreRefusedNullAndRemovedOnlyWhenAdded)
+{
+    Notices stranger;
+    EXPECT_EQ(-7001, engine->AddListen(nullptr));
+    EXPECT_EQ(-7001, engine->DeleteListen(nullptr));
+    EXPECT_EQ(-7001, engine->DeleteListen(&stranger));
+    EXPECT_EQ(-7001, engine->SetIPavoEntity(nullptr));
+    EXPECT_EQ(0, engine->NotifyStatusChange("d", 1, 2)) << "the fixture's listener is still there";
+    EXPECT_EQ(Notes{"status d 1 2"}, notes.Until("status d 1 2"));
+    EXPECT_EQ(0, engine->AddListen(&stranger));
+    EXPECT_EQ(0, engine->DeleteListen(&stranger));
+    EXPECT_EQ(-7001, engine->DeleteListen(&stranger));
+}
+
 // The login hears the organisation answer until it takes its callback back
 // with null, which is refused as a bad argument and still forgotten.
 TEST_F(DeviceStatusTest, InitCallbackIsRefusedAsNullAndForgotten)
