@@ -37,7 +37,7 @@ public:
     // Integer option of the login engine (the hub passes 0 before Login).
     virtual int SetLoginOption(int option) = 0;
     // Starts the login step machine; 0 when started.
-    virtual int Login(const char* address, int port, const char* user, const char* password) = 0;
+    virtual int Login(const char* szIP, int nPort, const char* szUsername, const char* szPassword) = 0;
 };
 
 } // namespace Wyn
