@@ -36,7 +36,7 @@ public:
         }
         return 0;
     }
-    int OnCmsDisconnected() override { return 0; }
+    int OnCmsDisconnect() override { return 0; }
     bool Wait(int ms)
     {
         std::unique_lock<std::mutex> g(m_lock);

@@ -17,6 +17,7 @@
 #include "sdk/Src/IPavoPec.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
+#include "sdk/Src/PavoRecordsBay.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsMedia.h"
@@ -88,6 +89,35 @@ std::string Join(const std::vector<std::string>& items)
 CDeviceInfo::CDeviceInfo() : qbx::DMessageQueue(1, 65535, 0)
 {
     SetThreadName("DeviceInfo");
+    m_handlers[kCmdGroup] = &CDeviceInfo::OnGetGroupXmlResult;
+    m_handlers[kCmdOrgChange] = &CDeviceInfo::OnOrgChange;
+    for (int cmd : {kCmdUserDataChange,
+                    int(Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT),
+                    int(Pavo::PAVO_CMD_OPEN_VIDEO_EX),
+                    int(Pavo::PAVO_CMD_CLOSE_VIDEO_EX),
+                    int(Pavo::PAVO_CMD_VIDEO_EXPCTION),
+                    kCmdDevStatus,
+                    kCmdChnlStatus,
+                    int(Pavo::PAVO_CMD_START_PB_BY_FILE_EX),
+                    int(Pavo::PAVO_CMD_START_PB_BY_TIME_EX),
+                    int(Pavo::PAVO_CMD_STOP_PLAYBACK_EX),
+                    int(Pavo::PAVO_CMD_SS_EXPCTION),
+                    int(Pavo::PAVO_CMD_START_TALK_EX),
+                    int(Pavo::PAVO_CMD_STOP_TALK_EX),
+                    int(Pavo::PAVO_CMD_TALK_EXPCTION),
+                    int(Pavo::PAVO_CMD_ADS_REPORT_ALARM),
+                    int(Pavo::PAVO_CMD_PEC_QUERY_AHOST_DEFENCE),
+                    int(Pavo::PAVO_CMD_PEC_QUERY_DOORINFO),
+                    int(Pavo::PAVO_CMD_PEC_DEVICE_STATUS),
+                    int(Pavo::PAVO_CMD_AHOST_REPORT),
+                    int(Pavo::PAVO_CMD_DCTRL_REPORT),
+                    int(Pavo::PAVO_CMD_GET_LINK_RESOURCE),
+                    int(Pavo::PAVO_CMD_LINK_RES_NOTIFY),
+                    int(Pavo::PAVO_CMD_GET_LINK_CHANGE_RESOURCE),
+                    int(Pavo::PAVO_CMD_START_PIC_MONITOR_EX),
+                    int(Pavo::PAVO_CMD_STOP_PIC_MONITOR_EX),
+                    int(Pavo::PAVO_CMD_PIC_RTP_CLOSE)})
+        m_handlers[cmd] = &CDeviceInfo::OnStatusNotify;
 }
 
 CDeviceInfo::~CDeviceInfo()
@@ -123,9 +153,11 @@ int CDeviceInfo::SetIPavoEntity(Pavo::IPavoEntity* entity)
 
 int CDeviceInfo::SetInitCallback(IInitCallback* callback)
 {
+    // Null is refused, and also forgets the stored callback: the login
+    // passes null when it leaves the step and must not be called afterwards.
     qbx::DMutexGuard guard(m_sdkLock);
     m_initCallback = callback;
-    return 0;
+    return callback ? 0 : COMP_BAD_ARGUMENT;
 }
 
 int CDeviceInfo::AddListen(IDeviceInfoListener* listener)
@@ -212,17 +244,21 @@ int CDeviceInfo::IsGroupLoaded()
 int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
 {
     CDeviceInfo* self = static_cast<CDeviceInfo*>(user);
-    if (!msg || !self)
+    if (!msg || !self || self->m_handlers.count(msg->nCmd) == 0)
         return 0;
     CPavoMessage* copy = nullptr;
     switch (msg->nCmd) {
-    case kCmdGroup: copy = new CPavoMessage(msg->nCmd); break;
     case kCmdOrgChange:
         if (auto* r = dynamic_cast<Pavo::OrgChangeMsg*>(msg)) {
             copy = new CPavoMessage(msg->nCmd);
-            copy->changeType = r->changeKind;
-            copy->flag = r->reloaded;
-            copy->text = Field(r->changeText, sizeof r->changeText - 1);
+            copy->org = qbx::DRef<OrgChangeMsgEx>::adopt(new OrgChangeMsgEx());
+            OrgChangeMsgEx* ex = copy->org.get();
+            ex->nKind = r->nKind;
+            ex->nSequence = r->nSequence;
+            ex->nResult = r->nResult;
+            ex->changeKind = r->changeKind;
+            ex->reloaded = r->reloaded;
+            qbx::DStr::strncpy_x(ex->changeText, sizeof ex->changeText, r->changeText, sizeof r->changeText - 1);
         }
         break;
     case kCmdUserDataChange:
@@ -408,8 +444,13 @@ int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
             copy->text = Field(r->linkText, sizeof r->linkText);
         }
         break;
-    case Pavo::PAVO_CMD_PIC_RTP_CLOSE: copy = new CPavoMessage(msg->nCmd); break;
-    default: return 0;
+    case Pavo::PAVO_CMD_PIC_RTP_CLOSE:
+        if (auto* r = dynamic_cast<Pavo::PicRtpCloseMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+        }
+        break;
+    default: copy = new CPavoMessage(msg->nCmd); break;
     }
     if (!copy) {
         QBX_ERROR(kLog, "PavoCallback record of cmd %d is not of its kind, dropped", msg->nCmd);
@@ -419,7 +460,7 @@ int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     copy->nSequence = msg->nSequence;
     copy->nResult = msg->nResult;
     int ret = 0;
-    if (copy->nCmd == kCmdOrgChange && copy->changeType == 3) {
+    if (copy->org && copy->org->changeKind == 3) {
         if (!self->Parser())
             ret = COMP_BAD_ARGUMENT; // nothing to collect the deleted devices from
         else
@@ -436,11 +477,11 @@ void CDeviceInfo::OnMessage(qbx::DMessage* msg)
     CPavoMessage* m = dynamic_cast<CPavoMessage*>(msg);
     if (!m)
         return;
-    switch (m->nCmd) {
-    case kCmdGroup: OnGetGroupXmlResult(m); break;
-    case kCmdOrgChange: OnOrgChange(m); break;
-    default: OnStatusNotify(m); break;
-    }
+    auto it = m_handlers.find(m->nCmd);
+    if (it == m_handlers.end())
+        OnUnhandledMessage(m);
+    else
+        (this->*(it->second))(m);
 }
 
 void CDeviceInfo::OnGetGroupXmlResult(CPavoMessage* m)
@@ -538,7 +579,7 @@ void CDeviceInfo::CollectDeleted(CPavoMessage* m)
     Zqo::DGroupParser* parser = Parser();
     qbx::DMutexGuard lock(parser->Mutex());
     std::vector<std::string> names, channels;
-    for (std::string entry : Split(m->text, ',')) {
+    for (std::string entry : Split(m->org->changeText, ',')) {
         entry = entry.substr(0, kEntryLimit);
         size_t dollar = entry.find('$');
         if (dollar == std::string::npos)
@@ -573,13 +614,16 @@ void CDeviceInfo::CollectDeleted(CPavoMessage* m)
             }
         }
     }
-    m->deletedNames = Join(names);
-    m->deletedChannels = Join(channels);
+    m->org->strDevNames = Join(names);
+    m->org->strChannels = Join(channels);
 }
 
 void CDeviceInfo::OnOrgChange(CPavoMessage* m)
 {
-    switch (m->changeType) {
+    if (!m->org)
+        return;
+    const int changeKind = m->org->changeKind;
+    switch (changeKind) {
     case 1:
     case 2:
     case 3: HandleDeviceChange(m); break;
@@ -591,7 +635,7 @@ void CDeviceInfo::OnOrgChange(CPavoMessage* m)
     case 8:
     case 9: NotifyGrantChange(); break;
     case 10:
-    case 12: NotifyUserDelete(m->changeType); break;
+    case 12: NotifyUserDelete(changeKind); break;
     case 13: NotifyBayBatDevStatus(); break;
     default: break;
     }
@@ -599,18 +643,19 @@ void CDeviceInfo::OnOrgChange(CPavoMessage* m)
 
 void CDeviceInfo::HandleDeviceChange(CPavoMessage* m)
 {
-    const std::vector<std::string> names = Split(m->deletedNames, ',');
-    const std::vector<std::string> channels = Split(m->deletedChannels, ',');
-    const int kind = m->changeType == 1 ? 0 : m->changeType == 3 ? 1 : 2;
+    const OrgChangeMsgEx& org = *m->org;
+    const std::vector<std::string> names = Split(org.strDevNames.str(), ',');
+    const std::vector<std::string> channels = Split(org.strChannels.str(), ',');
+    const int kind = org.changeKind == 1 ? 0 : org.changeKind == 3 ? 1 : 2;
     size_t count = 0;
-    for (std::string entry : Split(m->text, ',')) {
+    for (std::string entry : Split(org.changeText, ',')) {
         entry = entry.substr(0, kEntryLimit);
         size_t dollar = entry.find('$');
         if (dollar == std::string::npos)
             continue;
         const std::string devId = entry.substr(0, dollar);
         std::string dep = entry.substr(dollar + 1);
-        if (m->changeType == 2) {
+        if (org.changeKind == 2) {
             size_t next = dep.find('$');
             dep = next == std::string::npos ? std::string() : dep.substr(0, next);
             Zqo::DGroupParser* parser = Parser();
@@ -619,7 +664,7 @@ void CDeviceInfo::HandleDeviceChange(CPavoMessage* m)
                 OnDeviceOnlined(devId);
         }
         std::string name, ids;
-        if (m->changeType == 3) {
+        if (org.changeKind == 3) {
             name = count < names.size() ? names[count] : std::string();
             std::vector<std::string> mine;
             for (const std::string& c : channels) {
@@ -631,15 +676,16 @@ void CDeviceInfo::HandleDeviceChange(CPavoMessage* m)
         ++count;
         NotifyDeviceChange(kind, dep, devId, name, ids);
     }
-    if (m->changeType == 3)
-        NotifyDeviceDeleteBatch(m->deletedNames);
+    if (org.changeKind == 3)
+        NotifyDeviceDeleteBatch(org.strDevNames.str());
 }
 
 void CDeviceInfo::HandleDepChange(CPavoMessage* m)
 {
-    for (std::string item : Split(m->text, ',')) {
+    const OrgChangeMsgEx& org = *m->org;
+    for (std::string item : Split(org.changeText, ',')) {
         item = item.substr(0, kEntryLimit);
-        int kind = m->flag ? 3 : m->changeType == 5 ? 2 : m->changeType == 6 ? 1 : 0;
+        int kind = org.reloaded ? 3 : org.changeKind == 5 ? 2 : org.changeKind == 6 ? 1 : 0;
         NotifyGroupChange(kind, item);
     }
 }

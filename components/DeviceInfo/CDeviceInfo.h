@@ -11,7 +11,9 @@
 #include "sdk/toolkit/XMLLinkResource.h"
 #include "qbx/DMessageQueue.h"
 #include "qbx/DMutex.h"
+#include "qbx/DStr.h"
 #include "sdk/Src/PavoCBMessage.h"
+#include "sdk/Src/PavoRecordsLink.h"
 
 namespace Pavo {
 class IPavoEntity;
@@ -44,6 +46,18 @@ struct ChnlUseState {
     int reserved = 0;
 };
 
+// Copy of an organisation change notice; a deletion also carries the
+// channel ids and the names of the deleted devices, read from the store
+// before it changed (comma-separated).
+class OrgChangeMsgEx : public Pavo::OrgChangeMsg {
+public:
+    qbx::DStr strChannels;
+    qbx::DStr strDevNames;
+
+protected:
+    ~OrgChangeMsgEx() override = default;
+};
+
 // Copy of one SDK record the engine handles later on its thread.
 class CPavoMessage : public qbx::DMessage {
 public:
@@ -55,17 +69,17 @@ public:
     std::string id; // device or channel id
     int status = 0;
     int source = 1;
-    int changeType = 0;                        // command 8
-    int flag = 0;                              // command 8
-    std::string text;                          // command 8
-    std::string deletedNames, deletedChannels; // command 8, type 3
-    long long param1 = 0;                      // command 27
-    int sessionId = 0;                         // media sessions
-    int sessionKind = 0;                       // command 83
-    int talkType = 0;                          // commands 402, 403, 406
-    int level = 0;                             // command 564
-    int zoneState = 0;                         // command 564
-    int alarmType = 0;                         // command 459
+    int changeType = 0;            // command 568
+    int flag = 0;                  // command 102
+    std::string text;              // commands 316, 567, 568, 569
+    qbx::DRef<OrgChangeMsgEx> org; // command 8
+    long long param1 = 0;          // command 27
+    int sessionId = 0;             // media sessions
+    int sessionKind = 0;           // command 83
+    int talkType = 0;              // commands 402, 403, 406
+    int level = 0;                 // command 564
+    int zoneState = 0;             // command 564
+    int alarmType = 0;             // command 459
 
     struct Zone {
         std::string id;
@@ -168,8 +182,11 @@ public:
 protected:
     ~CDeviceInfo() override;
     void OnMessage(qbx::DMessage* msg) override;
+    // A queued command without a handler: nothing to do.
+    virtual void OnUnhandledMessage(CPavoMessage*) {}
 
 private:
+    using Handler = void (CDeviceInfo::*)(CPavoMessage*);
     template <typename Call>
     int ForEachListener(Call call);
     Zqo::DGroupParser* Parser();
@@ -204,6 +221,8 @@ private:
     void OnLinkAnswer(CPavoMessage* m);
     void OnLinkNotice(CPavoMessage* m);
 
+    // Command id -> handler; the callback queues only these commands.
+    std::map<int, Handler> m_handlers;
     qbx::DMutex m_listenerLock;
     std::vector<IDeviceInfoListener*> m_listeners;
     qbx::DMutex m_sdkLock;

@@ -281,24 +281,24 @@ void CLogin::NextStep(bool toEnd)
     PushStep(m_nStep);
 }
 
-int CLogin::Login(const char* ip, int port, const char* user, const char* password)
+int CLogin::Login(const char* szIP, int nPort, const char* szUsername, const char* szPassword)
 {
     StateLock lock(*this);
-    QBX_INFO(kLog, "Login %s:%d user %s", ip ? ip : "", port, user ? user : "");
+    QBX_INFO(kLog, "Login %s:%d user %s", szIP ? szIP : "", nPort, szUsername ? szUsername : "");
     if (m_nStep != LOGIN_STEP_IDLE && m_nStep != LOGIN_STEP_TIMEOUT) {
         QBX_ERROR(kLog, "Login failed m_nStep:%d is invaild!", m_nStep);
         return COMP_LOGIN_REFUSED;
     }
-    if (user && strlen(user) > 64) {
+    if (szUsername && strlen(szUsername) > 64) {
         m_nStep = LOGIN_STEP_CMD_LOGIN;
         NotifyStatus(LOGIN_CODE_INVALID_USER);
         m_nStep = LOGIN_STEP_IDLE;
         return 0;
     }
-    m_strServerIp = ip ? ip : "";
-    m_nServerPort = port;
-    m_strUserName = user ? user : "";
-    m_strPassword = password ? password : "";
+    m_strServerIp = szIP ? szIP : "";
+    m_nServerPort = nPort;
+    m_strUserName = szUsername ? szUsername : "";
+    m_strPassword = szPassword ? szPassword : "";
     m_strUserType.clear();
     m_strPlatformVersion.clear();
     m_bHideRecord = 0;
@@ -453,7 +453,7 @@ void CLogin::CmsClose()
     {
         qbx::DMutexGuard guard(m_listenerMutex);
         for (IClientInitListener* l : m_vecListener)
-            l->OnCmsDisconnected();
+            l->OnCmsDisconnect();
     }
     QBX_INFO(kLog, "processPavoMsg cms close.");
     if (m_pDeviceInfoComponent)

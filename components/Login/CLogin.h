@@ -58,7 +58,7 @@ public:
     int RemoveListener(IClientInitListener* listener);
     int SetAlarmAnalyse(IAlarmAnalyseComponent* component);
     int SetIPtzComponent(void* component);
-    int Login(const char* ip, int port, const char* user, const char* password);
+    int Login(const char* szIP, int nPort, const char* szUsername, const char* szPassword);
     int ReLogin();
     int Logout();
     int CancelLogin();

@@ -60,9 +60,9 @@ int CLoginOperation::SetLoginOption(int option)
     return m_engine->SetLoginOnly(option != 0);
 }
 
-int CLoginOperation::Login(const char* address, int port, const char* user, const char* password)
+int CLoginOperation::Login(const char* szIP, int nPort, const char* szUsername, const char* szPassword)
 {
-    return m_engine->Login(address, port, user, password);
+    return m_engine->Login(szIP, nPort, szUsername, szPassword);
 }
 
 int CLoginOperation::ReLogin()

@@ -30,7 +30,7 @@ public:
     int RemoveListener(IClientInitListener* listener);
     // Non-zero: finish right after the login answer.
     int SetLoginOption(int option) override;
-    int Login(const char* address, int port, const char* user, const char* password) override;
+    int Login(const char* szIP, int nPort, const char* szUsername, const char* szPassword) override;
     int ReLogin();
     int Logout();
     int CancelLogin();

@@ -15,7 +15,7 @@ public:
     // One login step: status 100 with "Client Init OK" when done, below 60
     // with a text containing "fail" or "timeout" on failures.
     virtual int OnInitStatus(void* context, int status, const char* text, int result) = 0;
-    virtual int OnCmsDisconnected() = 0;
+    virtual int OnCmsDisconnect() = 0;
     virtual int OnReserved3() { return 0; }
     // kind 20: password changed (code 0); 21: password change refused (code = result).
     virtual int OnUserNotify(void* context, int kind, int code)
@@ -37,7 +37,7 @@ public:
     // Integer option of the login engine (the hub passes 0 before Login).
     virtual int SetLoginOption(int option) = 0;
     // Starts the login step machine; 0 when started.
-    virtual int Login(const char* address, int port, const char* user, const char* password) = 0;
+    virtual int Login(const char* szIP, int nPort, const char* szUsername, const char* szPassword) = 0;
 };
 
 } // namespace Wyn

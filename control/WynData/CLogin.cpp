@@ -33,7 +33,7 @@ int CLogin::OnInitStatus(void*, int status, const char* text, int)
     return 0;
 }
 
-int CLogin::OnCmsDisconnected()
+int CLogin::OnCmsDisconnect()
 {
     emit sgnCmsDisconnected();
     return 0;

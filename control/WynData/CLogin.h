@@ -15,7 +15,7 @@ public:
     bool Login(const char* address, int port, const char* user, const char* password);
 
     int OnInitStatus(void* context, int status, const char* text, int result) override;
-    int OnCmsDisconnected() override;
+    int OnCmsDisconnect() override;
 
 signals:
     // text: 256-byte zero-filled copy (at most 255 characters), owned by the receiver (delete[]).

@@ -37,7 +37,7 @@ public:
         m_cv.notify_all();
         return 0;
     }
-    int OnCmsDisconnected() override
+    int OnCmsDisconnect() override
     {
         std::lock_guard<std::mutex> g(m_lock);
         ++m_disconnects;

@@ -34,17 +34,12 @@ TEST_F(LoginSimFixture, ChannelRightsAfterLogin)
         int right, unitType;
         bool has;
     } cases[] = {
-        {"1000001$1$0$1", 0x1, 1, true},
-        {"1000001$1$0$1", 0x2, 1, true},
-        {"1000001$1$0$1", 0x4000, 1, true},
-        {"1000001$1$0$1", 0x8, 1, false},
-        {"1000001$1$0$1", 0x10, 1, true},
-        {"1000001$1$0$1", 0x10000, 1, false},
-        {"1000001$1$0$1", 0x1, 3, false},
-        {"1000001$3$0$1", 0x40, 3, false},
+        {"1000001$1$0$1", 0x1, 1, true},    {"1000001$1$0$1", 0x2, 1, true},
+        {"1000001$1$0$1", 0x4000, 1, true}, {"1000001$1$0$1", 0x8, 1, false},
+        {"1000001$1$0$1", 0x10, 1, true},   {"1000001$1$0$1", 0x10000, 1, false},
+        {"1000001$1$0$1", 0x1, 3, false},   {"1000001$3$0$1", 0x40, 3, false},
         {"1000006$3$0$1", 0x40, 3, true}, // the alarm host's zones carry rights too
-        {"9999999$1$0$1", 0x1, 1, false},
-        {"", 0x1, 1, false},
+        {"9999999$1$0$1", 0x1, 1, false},   {"", 0x1, 1, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.has, device->IsRight(c.channel, c.right, c.unitType)) << c.channel << " " << c.right;
@@ -326,6 +321,92 @@ namespace {
 
 // Organisation lookups of the component against the demo organisation, in
 // the client's records.
+// Organisation change notices in the order the listeners hear them.
+class OrgNotes : public Wyn::IDeviceInfoListener {
+public:
+    int OnGroupChange(int kind, const char* dep) override { return Note("group " + std::to_string(kind) + " " + dep); }
+    int OnDeviceChange(int kind, const char* dep, const char* id, const char* name, const char* channels) override
+    {
+        return Note("device " + std::to_string(kind) + " " + dep + " " + id + " [" + name + "] " + channels);
+    }
+    int OnDeviceChangeEx(int kind, const char*, const char* id, const char*) override
+    {
+        return Note("deviceEx " + std::to_string(kind) + " " + id);
+    }
+    int OnDeviceDeleteBatch(const char* names) override { return Note(std::string("batch [") + names + "]"); }
+    int OnUserDelete(int type) override { return Note("user " + std::to_string(type)); }
+
+    std::vector<std::string> Take(size_t count)
+    {
+        std::unique_lock<std::mutex> g(m_lock);
+        m_cv.wait_for(g, std::chrono::seconds(10), [&] { return m_notes.size() >= count; });
+        std::vector<std::string> out;
+        out.swap(m_notes);
+        return out;
+    }
+
+private:
+    int Note(const std::string& text)
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_notes.push_back(text);
+        m_cv.notify_all();
+        return 0;
+    }
+    std::mutex m_lock;
+    std::condition_variable m_cv;
+    std::vector<std::string> m_notes;
+};
+
+// A deletion notice carries the names and channels read from the store while
+// the callback ran; department and user notices go out by their change type.
+TEST_F(LoginSimFixture, OrganisationChangeNoticesReachTheListeners)
+{
+    StartAll();
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
+        tree->WaitIdle(100);
+    ASSERT_EQ(1, device->IsGroupLoaded());
+    OrgNotes notes;
+    ASSERT_EQ(0, device->AddListen(&notes));
+    Wyn::CDeviceInfo* engine = device->Engine();
+    auto notice = [&](int type, const char* text, bool reloaded = false) {
+        Pavo::OrgChangeMsg r;
+        r.changeKind = type;
+        r.reloaded = reloaded ? 1 : 0;
+        qbx::DStr::strcpy_x(r.changeText, sizeof r.changeText, text);
+        return Wyn::CDeviceInfo::PavoCallback(0, &r, engine);
+    };
+
+    Wyn::DeviceInfo info;
+    ASSERT_EQ(0, device->GetDeviceInfo("1000001", &info));
+    ASSERT_FALSE(info.strName.empty());
+    std::string channels;
+    const int count = device->GetChnlCount("1000001", 1, 0);
+    ASSERT_GT(count, 1);
+    for (int pos = 0; pos < count; ++pos) {
+        Wyn::EncChannelInfo ch;
+        ASSERT_EQ(0, device->GetChnlInfoByIndexEx("1000001", 1, 0, pos, &ch));
+        channels += (channels.empty() ? "" : ",") + ch.strChannelId;
+    }
+    EXPECT_EQ(0, notice(3, "1000001$001001,nodollar"));
+    const std::vector<std::string> got = notes.Take(3);
+    ASSERT_EQ(3u, got.size());
+    // The encoder channels come first, in their unit's order.
+    EXPECT_EQ(0u, got[0].find("device 1 001001 1000001 [" + info.strName + "] " + channels)) << got[0];
+    EXPECT_EQ("deviceEx 1 1000001", got[1]);
+    EXPECT_EQ("batch [" + info.strName + "]", got[2]);
+
+    EXPECT_EQ(0, notice(6, "001001002,001009"));
+    EXPECT_EQ((std::vector<std::string>{"group 1 001001002", "group 1 001009"}), notes.Take(2));
+    EXPECT_EQ(0, notice(5, "001001", true));
+    EXPECT_EQ(0, notice(12, ""));
+    EXPECT_EQ((std::vector<std::string>{"group 3 001001", "user 12"}), notes.Take(2));
+    EXPECT_EQ(0, device->DeleteListen(&notes));
+}
+
 TEST_F(LoginSimFixture, OrganisationLookupsFillTheClientRecords)
 {
     StartAll();

@@ -16,6 +16,8 @@
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
+#include "sdk/Src/PavoRecordsBay.h"
+#include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsMedia.h"
 #include "sdk/Src/PavoRecordsPec.h"
@@ -547,6 +549,45 @@ TEST_F(DeviceStatusTest, BadRecordsChangeNothing)
     EXPECT_EQ(-1, Flags("H$3$0$1"));
 }
 
+// Null listeners are refused, and removing one never added changes nothing:
+// the listener that is registered still hears every notice.
+TEST_F(DeviceStatusTest, ListenersAreRefusedNullAndRemovedOnlyWhenAdded)
+{
+    Notices stranger;
+    EXPECT_EQ(-7001, engine->AddListen(nullptr));
+    EXPECT_EQ(-7001, engine->DeleteListen(nullptr));
+    EXPECT_EQ(-7001, engine->DeleteListen(&stranger));
+    EXPECT_EQ(-7001, engine->SetIPavoEntity(nullptr));
+    EXPECT_EQ(0, engine->NotifyStatusChange("d", 1, 2)) << "the fixture's listener is still there";
+    EXPECT_EQ(Notes{"status d 1 2"}, notes.Until("status d 1 2"));
+    EXPECT_EQ(0, engine->AddListen(&stranger));
+    EXPECT_EQ(0, engine->DeleteListen(&stranger));
+    EXPECT_EQ(-7001, engine->DeleteListen(&stranger));
+}
+
+// The login hears the organisation answer until it takes its callback back
+// with null, which is refused as a bad argument and still forgotten.
+TEST_F(DeviceStatusTest, InitCallbackIsRefusedAsNullAndForgotten)
+{
+    struct Spy : Wyn::IInitCallback {
+        int OnInitCallback(int type, int result) override
+        {
+            calls.push_back(std::to_string(type) + " " + std::to_string(result));
+            return 0;
+        }
+        Notes calls; // written on the engine's thread before the marker's notice
+    } spy;
+    Pavo::GetGroupMsg failed;
+    failed.nSequence = -1;
+    failed.nResult = 5;
+    EXPECT_EQ(0, engine->SetInitCallback(&spy));
+    Told([&] { Feed(failed); });
+    EXPECT_EQ(Notes{"2 1"}, spy.calls);
+    EXPECT_EQ(-7001, engine->SetInitCallback(nullptr));
+    Told([&] { Feed(failed); });
+    EXPECT_EQ(Notes{"2 1"}, spy.calls);
+}
+
 } // namespace
 
 namespace {
@@ -653,6 +694,24 @@ TEST(DeviceInfoChannels, AChannelBelongsToTheDeviceOfItsIdOnly)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.mine, Wyn::CDeviceInfo::IsChannelOf(c.channel, c.device)) << c.channel << " of " << c.device;
+}
+
+// Only the commands the engine handles are copied and queued.
+TEST(DeviceInfoQueue, CommandsWithoutHandlerAreNeverQueued)
+{
+    auto* engine = new Wyn::CDeviceInfo(); // not started: what the callback queues stays there
+    for (int cmd : {int(Pavo::PAVO_CMD_GET_DEVICE_LIST), 9999, 0}) {
+        auto* plain = new Pavo::PavoCBMessage(cmd, Pavo::PAVO_KIND_NOTIFY);
+        EXPECT_EQ(0, Wyn::CDeviceInfo::PavoCallback(0, plain, engine));
+        plain->release();
+    }
+    EXPECT_EQ(0u, engine->QueueSize());
+    Pavo::PicRtpCloseMsg closed;
+    Pavo::GetGroupMsg group;
+    EXPECT_EQ(0, Wyn::CDeviceInfo::PavoCallback(0, &closed, engine));
+    EXPECT_EQ(0, Wyn::CDeviceInfo::PavoCallback(0, &group, engine));
+    EXPECT_EQ(2u, engine->QueueSize());
+    engine->release();
 }
 
 TEST(DeviceInfoModules, RegistrationStopsAtTheFirstMissingModule)

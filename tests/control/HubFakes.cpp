@@ -345,7 +345,7 @@ void FakeLogin::Report(int status, const QByteArray& text)
 void FakeLogin::CmsLost()
 {
     Join();
-    m_thread = std::thread([this] { m_listener->OnCmsDisconnected(); });
+    m_thread = std::thread([this] { m_listener->OnCmsDisconnect(); });
     Join();
 }
 

@@ -142,15 +142,15 @@ TEST(Screens, TitleBarsCarryTheirStyleSheetColours)
               0.95);
 
     Wyn::QPlaybackProgressBar bar;
-    bar.DrawTimeBar(600, 13, 130, true, 1, 0);
+    bar.SetBarGeometry(600, 13, 130, true, 1, 0);
     bar.resize(600 + 130 + 26, 33);
-    bar.SetCenterTime(QNoDstDateTime(QDate(2024, 1, 15), QTime(12, 0, 0)));
+    bar.SetCentreTime(QNoDstDateTime(QDate(2024, 1, 15), QTime(12, 0, 0)));
     QPixmap strip(4, 4);
     strip.fill(QColor(60, 170, 90));
-    bar.SetRecordTypePixmap(1, strip);
-    bar.AddRecordRange(1, bar.GetCenterTime().toTime_t() - 7200, bar.GetCenterTime().toTime_t() + 3600);
-    bar.SetPlayTime(bar.GetCenterTime());
-    bar.Redraw();
+    bar.AddRecordType(1, strip);
+    bar.AddRecordRange(1, bar.CentreTime().toTime_t() - 7200, bar.CentreTime().toTime_t() + 3600);
+    bar.SetPlayTime(bar.CentreTime());
+    bar.RedrawBar();
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
     // The channel's name field, right of its text.

@@ -137,9 +137,9 @@ TEST_F(DstTest, TimeBarColumnsHoldTheirInstantsAcrossTheSwitches)
 {
     for (uint night : {kSpring, kAutumn}) {
         Wyn::QPlaybackProgressBar bar;
-        bar.DrawTimeBar(960, 13, 0, false, 1, 0);
+        bar.SetBarGeometry(960, 13, 0, false, 1, 0);
         bar.resize(986, 33);
-        bar.SetCenterTime(QNoDstDateTime::fromTime_t(night));
+        bar.SetCentreTime(QNoDstDateTime::fromTime_t(night));
         QSignalSpy right(&bar, &Wyn::QPlaybackProgressBar::sgnRightClickSignal);
         bar.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));

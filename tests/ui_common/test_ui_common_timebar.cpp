@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -76,12 +77,12 @@ struct Geometry {
 std::unique_ptr<QPlaybackProgressBar> MakeBar(const Geometry& g, int mode = 1)
 {
     auto bar = std::make_unique<QPlaybackProgressBar>();
-    bar->DrawTimeBar(g.width, 13, g.leftWidth, g.filter, mode, 0);
+    bar->SetBarGeometry(g.width, 13, g.leftWidth, g.filter, mode, 0);
     bar->resize(g.width + g.leftWidth + 26, 33);
-    bar->SetCenterTime(Noon());
+    bar->SetCentreTime(Noon());
     const float centre = (g.width + 2.0f * bar->LeftMargin()) / 2.0f;
-    bar->ZoomAt(g.level - 1, centre);
-    bar->Redraw();
+    bar->Zoom(g.level - 1, centre);
+    bar->RedrawBar();
     bar->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
     return bar;
@@ -101,10 +102,10 @@ TEST_P(TimeBarTable, ScaleEndsAndCentreFollowTheZoomLevel)
     auto bar = MakeBar(g);
     ASSERT_EQ(bar->LeftMargin(), g.left);
     EXPECT_EQ(bar->ZoomLevel(), g.level);
-    EXPECT_FLOAT_EQ(bar->GetZoomFactor(), 86400.0f / g.span);
-    EXPECT_EQ(bar->GetCenterTime(), Noon());
+    EXPECT_FLOAT_EQ(bar->GetScale(), 86400.0f / g.span);
+    EXPECT_EQ(bar->CentreTime(), Noon());
     EXPECT_EQ(bar->TimeAt(g.left + g.width / 2.0f), Noon());
-    EXPECT_EQ(bar->GetLeftTime(), Noon().addSecs(-g.span / 2));
+    EXPECT_EQ(bar->TimeAtLeftEdge(), Noon().addSecs(-g.span / 2));
     EXPECT_EQ(bar->TimeAt(float(g.left + g.width)), Noon().addSecs(g.span / 2));
     EXPECT_NEAR(bar->DurationToPixels(g.span), g.width, 1);
     // Every column maps to a time that maps back to the same column (one column of slack).
@@ -141,13 +142,13 @@ TEST_P(TimeBarTable, RangesArePaintedOverTheirColumns)
     auto bar = MakeBar(g);
     QPixmap red(4, 4);
     red.fill(Qt::red);
-    bar->SetRecordTypePixmap(1, red);
+    bar->AddRecordType(1, red);
     const uint noon = Noon().toTime_t();
     // The middle half of the window, and one range that starts before the window.
     ASSERT_EQ(bar->AddRecordRange(1, noon - g.span / 4, noon + g.span / 4), 0);
     ASSERT_EQ(bar->AddRecordRange(1, noon - g.span, noon - g.span / 2 + g.span / 8), 0);
     EXPECT_EQ(bar->AddRecordRange(2, noon, noon + 10), -1);
-    bar->Redraw();
+    bar->RedrawBar();
     const QImage img = bar->Canvas()->toImage();
     const int y = bar->ScaleTop() + 6;
     const int L = g.left;
@@ -192,16 +193,16 @@ TEST(TimeBarZoom, HandValuesAtWidth1000)
     EXPECT_EQ(bar->TimeAt(656.0f), Noon().addSecs(86));
     EXPECT_EQ(bar->XOfTime(Noon().addSecs(3600)), 696);
 
-    bar->ZoomAt(-1, 655.0f);
+    bar->Zoom(-1, 655.0f);
     EXPECT_EQ(bar->ZoomLevel(), 1);
-    EXPECT_FLOAT_EQ(bar->GetZoomFactor(), 1.0f);
-    bar->ZoomAt(1, 655.0f);
-    EXPECT_EQ(bar->GetCenterTime(), Noon());
-    EXPECT_FLOAT_EQ(bar->GetZoomFactor(), 96.0f / 95.0f);
-    bar->ZoomAt(200, 655.0f);
+    EXPECT_FLOAT_EQ(bar->GetScale(), 1.0f);
+    bar->Zoom(1, 655.0f);
+    EXPECT_EQ(bar->CentreTime(), Noon());
+    EXPECT_FLOAT_EQ(bar->GetScale(), 96.0f / 95.0f);
+    bar->Zoom(200, 655.0f);
     EXPECT_EQ(bar->ZoomLevel(), 96);
-    bar->ZoomAt(1, 655.0f);
-    EXPECT_FLOAT_EQ(bar->GetZoomFactor(), 96.0f);
+    bar->Zoom(1, 655.0f);
+    EXPECT_FLOAT_EQ(bar->GetScale(), 96.0f);
 }
 
 TEST(TimeBarZoom, AnchorKeepsItsColumnAndBoundsArePinned)
@@ -209,18 +210,18 @@ TEST(TimeBarZoom, AnchorKeepsItsColumnAndBoundsArePinned)
     auto bar = MakeBar({800, 0, false, 1, 86400, 0});
     // Zooming in keeps the time under the pointer where it is.
     const QNoDstDateTime under = bar->TimeAt(200.0f);
-    bar->ZoomAt(40, 200.0f);
+    bar->Zoom(40, 200.0f);
     EXPECT_LE(qAbs(bar->TimeAt(200.0f).secsTo(under)), 2);
 
     // In at the right end, then out: the upper bound stays pinned to the right end.
     auto edge = MakeBar({800, 0, false, 1, 86400, 0});
-    edge->ZoomAt(60, 800.0f);
+    edge->Zoom(60, 800.0f);
     EXPECT_LE(qAbs(edge->TimeAt(800.0f).secsTo(Noon().addSecs(43200))), 2);
-    edge->ZoomAt(-10, 400.0f);
+    edge->Zoom(-10, 400.0f);
     EXPECT_LE(qAbs(edge->TimeAt(800.0f).secsTo(Noon().addSecs(43200))), 2);
-    edge->ZoomAt(-200, 400.0f);
+    edge->Zoom(-200, 400.0f);
     EXPECT_EQ(edge->ZoomLevel(), 1);
-    EXPECT_EQ(edge->GetCenterTime(), Noon());
+    EXPECT_EQ(edge->CentreTime(), Noon());
 }
 
 TEST(TimeBarMouse, DragStartsOnlyWithinOnePixelOfThePlayMark)
@@ -240,7 +241,7 @@ TEST(TimeBarMouse, DragStartsOnlyWithinOnePixelOfThePlayMark)
     QTest::mousePress(bar.get(), Qt::LeftButton, Qt::NoModifier, QPoint(px + 1, 25));
     DragMoveTo(bar.get(), 600, 25);
     EXPECT_FALSE(bar->SetPlayTime(Noon())) << "the owner's updates wait for the drag";
-    EXPECT_FALSE(bar->SetCutRange(Noon(), Noon()));
+    EXPECT_FALSE(bar->SetMarks(Noon(), Noon()));
     // A right release keeps the drag; the left release ends it with the dragged time.
     QTest::mouseRelease(bar.get(), Qt::RightButton, Qt::NoModifier, QPoint(600, 25));
     EXPECT_EQ(dbl.count(), 0);
@@ -267,7 +268,7 @@ TEST(TimeBarMouse, WheelReportsNotchesOnlyInInteractiveMode)
     QSignalSpy none(plain.get(), &QPlaybackProgressBar::wheelSignal);
     QSignalSpy stay(plain.get(), &QPlaybackProgressBar::MouseStayTimeUp);
     QSignalSpy dbl(plain.get(), &QPlaybackProgressBar::doubleclickSignal);
-    plain->SetRecordTypePixmap(1, QPixmap());
+    plain->AddRecordType(1, QPixmap());
     plain->AddRecordRange(1, Noon().toTime_t() - 3600, Noon().toTime_t() + 3600);
     Wheel(plain.get(), 300, 120);
     MoveTo(plain.get(), 400, 15);
@@ -288,7 +289,7 @@ TEST(TimeBarMouse, RestingOverARecordedTimeReportsIt)
     auto bar = MakeBar({800, 0, false, 1, 86400, 0});
     QSignalSpy stay(bar.get(), &QPlaybackProgressBar::MouseStayTimeUp);
     QSignalSpy leave(bar.get(), &QPlaybackProgressBar::MouseLeave);
-    bar->SetRecordTypePixmap(3, QPixmap());
+    bar->AddRecordType(3, QPixmap());
     const uint at = bar->TimeAt(500.0f).toTime_t();
     // The hovered time is exactly the range's begin: it counts.
     bar->AddRecordRange(3, at, at + 600);
@@ -366,10 +367,10 @@ TEST(TimeBarRuler, FullRulerLabelsRunFromTheCentre)
 {
     // Centre 00:30: the first hour left of the centre is 0, then 23, 22, ...
     auto bar = std::make_unique<QPlaybackProgressBar>();
-    bar->DrawTimeBar(960, 13, 0, false, 1, 0);
+    bar->SetBarGeometry(960, 13, 0, false, 1, 0);
     bar->resize(986, 33);
-    bar->SetCenterTime(QNoDstDateTime(QDate(2024, 1, 15), QTime(0, 30, 0)));
-    bar->Redraw();
+    bar->SetCentreTime(QNoDstDateTime(QDate(2024, 1, 15), QTime(0, 30, 0)));
+    bar->RedrawBar();
     const QImage img = bar->Canvas()->toImage();
     // Hour lines cross the scale in light grey: one every 40 columns, 20 left of the centre.
     const int T = bar->ScaleTop();
@@ -386,19 +387,166 @@ TEST(TimeBarRuler, FullRulerLabelsRunFromTheCentre)
 TEST(TimeBarGeometry, AbsurdSizesAreClamped)
 {
     QPlaybackProgressBar bar;
-    bar.Redraw(); // no canvas yet: nothing happens
-    bar.DrawTimeBar(-50, 13, 0, false, 1, 0);
+    bar.RedrawBar(); // no canvas yet: nothing happens
+    bar.SetBarGeometry(-50, 13, 0, false, 1, 0);
     ASSERT_NE(bar.Canvas(), nullptr);
     EXPECT_EQ(bar.Canvas()->width(), 1 + 26);
-    bar.SetCenterTime(Noon());
-    bar.Redraw();
-    bar.DrawTimeBar(100000000, 100000000, 5000000, true, 1, 0);
+    bar.SetCentreTime(Noon());
+    bar.RedrawBar();
+    bar.SetBarGeometry(100000000, 100000000, 5000000, true, 1, 0);
     ASSERT_NE(bar.Canvas(), nullptr);
     EXPECT_LE(bar.Canvas()->width(), 8192);
     EXPECT_LE(bar.Canvas()->height(), 512);
-    bar.Redraw();
-    bar.DrawTimeBar(800, 13, 0, false, 7, 9); // no such style or mode: no canvas
+    bar.RedrawBar();
+    bar.SetBarGeometry(800, 13, 0, false, 7, 9); // no such style or mode: no canvas
     EXPECT_EQ(bar.Canvas(), nullptr);
-    bar.Redraw();
+    bar.RedrawBar();
     bar.update();
+}
+
+TEST(TimeBarGeometry, ButtonsAndCanvasFollowStyleAndMode)
+{
+    struct Case {
+        int leftWidth;
+        bool filter;
+        int mode, style;
+        QRect info, filterRect;
+        QSize canvas; // empty: no canvas
+    } cases[] = {
+        {130, true, 1, 0, {0, 19, 130, 13}, {131, 16, 23, 22}, {1000 + 130 + 26, 33}},
+        {130, true, 1, 2, {0, 0, 130, 13}, {131, -3, 23, 22}, {1000 + 130 + 26, 13}},
+        {60, false, 0, 0, {0, 19, 60, 13}, {}, {1000 + 60 + 26, 23}},
+        {0, true, 0, 1, {}, {1, -3, 23, 22}, {1000 + 26, 23}},
+        {0, false, 1, 1, {}, {}, {1000 + 26, 33}},
+        {0, false, 2, 0, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        QPlaybackProgressBar bar;
+        QAbstractButton* info = bar.InfoButton();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->objectName(), QStringLiteral("m_pChannelInfoBtn"));
+        EXPECT_EQ(info->text(), QStringLiteral("test"));
+        auto* filter = bar.findChild<QPushButton*>(QStringLiteral("m_pVideoTypeBtn"));
+        ASSERT_NE(filter, nullptr);
+        bar.SetBarGeometry(1000, 13, c.leftWidth, c.filter, c.mode, c.style);
+        if (!c.info.isNull()) {
+            EXPECT_EQ(info->geometry(), c.info) << c.leftWidth << " style " << c.style;
+        }
+        if (!c.filterRect.isNull()) {
+            EXPECT_EQ(filter->geometry(), c.filterRect) << c.leftWidth << " style " << c.style;
+        }
+        if (c.canvas.isEmpty()) {
+            EXPECT_EQ(bar.Canvas(), nullptr);
+            continue;
+        }
+        ASSERT_NE(bar.Canvas(), nullptr);
+        EXPECT_EQ(bar.Canvas()->size(), c.canvas) << "mode " << c.mode << " style " << c.style;
+        bar.SetCentreTime(Noon());
+        bar.show();
+        bar.RedrawBar();
+        EXPECT_EQ(info->isVisible(), c.leftWidth > 0);
+        EXPECT_EQ(filter->isVisible(), c.filter);
+        bar.SetButtonsEnabled(false);
+        EXPECT_FALSE(info->isEnabled());
+        EXPECT_FALSE(filter->isEnabled());
+    }
+}
+
+TEST(TimeBarWindow, ShiftMovesTheWindowAndResetClearsCentreAndMarks)
+{
+    auto bar = MakeBar({800, 0, false, 1, 86400, 0});
+    ASSERT_TRUE(bar->SetPlayTime(Noon().addSecs(60)));
+    bar->ShiftTime(-900);
+    EXPECT_EQ(bar->CentreTime(), Noon().addSecs(-900));
+    EXPECT_EQ(bar->PlayTime(), Noon().addSecs(-840));
+    EXPECT_EQ(bar->TimeAtLeftEdge(), Noon().addSecs(-900 - 43200));
+    // The bounds moved with it: zooming back out to level 1 centres on the shifted lower bound + 12 hours.
+    bar->Zoom(30, 100.0f);
+    bar->Zoom(-30, 700.0f);
+    EXPECT_EQ(bar->CentreTime(), Noon().addSecs(-900));
+
+    const QNoDstDateTime epoch = QNoDstDateTime::fromTime_t(0);
+    ASSERT_TRUE(bar->SetMarks(Noon().addSecs(-60), Noon().addSecs(60)));
+    EXPECT_EQ(bar->MarkBegin(), Noon().addSecs(-60));
+    EXPECT_EQ(bar->MarkEnd(), Noon().addSecs(60));
+    bar->ResetMarks();
+    EXPECT_EQ(bar->CentreTime(), epoch);
+    EXPECT_EQ(bar->MarkBegin(), epoch);
+    EXPECT_EQ(bar->MarkEnd(), epoch);
+    EXPECT_EQ(bar->PlayTime(), Noon().addSecs(-840)) << "the play mark stays";
+}
+
+TEST(TimeBarMarks, MarksArePaintedInTheirColours)
+{
+    auto bar = MakeBar({800, 0, false, 1, 86400, 0});
+    ASSERT_TRUE(bar->SetPlayTime(Noon()));
+    ASSERT_TRUE(bar->SetMarks(Noon().addSecs(-21600), Noon().addSecs(21600)));
+    bar->RedrawBar();
+    const QImage img = bar->Canvas()->toImage();
+    const int T = bar->ScaleTop();
+    // Each mark is a 2-pixel outline from x - 1 to x at its time's column.
+    EXPECT_EQ(img.pixelColor(399, T), QColor(Qt::darkRed));
+    EXPECT_EQ(img.pixelColor(399, T + 6), QColor(Qt::darkRed));
+    EXPECT_EQ(img.pixelColor(199, T + 6), QColor(Qt::darkBlue));
+    EXPECT_EQ(img.pixelColor(599, T + 6), QColor(Qt::darkBlue));
+    EXPECT_EQ(img.pixelColor(310, T + 6), QColor(71, 79, 119));
+}
+
+TEST(TimeBarRecordTypes, ARegisteredTypeOnlyGetsTheNewPicture)
+{
+    auto bar = MakeBar({800, 0, false, 1, 86400, 0});
+    QPixmap red(4, 4), green(4, 4);
+    red.fill(Qt::red);
+    green.fill(Qt::green);
+    bar->AddRecordType(5, red);
+    const uint noon = Noon().toTime_t();
+    ASSERT_EQ(bar->AddRecordRange(5, noon - 3600, noon + 3600), 0);
+    bar->AddRecordType(5, green);
+    bar->RedrawBar();
+    const QImage img = bar->Canvas()->toImage();
+    EXPECT_EQ(img.pixelColor(405, bar->ScaleTop() + 6), QColor(Qt::green)) << "the range stays, in the new picture";
+    // Begin and end are cut to their low 32 bits.
+    ASSERT_EQ(bar->AddRecordRange(5, (qint64(1) << 32) + noon + 7200, (qint64(1) << 32) + noon + 9000), 0);
+    bar->ClearRecordRanges();
+    bar->RedrawBar();
+    EXPECT_EQ(bar->Canvas()->toImage().pixelColor(405, bar->ScaleTop() + 6), QColor(71, 79, 119));
+}
+
+TEST(TimeBarTags, MarksByIdAreAddedMovedAndDeleted)
+{
+    auto bar = MakeBar({800, 0, false, 1, 86400, 0});
+    const qint64 noon = Noon().toTime_t();
+    bar->AddTagMark(1, noon);
+    bar->AddTagMark(2, (qint64(1) << 32) + noon + 3600); // low 32 bits kept
+    bar->AddTagMark(1, noon - 3600);                     // same id: replaced
+    EXPECT_EQ(bar->TagMarks(), (QMap<int, uint>{{1, uint(noon - 3600)}, {2, uint(noon + 3600)}}));
+
+    bar->ChangeTagMarkId(1, 2); // onto an existing id: that entry is replaced
+    EXPECT_EQ(bar->TagMarks(), (QMap<int, uint>{{2, uint(noon - 3600)}}));
+    bar->ChangeTagMarkId(9, 3); // no such id: nothing
+    bar->DeleteTagMark(7);
+    EXPECT_EQ(bar->TagMarks(), (QMap<int, uint>{{2, uint(noon - 3600)}}));
+
+    // The tag picture stands with its left edge on the tag's column and its bottom on the scale's bottom.
+    QImage pic(5, 4, QImage::Format_RGB32);
+    pic.fill(Qt::yellow);
+    ASSERT_TRUE(pic.save(kittest::WorkDir() + QStringLiteral("/tag_test.png")));
+    bar->SetTagPicture(kittest::WorkDir() + QStringLiteral("/tag_test.png"));
+    bar->RedrawBar();
+    QImage img = bar->Canvas()->toImage();
+    const int T = bar->ScaleTop();
+    const int x = bar->XOfTime(QNoDstDateTime::fromTime_t(uint(noon - 3600)));
+    EXPECT_EQ(img.pixelColor(x + 2, T + 12), QColor(Qt::yellow));
+    EXPECT_EQ(img.pixelColor(x + 2, T + 13 - 4), QColor(Qt::yellow));
+    EXPECT_NE(img.pixelColor(x + 2, T + 13 - 6), QColor(Qt::yellow));
+    EXPECT_NE(img.pixelColor(x - 1, T + 12), QColor(Qt::yellow));
+
+    bar->DeleteTagMark(2);
+    EXPECT_TRUE(bar->TagMarks().isEmpty());
+    bar->RedrawBar();
+    img = bar->Canvas()->toImage();
+    EXPECT_NE(img.pixelColor(x + 2, T + 12), QColor(Qt::yellow));
+    bar->SetTagPicture(QStringLiteral("/no/such/tag.png")); // drawn empty, no crash
+    bar->AddTagMark(4, noon);
+    bar->RedrawBar();
 }

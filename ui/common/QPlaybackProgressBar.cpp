@@ -36,6 +36,7 @@ QPlaybackProgressBar::QPlaybackProgressBar(QWidget* parent) : QWidget(parent)
     m_tMarkBegin = Epoch();
     m_tMarkEnd = Epoch();
 
+    m_pPainter = new QPainter;
     m_pVideoTypeBtn = new QPushButton(this);
     m_pVideoTypeBtn->setObjectName(QStringLiteral("m_pVideoTypeBtn"));
     m_pChannelInfoBtn = new QRadioButton(tr("test"), this);
@@ -61,9 +62,10 @@ QPlaybackProgressBar::QPlaybackProgressBar(QWidget* parent) : QWidget(parent)
 QPlaybackProgressBar::~QPlaybackProgressBar()
 {
     delete m_pCanvas;
+    delete m_pPainter;
 }
 
-void QPlaybackProgressBar::DrawTimeBar(int width, int height, int leftWidth, bool showFilter, int mode, int style)
+void QPlaybackProgressBar::SetBarGeometry(int width, int height, int leftWidth, bool showFilter, int mode, int style)
 {
     m_nMode = mode;
     m_nStyle = style;
@@ -97,7 +99,7 @@ void QPlaybackProgressBar::SetButtonsEnabled(bool on)
     m_pChannelInfoBtn->setEnabled(on);
 }
 
-QAbstractButton* QPlaybackProgressBar::GetCheckButton() const
+QAbstractButton* QPlaybackProgressBar::InfoButton() const
 {
     return m_pChannelInfoBtn;
 }
@@ -114,14 +116,14 @@ int QPlaybackProgressBar::ScaleTop() const
     return 0;
 }
 
-void QPlaybackProgressBar::SetCenterTime(const QNoDstDateTime& t)
+void QPlaybackProgressBar::SetCentreTime(const QNoDstDateTime& t)
 {
     m_tCentre = t;
     m_tLower = t.addSecs(-kHalfDay);
     m_tUpper = t.addSecs(kHalfDay);
 }
 
-void QPlaybackProgressBar::MoveTime(int seconds)
+void QPlaybackProgressBar::ShiftTime(int seconds)
 {
     m_tCentre = m_tCentre.addSecs(seconds);
     m_tLower = m_tLower.addSecs(seconds);
@@ -151,7 +153,7 @@ int QPlaybackProgressBar::DurationToPixels(int seconds) const
     return int(double(seconds) * m_nScaleWidth * m_fScale / kDay);
 }
 
-int QPlaybackProgressBar::ZoomAt(int steps, float x)
+int QPlaybackProgressBar::Zoom(int steps, float x)
 {
     if ((m_nZoomLevel == 96 && steps > 0) || (m_nZoomLevel == 1 && steps < 0))
         return 0;
@@ -185,6 +187,13 @@ int QPlaybackProgressBar::ZoomAt(int steps, float x)
     return 0;
 }
 
+void QPlaybackProgressBar::ResetMarks()
+{
+    m_tCentre = Epoch();
+    m_tMarkBegin = Epoch();
+    m_tMarkEnd = Epoch();
+}
+
 void QPlaybackProgressBar::ResetPlayMarks()
 {
     m_tPlay = Epoch();
@@ -200,7 +209,7 @@ bool QPlaybackProgressBar::SetPlayTime(const QNoDstDateTime& t)
     return true;
 }
 
-bool QPlaybackProgressBar::SetCutRange(const QNoDstDateTime& begin, const QNoDstDateTime& end)
+bool QPlaybackProgressBar::SetMarks(const QNoDstDateTime& begin, const QNoDstDateTime& end)
 {
     if (m_bDragging)
         return false;
@@ -209,7 +218,7 @@ bool QPlaybackProgressBar::SetCutRange(const QNoDstDateTime& begin, const QNoDst
     return true;
 }
 
-void QPlaybackProgressBar::SetRecordTypePixmap(int type, const QPixmap& picture)
+void QPlaybackProgressBar::AddRecordType(int type, const QPixmap& picture)
 {
     for (RecordTypePicture& known : m_vecTypes) {
         if (known.type == type) {
@@ -236,19 +245,23 @@ void QPlaybackProgressBar::ClearRecordRanges()
         it->clear();
 }
 
-void QPlaybackProgressBar::AddTagMark(int id, const Pavo::RecordTagInfo* tag)
+void QPlaybackProgressBar::AddTagMark(int id, qint64 time)
 {
-    if (!tag)
-        return;
-    m_mapTags[id] = uint(quint64(tag->nTime) & 0xFFFFFFFFu);
+    m_mapTags[id] = uint(quint64(time) & 0xFFFFFFFFu);
 }
 
-void QPlaybackProgressBar::RemoveTagMark(int id)
+void QPlaybackProgressBar::AddTagMark(int id, const Pavo::RecordTagInfo* tag)
+{
+    if (tag)
+        AddTagMark(id, tag->nTime);
+}
+
+void QPlaybackProgressBar::DeleteTagMark(int id)
 {
     m_mapTags.remove(id);
 }
 
-void QPlaybackProgressBar::ReplaceTagMarkId(int oldId, int newId)
+void QPlaybackProgressBar::ChangeTagMarkId(int oldId, int newId)
 {
     auto it = m_mapTags.find(oldId);
     if (it == m_mapTags.end())
@@ -332,7 +345,7 @@ void QPlaybackProgressBar::ClearLockRanges()
     m_vecLocks.clear();
 }
 
-void QPlaybackProgressBar::Redraw()
+void QPlaybackProgressBar::RedrawBar()
 {
     if (!m_pCanvas)
         return;
@@ -341,7 +354,8 @@ void QPlaybackProgressBar::Redraw()
     const int L = LeftMargin();
     const int T = ScaleTop();
     m_pCanvas->fill(m_colorFill);
-    QPainter p(m_pCanvas);
+    QPainter& p = *m_pPainter;
+    p.begin(m_pCanvas);
 
     p.setPen(m_colorBar);
     p.setBrush(m_colorBar);
@@ -563,7 +577,7 @@ void QPlaybackProgressBar::mouseMoveEvent(QMouseEvent* event)
     }
     if (m_bDragging) {
         m_tPlay = TimeAt(float(x));
-        Redraw();
+        RedrawBar();
         update();
     }
     if (m_nMode == 1) {

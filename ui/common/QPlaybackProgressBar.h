@@ -9,6 +9,7 @@
 #include "ui/common/QNoDstDateTime.h"
 
 class QAbstractButton;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -44,42 +45,67 @@ public:
     explicit QPlaybackProgressBar(QWidget* parent = nullptr);
     ~QPlaybackProgressBar() override;
 
-    void DrawTimeBar(int width, int height, int leftWidth, bool showFilter, int mode, int style);
+    void SetBarGeometry(int width, int height, int leftWidth, bool showFilter, int mode, int style);
     void SetButtonsEnabled(bool on);
     // Colour of the axis band.
     void SetColor(const QColor& colour) { m_colorBar = colour; }
-    QAbstractButton* GetCheckButton() const;
-    void Redraw();
+    QAbstractButton* InfoButton() const;
+    void RedrawBar();
 
-    void SetCenterTime(const QNoDstDateTime& t);
-    QNoDstDateTime GetCenterTime() const { return m_tCentre; }
-    void MoveTime(int seconds);
-    double GetZoomFactor() const { return m_fScale; }
+    void SetCentreTime(const QNoDstDateTime& t);
+    QNoDstDateTime CentreTime() const { return m_tCentre; }
+    void ShiftTime(int seconds);
+    float GetScale() const { return m_fScale; }
     int ZoomLevel() const { return m_nZoomLevel; }
     QNoDstDateTime TimeAt(float x) const;
     int XOfTime(const QNoDstDateTime& t) const;
-    QNoDstDateTime GetLeftTime() const { return TimeAt(float(LeftMargin())); }
+    QNoDstDateTime TimeAtLeftEdge() const { return TimeAt(float(LeftMargin())); }
     int DurationToPixels(int seconds) const;
-    int ZoomAt(int steps, float x);
-    // The play position and both ends of the cut range go to 1970-01-01 00:00:00.
-    void ResetPlayMarks();
+    int Zoom(int steps, float x);
+    // The centre and both marks go to 1970-01-01 00:00:00.
+    void ResetMarks();
 
     bool SetPlayTime(const QNoDstDateTime& t);
     QNoDstDateTime PlayTime() const { return m_tPlay; }
-    bool SetCutRange(const QNoDstDateTime& begin, const QNoDstDateTime& end);
+    bool SetMarks(const QNoDstDateTime& begin, const QNoDstDateTime& end);
+    QNoDstDateTime MarkBegin() const { return m_tMarkBegin; }
+    QNoDstDateTime MarkEnd() const { return m_tMarkEnd; }
 
-    void SetRecordTypePixmap(int type, const QPixmap& picture);
+    void AddRecordType(int type, const QPixmap& picture);
     int AddRecordRange(int type, qint64 begin, qint64 end);
     void ClearRecordRanges();
 
-    // Stores the tag's mark under its id (replacing); a null tag is ignored.
-    void AddTagMark(int id, const Pavo::RecordTagInfo* tag);
-    void RemoveTagMark(int id);
-    void ReplaceTagMarkId(int oldId, int newId);
+    // Stores a mark at the time (low 32 bits) under its id, replacing.
+    void AddTagMark(int id, qint64 time);
+    void DeleteTagMark(int id);
+    void ChangeTagMarkId(int oldId, int newId);
     void ClearTagMarks();
     // Tag id -> tag time.
     const QMap<int, uint>& TagMarks() const { return m_mapTags; }
     void SetTagPicture(const QString& path);
+
+    // The same operations under the names the playback progress module calls
+    // them by (its rows reset the play position, not the centre).
+    void DrawTimeBar(int width, int height, int leftWidth, bool showFilter, int mode, int style)
+    {
+        SetBarGeometry(width, height, leftWidth, showFilter, mode, style);
+    }
+    QAbstractButton* GetCheckButton() const { return InfoButton(); }
+    void Redraw() { RedrawBar(); }
+    void SetCenterTime(const QNoDstDateTime& t) { SetCentreTime(t); }
+    QNoDstDateTime GetCenterTime() const { return CentreTime(); }
+    void MoveTime(int seconds) { ShiftTime(seconds); }
+    double GetZoomFactor() const { return GetScale(); }
+    QNoDstDateTime GetLeftTime() const { return TimeAtLeftEdge(); }
+    int ZoomAt(int steps, float x) { return Zoom(steps, x); }
+    // The play position and both marks go to 1970-01-01 00:00:00.
+    void ResetPlayMarks();
+    bool SetCutRange(const QNoDstDateTime& begin, const QNoDstDateTime& end) { return SetMarks(begin, end); }
+    void SetRecordTypePixmap(int type, const QPixmap& picture) { AddRecordType(type, picture); }
+    // The tag's time under its id; a null tag is ignored.
+    void AddTagMark(int id, const Pavo::RecordTagInfo* tag);
+    void RemoveTagMark(int id) { DeleteTagMark(id); }
+    void ReplaceTagMarkId(int oldId, int newId) { ChangeTagMarkId(oldId, newId); }
 
     void AddLockRange(const LockRangeInfo& lock);
     bool ShouldAddLockTimeRange(QList<LockRangeInfo> list, uint* begin, uint* end);
@@ -127,6 +153,7 @@ private:
     QColor m_colorPlay = Qt::darkRed;
     QColor m_colorMark = Qt::darkBlue;
     QPixmap* m_pCanvas = nullptr;
+    QPainter* m_pPainter = nullptr;
     QPushButton* m_pVideoTypeBtn = nullptr;
     QRadioButton* m_pChannelInfoBtn = nullptr;
     QTimer* m_pTimeBtnTimer = nullptr;
