@@ -10,6 +10,7 @@
 #include "components/picaccess/IPicCapture.h"
 #include "components/picaccess/SanitizeFileName.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoTime.h"
 
 namespace Wyn {
 
@@ -326,7 +327,7 @@ int CPicAccess::SavePic(const PicCapRetInfo& result, int index, std::string* pat
     const std::string fileName = name + (type ? ".jpg" : ".bmp");
     row.nType = type;
     row.nLenth = result.length;
-    row.nFinishTime = ms / 1000;
+    row.nFinishTime = Pavo::PavoTime::GetNowMs() / 1000;
     CopyField(row.szFileName, fileName.c_str());
     CopyField(row.szFilePath, folder.c_str());
     if (m_summary.fileNames.empty()) {

@@ -13,6 +13,7 @@
 #include "components/picaccess/SanitizeFileName.h"
 #include "qbx/DMessage.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoTime.h"
 
 namespace Wyn {
 
@@ -36,6 +37,12 @@ int64_t NowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+// Catalogue times: the SDK's time with its daylight-saving correction.
+int64_t RowSeconds()
+{
+    return Pavo::PavoTime::GetNowMs() / 1000;
 }
 } // namespace
 
@@ -204,7 +211,7 @@ int CRecordAccess::CreateRecordSession(int playId, const char* channelId, const 
     DeviceInfo device;
     if (m_pDevInfo->GetChnlDeviceInfo(channelId, &device) == 0)
         CopyField(row->szDevTitle, device.strName.c_str());
-    row->nStartTime = NowMs() / 1000;
+    row->nStartTime = RowSeconds();
     m_pending[id] = std::move(row);
     return id;
 }
@@ -223,7 +230,7 @@ int CRecordAccess::StopRecordSession(int sessionId)
     auto it = m_pending.find(sessionId);
     if (it != m_pending.end()) {
         LocalRecInfo& row = *it->second;
-        row.nEndTime = NowMs() / 1000;
+        row.nEndTime = RowSeconds();
         Record_Status_t status;
         if (m_pSessionMgr && m_pSessionMgr->GetRecordSession(sessionId, &status) == 0)
             row.nLenth = status.bytesWritten;

@@ -12,6 +12,7 @@
 #include "components/picaccess/CFileSave.h"
 #include "components/picaccess/CPicAccess.h"
 #include "components/picaccess/IPicCapture.h"
+#include "sdk/Src/PavoTime.h"
 
 using namespace Wyn;
 using namespace std::chrono;
@@ -206,6 +207,46 @@ TEST_F(PicAccessTest, AContinuousCaptureSavesAndCataloguesEveryPicture)
     EXPECT_EQ(summary.strChnlName, "Cam:2");
     ASSERT_EQ(engine->GetLastMultiCapture(&summary), 0);
     EXPECT_TRUE(summary.fileNames.empty());
+}
+
+// The rows of a continuous capture take the SDK's clock, one hour later in a
+// daylight-saving zone while the console does not honour daylight saving.
+TEST_F(PicAccessTest, ContinuousCaptureRowsCarryTheDaylightSavingCorrection)
+{
+    const std::string zone = getenv("TZ") ? getenv("TZ") : "";
+    const bool honoured = Pavo::PavoTime::GetDaylightSaving();
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    engine->SetMultiCaptureParam(100, 2);
+    const char* channels[] = {"honoured", "corrected"};
+    for (const bool honour : {true, false}) {
+        SCOPED_TRACE(honour);
+        Pavo::PavoTime::SetDaylightSaving(honour);
+        const int64_t shift = honour ? 0 : 3600;
+        const size_t done = listener.multis.size();
+        const int64_t before = time(nullptr);
+        ASSERT_GT(engine->CaptureMulti(&listener, 101, PIC_TYPE_JPEG, "", "dev1", channels[honour ? 0 : 1], "Gate",
+                                       "Cam"),
+                  0);
+        ASSERT_TRUE(listener.Wait([&] { return listener.multis.size() == done + 1; }));
+        const int64_t after = time(nullptr);
+        PicQueryCondition q;
+        q.nEndTime = INT64_MAX;
+        q.channelIds = {channels[honour ? 0 : 1]};
+        PicCaptureInfoSet rows;
+        ASSERT_EQ(db.QueryPicInfo(&q, &rows), 0);
+        ASSERT_EQ(rows.size(), 2u);
+        for (const auto& kv : rows) {
+            EXPECT_GE(kv.second.nFinishTime, before + shift);
+            EXPECT_LE(kv.second.nFinishTime, after + shift);
+        }
+    }
+    Pavo::PavoTime::SetDaylightSaving(honoured);
+    if (zone.empty())
+        unsetenv("TZ");
+    else
+        setenv("TZ", zone.c_str(), 1);
+    tzset();
 }
 
 TEST_F(PicAccessTest, SettingsChangedDuringACaptureWaitForItsEnd)

@@ -10,6 +10,7 @@
 #include "components/picaccess/CDBHandler.h"
 #include "components/recordaccess/CRecordAccess.h"
 #include "fakes/DeviceInfoFake.h"
+#include "sdk/Src/PavoTime.h"
 
 using namespace Wyn;
 
@@ -116,6 +117,47 @@ TEST_F(RecordAccessTest, ARecordingIsNamedWrittenAndCatalogued)
     EXPECT_STREQ(rows[0].szDevID, "dev1");
     EXPECT_LE(rows[0].nStartTime, rows[0].nEndTime);
     EXPECT_EQ(rec->StopRecordSession(id), -1);
+}
+
+// Row times follow the SDK's clock: one hour later in a daylight-saving zone
+// while the console does not honour daylight saving; the file name keeps the
+// local time.
+TEST_F(RecordAccessTest, RowTimesCarryTheDaylightSavingCorrection)
+{
+    const std::string zone = getenv("TZ") ? getenv("TZ") : "";
+    const bool honoured = Pavo::PavoTime::GetDaylightSaving();
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    ASSERT_EQ(rec->SetDevInfo(&devices), 0);
+    for (const bool honour : {true, false}) {
+        SCOPED_TRACE(honour);
+        Pavo::PavoTime::SetDaylightSaving(honour);
+        const int64_t shift = honour ? 0 : 3600;
+        const int64_t before = time(nullptr);
+        const time_t now = time_t(before);
+        struct tm local;
+        localtime_r(&now, &local);
+        char day[16];
+        strftime(day, sizeof day, "%Y-%m-%d-", &local);
+        const int id = rec->CreateRecordSession(3, "dev1$1$0$0", folder.c_str(), 5, 2, 1);
+        ASSERT_GT(id, 0);
+        Feed(3, std::string(1000, 'v'));
+        ASSERT_EQ(rec->StartRecordSession(id), 0);
+        ASSERT_EQ(rec->StopRecordSession(id), 0);
+        const int64_t after = time(nullptr);
+        RecordInfoSet rows = Rows();
+        ASSERT_FALSE(rows.empty());
+        const LocalRecInfo& row = rows.rbegin()->second;
+        EXPECT_GE(row.nStartTime, before + shift);
+        EXPECT_LE(row.nEndTime, after + shift);
+        EXPECT_EQ(std::string(row.szFileName).rfind(day, 0), 0u) << row.szFileName;
+    }
+    Pavo::PavoTime::SetDaylightSaving(honoured);
+    if (zone.empty())
+        unsetenv("TZ");
+    else
+        setenv("TZ", zone.c_str(), 1);
+    tzset();
 }
 
 TEST_F(RecordAccessTest, AnEmptyRecordingLeavesNeitherFileNorRow)

@@ -717,7 +717,7 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
         << stored;
     for (int i = 1; i <= 3; ++i)
         ASSERT_EQ("ok alarm sent=1",
-                  sim.command("peer ads-01 alarm 1000011 1 " + std::to_string(type) + " H" + std::to_string(i)));
+                  sim.command("peer ads-01 alarm 1000011 0 " + std::to_string(type) + " H" + std::to_string(i)));
 
     // One channel of 1200: 500 rows, then 1000 and 1200 as the operator reaches the end.
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Reception Dome")));

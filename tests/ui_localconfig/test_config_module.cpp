@@ -274,8 +274,9 @@ TEST_F(ConfigModule, AnnouncementsAsSignalSequences)
         const QByteArray before = ReadFile(path);
         c.act(m, form);
         EXPECT_EQ(c.events, t->events) << c.what;
-        if (std::string(c.what) == "cancelled save")
+        if (std::string(c.what) == "cancelled save") {
             EXPECT_EQ(before, ReadFile(path));
+        }
         c.check(m, form);
     }
 }
@@ -300,6 +301,49 @@ TEST_F(ConfigModule, RefusedAndBrokenFiles)
     EXPECT_EQ(QByteArray("<WndShowInfo><FPS>1</FPS>"), ReadFile(path + QStringLiteral(".bad")));
     EXPECT_EQ(49, t.events.filter(QRegularExpression(QStringLiteral("^init"))).size());
     EXPECT_TRUE(ReadFile(path).startsWith("<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n<WndShowInfo>"));
+}
+
+// The FTP password kept beside the file survives a load and a save whatever
+// the file holds: no PicAccessInfo section, broken, missing or refused.
+TEST_F(ConfigModule, TheStoredFtpPasswordSurvivesFilesWithoutItsSection)
+{
+    const QByteArray head = "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n"
+                            "<WndShowInfo>\n\t<FPS>0</FPS>\n</WndShowInfo>\n";
+    struct Case {
+        const char* what;
+        QByteArray file; // empty: no Config.xml
+        int loaded;
+    } cases[] = {
+        {"no PicAccessInfo section", head + "<TalkConfInfo>\n\t<AutoAdjustTalk>1</AutoAdjustTalk>\n</TalkConfInfo>\n",
+         0},
+        {"PicAccessInfo cut off", head + "<PicAccessInfo>\n\t<Silence>1</Sil", 0},
+        {"not XML", "this is not a settings file", 0},
+        {"no Config.xml", QByteArray(), 0},
+        {"no WndShowInfo section", "<?xml Version=\"2.0\"?>\n<TaskConfig></TaskConfig>\n", -1},
+    };
+    const QString secret = CConfigParser::FtpPasswordPath(path);
+    for (const Case& c : cases) {
+        lctest::ClearConfig();
+        if (!c.file.isEmpty()) {
+            ASSERT_TRUE(WriteFile(path, c.file)) << c.what;
+        }
+        ASSERT_TRUE(WriteFile(secret, "s3cret")) << c.what;
+        QLocalConfigCtrl m;
+        Trace t(m);
+        EXPECT_EQ(c.loaded, m.LoadConfigFile(path)) << c.what;
+        EXPECT_EQ(QByteArray("s3cret"), ReadFile(secret)) << c.what;
+        if (c.loaded == 0) {
+            EXPECT_EQ(QStringLiteral("s3cret"), m.GetStrConfigInfo(CFG_FTP_PASSWORD)) << c.what;
+            EXPECT_TRUE(t.events.contains(QStringLiteral("change 32"))) << c.what;
+        }
+        if (c.loaded == 0) {
+            Save(m);
+            EXPECT_EQ(QByteArray("s3cret"), ReadFile(secret)) << c.what;
+        }
+        CConfigParser later;
+        later.Load(path);
+        EXPECT_EQ(QStringLiteral("s3cret"), later.GetStrConfigInfo(CFG_FTP_PASSWORD)) << c.what;
+    }
 }
 
 TEST_F(ConfigModule, TheAlarmWindowSwitchFollowsWhetherThePageOffersIt)

@@ -3,6 +3,8 @@
 // picture opened from disk.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -87,6 +89,16 @@ TEST_F(Preview, ShowsTheRowAndSavesReasonAndRemarkWithinTheirLimits)
     EXPECT_EQ(preview.RatioField()->text(), QStringLiteral("64 * 48"));
     EXPECT_EQ(preview.ReasonBox()->currentText(), QStringLiteral("ararm"));
     EXPECT_FALSE(preview.PrintGroup()->isVisible());
+    // The panel's labels by their object names, as the style sheets address them.
+    for (const auto& l :
+         {std::make_pair("m_labelPicInfo", "Picture Info"), std::make_pair("m_labelDevName", "DeviceName:"),
+          std::make_pair("m_labelChnlName", "ChannelName:"), std::make_pair("m_labelTime", "CatchTime:"),
+          std::make_pair("label", "Ratio:"), std::make_pair("m_labelReason", "Reason:"),
+          std::make_pair("m_labelRemark", "Remark:")}) {
+        auto* label = preview.InfoPanel()->findChild<QLabel*>(QLatin1String(l.first));
+        ASSERT_NE(label, nullptr) << l.first;
+        EXPECT_EQ(label->text(), QLatin1String(l.second)) << l.first;
+    }
 
     const struct {
         QString remark;
@@ -107,8 +119,9 @@ TEST_F(Preview, ShowsTheRowAndSavesReasonAndRemarkWithinTheirLimits)
         QTest::qWait(50);
         EXPECT_EQ(answerer.Texts(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
         EXPECT_EQ(QString::fromUtf8(Row(0).szRemark), c.saved ? c.remark : before);
-        if (c.saved)
+        if (c.saved) {
             EXPECT_EQ(QString::fromUtf8(Row(0).szCatchReason), QStringLiteral("others"));
+        }
     }
     // The file name stays as it was.
     EXPECT_EQ(QString::fromUtf8(Row(0).szFileName), list[0].Name());

@@ -3,9 +3,8 @@
 // window's menu entry "Snapshot" clicked with xdotool, the dialog's Save
 // pressed; the file, its catalogue row (read with the sqlite3 shell) and the
 // notice on screen. Also continuous snapshots, silent snapshots, local
-// recordings and uploads through the same menu.
-#include <QJsonDocument>
-#include <QJsonObject>
+// recordings and the hidden upload through the same menu.
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include "tests/simulator/SimFtp.h"
@@ -168,16 +167,16 @@ TEST_F(SnapPage, WithMaxTimeOneARecordingEndsAfterSixtySeconds)
     EXPECT_NEAR(rows.toInt(), 60, 3) << rows.toStdString();
 }
 
-TEST_F(SnapPage, AnUploadReachesTheSimulatorsFtpServerAndThePageGetsItsEvent)
+// The hub hides the dialog's Upload button (uploads themselves run in
+// test_snap_upload with the button shown): with the FTP settings filled in,
+// its place shows the dialog's background and a click there opens no form.
+TEST_F(SnapPage, TheSnapshotDialogShowsNoUploadButton)
 {
-    // The simulator's picture FTP server, and the console's FTP settings pointing at it.
     simtest::SimFtp ftp;
     ASSERT_TRUE(ftp.Start());
     ASSERT_TRUE(SetConfig("PicAccessInfo", "FtpPath", QByteArray::fromStdString(ftp.Url("pictures/1"))));
     ASSERT_TRUE(SetConfig("PicAccessInfo", "FtpUseName", QByteArray::fromStdString(ftp.user)));
     ASSERT_TRUE(WriteFile(QStringLiteral("Config.xml.ftp"), QByteArray::fromStdString(ftp.password)));
-    // The Upload button is shown by the test switch.
-    Env().insert(QStringLiteral("TOLVA_SNAP_UPLOAD"), QStringLiteral("1"));
     ASSERT_TRUE(StartPage(ftp.sim.port())) << Output().toStdString();
     OpenCameras();
     QPoint dialog(-1, -1);
@@ -190,36 +189,28 @@ TEST_F(SnapPage, AnUploadReachesTheSimulatorsFtpServerAndThePageGetsItsEvent)
     }
     ASSERT_GE(dialog.x(), 0) << "no snapshot dialog";
     QThread::msleep(1000);
-    Shot(QStringLiteral("upload_dialog.png"));
-    ASSERT_TRUE(Click(dialog.x() + 544, dialog.y() + 471)); // Upload
-    const QPoint form = WindowAt(QStringLiteral("QUploadPicDlg"), 15000);
-    ASSERT_GE(form.x(), 0) << "no event form";
-    QThread::msleep(800);
-    Shot(QStringLiteral("upload_form.png"));
-    ASSERT_TRUE(Click(form.x() + 147, form.y() + 302)); // Ok
-    ASSERT_TRUE(WaitOutput(QStringLiteral("event UpLoadPicInfo("), 60000)) << Output().toStdString();
-    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Upload Pic Success"), 30000));
-    Shot(QStringLiteral("upload_done.png"));
-
-    // The event's one argument is the JSON text, quoted by the page.
-    const int from = Output().indexOf(QStringLiteral("event UpLoadPicInfo(\"")) + 21;
-    const int to = Output().indexOf(QStringLiteral("\")"), from);
-    QString text = Output().mid(from, to - from);
-    text.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(QStringLiteral("\\\""), QStringLiteral("\""));
-    const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
-    EXPECT_EQ(o.keys(),
-              QStringList({"address", "eventDesc", "eventSource", "eventType", "fileName", "path", "screenTime"}))
-        << text.toStdString();
-    const QStringList fresh = NewPictures();
-    ASSERT_EQ(fresh.size(), 1);
-    const QString name = fresh[0];
-    EXPECT_EQ(o.value("fileName").toString(), name);
-    EXPECT_EQ(o.value("path").toString(), QStringLiteral("pictures/1/") + name);
-    QFile local(FilePath(QStringLiteral("Picture/")) + name);
-    QFile sent(QString::fromStdString(ftp.Path("pictures/1/")) + name);
-    ASSERT_TRUE(local.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(sent.open(QIODevice::ReadOnly)) << sent.fileName().toStdString();
-    EXPECT_EQ(sent.readAll(), local.readAll());
+    const QImage shown = Shot(QStringLiteral("snapshot_no_upload.png"));
+    ASSERT_FALSE(shown.isNull());
+    // The Upload button's rectangle (498, 459, 93 x 24) against the dialog's
+    // background in the gap beside the picture; the Save button beside it differs.
+    const QColor background = shown.pixelColor(dialog.x() + 494, dialog.y() + 471);
+    const auto differing = [&](int left) {
+        int n = 0;
+        for (int y = dialog.y() + 461; y < dialog.y() + 481; ++y)
+            for (int x = dialog.x() + left; x < dialog.x() + left + 60; ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green()) +
+                        qAbs(c.blue() - background.blue()) >
+                    30)
+                    ++n;
+            }
+        return n;
+    };
+    EXPECT_EQ(differing(515), 0);
+    EXPECT_GT(differing(600), 40);
+    ASSERT_TRUE(Click(dialog.x() + 544, dialog.y() + 471));
+    EXPECT_LT(WindowAt(QStringLiteral("QUploadPicDlg"), 3000).x(), 0) << "an event form opened";
+    EXPECT_FALSE(Output().contains(QStringLiteral("event UpLoadPicInfo(")));
 }
 
 TEST_F(SnapPage, AContinuousSnapshotSavesAndCataloguesThreePicturesAndRefusesASecondMeanwhile)

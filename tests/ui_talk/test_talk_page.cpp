@@ -237,6 +237,48 @@ TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
     Shot(QStringLiteral("broadcast_offline.png"));
 }
 
+// In the demo organisation as it ships, the hall camera of building one has its
+// first video channel numbered 0, where the broadcast reads the talk right: a
+// broadcast to it is requested and opened, never "No Right to Talk".
+TEST_F(TalkPage, TheDemoHallCameraHasTheRightToBroadcast)
+{
+    ASSERT_TRUE(Sim().startDefault({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
+    Line(QStringLiteral("call UiMainCall(8, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(Sync());
+    ASSERT_TRUE(Click(1391, 17)); // broadcast mode
+    WaitLog(QStringLiteral("organisation to be fetched again"), 20000);
+    Line(QStringLiteral("wait 3000"));
+    ASSERT_TRUE(Sync());
+    for (const char* department : {"Tolva Demo Group", "南区园区", "一号楼"}) {
+        Line(QStringLiteral("dblclick-item %1").arg(QString::fromUtf8(department)));
+        ASSERT_TRUE(Sync());
+    }
+    const QRect hall = LocateItem(QStringLiteral("大厅"));
+    ASSERT_FALSE(hall.isNull()) << "the hall camera is not in the broadcast tree";
+    // Its check box lies left of its picture.
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(hall.x() + 9),
+                                                    QString::number(hall.center().y()), "sleep", "0.5", "click", "1"}));
+    QThread::sleep(1);
+    ASSERT_TRUE(Sync());
+    QByteArray id;
+    for (int attempt = 0; attempt < 3 && id.trimmed().isEmpty(); ++attempt) {
+        ASSERT_TRUE(Click(829, 820));
+        QElapsedTimer t;
+        t.start();
+        while (!RunTool(QStringLiteral("xdotool"), {"search", "--name", "QTalkMediaTranDlg"}, &id) && t.elapsed() < 15000)
+            QThread::msleep(100);
+    }
+    ASSERT_FALSE(id.trimmed().isEmpty()) << "no format dialog after the broadcast button";
+    QRect dialog;
+    ASSERT_TRUE(Geometry(id.trimmed().split('\n').last(), &dialog));
+    ASSERT_TRUE(Click(dialog.x() + 174, dialog.y() + 201));
+    ASSERT_TRUE(WaitLog(QStringLiteral("broadcast device 1000011: Opened"), 60000)) << LogSince().toStdString();
+    EXPECT_FALSE(LogSince().contains(QStringLiteral("No Right to Talk")));
+    Shot(QStringLiteral("broadcast_hall_opened.png"));
+}
+
 TEST_F(TalkPage, BroadcastWindowAsksBeforeClosingAllVideo)
 {
     ASSERT_TRUE(Sim().startDefault({}));

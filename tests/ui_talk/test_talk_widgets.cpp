@@ -13,6 +13,7 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QMenu>
 
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -63,6 +64,33 @@ TEST(TalkMediaDialog, ShowsAndHandsBackTheFormat)
         EXPECT_EQ(types[i], dlg.m_cmbAudioType->itemText(i));
     EXPECT_EQ(3, dlg.m_cmbAudioType->findText("AMR"));
     EXPECT_EQ(2, dlg.m_cmbAudioType->findText("G711u"));
+}
+
+// A translator that answers every text with its context in front.
+class ContextTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* text, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(text);
+    }
+};
+
+TEST(TalkMediaDialog, TextsAreTranslatedInTheFormsContext)
+{
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QTalkMediaTranDlg dlg;
+    dlg.SetMediaParam(8000, 8, 1, 1);
+    QStringList texts{dlg.m_labelTitle->text(), dlg.m_BtnOk->text(), dlg.m_pBtnCancel->text(),
+                      dlg.m_cmbSamPerSec->currentText(), dlg.m_cmbAudioType->currentText()};
+    for (const char* name : {"label", "label_2", "label_3"})
+        texts << dlg.findChild<QLabel*>(QLatin1String(name))->text();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(texts, (QStringList{"QTalkMediaTranDlg|Broadcast Setting", "QTalkMediaTranDlg|OK",
+                                  "QTalkMediaTranDlg|cancel", "QTalkMediaTranDlg|8K", "QTalkMediaTranDlg|PCM",
+                                  "QTalkMediaTranDlg|sampling fre", "QTalkMediaTranDlg|sampling bite",
+                                  "QTalkMediaTranDlg|Audio Type"}));
 }
 
 TEST(TalkMediaDialog, CancelAndCloseKeepTheValues)

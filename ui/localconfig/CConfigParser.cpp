@@ -521,21 +521,40 @@ int CConfigParser::ReadWholeSections(const pugi::xml_document& doc, const QByteA
 int CConfigParser::Load(const QString& path)
 {
     m_path = path;
+    // The password lives beside the file: read whatever the file holds or lacks,
+    // so the next save never replaces it with the default.
+    m_storedFtpPassword.reset();
+    m_picSectionRead = false;
+    QFile secret(FtpPasswordPath(path));
+    if (secret.open(QIODevice::ReadOnly))
+        m_storedFtpPassword = QString::fromUtf8(secret.readAll());
+    const LoadResult result = ReadFile(path);
+    if (!m_picSectionRead && m_storedFtpPassword) {
+        PicAccessInfo pic = m_pic;
+        pic.FtpPassWord = *m_storedFtpPassword;
+        SetPicAccessInfo(pic);
+    }
+    if (result == LoadResult::Refused)
+        return -1;
+    if (result == LoadResult::Rewrite)
+        Save();
+    return 0;
+}
+
+CConfigParser::LoadResult CConfigParser::ReadFile(const QString& path)
+{
     QFile file(path);
     if (!file.exists()) {
         QBX_INFO("CConfigParser", "%s missing: written with the settings held", path.toUtf8().constData());
-        Save();
-        return 0;
+        return LoadResult::Rewrite;
     }
     if (!QFileInfo(path).isFile()) {
         QBX_ERROR("CConfigParser", "%s is not a file: not read", path.toUtf8().constData());
-        Save();
-        return 0;
+        return LoadResult::Rewrite;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         KeepAside(QStringLiteral("cannot be read"), false);
-        Save();
-        return 0;
+        return LoadResult::Rewrite;
     }
     const QByteArray bytes = file.readAll();
     file.close();
@@ -547,19 +566,18 @@ int CConfigParser::Load(const QString& path)
                       .arg(QString::fromUtf8(parsed.description()))
                       .arg(qint64(parsed.offset)),
                   read > 0);
-        Save();
-        return 0;
+        return LoadResult::Rewrite;
     }
     pugi::xml_node first = LocalConfigSection::SectionsOf(doc).child("WndShowInfo");
     if (!first) {
         QBX_ERROR("CConfigParser", "%s has no WndShowInfo section: not read", path.toUtf8().constData());
-        return -1;
+        return LoadResult::Refused;
     }
     for (pugi::xml_node n = first; n; n = n.next_sibling()) {
         if (n.type() == pugi::node_element)
             ReadSection(n);
     }
-    return 0;
+    return LoadResult::Read;
 }
 
 void CConfigParser::ReadSection(const pugi::xml_node& n)
@@ -575,9 +593,9 @@ void CConfigParser::ReadSection(const pugi::xml_node& n)
         SetBaseSettingInfo(base);
     } else if (strcmp(name, "PicAccessInfo") == 0) {
         PicAccessInfo start;
-        QFile secret(FtpPasswordPath(m_path));
-        if (secret.open(QIODevice::ReadOnly))
-            start.FtpPassWord = QString::fromUtf8(secret.readAll());
+        if (m_storedFtpPassword)
+            start.FtpPassWord = *m_storedFtpPassword;
+        m_picSectionRead = true;
         SetPicAccessInfo(ReadRecord(n, start));
     } else if (strcmp(name, "RecordConfig") == 0) {
         SetRecordConfig(ReadRecord(n, RecordConfig()));

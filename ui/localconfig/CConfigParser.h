@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
+#include <optional>
 
 #include "ui/localconfig/ConfigRecords.h"
 #include "ui/localconfig/LocalConfigKeys.h"
@@ -62,6 +63,9 @@ public:
     static QString DefaultDownloadFolder();
 
 private:
+    enum class LoadResult { Read, Rewrite, Refused };
+    // Reads the sections of the file at path; Rewrite: it must be written anew.
+    LoadResult ReadFile(const QString& path);
     void Mark(int nKey, bool changed);
     void ReadSection(const pugi::xml_node& section);
     // Keeps the damaged file under a name of its own and notes it for the
@@ -71,6 +75,8 @@ private:
     int ReadWholeSections(const pugi::xml_document& doc, const QByteArray& bytes, ptrdiff_t errorAt);
 
     QString m_path;
+    std::optional<QString> m_storedFtpPassword;
+    bool m_picSectionRead = false;
     int m_loadedSplitNum = 4;
     bool m_changed[CFG_KEY_LAST + 1] = {};
 

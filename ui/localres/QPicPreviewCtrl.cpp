@@ -28,9 +28,10 @@ const char kFormSheet[] = "QDialog { background: transparent; }\n"
                           "QLineEdit, QPlainTextEdit { color: #DBDDE1; background-color: #5C6576; border: none; }\n"
                           "QComboBox { color: #DBDDE1; background-color: #5C6576; }\n";
 
-QLabel* FieldLabel(const QString& text, QWidget* parent)
+QLabel* FieldLabel(const QString& text, QWidget* parent, const char* name)
 {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
     label->setMinimumSize(70, 25);
     return label;
 }
@@ -89,20 +90,20 @@ void QPicPreviewCtrl::setupUi()
     m_editChnlTitle = Field(m_wgtPicInfo, "m_editChnlTitle");
     m_editCatchTime = Field(m_wgtPicInfo, "m_editCatchTime");
     m_editRatio = Field(m_wgtPicInfo, "m_editRatio");
-    info->addWidget(FieldLabel(tr("DeviceName:"), m_wgtPicInfo), 1, 0);
+    info->addWidget(FieldLabel(tr("DeviceName:"), m_wgtPicInfo, "m_labelDevName"), 1, 0);
     info->addWidget(m_editDevTitle, 1, 1);
-    info->addWidget(FieldLabel(tr("ChannelName:"), m_wgtPicInfo), 2, 0);
+    info->addWidget(FieldLabel(tr("ChannelName:"), m_wgtPicInfo, "m_labelChnlName"), 2, 0);
     info->addWidget(m_editChnlTitle, 2, 1);
-    info->addWidget(FieldLabel(tr("CatchTime:"), m_wgtPicInfo), 3, 0);
+    info->addWidget(FieldLabel(tr("CatchTime:"), m_wgtPicInfo, "m_labelTime"), 3, 0);
     info->addWidget(m_editCatchTime, 3, 1);
-    info->addWidget(FieldLabel(tr("Ratio:"), m_wgtPicInfo), 4, 0);
+    info->addWidget(FieldLabel(tr("Ratio:"), m_wgtPicInfo, "label"), 4, 0);
     info->addWidget(m_editRatio, 4, 1);
     m_reasonComboBox = new QComboBox(m_wgtPicInfo);
     m_reasonComboBox->setObjectName(QStringLiteral("reasonComboBox"));
     m_reasonComboBox->setEditable(false);
-    info->addWidget(FieldLabel(tr("Reason:"), m_wgtPicInfo), 5, 0);
+    info->addWidget(FieldLabel(tr("Reason:"), m_wgtPicInfo, "m_labelReason"), 5, 0);
     info->addWidget(m_reasonComboBox, 5, 1);
-    QLabel* remark = FieldLabel(tr("Remark:"), m_wgtPicInfo);
+    QLabel* remark = FieldLabel(tr("Remark:"), m_wgtPicInfo, "m_labelRemark");
     remark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_editRemark = new QPlainTextEdit(m_wgtPicInfo);
     m_editRemark->setObjectName(QStringLiteral("m_editRemark"));

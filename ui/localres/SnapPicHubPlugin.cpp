@@ -20,8 +20,7 @@ QObject* NewSnapPic(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::M
         snap->SetRenderComponent(render);
         snap->InitPicAccess(login);
         snap->SetGeneralModule(hub.entity);
-        // The upload button is a test switch of the environment.
-        snap->SetUploadVisible(qEnvironmentVariableIntValue("TOLVA_SNAP_UPLOAD") == 1);
+        snap->SetUploadVisible(false);
     }
     return snap;
 }

@@ -27,12 +27,18 @@ const Item kTypes[] = {
     {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "G726"), 5},   {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "G722"), 101},
     {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "DEFAULT"), 0}};
 
+// Every text of the dialog is translated in its form's context.
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QTalkMediaTranDlg", text);
+}
+
 template <size_t N>
 void Fill(QComboBox* box, const Item (&items)[N], int current)
 {
     box->clear();
     for (const Item& i : items)
-        box->addItem(QCoreApplication::translate("QTalkMediaTranDlg", i.text), i.code);
+        box->addItem(Tr(i.text), i.code);
     const int at = box->findData(current);
     box->setCurrentIndex(at >= 0 ? at : 0);
 }
@@ -58,25 +64,25 @@ QTalkMediaTranDlg::QTalkMediaTranDlg(QWidget* parent) : QBmpDialog(parent)
     m_btnClose->setGeometry(265, 6, 20, 20);
     m_btnClose->setFixedSize(20, 20);
     m_btnClose->setAutoDefault(false);
-    const char* labels[3][2] = {{"label", QT_TR_NOOP("sampling fre")},
-                                {"label_2", QT_TR_NOOP("sampling bite")},
-                                {"label_3", QT_TR_NOOP("Audio Type")}};
+    const char* labels[3][2] = {{"label", QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "sampling fre")},
+                                {"label_2", QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "sampling bite")},
+                                {"label_3", QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "Audio Type")}};
     QComboBox** boxes[3] = {&m_cmbSamPerSec, &m_cmbBitsPerSam, &m_cmbAudioType};
     const char* boxNames[3] = {"m_cmbSamPerSec", "m_cmbBitsPerSam", "m_cmbAudioType"};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(tr(labels[i][1]), this);
+        auto* l = new QLabel(Tr(labels[i][1]), this);
         l->setObjectName(QLatin1String(labels[i][0]));
         l->setGeometry(50, 50 + 40 * i, 85, 20);
         *boxes[i] = new QComboBox(this);
         (*boxes[i])->setObjectName(QLatin1String(boxNames[i]));
         (*boxes[i])->setGeometry(140, 50 + 40 * i, 111, 22);
     }
-    m_BtnOk = new QPushButton(tr("OK"), this);
+    m_BtnOk = new QPushButton(Tr("OK"), this);
     m_BtnOk->setObjectName(QStringLiteral("m_BtnOk"));
     m_BtnOk->setGeometry(143, 190, 62, 23);
     m_BtnOk->setMinimumWidth(62);
     m_BtnOk->setDefault(true);
-    m_pBtnCancel = new QPushButton(tr("cancel"), this);
+    m_pBtnCancel = new QPushButton(Tr("cancel"), this);
     m_pBtnCancel->setObjectName(QStringLiteral("m_pBtnCancel"));
     m_pBtnCancel->setGeometry(213, 190, 62, 23);
     m_pBtnCancel->setMinimumWidth(62);
@@ -95,7 +101,7 @@ void QTalkMediaTranDlg::SetMediaParam(int samPerSec, int bitsPerSam, int audioTy
     Fill(m_cmbSamPerSec, kRates, samPerSec);
     Fill(m_cmbBitsPerSam, kBits, bitsPerSam);
     Fill(m_cmbAudioType, kTypes, audioType);
-    m_labelTitle->setText(mode != 0 ? tr("Broadcast Setting") : tr("SoundTalk Setting"));
+    m_labelTitle->setText(mode != 0 ? Tr("Broadcast Setting") : Tr("SoundTalk Setting"));
 }
 
 void QTalkMediaTranDlg::GetMediaParam(int* samPerSec, int* bitsPerSam, int* audioType) const
