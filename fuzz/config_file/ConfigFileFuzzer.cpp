@@ -1,4 +1,4 @@
-// "Config.xml" through its parser and the shared section lookup: any bytes
+// "Config.xml" on disk through its parser and the shared section lookup: any bytes
 // load without harm, and once the parser has written a file, loading and
 // saving it again gives the same bytes.
 #include <stdlib.h>

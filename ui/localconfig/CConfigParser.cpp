@@ -558,26 +558,41 @@ CConfigParser::LoadResult CConfigParser::ReadFile(const QString& path)
     }
     const QByteArray bytes = file.readAll();
     file.close();
+    QString damage;
+    const LoadResult result = ReadText(bytes, &damage);
+    if (result == LoadResult::Refused)
+        QBX_ERROR("CConfigParser", "%s has no WndShowInfo section: not read", path.toUtf8().constData());
+    if (!damage.isEmpty())
+        KeepAside(damage, m_textSectionsRead > 0);
+    return result;
+}
+
+CConfigParser::LoadResult CConfigParser::ReadText(const QByteArray& bytes, QString* damage)
+{
+    m_textSectionsRead = 0;
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(bytes.constData(), size_t(bytes.size()));
     if (!parsed) {
-        const int read = ReadWholeSections(doc, bytes, parsed.offset);
-        KeepAside(QStringLiteral("does not parse (%1 at byte %2)")
+        m_textSectionsRead = ReadWholeSections(doc, bytes, parsed.offset);
+        *damage = QStringLiteral("does not parse (%1 at byte %2)")
                       .arg(QString::fromUtf8(parsed.description()))
-                      .arg(qint64(parsed.offset)),
-                  read > 0);
+                      .arg(qint64(parsed.offset));
         return LoadResult::Rewrite;
     }
     pugi::xml_node first = LocalConfigSection::SectionsOf(doc).child("WndShowInfo");
-    if (!first) {
-        QBX_ERROR("CConfigParser", "%s has no WndShowInfo section: not read", path.toUtf8().constData());
+    if (!first)
         return LoadResult::Refused;
-    }
     for (pugi::xml_node n = first; n; n = n.next_sibling()) {
         if (n.type() == pugi::node_element)
             ReadSection(n);
     }
     return LoadResult::Read;
+}
+
+int CConfigParser::LoadText(const QByteArray& text)
+{
+    QString damage;
+    return ReadText(text, &damage) == LoadResult::Refused ? -1 : 0;
 }
 
 void CConfigParser::ReadSection(const pugi::xml_node& n)
@@ -620,10 +635,8 @@ void CConfigParser::ReadSection(const pugi::xml_node& n)
     }
 }
 
-bool CConfigParser::Save()
+QByteArray CConfigParser::SavedText() const
 {
-    if (m_path.isEmpty())
-        return false;
     pugi::xml_document doc;
     pugi::xml_node decl = doc.append_child(pugi::node_declaration);
     decl.set_name("xml");
@@ -643,11 +656,18 @@ bool CConfigParser::Save()
     WriteRecord(doc, "TaskConfig", m_task);
     pugi::xml_string_writer out;
     doc.save(out, "\t", pugi::format_default, pugi::encoding_auto);
+    return QByteArray(out.result.data(), int(out.result.size()));
+}
 
+bool CConfigParser::Save()
+{
+    if (m_path.isEmpty())
+        return false;
+    const QByteArray text = SavedText();
     if (!WriteOwnerOnly(FtpPasswordPath(m_path), m_pic.FtpPassWord.toUtf8()))
         QBX_ERROR("CConfigParser", "the FTP password cannot be written beside %s", m_path.toUtf8().constData());
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out.result.data(), qint64(out.result.size())) < 0 ||
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 ||
         !file.commit()) {
         QBX_ERROR("CConfigParser", "%s cannot be written: %s", m_path.toUtf8().constData(),
                   file.errorString().toUtf8().constData());

@@ -28,6 +28,11 @@ public:
     // Writes the whole file through a temporary file renamed into place; the
     // FTP password goes to FtpPasswordPath(), readable by its owner only.
     bool Save();
+    // The settings read from, and as written to, a document held in memory
+    // (no file is touched): LoadText gives -1 for a well-formed document
+    // without a WndShowInfo section, else 0.
+    int LoadText(const QByteArray& text);
+    QByteArray SavedText() const;
     // The file of the FTP password beside the settings file.
     static QString FtpPasswordPath(const QString& configPath);
 
@@ -66,6 +71,8 @@ private:
     enum class LoadResult { Read, Rewrite, Refused };
     // Reads the sections of the file at path; Rewrite: it must be written anew.
     LoadResult ReadFile(const QString& path);
+    // Reads the sections of a document; *damage says why one that does not parse must be written anew.
+    LoadResult ReadText(const QByteArray& bytes, QString* damage);
     void Mark(int nKey, bool changed);
     void ReadSection(const pugi::xml_node& section);
     // Keeps the damaged file under a name of its own and notes it for the
@@ -77,6 +84,7 @@ private:
     QString m_path;
     std::optional<QString> m_storedFtpPassword;
     bool m_picSectionRead = false;
+    int m_textSectionsRead = 0; // sections read from a document that does not parse
     int m_loadedSplitNum = 4;
     bool m_changed[CFG_KEY_LAST + 1] = {};
 
