@@ -332,6 +332,7 @@ int QTaskSetDlg::Init(ITaskComponent* task, IPtzComponent* ptz, IRealStreamCompo
     }
     m_pRealMonitorWnd->SetStreamComponents(live, render);
     m_pRealMonitorWnd->SetDeviceInfoComponent(deviceInfo);
+    connect(m_pRealMonitorWnd, &QRealMonitorWnd::sgnWndClick, this, &QTaskSetDlg::OnWndClick, Qt::UniqueConnection);
     if (!m_pBtnMgr) {
         m_pBtnMgr = new QTaskMonitorBtnMgr(this);
         m_pBtnMgr->CreateButtons();
@@ -434,13 +435,16 @@ void QTaskSetDlg::SetWndCount(int count)
     OnTabBtnClicked(1, false);
 }
 
-void QTaskSetDlg::OnTabBtnClicked(int window, bool)
+void QTaskSetDlg::OnTabBtnClicked(int window, bool drag)
 {
-    if (window < 1 || window > kMaxWindows)
+    if (window < 1 || window > kMaxWindows || window == m_nShownWnd)
         return;
-    m_nShownWnd = window;
     m_pModel->removeRows(0, m_pModel->rowCount());
     ShowWndChannels(window);
+    m_nShownWnd = window;
+    m_listWndInfo->showColumn(COL_NAME);
+    if (!drag)
+        RefreshCellText(window - 1);
 }
 
 void QTaskSetDlg::ShowWndChannels(int window)
@@ -470,13 +474,36 @@ void QTaskSetDlg::FillTableRow(int row, int window, const Task_Chnl_Info& channe
     items << new QStandardItem(QString::fromStdString(name))
           << new QStandardItem(QString::fromStdString(channel.channelId))
           << new QStandardItem(QString::number(channel.stayTime))
-          << new QStandardItem(channel.preset > 0 && cameraType == 1 ? QString::number(channel.preset)
-                                                                     : QStringLiteral("null"))
+          << new QStandardItem(HasPreset(channel.channelId, cameraType, channel.preset)
+                                   ? QString::number(channel.preset)
+                                   : QStringLiteral("null"))
           << new QStandardItem(StreamText(channel.streamType)) << new QStandardItem(nodeType) << new QStandardItem
           << new QStandardItem(QString::number(window));
     for (QStandardItem* i : items)
         i->setTextAlignment(Qt::AlignCenter);
     m_pModel->insertRow(std::min(row, m_pModel->rowCount()), items);
+}
+
+bool QTaskSetDlg::HasPreset(const std::string& channelId, int cameraType, int preset) const
+{
+    std::vector<PtzPrePoint> points;
+    if (preset == 0 || cameraType != 1 || !m_pPtz || m_pPtz->GetPrePointList(channelId.c_str(), &points) != 0)
+        return false;
+    return std::any_of(points.begin(), points.end(), [&](const PtzPrePoint& p) { return int(p.number) == preset; });
+}
+
+void QTaskSetDlg::EditTableRow(int op, int row, int window, const Task_Chnl_Info& channel)
+{
+    if (window < 1 || window > kMaxWindows || row < 0 || row > m_pModel->rowCount() + 1)
+        return;
+    if (op == 0) {
+        FillTableRow(row, window, channel);
+    } else if (op == 1 && row < m_pModel->rowCount()) {
+        m_pModel->removeRow(row);
+        FillTableRow(row, window, channel);
+    } else if (op == 2 && row < m_pModel->rowCount()) {
+        m_pModel->removeRow(row);
+    }
 }
 
 void QTaskSetDlg::EditWndChannel(int op, int pos, int window, const Task_Chnl_Info& channel)
@@ -515,7 +542,7 @@ void QTaskSetDlg::AddChannelToWnd(const Task_Chnl_Info& channel, int row, int wi
     const int size = int(m_windows[size_t(window - 1)].channels.size());
     const int at = row < 0 || row > size ? size : row;
     if (window == m_nShownWnd)
-        FillTableRow(at, window, channel);
+        EditTableRow(0, at, window, channel);
     EditWndChannel(0, at, window, channel);
 }
 
@@ -951,6 +978,15 @@ void QTaskSetDlg::OnPopRCTreeMenu(TreeItem* item, QWidget* tree)
 {
     if (PrepareTreeMenu(item, tree))
         m_pTreeMenu->exec(QCursor::pos());
+}
+
+void QTaskSetDlg::OnWndClick(int wnd, int, int)
+{
+    RealWndInfo info;
+    if (m_pRealMonitorWnd->GetWndInfo(wnd, &info) != 0 || info.nVideoState == RealWndInfo::VideoIdle ||
+        info.strCameraId.isEmpty())
+        return;
+    m_pDevTreeCtrl->LocateItem(info.strCameraId.toStdString());
 }
 
 bool QTaskSetDlg::PreviewPlaying() const
