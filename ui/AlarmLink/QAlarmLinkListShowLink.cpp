@@ -159,7 +159,7 @@ bool QAlarmLinkListShowDlg::OutputAllowed(const std::string& channelId) const
     if (!m_pDeviceInfo)
         return false;
     DeviceInfo device;
-    if (m_pDeviceInfo->GetChnlDeviceInfo(channelId.c_str(), &device) == 0 && device.nType == kPowerEnergyDevice) {
+    if (m_pDeviceInfo->GetDeviceInfoByChannel(channelId.c_str(), &device) == 0 && device.nType == kPowerEnergyDevice) {
         QBX_INFO(kLog, "alarm output %s of a power device is switched without the output right", channelId.c_str());
         return true;
     }
@@ -172,7 +172,7 @@ void QAlarmLinkListShowDlg::SetAlarmOutState(const QString& channelId, bool on)
         return;
     const QByteArray id = channelId.toUtf8();
     DeviceInfo device;
-    if (m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &device) != 0) {
+    if (m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), &device) != 0) {
         QBX_INFO(kLog, "alarm output %s: no device, nothing sent", id.constData());
         return;
     }

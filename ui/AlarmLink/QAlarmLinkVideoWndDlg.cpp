@@ -180,7 +180,7 @@ void QAlarmLinkVideoWndDlg::OnOpenVideo(const AlarmSource_t& alarmSource, const 
         CloseAndTell(w);
     FitSplitToWnd(w);
     DeviceInfo device;
-    if (!m_pDeviceInfo || m_pDeviceInfo->GetChnlDeviceInfo(strCameraId, &device) != 0)
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfoByChannel(strCameraId, &device) != 0)
         return;
     const QString camera = QString::fromUtf8(strCameraId);
     bool noRight = false;
@@ -356,7 +356,7 @@ void QAlarmLinkVideoWndDlg::UpdateTalkBtnForDevice(bool talking, const QString& 
     for (int w = 0; w < m_nSplitCount && w < kWndCount; ++w) {
         DeviceInfo device;
         const std::string& camera = m_wnds[size_t(w)].strCameraId;
-        if (camera.empty() || m_pDeviceInfo->GetChnlDeviceInfo(camera.c_str(), &device) != 0)
+        if (camera.empty() || m_pDeviceInfo->GetDeviceInfoByChannel(camera.c_str(), &device) != 0)
             continue;
         if (device.strDeviceId == id.toStdString() && w == focus)
             emit sgnUpdateTalkBtnText(talking ? tr("Close Talk") : tr("Open Talk"), true);
@@ -466,7 +466,7 @@ void QAlarmLinkVideoWndDlg::OnChangeStatus(char* szId, int nodeType)
     if (!m_pGrid || !m_pDeviceInfo || !szId || nodeType != 1)
         return;
     int status = 0;
-    if (m_pDeviceInfo->GetDeviceStatus(szId, &status) != 0)
+    if (m_pDeviceInfo->GetDevStatus(szId, &status) != 0)
         return;
     if (status == 2)
         m_pGrid->OnDeviceOffline(QString::fromUtf8(szId), 0);
