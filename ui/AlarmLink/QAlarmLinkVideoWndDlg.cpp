@@ -60,8 +60,10 @@ QAlarmLinkVideoWndDlg::QAlarmLinkVideoWndDlg(QWidget* parent) : QWidget(parent)
             &QAlarmLinkVideoWndDlg::OnHandleStopTalkResult);
     connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnRealStreamResult, this,
             &QAlarmLinkVideoWndDlg::OnHandleGetStreamNotify);
-    connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnRealMonitorFirstStream, this, [this] { RefreshTalkBtn(); });
-    connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnOnStreamRunState, this, [this] { RefreshTalkBtn(); });
+    connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnRealMonitorFirstStream, this,
+            &QAlarmLinkVideoWndDlg::OnHandleRealMonitorFirstStream);
+    connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnOnStreamRunState, this,
+            &QAlarmLinkVideoWndDlg::OnHandleStreamRunStateNotify);
     connect(m_pBtnMgr, &QAlarmLinkCtrlBtnMgr::sgnAlarmSendChannelID, this,
             &QAlarmLinkVideoWndDlg::OnSendALarmInfoChannel);
     m_pTimer = new QTimer(this);
@@ -106,13 +108,28 @@ int QAlarmLinkVideoWndDlg::Init(Pavo::IPavoEntity* entity, IRealStreamComponent*
     return 0;
 }
 
-void QAlarmLinkVideoWndDlg::UnInit()
+void QAlarmLinkVideoWndDlg::CloseAllLinkVideo()
 {
     StopTimer();
     for (int w = 0; w < kWndCount && m_nOpenCount > 0; ++w)
         if (!m_wnds[size_t(w)].strCameraId.empty())
             CloseLinkWnd(w);
     m_reuse.clear();
+}
+
+void QAlarmLinkVideoWndDlg::OnHandleRealMonitorFirstStream(int, long, long)
+{
+    RefreshTalkBtn();
+}
+
+void QAlarmLinkVideoWndDlg::OnHandleStreamRunStateNotify(int, long)
+{
+    RefreshTalkBtn();
+}
+
+void QAlarmLinkVideoWndDlg::UnInit()
+{
+    CloseAllLinkVideo();
     if (m_pLive)
         m_pLive->DeleteListen(this, -1);
     m_pLive = nullptr;

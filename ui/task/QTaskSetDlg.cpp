@@ -176,8 +176,9 @@ void QTaskSetDlg::BuildForm()
     auto* top = new QGroupBox(this);
     top->setObjectName(QStringLiteral("m_pTopBack"));
     auto* tg = new QGridLayout(top);
-    auto label = [top](const char* text, int width) {
+    auto label = [top](const char* text, int width, const char* name = "") {
         auto* l = new QLabel(tr(text), top);
+        l->setObjectName(QLatin1String(name));
         l->setFixedWidth(width);
         return l;
     };
@@ -196,13 +197,13 @@ void QTaskSetDlg::BuildForm()
     lineEditSpinTimes = new QLineEdit(top);
     lineEditSpinTimes->setObjectName(QStringLiteral("lineEditSpinTimes"));
     lineEditSpinTimes->setFixedWidth(100);
-    tg->addWidget(label(QT_TR_NOOP("task name"), 90), 0, 0);
+    tg->addWidget(label(QT_TR_NOOP("task name"), 90, "m_pTaskName"), 0, 0);
     tg->addWidget(m_editTaskName, 0, 1);
-    tg->addWidget(label(QT_TR_NOOP("wind num"), 78), 0, 2);
+    tg->addWidget(label(QT_TR_NOOP("wind num"), 78, "m_pWndNum"), 0, 2);
     tg->addWidget(m_cmbWindowNum, 0, 3);
     tg->addWidget(label(QT_TR_NOOP("stream type"), 80), 0, 5);
     tg->addWidget(cmbStreamType, 0, 6);
-    tg->addWidget(label(QT_TR_NOOP("task description"), 90), 1, 0);
+    tg->addWidget(label(QT_TR_NOOP("task description"), 90, "m_pDescrip"), 1, 0);
     tg->addWidget(m_editDescription, 1, 1, 1, 3);
     tg->addWidget(label(QT_TR_NOOP("spin times"), 80), 1, 5);
     tg->addWidget(lineEditSpinTimes, 1, 6);
