@@ -393,7 +393,8 @@ void QTaskSetDlg::RefreshCellText(int index)
     if (index < 0 || index >= kMaxWindows)
         return;
     const int n = int(m_windows[size_t(index)].channels.size());
-    m_bTaskCtrlWnd->SetWndText(index, n > 0 ? tr("%1 video binded").arg(n) : tr("No video binded"));
+    m_bTaskCtrlWnd->SetWndText(index, n > 0 ? tr("%d video binded").replace(QLatin1String("%d"), QString::number(n))
+                                            : tr("No video binded"));
     m_bTaskCtrlWnd->SetWndTextStyle(index, n > 0 ? m_boundColour : m_emptyColour);
     m_bTaskCtrlWnd->SetWndTextSize(index, 10);
 }
