@@ -432,6 +432,7 @@ void QTaskSetDlg::SetWndCount(int count)
 {
     if (count == m_nWndCount)
         return;
+    m_listWndInfo->showColumn(COL_NAME);
     m_nWndCount = count;
     m_bTaskCtrlWnd->SetFocusWnd(0);
     OnTabBtnClicked(1, false);
