@@ -1,12 +1,13 @@
 // The scheme model: the task id sequence of adding, inserting, reading and
 // clearing; project entries against deleting and clearing tasks; the decoder
-// set that outlives the screens that named it.
+// set that outlives the screens that named it; a task loaded into the work set.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "components/Task/TVMatrixTask.h"
 #include "components/Task/TVWallScheme.h"
 #include "components/Task/TVWallSchemeRecords.h"
 
@@ -130,4 +131,43 @@ TEST(TVWallSchemeModel, DecodersSurviveTheTasksThatNamedThem)
     EXPECT_EQ((std::vector<std::string>{"A-100", "B-200"}), Decoders(s)) << "ids are never removed";
     s.ClearTasks();
     EXPECT_EQ((std::vector<std::string>{"A-100", "B-200"}), Decoders(s));
+}
+
+TEST(TVWallWorkSet, ATaskLoadsOntoTheScreensThatStillMatch)
+{
+    TVMatrixTask task;
+    TVWallScreenMap screens;
+    TVWallScreenCfg plain;
+    plain.decoderId = "D1";
+    plain.tvIdx = 1;
+    plain.maxWndNum = 4;
+    screens[1] = plain;
+    TVWallScreenCfg moved = plain;
+    moved.tvIdx = 7;
+    screens[2] = moved;
+    ASSERT_EQ(0, task.SetScreenInfo(&screens));
+    std::string subTvs;
+    for (int i = 0; i < 9; ++i)
+        subTvs += "<SubTv id=\"" + std::to_string(i) + "\"><Channel id=\"C" + std::to_string(i) + "\"/></SubTv>";
+    const std::string doc =
+        "<TVWallScheme><Tasks><Task id=\"5\" screen=\"3\">"
+        "<Screen wndNo=\"0\" decodeId=\"D1\" tvIdx=\"1\" splitNum=\"9\" screenMode=\"1\" screenId=\"1\">" +
+        subTvs +
+        "</Screen>"
+        "<Screen wndNo=\"1\" decodeId=\"D1\" tvIdx=\"2\" splitNum=\"1\" screenMode=\"1\" screenId=\"2\"/>"
+        "<Screen wndNo=\"2\" decodeId=\"D1\" tvIdx=\"1\" splitNum=\"1\" screenMode=\"1\" screenId=\"9\"/>"
+        "</Task></Tasks></TVWallScheme>";
+    ASSERT_EQ(0, task.TaskScheme().ParseData(doc.c_str()));
+    EXPECT_EQ(-1, task.LoadTaskToWndInfo(6));
+    ASSERT_EQ(0, task.LoadTaskToWndInfo(5));
+    TVWallWndChannelMap channels;
+    TVWallScreenWndMap work;
+    ASSERT_EQ(0, task.GetWndInfo(&channels, &work));
+    ASSERT_EQ(1u, work.size()) << "a moved output and an unknown screen are left out";
+    EXPECT_EQ(4, work[1].wndNum) << "split 9 on a screen of at most 4 windows";
+    EXPECT_EQ(4u, work[1].windows.size());
+    EXPECT_EQ(4u, channels.size());
+    EXPECT_EQ("C3", channels[TVWallWndKey(1, 3)].front().channelId);
+    TVWallScreenWndMap layout;
+    EXPECT_EQ(-1, task.GetTaskWndLayout(5, &layout)) << "not in the task cache";
 }
