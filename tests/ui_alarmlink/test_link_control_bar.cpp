@@ -1,8 +1,10 @@
 // The linkage window's control bar: its look (the skin file, else the form's
-// own sheet) and how clicks, presses and notices turn into signals.
+// own sheet) and how clicks, presses and notices turn into signals; the
+// pictures of a link window's title buttons.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <QTest>
 
 #include "ui/AlarmLink/QAlarmLinkControlBtnDlg.h"
+#include "ui/AlarmLink/QAlarmLinkCtrlBtnMgr.h"
 #include "ui/common/QSliderX.h"
 
 using Wyn::QAlarmLinkControlBtnDlg;
@@ -182,3 +185,24 @@ TEST(LinkControlBar, LockAndControlsEnabled)
 }
 
 } // namespace
+
+TEST(LinkTitleButtons, SkinDrawsEveryButton)
+{
+    InFolder folder(qEnvironmentVariable("TOLVA_BIN_DIR"));
+    Wyn::QAlarmLinkCtrlBtnMgr bar;
+    ASSERT_EQ(0, bar.CreateButtons());
+    bar.resize(100, 18);
+    bar.show();
+    QApplication::processEvents();
+    for (const char* name : {"BTN_LOCK", "BTN_TALK", "BTN_VOICE", "BTN_ALARMSEND"}) {
+        auto* button = bar.findChild<QAbstractButton*>(QLatin1String(name));
+        ASSERT_NE(nullptr, button) << name;
+        EXPECT_GT(Colours(Grab(button)), 4) << name << " draws its picture";
+        // The picture's frame: dark when off, blue when on.
+        EXPECT_TRUE(Near(Grab(button).pixel(2, 9), 0x2d, 0x36, 0x43)) << name << std::hex << Grab(button).pixel(2, 9);
+        if (!button->isCheckable())
+            continue;
+        button->setChecked(true);
+        EXPECT_TRUE(Near(Grab(button).pixel(2, 9), 0x3b, 0x82, 0xc4)) << name << std::hex << Grab(button).pixel(2, 9);
+    }
+}
