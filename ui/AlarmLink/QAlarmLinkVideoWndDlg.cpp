@@ -223,8 +223,8 @@ void QAlarmLinkVideoWndDlg::OnOpenVideo(const AlarmSource_t& alarmSource, const 
         r.nStartTime = AlarmLinkNow();
     AlarmLinkVideoInfo v;
     v.m_nStayTime = nStayTime;
-    v.m_nWndIndex = w;
-    v.m_nLinkState = noRight ? 2 : 1;
+    v.nWndIndex = w;
+    v.nState = noRight ? 2 : 1;
     const std::string id = r.strCameraId;
     const AlarmSource_t source = r.Source();
     emit sgnUpdateLinkVideoInfo(id.c_str(), source, v);
