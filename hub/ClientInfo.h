@@ -28,6 +28,8 @@ public:
     virtual ~IClientInfoSource() = default;
     // 0 with out filled once the login is complete.
     virtual int GetClientInfo(ClientInfo* out) = 0;
+    // The name the TV-wall lock uses for it.
+    int GetLoginInfo(ClientInfo* out) { return GetClientInfo(out); }
 };
 
 } // namespace Wyn

@@ -13,20 +13,21 @@ struct AlarmLinkVideo {
     int32_t m_nPrePoint = 0;
     std::string m_strDeviceName;
     int32_t m_nStayTime = 0;
-    // Kept by the alarm linkage module: its video window, a text and a state.
-    int32_t m_nWndIndex = -1;
-    std::string m_strLinkText;
-    int32_t m_nLinkState = 0;
+    // Kept by the alarm linkage module: its video window (-1 none), a text and a state
+    // (0 closed, 1 opened, 2 failed).
+    int32_t nWndIndex = -1;
+    std::string strLinkText;
+    int32_t nState = 0;
 };
 
 struct AlarmLinkAction {
     std::string m_strDeviceName;
     int32_t m_nStayTime = 0;
     // Kept by the alarm linkage module: when it switched the output on (seconds since 1970).
-    int64_t m_nOpenTime = 0;
+    int64_t nStartTime = 0;
     bool m_bAutoOpen = false;
     // Kept by the alarm linkage module: whether it switched the output on.
-    bool m_bOpened = false;
+    bool bOn = false;
 };
 
 // Channel ids compared field by field at "$": fewer fields first, then the

@@ -48,6 +48,11 @@ public:
     // Sets every cached template (scheme-list entry) into out; -1 when none is cached.
     virtual int GetTimeTemplateList(TimeTemplateMap& out) = 0;
     virtual int GetAlarmSchemeList(SchemeInfoMap& out) = 0;
+    // The names the alarm-linkage window uses for the four calls above.
+    int AddAlarmListener(IAlarmListener* listener) { return AddListen(listener); }
+    int RemoveAlarmListener(IAlarmListener* listener) { return DeleteListen(listener); }
+    int GetTimeTemplates(TimeTemplateMap& out) { return GetTimeTemplateList(out); }
+    int GetAlarmSchemes(SchemeInfoMap& out) { return GetAlarmSchemeList(out); }
     // Appends a copy of the scheme of that database id to out: 0; 1 when its
     // download had failed and it was requested again; -1 otherwise.
     virtual int GetAlarmSchemeById(int32_t dbId, AlarmSchemeData* out) = 0;

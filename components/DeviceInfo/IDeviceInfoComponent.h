@@ -32,6 +32,9 @@ protected:
     ~IDeviceInfoListener() = default;
 };
 
+// The checkpoint channel record under the name the alarm texts use.
+using BayChannel_Info = BayChannelInfo;
+
 // Results: 0 success, -1 failure, -7001 bad argument; organisation queries
 // fail while no organisation is loaded. Channel ids are "dev$unitType$unit$index".
 class IDeviceInfoComponent : public IHubComponent {
@@ -140,6 +143,38 @@ public:
     virtual int GetUnitAttr(const char* devId, int unitType, int unitIndex) = 0;
     virtual int GetDynUnitInfoOfChnl(const char* channelId, DynUnitInfo* out) = 0;
     virtual int GetDynUnitInfo(const char* devId, int unitIndex, DynUnitInfo* out) = 0;
+    // The names the alarm linkage and the TV-wall tasks use for the look-ups above.
+    int GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out) { return GetChnlDeviceInfo(channelId, out); }
+    int GetChannelDevice(const std::string& channelId, DeviceInfo* out) { return GetChnlDeviceInfoEx(channelId, out); }
+    int GetDevStatus(const char* devId, int* status) { return GetDeviceStatus(devId, status); }
+    int GetChannelUnitType(const std::string& channelId) { return GetUnitTypeOfChnl(channelId); }
+    template <typename T>
+    int GetChannelDetail(const char* channelId, T* out)
+    {
+        return GetChnlInfo(channelId, out);
+    }
+    template <typename T>
+    int GetChannelInfoByIndex(const char* devId, int unitType, int unitIndex, int pos, T* out)
+    {
+        return GetChnlInfoByIndex(devId, unitType, unitIndex, pos, out);
+    }
+    int GetDecoderUnitValue(const char* devId, int unitIndex, int* out)
+    {
+        return GetDecUnitParam(devId, unitIndex, out);
+    }
+    int GetEncoderUnitValue(const char* devId, int unitIndex, int* out)
+    {
+        return GetEncUnitParam(devId, unitIndex, out);
+    }
+    int GetUnitChannelTotal(const char* devId, int unitType) { return GetDevChnlTotal(devId, unitType); }
+    int GetUnitChannelCount(const char* devId, int unitType, int unitIndex)
+    {
+        return GetChnlCount(devId, unitType, unitIndex);
+    }
+    int GetBayChannelInfo(const char* devId, int unitType, int pos, BayChannel_Info* out)
+    {
+        return GetBayChnlInfoByIndex(devId, unitType, pos, out);
+    }
     // Holds the organisation store's lock across several queries.
     virtual int LockGroup() = 0;
     virtual int UnlockGroup() = 0;

@@ -353,7 +353,7 @@ int TVMatrixTask::SetLock(const TVWallLockParam& param)
     if (!m_login || !m_tvWall)
         return -1;
     ClientInfo info;
-    m_login->GetClientInfo(&info);
+    m_login->GetLoginInfo(&info);
     const int r = m_tvWall->TvWallLock(param.wallId, param.lockFlag, param.retainTime, info.nUserId, info.szUserName,
                                        info.nLevel);
     qbx::DMutexGuard guard(m_lockReqLock);

@@ -309,7 +309,8 @@ int TVMatrixTask::GetScreenDesc(int screenId, TVWallTaskScreen_t& desc)
     desc.isCombined = c.tvIdx == -1;
     desc.screenMode = 1;
     int visitor = 0;
-    if (m_deviceInfo && m_deviceInfo->GetDecUnitParam(TVWallCutText(c.decoderId, 31).c_str(), c.unit, &visitor) == 0)
+    if (m_deviceInfo &&
+        m_deviceInfo->GetDecoderUnitValue(TVWallCutText(c.decoderId, 31).c_str(), c.unit, &visitor) == 0)
         desc.visitorMode = visitor;
     else
         desc.visitorMode = 1;
@@ -320,20 +321,20 @@ int TVMatrixTask::TrackIdOf(const TVWallChannel_t& c, int& subStream)
 {
     if (!m_deviceInfo)
         return kTrackNone;
-    const int unitType = m_deviceInfo->GetUnitTypeOfChnl(c.channelId);
+    const int unitType = m_deviceInfo->GetChannelUnitType(c.channelId);
     int track = -1;
     if (unitType == 1) {
         EncChannelInfo enc;
-        if (m_deviceInfo->GetChnlInfo(c.channelId.c_str(), &enc) != 0)
+        if (m_deviceInfo->GetChannelDetail(c.channelId.c_str(), &enc) != 0)
             return kTrackNone;
         int streams = 0;
-        m_deviceInfo->GetEncUnitParam(enc.strDeviceId.c_str(), enc.nUnitIndex, &streams);
+        m_deviceInfo->GetEncoderUnitValue(enc.strDeviceId.c_str(), enc.nUnitIndex, &streams);
         if ((subStream == 2 && streams != 2 && streams != 3) || (subStream == 3 && streams != 3))
             subStream = 1;
         track = GetUnitTrackId(m_deviceInfo, enc.strDeviceId.c_str(), 1, enc.nUnitIndex);
     } else if (unitType == 5) {
         TvWallInChannelInfo in;
-        if (m_deviceInfo->GetChnlInfo(c.channelId.c_str(), &in) != 0)
+        if (m_deviceInfo->GetChannelDetail(c.channelId.c_str(), &in) != 0)
             return kTrackNone;
         track = GetUnitTrackId(m_deviceInfo, in.strDeviceId.c_str(), 1, in.nUnitIndex);
     }
@@ -345,15 +346,15 @@ bool TVMatrixTask::GetChnlAccess(const TVWallChannel_t& c, TVWallChnlAccess& acc
     if (!m_deviceInfo)
         return false;
     DeviceInfo dev;
-    if (m_deviceInfo->GetChnlDeviceInfoEx(c.channelId, &dev) != 0)
+    if (m_deviceInfo->GetChannelDevice(c.channelId, &dev) != 0)
         return false;
     access.channelNum =
-        m_deviceInfo->GetDevChnlTotal(dev.strDeviceId.c_str(), m_deviceInfo->GetUnitTypeOfChnl(c.channelId));
+        m_deviceInfo->GetUnitChannelTotal(dev.strDeviceId.c_str(), m_deviceInfo->GetChannelUnitType(c.channelId));
     access.username = dev.strUser;
     access.password = dev.strPassword;
     if (m_connType == 2) {
         EncChannelInfo enc;
-        if (m_deviceInfo->GetChnlInfo(c.channelId.c_str(), &enc) != 0)
+        if (m_deviceInfo->GetChannelDetail(c.channelId.c_str(), &enc) != 0)
             return false;
         access.ip = enc.strMulticastIp;
         access.port = enc.nMulticastPort;
@@ -528,7 +529,7 @@ int TVMatrixTask::SendSchemeToDecoders(TVWallScheme& scheme, const MapToTvWallPa
     int result = 0;
     for (const char* decoder = scheme.GetFirstDecoder(); decoder; decoder = scheme.GetNextDecoder()) {
         int status = 0;
-        if (deviceInfo->GetDeviceStatus(decoder, &status) != 0 || status != 1)
+        if (deviceInfo->GetDevStatus(decoder, &status) != 0 || status != 1)
             continue;
         scheme.ToStringForDecoder(out.bytes.data(), &out.length, decoder);
         if (out.length > kDocumentBuffer) {

@@ -65,7 +65,7 @@ TVWallScreenCfg TVMatrixTask::PlainScreen(const TVWallScreen_t& s)
     if (m_deviceInfo && m_deviceInfo->GetDeviceInfo(s.code.c_str(), &dev) == 0) {
         c.deviceType = dev.nType;
         DecChannelInfo output;
-        if (m_deviceInfo->GetChnlInfoByIndex(s.code.c_str(), 2, s.unit, s.seq, &output) == 0) {
+        if (m_deviceInfo->GetChannelInfoByIndex(s.code.c_str(), 2, s.unit, s.seq, &output) == 0) {
             c.maxWndNum = output.nMaxSplitScreen;
             c.tvIdx = output.nChannelIndex;
         }
@@ -77,7 +77,7 @@ TVWallScreenCfg TVMatrixTask::PlainScreen(const TVWallScreen_t& s)
         else if (dev.nType == kDevType301)
             c.wndNum = 16;
         int status = 0;
-        c.online = m_deviceInfo->GetDeviceStatus(s.code.c_str(), &status) == 0 && status == 1;
+        c.online = m_deviceInfo->GetDevStatus(s.code.c_str(), &status) == 0 && status == 1;
     }
     return c;
 }
@@ -118,7 +118,7 @@ TVWallScreenCfg TVMatrixTask::CombinedScreen(TVWallScreen_Info& screen)
         else
             c.maxWndNum = 16;
         int status = 0;
-        c.online = m_deviceInfo->GetDeviceStatus(s.code.c_str(), &status) == 0 && status == 1;
+        c.online = m_deviceInfo->GetDevStatus(s.code.c_str(), &status) == 0 && status == 1;
     }
     return c;
 }

@@ -65,18 +65,23 @@ int TVWallLayoutXml::ReadScreens(const pugi::xml_node& parent, std::map<int, TVW
         i.sn = Text(n, "sn");
         if (ReadScreens(n, s.subs, depth + 1) != 0)
             return -1;
-        for (pugi::xml_node r = n.child("SubTv"); r; r = r.next_sibling("SubTv")) {
-            TVWallSubTvRect rect;
-            rect.id = r.attribute("id").as_int(0);
-            rect.left = r.attribute("left").as_float(0);
-            rect.top = r.attribute("top").as_float(0);
-            rect.width = r.attribute("width").as_float(0);
-            rect.height = r.attribute("height").as_float(0);
-            s.rects[rect.id] = rect;
-        }
+        ReadSubTvs(n, s.rects);
         target[i.id] = std::move(s);
     }
     return 0;
+}
+
+void TVWallLayoutXml::ReadSubTvs(const pugi::xml_node& screen, std::map<int, TVWallSubTvRect>& rects)
+{
+    for (pugi::xml_node r = screen.child("SubTv"); r; r = r.next_sibling("SubTv")) {
+        TVWallSubTvRect rect;
+        rect.id = r.attribute("id").as_int(0);
+        rect.left = r.attribute("left").as_float(0);
+        rect.top = r.attribute("top").as_float(0);
+        rect.width = r.attribute("width").as_float(0);
+        rect.height = r.attribute("height").as_float(0);
+        rects[rect.id] = rect;
+    }
 }
 
 std::unique_ptr<TVWallScreen_Info> TVWallLayoutXml::ToScreenInfo(const TVWallLayoutScreen& screen)

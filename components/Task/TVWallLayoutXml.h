@@ -48,6 +48,8 @@ private:
     void SetError(const char* text);
     // -1 when the screens nest too deep.
     static int ReadScreens(const pugi::xml_node& parent, std::map<int, TVWallLayoutScreen>& target, int depth);
+    // The screen's "SubTv" rectangles by id.
+    static void ReadSubTvs(const pugi::xml_node& screen, std::map<int, TVWallSubTvRect>& rects);
     static void FromScreenInfo(TVWallScreen_Info& info, TVWallLayoutScreen& out);
     static void CollectScreens(TVWall_Info& wall, std::map<int, TVWallLayoutScreen>& out);
     static void WriteScreen(const TVWallLayoutScreen& screen, pugi::xml_node parent);

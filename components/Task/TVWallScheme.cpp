@@ -769,7 +769,8 @@ int TVWallScheme::ReadScreen(TVWallTask_Info& task, const pugi::xml_node& n)
     s.height = Float(n, "height", 0);
     s.screenAlarmWall = Int(n, "screenAlarmWall", 0);
     s.screenSeq = Int(n, "screenSeq", 0);
-    if (s.splitNum < 1 || s.splitNum > kTVWallMaxSplitNum) {
+    // 0: a screen saved without windows.
+    if (s.splitNum < 0 || s.splitNum > kTVWallMaxSplitNum) {
         SetError(kOutOfRange);
         return -203;
     }

@@ -227,7 +227,8 @@ bool TVWallSchemeReader::ReadScreen(TVWallTask_Info& task, const Tag& tag)
         !Int(tag, "screenMode", 0, s.screenMode) || !Int(tag, "screenAlarmWall", 0, s.screenAlarmWall) ||
         !Int(tag, "screenSeq", 0, s.screenSeq))
         return false;
-    if (s.splitNum < 1 || s.splitNum > kTVWallMaxSplitNum)
+    // 0: a screen saved without windows.
+    if (s.splitNum < 0 || s.splitNum > kTVWallMaxSplitNum)
         return false;
     s.decodeId = Text(tag, "decodeId");
     s.isCombined = Bool(tag, "isCombined");

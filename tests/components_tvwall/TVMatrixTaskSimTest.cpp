@@ -525,3 +525,34 @@ TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
     device2.Detach();
     Pavo::PavoFactory::ReleaseSDKEntity(second);
 }
+
+TEST_F(TvWallTasksSim, AScreenWithoutWindowsIsSavedAndReadBack)
+{
+    WorkSet({"1000001$1$0$1"});
+    TVWallWndChannelMap channels;
+    TVWallScreenWndMap work;
+    ASSERT_EQ(0, task.GetWndInfo(&channels, &work));
+    work[1].wndNum = 0;
+    work[1].windows.clear();
+    channels.erase(TVWallWndKey(1, 0));
+    ASSERT_EQ(0, task.SetWndInfo(&channels, &work));
+    const int id = task.AddTask("Empty screen", 1, "", &sender);
+    ASSERT_EQ(13, id);
+    EXPECT_EQ("notify 12 0 1", sender.Wait("notify 12"));
+    const std::string stored = Unhex(Field(sim.command("tvwall task 1 13"), "doc"));
+    EXPECT_NE(std::string::npos, stored.find("splitNum=\"0\"")) << stored;
+
+    ASSERT_GE(task.GetTaskInfoFromServer(1, 13), 0);
+    EXPECT_EQ("notify 613 0 1", sender.Wait("notify 613"));
+    const TVWallTask_Info* back = task.TaskScheme().FindTask(13);
+    ASSERT_NE(nullptr, back) << "the stored document reads back";
+    ASSERT_EQ(int(screens.size()), back->GetScreenCount());
+    EXPECT_EQ(0, back->GetScreen(0)->GetSubTvCount()) << "screen 1 keeps no window";
+    EXPECT_EQ(1, back->GetScreen(1)->GetSubTvCount());
+    EXPECT_EQ(0, task.LoadTaskToWndInfo(13));
+    TVWallScreenWndMap loaded;
+    TVWallWndChannelMap loadedChannels;
+    ASSERT_EQ(0, task.GetWndInfo(&loadedChannels, &loaded));
+    EXPECT_EQ(0, loaded[1].wndNum);
+    EXPECT_EQ(1, loaded[2].wndNum);
+}

@@ -182,6 +182,29 @@ TEST(TVWallSchemeDocument, AbsentAttributesTakeTheirDefaults)
     EXPECT_EQ("", XmlLint(printed, "TVWallScheme.xsd"));
 }
 
+TEST(TVWallSchemeDocument, AScreenWithoutWindowsReadsBack)
+{
+    const char* doc = "<TVWallScheme><Tasks><Task id=\"7\" name=\"t\" screen=\"2\">"
+                      "<Screen wndNo=\"0\" splitNum=\"0\" screenId=\"1\"/>"
+                      "<Screen wndNo=\"1\" splitNum=\"1\" screenId=\"2\"><SubTv id=\"0\"/></Screen>"
+                      "</Task></Tasks></TVWallScheme>";
+    for (bool externs : {false, true}) {
+        TVWallScheme s;
+        if (externs)
+            s.AddChnlExtern("kept", "1.1.1.1", 1, "", "", 1, 0, 1);
+        ASSERT_EQ(0, s.ParseData(doc)) << s.LastError();
+        TVWallTask_Info* t = s.FindTask(7);
+        ASSERT_NE(nullptr, t) << "externs " << externs;
+        EXPECT_EQ(0, t->GetScreen(0)->Info().splitNum);
+        EXPECT_EQ(0, t->GetScreen(0)->GetSubTvCount());
+        EXPECT_EQ(1, t->GetScreen(1)->GetSubTvCount());
+        TVWallScheme back;
+        ASSERT_EQ(0, back.ParseData(Print(s).c_str())) << "printed again, read again";
+        ASSERT_NE(nullptr, back.FindTask(7));
+        EXPECT_EQ(0, back.FindTask(7)->GetScreen(0)->GetSubTvCount());
+    }
+}
+
 TEST(TVWallSchemeDocument, ScreensOutsideTheTaskAndSubTvsBeyondTheSplitArePassedOver)
 {
     TVWallScheme s;
@@ -230,10 +253,10 @@ TEST(TVWallSchemeDocument, ResultCodesAndTexts)
                  "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"65\"/></Task></Tasks></TVWallScheme>");
          },
          -203, "Count Out Of Range"},
-        {"splitNum 0",
+        {"splitNum -1",
          [](TVWallScheme& s) {
              return s.ParseData(
-                 "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"0\"/></Task></Tasks></TVWallScheme>");
+                 "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"-1\"/></Task></Tasks></TVWallScheme>");
          },
          -203, "Count Out Of Range"},
     };

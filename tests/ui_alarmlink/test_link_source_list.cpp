@@ -77,8 +77,8 @@ protected:
     void Opened(int source, const std::string& camera, int w, int result = 0)
     {
         Wyn::AlarmLinkVideoInfo v;
-        v.m_nWndIndex = w;
-        v.m_nLinkState = 1;
+        v.nWndIndex = w;
+        v.nState = 1;
         v.m_nStayTime = 10;
         const AlarmSource_t key{"src-" + std::to_string(source), 3};
         list->OnUpdateLinkVideoInfo(camera.c_str(), key, v);

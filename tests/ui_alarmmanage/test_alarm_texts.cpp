@@ -135,7 +135,7 @@ TEST(AlarmTexts, LinkPauseBoxIsTranslated)
         QCoreApplication::removeTranslator(&translator);
     }
     Wyn::QAlarmLinkControlBtnDlg untranslated;
-    EXPECT_EQ(untranslated.PauseBox()->text(), QStringLiteral("PauseRefresh"));
+    EXPECT_EQ(untranslated.PauseBox()->text(), QString::fromUtf8("\xe6\x9a\x82\xe5\x81\x9c\xe5\x88\xb7\xe6\x96\xb0"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The task editor's one-window preview on real streams (the test entity's
 // file transit): the tree menu's enabled entries, what opening on each stream
-// does, the preview after a device change, its close button and the grid menu.
+// does, the preview after a device change, its close button, a click in it
+// locating its channel in the tree, and the grid menu.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,7 +16,11 @@
 #include "components/Render/Render.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
+#include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/TreeCtrlTest.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/task/QTaskMonitorBtnMgr.h"
 #include "ui/task/QTaskSetDlg.h"
@@ -311,6 +316,28 @@ TEST_F(TaskPreview, TheCloseButtonStopsThePreview)
     ASSERT_TRUE(WaitShown());
     buttons[0]->click();
     EXPECT_TRUE(Record().strCameraId.isEmpty());
+}
+
+TEST_F(TaskPreview, AClickInThePreviewLocatesItsChannelInTheTree)
+{
+    treetest::GeneratedTree tree;
+    tree.Generate(2, 2, 2);
+    ASSERT_TRUE(treetest::LoadWnd(*dlg->Tree(), &tree, 10000));
+    const char* shown = "D1-1$1$0$1";
+    comptest::FileTransit::SetSource(shown, {comptest::MakeTs("task_preview", "red", "red", 2.0), 2.0});
+    QSmartWnd* grid = dlg->Preview()->findChild<QSmartWnd*>();
+    ASSERT_NE(nullptr, grid);
+
+    // Nothing plays yet: a click locates nothing.
+    QTest::mouseClick(grid->Cell(0), Qt::LeftButton);
+    EXPECT_EQ(nullptr, dlg->Tree()->GetCurrentItem());
+
+    RightClick(shown);
+    dlg->OnTaskMenuOpenVideo();
+    ASSERT_TRUE(WaitShown());
+    QTest::mouseClick(grid->Cell(0), Qt::LeftButton);
+    ASSERT_NE(nullptr, dlg->Tree()->GetCurrentItem());
+    EXPECT_EQ(QLatin1String(shown), dlg->Tree()->GetCurrentItem()->GetId());
 }
 
 TEST(TaskGridMenu, HoldsOnlyTheClearEntry)

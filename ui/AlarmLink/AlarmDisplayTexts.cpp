@@ -39,7 +39,7 @@ bool FindByIndex(IDeviceInfoComponent* info, const std::string& devId, int unitT
                  std::string* name, int* result)
 {
     T record;
-    *result = info->GetChnlInfoByIndex(devId.c_str(), unitType, unitIndex, index, &record);
+    *result = info->GetChannelInfoByIndex(devId.c_str(), unitType, unitIndex, index, &record);
     if (*result != 0 || record.nChannelIndex != index)
         return false;
     *name = record.strName;
@@ -57,8 +57,8 @@ int GetChannelDisplayName(DeviceInfo device, int index, bool keep, IDeviceInfoCo
     int result = -1;
     switch (device.nType) {
     case 501: {
-        BayChannelInfo bay;
-        result = deviceInfo->GetBayChnlInfoByIndex(devId.c_str(), 1, index, &bay);
+        BayChannel_Info bay;
+        result = deviceInfo->GetBayChannelInfo(devId.c_str(), 1, index, &bay);
         found = result == 0 && bay.nChannelIndex == index;
         name = bay.strName;
         break;
@@ -69,7 +69,7 @@ int GetChannelDisplayName(DeviceInfo device, int index, bool keep, IDeviceInfoCo
         if (deviceInfo->GetUnitCount(devId.c_str(), 10, &units) != 0)
             units = 0;
         for (int unit = 0; unit < units && !found; ++unit) {
-            if (deviceInfo->GetChnlCount(devId.c_str(), 10, unit) > 0)
+            if (deviceInfo->GetUnitChannelCount(devId.c_str(), 10, unit) > 0)
                 found = FindByIndex<DynChannelInfo>(deviceInfo, devId, 10, unit, index, &name, &result);
         }
         break;

@@ -53,8 +53,8 @@ inline void ResetLinkVideo(AlarmLinkVideoInfo& v)
     v.m_nPrePoint = 0;
     v.m_strDeviceName.clear();
     v.m_nStayTime = 0;
-    v.m_nWndIndex = -1;
-    v.m_nLinkState = 0;
+    v.nWndIndex = -1;
+    v.nState = 0;
 }
 
 // Seconds since 1970 now; tests replace it.

@@ -30,6 +30,91 @@ const QMap<int, QString>& TipPictures()
     return pictures;
 }
 
+// The form's own look; the skin file replaces it.
+const char* DefaultStyleSheet()
+{
+    return R"qss(QGroupBox#m_groupBoxBkBottom {
+    border: 1px solid #868686;
+    border-bottom-left-radius: 12px;
+    border-bottom-right-radius: 12px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EDEDED, stop:1 #979797);
+}
+
+QGroupBox#m_groupBoxSplitBG {
+    border: none;
+    border-radius: 17px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #9E9E9E, stop:1 #747474);
+    margin-top: 3px;
+    margin-bottom: 10px;
+}
+
+QGroupBox#m_groupBoxMGBK {
+    border: none;
+    background-color: #AEB6C5;
+}
+
+QPushButton#m_btnSplitOne, QPushButton#m_btnSplitSixteen {
+    border: none;
+    background: transparent;
+    padding: 0px;
+}
+QPushButton#m_btnSplitOne { image: url(skin/theme/QAlarmCtrl/link/split_one.svg); }
+QPushButton#m_btnSplitOne:hover { image: url(skin/theme/QAlarmCtrl/link/split_one_hover.svg); }
+QPushButton#m_btnSplitOne:pressed { image: url(skin/theme/QAlarmCtrl/link/split_one_pressed.svg); }
+QPushButton#m_btnSplitOne:disabled { image: url(skin/theme/QAlarmCtrl/link/split_one_disabled.svg); }
+QPushButton#m_btnSplitSixteen { image: url(skin/theme/QAlarmCtrl/link/split_sixteen.svg); }
+QPushButton#m_btnSplitSixteen:hover { image: url(skin/theme/QAlarmCtrl/link/split_sixteen_hover.svg); }
+QPushButton#m_btnSplitSixteen:pressed { image: url(skin/theme/QAlarmCtrl/link/split_sixteen_pressed.svg); }
+QPushButton#m_btnSplitSixteen:disabled { image: url(skin/theme/QAlarmCtrl/link/split_sixteen_disabled.svg); }
+
+QCheckBox#m_btnLockScreen { spacing: 0px; background: transparent; }
+QCheckBox#m_btnLockScreen::indicator { width: 31px; height: 26px; }
+QCheckBox#m_btnLockScreen::indicator:unchecked { image: url(skin/theme/QAlarmCtrl/link/unlock.svg); }
+QCheckBox#m_btnLockScreen::indicator:unchecked:hover { image: url(skin/theme/QAlarmCtrl/link/unlock_hover.svg); }
+QCheckBox#m_btnLockScreen::indicator:checked { image: url(skin/theme/QAlarmCtrl/link/lock.svg); }
+QCheckBox#m_btnLockScreen::indicator:checked:hover { image: url(skin/theme/QAlarmCtrl/link/lock_hover.svg); }
+
+QGroupBox#m_groupBoxMGBK QPushButton {
+    color: #000000;
+    background: transparent;
+    border-image: url(skin/theme/QAlarmCtrl/link/button.svg) 12 12 12 12 stretch stretch;
+    border-width: 5px 6px 5px 6px;
+    padding: 0px;
+}
+QGroupBox#m_groupBoxMGBK QPushButton:hover {
+    color: #ffffff;
+    border-image: url(skin/theme/QAlarmCtrl/link/button_hover.svg) 12 12 12 12 stretch stretch;
+}
+QGroupBox#m_groupBoxMGBK QPushButton:pressed {
+    color: #ffffff;
+    border-image: url(skin/theme/QAlarmCtrl/link/button_pressed.svg) 12 12 12 12 stretch stretch;
+}
+QGroupBox#m_groupBoxMGBK QPushButton:disabled {
+    color: #6b6b6b;
+    border-image: url(skin/theme/QAlarmCtrl/link/button_disabled.svg) 12 12 12 12 stretch stretch;
+}
+
+QSlider#m_SliderScreen { background: transparent; }
+QSlider#m_SliderScreen::groove:horizontal {
+    border-image: url(skin/theme/QAlarmCtrl/link/groove.svg) 2 2 2 2 stretch stretch;
+    border-width: 2px;
+    height: 2px;
+}
+QSlider#m_SliderScreen::handle:horizontal {
+    image: url(skin/theme/QAlarmCtrl/link/handle.svg);
+    width: 14px;
+    height: 14px;
+    margin: -6px 0px;
+}
+QSlider#m_SliderScreen::handle:horizontal:hover { image: url(skin/theme/QAlarmCtrl/link/handle_hover.svg); }
+QSlider#m_SliderScreen::handle:horizontal:pressed { image: url(skin/theme/QAlarmCtrl/link/handle_pressed.svg); }
+QSlider#m_SliderScreen::handle:horizontal:disabled { image: url(skin/theme/QAlarmCtrl/link/handle_disabled.svg); }
+
+QCheckBox { spacing: 8px; color: #000000; background: transparent; }
+QCheckBox::indicator { width: 17px; height: 17px; }
+)qss";
+}
+
 QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& text)
 {
     auto* b = new QPushButton(text, parent);
@@ -81,7 +166,7 @@ QAlarmLinkControlBtnDlg::QAlarmLinkControlBtnDlg(QWidget* parent) : QWidget(pare
     m_btnSound->setFixedSize(31, 28);
     bottom->addWidget(m_btnSound);
     bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    m_chbLockAlarm = new QCheckBox(tr("PauseRefresh"), m_groupBoxBkBottom);
+    m_chbLockAlarm = new QCheckBox(tr("暂停刷新"), m_groupBoxBkBottom);
     m_chbLockAlarm->setObjectName(QStringLiteral("m_chbLockAlarm"));
     bottom->addWidget(m_chbLockAlarm);
     layout->addWidget(m_groupBoxBkBottom);
@@ -120,10 +205,12 @@ QAlarmLinkControlBtnDlg::QAlarmLinkControlBtnDlg(QWidget* parent) : QWidget(pare
     connect(m_btnSplitSixteen, &QPushButton::clicked, this, &QAlarmLinkControlBtnDlg::OnBnClickedSplitSixteen);
     connect(m_btnLockScreen, &QCheckBox::clicked, this, &QAlarmLinkControlBtnDlg::OnBnClickedLockScreen);
     connect(m_SliderScreen, &QSliderX::valueChanged, this, &QAlarmLinkControlBtnDlg::OnSliderScreenChanged);
+    // Set once: a second sheet set before the first is polished leaves the first one's rules in force.
     QString style;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QAlarmCtrl/") + objectName() + QStringLiteral(".qss"),
-                                  style))
-        setStyleSheet(style);
+    if (!QCommon::ReadFileToString(QStringLiteral("skin/theme/QAlarmCtrl/") + objectName() + QStringLiteral(".qss"),
+                                   style))
+        style = QString::fromLatin1(DefaultStyleSheet());
+    setStyleSheet(style);
 }
 
 QAlarmLinkControlBtnDlg::~QAlarmLinkControlBtnDlg()

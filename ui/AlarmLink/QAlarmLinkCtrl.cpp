@@ -132,7 +132,7 @@ int QAlarmLinkCtrl::Init(Pavo::IPavoEntity* entity, IRealStreamComponent* live, 
     if (!entity || !live || !render || !talk || !ptz || !analyse || !oprLog || !ivsDraw)
         return -1;
     m_pAlarmAnalyse = analyse;
-    m_pAlarmAnalyse->AddListen(this);
+    m_pAlarmAnalyse->AddAlarmListener(this);
     m_pAlarmLinkVideoWndDlg->Init(entity, live, render, talk, deviceInfo, oprLog, ivsDraw);
     m_pAlarmLinkListShowDlg->Init(entity, ptz, deviceInfo);
     if (!m_pSpeech)
@@ -192,8 +192,8 @@ void QAlarmLinkCtrl::OnHandleAlarmNotify(AlarmLinkInfo* c)
         SchemeInfoMap schemes;
         TimeTemplateMap templates;
         if (m_pAlarmAnalyse) {
-            m_pAlarmAnalyse->GetAlarmSchemeList(schemes);
-            m_pAlarmAnalyse->GetTimeTemplateList(templates);
+            m_pAlarmAnalyse->GetAlarmSchemes(schemes);
+            m_pAlarmAnalyse->GetTimeTemplates(templates);
         }
         auto scheme = schemes.find(c->m_strSchemeName);
         if (scheme == schemes.end()) {
@@ -321,7 +321,7 @@ void QAlarmLinkCtrl::OnSendAlarmChannelID(QString str, int streamType, int ntype
 int QAlarmLinkCtrl::UnInitModule()
 {
     if (m_pAlarmAnalyse)
-        m_pAlarmAnalyse->DeleteListen(this);
+        m_pAlarmAnalyse->RemoveAlarmListener(this);
     m_pAlarmLinkVideoWndDlg->UnInit();
     return 0;
 }

@@ -230,13 +230,13 @@ int QAlarmLinkListShowDlg::UpdateAlarmSource(AlarmLinkInfo* s, const AlarmLinkIn
         for (auto& o : s->m_mapLinkAction) {
             auto match = outs.find(o.first);
             if (match == outs.end()) {
-                if (o.second.m_bOpened) {
+                if (o.second.bOn) {
                     SetAlarmOutState(QString::fromStdString(o.first), false);
                     ReleaseRunningTime(o.second);
                 }
             } else {
-                match->second.m_bOpened = o.second.m_bOpened;
-                match->second.m_nOpenTime = o.second.m_nOpenTime;
+                match->second.bOn = o.second.bOn;
+                match->second.nStartTime = o.second.nStartTime;
             }
         }
         s->m_mapLinkAction = outs;
@@ -250,19 +250,19 @@ int QAlarmLinkListShowDlg::UpdateAlarmSource(AlarmLinkInfo* s, const AlarmLinkIn
         for (const auto& v : s->m_mapLinkVideo) {
             auto match = videos.find(v.first);
             if (match == videos.end()) {
-                if (v.second.m_nLinkState != 0)
-                    emit sgnListDlgCloseVideo(v.second.m_nWndIndex);
-            } else if (v.second.m_nWndIndex >= 0) {
-                emit sgnUpdateWndInfo(v.second.m_nWndIndex, AlarmLinkNow(), match->second.m_nStayTime);
-                match->second.m_nLinkState = v.second.m_nLinkState;
-                match->second.m_nWndIndex = v.second.m_nWndIndex;
+                if (v.second.nState != 0)
+                    emit sgnListDlgCloseVideo(v.second.nWndIndex);
+            } else if (v.second.nWndIndex >= 0) {
+                emit sgnUpdateWndInfo(v.second.nWndIndex, AlarmLinkNow(), match->second.m_nStayTime);
+                match->second.nState = v.second.nState;
+                match->second.nWndIndex = v.second.nWndIndex;
             }
         }
         s->m_mapLinkVideo = videos;
     } else {
         for (const auto& v : s->m_mapLinkVideo)
-            if (v.second.m_nLinkState != 0)
-                emit sgnListDlgCloseVideo(v.second.m_nWndIndex);
+            if (v.second.nState != 0)
+                emit sgnListDlgCloseVideo(v.second.nWndIndex);
         s->m_mapLinkVideo.clear();
     }
     return 0;
@@ -297,15 +297,15 @@ void QAlarmLinkListShowDlg::ShowAlarmSourceInfo(AlarmLinkInfo* s)
             ChannelInfo channel;
             if (OutputAllowed(o.first) && m_pDeviceInfo->GetChannelInfo(o.first.c_str(), &channel) == 0)
                 outs.append(Row{QString::fromStdString(o.first), QString::fromStdString(channel.strName),
-                                o.second.m_bOpened ? 1 : 0, 0});
+                                o.second.bOn ? 1 : 0, 0});
         }
         for (const auto& v : s->m_mapLinkVideo) {
             ChannelInfo channel;
             if (m_pDeviceInfo->GetChannelInfo(v.first.c_str(), &channel) != 0)
                 continue;
-            videos.append(Row{QString::fromStdString(v.first), QString::fromStdString(channel.strName),
-                              v.second.m_nLinkState, qMax(0, v.second.m_nWndIndex + 1)});
-            opened += v.second.m_nLinkState == 1 || v.second.m_nLinkState == 2 ? 1 : 0;
+            videos.append(Row{QString::fromStdString(v.first), QString::fromStdString(channel.strName), v.second.nState,
+                              qMax(0, v.second.nWndIndex + 1)});
+            opened += v.second.nState == 1 || v.second.nState == 2 ? 1 : 0;
         }
     }
     auto onShow = [&](QStandardItemModel* model, const QVector<Row>& rows, int idColumn) {
@@ -376,13 +376,13 @@ int QAlarmLinkListShowDlg::DoAlarmLink(AlarmLinkInfo* s)
         if (!OutputAllowed(o.first) || m_pDeviceInfo->GetChannelInfo(o.first.c_str(), &channel) != 0 ||
             !o.second.m_bAutoOpen)
             continue;
-        if (!(o.second.m_bOpened && o.second.m_nOpenTime != 0)) {
+        if (!(o.second.bOn && o.second.nStartTime != 0)) {
             if (++m_nPendingOut == 1)
                 StartTimer();
         }
         SetAlarmOutState(QString::fromStdString(o.first), true);
-        o.second.m_nOpenTime = AlarmLinkNow();
-        o.second.m_bOpened = true;
+        o.second.nStartTime = AlarmLinkNow();
+        o.second.bOn = true;
     }
     return 0;
 }
@@ -416,7 +416,7 @@ void QAlarmLinkListShowDlg::OnListAlarmSourceClicked(QModelIndex index)
     const bool lock = box->checkState() == Qt::Checked;
     bool playing = false;
     for (const auto& v : s->m_mapLinkVideo)
-        playing = playing || v.second.m_nLinkState != 0;
+        playing = playing || v.second.nState != 0;
     if (lock && !playing) {
         m_pNotice->ShowNotify(tr("This alarm source has no playing video, lock failed!"));
         m_pNotice->show();
@@ -474,7 +474,7 @@ void QAlarmLinkListShowDlg::DeleteAlarmSources(const QList<AlarmSource_t>& keys)
     for (const AlarmSource_t& k : keys)
         if (const AlarmLinkInfo* s = Stored(k))
             for (const auto& v : s->m_mapLinkVideo)
-                playing = playing || v.second.m_nLinkState != 0;
+                playing = playing || v.second.nState != 0;
     if (playing && QCommon::ShowMessageBox(this, tr("Alarm video is playing,still delete?"), 3) == 2)
         return;
     for (int i = keys.size() - 1; i >= 0; --i) {
@@ -483,8 +483,8 @@ void QAlarmLinkListShowDlg::DeleteAlarmSources(const QList<AlarmSource_t>& keys)
             continue;
         const int row = RowOf(keys[i]);
         for (const auto& v : it->second->m_mapLinkVideo)
-            if (v.second.m_nLinkState != 0)
-                emit sgnListDlgCloseVideo(v.second.m_nWndIndex);
+            if (v.second.nState != 0)
+                emit sgnListDlgCloseVideo(v.second.nWndIndex);
         if (row >= 0)
             m_pSourceModel->removeRow(row);
         m_rowItems.erase(keys[i]);

@@ -35,8 +35,8 @@ void QAlarmLinkListShowDlg::OpenLinkVideo(const AlarmSource_t& key, const std::s
     ChannelInfo channel;
     if (m_pDeviceInfo && m_pDeviceInfo->GetChannelInfo(cameraId.c_str(), &channel) != 0)
         return;
-    if (v->second.m_nLinkState != 0)
-        emit sgnUpdateWndInfo(v->second.m_nWndIndex);
+    if (v->second.nState != 0)
+        emit sgnUpdateWndInfo(v->second.nWndIndex);
     else
         emit sgnOpenVideo(key, sourceName.c_str(), stayTime, cameraId.c_str());
 }
@@ -48,7 +48,7 @@ void QAlarmLinkListShowDlg::OnOpenVideoResult(const AlarmSource_t& alarmSource, 
         return;
     const Record held = it->second;
     AlarmLinkVideoInfo& v = held->m_mapLinkVideo[strCameraId];
-    v.m_nLinkState = nResult != 0 ? 2 : 1;
+    v.nState = nResult != 0 ? 2 : 1;
     if (v.m_nPrePoint != 0 && m_pPtz)
         m_pPtz->GotoPrePoint(strCameraId, v.m_nPrePoint, "");
     RefreshLinkVideoRows(alarmSource);
@@ -74,8 +74,8 @@ void QAlarmLinkListShowDlg::OnUpdateLinkVideoInfo(const char* strCameraId, const
     auto v = it->second->m_mapLinkVideo.find(strCameraId);
     if (v == it->second->m_mapLinkVideo.end())
         return;
-    v->second.m_nLinkState = videoInfo.m_nLinkState;
-    v->second.m_nWndIndex = videoInfo.m_nWndIndex;
+    v->second.nState = videoInfo.nState;
+    v->second.nWndIndex = videoInfo.nWndIndex;
     v->second.m_nStayTime = videoInfo.m_nStayTime;
 }
 
@@ -88,11 +88,11 @@ void QAlarmLinkListShowDlg::OnLinkVideoBtnClicked()
     const AlarmSource_t key = AlarmSource_t::Of(s);
     bool opened = false;
     for (const auto& v : s->m_mapLinkVideo)
-        opened = opened || v.second.m_nLinkState == 1 || v.second.m_nLinkState == 2;
+        opened = opened || v.second.nState == 1 || v.second.nState == 2;
     if (opened) {
         for (auto& v : s->m_mapLinkVideo)
-            if (v.second.m_nWndIndex >= 0) {
-                emit sgnListDlgCloseVideo(v.second.m_nWndIndex);
+            if (v.second.nWndIndex >= 0) {
+                emit sgnListDlgCloseVideo(v.second.nWndIndex);
                 ResetLinkVideo(v.second);
             }
     } else {
@@ -117,14 +117,14 @@ void QAlarmLinkListShowDlg::RefreshLinkVideoRows(const AlarmSource_t& key)
         auto v = s->m_mapLinkVideo.find(camera);
         if (v == s->m_mapLinkVideo.end())
             continue;
-        const int state = v->second.m_nLinkState;
+        const int state = v->second.nState;
         m_pVideoModel->item(row, 4)->setText(state == 1   ? tr("open success")
                                              : state == 2 ? tr("open failed")
                                                           : tr("close"));
         if (state == 1 || state == 2)
             emit sgnUpdateVideoBtnText(tr("close video"), true);
-        m_pVideoModel->item(row, 1)->setText(v->second.m_nWndIndex >= 0 ? QString::number(v->second.m_nWndIndex + 1)
-                                                                        : QString());
+        m_pVideoModel->item(row, 1)->setText(v->second.nWndIndex >= 0 ? QString::number(v->second.nWndIndex + 1)
+                                                                      : QString());
     }
 }
 
@@ -159,7 +159,7 @@ bool QAlarmLinkListShowDlg::OutputAllowed(const std::string& channelId) const
     if (!m_pDeviceInfo)
         return false;
     DeviceInfo device;
-    if (m_pDeviceInfo->GetChnlDeviceInfo(channelId.c_str(), &device) == 0 && device.nType == kPowerEnergyDevice) {
+    if (m_pDeviceInfo->GetDeviceInfoByChannel(channelId.c_str(), &device) == 0 && device.nType == kPowerEnergyDevice) {
         QBX_INFO(kLog, "alarm output %s of a power device is switched without the output right", channelId.c_str());
         return true;
     }
@@ -172,7 +172,7 @@ void QAlarmLinkListShowDlg::SetAlarmOutState(const QString& channelId, bool on)
         return;
     const QByteArray id = channelId.toUtf8();
     DeviceInfo device;
-    if (m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &device) != 0) {
+    if (m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), &device) != 0) {
         QBX_INFO(kLog, "alarm output %s: no device, nothing sent", id.constData());
         return;
     }
@@ -190,16 +190,16 @@ void QAlarmLinkListShowDlg::SetAlarmOutState(const QString& channelId, bool on)
 // An output that leaves the list while it runs no longer counts as pending.
 void QAlarmLinkListShowDlg::ReleaseRunningTime(AlarmLinkOutInfo& o)
 {
-    if (o.m_bOpened && o.m_nOpenTime != 0 && m_nPendingOut > 0 && --m_nPendingOut < 1)
+    if (o.bOn && o.nStartTime != 0 && m_nPendingOut > 0 && --m_nPendingOut < 1)
         StopTimer();
-    o.m_bOpened = false;
-    o.m_nOpenTime = 0;
+    o.bOn = false;
+    o.nStartTime = 0;
 }
 
 void QAlarmLinkListShowDlg::SwitchOffOutputs(AlarmLinkInfo* s)
 {
     for (auto& o : s->m_mapLinkAction)
-        if (o.second.m_bOpened) {
+        if (o.second.bOn) {
             SetAlarmOutState(QString::fromStdString(o.first), false);
             ReleaseRunningTime(o.second);
         }
@@ -214,14 +214,14 @@ void QAlarmLinkListShowDlg::OnTimer()
         const Record held = entry.second;
         for (auto& o : held->m_mapLinkAction) {
             AlarmLinkOutInfo& out = o.second;
-            if (!out.m_bOpened || out.m_nOpenTime == 0)
+            if (!out.bOn || out.nStartTime == 0)
                 continue;
-            if (uint64_t(now) - uint64_t(out.m_nOpenTime) < uint64_t(uint32_t(out.m_nStayTime)))
+            if (uint64_t(now) - uint64_t(out.nStartTime) < uint64_t(uint32_t(out.m_nStayTime)))
                 continue;
             out.m_nStayTime = 0;
-            out.m_nOpenTime = 0;
+            out.nStartTime = 0;
             out.m_bAutoOpen = false;
-            out.m_bOpened = false;
+            out.bOn = false;
             SetAlarmOutState(QString::fromStdString(o.first), false);
             if (--m_nPendingOut < 1)
                 StopTimer();
@@ -251,14 +251,14 @@ void QAlarmLinkListShowDlg::OnOutCheckBox(QStandardItem* item)
     auto o = s->m_mapLinkAction.find(channel);
     if (o == s->m_mapLinkAction.end())
         return;
-    if (o->second.m_nOpenTime != 0) {
+    if (o->second.nStartTime != 0) {
         if (m_nPendingOut-- == 1)
             StopTimer();
     }
     SetAlarmOutState(id, on);
-    o->second.m_bOpened = on;
+    o->second.bOn = on;
     o->second.m_bAutoOpen = false;
-    o->second.m_nOpenTime = 0;
+    o->second.nStartTime = 0;
 }
 
 } // namespace Wyn

@@ -60,8 +60,10 @@ QAlarmLinkVideoWndDlg::QAlarmLinkVideoWndDlg(QWidget* parent) : QWidget(parent)
             &QAlarmLinkVideoWndDlg::OnHandleStopTalkResult);
     connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnRealStreamResult, this,
             &QAlarmLinkVideoWndDlg::OnHandleGetStreamNotify);
-    connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnRealMonitorFirstStream, this, [this] { RefreshTalkBtn(); });
-    connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnOnStreamRunState, this, [this] { RefreshTalkBtn(); });
+    connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnRealMonitorFirstStream, this,
+            &QAlarmLinkVideoWndDlg::OnHandleRealMonitorFirstStream);
+    connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnOnStreamRunState, this,
+            &QAlarmLinkVideoWndDlg::OnHandleStreamRunStateNotify);
     connect(m_pBtnMgr, &QAlarmLinkCtrlBtnMgr::sgnAlarmSendChannelID, this,
             &QAlarmLinkVideoWndDlg::OnSendALarmInfoChannel);
     m_pTimer = new QTimer(this);
@@ -106,13 +108,28 @@ int QAlarmLinkVideoWndDlg::Init(Pavo::IPavoEntity* entity, IRealStreamComponent*
     return 0;
 }
 
-void QAlarmLinkVideoWndDlg::UnInit()
+void QAlarmLinkVideoWndDlg::CloseAllLinkVideo()
 {
     StopTimer();
     for (int w = 0; w < kWndCount && m_nOpenCount > 0; ++w)
         if (!m_wnds[size_t(w)].strCameraId.empty())
             CloseLinkWnd(w);
     m_reuse.clear();
+}
+
+void QAlarmLinkVideoWndDlg::OnHandleRealMonitorFirstStream(int, long, long)
+{
+    RefreshTalkBtn();
+}
+
+void QAlarmLinkVideoWndDlg::OnHandleStreamRunStateNotify(int, long)
+{
+    RefreshTalkBtn();
+}
+
+void QAlarmLinkVideoWndDlg::UnInit()
+{
+    CloseAllLinkVideo();
     if (m_pLive)
         m_pLive->DeleteListen(this, -1);
     m_pLive = nullptr;
@@ -180,7 +197,7 @@ void QAlarmLinkVideoWndDlg::OnOpenVideo(const AlarmSource_t& alarmSource, const 
         CloseAndTell(w);
     FitSplitToWnd(w);
     DeviceInfo device;
-    if (!m_pDeviceInfo || m_pDeviceInfo->GetChnlDeviceInfo(strCameraId, &device) != 0)
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfoByChannel(strCameraId, &device) != 0)
         return;
     const QString camera = QString::fromUtf8(strCameraId);
     bool noRight = false;
@@ -206,8 +223,8 @@ void QAlarmLinkVideoWndDlg::OnOpenVideo(const AlarmSource_t& alarmSource, const 
         r.nStartTime = AlarmLinkNow();
     AlarmLinkVideoInfo v;
     v.m_nStayTime = nStayTime;
-    v.m_nWndIndex = w;
-    v.m_nLinkState = noRight ? 2 : 1;
+    v.nWndIndex = w;
+    v.nState = noRight ? 2 : 1;
     const std::string id = r.strCameraId;
     const AlarmSource_t source = r.Source();
     emit sgnUpdateLinkVideoInfo(id.c_str(), source, v);
@@ -356,7 +373,7 @@ void QAlarmLinkVideoWndDlg::UpdateTalkBtnForDevice(bool talking, const QString& 
     for (int w = 0; w < m_nSplitCount && w < kWndCount; ++w) {
         DeviceInfo device;
         const std::string& camera = m_wnds[size_t(w)].strCameraId;
-        if (camera.empty() || m_pDeviceInfo->GetChnlDeviceInfo(camera.c_str(), &device) != 0)
+        if (camera.empty() || m_pDeviceInfo->GetDeviceInfoByChannel(camera.c_str(), &device) != 0)
             continue;
         if (device.strDeviceId == id.toStdString() && w == focus)
             emit sgnUpdateTalkBtnText(talking ? tr("Close Talk") : tr("Open Talk"), true);
@@ -466,7 +483,7 @@ void QAlarmLinkVideoWndDlg::OnChangeStatus(char* szId, int nodeType)
     if (!m_pGrid || !m_pDeviceInfo || !szId || nodeType != 1)
         return;
     int status = 0;
-    if (m_pDeviceInfo->GetDeviceStatus(szId, &status) != 0)
+    if (m_pDeviceInfo->GetDevStatus(szId, &status) != 0)
         return;
     if (status == 2)
         m_pGrid->OnDeviceOffline(QString::fromUtf8(szId), 0);

@@ -124,11 +124,15 @@ public slots:
     void OnHandleStartTalkResult(int result, QString camid, int nSessionId, long nAudioType, long nBitsPerSam,
                                  long nSamPerSec, long callbackstate);
     void OnHandleStopTalkResult(int result, QString camid, long callbackstate);
+    void OnHandleRealMonitorFirstStream(int nWnd, long nSessionId, long callbackstate);
+    void OnHandleStreamRunStateNotify(int nResult, long nSessionId);
     int OnTalkStreamException(int result, long nSessionId, QString camid, long callbackstate);
     void OnSendALarmInfoChannel(QString str, int streamType, int ntype);
     void OnTimer();
 
 private:
+    // Closes every window showing a camera, without telling the source list.
+    void CloseAllLinkVideo();
     int FindFreeWnd() const;
     void FitSplitToWnd(int w);
     int CloseLinkWnd(int w);

@@ -176,8 +176,9 @@ void QTaskSetDlg::BuildForm()
     auto* top = new QGroupBox(this);
     top->setObjectName(QStringLiteral("m_pTopBack"));
     auto* tg = new QGridLayout(top);
-    auto label = [top](const char* text, int width) {
+    auto label = [top](const char* text, int width, const char* name = "") {
         auto* l = new QLabel(tr(text), top);
+        l->setObjectName(QLatin1String(name));
         l->setFixedWidth(width);
         return l;
     };
@@ -196,13 +197,13 @@ void QTaskSetDlg::BuildForm()
     lineEditSpinTimes = new QLineEdit(top);
     lineEditSpinTimes->setObjectName(QStringLiteral("lineEditSpinTimes"));
     lineEditSpinTimes->setFixedWidth(100);
-    tg->addWidget(label(QT_TR_NOOP("task name"), 90), 0, 0);
+    tg->addWidget(label(QT_TR_NOOP("task name"), 90, "m_pTaskName"), 0, 0);
     tg->addWidget(m_editTaskName, 0, 1);
-    tg->addWidget(label(QT_TR_NOOP("wind num"), 78), 0, 2);
+    tg->addWidget(label(QT_TR_NOOP("wind num"), 78, "m_pWndNum"), 0, 2);
     tg->addWidget(m_cmbWindowNum, 0, 3);
     tg->addWidget(label(QT_TR_NOOP("stream type"), 80), 0, 5);
     tg->addWidget(cmbStreamType, 0, 6);
-    tg->addWidget(label(QT_TR_NOOP("task description"), 90), 1, 0);
+    tg->addWidget(label(QT_TR_NOOP("task description"), 90, "m_pDescrip"), 1, 0);
     tg->addWidget(m_editDescription, 1, 1, 1, 3);
     tg->addWidget(label(QT_TR_NOOP("spin times"), 80), 1, 5);
     tg->addWidget(lineEditSpinTimes, 1, 6);
@@ -332,6 +333,7 @@ int QTaskSetDlg::Init(ITaskComponent* task, IPtzComponent* ptz, IRealStreamCompo
     }
     m_pRealMonitorWnd->SetStreamComponents(live, render);
     m_pRealMonitorWnd->SetDeviceInfoComponent(deviceInfo);
+    connect(m_pRealMonitorWnd, &QRealMonitorWnd::sgnWndClick, this, &QTaskSetDlg::OnWndClick, Qt::UniqueConnection);
     if (!m_pBtnMgr) {
         m_pBtnMgr = new QTaskMonitorBtnMgr(this);
         m_pBtnMgr->CreateButtons();
@@ -391,7 +393,8 @@ void QTaskSetDlg::RefreshCellText(int index)
     if (index < 0 || index >= kMaxWindows)
         return;
     const int n = int(m_windows[size_t(index)].channels.size());
-    m_bTaskCtrlWnd->SetWndText(index, n > 0 ? tr("%1 video binded").arg(n) : tr("No video binded"));
+    m_bTaskCtrlWnd->SetWndText(index, n > 0 ? tr("%d video binded").replace(QLatin1String("%d"), QString::number(n))
+                                            : tr("No video binded"));
     m_bTaskCtrlWnd->SetWndTextStyle(index, n > 0 ? m_boundColour : m_emptyColour);
     m_bTaskCtrlWnd->SetWndTextSize(index, 10);
 }
@@ -429,18 +432,22 @@ void QTaskSetDlg::SetWndCount(int count)
 {
     if (count == m_nWndCount)
         return;
+    m_listWndInfo->showColumn(COL_NAME);
     m_nWndCount = count;
     m_bTaskCtrlWnd->SetFocusWnd(0);
     OnTabBtnClicked(1, false);
 }
 
-void QTaskSetDlg::OnTabBtnClicked(int window, bool)
+void QTaskSetDlg::OnTabBtnClicked(int window, bool drag)
 {
-    if (window < 1 || window > kMaxWindows)
+    if (window < 1 || window > kMaxWindows || window == m_nShownWnd)
         return;
-    m_nShownWnd = window;
     m_pModel->removeRows(0, m_pModel->rowCount());
     ShowWndChannels(window);
+    m_nShownWnd = window;
+    m_listWndInfo->showColumn(COL_NAME);
+    if (!drag)
+        RefreshCellText(window - 1);
 }
 
 void QTaskSetDlg::ShowWndChannels(int window)
@@ -470,13 +477,36 @@ void QTaskSetDlg::FillTableRow(int row, int window, const Task_Chnl_Info& channe
     items << new QStandardItem(QString::fromStdString(name))
           << new QStandardItem(QString::fromStdString(channel.channelId))
           << new QStandardItem(QString::number(channel.stayTime))
-          << new QStandardItem(channel.preset > 0 && cameraType == 1 ? QString::number(channel.preset)
-                                                                     : QStringLiteral("null"))
+          << new QStandardItem(HasPreset(channel.channelId, cameraType, channel.preset)
+                                   ? QString::number(channel.preset)
+                                   : QStringLiteral("null"))
           << new QStandardItem(StreamText(channel.streamType)) << new QStandardItem(nodeType) << new QStandardItem
           << new QStandardItem(QString::number(window));
     for (QStandardItem* i : items)
         i->setTextAlignment(Qt::AlignCenter);
     m_pModel->insertRow(std::min(row, m_pModel->rowCount()), items);
+}
+
+bool QTaskSetDlg::HasPreset(const std::string& channelId, int cameraType, int preset) const
+{
+    std::vector<PtzPrePoint> points;
+    if (preset == 0 || cameraType != 1 || !m_pPtz || m_pPtz->GetPrePointList(channelId.c_str(), &points) != 0)
+        return false;
+    return std::any_of(points.begin(), points.end(), [&](const PtzPrePoint& p) { return int(p.number) == preset; });
+}
+
+void QTaskSetDlg::EditTableRow(int op, int row, int window, const Task_Chnl_Info& channel)
+{
+    if (window < 1 || window > kMaxWindows || row < 0 || row > m_pModel->rowCount() + 1)
+        return;
+    if (op == 0) {
+        FillTableRow(row, window, channel);
+    } else if (op == 1 && row < m_pModel->rowCount()) {
+        m_pModel->removeRow(row);
+        FillTableRow(row, window, channel);
+    } else if (op == 2 && row < m_pModel->rowCount()) {
+        m_pModel->removeRow(row);
+    }
 }
 
 void QTaskSetDlg::EditWndChannel(int op, int pos, int window, const Task_Chnl_Info& channel)
@@ -515,7 +545,7 @@ void QTaskSetDlg::AddChannelToWnd(const Task_Chnl_Info& channel, int row, int wi
     const int size = int(m_windows[size_t(window - 1)].channels.size());
     const int at = row < 0 || row > size ? size : row;
     if (window == m_nShownWnd)
-        FillTableRow(at, window, channel);
+        EditTableRow(0, at, window, channel);
     EditWndChannel(0, at, window, channel);
 }
 
@@ -951,6 +981,15 @@ void QTaskSetDlg::OnPopRCTreeMenu(TreeItem* item, QWidget* tree)
 {
     if (PrepareTreeMenu(item, tree))
         m_pTreeMenu->exec(QCursor::pos());
+}
+
+void QTaskSetDlg::OnWndClick(int wnd, int, int)
+{
+    RealWndInfo info;
+    if (m_pRealMonitorWnd->GetWndInfo(wnd, &info) != 0 || info.nVideoState == RealWndInfo::VideoIdle ||
+        info.strCameraId.isEmpty())
+        return;
+    m_pDevTreeCtrl->LocateItem(info.strCameraId.toStdString());
 }
 
 bool QTaskSetDlg::PreviewPlaying() const

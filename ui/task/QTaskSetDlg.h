@@ -128,7 +128,8 @@ public slots:
     void OnBnClickedMoveDown();
     void OnLineEditSpinTimesFinished();
     void OneCmbStreamTypChanged(int index);
-    void OnTabBtnClicked(int window, bool refresh);
+    void OnTabBtnClicked(int window, bool drag);
+    void OnWndClick(int wnd, int x, int y);
     void OnTaskMenuOpenVideo();
     void OnTaskMenuOpenVideoBySub();
     void OnTaskMenuOpenVideoByThree();
@@ -162,6 +163,10 @@ private:
     void BuildTable();
     void RefreshCellText(int index);
     void FillTableRow(int row, int window, const Task_Chnl_Info& channel);
+    // A preset is shown only when the ball camera's preset list holds it.
+    bool HasPreset(const std::string& channelId, int cameraType, int preset) const;
+    // 0 insert, 1 replace, 2 remove the table row.
+    void EditTableRow(int op, int row, int window, const Task_Chnl_Info& channel);
     void EditWndChannel(int op, int pos, int window, const Task_Chnl_Info& channel);
     void MoveRows(int step);
     int UnitStreams(const std::string& channelId) const;
@@ -170,11 +175,12 @@ private:
     bool ShowRefusal(const QString& text);
     void ShowRefusalLater(const QString& text);
     bool IsEncoderChannel(const std::string& channelId) const;
-    Task_Chnl_Info RowChannel(int row) const;
+    // The row as a channel: column 0's current name, rotation 0.
+    Task_Chnl_Info GetRowChannelInfo(int row) const;
     void ReplaceRowChannel(int row);
     void CloseCellEditor();
     void PlaceMultiPopup(QWidget* popup, int section);
-    void SetOperationCell(int row, bool on);
+    void AddOperateWidget(int row);
     void SaveWndScheme(const std::string& taskName);
     void OpenMenuChannelStream(int streamType);
     // The preview counts as playing when its focused window is neither idle nor failed.

@@ -46,20 +46,18 @@ bool QTaskSetDlg::IsStreamSupported(const std::string& channelId, int streamInde
     return streamIndex == 0 || (streamIndex == 1 && streams > 1) || (streamIndex == 2 && streams == 3);
 }
 
-Task_Chnl_Info QTaskSetDlg::RowChannel(int row) const
+Task_Chnl_Info QTaskSetDlg::GetRowChannelInfo(int row) const
 {
     Task_Chnl_Info c;
-    if (m_nShownWnd < 1 || m_nShownWnd > kMaxWindows || row < 0)
+    if (row < 0 || row >= m_pModel->rowCount())
         return c;
-    const auto& list = m_windows[size_t(m_nShownWnd - 1)].channels;
-    if (size_t(row) < list.size())
-        c = *std::next(list.begin(), row);
-    c.stayTime = m_pModel->item(row, COL_STAY)->text().toInt();
-    c.preset = m_pModel->item(row, COL_PRESET)->text().toInt();
+    c.text = m_pModel->item(row, COL_NAME)->text().toStdString();
+    c.channelId = m_pModel->item(row, COL_ID)->text().toLocal8Bit().toStdString();
+    c.stayTime = int(m_pModel->item(row, COL_STAY)->text().toUInt());
+    c.preset = int(m_pModel->item(row, COL_PRESET)->text().toUInt());
     const QString stream = m_pModel->item(row, COL_STREAM)->text();
-    for (int i = 0; i < 3; ++i)
-        if (stream == tr(kStreamItems[i]))
-            c.streamType = i + 1;
+    c.streamType = stream == tr(kStreamItems[0]) ? 1 : stream == tr(kStreamItems[1]) ? 2 : 3;
+    c.rotation = 0;
     return c;
 }
 
@@ -67,7 +65,7 @@ void QTaskSetDlg::ReplaceRowChannel(int row)
 {
     if (row < 0 || row >= m_pModel->rowCount())
         return;
-    EditWndChannel(1, row, m_nShownWnd, RowChannel(row));
+    EditWndChannel(1, row, m_nShownWnd, GetRowChannelInfo(row));
 }
 
 void QTaskSetDlg::ShowRefusalLater(const QString& text)
@@ -205,23 +203,19 @@ void QTaskSetDlg::OnDragCallback(void* tree, void* item, int)
         m_pDevTreeCtrl->OnAcceptDropEvent(tree, item);
 }
 
-void QTaskSetDlg::SetOperationCell(int row, bool on)
+void QTaskSetDlg::AddOperateWidget(int row)
 {
     const QModelIndex cell = m_pModel->index(row, COL_OPERATION);
-    if (!cell.isValid())
-        return;
-    if (!on) {
-        m_listWndInfo->setIndexWidget(cell, nullptr);
-        return;
-    }
-    if (m_listWndInfo->indexWidget(cell))
+    if (!cell.isValid() || m_listWndInfo->indexWidget(cell))
         return;
     auto* operate = new QTaskTableOperateWidget(nullptr, row);
     const char* names[] = {"openVideoBtn", "upBtn", "downBtn", "deleteBtn"};
+    const QString tips[] = {tr("OpenVideo"), tr("Up"), tr("Down"), tr("Delete")};
     QPushButton* buttons[4];
     for (int i = 0; i < 4; ++i) {
         buttons[i] = new QPushButton(operate);
         buttons[i]->setObjectName(QLatin1String(names[i]));
+        buttons[i]->setToolTip(tips[i]);
         buttons[i]->setFixedSize(16, 16);
         operate->AddButton(buttons[i]);
     }
@@ -243,9 +237,9 @@ void QTaskSetDlg::OnTableSelectionChanged(const QItemSelection& selected, const 
         on.insert(i.row());
     for (int row : off)
         if (!on.count(row))
-            SetOperationCell(row, false);
+            m_listWndInfo->setIndexWidget(m_pModel->index(row, COL_OPERATION), nullptr);
     for (int row : on)
-        SetOperationCell(row, true);
+        AddOperateWidget(row);
 }
 
 void QTaskSetDlg::OnBnClickedOpenVideo(int row)
@@ -284,7 +278,7 @@ void QTaskSetDlg::OnChangeWndNum(int window)
             ShowRefusal(tr("the window bind channel num is over %1 limit!").arg(int(kChannelLimit)));
             break;
         }
-        target.push_back(RowChannel(row));
+        target.push_back(GetRowChannelInfo(row));
         m_bModified = true;
         moved.push_back(row);
     }

@@ -4,7 +4,7 @@
 <context>
     <name>Wyn::QAlarmLinkControlBtnDlg</name>
     <message>
-        <source>PauseRefresh</source>
+        <source>暂停刷新</source>
         <translation>Pause refresh</translation>
     </message>
 </context>
