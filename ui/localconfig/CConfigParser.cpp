@@ -667,8 +667,7 @@ bool CConfigParser::Save()
     if (!WriteOwnerOnly(FtpPasswordPath(m_path), m_pic.FtpPassWord.toUtf8()))
         QBX_ERROR("CConfigParser", "the FTP password cannot be written beside %s", m_path.toUtf8().constData());
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {
         QBX_ERROR("CConfigParser", "%s cannot be written: %s", m_path.toUtf8().constData(),
                   file.errorString().toUtf8().constData());
         return false;
