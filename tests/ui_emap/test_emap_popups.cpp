@@ -110,11 +110,11 @@ public:
     }
     void UnInit() override {}
     bool IsFullScreen() const override { return false; }
-    void OnDevStatusChange(const std::string&, int) override {}
+    void OnDeviceStatusChange(const std::string&, int) override {}
     void OnDeviceChange(const std::string&, int) override {}
     void OnGrantChange() override {}
-    void OnCmsDisconnected() override {}
-    void OnLoginComplete() override {}
+    void OnCmsOffline() override {}
+    void ReOpenVideo() override {}
     QMetaObject::Connection ConnectCloseRealPlay(QObject* r, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override
     {

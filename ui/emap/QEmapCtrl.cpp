@@ -542,7 +542,7 @@ int QEmapCtrl::OnStatusChange(const QString& id, int nodeType, int)
         (dev.nType >= 100 && dev.nType <= 206))
         return -1;
     for (auto& p : m_livePopups)
-        p.second->OnDevStatusChange(devId, nodeType);
+        p.second->OnDeviceStatusChange(devId, nodeType);
     for (auto& p : m_playbackPopups)
         p.second->OnDevStatusChange(devId, nodeType);
     return 0;
@@ -590,7 +590,7 @@ int QEmapCtrl::OnCmsDisconnected()
     for (auto& p : m_playbackPopups)
         p.second->OnCmsDisconnected();
     for (auto& p : m_livePopups)
-        p.second->OnCmsDisconnected();
+        p.second->OnCmsOffline();
     return 0;
 }
 
@@ -733,7 +733,7 @@ int QEmapCtrl::OnLoginComplete()
 {
     const int result = m_configReceived ? SetEmapUrl(m_serverAddress, m_serverPort) : 0;
     for (auto& p : m_livePopups)
-        p.second->OnLoginComplete();
+        p.second->ReOpenVideo();
     return result;
 }
 
