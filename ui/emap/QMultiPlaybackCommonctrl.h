@@ -12,9 +12,6 @@ class QRadioButton;
 
 namespace Wyn {
 
-class IQueryComponent;
-class QQuerySubsscriber;
-
 class QMultiPlaybackCommonctrl : public QPlaybackCommonCtrl, public IPlaybackPopup {
     Q_OBJECT
 public:
@@ -29,7 +26,6 @@ public:
     QMultiPlaybackCommonctrl(qint64 id, QWidget* parent);
     ~QMultiPlaybackCommonctrl() override;
 
-    void SetQueryComponent(IQueryComponent* query) { m_pQuery = query; }
     int SetWndCount(int n);
     // 0 when the query was handed over (or there is no query component), -1 otherwise.
     int QueryAndPlay(QList<Request> requests);
@@ -63,13 +59,10 @@ private:
     void UpdateTitle();
 
     std::unique_ptr<QLocalIni> m_pSettings;
-    std::unique_ptr<QQuerySubsscriber> m_pSubscriber;
-    IQueryComponent* m_pQuery = nullptr;
     int m_nSource = 3;
     QList<Request> m_requests;
     QString m_strTitle;
     bool m_bMaximised = false;
-    bool m_bQuerying = false;
     QRadioButton* m_pDeviceBtn = nullptr;
     QRadioButton* m_pCenterBtn = nullptr;
 };

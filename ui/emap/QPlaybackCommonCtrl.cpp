@@ -1,5 +1,8 @@
 #include "ui/emap/QPlaybackCommonCtrl.h"
 
+#include "components/Query/IQueryComponent.h"
+#include "ui/query/QQuerySubsscriber.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -132,6 +135,8 @@ void QPlaybackCommonCtrl::BuildForm()
     m_pProgress->raise();
     m_pProgress->DrawTimeBar(width(), 8, 0, false, 0, 1);
     m_pProgress->SetColor(QColor(57, 67, 82));
+    m_pProgress->SetFillColor(Qt::white);
+    m_pProgress->SetMarkerWidth(1);
     m_pProgress->SetCenterTime(QNoDstDateTime(QDate::currentDate(), QTime(12, 0)));
     const QString skin = QDir::currentPath() + QStringLiteral("/skin/theme/QPlayBackCtrl/");
     const struct {
@@ -230,6 +235,7 @@ void QPlaybackCommonCtrl::BuildForm()
     connect(m_pProgress, &QPlaybackProgressBar::doubleclickSignal, this,
             [this](QPlaybackProgressBar*, QNoDstDateTime t) { OnDbClickedProgressBar(t); });
     connect(m_pPlayWnd, &QTimePlayBackWnd::sgnPlayFinish, this, [this](int w) { UpdateCtrlState(w); });
+    connect(m_pPlayWnd, &QTimePlayBackWnd::sgnStopPlayback, this, &QPlaybackCommonCtrl::OnStopPlayback);
     connect(m_pPlayWnd, &QBasePlayWnd::sgnWndClick, this, [this](int w, int, int) { UpdateCtrlState(w); });
     connect(this, &QPlaybackCommonCtrl::sgnQueryInfo, this, &QPlaybackCommonCtrl::OnQueryInfo);
 
@@ -245,15 +251,19 @@ void QPlaybackCommonCtrl::BuildForm()
 }
 
 int QPlaybackCommonCtrl::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IPlaybackComponent* playback,
-                              IRenderComponent* render, IOprLogHandleComponent* oprLog)
+                              IRenderComponent* render, IQueryComponent* query, IClientInitComponent* login,
+                              ISnapPic* snap, IOprLogHandleComponent* oprLog)
 {
-    if (!entity || !deviceInfo || !playback || !render || !oprLog)
+    if (!entity || !deviceInfo || !playback || !render || !query || !login || !snap || !oprLog)
         return -1;
     if (m_pPlayWnd->Init(playback, render, oprLog, deviceInfo) != 0)
         return -1;
     m_pDeviceInfo = deviceInfo;
     m_pPlayback = playback;
     m_pRender = render;
+    m_pQuery = query;
+    m_pLogin = login;
+    m_pSnap = snap;
     QPlayBackListener::RegisterMetaTypes();
     m_pListener = new QPlayBackListener(this);
     m_pPlayback->AddListen(m_pListener, 0);
@@ -269,11 +279,20 @@ int QPlaybackCommonCtrl::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* d
             OnCenterNextFilePlay(id, session, begin);
         },
         Qt::QueuedConnection);
+    if (!m_pSubscriber) {
+        m_pSubscriber.reset(new QQuerySubsscriber);
+        connect(m_pSubscriber.get(), &QQuerySubsscriber::SgnQueryInfoNotify, this,
+                [this](QueryRecFileSetPtr set) { OnQueryInfoNotify(set.get()); });
+    }
     return 0;
 }
 
 void QPlaybackCommonCtrl::UnInit()
 {
+    // The query component must not answer a subscriber that is going.
+    if (m_pQuery && m_bQuerying)
+        m_pQuery->CanncelQueryRequest();
+    m_bQuerying = false;
     if (m_pPlayWnd)
         m_pPlayWnd->UnInit();
     if (m_pPlayback && m_pListener)
@@ -281,6 +300,9 @@ void QPlaybackCommonCtrl::UnInit()
     m_pDeviceInfo = nullptr;
     m_pPlayback = nullptr;
     m_pRender = nullptr;
+    m_pQuery = nullptr;
+    m_pLogin = nullptr;
+    m_pSnap = nullptr;
 }
 
 QMetaObject::Connection QPlaybackCommonCtrl::ConnectClosePlayback(QObject* receiver, std::function<void(int)> slot,
@@ -462,7 +484,7 @@ int QPlaybackCommonCtrl::StopWnd(int window)
 {
     if (window < 0 || window >= kWnds)
         return -1;
-    const int result = m_pPlayWnd->StopSinglePlay(window);
+    const int result = OwnCall([&] { return m_pPlayWnd->StopSinglePlay(window); });
     if (result == 0) {
         ShowWndText(window, QString());
         m_pPlayWnd->ResetWnd(window, true);
@@ -482,16 +504,44 @@ int QPlaybackCommonCtrl::StopPlayback(int window)
         window = FocusWnd();
     if (window < 0 || window >= kWnds)
         return -1;
-    if (m_pPlayWnd->StopSinglePlay(window) != 0)
+    if (OwnCall([&] { return m_pPlayWnd->StopSinglePlay(window); }) != 0)
         return 0;
+    AfterStop(window);
+    return 0;
+}
+
+void QPlaybackCommonCtrl::AfterStop(int window)
+{
     if (window == FocusWnd())
         UpdateCtrlState(window);
     for (int i = 0; i < kWnds; ++i) {
         BaseWndInfo info;
         if (m_pPlayWnd->GetWndInfo(i, &info) == 0 && info.nPlayState == 1)
-            return 0;
+            return;
     }
     ClearBar();
+}
+
+int QPlaybackCommonCtrl::OwnCall(const std::function<int()>& call)
+{
+    ++m_nOwnCalls;
+    const int result = call();
+    --m_nOwnCalls;
+    return result;
+}
+
+int QPlaybackCommonCtrl::OnStopPlayback(int nPort)
+{
+    // The pop-up's own stops finish by themselves; a stop of the grid's own
+    // (a file's end, a failed stream) is finished once the grid is done with it.
+    if (m_nOwnCalls > 0 || !m_pRender)
+        return 0;
+    for (int i = 0; i < kWnds; ++i) {
+        BaseWndInfo info;
+        if (m_pPlayWnd->GetWndInfo(i, &info) == 0 && info.nPort == nPort)
+            QMetaObject::invokeMethod(
+                this, [this, i] { AfterStop(i); }, Qt::QueuedConnection);
+    }
     return 0;
 }
 
@@ -585,6 +635,7 @@ void QPlaybackCommonCtrl::ShowQuerying(int result, const std::string& channelId)
 
 void QPlaybackCommonCtrl::OnQueryInfoNotify(const QueryRecFileSet_t* set)
 {
+    m_bQuerying = false;
     if (!set)
         return;
     if (m_pPlayback)
@@ -666,7 +717,7 @@ int QPlaybackCommonCtrl::StartWndPlayback(int64_t begin, int64_t end, int window
 {
     if (!m_pPlayWnd)
         return -1;
-    const int result = m_pPlayWnd->StartSinglePlay(window, begin, end, 0);
+    const int result = OwnCall([&] { return m_pPlayWnd->StartSinglePlay(window, begin, end, 0); });
     if (result == 0) {
         ShowWndText(window, Tr("Requesting Playback"));
         QBX_INFO(kLog, "window %d plays from %s", window, TimeText(begin).constData());
@@ -744,7 +795,7 @@ int QPlaybackCommonCtrl::PlayOrPause(int window)
     int result = 0;
     if (info.nPlayState == 0) {
         const int64_t start = info.nLastPlayTime > 0 ? info.nLastPlayTime : qMax(m_nQueryBegin, info.nFirstBegin);
-        result = m_pPlayWnd->StartSinglePlay(window, start, m_nQueryEnd, 0);
+        result = OwnCall([&] { return m_pPlayWnd->StartSinglePlay(window, start, m_nQueryEnd, 0); });
         if (result < 0) {
             m_pPlayWnd->ResetWnd(window, false);
             ShowWndText(window, QueryErrorText(-7303));
@@ -844,7 +895,7 @@ void QPlaybackCommonCtrl::OnDbClickedProgressBar(const QNoDstDateTime& t)
         if (at < int64_t(f.second->fileInfo.nBeginTime) || at > int64_t(f.second->fileInfo.nEndTime))
             continue;
         found = true;
-        if (m_pPlayWnd->StartSinglePlay(window, at, m_nQueryEnd, 0) == 0)
+        if (OwnCall([&] { return m_pPlayWnd->StartSinglePlay(window, at, m_nQueryEnd, 0); }) == 0)
             QBX_INFO(kLog, "window %d plays from %s", window, TimeText(at).constData());
         if (m_nTimerId == 0) {
             m_pTimer->start();

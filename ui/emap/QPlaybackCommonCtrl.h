@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "components/Playback/IPlaybackListener.h"
@@ -27,7 +28,10 @@ class QKeyEvent;
 
 namespace Wyn {
 
+class IClientInitComponent;
 class IDeviceInfoComponent;
+class IQueryComponent;
+class QQuerySubsscriber;
 class IOprLogHandleComponent;
 class IPlaybackComponent;
 class IRenderComponent;
@@ -46,11 +50,10 @@ public:
     QPlaybackCommonCtrl(qint64 id, QWidget* parent, int x, int y);
     ~QPlaybackCommonCtrl() override;
 
-    // -1 when a component is missing.
+    // -1 when one of the eight is missing.
     int Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IPlaybackComponent* playback,
-             IRenderComponent* render, IOprLogHandleComponent* oprLog);
-    // The snapshot manager of the snapshot title button; null: no snapshots.
-    void SetSnapPic(ISnapPic* snap) { m_pSnap = snap; }
+             IRenderComponent* render, IQueryComponent* query, IClientInitComponent* login, ISnapPic* snap,
+             IOprLogHandleComponent* oprLog);
 
     // Speed in 1/1024 of normal of a slider level 1 to 9, its level and its label.
     static int SpeedFromLevel(int level);
@@ -109,6 +112,8 @@ signals:
 
 public slots:
     int OnQueryInfo();
+    // The grid stopped the window of that player port.
+    int OnStopPlayback(int nPort);
     void OnTimeOut();
     void OnClose();
     // The notice of a snapshot's result.
@@ -124,6 +129,11 @@ protected:
     }
     IDeviceInfoComponent* DeviceInfo() const { return m_pDeviceInfo; }
     IPlaybackComponent* Playback() const { return m_pPlayback; }
+    IQueryComponent* QueryComponent() const { return m_pQuery; }
+    // Answers of queries that name the pop-up's own subscriber come to OnQueryInfoNotify.
+    QQuerySubsscriber* QuerySubscriber() const { return m_pSubscriber.get(); }
+    // A query of the pop-up's own is running: UnInit cancels it.
+    void SetQuerying(bool on) { m_bQuerying = on; }
     void keyPressEvent(QKeyEvent*) override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -135,6 +145,11 @@ private:
     int StopWnd(int window);
     void ShowWndText(int window, const QString& text);
     void ClearBar();
+    // Refreshes a stopped window's controls; clears the bar when nothing plays.
+    void AfterStop(int window);
+    // A start or stop of the grid asked by the pop-up itself.
+    int OwnCall(const std::function<int()>& call);
+    int m_nOwnCalls = 0;
     long OnStreamRunState(int result, int cmd, uint32_t playbackId);
     long OnCenterNextFilePlay(uint32_t playbackId, uint32_t session, uint64_t begin);
     void OnBtnClickPlay();
@@ -162,6 +177,10 @@ private:
     int m_nWndCount = 1;
     bool m_bClosed = false;
     ISnapPic* m_pSnap = nullptr;
+    IQueryComponent* m_pQuery = nullptr;
+    IClientInitComponent* m_pLogin = nullptr;
+    std::unique_ptr<QQuerySubsscriber> m_pSubscriber;
+    bool m_bQuerying = false;
     QNotifyDlg* m_pNotifyDlg = nullptr;
 
     QPushButton* m_btnClose = nullptr;
