@@ -170,6 +170,7 @@ void QPlaybackCommonCtrl::BuildForm()
     grid->addWidget(m_pProgress, 1, 0);
 
     auto* bottom = new QHBoxLayout;
+    m_pBottomRow = bottom;
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->setSpacing(1);
     m_pGropBoxPlay = new QGroupBox(this);
@@ -952,6 +953,10 @@ void QPlaybackCommonCtrl::OnDBClickPlaybackWnd()
         m_pPlayWnd->resize(0, 0);
         m_pPlayWnd->setWindowFlags(Qt::SubWindow);
         m_pPlayWnd->showNormal();
+        // Back where the last resize left the three rows.
+        m_pPlayWnd->setGeometry(m_rcPlayWnd);
+        m_pProgress->setGeometry(m_rcProgress);
+        m_pBottomRow->setGeometry(m_rcBottomRow);
     } else {
         m_pPlayWnd->setWindowFlags(Qt::Window);
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -1037,12 +1042,26 @@ void QPlaybackCommonCtrl::resizeEvent(QResizeEvent* event)
     QBmpDialog::resizeEvent(event);
     if (!m_pProgress)
         return;
+    if (!m_pPlayWnd->isWindow())
+        m_rcPlayWnd = m_pPlayWnd->geometry();
+    m_pPlayWnd->raise();
     m_btnClose->move(width() - 20, 4);
     m_btnClose->raise();
     m_pTitle->setGeometry(8, 6, qMax(0, width() - 20), 16);
+    std::string channel, device;
+    const std::string id = m_strChannelId.toStdString();
+    if (m_pDeviceInfo && !id.empty() && m_pDeviceInfo->GetChnlAndDevName(id.c_str(), &channel, &device) == 0) {
+        const QString name = QString::fromStdString(channel);
+        QString shown;
+        QCommon::ElideTextRight(m_pTitle->fontMetrics(), m_pTitle->width(), name, shown);
+        m_pTitle->setText(shown);
+        m_pTitle->setToolTip(shown != name ? name : QString());
+    }
     m_pProgress->DrawTimeBar(width(), 8, 0, false, 0, 1);
     m_pProgress->Redraw();
     m_pProgress->update();
+    m_rcProgress = m_pProgress->geometry();
+    m_rcBottomRow = m_pBottomRow->geometry();
 }
 
 } // namespace Wyn

@@ -15,6 +15,7 @@
 #include "ui/emap/IEmapPlaybackPopup.h"
 
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -187,6 +188,9 @@ private:
     QTimePlayBackWnd* m_pPlayWnd = nullptr;
     QComPlaybackBtn* m_pBtnBar = nullptr;
     QPlaybackProgressBar* m_pProgress = nullptr;
+    QLayout* m_pBottomRow = nullptr;
+    // The rows as of the last resize, given back when the grid leaves full screen.
+    QRect m_rcPlayWnd, m_rcProgress, m_rcBottomRow;
     QLabel* m_pTitle = nullptr;
     QGroupBox* m_pGropBoxPlay = nullptr;
     QPushButton* m_btnEmapPause = nullptr;
