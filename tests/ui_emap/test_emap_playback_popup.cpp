@@ -321,6 +321,17 @@ TEST_F(PopupFixture, TheSoundOfAPlayingWindowComesBackOnAClick)
     render.calls.clear();
     emit popup.PlayWnd()->sgnWndClick(0, 5, 5);
     EXPECT_NE(std::find(render.calls.begin(), render.calls.end(), "OpenSound"), render.calls.end());
+    // A click elsewhere moves the focus there; outside the grid's windows it is ignored.
+    const auto focus = [&] {
+        int index = -1;
+        popup.PlayWnd()->GetFocusWnd(&index, nullptr);
+        return index;
+    };
+    popup.PlayWnd()->SetSplitNum(4);
+    emit popup.PlayWnd()->sgnWndClick(2, 5, 5);
+    EXPECT_EQ(focus(), 2);
+    emit popup.PlayWnd()->sgnWndClick(7, 5, 5);
+    EXPECT_EQ(focus(), 2);
     popup.UnInit();
 }
 

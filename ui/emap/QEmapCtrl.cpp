@@ -585,7 +585,7 @@ int QEmapCtrl::OnStatusChange(const QString& id, int nodeType, int)
     for (auto& p : m_livePopups)
         p.second->OnDeviceStatusChange(devId, nodeType);
     for (auto& p : m_playbackPopups)
-        p.second->OnDevStatusChange(devId, nodeType);
+        p.second->OnDeviceStatusChange(devId, nodeType);
     return 0;
 }
 
@@ -598,7 +598,7 @@ int QEmapCtrl::OnDeviceChange(int type, QString depCode, QString devId, QString,
     for (auto& p : m_livePopups)
         p.second->OnDeviceChange(id, type);
     for (auto& p : m_playbackPopups)
-        p.second->OnDeviceChange(id, type);
+        p.second->OnDeviceDelete(id, type);
     return 0;
 }
 
@@ -655,7 +655,7 @@ int QEmapCtrl::Logout()
 int QEmapCtrl::OnCmsDisconnected()
 {
     for (auto& p : m_playbackPopups)
-        p.second->OnCmsDisconnected();
+        p.second->OnCmsOffline();
     for (auto& p : m_livePopups)
         p.second->OnCmsOffline();
     return 0;

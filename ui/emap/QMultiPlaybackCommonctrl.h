@@ -38,12 +38,11 @@ public:
     void SetWindowCount(int n) override { SetWndCount(n); }
     void StartPlayback(QVariantList requests) override;
     void StopPlayback() override { StopAllPlayback(); }
-    void OnDevStatus(QString id, int nodeType) override { OnDevStatusChange(id.toStdString(), nodeType); }
+    void OnDevStatus(QString id, int nodeType) override { OnDeviceStatusChange(id.toStdString(), nodeType); }
     void OnDeviceChange(QString devId, int changeType) override
     {
-        QPlaybackCommonCtrl::OnDeviceChange(devId.toStdString(), changeType);
+        OnDeviceDelete(devId.toStdString(), changeType);
     }
-    using QPlaybackCommonCtrl::OnDeviceChange;
     void RefreshRights() override { OnGrantChange(); }
     QMetaObject::Connection ConnectClosePlayback(QObject* receiver, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override

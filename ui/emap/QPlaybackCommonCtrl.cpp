@@ -224,11 +224,11 @@ void QPlaybackCommonCtrl::BuildForm()
     grid->addLayout(bottom, 2, 0);
 
     connect(m_btnEmapPlay, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickPlay);
-    connect(m_btnEmapPause, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickPlay);
+    connect(m_btnEmapPause, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickPause);
     connect(m_btnStop, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickStop);
     connect(m_btnFrameForward, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickAHeadFrame);
-    connect(m_btnOpenAudio, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnSound);
-    connect(m_btnCloseAudio, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnSound);
+    connect(m_btnOpenAudio, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnOpenSound);
+    connect(m_btnCloseAudio, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnCloseSound);
     connect(m_sliderSound, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnSliderSound);
     connect(m_sliderSpeed, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnSliderPlaySpeed);
     m_sliderSound->installEventFilter(this);
@@ -237,7 +237,7 @@ void QPlaybackCommonCtrl::BuildForm()
             [this](QPlaybackProgressBar*, QNoDstDateTime t) { OnDbClickedProgressBar(t); });
     connect(m_pPlayWnd, &QTimePlayBackWnd::sgnPlayFinish, this, [this](int w) { UpdateCtrlState(w); });
     connect(m_pPlayWnd, &QTimePlayBackWnd::sgnStopPlayback, this, &QPlaybackCommonCtrl::OnStopPlayback);
-    connect(m_pPlayWnd, &QBasePlayWnd::sgnWndClick, this, [this](int w, int, int) { UpdateCtrlState(w); });
+    connect(m_pPlayWnd, &QBasePlayWnd::sgnWndClick, this, &QPlaybackCommonCtrl::OnClickPlaybackWnd);
     connect(this, &QPlaybackCommonCtrl::sgnQueryInfo, this, &QPlaybackCommonCtrl::OnQueryInfo);
 
     m_pTimer = new QTimer(this);
@@ -560,7 +560,7 @@ int QPlaybackCommonCtrl::OnGrantChange()
     return 0;
 }
 
-void QPlaybackCommonCtrl::OnCmsDisconnected()
+void QPlaybackCommonCtrl::OnCmsOffline()
 {
     StopAllPlayback();
     for (int i = 0; i < kWnds; ++i) {
@@ -569,7 +569,7 @@ void QPlaybackCommonCtrl::OnCmsDisconnected()
     }
 }
 
-void QPlaybackCommonCtrl::OnDeviceChange(const std::string& devId, int changeType)
+void QPlaybackCommonCtrl::OnDeviceDelete(const std::string& devId, int changeType)
 {
     if (changeType != 1)
         return;
@@ -583,7 +583,7 @@ void QPlaybackCommonCtrl::OnDeviceChange(const std::string& devId, int changeTyp
     }
 }
 
-void QPlaybackCommonCtrl::OnDevStatusChange(const std::string& id, int nodeType)
+void QPlaybackCommonCtrl::OnDeviceStatusChange(const std::string& id, int nodeType)
 {
     int status = -1;
     if (nodeType != 1 || !m_pDeviceInfo || m_pDeviceInfo->GetDeviceStatus(id.c_str(), &status) != 0 ||
@@ -822,6 +822,22 @@ void QPlaybackCommonCtrl::OnBtnClickPlay()
         PlayOrPause(i);
 }
 
+void QPlaybackCommonCtrl::OnBtnClickPause()
+{
+    OnBtnClickPlay();
+}
+
+void QPlaybackCommonCtrl::OnClickPlaybackWnd(int nWndIndex, int, int)
+{
+    if (nWndIndex < 0 || nWndIndex > 4 || !m_pPlayWnd)
+        return;
+    BaseWndInfo info;
+    if (m_pPlayWnd->GetWndInfo(nWndIndex, &info) == 0 && info.nPlayState != 0)
+        m_pPlayWnd->AudioSwitch(nWndIndex, info.bSoundOn);
+    m_pPlayWnd->SetFocusWnd(nWndIndex);
+    UpdateCtrlState(nWndIndex);
+}
+
 void QPlaybackCommonCtrl::OnBtnClickStop()
 {
     for (int i = 0; i < m_nWndCount; ++i) {
@@ -851,16 +867,29 @@ void QPlaybackCommonCtrl::OnBtnClickAHeadFrame()
     }
 }
 
-void QPlaybackCommonCtrl::OnBtnSound()
+void QPlaybackCommonCtrl::OnBtnOpenSound()
+{
+    ToggleSound();
+}
+
+void QPlaybackCommonCtrl::OnBtnCloseSound()
+{
+    ToggleSound();
+}
+
+int QPlaybackCommonCtrl::ToggleSound()
 {
     const int focus = FocusWnd();
     BaseWndInfo info;
-    if (m_pPlayWnd->GetWndInfo(focus, &info) != 0 || info.nPlayState != 1)
-        return;
+    if (focus > 3 || m_pPlayWnd->GetWndInfo(focus, &info) != 0)
+        return -1;
+    if (info.nPlayState != 1)
+        return -1;
     const int switched = m_pPlayWnd->AudioSwitch(focus, !info.bSoundOn);
     if (switched == 1 || switched == 2)
         QBX_INFO(kLog, "window %d sound %s", focus, switched == 1 ? "on" : "off");
     UpdateCtrlState(focus);
+    return switched;
 }
 
 void QPlaybackCommonCtrl::OnSliderSound(int level)
@@ -974,7 +1003,7 @@ int QPlaybackCommonCtrl::OnBtnClickedPlayCtrl(int nType)
         if (window < 0 || window > 63)
             return 0;
         m_pPlayWnd->SetFocusWnd(window);
-        OnBtnSound();
+        ToggleSound();
         m_pBtnBar->UpdateButtons();
         return 0;
     }

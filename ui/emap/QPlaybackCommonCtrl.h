@@ -77,9 +77,10 @@ public:
     void ShowQuerying(int result, const std::string& channelId) override;
     void OnQueryInfoNotify(const QueryRecFileSet_t* set) override;
     void UnInit() override;
-    void OnDevStatusChange(const std::string& id, int nodeType) override;
-    void OnDeviceChange(const std::string& devId, int changeType) override;
-    void OnCmsDisconnected() override;
+    void OnDeviceStatusChange(const std::string& id, int nodeType) override;
+    // Only operation 1 (deleted) acts.
+    void OnDeviceDelete(const std::string& devId, int operation) override;
+    void OnCmsOffline() override;
     QMetaObject::Connection ConnectClosePlayback(QObject* receiver, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override;
 
@@ -154,9 +155,15 @@ private:
     long OnStreamRunState(int result, int cmd, uint32_t playbackId);
     long OnCenterNextFilePlay(uint32_t playbackId, uint32_t session, uint64_t begin);
     void OnBtnClickPlay();
+    void OnBtnClickPause();
+    // The clicked window takes the focus with its sound state applied again.
+    void OnClickPlaybackWnd(int nWndIndex, int nPointX, int nPointY);
     void OnBtnClickStop();
     void OnBtnClickAHeadFrame();
-    void OnBtnSound();
+    void OnBtnOpenSound();
+    void OnBtnCloseSound();
+    // The focus window's sound switched: 1 now on, 2 now off, -1 for none.
+    int ToggleSound();
     void OnSliderSound(int level);
     void OnSliderPlaySpeed(int level);
     void OnDbClickedProgressBar(const QNoDstDateTime& t);
