@@ -39,10 +39,7 @@ public:
     void StartPlayback(QVariantList requests) override;
     void StopPlayback() override { StopAllPlayback(); }
     void OnDevStatus(QString id, int nodeType) override { OnDeviceStatusChange(id.toStdString(), nodeType); }
-    void OnDeviceChange(QString devId, int changeType) override
-    {
-        OnDeviceDelete(devId.toStdString(), changeType);
-    }
+    void OnDeviceChange(QString devId, int changeType) override { OnDeviceDelete(devId.toStdString(), changeType); }
     void RefreshRights() override { OnGrantChange(); }
     QMetaObject::Connection ConnectClosePlayback(QObject* receiver, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override
