@@ -67,8 +67,8 @@ QMultiPlaybackCommonctrl::QMultiPlaybackCommonctrl(qint64 id, QWidget* parent)
     PlayWnd()->SetSplitNum(4);
     SetWindowCount(4);
     (m_nSource == 3 ? m_pCenterBtn : m_pDeviceBtn)->setChecked(true);
-    connect(m_pDeviceBtn, &QRadioButton::clicked, this, [this] { SwitchSource(2); });
-    connect(m_pCenterBtn, &QRadioButton::clicked, this, [this] { SwitchSource(3); });
+    connect(m_pDeviceBtn, &QRadioButton::clicked, this, &QMultiPlaybackCommonctrl::OnDeviceRecSrcClicked);
+    connect(m_pCenterBtn, &QRadioButton::clicked, this, &QMultiPlaybackCommonctrl::OnCenterRecSrcClicked);
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QEmapCtrl/") + objectName() + QStringLiteral(".qss"),
                                   sheet))
@@ -164,6 +164,16 @@ void QMultiPlaybackCommonctrl::SwitchSource(int source)
         return;
     }
     m_pSettings->WriteInt(QStringLiteral("LinkRecord"), QStringLiteral("RecordSource"), m_nSource);
+}
+
+void QMultiPlaybackCommonctrl::OnDeviceRecSrcClicked()
+{
+    SwitchSource(2);
+}
+
+void QMultiPlaybackCommonctrl::OnCenterRecSrcClicked()
+{
+    SwitchSource(3);
 }
 
 void QMultiPlaybackCommonctrl::UpdateTitle()

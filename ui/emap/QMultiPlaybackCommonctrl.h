@@ -50,6 +50,11 @@ public:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+private slots:
+    // Device (2) or central (3) records of the same requests.
+    void OnDeviceRecSrcClicked();
+    void OnCenterRecSrcClicked();
+
 private:
     void SwitchSource(int source);
     void UpdateTitle();
