@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <algorithm>
 #include <mutex>
@@ -75,6 +76,37 @@ uint32_t SlotSeconds(uint32_t granularity)
     case 4: return 30u * 86400u;
     case 6: return 365u * 86400u;
     default: return 86400;
+    }
+}
+
+// People in and out on a channel in the hour of the day that holds t (local time).
+void HourPeople(uint32_t t, uint32_t channel, int32_t* in, int32_t* out, int* minute)
+{
+    const time_t at = time_t(t);
+    struct tm local {};
+    localtime_r(&at, &local);
+    const uint32_t h = uint32_t(local.tm_hour);
+    *in = int32_t(3 + (h * 7 + channel) % 20);
+    *out = int32_t(1 + (h * 5 + channel) % 15);
+    *minute = local.tm_min;
+}
+
+// A slot's people: a minute's share of its hour, or the sum of the hours the slot covers.
+void SlotPeople(uint32_t start, uint32_t step, uint32_t channel, int32_t* in, int32_t* out)
+{
+    int32_t hourIn = 0, hourOut = 0;
+    int minute = 0;
+    if (step < 3600) {
+        HourPeople(start, channel, &hourIn, &hourOut, &minute);
+        *in = hourIn / 60 + (minute < hourIn % 60 ? 1 : 0);
+        *out = hourOut / 60 + (minute < hourOut % 60 ? 1 : 0);
+        return;
+    }
+    *in = *out = 0;
+    for (uint64_t t = start; t < uint64_t(start) + step; t += 3600) {
+        HourPeople(uint32_t(t), channel, &hourIn, &hourOut, &minute);
+        *in += hourIn;
+        *out += hourOut;
     }
 }
 
@@ -397,7 +429,7 @@ std::string DataAnswer(const CFLMessage& r, const std::string& device)
         return Raw(r, it == State().tasks.end() ? std::string() : it->second, HTTP_CT_TEXT_XML);
     }
     case OP_cuStartQPersonCount: {
-        // One slot per step of the range, at most 20,000; counts made from the slot and channel.
+        // One slot per step of the range, at most 20,000; a slot counts the people of its hours.
         auto* m = dynamic_cast<const CFLCUStartQueryPersonCountRequest*>(&r);
         CFLCUStartQueryPersonCountResponse a;
         copyIdentity(a, r, 200, "OK");
@@ -434,8 +466,11 @@ std::string DataAnswer(const CFLMessage& r, const std::string& device)
             qbx::DStr::strcpy_x(p.ruleName, sizeof p.ruleName, "Door");
             p.startTime = q.start + q.step * i;
             p.endTime = p.startTime + q.step - 1;
-            p.enteredSubTotal = fixedIn >= 0 ? fixedIn : int32_t(3 + (i * 7 + q.channel) % 20);
-            p.exitedSubtotal = fixedOut >= 0 ? fixedOut : int32_t(1 + (i * 5 + q.channel) % 15);
+            SlotPeople(p.startTime, q.step, q.channel, &p.enteredSubTotal, &p.exitedSubtotal);
+            if (fixedIn >= 0)
+                p.enteredSubTotal = fixedIn;
+            if (fixedOut >= 0)
+                p.exitedSubtotal = fixedOut;
             p.avgInside = 3;
             p.maxInside = 8;
             a.persons.push_back(p);

@@ -593,12 +593,12 @@ void WynData::OnOpenAnprMonitor(void* eMapOpenAnprVideo, int num)
     QBX_INFO("WynData::OnOpenAnprMonitor", "OnOpenAnprMonitor");
     if (!eMapOpenAnprVideo || num < 1)
         return;
-    const auto* records = static_cast<const EmapOpenAnprVideo*>(eMapOpenAnprVideo);
+    const auto* records = static_cast<const EMapOpenAnprVideo*>(eMapOpenAnprVideo);
     auto* mapWidget = qobject_cast<QWidget*>(Module(MOD_MAP));
     for (int i = 0; i < num; ++i) {
-        const EmapOpenAnprVideo& r = records[i];
-        const QString camera = QString::fromUtf8(r.cameraId, int(strnlen(r.cameraId, sizeof(r.cameraId))));
-        OpenAnprMonitor(camera, QPoint(r.x, r.y), mapWidget, r.wndId);
+        const EMapOpenAnprVideo& r = records[i];
+        const QString camera = QString::fromUtf8(r.channelId, int(strnlen(r.channelId, sizeof(r.channelId))));
+        OpenAnprMonitor(camera, QPoint(r.screenX, r.screenY), mapWidget, r.windowID);
         if (num > 1) {
             for (auto* popups : {&m_miniPlates, &m_entrances}) {
                 auto it = popups->find(camera.toUtf8().toStdString());

@@ -189,6 +189,7 @@ void WynData::BayLinkRecord(QString InfoStr)
     ModuleArgs args;
     const int key = m_nextPlaybackKey++;
     args.id = key;
+    args.snapPic = Module(MOD_SNAP_PIC);
     QObject* popup = creator(nullptr, m_hub, args);
     if (!popup || !AcceptModule(MOD_PLAYBACK_POPUP, popup))
         return;

@@ -812,9 +812,9 @@ TEST_F(Hub, PopupsCloseOnTheirOwnSignals)
     EXPECT_EQ(hub->RealPlayPopupCount(), 0);
     EXPECT_EQ(Journal(), QStringList({"destroy:QRealPlayWnd"}));
 
-    EmapOpenAnprVideo records[2] = {};
-    strcpy(records[0].cameraId, "cam-gate");
-    strcpy(records[1].cameraId, "cam-road");
+    EMapOpenAnprVideo records[2] = {};
+    strcpy(records[0].channelId, "cam-gate");
+    strcpy(records[1].channelId, "cam-road");
     emit qobject_cast<fakes::FakeModule*>(module(MOD_MAP))->SgnOpenPicture(records, 2);
     fakes::FakeModule* entrance = find("QANPRForEntrance");
     fakes::FakeModule* mini = find("QMiniAnprMonitorWnd");
@@ -1153,10 +1153,10 @@ TEST_F(Hub, MapPicturesOpenOnePlatePopupPerCamera)
     loginOk();
     control->UiMainCall(2, QString()); // creates the map, then the plate monitor
     ASSERT_NE(hub->Module(MOD_MAP), nullptr);
-    EmapOpenAnprVideo records[3] = {};
-    strcpy(records[0].cameraId, "cam-gate");
-    strcpy(records[1].cameraId, "cam-road");
-    strcpy(records[2].cameraId, "cam-road");
+    EMapOpenAnprVideo records[3] = {};
+    strcpy(records[0].channelId, "cam-gate");
+    strcpy(records[1].channelId, "cam-road");
+    strcpy(records[2].channelId, "cam-road");
     fakes::ClearJournal();
     QMetaObject::invokeMethod(hub, "OnOpenAnprMonitor", Q_ARG(void*, records), Q_ARG(int, 3));
     EXPECT_EQ(JournalOf(QStringLiteral("create:")),
@@ -1188,8 +1188,8 @@ TEST_F(Hub, MapOpensPlatePopupsBeforeThePlateMonitorExists)
     control->UiMainCall(3, QString());
     ASSERT_NE(hub->Module(MOD_MAP), nullptr);
     ASSERT_EQ(hub->Module(MOD_PLATE), nullptr);
-    EmapOpenAnprVideo record = {};
-    strcpy(record.cameraId, "cam-road");
+    EMapOpenAnprVideo record = {};
+    strcpy(record.channelId, "cam-road");
     fakes::ClearJournal();
     emit qobject_cast<fakes::FakeModule*>(hub->Module(MOD_MAP))->SgnOpenPicture(&record, 1);
     EXPECT_EQ(JournalOf(QStringLiteral("create:")), QStringList({"create:QMiniAnprMonitorWnd"}));

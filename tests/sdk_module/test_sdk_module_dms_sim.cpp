@@ -5,6 +5,7 @@
 // requests go to its own server.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <unistd.h>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "sdk/Module/ExtraModule.h"
 #include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/PavoRet.h"
+#include "sdk/Src/PersonCountRecord.h"
 
 using namespace cmstest;
 using namespace Pavo;
@@ -218,6 +220,55 @@ TEST_F(DmsSimTest, AnswersFillTheRequest)
         a));
     ASSERT_EQ(0, a.result);
     EXPECT_EQ(2, static_cast<QueryPersonCountByPageMsg*>(a.record.get())->entryCount);
+
+    // A day's people are the sum of its hours, the same day asked by the hour and by the day.
+    const auto people = [&](int granularity, int slots, uint32_t* in, uint32_t* out) {
+        const time_t noon = 20 * 86400 + 12 * 3600;
+        struct tm local {};
+        localtime_r(&noon, &local);
+        local.tm_hour = local.tm_min = local.tm_sec = 0;
+        const int32_t midnight = int32_t(mktime(&local));
+        Seen s;
+        if (!Ask<QueryPersonCountMsg>(
+                PAVO_CMD_QUERY_PERSON_COUNT,
+                [&](QueryPersonCountMsg& r) {
+                    strcpy(r.cameraId, "1000001$1$0$1");
+                    r.startTime = midnight;
+                    r.endTime = midnight + 86399;
+                    r.granularity = granularity;
+                },
+                s) ||
+            s.result != 0)
+            return false;
+        auto* start = static_cast<QueryPersonCountMsg*>(s.record.get());
+        EXPECT_EQ(slots, start->count);
+        const int id = start->querySession;
+        if (!Ask<QueryPersonCountByPageMsg>(
+                PAVO_CMD_QUERY_PERSON_COUNT_BY_PAGE,
+                [id](QueryPersonCountByPageMsg& r) {
+                    strcpy(r.cameraId, "1000001$1$0$1");
+                    r.querySession = id;
+                    r.count = 100;
+                },
+                s) ||
+            s.result != 0)
+            return false;
+        *in = *out = 0;
+        for (const std::vector<char>& entry : static_cast<QueryPersonCountByPageMsg*>(s.record.get())->entries) {
+            PersonCountRecord r;
+            if (!PersonCountRecord::Read(entry, &r))
+                return false;
+            *in += r.enteredSubTotal;
+            *out += r.exitedSubtotal;
+        }
+        return true;
+    };
+    uint32_t hoursIn = 0, hoursOut = 0, dayIn = 0, dayOut = 0;
+    ASSERT_TRUE(people(1, 24, &hoursIn, &hoursOut));
+    ASSERT_TRUE(people(2, 1, &dayIn, &dayOut));
+    EXPECT_GT(hoursIn, 24u * 3u);
+    EXPECT_EQ(hoursIn, dayIn);
+    EXPECT_EQ(hoursOut, dayOut);
 
     ASSERT_TRUE(Ask<GetDevBurnerInfoMsg>(
         PAVO_CMD_GET_DEV_BURNER_INFO, [](GetDevBurnerInfoMsg& r) { strcpy(r.deviceId, "1000001"); }, a));

@@ -17,6 +17,7 @@
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/emap/QComPlaybackBtn.h"
+#include "ui/common/QPlaybackProgressBar.h"
 #include "ui/emap/QPlaybackCommonCtrl.h"
 #include "ui/emap/QRealPlayBtnMgr.h"
 #include "ui/emap/QRealPlayWnd.h"
@@ -214,11 +215,21 @@ TEST(EmapButtonBars, GridsGoFullScreenAndBackByDoubleClickOrEscape)
 
     QPlaybackCommonCtrl playback(7, nullptr, 10, 20);
     playback.show();
+    playback.resize(340, 380);
     QTimePlayBackWnd* wnd = playback.PlayWnd();
+    QPlaybackProgressBar* bar = playback.ProgressBar();
+    auto* play = playback.findChild<QWidget*>(QStringLiteral("m_pGropBoxPlay"));
+    ASSERT_TRUE(play);
+    QTest::qWait(50);
+    const QRect rows = wnd->geometry(), progress = bar->geometry(), buttons = play->geometry();
     playback.OnDBClickPlaybackWnd();
     EXPECT_TRUE(wnd->isFullScreen());
     EXPECT_EQ(playback.ButtonBar()->width(), wnd->width() - 4);
     playback.OnPlaybackkeyPress(&escape);
     EXPECT_FALSE(wnd->isWindow());
     EXPECT_EQ(wnd->parentWidget(), &playback);
+    // The three rows come back where they stood, without waiting for a new layout pass.
+    EXPECT_EQ(wnd->geometry(), rows);
+    EXPECT_EQ(bar->geometry(), progress);
+    EXPECT_EQ(play->geometry(), buttons);
 }

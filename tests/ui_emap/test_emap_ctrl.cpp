@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QWebFrame>
@@ -16,8 +17,10 @@
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "platform/webmap/WebMapCtrl.h"
+#include "ui/emap/EmapDeviceListener.h"
 #include "ui/emap/QEmapCtrl.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -154,7 +157,7 @@ TEST_F(EmapFixture, AlarmHostInputsGoInCallsOfTwelve)
     ASSERT_EQ(map.SentScripts().size(), 3u);
     EXPECT_EQ(Entries(map.SentScripts()[1]), 12u);
     EXPECT_EQ(Entries(map.SentScripts()[2]), 1u);
-    EXPECT_EQ(map.ChangeDevStatus(1, QStringLiteral("h0")), -1);
+    EXPECT_EQ(map.ChangeDevStatus(1, QStringLiteral("h0")), 0);
     EXPECT_EQ(map.SentScripts().size(), 3u);
 
     map.ChangeDevStatus(1, QStringLiteral("nvr"));
@@ -166,6 +169,13 @@ TEST_F(EmapFixture, AlarmHostInputsGoInCallsOfTwelve)
     map.ChangeDevStatus(1, QStringLiteral("p8"));
     EXPECT_NE(map.SentScripts()[5].find("\"state\" : 32"), std::string::npos);
     EXPECT_EQ(map.ChangeDevStatus(1, QStringLiteral("unknown")), -1);
+
+    // A channel list ends with -1 when its last batch is empty: 12 inputs, or none.
+    const size_t before = map.SentScripts().size();
+    EXPECT_EQ(map.SendAlarmhostChannelStatus("h12", 1), -1);
+    EXPECT_EQ(map.SendAlarmhostChannelStatus("h13", 1), 0);
+    EXPECT_EQ(map.SendAlarmhostChannelStatus("h0", 1), -1);
+    EXPECT_EQ(map.SentScripts().size(), before + 3);
 }
 
 TEST_F(EmapFixture, RightsChangeAndInitComplete)
@@ -430,6 +440,123 @@ TEST(EmapLock, LevelOneLocksLevelTwoIsRefused)
     EXPECT_EQ(map.OnGeneralJsonTransNotify(0, 41, playback.listener), -1);
     map.UnInitModule();
     EXPECT_EQ(map.OnGeneralJsonTransNotify(1, 42, playback.listener), -1);
+}
+
+} // namespace
+
+namespace {
+
+// The page's commands reach their slots through the map's signals, each with its table.
+TEST_F(EmapFixture, EveryPageCommandEmitsItsSignalWithItsTable)
+{
+    std::vector<std::string> seen;
+    auto note = [&seen](const char* name) {
+        return [&seen, name](auto*, int n) { seen.push_back(name + std::string(" ") + std::to_string(n)); };
+    };
+    auto plain = [&seen](const char* name) { return [&seen, name] { seen.push_back(name); }; };
+    QObject scope;
+    QObject::connect(&map, &QEmapCtrl::SgnInitComplete, &scope, plain("SgnInitComplete"));
+    QObject::connect(&map, &QEmapCtrl::sgnTVWallListNotify, &scope, plain("sgnTVWallListNotify"));
+    QObject::connect(&map, &QEmapCtrl::SgnOpenVideo, &scope, note("SgnOpenVideo"));
+    QObject::connect(&map, &QEmapCtrl::SgnCloseAllVideo, &scope, plain("SgnCloseAllVideo"));
+    QObject::connect(&map, &QEmapCtrl::SgnOpenRecord, &scope, note("SgnOpenRecord"));
+    QObject::connect(&map, &QEmapCtrl::SgnCloseAllRecord, &scope, plain("SgnCloseAllRecord"));
+    QObject::connect(&map, &QEmapCtrl::SgnCloseAllPicture, &scope, plain("SgnCloseAllPicture"));
+    QObject::connect(&map, &QEmapCtrl::SgnToScreen, &scope, plain("SgnToScreen"));
+    QObject::connect(&map, &QEmapCtrl::SgnRunPreTask, &scope, note("SgnRunPreTask"));
+    QObject::connect(&map, &QEmapCtrl::SgnCloseVideo, &scope, note("SgnCloseVideo"));
+    QObject::connect(&map, &QEmapCtrl::SgnOperatorDoorCtrl, &scope, note("SgnOperatorDoorCtrl"));
+    QObject::connect(&map, &QEmapCtrl::SgnOperatorAlarmHost, &scope, note("SgnOperatorAlarmHost"));
+    QObject::connect(&map, &QEmapCtrl::sgnOpenLinkVideo, &scope, note("sgnOpenLinkVideo"));
+    QObject::connect(&map, &QEmapCtrl::sgnOperatingLockRecord, &scope, note("sgnOperatingLockRecord"));
+    const struct {
+        const char* command;
+        const char* arg;
+        const char* signal;
+    } cases[] = {
+        {"initComplete", "", "SgnInitComplete"},
+        {"openVedio", "{\"array\":[{\"channelId\":\"x\"},{\"channelId\":\"y\"}]}", "SgnOpenVideo 2"},
+        {"openVedio", "{}", "SgnOpenVideo 0"},
+        {"closeAllVedio", "", "SgnCloseAllVideo"},
+        {"openRecord", "{\"array\":[{\"channelId\":\"x\"}]}", "SgnOpenRecord 1"},
+        {"closeAllRecord", "", "SgnCloseAllRecord"},
+        {"closeAllPicture", "", "SgnCloseAllPicture"},
+        {"toScreen", "", "SgnToScreen"},
+        {"runPreTask", "{\"array\":[{\"channelId\":\"x\",\"prePoint\":3}]}", "SgnRunPreTask 1"},
+        {"closeVedio", "{\"array\":[{\"channelId\":\"x\"}]}", "SgnCloseVideo 1"},
+        {"changeDoorState", "{\"array\":[{\"devId\":\"d\",\"cmdType\":1}]}", "SgnOperatorDoorCtrl 1"},
+        {"changeAHostState", "{\"array\":[]}", "SgnOperatorAlarmHost 0"},
+        {"OnOpenLinkVideo", "{\"array\":[{\"channelId\":\"x\"}]}", "sgnOpenLinkVideo 1"},
+        {"OperatingRecordLock", "{\"array\":[{\"chanlList\":\"a,b\"},{\"chanlList\":\"c\"}]}",
+         "sgnOperatingLockRecord 1"},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        EXPECT_EQ(map.MainCall(QString::fromLatin1(c.command), QString::fromLatin1(c.arg)), -1) << c.command;
+        EXPECT_NE(std::find(seen.begin(), seen.end(), c.signal), seen.end()) << c.command;
+    }
+    // The ready page asks for the TV walls next.
+    seen.clear();
+    map.MainCall(QStringLiteral("initComplete"), QString());
+    // (the map's own slot runs first and emits the TV-wall request inside it)
+    EXPECT_EQ(seen, (std::vector<std::string>{"sgnTVWallListNotify", "SgnInitComplete"}));
+    // Not JSON: nothing is emitted.
+    seen.clear();
+    map.MainCall(QStringLiteral("openVedio"), QStringLiteral("not json"));
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(EmapFixture, DoorAndAlarmHostCommandsAndPresets)
+{
+    org.AddHost("door", 701, 1, 1, 0);
+    org.AddHost("host", 601, 1, 1, 0);
+    QSignalSpy doors(&map, &QEmapCtrl::sgnDoorOperate);
+    QSignalSpy hosts(&map, &QEmapCtrl::sgnAlarmHostOperate);
+    map.MainCall(QStringLiteral("changeDoorState"),
+                 QStringLiteral("{\"array\":[{\"devId\":\"door\",\"cmdType\":2,\"start\":-5,\"end\":7}]}"));
+    ASSERT_EQ(doors.size(), 1);
+    EXPECT_EQ(doors[0][0].toString(), QStringLiteral("door"));
+    EXPECT_EQ(doors[0][1].toInt(), 2);
+    EXPECT_EQ(doors[0][2].toLongLong(), -5);
+    // A door controller is no alarm host: the page gets an alarm entry of state 2 instead.
+    map.MainCall(QStringLiteral("changeAHostState"),
+                 QStringLiteral("{\"array\":[{\"devId\":\"host\",\"type\":1,\"cmdType\":3},{\"devId\":\"door\"},"
+                                "{\"devId\":\"nobody\"}]}"));
+    ASSERT_EQ(hosts.size(), 1);
+    EXPECT_EQ(hosts[0][2].toInt(), 3);
+    ASSERT_EQ(map.SentScripts().size(), 1u);
+    EXPECT_EQ(map.SentScripts()[0].rfind("alarmMessage('", 0), 0u);
+    EXPECT_NE(map.SentScripts()[0].find("\"alarmId\" : \"door\""), std::string::npos);
+    EXPECT_NE(map.SentScripts()[0].find("\"alarmState\" : 2"), std::string::npos);
+
+    map.MainCall(
+        QStringLiteral("runPreTask"),
+        QStringLiteral("{\"array\":[{\"channelId\":\"c\",\"prePoint\":3},{\"channelId\":\"c\",\"prePoint\":5}]}"));
+    ASSERT_EQ(map.PresetTasks().count("c"), 1u);
+    EXPECT_EQ(map.PresetTasks().at("c").prePoint, 5);
+
+    // A located alarm goes to the page unless its id holds an at sign.
+    EmapAlarmEntry located;
+    located.alarmId = "a@b";
+    EXPECT_EQ(map.SendLocateAlarmDevInfo(located), 0);
+    EXPECT_EQ(map.SentScripts().size(), 1u);
+    located.alarmId = "ab";
+    EXPECT_EQ(map.SendLocateAlarmDevInfo(located), 0);
+    EXPECT_EQ(map.SentScripts().size(), 2u);
+}
+
+TEST_F(EmapFixture, DeviceChangesReachThePageThroughTheBridge)
+{
+    org.AddHost("door", 701, 1, 1, 0);
+    auto* bridge = map.findChild<EmapDeviceListener*>();
+    ASSERT_TRUE(bridge);
+    bridge->OnDeviceChange(3, "001", "door", "Gate", "door$7$0$0");
+    bridge->OnDeviceChange(1, "001", "cam", "Cam", "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map.SentScripts().size() == 2; }, 5000));
+    EXPECT_NE(map.SentScripts()[0].find("\"devType\" : 701"), std::string::npos);
+    EXPECT_NE(map.SentScripts()[0].find("\"method\" : 3"), std::string::npos);
+    EXPECT_NE(map.SentScripts()[1].find("\"devType\" : 1"), std::string::npos);
+    EXPECT_NE(map.SentScripts()[1].find("\"devId\" : \"cam\""), std::string::npos);
 }
 
 } // namespace

@@ -10,9 +10,18 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+#include "../fakes/DeviceInfoFake.h"
+#include "../ui_alarmmanage/DetailFakes.h"
 #include "../ui_ptz/PtzFakes.h"
 #include "../ui_talk/TalkFakes.h"
+#include "components/RealStream/IRealStreamComponent.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/emap/EmapCommands.h"
 #include "ui/emap/QRealPlayWnd.h"
+
+#include <algorithm>
 
 using namespace Wyn;
 
@@ -170,8 +179,9 @@ TEST_F(PanelFixture, KeysOnThePanelGoToTheMapOrNowhere)
         EXPECT_TRUE(popup.eventFilter(c.target, &e)) << c.key;
         EXPECT_EQ(slider->value(), before);
         ASSERT_EQ(toMap.size(), c.sent ? 1 : 0) << c.key;
-        if (c.sent)
+        if (c.sent) {
             EXPECT_EQ(toMap[0][0].toInt(), c.sent);
+        }
     }
 }
 
@@ -185,6 +195,112 @@ TEST_F(PanelFixture, PositioningWithoutComponentsDoesNothing)
     popup.OnWndVideoClick(-1, 5, 5);
     popup.OnPtzStepStretch(3);
     EXPECT_EQ(tip->size(), QSize(0, 0));
+}
+
+
+
+// Streams asked of the live-stream component, by channel and window.
+class LiveLog : public IRealStreamComponent {
+public:
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    void DetachComponent() override {}
+    int AddListen(IRealStreamListener*, int) override { return 0; }
+    int DeleteListen(IRealStreamListener*, int) override { return 0; }
+    int GetStream(const char* channel, int, Pavo::fPavoMediaDataCallBack, void*, int window, int) override
+    {
+        opened.push_back(std::string(channel) + "@" + std::to_string(window));
+        return ++session;
+    }
+    int GetMulticastStream(const char* channel, int type, Pavo::fPavoMediaDataCallBack cb, void* user, int window,
+                           int) override
+    {
+        return GetStream(channel, type, cb, user, window, 0);
+    }
+    int SetDefaultMediaTran(int, int) override { return 0; }
+    void GetDefaultMediaTran(int*, int*) override {}
+    int CloseStream(int) override { return 0; }
+    int PauseStream(int) override { return 0; }
+    int ResumeStream(int) override { return 0; }
+    std::vector<std::string> opened;
+    int session = 0;
+};
+
+class NoModules : public Pavo::IPavoEntity {
+public:
+    int32_t Init() override { return 0; }
+    int32_t UnInit() override { return 0; }
+    Pavo::IPavoFuncBase* GetFuncModule(int32_t) override { return nullptr; }
+    int32_t SetInitOptions(int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    void SetIgnoreOrgChange(bool) override {}
+    int32_t SetDevInfoCompress(int32_t) override { return 0; }
+    void SetPlainLoginAllowed(bool) override {}
+    int32_t GetSequence() override { return 0; }
+};
+
+// Every channel belongs to an online camera of type 1 the operator may watch.
+struct OpenOrg : DeviceInfoFake {
+    int GetChnlDeviceInfo(const char*, DeviceInfo* out) override
+    {
+        out->strDeviceId = "cam";
+        out->nType = 1;
+        return 0;
+    }
+    bool IsRight(const char*, int, int) override { return true; }
+};
+
+struct StreamFixture : ::testing::Test {
+    NoModules entity;
+    OpenOrg org;
+    ptztest::FakePtz ptz;
+    LiveLog live;
+    alarmtest::RenderLog render;
+    talktest::FakeTalk talk;
+    ptztest::FakeOprLog log;
+    QRealPlayWnd popup{4, 10, 20};
+    void SetUp() override
+    {
+        ASSERT_EQ(popup.InitComponents(&entity, &org, &ptz, &live, &render, Untouched<IRecordAccessComponent>(),
+                                       Untouched<IClientInitComponent>(), &talk, Untouched<IIvsDrawComponent>(),
+                                       Untouched<ISnapPic>(), &log),
+                  0);
+    }
+    void TearDown() override { popup.UnInit(); }
+};
+
+TEST_F(StreamFixture, LinkedCamerasComeBackInTheirWindowsAfterTheServerReturns)
+{
+    ASSERT_GE(popup.OpenLinkVideo("host$3$0$1", {"c1$1$0$1", "c2$1$0$1", "c3$1$0$1"}), 0);
+    EXPECT_EQ(live.opened, (std::vector<std::string>{"c1$1$0$1@0", "c2$1$0$1@1", "c3$1$0$1@2"}));
+    popup.OnCmsOffline();
+    live.opened.clear();
+    popup.ReOpenVideo();
+    EXPECT_EQ(live.opened, (std::vector<std::string>{"c1$1$0$1@0", "c2$1$0$1@1", "c3$1$0$1@2"}));
+    EXPECT_TRUE(popup.IsPtzEnabled());
+
+    // A pop-up of one channel reopens that channel in window 0.
+    EMapOpenVideo one;
+    one.channelId = "c9$1$0$1";
+    popup.CloseAllVideo();
+    ASSERT_GE(popup.OpenVideo(one), 0);
+    popup.OnCmsOffline();
+    live.opened.clear();
+    popup.ReOpenVideo();
+    EXPECT_EQ(live.opened, (std::vector<std::string>{"c9$1$0$1@0"}));
+}
+
+TEST_F(StreamFixture, AClickTakesTheSoundToTheClickedWindow)
+{
+    ASSERT_GE(popup.OpenLinkVideo("host$3$0$1", {"c1$1$0$1", "c2$1$0$1"}), 0);
+    ASSERT_EQ(popup.VideoGrid()->OpenSound(0), 0);
+    render.calls.clear();
+    emit popup.VideoGrid()->sgnWndClick(1, 5, 5);
+    EXPECT_NE(std::find(render.calls.begin(), render.calls.end(), "CloseSound"), render.calls.end());
+    EXPECT_NE(std::find(render.calls.begin(), render.calls.end(), "OpenSound"), render.calls.end());
+    RealWndInfo first, second;
+    ASSERT_EQ(popup.VideoGrid()->GetWndInfo(0, &first), 0);
+    ASSERT_EQ(popup.VideoGrid()->GetWndInfo(1, &second), 0);
+    EXPECT_FALSE(first.bAudioOn);
+    EXPECT_TRUE(second.bAudioOn);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -17,6 +18,8 @@
 #include "../fakes/DeviceInfoFake.h"
 #include "../ui_alarmmanage/DetailFakes.h"
 #include "../ui_ptz/PtzFakes.h"
+#include "../ui_query/FakeQueryComponent.h"
+#include "tests/fakes/ClientInitStub.h"
 #include "components/Query/QueryRecords.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
@@ -111,6 +114,39 @@ RecordFileItem File(int type, int64_t b, int64_t e)
     return f;
 }
 
+// A snapshot manager whose captures give the result asked for.
+struct SnapResult : ISnapPic {
+    void Release() override {}
+    void SetShowSnapDialog(bool) override {}
+    void SetMultiCaptureParam(int, int) override {}
+    void SetPicPath(QString) override {}
+    void SetPicFormat(int) override {}
+    int SetFtpPath(QString) override { return 0; }
+    int SetFtpUser(QString) override { return 0; }
+    int SetFtpPassword(QString) override { return 0; }
+    int SingleCapPic(SnapPicInfo, int) override { return result; }
+    int MultiCapPic(SnapPicInfo, int) override { return -1; }
+    QMetaObject::Connection ConnectUploadPicInfo(QObject*, std::function<void(QString)>, Qt::ConnectionType) override
+    {
+        return {};
+    }
+    int result = 0;
+};
+
+// The components of the pop-ups that the tests do not look at.
+struct Others {
+    char entity = 0;
+    querytest::FakeQueryComponent query;
+    testkit::ClientInitStub login;
+    SnapResult snap;
+    int Init(QPlaybackCommonCtrl& popup, IDeviceInfoComponent* org, IPlaybackComponent* playback,
+             IRenderComponent* render, IOprLogHandleComponent* log)
+    {
+        return popup.Init(reinterpret_cast<Pavo::IPavoEntity*>(&entity), org, playback, render, &query, &login, &snap,
+                          log);
+    }
+};
+
 struct PopupFixture : ::testing::Test {
     int64_t Day(int hour) const { return day + hour * 3600; }
     QueryRecFileSet_t Set(std::vector<RecordFileItem> files, int result = 0)
@@ -193,17 +229,22 @@ TEST_F(PopupFixture, WholeSetOfAChannelDrawnAndKept)
 
 TEST_F(PopupFixture, TheLastFilesEndStopsItsWindow)
 {
-    static char entity;
+    Others others;
     DeviceInfoFake org;
     alarmtest::PlaybackLog playback;
     alarmtest::RenderLog render;
     ptztest::FakeOprLog log;
-    ASSERT_EQ(popup.Init(reinterpret_cast<Pavo::IPavoEntity*>(&entity), &org, &playback, &render, &log), 0);
+    ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
     BaseWndInfo info;
     ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
     info.nSessionId = 42;
     info.nPlayState = 1;
     ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+    popup.resize(302, 340);
+    popup.ProgressBar()->resize(298, 18);
+    popup.ProgressBar()->SetCenterTime(QNoDstDateTime::fromTime_t(uint(Day(12))));
+    popup.ProgressBar()->AddRecordRange(1, Day(0), Day(23));
+    ASSERT_TRUE(RangeAt(popup.ProgressBar(), Day(12), Qt::green));
     QSignalSpy finished(popup.PlayWnd(), &QTimePlayBackWnd::sgnPlayFinish);
     // The component reports through the pop-up's listener, from its own thread.
     auto* bridge = popup.findChild<QPlayBackListener*>();
@@ -218,28 +259,14 @@ TEST_F(PopupFixture, TheLastFilesEndStopsItsWindow)
     ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
     EXPECT_EQ(info.nPlayState, 0);
     EXPECT_EQ(info.nSessionId, -1);
-    EXPECT_NE(std::find(playback.calls.begin(), playback.calls.end(), "CloseStream"), playback.calls.end());
+    EXPECT_EQ(std::count(playback.calls.begin(), playback.calls.end(), "CloseStream"), 1);
+    // Nothing plays any more: the bar is cleared and the stop button goes grey.
+    auto* stop = popup.findChild<QPushButton*>(QStringLiteral("m_btnStop"));
+    ASSERT_TRUE(stop);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !RangeAt(popup.ProgressBar(), Day(12), Qt::green); }, 5000));
+    EXPECT_FALSE(stop->isEnabled());
     popup.UnInit();
 }
-
-// A snapshot manager whose captures give the result asked for.
-struct SnapResult : ISnapPic {
-    void Release() override {}
-    void SetShowSnapDialog(bool) override {}
-    void SetMultiCaptureParam(int, int) override {}
-    void SetPicPath(QString) override {}
-    void SetPicFormat(int) override {}
-    int SetFtpPath(QString) override { return 0; }
-    int SetFtpUser(QString) override { return 0; }
-    int SetFtpPassword(QString) override { return 0; }
-    int SingleCapPic(SnapPicInfo, int) override { return result; }
-    int MultiCapPic(SnapPicInfo, int) override { return -1; }
-    QMetaObject::Connection ConnectUploadPicInfo(QObject*, std::function<void(QString)>, Qt::ConnectionType) override
-    {
-        return {};
-    }
-    int result = 0;
-};
 
 TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
 {
@@ -250,13 +277,11 @@ TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
             return 0;
         }
     } org;
-    static char entity;
+    Others others;
     alarmtest::PlaybackLog playback;
     alarmtest::RenderLog render;
     ptztest::FakeOprLog log;
-    ASSERT_EQ(popup.Init(reinterpret_cast<Pavo::IPavoEntity*>(&entity), &org, &playback, &render, &log), 0);
-    SnapResult snap;
-    popup.SetSnapPic(&snap);
+    ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
     BaseWndInfo info;
     ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
     info.strChannelId = QStringLiteral("1000001$1$0$1");
@@ -265,12 +290,12 @@ TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
     ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
     ASSERT_TRUE(popup.NotifyDlg());
     EXPECT_FALSE(popup.NotifyDlg()->isVisible());
-    snap.result = 4; // the capture's sequence number
+    others.snap.result = 4; // the capture's sequence number
     EXPECT_EQ(popup.Snapshot(0), 4);
     EXPECT_TRUE(popup.NotifyDlg()->isVisible());
     EXPECT_TRUE((QStringList{popup.NotifyDlg()->CurrentNotice()} + popup.NotifyDlg()->Notices())
                     .contains(QStringLiteral("Snap pic Succeed")));
-    snap.result = -1;
+    others.snap.result = -1;
     EXPECT_EQ(popup.Snapshot(0), -1);
     EXPECT_TRUE((QStringList{popup.NotifyDlg()->CurrentNotice()} + popup.NotifyDlg()->Notices())
                     .contains(QStringLiteral("Snap pic Failed")));
@@ -279,12 +304,12 @@ TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
 
 TEST_F(PopupFixture, TheSoundOfAPlayingWindowComesBackOnAClick)
 {
-    static char entity;
+    Others others;
     DeviceInfoFake org;
     alarmtest::PlaybackLog playback;
     alarmtest::RenderLog render;
     ptztest::FakeOprLog log;
-    ASSERT_EQ(popup.Init(reinterpret_cast<Pavo::IPavoEntity*>(&entity), &org, &playback, &render, &log), 0);
+    ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
     BaseWndInfo info;
     ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
     info.nSessionId = 42;
@@ -296,6 +321,17 @@ TEST_F(PopupFixture, TheSoundOfAPlayingWindowComesBackOnAClick)
     render.calls.clear();
     emit popup.PlayWnd()->sgnWndClick(0, 5, 5);
     EXPECT_NE(std::find(render.calls.begin(), render.calls.end(), "OpenSound"), render.calls.end());
+    // A click elsewhere moves the focus there; outside the grid's windows it is ignored.
+    const auto focus = [&] {
+        int index = -1;
+        popup.PlayWnd()->GetFocusWnd(&index, nullptr);
+        return index;
+    };
+    popup.PlayWnd()->SetSplitNum(4);
+    emit popup.PlayWnd()->sgnWndClick(2, 5, 5);
+    EXPECT_EQ(focus(), 2);
+    emit popup.PlayWnd()->sgnWndClick(7, 5, 5);
+    EXPECT_EQ(focus(), 2);
     popup.UnInit();
 }
 
@@ -398,12 +434,12 @@ TEST_F(MultiPopup, EveryRequestOfTheListCountsInTheTitle)
             return std::string(id) == "B" ? -1 : 0;
         }
     } org;
-    static char entity;
+    Others others;
     alarmtest::PlaybackLog playback;
     alarmtest::RenderLog render;
     ptztest::FakeOprLog log;
     QMultiPlaybackCommonctrl popup(3, nullptr);
-    ASSERT_EQ(popup.Init(reinterpret_cast<Pavo::IPavoEntity*>(&entity), &org, &playback, &render, &log), 0);
+    ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
     QList<QMultiPlaybackCommonctrl::Request> requests;
     for (const char* id : {"A", "B", "C", "D", "E", "F"}) {
         QMultiPlaybackCommonctrl::Request r;
@@ -437,3 +473,124 @@ TEST_F(MultiPopup, SwitchWithoutComponentsIsUndoneAndNotKept)
 }
 
 } // namespace
+
+TEST_F(PopupFixture, EveryOneOfTheEightComponentsIsNeeded)
+{
+    DeviceInfoFake org;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    for (int missing = 0; missing < 8; ++missing) {
+        Others others;
+        alarmtest::PlaybackLog playback;
+        QPlaybackCommonCtrl one(1, nullptr, 0, 0);
+        auto pick = [&](int i, auto* real) { return i == missing ? nullptr : real; };
+        EXPECT_EQ(one.Init(pick(0, reinterpret_cast<Pavo::IPavoEntity*>(&others.entity)),
+                           pick(1, static_cast<IDeviceInfoComponent*>(&org)),
+                           pick(2, static_cast<IPlaybackComponent*>(&playback)),
+                           pick(3, static_cast<IRenderComponent*>(&render)),
+                           pick(4, static_cast<IQueryComponent*>(&others.query)),
+                           pick(5, static_cast<IClientInitComponent*>(&others.login)),
+                           pick(6, static_cast<ISnapPic*>(&others.snap)),
+                           pick(7, static_cast<IOprLogHandleComponent*>(&log))),
+                  -1)
+            << missing;
+        EXPECT_EQ(playback.listener, nullptr) << missing;
+    }
+}
+
+TEST_F(MultiPopup, RecordsComeThroughThePopupsOwnSubscriber)
+{
+    WriteIni("");
+    DeviceInfoFake org;
+    Others others;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    QMultiPlaybackCommonctrl popup(3, nullptr);
+    ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
+    QMultiPlaybackCommonctrl::Request r;
+    r.begin = 1000;
+    r.end = 9000;
+    r.channel = QStringLiteral("1000001$1$0$1");
+    ASSERT_EQ(popup.QueryAndPlay({r}), 0);
+    ASSERT_EQ(others.query.records.size(), 1u);
+    IQuerySubsscriber* subscriber = others.query.records[0][0].pSubscriber;
+    ASSERT_NE(subscriber, nullptr);
+
+    // The answer, from the query component's thread, lands in the channel's window.
+    auto* set = new QueryRecFileSet_t;
+    set->nBeginTime = 1000;
+    set->nEndTime = 9000;
+    RecordFileList list;
+    list.nResult = 0;
+    qstrncpy(list.szChannelId, "1000001$1$0$1", sizeof list.szChannelId);
+    RecordFileItem f;
+    f.byCode = 3;
+    f.nValue2 = 1;
+    f.nBeginTime = 2000;
+    f.nEndTime = 3000;
+    list.items.push_back(f);
+    list.nCount = 1;
+    set->lists.push_back(list);
+    set->nListCount = 1;
+    std::thread([subscriber, set] { subscriber->QueryInfoNotify(set); }).join();
+    delete set;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            BaseWndInfo info;
+            return popup.PlayWnd()->GetWndInfo(0, &info) == 0 && info.mapRecordFiles.size() == 1;
+        },
+        5000));
+    // Answered: closing cancels nothing.
+    popup.UnInit();
+    EXPECT_EQ(others.query.cancels, 0);
+}
+
+TEST_F(MultiPopup, ClosingWhileItsQueryRunsCancelsIt)
+{
+    WriteIni("");
+    DeviceInfoFake org;
+    Others others;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    auto* popup = new QMultiPlaybackCommonctrl(3, nullptr);
+    ASSERT_EQ(others.Init(*popup, &org, &playback, &render, &log), 0);
+    QMultiPlaybackCommonctrl::Request r;
+    r.begin = 1000;
+    r.end = 9000;
+    r.channel = QStringLiteral("1000001$1$0$1");
+    ASSERT_EQ(popup->QueryAndPlay({r}), 0);
+    delete popup;
+    EXPECT_EQ(others.query.cancels, 1);
+}
+
+TEST_F(PopupFixture, BarOnWhiteWithANarrowPlayMark)
+{
+    popup.resize(302, 340);
+    QPlaybackProgressBar* bar = popup.ProgressBar();
+    bar->resize(298, 18);
+    bar->SetCenterTime(QNoDstDateTime::fromTime_t(uint(Day(12))));
+    ASSERT_TRUE(bar->SetPlayTime(QNoDstDateTime::fromTime_t(uint(Day(12)))));
+    bar->Redraw();
+    ASSERT_TRUE(bar->Canvas());
+    const QImage img = bar->Canvas()->toImage();
+    // Around the band the canvas is white.
+    int white = 0, clear = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            white += img.pixelColor(x, y) == QColor(Qt::white);
+            clear += img.pixelColor(x, y).alpha() == 0;
+        }
+    EXPECT_GT(white, 0);
+    EXPECT_EQ(clear, 0);
+    int markColumns = 0;
+    for (int x = 0; x < img.width(); ++x) {
+        bool mark = false;
+        for (int y = 0; y < img.height() && !mark; ++y)
+            mark = img.pixelColor(x, y) == QColor(Qt::darkRed);
+        markColumns += mark;
+    }
+    // The mark's outline spans its width and one more pixel: 2 for the width of 1 (3 for the default 2).
+    EXPECT_EQ(markColumns, 2);
+}

@@ -110,11 +110,11 @@ public:
     }
     void UnInit() override {}
     bool IsFullScreen() const override { return false; }
-    void OnDevStatusChange(const std::string&, int) override {}
+    void OnDeviceStatusChange(const std::string&, int) override {}
     void OnDeviceChange(const std::string&, int) override {}
     void OnGrantChange() override {}
-    void OnCmsDisconnected() override {}
-    void OnLoginComplete() override {}
+    void OnCmsOffline() override {}
+    void ReOpenVideo() override {}
     QMetaObject::Connection ConnectCloseRealPlay(QObject* r, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override
     {
@@ -156,9 +156,9 @@ public:
         g_journal.push_back("records " + std::to_string(m_id) + " " + std::to_string(set->lists.size()));
     }
     void UnInit() override {}
-    void OnDevStatusChange(const std::string&, int) override {}
-    void OnDeviceChange(const std::string&, int) override {}
-    void OnCmsDisconnected() override {}
+    void OnDeviceStatusChange(const std::string&, int) override {}
+    void OnDeviceDelete(const std::string&, int) override {}
+    void OnCmsOffline() override {}
     QMetaObject::Connection ConnectClosePlayback(QObject* r, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override
     {

@@ -49,6 +49,10 @@ public:
     void SetButtonsEnabled(bool on);
     // Colour of the axis band.
     void SetColor(const QColor& colour) { m_colorBar = colour; }
+    // Colour of the canvas around the band (transparent by default).
+    void SetFillColor(const QColor& colour) { m_colorFill = colour; }
+    // Width in pixels of the play-position and tag marks (2 by default).
+    void SetMarkerWidth(int width) { m_nMarkerWidth = qMax(1, width); }
     QAbstractButton* InfoButton() const;
     void RedrawBar();
 

@@ -73,6 +73,20 @@ struct EMapBindTv {
 
 namespace EmapCommands {
 
+// The count entries of a page command's table, for range loops.
+template <class T>
+struct EntryTable {
+    T* first;
+    int count;
+    T* begin() const { return first; }
+    T* end() const { return first && count > 0 ? first + count : first; }
+};
+template <class T>
+EntryTable<T> Entries(T* first, int count)
+{
+    return {first, count};
+}
+
 // Entries read of one command's array.
 constexpr int kMaxEntries = 1000;
 

@@ -18,9 +18,10 @@ public:
         emit SgnDevStatusChange(QString::fromUtf8(id ? id : ""), nodeType, status);
         return 0;
     }
-    int OnDeviceChange(int type, const char*, const char* devId, const char*, const char*) override
+    int OnDeviceChange(int type, const char* depCode, const char* devId, const char* devName,
+                       const char* channels) override
     {
-        emit SgnDeviceChange(type, QString::fromUtf8(devId ? devId : ""));
+        emit SgnDeviceChange(type, Text(depCode), Text(devId), Text(devName), Text(channels));
         return 0;
     }
     int OnGrantChange() override
@@ -31,8 +32,11 @@ public:
 
 signals:
     void SgnDevStatusChange(QString id, int nodeType, int status);
-    void SgnDeviceChange(int type, QString devId);
+    void SgnDeviceChange(int type, QString depCode, QString devId, QString devName, QString channels);
     void SgnGrantChange();
+
+private:
+    static QString Text(const char* s) { return QString::fromUtf8(s ? s : ""); }
 };
 
 } // namespace Wyn

@@ -49,11 +49,11 @@ QObject* CreatePlaybackPopup(QWidget* parent, const Wyn::HubComponents& hub, con
     auto* popup = new QMultiPlaybackCommonctrl(args.id, parent);
     if (popup->Init(hub.entity, hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
                     hub.get<IPlaybackComponent>(HUB_PLAYBACK), hub.get<IRenderComponent>(HUB_RENDER),
-                    hub.get<IOprLogHandleComponent>(HUB_OPR_LOG)) != 0) {
+                    hub.get<IQueryComponent>(HUB_RECORD_QUERY), hub.get<IClientInitComponent>(HUB_LOGIN),
+                    dynamic_cast<ISnapPic*>(args.snapPic), hub.get<IOprLogHandleComponent>(HUB_OPR_LOG)) != 0) {
         delete popup;
         return nullptr;
     }
-    popup->SetQueryComponent(hub.get<IQueryComponent>(HUB_RECORD_QUERY));
     return popup;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/Login/IClientInitComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
+#include "components/Query/IQueryComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "components/RealStream/IRealStreamComponent.h"
@@ -46,11 +47,11 @@ IEmapPlaybackPopup* EmapPopupFactory::CreatePlayback(qint64 id, QPoint at, QWidg
     popup->move(at);
     if (popup->Init(m_hub.entity, m_hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
                     m_hub.get<IPlaybackComponent>(HUB_PLAYBACK), m_hub.get<IRenderComponent>(HUB_RENDER),
+                    m_hub.get<IQueryComponent>(HUB_RECORD_QUERY), m_hub.get<IClientInitComponent>(HUB_LOGIN), m_snap,
                     m_hub.get<IOprLogHandleComponent>(HUB_OPR_LOG)) != 0) {
         delete popup;
         return nullptr;
     }
-    popup->SetSnapPic(m_snap);
     return popup;
 }
 

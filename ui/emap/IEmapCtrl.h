@@ -9,11 +9,11 @@ class QObject;
 namespace Wyn {
 
 // One entry of the map's plate-picture request.
-struct EmapOpenAnprVideo {
-    char cameraId[64];
-    int wndId;
-    int x;
-    int y;
+struct EMapOpenAnprVideo {
+    char channelId[64];
+    int windowID;
+    int screenX;
+    int screenY;
 };
 
 class ISnapPic;
@@ -30,7 +30,7 @@ public:
     virtual void onNotifyCarDetailInfo(QString plate, int kind, QString camera, int direction, QString time,
                                        QString picture) = 0;
 
-    // SgnOpenPicture carries num EmapOpenAnprVideo records.
+    // SgnOpenPicture carries num EMapOpenAnprVideo records.
     virtual QMetaObject::Connection ConnectOpenPicture(QObject* receiver, std::function<void(void*, int)> slot,
                                                        Qt::ConnectionType type) = 0;
     virtual QMetaObject::Connection ConnectCloseAllPicture(QObject* receiver, std::function<void()> slot,

@@ -29,11 +29,12 @@ public:
                             const char* data, int length) = 0;
     virtual void UnInit() = 0;
     virtual bool IsFullScreen() const = 0;
-    virtual void OnDevStatusChange(const std::string& id, int nodeType) = 0;
+    virtual void OnDeviceStatusChange(const std::string& id, int nodeType) = 0;
     virtual void OnDeviceChange(const std::string& devId, int changeType) = 0;
     virtual void OnGrantChange() = 0;
-    virtual void OnCmsDisconnected() = 0;
-    virtual void OnLoginComplete() = 0;
+    virtual void OnCmsOffline() = 0;
+    // The panel enabled again and the video of before the server loss reopened.
+    virtual void ReOpenVideo() = 0;
 
     // SgnCloseRealPlay carries the low 32 bits of the pop-up's id.
     virtual QMetaObject::Connection ConnectCloseRealPlay(QObject* receiver, std::function<void(int)> slot,

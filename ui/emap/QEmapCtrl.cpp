@@ -51,6 +51,23 @@ QEmapCtrl::QEmapCtrl(QWidget* parent) : QWidget(parent)
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(6);
     layout->setContentsMargins(0, 0, 0, -1);
+    connect(this, &QEmapCtrl::SgnInitComplete, this, &QEmapCtrl::OnInitComplete);
+    connect(this, &QEmapCtrl::SgnOpenVideo, this, &QEmapCtrl::OnOpenVideo);
+    connect(this, &QEmapCtrl::SgnCloseAllVideo, this, &QEmapCtrl::OnCloseAllVideo);
+    connect(this, &QEmapCtrl::SgnCloseAllPicture, this, &QEmapCtrl::OnCloseAllPicture);
+    connect(this, &QEmapCtrl::SgnOpenRecord, this, &QEmapCtrl::OnOpenRecord);
+    connect(this, &QEmapCtrl::SgnCloseAllRecord, this, &QEmapCtrl::OnCloseAllRecord);
+    connect(this, &QEmapCtrl::SgnToScreen, this, &QEmapCtrl::OnToScreen);
+    connect(this, &QEmapCtrl::SgnRunPreTask, this, &QEmapCtrl::OnRunPreTask);
+    connect(this, &QEmapCtrl::SgnCloseVideo, this, &QEmapCtrl::OnCloseVideo);
+    connect(this, &QEmapCtrl::SgnOperatorDoorCtrl, this, &QEmapCtrl::OnOperatorDoorCtrl);
+    connect(this, &QEmapCtrl::SgnOperatorAlarmHost, this, &QEmapCtrl::OnOperatorAlarmHost);
+    connect(this, &QEmapCtrl::sgnOpenLinkVideo, this, &QEmapCtrl::OnOpenLinkVideo);
+    connect(this, &QEmapCtrl::sgnOperatingLockRecord, this, &QEmapCtrl::OnOperatingLockRecord);
+    connect(this, &QEmapCtrl::sgnTVWallListNotify, this, &QEmapCtrl::OnTVWallListNotify);
+    connect(this, &QEmapCtrl::sgnAlarmhostChannelStatus, this, &QEmapCtrl::SendAlarmhostChannelStatus);
+    connect(this, &QEmapCtrl::sgnDoorChannelStatus, this, &QEmapCtrl::SendDoorChannelStatus);
+    connect(this, &QEmapCtrl::sgnNVRChannelStatus, this, &QEmapCtrl::SendNVRChannelStatus);
     connect(this, &QEmapCtrl::sgnStatusChanged, this, &QEmapCtrl::ChangeDevStatus, Qt::QueuedConnection);
     connect(this, &QEmapCtrl::sgnAlarmNotify, this, &QEmapCtrl::OnEmapAlarmNotify, Qt::QueuedConnection);
     m_notice = new QNotifyDlg(this);
@@ -60,7 +77,7 @@ QEmapCtrl::QEmapCtrl(QWidget* parent) : QWidget(parent)
     qstrncpy(m_recordFolder, (QDir::currentPath() + QStringLiteral("/Record/")).toUtf8().constData(),
              sizeof m_recordFolder);
     connect(
-        this, &QEmapCtrl::sgnOrgChange, this, [this] { Send(EmapScript::DevInfoChange(2, 1, std::string())); },
+        this, &QEmapCtrl::sgnOrgChange, this, [this] { SendDevInfoChange(2, std::string(), std::string()); },
         Qt::QueuedConnection);
 }
 
@@ -118,7 +135,10 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
         [this](QString id, int nodeType, int status) { OnStatusChange(id, nodeType, status); }, Qt::QueuedConnection);
     connect(
         m_deviceBridge, &EmapDeviceListener::SgnDeviceChange, this,
-        [this](int type, QString devId) { OnDeviceChangeNotify(type, devId); }, Qt::QueuedConnection);
+        [this](int type, QString depCode, QString devId, QString devName, QString channels) {
+            OnDeviceChange(type, depCode, devId, devName, channels);
+        },
+        Qt::QueuedConnection);
     connect(
         m_deviceBridge, &EmapDeviceListener::SgnGrantChange, this, [this] { OnGrantChangeNotify(); },
         Qt::QueuedConnection);
@@ -267,7 +287,7 @@ int QEmapCtrl::MainCall(const QString& szCallOperate, const QString& szExternDat
     const std::string cmd = szCallOperate.toStdString();
     const std::string arg = szExternData.toStdString();
     if (cmd == "initComplete") {
-        OnInitComplete();
+        emit SgnInitComplete();
     } else if (cmd == "getDeviceState") {
         std::vector<EMapDevState> states;
         if (EmapCommands::ReadDevStates(arg, &states))
@@ -276,12 +296,12 @@ int QEmapCtrl::MainCall(const QString& szCallOperate, const QString& szExternDat
     } else if (cmd == "openPicture") {
         std::vector<EMapOpenVideo> entries;
         if (EmapCommands::ReadOpenVideo(arg, &entries)) {
-            std::vector<EmapOpenAnprVideo> table(entries.size());
+            std::vector<EMapOpenAnprVideo> table(entries.size());
             for (size_t i = 0; i < entries.size(); ++i) {
-                qstrncpy(table[i].cameraId, entries[i].channelId.c_str(), sizeof table[i].cameraId);
-                table[i].wndId = entries[i].windowID;
-                table[i].x = entries[i].screenX;
-                table[i].y = entries[i].screenY;
+                qstrncpy(table[i].channelId, entries[i].channelId.c_str(), sizeof table[i].channelId);
+                table[i].windowID = entries[i].windowID;
+                table[i].screenX = entries[i].screenX;
+                table[i].screenY = entries[i].screenY;
             }
             emit SgnOpenPicture(table.data(), int(table.size()));
         }
@@ -290,17 +310,15 @@ int QEmapCtrl::MainCall(const QString& szCallOperate, const QString& szExternDat
     } else if (cmd == "runPreTask") {
         std::vector<EMapRunPreTask> tasks;
         if (EmapCommands::ReadRunPreTask(arg, &tasks))
-            for (const EMapRunPreTask& t : tasks)
-                m_presetTasks[t.channelId] = t;
+            emit SgnRunPreTask(tasks.data(), int(tasks.size()));
     } else if (cmd == "changeDoorState") {
         std::vector<DoorCtrlMsg> doors;
         if (EmapCommands::ReadDoorCtrl(arg, &doors))
-            for (const DoorCtrlMsg& d : doors)
-                emit sgnDoorOperate(QString::fromStdString(d.devId), d.cmdType, d.start, d.end);
+            emit SgnOperatorDoorCtrl(doors.data(), int(doors.size()));
     } else if (cmd == "changeAHostState") {
         std::vector<AlarmHostMsg> hosts;
         if (EmapCommands::ReadAlarmHost(arg, &hosts))
-            OperatorAlarmHost(hosts);
+            emit SgnOperatorAlarmHost(hosts.data(), int(hosts.size()));
     } else if (cmd == "lockPtz" || cmd == "unlockPtz") {
         const bool lock = cmd == "lockPtz";
         if (m_ptz)
@@ -314,34 +332,34 @@ int QEmapCtrl::MainCall(const QString& szCallOperate, const QString& szExternDat
     } else if (cmd == "OperatingRecordLock") {
         EMapOperatorLockRecord record;
         int count = 0;
-        if (EmapCommands::ReadLockRecord(arg, &record, &count) && count > 0)
-            LockRecord(record);
+        if (EmapCommands::ReadLockRecord(arg, &record, &count))
+            emit sgnOperatingLockRecord(&record, count);
     } else if (cmd == "openVedio" || cmd == "OnOpenLinkVideo") {
         std::vector<EMapOpenVideo> entries;
         if (EmapCommands::ReadOpenVideo(arg, &entries)) {
             if (cmd == "openVedio")
-                OnOpenVideo(entries);
+                emit SgnOpenVideo(entries.data(), int(entries.size()));
             else
-                OnOpenLinkVideo(entries);
+                emit sgnOpenLinkVideo(entries.data(), int(entries.size()));
         }
     } else if (cmd == "closeAllVedio") {
-        OnCloseAllVideo();
+        emit SgnCloseAllVideo();
     } else if (cmd == "openRecord") {
         std::vector<EMapOpenRecord> entries;
         if (EmapCommands::ReadOpenRecord(arg, &entries))
-            OnOpenRecord(entries);
+            emit SgnOpenRecord(entries.data(), int(entries.size()));
     } else if (cmd == "closeAllRecord") {
-        OnCloseAllRecord();
+        emit SgnCloseAllRecord();
     } else if (cmd == "closeVedio") {
         std::vector<EMapCloseVideo> entries;
         if (EmapCommands::ReadCloseVideo(arg, &entries))
-            OnCloseVideo(entries);
+            emit SgnCloseVideo(entries.data(), int(entries.size()));
     } else if (cmd == "setChannelBindTV") {
         EMapBindTv bind;
         if (EmapCommands::ReadBindTv(arg, &bind))
             BindTv(bind);
     } else if (cmd == "toScreen") {
-        QBX_INFO("QEmapCtrl", "page command %s", cmd.c_str());
+        emit SgnToScreen();
     }
     return -1;
 }
@@ -353,7 +371,14 @@ int QEmapCtrl::OnInitComplete()
     DepInfo root;
     if (m_deviceInfo && m_deviceInfo->GetRootDepInfo(&root) == 0)
         SendStatesOfDepartment(root.strCoding);
-    OnTVWallListNotify();
+    emit sgnTVWallListNotify();
+    return 0;
+}
+
+int QEmapCtrl::OnRunPreTask(EMapRunPreTask* eMapRunPreTask, int num)
+{
+    for (const EMapRunPreTask& t : EmapCommands::Entries(eMapRunPreTask, num))
+        m_presetTasks[t.channelId] = t;
     return 0;
 }
 
@@ -408,11 +433,13 @@ int QEmapCtrl::ChangeDevStatus(int nodeType, const QString& qid)
             m_deviceInfo->GetDeviceStatus(id.c_str(), &status) != 0)
             return -1;
         if (IsAlarmHost(dev.nType))
-            return SendChannelStatus(id, 3, 601, status);
-        if (IsDoor(dev.nType))
-            return SendChannelStatus(id, 7, 701, status);
-        if (dev.nType == 6)
-            return SendChannelStatus(id, 1, 6, status);
+            emit sgnAlarmhostChannelStatus(id, status);
+        else if (IsDoor(dev.nType))
+            emit sgnDoorChannelStatus(id, status);
+        else if (dev.nType == 6)
+            emit sgnNVRChannelStatus(id, status);
+        if (IsAlarmHost(dev.nType) || IsDoor(dev.nType) || dev.nType == 6)
+            return 0;
         return Send(EmapScript::StateChange("devStateChange('", {{id, status, 1}}));
     }
     if (nodeType == 2) {
@@ -436,6 +463,21 @@ int QEmapCtrl::ChangeDevStatus(int nodeType, const QString& qid)
     return -1;
 }
 
+int QEmapCtrl::SendAlarmhostChannelStatus(std::string devId, dev_status_e status)
+{
+    return SendChannelStatus(devId, 3, 601, status);
+}
+
+int QEmapCtrl::SendDoorChannelStatus(std::string devId, dev_status_e status)
+{
+    return SendChannelStatus(devId, 7, 701, status);
+}
+
+int QEmapCtrl::SendNVRChannelStatus(std::string devId, dev_status_e status)
+{
+    return SendChannelStatus(devId, 1, 6, status);
+}
+
 int QEmapCtrl::SendChannelStatus(const std::string& devId, int unitType, int mapType, int status)
 {
     const int count = m_deviceInfo ? m_deviceInfo->GetChnlCount(devId.c_str(), unitType, 0) : 0;
@@ -449,12 +491,11 @@ int QEmapCtrl::SendChannelStatus(const std::string& devId, int unitType, int map
         m_deviceInfo->GetChnlStatus(channel.strChannelId.c_str(), &flags);
         entries.push_back({channel.strChannelId, EmapScript::MapChannelState(mapType, status, flags), 2});
     }
-    if (entries.empty())
-        return -1;
     for (const std::string& call :
          EmapScript::BatchedStateChange(mapType == 6 ? "NVRstateChange('" : "devStateChange('", entries))
         Send(call);
-    return 0;
+    // The batch after the last full one is empty when the count is a multiple of twelve.
+    return count % EmapScript::kBatch == 0 ? -1 : 0;
 }
 
 int QEmapCtrl::OnAlarmNotify(AlarmLinkInfo* info)
@@ -542,26 +583,52 @@ int QEmapCtrl::OnStatusChange(const QString& id, int nodeType, int)
         (dev.nType >= 100 && dev.nType <= 206))
         return -1;
     for (auto& p : m_livePopups)
-        p.second->OnDevStatusChange(devId, nodeType);
+        p.second->OnDeviceStatusChange(devId, nodeType);
     for (auto& p : m_playbackPopups)
-        p.second->OnDevStatusChange(devId, nodeType);
+        p.second->OnDeviceStatusChange(devId, nodeType);
     return 0;
 }
 
-int QEmapCtrl::OnDeviceChangeNotify(int type, const QString& qid)
+int QEmapCtrl::OnDeviceChange(int type, QString depCode, QString devId, QString, QString)
 {
     if (!m_deviceInfo)
         return -1;
-    const std::string id = qid.toStdString();
-    DeviceInfo dev;
-    int devType = 1;
-    if (m_deviceInfo->GetDeviceInfo(id.c_str(), &dev) == 0 && (IsAlarmHost(dev.nType) || IsDoor(dev.nType)))
-        devType = dev.nType;
-    Send(EmapScript::DevInfoChange(type, devType, id));
+    const std::string id = devId.toStdString();
+    SendDevInfoChange(type, depCode.toStdString(), id);
     for (auto& p : m_livePopups)
         p.second->OnDeviceChange(id, type);
     for (auto& p : m_playbackPopups)
-        p.second->OnDeviceChange(id, type);
+        p.second->OnDeviceDelete(id, type);
+    return 0;
+}
+
+int QEmapCtrl::SendDevInfoChange(int method, std::string, std::string devId)
+{
+    DeviceInfo dev;
+    int devType = 1;
+    if (m_deviceInfo && m_deviceInfo->GetDeviceInfo(devId.c_str(), &dev) == 0 &&
+        (IsAlarmHost(dev.nType) || IsDoor(dev.nType)))
+        devType = dev.nType;
+    return Send(EmapScript::DevInfoChange(method, devType, devId));
+}
+
+int QEmapCtrl::SendDevRightChange()
+{
+    return Send(EmapScript::DevRightChange());
+}
+
+int QEmapCtrl::SendLocateAlarmDevInfo(const EmapAlarmEntry& alarm)
+{
+    if (alarm.alarmId.find('@') != std::string::npos)
+        return 0;
+    const std::string script = EmapScript::AlarmMessage(alarm);
+    const int payload = int(script.size()) - int(strlen("alarmMessage('')"));
+    if (payload > 2047) {
+        QBX_ERROR("QEmapCtrl", "[UIQT] SendLocateAlarmDevInfo() packmsg size %d > %d.", payload, 2048);
+        return 0;
+    }
+    QBX_INFO("QEmapCtrl", "%s", "[UIQT] SendLocateAlarmDevInfo()");
+    Send(script);
     return 0;
 }
 
@@ -569,7 +636,7 @@ int QEmapCtrl::OnGrantChangeNotify()
 {
     if (!m_deviceInfo)
         return -1;
-    Send(EmapScript::DevRightChange());
+    SendDevRightChange();
     for (auto& p : m_livePopups)
         p.second->OnGrantChange();
     for (auto& p : m_playbackPopups)
@@ -588,9 +655,9 @@ int QEmapCtrl::Logout()
 int QEmapCtrl::OnCmsDisconnected()
 {
     for (auto& p : m_playbackPopups)
-        p.second->OnCmsDisconnected();
+        p.second->OnCmsOffline();
     for (auto& p : m_livePopups)
-        p.second->OnCmsDisconnected();
+        p.second->OnCmsOffline();
     return 0;
 }
 
@@ -600,9 +667,16 @@ int QEmapCtrl::OnSendMessToMap(int key)
     return 0;
 }
 
-void QEmapCtrl::OperatorAlarmHost(const std::vector<AlarmHostMsg>& entries)
+int QEmapCtrl::OnOperatorDoorCtrl(DoorCtrlMsg* OperateDoorCtrl, int nNum)
 {
-    for (const AlarmHostMsg& e : entries) {
+    for (const DoorCtrlMsg& d : EmapCommands::Entries(OperateDoorCtrl, nNum))
+        emit sgnDoorOperate(QString::fromStdString(d.devId), d.cmdType, d.start, d.end);
+    return 0;
+}
+
+int QEmapCtrl::OnOperatorAlarmHost(AlarmHostMsg* OperateAlarmHost, int nNum)
+{
+    for (const AlarmHostMsg& e : EmapCommands::Entries(OperateAlarmHost, nNum)) {
         DeviceInfo dev;
         if (!m_deviceInfo || (m_deviceInfo->GetDeviceInfo(e.devId.c_str(), &dev) != 0 &&
                               m_deviceInfo->GetChnlDeviceInfo(e.devId.c_str(), &dev) != 0))
@@ -613,21 +687,30 @@ void QEmapCtrl::OperatorAlarmHost(const std::vector<AlarmHostMsg>& entries)
             EmapAlarmEntry a;
             a.alarmId = e.devId;
             a.alarmState = 2;
-            Send(EmapScript::AlarmMessage(a));
+            if (Send(EmapScript::AlarmMessage(a)) != 0)
+                return -1;
         }
     }
+    return 0;
 }
 
-void QEmapCtrl::LockRecord(const EMapOperatorLockRecord& record)
+int QEmapCtrl::OnOperatingLockRecord(EMapOperatorLockRecord* eMapLockRecordInfo, int num)
 {
-    if (!m_playback)
-        return;
+    if (!eMapLockRecordInfo || !m_playback)
+        return -1;
     ClientInfo client;
     const bool known = m_login && m_login->GetClientInfo(&client) == 0;
     if (known && client.nLevel != 1) {
         ShowNotice(QObject::tr("The lower level user can not operator to lock record!"));
-        return;
+        return -1;
     }
+    for (const EMapOperatorLockRecord& record : EmapCommands::Entries(eMapLockRecordInfo, num))
+        LockChannels(record, client);
+    return 0;
+}
+
+void QEmapCtrl::LockChannels(const EMapOperatorLockRecord& record, const ClientInfo& client)
+{
     if (record.channels.size() > 10)
         return;
     for (const std::string& channel : record.channels) {
@@ -733,7 +816,7 @@ int QEmapCtrl::OnLoginComplete()
 {
     const int result = m_configReceived ? SetEmapUrl(m_serverAddress, m_serverPort) : 0;
     for (auto& p : m_livePopups)
-        p.second->OnLoginComplete();
+        p.second->ReOpenVideo();
     return result;
 }
 

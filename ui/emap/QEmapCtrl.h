@@ -13,6 +13,7 @@
 #include "components/AlarmAnalyse/QAlarmListener.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
+#include "hub/ClientInfo.h"
 #include "hub/IModuleComponent.h"
 #include "platform/webmap/LinkWebLinster.h"
 #include "ui/emap/EmapCommands.h"
@@ -26,6 +27,9 @@ class PavoCBMessage;
 } // namespace Pavo
 
 namespace Wyn {
+
+// A device's status as the device-information component keeps it (1 online, 2 offline).
+typedef int dev_status_e;
 
 class CTreeMsgTransfer;
 class IAlarmAnalyseComponent;
@@ -117,12 +121,20 @@ public:
 
     // Notifications to the page.
     int ChangeDevStatus(int nodeType, const QString& id);
-    int SendChannelStatus(const std::string& devId, int unitType, int mapType, int status);
+    // The states of a device's alarm inputs, door channels or encoder channels, in calls of twelve;
+    // -1 when the last batch is empty (no channel, or a multiple of twelve).
+    int SendAlarmhostChannelStatus(std::string devId, dev_status_e status);
+    int SendDoorChannelStatus(std::string devId, dev_status_e status);
+    int SendNVRChannelStatus(std::string devId, dev_status_e status);
+    int SendDevInfoChange(int method, std::string depCode, std::string devId);
+    int SendDevRightChange();
+    // An alarm entry for a record whose id holds no at sign; 0 in every case.
+    int SendLocateAlarmDevInfo(const EmapAlarmEntry& alarm);
     int OnEmapAlarmNotify(AlarmLinkInfoPtr alarm);
     int OnADSReportAlarmNotify(ADSReportAlarmInfoPtr report);
     int OnGpsAlarmNotify(ADSReportAlarmInfoPtr report);
     int OnStatusChange(const QString& id, int nodeType, int status);
-    int OnDeviceChangeNotify(int type, const QString& devId);
+    int OnDeviceChange(int type, QString depCode, QString devId, QString devName, QString channels);
     int OnGrantChangeNotify();
     int OnSendMessToMap(int key);
     // "logOut('...')" when the page was loaded with the login form.
@@ -136,15 +148,22 @@ public:
     void ShowTVMatrixWnd();
     QEmapTVMatrixWnd* TVMatrixWnd() const { return m_tvMatrix; }
 
-    // Pop-ups opened, placed and closed by the page's commands.
-    int OnOpenVideo(const std::vector<EMapOpenVideo>& entries);
-    int OpenVideoInWnd(const EMapOpenVideo& entry);
-    int OnOpenLinkVideo(const std::vector<EMapOpenVideo>& entries);
+    // Pop-ups opened, placed and closed by the page's commands (tables of num entries).
+    int OnOpenVideo(EMapOpenVideo* eMapOpenVideo, int num);
+    int OpenVideoInWnd(EMapOpenVideo* eMapOpenVideo, int num);
+    int OnOpenLinkVideo(EMapOpenVideo* eMapOpenVideo, int num);
     int OnCloseAllVideo();
-    int OnOpenRecord(const std::vector<EMapOpenRecord>& entries);
+    int OnOpenRecord(EMapOpenRecord* eMapOpenRecord, int num);
     int OnCloseAllRecord();
-    int OnCloseVideo(const std::vector<EMapCloseVideo>& entries);
-    int CloseVideoInWnd(const EMapCloseVideo& entry);
+    int OnCloseVideo(EMapCloseVideo* eMapCloseVideo, int num);
+    int CloseVideoInWnd(EMapCloseVideo* eMapCloseVideo, int num);
+    int OnRunPreTask(EMapRunPreTask* eMapRunPreTask, int num);
+    int OnOperatorDoorCtrl(DoorCtrlMsg* OperateDoorCtrl, int nNum);
+    int OnOperatorAlarmHost(AlarmHostMsg* OperateAlarmHost, int nNum);
+    int OnOperatingLockRecord(EMapOperatorLockRecord* eMapLockRecordInfo, int num);
+    // Accepted page commands without an effect of the map's own.
+    int OnCloseAllPicture() { return 0; }
+    int OnToScreen() { return 0; }
     int OnCloseRealPlay(int nRealPlayid);
     int OnClosePlayback(int nPlaybackid);
     int OnQueryInfoNotify(const QueryRecFileSet_t* set);
@@ -168,6 +187,25 @@ public:
     static QString LockResult(int operation, int result);
 
 signals:
+    // Page commands, emitted inside MainCall with the command's table.
+    void SgnInitComplete();
+    void SgnOpenVideo(EMapOpenVideo* eMapOpenVideo, int num);
+    void SgnCloseAllVideo();
+    void SgnOpenRecord(EMapOpenRecord* eMapOpenRecord, int num);
+    void SgnCloseAllRecord();
+    void SgnToScreen();
+    void SgnRunPreTask(EMapRunPreTask* eMapRunPreTask, int num);
+    void SgnCloseVideo(EMapCloseVideo* eMapCloseVideo, int num);
+    void SgnOperatorDoorCtrl(DoorCtrlMsg* OperateDoorCtrl, int nNum);
+    void SgnOperatorAlarmHost(AlarmHostMsg* OperateAlarmHost, int nNum);
+    void sgnOpenLinkVideo(EMapOpenVideo* eMapOpenVideo, int num);
+    void sgnOperatingLockRecord(EMapOperatorLockRecord* eMapLockRecordInfo, int num);
+    void sgnTVWallListNotify();
+    void sgnAlarmhostChannelStatus(std::string devId, dev_status_e status);
+    void sgnDoorChannelStatus(std::string devId, dev_status_e status);
+    void sgnNVRChannelStatus(std::string devId, dev_status_e status);
+    // Declared for a DVR's channels; nothing emits it.
+    void sgnDVRChannelStatus(std::string devId, dev_status_e status);
     void sgnStatusChanged(int nodeType, QString id);
     void sgnAlarmNotify(AlarmLinkInfoPtr alarm);
     void sgnConfigInfo(int type, QString address, int port);
@@ -185,8 +223,11 @@ private:
     static int PavoCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
     int Send(const std::string& script);
     int OnInitComplete();
-    void LockRecord(const EMapOperatorLockRecord& record);
-    void OperatorAlarmHost(const std::vector<AlarmHostMsg>& entries);
+    int SendChannelStatus(const std::string& devId, int unitType, int mapType, int status);
+    // One lock request per channel of an entry of at most ten channels.
+    void LockChannels(const EMapOperatorLockRecord& record, const ClientInfo& client);
+    void OpenVideoInWnd(const EMapOpenVideo& entry);
+    void CloseVideoInWnd(const EMapCloseVideo& entry);
     void BindTv(const EMapBindTv& bind);
     int Message(const QString& text);
     IEmapLivePopup* NewLivePopup(qint64 id, QPoint at);

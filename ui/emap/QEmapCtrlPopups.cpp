@@ -95,19 +95,18 @@ void QEmapCtrl::DeletePlaybackPopup(IEmapPlaybackPopup* popup)
         delete popup;
 }
 
-int QEmapCtrl::OnOpenVideo(const std::vector<EMapOpenVideo>& entries)
+int QEmapCtrl::OnOpenVideo(EMapOpenVideo* entries, int num)
 {
     if (!m_deviceInfo)
         return -1;
-    const int num = int(entries.size());
     int placed = 0;
-    for (const EMapOpenVideo& e : entries) {
+    for (const EMapOpenVideo& e : EmapCommands::Entries(entries, num)) {
         if (m_livePopups.size() >= size_t(kMaxPopups)) {
             Message(QObject::tr("The max wnds of Video Played is %1!").arg(kMaxPopups));
             return -1;
         }
         if (e.dialogFlag == 1) {
-            OpenVideoInWnd(e);
+            OpenVideoInWnd(const_cast<EMapOpenVideo*>(&e), 1);
             continue;
         }
         EncChannelInfo channel;
@@ -149,20 +148,27 @@ int QEmapCtrl::OnOpenVideo(const std::vector<EMapOpenVideo>& entries)
     return 0;
 }
 
-int QEmapCtrl::OpenVideoInWnd(const EMapOpenVideo& e)
+int QEmapCtrl::OpenVideoInWnd(EMapOpenVideo* entries, int num)
 {
     if (!m_deviceInfo)
         return -1;
+    for (const EMapOpenVideo& e : EmapCommands::Entries(entries, num))
+        OpenVideoInWnd(e);
+    return 0;
+}
+
+void QEmapCtrl::OpenVideoInWnd(const EMapOpenVideo& e)
+{
     EncChannelInfo channel;
     if (m_deviceInfo->GetEncChannelInfo(e.channelId.c_str(), &channel) != 0)
-        return 0;
+        return;
     auto preset = m_presetTasks.find(e.channelId);
     auto window = m_windowPopups.find(e.windowID);
     if (window == m_windowPopups.end()) {
         const qint64 id = m_liveCounter;
         IEmapLivePopup* popup = NewLivePopup(id, QPoint(e.screenX, e.screenY));
         if (!popup)
-            return 0;
+            return;
         if (QWidget* w = popup->Widget())
             w->show();
         if (preset != m_presetTasks.end())
@@ -172,7 +178,7 @@ int QEmapCtrl::OpenVideoInWnd(const EMapOpenVideo& e)
         m_windowPopups[e.windowID] = popup;
         m_livePopups[id] = popup;
         ++m_liveCounter;
-        return 0;
+        return;
     }
     IEmapLivePopup* popup = window->second;
     QWidget* w = popup->Widget();
@@ -180,13 +186,13 @@ int QEmapCtrl::OpenVideoInWnd(const EMapOpenVideo& e)
     if (shown == e.channelId) {
         if (w)
             w->show();
-        return 0;
+        return;
     }
     EMapCloseVideo close;
     close.channelId = shown;
     close.windowID = e.windowID;
     close.dialogFlag = 1;
-    CloseVideoInWnd(close);
+    CloseVideoInWnd(&close, 1);
     if (w && !popup->IsFullScreen() && w->width() <= 600 && w->height() <= 600 && m_windowPopups.size() == 1)
         w->move(e.screenX, e.screenY);
     if (w)
@@ -195,12 +201,11 @@ int QEmapCtrl::OpenVideoInWnd(const EMapOpenVideo& e)
         popup->SetGotoPrePoint(preset->second.prePoint, preset->second.prePointName);
     popup->OpenVideo(e);
     m_pageWindows[e.windowID] = e.channelId;
-    return 0;
 }
 
-int QEmapCtrl::OnOpenLinkVideo(const std::vector<EMapOpenVideo>& entries)
+int QEmapCtrl::OnOpenLinkVideo(EMapOpenVideo* entries, int num)
 {
-    for (const EMapOpenVideo& e : entries) {
+    for (const EMapOpenVideo& e : EmapCommands::Entries(entries, num)) {
         DeviceInfo dev;
         if (!m_deviceInfo || m_deviceInfo->GetDeviceInfoOfChannel(e.channelId.c_str(), &dev) != 0)
             return -1;
@@ -261,14 +266,13 @@ int QEmapCtrl::OnCloseAllVideo()
     return 0;
 }
 
-int QEmapCtrl::OnOpenRecord(const std::vector<EMapOpenRecord>& entries)
+int QEmapCtrl::OnOpenRecord(EMapOpenRecord* entries, int num)
 {
-    if (entries.empty())
+    if (!entries || num <= 0)
         return 0;
     std::vector<RecordQueryItem> conditions;
     int placed = 0;
-    const int num = int(entries.size());
-    for (const EMapOpenRecord& e : entries) {
+    for (const EMapOpenRecord& e : EmapCommands::Entries(entries, num)) {
         if (m_playbackPopups.size() >= size_t(kMaxPopups)) {
             Message(QObject::tr("The max wnds of Record Played is %1!").arg(kMaxPopups));
             break;
@@ -339,7 +343,7 @@ int QEmapCtrl::OnOpenRecord(const std::vector<EMapOpenRecord>& entries)
         return m_query->QueryRecord(conditions.data(), int(conditions.size()));
     }
     if (result == 0) {
-        for (const EMapOpenRecord& e : entries) {
+        for (const EMapOpenRecord& e : EmapCommands::Entries(entries, num)) {
             auto known = m_playbackChannels.find(e.channelId);
             auto it = known == m_playbackChannels.end() ? m_playbackPopups.end() : m_playbackPopups.find(known->second);
             if (it != m_playbackPopups.end())
@@ -361,11 +365,11 @@ int QEmapCtrl::OnCloseAllRecord()
     return 0;
 }
 
-int QEmapCtrl::OnCloseVideo(const std::vector<EMapCloseVideo>& entries)
+int QEmapCtrl::OnCloseVideo(EMapCloseVideo* entries, int num)
 {
-    for (const EMapCloseVideo& e : entries) {
+    for (EMapCloseVideo& e : EmapCommands::Entries(entries, num)) {
         if (e.dialogFlag == 1) {
-            CloseVideoInWnd(e);
+            CloseVideoInWnd(&e, 1);
             continue;
         }
         auto channel = m_liveChannels.find(e.channelId);
@@ -386,11 +390,18 @@ int QEmapCtrl::OnCloseVideo(const std::vector<EMapCloseVideo>& entries)
     return 0;
 }
 
-int QEmapCtrl::CloseVideoInWnd(const EMapCloseVideo& e)
+int QEmapCtrl::CloseVideoInWnd(EMapCloseVideo* entries, int num)
+{
+    for (const EMapCloseVideo& e : EmapCommands::Entries(entries, num))
+        CloseVideoInWnd(e);
+    return 0;
+}
+
+void QEmapCtrl::CloseVideoInWnd(const EMapCloseVideo& e)
 {
     auto window = m_pageWindows.find(e.windowID);
     if (window == m_pageWindows.end())
-        return 0;
+        return;
     window->second.clear();
     {
         std::lock_guard<std::mutex> lock(m_windowMutex);
@@ -399,7 +410,6 @@ int QEmapCtrl::CloseVideoInWnd(const EMapCloseVideo& e)
             popup->second->CloseAllVideo();
     }
     m_presetTasks.erase(e.channelId);
-    return 0;
 }
 
 int QEmapCtrl::OnCloseRealPlay(int nRealPlayid)

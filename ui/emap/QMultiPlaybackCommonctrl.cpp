@@ -35,8 +35,7 @@ QString Tr(const char* text)
 
 QMultiPlaybackCommonctrl::QMultiPlaybackCommonctrl(qint64 id, QWidget* parent)
     : QPlaybackCommonCtrl(id, parent, kHome.x(), kHome.y()),
-      m_pSettings(new QLocalIni(QDir::currentPath() + QStringLiteral("/Localcfg.ini"))),
-      m_pSubscriber(new QQuerySubsscriber)
+      m_pSettings(new QLocalIni(QDir::currentPath() + QStringLiteral("/Localcfg.ini")))
 {
     m_nSource = m_pSettings->ReadInt(QStringLiteral("LinkRecord"), QStringLiteral("RecordSource"), 3);
     setObjectName(QStringLiteral("QMultiPlaybackCommonctrl"));
@@ -68,24 +67,15 @@ QMultiPlaybackCommonctrl::QMultiPlaybackCommonctrl(qint64 id, QWidget* parent)
     PlayWnd()->SetSplitNum(4);
     SetWindowCount(4);
     (m_nSource == 3 ? m_pCenterBtn : m_pDeviceBtn)->setChecked(true);
-    connect(m_pDeviceBtn, &QRadioButton::clicked, this, [this] { SwitchSource(2); });
-    connect(m_pCenterBtn, &QRadioButton::clicked, this, [this] { SwitchSource(3); });
-    connect(m_pSubscriber.get(), &QQuerySubsscriber::SgnQueryInfoNotify, this, [this](QueryRecFileSetPtr set) {
-        m_bQuerying = false;
-        OnQueryInfoNotify(set.get());
-    });
+    connect(m_pDeviceBtn, &QRadioButton::clicked, this, &QMultiPlaybackCommonctrl::OnDeviceRecSrcClicked);
+    connect(m_pCenterBtn, &QRadioButton::clicked, this, &QMultiPlaybackCommonctrl::OnCenterRecSrcClicked);
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QEmapCtrl/") + objectName() + QStringLiteral(".qss"),
                                   sheet))
         setStyleSheet(sheet);
 }
 
-QMultiPlaybackCommonctrl::~QMultiPlaybackCommonctrl()
-{
-    // The query component must not call a subscriber that is gone.
-    if (m_pQuery && m_bQuerying)
-        m_pQuery->CanncelQueryRequest();
-}
+QMultiPlaybackCommonctrl::~QMultiPlaybackCommonctrl() = default;
 
 int QMultiPlaybackCommonctrl::SetWndCount(int n)
 {
@@ -130,7 +120,7 @@ int QMultiPlaybackCommonctrl::QueryAndPlay(QList<Request> requests)
         item.nBeginTime = requests.first().begin;
         item.nEndTime = requests.first().end;
         item.nStreamType = 0;
-        item.pSubscriber = m_pSubscriber.get();
+        item.pSubscriber = QuerySubscriber();
         EncChannelInfo channel;
         if (DeviceInfo() && DeviceInfo()->GetEncChannelInfo(id.constData(), &channel) == 0) {
             if (!title.isEmpty())
@@ -140,16 +130,17 @@ int QMultiPlaybackCommonctrl::QueryAndPlay(QList<Request> requests)
     }
     m_strTitle = title;
     QBX_INFO("QMultiPlaybackCommonctrl", "link record title %s", title.toUtf8().constData());
-    if (m_pQuery && n > 0) {
-        int result = m_pQuery->QueryRecord(items.data(), n);
+    IQueryComponent* query = QueryComponent();
+    if (query && n > 0) {
+        int result = query->QueryRecord(items.data(), n);
         if (result == kQueryBusy) {
             if (QCommon::ShowMessageBox(this, Tr("Querying now,cancel or not!"), 3) != 1)
                 return -1;
-            m_pQuery->CanncelQueryRequest();
-            result = m_pQuery->QueryRecord(items.data(), n);
+            query->CanncelQueryRequest();
+            result = query->QueryRecord(items.data(), n);
         }
         if (result == 0) {
-            m_bQuerying = true;
+            SetQuerying(true);
             UpdateTitle();
         }
     }
@@ -173,6 +164,16 @@ void QMultiPlaybackCommonctrl::SwitchSource(int source)
         return;
     }
     m_pSettings->WriteInt(QStringLiteral("LinkRecord"), QStringLiteral("RecordSource"), m_nSource);
+}
+
+void QMultiPlaybackCommonctrl::OnDeviceRecSrcClicked()
+{
+    SwitchSource(2);
+}
+
+void QMultiPlaybackCommonctrl::OnCenterRecSrcClicked()
+{
+    SwitchSource(3);
 }
 
 void QMultiPlaybackCommonctrl::UpdateTitle()

@@ -12,9 +12,6 @@ class QRadioButton;
 
 namespace Wyn {
 
-class IQueryComponent;
-class QQuerySubsscriber;
-
 class QMultiPlaybackCommonctrl : public QPlaybackCommonCtrl, public IPlaybackPopup {
     Q_OBJECT
 public:
@@ -29,7 +26,6 @@ public:
     QMultiPlaybackCommonctrl(qint64 id, QWidget* parent);
     ~QMultiPlaybackCommonctrl() override;
 
-    void SetQueryComponent(IQueryComponent* query) { m_pQuery = query; }
     int SetWndCount(int n);
     // 0 when the query was handed over (or there is no query component), -1 otherwise.
     int QueryAndPlay(QList<Request> requests);
@@ -42,12 +38,8 @@ public:
     void SetWindowCount(int n) override { SetWndCount(n); }
     void StartPlayback(QVariantList requests) override;
     void StopPlayback() override { StopAllPlayback(); }
-    void OnDevStatus(QString id, int nodeType) override { OnDevStatusChange(id.toStdString(), nodeType); }
-    void OnDeviceChange(QString devId, int changeType) override
-    {
-        QPlaybackCommonCtrl::OnDeviceChange(devId.toStdString(), changeType);
-    }
-    using QPlaybackCommonCtrl::OnDeviceChange;
+    void OnDevStatus(QString id, int nodeType) override { OnDeviceStatusChange(id.toStdString(), nodeType); }
+    void OnDeviceChange(QString devId, int changeType) override { OnDeviceDelete(devId.toStdString(), changeType); }
     void RefreshRights() override { OnGrantChange(); }
     QMetaObject::Connection ConnectClosePlayback(QObject* receiver, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override
@@ -58,18 +50,20 @@ public:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+private slots:
+    // Device (2) or central (3) records of the same requests.
+    void OnDeviceRecSrcClicked();
+    void OnCenterRecSrcClicked();
+
 private:
     void SwitchSource(int source);
     void UpdateTitle();
 
     std::unique_ptr<QLocalIni> m_pSettings;
-    std::unique_ptr<QQuerySubsscriber> m_pSubscriber;
-    IQueryComponent* m_pQuery = nullptr;
     int m_nSource = 3;
     QList<Request> m_requests;
     QString m_strTitle;
     bool m_bMaximised = false;
-    bool m_bQuerying = false;
     QRadioButton* m_pDeviceBtn = nullptr;
     QRadioButton* m_pCenterBtn = nullptr;
 };

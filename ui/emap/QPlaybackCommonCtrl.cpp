@@ -1,5 +1,8 @@
 #include "ui/emap/QPlaybackCommonCtrl.h"
 
+#include "components/Query/IQueryComponent.h"
+#include "ui/query/QQuerySubsscriber.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -132,6 +135,8 @@ void QPlaybackCommonCtrl::BuildForm()
     m_pProgress->raise();
     m_pProgress->DrawTimeBar(width(), 8, 0, false, 0, 1);
     m_pProgress->SetColor(QColor(57, 67, 82));
+    m_pProgress->SetFillColor(Qt::white);
+    m_pProgress->SetMarkerWidth(1);
     m_pProgress->SetCenterTime(QNoDstDateTime(QDate::currentDate(), QTime(12, 0)));
     const QString skin = QDir::currentPath() + QStringLiteral("/skin/theme/QPlayBackCtrl/");
     const struct {
@@ -165,6 +170,7 @@ void QPlaybackCommonCtrl::BuildForm()
     grid->addWidget(m_pProgress, 1, 0);
 
     auto* bottom = new QHBoxLayout;
+    m_pBottomRow = bottom;
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->setSpacing(1);
     m_pGropBoxPlay = new QGroupBox(this);
@@ -218,11 +224,11 @@ void QPlaybackCommonCtrl::BuildForm()
     grid->addLayout(bottom, 2, 0);
 
     connect(m_btnEmapPlay, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickPlay);
-    connect(m_btnEmapPause, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickPlay);
+    connect(m_btnEmapPause, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickPause);
     connect(m_btnStop, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickStop);
     connect(m_btnFrameForward, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnClickAHeadFrame);
-    connect(m_btnOpenAudio, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnSound);
-    connect(m_btnCloseAudio, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnSound);
+    connect(m_btnOpenAudio, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnOpenSound);
+    connect(m_btnCloseAudio, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnBtnCloseSound);
     connect(m_sliderSound, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnSliderSound);
     connect(m_sliderSpeed, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnSliderPlaySpeed);
     m_sliderSound->installEventFilter(this);
@@ -230,7 +236,8 @@ void QPlaybackCommonCtrl::BuildForm()
     connect(m_pProgress, &QPlaybackProgressBar::doubleclickSignal, this,
             [this](QPlaybackProgressBar*, QNoDstDateTime t) { OnDbClickedProgressBar(t); });
     connect(m_pPlayWnd, &QTimePlayBackWnd::sgnPlayFinish, this, [this](int w) { UpdateCtrlState(w); });
-    connect(m_pPlayWnd, &QBasePlayWnd::sgnWndClick, this, [this](int w, int, int) { UpdateCtrlState(w); });
+    connect(m_pPlayWnd, &QTimePlayBackWnd::sgnStopPlayback, this, &QPlaybackCommonCtrl::OnStopPlayback);
+    connect(m_pPlayWnd, &QBasePlayWnd::sgnWndClick, this, &QPlaybackCommonCtrl::OnClickPlaybackWnd);
     connect(this, &QPlaybackCommonCtrl::sgnQueryInfo, this, &QPlaybackCommonCtrl::OnQueryInfo);
 
     m_pTimer = new QTimer(this);
@@ -245,15 +252,19 @@ void QPlaybackCommonCtrl::BuildForm()
 }
 
 int QPlaybackCommonCtrl::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IPlaybackComponent* playback,
-                              IRenderComponent* render, IOprLogHandleComponent* oprLog)
+                              IRenderComponent* render, IQueryComponent* query, IClientInitComponent* login,
+                              ISnapPic* snap, IOprLogHandleComponent* oprLog)
 {
-    if (!entity || !deviceInfo || !playback || !render || !oprLog)
+    if (!entity || !deviceInfo || !playback || !render || !query || !login || !snap || !oprLog)
         return -1;
     if (m_pPlayWnd->Init(playback, render, oprLog, deviceInfo) != 0)
         return -1;
     m_pDeviceInfo = deviceInfo;
     m_pPlayback = playback;
     m_pRender = render;
+    m_pQuery = query;
+    m_pLogin = login;
+    m_pSnap = snap;
     QPlayBackListener::RegisterMetaTypes();
     m_pListener = new QPlayBackListener(this);
     m_pPlayback->AddListen(m_pListener, 0);
@@ -269,11 +280,20 @@ int QPlaybackCommonCtrl::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* d
             OnCenterNextFilePlay(id, session, begin);
         },
         Qt::QueuedConnection);
+    if (!m_pSubscriber) {
+        m_pSubscriber.reset(new QQuerySubsscriber);
+        connect(m_pSubscriber.get(), &QQuerySubsscriber::SgnQueryInfoNotify, this,
+                [this](QueryRecFileSetPtr set) { OnQueryInfoNotify(set.get()); });
+    }
     return 0;
 }
 
 void QPlaybackCommonCtrl::UnInit()
 {
+    // The query component must not answer a subscriber that is going.
+    if (m_pQuery && m_bQuerying)
+        m_pQuery->CanncelQueryRequest();
+    m_bQuerying = false;
     if (m_pPlayWnd)
         m_pPlayWnd->UnInit();
     if (m_pPlayback && m_pListener)
@@ -281,6 +301,9 @@ void QPlaybackCommonCtrl::UnInit()
     m_pDeviceInfo = nullptr;
     m_pPlayback = nullptr;
     m_pRender = nullptr;
+    m_pQuery = nullptr;
+    m_pLogin = nullptr;
+    m_pSnap = nullptr;
 }
 
 QMetaObject::Connection QPlaybackCommonCtrl::ConnectClosePlayback(QObject* receiver, std::function<void(int)> slot,
@@ -462,7 +485,7 @@ int QPlaybackCommonCtrl::StopWnd(int window)
 {
     if (window < 0 || window >= kWnds)
         return -1;
-    const int result = m_pPlayWnd->StopSinglePlay(window);
+    const int result = OwnCall([&] { return m_pPlayWnd->StopSinglePlay(window); });
     if (result == 0) {
         ShowWndText(window, QString());
         m_pPlayWnd->ResetWnd(window, true);
@@ -482,16 +505,44 @@ int QPlaybackCommonCtrl::StopPlayback(int window)
         window = FocusWnd();
     if (window < 0 || window >= kWnds)
         return -1;
-    if (m_pPlayWnd->StopSinglePlay(window) != 0)
+    if (OwnCall([&] { return m_pPlayWnd->StopSinglePlay(window); }) != 0)
         return 0;
+    AfterStop(window);
+    return 0;
+}
+
+void QPlaybackCommonCtrl::AfterStop(int window)
+{
     if (window == FocusWnd())
         UpdateCtrlState(window);
     for (int i = 0; i < kWnds; ++i) {
         BaseWndInfo info;
         if (m_pPlayWnd->GetWndInfo(i, &info) == 0 && info.nPlayState == 1)
-            return 0;
+            return;
     }
     ClearBar();
+}
+
+int QPlaybackCommonCtrl::OwnCall(const std::function<int()>& call)
+{
+    ++m_nOwnCalls;
+    const int result = call();
+    --m_nOwnCalls;
+    return result;
+}
+
+int QPlaybackCommonCtrl::OnStopPlayback(int nPort)
+{
+    // The pop-up's own stops finish by themselves; a stop of the grid's own
+    // (a file's end, a failed stream) is finished once the grid is done with it.
+    if (m_nOwnCalls > 0 || !m_pRender)
+        return 0;
+    for (int i = 0; i < kWnds; ++i) {
+        BaseWndInfo info;
+        if (m_pPlayWnd->GetWndInfo(i, &info) == 0 && info.nPort == nPort)
+            QMetaObject::invokeMethod(
+                this, [this, i] { AfterStop(i); }, Qt::QueuedConnection);
+    }
     return 0;
 }
 
@@ -509,7 +560,7 @@ int QPlaybackCommonCtrl::OnGrantChange()
     return 0;
 }
 
-void QPlaybackCommonCtrl::OnCmsDisconnected()
+void QPlaybackCommonCtrl::OnCmsOffline()
 {
     StopAllPlayback();
     for (int i = 0; i < kWnds; ++i) {
@@ -518,7 +569,7 @@ void QPlaybackCommonCtrl::OnCmsDisconnected()
     }
 }
 
-void QPlaybackCommonCtrl::OnDeviceChange(const std::string& devId, int changeType)
+void QPlaybackCommonCtrl::OnDeviceDelete(const std::string& devId, int changeType)
 {
     if (changeType != 1)
         return;
@@ -532,7 +583,7 @@ void QPlaybackCommonCtrl::OnDeviceChange(const std::string& devId, int changeTyp
     }
 }
 
-void QPlaybackCommonCtrl::OnDevStatusChange(const std::string& id, int nodeType)
+void QPlaybackCommonCtrl::OnDeviceStatusChange(const std::string& id, int nodeType)
 {
     int status = -1;
     if (nodeType != 1 || !m_pDeviceInfo || m_pDeviceInfo->GetDeviceStatus(id.c_str(), &status) != 0 ||
@@ -585,6 +636,7 @@ void QPlaybackCommonCtrl::ShowQuerying(int result, const std::string& channelId)
 
 void QPlaybackCommonCtrl::OnQueryInfoNotify(const QueryRecFileSet_t* set)
 {
+    m_bQuerying = false;
     if (!set)
         return;
     if (m_pPlayback)
@@ -666,7 +718,7 @@ int QPlaybackCommonCtrl::StartWndPlayback(int64_t begin, int64_t end, int window
 {
     if (!m_pPlayWnd)
         return -1;
-    const int result = m_pPlayWnd->StartSinglePlay(window, begin, end, 0);
+    const int result = OwnCall([&] { return m_pPlayWnd->StartSinglePlay(window, begin, end, 0); });
     if (result == 0) {
         ShowWndText(window, Tr("Requesting Playback"));
         QBX_INFO(kLog, "window %d plays from %s", window, TimeText(begin).constData());
@@ -744,7 +796,7 @@ int QPlaybackCommonCtrl::PlayOrPause(int window)
     int result = 0;
     if (info.nPlayState == 0) {
         const int64_t start = info.nLastPlayTime > 0 ? info.nLastPlayTime : qMax(m_nQueryBegin, info.nFirstBegin);
-        result = m_pPlayWnd->StartSinglePlay(window, start, m_nQueryEnd, 0);
+        result = OwnCall([&] { return m_pPlayWnd->StartSinglePlay(window, start, m_nQueryEnd, 0); });
         if (result < 0) {
             m_pPlayWnd->ResetWnd(window, false);
             ShowWndText(window, QueryErrorText(-7303));
@@ -768,6 +820,22 @@ void QPlaybackCommonCtrl::OnBtnClickPlay()
 {
     for (int i = 0; i < m_nWndCount; ++i)
         PlayOrPause(i);
+}
+
+void QPlaybackCommonCtrl::OnBtnClickPause()
+{
+    OnBtnClickPlay();
+}
+
+void QPlaybackCommonCtrl::OnClickPlaybackWnd(int nWndIndex, int, int)
+{
+    if (nWndIndex < 0 || nWndIndex > 4 || !m_pPlayWnd)
+        return;
+    BaseWndInfo info;
+    if (m_pPlayWnd->GetWndInfo(nWndIndex, &info) == 0 && info.nPlayState != 0)
+        m_pPlayWnd->AudioSwitch(nWndIndex, info.bSoundOn);
+    m_pPlayWnd->SetFocusWnd(nWndIndex);
+    UpdateCtrlState(nWndIndex);
 }
 
 void QPlaybackCommonCtrl::OnBtnClickStop()
@@ -799,16 +867,29 @@ void QPlaybackCommonCtrl::OnBtnClickAHeadFrame()
     }
 }
 
-void QPlaybackCommonCtrl::OnBtnSound()
+void QPlaybackCommonCtrl::OnBtnOpenSound()
+{
+    ToggleSound();
+}
+
+void QPlaybackCommonCtrl::OnBtnCloseSound()
+{
+    ToggleSound();
+}
+
+int QPlaybackCommonCtrl::ToggleSound()
 {
     const int focus = FocusWnd();
     BaseWndInfo info;
-    if (m_pPlayWnd->GetWndInfo(focus, &info) != 0 || info.nPlayState != 1)
-        return;
+    if (focus > 3 || m_pPlayWnd->GetWndInfo(focus, &info) != 0)
+        return -1;
+    if (info.nPlayState != 1)
+        return -1;
     const int switched = m_pPlayWnd->AudioSwitch(focus, !info.bSoundOn);
     if (switched == 1 || switched == 2)
         QBX_INFO(kLog, "window %d sound %s", focus, switched == 1 ? "on" : "off");
     UpdateCtrlState(focus);
+    return switched;
 }
 
 void QPlaybackCommonCtrl::OnSliderSound(int level)
@@ -844,7 +925,7 @@ void QPlaybackCommonCtrl::OnDbClickedProgressBar(const QNoDstDateTime& t)
         if (at < int64_t(f.second->fileInfo.nBeginTime) || at > int64_t(f.second->fileInfo.nEndTime))
             continue;
         found = true;
-        if (m_pPlayWnd->StartSinglePlay(window, at, m_nQueryEnd, 0) == 0)
+        if (OwnCall([&] { return m_pPlayWnd->StartSinglePlay(window, at, m_nQueryEnd, 0); }) == 0)
             QBX_INFO(kLog, "window %d plays from %s", window, TimeText(at).constData());
         if (m_nTimerId == 0) {
             m_pTimer->start();
@@ -901,6 +982,10 @@ void QPlaybackCommonCtrl::OnDBClickPlaybackWnd()
         m_pPlayWnd->resize(0, 0);
         m_pPlayWnd->setWindowFlags(Qt::SubWindow);
         m_pPlayWnd->showNormal();
+        // Back where the last resize left the three rows.
+        m_pPlayWnd->setGeometry(m_rcPlayWnd);
+        m_pProgress->setGeometry(m_rcProgress);
+        m_pBottomRow->setGeometry(m_rcBottomRow);
     } else {
         m_pPlayWnd->setWindowFlags(Qt::Window);
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -918,7 +1003,7 @@ int QPlaybackCommonCtrl::OnBtnClickedPlayCtrl(int nType)
         if (window < 0 || window > 63)
             return 0;
         m_pPlayWnd->SetFocusWnd(window);
-        OnBtnSound();
+        ToggleSound();
         m_pBtnBar->UpdateButtons();
         return 0;
     }
@@ -986,12 +1071,26 @@ void QPlaybackCommonCtrl::resizeEvent(QResizeEvent* event)
     QBmpDialog::resizeEvent(event);
     if (!m_pProgress)
         return;
+    if (!m_pPlayWnd->isWindow())
+        m_rcPlayWnd = m_pPlayWnd->geometry();
+    m_pPlayWnd->raise();
     m_btnClose->move(width() - 20, 4);
     m_btnClose->raise();
     m_pTitle->setGeometry(8, 6, qMax(0, width() - 20), 16);
+    std::string channel, device;
+    const std::string id = m_strChannelId.toStdString();
+    if (m_pDeviceInfo && !id.empty() && m_pDeviceInfo->GetChnlAndDevName(id.c_str(), &channel, &device) == 0) {
+        const QString name = QString::fromStdString(channel);
+        QString shown;
+        QCommon::ElideTextRight(m_pTitle->fontMetrics(), m_pTitle->width(), name, shown);
+        m_pTitle->setText(shown);
+        m_pTitle->setToolTip(shown != name ? name : QString());
+    }
     m_pProgress->DrawTimeBar(width(), 8, 0, false, 0, 1);
     m_pProgress->Redraw();
     m_pProgress->update();
+    m_rcProgress = m_pProgress->geometry();
+    m_rcBottomRow = m_pBottomRow->geometry();
 }
 
 } // namespace Wyn

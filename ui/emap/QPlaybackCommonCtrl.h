@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "components/Playback/IPlaybackListener.h"
@@ -14,6 +15,7 @@
 #include "ui/emap/IEmapPlaybackPopup.h"
 
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -27,7 +29,10 @@ class QKeyEvent;
 
 namespace Wyn {
 
+class IClientInitComponent;
 class IDeviceInfoComponent;
+class IQueryComponent;
+class QQuerySubsscriber;
 class IOprLogHandleComponent;
 class IPlaybackComponent;
 class IRenderComponent;
@@ -46,11 +51,10 @@ public:
     QPlaybackCommonCtrl(qint64 id, QWidget* parent, int x, int y);
     ~QPlaybackCommonCtrl() override;
 
-    // -1 when a component is missing.
+    // -1 when one of the eight is missing.
     int Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IPlaybackComponent* playback,
-             IRenderComponent* render, IOprLogHandleComponent* oprLog);
-    // The snapshot manager of the snapshot title button; null: no snapshots.
-    void SetSnapPic(ISnapPic* snap) { m_pSnap = snap; }
+             IRenderComponent* render, IQueryComponent* query, IClientInitComponent* login, ISnapPic* snap,
+             IOprLogHandleComponent* oprLog);
 
     // Speed in 1/1024 of normal of a slider level 1 to 9, its level and its label.
     static int SpeedFromLevel(int level);
@@ -73,9 +77,10 @@ public:
     void ShowQuerying(int result, const std::string& channelId) override;
     void OnQueryInfoNotify(const QueryRecFileSet_t* set) override;
     void UnInit() override;
-    void OnDevStatusChange(const std::string& id, int nodeType) override;
-    void OnDeviceChange(const std::string& devId, int changeType) override;
-    void OnCmsDisconnected() override;
+    void OnDeviceStatusChange(const std::string& id, int nodeType) override;
+    // Only operation 1 (deleted) acts.
+    void OnDeviceDelete(const std::string& devId, int operation) override;
+    void OnCmsOffline() override;
     QMetaObject::Connection ConnectClosePlayback(QObject* receiver, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override;
 
@@ -109,6 +114,8 @@ signals:
 
 public slots:
     int OnQueryInfo();
+    // The grid stopped the window of that player port.
+    int OnStopPlayback(int nPort);
     void OnTimeOut();
     void OnClose();
     // The notice of a snapshot's result.
@@ -124,6 +131,11 @@ protected:
     }
     IDeviceInfoComponent* DeviceInfo() const { return m_pDeviceInfo; }
     IPlaybackComponent* Playback() const { return m_pPlayback; }
+    IQueryComponent* QueryComponent() const { return m_pQuery; }
+    // Answers of queries that name the pop-up's own subscriber come to OnQueryInfoNotify.
+    QQuerySubsscriber* QuerySubscriber() const { return m_pSubscriber.get(); }
+    // A query of the pop-up's own is running: UnInit cancels it.
+    void SetQuerying(bool on) { m_bQuerying = on; }
     void keyPressEvent(QKeyEvent*) override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -135,12 +147,23 @@ private:
     int StopWnd(int window);
     void ShowWndText(int window, const QString& text);
     void ClearBar();
+    // Refreshes a stopped window's controls; clears the bar when nothing plays.
+    void AfterStop(int window);
+    // A start or stop of the grid asked by the pop-up itself.
+    int OwnCall(const std::function<int()>& call);
+    int m_nOwnCalls = 0;
     long OnStreamRunState(int result, int cmd, uint32_t playbackId);
     long OnCenterNextFilePlay(uint32_t playbackId, uint32_t session, uint64_t begin);
     void OnBtnClickPlay();
+    void OnBtnClickPause();
+    // The clicked window takes the focus with its sound state applied again.
+    void OnClickPlaybackWnd(int nWndIndex, int nPointX, int nPointY);
     void OnBtnClickStop();
     void OnBtnClickAHeadFrame();
-    void OnBtnSound();
+    void OnBtnOpenSound();
+    void OnBtnCloseSound();
+    // The focus window's sound switched: 1 now on, 2 now off, -1 for none.
+    int ToggleSound();
     void OnSliderSound(int level);
     void OnSliderPlaySpeed(int level);
     void OnDbClickedProgressBar(const QNoDstDateTime& t);
@@ -162,12 +185,19 @@ private:
     int m_nWndCount = 1;
     bool m_bClosed = false;
     ISnapPic* m_pSnap = nullptr;
+    IQueryComponent* m_pQuery = nullptr;
+    IClientInitComponent* m_pLogin = nullptr;
+    std::unique_ptr<QQuerySubsscriber> m_pSubscriber;
+    bool m_bQuerying = false;
     QNotifyDlg* m_pNotifyDlg = nullptr;
 
     QPushButton* m_btnClose = nullptr;
     QTimePlayBackWnd* m_pPlayWnd = nullptr;
     QComPlaybackBtn* m_pBtnBar = nullptr;
     QPlaybackProgressBar* m_pProgress = nullptr;
+    QLayout* m_pBottomRow = nullptr;
+    // The rows as of the last resize, given back when the grid leaves full screen.
+    QRect m_rcPlayWnd, m_rcProgress, m_rcBottomRow;
     QLabel* m_pTitle = nullptr;
     QGroupBox* m_pGropBoxPlay = nullptr;
     QPushButton* m_btnEmapPause = nullptr;

@@ -281,6 +281,7 @@ int QRealPlayWnd::OpenVideo(const EMapOpenVideo& entry)
     if (!m_deviceInfo)
         return -1;
     m_channelId = entry.channelId;
+    m_linkCameras.clear();
     m_currentChannel = QString::fromStdString(entry.channelId);
     DeviceInfo dev;
     if (m_deviceInfo->GetDeviceInfoOfChannel(entry.channelId.c_str(), &dev) != 0) {
@@ -314,11 +315,13 @@ int QRealPlayWnd::OpenLinkVideo(const std::string& channelId, const std::vector<
     m_pRealWnd->SetSplitNum(cameras.size() < 2 ? 1 : 4);
     m_pRealWnd->CloseAllVideo(0);
     SetTitleOf(channelId);
+    m_linkCameras.clear();
     int result = -1;
     for (size_t i = 0; i < cameras.size(); ++i) {
         DeviceInfo dev;
         if (m_deviceInfo->GetDeviceInfoOfChannel(cameras[i].c_str(), &dev) != 0)
             return -1;
+        m_linkCameras.emplace_back(cameras[i], dev.nType);
         result = m_pRealWnd->OpenVideo(QString::fromStdString(cameras[i]), 1, dev.nType, int(i), 1);
     }
     return result;
@@ -358,7 +361,7 @@ void QRealPlayWnd::UnInit()
     m_talk = nullptr;
 }
 
-void QRealPlayWnd::OnDevStatusChange(const std::string& id, int nodeType)
+void QRealPlayWnd::OnDeviceStatusChange(const std::string& id, int nodeType)
 {
     if (!m_deviceInfo || nodeType != 1)
         return;
@@ -409,7 +412,7 @@ void QRealPlayWnd::OnGrantChange()
         m_pRealWnd->OpenVideo(QString::fromStdString(m_channelId), 1, dev.nType, -1, 1);
 }
 
-void QRealPlayWnd::OnCmsDisconnected()
+void QRealPlayWnd::OnCmsOffline()
 {
     SetPtzEnabled(false);
     m_pRealWnd->CloseAllVideo(0);
@@ -417,11 +420,17 @@ void QRealPlayWnd::OnCmsDisconnected()
         m_pRealWnd->ResetWnd(i, tr("CMS is offLine"));
 }
 
-void QRealPlayWnd::OnLoginComplete()
+void QRealPlayWnd::ReOpenVideo()
 {
     SetPtzEnabled(true);
-    if (!m_channelId.empty())
-        m_pRealWnd->OpenVideo(QString::fromStdString(m_channelId), 1, m_deviceType, 0, 0);
+    if (!m_linkCameras.empty()) {
+        for (size_t i = 0; i < m_linkCameras.size() && i < 4; ++i)
+            m_pRealWnd->OpenVideo(QString::fromStdString(m_linkCameras[i].first), 1, m_linkCameras[i].second, int(i),
+                                  0);
+        return;
+    }
+    if (!m_currentChannel.isEmpty())
+        m_pRealWnd->OpenVideo(m_currentChannel, 1, m_deviceType, 0, 0);
 }
 
 QMetaObject::Connection QRealPlayWnd::ConnectCloseRealPlay(QObject* receiver, std::function<void(int)> slot,
@@ -477,6 +486,7 @@ void QRealPlayWnd::OnShowCapturePicResult(QString text)
 
 void QRealPlayWnd::OnClickRealPlayWnd(int nWndNum, int, int)
 {
+    m_pRealWnd->OpenCloseSound(nWndNum);
     RealWndInfo info;
     if (m_pRealWnd->GetWndInfo(nWndNum, &info) == 0 && info.nVideoState == RealWndInfo::VideoShown)
         SetPtzEnabled(HasPtzRight(info.strCameraId));

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QKeyEvent;
 
@@ -64,11 +66,11 @@ public:
                     const char* data, int length) override;
     void UnInit() override;
     bool IsFullScreen() const override { return m_maximised; }
-    void OnDevStatusChange(const std::string& id, int nodeType) override;
+    void OnDeviceStatusChange(const std::string& id, int nodeType) override;
     void OnDeviceChange(const std::string& devId, int changeType) override;
     void OnGrantChange() override;
-    void OnCmsDisconnected() override;
-    void OnLoginComplete() override;
+    void OnCmsOffline() override;
+    void ReOpenVideo() override;
     // Also the hub's pop-up signal.
     QMetaObject::Connection ConnectCloseRealPlay(QObject* receiver, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override;
@@ -154,6 +156,8 @@ private:
     std::string m_channelId;
     // Channel of the window whose stream started last.
     QString m_currentChannel;
+    // Linked cameras of the pop-up and their device types, in window order.
+    std::vector<std::pair<std::string, int>> m_linkCameras;
     int m_deviceType = 0;
     int m_ptzStep = 4;
     int m_preset = 0;
