@@ -1,5 +1,5 @@
-// Gives the hub the intelligent-video live views (behaviour analysis,
-// speed dome) and the people-count module, created in the hub's order.
+// Gives the hub the intelligent-video live views (behaviour analysis, face
+// detection, speed dome) and the people-count module, created in the hub's order.
 #include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
@@ -17,6 +17,7 @@
 #include "ui/RealMonitor/QIvsPcCtrl.h"
 #include "ui/RealMonitor/QRealMonitorISD.h"
 #include "ui/RealMonitor/QRealMonitorIVSB.h"
+#include "ui/RealMonitor/QRealMonitorIVSF.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ QObject* NewPeopleCount(QWidget* parent, const HubComponents& hub, const ModuleA
 void TolvaRegisterIvsLiveModules()
 {
     RegisterHubModule(MOD_IVSB, &NewVariant<QRealMonitorIVSB>);
+    RegisterHubModule(MOD_IVSF, &NewVariant<QRealMonitorIVSF>);
     RegisterHubModule(MOD_ISD, &NewVariant<QRealMonitorISD>);
     RegisterHubModule(MOD_PEOPLE_COUNT, &NewPeopleCount);
 }
