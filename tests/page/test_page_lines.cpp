@@ -139,10 +139,19 @@ TEST_F(PageLines, TheShownModulesEntryIsMarkedWhetherAMenuLineOrACallShowedIt)
     const struct {
         int type;
         const char* text;
-    } modules[] = {{1, "Playback"},      {2, "Plates"},        {3, "Map"},
-                   {4, "Tasks"},         {5, "Alarm schemes"}, {6, "Alarm centre"},
-                   {7, "TV wall"},       {8, "Talk"},          {9, "Behaviour analysis"},
-                   {10, "Face recognition"}, {11, "Tracking"},     {12, "People count"}, {14, "Local resources"},
+    } modules[] = {{1, "Playback"},
+                   {2, "Plates"},
+                   {3, "Map"},
+                   {4, "Tasks"},
+                   {5, "Alarm schemes"},
+                   {6, "Alarm centre"},
+                   {7, "TV wall"},
+                   {8, "Talk"},
+                   {9, "Behaviour analysis"},
+                   {10, "Face recognition"},
+                   {11, "Tracking"},
+                   {12, "People count"},
+                   {14, "Local resources"},
                    {16, "Settings"}};
     auto marked = [this](const QByteArray& line) {
         out.clear();

@@ -521,7 +521,7 @@ TEST_F(LiveViewScreen, HubCreatesTheIntelligentVideoLiveViews)
     const struct {
         int moduleId;
         const char* className;
-        const char* extra; // a widget the variant adds, or null
+        const char* extra;  // a widget the variant adds, or null
         const char* device; // the demo device of the variant's kind
         const char* shot;
     } rows[] = {
