@@ -34,7 +34,7 @@ void QRealMonitorCtrl::OnWndClick(int wnd, int x, int y)
     }
     if (m_pDeviceInfo && !idle) {
         EncChannelInfo channel;
-        if (m_pDeviceInfo->GetChnlInfo(info.strCameraId.toUtf8().constData(), &channel) == 0)
+        if (m_pDeviceInfo->GetChannelInfoById(info.strCameraId.toUtf8().constData(), &channel) == 0)
             UpdateCameraFunPage(info.strCameraId);
     } else {
         m_pCameraFun->hide();
