@@ -70,8 +70,8 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
 {
     BuildForm();
     m_pPlayerWidget->lower();
-    m_pDevInfoDlg = new QAddDevInfoDlg(this);
-    m_pDevInfoDlg->hide();
+    devInfoDlg = new QAddDevInfoDlg(this);
+    devInfoDlg->hide();
     setObjectName(QStringLiteral("QRealMonitorCtrl"));
     QString sheet;
     if (QCommon::ReadFileToString(
@@ -368,10 +368,10 @@ void QRealMonitorCtrl::InitConnections()
         connect(m_pRClickAction, &QDevTreeRClickAction::sgnDeviceZeroEncode, this,
                 &QRealMonitorCtrl::OnHandleDeviceZeroEncode);
     }
-    if (!m_pCustomSplitDlg) {
-        m_pCustomSplitDlg = new QCustomSplitDlg(QWndSplitTable::CustomSplits(), this, 64);
-        m_pCustomSplitDlg->hide();
-        connect(m_pCustomSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this, &QRealMonitorCtrl::OnCustomSplitChanged);
+    if (!customSplitDlg) {
+        customSplitDlg = new QCustomSplitDlg(QWndSplitTable::CustomSplits(), this, 64);
+        customSplitDlg->hide();
+        connect(customSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this, &QRealMonitorCtrl::OnCustomSplitChanged);
     }
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnSelectWndChanged, this, &QRealMonitorCtrl::OnSelectWndChanged,
             Qt::UniqueConnection);
@@ -460,12 +460,12 @@ int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent
         return -1;
     m_pPtzComponent = ptz;
     m_pOprLog = oprLog;
-    if (m_pPtzPage)
-        m_pPtzPage->SetPtzComponent(ptz, oprLog);
-    if (m_pFishEyePage)
-        m_pFishEyePage->SetPtzComponent(ptz);
-    if (m_pFocusPage)
-        m_pFocusPage->SetPtzComponent(ptz);
+    if (ptzPanel)
+        ptzPanel->SetPtzComponent(ptz, oprLog);
+    if (fisheyePage)
+        fisheyePage->SetPtzComponent(ptz);
+    if (focusPage)
+        focusPage->SetPtzComponent(ptz);
     return 0;
 }
 
@@ -594,12 +594,12 @@ void QRealMonitorCtrl::HideBarWidget()
 
 int QRealMonitorCtrl::UnInitModule()
 {
-    if (m_pPtzPage)
-        m_pPtzPage->DetachPtzComponent();
-    if (m_pFishEyePage)
-        m_pFishEyePage->ReleasePtzComponent();
-    if (m_pFocusPage)
-        m_pFocusPage->ReleasePtzComponent();
+    if (ptzPanel)
+        ptzPanel->DetachPtzComponent();
+    if (fisheyePage)
+        fisheyePage->ReleasePtzComponent();
+    if (focusPage)
+        focusPage->ReleasePtzComponent();
     if (m_nTaskId > 0)
         emit sgnSaveLastTaskId(m_nTaskId);
     if (m_pPlayerWnd)
@@ -638,8 +638,8 @@ int QRealMonitorCtrl::OnCmsDisconnected()
     m_bOffline = true;
     if (m_pBar)
         m_pBar->SetControlsEnabled(false);
-    if (m_pPtzPage)
-        m_pPtzPage->SetModuleHidden(true);
+    if (ptzPanel)
+        ptzPanel->SetModuleHidden(true);
     if (m_pPlayerWnd)
         m_pPlayerWnd->CloseAllVideo(1);
     return 0;
@@ -652,8 +652,8 @@ int QRealMonitorCtrl::OnLoginComplete()
     m_bOffline = false;
     if (m_pBar)
         m_pBar->SetControlsEnabled(true);
-    if (m_pPtzPage)
-        m_pPtzPage->SetModuleHidden(false);
+    if (ptzPanel)
+        ptzPanel->SetModuleHidden(false);
     if (m_pPlayerWnd)
         m_pPlayerWnd->ReOpenAllVideo(0);
     if (taskComponent && taskListener && m_pPlayerWnd) {
@@ -702,7 +702,7 @@ int QRealMonitorCtrl::OnGrantChange()
 
 int QRealMonitorCtrl::OnDeviceChange(const char* devId, int changeType)
 {
-    if (!m_pDeviceInfo || !m_pPlayerWnd || !devId || !*devId || !m_pPtzPage)
+    if (!m_pDeviceInfo || !m_pPlayerWnd || !devId || !*devId || !ptzPanel)
         return -1;
     const QString device = QString::fromUtf8(devId);
     if (changeType == 1) {
@@ -751,7 +751,7 @@ int QRealMonitorCtrl::OnDeviceChange(const char* devId, int changeType)
             m_pPlayerWnd->CloseVideoByWnd(i);
             m_pPlayerWnd->OpenVideo(info.strCameraId, 1, info.nManufacturer, i, 1);
         } else if (i == focus) {
-            m_pPtzPage->OnClick(i, -1, -1, m_pPlayerWnd);
+            ptzPanel->OnClick(i, -1, -1, m_pPlayerWnd);
         }
     }
     m_pPlayerWnd->RefreshDeviceWnds(device, 2);
@@ -843,7 +843,7 @@ void QRealMonitorCtrl::OnOrgRadioBtnClick()
     if (!m_pOrgTree || !favTree || !hisTree)
         return;
     m_pStkTrees->setCurrentIndex(0);
-    m_nTreePage = 0;
+    treePage = 0;
 }
 
 void QRealMonitorCtrl::OnFavRadioBtnClick()
@@ -851,7 +851,7 @@ void QRealMonitorCtrl::OnFavRadioBtnClick()
     if (!m_pOrgTree || !favTree || !hisTree)
         return;
     m_pStkTrees->setCurrentIndex(1);
-    m_nTreePage = 1;
+    treePage = 1;
 }
 
 void QRealMonitorCtrl::OnHisRadioBtnClick()
@@ -859,18 +859,18 @@ void QRealMonitorCtrl::OnHisRadioBtnClick()
     if (!m_pOrgTree || !favTree || !hisTree)
         return;
     m_pStkTrees->setCurrentIndex(2);
-    m_nTreePage = 2;
+    treePage = 2;
 }
 
 void QRealMonitorCtrl::ShowNotifyDlg(QString text)
 {
-    if (!m_pNotifyDlg)
-        m_pNotifyDlg = new QNotifyDlg(this);
+    if (!notifyDlg)
+        notifyDlg = new QNotifyDlg(this);
     if (text.isEmpty())
         return;
     QBX_INFO(kLog, "notice: %s", text.toUtf8().constData());
-    m_pNotifyDlg->ShowNotify(text);
-    m_pNotifyDlg->show();
+    notifyDlg->ShowNotify(text);
+    notifyDlg->show();
 }
 
 int QRealMonitorCtrl::ShowMessage(const QString& text, int buttons)
@@ -898,15 +898,15 @@ void QRealMonitorCtrl::OnchangeComboxScale(int index)
 void QRealMonitorCtrl::hideEvent(QHideEvent* event)
 {
     QRealMonitorBaseCtrl::hideEvent(event);
-    if (m_pPtzPage)
-        m_pPtzPage->SetModuleHidden(true);
+    if (ptzPanel)
+        ptzPanel->SetModuleHidden(true);
 }
 
 void QRealMonitorCtrl::showEvent(QShowEvent* event)
 {
     QRealMonitorBaseCtrl::showEvent(event);
-    if (m_pPtzPage)
-        m_pPtzPage->SetModuleHidden(false);
+    if (ptzPanel)
+        ptzPanel->SetModuleHidden(false);
     if (m_nLanguageType == 0 || m_nLanguageType == 1) {
         m_pOrgRadio->move(10, 9);
         m_pFavRadio->move(68, 9);

@@ -295,7 +295,7 @@ public slots:
     void OnControlFisheye(Wyn::Fisheye_FuncBtnType btnType, int step);
     void onFisheyeModeChanged(int wnd, int fitMode, int displayMode);
     // The PTZ panel of the camera-function area (null before the form is built).
-    QPtzCtrl* PtzPanel() const { return m_pPtzPage; }
+    QPtzCtrl* PtzPanel() const { return ptzPanel; }
     void OnSplitOrSelWnd(int n, bool selectWnd) override;
     void OnNKBPtzOpr(int type, int step, int param) override;
 
@@ -355,7 +355,7 @@ private:
     QDeviceTreeWnd* hisTree = nullptr;
     QFavouriteAddWnd* favouriteAddWnd = nullptr;
     Pavo::IPavoEntity* m_pPavoEntity = nullptr;
-    int m_nTreePage = 0;
+    int treePage = 0;
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
     QAlarmListener* alarmListener = nullptr;
     int m_nStreamType = 1;
@@ -364,14 +364,14 @@ private:
     ITaskComponent* taskComponent = nullptr;
     QTaskListener* taskListener = nullptr;
     IPtzComponent* m_pPtzComponent = nullptr;
-    QPtzCtrl* m_pPtzPage = nullptr;
-    QFishEyeCtrl* m_pFishEyePage = nullptr;
-    QFocusControlCtrl* m_pFocusPage = nullptr;
-    int m_nSelectedWnd = -1;
+    QPtzCtrl* ptzPanel = nullptr;
+    QFishEyeCtrl* fisheyePage = nullptr;
+    QFocusControlCtrl* focusPage = nullptr;
+    int selectedWnd = -1;
     IOprLogHandleComponent* m_pOprLog = nullptr;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
+    QNotifyDlg* notifyDlg = nullptr;
     bool m_bOffline = false;
-    QAddDevInfoDlg* m_pDevInfoDlg = nullptr;
+    QAddDevInfoDlg* devInfoDlg = nullptr;
     QMultiVideoPreview* multiPreview = nullptr;
     IPlaybackComponent* m_pPlayback = nullptr;
     IDownloadComponent* m_pDownload = nullptr;
@@ -381,7 +381,7 @@ private:
     int m_nTaskId = 0;
     int m_nLanguageType = 1;
     bool dblClickMainStream = false;
-    QCustomSplitDlg* m_pCustomSplitDlg = nullptr;
+    QCustomSplitDlg* customSplitDlg = nullptr;
     bool taskSplitActive = false;
     bool customSplitActive = false;
     int customSplitCount = -1;

@@ -228,8 +228,8 @@ void QRealMonitorCtrl::OnRealPlaySliderChange() {}
 
 void QRealMonitorCtrl::OnCustomSplitClicked()
 {
-    if (m_pCustomSplitDlg)
-        m_pCustomSplitDlg->exec();
+    if (customSplitDlg)
+        customSplitDlg->exec();
 }
 
 void QRealMonitorCtrl::OnCustomSplitChanged(int id)

@@ -89,7 +89,7 @@ void QRealMonitorCtrl::OnTreeItemDbClicked(TreeItem* item, QWidget* tree)
 
 void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
 {
-    QWidget* visible = m_nTreePage == 0 ? m_pOrgTree : m_nTreePage == 1 ? favTree : hisTree;
+    QWidget* visible = treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : hisTree;
     if (tree != visible)
         return;
     if (TaskGuard())
@@ -168,7 +168,7 @@ void QRealMonitorCtrl::AddSelectionToHistory()
     if (!hisTree)
         return;
     std::vector<TreeItem*> items;
-    QDeviceTreeWnd* from = m_nTreePage == 0 ? m_pOrgTree : m_nTreePage == 1 ? favTree : nullptr;
+    QDeviceTreeWnd* from = treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : nullptr;
     if (from && from->GetCurrentItem())
         items.push_back(from->GetCurrentItem());
     hisTree->UpdateHistory(items);
