@@ -8,6 +8,7 @@
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "components/recordaccess/IRecordAccessComponent.h"
 #include "components/Login/IClientInitComponent.h"
 #include "hub/IComponentSwitches.h"
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
@@ -52,6 +53,7 @@ QObject* NewVariant(QWidget* parent, const HubComponents& hub, const ModuleArgs&
 {
     auto* m = new Variant(parent);
     SetUp(m, hub);
+    m->SetRecordComponent(hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD));
     m->SetTreeMsgWorker(TreeMsgTransferComponent::WorkerOf(hub));
     m->InitTrees();
     m->InitBarTask();
