@@ -138,6 +138,7 @@ public:
         return 0;
     }
     int GetUnitChannelCount(const char* devId, int unitType) { return GetDevChnlTotal(devId, unitType); }
+    int GetBayChannelInfo(const char* channelId, BayChannelInfo* out) { return GetBayChnlInfo(channelId, out); }
     virtual int GetSecondChnlCount(const char* devId, int unitType) = 0;
     // Checkpoint records; -1 unless the channel is of unit type 1.
     virtual int GetBayChnlInfo(const char* channelId, BayChannelInfo* out) = 0;
