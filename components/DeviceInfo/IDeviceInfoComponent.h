@@ -127,6 +127,21 @@ public:
     int GetDeviceInfoOfChannel(const char* channelId, DeviceInfo* out) { return GetChnlDeviceInfo(channelId, out); }
     int GetEncChannelInfo(const char* channelId, EncChannelInfo* out) { return GetChnlInfo(channelId, out); }
     int GetChannelInfo(const char* channelId, ChannelInfo* out) { return GetChnlBaseInfo(channelId, out); }
+    // The names the live view uses: the channel's device and encoder record, the
+    // stream count of an encoder unit (-1, count unchanged, when unknown) and the
+    // channels of all units of a type.
+    int GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out) { return GetChnlDeviceInfo(channelId, out); }
+    int GetChannelInfoById(const char* channelId, EncChannelInfo* out) { return GetChnlInfo(channelId, out); }
+    int GetUnitStreamCount(const char* devId, int unitIndex, int* out)
+    {
+        const int n = GetUnitAttr(devId, 1, unitIndex);
+        if (n < 0 || !out)
+            return -1;
+        *out = n;
+        return 0;
+    }
+    int GetUnitChannelCount(const char* devId, int unitType) { return GetDevChnlTotal(devId, unitType); }
+    int GetBayChannelInfo(const char* channelId, BayChannelInfo* out) { return GetBayChnlInfo(channelId, out); }
     virtual int GetSecondChnlCount(const char* devId, int unitType) = 0;
     // Checkpoint records; -1 unless the channel is of unit type 1.
     virtual int GetBayChnlInfo(const char* channelId, BayChannelInfo* out) = 0;

@@ -73,6 +73,7 @@ void CRecordSession::Reset()
         m_nFileKind = 1;
         m_nListenerKey = -1;
         m_nFormat = 0;
+        m_bKeyFrameSeen = false;
     }
     ClearBlocks();
 }
@@ -209,6 +210,12 @@ bool CRecordSession::OnHandleNetData(const uint8_t* data, int length)
             }
         }
         const int format = m_nFormat;
+        // Pictures before the first key frame cannot be decoded without the ones before them.
+        if (format == 1 && frame.nType == 1 && !m_bKeyFrameSeen) {
+            if (frame.nSubType != 0)
+                continue;
+            m_bKeyFrameSeen = true;
+        }
         lock.unlock();
         if (format == 1)
             queued = Queue(frame.pHeader, frame.nFrameLength);

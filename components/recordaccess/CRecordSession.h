@@ -75,6 +75,7 @@ private:
     IRecordAccessListen* m_pListener = nullptr;
     int m_nParser = 0;
     int m_nFormat = 0;
+    bool m_bKeyFrameSeen = false; // frames as they come: video written from the first key frame on
     bool m_bRaw = false;
 
     std::mutex m_bufMutex;              // the blocks

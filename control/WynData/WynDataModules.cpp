@@ -201,6 +201,10 @@ void WynData::WireModule(int kind, QObject* m)
     case MOD_ISD:
     case MOD_PEOPLE_COUNT:
     case MOD_IVSF:
+        // The variants' windows take their snapshots through the manager, as the live view's do.
+        if (auto* variant = dynamic_cast<QRealMonitorCtrl*>(m))
+            if (auto* snap = ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+                variant->SetSnapPic(snap);
         if (auto* live = dynamic_cast<ILiveView*>(m)) {
             if (send)
                 live->ConnectOpenUserNotifyDlg(

@@ -112,13 +112,11 @@ TEST_F(PageLines, MenuLinesClickTheEntriesOfTheLoggedInConsole)
     EXPECT_TRUE(args.contains("--server"));
     EXPECT_FALSE(args.contains("s3cret"));
     ASSERT_TRUE(send("menu Behaviour analysis", QStringLiteral("return UiMainCall\nreturn UiMainCall\n")));
-    EXPECT_TRUE(send("menu Face recognition", QString(),
-                     QStringLiteral("tolva-page: menu entry \"Face recognition\" is disabled: its module is not part "
-                                    "of this build")));
+    ASSERT_TRUE(send("menu Face recognition", QStringLiteral("return UiMainCall\n")));
     EXPECT_TRUE(send("menu Weather", QString(), QStringLiteral("tolva-page: no menu entry \"Weather\"")));
     ASSERT_TRUE(send("menu Logout", QStringLiteral("return Logout\n")));
     EXPECT_TRUE(send("menu Live view", QString(), QStringLiteral("the menu is not shown (not logged in)")));
-    EXPECT_EQ(out.count(QStringLiteral("return UiMainCall")), 2) << out.toStdString();
+    EXPECT_EQ(out.count(QStringLiteral("return UiMainCall")), 3) << out.toStdString();
 }
 
 } // namespace
@@ -141,10 +139,19 @@ TEST_F(PageLines, TheShownModulesEntryIsMarkedWhetherAMenuLineOrACallShowedIt)
     const struct {
         int type;
         const char* text;
-    } modules[] = {{1, "Playback"},      {2, "Plates"},        {3, "Map"},
-                   {4, "Tasks"},         {5, "Alarm schemes"}, {6, "Alarm centre"},
-                   {7, "TV wall"},       {8, "Talk"},          {9, "Behaviour analysis"},
-                   {11, "Tracking"},     {12, "People count"}, {14, "Local resources"},
+    } modules[] = {{1, "Playback"},
+                   {2, "Plates"},
+                   {3, "Map"},
+                   {4, "Tasks"},
+                   {5, "Alarm schemes"},
+                   {6, "Alarm centre"},
+                   {7, "TV wall"},
+                   {8, "Talk"},
+                   {9, "Behaviour analysis"},
+                   {10, "Face recognition"},
+                   {11, "Tracking"},
+                   {12, "People count"},
+                   {14, "Local resources"},
                    {16, "Settings"}};
     auto marked = [this](const QByteArray& line) {
         out.clear();

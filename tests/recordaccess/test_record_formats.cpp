@@ -190,6 +190,71 @@ TEST(RecordFormats, AWrappedTransportStreamBecomesATsFileThatPlays)
     rec->release();
 }
 
+// A live stream of plain MPEG-TS joined in the middle of a group of pictures
+// (as a recording started on a playing window is): the file begins at a key
+// frame with the stream's parameter sets, so every picture in it decodes.
+TEST(RecordFormats, ARecordingJoinedMidStreamBeginsAtAKeyFrame)
+{
+    TempDir dir;
+    const std::string source = dir.Path("source.ts");
+    // Four seconds of a moving test picture, a key frame every second.
+    ASSERT_EQ(Shell("ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc=size=352x288:rate=25 -t 4 "
+                    "-c:v libx264 -g 25 -bf 0 -pix_fmt yuv420p -f mpegts '" +
+                    source + "' && echo made"),
+              "made\n");
+    const std::string ts = ReadFile(source);
+    CDBHandler db;
+    ASSERT_EQ(db.Open(dir.Path("LocalRes/").c_str(), "srv", nullptr), 0);
+    Directory devices;
+    auto* rec = new CRecordAccess;
+    rec->SetDBHandler(&db);
+    ASSERT_EQ(rec->SetDevInfo(&devices), 0);
+    const std::string folder = dir.Path("Record/");
+    const int id = rec->CreateRecordSession(7, "1000001$1$0$0", folder.c_str(), -1, 1, 0);
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(rec->StartRecordSession(id), 0);
+    // Joined at about 0.4 s, past the first key frame, in chunks of seven packets as RTP carries them.
+    const size_t from = (ts.size() / 10) / 188 * 188;
+    for (size_t at = from; at < ts.size(); at += 188 * 7) {
+        const size_t n = std::min<size_t>(188 * 7, ts.size() - at);
+        rec->GetDataCallback()(7, 0, nullptr, 0, reinterpret_cast<const unsigned char*>(ts.data() + at), int(n),
+                               static_cast<IRecordAccessComponent*>(rec));
+    }
+    Record_Status_t status;
+    QElapsedTimer t;
+    t.start();
+    int64_t last = -1;
+    while (rec->GetRecordSession(id, &status) == 0 && status.bytesWritten != last && t.elapsed() < 30000) {
+        last = status.bytesWritten;
+        QThread::msleep(300);
+    }
+    ASSERT_EQ(rec->StopRecordSession(id), 0);
+    std::vector<std::string> files;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.')
+                files.push_back(e->d_name);
+        closedir(d);
+    }
+    ASSERT_EQ(files.size(), 1u);
+    const std::string file = folder + files[0];
+    // ffmpeg decodes the whole file without a complaint, and its first picture is a key frame.
+    EXPECT_EQ(Shell("ffmpeg -nostdin -v error -i '" + file + "' -f null - 2>&1"), "");
+    const std::string first = Shell("ffprobe -v error -select_streams v:0 -read_intervals %+#1 -show_entries "
+                                    "frame=key_frame,pict_type -of default=noprint_wrappers=1 '" +
+                                    file + "'");
+    EXPECT_NE(first.find("key_frame=1"), std::string::npos) << first;
+    const std::string count = Shell("ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                                    "stream=nb_read_frames -of default=noprint_wrappers=1 '" +
+                                    file + "'");
+    const size_t at = count.find("nb_read_frames=");
+    ASSERT_NE(at, std::string::npos) << count;
+    // From the second key frame (1 s) on: three seconds of pictures.
+    EXPECT_NEAR(std::atoi(count.c_str() + at + 15), 75, 3) << count;
+    rec->Shutdown();
+    rec->release();
+}
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);

@@ -76,6 +76,8 @@ const int kRoofEncoder = 0;   // 1000001, online
 const int kRoofNorth = 1;     // its first channel, online
 const int kAisle1 = 32;       // 1000008$1$0$1 "Aisle 1", status 2
 const int kWarehouseIpc = 31; // 1000008, offline
+const int kReceptionDome = 7; // 1000002$1$0$1, camera type 3
+const int kYardPtz = 29;      // 1000007$1$0$7
 
 // The simulator's test pattern (black and white rays) in the video of a pop-up at `at`.
 bool TestPattern(const QImage& shot, QPoint at)
@@ -188,7 +190,6 @@ TEST_F(EmapPage, AlwaysFlashAlarmColoursItsIcon)
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
-    const int kReceptionDome = 7;
     QElapsedTimer t;
     t.start();
     QRgb seen = 0;
@@ -242,7 +243,8 @@ TEST_F(EmapPage, TheSwitchLoadsTheTestPage)
 TEST_F(EmapPage, WrongPasswordLoadsNoMap)
 {
     ASSERT_TRUE(StartSim({}));
-    ASSERT_TRUE(StartPage(0, QStringLiteral("wrong-one"), QStringLiteral("Invalid Password"))) << Output().toStdString();
+    ASSERT_TRUE(StartPage(0, QStringLiteral("wrong-one"), QStringLiteral("Invalid Password")))
+        << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     EXPECT_FALSE(SimSays("map login", nullptr, 3000));
@@ -255,7 +257,6 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
-    const int kYardPtz = 29; // 1000007$1$0$7
     const QPoint at = Icon(kYardPtz);
     QThread::msleep(1000);
     // "Preset 2 next" makes the click a preset task before the video.
@@ -385,6 +386,63 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     EXPECT_NEAR(value("pointX="), x, 60) << site;
     EXPECT_NEAR(value("pointY="), y, 80) << site;
     EXPECT_EQ(value("pointZ="), 0) << site;
+}
+
+// The reception dome is not a PTZ camera (its camera type gives no PTZ right):
+// its pop-up's PTZ panel is drawn greyed, unlike the Yard PTZ's, and a press sends nothing.
+TEST_F(EmapPage, PopupOfACameraWithoutPtzRightShowsItsPanelGreyed)
+{
+    ASSERT_TRUE(StartSim({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    QThread::msleep(1000);
+    // Pixels of the arrow's picture: light when enabled, grey when disabled.
+    auto arrowPixels = [&](const QImage& shot, const QRect& r, QRgb want) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += shot.valid(x, y) && Near(shot.pixel(x, y), want);
+        return n;
+    };
+    const QRgb light = qRgb(0xd8, 0xdd, 0xe6), grey = qRgb(0x59, 0x61, 0x6d);
+    struct Row {
+        int icon;
+        const char* shot;
+        bool steers;
+    } rows[] = {{kReceptionDome, "live_popup_fixed.png", false}, {kYardPtz, "live_popup_ptz.png", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shot);
+        const QPoint at = Icon(row.icon);
+        Click(at.x(), at.y());
+        QElapsedTimer t;
+        t.start();
+        QImage img;
+        do {
+            QThread::msleep(500);
+            img = Shot(QLatin1String(row.shot));
+        } while ((img.isNull() || Near(img.pixel(at.x() + 140, at.y() + 130), kPage)) && t.elapsed() < 30000);
+        ASSERT_FALSE(img.isNull() || Near(img.pixel(at.x() + 140, at.y() + 130), kPage));
+        // The panel follows the first stream's answer.
+        QThread::msleep(1000);
+        const QRect left = LocateButton(QStringLiteral("m_pBtnLeft"), 3000);
+        ASSERT_FALSE(left.isNull());
+        img = Shot(QLatin1String(row.shot));
+        const QRect r = left;
+        EXPECT_EQ(arrowPixels(img, r, light) > 3, row.steers) << arrowPixels(img, r, light);
+        EXPECT_EQ(arrowPixels(img, r, grey) > 3, !row.steers) << arrowPixels(img, r, grey);
+        EXPECT_EQ(Sim().command("ptz clear"), "ok ptz cleared");
+        Click(left.center());
+        t.restart();
+        std::string ptz;
+        while (t.elapsed() < (row.steers ? 20000 : 2000) &&
+               (ptz = Sim().command("ptz")).rfind("ok ptz count=0", 0) == 0)
+            QThread::msleep(200);
+        EXPECT_EQ(ptz.rfind("ok ptz count=0", 0) == 0, !row.steers) << ptz;
+        // Closed again (its close button at the top right), so the next pop-up's panel is the one located.
+        Click(at.x() + 333 - 20 + 8, at.y() + 4 + 8);
+        QThread::msleep(1000);
+    }
 }
 
 TEST_F(EmapPage, ClosedPopupGoesAndItsChannelOpensAgain)

@@ -187,8 +187,9 @@ TEST_F(PresetTest, AddingAnExistingNumberAsksFirst)
         dlg->okButton->click();
     }
     EXPECT_EQ(ptz.Commands(), QStringList{Cam("SetPrePoint(%1,3,Yard)")});
-    EXPECT_EQ(Entries(presets->StabcomBox), (QStringList{"12 Door", "5 Road", "3 Yard"}));
-    EXPECT_EQ(presets->StabcomBox->currentIndex(), 2);
+    // The new entry goes before the first of a higher number, and is current.
+    EXPECT_EQ(Entries(presets->StabcomBox), (QStringList{"3 Yard", "12 Door", "5 Road"}));
+    EXPECT_EQ(presets->StabcomBox->currentIndex(), 0);
 }
 
 TEST_F(PresetTest, PresetDialogRefusesBadInput)
@@ -230,6 +231,14 @@ TEST_F(PresetTest, PresetDialogRefusesBadInput)
     dlg->nameEdit->clear();
     QTest::keyClicks(dlg->nameEdit, QStringLiteral("a\\b,c"));
     EXPECT_EQ(dlg->nameEdit->text(), QStringLiteral("a\\bc"));
+    // Spaces stand between other characters only: a leading one is refused, a trailing one dropped at OK.
+    dlg->nameEdit->clear();
+    QTest::keyClicks(dlg->nameEdit, QStringLiteral(" Gate view "));
+    EXPECT_EQ(dlg->nameEdit->text(), QStringLiteral("Gate view "));
+    dlg->orderEdit->setText(QStringLiteral("6"));
+    ptz.Clear();
+    dlg->okButton->click();
+    EXPECT_EQ(ptz.Commands(), QStringList{Cam("SetPrePoint(%1,6,Gate view)")});
 }
 
 TEST_F(PresetTest, DeleteRemovesThePresetFromEveryCruise)

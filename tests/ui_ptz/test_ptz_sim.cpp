@@ -288,6 +288,63 @@ TEST_F(PanelSim, AHeldButtonRepeatsWithOneLogRecordPerPressAndRelease)
     EXPECT_NE(sim.command("oprlog").find("msg=stop add zoom"), std::string::npos) << sim.command("oprlog");
 }
 
+// Preset 2 deleted and added again under a name with a space: the page and,
+// after the next binding, the component's list read 1, 2, 3, 4, and the
+// server holds the name as typed.
+TEST_F(PanelSim, AnAddedPresetKeepsItsSpaceAndItsPlaceByNumber)
+{
+    const std::string presets = std::string("ptz presets ") + kCam;
+    ASSERT_EQ(panel->OnClick(0, -1, -1, &play), 0);
+    QPresetposTabwndDlg* page = panel->PresetPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->StabcomBox->count() == 4; }, 10000));
+    auto entries = [&] {
+        QStringList out;
+        for (int i = 0; i < page->StabcomBox->count(); ++i)
+            out << page->StabcomBox->itemText(i);
+        return out;
+    };
+    page->StabcomBox->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->StabcomBox->count() == 4; }, 10000));
+    ASSERT_EQ(page->StabcomBox->currentText(), QLatin1String("2 Gate"));
+    {
+        kittest::MessageBoxAnswerer answers({"ok"});
+        page->deleteButton->click();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.command(presets).find("2:") == std::string::npos; }, 10000))
+        << sim.command(presets);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->StabcomBox->count() == 3; }, 10000));
+
+    page->addButton->click();
+    QPreSetPosDlg* dlg = panel->GetPreSetPosDlg();
+    ASSERT_TRUE(dlg->isVisible());
+    QTest::keyClicks(dlg->orderEdit, QStringLiteral("2"));
+    QTest::keyClicks(dlg->nameEdit, QStringLiteral("Gate view"));
+    EXPECT_EQ(dlg->nameEdit->text(), QStringLiteral("Gate view"));
+    dlg->okButton->click();
+    EXPECT_FALSE(dlg->isVisible());
+    const QStringList want{"1 Home", "2 Gate view", "3 Fence", "4 Yard"};
+    EXPECT_EQ(entries(), want);
+    EXPECT_EQ(page->StabcomBox->currentText(), QLatin1String("2 Gate view"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.command(presets).find("2:Gate view,") != std::string::npos; }, 10000))
+        << sim.command(presets);
+
+    auto cachedNames = [&] {
+        std::vector<PtzPrePoint> cached;
+        ptz->GetPrePointList(kCam, &cached);
+        QStringList out;
+        for (const PtzPrePoint& p : cached)
+            out << QStringLiteral("%1 %2").arg(p.number).arg(QString::fromUtf8(p.name));
+        return out;
+    };
+
+    // Bound again: the list the platform answers with is in the same order.
+    const int before = Requests();
+    ASSERT_EQ(panel->OnClick(0, -1, -1, &play), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cachedNames() == want && Requests() > before; }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entries(), want);
+}
+
 TEST_F(PanelSim, PresetsAndCruisesThroughTheDialogsLiveOnTheServer)
 {
     const std::string presets = std::string("ptz presets ") + kCam;

@@ -496,8 +496,22 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(QLatin1Char('|')));
 }
 
+// The first tree of a view whose model holds an item of that text, at any depth.
+QAbstractItemView* TreeHolding(QWidget* view, const QString& text)
+{
+    for (QAbstractItemView* tree : view->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = tree->model();
+        if (model && model->rowCount() > 0 &&
+            !model->match(model->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive)
+                 .isEmpty())
+            return tree;
+    }
+    return nullptr;
+}
+
 // The page's module ids of the intelligent-video live views: the hub creates
-// each variant, which shows its trees and grid and, for the speed dome, its tool bar.
+// each variant, which shows its trees (holding the demo site's device of its
+// kind and not the others) and grid and, for the face and speed-dome views, its tool bar.
 TEST_F(LiveViewScreen, HubCreatesTheIntelligentVideoLiveViews)
 {
     ASSERT_EQ(0, call("Login", {QStringLiteral("127.0.0.1"), int(sim.port()), QStringLiteral("admin"),
@@ -507,13 +521,17 @@ TEST_F(LiveViewScreen, HubCreatesTheIntelligentVideoLiveViews)
     const struct {
         int moduleId;
         const char* className;
-        const char* extra; // a widget the variant adds, or null
+        const char* extra;  // a widget the variant adds, or null
+        const char* device; // the demo device of the variant's kind
         const char* shot;
     } rows[] = {
-        {9, "Wyn::QRealMonitorIVSB", nullptr, "live_ivsb.png"},
-        {11, "Wyn::QRealMonitorISD", "QRealMonitorIVSTOOL", "live_isd.png"},
-        {12, "Wyn::QIvsPcCtrl", "tbRealStat", "live_peoplecount.png"},
+        {9, "Wyn::QRealMonitorIVSB", nullptr, "Warehouse Behaviour Camera", "live_ivsb.png"},
+        {10, "Wyn::QRealMonitorIVSF", "QRealMonitorIVSTOOL", "Lobby Face Camera", "live_ivsf.png"},
+        {11, "Wyn::QRealMonitorISD", "QRealMonitorIVSTOOL", "Yard Tracking Dome", "live_isd.png"},
+        {12, "Wyn::QIvsPcCtrl", "tbRealStat", "一号楼客流计数", "live_peoplecount.png"},
     };
+    const char* const kDevices[] = {"Warehouse Behaviour Camera", "Lobby Face Camera", "Yard Tracking Dome",
+                                    "一号楼客流计数", "HQ Reception IPC"};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.className);
         QWidget* view = nullptr;
@@ -533,12 +551,67 @@ TEST_F(LiveViewScreen, HubCreatesTheIntelligentVideoLiveViews)
             ASSERT_NE(nullptr, extra);
             EXPECT_TRUE(extra->isVisible());
         }
+        const QString device = QString::fromUtf8(r.device);
+        EXPECT_TRUE(WaitFor([&] { return TreeHolding(view, device) != nullptr; }, 20000)) << r.device;
+        for (const char* other : kDevices) {
+            if (device == QString::fromUtf8(other))
+                continue;
+            EXPECT_EQ(nullptr, TreeHolding(view, QString::fromUtf8(other))) << other;
+        }
         QTest::qWait(300);
         view->window()
             ->screen()
             ->grabWindow(view->window()->winId())
             .save(dir + QLatin1Char('/') + QLatin1String(r.shot));
     }
+}
+
+// Entrance 10: the face-detection live view from the hub; its face button
+// shows the pop-up, and a face the simulator's face camera sends shows there.
+TEST_F(LiveViewScreen, FaceViewFromItsEntranceShowsTheSimulatorsFaces)
+{
+    ASSERT_EQ(0, call("Login", {QStringLiteral("127.0.0.1"), int(sim.port()), QStringLiteral("admin"),
+                                QStringLiteral("s3cret"), QStringLiteral("en")}));
+    QWidget* view = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            call("UiMainCall", {10, QString()});
+            for (QWidget* w : control->findChildren<QWidget*>())
+                if (QLatin1String(w->metaObject()->className()) == QLatin1String("Wyn::QRealMonitorIVSF") &&
+                    w->isVisible())
+                    view = w;
+            return view != nullptr;
+        },
+        60000));
+    auto* button = view->findChild<QPushButton*>(QStringLiteral("m_btnFaceDection"));
+    ASSERT_NE(nullptr, button);
+    ASSERT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QWidget* popup = view->findChild<QWidget*>(QStringLiteral("QIvsFDialog"));
+    ASSERT_NE(nullptr, popup);
+    ASSERT_TRUE(WaitFor([&] { return popup->isVisible(); }, 5000));
+
+    // The simulator draws the detected face in its first colour.
+    auto faceShown = [&] {
+        const QImage shot = popup->grab().toImage();
+        int hits = 0;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2) {
+                const QColor c = shot.pixelColor(x, y);
+                hits += std::abs(c.red() - 230) < 12 && std::abs(c.green() - 40) < 12 && std::abs(c.blue() - 40) < 12;
+            }
+        return hits > 100;
+    };
+    EXPECT_FALSE(faceShown());
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            EXPECT_EQ(0u, sim.command("demo face 2").rfind("ok demo face sent=1", 0));
+            return WaitFor(faceShown, 3000);
+        },
+        30000));
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    popup->grab().save(dir + QStringLiteral("/live_ivsf_faces.png"));
 }
 
 } // namespace

@@ -20,9 +20,9 @@ TEST(LiveDeviceTexts, ChannelExtensionTheLaterElementWins)
 {
     const QString ext =
         QStringLiteral("<CascadeExtension><ResType>1</ResType><ResSubType>7</ResSubType><Status>6</Status>"
-                       "<Password>a</Password></CascadeExtension>"
+                       "<User>a</User><Password>a</Password></CascadeExtension>"
                        "<CascadeExtension><ResType>2</ResType><ResSubType>3</ResSubType><Status>6</Status>"
-                       "<Password>b</Password></CascadeExtension>");
+                       "<User>b</User><Password>secret-b</Password></CascadeExtension>");
     QStringList list;
     ASSERT_TRUE(LiveDeviceTexts::ChannelInfoList(ext, &list, nullptr));
     ASSERT_EQ(26, list.size());
@@ -30,7 +30,10 @@ TEST(LiveDeviceTexts, ChannelExtensionTheLaterElementWins)
     EXPECT_EQ(QStringLiteral("Input Switch"), ValueOf(list, "ResType:"));
     EXPECT_EQ(QStringLiteral("heigh gun camera"), ValueOf(list, "ResSubType:"));
     EXPECT_EQ(QStringLiteral("Unknow status"), ValueOf(list, "Status:"));
-    EXPECT_EQ(QStringLiteral("b"), ValueOf(list, "Passwd:"));
+    EXPECT_EQ(QStringLiteral("b"), ValueOf(list, "User:"));
+    // The channel's password is shown masked, never as it stands.
+    EXPECT_EQ(QStringLiteral("******"), ValueOf(list, "Passwd:"));
+    EXPECT_FALSE(list.join(QLatin1Char(' ')).contains(QLatin1String("secret")));
     EXPECT_EQ(QStringLiteral("Unknow type"), ValueOf(list, "TargetType:"));
     const QStringList labels = {
         "ResType:", "ResSubType:", "TargetType:", "Manfac:", "DecoderTag:", "Status:",  "Model:",

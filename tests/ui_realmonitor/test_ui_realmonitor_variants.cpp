@@ -1,6 +1,8 @@
 // The intelligent-video live views, their tool bar and the people-count tab host.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -10,6 +12,9 @@
 #include <QTest>
 
 #include "ShareFakes.h"
+#include "components/recordaccess/CRecordAccess.h"
+#include "hub/IHubComponent.h"
+#include "hub/ModuleRegistry.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/RealMonitor/QIvsPcCtrl.h"
@@ -25,6 +30,8 @@
 #include "ui/VideoWnd/RealWndInfo.h"
 
 using namespace Wyn;
+
+void TolvaRegisterIvsLiveModules();
 
 namespace {
 
@@ -102,6 +109,29 @@ TEST(IvsVariants, OrganisationTreesAfterSetUpShowTheVariantsKinds)
         for (int t : c.hidden)
             EXPECT_FALSE(org->IsDeviceTypeShown(t)) << c.name << " " << t;
     }
+}
+
+// The hub's creators hand each intelligent-video live view the local recording
+// component, so its windows record into the catalogue as the live view's do.
+TEST(IvsVariants, TheHubsCreatorsHandTheVariantsTheRecordingComponent)
+{
+    TolvaRegisterIvsLiveModules();
+    auto* record = new CRecordAccess;
+    HubComponents hub;
+    hub.item[HUB_LOCAL_RECORD] = record;
+    for (int kind : {MOD_IVSB, MOD_ISD, MOD_IVSF}) {
+        SCOPED_TRACE(HubModuleName(kind));
+        HubModuleCreator create = FindHubModule(kind);
+        ASSERT_NE(nullptr, create);
+        std::unique_ptr<QObject> made(create(nullptr, hub, ModuleArgs()));
+        auto* live = qobject_cast<QRealMonitorCtrl*>(made.get());
+        ASSERT_NE(nullptr, live);
+        ASSERT_NE(nullptr, live->Grid());
+        EXPECT_EQ(static_cast<IRecordAccessComponent*>(record), live->Grid()->RecordComponent());
+        live->UnInitModule();
+    }
+    record->Shutdown();
+    record->release();
 }
 
 TEST(IvsVariants, DeviceRecheckNeedsComponentAndTree)

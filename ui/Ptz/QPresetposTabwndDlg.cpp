@@ -144,13 +144,14 @@ void QPresetposTabwndDlg::OnCbnDropdownCmbPrepoint(int nIndex)
 void QPresetposTabwndDlg::AddPrePoint(const PtzPrePoint& point)
 {
     ConnectCombo(false);
-    m_vecPrePoints.push_back(point);
+    // Before the first preset of a higher number, so a list in number order stays in order.
+    auto at = m_vecPrePoints.begin();
+    while (at != m_vecPrePoints.end() && at->number <= point.number)
+        ++at;
+    const int index = int(at - m_vecPrePoints.begin());
+    m_vecPrePoints.insert(at, point);
     RefillCombo();
-    for (int i = int(m_vecPrePoints.size()) - 1; i >= 0; --i)
-        if (m_vecPrePoints[size_t(i)].number == point.number) {
-            StabcomBox->setCurrentIndex(i);
-            break;
-        }
+    StabcomBox->setCurrentIndex(index);
     ConnectCombo(true);
 }
 

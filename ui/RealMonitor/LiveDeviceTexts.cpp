@@ -95,6 +95,12 @@ QString Duty(const QString& v)
     return Ctx("UnKnown");
 }
 
+// A password is never shown: the dialog tells only whether the channel has one.
+QString Masked(const QString& password)
+{
+    return password.isEmpty() ? QString() : QStringLiteral("******");
+}
+
 } // namespace
 
 bool ChannelInfoList(const QString& extension, QStringList* list, QString* error)
@@ -132,7 +138,7 @@ bool ChannelInfoList(const QString& extension, QStringList* list, QString* error
                         QStringLiteral("Status:"),     Map(values[3], kStatus, "Unknow status"),
                         QStringLiteral("Model:"),      values[6],
                         QStringLiteral("User:"),       values[7],
-                        QStringLiteral("Passwd:"),     values[8],
+                        QStringLiteral("Passwd:"),     Masked(values[8]),
                         QStringLiteral("IP:"),         values[9],
                         QStringLiteral("Port:"),       values[10],
                         QStringLiteral("Longitude:"),  values[11],

@@ -245,17 +245,17 @@ void QAlarmSendCtrl::ChannelNames(const QString& cameraId, bool checkpointRule, 
         return;
     const QByteArray id = cameraId.toUtf8();
     DeviceInfo info;
-    const bool haveDevice = m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &info) == 0;
+    const bool haveDevice = m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), &info) == 0;
     if (haveDevice)
         device = QString::fromStdString(info.strName);
     if (checkpointRule && haveDevice && info.nType >= 501 && info.nType <= 513) {
         BayChannelInfo bay;
-        if (m_pDeviceInfo->GetBayChnlInfo(id.constData(), &bay) == 0)
+        if (m_pDeviceInfo->GetBayChannelInfo(id.constData(), &bay) == 0)
             channel = QString::fromStdString(bay.strName);
         return;
     }
     EncChannelInfo enc;
-    if (m_pDeviceInfo->GetChnlInfo(id.constData(), &enc) == 0)
+    if (m_pDeviceInfo->GetChannelInfoById(id.constData(), &enc) == 0)
         channel = QString::fromStdString(enc.strName);
 }
 

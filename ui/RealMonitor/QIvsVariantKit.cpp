@@ -87,7 +87,7 @@ int QIvsVariantKit::RecheckWindows(QRealMonitorWnd* grid, IDeviceInfoComponent* 
             continue;
         DeviceInfo device;
         const QByteArray id = info.strCameraId.toUtf8();
-        if (deviceInfo->GetChnlDeviceInfo(id.constData(), &device) != 0) {
+        if (deviceInfo->GetDeviceInfoByChannel(id.constData(), &device) != 0) {
             grid->CloseVideoByWnd(w);
             continue;
         }

@@ -70,8 +70,8 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
 {
     BuildForm();
     m_pPlayerWidget->lower();
-    m_pDevInfoDlg = new QAddDevInfoDlg(this);
-    m_pDevInfoDlg->hide();
+    devInfoDlg = new QAddDevInfoDlg(this);
+    devInfoDlg->hide();
     setObjectName(QStringLiteral("QRealMonitorCtrl"));
     QString sheet;
     if (QCommon::ReadFileToString(
@@ -79,9 +79,9 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
         setStyleSheet(sheet);
     QLocalIni ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"));
     m_nLanguageType = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
-    m_strRealMonitorInfoPath = QDir::currentPath() + QStringLiteral("/RealMonitorInfo.xml");
-    m_pMultiPreview = new QMultiVideoPreview(this);
-    connect(m_pMultiPreview, &QMultiVideoPreview::sgnSelectData, this, &QRealMonitorCtrl::OnPreviewVideoSelectData);
+    realMonitorInfoPath = QDir::currentPath() + QStringLiteral("/RealMonitorInfo.xml");
+    multiPreview = new QMultiVideoPreview(this);
+    connect(multiPreview, &QMultiVideoPreview::sgnSelectData, this, &QRealMonitorCtrl::OnPreviewVideoSelectData);
     connect(this, &QRealMonitorCtrl::sgnShowTvWall, this, &QRealMonitorCtrl::OnShowTvWall, Qt::QueuedConnection);
     m_pCameraFun->hide();
     m_pEdgePanel = new QWidget(m_pPlayerWnd);
@@ -95,8 +95,8 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
 QRealMonitorCtrl::~QRealMonitorCtrl()
 {
     // The alarm component must not call a listener that goes with the module.
-    if (m_pAlarmAnalyse && m_pAlarmListener)
-        m_pAlarmAnalyse->DeleteListen(m_pAlarmListener);
+    if (m_pAlarmAnalyse && alarmListener)
+        m_pAlarmAnalyse->DeleteListen(alarmListener);
 }
 
 void QRealMonitorCtrl::BuildForm()
@@ -322,13 +322,13 @@ void QRealMonitorCtrl::InitConnections()
         connect(field, &QDeviceTreeWnd::sgnItemDrag, this, &QRealMonitorCtrl::OnItemDrag);
     };
     takeTree(m_pOrgTree, "m_pTreeWnd", true);
-    if (!m_pFavTree) {
-        takeTree(m_pFavTree, "m_pFavTreeWnd", false);
+    if (!favTree) {
+        takeTree(favTree, "m_pFavTreeWnd", false);
         // The favourites bar's "Add to Favourite" adds the focused window's channel.
-        if (m_pFavTree)
-            connect(m_pFavTree, &QDeviceTreeWnd::sgnBtnClicked, this, &QRealMonitorCtrl::OnDevTreeBtnClicked);
+        if (favTree)
+            connect(favTree, &QDeviceTreeWnd::sgnBtnClicked, this, &QRealMonitorCtrl::OnDevTreeBtnClicked);
     }
-    takeTree(m_pHisTree, "m_pHisTreeWnd", true);
+    takeTree(hisTree, "m_pHisTreeWnd", true);
 
     if (!m_pRClickAction && m_pOrgTree) {
         // The trees' menu wears the live view's skin, like the windows' menu.
@@ -336,10 +336,10 @@ void QRealMonitorCtrl::InitConnections()
         treeMenu->setObjectName(QStringLiteral("QDevTreeMenu"));
         QCommon::LoadSkin(treeMenu, QStringLiteral("QRealMonitorCtrl"));
         m_pRClickAction = new QDevTreeRClickAction(this, treeMenu);
-        m_pRClickAction->SetTreeWnd(m_pOrgTree, m_pFavTree, m_pHisTree);
+        m_pRClickAction->SetTreeWnd(m_pOrgTree, favTree, hisTree);
         m_pTreeGrid.reset(new LiveTreePlayGrid(m_pPlayerWnd));
         m_pRClickAction->SetPlayWnd(m_pTreeGrid.get());
-        for (QDeviceTreeWnd* tree : {m_pOrgTree, m_pFavTree, m_pHisTree}) {
+        for (QDeviceTreeWnd* tree : {m_pOrgTree, favTree, hisTree}) {
             if (tree)
                 connect(tree, &QDeviceTreeWnd::sgnItemRClicked, m_pRClickAction,
                         &QDevTreeRClickAction::OnDevTreeItemRc);
@@ -368,10 +368,10 @@ void QRealMonitorCtrl::InitConnections()
         connect(m_pRClickAction, &QDevTreeRClickAction::sgnDeviceZeroEncode, this,
                 &QRealMonitorCtrl::OnHandleDeviceZeroEncode);
     }
-    if (!m_pCustomSplitDlg) {
-        m_pCustomSplitDlg = new QCustomSplitDlg(QWndSplitTable::CustomSplits(), this, 64);
-        m_pCustomSplitDlg->hide();
-        connect(m_pCustomSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this, &QRealMonitorCtrl::OnCustomSplitChanged);
+    if (!customSplitDlg) {
+        customSplitDlg = new QCustomSplitDlg(QWndSplitTable::CustomSplits(), this, 64);
+        customSplitDlg->hide();
+        connect(customSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this, &QRealMonitorCtrl::OnCustomSplitChanged);
     }
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnSelectWndChanged, this, &QRealMonitorCtrl::OnSelectWndChanged,
             Qt::UniqueConnection);
@@ -460,12 +460,12 @@ int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent
         return -1;
     m_pPtzComponent = ptz;
     m_pOprLog = oprLog;
-    if (m_pPtzPage)
-        m_pPtzPage->SetPtzComponent(ptz, oprLog);
-    if (m_pFishEyePage)
-        m_pFishEyePage->SetPtzComponent(ptz);
-    if (m_pFocusPage)
-        m_pFocusPage->SetPtzComponent(ptz);
+    if (ptzPanel)
+        ptzPanel->SetPtzComponent(ptz, oprLog);
+    if (fisheyePage)
+        fisheyePage->SetPtzComponent(ptz);
+    if (focusPage)
+        focusPage->SetPtzComponent(ptz);
     return 0;
 }
 
@@ -505,13 +505,13 @@ void QRealMonitorCtrl::InitTrees()
             m_pOrgTree->InitDeviceTreeCtrl(0x1 | 0x2 | 0x4, 0, 1);
         }
     }
-    if (m_pFavTree) {
-        m_pFavTree->SetTreeOption(1);
-        m_pFavTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
+    if (favTree) {
+        favTree->SetTreeOption(1);
+        favTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
     }
-    if (m_pHisTree) {
-        m_pHisTree->SetTreeOption(1);
-        m_pHisTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
+    if (hisTree) {
+        hisTree->SetTreeOption(1);
+        hisTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
     }
     LoadConfig(QDir::currentPath() + QStringLiteral("/Config.xml"));
 }
@@ -548,23 +548,23 @@ void QRealMonitorCtrl::ApplyRightBarWidth()
 
 int QRealMonitorCtrl::InitBarTask()
 {
-    return m_pBar ? m_pBar->SetTaskComponent(m_pTaskComponent) : -1;
+    return m_pBar ? m_pBar->SetTaskComponent(taskComponent) : -1;
 }
 
 ITaskListener* QRealMonitorCtrl::GetTaskListener() const
 {
-    return m_pTaskListener;
+    return taskListener;
 }
 
 bool QRealMonitorCtrl::IsFavouriteChanged()
 {
-    return m_pFavTree && m_pFavTree->IsFavouritesModified();
+    return favTree && favTree->IsFavouritesModified();
 }
 
 void QRealMonitorCtrl::SaveFavourite()
 {
-    if (m_pFavTree)
-        m_pFavTree->SaveFavourites();
+    if (favTree)
+        favTree->SaveFavourites();
 }
 
 void QRealMonitorCtrl::ShowDeleteDeviceNotice(const QString& id)
@@ -594,34 +594,34 @@ void QRealMonitorCtrl::HideBarWidget()
 
 int QRealMonitorCtrl::UnInitModule()
 {
-    if (m_pPtzPage)
-        m_pPtzPage->DetachPtzComponent();
-    if (m_pFishEyePage)
-        m_pFishEyePage->ReleasePtzComponent();
-    if (m_pFocusPage)
-        m_pFocusPage->ReleasePtzComponent();
+    if (ptzPanel)
+        ptzPanel->DetachPtzComponent();
+    if (fisheyePage)
+        fisheyePage->ReleasePtzComponent();
+    if (focusPage)
+        focusPage->ReleasePtzComponent();
     if (m_nTaskId > 0)
         emit sgnSaveLastTaskId(m_nTaskId);
     if (m_pPlayerWnd)
         m_pPlayerWnd->UnInit();
-    for (QDeviceTreeWnd* tree : {m_pOrgTree, m_pFavTree, m_pHisTree}) {
+    for (QDeviceTreeWnd* tree : {m_pOrgTree, favTree, hisTree}) {
         if (tree)
             tree->UnregisterTreeListener();
     }
-    if (m_pTaskComponent && m_pTaskListener)
-        m_pTaskComponent->DeleteListener(m_pTaskListener);
-    if (m_pTaskListener)
-        m_pTaskListener->deleteLater();
-    if (m_pAlarmAnalyse && m_pAlarmListener)
-        m_pAlarmAnalyse->DeleteListen(m_pAlarmListener);
-    if (m_pAlarmListener)
-        m_pAlarmListener->deleteLater();
-    m_pAlarmListener = nullptr;
-    m_pTaskListener = nullptr;
-    m_pTaskComponent = nullptr;
+    if (taskComponent && taskListener)
+        taskComponent->DeleteListener(taskListener);
+    if (taskListener)
+        taskListener->deleteLater();
+    if (m_pAlarmAnalyse && alarmListener)
+        m_pAlarmAnalyse->DeleteListen(alarmListener);
+    if (alarmListener)
+        alarmListener->deleteLater();
+    alarmListener = nullptr;
+    taskListener = nullptr;
+    taskComponent = nullptr;
     m_pAlarmAnalyse = nullptr;
-    if (m_pTvWallDlg)
-        m_pTvWallDlg->UnInit();
+    if (tvWallDlg)
+        tvWallDlg->UnInit();
     m_pTvWallTask = nullptr;
     // The pop-up holds playback and download streams of components that go at logout.
     delete m_pInstantDlg;
@@ -638,8 +638,8 @@ int QRealMonitorCtrl::OnCmsDisconnected()
     m_bOffline = true;
     if (m_pBar)
         m_pBar->SetControlsEnabled(false);
-    if (m_pPtzPage)
-        m_pPtzPage->SetModuleHidden(true);
+    if (ptzPanel)
+        ptzPanel->SetModuleHidden(true);
     if (m_pPlayerWnd)
         m_pPlayerWnd->CloseAllVideo(1);
     return 0;
@@ -652,20 +652,20 @@ int QRealMonitorCtrl::OnLoginComplete()
     m_bOffline = false;
     if (m_pBar)
         m_pBar->SetControlsEnabled(true);
-    if (m_pPtzPage)
-        m_pPtzPage->SetModuleHidden(false);
+    if (ptzPanel)
+        ptzPanel->SetModuleHidden(false);
     if (m_pPlayerWnd)
         m_pPlayerWnd->ReOpenAllVideo(0);
-    if (m_pTaskComponent && m_pTaskListener && m_pPlayerWnd) {
+    if (taskComponent && taskListener && m_pPlayerWnd) {
         if (m_pPlayerWnd->TaskRunning()) {
-            const int id = m_pTaskComponent->GetRunningTaskId(m_pTaskListener);
+            const int id = taskComponent->GetRunningTaskId(taskListener);
             if (id >= 0)
-                m_pTaskComponent->StartTask(id, m_pTaskListener, nullptr);
+                taskComponent->StartTask(id, taskListener, nullptr);
         }
         if (m_bProjRunningFlag) {
-            const std::string name = m_pTaskComponent->GetRunningProjName(m_pTaskListener);
+            const std::string name = taskComponent->GetRunningProjName(taskListener);
             if (!name.empty())
-                m_pTaskComponent->StartProj(name, m_pTaskListener);
+                taskComponent->StartProj(name, taskListener);
         }
     }
     ShowNotifyDlg(Ctx("Succeed to reconnect CMS"));
@@ -702,7 +702,7 @@ int QRealMonitorCtrl::OnGrantChange()
 
 int QRealMonitorCtrl::OnDeviceChange(const char* devId, int changeType)
 {
-    if (!m_pDeviceInfo || !m_pPlayerWnd || !devId || !*devId || !m_pPtzPage)
+    if (!m_pDeviceInfo || !m_pPlayerWnd || !devId || !*devId || !ptzPanel)
         return -1;
     const QString device = QString::fromUtf8(devId);
     if (changeType == 1) {
@@ -734,12 +734,12 @@ int QRealMonitorCtrl::OnDeviceChange(const char* devId, int changeType)
                 m_pPlayerWnd->CloseVideoByWnd(i);
             continue;
         }
-        if (m_pDeviceInfo->GetChnlDeviceInfo(cam.constData(), &dev) != 0) {
+        if (m_pDeviceInfo->GetDeviceInfoByChannel(cam.constData(), &dev) != 0) {
             m_pPlayerWnd->CloseVideoByWnd(i);
             continue;
         }
         EncChannelInfo chn;
-        const bool known = m_pDeviceInfo->GetChnlInfo(cam.constData(), &chn) == 0;
+        const bool known = m_pDeviceInfo->GetChannelInfoById(cam.constData(), &chn) == 0;
         int count = 0;
         if (known)
             count = std::max(0, m_pDeviceInfo->GetUnitAttr(dev.strDeviceId.c_str(), 1, chn.nUnitIndex));
@@ -751,7 +751,7 @@ int QRealMonitorCtrl::OnDeviceChange(const char* devId, int changeType)
             m_pPlayerWnd->CloseVideoByWnd(i);
             m_pPlayerWnd->OpenVideo(info.strCameraId, 1, info.nManufacturer, i, 1);
         } else if (i == focus) {
-            m_pPtzPage->OnClick(i, -1, -1, m_pPlayerWnd);
+            ptzPanel->OnClick(i, -1, -1, m_pPlayerWnd);
         }
     }
     m_pPlayerWnd->RefreshDeviceWnds(device, 2);
@@ -791,14 +791,14 @@ int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
             m_pPlayerWnd->ResetWnd(i, QCoreApplication::translate("QRealMonitorWnd", "STR_CHNL_REMOVED"));
         }
     }
-    if (m_pTvWallDlg) {
-        m_pTvWallDlg->NotifyGroupChange(type, depCode);
+    if (tvWallDlg) {
+        tvWallDlg->NotifyGroupChange(type, depCode);
         QStringList playing;
         m_pPlayerWnd->GetPlayingChannels(&playing, false);
         std::vector<std::string> ids;
         for (const QString& id : playing)
             ids.push_back(id.toStdString());
-        m_pTvWallDlg->SetChannels(ids);
+        tvWallDlg->SetChannels(ids);
     }
     return 0;
 }
@@ -840,37 +840,37 @@ QMetaObject::Connection QRealMonitorCtrl::ConnectLockVideoFailed(QObject* receiv
 
 void QRealMonitorCtrl::OnOrgRadioBtnClick()
 {
-    if (!m_pOrgTree || !m_pFavTree || !m_pHisTree)
+    if (!m_pOrgTree || !favTree || !hisTree)
         return;
     m_pStkTrees->setCurrentIndex(0);
-    m_nTreePage = 0;
+    treePage = 0;
 }
 
 void QRealMonitorCtrl::OnFavRadioBtnClick()
 {
-    if (!m_pOrgTree || !m_pFavTree || !m_pHisTree)
+    if (!m_pOrgTree || !favTree || !hisTree)
         return;
     m_pStkTrees->setCurrentIndex(1);
-    m_nTreePage = 1;
+    treePage = 1;
 }
 
 void QRealMonitorCtrl::OnHisRadioBtnClick()
 {
-    if (!m_pOrgTree || !m_pFavTree || !m_pHisTree)
+    if (!m_pOrgTree || !favTree || !hisTree)
         return;
     m_pStkTrees->setCurrentIndex(2);
-    m_nTreePage = 2;
+    treePage = 2;
 }
 
 void QRealMonitorCtrl::ShowNotifyDlg(QString text)
 {
-    if (!m_pNotifyDlg)
-        m_pNotifyDlg = new QNotifyDlg(this);
+    if (!notifyDlg)
+        notifyDlg = new QNotifyDlg(this);
     if (text.isEmpty())
         return;
     QBX_INFO(kLog, "notice: %s", text.toUtf8().constData());
-    m_pNotifyDlg->ShowNotify(text);
-    m_pNotifyDlg->show();
+    notifyDlg->ShowNotify(text);
+    notifyDlg->show();
 }
 
 int QRealMonitorCtrl::ShowMessage(const QString& text, int buttons)
@@ -898,15 +898,15 @@ void QRealMonitorCtrl::OnchangeComboxScale(int index)
 void QRealMonitorCtrl::hideEvent(QHideEvent* event)
 {
     QRealMonitorBaseCtrl::hideEvent(event);
-    if (m_pPtzPage)
-        m_pPtzPage->SetModuleHidden(true);
+    if (ptzPanel)
+        ptzPanel->SetModuleHidden(true);
 }
 
 void QRealMonitorCtrl::showEvent(QShowEvent* event)
 {
     QRealMonitorBaseCtrl::showEvent(event);
-    if (m_pPtzPage)
-        m_pPtzPage->SetModuleHidden(false);
+    if (ptzPanel)
+        ptzPanel->SetModuleHidden(false);
     if (m_nLanguageType == 0 || m_nLanguageType == 1) {
         m_pOrgRadio->move(10, 9);
         m_pFavRadio->move(68, 9);

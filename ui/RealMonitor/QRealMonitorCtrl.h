@@ -132,7 +132,7 @@ public:
     void ShowDeleteDevice(QString devNames) override { ShowDeleteDeviceNotice(devNames); }
     void SetInstantPlayback(bool on) override;
     void SetInstantPlaybackTime(int seconds) override;
-    void SetDblClickMainStream(bool on) override { m_bDblClickMainStream = on; }
+    void SetDblClickMainStream(bool on) override { dblClickMainStream = on; }
     void SetKeepLastFrame(bool on) override;
     QMetaObject::Connection ConnectRealSwitchShowCtrl(QObject* receiver, std::function<void(int, QWidget*)> slot,
                                                       Qt::ConnectionType type) override;
@@ -177,13 +177,13 @@ public:
     void SetFocusWndFisheye(bool on);
     void FitCameraFunHeight();
 
-    QAlarmListener* AlarmListener() const { return m_pAlarmListener; }
-    QMultiVideoPreview* MultiPreview() const { return m_pMultiPreview; }
+    QAlarmListener* AlarmListener() const { return alarmListener; }
+    QMultiVideoPreview* MultiPreview() const { return multiPreview; }
     QInstantPlaybackDlg* InstantPlaybackDlg() const { return m_pInstantDlg; }
-    QEmapTVMatrixWnd* TvWallDlg() const { return m_pTvWallDlg; }
-    int SplitMode() const { return m_nSplitMode; }
-    void SetSplitMode(int mode) { m_nSplitMode = mode; }
-    int TaskState() const { return m_nTaskState; }
+    QEmapTVMatrixWnd* TvWallDlg() const { return tvWallDlg; }
+    int SplitMode() const { return splitMode; }
+    void SetSplitMode(int mode) { splitMode = mode; }
+    int TaskState() const { return taskState; }
     int TaskId() const { return m_nTaskId; }
     int StreamTypeSetting() const { return m_nStreamType; }
     bool AutoAdapt() const { return m_bAutoAdapt; }
@@ -191,10 +191,10 @@ public:
     bool IsOffline() const { return m_bOffline; }
     QRealMonitorBar* Bar() const { return m_pBar; }
     QDeviceTreeWnd* OrgTree() const { return m_pOrgTree; }
-    QDeviceTreeWnd* FavTree() const { return m_pFavTree; }
-    QDeviceTreeWnd* HisTree() const { return m_pHisTree; }
+    QDeviceTreeWnd* FavTree() const { return favTree; }
+    QDeviceTreeWnd* HisTree() const { return hisTree; }
     ITreeDataMgrComponent* TreeDataManager() const { return m_pTreeMsgTransfer; }
-    QString RealMonitorInfoPath() const { return m_strRealMonitorInfoPath; }
+    QString RealMonitorInfoPath() const { return realMonitorInfoPath; }
     // Program, argument list and password (for its environment) that start the
     // device configuration tool; false without device.
     bool SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments, QString* password) const;
@@ -295,7 +295,7 @@ public slots:
     void OnControlFisheye(Wyn::Fisheye_FuncBtnType btnType, int step);
     void onFisheyeModeChanged(int wnd, int fitMode, int displayMode);
     // The PTZ panel of the camera-function area (null before the form is built).
-    QPtzCtrl* PtzPanel() const { return m_pPtzPage; }
+    QPtzCtrl* PtzPanel() const { return ptzPanel; }
     void OnSplitOrSelWnd(int n, bool selectWnd) override;
     void OnNKBPtzOpr(int type, int step, int param) override;
 
@@ -328,6 +328,8 @@ private:
     void ApplyStreamPolicy();
     // Stream count of the channel's encoder unit, 0 when it cannot be read; false when the device is unknown.
     bool ReadStreamCount(const QString& cameraId, DeviceInfo* device, int* count) const;
+    // The split of a bar slider position; -1 (no position) gives the current split.
+    int SplitFromSlider(int pos) const;
     QString NoStreamNotice(const DeviceInfo& device, const char* what) const;
     QList<TreeItem*> OpenTreeItem(TreeItem* item, QWidget* tree, int* window);
     void AddSelectionToHistory();
@@ -349,46 +351,46 @@ private:
     QDevTreeRClickAction* m_pRClickAction = nullptr;
     std::unique_ptr<LiveTreePlayGrid> m_pTreeGrid;
     QDeviceTreeWnd* m_pOrgTree = nullptr;
-    QDeviceTreeWnd* m_pFavTree = nullptr;
-    QDeviceTreeWnd* m_pHisTree = nullptr;
-    QFavouriteAddWnd* m_pFavouriteAddWnd = nullptr;
+    QDeviceTreeWnd* favTree = nullptr;
+    QDeviceTreeWnd* hisTree = nullptr;
+    QFavouriteAddWnd* favouriteAddWnd = nullptr;
     Pavo::IPavoEntity* m_pPavoEntity = nullptr;
-    int m_nTreePage = 0;
+    int treePage = 0;
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
-    QAlarmListener* m_pAlarmListener = nullptr;
+    QAlarmListener* alarmListener = nullptr;
     int m_nStreamType = 1;
     bool m_bAutoAdapt = true;
     int m_nSplitNum = 4;
-    ITaskComponent* m_pTaskComponent = nullptr;
-    QTaskListener* m_pTaskListener = nullptr;
+    ITaskComponent* taskComponent = nullptr;
+    QTaskListener* taskListener = nullptr;
     IPtzComponent* m_pPtzComponent = nullptr;
-    QPtzCtrl* m_pPtzPage = nullptr;
-    QFishEyeCtrl* m_pFishEyePage = nullptr;
-    QFocusControlCtrl* m_pFocusPage = nullptr;
-    int m_nSelectedWnd = -1;
+    QPtzCtrl* ptzPanel = nullptr;
+    QFishEyeCtrl* fisheyePage = nullptr;
+    QFocusControlCtrl* focusPage = nullptr;
+    int selectedWnd = -1;
     IOprLogHandleComponent* m_pOprLog = nullptr;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
+    QNotifyDlg* notifyDlg = nullptr;
     bool m_bOffline = false;
-    QAddDevInfoDlg* m_pDevInfoDlg = nullptr;
-    QMultiVideoPreview* m_pMultiPreview = nullptr;
+    QAddDevInfoDlg* devInfoDlg = nullptr;
+    QMultiVideoPreview* multiPreview = nullptr;
     IPlaybackComponent* m_pPlayback = nullptr;
     IDownloadComponent* m_pDownload = nullptr;
     QInstantPlaybackDlg* m_pInstantDlg = nullptr;
     QWidget* m_pPlayerWidget = nullptr;
-    int m_nTaskState = -1;
+    int taskState = -1;
     int m_nTaskId = 0;
     int m_nLanguageType = 1;
-    bool m_bDblClickMainStream = false;
-    QCustomSplitDlg* m_pCustomSplitDlg = nullptr;
-    bool m_bTaskSplitActive = false;
-    bool m_bCustomSplitActive = false;
-    int m_nCustomSplitCount = -1;
-    SmartWnd_SplitInfo_t m_customSplit;
-    int m_nSplitMode = -1;
+    bool dblClickMainStream = false;
+    QCustomSplitDlg* customSplitDlg = nullptr;
+    bool taskSplitActive = false;
+    bool customSplitActive = false;
+    int customSplitCount = -1;
+    SmartWnd_SplitInfo_t customSplit;
+    int splitMode = -1;
     ITVMatrixTaskComponent* m_pTvWallTask = nullptr;
-    QEmapTVMatrixWnd* m_pTvWallDlg = nullptr;
+    QEmapTVMatrixWnd* tvWallDlg = nullptr;
     QWidget* m_pEdgePanel = nullptr;
-    QString m_strRealMonitorInfoPath;
+    QString realMonitorInfoPath;
 
     // Form.
     QWidget* m_pTop = nullptr;

@@ -25,21 +25,21 @@ void QRealMonitorCtrl::OnWndClick(int wnd, int x, int y)
     const bool idle = !known || info.nVideoState == RealWndInfo::VideoIdle;
     if (!idle && m_pOrgTree)
         m_pOrgTree->LocateItem(info.strCameraId.toStdString());
-    if (!m_pPtzPage)
+    if (!ptzPanel)
         return;
-    m_pPtzPage->OnClick(wnd, x, y, m_pPlayerWnd);
-    if (m_pFishEyePage) {
+    ptzPanel->OnClick(wnd, x, y, m_pPlayerWnd);
+    if (fisheyePage) {
         const int quadrant = known && info.nFishDisplayMode == 4 ? m_pPlayerWnd->GetFisheyeQuadrant(4, wnd) : 0;
-        m_pFishEyePage->ShowFisheyeMode(known ? info.nFishFitMode : 0, known ? info.nFishDisplayMode : 0, quadrant);
+        fisheyePage->ShowFisheyeMode(known ? info.nFishFitMode : 0, known ? info.nFishDisplayMode : 0, quadrant);
     }
     if (m_pDeviceInfo && !idle) {
         EncChannelInfo channel;
-        if (m_pDeviceInfo->GetChnlInfo(info.strCameraId.toUtf8().constData(), &channel) == 0)
+        if (m_pDeviceInfo->GetChannelInfoById(info.strCameraId.toUtf8().constData(), &channel) == 0)
             UpdateCameraFunPage(info.strCameraId);
     } else {
         m_pCameraFun->hide();
     }
-    m_nSelectedWnd = wnd;
+    selectedWnd = wnd;
 }
 
 void QRealMonitorCtrl::UpdateCameraFunPage(const QString& cameraId)
@@ -53,8 +53,8 @@ void QRealMonitorCtrl::UpdateCameraFunPage(const QString& cameraId)
         m_pCameraFun->hide();
         return;
     }
-    if (info.nCameraFun == 2 && m_pFocusPage)
-        m_pFocusPage->SetCameraId(cameraId.toUtf8().constData());
+    if (info.nCameraFun == 2 && focusPage)
+        focusPage->SetCameraId(cameraId.toUtf8().constData());
     SwitchCameraFunPage(info.nCameraFun);
 }
 
@@ -67,10 +67,10 @@ void QRealMonitorCtrl::SwitchCameraFunPage(int kind)
     const bool rendering = m_pPlayerWnd && m_pPlayerWnd->GetFocusWndInfo(&focus) == 0 && focus.bFishRender;
     if (kind == 0 || kind == 2)
         SetFocusWndFisheye(false);
-    if (kind == 1 && !rendering && m_pFishEyePage)
+    if (kind == 1 && !rendering && fisheyePage)
         SetFocusWndFisheye(true);
-    if (kind == 2 && m_pFocusPage)
-        m_pFocusPage->RefreshFocusState();
+    if (kind == 2 && focusPage)
+        focusPage->RefreshFocusState();
     FitCameraFunHeight();
 }
 
@@ -84,10 +84,10 @@ void QRealMonitorCtrl::SetFocusWndFisheye(bool on)
 void QRealMonitorCtrl::FitCameraFunHeight()
 {
     const int index = m_pStkCameraFun->currentIndex();
-    const int height = index == 1 && m_pFishEyePage ? m_pFishEyePage->GetPanelHeight()
-                       : index == 2 && m_pFocusPage ? m_pFocusPage->GetPanelHeight()
-                       : index == 0 && m_pPtzPage   ? m_pPtzPage->GetPanelHeight()
-                                                    : m_pStkCameraFun->sizeHint().height();
+    const int height = index == 1 && fisheyePage ? fisheyePage->GetPanelHeight()
+                       : index == 2 && focusPage ? focusPage->GetPanelHeight()
+                       : index == 0 && ptzPanel  ? ptzPanel->GetPanelHeight()
+                                                 : m_pStkCameraFun->sizeHint().height();
     m_pCameraFun->setMinimumHeight(height);
     m_pCameraFun->setMaximumHeight(height);
 }
@@ -105,15 +105,15 @@ void QRealMonitorCtrl::OnRealStreamClose(QString cameraId, int, int)
 
 void QRealMonitorCtrl::OnScreenFoucsChanged(int, int newWnd)
 {
-    if (m_pPtzPage && m_pPlayerWnd)
-        m_pPtzPage->OnClick(newWnd, -1, -1, m_pPlayerWnd);
+    if (ptzPanel && m_pPlayerWnd)
+        ptzPanel->OnClick(newWnd, -1, -1, m_pPlayerWnd);
 }
 
 void QRealMonitorCtrl::OnSelectWndChanged(int index)
 {
-    if (m_pPtzPage && m_pPlayerWnd)
-        m_pPtzPage->OnClick(index, -1, -1, m_pPlayerWnd);
-    m_nSelectedWnd = index;
+    if (ptzPanel && m_pPlayerWnd)
+        ptzPanel->OnClick(index, -1, -1, m_pPlayerWnd);
+    selectedWnd = index;
 }
 
 void QRealMonitorCtrl::OnWndRangeSelect(int wnd, int left, int top, int right, int bottom)
@@ -123,9 +123,9 @@ void QRealMonitorCtrl::OnWndRangeSelect(int wnd, int left, int top, int right, i
 
 int QRealMonitorCtrl::PtzRangeSelect(int wnd, int left, int top, int right, int bottom)
 {
-    if (!m_pPlayerWnd || !m_pPtzPage)
+    if (!m_pPlayerWnd || !ptzPanel)
         return -1;
-    return m_pPtzPage->PtzSiteByRange(wnd, left, top, right, bottom, m_pPlayerWnd);
+    return ptzPanel->PtzSiteByRange(wnd, left, top, right, bottom, m_pPlayerWnd);
 }
 
 void QRealMonitorCtrl::OnPtzStatus(int cmd, int wnd)
@@ -159,7 +159,7 @@ void QRealMonitorCtrl::OnPtzStatusEx(int cmd, int wnd, QString& cameraId)
 
 void QRealMonitorCtrl::OnRealVideoWndIn(int wnd)
 {
-    if (wnd > 64 || !m_pPtzPage)
+    if (wnd > 64 || !ptzPanel)
         return;
     if (m_pEdgePanel->isVisible()) {
         const QRect screen = m_pPlayerWnd->screen() ? m_pPlayerWnd->screen()->geometry() : QRect();
@@ -167,7 +167,7 @@ void QRealMonitorCtrl::OnRealVideoWndIn(int wnd)
     }
     RealWndInfo info;
     if (m_pPlayerWnd->GetWndInfo(wnd, &info) == 0 && !info.strCameraId.isEmpty())
-        m_pPtzPage->RestorePtzStep(info.strCameraId);
+        ptzPanel->RestorePtzStep(info.strCameraId);
 }
 
 void QRealMonitorCtrl::onMoreFunPanelExpand(bool)
@@ -177,11 +177,11 @@ void QRealMonitorCtrl::onMoreFunPanelExpand(bool)
 
 void QRealMonitorCtrl::onStopAuto()
 {
-    if (!m_pPtzPage)
+    if (!ptzPanel)
         return;
-    m_pPtzPage->SetPtzRunState(7, -1);
-    if (const PtzCamState* state = m_pPtzPage->CamState(m_pPtzPage->GetCameraId()))
-        m_pPtzPage->AssisFuncDlg()->SetCamState(*state);
+    ptzPanel->SetPtzRunState(7, -1);
+    if (const PtzCamState* state = ptzPanel->CamState(ptzPanel->GetCameraId()))
+        ptzPanel->AssisFuncDlg()->SetCamState(*state);
 }
 
 void QRealMonitorCtrl::OnControlFisheye(Fisheye_FuncBtnType btnType, int step)
@@ -197,43 +197,43 @@ void QRealMonitorCtrl::OnControlFisheye(Fisheye_FuncBtnType btnType, int step)
 void QRealMonitorCtrl::onFisheyeModeChanged(int wnd, int, int)
 {
     RealWndInfo info;
-    if (!m_pFishEyePage || !m_pPlayerWnd || m_pPlayerWnd->GetWndInfo(wnd, &info) != 0 || info.nCameraFun != 1)
+    if (!fisheyePage || !m_pPlayerWnd || m_pPlayerWnd->GetWndInfo(wnd, &info) != 0 || info.nCameraFun != 1)
         return;
-    m_pFishEyePage->ShowFisheyeMode(info.nFishFitMode, info.nFishDisplayMode, 0);
+    fisheyePage->ShowFisheyeMode(info.nFishFitMode, info.nFishDisplayMode, 0);
 }
 
 void QRealMonitorCtrl::ConnectCameraFun()
 {
-    if (!m_pPtzPage)
-        m_pPtzPage = findChild<QPtzCtrl*>(QStringLiteral("m_pPtzCtrl"));
-    if (m_pPtzPage) {
+    if (!ptzPanel)
+        ptzPanel = findChild<QPtzCtrl*>(QStringLiteral("m_pPtzCtrl"));
+    if (ptzPanel) {
         qRegisterMetaType<DeviceSignal_s>("DeviceSignal_s");
-        connect(m_pPtzPage, &QPtzCtrl::sgnDeviceInfo, this, &QRealMonitorCtrl::OnShowDeviceInfo, Qt::UniqueConnection);
-        connect(m_pPtzPage, &QPtzCtrl::sgnDeviceStatusInfo, this, &QRealMonitorCtrl::OnShowDeviceStatus,
+        connect(ptzPanel, &QPtzCtrl::sgnDeviceInfo, this, &QRealMonitorCtrl::OnShowDeviceInfo, Qt::UniqueConnection);
+        connect(ptzPanel, &QPtzCtrl::sgnDeviceStatusInfo, this, &QRealMonitorCtrl::OnShowDeviceStatus,
                 Qt::UniqueConnection);
-        connect(m_pPtzPage, &QPtzCtrl::sgnDealDeviceOperationResult, this,
-                &QRealMonitorCtrl::OnDealWithDeviceOperResult, Qt::UniqueConnection);
-    }
-    if (m_pPtzPage && m_pPlayerWnd) {
-        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnPtzDirectStep, m_pPtzPage, &QPtzCtrl::OnSetPtzSliderStep,
-                Qt::UniqueConnection);
-        connect(m_pPtzPage, &QPtzCtrl::sgnPtzStatusEx, this, &QRealMonitorCtrl::OnPtzStatusEx, Qt::UniqueConnection);
-        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, m_pPtzPage, &QPtzCtrl::OnRealStreamResult,
-                Qt::UniqueConnection);
-        connect(m_pPtzPage, &QPtzCtrl::sgnMoreFunPanelExpand, this, &QRealMonitorCtrl::onMoreFunPanelExpand,
+        connect(ptzPanel, &QPtzCtrl::sgnDealDeviceOperationResult, this, &QRealMonitorCtrl::OnDealWithDeviceOperResult,
                 Qt::UniqueConnection);
     }
-    if (!m_pFishEyePage && (m_pFishEyePage = findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl"))))
-        connect(m_pFishEyePage, &QFishEyeCtrl::FisheyeControlCmd, this, &QRealMonitorCtrl::OnControlFisheye);
-    if (!m_pFocusPage)
-        m_pFocusPage = findChild<QFocusControlCtrl*>(QStringLiteral("m_pFocusControlCtrl"));
+    if (ptzPanel && m_pPlayerWnd) {
+        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnPtzDirectStep, ptzPanel, &QPtzCtrl::OnSetPtzSliderStep,
+                Qt::UniqueConnection);
+        connect(ptzPanel, &QPtzCtrl::sgnPtzStatusEx, this, &QRealMonitorCtrl::OnPtzStatusEx, Qt::UniqueConnection);
+        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, ptzPanel, &QPtzCtrl::OnRealStreamResult,
+                Qt::UniqueConnection);
+        connect(ptzPanel, &QPtzCtrl::sgnMoreFunPanelExpand, this, &QRealMonitorCtrl::onMoreFunPanelExpand,
+                Qt::UniqueConnection);
+    }
+    if (!fisheyePage && (fisheyePage = findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl"))))
+        connect(fisheyePage, &QFishEyeCtrl::FisheyeControlCmd, this, &QRealMonitorCtrl::OnControlFisheye);
+    if (!focusPage)
+        focusPage = findChild<QFocusControlCtrl*>(QStringLiteral("m_pFocusControlCtrl"));
     if (m_pPtzComponent) {
-        if (m_pPtzPage)
-            m_pPtzPage->SetPtzComponent(m_pPtzComponent, m_pOprLog);
-        if (m_pFishEyePage)
-            m_pFishEyePage->SetPtzComponent(m_pPtzComponent);
-        if (m_pFocusPage)
-            m_pFocusPage->SetPtzComponent(m_pPtzComponent);
+        if (ptzPanel)
+            ptzPanel->SetPtzComponent(m_pPtzComponent, m_pOprLog);
+        if (fisheyePage)
+            fisheyePage->SetPtzComponent(m_pPtzComponent);
+        if (focusPage)
+            focusPage->SetPtzComponent(m_pPtzComponent);
     }
 }
 
@@ -264,8 +264,8 @@ void QRealMonitorCtrl::OnSplitOrSelWnd(int n, bool selectWnd)
 
 void QRealMonitorCtrl::OnNKBPtzOpr(int type, int step, int param)
 {
-    if (m_pPtzPage)
-        m_pPtzPage->KeyboardPtzOpr(type, step, param);
+    if (ptzPanel)
+        ptzPanel->KeyboardPtzOpr(type, step, param);
 }
 
 } // namespace Wyn

@@ -33,14 +33,11 @@ bool QRealMonitorCtrl::ReadStreamCount(const QString& cameraId, DeviceInfo* devi
     if (!m_pDeviceInfo)
         return false;
     const QByteArray id = cameraId.toUtf8();
-    if (m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), device) != 0)
+    if (m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), device) != 0)
         return false;
     EncChannelInfo channel;
-    if (m_pDeviceInfo->GetChnlInfo(id.constData(), &channel) == 0) {
-        const int n = m_pDeviceInfo->GetUnitAttr(device->strDeviceId.c_str(), 1, channel.nUnitIndex);
-        if (n >= 0)
-            *count = n;
-    }
+    if (m_pDeviceInfo->GetChannelInfoById(id.constData(), &channel) == 0)
+        m_pDeviceInfo->GetUnitStreamCount(device->strDeviceId.c_str(), channel.nUnitIndex, count);
     return true;
 }
 
@@ -56,8 +53,8 @@ int QRealMonitorCtrl::SetSplitNum(int n)
     if (!m_pPlayerWnd || !m_pBar)
         return -1;
     m_nSplitNum = n;
-    if (m_nSplitMode == 1)
-        m_bCustomSplitActive = false;
+    if (splitMode == 1)
+        customSplitActive = false;
     m_pPlayerWnd->SetCustomSplitFlag(false);
     m_pPlayerWnd->SetSplitNum(n);
     m_pBar->ShowSplitNum(n);
@@ -70,12 +67,17 @@ void QRealMonitorCtrl::OnSplitChanged(int n)
     SetSplitNum(n);
 }
 
+int QRealMonitorCtrl::SplitFromSlider(int pos) const
+{
+    return pos == -1 ? m_nSplitNum : QRealMonitorBar::SplitOfPosition(pos);
+}
+
 int QRealMonitorCtrl::SetAutoAdapt(bool on)
 {
     m_bAutoAdapt = on;
     if (m_pBar) {
         const int pos = m_pBar->GetSplitSliderPos();
-        SetSplitNum(pos == -1 ? m_nSplitNum : QRealMonitorBar::SplitOfPosition(pos));
+        SetSplitNum(SplitFromSlider(pos));
     }
     return 0;
 }
@@ -208,7 +210,7 @@ int QRealMonitorCtrl::LoadConfig(const QString& path)
     if (!parsed)
         return -1;
     if (base.Has("DblkChage2MainStream"))
-        m_bDblClickMainStream = base.Switch("DblkChage2MainStream", false);
+        dblClickMainStream = base.Switch("DblkChage2MainStream", false);
     if (base.Has("PtzBtnShow"))
         SetPtzBtnShow(base.Switch("PtzBtnShow", false));
     if (base.Has("AutoAdapt"))
@@ -226,8 +228,8 @@ void QRealMonitorCtrl::OnRealPlaySliderChange() {}
 
 void QRealMonitorCtrl::OnCustomSplitClicked()
 {
-    if (m_pCustomSplitDlg)
-        m_pCustomSplitDlg->exec();
+    if (customSplitDlg)
+        customSplitDlg->exec();
 }
 
 void QRealMonitorCtrl::OnCustomSplitChanged(int id)
@@ -235,21 +237,21 @@ void QRealMonitorCtrl::OnCustomSplitChanged(int id)
     if (!m_pPlayerWnd || !m_pBar)
         return;
     const int count = StreamPolicy::CustomSplitCount(id);
-    m_nSplitMode = 1;
+    splitMode = 1;
     m_pBar->ShowSplitNum(count);
-    m_bCustomSplitActive = true;
-    m_nCustomSplitCount = count;
+    customSplitActive = true;
+    customSplitCount = count;
     m_pPlayerWnd->SetCustomSplitFlag(true);
     if (const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(id)) {
-        m_customSplit = *layout;
-        m_pPlayerWnd->SetCustomSplit(&m_customSplit);
+        customSplit = *layout;
+        m_pPlayerWnd->SetCustomSplit(&customSplit);
     }
     ApplyStreamPolicy();
 }
 
 void QRealMonitorCtrl::OnWndDbClick(int wnd, int, int)
 {
-    if (!m_bDblClickMainStream || !m_pPlayerWnd)
+    if (!dblClickMainStream || !m_pPlayerWnd)
         return;
     RealWndInfo info;
     if (m_pPlayerWnd->GetWndInfo(wnd, &info) != 0 || info.nVideoState != RealWndInfo::VideoShown)
@@ -263,11 +265,11 @@ void QRealMonitorCtrl::OnWndDbClick(int wnd, int, int)
 int QRealMonitorCtrl::SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm)
 {
     m_pAlarmAnalyse = alarm;
-    if (!alarm || m_pAlarmListener)
+    if (!alarm || alarmListener)
         return 0;
-    m_pAlarmListener = new QAlarmListener(this);
-    alarm->AddListen(m_pAlarmListener);
-    connect(m_pAlarmListener, &QAlarmListener::sgnAlarmIvsNotify, this, &QRealMonitorCtrl::OnAlarmIvsNotify,
+    alarmListener = new QAlarmListener(this);
+    alarm->AddListen(alarmListener);
+    connect(alarmListener, &QAlarmListener::sgnAlarmIvsNotify, this, &QRealMonitorCtrl::OnAlarmIvsNotify,
             Qt::QueuedConnection);
     return 0;
 }

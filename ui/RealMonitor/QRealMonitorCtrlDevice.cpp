@@ -27,9 +27,9 @@ QString Tr(const char* text)
 
 void QRealMonitorCtrl::ShowInfoList(const QStringList& list, const QString& title)
 {
-    m_pDevInfoDlg->SetInfoList(list);
-    m_pDevInfoDlg->SetTitle(title);
-    m_pDevInfoDlg->show();
+    devInfoDlg->SetInfoList(list);
+    devInfoDlg->SetTitle(title);
+    devInfoDlg->show();
 }
 
 bool QRealMonitorCtrl::StartDetached(const QString& program, const QStringList& arguments, const QString& password)
@@ -71,10 +71,10 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
 void QRealMonitorCtrl::RunDeviceCommand(int (QPtzCtrl::*operation)(const char*, const char*), const QString& deviceId,
                                         const QString& targetId, const char* failure)
 {
-    if (deviceId.isEmpty() || !m_pPtzPage)
+    if (deviceId.isEmpty() || !ptzPanel)
         return;
     const QByteArray device = deviceId.toUtf8(), target = targetId.toUtf8();
-    if ((m_pPtzPage->*operation)(device.constData(), target.constData()) == -1)
+    if ((ptzPanel->*operation)(device.constData(), target.constData()) == -1)
         ShowMessage(Tr(failure));
 }
 

@@ -41,14 +41,14 @@ int ManufacturerCode(const char* text)
 
 int QRealMonitorCtrl::RunningTaskId() const
 {
-    return m_pTaskComponent && m_pTaskListener ? m_pTaskComponent->GetRunningTaskId(m_pTaskListener) : -1;
+    return taskComponent && taskListener ? taskComponent->GetRunningTaskId(taskListener) : -1;
 }
 
 QString QRealMonitorCtrl::RunningProjName() const
 {
-    if (!m_pTaskComponent || !m_pTaskListener)
+    if (!taskComponent || !taskListener)
         return QString();
-    return QString::fromStdString(m_pTaskComponent->GetRunningProjName(m_pTaskListener));
+    return QString::fromStdString(taskComponent->GetRunningProjName(taskListener));
 }
 
 // True when a running task or project forbids opening (after the message).
@@ -67,7 +67,7 @@ bool QRealMonitorCtrl::TaskGuard()
 
 bool QRealMonitorCtrl::IsOurTree(QWidget* tree) const
 {
-    return tree && (tree == m_pOrgTree || tree == m_pFavTree || tree == m_pHisTree);
+    return tree && (tree == m_pOrgTree || tree == favTree || tree == hisTree);
 }
 
 void QRealMonitorCtrl::OnTreeItemDbClicked(TreeItem* item, QWidget* tree)
@@ -83,13 +83,13 @@ void QRealMonitorCtrl::OnTreeItemDbClicked(TreeItem* item, QWidget* tree)
     if (m_pPlayerWnd->GetFocusWnd(&index, nullptr) != 0 || index < 0)
         return;
     const QList<TreeItem*> opened = OpenTreeItem(item, tree, &index);
-    if (!opened.isEmpty() && tree != m_pHisTree && m_pHisTree)
-        m_pHisTree->UpdateHistory(std::vector<TreeItem*>(opened.begin(), opened.end()));
+    if (!opened.isEmpty() && tree != hisTree && hisTree)
+        hisTree->UpdateHistory(std::vector<TreeItem*>(opened.begin(), opened.end()));
 }
 
 void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
 {
-    QWidget* visible = m_nTreePage == 0 ? m_pOrgTree : m_nTreePage == 1 ? m_pFavTree : m_pHisTree;
+    QWidget* visible = treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : hisTree;
     if (tree != visible)
         return;
     if (TaskGuard())
@@ -106,8 +106,8 @@ void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
     if (m_pPlayerWnd->GetFocusWnd(&index, nullptr) != 0 || index < 0)
         return;
     const QList<TreeItem*> opened = OpenTreeItem(item, tree, &index);
-    if (!opened.isEmpty() && tree != m_pHisTree && m_pHisTree)
-        m_pHisTree->UpdateHistory(std::vector<TreeItem*>(opened.begin(), opened.end()));
+    if (!opened.isEmpty() && tree != hisTree && hisTree)
+        hisTree->UpdateHistory(std::vector<TreeItem*>(opened.begin(), opened.end()));
 }
 
 QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, int* window)
@@ -145,7 +145,7 @@ QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, i
 
 void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
 {
-    if (!m_pPlayerWnd || !m_pDeviceInfo || wnd < 0 || wnd > 64 || !m_pTaskComponent || !m_pTaskListener)
+    if (!m_pPlayerWnd || !m_pDeviceInfo || wnd < 0 || wnd > 64 || !taskComponent || !taskListener)
         return;
     DeviceInfo device;
     int count = 0;
@@ -165,13 +165,13 @@ void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
 
 void QRealMonitorCtrl::AddSelectionToHistory()
 {
-    if (!m_pHisTree)
+    if (!hisTree)
         return;
     std::vector<TreeItem*> items;
-    QDeviceTreeWnd* from = m_nTreePage == 0 ? m_pOrgTree : m_nTreePage == 1 ? m_pFavTree : nullptr;
+    QDeviceTreeWnd* from = treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : nullptr;
     if (from && from->GetCurrentItem())
         items.push_back(from->GetCurrentItem());
-    m_pHisTree->UpdateHistory(items);
+    hisTree->UpdateHistory(items);
 }
 
 void QRealMonitorCtrl::OnOpenMainStream(QString cameraId)
@@ -222,9 +222,9 @@ void QRealMonitorCtrl::OnOpenThirdStream(QString cameraId)
 
 void QRealMonitorCtrl::OnTreeItemRClicked(TreeItem* item, QWidget* tree)
 {
-    if (!item || !tree || !m_pOrgTree || !m_pHisTree || !m_pRClickAction || item->IsTypeUnset())
+    if (!item || !tree || !m_pOrgTree || !hisTree || !m_pRClickAction || item->IsTypeUnset())
         return;
-    if (tree != m_pOrgTree && tree != m_pHisTree)
+    if (tree != m_pOrgTree && tree != hisTree)
         return;
     if (item->GetTypeMask().Test(KIND_VIDEO_CHANNEL))
         m_pRClickAction->SetFavouriteItems({item});
@@ -265,7 +265,7 @@ void QRealMonitorCtrl::OnOpenShareVideoByChannelID(QStringList channelIds, QWidg
     for (int i = 0; i < n && m_pDeviceInfo; ++i) {
         DeviceInfo device;
         const QByteArray id = channelIds[i].toUtf8();
-        if (m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &device) != 0) {
+        if (m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), &device) != 0) {
             QBX_ERROR(kLog, "shared channel %s is not in the organisation", id.constData());
             break;
         }
@@ -277,17 +277,17 @@ void QRealMonitorCtrl::OnOpenShareVideoByChannelID(QStringList channelIds, QWidg
 
 void QRealMonitorCtrl::OnHandleDeviceZeroEncode(QString deviceId)
 {
-    if (!m_pDeviceInfo || !m_pMultiPreview || deviceId.isEmpty())
+    if (!m_pDeviceInfo || !multiPreview || deviceId.isEmpty())
         return;
     const QByteArray id = deviceId.toUtf8();
-    const int channels = m_pDeviceInfo->GetDevChnlTotal(id.constData(), 1);
+    const int channels = m_pDeviceInfo->GetUnitChannelCount(id.constData(), 1);
     if (channels > 0)
-        m_pMultiPreview->ShowPreview(deviceId, channels);
+        multiPreview->ShowPreview(deviceId, channels);
 }
 
 void QRealMonitorCtrl::OnPreviewVideoSelectData(QString deviceId, int splitNum, int startChannel)
 {
-    if (!m_pPlayerWnd || !m_pDeviceInfo || !m_pTaskComponent || !m_pTaskListener)
+    if (!m_pPlayerWnd || !m_pDeviceInfo || !taskComponent || !taskListener)
         return;
     int wnd = -1;
     if (m_pPlayerWnd->GetFocusWnd(&wnd, nullptr) != 0 || wnd < 0 || wnd > 64)
@@ -341,11 +341,11 @@ void QRealMonitorCtrl::OnInstantPlaybackDownload(QString cameraId, qint64 begin,
 
 void QRealMonitorCtrl::onAddToFavorite(bool all)
 {
-    if (!m_pPlayerWnd || !m_pOrgTree || !m_pFavTree)
+    if (!m_pPlayerWnd || !m_pOrgTree || !favTree)
         return;
-    if (!m_pFavouriteAddWnd) {
-        m_pFavouriteAddWnd = new QFavouriteAddWnd(this);
-        m_pFavouriteAddWnd->SetFavouriteTree(m_pFavTree);
+    if (!favouriteAddWnd) {
+        favouriteAddWnd = new QFavouriteAddWnd(this);
+        favouriteAddWnd->SetFavouriteTree(favTree);
     }
     QStringList channels;
     if (all) {
@@ -360,21 +360,21 @@ void QRealMonitorCtrl::onAddToFavorite(bool all)
         if (TreeItem* item = m_pOrgTree->FindItem(id.toStdString()))
             items.push_back(item);
     }
-    if (m_pFavouriteAddWnd->SetChannelItems(items) != 0)
+    if (favouriteAddWnd->SetChannelItems(items) != 0)
         return;
-    m_pFavouriteAddWnd->FillFolders();
+    favouriteAddWnd->FillFolders();
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen)
-        m_pFavouriteAddWnd->move(screen->geometry().center() - m_pFavouriteAddWnd->rect().center());
-    m_pFavouriteAddWnd->show();
-    m_pFavouriteAddWnd->raise();
+        favouriteAddWnd->move(screen->geometry().center() - favouriteAddWnd->rect().center());
+    favouriteAddWnd->show();
+    favouriteAddWnd->raise();
 }
 
 void QRealMonitorCtrl::OnDevTreeBtnClicked(int, TreeItem* item, QWidget*)
 {
-    if (!m_pPlayerWnd || !m_pOrgTree || !m_pFavTree || !item)
+    if (!m_pPlayerWnd || !m_pOrgTree || !favTree || !item)
         return;
     RealWndInfo info;
     if (m_pPlayerWnd->GetFocusWndInfo(&info) != 0 || info.strCameraId.isEmpty())
@@ -386,7 +386,7 @@ void QRealMonitorCtrl::OnDevTreeBtnClicked(int, TreeItem* item, QWidget*)
     if (m_pDeviceInfo && parts.size() >= 2 && parts[1] == QLatin1String("1")) {
         EncChannelInfo channel;
         int flags = 0;
-        if (m_pDeviceInfo->GetChnlInfo(id.c_str(), &channel) == 0 &&
+        if (m_pDeviceInfo->GetChannelInfoById(id.c_str(), &channel) == 0 &&
             m_pDeviceInfo->GetChnlStatus(id.c_str(), &flags) != -1) {
             const int bit = channel.nCameraType >= 0 && channel.nCameraType <= 2 ? 6 + channel.nCameraType : 6;
             const NodeTypeMask mask = NodeTypeMask::Bits({bit, KIND_CHANNEL, KIND_VIDEO_CHANNEL});
@@ -398,7 +398,7 @@ void QRealMonitorCtrl::OnDevTreeBtnClicked(int, TreeItem* item, QWidget*)
             const int online = status == 0 || status == 2 ? 0 : 1;
             TreeItem* org = m_pOrgTree->FindItem(id);
             const QString name = org ? org->GetName() : QString::fromStdString(channel.strName);
-            m_pFavTree->AddFavourite(mask, name, info.strCameraId, online);
+            favTree->AddFavourite(mask, name, info.strCameraId, online);
         }
     }
 }

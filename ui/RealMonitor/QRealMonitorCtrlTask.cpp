@@ -25,11 +25,11 @@ int QRealMonitorCtrl::SetTaskComponent(ITaskComponent* task)
     if (!m_pPlayerWnd || !task)
         return -1;
     m_pPlayerWnd->SetTaskComponent(task);
-    m_pTaskComponent = task;
-    if (!m_pTaskListener) {
-        m_pTaskListener = new QTaskListener(this);
+    taskComponent = task;
+    if (!taskListener) {
+        taskListener = new QTaskListener(this);
         qRegisterMetaType<SmartWnd_SplitInfo_t>("SmartWnd_SplitInfo_t");
-        QTaskListener* l = m_pTaskListener;
+        QTaskListener* l = taskListener;
         connect(
             l, &QTaskListener::sgnOnProjNotify, this,
             [this](QString name, int type, void* user) { OnVideoProjNotify(name, type, user); }, Qt::QueuedConnection);
@@ -49,89 +49,89 @@ int QRealMonitorCtrl::SetTaskComponent(ITaskComponent* task)
             Qt::QueuedConnection);
         connect(l, &QTaskListener::sgnOnCloseAllWnd, this, [this] { OnCloseAllWnd(); });
     }
-    task->SetListener(m_pTaskListener);
+    task->SetListener(taskListener);
     return 0;
 }
 
 int QRealMonitorCtrl::StartTask(int id)
 {
-    if (!m_pTaskComponent || !m_pTaskListener)
+    if (!taskComponent || !taskListener)
         return -1;
-    m_pTaskComponent->StartTask(id, m_pTaskListener, nullptr);
+    taskComponent->StartTask(id, taskListener, nullptr);
     m_nTaskId = id;
-    m_nTaskState = 0;
+    taskState = 0;
     return 0;
 }
 
 int QRealMonitorCtrl::PauseTask()
 {
-    if (!m_pTaskComponent || !m_pTaskListener || !m_pPlayerWnd)
+    if (!taskComponent || !taskListener || !m_pPlayerWnd)
         return -1;
-    m_pTaskComponent->PauseTask(m_pTaskListener);
+    taskComponent->PauseTask(taskListener);
     SetTaskPaused(true);
     return 0;
 }
 
 int QRealMonitorCtrl::ResumeTask()
 {
-    if (!m_pTaskComponent || !m_pTaskListener || !m_pPlayerWnd)
+    if (!taskComponent || !taskListener || !m_pPlayerWnd)
         return -1;
-    m_pTaskComponent->ResumeTask(m_pTaskListener);
+    taskComponent->ResumeTask(taskListener);
     SetTaskPaused(false);
     return 0;
 }
 
 int QRealMonitorCtrl::StopTask()
 {
-    if (!m_pTaskComponent || !m_pTaskListener)
+    if (!taskComponent || !taskListener)
         return -1;
-    m_pTaskComponent->StopTask(m_pTaskListener, nullptr);
+    taskComponent->StopTask(taskListener, nullptr);
     if (m_pPlayerWnd)
         m_pPlayerWnd->SetTaskRunning(false);
     if (m_pBar)
         m_pBar->ConnectSplitSlider(true);
-    m_nTaskState = -1;
+    taskState = -1;
     return 0;
 }
 
 int QRealMonitorCtrl::StartProj(const QString& name)
 {
-    if (!m_pTaskComponent || !m_pTaskListener)
+    if (!taskComponent || !taskListener)
         return -1;
-    m_pTaskComponent->StartProj(name.toStdString(), m_pTaskListener);
-    m_nTaskState = 1;
+    taskComponent->StartProj(name.toStdString(), taskListener);
+    taskState = 1;
     m_nTaskId = -1;
     return 0;
 }
 
 int QRealMonitorCtrl::PauseProj()
 {
-    if (!m_pTaskComponent || !m_pTaskListener || !m_pPlayerWnd)
+    if (!taskComponent || !taskListener || !m_pPlayerWnd)
         return -1;
-    m_pTaskComponent->PauseTaskOrProj(m_pTaskListener);
+    taskComponent->PauseTaskOrProj(taskListener);
     SetTaskPaused(true);
     return 0;
 }
 
 int QRealMonitorCtrl::ResumeProj()
 {
-    if (!m_pTaskComponent || !m_pTaskListener || !m_pPlayerWnd)
+    if (!taskComponent || !taskListener || !m_pPlayerWnd)
         return -1;
-    m_pTaskComponent->ResumeTaskOrProj(m_pTaskListener);
+    taskComponent->ResumeTaskOrProj(taskListener);
     SetTaskPaused(false);
     return 0;
 }
 
 int QRealMonitorCtrl::StopProj()
 {
-    if (!m_pTaskComponent || !m_pTaskListener)
+    if (!taskComponent || !taskListener)
         return -1;
-    m_pTaskComponent->StopProj(m_pTaskListener);
+    taskComponent->StopProj(taskListener);
     if (m_pPlayerWnd)
         m_pPlayerWnd->SetTaskRunning(false);
     if (m_pBar)
         m_pBar->ConnectSplitSlider(true);
-    m_nTaskState = -1;
+    taskState = -1;
     return 0;
 }
 
@@ -172,17 +172,17 @@ int QRealMonitorCtrl::SetProjRunning(bool on)
 
 void QRealMonitorCtrl::OnVideoTaskNotify(int taskId, int type, void* userValue, QString projName)
 {
-    if (!m_pBar || !m_pTaskListener)
+    if (!m_pBar || !taskListener)
         return;
-    const bool ours = userValue == static_cast<ITaskListener*>(m_pTaskListener);
+    const bool ours = userValue == static_cast<ITaskListener*>(taskListener);
     if ((type == 4 || type == 5 || type == 14 || type == 15) && !ours)
         return;
     if (!projName.isEmpty())
         return;
     if (type == 4)
-        m_nTaskState = 0;
+        taskState = 0;
     else if (type == 5)
-        m_nTaskState = -1;
+        taskState = -1;
     m_pBar->OnTaskNotify(taskId, type);
 }
 
@@ -190,13 +190,13 @@ void QRealMonitorCtrl::OnVideoProjNotify(QString projName, int type, void* userV
 {
     if (!m_pBar)
         return;
-    const bool ours = m_pTaskListener && userValue == static_cast<ITaskListener*>(m_pTaskListener);
+    const bool ours = taskListener && userValue == static_cast<ITaskListener*>(taskListener);
     if ((type == 19 || type == 20) && !ours)
         return;
     if (type == 19)
-        m_nTaskState = 1;
+        taskState = 1;
     else if (type == 20)
-        m_nTaskState = -1;
+        taskState = -1;
     m_pBar->OnProjNotify(projName, type);
 }
 
@@ -204,8 +204,8 @@ void QRealMonitorCtrl::OnSpliteWindow(int n)
 {
     if (!m_pPlayerWnd || !m_pBar)
         return;
-    m_nSplitMode = 0;
-    m_bTaskSplitActive = false;
+    splitMode = 0;
+    taskSplitActive = false;
     m_pPlayerWnd->SetRowColFlag(true);
     m_pPlayerWnd->SetCustomSplitFlag(false);
     m_pPlayerWnd->SetSplitNum(n);
@@ -217,8 +217,8 @@ void QRealMonitorCtrl::OnSpliteWindow(SmartWnd_SplitInfo_t layout)
 {
     if (!m_pPlayerWnd || !m_pBar)
         return;
-    m_nSplitMode = 0;
-    m_bTaskSplitActive = true;
+    splitMode = 0;
+    taskSplitActive = true;
     m_pBar->ConnectSplitSlider(false);
     m_pPlayerWnd->SetCustomSplitFlag(true);
     m_pPlayerWnd->SetCustomSplit(&layout);
@@ -226,7 +226,7 @@ void QRealMonitorCtrl::OnSpliteWindow(SmartWnd_SplitInfo_t layout)
 
 void QRealMonitorCtrl::RestoreOperatorSplit()
 {
-    if (m_bTaskSplitActive)
+    if (taskSplitActive)
         m_pPlayerWnd->SetCustomSplitFlag(false);
     m_pPlayerWnd->SetSplitNum(m_nSplitNum);
     m_pBar->ShowSplitNum(m_nSplitNum);
@@ -236,14 +236,14 @@ void QRealMonitorCtrl::OnRecoverWindow()
 {
     if (!m_pPlayerWnd || !m_pBar)
         return;
-    if (m_bCustomSplitActive) {
-        m_pBar->ShowSplitNum(m_nCustomSplitCount);
+    if (customSplitActive) {
+        m_pBar->ShowSplitNum(customSplitCount);
         m_pPlayerWnd->SetCustomSplitFlag(true);
-        m_pPlayerWnd->SetCustomSplit(&m_customSplit);
-        m_nSplitMode = -1;
+        m_pPlayerWnd->SetCustomSplit(&customSplit);
+        splitMode = -1;
         return;
     }
-    m_nSplitMode = -1;
+    splitMode = -1;
     RestoreOperatorSplit();
 }
 
@@ -255,7 +255,7 @@ void QRealMonitorCtrl::OnCloseAllWnd()
     m_pPlayerWnd->SetTaskRunning(false);
     if (m_pBar)
         m_pBar->ConnectSplitSlider(true);
-    if (!((m_bCustomSplitActive && m_nSplitMode != 1) || m_bTaskSplitActive) && m_pBar) {
+    if (!((customSplitActive && splitMode != 1) || taskSplitActive) && m_pBar) {
         m_pPlayerWnd->SetCustomSplitFlag(false);
         m_pPlayerWnd->SetSplitNum(m_nSplitNum);
         m_pBar->ShowSplitNum(m_nSplitNum);
@@ -264,46 +264,46 @@ void QRealMonitorCtrl::OnCloseAllWnd()
 
 void QRealMonitorCtrl::OnpBarCurrentTaskChanged(int id)
 {
-    if (!m_pTaskComponent || !m_pTaskListener)
+    if (!taskComponent || !taskListener)
         return;
-    if (m_nTaskState == 1) {
-        m_pTaskComponent->StopProj(m_pTaskListener);
-    } else if (m_nTaskState == 0) {
-        const int running = m_pTaskComponent->GetRunningTaskId(m_pTaskListener);
+    if (taskState == 1) {
+        taskComponent->StopProj(taskListener);
+    } else if (taskState == 0) {
+        const int running = taskComponent->GetRunningTaskId(taskListener);
         if (running == id)
             return;
         if (running > 0)
-            m_pTaskComponent->StopTask(m_pTaskListener, nullptr);
+            taskComponent->StopTask(taskListener, nullptr);
     } else {
         return;
     }
-    m_pTaskComponent->StartTask(id, m_pTaskListener, nullptr);
+    taskComponent->StartTask(id, taskListener, nullptr);
     m_nTaskId = id;
-    m_nTaskState = 0;
+    taskState = 0;
 }
 
 void QRealMonitorCtrl::OnpBarCurrentProjChanged(QString name)
 {
-    if (!m_pTaskComponent || !m_pTaskListener)
+    if (!taskComponent || !taskListener)
         return;
-    if (m_nTaskState == 1) {
-        if (QString::fromStdString(m_pTaskComponent->GetRunningProjName(m_pTaskListener)) == name)
+    if (taskState == 1) {
+        if (QString::fromStdString(taskComponent->GetRunningProjName(taskListener)) == name)
             return;
-        m_pTaskComponent->StopProj(m_pTaskListener);
-    } else if (m_nTaskState == 0) {
-        if (m_pTaskComponent->GetRunningTaskId(m_pTaskListener) > 0)
-            m_pTaskComponent->StopTask(m_pTaskListener, nullptr);
+        taskComponent->StopProj(taskListener);
+    } else if (taskState == 0) {
+        if (taskComponent->GetRunningTaskId(taskListener) > 0)
+            taskComponent->StopTask(taskListener, nullptr);
     } else {
         return;
     }
-    m_pTaskComponent->StartProj(name.toStdString(), m_pTaskListener);
-    m_nTaskState = 1;
+    taskComponent->StartProj(name.toStdString(), taskListener);
+    taskState = 1;
 }
 
 void QRealMonitorCtrl::onPauseTaskChanged(int wnd, bool pause)
 {
-    if (m_pTaskComponent && m_pTaskListener)
-        m_pTaskComponent->PauseTaskByWndIndex(m_pTaskListener, wnd, pause);
+    if (taskComponent && taskListener)
+        taskComponent->PauseTaskByWndIndex(taskListener, wnd, pause);
 }
 
 void QRealMonitorCtrl::OnSaveTaskClicked()
@@ -325,13 +325,13 @@ void QRealMonitorCtrl::OnSaveTaskClicked()
 
 int QRealMonitorCtrl::BuildVideoTask()
 {
-    if (!m_pPlayerWnd || !m_pTaskComponent)
+    if (!m_pPlayerWnd || !taskComponent)
         return -1;
     const int rc = m_pPlayerWnd->BuildVideoTask();
     if (rc != 0)
         return rc;
     // The new task is kept with the platform and offered in the bar at once.
-    if (m_pTaskComponent->SaveTaskToServer() != 0)
+    if (taskComponent->SaveTaskToServer() != 0)
         QBX_ERROR(kLog, "the new task is kept locally, not saved to the server");
     if (m_pBar)
         m_pBar->ReloadTaskList();
@@ -343,13 +343,13 @@ void QRealMonitorCtrl::OnTvWallClicked()
     if (!m_pTvWallTask || !m_pClientInit || !m_pDeviceInfo || !m_pPavoEntity || !m_pRealStream || !m_pRender ||
         !m_pOprLog || !m_pTreeMsgTransfer || !m_pPtzComponent)
         return;
-    if (!m_pTvWallDlg) {
-        m_pTvWallDlg = new QEmapTVMatrixWnd(this);
-        m_pTvWallDlg->setModal(false);
-        m_pTvWallDlg->SetTreeMsgTransfer(m_pTreeWorker);
-        m_pTvWallDlg->Init(m_pTvWallTask, m_pClientInit, m_pDeviceInfo, m_pPavoEntity, m_pRealStream, m_pRender,
-                           m_pOprLog, m_pTreeMsgTransfer, m_pPtzComponent, 0);
-        m_pTvWallDlg->SetTreeLoaded(m_pOrgTree && m_pOrgTree->IsTreeLoaded());
+    if (!tvWallDlg) {
+        tvWallDlg = new QEmapTVMatrixWnd(this);
+        tvWallDlg->setModal(false);
+        tvWallDlg->SetTreeMsgTransfer(m_pTreeWorker);
+        tvWallDlg->Init(m_pTvWallTask, m_pClientInit, m_pDeviceInfo, m_pPavoEntity, m_pRealStream, m_pRender, m_pOprLog,
+                        m_pTreeMsgTransfer, m_pPtzComponent, 0);
+        tvWallDlg->SetTreeLoaded(m_pOrgTree && m_pOrgTree->IsTreeLoaded());
     }
     emit sgnShowTvWall();
 }
@@ -364,21 +364,21 @@ void QRealMonitorCtrl::OnShowTvWall()
         ShowMessage(Tr("No camera is playing in all windows!"));
         return;
     }
-    if (!m_pTvWallDlg)
+    if (!tvWallDlg)
         return;
     std::vector<std::string> ids;
     for (const QString& id : playing)
         ids.push_back(id.toStdString());
-    m_pTvWallDlg->SetChannels(ids);
-    m_pTvWallDlg->show();
-    m_pTvWallDlg->raise();
+    tvWallDlg->SetChannels(ids);
+    tvWallDlg->show();
+    tvWallDlg->raise();
 }
 
 void QRealMonitorCtrl::CloseModule()
 {
-    if (m_pTaskComponent && m_pTaskListener &&
-        (m_pTaskComponent->GetRunningTaskId(m_pTaskListener) > 0 ||
-         !m_pTaskComponent->GetRunningProjName(m_pTaskListener).empty())) {
+    if (taskComponent && taskListener &&
+        (taskComponent->GetRunningTaskId(taskListener) > 0 ||
+         !taskComponent->GetRunningProjName(taskListener).empty())) {
         if (m_pBar)
             m_pBar->StopCurrent();
         return;
@@ -387,8 +387,8 @@ void QRealMonitorCtrl::CloseModule()
         return;
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
-    if (!playing.isEmpty() && m_pTaskComponent)
-        m_pPlayerWnd->SaveRealMonitorInfo(m_strRealMonitorInfoPath.toUtf8().constData());
+    if (!playing.isEmpty() && taskComponent)
+        m_pPlayerWnd->SaveRealMonitorInfo(realMonitorInfoPath.toUtf8().constData());
     m_pPlayerWnd->CloseAllVideo(0);
 }
 

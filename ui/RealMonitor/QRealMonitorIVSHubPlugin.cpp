@@ -1,5 +1,5 @@
-// Gives the hub the intelligent-video live views (behaviour analysis,
-// speed dome) and the people-count module, created in the hub's order.
+// Gives the hub the intelligent-video live views (behaviour analysis, face
+// detection, speed dome) and the people-count module, created in the hub's order.
 #include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
@@ -8,6 +8,7 @@
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "components/recordaccess/IRecordAccessComponent.h"
 #include "components/Login/IClientInitComponent.h"
 #include "hub/IComponentSwitches.h"
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
@@ -17,6 +18,7 @@
 #include "ui/RealMonitor/QIvsPcCtrl.h"
 #include "ui/RealMonitor/QRealMonitorISD.h"
 #include "ui/RealMonitor/QRealMonitorIVSB.h"
+#include "ui/RealMonitor/QRealMonitorIVSF.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ QObject* NewVariant(QWidget* parent, const HubComponents& hub, const ModuleArgs&
 {
     auto* m = new Variant(parent);
     SetUp(m, hub);
+    m->SetRecordComponent(hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD));
     m->SetTreeMsgWorker(TreeMsgTransferComponent::WorkerOf(hub));
     m->InitTrees();
     m->InitBarTask();
@@ -75,6 +78,7 @@ QObject* NewPeopleCount(QWidget* parent, const HubComponents& hub, const ModuleA
 void TolvaRegisterIvsLiveModules()
 {
     RegisterHubModule(MOD_IVSB, &NewVariant<QRealMonitorIVSB>);
+    RegisterHubModule(MOD_IVSF, &NewVariant<QRealMonitorIVSF>);
     RegisterHubModule(MOD_ISD, &NewVariant<QRealMonitorISD>);
     RegisterHubModule(MOD_PEOPLE_COUNT, &NewPeopleCount);
 }

@@ -43,6 +43,37 @@ std::string ReadText(const unsigned char* p, size_t limit)
     const char* s = reinterpret_cast<const char*>(p);
     return std::string(s, strnlen(s, limit));
 }
+
+// The fields the writer uses of the face block and of a candidate record, read one by one.
+struct FaceBlockFields {
+    qint32 nPicOffset;
+    qint32 nPicLength;
+    qint32 nCandidateNum;
+};
+
+FaceBlockFields ReadFaceBlock(const unsigned char* block)
+{
+    return {ReadInt32(block + kFacePicOffset), ReadInt32(block + kFacePicLength), ReadInt32(block + kCandidateNum)};
+}
+
+struct CandidateFields {
+    std::string szName;
+    std::string szIdCode;
+    quint8 bySex;
+    qint32 nPicOffset;
+    qint32 nPicLength;
+    quint8 bySimilarity;
+};
+
+CandidateFields ReadCandidate(const unsigned char* c)
+{
+    return {ReadText(c + kCandName, kCandIdCode - kCandName),
+            ReadText(c + kCandIdCode, kCandSex - kCandIdCode),
+            c[kCandSex],
+            ReadInt32(c + kCandPicOffset),
+            ReadInt32(c + kCandPicLength),
+            c[kCandSimilarity]};
+}
 } // namespace
 
 struct CIVSAlarmPicThread::FaceAlarmRecord {
@@ -171,8 +202,8 @@ int CIVSAlarmPicThread::SaveDetectPic(const FaceAlarmRecord& record, const unsig
     const QString folder = Folder("FaceDetect", record);
     QDir().mkpath(folder);
     const QString name = PictureName(folder, m_clock(), record) + QStringLiteral(".jpg");
-    if (!WritePicture(name, payload, payloadLength, ReadInt32(record.faceBlock + kFacePicOffset),
-                      ReadInt32(record.faceBlock + kFacePicLength)))
+    const FaceBlockFields face = ReadFaceBlock(record.faceBlock);
+    if (!WritePicture(name, payload, payloadLength, face.nPicOffset, face.nPicLength))
         return -1;
     m_listener->OnFaceNotify(record.szCameraId, QFile::encodeName(name).constData());
     return 0;
@@ -184,7 +215,8 @@ int CIVSAlarmPicThread::SaveRecognitionPics(AddIvsPicInfo* info, const FaceAlarm
     if (!payload || payloadLength <= 0 || !m_listener)
         return -1;
     SaveDetectPic(record, payload, payloadLength);
-    const int candidates = ReadInt32(record.faceBlock + kCandidateNum);
+    const FaceBlockFields face = ReadFaceBlock(record.faceBlock);
+    const int candidates = face.nCandidateNum;
     if (candidates <= 0)
         return 0;
     const QString folder = Folder("FaceRecognition", record);
@@ -195,27 +227,26 @@ int CIVSAlarmPicThread::SaveRecognitionPics(AddIvsPicInfo* info, const FaceAlarm
     match.strCameraId = record.szCameraId;
     match.strChannelName = info->strChannelName;
     match.strDeviceName = info->strDeviceName;
-    const unsigned char* first = record.Candidate(0);
-    match.strName = ReadText(first + kCandName, kCandIdCode - kCandName);
-    match.strIdCode = ReadText(first + kCandIdCode, kCandSex - kCandIdCode);
-    match.strSex = (first[kCandSex] == 0 ? QObject::tr("man") : QObject::tr("woman")).toUtf8().toStdString();
+    const CandidateFields first = ReadCandidate(record.Candidate(0));
+    match.strName = first.szName;
+    match.strIdCode = first.szIdCode;
+    match.strSex = (first.bySex == 0 ? QObject::tr("man") : QObject::tr("woman")).toUtf8().toStdString();
 
     const QDateTime now = m_clock();
     // The folder ends with a separator and each name adds one, as the names have always been.
     const QString base = PictureName(folder + QLatin1Char('/'), now, record);
     const QString detect = base + QStringLiteral("_Detect.jpg");
-    if (!WritePicture(detect, payload, payloadLength, ReadInt32(record.faceBlock + kFacePicOffset),
-                      ReadInt32(record.faceBlock + kFacePicLength)))
+    if (!WritePicture(detect, payload, payloadLength, face.nPicOffset, face.nPicLength))
         return -1;
     match.strDetectPic = QFile::encodeName(detect).toStdString();
 
     const int count = candidates < kMaxCandidates ? candidates : kMaxCandidates;
     for (int i = 0; i < count; ++i) {
-        const unsigned char* c = record.Candidate(i);
+        const CandidateFields c = ReadCandidate(record.Candidate(i));
         const QString name = base + QStringLiteral("_Candidate_%1.jpg").arg(i);
-        if (!WritePicture(name, payload, payloadLength, ReadInt32(c + kCandPicOffset), ReadInt32(c + kCandPicLength)))
+        if (!WritePicture(name, payload, payloadLength, c.nPicOffset, c.nPicLength))
             return -1;
-        match.bySimilarity[i] = c[kCandSimilarity];
+        match.bySimilarity[i] = c.bySimilarity;
         if (i < 3)
             match.strCandidatePic[i] = QFile::encodeName(name).toStdString();
     }
