@@ -168,11 +168,12 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(pa
     setFocusPolicy(Qt::WheelFocus);
     setIconSize(QSize(20, 20));
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
-    connect(this, &QTreeCtrlEx::itemPressed, this, [this](TreeItem* i, int) { OnItemPressed(i); });
-    connect(this, &QTreeCtrlEx::itemClicked, this, [this](TreeItem* i, int) { OnItemClicked(i); });
+    connect(this, &QTreeCtrlEx::itemClicked, this, &QDeviceTreeCtrl::OnItemClicked);
+    connect(this, &QTreeCtrlEx::itemDoubleClicked, this, &QDeviceTreeCtrl::OnItemDoubleClicked);
+    connect(this, &QTreeCtrlEx::itemPressed, this, &QDeviceTreeCtrl::OnItemPressed);
+    connect(this, &QTreeCtrlEx::itemChanged, this, &QDeviceTreeCtrl::OnItemChanged);
     QLocalIni ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"));
     m_nLanguage = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
-    Model()->SetEditHook([this](TreeItem* item) { OnItemEdited(item); });
 }
 
 QDeviceTreeCtrl::~QDeviceTreeCtrl()
@@ -434,25 +435,20 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
 {
     std::unique_ptr<Built> b(built);
     JoinBuild();
-    TreeModel* model = Model();
-    model->BeginResetModel();
-    TreeItem* root = model->RootItem();
-    TreeItem* old = model->TopItem();
+    BeginResetModel();
+    TreeItem* old = GetRootItem();
     if (old)
-        root->removeChild(old);
-    model->SetTopItem(nullptr);
-    if (b->top) {
-        b->top->setParent(root);
-        root->appendChild(b->top);
-        model->SetTopItem(b->top);
-        b->top = nullptr;
-    }
+        GetInvisibleRoot()->removeChild(old);
     m_mapNodeItem.swap(b->nodeItem);
     m_mapFoldedUnder.swap(b->foldedUnder);
     m_mapIdItem.swap(b->idItem);
     m_mapCheckedItems.clear();
     m_mapDepCount.swap(b->counts);
-    model->EndResetModel();
+    EndResetModel();
+    if (b->top) {
+        InsertTopItem(0, b->top);
+        b->top = nullptr;
+    }
     // The old tree and maps are freed off the user-interface thread.
     b->top = old;
     if (m_reaper.joinable())
@@ -690,11 +686,9 @@ void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
     }
     UnindexSubtree(item);
     const int row = item->row();
-    Model()->BeginRemoveRows(parent, row, row);
+    BeginRemoveRows(parent, row, row);
     parent->removeChild(item);
-    Model()->EndRemoveRows();
-    if (parent == Model()->RootItem())
-        Model()->SetTopItem(nullptr);
+    EndRemoveRows();
     delete item;
 }
 
@@ -855,9 +849,11 @@ QString QDeviceTreeCtrl::RenameFavourite(TreeItem* item, const QString& name)
     return QString();
 }
 
-void QDeviceTreeCtrl::OnItemEdited(TreeItem* item)
+void QDeviceTreeCtrl::OnItemChanged(TreeItem* item, int)
 {
-    if (m_nTreeType != 2 || !item)
+    // Only the editor's change of the current item is a rename; repaints of
+    // other items (status, check boxes) change no name.
+    if (m_nTreeType != 2 || !item || item != GetCurrentItem())
         return;
     const QString now = item->data(0);
     const QString old = item->GetName();

@@ -115,6 +115,8 @@ public:
     void DepCount(TreeItem* dep, int* total, int* online) const;
     QList<TreeItem*> ItemsOfId(const QString& id) const { return m_mapIdItem.values(id); }
     TreeItem* FirstItemOfId(const QString& id) const;
+    // The first item of the id, null when none.
+    TreeItem* FindItemById(const std::string& id) const { return FirstItemOfId(QString::fromStdString(id)); }
     TreeItem* ItemOfNode(TreeDataNode* node) const { return m_mapNodeItem.value(node); }
 
     // Keeps what matches the text (with its subtree) and what holds a match.
@@ -243,10 +245,21 @@ signals:
     void sgnFavouriteChanged();
     void sgnItemDrag(Wyn::TreeItem* item, int x, int y);
     void sgnItemCheck(Wyn::TreeItem* item, bool checked);
+    void sgnItemDbClicked(Wyn::TreeItem* item);
     void sgnItemClicked(Wyn::TreeItem* item);
     void sgnItemRClicked(Wyn::TreeItem* item);
     // A right press anywhere but on the organisation root (id "001").
     void sgnWndRClicked();
+
+public slots:
+    // Check boxes: a left click that toggled an item's box.
+    void OnItemClicked(Wyn::TreeItem* item, int column);
+    void OnItemDoubleClicked(Wyn::TreeItem* item, int column);
+    // A press on an item: sgnItemClicked, or sgnItemRClicked for the right button.
+    void OnItemPressed(Wyn::TreeItem* item, int column);
+    // An item's label changed: in a favourites tree the editor's new name
+    // passes the rename rules or the old one is put back.
+    void OnItemChanged(Wyn::TreeItem* item, int column);
 
 protected:
     void dropEvent(QDropEvent* event) override;
@@ -304,12 +317,9 @@ private:
     void ShowOrHideDep(TreeItem* dep);
     QString DeviceLabel(const TreeItem* device) const;
     void JoinBuild();
-    void OnItemPressed(TreeItem* item);
-    void OnItemClicked(TreeItem* item);
     void SpreadDown(TreeItem* item, bool checked);
     void SpreadUp(TreeItem* item);
     void MarkChecked(TreeItem* item, bool checked);
-    void OnItemEdited(TreeItem* item);
     TreeItem* AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name, const QString& id,
                                int status, int itemType);
     static void CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out);

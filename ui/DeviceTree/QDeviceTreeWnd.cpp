@@ -101,11 +101,10 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     m_pTree->SetOwnerWnd(this);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pTreeSearch, &QTreeSearch::sgnSearchBtnClicked, this, &QDeviceTreeWnd::OnSearchBtnClicked);
-    connect(m_pTree, &QTreeCtrlEx::itemClicked, this, [this](TreeItem* i, int) { emit sgnItemClicked(i, this); });
-    connect(m_pTree, &QTreeCtrlEx::itemDoubleClicked, this,
-            [this](TreeItem* i, int) { emit sgnItemDbClicked(i, this); });
-    connect(m_pTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        if (TreeItem* i = m_pTree->ItemAt(pos))
+    connect(m_pTree, &QDeviceTreeCtrl::sgnItemClicked, this, [this](TreeItem* i) { emit sgnItemClicked(i, this); });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnItemDbClicked, this, [this](TreeItem* i) { emit sgnItemDbClicked(i, this); });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnItemRClicked, this, [this](TreeItem* i) {
+        if (i)
             emit sgnItemRClicked(i, this);
     });
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemDrag, this,
