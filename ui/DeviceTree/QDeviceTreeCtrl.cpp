@@ -579,6 +579,8 @@ QString QDeviceTreeCtrl::ChannelLabel(const TreeItem* channel) const
 
 void QDeviceTreeCtrl::SetNameMode(int mode)
 {
+    if (mode == m_nNameMode)
+        return;
     m_nNameMode = mode;
     for (TreeItem* item : m_mapIdItem) {
         const QString label = item->IsDevice()    ? DeviceLabel(item)
@@ -587,6 +589,13 @@ void QDeviceTreeCtrl::SetNameMode(int mode)
         if (item->setData(0, label))
             RefreshItem(item);
     }
+    // A sorted tree is sorted again by its new labels.
+    if (m_nSortMode != 0 && m_bSecondTree) {
+        const int sort = m_nSortMode;
+        m_nSortMode = 0;
+        SetSortMode(sort);
+    }
+    ResetView();
 }
 
 void QDeviceTreeCtrl::DepCount(TreeItem* dep, int* total, int* online) const

@@ -202,6 +202,14 @@ public:
     // stores the favourites; the view follows the manager's move notice.
     // Without manager nodes the view alone changes. False when refused.
     bool MoveFavourite(TreeItem* dragged, TreeItem* target);
+    // Trees read from the worker's document: 0 as delivered (the worker sends
+    // the tree again), 1 descending, 2 ascending by name (by address for
+    // devices while addresses are shown); the mode set.
+    int SetSortMode(int mode);
+    int SortMode() const { return m_nSortMode; }
+    // Writes the item and its subtree as tree XML under parent, before the
+    // given node (null: at the end), each level in the order of the sort mode.
+    void WriteTreeNode(TreeItem* item, pugi::xml_node parent, pugi::xml_node before);
     // The label of a department without its counts.
     static QString PlainLabel(const QString& label);
     // The status value shown for a manager item type and state.
@@ -281,6 +289,10 @@ private:
     void HandleMove(const TreeCtrlMsg& m);
     void HandleStatusNotify(const TreeCtrlMsg& m);
     void HandleXmlTree(const TreeCtrlMsg& m);
+    // Labels the departments of a build with their counts, when counts show.
+    void ShowCounts(Built* built) const;
+    // Where a further child goes among the elements written under parent (null: at the end).
+    pugi::xml_node SortPlace(TreeItem* child, pugi::xml_node parent) const;
     // Device (codes 1 to 3) and department (4 to 6) changes of the second tree, in place.
     void HandleXmlChange(const TreeCtrlMsg& m);
     // Reads the elements into items placed under the parent from the row on; the items made.
@@ -327,6 +339,7 @@ private:
     int m_nTreeType;
     int m_nNextFolderId = 1;
     int m_nNameMode = 0;
+    int m_nSortMode = 0;
     int m_nIconFlags = 0xF;
     bool m_bShowCount = false;
     bool m_bLoaded = false;

@@ -202,13 +202,21 @@ void QDeviceTreeCtrl::HandleXmlTree(const TreeCtrlMsg& m)
         top = top.next_sibling();
     if (top)
         built->top = ReadNodeToTree(built, top, nullptr);
-    if (m_bShowCount) {
-        for (auto it = built->counts.begin(); it != built->counts.end(); ++it)
-            it.key()->setData(
-                0, QStringLiteral("%1 (%2/%3)").arg(it.key()->GetName()).arg(it.value().online).arg(it.value().total));
-    }
+    ShowCounts(built);
     QBX_TRACE(kLog, "End ReadNodeToTree");
+    // A tree delivered again is in its delivered order.
+    if (built->top)
+        m_nSortMode = 0;
     ApplyBuilt(built, false);
+}
+
+void QDeviceTreeCtrl::ShowCounts(Built* built) const
+{
+    if (!m_bShowCount)
+        return;
+    for (auto it = built->counts.begin(); it != built->counts.end(); ++it)
+        it.key()->setData(
+            0, QStringLiteral("%1 (%2/%3)").arg(it.key()->GetName()).arg(it.value().online).arg(it.value().total));
 }
 
 bool QDeviceTreeCtrl::CountsAsDevice(const TreeItem* item) const

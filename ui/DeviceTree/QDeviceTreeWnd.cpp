@@ -282,6 +282,11 @@ void QDeviceTreeWnd::SetSortMode(int mode)
     if (mode < 0 || mode > 2)
         return;
     m_nSortMode = mode;
+    // The tree read from the worker's document is sorted by the control itself.
+    if (m_nWindowType == 1 && IsSecondTreeShown()) {
+        m_pTree->SetSortMode(mode);
+        return;
+    }
     ITreeDataMgrComponent* manager = TreeDataManager();
     if (m_nWindowType != 1 || !manager)
         return;
