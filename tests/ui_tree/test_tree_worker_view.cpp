@@ -188,6 +188,41 @@ TEST(TreeXmlInput, SecondTreeChannelsFollowTheModuleRights)
     EXPECT_EQ((QStringList{"S", "Seen", "Zone"}), Labels(w.GetRootItem()));
 }
 
+// Devices added while a search result shows leave the result alone; with the
+// search cleared they make the tree come again.
+TEST_F(WorkerView, DevicesAddedWhileASearchShowsWaitForTheWholeTree)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetSecondTreeAllowed(true);
+    w.SetTreeMsgTransfer(worker);
+    ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
+    Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
+    w.OnSearchBtnClicked(QStringLiteral("Lobby"));
+    EXPECT_TRUE(ctrl->IsSearchView());
+    const QStringList found = Labels(w.GetRootItem());
+    ASSERT_FALSE(found.contains(QStringLiteral("Zone 1")));
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    auto addDevice = [&] {
+        ctrl->NotifyDeviceChange(1, "<Department id=\"001\"><Device id=\"30\" name=\"New\"/></Department>");
+        // The control takes the change, the worker answers what it asked, the control reads it.
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(worker->WaitIdle(5000));
+        QCoreApplication::processEvents();
+    };
+    addDevice();
+    EXPECT_EQ(0, loaded.count());
+    EXPECT_EQ(found, Labels(w.GetRootItem()));
+
+    w.OnSearchBtnClicked(QString());
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_FALSE(ctrl->IsSearchView());
+    EXPECT_TRUE(Labels(w.GetRootItem()).contains(QStringLiteral("Zone 1")));
+    loaded.clear();
+    addDevice();
+    EXPECT_TRUE(loaded.count() == 1 || loaded.wait(5000));
+    w.UnregisterTreeListener();
+}
+
 TEST_F(WorkerView, WithoutPermissionTheSecondTreeIsNotShown)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);

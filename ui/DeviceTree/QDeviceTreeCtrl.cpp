@@ -1181,7 +1181,10 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             break;
         case TreeCtrlMsg::XmlChange:
             if (m_bSecondTree) {
-                HandleXmlChange(m);
+                if (m.code <= 3)
+                    HandleDeviceNotify(m);
+                else
+                    HandleDepartmentNotify(m);
                 data = true;
             }
             break;

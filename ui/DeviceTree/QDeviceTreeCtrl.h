@@ -94,6 +94,9 @@ public:
     void SetSecondTreeAllowed(bool on) { m_bSecondTreeAllowed = on; }
     bool IsSecondTreeAllowed() const { return m_bSecondTreeAllowed; }
     bool IsSecondTreeShown() const { return m_bSecondTree; }
+    // Organisation trees: the window shows a search result (devices added meanwhile wait for the whole tree).
+    void SetSearchView(bool on);
+    bool IsSearchView() const { return m_bSearchView; }
     // Reads the whole tree again, off the user-interface thread (the second tree from the worker).
     void RequestTree();
     bool IsLoaded() const { return m_bLoaded; }
@@ -294,7 +297,10 @@ private:
     // Where a further child goes among the elements written under parent (null: at the end).
     pugi::xml_node SortPlace(TreeItem* child, pugi::xml_node parent) const;
     // Device (codes 1 to 3) and department (4 to 6) changes of the second tree, in place.
-    void HandleXmlChange(const TreeCtrlMsg& m);
+    void HandleDeviceNotify(const TreeCtrlMsg& m);
+    void HandleDepartmentNotify(const TreeCtrlMsg& m);
+    // The department item of a change element's "id", null when none is shown.
+    TreeItem* DepartmentOf(pugi::xml_node element) const;
     // Reads the elements into items placed under the parent from the row on; the items made.
     int ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements);
     // A device item, or a channel standing for its device directly under a department.
@@ -349,6 +355,7 @@ private:
     bool m_bCheckAlone = false;
     int m_nPressButton = 0;
     bool m_bRootPressed = false;
+    bool m_bSearchView = false;
     int m_nLanguage = 1;
     QHash<TreeItem*, QString> m_mapCheckedItems;
     TreeNodeFilter m_filter;

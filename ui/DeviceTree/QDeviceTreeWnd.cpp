@@ -112,6 +112,7 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, [this] { emit sgnTreeDevStatusChanged(this); });
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] {
         const bool searched = !m_strFilter.isEmpty();
+        m_pTree->SetSearchView(searched);
         if (searched) {
             m_pTree->FilterTreeByText(m_strFilter);
             m_pTree->expandAll();
@@ -275,6 +276,7 @@ void QDeviceTreeWnd::Search(const QString& text)
     }
     m_pTree->FilterTreeByText(text);
     m_pTree->expandAll();
+    m_pTree->SetSearchView(true);
 }
 
 void QDeviceTreeWnd::SetSortMode(int mode)
