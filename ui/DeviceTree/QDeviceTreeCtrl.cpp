@@ -1175,7 +1175,10 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             if (m.code & TreeCtrlMsg::GroupInfo)
                 m_filter.typeFilter = !(m_bSecondTreeAllowed && (m.code & TreeCtrlMsg::HasSecondTree));
             if (m_bSecondTree) {
-                HandleXmlTree(m);
+                if (m.code & TreeCtrlMsg::GroupInfo)
+                    HandleGetGroupInfo(m);
+                else
+                    HandleReCreateTree(m);
                 data = true;
             }
             break;

@@ -90,6 +90,8 @@ public:
     // history file of a history tree. Null stops listening.
     void SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::string& historyPath = std::string());
     CTreeMsgTransfer* TreeMsgTransfer() const { return m_pTreeMsgTransfer; }
+    // Drops every queued event unhandled and leaves the worker; 0.
+    int UnregisterListener();
     // Organisation trees: show the second organisation tree when the worker reports one (before SetTreeMsgTransfer).
     void SetSecondTreeAllowed(bool on) { m_bSecondTreeAllowed = on; }
     bool IsSecondTreeAllowed() const { return m_bSecondTreeAllowed; }
@@ -291,7 +293,11 @@ private:
     void HandleModify(const TreeCtrlMsg& m);
     void HandleMove(const TreeCtrlMsg& m);
     void HandleStatusNotify(const TreeCtrlMsg& m);
-    void HandleXmlTree(const TreeCtrlMsg& m);
+    // The organisation (re)loaded, and the answer to a tree request.
+    void HandleGetGroupInfo(const TreeCtrlMsg& m);
+    void HandleReCreateTree(const TreeCtrlMsg& m);
+    // Reads the second tree's text of a group-info or re-create message.
+    void ReadSecondTree(const TreeCtrlMsg& m);
     // Labels the departments of a build with their counts, when counts show.
     void ShowCounts(Built* built) const;
     // Where a further child goes among the elements written under parent (null: at the end).

@@ -36,6 +36,21 @@ TreeChannelFacts FactsOf(const TreeXmlNode& c)
 
 } // namespace
 
+int QDeviceTreeCtrl::UnregisterListener()
+{
+    {
+        std::lock_guard<std::mutex> g(m_mutexMsg);
+        m_listMsg.clear();
+    }
+    if (m_pTreeMsgTransfer) {
+        // Served at once: no call of the worker reaches this control afterwards.
+        m_pTreeMsgTransfer->RemoveListener(this);
+        m_pTreeMsgTransfer = nullptr;
+    }
+    m_bSecondTree = false;
+    return 0;
+}
+
 void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::string& historyPath)
 {
     if (m_pTreeMsgTransfer) {
@@ -188,7 +203,17 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
     }
 }
 
-void QDeviceTreeCtrl::HandleXmlTree(const TreeCtrlMsg& m)
+void QDeviceTreeCtrl::HandleGetGroupInfo(const TreeCtrlMsg& m)
+{
+    ReadSecondTree(m);
+}
+
+void QDeviceTreeCtrl::HandleReCreateTree(const TreeCtrlMsg& m)
+{
+    ReadSecondTree(m);
+}
+
+void QDeviceTreeCtrl::ReadSecondTree(const TreeCtrlMsg& m)
 {
     pugi::xml_document doc;
     if (!doc.load_string(m.text2.c_str())) {
@@ -205,9 +230,12 @@ void QDeviceTreeCtrl::HandleXmlTree(const TreeCtrlMsg& m)
     ShowCounts(built);
     QBX_TRACE(kLog, "End ReadNodeToTree");
     // A tree delivered again is in its delivered order.
-    if (built->top)
+    const bool shown = built->top != nullptr;
+    if (shown)
         m_nSortMode = 0;
     ApplyBuilt(built, false);
+    if (shown)
+        expand(Model()->IndexFromItem(GetRootItem()));
 }
 
 void QDeviceTreeCtrl::ShowCounts(Built* built) const

@@ -203,7 +203,7 @@ void QDeviceTreeWnd::SetTreeMsgTransfer(CTreeMsgTransfer* worker)
 
 void QDeviceTreeWnd::UnregisterTreeListener()
 {
-    m_pTree->SetTreeMsgTransfer(nullptr);
+    m_pTree->UnregisterListener();
     m_pTree->UnregisterTreeListener();
     // The window's own manager goes now: the hub's components it uses are
     // released after the modules are told to unregister.
