@@ -134,7 +134,7 @@ protected:
             int type;
             const char* units; // unit type:channel count, ...
             int status;
-            bool rights = true;
+            const char* rights = "1111111111111111";
         } kinds[] = {
             {65537, "1:3,3:2,4:2", 1},
             {65538, "1:1", 1},
@@ -150,11 +150,13 @@ protected:
             {1, "1:2", 1},
             {2, "1:1", 1},
             {6, "1:2", 1},
-            {65537, "1:2,3:1,4:1", 1, false},
-            {65538, "1:1", 1, false},
-            {196609, "3:2,4:1", 1, false},
+            {65537, "1:2,3:1,4:1", 1, nullptr},
+            {65538, "1:1", 1, nullptr},
+            {196609, "3:2,4:1", 1, nullptr},
             {9, "1:2", 1},
-            {9, "1:1,3:1", 1, false},
+            {9, "1:1,3:1", 1, nullptr},
+            {65537, "1:2", 1, "10"},              // playback only
+            {65537, "1:2", 1, "100000000000000"}, // talk only
         };
         QByteArray refs, devices;
         int n = 0;
@@ -173,8 +175,8 @@ protected:
                     devices += "        <Channel id=\"" + id + "$" + parts[0] + "$0$" + QByteArray::number(c) +
                                "\" name=\"Kind " + id + " " + parts[0] + "/" + QByteArray::number(c) + "\" status=\"" +
                                QByteArray::number(c % 2) + "\" channelType=\"1\"" +
-                               (k.rights ? " rights=\"1111111111111111\"" : "") + " cameraType=\"" +
-                               QByteArray::number(c) + "\"/>\n";
+                               (k.rights ? QByteArray(" rights=\"") + k.rights + "\"" : QByteArray()) +
+                               " cameraType=\"" + QByteArray::number(c) + "\"/>\n";
                 devices += "      </UnitNodes>\n";
             }
             devices += "    </Device>\n";

@@ -58,7 +58,6 @@ TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
     QSignalSpy wnd(&w, &Wyn::QDeviceTreeWnd::sgnTreeWndRClicked);
     QSignalSpy left(ctrl, &Wyn::QDeviceTreeCtrl::sgnItemClicked);
     // What the window tells its module of the same presses.
-    QSignalSpy wndItem(&w, &Wyn::QDeviceTreeWnd::sgnItemRClicked);
     QSignalSpy wndLeft(&w, &Wyn::QDeviceTreeWnd::sgnItemClicked);
     const struct {
         const char* what;
@@ -76,7 +75,6 @@ TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
         item.clear();
         wnd.clear();
         left.clear();
-        wndItem.clear();
         wndLeft.clear();
         const QPoint at = c.at ? LabelPos(ctrl, c.at) : QPoint(10, ctrl->viewport()->height() - 5);
         QTest::mousePress(ctrl->viewport(), c.button, Qt::NoModifier, at);
@@ -84,12 +82,9 @@ TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
         EXPECT_EQ(c.items, item.count());
         EXPECT_EQ(c.wnds, wnd.count());
         EXPECT_EQ(c.lefts, left.count());
-        EXPECT_EQ(c.items, wndItem.count());
         EXPECT_EQ(c.lefts, wndLeft.count());
-        if (c.items == 1) {
+        if (c.items == 1 && item.count() == 1)
             EXPECT_EQ(c.at, item.at(0).at(0).value<TreeItem*>());
-            EXPECT_EQ(c.at, wndItem.at(0).at(0).value<TreeItem*>());
-        }
     }
 }
 

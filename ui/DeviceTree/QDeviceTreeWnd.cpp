@@ -45,6 +45,14 @@ void AddDecoderTreeKinds(const NodeTypeMask& typeMask, int& mask1, int& mask2)
     }
 }
 
+// The manager's rights rules for an owning module: its own number where the
+// manager's rules of that number are the module's (channels with the rights
+// the module needs), the live view's otherwise (also without a module).
+int ManagerTreeKind(int module)
+{
+    return module >= 1 && module <= 19 && module != 16 ? module : 1;
+}
+
 // The live history windows, so that one's update is read by all.
 std::vector<QDeviceTreeWnd*>& HistoryWindows()
 {
@@ -103,8 +111,10 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     connect(m_pTreeSearch, &QTreeSearch::sgnSearchBtnClicked, this, &QDeviceTreeWnd::OnSearchBtnClicked);
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemClicked, this, [this](TreeItem* i) { emit sgnItemClicked(i, this); });
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemDbClicked, this, [this](TreeItem* i) { emit sgnItemDbClicked(i, this); });
-    connect(m_pTree, &QDeviceTreeCtrl::sgnItemRClicked, this, [this](TreeItem* i) {
-        if (i)
+    // The menu comes with the context-menu request (right press or the menu
+    // key), so that one press opens one menu.
+    connect(m_pTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (TreeItem* i = m_pTree->ItemAt(pos))
             emit sgnItemRClicked(i, this);
     });
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemDrag, this,
@@ -192,7 +202,7 @@ int QDeviceTreeWnd::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checka
     int mask2 = 0;
     AddDecoderTreeKinds(typeMask, mask1, mask2);
     if (m_pManager)
-        InitDeviceTreeCtrl(mask1, mask2, 1);
+        InitDeviceTreeCtrl(mask1, mask2, m_nWindowType == 1 ? ManagerTreeKind(m_pTree->TreeOption()) : 1);
     return 0;
 }
 
