@@ -51,6 +51,31 @@ struct FavFixture {
     bool ok = false;
 };
 
+// Channel entries whose name is empty show as "unknown channel", in the
+// favourites and in the history tree.
+TEST(FavouriteEntries, ChannelsWithoutNameAreUnknownChannels)
+{
+    for (int windowType : {2, 3}) {
+        SCOPED_TRACE(windowType);
+        GeneratedTree data;
+        data.Empty(windowType == 2 ? "Favourite" : "History",
+                   windowType == 2 ? Wyn::TREE_ITEM_FAV_ROOT : Wyn::TREE_ITEM_ORG_ROOT);
+        data.AddChannel(data.Root(), "", "900$1$0$0", 0);
+        data.AddChannel(data.Root(), "Gate", "901$1$0$0", 0);
+        QDeviceTreeWnd wnd(nullptr, windowType);
+        wnd.SetTreeDataManager(&data);
+        QSignalSpy loaded(&wnd, &QDeviceTreeWnd::sgnTreeLoaded);
+        wnd.InitDeviceTreeCtrl(0xC, 0, 1);
+        ASSERT_TRUE(loaded.wait(10000));
+        TreeItem* unnamed = wnd.TreeCtrl()->FirstItemOfId(QStringLiteral("900$1$0$0"));
+        ASSERT_NE(nullptr, unnamed);
+        EXPECT_EQ(QStringLiteral("unknown channel"), unnamed->data(0));
+        EXPECT_EQ(QStringLiteral("unknown channel"), unnamed->GetName());
+        EXPECT_EQ(QStringLiteral("Gate"), wnd.TreeCtrl()->FirstItemOfId(QStringLiteral("901$1$0$0"))->data(0));
+        wnd.UnregisterTreeListener();
+    }
+}
+
 TEST(FavouriteDialogs, FolderNamesAndDepth)
 {
     FavFixture f;

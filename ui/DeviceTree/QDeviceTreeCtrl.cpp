@@ -387,7 +387,10 @@ std::vector<TreeDataNode*> QDeviceTreeCtrl::ShownChildren(TreeDataNode* node, in
 TreeItem* QDeviceTreeCtrl::NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const
 {
     auto* item = new TreeItem(const_cast<QDeviceTreeCtrl*>(this), parent);
-    const QString name = QString::fromStdString(c.name);
+    QString name = QString::fromStdString(c.name);
+    // A favourites or history entry of a channel without name.
+    if (name.isEmpty() && m_nTreeType != 1 && IsChannelItemType(c.type))
+        name = tr("unknown channel");
     item->setData(0, name);
     item->SetName(name);
     item->SetId(QString::fromStdString(c.id));
