@@ -202,6 +202,8 @@ std::vector<std::pair<const char*, View>> EveryView()
         {"live view", LiveView()},
         {"record query", {query | NodeTypeMask::Bits({32, 33, 34}), 2}},
         {"base query", {query, 13}},
+        {"task editor", {query, 19}},
+        {"intelligent live view", {LiveKinds(), 7}},
         {"talk",
          {NodeTypeMask::Bits(
               {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51}),
