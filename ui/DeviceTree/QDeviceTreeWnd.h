@@ -92,7 +92,7 @@ public:
     // The item's parent; the top item for null.
     TreeItem* GetParentItem(TreeItem* item) const { return item ? item->parent() : GetRootItem(); }
     // The item of that id, or null.
-    TreeItem* FindItem(const std::string& id) const { return m_pTree->FirstItemOfId(QString::fromStdString(id)); }
+    TreeItem* FindItem(const std::string& id) const { return m_pTree->FindItemById(id); }
     // Makes the item of that id current and opens its ancestors.
     void LocateItem(const std::string& id);
     // Empties the search box and the search it remembers.
