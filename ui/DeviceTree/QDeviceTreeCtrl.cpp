@@ -704,13 +704,13 @@ void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
     delete item;
 }
 
-TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
+TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
 {
-    return AddFavourite(kind, name, id, status, 0);
+    return AddToFavourite(kind, name, id, status, 0);
 }
 
-TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
-                                        int itemType)
+TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
+                                          int itemType)
 {
     TreeItem* c = GetCurrentItem();
     if (!c)
@@ -810,7 +810,7 @@ TreeItem* QDeviceTreeCtrl::AddFavouriteNode(TreeItem* folder, const NodeTypeMask
     return made;
 }
 
-bool QDeviceTreeCtrl::DeleteFavourite(TreeItem* item)
+bool QDeviceTreeCtrl::DeleteFavouriteItem(TreeItem* item)
 {
     if (m_nTreeType != 2 || !item || !item->parent() || item == GetRootItem())
         return false;

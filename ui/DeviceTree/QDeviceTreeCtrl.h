@@ -128,13 +128,14 @@ public:
     bool FilterTreeByText(const QString& text, TreeItem* parent = nullptr);
     // Adds a favourites folder (kind with the folder bit) or entry under the
     // current item (its folder when the current item is an entry); the new item.
-    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status);
+    TreeItem* AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status);
     // The same with the manager's item type of a channel entry (0: taken from the kind).
     // With manager nodes the entry is made through the manager, which tells
     // the view; null when the manager refuses it.
-    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
+    TreeItem* AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
+                             int itemType);
     // Removes a favourites item (through the manager when it has a node); false when refused.
-    bool DeleteFavourite(TreeItem* item);
+    bool DeleteFavouriteItem(TreeItem* item);
     // Renames a favourites item after the rename rules; the refusal message, empty when renamed.
     QString RenameFavourite(TreeItem* item, const QString& name);
     // The message a favourites name is refused with; empty when allowed.

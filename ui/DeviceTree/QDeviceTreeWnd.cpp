@@ -350,7 +350,7 @@ int QDeviceTreeWnd::DeleteItem(TreeItem* item)
         return 0;
     if (item->childCount() > 0 && QCommon::ShowMessageBox(this, tr("Node has child, delete or not"), 3) != 1)
         return 2;
-    return m_pTree->DeleteFavourite(item) ? 1 : 0;
+    return m_pTree->DeleteFavouriteItem(item) ? 1 : 0;
 }
 
 void QDeviceTreeWnd::ClearTree()

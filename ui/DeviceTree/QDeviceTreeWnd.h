@@ -102,11 +102,11 @@ public:
     TreeItem* GetRootItem() const { return m_pTree->GetRootItem(); }
     TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
     {
-        return m_pTree->AddFavourite(kind, name, id, status);
+        return m_pTree->AddToFavourite(kind, name, id, status);
     }
     TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType)
     {
-        return m_pTree->AddFavourite(kind, name, id, status, itemType);
+        return m_pTree->AddToFavourite(kind, name, id, status, itemType);
     }
     // Favourites trees: stores the favourites on the server; 0, or the failure.
     int SaveFavourites();
