@@ -83,8 +83,9 @@ TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
         EXPECT_EQ(c.wnds, wnd.count());
         EXPECT_EQ(c.lefts, left.count());
         EXPECT_EQ(c.lefts, wndLeft.count());
-        if (c.items == 1 && item.count() == 1)
+        if (c.items == 1 && item.count() == 1) {
             EXPECT_EQ(c.at, item.at(0).at(0).value<TreeItem*>());
+        }
     }
 }
 
