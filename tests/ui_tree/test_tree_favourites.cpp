@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "components/TreeDataManager/TreeSharedState.h"
+#include "tests/ui_tree/BoxCloser.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,31 @@ struct FavFixture {
     QDeviceTreeWnd wnd;
     bool ok = false;
 };
+
+// Channel entries whose name is empty show as "unknown channel", in the
+// favourites and in the history tree.
+TEST(FavouriteEntries, ChannelsWithoutNameAreUnknownChannels)
+{
+    for (int windowType : {2, 3}) {
+        SCOPED_TRACE(windowType);
+        GeneratedTree data;
+        data.Empty(windowType == 2 ? "Favourite" : "History",
+                   windowType == 2 ? Wyn::TREE_ITEM_FAV_ROOT : Wyn::TREE_ITEM_ORG_ROOT);
+        data.AddChannel(data.Root(), "", "900$1$0$0", 0);
+        data.AddChannel(data.Root(), "Gate", "901$1$0$0", 0);
+        QDeviceTreeWnd wnd(nullptr, windowType);
+        wnd.SetTreeDataManager(&data);
+        QSignalSpy loaded(&wnd, &QDeviceTreeWnd::sgnTreeLoaded);
+        wnd.InitDeviceTreeCtrl(0xC, 0, 1);
+        ASSERT_TRUE(loaded.wait(10000));
+        TreeItem* unnamed = wnd.TreeCtrl()->FirstItemOfId(QStringLiteral("900$1$0$0"));
+        ASSERT_NE(nullptr, unnamed);
+        EXPECT_EQ(QStringLiteral("unknown channel"), unnamed->data(0));
+        EXPECT_EQ(QStringLiteral("unknown channel"), unnamed->GetName());
+        EXPECT_EQ(QStringLiteral("Gate"), wnd.TreeCtrl()->FirstItemOfId(QStringLiteral("901$1$0$0"))->data(0));
+        wnd.UnregisterTreeListener();
+    }
+}
 
 TEST(FavouriteDialogs, FolderNamesAndDepth)
 {
@@ -243,6 +269,21 @@ TEST(FavouriteBars, EditsGoThroughTheManagerAndSaveStoresThemOnce)
     Wyn::TreeModel* model = f.wnd.TreeCtrl()->Model();
     model->setData(model->IndexFromItem(made), QStringLiteral("Evening"), Qt::EditRole);
     EXPECT_EQ("Evening", made->GetNode()->pItem->strName);
+    // Refused in the editor: the old name comes back after the message.
+    {
+        BoxCloser closer;
+        model->setData(model->IndexFromItem(made), QStringLiteral("a<b"), Qt::EditRole);
+        EXPECT_EQ(QStringList{QStringLiteral("\"&<>' is forbidden!")}, closer.texts);
+    }
+    EXPECT_EQ(QStringLiteral("Evening"), made->data(0));
+    EXPECT_EQ("Evening", made->GetNode()->pItem->strName);
+    // A repaint of another item whose label differs renames nothing.
+    TreeItem* gate = f.Item("900$1$0$0");
+    ASSERT_NE(nullptr, gate);
+    gate->setData(0, QStringLiteral("Gate (shown otherwise)"));
+    f.wnd.TreeCtrl()->RefreshItem(gate);
+    EXPECT_EQ(QStringLiteral("Gate"), gate->GetName());
+    EXPECT_EQ("Gate", gate->GetNode()->pItem->strName);
     // Refused names leave item and node as they were.
     for (const char* bad : {"x&y", "", "50%"}) {
         EXPECT_FALSE(f.wnd.TreeCtrl()->RenameFavourite(made, QString::fromLatin1(bad)).isEmpty()) << bad;

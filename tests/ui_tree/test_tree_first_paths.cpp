@@ -48,16 +48,15 @@ Wyn::NodeTypeMask LiveKinds()
                                     27, 28, 30, 31, 32, 33, 34, 37, 38, 39, 45, 46, 49, 50, 51});
 }
 
-// A window's settings: its node kinds and module option, and the manager's show mask.
+// A window's settings: its node kinds and module option.
 struct View {
     Wyn::NodeTypeMask kinds;
     int module;
-    int mask1;
 };
 
 View LiveView()
 {
-    return {LiveKinds(), 1, Wyn::SHOW_DEP | Wyn::SHOW_DEV | Wyn::SHOW_CHNL};
+    return {LiveKinds(), 1};
 }
 
 void Configure(Wyn::QDeviceTreeWndOrg& w, const View& v)
@@ -75,8 +74,10 @@ protected:
         Wyn::QDeviceTreeWndOrg w(nullptr);
         Configure(w, v);
         w.SetTreeDataManager(tree);
+        w.SetTreeMsgTransfer(worker);
         QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-        w.InitDeviceTreeCtrl(v.mask1, 0, 1);
+        // The module's own call: the window derives the manager's show masks from the kinds.
+        EXPECT_EQ(0, w.InitDeviceTreeCtrl(v.kinds, false, true, 0xF, 0, false, std::string(), 0));
         EXPECT_TRUE(loaded.wait(30000));
         QStringList lines = Lines(w.GetRootItem());
         w.UnregisterTreeListener();
@@ -123,7 +124,8 @@ TEST_F(FirstTreePaths, DemoOrganisationIsTheSameTreeOnBothRoads)
 // Devices of every kind the organisation can hold, added to the demo: a
 // recorder with channels of every unit, a single-channel camera, an NVR, a
 // decoder, an alarm host, a door controller, a voice device, an intelligent
-// device, a TV-wall controller, devices without channels and one offline.
+// device, a TV-wall controller, devices without channels, one offline,
+// devices whose channels carry no rights and devices of type 9.
 class FirstTreePathsEveryKind : public FirstTreePaths {
 protected:
     void EditOrg(QByteArray& text) override
@@ -132,6 +134,7 @@ protected:
             int type;
             const char* units; // unit type:channel count, ...
             int status;
+            const char* rights = "1111111111111111";
         } kinds[] = {
             {65537, "1:3,3:2,4:2", 1},
             {65538, "1:1", 1},
@@ -147,6 +150,13 @@ protected:
             {1, "1:2", 1},
             {2, "1:1", 1},
             {6, "1:2", 1},
+            {65537, "1:2,3:1,4:1", 1, nullptr},
+            {65538, "1:1", 1, nullptr},
+            {196609, "3:2,4:1", 1, nullptr},
+            {9, "1:2", 1},
+            {9, "1:1,3:1", 1, nullptr},
+            {65537, "1:2", 1, "10"},              // playback only
+            {65537, "1:2", 1, "100000000000000"}, // talk only
         };
         QByteArray refs, devices;
         int n = 0;
@@ -164,9 +174,9 @@ protected:
                 for (int c = 1; c <= parts[1].toInt(); ++c)
                     devices += "        <Channel id=\"" + id + "$" + parts[0] + "$0$" + QByteArray::number(c) +
                                "\" name=\"Kind " + id + " " + parts[0] + "/" + QByteArray::number(c) + "\" status=\"" +
-                               QByteArray::number(c % 2) +
-                               "\" channelType=\"1\" rights=\"1111111111111111\" cameraType=\"" +
-                               QByteArray::number(c) + "\"/>\n";
+                               QByteArray::number(c % 2) + "\" channelType=\"1\"" +
+                               (k.rights ? QByteArray(" rights=\"") + k.rights + "\"" : QByteArray()) +
+                               " cameraType=\"" + QByteArray::number(c) + "\"/>\n";
                 devices += "      </UnitNodes>\n";
             }
             devices += "    </Device>\n";
@@ -182,11 +192,37 @@ protected:
     }
 };
 
+// Every module's view of the organisation: its node kinds and module option.
+std::vector<std::pair<const char*, View>> EveryView()
+{
+    using Wyn::NodeTypeMask;
+    const NodeTypeMask query = NodeTypeMask::Bits(
+        {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51});
+    return {
+        {"live view", LiveView()},
+        {"record query", {query | NodeTypeMask::Bits({32, 33, 34}), 2}},
+        {"base query", {query, 13}},
+        {"task editor", {query, 19}},
+        {"intelligent live view", {LiveKinds(), 7}},
+        {"talk",
+         {NodeTypeMask::Bits(
+              {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51}),
+          6}},
+        {"alarm inputs and outputs, option 18",
+         {NodeTypeMask::Bits(
+              {0, 1, 2, 4, 5, 6, 7, 8, 13, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51}),
+          18}},
+    };
+}
+
 TEST_F(FirstTreePathsEveryKind, GeneratedOrganisationIsTheSameTreeOnBothRoads)
 {
-    const QStringList manager = FromManager(LiveView()), document = FromDocument(LiveView());
-    ASSERT_TRUE(manager.join('\n').contains(QStringLiteral("Every Kind")));
-    EXPECT_EQ(manager.join('\n').toStdString(), document.join('\n').toStdString());
+    for (const auto& view : EveryView()) {
+        SCOPED_TRACE(view.first);
+        const QStringList manager = FromManager(view.second), document = FromDocument(view.second);
+        EXPECT_TRUE(manager.join('\n').contains(QStringLiteral("Every Kind")));
+        EXPECT_EQ(manager.join('\n').toStdString(), document.join('\n').toStdString());
+    }
 }
 
 // Single network cameras shown as their channels stay so through the

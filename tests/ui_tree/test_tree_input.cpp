@@ -57,6 +57,8 @@ TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
     QSignalSpy item(ctrl, &Wyn::QDeviceTreeCtrl::sgnItemRClicked);
     QSignalSpy wnd(&w, &Wyn::QDeviceTreeWnd::sgnTreeWndRClicked);
     QSignalSpy left(ctrl, &Wyn::QDeviceTreeCtrl::sgnItemClicked);
+    // What the window tells its module of the same presses.
+    QSignalSpy wndLeft(&w, &Wyn::QDeviceTreeWnd::sgnItemClicked);
     const struct {
         const char* what;
         TreeItem* at;
@@ -73,15 +75,64 @@ TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
         item.clear();
         wnd.clear();
         left.clear();
+        wndLeft.clear();
         const QPoint at = c.at ? LabelPos(ctrl, c.at) : QPoint(10, ctrl->viewport()->height() - 5);
         QTest::mousePress(ctrl->viewport(), c.button, Qt::NoModifier, at);
         QTest::mouseRelease(ctrl->viewport(), c.button, Qt::NoModifier, at);
         EXPECT_EQ(c.items, item.count());
         EXPECT_EQ(c.wnds, wnd.count());
         EXPECT_EQ(c.lefts, left.count());
-        if (c.items == 1)
+        EXPECT_EQ(c.lefts, wndLeft.count());
+        if (c.items == 1 && item.count() == 1) {
             EXPECT_EQ(c.at, item.at(0).at(0).value<TreeItem*>());
+        }
     }
+}
+
+TEST(TreeInput, DoubleClicksReachTheWindowThroughTheControl)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    ASSERT_TRUE(Show(w, false, false));
+    Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
+    QSignalSpy fromCtrl(ctrl, &Wyn::QDeviceTreeCtrl::sgnItemDbClicked);
+    QSignalSpy fromWnd(&w, &Wyn::QDeviceTreeWnd::sgnItemDbClicked);
+    TreeItem* channel = w.FindItem("20$1$0$2");
+    ASSERT_NE(nullptr, channel);
+    const QPoint at = LabelPos(ctrl, channel);
+    QTest::mouseClick(ctrl->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(ctrl->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(1, fromCtrl.count());
+    EXPECT_EQ(channel, fromCtrl.at(0).at(0).value<TreeItem*>());
+    ASSERT_EQ(1, fromWnd.count());
+    EXPECT_EQ(channel, fromWnd.at(0).at(0).value<TreeItem*>());
+    EXPECT_EQ(&w, fromWnd.at(0).at(1).value<QWidget*>());
+}
+
+// The view's item API: the top item comes and goes with its rows, and a
+// changed row is reported with its item.
+TEST(TreeView, TopItemFollowsTheRowsAndChangedRowsNameTheirItem)
+{
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    QSignalSpy changed(&ctrl, &Wyn::QTreeCtrlEx::itemChanged);
+    auto* top = new TreeItem(&ctrl, ctrl.GetInvisibleRoot());
+    top->SetName(QStringLiteral("Top"));
+    top->setData(0, QStringLiteral("Top"));
+    ctrl.InsertTopItem(0, top);
+    ASSERT_EQ(top, ctrl.GetRootItem());
+    EXPECT_EQ(1, ctrl.Model()->rowCount());
+    ctrl.RefreshItem(top);
+    ASSERT_EQ(1, changed.count());
+    EXPECT_EQ(top, changed.at(0).at(0).value<TreeItem*>());
+    // A change of an index without item names nobody.
+    emit ctrl.Model()->dataChanged(QModelIndex(), QModelIndex());
+    EXPECT_EQ(1, changed.count());
+    // Removing the top row leaves the tree without a top item.
+    ctrl.BeginRemoveRows(ctrl.GetInvisibleRoot(), 0, 0);
+    ctrl.GetInvisibleRoot()->removeChild(top);
+    ctrl.EndRemoveRows();
+    EXPECT_EQ(nullptr, ctrl.GetRootItem());
+    EXPECT_EQ(0, ctrl.Model()->rowCount());
+    delete top;
 }
 
 TEST(TreeInput, ChecksSpreadToChildrenAndParentsUnlessAlone)

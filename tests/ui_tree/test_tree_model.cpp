@@ -21,6 +21,7 @@
 
 #include "components/TreeDataManager/HistoryRecord.h"
 #include "components/TreeDataManager/TreeSharedState.h"
+#include "tests/ui_tree/BoxCloser.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/components/TreeDump.h"
 #include "tests/ui_tree/DemoSimFixture.h"
@@ -626,27 +627,6 @@ TEST_F(DemoTreeTest, HideAndShowDevicesReadTheTreeAgain)
 
 namespace treetest {
 namespace {
-
-// Closes every skinned message box that opens with OK and keeps its text.
-class BoxCloser {
-public:
-    BoxCloser()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box->property("closer.seen").toBool())
-                return;
-            box->setProperty("closer.seen", true);
-            texts << box->m_txtMsg->text();
-            QTest::mouseClick(box->m_btnOk, Qt::LeftButton);
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {

@@ -174,6 +174,27 @@ TEST_F(TreeScreenSecondTest, BothOrganisationTreesAfterLogin)
         ASSERT_TRUE(rect.isValid()) << id;
         EXPECT_TRUE(RowHasColour(shot, rect, green)) << id;
     }
+    // Sorted descending by name, as the menu's sort does: Roof North first.
+    second->SetSortMode(1);
+    ASSERT_NE(nullptr, second->GetRootItem());
+    QStringList order;
+    for (Wyn::TreeItem* c : second->GetRootItem()->children())
+        order << c->GetName();
+    EXPECT_EQ((QStringList{"Roof North", "Roof Hatch Contact", "Night Round"}), order);
+    const char* const north = "1000001$1$0$1";
+    ctrl->expandAll();
+    WaitUntil(
+        [&] {
+            shot = module.screen()->grabWindow(module.winId()).toImage();
+            const QRect rect = rectOf(north);
+            return rect.isValid() && RowHasColour(shot, rect, green);
+        },
+        10000);
+    ASSERT_TRUE(shot.save(dir + QStringLiteral("/tree2-sorted.png")));
+    const QRect first = rectOf(north), dep = rectOf("002001");
+    ASSERT_TRUE(first.isValid() && dep.isValid());
+    EXPECT_LT(first.top(), dep.top());
+    EXPECT_TRUE(RowHasColour(shot, first, green));
     module.UnInitModule();
 }
 

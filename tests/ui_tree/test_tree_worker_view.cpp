@@ -169,6 +169,32 @@ TEST(TreeXmlInput, UnreadableSecondTreeIsLoggedAndShownEmpty)
     EXPECT_EQ(nullptr, w.FindItem("c"));
 }
 
+// A tree read from the document opens its top item; events still queued
+// when the window unregisters are dropped unhandled.
+TEST(TreeXmlInput, TopItemOpensAndQueuedEventsGoWithTheListener)
+{
+    const char* doc = "<Department id=\"002\" name=\"S\"><Channel id=\"10$1$0$1\" name=\"Lobby\" "
+                      "unit_type=\"1\" device_type=\"2\" status=\"1\"/></Department>";
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetSecondTreeAllowed(true);
+    Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    ctrl->NotifySecondTree(1);
+    ctrl->NotifyReCreateTree("", doc);
+    ASSERT_TRUE(loaded.wait(5000));
+    ASSERT_NE(nullptr, w.GetRootItem());
+    EXPECT_TRUE(ctrl->isExpanded(ctrl->Model()->IndexFromItem(w.GetRootItem())));
+
+    // Queued, then the window lets go before the user-interface thread runs.
+    ctrl->NotifyDepartmentChange(6, "<Department id=\"002\"/>");
+    ctrl->NotifyReCreateTree("", "<Department id=\"003\" name=\"T\"/>");
+    w.UnregisterTreeListener();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1, loaded.count());
+    EXPECT_EQ(QStringLiteral("002"), w.GetRootItem()->GetId());
+    EXPECT_EQ(0, ctrl->UnregisterListener());
+}
+
 TEST(TreeXmlInput, SecondTreeChannelsFollowTheModuleRights)
 {
     // Live view (module 1) shows encoder channels with right bit 0x1, alarm inputs with 0x40.
@@ -186,6 +212,41 @@ TEST(TreeXmlInput, SecondTreeChannelsFollowTheModuleRights)
             "</Department>");
     ASSERT_TRUE(loaded.wait(5000));
     EXPECT_EQ((QStringList{"S", "Seen", "Zone"}), Labels(w.GetRootItem()));
+}
+
+// Devices added while a search result shows leave the result alone; with the
+// search cleared they make the tree come again.
+TEST_F(WorkerView, DevicesAddedWhileASearchShowsWaitForTheWholeTree)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetSecondTreeAllowed(true);
+    w.SetTreeMsgTransfer(worker);
+    ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
+    Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
+    w.OnSearchBtnClicked(QStringLiteral("Lobby"));
+    EXPECT_TRUE(ctrl->IsSearchView());
+    const QStringList found = Labels(w.GetRootItem());
+    ASSERT_FALSE(found.contains(QStringLiteral("Zone 1")));
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    auto addDevice = [&] {
+        ctrl->NotifyDeviceChange(1, "<Department id=\"001\"><Device id=\"30\" name=\"New\"/></Department>");
+        // The control takes the change, the worker answers what it asked, the control reads it.
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(worker->WaitIdle(5000));
+        QCoreApplication::processEvents();
+    };
+    addDevice();
+    EXPECT_EQ(0, loaded.count());
+    EXPECT_EQ(found, Labels(w.GetRootItem()));
+
+    w.OnSearchBtnClicked(QString());
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_FALSE(ctrl->IsSearchView());
+    EXPECT_TRUE(Labels(w.GetRootItem()).contains(QStringLiteral("Zone 1")));
+    loaded.clear();
+    addDevice();
+    EXPECT_TRUE(loaded.count() == 1 || loaded.wait(5000));
+    w.UnregisterTreeListener();
 }
 
 TEST_F(WorkerView, WithoutPermissionTheSecondTreeIsNotShown)

@@ -168,11 +168,12 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(pa
     setFocusPolicy(Qt::WheelFocus);
     setIconSize(QSize(20, 20));
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
-    connect(this, &QTreeCtrlEx::itemPressed, this, [this](TreeItem* i, int) { OnItemPressed(i); });
-    connect(this, &QTreeCtrlEx::itemClicked, this, [this](TreeItem* i, int) { OnItemClicked(i); });
+    connect(this, &QTreeCtrlEx::itemClicked, this, &QDeviceTreeCtrl::OnItemClicked);
+    connect(this, &QTreeCtrlEx::itemDoubleClicked, this, &QDeviceTreeCtrl::OnItemDoubleClicked);
+    connect(this, &QTreeCtrlEx::itemPressed, this, &QDeviceTreeCtrl::OnItemPressed);
+    connect(this, &QTreeCtrlEx::itemChanged, this, &QDeviceTreeCtrl::OnItemChanged);
     QLocalIni ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"));
     m_nLanguage = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
-    Model()->SetEditHook([this](TreeItem* item) { OnItemEdited(item); });
 }
 
 QDeviceTreeCtrl::~QDeviceTreeCtrl()
@@ -386,7 +387,10 @@ std::vector<TreeDataNode*> QDeviceTreeCtrl::ShownChildren(TreeDataNode* node, in
 TreeItem* QDeviceTreeCtrl::NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const
 {
     auto* item = new TreeItem(const_cast<QDeviceTreeCtrl*>(this), parent);
-    const QString name = QString::fromStdString(c.name);
+    QString name = QString::fromStdString(c.name);
+    // A favourites or history entry of a channel without name.
+    if (name.isEmpty() && m_nTreeType != 1 && IsChannelItemType(c.type))
+        name = tr("unknown channel");
     item->setData(0, name);
     item->SetName(name);
     item->SetId(QString::fromStdString(c.id));
@@ -434,25 +438,20 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
 {
     std::unique_ptr<Built> b(built);
     JoinBuild();
-    TreeModel* model = Model();
-    model->BeginResetModel();
-    TreeItem* root = model->RootItem();
-    TreeItem* old = model->TopItem();
+    BeginResetModel();
+    TreeItem* old = GetRootItem();
     if (old)
-        root->removeChild(old);
-    model->SetTopItem(nullptr);
-    if (b->top) {
-        b->top->setParent(root);
-        root->appendChild(b->top);
-        model->SetTopItem(b->top);
-        b->top = nullptr;
-    }
+        GetInvisibleRoot()->removeChild(old);
     m_mapNodeItem.swap(b->nodeItem);
     m_mapFoldedUnder.swap(b->foldedUnder);
     m_mapIdItem.swap(b->idItem);
     m_mapCheckedItems.clear();
     m_mapDepCount.swap(b->counts);
-    model->EndResetModel();
+    EndResetModel();
+    if (b->top) {
+        InsertTopItem(0, b->top);
+        b->top = nullptr;
+    }
     // The old tree and maps are freed off the user-interface thread.
     b->top = old;
     if (m_reaper.joinable())
@@ -583,6 +582,8 @@ QString QDeviceTreeCtrl::ChannelLabel(const TreeItem* channel) const
 
 void QDeviceTreeCtrl::SetNameMode(int mode)
 {
+    if (mode == m_nNameMode)
+        return;
     m_nNameMode = mode;
     for (TreeItem* item : m_mapIdItem) {
         const QString label = item->IsDevice()    ? DeviceLabel(item)
@@ -591,6 +592,13 @@ void QDeviceTreeCtrl::SetNameMode(int mode)
         if (item->setData(0, label))
             RefreshItem(item);
     }
+    // A sorted tree is sorted again by its new labels.
+    if (m_nSortMode != 0 && m_bSecondTree) {
+        const int sort = m_nSortMode;
+        m_nSortMode = 0;
+        SetSortMode(sort);
+    }
+    ResetView();
 }
 
 void QDeviceTreeCtrl::DepCount(TreeItem* dep, int* total, int* online) const
@@ -690,21 +698,19 @@ void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
     }
     UnindexSubtree(item);
     const int row = item->row();
-    Model()->BeginRemoveRows(parent, row, row);
+    BeginRemoveRows(parent, row, row);
     parent->removeChild(item);
-    Model()->EndRemoveRows();
-    if (parent == Model()->RootItem())
-        Model()->SetTopItem(nullptr);
+    EndRemoveRows();
     delete item;
 }
 
-TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
+TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
 {
-    return AddFavourite(kind, name, id, status, 0);
+    return AddToFavourite(kind, name, id, status, 0);
 }
 
-TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
-                                        int itemType)
+TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
+                                          int itemType)
 {
     TreeItem* c = GetCurrentItem();
     if (!c)
@@ -804,7 +810,7 @@ TreeItem* QDeviceTreeCtrl::AddFavouriteNode(TreeItem* folder, const NodeTypeMask
     return made;
 }
 
-bool QDeviceTreeCtrl::DeleteFavourite(TreeItem* item)
+bool QDeviceTreeCtrl::DeleteFavouriteItem(TreeItem* item)
 {
     if (m_nTreeType != 2 || !item || !item->parent() || item == GetRootItem())
         return false;
@@ -855,9 +861,11 @@ QString QDeviceTreeCtrl::RenameFavourite(TreeItem* item, const QString& name)
     return QString();
 }
 
-void QDeviceTreeCtrl::OnItemEdited(TreeItem* item)
+void QDeviceTreeCtrl::OnItemChanged(TreeItem* item, int)
 {
-    if (m_nTreeType != 2 || !item)
+    // Only the editor's change of the current item is a rename; repaints of
+    // other items (status, check boxes) change no name.
+    if (m_nTreeType != 2 || !item || item != GetCurrentItem())
         return;
     const QString now = item->data(0);
     const QString old = item->GetName();
@@ -1170,13 +1178,19 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             if (m.code & TreeCtrlMsg::GroupInfo)
                 m_filter.typeFilter = !(m_bSecondTreeAllowed && (m.code & TreeCtrlMsg::HasSecondTree));
             if (m_bSecondTree) {
-                HandleXmlTree(m);
+                if (m.code & TreeCtrlMsg::GroupInfo)
+                    HandleGetGroupInfo(m);
+                else
+                    HandleReCreateTree(m);
                 data = true;
             }
             break;
         case TreeCtrlMsg::XmlChange:
             if (m_bSecondTree) {
-                HandleXmlChange(m);
+                if (m.code <= 3)
+                    HandleDeviceNotify(m);
+                else
+                    HandleDepartmentNotify(m);
                 data = true;
             }
             break;

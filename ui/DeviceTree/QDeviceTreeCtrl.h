@@ -90,10 +90,15 @@ public:
     // history file of a history tree. Null stops listening.
     void SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::string& historyPath = std::string());
     CTreeMsgTransfer* TreeMsgTransfer() const { return m_pTreeMsgTransfer; }
+    // Drops every queued event unhandled and leaves the worker; 0.
+    int UnregisterListener();
     // Organisation trees: show the second organisation tree when the worker reports one (before SetTreeMsgTransfer).
     void SetSecondTreeAllowed(bool on) { m_bSecondTreeAllowed = on; }
     bool IsSecondTreeAllowed() const { return m_bSecondTreeAllowed; }
     bool IsSecondTreeShown() const { return m_bSecondTree; }
+    // Organisation trees: the window shows a search result (devices added meanwhile wait for the whole tree).
+    void SetSearchView(bool on);
+    bool IsSearchView() const { return m_bSearchView; }
     // Reads the whole tree again, off the user-interface thread (the second tree from the worker).
     void RequestTree();
     bool IsLoaded() const { return m_bLoaded; }
@@ -115,19 +120,22 @@ public:
     void DepCount(TreeItem* dep, int* total, int* online) const;
     QList<TreeItem*> ItemsOfId(const QString& id) const { return m_mapIdItem.values(id); }
     TreeItem* FirstItemOfId(const QString& id) const;
+    // The first item of the id, null when none.
+    TreeItem* FindItemById(const std::string& id) const { return FirstItemOfId(QString::fromStdString(id)); }
     TreeItem* ItemOfNode(TreeDataNode* node) const { return m_mapNodeItem.value(node); }
 
     // Keeps what matches the text (with its subtree) and what holds a match.
     bool FilterTreeByText(const QString& text, TreeItem* parent = nullptr);
     // Adds a favourites folder (kind with the folder bit) or entry under the
     // current item (its folder when the current item is an entry); the new item.
-    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status);
+    TreeItem* AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status);
     // The same with the manager's item type of a channel entry (0: taken from the kind).
     // With manager nodes the entry is made through the manager, which tells
     // the view; null when the manager refuses it.
-    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
+    TreeItem* AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
+                             int itemType);
     // Removes a favourites item (through the manager when it has a node); false when refused.
-    bool DeleteFavourite(TreeItem* item);
+    bool DeleteFavouriteItem(TreeItem* item);
     // Renames a favourites item after the rename rules; the refusal message, empty when renamed.
     QString RenameFavourite(TreeItem* item, const QString& name);
     // The message a favourites name is refused with; empty when allowed.
@@ -200,6 +208,14 @@ public:
     // stores the favourites; the view follows the manager's move notice.
     // Without manager nodes the view alone changes. False when refused.
     bool MoveFavourite(TreeItem* dragged, TreeItem* target);
+    // Trees read from the worker's document: 0 as delivered (the worker sends
+    // the tree again), 1 descending, 2 ascending by name (by address for
+    // devices while addresses are shown); the mode set.
+    int SetSortMode(int mode);
+    int SortMode() const { return m_nSortMode; }
+    // Writes the item and its subtree as tree XML under parent, before the
+    // given node (null: at the end), each level in the order of the sort mode.
+    void WriteTreeNode(TreeItem* item, pugi::xml_node parent, pugi::xml_node before);
     // The label of a department without its counts.
     static QString PlainLabel(const QString& label);
     // The status value shown for a manager item type and state.
@@ -243,10 +259,21 @@ signals:
     void sgnFavouriteChanged();
     void sgnItemDrag(Wyn::TreeItem* item, int x, int y);
     void sgnItemCheck(Wyn::TreeItem* item, bool checked);
+    void sgnItemDbClicked(Wyn::TreeItem* item);
     void sgnItemClicked(Wyn::TreeItem* item);
     void sgnItemRClicked(Wyn::TreeItem* item);
     // A right press anywhere but on the organisation root (id "001").
     void sgnWndRClicked();
+
+public slots:
+    // Check boxes: a left click that toggled an item's box.
+    void OnItemClicked(Wyn::TreeItem* item, int column);
+    void OnItemDoubleClicked(Wyn::TreeItem* item, int column);
+    // A press on an item: sgnItemClicked, or sgnItemRClicked for the right button.
+    void OnItemPressed(Wyn::TreeItem* item, int column);
+    // An item's label changed: in a favourites tree the editor's new name
+    // passes the rename rules or the old one is put back.
+    void OnItemChanged(Wyn::TreeItem* item, int column);
 
 protected:
     void dropEvent(QDropEvent* event) override;
@@ -267,9 +294,20 @@ private:
     void HandleModify(const TreeCtrlMsg& m);
     void HandleMove(const TreeCtrlMsg& m);
     void HandleStatusNotify(const TreeCtrlMsg& m);
-    void HandleXmlTree(const TreeCtrlMsg& m);
+    // The organisation (re)loaded, and the answer to a tree request.
+    void HandleGetGroupInfo(const TreeCtrlMsg& m);
+    void HandleReCreateTree(const TreeCtrlMsg& m);
+    // Reads the second tree's text of a group-info or re-create message.
+    void ReadSecondTree(const TreeCtrlMsg& m);
+    // Labels the departments of a build with their counts, when counts show.
+    void ShowCounts(Built* built) const;
+    // Where a further child goes among the elements written under parent (null: at the end).
+    pugi::xml_node SortPlace(TreeItem* child, pugi::xml_node parent) const;
     // Device (codes 1 to 3) and department (4 to 6) changes of the second tree, in place.
-    void HandleXmlChange(const TreeCtrlMsg& m);
+    void HandleDeviceNotify(const TreeCtrlMsg& m);
+    void HandleDepartmentNotify(const TreeCtrlMsg& m);
+    // The department item of a change element's "id", null when none is shown.
+    TreeItem* DepartmentOf(pugi::xml_node element) const;
     // Reads the elements into items placed under the parent from the row on; the items made.
     int ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements);
     // A device item, or a channel standing for its device directly under a department.
@@ -304,12 +342,9 @@ private:
     void ShowOrHideDep(TreeItem* dep);
     QString DeviceLabel(const TreeItem* device) const;
     void JoinBuild();
-    void OnItemPressed(TreeItem* item);
-    void OnItemClicked(TreeItem* item);
     void SpreadDown(TreeItem* item, bool checked);
     void SpreadUp(TreeItem* item);
     void MarkChecked(TreeItem* item, bool checked);
-    void OnItemEdited(TreeItem* item);
     TreeItem* AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name, const QString& id,
                                int status, int itemType);
     static void CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out);
@@ -317,6 +352,7 @@ private:
     int m_nTreeType;
     int m_nNextFolderId = 1;
     int m_nNameMode = 0;
+    int m_nSortMode = 0;
     int m_nIconFlags = 0xF;
     bool m_bShowCount = false;
     bool m_bLoaded = false;
@@ -326,6 +362,7 @@ private:
     bool m_bCheckAlone = false;
     int m_nPressButton = 0;
     bool m_bRootPressed = false;
+    bool m_bSearchView = false;
     int m_nLanguage = 1;
     QHash<TreeItem*, QString> m_mapCheckedItems;
     TreeNodeFilter m_filter;

@@ -17,7 +17,7 @@ void QDeviceTreeCtrl::mousePressEvent(QMouseEvent* event)
         emit sgnWndRClicked();
 }
 
-void QDeviceTreeCtrl::OnItemPressed(TreeItem* item)
+void QDeviceTreeCtrl::OnItemPressed(TreeItem* item, int)
 {
     if (m_nPressButton != Qt::RightButton) {
         emit sgnItemClicked(item);
@@ -132,7 +132,12 @@ void QDeviceTreeCtrl::SpreadUp(TreeItem* item)
     }
 }
 
-void QDeviceTreeCtrl::OnItemClicked(TreeItem* item)
+void QDeviceTreeCtrl::OnItemDoubleClicked(TreeItem* item, int)
+{
+    emit sgnItemDbClicked(item);
+}
+
+void QDeviceTreeCtrl::OnItemClicked(TreeItem* item, int)
 {
     if (!item || !m_bCheckable || m_nPressButton != Qt::LeftButton)
         return;

@@ -36,6 +36,21 @@ TreeChannelFacts FactsOf(const TreeXmlNode& c)
 
 } // namespace
 
+int QDeviceTreeCtrl::UnregisterListener()
+{
+    {
+        std::lock_guard<std::mutex> g(m_mutexMsg);
+        m_listMsg.clear();
+    }
+    if (m_pTreeMsgTransfer) {
+        // Served at once: no call of the worker reaches this control afterwards.
+        m_pTreeMsgTransfer->RemoveListener(this);
+        m_pTreeMsgTransfer = nullptr;
+    }
+    m_bSecondTree = false;
+    return 0;
+}
+
 void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::string& historyPath)
 {
     if (m_pTreeMsgTransfer) {
@@ -188,7 +203,17 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
     }
 }
 
-void QDeviceTreeCtrl::HandleXmlTree(const TreeCtrlMsg& m)
+void QDeviceTreeCtrl::HandleGetGroupInfo(const TreeCtrlMsg& m)
+{
+    ReadSecondTree(m);
+}
+
+void QDeviceTreeCtrl::HandleReCreateTree(const TreeCtrlMsg& m)
+{
+    ReadSecondTree(m);
+}
+
+void QDeviceTreeCtrl::ReadSecondTree(const TreeCtrlMsg& m)
 {
     pugi::xml_document doc;
     if (!doc.load_string(m.text2.c_str())) {
@@ -202,13 +227,24 @@ void QDeviceTreeCtrl::HandleXmlTree(const TreeCtrlMsg& m)
         top = top.next_sibling();
     if (top)
         built->top = ReadNodeToTree(built, top, nullptr);
-    if (m_bShowCount) {
-        for (auto it = built->counts.begin(); it != built->counts.end(); ++it)
-            it.key()->setData(
-                0, QStringLiteral("%1 (%2/%3)").arg(it.key()->GetName()).arg(it.value().online).arg(it.value().total));
-    }
+    ShowCounts(built);
     QBX_TRACE(kLog, "End ReadNodeToTree");
+    // A tree delivered again is in its delivered order.
+    const bool shown = built->top != nullptr;
+    if (shown)
+        m_nSortMode = 0;
     ApplyBuilt(built, false);
+    if (shown)
+        expand(Model()->IndexFromItem(GetRootItem()));
+}
+
+void QDeviceTreeCtrl::ShowCounts(Built* built) const
+{
+    if (!m_bShowCount)
+        return;
+    for (auto it = built->counts.begin(); it != built->counts.end(); ++it)
+        it.key()->setData(
+            0, QStringLiteral("%1 (%2/%3)").arg(it.key()->GetName()).arg(it.value().online).arg(it.value().total));
 }
 
 bool QDeviceTreeCtrl::CountsAsDevice(const TreeItem* item) const
@@ -264,35 +300,53 @@ int QDeviceTreeCtrl::ReadUnder(TreeItem* parent, int row, const std::vector<pugi
     return made.size();
 }
 
-void QDeviceTreeCtrl::HandleXmlChange(const TreeCtrlMsg& m)
+namespace {
+
+std::vector<pugi::xml_node> ChildElements(pugi::xml_node n)
 {
-    pugi::xml_document doc;
-    if (!doc.load_string(m.text.c_str())) {
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element)
+            out.push_back(c);
+    return out;
+}
+
+// The top-level elements of a change document (none when it does not parse).
+std::vector<pugi::xml_node> ChangeElements(pugi::xml_document& doc, const std::string& text)
+{
+    if (!doc.load_string(text.c_str())) {
         QBX_ERROR(kLog, "change document not readable, skipped");
         doc.reset();
     }
-    QBX_TRACE(kLog,
-              m.code <= 3 ? "DevNotify nType = %d groupParser = \r\n%s" : "DepNotify nType = %d groupParser = \r\n%s",
-              m.code, m.text.c_str());
-    std::vector<pugi::xml_node> tops;
-    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element)
-            tops.push_back(n);
-    auto children = [](pugi::xml_node n) {
-        std::vector<pugi::xml_node> out;
-        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element)
-                out.push_back(c);
-        return out;
-    };
-    auto department = [&](pugi::xml_node n) -> TreeItem* {
-        for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(n.attribute("id").as_string(""))))
-            if (IsDepartment(i))
-                return i;
-        return nullptr;
-    };
+    return ChildElements(doc);
+}
+
+} // namespace
+
+TreeItem* QDeviceTreeCtrl::DepartmentOf(pugi::xml_node element) const
+{
+    for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(element.attribute("id").as_string(""))))
+        if (IsDepartment(i))
+            return i;
+    return nullptr;
+}
+
+void QDeviceTreeCtrl::SetSearchView(bool on)
+{
+    if (m_nTreeType == 1)
+        m_bSearchView = on;
+}
+
+void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
+{
+    pugi::xml_document doc;
+    const std::vector<pugi::xml_node> tops = ChangeElements(doc, m.text);
+    QBX_TRACE(kLog, "DevNotify nType = %d groupParser = \r\n%s", m.code, m.text.c_str());
     switch (m.code) {
     case 1:
+        // A search result stays as it is; the whole tree comes back with the search cleared.
+        if (m_bSearchView)
+            return;
         // Added devices name their first-tree department: the second tree
         // learns where their channels go by reading it again.
         if (m_pTreeMsgTransfer)
@@ -300,7 +354,7 @@ void QDeviceTreeCtrl::HandleXmlChange(const TreeCtrlMsg& m)
         return;
     case 2: {
         pugi::xml_node dv = tops.empty() ? pugi::xml_node() : tops.front().first_child();
-        for (pugi::xml_node c : children(dv)) {
+        for (pugi::xml_node c : ChildElements(dv)) {
             const TreeXmlNode x(c);
             for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(x.GetId().c_str()))) {
                 if (!i->IsChannel())
@@ -328,14 +382,26 @@ void QDeviceTreeCtrl::HandleXmlChange(const TreeCtrlMsg& m)
             for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(d.attribute("id").as_string(""))))
                 if (i->IsDevice())
                     RemoveItem(i);
-            for (pugi::xml_node c : children(d))
+            for (pugi::xml_node c : ChildElements(d))
                 for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(c.attribute("id").as_string(""))))
                     RemoveItem(i);
         }
         break;
+    default: QBX_ERROR(kLog, "device change %d not known, skipped", m.code); return;
+    }
+    if (!m_bShowEmptyDep)
+        CheckDepWithoutDev();
+}
+
+void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
+{
+    pugi::xml_document doc;
+    const std::vector<pugi::xml_node> tops = ChangeElements(doc, m.text);
+    QBX_TRACE(kLog, "DepNotify nType = %d groupParser = \r\n%s", m.code, m.text.c_str());
+    switch (m.code) {
     case 4:
         for (pugi::xml_node d : tops) {
-            TreeItem* parent = department(d);
+            TreeItem* parent = DepartmentOf(d);
             if (!parent) {
                 QBX_ERROR(kLog, "Department not found");
                 return;
@@ -343,12 +409,12 @@ void QDeviceTreeCtrl::HandleXmlChange(const TreeCtrlMsg& m)
             int row = 0;
             while (row < parent->childCount() && IsDepartment(parent->child(row)))
                 ++row;
-            ReadUnder(parent, row, children(d));
+            ReadUnder(parent, row, ChildElements(d));
         }
         break;
     case 5:
         for (pugi::xml_node d : tops) {
-            TreeItem* dep = department(d);
+            TreeItem* dep = DepartmentOf(d);
             if (!dep) {
                 QBX_ERROR(kLog, "Department not found");
                 return;
@@ -358,15 +424,15 @@ void QDeviceTreeCtrl::HandleXmlChange(const TreeCtrlMsg& m)
             // Second-tree departments come with their whole content.
             while (dep->childCount() > 0)
                 RemoveItem(dep->child(0));
-            ReadUnder(dep, 0, children(d));
+            ReadUnder(dep, 0, ChildElements(d));
         }
         break;
     case 6:
         for (pugi::xml_node d : tops)
-            if (TreeItem* dep = department(d))
+            if (TreeItem* dep = DepartmentOf(d))
                 RemoveItem(dep);
         break;
-    default: QBX_ERROR(kLog, "organisation change %d not known, skipped", m.code); return;
+    default: QBX_ERROR(kLog, "department change %d not known, skipped", m.code); return;
     }
     if (!m_bShowEmptyDep)
         CheckDepWithoutDev();

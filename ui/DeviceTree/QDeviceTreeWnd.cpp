@@ -45,6 +45,14 @@ void AddDecoderTreeKinds(const NodeTypeMask& typeMask, int& mask1, int& mask2)
     }
 }
 
+// The manager's rights rules for an owning module: its own number where the
+// manager's rules of that number are the module's (channels with the rights
+// the module needs), the live view's otherwise (also without a module).
+int ManagerTreeKind(int module)
+{
+    return module >= 1 && module <= 19 && module != 16 ? module : 1;
+}
+
 // The live history windows, so that one's update is read by all.
 std::vector<QDeviceTreeWnd*>& HistoryWindows()
 {
@@ -101,9 +109,10 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     m_pTree->SetOwnerWnd(this);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pTreeSearch, &QTreeSearch::sgnSearchBtnClicked, this, &QDeviceTreeWnd::OnSearchBtnClicked);
-    connect(m_pTree, &QTreeCtrlEx::itemClicked, this, [this](TreeItem* i, int) { emit sgnItemClicked(i, this); });
-    connect(m_pTree, &QTreeCtrlEx::itemDoubleClicked, this,
-            [this](TreeItem* i, int) { emit sgnItemDbClicked(i, this); });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnItemClicked, this, [this](TreeItem* i) { emit sgnItemClicked(i, this); });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnItemDbClicked, this, [this](TreeItem* i) { emit sgnItemDbClicked(i, this); });
+    // The menu comes with the context-menu request (right press or the menu
+    // key), so that one press opens one menu.
     connect(m_pTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         if (TreeItem* i = m_pTree->ItemAt(pos))
             emit sgnItemRClicked(i, this);
@@ -113,6 +122,7 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, [this] { emit sgnTreeDevStatusChanged(this); });
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] {
         const bool searched = !m_strFilter.isEmpty();
+        m_pTree->SetSearchView(searched);
         if (searched) {
             m_pTree->FilterTreeByText(m_strFilter);
             m_pTree->expandAll();
@@ -192,7 +202,7 @@ int QDeviceTreeWnd::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checka
     int mask2 = 0;
     AddDecoderTreeKinds(typeMask, mask1, mask2);
     if (m_pManager)
-        InitDeviceTreeCtrl(mask1, mask2, 1);
+        InitDeviceTreeCtrl(mask1, mask2, m_nWindowType == 1 ? ManagerTreeKind(m_pTree->TreeOption()) : 1);
     return 0;
 }
 
@@ -203,7 +213,7 @@ void QDeviceTreeWnd::SetTreeMsgTransfer(CTreeMsgTransfer* worker)
 
 void QDeviceTreeWnd::UnregisterTreeListener()
 {
-    m_pTree->SetTreeMsgTransfer(nullptr);
+    m_pTree->UnregisterListener();
     m_pTree->UnregisterTreeListener();
     // The window's own manager goes now: the hub's components it uses are
     // released after the modules are told to unregister.
@@ -276,6 +286,7 @@ void QDeviceTreeWnd::Search(const QString& text)
     }
     m_pTree->FilterTreeByText(text);
     m_pTree->expandAll();
+    m_pTree->SetSearchView(true);
 }
 
 void QDeviceTreeWnd::SetSortMode(int mode)
@@ -283,6 +294,11 @@ void QDeviceTreeWnd::SetSortMode(int mode)
     if (mode < 0 || mode > 2)
         return;
     m_nSortMode = mode;
+    // The tree read from the worker's document is sorted by the control itself.
+    if (m_nWindowType == 1 && IsSecondTreeShown()) {
+        m_pTree->SetSortMode(mode);
+        return;
+    }
     ITreeDataMgrComponent* manager = TreeDataManager();
     if (m_nWindowType != 1 || !manager)
         return;
@@ -334,7 +350,7 @@ int QDeviceTreeWnd::DeleteItem(TreeItem* item)
         return 0;
     if (item->childCount() > 0 && QCommon::ShowMessageBox(this, tr("Node has child, delete or not"), 3) != 1)
         return 2;
-    return m_pTree->DeleteFavourite(item) ? 1 : 0;
+    return m_pTree->DeleteFavouriteItem(item) ? 1 : 0;
 }
 
 void QDeviceTreeWnd::ClearTree()

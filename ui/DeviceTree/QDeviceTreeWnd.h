@@ -92,7 +92,7 @@ public:
     // The item's parent; the top item for null.
     TreeItem* GetParentItem(TreeItem* item) const { return item ? item->parent() : GetRootItem(); }
     // The item of that id, or null.
-    TreeItem* FindItem(const std::string& id) const { return m_pTree->FirstItemOfId(QString::fromStdString(id)); }
+    TreeItem* FindItem(const std::string& id) const { return m_pTree->FindItemById(id); }
     // Makes the item of that id current and opens its ancestors.
     void LocateItem(const std::string& id);
     // Empties the search box and the search it remembers.
@@ -102,11 +102,11 @@ public:
     TreeItem* GetRootItem() const { return m_pTree->GetRootItem(); }
     TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
     {
-        return m_pTree->AddFavourite(kind, name, id, status);
+        return m_pTree->AddToFavourite(kind, name, id, status);
     }
     TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType)
     {
-        return m_pTree->AddFavourite(kind, name, id, status, itemType);
+        return m_pTree->AddToFavourite(kind, name, id, status, itemType);
     }
     // Favourites trees: stores the favourites on the server; 0, or the failure.
     int SaveFavourites();

@@ -49,15 +49,71 @@ QTreeCtrlEx::QTreeCtrlEx(QWidget* parent) : QTreeView(parent)
     setUniformRowHeights(true);
     m_pModel = new TreeModel(this);
     setModel(m_pModel);
-    auto item = [this](const QModelIndex& i) { return static_cast<TreeItem*>(i.internalPointer()); };
-    connect(this, &QTreeView::pressed, this, [=](const QModelIndex& i) { emit itemPressed(item(i), i.column()); });
-    connect(this, &QTreeView::clicked, this, [=](const QModelIndex& i) { emit itemClicked(item(i), i.column()); });
-    connect(this, &QTreeView::doubleClicked, this,
-            [=](const QModelIndex& i) { emit itemDoubleClicked(item(i), i.column()); });
-    connect(this, &QTreeView::expanded, this, [=](const QModelIndex& i) { emit itemExpanded(item(i)); });
-    connect(this, &QTreeView::collapsed, this, [=](const QModelIndex& i) { emit itemCollapsed(item(i)); });
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [=](const QModelIndex& c, const QModelIndex& p) { emit currentItemChanged(item(c), item(p)); });
+    connect(this, &QTreeView::pressed, this, &QTreeCtrlEx::_q_emitItemPressed);
+    connect(this, &QTreeView::clicked, this, &QTreeCtrlEx::_q_emitItemClicked);
+    connect(this, &QTreeView::doubleClicked, this, &QTreeCtrlEx::_q_emitItemDoubleClicked);
+    connect(this, &QTreeView::activated, this, &QTreeCtrlEx::_q_emitItemActivated);
+    connect(this, &QTreeView::entered, this, &QTreeCtrlEx::_q_emitItemEntered);
+    connect(this, &QTreeView::expanded, this, &QTreeCtrlEx::_q_emitItemExpanded);
+    connect(this, &QTreeView::collapsed, this, &QTreeCtrlEx::_q_emitItemCollapsed);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &QTreeCtrlEx::_q_emitCurrentItemChanged);
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex&) { _q_emitItemChanged(topLeft); });
+}
+
+namespace {
+
+TreeItem* ItemOf(const QModelIndex& index)
+{
+    return static_cast<TreeItem*>(index.internalPointer());
+}
+
+} // namespace
+
+void QTreeCtrlEx::_q_emitItemPressed(const QModelIndex& index)
+{
+    emit itemPressed(ItemOf(index), index.column());
+}
+
+void QTreeCtrlEx::_q_emitItemClicked(const QModelIndex& index)
+{
+    emit itemClicked(ItemOf(index), index.column());
+}
+
+void QTreeCtrlEx::_q_emitItemDoubleClicked(const QModelIndex& index)
+{
+    emit itemDoubleClicked(ItemOf(index), index.column());
+}
+
+void QTreeCtrlEx::_q_emitItemActivated(const QModelIndex& index)
+{
+    emit itemActivated(ItemOf(index), index.column());
+}
+
+void QTreeCtrlEx::_q_emitItemEntered(const QModelIndex& index)
+{
+    emit itemEntered(ItemOf(index), index.column());
+}
+
+void QTreeCtrlEx::_q_emitItemChanged(const QModelIndex& index)
+{
+    if (TreeItem* item = ItemOf(index))
+        emit itemChanged(item, index.column());
+}
+
+void QTreeCtrlEx::_q_emitItemExpanded(const QModelIndex& index)
+{
+    emit itemExpanded(ItemOf(index));
+}
+
+void QTreeCtrlEx::_q_emitItemCollapsed(const QModelIndex& index)
+{
+    emit itemCollapsed(ItemOf(index));
+}
+
+void QTreeCtrlEx::_q_emitCurrentItemChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    emit currentItemChanged(ItemOf(current), ItemOf(previous));
 }
 
 QTreeCtrlEx::~QTreeCtrlEx()
@@ -110,7 +166,61 @@ TreeItem* QTreeCtrlEx::ItemAt(const QPoint& pos) const
 
 void QTreeCtrlEx::RefreshItem(TreeItem* item)
 {
+    // Told for rows out of sight too, so that the column grows with their labels.
     m_pModel->ItemChanged(item);
+}
+
+void QTreeCtrlEx::InsertTopItem(int row, TreeItem* item)
+{
+    TreeItem* root = m_pModel->RootItem();
+    if (!item || item == root)
+        return;
+    row = qBound(0, row, root->childCount());
+    m_pModel->BeginInsertRows(root, row, row);
+    item->setParent(root);
+    root->insertChild(row, item);
+    m_pModel->SetTopItem(item);
+    m_pModel->EndInsertRows();
+}
+
+void QTreeCtrlEx::ResetView()
+{
+    setModel(m_pModel);
+    viewport()->update();
+}
+
+void QTreeCtrlEx::BeginInsertRows(TreeItem* parent, int first, int last)
+{
+    m_pModel->BeginInsertRows(parent, first, last);
+}
+
+void QTreeCtrlEx::EndInsertRows()
+{
+    m_pModel->EndInsertRows();
+}
+
+void QTreeCtrlEx::BeginRemoveRows(TreeItem* parent, int first, int last)
+{
+    m_pRemoveParent = parent;
+    m_pModel->BeginRemoveRows(parent, first, last);
+}
+
+void QTreeCtrlEx::EndRemoveRows()
+{
+    m_pModel->EndRemoveRows();
+    if (m_pRemoveParent == m_pModel->RootItem())
+        m_pModel->SetTopItem(nullptr);
+}
+
+void QTreeCtrlEx::BeginResetModel()
+{
+    m_pModel->BeginResetModel();
+}
+
+void QTreeCtrlEx::EndResetModel()
+{
+    m_pModel->EndResetModel();
+    m_pModel->SetTopItem(nullptr);
 }
 
 QMimeData* QTreeCtrlEx::MakeDragData(TreeItem** dragged)

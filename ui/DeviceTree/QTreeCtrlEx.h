@@ -30,7 +30,19 @@ public:
     void ExpandToItem(TreeItem* item);
     void EditItem(TreeItem* item, int column = 0);
     TreeItem* ItemAt(const QPoint& pos) const;
+    // Repaints the item's row.
     void RefreshItem(TreeItem* item);
+    // Puts the item among the invisible root's children and makes it the top item.
+    void InsertTopItem(int row, TreeItem* item);
+    // Gives the view its model again, after every label changed at once.
+    void ResetView();
+    // The model's row notifications; removing the top row or resetting leaves no top item.
+    void BeginInsertRows(TreeItem* parent, int first, int last);
+    void EndInsertRows();
+    void BeginRemoveRows(TreeItem* parent, int first, int last);
+    void EndRemoveRows();
+    void BeginResetModel();
+    void EndResetModel();
     void SetOwnerWnd(QWidget* owner) { m_pOwnerWnd = owner; }
     QWidget* OwnerWnd() const { return m_pOwnerWnd; }
     TreeItem* DragItem() const { return m_pDragItem; }
@@ -42,9 +54,24 @@ signals:
     void itemPressed(Wyn::TreeItem* item, int column);
     void itemClicked(Wyn::TreeItem* item, int column);
     void itemDoubleClicked(Wyn::TreeItem* item, int column);
+    void itemActivated(Wyn::TreeItem* item, int column);
+    void itemEntered(Wyn::TreeItem* item, int column);
+    void itemChanged(Wyn::TreeItem* item, int column);
     void itemExpanded(Wyn::TreeItem* item);
     void itemCollapsed(Wyn::TreeItem* item);
     void currentItemChanged(Wyn::TreeItem* current, Wyn::TreeItem* previous);
+    void itemSelectionChanged();
+
+private slots:
+    void _q_emitItemPressed(const QModelIndex& index);
+    void _q_emitItemClicked(const QModelIndex& index);
+    void _q_emitItemDoubleClicked(const QModelIndex& index);
+    void _q_emitItemActivated(const QModelIndex& index);
+    void _q_emitItemEntered(const QModelIndex& index);
+    void _q_emitItemChanged(const QModelIndex& index);
+    void _q_emitItemExpanded(const QModelIndex& index);
+    void _q_emitItemCollapsed(const QModelIndex& index);
+    void _q_emitCurrentItemChanged(const QModelIndex& current, const QModelIndex& previous);
 
 protected:
     void startDrag(Qt::DropActions supported) override;
@@ -54,6 +81,7 @@ protected:
 
     TreeItem* m_pDragItem = nullptr;
     TreeModel* m_pModel;
+    TreeItem* m_pRemoveParent = nullptr;
     QWidget* m_pOwnerWnd = nullptr;
 };
 

@@ -58,7 +58,7 @@ LabelList Split(const QString& label, QStringList (*of)(const QString&), QHash<Q
 
 } // namespace
 
-void SpellingTable::Load()
+void SpellingTable::LoadSpellingTable()
 {
     LoadFile(DefaultPath());
 }

@@ -12,7 +12,7 @@ typedef QList<QStringList> LabelList;
 class SpellingTable {
 public:
     // Loads DefaultPath() once; a missing file leaves the table empty.
-    static void Load();
+    static void LoadSpellingTable();
     // "Pylist.py" in the folder of the library that holds this code.
     static QString DefaultPath();
     // Loads from a given file when the table is still empty (tests).

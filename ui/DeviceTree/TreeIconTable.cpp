@@ -124,7 +124,7 @@ void TreeIconTable::LoadIconTable()
         for (int kind : r.kinds)
             Table()[NodeTypeMask::Bit(kind)] = byKey;
     }
-    SpellingTable::Load();
+    SpellingTable::LoadSpellingTable();
     g_loaded = true;
 }
 

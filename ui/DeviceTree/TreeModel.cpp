@@ -79,8 +79,6 @@ bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int rol
     } else if (role == Qt::EditRole) {
         item->setData(0, value.toString());
         emit dataChanged(index, index);
-        if (m_editHook)
-            m_editHook(item);
     }
     return true;
 }

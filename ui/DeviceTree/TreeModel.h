@@ -1,7 +1,6 @@
 #pragma once
 // The item model of a device tree: one column, items owned by an invisible root.
 #include <QAbstractItemModel>
-#include <functional>
 
 #include "ui/DeviceTree/TreeItem.h"
 
@@ -32,8 +31,6 @@ public:
     void BeginResetModel() { beginResetModel(); }
     void EndResetModel() { endResetModel(); }
     void ItemChanged(TreeItem* item);
-    // Called after the in-place editor changed an item's label.
-    void SetEditHook(std::function<void(TreeItem*)> hook) { m_editHook = std::move(hook); }
 
     TreeItem* ItemFromIndex(const QModelIndex& index) const;
     QModelIndex IndexFromItem(TreeItem* item, int column = 0) const;
@@ -45,7 +42,6 @@ private:
     TreeItem* m_pTopItem = nullptr;
     TreeItem* m_pRootItem;
     QTreeCtrlEx* m_pView;
-    std::function<void(TreeItem*)> m_editHook;
 };
 
 } // namespace Wyn
