@@ -158,8 +158,8 @@ public:
     virtual int GetUnitAttr(const char* devId, int unitType, int unitIndex) = 0;
     virtual int GetDynUnitInfoOfChnl(const char* channelId, DynUnitInfo* out) = 0;
     virtual int GetDynUnitInfo(const char* devId, int unitIndex, DynUnitInfo* out) = 0;
-    // The names the alarm linkage and the TV-wall tasks use for the look-ups above.
-    int GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out) { return GetChnlDeviceInfo(channelId, out); }
+    // The names the alarm linkage and the TV-wall tasks use for the look-ups above
+    // (GetDeviceInfoByChannel is the live view's, above).
     int GetChannelDevice(const std::string& channelId, DeviceInfo* out) { return GetChnlDeviceInfoEx(channelId, out); }
     int GetDevStatus(const char* devId, int* status) { return GetDeviceStatus(devId, status); }
     int GetChannelUnitType(const std::string& channelId) { return GetUnitTypeOfChnl(channelId); }
