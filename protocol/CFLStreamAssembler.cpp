@@ -116,7 +116,7 @@ int CFLStreamAssembler::framedSize(const char* text, int length)
         }
         p = le + 1;
     }
-    return cl < CFLMessage::kLargeBodyThreshold ? h + cl : h;
+    return h + (cl < HTTPCommon::kBodySize ? cl : HTTPCommon::kBodySize);
 }
 
 int CFLStreamAssembler::bytesToComplete() const
