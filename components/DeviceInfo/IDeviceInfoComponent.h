@@ -124,6 +124,17 @@ public:
     int GetDeviceInfoOfChannel(const char* channelId, DeviceInfo* out) { return GetChnlDeviceInfo(channelId, out); }
     int GetEncChannelInfo(const char* channelId, EncChannelInfo* out) { return GetChnlInfo(channelId, out); }
     int GetChannelInfo(const char* channelId, ChannelInfo* out) { return GetChnlBaseInfo(channelId, out); }
+    // The names the hub and the alarm pages use; the record size the callers
+    // pass is not needed here.
+    int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId)
+    {
+        return GetDevIdOfChnl(channelId, devId);
+    }
+    int GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int size)
+    {
+        (void)size;
+        return GetBayChnlInfo(channelId, out);
+    }
     virtual int GetSecondChnlCount(const char* devId, int unitType) = 0;
     // Checkpoint records; -1 unless the channel is of unit type 1.
     virtual int GetBayChnlInfo(const char* channelId, BayChannelInfo* out) = 0;
