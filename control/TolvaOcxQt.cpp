@@ -49,6 +49,7 @@ TolvaOcxQt::TolvaOcxQt(QWidget* parent) : QWidget(parent)
     QDir::setCurrent(work);
     QCoreApplication::addLibraryPath(m_appPath);
     Pavo::PavoTime::SetDaylightSaving(dstEnabled());
+    QNoDstDateTime::RegisterMetaType();
 
     QFile qss(QStringLiteral("skin/theme/style.qss"));
     if (qss.open(QIODevice::ReadOnly | QIODevice::Text))

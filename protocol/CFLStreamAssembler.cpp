@@ -87,12 +87,13 @@ void CFLStreamAssembler::freeLarge()
     m_largeSize = 0;
 }
 
-int CFLStreamAssembler::framedSize(const char* text, int length)
+int CFLStreamAssembler::declaredLength(const char* text, int length, int* headerSize)
 {
     long he = protocol_text::findHeaderEnd(text, static_cast<size_t>(length));
     if (he <= 0)
-        return 0;
-    int h = static_cast<int>(he) + 4;
+        return -1;
+    if (headerSize)
+        *headerSize = static_cast<int>(he) + 4;
     // Content-Length of the header (0 when absent), read as the codec does.
     int cl = 0;
     const char* p = text;
@@ -110,13 +111,22 @@ int CFLStreamAssembler::framedSize(const char* text, int length)
             if (v < le && *v == ':') {
                 int32_t n = 0;
                 if (!protocol_text::readInt32(v + 1, le, n) || n < 0)
-                    return 0;
+                    return -1;
                 cl = n;
             }
         }
         p = le + 1;
     }
-    return cl < CFLMessage::kLargeBodyThreshold ? h + cl : h;
+    return cl;
+}
+
+int CFLStreamAssembler::framedSize(const char* text, int length)
+{
+    int h = 0;
+    int cl = declaredLength(text, length, &h);
+    if (cl < 0)
+        return 0;
+    return h + (cl < HTTPCommon::kBodySize ? cl : HTTPCommon::kBodySize);
 }
 
 int CFLStreamAssembler::bytesToComplete() const
@@ -359,8 +369,9 @@ int CFLStreamAssembler::cutMessages(const char* data, int n, int& consumed, bool
             // A message that is framed whole but that its class cannot read is
             // skipped, so it does not hold up the stream behind it; one whose
             // short body has not all come yet waits.
+            // A Content-Length beyond the large-body limit is refused at once.
             int framed = framedSize(data + pos, remaining);
-            if (framed == 0 || framed <= remaining)
+            if (framed == 0 || framed <= remaining || declaredLength(data + pos, remaining, nullptr) > kLargeLimit)
                 m = framedPlaceholder(data + pos, remaining, consumed);
             discard = m != nullptr;
         }

@@ -87,10 +87,14 @@ private:
     int contentLengthOf(const CFLMessage* m) const;
     // Bytes still missing to the waiting message (its header known), else 0.
     int bytesToComplete() const;
-    // Bytes the message at text takes as the codec frames it (the header
-    // alone for a large body); 0 without a whole header or with an
-    // unreadable Content-Length.
+    // Bytes a decoder reads of the message at text: the header and its body,
+    // of which at most the 8192 bytes the body buffer holds; 0 without a
+    // whole header or with an unreadable Content-Length.
     static int framedSize(const char* text, int length);
+    // Content-Length of the whole header at text (0 when absent; headerSize
+    // gets the header's bytes); -1 without a whole header or with an
+    // unreadable Content-Length.
+    static int declaredLength(const char* text, int length, int* headerSize);
     // A placeholder of a message that is framed whole, or null.
     static CFLMessage* framedPlaceholder(const char* text, int length, int& consumed);
     // Appends up to n bytes to the pending large body; delivers it when complete.

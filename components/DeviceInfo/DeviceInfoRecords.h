@@ -48,6 +48,9 @@ struct EncChannelInfo : ChannelInfo {
 struct BayChannelInfo : EncChannelInfo {
     std::string strLinkChl1, strLinkChl2, strLinkChl3, strLinkChl4, strDirect, strRecordLocation;
 };
+// The checkpoint record under the name the hub and the alarm pages use;
+// strRecordLocation is the linked-record kind (1: recordings on the device).
+using BayChannel_Info = BayChannelInfo;
 
 struct DecChannelInfo : ChannelInfo {
     int32_t nMaxSplitScreen = 0;

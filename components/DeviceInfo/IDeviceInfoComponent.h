@@ -32,9 +32,6 @@ protected:
     ~IDeviceInfoListener() = default;
 };
 
-// The checkpoint channel record under the name the alarm texts use.
-using BayChannel_Info = BayChannelInfo;
-
 // Results: 0 success, -1 failure, -7001 bad argument; organisation queries
 // fail while no organisation is loaded. Channel ids are "dev$unitType$unit$index".
 class IDeviceInfoComponent : public IHubComponent {
@@ -142,6 +139,17 @@ public:
     }
     int GetUnitChannelCount(const char* devId, int unitType) { return GetDevChnlTotal(devId, unitType); }
     int GetBayChannelInfo(const char* channelId, BayChannelInfo* out) { return GetBayChnlInfo(channelId, out); }
+    // The names the hub and the alarm pages use; the record size the callers
+    // pass is not needed here.
+    int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId)
+    {
+        return GetDevIdOfChnl(channelId, devId);
+    }
+    int GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int size)
+    {
+        (void)size;
+        return GetBayChnlInfo(channelId, out);
+    }
     virtual int GetSecondChnlCount(const char* devId, int unitType) = 0;
     // Checkpoint records; -1 unless the channel is of unit type 1.
     virtual int GetBayChnlInfo(const char* channelId, BayChannelInfo* out) = 0;

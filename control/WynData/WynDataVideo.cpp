@@ -1,7 +1,6 @@
 // Video windows the page opens through the hub: live pop-ups, linked-record
 // playback pop-ups and camera-lock notices.
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QMessageBox>
 #include <QStringList>
 #include <QWidget>
@@ -11,6 +10,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
+#include "ui/common/QNoDstDateTime.h"
 #include "ui/emap/IPlaybackPopup.h"
 #include "ui/emap/IRealPlayPopup.h"
 
@@ -132,15 +132,15 @@ void WynData::BayLinkRecord(QString InfoStr)
             return;
         }
     }
-    const QDateTime capture(QDate(t[0], t[1], t[2]), QTime(t[3], t[4], t[5]));
+    const QNoDstDateTime capture(QDate(t[0], t[1], t[2]), QTime(t[3], t[4], t[5]));
     if (!capture.isValid()) {
         QBX_ERROR("WynData::BayLinkRecord", "capture time is not a valid date");
         return;
     }
 
     const QByteArray bayId = parts[0].toUtf8();
-    BayChannelInfo bay;
-    dev->GetBayChnlInfo(bayId.constData(), &bay);
+    BayChannel_Info bay;
+    dev->GetBayChannelInfo(bayId.constData(), &bay, int(sizeof bay));
     const QString bayName = QString::fromStdString(bay.strName);
     const std::string* links[4] = {&bay.strLinkChl1, &bay.strLinkChl2, &bay.strLinkChl3, &bay.strLinkChl4};
     if (links[0]->empty()) {
@@ -151,7 +151,7 @@ void WynData::BayLinkRecord(QString InfoStr)
     int kind = QString::fromStdString(bay.strRecordLocation).toInt(&kindOk);
     if (!kindOk)
         kind = 0;
-    const QList<LinkedPlaybackRequest> templates = LinkedRequests(capture.toSecsSinceEpoch(), m_linkSpan, kind);
+    const QList<LinkedPlaybackRequest> templates = LinkedRequests(capture.toTime_t(), m_linkSpan, kind);
 
     QList<LinkedPlaybackRequest> requests;
     QStringList missing;
@@ -159,7 +159,7 @@ void WynData::BayLinkRecord(QString InfoStr)
         const QString channel = QString::fromStdString(*links[i]);
         std::string devId;
         int state = 0;
-        dev->GetDevIdOfChnl(channel.toUtf8().toStdString(), &devId);
+        dev->GetDeviceIdOfChannel(channel.toUtf8().toStdString(), &devId);
         if (dev->GetDeviceStatus(devId.c_str(), &state) != 0) {
             if (!channel.isEmpty())
                 missing << channel;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "protocol/ProtocolText.h"
 #include "qbx/DPrintLog.h"
 
 namespace {
@@ -114,6 +115,12 @@ void CFLCUGetDeviceTreeRequest::readPairs(const char* text, size_t len)
         size_t end = list.find('$', pos);
         std::string one = list.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
         cuCopyText(devid[i], sizeof devid[i], one.c_str());
+        if (one.size() >= sizeof devid[i]) {
+            // Cut to 63 characters, it ends as a trimmed value does.
+            size_t kept = strlen(devid[i]);
+            while (kept > 0 && protocol_text::isTrimChar(devid[i][kept - 1]))
+                devid[i][--kept] = '\0';
+        }
         if (end == std::string::npos)
             break;
         pos = end + 1;

@@ -36,7 +36,7 @@ struct Writer {
         qbx::DStr::sprintf_x(pair, sizeof pair, last ? "%s=%f" : "%s=%f&", k, v);
         qbx::DStr::strcat_x(body, HTTPCommon::kBodySize, pair);
     }
-    void point(const char* prefix, const CuPathPoint& p, bool last)
+    void point(const char* prefix, const PathPoint& p, bool last)
     {
         std::string k(prefix);
         number((k + "Logi").c_str(), (uint32_t)(int32_t)p.logi);
@@ -47,7 +47,7 @@ struct Writer {
 };
 
 // Sets a point field by the key's ending; true when it was the latitude.
-bool setPoint(CuPathPoint& p, const char* suffix, const char* v)
+bool setPoint(PathPoint& p, const char* suffix, const char* v)
 {
     if (strcmp(suffix, "Logi") == 0)
         p.logi = (int8_t)(uint8_t)cuToU32(v);
@@ -87,7 +87,7 @@ int CFLCUModifyPathPlanRequest::encode()
     w.text("navigationType", navigationType);
     w.text("address", address);
     w.text("navigationMode", navigationMode);
-    for (const CuPathPoint& p : passPoints)
+    for (const PathPoint& p : passPoints)
         w.point("pass", p, false);
     for (int i = 0; i < 5; ++i)
         w.point("nopass", nopassPoints[i], i == 4);

@@ -6,7 +6,7 @@
 
 using CFLCUModifyPathPlanResponse = CuEmptyResponseOf<OP_cuModifyPathPlan>;
 
-struct CuPathPoint {
+struct PathPoint {
     int8_t logi = 0;
     int8_t lati = 0;
     double longitude = 0;
@@ -26,11 +26,11 @@ public:
     uint32_t msgTime = 0;
     char msgType[32] = {0};
     char smsContext[256] = {0};
-    CuPathPoint start;
+    PathPoint start;
     uint32_t flag = 0;
     char navigationType[16] = {0};
     char address[32] = {0};
     char navigationMode[32] = {0};
-    CuPathPoint passPoints[5];
-    CuPathPoint nopassPoints[5];
+    PathPoint passPoints[5];
+    PathPoint nopassPoints[5];
 };

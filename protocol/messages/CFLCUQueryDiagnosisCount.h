@@ -20,7 +20,7 @@ public:
 };
 
 // Separate body: root "DiagnosisCountInfo" with one "DiagnosisCount" per record.
-class CFLCUQueryDiagnosisCountResponse : public CuSeparateResponse, public CuDiagnosisList<CuDiagnosisCountRecord> {
+class CFLCUQueryDiagnosisCountResponse : public CuSeparateResponse, public CuDiagnosisList<DiagnosisCountRecord> {
 public:
     CFLCUQueryDiagnosisCountResponse();
 };

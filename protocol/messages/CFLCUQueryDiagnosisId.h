@@ -14,7 +14,7 @@ public:
 };
 
 // Separate body: root "DiagnosisIdInfo" with one "DiagnosisId" per record.
-class CFLCUQueryDiagnosisIdResponse : public CuSeparateResponse, public CuDiagnosisList<CuDiagnosisIdRecord> {
+class CFLCUQueryDiagnosisIdResponse : public CuSeparateResponse, public CuDiagnosisList<DiagnosisIdRecord> {
 public:
     CFLCUQueryDiagnosisIdResponse();
 };

@@ -17,7 +17,7 @@ public:
 };
 
 // Separate body: root "DiagnosisInfo" with one "Diagnosis" per record.
-class CFLCUQueryDiagnosisInfoResponse : public CuSeparateResponse, public CuDiagnosisList<CuDiagnosisRecord> {
+class CFLCUQueryDiagnosisInfoResponse : public CuSeparateResponse, public CuDiagnosisList<DiagnosisRecord> {
 public:
     CFLCUQueryDiagnosisInfoResponse();
 };

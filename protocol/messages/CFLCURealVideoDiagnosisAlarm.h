@@ -20,5 +20,5 @@ public:
 
     char devId[32] = {0};
     uint32_t occurTime = 0;
-    CuDiagnosisRecord record;
+    DiagnosisRecord record;
 };

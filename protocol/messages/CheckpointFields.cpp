@@ -1,5 +1,9 @@
 #include "protocol/messages/CheckpointFields.h"
 
+#include <cstring>
+
+#include "protocol/ProtocolText.h"
+
 void CuAlarmHead::bindAlarmHead(CuFieldSet& fs)
 {
     cuBindAlarmHead(fs, *this);
@@ -22,6 +26,13 @@ void CheckpointPictures::bindPictures(CuFieldSet& fs)
 
 void CheckpointPictures::clipPaths()
 {
-    for (char* p : {img0Path, img1Path, img2Path, img3Path, img4Path, img5Path})
-        p[255] = 0;
+    for (char* p : {img0Path, img1Path, img2Path, img3Path, img4Path, img5Path}) {
+        if (strlen(p) <= 255)
+            continue;
+        // Clipped, a path ends as a trimmed value does.
+        size_t kept = 255;
+        while (kept > 0 && protocol_text::isTrimChar(p[kept - 1]))
+            --kept;
+        p[kept] = 0;
+    }
 }

@@ -6,7 +6,7 @@ namespace CuDiagnosis {
 
 using namespace CuCursorRead;
 
-void write(XmlCursor& c, const CuDiagnosisRecord& r)
+void write(XmlCursor& c, const DiagnosisRecord& r)
 {
     c.setAttrUInt("diagnosisID", (uint32_t)r.diagnosisID);
     c.setAttr("project", r.project);
@@ -18,7 +18,7 @@ void write(XmlCursor& c, const CuDiagnosisRecord& r)
     c.setAttrUInt("videoChannel", (uint32_t)r.videoChannel);
     c.setAttrUInt("videoStreamType", (uint32_t)r.videoStreamType);
     c.setAttrUInt("count", (uint32_t)r.detections.size());
-    for (const CuVideoDetectionRecord& d : r.detections) {
+    for (const VideoDetectionRecord& d : r.detections) {
         c.addNode("VideoDetection");
         c.setAttr("type", d.type);
         c.setAttrInt("state", (int32_t)d.state);
@@ -28,7 +28,7 @@ void write(XmlCursor& c, const CuDiagnosisRecord& r)
     }
 }
 
-void read(XmlCursor& c, CuDiagnosisRecord& r)
+void read(XmlCursor& c, DiagnosisRecord& r)
 {
     r.diagnosisID = attrInt(c, "diagnosisID");
     attrText(c, "project", r.project);
@@ -43,7 +43,7 @@ void read(XmlCursor& c, CuDiagnosisRecord& r)
         return;
     c.intoNode("VideoDetection");
     do {
-        CuVideoDetectionRecord d;
+        VideoDetectionRecord d;
         attrText(c, "type", d.type);
         d.state = attrUInt(c, "state");
         d.value = attrInt(c, "value");
@@ -53,25 +53,25 @@ void read(XmlCursor& c, CuDiagnosisRecord& r)
     c.outOfNode();
 }
 
-void writeId(XmlCursor& c, const CuDiagnosisIdRecord& r)
+void writeId(XmlCursor& c, const DiagnosisIdRecord& r)
 {
     c.setAttrInt("id", (int32_t)r.id);
     c.setAttr("planName", r.planName);
 }
 
-void readId(XmlCursor& c, CuDiagnosisIdRecord& r)
+void readId(XmlCursor& c, DiagnosisIdRecord& r)
 {
     r.id = attrUInt(c, "id");
     attrText(c, "planName", r.planName);
 }
 
-void writeCount(XmlCursor& c, const CuDiagnosisCountRecord& r)
+void writeCount(XmlCursor& c, const DiagnosisCountRecord& r)
 {
     c.setAttr("type", r.type);
     c.setAttrInt("count", (int32_t)r.count);
 }
 
-void readCount(XmlCursor& c, CuDiagnosisCountRecord& r)
+void readCount(XmlCursor& c, DiagnosisCountRecord& r)
 {
     attrText(c, "type", r.type);
     r.count = attrUInt(c, "count");

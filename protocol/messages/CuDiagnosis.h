@@ -10,24 +10,24 @@
 #include "protocol/XmlCursor.h"
 #include "protocol/messages/CuXmlBodyText.h"
 
-struct CuDiagnosisIdRecord {
+struct DiagnosisIdRecord {
     uint32_t id = 0;
     char planName[260] = {0};
 };
 
-struct CuDiagnosisCountRecord {
+struct DiagnosisCountRecord {
     char type[260] = {0};
     uint32_t count = 0;
 };
 
-struct CuVideoDetectionRecord {
+struct VideoDetectionRecord {
     char type[260] = {0};
     uint32_t state = 0;
     int32_t value = 0;
     int32_t duration = 0;
 };
 
-struct CuDiagnosisRecord {
+struct DiagnosisRecord {
     int32_t diagnosisID = 0;
     char project[260] = {0};
     char task[260] = {0};
@@ -37,22 +37,22 @@ struct CuDiagnosisRecord {
     uint32_t endTime = 0;
     int32_t videoChannel = 0;
     int32_t videoStreamType = 0;
-    std::deque<CuVideoDetectionRecord> detections;
+    std::deque<VideoDetectionRecord> detections;
 };
 
 namespace CuDiagnosis {
 
 // The ten attributes of a result record on the current element, then one
 // "VideoDetection" child per detection.
-void write(XmlCursor& c, const CuDiagnosisRecord& r);
+void write(XmlCursor& c, const DiagnosisRecord& r);
 // Reads the ten attributes; when its "count" is above 0, appends one
 // detection per "VideoDetection" child.
-void read(XmlCursor& c, CuDiagnosisRecord& r);
+void read(XmlCursor& c, DiagnosisRecord& r);
 
-void writeId(XmlCursor& c, const CuDiagnosisIdRecord& r);
-void readId(XmlCursor& c, CuDiagnosisIdRecord& r);
-void writeCount(XmlCursor& c, const CuDiagnosisCountRecord& r);
-void readCount(XmlCursor& c, CuDiagnosisCountRecord& r);
+void writeId(XmlCursor& c, const DiagnosisIdRecord& r);
+void readId(XmlCursor& c, DiagnosisIdRecord& r);
+void writeCount(XmlCursor& c, const DiagnosisCountRecord& r);
+void readCount(XmlCursor& c, DiagnosisCountRecord& r);
 
 } // namespace CuDiagnosis
 

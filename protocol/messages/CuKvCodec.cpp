@@ -108,7 +108,12 @@ int write(const CuFieldSet& fs, size_t pairWidth, char* body, size_t size)
             append(body, size, used, "=", 1);
             --room;
         }
-        append(body, size, used, v, len < room ? len : room);
+        size_t n = len < room ? len : room;
+        // A value cut by the width ends as the reader's trimming leaves it.
+        if (n < len)
+            while (n > 0 && protocol_text::isTrimChar(v[n - 1]))
+                --n;
+        append(body, size, used, v, n);
         if (!isLast)
             append(body, size, used, "&", 1);
     }

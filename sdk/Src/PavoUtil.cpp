@@ -205,8 +205,8 @@ int ParseServerPort(int* rtpPort, int* rtcpPort, const char* text)
     return 0;
 }
 
-int ParseServerPortSsrcSource(int* rtcpPort, char* ssrc, size_t ssrcSize, const char* text, int* rtpPort, char* source,
-                              size_t sourceSize)
+int ParseServerPortSsrc(int* rtcpPort, char* ssrc, size_t ssrcSize, const char* text, int* rtpPort, char* source,
+                        size_t sourceSize)
 {
     int r = ParseServerPort(rtpPort, rtcpPort, text);
     if (r != 0)

@@ -36,8 +36,16 @@ qbx::DStr SubText(int length, int start, const qbx::DStr& text);
 // RTSP "Transport" parameters. -1 null text or no "server_port", -2 no '='
 // after it, else 0. Texts are cut to their buffer sizes and to 127 characters.
 int ParseServerPort(int* rtpPort, int* rtcpPort, const char* text);
-int ParseServerPortSsrcSource(int* rtcpPort, char* ssrc, size_t ssrcSize, const char* text, int* rtpPort, char* source,
-                              size_t sourceSize);
+// "server_port" as above, then "ssrc" and "source" when present (a missing
+// one leaves its text unchanged); 0 unless "server_port" fails.
+int ParseServerPortSsrc(int* rtcpPort, char* ssrc, size_t ssrcSize, const char* text, int* rtpPort, char* source,
+                        size_t sourceSize);
+// The same, under the name the transit module calls it by.
+inline int ParseServerPortSsrcSource(int* rtcpPort, char* ssrc, size_t ssrcSize, const char* text, int* rtpPort,
+                                     char* source, size_t sourceSize)
+{
+    return ParseServerPortSsrc(rtcpPort, ssrc, ssrcSize, text, rtpPort, source, sourceSize);
+}
 // "destination" (-1 absent or null text, -2 no '='), then the first "port"
 // as a pair (-3 when there is none). 0 when both were read.
 int ParseDestinationPort(int* firstPort, int* secondPort, const char* text, char* destination, size_t destSize);

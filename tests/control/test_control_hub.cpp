@@ -1070,15 +1070,21 @@ TEST_F(Hub, OpenVideoWindowsKeepsOnePopupPerChannel)
 
 TEST_F(Hub, BayLinkRecordRequestsTheLinkedRecordings)
 {
-    Wyn::BayChannelInfo noLinks;
+    Wyn::BayChannel_Info noLinks;
     noLinks.strName = "Bay-A";
-    Wyn::BayChannelInfo links;
+    noLinks.strLinkChl2 = "cam-1"; // a later link does not count without the first
+    Wyn::BayChannel_Info links;
     links.strName = "Bay-B";
     links.strLinkChl1 = "cam-1";
     links.strLinkChl2 = "cam-unknown";
     links.strLinkChl3 = "cam-off";
     links.strRecordLocation = "1";
-    fakes::g_devices.bays = {{QStringLiteral("bay-a"), noLinks}, {QStringLiteral("bay-b"), links}};
+    Wyn::BayChannel_Info onPlatform = links; // kept on the platform: an offline device is still asked
+    onPlatform.strName = "Bay-C";
+    onPlatform.strLinkChl2.clear();
+    onPlatform.strRecordLocation = "3";
+    fakes::g_devices.bays = {
+        {QStringLiteral("bay-a"), noLinks}, {QStringLiteral("bay-b"), links}, {QStringLiteral("bay-c"), onPlatform}};
     fakes::g_devices.channelDevice = {{QStringLiteral("cam-1"), QStringLiteral("dev-1")},
                                       {QStringLiteral("cam-off"), QStringLiteral("dev-off")}};
     fakes::g_devices.deviceState = {{QStringLiteral("dev-1"), 1}, {QStringLiteral("dev-off"), 2}};
@@ -1092,9 +1098,19 @@ TEST_F(Hub, BayLinkRecordRequestsTheLinkedRecordings)
               QStringList({"QNotifyDlg.ShowNotify(Bay-A has no linked record!)"}));
     EXPECT_EQ(hub->PlaybackPopupCount(), 0);
 
+    // The capture time is read as the console's local time without the
+    // daylight-saving hour (daylight saving is off in the local settings).
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
     fakes::ClearJournal();
     control->BayLinkRecord(QStringLiteral("bay-b,2024-04-11-06-00-11,x,y,z"));
-    const uint t = QDateTime(QDate(2024, 4, 11), QTime(6, 0, 11)).toSecsSinceEpoch();
+    const uint t = QDateTime(QDate(2024, 4, 11), QTime(6, 0, 11)).toSecsSinceEpoch() + 3600;
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
     EXPECT_EQ(JournalOf(QStringLiteral("QNotifyDlg.ShowNotify")),
               QStringList({"QNotifyDlg.ShowNotify(Camera Off is offline, donot support playbacking!)",
                            "QNotifyDlg.ShowNotify(cam-unknowndevice can not find!)"}));
@@ -1105,10 +1121,20 @@ TEST_F(Hub, BayLinkRecordRequestsTheLinkedRecordings)
                                .arg(t + 10)}));
     EXPECT_EQ(hub->PlaybackPopupCount(), 1);
 
+    fakes::ClearJournal();
+    control->BayLinkRecord(QStringLiteral("bay-c,1970-01-01-00-00-40,,,"));
+    EXPECT_EQ(JournalOf(QStringLiteral("QNotifyDlg.ShowNotify")), QStringList());
+    EXPECT_EQ(JournalOf(QStringLiteral("QMultiPlaybackCommonctrl.StartPlayback")),
+              QStringList({QStringLiteral("QMultiPlaybackCommonctrl.StartPlayback(cam-1[%1..%2]src3@100,200;"
+                                          "cam-off[%1..%2]src3@500,280)")
+                               .arg(QDateTime(QDate(1970, 1, 1), QTime(0, 0, 40)).toSecsSinceEpoch() - 10)
+                               .arg(QDateTime(QDate(1970, 1, 1), QTime(0, 0, 40)).toSecsSinceEpoch() + 10)}));
+    EXPECT_EQ(hub->PlaybackPopupCount(), 2);
+
     // Bad texts are refused, not read past their end.
     for (const char* bad : {"", "bay-b", "bay-b,2024-04-11", "bay-b,2024-13-40-99-99-99", "bay-b,a-b-c-d-e-f"})
         control->BayLinkRecord(QLatin1String(bad));
-    EXPECT_EQ(hub->PlaybackPopupCount(), 1);
+    EXPECT_EQ(hub->PlaybackPopupCount(), 2);
     int rc = 0;
     QMetaObject::invokeMethod(hub, "OnClosePlayback", Q_RETURN_ARG(int, rc), Q_ARG(int, 0));
     EXPECT_EQ(rc, 0);

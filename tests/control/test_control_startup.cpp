@@ -133,6 +133,8 @@ TEST_F(Startup, ModuleDirectoryBecomesTheCurrentDirectoryAndTheStyleSheetApplies
     auto dst = reinterpret_cast<Getter>(dlsym(handle, "_ZN4Pavo8PavoTime17GetDaylightSavingEv"));
     ASSERT_NE(dst, nullptr);
     EXPECT_TRUE(dst());
+    // The date-time of the interface can travel in queued signals.
+    EXPECT_NE(QMetaType::type("QNoDstDateTime"), int(QMetaType::UnknownType));
 
     QVariant version;
     EXPECT_EQ(call(control, "GetVersion", {}, &version), AX_OK);

@@ -534,3 +534,43 @@ TEST(StreamAssembler, OwnedReadsHandWholeLargeBodiesOutInPlace)
         EXPECT_FALSE(a.collecting());
     }
 }
+
+TEST(StreamAssembler, BodiesAtTheBodyBufferSizeGiveTheSameResultHoweverTheyArrive)
+{
+    // "NotifyServerInfoChange" requests hold their key=value body in the
+    // message: one of exactly 8192 bytes fits and is delivered as a large
+    // message; one byte more cannot be read and is skipped. Either way the
+    // message behind it is delivered.
+    std::string good = wire(319, 9, "ok");
+    for (size_t n : {size_t(8192), size_t(8193), size_t(9000)}) {
+        std::string kv = "a=" + std::string(n - 2, 'v');
+        std::string first = wire(319, 1, kv);
+        std::string stream = first + good;
+        std::vector<Event> expect;
+        if (n == 8192)
+            expect.push_back({'L', 319, 1, kv, 0});
+        expect.push_back({'m', 319, 9, "ok", 0});
+        size_t headerEnd = first.find("\r\n\r\n") + 4;
+        std::vector<size_t> cuts = {0, 1, headerEnd - 2, headerEnd, headerEnd + 1, headerEnd + 100,
+                                    first.size() - 1, first.size(), first.size() + 3};
+        for (size_t k : cuts) {
+            SCOPED_TRACE(testing::Message() << n << " split at " << k);
+            Recorder rec;
+            CFLStreamAssembler a(&rec);
+            if (k)
+                a.onData(stream.data(), static_cast<int>(k));
+            a.onData(stream.data() + k, static_cast<int>(stream.size() - k));
+            EXPECT_EQ(rec.messages(), expect);
+            EXPECT_EQ(a.buffered(), 0);
+            EXPECT_FALSE(a.collecting());
+        }
+        SCOPED_TRACE(testing::Message() << n << " a byte at a time");
+        Recorder rec;
+        CFLStreamAssembler a(&rec);
+        for (char c : stream)
+            a.onData(&c, 1);
+        EXPECT_EQ(rec.messages(), expect);
+        EXPECT_EQ(a.buffered(), 0);
+        EXPECT_FALSE(a.collecting());
+    }
+}

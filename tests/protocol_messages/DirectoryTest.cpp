@@ -34,6 +34,24 @@ TEST(CuDirectory, RequestBytes)
     ASSERT_EQ((int)w.size(), back.decode(w.c_str(), (int)w.size()));
     EXPECT_EQ(-1, back.subType);
 
+    // A code longer than its pair width is cut to 249 characters; a cut that
+    // ends in blanks drops them, so the pair reads back as it was sent.
+    memset(group.code, 0, sizeof group.code);
+    memcpy(group.code, (std::string(248, 'c') + " yz").c_str(), 251);
+    ASSERT_EQ(0, group.encode());
+    const std::string cut = cutest::bodyOf(cutest::wire(group));
+    EXPECT_EQ("id=0&type=0&subType=-1&code=" + std::string(248, 'c') + "&reserved=0", cut);
+    memcpy(group.code, (std::string(247, 'c') + "d yz").c_str(), 251);
+    ASSERT_EQ(0, group.encode());
+    EXPECT_EQ("id=0&type=0&subType=-1&code=" + std::string(247, 'c') + "d&reserved=0",
+              cutest::bodyOf(cutest::wire(group)));
+    int rc = 0;
+    CFLMessage* read = cutest::receive(cutest::request("cuGetGroup", cut), rc);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(0, read->encode());
+    EXPECT_EQ(cut, cutest::bodyOf(cutest::wire(*read)));
+    read->release();
+
     CFLCUConnectToDMSRequest connect;
     connect.clientid = 4001;
     connect.extend = 1;

@@ -160,7 +160,9 @@ TEST(CuArea, PathPlanPoints)
     p.start.logi = 69;
     p.start.lati = -1;
     p.start.longitude = 116.25;
-    p.passPoints[4].latitude = 1.5;
+    PathPoint last;
+    last.latitude = 1.5;
+    p.passPoints[4] = last;
     p.nopassPoints[4].latitude = -2.75;
     std::string b = bodyOfFresh(p);
     EXPECT_EQ(0u, b.find("id=r1&phoneNum=&msgTime=0&msgType=&smsContext=&stLogi=69&stLati=4294967295&stLongitude=116."

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <regex>
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
@@ -314,4 +315,59 @@ TEST(CuDiagnosis, AlarmAppendsDetectionsAndRequests)
     ASSERT_TRUE(m);
     EXPECT_EQ(std::string(40, 'i'), static_cast<CFLCUStopQueryDiagnosisInfoRequest*>(m)->id);
     m->release();
+}
+
+// The printed document without the blanks between its elements.
+std::string Tight(const char* text)
+{
+    return std::regex_replace(std::string(text), std::regex(">\\s+<"), "><");
+}
+
+TEST(CuDiagnosis, RecordsAreWrittenInTheirAttributeOrder)
+{
+    DiagnosisRecord d;
+    d.diagnosisID = 7;
+    strcpy(d.project, "p");
+    strcpy(d.task, "t");
+    strcpy(d.profile, "f");
+    strcpy(d.deviceID, "dev");
+    d.startTime = 4294967295u; // written "%d"
+    d.endTime = 2;
+    d.videoChannel = -1; // written "%u"
+    d.videoStreamType = 1;
+    VideoDetectionRecord v;
+    strcpy(v.type, "blur");
+    v.state = 4294967295u; // written "%d"
+    v.value = -2;          // written "%u"
+    v.duration = 30;
+    d.detections.push_back(v);
+    CFLCUQueryDiagnosisInfoResponse info;
+    info.records.push_back(d);
+    ASSERT_EQ(0, info.buildBody());
+    const std::string body = Tight(info.getBody());
+    EXPECT_EQ(0u, body.find("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>")) << body;
+    EXPECT_NE(std::string::npos,
+              body.find("<DiagnosisInfo count=\"1\"><Diagnosis diagnosisID=\"7\" project=\"p\" task=\"t\" "
+                        "profile=\"f\" deviceID=\"dev\" startTime=\"-1\" endTime=\"2\" videoChannel=\"4294967295\" "
+                        "videoStreamType=\"1\" count=\"1\"><VideoDetection type=\"blur\" state=\"-1\" "
+                        "value=\"4294967294\" duration=\"30\" />"))
+        << body;
+
+    DiagnosisIdRecord plan;
+    plan.id = 4294967295u; // written "%d"
+    strcpy(plan.planName, "night");
+    CFLCUQueryDiagnosisIdResponse ids;
+    ids.records.push_back(plan);
+    ASSERT_EQ(0, ids.buildBody());
+    EXPECT_NE(std::string::npos, Tight(ids.getBody()).find("<DiagnosisId id=\"-1\" planName=\"night\" />"));
+
+    DiagnosisCountRecord count;
+    strcpy(count.type, "snow");
+    count.count = 3;
+    CFLCUQueryDiagnosisCountResponse counts;
+    counts.records.push_back(count);
+    ASSERT_EQ(0, counts.buildBody());
+    EXPECT_NE(std::string::npos, Tight(counts.getBody())
+                                     .find("<DiagnosisCountInfo count=\"1\"><DiagnosisCount "
+                                           "type=\"snow\" count=\"3\" />"));
 }

@@ -172,6 +172,10 @@ TEST(Tree, DeviceTreeRequestRead)
         {"id=1&count=2", 2, {"old0", "old1", "old2", "old3"}}, // no list: entries kept
         {"id=1&count=2&devid=", 2, {"", "old1", "old2", "old3"}},
         {"devid=a$b&count=1", 1, {"a", "old1", "old2", "old3"}}, // the body's count wherever it stands
+        // An id cut to 63 characters ends as a trimmed value does.
+        {"id=1&count=2&devid=" + std::string(62, 'x') + " yz$" + std::string(61, 'w') + "\t yz",
+         2,
+         {std::string(62, 'x'), std::string(61, 'w'), "old2", "old3"}},
     };
     for (const Case& c : cases) {
         CFLCUGetDeviceTreeRequest r;

@@ -144,6 +144,14 @@ TEST(CheckpointSurvey, RequestReading)
     EXPECT_EQ(1u, dp.isNeedStore);
     EXPECT_EQ(44, dp.status);
     EXPECT_EQ(255u, strlen(dp.img2Path));
+    // A path clipped to 255 bytes drops the blanks its cut ends in, in both alarms.
+    const std::string blank = "img0Path=" + std::string(253, 'p') + " \tq&img5Path= " + std::string(254, 'r') + " s";
+    ASSERT_LT(0, decodeBytes(dp, cutest::request("cuDpAlarm", blank)));
+    EXPECT_EQ(std::string(253, 'p'), dp.img0Path);
+    EXPECT_EQ(std::string(254, 'r'), dp.img5Path);
+    CFLCUWantedAlarmRequest wanted;
+    ASSERT_LT(0, decodeBytes(wanted, cutest::request("cuWantedAlarm", blank)));
+    EXPECT_EQ(std::string(253, 'p'), wanted.img0Path);
     CFLCUMfAlarmRequest mf;
     ASSERT_LT(0, decodeBytes(mf, cutest::request("cuMfAlarm", "channelno=300&omtype=257")));
     EXPECT_EQ(44, mf.channelno);

@@ -139,6 +139,18 @@ TEST(Util, TransportParameters)
     EXPECT_EQ(ParseServerPort(&rtp, &rtcp, nullptr), -1);
 
     char ssrc[16] = "old", source[46] = "old";
+    EXPECT_EQ(
+        ParseServerPortSsrc(&rtcp, ssrc, sizeof ssrc, "server_port=6970-6971;ssrc=1A2B", &rtp, source, sizeof source),
+        0);
+    EXPECT_EQ(rtp, 6970);
+    EXPECT_EQ(rtcp, 6971);
+    EXPECT_STREQ(ssrc, "1A2B");
+    EXPECT_STREQ(source, "old");
+    strcpy(ssrc, "old");
+    for (const char* bad : {static_cast<const char*>(nullptr), "ssrc=1A2B;source=10.0.0.9"})
+        EXPECT_EQ(ParseServerPortSsrc(&rtcp, ssrc, sizeof ssrc, bad, &rtp, source, sizeof source), -1);
+    EXPECT_EQ(ParseServerPortSsrc(&rtcp, ssrc, sizeof ssrc, "ssrc=1A2B;server_port", &rtp, source, sizeof source), -2);
+    EXPECT_STREQ(ssrc, "old");
     EXPECT_EQ(ParseServerPortSsrcSource(&rtcp, ssrc, sizeof ssrc, "server_port= 7000-7001 ;ssrc=1A2B", &rtp, source,
                                         sizeof source),
               0);
