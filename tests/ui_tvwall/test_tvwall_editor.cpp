@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
@@ -266,4 +269,93 @@ TEST(TvWallEditor, ReloadedTaskListKeepsTheTilesOfTasksListedAgain)
     picture->render(&image);
     EXPECT_TRUE(picture->Rects().isEmpty()) << "blank until the content comes";
     EXPECT_EQ(qRgb(53, 59, 72), image.pixel(x, h / 4));
+}
+
+namespace {
+
+// Pixels of r that differ clearly from the colour at r's corner.
+int DrawnIn(const QImage& img, const QRect& r)
+{
+    const QRgb bg = img.pixel(r.topLeft());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            n += std::abs(qRed(c) - qRed(bg)) + std::abs(qGreen(c) - qGreen(bg)) + std::abs(qBlue(c) - qBlue(bg)) > 90;
+        }
+    return n;
+}
+
+} // namespace
+
+// The editor's tool buttons show their pictures from the skin, never the
+// form's placeholder texts ("PushButton", "wall").
+TEST(TvWallEditor, ToolButtonsShowPictures)
+{
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    const QImage shot = editor.grab().toImage();
+    shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("editor_tools.png")));
+    const char* names[] = {"m_btnTvPlan",     "m_btnModelLine", "m_btnMatrix",    "m_btnClean",      "m_btnSwitch",
+                           "m_btnSet",        "m_btnOperator",  "m_btnLock",      "m_btnOpenWnd_1",  "m_btnOpenWnd_4",
+                           "m_btnOpenWnd_6",  "m_btnOpenWnd_8", "m_btnOpenWnd_9", "m_btnOpenWnd_16", "m_btnOpenWnd_36",
+                           "m_btnOpenWnd_64", "m_btnCustomNum"};
+    for (const char* name : names) {
+        auto* b = editor.findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(nullptr, b) << name;
+        EXPECT_FALSE(b->toolTip().isEmpty()) << name;
+        const QRect r(b->mapTo(&editor, QPoint(0, 0)), b->size());
+        EXPECT_GT(DrawnIn(shot, r.adjusted(3, 3, -3, -3)), 25) << name;
+        // The form's text does not show over the picture.
+        const QString text = b->text();
+        const QImage before = b->grab().toImage();
+        b->setText(QStringLiteral("WWWW"));
+        EXPECT_EQ(before, b->grab().toImage()) << name << " shows its text";
+        b->setText(text);
+    }
+    EXPECT_EQ(QStringLiteral("Tv Plan"), editor.PlanButton()->toolTip());
+}
+
+// The wall chooser shows each wall's tile whole, its name readable under the
+// picture.
+TEST(TvWallEditor, TheWallChooserShowsTheWallNames)
+{
+    struct Walls : tvwalltest::TVMatrixTaskFake {
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{3, "Hall"}, {4, "Yard"}};
+            return 2;
+        }
+    } fake;
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.LoadTVWallList();
+    editor.WallListButton()->click();
+    QWidget* area = editor.ListArea();
+    ASSERT_TRUE(area->isVisible());
+    QTest::qWait(50);
+    const QImage shot = area->grab().toImage();
+    shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("wall_chooser.png")));
+    QStringList names;
+    for (QScreenThumbnail* tile : area->findChildren<QScreenThumbnail*>()) {
+        if (!tile->isVisible())
+            continue;
+        auto* name = tile->findChild<QLineEdit*>(QStringLiteral("m_lineInfo"));
+        ASSERT_NE(nullptr, name);
+        names << name->text();
+        const QRect inArea(name->mapTo(area, QPoint(0, 0)), name->size());
+        // What the strip shows of the name field holds a whole line of text.
+        EXPECT_GE(name->visibleRegion().boundingRect().height(), name->fontMetrics().height())
+            << name->text().toStdString() << " is cut";
+        EXPECT_TRUE(area->rect().contains(inArea)) << name->text().toStdString();
+        EXPECT_GT(DrawnIn(shot, inArea.adjusted(2, 2, -2, -2)), 10) << "no text drawn";
+    }
+    names.sort();
+    EXPECT_EQ((QStringList{QStringLiteral("Hall"), QStringLiteral("Yard")}), names);
+    editor.UnInit();
 }
