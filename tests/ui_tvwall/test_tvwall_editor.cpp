@@ -359,3 +359,48 @@ TEST(TvWallEditor, TheWallChooserShowsTheWallNames)
     EXPECT_EQ((QStringList{QStringLiteral("Hall"), QStringLiteral("Yard")}), names);
     editor.UnInit();
 }
+
+// A whole-layout send that the component refuses at once (no decoder bound)
+// tells the operator instead of passing in silence; an accepted one waits for
+// its answer.
+TEST(TvWallEditor, ARefusedSendIsTold)
+{
+    struct Refusing : tvwalltest::TVMatrixTaskFake {
+        int result = -2;
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{3, "Hall"}};
+            return 1;
+        }
+        int SendTaskToMatrix(const Wyn::TVWallSendParam& p) override
+        {
+            sent.push_back(p);
+            return result;
+        }
+    } fake;
+    QTVMatrixTaskCtrl module(nullptr, 0);
+    module.resize(1200, 800);
+    ASSERT_EQ(0, module.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    module.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+    QSetMatrixTaskDlg* editor = module.Editor();
+    editor->LoadTVWallList();
+    ASSERT_EQ(3, editor->CurTVWallId());
+    QSignalSpy notices(&module, &QTVMatrixTaskCtrl::sgnShowNotify);
+    for (int result : {-2, -1, 7}) {
+        fake.result = result;
+        notices.clear();
+        fake.sent.clear();
+        editor->MatrixButton()->click();
+        ASSERT_EQ(1u, fake.sent.size()) << result;
+        if (result < 0) {
+            ASSERT_EQ(1, notices.size()) << result;
+            EXPECT_EQ(QStringLiteral("Fail to send tvwall to matrix"), notices.first().first().toString());
+            EXPECT_TRUE(module.NotifyDlg()->isVisible());
+        } else {
+            EXPECT_TRUE(notices.isEmpty());
+            EXPECT_EQ(std::vector<int>{7}, module.PendingSequences());
+        }
+    }
+    module.UnInitModule();
+}

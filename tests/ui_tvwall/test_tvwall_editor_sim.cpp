@@ -23,6 +23,8 @@
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/QMessageBoxEx.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/tvwall/QListShowArea.h"
+#include "ui/tvwall/QThumbnailButton.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
 #include "ui/common/QThumbContainer.h"
 #include "ui/common/QZVComboBox.h"
@@ -512,4 +514,29 @@ TEST_F(EditorSim, ThePopupShowsItsChannelsInTheTemporaryTreeAndFollowsTheModule)
     other->SwitchTVWall(1, true);
     EXPECT_EQ(1, editor->CurTVWallId());
     popup.UnInitModule();
+}
+
+// Offline, a stored task chosen from the task chooser goes to the wall by the
+// send button; its answer enables the start box, which starts it on the wall.
+TEST_F(EditorSim, ASentStoredTaskEnablesStart)
+{
+    ASSERT_FALSE(editor->IsOnline());
+    ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(11); }));
+    QTest::mouseClick(editor->TaskListButton(), Qt::LeftButton);
+    ASSERT_TRUE(editor->ListArea()->isVisible());
+    QScreenThumbnail* tile = editor->TaskThumbs().value(11);
+    ASSERT_NE(nullptr, tile);
+    ASSERT_TRUE(tile->isVisible());
+    tile->Picture()->click();
+    ASSERT_TRUE(WaitFor([&] { return editor->CurTaskId() == 11; }));
+    EXPECT_FALSE(editor->StartBox()->isEnabled());
+    QTest::mouseClick(editor->MatrixButton(), Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return RecordCount() > 0; })) << "sent to the decoder";
+    ASSERT_TRUE(WaitFor([&] { return editor->StartBox()->isEnabled(); })) << "604 success";
+    const int before = RecordCount();
+    QTest::mouseClick(editor->StartBox(), Qt::LeftButton);
+    EXPECT_TRUE(editor->StartBox()->isChecked());
+    EXPECT_EQ(QStringLiteral("task start"), editor->StartBox()->toolTip());
+    EXPECT_TRUE(WaitFor([&] { return RecordCount() > before; })) << "the start went to the wall";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
