@@ -16,12 +16,15 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/tvwall/QEyeControlDlg.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
@@ -403,4 +406,76 @@ TEST(TvWallEditor, ARefusedSendIsTold)
         }
     }
     module.UnInitModule();
+}
+
+// The eye: its button at the drawing's lower right corner shows the
+// miniature there; the wheel over it zooms the drawing by 20 pixels, a click
+// in it pans the drawing; offline it is unchecked and disabled.
+TEST(TvWallEditor, TheEyeShowsZoomsAndPansTheDrawing)
+{
+    struct Walls : tvwalltest::TVMatrixTaskFake {
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{3, "Hall"}};
+            return 1;
+        }
+    } fake;
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QWidget* area = editor.Canvas()->parentWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.Canvas()->size() == area->size(); }, 2000))
+        << editor.Canvas()->width() << "x" << editor.Canvas()->height() << " in " << area->width() << "x"
+        << area->height();
+    QPushButton* eye = editor.EyeButton();
+    QEyeControlDlg* mini = editor.EyeDlg();
+    ASSERT_NE(nullptr, eye);
+    ASSERT_NE(nullptr, mini);
+    EXPECT_EQ(QStringLiteral("m_btnEye"), eye->objectName());
+    EXPECT_TRUE(eye->isCheckable());
+    EXPECT_TRUE(eye->isVisible());
+    EXPECT_FALSE(mini->isVisible());
+    const QRect bk = area->geometry();
+    EXPECT_EQ(QRect(QPoint(bk.right() - 7, bk.bottom() - 13), QPoint(bk.right() + 16, bk.bottom() + 10)),
+              eye->geometry());
+
+    QTest::mouseClick(eye, Qt::LeftButton);
+    ASSERT_TRUE(mini->isVisible());
+    EXPECT_EQ(bk.right() + 16, mini->geometry().right());
+    EXPECT_EQ(bk.bottom() + 10, mini->geometry().bottom());
+    const QSize before = editor.Canvas()->size();
+    EXPECT_EQ(area->size(), before);
+
+    QWheelEvent up(QPointF(20, 20), QPointF(mini->mapToGlobal(QPoint(20, 20))), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(mini, &up);
+    EXPECT_EQ(before + QSize(20, 20), editor.Canvas()->size());
+    EXPECT_LE(editor.Canvas()->x(), 0);
+    // Smaller than the area it sits in it never becomes.
+    QWheelEvent down(QPointF(20, 20), QPointF(mini->mapToGlobal(QPoint(20, 20))), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(mini, &down);
+    EXPECT_EQ(before, editor.Canvas()->size());
+    QApplication::sendEvent(mini, &down);
+    EXPECT_EQ(before, editor.Canvas()->size());
+
+    // Zoomed in, a click at the miniature's far corner shows the drawing's far corner.
+    for (int i = 0; i < 5; ++i)
+        QApplication::sendEvent(mini, &up);
+    QWidget* picture = mini->findChild<QWidget*>(QStringLiteral("m_btnScreen"));
+    ASSERT_NE(nullptr, picture);
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(picture->width() - 1, picture->height() - 1));
+    EXPECT_EQ(area->width() - editor.Canvas()->width(), editor.Canvas()->x());
+    EXPECT_EQ(area->height() - editor.Canvas()->height(), editor.Canvas()->y());
+
+    QTest::mouseClick(eye, Qt::LeftButton);
+    EXPECT_FALSE(mini->isVisible());
+    QTest::mouseClick(eye, Qt::LeftButton);
+    editor.SetOnlineState(false);
+    EXPECT_FALSE(eye->isChecked());
+    EXPECT_FALSE(eye->isEnabled());
+    EXPECT_FALSE(mini->isVisible());
+    editor.UnInit();
 }

@@ -4,6 +4,8 @@
 // the channels come from, and the one-window preview.
 #include <QMap>
 #include <QModelIndex>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <list>
@@ -31,6 +33,7 @@ class IRealStreamComponent;
 class IRenderComponent;
 class ITreeDataMgrComponent;
 class QDeviceTreeWnd;
+class QEyeControlDlg;
 class QGraphicConfigWnd;
 class QListShowArea;
 class QMatrixTaskListener;
@@ -134,6 +137,8 @@ public:
     QPushButton* MatrixButton() const { return m_btnMatrix; }
     QCheckBox* StartBox() const { return m_btnStart; }
     QListShowArea* ListArea() const { return m_pListShowArea; }
+    QPushButton* EyeButton() const { return m_pBtnEye; }
+    QEyeControlDlg* EyeDlg() const { return m_pEyeControlDlg; }
     QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     QRealMonitorWnd* Preview() const { return m_pRealMonitorWnd; }
     QWidget* PtzStrip() const { return m_wgtPtzCtrl; }
@@ -168,7 +173,13 @@ public slots:
     void setMatrixOpenNum(int rows, int cols);
     void OnBtnOperatorClick();
     void OnBtnOpenWndClick();
-    void OnOpenWndChange() {}
+    void OnOpenWndChange();
+    void OnBtnEyeClick();
+    void OnEyePosChange(QRect eyeArea, QRect viewFrame);
+    void OnEyeControlWheelEvent(int delta, QPoint pos, QRect eyeArea);
+    void OnUpdateDivision(int) {}
+    void OnSaveMatrixTask();
+    void OnMultiStartOrStop(bool start);
     void OnBnClickedSwitch();
     void OnBtnAddFrameClick();
     void OnCheckDialogLockClick();
@@ -192,9 +203,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
+    void PlaceFloatingWidgets();
+    void UpdateEyeView();
+    void RefreshEyeLayout();
+    void SendScreenClear(int screenId);
     void InitTaskTable();
     void FillChannelRow(int row, const TVWallChannel_t& channel);
     int ReloadChannelTable();
@@ -281,6 +297,8 @@ private:
     QTVWallScreenSwitchDlg* m_pScreenSwitchDlg = nullptr;
     QListShowArea* m_pListShowArea = nullptr;
     QOneKeyChangeDlg* m_pOneKeyChangeDlg = nullptr;
+    QPushButton* m_pBtnEye = nullptr;
+    QEyeControlDlg* m_pEyeControlDlg = nullptr;
     QTVWallSetOpenWndNumDlg* m_pOpenWndNumDlg = nullptr;
     QSetMatrixPlanDlg* m_pPlanDlg = nullptr;
     QMenu* m_pWndMenu = nullptr;
