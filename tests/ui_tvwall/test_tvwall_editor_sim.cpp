@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -24,6 +26,9 @@
 #include "ui/common/QMessageBoxEx.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/QListShowArea.h"
+#include "ui/tvwall/QMultiDeleteTV.h"
+#include "ui/tvwall/QMultiDealWithTV.h"
+#include "ui/tvwall/QMulitSetOsdEnableDlg.h"
 #include "ui/tvwall/QThumbnailButton.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
 #include "ui/common/QThumbContainer.h"
@@ -539,4 +544,56 @@ TEST_F(EditorSim, ASentStoredTaskEnablesStart)
     EXPECT_EQ(QStringLiteral("task start"), editor->StartBox()->toolTip());
     EXPECT_TRUE(WaitFor([&] { return RecordCount() > before; })) << "the start went to the wall";
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+// The table header's buttons open the batch popups over their columns: a
+// stay time for every row, OSD off for every row, every row deleted.
+TEST_F(EditorSim, TheHeaderButtonsOpenTheBatchPopups)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    ASSERT_EQ(2, editor->Model()->rowCount());
+    QHeaderView* header = editor->TableView()->horizontalHeader();
+    auto clickSection = [&](int section) {
+        const int x = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+    };
+    struct Case {
+        int column;
+    } cases[] = {{3}, {4}, {5}, {8}};
+    for (const Case& k : cases) {
+        clickSection(k.column);
+        for (int c : {3, 4, 5, 8}) {
+            ASSERT_NE(nullptr, editor->BatchPopup(c));
+            EXPECT_EQ(c == k.column, editor->BatchPopup(c)->isVisible()) << k.column << " " << c;
+        }
+    }
+    clickSection(3);
+    auto* stay = qobject_cast<QMultiDealWithTV*>(editor->BatchPopup(3));
+    ASSERT_NE(nullptr, stay);
+    // Centred on the right edge of the column's header, just above the table.
+    const int c3 = editor->TableView()->columnViewportPosition(3) + editor->TableView()->columnWidth(3);
+    EXPECT_EQ(editor->TableView()->mapTo(editor, QPoint(c3 - stay->width() / 2, 0)).x(), stay->x());
+    stay->StayEdit()->setText(QStringLiteral("30"));
+    QTest::mouseClick(stay->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(stay->isVisible());
+    EXPECT_EQ(QStringLiteral("30"), Cell(0, 3));
+    EXPECT_EQ(QStringLiteral("30"), Cell(1, 3));
+    EXPECT_TRUE(editor->IsModified());
+
+    clickSection(5);
+    auto* osd = qobject_cast<QMulitSetOsdEnableDlg*>(editor->BatchPopup(5));
+    ASSERT_NE(nullptr, osd);
+    osd->TypeBox()->setCurrentIndex(osd->IsOsdEnable() ? 1 : 0);
+    const bool on = osd->IsOsdEnable();
+    QTest::mouseClick(osd->OkButton(), Qt::LeftButton);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(on ? 1 : 0, editor->Model()->index(row, 5).data(Qt::UserRole).toInt()) << row;
+
+    clickSection(8);
+    auto* remove = qobject_cast<QMultiDeleteTV*>(editor->BatchPopup(8));
+    ASSERT_NE(nullptr, remove);
+    QTest::mouseClick(remove->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(0, editor->Model()->rowCount());
+    EXPECT_FALSE(remove->isVisible());
 }

@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
+class QMultiSetStreamTypeDlgTV;
 class QStandardItemModel;
 
 namespace Wyn {
@@ -36,6 +37,9 @@ class QDeviceTreeWnd;
 class QEyeControlDlg;
 class QGraphicConfigWnd;
 class QListShowArea;
+class QMulitSetOsdEnableDlg;
+class QMultiDealWithTV;
+class QMultiDeleteTV;
 class QMatrixTaskListener;
 class QNotifyDlg;
 class QOneKeyChangeDlg;
@@ -139,6 +143,7 @@ public:
     QListShowArea* ListArea() const { return m_pListShowArea; }
     QPushButton* EyeButton() const { return m_pBtnEye; }
     QEyeControlDlg* EyeDlg() const { return m_pEyeControlDlg; }
+    QWidget* BatchPopup(int column) const { return ColumnPopup(column); }
     QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     QRealMonitorWnd* Preview() const { return m_pRealMonitorWnd; }
     QWidget* PtzStrip() const { return m_wgtPtzCtrl; }
@@ -178,6 +183,11 @@ public slots:
     void OnEyePosChange(QRect eyeArea, QRect viewFrame);
     void OnEyeControlWheelEvent(int delta, QPoint pos, QRect eyeArea);
     void OnUpdateDivision(int) {}
+    void OnSelectAllSchemeRows(int logindex, bool checked);
+    void OnMultiSetDelayTimeFinished();
+    void OnMultiSetSteamTypeFinished();
+    void OnMulitSetOsdEnableFinished();
+    void OnMultiDeleteAllFinished();
     void OnSaveMatrixTask();
     void OnMultiStartOrStop(bool start);
     void OnBnClickedSwitch();
@@ -211,6 +221,11 @@ private:
     void UpdateEyeView();
     void RefreshEyeLayout();
     void SendScreenClear(int screenId);
+    void InitBatchPopups();
+    QWidget* ColumnPopup(int column) const;
+    void PlaceColumnPopup(int column);
+    void ApplyStayTimeToAll(const QString& seconds, bool toLayout);
+    void SetTableStreamType(int type, bool apply);
     void InitTaskTable();
     void FillChannelRow(int row, const TVWallChannel_t& channel);
     int ReloadChannelTable();
@@ -299,6 +314,10 @@ private:
     QOneKeyChangeDlg* m_pOneKeyChangeDlg = nullptr;
     QPushButton* m_pBtnEye = nullptr;
     QEyeControlDlg* m_pEyeControlDlg = nullptr;
+    QMultiDealWithTV* m_pMultiDelayDlg = nullptr;
+    QMultiDeleteTV* m_pMultiDeleteDlg = nullptr;
+    ::QMultiSetStreamTypeDlgTV* m_pMultiStreamDlg = nullptr;
+    QMulitSetOsdEnableDlg* m_pMultiOsdDlg = nullptr;
     QTVWallSetOpenWndNumDlg* m_pOpenWndNumDlg = nullptr;
     QSetMatrixPlanDlg* m_pPlanDlg = nullptr;
     QMenu* m_pWndMenu = nullptr;

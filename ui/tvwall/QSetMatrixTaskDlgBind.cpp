@@ -91,6 +91,7 @@ void QSetMatrixTaskDlg::InitTaskTable()
         m_openButtons.key(order[i])->setToolTip(tr(tips[i]));
     m_chAddFrame->setToolTip(tr("Add Frame"));
     m_btnLock->setToolTip(tr("Lock TVwall"));
+    InitBatchPopups();
 }
 
 void QSetMatrixTaskDlg::FillChannelRow(int row, const TVWallChannel_t& c)
@@ -488,8 +489,7 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int streamType, QString stayTime)
         const int seconds = int(stayTime.toUInt());
         m_pWndGraphicConfig->SetAllStayTime(seconds, &selected, all);
         if (selected)
-            for (int r = 0; r < m_pModel->rowCount(); ++r)
-                m_pModel->setItem(r, 3, Cell(stayTime));
+            ApplyStayTimeToAll(stayTime, false);
         m_bModified = true;
         SetDefaultStayTime(seconds);
     }

@@ -32,6 +32,9 @@ void QSetMatrixTaskDlg::PlaceFloatingWidgets()
                            bk.bottom() + 10 - m_pEyeControlDlg->height() + 1);
     if (m_pEyeControlDlg->isVisible())
         UpdateEyeView();
+    for (int column : {3, 4, 8, 5})
+        if (QWidget* popup = ColumnPopup(column); popup && popup->isVisible())
+            PlaceColumnPopup(column);
 }
 
 void QSetMatrixTaskDlg::UpdateEyeView()
