@@ -597,3 +597,54 @@ TEST_F(EditorSim, TheHeaderButtonsOpenTheBatchPopups)
     EXPECT_EQ(0, editor->Model()->rowCount());
     EXPECT_FALSE(remove->isVisible());
 }
+
+// A click on a stay-time or OSD-text cell opens its line edit; the value is
+// checked when the edit ends; a click on the OSD cell toggles it.
+TEST_F(EditorSim, TableCellsAreEditedInPlace)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    ASSERT_EQ(1, editor->Model()->rowCount());
+    QTVMatrixTableView* table = editor->TableView();
+    auto clickCell = [&](int column) {
+        const QRect r = table->visualRect(editor->Model()->index(0, column));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        return qobject_cast<QLineEdit*>(table->indexWidget(editor->Model()->index(0, column)));
+    };
+    const struct {
+        const char* text;
+        const char* message; // null: accepted
+    } stays[] = {{"9", "Timespan should be within 10-65535!"},
+                 {"65536", "Timespan should be within 10-65535!"},
+                 {"1a", "Be true that the stay time is Digital"},
+                 {"", "Timespan should be within 10-65535!"},
+                 {"65535", nullptr},
+                 {"10", nullptr}};
+    for (const auto& k : stays) {
+        QLineEdit* edit = clickCell(3);
+        ASSERT_NE(nullptr, edit) << k.text;
+        edit->setText(QString::fromLatin1(k.text));
+        messages.clear();
+        const QString before = Cell(0, 3);
+        emit edit->editingFinished();
+        if (k.message) {
+            ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 5000)) << k.text;
+            EXPECT_TRUE(messages.first().contains(QLatin1String(k.message))) << messages.first().toStdString();
+            EXPECT_EQ(before, Cell(0, 3));
+        } else {
+            EXPECT_EQ(QString::fromLatin1(k.text), Cell(0, 3));
+        }
+        EXPECT_EQ(nullptr, table->indexWidget(editor->Model()->index(0, 3)));
+    }
+    EXPECT_TRUE(editor->IsModified());
+
+    const int osd = editor->Model()->index(0, 5).data(Qt::UserRole).toInt();
+    clickCell(5);
+    EXPECT_EQ(osd ? 0 : 1, editor->Model()->index(0, 5).data(Qt::UserRole).toInt());
+
+    QLineEdit* text = clickCell(6);
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(15, text->maxLength());
+    text->setText(QStringLiteral("Gate"));
+    emit text->editingFinished();
+    EXPECT_EQ(QStringLiteral("Gate"), Cell(0, 6));
+}

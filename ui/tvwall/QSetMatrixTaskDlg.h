@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
@@ -184,6 +185,9 @@ public slots:
     void OnEyeControlWheelEvent(int delta, QPoint pos, QRect eyeArea);
     void OnUpdateDivision(int) {}
     void OnSelectAllSchemeRows(int logindex, bool checked);
+    void OnTableViewVideoClicked(const QModelIndex& index);
+    void OnEditingFinishedTableView();
+    void OnEidtOsdText();
     void OnMultiSetDelayTimeFinished();
     void OnMultiSetSteamTypeFinished();
     void OnMulitSetOsdEnableFinished();
@@ -222,6 +226,7 @@ private:
     void RefreshEyeLayout();
     void SendScreenClear(int screenId);
     void InitBatchPopups();
+    QLineEdit* TakeCellEditor();
     QWidget* ColumnPopup(int column) const;
     void PlaceColumnPopup(int column);
     void ApplyStayTimeToAll(const QString& seconds, bool toLayout);
@@ -318,6 +323,8 @@ private:
     QMultiDeleteTV* m_pMultiDeleteDlg = nullptr;
     ::QMultiSetStreamTypeDlgTV* m_pMultiStreamDlg = nullptr;
     QMulitSetOsdEnableDlg* m_pMultiOsdDlg = nullptr;
+    int m_nEditRow = -1;
+    int m_nEditCol = -1;
     QTVWallSetOpenWndNumDlg* m_pOpenWndNumDlg = nullptr;
     QSetMatrixPlanDlg* m_pPlanDlg = nullptr;
     QMenu* m_pWndMenu = nullptr;

@@ -70,6 +70,7 @@ void QSetMatrixTaskDlg::InitTaskTable()
     const int fixed[] = {40, 55, 105, -1, -1, -1, 100, 70};
     for (int c = 0; c < 8; ++c)
         m_tableViewVideo->setColumnWidth(c, fixed[c] > 0 ? fixed[c] : fm.horizontalAdvance(titles[c]) + 40);
+    connect(m_tableViewVideo, &QAbstractItemView::clicked, this, &QSetMatrixTaskDlg::OnTableViewVideoClicked);
     connect(m_tableViewVideo, &QTVMatrixTableView::sgnOnMouseClickEvent, this,
             &QSetMatrixTaskDlg::OnTableViewOperatorClick);
 
