@@ -100,6 +100,7 @@ public:
     bool HasRunningPlan(int wallId);
     bool CheckTaskName(const QString& name);
     int OnGroupChanged(int type, QString depCode);
+    int CheckPreviewRight();
     void ReopenPreviewVideos();
 
     // The temporary tree of mode 1: the host's channels, or kept until the
