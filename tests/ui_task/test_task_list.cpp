@@ -550,3 +550,21 @@ TEST_F(TaskList, AModifiedTaskLosesVanishedChannels)
     EXPECT_EQ(std::list<std::string>{"1000007$1$0$3"}, ids());
     list.UnInit();
 }
+
+// A second login on the same page (UnInit, then Init again) shows each task
+// and project once.
+TEST_F(TaskList, ASecondInitShowsEachCardOnce)
+{
+    ASSERT_EQ(0, c.AddTask("Gate", 1));
+    std::list<Proj_ITask_Info> steps = {Step(c.IdOf("Gate"), 60)};
+    ASSERT_EQ(0, c.engine.AddProject("Loop", steps, 1));
+    Start();
+    EXPECT_EQ(2, list.TaskStrip()->GetThumbCount());
+    EXPECT_EQ(2, list.ProjStrip()->GetThumbCount());
+    list.UnInit();
+    EXPECT_EQ(2, list.TaskStrip()->GetThumbCount()) << "the cards stay after UnInit";
+    ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, &c.devices, {&grid}));
+    EXPECT_EQ(2, list.TaskStrip()->GetThumbCount());
+    EXPECT_EQ(2, list.ProjStrip()->GetThumbCount());
+    list.UnInit();
+}

@@ -107,15 +107,13 @@ int QTaskCtrl::Init(ITaskComponent* task, IPtzComponent* ptz, IDeviceInfoCompone
     m_pDeviceInfo = deviceInfo;
     m_listeners = playWindows;
     m_pTask->SetListener(this);
-    m_pTask->GetTaskList(m_taskIds);
-    std::list<std::string> names;
-    m_pTask->GetProjList(names);
-    m_projNames.insert(m_projNames.end(), names.begin(), names.end());
     if (m_pAbsolute)
         m_pAbsolute->SetTaskComponent(task);
     if (m_pRelative)
         m_pRelative->SetTaskComponent(task);
-    BuildLists();
+    // On a fresh page this only builds the lists; cards kept from an earlier
+    // login (UnInit leaves them) are replaced, never doubled.
+    ReloadLists();
     return 0;
 }
 
