@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <functional>
 #include <QLineEdit>
+#include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -567,4 +569,27 @@ TEST_F(TaskList, ASecondInitShowsEachCardOnce)
     EXPECT_EQ(2, list.TaskStrip()->GetThumbCount());
     EXPECT_EQ(2, list.ProjStrip()->GetThumbCount());
     list.UnInit();
+}
+
+// A project card shows its kind by the skin's picture, the kind's name as tip.
+TEST(ProjCard, TheKindShowsItsPicture)
+{
+    const struct {
+        int type;
+        const char* tip;
+    } cases[] = {{0, "Absolute Time Proj"}, {1, "Relative Time Proj"}};
+    QImage pictures[2];
+    for (const auto& k : cases) {
+        QThumbProjCtrl card(nullptr);
+        card.SetMode(1);
+        card.SetProjName(QStringLiteral("Loop"));
+        card.SetProjType(k.type);
+        auto* label = card.findChild<QLabel*>(QStringLiteral("m_labelProjType"));
+        ASSERT_NE(nullptr, label);
+        EXPECT_EQ(QLatin1String(k.tip), label->toolTip());
+        ASSERT_TRUE(label->pixmap() && !label->pixmap()->isNull()) << k.type;
+        EXPECT_TRUE(label->text().isEmpty());
+        pictures[k.type] = label->pixmap()->toImage();
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
 }
