@@ -7,9 +7,14 @@
 #include <QComboBox>
 #include <functional>
 #include <QLineEdit>
+#include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTranslator>
+#include <QDir>
+#include <QRegularExpression>
 
 #include "TaskUiFixture.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
@@ -45,14 +50,64 @@ protected:
             ids.push_back(qobject_cast<QThumbCtrl*>(list.TaskStrip()->GetThumb(i))->GetTaskId());
         return ids;
     }
-    int IndexOf(int taskId) const { return list.TaskStrip()->GetThumbIndex(list.TaskCard(taskId)); }
-    int ProjIndex(const char* name) const { return list.ProjStrip()->GetThumbIndex(list.ProjCard(name)); }
+    int IndexOf(int taskId) const { return list.TaskStrip()->IndexOfThumb(list.TaskCard(taskId)); }
+    int ProjIndex(const char* name) const { return list.ProjStrip()->IndexOfThumb(list.ProjCard(name)); }
     void Settle() { QTest::qWait(20); }
 
     tasktest::Components c;
     ITaskListener grid;
     QTaskCtrl list{nullptr};
 };
+
+// The task module's translation of a language, as the control installs it.
+class TaskLanguage {
+public:
+    explicit TaskLanguage(const QString& lang)
+    {
+        loaded = t.load(qEnvironmentVariable("TOLVA_BIN_DIR") +
+                        QStringLiteral("/Language/Language_%1/UiTask_%1.qm").arg(lang));
+        if (loaded)
+            QCoreApplication::installTranslator(&t);
+    }
+    ~TaskLanguage() { QCoreApplication::removeTranslator(&t); }
+    QTranslator t;
+    bool loaded = false;
+};
+
+// Collects the warnings Qt logs while alive.
+class Warnings {
+public:
+    Warnings() { s_seen.clear(), s_previous = qInstallMessageHandler(&Warnings::Handle); }
+    ~Warnings() { qInstallMessageHandler(s_previous); }
+    static QStringList Seen() { return s_seen; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& ctx, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            s_seen << text;
+        if (s_previous)
+            s_previous(type, ctx, text);
+    }
+    static inline QStringList s_seen;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// A text id such as "STR_PRJ_ARG_INCLUDE_TASKID_UNDEL" left untranslated.
+bool LooksLikeKey(const QString& text)
+{
+    return QRegularExpression(QStringLiteral("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]{2,}\\b")).match(text).hasMatch();
+}
+
+// An absolute-time step that covers the whole day.
+Proj_ITask_Info AllDay(int taskId)
+{
+    Proj_ITask_Info s;
+    s.taskId = taskId;
+    s.beginTime = 0;
+    s.endTime = 86399;
+    return s;
+}
 
 Proj_ITask_Info Step(int taskId, int runtime)
 {
@@ -112,11 +167,13 @@ TEST_F(TaskList, GuardsKeepRunningAndUsedTasks)
     } cases[] = {
         {[&] { list.DeleteTaskThumb(IndexOf(gate)); }, "task is executing!"},
         {[&] { list.EditTask(IndexOf(gate)); }, "task is executing!"},
-        {[&] { list.DeleteTaskThumb(IndexOf(yard)); }, "STR_PRJ_ARG_INCLUDE_TASKID_UNDEL"},
+        {[&] { list.DeleteTaskThumb(IndexOf(yard)); }, "The project Night uses this task: the task cannot be deleted!"},
         {[&] { list.RenameTask(IndexOf(spare), QStringLiteral("Yard")); }, "task cannot be renamed!"},
         {[&] { list.StartStopTask(IndexOf(spare), true); }, "Task is running!"},
         {[&] { list.StartStopProj(ProjIndex("Night"), true); }, "Proj is running!"},
     };
+    TaskLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.loaded);
     for (const Case& k : cases) {
         kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
         k.act();
@@ -140,7 +197,8 @@ TEST_F(TaskList, GuardsKeepRunningAndUsedTasks)
     {
         kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
         list.EditTask(IndexOf(yard));
-        EXPECT_EQ(QStringList{QStringLiteral("STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNMODIFY")}, answers.Texts());
+        EXPECT_EQ(QStringList{QStringLiteral("The running project Night uses this task: the task cannot be modified!")},
+                  answers.Texts());
     }
     {
         kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
@@ -155,11 +213,13 @@ TEST_F(TaskList, AProjectCardShowsTheTaskItRuns)
 {
     ASSERT_EQ(0, c.AddTask("A", 1));
     Start();
-    std::list<Proj_ITask_Info> steps = {Step(c.IdOf("A"), 60)};
-    ASSERT_EQ(0, c.engine.AddProject("Loop", steps, 1));
+    std::list<Proj_ITask_Info> steps = {AllDay(c.IdOf("A"))};
+    ASSERT_EQ(0, c.engine.AddProject("Loop", steps, 0));
     QThumbProjCtrl* card = list.ProjCard("Loop");
     ASSERT_NE(nullptr, card);
-    list.OnTaskNotify(c.IdOf("A"), TASK_NOTIFY_STARTED, nullptr, "Loop");
+    list.StartStopProj(ProjIndex("Loop"), true);
+    // The engine's beat starts the project's task on the play window.
+    c.engine.Heartbeat();
     Settle();
     EXPECT_EQ(QStringLiteral("Running: A"), card->InfoText());
     EXPECT_TRUE(card->IsRunning());
@@ -323,7 +383,7 @@ TEST_F(TaskList, TheAbsoluteTimeBarPreviewsTheHoveredTask)
     dlg.Reset();
     dlg.SetTaskMap({});
     page.show();
-    QTest::qWaitForWindowExposed(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     dlg.OnTimeBarHover(c.IdOf("Day"), QPoint(100, 10));
     auto* thumb = qobject_cast<QProjRelativeSetThumb*>(bar->GetHoverThumbnail());
     ASSERT_NE(nullptr, thumb);
@@ -350,4 +410,186 @@ TEST_F(TaskList, TheAbsoluteTimeBarPreviewsTheHoveredTask)
     ASSERT_NE(nullptr, bar->GetHoverThumbnail());
     EXPECT_TRUE(bar->GetHoverThumbnail()->findChild<QTaskLayouttDrawerCtrl*>()->Cells().isEmpty());
     QWndSplitTable::ResetToBuiltIn();
+}
+
+// Every guard that names the projects using a task speaks the operator's
+// language with the names filled in, never a raw text id.
+TEST_F(TaskList, ProjectGuardsAreTranslatedWithTheProjectNames)
+{
+    ASSERT_EQ(0, c.AddTask("Yard", 1, {Window({"1000007$1$0$7"})}));
+    Start();
+    const int yard = c.IdOf("Yard");
+    std::list<Proj_ITask_Info> night = {Step(yard, 60)}, day = {Step(yard, 60)};
+    ASSERT_EQ(0, c.engine.AddProject("Night", night, 1));
+    ASSERT_EQ(0, c.engine.AddProject("Day", day, 1));
+    Settle();
+    struct Case {
+        const char* lang;
+        bool running;
+        std::function<void()> act;
+        const char* expected;
+    } cases[] = {
+        {"en", false, [&] { list.DeleteTaskThumb(IndexOf(yard)); },
+         "The project Night,Day uses this task: the task cannot be deleted!"},
+        {"zh", false, [&] { list.DeleteTaskThumb(IndexOf(yard)); },
+         "\u65b9\u6848Night,Day\u5305\u542b\u6b64\u4efb\u52a1\uff0c\u4efb\u52a1\u4e0d\u80fd\u5220\u9664\uff01"},
+        {"en", true, [&] { list.EditTask(IndexOf(yard)); },
+         "The running project Night uses this task: the task cannot be modified!"},
+        {"en", true, [&] { list.DeleteTaskThumb(IndexOf(yard)); },
+         "The running project Night uses this task: the task cannot be deleted!"},
+        {"zh", true, [&] { list.EditTask(IndexOf(yard)); }, nullptr},
+        {"zh", true, [&] { list.DeleteTaskThumb(IndexOf(yard)); }, nullptr},
+    };
+    for (const Case& k : cases) {
+        TaskLanguage language{QLatin1String(k.lang)};
+        ASSERT_TRUE(language.loaded) << k.lang;
+        if (k.running)
+            list.StartStopProj(ProjIndex("Night"), true);
+        Warnings warnings;
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        k.act();
+        ASSERT_EQ(1, answers.Texts().size()) << k.lang;
+        const QString shown = answers.Texts().front();
+        EXPECT_FALSE(LooksLikeKey(shown)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Night"))) << shown.toStdString();
+        if (k.expected) {
+            EXPECT_EQ(QString::fromUtf8(k.expected), shown);
+        }
+        for (const QString& w : Warnings::Seen())
+            EXPECT_FALSE(w.contains(QStringLiteral("QString::arg"))) << w.toStdString();
+        if (k.running)
+            list.StartStopProj(ProjIndex("Night"), false);
+    }
+    EXPECT_EQ(yard, c.IdOf("Yard"));
+    list.UnInit();
+}
+
+// Each text id the task and TV-wall pages pass to tr() has its English and
+// Chinese text.
+TEST(TaskTexts, EveryTextIdHasBothLanguages)
+{
+    const QString src = qEnvironmentVariable("TOLVA_SOURCE_DIR");
+    const QRegularExpression use(QStringLiteral("tr\\(\"([A-Z][A-Z0-9]*_[A-Z0-9_]+)\"\\)"));
+    QStringList found;
+    for (const char* folder : {"ui/task", "ui/tvwall"}) {
+        QDir dir(src + QLatin1Char('/') + QLatin1String(folder));
+        for (const QString& file : dir.entryList({QStringLiteral("*.cpp")}, QDir::Files)) {
+            const QString text = QString::fromUtf8(kittest::ReadFile(dir.filePath(file)));
+            const QString context = QStringLiteral("Wyn::") + QFileInfo(file).completeBaseName();
+            for (auto it = use.globalMatch(text); it.hasNext();) {
+                const QString key = it.next().captured(1);
+                found << key;
+                for (const char* lang : {"en", "zh"}) {
+                    TaskLanguage language{QLatin1String(lang)};
+                    ASSERT_TRUE(language.loaded);
+                    const QString shown =
+                        QCoreApplication::translate(context.toLatin1().constData(), key.toLatin1().constData());
+                    EXPECT_NE(key, shown) << key.toStdString() << " in " << lang << " (" << file.toStdString() << ")";
+                    if (key.contains(QStringLiteral("_ARG_"))) {
+                        EXPECT_TRUE(shown.contains(QStringLiteral("%1"))) << key.toStdString() << " in " << lang;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(found.contains(QStringLiteral("STR_PRJ_ARG_INCLUDE_TASKID_UNDEL")));
+}
+
+// A project running on the play window shows "Running: <task>" on a page
+// built while it runs, and again after the lists are rebuilt by an import.
+TEST_F(TaskList, ARunningProjectKeepsItsTaskLineAcrossRebuilds)
+{
+    ASSERT_EQ(0, c.AddTask("Gate", 1));
+    ASSERT_EQ(0, c.engine.SetListener(&grid));
+    const int gate = c.IdOf("Gate");
+    std::list<Proj_ITask_Info> steps = {AllDay(gate)};
+    ASSERT_EQ(0, c.engine.AddProject("Loop", steps, 0));
+    ASSERT_EQ(0, c.engine.StartProj("Loop", &grid));
+    c.engine.Heartbeat();
+    ASSERT_EQ(gate, c.engine.GetProjCurTaskId(&grid, "Loop"));
+
+    ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, &c.devices, {&grid}));
+    ASSERT_NE(nullptr, list.ProjCard("Loop"));
+    EXPECT_TRUE(list.ProjCard("Loop")->IsRunning());
+    EXPECT_EQ(QStringLiteral("Running: Gate"), list.ProjCard("Loop")->InfoText());
+
+    const QString file = kittest::WorkDir() + QStringLiteral("/rebuild.xml");
+    ASSERT_EQ(0, c.engine.ExportTask(file.toLocal8Bit().constData()));
+    QSignalSpy notices(&list, &QTaskCtrl::sgnTaskNotify);
+    kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+    list.ImportFile(file, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Texts().size() == 1; }, 5000));
+    EXPECT_EQ(QStringList{QStringLiteral("Import task success!")}, answers.Texts());
+    QThumbProjCtrl* card = list.ProjCard("Loop");
+    ASSERT_NE(nullptr, card);
+    ASSERT_EQ("Loop", c.engine.GetRunningProjName(&grid));
+    EXPECT_TRUE(card->IsRunning());
+    EXPECT_EQ(QStringLiteral("Running: Gate"), card->InfoText());
+    c.engine.StopProj(&grid);
+    list.UnInit();
+}
+
+// A modified task's card drops the channels that left the organisation.
+TEST_F(TaskList, AModifiedTaskLosesVanishedChannels)
+{
+    ASSERT_EQ(0, c.AddTask("Gate", 1, {Window({"1000007$1$0$2"})}));
+    Start();
+    const int gate = c.IdOf("Gate");
+    c.devices.gone["1000007$1$0$9"] = 1;
+    Task_Info info;
+    info.windows = {Window({"1000007$1$0$9", "1000007$1$0$3"})};
+    ASSERT_EQ(0, c.engine.ModifyTaskEx(gate, "Gate", 1, "", info));
+    QThumbCtrl* card = list.TaskCard(gate);
+    ASSERT_NE(nullptr, card);
+    auto ids = [&] {
+        std::list<std::string> shown;
+        for (const Task_Wnd_Info& w : card->GetWndList())
+            for (const Task_Chnl_Info& ch : w.channels)
+                shown.push_back(ch.channelId);
+        return shown;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ids() != std::list<std::string>{"1000007$1$0$2"}; }, 2000));
+    EXPECT_EQ(std::list<std::string>{"1000007$1$0$3"}, ids());
+    list.UnInit();
+}
+
+// A second login on the same page (UnInit, then Init again) shows each task
+// and project once.
+TEST_F(TaskList, ASecondInitShowsEachCardOnce)
+{
+    ASSERT_EQ(0, c.AddTask("Gate", 1));
+    std::list<Proj_ITask_Info> steps = {Step(c.IdOf("Gate"), 60)};
+    ASSERT_EQ(0, c.engine.AddProject("Loop", steps, 1));
+    Start();
+    EXPECT_EQ(2, list.TaskStrip()->GetThumbCount());
+    EXPECT_EQ(2, list.ProjStrip()->GetThumbCount());
+    list.UnInit();
+    EXPECT_EQ(2, list.TaskStrip()->GetThumbCount()) << "the cards stay after UnInit";
+    ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, &c.devices, {&grid}));
+    EXPECT_EQ(2, list.TaskStrip()->GetThumbCount());
+    EXPECT_EQ(2, list.ProjStrip()->GetThumbCount());
+    list.UnInit();
+}
+
+// A project card shows its kind by the skin's picture, the kind's name as tip.
+TEST(ProjCard, TheKindShowsItsPicture)
+{
+    const struct {
+        int type;
+        const char* tip;
+    } cases[] = {{0, "Absolute Time Proj"}, {1, "Relative Time Proj"}};
+    QImage pictures[2];
+    for (const auto& k : cases) {
+        QThumbProjCtrl card(nullptr);
+        card.SetMode(1);
+        card.SetProjName(QStringLiteral("Loop"));
+        card.SetProjType(k.type);
+        auto* label = card.findChild<QLabel*>(QStringLiteral("m_labelProjType"));
+        ASSERT_NE(nullptr, label);
+        EXPECT_EQ(QLatin1String(k.tip), label->toolTip());
+        ASSERT_TRUE(label->pixmap() && !label->pixmap()->isNull()) << k.type;
+        EXPECT_TRUE(label->text().isEmpty());
+        pictures[k.type] = label->pixmap()->toImage();
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
 }

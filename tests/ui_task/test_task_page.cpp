@@ -701,15 +701,14 @@ TEST_F(TaskPage, ATaskFileClaiming300WindowsIsImportedWithoutHarm)
     }
     answerer->SetFile(wide);
     clickAt(Named(list, "m_btnImport"));
-    // The notice pop-up (it paints its text) tells the import's end; a failure would be a message box.
-    auto noticeShown = [&] {
-        for (QWidget* w : list->findChildren<QWidget*>())
-            if (qstrcmp(w->metaObject()->className(), "Wyn::QNotifyDlg") == 0 && w->isVisible())
-                return true;
-        return false;
+    // The message of the import's end tells success or failure.
+    auto ended = [&] {
+        const QString texts = answerer->Texts().join(QLatin1Char('|'));
+        return texts.contains(QLatin1String("Import task success!")) || texts.contains(QLatin1String("failed"));
     };
     // The reader keeps the document; the task, whose windows cannot be laid out, gets no card.
-    ASSERT_TRUE(WaitFor(noticeShown, 20000)) << answerer->Texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(WaitFor(ended, 20000)) << answerer->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(answerer->Texts().join(QLatin1Char('|')).contains(QLatin1String("Import task success!")));
     EXPECT_FALSE(answerer->Texts().join(QLatin1Char('|')).contains(QLatin1String("Import task failed!")));
     QTest::qWait(500);
     EXPECT_TRUE(TaskCards(list).isEmpty());

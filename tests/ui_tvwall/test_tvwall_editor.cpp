@@ -5,21 +5,27 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/tvwall/QEyeControlDlg.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
@@ -266,4 +272,210 @@ TEST(TvWallEditor, ReloadedTaskListKeepsTheTilesOfTasksListedAgain)
     picture->render(&image);
     EXPECT_TRUE(picture->Rects().isEmpty()) << "blank until the content comes";
     EXPECT_EQ(qRgb(53, 59, 72), image.pixel(x, h / 4));
+}
+
+namespace {
+
+// Pixels of r that differ clearly from the colour at r's corner.
+int DrawnIn(const QImage& img, const QRect& r)
+{
+    const QRgb bg = img.pixel(r.topLeft());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            n += std::abs(qRed(c) - qRed(bg)) + std::abs(qGreen(c) - qGreen(bg)) + std::abs(qBlue(c) - qBlue(bg)) > 90;
+        }
+    return n;
+}
+
+} // namespace
+
+// The editor's tool buttons show their pictures from the skin, never the
+// form's placeholder texts ("PushButton", "wall").
+TEST(TvWallEditor, ToolButtonsShowPictures)
+{
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    const QImage shot = editor.grab().toImage();
+    shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("editor_tools.png")));
+    const char* names[] = {"m_btnTvPlan",     "m_btnModelLine", "m_btnMatrix",    "m_btnClean",      "m_btnSwitch",
+                           "m_btnSet",        "m_btnOperator",  "m_btnLock",      "m_btnOpenWnd_1",  "m_btnOpenWnd_4",
+                           "m_btnOpenWnd_6",  "m_btnOpenWnd_8", "m_btnOpenWnd_9", "m_btnOpenWnd_16", "m_btnOpenWnd_36",
+                           "m_btnOpenWnd_64", "m_btnCustomNum"};
+    for (const char* name : names) {
+        auto* b = editor.findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(nullptr, b) << name;
+        EXPECT_FALSE(b->toolTip().isEmpty()) << name;
+        const QRect r(b->mapTo(&editor, QPoint(0, 0)), b->size());
+        EXPECT_GT(DrawnIn(shot, r.adjusted(3, 3, -3, -3)), 25) << name;
+        // The form's text does not show over the picture.
+        const QString text = b->text();
+        const QImage before = b->grab().toImage();
+        b->setText(QStringLiteral("WWWW"));
+        EXPECT_EQ(before, b->grab().toImage()) << name << " shows its text";
+        b->setText(text);
+    }
+    EXPECT_EQ(QStringLiteral("Tv Plan"), editor.PlanButton()->toolTip());
+}
+
+// The wall chooser shows each wall's tile whole, its name readable under the
+// picture.
+TEST(TvWallEditor, TheWallChooserShowsTheWallNames)
+{
+    struct Walls : tvwalltest::TVMatrixTaskFake {
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{3, "Hall"}, {4, "Yard"}};
+            return 2;
+        }
+    } fake;
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.LoadTVWallList();
+    editor.WallListButton()->click();
+    QWidget* area = editor.ListArea();
+    ASSERT_TRUE(area->isVisible());
+    QTest::qWait(50);
+    const QImage shot = area->grab().toImage();
+    shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("wall_chooser.png")));
+    QStringList names;
+    for (QScreenThumbnail* tile : area->findChildren<QScreenThumbnail*>()) {
+        if (!tile->isVisible())
+            continue;
+        auto* name = tile->findChild<QLineEdit*>(QStringLiteral("m_lineInfo"));
+        ASSERT_NE(nullptr, name);
+        names << name->text();
+        const QRect inArea(name->mapTo(area, QPoint(0, 0)), name->size());
+        // What the strip shows of the name field holds a whole line of text.
+        EXPECT_GE(name->visibleRegion().boundingRect().height(), name->fontMetrics().height())
+            << name->text().toStdString() << " is cut";
+        EXPECT_TRUE(area->rect().contains(inArea)) << name->text().toStdString();
+        EXPECT_GT(DrawnIn(shot, inArea.adjusted(2, 2, -2, -2)), 10) << "no text drawn";
+    }
+    names.sort();
+    EXPECT_EQ((QStringList{QStringLiteral("Hall"), QStringLiteral("Yard")}), names);
+    editor.UnInit();
+}
+
+// A whole-layout send that the component refuses at once (no decoder bound)
+// tells the operator instead of passing in silence; an accepted one waits for
+// its answer.
+TEST(TvWallEditor, ARefusedSendIsTold)
+{
+    struct Refusing : tvwalltest::TVMatrixTaskFake {
+        int result = -2;
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{3, "Hall"}};
+            return 1;
+        }
+        int SendTaskToMatrix(const Wyn::TVWallSendParam& p) override
+        {
+            sent.push_back(p);
+            return result;
+        }
+    } fake;
+    QTVMatrixTaskCtrl module(nullptr, 0);
+    module.resize(1200, 800);
+    ASSERT_EQ(0, module.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    module.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+    QSetMatrixTaskDlg* editor = module.Editor();
+    editor->LoadTVWallList();
+    ASSERT_EQ(3, editor->CurTVWallId());
+    QSignalSpy notices(&module, &QTVMatrixTaskCtrl::sgnShowNotify);
+    for (int result : {-2, -1, 7}) {
+        fake.result = result;
+        notices.clear();
+        fake.sent.clear();
+        editor->MatrixButton()->click();
+        ASSERT_EQ(1u, fake.sent.size()) << result;
+        if (result < 0) {
+            ASSERT_EQ(1, notices.size()) << result;
+            EXPECT_EQ(QStringLiteral("Fail to send tvwall to matrix"), notices.first().first().toString());
+            EXPECT_TRUE(module.NotifyDlg()->isVisible());
+        } else {
+            EXPECT_TRUE(notices.isEmpty());
+            EXPECT_EQ(std::vector<int>{7}, module.PendingSequences());
+        }
+    }
+    module.UnInitModule();
+}
+
+// The eye: its button at the drawing's lower right corner shows the
+// miniature there; the wheel over it zooms the drawing by 20 pixels, a click
+// in it pans the drawing; offline it is unchecked and disabled.
+TEST(TvWallEditor, TheEyeShowsZoomsAndPansTheDrawing)
+{
+    struct Walls : tvwalltest::TVMatrixTaskFake {
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{3, "Hall"}};
+            return 1;
+        }
+    } fake;
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QWidget* area = editor.Canvas()->parentWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.Canvas()->size() == area->size(); }, 2000))
+        << editor.Canvas()->width() << "x" << editor.Canvas()->height() << " in " << area->width() << "x"
+        << area->height();
+    QPushButton* eye = editor.EyeButton();
+    QEyeControlDlg* mini = editor.EyeDlg();
+    ASSERT_NE(nullptr, eye);
+    ASSERT_NE(nullptr, mini);
+    EXPECT_EQ(QStringLiteral("m_btnEye"), eye->objectName());
+    EXPECT_TRUE(eye->isCheckable());
+    EXPECT_TRUE(eye->isVisible());
+    EXPECT_FALSE(mini->isVisible());
+    const QRect bk = area->geometry();
+    EXPECT_EQ(QRect(QPoint(bk.right() - 7, bk.bottom() - 13), QPoint(bk.right() + 16, bk.bottom() + 10)),
+              eye->geometry());
+
+    QTest::mouseClick(eye, Qt::LeftButton);
+    ASSERT_TRUE(mini->isVisible());
+    EXPECT_EQ(bk.right() + 16, mini->geometry().right());
+    EXPECT_EQ(bk.bottom() + 10, mini->geometry().bottom());
+    const QSize before = editor.Canvas()->size();
+    EXPECT_EQ(area->size(), before);
+
+    QWheelEvent up(QPointF(20, 20), QPointF(mini->mapToGlobal(QPoint(20, 20))), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(mini, &up);
+    EXPECT_EQ(before + QSize(20, 20), editor.Canvas()->size());
+    EXPECT_LE(editor.Canvas()->x(), 0);
+    // Smaller than the area it sits in it never becomes.
+    QWheelEvent down(QPointF(20, 20), QPointF(mini->mapToGlobal(QPoint(20, 20))), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(mini, &down);
+    EXPECT_EQ(before, editor.Canvas()->size());
+    QApplication::sendEvent(mini, &down);
+    EXPECT_EQ(before, editor.Canvas()->size());
+
+    // Zoomed in, a click at the miniature's far corner shows the drawing's far corner.
+    for (int i = 0; i < 5; ++i)
+        QApplication::sendEvent(mini, &up);
+    QWidget* picture = mini->findChild<QWidget*>(QStringLiteral("m_btnScreen"));
+    ASSERT_NE(nullptr, picture);
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(picture->width() - 1, picture->height() - 1));
+    EXPECT_EQ(area->width() - editor.Canvas()->width(), editor.Canvas()->x());
+    EXPECT_EQ(area->height() - editor.Canvas()->height(), editor.Canvas()->y());
+
+    QTest::mouseClick(eye, Qt::LeftButton);
+    EXPECT_FALSE(mini->isVisible());
+    QTest::mouseClick(eye, Qt::LeftButton);
+    editor.SetOnlineState(false);
+    EXPECT_FALSE(eye->isChecked());
+    EXPECT_FALSE(eye->isEnabled());
+    EXPECT_FALSE(mini->isVisible());
+    editor.UnInit();
 }

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -23,6 +25,11 @@
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/QMessageBoxEx.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/tvwall/QListShowArea.h"
+#include "ui/tvwall/QMultiDeleteTV.h"
+#include "ui/tvwall/QMultiDealWithTV.h"
+#include "ui/tvwall/QMulitSetOsdEnableDlg.h"
+#include "ui/tvwall/QThumbnailButton.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
 #include "ui/common/QThumbContainer.h"
 #include "ui/common/QZVComboBox.h"
@@ -512,4 +519,132 @@ TEST_F(EditorSim, ThePopupShowsItsChannelsInTheTemporaryTreeAndFollowsTheModule)
     other->SwitchTVWall(1, true);
     EXPECT_EQ(1, editor->CurTVWallId());
     popup.UnInitModule();
+}
+
+// Offline, a stored task chosen from the task chooser goes to the wall by the
+// send button; its answer enables the start box, which starts it on the wall.
+TEST_F(EditorSim, ASentStoredTaskEnablesStart)
+{
+    ASSERT_FALSE(editor->IsOnline());
+    ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(11); }));
+    QTest::mouseClick(editor->TaskListButton(), Qt::LeftButton);
+    ASSERT_TRUE(editor->ListArea()->isVisible());
+    QScreenThumbnail* tile = editor->TaskThumbs().value(11);
+    ASSERT_NE(nullptr, tile);
+    ASSERT_TRUE(tile->isVisible());
+    tile->Picture()->click();
+    ASSERT_TRUE(WaitFor([&] { return editor->CurTaskId() == 11; }));
+    EXPECT_FALSE(editor->StartBox()->isEnabled());
+    QTest::mouseClick(editor->MatrixButton(), Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return RecordCount() > 0; })) << "sent to the decoder";
+    ASSERT_TRUE(WaitFor([&] { return editor->StartBox()->isEnabled(); })) << "604 success";
+    const int before = RecordCount();
+    QTest::mouseClick(editor->StartBox(), Qt::LeftButton);
+    EXPECT_TRUE(editor->StartBox()->isChecked());
+    EXPECT_EQ(QStringLiteral("task start"), editor->StartBox()->toolTip());
+    EXPECT_TRUE(WaitFor([&] { return RecordCount() > before; })) << "the start went to the wall";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+// The table header's buttons open the batch popups over their columns: a
+// stay time for every row, OSD off for every row, every row deleted.
+TEST_F(EditorSim, TheHeaderButtonsOpenTheBatchPopups)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    ASSERT_EQ(2, editor->Model()->rowCount());
+    QHeaderView* header = editor->TableView()->horizontalHeader();
+    auto clickSection = [&](int section) {
+        const int x = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+    };
+    struct Case {
+        int column;
+    } cases[] = {{3}, {4}, {5}, {8}};
+    for (const Case& k : cases) {
+        clickSection(k.column);
+        for (int c : {3, 4, 5, 8}) {
+            ASSERT_NE(nullptr, editor->BatchPopup(c));
+            EXPECT_EQ(c == k.column, editor->BatchPopup(c)->isVisible()) << k.column << " " << c;
+        }
+    }
+    clickSection(3);
+    auto* stay = qobject_cast<QMultiDealWithTV*>(editor->BatchPopup(3));
+    ASSERT_NE(nullptr, stay);
+    // Centred on the right edge of the column's header, just above the table.
+    const int c3 = editor->TableView()->columnViewportPosition(3) + editor->TableView()->columnWidth(3);
+    EXPECT_EQ(editor->TableView()->mapTo(editor, QPoint(c3 - stay->width() / 2, 0)).x(), stay->x());
+    stay->StayEdit()->setText(QStringLiteral("30"));
+    QTest::mouseClick(stay->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(stay->isVisible());
+    EXPECT_EQ(QStringLiteral("30"), Cell(0, 3));
+    EXPECT_EQ(QStringLiteral("30"), Cell(1, 3));
+    EXPECT_TRUE(editor->IsModified());
+
+    clickSection(5);
+    auto* osd = qobject_cast<QMulitSetOsdEnableDlg*>(editor->BatchPopup(5));
+    ASSERT_NE(nullptr, osd);
+    osd->TypeBox()->setCurrentIndex(osd->IsOsdEnable() ? 1 : 0);
+    const bool on = osd->IsOsdEnable();
+    QTest::mouseClick(osd->OkButton(), Qt::LeftButton);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(on ? 1 : 0, editor->Model()->index(row, 5).data(Qt::UserRole).toInt()) << row;
+
+    clickSection(8);
+    auto* remove = qobject_cast<QMultiDeleteTV*>(editor->BatchPopup(8));
+    ASSERT_NE(nullptr, remove);
+    QTest::mouseClick(remove->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(0, editor->Model()->rowCount());
+    EXPECT_FALSE(remove->isVisible());
+}
+
+// A click on a stay-time or OSD-text cell opens its line edit; the value is
+// checked when the edit ends; a click on the OSD cell toggles it.
+TEST_F(EditorSim, TableCellsAreEditedInPlace)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    ASSERT_EQ(1, editor->Model()->rowCount());
+    QTVMatrixTableView* table = editor->TableView();
+    auto clickCell = [&](int column) {
+        const QRect r = table->visualRect(editor->Model()->index(0, column));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        return qobject_cast<QLineEdit*>(table->indexWidget(editor->Model()->index(0, column)));
+    };
+    const struct {
+        const char* text;
+        const char* message; // null: accepted
+    } stays[] = {{"9", "Timespan should be within 10-65535!"},
+                 {"65536", "Timespan should be within 10-65535!"},
+                 {"1a", "Be true that the stay time is Digital"},
+                 {"", "Timespan should be within 10-65535!"},
+                 {"65535", nullptr},
+                 {"10", nullptr}};
+    for (const auto& k : stays) {
+        QLineEdit* edit = clickCell(3);
+        ASSERT_NE(nullptr, edit) << k.text;
+        edit->setText(QString::fromLatin1(k.text));
+        messages.clear();
+        const QString before = Cell(0, 3);
+        emit edit->editingFinished();
+        if (k.message) {
+            ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 5000)) << k.text;
+            EXPECT_TRUE(messages.first().contains(QLatin1String(k.message))) << messages.first().toStdString();
+            EXPECT_EQ(before, Cell(0, 3));
+        } else {
+            EXPECT_EQ(QString::fromLatin1(k.text), Cell(0, 3));
+        }
+        EXPECT_EQ(nullptr, table->indexWidget(editor->Model()->index(0, 3)));
+    }
+    EXPECT_TRUE(editor->IsModified());
+
+    const int osd = editor->Model()->index(0, 5).data(Qt::UserRole).toInt();
+    clickCell(5);
+    EXPECT_EQ(osd ? 0 : 1, editor->Model()->index(0, 5).data(Qt::UserRole).toInt());
+
+    QLineEdit* text = clickCell(6);
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(15, text->maxLength());
+    text->setText(QStringLiteral("Gate"));
+    emit text->editingFinished();
+    EXPECT_EQ(QStringLiteral("Gate"), Cell(0, 6));
 }

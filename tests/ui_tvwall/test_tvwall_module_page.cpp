@@ -100,13 +100,34 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
     shot = page.Shot(QStringLiteral("editor_ptz.png"));
 
     // The plan button, right of the save button, opens the wall's plan list.
-    ASSERT_TRUE(page.Click(QPoint(save.right() + 50, save.center().y())));
+    const QRect plan = page.LocateButton(QStringLiteral("m_btnTvPlan"), 3000);
+    ASSERT_FALSE(plan.isNull());
+    EXPECT_LT(plan.left() - save.right(), 20);
+    ASSERT_TRUE(page.Click(plan.center()));
     QThread::msleep(1500);
     shot = page.Shot(QStringLiteral("editor_plans.png"));
     // The add tile, first in the strip: the mouse over it offers the two kinds.
     ASSERT_TRUE(page.MoveMouse(QPoint(save.right() - 20, save.bottom() + 150)));
     QThread::msleep(800);
     shot = page.Shot(QStringLiteral("editor_plans_add.png"));
+    // Each kind's button shows its picture: the clock in blue, the hourglass in orange.
+    const struct {
+        const char* button;
+        QRgb colour;
+    } kinds[] = {{"m_btnFixedTime", qRgb(0x2f, 0x7d, 0xd1)}, {"m_btnRelativeTime", qRgb(0xe3, 0x9b, 0x2f)}};
+    for (const auto& k : kinds) {
+        const QRect b = page.LocateButton(QString::fromLatin1(k.button), 5000);
+        ASSERT_FALSE(b.isNull()) << k.button;
+        int n = 0;
+        for (int y = b.top(); y <= b.bottom(); ++y)
+            for (int x = b.left(); x <= b.right(); ++x) {
+                const QRgb c = shot.pixel(x, y);
+                n += std::abs(qRed(c) - qRed(k.colour)) + std::abs(qGreen(c) - qGreen(k.colour)) +
+                         std::abs(qBlue(c) - qBlue(k.colour)) <
+                     60;
+            }
+        EXPECT_GT(n, 40) << k.button << " shows no picture";
+    }
     ASSERT_TRUE(page.Click(QPoint(save.right() - 20, save.bottom() + 136)));
     EXPECT_FALSE(page.LocateButton(QStringLiteral("add task"), 20000).isNull()) << "the relative-time editor";
     shot = page.Shot(QStringLiteral("editor_plans_relative.png"));

@@ -11,6 +11,10 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QTest>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <deque>
 
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
@@ -629,4 +633,70 @@ TEST(PlanList, OpenedFromTheEditorsPlanButton)
     EXPECT_FALSE(dlg->isVisible());
     Tile(*dlg, "A")->SwitchButton()->click();
     EXPECT_TRUE(fake.runs.empty()) << "the component was taken back";
+}
+
+namespace {
+
+// Pixels of r in the picture that differ clearly from the colour at r's corner.
+int Drawn(const QImage& img, const QRect& r)
+{
+    const QRgb bg = img.pixel(r.topLeft());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            n += std::abs(qRed(c) - qRed(bg)) + std::abs(qGreen(c) - qGreen(bg)) + std::abs(qBlue(c) - qBlue(bg)) > 60;
+        }
+    return n;
+}
+
+} // namespace
+
+// The plan dialog's add tile shows its add sign, and under the mouse the two
+// kinds' pictures with their names, as the skin gives them.
+TEST(PlanTile, TheAddTileShowsItsPictures)
+{
+    struct Walls : PlanFake {
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{3, "Hall"}};
+            return 1;
+        }
+    } fake;
+    // As in the console: under its dark sheet, opened by the editor's plan button.
+    QFile console(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(console.open(QIODevice::ReadOnly));
+    QWidget control;
+    control.setStyleSheet(QString::fromUtf8(console.readAll()));
+    QSetMatrixTaskDlg editor(&control, 0);
+    control.resize(1200, 800);
+    editor.resize(1200, 800);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    control.show();
+    editor.LoadTVWallList();
+    editor.PlanButton()->click();
+    QSetMatrixPlanDlg* dlg = editor.PlanDlg();
+    ASSERT_NE(nullptr, dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+    auto* add = dlg->findChild<QTVPlanThumbnail*>();
+    ASSERT_NE(nullptr, add);
+    QImage shot = add->grab().toImage();
+    const QRect sign = add->AddLabel()->geometry();
+    EXPECT_GT(Drawn(shot, sign), 100) << "the add sign";
+    shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("plan_add_tile.png")));
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(add, &enter);
+    shot = add->grab().toImage();
+    shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("plan_add_tile_hover.png")));
+    for (QPushButton* b : {add->FixedButton(), add->RelativeButton()}) {
+        const QRect r(b->mapTo(add, QPoint(0, 0)), b->size());
+        EXPECT_GT(Drawn(shot, r.adjusted(4, 4, -4, -4)), 60) << b->objectName().toStdString();
+    }
+    for (const char* label : {"label", "label_2"}) {
+        auto* l = add->findChild<QLabel*>(QLatin1String(label));
+        ASSERT_NE(nullptr, l);
+        EXPECT_GT(Drawn(shot, QRect(l->mapTo(add, QPoint(0, 0)), l->size())), 20) << label;
+    }
+    editor.UnInit();
 }

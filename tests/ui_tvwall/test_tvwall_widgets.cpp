@@ -19,6 +19,7 @@
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QMessageBoxEx.h"
+#include "ui/tvwall/QPtzCtrlerWgt.h"
 #include "ui/tvwall/DeviceAbility.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
 #include "ui/tvwall/QCommonTitleDlg.h"
@@ -403,3 +404,36 @@ TEST(TitleBar, ButtonsTogetherAndNoSignalFromCode)
 }
 
 } // namespace
+
+// The PTZ strip's six buttons each show their own picture.
+TEST(PtzStrip, EachButtonShowsItsPicture)
+{
+    QPtzCtrlerWgt strip(nullptr);
+    strip.resize(193, 28);
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    const QImage shot = strip.grab().toImage();
+    shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("ptz_strip.png")));
+    QList<QImage> pictures;
+    for (const char* name : {"m_pBtnFocusIn", "m_pBtnFocusOut", "m_pBtnZoomIn", "m_pBtnZoomOut", "m_pBtnApertureIn",
+                             "m_pBtnApertureOut"}) {
+        auto* b = strip.findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(nullptr, b) << name;
+        EXPECT_TRUE(b->text().isEmpty());
+        const QRect r(b->mapTo(&strip, QPoint(0, 0)), b->size());
+        const QImage picture = shot.copy(r);
+        int drawn = 0;
+        const QRgb bg = picture.pixel(0, 0);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb c = picture.pixel(x, y);
+                drawn +=
+                    std::abs(qRed(c) - qRed(bg)) + std::abs(qGreen(c) - qGreen(bg)) + std::abs(qBlue(c) - qBlue(bg)) >
+                    90;
+            }
+        EXPECT_GT(drawn, 20) << name;
+        for (const QImage& other : pictures)
+            EXPECT_NE(other, picture) << name << " looks like another button";
+        pictures << picture;
+    }
+}

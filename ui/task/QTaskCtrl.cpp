@@ -76,11 +76,11 @@ QTaskCtrl::QTaskCtrl(QWidget* parent) : QWidget(parent)
 
     m_pAddTask = new QThumbCtrl(m_pThumbContainer->GetThumbWidget());
     m_pAddTask->SetMode(0);
-    connect(m_pAddTask, &QThumbCtrl::sgnThumbEvent, this, &QTaskCtrl::OnTaskThumbEvent);
+    connect(m_pAddTask, &QThumbCtrl::sgnThumbEvent, this, &QTaskCtrl::OnHandleTaskThumbEvent);
     m_pThumbContainer->AddThumb(m_pAddTask);
     m_pAddProj = new QThumbProjCtrl(m_pThumbProjContainer->GetThumbWidget());
     m_pAddProj->SetMode(0);
-    connect(m_pAddProj, &QThumbProjCtrl::sgnThumbEvent, this, &QTaskCtrl::OnProjThumbEvent);
+    connect(m_pAddProj, &QThumbProjCtrl::sgnThumbEvent, this, &QTaskCtrl::OnHandleProjThumbEvent);
     m_pThumbProjContainer->AddThumb(m_pAddProj);
 
     QString sheet;
@@ -107,11 +107,13 @@ int QTaskCtrl::Init(ITaskComponent* task, IPtzComponent* ptz, IDeviceInfoCompone
     m_pDeviceInfo = deviceInfo;
     m_listeners = playWindows;
     m_pTask->SetListener(this);
-    BuildLists();
     if (m_pAbsolute)
         m_pAbsolute->SetTaskComponent(task);
     if (m_pRelative)
         m_pRelative->SetTaskComponent(task);
+    // On a fresh page this only builds the lists; cards kept from an earlier
+    // login (UnInit leaves them) are replaced, never doubled.
+    ReloadLists();
     return 0;
 }
 
@@ -123,11 +125,9 @@ void QTaskCtrl::UnInit()
     m_pPtz = nullptr;
     m_pDeviceInfo = nullptr;
     m_listeners.clear();
-    m_taskIds.clear();
-    m_projNames.clear();
 }
 
-void QTaskCtrl::SetEnable(bool on)
+void QTaskCtrl::EnableCtrl(bool on)
 {
     for (QPushButton* b : {m_btnImport, m_btnExport, m_btnImportProj, m_btnExportProj})
         b->setEnabled(on);
@@ -135,13 +135,13 @@ void QTaskCtrl::SetEnable(bool on)
     m_pThumbProjContainer->SetThumbsEnabled(on);
 }
 
-void QTaskCtrl::SetRelativeDlg(QProjRelativeSetDlg* dlg)
+void QTaskCtrl::SetProjRelativeSetDlg(QProjRelativeSetDlg* dlg)
 {
     if (dlg)
         m_pRelative = dlg;
 }
 
-void QTaskCtrl::SetAbsoluteDlg(QProjAbsoluteSetDlg* dlg)
+void QTaskCtrl::SetProjAbsoluteSetDlg(QProjAbsoluteSetDlg* dlg)
 {
     if (dlg)
         m_pAbsolute = dlg;
@@ -183,72 +183,94 @@ int QTaskCtrl::OnProjNotify(const char* projName, int type, void*)
     return 0;
 }
 
-void QTaskCtrl::ClearLists()
+void QTaskCtrl::ReloadLists()
 {
-    m_pThumbContainer->ClearThumbs(true);
-    m_pThumbProjContainer->ClearThumbs(true);
+    if (!m_pTask)
+        return;
     for (auto& r : m_records)
         delete r.second;
     m_records.clear();
+    m_pThumbContainer->ClearThumbs(true);
+    m_pTask->GetTaskList(m_taskIds);
     m_projNames.clear();
+    m_pThumbProjContainer->ClearThumbs(true);
+    std::list<std::string> names;
+    m_pTask->GetProjList(names);
+    m_projNames.assign(names.begin(), names.end());
+    BuildLists();
 }
 
 void QTaskCtrl::BuildLists()
 {
     if (!m_pTask)
         return;
-    ClearLists();
-    m_pTask->GetTaskList(m_taskIds);
-    // Newest first: each card goes directly after the add card.
-    for (auto& t : m_taskIds)
-        AddTaskCard(t.first);
-    std::list<std::string> names;
-    m_pTask->GetProjList(names);
-    for (const std::string& name : names) {
+    std::vector<int> running;
+    m_pTask->GetRunningTaskList(running);
+    // Each card goes directly after the add card: the highest id shows first.
+    for (auto& t : m_taskIds) {
+        QThumbCtrl* card = AddTaskCard(t.first);
+        if (!card || !m_pPtz)
+            continue;
+        for (const Task_Wnd_Info& w : m_records[card]->windows)
+            for (const Task_Chnl_Info& c : w.channels)
+                m_pPtz->QueryAllPrePoint(c.channelId.c_str());
+    }
+    for (int id : running)
+        for (int i = 1; i < m_pThumbContainer->GetThumbCount(); ++i) {
+            auto* card = qobject_cast<QThumbCtrl*>(m_pThumbContainer->GetThumb(i));
+            if (card && card->GetTaskId() == id)
+                card->SetTaskState(true);
+        }
+    for (const std::string& name : m_projNames) {
         std::list<Proj_ITask_Info> steps;
         int mode = 0;
         m_pTask->LoadProjToInfoList(name.c_str(), steps, mode);
-        m_projNames.push_back(name);
         AddProjCard(name, mode);
     }
-    std::vector<int> running;
-    m_pTask->GetRunningTaskList(running);
-    for (int id : running)
-        if (QThumbCtrl* card = TaskCard(id))
-            card->SetTaskState(true);
-    std::list<std::string> runningProjects;
-    m_pTask->GetRunningProjList(runningProjects);
-    for (const std::string& name : runningProjects)
+    // A project running on a play window shows the task it has on screen now.
+    for (ITaskListener* l : m_listeners) {
+        const std::string name = m_pTask->GetRunningProjName(l);
+        if (name.empty())
+            continue;
+        const int taskId = m_pTask->GetProjCurTaskId(l, name);
         if (QThumbProjCtrl* card = ProjCard(name))
-            card->SetProjState(true, std::string());
+            card->SetProjState(true, taskId > 0 ? m_pTask->GetTaskName(taskId) : std::string());
+    }
+}
+
+// The engine's task with the channels that left the organisation taken out.
+bool QTaskCtrl::LoadTaskRecord(int taskId, Task_Info& info)
+{
+    Task_Info fresh;
+    if (m_pTask->LoadTaskToInfoListEx(taskId, fresh) != 0)
+        return false;
+    info.taskId = taskId;
+    info.name = m_pTask->GetTaskName(taskId);
+    info.desp = m_pTask->GetTaskDesp(taskId);
+    info.windows = fresh.windows;
+    for (Task_Wnd_Info& w : info.windows)
+        w.channels.remove_if([this](const Task_Chnl_Info& c) {
+            return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 0);
+        });
+    info.split = fresh.split;
+    return true;
 }
 
 QThumbCtrl* QTaskCtrl::AddTaskCard(int taskId)
 {
     auto* info = new Task_Info;
-    if (m_pTask->LoadTaskToInfoListEx(taskId, *info) != 0) {
+    if (!LoadTaskRecord(taskId, *info)) {
         delete info;
         return nullptr;
     }
-    info->taskId = taskId;
-    info->name = m_pTask->GetTaskName(taskId);
-    info->desp = m_pTask->GetTaskDesp(taskId);
-    for (Task_Wnd_Info& w : info->windows) {
-        w.channels.remove_if([this](const Task_Chnl_Info& c) {
-            return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 0);
-        });
-        if (m_pPtz)
-            for (const Task_Chnl_Info& c : w.channels)
-                m_pPtz->QueryAllPrePoint(c.channelId.c_str());
-    }
     auto* card = new QThumbCtrl(m_pThumbContainer->GetThumbWidget());
-    card->SetMode(1);
-    card->SetTaskInfo(info);
-    m_records[card] = info;
-    connect(card, &QThumbCtrl::sgnThumbEvent, this, &QTaskCtrl::OnTaskThumbEvent);
     connect(card, &QThumbCtrl::sgnThumbDragEvent, m_pThumbContainer, &QThumbContainer::onHandleDrag);
+    connect(card, &QThumbCtrl::sgnThumbEvent, this, &QTaskCtrl::OnHandleTaskThumbEvent);
+    card->SetTaskInfo(info);
+    card->SetMode(1);
     // With its first card fixed the strip puts a new card right behind the add card.
     m_pThumbContainer->AddThumb(card);
+    m_records[card] = info;
     return card;
 }
 
@@ -258,7 +280,7 @@ QThumbProjCtrl* QTaskCtrl::AddProjCard(const std::string& name, int mode)
     card->SetMode(1);
     card->SetProjName(QString::fromStdString(name));
     card->SetProjType(mode);
-    connect(card, &QThumbProjCtrl::sgnThumbEvent, this, &QTaskCtrl::OnProjThumbEvent);
+    connect(card, &QThumbProjCtrl::sgnThumbEvent, this, &QTaskCtrl::OnHandleProjThumbEvent);
     connect(card, &QThumbProjCtrl::sgnThumbDragEvent, m_pThumbProjContainer, &QThumbContainer::onHandleDrag);
     m_pThumbProjContainer->AddThumb(card);
     return card;
@@ -270,30 +292,33 @@ void QTaskCtrl::SaveTaskFile()
         m_pTask->SaveTaskToServer();
 }
 
+void QTaskCtrl::ReloadTaskFile()
+{
+    if (m_pTask)
+        m_pTask->ReloadTask();
+}
+
 void QTaskCtrl::OnTaskNotifyMessage(int taskId, int type, QString projName)
 {
     if (!m_pTask)
         return;
     switch (type) {
-    case TASK_NOTIFY_ADDED: {
+    case TASK_NOTIFY_ADDED:
         m_pTask->GetTaskList(m_taskIds);
         if (!TaskCard(taskId))
             AddTaskCard(taskId);
         SaveTaskFile();
         return;
-    }
     case TASK_NOTIFY_MODIFIED: {
-        QThumbCtrl* card = TaskCard(taskId);
-        if (!card)
-            return;
         Task_Info fresh;
-        if (m_pTask->LoadTaskToInfoListEx(taskId, fresh) == 0) {
+        if (LoadTaskRecord(taskId, fresh)) {
+            QThumbCtrl* card = TaskCard(taskId);
+            if (!card)
+                return;
             Task_Info* info = m_records[card];
-            info->split = fresh.split;
-            info->windows = fresh.windows;
-            info->name = m_pTask->GetTaskName(taskId);
-            info->desp = m_pTask->GetTaskDesp(taskId);
-            card->RefreshTask();
+            *info = fresh;
+            card->SetTaskInfo(info);
+            card->SetMode(1);
         }
         SaveTaskFile();
         return;
@@ -302,29 +327,39 @@ void QTaskCtrl::OnTaskNotifyMessage(int taskId, int type, QString projName)
     case TASK_NOTIFY_IMPORTED:
         if (taskId != 0) {
             QCommon::ShowMessageBox(this, m_taskTab ? tr("Import task failed!") : tr("Import Pro failed!"), 1);
-            m_pTask->ReloadTask();
+            ReloadTaskFile();
             return;
         }
-        BuildLists();
-        ShowNotice(m_taskTab ? tr("Import task success!") : tr("Import Proj success!"));
+        ReloadLists();
+        QCommon::ShowMessageBox(this, m_taskTab ? tr("Import task success!") : tr("Import Proj success!"), 1);
         SaveTaskFile();
         return;
     case TASK_NOTIFY_STARTED:
-    case TASK_NOTIFY_STOPPED: {
-        const bool started = type == TASK_NOTIFY_STARTED;
-        if (!projName.isEmpty()) {
-            if (QThumbProjCtrl* card = ProjCard(projName.toStdString()))
-                card->SetProjState(true, started ? m_pTask->GetTaskName(taskId) : std::string());
-        } else if (QThumbCtrl* card = TaskCard(taskId)) {
-            card->SetTaskState(started);
+        if (projName.isEmpty()) {
+            if (QThumbCtrl* card = TaskCard(taskId))
+                card->SetTaskState(true);
+        } else {
+            SetRunningProjTask(projName.toUtf8().toStdString(), m_pTask->GetTaskName(taskId));
         }
-        if (started && !isVisible())
+        if (!isVisible())
             emit ChangeShowWnd(-2);
         return;
-    }
+    case TASK_NOTIFY_STOPPED:
+        if (projName.isEmpty()) {
+            QThumbCtrl* card = TaskCard(taskId);
+            const bool stillRuns = std::any_of(m_listeners.begin(), m_listeners.end(), [&](ITaskListener* l) {
+                return m_pTask->GetRunningTaskId(l) == taskId;
+            });
+            if (card && !stillRuns)
+                card->SetTaskState(false);
+        } else {
+            // Between two of its tasks the project still runs.
+            SetRunningProjTask(projName.toUtf8().toStdString(), std::string());
+        }
+        return;
     case TASK_NOTIFY_FILE_RECEIVED:
         if (taskId == 0)
-            BuildLists();
+            ReloadLists();
         return;
     default: return;
     }
@@ -334,7 +369,7 @@ void QTaskCtrl::OnProjNotifyMessage(QString projName, int type)
 {
     if (!m_pTask)
         return;
-    const std::string name = projName.toStdString();
+    const std::string name = projName.toUtf8().toStdString();
     switch (type) {
     case PROJ_NOTIFY_ADDED: {
         std::list<Proj_ITask_Info> steps;
@@ -361,16 +396,13 @@ void QTaskCtrl::OnProjNotifyMessage(QString projName, int type)
     }
 }
 
-void QTaskCtrl::OnTaskThumbEvent(QWidget* thumb, Wyn::Thumb_Event event, QString text)
+void QTaskCtrl::OnHandleTaskThumbEvent(QWidget* thumb, Wyn::Thumb_Event event, QString text)
 {
     if (!m_pTask)
         return;
-    const int index = m_pThumbContainer->GetThumbIndex(thumb);
+    const int index = m_pThumbContainer->IndexOfThumb(thumb);
     switch (event) {
-    case THUMB_ADD:
-        if (thumb == m_pAddTask)
-            emit ChangeShowWnd(-1);
-        return;
+    case THUMB_ADD: OnAddTaskThumb(thumb); return;
     case THUMB_RENAME: RenameTask(index, text); return;
     case THUMB_OPEN: StartStopTask(index, true); return;
     case THUMB_CLOSE: StartStopTask(index, false); return;
@@ -380,11 +412,11 @@ void QTaskCtrl::OnTaskThumbEvent(QWidget* thumb, Wyn::Thumb_Event event, QString
     }
 }
 
-void QTaskCtrl::OnProjThumbEvent(QWidget* thumb, Wyn::ThumbProj_Event event, QString)
+void QTaskCtrl::OnHandleProjThumbEvent(QWidget* thumb, Wyn::ThumbProj_Event event, QString)
 {
     if (!m_pTask)
         return;
-    const int index = m_pThumbProjContainer->GetThumbIndex(thumb);
+    const int index = m_pThumbProjContainer->IndexOfThumb(thumb);
     if (index < 0)
         return;
     switch (event) {
@@ -395,6 +427,26 @@ void QTaskCtrl::OnProjThumbEvent(QWidget* thumb, Wyn::ThumbProj_Event event, QSt
     case THUMBPROJ_EDIT: EditProj(index); return;
     case THUMBPROJ_DELETE: DeleteProjThumb(index); return;
     default: return;
+    }
+}
+
+void QTaskCtrl::OnAddTaskThumb(QWidget* thumb)
+{
+    if (m_pTask && thumb == m_pAddTask)
+        emit ChangeShowWnd(-1);
+}
+
+void QTaskCtrl::SetRunningProjTask(const std::string& projName, const std::string& taskName)
+{
+    for (ITaskListener* l : m_listeners) {
+        if (m_pTask->GetRunningProjName(l) != projName)
+            continue;
+        for (int i = 1; i < m_pThumbProjContainer->GetThumbCount(); ++i) {
+            auto* card = qobject_cast<QThumbProjCtrl*>(m_pThumbProjContainer->GetThumb(i));
+            if (card && card->GetProjName() == projName)
+                card->SetProjState(true, taskName);
+        }
+        return;
     }
 }
 
@@ -589,10 +641,10 @@ void QTaskCtrl::NewProj(int kind)
         std::map<int, std::string> tasks;
         m_pTask->GetTaskList(tasks);
         m_pAbsolute->SetTaskMap(tasks);
-        if (m_pAbsolute->PrepareAdd() >= 0)
+        if (m_pAbsolute->PrepareNewProj() >= 0)
             emit sgnChangeProjWnd(0);
     } else if (kind == 2 && m_pRelative) {
-        if (m_pRelative->PrepareAdd() >= 0)
+        if (m_pRelative->PrepareNewProj() >= 0)
             emit sgnChangeProjWnd(1);
     }
 }
@@ -619,9 +671,9 @@ void QTaskCtrl::EditProj(int index)
         std::map<int, std::string> tasks;
         m_pTask->GetTaskList(tasks);
         m_pAbsolute->SetTaskMap(tasks);
-        m_pAbsolute->SetProject(QString::fromStdString(name), steps);
+        m_pAbsolute->LoadProj(QString::fromStdString(name), steps);
     } else if (mode == 1 && m_pRelative) {
-        m_pRelative->SetProject(QString::fromStdString(name), steps, mode);
+        m_pRelative->LoadProj(QString::fromStdString(name), steps);
     } else {
         return;
     }
@@ -655,14 +707,14 @@ void QTaskCtrl::ImportFile(const QString& path, bool projTab)
     if (!m_pTask || path.isEmpty())
         return;
     m_taskTab = !projTab;
-    m_pTask->ImportTask(path.toUtf8().constData());
+    m_pTask->ImportTask(path.toLocal8Bit().constData());
 }
 
 void QTaskCtrl::ExportFile(const QString& path)
 {
     if (!m_pTask || path.isEmpty())
         return;
-    ShowNotice(m_pTask->ExportTask(path.toUtf8().constData()) == 0 ? tr("Export success") : tr("Export failed"));
+    ShowNotice(m_pTask->ExportTask(path.toLocal8Bit().constData()) == 0 ? tr("Export success") : tr("Export failed"));
 }
 
 void QTaskCtrl::OnBtnClicked()

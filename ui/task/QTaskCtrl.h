@@ -32,9 +32,9 @@ public:
     int Init(ITaskComponent* task, IPtzComponent* ptz, IDeviceInfoComponent* deviceInfo,
              const std::vector<ITaskListener*>& playWindows);
     void UnInit();
-    void SetEnable(bool on);
-    void SetRelativeDlg(QProjRelativeSetDlg* dlg);
-    void SetAbsoluteDlg(QProjAbsoluteSetDlg* dlg);
+    void EnableCtrl(bool on);
+    void SetProjRelativeSetDlg(QProjRelativeSetDlg* dlg);
+    void SetProjAbsoluteSetDlg(QProjAbsoluteSetDlg* dlg);
     void AddTaskWnd(ITaskListener* grid);
 
     QThumbContainer* TaskStrip() const { return m_pThumbContainer; }
@@ -66,20 +66,24 @@ signals:
 private slots:
     void OnTaskNotifyMessage(int taskId, int type, QString projName);
     void OnProjNotifyMessage(QString projName, int type);
-    void OnTaskThumbEvent(QWidget* thumb, Wyn::Thumb_Event event, QString text);
-    void OnProjThumbEvent(QWidget* thumb, Wyn::ThumbProj_Event event, QString text);
+    void OnHandleTaskThumbEvent(QWidget* thumb, Wyn::Thumb_Event event, QString text);
+    void OnHandleProjThumbEvent(QWidget* thumb, Wyn::ThumbProj_Event event, QString text);
     void OnBtnClicked();
     void OnTabChanged(int index);
 
 private:
     void BuildLists();
-    void ClearLists();
+    void ReloadLists();
+    void OnAddTaskThumb(QWidget* thumb);
+    bool LoadTaskRecord(int taskId, Task_Info& info);
     QThumbCtrl* AddTaskCard(int taskId);
     QThumbProjCtrl* AddProjCard(const std::string& name, int mode);
     ITaskListener* FreePlayWindow() const;
+    void SetRunningProjTask(const std::string& projName, const std::string& taskName);
     bool CheckTaskRunning(int taskId, int mode);
     bool CheckTaskInProj(int taskId);
     void SaveTaskFile();
+    void ReloadTaskFile();
     void ShowNotice(const QString& text);
     void NewProj(int kind);
     QString ProjectsUsing(int taskId, const std::list<std::string>& names);

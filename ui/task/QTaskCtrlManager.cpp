@@ -22,11 +22,11 @@ QTaskCtrlManager::QTaskCtrlManager(QWidget* parent) : QWidget(parent)
     m_pRelative = new QProjRelativeSetDlg(this);
     connect(m_pRelative, &QProjRelativeSetDlg::sgnShowTaskCtrl, this, &QTaskCtrlManager::OnProjShowTaskCtrl);
     m_pRelative->hide();
-    m_pTaskCtrl->SetRelativeDlg(m_pRelative);
+    m_pTaskCtrl->SetProjRelativeSetDlg(m_pRelative);
     m_pAbsolute = new QProjAbsoluteSetDlg(this);
     connect(m_pAbsolute, &QProjAbsoluteSetDlg::sgnShowTaskCtrl, this, &QTaskCtrlManager::OnProjShowTaskCtrl);
     m_pAbsolute->hide();
-    m_pTaskCtrl->SetAbsoluteDlg(m_pAbsolute);
+    m_pTaskCtrl->SetProjAbsoluteSetDlg(m_pAbsolute);
 }
 
 QTaskCtrlManager::~QTaskCtrlManager() = default;
@@ -122,7 +122,7 @@ int QTaskCtrlManager::OnCmsDisconnected()
     if (m_bOffline)
         return 0;
     m_bOffline = true;
-    m_pTaskCtrl->SetEnable(false);
+    m_pTaskCtrl->EnableCtrl(false);
     m_pTaskSetDlg->SetEditEnable(false);
     m_pRelative->SetOnline(false);
     m_pAbsolute->SetOnline(false);
@@ -134,7 +134,7 @@ int QTaskCtrlManager::OnLoginComplete()
     if (!m_bOffline)
         return 0;
     m_bOffline = false;
-    m_pTaskCtrl->SetEnable(true);
+    m_pTaskCtrl->EnableCtrl(true);
     m_pTaskSetDlg->SetEditEnable(true);
     m_pTaskSetDlg->OnLoginReady();
     m_pRelative->SetOnline(true);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -111,7 +112,13 @@ void QThumbProjCtrl::SetProjType(int type)
     if (m_name.isEmpty() || (type != 0 && type != 1))
         return;
     m_type = type;
-    m_labelProjType->setText(type == 0 ? QStringLiteral("A") : QStringLiteral("R"));
+    const QPixmap icon(type == 0 ? QStringLiteral("skin/theme/QTVMatrixTaskCtrl/iconFixed_s.png")
+                                 : QStringLiteral("skin/theme/QTVMatrixTaskCtrl/iconRelative_s.png"));
+    // Without the skin's picture the kind still shows, as a letter.
+    if (icon.isNull())
+        m_labelProjType->setText(type == 0 ? QStringLiteral("A") : QStringLiteral("R"));
+    else
+        m_labelProjType->setPixmap(icon);
     m_labelProjType->setToolTip(type == 0 ? QObject::tr("Absolute Time Proj") : QObject::tr("Relative Time Proj"));
 }
 

@@ -19,16 +19,32 @@ struct ButtonRole {
     const char* tip;
     int command;
     int direction;
+    const char* picture;
 };
 
 const ButtonRole kButtons[] = {
-    {"m_pBtnFocusIn", QT_TRANSLATE_NOOP("Wyn::QPtzCtrlerWgt", "FoucusIn"), 3, 0},
-    {"m_pBtnFocusOut", QT_TRANSLATE_NOOP("Wyn::QPtzCtrlerWgt", "FocusOut"), 3, 1},
-    {"m_pBtnZoomIn", QT_TRANSLATE_NOOP("Wyn::QPtzCtrlerWgt", "ZoomIn"), 2, 0},
-    {"m_pBtnZoomOut", QT_TRANSLATE_NOOP("Wyn::QPtzCtrlerWgt", "ZoomOut"), 2, 1},
-    {"m_pBtnApertureIn", QT_TRANSLATE_NOOP("Wyn::QPtzCtrlerWgt", "ApertureIn"), 4, 0},
-    {"m_pBtnApertureOut", QT_TRANSLATE_NOOP("Wyn::QPtzCtrlerWgt", "ApertureOut"), 4, 1},
+    {"m_pBtnFocusIn", QT_TRANSLATE_NOOP("Wyn::QPtzCtrlerWgt", "FoucusIn"), 3, 0, "ptz_focus_in"},
+    {"m_pBtnFocusOut", QT_TRANSLATE_NOOP("Wyn::QPtzCtrlerWgt", "FocusOut"), 3, 1, "ptz_focus_out"},
+    {"m_pBtnZoomIn", QT_TRANSLATE_NOOP("Wyn::QPtzCtrlerWgt", "ZoomIn"), 2, 0, "ptz_zoom_in"},
+    {"m_pBtnZoomOut", QT_TRANSLATE_NOOP("Wyn::QPtzCtrlerWgt", "ZoomOut"), 2, 1, "ptz_zoom_out"},
+    {"m_pBtnApertureIn", QT_TRANSLATE_NOOP("Wyn::QPtzCtrlerWgt", "ApertureIn"), 4, 0, "ptz_iris_in"},
+    {"m_pBtnApertureOut", QT_TRANSLATE_NOOP("Wyn::QPtzCtrlerWgt", "ApertureOut"), 4, 1, "ptz_iris_out"},
 };
+
+// The form's own sheet: a picture per button and state, no border; the
+// skin's sheet replaces it when it loads.
+QString DesignSheet()
+{
+    static const char* const kStates[][2] = {{"", "n"}, {":hover", "h"}, {":pressed", "p"}, {":disabled", "d"}};
+    QString sheet;
+    for (const ButtonRole& r : kButtons)
+        for (const auto& s : kStates)
+            sheet +=
+                QStringLiteral("QPushButton#%1%2{border:none;background:transparent;padding:0;"
+                               "image:url(skin/theme/QTVMatrixTaskCtrl/%3_%4.svg);}")
+                    .arg(QLatin1String(r.name), QLatin1String(s[0]), QLatin1String(r.picture), QLatin1String(s[1]));
+    return sheet;
+}
 
 const ButtonRole* RoleOf(const QObject* button)
 {
@@ -66,6 +82,7 @@ QPtzCtrlerWgt::QPtzCtrlerWgt(QWidget* parent) : QWidget(parent)
         connect(b, &QPushButton::pressed, this, &QPtzCtrlerWgt::OnBtnPtzPressed);
         connect(b, &QPushButton::released, this, &QPtzCtrlerWgt::OnBtnPtzReleased);
     }
+    setStyleSheet(DesignSheet());
     QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &QPtzCtrlerWgt::OnPtzTimeout);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/DeviceAbility.h"
 #include "ui/tvwall/QSetMatrixPlanDlg.h"
+#include "ui/tvwall/QEyeControlDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QOneKeyChangeDlg.h"
@@ -96,6 +98,7 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
 
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnReloadCurWndConfig, this,
             &QSetMatrixTaskDlg::OnReloadCurWndConfig);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnUpdateDivision, this, &QSetMatrixTaskDlg::OnUpdateDivision);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnAcceptDropEvent, this, &QSetMatrixTaskDlg::OnAcceptDropEvent);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnOnScreenClick, this, &QSetMatrixTaskDlg::OnScreenClick);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnClearSingleScreen, this,
@@ -116,6 +119,15 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
     m_pOneKeyChangeDlg = new QOneKeyChangeDlg(this);
     m_pOneKeyChangeDlg->hide();
     connect(m_pOneKeyChangeDlg, &QOneKeyChangeDlg::sgnSetStreamAndTimes, this, &QSetMatrixTaskDlg::OnSetStreamAndTimes);
+    m_wgtWndBk->installEventFilter(this);
+    m_pBtnEye = new QPushButton(this);
+    m_pBtnEye->setObjectName(QStringLiteral("m_btnEye"));
+    m_pBtnEye->setCheckable(true);
+    m_pEyeControlDlg = new QEyeControlDlg(this);
+    m_pEyeControlDlg->hide();
+    connect(m_pEyeControlDlg, &QEyeControlDlg::sgnEyePosChange, this, &QSetMatrixTaskDlg::OnEyePosChange);
+    connect(m_pEyeControlDlg, &QEyeControlDlg::sgnWheelEvent, this, &QSetMatrixTaskDlg::OnEyeControlWheelEvent);
+    connect(m_pBtnEye, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnEyeClick);
 
     connect(m_btnTVWallList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVWallListClick);
     connect(m_btnTVTaskList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVTaskListClick);
@@ -345,20 +357,31 @@ void QSetMatrixTaskDlg::BuildForm()
 
 void QSetMatrixTaskDlg::OnBnClickShow()
 {
+    const int delta = m_wgtVideoTableShowBtn->height() - m_wgtVideoTable->height();
     m_wgtVideoTableShowBtn->hide();
     m_wgtVideoTable->show();
+    m_pBtnEye->move(m_pBtnEye->x(), m_pBtnEye->y() + delta);
+    if (m_pEyeControlDlg->isVisible())
+        m_pEyeControlDlg->move(m_pEyeControlDlg->x(), m_pEyeControlDlg->y() + delta);
+    UpdateEyeView();
 }
 
 void QSetMatrixTaskDlg::OnBnClickHide()
 {
+    const int delta = m_wgtVideoTable->height() - m_wgtVideoTableShowBtn->height();
     m_wgtVideoTable->hide();
     m_wgtVideoTableShowBtn->show();
+    m_pBtnEye->move(m_pBtnEye->x(), m_pBtnEye->y() + delta);
+    if (m_pEyeControlDlg->isVisible())
+        m_pEyeControlDlg->move(m_pEyeControlDlg->x(), m_pEyeControlDlg->y() + delta);
+    UpdateEyeView();
 }
 
 void QSetMatrixTaskDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     const QRect bk = m_wgtWndBk->geometry();
+    m_pBtnEye->setGeometry(QRect(QPoint(bk.right() - 7, bk.bottom() - 13), QPoint(bk.right() + 16, bk.bottom() + 10)));
     m_pListShowArea->setGeometry(QRect(QPoint(bk.left() + 16, bk.top() + 9), QPoint(bk.right() + 16, bk.top() + 148)));
 }
 
@@ -373,6 +396,18 @@ void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // The drawing fills the area it sits in.
     m_pWndGraphicConfig->setGeometry(m_wgtWndBk->rect());
+    PlaceFloatingWidgets();
+}
+
+bool QSetMatrixTaskDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // The area of the drawing also changes with the layout (the table shown
+    // or hidden): the drawing fills it again and the floating widgets follow.
+    if (watched == m_wgtWndBk && event->type() == QEvent::Resize) {
+        m_pWndGraphicConfig->setGeometry(m_wgtWndBk->rect());
+        PlaceFloatingWidgets();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent* deviceInfo,
@@ -507,6 +542,10 @@ void QSetMatrixTaskDlg::SetOnlineState(bool online)
         b->setEnabled(online);
     }
     m_btnStart->setEnabled(online && m_nCurTaskId != -1);
+    m_pBtnEye->setChecked(false);
+    m_pBtnEye->setEnabled(online);
+    if (m_pEyeControlDlg->isVisible())
+        m_pEyeControlDlg->hide();
     for (auto it = m_openButtons.cbegin(); it != m_openButtons.cend(); ++it)
         it.key()->setEnabled(online);
     if (m_pListShowArea->isVisible()) {

@@ -4,6 +4,8 @@
 // the channels come from, and the one-window preview.
 #include <QMap>
 #include <QModelIndex>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <list>
@@ -15,9 +17,11 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
+class QMultiSetStreamTypeDlgTV;
 class QStandardItemModel;
 
 namespace Wyn {
@@ -31,8 +35,12 @@ class IRealStreamComponent;
 class IRenderComponent;
 class ITreeDataMgrComponent;
 class QDeviceTreeWnd;
+class QEyeControlDlg;
 class QGraphicConfigWnd;
 class QListShowArea;
+class QMulitSetOsdEnableDlg;
+class QMultiDealWithTV;
+class QMultiDeleteTV;
 class QMatrixTaskListener;
 class QNotifyDlg;
 class QOneKeyChangeDlg;
@@ -92,6 +100,7 @@ public:
     bool HasRunningPlan(int wallId);
     bool CheckTaskName(const QString& name);
     int OnGroupChanged(int type, QString depCode);
+    int CheckPreviewRight();
     void ReopenPreviewVideos();
 
     // The temporary tree of mode 1: the host's channels, or kept until the
@@ -134,6 +143,9 @@ public:
     QPushButton* MatrixButton() const { return m_btnMatrix; }
     QCheckBox* StartBox() const { return m_btnStart; }
     QListShowArea* ListArea() const { return m_pListShowArea; }
+    QPushButton* EyeButton() const { return m_pBtnEye; }
+    QEyeControlDlg* EyeDlg() const { return m_pEyeControlDlg; }
+    QWidget* BatchPopup(int column) const { return ColumnPopup(column); }
     QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     QRealMonitorWnd* Preview() const { return m_pRealMonitorWnd; }
     QWidget* PtzStrip() const { return m_wgtPtzCtrl; }
@@ -168,7 +180,21 @@ public slots:
     void setMatrixOpenNum(int rows, int cols);
     void OnBtnOperatorClick();
     void OnBtnOpenWndClick();
-    void OnOpenWndChange() {}
+    void OnOpenWndChange();
+    void OnBtnEyeClick();
+    void OnEyePosChange(QRect eyeArea, QRect viewFrame);
+    void OnEyeControlWheelEvent(int delta, QPoint pos, QRect eyeArea);
+    void OnUpdateDivision(int) {}
+    void OnSelectAllSchemeRows(int logindex, bool checked);
+    void OnTableViewVideoClicked(const QModelIndex& index);
+    void OnEditingFinishedTableView();
+    void OnEidtOsdText();
+    void OnMultiSetDelayTimeFinished();
+    void OnMultiSetSteamTypeFinished();
+    void OnMulitSetOsdEnableFinished();
+    void OnMultiDeleteAllFinished();
+    void OnSaveMatrixTask();
+    void OnMultiStartOrStop(bool start);
     void OnBnClickedSwitch();
     void OnBtnAddFrameClick();
     void OnCheckDialogLockClick();
@@ -192,9 +218,20 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
+    void PlaceFloatingWidgets();
+    void UpdateEyeView();
+    void RefreshEyeLayout();
+    void SendScreenClear(int screenId);
+    void InitBatchPopups();
+    QLineEdit* TakeCellEditor();
+    QWidget* ColumnPopup(int column) const;
+    void PlaceColumnPopup(int column);
+    void ApplyStayTimeToAll(const QString& seconds, bool toLayout);
+    void SetTableStreamType(int type, bool apply);
     void InitTaskTable();
     void FillChannelRow(int row, const TVWallChannel_t& channel);
     int ReloadChannelTable();
@@ -281,6 +318,14 @@ private:
     QTVWallScreenSwitchDlg* m_pScreenSwitchDlg = nullptr;
     QListShowArea* m_pListShowArea = nullptr;
     QOneKeyChangeDlg* m_pOneKeyChangeDlg = nullptr;
+    QPushButton* m_pBtnEye = nullptr;
+    QEyeControlDlg* m_pEyeControlDlg = nullptr;
+    QMultiDealWithTV* m_pMultiDelayDlg = nullptr;
+    QMultiDeleteTV* m_pMultiDeleteDlg = nullptr;
+    ::QMultiSetStreamTypeDlgTV* m_pMultiStreamDlg = nullptr;
+    QMulitSetOsdEnableDlg* m_pMultiOsdDlg = nullptr;
+    int m_nEditRow = -1;
+    int m_nEditCol = -1;
     QTVWallSetOpenWndNumDlg* m_pOpenWndNumDlg = nullptr;
     QSetMatrixPlanDlg* m_pPlanDlg = nullptr;
     QMenu* m_pWndMenu = nullptr;

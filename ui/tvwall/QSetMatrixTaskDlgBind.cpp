@@ -70,6 +70,7 @@ void QSetMatrixTaskDlg::InitTaskTable()
     const int fixed[] = {40, 55, 105, -1, -1, -1, 100, 70};
     for (int c = 0; c < 8; ++c)
         m_tableViewVideo->setColumnWidth(c, fixed[c] > 0 ? fixed[c] : fm.horizontalAdvance(titles[c]) + 40);
+    connect(m_tableViewVideo, &QAbstractItemView::clicked, this, &QSetMatrixTaskDlg::OnTableViewVideoClicked);
     connect(m_tableViewVideo, &QTVMatrixTableView::sgnOnMouseClickEvent, this,
             &QSetMatrixTaskDlg::OnTableViewOperatorClick);
 
@@ -91,6 +92,7 @@ void QSetMatrixTaskDlg::InitTaskTable()
         m_openButtons.key(order[i])->setToolTip(tr(tips[i]));
     m_chAddFrame->setToolTip(tr("Add Frame"));
     m_btnLock->setToolTip(tr("Lock TVwall"));
+    InitBatchPopups();
 }
 
 void QSetMatrixTaskDlg::FillChannelRow(int row, const TVWallChannel_t& c)
@@ -488,8 +490,7 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int streamType, QString stayTime)
         const int seconds = int(stayTime.toUInt());
         m_pWndGraphicConfig->SetAllStayTime(seconds, &selected, all);
         if (selected)
-            for (int r = 0; r < m_pModel->rowCount(); ++r)
-                m_pModel->setItem(r, 3, Cell(stayTime));
+            ApplyStayTimeToAll(stayTime, false);
         m_bModified = true;
         SetDefaultStayTime(seconds);
     }

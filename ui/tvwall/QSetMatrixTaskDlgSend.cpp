@@ -430,12 +430,29 @@ void QSetMatrixTaskDlg::OnBnClickedClear()
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pWndGraphicConfig->ClearTask();
     m_pWndGraphicConfig->OpenDefaultWindows();
-    if (m_bOnline)
+    if (m_bOnline) {
+        m_btnMatrix->click();
         OnBnClickSendToWall();
+    }
     m_bModified = m_nCurTaskId != -1;
     m_btnOperator->setChecked(false);
     m_btnLock->setChecked(false);
     OnOpenWndChange();
+}
+
+void QSetMatrixTaskDlg::SendScreenClear(int screenId)
+{
+    if (m_nCurTVWallId < 0)
+        return;
+    m_pWndGraphicConfig->SaveTaskToComponent();
+    if (!m_pTVMatrixTask)
+        return;
+    TVWallSendParam p;
+    p.kind = 12;
+    p.wallId = m_nCurTVWallId;
+    p.screenId = screenId;
+    p.value = m_nCurTaskId;
+    emit sgnOperSequence(m_pTVMatrixTask->SendTaskToMatrix(p));
 }
 
 void QSetMatrixTaskDlg::OnClearSingleScreen(int screenId)
@@ -443,14 +460,9 @@ void QSetMatrixTaskDlg::OnClearSingleScreen(int screenId)
     if (m_nCurTVWallId < 0)
         return;
     m_pModel->removeRows(0, m_pModel->rowCount());
-    if (m_bOnline && m_pTVMatrixTask) {
-        m_pWndGraphicConfig->SaveTaskToComponent();
-        TVWallSendParam p;
-        p.kind = 12;
-        p.wallId = m_nCurTVWallId;
-        p.screenId = screenId;
-        p.value = m_nCurTaskId;
-        emit sgnOperSequence(m_pTVMatrixTask->SendTaskToMatrix(p));
+    if (m_bOnline) {
+        m_btnMatrix->click();
+        SendScreenClear(screenId);
     }
     m_bModified = m_nCurTaskId != -1;
     ReloadChannelTable();

@@ -5,8 +5,11 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QThumbWidget.h"
 #include "ui/common/QCommon.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
@@ -425,10 +428,26 @@ void QSetMatrixTaskDlg::OnTaskUpdateNotify(int kind, int wallId, int taskId)
     RefreshTaskThumbList();
 }
 
-int QSetMatrixTaskDlg::OnGroupChanged(int, QString)
+int QSetMatrixTaskDlg::OnGroupChanged(int type, QString depCode)
 {
     if (m_pCurTree && m_nMode == 0)
         m_pCurTree->ReloadTree(true);
+    if ((type == 1 || type == 2) && !depCode.startsWith(QLatin1String("001")))
+        return CheckPreviewRight();
+    return 0;
+}
+
+int QSetMatrixTaskDlg::CheckPreviewRight()
+{
+    if (!m_pDeviceInfo || !m_pCurTree || !m_bCheckDevice || !m_pCurTree->IsSecondTreeShown())
+        return 0;
+    // Channels that left the organisation leave the task, and the preview
+    // of such a camera closes.
+    m_pWndGraphicConfig->RemoveChnlFromTaskWnd(nullptr);
+    RealWndInfo info;
+    if (m_pRealMonitorWnd && m_pRealMonitorWnd->GetWndInfo(0, &info) == 0 && !info.strCameraId.isEmpty() &&
+        !m_pDeviceInfo->IsIdInDep(nullptr, info.strCameraId.toStdString().c_str(), true))
+        OnMenuCloseVideo();
     return 0;
 }
 

@@ -176,7 +176,14 @@ void QTVMatrixTaskCtrl::ShowNotifyDlg(QString text)
 
 void QTVMatrixTaskCtrl::OnOperSequence(int sequence)
 {
-    if (sequence <= 0)
+    // A send the component refused at once (no decoder bound, no request
+    // built, the module's failure) has no answer to wait for: say so now.
+    if (sequence < 0) {
+        QBX_ERROR(kLog, "Fail to send tvwall to matrix, result = %d", sequence);
+        emit sgnShowNotify(tr("Fail to send tvwall to matrix"));
+        return;
+    }
+    if (sequence == 0)
         return;
     std::lock_guard<std::mutex> guard(m_mutexSeq);
     m_vecOperSeq.push_back(sequence);

@@ -40,6 +40,7 @@ QTVPlanThumbnail::QTVPlanThumbnail(QWidget* parent, int type) : QWidget(parent),
     setWindowTitle(QStringLiteral("QTVTaskThumbnail"));
     setFixedSize(180, 120);
     setAttribute(Qt::WA_StyledBackground);
+    QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
     m_stacked = new QStackedWidget(this);
     m_stacked->setObjectName(QStringLiteral("stackedWidget"));
     m_stacked->setGeometry(0, 0, 180, 120);
@@ -102,7 +103,6 @@ QTVPlanThumbnail::QTVPlanThumbnail(QWidget* parent, int type) : QWidget(parent),
     connect(m_btnSet, &QPushButton::clicked, this, &QTVPlanThumbnail::OnBtnSetClick);
     connect(m_btnDel, &QPushButton::clicked, this, &QTVPlanThumbnail::OnBtnDelClick);
     connect(m_btnSwitchEx, &QPushButton::clicked, this, &QTVPlanThumbnail::OnBtnSwitchClick);
-    QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
 }
 
 void QTVPlanThumbnail::SetPlanName(const QString& name)

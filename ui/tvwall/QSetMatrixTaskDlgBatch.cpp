@@ -1,0 +1,196 @@
+// The batch popups of the task editor's channel table: one value for every
+// row (stay time, stream type, OSD on or off) or every row deleted, opened
+// from the header's buttons and placed over their column.
+#include <QHeaderView>
+#include <QStandardItemModel>
+
+#include "ui/tvwall/QButtonHeaderTV.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QMulitSetOsdEnableDlg.h"
+#include "ui/tvwall/QMultiDealWithTV.h"
+#include "ui/tvwall/QMultiDeleteTV.h"
+#include "ui/tvwall/QMultiSetStreamTypeDlgTV.h"
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/QTVMatrixTableView.h"
+
+namespace Wyn {
+
+namespace {
+const int kStayColumn = 3, kStreamColumn = 4, kOsdColumn = 5, kDeleteColumn = 8;
+} // namespace
+
+void QSetMatrixTaskDlg::InitBatchPopups()
+{
+    if (!m_pMultiDelayDlg) {
+        m_pMultiDelayDlg = new QMultiDealWithTV(this);
+        m_pMultiDelayDlg->hide();
+        connect(m_pMultiDelayDlg, &QMultiDealWithTV::SetFinished, this,
+                &QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished);
+    }
+    if (!m_pMultiDeleteDlg) {
+        m_pMultiDeleteDlg = new QMultiDeleteTV(this);
+        m_pMultiDeleteDlg->hide();
+        connect(m_pMultiDeleteDlg, &QMultiDeleteTV::SetDeleteAllFinished, this,
+                &QSetMatrixTaskDlg::OnMultiDeleteAllFinished);
+    }
+    if (!m_pMultiStreamDlg) {
+        m_pMultiStreamDlg = new QMultiSetStreamTypeDlgTV(this);
+        m_pMultiStreamDlg->hide();
+        connect(m_pMultiStreamDlg, &QMultiSetStreamTypeDlgTV::SetSteamTypeFinished, this,
+                &QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished);
+    }
+    if (!m_pMultiOsdDlg) {
+        m_pMultiOsdDlg = new QMulitSetOsdEnableDlg(this);
+        m_pMultiOsdDlg->hide();
+        connect(m_pMultiOsdDlg, &QMulitSetOsdEnableDlg::sgnSetOsdEnable, this,
+                &QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished);
+    }
+    if (auto* header = qobject_cast<QButtonHeaderTV*>(m_tableViewVideo->horizontalHeader()))
+        connect(header, &QButtonHeaderTV::checkAllRows, this, &QSetMatrixTaskDlg::OnSelectAllSchemeRows);
+}
+
+QWidget* QSetMatrixTaskDlg::ColumnPopup(int column) const
+{
+    switch (column) {
+    case kStayColumn: return m_pMultiDelayDlg;
+    case kStreamColumn: return m_pMultiStreamDlg;
+    case kOsdColumn: return m_pMultiOsdDlg;
+    case kDeleteColumn: return m_pMultiDeleteDlg;
+    default: return nullptr;
+    }
+}
+
+void QSetMatrixTaskDlg::OnSelectAllSchemeRows(int logindex, bool)
+{
+    PlaceColumnPopup(logindex);
+    for (int column : {kStayColumn, kDeleteColumn, kStreamColumn, kOsdColumn})
+        if (QWidget* popup = ColumnPopup(column)) {
+            popup->setVisible(column == logindex);
+            if (column == logindex)
+                popup->raise();
+        }
+}
+
+void QSetMatrixTaskDlg::PlaceColumnPopup(int column)
+{
+    QWidget* popup = ColumnPopup(column);
+    if (!popup)
+        return;
+    const int c = m_tableViewVideo->columnViewportPosition(column);
+    const int w = m_tableViewVideo->columnWidth(column);
+    if (c + w - 20 > m_tableViewVideo->viewport()->width())
+        return;
+    const int x = m_tableViewVideo->mapTo(this, QPoint(c + w - popup->width() / 2, 0)).x();
+    const int k = column == kStreamColumn ? -4 : column == kOsdColumn ? -6 : 5;
+    const int y = height() - m_tableViewVideo->height() - popup->height() + k;
+    popup->move(x, y);
+}
+
+void QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished()
+{
+    if (!m_pMultiDelayDlg)
+        return;
+    QString seconds;
+    m_pMultiDelayDlg->GetStayTime(&seconds);
+    ApplyStayTimeToAll(seconds, true);
+    m_pMultiDelayDlg->hide();
+}
+
+void QSetMatrixTaskDlg::ApplyStayTimeToAll(const QString& seconds, bool toLayout)
+{
+    if (m_pModel->rowCount() == 0)
+        return;
+    m_bModified = true;
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        QStandardItem* cell = m_pModel->item(row, kStayColumn);
+        if (cell && cell->text() == seconds)
+            continue;
+        if (cell) {
+            cell->setText(seconds);
+            cell->setToolTip(seconds);
+        } else {
+            m_pModel->setItem(row, kStayColumn, new QStandardItem(seconds));
+        }
+        if (toLayout)
+            m_pWndGraphicConfig->SetChannelStayTime(row, int(seconds.toUInt()));
+    }
+    if (toLayout)
+        SendCurWndToWall();
+}
+
+void QSetMatrixTaskDlg::SetTableStreamType(int type, bool apply)
+{
+    if (m_pModel->rowCount() == 0)
+        return;
+    QString text;
+    switch (type) {
+    case 1: text = tr("main stream"); break;
+    case 2: text = tr("assist stream"); break;
+    case 3: text = tr("sub stream 2"); break;
+    case 5: text = tr("Loacl Signal"); break;
+    default: break;
+    }
+    m_bModified = true;
+    bool refused = false;
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        if (!IsStreamTypeSupported(row, type)) {
+            refused = true;
+            continue;
+        }
+        if (QStandardItem* cell = m_pModel->item(row, kStreamColumn))
+            cell->setText(text);
+        if (apply)
+            m_pWndGraphicConfig->SetChannelStreamType(row, type);
+    }
+    if (!apply)
+        return;
+    if (refused) {
+        switch (type) {
+        case 1: QueueNotice(tr("Some devices have not set any stream!")); break;
+        case 2: QueueNotice(tr("Some devices have not set sub stream!")); break;
+        case 3: QueueNotice(tr("Some devices have not set sub stream 2!")); break;
+        case 5: QueueNotice(tr("Only K72 have Local signal!")); break;
+        default: break;
+        }
+    }
+    SendCurWndToWall();
+}
+
+void QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished()
+{
+    if (!m_pMultiStreamDlg)
+        return;
+    SetTableStreamType(m_pMultiStreamDlg->GetStreamType(), true);
+    m_pMultiStreamDlg->hide();
+}
+
+void QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished()
+{
+    if (!m_pMultiOsdDlg)
+        return;
+    const bool on = m_pMultiOsdDlg->IsOsdEnable();
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        if (QStandardItem* cell = m_pModel->item(row, kOsdColumn))
+            cell->setData(on ? 1 : 0, Qt::UserRole);
+        m_pWndGraphicConfig->SetChannelOsdEnable(row, on);
+    }
+    SendCurWndToWall();
+}
+
+void QSetMatrixTaskDlg::OnMultiDeleteAllFinished()
+{
+    if (!m_pMultiDeleteDlg)
+        return;
+    if (m_pModel->rowCount() > 0) {
+        m_bModified = true;
+        while (m_pModel->rowCount() > 0) {
+            m_pModel->removeRow(0);
+            m_pWndGraphicConfig->RemoveChannel(0);
+        }
+        m_pWndGraphicConfig->UpdateCurWndChnlNum();
+        ClearCurWndOnWall();
+    }
+    m_pMultiDeleteDlg->hide();
+}
+
+} // namespace Wyn
