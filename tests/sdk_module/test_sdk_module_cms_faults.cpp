@@ -155,3 +155,66 @@ TEST_F(CmsFaultTest, UnmatchedAndDuplicateAnswersAreDropped)
     EXPECT_EQ(1, answers);
     EXPECT_TRUE(cms->IsLogined());
 }
+
+// What a login sets up is set up again by the automatic re-login: the server
+// lists in their order, the FTP configurations, the dependent server clients'
+// queues, the heartbeat at the new "expires", and the second server lists
+// after the first device tree of the new session.
+TEST_F(CmsFaultTest, ReloginRenewsEveryFollowUpOfTheLogin)
+{
+    server.serverLists[12] = "<PCSList><PCS Id=\"pcs-1\" TcpListenInfo=\"127.0.0.1:9100\"/></PCSList>";
+    server.orgTree = "<Organization><Department coding=\"001\" name=\"HQ\"><Device id=\"D1\"/></Department>"
+                     "</Organization>";
+    server.devTree = "<Organization><Devices><Device id=\"D1\" name=\"Gate\"/></Devices></Organization>";
+    LoggedIn();
+    ASSERT_TRUE(server.WaitFor("cuGetServerList", 6, 5000));
+    ASSERT_TRUE(server.WaitFor("queryFTPConfig", 5, 5000));
+    LoadOrganisation();
+    ASSERT_TRUE(server.WaitFor("cuGetServerList", 8, 5000));
+    Collector* pcs = ManagerSlot(PAVO_MDL_PCS);
+    Seen list;
+    ASSERT_TRUE(pcs->WaitFor(5107, list));
+
+    int port = server.Port();
+    size_t from = CallbackCount();
+    size_t pcsFrom = pcs->Size();
+    server.Kill();
+    Seen close;
+    ASSERT_TRUE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 10000, from));
+    size_t before = server.Seen().size();
+    server.expires = 2; // the new session beats every 500 ms
+    ASSERT_EQ(port, server.Start(port));
+    Seen relogin;
+    ASSERT_NE(nullptr, Note<LoginMsg>(4, from, relogin, 10000));
+
+    ASSERT_TRUE(server.WaitFor("cuGetServerList", 14, 5000));
+    ASSERT_TRUE(server.WaitFor("queryFTPConfig", 10, 5000));
+    std::vector<std::string> types, pictures;
+    std::vector<Request> seen = server.Seen();
+    for (size_t i = before; i < seen.size(); ++i) {
+        if (seen[i].operation == "cuGetServerList")
+            types.push_back(seen[i].keys.at("type"));
+        if (seen[i].operation == "queryFTPConfig")
+            pictures.push_back(seen[i].keys.at("picType"));
+    }
+    EXPECT_EQ((std::vector<std::string>{"16", "12", "11", "103", "28", "105"}), types);
+    EXPECT_EQ((std::vector<std::string>{"1", "2", "3", "6", "47"}), pictures);
+    // The picture-server client's queue runs again: the new list reaches it.
+    ASSERT_TRUE(pcs->WaitFor(5107, list, 5000, -1, pcsFrom));
+    EXPECT_EQ(0, list.result);
+    // At 10000 ms, the old period, no two heartbeats would come this soon.
+    int beats = server.Count("cuHeartbeat");
+    ASSERT_TRUE(server.WaitFor("cuHeartbeat", beats + 2, 3000));
+
+    // The first device tree of the new session asks for the second lists again.
+    LoadOrganisation();
+    ASSERT_TRUE(server.WaitFor("cuGetServerList", 16, 5000));
+    seen = server.Seen();
+    types.clear();
+    for (size_t i = before; i < seen.size(); ++i)
+        if (seen[i].operation == "cuGetServerList")
+            types.push_back(seen[i].keys.at("type"));
+    ASSERT_EQ(8u, types.size());
+    EXPECT_EQ("4", types[6]);
+    EXPECT_EQ("16", types[7]);
+}
