@@ -218,3 +218,54 @@ TEST_F(CmsFaultTest, ReloginRenewsEveryFollowUpOfTheLogin)
     EXPECT_EQ("4", types[6]);
     EXPECT_EQ("16", types[7]);
 }
+
+// After a digest login and a password change, the automatic re-login answers
+// the server's challenge with the digest of the new password.
+TEST_F(CmsFaultTest, DigestReloginAfterAPasswordChangeUsesTheNewPassword)
+{
+    server.digest = true;
+    server.script = [](const Request& r, int& status, std::string& body, std::string&) {
+        if (r.operation != "cuChangePassword")
+            return false;
+        status = 200;
+        body = "<body></body>";
+        return true;
+    };
+    ASSERT_GT(server.Start(), 0);
+    cms->SetReconnectPeriodMs(300);
+    Seen a;
+    ASSERT_TRUE(Login(3, "secret", a));
+    ASSERT_EQ(1000443, a.result);
+    ASSERT_TRUE(Login(5, "secret", a));
+    ASSERT_EQ(0, a.result);
+    ASSERT_TRUE(Ask<ChangeUserPswMsg>(
+        32,
+        [](ChangeUserPswMsg& m) {
+            strcpy(m.oldPassword, "secret");
+            strcpy(m.newPassword, "n3w");
+        },
+        a));
+    ASSERT_EQ(0, a.result);
+
+    int port = server.Port();
+    size_t from = CallbackCount();
+    server.Kill();
+    Seen close;
+    ASSERT_TRUE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 10000, from));
+    server.password = "n3w";
+    ASSERT_EQ(port, server.Start(port));
+    Seen relogin;
+    LoginMsg* note = Note<LoginMsg>(5, from, relogin, 10000);
+    ASSERT_NE(nullptr, note);
+    EXPECT_EQ(4001, note->userId);
+    EXPECT_TRUE(cms->IsLogined());
+    const Request* last = nullptr;
+    std::vector<Request> seen = server.Seen();
+    for (const Request& r : seen)
+        if (r.operation == "cuLogin")
+            last = &r;
+    ASSERT_NE(nullptr, last);
+    // MD5 of "admin:tolva:n3w", then of that and ":5e1f0a".
+    EXPECT_EQ("cd8b8707b5e1f610cc0e9615d889d2bb", last->keys.at("response"));
+    EXPECT_EQ("", last->keys.at("password"));
+}
