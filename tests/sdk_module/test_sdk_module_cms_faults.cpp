@@ -269,3 +269,33 @@ TEST_F(CmsFaultTest, DigestReloginAfterAPasswordChangeUsesTheNewPassword)
     EXPECT_EQ("cd8b8707b5e1f610cc0e9615d889d2bb", last->keys.at("response"));
     EXPECT_EQ("", last->keys.at("password"));
 }
+
+// The connection drops while a large tree answer is being read: the device
+// details cannot be asked for, and the caller of the download is answered
+// with the failure instead of waiting for ever.
+TEST_F(CmsFaultTest, TreeWhoseDetailsCannotBeAskedForIsAnsweredWithTheFailure)
+{
+    server.silent.insert("cuGetOrgTree");
+    LoggedIn();
+    std::string tree = "<Organization><Department coding=\"001\" name=\"HQ\">";
+    for (int i = 0; i < 60000; ++i)
+        tree += "<Device id=\"d" + std::to_string(i) + "\"/>";
+    tree += "</Department></Organization>";
+    qbx::DRef<PavoMessage> msg = Make<GetGroupMsg>(7, [](GetGroupMsg& r) {
+        strcpy(r.orgCode, "001");
+        r.subType = -1;
+    });
+    PavoCBMessage* record = msg->GetInnerMsg();
+    ASSERT_EQ(0, msg->SendTo(replies.get(), cms, false));
+    ASSERT_TRUE(server.WaitFor("cuGetOrgTree", 1, 5000));
+    Request req;
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuGetOrgTree")
+            req = r;
+    server.SendRaw(ScriptedCms::Answer(req, 200, tree));
+    server.Kill();
+    Seen a;
+    ASSERT_TRUE(AnswerOf(record, a, 10000));
+    EXPECT_NE(0, a.result);
+    EXPECT_EQ(0, server.Count("cuGetDevTree"));
+}
