@@ -2,6 +2,7 @@
 // loopback server: login kinds, refusals, heartbeats, server lists, the
 // organisation tree (plain and compressed), organisation changes and notifications.
 #include "CmsFixture.h"
+#include "sdk/Module/CmsHandlerTable.h"
 #include "model/DGroupParser.h"
 #include "qbx/DPrintLog.h"
 #include <algorithm>
@@ -110,6 +111,39 @@ TEST_F(CmsFixture, DispatchAnswersLocallyWithoutServer)
     ASSERT_TRUE(Ask<LogoutMsg>(
         6, [](LogoutMsg&) {}, a));
     EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
+}
+
+// Every command of the dispatcher's table has its handler.
+TEST_F(CmsFixture, DispatcherServesEveryCommandOfItsTable)
+{
+    std::vector<int> commands = {
+        3,    4,    5,    6,    7,    8,    50,   51,   45,   5107, 5108, 11,   12,   13,   14,  15,   16,   17,
+        18,   19,   22,   23,   29,   30,   32,   38,   39,   40,   42,   44,   57,   61,   213, 35,   48,   53,
+        54,   58,   59,   65,   67,   1026, 31,   102,  107,  109,  150,  151,  152,  204,  205, 208,  209,  246,
+        402,  408,  409,  561,  562,  567,  569,  570,  571,  1112, 1113, 1114, 1202, 1211, 26,  1018, 1019, 1020,
+        1023, 1025, 1036, 1038, 1039, 1040, 1042, 1054, 1055, 1056, 302,  312,  313,  314,  350, 351,  452,  475,
+        476,  602,  603,  604,  608,  621,  623,  624,  1430, 1431, 1902, 1903, 2007, 2008};
+    auto range = [&](int from, int to) {
+        for (int c = from; c <= to; ++c)
+            commands.push_back(c);
+    };
+    for (int c : {1502, 1504, 1507, 1509, 1510, 1511, 1513, 1514, 1515, 1516, 1602,
+                  1604, 1606, 1609, 1610, 1613, 1614, 1615, 1616, 1617, 1618})
+        commands.push_back(c);
+    range(1203, 1208);
+    range(1002, 1012);
+    range(1044, 1050);
+    range(303, 305);
+    range(318, 321);
+    range(453, 456);
+    range(612, 619);
+    range(1402, 1420);
+    range(1802, 1808);
+    const CmsHandlerTable& table = CmsHandlerTable::Instance();
+    for (int c : commands)
+        EXPECT_TRUE(table.FindRequest(c) != nullptr) << "command " << c;
+    for (int c : {2, 10, 66, 99, 5104})
+        EXPECT_TRUE(table.FindRequest(c) == nullptr) << "command " << c;
 }
 
 TEST_F(CmsFixture, LoginToAClosedPortFailsToConnect)
