@@ -146,6 +146,36 @@ TEST_F(CmsFixture, DispatcherServesEveryCommandOfItsTable)
         EXPECT_TRUE(table.FindRequest(c) == nullptr) << "command " << c;
 }
 
+// Every operation the answer routing names has its answer handler, and every
+// server request it routes has its notification handler ("cuDeleteRecord",
+// "cuReportPeopleCount" and the area change are answered 0 without one).
+TEST_F(CmsFixture, AnswerAndNotificationRoutingServesEveryOperationItNames)
+{
+    const CmsHandlerTable& table = CmsHandlerTable::Instance();
+    struct Answer {
+        int operation;
+        int parkedCmd;
+    };
+    const Answer answers[] = {
+        {41, 4},      {2002, 7},  {2003, 7},  {2022, 7},  {2022, 1502}, {44, 22},    {156, 5107}, {156, 54},
+        {174, 5108},  {46, 32},   {87, 11},   {87, 1005}, {137, 61},    {355, 13},   {371, 5111}, {2043, 18},
+        {2120, 29},   {2135, 44}, {2207, 16}, {2219, 17}, {2220, 40},   {45, 102},   {45, 150},   {45, 151},
+        {45, 1511},   {98, 402},  {2149, -1}, {2159, -1}, {2160, -1},   {2161, -1},  {2186, -1},  {2187, -1},
+        {2218, -1},   {74, 204},  {76, 208},  {161, 571}, {2013, 567},  {2024, -1},  {2025, -1},  {2154, 246},
+        {2155, 205},  {47, 65},   {2209, 35}, {2052, -1}, {2053, -1},   {2056, -1},  {2057, -1},  {2060, -1},
+        {2066, -1},   {51, -1},   {52, -1},   {84, -1},   {157, -1},    {359, -1},   {369, -1},   {370, -1},
+        {358, -1},    {372, -1},  {373, -1},  {169, -1},  {1032, 452},  {1033, 453}, {1034, 454}, {1010, -1},
+        {1011, 1009}, {1013, -1}, {1016, -1}, {2065, -1}, {2181, -1},   {2079, -1},  {2081, -1},  {2084, -1},
+        {2085, -1},   {2086, -1}, {2088, -1}, {2089, -1}, {2090, -1},   {2094, -1},  {2097, -1},  {2167, -1},
+        {2168, -1},   {2169, -1}, {2171, -1}, {2172, -1}, {2205, -1},   {2224, -1},  {2225, -1},
+    };
+    for (const Answer& a : answers)
+        EXPECT_TRUE(table.FindAnswer(a.operation, a.parkedCmd) != nullptr)
+            << "operation " << a.operation << ", parked command " << a.parkedCmd;
+    for (int op : {47, 137, 2012, 2044, 2049, 2141, 2023, 2026, 2051, 2053, 2058, 2060, 2067, 2096, 2119, 2193})
+        EXPECT_TRUE(table.FindNotify(op) != nullptr) << "notification " << op;
+}
+
 TEST_F(CmsFixture, LoginToAClosedPortFailsToConnect)
 {
     ASSERT_GT(server.Start(), 0);
