@@ -157,6 +157,7 @@ private:
     int SendOrgTreeRequest(PavoMessage* msg, const char* code, int subType);
     void RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* parser, bool fullReload);
     int SendDevTreeRequest(PavoMessage* msg, const std::vector<std::string>& ids);
+    void AnswerUnaskedDetails(PavoMessage* msg, int result);
     void AfterFirstDeviceTree();
     // A copy of a tree download or change for the picture-server client, once applied.
     void PostToPictureClient(PavoCBMessage* record);

@@ -224,8 +224,10 @@ void CMSClientMdl::RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* par
         if (change)
             change->detailsLeft += parts;
         CFLCUGetDeviceTreeExRequest* req = new (std::nothrow) CFLCUGetDeviceTreeExRequest();
-        if (req)
-            SendRequest(req, msg, NewSequence(), false, doc.data(), int(doc.size()));
+        int ret = req ? SendRequest(req, msg, NewSequence(), false, doc.data(), int(doc.size()))
+                      : PAVO_RET_SERIALIZE_PDU_FAILED;
+        if (ret != 0)
+            AnswerUnaskedDetails(msg, ret);
         return;
     }
     parts = int(ids.size() / kDevIdsPerRequest) + 1;
@@ -233,11 +235,31 @@ void CMSClientMdl::RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* par
         group->partsLeft = parts;
     if (change)
         change->detailsLeft += parts;
+    int failure = 0;
+    bool parked = false;
     for (int part = 0; part < parts; ++part) {
         size_t start = size_t(part) * kDevIdsPerRequest;
         size_t end = std::min(ids.size(), start + kDevIdsPerRequest);
-        SendDevTreeRequest(msg, std::vector<std::string>(ids.begin() + long(start), ids.begin() + long(end)));
+        int ret = SendDevTreeRequest(msg, std::vector<std::string>(ids.begin() + long(start), ids.begin() + long(end)));
+        if (ret == 0)
+            parked = true;
+        else if (failure == 0)
+            failure = ret;
     }
+    // A part that is parked is answered or expires with its connection.
+    if (!parked && failure != 0)
+        AnswerUnaskedDetails(msg, failure);
+}
+
+void CMSClientMdl::AnswerUnaskedDetails(PavoMessage* msg, int result)
+{
+    // No detail request went out, so no answer would ever complete this
+    // download; a change still waiting for department answers completes
+    // with them.
+    OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(msg->GetInnerMsg());
+    QBX_ERROR("sdk", "[PXK] CMSClientMdl: the device details could not be asked for (%d)", result);
+    if (!change || change->depAnswers >= change->depRequests)
+        msg->Reply(result);
 }
 
 int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, PavoMessage* parked)

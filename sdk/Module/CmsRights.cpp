@@ -134,8 +134,7 @@ int HandleAuthority(CMSClientMdl& m, PavoMessage* msg)
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
-// The named key-value answer. Without the keys it names, the request is
-// released without a reply.
+// The named key-value answer. Without the keys it names, it is answered 51.
 int OnAuthorityAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     CFLKeyValueBody kv;
@@ -154,8 +153,10 @@ int OnAuthorityAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, 
     AskForSystemTimeMsg* db = dynamic_cast<AskForSystemTimeMsg*>(record);
     if (std::string(kv.getName()) == "CU_GET_DB_TYPE") {
         int32_t value = 0;
-        if (!number("DB_TYPE", value))
+        if (!number("DB_TYPE", value)) {
+            parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
             return 0;
+        }
         if (db)
             db->dbType = value;
         else if (limits)
@@ -164,8 +165,10 @@ int OnAuthorityAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, 
         return 0;
     }
     int32_t videoLimit = 0, videoLenLimit = 0, userType = 0;
-    if (!number("VideoLimit", videoLimit) || !number("VideoLenLimit", videoLenLimit))
+    if (!number("VideoLimit", videoLimit) || !number("VideoLenLimit", videoLenLimit)) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;
+    }
     number("userType", userType);
     if (limits) {
         limits->videoLimit = videoLimit;

@@ -38,18 +38,19 @@ int HandleSyncToCms(CMSClientMdl& m, PavoMessage* msg)
     return SendStep(m, msg, 1);
 }
 
-// Step 2 asks for step 3; step 4 ends the exchange; any other step ends it without a reply.
+// Step 2 asks for step 3; step 4 ends the exchange; an answer without either
+// ends it with 51, so that the caller is not left waiting.
 int OnSyncAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, PavoMessage* parked)
 {
     CFLSyncTimeResponse* sync = dynamic_cast<CFLSyncTimeResponse*>(answer);
-    if (!sync)
-        return 0;
-    if (sync->step == 2) {
+    if (sync && sync->step == 2) {
         int ret = SendStep(m, parked, 3);
         if (ret != 0)
             parked->Reply(ret);
-    } else if (sync->step == 4) {
+    } else if (sync && sync->step == 4) {
         parked->Reply(0);
+    } else {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
     }
     return 0;
 }

@@ -4,7 +4,7 @@
 
 namespace Pavo {
 
-enum PavoFuncType {
+enum pavo_func_mdl_e {
     PAVO_FUNC_GENERAL = 1,
     PAVO_FUNC_REAL = 2,
     PAVO_FUNC_PTZ = 3,

@@ -394,6 +394,9 @@ int PavoAlarm::TransferAlarm(const ADSTransferAlarmMsg* pAlarm)
                 &A::nStatus, &A::nAlarmTime, &A::nDeviceType, &A::szCoding, &A::nLevel, &A::szMessage, &A::szAlarmId,
                 &A::data, &A::picData, &A::nExtraSecond, &A::nExtraFirst, &A::nDstId, &A::szUserName, &A::nHandle,
                 &A::szCheckMessage);
+    // A block that could not be copied would go out without its data.
+    if (r->data.Length() != pAlarm->data.Length() || r->picData.Length() != pAlarm->picData.Length())
+        return PAVO_RET_ALARMREPORT_NEW_FAILED;
     return req.Post(SM, true);
 }
 

@@ -38,7 +38,7 @@ typedef IPavoFuncBase* (*FuncModuleCreator)(PavoEntityImpl* entity);
 int RegisterServerModule(int moduleType, ServerModuleCreator creator);
 ServerModuleCreator FindServerModule(int moduleType);
 
-// type: a function-module type (PavoFuncType). 0, or -1 for another number.
+// type: a function-module type (pavo_func_mdl_e). 0, or -1 for another number.
 int RegisterFuncModule(int type, FuncModuleCreator creator);
 FuncModuleCreator FindFuncModule(int type);
 

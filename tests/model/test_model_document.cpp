@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "OrgFixture.h"
+#include "model/ZqoParallel.h"
 
 using namespace Zqo;
 using fixture::Load;
@@ -416,6 +417,134 @@ TEST(DocumentLoad, DepartmentMembersTakeNodeIdOrder)
     ASSERT_NE(std::string::npos, c10) << saved;
     EXPECT_TRUE(d1 < d4 && d4 < d200 && d200 < c9 && c9 < c10) << saved;
     EXPECT_EQ(std::string::npos, saved.find("30$1$0$010")) << saved;
+}
+
+namespace {
+
+// The first tree as text: code "name" [devices] {sub-departments in code order}.
+std::string TreeText(DGroupParser& p, const std::string& code)
+{
+    DepInfo d;
+    if (p.GetDepInfo(code.c_str(), d) != 0)
+        return "?" + code;
+    std::string s = code + " \"" + d.strName.str() + "\" [";
+    qbx::DStr id;
+    for (int i = 0; i < p.GetDepChildCount(code.c_str(), 1); ++i) {
+        p.GetDepChildId(code.c_str(), i, 0, id);
+        s += (i ? " " : "") + id.str();
+    }
+    s += "] {";
+    for (int i = 0; i < p.GetDepChildCount(code.c_str(), 0); ++i) {
+        DepInfo sub;
+        p.GetSubDepInfo(code.c_str(), i, sub);
+        s += (i ? ", " : "") + TreeText(p, sub.strCoding.str());
+    }
+    return s + "}";
+}
+
+} // namespace
+
+// A department code that comes again, in the same document or a later one,
+// names the department already read: the elements are merged into it, later
+// attributes win, members and sub-departments of both stay. Where it comes
+// again depends on where the code is looked for: the reading department's own
+// subtree, itself included.
+TEST(DocumentLoad, RepeatedDepartmentCodesMergeByCode)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> docs;
+        const char* tree;
+    } cases[] = {
+        {"siblings",
+         {"<Organization><Department coding=\"001\" name=\"HQ\">"
+          "<Department coding=\"001001\" name=\"East\" memo=\"m\"><Device id=\"1\"/>"
+          "<Department coding=\"001001001\" name=\"E1\"/></Department>"
+          "<Department coding=\"001002\" name=\"West\"/>"
+          "<Department coding=\"001001\" name=\"East again\"><Device id=\"2\"/><Device id=\"1\"/>"
+          "<Department coding=\"001001002\" name=\"E2\"/></Department>"
+          "</Department></Organization>"},
+         "001 \"HQ\" [] {001001 \"East again\" [1 2] {001001001 \"E1\" [] {}, 001001002 \"E2\" [] {}}, "
+         "001002 \"West\" [] {}}"},
+        {"deeper in the subtree",
+         {"<Organization><Department coding=\"001\" name=\"HQ\">"
+          "<Department coding=\"001001\" name=\"East\"><Department coding=\"001001001\" name=\"E1\">"
+          "<Device id=\"1\"/></Department></Department>"
+          "<Department coding=\"001001001\" name=\"E1 again\"><Device id=\"2\"/></Department>"
+          "</Department></Organization>"},
+         "001 \"HQ\" [] {001001 \"East\" [] {001001001 \"E1 again\" [1 2] {}}}"},
+        {"the reading department's own code",
+         {"<Organization><Department coding=\"001\" name=\"HQ\">"
+          "<Department coding=\"001001\" name=\"East\"><Device id=\"1\"/>"
+          "<Department coding=\"001001\" name=\"East inner\"><Device id=\"2\"/></Department></Department>"
+          "<Department coding=\"001\" name=\"HQ inner\"><Device id=\"3\"/></Department>"
+          "</Department></Organization>"},
+         "001 \"HQ inner\" [3] {001001 \"East inner\" [1 2] {}}"},
+        // A second department of that code under West: lookups by code, as
+        // this walk makes them, reach the first one, so West's child shows
+        // East's members.
+        {"outside the reading subtree",
+         {"<Organization><Department coding=\"001\" name=\"HQ\">"
+          "<Department coding=\"001001\" name=\"East\"><Device id=\"1\"/></Department>"
+          "<Department coding=\"001002\" name=\"West\">"
+          "<Department coding=\"001001\" name=\"East under West\"><Device id=\"2\"/></Department></Department>"
+          "</Department></Organization>"},
+         "001 \"HQ\" [] {001001 \"East\" [1] {}, 001002 \"West\" [] {001001 \"East\" [1] {}}}"},
+        {"a later document",
+         {"<Organization><Department coding=\"001\" name=\"HQ\">"
+          "<Department coding=\"001001\" name=\"East\"><Device id=\"1\"/></Department>"
+          "</Department></Organization>",
+          "<Organization><Department coding=\"001001\" name=\"East renamed\"><Device id=\"2\"/>"
+          "<Department coding=\"001001001\" name=\"E1\"/></Department></Organization>"},
+         "001 \"HQ\" [] {001001 \"East renamed\" [1 2] {001001001 \"E1\" [] {}}}"},
+    };
+    for (const Case& c : cases) {
+        DGroupParser p;
+        for (const std::string& doc : c.docs)
+            ASSERT_EQ(0, Load(p, doc)) << c.name;
+        EXPECT_EQ(c.tree, TreeText(p, "001")) << c.name;
+    }
+
+    // Attributes the repeated element does not carry keep their values.
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, cases[0].docs[0]));
+    DepInfo east;
+    ASSERT_EQ(0, p.GetDepInfo("001001", east));
+    EXPECT_EQ("m", east.strMemo.str());
+    // One entry in the document order, moved to the end when read again.
+    std::string order;
+    for (int i = 0; i < p.GetDepChildCount("001", 0); ++i) {
+        DepInfo d;
+        p.GetSubDepInfoInOrder("001", i, d);
+        order += d.strCoding.str() + " ";
+    }
+    EXPECT_EQ("001002 001001 ", order);
+}
+
+// A large department read side by side gives the same tree as one pass, also
+// when a code comes again among its sub-departments.
+TEST(DocumentLoad, RepeatedCodeAmongManySubDepartmentsMergesOnEveryLoadPath)
+{
+    std::string doc = "<Organization><Department coding=\"001\" name=\"HQ\">";
+    for (int i = 0; i < 400; ++i) {
+        char code[16];
+        snprintf(code, sizeof code, "001%03d", i);
+        doc += std::string("<Department coding=\"") + code + "\" name=\"d" + std::to_string(i) + "\"><Device id=\"" +
+               std::to_string(i) + "\"/></Department>";
+    }
+    doc += "<Department coding=\"001007\" name=\"again\"><Device id=\"x\"/></Department>";
+    doc += "</Department></Organization>";
+    std::string trees[2];
+    for (int limit : {1, 0}) {
+        SetLoadThreadLimit(limit);
+        DGroupParser p;
+        ASSERT_EQ(0, Load(p, doc));
+        trees[limit] = Save(p);
+        EXPECT_EQ(400, p.GetDepChildCount("001", 0));
+        EXPECT_EQ("001007 \"again\" [7 x] {}", TreeText(p, "001007"));
+    }
+    SetLoadThreadLimit(0);
+    EXPECT_EQ(trees[1], trees[0]);
 }
 
 TEST(DocumentLoad, ChannelRightEntries)

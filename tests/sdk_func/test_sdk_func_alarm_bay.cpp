@@ -3,6 +3,9 @@
 #include "sdk/Src/PavoAlarm.h"
 #include "sdk/Src/PavoBay.h"
 #include "sdk/Src/PavoRet.h"
+#include <sys/resource.h>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace Pavo;
 using namespace functest;
@@ -222,6 +225,36 @@ TEST(FuncAlarm, RaiseAndTransferAlarms)
     EXPECT_EQ(a->RequestAlarm(nullptr), -1);
     e.Module(CMS)->logined = false;
     EXPECT_EQ(a->TransferAlarm(transfer.get()), -1);
+}
+
+// A picture that cannot be copied for want of memory is refused with 54 and
+// nothing is posted (the address space of the forked child is cut below what
+// the copy needs).
+TEST(FuncAlarmDeathTest, TransferWithoutMemoryForThePictureIsRefused)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    Entity e;
+    IPavoAlarm* a = e.Func<IPavoAlarm>(PAVO_FUNC_ALARM);
+    auto run = [&] {
+        const int32_t kPicture = 256 << 20;
+        std::vector<char> bytes(size_t(kPicture), 'p');
+        auto transfer = qbx::DRef<ADSTransferAlarmMsg>::adopt(new ADSTransferAlarmMsg());
+        strcpy(transfer->szSourceId, "src$1$0$1");
+        transfer->picData.Set(bytes.data(), kPicture);
+        std::vector<char>().swap(bytes);
+        long pages = 0;
+        FILE* f = fopen("/proc/self/statm", "r");
+        if (!f || fscanf(f, "%ld", &pages) != 1)
+            _exit(100);
+        fclose(f);
+        rlimit limit;
+        limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (64u << 20);
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(101);
+        int result = a->TransferAlarm(transfer.get());
+        _exit(result == PAVO_RET_ALARMREPORT_NEW_FAILED && e.Module(SM)->Count() == 0 ? 0 : 102);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FuncAlarm, ChecksAndModes)

@@ -2,6 +2,7 @@
 // loopback server: login kinds, refusals, heartbeats, server lists, the
 // organisation tree (plain and compressed), organisation changes and notifications.
 #include "CmsFixture.h"
+#include "sdk/Module/CmsHandlerTable.h"
 #include "model/DGroupParser.h"
 #include "qbx/DPrintLog.h"
 #include <algorithm>
@@ -110,6 +111,69 @@ TEST_F(CmsFixture, DispatchAnswersLocallyWithoutServer)
     ASSERT_TRUE(Ask<LogoutMsg>(
         6, [](LogoutMsg&) {}, a));
     EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
+}
+
+// Every command of the dispatcher's table has its handler.
+TEST_F(CmsFixture, DispatcherServesEveryCommandOfItsTable)
+{
+    std::vector<int> commands = {
+        3,    4,    5,    6,    7,    8,    50,   51,   45,   5107, 5108, 11,   12,   13,   14,  15,   16,   17,
+        18,   19,   22,   23,   29,   30,   32,   38,   39,   40,   42,   44,   57,   61,   213, 35,   48,   53,
+        54,   58,   59,   65,   67,   1026, 31,   102,  107,  109,  150,  151,  152,  204,  205, 208,  209,  246,
+        402,  408,  409,  561,  562,  567,  569,  570,  571,  1112, 1113, 1114, 1202, 1211, 26,  1018, 1019, 1020,
+        1023, 1025, 1036, 1038, 1039, 1040, 1042, 1054, 1055, 1056, 302,  312,  313,  314,  350, 351,  452,  475,
+        476,  602,  603,  604,  608,  621,  623,  624,  1430, 1431, 1902, 1903, 2007, 2008};
+    auto range = [&](int from, int to) {
+        for (int c = from; c <= to; ++c)
+            commands.push_back(c);
+    };
+    for (int c : {1502, 1504, 1507, 1509, 1510, 1511, 1513, 1514, 1515, 1516, 1602,
+                  1604, 1606, 1609, 1610, 1613, 1614, 1615, 1616, 1617, 1618})
+        commands.push_back(c);
+    range(1203, 1208);
+    range(1002, 1012);
+    range(1044, 1050);
+    range(303, 305);
+    range(318, 321);
+    range(453, 456);
+    range(612, 619);
+    range(1402, 1420);
+    range(1802, 1808);
+    const CmsHandlerTable& table = CmsHandlerTable::Instance();
+    for (int c : commands)
+        EXPECT_TRUE(table.FindRequest(c) != nullptr) << "command " << c;
+    for (int c : {2, 10, 66, 99, 5104})
+        EXPECT_TRUE(table.FindRequest(c) == nullptr) << "command " << c;
+}
+
+// Every operation the answer routing names has its answer handler, and every
+// server request it routes has its notification handler ("cuDeleteRecord",
+// "cuReportPeopleCount" and the area change are answered 0 without one).
+TEST_F(CmsFixture, AnswerAndNotificationRoutingServesEveryOperationItNames)
+{
+    const CmsHandlerTable& table = CmsHandlerTable::Instance();
+    struct Answer {
+        int operation;
+        int parkedCmd;
+    };
+    const Answer answers[] = {
+        {41, 4},      {2002, 7},  {2003, 7},  {2022, 7},  {2022, 1502}, {44, 22},    {156, 5107}, {156, 54},
+        {174, 5108},  {46, 32},   {87, 11},   {87, 1005}, {137, 61},    {355, 13},   {371, 5111}, {2043, 18},
+        {2120, 29},   {2135, 44}, {2207, 16}, {2219, 17}, {2220, 40},   {45, 102},   {45, 150},   {45, 151},
+        {45, 1511},   {98, 402},  {2149, -1}, {2159, -1}, {2160, -1},   {2161, -1},  {2186, -1},  {2187, -1},
+        {2218, -1},   {74, 204},  {76, 208},  {161, 571}, {2013, 567},  {2024, -1},  {2025, -1},  {2154, 246},
+        {2155, 205},  {47, 65},   {2209, 35}, {2052, -1}, {2053, -1},   {2056, -1},  {2057, -1},  {2060, -1},
+        {2066, -1},   {51, -1},   {52, -1},   {84, -1},   {157, -1},    {359, -1},   {369, -1},   {370, -1},
+        {358, -1},    {372, -1},  {373, -1},  {169, -1},  {1032, 452},  {1033, 453}, {1034, 454}, {1010, -1},
+        {1011, 1009}, {1013, -1}, {1016, -1}, {2065, -1}, {2181, -1},   {2079, -1},  {2081, -1},  {2084, -1},
+        {2085, -1},   {2086, -1}, {2088, -1}, {2089, -1}, {2090, -1},   {2094, -1},  {2097, -1},  {2167, -1},
+        {2168, -1},   {2169, -1}, {2171, -1}, {2172, -1}, {2205, -1},   {2224, -1},  {2225, -1},
+    };
+    for (const Answer& a : answers)
+        EXPECT_TRUE(table.FindAnswer(a.operation, a.parkedCmd) != nullptr)
+            << "operation " << a.operation << ", parked command " << a.parkedCmd;
+    for (int op : {47, 137, 2012, 2044, 2049, 2141, 2023, 2026, 2051, 2053, 2058, 2060, 2067, 2096, 2119, 2193})
+        EXPECT_TRUE(table.FindNotify(op) != nullptr) << "notification " << op;
 }
 
 TEST_F(CmsFixture, LoginToAClosedPortFailsToConnect)

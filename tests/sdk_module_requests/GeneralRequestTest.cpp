@@ -328,17 +328,18 @@ TEST_F(GeneralRequests, ClientClockExchange)
     clock.now = 1700000000000;
     qbx::DClock::Install(&clock);
     LogIn();
+    // A last step other than 4 ends the exchange with 51.
     struct Case {
         int last;
-        bool replied;
-    } cases[] = {{4, true}, {7, false}};
+        int result;
+    } cases[] = {{4, 0}, {7, PAVO_RET_DECODE_PDU_FAILED}};
     for (const Case& c : cases) {
         clock.now = 1700000000000;
         int before = server.Count("syncTime");
         Seen reply;
         std::future<bool> asked = std::async(std::launch::async, [&] {
             return Ask<SyncTimeToCmsMsg>(
-                61, [](SyncTimeToCmsMsg&) {}, reply, c.replied ? 5000 : 500);
+                61, [](SyncTimeToCmsMsg&) {}, reply, 5000);
         });
         ASSERT_TRUE(server.WaitFor("syncTime", before + 1, 5000));
         Request first = Last("syncTime");
@@ -351,10 +352,8 @@ TEST_F(GeneralRequests, ClientClockExchange)
         EXPECT_NE(first.sequence, third.sequence);
         EXPECT_EQ("ip=&level=0&step=3&time=1700000005&_devId=", third.body);
         server.SendRaw(Ok(third, "<body><step>" + std::to_string(c.last) + "</step></body>"));
-        EXPECT_EQ(c.replied, asked.get());
-        if (c.replied) {
-            EXPECT_EQ(0, reply.result);
-        }
+        ASSERT_TRUE(asked.get());
+        EXPECT_EQ(c.result, reply.result);
     }
     EXPECT_EQ(-1, clock.set.load());
 }

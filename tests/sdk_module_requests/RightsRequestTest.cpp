@@ -92,34 +92,36 @@ TEST_F(RightsRequests, FunctionRight)
 
 TEST_F(RightsRequests, AuthorityAnswers)
 {
+    // An answer without the keys it needs is answered 51.
     struct Case {
         int cmd;
         const char* type;
         const char* answer;
-        bool replied;
+        int result;
         int32_t a, b, c; // video limits and user type, or the database type in a
     } cases[] = {
         {29, "1",
          "<CU_GET_AUTHORITY><VideoLenLimit>3600</VideoLenLimit><VideoLimit>4</VideoLimit><userType>2</userType>"
          "</CU_GET_AUTHORITY>",
-         true, 4, 3600, 2},
-        {29, "1", "<CU_GET_AUTHORITY><VideoLimit>4</VideoLimit><VideoLenLimit>60</VideoLenLimit></CU_GET_AUTHORITY>",
-         true, 4, 60, 0},
-        {29, "1", "<CU_GET_AUTHORITY><VideoLimit>4</VideoLimit></CU_GET_AUTHORITY>", false, 0, 0, 0},
-        {30, "2", "<CU_GET_DB_TYPE><DB_TYPE>2</DB_TYPE></CU_GET_DB_TYPE>", true, 2, 0, 0},
-        {30, "2", "<CU_GET_DB_TYPE><OTHER>2</OTHER></CU_GET_DB_TYPE>", false, 0, 0, 0},
+         0, 4, 3600, 2},
+        {29, "1", "<CU_GET_AUTHORITY><VideoLimit>4</VideoLimit><VideoLenLimit>60</VideoLenLimit></CU_GET_AUTHORITY>", 0,
+         4, 60, 0},
+        {29, "1", "<CU_GET_AUTHORITY><VideoLimit>4</VideoLimit></CU_GET_AUTHORITY>", PAVO_RET_DECODE_PDU_FAILED, 0, 0,
+         0},
+        {30, "2", "<CU_GET_DB_TYPE><DB_TYPE>2</DB_TYPE></CU_GET_DB_TYPE>", 0, 2, 0, 0},
+        {30, "2", "<CU_GET_DB_TYPE><OTHER>2</OTHER></CU_GET_DB_TYPE>", PAVO_RET_DECODE_PDU_FAILED, 0, 0, 0},
     };
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
         bool got = Exchange<PavoCBMessage>(
             c.cmd, [](PavoCBMessage&) {}, "GetUserAuthority", [&](const Request& r) { return Ok(r, c.answer); }, sent,
-            reply, c.replied ? 3000 : 600);
+            reply, 3000);
         EXPECT_EQ(std::string("id=4001&type=") + c.type, sent.body);
-        ASSERT_EQ(c.replied, got) << c.answer;
-        if (!got)
+        ASSERT_TRUE(got) << c.answer;
+        EXPECT_EQ(c.result, reply.result) << c.answer;
+        if (c.result != 0)
             continue;
-        EXPECT_EQ(0, reply.result);
         if (c.cmd == 29) {
             AskForUserAuthorityMsg* r = dynamic_cast<AskForUserAuthorityMsg*>(reply.record.get());
             ASSERT_NE(nullptr, r);
