@@ -15,6 +15,12 @@ public:
     int GetDevIdOfChnl(const char* chnlId, qbx::DStr& out);
     // Third field from the end, or -1.
     int GetChnlUnitType(const char* chnlId);
+    // Names the device tree reads the store by: the index-th direct
+    // sub-department of either tree, and the first tree's ordered id index.
+    int GetDepChildInfo(const char* code, int index, DepInfo& out) { return GetSubDepInfo(code, index, out); }
+    int GetDepChildInfo2(const char* code, int index, DepInfo& out) { return GetSubDepInfo2(code, index, out); }
+    int GetIdCount() { return GetDevIdCount(); }
+    int GetIdList(qbx::DStr* array, int n) { return GetDevIdList(array, n); }
     // Hold the store mutex across several operations (it is re-entrant).
     int Lock();
     int Unlock();

@@ -181,8 +181,9 @@ TEST_F(OrgChangeSimTest, EveryChangeTypeUpdatesBothTreesAndTheStoreInPlace)
     };
     for (const Step& s : steps) {
         // Devices added are the one change the second tree takes by reading itself again.
-        if (std::string(s.command).rfind("notify org-change 1 ", 0) == 0)
+        if (std::string(s.command).rfind("notify org-change 1 ", 0) == 0) {
             EXPECT_EQ(top2, second->GetRootItem());
+        }
         listener.Take();
         ASSERT_EQ(0u, sim.command(s.command).rfind("ok", 0)) << s.command;
         EXPECT_TRUE(WaitUntil(s.done, 20000)) << s.command << ": " << s.show();

@@ -156,7 +156,7 @@ void CTreeXmlBuilder::WriteDepartment(Zqo::DGroupParser* store, const Zqo::DepIn
     const int subs = store->GetDepChildCount(code, 0);
     for (int i = 0; i < subs; ++i) {
         Zqo::DepInfo sub;
-        if (store->GetSubDepInfo(code, i, sub) == 0)
+        if (store->GetDepChildInfo(code, i, sub) == 0)
             WriteDepartment(store, sub, e);
     }
     m_path.erase(code);
@@ -299,7 +299,7 @@ void CTreeXmlBuilder::WriteDepartment2(Zqo::DGroupParser* store, const Zqo::DepI
     std::vector<Zqo::DepInfo> subs(static_cast<size_t>(n));
     std::vector<bool> known(size_t(n), false);
     for (int i = 0; i < n; ++i) {
-        if (store->GetSubDepInfo2(code, i, subs[size_t(i)]) == 0) {
+        if (store->GetDepChildInfo2(code, i, subs[size_t(i)]) == 0) {
             keys[size_t(i)] = subs[size_t(i)].nDepSort;
             known[size_t(i)] = true;
         }
@@ -493,11 +493,11 @@ void CTreeXmlBuilder::BuildTypedDevicesDoc(Zqo::DGroupParser* store)
     Reset();
     if (!store)
         return;
-    const int n = store->GetDevIdCount();
+    const int n = store->GetIdCount();
     if (n <= 0)
         return;
     std::vector<qbx::DStr> ids(static_cast<size_t>(n));
-    if (store->GetDevIdList(ids.data(), n) < 0)
+    if (store->GetIdList(ids.data(), n) < 0)
         return;
     for (const qbx::DStr& id : ids) {
         Zqo::DeviceInfo device;
