@@ -104,7 +104,7 @@ TEST_F(StripFixture, FixedFirstTileStaysFirst)
     c->AddThumb(Thumb(*c, "second"));
     c->AddThumb(Thumb(*c, "third"));
     EXPECT_EQ(Names(*c), (QStringList{"fixed", "third", "second"}));
-    EXPECT_EQ(c->IndexOfThumb(stray), -1);
+    EXPECT_EQ(c->GetThumbIndex(stray), -1);
     EXPECT_EQ(c->GetThumb(3), nullptr);
     EXPECT_EQ(c->GetThumb(-1), nullptr);
 

@@ -50,8 +50,8 @@ protected:
             ids.push_back(qobject_cast<QThumbCtrl*>(list.TaskStrip()->GetThumb(i))->GetTaskId());
         return ids;
     }
-    int IndexOf(int taskId) const { return list.TaskStrip()->IndexOfThumb(list.TaskCard(taskId)); }
-    int ProjIndex(const char* name) const { return list.ProjStrip()->IndexOfThumb(list.ProjCard(name)); }
+    int IndexOf(int taskId) const { return list.TaskStrip()->GetThumbIndex(list.TaskCard(taskId)); }
+    int ProjIndex(const char* name) const { return list.ProjStrip()->GetThumbIndex(list.ProjCard(name)); }
     void Settle() { QTest::qWait(20); }
 
     tasktest::Components c;

@@ -63,7 +63,7 @@ int QThumbContainer::GetThumbCount() const
     return m_pThumbWidget ? m_pThumbWidget->Count() : -1;
 }
 
-int QThumbContainer::IndexOfThumb(QWidget* w) const
+int QThumbContainer::GetThumbIndex(QWidget* w) const
 {
     return m_pThumbWidget ? m_pThumbWidget->IndexOf(w) : -1;
 }

@@ -20,7 +20,7 @@ public:
     QThumbWidget* GetThumbWidget() const { return m_pThumbWidget; }
     QScrollArea* ScrollArea() const { return m_pScrollArea; }
     int GetThumbCount() const;
-    int IndexOfThumb(QWidget* w) const;
+    int GetThumbIndex(QWidget* w) const;
     QWidget* GetThumb(int index) const;
     int Orientation() const { return m_nOrientation; }
     void SetOrientation(int orientation);

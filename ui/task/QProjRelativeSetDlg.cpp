@@ -217,7 +217,7 @@ void QProjRelativeSetDlg::OnHandleThumbEvent(QWidget* pSrc, Wyn::RelativeSetThum
 {
     if (!pSrc || (event != RELATIVE_THUMB_DELETE && event != RELATIVE_THUMB_MINUTES) || !m_pTask)
         return;
-    const int p = m_pThumbContainer->IndexOfThumb(pSrc);
+    const int p = m_pThumbContainer->GetThumbIndex(pSrc);
     auto* thumb = qobject_cast<QProjRelativeSetThumb*>(pSrc);
     if (p < 0 || !thumb || thumb->GetName().isEmpty())
         return;

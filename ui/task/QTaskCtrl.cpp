@@ -400,7 +400,7 @@ void QTaskCtrl::OnHandleTaskThumbEvent(QWidget* thumb, Wyn::Thumb_Event event, Q
 {
     if (!m_pTask)
         return;
-    const int index = m_pThumbContainer->IndexOfThumb(thumb);
+    const int index = m_pThumbContainer->GetThumbIndex(thumb);
     switch (event) {
     case THUMB_ADD: OnAddTaskThumb(thumb); return;
     case THUMB_RENAME: RenameTask(index, text); return;
@@ -416,7 +416,7 @@ void QTaskCtrl::OnHandleProjThumbEvent(QWidget* thumb, Wyn::ThumbProj_Event even
 {
     if (!m_pTask)
         return;
-    const int index = m_pThumbProjContainer->IndexOfThumb(thumb);
+    const int index = m_pThumbProjContainer->GetThumbIndex(thumb);
     if (index < 0)
         return;
     switch (event) {

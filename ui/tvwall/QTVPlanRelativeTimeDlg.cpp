@@ -182,7 +182,7 @@ void QTVPlanRelativeTimeDlg::OnBtnAddClick()
 void QTVPlanRelativeTimeDlg::OnThumbnailOperator(int, int, int operation, QWidget* thumb, QString text)
 {
     auto* tile = qobject_cast<QScreenThumbnail*>(thumb);
-    if (!tile || m_pThumbContainer->IndexOfThumb(tile) < 0)
+    if (!tile || m_pThumbContainer->GetThumbIndex(tile) < 0)
         return;
     if (operation == 1) {
         m_pThumbContainer->RemoveThumb(tile);
