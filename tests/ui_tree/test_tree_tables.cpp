@@ -266,7 +266,7 @@ TEST(TreeTables, KindFilters)
     for (const auto& c : channels)
         EXPECT_EQ(c.shown, f.IsChannelKindShown(c.kind)) << c.kind.ToText();
     // An alarm-host input shows on module 12 without bit 4.
-    f.moduleType = 12;
+    f.m_nModuleType = 12;
     EXPECT_TRUE(f.IsChannelKindShown(NodeTypeMask::Bits({2, 56})));
     // The type filter off passes every kind.
     EXPECT_TRUE(f.PassesTypeFilter(NodeTypeMask::Bits({1, 16})));

@@ -164,7 +164,7 @@ bool IsDepartmentItem(const TreeItem* item)
 QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(parent), m_nTreeType(treeType)
 {
     TreeIconTable::LoadIconTable();
-    m_filter.typeFilter = true;
+    m_filter.m_bTypeFilter = true;
     setFocusPolicy(Qt::WheelFocus);
     setIconSize(QSize(20, 20));
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
@@ -576,7 +576,7 @@ QString QDeviceTreeCtrl::ChannelLabel(const TreeItem* channel) const
 {
     // A channel standing for its single-channel camera shows the camera's address.
     const bool address = m_nNameMode != 0 && !channel->GetChnlDevIp().isEmpty() &&
-                         IsSingleIpcMatch(channel->GetKindMask(), m_filter.typeMask, m_filter.typeFilter);
+                         IsSingleIpcMatch(channel->GetKindMask(), m_filter.typeMask, m_filter.m_bTypeFilter);
     return address ? channel->GetChnlDevIp() : channel->GetName();
 }
 
@@ -891,7 +891,7 @@ bool QDeviceTreeCtrl::Admits(TreeDataNode* node) const
     if (!item)
         return true;
     const bool kinds = m_filter.typeMask.Any();
-    const int module = m_filter.moduleType;
+    const int module = m_filter.m_nModuleType;
     if (IsDeviceItemType(item->nType)) {
         const int deviceType = DeviceTypeOfItemType(item->nType);
         if (kinds && !m_filter.IsDeviceKindShown(ItemTypeMask(item->nType, deviceType)))
@@ -1165,10 +1165,10 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             const bool was = m_bSecondTree;
             m_bSecondTree = m_bSecondTreeAllowed && m.code != 0;
             if (m_bSecondTree)
-                m_filter.typeFilter = false;
+                m_filter.m_bTypeFilter = false;
             else if (was) {
                 // The second tree is gone: the first is read again.
-                m_filter.typeFilter = true;
+                m_filter.m_bTypeFilter = true;
                 firstTree = true;
             }
             break;
@@ -1176,7 +1176,7 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
         case TreeCtrlMsg::XmlTree:
             // Group information tells whether the type filter applies.
             if (m.code & TreeCtrlMsg::GroupInfo)
-                m_filter.typeFilter = !(m_bSecondTreeAllowed && (m.code & TreeCtrlMsg::HasSecondTree));
+                m_filter.m_bTypeFilter = !(m_bSecondTreeAllowed && (m.code & TreeCtrlMsg::HasSecondTree));
             if (m_bSecondTree) {
                 if (m.code & TreeCtrlMsg::GroupInfo)
                     HandleGetGroupInfo(m);

@@ -142,8 +142,8 @@ public:
     static QString FavouriteNameRefusal(const QString& name);
     // The owning module's number (rights filters; 0 none) and node kinds
     // (kind filters; empty for none); both apply from the next read of the tree.
-    void SetTreeOption(int module) { m_filter.moduleType = module; }
-    int TreeOption() const { return m_filter.moduleType; }
+    void SetTreeOption(int module) { m_filter.m_nModuleType = module; }
+    int TreeOption() const { return m_filter.m_nModuleType; }
     void SetTypeMask(const NodeTypeMask& kinds) { m_filter.typeMask = kinds; }
     const TreeNodeFilter& Filter() const { return m_filter; }
     // The owning module's node filter (not owned, null for none); applied
@@ -152,8 +152,8 @@ public:
     ITreeCtrlFilter* TreeCtrlFilter() const { return m_pFilter; }
     // Whether devices are tested as single-channel cameras (on) or every
     // device gives its place to its channels (off, while the second tree shows).
-    bool IsTypeFilterOn() const { return m_filter.typeFilter; }
-    void SetTypeFilter(bool on) { m_filter.typeFilter = on; }
+    bool IsTypeFilterOn() const { return m_filter.m_bTypeFilter; }
+    void SetTypeFilter(bool on) { m_filter.m_bTypeFilter = on; }
     // Whether the filters let a node of the manager's tree into this tree.
     bool Admits(TreeDataNode* node) const;
     // Check boxes on the items read from now on; alone: checking an item does

@@ -66,7 +66,7 @@ QString QDeviceTreeCtrl::BuildToolTip(TreeItem* item) const
     if (!item)
         return QString();
     const bool standIn =
-        item->IsChannel() && IsSingleIpcMatch(item->GetKindMask(), Filter().typeMask, Filter().typeFilter);
+        item->IsChannel() && IsSingleIpcMatch(item->GetKindMask(), Filter().typeMask, Filter().m_bTypeFilter);
     if (item->IsDevice() || standIn) {
         const QString address = item->IsDevice() ? item->GetIp() : item->GetChnlDevIp();
         if (m_nLanguage == 2)

@@ -55,7 +55,7 @@ pugi::xml_node QDeviceTreeCtrl::SortPlace(TreeItem* child, pugi::xml_node parent
         return QString::fromUtf8(n.attribute("name").as_string("")).toLocal8Bit().toStdString();
     };
 
-    if (!m_filter.typeFilter || m_nNameMode == 0) {
+    if (!m_filter.m_bTypeFilter || m_nNameMode == 0) {
         // By name, searched from both ends at once.
         auto goesBefore = [&](pugi::xml_node n) {
             const int c = CompareNames(nameOf(n), name);
@@ -92,14 +92,14 @@ pugi::xml_node QDeviceTreeCtrl::SortPlace(TreeItem* child, pugi::xml_node parent
         return written.front();
     }
     const bool single =
-        child->IsChannel() && IsSingleIpcMatch(child->GetKindMask(), m_filter.typeMask, m_filter.typeFilter);
+        child->IsChannel() && IsSingleIpcMatch(child->GetKindMask(), m_filter.typeMask, m_filter.m_bTypeFilter);
     if (!child->IsDevice() && !single)
         return pugi::xml_node();
     const std::string address = Text(child->IsDevice() ? child->GetIp() : child->GetChnlDevIp());
     auto addressOf = [&](pugi::xml_node n, bool* sorted) {
         const bool channel = std::strcmp(n.name(), "Channel") == 0 &&
                              IsSingleIpcMatch(GetDeviceKindMask(n.attribute("device_type").as_int(0)),
-                                              m_filter.typeMask, m_filter.typeFilter);
+                                              m_filter.typeMask, m_filter.m_bTypeFilter);
         *sorted = channel || std::strcmp(n.name(), "Device") == 0;
         return std::string(n.attribute(channel ? "chnl_dev_ip" : "ip").as_string(""));
     };

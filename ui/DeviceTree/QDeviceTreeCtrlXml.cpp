@@ -470,7 +470,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
     // Without node kinds of its module the tree shows every kind.
     const bool every = !m_filter.typeMask.Any();
     const NodeTypeMask& mask = m_filter.typeMask;
-    const int module = m_filter.moduleType;
+    const int module = m_filter.m_nModuleType;
     auto make = [&](const NodeTypeMask& kind, TreeItem* under, TreeItem* after) {
         auto* item = new TreeItem(this, under);
         item->SetTypeMask(kind);

@@ -109,31 +109,19 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     m_pTree->SetOwnerWnd(this);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pTreeSearch, &QTreeSearch::sgnSearchBtnClicked, this, &QDeviceTreeWnd::OnSearchBtnClicked);
-    connect(m_pTree, &QDeviceTreeCtrl::sgnItemClicked, this, [this](TreeItem* i) { emit sgnItemClicked(i, this); });
-    connect(m_pTree, &QDeviceTreeCtrl::sgnItemDbClicked, this, [this](TreeItem* i) { emit sgnItemDbClicked(i, this); });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnItemClicked, this, &QDeviceTreeWnd::OnItemClicked);
+    connect(m_pTree, &QDeviceTreeCtrl::sgnItemDbClicked, this, &QDeviceTreeWnd::OnItemDbClicked);
     // The menu comes with the context-menu request (right press or the menu
     // key), so that one press opens one menu.
     connect(m_pTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         if (TreeItem* i = m_pTree->ItemAt(pos))
-            emit sgnItemRClicked(i, this);
+            OnItemRClicked(i);
     });
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemDrag, this,
             [this](TreeItem* i, int x, int y) { emit sgnItemDrag(i, x, y, this); });
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, [this] { emit sgnTreeDevStatusChanged(this); });
-    connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] {
-        const bool searched = !m_strFilter.isEmpty();
-        m_pTree->SetSearchView(searched);
-        if (searched) {
-            m_pTree->FilterTreeByText(m_strFilter);
-            m_pTree->expandAll();
-        } else {
-            m_pTreeSearch->OnTreeReCreate(true);
-        }
-        emit sgnTreeLoaded(this);
-        emit sgnReCreateTree(!searched, this);
-    });
-    connect(m_pTree, &QDeviceTreeCtrl::sgnItemCheck, this,
-            [this](TreeItem* i, bool checked) { emit sgnItemCheck(i, checked, this); });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] { OnReCreateTree(true); });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnItemCheck, this, &QDeviceTreeWnd::OnItemCheck);
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDataChanged, this, &QDeviceTreeWnd::sgnTreeDataChanged);
     connect(m_pTree, &QDeviceTreeCtrl::sgnWndRClicked, this, &QDeviceTreeWnd::sgnTreeWndRClicked);
 }
@@ -265,6 +253,20 @@ void QDeviceTreeWnd::GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* fro
         for (auto k = kids.rbegin(); k != kids.rend(); ++k)
             stack.push_back(*k);
     }
+}
+
+void QDeviceTreeWnd::OnReCreateTree(bool ok)
+{
+    const bool searched = ok && !m_strFilter.isEmpty();
+    m_pTree->SetSearchView(searched);
+    if (searched) {
+        m_pTree->FilterTreeByText(m_strFilter);
+        m_pTree->expandAll();
+    } else {
+        m_pTreeSearch->OnTreeReCreate(ok);
+    }
+    emit sgnTreeLoaded(this);
+    emit sgnReCreateTree(ok && !searched, this);
 }
 
 void QDeviceTreeWnd::OnSearchBtnClicked(const QString& text)

@@ -170,6 +170,13 @@ public slots:
     void OnClearHisClicked() { ClearHistory(); }
     // The search box's search: asks first when favourites changes would be lost.
     void OnSearchBtnClicked(const QString& text);
+    // The item slots re-emit the control's signal with this window added.
+    void OnItemClicked(Wyn::TreeItem* item) { emit sgnItemClicked(item, this); }
+    void OnItemDbClicked(Wyn::TreeItem* item) { emit sgnItemDbClicked(item, this); }
+    void OnItemRClicked(Wyn::TreeItem* item) { emit sgnItemRClicked(item, this); }
+    void OnItemCheck(Wyn::TreeItem* item, bool checked) { emit sgnItemCheck(item, checked, this); }
+    // The control read its tree again: a stored search is run over it.
+    void OnReCreateTree(bool ok);
 
 signals:
     void sgnItemClicked(Wyn::TreeItem* item, QWidget* wnd);

@@ -124,18 +124,18 @@ bool TreeNodeFilter::IsChannelKindShown(const NodeTypeMask& kind) const
         if (IsOnly(rest, b))
             return typeMask.Test(47);
     if (IsOnly(rest, 56))
-        return typeMask.Test(4) || moduleType == 12;
+        return typeMask.Test(4) || m_nModuleType == 12;
     return true;
 }
 
 bool TreeNodeFilter::PassesTypeFilter(const NodeTypeMask& kind) const
 {
-    return !typeFilter || IsSingleIpcMatch(kind, typeMask, typeFilter);
+    return !m_bTypeFilter || IsSingleIpcMatch(kind, typeMask, m_bTypeFilter);
 }
 
 bool TreeNodeFilter::IsChannelShown(const TreeItem* item) const
 {
-    return item && item->GetTypeMask().Test(2) && IsSingleIpcMatch(item->GetKindMask(), typeMask, typeFilter);
+    return item && item->GetTypeMask().Test(2) && IsSingleIpcMatch(item->GetKindMask(), typeMask, m_bTypeFilter);
 }
 
 bool TreeNodeFilter::HasRight(const TreeChannelFacts& c, uint64_t right)

@@ -26,8 +26,8 @@ struct TreeChannelFacts {
 class TreeNodeFilter {
 public:
     NodeTypeMask typeMask;
-    int moduleType = 0;
-    bool typeFilter = false;
+    int m_nModuleType = 0;
+    bool m_bTypeFilter = false;
 
     bool IsDeviceKindShown(const NodeTypeMask& kind) const;
     bool IsChannelKindShown(const NodeTypeMask& kind) const;
