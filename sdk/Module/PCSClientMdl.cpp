@@ -348,7 +348,7 @@ void PCSClientMdl::OnBatchGetStatusResponse(const char* body, int bodyLength, Pa
     parked->Reply(0);
 }
 
-void PCSClientMdl::OnDeviceStatusRequest(CFLMessage* message)
+void PCSClientMdl::OnDeviceStatusResponse(CFLMessage* message)
 {
     CFLDeviceStatusRequest* report = dynamic_cast<CFLDeviceStatusRequest*>(message);
     if (!report)
@@ -405,7 +405,7 @@ void PCSClientMdl::OnRequest(CFLMessage* message, const char* body, int bodyLeng
 {
     // Requests of the picture server are never answered.
     switch (message->operation()) {
-    case OP_internalDeviceStatus: OnDeviceStatusRequest(message); break;
+    case OP_internalDeviceStatus: OnDeviceStatusResponse(message); break;
     case OP_cuDpAlarm: OnDpAlarm(message); break;
     case OP_cuWantedAlarm: OnWantedAlarm(message); break;
     case OP_cuMfAlarm: OnMfAlarm(message); break;

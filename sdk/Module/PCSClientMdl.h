@@ -96,7 +96,7 @@ private:
     void OnServerList(PavoMessage* msg);
     void OnLoginResponse(CFLMessage* message, PavoMessage* parked);
     void OnBatchGetStatusResponse(const char* body, int bodyLength, PavoMessage* parked);
-    void OnDeviceStatusRequest(CFLMessage* message);
+    void OnDeviceStatusResponse(CFLMessage* message);
     void OnRequest(CFLMessage* message, const char* body, int bodyLength);
     // Picture, parking, traffic, winding, JSON and server-status requests.
     int StartBayPicture(PavoMessage* msg);

@@ -7,6 +7,7 @@
 #include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -831,4 +832,51 @@ TEST_F(ByTimeRows, TheManagerShowsTheWrittenSizes)
     EXPECT_EQ("3073", Cell(done, 1, 3));
     EXPECT_TRUE(WaitUntil([&] { return owner.mgr->m_labelDownloadedSz->text() == "6M"; }, 3000))
         << owner.mgr->m_labelDownloadedSz->text().toStdString();
+}
+
+// The dialog between the module, the manager and its two windows: a report
+// without a channel reaches no window, the by-file window's free space reaches
+// the by-time window on any tab, a cut period brings the by-time tab up, and
+// the close button saves the by-time rows and reports the closing once.
+TEST_F(ByTimeRows, TheDialogRelaysReportsAndSavesItsRowsOnClosing)
+{
+    owner.dlg->show();
+    owner.dlg->tabWidget->setCurrentIndex(0);
+    ASSERT_TRUE(owner.dlg->FileWnd()->isVisible());
+    emit owner.dlg->FileWnd()->sgnDiskSpaceSizeChanged(1024);
+    SetRow(0, At(8, 10), At(8, 20), true);
+    {
+        kittest::MessageBoxAnswerer boxes({"ok"});
+        w->downloadBtn->click();
+        EXPECT_EQ(QStringList({"Space not Enough!"}), boxes.Texts());
+        EXPECT_EQ(-1, w->Row(0).nDownloadId);
+    }
+    emit owner.dlg->FileWnd()->sgnDiskSpaceSizeChanged(uint64_t(64) << 30);
+    w->downloadBtn->click();
+    const int id = w->Row(0).nDownloadId;
+    ASSERT_EQ(0, id);
+    const int state = w->Row(0).nState;
+    owner.dlg->UpdateDownloadState(QString(), id, 0, 50, Wyn::DOWNLOAD_PAUSED);
+    EXPECT_EQ(state, w->Row(0).nState);
+    owner.dlg->UpdateDownloadState(kCam1, id, 0, 50, Wyn::DOWNLOAD_PAUSED);
+    EXPECT_EQ(Wyn::DOWNLOAD_PAUSED, w->Row(0).nState);
+
+    owner.dlg->tabWidget->setCurrentIndex(0);
+    owner.dlg->ShowTimeRange(QDateTime::fromSecsSinceEpoch(At(9)), QDateTime::fromSecsSinceEpoch(At(9, 5)));
+    EXPECT_EQ(1, owner.dlg->tabWidget->currentIndex());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(owner.dlg->FileWnd()->isVisible());
+
+    // A row added after the last report is kept only by the save at closing.
+    w->addBtn[0]->click();
+    SetRow(1, At(10), At(11), false);
+    QSignalSpy closed(owner.dlg, &Wyn::QDownloadByDlg::sgnDlgClose);
+    owner.dlg->m_btnClose->click();
+    EXPECT_FALSE(owner.dlg->isVisible());
+    EXPECT_EQ(1, closed.count());
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+    EXPECT_EQ(2, ShownRows());
+    EXPECT_EQ(At(8, 10), Begin(0));
+    EXPECT_EQ(At(10), Begin(1));
+    EXPECT_EQ(id, w->Row(0).nDownloadId);
 }

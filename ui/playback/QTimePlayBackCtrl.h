@@ -337,6 +337,9 @@ private:
     void RedrawBar(int w);
     void ResetBar(int w);
     void CheckPlayingState();
+    // The play positions of the rows, and the synchronous clock, one second on.
+    void HandleTimeThumbUpdate();
+    void SetBackBtnChecked(bool checked);
     void StopPlayTimer();
     void ResetCutPos();
     void ClearWindowForResult(int w);

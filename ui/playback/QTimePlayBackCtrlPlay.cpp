@@ -282,7 +282,7 @@ void QTimePlayBackCtrl::OnBackBtnClicked()
         back = true;
     }
     if (begin >= end) {
-        m_pPlayBackCtrlBar->SetBackChecked(false);
+        SetBackBtnChecked(false);
         ShowNotifyDlg(tr("Device Time is not equal to Center Time!") + QStringLiteral("\r\n") +
                       tr("Please Sync Time!"));
         return;
@@ -407,9 +407,20 @@ int64_t QTimePlayBackCtrl::GetWndPlayTime(const BaseWndInfo& info)
     return m_c.render->GetFrameTime(info.nPort);
 }
 
+void QTimePlayBackCtrl::SetBackBtnChecked(bool checked)
+{
+    if (m_pPlayBackCtrlBar)
+        m_pPlayBackCtrlBar->SetBackChecked(checked);
+}
+
 void QTimePlayBackCtrl::OnTimeOut()
 {
-    if (!m_c.render)
+    HandleTimeThumbUpdate();
+}
+
+void QTimePlayBackCtrl::HandleTimeThumbUpdate()
+{
+    if (!m_c.render || !m_pPlayer)
         return;
     if (m_bMultiPlay) {
         ++m_nSyncClock;
