@@ -386,8 +386,10 @@ int CFLStreamAssembler::cutMessages(const char* data, int n, int& consumed, bool
         if (discard) {
             QBX_ERROR("protocol", "connId[%ld] message of operation %u cannot be read; skipped",
                       static_cast<long>(m_connId), m->operation());
-            if (m_owner)
+            if (m_owner) {
                 m_owner->onError(m_connId, m_userTag, ERR_NO_MESSAGE);
+                m_owner->onUnreadable(m_connId, m_userTag, m);
+            }
         }
         if (cl < CFLMessage::kLargeBodyThreshold) {
             if (discard) {

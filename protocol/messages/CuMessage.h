@@ -246,6 +246,8 @@ public:
                 readFailureBody();
             return rc;
         }
+        if (bodyLength() == 0 && contentLength() <= 0 && static_cast<D*>(this)->readsNoBody())
+            return rc;
         TiXmlDocument doc;
         const TiXmlElement* b = CuXmlCodec::parseBody(doc, body(), (size_t)bodyLength());
         if (!b)
@@ -266,6 +268,8 @@ public:
     void bindRead(CuFieldSet& fs) { static_cast<D*>(this)->bind(fs); }
     // Whether the fields of a failure answer's body are read too (as far as they go).
     bool readsFailureBody() const { return false; }
+    // Whether a success answer without any body is read as an answer.
+    bool readsNoBody() const { return false; }
     void writeMore(CuXmlCodec::Writer&) {}
     int readMore(const TiXmlElement*) { return 0; }
 
@@ -295,10 +299,12 @@ private:
 };
 
 // Empty answer: "body" holding only "useless". The strict reader requires
-// "useless", the lenient one only "body".
+// "useless", the lenient one only "body"; the lenient one also takes an answer
+// without any body, which carries nothing it reads.
 class CuEmptyAnswer : public CuXmlResponse<CuEmptyAnswer> {
 public:
     void bind(CuFieldSet& fs) { bindUseless(fs, m_strict ? CuRequired : 0); }
+    bool readsNoBody() const { return !m_strict; }
 
 protected:
     CuEmptyAnswer(uint32_t op, bool strict) : CuXmlResponse(op), m_strict(strict) {}

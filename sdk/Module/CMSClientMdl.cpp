@@ -257,6 +257,19 @@ int CMSClientMdl::onError(intptr_t, intptr_t, int code)
     return 0;
 }
 
+int CMSClientMdl::onUnreadable(intptr_t, intptr_t, CFLMessage* placeholder)
+{
+    // A login keeps its own path: its answer is matched by the login sequence.
+    if (placeholder->messageType() != CFL_MESSAGE_RESPONSE || int(placeholder->sequence()) == m_loginSeq)
+        return 0;
+    qbx::DRef<PavoMessage> parked;
+    if (PopWaitingMsg(int(placeholder->sequence()), parked, m_connectionNo) != 0)
+        return 0;
+    QBX_ERROR("sdk", "[PXK] CMSClientMdl: answer of sequence %u cannot be read", placeholder->sequence());
+    parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+    return 0;
+}
+
 bool CMSClientMdl::LoginAnswerUnreadable(PavoCBMessage* record)
 {
     if (m_bLogin || m_loginSeq == 0 || m_pAssembler->buffered() != 0)

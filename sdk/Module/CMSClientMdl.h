@@ -102,6 +102,8 @@ public:
 
     // Receive stream errors (queue thread); messages reach RouteMessage.
     int onError(intptr_t a, intptr_t b, int code) override;
+    // An answer its class could not read fails its parked request at once.
+    int onUnreadable(intptr_t a, intptr_t b, CFLMessage* placeholder) override;
 
 protected:
     ~CMSClientMdl() override;

@@ -48,6 +48,10 @@ int OnFileAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoM
         if (PavoOwnedText* r = dynamic_cast<PavoOwnedText*>(record))
             StoreTerminated(r->text, r->length, body, length);
         break;
+    case PAVO_CMD_GET_TV_WALL_INFO:
+        if (GetTvWallInfoMsg* r = dynamic_cast<GetTvWallInfoMsg*>(record))
+            StoreTerminated(r->layoutText, r->layoutTextLen, body, length);
+        break;
     case PAVO_CMD_GET_EMAP_CAR_ICON_TYPE:
         if (GetEmapCarIconTypeMSg* r = dynamic_cast<GetEmapCarIconTypeMSg*>(record))
             r->iconType = atoi(std::string(body, size_t(length)).c_str());

@@ -58,18 +58,6 @@ int HandleGetWallLayout(CMSClientMdl& m, PavoMessage* msg)
     });
 }
 
-int OnWallLayoutAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
-{
-    GetTvWallInfoMsg* record = RecordOf<GetTvWallInfoMsg>(parked);
-    if (record && length > 0) {
-        record->layoutText.assign(body, body + length);
-        record->layoutText.push_back('\0');
-        record->layoutTextLen = length + 1;
-    }
-    parked->Reply(0);
-    return 0;
-}
-
 int HandleGetTaskList(CMSClientMdl& m, PavoMessage* msg)
 {
     GetTvWallSchemeListMsg* record = RecordOf<GetTvWallSchemeListMsg>(msg);
@@ -234,7 +222,6 @@ void RegisterCmsTvWallGroup(CmsHandlerTable& t)
     t.AddRequest(PAVO_CMD_MODIFY_SCHEME_BASE_INFO, &HandleRenameTask);
     t.AddRequest(PAVO_CMD_TV_WALL_SCREEN_ADD_FRAME, &HandleAddFrame);
     t.AddAnswer(OP_getTVWallConfigList, &OnWallListAnswer);
-    t.AddAnswer(OP_cuGetFile, &OnWallLayoutAnswer, PAVO_CMD_GET_TV_WALL_INFO);
     t.AddAnswer(OP_querytvwalltasklist, &OnTaskListAnswer);
     t.AddAnswer(OP_gettvwalltaskinfo, &OnTaskInfoAnswer);
 }

@@ -2,6 +2,7 @@
 // error reports, buffer management and reset for a new connection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -572,5 +573,34 @@ TEST(StreamAssembler, BodiesAtTheBodyBufferSizeGiveTheSameResultHoweverTheyArriv
         EXPECT_EQ(rec.messages(), expect);
         EXPECT_EQ(a.buffered(), 0);
         EXPECT_FALSE(a.collecting());
+    }
+}
+
+// A whole answer its class cannot read is skipped and handed to the owner with
+// its sequence, so the session can fail the request that waits for it.
+TEST(StreamAssembler, UnreadableAnswerReachesTheOwnerWithItsSequence)
+{
+    struct Unreadable : Recorder {
+        std::vector<uint32_t> sequences;
+        int onUnreadable(intptr_t, intptr_t, CFLMessage* m) override
+        {
+            EXPECT_EQ(CFL_MESSAGE_RESPONSE, m->messageType());
+            sequences.push_back(m->sequence());
+            return 0;
+        }
+    };
+    Stream s;
+    s.add(309, 1, 10, true);
+    s.add(319, 8, 9000, true);
+    s.add(309, 9, 20, true);
+    s.expect.erase(s.expect.begin() + 1);
+    for (size_t piece : {s.bytes.size(), size_t(4096), size_t(1)}) {
+        SCOPED_TRACE(piece);
+        Unreadable rec;
+        CFLStreamAssembler a(&rec);
+        for (size_t at = 0; at < s.bytes.size(); at += piece)
+            a.onData(s.bytes.data() + at, static_cast<int>(std::min(piece, s.bytes.size() - at)));
+        EXPECT_EQ(s.expect, rec.messages());
+        EXPECT_EQ(std::vector<uint32_t>{8}, rec.sequences);
     }
 }

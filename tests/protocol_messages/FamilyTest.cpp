@@ -276,7 +276,8 @@ TEST(CuEmptyAnswer, StrictAndLenientReaders)
         {"<body><useless/></body>", 0, 0, ""},
         {"<other><useless>ab</useless></other>", -1, -1, ""},
         {"not xml <", -1, -1, ""},
-        {"", -1, -1, ""},
+        {"", -1, 0, ""}, // no body at all: nothing for the lenient reader to read
+        {" ", -1, -1, ""},
     };
     for (const Case& c : cases) {
         std::string bytes = cutest::response("cuStopTalk", c.body);

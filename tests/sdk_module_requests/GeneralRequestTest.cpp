@@ -204,6 +204,28 @@ TEST_F(GeneralRequests, PasswordChangeAfterPlainLogin)
     EXPECT_EQ("unitId=0&newpassword=new2&oldpassword=bad", sent.body);
     EXPECT_EQ(1000424, reply.result);
     EXPECT_EQ("new1", cms->GetPassword());
+
+    // A success answer without a body is still an answer.
+    ASSERT_TRUE(Exchange<ChangeUserPswMsg>(
+        32,
+        [](ChangeUserPswMsg& m) {
+            strcpy(m.oldPassword, "new1");
+            strcpy(m.newPassword, "new3");
+        },
+        "cuChangePassword", [&](const Request& r) { return ScriptedCms::Answer(r, 200, ""); }, sent, reply));
+    EXPECT_EQ(0, reply.result);
+    EXPECT_EQ("new3", cms->GetPassword());
+
+    // A success answer whose body cannot be read fails the caller at once.
+    ASSERT_TRUE(Exchange<ChangeUserPswMsg>(
+        32,
+        [](ChangeUserPswMsg& m) {
+            strcpy(m.oldPassword, "new3");
+            strcpy(m.newPassword, "new4");
+        },
+        "cuChangePassword", [&](const Request& r) { return Ok(r, "not xml <"); }, sent, reply));
+    EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result);
+    EXPECT_EQ("new3", cms->GetPassword());
 }
 
 TEST_F(GeneralRequests, PasswordChangeAfterDigestLogin)

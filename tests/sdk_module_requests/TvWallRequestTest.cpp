@@ -83,6 +83,17 @@ TEST_F(TvWallRequests, WallLayoutFile)
         ASSERT_EQ(19u, r->layoutText.size());
         EXPECT_STREQ("<Layout rows=\"2\"/>", r->layoutText.data());
     }
+
+    // An empty layout file answers the caller with a failure, as every empty file does.
+    Request sent;
+    Seen reply;
+    ASSERT_TRUE(Exchange<GetTvWallInfoMsg>(
+        603, [](GetTvWallInfoMsg& m) { m.tvWallId = 12; }, "cuGetFile", [&](const Request& r) { return Ok(r, ""); },
+        sent, reply));
+    EXPECT_EQ(PAVO_RET_CMS_RET_ERROR, reply.result);
+    GetTvWallInfoMsg* r = dynamic_cast<GetTvWallInfoMsg*>(reply.record.get());
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ(0, r->layoutTextLen);
 }
 
 TEST_F(TvWallRequests, TaskListIsUnaddressed)
