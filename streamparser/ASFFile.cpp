@@ -196,6 +196,16 @@ void CASFFile::ReadHeader(const uint8_t* h, int64_t size)
     }
 }
 
+int WalkAsfPacket(const uint8_t* packet, uint32_t size, int64_t at, IASFDataObjectListener& listener)
+{
+    std::vector<AsfPayload> payloads;
+    ParseAsfPacket(packet, size, at, payloads);
+    for (const AsfPayload& p : payloads)
+        if (listener.OnPayload(p) == SP_ERR_NO_MEMORY)
+            return SP_ERR_NO_MEMORY;
+    return 0;
+}
+
 int CASFFile::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
 {
     if (file.IsNull())
@@ -242,13 +252,7 @@ int CASFFile::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
         m_reader->Seek(static_cast<uint64_t>(at));
         if (m_reader->Read(packet.data(), static_cast<int>(m_packetSize)) != static_cast<int>(m_packetSize))
             break;  // the file ends before the count of packets
-        std::vector<AsfPayload> payloads;
-        ParseAsfPacket(packet.data(), m_packetSize, at, payloads);
-        for (const AsfPayload& p : payloads)
-            if (OnPayload(p) == 13) {
-                result = 13;
-                break;
-            }
+        result = WalkAsfPacket(packet.data(), m_packetSize, at, *this);
         if (result)
             break;
     }

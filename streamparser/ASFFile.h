@@ -11,24 +11,17 @@
 
 #include "streamparser/ESParser.h"
 #include "streamparser/FileAnalzyer.h"
+#include "streamparser/IASFDataObjectListener.h"
 #include "streamparser/SPHelpers.h"
-
-struct AsfPayload {
-    int64_t offset;  // file offset of the payload data
-    uint32_t presentationTime;
-    uint32_t mediaObject;
-    uint32_t objectOffset;
-    uint32_t replicatedLength;
-    uint32_t length;
-    uint8_t streamNumber;
-    bool keyFrame;
-};
 
 // Payloads of one data packet (packet[0..size) at file offset 'at'); false
 // when the packet's fields do not fit in it (the payloads read so far stay).
 bool ParseAsfPacket(const uint8_t* packet, uint32_t size, int64_t at, std::vector<AsfPayload>& out);
+// Hands each payload of one data packet to the listener, in order; 13 when the
+// listener ran out of memory (the later payloads are not handed on), else 0.
+int WalkAsfPacket(const uint8_t* packet, uint32_t size, int64_t at, IASFDataObjectListener& listener);
 
-class CASFFile : public IFileAnalzyer {
+class CASFFile : public IFileAnalzyer, public IASFDataObjectListener {
 public:
     CASFFile();
     ~CASFFile() override;
@@ -37,10 +30,10 @@ public:
     int GetProgress(int* percent) override;
     int GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info) override;
     void Stop() override { m_stop = true; }
+    int OnPayload(const AsfPayload& p) override;
 
 private:
     void ReadHeader(const uint8_t* h, int64_t size);
-    int OnPayload(const AsfPayload& p);
     int DeliverFrame();
     // Assembles the frame of a key; applies the configuration rule.
     int ReadFrame(uint32_t key, SP_FRAME_INFO* info, std::vector<uint8_t>& out);

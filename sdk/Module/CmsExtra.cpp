@@ -365,15 +365,13 @@ int AnswerShare(CMSClientMdl& m, PavoMessage* msg, int32_t serverSequence, int c
 int HandlePlayShared(CMSClientMdl& m, PavoMessage* msg)
 {
     PlayRtspUrlMsg* record = RecordOf<PlayRtspUrlMsg>(msg);
-    // value1 carries the sequence of the server's share request.
-    return record ? AnswerShare(m, msg, record->value1, kShare) : PAVO_RET_MSG_INVALID_CMD;
+    return record ? AnswerShare(m, msg, record->serverSeq, kShare) : PAVO_RET_MSG_INVALID_CMD;
 }
 
 int HandleTeardownShared(CMSClientMdl& m, PavoMessage* msg)
 {
     TeardownRtspUrlMsg* record = RecordOf<TeardownRtspUrlMsg>(msg);
-    // value carries the sequence of the server's share request.
-    return record ? AnswerShare(m, msg, record->value, kStopShare) : PAVO_RET_MSG_INVALID_CMD;
+    return record ? AnswerShare(m, msg, record->serverSeq, kStopShare) : PAVO_RET_MSG_INVALID_CMD;
 }
 
 // --- menu tools and news ---

@@ -1,3 +1,4 @@
+#include "sdk/Module/SetMsgByKey.h"
 #include "sdk/Module/DMSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/DMSClientChannel.h"
@@ -248,7 +249,7 @@ int DMSClientMdl::SendWithData(DMSClientSession* session, CFLMessageRequest* req
     req->setSequence(uint32_t(sequence));
     int ret = body ? session->SendPduWithData(req, body, length) : session->SendPdu(req);
     if (ret == 0 && msg)
-        PushWaitingMsg(sequence, msg);
+        SetMsgByKey(sequence, this, msg);
     return ret;
 }
 

@@ -19,6 +19,7 @@
 #include "protocol/messages/CFLOption.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "sdk/Module/SetMsgByKey.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/DMSClientChannel.h"
 #include "sdk/Module/DMSClientMdl.h"
@@ -175,7 +176,7 @@ int DMSClientMdl::SendFishEye(DMSClientSession* session, PavoMessage* msg)
     req->setSequence(uint32_t(sequence));
     const int ret = session->SendPdu(req);
     if (ret == 0)
-        PushWaitingMsg(sequence, msg);
+        SetMsgByKey(sequence, this, msg);
     return ret;
 }
 

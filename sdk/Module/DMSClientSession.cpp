@@ -1,3 +1,4 @@
+#include "sdk/Module/SetMsgByKey.h"
 #include "sdk/Module/DMSClientSession.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/DMSClientMdl.h"
@@ -49,7 +50,7 @@ int DMSClientSession::SendConnectToDms()
     qbx::DStr::strcpy_x(req->clientname, sizeof req->clientname, m_userName.c_str());
     int ret = SendPdu(req);
     if (ret == 0 && m_module.get())
-        m_module->PushWaitingMsg(sequence, msg.get());
+        SetMsgByKey(sequence, m_module.get(), msg.get());
     return ret;
 }
 

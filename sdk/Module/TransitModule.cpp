@@ -36,7 +36,7 @@ void RegisterTransitModule()
     RegisterServerModule(PAVO_MDL_TRANSIT, &NewTransitModule);
 }
 
-int TransitModule::ReceiveThread::RunOnce()
+int TransitModule::CRTPThread::RunOnce()
 {
     if (!m_server)
         return -1;

@@ -103,9 +103,9 @@ protected:
     int DealWithSendJson(PavoMessage* msg) override;
 
 private:
-    class ReceiveThread : public ThreadBase {
+    class CRTPThread : public ThreadBase {
     public:
-        explicit ReceiveThread(CRTPServerBase* server) : m_server(server) {}
+        explicit CRTPThread(CRTPServerBase* server) : m_server(server) {}
         int RunOnce() override;
 
     private:
@@ -385,7 +385,7 @@ private:
     // (single-connection option), so UDP is the only receive server needed.
     CRTPServerBase m_udpServer;
     MulticastServerbase m_multicastServer;
-    ReceiveThread m_udpThread;
+    CRTPThread m_udpThread;
     MulticastThread m_multicastThread;
     const bool m_singleConnection = true;
 };

@@ -642,10 +642,9 @@ int TransitModule::HandleMediaServerFailure(PavoMessage* msg, const char* server
 
 namespace Pavo {
 
-// Given RTSP URLs: the central server hands the caller a URL to play (the
-// request's value1 is the server's sequence, value2 the URL key and
-// sessionSetting the token); the stream is a live session carried
-// interleaved in its own RTSP connection.
+// Given RTSP URLs: the central server hands the caller a URL to play under
+// its key; the stream is a live session carried interleaved in its own RTSP
+// connection.
 
 int TransitModule::UrlStreamSession(int urlKey)
 {
@@ -656,7 +655,7 @@ int TransitModule::UrlStreamSession(int urlKey)
 void TransitModule::ForgetUrlStream(PavoMessage* request)
 {
     if (PlayRtspUrlMsg* r = RecordOf<PlayRtspUrlMsg>(request)) {
-        auto it = m_urlStreams.find(r->value2);
+        auto it = m_urlStreams.find(r->urlKey);
         if (it != m_urlStreams.end() && it->second == r->nSequence)
             m_urlStreams.erase(it);
     }
@@ -669,7 +668,7 @@ int TransitModule::HandlePlayRtspUrl(PavoMessage* msg)
         return PAVO_RET_MSG_EMPTY;
     auto session = qbx::DRef<RealSession>::adopt(new RealSession(play->nSequence));
     session->SetListener(this);
-    session->SetDataCallback(play->pDataCallback, play->pUserParam);
+    session->SetDataCallback(play->dataCallback, play->userData);
     session->m_mediaType = session->m_streamType = 1;
     session->m_transportKind = 1;
     session->m_mediaStep = MEDIA_STEP_REQTOCMS;
@@ -678,10 +677,10 @@ int TransitModule::HandlePlayRtspUrl(PavoMessage* msg)
         std::lock_guard<qbx::DMutex> g(m_realMutex);
         m_realSessions[session->SessionId()] = session;
     }
-    m_urlStreams[play->value2] = session->SessionId();
+    m_urlStreams[play->urlKey] = session->SessionId();
 
     ServerAddr servers[4];
-    session->m_url = play->rtspUrl;
+    session->m_url = play->url;
     ServerCandidates(session->m_url, servers);
     CRTSPClientCommMdl* m = CreateRtspModule(RTP_TRANSPORT_INTERLEAVED, m_singleConnection, false);
     m->SetServerAddrs(servers[0].host, servers[0].port, servers[1].host, servers[1].port, servers[2].host,
@@ -691,7 +690,7 @@ int TransitModule::HandlePlayRtspUrl(PavoMessage* msg)
     m->AttachRtpSession(session->Unit());
     m->Start();
     session->rtspMdlId = m->ModuleId();
-    session->m_token = static_cast<uint32_t>(play->sessionSetting);
+    session->m_token = play->token;
     int failed = SendSetup(msg, session.get(), m, [](RtstMsg& r) { r.rtspUrlMode = true; });
     if (failed == PAVO_RET_MSG_EMPTY)
         return -1;
@@ -740,8 +739,7 @@ int TransitModule::HandleTeardownRtspUrl(PavoMessage* msg)
     TeardownRtspUrlMsg* r = RecordOf<TeardownRtspUrlMsg>(msg);
     if (!r)
         return PAVO_RET_MSG_EMPTY;
-    // sessionId carries the URL key of the stream.
-    auto it = m_urlStreams.find(r->sessionId);
+    auto it = m_urlStreams.find(r->urlKey);
     if (it != m_urlStreams.end()) {
         if (qbx::DRef<RealSession> s = FindRealSession(it->second)) {
             UnregisterTransport(s->Unit());

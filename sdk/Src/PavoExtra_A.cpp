@@ -124,12 +124,12 @@ int PavoExtra_A::PlayRtspUrl(int value1, int value2, const char* rtspUrl, int se
     PlayRtspUrlMsg* r = req.Get<PlayRtspUrlMsg>();
     if (!r)
         return -1;
-    r->value1 = value1;
-    r->value2 = value2;
-    CopyText(r->rtspUrl, rtspUrl);
-    r->sessionSetting = sessionSetting;
-    r->pDataCallback = dataCallback;
-    r->pUserParam = user;
+    r->serverSeq = value1;
+    r->urlKey = value2;
+    CopyText(r->url, rtspUrl);
+    r->token = static_cast<uint32_t>(sessionSetting);
+    r->dataCallback = dataCallback;
+    r->userData = user;
     return req.Post(PAVO_MDL_TRANSIT);
 }
 
@@ -141,8 +141,8 @@ int PavoExtra_A::TeardownRtspUrl(int value, int sessionId)
     TeardownRtspUrlMsg* r = req.Get<TeardownRtspUrlMsg>();
     if (!r)
         return -1;
-    r->value = value;
-    r->sessionId = sessionId;
+    r->serverSeq = value;
+    r->urlKey = sessionId;
     return req.Post(PAVO_MDL_TRANSIT);
 }
 

@@ -127,20 +127,20 @@ public:
 class PlayRtspUrlMsg : public PavoCBMessage {
 public:
     PlayRtspUrlMsg() : PavoCBMessage(PAVO_CMD_PLAY_RTSP_URL, PAVO_KIND_REQUEST) {}
-    int32_t value1 = 0;
-    int32_t value2 = 0;
-    char rtspUrl[1024] = {};
-    int32_t sessionSetting = 0;
-    fPavoMediaDataCallBack pDataCallback = nullptr;
-    void* pUserParam = nullptr;
+    int32_t serverSeq = 0; // the central server's request number, for its reply
+    int32_t urlKey = 0;    // the central server's key of the shared URL
+    char url[1024] = {};
+    uint32_t token = 0;
+    fPavoMediaDataCallBack dataCallback = nullptr;
+    void* userData = nullptr;
     int32_t sessionId = 0;
 };
 
 class TeardownRtspUrlMsg : public PavoCBMessage {
 public:
     TeardownRtspUrlMsg() : PavoCBMessage(PAVO_CMD_TEARDOWN_RTSP_URL, PAVO_KIND_REQUEST) {}
-    int32_t value = 0;
-    int32_t sessionId = 0;
+    int32_t serverSeq = 0;
+    int32_t urlKey = 0;
 };
 
 // One menu or navigation tool.

@@ -71,16 +71,16 @@ TEST(FuncExtraA, RequestTable)
          })},
         {"PlayRtspUrl", [](IPavoExtra_A* m) { return m->PlayRtspUrl(1, 2, "rtsp://h/x", 3, &DataCb, nullptr); }, 1513,
          PAVO_MDL_TRANSIT, Chk<PlayRtspUrlMsg>([](PlayRtspUrlMsg* r) {
-             EXPECT_EQ(r->value1, 1);
-             EXPECT_EQ(r->value2, 2);
-             EXPECT_STREQ(r->rtspUrl, "rtsp://h/x");
-             EXPECT_EQ(r->sessionSetting, 3);
-             EXPECT_EQ(r->pDataCallback, &DataCb);
+             EXPECT_EQ(r->serverSeq, 1);
+             EXPECT_EQ(r->urlKey, 2);
+             EXPECT_STREQ(r->url, "rtsp://h/x");
+             EXPECT_EQ(r->token, 3u);
+             EXPECT_EQ(r->dataCallback, &DataCb);
          })},
         {"TeardownRtspUrl", [](IPavoExtra_A* m) { return m->TeardownRtspUrl(4, 66); }, 1514, PAVO_MDL_TRANSIT,
          Chk<TeardownRtspUrlMsg>([](TeardownRtspUrlMsg* r) {
-             EXPECT_EQ(r->value, 4);
-             EXPECT_EQ(r->sessionId, 66);
+             EXPECT_EQ(r->serverSeq, 4);
+             EXPECT_EQ(r->urlKey, 66);
          })},
         {"GetMenuTool", [](IPavoExtra_A* m) { return m->GetMenuTool(); }, 1515, CMS, nullptr},
         {"GetNews", [](IPavoExtra_A* m) { return m->GetNews(5); }, 1516, CMS,

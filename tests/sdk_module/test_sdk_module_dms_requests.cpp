@@ -9,6 +9,7 @@
 #include "DmsFixture.h"
 #include "protocol/CFLJsonBody.h"
 #include "sdk/Module/DMSClientRoute.h"
+#include "sdk/Module/SetMsgByKey.h"
 #include "sdk/Src/PavoRet.h"
 
 using namespace cmstest;
@@ -116,7 +117,40 @@ protected:
     }
 };
 
+// A module that is never started: the waiting map alone.
+class IdleModule : public PavoModule {
+public:
+    IdleModule() : PavoModule(PAVO_MDL_CMS, nullptr) {}
+
+protected:
+    ~IdleModule() override { Stop(); }
+    int DealWithOneRequest(PavoMessage*) override { return 0; }
+    int DealWithOneResponse(PavoMessage*) override { return 0; }
+    int DealWithOneNotify(PavoMessage*) override { return 0; }
+    int DealWithSendJson(PavoMessage*) override { return -1; }
+};
+
 } // namespace
+
+// A parked request holds one reference: the same message twice keeps one, a
+// new one under the key lets the old go, and no message empties the entry.
+TEST(SetMsgByKey, TheKeysEntryHoldsOneReferenceToItsMessage)
+{
+    qbx::DRef<IdleModule> module = qbx::DRef<IdleModule>::adopt(new IdleModule);
+    PavoMessagePtr first = PavoMessage::Create(7);
+    PavoMessagePtr second = PavoMessage::Create(7);
+    EXPECT_EQ(-1, SetMsgByKey(5, nullptr, first.get()));
+    EXPECT_EQ(0, SetMsgByKey(5, module.get(), first.get()));
+    EXPECT_EQ(0, SetMsgByKey(5, module.get(), first.get()));
+    EXPECT_EQ(2, first->refcount());
+    EXPECT_EQ(0, SetMsgByKey(5, module.get(), second.get()));
+    EXPECT_EQ(1, first->refcount());
+    EXPECT_EQ(2, second->refcount());
+    EXPECT_EQ(0, SetMsgByKey(5, module.get(), nullptr));
+    EXPECT_EQ(1, second->refcount());
+    EXPECT_EQ(0u, module->WaitingCount());
+}
+
 
 TEST_F(DmsRequestTest, ChannelOperationsOfTheSecondTable)
 {

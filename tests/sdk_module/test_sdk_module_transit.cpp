@@ -295,13 +295,13 @@ TEST_F(TransitFixture, GivenUrlAgainstGStreamerDirectly)
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PLAY_RTSP_URL);
     PlayRtspUrlMsg* play = dynamic_cast<PlayRtspUrlMsg*>(msg->GetInnerMsg());
     play->nSequence = entity->GetSequence();
-    play->value1 = 31; // the server's sequence
-    play->value2 = 7;  // the URL key
+    play->serverSeq = 31; // the server's sequence
+    play->urlKey = 7;   // the URL key
     std::string url = "rtsp://127.0.0.1:" + std::to_string(gst.Port()) + "/cam1";
-    qbx::DStr::strcpy_x(play->rtspUrl, sizeof play->rtspUrl, url.c_str());
-    play->sessionSetting = -1; // no token: the bare URL goes out
-    play->pDataCallback = &OnMedia;
-    play->pUserParam = &caller;
+    qbx::DStr::strcpy_x(play->url, sizeof play->url, url.c_str());
+    play->token = uint32_t(-1); // no token: the bare URL goes out
+    play->dataCallback = &OnMedia;
+    play->userData = &caller;
     ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
     // After PLAY the request goes on to the central server module, which tells the caller.
     ASSERT_TRUE(WaitUrlRequests(1));
@@ -315,7 +315,7 @@ TEST_F(TransitFixture, GivenUrlAgainstGStreamerDirectly)
     EXPECT_EQ(transit->UrlStreamSession(7), id);
 
     qbx::DRef<PavoMessage> stop = PavoMessage::Create(PAVO_CMD_TEARDOWN_RTSP_URL);
-    dynamic_cast<TeardownRtspUrlMsg*>(stop->GetInnerMsg())->sessionId = 7;
+    dynamic_cast<TeardownRtspUrlMsg*>(stop->GetInnerMsg())->urlKey = 7;
     ASSERT_EQ(stop->SendTo(replies.get(), transit, true), 0);
     ASSERT_TRUE(WaitUrlRequests(2));
     EXPECT_FALSE(transit->FindRealSession(id).get());
@@ -330,10 +330,10 @@ TEST_F(TransitFixture, GivenUrlRefusedBySetup)
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PLAY_RTSP_URL);
     PlayRtspUrlMsg* play = dynamic_cast<PlayRtspUrlMsg*>(msg->GetInnerMsg());
     play->nSequence = entity->GetSequence();
-    play->value2 = 8;
+    play->urlKey = 8;
     std::string url = "rtsp://127.0.0.1:" + std::to_string(refusing.Port()) + "/gone";
-    qbx::DStr::strcpy_x(play->rtspUrl, sizeof play->rtspUrl, url.c_str());
-    play->sessionSetting = 99;
+    qbx::DStr::strcpy_x(play->url, sizeof play->url, url.c_str());
+    play->token = 99;
     size_t from = replies->Size();
     ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
     cmstest::Seen seen;

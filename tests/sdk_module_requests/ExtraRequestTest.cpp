@@ -323,9 +323,9 @@ TEST_F(ExtraRequests, AcceptOrEndAnotherClientsShare)
         size_t from = CallbackCount();
         qbx::DRef<PavoMessage> msg = PavoMessage::Create(c.cmd);
         if (PlayRtspUrlMsg* play = dynamic_cast<PlayRtspUrlMsg*>(msg->GetInnerMsg()))
-            play->value1 = 55;
+            play->serverSeq = 55;
         else
-            dynamic_cast<TeardownRtspUrlMsg*>(msg->GetInnerMsg())->value = 55;
+            dynamic_cast<TeardownRtspUrlMsg*>(msg->GetInnerMsg())->serverSeq = 55;
         ASSERT_EQ(0, msg->SendTo(replies.get(), cms, false));
         Seen note;
         ASSERT_TRUE(WaitCallback(c.cmd, PAVO_KIND_NOTIFY, note, 5000, from)) << c.cmd;

@@ -145,6 +145,34 @@ TEST(ASFFile, PacketPayloadsFromHandWrittenBytes)
     EXPECT_TRUE(out.empty());
 }
 
+// The demuxer hears a packet's payloads through its listener interface, in
+// packet order; running out of memory on one stops the rest of the packet.
+TEST(ASFFile, PacketWalkHandsEachPayloadToTheListener)
+{
+    struct Listener : IASFDataObjectListener {
+        std::vector<uint32_t> objects;
+        int answer = 0;
+        int OnPayload(const AsfPayload& p) override
+        {
+            objects.push_back(p.mediaObject);
+            return answer;
+        }
+    };
+    // Two payloads with word lengths: object 3 (3 bytes at 16 ms), then a key
+    // frame payload of object 4 (2 bytes at 56 ms).
+    const std::vector<uint8_t> packet = {0x82, 0, 0, 0x09, 0x5D, 0x00, 0, 0, 0, 0, 0, 0, 0x82, 0x02, 0x03, 0, 0, 0,
+                                         0, 0x08, 3, 0, 0, 0, 0x10, 0, 0, 0, 3, 0, 9, 9, 9, 0x81, 0x04, 0, 0, 0, 0,
+                                         0x08, 2, 0, 0, 0, 0x38, 0, 0, 0, 2, 0, 7, 7};
+    Listener all;
+    EXPECT_EQ(0, WalkAsfPacket(packet.data(), static_cast<uint32_t>(packet.size()), 0, all));
+    EXPECT_EQ((std::vector<uint32_t>{3, 4}), all.objects);
+
+    Listener full;
+    full.answer = SP_ERR_NO_MEMORY;
+    EXPECT_EQ(SP_ERR_NO_MEMORY, WalkAsfPacket(packet.data(), static_cast<uint32_t>(packet.size()), 0, full));
+    EXPECT_EQ((std::vector<uint32_t>{3}), full.objects);
+}
+
 TEST(ASFFile, TruncatedCorruptAndForeignFilesFailCleanly)
 {
     const std::vector<uint8_t> whole = ReadFile(MakeMedia("h264.asf", kH264Args));

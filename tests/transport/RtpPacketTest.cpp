@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -583,4 +584,25 @@ TEST(RtpSessionUdp, PortHeldElsewhereFailsTheListen)
     }
     CRTPSession s(6, 2, RTP_TRANSPORT_UDP);
     EXPECT_GE(s.Listen("127.0.0.1", port), 0);
+}
+
+// The server has 1024 slots: a freed slot is the next one given out, and
+// indexes outside the table or of an empty slot are refused.
+TEST(RtpServerBase, SlotsAreReusedAndBadIndexesRefused)
+{
+    CRTPServerBase server(new CThreadMutex);
+    EXPECT_EQ(1, server.Process()); // empty: nothing to wait on
+    std::vector<std::unique_ptr<CRTPSession>> sessions;
+    for (int i = 0; i < 1025; ++i)
+        sessions.emplace_back(new CRTPSession(i, 2, 0));
+    for (int i = 0; i < 1024; ++i)
+        ASSERT_EQ(i, server.AddSession(sessions[size_t(i)].get()));
+    EXPECT_EQ(-1, server.AddSession(sessions[1024].get()));
+    EXPECT_EQ(0, server.RemoveSession(5));
+    EXPECT_EQ(-1, server.RemoveSession(5));
+    EXPECT_EQ(5, server.AddSession(sessions[1024].get()));
+    EXPECT_EQ(-1, server.RemoveSession(-1));
+    EXPECT_EQ(-1, server.RemoveSession(1024));
+    for (int i = 0; i < 1024; ++i)
+        EXPECT_EQ(0, server.RemoveSession(i));
 }

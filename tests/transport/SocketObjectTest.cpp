@@ -280,6 +280,30 @@ TEST(UdpServer, OneSenderIsOnePeer)
     EXPECT_EQ(0, c.Close());
 }
 
+// A new object asks for 65536-byte socket buffers both ways (the kernel
+// reports twice the size asked for), and a later size applies to the next socket.
+TEST(SocketObject, NewSocketsGetTheObjectsBufferSizes)
+{
+    Owner owner;
+    TPUDPClient c(&owner, 1);
+    EXPECT_EQ(65536, c.GetBufferSize(1));
+    EXPECT_EQ(65536, c.GetBufferSize(2));
+    ASSERT_GE(c.Connect("127.0.0.1", 9), 0);
+    auto size = [&](int option) {
+        int v = 0;
+        socklen_t l = sizeof v;
+        getsockopt(c.GetSocket(), SOL_SOCKET, option, &v, &l);
+        return v;
+    };
+    EXPECT_EQ(2 * 65536, size(SO_SNDBUF));
+    EXPECT_EQ(2 * 65536, size(SO_RCVBUF));
+    c.Close();
+    EXPECT_EQ(0, c.SetBufferSize(8192, 2));
+    ASSERT_GE(c.Connect("127.0.0.1", 9), 0);
+    EXPECT_EQ(2 * 8192, size(SO_RCVBUF));
+    c.Close();
+}
+
 TEST(SocketObject, TimersAndSettings)
 {
     Owner owner;

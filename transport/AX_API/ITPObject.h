@@ -112,8 +112,8 @@ protected:
     ITPListener* m_owner;
     CNewMutex* m_lock;
     int m_objectId;
-    int m_sendBufSize = 0;
-    int m_recvBufSize = 0;
+    int m_sendBufSize = 65536;
+    int m_recvBufSize = 65536;
     int m_timeoutSec = 0;
     int m_timeoutUsec = 1;
     char* m_recvBuf;
