@@ -56,6 +56,7 @@ TEST(PtzInLiveView, TheAreaHostsThePanelAndItsPages)
     ptz.Clear();
     module.UnInitModule();
     EXPECT_TRUE(ptz.calls.contains(QStringLiteral("DelListener(1)")));
+    EXPECT_EQ(grid->PtzComponent(), nullptr) << "the component goes with the login";
 }
 
 } // namespace

@@ -108,6 +108,10 @@ int QRealMonitorWnd::SetStreamComponents(IRealStreamComponent* live, IRenderComp
 
 void QRealMonitorWnd::UnInit()
 {
+    // The PTZ and log components go with the login.
+    m_pPtz = nullptr;
+    m_pOprLog = nullptr;
+    m_mouseDirection.clear();
     if (!m_pLive)
         return;
     CloseAllVideo(0);
