@@ -97,8 +97,7 @@ void QRealMonitorWnd::LogMouseMove(const QByteArray& camera, int code, bool stop
 {
     if (!m_pOprLog)
         return;
-    const QString text = tr("Ptz Direction Operation:") + (stop ? tr("stop ") : tr("start ")) +
-                         tr(DirectionWord(code));
+    const QString text = tr("Ptz Direction Operation:") + (stop ? tr("stop ") : tr("start ")) + tr(DirectionWord(code));
     m_pOprLog->UploadOprLog(4, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch(), camera.constData(),
                             text.toUtf8().constData(), -1);
 }
