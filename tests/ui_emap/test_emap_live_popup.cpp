@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTest>
 
 #include "../fakes/DeviceInfoFake.h"
 #include "../ui_alarmmanage/DetailFakes.h"
@@ -17,6 +18,7 @@
 #include "components/RealStream/IRealStreamComponent.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/emap/EmapCommands.h"
 #include "ui/emap/QRealPlayWnd.h"
@@ -301,6 +303,52 @@ TEST_F(StreamFixture, AClickTakesTheSoundToTheClickedWindow)
     ASSERT_EQ(popup.VideoGrid()->GetWndInfo(1, &second), 0);
     EXPECT_FALSE(first.bAudioOn);
     EXPECT_TRUE(second.bAudioOn);
+}
+
+// Mouse simulation switched on in the pop-up's panel: dragging in the picture
+// steers the camera through the grid, and each move is in the operation log.
+TEST_F(StreamFixture, MouseSimulationSteersTheCameraFromThePicture)
+{
+    popup.show();
+    EMapOpenVideo one;
+    one.channelId = "c9$1$0$1";
+    ASSERT_GE(popup.OpenVideo(one), 0);
+    auto* box = popup.findChild<QCheckBox*>(QStringLiteral("m_pChxMouseSim"));
+    ASSERT_TRUE(box);
+    box->setChecked(true);
+    QSmartWnd* cells = popup.VideoGrid()->SmartWnd();
+    const QRect cell = cells->WndRect(0);
+    ASSERT_GE(cell.width(), 30);
+    ASSERT_GE(cell.height(), 30);
+
+    auto drag = [&] {
+        ptz.Clear();
+        log.records.clear();
+        const QPoint corner = cell.topLeft() + QPoint(1, 1); // the left-up zone, at its edge
+        QTest::mousePress(cells, Qt::LeftButton, Qt::NoModifier, corner);
+        QTest::mouseRelease(cells, Qt::LeftButton, Qt::NoModifier, corner);
+    };
+    drag();
+    QStringList moves;
+    for (const QString& c : ptz.calls)
+        if (c.startsWith(QLatin1String("ControlDirection")))
+            moves << c;
+    EXPECT_EQ(moves, (QStringList{QStringLiteral("ControlDirection(c9$1$0$1,5,0)"),
+                                  QStringLiteral("ControlDirection(c9$1$0$1,5,1)")}));
+    EXPECT_TRUE(ptz.calls.contains(QStringLiteral("SetStep(c9$1$0$1,8)")));
+    ASSERT_EQ(log.records.size(), 2u);
+    EXPECT_EQ(log.records[0].type, 4);
+    EXPECT_EQ(log.records[0].camera, QStringLiteral("c9$1$0$1"));
+    EXPECT_EQ(log.Texts(), (QStringList{QStringLiteral("Ptz Direction Operation:start leftup"),
+                                        QStringLiteral("Ptz Direction Operation:stop leftup")}));
+
+    // Without the PTZ right the camera is not moved and nothing is logged.
+    ptz.right = -1;
+    drag();
+    for (const QString& c : ptz.calls)
+        EXPECT_FALSE(c.startsWith(QLatin1String("ControlDirection")) || c.startsWith(QLatin1String("SetStep")))
+            << c.toStdString();
+    EXPECT_TRUE(log.records.empty());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/Ptz/QFocusControlCtrl.h"
 #include "ui/Ptz/QPtzCtrl.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
 
 using namespace Wyn;
 
@@ -27,6 +28,10 @@ TEST(PtzInLiveView, TheAreaHostsThePanelAndItsPages)
     ASSERT_NE(module.findChild<QFocusControlCtrl*>(QStringLiteral("m_pFocusControlCtrl")), nullptr);
     ASSERT_EQ(module.SetPtzComponent(&ptz, &log), 0);
     EXPECT_EQ(ptz.listeners.size(), 3u) << "the panel and both pages listen";
+    // The live window steers by mouse simulation with the same component.
+    auto* grid = module.findChild<QRealMonitorWnd*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->PtzComponent(), &ptz);
     module.resize(1000, 700);
     module.show();
 
@@ -51,6 +56,7 @@ TEST(PtzInLiveView, TheAreaHostsThePanelAndItsPages)
     ptz.Clear();
     module.UnInitModule();
     EXPECT_TRUE(ptz.calls.contains(QStringLiteral("DelListener(1)")));
+    EXPECT_EQ(grid->PtzComponent(), nullptr) << "the component goes with the login";
 }
 
 } // namespace

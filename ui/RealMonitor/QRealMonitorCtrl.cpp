@@ -411,7 +411,7 @@ int QRealMonitorCtrl::SetStreamComponents(IRealStreamComponent* liveStream, IRen
 {
     if (!m_pPlayerWnd || !liveStream || !render || !oprLog)
         return -1;
-    if (m_pPlayerWnd->SetStreamComponents(liveStream, render) != 0)
+    if (m_pPlayerWnd->SetStreamComponents(liveStream, render, oprLog) != 0)
         return -1;
     m_pRealStream = liveStream;
     m_pRender = render;
@@ -460,6 +460,7 @@ int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent
         return -1;
     m_pPtzComponent = ptz;
     m_pOprLog = oprLog;
+    m_pPlayerWnd->SetPtzComponent(ptz);
     if (ptzPanel)
         ptzPanel->SetPtzComponent(ptz, oprLog);
     if (fisheyePage)

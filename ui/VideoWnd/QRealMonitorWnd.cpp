@@ -33,8 +33,12 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* parent, int) : QBasePlayWnd(parent)
     m_reconnectTimer = new QTimer(this);
     m_reconnectTimer->setInterval(250);
     connect(m_reconnectTimer, &QTimer::timeout, this, &QRealMonitorWnd::RunDueReconnects);
-    connect(m_pSmartWnd, &QSmartWnd::sgnPtzDirectStep, this, &QRealMonitorWnd::sgnPtzDirectStep);
-    connect(m_pSmartWnd, &QSmartWnd::sgnPtzMouseDirect, this, [this] { emit sgnStopAuto(); });
+    connect(m_pSmartWnd, &QSmartWnd::sgnPtzDirectStep, this, &QRealMonitorWnd::OnMouseStep);
+    connect(m_pSmartWnd, &QSmartWnd::sgnPtzMouseDirect, this, [this](int wnd, int direction, int) {
+        OnMouseDirect(wnd, direction);
+        emit sgnStopAuto();
+    });
+    connect(m_pSmartWnd, &QSmartWnd::sgnPtzMouseStop, this, &QRealMonitorWnd::OnMouseStop);
     connect(m_pSmartWnd, &QSmartWnd::sgnFocusChanged, this, [this](int, int now) { emit sgnSelectWndChanged(now); });
     connect(m_pSmartWnd, &QSmartWnd::sgnClick, this, [this](int w, int x, int y) {
         RealWndInfo* info = Real(w);
@@ -84,10 +88,12 @@ int QRealMonitorWnd::Resolve(int window) const
     return window == -1 ? m_pSmartWnd->GetFocusWnd() : window;
 }
 
-int QRealMonitorWnd::SetStreamComponents(IRealStreamComponent* live, IRenderComponent* render)
+int QRealMonitorWnd::SetStreamComponents(IRealStreamComponent* live, IRenderComponent* render,
+                                         IOprLogHandleComponent* oprLog)
 {
     if (!live || !render)
         return COMP_BAD_ARGUMENT;
+    m_pOprLog = oprLog;
     if (m_pLive && m_pLive != live)
         m_pLive->DeleteListen(this, -1);
     m_pLive = live;
@@ -102,6 +108,10 @@ int QRealMonitorWnd::SetStreamComponents(IRealStreamComponent* live, IRenderComp
 
 void QRealMonitorWnd::UnInit()
 {
+    // The PTZ and log components go with the login.
+    m_pPtz = nullptr;
+    m_pOprLog = nullptr;
+    m_mouseDirection.clear();
     if (!m_pLive)
         return;
     CloseAllVideo(0);

@@ -25,6 +25,8 @@ struct ShareVideoInfo;
 namespace Wyn {
 
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IPtzComponent;
 class IRecordAccessComponent;
 class ISnapPic;
 struct SnapPicInfo;
@@ -51,7 +53,12 @@ public:
     ~QRealMonitorWnd() override;
 
     // -7001 when either stream component is missing; registers the listener.
-    int SetStreamComponents(IRealStreamComponent* live, IRenderComponent* render);
+    // The operation log (may be null) records the mouse-simulated PTZ moves.
+    int SetStreamComponents(IRealStreamComponent* live, IRenderComponent* render,
+                            IOprLogHandleComponent* oprLog = nullptr);
+    // Mouse-simulated PTZ steers the window's camera through it: 0, -1 for null.
+    int SetPtzComponent(IPtzComponent* ptz);
+    IPtzComponent* PtzComponent() const { return m_pPtz; }
     void UnInit();
 
     // window -1: the focus window. 0, -7001 without components or window, -1 when the stream is refused
@@ -325,6 +332,16 @@ private:
     IRecordAccessComponent* m_pRecordAccess = nullptr;
     ISnapPic* m_pSnapPic = nullptr;
     QPtzBtnMgr* m_pPtzBtnMgr = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    // The direction code (1-8) a mouse move started per window, until it stops.
+    std::map<int, int> m_mouseDirection;
+    // The camera of a window when the operator may steer it, else empty.
+    QByteArray PtzCamera(int window) const;
+    void OnMouseStep(int window, int step);
+    void OnMouseDirect(int window, int direction);
+    void OnMouseStop(int window);
+    void LogMouseMove(const QByteArray& camera, int code, bool stop);
     // Over the window when PTZ buttons are on and it shows a PTZ camera, else hidden.
     void PlacePtzBtn(int wnd);
     QLocalRecord* m_pLocalRecord = nullptr;

@@ -220,9 +220,10 @@ int QRealPlayWnd::InitComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent
     m_ivsDraw = ivsDraw;
     m_oprLog = oprLog;
     m_pRealWnd->SetPtzAction(entity);
-    m_pRealWnd->SetStreamComponents(liveStream, render);
+    m_pRealWnd->SetStreamComponents(liveStream, render, oprLog);
     m_pRealWnd->SetDeviceInfoComponent(deviceInfo);
     m_pRealWnd->SetTalkStreamComponent(talk);
+    m_pRealWnd->SetPtzComponent(ptz);
     m_pRealWnd->SetRecordComponent(record);
     m_pRealWnd->SetSnapPic(snap);
     m_pRealWnd->SetIvsDrawComponent(ivsDraw);
