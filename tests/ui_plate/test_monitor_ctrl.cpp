@@ -329,6 +329,18 @@ TEST_F(MonitorTest, DoubleClickedRowOpensTheDetailDialog)
     detail->findChild<QPushButton*>(QStringLiteral("m_btnFindCarInfo"))->click();
     EXPECT_EQ(QStringLiteral("please input carnum!"), asked);
     EXPECT_TRUE(okShown);
+
+    // An unrecognised plate is no plate number to look for: the same box, no request.
+    int requests = 0;
+    QObject::connect(detail, &QPicViewWnd::sgnFindCarInfo, [&] { ++requests; });
+    detail->InitPicInfo(empty);
+    asked.clear();
+    okShown = false;
+    watch.start(10);
+    detail->findChild<QPushButton*>(QStringLiteral("m_btnFindCarInfo"))->click();
+    EXPECT_EQ(QStringLiteral("please input carnum!"), asked);
+    EXPECT_TRUE(okShown);
+    EXPECT_EQ(0, requests);
 }
 
 TEST_F(MonitorTest, DeviceOfflineRemovedAndBackOnline)
