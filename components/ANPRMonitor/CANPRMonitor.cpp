@@ -110,12 +110,8 @@ int CANPRMonitor::GetANPRMonitor(const char* channelId, const char* channelName)
         m_stopRefresh = 0;
     }
     qbx::DMutexGuard pool(m_poolLock);
-    qbx::DMutexGuard g(m_parserLock);
-    if (!m_parsers.count(session)) {
-        if (!m_pool || !channelName)
-            return -3;
-        m_parsers[session].reset(new CANPRRtpParser(session, m_pool.get(), channelName, &m_poolLock));
-    }
+    if (CreateRtpParser(session, channelName) != 0)
+        return -3;
     return session;
 }
 
@@ -337,6 +333,18 @@ void CANPRMonitor::OnPicData(qbx::DMessage* msg)
         Push(m_poolThread, new CPushPicDataMsg(data->m_sessionId, data->m_channelId.c_str(), record));
     else
         record->Release();
+}
+
+// Caller holds the pool lock; an existing parser of the session is kept.
+int CANPRMonitor::CreateRtpParser(int sessionId, const char* channelName)
+{
+    qbx::DMutexGuard g(m_parserLock);
+    if (m_parsers.count(sessionId))
+        return 0;
+    if (!m_pool || !channelName)
+        return -1;
+    m_parsers[sessionId].reset(new CANPRRtpParser(sessionId, m_pool.get(), channelName, &m_poolLock));
+    return 0;
 }
 
 CANPRRtpParser* CANPRMonitor::FindRtpParser(int sessionId)

@@ -72,6 +72,7 @@ private:
     void OnPicData(qbx::DMessage* msg);
     template <class F>
     void NotifyListeners(F call);
+    int CreateRtpParser(int sessionId, const char* channelName);
     CANPRRtpParser* FindRtpParser(int sessionId);
     void DeleteRtpParser(int sessionId);
     void ClearRtpParser();

@@ -2,7 +2,7 @@
 
 #include "protocol/CFLOperationTable.h"
 
-CFLCUOrgMessageRequest::CFLCUOrgMessageRequest() : CuKvRequest(OP_cuOrgMessage, 4224, 4224)
+CFLCUOrgMessageRequest::CFLCUOrgMessageRequest() : CuKvRequest(OP_cuOrgMessage, 4224, 4224), info(new OrgMessageInfo())
 {
     setUnit(CFLUnitOf("OP_CLIENT"));
 }
@@ -19,13 +19,13 @@ void CFLCUOrgMessageRequest::bind(CuFieldSet& fs)
 {
     fs.add("regionOpt", regionOpt);
     fs.add("op", op);
-    fs.add("parentId", parentId);
-    fs.add("id", id);
-    fs.add("name", name);
-    fs.add("type", type);
-    fs.add("encode", encodeCode);
-    fs.add("mem", mem);
-    fs.add("lastencode", lastencode);
-    fs.add("parentencode", parentencode);
-    fs.add(m_reading ? "codeing" : "coding", coding);
+    fs.add("parentId", info->parentId);
+    fs.add("id", info->id);
+    fs.add("name", info->name);
+    fs.add("type", info->type);
+    fs.add("encode", info->encode);
+    fs.add("mem", info->mem);
+    fs.add("lastencode", info->lastencode);
+    fs.add("parentencode", info->parentencode);
+    fs.add(m_reading ? "codeing" : "coding", info->coding);
 }

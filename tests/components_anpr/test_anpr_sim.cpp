@@ -176,6 +176,15 @@ TEST_F(AnprSimTest, CarSetsOfTheDemoPlateChannelArriveNumbered)
     }
 }
 
+TEST_F(AnprSimTest, RequestWithoutChannelNameIsSentButMakesNoParser)
+{
+    EXPECT_EQ(-3, anpr.GetANPRMonitor(kPlateChannel, nullptr));
+    // The request went out and its connection entry was queued: the start answer arrives.
+    ASSERT_TRUE(listener.Wait([&] { return !listener.starts.empty(); }));
+    EXPECT_EQ(0, listener.starts[0][0]);
+    EXPECT_EQ(0u, anpr.Engine()->ParserCount());
+}
+
 TEST_F(AnprSimTest, StopAnswerDeletesTheParser)
 {
     const int session = Open();

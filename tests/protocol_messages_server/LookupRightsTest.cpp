@@ -55,18 +55,18 @@ std::string body(M& m)
 TEST(LookupRights, RequestBodies)
 {
     CFLCUOrgMessageRequest org;
-    org.id = 3;
-    strcpy(org.coding, "c1");
+    org.info->id = 3;
+    strcpy(org.info->coding, "c1");
     EXPECT_EQ("regionOpt=0&op=0&parentId=0&id=3&name=&type=&encode=&mem=&lastencode=&parentencode=&coding=c1",
               body(org));
     CFLCUOrgMessageRequest orgIn;
-    strcpy(orgIn.coding, "keep");
+    strcpy(orgIn.info->coding, "keep");
     std::string ob = cutest::request("cuOrgMessage", "id=4&coding=c1&name=n");
     ASSERT_LT(0, decodeBytes(orgIn, ob));
-    EXPECT_STREQ("keep", orgIn.coding);
-    EXPECT_EQ(4u, orgIn.id);
+    EXPECT_STREQ("keep", orgIn.info->coding);
+    EXPECT_EQ(4u, orgIn.info->id);
     ASSERT_LT(0, decodeBytes(orgIn, cutest::request("cuOrgMessage", "codeing=c2")));
-    EXPECT_STREQ("c2", orgIn.coding);
+    EXPECT_STREQ("c2", orgIn.info->coding);
 
     struct Case {
         std::string body;

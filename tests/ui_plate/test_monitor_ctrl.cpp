@@ -13,9 +13,11 @@
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+#include <QWebView>
 
 #include <gtest/gtest.h>
 
@@ -65,9 +67,18 @@ struct Anpr : IANPRMonitorComponent {
         flush.push_back(state);
         return 0;
     }
-    int GetEmapIpAddress(char*, int*) override { return 0; }
+    int GetEmapIpAddress(char* address, int* port) override
+    {
+        ++emapAsked;
+        std::strncpy(address, emapText.c_str(), 99);
+        *port = emapPort;
+        return 0;
+    }
     int session = 0;
     std::vector<int> flush;
+    std::string emapText;
+    int emapPort = 0;
+    int emapAsked = 0;
 };
 
 // Devices "D1" (type 501) and "D5" (type 505, with an account), one plate channel each.
@@ -318,6 +329,18 @@ TEST_F(MonitorTest, DoubleClickedRowOpensTheDetailDialog)
     detail->findChild<QPushButton*>(QStringLiteral("m_btnFindCarInfo"))->click();
     EXPECT_EQ(QStringLiteral("please input carnum!"), asked);
     EXPECT_TRUE(okShown);
+
+    // An unrecognised plate is no plate number to look for: the same box, no request.
+    int requests = 0;
+    QObject::connect(detail, &QPicViewWnd::sgnFindCarInfo, [&] { ++requests; });
+    detail->InitPicInfo(empty);
+    asked.clear();
+    okShown = false;
+    watch.start(10);
+    detail->findChild<QPushButton*>(QStringLiteral("m_btnFindCarInfo"))->click();
+    EXPECT_EQ(QStringLiteral("please input carnum!"), asked);
+    EXPECT_TRUE(okShown);
+    EXPECT_EQ(0, requests);
 }
 
 TEST_F(MonitorTest, DeviceOfflineRemovedAndBackOnline)
@@ -600,6 +623,41 @@ TEST_F(MonitorTest, MiniMonitorShowsOneChannelAndClosesItsBay)
     EXPECT_TRUE(closed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull()); // deleted on close
+}
+
+TEST_F(MonitorTest, MapPanelPicksTheReachableAddressOnceAndKeepsItInTheGrid)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress(QStringLiteral("127.0.0.1"))));
+    // The first candidate refuses the connection, the second listens.
+    anpr.emapText = "127.0.0.2|127.0.0.1";
+    anpr.emapPort = server.serverPort();
+    module->SetEmapShow(true);
+    module->LoadEmapLocation();
+    EXPECT_EQ(1, anpr.emapAsked);
+    EXPECT_EQ(QString("127.0.0.1"), module->Grid()->EmapAddress());
+    EXPECT_EQ(int(server.serverPort()), module->Grid()->EmapPort());
+    EXPECT_TRUE(module->findChild<QWidget*>("m_widgetWebBack")->isVisible());
+    EXPECT_FALSE(module->findChild<QWidget*>("m_widgetEmapHide")->isVisible());
+
+    // While the page loads, a second request does nothing; after it the
+    // kept address is used without asking the component again.
+    module->LoadEmapLocation();
+    QWebView* web = module->findChild<QWebView*>("widgetWeb");
+    ASSERT_NE(nullptr, web);
+    ASSERT_TRUE(QMetaObject::invokeMethod(web, "loadFinished", Q_ARG(bool, true)));
+    module->LoadEmapLocation();
+    EXPECT_EQ(1, anpr.emapAsked);
+}
+
+TEST_F(MonitorTest, MapPanelWithoutReachableAddressLoadsNothing)
+{
+    anpr.emapText = "127.0.0.2";
+    anpr.emapPort = 1;
+    module->SetEmapShow(true);
+    module->LoadEmapLocation();
+    EXPECT_EQ(1, anpr.emapAsked);
+    EXPECT_TRUE(module->Grid()->EmapAddress().isEmpty());
 }
 
 } // namespace

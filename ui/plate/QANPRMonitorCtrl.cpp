@@ -507,7 +507,6 @@ void QANPRMonitorCtrl::LoadEmapLocation()
     if (TreeItem* item = m_tree->GetCurrentItem())
         if (item->GetTypeMask().Test(9) || item->GetTypeMask().Test(37))
             code = item->GetId();
-    // The address and port the grid keeps are read through its own accessors.
     QString address = m_grid->EmapAddress();
     int port = m_grid->EmapPort();
     if (address.isEmpty() && m_anpr) {
@@ -519,6 +518,9 @@ void QANPRMonitorCtrl::LoadEmapLocation()
         if (GetReachableEmapIp(text, picked, p) == 0)
             address = QString::fromLatin1(picked);
         port = p;
+        // The grid keeps the pick, so later loads skip the reachability test.
+        QByteArray kept = address.toLatin1();
+        m_grid->OnGetEmapIpAddress(kept.data(), port);
     }
     if (address.isEmpty())
         return;

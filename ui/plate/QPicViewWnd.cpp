@@ -274,7 +274,8 @@ void QPicViewWnd::OnBtnMin()
 void QPicViewWnd::OnBtnFindCarInfo()
 {
     const QString text = Field("m_editPlateNo")->text();
-    if (text.isEmpty()) {
+    // An unrecognised plate shows a placeholder, not a number to look for.
+    if (text.isEmpty() || text == QObject::tr("Unrecognized")) {
         QCommon::ShowMessageBox(this, tr("please input carnum!"), 1);
         return;
     }
