@@ -122,7 +122,7 @@ void WynData::ReportLoginRefused(const QString& text)
 
 bool WynData::ReadNetTimeAdjust()
 {
-    return LocalConfigSection::Read("BaseSettingInfo").Switch("NetTimeAdjust", false);
+    return LocalConfigSection::Read("BaseSettingInfo").FirstSwitch("NetTimeAdjust", false);
 }
 
 bool WynData::InitEntity()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QAbstractButton>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "control/TolvaOcxQt.h"
 #include "ui/emap/IEmapCtrl.h"
 #include "control/WynData/WynData.h"
+#include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "tests/fakes/TestLog.h"
 
@@ -266,6 +268,48 @@ TEST_F(Hub, TheNetworkTimeSwitchGoesToTheGeneralModuleOfTheEntity)
     EXPECT_TRUE(setSync(false));
     hub->UnInit();
     EXPECT_FALSE(setSync(true));
+}
+
+TEST_F(Hub, LoginTakesTheNetworkTimeSwitchFromConfigXml)
+{
+    // The control made its module directory the current directory.
+    struct Case {
+        const char* xml; // null: no file
+        bool on;
+    };
+    const Case cases[] = {
+        {"<BaseSettingInfo><NetTimeAdjust>1</NetTimeAdjust></BaseSettingInfo>", true},
+        {nullptr, false},
+        // The first element of that name decides.
+        {"<BaseSettingInfo><Other>0</Other><NetTimeAdjust>1</NetTimeAdjust><NetTimeAdjust>0</NetTimeAdjust>"
+         "</BaseSettingInfo>",
+         true},
+        {"<BaseSettingInfo><NetTimeAdjust>0</NetTimeAdjust></BaseSettingInfo>", false},
+        {"<BaseSettingInfo><NetTimeAdjust>7</NetTimeAdjust></BaseSettingInfo>", true},
+    };
+    const QString path = QStringLiteral("Config.xml");
+    for (const Case& c : cases) {
+        QFile::remove(path);
+        if (c.xml) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.xml);
+        }
+        ASSERT_TRUE(hub->Init("10.0.0.1"));
+        auto* entity = dynamic_cast<Pavo::PavoEntityImpl*>(hub->Entity());
+        ASSERT_NE(entity, nullptr);
+        auto* cms = dynamic_cast<Pavo::CMSClientMdl*>(entity->GetServerModule(Pavo::PAVO_MDL_CMS));
+        ASSERT_NE(cms, nullptr);
+        if (c.on) {
+            // The switch travels to the module as a request on its own thread.
+            const QDeadlineTimer deadline(5000);
+            while (!cms->GroupState().timeSyncEnabled && !deadline.hasExpired())
+                QTest::qWait(5);
+        }
+        EXPECT_EQ(cms->GroupState().timeSyncEnabled, c.on) << (c.xml ? c.xml : "no file");
+        hub->UnInit();
+    }
+    QFile::remove(path);
 }
 
 TEST_F(Hub, AMissingRequiredComponentFailsItsStepWithAProgressTextAndALogLine)

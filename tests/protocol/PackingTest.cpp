@@ -10,6 +10,7 @@
 #include "protocol/CFLJsonBody.h"
 #include "protocol/CFLLargeMessageRequest.h"
 #include "protocol/CFLLargeMessageResponse.h"
+#include "protocol/CFLOperationTable.h"
 #include "protocol/XmlCursor.h"
 
 TEST(Base64, ExampleValues)
@@ -107,11 +108,15 @@ TEST(JsonPacking, UnpackFailures)
 
 namespace {
 
-// Exercises the large layout with three parameters.
+// Exercise the large layout with three parameters, under operation 118, which the
+// operation table does not hold.
+const uint32_t kLargeTestOperation = 118;
+
 template <class Base>
 struct LargeTest : Base {
     int p1 = 0, p2 = 0;
     std::string p3;
+    LargeTest() { this->setOperation(kLargeTestOperation); }
     int writeParams(XmlCursor& c) override
     {
         c.setInt("p1", p1);
@@ -131,8 +136,10 @@ struct LargeTest : Base {
     }
 };
 
-using LargeRequest = LargeTest<CFLLargeMessageRequest>;
-using LargeResponse = LargeTest<CFLLargeMessageResponse>;
+struct CFL_LargeMessageRequest_Test : LargeTest<CFLLargeMessageRequest> {};
+struct CFL_CU_LargeMessageResponse_Test : LargeTest<CFLLargeMessageResponse> {};
+using LargeRequest = CFL_LargeMessageRequest_Test;
+using LargeResponse = CFL_CU_LargeMessageResponse_Test;
 
 const char kParamsXml[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
                           "<Params>\n"
@@ -165,6 +172,15 @@ TEST(LargeBody, BytesOfTheLayout)
     EXPECT_EQ(back.dataSize(), 5u);
     EXPECT_EQ(std::string(back.data(), 5), data);
     EXPECT_EQ(back.largeBodyLength(), static_cast<int>(expect.size()) + 1);
+}
+
+TEST(LargeBody, TestOperationIsOutsideTheTable)
+{
+    LargeRequest r;
+    LargeResponse a;
+    EXPECT_EQ(r.operation(), kLargeTestOperation);
+    EXPECT_EQ(a.operation(), kLargeTestOperation);
+    EXPECT_LT(CFLFindOperationByCode(kLargeTestOperation), 0);
 }
 
 TEST(LargeBody, EdgeCases)

@@ -119,6 +119,16 @@ const QString* LocalConfigSection::Find(const char* name) const
     return nullptr;
 }
 
+const QString* LocalConfigSection::FindFirst(const char* name) const
+{
+    const QString key = QString::fromUtf8(name);
+    for (const auto& item : m_items) {
+        if (item.first == key)
+            return &item.second;
+    }
+    return nullptr;
+}
+
 bool LocalConfigSection::Has(const char* name) const
 {
     return Find(name) != nullptr;
@@ -139,6 +149,12 @@ int LocalConfigSection::Int(const char* name, int fallback) const
 bool LocalConfigSection::Switch(const char* name, bool fallback) const
 {
     const QString* v = Find(name);
+    return v ? Number(v->toUtf8().constData()) != 0 : fallback;
+}
+
+bool LocalConfigSection::FirstSwitch(const char* name, bool fallback) const
+{
+    const QString* v = FindFirst(name);
     return v ? Number(v->toUtf8().constData()) != 0 : fallback;
 }
 

@@ -39,9 +39,12 @@ public:
     QString Text(const char* name, const QString& fallback = QString()) const;
     int Int(const char* name, int fallback) const;
     bool Switch(const char* name, bool fallback) const;
+    // As Switch, but the first element of that name decides.
+    bool FirstSwitch(const char* name, bool fallback) const;
 
 private:
     const QString* Find(const char* name) const;
+    const QString* FindFirst(const char* name) const;
     std::vector<std::pair<QString, QString>> m_items;
 };
 
