@@ -63,6 +63,12 @@ public:
                                 uint64_t schemeId, AlarmSchemeData* document) = 0;
     // Deletes the scheme file; the request sequence, or -1. The answer reaches OnDelAlarmScheme.
     virtual int DelAlarmScheme(int32_t dbId) = 0;
+    // The names the scheme list uses for GetAlarmConfigBySchemeName and DelAlarmScheme.
+    int GetAlarmSchemeOtherInfo(const char* schemeName, AlarmConfig* out)
+    {
+        return GetAlarmConfigBySchemeName(schemeName, out);
+    }
+    int DeleteAlarmScheme(int32_t dbId) { return DelAlarmScheme(dbId); }
     // Appends the video channels linked to the source by the rules that cover it.
     virtual int GetLinkVideoIds(const char* sourceId, int32_t alarmType, int64_t alarmTime,
                                 std::list<std::string>& videoIds) = 0;

@@ -128,6 +128,10 @@ public:
     // stream count of an encoder unit (-1, count unchanged, when unknown) and the
     // channels of all units of a type.
     int GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out) { return GetChnlDeviceInfo(channelId, out); }
+    int GetChannelAndDeviceName(const char* channelId, std::string* channelName, std::string* deviceName)
+    {
+        return GetChnlAndDevName(channelId, channelName, deviceName);
+    }
     int GetChannelInfoById(const char* channelId, EncChannelInfo* out) { return GetChnlInfo(channelId, out); }
     int GetUnitStreamCount(const char* devId, int unitIndex, int* out)
     {

@@ -31,6 +31,7 @@
 #include "ui/AlarmScheme/QAlarmSchemeSourceDlg.h"
 #include "ui/AlarmScheme/SchemeStayTime.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/common/QCheckBoxHeader.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
@@ -587,6 +588,39 @@ TEST(SchemeLinkDialogs, FiftyOutputsAndThirtySixCamerasAtMost)
     EXPECT_EQ(video.LinkList().size(), 36u);
 }
 
+// A click on the header's first section checks every row and a second one clears
+// them; removing checked rows saves the shorter list and clears the header box.
+TEST(SchemeLinkDialogs, HeaderBoxChecksEveryOutputRow)
+{
+    Wyn::QAlarmSchemeLinkActionDlg action(nullptr);
+    Wyn::ActionLinkList outputs;
+    for (int i = 1; i <= 3; ++i) {
+        Wyn::AlarmLinkChannel_t e;
+        e.strChannelId = "D1$4$0$" + std::to_string(i);
+        outputs.push_back(e);
+    }
+    action.SetLinkActionList(outputs);
+    QStandardItemModel* model = action.Model();
+    ASSERT_EQ(model->rowCount(), 3);
+    auto rowsChecked = [&](Qt::CheckState state) {
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (model->item(r, 0)->checkState() != state)
+                return false;
+        }
+        return true;
+    };
+    emit action.Header()->sectionClicked(0);
+    EXPECT_TRUE(rowsChecked(Qt::Checked));
+    emit action.Header()->sectionClicked(0);
+    EXPECT_TRUE(rowsChecked(Qt::Unchecked));
+    emit action.Header()->sectionClicked(0);
+    QSignalSpy saves(&action, &Wyn::QAlarmSchemeLinkActionDlg::sgnSaveLinkAction);
+    action.OnBnClickedBtnRemove();
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_TRUE(action.LinkList().empty());
+    EXPECT_EQ(action.Header()->CheckState(0), int(QStyle::State_Off));
+}
+
 struct VideoFixture : ::testing::Test {
     void SetUp() override
     {
@@ -697,6 +731,21 @@ TEST_F(VideoFixture, PresetEditorListsTheCachedPresetsAndStoresTheChoice)
     // A camera without cached presets opens no editor.
     dlg.OnTableViewLinkVideoClicked(dlg.Model()->index(1, 2));
     EXPECT_EQ(dlg.EditingWidget(), nullptr);
+}
+
+TEST_F(VideoFixture, HeaderBoxChecksEveryCameraRow)
+{
+    dlg.SetLinkVideoList(Cameras({0, 0}));
+    Answer();
+    Answer();
+    QStandardItemModel* model = dlg.Model();
+    ASSERT_EQ(model->rowCount(), 2);
+    emit dlg.Header()->sectionClicked(0);
+    EXPECT_EQ(model->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(model->item(1, 0)->checkState(), Qt::Checked);
+    emit dlg.Header()->sectionClicked(0);
+    EXPECT_EQ(model->item(0, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(model->item(1, 0)->checkState(), Qt::Unchecked);
 }
 
 TEST(SchemeLinkVideoDialog, GetLinkChlFollowsTheLocalSettings)

@@ -164,6 +164,18 @@ TEST_F(Wizard, StepsShowTheirButtonsAndPages)
               QRect(wizard->widget->mapTo(wizard.get(), QPoint(0, 0)), wizard->widget->size()));
 }
 
+// The wizard offers the dynamic-environment sensor rows beside the fixed ones.
+TEST_F(Wizard, SourceTypesHoldTheSensorRows)
+{
+    Wyn::SourceAlarmTypeMap fixed;
+    Wyn::BuildSourceAlarmTypes(fixed);
+    const Wyn::SourceAlarmTypeMap& offered = wizard->SourceAlarmTypes();
+    EXPECT_EQ(offered.size(), fixed.size() + 6);
+    auto it = offered.find(std::make_pair(Wyn::NodeTypeMask::Bits({2, 47, 60}), Wyn::NodeTypeMask(-1)));
+    ASSERT_NE(it, offered.end());
+    EXPECT_EQ(it->second, std::vector<int>{1850});
+}
+
 TEST_F(Wizard, RefusedChecksKeepTheStep)
 {
     script.checkInput = 3;
@@ -283,6 +295,7 @@ TEST(SchemeWizardTables, SourceAlarmTypes)
 {
     Wyn::SourceAlarmTypeMap table;
     Wyn::BuildSourceAlarmTypes(table);
+    Wyn::AddDynamicSourceTypes(table);
     EXPECT_EQ(table.size(), 89u);
     const Wyn::NodeTypeMask unset(-1);
     auto row = [&](std::initializer_list<int> first, const Wyn::NodeTypeMask& second) {

@@ -29,10 +29,10 @@ QRect QAlarmManageAlarmDelegate::IconRect(const QRect& cell) const
     return r;
 }
 
-bool QAlarmManageAlarmDelegate::HitProcessIcon(const QPoint& point, const QStyleOptionViewItem& option,
-                                               const QModelIndex& index) const
+bool QAlarmManageAlarmDelegate::IsOnProcessIcon(const QPoint& pos, const QRect& cellRect,
+                                                const QModelIndex& index) const
 {
-    return index.column() == m_nOperationColumn && IconRect(option.rect).contains(point);
+    return index.column() == m_nOperationColumn && IconRect(cellRect).contains(pos);
 }
 
 void QAlarmManageAlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

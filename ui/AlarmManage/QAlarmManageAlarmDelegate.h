@@ -22,7 +22,8 @@ public:
     void SetFastPaint(bool on) { m_bFastPaint = on; }
     // The icon's rectangle centred in cell; empty without icon.
     QRect IconRect(const QRect& cell) const;
-    bool HitProcessIcon(const QPoint& point, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // Whether pos lies on the icon of the operation column's cell (edges included).
+    bool IsOnProcessIcon(const QPoint& pos, const QRect& cellRect, const QModelIndex& index) const;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

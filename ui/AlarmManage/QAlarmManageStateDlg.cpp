@@ -108,10 +108,10 @@ void QAlarmManageStateDlg::SendStatusChangeMsg(const char* id, int type, int sta
         if (!(status & 8))
             return;
         DeviceInfo device;
-        if (m_pDeviceInfo->GetChnlDeviceInfo(id, &device) != 0 || device.nType != 6)
+        if (m_pDeviceInfo->GetDeviceInfoByChannel(id, &device) != 0 || device.nType != 6)
             return;
         std::string channel, name;
-        if (m_pDeviceInfo->GetChnlAndDevName(id, &channel, &name) != 0)
+        if (m_pDeviceInfo->GetChannelAndDeviceName(id, &channel, &name) != 0)
             return;
         channelName = QString::fromStdString(channel);
         deviceName = QString::fromStdString(name);

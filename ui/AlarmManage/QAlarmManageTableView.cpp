@@ -13,9 +13,7 @@ void QAlarmManageTableView::mouseReleaseEvent(QMouseEvent* event)
     const QModelIndex index = indexAt(event->pos());
     auto* delegate = qobject_cast<QAlarmManageAlarmDelegate*>(itemDelegate());
     if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && index.isValid() && delegate) {
-        QStyleOptionViewItem option = viewOptions();
-        option.rect = visualRect(index);
-        if (delegate->HitProcessIcon(event->pos(), option, index))
+        if (delegate->IsOnProcessIcon(event->pos(), visualRect(index), index))
             emit sgnProcessClicked(index.row());
     }
     QTableView::mouseReleaseEvent(event);

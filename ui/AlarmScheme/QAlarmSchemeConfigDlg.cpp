@@ -46,8 +46,7 @@ QAlarmSchemeConfigDlg::QAlarmSchemeConfigDlg(QWidget* parent, const SchemeWizard
         m_pLink->SetConfigProvider(this);
         m_pLink->hide();
     }
-    BuildAlarmTypeMap(ReadSchemeLanguage(), m_mapAlarmType);
-    BuildSourceAlarmTypes(m_mapSourceAlarmTypes);
+    BuildAlarmTypeTables();
 
     connect(m_btnCancel, &QPushButton::clicked, this, &QAlarmSchemeConfigDlg::OnBnClickedBtnCancel);
     connect(m_btnPre, &QPushButton::clicked, this, &QAlarmSchemeConfigDlg::OnBnClickedBtnPre);
@@ -199,6 +198,13 @@ void QAlarmSchemeConfigDlg::UpdateButtons()
         break;
     default: break;
     }
+}
+
+void QAlarmSchemeConfigDlg::BuildAlarmTypeTables()
+{
+    BuildAlarmTypeMap(ReadSchemeLanguage(), m_mapAlarmType);
+    BuildSourceAlarmTypes(m_mapSourceAlarmTypes);
+    AddDynamicSourceTypes(m_mapSourceAlarmTypes);
 }
 
 void QAlarmSchemeConfigDlg::ShowStep()

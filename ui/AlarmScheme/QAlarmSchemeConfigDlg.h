@@ -70,6 +70,8 @@ private:
     void BuildForm();
     void UpdateButtons();
     void ShowStep();
+    // The alarm types of the console's language and the types each source kind offers.
+    void BuildAlarmTypeTables();
     int CheckGeneral();
     int CheckSources(bool finishing);
     void PlacePages();

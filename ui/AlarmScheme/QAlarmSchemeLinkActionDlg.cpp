@@ -15,6 +15,7 @@
 #include "ui/AlarmScheme/SchemeStayTime.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
+#include "ui/common/QCheckBoxHeader.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 
@@ -45,6 +46,7 @@ QAlarmSchemeLinkActionDlg::QAlarmSchemeLinkActionDlg(QWidget* parent)
     connect(m_btnAdd, &QPushButton::clicked, this, &QAlarmSchemeLinkActionDlg::OnBnClickedBtnAdd);
     connect(m_btnRemove, &QPushButton::clicked, this, &QAlarmSchemeLinkActionDlg::OnBnClickedBtnRemove);
     connect(m_listCtrl, &QTableView::clicked, this, &QAlarmSchemeLinkActionDlg::OnTableViewLinkVideoClicked);
+    connect(Header(), &QCheckBoxHeader::checkAllRows, this, &QAlarmSchemeLinkActionDlg::OnSelectAllLinkActionRows);
 }
 
 NodeTypeMask QAlarmSchemeLinkActionDlg::TreeKinds()

@@ -31,6 +31,7 @@ signals:
 public slots:
     void OnBnClickedBtnAdd();
     void OnBnClickedBtnRemove();
+    void OnSelectAllLinkActionRows(int, bool bChecked) { CheckAllRows(bChecked); }
     void OnTableViewLinkVideoClicked(const QModelIndex& index);
     void OnEditingFinishedTableView();
     void OnCurrentIndexChangedTableView(const QString& text);

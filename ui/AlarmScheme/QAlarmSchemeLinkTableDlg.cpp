@@ -99,7 +99,6 @@ QAlarmSchemeLinkTableDlg::QAlarmSchemeLinkTableDlg(QWidget* parent, const QStrin
     m_listCtrl->setEditTriggers(QAbstractItemView::EditKeyPressed);
     m_pTreeWnd->SetTreeCtrlFilter(this);
     m_pNotifyDlg = new QNotifyDlg(this);
-    connect(m_pHeader, &QCheckBoxHeader::checkAllRows, this, &QAlarmSchemeLinkTableDlg::OnSelectAllRows);
     connect(m_pModel, &QStandardItemModel::itemChanged, this, &QAlarmSchemeLinkTableDlg::tableItemChanged);
 }
 
@@ -271,7 +270,7 @@ int QAlarmSchemeLinkTableDlg::AddEntry(const AlarmLinkChannel_t& entry, size_t l
     return 0;
 }
 
-void QAlarmSchemeLinkTableDlg::OnSelectAllRows(int, bool bChecked)
+void QAlarmSchemeLinkTableDlg::CheckAllRows(bool bChecked)
 {
     for (int r = 0; r < m_pModel->rowCount(); ++r)
         m_pModel->item(r, 0)->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);

@@ -50,12 +50,13 @@ public:
     QWidget* EditingWidget() const;
 
 protected slots:
-    void OnSelectAllRows(int, bool bChecked);
     void tableItemChanged(QStandardItem* item);
 
 protected:
     void InitTree(IDeviceInfoComponent* deviceInfo, CTreeMsgTransfer* transfer, const NodeTypeMask& kinds);
     void ResetTable();
+    // Checks or unchecks every row (the header's check-all box).
+    void CheckAllRows(bool bChecked);
     // Replaces the list (rows go with it) and forgets the editing cell.
     void ReplaceList(const std::list<AlarmLinkChannel_t>& list);
     void AppendRow(AlarmLinkChannel_t& entry, const QString& flagText);

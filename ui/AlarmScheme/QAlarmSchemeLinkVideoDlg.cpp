@@ -17,6 +17,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/Ptz/QPtzListener.h"
+#include "ui/common/QCheckBoxHeader.h"
 #include "ui/common/QCommon.h"
 
 namespace Wyn {
@@ -58,6 +59,7 @@ QAlarmSchemeLinkVideoDlg::QAlarmSchemeLinkVideoDlg(QWidget* parent)
     connect(m_btnRemove, &QPushButton::clicked, this, &QAlarmSchemeLinkVideoDlg::OnBnClickedBtnRemove);
     connect(m_btnGetLinkChl, &QPushButton::clicked, this, &QAlarmSchemeLinkVideoDlg::OnBnClickedBtnGetLinkChl);
     connect(m_listCtrl, &QTableView::clicked, this, &QAlarmSchemeLinkVideoDlg::OnTableViewLinkVideoClicked);
+    connect(Header(), &QCheckBoxHeader::checkAllRows, this, &QAlarmSchemeLinkVideoDlg::OnSelectAllLinkVideoRows);
 }
 
 QAlarmSchemeLinkVideoDlg::~QAlarmSchemeLinkVideoDlg()

@@ -48,6 +48,7 @@ public slots:
     void OnBnClickedBtnAdd() { emit sgnCheckChosenAlarmSource(); }
     void OnNoticeCheckedAlarmSource();
     void OnBnClickedBtnRemove();
+    void OnSelectAllLinkVideoRows(int, bool bChecked) { CheckAllRows(bChecked); }
     void OnTableViewLinkVideoClicked(const QModelIndex& index);
     void OnEditingFinishedTableView();
     void OnCurrentIndexChangedTableView(const QString& text);

@@ -479,7 +479,7 @@ bool QAlarmSchemeListDlg::DeleteSchemeAtRow(int row)
     }
     if (!m_pAlarmAnalyse)
         return false;
-    if (m_pAlarmAnalyse->DelAlarmScheme(record->nDBId) <= 0) {
+    if (m_pAlarmAnalyse->DeleteAlarmScheme(record->nDBId) <= 0) {
         ShowMessage(tr("Failed to delete"));
         return false;
     }

@@ -29,7 +29,7 @@ void QAlarmSchemeListDlg::UpdateSchemeMapByName(std::string name)
         target = fresh.get();
     }
     AlarmConfig config;
-    if (m_pAlarmAnalyse->GetAlarmConfigBySchemeName(name.c_str(), &config) != 0) {
+    if (m_pAlarmAnalyse->GetAlarmSchemeOtherInfo(name.c_str(), &config) != 0) {
         QBX_ERROR("QAlarmSchemeListDlg", "failed to get alarm scheme other info by name[%s]", name.c_str());
         return;
     }

@@ -93,8 +93,10 @@ void BuildSourceAlarmTypes(SourceAlarmTypeMap& out)
     AddRows(out, {35}, {NodeTypeMask::Bits({KIND_CHANNEL, 56})}, {81, 82, 83, 84, 85});
     AddRows(out, {40}, {NodeTypeMask::Bits({KIND_CHANNEL, 13})},
             Join(Join(Range(41, 47), Range(51, 57)), Range(59, 69)));
+}
 
-    // Dynamic-environment channels by sensor kind.
+void AddDynamicSourceTypes(SourceAlarmTypeMap& out)
+{
     const std::pair<int, int> single[] = {{57, 1881}, {58, 1882}, {59, 1884}, {60, 1850}, {61, 1855}};
     for (const auto& s : single)
         out[std::make_pair(NodeTypeMask::Bits({KIND_CHANNEL, 47, s.first}), kUnset)] = {s.second};

@@ -17,6 +17,8 @@ typedef std::map<std::pair<NodeTypeMask, NodeTypeMask>, std::vector<int>> Source
 // The alarm types of the alarm-type file of the language (without 1001).
 void BuildAlarmTypeMap(int language, AlarmTypeSoundMap& out);
 void BuildSourceAlarmTypes(SourceAlarmTypeMap& out);
+// The six rows of dynamic-environment channels by sensor kind.
+void AddDynamicSourceTypes(SourceAlarmTypeMap& out);
 // "Language" "type" of "Localcfg.ini" in the current directory, 1 by default.
 int ReadSchemeLanguage();
 
