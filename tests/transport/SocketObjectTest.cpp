@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -281,26 +282,38 @@ TEST(UdpServer, OneSenderIsOnePeer)
 }
 
 // A new object asks for 65536-byte socket buffers both ways (the kernel
-// reports twice the size asked for), and a later size applies to the next socket.
+// reports twice the size asked for) unless the system gives more already; a
+// later, larger size applies to the next socket, and no size shrinks one.
 TEST(SocketObject, NewSocketsGetTheObjectsBufferSizes)
 {
     Owner owner;
     TPUDPClient c(&owner, 1);
     EXPECT_EQ(65536, c.GetBufferSize(1));
     EXPECT_EQ(65536, c.GetBufferSize(2));
-    ASSERT_GE(c.Connect("127.0.0.1", 9), 0);
     auto size = [&](int option) {
         int v = 0;
         socklen_t l = sizeof v;
         getsockopt(c.GetSocket(), SOL_SOCKET, option, &v, &l);
         return v;
     };
-    EXPECT_EQ(2 * 65536, size(SO_SNDBUF));
-    EXPECT_EQ(2 * 65536, size(SO_RCVBUF));
+    const int plain = socket(AF_INET, SOCK_DGRAM, 0);
+    int systemRecv = 0, systemSend = 0;
+    socklen_t l = sizeof systemRecv;
+    getsockopt(plain, SOL_SOCKET, SO_RCVBUF, &systemRecv, &l);
+    l = sizeof systemSend;
+    getsockopt(plain, SOL_SOCKET, SO_SNDBUF, &systemSend, &l);
+    close(plain);
+    ASSERT_GE(c.Connect("127.0.0.1", 9), 0);
+    EXPECT_EQ(std::max(2 * 65536, systemSend), size(SO_SNDBUF));
+    EXPECT_EQ(std::max(2 * 65536, systemRecv), size(SO_RCVBUF));
     c.Close();
     EXPECT_EQ(0, c.SetBufferSize(8192, 2));
     ASSERT_GE(c.Connect("127.0.0.1", 9), 0);
-    EXPECT_EQ(2 * 8192, size(SO_RCVBUF));
+    EXPECT_EQ(systemRecv, size(SO_RCVBUF));
+    c.Close();
+    EXPECT_EQ(0, c.SetBufferSize(4 * systemRecv, 2));
+    ASSERT_GE(c.Connect("127.0.0.1", 9), 0);
+    EXPECT_GT(size(SO_RCVBUF), systemRecv);
     c.Close();
 }
 

@@ -359,12 +359,26 @@ int ITPObject::WaitSocket(bool wantWrite, bool& readable, bool& writable)
     return 1;
 }
 
+namespace {
+// Asks for size bytes of socket buffer unless the system already gives more
+// (Linux reports twice what was asked; setting a size also ends its TCP
+// buffer tuning, so a smaller size is never asked for).
+void GrowBuffer(int fd, int option, int size)
+{
+    if (size <= 0)
+        return;
+    int now = 0;
+    socklen_t length = sizeof now;
+    if (getsockopt(fd, SOL_SOCKET, option, &now, &length) == 0 && now >= 2 * size)
+        return;
+    setsockopt(fd, SOL_SOCKET, option, &size, sizeof size);
+}
+} // namespace
+
 bool ITPObject::PrepareSocket(int fd, bool nonBlockingRequired)
 {
-    if (m_recvBufSize > 0)
-        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &m_recvBufSize, sizeof m_recvBufSize);
-    if (m_sendBufSize > 0)
-        setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &m_sendBufSize, sizeof m_sendBufSize);
+    GrowBuffer(fd, SO_RCVBUF, m_recvBufSize);
+    GrowBuffer(fd, SO_SNDBUF, m_sendBufSize);
     int flags = fcntl(fd, F_GETFL, 0);
     bool ok = flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
     return ok || !nonBlockingRequired;
