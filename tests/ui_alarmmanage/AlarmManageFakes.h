@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
+#include "tests/fakes/BoxCloser.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "ui/common/QMessageBoxEx.h"
 
@@ -118,25 +119,6 @@ public:
     bool firstChannel = true;
 };
 
-// Closes every skinned message box with OK and keeps its text.
-class BoxCloser {
-public:
-    BoxCloser()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box->property("closer.seen").toBool())
-                return;
-            box->setProperty("closer.seen", true);
-            texts << box->m_txtMsg->text();
-            QTest::mouseClick(box->m_btnOk, Qt::LeftButton);
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
+using testkit::BoxCloser;
 
 } // namespace alarmtest

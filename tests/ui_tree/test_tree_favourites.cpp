@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 
 #include "components/TreeDataManager/TreeSharedState.h"
-#include "tests/ui_tree/BoxCloser.h"
+#include "tests/fakes/BoxCloser.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include <QDir>
 #include <QFile>
@@ -23,6 +23,7 @@
 #include "ui/common/QSkinCombox.h"
 
 namespace treetest {
+using testkit::BoxCloser;
 namespace {
 
 using Wyn::QDeviceTreeWnd;

@@ -21,7 +21,7 @@
 
 #include "components/TreeDataManager/HistoryRecord.h"
 #include "components/TreeDataManager/TreeSharedState.h"
-#include "tests/ui_tree/BoxCloser.h"
+#include "tests/fakes/BoxCloser.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/components/TreeDump.h"
 #include "tests/ui_tree/DemoSimFixture.h"
@@ -42,6 +42,7 @@
 #include "ui/common/QMessageBoxEx.h"
 
 namespace treetest {
+using testkit::BoxCloser;
 namespace {
 
 using Wyn::QDeviceTreeCtrl;

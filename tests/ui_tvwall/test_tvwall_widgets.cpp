@@ -18,6 +18,7 @@
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/common/QLocalIni.h"
+#include "tests/fakes/BoxCloser.h"
 #include "ui/common/QMessageBoxEx.h"
 #include "ui/tvwall/QPtzCtrlerWgt.h"
 #include "ui/tvwall/DeviceAbility.h"
@@ -35,26 +36,7 @@ using namespace Wyn;
 
 namespace {
 
-// Answers every skinned message box with OK and keeps its text.
-class BoxCloser {
-public:
-    BoxCloser()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box->property("closer.seen").toBool())
-                return;
-            box->setProperty("closer.seen", true);
-            texts << box->m_txtMsg->text();
-            QTest::mouseClick(box->m_btnOk, Qt::LeftButton);
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
+using testkit::BoxCloser;
 
 TVWallScreenCfg At(int id, float l, float t, float w, float h)
 {

@@ -1,5 +1,5 @@
 #pragma once
-// Closes the skinned message boxes that the tree opens, keeping their texts.
+// Closes the skinned message boxes a test's code opens, keeping their texts.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +9,7 @@
 
 #include "ui/common/QMessageBoxEx.h"
 
-namespace treetest {
+namespace testkit {
 
 // Closes every skinned message box that opens with OK and keeps its text.
 class BoxCloser {
@@ -32,4 +32,4 @@ private:
     QTimer m_timer;
 };
 
-} // namespace treetest
+} // namespace testkit
