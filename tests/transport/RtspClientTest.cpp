@@ -232,6 +232,21 @@ TEST(RtspClient, UndecodableMessageIsPassedOverWhole)
     EXPECT_EQ(c.Buffer().Available(), 0);
 }
 
+TEST(RtspClient, FoldedContentLengthWaitsForTheWholeBody)
+{
+    // A Content-Length whose value is folded onto the next line still counts:
+    // an answer whose body is not all here waits for it, at every split point.
+    const std::string answer = "RTSP/1.0 200 OK\r\nCSeq: 5\r\nContent-Length:\n 4\r\n\r\nabcd" + kOk2;
+    for (size_t cut = 0; cut <= answer.size(); ++cut) {
+        Recorder r;
+        CRTSPClient c(&r);
+        feed(c, answer.substr(0, cut));
+        feed(c, answer.substr(cut));
+        ASSERT_EQ(r.cseqs, (std::vector<std::string>{"5", "12"})) << "cut " << cut;
+        EXPECT_EQ(c.SkippedBytes(), 0) << "cut " << cut;
+    }
+}
+
 TEST(RtspClient, InterleavedFramesFollowGarbage)
 {
     Recorder r;

@@ -52,8 +52,19 @@ long ContentLength(const char* header, int length)
         if ((i > 0 && header[i - 1] != '\n') || strncasecmp(header + i, kName, static_cast<size_t>(n)) != 0)
             continue;
         int k = i + n;
-        while (k < length && (header[k] == ' ' || header[k] == '\t'))
-            ++k;
+        // Blanks, and line breaks that fold the value onto the next line.
+        for (;;) {
+            while (k < length && (header[k] == ' ' || header[k] == '\t'))
+                ++k;
+            int j = k;
+            if (j < length && header[j] == '\r')
+                ++j;
+            if (j < length && header[j] == '\n')
+                ++j;
+            if (j == k || j >= length || (header[j] != ' ' && header[j] != '\t'))
+                break;
+            k = j;
+        }
         long value = 0;
         for (; k < length && std::isdigit(static_cast<unsigned char>(header[k])) && value < (1L << 30); ++k)
             value = value * 10 + (header[k] - '0');
