@@ -142,16 +142,14 @@ public:
         return 0;
     }
     int GetUnitChannelCount(const char* devId, int unitType) { return GetDevChnlTotal(devId, unitType); }
-    int GetBayChannelInfo(const char* channelId, BayChannelInfo* out) { return GetBayChnlInfo(channelId, out); }
-    // The names the hub and the alarm pages use; the record size the callers
-    // pass is not needed here.
+    // The names the hub and the alarm pages use; the record size the hub
+    // passes is not needed here.
     int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId)
     {
         return GetDevIdOfChnl(channelId, devId);
     }
-    int GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int size)
+    int GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int /*size*/ = 0)
     {
-        (void)size;
         return GetBayChnlInfo(channelId, out);
     }
     virtual int GetSecondChnlCount(const char* devId, int unitType) = 0;

@@ -559,21 +559,22 @@ CConfigParser::LoadResult CConfigParser::ReadFile(const QString& path)
     const QByteArray bytes = file.readAll();
     file.close();
     QString damage;
-    const LoadResult result = ReadText(bytes, &damage);
+    int sectionsKept = 0;
+    const LoadResult result = ReadText(bytes, &damage, &sectionsKept);
     if (result == LoadResult::Refused)
         QBX_ERROR("CConfigParser", "%s has no WndShowInfo section: not read", path.toUtf8().constData());
     if (!damage.isEmpty())
-        KeepAside(damage, m_textSectionsRead > 0);
+        KeepAside(damage, sectionsKept > 0);
     return result;
 }
 
-CConfigParser::LoadResult CConfigParser::ReadText(const QByteArray& bytes, QString* damage)
+CConfigParser::LoadResult CConfigParser::ReadText(const QByteArray& bytes, QString* damage, int* sectionsKept)
 {
-    m_textSectionsRead = 0;
+    *sectionsKept = 0;
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(bytes.constData(), size_t(bytes.size()));
     if (!parsed) {
-        m_textSectionsRead = ReadWholeSections(doc, bytes, parsed.offset);
+        *sectionsKept = ReadWholeSections(doc, bytes, parsed.offset);
         *damage = QStringLiteral("does not parse (%1 at byte %2)")
                       .arg(QString::fromUtf8(parsed.description()))
                       .arg(qint64(parsed.offset));
@@ -592,7 +593,8 @@ CConfigParser::LoadResult CConfigParser::ReadText(const QByteArray& bytes, QStri
 int CConfigParser::LoadText(const QByteArray& text)
 {
     QString damage;
-    return ReadText(text, &damage) == LoadResult::Refused ? -1 : 0;
+    int sectionsKept = 0;
+    return ReadText(text, &damage, &sectionsKept) == LoadResult::Refused ? -1 : 0;
 }
 
 void CConfigParser::ReadSection(const pugi::xml_node& n)

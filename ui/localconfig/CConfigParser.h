@@ -71,8 +71,9 @@ private:
     enum class LoadResult { Read, Rewrite, Refused };
     // Reads the sections of the file at path; Rewrite: it must be written anew.
     LoadResult ReadFile(const QString& path);
-    // Reads the sections of a document; *damage says why one that does not parse must be written anew.
-    LoadResult ReadText(const QByteArray& bytes, QString* damage);
+    // Reads the sections of a document; for one that does not parse, *damage says
+    // why it must be written anew and *sectionsKept how many of its sections were read.
+    LoadResult ReadText(const QByteArray& bytes, QString* damage, int* sectionsKept);
     void Mark(int nKey, bool changed);
     void ReadSection(const pugi::xml_node& section);
     // Keeps the damaged file under a name of its own and notes it for the
@@ -84,7 +85,6 @@ private:
     QString m_path;
     std::optional<QString> m_storedFtpPassword;
     bool m_picSectionRead = false;
-    int m_textSectionsRead = 0; // sections read from a document that does not parse
     int m_loadedSplitNum = 4;
     bool m_changed[CFG_KEY_LAST + 1] = {};
 
