@@ -1,5 +1,6 @@
 #include "protocol/HTTPCommon.h"
 
+#include <algorithm>
 #include <climits>
 
 #include <cstdio>
@@ -700,6 +701,19 @@ HTTPCommon* HTTPCommon::createFromStream(const char* text, int length, int& cons
         return nullptr;
     }
     return m;
+}
+
+long HTTPCommon::streamLength(const char* text, int length)
+{
+    if (!text || length <= 0)
+        return -1;
+    HTTPCommon* m = classify(text, static_cast<size_t>(length));
+    if (!m)
+        return -1;
+    const int decoded = m->decode(text, length);
+    const long whole = decoded < 0 ? -1 : decoded - m->m_bodyLength + std::max(0L, long(m->m_contentLength));
+    m->release();
+    return whole;
 }
 
 HTTPCommon* HTTPCommon::createFromText(const char* text)

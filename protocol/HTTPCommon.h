@@ -222,6 +222,9 @@ public:
     // Builds an HTTPRequest or HTTPResponse from received bytes; null unless a
     // complete message (body included) was decoded. consumed gets the decode result.
     static HTTPCommon* createFromStream(const char* text, int length, int& consumed);
+    // Header plus declared body length of the message the bytes begin with,
+    // as decoding reads it; -1 when its header is incomplete or rejected.
+    static long streamLength(const char* text, int length);
     static HTTPCommon* createFromText(const char* text);
 
 protected:

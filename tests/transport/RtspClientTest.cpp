@@ -232,18 +232,21 @@ TEST(RtspClient, UndecodableMessageIsPassedOverWhole)
     EXPECT_EQ(c.Buffer().Available(), 0);
 }
 
-TEST(RtspClient, FoldedContentLengthWaitsForTheWholeBody)
+TEST(RtspClient, ContentLengthLaidOutOddlyWaitsForTheWholeBody)
 {
-    // A Content-Length whose value is folded onto the next line still counts:
-    // an answer whose body is not all here waits for it, at every split point.
-    const std::string answer = "RTSP/1.0 200 OK\r\nCSeq: 5\r\nContent-Length:\n 4\r\n\r\nabcd" + kOk2;
-    for (size_t cut = 0; cut <= answer.size(); ++cut) {
-        Recorder r;
-        CRTSPClient c(&r);
-        feed(c, answer.substr(0, cut));
-        feed(c, answer.substr(cut));
-        ASSERT_EQ(r.cseqs, (std::vector<std::string>{"5", "12"})) << "cut " << cut;
-        EXPECT_EQ(c.SkippedBytes(), 0) << "cut " << cut;
+    // However the value is laid out, the length decoding reads is the one
+    // waited for: the answer whose body is not all here waits for it, at every
+    // split point (a bare LF does not end a header line, only CR does).
+    for (const char* value : {"Content-Length:\n 4", "Content-Length: \n4", "content-length :\t4 "}) {
+        const std::string answer = "RTSP/1.0 200 OK\r\nCSeq: 5\r\n" + std::string(value) + "\r\n\r\nabcd" + kOk2;
+        for (size_t cut = 0; cut <= answer.size(); ++cut) {
+            Recorder r;
+            CRTSPClient c(&r);
+            feed(c, answer.substr(0, cut));
+            feed(c, answer.substr(cut));
+            ASSERT_EQ(r.cseqs, (std::vector<std::string>{"5", "12"})) << value << " cut " << cut;
+            EXPECT_EQ(c.SkippedBytes(), 0) << value << " cut " << cut;
+        }
     }
 }
 

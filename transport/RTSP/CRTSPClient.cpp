@@ -188,7 +188,9 @@ int CRTSPClient::UnreadableLength(const char* text, int available) const
         if (!end)
             return 0;
         const long header = end + 4 - text;
-        const long whole = header + ContentLength(text, static_cast<int>(header));
+        long whole = HTTPCommon::streamLength(text, available);
+        if (whole < 0)
+            whole = header + ContentLength(text, static_cast<int>(header));
         return whole <= available ? static_cast<int>(whole) : 0;
     }
     for (int k = 1; k < available; ++k)
