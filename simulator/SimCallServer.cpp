@@ -1,5 +1,5 @@
 #include "simulator/SimCallServer.h"
-#include "platform/sip/SipDigest.h"
+#include "sip/SipDigest.h"
 #include "qbx/DJson.h"
 #include "qbx/DPrintLog.h"
 #include <cstdio>

@@ -3,7 +3,7 @@
 // registration (or, when challenging, those whose digest answers for its
 // account), answers JSON requests in MESSAGE bodies and answers calls with the
 // channel lines the client reads.
-#include "platform/sip/ISip.h"
+#include "sip/ISip.h"
 #include <atomic>
 #include <deque>
 #include <memory>

@@ -12,7 +12,7 @@
 #include <QWebView>
 
 #include "components/Login/IClientInitComponent.h"
-#include "platform/webmap/WebMapCtrl.h"
+#include "webmap/WebMapCtrl.h"
 #include "tests/fakes/ClientInitStub.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "ui/emap/QEmapCtrl.h"

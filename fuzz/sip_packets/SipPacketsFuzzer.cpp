@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sip/ISip.h"
+#include "sip/ISip.h"
 
 namespace {
 

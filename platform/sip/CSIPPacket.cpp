@@ -1,4 +1,4 @@
-#include "platform/sip/CSIPPacket.h"
+#include "sip/CSIPPacket.h"
 #include <cstring>
 #include <new>
 

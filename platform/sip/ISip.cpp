@@ -1,5 +1,5 @@
-#include "platform/sip/ISip.h"
-#include "platform/sip/SipDigest.h"
+#include "sip/ISip.h"
+#include "sip/SipDigest.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include <arpa/inet.h>

@@ -3,7 +3,7 @@
 // received request and answer into a SIP message object for its listener,
 // and turns message objects into requests and answers. Texts are parsed and
 // built by libosip2; transactions, calls and retransmissions are kept here.
-#include "platform/sip/CSIPPacket.h"
+#include "sip/CSIPPacket.h"
 #include "qbx/DMutex.h"
 #include "qbx/DThread.h"
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/sip/SipDigest.h"
+#include "sip/SipDigest.h"
 #include "qbx/DMD5.h"
 #include <osipparser2/osip_parser.h>
 #include <algorithm>

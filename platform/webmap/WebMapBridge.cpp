@@ -1,6 +1,6 @@
-#include "platform/webmap/WebMapBridge.h"
+#include "webmap/WebMapBridge.h"
 
-#include "platform/webmap/LinkWebLinster.h"
+#include "webmap/LinkWebLinster.h"
 
 namespace Wyn {
 

@@ -1,7 +1,7 @@
-#include "platform/webmap/WebMapCtrl.h"
+#include "webmap/WebMapCtrl.h"
 
-#include "platform/webmap/WebMapBridge.h"
-#include "platform/webmap/WebMapPage.h"
+#include "webmap/WebMapBridge.h"
+#include "webmap/WebMapPage.h"
 
 #include <QResizeEvent>
 #include <QWebFrame>

@@ -1,4 +1,4 @@
-#include "platform/webmap/WebMapPage.h"
+#include "webmap/WebMapPage.h"
 
 #include <QNetworkRequest>
 #include <QWebFrame>

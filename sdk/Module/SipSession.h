@@ -1,7 +1,7 @@
 #pragma once
 // Server session whose transport is SIP over UDP: owns the SIP thread, listens
 // on a random UDP port and is the thread's listener.
-#include "platform/sip/ISip.h"
+#include "sip/ISip.h"
 #include "sdk/Module/ServerSession.h"
 #include <memory>
 

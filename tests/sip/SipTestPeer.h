@@ -1,7 +1,7 @@
 #pragma once
 // Test helpers: a UDP peer on loopback that sends hand-written SIP text and
 // reads what arrives, and a listener that collects the SIP thread's packets.
-#include "platform/sip/CSIPPacket.h"
+#include "sip/CSIPPacket.h"
 #include <chrono>
 #include <condition_variable>
 #include <functional>

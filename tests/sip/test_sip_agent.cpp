@@ -1,8 +1,8 @@
 // The SIP thread against a hand-driven UDP peer: the SIP text it writes and
 // the packets it makes of hand-written SIP text.
 #include "SipTestPeer.h"
-#include "platform/sip/ISip.h"
-#include "platform/sip/SipDigest.h"
+#include "sip/ISip.h"
+#include "sip/SipDigest.h"
 #include "qbx/DPrintLog.h"
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Digest authentication: request-digests against known answers, challenges
 // as servers write them, and the serving side's check.
-#include "platform/sip/SipDigest.h"
+#include "sip/SipDigest.h"
 #include <gtest/gtest.h>
 
 using namespace Pavo;

@@ -2,7 +2,7 @@
 // OPTIONS and MESSAGE, baresip (headless, its own config folder) for
 // REGISTER to this side, an INVITE with SDP answered, RTP audio and BYE.
 #include "SipTestPeer.h"
-#include "platform/sip/ISip.h"
+#include "sip/ISip.h"
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <fcntl.h>

@@ -16,7 +16,7 @@
 #include "components/Playback/IPlaybackComponent.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
-#include "platform/webmap/WebMapCtrl.h"
+#include "webmap/WebMapCtrl.h"
 #include "ui/emap/EmapDeviceListener.h"
 #include "ui/emap/QEmapCtrl.h"
 

@@ -7,9 +7,9 @@
 #include <QWebView>
 
 #include "MiniHttpServer.h"
-#include "platform/webmap/LinkWebLinster.h"
-#include "platform/webmap/WebMapCtrl.h"
-#include "platform/webmap/WebMapPage.h"
+#include "webmap/LinkWebLinster.h"
+#include "webmap/WebMapCtrl.h"
+#include "webmap/WebMapPage.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "components/Login/IClientInitComponent.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
-#include "platform/webmap/WebMapCtrl.h"
+#include "webmap/WebMapCtrl.h"
 #include "components/Query/IQueryComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"

@@ -15,7 +15,7 @@
 #include "components/Playback/IPlaybackComponent.h"
 #include "hub/ClientInfo.h"
 #include "hub/IModuleComponent.h"
-#include "platform/webmap/LinkWebLinster.h"
+#include "webmap/LinkWebLinster.h"
 #include "ui/emap/EmapCommands.h"
 #include "ui/emap/EmapScript.h"
 #include "ui/emap/IEmapCtrl.h"
