@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTabBar>
+#include <QTableView>
+#include <QToolTip>
 #include <QTreeView>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
@@ -143,6 +145,36 @@ bool PageHost::DoubleClickItem(const QString& text)
     return false;
 }
 
+void PageHost::PrintToolTip()
+{
+    if (!QToolTip::isVisible()) {
+        printLine(QStringLiteral("tooltip"));
+        return;
+    }
+    QString text = QToolTip::text();
+    text.replace(QLatin1String("\r\n"), QLatin1String(" / ")).replace(QLatin1Char('\n'), QLatin1String(" / "));
+    printLine(QStringLiteral("tooltip %1").arg(text));
+}
+
+void PageHost::PrintTables()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* table = qobject_cast<QTableView*>(w);
+        if (!table || !table->isVisible() || !table->model())
+            continue;
+        const QAbstractItemModel* model = table->model();
+        printLine(
+            QStringLiteral("table %1 %2 %3").arg(table->objectName()).arg(model->rowCount()).arg(model->columnCount()));
+        for (int r = 0; r < model->rowCount() && r < 200; ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells
+                    << model->index(r, c).data(Qt::DisplayRole).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+            printLine(QStringLiteral("row %1: %2").arg(r).arg(cells.join(QStringLiteral(" | "))));
+        }
+    }
+}
+
 int PageHost::Call(const QString& method, const QVariantList& args)
 {
     QVariant result;
@@ -205,6 +237,14 @@ void PageHost::HandleLine(const QString& raw)
         const QString text = line.mid(14).trimmed();
         if (!LocateButton(text))
             fprintf(stderr, "tolva-page: no visible button \"%s\"\n", qPrintable(text));
+        return;
+    }
+    if (line == QLatin1String("tooltip")) {
+        PrintToolTip();
+        return;
+    }
+    if (line == QLatin1String("table-rows")) {
+        PrintTables();
         return;
     }
     if (line == QLatin1String("marked")) {

@@ -29,6 +29,11 @@ public:
     // Prints "button TEXT X Y W H" for the first visible button or tab with that text, or
     // button with that object name.
     bool LocateButton(const QString& text);
+    // Prints "tooltip TEXT", the tool tip shown (line breaks as " / "), or "tooltip" alone.
+    void PrintToolTip();
+    // Prints "table NAME ROWS COLUMNS", then "row N: CELL | CELL ..." for the first 200 rows,
+    // of every visible table.
+    void PrintTables();
 
 private slots:
     void readInput();

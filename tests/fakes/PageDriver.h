@@ -185,6 +185,37 @@ public:
         return done;
     }
 
+    // The lines of the page's answer to line that begin with one of the prefixes.
+    QStringList Ask(const QString& line, const QStringList& prefixes)
+    {
+        m_out += QString::fromUtf8(m_page ? m_page->readAllStandardOutput() : QByteArray());
+        const int from = m_out.size();
+        Line(line);
+        QStringList out;
+        if (!Sync())
+            return out;
+        for (const QString& l : m_out.mid(from).split(QLatin1Char('\n')))
+            for (const QString& p : prefixes)
+                if (l == p || l.startsWith(p + QLatin1Char(' ')) || l.startsWith(p + QLatin1Char(':')))
+                    out << l;
+        return out;
+    }
+    // The tool tip on screen, asked until one shows or ms; empty when none did.
+    QString ToolTip(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        do {
+            const QStringList lines = Ask(QStringLiteral("tooltip"), {QStringLiteral("tooltip")});
+            if (!lines.isEmpty() && lines.last().size() > 8)
+                return lines.last().mid(8);
+            QThread::msleep(100);
+        } while (t.elapsed() < ms);
+        return QString();
+    }
+    // The rows of every visible table: "table NAME ROWS COLUMNS" and "row N: CELL | ..." lines.
+    QStringList TableRows() { return Ask(QStringLiteral("table-rows"), {QStringLiteral("table"), QStringLiteral("row")}); }
+
     // The control's log since the driver was made (or since MarkLog).
     QString LogSince() const { return m_log.Since(); }
     void MarkLog() { m_log.Mark(); }

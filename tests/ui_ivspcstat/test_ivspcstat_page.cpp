@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QThread>
 
 #include "tests/fakes/PageDriver.h"
@@ -27,6 +28,18 @@ QPoint SolidPixel(const QImage& img, const QRect& r, QRgb colour)
                 return QPoint(x, y);
         }
     return QPoint(-1, -1);
+}
+
+// The page's line for row n of the table shown, empty when there is none.
+QString Row(const QStringList& rows, int n)
+{
+    const QStringList found = rows.filter(QRegularExpression(QStringLiteral("^row %1: ").arg(n)));
+    return found.isEmpty() ? QString() : found.last();
+}
+
+std::string Join(const QStringList& rows)
+{
+    return rows.join(QLatin1Char('\n')).toStdString();
 }
 
 int Count(const QImage& img, const QRect& r, QRgb colour)
@@ -90,22 +103,28 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
     ASSERT_GE(bar.x(), 0) << "no bar of people in";
     EXPECT_GE(SolidPixel(shot, chart, kOut).x(), 0);
 
-    // The tool tip of the bar under the mouse.
+    // The tool tip of the bar under the mouse: the simulator's hour 11 (the
+    // 12th slot) is the tallest, both channels' 21 and 22 people.
     for (int step = 0; step < 6; ++step) {
         ASSERT_TRUE(page.MoveMouse(bar + QPoint(step, 4 + step)));
         QThread::msleep(150);
     }
-    QThread::msleep(1000);
-    const QImage tip = page.Shot(QStringLiteral("tooltip.png"));
-    const QRect around(bar.x() - 20, bar.y() - 10, 400, 80);
-    // "12 Person In 43": the tallest bar, both channels' 21 and 22 people.
-    EXPECT_GT(Count(tip, around, qRgb(0xff, 0xff, 0xdc)), 200) << "no tool tip near the bar";
+    EXPECT_EQ(page.ToolTip(5000), QStringLiteral("12 Person In 43"));
 
-    // The table of the same result, then a search by the day: one merged row.
+    // The table of the same result: its first page of 20 rows, the 12th with those
+    // 43 people in and 12 and 13 out.
     ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("detail")).center()));
-    QThread::msleep(800);
-    const QImage table = page.Shot(QStringLiteral("table.png"));
-    EXPECT_GT(Count(table, chart, qRgb(0xC3, 0xC9, 0xD5)), 2000) << "no table";
+    QStringList rows;
+    t.restart();
+    do {
+        QThread::msleep(200);
+        rows = page.TableRows();
+    } while (!Row(rows, 11).contains(QStringLiteral(" | 43 | ")) && t.elapsed() < 20000);
+    EXPECT_TRUE(rows.filter(QRegularExpression(QStringLiteral("^table \\S+ 20 5$"))).size() == 1) << Join(rows);
+    EXPECT_TRUE(Row(rows, 11).startsWith(QStringLiteral("row 11: 12 | "))) << Join(rows);
+    EXPECT_TRUE(Row(rows, 11).endsWith(QStringLiteral(" | 43 | 25"))) << Join(rows);
+
+    // A search by the day: one merged row of the whole day's 580 in and 360 out.
     for (const char* channel : {"东门客流", "西门客流"}) {
         const QRect item = page.LocateItem(QString::fromUtf8(channel));
         ASSERT_FALSE(item.isNull()) << channel;
@@ -113,9 +132,14 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
     }
     ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("Day")).center()));
     ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("Search")).center()));
-    QThread::msleep(2000);
-    const QImage day = page.Shot(QStringLiteral("table_day.png"));
-    EXPECT_GT(Count(day, chart, qRgb(0xC3, 0xC9, 0xD5)), 2000) << "no table";
+    t.restart();
+    do {
+        QThread::msleep(200);
+        rows = page.TableRows();
+    } while (rows.filter(QRegularExpression(QStringLiteral("^table \\S+ 1 5$"))).isEmpty() && t.elapsed() < 30000);
+    EXPECT_EQ(rows.filter(QRegularExpression(QStringLiteral("^table \\S+ 1 5$"))).size(), 1) << Join(rows);
+    EXPECT_TRUE(Row(rows, 0).startsWith(QStringLiteral("row 0: 1 | "))) << Join(rows);
+    EXPECT_TRUE(Row(rows, 0).endsWith(QStringLiteral(" | 580 | 360"))) << Join(rows);
 }
 
 namespace {
