@@ -11,7 +11,9 @@
 #include "ui/playback/QTimePlayBackCtrl.h"
 #include "ui/playback/ITimePlayback.h"
 #include "hub/IModuleComponent.h"
+#include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "ui/playback/QPlaybackProgressModule.h"
 
 void TolvaRegisterLocalPlaybackModule();
 
@@ -72,8 +74,25 @@ TEST(TimePlaybackHubModule, CreatedWithTheHubsComponentsAndReachedThroughItsInte
     EXPECT_TRUE(module->GetDownloadPath().endsWith(QStringLiteral("/Record/")));
     playback->SetRecordFolder(QStringLiteral("/data/rec/"));
     EXPECT_EQ(QStringLiteral("/data/rec/"), module->GetDownloadPath());
+    // The preview over the bar opens on the bar's hover only with the preview setting on.
+    Wyn::QSmartWnd* preview = nullptr;
+    for (Wyn::QSmartWnd* w : module->findChildren<Wyn::QSmartWnd*>(QString(), Qt::FindDirectChildrenOnly))
+        if (static_cast<QWidget*>(w) != static_cast<QWidget*>(module->Grid()))
+            preview = w;
+    ASSERT_NE(preview, nullptr);
+    emit module->Progress()->ShowRealTimePlayBack(1767225600u, 0, 200, 100);
+    EXPECT_TRUE(preview->isHidden());
     playback->SetPreview(true);
-    playback->CloseVideo();
+    emit module->Progress()->ShowRealTimePlayBack(1767225600u, 0, 200, 100);
+    EXPECT_FALSE(preview->isHidden());
+    EXPECT_EQ(preview->size(), QSize(270, 180));
+    emit module->Progress()->HideRealTimePlayBack();
+    EXPECT_TRUE(preview->isHidden());
+    playback->SetPreview(false);
+    emit module->Progress()->ShowRealTimePlayBack(1767225600u, 0, 200, 100);
+    EXPECT_TRUE(preview->isHidden());
+    playback->CloseVideo(); // nothing plays: nothing to stop
+    EXPECT_FALSE(module->Grid()->IsAnyWndPlaying());
     Wyn::IModuleComponent* events = dynamic_cast<Wyn::IModuleComponent*>(made);
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(0, events->OnCmsDisconnected());
