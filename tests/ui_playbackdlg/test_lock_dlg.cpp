@@ -64,10 +64,12 @@ TEST(LockDlg, FormAsDrawn)
     for (const W& w : widgets) {
         EXPECT_EQ(w.name, w.w->objectName());
         EXPECT_EQ(w.geometry, w.w->geometry()) << w.name;
-        if (auto* l = qobject_cast<QLabel*>(w.w))
+        if (auto* l = qobject_cast<QLabel*>(w.w)) {
             EXPECT_EQ(w.text, l->text()) << w.name;
-        if (auto* b = qobject_cast<QPushButton*>(w.w))
+        }
+        if (auto* b = qobject_cast<QPushButton*>(w.w)) {
             EXPECT_EQ(w.text, b->text()) << w.name;
+        }
     }
     EXPECT_EQ(QString(QChar(0xFF1A)), d.label_2->text().right(1));
     for (QLabel* l : {d.label_2, d.label_3, d.label_4, d.label_5, d.label_6})

@@ -31,7 +31,7 @@ using Wyn::QTagMgrDlg;
 
 namespace {
 
-class TagListListener : public Wyn::IRecordTagListListener {
+class TagListListener final : public Wyn::IRecordTagListListener {
 public:
     int PlayRecordTag(Pavo::RecordTagInfo tag, int) override
     {
@@ -133,8 +133,9 @@ TEST_F(TagMgrTest, FormAndTable)
         EXPECT_EQ(headers[c], mgr.Model()->headerData(c, Qt::Horizontal).toString());
         EXPECT_EQ(int(Qt::AlignLeft | Qt::AlignVCenter),
                   mgr.Model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
-        if (c < 7)
+        if (c < 7) {
             EXPECT_EQ(widths[c], Table()->columnWidth(c)) << c;
+        }
     }
     EXPECT_TRUE(Table()->horizontalHeader()->stretchLastSection());
     EXPECT_FALSE(Table()->verticalHeader()->isVisible());

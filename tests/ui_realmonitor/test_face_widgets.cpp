@@ -352,8 +352,9 @@ TEST_F(FacePopup, DestroyingWhileAlarmsAreInFlightDoesNotWait)
         auto* dlg = new CIvsFDlg(nullptr, m_dir.path() + QStringLiteral("/r%1").arg(round));
         for (int i = 0; i < 20; ++i)
             ASSERT_EQ(Send(*dlg, Alarm(Colour(i), Colour(i + 1))), 0);
-        if (round > 0) // let the writer reach a notice that waits for this thread
+        if (round > 0) { // let the writer reach a notice that waits for this thread
             ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->FaceList()->Waiting().isEmpty(); }, 5000));
+        }
         delete dlg;
     }
 }

@@ -435,8 +435,7 @@ TEST_F(LiveModule, ConfigurationProgramGetsOneArgumentWithoutAShell)
 
 TEST_F(LiveModule, DeviceAnswersShowTheirWindowsOrMessages)
 {
-    DeviceInfoMsg_s info;
-    std::memset(&info, 0, sizeof info);
+    DeviceInfoMsg_s info{};
     module.OnShowDeviceInfo(&info, 0);
     module.OnShowDeviceInfo(&info, 5);
     module.OnShowDeviceStatus(nullptr, 0);
@@ -494,11 +493,9 @@ TEST_F(LiveModule, DeviceCommandsReachThePanelAndItsAnswersComeBack)
     EXPECT_TRUE(module.messages.isEmpty()) << module.messages.join(QLatin1Char('|')).toStdString();
 
     ASSERT_FALSE(ptz.listeners.empty()); // the panel's comes first
-    DeviceInfoMsg_s info;
-    std::memset(&info, 0, sizeof info);
+    DeviceInfoMsg_s info{};
     std::strcpy(info.text[0], "1000001");
-    DeviceStatusInfoMsg_s status;
-    std::memset(&status, 0, sizeof status);
+    DeviceStatusInfoMsg_s status{};
     ptz.listeners[0]->OnDeviceInfoResult(&info, 0);
     ptz.listeners[0]->OnDeviceStatusInfoResult(&status, 0);
     ptz.listeners[0]->OnDeviceRebootResult(0);
@@ -513,8 +510,7 @@ TEST(LiveModuleInfoWindow, IsTheDeviceInformationDialog)
     struct Module : QRealMonitorCtrl {
         int ShowMessage(const QString&, int) override { return 1; }
     } module;
-    DeviceInfoMsg_s info;
-    std::memset(&info, 0, sizeof info);
+    DeviceInfoMsg_s info{};
     std::strcpy(info.text[0], "1000001");
     module.OnShowDeviceInfo(&info, 0);
     auto* dlg = module.findChild<QAddDevInfoDlg*>();
@@ -556,10 +552,10 @@ TEST_F(LiveModule, CameraFunctionAreaSitsUnderTheTreesAtThePagesHeight)
     for (const Case& c : cases) {
         module.SwitchCameraFunPage(c.kind);
         // The page is laid out: the area shows, or not, at its height.
-        QTest::qWaitFor([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             return c.page ? area->isVisible() && area->height() == c.height : !area->isVisible();
-        });
+        })) << c.kind;
         if (!c.page) {
             EXPECT_FALSE(area->isVisible());
             EXPECT_GT(tree->height(), 600) << "the tree takes the column when the area is hidden";

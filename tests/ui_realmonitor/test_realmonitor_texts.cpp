@@ -81,8 +81,7 @@ TEST(LiveDeviceTexts, UnreadableExtensionIsAnErrorNotACrash)
 
 TEST(LiveDeviceTexts, DeviceStatusMapsEachLineByItsOwnText)
 {
-    DeviceStatusInfoMsg_s r;
-    std::memset(&r, 0, sizeof r);
+    DeviceStatusInfoMsg_s r{};
     std::strcpy(r.head[1], "OFF "); // Encode
     std::strcpy(r.head[2], "ON");   // Record
     std::strcpy(r.wide, "2026-12-29 03:00:00");
@@ -116,8 +115,7 @@ TEST(LiveDeviceTexts, DeviceStatusMapsEachLineByItsOwnText)
 
 TEST(LiveDeviceTexts, DeviceInformationAndOperationResults)
 {
-    DeviceInfoMsg_s r;
-    std::memset(&r, 0, sizeof r);
+    DeviceInfoMsg_s r{};
     std::strcpy(r.text[0], "1000001");
     std::memset(r.text[11], 'x', 32); // not terminated: cut at the field
     std::strcpy(r.text[12], "never shown");

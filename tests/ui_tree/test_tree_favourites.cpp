@@ -179,7 +179,7 @@ TEST(FavouriteDialogs, AddsChannelsThatTheFolderLacks)
     EXPECT_EQ(QStringLiteral("900$1$0$0"), f.wnd.GetRootItem()->children().last()->GetId());
 }
 
-class Grid : public Wyn::ITreePlayGrid {
+class Grid final : public Wyn::ITreePlayGrid {
 public:
     bool IsTaskRunning() const override { return false; }
     bool IsStreamLocked() const override { return false; }

@@ -471,7 +471,7 @@ TEST(TreeChanges, DevicesAndDepartmentsChangeWithoutARebuild)
     EXPECT_EQ(1, ctrl.ItemsOfId(QStringLiteral("D0-1")).size());
 }
 
-class FakeGrid : public Wyn::ITreePlayGrid {
+class FakeGrid final : public Wyn::ITreePlayGrid {
 public:
     bool IsTaskRunning() const override { return task; }
     bool IsStreamLocked() const override { return locked; }
