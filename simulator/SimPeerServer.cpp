@@ -306,6 +306,7 @@ std::string SimPeerServer::loginAnswer(bool& loggedIn, const CFLMessage& request
     r.session = ++m_sessionValues;
     loggedIn = true;
     ++m_counters.logins;
+    m_counters.loginName = login->clientname;
     return SimAnswers::encode(r);
 }
 

@@ -28,6 +28,7 @@ class SimPictureSender;
 struct SimPeerCounters {
     int loginRequests = 0; // answered or not
     int logins = 0;        // answered
+    std::string loginName; // client name of the last device-server login
     int heartbeats = 0;
     int requests = 0;      // device requests answered
     int schemes = 0;       // alarm-scheme subscriptions answered

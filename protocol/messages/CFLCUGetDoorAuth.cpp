@@ -20,7 +20,7 @@ CFLCUGetDoorAuthResponse::CFLCUGetDoorAuthResponse()
 int CFLCUGetDoorAuthResponse::writeParams(XmlCursor& c)
 {
     c.addNode("DAList");
-    for (const CuDoorAuthRecord& r : doorAuths) {
+    for (const DoorAuthRecord& r : doorAuths) {
         c.addNode("DAInfo");
         c.setInt("tgId", r.tgId);
         c.setString("tgName", r.tgName);
@@ -41,7 +41,7 @@ int CFLCUGetDoorAuthResponse::readParams(XmlCursor& c)
     {
         c.intoNode("DAInfo");
         do {
-            CuDoorAuthRecord rec;
+            DoorAuthRecord rec;
             rec.tgId = c.getInt("tgId");
             CuCursorRead::itemText(c, "tgName", rec.tgName);
             CuCursorRead::itemText(c, "subName", rec.subName);

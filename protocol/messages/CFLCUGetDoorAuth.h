@@ -15,7 +15,7 @@ public:
     char cardID[64] = {0};
 };
 
-struct CuDoorAuthRecord {
+struct DoorAuthRecord {
     int32_t tgId = 0;
     char tgName[128] = {0};
     char subName[128] = {0};
@@ -30,7 +30,7 @@ class CFLCUGetDoorAuthResponse : public CFLLargeMessageResponse {
 public:
     CFLCUGetDoorAuthResponse();
 
-    std::vector<CuDoorAuthRecord> doorAuths;
+    std::vector<DoorAuthRecord> doorAuths;
 
 protected:
     int writeParams(XmlCursor& c) override;

@@ -40,6 +40,7 @@ int PESClientSession::Login()
     req->setSequence(uint32_t(sequence));
     req->clientid = GetUserId();
     req->extend = 1;
+    qbx::DStr::strcpy_x(req->clientname, sizeof req->clientname, m_userName.c_str());
     int ret = SendPdu(req);
     if (ret == 0 && m_module.get())
         m_module->PushWaitingMsg(sequence, msg.get());

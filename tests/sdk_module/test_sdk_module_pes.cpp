@@ -126,6 +126,11 @@ protected:
     std::string orgPath;
 };
 
+TEST_F(PesSimTest, TheSessionLogsInUnderTheOperatorsName)
+{
+    EXPECT_EQ("admin", PeerText("login-name"));
+}
+
 TEST_F(PesSimTest, DoorGateHostAndGridCommandsCarryTheirTargets)
 {
     SetDoorCmdMsg* door = nullptr;
