@@ -192,6 +192,13 @@ public:
         return GetEncUnitParam(devId, unitIndex, out);
     }
     int GetUnitChannelTotal(const char* devId, int unitType) { return GetDevChnlTotal(devId, unitType); }
+    // The names the talk module uses.
+    int GetChannelCount(const char* devId, int unitType) { return GetDevChnlTotal(devId, unitType); }
+    template <typename T>
+    int GetChannelByIndex(const char* devId, int unitType, int unitIndex, int pos, T* out)
+    {
+        return GetChnlInfoByIndex(devId, unitType, unitIndex, pos, out);
+    }
     int GetUnitChannelCount(const char* devId, int unitType, int unitIndex)
     {
         return GetChnlCount(devId, unitType, unitIndex);

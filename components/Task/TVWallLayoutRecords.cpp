@@ -29,12 +29,20 @@ void TVWallScreen_Info::Clear()
     m_rects.Clear();
 }
 
+void TVWallScreen_Info::CopyFrom(const TVWallScreen_Info& source)
+{
+    if (&source == this)
+        return;
+    Clear();
+    m_info = source.m_info;
+    source.m_subs.CopyInto(m_subs);
+    source.m_rects.CopyInto(m_rects);
+}
+
 std::unique_ptr<TVWallScreen_Info> TVWallScreen_Info::Clone() const
 {
     auto copy = std::make_unique<TVWallScreen_Info>();
-    copy->m_info = m_info;
-    m_subs.CopyInto(copy->m_subs);
-    m_rects.CopyInto(copy->m_rects);
+    copy->CopyFrom(*this);
     return copy;
 }
 
@@ -53,12 +61,19 @@ void TVWall_Info::Clear()
     m_screens.Clear();
 }
 
+void TVWall_Info::CopyFrom(const TVWall_Info& source)
+{
+    if (&source == this)
+        return;
+    m_info = source.m_info;
+    source.m_groups.CopyInto(m_groups);
+    source.m_screens.CopyInto(m_screens);
+}
+
 std::unique_ptr<TVWall_Info> TVWall_Info::Clone() const
 {
     auto copy = std::make_unique<TVWall_Info>();
-    copy->m_info = m_info;
-    m_groups.CopyInto(copy->m_groups);
-    m_screens.CopyInto(copy->m_screens);
+    copy->CopyFrom(*this);
     return copy;
 }
 

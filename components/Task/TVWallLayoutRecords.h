@@ -123,6 +123,8 @@ public:
     std::unique_ptr<TVWallSubTvRect> GetNextRect();
 
     void Clear();
+    // Clears this screen, then takes the source's fixed part and copies of its sub-screens and rectangles.
+    void CopyFrom(const TVWallScreen_Info& source);
     std::unique_ptr<TVWallScreen_Info> Clone() const;
 
 private:
@@ -137,6 +139,11 @@ public:
     {
         m_code = code;
         m_deviceType = deviceType;
+    }
+    void GetInfo(std::string& code, int& deviceType) const
+    {
+        code = m_code;
+        deviceType = m_deviceType;
     }
     const std::string& Code() const { return m_code; }
     int DeviceType() const { return m_deviceType; }
@@ -187,6 +194,8 @@ public:
     std::unique_ptr<TVWallScreen_Info> GetNextScreen() { return m_screens.Next(); }
 
     void Clear();
+    // Takes the source's fixed part and adds copies of its groups and screens.
+    void CopyFrom(const TVWall_Info& source);
     std::unique_ptr<TVWall_Info> Clone() const;
 
 private:

@@ -35,14 +35,13 @@ Task::~Task()
 int Task::Init(IClientInitComponent* pClientInitComponent, IPtzComponent* pPTZ, Pavo::IPavoEntity* entity)
 {
     QBX_INFO("Task", "Enter Init");
-    if (!pClientInitComponent) {
+    if (!pClientInitComponent || !pPTZ) {
         QBX_ERROR("Task", "Init failed,reason: pClientInitComponent = NULL || pPTZ = NULL");
         return TASK_ERR_FAILED;
     }
-    // Without a PTZ component the tour calls no presets.
     m_clientInit = pClientInitComponent;
     m_ptz = pPTZ;
-    if (pPTZ) {
+    {
         qbx::DMutexGuard guard(m_listenerLock);
         m_ptzComponentCalls = PtzTaskCalls(pPTZ);
         if (!m_ptzCalls)

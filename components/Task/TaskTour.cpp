@@ -448,12 +448,13 @@ void Task::TourBeat(ITaskListener* listener, RunState& state, uint32_t tick)
     XmlTask* task = state.runningTask.get();
     int n = task->Windows();
     if (SchemeOn(task->Name())) {
-        if (m_curStepIndex < 0 || m_curStepIndex >= static_cast<int>(m_curSteps.size()))
-            m_curStepIndex = 0;
-        n = m_curSteps[static_cast<size_t>(m_curStepIndex)].wndnum;
-        const uint32_t span = static_cast<uint32_t>(m_curSteps[static_cast<size_t>(m_curStepIndex)].timespan) * 1000u;
+        const int steps = static_cast<int>(m_curSteps.size());
+        // An index outside the steps (a scheme turned on while the task runs) counts as the first step.
+        const int current = m_curStepIndex >= 0 && m_curStepIndex < steps ? m_curStepIndex : 0;
+        n = m_curSteps[static_cast<size_t>(current)].wndnum;
+        const uint32_t span = static_cast<uint32_t>(m_curSteps[static_cast<size_t>(current)].timespan) * 1000u;
         if (tick - m_stepStartTick >= span) {
-            m_curStepIndex = (m_curStepIndex + 1) % static_cast<int>(m_curSteps.size());
+            m_curStepIndex = m_curStepIndex + 1 >= steps || m_curStepIndex + 1 < 0 ? 0 : m_curStepIndex + 1;
             m_stepStartTick = tick;
             n = m_curSteps[static_cast<size_t>(m_curStepIndex)].wndnum;
             LayOut(listener, task, n);

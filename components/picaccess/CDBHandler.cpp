@@ -88,7 +88,7 @@ int CDBHandler::Open(const char* folder, const char* name, void*)
     std::string dir = folder && *folder ? std::string(folder) : CurrentDir() + "/LocalRes/";
     if (dir.back() != '/')
         dir += '/';
-    if (CFileSave::CheckDir(dir.c_str()) != 0) {
+    if (CFileSave::CheckDirWithUnicode(dir.c_str()) != 0) {
         QBX_ERROR("LocalResDB", "catalogue folder %s cannot be made", dir.c_str());
         return -1;
     }

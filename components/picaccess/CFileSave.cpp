@@ -36,13 +36,15 @@ bool MakeFilePath(std::string* out, size_t outSize, const char* folder, const ch
     return true;
 }
 
-int CFileSave::CheckDir(const char* folder)
+int CFileSave::CheckDirWithUnicode(const char* folder)
 {
     if (!folder || !*folder)
         return -1;
     std::string dir = folder;
-    if (IsDir(dir))
+    if (IsDir(dir)) {
+        QBX_INFO("PicSave", "CFileSave::CheckDirWithUnicode is exist  fold = %s ", folder);
         return 0;
+    }
     if (dir.back() != '/')
         dir += '/';
     int rc = 0;
@@ -67,7 +69,7 @@ int CFileSave::PicSaveAs(int type, const char* buffer, int length, const char* f
     std::string path;
     if (!folder || !MakeFilePath(&path, 1024, folder, name, ext))
         return -1;
-    if (CheckDir(folder) != 0)
+    if (CheckDirWithUnicode(folder) != 0)
         return -1;
     FILE* file = std::fopen(path.c_str(), "wb+");
     if (!file)
@@ -90,7 +92,7 @@ FILE* CFileSave::OpenFileForWrite(const char* folder, const char* name)
     std::string path;
     if (!folder || !MakeFilePath(&path, 1024, folder, name, ""))
         return nullptr;
-    if (CheckDir(folder) != 0)
+    if (CheckDirWithUnicode(folder) != 0)
         return nullptr;
     return std::fopen(path.c_str(), "wb+");
 }

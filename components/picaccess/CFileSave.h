@@ -16,7 +16,7 @@ public:
     int DeleteFile(const char* folder, const char* name) override;
     FILE* OpenFileForWrite(const char* folder, const char* name) override;
     // 0 when the folder exists or was made with its parents, -1 otherwise.
-    static int CheckDir(const char* folder);
+    static int CheckDirWithUnicode(const char* folder);
 };
 
 } // namespace Wyn

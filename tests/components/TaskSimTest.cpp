@@ -11,6 +11,7 @@
 #include "components/Task/Task.h"
 #include "sdk/Src/IPavoGeneral.h"
 #include "tests/components/LoginSimFixture.h"
+#include "tests/components/NullPtz.h"
 
 using namespace Wyn;
 
@@ -64,6 +65,7 @@ protected:
     {
         return dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
     }
+    NullPtz ptz;
 };
 
 } // namespace
@@ -76,7 +78,7 @@ TEST_F(TaskSim, TasksAreStoredOnThePlatformAndReadBack)
     ASSERT_EQ(engine, holder.CreateTaskInstance());
     Notices notices;
     ASSERT_EQ(0, engine->SetListener(&notices));
-    ASSERT_EQ(0, engine->Init(login, nullptr, entity));
+    ASSERT_EQ(0, engine->Init(login, &ptz, entity));
     EXPECT_EQ("", engine->TaskFile());
 
     // Many windows: the printed document is longer than the first 1 MiB buffer.
@@ -105,7 +107,7 @@ TEST_F(TaskSim, TasksAreStoredOnThePlatformAndReadBack)
     Task* reader = other.CreateTaskInstance();
     Notices readerNotices;
     ASSERT_EQ(0, reader->SetListener(&readerNotices));
-    ASSERT_EQ(0, reader->Init(login, nullptr, entity));
+    ASSERT_EQ(0, reader->Init(login, &ptz, entity));
     ASSERT_TRUE(readerNotices.Wait(TASK_NOTIFY_FILE_RECEIVED, &result));
     EXPECT_EQ(0, result);
     std::map<int, std::string> tasks;
@@ -131,7 +133,7 @@ TEST_F(TaskSim, AnUnreadableTaskFileIsNeverOverwritten)
     Task* engine = holder.CreateTaskInstance();
     Notices notices;
     ASSERT_EQ(0, engine->SetListener(&notices));
-    ASSERT_EQ(0, engine->Init(login, nullptr, entity));
+    ASSERT_EQ(0, engine->Init(login, &ptz, entity));
     Task_Info info;
     ASSERT_EQ(0, engine->AddTaskEx("First", 1, "", info));
     // Stored by someone else, as an owner file of this user.

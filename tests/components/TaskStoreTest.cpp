@@ -14,6 +14,7 @@
 #include "tests/fakes/ClientInitStub.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsConfig.h"
+#include "tests/components/NullPtz.h"
 #include "tests/components/TaskTestKit.h"
 
 using namespace Wyn;
@@ -406,9 +407,10 @@ TEST(TaskLocalFile, IsReadAtInitAndWrittenAtUnInit)
     const std::string path = ExeDir() + "127.0.0.1-" + user + "-Task.record";
     remove(path.c_str());
     LoggedIn login(user);
+    NullPtz ptz;
     {
         Task engine(nullptr, false);
-        ASSERT_EQ(0, engine.Init(&login, nullptr, nullptr));
+        ASSERT_EQ(0, engine.Init(&login, &ptz, nullptr));
         EXPECT_EQ(path, engine.TaskFile());
         // UnInit writes the file even when nothing changed.
         ASSERT_EQ(0, engine.UnInit());
@@ -416,14 +418,14 @@ TEST(TaskLocalFile, IsReadAtInitAndWrittenAtUnInit)
     }
     {
         Task engine(nullptr, false);
-        ASSERT_EQ(0, engine.Init(&login, nullptr, nullptr));
+        ASSERT_EQ(0, engine.Init(&login, &ptz, nullptr));
         Task_Info info;
         ASSERT_EQ(0, engine.AddTaskEx("Kept", 1, "", info));
         ASSERT_EQ(0, engine.UnInit());
     }
     {
         Task engine(nullptr, false);
-        ASSERT_EQ(0, engine.Init(&login, nullptr, nullptr));
+        ASSERT_EQ(0, engine.Init(&login, &ptz, nullptr));
         std::map<int, std::string> tasks;
         engine.GetTaskList(tasks);
         EXPECT_EQ((std::map<int, std::string>{{1, "Kept"}}), tasks);
@@ -434,7 +436,7 @@ TEST(TaskLocalFile, IsReadAtInitAndWrittenAtUnInit)
     WriteFile(path, broken);
     {
         Task engine(nullptr, false);
-        ASSERT_EQ(0, engine.Init(&login, nullptr, nullptr));
+        ASSERT_EQ(0, engine.Init(&login, &ptz, nullptr));
         std::map<int, std::string> tasks;
         engine.GetTaskList(tasks);
         EXPECT_TRUE(tasks.empty());
@@ -447,6 +449,9 @@ TEST(TaskLocalFile, IsReadAtInitAndWrittenAtUnInit)
 
     Task engine(nullptr, false);
     EXPECT_EQ(-7001, engine.Init(nullptr, nullptr, nullptr));
+    EXPECT_EQ(-7001, engine.Init(nullptr, &ptz, nullptr));
+    EXPECT_EQ(-7001, engine.Init(&login, nullptr, nullptr));
+    EXPECT_TRUE(engine.TaskFile().empty()) << "a refused Init reads no task file";
 }
 
 namespace {

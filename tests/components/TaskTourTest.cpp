@@ -333,6 +333,25 @@ TEST_F(Tour, AWindowSchemeChangesTheToursWindowCount)
     EXPECT_EQ(Calls({"split 9"}), Beat(1));
 }
 
+TEST_F(Tour, ASchemeTurnedOnWhileTheTaskRunsBeginsWithItsFirstStep)
+{
+    std::vector<std::vector<std::tuple<const char*, int, int>>> windows;
+    static const char* const ids[] = {"w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8"};
+    for (const char* id : ids)
+        windows.push_back({{id, 1000, 0}});
+    const int id = AddTask("Patrol", windows);
+    engine.GetWndSchemeMap().SetTaskWndScheme("Patrol", {{4, 60}, {9, 30}});
+    grid.Take();
+    ASSERT_EQ(0, engine.StartTask(id, &grid, nullptr));
+    EXPECT_NE(std::string::npos, grid.Take()[1].find("split 9"));
+    EXPECT_EQ(9u, Beat().size());
+    ASSERT_EQ(0, engine.SetWndSchemeState("Patrol", true));
+    // The first step (4 windows) lasts its 60 s from the start, then the first step begins again.
+    EXPECT_EQ(Calls(), Beat(59));
+    EXPECT_EQ(Calls({"split 4"}), Beat(1));
+    EXPECT_EQ(Calls({"split 9"}), Beat(60));
+}
+
 TEST(TourWorker, TheWorkerThreadRunsTheBeat)
 {
     ManualClock clock;

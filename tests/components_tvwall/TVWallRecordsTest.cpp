@@ -3,6 +3,7 @@
 
 #include "components/Task/TVMatrixTask.h"
 #include "components/Task/TVWallChnlExtern.h"
+#include "components/Task/TVWallLayoutRecords.h"
 #include "components/Task/TVWallSchemeRecords.h"
 
 using namespace Wyn;
@@ -66,4 +67,98 @@ TEST(TVWallRecords, TaskOwnerFileNamesAreCleaned)
     for (const auto& e : table)
         EXPECT_EQ(e.file, TVWallTaskFileName(e.name)) << e.name;
     EXPECT_EQ(255u, TVWallTaskFileName(std::string(300, 'x')).size());
+}
+
+namespace {
+
+std::unique_ptr<TVWallScreen_Info> Screen(int id, const char* name)
+{
+    auto s = std::make_unique<TVWallScreen_Info>();
+    TVWallScreen_t info;
+    info.id = id;
+    info.name = name;
+    info.deviceType = id % 3;
+    s->SetInfo(info);
+    return s;
+}
+
+// "name(child child ...)" with the rectangles as "#id", down every level.
+std::string Tree(TVWallScreen_Info& s)
+{
+    std::string out = s.Info().name + "(";
+    for (auto r = s.GetFirstRect(); r; r = s.GetNextRect())
+        out += "#" + std::to_string(r->id) + " ";
+    for (auto c = s.GetFirstSubScreen(); c; c = s.GetNextSubScreen())
+        out += Tree(*c) + " ";
+    return out + ")";
+}
+
+} // namespace
+
+TEST(TVWallRecords, WallAndScreenCopiesAreDeepAndShareNothing)
+{
+    auto deepest = Screen(3, "c");
+    TVWallSubTvRect rect;
+    rect.id = 7;
+    rect.width = 0.5f;
+    ASSERT_EQ(0, deepest->AddRect(7, rect));
+    auto middle = Screen(2, "b");
+    ASSERT_EQ(0, middle->AddSubScreen(3, deepest));
+    auto top = Screen(1, "a");
+    ASSERT_EQ(0, top->AddSubScreen(2, middle));
+    TVWall_Info wall;
+    TVWall_t fixed;
+    fixed.id = 5;
+    fixed.name = "hall";
+    fixed.xmultiple = 1.5f;
+    wall.SetInfo(fixed);
+    ASSERT_EQ(0, wall.AddScreen(1, top));
+    auto group = std::make_unique<TVWallScreenGroup_Info>();
+    group->SetInfo("G", 2);
+    auto inGroup = Screen(4, "g");
+    ASSERT_EQ(0, group->AddScreen2(4, inGroup));
+    ASSERT_EQ(0, wall.AddGroup("G", group));
+
+    TVWall_Info copied;
+    copied.CopyFrom(wall);
+    std::unique_ptr<TVWall_Info> cloned = wall.Clone();
+    for (TVWall_Info* w : {&copied, cloned.get()}) {
+        TVWall_t out;
+        w->GetInfo(out);
+        EXPECT_EQ(5, out.id);
+        EXPECT_EQ("hall", out.name);
+        EXPECT_FLOAT_EQ(1.5f, out.xmultiple);
+        auto s = w->FindScreen(1);
+        ASSERT_TRUE(s);
+        EXPECT_EQ("a(b(c(#7 ) ) )", Tree(*s));
+        auto g = w->FindGroup("G");
+        ASSERT_TRUE(g);
+        std::string code;
+        int deviceType = -1;
+        g->GetInfo(code, deviceType);
+        EXPECT_EQ("G", code);
+        EXPECT_EQ(2, deviceType);
+        EXPECT_TRUE(g->FindScreen2(4));
+        EXPECT_FALSE(g->FindScreen1(4));
+    }
+    // Changes to the source after the copy reach neither copy.
+    wall.Clear();
+    EXPECT_FALSE(wall.FindScreen(1));
+    EXPECT_TRUE(copied.FindScreen(1));
+    EXPECT_TRUE(cloned->FindGroup("G"));
+
+    // A screen's CopyFrom replaces what it held.
+    auto target = Screen(9, "old");
+    auto stale = Screen(8, "stale");
+    ASSERT_EQ(0, target->AddSubScreen(8, stale));
+    TVWallSubTvRect staleRect;
+    staleRect.id = 1;
+    ASSERT_EQ(0, target->AddRect(1, staleRect));
+    auto source = copied.FindScreen(1);
+    ASSERT_TRUE(source);
+    target->CopyFrom(*source);
+    EXPECT_EQ(1, target->Info().id);
+    EXPECT_EQ("a(b(c(#7 ) ) )", Tree(*target));
+    EXPECT_FALSE(target->FindSubScreen(8));
+    EXPECT_FALSE(target->FindRect(1));
 }

@@ -45,7 +45,7 @@ TEST(FileSave, RefusalsAndFailures)
     EXPECT_EQ(save.PicSaveAs(1, "x", 1, std::string(256, 'f').c_str(), "n"), -1);
     std::ofstream(dir.Path("file")) << "x";
     EXPECT_EQ(save.PicSaveAs(1, "x", 1, dir.Path("file/sub").c_str(), "n"), -1);
-    EXPECT_EQ(CFileSave::CheckDir(dir.Path("file/sub").c_str()), -1);
+    EXPECT_EQ(CFileSave::CheckDirWithUnicode(dir.Path("file/sub").c_str()), -1);
     EXPECT_EQ(save.DeleteFile(dir.Path().c_str(), "missing.jpg"), -1);
     EXPECT_EQ(save.DeleteFile(dir.Path().c_str(), "empty.jpg"), 0);
     EXPECT_EQ(save.DeleteFile(nullptr, "x"), -1);

@@ -237,8 +237,8 @@ bool QTalkMonitorCtrl::HasTalkRight(const QString& devId) const
         return false;
     const QByteArray id = devId.toUtf8();
     EncChannelInfo channel;
-    return m_pDeviceInfo->GetDevChnlTotal(id.constData(), 1) > 0 &&
-           m_pDeviceInfo->GetChnlInfoByIndex(id.constData(), 1, 0, 0, &channel) == 0 &&
+    return m_pDeviceInfo->GetChannelCount(id.constData(), 1) > 0 &&
+           m_pDeviceInfo->GetChannelByIndex(id.constData(), 1, 0, 0, &channel) == 0 &&
            m_pDeviceInfo->IsRight(channel.strChannelId.c_str(), TalkRight, 1);
 }
 

@@ -173,8 +173,8 @@ int QTalkMonitorCtrl::StartTalkWithSelection()
     if (m_pDeviceInfo) {
         const QByteArray id = devId.toUtf8();
         EncChannelInfo channel;
-        if (m_pDeviceInfo->GetDevChnlTotal(id.constData(), 1) > 0 &&
-            m_pDeviceInfo->GetChnlInfoByIndex(id.constData(), 1, 0, 0, &channel) == 0 &&
+        if (m_pDeviceInfo->GetChannelCount(id.constData(), 1) > 0 &&
+            m_pDeviceInfo->GetChannelByIndex(id.constData(), 1, 0, 0, &channel) == 0 &&
             !m_pDeviceInfo->IsRight(channel.strChannelId.c_str(), TalkRight, 1))
             return refuse(QCoreApplication::translate("QObject", "Device have not talk right!"), -1);
     }
@@ -310,7 +310,7 @@ void QTalkMonitorCtrl::OnOpenVideoByDevId(QString strDevID)
         return;
     EncChannelInfo channel;
     const QByteArray id = strDevID.toUtf8();
-    if (m_pDeviceInfo->GetChnlInfoByIndex(id.constData(), 1, 0, 0, &channel) != 0)
+    if (m_pDeviceInfo->GetChannelByIndex(id.constData(), 1, 0, 0, &channel) != 0)
         return;
     m_pSoundTalkMonitor->OpenVideo(QString::fromStdString(channel.strChannelId), StreamTypeInUse(),
                                    QString::fromStdString(dev.strManufacturer).toInt(), -1, 1);
