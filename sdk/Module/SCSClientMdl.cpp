@@ -26,6 +26,16 @@ namespace {
 
 const int kSampleBits = 16;
 
+// The packet's body text read as JSON.
+bool ParseBody(const CSIPPacket* p, Json::Value& value)
+{
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    const char* body = p->GetBody();
+    return body && reader->parse(body, body + std::strlen(body), &value, &errors);
+}
+
 void ParseRtpmap(const CallSdp::Lines& sdp, int& audioType, int& rate)
 {
     std::string v;
@@ -461,11 +471,7 @@ int SCSClientMdl::HandleSipPacket(PavoMessage* msg)
     }
     if (p->m_kind == SIP_KIND_MESSAGE && p->GetCapacity() > 0) {
         Json::Value value;
-        Json::CharReaderBuilder builder;
-        std::string errors;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        const char* body = p->GetBody();
-        if (!reader->parse(body, body + std::strlen(body), &value, &errors)) {
+        if (!ParseBody(p, value)) {
             QBX_ERROR("sdk", "[PXK] SCSClientMdl::HandleSipPacket MESSAGE body from %s is not JSON", p->m_contactHost);
             return -1;
         }
@@ -541,11 +547,7 @@ int SCSClientMdl::OnAnswer(CSIPPacket* packet)
     bool hasJson = false;
     if (p->IsSuccess()) {
         if (std::strcmp(p->m_contentType, "application/json") == 0 && p->GetCapacity() > 0) {
-            Json::CharReaderBuilder builder;
-            std::string errors;
-            std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-            const char* body = p->GetBody();
-            if (!reader->parse(body, body + std::strlen(body), &value, &errors)) {
+            if (!ParseBody(p, value)) {
                 QBX_ERROR("sdk", "[PXK] SCSClientMdl::OnAnswer answer body of sequence %d is not JSON",
                           p->GetSequence());
                 return -1;
@@ -594,8 +596,9 @@ int SCSClientMdl::OnAnswer(CSIPPacket* packet)
         return 0;
     }
     if (p->m_kind == SIP_KIND_MESSAGE) {
+        // A JSON body under another content type is kept too, without its result read.
         GeneralJsonTransportMsg* json = dynamic_cast<GeneralJsonTransportMsg*>(parked->GetInnerMsg());
-        if (!hasJson || !json)
+        if (!json || (!hasJson && (p->GetCapacity() <= 0 || !ParseBody(p, value))))
             return 0;
         json->responseJson = value;
         parked->Reply(0);
