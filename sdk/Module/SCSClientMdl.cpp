@@ -1,5 +1,6 @@
 #include "sdk/Module/SCSClientMdl.h"
 #include "sdk/Module/CallSdp.h"
+#include "sdk/Module/JsonShape.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "qbx/DTime.h"
@@ -426,9 +427,10 @@ int SCSClientMdl::SendJson(const Json::Value& request, int sequence, PavoMessage
     req->SetBodyText(text.c_str());
     req->SetSequence(sequence);
     FillOwn(req.get(), false);
-    if (request.isObject() && request["method"].isString() && request["method"].asString() == "CallManager.uTxCeased" &&
-        request["params"].isObject() && request["params"]["GroupID"].isString())
-        qbx::DStr::strcpy_x(req->m_toUser, sizeof req->m_toUser, request["params"]["GroupID"].asCString());
+    if (JsonShape::Text(JsonShape::Member(request, "method")) == "CallManager.uTxCeased")
+        qbx::DStr::strcpy_x(
+            req->m_toUser, sizeof req->m_toUser,
+            JsonShape::Text(JsonShape::Member(JsonShape::Member(request, "params"), "GroupID")).c_str());
     SendSipPacket(req.get());
     PushWaitingMsg(sequence, park);
     return 0;
@@ -553,11 +555,11 @@ int SCSClientMdl::OnAnswer(CSIPPacket* packet)
                 return -1;
             }
             hasJson = true;
-            if (value.isObject() && value["result"].isString() && value["result"].asString() == "false") {
-                const Json::Value& code = value["params"]["ErrorCode"];
-                result = 1008000 + int(code.isUInt()     ? code.asUInt()
-                                       : code.isString() ? std::strtoul(code.asCString(), nullptr, 10)
-                                                         : 0);
+            const Json::Value& verdict = JsonShape::Member(value, "result");
+            if (verdict.isString() && verdict.asString() == "false") {
+                const Json::Value& code = JsonShape::Member(JsonShape::Member(value, "params"), "ErrorCode");
+                result = 1008000 +
+                         int(code.isString() ? std::strtoul(code.asCString(), nullptr, 10) : JsonShape::UInt(code));
             }
         }
     } else {

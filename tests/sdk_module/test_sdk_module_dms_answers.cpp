@@ -409,6 +409,45 @@ TEST_F(DmsAnswerTest, JsonAnswersByTheWaitingCommand)
     EXPECT_EQ(0, a.result);
 }
 
+// JSON of another shape than asked for fills what it can and never stops the module.
+TEST_F(DmsAnswerTest, JsonAnswersOfAnotherShapeReadAsEmpty)
+{
+    const struct {
+        const char* body;
+        int mode;
+        std::vector<int32_t> detail;
+    } screens[] = {
+        {R"({"common":{"chId":"one"},"response":{"compmode":4,"compdetail":[3,"x",{"a":1},2.5]}})", 4, {3, 0, 0, 2}},
+        {R"({"common":{"chId":[1]},"response":{"compmode":"4","compdetail":{"a":1}}})", 0, {}},
+        {R"({"common":7,"response":"none"})", 0, {}},
+        {R"([1,2,3])", 0, {}},
+    };
+    Seen a;
+    for (const auto& c : screens) {
+        SCOPED_TRACE(c.body);
+        Script("generalJsonForDMS", 200, c.body, "application/json");
+        ASSERT_TRUE(Answer<GetCombinedScreenMsg>(
+            PAVO_CMD_GET_COMBINED_SCREEN, "generalJsonForDMS",
+            [](GetCombinedScreenMsg& r) { strcpy(r.deviceId, "1000001"); }, a));
+        EXPECT_EQ(0, a.result);
+        auto* screen = static_cast<GetCombinedScreenMsg*>(a.record.get());
+        EXPECT_EQ(0, screen->channelId);
+        EXPECT_EQ(c.mode, screen->combineMode);
+        EXPECT_EQ(c.detail, screen->detail);
+    }
+
+    Script("generalJsonForDMS", 200, R"({"_head":["1000001"],"common":{"chId":{}},"response":[{"sdkcfg":1}]})",
+           "application/json");
+    ASSERT_TRUE(Answer<DevRecordTimeRangeMsg>(
+        PAVO_CMD_DEV_RECORD_TIME_RANGE, "generalJsonForDMS",
+        [](DevRecordTimeRangeMsg& r) { strcpy(r.recDeviceId, "1000001"); }, a));
+    EXPECT_EQ(0, a.result);
+    auto* plan = static_cast<DevRecordTimeRangeMsg*>(a.record.get());
+    EXPECT_STREQ("", plan->recDeviceId);
+    EXPECT_EQ(0, plan->channel);
+    EXPECT_STREQ("null", plan->answer);
+}
+
 TEST_F(DmsAnswerTest, AnAlarmHostAnswerIsANoticeOfTheRequest)
 {
     size_t from = CallbackCount();

@@ -407,6 +407,10 @@ TEST_F(ScsPeerTest, JsonAnswersMapToResultsAndServerMessagesBecomeNotifications)
         {"User.getInfo", 200, "{\"result\":\"false\",\"params\":{\"ErrorCode\":7}}", 1008007, ""},
         {"User.getInfo", 486, "", 1008500 + 486, ""},
         {"CallManager.uTxCeased", 200, "{\"result\":\"true\"}", 0, "G1@"},
+        // Parameters of another shape: no error code to add, and no stop of the module.
+        {"User.getInfo", 200, "{\"result\":\"false\",\"params\":5}", 1008000, ""},
+        {"User.getInfo", 200, "{\"result\":\"false\",\"params\":{\"ErrorCode\":[7]}}", 1008000, ""},
+        {"User.getInfo", 200, "{\"result\":false,\"params\":{\"ErrorCode\":7}}", 0, ""},
         // Under another content type the result is not read, the JSON is still kept.
         {"User.getInfo", 200, "{\"result\":\"false\",\"params\":{\"ErrorCode\":7}}", 0, "", "text/plain"},
     };
