@@ -365,7 +365,8 @@ int DMSClientMdl::SendCameraRequest(DMSClientSession* session, PavoMessage* msg)
     } else if (PtzSaveCruiseMsg* save = dynamic_cast<PtzSaveCruiseMsg*>(record)) {
         CFLCUSaveCruiseRequest* req = new (std::nothrow) CFLCUSaveCruiseRequest();
         if (req) {
-            req->clientid = client;
+            // A cruise is saved for the device, not for one client.
+            req->clientid = 0;
             req->channelno = uint32_t(ch.number);
             qbx::DStr::strcpy_x(req->devid, sizeof req->devid, ch.device.c_str());
             snprintf(req->cameraid, sizeof req->cameraid, "%s$%d", ch.device.c_str(), ch.number);
@@ -623,10 +624,12 @@ void DMSClientMdl::OnAnswer(DMSClientSession*, CFLMessage* message, const char* 
             qbx::DStr::strcpy_x(lock->szLockUser, sizeof lock->szLockUser, holder->clientname);
             lock->nLockUserLevel = holder->level;
         }
-        if (arrange && lock) {
+        if (arrange) {
             // A refused lock names the user who holds the camera.
-            qbx::DStr::strcpy_x(lock->szLockUser, sizeof lock->szLockUser, arrange->clientname);
-            lock->nLockUserLevel = arrange->level;
+            if (lock) {
+                qbx::DStr::strcpy_x(lock->szLockUser, sizeof lock->szLockUser, arrange->clientname);
+                lock->nLockUserLevel = arrange->level;
+            }
             parked->Reply(PavoServerRet(1000 + status));
             return;
         }

@@ -387,10 +387,11 @@ void DMSClientMdl::OnServerOption(const CuOptionBody& option)
     if (name == "ChnViewInfoReport") {
         qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_CHANNEL_VIEW_INFO_REPORT);
         if (ChannelViewInfoReport* r = RecordOf<ChannelViewInfoReport>(note.get())) {
-            char device[64] = {};
+            char device[64] = {}, channel[4] = {};
             Copy(device, get("DevId"));
+            Copy(channel, get("ChannelNO"));
             r->nSequence = sequence;
-            snprintf(r->szCameraId, sizeof r->szCameraId, "%s$1$0$%d", device, FirstThree(get("ChannelNO")));
+            snprintf(r->szCameraId, sizeof r->szCameraId, "%s$1$0$%s", device, channel);
             r->nDistance = FirstThree(get("Distance"));
             r->nViewAngle = FirstThree(get("ViewAngle"));
             r->nViewAzimuth = FirstThree(get("ViewAzimuth"));

@@ -12,6 +12,7 @@
 #include "qbx/DStr.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/DMSClientMdl.h"
+#include "sdk/Module/JsonShape.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
@@ -82,6 +83,8 @@ int DMSClientMdl::SendDmsJson(DMSClientSession* session, PavoMessage* msg)
     return Send(session, req, msg);
 }
 
+using namespace JsonShape;
+
 void DMSClientMdl::OnDmsJsonAnswer(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked)
 {
     const int cmd = parked->GetInnerMsg()->nCmd;
@@ -95,11 +98,12 @@ void DMSClientMdl::OnDmsJsonAnswer(CFLMessage* message, const char* body, int bo
     const bool parsed = body && CuJsonBody::read(message->http(), body, bodyLength, answer) == 0 && answer.isObject();
     if (GetCombinedScreenMsg* r = RecordOf<GetCombinedScreenMsg>(parked)) {
         if (parsed) {
-            r->channelId = answer["common"]["chId"].asInt();
-            r->combineMode = answer["response"]["compmode"].asInt();
-            const Json::Value& detail = answer["response"]["compdetail"];
+            const Json::Value& response = Member(answer, "response");
+            r->channelId = Int(Member(Member(answer, "common"), "chId"));
+            r->combineMode = Int(Member(response, "compmode"));
+            const Json::Value& detail = Member(response, "compdetail");
             for (Json::ArrayIndex i = 0; detail.isArray() && i < detail.size(); ++i)
-                r->detail.push_back(detail[i].asInt());
+                r->detail.push_back(Int(detail[i]));
         }
         parked->Reply(0);
         return;
@@ -110,11 +114,12 @@ void DMSClientMdl::OnDmsJsonAnswer(CFLMessage* message, const char* body, int bo
             QBX_ERROR("sdk", "[PXK] DMSClientMdl: record plan answer of [%s] is no JSON", r->recDeviceId);
             return;
         }
-        qbx::DStr::strcpy_x(r->recDeviceId, sizeof r->recDeviceId, answer["_head"]["devId"].asString().c_str());
-        r->channel = answer["common"]["chId"].asInt();
+        qbx::DStr::strcpy_x(r->recDeviceId, sizeof r->recDeviceId,
+                            Text(Member(Member(answer, "_head"), "devId")).c_str());
+        r->channel = Int(Member(Member(answer, "common"), "chId"));
         Json::StreamWriterBuilder compact;
         compact["indentation"] = "";
-        const std::string text = Json::writeString(compact, answer["response"]["sdkcfg"]);
+        const std::string text = Json::writeString(compact, Member(Member(answer, "response"), "sdkcfg"));
         qbx::DStr::strcpy_x(r->answer, sizeof r->answer, text.c_str());
         parked->Reply(0);
         return;

@@ -1,5 +1,6 @@
 #include "sdk/Module/SCSClientMdl.h"
 #include "sdk/Module/CallSdp.h"
+#include "sdk/Module/JsonShape.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "qbx/DTime.h"
@@ -25,6 +26,16 @@ namespace Pavo {
 namespace {
 
 const int kSampleBits = 16;
+
+// The packet's body text read as JSON.
+bool ParseBody(const CSIPPacket* p, Json::Value& value)
+{
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    const char* body = p->GetBody();
+    return body && reader->parse(body, body + std::strlen(body), &value, &errors);
+}
 
 void ParseRtpmap(const CallSdp::Lines& sdp, int& audioType, int& rate)
 {
@@ -416,9 +427,10 @@ int SCSClientMdl::SendJson(const Json::Value& request, int sequence, PavoMessage
     req->SetBodyText(text.c_str());
     req->SetSequence(sequence);
     FillOwn(req.get(), false);
-    if (request.isObject() && request["method"].isString() && request["method"].asString() == "CallManager.uTxCeased" &&
-        request["params"].isObject() && request["params"]["GroupID"].isString())
-        qbx::DStr::strcpy_x(req->m_toUser, sizeof req->m_toUser, request["params"]["GroupID"].asCString());
+    if (JsonShape::Text(JsonShape::Member(request, "method")) == "CallManager.uTxCeased")
+        qbx::DStr::strcpy_x(
+            req->m_toUser, sizeof req->m_toUser,
+            JsonShape::Text(JsonShape::Member(JsonShape::Member(request, "params"), "GroupID")).c_str());
     SendSipPacket(req.get());
     PushWaitingMsg(sequence, park);
     return 0;
@@ -461,11 +473,7 @@ int SCSClientMdl::HandleSipPacket(PavoMessage* msg)
     }
     if (p->m_kind == SIP_KIND_MESSAGE && p->GetCapacity() > 0) {
         Json::Value value;
-        Json::CharReaderBuilder builder;
-        std::string errors;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        const char* body = p->GetBody();
-        if (!reader->parse(body, body + std::strlen(body), &value, &errors)) {
+        if (!ParseBody(p, value)) {
             QBX_ERROR("sdk", "[PXK] SCSClientMdl::HandleSipPacket MESSAGE body from %s is not JSON", p->m_contactHost);
             return -1;
         }
@@ -541,21 +549,17 @@ int SCSClientMdl::OnAnswer(CSIPPacket* packet)
     bool hasJson = false;
     if (p->IsSuccess()) {
         if (std::strcmp(p->m_contentType, "application/json") == 0 && p->GetCapacity() > 0) {
-            Json::CharReaderBuilder builder;
-            std::string errors;
-            std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-            const char* body = p->GetBody();
-            if (!reader->parse(body, body + std::strlen(body), &value, &errors)) {
+            if (!ParseBody(p, value)) {
                 QBX_ERROR("sdk", "[PXK] SCSClientMdl::OnAnswer answer body of sequence %d is not JSON",
                           p->GetSequence());
                 return -1;
             }
             hasJson = true;
-            if (value.isObject() && value["result"].isString() && value["result"].asString() == "false") {
-                const Json::Value& code = value["params"]["ErrorCode"];
-                result = 1008000 + int(code.isUInt()     ? code.asUInt()
-                                       : code.isString() ? std::strtoul(code.asCString(), nullptr, 10)
-                                                         : 0);
+            const Json::Value& verdict = JsonShape::Member(value, "result");
+            if (verdict.isString() && verdict.asString() == "false") {
+                const Json::Value& code = JsonShape::Member(JsonShape::Member(value, "params"), "ErrorCode");
+                result = 1008000 +
+                         int(code.isString() ? std::strtoul(code.asCString(), nullptr, 10) : JsonShape::UInt(code));
             }
         }
     } else {
@@ -594,8 +598,9 @@ int SCSClientMdl::OnAnswer(CSIPPacket* packet)
         return 0;
     }
     if (p->m_kind == SIP_KIND_MESSAGE) {
+        // A JSON body under another content type is kept too, without its result read.
         GeneralJsonTransportMsg* json = dynamic_cast<GeneralJsonTransportMsg*>(parked->GetInnerMsg());
-        if (!hasJson || !json)
+        if (!json || (!hasJson && (p->GetCapacity() <= 0 || !ParseBody(p, value))))
             return 0;
         json->responseJson = value;
         parked->Reply(0);

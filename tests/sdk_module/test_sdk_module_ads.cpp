@@ -189,7 +189,7 @@ protected:
 
 } // namespace
 
-TEST_F(AdsTest, TheLoginAndItsSubscriptionGoOutAsThePartSays)
+TEST_F(AdsTest, TheLoginAndItsEmptySchemeGoOutWrittenAsTheServerReadsThem)
 {
     std::vector<Request> seen = peer.Seen();
     ASSERT_GE(seen.size(), 2u);

@@ -289,7 +289,7 @@ TEST_F(AdsSimTest, AlarmsTheServerSendsReachTheCallbacks)
     EXPECT_EQ(35, pe->nDiffSpeed);
 }
 
-TEST_F(AdsSimTest, RefusalsOfTheServerGiveThePartsResults)
+TEST_F(AdsSimTest, RefusalsOfTheServerGiveTheirOwnResultCodes)
 {
     auto transfer = [this] {
         return Make<ADSTransferAlarmMsg>(PAVO_CMD_ADS_TRANSFER_ALARM, [](ADSTransferAlarmMsg& r) {

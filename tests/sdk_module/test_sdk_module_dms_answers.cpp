@@ -136,6 +136,39 @@ TEST_F(DmsAnswerTest, RefusalsCarryTheServersCode)
     EXPECT_STREQ("Error", static_cast<GetDeviceInfoExMsg*>(a.record.get())->szText); // the server's reason
 }
 
+// A refused camera move or lock names the client that holds the camera.
+TEST_F(DmsAnswerTest, RefusedMovesAndLocksNameTheHolder)
+{
+    const std::string holder = "<body><clientname>carol</clientname><level>2</level><isLocked>1</isLocked></body>";
+    const struct {
+        const char* what;
+        int cmd;
+        const char* operation;
+        int status;
+        int result;
+        const char* user; // the holder written into the request, or nullptr for none
+    } cases[] = {
+        {"direction held", PAVO_CMD_PTZ_DIRECTION, "cuPtz", 524, 1001524, "carol"},
+        {"direction busy", PAVO_CMD_PTZ_DIRECTION, "cuPtz", 421, 1001421, nullptr},
+        {"direction failed", PAVO_CMD_PTZ_DIRECTION, "cuPtz", 500, PAVO_RET_DMS_RET_ERROR, nullptr},
+        {"lock held", PAVO_CMD_PTZ_LOCK_CAMERA, "cuPtzArrange", 524, 1001524, "carol"},
+        {"lock failed", PAVO_CMD_PTZ_LOCK_CAMERA, "cuPtzArrange", 500, 1001500, "carol"},
+        {"lock refused", PAVO_CMD_PTZ_LOCK_CAMERA, "cuPtzArrange", 404, 1001404, "carol"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script(c.operation, c.status, holder);
+        Seen a;
+        ASSERT_TRUE(Answer<PtzLockUserInfoMsg>(
+            c.cmd, c.operation, [](PtzLockUserInfoMsg& r) { strcpy(r.szCameraId, "1000001$1$0$2"); }, a));
+        EXPECT_EQ(c.result, a.result);
+        auto* r = dynamic_cast<PtzLockUserInfoMsg*>(a.record.get());
+        ASSERT_NE(nullptr, r);
+        EXPECT_STREQ(c.user ? c.user : "", r->szLockUser);
+        EXPECT_EQ(c.user ? 2 : 0, int(r->nLockUserLevel));
+    }
+}
+
 TEST_F(DmsAnswerTest, OptionAnswersFillTheWaitingRequest)
 {
     Seen a;
@@ -376,6 +409,45 @@ TEST_F(DmsAnswerTest, JsonAnswersByTheWaitingCommand)
     EXPECT_EQ(0, a.result);
 }
 
+// JSON of another shape than asked for fills what it can and never stops the module.
+TEST_F(DmsAnswerTest, JsonAnswersOfAnotherShapeReadAsEmpty)
+{
+    const struct {
+        const char* body;
+        int mode;
+        std::vector<int32_t> detail;
+    } screens[] = {
+        {R"({"common":{"chId":"one"},"response":{"compmode":4,"compdetail":[3,"x",{"a":1},2.5]}})", 4, {3, 0, 0, 2}},
+        {R"({"common":{"chId":[1]},"response":{"compmode":"4","compdetail":{"a":1}}})", 0, {}},
+        {R"({"common":7,"response":"none"})", 0, {}},
+        {R"([1,2,3])", 0, {}},
+    };
+    Seen a;
+    for (const auto& c : screens) {
+        SCOPED_TRACE(c.body);
+        Script("generalJsonForDMS", 200, c.body, "application/json");
+        ASSERT_TRUE(Answer<GetCombinedScreenMsg>(
+            PAVO_CMD_GET_COMBINED_SCREEN, "generalJsonForDMS",
+            [](GetCombinedScreenMsg& r) { strcpy(r.deviceId, "1000001"); }, a));
+        EXPECT_EQ(0, a.result);
+        auto* screen = static_cast<GetCombinedScreenMsg*>(a.record.get());
+        EXPECT_EQ(0, screen->channelId);
+        EXPECT_EQ(c.mode, screen->combineMode);
+        EXPECT_EQ(c.detail, screen->detail);
+    }
+
+    Script("generalJsonForDMS", 200, R"({"_head":["1000001"],"common":{"chId":{}},"response":[{"sdkcfg":1}]})",
+           "application/json");
+    ASSERT_TRUE(Answer<DevRecordTimeRangeMsg>(
+        PAVO_CMD_DEV_RECORD_TIME_RANGE, "generalJsonForDMS",
+        [](DevRecordTimeRangeMsg& r) { strcpy(r.recDeviceId, "1000001"); }, a));
+    EXPECT_EQ(0, a.result);
+    auto* plan = static_cast<DevRecordTimeRangeMsg*>(a.record.get());
+    EXPECT_STREQ("", plan->recDeviceId);
+    EXPECT_EQ(0, plan->channel);
+    EXPECT_STREQ("null", plan->answer);
+}
+
 TEST_F(DmsAnswerTest, AnAlarmHostAnswerIsANoticeOfTheRequest)
 {
     size_t from = CallbackCount();
@@ -426,7 +498,7 @@ TEST_F(DmsAnswerTest, WhatTheServerSendsOnItsOwn)
                                                         "<ViewAzimuth>3600</ViewAzimuth>"));
     auto* view = NotifiedRecord<ChannelViewInfoReport>(PAVO_CMD_CHANNEL_VIEW_INFO_REPORT, from);
     ASSERT_NE(nullptr, view);
-    EXPECT_STREQ("1000001$1$0$2", view->szCameraId);
+    EXPECT_STREQ("1000001$1$0$002", view->szCameraId); // the number travels as its text
     EXPECT_EQ(123, view->nDistance);
     EXPECT_EQ(45, view->nViewAngle);
     EXPECT_EQ(360, view->nViewAzimuth);

@@ -395,6 +395,17 @@ TEST_F(DmsDeviceTest, LocalParseModeCutsCameraOperationsAndPositionsFromTheChann
     EXPECT_EQ("D9", seen.keys["devid"]);
     EXPECT_EQ("12", seen.keys["channelno"]);
     EXPECT_EQ("5", seen.keys["pointX"]);
+    ASSERT_TRUE(Ask<PtzDirectionMsg>(
+        PAVO_CMD_PTZ_DIRECTION,
+        [](PtzDirectionMsg& r) {
+            strcpy(r.szCameraId, "NVR$7$1$0$12"); // the device id itself holds a "$"
+            strcpy(r.szSn, "SN-12");
+            strcpy(r.serverId, "dms-t");
+        },
+        seen, msg, "cuPtz"));
+    EXPECT_EQ("NVR$7", seen.keys["id"]);
+    EXPECT_EQ("12", seen.keys["channelno"]);
+    EXPECT_EQ("SN-12", seen.keys["sn"]);
     // A lock still needs the organisation's channel.
     qbx::DRef<PavoMessage> lock = PavoMessage::Create(PAVO_CMD_PTZ_LOCK_CAMERA);
     auto* r = dynamic_cast<PtzLockCameraMsg*>(lock->GetInnerMsg());

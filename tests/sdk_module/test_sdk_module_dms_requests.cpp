@@ -151,6 +151,71 @@ TEST(SetMsgByKey, TheKeysEntryHoldsOneReferenceToItsMessage)
     EXPECT_EQ(0u, module->WaitingCount());
 }
 
+TEST_F(DmsRequestTest, CameraMovesPresetsLocksAndCruises)
+{
+    const Case cases[] = {
+        {"direction", PAVO_CMD_PTZ_DIRECTION, Fill<PtzDirectionMsg>([](PtzDirectionMsg& r) {
+             strcpy(r.szCameraId, "1000001$1$0$2");
+             r.nCommand = 3;
+             r.nParam = 5;
+             r.bStop = 1;
+         }),
+         "cuPtz", kLine, "direct=3&stepX=5&stepY=5&clientid=4001&channelno=2&id=1000001&extend=1&stop=1&sn="},
+        {"camera operation", PAVO_CMD_PTZ_CAMERA_OPERATION, Fill<PtzCameraOperationMsg>([](PtzCameraOperationMsg& r) {
+             strcpy(r.szCameraId, "1000001$1$0$2");
+             r.nOperation = 1;
+             r.nDirection = 2;
+             r.nStep = 4;
+         }),
+         "cuCameraOperation", kLine,
+         "clientid=4001&operation=1&id=1000001&cameraid=&channelno=2&type=2&step=4&extend=1&stop=0&sn="},
+        {"position", PAVO_CMD_PTZ_SIT, Fill<PtzSitMsg>([](PtzSitMsg& r) {
+             strcpy(r.szCameraId, "1000001$1$0$2");
+             r.nPointX = 10;
+             r.nPointY = 20;
+             r.nPointZ = 30;
+             r.nExtend = 4;
+         }),
+         "cuSit", kLine,
+         "clientid=4001&pointX=10&pointY=20&pointZ=30&channelno=2&devid=1000001&extend=4&stepX=0&stepY=0&cameraid=&sn="},
+        {"unlock", PAVO_CMD_PTZ_LOCK_CAMERA, Fill<PtzLockCameraMsg>([](PtzLockCameraMsg& r) {
+             strcpy(r.szCameraId, "1000001$1$0$2");
+             r.nLockCommand = 2;
+         }),
+         "cuPtzArrange", kLine,
+         "clientid=4001&channelno=2&command=2&timelen=0&extend=1&level=0&id=1000001&sn=&clientname="},
+        {"infrared off", PAVO_CMD_PTZ_OPEN_OPER, Fill<PtzOpenOperMsg>([](PtzOpenOperMsg& r) {
+             strcpy(r.szCameraId, "1000001$1$0$2");
+             r.nCommand = 21;
+             r.nOpen = 0;
+         }),
+         "cuPtz", kLine, "direct=22&stepX=0&stepY=27&clientid=4001&channelno=2&id=1000001&extend=1&stop=1&sn="},
+        {"light on", PAVO_CMD_PTZ_OPEN_OPER, Fill<PtzOpenOperMsg>([](PtzOpenOperMsg& r) {
+             strcpy(r.szCameraId, "1000001$1$0$2");
+             r.nCommand = 19;
+             r.nOpen = 1;
+         }),
+         "cuPtz", kLine, "direct=19&stepX=0&stepY=0&clientid=4001&channelno=2&id=1000001&extend=1&stop=0&sn="},
+        {"preset set", PAVO_CMD_PTZ_PRE_POINT_OPER, Fill<PtzPrePointOperMsg>([](PtzPrePointOperMsg& r) {
+             strcpy(r.szCameraId, "1000001$1$0$2");
+             r.nPointNumber = 3;
+             r.nOperType = 2;
+             memset(r.szPointName, 'p', 40); // at most 31 characters travel
+         }),
+         "cuPrePoint", kLine,
+         "channelno=2&type=2&point=3&clientid=4001&devid=1000001&extend=1&filename=" + std::string(31, 'p') +
+             "&begintime=&endtime=&sn="},
+        {"cruise save", PAVO_CMD_PTZ_SAVE_CRUISE_MODE, Fill<PtzSaveCruiseMsg>([](PtzSaveCruiseMsg& r) {
+             strcpy(r.szCameraId, "1000001$1$0$3");
+             r.nCmd = PAVO_CMD_PTZ_SAVE_CRUISE_MODE; // the record of 209, sent for the device
+             r.cruiseXml.Set("<Cruise/>", 9);
+         }),
+         "cuSaveCruise", kLine,
+         "clientid=0&channelno=3&devid=1000001&xml=<Cruise/>&cameraid=1000001$3&CruiseId=0&isCruiseEmpty=0"},
+    };
+    for (const Case& c : cases)
+        Run(c);
+}
 
 TEST_F(DmsRequestTest, ChannelOperationsOfTheSecondTable)
 {

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <memory>
 
 using namespace cmstest;
 using namespace Pavo;
@@ -281,13 +282,13 @@ struct HandPeer {
     static std::string Body(const std::string& text) { return text.substr(text.find("\r\n\r\n") + 4); }
     // The answer to request, written from its headers.
     static std::string Answer(const std::string& request, int status, const std::string& reason,
-                              const std::string& json = "")
+                              const std::string& json = "", const std::string& type = "application/json")
     {
         std::string text = "SIP/2.0 " + std::to_string(status) + " " + reason + "\r\n";
         for (const char* h : {"Via", "From", "To", "Call-ID", "CSeq"})
             text += std::string(h) + ": " + Header(request, h) + (std::string(h) == "To" ? ";tag=scs" : "") + "\r\n";
         if (!json.empty())
-            text += "Content-Type: application/json\r\n";
+            text += "Content-Type: " + type + "\r\n";
         return text + "Content-Length: " + std::to_string(json.size()) + "\r\n\r\n" + json;
     }
 };
@@ -401,10 +402,17 @@ TEST_F(ScsPeerTest, JsonAnswersMapToResultsAndServerMessagesBecomeNotifications)
         const char* answer;
         int result;
         const char* toUser;
+        const char* type = "application/json";
     } cases[] = {
         {"User.getInfo", 200, "{\"result\":\"false\",\"params\":{\"ErrorCode\":7}}", 1008007, ""},
         {"User.getInfo", 486, "", 1008500 + 486, ""},
         {"CallManager.uTxCeased", 200, "{\"result\":\"true\"}", 0, "G1@"},
+        // Parameters of another shape: no error code to add, and no stop of the module.
+        {"User.getInfo", 200, "{\"result\":\"false\",\"params\":5}", 1008000, ""},
+        {"User.getInfo", 200, "{\"result\":\"false\",\"params\":{\"ErrorCode\":[7]}}", 1008000, ""},
+        {"User.getInfo", 200, "{\"result\":false,\"params\":{\"ErrorCode\":7}}", 0, ""},
+        // Under another content type the result is not read, the JSON is still kept.
+        {"User.getInfo", 200, "{\"result\":\"false\",\"params\":{\"ErrorCode\":7}}", 0, "", "text/plain"},
     };
     for (const Case& c : cases) {
         Seen a;
@@ -412,7 +420,8 @@ TEST_F(ScsPeerTest, JsonAnswersMapToResultsAndServerMessagesBecomeNotifications)
             std::string req = peer.Receive("MESSAGE ", 5000);
             EXPECT_EQ(req.substr(0, req.find("\r\n")), std::string("MESSAGE sip:") + c.toUser + "127.0.0.1 SIP/2.0");
             EXPECT_EQ(HandPeer::Header(req, "Content-Type"), "application/json");
-            peer.Send(agent, HandPeer::Answer(req, c.status, c.status == 200 ? "OK" : "Busy Here", c.answer));
+            peer.Send(agent,
+                      HandPeer::Answer(req, c.status, c.status == 200 ? "OK" : "Busy Here", c.answer, c.type));
         });
         ASSERT_TRUE(Json(
             PAVO_CMD_GENERAL_JSON_TRANSPORT,
@@ -423,6 +432,16 @@ TEST_F(ScsPeerTest, JsonAnswersMapToResultsAndServerMessagesBecomeNotifications)
             a));
         server.join();
         EXPECT_EQ(a.result, c.result) << c.method << " " << c.status;
+        if (c.result == 0 && c.answer[0]) {
+            // The answer's JSON is kept in the request as it came.
+            auto* r = dynamic_cast<GeneralJsonTransportMsg*>(a.record.get());
+            ASSERT_NE(nullptr, r);
+            Json::Value want;
+            std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+            const std::string text = c.answer;
+            ASSERT_TRUE(reader->parse(text.data(), text.data() + text.size(), &want, nullptr));
+            EXPECT_EQ(r->responseJson, want);
+        }
     }
 
     const std::string note = "{\"method\":\"Scs.NotifyUserStatus\",\"params\":{\"UserID\":\"9\"}}";
