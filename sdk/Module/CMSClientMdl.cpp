@@ -130,53 +130,75 @@ bool CMSClientMdl::UnpackBody(const char* body, int length, bool compressed, std
         out.assign(body, size_t(length));
         return true;
     }
-    // The protocol's Base64 ('-' as the 63rd digit).
+    // The protocol's Base64 ('-' as the 63rd digit) into the kept buffer.
     size_t decoded = base64DecodedSize(body, size_t(length));
-    std::string packed;
     int got = -1;
     if (decoded <= kPackedBound) {
-        packed.reserve(size_t(kBase64BufSize));
-        packed.resize(decoded + 3);
-        got = base64DecodeTo(body, size_t(length), &packed[0], packed.size());
+        if (m_packedBuf.size() < std::max(decoded, size_t(kBase64BufSize)))
+            m_packedBuf.resize(std::max(decoded, size_t(kBase64BufSize)));
+        got = base64DecodeTo(body, size_t(length), m_packedBuf.data(), m_packedBuf.size());
     }
     if (got <= 0) {
         QBX_ERROR("sdk", "[PXK] CMSClientMdl: tree body of %d bytes is not Base64 of at most %zu bytes", length,
                   kPackedBound);
+        ReleaseGrownBuffers();
         return false;
     }
-    packed.resize(size_t(got));
-    // Inflate in steps into a buffer that grows with the tree, refusing what
-    // would not fit the bound.
+    // Inflate into the kept buffer, growing it with the tree up to the bound
+    // (one byte over it tells a tree that does not fit).
     const size_t bound = m_inflateBound.load();
-    out.reserve(std::min(bound, size_t(kInflateBufSize)));
+    if (m_treeBuf.empty())
+        m_treeBuf.resize(size_t(kInflateBufSize));
     z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
+    if (inflateInit(&zs) != Z_OK) {
+        ReleaseGrownBuffers();
         return false;
-    zs.next_in = reinterpret_cast<Bytef*>(&packed[0]);
-    zs.avail_in = uInt(packed.size());
-    char chunk[65536];
+    }
+    zs.next_in = reinterpret_cast<Bytef*>(m_packedBuf.data());
+    zs.avail_in = uInt(got);
+    size_t used = 0;
     int rc = Z_OK;
     while (rc == Z_OK) {
-        zs.next_out = reinterpret_cast<Bytef*>(chunk);
-        zs.avail_out = sizeof chunk;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        size_t got = sizeof chunk - zs.avail_out;
-        if (out.size() + got > bound) {
-            rc = Z_BUF_ERROR;
-            break;
+        size_t room = std::min(m_treeBuf.size(), bound + 1);
+        if (used == room) {
+            if (room > bound) {
+                rc = Z_BUF_ERROR;
+                break;
+            }
+            m_treeBuf.resize(std::min(m_treeBuf.size() * 2, bound + 1));
+            room = std::min(m_treeBuf.size(), bound + 1);
         }
-        out.append(chunk, got);
+        const size_t step = std::min(room - used, size_t(1) << 30);
+        zs.next_out = reinterpret_cast<Bytef*>(m_treeBuf.data() + used);
+        zs.avail_out = uInt(step);
+        rc = inflate(&zs, Z_NO_FLUSH);
+        used += step - zs.avail_out;
         if (rc == Z_BUF_ERROR && zs.avail_in == 0)
             break;
     }
     inflateEnd(&zs);
-    if (rc != Z_STREAM_END) {
+    if (rc != Z_STREAM_END || used > bound) {
         QBX_ERROR("sdk", "[PXK] CMSClientMdl: tree body does not inflate within %zu bytes (zlib %d)", bound, rc);
-        out.clear();
-        out.shrink_to_fit();
+        ReleaseGrownBuffers();
         return false;
     }
+    QBX_INFO("sdk", "UncompressData Len:%d", int(used));
+    out.assign(m_treeBuf.data(), used);
+    ReleaseGrownBuffers();
     return true;
+}
+
+void CMSClientMdl::ReleaseGrownBuffers()
+{
+    // Kept at their first sizes; what a large tree added goes.
+    if (m_packedBuf.size() > size_t(kBase64BufSize)) {
+        m_packedBuf.resize(size_t(kBase64BufSize));
+        m_packedBuf.shrink_to_fit();
+    }
+    if (m_treeBuf.size() > size_t(kInflateBufSize)) {
+        m_treeBuf.resize(size_t(kInflateBufSize));
+        m_treeBuf.shrink_to_fit();
+    }
 }
 
 bool CMSClientMdl::FindServerAddr(int serverType, ServerAddr& out) const

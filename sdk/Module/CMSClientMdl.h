@@ -28,8 +28,9 @@ public:
     static const int kUnitClient = 7; // "OP_CLIENT"
     static const int kReconnectPeriodMs = 10000;
     static const int kDevIdsPerRequest = 300;
-    // The tree's unpack buffers start at these sizes and grow with the body,
-    // up to bounds that hold an organisation of a million channels.
+    // The tree's unpack buffers are made at these sizes and kept; a larger
+    // body grows them for its own unpacking, up to bounds that hold an
+    // organisation of a million channels.
     static const int kBase64BufSize = 6291456;
     static const int kInflateBufSize = 36700160;
     static const size_t kPackedBound = size_t(64) << 20;
@@ -117,6 +118,10 @@ protected:
 
 private:
     std::atomic<size_t> m_inflateBound{kInflateBound};
+    // Unpack buffers of compressed trees: made at the first one, kept.
+    std::vector<char> m_packedBuf;
+    std::vector<char> m_treeBuf;
+    void ReleaseGrownBuffers();
     friend void RegisterCmsModule();
     static void RegisterLoginGroup(CmsHandlerTable& table);
     static void RegisterOrgTreeGroup(CmsHandlerTable& table);
