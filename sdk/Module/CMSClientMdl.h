@@ -163,6 +163,9 @@ private:
     int OnTreeNotify(CFLMessage* request, const char* body, int length);
     int SendOrgTreeRequest(PavoMessage* msg, const char* code, int subType);
     void RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* parser, bool fullReload);
+    // The "cuGetDevTreeEx" body: every device asked for (compressed), or one
+    // "Device" element per id.
+    std::string BuildDevTreeRequestXml(const std::vector<std::string>& ids, bool allDevices, bool compressed);
     int SendDevTreeRequest(PavoMessage* msg, const std::vector<std::string>& ids);
     void AnswerUnaskedDetails(PavoMessage* msg, int result);
     void AfterFirstDeviceTree();
