@@ -118,9 +118,18 @@ protected:
 
 private:
     std::atomic<size_t> m_inflateBound{kInflateBound};
-    // Unpack buffers of compressed trees: made at the first one, kept.
-    std::vector<char> m_packedBuf;
-    std::vector<char> m_treeBuf;
+    // Unpack buffers of compressed trees: made at the first one, kept. Their
+    // bytes are left unwritten until used, so only what a tree fills is resident.
+    struct KeptBuffer {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+        // At least n bytes with the first keep bytes kept; false when out of memory.
+        bool Reserve(size_t n, size_t keep);
+        // Back to n bytes when larger.
+        void Shrink(size_t n);
+    };
+    KeptBuffer m_packedBuf;
+    KeptBuffer m_treeBuf;
     void ReleaseGrownBuffers();
     friend void RegisterCmsModule();
     static void RegisterLoginGroup(CmsHandlerTable& table);

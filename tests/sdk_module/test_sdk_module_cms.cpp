@@ -7,6 +7,7 @@
 #include "qbx/DPrintLog.h"
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include "sdk/Src/PavoRet.h"
@@ -833,4 +834,47 @@ TEST_F(CmsFixture, CompressedTreeFromOutsideBytesIsInflatedLoggedAndLoaded)
     EXPECT_EQ(plain, std::string(text->treeText.data()));
     EXPECT_EQ("0", LastOf(server, "cuGetOrgTree").keys.at("compresstype"));
     EXPECT_EQ(2u, CountOf(ReadFile(qbx::DPrintLog::instance()->LogPath()), "UncompressData Len:"));
+}
+
+// A tree larger than the first unpack buffer grows it for that answer; the
+// next, small tree unpacks into the buffer of the first size again.
+TEST_F(CmsFixture, CompressedTreeLargerThanTheFirstBufferIsInflatedWhole)
+{
+    char dir[] = "/tmp/cmsbigXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dir));
+    qbx::DPrintLog::instance()->SetLogDir(dir, "cmsbig");
+    qbx::DPrintLog::instance()->SetLevel(qbx::LOG_TRACE);
+    entity->SetDevInfoCompress(1);
+    const std::string small = kOrgTree;
+    std::string big = small;
+    big.insert(big.find("<Organization>"), "<!--" + std::string(size_t(CMSClientMdl::kInflateBufSize) + 4096, 'x') + "-->");
+    ASSERT_GT(big.size(), size_t(CMSClientMdl::kInflateBufSize));
+    const std::string bigBody = ScriptedCms::ZipBase64(big), smallBody = ScriptedCms::ZipBase64(small);
+    std::atomic<int> asked{0};
+    server.script = [&](const Request& r, int& status, std::string& body, std::string& type) {
+        if (r.operation != "cuGetOrgTree")
+            return false;
+        status = 200;
+        body = asked++ == 0 ? bigBody : smallBody;
+        type = "application/octet-stream";
+        return true;
+    };
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    for (size_t length : {big.size(), small.size()}) {
+        ASSERT_TRUE(Ask<GetGroupMsg>(
+            7,
+            [](GetGroupMsg& r) {
+                strcpy(r.orgCode, "001");
+                r.subType = -1;
+            },
+            a));
+        ASSERT_EQ(0, a.result) << length;
+        Zqo::DepInfo dep;
+        EXPECT_EQ(0, entity->GetGroupParser(2)->GetDepInfo("001001", dep)) << length;
+        EXPECT_EQ(1u, CountOf(ReadFile(qbx::DPrintLog::instance()->LogPath()),
+                              "UncompressData Len:" + std::to_string(length) + "\n"))
+            << length;
+    }
 }
