@@ -129,7 +129,7 @@ bool CMSClientMdl::KeptBuffer::Reserve(size_t n, size_t keep)
     std::unique_ptr<char[]> grown(new (std::nothrow) char[n]);
     if (!grown)
         return false;
-    if (keep)
+    if (keep && size)
         memcpy(grown.get(), bytes.get(), std::min(keep, size));
     bytes = std::move(grown);
     size = n;
