@@ -19,6 +19,7 @@
 #include <zlib.h>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace Pavo {
@@ -121,6 +122,29 @@ int CMSClientMdl::MapStatus(int status, int operation)
     return status == 400 ? PAVO_RET_CMS_ERR_NOT_FOUND : PAVO_RET_CMS_RET_ERROR;
 }
 
+bool CMSClientMdl::KeptBuffer::Reserve(size_t n, size_t keep)
+{
+    if (size >= n)
+        return true;
+    std::unique_ptr<char[]> grown(new (std::nothrow) char[n]);
+    if (!grown)
+        return false;
+    if (keep && size)
+        memcpy(grown.get(), bytes.get(), std::min(keep, size));
+    bytes = std::move(grown);
+    size = n;
+    return true;
+}
+
+void CMSClientMdl::KeptBuffer::Shrink(size_t n)
+{
+    if (size <= n)
+        return;
+    bytes.reset();
+    size = 0;
+    Reserve(n, 0);
+}
+
 bool CMSClientMdl::UnpackBody(const char* body, int length, bool compressed, std::string& out)
 {
     out.clear();
@@ -130,53 +154,63 @@ bool CMSClientMdl::UnpackBody(const char* body, int length, bool compressed, std
         out.assign(body, size_t(length));
         return true;
     }
-    // The protocol's Base64 ('-' as the 63rd digit).
+    // The protocol's Base64 ('-' as the 63rd digit) into the kept buffer.
     size_t decoded = base64DecodedSize(body, size_t(length));
-    std::string packed;
     int got = -1;
-    if (decoded <= kPackedBound) {
-        packed.reserve(size_t(kBase64BufSize));
-        packed.resize(decoded + 3);
-        got = base64DecodeTo(body, size_t(length), &packed[0], packed.size());
-    }
+    if (decoded <= kPackedBound && m_packedBuf.Reserve(std::max(decoded, size_t(kBase64BufSize)), 0))
+        got = base64DecodeTo(body, size_t(length), m_packedBuf.bytes.get(), m_packedBuf.size);
     if (got <= 0) {
         QBX_ERROR("sdk", "[PXK] CMSClientMdl: tree body of %d bytes is not Base64 of at most %zu bytes", length,
                   kPackedBound);
+        ReleaseGrownBuffers();
         return false;
     }
-    packed.resize(size_t(got));
-    // Inflate in steps into a buffer that grows with the tree, refusing what
-    // would not fit the bound.
+    // Inflate into the kept buffer, growing it with the tree up to the bound
+    // (one byte over it tells a tree that does not fit).
     const size_t bound = m_inflateBound.load();
-    out.reserve(std::min(bound, size_t(kInflateBufSize)));
     z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
+    if (!m_treeBuf.Reserve(size_t(kInflateBufSize), 0) || inflateInit(&zs) != Z_OK) {
+        ReleaseGrownBuffers();
         return false;
-    zs.next_in = reinterpret_cast<Bytef*>(&packed[0]);
-    zs.avail_in = uInt(packed.size());
-    char chunk[65536];
+    }
+    zs.next_in = reinterpret_cast<Bytef*>(m_packedBuf.bytes.get());
+    zs.avail_in = uInt(got);
+    size_t used = 0;
     int rc = Z_OK;
     while (rc == Z_OK) {
-        zs.next_out = reinterpret_cast<Bytef*>(chunk);
-        zs.avail_out = sizeof chunk;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        size_t got = sizeof chunk - zs.avail_out;
-        if (out.size() + got > bound) {
-            rc = Z_BUF_ERROR;
-            break;
+        size_t room = std::min(m_treeBuf.size, bound + 1);
+        if (used == room) {
+            if (room > bound || !m_treeBuf.Reserve(std::min(m_treeBuf.size * 2, bound + 1), used)) {
+                rc = Z_BUF_ERROR;
+                break;
+            }
+            room = std::min(m_treeBuf.size, bound + 1);
         }
-        out.append(chunk, got);
+        const size_t step = std::min(room - used, size_t(1) << 30);
+        zs.next_out = reinterpret_cast<Bytef*>(m_treeBuf.bytes.get() + used);
+        zs.avail_out = uInt(step);
+        rc = inflate(&zs, Z_NO_FLUSH);
+        used += step - zs.avail_out;
         if (rc == Z_BUF_ERROR && zs.avail_in == 0)
             break;
     }
     inflateEnd(&zs);
-    if (rc != Z_STREAM_END) {
+    if (rc != Z_STREAM_END || used > bound) {
         QBX_ERROR("sdk", "[PXK] CMSClientMdl: tree body does not inflate within %zu bytes (zlib %d)", bound, rc);
-        out.clear();
-        out.shrink_to_fit();
+        ReleaseGrownBuffers();
         return false;
     }
+    QBX_INFO("sdk", "UncompressData Len:%d", int(used));
+    out.assign(m_treeBuf.bytes.get(), used);
+    ReleaseGrownBuffers();
     return true;
+}
+
+void CMSClientMdl::ReleaseGrownBuffers()
+{
+    // Kept at their first sizes; what a large tree added goes.
+    m_packedBuf.Shrink(size_t(kBase64BufSize));
+    m_treeBuf.Shrink(size_t(kInflateBufSize));
 }
 
 bool CMSClientMdl::FindServerAddr(int serverType, ServerAddr& out) const

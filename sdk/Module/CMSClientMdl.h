@@ -28,8 +28,9 @@ public:
     static const int kUnitClient = 7; // "OP_CLIENT"
     static const int kReconnectPeriodMs = 10000;
     static const int kDevIdsPerRequest = 300;
-    // The tree's unpack buffers start at these sizes and grow with the body,
-    // up to bounds that hold an organisation of a million channels.
+    // The tree's unpack buffers are made at these sizes and kept; a larger
+    // body grows them for its own unpacking, up to bounds that hold an
+    // organisation of a million channels.
     static const int kBase64BufSize = 6291456;
     static const int kInflateBufSize = 36700160;
     static const size_t kPackedBound = size_t(64) << 20;
@@ -117,6 +118,19 @@ protected:
 
 private:
     std::atomic<size_t> m_inflateBound{kInflateBound};
+    // Unpack buffers of compressed trees: made at the first one, kept. Their
+    // bytes are left unwritten until used, so only what a tree fills is resident.
+    struct KeptBuffer {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+        // At least n bytes with the first keep bytes kept; false when out of memory.
+        bool Reserve(size_t n, size_t keep);
+        // Back to n bytes when larger.
+        void Shrink(size_t n);
+    };
+    KeptBuffer m_packedBuf;
+    KeptBuffer m_treeBuf;
+    void ReleaseGrownBuffers();
     friend void RegisterCmsModule();
     static void RegisterLoginGroup(CmsHandlerTable& table);
     static void RegisterOrgTreeGroup(CmsHandlerTable& table);
@@ -158,6 +172,9 @@ private:
     int OnTreeNotify(CFLMessage* request, const char* body, int length);
     int SendOrgTreeRequest(PavoMessage* msg, const char* code, int subType);
     void RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* parser, bool fullReload);
+    // The "cuGetDevTreeEx" body: every device asked for (compressed), or one
+    // "Device" element per id.
+    std::string BuildDevTreeRequestXml(const std::vector<std::string>& ids, bool allDevices, bool compressed);
     int SendDevTreeRequest(PavoMessage* msg, const std::vector<std::string>& ids);
     void AnswerUnaskedDetails(PavoMessage* msg, int result);
     void AfterFirstDeviceTree();

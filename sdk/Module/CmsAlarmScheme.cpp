@@ -167,7 +167,9 @@ int OnSchemeFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
     case FUN_SCHEME_VALUE_CHANGE:
         record->nNotifyType = 5;
         record->nSchemeId = int64_t(f.param1);
+        // The second 64-bit value spans the two 32-bit fields, low half first.
         record->nParam1 = int32_t(uint32_t(f.param2));
+        record->nParam2 = int32_t(uint32_t(f.param2 >> 32));
         record->nValue = int64_t(int32_t(strtol(f.msg1, nullptr, 10)));
         qbx::DStr::strcpy_x(record->szText, sizeof record->szText, f.msg2);
         break;

@@ -87,8 +87,10 @@ int OnCommonSentencesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body,
         return 0;
     }
     CmsCopyText(r->answerUserId, got->m_userId);
+    // The data length field tells the length of the copy, never more than came.
     r->body.assign(got->_data.begin(), got->_data.end());
     r->body.push_back('\0');
+    r->dataLen = int32_t(got->_data.size());
     parked->Reply(0);
     return 0;
 }

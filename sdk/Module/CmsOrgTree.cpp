@@ -11,6 +11,7 @@
 #include "protocol/messages/CFLCUGetOrgTree.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "qbx/DXml.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
@@ -178,6 +179,26 @@ int CMSClientMdl::HandleGetDevicesInfo(PavoMessage* msg)
     return 0;
 }
 
+std::string CMSClientMdl::BuildDevTreeRequestXml(const std::vector<std::string>& ids, bool allDevices, bool compressed)
+{
+    qbx::pugi::xml_document doc;
+    qbx::pugi::xml_node decl = doc.append_child(qbx::pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    qbx::pugi::xml_node tree = doc.append_child("DeviceTree");
+    tree.append_attribute("userId") = GetUserId();
+    tree.append_attribute("compressType") = allDevices || compressed ? 1 : 0;
+    if (allDevices) {
+        tree.append_attribute("allDevices") = 1;
+    } else {
+        for (const std::string& id : ids)
+            tree.append_child("Device").append_attribute("id") = id.c_str();
+    }
+    qbx::pugi::xml_string_writer out;
+    doc.save(out, "\t", qbx::pugi::format_default, qbx::pugi::encoding_utf8);
+    return out.result;
+}
+
 void CMSClientMdl::RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* parser, bool fullReload)
 {
     PavoCBMessage* record = msg->GetInnerMsg();
@@ -197,28 +218,7 @@ void CMSClientMdl::RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* par
     if (entity && entity->GetInitOptionA() == 1) {
         parts = 1;
         bool compressed = entity->GetDevInfoCompress() == 1;
-        std::string doc =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceTree userId=\"" + std::to_string(GetUserId()) + "\"";
-        if (fullReload && compressed) {
-            doc += " compressType=\"1\" allDevices=\"1\" />\n";
-        } else {
-            doc += std::string(" compressType=\"") + (compressed ? "1" : "0") + "\">\n";
-            for (const std::string& id : ids) {
-                std::string escaped;
-                for (char c : id) {
-                    if (c == '&')
-                        escaped += "&amp;";
-                    else if (c == '"')
-                        escaped += "&quot;";
-                    else if (c == '<')
-                        escaped += "&lt;";
-                    else
-                        escaped += c;
-                }
-                doc += "\t<Device id=\"" + escaped + "\" />\n";
-            }
-            doc += "</DeviceTree>\n";
-        }
+        std::string doc = BuildDevTreeRequestXml(ids, fullReload && compressed, compressed);
         if (group)
             group->partsLeft = parts;
         if (change)

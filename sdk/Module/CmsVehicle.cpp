@@ -125,14 +125,27 @@ int SendFunction(CMSClientMdl& m, PavoMessage* msg, int16_t code, const std::str
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
-// The record's number is its first value, its two wide values the next two.
+// The 64-bit value held by two 32-bit values, low half first.
+uint64_t Wide(const int32_t* pair)
+{
+    return uint64_t(uint32_t(pair[0])) | uint64_t(uint32_t(pair[1])) << 32;
+}
+
+void SplitWide(uint64_t value, int32_t* pair)
+{
+    pair[0] = int32_t(uint32_t(value));
+    pair[1] = int32_t(uint32_t(value >> 32));
+}
+
+// The record's number is its first value; the four after it hold its two
+// 64-bit values.
 int HandleDeviceRecordReport(CMSClientMdl& m, PavoMessage* msg)
 {
     DeviceRecord2PlatformMsg* record = RecordOf<DeviceRecord2PlatformMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     return SendFunction(m, msg, 2194, Cut(record->recDeviceId.c_str(), 3071), Cut(std::to_string(record->values[0]), 3),
-                        uint64_t(int64_t(record->values[1])), uint64_t(int64_t(record->values[2])));
+                        Wide(record->values + 1), Wide(record->values + 3));
 }
 
 int HandleSaveClassChange(CMSClientMdl& m, PavoMessage* msg)
@@ -329,8 +342,8 @@ int OnTrafficMessageNotify(CMSClientMdl& m, CFLMessage* request, const char*, in
         return 0;
     record->recDeviceId = result->msg1;
     record->values[0] = int32_t(strtol(result->msg2, nullptr, 10));
-    record->values[1] = int32_t(result->param1);
-    record->values[2] = int32_t(result->param2);
+    SplitWide(result->param1, record->values + 1);
+    SplitWide(result->param2, record->values + 3);
     record->result1 = result->code;
     record->result2 = int32_t(result->param3);
     record->nKind = PAVO_KIND_NOTIFY;

@@ -7,6 +7,7 @@
 #include "qbx/DPrintLog.h"
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include "sdk/Src/PavoRet.h"
@@ -735,4 +736,145 @@ TEST_F(CmsFixture, CompressedTreeThatDoesNotInflateIsRefused)
     EXPECT_EQ(PAVO_RET_SERIALIZE_XML_FAILED, a.result);
     EXPECT_EQ(0, entity->GetGroupParser(2)->GetDevIdCount());
     EXPECT_EQ(0, server.Count("cuGetDevTree"));
+}
+
+namespace {
+
+// zlib of kZippedOrg, then Base64 with '-' for the 63rd digit: bytes made
+// outside the project (Python's zlib and base64 modules).
+const char* kZippedOrg = "<Organization><Department coding=\"001\" name=\"Zipped 1480\"><Device id=\"Z1\"/>"
+                         "<Device id=\"Z2\"/></Department></Organization>";
+const char* kZippedOrgBase64 = "eJyz8S9KT8zLrEosyczPs7NxSS1ILCrJTc0rUUjOT8nMS7dVMjAwVFLIS8xNtVWKyiwoSE1RMDSxMFACqS3LTE5VyE"
+                               "wBShgq6aMKGIEE9BHGATkoNgEAa-Anfw==";
+
+std::string ReadFile(const std::string& path)
+{
+    std::string text;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f)
+        return text;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+        text.append(buf, n);
+    fclose(f);
+    return text;
+}
+
+size_t CountOf(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+Request LastOf(ScriptedCms& server, const std::string& operation)
+{
+    Request last;
+    for (const Request& r : server.Seen())
+        if (r.operation == operation)
+            last = r;
+    return last;
+}
+
+} // namespace
+
+// With the compression flag on, a tree answer is Base64 of zlib data: it is
+// inflated (the length logged) and loaded, answer after answer; the
+// organisation text of command 1502 asks plain and is handed on unchanged.
+TEST_F(CmsFixture, CompressedTreeFromOutsideBytesIsInflatedLoggedAndLoaded)
+{
+    char dir[] = "/tmp/cmszipXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dir));
+    qbx::DPrintLog::instance()->SetLogDir(dir, "cmszip");
+    qbx::DPrintLog::instance()->SetLevel(qbx::LOG_TRACE);
+    entity->SetDevInfoCompress(1);
+    const std::string plain = "<Organization><Department coding=\"001\" name=\"Plain\"/></Organization>";
+    server.script = [&plain](const Request& r, int& status, std::string& body, std::string& type) {
+        if (r.operation != "cuGetOrgTree")
+            return false;
+        status = 200;
+        bool zip = r.keys.count("compresstype") && r.keys.at("compresstype") == "1";
+        body = zip ? kZippedOrgBase64 : plain;
+        type = zip ? "application/octet-stream" : "text/xml";
+        return true;
+    };
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_EQ(0, a.result);
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(Ask<GetGroupMsg>(
+            7,
+            [](GetGroupMsg& r) {
+                strcpy(r.orgCode, "001");
+                r.subType = -1;
+            },
+            a));
+        ASSERT_EQ(0, a.result) << round;
+        Zqo::DGroupParser* org = entity->GetGroupParser(2);
+        // The department's devices are asked for in detail.
+        ASSERT_TRUE(server.WaitFor("cuGetDevTree", round, 5000));
+        EXPECT_EQ("Z1$Z2", LastOf(server, "cuGetDevTree").keys.at("devid"));
+        Zqo::DepInfo dep;
+        ASSERT_EQ(0, org->GetDepInfo("001", dep));
+        EXPECT_STREQ("Zipped 1480", dep.strName.c_str());
+        EXPECT_EQ(size_t(round), CountOf(ReadFile(qbx::DPrintLog::instance()->LogPath()),
+                                         "UncompressData Len:" + std::to_string(strlen(kZippedOrg))));
+    }
+
+    ASSERT_TRUE(Ask<GetOrgTreeMsg>(
+        1502, [](GetOrgTreeMsg& r) { strcpy(r.code, "001"); }, a));
+    ASSERT_EQ(0, a.result);
+    auto* text = dynamic_cast<GetOrgTreeMsg*>(a.record.get());
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(int(plain.size()), text->treeTextLen);
+    ASSERT_EQ(plain.size() + 1, text->treeText.size());
+    EXPECT_EQ(plain, std::string(text->treeText.data()));
+    EXPECT_EQ("0", LastOf(server, "cuGetOrgTree").keys.at("compresstype"));
+    EXPECT_EQ(2u, CountOf(ReadFile(qbx::DPrintLog::instance()->LogPath()), "UncompressData Len:"));
+}
+
+// A tree larger than the first unpack buffer grows it for that answer; the
+// next, small tree unpacks into the buffer of the first size again.
+TEST_F(CmsFixture, CompressedTreeLargerThanTheFirstBufferIsInflatedWhole)
+{
+    char dir[] = "/tmp/cmsbigXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dir));
+    qbx::DPrintLog::instance()->SetLogDir(dir, "cmsbig");
+    qbx::DPrintLog::instance()->SetLevel(qbx::LOG_TRACE);
+    entity->SetDevInfoCompress(1);
+    const std::string small = kOrgTree;
+    std::string big = small;
+    big.insert(big.find("<Organization>"), "<!--" + std::string(size_t(CMSClientMdl::kInflateBufSize) + 4096, 'x') + "-->");
+    ASSERT_GT(big.size(), size_t(CMSClientMdl::kInflateBufSize));
+    const std::string bigBody = ScriptedCms::ZipBase64(big), smallBody = ScriptedCms::ZipBase64(small);
+    std::atomic<int> asked{0};
+    server.script = [&](const Request& r, int& status, std::string& body, std::string& type) {
+        if (r.operation != "cuGetOrgTree")
+            return false;
+        status = 200;
+        body = asked++ == 0 ? bigBody : smallBody;
+        type = "application/octet-stream";
+        return true;
+    };
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    for (size_t length : {big.size(), small.size()}) {
+        ASSERT_TRUE(Ask<GetGroupMsg>(
+            7,
+            [](GetGroupMsg& r) {
+                strcpy(r.orgCode, "001");
+                r.subType = -1;
+            },
+            a));
+        ASSERT_EQ(0, a.result) << length;
+        Zqo::DepInfo dep;
+        EXPECT_EQ(0, entity->GetGroupParser(2)->GetDepInfo("001001", dep)) << length;
+        EXPECT_EQ(1u, CountOf(ReadFile(qbx::DPrintLog::instance()->LogPath()),
+                              "UncompressData Len:" + std::to_string(length) + "\n"))
+            << length;
+    }
 }

@@ -175,20 +175,22 @@ TEST_F(SchemeRequests, SchemeEventsOfFunctionMessages)
         int kind;
         int64_t scheme;
         int32_t param1;
+        int32_t param2;
         int64_t value;
         const char* text;
     } cases[] = {
-        {184, 1, 0, 0, 0, "-5"},
-        {185, 2, 0, 0, 0, "-5"},
-        {186, 3, 0, 0, 0, "-5"},
-        {87, 4, 4294967307LL, 0, 0, ""},
-        {88, 5, 4294967307LL, 3, -5, "3,4,5"},
-        {89, 6, 4294967307LL, 0, 0, "3,4,5"},
+        {184, 1, 0, 0, 0, 0, "-5"},
+        {185, 2, 0, 0, 0, 0, "-5"},
+        {186, 3, 0, 0, 0, 0, "-5"},
+        {87, 4, 4294967307LL, 0, 0, 0, ""},
+        // param2 8589934595 = 2 << 32 | 3: the low half, then the high half.
+        {88, 5, 4294967307LL, 3, 2, -5, "3,4,5"},
+        {89, 6, 4294967307LL, 0, 0, 0, "3,4,5"},
     };
     for (const Case& c : cases) {
         size_t from = CallbackCount();
         server.Notify("cuFunMessage", "code=" + std::to_string(c.code) +
-                                          "&fromtype=0&totype=0&param1=4294967307&param2=3&msg2=3,4,5&msg1=-5");
+                                          "&fromtype=0&totype=0&param1=4294967307&param2=8589934595&msg2=3,4,5&msg1=-5");
         Seen note;
         ASSERT_TRUE(WaitCallback(465, PAVO_KIND_NOTIFY, note, 5000, from)) << c.code;
         CMSAlarmNotifyMsg* r = dynamic_cast<CMSAlarmNotifyMsg*>(note.record.get());
@@ -196,6 +198,7 @@ TEST_F(SchemeRequests, SchemeEventsOfFunctionMessages)
         EXPECT_EQ(c.kind, r->nNotifyType) << c.code;
         EXPECT_EQ(c.scheme, r->nSchemeId) << c.code;
         EXPECT_EQ(c.param1, r->nParam1) << c.code;
+        EXPECT_EQ(c.param2, r->nParam2) << c.code;
         EXPECT_EQ(c.value, r->nValue) << c.code;
         EXPECT_STREQ(c.text, r->szText) << c.code;
     }

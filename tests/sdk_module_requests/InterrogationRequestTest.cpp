@@ -379,6 +379,7 @@ TEST_F(InterrogationRequests, CommonSentences)
     } cases[] = {
         {"m_userId=u7&_len=5&_data=a&b=c", 0, "a&b=c"},
         {"m_userId=u7&_len=40&_data=short", 0, "short"}, // never more than came
+        {"m_userId=u7&_len=2&_data=okay", 0, "ok"},
         {"m_userId=u7&_len=3", PAVO_RET_DECODE_PDU_FAILED, ""},
         {"", PAVO_RET_DECODE_PDU_FAILED, ""},
     };
@@ -403,6 +404,7 @@ TEST_F(InterrogationRequests, CommonSentences)
             EXPECT_STREQ("u7", r->answerUserId);
             ASSERT_EQ(c.data.size() + 1, r->body.size());
             EXPECT_EQ(c.data, std::string(r->body.data()));
+            EXPECT_EQ(int32_t(c.data.size()), r->dataLen) << c.body; // the answer's length
         }
     }
 }

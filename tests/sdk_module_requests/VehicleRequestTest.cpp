@@ -255,12 +255,16 @@ TEST_F(VehicleRequests, FunctionMessagesToTheServerAreNotReplied)
         [](DeviceRecord2PlatformMsg& m) {
             m.recDeviceId = "BUS7";
             m.values[0] = 12345;
+            // The four values after the number are two 64-bit values, low half first.
             m.values[1] = -2;
             m.values[2] = 7;
+            m.values[3] = 5;
+            m.values[4] = -1;
         },
         "cuFunMessage");
     EXPECT_EQ(Addressed("cuFunMessage"), RequestLine(sent));
-    EXPECT_EQ("code=2194&fromtype=7&totype=3&param1=18446744073709551614&param2=7&msg2=123&msg1=BUS7", sent.body);
+    EXPECT_EQ("code=2194&fromtype=7&totype=3&param1=34359738366&param2=18446744069414584325&msg2=123&msg1=BUS7",
+              sent.body);
 
     sent = SentOnly<SaveClassChangeMsg>(
         1042,
@@ -441,13 +445,17 @@ TEST_F(VehicleRequests, TrafficReportsOfTheServer)
     EXPECT_STREQ("4G:12MB&roaming=0", flow->flowInfo.text.data());
     EXPECT_EQ(17, flow->flowInfo.length);
 
-    server.Notify("CFL_CU_TRAFFICMSG", "code=65535&fromtype=3&totype=7&param1=11&param2=22&param3=33&msg1=BUS7&msg2=5");
+    // param1 4294967307 = 1 << 32 | 11; param2 18446744073709551594 = -22.
+    server.Notify("CFL_CU_TRAFFICMSG", "code=65535&fromtype=3&totype=7&param1=4294967307&param2=18446744073709551594"
+                                       "&param3=33&msg1=BUS7&msg2=5");
     DeviceRecordUploadResultMsg* up = Note<DeviceRecordUploadResultMsg>(1043, from, note);
     ASSERT_NE(nullptr, up);
     EXPECT_STREQ("BUS7", up->recDeviceId.c_str());
     EXPECT_EQ(5, up->values[0]);
     EXPECT_EQ(11, up->values[1]);
-    EXPECT_EQ(22, up->values[2]);
+    EXPECT_EQ(1, up->values[2]);
+    EXPECT_EQ(-22, up->values[3]);
+    EXPECT_EQ(-1, up->values[4]);
     EXPECT_EQ(-1, up->result1);
     EXPECT_EQ(33, up->result2);
     // The type-1 report produced nothing.
