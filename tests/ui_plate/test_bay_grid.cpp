@@ -426,5 +426,7 @@ TEST_F(GridTest, DoubleClickOpensTheDetailDialogOnlyForABayWithACar)
     // Through the cell grid, as the operator's double click arrives.
     emit grid.Cells()->sgnDBClick(0, 10, 10, 0);
     EXPECT_TRUE(detail->isVisible());
-    detail->hide();
+    // The module's teardown takes the dialog away with the cars.
+    grid.UnInit();
+    EXPECT_FALSE(detail->isVisible());
 }

@@ -101,6 +101,7 @@ int QPicPlayWnd::UnInit()
         m_anpr->DelListener(m_listener, -1);
         m_anpr = nullptr;
     }
+    m_detail->hide();
     ReleaseAllCarPicInfo();
     return 0;
 }
