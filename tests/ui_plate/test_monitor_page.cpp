@@ -165,6 +165,14 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
     QThread::msleep(1000);
     const QImage removed = m_page.Shot(QStringLiteral("monitor_removed.png"));
     EXPECT_FALSE(removed.isNull());
+
+    // The detail dialog, still open, goes with the logout.
+    ASSERT_FALSE(m_page.LocateButton(QStringLiteral("m_btnMax"), 5000).isNull());
+    m_page.Line(QStringLiteral("call Logout()"));
+    ASSERT_TRUE(m_page.WaitNext(QStringLiteral("return Logout"), 60000)) << m_page.Output().toStdString();
+    EXPECT_TRUE(m_page.LocateButton(QStringLiteral("m_btnMax"), 3000).isNull());
+    const QImage out = m_page.Shot(QStringLiteral("monitor_logout.png"));
+    EXPECT_FALSE(out.isNull());
 }
 
 TEST_F(MonitorPage, ACheckpointAddedToTheOrganisationJoinsTheTree)
