@@ -594,3 +594,35 @@ TEST_F(PopupFixture, BarOnWhiteWithANarrowPlayMark)
     // The mark's outline spans its width and one more pixel: 2 for the width of 1 (3 for the default 2).
     EXPECT_EQ(markColumns, 2);
 }
+
+TEST_F(PopupFixture, TheNextFileOfASeriesMarksItsWindow)
+{
+    Others others;
+    DeviceInfoFake org;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
+    BaseWndInfo info;
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    info.nSessionId = 42;
+    info.nPlayState = 2;
+    info.nSpeed = 4096;
+    ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+    EXPECT_FALSE(info.bSeriesMark);
+    auto* bridge = popup.findChild<QPlayBackListener*>();
+    ASSERT_TRUE(bridge);
+    const uint64_t begin = (uint64_t(7) << 32) | uint64_t(Day(13));
+    std::thread([bridge, begin] { bridge->OnCenterNextFilePlay(42, 43, begin, bridge); }).join();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return popup.PlayWnd()->GetWndInfo(0, &info) == 0 && info.nPlayState == 1; }, 5000));
+    EXPECT_TRUE(info.bSeriesMark);
+    EXPECT_EQ(info.nLastPlayTime, Day(13));
+    // A marked window comes back at normal speed however it was left.
+    info.nPlayState = 0;
+    ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+    ASSERT_EQ(popup.PlayWnd()->StopSinglePlay(0), 0);
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    EXPECT_EQ(info.nSpeed, 1024);
+    popup.UnInit();
+}

@@ -23,6 +23,7 @@
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/plate/QANPRListener.h"
 #include "ui/plate/QPicPlayWnd.h"
+#include "ui/plate/QPicViewWnd.h"
 
 namespace {
 
@@ -406,3 +407,26 @@ TEST_F(GridTest, SavingWritesPicturesAndCatalogueRowsOnce)
 }
 
 } // namespace
+
+TEST_F(GridTest, DoubleClickOpensTheDetailDialogOnlyForABayWithACar)
+{
+    ASSERT_EQ(0, grid.OpenBay("1000009$1$0$1", "Entry Lane"));
+    Wyn::QPicViewWnd* detail = grid.DetailDialog();
+    ASSERT_TRUE(detail);
+    struct Case {
+        int cell;
+        int result;
+    };
+    // No cell, a free cell, a bay still waiting for its first car.
+    for (const Case& c : {Case{-1, -1}, Case{3, -2}, Case{0, 0}}) {
+        EXPECT_EQ(c.result, grid.OnLDblClick(c.cell, 0, 0, 0)) << c.cell;
+        EXPECT_FALSE(detail->isVisible()) << c.cell;
+    }
+    Car(5, {Jpeg("car_red.jpg"), Jpeg("car_green.jpg")});
+    // Through the cell grid, as the operator's double click arrives.
+    emit grid.Cells()->sgnDBClick(0, 10, 10, 0);
+    EXPECT_TRUE(detail->isVisible());
+    // The module's teardown takes the dialog away with the cars.
+    grid.UnInit();
+    EXPECT_FALSE(detail->isVisible());
+}

@@ -341,6 +341,11 @@ TEST_F(MonitorTest, DoubleClickedRowOpensTheDetailDialog)
     EXPECT_EQ(QStringLiteral("please input carnum!"), asked);
     EXPECT_TRUE(okShown);
     EXPECT_EQ(0, requests);
+
+    // The module's teardown at logout takes the open dialog away.
+    ASSERT_TRUE(detail->isVisible());
+    module->UnInitModule();
+    EXPECT_FALSE(detail->isVisible());
 }
 
 TEST_F(MonitorTest, DeviceOfflineRemovedAndBackOnline)

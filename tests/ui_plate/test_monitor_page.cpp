@@ -26,6 +26,14 @@ const char kPlateDevices[] =
     "        <Channel id=\"1000016$1$0$1\" name=\"Gate Lane In\" status=\"1\" channelType=\"3\" "
     "rights=\"1111111111111111\" cameraType=\"2\" direct=\"N\"/>\n"
     "      </UnitNodes>\n"
+    "    </Device>\n"
+    "    <Device id=\"1000019\" type=\"327681\" name=\"Side Checkpoint\" manufacturer=\"Tolva\" model=\"TB-800\" "
+    "ip=\"127.0.0.1\" port=\"37792\" user=\"admin\" desc=\"checkpoint at the side gate\" status=\"1\" "
+    "deviceSN=\"TB800-0019\" unitnum=\"1\" rights=\"1111111111111111\">\n"
+    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\" streamType=\"1\" subType=\"1\">\n"
+    "        <Channel id=\"1000019$1$0$1\" name=\"Side Lane In\" status=\"1\" channelType=\"3\" "
+    "rights=\"1111111111111111\" cameraType=\"2\" direct=\"N\"/>\n"
+    "      </UnitNodes>\n"
     "    </Device>\n";
 
 QString PlateOrg(const QString& folder)
@@ -157,6 +165,29 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
     QThread::msleep(1000);
     const QImage removed = m_page.Shot(QStringLiteral("monitor_removed.png"));
     EXPECT_FALSE(removed.isNull());
+
+    // The detail dialog, still open, goes with the logout.
+    ASSERT_FALSE(m_page.LocateButton(QStringLiteral("m_btnMax"), 5000).isNull());
+    m_page.Line(QStringLiteral("call Logout()"));
+    ASSERT_TRUE(m_page.WaitNext(QStringLiteral("return Logout"), 60000)) << m_page.Output().toStdString();
+    EXPECT_TRUE(m_page.LocateButton(QStringLiteral("m_btnMax"), 3000).isNull());
+    const QImage out = m_page.Shot(QStringLiteral("monitor_logout.png"));
+    EXPECT_FALSE(out.isNull());
+}
+
+TEST_F(MonitorPage, ACheckpointAddedToTheOrganisationJoinsTheTree)
+{
+    m_page.Line(QStringLiteral("call UiMainCall(2, \"\")"));
+    ASSERT_TRUE(m_page.WaitNext(QStringLiteral("return UiMainCall"), 60000)) << m_page.Output().toStdString();
+    ASSERT_FALSE(m_page.LocateItem(QStringLiteral("Gate Lane In"), 60000).isNull()) << m_page.Output().toStdString();
+    // Known to the platform but in no department yet.
+    EXPECT_TRUE(m_page.LocateItem(QStringLiteral("Side Lane In"), 2000).isNull());
+    ASSERT_EQ(0u, m_page.Sim().command("notify org-change 1 1000019$001002002").rfind("ok", 0));
+    EXPECT_FALSE(m_page.LocateItem(QStringLiteral("Side Checkpoint"), 30000).isNull());
+    EXPECT_FALSE(m_page.LocateItem(QStringLiteral("Side Lane In"), 30000).isNull()) << m_page.Output().toStdString();
+    // The new lane opens a bay like the others.
+    m_page.Line(QStringLiteral("dblclick-item Side Lane In"));
+    EXPECT_FALSE(WaitLog(QStringLiteral("car list row 1 | "), 60000).isEmpty());
 }
 
 // Screen point of an icon of tolva-sim's site plan at plan position (x, y), right of the

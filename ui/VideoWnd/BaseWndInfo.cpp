@@ -16,6 +16,7 @@ void BaseWndInfo::Reset()
     nSpeed = 1024;
     nSessionId = -1;
     bStreamRunning = false;
+    bSeriesMark = false;
     nQueryBegin = nQueryEnd = nStreamStart = nLastPlayTime = 0;
     nFirstBegin = nLastEnd = nNextRecordStart = nListValue = 0;
     bReverse = false;

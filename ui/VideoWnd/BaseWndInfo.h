@@ -42,6 +42,7 @@ public:
     int nSpeed = 1024;  // 1/1024 of normal
     int nSessionId = -1;
     bool bStreamRunning = false;
+    bool bSeriesMark = false; // a later file of a series plays: stopping resets the speed
     int64_t nQueryBegin = 0, nQueryEnd = 0;
     int64_t nStreamStart = 0, nLastPlayTime = 0;
     // first record begin, last record end, start of the next record after a gap

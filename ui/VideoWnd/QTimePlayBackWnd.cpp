@@ -194,7 +194,7 @@ int QTimePlayBackWnd::StopSinglePlay(int window, bool noRight)
     info->bReverse = false;
     info->bSoundOn = false;
     info->bStreamRunning = false;
-    if (running)
+    if (running || info->bSeriesMark)
         info->nSpeed = kNormalSpeed;
     m_pSmartWnd->SetWndBackground(window, 1);
     m_pSmartWnd->SetWndText(window, noRight ? tr("No right to playback") : QString());

@@ -768,6 +768,7 @@ long QPlaybackCommonCtrl::OnCenterNextFilePlay(uint32_t playbackId, uint32_t ses
     }
     info.nLastPlayTime = int64_t(begin & 0xFFFFFFFFu);
     info.nPlayState = 1;
+    info.bSeriesMark = true;
     m_pPlayWnd->SetWndInfo(0, info);
     return 0;
 }

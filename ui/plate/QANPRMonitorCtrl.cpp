@@ -464,7 +464,7 @@ void QANPRMonitorCtrl::OnNotifyChangeFlushState()
 void QANPRMonitorCtrl::OnWndClicked(int WndID, int, int)
 {
     std::string channelId;
-    if (m_grid->GetBayCameraId(WndID, &channelId) == 0)
+    if (m_grid->GetBayCameraId(WndID, channelId))
         m_tree->LocateItem(channelId);
 }
 

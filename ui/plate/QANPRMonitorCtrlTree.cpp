@@ -135,7 +135,7 @@ void QANPRMonitorCtrl::OpenMonitorOfItem(TreeItem* item)
             if (wrapped && bay == start)
                 return;
             std::string shown;
-            if (m_grid->GetBayCameraId(bay, &shown) != 0 || shown.empty() || channels.count(shown) == 0)
+            if (!m_grid->GetBayCameraId(bay, shown) || shown.empty() || channels.count(shown) == 0)
                 break;
             skipped = true;
             if (++bay >= n) {
@@ -360,7 +360,7 @@ int QANPRMonitorCtrl::OnGroupChange(int type, QString depCode)
         return 0;
     for (int cell = 0; cell < kMaxCells; ++cell) {
         std::string id;
-        if (m_grid->GetBayCameraId(cell, &id) != 0 || id.empty())
+        if (!m_grid->GetBayCameraId(cell, id) || id.empty())
             continue;
         if (!m_deviceInfo->IsIdInDep(nullptr, id.c_str(), true)) {
             m_grid->CloseBay(cell);

@@ -54,6 +54,9 @@ QPicPlayWnd::QPicPlayWnd(QWidget* parent) : QWidget(parent)
             Qt::QueuedConnection);
     connect(m_listener, &QANPRListener::sgnPushANPRDataToCtrl, this, &QPicPlayWnd::OnPushANPRDataToCtrl);
     connect(m_listener, &QANPRListener::sgnPCSClose, this, &QPicPlayWnd::OnPCSClose);
+    connect(m_listener, &QANPRListener::sgnPCSLogin, this, &QPicPlayWnd::OnPCSLogin);
+    connect(m_listener, &QANPRListener::sgnDpalarmNotify, this, &QPicPlayWnd::OnDpalarmNotify, Qt::DirectConnection);
+    connect(m_listener, &QANPRListener::sgnWantedNotify, this, &QPicPlayWnd::OnWantedNotify, Qt::DirectConnection);
     // The address reaches the user-interface thread queued, so that the
     // module reads it there without a race.
     connect(
@@ -98,6 +101,7 @@ int QPicPlayWnd::UnInit()
         m_anpr->DelListener(m_listener, -1);
         m_anpr = nullptr;
     }
+    m_detail->hide();
     ReleaseAllCarPicInfo();
     return 0;
 }
@@ -332,6 +336,23 @@ long QPicPlayWnd::OnPCSClose(int)
     SaveOpenBays(m_reopen);
     CloseAllBays();
     QBX_LOG(qbx::LOG_INFO, "QPicPlayWnd", "PCS disconnected");
+    return 0;
+}
+
+// A new picture-server login, and the server's alarm and wanted-car notices,
+// change nothing in the bays.
+long QPicPlayWnd::OnPCSLogin(int)
+{
+    return 0;
+}
+
+long QPicPlayWnd::OnDpalarmNotify(void*)
+{
+    return 0;
+}
+
+long QPicPlayWnd::OnWantedNotify(void*)
+{
     return 0;
 }
 

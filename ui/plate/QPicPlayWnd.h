@@ -56,8 +56,9 @@ public:
     int ReopenBay(const BayReopenInfo& entry);
     void ClearReopenList() { m_reopen.clear(); }
     const std::list<BayReopenInfo>& ReopenList() const { return m_reopen; }
-    // The channel id a bay shows; -1 when the cell holds none.
-    int GetBayCameraId(int cell, std::string* channelId);
+    // The channel id a bay shows: empty, or false, when the cell holds none.
+    std::string GetBayCameraId(int cell);
+    bool GetBayCameraId(int cell, std::string& channelId);
     void SetHostMode(int mode) { m_hostMode = mode; }
     int HostMode() const { return m_hostMode; }
     void SetFullScreenFlag(bool on) { m_fullScreen = on; }
@@ -85,6 +86,10 @@ public:
     void StoreCarPicInfo(int number, ICCarPicInfo* record);
     ICCarPicInfo* GetCarPicInfo(int number);
     void ReleaseAllCarPicInfo();
+    // A new pixmap for each decoded image, in order.
+    static void MakePixmapList(const QImageNotify& images, QList<QPixmap*>& pixmaps);
+    // A pixmap for each stored picture that has bytes and decodes.
+    static void LoadPixmapList(const std::list<ANPR_PIC_DATA>& pictures, QList<QPixmap*>& pixmaps);
     int SetBayPixmaps(int cell, const QList<QPixmap*>& pixmaps);
     int SaveBayPictures();
     // The focus bay's, or every bay's channel ids, for sharing with other users.
@@ -109,10 +114,10 @@ signals:
     void sgnSetWndPic(int wndno);
     void sgnWndScaleChanged(int nIndex);
     void sgnWndClicked(int nId, int xPos, int yPos);
-    void sgnOpenANPRUserNotifyDlg(QStringList strChannelIdList);
     void sgnDevGrantChg();
-    void sgnNotifyChangeFlushState();
     void sgnFindCarInfo(QString carNum, int nPlateColor);
+    void sgnOpenANPRUserNotifyDlg(QStringList strChannelIdList);
+    void sgnNotifyChangeFlushState();
 
 public slots:
     long OnGetANPRMonitorResult(int result, long sessionid, long callbackstate);
@@ -120,6 +125,9 @@ public slots:
     long OnPushANPRDataToCtrl(int sessionid, const char* cameraid, void* pCarInfo, QImageNotifyPtr imageNotify);
     long OnANPRMonitorRtpState(int result, long sessionid, long callbackstate);
     long OnPCSClose(int result);
+    long OnPCSLogin(int result);
+    long OnDpalarmNotify(void* pDpalarmInfo);
+    long OnWantedNotify(void* pWantedInfo);
     long OnGetEmapIpAddress(void* pIpStr, int iPort);
     void UpdateWndPics(int iPicIndex, int iSessionId, QImageNotifyPtr imageNotify);
     int OnClick(int nId, int xPos, int yPos);

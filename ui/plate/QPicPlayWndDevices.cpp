@@ -14,15 +14,21 @@ namespace {
 const int kMaxCells = 36;
 }
 
-int QPicPlayWnd::GetBayCameraId(int cell, std::string* channelId)
+std::string QPicPlayWnd::GetBayCameraId(int cell)
+{
+    std::string channelId;
+    GetBayCameraId(cell, channelId);
+    return channelId;
+}
+
+bool QPicPlayWnd::GetBayCameraId(int cell, std::string& channelId)
 {
     qbx::DMutexGuard g(m_bayLock);
     auto it = m_bays.find(cell);
     if (it == m_bays.end())
-        return -1;
-    if (channelId)
-        *channelId = it->second->channelId;
-    return 0;
+        return false;
+    channelId = it->second->channelId;
+    return true;
 }
 
 int QPicPlayWnd::SaveAndCloseAllBays()
@@ -78,7 +84,7 @@ int QPicPlayWnd::OnChangeDevice(const char* deviceId, int operation)
         return 0;
     for (int cell = 0; cell < kMaxCells; ++cell) {
         std::string channelId, device;
-        if (GetBayCameraId(cell, &channelId) != 0)
+        if (!GetBayCameraId(cell, channelId))
             continue;
         QCommon::GetDeviceIdFromChannelId(channelId, device);
         if (device != deviceId)
@@ -174,6 +180,8 @@ int QPicPlayWnd::OnBayDevStatusNotify()
 
 int QPicPlayWnd::OnLDblClick(int nId, int, int, int)
 {
+    if (nId < 0)
+        return -1;
     BayWndInfo* bay = GetBayInfo(nId);
     if (!bay)
         return -2;

@@ -38,6 +38,25 @@ void QPicPlayWnd::ReleaseAllCarPicInfo()
     m_records.clear();
 }
 
+void QPicPlayWnd::MakePixmapList(const QImageNotify& images, QList<QPixmap*>& pixmaps)
+{
+    for (QImage* image : images.m_images)
+        pixmaps.append(new QPixmap(QPixmap::fromImage(*image)));
+}
+
+void QPicPlayWnd::LoadPixmapList(const std::list<ANPR_PIC_DATA>& pictures, QList<QPixmap*>& pixmaps)
+{
+    for (const ANPR_PIC_DATA& p : pictures) {
+        if (p._ibufLen == 0)
+            continue;
+        QPixmap* pixmap = new QPixmap;
+        if (pixmap->loadFromData(reinterpret_cast<const uchar*>(p._buf.data()), uint(p._ibufLen)))
+            pixmaps.append(pixmap);
+        else
+            delete pixmap;
+    }
+}
+
 long QPicPlayWnd::OnPushANPRDataToCtrl(int sessionid, const char*, void* pCarInfo, QImageNotifyPtr imageNotify)
 {
     ICCarPicInfo* record = static_cast<ICCarPicInfo*>(pCarInfo);
@@ -64,8 +83,7 @@ void QPicPlayWnd::UpdateWndPics(int iPicIndex, int iSessionId, QImageNotifyPtr i
     m_pixmaps.clear();
     record->Lock();
     if (imageNotify)
-        for (QImage* image : imageNotify->m_images)
-            m_pixmaps.append(new QPixmap(QPixmap::fromImage(*image)));
+        MakePixmapList(*imageNotify, m_pixmaps);
     record->Unlock();
     if (m_pixmaps.isEmpty())
         QBX_LOG(qbx::LOG_ERROR, "QPicPlayWnd", "m_PixmapList is empty,can not show pic");
@@ -104,15 +122,7 @@ void QPicPlayWnd::ReUpdateWndPic(int nWndNo)
     if (!bay || bay->pictures.empty())
         return;
     QList<QPixmap*> pixmaps;
-    for (const ANPR_PIC_DATA& p : bay->pictures) {
-        if (p._ibufLen == 0)
-            continue;
-        QPixmap* pixmap = new QPixmap;
-        if (pixmap->loadFromData(reinterpret_cast<const uchar*>(p._buf.data()), uint(p._ibufLen)))
-            pixmaps.append(pixmap);
-        else
-            delete pixmap;
-    }
+    LoadPixmapList(bay->pictures, pixmaps);
     if (!pixmaps.isEmpty())
         SetBayPixmaps(nWndNo, pixmaps);
     qDeleteAll(pixmaps);
