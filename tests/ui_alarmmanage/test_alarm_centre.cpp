@@ -341,12 +341,19 @@ TEST_F(AlarmCentre, DoubleClickOpensTheDetailWindow)
     alarm.nAlarmType = 305;
     alarm.tmAlarmTime = QNoDstDateTime::fromTime_t(1700000000);
     alarm.strAlarmPicPath = QStringLiteral("ivs/305.jpg");
+    alarm.strDescription = QStringLiteral("line crossed");
     emit List()->sgnDbClickedAlarmInfo(&alarm);
     Wyn::QAlarmManageDetailInfoDlg* detail = centre.DetailWindow();
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->isVisible());
     EXPECT_EQ(detail->ListPage()->RealModel()->rowCount(), 1);
     EXPECT_EQ(detail->ShownAlarm().strAlarmId, QStringLiteral("IVS-1"));
+    // The window keeps the alarm's own fields, not its picture fields.
+    EXPECT_EQ(detail->ShownAlarm().strDevName, QStringLiteral("Lobby"));
+    EXPECT_EQ(detail->ShownAlarm().tmAlarmTime, alarm.tmAlarmTime);
+    EXPECT_EQ(detail->ShownAlarm().nAlarmType, 305);
+    EXPECT_TRUE(detail->ShownAlarm().strAlarmPicPath.isEmpty());
+    EXPECT_TRUE(detail->ShownAlarm().strDescription.isEmpty());
     ASSERT_EQ(analyse.pictures.size(), 1u);
     EXPECT_EQ(analyse.pictures[0].first, "/ivs/305.jpg");
     const QString local = QString::fromLocal8Bit(analyse.pictures[0].second.c_str());
