@@ -38,6 +38,19 @@ QString BaseText(const char* text)
     return QCoreApplication::translate("QQueryBaseCtrl", text);
 }
 
+// The form's own sheet; pictures come with the skin file.
+const char kFormSheet[] = "QWidget#widget, QWidget#wgtTreeTop, QWidget#wgtCalShowSub, QWidget#m_GroupWidget { "
+                          "background: transparent; }\n"
+                          "QWidget#wgtCalShow { background-color: #AEB6C5; border-radius: 13px; }\n"
+                          "QPushButton#m_btnShow, QPushButton#m_btnHide { border: none; }\n"
+                          "QTimeEdit { color: white; background-color: #5C6576; }\n"
+                          "QTimeEdit::up-button, QTimeEdit::down-button { width: 15px; }\n"
+                          "QComboBox { color: white; background-color: #5C6576; height: 23px; }\n"
+                          "QComboBox::drop-down { width: 18px; }\n"
+                          "QCheckBox { spacing: 8px; }\n"
+                          "QCheckBox::indicator { width: 17px; height: 17px; }\n"
+                          "QRadioButton::indicator { width: 14px; height: 14px; }\n";
+
 QWidget* Named(QWidget* parent, const char* name)
 {
     auto* w = new QWidget(parent);
@@ -64,6 +77,7 @@ std::vector<int> ParseRecordDays(const QString& days)
 QQueryRecordCtrl::QQueryRecordCtrl(QWidget* parent) : QQueryBaseCtrl(parent)
 {
     BuildForm();
+    setStyleSheet(kFormSheet);
     setObjectName("QQueryRecordCtrl");
     m_pDateImp = new QQueryRecordDateImp(this);
     m_groupWidget->show();
