@@ -38,18 +38,20 @@ QString BaseText(const char* text)
     return QCoreApplication::translate("QQueryBaseCtrl", text);
 }
 
-// The form's own sheet; pictures come with the skin file.
-const char kFormSheet[] = "QWidget#widget, QWidget#wgtTreeTop, QWidget#wgtCalShowSub, QWidget#m_GroupWidget { "
-                          "background: transparent; }\n"
-                          "QWidget#wgtCalShow { background-color: #AEB6C5; border-radius: 13px; }\n"
-                          "QPushButton#m_btnShow, QPushButton#m_btnHide { border: none; }\n"
-                          "QTimeEdit { color: white; background-color: #5C6576; }\n"
-                          "QTimeEdit::up-button, QTimeEdit::down-button { width: 15px; }\n"
-                          "QComboBox { color: white; background-color: #5C6576; height: 23px; }\n"
-                          "QComboBox::drop-down { width: 18px; }\n"
-                          "QCheckBox { spacing: 8px; }\n"
-                          "QCheckBox::indicator { width: 17px; height: 17px; }\n"
-                          "QRadioButton::indicator { width: 14px; height: 14px; }\n";
+// The form's own sheet; pictures come with the skin file. The time-slice box
+// keeps the style's indicator: at this font its fixed 70 pixels hold the text
+// only beside the smaller one.
+const char kFormSheet[] =
+    "QWidget#widget, QWidget#wgtTreeTop, QWidget#wgtCalShowSub, QWidget#widget_4, QWidget#wgtTime, "
+    "QWidget#m_GroupWidget, QWidget#widget_13 { background: transparent; }\n"
+    "QWidget#wgtCalShow { background-color: #AEB6C5; border-radius: 13px; }\n"
+    "QWidget#wgtCalShow QLabel, QWidget#wgtCalShow QCheckBox { background: transparent; color: #2b3340; }\n"
+    "QPushButton#m_btnShow, QPushButton#m_btnHide { border: none; }\n"
+    "QTimeEdit { color: white; background-color: #5C6576; }\n"
+    "QTimeEdit::up-button, QTimeEdit::down-button { width: 15px; }\n"
+    "QComboBox { color: white; background-color: #5C6576; height: 23px; }\n"
+    "QComboBox::drop-down { width: 18px; }\n"
+    "QRadioButton::indicator { width: 14px; height: 14px; }\n";
 
 QWidget* Named(QWidget* parent, const char* name)
 {
