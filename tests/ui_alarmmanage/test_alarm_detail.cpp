@@ -28,6 +28,7 @@
 #include "components/recordaccess/CRecordAccess.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "tests/ui_alarmmanage/AlarmManageFakes.h"
+#include "tests/fakes/TestLog.h"
 #include "tests/ui_alarmmanage/DetailFakes.h"
 #include "ui/AlarmManage/IvsAlarmPicture.h"
 #include "ui/AlarmManage/QAlarmManageDetailDealWithDlg.h"
@@ -436,7 +437,14 @@ TEST(AlarmDetailPicture, ShowsSavesAndClearsThePicture)
     EXPECT_FALSE(pane.RuleBox()->isChecked());
 
     reply.nResult = 5;
-    pane.QueryPicDataResultNotify(&reply);
+    {
+        const testkit::OwnLogFolder logFolder("test_alarm_detail");
+        const testkit::LogMark mark;
+        pane.QueryPicDataResultNotify(&reply);
+        const QByteArray logged = mark.Since();
+        EXPECT_TRUE(logged.contains("[Wyn::QAlarmManagePicShowDlg::QueryPicDataResultNotify]")) << logged.constData();
+        EXPECT_TRUE(logged.contains("Download IVS ftp Error Code:5")) << logged.constData();
+    }
     const QString failed = QStringLiteral("Download IVS alarm picture failed!");
     EXPECT_TRUE(pane.Notice()->CurrentNotice() == failed || pane.Notice()->Notices().contains(failed));
     EXPECT_FALSE(pane.Drawer()->HasPicture());

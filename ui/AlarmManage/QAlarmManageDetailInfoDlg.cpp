@@ -1,6 +1,7 @@
 #include "ui/AlarmManage/QAlarmManageDetailInfoDlg.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +27,7 @@ QAlarmManageDetailInfoDlg::QAlarmManageDetailInfoDlg(QWidget* parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QAlarmManageDetailInfoDlg"));
     setFixedSize(800, 700);
-    setWindowTitle(tr("QAlarmManageDetailInfoDlg"));
+    setWindowTitle(QCoreApplication::translate("QAlarmManageDetailInfoDlg", "QAlarmManageDetailInfoDlg"));
     auto* outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_2"));
     outer->setSpacing(0);
@@ -40,7 +41,7 @@ QAlarmManageDetailInfoDlg::QAlarmManageDetailInfoDlg(QWidget* parent)
     title->setObjectName(QStringLiteral("horizontalLayout"));
     m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
     m_labelTitle->setFixedHeight(20);
-    m_labelTitle->setText(tr("Alarm detail"));
+    m_labelTitle->setText(QCoreApplication::translate("QAlarmManageDetailInfoDlg", "Alarm detail"));
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_btnClose->setFixedSize(50, 23);
     title->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
