@@ -437,6 +437,15 @@ TEST_F(AlarmCentre, MultiCastReachesTheDetailWindowsLiveVideo)
     EXPECT_EQ(detail->findChild<QLabel*>(QStringLiteral("m_labelTitle"))->height(), 20);
     EXPECT_EQ(detail->findChild<QLabel*>(QStringLiteral("m_labelTitle"))->text(), QStringLiteral("Alarm detail"));
     EXPECT_NE(detail->findChild<QLayout*>(QStringLiteral("horizontalLayout_3")), nullptr);
+
+    // Losing the central server hides the window; the next double-click shows it again.
+    ASSERT_TRUE(detail->isVisible());
+    EXPECT_EQ(centre.OnCmsDisconnected(), 0);
+    EXPECT_FALSE(detail->isVisible());
+    EXPECT_EQ(centre.OnLoginComplete(), 0);
+    EXPECT_FALSE(detail->isVisible());
+    centre.OnDbClickedAlarmInfo(&alarm);
+    EXPECT_TRUE(detail->isVisible());
 }
 
 } // namespace

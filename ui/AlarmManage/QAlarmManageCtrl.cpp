@@ -582,8 +582,10 @@ int QAlarmManageCtrl::OnCmsDisconnected()
     m_pAlarmManageAlarmQueryDlg->SetEnabled(false);
     m_pAlarmManageSystemEventDlg->SetTableEnabled(false);
     m_pBayPicDlg->hide();
-    if (m_pDetailDlg)
+    if (m_pDetailDlg) {
         m_pDetailDlg->SetEnabled(false);
+        m_pDetailDlg->hide();
+    }
     return 0;
 }
 
