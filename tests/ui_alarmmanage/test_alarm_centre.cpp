@@ -341,12 +341,19 @@ TEST_F(AlarmCentre, DoubleClickOpensTheDetailWindow)
     alarm.nAlarmType = 305;
     alarm.tmAlarmTime = QNoDstDateTime::fromTime_t(1700000000);
     alarm.strAlarmPicPath = QStringLiteral("ivs/305.jpg");
+    alarm.strDescription = QStringLiteral("line crossed");
     emit List()->sgnDbClickedAlarmInfo(&alarm);
     Wyn::QAlarmManageDetailInfoDlg* detail = centre.DetailWindow();
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->isVisible());
     EXPECT_EQ(detail->ListPage()->RealModel()->rowCount(), 1);
     EXPECT_EQ(detail->ShownAlarm().strAlarmId, QStringLiteral("IVS-1"));
+    // The window keeps the alarm's own fields, not its picture fields.
+    EXPECT_EQ(detail->ShownAlarm().strDevName, QStringLiteral("Lobby"));
+    EXPECT_EQ(detail->ShownAlarm().tmAlarmTime, alarm.tmAlarmTime);
+    EXPECT_EQ(detail->ShownAlarm().nAlarmType, 305);
+    EXPECT_TRUE(detail->ShownAlarm().strAlarmPicPath.isEmpty());
+    EXPECT_TRUE(detail->ShownAlarm().strDescription.isEmpty());
     ASSERT_EQ(analyse.pictures.size(), 1u);
     EXPECT_EQ(analyse.pictures[0].first, "/ivs/305.jpg");
     const QString local = QString::fromLocal8Bit(analyse.pictures[0].second.c_str());
@@ -430,6 +437,15 @@ TEST_F(AlarmCentre, MultiCastReachesTheDetailWindowsLiveVideo)
     EXPECT_EQ(detail->findChild<QLabel*>(QStringLiteral("m_labelTitle"))->height(), 20);
     EXPECT_EQ(detail->findChild<QLabel*>(QStringLiteral("m_labelTitle"))->text(), QStringLiteral("Alarm detail"));
     EXPECT_NE(detail->findChild<QLayout*>(QStringLiteral("horizontalLayout_3")), nullptr);
+
+    // Losing the central server hides the window; the next double-click shows it again.
+    ASSERT_TRUE(detail->isVisible());
+    EXPECT_EQ(centre.OnCmsDisconnected(), 0);
+    EXPECT_FALSE(detail->isVisible());
+    EXPECT_EQ(centre.OnLoginComplete(), 0);
+    EXPECT_FALSE(detail->isVisible());
+    centre.OnDbClickedAlarmInfo(&alarm);
+    EXPECT_TRUE(detail->isVisible());
 }
 
 } // namespace

@@ -20,14 +20,23 @@
 #include <algorithm>
 #include <thread>
 
+#include "components/IvsDraw/CIvsDraw.h"
+#include "components/Ptz/CPtzOperation.h"
+#include "components/RealStream/RealStream.h"
+#include "components/Render/Render.h"
+#include "components/TalkStream/CTalkStream.h"
+#include "components/recordaccess/CRecordAccess.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "tests/ui_alarmmanage/AlarmManageFakes.h"
+#include "tests/fakes/TestLog.h"
 #include "tests/ui_alarmmanage/DetailFakes.h"
 #include "ui/AlarmManage/IvsAlarmPicture.h"
 #include "ui/AlarmManage/QAlarmManageDetailDealWithDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
 #include "ui/AlarmManage/QAlarmManagePicShowDlg.h"
 #include "ui/AlarmManage/QAlarmManagePlaybackDlg.h"
+#include "ui/AlarmManage/QAlarmManageRealVideoDlg.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/common/QIvsPicRuleDrawer.h"
@@ -108,6 +117,35 @@ TEST(AlarmDetailDealWith, IdeaRulesAndReset)
     page.SetAlarmInfo(&alarm);
     EXPECT_TRUE(page.Radio(ALARM_DEALWITH_RESOLVED)->isChecked());
     EXPECT_EQ(page.State(), ALARM_DEALWITH_RESOLVED);
+}
+
+// The live page hands its components to its video window, PTZ included, and
+// takes none while one of them (the snapshots aside) is missing.
+TEST(AlarmDetailLive, InitHandsTheComponentsToTheWindow)
+{
+    Wyn::RealStream live;
+    Wyn::Render render;
+    Wyn::CTalkStream talk;
+    alarmtest::DevicesFake devices;
+    auto* record = new Wyn::CRecordAccess;
+    Wyn::CPtzOperation ptz;
+    Wyn::CIvsDraw ivs;
+    {
+        QAlarmManageRealVideoDlg pane;
+        pane.Init(&live, &render, &talk, &devices, record, nullptr, nullptr, &ivs);
+        EXPECT_EQ(pane.PlayerWnd()->PtzComponent(), nullptr);
+        EXPECT_EQ(pane.PlayerWnd()->DeviceInfoComponent(), nullptr);
+        EXPECT_EQ(pane.OpenRealVideo("dev1$1$0$0", 1), -1) << "nothing opens before a complete Init";
+    }
+    {
+        QAlarmManageRealVideoDlg pane;
+        pane.Init(&live, &render, &talk, &devices, record, &ptz, nullptr, &ivs);
+        EXPECT_EQ(pane.PlayerWnd()->PtzComponent(), &ptz);
+        EXPECT_EQ(pane.PlayerWnd()->DeviceInfoComponent(), &devices);
+        EXPECT_EQ(pane.PlayerWnd()->RecordComponent(), record);
+    }
+    record->Shutdown();
+    record->release();
 }
 
 TEST(AlarmDetailList, BaseInfoAndRecordTypes)
@@ -399,7 +437,14 @@ TEST(AlarmDetailPicture, ShowsSavesAndClearsThePicture)
     EXPECT_FALSE(pane.RuleBox()->isChecked());
 
     reply.nResult = 5;
-    pane.QueryPicDataResultNotify(&reply);
+    {
+        const testkit::OwnLogFolder logFolder("test_alarm_detail");
+        const testkit::LogMark mark;
+        pane.QueryPicDataResultNotify(&reply);
+        const QByteArray logged = mark.Since();
+        EXPECT_TRUE(logged.contains("[Wyn::QAlarmManagePicShowDlg::QueryPicDataResultNotify]")) << logged.constData();
+        EXPECT_TRUE(logged.contains("Download IVS ftp Error Code:5")) << logged.constData();
+    }
     const QString failed = QStringLiteral("Download IVS alarm picture failed!");
     EXPECT_TRUE(pane.Notice()->CurrentNotice() == failed || pane.Notice()->Notices().contains(failed));
     EXPECT_FALSE(pane.Drawer()->HasPicture());

@@ -365,6 +365,15 @@ TEST_F(AlarmQueryPage, ADoubleClickAsksForTheCurrentAlarm)
 {
     qRegisterMetaType<Wyn::Alarm_Info*>("Alarm_Info*");
     Deliver(Reply("dev1$1$0$0", 0, 500, Records("D", 2)));
+    // The picture path is the record's own, also once the device names are gone.
+    page.UnInit();
+    Deliver(Reply("dev1$1$0$0", 2, 500, {Ordinary("P-1", 16, 305, "", "ivs/p1.jpg")}));
+    page.Table()->setCurrentIndex(Model()->index(2, 3));
+    QSignalSpy pictured(&page, &QAlarmManageAlarmQueryDlg::sgnDbClickedAlarmInfo);
+    page.OnTableViewDbClicked(Model()->index(2, 3));
+    ASSERT_EQ(pictured.size(), 1);
+    EXPECT_EQ(pictured[0][0].value<Wyn::Alarm_Info*>()->strAlarmPicPath, QStringLiteral("ivs/p1.jpg"));
+    EXPECT_TRUE(pictured[0][0].value<Wyn::Alarm_Info*>()->strDevName.isEmpty());
     QSignalSpy opened(&page, &QAlarmManageAlarmQueryDlg::sgnDbClickedAlarmInfo);
     page.Table()->setCurrentIndex(Model()->index(1, 3));
     page.OnTableViewDbClicked(Model()->index(1, 3));

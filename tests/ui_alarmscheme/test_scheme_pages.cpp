@@ -7,12 +7,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -219,6 +222,22 @@ TEST_F(GeneralFixture, TenRowsHideTheAddButtonAndTheOtherLevel)
     EXPECT_EQ(provider.scheme.vecTimeSections.size(), 10u);
 }
 
+// The three groups take the page's width less 200 at every size.
+TEST_F(GeneralFixture, GroupsFollowThePageWidth)
+{
+    for (int width : {1007, 1200}) {
+        page.resize(width, 600);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        for (const char* name : {"m_groupBoxTime", "m_groupBoxAudio", "m_groupBoxOthers"}) {
+            auto* g = page.findChild<QGroupBox*>(QLatin1String(name));
+            ASSERT_NE(g, nullptr) << name;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return g->width() == width - 200; }, 2000))
+                << name << " " << g->width() << " at " << width;
+        }
+    }
+}
+
 TEST_F(GeneralFixture, AllDaySavesOneWholeDaySection)
 {
     page.m_comboNoALevel->setCurrentIndex(2);
@@ -413,10 +432,7 @@ public:
     {
         return right == 0x40 && unitType == 3 && std::string(id) == "D1$3$0$1";
     }
-    int GetDeviceInfo(const char* id, Wyn::DeviceInfo* out) override
-    {
-        return GetChnlDeviceInfo(id, out);
-    }
+    int GetDeviceInfo(const char* id, Wyn::DeviceInfo* out) override { return GetChnlDeviceInfo(id, out); }
     int GetChnlInfoByIndex(const char*, int unitType, int, int pos, Wyn::ChannelInfo* out, int) override
     {
         if (unitType != 3 || (pos != 1 && pos != 2))
@@ -768,6 +784,19 @@ TEST(SchemeLinkVideoDialog, GetLinkChlFollowsTheLocalSettings)
         EXPECT_EQ(dlg.m_btnGetLinkChl->isVisibleTo(&dlg), c.visible) << c.xml;
         QFile::remove(QStringLiteral("Config.xml"));
     }
+}
+
+// Without a skin file the page draws its name box dark with light text.
+TEST(SchemeLinkPage, BuiltInLookWithoutASkinFile)
+{
+    Wyn::QAlarmSchemeLinkDlg page(nullptr);
+    page.resize(740, 560);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QLineEdit* name = page.findChild<QLineEdit*>(QStringLiteral("m_editDeviceName"));
+    ASSERT_NE(name, nullptr);
+    const QImage shot = name->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(shot.width() - 3, shot.height() / 2)), QColor(0x5C, 0x65, 0x76));
 }
 
 // A checkpoint channel's record with two linked channels and two empty ones.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -178,6 +179,23 @@ protected:
     OprLog log;
     std::unique_ptr<QQueryRecordCtrl> panel;
 };
+
+// The calendar's frame is drawn in its own colour without a skin file.
+TEST_F(RecordPanel, CalendarFrameHasTheFormsColour)
+{
+    QWidget* frame = panel->findChild<QWidget*>(QStringLiteral("wgtCalShow"));
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(WaitUntil([&] { return frame->isVisible() && frame->height() > 20; }, 5000));
+    const QImage shot = frame->grab().toImage();
+    EXPECT_EQ(QColor(0xAE, 0xB6, 0xC5), QColor(shot.pixel(shot.width() / 2, shot.height() - 2)));
+    // The frame holds the calendar column of 182 pixels and the search button.
+    QWidget* column = frame->findChild<QWidget*>(QStringLiteral("widget_2"));
+    ASSERT_NE(nullptr, column);
+    EXPECT_EQ(182, column->width());
+    EXPECT_NE(nullptr, column->findChild<QWidget*>(QStringLiteral("m_pCelendarWidget")));
+    EXPECT_NE(nullptr, column->findChild<QWidget*>(QStringLiteral("m_btnTimeSlice")));
+    EXPECT_NE(nullptr, frame->findChild<QWidget*>(QStringLiteral("m_btnSearch")));
+}
 
 TEST_F(RecordPanel, RefusalsOfTheSearch)
 {

@@ -277,9 +277,11 @@ void QAlarmManageAlarmQueryDlg::AddRecord(const AlarmQueryRecord& record, const 
     alarm->strAlarmId = record.strAlarmId;
     alarm->nLevel = 0;
     const QByteArray channel = channelId.toUtf8();
-    if (record.bSecondForm) {
+    if (record.bSecondForm)
         alarm->strDevName = record.strSourceName;
-    } else if (m_pDeviceInfo) {
+    else
+        alarm->strAlarmPicPath = record.strPicPath;
+    if (!record.bSecondForm && m_pDeviceInfo) {
         std::string devId;
         if (m_pDeviceInfo->GetDevIdOfChnl(channel.toStdString(), &devId) == 0 && !devId.empty()) {
             alarm->strDevId = QString::fromStdString(devId);
@@ -290,7 +292,6 @@ void QAlarmManageAlarmQueryDlg::AddRecord(const AlarmQueryRecord& record, const 
         ChannelInfo info;
         if (m_pDeviceInfo->GetChannelInfo(channel.constData(), &info) == 0)
             alarm->strChannelName = QString::fromStdString(info.strName);
-        alarm->strAlarmPicPath = record.strPicPath;
     }
     alarm->nSequence = m_pModel->rowCount() + 1;
     m_mapResults.insert(key, alarm);

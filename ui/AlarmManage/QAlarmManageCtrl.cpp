@@ -463,7 +463,7 @@ void QAlarmManageCtrl::SetDetailComponents(const AlarmDetailComponents& componen
     m_detailComponents = components;
     m_pQuery = query;
     if (m_pDetailDlg)
-        m_pDetailDlg->Init(components);
+        m_pDetailDlg->SetComponents(components);
 }
 
 void QAlarmManageCtrl::OnDbClickedAlarmInfo(Alarm_Info* pInfo)
@@ -473,7 +473,7 @@ void QAlarmManageCtrl::OnDbClickedAlarmInfo(Alarm_Info* pInfo)
     const Alarm_Info alarm = *pInfo;
     if (!m_pDetailDlg) {
         m_pDetailDlg = new QAlarmManageDetailInfoDlg(this);
-        m_pDetailDlg->Init(m_detailComponents);
+        m_pDetailDlg->SetComponents(m_detailComponents);
         m_pDetailDlg->SetMultiCast(m_nMultiCast);
         m_pDetailDlg->hide();
         connect(m_pDetailDlg, &QAlarmManageDetailInfoDlg::sgnAlarmDealWith, this,
@@ -582,8 +582,10 @@ int QAlarmManageCtrl::OnCmsDisconnected()
     m_pAlarmManageAlarmQueryDlg->SetEnabled(false);
     m_pAlarmManageSystemEventDlg->SetTableEnabled(false);
     m_pBayPicDlg->hide();
-    if (m_pDetailDlg)
+    if (m_pDetailDlg) {
         m_pDetailDlg->SetEnabled(false);
+        m_pDetailDlg->hide();
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/AlarmManage/QAlarmManageDetailInfoDlg.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +27,7 @@ QAlarmManageDetailInfoDlg::QAlarmManageDetailInfoDlg(QWidget* parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QAlarmManageDetailInfoDlg"));
     setFixedSize(800, 700);
-    setWindowTitle(tr("QAlarmManageDetailInfoDlg"));
+    setWindowTitle(QCoreApplication::translate("QAlarmManageDetailInfoDlg", "QAlarmManageDetailInfoDlg"));
     auto* outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_2"));
     outer->setSpacing(0);
@@ -40,7 +41,7 @@ QAlarmManageDetailInfoDlg::QAlarmManageDetailInfoDlg(QWidget* parent)
     title->setObjectName(QStringLiteral("horizontalLayout"));
     m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
     m_labelTitle->setFixedHeight(20);
-    m_labelTitle->setText(tr("Alarm detail"));
+    m_labelTitle->setText(QCoreApplication::translate("QAlarmManageDetailInfoDlg", "Alarm detail"));
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_btnClose->setFixedSize(50, 23);
     title->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -80,11 +81,11 @@ QAlarmManageDetailInfoDlg::QAlarmManageDetailInfoDlg(QWidget* parent)
             &QAlarmManageDetailInfoDlg::sgnAlarmDealWith);
     connect(this, &QAlarmManageDetailInfoDlg::sgnDeviceChangeGrant, play,
             &QAlarmManageDetailPlayDlg::SendChangeGrantMsg);
-    connect(m_btnClose, &QPushButton::clicked, this, &QAlarmManageDetailInfoDlg::OnBtnClose);
+    connect(m_btnClose, &QPushButton::clicked, this, &QAlarmManageDetailInfoDlg::OnClose);
     QCommon::LoadSkin(this, QStringLiteral("QAlarmCtrl"));
 }
 
-void QAlarmManageDetailInfoDlg::Init(const AlarmDetailComponents& components)
+void QAlarmManageDetailInfoDlg::SetComponents(const AlarmDetailComponents& components)
 {
     if (!components.Complete())
         return;
@@ -112,10 +113,24 @@ void QAlarmManageDetailInfoDlg::SetAlarmInfo(const Alarm_Info* alarm)
 {
     if (!alarm)
         return;
-    m_alarm = *alarm;
-    m_pAlarmManageDetailPlayDlg->SetAlarmInfo(alarm);
-    m_pAlarmManageDetailListDlg->SetAlarmInfo(alarm);
-    m_pAlarmManageAlarmDealWithDlg->SetAlarmInfo(alarm);
+    // The alarm's own fields; its description and picture fields stay behind.
+    Alarm_Info shown(alarm->tmAlarmTime);
+    shown.nSequence = alarm->nSequence;
+    shown.nDealState = alarm->nDealState;
+    shown.nAlarmType = alarm->nAlarmType;
+    shown.nEventKind = alarm->nEventKind;
+    shown.strDevId = alarm->strDevId;
+    shown.strDevName = alarm->strDevName;
+    shown.strSourceId = alarm->strSourceId;
+    shown.strChannelName = alarm->strChannelName;
+    shown.nLevel = alarm->nLevel;
+    shown.strDealIdea = alarm->strDealIdea;
+    shown.vecLinkIds = alarm->vecLinkIds;
+    shown.strAlarmId = alarm->strAlarmId;
+    m_alarm = shown;
+    m_pAlarmManageDetailPlayDlg->SetAlarmInfo(&m_alarm);
+    m_pAlarmManageDetailListDlg->SetAlarmInfo(&m_alarm);
+    m_pAlarmManageAlarmDealWithDlg->SetAlarmInfo(&m_alarm);
 }
 
 int QAlarmManageDetailInfoDlg::GetAlarmInfo(Alarm_Info* out) const
@@ -169,17 +184,19 @@ void QAlarmManageDetailInfoDlg::SetEnabled(bool on)
 void QAlarmManageDetailInfoDlg::DeviceChange(const char* devId, int kind)
 {
     const int kDeviceRemoved = 1;
-    if (devId && kind == kDeviceRemoved)
-        m_pAlarmManageDetailPlayDlg->RealVideoPane()->DeviceDeleted(QString::fromUtf8(devId));
+    QAlarmManageRealVideoDlg* live = m_pAlarmManageDetailPlayDlg->RealVideoPane();
+    if (live && devId && kind == kDeviceRemoved)
+        live->DeviceDeleted(QString::fromUtf8(devId));
 }
 
 void QAlarmManageDetailInfoDlg::DeviceStatusChange(const char* devId, int nodeType)
 {
-    if (devId)
-        m_pAlarmManageDetailPlayDlg->RealVideoPane()->DeviceStatusChange(QString::fromUtf8(devId), nodeType);
+    QAlarmManageRealVideoDlg* live = m_pAlarmManageDetailPlayDlg->RealVideoPane();
+    if (live && devId)
+        live->DeviceStatusChange(QString::fromUtf8(devId), nodeType);
 }
 
-void QAlarmManageDetailInfoDlg::OnBtnClose()
+void QAlarmManageDetailInfoDlg::OnClose()
 {
     m_pAlarmManageDetailPlayDlg->StopAll();
     hide();

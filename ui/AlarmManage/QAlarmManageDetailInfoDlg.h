@@ -29,10 +29,12 @@ public:
     explicit QAlarmManageDetailInfoDlg(QWidget* parent = nullptr);
 
     // Nothing unless every component but the snapshots and the IVS overlay is set.
-    void Init(const AlarmDetailComponents& components);
+    void SetComponents(const AlarmDetailComponents& components);
     // The multicast setting reaches the live page's video window; -1 without it.
     int SetMultiCast(int multicast);
     void UnInit();
+    // Keeps a copy of the alarm (less its description and picture fields) and
+    // hands the copy to the play, list and handling panels.
     void SetAlarmInfo(const Alarm_Info* alarm);
     // -1 for null.
     int GetAlarmInfo(Alarm_Info* out) const;
@@ -61,7 +63,8 @@ signals:
     void sgnDeviceChangeGrant();
 
 public slots:
-    void OnBtnClose();
+    // Stops the play panel and hides the window.
+    void OnClose();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -109,7 +109,8 @@ void QAlarmManagePicShowDlg::QueryPicDataResultNotify(Pavo::QueryIvsbAlarmPicMsg
     m_pNotifyDlg->ShowNotify(QCoreApplication::translate(kMsgContext, "Download IVS alarm picture failed!"));
     m_pNotifyDlg->show();
     if (msg)
-        QBX_ERROR("Wyn::QAlarmManagePicShowDlg", "Download IVS ftp Error Code:%d", msg->nResult);
+        QBX_ERROR("Wyn::QAlarmManagePicShowDlg::QueryPicDataResultNotify", "Download IVS ftp Error Code:%d",
+                  msg->nResult);
     ClearPicture();
     update();
 }

@@ -42,11 +42,11 @@ void QAlarmManageRealVideoDlg::Init(IRealStreamComponent* live, IRenderComponent
     if (!m_pPlayerWnd || !live || !render || !talk || !deviceInfo || !record || !ptz || !ivsDraw)
         return;
     m_pDeviceInfo = deviceInfo;
-    m_pPtz = ptz;
     m_pPlayerWnd->SetStreamComponents(live, render);
     m_pPlayerWnd->SetDeviceInfoComponent(deviceInfo);
     m_pPlayerWnd->SetRecordComponent(record);
     m_pPlayerWnd->SetTalkStreamComponent(talk);
+    m_pPlayerWnd->SetPtzComponent(ptz);
     m_pPlayerWnd->SetSnapPic(snap);
     m_pPlayerWnd->SetIvsDrawComponent(ivsDraw);
 }
@@ -117,7 +117,6 @@ void QAlarmManageRealVideoDlg::UnInit()
     m_pPlayerWnd->CloseAllVideo(0);
     m_pPlayerWnd->UnInit();
     m_pDeviceInfo = nullptr;
-    m_pPtz = nullptr;
 }
 
 } // namespace Wyn

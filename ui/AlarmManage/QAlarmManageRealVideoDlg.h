@@ -28,7 +28,6 @@ public:
     void Init(IRealStreamComponent* live, IRenderComponent* render, ITalkStreamComponent* talk,
               IDeviceInfoComponent* deviceInfo, IRecordAccessComponent* record, IPtzComponent* ptz, ISnapPic* snap,
               IIvsDrawComponent* ivsDraw);
-    IPtzComponent* PtzComponent() const { return m_pPtz; }
     int OpenRealVideo(const std::string& cameraId, int streamType);
     int CloseRealVideo();
     void StopVideo();
@@ -48,7 +47,6 @@ private:
     QAlarmManageRealVideoBtn* m_pBtnMgr;
     QAlarmLinkRMRClickAction* m_pRClickAction;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
-    IPtzComponent* m_pPtz = nullptr;
 };
 
 } // namespace Wyn

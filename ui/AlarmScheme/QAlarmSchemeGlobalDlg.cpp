@@ -729,7 +729,7 @@ void QAlarmSchemeGlobalDlg::resizeEvent(QResizeEvent* event)
 {
     ISchemeGeneralPage::resizeEvent(event);
     for (QGroupBox* g : {m_groupBoxTime, m_groupBoxAudio, m_groupBoxOthers})
-        g->setMinimumWidth(qMax(0, width() - 200 - 150));
+        g->setFixedWidth(qMax(0, width() - 200));
 }
 
 } // namespace Wyn

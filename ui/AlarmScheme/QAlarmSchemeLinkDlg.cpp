@@ -22,6 +22,15 @@
 
 namespace Wyn {
 
+namespace {
+// The page's own look; a skin file of the page replaces it.
+const char kSheet[] = "QLineEdit { color: #DBDDE1; background-color: #5C6576; border: none; height: 21px; }\n"
+                      "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"
+                      "QPushButton#m_btnAlarmSource { border: none; background: transparent; text-align: left; "
+                      "font-weight: bold; }\n"
+                      "QTableView::indicator { width: 17px; height: 17px; }\n";
+} // namespace
+
 QAlarmSchemeLinkDlg::QAlarmSchemeLinkDlg(QWidget* parent) : ISchemeLinkPage(parent)
 {
     BuildForm();
@@ -45,6 +54,7 @@ QAlarmSchemeLinkDlg::QAlarmSchemeLinkDlg(QWidget* parent) : ISchemeLinkPage(pare
     connect(m_editDeviceName, &QLineEdit::textChanged, this, &QAlarmSchemeLinkDlg::OnEnChangeSearch);
     m_btnClear->hide();
     stkSchemLinks->setCurrentIndex(0);
+    setStyleSheet(QLatin1String(kSheet));
     QCommon::LoadSkin(this, QStringLiteral("QAlarmCtrl"));
 }
 
@@ -304,8 +314,8 @@ void QAlarmSchemeLinkDlg::OnGetLinkChl()
         return;
     std::list<std::string> ids;
     if (m_pDeviceInfo) {
-        BayChannelInfo bay;
-        if (m_pDeviceInfo->GetBayChnlInfoByIndex(s->strDeviceId.c_str(), 1, s->nChannelIndex, &bay) == 0) {
+        BayChannel_Info bay;
+        if (m_pDeviceInfo->GetBayChannelInfo(s->strDeviceId.c_str(), 1, s->nChannelIndex, &bay) == 0) {
             for (const std::string* id : {&bay.strLinkChl1, &bay.strLinkChl2, &bay.strLinkChl3, &bay.strLinkChl4})
                 if (!id->empty())
                     ids.push_back(*id);

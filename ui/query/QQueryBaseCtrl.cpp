@@ -109,8 +109,7 @@ int QQueryBaseCtrl::InitQueryCtrl(IDeviceInfoComponent* deviceInfo, IOprLogHandl
     m_pCondWnd = GetCondWnd();
     m_pCalendar = GetCalendarWnd();
     if (m_pCalendar)
-        connect(m_pCalendar, SIGNAL(SgnCelendarYearMonthChange(int, int)), this,
-                SLOT(OnMonthYearChangedSlot(int, int)));
+        connect(m_pCalendar, SIGNAL(SgnCelendarYearMonthChange(int, int)), this, SLOT(OnMonthYearChanged(int, int)));
     m_pSearchBtn = GetSearchButton();
     if (m_pSearchBtn) {
         m_pSearchBtn->setText(BaseText("Search"));

@@ -46,7 +46,8 @@ public:
     virtual QAbstractButton* GetShowButton() = 0;
     virtual QAbstractButton* GetHideButton() = 0;
     virtual void ShowCalendar(bool show) = 0;
-    virtual void OnMonthYearChanged(int year, int month) { (void)year, (void)month; }
+    // Also the slot of the calendar's year and month changes.
+    Q_SLOT virtual void OnMonthYearChanged(int year, int month) { (void)year, (void)month; }
     virtual void DoSearch();
 
     void SetSdkEntity(Pavo::IPavoEntity* entity) { m_pEntity = entity; }
@@ -64,7 +65,6 @@ signals:
     void sgnBtnSearchClickedWithoutRes();
 
 public slots:
-    void OnMonthYearChangedSlot(int year, int month) { OnMonthYearChanged(year, month); }
     void OnBnClieckedBtnCelendarShow() { ShowCalendar(true); }
     void OnBnClieckedBtnCelendarHide() { ShowCalendar(false); }
     void OnBnClickedBtnSearch() { DoSearch(); }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -38,11 +39,40 @@ QString BaseText(const char* text)
     return QCoreApplication::translate("QQueryBaseCtrl", text);
 }
 
+// The form's own sheet; pictures come with the skin file. The time-slice box
+// keeps the style's indicator: at this font its fixed 70 pixels hold the text
+// only beside the smaller one.
+const char kFormSheet[] =
+    "QWidget#widget, QWidget#wgtTreeTop, QWidget#widget_7, QWidget#wgtCal, QWidget#wgtBtnShow, "
+    "QWidget#wgtCalShowSub, QWidget#widget_10, QWidget#widget_11, QWidget#widget_2, QWidget#widget_3, "
+    "QWidget#widget_4, QWidget#wgtTime, QWidget#widget_14, QWidget#widget_15, QWidget#m_GroupWidget, "
+    "QWidget#widget_8, QWidget#widget_9, QWidget#widget_12, QWidget#widget_13 { background: transparent; }\n"
+    "QWidget#wgtCalShow { background-color: #AEB6C5; border-radius: 13px; }\n"
+    "QWidget#wgtCalShow QLabel, QWidget#wgtCalShow QCheckBox { background: transparent; color: #2b3340; }\n"
+    "QPushButton#m_btnShow, QPushButton#m_btnHide { border: none; }\n"
+    "QTimeEdit { color: white; background-color: #5C6576; }\n"
+    "QTimeEdit::up-button, QTimeEdit::down-button { width: 15px; }\n"
+    "QComboBox { color: white; background-color: #5C6576; height: 23px; }\n"
+    "QComboBox::drop-down { width: 18px; }\n"
+    "QRadioButton::indicator { width: 14px; height: 14px; }\n";
+
 QWidget* Named(QWidget* parent, const char* name)
 {
     auto* w = new QWidget(parent);
     w->setObjectName(name);
     return w;
+}
+
+// A box layout of the form: its name, spacing (-1 keeps the style's) and margins.
+template <class Layout>
+Layout* Box(QWidget* owner, const char* name, int spacing, const QMargins& margins)
+{
+    auto* layout = new Layout(owner);
+    layout->setObjectName(name);
+    if (spacing >= 0)
+        layout->setSpacing(spacing);
+    layout->setContentsMargins(margins);
+    return layout;
 }
 
 } // namespace
@@ -64,6 +94,7 @@ std::vector<int> ParseRecordDays(const QString& days)
 QQueryRecordCtrl::QQueryRecordCtrl(QWidget* parent) : QQueryBaseCtrl(parent)
 {
     BuildForm();
+    setStyleSheet(kFormSheet);
     setObjectName("QQueryRecordCtrl");
     m_pDateImp = new QQueryRecordDateImp(this);
     m_groupWidget->show();
@@ -92,21 +123,13 @@ void QQueryRecordCtrl::BuildForm()
 {
     resize(272, 620);
     setWindowTitle(tr("QQueryRecordCtrl"));
-    auto* top = new QVBoxLayout(this);
-    top->setObjectName("verticalLayout");
-    top->setSpacing(0);
-    top->setContentsMargins(0, 0, 0, 0);
+    auto* top = Box<QVBoxLayout>(this, "verticalLayout", 0, {0, 0, 0, 0});
     QWidget* body = Named(this, "widget");
     top->addWidget(body);
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setObjectName("m_pVBoxLayout");
-    bodyLayout->setSpacing(5);
-    bodyLayout->setContentsMargins(0, 6, 0, 0);
+    auto* bodyLayout = Box<QVBoxLayout>(body, "m_pVBoxLayout", 5, {0, 6, 0, 0});
 
     QWidget* treeTop = Named(body, "wgtTreeTop");
-    auto* treeLayout = new QVBoxLayout(treeTop);
-    treeLayout->setSpacing(0);
-    treeLayout->setContentsMargins(0, 1, 0, 8);
+    auto* treeLayout = Box<QVBoxLayout>(treeTop, "verticalLayout_2", 0, {0, 1, 0, 8});
     m_pRecordCondWnd = new QQueryRecordCondWnd(treeTop);
     m_pRecordCondWnd->setObjectName("m_pRecordCondWnd");
     m_pRecordCondWnd->setFixedHeight(25);
@@ -116,15 +139,19 @@ void QQueryRecordCtrl::BuildForm()
     treeLayout->addWidget(m_pTree);
     bodyLayout->addWidget(treeTop);
 
-    QWidget* calShow = Named(body, "wgtCalShow");
+    QWidget* widget7 = Named(body, "widget_7");
+    widget7->setMaximumSize(272, 338);
+    auto* layout7 = Box<QVBoxLayout>(widget7, "verticalLayout_9", -1, {0, 0, 0, 0});
+    QWidget* cal = Named(widget7, "wgtCal");
+    layout7->addWidget(cal);
+    auto* calOuter = Box<QVBoxLayout>(cal, "verticalLayout_5", -1, {0, 0, 0, 0});
+    QWidget* calShow = Named(cal, "wgtCalShow");
     calShow->setMaximumSize(272, 338);
-    auto* calLayout = new QVBoxLayout(calShow);
-    calLayout->setSpacing(3);
-    calLayout->setContentsMargins(5, 0, 5, 5);
+    calOuter->addWidget(calShow);
+    auto* calLayout = Box<QVBoxLayout>(calShow, "verticalLayout_6", 3, {5, 0, 5, 5});
     m_wgtBtnShow = Named(calShow, "wgtBtnShow");
     m_wgtBtnShow->setFixedHeight(13);
-    auto* showLayout = new QHBoxLayout(m_wgtBtnShow);
-    showLayout->setContentsMargins(0, 0, 0, 0);
+    auto* showLayout = Box<QHBoxLayout>(m_wgtBtnShow, "m_pHBoxShowLayout_2", -1, {0, 0, 0, 0});
     m_btnShow = new QPushButton(m_wgtBtnShow);
     m_btnShow->setObjectName("m_btnShow");
     m_btnShow->setFixedHeight(8);
@@ -132,76 +159,98 @@ void QQueryRecordCtrl::BuildForm()
     calLayout->addWidget(m_wgtBtnShow);
 
     m_wgtCalShowSub = Named(calShow, "wgtCalShowSub");
-    auto* subLayout = new QVBoxLayout(m_wgtCalShowSub);
-    subLayout->setSpacing(3);
-    subLayout->setContentsMargins(0, 0, 0, 0);
-    m_btnHide = new QPushButton(m_wgtCalShowSub);
+    auto* subLayout = Box<QVBoxLayout>(m_wgtCalShowSub, "verticalLayout_3", 3, {0, 0, 0, 0});
+    QWidget* hideRow = Named(m_wgtCalShowSub, "widget_10");
+    auto* hideLayout = Box<QHBoxLayout>(hideRow, "m_pHBoxHideLayout_2", -1, {0, 0, 0, 0});
+    m_btnHide = new QPushButton(hideRow);
     m_btnHide->setObjectName("m_btnHide");
     m_btnHide->setFixedHeight(8);
-    subLayout->addWidget(m_btnHide);
-    m_pCelendarWidget = new QQueryCalendarWnd(m_wgtCalShowSub, 1);
+    hideLayout->addWidget(m_btnHide);
+    subLayout->addWidget(hideRow);
+
+    QWidget* calRow = Named(m_wgtCalShowSub, "widget_11");
+    auto* calRowLayout = Box<QHBoxLayout>(calRow, "m_pHBoxCelLayout_2", -1, {0, 0, 0, 0});
+    QWidget* column = Named(calRow, "widget_2");
+    column->setFixedWidth(182);
+    auto* columnLayout = Box<QVBoxLayout>(column, "verticalLayout_4", -1, {0, 0, 0, 0});
+    calRowLayout->addStretch();
+    calRowLayout->addWidget(column);
+    calRowLayout->addStretch();
+    QWidget* calendarBox = Named(column, "widget_3");
+    auto* calendarLayout = Box<QHBoxLayout>(calendarBox, "horizontalLayout", -1, {0, 0, 0, 0});
+    m_pCelendarWidget = new QQueryCalendarWnd(calendarBox, 1);
     m_pCelendarWidget->setObjectName("m_pCelendarWidget");
     m_pCelendarWidget->setMinimumWidth(168);
     m_pCelendarWidget->setMaximumWidth(180);
     m_pCelendarWidget->setFixedHeight(185);
-    auto* calRow = new QHBoxLayout;
-    calRow->addStretch();
-    calRow->addWidget(m_pCelendarWidget);
-    calRow->addStretch();
-    subLayout->addLayout(calRow);
-    m_widget4 = Named(m_wgtCalShowSub, "widget_4");
-    auto* sliceLayout = new QHBoxLayout(m_widget4);
-    sliceLayout->setSpacing(2);
-    sliceLayout->setContentsMargins(8, 0, 0, 0);
+    calendarLayout->addSpacing(4);
+    calendarLayout->addWidget(m_pCelendarWidget);
+    calendarLayout->addSpacing(4);
+    columnLayout->addWidget(calendarBox);
+    m_widget4 = Named(column, "widget_4");
+    auto* sliceLayout = Box<QHBoxLayout>(m_widget4, "horizontalLayout_7", 2, {8, 0, 0, 0});
     m_btnTimeSlice = new QCheckBox(tr("TimeSlice"), m_widget4);
     m_btnTimeSlice->setObjectName("m_btnTimeSlice");
     m_btnTimeSlice->setFixedSize(70, 18);
     sliceLayout->addWidget(m_btnTimeSlice);
     sliceLayout->addStretch();
-    subLayout->addWidget(m_widget4);
-    m_wgtTime = Named(m_wgtCalShowSub, "wgtTime");
-    auto* timeLayout = new QVBoxLayout(m_wgtTime);
-    timeLayout->setSpacing(1);
-    timeLayout->setContentsMargins(0, 0, 0, 0);
-    auto timeRow = [&](const QString& caption, const char* name, QTimeEdit*& edit) {
-        auto* row = new QHBoxLayout;
-        auto* label = new QLabel(caption, m_wgtTime);
+    columnLayout->addWidget(m_widget4);
+    m_wgtTime = Named(column, "wgtTime");
+    auto* timeLayout = Box<QVBoxLayout>(m_wgtTime, "verticalLayout_10", 1, {0, 0, 0, 0});
+    auto timeRow = [&](const char* rowName, const char* layoutName, const QString& caption, const char* labelName,
+                       const char* editName, QTimeEdit*& edit) {
+        QWidget* row = Named(m_wgtTime, rowName);
+        auto* rowLayout = Box<QHBoxLayout>(row, layoutName, -1, {0, 0, 0, 0});
+        auto* label = new QLabel(caption, row);
+        label->setObjectName(labelName);
         label->setMinimumSize(80, 20);
-        edit = new QTimeEdit(m_wgtTime);
-        edit->setObjectName(name);
+        edit = new QTimeEdit(row);
+        edit->setObjectName(editName);
         edit->setDisplayFormat("hh:mm:ss");
-        row->addWidget(label);
-        row->addWidget(edit);
-        timeLayout->addLayout(row);
+        rowLayout->addWidget(label);
+        rowLayout->addWidget(edit);
+        timeLayout->addWidget(row);
     };
-    timeRow(tr("begin time"), "m_editBeginTime", m_editBeginTime);
-    timeRow(tr("end time"), "m_editEndTime", m_editEndTime);
+    timeRow("widget_14", "horizontalLayout_3", tr("begin time"), "m_textBeginTime", "m_editBeginTime", m_editBeginTime);
+    timeRow("widget_15", "horizontalLayout_4", tr("end time"), "m_textEndTime", "m_editEndTime", m_editEndTime);
     m_editEndTime->setTime(QTime(23, 59, 59));
-    subLayout->addWidget(m_wgtTime);
+    columnLayout->addWidget(m_wgtTime);
+    subLayout->addWidget(calRow);
+
     m_groupWidget = Named(m_wgtCalShowSub, "m_GroupWidget");
-    auto* groupLayout = new QHBoxLayout(m_groupWidget);
-    groupLayout->setContentsMargins(0, 0, 0, 5);
-    groupLayout->addStretch();
-    auto* typeLabel = new QLabel(tr("videoType"), m_groupWidget);
+    auto* groupLayout = Box<QVBoxLayout>(m_groupWidget, "verticalLayout_11", 1, {0, 0, 0, 5});
+    QWidget* typeRow = Named(m_groupWidget, "widget_8");
+    auto* typeRowLayout = Box<QHBoxLayout>(typeRow, "horizontalLayout_6", -1, {0, 0, 0, 0});
+    QWidget* typeBox = Named(typeRow, "widget_9");
+    typeBox->setMaximumWidth(182);
+    auto* typeLayout = Box<QHBoxLayout>(typeBox, "horizontalLayout_2", -1, {0, 0, 0, 0});
+    auto* typeLabel = new QLabel(tr("videoType"), typeBox);
+    typeLabel->setObjectName("label_3");
     typeLabel->setMinimumWidth(68);
-    m_comVideoType = new QRecTypeComboBox(m_groupWidget);
+    m_comVideoType = new QRecTypeComboBox(typeBox);
     m_comVideoType->setObjectName("m_comVideoType");
     m_comVideoType->setMinimumWidth(108);
-    groupLayout->addWidget(typeLabel);
-    groupLayout->addWidget(m_comVideoType);
-    groupLayout->addSpacing(38);
+    typeLayout->addWidget(typeLabel);
+    typeLayout->addWidget(m_comVideoType);
+    typeRowLayout->addStretch();
+    typeRowLayout->addWidget(typeBox);
+    // A designer spacer: 38 pixels wide when there is room, less in a narrow column.
+    typeRowLayout->addItem(new QSpacerItem(38, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    groupLayout->addWidget(typeRow);
     subLayout->addWidget(m_groupWidget);
     calLayout->addWidget(m_wgtCalShowSub);
-    bodyLayout->addWidget(calShow);
 
-    QWidget* buttons = Named(body, "widget_13");
-    auto* buttonLayout = new QHBoxLayout(buttons);
-    buttonLayout->setContentsMargins(9, 0, 9, 0);
+    QWidget* searchBox = Named(calShow, "widget_12");
+    auto* searchBoxLayout = Box<QVBoxLayout>(searchBox, "m_pVBtnBoxLayout_2", 5, {0, 0, 0, 0});
+    QWidget* buttons = Named(searchBox, "widget_13");
+    auto* buttonLayout = Box<QHBoxLayout>(buttons, "m_pHLayout_2", -1, {9, 0, 9, 0});
     m_btnSearch = new QPushButton(tr("SearchTag"), buttons);
     m_btnSearch->setObjectName("m_btnSearch");
     m_btnSearch->setFixedHeight(24);
     buttonLayout->addWidget(m_btnSearch);
-    bodyLayout->addWidget(buttons);
+    searchBoxLayout->addWidget(buttons);
+    calLayout->addWidget(searchBox);
+    bodyLayout->addWidget(widget7);
 }
 
 int QQueryRecordCtrl::InitRecordQuery(IDeviceInfoComponent* deviceInfo, IQueryComponent* query,
