@@ -15,7 +15,11 @@ const int C = PAVO_MDL_CMS;
 class AreaCapture : public CaptureModule, public IPavoAreaStore {
 public:
     explicit AreaCapture(PavoEntityImpl* e) : CaptureModule(PAVO_MDL_EXTRA, e) {}
-    PavoToolKit::XMLArea* GetAreaCodec() override { return &codec; }
+    bool UseAreas(const std::function<void(PavoToolKit::XMLArea&)>& use) override
+    {
+        use(codec);
+        return true;
+    }
     void SetPendingArea(const PavoToolKit::AreaInfo& area) override { pending = area; }
     void SetPendingDevices(const std::vector<std::string>& ids) override { pendingDevices = ids; }
 
