@@ -3,12 +3,15 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecords.h"
 #include <cstring>
+#include <memory>
 
 namespace Pavo {
 
 namespace {
 const int E = PAVO_MDL_EXTRA;
 const int C = PAVO_MDL_CMS;
+// The longest a waiting registered-device lookup waits for its answer.
+const int kRegDevWaitMs = 20000;
 } // namespace
 
 int PavoExtra_M::AskForAreaInfo()
@@ -354,19 +357,21 @@ int PavoExtra_M::GetDevInfoByRegDevId(const char* regDeviceId, std::string& answ
 {
     if (!regDeviceId)
         return -1;
-    if (wait) {
-        // The waiting form needs an event the record cannot own safely.
-        QBX_ERROR("sdk", "[PXK] GetDevInfoByRegDevId: the waiting form is not available");
-        return -1;
-    }
     answer.clear();
     PavoFuncRequest req = Request<GetDevInfoByRegDevIdMsg>();
     GetDevInfoByRegDevIdMsg* r = req.Get<GetDevInfoByRegDevIdMsg>();
     if (!r)
         return -1;
     r->regDeviceId = regDeviceId;
-    r->wait = false;
-    return req.Post(C);
+    r->wait = wait;
+    std::shared_ptr<PavoAnswerEvent> event;
+    if (wait)
+        r->wakeEvent = event = std::make_shared<PavoAnswerEvent>();
+    int seq = req.Post(C);
+    // The request keeps the record alive while the answer is waited for.
+    if (event && seq > 0)
+        answer = event->Wait(kRegDevWaitMs);
+    return seq;
 }
 
 int PavoExtra_M::SaveClassChange(int value, const std::string& text1, const std::string& text2,

@@ -259,7 +259,6 @@ TEST(FuncExtraM, ChecksAndLoginTests)
     EXPECT_EQ(x->SaveDevAllConfigInfo("d", 1, nullptr, 0), -1);
     EXPECT_EQ(x->SaveDevAllConfigInfo("", 1, "t", 0), -1);
     EXPECT_EQ(x->GetDevInfoByRegDevId(nullptr, answer, false), -1);
-    EXPECT_EQ(x->GetDevInfoByRegDevId("r", answer, true), -1);
     EXPECT_EQ(x->SetAreaTimeRange("a", nullptr, 3), -1);
     EXPECT_EQ(x->SetAreaTimeRange("a", "t", 0), -1);
     e.Module(C)->logined = false;

@@ -1,0 +1,164 @@
+// The tree container: where a new node lands among its siblings, how
+// children are sorted by name, address and sort value, and what removing and
+// moving refuse.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/TreeDataManager/CTreeData.h"
+
+using namespace Wyn;
+
+namespace {
+
+Device_Tree_Item Dep(const std::string& name)
+{
+    Device_Tree_Item_Dep d;
+    d.nType = TREE_ITEM_DEP;
+    d.strName = name;
+    return d;
+}
+
+Device_Tree_Item_Dev Dev(const std::string& name, const std::string& ip = "", int sortValue = 0)
+{
+    Device_Tree_Item_Dev d;
+    d.nType = 12;
+    d.strName = name;
+    d.strIp = ip;
+    d.nSortValue = sortValue;
+    return d;
+}
+
+Device_Tree_Item_Chnl Chnl(const std::string& name)
+{
+    Device_Tree_Item_Chnl c;
+    c.nType = TREE_ITEM_ENCODER_0;
+    c.strName = name;
+    return c;
+}
+
+std::vector<std::string> Names(const TreeDataNode* parent)
+{
+    std::vector<std::string> out;
+    const TreeDataNode* prev = nullptr;
+    for (const TreeDataNode* c = parent->pFirstChild; c; c = c->pNextSibling) {
+        EXPECT_EQ(parent, c->pParent) << c->pItem->strName;
+        EXPECT_EQ(prev, c->pPrevSibling) << c->pItem->strName;
+        prev = c;
+        out.push_back(c->pItem->strName);
+    }
+    return out;
+}
+
+using V = std::vector<std::string>;
+
+} // namespace
+
+TEST(TreeStore, NullParentMakesTheRootThenAppendsUnderIt)
+{
+    CTreeData tree;
+    Device_Tree_Item rootItem(TREE_ITEM_ORG_ROOT, 0, "org");
+    TreeDataNode* root = tree.AppendNode(nullptr, rootItem);
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ(root, tree.Root());
+    TreeDataNode* second = tree.AppendNode(nullptr, Dep("d1"));
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(root, second->pParent);
+    EXPECT_EQ(V({"d1"}), Names(root));
+    // The tree keeps its own copy of the item, of the item's kind.
+    Device_Tree_Item_Dev dev = Dev("cam", "10.0.0.1");
+    TreeDataNode* d = tree.AppendNode(root, dev);
+    dev.strIp = "changed";
+    ASSERT_NE(nullptr, dynamic_cast<Device_Tree_Item_Dev*>(d->pItem));
+    EXPECT_EQ("10.0.0.1", static_cast<Device_Tree_Item_Dev*>(d->pItem)->strIp);
+}
+
+TEST(TreeStore, DepartmentsComeFirstInInsertionOrder)
+{
+    CTreeData tree;
+    TreeDataNode* root = tree.AppendNode(nullptr, Device_Tree_Item(TREE_ITEM_ORG_ROOT, 0, "org"));
+    tree.AppendNode(root, Dev("devA"));
+    tree.AppendNode(root, Dev("devB"));
+    tree.AppendNode(root, Dep("dep1"));
+    EXPECT_EQ(V({"dep1", "devA", "devB"}), Names(root));
+    tree.AppendNode(root, Dep("dep2"));
+    tree.AppendNode(root, Chnl("ch"));
+    EXPECT_EQ(V({"dep1", "dep2", "devA", "devB", "ch"}), Names(root));
+}
+
+TEST(TreeStore, SortingByNameAddressAndValue)
+{
+    struct Case {
+        const char* what;
+        int sortType, sortOrder, devSortMode;
+        V expected;
+    } cases[] = {
+        // Names: "b-dev" at 10.0.0.10 (value 1), "a-dev" at 10.0.0.9 (value 3), "z-dep", "c-dev" at 9.1.1.1 (value 2).
+        {"by name ascending", 1, 1, 1, {"z-dep", "a-dev", "b-dev", "c-dev"}},
+        {"by name descending keeps the department first", 1, 2, 1, {"z-dep", "c-dev", "b-dev", "a-dev"}},
+        {"by address ascending", 1, 1, 2, {"z-dep", "c-dev", "a-dev", "b-dev"}},
+        {"by address descending", 1, 2, 2, {"z-dep", "b-dev", "a-dev", "c-dev"}},
+        {"by sort value", 2, 1, 1, {"z-dep", "b-dev", "c-dev", "a-dev"}},
+        {"by channel type leaves the order", 3, 1, 1, {"z-dep", "b-dev", "a-dev", "c-dev"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTreeData tree;
+        tree.m_nSortType = c.sortType;
+        tree.m_nSortOrder = c.sortOrder;
+        tree.m_nDevSortMode = c.devSortMode;
+        TreeDataNode* root = tree.AppendNode(nullptr, Device_Tree_Item(TREE_ITEM_ORG_ROOT, 0, "org"));
+        tree.AppendNode(root, Dev("b-dev", "10.0.0.10", 1));
+        tree.AppendNode(root, Dev("a-dev", "10.0.0.9", 3));
+        Device_Tree_Item dep = Dep("z-dep");
+        dep.nSortValue = 0;
+        tree.AppendNode(root, dep);
+        tree.AppendNode(root, Dev("c-dev", "9.1.1.1", 2));
+        EXPECT_EQ(c.expected, Names(root));
+    }
+}
+
+TEST(TreeStore, ChannelsAreNeverReordered)
+{
+    CTreeData tree;
+    tree.m_nSortType = 1;
+    tree.m_nSortOrder = 1;
+    TreeDataNode* root = tree.AppendNode(nullptr, Device_Tree_Item(TREE_ITEM_ORG_ROOT, 0, "org"));
+    TreeDataNode* dev = tree.AppendNode(root, Dev("dev"));
+    for (const char* n : {"z", "m", "a"})
+        tree.AppendNode(dev, Chnl(n));
+    tree.SortAll();
+    EXPECT_EQ(V({"z", "m", "a"}), Names(dev));
+    // A parent whose first child is a channel keeps its order, devices too.
+    TreeDataNode* dep = tree.AppendNode(root, Dep("dep"));
+    tree.m_nSortType = -1;
+    tree.AppendNode(dep, Chnl("ch"));
+    tree.AppendNode(dep, Dev("zz"));
+    tree.AppendNode(dep, Dev("aa"));
+    tree.m_nSortType = 1;
+    tree.SortChildren(dep);
+    EXPECT_EQ(V({"ch", "zz", "aa"}), Names(dep));
+}
+
+TEST(TreeStore, RemoveAndMoveRefuseWhatIsNotTheirs)
+{
+    CTreeData tree, other;
+    EXPECT_EQ(-1, tree.RemoveNode(nullptr));
+    TreeDataNode* root = tree.AppendNode(nullptr, Device_Tree_Item(TREE_ITEM_ORG_ROOT, 0, "org"));
+    TreeDataNode* dep = tree.AppendNode(root, Dep("dep"));
+    TreeDataNode* dev = tree.AppendNode(root, Dev("dev"));
+    TreeDataNode* foreign = other.AppendNode(nullptr, Dep("x"));
+    EXPECT_EQ(-1, tree.RemoveNode(foreign));
+    EXPECT_EQ(-1, tree.MoveNode(dev, nullptr, nullptr));
+    EXPECT_EQ(-1, tree.MoveNode(dev, root, dep)); // the hint is no child of dep
+    EXPECT_EQ(-1, tree.MoveNode(dep, nullptr, dep));
+    ASSERT_EQ(0, tree.MoveNode(dev, nullptr, dep));
+    EXPECT_EQ(V({"dep"}), Names(root));
+    EXPECT_EQ(V({"dev"}), Names(dep));
+    EXPECT_EQ(0, tree.RemoveNode(dep));
+    EXPECT_TRUE(Names(root).empty());
+    EXPECT_EQ(0, tree.RemoveNode(root));
+    EXPECT_EQ(nullptr, tree.Root());
+    EXPECT_EQ(nullptr, tree.InsertNodeAfter(nullptr, Dep("late")));
+}
