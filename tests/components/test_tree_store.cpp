@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "components/TreeDataManager/CTreeData.h"
+#include "components/TreeDataManager/CTreeDataManager.h"
+#include "hub/ComponentResult.h"
 
 using namespace Wyn;
 
@@ -161,4 +163,94 @@ TEST(TreeStore, RemoveAndMoveRefuseWhatIsNotTheirs)
     EXPECT_EQ(0, tree.RemoveNode(root));
     EXPECT_EQ(nullptr, tree.Root());
     EXPECT_EQ(nullptr, tree.InsertNodeAfter(nullptr, Dep("late")));
+}
+
+// A manager's edits on a favourites tree of kind 12 (every right granted):
+// which items the show masks let in, the folder ids, and the refusals.
+TEST(TreeEdits, ShowMasksDecideWhatMayBeInserted)
+{
+    struct Case {
+        int mask1, mask2, itemType;
+        bool shown;
+    } cases[] = {
+        {0x7, 0, 12, true},           {0x7, 0, 44, true},         {0x7, 0, 35, true},
+        {0x7, 0, TREE_ITEM_DEP, true}, {0x6, 0, TREE_ITEM_DEP, false}, {0x5, 0, 12, false},
+        {0x3, 0, 44, false},          {0x4 | 0x40, 0, 44, true},  {0x4 | 0x40, 0, 45, false},
+        {0x4 | 0x40, 0, 46, false},   {0x4 | 0x40, 0, 41, true},  {0x4 | 0x40, 0, 47, true},
+        {0x6 | 0x4000000, 0, 12, true}, {0x6 | 0x4000000, 0, 13, false}, {0x6, 0x8, 12, false},
+        {0x6, 0x8, 33, true},         {0x6, 0x4000, 6, true},     {0x7, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.mask1 << "/" << c.mask2 << std::dec << " type "
+                                          << c.itemType);
+        CTreeDataManager m;
+        TreeDataNode* root = m.GetFavorite(c.mask1 | 0x8, c.mask2, 12);
+        ASSERT_NE(nullptr, root);
+        Device_Tree_Item_Dev dev = Dev("d");
+        dev.strDeviceId = "D1";
+        Device_Tree_Item_Chnl ch = Chnl("c");
+        ch.strChannelId = "D1$1$0$1";
+        Device_Tree_Item_Dep dep;
+        dep.strDepCode = "001001";
+        Device_Tree_Item plain(c.itemType, 0, "p");
+        Device_Tree_Item* item = &plain;
+        if (IsDeviceItemType(c.itemType))
+            item = &dev;
+        else if (IsChannelItemType(c.itemType))
+            item = &ch;
+        else if (c.itemType == TREE_ITEM_DEP)
+            item = &dep;
+        item->nType = c.itemType;
+        EXPECT_EQ(c.shown, m.InsertItemNode(*item, root, nullptr) != nullptr);
+    }
+}
+
+TEST(TreeEdits, FolderIdsMovesAndUnknownNodes)
+{
+    CTreeDataManager m;
+    TreeDataNode* root = m.GetFavorite(0xF, 0, 12);
+    ASSERT_NE(nullptr, root);
+    Device_Tree_Item_Dir folder;
+    folder.nType = TREE_ITEM_DIR;
+    folder.strName = "f";
+    folder.strDirId = "ignored";
+    // Empty favourites: the counter starts at 0.
+    TreeDataNode* f0 = m.InsertItemNode(folder, root, nullptr);
+    TreeDataNode* f1 = m.InsertItemNode(folder, root, nullptr);
+    ASSERT_TRUE(f0 && f1);
+    EXPECT_EQ("0", static_cast<Device_Tree_Item_Dir*>(f0->pItem)->strDirId);
+    EXPECT_EQ("1", static_cast<Device_Tree_Item_Dir*>(f1->pItem)->strDirId);
+    Device_Tree_Item_Chnl ch = Chnl("cam");
+    ch.strChannelId = "D1$1$0$1";
+    TreeDataNode* cam = m.InsertItemNode(ch, f0, nullptr);
+    ASSERT_NE(nullptr, cam);
+
+    // Moving with an insert-after node of another parent moves nothing.
+    TreeDataNode* wrong = f1;
+    EXPECT_EQ(COMP_NOT_ALLOWED, m.SetItemNode(cam, f0, &wrong));
+    EXPECT_EQ(f0, cam->pParent);
+    EXPECT_EQ(COMP_BAD_ARGUMENT, m.SetItemNode(nullptr, f0, nullptr));
+    EXPECT_EQ(COMP_BAD_ARGUMENT, m.SetItemNode(cam, nullptr, nullptr));
+    EXPECT_EQ(0, m.SetItemNode(cam, f1, nullptr));
+    EXPECT_EQ(f1, cam->pParent);
+
+    // Nodes of another tree are unknown here.
+    CTreeData other;
+    TreeDataNode* stranger = other.AppendNode(nullptr, Dep("x"));
+    Device_Tree_Item out;
+    EXPECT_EQ(7, m.GetNodeItem(stranger, &out));
+    EXPECT_EQ(COMP_BAD_ARGUMENT, m.GetNodeItem(nullptr, &out));
+    EXPECT_EQ(COMP_UNKNOWN_NODE, m.ModifyItemNode(stranger, out));
+    EXPECT_EQ(COMP_UNKNOWN_NODE, m.ModifyItemNodeName(stranger, "n"));
+    EXPECT_EQ(COMP_UNKNOWN_NODE, m.SetItemNode(stranger, f1, nullptr));
+    EXPECT_EQ(nullptr, m.GetNodeParentPtr(stranger));
+    EXPECT_EQ(nullptr, m.InsertItemNode(ch, stranger, nullptr));
+    EXPECT_EQ(0, m.GetNodeItem(cam, &out));
+    EXPECT_EQ("cam", out.strName);
+    EXPECT_EQ(0, m.ModifyItemNodeName(cam, "renamed"));
+    EXPECT_EQ("renamed", cam->pItem->strName);
+    // A deleted node is unknown afterwards.
+    m.DeleteItemNode(f1);
+    EXPECT_EQ(nullptr, m.GetNodeFirstChildPtr(f0));
+    EXPECT_EQ(nullptr, m.GetNodeNextSiblingPtr(f0));
 }
