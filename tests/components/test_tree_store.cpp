@@ -3,12 +3,20 @@
 // moving refuse.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "components/TreeDataManager/CTreeData.h"
 #include "components/TreeDataManager/CTreeDataManager.h"
+#include "components/TreeDataManager/TreeSharedState.h"
 #include "hub/ComponentResult.h"
+#include "model/DGroupParser.h"
+#include "model/DeviceInfo.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/PavoFuncModules.h"
+#include "tests/fakes/DeviceInfoFake.h"
 
 using namespace Wyn;
 
@@ -253,4 +261,84 @@ TEST(TreeEdits, FolderIdsMovesAndUnknownNodes)
     m.DeleteItemNode(f1);
     EXPECT_EQ(nullptr, m.GetNodeFirstChildPtr(f0));
     EXPECT_EQ(nullptr, m.GetNodeNextSiblingPtr(f0));
+}
+
+namespace {
+
+const char* kOneDevice = R"XML(<?xml version="1.0" encoding="utf-8"?>
+<Organization>
+  <Department coding="001" name="HQ" modifytime="1700000000">
+    <Device id="D1"/>
+  </Department>
+  <Devices>
+    <Device id="D1" type="101" name="Encoder" status="1">
+      <UnitNodes type="1" index="0" channelnum="1">
+        <Channel id="D1$1$0$1" name="Front" channelType="1" status="1"/>
+      </UnitNodes>
+    </Device>
+  </Devices>
+</Organization>
+)XML";
+
+// Reports device D1 in the finer online state it was given.
+class TalkStateInfo : public DeviceInfoFake {
+public:
+    int finer = 1;
+    int GetDevTalkStatusEx(const char* id, int* status) override
+    {
+        if (std::string(id) != "D1" || *status != 1)
+            return -1;
+        *status = finer;
+        return 0;
+    }
+};
+
+} // namespace
+
+// A device reported online takes the finer state the device information
+// gives for it (status 8: state 2), not the plain online state.
+TEST(TreeChanges, OnlineDeviceTakesItsFinerState)
+{
+    Pavo::RegisterFuncModules();
+    Pavo::IPavoEntity* entity = Pavo::PavoFactory::CreateSDKEntity(1);
+    ASSERT_NE(nullptr, entity);
+    Zqo::DGroupParser parser;
+    std::string doc = kOneDevice;
+    ASSERT_EQ(0, parser.LoadBuffer(&doc[0], int(doc.size()), 0));
+    Zqo::DeviceInfo known;
+    ASSERT_EQ(0, parser.GetDeviceInfo(&known, "D1"));
+    struct Case {
+        int finer, state;
+    } cases[] = {{8, 2}, {16, 3}, {1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finer);
+        TalkStateInfo info;
+        info.finer = c.finer;
+        CTreeDataManager m;
+        // The organisation store is shared while a manager lives.
+        TreeShared::SetParser(&parser);
+        ASSERT_EQ(0, m.SetDataMgrModule(&info));
+        ASSERT_EQ(0, m.SetPXK(entity));
+        TreeDataNode* root = m.GetFavorite(0xF, 0, 12);
+        ASSERT_NE(nullptr, root);
+        Device_Tree_Item_Dev dev = Dev("Encoder");
+        dev.strDeviceId = "D1";
+        dev.nState = 0;
+        TreeDataNode* node = m.InsertItemNode(dev, root, nullptr);
+        ASSERT_NE(nullptr, node);
+        ASSERT_EQ(0, m.OnStatusChange("D1", 1, 1));
+        int state = -1;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end) {
+            m.WaitIdle(100);
+            m.LockTree();
+            state = node->pItem->nState;
+            m.UnlockTree();
+            if (state != 0)
+                break;
+        }
+        EXPECT_EQ(c.state, state);
+        m.UnInit();
+    }
+    Pavo::PavoFactory::ReleaseSDKEntity(entity);
 }
