@@ -280,10 +280,24 @@ const char* kOneDevice = R"XML(<?xml version="1.0" encoding="utf-8"?>
 </Organization>
 )XML";
 
-// Reports device D1 in the finer online state it was given.
+// Knows device D1 (of the type given) and reports it in the finer online
+// state it was given.
 class TalkStateInfo : public DeviceInfoFake {
 public:
     int finer = 1;
+    int type = 101;
+    int GetDeviceInfo(const char* id, DeviceInfo* out) override
+    {
+        if (std::string(id) != "D1")
+            return -1;
+        out->strDeviceId = id;
+        out->nType = type;
+        return 0;
+    }
+    int GetChnlDeviceInfo(const char* id, DeviceInfo* out) override
+    {
+        return std::string(id).rfind("D1$", 0) == 0 ? GetDeviceInfo("D1", out) : -1;
+    }
     int GetDevTalkStatusEx(const char* id, int* status) override
     {
         if (std::string(id) != "D1" || *status != 1)
@@ -341,4 +355,31 @@ TEST(TreeChanges, OnlineDeviceTakesItsFinerState)
         m.UnInit();
     }
     Pavo::PavoFactory::ReleaseSDKEntity(entity);
+}
+
+// A status notice needs the device's record from the device information; a
+// host-kind device is ignored unless its kind is shown.
+TEST(TreeChanges, StatusNoticesNeedTheDeviceRecord)
+{
+    struct Case {
+        const char* id;
+        int nodeType, type, mask2, result;
+    } cases[] = {
+        {"D1", 1, 101, 0, 0},          {"D2", 1, 101, 0, COMP_BAD_ARGUMENT},
+        {"D1$1$0$1", 2, 101, 0, 0},    {"D2$1$0$1", 2, 101, 0, COMP_BAD_ARGUMENT},
+        {"D1", 1, 601, 0, 0},          {"D1", 1, 601, 0x200, 0},
+        {"anything", 3, 101, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.id << " type " << c.type);
+        TalkStateInfo info;
+        info.type = c.type;
+        CTreeDataManager m;
+        ASSERT_EQ(0, m.SetDataMgrModule(&info));
+        m.GetFavorite(0xF, c.mask2, 12);
+        EXPECT_EQ(c.result, m.OnStatusChange(c.id, c.nodeType, 1));
+    }
+    CTreeDataManager m;
+    EXPECT_EQ(COMP_BAD_ARGUMENT, m.OnStatusChange(nullptr, 1, 1));
+    EXPECT_EQ(COMP_BAD_ARGUMENT, m.OnStatusChange("D1", 1, 1)); // no device information
 }
