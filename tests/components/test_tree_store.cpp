@@ -383,3 +383,35 @@ TEST(TreeChanges, StatusNoticesNeedTheDeviceRecord)
     EXPECT_EQ(COMP_BAD_ARGUMENT, m.OnStatusChange(nullptr, 1, 1));
     EXPECT_EQ(COMP_BAD_ARGUMENT, m.OnStatusChange("D1", 1, 1)); // no device information
 }
+
+// The favourites tree read from the owner file: only with the folder bit, a
+// favourite keeps its stored channel type, and a new folder's id follows
+// the largest folder id read.
+TEST(TreeFavourites, TreeFromTheOwnerFileAndTheNextFolderId)
+{
+    TreeShared::SetOwnerFileText("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                                 "<history>\n"
+                                 "  <favorite name=\"A\" xmltype=\"1\" id=\"3\">\n"
+                                 "    <favorite name=\"A1\" xmltype=\"1\" id=\"12\"/>\n"
+                                 "  </favorite>\n"
+                                 "  <favorite name=\"B\" xmltype=\"1\" id=\"7\"/>\n"
+                                 "  <favorite name=\"Cam\" xmltype=\"2\" id=\"D1$1$0$1\" favtype=\"45\" chlnum=\"1\"/>\n"
+                                 "</history>\n");
+    CTreeDataManager m;
+    EXPECT_EQ(nullptr, m.GetFavorite(0x7, 0, 12));
+    TreeDataNode* root = m.GetFavorite(0xF, 0, 12);
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ(TREE_ITEM_FAV_ROOT, root->pItem->nType);
+    EXPECT_EQ("Favourite", root->pItem->strName);
+    EXPECT_EQ(V({"A", "B", "Cam"}), Names(root));
+    EXPECT_EQ(V({"A1"}), Names(root->pFirstChild));
+    TreeDataNode* cam = root->pFirstChild->pNextSibling->pNextSibling;
+    EXPECT_EQ(45, cam->pItem->nType);
+    EXPECT_EQ(1, static_cast<Device_Tree_Item_Chnl*>(cam->pItem)->nChannelIndex);
+    Device_Tree_Item_Dir folder;
+    folder.nType = TREE_ITEM_DIR;
+    folder.strName = "new";
+    TreeDataNode* made = m.InsertItemNode(folder, root, nullptr);
+    ASSERT_NE(nullptr, made);
+    EXPECT_EQ("13", static_cast<Device_Tree_Item_Dir*>(made->pItem)->strDirId);
+}
