@@ -3,7 +3,10 @@
 // moving refuse.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +14,8 @@
 #include "components/TreeDataManager/CTreeData.h"
 #include "components/TreeDataManager/CTreeDataManager.h"
 #include "components/TreeDataManager/TreeSharedState.h"
+#include "components/TreeDataManager/HistoryRecord.h"
+#include "hub/ClientInfo.h"
 #include "hub/ComponentResult.h"
 #include "model/DGroupParser.h"
 #include "model/DeviceInfo.h"
@@ -414,4 +419,89 @@ TEST(TreeFavourites, TreeFromTheOwnerFileAndTheNextFolderId)
     TreeDataNode* made = m.InsertItemNode(folder, root, nullptr);
     ASSERT_NE(nullptr, made);
     EXPECT_EQ("13", static_cast<Device_Tree_Item_Dir*>(made->pItem)->strDirId);
+}
+
+namespace {
+
+// A client record naming a server no other test uses.
+class HistoryClient : public IClientInfoSource {
+public:
+    int GetClientInfo(ClientInfo* out) override
+    {
+        std::strcpy(out->szServerIp, "198.51.100.7");
+        std::strcpy(out->szUserName, "histuser");
+        return 0;
+    }
+};
+
+std::vector<Device_Tree_Item_Chnl> Channels(int first, int count)
+{
+    std::vector<Device_Tree_Item_Chnl> out;
+    for (int i = first; i < first + count; ++i) {
+        Device_Tree_Item_Chnl c = Chnl("ch" + std::to_string(i));
+        c.strChannelId = "D1$1$0$" + std::to_string(i);
+        c.nChannelIndex = i;
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<Device_Tree_Item_Chnl*> Pointers(std::vector<Device_Tree_Item_Chnl>& items)
+{
+    std::vector<Device_Tree_Item_Chnl*> out;
+    for (Device_Tree_Item_Chnl& c : items)
+        out.push_back(&c);
+    return out;
+}
+
+std::vector<int> NumbersInFile(const std::string& path)
+{
+    std::vector<HistoryRecord> records;
+    ReadHistoryFile(path, &records);
+    std::vector<int> out;
+    for (const HistoryRecord& r : records)
+        out.push_back(r.nChannelNum);
+    return out;
+}
+
+std::vector<int> Range(int first, int last)
+{
+    std::vector<int> out;
+    for (int i = first; i <= last; ++i)
+        out.push_back(i);
+    return out;
+}
+
+} // namespace
+
+// The history keeps the last 20 channels: more than 20 at once keep their
+// last 20, and older records give way to new ones in the file too.
+TEST(TreeHistory, TheLastTwentyChannelsAreKept)
+{
+    HistoryClient client;
+    CTreeDataManager m;
+    ASSERT_EQ(0, m.SetClientInfo(&client));
+    m.SetHistoryTag("limit");
+    const std::string path = m.GetHistoryFileName();
+    ASSERT_FALSE(path.empty());
+    unlink(path.c_str());
+
+    std::vector<Device_Tree_Item_Chnl> many = Channels(1, 25);
+    ASSERT_EQ(0, m.UpdateHistory(Pointers(many)));
+    EXPECT_EQ(Range(6, 25), NumbersInFile(path));
+
+    m.ClearHistory();
+    EXPECT_TRUE(NumbersInFile(path).empty());
+    std::vector<Device_Tree_Item_Chnl> fifteen = Channels(1, 15), ten = Channels(16, 10);
+    ASSERT_EQ(0, m.UpdateHistory(Pointers(fifteen)));
+    ASSERT_EQ(0, m.UpdateHistory(Pointers(ten)));
+    EXPECT_EQ(Range(6, 25), NumbersInFile(path));
+    // The history tree shows what the file holds.
+    TreeDataNode* root = m.GetHistory(0x4, 0, 1);
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ("History", root->pItem->strName);
+    EXPECT_EQ(20u, Names(root).size());
+    EXPECT_EQ("Temp Node", m.GetHistory(0x4, 0, 5)->pItem->strName);
+    EXPECT_EQ(COMP_BAD_ARGUMENT, m.UpdateHistory({}));
+    unlink(path.c_str());
 }
