@@ -318,14 +318,10 @@ int CTreeDataManager::OnStatusChange(const char* id, int nodeType, int status)
         return COMP_BAD_ARGUMENT;
     }
     if (nodeType == 1 || nodeType == 2) {
-        Zqo::DGroupParser* parser = TreeShared::Parser();
-        if (!m_pDataMgrModule || !parser)
-            return COMP_BAD_ARGUMENT;
-        std::string devId = id;
-        if (nodeType == 2 && m_pDataMgrModule->GetDevIdOfChnl(id, &devId) != 0)
-            return COMP_BAD_ARGUMENT;
-        Zqo::DeviceInfo info;
-        if (parser->GetDeviceInfo(&info, devId.c_str()) != 0)
+        // The record of the device, or of the channel's device.
+        DeviceInfo info;
+        if (!m_pDataMgrModule || (nodeType == 1 ? m_pDataMgrModule->GetDeviceInfo(id, &info)
+                                                : m_pDataMgrModule->GetChnlDeviceInfo(id, &info)) != 0)
             return COMP_BAD_ARGUMENT;
         const bool hostKinds = (info.nType == 601 && !(m_nShowMask2 & 0x200)) ||
                                (info.nType == 701 && !(m_nShowMask2 & 0x400)) ||

@@ -113,7 +113,7 @@ public:
     bool WaitIdle(int timeoutMs);
     // The id the node index holds for a node, empty when unknown.
     std::string IdOfNode(TreeDataNode* node);
-    std::string HistoryFileName();
+    std::string GetHistoryFileName();
 
 private:
     struct Section;

@@ -42,6 +42,12 @@ int CTreeDataManager::ChangeDeviceState(int status, const std::string& devId)
     }
     qbx::DMutexGuard guard(m_treeLock);
     TreeDataNode* node = FirstNodeOfId(devId);
+    if (status == 1) {
+        // An online device may be in a finer state (talk, armed host).
+        int finer = status;
+        if (m_pDataMgrModule->GetDevTalkStatusEx(devId.c_str(), &finer) == 0)
+            status = finer;
+    }
     const int v = ChannelValueOf(status);
     if (node) {
         if (!node->pItem) {

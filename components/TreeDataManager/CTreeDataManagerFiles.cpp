@@ -309,7 +309,7 @@ int CTreeDataManager::SetClientInfo(IClientInfoSource* component)
     return 0;
 }
 
-std::string CTreeDataManager::HistoryFileName()
+std::string CTreeDataManager::GetHistoryFileName()
 {
     m_historyFile.clear();
     ClientInfo info;
@@ -320,7 +320,7 @@ std::string CTreeDataManager::HistoryFileName()
     std::string name = ExecutableFolder() + CleanNamePart(server) + "-" + CleanNamePart(user) + "-" +
                        CleanNamePart(m_historyTag) + "History.record";
     if (name.size() >= 260) {
-        QBX_ERROR(kLog, "HistoryFileName:: name longer than 259 bytes");
+        QBX_ERROR(kLog, "GetHistoryFileName:: name longer than 259 bytes");
         return std::string();
     }
     m_historyFile = name;
@@ -349,7 +349,7 @@ void CTreeDataManager::ReadHistoryToTree()
     if (!root)
         return;
     IndexNode(root, "1", false);
-    const std::string path = HistoryFileName();
+    const std::string path = GetHistoryFileName();
     if (path.empty()) {
         QBX_ERROR(kLog, "ReadHistoryToTree:: history file path is NULL");
         return;
@@ -416,7 +416,7 @@ int CTreeDataManager::UpdateHistory(std::vector<Device_Tree_Item_Chnl*> items)
         if (item)
             records.push_back(RecordOf(*item));
     }
-    const std::string path = HistoryFileName();
+    const std::string path = GetHistoryFileName();
     // The file's records first, so that a rewrite keeps them.
     if (!m_historyLoaded && !path.empty())
         LoadHistoryList(path);
@@ -436,7 +436,7 @@ void CTreeDataManager::SetHistoryLimit(int limit)
 void CTreeDataManager::ClearHistory()
 {
     ClearTree();
-    const std::string path = HistoryFileName();
+    const std::string path = GetHistoryFileName();
     if (!path.empty()) {
         unlink(path.c_str());
         WriteHistoryFile(path, {}, true);
@@ -446,7 +446,7 @@ void CTreeDataManager::ClearHistory()
 
 void CTreeDataManager::SaveHistory()
 {
-    const std::string path = HistoryFileName();
+    const std::string path = GetHistoryFileName();
     if (path.empty())
         return;
     unlink(path.c_str());

@@ -31,10 +31,22 @@ void StoreSized(PavoOwnedText& text, const char* body, int bodyLength)
 int OnFileAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     PavoCBMessage* record = parked->GetInnerMsg();
+    GetDevInfoByRegDevIdMsg* waiting = dynamic_cast<GetDevInfoByRegDevIdMsg*>(record);
+    if (waiting && (!waiting->wait || !waiting->wakeEvent))
+        waiting = nullptr;
     if (length < 1) {
         // An empty file still answers its caller, as a failure.
         QBX_INFO("sdk", "[PXK] OnGetFileResponse, the length of file is 0 or -1");
-        parked->Reply(PAVO_RET_CMS_RET_ERROR);
+        if (waiting)
+            waiting->wakeEvent->Set("");
+        else
+            parked->Reply(PAVO_RET_CMS_RET_ERROR);
+        return 0;
+    }
+    if (waiting) {
+        // The caller waits on the record's event, not on the callbacks.
+        waiting->answer.assign(body, size_t(length));
+        waiting->wakeEvent->Set(waiting->answer.c_str());
         return 0;
     }
     switch (record ? record->nCmd : -1) {
@@ -57,7 +69,6 @@ int OnFileAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoM
             r->iconType = atoi(std::string(body, size_t(length)).c_str());
         break;
     case PAVO_CMD_GET_DEV_INFO_BY_REG_DEV_ID:
-        // The function module offers only the form without a wait event.
         if (GetDevInfoByRegDevIdMsg* r = dynamic_cast<GetDevInfoByRegDevIdMsg*>(record))
             r->answer.assign(body, size_t(length));
         break;

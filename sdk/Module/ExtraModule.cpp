@@ -116,6 +116,15 @@ bool ExtraModule::HasAreaName(const std::string& name)
     return m_areas && m_areas->HasAreaName(name.c_str());
 }
 
+bool ExtraModule::UseAreas(const std::function<void(PavoToolKit::XMLArea&)>& use)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    if (!m_areas)
+        return false;
+    use(*m_areas);
+    return true;
+}
+
 std::string ExtraModule::PictureFolder()
 {
     qbx::DMutexGuard guard(m_mutex);

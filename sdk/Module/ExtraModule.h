@@ -36,7 +36,7 @@ public:
     bool HasAreaName(const std::string& name);
 
     // The extra function module's view of the cache.
-    PavoToolKit::XMLArea* GetAreaCodec() override { return m_areas.get(); }
+    bool UseAreas(const std::function<void(PavoToolKit::XMLArea&)>& use) override;
     void SetPendingArea(const PavoToolKit::AreaInfo& area) override { SetPendingAreaInfo(area); }
     void SetPendingDevices(const std::vector<std::string>& deviceIds) override;
 

@@ -3,12 +3,15 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecords.h"
 #include <cstring>
+#include <memory>
 
 namespace Pavo {
 
 namespace {
 const int E = PAVO_MDL_EXTRA;
 const int C = PAVO_MDL_CMS;
+// The longest a waiting registered-device lookup waits for its answer.
+const int kRegDevWaitMs = 20000;
 } // namespace
 
 int PavoExtra_M::AskForAreaInfo()
@@ -79,54 +82,57 @@ IPavoAreaStore* PavoExtra_M::AreaStore() const
     return dynamic_cast<IPavoAreaStore*>(m_entity->GetServerModule(E));
 }
 
-PavoToolKit::XMLArea* PavoExtra_M::Areas() const
+bool PavoExtra_M::UseAreas(const std::function<void(PavoToolKit::XMLArea&)>& use) const
 {
     IPavoAreaStore* store = AreaStore();
-    return store ? store->GetAreaCodec() : nullptr;
+    return store && store->UseAreas(use);
 }
 
 PavoToolKit::AreaMap& PavoExtra_M::GetAreaInfos(PavoToolKit::AreaMap& areas)
 {
-    if (PavoToolKit::XMLArea* codec = Areas())
-        areas = codec->GetAreas();
+    UseAreas([&](PavoToolKit::XMLArea& codec) { areas = codec.GetAreas(); });
     return areas;
 }
 
 PavoToolKit::DeviceAreaMap& PavoExtra_M::GetDevAreaRelations(PavoToolKit::DeviceAreaMap& relations)
 {
-    if (PavoToolKit::XMLArea* codec = Areas())
-        relations = codec->GetDeviceAreaRelations();
+    UseAreas([&](PavoToolKit::XMLArea& codec) { relations = codec.GetDeviceAreaRelations(); });
     return relations;
 }
 
 bool PavoExtra_M::IsAreaRightEnabled(int areaKind)
 {
-    PavoToolKit::XMLArea* codec = Areas();
-    return codec && codec->IsRightEnabled(areaKind);
+    bool enabled = false;
+    UseAreas([&](PavoToolKit::XMLArea& codec) { enabled = codec.IsRightEnabled(areaKind); });
+    return enabled;
 }
 
 int PavoExtra_M::GetAreaInfoById(const std::string& areaId, PavoToolKit::AreaInfo& area)
 {
-    PavoToolKit::XMLArea* codec = Areas();
-    return codec && codec->GetArea(areaId.c_str(), area) == 0 ? 0 : -1;
+    int rc = -1;
+    UseAreas([&](PavoToolKit::XMLArea& codec) { rc = codec.GetArea(areaId.c_str(), area) == 0 ? 0 : -1; });
+    return rc;
 }
 
 int PavoExtra_M::GetAreaCountByType(int areaType)
 {
-    PavoToolKit::XMLArea* codec = Areas();
-    return codec ? codec->CountAreasOfType(areaType) : 0;
+    int count = 0;
+    UseAreas([&](PavoToolKit::XMLArea& codec) { count = codec.CountAreasOfType(areaType); });
+    return count;
 }
 
 int PavoExtra_M::GetDevAreaCount(const std::string& deviceId)
 {
-    PavoToolKit::XMLArea* codec = Areas();
-    return codec ? codec->GetDeviceAreaCount(deviceId.c_str()) : 0;
+    int count = 0;
+    UseAreas([&](PavoToolKit::XMLArea& codec) { count = codec.GetDeviceAreaCount(deviceId.c_str()); });
+    return count;
 }
 
 bool PavoExtra_M::IsAreaNameExist(const std::string& name)
 {
-    PavoToolKit::XMLArea* codec = Areas();
-    return codec && codec->HasAreaName(name.c_str());
+    bool found = false;
+    UseAreas([&](PavoToolKit::XMLArea& codec) { found = codec.HasAreaName(name.c_str()); });
+    return found;
 }
 
 int PavoExtra_M::AddArea(PavoToolKit::AreaInfo area, const std::string* deviceIds, int count)
@@ -351,19 +357,21 @@ int PavoExtra_M::GetDevInfoByRegDevId(const char* regDeviceId, std::string& answ
 {
     if (!regDeviceId)
         return -1;
-    if (wait) {
-        // The waiting form needs an event the record cannot own safely.
-        QBX_ERROR("sdk", "[PXK] GetDevInfoByRegDevId: the waiting form is not available");
-        return -1;
-    }
     answer.clear();
     PavoFuncRequest req = Request<GetDevInfoByRegDevIdMsg>();
     GetDevInfoByRegDevIdMsg* r = req.Get<GetDevInfoByRegDevIdMsg>();
     if (!r)
         return -1;
     r->regDeviceId = regDeviceId;
-    r->wait = false;
-    return req.Post(C);
+    r->wait = wait;
+    std::shared_ptr<PavoAnswerEvent> event;
+    if (wait)
+        r->wakeEvent = event = std::make_shared<PavoAnswerEvent>();
+    int seq = req.Post(C);
+    // The request keeps the record alive while the answer is waited for.
+    if (event && seq > 0)
+        answer = event->Wait(kRegDevWaitMs);
+    return seq;
 }
 
 int PavoExtra_M::SaveClassChange(int value, const std::string& text1, const std::string& text2,

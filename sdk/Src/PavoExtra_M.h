@@ -2,6 +2,7 @@
 #include "sdk/Src/IPavoExtra_M.h"
 #include "sdk/Src/PavoFuncBase.h"
 #include "sdk/Src/PavoLoginState.h"
+#include <functional>
 
 namespace Pavo {
 
@@ -64,7 +65,8 @@ public:
 private:
     // The extra module's area store, null without one.
     IPavoAreaStore* AreaStore() const;
-    PavoToolKit::XMLArea* Areas() const;
+    // use run on the extra module's cache under its lock; false without one.
+    bool UseAreas(const std::function<void(PavoToolKit::XMLArea&)>& use) const;
 };
 
 } // namespace Pavo

@@ -49,6 +49,7 @@ protected:
 } // namespace Pavo
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -87,12 +88,14 @@ struct AreaInfo;
 
 namespace Pavo {
 
-// The extra module's area store, read by the extra management module on the
+// The extra module's area store, used by the extra management module on the
 // caller's thread, and the pending area that a new or changed area request
 // completes.
 class IPavoAreaStore {
 public:
-    virtual PavoToolKit::XMLArea* GetAreaCodec() = 0;
+    // Runs use on the cache under the store's lock, so answers rebuilding it
+    // on the module's thread wait; false when the store holds no cache.
+    virtual bool UseAreas(const std::function<void(PavoToolKit::XMLArea&)>& use) = 0;
     virtual void SetPendingArea(const PavoToolKit::AreaInfo& area) = 0;
     virtual void SetPendingDevices(const std::vector<std::string>& deviceIds) = 0;
 

@@ -4,7 +4,12 @@
 // Owned texts keep a terminating zero; their length is stored beside them.
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsBase.h"
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 namespace Pavo {
@@ -242,13 +247,44 @@ public:
     int32_t value = 0;
 };
 
+// The event a caller waits on for an answer text that a module thread sets.
+class PavoAnswerEvent {
+public:
+    void Set(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_text = text;
+        m_set = true;
+        m_cv.notify_all();
+    }
+    // Waits at most ms for Set; the text set by then ("" without one).
+    std::string Wait(int ms)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_set; });
+        return m_text;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_set = false;
+    std::string m_text;
+};
+
 class GetDevInfoByRegDevIdMsg : public PavoCBMessage {
 public:
     GetDevInfoByRegDevIdMsg() : PavoCBMessage(PAVO_CMD_GET_DEV_INFO_BY_REG_DEV_ID, PAVO_KIND_REQUEST) {}
+    ~GetDevInfoByRegDevIdMsg() override
+    {
+        if (wakeEvent)
+            wakeEvent->Set(answer.c_str());
+    }
     qbx::DStr regDeviceId;
     qbx::DStr answer;
     bool wait = false;
-    void* wakeEvent = nullptr; // the waiting caller's event
+    // With wait, the answer is set here instead of going to the callbacks.
+    std::shared_ptr<PavoAnswerEvent> wakeEvent;
 };
 
 class NotifyUserInfoChange : public PavoPlainRecord<PAVO_CMD_NOTIFY_USER_INFO_CHANGE, PAVO_KIND_NOTIFY> {};

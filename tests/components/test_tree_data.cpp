@@ -374,7 +374,7 @@ TEST_F(TreeSimTest, HistoryFileHoldsRecordsOfItsOwnForm)
 {
     ASSERT_EQ(0, tree->SetClientInfo(login));
     tree->SetHistoryTag("t17");
-    const std::string path = tree->HistoryFileName();
+    const std::string path = tree->GetHistoryFileName();
     ASSERT_FALSE(path.empty());
     EXPECT_NE(std::string::npos, path.find("/127.0.0.1-admin-t17History.record")) << path;
     unlink(path.c_str());
@@ -413,7 +413,7 @@ TEST_F(TreeSimTest, CorruptHistoryIsSkippedAndNotLost)
 {
     ASSERT_EQ(0, tree->SetClientInfo(login));
     tree->SetHistoryTag("c17");
-    const std::string path = tree->HistoryFileName();
+    const std::string path = tree->GetHistoryFileName();
     ASSERT_FALSE(path.empty());
     {
         // A sound record, a record whose name fills its field, and a short tail.

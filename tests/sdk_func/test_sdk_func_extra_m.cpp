@@ -15,7 +15,11 @@ const int C = PAVO_MDL_CMS;
 class AreaCapture : public CaptureModule, public IPavoAreaStore {
 public:
     explicit AreaCapture(PavoEntityImpl* e) : CaptureModule(PAVO_MDL_EXTRA, e) {}
-    PavoToolKit::XMLArea* GetAreaCodec() override { return &codec; }
+    bool UseAreas(const std::function<void(PavoToolKit::XMLArea&)>& use) override
+    {
+        use(codec);
+        return true;
+    }
     void SetPendingArea(const PavoToolKit::AreaInfo& area) override { pending = area; }
     void SetPendingDevices(const std::vector<std::string>& ids) override { pendingDevices = ids; }
 
@@ -255,7 +259,6 @@ TEST(FuncExtraM, ChecksAndLoginTests)
     EXPECT_EQ(x->SaveDevAllConfigInfo("d", 1, nullptr, 0), -1);
     EXPECT_EQ(x->SaveDevAllConfigInfo("", 1, "t", 0), -1);
     EXPECT_EQ(x->GetDevInfoByRegDevId(nullptr, answer, false), -1);
-    EXPECT_EQ(x->GetDevInfoByRegDevId("r", answer, true), -1);
     EXPECT_EQ(x->SetAreaTimeRange("a", nullptr, 3), -1);
     EXPECT_EQ(x->SetAreaTimeRange("a", "t", 0), -1);
     e.Module(C)->logined = false;

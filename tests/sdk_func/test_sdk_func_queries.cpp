@@ -147,6 +147,18 @@ TEST(FuncDiagnose, RequestTable)
              EXPECT_EQ(r->beginDate, 100);
              EXPECT_EQ(r->endDate, 200);
          })},
+        {"QueryChnDiagnoseCount wide dates, long id",
+         [](IPavoDiagnose* m) {
+             return m->QueryChnDiagnoseCount(Long('c', 70).c_str(), 0x1234567890LL, -0x100000001LL);
+         },
+         1806, CMS, Chk<QueryChnDiagnoseCountMsg>([](QueryChnDiagnoseCountMsg* r) {
+             EXPECT_EQ(std::string(r->cameraId), Long('c', 63));
+             EXPECT_EQ(r->beginDate, 0x1234567890LL);
+             EXPECT_EQ(r->endDate, -0x100000001LL);
+         })},
+        {"QueryDiagnoseCount long code", [](IPavoDiagnose* m) { return m->QueryDiagnoseCount(Long('o', 64).c_str()); },
+         1802, CMS,
+         Chk<QueryDiagnoseCountMsg>([](QueryDiagnoseCountMsg* r) { EXPECT_EQ(std::string(r->orgCode), Long('o', 63)); })},
         {"GetChnDiagnoseDate", [](IPavoDiagnose* m) { return m->GetChnDiagnoseDate(4, 5, 6); }, 1807, CMS,
          Chk<GetChnDiagnoseDateMsg>([](GetChnDiagnoseDateMsg* r) {
              EXPECT_EQ(r->querySession, 4);

@@ -6,13 +6,17 @@
 #include "WaitUntil.h"
 #include "qbx/DBase64.h"
 #include "sdk/Module/ExtraModule.h"
+#include "sdk/Src/IPavoExtra_M.h"
+#include "sdk/Src/PavoFuncModules.h"
 #include "sdk/Src/PavoRet.h"
 #include <unistd.h>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace cmstest;
 using namespace Pavo;
@@ -75,6 +79,7 @@ protected:
         RegisterServerModule(PAVO_MDL_CMS, &NewCmsPeer);
         RegisterServerModule(PAVO_MDL_SERVER_MGR, &NewManagerPeer);
         RegisterExtraModule();
+        RegisterFuncModules();
         entity = static_cast<PavoEntityImpl*>(PavoFactory::CreateSDKEntity(1));
         ASSERT_NE(nullptr, entity);
         entity->Init();
@@ -432,4 +437,44 @@ TEST_F(ExtraTest, UnknownCommandsAndServerFailuresPassThrough)
     Script(g_cms, [](PavoMessage* m) { m->Reply(1000500); });
     EXPECT_EQ(1000500, Ask(PavoMessage::Create(PAVO_CMD_ADD_AREA)));
     EXPECT_TRUE(extra->GetAreas().empty());
+}
+
+// The extra management module reads the cache on the caller's thread while
+// answers rebuild it on the extra module's thread: every read sees the whole
+// list or none of it, never a list half rebuilt.
+TEST_F(ExtraTest, FacadeReadsOfTheCacheNeverSeeItHalfRebuilt)
+{
+    std::string infos = "<AreaInfos count=\"40\">";
+    for (int i = 0; i < 40; ++i)
+        infos += "<Area areaid=\"A" + std::to_string(i) + "\" areatype=\"2\" areaname=\"n" + std::to_string(i) +
+                 "\" maxspeed=\"60\" carlimit=\"5\" areaattr=\"x\" area_xml=\"\"/>";
+    infos += "</AreaInfos>";
+    Script(g_cms, [&infos](PavoMessage* m) {
+        if (PavoOwnedText* t = dynamic_cast<PavoOwnedText*>(m->GetInnerMsg()))
+            SetText(*t, infos);
+        m->Reply(0);
+    });
+    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncModule(PAVO_FUNC_EXTRA_M));
+    ASSERT_NE(nullptr, facade);
+    std::atomic<bool> done{false};
+    std::atomic<int> answered{0};
+    std::thread asker([&] {
+        for (int i = 0; i < 200; ++i)
+            answered += Ask(PavoMessage::Create(PAVO_CMD_ASK_FOR_AREA_INFO)) == 0;
+        done = true;
+    });
+    int partial = 0;
+    while (!done) {
+        PavoToolKit::AreaMap areas;
+        size_t listed = facade->GetAreaInfos(areas).size();
+        int counted = facade->GetAreaCountByType(2);
+        partial += (listed != 0 && listed != 40) + (counted != 0 && counted != 40);
+        PavoToolKit::AreaInfo area;
+        if (facade->GetAreaInfoById("A39", area) == 0)
+            partial += std::string(area.areaName) != "n39";
+    }
+    asker.join();
+    EXPECT_EQ(200, answered.load());
+    EXPECT_EQ(0, partial);
+    EXPECT_EQ(40, facade->GetAreaCountByType(2));
 }

@@ -4,9 +4,13 @@
 #include "RequestFixture.h"
 #include "model/DGroupParser.h"
 #include "sdk/Src/PavoRecordsConfig.h"
+#include "sdk/Src/IPavoExtra_M.h"
+#include "sdk/Src/PavoFuncModules.h"
 #include "sdk/Src/PavoRecordsExtra.h"
 #include "sdk/Src/PavoRet.h"
+#include <chrono>
 #include <cstring>
+#include <future>
 
 using namespace cmstest;
 using namespace Pavo;
@@ -516,4 +520,45 @@ TEST_F(VehicleRequests, FunctionMessagesOfTheServer)
             states += callbacks[i].cmd == 1058;
     }
     EXPECT_EQ(1, states);
+}
+
+// The waiting lookup of a registered device returns with the file the server
+// sent, and the answer goes to the waiting caller only, not to the callbacks;
+// without the wait the answer comes through the callbacks.
+TEST_F(VehicleRequests, WaitingRegisteredDeviceLookupReturnsTheFile)
+{
+    RegisterFuncModules();
+    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncModule(PAVO_FUNC_EXTRA_M));
+    ASSERT_NE(nullptr, facade);
+    const std::string file = "<Device id=\"D4\" name=\"gate\"/>";
+    for (bool wait : {true, false}) {
+        SCOPED_TRACE(wait);
+        int before = server.Count("cuGetFile");
+        std::future<void> served = std::async(std::launch::async, [&] {
+            if (server.WaitFor("cuGetFile", before + 1, 5000))
+                server.SendRaw(Ok(LastSeen("cuGetFile"), file, kKv));
+        });
+        size_t heard = CallbackCount();
+        std::string answer = "old";
+        auto start = std::chrono::steady_clock::now();
+        int seq = facade->GetDevInfoByRegDevId("REG-02", answer, wait);
+        served.get();
+        EXPECT_GT(seq, 0);
+        EXPECT_EQ("id=0&type=201&compresstype=0&filename=REG-02&_orgCode=", LastSeen("cuGetFile").body);
+        if (wait) {
+            EXPECT_EQ(file, answer);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+            ASSERT_TRUE(FlushCallbacks());
+            std::lock_guard<std::mutex> l(cbMutex);
+            for (size_t i = heard; i < callbacks.size(); ++i)
+                EXPECT_NE(PAVO_CMD_GET_DEV_INFO_BY_REG_DEV_ID, callbacks[i].cmd);
+        } else {
+            EXPECT_EQ("", answer);
+            Seen reply;
+            ASSERT_TRUE(WaitCallback(PAVO_CMD_GET_DEV_INFO_BY_REG_DEV_ID, PAVO_KIND_RESPONSE, reply, 10000, heard));
+            EXPECT_EQ(0, reply.result);
+            EXPECT_EQ(seq, reply.record->nSequence);
+            EXPECT_STREQ(file.c_str(), dynamic_cast<GetDevInfoByRegDevIdMsg*>(reply.record.get())->answer.c_str());
+        }
+    }
 }

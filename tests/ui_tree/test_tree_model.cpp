@@ -459,7 +459,7 @@ TEST_F(DemoTreeTest, HistoryLimitBoundsTheWindowAndItsFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.limit);
         tree->SetHistoryTag(("j19max" + std::to_string(c.limit) + "-" + std::to_string(c.first)).c_str());
-        const std::string path = tree->HistoryFileName();
+        const std::string path = tree->GetHistoryFileName();
         Wyn::QDeviceTreeWndHistory w(nullptr);
         w.SetMaxHistory(c.limit);
         QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
