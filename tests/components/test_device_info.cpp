@@ -55,7 +55,7 @@ namespace logintest {
 namespace {
 
 // Every status notice the component gives, in order.
-class StatusNotes : public Wyn::IDeviceInfoListener {
+class StatusNotes final : public Wyn::IDeviceInfoListener {
 public:
     int OnStatusChange(const char* id, int nodeType, int status) override
     {
@@ -322,7 +322,7 @@ namespace {
 // Organisation lookups of the component against the demo organisation, in
 // the client's records.
 // Organisation change notices in the order the listeners hear them.
-class OrgNotes : public Wyn::IDeviceInfoListener {
+class OrgNotes final : public Wyn::IDeviceInfoListener {
 public:
     int OnGroupChange(int kind, const char* dep) override { return Note("group " + std::to_string(kind) + " " + dep); }
     int OnDeviceChange(int kind, const char* dep, const char* id, const char* name, const char* channels) override

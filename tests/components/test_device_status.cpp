@@ -27,7 +27,7 @@ namespace {
 
 using Notes = std::vector<std::string>;
 
-class Notices : public Wyn::IDeviceInfoListener {
+class Notices final : public Wyn::IDeviceInfoListener {
 public:
     int OnStatusChange(const char* id, int nodeType, int status) override
     {
@@ -613,7 +613,7 @@ TEST(DeviceInfoNotifiers, WithoutListenerTheyReportItAndStateIsKept)
     EXPECT_EQ(0, engine->GetChnlStatus("d$1$0$1", &flags));
 
     // One listener: slot 4 then slot 3 for a device change.
-    struct Order : Wyn::IDeviceInfoListener {
+    struct Order final : Wyn::IDeviceInfoListener {
         std::vector<std::string> calls;
         int OnDeviceChange(int, const char*, const char* id, const char*, const char*) override
         {

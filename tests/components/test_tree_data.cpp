@@ -20,7 +20,7 @@ namespace logintest {
 namespace {
 
 // Remembers what the manager told; waits for a kind of call.
-class TreeEvents : public Wyn::ITreeDataMgrListener {
+class TreeEvents final : public Wyn::ITreeDataMgrListener {
 public:
     void OnItemStateChange(Wyn::TreeDataNode*, bool) override { Note("state"); }
     void OnItemDelete(Wyn::TreeDataNode*) override { Note("delete"); }

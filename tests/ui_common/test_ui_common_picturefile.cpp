@@ -52,8 +52,9 @@ TEST(PictureFile, ReadsRealPicturesAndRefusesHugeClaims)
         QPixmap picture(5, 5);
         EXPECT_EQ(PictureFile::Load(kittest::WorkDir() + "/pictures/" + c.name, &picture), c.read) << c.name;
         EXPECT_EQ(picture.isNull(), !c.read) << c.name;
-        if (c.read)
+        if (c.read) {
             EXPECT_EQ(picture.size(), c.size) << c.name;
+        }
     }
     QPixmap picture(5, 5);
     EXPECT_FALSE(PictureFile::Load(kittest::WorkDir() + "/pictures/missing.png", &picture));

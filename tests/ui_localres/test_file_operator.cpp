@@ -192,8 +192,9 @@ TEST_F(FileOperator, CopyCutDeleteAndOpenCases)
         EXPECT_EQ(rc, c.result);
         EXPECT_EQ(failed.size(), c.failed);
         EXPECT_EQ(Read(p.FullPath()), QByteArray(c.sourceAfter));
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             EXPECT_EQ(Read(folder + QStringLiteral("/p.bmp")), QByteArray(c.destAfter));
+        }
         EXPECT_EQ(StoredFolder(p), src + QLatin1Char('/'));
     }
 

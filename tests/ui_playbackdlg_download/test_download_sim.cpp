@@ -483,8 +483,9 @@ TEST_F(DownloadSim, ProgressGoesOnWhileTheRedownloadQuestionIsOpen)
     EXPECT_EQ("File has been downloaded,redownload or not!", question);
     EXPECT_TRUE(progressed) << atOpen.toStdString() << " -> " << whileOpen.toStdString();
     const QRegularExpressionMatch before = progress.match(atOpen), after = progress.match(whileOpen);
-    if (before.hasMatch() && after.hasMatch())
+    if (before.hasMatch() && after.hasMatch()) {
         EXPECT_LT(before.captured(1).toInt(), after.captured(1).toInt());
+    }
     EXPECT_EQ(1, owner.mgr->DownloadedModel()->rowCount()) << "the finished file is kept";
     ASSERT_TRUE(WaitUntil([&] { return times->tmChkBox[0]->text() == "Finish Downloading"; }, 90000))
         << times->tmChkBox[0]->text().toStdString();

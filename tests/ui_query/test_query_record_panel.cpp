@@ -138,7 +138,6 @@ protected:
     }
     void Check(const std::vector<std::string>& ids, bool on = true)
     {
-        TreeItem* r = panel->GetTreeWnd()->GetRootItem();
         for (const std::string& id : ids)
             ASSERT_EQ(0, panel->SetTreeItemCheck(id, on ? 1 : 0)) << id;
     }

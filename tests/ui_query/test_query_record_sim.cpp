@@ -132,8 +132,9 @@ TEST_F(RecordSim, CentreSearchOfOneDayThenTagsAndLocks)
         uint32_t latest = 0;
         for (size_t i = 0; i < list.items.size(); ++i) {
             latest = std::max(latest, list.items[i].nEndTime);
-            if (i)
+            if (i) {
                 EXPECT_LE(list.items[i - 1].nBeginTime, list.items[i].nBeginTime);
+            }
         }
         EXPECT_EQ(latest, list.nLatestEnd);
         const std::string dev = std::string(list.szChannelId).substr(0, 7);

@@ -120,8 +120,9 @@ TEST_F(Broadcast, StartResultsSoundCellOfflineAndException)
     EXPECT_EQ(2, Sound(0));
     EXPECT_EQ(0, Sound(1));
     const QString screens = qEnvironmentVariable("TOLVA_SCREEN_DIR");
-    if (!screens.isEmpty() && QDir().mkpath(screens))
+    if (!screens.isEmpty() && QDir().mkpath(screens)) {
         EXPECT_TRUE(module->grab().save(screens + QStringLiteral("/broadcast.png")));
+    }
 
     // One device is heard at a time.
     QAbstractItemModel* m = module->TableModel();
@@ -230,7 +231,6 @@ TEST_F(Broadcast, UninitialiseStopsAndKeepsTheList)
     EXPECT_EQ(nullptr, talk.listener);
     EXPECT_EQ(1, module->BroadcastList().size());
 }
-
 
 // The mode button draws its picture (blue in both pictures) in either mode, after switching too.
 TEST_F(Broadcast, ModeButtonDrawsItsPicture)

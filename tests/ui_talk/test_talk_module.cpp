@@ -130,10 +130,11 @@ TEST_F(TalkModule, StartResultsAndTheirNotices)
             EXPECT_TRUE(talk.starts.empty());
             EXPECT_EQ(c.result == 0, module->Bar()->m_pSoundTalkBtn->isChecked());
         }
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ("Device IP:10.0.0.1   Device Name:Device 1       SoundTalking", module->ResultLabel()->toolTip());
-        else if (!c.notice.isEmpty())
+        } else if (!c.notice.isEmpty()) {
             EXPECT_EQ("Soundtalk is free now", module->ResultLabel()->toolTip());
+        }
         module->StopCurrentTalk();
         talk.status = 0;
     }
