@@ -13,6 +13,7 @@
 #include "ui/DeviceTree/CTreeXmlBuilder.h"
 #include "ui/DeviceTree/FavouriteXml.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/DeviceTree/TreeXmlNode.h"
 
 namespace treetest {
 namespace {
@@ -127,6 +128,56 @@ TEST_F(TreeDocs, StoreWithoutRootGivesOneEmptyDepartment)
     Wyn::CTreeXmlBuilder b;
     b.BuildOrgTree(nullptr, false);
     EXPECT_EQ(std::string(kDecl) + "<Department id=\"\" name=\"\" />\n", Text(b));
+}
+
+// Rights above 2^63 and texts that need escaping.
+TEST(TreeDocsFormat, WideRightsAndEscapedTextsSurviveTheTrip)
+{
+    const std::string rights = "1" + std::string(62, '0') + "1"; // 2^63 + 1
+    const std::string org = "<Organization><Department coding=\"001\" name=\"A &amp; &quot;B&quot;\"><Device "
+                            "id=\"10\"/></Department><Devices><Device id=\"10\" type=\"65538\" name=\"&lt;Gate&gt;\" "
+                            "status=\"1\"><UnitNodes type=\"1\" index=\"0\"><Channel id=\"10$1$0$1\" name=\"Lobby\" "
+                            "channelType=\"1\" rights=\"" +
+                            rights + "\"/></UnitNodes></Device></Devices></Organization>";
+    Pavo::IPavoEntity* entity = NewOrgEntity(org.c_str());
+    ASSERT_NE(entity, nullptr);
+    Wyn::CTreeXmlBuilder b;
+    b.BuildOrgTree(StoreOf(entity), false);
+    const std::string text = Text(b);
+    ReleaseOrgEntity(entity);
+    EXPECT_NE(std::string::npos, text.find("<Department id=\"001\" name=\"A &amp; &quot;B&quot;\">")) << text;
+    EXPECT_NE(std::string::npos, text.find("name=\"&lt;Gate>\"")) << text;
+    EXPECT_NE(std::string::npos, text.find("chnl_right=\"9223372036854775809\"")) << text;
+
+    Wyn::CTreeXmlBuilder back;
+    ASSERT_TRUE(back.LoadString(text.c_str()));
+    Wyn::TreeXmlNode channel(back.FindNodeById(back.Document(), "id", "10$1$0$1"));
+    EXPECT_EQ(2, channel.GetNodeKind());
+    EXPECT_EQ(9223372036854775809ull, channel.GetChnlRight());
+    EXPECT_EQ("A & \"B\"", channel.Parent().Parent().GetName());
+
+}
+
+TEST(TreeDocsFormat, ReadersGiveDefaultsForAbsentAttributesAndExactKinds)
+{
+    Wyn::CTreeXmlBuilder b;
+    ASSERT_TRUE(b.LoadString("<Department id=\"001\"><Channel id=\"10$1$0$1\" unit_type=\"1\"/><department/>"
+                             "<Devices/><Device id=\"10\" port=\"x\"/></Department>"));
+    Wyn::TreeXmlNode dep(b.Document().first_child());
+    EXPECT_EQ(0, dep.GetNodeKind());
+    EXPECT_EQ("", dep.GetName()); // change documents carry ids only
+    Wyn::TreeXmlNode channel = dep.FirstChild();
+    EXPECT_EQ(2, channel.GetNodeKind());
+    EXPECT_EQ(0, channel.GetCameraType());
+    EXPECT_EQ(0u, channel.GetChnlRight());
+    EXPECT_EQ("", channel.GetChnlDevIp());
+    EXPECT_EQ(-1, channel.NextSibling().GetNodeKind());               // names are case-sensitive
+    EXPECT_EQ(-1, channel.NextSibling().NextSibling().GetNodeKind()); // and exact
+    Wyn::TreeXmlNode device = dep.LastChild();
+    EXPECT_EQ(1, device.GetNodeKind());
+    EXPECT_EQ(0, device.GetPort());
+    EXPECT_TRUE(device.FirstChild().IsEmpty());
+    EXPECT_TRUE(dep.Parent().Parent().IsEmpty());
 }
 
 TEST_F(TreeDocs, ChangeDocuments)
