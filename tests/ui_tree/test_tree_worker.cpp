@@ -268,6 +268,22 @@ TEST_F(TreeDocs, FavouriteVersionsAndTypes)
               out.str());
 }
 
+// A history root added below a node re-types that node's following siblings too.
+TEST_F(TreeDocs, HistoryRootRetypesTheNodeAndItsFollowingSiblings)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<h><f id=\"7\" type=\"4\"><f id=\"10\" type=\"6\"/></f></h>"
+                                "<f id=\"8\" type=\"4\"><f id=\"10$1$0$2\" type=\"54\"/></f>"));
+    Wyn::AppendHistoryRoot(doc.first_child(), store);
+    pugi::xml_node h = doc.first_child();
+    EXPECT_EQ(1, h.child("f").attribute("type").as_int());
+    EXPECT_EQ(2, h.child("f").child("f").attribute("type").as_int());
+    EXPECT_EQ(311, h.child("History").attribute("version").as_int());
+    EXPECT_EQ(4, h.child("History").attribute("type").as_int()); // the root keeps its type
+    EXPECT_EQ(1, h.next_sibling().attribute("type").as_int());
+    EXPECT_EQ(3, h.next_sibling().first_child().attribute("type").as_int());
+}
+
 TEST_F(TreeDocs, FavouriteTreeGetsStatusAndNames)
 {
     const char* fav = "<Favourite version=\"311\" type=\"4\"/><Favourite id=\"1\" name=\"F\" type=\"1\">"
