@@ -16,9 +16,10 @@ QHistoryBtnWnd::QHistoryBtnWnd(QWidget* parent) : QWidget(parent), m_btnClear(ne
     m_btnClear->setGeometry(0, 0, 21, 23);
     m_btnClear->setFocusPolicy(Qt::NoFocus);
     // Built-in look; the skin file replaces it.
-    setStyleSheet(QStringLiteral("QPushButton#m_btnClear{border:none;padding:0;outline:none;background:transparent;"
-                                 "image:url(skin/theme/QTreeWnd/del.svg);}"
-                                 "QPushButton#m_btnClear:pressed{image:url(skin/theme/QTreeWnd/del_pressed.svg);}"));
+    setStyleSheet(
+        QStringLiteral("QPushButton#m_btnClear{border:none;padding:0;outline:none;background:transparent;"
+                       "image:url(skin/theme/QTreeWnd/history-clear.svg);}"
+                       "QPushButton#m_btnClear:pressed{image:url(skin/theme/QTreeWnd/history-clear_pressed.svg);}"));
     connect(m_btnClear, &QPushButton::clicked, this, &QHistoryBtnWnd::sgnBtnClearClicked);
     resize(25, 25);
     m_btnClear->setToolTip(tr("Delete"));
