@@ -109,6 +109,30 @@ TEST(TreeTables, EveryChannelRowHasItsBitsAndFavouritesCode)
     }
 }
 
+// The single-camera match: switch on, a device of type 2 or 12, a filter for
+// camera kind 0 without alarm inputs or outputs ("ShowOne" is absent here: on).
+TEST(TreeTables, SingleCameraMatch)
+{
+    const NodeTypeMask ipc = Wyn::GetDeviceKindMask(2), ipc12 = Wyn::GetDeviceKindMask(12);
+    const NodeTypeMask cameras = NodeTypeMask::Bits({2, 54, 6});
+    struct Case {
+        NodeTypeMask item, filter;
+        int on;
+        bool match;
+    };
+    const Case cases[] = {
+        {ipc, cameras, 1, true},
+        {ipc12, cameras, 2, true},
+        {ipc, cameras, 0, false},
+        {Wyn::GetDeviceKindMask(1), cameras, 1, false},
+        {ipc, NodeTypeMask::Bits({2, 54, 7}), 1, false},
+        {ipc, cameras | NodeTypeMask::Bit(4), 1, false},
+        {ipc, cameras | NodeTypeMask::Bit(5), 1, false},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof *cases; ++i)
+        EXPECT_EQ(cases[i].match, Wyn::IsSingleIpcMatch(cases[i].item, cases[i].filter, cases[i].on)) << i;
+}
+
 // Plate devices with rule settings (505, 506) have item types of their own,
 // so that the tree data keeps them, with their node kinds 39 and 44.
 TEST(TreeTables, RuleSettingPlateDevicesAreTreeDevices)
