@@ -19,6 +19,9 @@
 #include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/DeviceTree/QFavouriteBtnWnd.h"
 #include "ui/DeviceTree/QHistoryBtnWnd.h"
+#include "ui/DeviceTree/QTreeSearch.h"
+#include <QCoreApplication>
+#include <QImage>
 #include <QPushButton>
 #include "ui/common/QSkinCombox.h"
 
@@ -252,6 +255,64 @@ TEST(FavouriteBars, ButtonsReportTheirCommandsAndTheWindowsShowTheirBar)
         EXPECT_EQ(type == 2, w.FavouriteBar()->isVisibleTo(&w)) << type;
         EXPECT_EQ(type == 3, w.HistoryBar()->isVisibleTo(&w)) << type;
     }
+}
+
+// Pixels of a button as drawn that lie near the colour (antialiased edges aside).
+int PixelsNear(QWidget* top, QWidget* button, QColor colour)
+{
+    const QImage image = top->grab().toImage();
+    const QRect r(button->mapTo(top, QPoint(0, 0)) * top->devicePixelRatioF(), button->size());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 30)
+                ++n;
+        }
+    return n;
+}
+
+// The bars' buttons carry no text: the skin's pictures, read next to the control, draw them.
+TEST(FavouriteBars, ButtonsShowTheSkinPictures)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")));
+    ASSERT_TRUE(QFile::exists(QStringLiteral("skin/theme/QTreeWnd/QFavouriteBtnWnd.qss")));
+    Wyn::QTreeSearch search(nullptr);
+    search.resize(200, 30);
+    search.Edit()->setText(QStringLiteral("roof"));
+    search.show();
+    Wyn::QFavouriteBtnWnd bar(nullptr);
+    bar.show();
+    Wyn::QHistoryBtnWnd history(nullptr);
+    history.show();
+    QDir::setCurrent(before);
+
+    const QColor light(0xd8, 0xdd, 0xe6), dark(0x3c, 0x44, 0x52);
+    for (QPushButton* b : {search.SearchButton(), search.ClearButton()}) {
+        EXPECT_TRUE(b->text().isEmpty());
+        EXPECT_GT(PixelsNear(&search, b, light), 8) << b->objectName().toStdString();
+    }
+    for (int command = 0; command <= 4; ++command) {
+        QPushButton* b = bar.Button(command);
+        EXPECT_TRUE(b->text().isEmpty());
+        EXPECT_GT(PixelsNear(&bar, b, dark), 8) << command;
+        EXPECT_GT(PixelsNear(&bar, b, QColor(0xC5, 0xCA, 0xD3)), 100) << command; // on the bar's grey
+    }
+    EXPECT_TRUE(history.ClearButton()->text().isEmpty());
+    EXPECT_GT(PixelsNear(&history, history.ClearButton(), light), 8);
+}
+
+// Without the skin files the built-in look stays.
+TEST(FavouriteBars, WithoutTheSkinFileTheBuiltInLookStays)
+{
+    const QString before = QDir::currentPath();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    Wyn::QFavouriteBtnWnd bar(nullptr);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(bar.styleSheet().contains(QStringLiteral("background:#C5CAD3")));
+    EXPECT_TRUE(bar.styleSheet().contains(QStringLiteral("addDir_pressed")));
 }
 
 TEST(FavouriteBars, EditsGoThroughTheManagerAndSaveStoresThemOnce)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "components/TreeDataManager/ShowMask.h"
 #include "components/TreeDataManager/TreeItems.h"
@@ -51,6 +52,85 @@ TEST(TreeTables, NodeKindsOfDevicesAndChannels)
     NodeTypeMask w;
     w.SetWords(0x5, 0x100000, 0x1);
     EXPECT_EQ(NodeTypeMask::Bits({0, 2, 52, 64}), w);
+}
+
+// Every device type code with its node-kind bit and its version-310 favourites code.
+TEST(TreeTables, EveryDeviceTypeCodeHasItsBitAndFavouritesCode)
+{
+    struct Row {
+        int code, bit, fav;
+    };
+    const Row rows[] = {
+        {1, 14, 6},    {2, 15, 9},    {3, 16, 10},   {4, 17, 11},   {5, 38, 8},    {6, 19, 13},   {7, 18, 12},
+        {9, 46, 14},   {10, 51, 7},   {12, 49, 39},  {14, 50, 40},  {101, 20, 15}, {201, 21, 16}, {202, 22, 17},
+        {205, 48, 18}, {301, 23, 19}, {302, 24, 20}, {401, 27, 35}, {402, 28, 36}, {403, 26, 34}, {404, 30, 38},
+        {405, 25, 33}, {406, 45, 37}, {407, 25, 33}, {408, 28, 36}, {409, 45, 37}, {501, 31, 21}, {502, 32, 22},
+        {503, 33, 23}, {504, 34, 24}, {505, 39, 25}, {506, 44, 26}, {509, 55, 27}, {601, 35, 28}, {701, 40, 29},
+        {801, 41, 32}, {901, 42, 30}, {902, 43, 31},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(NodeTypeMask::Bits({1, r.bit}), Wyn::GetDeviceKindMask(r.code)) << r.code;
+        EXPECT_EQ(r.fav, Wyn::GetFav310DeviceType(r.code)) << r.code;
+    }
+    for (int code : {0, -1, 11, 13, 102, 203, 410, 507, 508, 510, 602, 702, 802, 903, 1201})
+        EXPECT_TRUE(Wyn::IsMaskUnset(Wyn::GetDeviceKindMask(code))) << code;
+}
+
+// Every channel row: unit type, device type code, camera kind, channel type.
+TEST(TreeTables, EveryChannelRowHasItsBitsAndFavouritesCode)
+{
+    struct Row {
+        int unit, device, camera, type;
+        std::vector<int> bits; // besides 2; empty: no row
+        int fav;
+    };
+    const Row rows[] = {
+        {1, 501, 0, 3, {54, 37, 64}, 47}, {1, 504, 1, 3, {54, 37, 65}, 47}, {1, 506, 2, 3, {54, 37, 66}, 47},
+        {1, 501, 0, 1, {9, 67}, 46},      {1, 503, 1, 0, {9, 68}, 46},      {1, 505, 2, 1, {9, 69}, 46},
+        {1, 2, 0, 1, {54, 6}, 54},        {1, 500, 1, 3, {54, 7}, 55},      {1, 507, 2, 3, {54, 8}, 56},
+        {1, 2, 3, 1, {}, -1},             {1, 502, 3, 0, {}, 46},           {2, 2, 0, 0, {10}, 45},
+        {3, 601, 0, 0, {56}, 50},         {3, 2, 0, 0, {4}, 43},            {4, 2, 0, 0, {5}, 44},
+        {5, 2, 0, 0, {11}, 48},           {6, 2, 0, 0, {12}, 49},           {7, 701, 0, 0, {13}, 51},
+        {8, 2, 0, 0, {36}, 52},           {10, 2, 0, 1881, {47, 57}, 59},   {10, 2, 0, 1882, {47, 58}, 60},
+        {10, 2, 0, 1884, {47, 59}, 61},   {10, 2, 0, 1850, {47, 60}, 62},   {10, 2, 0, 1855, {47, 61}, 63},
+        {10, 2, 0, 1883, {47, 62}, 64},   {9, 2, 0, 0, {}, -1},             {0, 2, 0, 0, {}, -1},
+    };
+    for (const Row& r : rows) {
+        NodeTypeMask expected;
+        if (!r.bits.empty()) {
+            expected = NodeTypeMask::Bit(2);
+            for (int b : r.bits)
+                expected = expected | NodeTypeMask::Bit(b);
+        }
+        EXPECT_EQ(expected, Wyn::GetChannelKindMask(r.unit, r.device, r.camera, r.type))
+            << r.unit << "/" << r.device << "/" << r.camera << "/" << r.type;
+        EXPECT_EQ(r.fav, Wyn::GetFav310ChannelType(r.unit, r.device, r.camera, r.type))
+            << r.unit << "/" << r.device << "/" << r.camera << "/" << r.type;
+    }
+}
+
+// The single-camera match: switch on, a device of type 2 or 12, a filter for
+// camera kind 0 without alarm inputs or outputs ("ShowOne" is absent here: on).
+TEST(TreeTables, SingleCameraMatch)
+{
+    const NodeTypeMask ipc = Wyn::GetDeviceKindMask(2), ipc12 = Wyn::GetDeviceKindMask(12);
+    const NodeTypeMask cameras = NodeTypeMask::Bits({2, 54, 6});
+    struct Case {
+        NodeTypeMask item, filter;
+        int on;
+        bool match;
+    };
+    const Case cases[] = {
+        {ipc, cameras, 1, true},
+        {ipc12, cameras, 2, true},
+        {ipc, cameras, 0, false},
+        {Wyn::GetDeviceKindMask(1), cameras, 1, false},
+        {ipc, NodeTypeMask::Bits({2, 54, 7}), 1, false},
+        {ipc, cameras | NodeTypeMask::Bit(4), 1, false},
+        {ipc, cameras | NodeTypeMask::Bit(5), 1, false},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof *cases; ++i)
+        EXPECT_EQ(cases[i].match, Wyn::IsSingleIpcMatch(cases[i].item, cases[i].filter, cases[i].on)) << i;
 }
 
 // Plate devices with rule settings (505, 506) have item types of their own,

@@ -133,11 +133,15 @@ TEST(TreeSearch, SearchBoxRepeatsNothingAndClearsOnEscape)
     box.SetLastSearch(QStringLiteral("gate"));
     box.SearchButton()->click();
     EXPECT_EQ(0, searched.count());
-    // Return in the field searches too.
-    edit->setText(QStringLiteral("gat"));
-    emit edit->returnPressed();
-    ASSERT_EQ(1, searched.count());
-    searched.clear();
+    // Return or Enter typed in the field searches once.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        edit->setText(key == Qt::Key_Return ? QStringLiteral("gat") : QStringLiteral("ga"));
+        box.activateWindow();
+        edit->setFocus();
+        QTest::keyClick(edit, key);
+        ASSERT_EQ(1, searched.count()) << key;
+        searched.clear();
+    }
     // Deleting the last character asks for the whole tree and hides the clear button.
     edit->setText(QStringLiteral("g"));
     edit->setFocus();

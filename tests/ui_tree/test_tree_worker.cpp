@@ -13,6 +13,7 @@
 #include "ui/DeviceTree/CTreeXmlBuilder.h"
 #include "ui/DeviceTree/FavouriteXml.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/DeviceTree/TreeXmlNode.h"
 
 namespace treetest {
 namespace {
@@ -129,6 +130,56 @@ TEST_F(TreeDocs, StoreWithoutRootGivesOneEmptyDepartment)
     EXPECT_EQ(std::string(kDecl) + "<Department id=\"\" name=\"\" />\n", Text(b));
 }
 
+// Rights above 2^63 and texts that need escaping.
+TEST(TreeDocsFormat, WideRightsAndEscapedTextsSurviveTheTrip)
+{
+    const std::string rights = "1" + std::string(62, '0') + "1"; // 2^63 + 1
+    const std::string org = "<Organization><Department coding=\"001\" name=\"A &amp; &quot;B&quot;\"><Device "
+                            "id=\"10\"/></Department><Devices><Device id=\"10\" type=\"65538\" name=\"&lt;Gate&gt;\" "
+                            "status=\"1\"><UnitNodes type=\"1\" index=\"0\"><Channel id=\"10$1$0$1\" name=\"Lobby\" "
+                            "channelType=\"1\" rights=\"" +
+                            rights + "\"/></UnitNodes></Device></Devices></Organization>";
+    Pavo::IPavoEntity* entity = NewOrgEntity(org.c_str());
+    ASSERT_NE(entity, nullptr);
+    Wyn::CTreeXmlBuilder b;
+    b.BuildOrgTree(StoreOf(entity), false);
+    const std::string text = Text(b);
+    ReleaseOrgEntity(entity);
+    EXPECT_NE(std::string::npos, text.find("<Department id=\"001\" name=\"A &amp; &quot;B&quot;\">")) << text;
+    EXPECT_NE(std::string::npos, text.find("name=\"&lt;Gate>\"")) << text;
+    EXPECT_NE(std::string::npos, text.find("chnl_right=\"9223372036854775809\"")) << text;
+
+    Wyn::CTreeXmlBuilder back;
+    ASSERT_TRUE(back.LoadString(text.c_str()));
+    Wyn::TreeXmlNode channel(back.FindNodeById(back.Document(), "id", "10$1$0$1"));
+    EXPECT_EQ(2, channel.GetNodeKind());
+    EXPECT_EQ(9223372036854775809ull, channel.GetChnlRight());
+    EXPECT_EQ("A & \"B\"", channel.Parent().Parent().GetName());
+
+}
+
+TEST(TreeDocsFormat, ReadersGiveDefaultsForAbsentAttributesAndExactKinds)
+{
+    Wyn::CTreeXmlBuilder b;
+    ASSERT_TRUE(b.LoadString("<Department id=\"001\"><Channel id=\"10$1$0$1\" unit_type=\"1\"/><department/>"
+                             "<Devices/><Device id=\"10\" port=\"x\"/></Department>"));
+    Wyn::TreeXmlNode dep(b.Document().first_child());
+    EXPECT_EQ(0, dep.GetNodeKind());
+    EXPECT_EQ("", dep.GetName()); // change documents carry ids only
+    Wyn::TreeXmlNode channel = dep.FirstChild();
+    EXPECT_EQ(2, channel.GetNodeKind());
+    EXPECT_EQ(0, channel.GetCameraType());
+    EXPECT_EQ(0u, channel.GetChnlRight());
+    EXPECT_EQ("", channel.GetChnlDevIp());
+    EXPECT_EQ(-1, channel.NextSibling().GetNodeKind());               // names are case-sensitive
+    EXPECT_EQ(-1, channel.NextSibling().NextSibling().GetNodeKind()); // and exact
+    Wyn::TreeXmlNode device = dep.LastChild();
+    EXPECT_EQ(1, device.GetNodeKind());
+    EXPECT_EQ(0, device.GetPort());
+    EXPECT_TRUE(device.FirstChild().IsEmpty());
+    EXPECT_TRUE(dep.Parent().Parent().IsEmpty());
+}
+
 TEST_F(TreeDocs, ChangeDocuments)
 {
     using Build = std::function<void(Wyn::CTreeXmlBuilder&)>;
@@ -215,6 +266,22 @@ TEST_F(TreeDocs, FavouriteVersionsAndTypes)
               "</Favourite>\n"
               "<Favourite version=\"311\" type=\"4\" />\n",
               out.str());
+}
+
+// A history root added below a node re-types that node's following siblings too.
+TEST_F(TreeDocs, HistoryRootRetypesTheNodeAndItsFollowingSiblings)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<h><f id=\"7\" type=\"4\"><f id=\"10\" type=\"6\"/></f></h>"
+                                "<f id=\"8\" type=\"4\"><f id=\"10$1$0$2\" type=\"54\"/></f>"));
+    Wyn::AppendHistoryRoot(doc.first_child(), store);
+    pugi::xml_node h = doc.first_child();
+    EXPECT_EQ(1, h.child("f").attribute("type").as_int());
+    EXPECT_EQ(2, h.child("f").child("f").attribute("type").as_int());
+    EXPECT_EQ(311, h.child("History").attribute("version").as_int());
+    EXPECT_EQ(4, h.child("History").attribute("type").as_int()); // the root keeps its type
+    EXPECT_EQ(1, h.next_sibling().attribute("type").as_int());
+    EXPECT_EQ(3, h.next_sibling().first_child().attribute("type").as_int());
 }
 
 TEST_F(TreeDocs, FavouriteTreeGetsStatusAndNames)

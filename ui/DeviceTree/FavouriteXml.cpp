@@ -39,13 +39,13 @@ void AppendFavouriteRoot(pugi::xml_document& doc, Zqo::DGroupParser* store, int 
         AppendRoot(doc, "Favourite");
     else if (kind == 2)
         AppendRoot(doc, "History");
-    TypeFavouriteNodes(doc.first_child(), store);
+    TypeFavouriteNodes(doc, store);
 }
 
 void AppendHistoryRoot(pugi::xml_node node, Zqo::DGroupParser* store)
 {
     AppendRoot(node, "History");
-    TypeFavouriteNodes(node.first_child(), store);
+    TypeFavouriteNodes(node, store);
 }
 
 int UpgradeFavouriteText(const char* text, Zqo::DGroupParser* store, qbx::DStr& out)
@@ -79,9 +79,9 @@ void TypeFavouriteNodes(pugi::xml_node node, Zqo::DGroupParser* store)
 {
     if (!store)
         return;
+    // The node itself, its following siblings and their descendants; a
+    // document or text node has no id and only passes on to its children.
     for (; node; node = node.next_sibling()) {
-        if (node.type() != pugi::node_element)
-            continue;
         const char* id = node.attribute("id").as_string("");
         pugi::xml_attribute type = node.attribute("type");
         Zqo::DeviceInfo device;

@@ -19,7 +19,8 @@ int UpgradeFavouriteText(const char* text, Zqo::DGroupParser* store, qbx::DStr& 
 // Whether the text is a favourites file as the server keeps it (and Export
 // writes it); why not, when it is not.
 bool IsFavouritesFileText(const char* text, std::string* why);
-// Devices get type 2, encoder channels 3, old folders (type 4 without version) 1.
+// The node, its following siblings and their descendants: devices get type 2,
+// encoder channels 3, old folders (type 4 without version) 1.
 void TypeFavouriteNodes(pugi::xml_node node, Zqo::DGroupParser* store);
 
 } // namespace Wyn

@@ -57,16 +57,21 @@ QFavouriteBtnWnd::QFavouriteBtnWnd(QWidget* parent) : QWidget(parent)
     outer->addWidget(m_groupBox_1);
     outer->addWidget(m_groupBox_2);
     outer->addStretch(1);
-    // Built-in look: the button pictures are drawn by the skin; without it
-    // each button shows its command's symbol.
-    m_btnAddDir->setText(QStringLiteral("+"));
-    m_btnAddChnl->setText(QString::fromUtf8("\u2605"));
-    m_btnDel->setText(QString::fromUtf8("\u2212"));
-    m_btnRefresh->setText(QString::fromUtf8("\u21bb"));
-    m_btnSave->setText(QString::fromUtf8("\u2713"));
-    setStyleSheet(QStringLiteral("QGroupBox{border:none;border-radius:12px;background:#C5CAD3;}"
-                                 "QGroupBox{padding:0 4px;}QPushButton{border:none;padding:0;outline:none;}"
-                                 "QPushButton:pressed{background:#AEB4BF;}"));
+    // Built-in look; the skin file replaces it.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox{border:none;border-radius:12px;background:#C5CAD3;}"
+        "QGroupBox{padding:0 "
+        "4px;}QPushButton{width:20px;height:20px;border:none;padding:0;outline:none;background:transparent;}"
+        "QPushButton#m_btnAddDir{image:url(skin/theme/QTreeWnd/addDir.svg);}"
+        "QPushButton#m_btnAddDir:pressed{image:url(skin/theme/QTreeWnd/addDir_pressed.svg);}"
+        "QPushButton#m_btnAddChnl{image:url(skin/theme/QTreeWnd/addChnl.svg);}"
+        "QPushButton#m_btnAddChnl:pressed{image:url(skin/theme/QTreeWnd/addChnl_pressed.svg);}"
+        "QPushButton#m_btnDel{image:url(skin/theme/QTreeWnd/del.svg);}"
+        "QPushButton#m_btnDel:pressed{image:url(skin/theme/QTreeWnd/del_pressed.svg);}"
+        "QPushButton#m_btnRefresh{image:url(skin/theme/QTreeWnd/refresh.svg);}"
+        "QPushButton#m_btnRefresh:pressed{image:url(skin/theme/QTreeWnd/refresh_pressed.svg);}"
+        "QPushButton#m_btnSave{image:url(skin/theme/QTreeWnd/save.svg);}"
+        "QPushButton#m_btnSave:pressed{image:url(skin/theme/QTreeWnd/save_pressed.svg);}"));
     connect(m_btnAddChnl, &QPushButton::clicked, this, &QFavouriteBtnWnd::OnClickAddChnl);
     connect(m_btnAddDir, &QPushButton::clicked, this, &QFavouriteBtnWnd::OnClickAddDir);
     connect(m_btnDel, &QPushButton::clicked, this, &QFavouriteBtnWnd::OnClickDelChnl);

@@ -15,8 +15,11 @@ QHistoryBtnWnd::QHistoryBtnWnd(QWidget* parent) : QWidget(parent), m_btnClear(ne
     m_btnClear->setObjectName(QStringLiteral("m_btnClear"));
     m_btnClear->setGeometry(0, 0, 21, 23);
     m_btnClear->setFocusPolicy(Qt::NoFocus);
-    // Without the skin's picture the button shows a cross.
-    m_btnClear->setText(QString::fromUtf8("\u2715"));
+    // Built-in look; the skin file replaces it.
+    setStyleSheet(
+        QStringLiteral("QPushButton#m_btnClear{border:none;padding:0;outline:none;background:transparent;"
+                       "image:url(skin/theme/QTreeWnd/history-clear.svg);}"
+                       "QPushButton#m_btnClear:pressed{image:url(skin/theme/QTreeWnd/history-clear_pressed.svg);}"));
     connect(m_btnClear, &QPushButton::clicked, this, &QHistoryBtnWnd::sgnBtnClearClicked);
     resize(25, 25);
     m_btnClear->setToolTip(tr("Delete"));

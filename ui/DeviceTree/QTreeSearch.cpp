@@ -38,13 +38,21 @@ QTreeSearch::QTreeSearch(QWidget* parent)
     m_btnSearch->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_widget_1, 1);
     layout->addWidget(m_btnSearch);
-    // Without the skin's pictures the buttons show symbols.
-    m_btnClearFilter->setText(QString::fromUtf8("\u2715"));
-    m_btnSearch->setText(QString::fromUtf8("\u2315"));
-    setStyleSheet(QStringLiteral("QLineEdit#m_editFilter{padding-left:10px;padding-right:15px;background:#5C6576;"
-                                 "border:none;border-top-left-radius:11px;border-bottom-left-radius:11px;"
-                                 "color:white;margin-bottom:1px;}"
-                                 "QPushButton{border:none;color:white;}"));
+    m_btnClearFilter->setStyleSheet(QStringLiteral("width:1px;\nheight:1px;"));
+    // Built-in look; the skin file replaces it.
+    setStyleSheet(
+        QStringLiteral("QLineEdit#m_editFilter{padding-left:10px;padding-right:15px;background:#5C6576;border:none;"
+                       "border-top-left-radius:11px;border-bottom-left-radius:11px;color:white;margin-bottom:1px;}"
+                       "QPushButton#m_btnClearFilter{border:none;padding:0;background:transparent;image:url(skin/theme/"
+                       "QTreeWnd/clear-btn-normal.svg);}"
+                       "QPushButton#m_btnClearFilter:hover{image:url(skin/theme/QTreeWnd/clear-btn-hover.svg);}"
+                       "QPushButton#m_btnClearFilter:pressed{image:url(skin/theme/QTreeWnd/clear-btn-pressed.svg);}"
+                       "QPushButton#m_btnClearFilter:disabled{image:url(skin/theme/QTreeWnd/clear-btn-disabled.svg);}"
+                       "QPushButton#m_btnSearch{border:none;padding:0;background:transparent;image:url(skin/theme/"
+                       "QTreeWnd/search-btn-normal.svg);}"
+                       "QPushButton#m_btnSearch:hover{image:url(skin/theme/QTreeWnd/search-btn-hover.svg);}"
+                       "QPushButton#m_btnSearch:pressed{image:url(skin/theme/QTreeWnd/search-btn-pressed.svg);}"
+                       "QPushButton#m_btnSearch:disabled{image:url(skin/theme/QTreeWnd/search-btn-disabled.svg);}"));
     connect(m_editFilter, &QLineEdit::textChanged, this, &QTreeSearch::OnEnChangeSearch);
     connect(m_btnClearFilter, &QPushButton::clicked, this, &QTreeSearch::OnBtnClickedClearFilter);
     connect(this, &QTreeSearch::sgnClearFileterShortCut, this, &QTreeSearch::OnBtnClickedClearFilter);

@@ -130,7 +130,8 @@ bool CTreeMsgTransfer::TranslateStatus(Pavo::PavoCBMessage* msg)
             post = false;
         break;
     case PAVO_CMD_PEC_QUERY_AHOST_DEFENCE:
-        if (auto* r = dynamic_cast<QueryDefInfoMsg*>(msg)) {
+        // The integer after the host id carries the answer's error; only a clean answer counts.
+        if (auto* r = dynamic_cast<QueryDefInfoMsg*>(msg); r && r->pesParam == 0) {
             m->strId = Fixed(r->deviceId, sizeof r->deviceId);
             const size_t n = std::min(r->defEntries.size(), size_t(std::max(0, r->defCount)));
             for (size_t i = 0; i < n; ++i) {
