@@ -11,7 +11,7 @@
 #include "components/Task/Task.h"
 #include "sdk/Src/IPavoGeneral.h"
 #include "tests/components/LoginSimFixture.h"
-#include "tests/components/NullPtz.h"
+#include "tests/fakes/NullPtz.h"
 
 using namespace Wyn;
 

@@ -14,7 +14,7 @@
 #include "tests/fakes/ClientInitStub.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsConfig.h"
-#include "tests/components/NullPtz.h"
+#include "tests/fakes/NullPtz.h"
 #include "tests/components/TaskTestKit.h"
 
 using namespace Wyn;
