@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "components/Playback/IPlaybackListener.h"
 #include "components/Render/IRenderComponent.h"
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
@@ -11,6 +12,8 @@
 #include "sdk/Src/PavoRecords.h"
 
 namespace Wyn {
+
+static_assert(kPlaybackCmdServiceUnavailable == Pavo::PAVO_CMD_SS_EXPCTION, "listeners hear the SDK's command");
 
 namespace {
 template <size_t N>

@@ -5,6 +5,9 @@
 
 namespace Wyn {
 
+// The nCmd of OnStreamRunState that reports the playback service unavailable.
+const int kPlaybackCmdServiceUnavailable = 316;
+
 class IPlaybackListener {
 public:
     virtual ~IPlaybackListener() = default;

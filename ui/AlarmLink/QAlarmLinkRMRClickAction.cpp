@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCursor>
 
+#include "hub/ComponentResult.h"
 #include "ui/AlarmLink/QAlarmLinkRMMenu.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -43,7 +44,7 @@ int QAlarmLinkRMRClickAction::SetWnd(QRealMonitorWnd* grid)
 int QAlarmLinkRMRClickAction::DoAction(int nWndIndex, int, int)
 {
     if (!m_pMenu)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     RealWndInfo record;
     bool complete = false, ivs = false, rule = false, object = false;
     if (m_pWnd && m_pWnd->GetWndInfo(nWndIndex, &record) == 0 && record.nWndIndex != -1) {

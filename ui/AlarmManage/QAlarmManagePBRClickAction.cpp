@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCursor>
 
+#include "hub/ComponentResult.h"
 #include "ui/AlarmLink/QAlarmLinkRMMenu.h"
 #include "ui/AlarmManage/QAlarmManagePlaybackDlg.h"
 
@@ -41,7 +42,7 @@ void QAlarmManagePBRClickAction::BuildMenuFor(int nWndIndex)
 int QAlarmManagePBRClickAction::DoAction(int nWndIndex, int, int)
 {
     if (!m_pMenu)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     BuildMenuFor(nWndIndex);
     m_pMenu->ApplyStyle();
     ExecCommand(m_pMenu->exec(QCursor::pos()));

@@ -37,7 +37,6 @@ namespace Wyn {
 namespace {
 const char* kLog = "QPlaybackCommonCtrl";
 const int kCmdFirstData = 82;
-const int kCmdSsException = 316;
 const int kSourceDevice = 2;
 
 QString Tr(const char* text)
@@ -729,8 +728,8 @@ int QPlaybackCommonCtrl::StartWndPlayback(int64_t begin, int64_t end, int window
 
 long QPlaybackCommonCtrl::OnStreamRunState(int result, int cmd, uint32_t playbackId)
 {
-    if (cmd == kCmdSsException)
-        result = kCmdSsException;
+    if (cmd == kPlaybackCmdServiceUnavailable)
+        result = kPlaybackCmdServiceUnavailable;
     if (m_nTimerId == 0) {
         m_pTimer->start();
         m_nTimerId = m_pTimer->timerId();

@@ -4,6 +4,7 @@
 
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Ptz/IPtzComponent.h"
+#include "hub/ComponentResult.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QNoDstDateTime.h"
@@ -51,7 +52,7 @@ bool QRealPlayWnd::HasPtzRight(const QString& channel) const
 int QRealPlayWnd::WriteOperationLog(const std::string& channelId, const QString& text)
 {
     if (!m_oprLog)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     return m_oprLog->UploadOprLog(4, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch(), channelId.c_str(),
                                   text.toUtf8().constData(), -1);
 }
