@@ -2,6 +2,7 @@
 // double click, only Return or Enter commits a value, and the preview form.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +100,17 @@ TEST(StepCard, TheFieldOpensOnlyOnItsOwnDoubleClickAndDeleteIsTold)
     EXPECT_EQ(QSize(24, 24), remove->size());
     EXPECT_TRUE(remove->text().isEmpty());
     EXPECT_EQ(QStringLiteral("Delete"), remove->toolTip());
+    // No text: the skin gives the button its picture.
+    const QImage shown = remove->grab().toImage();
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb c = shown.pixel(x, y);
+            drawn += qRed(c) > 180 && qGreen(c) > 180 && qBlue(c) > 180;
+        }
+    // A light picture on the card's dark bar, not a light empty button.
+    EXPECT_GT(drawn, 15) << "the delete picture";
+    EXPECT_LT(drawn, shown.width() * shown.height() / 3) << "the dark bar around it";
     QTest::mouseClick(remove, Qt::LeftButton);
     ASSERT_EQ(1, card.spy.count());
     EXPECT_EQ(RELATIVE_THUMB_DELETE, card.spy.at(0).at(1).value<RelativeSetThumb_Event>());

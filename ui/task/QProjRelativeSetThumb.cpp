@@ -36,13 +36,14 @@ QProjRelativeSetThumb::QProjRelativeSetThumb(QWidget* parent, int mode, int widt
     wgtCtrl = new QWidget(this);
     wgtCtrl->setObjectName(QStringLiteral("wgtCtrl"));
     auto* ctrl = new QHBoxLayout(wgtCtrl);
-    ctrl->setContentsMargins(4, 2, 4, 2);
+    ctrl->setContentsMargins(2, 2, 2, 2);
+    ctrl->setSpacing(3);
     label = new QLabel(tr("Spin TIme(min)"), wgtCtrl);
     label->setObjectName(QStringLiteral("label"));
     ctrl->addWidget(label);
     m_lineEditSpinTime = new QLineEdit(wgtCtrl);
     m_lineEditSpinTime->setObjectName(QStringLiteral("m_lineEditSpinTime"));
-    m_lineEditSpinTime->setFixedWidth(48);
+    m_lineEditSpinTime->setFixedWidth(38);
     ctrl->addWidget(m_lineEditSpinTime);
     ctrl->addStretch(1);
     m_btnDelete = new QPushButton(wgtCtrl);
