@@ -725,6 +725,8 @@ TEST_F(EditorSim, TheStreamCellChoosesAStreamTheEncoderHas)
     // An editor opened on another cell goes without applying its choice.
     QComboBox* first = ClickCombo(editor, 1, 4);
     ASSERT_NE(nullptr, first);
+    QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
+    EXPECT_TRUE(module->grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/editor_stream_cell.png")));
     QPointer<QComboBox> gone(first);
     ASSERT_NE(nullptr, ClickCombo(editor, 0, 4));
     EXPECT_TRUE(gone.isNull());
