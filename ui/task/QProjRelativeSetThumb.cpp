@@ -1,6 +1,7 @@
 #include "ui/task/QProjRelativeSetThumb.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,6 +51,8 @@ QProjRelativeSetThumb::QProjRelativeSetThumb(QWidget* parent, int mode, int widt
     m_btnDelete->setObjectName(QStringLiteral("m_btnDelete"));
     m_btnDelete->setFixedSize(24, 24);
     m_btnDelete->setToolTip(QObject::tr("Delete"));
+    m_btnDelete->setIcon(QIcon(QStringLiteral("skin/theme/QTaskCtrl/step_delete_n.svg")));
+    m_btnDelete->setIconSize(QSize(20, 20));
     ctrl->addWidget(m_btnDelete);
     v->addWidget(wgtCtrl);
 
