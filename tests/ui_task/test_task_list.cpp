@@ -388,8 +388,9 @@ TEST_F(TaskList, TheAbsoluteTimeBarPreviewsTheHoveredTask)
     auto* thumb = qobject_cast<QProjRelativeSetThumb*>(bar->GetHoverThumbnail());
     ASSERT_NE(nullptr, thumb);
     EXPECT_EQ(QSize(140, 120), thumb->size());
-    EXPECT_EQ(QStringLiteral("Day"), thumb->GetName());
-    EXPECT_EQ(nullptr, thumb->findChild<QLineEdit*>()); // the plain preview: no minutes
+    EXPECT_EQ("Day", thumb->GetTaskName());
+    ASSERT_NE(nullptr, thumb->findChild<QLineEdit*>());
+    EXPECT_FALSE(thumb->findChild<QLineEdit*>()->isVisible()); // the plain preview: no minutes
     EXPECT_EQ(4, thumb->findChild<QTaskLayouttDrawerCtrl*>()->Cells().size());
     ASSERT_TRUE(bar->HoverWidget()->isVisible());
     EXPECT_EQ(bar->y() - 120, bar->HoverWidget()->y());
@@ -400,15 +401,15 @@ TEST_F(TaskList, TheAbsoluteTimeBarPreviewsTheHoveredTask)
     // The next task reuses the preview; -1 hides it and lets it go.
     dlg.OnTimeBarHover(c.IdOf("Night"), QPoint(300, 10));
     EXPECT_EQ(thumb, bar->GetHoverThumbnail());
-    EXPECT_EQ(QStringLiteral("Night"), thumb->GetName());
+    EXPECT_EQ("Night", thumb->GetTaskName());
     EXPECT_EQ(1, thumb->findChild<QTaskLayouttDrawerCtrl*>()->Cells().size());
     dlg.OnTimeBarHover(-1, QPoint());
     EXPECT_FALSE(bar->HoverWidget()->isVisible());
     EXPECT_EQ(nullptr, bar->GetHoverThumbnail());
-    // A task the component no longer has shows an empty layout, never a crash.
+    // A task the component no longer has shows the standard one-window layout, never a crash.
     dlg.OnTimeBarHover(9999, QPoint(50, 10));
     ASSERT_NE(nullptr, bar->GetHoverThumbnail());
-    EXPECT_TRUE(bar->GetHoverThumbnail()->findChild<QTaskLayouttDrawerCtrl*>()->Cells().isEmpty());
+    EXPECT_EQ(1, bar->GetHoverThumbnail()->findChild<QTaskLayouttDrawerCtrl*>()->Cells().size());
     QWndSplitTable::ResetToBuiltIn();
 }
 

@@ -90,14 +90,15 @@ QString screenDir()
     return dir;
 }
 
-// A real drag: the press and a first small move, then the moves and the release
-// in one xdotool run that goes on while the drag's own event loop runs here.
+// A real drag: the press, a first small move, then the moves and the release in
+// one xdotool run that goes on while the drag's own event loop runs here (a drag
+// may start at the first move).
 void dragFromTo(const QPoint& from, const QPoint& to)
 {
     moveTo(from);
-    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    moveTo(from + QPoint(2, 2));
-    QStringList args;
+    QStringList args{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.1"),
+                     QStringLiteral("mousemove"), QString::number(from.x() + 2), QString::number(from.y() + 2),
+                     QStringLiteral("sleep"), QStringLiteral("0.1")};
     for (int i = 1; i <= 12; ++i) {
         const QPoint p = from + (to - from) * i / 12;
         args << QStringLiteral("mousemove") << QString::number(p.x()) << QString::number(p.y())

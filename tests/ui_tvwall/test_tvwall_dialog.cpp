@@ -19,6 +19,7 @@
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsTvWall.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/ui_ptz/PtzFakes.h"
 #include "ui/tvwall/QEmapTVMatrixWnd.h"
 #include "ui/tvwall/QMatrixTaskListener.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
@@ -56,13 +57,14 @@ struct Components {
     LoggedIn login;
     RealStream live;
     Render render;
+    ptztest::FakePtz ptz;
     void InitInto(QEmapTVMatrixWnd& dlg, int nullAt = -1)
     {
         auto pick = [&](int i) { return i == nullAt; };
         dlg.Init(pick(0) ? nullptr : &tvWall, pick(1) ? nullptr : &login, pick(2) ? nullptr : &devices,
                  pick(3) ? nullptr : Passed<Pavo::IPavoEntity>(3), pick(4) ? nullptr : &live,
                  pick(5) ? nullptr : &render, pick(6) ? nullptr : Passed<IOprLogHandleComponent>(6),
-                 pick(7) ? nullptr : Passed<ITreeDataMgrComponent>(7), pick(8) ? nullptr : Passed<IPtzComponent>(0), 0);
+                 pick(7) ? nullptr : Passed<ITreeDataMgrComponent>(7), pick(8) ? nullptr : &ptz, 0);
     }
 };
 

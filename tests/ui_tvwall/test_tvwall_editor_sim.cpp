@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
@@ -19,6 +20,7 @@
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/fakes/XvfbEnvironment.h"
+#include "tests/ui_ptz/PtzFakes.h"
 #include "tests/ui_tvwall/TvWallSimFixture.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeModel.h"
@@ -103,7 +105,8 @@ protected:
         module->move(0, 0);
         module->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
-        module->Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, nullptr, 0);
+        QSetMatrixTaskDlg::SetDefaultStreamType(1);
+        module->Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, &ptz, 0);
         editor = module->Editor();
         ASSERT_NE(nullptr, editor);
         ASSERT_TRUE(WaitFor([&] { return editor->Canvas()->Screens().size() == 4; }));
@@ -137,6 +140,7 @@ protected:
 
     QTimer answer;
     QStringList messages;
+    ptztest::FakePtz ptz;
     CTreeMsgTransfer* worker = nullptr;
     QTVMatrixTaskCtrl* module = nullptr;
     QSetMatrixTaskDlg* editor = nullptr;
@@ -647,4 +651,135 @@ TEST_F(EditorSim, TableCellsAreEditedInPlace)
     text->setText(QStringLiteral("Gate"));
     emit text->editingFinished();
     EXPECT_EQ(QStringLiteral("Gate"), Cell(0, 6));
+}
+
+namespace {
+
+const char* const kOneStream = "1000001$1$0$1"; // Roof North: an encoder of one stream
+
+// The combo box a click on a table cell placed there.
+QComboBox* ClickCombo(QSetMatrixTaskDlg* editor, int row, int column)
+{
+    QTVMatrixTableView* table = editor->TableView();
+    const QModelIndex index = editor->Model()->index(row, column);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
+    return qobject_cast<QComboBox*>(table->indexWidget(index));
+}
+
+QStringList Items(QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+int StreamOf(QSetMatrixTaskDlg* editor, int row)
+{
+    TVWallChannel_t c;
+    return editor->Canvas()->GetChannel(row, &c) == 0 ? c.subStream : -1;
+}
+
+} // namespace
+
+// A click on a stream-type cell offers the three streams; a stream the
+// channel's encoder lacks is refused with its message and changes nothing.
+TEST_F(EditorSim, TheStreamCellChoosesAStreamTheEncoderHas)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kOneStream)));
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    ASSERT_EQ(2, editor->Model()->rowCount());
+    const struct {
+        int row;
+        int choice; // item index: 0 main, 1 assist, 2 third
+        const char* message;
+        const char* text;
+        int stream;
+    } cases[] = {
+        {0, 1, "This device has no AssisStream!", "Main Stream", 1},
+        {0, 2, "This device has no ThirdStream!", "Main Stream", 1},
+        {1, 2, "This device has no ThirdStream!", "Main Stream", 1},
+        {1, 1, nullptr, "Assist Stream", 2},
+        {1, 0, nullptr, "Main Stream", 1},
+    };
+    for (const auto& k : cases) {
+        QComboBox* combo = ClickCombo(editor, k.row, 4);
+        ASSERT_NE(nullptr, combo) << k.row << " " << k.choice;
+        EXPECT_EQ((QStringList{"Main Stream", "Assist Stream", "Third Stream"}), Items(combo));
+        EXPECT_EQ(Cell(k.row, 4), combo->currentText()) << "the cell's own stream is preselected";
+        messages.clear();
+        combo->setCurrentIndex(k.choice);
+        EXPECT_EQ(nullptr, editor->TableView()->indexWidget(editor->Model()->index(k.row, 4)));
+        if (k.message) {
+            ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 5000)) << k.choice;
+            EXPECT_TRUE(messages.first().contains(QLatin1String(k.message))) << messages.first().toStdString();
+        } else {
+            WaitFor([] { return false; }, 400);
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_EQ(QString::fromLatin1(k.text), Cell(k.row, 4)) << k.row << " " << k.choice;
+        EXPECT_EQ(QString::fromLatin1(k.text), editor->Model()->item(k.row, 4)->toolTip());
+        EXPECT_EQ(k.stream, StreamOf(editor, k.row)) << k.row << " " << k.choice;
+    }
+
+    // An editor opened on another cell goes without applying its choice.
+    QComboBox* first = ClickCombo(editor, 1, 4);
+    ASSERT_NE(nullptr, first);
+    QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
+    EXPECT_TRUE(module->grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/editor_stream_cell.png")));
+    QPointer<QComboBox> gone(first);
+    ASSERT_NE(nullptr, ClickCombo(editor, 0, 4));
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_EQ(nullptr, editor->TableView()->indexWidget(editor->Model()->index(1, 4)));
+    EXPECT_EQ(QStringLiteral("Main Stream"), Cell(1, 4));
+    EXPECT_EQ(1, StreamOf(editor, 1));
+}
+
+// The preset cell lists the PTZ camera's cached presets once each; a preset
+// the camera's new list no longer holds reads "null" when the list arrives.
+TEST_F(EditorSim, ThePresetCellOffersTheCamerasPresets)
+{
+    const char* const kCamera = "1000007$1$0$7"; // Yard PTZ
+    ptz.presets[kCamera] = {ptztest::Preset(3, "Gate"), ptztest::Preset(5, "Door"), ptztest::Preset(3, "Gate 2")};
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    EXPECT_TRUE(ptz.calls.contains(QStringLiteral("QueryAllPrePoint(%1)").arg(QLatin1String(kCamera))))
+        << "presets asked for the bound camera";
+    ASSERT_EQ(1, editor->Model()->rowCount());
+    EXPECT_EQ(QStringLiteral("null"), Cell(0, 7));
+    auto preset = [&] {
+        TVWallChannel_t c;
+        return editor->Canvas()->GetChannel(0, &c) == 0 ? c.presetPos : -1;
+    };
+
+    QComboBox* combo = ClickCombo(editor, 0, 7);
+    ASSERT_NE(nullptr, combo);
+    EXPECT_EQ((QStringList{"null", "3", "5"}), Items(combo));
+    EXPECT_EQ(0, combo->currentIndex());
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(nullptr, editor->TableView()->indexWidget(editor->Model()->index(0, 7)));
+    EXPECT_EQ(QStringLiteral("5"), Cell(0, 7));
+    EXPECT_EQ(5, preset());
+    EXPECT_TRUE(editor->IsModified());
+
+    combo = ClickCombo(editor, 0, 7);
+    ASSERT_NE(nullptr, combo);
+    EXPECT_EQ(QStringLiteral("5"), combo->currentText());
+
+    // The camera's list arrives without preset 5: the row reads "null".
+    ptz.presets[kCamera] = {ptztest::Preset(3, "Gate")};
+    ASSERT_EQ(1u, ptz.listeners.size()) << "the editor listens to the PTZ component";
+    ptz.listeners.front()->OnQueryPrePointEx(&ptz, kCamera);
+    EXPECT_TRUE(WaitFor([&] { return Cell(0, 7) == QStringLiteral("null"); }, 5000)) << Cell(0, 7).toStdString();
+
+    combo = ClickCombo(editor, 0, 7);
+    ASSERT_NE(nullptr, combo);
+    EXPECT_EQ((QStringList{"null", "3"}), Items(combo));
+    combo->setCurrentIndex(1);
+    EXPECT_EQ(QStringLiteral("3"), Cell(0, 7));
+    EXPECT_EQ(3, preset());
+    combo = ClickCombo(editor, 0, 7);
+    ASSERT_NE(nullptr, combo);
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(QStringLiteral("null"), Cell(0, 7));
+    EXPECT_EQ(0, preset());
 }

@@ -4,8 +4,11 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QProcess>
 #include <QThread>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "tests/fakes/PageDriver.h"
 
@@ -98,6 +101,34 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
     const QRect zoom = page.LocateButton(QStringLiteral("m_pBtnZoomIn"), 30000);
     EXPECT_FALSE(zoom.isNull()) << "the PTZ strip";
     shot = page.Shot(QStringLiteral("editor_ptz.png"));
+
+    // The mouse held in the left part of the preview turns the dome left and
+    // stops it on release: the preview steers through the PTZ component.
+    if (!zoom.isNull()) {
+        EXPECT_EQ(page.Sim().command("ptz clear"), "ok ptz cleared");
+        const QPoint left(zoom.center().x() - 70, zoom.top() - 80);
+        QProcess press;
+        press.setProcessEnvironment(page.Env());
+        press.start(QStringLiteral("xdotool"), {"mousemove", QString::number(left.x()), QString::number(left.y()),
+                                                "mousedown", "1", "sleep", "0.3", "mouseup", "1"});
+        press.waitForFinished(30000);
+        std::vector<std::string> got;
+        t.restart();
+        while (t.elapsed() < 20000 && got.size() < 2) {
+            QThread::msleep(300);
+            got.clear();
+            const std::string count = page.Sim().command("ptz");
+            const int n = count.rfind("ok ptz count=", 0) == 0 ? std::atoi(count.c_str() + 13) : 0;
+            for (int i = 0; i < n; ++i) {
+                const std::string line = page.Sim().command("ptz get " + std::to_string(i));
+                if (line.find("cuPtz camera=1000007$7 direct=3 ") != std::string::npos)
+                    got.push_back(line);
+            }
+        }
+        ASSERT_EQ(2u, got.size()) << "a start and a stop to the left";
+        EXPECT_NE(got[0].find("stop=0"), std::string::npos) << got[0];
+        EXPECT_NE(got[1].find("stop=1"), std::string::npos) << got[1];
+    }
 
     // The plan button, right of the save button, opens the wall's plan list.
     const QRect plan = page.LocateButton(QStringLiteral("m_btnTvPlan"), 3000);

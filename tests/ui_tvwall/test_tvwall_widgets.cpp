@@ -319,9 +319,16 @@ public:
         out->strChannelId = id;
         return 0;
     }
-    int GetEncUnitParam(const char* dev, int, int* out) override
+    // Streams of an encoder unit; the sub-type says nothing about them.
+    int GetUnitAttr(const char* dev, int unitType, int) override
     {
-        *out = std::string(dev) == "1000001" ? 1 : std::string(dev) == "1000002" ? 2 : 3;
+        if (unitType != 1)
+            return -1;
+        return std::string(dev) == "1000001" ? 1 : std::string(dev) == "1000002" ? 2 : 3;
+    }
+    int GetEncUnitParam(const char*, int, int* out) override
+    {
+        *out = 3;
         return 0;
     }
 };

@@ -219,9 +219,9 @@ void QProjRelativeSetDlg::OnHandleThumbEvent(QWidget* pSrc, Wyn::RelativeSetThum
         return;
     const int p = m_pThumbContainer->GetThumbIndex(pSrc);
     auto* thumb = qobject_cast<QProjRelativeSetThumb*>(pSrc);
-    if (p < 0 || !thumb || thumb->GetName().isEmpty())
+    if (p < 0 || !thumb || thumb->GetTaskName().empty())
         return;
-    const int taskId = FindTaskId(thumb->GetName());
+    const int taskId = FindTaskId(QString::fromStdString(thumb->GetTaskName()));
     if (event == RELATIVE_THUMB_DELETE) {
         if (QCommon::ShowMessageBox(this, tr("are you sure to the selected rows?"), 3) != 1)
             return;
@@ -242,8 +242,8 @@ void QProjRelativeSetDlg::OnDragItemFinish(int nSrcIndex, int nDstIndex)
     auto* dst = qobject_cast<QProjRelativeSetThumb*>(m_pThumbContainer->GetThumb(nDstIndex));
     if (!src || !dst)
         return;
-    if (m_entries[nSrcIndex].taskId == FindTaskId(dst->GetName()) &&
-        m_entries[nDstIndex].taskId == FindTaskId(src->GetName()))
+    if (m_entries[nSrcIndex].taskId == FindTaskId(QString::fromStdString(dst->GetTaskName())) &&
+        m_entries[nDstIndex].taskId == FindTaskId(QString::fromStdString(src->GetTaskName())))
         std::swap(m_entries[nSrcIndex], m_entries[nDstIndex]);
 }
 

@@ -1,52 +1,63 @@
 #pragma once
-// Card of one step of a relative-time project (kind 1: task name, window
-// layout, editable minutes, delete button) or the plain preview (kind 2).
+// Card of one step of a relative-time project (mode 1: task name, window
+// layout, the minutes it runs, editable in place, and a delete button) or the
+// hover preview of the absolute-time editor (mode 2: name and layout only).
+#include <QString>
 #include <QWidget>
+#include <string>
 
 #include "components/Common/SmartWndSplitInfo.h"
 
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 
 namespace Wyn {
 
 class QTaskLayouttDrawerCtrl;
+class QZVLabel;
 
 enum RelativeSetThumb_Event { RELATIVE_THUMB_DELETE = 1, RELATIVE_THUMB_MINUTES = 2 };
 
 class QProjRelativeSetThumb : public QWidget {
     Q_OBJECT
 public:
-    QProjRelativeSetThumb(QWidget* parent, int kind, int width, int height);
+    static const int kMaxSpinTime = 1440;
 
+    QProjRelativeSetThumb(QWidget* parent, int mode, int width, int height);
+
+    // Only a name that is not empty with minutes of 1 to 1440.
     void SetInfo(const QString& name, int minutes);
-    void SetName(const QString& name);
-    void SetTaskName(const QString& name) { SetName(name); }
+    void SetTaskName(const QString& name);
+    std::string GetTaskName() const { return m_strTaskName.toStdString(); }
+    int GetSpinTime() const { return m_nSpinTime; }
     void SetLayout(const SmartWnd_SplitInfo_t& split, int wndCount);
-    int GetMinutes() const;
-    QString GetName() const { return m_name; }
 
 signals:
-    void sgnThumbEvent(QWidget* thumb, Wyn::RelativeSetThumb_Event event, QString text);
-    void sgnThumbDragEvent(QWidget* thumb);
+    void sgnThumbEvent(QWidget* thunmCtrl, Wyn::RelativeSetThumb_Event event, QString strInfo = QString());
+    void sgnThumbDragEvent(QWidget* thunmCtrl);
 
-private slots:
-    void OnMinutesEdited();
+public slots:
+    void onBtnDelete();
+    void onDrag(QMouseEvent* event);
+    void onEditFinish();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int m_kind;
-    QString m_name;
-    QLabel* m_labelName = nullptr;
-    QTaskLayouttDrawerCtrl* m_picture = nullptr;
-    QLineEdit* m_editMinutes = nullptr;
+    QString m_strTaskName;
+    int m_nSpinTime = 0;
+    bool m_bCommit = false;
+    QWidget* wgtHead = nullptr;
+    QZVLabel* m_labelTaskName = nullptr;
+    QTaskLayouttDrawerCtrl* m_pSplitPic = nullptr;
+    QWidget* wgtCtrl = nullptr;
+    QLabel* label = nullptr;
+    QLineEdit* m_lineEditSpinTime = nullptr;
     QPushButton* m_btnDelete = nullptr;
-    QPoint m_pressPos;
 };
 
 } // namespace Wyn

@@ -245,7 +245,7 @@ bool QGraphicConfigWnd::StreamTypeFits(const TVWallChannel_t& c, int type, const
             return false;
         const int remote = QString::fromStdString(enc.strChannelRemoteType).toInt();
         int streams = 0;
-        m_pDeviceInfo->GetEncUnitParam(c.deviceId.c_str(), enc.nUnitIndex, &streams);
+        m_pDeviceInfo->GetUnitStreamCount(c.deviceId.c_str(), enc.nUnitIndex, &streams);
         if (!DeviceAbility::HasRemoteStream(dev.nType, remote) && type != 5)
             return false;
         switch (type) {

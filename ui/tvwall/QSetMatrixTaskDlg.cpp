@@ -16,7 +16,10 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Login/IClientInitComponent.h"
+#include "components/Ptz/IPtzComponent.h"
+#include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/Ptz/QPtzListener.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
@@ -36,6 +39,7 @@
 namespace Wyn {
 
 namespace {
+const char* const kLog = "QSetMatrixTaskDlg";
 int g_nStreamType = 1;
 int g_nSpinTimes = 10;
 
@@ -411,7 +415,7 @@ bool QSetMatrixTaskDlg::eventFilter(QObject* watched, QEvent* event)
 }
 
 int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent* deviceInfo,
-                            IRealStreamComponent* live, IRenderComponent* render, IOprLogHandleComponent*,
+                            IRealStreamComponent* live, IRenderComponent* render, IOprLogHandleComponent* oprLog,
                             CTreeMsgTransfer* transfer, IClientInitComponent* login, IPtzComponent* ptz,
                             QMatrixTaskListener* listener, int userNo)
 {
@@ -449,24 +453,39 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
     m_pWndGraphicConfig->SetComponents(tvWall, deviceInfo, ptz);
     m_pScreenSwitchDlg->InitScreenSwitch(tvWall, deviceInfo, ptz);
     m_pPtz = ptz;
+    if (ptz) {
+        if (!m_pPtzListener) {
+            m_pPtzListener = new QPtzListener(this);
+            connect(m_pPtzListener, &QPtzListener::sgnQueryPrePointEx, this, &QSetMatrixTaskDlg::OnQueryPrePointEx,
+                    Qt::QueuedConnection);
+        }
+        ptz->AddListener(m_pPtzListener, &m_nPtzListenerId);
+    }
     if (live && render) {
-        m_pRealMonitorWnd->SetStreamComponents(live, render);
+        m_pRealMonitorWnd->SetStreamComponents(live, render, oprLog);
         m_pRealMonitorWnd->SetDeviceInfoComponent(deviceInfo);
+        // Mouse-driven PTZ on the preview steers through this component.
+        m_pRealMonitorWnd->SetPtzComponent(ptz);
         m_pRealMonitorWnd->CreateWnds(1);
         static_cast<QPtzCtrlerWgt*>(m_wgtPtzCtrl)->SetPtzComponent(ptz, m_pRealMonitorWnd);
+        connect(m_pRealMonitorWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, this,
+                &QSetMatrixTaskDlg::OnRealStreamResult, Qt::UniqueConnection);
     }
     if (!m_pWndMenu) {
         m_pWndMenu = new QMenu(this);
-        auto* open = new QMenu(tr("Open Video"), m_pWndMenu);
-        connect(open->addAction(tr("open video by main stream")), &QAction::triggered, this,
-                &QSetMatrixTaskDlg::OnMenuOpenVideo);
-        connect(open->addAction(tr("open video by sub stream")), &QAction::triggered, this,
-                &QSetMatrixTaskDlg::OnMenuOpenVideoBySub);
-        connect(open->addAction(tr("open video by three stream")), &QAction::triggered, this,
-                &QSetMatrixTaskDlg::OnMenuOpenVideoByThree);
-        m_pWndMenu->addMenu(open);
-        connect(m_pWndMenu->addAction(tr("Close Video")), &QAction::triggered, this,
-                &QSetMatrixTaskDlg::OnMenuCloseVideo);
+        auto* open = new QMenu(m_pWndMenu);
+        m_pActOpenMain = open->addAction(tr("open video by main stream"));
+        m_pActOpenSub = open->addAction(tr("open video by sub stream"));
+        m_pActOpenThree = open->addAction(tr("open video by three stream"));
+        connect(m_pActOpenMain, &QAction::triggered, this, &QSetMatrixTaskDlg::OnMenuOpenVideo);
+        connect(m_pActOpenSub, &QAction::triggered, this, &QSetMatrixTaskDlg::OnMenuOpenVideoBySub);
+        connect(m_pActOpenThree, &QAction::triggered, this, &QSetMatrixTaskDlg::OnMenuOpenVideoByThree);
+        m_pActOpenVideo = new QAction(tr("Open Video"), m_pWndMenu);
+        m_pActOpenVideo->setMenu(open);
+        m_pActCloseVideo = new QAction(tr("Close Video"), m_pWndMenu);
+        connect(m_pActCloseVideo, &QAction::triggered, this, &QSetMatrixTaskDlg::OnMenuCloseVideo);
+        m_pWndMenu->addAction(m_pActOpenVideo);
+        m_pWndMenu->addAction(m_pActCloseVideo);
     }
     DeviceAbility::PushOpenWindowLimits(tvWall);
     DeviceAbility::PushBigSourceFlag(tvWall);
@@ -486,6 +505,8 @@ void QSetMatrixTaskDlg::UnInit()
     m_pRealMonitorWnd->UnInit();
     if (m_pCurTree)
         m_pCurTree->UnregisterTreeListener();
+    if (m_pPtz && m_pPtzListener)
+        m_pPtz->DelListener(m_nPtzListenerId);
     m_pPtz = nullptr;
     m_pTVMatrixTask = nullptr;
     m_pDeviceInfo = nullptr;
@@ -556,16 +577,28 @@ void QSetMatrixTaskDlg::SetOnlineState(bool online)
 
 int QSetMatrixTaskDlg::RemoveChanlFromWnd(const char* channelId)
 {
-    if (!channelId)
+    if (!channelId) {
+        QBX_ERROR(kLog, "***** QSetMatrixTaskDlg::RemoveChanlFromWnd szChnlId = NULL ");
         return -1;
+    }
+    if (!m_pWndGraphicConfig) {
+        QBX_ERROR(kLog, "***** QSetMatrixTaskDlg::RemoveChanlFromWnd m_pWndGraphicConfig = NULL");
+        return -1;
+    }
     m_pWndGraphicConfig->RemoveChnlFromTaskWnd(channelId);
     return 0;
 }
 
 int QSetMatrixTaskDlg::ModifyChanl(const char* deviceId)
 {
-    if (!deviceId)
+    if (!deviceId) {
+        QBX_ERROR(kLog, " ***** QSetMatrixTaskDlg::ModifyChanl szDevId = NULL");
         return -1;
+    }
+    if (!m_pWndGraphicConfig) {
+        QBX_ERROR(kLog, "***** QSetMatrixTaskDlg::ModifyChanl m_pWndGraphicConfig = NULL");
+        return -1;
+    }
     m_pWndGraphicConfig->ChannelModify(deviceId);
     return 0;
 }

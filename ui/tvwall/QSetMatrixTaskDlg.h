@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -44,6 +46,7 @@ class QMultiDeleteTV;
 class QMatrixTaskListener;
 class QNotifyDlg;
 class QOneKeyChangeDlg;
+class QPtzListener;
 class QRealMonitorWnd;
 class QScreenThumbnail;
 class QSetMatrixPlanDlg;
@@ -189,6 +192,9 @@ public slots:
     void OnTableViewVideoClicked(const QModelIndex& index);
     void OnEditingFinishedTableView();
     void OnEidtOsdText();
+    void OnCurrentIndexChangedTableView(const QString& text);
+    void CboxPrepointIndexChanged(int index);
+    void OnQueryPrePointEx(Wyn::IPtzComponent* ptz, QString cameraId);
     void OnMultiSetDelayTimeFinished();
     void OnMultiSetSteamTypeFinished();
     void OnMulitSetOsdEnableFinished();
@@ -202,6 +208,7 @@ public slots:
     void OnMenuOpenVideoBySub();
     void OnMenuOpenVideoByThree();
     void OnMenuCloseVideo();
+    void OnRealStreamResult(QString szCarmerId, int nWndId, int nResult);
     void OnPopRCTreeMenu(TreeItem* item, QWidget* tree);
     void OnItemDbClicked(TreeItem* item, QWidget* tree);
     void OnAcceptDropEvent(void* dragWnd, void* dragItem);
@@ -228,6 +235,13 @@ private:
     void SendScreenClear(int screenId);
     void InitBatchPopups();
     QLineEdit* TakeCellEditor();
+    QWidget* TakeCellWidget(int column);
+    void RetireCellWidget(const QModelIndex& index, QWidget* w);
+    // The preset numbers cached for an encoder channel whose camera type is 1;
+    // false when the channel, its record or the PTZ component is missing.
+    bool ChannelPresets(const TVWallChannel_t& channel, std::vector<int>* numbers) const;
+    // The stream editor offers the local signal for this channel.
+    bool LocalSignalOffered(const TVWallChannel_t& channel) const;
     QWidget* ColumnPopup(int column) const;
     void PlaceColumnPopup(int column);
     void ApplyStayTimeToAll(const QString& seconds, bool toLayout);
@@ -237,7 +251,7 @@ private:
     int ReloadChannelTable();
     void AppendChannelRow(const TVWallChannel_t& channel);
     void BindTreeItem(TreeItem* item, bool showNoWnd);
-    int DefaultStreamFor(const std::string& channelId, int deviceType, bool checkOther, bool* refused);
+    int DefaultStreamFor(const std::string& channelId, int deviceType, bool* refused);
     bool SameDecoder(const std::string& deviceId) const;
     bool ChannelAllowed(const std::string& channelId) const;
     void ShowBindRefusal(int code, bool showNoWnd);
@@ -265,6 +279,8 @@ private:
     ITVMatrixTaskComponent* m_pTVMatrixTask = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IPtzComponent* m_pPtz = nullptr;
+    QPtzListener* m_pPtzListener = nullptr;
+    int m_nPtzListenerId = 0;
     QMatrixTaskListener* m_pMatrixListener = nullptr;
     int m_nCurTVWallId = -1;
     int m_nCurTaskId = -1;
@@ -324,11 +340,17 @@ private:
     QMultiDeleteTV* m_pMultiDeleteDlg = nullptr;
     ::QMultiSetStreamTypeDlgTV* m_pMultiStreamDlg = nullptr;
     QMulitSetOsdEnableDlg* m_pMultiOsdDlg = nullptr;
+    QPointer<QWidget> m_pRetiredEditor;
     int m_nEditRow = -1;
     int m_nEditCol = -1;
     QTVWallSetOpenWndNumDlg* m_pOpenWndNumDlg = nullptr;
     QSetMatrixPlanDlg* m_pPlanDlg = nullptr;
     QMenu* m_pWndMenu = nullptr;
+    QAction* m_pActOpenVideo = nullptr;
+    QAction* m_pActOpenMain = nullptr;
+    QAction* m_pActOpenSub = nullptr;
+    QAction* m_pActOpenThree = nullptr;
+    QAction* m_pActCloseVideo = nullptr;
 };
 
 } // namespace Wyn

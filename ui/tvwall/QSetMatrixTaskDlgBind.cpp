@@ -2,12 +2,14 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdlib>
 #include <QHeaderView>
 #include <QStandardItemModel>
 
 #include "components/DeviceInfo/DeviceInfoRecords.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Ptz/IPtzComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
@@ -111,7 +113,11 @@ void QSetMatrixTaskDlg::FillChannelRow(int row, const TVWallChannel_t& c)
     osd->setData(c.enableOsd, Qt::UserRole);
     m_pModel->setItem(row, 5, osd);
     m_pModel->setItem(row, 6, Cell(QString::fromStdString(c.OsdText)));
-    m_pModel->setItem(row, 7, Cell(c.presetPos > 0 ? QStringLiteral("%1").arg(c.presetPos) : tr("null"), false));
+    // A preset the camera no longer lists reads "null".
+    std::vector<int> presets;
+    const bool known = c.presetPos > 0 && ChannelPresets(c, &presets) &&
+                       std::find(presets.begin(), presets.end(), c.presetPos) != presets.end();
+    m_pModel->setItem(row, 7, Cell(known ? QStringLiteral("%1").arg(c.presetPos) : tr("null"), false));
 }
 
 void QSetMatrixTaskDlg::AppendChannelRow(const TVWallChannel_t& c)
@@ -155,7 +161,7 @@ bool QSetMatrixTaskDlg::ChannelAllowed(const std::string& channelId) const
     return true;
 }
 
-int QSetMatrixTaskDlg::DefaultStreamFor(const std::string& channelId, int deviceType, bool checkOther, bool* refused)
+int QSetMatrixTaskDlg::DefaultStreamFor(const std::string& channelId, int deviceType, bool* refused)
 {
     *refused = false;
     const int d = DefaultStreamType();
@@ -167,8 +173,8 @@ int QSetMatrixTaskDlg::DefaultStreamFor(const std::string& channelId, int device
         m_pDeviceInfo->GetChnlInfo(channelId.c_str(), &enc);
         const int r = std::atoi(enc.strChannelRemoteType.c_str());
         int n = 0;
-        m_pDeviceInfo->GetEncUnitParam(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
-        if (checkOther && !DeviceAbility::CanUseOtherDeviceChannels(deviceType, r) && !same) {
+        m_pDeviceInfo->GetUnitStreamCount(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
+        if (!DeviceAbility::CanUseOtherDeviceChannels(deviceType, r) && !same) {
             QCommon::ShowMessageBox(this, tr("The channel is not support on other decoder!"), 1);
             *refused = true;
             return 0;
@@ -292,7 +298,7 @@ void QSetMatrixTaskDlg::AddTreeItemToWindow(TreeItem* item)
     DeviceInfo dev;
     const bool haveDev = m_pDeviceInfo->GetChnlDeviceInfo(id.c_str(), &dev) == 0;
     bool refused = false;
-    c.subStream = DefaultStreamFor(id, dev.nType, true, &refused);
+    c.subStream = DefaultStreamFor(id, dev.nType, &refused);
     if (refused)
         return;
     ChannelInfo base;
@@ -340,10 +346,23 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const std::string& channelId)
     c.manufacturerType = std::atoi(dev.strManufacturer.c_str());
     c.timeSpan = DefaultStayTime();
     c.presetPos = 0;
-    bool refused = false;
-    c.subStream = DefaultStreamFor(channelId, dev.nType, true, &refused);
-    if (refused)
-        return -1;
+    // The page's call takes the default stream by the stream count alone.
+    c.subStream = 1;
+    if (m_pDeviceInfo->GetUnitTypeOfChnl(channelId) == 1) {
+        EncChannelInfo enc;
+        m_pDeviceInfo->GetChnlInfo(channelId.c_str(), &enc);
+        int n = 0;
+        m_pDeviceInfo->GetUnitStreamCount(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
+        const int d = DefaultStreamType();
+        if (d == 2)
+            c.subStream = n == 1 ? 1 : 2;
+        else if (d == 3)
+            c.subStream = n == 3 ? 3 : 1;
+        else if (d == 5)
+            c.subStream = dev.nType == 301 ? 5 : 1;
+        else
+            c.subStream = d;
+    }
     AddChannelToWindow(c);
     m_pWndGraphicConfig->UpdateCurWndChnlNum();
     SendCurWndToWall();
@@ -352,6 +371,9 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const std::string& channelId)
 
 void QSetMatrixTaskDlg::AddChannelToWindow(const TVWallChannel_t& channel)
 {
+    // The camera's presets arrive later and fill its rows then.
+    if (m_pPtz)
+        m_pPtz->QueryAllPrePoint(channel.channelId.c_str());
     if (m_bOnline) {
         for (int i = m_pModel->rowCount(); i > 0; --i)
             m_pWndGraphicConfig->RemoveChannel(0);
@@ -376,7 +398,7 @@ bool QSetMatrixTaskDlg::IsStreamTypeSupported(int row, int type)
         m_pDeviceInfo->GetChnlInfo(c.channelId.c_str(), &enc);
         const int r = std::atoi(enc.strChannelRemoteType.c_str());
         int n = 0;
-        m_pDeviceInfo->GetEncUnitParam(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
+        m_pDeviceInfo->GetUnitStreamCount(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
         if (!DeviceAbility::HasRemoteStream(t, r) && type != 5)
             return false;
         if (type == 2)
@@ -475,7 +497,7 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int streamType, QString stayTime)
         bool selected = false;
         const bool fits = m_pWndGraphicConfig->SetAllStreamType(streamType, &selected, all);
         if (selected)
-            ReloadChannelTable();
+            SetTableStreamType(streamType, false);
         m_bModified = true;
         SetDefaultStreamType(streamType);
         if (!fits) {

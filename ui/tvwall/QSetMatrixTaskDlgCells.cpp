@@ -1,11 +1,20 @@
 // In-place editing of the task editor's channel table: the stay-time and
-// OSD-text cells take a line edit, the OSD cell toggles.
+// OSD-text cells take a line edit, the stream-type and preset cells a combo
+// box, the OSD cell toggles.
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <algorithm>
+#include <cstdlib>
 #include <QRegularExpressionValidator>
 #include <QStandardItemModel>
 
+#include "components/DeviceInfo/DeviceInfoRecords.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Ptz/IPtzComponent.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/common/QCommon.h"
+#include "ui/tvwall/DeviceAbility.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
@@ -13,7 +22,8 @@
 namespace Wyn {
 
 namespace {
-const int kStayColumn = 3, kOsdColumn = 5, kOsdTextColumn = 6, kOperationColumn = 8;
+const int kStayColumn = 3, kStreamColumn = 4, kOsdColumn = 5, kOsdTextColumn = 6, kPresetColumn = 7,
+          kOperationColumn = 8;
 
 QLineEdit* CellEditor(QWidget* table, const QString& text)
 {
@@ -23,6 +33,47 @@ QLineEdit* CellEditor(QWidget* table, const QString& text)
 }
 } // namespace
 
+QWidget* QSetMatrixTaskDlg::TakeCellWidget(int column)
+{
+    if (m_nEditRow < 0 || m_nEditCol != column || column == kOperationColumn)
+        return nullptr;
+    const QModelIndex index = m_pModel->index(m_nEditRow, m_nEditCol);
+    QWidget* w = m_tableViewVideo->indexWidget(index);
+    if (!w)
+        return nullptr;
+    RetireCellWidget(index, w);
+    return w;
+}
+
+void QSetMatrixTaskDlg::RetireCellWidget(const QModelIndex& index, QWidget* w)
+{
+    // The editor is still inside its own signal and a message box may run an
+    // event loop before that returns, so the view's deferred deletion of it
+    // is withdrawn: it goes at the next click on the table.
+    m_tableViewVideo->setIndexWidget(index, nullptr);
+    QCoreApplication::removePostedEvents(w, QEvent::DeferredDelete);
+    w->hide();
+    w->setParent(this);
+    m_pRetiredEditor = w;
+}
+
+bool QSetMatrixTaskDlg::ChannelPresets(const TVWallChannel_t& channel, std::vector<int>* numbers) const
+{
+    numbers->clear();
+    if (!m_pPtz || !m_pDeviceInfo || channel.channelId.empty() ||
+        m_pDeviceInfo->GetUnitTypeOfChnl(channel.channelId) != 1)
+        return false;
+    EncChannelInfo enc;
+    if (m_pDeviceInfo->GetChnlInfo(channel.channelId.c_str(), &enc) != 0 || enc.nCameraType != 1)
+        return false;
+    std::vector<PtzPrePoint> list;
+    m_pPtz->GetPrePointList(channel.channelId.c_str(), &list);
+    for (const PtzPrePoint& p : list)
+        if (std::find(numbers->begin(), numbers->end(), int(p.number)) == numbers->end())
+            numbers->push_back(int(p.number));
+    return true;
+}
+
 QLineEdit* QSetMatrixTaskDlg::TakeCellEditor()
 {
     if (m_nEditRow < 0 || m_nEditCol < 0 || m_nEditCol == kOperationColumn)
@@ -31,10 +82,7 @@ QLineEdit* QSetMatrixTaskDlg::TakeCellEditor()
     auto* edit = qobject_cast<QLineEdit*>(m_tableViewVideo->indexWidget(index));
     if (!edit)
         return nullptr;
-    // The cell gives the editor up; the caller reads it and it goes later.
-    edit->setParent(nullptr);
-    edit->deleteLater();
-    m_tableViewVideo->setIndexWidget(index, nullptr);
+    RetireCellWidget(index, edit);
     return edit;
 }
 
@@ -43,6 +91,7 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
     const int r = index.row(), c = index.column();
     if (r < 0 || c < 0)
         return;
+    delete m_pRetiredEditor.data();
     if (m_nEditRow != -1 && m_nEditCol != -1 && m_nEditCol != kOperationColumn &&
         (r != m_nEditRow || c != m_nEditCol)) {
         QWidget* open = m_tableViewVideo->indexWidget(m_pModel->index(m_nEditRow, m_nEditCol));
@@ -57,6 +106,32 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
         m_tableViewVideo->setIndexWidget(index, edit);
         edit->setFocus();
         connect(edit, &QLineEdit::editingFinished, this, &QSetMatrixTaskDlg::OnEditingFinishedTableView);
+    } else if (c == kStreamColumn) {
+        auto* combo = new QComboBox(m_tableViewVideo);
+        combo->addItem(QObject::tr("Main Stream"), 1);
+        combo->addItem(QObject::tr("Assist Stream"), 2);
+        combo->addItem(QObject::tr("Third Stream"), 3);
+        if (LocalSignalOffered(channel))
+            combo->addItem(QObject::tr("Loacl Signal"), 5);
+        const int at = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        combo->setCurrentIndex(at < 0 ? 0 : at);
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, combo](int i) { OnCurrentIndexChangedTableView(combo->itemText(i)); });
+        m_tableViewVideo->setIndexWidget(index, combo);
+    } else if (c == kPresetColumn) {
+        if (m_pDeviceInfo && m_pDeviceInfo->GetUnitTypeOfChnl(channel.channelId) == 1) {
+            std::vector<int> numbers;
+            ChannelPresets(channel, &numbers);
+            auto* combo = new QComboBox;
+            combo->addItem(tr("null"), 0);
+            for (int n : numbers)
+                combo->addItem(QStringLiteral("%1").arg(n), combo->count());
+            const int at = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            combo->setCurrentIndex(at < 0 ? 0 : at);
+            connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                    &QSetMatrixTaskDlg::CboxPrepointIndexChanged);
+            m_tableViewVideo->setIndexWidget(index, combo);
+        }
     } else if (c == kOsdColumn) {
         const bool on = !m_pWndGraphicConfig->GetChannelOsdEnable(r);
         m_pModel->setData(index, on ? 1 : 0, Qt::UserRole);
@@ -75,6 +150,116 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
     m_nEditCol = c;
     if (!channel.channelId.empty() && m_pCurTree)
         m_pCurTree->LocateItem(channel.channelId);
+}
+
+bool QSetMatrixTaskDlg::LocalSignalOffered(const TVWallChannel_t& channel) const
+{
+    // A decoder's own input is offered only for a channel on the screen's decoder.
+    if (!m_pDeviceInfo || channel.channelId.empty())
+        return false;
+    DeviceInfo dev;
+    m_pDeviceInfo->GetChnlDeviceInfo(channel.channelId.c_str(), &dev);
+    if (m_pDeviceInfo->GetUnitTypeOfChnl(channel.channelId) == 1) {
+        EncChannelInfo enc;
+        if (m_pDeviceInfo->GetChnlInfo(channel.channelId.c_str(), &enc) != 0)
+            return false;
+        return DeviceAbility::HasLocalSignal(dev.nType, std::atoi(enc.strChannelRemoteType.c_str())) &&
+               SameDecoder(dev.strDeviceId);
+    }
+    if (dev.nType != 101)
+        return false;
+    TvWallInChannelInfo in;
+    if (m_pDeviceInfo->GetChnlInfo(channel.channelId.c_str(), &in) != 0)
+        return false;
+    return DeviceAbility::HasLocalSignal(101, std::atoi(in.strChannelRemoteType.c_str())) &&
+           SameDecoder(dev.strDeviceId);
+}
+
+void QSetMatrixTaskDlg::OnCurrentIndexChangedTableView(const QString&)
+{
+    auto* combo = qobject_cast<QComboBox*>(TakeCellWidget(kStreamColumn));
+    if (!combo)
+        return;
+    const int row = m_nEditRow;
+    const int w = combo->currentData().toInt();
+    const QString text = combo->currentText();
+    QStandardItem* cell = m_pModel->item(row, kStreamColumn);
+    TVWallChannel_t channel;
+    if (!cell || !m_pDeviceInfo || m_pWndGraphicConfig->GetChannel(row, &channel) != 0)
+        return;
+    DeviceInfo dev;
+    m_pDeviceInfo->GetChnlDeviceInfo(channel.channelId.c_str(), &dev);
+    const int t = dev.nType;
+    const char* refusal = nullptr;
+    if (m_pDeviceInfo->GetUnitTypeOfChnl(channel.channelId) == 1) {
+        EncChannelInfo enc;
+        m_pDeviceInfo->GetChnlInfo(channel.channelId.c_str(), &enc);
+        const int r = std::atoi(enc.strChannelRemoteType.c_str());
+        int n = 0;
+        m_pDeviceInfo->GetUnitStreamCount(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
+        if (!DeviceAbility::HasRemoteStream(t, r) && w != 5)
+            refusal = "This device has no any Stream!";
+        else if (w == 2 && n == 1)
+            refusal = "This device has no AssisStream!";
+        else if (w == 3 && n != 3)
+            refusal = "This device has no ThirdStream!";
+        else if (w == 5 && !DeviceAbility::HasLocalSignal(t, r))
+            refusal = "Only K72 have Local signal!";
+    } else if (t == 101) {
+        TvWallInChannelInfo in;
+        m_pDeviceInfo->GetChnlInfo(channel.channelId.c_str(), &in);
+        const int r = std::atoi(in.strChannelRemoteType.c_str());
+        if (w == 5 && !DeviceAbility::HasLocalSignal(101, r))
+            refusal = "Only K72 have Local signal!";
+        else if (w != 5 && !DeviceAbility::HasRemoteStream(101, r))
+            refusal = "This device has no any Stream!";
+    } else {
+        return;
+    }
+    if (refusal) {
+        QCommon::ShowMessageBox(this, QObject::tr(refusal), 1);
+        return;
+    }
+    if (text == cell->text() || !m_pTVMatrixTask)
+        return;
+    cell->setText(text);
+    cell->setToolTip(text);
+    m_pWndGraphicConfig->SetChannelStreamType(row, w);
+    m_bModified = true;
+    if (m_pModel->rowCount() > 0)
+        SendCurWndToWall();
+}
+
+void QSetMatrixTaskDlg::CboxPrepointIndexChanged(int)
+{
+    auto* combo = qobject_cast<QComboBox*>(TakeCellWidget(kPresetColumn));
+    if (!combo)
+        return;
+    const int row = m_nEditRow;
+    const QString text = combo->currentText();
+    QStandardItem* cell = m_pModel->item(row, kPresetColumn);
+    TVWallChannel_t channel;
+    if (!cell || !m_pDeviceInfo || m_pWndGraphicConfig->GetChannel(row, &channel) != 0 ||
+        m_pDeviceInfo->GetUnitTypeOfChnl(channel.channelId) != 1)
+        return;
+    EncChannelInfo enc;
+    if (m_pDeviceInfo->GetChnlInfo(channel.channelId.c_str(), &enc) != 0 || text == cell->text() || !m_pTVMatrixTask)
+        return;
+    cell->setText(text);
+    // "null" reads as no preset.
+    m_pWndGraphicConfig->SetChannelPreset(row, int(text.toUInt()));
+    m_bModified = true;
+    SendCurWndToWall();
+}
+
+void QSetMatrixTaskDlg::OnQueryPrePointEx(IPtzComponent*, QString cameraId)
+{
+    const std::string camera = cameraId.toStdString();
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        TVWallChannel_t c;
+        if (m_pWndGraphicConfig->GetChannel(row, &c) == 0 && c.channelId == camera)
+            FillChannelRow(row, c);
+    }
 }
 
 void QSetMatrixTaskDlg::OnEditingFinishedTableView()

@@ -507,7 +507,7 @@ void QSetMatrixTaskDlg::OpenPreview(int streamType)
         if (m_pDeviceInfo->GetChnlInfo(m_strRClickChnlId.c_str(), &enc) != 0)
             return;
         int n = 0;
-        if (m_pDeviceInfo->GetEncUnitParam(enc.strDeviceId.c_str(), enc.nUnitIndex, &n) != 0)
+        if (m_pDeviceInfo->GetUnitStreamCount(enc.strDeviceId.c_str(), enc.nUnitIndex, &n) != 0)
             return;
         if (streamType == 2 && n <= 1) {
             QCommon::ShowMessageBox(this, QObject::tr("This device has no AssisStream!"), 1);
@@ -559,6 +559,15 @@ void QSetMatrixTaskDlg::OnMenuOpenVideoByThree()
 void QSetMatrixTaskDlg::OnMenuCloseVideo()
 {
     m_pRealMonitorWnd->CloseVideoByWnd(0);
+    m_wgtPtzCtrl->hide();
+}
+
+void QSetMatrixTaskDlg::OnRealStreamResult(QString szCarmerId, int, int)
+{
+    // The preview's stream closed: mouse PTZ on its camera ends with it.
+    if (!m_pPtz || m_pPtz->HasPtzRight(szCarmerId.toUtf8().constData()) <= 0)
+        return;
+    m_pRealMonitorWnd->SetPtzMouseSimulate(false, 0, szCarmerId);
     m_wgtPtzCtrl->hide();
 }
 
