@@ -58,7 +58,8 @@ public:
 // the cell editor's signal has returned).
 QStringList Shown(const kittest::MessageBoxAnswerer& answers)
 {
-    QTest::qWaitFor([&] { return !answers.Texts().isEmpty(); }, 10000);
+    // Empty when no box came: the caller's check fails on it.
+    (void)QTest::qWaitFor([&] { return !answers.Texts().isEmpty(); }, 10000);
     return answers.Texts();
 }
 
@@ -80,7 +81,7 @@ protected:
         dlg.ResetTask();
         dlg.resize(927, 646);
         dlg.show();
-        QTest::qWaitForWindowExposed(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         devices.unitStreams["200"] = 1;
         for (const char* id : {"100$1$0$1", "200$1$0$1", "100$1$0$2"})
             dlg.AddChannelToWnd(Channel(id), -1, 1);
@@ -253,8 +254,9 @@ TEST_F(TaskTable, BatchStreamSkipsUnitsWithoutItAndSaysSo)
         EXPECT_TRUE(dlg.StreamPopup()->isHidden());
         auto* notify = dlg.findChild<QNotifyDlg*>();
         const QStringList shown = notify ? QStringList(notify->Notices()) << notify->CurrentNotice() : QStringList();
-        if (*k.notice)
+        if (*k.notice) {
             EXPECT_TRUE(shown.contains(QLatin1String(k.notice))) << k.index;
+        }
         std::vector<int> types;
         for (const Task_Chnl_Info& ch : Channels())
             types.push_back(ch.streamType);
@@ -347,7 +349,7 @@ TEST(TaskTableView, DropsRightPressesAndRowRuns)
     view.setModel(&model);
     view.resize(600, 400);
     view.show();
-    QTest::qWaitForWindowExposed(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     QSignalSpy dropped(&view, &QTabelViewAcceptVideoDrop::sgnTabelViewActive);
     auto drop = [&](const QByteArray& data, QPoint at) {
         QMimeData mime;

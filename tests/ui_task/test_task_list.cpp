@@ -588,9 +588,10 @@ TEST(ProjCard, TheKindShowsItsPicture)
         auto* label = card.findChild<QLabel*>(QStringLiteral("m_labelProjType"));
         ASSERT_NE(nullptr, label);
         EXPECT_EQ(QLatin1String(k.tip), label->toolTip());
-        ASSERT_TRUE(label->pixmap() && !label->pixmap()->isNull()) << k.type;
+        const QPixmap picture = label->pixmap(Qt::ReturnByValue);
+        ASSERT_FALSE(picture.isNull()) << k.type;
         EXPECT_TRUE(label->text().isEmpty());
-        pictures[k.type] = label->pixmap()->toImage();
+        pictures[k.type] = picture.toImage();
     }
     EXPECT_NE(pictures[0], pictures[1]);
 }

@@ -96,9 +96,9 @@ QString screenDir()
 void dragFromTo(const QPoint& from, const QPoint& to)
 {
     moveTo(from);
-    QStringList args{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.1"),
-                     QStringLiteral("mousemove"), QString::number(from.x() + 2), QString::number(from.y() + 2),
-                     QStringLiteral("sleep"), QStringLiteral("0.1")};
+    QStringList args{QStringLiteral("mousedown"),   QStringLiteral("1"),         QStringLiteral("sleep"),
+                     QStringLiteral("0.1"),         QStringLiteral("mousemove"), QString::number(from.x() + 2),
+                     QString::number(from.y() + 2), QStringLiteral("sleep"),     QStringLiteral("0.1")};
     for (int i = 1; i <= 12; ++i) {
         const QPoint p = from + (to - from) * i / 12;
         args << QStringLiteral("mousemove") << QString::number(p.x()) << QString::number(p.y())

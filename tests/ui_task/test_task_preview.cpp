@@ -85,7 +85,7 @@ protected:
         dlg->ResetTask();
         dlg->resize(927, 646);
         dlg->show();
-        QTest::qWaitForWindowExposed(dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
     }
     void TearDown() override
     {
@@ -210,8 +210,9 @@ TEST_F(TaskPreview, OpeningSkipsWhatAlreadyPlaysAndTakesTheDeviceNumber)
     for (const Step& s : steps) {
         (dlg->*s.open)();
         EXPECT_EQ(s.stream, Record().nStreamType);
-        if (!s.opened) // an open restarts the window's request at once
+        if (!s.opened) { // an open restarts the window's request at once
             EXPECT_EQ(RealWndInfo::VideoShown, Record().nVideoState) << s.stream;
+        }
         if (s.opened)
             ++opens;
         ASSERT_TRUE(WaitShown());

@@ -43,7 +43,7 @@ TEST(StepCard, OnlyReturnOrEnterCommitsAValueInRange)
 {
     const struct {
         const char* typed;
-        int finish; // 0 Return, 1 Enter, 2 a click on the card outside the field
+        int finish;       // 0 Return, 1 Enter, 2 a click on the card outside the field
         const char* sent; // the event 2 text, null for none
         const char* message;
         int minutes;

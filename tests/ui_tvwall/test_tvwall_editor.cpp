@@ -141,9 +141,10 @@ TEST(TvWallEditor, TaskNamesTable)
     for (const auto& c : cases) {
         shown.clear();
         EXPECT_EQ(c.ok, dlg.CheckTaskName(c.name)) << c.name.toStdString();
-        if (c.refusal)
+        if (c.refusal) {
             EXPECT_TRUE(shown.contains(QString::fromLatin1(c.refusal)))
                 << c.name.toStdString() << " " << shown.join('|').toStdString();
+        }
     }
 }
 
@@ -203,9 +204,10 @@ TEST(TvWallEditor, TextsStayReadableUnderTheConsolesDarkSheet)
     // The tree search field and the preview caption, on the editor's light ground.
     const QColor ground(0xDB, 0xDD, 0xE1);
     for (QLabel* label : editor->findChildren<QLabel*>())
-        if (label->isVisible() && !label->text().isEmpty())
+        if (label->isVisible() && !label->text().isEmpty()) {
             EXPECT_GE(Contrast(label->palette().color(QPalette::WindowText), ground), 4.5)
                 << label->objectName().toStdString() << " " << label->text().toStdString();
+        }
 }
 
 namespace {
@@ -238,7 +240,7 @@ TEST(TvWallEditor, ReloadedTaskListKeepsTheTilesOfTasksListedAgain)
     TVWallScreenCfg& screen = fake.screens[1];
     screen.screenId = 1;
     screen.width = screen.height = 100;
-    fake.tasks = {{1, "one"}, {2, "two"}};
+    fake.tasks = {{1, "one", "", 0, {}}, {2, "two", "", 0, {}}};
     QSetMatrixTaskDlg editor(nullptr, 0);
     ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
     editor.LoadTaskList();
@@ -259,7 +261,7 @@ TEST(TvWallEditor, ReloadedTaskListKeepsTheTilesOfTasksListedAgain)
     EXPECT_EQ(qRgb(92, 101, 118), image.pixel(x + 2, h / 4));
     EXPECT_EQ(qRgb(92, 101, 118), image.pixel(x - 2, h / 4));
 
-    fake.tasks = {{2, "two again"}, {3, "three"}};
+    fake.tasks = {{2, "two again", "", 0, {}}, {3, "three", "", 0, {}}};
     editor.LoadTaskList();
     ASSERT_EQ((QList<int>{-1, 2, 3}), editor.TaskThumbs().keys());
     EXPECT_EQ(add, editor.TaskThumbs().value(-1));

@@ -382,10 +382,12 @@ TEST_F(EditorSim, WallNoticesAndTheOrganisationChangeUpdateTheWalls)
         EXPECT_TRUE(WaitFor([&] { return hasWall(c.wall, c.listed ? c.name : "") == c.listed; }, 15000)) << c.command;
         EXPECT_EQ(c.listed, editor->WallThumbs().contains(c.wall)) << c.command;
         EXPECT_TRUE(WaitFor([&] { return editor->CurTVWallId() == c.current; }, 15000)) << c.command;
-        if (c.notice)
+        if (c.notice) {
             EXPECT_TRUE(noticed(QString::fromLatin1(c.notice))) << c.command;
-        if (c.current == c.wall && c.listed)
+        }
+        if (c.current == c.wall && c.listed) {
             EXPECT_EQ(QString::fromLatin1(c.name), editor->WallListButton()->GetFullText()) << c.command;
+        }
     }
     EXPECT_EQ(QStringLiteral("Back"), editor->WallListButton()->GetFullText());
 
@@ -491,8 +493,9 @@ TEST_F(EditorSim, ThePopupShowsItsChannelsInTheTemporaryTreeAndFollowsTheModule)
     std::vector<std::string> channels{kCamera, "1000999$1$0$9", second, "1000004"};
     const bool early = other->TempTree()->GetRootItem() == nullptr;
     popup.SetChannels(channels);
-    if (early)
+    if (early) {
         EXPECT_TRUE(channels.empty()) << "kept until the tree exists";
+    }
     ASSERT_TRUE(WaitFor([&] {
         TreeItem* top = other->TempTree()->GetRootItem();
         return top && top->childCount() == 2;

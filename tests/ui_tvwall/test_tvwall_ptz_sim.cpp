@@ -97,7 +97,8 @@ protected:
     std::vector<std::string> Requests(int n)
     {
         std::vector<std::string> out;
-        QTest::qWaitFor([&] { return std::atoi(Count().c_str()) >= n; }, 10000);
+        // Fewer requests than n are reported to the caller's check.
+        (void)QTest::qWaitFor([&] { return std::atoi(Count().c_str()) >= n; }, 10000);
         QTest::qWait(400);
         const int count = std::atoi(Count().c_str());
         for (int i = 0; i < count; ++i)
