@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -133,6 +135,39 @@ TEST_F(DelegateTest, AClickCountsOnlyWhenPressAndReleaseHitTheSamePicture)
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::ControlModifier, del);
     EXPECT_EQ(1, clicks.count()) << "with Ctrl nothing is reported";
     view.setItemDelegate(nullptr);
+}
+
+TEST(DelegateSkin, TheShippedOperationPicturesDrawOnASelectedRowAndAreHit)
+{
+    // The suite runs in a folder holding the console's skin.
+    QTVMatrixTaskListDelegate delegate;
+    QStandardItemModel model(1, 9);
+    // Four 16 x 16 pictures in a cell 101 x 20: x0 = (100 - 64 - 20) / 2 = 8, then 31, 54, 77; y from 2 to 17.
+    const QRect cell(0, 0, 101, 20);
+    const struct {
+        int x, y, code;
+    } cases[] = {{8, 2, 0}, {23, 17, 0}, {24, 10, -1}, {31, 10, 1}, {54, 10, 2}, {92, 17, 3}, {93, 10, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.code, delegate.HitTestOperation(QPoint(c.x, c.y), cell, model.index(0, 8))) << c.x << "," << c.y;
+
+    // Drawn only while the row is selected.
+    auto draw = [&](bool selected) {
+        QImage img(cell.size(), QImage::Format_RGB32);
+        img.fill(QColor(0x2f, 0x7d, 0xd1));
+        QPainter p(&img);
+        QStyleOptionViewItem option;
+        option.rect = cell;
+        option.state = selected ? QStyle::State_Selected | QStyle::State_Enabled : QStyle::State_Enabled;
+        delegate.paint(&p, option, model.index(0, 8));
+        p.end();
+        int white = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 8; x < 24; ++x)
+                white += img.pixel(x, y) == qRgb(255, 255, 255);
+        return white;
+    };
+    EXPECT_GT(draw(true), 20) << "the play picture on a selected row";
+    EXPECT_EQ(draw(false), 0);
 }
 
 TEST(Tile, EditingInPlaceSelectionAndDelete)
