@@ -394,6 +394,26 @@ TEST(TitleBar, ButtonsTogetherAndNoSignalFromCode)
 
 } // namespace
 
+// The title bar's clear button shows its picture from the skin, darker when the mouse is away.
+TEST(TitleBarSkin, TheClearButtonShowsItsPicture)
+{
+    QCommonTitleDlg title;
+    title.resize(290, 31);
+    title.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&title));
+    auto* clear = title.findChild<QPushButton*>(QStringLiteral("m_btnClear"));
+    ASSERT_NE(nullptr, clear);
+    EXPECT_EQ(clear->geometry(), QRect(269, 2, 16, 31));
+    const QImage shot = clear->grab().toImage();
+    int picture = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            picture += c.red() < 0x50 && c.green() < 0x50 && c.blue() < 0x60;
+        }
+    EXPECT_GT(picture, 20) << "the dark clear picture";
+}
+
 // The PTZ strip's six buttons each show their own picture.
 TEST(PtzStrip, EachButtonShowsItsPicture)
 {
