@@ -29,6 +29,7 @@
 #include "ui/tvwall/QMulitSetOsdEnableDlg.h"
 #include "ui/tvwall/QMultiDealWithTV.h"
 #include "ui/tvwall/QOneKeyChangeDlg.h"
+#include "ui/tvwall/QOpenWndTitleDlg.h"
 #include "ui/tvwall/QThumbnailButton.h"
 #include "ui/tvwall/QTVPushButton.h"
 
@@ -441,6 +442,32 @@ TEST(PtzStrip, EachButtonShowsItsPicture)
                     90;
             }
         EXPECT_GT(drawn, 20) << name;
+        for (const QImage& other : pictures)
+            EXPECT_NE(other, picture) << name << " looks like another button";
+        pictures << picture;
+    }
+}
+
+// The open window's title bar: its four buttons each show their own picture from the skin.
+TEST(OpenWndTitle, EachButtonShowsItsPicture)
+{
+    QOpenWndTitleDlg title(nullptr);
+    title.resize(268, 19);
+    title.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&title));
+    title.grab().save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("openwnd_title.png")));
+    QList<QImage> pictures;
+    for (const char* name : {"m_btnOpen", "m_btnFull", "m_btnMax", "m_btnClose"}) {
+        auto* b = title.findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(nullptr, b) << name;
+        const QImage picture = b->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                dark += c.red() < 0x50 && c.green() < 0x50 && c.blue() < 0x60;
+            }
+        EXPECT_GT(dark, 10) << name;
         for (const QImage& other : pictures)
             EXPECT_NE(other, picture) << name << " looks like another button";
         pictures << picture;
