@@ -32,6 +32,7 @@
 #include "ui/tvwall/QOpenWndTitleDlg.h"
 #include "ui/tvwall/QThumbnailButton.h"
 #include "ui/tvwall/QTVPushButton.h"
+#include "ui/tvwall/QTVWallScreenSwitchDlg.h"
 
 using namespace Wyn;
 
@@ -472,4 +473,24 @@ TEST(OpenWndTitle, EachButtonShowsItsPicture)
             EXPECT_NE(other, picture) << name << " looks like another button";
         pictures << picture;
     }
+}
+
+// The screen switch dialog's close button draws its light cross on the dark title.
+TEST(ScreenSwitchDialog, TheCloseButtonShowsItsPicture)
+{
+    QTVWallScreenSwitchDlg dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* close = dialog.findChild<QPushButton*>(QStringLiteral("m_btnClose"));
+    ASSERT_NE(nullptr, close);
+    EXPECT_EQ(close->size(), QSize(20, 20));
+    const QImage picture = close->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            light += c.red() > 0xb0 && c.green() > 0xb0 && c.blue() > 0xb0;
+        }
+    EXPECT_GT(light, 10) << "the light cross";
+    EXPECT_LT(light, 200) << "not a flat light button";
 }

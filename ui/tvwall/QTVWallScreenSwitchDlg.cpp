@@ -54,7 +54,12 @@ QTVWallScreenSwitchDlg::QTVWallScreenSwitchDlg(QWidget* parent) : QWidget(parent
     row->addWidget(m_btnCloseAll);
     row->addWidget(quit);
     column->addWidget(buttons);
-    setStyleSheet(QStringLiteral("QWidget#wgtBg { background: #2d3340; } QLabel#label { color: #dfe3ea; }"));
+    setStyleSheet(
+        QStringLiteral("QWidget#wgtBg { background: #2d3340; } QLabel#label { color: #dfe3ea; }"
+                       "QPushButton#m_btnClose { border: none; padding: 0; background: transparent;"
+                       " image: url(skin/theme/QTVMatrixTaskCtrl/dlg_close_n.svg); }"
+                       "QPushButton#m_btnClose:hover { image: url(skin/theme/QTVMatrixTaskCtrl/dlg_close_h.svg); }"
+                       "QPushButton#m_btnClose:pressed { image: url(skin/theme/QTVMatrixTaskCtrl/dlg_close_p.svg); }"));
     QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
     connect(m_btnOpenAll, &QPushButton::clicked, this, &QTVWallScreenSwitchDlg::OnBnClickedOpenAll);
     connect(m_btnCloseAll, &QPushButton::clicked, this, &QTVWallScreenSwitchDlg::OnBnClickedCloseAll);
