@@ -1,5 +1,6 @@
 #include "streamparser/AVIStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "streamparser/LogicData.h"
@@ -116,10 +117,16 @@ void CAVIStream::ReadHeaderList(const uint8_t* list, int length)
 bool CAVIStream::FindHeader(CLogicData* w)
 {
     const int end = w->GetLength();
+    // A code of four bytes ends at each place from the fourth byte after the resume point on.
+    const int from = std::max(0, std::min(m_headerScan, end) - 3);
     uint32_t code = 0xFFFFFFFFu;
-    for (int i = 0; i < end; ++i) {
+    for (int i = from; i < end; ++i) {
         code = code << 8 | w->GetByte(i);
         const int s = i - 3;
+        if (i - from < 3)
+            continue;
+        // A list still arriving is searched again from its start.
+        m_headerScan = s;
         if (code == Fcc("RIFF")) {
             if (end - s <= 23)
                 return false;
@@ -154,11 +161,12 @@ bool CAVIStream::FindHeader(CLogicData* w)
             m_scanFrom = s + int(size) + 8;
             return true;
         }
-        if (i >= 3 && ChunkKind(code) != 0) {
+        if (ChunkKind(code) != 0) {
             m_headerDone = true;
             return true;
         }
     }
+    m_headerScan = end;
     return false;
 }
 
@@ -168,8 +176,9 @@ int CAVIStream::Parse(CLogicData* w, IFrameCallBack* sink)
         return SP_ERR_NULL_PARAM;
     if (!m_headerDone && !FindHeader(w)) {
         // Keep what may still hold the header, up to the frame limit.
-        if (w->GetLength() > 0 && w->GetLength() <= m_frameLimit)
-            w->KeepFrom(0);
+        if (w->GetLength() > 0 && w->GetLength() <= m_frameLimit && w->KeepFrom(0) == 0)
+            return 0;
+        m_headerScan = 0;  // nothing kept: the next input is searched from its start
         return 0;
     }
     if (!m_stop)

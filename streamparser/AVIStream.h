@@ -42,6 +42,9 @@ private:
     int ChunkKind(uint32_t code) const;
 
     bool m_headerDone = false;
+    // Where the search for the header goes on in the kept bytes: the bytes
+    // before it were searched already, so each byte is read about once.
+    int m_headerScan = 0;
     bool m_hasInfo = false;
     bool m_stop = false;
     int m_kind = 0;

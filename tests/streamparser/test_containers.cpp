@@ -310,7 +310,11 @@ TEST(AviChunks, FramesAreNumberedAlikeHoweverTheInputIsCut)
     chunk("00dc", 16, 16);
     chunk("01wb", 16, 16);
     chunk("00dc", 16, 16);
-    for (size_t cut : {size_t(97), size_t(500), data.size()}) {
+    // Bytes before the first chunk are searched through once, however the input is cut:
+    // the first chunk's code is found also when it arrives split over inputs.
+    std::vector<uint8_t> junk(2001, 0x7E);
+    data.insert(data.begin(), junk.begin(), junk.end());
+    for (size_t cut : {size_t(1), size_t(3), size_t(97), size_t(500), data.size()}) {
         int h = SP_CreateStreamEx(SP_STREAM_AVI, 0x100000);
         const std::vector<FrameCopy> frames = FeedAll(h, data, cut);
         SP_Close(h);
