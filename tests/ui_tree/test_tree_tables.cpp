@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -85,15 +86,33 @@ TEST(TreeTables, EveryChannelRowHasItsBitsAndFavouritesCode)
         int fav;
     };
     const Row rows[] = {
-        {1, 501, 0, 3, {54, 37, 64}, 47}, {1, 504, 1, 3, {54, 37, 65}, 47}, {1, 506, 2, 3, {54, 37, 66}, 47},
-        {1, 501, 0, 1, {9, 67}, 46},      {1, 503, 1, 0, {9, 68}, 46},      {1, 505, 2, 1, {9, 69}, 46},
-        {1, 2, 0, 1, {54, 6}, 54},        {1, 500, 1, 3, {54, 7}, 55},      {1, 507, 2, 3, {54, 8}, 56},
-        {1, 2, 3, 1, {}, -1},             {1, 502, 3, 0, {}, 46},           {2, 2, 0, 0, {10}, 45},
-        {3, 601, 0, 0, {56}, 50},         {3, 2, 0, 0, {4}, 43},            {4, 2, 0, 0, {5}, 44},
-        {5, 2, 0, 0, {11}, 48},           {6, 2, 0, 0, {12}, 49},           {7, 701, 0, 0, {13}, 51},
-        {8, 2, 0, 0, {36}, 52},           {10, 2, 0, 1881, {47, 57}, 59},   {10, 2, 0, 1882, {47, 58}, 60},
-        {10, 2, 0, 1884, {47, 59}, 61},   {10, 2, 0, 1850, {47, 60}, 62},   {10, 2, 0, 1855, {47, 61}, 63},
-        {10, 2, 0, 1883, {47, 62}, 64},   {9, 2, 0, 0, {}, -1},             {0, 2, 0, 0, {}, -1},
+        {1, 501, 0, 3, {54, 37, 64}, 47},
+        {1, 504, 1, 3, {54, 37, 65}, 47},
+        {1, 506, 2, 3, {54, 37, 66}, 47},
+        {1, 501, 0, 1, {9, 67}, 46},
+        {1, 503, 1, 0, {9, 68}, 46},
+        {1, 505, 2, 1, {9, 69}, 46},
+        {1, 2, 0, 1, {54, 6}, 54},
+        {1, 500, 1, 3, {54, 7}, 55},
+        {1, 507, 2, 3, {54, 8}, 56},
+        {1, 2, 3, 1, {}, -1},
+        {1, 502, 3, 0, {}, 46},
+        {2, 2, 0, 0, {10}, 45},
+        {3, 601, 0, 0, {56}, 50},
+        {3, 2, 0, 0, {4}, 43},
+        {4, 2, 0, 0, {5}, 44},
+        {5, 2, 0, 0, {11}, 48},
+        {6, 2, 0, 0, {12}, 49},
+        {7, 701, 0, 0, {13}, 51},
+        {8, 2, 0, 0, {36}, 52},
+        {10, 2, 0, 1881, {47, 57}, 59},
+        {10, 2, 0, 1882, {47, 58}, 60},
+        {10, 2, 0, 1884, {47, 59}, 61},
+        {10, 2, 0, 1850, {47, 60}, 62},
+        {10, 2, 0, 1855, {47, 61}, 63},
+        {10, 2, 0, 1883, {47, 62}, 64},
+        {9, 2, 0, 0, {}, -1},
+        {0, 2, 0, 0, {}, -1},
     };
     for (const Row& r : rows) {
         NodeTypeMask expected;
@@ -211,6 +230,32 @@ TEST(TreeTables, StatusIconsByKindAndStatus)
     EXPECT_EQ(QColor(0, 170, 0), online.pixelColor(8, 8));
     const QImage offline = Wyn::TreeIconTable::Find(NodeTypeMask::Bit(6), 0)->pixmap(16).toImage();
     EXPECT_EQ(QColor(128, 128, 128), offline.pixelColor(8, 8));
+}
+
+// The console's skin holds a picture (and its drawing's source) for every file the table names.
+TEST(TreeTables, TheSkinHoldsEveryPictureTheTableNames)
+{
+    Wyn::TreeIconTable::LoadIconTable();
+    const QString dir = qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/skin/dev/");
+    int named = 0;
+    for (int bit = 0; bit < 70; ++bit)
+        for (int key = 0; key < 5; ++key) {
+            const QString file = Wyn::TreeIconTable::FileName(NodeTypeMask::Bit(bit), key);
+            if (file.isEmpty())
+                continue;
+            ++named;
+            const QIcon icon(dir + file);
+            ASSERT_FALSE(icon.availableSizes().isEmpty()) << file.toStdString();
+            const QImage picture = icon.pixmap(16).toImage();
+            EXPECT_GT(qAlpha(picture.pixel(8, 8)) + qAlpha(picture.pixel(8, 10)) + qAlpha(picture.pixel(5, 8)), 0)
+                << file.toStdString() << " draws nothing in its middle";
+            EXPECT_TRUE(QFileInfo::exists(dir + QFileInfo(file).completeBaseName() + QStringLiteral(".svg")))
+                << file.toStdString();
+        }
+    EXPECT_GT(named, 60);
+    // A state reads by its colour: normal and offline cameras differ.
+    EXPECT_NE(QIcon(dir + QStringLiteral("CameraNormal.ico")).pixmap(16).toImage(),
+              QIcon(dir + QStringLiteral("CameraOffline.ico")).pixmap(16).toImage());
 }
 
 // The table is read next to the code that reads it (here the test program),
