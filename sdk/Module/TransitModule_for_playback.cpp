@@ -325,8 +325,10 @@ int TransitModule::OnPlaybackPlayResponse(PavoMessage* answer)
     return OnPlayAnswer(
         answer, "OnPlaybackPlayResponse", PlaybackOfAnswer(),
         [](const RtstMsg* a, PavoMessage* request) {
-            QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackPlayResponse success: mediaSessId[%d], sequence[%d]",
-                     a->mediaSessId, a->nSequence);
+            // The explicit-transport starts answer without it.
+            if (!StartView(request).forward)
+                QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackPlayResponse success: mediaSessId[%d], sequence[%d]",
+                         a->mediaSessId, a->nSequence);
             request->Reply(0);
         },
         "pRealSession");
