@@ -112,7 +112,7 @@ Modules& Setup()
         s.adsSession = qbx::DRef<ADSClientSession>::adopt(
             new ADSClientSession(s.entity, s.ads.get(), none, "ads-1", 4001, engine, "operator"));
         s.dmsSession = qbx::DRef<DMSClientSession>::adopt(
-            new DMSClientSession(s.entity, s.dms.get(), none, "dms-1", 4001, engine, "operator"));
+            new DMSClientSession(s.entity, s.dms.get(), none, "dms-1", 4001, engine));
         s.pesSession = qbx::DRef<PESClientSession>::adopt(
             new PESClientSession(s.entity, s.pes.get(), none, "pes-1", 4001, engine, "operator"));
         s.scs = qbx::DRef<ScsProbe>::adopt(new ScsProbe(s.entity));

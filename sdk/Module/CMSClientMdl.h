@@ -12,6 +12,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,14 @@ public:
 
     bool IsLogin() const { return m_bLogin; }
     bool IsLogined() const override { return m_bLogin; }
+    // The login user name, on the module thread (which alone writes it).
     const std::string& GetUserName() const { return m_strUserName; }
+    // A copy of it for any thread.
+    std::string CopyUserName() const
+    {
+        std::lock_guard<qbx::DMutex> g(m_userNameMutex);
+        return m_strUserName;
+    }
     const std::string& GetPassword() const { return m_strPassword; }
     void SetPassword(const std::string& password) { m_strPassword = password; }
     bool IsEncryptedLogin() const { return m_bEncryptLogin; }
@@ -190,6 +198,7 @@ private:
     void RequestLoginServerLists();
 
     std::unique_ptr<CmsGroupState> m_groupState;
+    mutable qbx::DMutex m_userNameMutex; // guards the writes of m_strUserName and the copies of other threads
     std::string m_strUserName;
     std::string m_strPassword;
     std::atomic<bool> m_bLogin{false};

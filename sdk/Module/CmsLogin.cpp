@@ -116,7 +116,10 @@ int CMSClientMdl::SendLogin(PavoMessage* msg, int command)
     char password[sizeof record->password + 1] = {};
     qbx::DStr::strcpy_x(user, sizeof user, record->userName);
     qbx::DStr::strcpy_x(password, sizeof password, record->password);
-    m_strUserName = user;
+    {
+        std::lock_guard<qbx::DMutex> g(m_userNameMutex);
+        m_strUserName = user;
+    }
     m_strPassword = password;
     if (command != PAVO_CMD_LOGIN_WITH_ENCRYPTION)
         m_nLoginType = record->loginType;

@@ -128,7 +128,7 @@ void DMSClientMdl::AddServer(SeverChangeNotifyMsg* change)
 {
     std::string id = change->szServerId;
     qbx::DRef<DMSClientSession> session = qbx::DRef<DMSClientSession>::adopt(new (std::nothrow) DMSClientSession(
-        m_entity, this, change->servers, change->szServerId, m_setup.clientId, m_setup.engine, m_setup.userName));
+        m_entity, this, change->servers, change->szServerId, m_setup.clientId, m_setup.engine));
     if (!session.get())
         return;
     auto old = m_allSessions.find(id);

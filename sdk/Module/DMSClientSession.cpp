@@ -2,6 +2,8 @@
 #include "sdk/Module/DMSClientSession.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/DMSClientMdl.h"
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/GetCmsUserName.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/messages/CFLCUConnectToDMS.h"
 #include "protocol/messages/CFLOption.h"
@@ -18,8 +20,8 @@ namespace Pavo {
 
 DMSClientSession::DMSClientSession(PavoEntityImpl* entity, DMSClientMdl* module,
                                    const std::vector<PavoServerEntry>& addresses, const char* serverId,
-                                   uint32_t clientId, qbx::DNetEngine* engine, const std::string& userName)
-    : FailoverSession(kUnitClient, entity, module, addresses, serverId, 30, clientId, engine), m_userName(userName)
+                                   uint32_t clientId, qbx::DNetEngine* engine)
+    : FailoverSession(kUnitClient, entity, module, addresses, serverId, 30, clientId, engine)
 {
 }
 
@@ -47,7 +49,9 @@ int DMSClientSession::SendConnectToDms()
     req->setSequence(uint32_t(sequence));
     req->clientid = GetUserId();
     req->extend = 1;
-    qbx::DStr::strcpy_x(req->clientname, sizeof req->clientname, m_userName.c_str());
+    // The name of the central login, as it stands at this (re)connect.
+    const CMSClientMdl* cms = m_entity ? dynamic_cast<CMSClientMdl*>(m_entity->GetServerModule(PAVO_MDL_CMS)) : nullptr;
+    qbx::DStr::strcpy_x(req->clientname, sizeof req->clientname, GetCmsUserName(cms).c_str());
     int ret = SendPdu(req);
     if (ret == 0 && m_module.get())
         SetMsgByKey(sequence, m_module.get(), msg.get());

@@ -18,7 +18,7 @@ public:
     static const int kProbeTimeoutMs = 3000;
 
     DMSClientSession(PavoEntityImpl* entity, DMSClientMdl* module, const std::vector<PavoServerEntry>& addresses,
-                     const char* serverId, uint32_t clientId, qbx::DNetEngine* engine, const std::string& userName);
+                     const char* serverId, uint32_t clientId, qbx::DNetEngine* engine);
 
     // Probes every address, connects to the first reachable one; true when connected.
     bool ConnectToDmsServer();
@@ -42,8 +42,6 @@ protected:
 private:
     // Sends a not-parked request under a new sequence.
     void SendUnparked(CFLMessageRequest* req);
-
-    std::string m_userName;
 };
 
 } // namespace Pavo

@@ -240,11 +240,17 @@ bool TransitModule::SendParked(int sequence, PavoMessage* request, PavoMessage* 
     return false;
 }
 
-int TransitModule::RtspTarget(MediaSession* s, bool found, const char* name, int sessionId, CRTSPClientCommMdl*& m)
+int TransitModule::RtspTarget(MediaSession* s, bool found, const char* name, int sessionId, CRTSPClientCommMdl*& m,
+                              const char* gone, bool errorLevel)
 {
     if (!found) {
-        QBX_INFO("sdk", "[PXK] TransitModule::%s session is NULL: sessionId[%d], mediaStep[%d]", name, sessionId,
-                 s ? s->m_mediaStep : 0);
+        const int step = s ? s->m_mediaStep : 0;
+        if (errorLevel)
+            QBX_ERROR("sdk", "[PXK] TransitModule::%s %s is NULL: sessionId[%d], mediaStep[%d]", name, gone, sessionId,
+                      step);
+        else
+            QBX_INFO("sdk", "[PXK] TransitModule::%s %s is NULL: sessionId[%d], mediaStep[%d]", name, gone, sessionId,
+                     step);
         return PAVO_RET_UNKNOWN_SESSION;
     }
     m = FindRtspModule(s->rtspMdlId);
@@ -298,11 +304,12 @@ int TransitModule::PauseOrPlay(PavoMessage* msg, MediaSession* s, int sessionId,
     return 0;
 }
 
-bool TransitModule::SessionGone(MediaSession* s, PavoMessage* request, const char* name, const RtstMsg* a)
+bool TransitModule::SessionGone(MediaSession* s, PavoMessage* request, const char* name, const RtstMsg* a,
+                                const char* gone)
 {
     if (s)
         return false;
-    QBX_INFO("sdk", "[PXK] TransitModule::%s session is NULL: mediaSessId[%d], sequence[%d]", name, a->mediaSessId,
+    QBX_INFO("sdk", "[PXK] TransitModule::%s %s is NULL: mediaSessId[%d], sequence[%d]", name, gone, a->mediaSessId,
              a->nSequence);
     request->Reply(PAVO_RET_ALREADY_CANCELED);
     return true;
@@ -320,14 +327,14 @@ bool TransitModule::PlayFailed(const RtstMsg* a, MediaSession* s, PavoMessage* r
 }
 
 int TransitModule::OnPlayAnswer(PavoMessage* answer, const char* name, const SessionFinder& find,
-                                const PlayingFn& playing)
+                                const PlayingFn& playing, const char* gone)
 {
     RtstMsg* a = dynamic_cast<RtstMsg*>(answer->GetInnerMsg());
     qbx::DRef<PavoMessage> request;
     if (!PopParked(a, name, request))
         return -1;
     qbx::DRef<MediaSession> s = find(a, request.get());
-    if (SessionGone(s.get(), request.get(), name, a) || PlayFailed(a, s.get(), request.get(), name))
+    if (SessionGone(s.get(), request.get(), name, a, gone) || PlayFailed(a, s.get(), request.get(), name))
         return 0;
     s->m_mediaStep = MEDIA_STEP_PLAYING;
     if (playing)
@@ -345,7 +352,7 @@ int TransitModule::OnSetupAnswer(PavoMessage* answer, const char* name, const Se
     if (!PopParked(a, name, request))
         return -1;
     qbx::DRef<MediaSession> s = find(a, request.get());
-    if (SessionGone(s.get(), request.get(), name, a))
+    if (SessionGone(s.get(), request.get(), name, a, hooks.gone))
         return 0;
     CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
     if (!m) {
@@ -475,15 +482,25 @@ int TransitModule::AskCms(PavoMessage* msg, MediaSession* s)
     return 0;
 }
 
-bool TransitModule::StartGoesOn(PavoMessage* msg, MediaSession* s, const char* name,
+bool TransitModule::StartGoesOn(PavoMessage* msg, MediaSession* s, const StartTexts& texts, int sessionForCMS,
                                 const std::function<void()>& stopOnCms, bool waitingOnly)
 {
     const PavoCBMessage* answer = msg->GetInnerMsg();
+    const char* name = texts.name;
     if (!s || s->GetPauseState() == PAUSE_CLOSED) {
         if (answer->nResult == 0) {
             stopOnCms();
-            QBX_INFO("sdk", "[PXK] TransitModule::%s stopped on the server: sequence[%d]", name, answer->nSequence);
+            QBX_INFO("sdk", "[PXK] TransitModule::%s %s: sequence[%d],sessionForCMS[%d]", name, texts.stop,
+                     answer->nSequence, sessionForCMS);
         }
+        if (!s)
+            QBX_INFO("sdk", "[PXK] TransitModule::%s %s Session is NULL: sequence[%d]", name, texts.del,
+                     answer->nSequence);
+        else if (texts.moduleInLog)
+            QBX_INFO("sdk", "[PXK] TransitModule::%s %s: sequence[%d], RtspMdlID[%d]", name, texts.del,
+                     answer->nSequence, s->rtspMdlId);
+        else
+            QBX_INFO("sdk", "[PXK] TransitModule::%s %s: sequence[%d]", name, texts.del, answer->nSequence);
         if (s)
             RemoveSession(s);
         msg->Reply(PAVO_RET_ALREADY_CANCELED);
@@ -502,8 +519,15 @@ bool TransitModule::StartGoesOn(PavoMessage* msg, MediaSession* s, const char* n
     if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
         stopOnCms();
         RemoveSession(s);
-        QBX_ERROR("sdk", "[PXK] TransitModule::%s m_mediaStep > MEDIA_STEP_REQTOCMS : sessionId[%d],rtspMdlId[%d]",
-                  name, s->SessionId(), s->rtspMdlId);
+        if (texts.moduleInLog)
+            QBX_ERROR("sdk",
+                      "[PXK] TransitModule::%s m_mediaStep > MEDIA_STEP_REQTOCMS : sessionId[%d],sessionForCMS[%d],"
+                      "rtspMdlId[%d]",
+                      name, s->SessionId(), sessionForCMS, s->rtspMdlId);
+        else
+            QBX_ERROR("sdk",
+                      "[PXK] TransitModule::%s m_mediaStep > MEDIA_STEP_REQTOCMS : sessionId[%d],sessionForCMS[%d]",
+                      name, s->SessionId(), sessionForCMS);
         msg->Reply(0);
         return false;
     }

@@ -144,14 +144,17 @@ private:
     // The RTSP module of a command's session: 0; PAVO_RET_UNKNOWN_SESSION
     // unless found, PAVO_RET_RTSPMDL_NOT_FIND without the module (both logged
     // as the handler name).
-    int RtspTarget(MediaSession* s, bool found, const char* name, int sessionId, CRTSPClientCommMdl*& m);
+    // A missing session is logged as "<name> <gone> is NULL", at error level
+    // when asked.
+    int RtspTarget(MediaSession* s, bool found, const char* name, int sessionId, CRTSPClientCommMdl*& m,
+                   const char* gone = "session", bool errorLevel = false);
     // PAUSE or PLAY of a live or talk session, sent without waiting for the
     // answer; markRunning marks a resumed session running. The command is
     // answered 0.
     int PauseOrPlay(PavoMessage* msg, MediaSession* s, int sessionId, bool pause, bool markRunning, const char* name);
     // True when an answer's session has gone: its parked request is answered
     // PAVO_RET_ALREADY_CANCELED.
-    bool SessionGone(MediaSession* s, PavoMessage* request, const char* name, const RtstMsg* a);
+    bool SessionGone(MediaSession* s, PavoMessage* request, const char* name, const RtstMsg* a, const char* gone);
     // True when a PLAY answer failed: the session is closed and its request
     // answered with the failure.
     bool PlayFailed(const RtstMsg* a, MediaSession* s, PavoMessage* request, const char* name);
@@ -161,7 +164,7 @@ private:
     using SessionFinder = std::function<qbx::DRef<MediaSession>(const RtstMsg*, PavoMessage*)>;
     using PlayingFn = std::function<void(const RtstMsg*, PavoMessage*)>;
     int OnPlayAnswer(PavoMessage* answer, const char* name, const SessionFinder& find,
-                     const PlayingFn& playing = PlayingFn());
+                     const PlayingFn& playing = PlayingFn(), const char* gone = "session");
     // A SETUP answer: the parked request and the session find names for it
     // (-1 without a parked request). A set-up session's media is connected by
     // connect (a result code; none: nothing to connect), its transport
@@ -172,6 +175,7 @@ private:
         std::function<int(const RtstMsg*, MediaSession*, CRTSPClientCommMdl*, PavoMessage*)> connect;
         std::function<void(RtstMsg*, MediaSession*, PavoMessage*)> beforePlay;
         std::function<void(PavoMessage*)> drop;
+        const char* gone = "session"; // the session's word in the log when it is gone
     };
     int OnSetupAnswer(PavoMessage* answer, const char* name, const SessionFinder& find, const SetupHooks& hooks);
     // The live session of a parked request (its sequence is the session id).
@@ -216,8 +220,15 @@ private:
     // session (with waitingOnly, only one still waiting for it) and is
     // answered with its code; a session already past it is stopped and
     // answered 0.
-    bool StartGoesOn(PavoMessage* msg, MediaSession* s, const char* name, const std::function<void()>& stopOnCms,
-                     bool waitingOnly = false);
+    // The log words of one kind of start answer.
+    struct StartTexts {
+        const char* name; // the handler, "OnOpenVideoResponse"
+        const char* stop; // the stop on the server, "StopRealPlay"
+        const char* del;  // the removal, "DelRealSession"
+        bool moduleInLog; // the removal and a late answer name the RTSP module
+    };
+    bool StartGoesOn(PavoMessage* msg, MediaSession* s, const StartTexts& texts, int sessionForCMS,
+                     const std::function<void()>& stopOnCms, bool waitingOnly = false);
     // A session map: the session of an id, the count, and the removal of one
     // with its single-connection RTSP module (-1 for an unknown id).
     template <class S>

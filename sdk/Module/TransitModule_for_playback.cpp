@@ -204,7 +204,8 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
         return -1;
     PavoCBMessage* base = v.Base();
     qbx::DRef<PlaybackSession> s = FindPlaybackSession(base->nSequence);
-    if (!StartGoesOn(msg, s.get(), "OnStartPlaybackResonse", [&] { StopPlaybackOnCms(v.SessionForCMS()); }))
+    static const StartTexts kTexts = {"OnStartPlaybackResonse", "StopPlayback", "DelPbSession", true};
+    if (!StartGoesOn(msg, s.get(), kTexts, v.SessionForCMS(), [&] { StopPlaybackOnCms(v.SessionForCMS()); }))
         return 0;
     // Known before the organisation check, so that closing stops the playback on the central server.
     s->sessionForCMS = v.SessionForCMS();
@@ -314,6 +315,7 @@ int TransitModule::OnPlaybackSetupResponse(PavoMessage* answer)
         a->reverse = s->m_reverse;
         a->speed = StartView(request).speed;
     };
+    hooks.gone = "pbSession";
     return OnSetupAnswer(answer, "OnPlaybackSetupResponse", PlaybackOfAnswer(), hooks);
 }
 
@@ -321,11 +323,15 @@ int TransitModule::OnPlaybackPlayResponse(PavoMessage* answer)
 {
     // Resume, speed and seek send PLAY without waiting for its answer.
     return OnPlayAnswer(
-        answer, "OnPlaybackPlayResponse", PlaybackOfAnswer(), [](const RtstMsg* a, PavoMessage* request) {
-            QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackPlayResponse success: mediaSessId[%d], sequence[%d]",
-                     a->mediaSessId, a->nSequence);
+        answer, "OnPlaybackPlayResponse", PlaybackOfAnswer(),
+        [](const RtstMsg* a, PavoMessage* request) {
+            // The explicit-transport starts answer without it.
+            if (!StartView(request).forward)
+                QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackPlayResponse success: mediaSessId[%d], sequence[%d]",
+                         a->mediaSessId, a->nSequence);
             request->Reply(0);
-        });
+        },
+        "pRealSession");
 }
 
 int TransitModule::HandleStopPlayback(PavoMessage* msg)
@@ -351,7 +357,10 @@ int TransitModule::PlaybackTarget(int sessionId, bool needPlaying, const char* n
                                   CRTSPClientCommMdl*& m)
 {
     s = FindPlaybackSession(sessionId);
-    return RtspTarget(s.get(), s && (!needPlaying || s->m_mediaStep == MEDIA_STEP_PLAYING), name, sessionId, m);
+    // A seek without its session is an error in the log.
+    const bool errorLevel = std::strcmp(name, "HandleSeekPlayback") == 0;
+    return RtspTarget(s.get(), s && (!needPlaying || s->m_mediaStep == MEDIA_STEP_PLAYING), name, sessionId, m,
+                      "pbSession", errorLevel);
 }
 
 template <class R, class Fill>
@@ -479,8 +488,11 @@ int TransitModule::OnOptionResponse(PavoMessage* answer)
 {
     RtstMsg* a = RecordOf<RtstMsg>(answer);
     qbx::DRef<PavoMessage> request;
-    if (!PopParked(a, "OnOptionResponse", request))
+    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
+        QBX_INFO("sdk", "TransitModule::OnOptionPresponse PopWaitingMsg not found: mediaSessId[%d], sequence[%d]",
+                 a->mediaSessId, a->nSequence);
         return -1;
+    }
     if (a->nResult != 0) {
         QBX_INFO("sdk", "TransitModule::OnOptionPresponse failed: sequence[%d], retVal[%d]", a->nSequence, a->nResult);
         request->Reply(a->nResult);

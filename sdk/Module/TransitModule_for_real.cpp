@@ -95,8 +95,9 @@ template <class Open>
 qbx::DRef<RealSession> TransitModule::AcceptOpenAnswer(PavoMessage* msg, Open* open, bool checkCamera, bool byDevice)
 {
     qbx::DRef<RealSession> s = FindRealSession(open->nSequence);
+    static const StartTexts kTexts = {"OnOpenVideoResponse", "StopRealPlay", "DelRealSession", true};
     if (!StartGoesOn(
-            msg, s.get(), "OnOpenVideoResponse", [&] { StopVideoOnCms(open->nSessionForCMS); }, true))
+            msg, s.get(), kTexts, open->nSessionForCMS, [&] { StopVideoOnCms(open->nSessionForCMS); }, true))
         return qbx::DRef<RealSession>();
     // Known before the organisation check, so that closing stops the stream on the central server.
     s->sessionForCMS = open->nSessionForCMS;

@@ -79,7 +79,8 @@ int TransitModule::OnStartTalkResponse(PavoMessage* msg)
         return -1;
     QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse sessionId[%d] szId[%s]", a->nSessionId, a->szCameraId);
     qbx::DRef<TalkSession> s = FindTalkSession(a->nSequence);
-    if (!StartGoesOn(msg, s.get(), "OnStartTalkResponse",
+    static const StartTexts kTexts = {"OnStartTalkResponse", "StopTalk", "DelTalkSession", false};
+    if (!StartGoesOn(msg, s.get(), kTexts, a->nSessionForCMS,
                      [&] { StopTalkOnCms(a->szCameraId, a->nTalkType, a->nSessionForCMS); }))
         return 0;
     if (s->nAudioType != a->nAnsAudioType || s->nBitsPerSam != a->nAnsAudioBits || s->nSamPerSec != a->nAnsSampleRate) {

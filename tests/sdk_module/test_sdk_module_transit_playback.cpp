@@ -27,6 +27,7 @@
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
 #include "streamparser/StreamParser.h"
+#include "tests/fakes/TestLog.h"
 
 using namespace Pavo;
 using rtsptest::GstMediaServer;
@@ -390,7 +391,13 @@ TEST_F(PlaybackFixture, CommandsWithoutAPlayingSession)
     int id = dynamic_cast<StartPbByTimeExMsg*>(start->GetInnerMsg())->nSessionId;
     ASSERT_TRUE(transit->FindPlaybackSession(id).get());
     EXPECT_EQ(transit->FindPlaybackSession(id)->m_mediaStep, MEDIA_STEP_SETUP_DONE);
+    const testkit::OwnLogFolder logFolder("test_transit_playback_refused");
+    const testkit::LogMark mark;
     EXPECT_EQ(Pause(id), PAVO_RET_UNKNOWN_SESSION);
+    EXPECT_TRUE(mark.Since().contains(
+        ("[PXK] TransitModule::HandlePausePlayback pbSession is NULL: sessionId[" + std::to_string(id) + "], mediaStep[3]")
+            .c_str()))
+        << mark.Since().constData();
     OptionPlaybackMsg* option = nullptr;
     EXPECT_EQ(Send(Command(PAVO_CMD_OPTION_PLAYBACK, id, option)), PAVO_RET_UNKNOWN_SESSION);
 
@@ -432,6 +439,8 @@ TEST_F(PlaybackFixture, StopBeforeTheServersAnswerCancelsTheStart)
         ASSERT_TRUE(g_cv.wait_for(g, std::chrono::seconds(10), [] { return !g_held.empty(); }));
     }
     int id = dynamic_cast<StartPbByTimeExMsg*>(start->GetInnerMsg())->nSessionId;
+    const testkit::OwnLogFolder logFolder("test_transit_playback_cancel");
+    const testkit::LogMark mark;
     EXPECT_EQ(Stop(id), 0);
     qbx::DRef<PavoMessage> held;
     {
@@ -446,6 +455,13 @@ TEST_F(PlaybackFixture, StopBeforeTheServersAnswerCancelsTheStart)
     EXPECT_EQ(transit->PlaybackSessionCount(), 0u);
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
     EXPECT_TRUE(server.Requests().empty());
+    const QByteArray log = mark.Since();
+    const std::string seq = std::to_string(id);
+    for (const std::string& line :
+         {"[PXK] TransitModule::HandleStopPlayback: sessionId[" + seq + "],sessionForCMS[0]",
+          "[PXK] TransitModule::OnStartPlaybackResonse StopPlayback: sequence[" + seq + "],sessionForCMS[4711]",
+          "[PXK] TransitModule::OnStartPlaybackResonse DelPbSession Session is NULL: sequence[" + seq + "]"})
+        EXPECT_TRUE(log.contains(line.c_str())) << line << "\n" << log.constData();
 }
 
 // H.264 video frames of the bytes, by our stream parser: (count, all 352x288).
