@@ -27,12 +27,25 @@ namespace Wyn {
 
 namespace {
 
-// A tree that names a decoder kind shows decoders whatever their channels'
-// rights; the manager takes them only with their device-kind bits, and with
-// any such bit only the kinds set, so every device kind named goes in.
-void AddDecoderTreeKinds(const NodeTypeMask& typeMask, int& mask1, int& mask2)
+// Whether the tree's device kinds are checkpoint kinds only (the plate tree).
+bool NamesCheckpointKindsOnly(const NodeTypeMask& typeMask)
 {
-    if (!typeMask.Test(21) && !typeMask.Test(22) && !typeMask.Test(48))
+    const NodeTypeMask checkpoints = NodeTypeMask::Bits({31, 32, 33, 34, 39});
+    if (!typeMask.Meets(checkpoints))
+        return false;
+    for (int b = 14; b <= 51; ++b)
+        if (b != 29 && b != 36 && b != 37 && b != 47 && typeMask.Test(b) && !checkpoints.Test(b))
+            return false;
+    return true;
+}
+
+// A tree that names a decoder kind shows decoders whatever their channels'
+// rights, and a checkpoint tree shows checkpoints by the rights of their
+// checkpoint channels; the manager does either only with the device-kind bits,
+// and with any such bit only the kinds set, so every device kind named goes in.
+void AddDeviceTreeKinds(const NodeTypeMask& typeMask, int& mask1, int& mask2)
+{
+    if (!typeMask.Test(21) && !typeMask.Test(22) && !typeMask.Test(48) && !NamesCheckpointKindsOnly(typeMask))
         return;
     for (int itemType = TREE_ITEM_DEV_FIRST; itemType <= TREE_ITEM_DEV_506; ++itemType) {
         DeviceKind kind;
@@ -188,7 +201,7 @@ int QDeviceTreeWnd::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checka
     if (m_nWindowType == 2 && (typeMask.Test(KIND_FAV_ROOT) || typeMask.Test(KIND_FOLDER)))
         mask1 |= SHOW_FAV_DIR;
     int mask2 = 0;
-    AddDecoderTreeKinds(typeMask, mask1, mask2);
+    AddDeviceTreeKinds(typeMask, mask1, mask2);
     if (m_pManager)
         InitDeviceTreeCtrl(mask1, mask2, m_nWindowType == 1 ? ManagerTreeKind(m_pTree->TreeOption()) : 1);
     return 0;
