@@ -234,6 +234,11 @@ std::vector<std::pair<const char*, View>> EveryView()
               {0, 1, 2, 4, 5, 6, 7, 8, 13, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51}),
           18}},
         {"plate monitor", PlateView()},
+        {"alarm query",
+         {NodeTypeMask::Bits({0,  1,  2,  4,  6,  7,  8,  9,  13, 14, 15, 16, 18, 19, 23, 24, 25,
+                              26, 27, 28, 30, 31, 35, 37, 38, 40, 41, 45, 46, 47, 49, 50, 51}),
+          4}},
+        {"local resources", {query | NodeTypeMask::Bit(9), 14}},
     };
 }
 

@@ -27,25 +27,14 @@ namespace Wyn {
 
 namespace {
 
-// Whether the tree's device kinds are checkpoint kinds only (the plate tree).
-bool NamesCheckpointKindsOnly(const NodeTypeMask& typeMask)
-{
-    const NodeTypeMask checkpoints = NodeTypeMask::Bits({31, 32, 33, 34, 39});
-    if (!typeMask.Meets(checkpoints))
-        return false;
-    for (int b = 14; b <= 51; ++b)
-        if (b != 29 && b != 36 && b != 37 && b != 47 && typeMask.Test(b) && !checkpoints.Test(b))
-            return false;
-    return true;
-}
-
 // A tree that names a decoder kind shows decoders whatever their channels'
-// rights, and a checkpoint tree shows checkpoints by the rights of their
-// checkpoint channels; the manager does either only with the device-kind bits,
-// and with any such bit only the kinds set, so every device kind named goes in.
+// rights, and a tree that shows checkpoint channels (bit 9) shows checkpoints
+// by the rights of those channels; the manager does either only with the
+// device-kind bits, and with any such bit only the kinds set, so every device
+// kind named goes in.
 void AddDeviceTreeKinds(const NodeTypeMask& typeMask, int& mask1, int& mask2)
 {
-    if (!typeMask.Test(21) && !typeMask.Test(22) && !typeMask.Test(48) && !NamesCheckpointKindsOnly(typeMask))
+    if (!typeMask.Test(21) && !typeMask.Test(22) && !typeMask.Test(48) && !typeMask.Test(9))
         return;
     for (int itemType = TREE_ITEM_DEV_FIRST; itemType <= TREE_ITEM_DEV_506; ++itemType) {
         DeviceKind kind;
