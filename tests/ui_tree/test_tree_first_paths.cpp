@@ -59,6 +59,12 @@ View LiveView()
     return {LiveKinds(), 1};
 }
 
+// The plate monitor's tree: checkpoint and intelligent devices, module option 16.
+View PlateView()
+{
+    return {Wyn::NodeTypeMask::Bits({0, 1, 2, 9, 31, 32, 33, 34, 37, 39}), 16};
+}
+
 void Configure(Wyn::QDeviceTreeWndOrg& w, const View& v)
 {
     w.SetShowCount(true);
@@ -121,6 +127,17 @@ TEST_F(FirstTreePaths, DemoOrganisationIsTheSameTreeOnBothRoads)
         << manager.join('\n').toStdString();
 }
 
+// The demo's checkpoint keeps its only channel (channel type 2) in its
+// checkpoint list; the plate monitor shows it on both roads.
+TEST_F(FirstTreePaths, PlateMonitorShowsTheDemoCheckpoint)
+{
+    const QStringList manager = FromManager(PlateView()), document = FromDocument(PlateView());
+    const QString joined = manager.join('\n');
+    EXPECT_TRUE(joined.contains(QStringLiteral("..North Gate Checkpoint | 1000044 |"))) << joined.toStdString();
+    EXPECT_TRUE(joined.contains(QStringLiteral("...Access Road | 1000044$1$0$1 |"))) << joined.toStdString();
+    EXPECT_EQ(joined.toStdString(), document.join('\n').toStdString());
+}
+
 // Devices of every kind the organisation can hold, added to the demo: a
 // recorder with channels of every unit, a single-channel camera, an NVR, a
 // decoder, an alarm host, a door controller, a voice device, an intelligent
@@ -135,6 +152,7 @@ protected:
             const char* units; // unit type:channel count, ...
             int status;
             const char* rights = "1111111111111111";
+            int channelType = 1;
         } kinds[] = {
             {65537, "1:3,3:2,4:2", 1},
             {65538, "1:1", 1},
@@ -157,6 +175,8 @@ protected:
             {9, "1:1,3:1", 1, nullptr},
             {65537, "1:2", 1, "10"},              // playback only
             {65537, "1:2", 1, "100000000000000"}, // talk only
+            {327681, "1:2", 1, "1111111111111111", 2}, // checkpoint channels only
+            {327681, "1:1", 1, "1111111111111111", 3}, // checkpoint and video channel
         };
         QByteArray refs, devices;
         int n = 0;
@@ -174,7 +194,8 @@ protected:
                 for (int c = 1; c <= parts[1].toInt(); ++c)
                     devices += "        <Channel id=\"" + id + "$" + parts[0] + "$0$" + QByteArray::number(c) +
                                "\" name=\"Kind " + id + " " + parts[0] + "/" + QByteArray::number(c) + "\" status=\"" +
-                               QByteArray::number(c % 2) + "\" channelType=\"1\"" +
+                               QByteArray::number(c % 2) + "\" channelType=\"" + QByteArray::number(k.channelType) +
+                               "\"" +
                                (k.rights ? QByteArray(" rights=\"") + k.rights + "\"" : QByteArray()) +
                                " cameraType=\"" + QByteArray::number(c) + "\"/>\n";
                 devices += "      </UnitNodes>\n";
@@ -212,6 +233,12 @@ std::vector<std::pair<const char*, View>> EveryView()
          {NodeTypeMask::Bits(
               {0, 1, 2, 4, 5, 6, 7, 8, 13, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51}),
           18}},
+        {"plate monitor", PlateView()},
+        {"alarm query",
+         {NodeTypeMask::Bits({0,  1,  2,  4,  6,  7,  8,  9,  13, 14, 15, 16, 18, 19, 23, 24, 25,
+                              26, 27, 28, 30, 31, 35, 37, 38, 40, 41, 45, 46, 47, 49, 50, 51}),
+          4}},
+        {"local resources", {query | NodeTypeMask::Bit(9), 14}},
     };
 }
 

@@ -397,11 +397,13 @@ TreeItem* QDeviceTreeCtrl::NewItem(const TreeNodeCopy& c, TreeItem* parent, int 
     item->SetItemType(c.type);
     const int deviceType = IsDeviceItemType(c.type) ? DeviceTypeOfItemType(c.type) : parentDeviceType;
     item->SetDeviceType(deviceType);
-    item->SetTypeMask(ItemTypeMask(c.type, deviceType));
     if (IsChannelItemType(c.type)) {
+        item->SetTypeMask(TreeNodeFilter::ChannelItemKind(c.type, c.id, deviceType));
         item->SetKindMask(GetDeviceKindMask(deviceType));
         if (parent)
             item->SetChnlDevId(parent->GetId());
+    } else {
+        item->SetTypeMask(ItemTypeMask(c.type, deviceType));
     }
     item->SetStatus(StatusOf(c.type, c.state));
     item->SetIp(QString::fromStdString(c.ip));
@@ -914,18 +916,20 @@ bool QDeviceTreeCtrl::Admits(TreeDataNode* node) const
     if (IsChannelItemType(item->nType)) {
         const Device_Tree_Item* dev = node->pParent ? node->pParent->pItem : nullptr;
         const int deviceType = dev && IsDeviceItemType(dev->nType) ? DeviceTypeOfItemType(dev->nType) : -1;
-        if (kinds && !m_filter.IsChannelKindShown(ItemTypeMask(item->nType, deviceType)))
+        auto* ch = dynamic_cast<const Device_Tree_Item_Chnl*>(item);
+        const NodeTypeMask kind =
+            TreeNodeFilter::ChannelItemKind(item->nType, ch ? ch->strChannelId : std::string(), deviceType);
+        if (kinds && !m_filter.IsChannelKindShown(kind))
             return false;
         TreeChannelFacts f;
-        auto* ch = dynamic_cast<const Device_Tree_Item_Chnl*>(item);
         const bool known = ch && TreeNodeFilter::ReadChannelFacts(ch->strChannelId, deviceType, &f);
         // Channels the store does not know are not judged by rights.
         if (module != 0 && known && !m_filter.ChannelPassesModule(f, module))
             return false;
         // The module's own filter object comes last.
         ITreeCtrlFilter* own = m_pFilter;
-        return !own || own->FilterNode(GetDeviceKindMask(deviceType), ItemTypeMask(item->nType, deviceType), deviceType,
-                                       known ? f.channelType : 0, false);
+        return !own ||
+               own->FilterNode(GetDeviceKindMask(deviceType), kind, deviceType, known ? f.channelType : 0, false);
     }
     return true;
 }

@@ -28,11 +28,13 @@ namespace Wyn {
 namespace {
 
 // A tree that names a decoder kind shows decoders whatever their channels'
-// rights; the manager takes them only with their device-kind bits, and with
-// any such bit only the kinds set, so every device kind named goes in.
-void AddDecoderTreeKinds(const NodeTypeMask& typeMask, int& mask1, int& mask2)
+// rights, and a tree that shows checkpoint channels (bit 9) shows checkpoints
+// by the rights of those channels; the manager does either only with the
+// device-kind bits, and with any such bit only the kinds set, so every device
+// kind named goes in.
+void AddDeviceTreeKinds(const NodeTypeMask& typeMask, int& mask1, int& mask2)
 {
-    if (!typeMask.Test(21) && !typeMask.Test(22) && !typeMask.Test(48))
+    if (!typeMask.Test(21) && !typeMask.Test(22) && !typeMask.Test(48) && !typeMask.Test(9))
         return;
     for (int itemType = TREE_ITEM_DEV_FIRST; itemType <= TREE_ITEM_DEV_506; ++itemType) {
         DeviceKind kind;
@@ -188,7 +190,7 @@ int QDeviceTreeWnd::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checka
     if (m_nWindowType == 2 && (typeMask.Test(KIND_FAV_ROOT) || typeMask.Test(KIND_FOLDER)))
         mask1 |= SHOW_FAV_DIR;
     int mask2 = 0;
-    AddDecoderTreeKinds(typeMask, mask1, mask2);
+    AddDeviceTreeKinds(typeMask, mask1, mask2);
     if (m_pManager)
         InitDeviceTreeCtrl(mask1, mask2, m_nWindowType == 1 ? ManagerTreeKind(m_pTree->TreeOption()) : 1);
     return 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "components/TreeDataManager/TreeItems.h"
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
@@ -202,14 +203,31 @@ bool TreeNodeFilter::ReadChannelFacts(const std::string& channelId, int deviceTy
         return false;
     const int unitType = atoi(channelId.c_str() + a + 1);
     std::unique_ptr<Zqo::ChannelInfo> record(NewRecord(unitType));
-    if (!record || store->GetChnlInfo(record.get(), channelId.c_str()) != 0)
+    if (!record)
         return false;
+    if (store->GetChnlInfo(record.get(), channelId.c_str()) != 0) {
+        // A checkpoint-only channel of an encoder unit is kept in its unit's checkpoint list.
+        if (unitType != 1 || !store->IsExistInSecondList(channelId.c_str(), 0))
+            return false;
+        auto bay = std::make_unique<Zqo::BayChannelInfo>();
+        if (store->GetSecondChnlInfoById(channelId.c_str(), bay.get(), int(sizeof(Zqo::BayChannelInfo))) != 0)
+            return false;
+        record = std::move(bay);
+    }
     out->unitType = unitType;
     out->deviceType = deviceType;
     out->channelType = record->nChannelType;
     out->rights = record->nRights;
     out->cameraType = unitType == 1 ? static_cast<Zqo::EncChannelInfo*>(record.get())->nCameraType : 0;
     return true;
+}
+
+NodeTypeMask TreeNodeFilter::ChannelItemKind(int itemType, const std::string& channelId, int deviceType)
+{
+    TreeChannelFacts f;
+    if (itemType == TREE_ITEM_BAY && ReadChannelFacts(channelId, deviceType, &f))
+        return GetChannelKindMask(f.unitType, deviceType, f.cameraType, f.channelType);
+    return ItemTypeMask(itemType, deviceType);
 }
 
 } // namespace Wyn

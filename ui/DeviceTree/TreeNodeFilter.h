@@ -39,6 +39,9 @@ public:
     bool DeviceHasModuleChannel(int deviceType, const std::vector<TreeChannelFacts>& channels, int module) const;
     // The facts of a channel of the organisation store; false when it has none.
     static bool ReadChannelFacts(const std::string& channelId, int deviceType, TreeChannelFacts* out);
+    // The node kinds of a channel item of the tree data: those of its item type,
+    // but a checkpoint channel's by its camera and channel type in the store.
+    static NodeTypeMask ChannelItemKind(int itemType, const std::string& channelId, int deviceType);
 };
 
 } // namespace Wyn
