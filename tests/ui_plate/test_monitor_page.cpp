@@ -126,8 +126,7 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
     EXPECT_FALSE(cells[5].isEmpty());
 
     QThread::msleep(1500);
-    const QString screen =
-        qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/tests/ui_plate/screens/monitor.png");
+    const QString screen = testkit::ScreenPath(QStringLiteral("monitor.png"));
     m_page.Line(QStringLiteral("screenshot ") + screen);
     ASSERT_TRUE(m_page.WaitNext(QStringLiteral("screenshot ") + screen, 20000));
     // The first bay, left of the tree and above the tool bar, shows the car's pictures.
@@ -141,7 +140,7 @@ TEST_F(MonitorPage, PlateChannelFillsABayAndTheCarListAndDetailShowTheCar)
     // The first row of the car list, under the tool bar: its double click opens the detail dialog.
     const QPoint first(refresh.left() - 500, refresh.bottom() + 19 + 5 + 36);
     ASSERT_TRUE(m_page.RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(first.x()),
-                                                       QString::number(first.y()), "click", "--repeat", "2", "1"}));
+                                                           QString::number(first.y()), "click", "--repeat", "2", "1"}));
     const QString detail = WaitLog(QStringLiteral("InitPicInfo: plate = "));
     ASSERT_FALSE(detail.isEmpty());
     EXPECT_TRUE(detail.endsWith(QString::fromUtf8("\xE4\xBA\xAC"
@@ -230,7 +229,8 @@ TEST_F(MonitorPage, MapOpensAMiniMonitorAndAnEntranceWindowAtThePoint)
         row = WaitLog(QStringLiteral("newest: A12345 | Lee | "), 2000);
     } while (row.isEmpty() && t.elapsed() < 60000);
     ASSERT_FALSE(row.isEmpty());
-    EXPECT_TRUE(row.contains(QString::fromUtf8("| Lee | 13800000000 | 内部车 | http://127.0.0.1:"))) << row.toStdString();
+    EXPECT_TRUE(row.contains(QString::fromUtf8("| Lee | 13800000000 | 内部车 | http://127.0.0.1:")))
+        << row.toStdString();
     EXPECT_TRUE(row.endsWith(QStringLiteral("/pic/car_red.jpg"))) << row.toStdString();
     // The red car fills the picture view under the window's title row.
     const QRect view(entrance.x() + 10, entrance.y() + 40, 460, 220);
