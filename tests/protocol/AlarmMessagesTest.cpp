@@ -98,12 +98,27 @@ TEST(AlarmMessages, KeyValueDecodeRules)
     EXPECT_EQ(h.SchemeID, 1u);
     EXPECT_EQ(h.Type, 0u);
 
-    CFLGetAlarmSchemeRequest numbers;
-    w = request("SchemeID=12abc&Type=99999999999&Time=7");
-    numbers.decode(w.data(), static_cast<int>(w.size()));
-    EXPECT_EQ(numbers.SchemeID, 0u);
-    EXPECT_EQ(numbers.Type, 0u);
-    EXPECT_EQ(numbers.Time, 7);
+    // Numbers read as strtoul reads them: digits up to the first other
+    // character, none gives 0, "-1" wraps, the low 32 bits are kept.
+    struct Numbers {
+        const char* body;
+        uint32_t schemeId;
+        uint32_t type;
+        int64_t time;
+    } numberCases[] = {
+        {"SchemeID=12abc&Type=99999999999&Time=7", 12u, 1215752191u, 7},
+        {"SchemeID=abc&Type=-1&Time=-3", 0u, 4294967295u, -3},
+        {"SchemeID= +9&Type=0x10&Time=8", 9u, 0u, 8},
+    };
+    for (const Numbers& c : numberCases) {
+        CFLGetAlarmSchemeRequest numbers;
+        numbers.SchemeID = 55;
+        w = request(c.body);
+        EXPECT_EQ(numbers.decode(w.data(), static_cast<int>(w.size())), static_cast<int>(w.size())) << c.body;
+        EXPECT_EQ(numbers.SchemeID, c.schemeId) << c.body;
+        EXPECT_EQ(numbers.Type, c.type) << c.body;
+        EXPECT_EQ(numbers.Time, c.time) << c.body;
+    }
 
     CFLLoginRequest l;
     w = request("userId=" + std::string(100, 'u') + "&mac=" + std::string(40, 'm'));
