@@ -256,6 +256,13 @@ TEST(AlarmMessages, PrefixedXmlBodies)
     ASSERT_EQ(rq.parseBody(payload.data(), static_cast<int>(payload.size())), 0);
     EXPECT_EQ(rq.Count, 3u);
     EXPECT_EQ(std::string(rq.xml(), rq.size()), xml);
+
+    // Count is read as strtoul reads it.
+    std::string loose = "Count=7x&size=3&xml=abc";
+    CFLQueryAlarmResponse lq;
+    ASSERT_EQ(lq.parseBody(loose.data(), static_cast<int>(loose.size())), 0);
+    EXPECT_EQ(lq.Count, 7u);
+    EXPECT_EQ(std::string(lq.xml(), lq.size()), "abc");
 }
 
 TEST(ReportAlarm, BodyAtItsDefaults)
