@@ -232,6 +232,26 @@ TEST(AlarmMessages, ServerInfoOrderAndRoundTrip)
     EXPECT_EQ(tooBig.encode(), -1);
 }
 
+TEST(AlarmMessages, ServerInfoNumbersAndLongAddresses)
+{
+    // Numbers are read as signed decimals up to the first other character.
+    CFLGetServerInfoResponse loose;
+    std::string w = response("<body><ServerType>5z</ServerType><ServerInfo unitID=\"3x\"><Address>a:12x</Address>"
+                             "<Address>b:</Address></ServerInfo><ServerInfo unitID=\"u\"><Address>c:-4</Address>"
+                             "</ServerInfo></body>");
+    ASSERT_EQ(loose.decode(w.data(), static_cast<int>(w.size())), static_cast<int>(w.size()));
+    EXPECT_EQ(loose.ServerType, 5u);
+    std::map<int32_t, std::map<std::string, int32_t>> expect = {{3, {{"a", 12}, {"b", 0}}}, {0, {{"c", -4}}}};
+    EXPECT_EQ(loose.ServerInfo, expect);
+
+    // An address with its port is written within 63 characters.
+    CFLGetServerInfoResponse longAddress;
+    longAddress.ServerInfo[1] = {{std::string(70, 'h'), 9000}};
+    ASSERT_EQ(longAddress.encode(), 0);
+    EXPECT_NE(bodyOf(longAddress).find("<Address>" + std::string(63, 'h') + "</Address>"), std::string::npos)
+        << bodyOf(longAddress);
+}
+
 TEST(AlarmMessages, PrefixedXmlBodies)
 {
     CFLSetAlarmEnableRequest s;
