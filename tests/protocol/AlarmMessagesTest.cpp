@@ -6,6 +6,7 @@
 
 #include "protocol/messages/CFLAlarmLogin.h"
 #include "protocol/messages/CFLGetAlarmScheme.h"
+#include "protocol/messages/CFLGetResource.h"
 #include "protocol/messages/CFLGetServerInfo.h"
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLNotifyServerInfoChange.h"
@@ -125,6 +126,17 @@ TEST(AlarmMessages, KeyValueDecodeRules)
     l.decode(w.data(), static_cast<int>(w.size()));
     EXPECT_EQ(std::string(l.userId), std::string(63, 'u'));
     EXPECT_EQ(std::string(l.mac), std::string(31, 'm'));
+
+    // Received pieces are read within 4224 bytes also where pairs are written within 384.
+    std::string url(1000, 'r');
+    CFLGetResourceRequest resource;
+    w = request("ResURL=" + url);
+    EXPECT_EQ(resource.decode(w.data(), static_cast<int>(w.size())), static_cast<int>(w.size()));
+    EXPECT_EQ(resource.ResURL, url);
+    resource.ResURL = url;
+    ASSERT_EQ(resource.encode(), 0);
+    EXPECT_EQ(std::string(resource.body(), static_cast<size_t>(resource.bodyLength())),
+              "ResURL=" + std::string(383 - 7, 'r'));
 
     CFLGetAlarmSchemeRequest shortBody;
     w = "POST /x HTTP/1.1\r\nContent-Length: 50\r\n\r\nType=1";
