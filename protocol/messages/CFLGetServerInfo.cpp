@@ -2,14 +2,23 @@
 
 #include "protocol/messages/CuXmlCodec.h"
 
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
 
 #include <tinyxml.h>
 
 #include "protocol/messages/CFLEmptyXmlResponse.h"
-#include "protocol/ProtocolText.h"
 
-using namespace protocol_text;
+namespace {
+
+// Signed decimal as strtol reads it: digits up to the first other character,
+// none gives 0, the low 32 bits kept.
+int32_t signedDecimal(const char* text)
+{
+    return static_cast<int32_t>(strtol(text, nullptr, 10));
+}
+
+} // namespace
 
 // Units nest their address lists and the body is read only once a large body
 // is whole: TinyXML by hand, not the field-set codec.
@@ -24,8 +33,10 @@ int CFLGetServerInfoResponse::encode()
         TiXmlElement* info = new TiXmlElement("ServerInfo");
         info->SetAttribute("unitID", unit.first);
         for (const auto& addr : unit.second) {
+            char text[64];
+            snprintf(text, sizeof text, "%s:%d", addr.first.c_str(), addr.second);
             TiXmlElement* a = new TiXmlElement("Address");
-            a->LinkEndChild(new TiXmlText(addr.first + ":" + std::to_string(addr.second)));
+            a->LinkEndChild(new TiXmlText(text));
             info->LinkEndChild(a);
         }
         root->LinkEndChild(info);
@@ -52,9 +63,7 @@ int CFLGetServerInfoResponse::decode(const char* text, int length)
         const char* id = info->Attribute("unitID");
         if (!id)
             return kMissingUnitId;
-        int32_t unitId = 0;
-        if (!readInt32(id, id + strlen(id), unitId))
-            return -1;
+        int32_t unitId = signedDecimal(id);
         std::map<std::string, int32_t> addresses;
         for (TiXmlElement* a = info->FirstChildElement("Address"); a; a = a->NextSiblingElement("Address")) {
             const TiXmlNode* c = a->FirstChild();
@@ -62,21 +71,16 @@ int CFLGetServerInfoResponse::decode(const char* text, int length)
                 continue;
             std::string v = c->Value();
             size_t colon = v.find(':');
-            int32_t port = 0;
-            if (colon == std::string::npos || !readInt32(v.data() + colon + 1, v.data() + v.size(), port))
+            if (colon == std::string::npos)
                 continue;
-            addresses[v.substr(0, colon)] = port;
+            addresses[v.substr(0, colon)] = signedDecimal(v.c_str() + colon + 1);
         }
         if (!addresses.empty())
             ServerInfo[unitId] = addresses;
     }
     if (TiXmlElement* st = root->FirstChildElement("ServerType")) {
-        if (const TiXmlNode* c = st->FirstChild()) {
-            int32_t v = 0;
-            const char* s = c->Value();
-            if (readInt32(s, s + strlen(s), v))
-                ServerType = static_cast<uint32_t>(v);
-        }
+        if (const TiXmlNode* c = st->FirstChild())
+            ServerType = static_cast<uint32_t>(signedDecimal(c->Value()));
     }
     return rc;
 }

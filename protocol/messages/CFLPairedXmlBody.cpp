@@ -37,8 +37,7 @@ int CFLPairedXmlBody::parseBody(const char* text, int length)
         return -1;
     CuFieldSet fs;
     bindAll(fs);
-    if (CuKvCodec::read(text, static_cast<size_t>(length), static_cast<size_t>(length) + 2, fs,
-                        CuKvCodec::Numbers::Whole)) {
+    if (CuKvCodec::read(text, static_cast<size_t>(length), static_cast<size_t>(length) + 2, fs)) {
         m_xml = m_received.data();
         m_size = static_cast<uint32_t>(m_received.size());
     }

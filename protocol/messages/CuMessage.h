@@ -21,8 +21,7 @@
 //
 // Bases and body kinds:
 //   CuKvRequest<D>      key=value body, content type 5; exact-key reading,
-//                       with numbers taken whole only (CuWholeNumbers), or
-//                       (CuKeySearch) the key-search reading of a single pair;
+//                       or (CuKeySearch) the key-search reading of a single pair;
 //                       CuTrailingSeparator ends the body with '&'.
 //   CuKvResponse<D>     key=value answer, no content type (the cruise text)
 //                       unless one is given; a 2xx answer without a pair of
@@ -77,7 +76,7 @@
 #include "protocol/messages/CuKvCodec.h"
 #include "protocol/messages/CuXmlCodec.h"
 
-enum CuReading { CuExactKeys = 0, CuKeySearch = 1, CuWholeNumbers = 2 };
+enum CuReading { CuExactKeys = 0, CuKeySearch = 1 };
 enum CuShortBody { CuShortFails = -1, CuShortWait = -2 };
 enum CuTail { CuNoTrailingSeparator = 0, CuTrailingSeparator = 1 };
 
@@ -140,8 +139,7 @@ public:
             if (fs.size())
                 CuKvCodec::search(body(), (size_t)bodyLength(), fs[0]);
         } else {
-            CuKvCodec::read(body(), (size_t)bodyLength(), m_readWidth, fs,
-                            m_reading == CuWholeNumbers ? CuKvCodec::Numbers::Whole : CuKvCodec::Numbers::Lenient);
+            CuKvCodec::read(body(), (size_t)bodyLength(), m_readWidth, fs);
         }
         setUseless(m_uselessText);
         return rc;

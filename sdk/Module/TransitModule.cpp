@@ -14,6 +14,8 @@
 #include "sdk/Src/PavoRet.h"
 #include "sdk/Src/PavoUtil.h"
 #include "transport/AX_API/AX_Time.h"
+#include "transport/RTP/CRTCPPacket.h"
+#include "transport/RTP/CRTPPacket.h"
 #include "transport/RTP/CRTPSessStdTcp.h"
 
 namespace Pavo {
@@ -29,11 +31,19 @@ PavoModule* NewTransitModule(PavoEntityImpl* entity)
     return new TransitModule(entity);
 }
 
+// The packet pools live as long as some entity lives.
+void ReleasePacketPools()
+{
+    RTPPacketPool::ReleaseInstance();
+    RTCPPacketPool::ReleaseInstance();
+}
+
 } // namespace
 
 void RegisterTransitModule()
 {
     RegisterServerModule(PAVO_MDL_TRANSIT, &NewTransitModule);
+    RegisterLastEntityRelease(&ReleasePacketPools);
 }
 
 int TransitModule::CRTPThread::RunOnce()

@@ -73,6 +73,10 @@ PavoEntityImpl::~PavoEntityImpl()
     m_netEngine = nullptr;
     delete m_timerMgr;
     m_timerMgr = nullptr;
+    if (LiveCount() == 0) {
+        if (LastEntityRelease release = FindLastEntityRelease())
+            release();
+    }
 }
 
 int PavoEntityImpl::LiveCount()

@@ -10,6 +10,7 @@ struct Registry {
     qbx::DMutex mutex;
     std::map<int, ServerModuleCreator> serverModules;
     std::map<int, FuncModuleCreator> funcModules;
+    LastEntityRelease lastEntityRelease = nullptr;
 };
 
 Registry& TheRegistry()
@@ -66,6 +67,18 @@ int RegisterFuncModule(int type, FuncModuleCreator creator)
 FuncModuleCreator FindFuncModule(int type)
 {
     return Find(TheRegistry().funcModules, type);
+}
+
+void RegisterLastEntityRelease(LastEntityRelease release)
+{
+    qbx::DMutexGuard guard(TheRegistry().mutex);
+    TheRegistry().lastEntityRelease = release;
+}
+
+LastEntityRelease FindLastEntityRelease()
+{
+    qbx::DMutexGuard guard(TheRegistry().mutex);
+    return TheRegistry().lastEntityRelease;
 }
 
 } // namespace Pavo

@@ -42,6 +42,13 @@ ServerModuleCreator FindServerModule(int moduleType);
 int RegisterFuncModule(int type, FuncModuleCreator creator);
 FuncModuleCreator FindFuncModule(int type);
 
+// What is released when the last entity of the process is destroyed (the
+// transport's packet pools); a later user of a pool makes a new one.
+// Registering null removes it.
+typedef void (*LastEntityRelease)();
+void RegisterLastEntityRelease(LastEntityRelease release);
+LastEntityRelease FindLastEntityRelease();
+
 // True for the 21 function-module types.
 bool IsFuncModuleType(int type);
 

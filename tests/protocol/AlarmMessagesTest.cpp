@@ -6,6 +6,7 @@
 
 #include "protocol/messages/CFLAlarmLogin.h"
 #include "protocol/messages/CFLGetAlarmScheme.h"
+#include "protocol/messages/CFLGetResource.h"
 #include "protocol/messages/CFLGetServerInfo.h"
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLNotifyServerInfoChange.h"
@@ -98,18 +99,44 @@ TEST(AlarmMessages, KeyValueDecodeRules)
     EXPECT_EQ(h.SchemeID, 1u);
     EXPECT_EQ(h.Type, 0u);
 
-    CFLGetAlarmSchemeRequest numbers;
-    w = request("SchemeID=12abc&Type=99999999999&Time=7");
-    numbers.decode(w.data(), static_cast<int>(w.size()));
-    EXPECT_EQ(numbers.SchemeID, 0u);
-    EXPECT_EQ(numbers.Type, 0u);
-    EXPECT_EQ(numbers.Time, 7);
+    // Numbers read as strtoul reads them: digits up to the first other
+    // character, none gives 0, "-1" wraps, the low 32 bits are kept.
+    struct Numbers {
+        const char* body;
+        uint32_t schemeId;
+        uint32_t type;
+        int64_t time;
+    } numberCases[] = {
+        {"SchemeID=12abc&Type=99999999999&Time=7", 12u, 1215752191u, 7},
+        {"SchemeID=abc&Type=-1&Time=-3", 0u, 4294967295u, -3},
+        {"SchemeID= +9&Type=0x10&Time=8", 9u, 0u, 8},
+    };
+    for (const Numbers& c : numberCases) {
+        CFLGetAlarmSchemeRequest numbers;
+        numbers.SchemeID = 55;
+        w = request(c.body);
+        EXPECT_EQ(numbers.decode(w.data(), static_cast<int>(w.size())), static_cast<int>(w.size())) << c.body;
+        EXPECT_EQ(numbers.SchemeID, c.schemeId) << c.body;
+        EXPECT_EQ(numbers.Type, c.type) << c.body;
+        EXPECT_EQ(numbers.Time, c.time) << c.body;
+    }
 
     CFLLoginRequest l;
     w = request("userId=" + std::string(100, 'u') + "&mac=" + std::string(40, 'm'));
     l.decode(w.data(), static_cast<int>(w.size()));
     EXPECT_EQ(std::string(l.userId), std::string(63, 'u'));
     EXPECT_EQ(std::string(l.mac), std::string(31, 'm'));
+
+    // Received pieces are read within 4224 bytes also where pairs are written within 384.
+    std::string url(1000, 'r');
+    CFLGetResourceRequest resource;
+    w = request("ResURL=" + url);
+    EXPECT_EQ(resource.decode(w.data(), static_cast<int>(w.size())), static_cast<int>(w.size()));
+    EXPECT_EQ(resource.ResURL, url);
+    resource.ResURL = url;
+    ASSERT_EQ(resource.encode(), 0);
+    EXPECT_EQ(std::string(resource.body(), static_cast<size_t>(resource.bodyLength())),
+              "ResURL=" + std::string(383 - 7, 'r'));
 
     CFLGetAlarmSchemeRequest shortBody;
     w = "POST /x HTTP/1.1\r\nContent-Length: 50\r\n\r\nType=1";
@@ -217,6 +244,26 @@ TEST(AlarmMessages, ServerInfoOrderAndRoundTrip)
     EXPECT_EQ(tooBig.encode(), -1);
 }
 
+TEST(AlarmMessages, ServerInfoNumbersAndLongAddresses)
+{
+    // Numbers are read as signed decimals up to the first other character.
+    CFLGetServerInfoResponse loose;
+    std::string w = response("<body><ServerType>5z</ServerType><ServerInfo unitID=\"3x\"><Address>a:12x</Address>"
+                             "<Address>b:</Address></ServerInfo><ServerInfo unitID=\"u\"><Address>c:-4</Address>"
+                             "</ServerInfo></body>");
+    ASSERT_EQ(loose.decode(w.data(), static_cast<int>(w.size())), static_cast<int>(w.size()));
+    EXPECT_EQ(loose.ServerType, 5u);
+    std::map<int32_t, std::map<std::string, int32_t>> expect = {{3, {{"a", 12}, {"b", 0}}}, {0, {{"c", -4}}}};
+    EXPECT_EQ(loose.ServerInfo, expect);
+
+    // An address with its port is written within 63 characters.
+    CFLGetServerInfoResponse longAddress;
+    longAddress.ServerInfo[1] = {{std::string(70, 'h'), 9000}};
+    ASSERT_EQ(longAddress.encode(), 0);
+    EXPECT_NE(bodyOf(longAddress).find("<Address>" + std::string(63, 'h') + "</Address>"), std::string::npos)
+        << bodyOf(longAddress);
+}
+
 TEST(AlarmMessages, PrefixedXmlBodies)
 {
     CFLSetAlarmEnableRequest s;
@@ -241,6 +288,13 @@ TEST(AlarmMessages, PrefixedXmlBodies)
     ASSERT_EQ(rq.parseBody(payload.data(), static_cast<int>(payload.size())), 0);
     EXPECT_EQ(rq.Count, 3u);
     EXPECT_EQ(std::string(rq.xml(), rq.size()), xml);
+
+    // Count is read as strtoul reads it.
+    std::string loose = "Count=7x&size=3&xml=abc";
+    CFLQueryAlarmResponse lq;
+    ASSERT_EQ(lq.parseBody(loose.data(), static_cast<int>(loose.size())), 0);
+    EXPECT_EQ(lq.Count, 7u);
+    EXPECT_EQ(std::string(lq.xml(), lq.size()), "abc");
 }
 
 TEST(ReportAlarm, BodyAtItsDefaults)

@@ -89,14 +89,14 @@ TEST(WebDataAlarmNotice, AlarmNoticeAndResourceBodies)
     server.Type = 4;
     EXPECT_EQ("Type=4", cutest::bodyOf(msgkit::encoded(server)));
 
-    // Received: numbers only when whole, a cut body refused.
+    // Received: numbers read up to the first other character, a cut body refused.
     int rc = 0;
     CFLMessage* m =
         cutest::receive(cutest::request("NotifyAlarmSchemeChange", "SchemeID=-7&NotifyType=3x&State=2", nullptr), rc);
     auto* got = dynamic_cast<CFLNotifyAlarmSchemeChangeRequest*>(m);
     ASSERT_TRUE(got);
     EXPECT_EQ(-7, got->SchemeID);
-    EXPECT_EQ(0u, got->NotifyType);
+    EXPECT_EQ(3u, got->NotifyType);
     EXPECT_EQ(2u, got->State);
     m->release();
     EXPECT_EQ(nullptr, cutest::receive(cutest::request("NotifyAlarmSchemeInfo", "SchemeID=1", nullptr, 80), rc));

@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "sdk/Module/MediaSession.h"
+#include "sdk/Module/TransitModule.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/PavoEntityImpl.h"
 #include "transport/RTP/CRTPPacket.h"
 #include "transport/RTP/CRTPServerBase.h"
 
@@ -393,3 +396,33 @@ TEST(TalkSession, RelayTalkPassesAudioOnThroughItsThreadAfterTheStartBuffer)
 }
 
 } // namespace
+
+// The packet pools outlive every entity but the last: releasing the last one
+// empties them, and the next user gets a fresh pool.
+TEST(PacketPools, ReleasingTheLastEntityReleasesThePools)
+{
+    RegisterTransitModule();
+    ASSERT_EQ(PavoEntityImpl::LiveCount(), 0);
+    IPavoEntity* first = PavoFactory::CreateSDKEntity(1);
+    IPavoEntity* second = PavoFactory::CreateSDKEntity(1);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->Init(), 0);
+    ASSERT_EQ(second->Init(), 0);
+    CRTPPacket* packet = RTPPacketPool::Instance()->Get();
+    packet->addRef();
+    packet->release();
+    ASSERT_GE(RTPPacketPool::Instance()->IdleCount(), 1);
+
+    EXPECT_EQ(PavoFactory::ReleaseSDKEntity(first), 0);
+    EXPECT_GE(RTPPacketPool::Instance()->IdleCount(), 1) << "an entity still lives";
+
+    EXPECT_EQ(PavoFactory::ReleaseSDKEntity(second), 0);
+    EXPECT_EQ(PavoEntityImpl::LiveCount(), 0);
+    RTPPacketPool* pool = RTPPacketPool::Instance();
+    EXPECT_EQ(pool->IdleCount(), 0);
+    CRTPPacket* fresh = pool->Get();
+    ASSERT_NE(fresh, nullptr);
+    fresh->addRef();
+    EXPECT_EQ(fresh->release(), 0);
+    EXPECT_EQ(pool->IdleCount(), 1);
+}
