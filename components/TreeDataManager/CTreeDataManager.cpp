@@ -261,6 +261,10 @@ void CTreeDataManager::Push(const TreeDataMsg& msg)
 
 bool CTreeDataManager::WaitIdle(int timeoutMs)
 {
+    // An answer whose text is already kept has its message queued too.
+    {
+        std::lock_guard<std::mutex> g(m_ownerTextLock);
+    }
     return m_queue.WaitIdle(std::chrono::milliseconds(timeoutMs));
 }
 
