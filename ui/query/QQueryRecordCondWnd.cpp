@@ -61,6 +61,13 @@ void QQueryRecordCondWnd::showEvent(QShowEvent* event)
         m_radioDev->setStyleSheet("spacing:8px;");
         m_radioCenter->setStyleSheet("spacing:8px;");
     }
+    // The form's widths hold neither text in every language: each button takes
+    // the width its text needs, the second one after the first.
+    const int devWidth = qMax(72, m_radioDev->sizeHint().width());
+    m_radioDev->resize(devWidth, m_radioDev->height());
+    const int centerX = qMax(105, m_radioDev->x() + devWidth + 8);
+    m_radioCenter->setGeometry(centerX, m_radioCenter->y(), qMax(157, m_radioCenter->sizeHint().width()),
+                               m_radioCenter->height());
 }
 
 } // namespace Wyn

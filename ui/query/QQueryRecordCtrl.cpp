@@ -191,7 +191,8 @@ void QQueryRecordCtrl::BuildForm()
     auto* sliceLayout = Box<QHBoxLayout>(m_widget4, "horizontalLayout_7", 2, {8, 0, 0, 0});
     m_btnTimeSlice = new QCheckBox(tr("TimeSlice"), m_widget4);
     m_btnTimeSlice->setObjectName("m_btnTimeSlice");
-    m_btnTimeSlice->setFixedSize(70, 18);
+    // 70 wide, or as wide as its text needs.
+    m_btnTimeSlice->setFixedSize(qMax(70, m_btnTimeSlice->sizeHint().width()), 18);
     sliceLayout->addWidget(m_btnTimeSlice);
     sliceLayout->addStretch();
     columnLayout->addWidget(m_widget4);

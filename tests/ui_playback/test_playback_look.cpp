@@ -1,0 +1,178 @@
+// The time playback module as the operator sees it with the console's skin, at
+// the module area of the default window: picture buttons draw their pictures
+// and no visible text is cut.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <set>
+
+#include "TestApp.h"
+#include "ui/playback/QPlayBackCtrlBar.h"
+#include "ui/playback/QPlaybackProgressModule.h"
+#include "ui/playback/QTimePlayBackCtrl.h"
+
+using namespace Wyn;
+
+namespace {
+
+// The module area of the page's window at 1440 x 860 (the menu takes the left 170).
+const QSize kModuleArea(1270, 860);
+
+// Pixels of a widget as drawn near a colour (antialiased edges aside).
+int PixelsNear(QWidget* w, QColor colour)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+int Colours(QWidget* w)
+{
+    const QImage image = w->grab().toImage();
+    std::set<QRgb> seen;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
+// The room a widget gives its text, by its style; -1 for widgets without a text of their own.
+int TextRoom(QWidget* w, QString* text)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = combo->isEditable();
+        *text = combo->currentText();
+        return combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->wordWrap() || label->textFormat() == Qt::RichText ||
+            !label->pixmap(Qt::ReturnByValue).isNull())
+            return -1;
+        *text = label->text();
+        return label->contentsRect().width() - 2 * label->margin() - 2 * qMax(0, label->indent());
+    }
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    if (!button)
+        return -1;
+    *text = button->text();
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(w))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(w))
+        contents = QStyle::SE_RadioButtonContents;
+    return button->style()->subElementRect(contents, &opt, button).width();
+}
+
+class Look : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The control's font, and the skin and its pictures next to the control, as the console runs.
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
+        before = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")));
+        ASSERT_TRUE(QFile::exists(QStringLiteral("skin/theme/QPlayBackCtrl/QPlayBackCtrlBar.qss")));
+        module = new QTimePlayBackCtrl;
+        module->InitCtrl();
+        module->resize(kModuleArea);
+        module->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        delete module;
+        QDir::setCurrent(before);
+    }
+    QString before;
+    QTimePlayBackCtrl* module = nullptr;
+};
+
+} // namespace
+
+// The transport bar's and the time axis's picture buttons carry no text and draw
+// their light picture on the button's colour, in each state that has a picture.
+TEST_F(Look, PictureButtonsDrawTheirPictures)
+{
+    const QColor light(0xd8, 0xdd, 0xe6);
+    Ui_QPlayBackCtrlBar* ui = module->CtrlBar()->GetUi();
+    ui->oneBackButton->show();
+    ui->loopButton->show();
+    QPlaybackProgressModule* progress = module->Progress();
+    auto named = [&](const char* name) { return progress->findChild<QPushButton*>(QLatin1String(name)); };
+    const std::vector<QAbstractButton*> buttons = {
+        ui->syncButton,      ui->oneBackButton,           ui->playButton,       ui->backButton,
+        ui->stopButton,      ui->oneAheadButton,          ui->loopButton,       ui->silenceButton,
+        ui->btnDownload,     ui->btnDownloadMgr,          ui->fullScreenButton, ui->m_btnScrenCut,
+        named("m_btnLeft"),  named("m_btnRight"),         named("m_btnTimeForward"),
+        named("m_btnTimeBackward"), named("m_btnAlarmType"), named("m_pVideoTypeBtn")};
+    for (QAbstractButton* b : buttons) {
+        ASSERT_NE(b, nullptr);
+        for (bool checked : {false, true}) {
+            if (checked && !b->isCheckable())
+                continue;
+            b->setChecked(checked);
+            QCoreApplication::processEvents();
+            const std::string what = b->objectName().toStdString() + (checked ? " checked" : "");
+            EXPECT_TRUE(b->text().isEmpty()) << what << ": " << b->text().toStdString();
+            EXPECT_GT(PixelsNear(b, light), 12) << what;
+            EXPECT_GT(Colours(b), 2) << what;
+        }
+    }
+    // Play and pause, sound and silence are told apart by their pictures.
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(ui->playButton), static_cast<QAbstractButton*>(ui->silenceButton)}) {
+        b->setChecked(false);
+        const QImage off = b->grab().toImage();
+        b->setChecked(true);
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+        EXPECT_NE(off, b->grab().toImage()) << b->objectName().toStdString();
+    }
+}
+
+// Every visible text of the module fits the room its widget gives it, or is elided
+// with the whole text in the tool tip. The shared calendar's look is its own skin's.
+TEST_F(Look, VisibleTextsFit)
+{
+    int checked = 0;
+    for (QWidget* w : module->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(module) || w->width() <= 0 || w->parentWidget()->objectName() == QLatin1String("wgtWeekday"))
+            continue;
+        QString text;
+        const int room = TextRoom(w, &text);
+        text.remove(QLatin1Char('&'));
+        if (room < 0 || text.isEmpty())
+            continue;
+        ++checked;
+        if (text.endsWith(QChar(0x2026))) {
+            EXPECT_TRUE(w->toolTip().startsWith(text.left(text.size() - 1))) << w->objectName().toStdString();
+            continue;
+        }
+        const int need = w->fontMetrics().horizontalAdvance(text);
+        EXPECT_LE(need, room) << w->metaObject()->className() << " " << w->objectName().toStdString() << " \""
+                              << text.toStdString() << "\"";
+    }
+    EXPECT_GT(checked, 5);
+}
