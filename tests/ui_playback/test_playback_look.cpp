@@ -16,9 +16,13 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <ctime>
 #include <set>
 
 #include "TestApp.h"
+#include "sdk/Src/PavoRecordsUsers.h"
+#include "ui/common/QPlaybackProgressBar.h"
+#include "ui/query/QQueryRecordCtrl.h"
 #include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
@@ -84,6 +88,19 @@ int TextRoom(QWidget* w, QString* text)
     else if (qobject_cast<QRadioButton*>(w))
         contents = QStyle::SE_RadioButtonContents;
     return button->style()->subElementRect(contents, &opt, button).width();
+}
+
+// Today at that hour.
+int64_t At(int hour)
+{
+    const time_t now = time(nullptr);
+    struct tm t;
+    localtime_r(&now, &t);
+    t.tm_hour = hour;
+    t.tm_min = 0;
+    t.tm_sec = 0;
+    t.tm_isdst = -1;
+    return int64_t(mktime(&t));
 }
 
 class Look : public ::testing::Test {
@@ -175,4 +192,53 @@ TEST_F(Look, VisibleTextsFit)
                               << text.toStdString() << "\"";
     }
     EXPECT_GT(checked, 5);
+}
+
+// The rows draw a record range with the skin's record-type picture, whose top edge is
+// lighter than its body (a plain colour stands in only when the picture is missing).
+TEST_F(Look, RecordRangesDrawTheSkinsPictures)
+{
+    module->Progress()->SetCurTime(QNoDstDateTime::fromTime_t(uint(At(12))));
+    module->QueryPanel()->SetQueryStartWnd(0);
+    module->QueryPanel()->ReadQueryTime();
+    module->OnSearchBtnClicked(1);
+    auto set = std::make_shared<QueryRecFileSet_t>();
+    set->nBeginTime = At(0);
+    set->nEndTime = At(0) + 86400;
+    RecordFileList list;
+    qstrncpy(list.szChannelId, "1000001$1$0$1", sizeof list.szChannelId);
+    list.nResult = 0;
+    for (const auto& [type, hour] : {std::pair<int, int>{6, 8}, {2, 12}, {3, 16}, {8, 20}}) {
+        RecordFileItem item;
+        item.byCode = 3;
+        item.nValue2 = type;
+        item.nBeginTime = uint32_t(At(hour));
+        item.nEndTime = uint32_t(At(hour + 2));
+        list.items.push_back(item);
+    }
+    list.nCount = int32_t(list.items.size());
+    set->lists.push_back(list);
+    set->nListCount = 1;
+    module->OnQueryInfoNotify(set);
+    QCoreApplication::processEvents();
+    QPlaybackProgressBar* row = module->Progress()->Row(0);
+    const QImage img = row->grab().toImage();
+    const struct {
+        int hour;
+        QRgb body;
+    } ranges[] = {{9, qRgb(0, 255, 0)}, {13, qRgb(255, 0, 0)}, {17, qRgb(255, 255, 0)}, {21, qRgb(0, 0, 255)}};
+    for (const auto& r : ranges) {
+        const int x = row->XOfTime(QNoDstDateTime::fromTime_t(uint(At(r.hour))));
+        std::vector<QRgb> column;
+        for (int y = 0; y < img.height(); ++y) {
+            const QRgb p = img.pixel(x, y);
+            const int d = qAbs(qRed(p) - qRed(r.body)) + qAbs(qGreen(p) - qGreen(r.body)) + qAbs(qBlue(p) - qBlue(r.body));
+            if (d < 200)
+                column.push_back(p);
+        }
+        ASSERT_GE(column.size(), 4u) << r.hour;
+        EXPECT_EQ(column[column.size() / 2], r.body) << r.hour << std::hex << " " << column[column.size() / 2];
+        auto sum = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); };
+        EXPECT_GT(sum(column.front()), sum(r.body) + 60) << r.hour << std::hex << " " << column.front();
+    }
 }
