@@ -99,6 +99,8 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* parent) : QQueryBaseCtrl(parent)
     m_pDateImp = new QQueryRecordDateImp(this);
     m_groupWidget->show();
     LoadSkin();
+    // 70 wide, or as wide as its text needs in the sheets' font.
+    m_btnTimeSlice->setFixedWidth(qMax(70, m_btnTimeSlice->sizeHint().width()));
     m_settings.reset(new QLocalIni(QLocalIni::DefaultPath()));
     m_nRecSource = m_settings->ReadString("playback", "recordtype", "2") == QLatin1String("2") ? 3 : 2;
     m_wgtTime->hide();
@@ -191,8 +193,7 @@ void QQueryRecordCtrl::BuildForm()
     auto* sliceLayout = Box<QHBoxLayout>(m_widget4, "horizontalLayout_7", 2, {8, 0, 0, 0});
     m_btnTimeSlice = new QCheckBox(tr("TimeSlice"), m_widget4);
     m_btnTimeSlice->setObjectName("m_btnTimeSlice");
-    // 70 wide, or as wide as its text needs.
-    m_btnTimeSlice->setFixedSize(qMax(70, m_btnTimeSlice->sizeHint().width()), 18);
+    m_btnTimeSlice->setFixedSize(70, 18);
     sliceLayout->addWidget(m_btnTimeSlice);
     sliceLayout->addStretch();
     columnLayout->addWidget(m_widget4);
