@@ -17,6 +17,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <ctime>
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "TestApp.h"
@@ -45,6 +47,27 @@ int PixelsNear(QWidget* w, QColor colour)
             if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 40)
                 ++n;
         }
+    return n;
+}
+
+// Pixels inside a button's border that stand apart from its most common colour: a
+// picture draws some, a blank button none.
+int PicturePixels(QWidget* w)
+{
+    const QImage image = w->grab().toImage();
+    const QRect inner = image.rect().adjusted(3, 3, -3, -3);
+    std::map<QRgb, int> counts;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    if (counts.empty())
+        return 0;
+    const QRgb common =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    int n = 0;
+    for (const auto& [c, count] : counts)
+        if (qAbs(qRed(c) - qRed(common)) + qAbs(qGreen(c) - qGreen(common)) + qAbs(qBlue(c) - qBlue(common)) > 90)
+            n += count;
     return n;
 }
 
@@ -156,6 +179,7 @@ TEST_F(Look, PictureButtonsDrawTheirPictures)
             EXPECT_TRUE(b->text().isEmpty()) << what << ": " << b->text().toStdString();
             EXPECT_GT(PixelsNear(b, light), 12) << what;
             EXPECT_GT(Colours(b), 2) << what;
+            EXPECT_GT(PicturePixels(b), 8) << what;
         }
     }
     // Play and pause, sound and silence are told apart by their pictures.
@@ -167,6 +191,46 @@ TEST_F(Look, PictureButtonsDrawTheirPictures)
         b->style()->polish(b);
         EXPECT_NE(off, b->grab().toImage()) << b->objectName().toStdString();
     }
+}
+
+// Where the drawing tests keep their screenshots.
+QString ScreenFile(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return QString();
+    return dir + QLatin1Char('/') + name;
+}
+
+// Every window the module opens (dialogs of its own with the module as parent) shows a
+// close button without text that draws its picture.
+TEST_F(Look, DialogsCloseButtonsDrawTheirPicture)
+{
+    const QColor light(0xd8, 0xdd, 0xe6);
+    const QString shot = ScreenFile(QStringLiteral("playback_module.png"));
+    if (!shot.isEmpty())
+        module->grab().save(shot);
+    int windows = 0;
+    for (QWidget* w : module->findChildren<QWidget*>()) {
+        if (!w->isWindow())
+            continue;
+        auto* close = w->findChild<QPushButton*>(QStringLiteral("m_btnClose"));
+        if (!close)
+            continue;
+        ++windows;
+        w->show();
+        QCoreApplication::processEvents();
+        const QString name = w->objectName();
+        const QString file = ScreenFile(QStringLiteral("playback_%1.png").arg(name));
+        if (!file.isEmpty())
+            w->grab().save(file);
+        EXPECT_TRUE(close->isVisible()) << name.toStdString();
+        EXPECT_TRUE(close->text().isEmpty()) << name.toStdString();
+        EXPECT_GT(PixelsNear(close, light), 8) << name.toStdString();
+        EXPECT_GT(PicturePixels(close), 8) << name.toStdString();
+        w->hide();
+    }
+    EXPECT_GT(windows, 3);
 }
 
 // Every visible text of the module fits the room its widget gives it, or is elided
