@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -233,29 +234,50 @@ TEST_F(Look, DialogsCloseButtonsDrawTheirPicture)
     EXPECT_GT(windows, 3);
 }
 
-// Every visible text of the module fits the room its widget gives it, or is elided
-// with the whole text in the tool tip. The shared calendar's look is its own skin's.
-TEST_F(Look, VisibleTextsFit)
+// The visible texts under a window that do not fit the room their widget gives them
+// (elided texts with the whole text in the tool tip fit); the shared calendar's look
+// is its own skin's.
+std::vector<std::string> CutTexts(QWidget* top, int* checked)
 {
-    int checked = 0;
-    for (QWidget* w : module->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(module) || w->width() <= 0 || w->parentWidget()->objectName() == QLatin1String("wgtWeekday"))
+    std::vector<std::string> cut;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(top) || w->width() <= 0 || w->window() != top->window() ||
+            w->parentWidget()->objectName() == QLatin1String("wgtWeekday"))
             continue;
         QString text;
         const int room = TextRoom(w, &text);
         text.remove(QLatin1Char('&'));
         if (room < 0 || text.isEmpty())
             continue;
-        ++checked;
+        ++*checked;
         if (text.endsWith(QChar(0x2026))) {
-            EXPECT_TRUE(w->toolTip().startsWith(text.left(text.size() - 1))) << w->objectName().toStdString();
+            if (!w->toolTip().startsWith(text.left(text.size() - 1)))
+                cut.push_back("elided without its tool tip: " + text.toStdString());
             continue;
         }
         const int need = w->fontMetrics().horizontalAdvance(text);
-        EXPECT_LE(need, room) << w->metaObject()->className() << " " << w->objectName().toStdString() << " \""
-                              << text.toStdString() << "\"";
+        if (need > room)
+            cut.push_back(std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " \"" +
+                          text.toStdString() + "\" needs " + std::to_string(need) + " of " + std::to_string(room));
     }
+    return cut;
+}
+
+// Every visible text of the module and of the windows it opens fits.
+TEST_F(Look, VisibleTextsFit)
+{
+    int checked = 0;
+    EXPECT_EQ(CutTexts(module, &checked), std::vector<std::string>());
     EXPECT_GT(checked, 5);
+    for (QWidget* w : module->findChildren<QWidget*>()) {
+        if (!w->isWindow() || qobject_cast<QMenu*>(w))
+            continue;
+        w->show();
+        QCoreApplication::processEvents();
+        checked = 0;
+        EXPECT_EQ(CutTexts(w, &checked), std::vector<std::string>()) << w->objectName().toStdString();
+        w->hide();
+    }
 }
 
 // The rows draw a record range with the skin's record-type picture, whose top edge is
