@@ -26,6 +26,7 @@
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/common/QPlaybackProgressBar.h"
 #include "ui/query/QQueryRecordCtrl.h"
+#include "ui/playback/QLocalPlayBackCtrl.h"
 #include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
@@ -327,4 +328,28 @@ TEST_F(Look, RecordRangesDrawTheSkinsPictures)
         auto sum = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); };
         EXPECT_GT(sum(column.front()), sum(r.body) + 60) << r.hour << std::hex << " " << column.front();
     }
+}
+
+// The local-file window with the console's skin: its close button and its bar's frame
+// and loop buttons draw their pictures, and its texts fit.
+TEST_F(Look, LocalPlaybackWindowDrawsItsPicturesAndWholeTexts)
+{
+    QLocalPlayBackCtrl local(nullptr);
+    local.InitCtrl();
+    local.show();
+    QCoreApplication::processEvents();
+    const QString shot = ScreenFile(QStringLiteral("playback_local.png"));
+    if (!shot.isEmpty())
+        local.grab().save(shot);
+    auto* close = local.findChild<QPushButton*>(QStringLiteral("m_btnClose"));
+    ASSERT_NE(close, nullptr);
+    Ui_QPlayBackCtrlBar* ui = local.CtrlBar()->GetUi();
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(close), static_cast<QAbstractButton*>(ui->oneBackButton),
+                               static_cast<QAbstractButton*>(ui->loopButton), static_cast<QAbstractButton*>(ui->playButton)}) {
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
+        EXPECT_GT(PicturePixels(b), 8) << b->objectName().toStdString();
+    }
+    int checked = 0;
+    EXPECT_EQ(CutTexts(&local, &checked), std::vector<std::string>());
 }
