@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTranslator>
 #include <ctime>
 #include <algorithm>
 #include <map>
@@ -83,26 +84,28 @@ int Colours(QWidget* w)
     return int(seen.size());
 }
 
-// The room a widget gives its text, by its style; -1 for widgets without a text of their own.
-int TextRoom(QWidget* w, QString* text)
+// The room a widget gives its text, by its style; an empty rectangle for widgets without
+// a text of their own.
+QRect TextRect(QWidget* w, QString* text)
 {
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
         opt.editable = combo->isEditable();
         *text = combo->currentText();
-        return combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
+        return combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (label->wordWrap() || label->textFormat() == Qt::RichText ||
             !label->pixmap(Qt::ReturnByValue).isNull())
-            return -1;
+            return QRect();
         *text = label->text();
-        return label->contentsRect().width() - 2 * label->margin() - 2 * qMax(0, label->indent());
+        const int inset = label->margin() + qMax(0, label->indent());
+        return label->contentsRect().adjusted(inset, 0, -inset, 0);
     }
     auto* button = qobject_cast<QAbstractButton*>(w);
     if (!button)
-        return -1;
+        return QRect();
     *text = button->text();
     QStyleOptionButton opt;
     opt.initFrom(button);
@@ -112,7 +115,16 @@ int TextRoom(QWidget* w, QString* text)
         contents = QStyle::SE_CheckBoxContents;
     else if (qobject_cast<QRadioButton*>(w))
         contents = QStyle::SE_RadioButtonContents;
-    return button->style()->subElementRect(contents, &opt, button).width();
+    return button->style()->subElementRect(contents, &opt, button);
+}
+
+// Where the drawing tests keep their screenshots.
+QString ScreenFile(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return QString();
+    return dir + QLatin1Char('/') + name;
 }
 
 // Today at that hour.
@@ -128,7 +140,8 @@ int64_t At(int hour)
     return int64_t(mktime(&t));
 }
 
-class Look : public ::testing::Test {
+// The module in English (its source texts) or with the console's Chinese translators.
+class Look : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
@@ -137,6 +150,17 @@ protected:
         before = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")));
         ASSERT_TRUE(QFile::exists(QStringLiteral("skin/theme/QPlayBackCtrl/QPlayBackCtrlBar.qss")));
+        if (QLatin1String(GetParam()) == QLatin1String("zh")) {
+            const QDir folder(QStringLiteral("Language/Language_zh"));
+            for (const QString& file : folder.entryList({QStringLiteral("*.qm")})) {
+                auto* t = new QTranslator;
+                if (t->load(folder.filePath(file)) && QCoreApplication::installTranslator(t))
+                    translators.push_back(t);
+                else
+                    delete t;
+            }
+            ASSERT_FALSE(translators.empty());
+        }
         module = new QTimePlayBackCtrl;
         module->InitCtrl();
         module->resize(kModuleArea);
@@ -146,8 +170,17 @@ protected:
     void TearDown() override
     {
         delete module;
+        for (QTranslator* t : translators) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
         QDir::setCurrent(before);
     }
+    QString Shot(const char* name) const
+    {
+        return ScreenFile(QStringLiteral("%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam())));
+    }
+    std::vector<QTranslator*> translators;
     QString before;
     QTimePlayBackCtrl* module = nullptr;
 };
@@ -156,7 +189,7 @@ protected:
 
 // The transport bar's and the time axis's picture buttons carry no text and draw
 // their light picture on the button's colour, in each state that has a picture.
-TEST_F(Look, PictureButtonsDrawTheirPictures)
+TEST_P(Look, PictureButtonsDrawTheirPictures)
 {
     const QColor light(0xd8, 0xdd, 0xe6);
     Ui_QPlayBackCtrlBar* ui = module->CtrlBar()->GetUi();
@@ -195,21 +228,13 @@ TEST_F(Look, PictureButtonsDrawTheirPictures)
     }
 }
 
-// Where the drawing tests keep their screenshots.
-QString ScreenFile(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
-    if (dir.isEmpty() || !QDir().mkpath(dir))
-        return QString();
-    return dir + QLatin1Char('/') + name;
-}
 
 // Every window the module opens (dialogs of its own with the module as parent) shows a
 // close button without text that draws its picture.
-TEST_F(Look, DialogsCloseButtonsDrawTheirPicture)
+TEST_P(Look, DialogsCloseButtonsDrawTheirPicture)
 {
     const QColor light(0xd8, 0xdd, 0xe6);
-    const QString shot = ScreenFile(QStringLiteral("playback_module.png"));
+    const QString shot = Shot("playback_module");
     if (!shot.isEmpty())
         module->grab().save(shot);
     int windows = 0;
@@ -223,7 +248,7 @@ TEST_F(Look, DialogsCloseButtonsDrawTheirPicture)
         w->show();
         QCoreApplication::processEvents();
         const QString name = w->objectName();
-        const QString file = ScreenFile(QStringLiteral("playback_%1.png").arg(name));
+        const QString file = Shot(qPrintable(QStringLiteral("playback_") + name));
         if (!file.isEmpty())
             w->grab().save(file);
         EXPECT_TRUE(close->isVisible()) << name.toStdString();
@@ -246,10 +271,13 @@ std::vector<std::string> CutTexts(QWidget* top, int* checked)
             w->parentWidget()->objectName() == QLatin1String("wgtWeekday"))
             continue;
         QString text;
-        const int room = TextRoom(w, &text);
+        const QRect rect = TextRect(w, &text);
         text.remove(QLatin1Char('&'));
-        if (room < 0 || text.isEmpty())
+        if (rect.isEmpty() || text.isEmpty())
             continue;
+        // The room ends where the widget or an ancestor clips it.
+        const int visibleRight = w->visibleRegion().boundingRect().right();
+        const int room = qMin(rect.right(), visibleRight) - rect.left() + 1;
         ++*checked;
         if (text.endsWith(QChar(0x2026))) {
             if (!w->toolTip().startsWith(text.left(text.size() - 1)))
@@ -265,7 +293,7 @@ std::vector<std::string> CutTexts(QWidget* top, int* checked)
 }
 
 // Every visible text of the module and of the windows it opens fits.
-TEST_F(Look, VisibleTextsFit)
+TEST_P(Look, VisibleTextsFit)
 {
     int checked = 0;
     EXPECT_EQ(CutTexts(module, &checked), std::vector<std::string>());
@@ -283,7 +311,7 @@ TEST_F(Look, VisibleTextsFit)
 
 // The rows draw a record range with the skin's record-type picture, whose top edge is
 // lighter than its body (a plain colour stands in only when the picture is missing).
-TEST_F(Look, RecordRangesDrawTheSkinsPictures)
+TEST_P(Look, RecordRangesDrawTheSkinsPictures)
 {
     module->Progress()->SetCurTime(QNoDstDateTime::fromTime_t(uint(At(12))));
     module->QueryPanel()->SetQueryStartWnd(0);
@@ -332,13 +360,13 @@ TEST_F(Look, RecordRangesDrawTheSkinsPictures)
 
 // The local-file window with the console's skin: its close button and its bar's frame
 // and loop buttons draw their pictures, and its texts fit.
-TEST_F(Look, LocalPlaybackWindowDrawsItsPicturesAndWholeTexts)
+TEST_P(Look, LocalPlaybackWindowDrawsItsPicturesAndWholeTexts)
 {
     QLocalPlayBackCtrl local(nullptr);
     local.InitCtrl();
     local.show();
     QCoreApplication::processEvents();
-    const QString shot = ScreenFile(QStringLiteral("playback_local.png"));
+    const QString shot = Shot("playback_local");
     if (!shot.isEmpty())
         local.grab().save(shot);
     auto* close = local.findChild<QPushButton*>(QStringLiteral("m_btnClose"));
@@ -353,3 +381,5 @@ TEST_F(Look, LocalPlaybackWindowDrawsItsPicturesAndWholeTexts)
     int checked = 0;
     EXPECT_EQ(CutTexts(&local, &checked), std::vector<std::string>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, Look, ::testing::Values("en", "zh"));

@@ -62,10 +62,11 @@ void QQueryRecordCondWnd::showEvent(QShowEvent* event)
         m_radioCenter->setStyleSheet("spacing:8px;");
     }
     // The form's widths hold neither text in every language: each button takes
-    // the width its text needs, the second one after the first.
+    // the width its text needs, the first one growing into the left margin
+    // (down to 8) before it pushes the second one right.
     const int devWidth = qMax(72, m_radioDev->sizeHint().width());
-    m_radioDev->resize(devWidth, m_radioDev->height());
-    const int centerX = qMax(105, m_radioDev->x() + devWidth + 8);
+    m_radioDev->setGeometry(qMax(8, 20 - (devWidth - 72)), m_radioDev->y(), devWidth, m_radioDev->height());
+    const int centerX = m_radioDev->x() + qMax(85, devWidth + 4);
     m_radioCenter->setGeometry(centerX, m_radioCenter->y(), qMax(157, m_radioCenter->sizeHint().width()),
                                m_radioCenter->height());
 }
