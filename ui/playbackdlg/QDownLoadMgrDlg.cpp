@@ -32,9 +32,6 @@ const char kFormSheet[] =
     "#316AC5;selection-color:white;gridline-color:#ECE9D8;}"
     "QHeaderView::section{background:#C3C9D5;border-bottom:1px solid #5C6576;}"
     "QTabBar::tab{width:109px;}";
-} // namespace
-
-namespace {
 
 const int kColumnWidths[QDownLoadMgrDlg::COLUMN_COUNT] = {70, 120, 120, 70, 70, 70, 80, 80, 80};
 const char* const kColumnTitles[QDownLoadMgrDlg::COLUMN_COUNT] = {
