@@ -538,34 +538,34 @@ TEST_F(BarTest, SkinFileReplacesTheBuiltInStyle)
 }
 
 // With the console's skin the play button shows pause while playing and play otherwise,
-// whether the record or the operator's click changes it.
+// whether the record or the operator's click changes it: one picture per state, no text.
 TEST_F(BarTest, SkinnedPlayButtonShowsPlayingAndPausedApart)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkpath("skin/theme/QPlayBackCtrl"));
-    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TOLVA_SOURCE_DIR") +
-                                "/resources/skin/theme/QPlayBackCtrl/QPlayBackCtrlBar.qss",
-                            dir.filePath("skin/theme/QPlayBackCtrl/QPlayBackCtrlBar.qss")));
+    const QString skin = QStringLiteral("skin/theme/QPlayBackCtrl");
+    ASSERT_TRUE(QDir(dir.path()).mkpath(skin));
+    const QDir source(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/") + skin);
+    for (const QString& name : source.entryList({QStringLiteral("QPlayBackCtrlBar.qss"), QStringLiteral("*.svg")}))
+        ASSERT_TRUE(QFile::copy(source.filePath(name), dir.filePath(skin + QLatin1Char('/') + name)));
     QPlayBackCtrlBar skinned(&host);
     QCheckBox* play = skinned.GetUi()->playButton;
     host.show();
     QApplication::processEvents();
-    EXPECT_EQ(play->text(), QStringLiteral(">"));
+    EXPECT_TRUE(play->text().isEmpty());
+    const QImage paused = play->grab().toImage();
     BaseWndInfo info;
     info.nKind = 1;
     info.nRecordCount = 1;
     info.nPlayState = 1;
     ASSERT_EQ(skinned.UpdateByWndInfo(&info, false), 0);
-    EXPECT_EQ(play->text(), QStringLiteral("||"));
+    const QImage playing = play->grab().toImage();
+    EXPECT_NE(paused, playing);
+    EXPECT_TRUE(play->text().isEmpty());
     info.nPlayState = 2;
     ASSERT_EQ(skinned.UpdateByWndInfo(&info, false), 0);
-    EXPECT_EQ(play->text(), QStringLiteral(">"));
+    EXPECT_EQ(paused, play->grab().toImage());
     QTest::mouseClick(play, Qt::LeftButton);
-    EXPECT_EQ(play->text(), QStringLiteral("||"));
-    // Drawn apart as well, not only named apart.
-    const QImage playing = play->grab().toImage();
-    info.nPlayState = 2;
-    skinned.UpdateByWndInfo(&info, false);
-    EXPECT_NE(playing, play->grab().toImage());
+    EXPECT_TRUE(play->isChecked());
+    EXPECT_EQ(playing, play->grab().toImage());
 }
 
 TEST_F(BarTest, NullRecordAndMissingParent)

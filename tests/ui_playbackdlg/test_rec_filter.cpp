@@ -34,7 +34,11 @@ TEST(RecFilterWnd, FormAsDrawn)
     TestOwner owner;
     QRecFilterWnd w(&owner);
     EXPECT_EQ("QRecFilterWnd", w.objectName());
-    EXPECT_EQ(QSize(287, 204), w.size());
+    // The form's geometry, where a text that does not fit widens its box and the right
+    // column, the close button and the window move right by what the left column grew.
+    const int shift = w.width() - 287;
+    EXPECT_GE(shift, 0);
+    EXPECT_EQ(204, w.height());
     EXPECT_EQ("QRecFilterWnd", w.windowTitle());
     EXPECT_EQ(Qt::WindowModal, w.windowModality());
     struct Box {
@@ -58,14 +62,22 @@ TEST(RecFilterWnd, FormAsDrawn)
         ASSERT_NE(nullptr, box);
         EXPECT_EQ(boxes[i].name, box->objectName()) << i;
         EXPECT_EQ(boxes[i].text, box->text()) << i;
-        EXPECT_EQ(boxes[i].geometry, box->geometry()) << i;
+        const QRect& form = boxes[i].geometry;
+        const bool right = form.x() >= 164;
+        EXPECT_EQ(form.x() + (right ? shift : 0), box->x()) << i;
+        EXPECT_EQ(form.y(), box->y()) << i;
+        EXPECT_EQ(form.height(), box->height()) << i;
+        EXPECT_EQ(qMax(form.width(), box->sizeHint().width()), box->width()) << i;
+        if (!right) {
+            EXPECT_LE(box->geometry().right() + 6, 164 + shift) << i;
+        }
         EXPECT_TRUE(box->isChecked()) << "a new window has every box checked";
     }
     EXPECT_EQ(QRect(40, 160, 75, 23), w.okBtn->geometry());
     EXPECT_EQ("OK", w.okBtn->text());
     EXPECT_EQ(QRect(150, 160, 75, 23), w.cancelBtn->geometry());
     EXPECT_EQ("CANCEL", w.cancelBtn->text());
-    EXPECT_EQ(QRect(245, 0, 36, 23), w.m_btnClose->geometry());
+    EXPECT_EQ(QRect(245 + shift, 0, 36, 23), w.m_btnClose->geometry());
     EXPECT_TRUE(w.m_btnClose->text().isEmpty());
     EXPECT_EQ(QRect(10, 3, 120, 23), w.labelvideodownload->geometry());
     EXPECT_EQ("video filter", w.labelvideodownload->text());

@@ -135,6 +135,12 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(paren
                                   sheet))
         setStyleSheet(sheet);
     m_ui.m_btnClose->raise();
+    // The captions are 57 wide, or as wide as their text needs, up to the values beside them.
+    for (QLabel* caption : {m_ui.labelChnl, m_ui.labelDev}) {
+        caption->ensurePolished();
+        caption->resize(qBound(57, caption->sizeHint().width(), m_ui.labelChnlName->x() - caption->x()),
+                        caption->height());
+    }
 }
 
 QLocalPlayBackCtrl::~QLocalPlayBackCtrl() = default;

@@ -275,6 +275,7 @@ QPlayBackCtrlBar::QPlayBackCtrlBar(QWidget* parent) : QWidget(parent), m_pUi(new
                               sheet);
     setStyleSheet(sheet);
     ui.speedLabel->setText(QStringLiteral("1x"));
+    FitScaleCombo();
 }
 
 QPlayBackCtrlBar::~QPlayBackCtrlBar()
@@ -475,6 +476,24 @@ void QPlayBackCtrlBar::FitSpeedLabel()
     const QMargins m = label->contentsMargins();
     const int need = label->fontMetrics().horizontalAdvance(QStringLiteral("1/16x")) + m.left() + m.right() + 2;
     label->setFixedWidth(qMax(28, need));
+}
+
+void QPlayBackCtrlBar::FitScaleCombo()
+{
+    // 65 wide holds the ratios but not every translation of "full screen": the
+    // box widens to its longest item and the full-screen button and the group
+    // move right by as much.
+    Ui_QPlayBackCtrlBar& ui = *m_pUi;
+    QComboBox* combo = ui.scaleCombo;
+    combo->ensurePolished();
+    const int extra = qMax(0, combo->sizeHint().width() - 65);
+    if (extra == 0)
+        return;
+    combo->setMinimumWidth(65 + extra);
+    combo->setMaximumWidth(65 + extra);
+    combo->resize(65 + extra, combo->height());
+    ui.fullScreenButton->move(ui.fullScreenButton->x() + extra, ui.fullScreenButton->y());
+    FixSize(ui.groupBox3, 186 + extra, 56);
 }
 
 void QPlayBackCtrlBar::SetBackChecked(bool checked)

@@ -117,6 +117,7 @@ private:
                       bool reverse, bool reverseAllowed);
     void ShowSpeedText(int pos);
     void FitSpeedLabel();
+    void FitScaleCombo();
     void ConnectVolume();
     void ConnectSpeed();
 

@@ -26,6 +26,12 @@
 namespace Wyn {
 
 namespace {
+const char kFormSheet[] =
+    "QDialog{background:transparent;}"
+    "QTableView{color:black;background:#C3C9D5;border:1px solid #7F9DB9;selection-background-color:"
+    "#316AC5;selection-color:white;gridline-color:#ECE9D8;}"
+    "QHeaderView::section{background:#C3C9D5;border-bottom:1px solid #5C6576;}"
+    "QTabBar::tab{width:109px;}";
 
 const int kColumnWidths[QDownLoadMgrDlg::COLUMN_COUNT] = {70, 120, 120, 70, 70, 70, 80, 80, 80};
 const char* const kColumnTitles[QDownLoadMgrDlg::COLUMN_COUNT] = {
@@ -83,9 +89,11 @@ QDownLoadMgrDlg::QDownLoadMgrDlg(QWidget* parent) : QBmpDialog(parent)
     UpdateDownloadingBtnState();
     m_labelTip->hide();
     setObjectName("QDownLoadMgrDlg");
-    QString sheet;
-    if (QCommon::ReadFileToString("skin/theme/QPlayBackCtrl/" + objectName() + ".qss", sheet))
-        setStyleSheet(sheet);
+    // The skin file, when readable, stands in for the form's own sheet: one sheet
+    // is set, as a second one set before the first show does not reach the children.
+    QString sheet = QString::fromLatin1(kFormSheet);
+    QCommon::ReadFileToString("skin/theme/QPlayBackCtrl/" + objectName() + ".qss", sheet);
+    setStyleSheet(sheet);
     m_pOwnLauncher.reset(new QDesktopFolderLauncher);
     m_pLauncher = m_pOwnLauncher.get();
 }
@@ -180,11 +188,6 @@ void QDownLoadMgrDlg::SetupForm()
     buttonRow->addWidget(m_btnPause);
     buttonRow->addWidget(m_btnDel);
     column->addWidget(buttons);
-    setStyleSheet("QDialog{background:transparent;}"
-                  "QTableView{color:black;background:#C3C9D5;border:1px solid #7F9DB9;selection-background-color:"
-                  "#316AC5;selection-color:white;gridline-color:#ECE9D8;}"
-                  "QHeaderView::section{background:#C3C9D5;border-bottom:1px solid #5C6576;}"
-                  "QTabBar::tab{width:109px;}");
 }
 
 void QDownLoadMgrDlg::SetupTable(QTableView* table, QStandardItemModel* model, QCheckBoxHeader* header)

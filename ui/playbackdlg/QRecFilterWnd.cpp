@@ -40,6 +40,30 @@ QRecFilterWnd::QRecFilterWnd(QWidget* parent) : QBmpDialog(parent)
     manuChkBox->hide();
     setObjectName(QStringLiteral("QRecFilterWnd"));
     QCommon::LoadSkin(this, QStringLiteral("QPlayBackCtrl"));
+    FitBoxes();
+}
+
+void QRecFilterWnd::FitBoxes()
+{
+    // The form's 120 wide boxes hold not every record type's text: each box takes
+    // the width its text needs, and the right column, the close button and the
+    // window move right by what the left column grew into it.
+    const int rightColumn = 164;
+    int leftEnd = 0;
+    for (QCheckBox* box : m_boxes) {
+        box->ensurePolished();
+        box->resize(qMax(box->width(), box->sizeHint().width()), box->height());
+        if (box->x() < rightColumn)
+            leftEnd = qMax(leftEnd, box->geometry().right() + 1);
+    }
+    const int shift = qMax(0, leftEnd + 6 - rightColumn);
+    if (shift == 0)
+        return;
+    for (QCheckBox* box : m_boxes)
+        if (box->x() >= rightColumn)
+            box->move(box->x() + shift, box->y());
+    m_btnClose->move(m_btnClose->x() + shift, m_btnClose->y());
+    resize(width() + shift, height());
 }
 
 QRecFilterWnd::~QRecFilterWnd()

@@ -65,6 +65,7 @@ protected slots:
 private:
     void setupUi();
     void retranslateUi();
+    void FitBoxes();
     // Every box of indexes 1 to 9 is checked.
     bool IsAllRecTypeChecked() const;
     void UpdateAllBox();

@@ -61,6 +61,16 @@ void QQueryRecordCondWnd::showEvent(QShowEvent* event)
         m_radioDev->setStyleSheet("spacing:8px;");
         m_radioCenter->setStyleSheet("spacing:8px;");
     }
+    // The form's widths hold neither text in every language: each button takes
+    // the width its text needs, the first one growing into the left margin
+    // (down to 4) and the second one moving left to stay inside the window.
+    const int devWidth = qMax(72, m_radioDev->sizeHint().width());
+    m_radioDev->setGeometry(qMax(4, 20 - (devWidth - 72)), m_radioDev->y(), devWidth, m_radioDev->height());
+    const int centerNeed = m_radioCenter->sizeHint().width();
+    int centerX = m_radioDev->x() + qMax(85, devWidth + 4);
+    if (centerX + centerNeed > width())
+        centerX = qMax(m_radioDev->x() + devWidth, width() - centerNeed);
+    m_radioCenter->setGeometry(centerX, m_radioCenter->y(), qMax(157, centerNeed), m_radioCenter->height());
 }
 
 } // namespace Wyn

@@ -99,6 +99,8 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* parent) : QQueryBaseCtrl(parent)
     m_pDateImp = new QQueryRecordDateImp(this);
     m_groupWidget->show();
     LoadSkin();
+    // 70 wide, or as wide as its text needs in the sheets' font.
+    m_btnTimeSlice->setFixedWidth(qMax(70, m_btnTimeSlice->sizeHint().width()));
     m_settings.reset(new QLocalIni(QLocalIni::DefaultPath()));
     m_nRecSource = m_settings->ReadString("playback", "recordtype", "2") == QLatin1String("2") ? 3 : 2;
     m_wgtTime->hide();
