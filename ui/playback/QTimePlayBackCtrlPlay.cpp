@@ -23,7 +23,6 @@ namespace Wyn {
 namespace {
 const char* kLog = "QTimePlayBackCtrl";
 const int64_t kDay = 86400;
-const int kSsException = 316;
 const int kSsUnavailable = 545;
 } // namespace
 
@@ -307,7 +306,7 @@ void QTimePlayBackCtrl::OnStreamRunState(int result, int cmd, uint32_t playbackI
             ApplyFirstDataState(w);
         return;
     }
-    if (cmd == kSsException)
+    if (cmd == kPlaybackCmdServiceUnavailable)
         result = kSsUnavailable;
     if (!m_pPlayTimer->isActive()) {
         m_pPlayTimer->start();

@@ -14,6 +14,7 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
+#include "hub/ComponentResult.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/common/QCheckBoxHeader.h"
 #include "ui/common/QCommon.h"
@@ -578,7 +579,7 @@ int QDownloadByFileWnd::ClearChannelRecords(const QString& channelId)
 int QDownloadByFileWnd::WriteOprLog(const std::string& channelId, const QString& text)
 {
     if (!m_pOprLog)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     return m_pOprLog->UploadOprLog(OPRLOG_DOWNLOAD, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch(),
                                    channelId.c_str(), text.toUtf8().constData(), -1);
 }

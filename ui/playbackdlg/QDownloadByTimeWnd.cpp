@@ -9,6 +9,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Download/IDownloadComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
+#include "hub/ComponentResult.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/common/QCommon.h"
 #include "ui/playbackdlg/DownloadJobs.h"
@@ -694,7 +695,7 @@ void QDownloadByTimeWnd::ReplaceDownloadId(int oldId, int newId)
 int QDownloadByTimeWnd::WriteOprLog(const std::string& channelId, const QString& text)
 {
     if (!m_pOprLog)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     return m_pOprLog->UploadOprLog(OPRLOG_DOWNLOAD, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch(),
                                    channelId.c_str(), text.toUtf8().constData(), -1);
 }
