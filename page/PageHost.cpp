@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolTip>
@@ -91,10 +92,11 @@ bool PageHost::LocateItem(const QString& text)
 bool PageHost::LocateButton(const QString& text)
 {
     for (QWidget* w : QApplication::allWidgets()) {
-        // Buttons by text or object name, sliders by object name.
+        // Buttons by text or object name, sliders and text fields by object name.
         auto* button = qobject_cast<QAbstractButton*>(w);
-        const bool named = button ? button->text() == text || button->objectName() == text
-                                  : qobject_cast<QAbstractSlider*>(w) && w->objectName() == text;
+        const bool named =
+            button ? button->text() == text || button->objectName() == text
+                   : (qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLineEdit*>(w)) && w->objectName() == text;
         if (!named || !w->isVisible())
             continue;
         const QPoint at = w->mapToGlobal(QPoint(0, 0));

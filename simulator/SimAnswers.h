@@ -100,7 +100,7 @@ public:
     // The picture side's FTP server, started on first use; true when it runs.
     bool ensureFtp() { return m_ftp.Ensure(); }
     // The map server, started on first use; its port, or -1.
-    int ensureMap() { return m_map.Ensure(m_creds, m_org, m_cfg.mapLayoutFile); }
+    int ensureMap() { return m_map.Ensure(m_creds, m_org, m_cfg.mapLayoutFile, m_cfg.mapRefuseLogin); }
     // The FTP server's port, reserved before it runs; -1 when none is free.
     int reserveFtp() { return m_ftp.Reserve(); }
     // Session number of a new media (video, talk, playback) session.

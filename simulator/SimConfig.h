@@ -22,6 +22,8 @@ struct SimConfig {
     bool expiry = true;        // close sessions silent for longer than that
     bool recordsDaily = false; // cameras record on every day of the month
     bool demoAlarms = false;   // the demo schemes cover the organisation's alarm inputs and cameras
+    // The map server knows no account, so it refuses every page login.
+    bool mapRefuseLogin = false;
     uint32_t userId = 1001;
     // Further accounts (name, user id) with the same password, listed with
     // the main one in the user and organisation file.

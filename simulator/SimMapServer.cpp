@@ -220,7 +220,7 @@ std::string SimMapServer::Digest(const std::string& user, const std::string& pas
     return qbx::DMD5::HexDigest(user + ":gmhfd:" + password);
 }
 
-int SimMapServer::Ensure(const SimCredentials& creds, SimOrg& org, const std::string& layoutFile)
+int SimMapServer::Ensure(const SimCredentials& creds, SimOrg& org, const std::string& layoutFile, bool refuseLogins)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_thread.joinable())
@@ -228,7 +228,8 @@ int SimMapServer::Ensure(const SimCredentials& creds, SimOrg& org, const std::st
     if (m_socket.Open() < 0)
         return -1;
     for (const SimCredentials::Account& a : creds.accounts())
-        m_accounts.emplace_back(a.name, a.mapDigest);
+        if (!refuseLogins)
+            m_accounts.emplace_back(a.name, a.mapDigest);
     std::map<std::string, std::pair<int, int>> places;
     std::ifstream layout(layoutFile);
     for (std::string line; std::getline(layout, line);) {

@@ -22,7 +22,8 @@ public:
     // Icons stand where the layout file puts them (lines "ID X Y", "#" comments);
     // the others in rows of ten after the placed ones. The site drawing is
     // "site_plan.svg" beside the layout file (SVG elements), when there is one.
-    int Ensure(const SimCredentials& creds, SimOrg& org, const std::string& layoutFile);
+    // With refuseLogins no account is known, so every page login is refused.
+    int Ensure(const SimCredentials& creds, SimOrg& org, const std::string& layoutFile, bool refuseLogins = false);
 
     // The digest the page address must carry for an account.
     static std::string Digest(const std::string& user, const std::string& password);

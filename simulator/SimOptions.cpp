@@ -36,6 +36,9 @@ const char* const kSimHelp =
     "                    DIR/USER-NAME, NAME being the stored file name (names\n"
     "                    with '/' or a leading '.' are not written)\n"
     "  --plain-only      refuse the digest pre-login (status 424)\n"
+    "  --map-refuse-login\n"
+    "                    the map server refuses every map page login (403), while\n"
+    "                    the central login still works\n"
     "  --user-level N    the account's user level in the login answer (default 1)\n"
     "  --expires S       keep-alive seconds of the login answer (default 40); a\n"
     "                    logged-in session that sends nothing for longer is closed\n"
@@ -329,6 +332,8 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
             cfg.demoAlarms = true;
         } else if (a == "--plain-only") {
             cfg.plainOnly = true;
+        } else if (a == "--map-refuse-login") {
+            cfg.mapRefuseLogin = true;
         } else if (a == "--user-level") {
             if (!needValue())
                 return -1;

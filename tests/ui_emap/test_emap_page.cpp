@@ -251,6 +251,31 @@ TEST_F(EmapPage, WrongPasswordLoadsNoMap)
     EXPECT_FALSE(LogSince().contains(QStringLiteral("map page reports initComplete")));
 }
 
+// The central login works, the map server refuses the page's login: no map loads.
+TEST_F(EmapPage, RefusedMapLoginLoadsNoMap)
+{
+    ASSERT_TRUE(StartSim({"--map-refuse-login"}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("/emap?loginName=admin&loginPass=***&time="), 30000))
+        << LogSince().right(3000).toStdString();
+    EXPECT_TRUE(SimSays("map login refused for admin"));
+    // The refusal's text, dark on the module's background, stands at the page's top left once
+    // the answer is shown; only then is the absence of the page's report meaningful.
+    auto refusalShown = [](const QImage& img) {
+        int dark = 0;
+        for (int y = 5; y < 35; ++y)
+            for (int x = 175; x < 400; ++x) {
+                const QRgb p = img.pixel(x, y);
+                dark += qRed(p) < 12 && qGreen(p) < 12 && qBlue(p) < 12;
+            }
+        return dark > 40;
+    };
+    EXPECT_TRUE(refusalShown(ShotUntil(refusalShown, 30000, QStringLiteral("map_refused.png"))));
+    EXPECT_FALSE(LogSince().contains(QStringLiteral("map page reports initComplete")));
+}
+
 TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
 {
     ASSERT_TRUE(StartSim({}));

@@ -140,6 +140,37 @@ protected:
     }
     bool Type(const QString& text) { return RunTool(QStringLiteral("xdotool"), {"type", "--delay", "20", text}); }
     bool Key(const QString& key) { return RunTool(QStringLiteral("xdotool"), {"key", key}); }
+    // Waits until nothing visible is named name any more.
+    bool WaitGone(const QString& name, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!LocateButton(name, 0).isNull())
+            if (t.elapsed() > ms)
+                return false;
+        return true;
+    }
+    // The folder dialog of a copy or cut, once it shows: the folder typed into its name
+    // field, which is clicked first, then Return; the dialog closes.
+    void ChooseFolder(const QString& folder)
+    {
+        const QRect field = LocateButton(QStringLiteral("fileNameEdit"), 15000);
+        ASSERT_FALSE(field.isNull()) << "no folder dialog";
+        ASSERT_TRUE(Click(field.center()));
+        ASSERT_TRUE(Key(QStringLiteral("ctrl+a")));
+        ASSERT_TRUE(Type(folder));
+        ASSERT_TRUE(Key(QStringLiteral("Return")));
+        ASSERT_TRUE(WaitGone(QStringLiteral("fileNameEdit"), 15000)) << "the folder dialog stays";
+    }
+    // The question on show answered with its button (m_btnOk or m_btnCancel); it closes.
+    void Answer(const QString& button, const QString& shot)
+    {
+        const QRect at = LocateButton(button, 15000);
+        ASSERT_FALSE(at.isNull()) << "no question";
+        Shot(shot);
+        ASSERT_TRUE(Click(at.center()));
+        ASSERT_TRUE(WaitGone(button, 15000)) << "the question stays";
+    }
     // Centre of the grid's cell at level 4 (252 x 189, 4 a row, 6 pixels apart).
     static QPoint Cell(int index) { return QPoint(197 + 126 + (index % 4) * 258, 25 + 90 + (index / 4) * 195); }
 
@@ -269,9 +300,7 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     ASSERT_TRUE(Click(Cell(8).x(), Cell(8).y(), 3));
     QThread::msleep(1000);
     ASSERT_TRUE(Click(Cell(8).x() + 50, Cell(8).y() + MenuDelete));
-    QThread::msleep(1000);
-    Shot(QStringLiteral("resources_delete_question.png"));
-    ASSERT_TRUE(Key(QStringLiteral("Return")));
+    Answer(QStringLiteral("m_btnOk"), QStringLiteral("resources_delete_question.png"));
     // Items are left on the page: it keeps its place and shows fewer.
     ASSERT_TRUE(WaitShown(QStringLiteral("2/2 Pic:38 Rec:2"), 30000)) << Shown().toStdString();
     for (const QString& name : {east[12], east[13]}) {
@@ -289,9 +318,7 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     ASSERT_TRUE(Click(Cell(0).x(), Cell(0).y(), 3));
     QThread::msleep(1000);
     ASSERT_TRUE(Click(Cell(0).x() + 50, Cell(0).y() + MenuCut));
-    QThread::msleep(2000);
-    Type(dest.path());
-    Key(QStringLiteral("Return"));
+    ChooseFolder(dest.path());
     const QString moved = east[14];
     t.restart();
     while (!QFile::exists(dest.filePath(moved)) && t.elapsed() < 15000)
@@ -312,33 +339,33 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     ASSERT_TRUE(Click(Cell(1).x(), Cell(1).y(), 3));
     QThread::msleep(1000);
     ASSERT_TRUE(Click(Cell(1).x() + 50, Cell(1).y() + MenuCut));
-    QThread::msleep(2000);
-    Type(dest.path());
-    Key(QStringLiteral("Return"));
-    QThread::msleep(2000);
-    Shot(QStringLiteral("resources_replace_question.png"));
-    Key(QStringLiteral("Escape")); // Cancel
+    ChooseFolder(dest.path());
+    Answer(QStringLiteral("m_btnCancel"), QStringLiteral("resources_replace_question.png"));
     ASSERT_TRUE(WaitLog(QStringLiteral("QFileOperator::ResFileCut strDestPath = ") + dest.path(), 15000));
-    QThread::msleep(1000);
-    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("Picture/")) + kept));
-    QFile clash(dest.filePath(kept));
-    ASSERT_TRUE(clash.open(QIODevice::ReadOnly));
-    EXPECT_EQ(clash.readAll(), QByteArray("not the picture"));
-    EXPECT_EQ(Sql(QStringLiteral("SELECT szFilePath FROM PicCapture WHERE szFileName = '%1';").arg(kept)),
-              FilePath(QStringLiteral("Picture/")));
 
     // "Open Content" on one picture: the browser gets the folder, one argument.
     ASSERT_TRUE(Click(Cell(2).x(), Cell(2).y()));
     ASSERT_TRUE(Click(Cell(2).x(), Cell(2).y(), 3));
     QThread::msleep(1000);
     ASSERT_TRUE(Click(Cell(2).x() + 50, Cell(2).y() + MenuOpenContent));
+    const QString expected = QStringLiteral("1\n") + FilePath(QStringLiteral("Picture\n"));
+    QString arguments;
     t.restart();
-    while (!QFile::exists(browserLog) && t.elapsed() < 15000)
+    while (arguments.size() < expected.size() && t.elapsed() < 15000) {
         QThread::msleep(100);
-    QThread::msleep(300);
-    QFile arguments(browserLog);
-    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(arguments.readAll()), QStringLiteral("1\n") + FilePath(QStringLiteral("Picture\n")));
+        QFile file(browserLog);
+        if (file.open(QIODevice::ReadOnly))
+            arguments = QString::fromUtf8(file.readAll());
+    }
+    EXPECT_EQ(arguments, expected);
+
+    // File operations run one after another: with the open done, the cancelled cut is over.
+    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("Picture/")) + kept));
+    QFile clash(dest.filePath(kept));
+    ASSERT_TRUE(clash.open(QIODevice::ReadOnly));
+    EXPECT_EQ(clash.readAll(), QByteArray("not the picture"));
+    EXPECT_EQ(Sql(QStringLiteral("SELECT szFilePath FROM PicCapture WHERE szFileName = '%1';").arg(kept)),
+              FilePath(QStringLiteral("Picture/")));
     QFile::remove(dest.filePath(moved));
 }
 

@@ -2,6 +2,9 @@
 // object reaches only pages of the loaded origin, navigation elsewhere is refused.
 #include <gtest/gtest.h>
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWebFrame>
 #include <QWebView>
@@ -107,26 +110,63 @@ TEST(WebMapCtrl, NavigationToAnotherHostIsRefusedAndGetsNoBridge)
     EXPECT_EQ(ctrl.init(QStringLiteral("no address"), 0, QString(), QString()), -1);
 }
 
-TEST(WebMapCtrl, RedirectToAnotherHostGetsNoBridge)
+// A request of the test's own to the server, answered: every request the page sent it
+// before has been seen by then.
+void RoundTrip(MiniHttpServer& server, const QString& path)
+{
+    QNetworkAccessManager net;
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(server.Base() + path)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 30000));
+    reply->deleteLater();
+}
+
+TEST(WebMapCtrl, RedirectWithinTheOriginIsFollowedWithTheBridge)
+{
+    MiniHttpServer map;
+    map.Set(QStringLiteral("/emap2"), kMapPage);
+    map.Redirect(QStringLiteral("/emap"), map.Base() + QStringLiteral("/emap2"));
+    Recorder rec;
+    Wyn::WebMapCtrl ctrl;
+    ctrl.resize(400, 300);
+    ctrl.show();
+    ctrl.AddLinster(&rec);
+    QSignalSpy finished(&ctrl, &Wyn::WebMapCtrl::sgnLoadFinished);
+    ASSERT_EQ(ctrl.init(map.Base() + QStringLiteral("/emap"), 0, QString(), QString()), 0);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_TRUE(finished.first().first().toBool());
+    EXPECT_EQ(map.requests.join(QLatin1Char(' ')), QStringLiteral("/emap /emap2"));
+    EXPECT_EQ(ctrl.View()->url().path(), QStringLiteral("/emap2"));
+    EXPECT_EQ(ctrl.Page()->RefusedCount(), 0);
+    ASSERT_EQ(rec.calls.size(), 1);
+    EXPECT_EQ(rec.calls[0], QString::fromUtf8("initComplete|{\"name\":\"Gang \xc3\xa4 1\"}"));
+}
+
+TEST(WebMapCtrl, RedirectToAnotherHostIsNeverFollowedAndGetsNoBridge)
 {
     MiniHttpServer map;
     MiniHttpServer other;
     other.Set(QStringLiteral("/evil"), kMapPage);
+    other.Set(QStringLiteral("/marker"), "marker");
     map.Redirect(QStringLiteral("/emap"), other.Base() + QStringLiteral("/evil"));
     Recorder rec;
     Wyn::WebMapCtrl ctrl;
     ctrl.resize(400, 300);
     ctrl.show();
     ctrl.AddLinster(&rec);
+    QSignalSpy refused(ctrl.Page(), &Wyn::WebMapPage::sgnNavigationRefused);
+    QSignalSpy finished(&ctrl, &Wyn::WebMapCtrl::sgnLoadFinished);
     ASSERT_EQ(ctrl.init(map.Base() + QStringLiteral("/emap"), 0, QString(), QString()), 0);
     // The map server's answer is a redirect to the other host: the page refuses to go
-    // there, so the other host never sees a request and nothing of it runs.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ctrl.Page()->RefusedCount() >= 1; }, 30000));
-    EXPECT_TRUE(map.requests.contains(QStringLiteral("/emap"))) << map.requests.join(QLatin1Char(' ')).toStdString();
-    // A marker round trip through the page's own event loop before the absence is checked.
+    // there and the load ends, so the other host never sees a request and nothing of it runs.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 30000));
+    EXPECT_FALSE(finished.first().first().toBool());
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused.first().first().toUrl(), QUrl(other.Base() + QStringLiteral("/evil")));
+    EXPECT_EQ(map.requests.join(QLatin1Char(' ')), QStringLiteral("/emap"));
+    RoundTrip(other, QStringLiteral("/marker"));
+    EXPECT_EQ(other.requests.join(QLatin1Char(' ')), QStringLiteral("/marker"));
+    EXPECT_NE(ctrl.View()->url().port(), other.serverPort()) << ctrl.View()->url().toString().toStdString();
     QWebFrame* frame = ctrl.View()->page()->mainFrame();
-    EXPECT_EQ(frame->evaluateJavaScript(QStringLiteral("String(1 + 1)")).toString(), QStringLiteral("2"));
-    EXPECT_TRUE(other.requests.isEmpty()) << other.requests.join(QLatin1Char(' ')).toStdString();
     EXPECT_NE(frame->evaluateJavaScript(QStringLiteral("window.bridgeType")).toString(), QStringLiteral("object"));
     EXPECT_NE(frame->evaluateJavaScript(QStringLiteral("String(window.answer)")).toString(), QStringLiteral("7"));
     EXPECT_TRUE(rec.calls.isEmpty()) << rec.calls.join(QLatin1Char(' ')).toStdString();
