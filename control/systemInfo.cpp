@@ -36,9 +36,20 @@ QString systemInfo::GetWorkPath()
 
 void systemInfo::LoadLanguage(const QString& language)
 {
-    if (m_languagePath.isEmpty())
-        SetLanguage(language);
+    // Each login takes its own language: the last one's texts must not stay
+    // in front of this one's.
+    SetLanguage(language);
+    RemoveTranslators();
     LoadTranslators(m_languagePath);
+}
+
+void systemInfo::RemoveTranslators()
+{
+    for (QTranslator* translator : qAsConst(m_translators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    m_translators.clear();
 }
 
 void systemInfo::SetLanguage(const QString& language)
@@ -77,8 +88,9 @@ void systemInfo::LoadTranslator(const QString& file)
     if (file.isEmpty())
         return;
     auto* translator = new QTranslator(this);
-    if (translator->load(file))
+    if (translator->load(file)) {
         QCoreApplication::installTranslator(translator);
-    else
+        m_translators.append(translator);
+    } else
         delete translator;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Module directory of the control, the folder of its own files, and the
 // language of the interface.
+#include <QList>
 #include <QObject>
 #include <QString>
+
+class QTranslator;
 
 class systemInfo : public QObject {
 public:
@@ -15,7 +18,8 @@ public:
     QString GetWorkPath();
     QString LanguagePath() const { return m_languagePath; }
 
-    // Writes Language/type on first use, then installs that language's translators.
+    // Writes Language/type for this language, removes the translators an
+    // earlier call installed and installs this language's ones.
     void LoadLanguage(const QString& language);
     void SetLanguage(const QString& language);
     // Every ".qm" below folder, directories first, by name, depth first.
@@ -23,6 +27,9 @@ public:
     void LoadTranslator(const QString& file);
 
 private:
+    void RemoveTranslators();
+
     QString m_appPath;
     QString m_languagePath;
+    QList<QTranslator*> m_translators;
 };

@@ -65,6 +65,7 @@ LoginForm::LoginForm(const QString& settingsFile, QWidget* parent) : QWidget(par
     fields->addRow(m_languageLabel, m_language);
 
     auto* box = new QWidget(this);
+    m_box = box;
     box->setObjectName(QStringLiteral("loginBox"));
     box->setFixedWidth(420);
     auto* inner = new QVBoxLayout(box);
@@ -161,7 +162,10 @@ bool LoginForm::Submit()
         return false;
     }
     ShowMessage(tr("Logging in..."), false);
-    Remember();
+    m_submittedServer = server;
+    m_submittedPort = QString::number(port);
+    m_submittedUser = m_user->text().trimmed();
+    m_submittedLanguage = Language();
     emit loginRequested(server, port, m_user->text().trimmed(), m_password->text(), Language());
     return true;
 }
@@ -177,14 +181,21 @@ void LoginForm::FocusFirstEmpty()
     m_password->setFocus();
 }
 
+QRect LoginForm::FieldsArea() const
+{
+    return QRect(m_box->mapToGlobal(QPoint(0, 0)), m_box->size());
+}
+
 void LoginForm::Remember() const
 {
+    if (m_submittedServer.isEmpty())
+        return;
     QSettings settings(m_settingsFile, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    settings.setValue(QLatin1String(kServerKey), m_server->text().trimmed());
-    settings.setValue(QLatin1String(kPortKey), m_port->text().trimmed());
-    settings.setValue(QLatin1String(kUserKey), m_user->text().trimmed());
-    settings.setValue(QLatin1String(kLanguageKey), Language());
+    settings.setValue(QLatin1String(kServerKey), m_submittedServer);
+    settings.setValue(QLatin1String(kPortKey), m_submittedPort);
+    settings.setValue(QLatin1String(kUserKey), m_submittedUser);
+    settings.setValue(QLatin1String(kLanguageKey), m_submittedLanguage);
     settings.sync();
 }
 

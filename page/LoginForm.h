@@ -2,6 +2,7 @@
 // The page's login form: server address, port, user, password and language.
 // The address, port, user and language of the last login are remembered in a
 // settings file; the password never is.
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -31,7 +32,10 @@ public:
     bool Submit();
     // Puts the cursor in the first empty field (the password when the rest is remembered).
     void FocusFirstEmpty();
-    // Keeps the address, port, user and language for the next start.
+    // The fields, the button and the status line, in screen coordinates.
+    QRect FieldsArea() const;
+    // Keeps the address, port, user and language of the last Submit for the
+    // next start (called once that login has succeeded).
     void Remember() const;
 
 signals:
@@ -58,5 +62,11 @@ private:
     QComboBox* m_language;
     QPushButton* m_login;
     QLabel* m_message;
+    QWidget* m_box;
     bool m_busy = false;
+    // What the last Submit asked for (the fields may change while it runs).
+    QString m_submittedServer;
+    QString m_submittedPort;
+    QString m_submittedUser;
+    QString m_submittedLanguage;
 };

@@ -1,7 +1,9 @@
 #include "PageWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -73,13 +75,49 @@ PageWindow::PageWindow(CallFn call, CanShowFn canShow, const QString& settingsFi
     });
     connect(m_form, &LoginForm::languageChanged, this, &PageWindow::loadTranslation);
     m_menu->Refresh(m_canShow);
+    // The control's progress window is a window of its own, centred on the
+    // screen where it would cover the form: it is placed when it shows.
+    qApp->installEventFilter(this);
 }
 
 PageWindow::~PageWindow()
 {
+    qApp->removeEventFilter(this);
     // The control belongs to whoever created it, not to the window.
     if (m_control)
         m_control->setParent(nullptr);
+}
+
+bool PageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->objectName() == QLatin1String("ProgressPanel") && isVisible() &&
+            !IsConsoleShown())
+            placeProgress(widget);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PageWindow::placeProgress(QWidget* panel) const
+{
+    const QRect form = m_form->FieldsArea();
+    const QRect frame = panel->frameGeometry();
+    const QRect screen = (panel->screen() ? panel->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const int gap = 16;
+    QPoint at(form.center().x() - frame.width() / 2, form.bottom() + 1 + gap);
+    // Below the form when it fits on the screen, else above it, else beside it.
+    if (at.y() + frame.height() > screen.bottom() + 1) {
+        at.setY(form.top() - gap - frame.height());
+        if (at.y() < screen.top()) {
+            at = QPoint(form.right() + 1 + gap, form.top());
+            if (at.x() + frame.width() > screen.right() + 1)
+                at.setX(form.left() - gap - frame.width());
+        }
+    }
+    at.setX(qBound(screen.left(), at.x(), qMax(screen.left(), screen.right() + 1 - frame.width())));
+    at.setY(qBound(screen.top(), at.y(), qMax(screen.top(), screen.bottom() + 1 - frame.height())));
+    panel->move(at); // a window's position is its frame's
 }
 
 void PageWindow::SetControl(QWidget* control)
@@ -144,8 +182,11 @@ void PageWindow::handleEvent(const QString& name, const QVariantList& args)
         // comes back (its windows re-open their streams).
         if (value == -1 && IsConsoleShown() && m_menu->Marked() >= 0)
             entry = m_menu->Marked();
-        if (value == -1)
+        if (value == -1) {
+            if (m_loggingIn)
+                m_form->Remember();
             showConsole();
+        }
         if (IsConsoleShown())
             showModule(entry);
     } else if (name == QLatin1String("UpdateAlarmCount")) {

@@ -51,7 +51,12 @@ public:
     // Saves the window as shown (PNG); false with the reason.
     bool SaveScreenshot(const QString& path, QString* error);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Moves the control's progress window clear of the login form's fields and status line.
+    void placeProgress(QWidget* panel) const;
     void handleEvent(const QString& name, const QVariantList& args);
     void handleProgress(const QString& text, bool failure);
     void loadTranslation(const QString& language);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "HubFakes.h"
+#include "LoginForm.h"
 #include "PageMenu.h"
 #include "PageWindow.h"
 #include "control/TolvaOcxQt.h"
@@ -124,6 +125,39 @@ TEST_F(PageOnTestHub, AlarmEventsTravelBetweenTheModulesAndThePage)
     EXPECT_FALSE(window->IsConsoleShown());
     EXPECT_FALSE(control->Hub()->IsLoginComplete());
     EXPECT_EQ(control->Hub()->Module(MOD_ALARM_CENTRE), nullptr);
+}
+
+// The control's progress window opens while the form is shown: none of the
+// form's fields, its button or its status line is under it, whatever the
+// window's size.
+TEST_F(PageOnTestHub, TheProgressWindowLeavesTheFormsFieldsAndStatusLineInView)
+{
+    for (const QSize size : {QSize(1200, 800), QSize(800, 600), QSize(640, 420)}) {
+        window->resize(size);
+        settle();
+        window->LoginWith(QStringLiteral("10.0.0.1"), 9000, QStringLiteral("admin"), QStringLiteral("pw"),
+                          QStringLiteral("en"));
+        QWidget* panel = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("ProgressPanel") && w->isVisible())
+                panel = w;
+        }
+        ASSERT_NE(panel, nullptr) << size.width();
+        const QRect covered = panel->frameGeometry();
+        for (const char* name : {"server", "port", "user", "password", "language", "login", "message"}) {
+            auto* field = window->Form()->findChild<QWidget*>(QLatin1String(name));
+            ASSERT_NE(field, nullptr) << name;
+            const QRect shown(field->mapToGlobal(QPoint(0, 0)), field->size());
+            EXPECT_FALSE(covered.intersects(shown)) << name << " at " << size.width() << "x" << size.height();
+        }
+        if (fakes::LastLogin())
+            fakes::LastLogin()->Join();
+        settle();
+        ASSERT_TRUE(window->IsConsoleShown());
+        window->Menu()->ButtonOfText(QStringLiteral("Logout"))->click();
+        settle();
+        ASSERT_FALSE(window->IsConsoleShown());
+    }
 }
 
 } // namespace

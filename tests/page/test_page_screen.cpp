@@ -313,12 +313,13 @@ TEST_F(PageScreen, TheOperatorLogsInThroughTheFormAndOpensEveryBuiltModule)
         EXPECT_FALSE(w->objectName() == QLatin1String("ProgressPanel") && w->isVisible());
     Shot(QStringLiteral("wrong-password.png"));
 
-    // A restart: the address, port, user and language are still there, the password is not.
+    // A restart: a failed login kept nothing for the next start.
     openWindow();
-    EXPECT_EQ(field("server")->text(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(field("port")->text(), port);
-    EXPECT_EQ(field("user")->text(), QStringLiteral("admin"));
-    EXPECT_TRUE(field("password")->text().isEmpty());
+    for (const char* name : {"server", "port", "user", "password"})
+        EXPECT_TRUE(field(name)->text().isEmpty()) << name;
+    typeInto("server", QStringLiteral("127.0.0.1"));
+    typeInto("port", port);
+    typeInto("user", QStringLiteral("admin"));
     typeInto("password", QStringLiteral("s3cret"));
     Shot(QStringLiteral("login.png"));
     key("Return");

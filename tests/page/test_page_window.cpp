@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 #include <set>
@@ -321,6 +322,8 @@ TEST_F(PageTest, ProgressTextsShowInTheFormAndAFailureEndsTheLogin)
     EXPECT_EQ(lastCall(), QStringLiteral("Logout(0)"));
     EXPECT_TRUE(login->isEnabled());
     EXPECT_FALSE(window->IsConsoleShown());
+    // What failed is not kept for the next start.
+    EXPECT_FALSE(QFile::exists(config.filePath(QStringLiteral("login.ini"))));
 }
 
 TEST_F(PageTest, TheLastLoginsFieldsSurviveARestartButNeverThePassword)
@@ -348,6 +351,42 @@ TEST_F(PageTest, TheLastLoginsFieldsSurviveARestartButNeverThePassword)
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+// Only a login that reached the console is kept, with the fields it was
+// asked with: a failed one leaves the last good one, and fields edited while
+// a login runs are not what is kept.
+TEST_F(PageTest, OnlyASucceededLoginIsKeptAsItWasAsked)
+{
+    const auto kept = [this] {
+        QSettings ini(config.filePath(QStringLiteral("login.ini")), QSettings::IniFormat);
+        return QStringList{ini.value(QStringLiteral("login/server")).toString(),
+                           ini.value(QStringLiteral("login/port")).toString(),
+                           ini.value(QStringLiteral("login/user")).toString(),
+                           ini.value(QStringLiteral("login/language")).toString()};
+    };
+    window->LoginWith(QStringLiteral("10.0.0.1"), 7001, QStringLiteral("first"), QStringLiteral("pw"),
+                      QStringLiteral("zh"));
+    EXPECT_FALSE(QFile::exists(config.filePath(QStringLiteral("login.ini")))); // not before it succeeded
+    deliver("switchMenu", {-1});
+    const QStringList good{"10.0.0.1", "7001", "first", "zh"};
+    EXPECT_EQ(kept(), good);
+
+    deliver("OnNotifyLogout");
+    ASSERT_FALSE(window->IsConsoleShown());
+    window->LoginWith(QStringLiteral("10.0.0.2"), 9999, QStringLiteral("second"), QStringLiteral("pw"),
+                      QStringLiteral("en"));
+    window->OnProgress(QStringLiteral("Login Fail - Net Close"), true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kept(), good);
+
+    window->LoginWith(QStringLiteral("10.0.0.3"), 7002, QStringLiteral("third"), QStringLiteral("pw"),
+                      QStringLiteral("en"));
+    field("server")->setText(QStringLiteral("typed.meanwhile"));
+    field("port")->setText(QStringLiteral("1"));
+    field("user")->setText(QStringLiteral("other"));
+    deliver("switchMenu", {-1});
+    EXPECT_EQ(kept(), (QStringList{"10.0.0.3", "7002", "third", "en"}));
 }
 
 TEST_F(PageTest, AnEditedSettingsFileCannotSlipBadValuesIntoALogin)
