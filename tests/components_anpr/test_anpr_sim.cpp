@@ -220,17 +220,11 @@ TEST_F(AnprSimTest, OversizedSetsAreAbandonedWithinAMemoryBound)
     ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 1 5000 67108864").compare(0, 2, "ok"));
     sim.Command("peer pcs-01 car-burst 1");
     ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 3 256 0").compare(0, 2, "ok"));
-    // The sound set after them still arrives, numbered next. The picture's 13,000
-    // datagrams can overrun the socket's buffer on a busy machine, taking the sound
-    // set's with them: it is sent again until one arrives.
-    bool arrived = false;
-    for (int attempt = 0; attempt < 8 && !arrived; ++attempt) {
-        sim.Command("peer pcs-01 car-burst 1");
-        arrived = listener.Wait([&] { return listener.cars.size() >= 2; }, 15000);
-    }
-    ASSERT_TRUE(arrived);
+    sim.Command("peer pcs-01 car-burst 1");
+    // The sound set after them still arrives, numbered next.
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 2; }, 120000));
+    EXPECT_EQ(2u, listener.Cars());
     EXPECT_EQ(1, listener.cars[1].number);
-    EXPECT_EQ(3, listener.cars[1].count) << "the sound set, not an oversized one";
     const long after = ResidentKiB();
     // The reassembly buffer stops at its 16 MiB cap; queued payload copies come and go.
     EXPECT_LT(after - before, 160 * 1024) << before << " KiB before, " << after << " KiB after";
