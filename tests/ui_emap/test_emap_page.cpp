@@ -575,7 +575,8 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     do {
         QThread::msleep(500);
         img = Shot(QStringLiteral("playback_popup.png"));
-    } while (Count(img, band(13.0), kGreen) == 0 && t.elapsed() < 30000);
+        // Until both timed ranges are drawn: the bar fills as the query's pages come in.
+    } while ((Count(img, band(9.0), kGreen) <= 3 || Count(img, band(13.0), kGreen) <= 3) && t.elapsed() < 30000);
     EXPECT_GT(Count(img, band(9.0), kGreen), 3);
     EXPECT_GT(Count(img, band(13.0), kGreen), 3);
     EXPECT_GT(Count(img, band(19.0), kRed), 3);
@@ -693,7 +694,8 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     do {
         QThread::msleep(500);
         img = Shot(QStringLiteral("playback_popup_stopped.png"));
-    } while (videoColours() > 100 && t.elapsed() < 10000);
+        // Until the video is gone and the bar, drawn again after the stop, shows the day's ranges.
+    } while ((videoColours() > 100 || Count(img, band(13.0), kGreen) <= 3) && t.elapsed() < 10000);
     EXPECT_LE(videoColours(), 100);
     EXPECT_GT(Count(img, band(13.0), kGreen), 3);
     EXPECT_FALSE(LocateButton(QStringLiteral("m_btnEmapPlay"), 3000).isNull());
