@@ -396,6 +396,33 @@ TEST(TitleBar, ButtonsTogetherAndNoSignalFromCode)
 
 } // namespace
 
+namespace {
+
+// Pixels of a picture that are dark (a skin's picture lines on a light bar) or light.
+int DarkPixels(const QImage& picture)
+{
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            n += c.red() < 0x50 && c.green() < 0x50 && c.blue() < 0x60;
+        }
+    return n;
+}
+
+int LightPixels(const QImage& picture)
+{
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            n += c.red() > 0xb0 && c.green() > 0xb0 && c.blue() > 0xb0;
+        }
+    return n;
+}
+
+} // namespace
+
 // The title bar's clear button shows its picture from the skin, darker when the mouse is away.
 TEST(TitleBarSkin, TheClearButtonShowsItsPicture)
 {
@@ -406,14 +433,7 @@ TEST(TitleBarSkin, TheClearButtonShowsItsPicture)
     auto* clear = title.findChild<QPushButton*>(QStringLiteral("m_btnClear"));
     ASSERT_NE(nullptr, clear);
     EXPECT_EQ(clear->geometry(), QRect(269, 2, 16, 31));
-    const QImage shot = clear->grab().toImage();
-    int picture = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QColor c = shot.pixelColor(x, y);
-            picture += c.red() < 0x50 && c.green() < 0x50 && c.blue() < 0x60;
-        }
-    EXPECT_GT(picture, 20) << "the dark clear picture";
+    EXPECT_GT(DarkPixels(clear->grab().toImage()), 20) << "the dark clear picture";
 }
 
 // The PTZ strip's six buttons each show their own picture.
@@ -462,13 +482,7 @@ TEST(OpenWndTitle, EachButtonShowsItsPicture)
         auto* b = title.findChild<QPushButton*>(QLatin1String(name));
         ASSERT_NE(nullptr, b) << name;
         const QImage picture = b->grab().toImage();
-        int dark = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                const QColor c = picture.pixelColor(x, y);
-                dark += c.red() < 0x50 && c.green() < 0x50 && c.blue() < 0x60;
-            }
-        EXPECT_GT(dark, 10) << name;
+        EXPECT_GT(DarkPixels(picture), 10) << name;
         for (const QImage& other : pictures)
             EXPECT_NE(other, picture) << name << " looks like another button";
         pictures << picture;
@@ -484,13 +498,7 @@ TEST(ScreenSwitchDialog, TheCloseButtonShowsItsPicture)
     auto* close = dialog.findChild<QPushButton*>(QStringLiteral("m_btnClose"));
     ASSERT_NE(nullptr, close);
     EXPECT_EQ(close->size(), QSize(20, 20));
-    const QImage picture = close->grab().toImage();
-    int light = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            light += c.red() > 0xb0 && c.green() > 0xb0 && c.blue() > 0xb0;
-        }
+    const int light = LightPixels(close->grab().toImage());
     EXPECT_GT(light, 10) << "the light cross";
     EXPECT_LT(light, 200) << "not a flat light button";
 }
