@@ -141,6 +141,15 @@ int QAlarmListener::OnADSPeccancyAlarm(Pavo::ADSPeccancyAlarmMsg* msg)
     return 0;
 }
 
+int QAlarmListener::OnGpsNotify(Pavo::ADSReportAlarmMsg* msg)
+{
+    ADSReportAlarmInfoPtr copy = msg ? CountedCopy(msg) : ADSReportAlarmInfoPtr();
+    if (!copy)
+        return -1;
+    emit sgnGpsNotify(copy);
+    return 0;
+}
+
 int QAlarmListener::OnQueryIvsbPicData(Pavo::QueryIvsbAlarmPicMsg* msg)
 {
     QueryIvsbAlarmPicInfoPtr copy = msg ? CountedCopy(msg) : QueryIvsbAlarmPicInfoPtr();

@@ -51,6 +51,8 @@ public:
     int OnADSReportAlarm(Pavo::ADSReportAlarmMsg* msg) override;
     int OnADSPeccancyAlarm(Pavo::ADSPeccancyAlarmMsg* msg) override;
     int OnQueryIvsbPicData(Pavo::QueryIvsbAlarmPicMsg* msg) override;
+    // A GPS report of the alarm server: the same record as a report, its own signal.
+    virtual int OnGpsNotify(Pavo::ADSReportAlarmMsg* msg);
 
 signals:
     void sgnAlarmNotify(AlarmLinkInfoPtr info);
@@ -66,6 +68,7 @@ signals:
     void sgnADSReportAlarm(ADSReportAlarmInfoPtr msg);
     void sgnADSPeccancyAlarm(ADSPeccancyAlarmInfoPtr msg);
     void sgnQueryIvsbPicData(QueryIvsbAlarmPicInfoPtr msg);
+    void sgnGpsNotify(ADSReportAlarmInfoPtr msg);
 };
 
 } // namespace Wyn

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuOpaque.h"
 
 class CFLCUGetPtzCfgRequset : public CuKvRequest<CFLCUGetPtzCfgRequset> {
 public:
@@ -12,3 +13,6 @@ public:
     char devCode[64] = {0};
     uint32_t channelNo = 0;
 };
+
+// The answer's body is the channel's PTZ task text, kept as it arrived.
+using CFLCUGetPtzCfgResponse = CuOpaqueResponse<OP_cuGetPtzCfg>;

@@ -35,7 +35,7 @@ void RegisterNeighbourMessages()
     RegisterMessageClasses<CFLCUGetDevBurnerInfoRequest, CFLCUGetDevBurnerInfoResponse>();
     RegisterMessageClasses<CFLCUGetEncodePlanRequest, CFLCUGetEncodePlanResponse>();
     RegisterMessageClasses<CFLCUGetFocuseControlValueRequest, CFLCUGetFocuseControlValueResponse>();
-    RegisterRequestClass<CFLCUGetPtzCfgRequset>();
+    RegisterMessageClasses<CFLCUGetPtzCfgRequset, CFLCUGetPtzCfgResponse>();
     RegisterRequestClass<CFLCUSetPtzCfgRequest>();
     RegisterRequestClass<CFLCUReportAlarmHostStatusRequest>();
     RegisterRequestClass<CFLCUSetBurnRecordFormatRequest>();

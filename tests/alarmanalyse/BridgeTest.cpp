@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <cstring>
+
 #include "components/AlarmAnalyse/QAlarmListener.h"
+#include "sdk/Src/PavoRecordsAlarm.h"
 #include "tests/alarmanalyse/EngineFixture.h"
 
 using namespace alarmtest;
@@ -97,4 +100,29 @@ TEST_F(Bridge, TwoBridgesCarryCopiesQueued)
     engine.DeleteListen(&second);
     EXPECT_EQ(-1, first.OnAlarmNotify(nullptr));
     EXPECT_EQ(-1, first.OnQueryIvsbPicData(nullptr));
+}
+
+TEST_F(Bridge, GpsReportTravelsAsItsOwnSignalWithACopy)
+{
+    Wyn::QAlarmListener bridge;
+    std::vector<ADSReportAlarmInfoPtr> gps, reports;
+    QObject::connect(
+        &bridge, &Wyn::QAlarmListener::sgnGpsNotify, &bridge, [&](ADSReportAlarmInfoPtr p) { gps.push_back(p); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &bridge, &Wyn::QAlarmListener::sgnADSReportAlarm, &bridge,
+        [&](ADSReportAlarmInfoPtr p) { reports.push_back(p); }, Qt::QueuedConnection);
+    EXPECT_EQ(-1, bridge.OnGpsNotify(nullptr));
+    Pavo::ADSReportAlarmMsg msg;
+    std::strcpy(msg.szSourceId, "van");
+    std::strcpy(msg.szMessage, "longitude(116.5)latidude(39.9)");
+    msg.nAlarmType = 8;
+    ASSERT_EQ(0, bridge.OnGpsNotify(&msg));
+    std::strcpy(msg.szSourceId, "changed");
+    ASSERT_TRUE(Until([&] { return gps.size() == 1; }));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_NE(static_cast<Pavo::ADSReportAlarmMsg*>(gps[0].data()), &msg);
+    EXPECT_STREQ("van", gps[0]->szSourceId);
+    EXPECT_STREQ("longitude(116.5)latidude(39.9)", gps[0]->szMessage);
+    EXPECT_EQ(8, gps[0]->nAlarmType);
 }

@@ -11,6 +11,7 @@
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/CFLOperationTable.h"
 #include "protocol/messages/CFLAlarmLogin.h"
+#include "protocol/messages/CFLCUGetPtzCfg.h"
 #include "protocol/messages/CFLCULogin.h"
 #include "protocol/messages/CFLCULogout.h"
 #include "protocol/messages/CFLCUMatrixClose.h"
@@ -185,6 +186,7 @@ TEST(OperationFactories, CatalogueClassesLandOnTheirCodes)
     EXPECT_TRUE(IsResponseOf<CFLCUGetDiagReportCountResponse>(2168));
     EXPECT_TRUE(IsRequestOf<CFLLoginRequest>(318));
     EXPECT_TRUE(IsResponseOf<CFLLoginResponse>(318));
+    EXPECT_TRUE(IsResponseOf<CFLCUGetPtzCfgResponse>(2198));
 }
 
 TEST(OperationFactories, ClassesOfTwoOperationsAreRefusedAsOne)

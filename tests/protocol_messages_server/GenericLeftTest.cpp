@@ -99,7 +99,6 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"cuGetDynRelChn answer", kNone},
     {"cuGetMeterStatus request", kNone},
     {"cuGetMeterStatus answer", kNone},
-    {"cuGetPtzCfg answer", kAnswerOnly},
     {"cuPhoneSubscribe request", kNone},
     {"cuPhoneSubscribe answer", kNone},
     {"cuQueryBackupRecord request", kNone},

@@ -61,7 +61,17 @@ QObject* NewVariant(QWidget* parent, const HubComponents& hub, const ModuleArgs&
     return m;
 }
 
-QObject* NewPeopleCount(QWidget* parent, const HubComponents& hub, const ModuleArgs&)
+QObject* CreateRealMonitorIVSB(QWidget* parent, const HubComponents& hub, const ModuleArgs& args)
+{
+    return NewVariant<QRealMonitorIVSB>(parent, hub, args);
+}
+
+QObject* CreateRealMonitorISD(QWidget* parent, const HubComponents& hub, const ModuleArgs& args)
+{
+    return NewVariant<QRealMonitorISD>(parent, hub, args);
+}
+
+QObject* CreateIvsPcCtrl(QWidget* parent, const HubComponents& hub, const ModuleArgs&)
 {
     auto* m = new QIvsPcCtrl(parent);
     SetUp(m, hub);
@@ -77,8 +87,8 @@ QObject* NewPeopleCount(QWidget* parent, const HubComponents& hub, const ModuleA
 
 void TolvaRegisterIvsLiveModules()
 {
-    RegisterHubModule(MOD_IVSB, &NewVariant<QRealMonitorIVSB>);
+    RegisterHubModule(MOD_IVSB, &CreateRealMonitorIVSB);
     RegisterHubModule(MOD_IVSF, &NewVariant<QRealMonitorIVSF>);
-    RegisterHubModule(MOD_ISD, &NewVariant<QRealMonitorISD>);
-    RegisterHubModule(MOD_PEOPLE_COUNT, &NewPeopleCount);
+    RegisterHubModule(MOD_ISD, &CreateRealMonitorISD);
+    RegisterHubModule(MOD_PEOPLE_COUNT, &CreateIvsPcCtrl);
 }

@@ -18,7 +18,7 @@
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 
 namespace {
-QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+QObject* CreateRealMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     using namespace Wyn;
     auto* module = new QRealMonitorCtrl(parent);
@@ -46,5 +46,5 @@ QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wy
 
 void TolvaRegisterRealMonitorModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_LIVE_VIEW, &NewRealMonitor);
+    Wyn::RegisterHubModule(Wyn::MOD_LIVE_VIEW, &CreateRealMonitorCtrl);
 }

@@ -119,6 +119,7 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
         m_alarm->AddListen(m_alarmBridge);
         connect(m_alarmBridge, &QAlarmListener::sgnADSReportAlarm, this, &QEmapCtrl::OnADSReportAlarmNotify,
                 Qt::QueuedConnection);
+        connect(m_alarmBridge, &QAlarmListener::sgnGpsNotify, this, &QEmapCtrl::OnGpsAlarmNotify, Qt::QueuedConnection);
         connect(m_alarmBridge, &QAlarmListener::sgnAlarmIvsNotify, this, &QEmapCtrl::OnAlarmIvsNotify,
                 Qt::QueuedConnection);
         m_alarm->AddListen(this);

@@ -4,7 +4,7 @@
 #include "ui/playback/QLocalPlayBackCtrl.h"
 
 namespace {
-QObject* NewLocalPlayback(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
+QObject* CreateLocalPlayBackCtrl(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
 {
     auto* module = new Wyn::QLocalPlayBackCtrl(parent);
     module->InitCtrl();
@@ -14,5 +14,5 @@ QObject* NewLocalPlayback(QWidget* parent, const Wyn::HubComponents&, const Wyn:
 
 void TolvaRegisterLocalPlaybackModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_LOCAL_PLAYBACK, &NewLocalPlayback);
+    Wyn::RegisterHubModule(Wyn::MOD_LOCAL_PLAYBACK, &CreateLocalPlayBackCtrl);
 }

@@ -17,7 +17,7 @@
 #include "ui/playback/QTimePlayBackCtrl.h"
 
 namespace {
-QObject* NewTimePlayback(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+QObject* CreateTimePlayBackCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     using namespace Wyn;
     auto* module = new QTimePlayBackCtrl(parent);
@@ -45,5 +45,5 @@ QObject* NewTimePlayback(QWidget* parent, const Wyn::HubComponents& hub, const W
 
 void TolvaRegisterTimePlaybackModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_TIME_PLAYBACK, &NewTimePlayback);
+    Wyn::RegisterHubModule(Wyn::MOD_TIME_PLAYBACK, &CreateTimePlayBackCtrl);
 }
