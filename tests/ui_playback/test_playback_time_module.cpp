@@ -17,6 +17,7 @@
 #include <QTimeEdit>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 #include <ctime>
 
 #include "TestApp.h"
@@ -464,6 +465,85 @@ TEST_F(TimeModule, RecordTimesGapsAndNoticesOfTheRows)
     Search(1, 1);
     m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {}, QUERY_REC_NO_RECORD)}));
     EXPECT_TRUE(Noticed(m, "There are no records!"));
+}
+
+namespace {
+
+// Device and channel names by channel id, for the query error notices.
+class NamedDevices : public DeviceInfoFake {
+public:
+    int GetChnlAndDevName(const char* channel, std::string* channelName, std::string* deviceName) override
+    {
+        const auto it = names.find(channel);
+        if (it == names.end())
+            return -1;
+        *deviceName = it->second.first;
+        *channelName = it->second.second;
+        return 0;
+    }
+    std::map<std::string, std::pair<std::string, std::string>> names;
+};
+
+} // namespace
+
+TEST(TimeModuleNotices, QueryErrorsNameTheDeviceAndChannel)
+{
+    NamedDevices devices;
+    devices.names = {{"1000001$1$0$1", {"Warehouse North", "Loading Bay 1"}},
+                     {"1000002$1$0$1", {"Warehouse Nort", "Loading Bay"}}};
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.deviceInfo = &devices;
+    m.SetComponents(c);
+    m.InitCtrl();
+    struct Case {
+        const char* channel;
+        int code;
+        const char* notice;
+    } cases[] = {
+        // Names above 14 and 11 characters keep 15 and 12 of them and get "...".
+        {"1000001$1$0$1", QUERY_REC_TIMEOUT, "Device Name:Warehouse North...\nChannel Name:Loading Bay ... Query time out"},
+        {"1000002$1$0$1", QUERY_REC_FAILED, "Device Name:Warehouse Nort\nChannel Name:Loading Bay Fail to query"},
+        {"1000002$1$0$1", QUERY_REC_BUSY, "Device Name:Warehouse Nort\nChannel Name:Loading Bay Query busily"},
+        {"1000002$1$0$1", 2, "Device Name:Warehouse Nort\nChannel Name:Loading Bay Fail to send data"},
+        {"1000002$1$0$1", 99, "Device Name:Warehouse Nort\nChannel Name:Loading Bay Query error code: 99"},
+    };
+    for (const Case& k : cases) {
+        m.QueryPanel()->SetQueryStartWnd(0);
+        m.QueryPanel()->ReadQueryTime();
+        m.OnSearchBtnClicked(1);
+        m.OnQueryInfoNotify(Set({List(k.channel, {}, k.code)}));
+        EXPECT_TRUE(Noticed(m, k.notice)) << k.notice << " / " << m.NoticeWnd()->CurrentNotice().toStdString();
+        EXPECT_FALSE(Noticed(m, "There are no records!")) << k.code;
+    }
+}
+
+// The TV wall's stop report of a window's stream: a notice and off the wall,
+// unless the module is restarting that stream itself.
+TEST_F(TimeModule, MatrixStopDuringARestartIsExpected)
+{
+    BaseWndInfo info;
+    ASSERT_EQ(0, m.GetWndInfo(2, &info));
+    info.nPort = 7;
+    info.nPlayState = 1;
+    info.bOnMatrix = true;
+    info.bMatrixRestart = true;
+    ASSERT_EQ(0, m.Grid()->SetWndInfo(2, info));
+    emit m.Grid()->sgnNotifyMatrixRet(7, -1);
+    ASSERT_EQ(0, m.GetWndInfo(2, &info));
+    EXPECT_TRUE(info.bOnMatrix);
+    EXPECT_FALSE(info.bMatrixRestart);
+    EXPECT_FALSE(Noticed(m, "Matrix playback stop"));
+    // Another port or a result other than -1 changes nothing.
+    emit m.Grid()->sgnNotifyMatrixRet(8, -1);
+    emit m.Grid()->sgnNotifyMatrixRet(7, 0);
+    ASSERT_EQ(0, m.GetWndInfo(2, &info));
+    EXPECT_TRUE(info.bOnMatrix);
+    EXPECT_FALSE(Noticed(m, "Matrix playback stop"));
+    emit m.Grid()->sgnNotifyMatrixRet(7, -1);
+    ASSERT_EQ(0, m.GetWndInfo(2, &info));
+    EXPECT_FALSE(info.bOnMatrix);
+    EXPECT_TRUE(Noticed(m, "Matrix playback stop"));
 }
 
 TEST_F(TimeModule, BadInputIsIgnored)
