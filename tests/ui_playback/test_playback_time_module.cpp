@@ -546,6 +546,27 @@ TEST_F(TimeModule, MatrixStopDuringARestartIsExpected)
     EXPECT_TRUE(Noticed(m, "Matrix playback stop"));
 }
 
+// The hover preview of a row keeps 5 pixels inside the module on both sides.
+TEST_F(TimeModule, HoverPreviewStaysInsideTheModule)
+{
+    emit m.Progress()->ShowRealTimePlayBack(uint(At(9)), 0, m.mapToGlobal(QPoint(600, 0)).x(), 0);
+    EXPECT_FALSE(m.PreviewGrid()->isVisible()) << "previews off";
+    m.SetPreview(true);
+    struct Case {
+        int x;
+        int left;
+    } cases[] = {{m.width() - 10, m.width() - 275}, {m.width() - 140, m.width() - 275}, {600, 465}, {20, 5}, {0, 5}};
+    for (const Case& c : cases) {
+        emit m.Progress()->ShowRealTimePlayBack(uint(At(9)), 0, m.mapToGlobal(QPoint(c.x, 0)).x(), 0);
+        ASSERT_TRUE(m.PreviewGrid()->isVisible()) << c.x;
+        EXPECT_EQ(QRect(c.left, m.PreviewGrid()->y(), 270, 180), m.PreviewGrid()->geometry()) << c.x;
+        EXPECT_EQ(QStringLiteral("requesting video"), m.PreviewGrid()->Cell(0)->Text());
+    }
+    emit m.Progress()->HideRealTimePlayBack();
+    EXPECT_FALSE(m.PreviewGrid()->isVisible());
+    EXPECT_EQ(QString(), m.PreviewGrid()->Cell(0)->Text());
+}
+
 TEST_F(TimeModule, BadInputIsIgnored)
 {
     // A search from the last window wraps to window 0.

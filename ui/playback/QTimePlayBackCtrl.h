@@ -192,6 +192,7 @@ public:
     void ShowDownloadByDlg(int w) override;
 
     QTimePlayBackWnd* Grid() const { return m_pGrid; }
+    QSmartWnd* PreviewGrid() const { return m_pPreview; }
     QPlaybackProgressModule* Progress() const { return m_pProgress; }
     QQueryRecordCtrl* QueryPanel() const { return m_pQueryPanel; }
     QPlayBackCtrlBar* CtrlBar() const { return m_pPlayBackCtrlBar; }
