@@ -22,8 +22,14 @@
 
 #include "TestApp.h"
 #include "components/Login/IClientInitComponent.h"
+#include "components/OprLog/IOprLogHandleComponent.h"
 #include "tests/fakes/ClientInitStub.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/ui_query/FakeQueryComponent.h"
+#include "tests/ui_tree/GeneratedTree.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
@@ -806,6 +812,74 @@ TEST(TimeModuleRights, AChannelWithoutThePlaybackRightIsNotPlayed)
     devices.denyAll = true;
     EXPECT_EQ(0, m.OnGrantChange());
     EXPECT_EQ(QStringLiteral("No right to playback"), CellText(m, 0));
+}
+
+namespace {
+
+// An organisation that may not be loaded yet; counts the channels asked for.
+class LoadingOrg : public DeviceInfoFake {
+public:
+    int IsGroupLoaded() override { return loaded; }
+    bool IsRight(const char*, int, int) override { return true; }
+    bool IsExist(const char*, int) override
+    {
+        ++asked;
+        return true;
+    }
+    int loaded = 0;
+    int asked = 0;
+};
+
+class NoOprLog : public IOprLogHandleComponent {
+public:
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    void DetachComponent() override {}
+    int AddListen(IOprLogHandleListener*) override { return 0; }
+    int DeleteListen(IOprLogHandleListener*) override { return 0; }
+    int UploadOprLog(int, int64_t, const char*, const char*, int) override { return 0; }
+    int UploadLog(int, int64_t, const char*, const char*, int) override { return 0; }
+};
+
+} // namespace
+
+// The windows' channels are looked up in the organisation only once it is
+// loaded: before, every channel would be taken for removed.
+TEST(TimeModuleOrganisation, WindowChannelsAreCheckedOnlyInALoadedOrganisation)
+{
+    treetest::GeneratedTree tree;
+    tree.Generate(1, 1, 2);
+    LoadingOrg devices;
+    querytest::FakeQueryComponent query;
+    LockPlayback playback;
+    NoOprLog oprLog;
+    // Only its presence matters here: the tree comes from the tree data.
+    qbx::DRef<CTreeMsgTransfer> worker = qbx::DRef<CTreeMsgTransfer>::adopt(new CTreeMsgTransfer);
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.deviceInfo = &devices;
+    c.query = &query;
+    c.treeData = &tree;
+    c.treeWorker = worker.get();
+    c.oprLog = &oprLog;
+    c.playback = &playback;
+    m.SetComponents(c);
+    m.InitCtrl();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.QueryPanel()->IsTreeLoaded(); }, 30000));
+    m.QueryPanel()->SetQueryStartWnd(0);
+    m.QueryPanel()->ReadQueryTime();
+    m.OnSearchBtnClicked(1);
+    m.OnQueryInfoNotify(Set({List("D0-0$1$0$0", {Item(6, At(8), At(10))})}));
+    EXPECT_EQ(0, m.OnGroupChange(1, QStringLiteral("002")));
+    EXPECT_EQ(0, m.OnGrantChange());
+    EXPECT_EQ(0, devices.asked);
+    devices.loaded = 1;
+    EXPECT_EQ(0, m.OnGroupChange(1, QStringLiteral("002")));
+    EXPECT_EQ(1, devices.asked);
+    EXPECT_EQ(0, m.OnGrantChange());
+    EXPECT_EQ(2, devices.asked);
+    BaseWndInfo info;
+    ASSERT_EQ(0, m.GetWndInfo(0, &info));
+    EXPECT_EQ(QStringLiteral("D0-0$1$0$0"), info.strChannelId);
 }
 
 TEST(TimeModuleSnapshot, TitleButtonOneSnapsTheFocusWindowThroughTheManager)
