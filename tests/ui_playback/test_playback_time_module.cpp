@@ -557,7 +557,7 @@ TEST_F(TimeModule, HoverPreviewStaysInsideTheModule)
 {
     emit m.Progress()->ShowRealTimePlayBack(uint(At(9)), 0, m.mapToGlobal(QPoint(600, 0)).x(), 0);
     EXPECT_FALSE(m.PreviewGrid()->isVisible()) << "previews off";
-    m.SetPreview(true);
+    m.SetPreviewEnabled(true);
     struct Case {
         int x;
         int left;
@@ -694,7 +694,7 @@ TEST_F(TimeModule, ModuleEventsDisableAndEnableOnce)
     EXPECT_EQ(0, m.OnLoginComplete());
     EXPECT_FALSE(m.IsOffline());
     EXPECT_TRUE(m.Progress()->ZoomSlider()->isEnabled());
-    m.SetSplit(26);
+    m.SetSplitFromConfig(26);
     EXPECT_EQ(36, m.Grid()->GetSplitNum());
     m.OnSplitChanged(5);
     EXPECT_EQ(4, m.Grid()->GetSplitNum());

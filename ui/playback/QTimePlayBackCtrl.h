@@ -113,9 +113,9 @@ public:
 
     // ITimePlayback
     void CloseVideo() override { StopAllWnds(); }
-    void SetSplit(int n) override { SetSplitForCount(n); }
-    void SetPreview(bool on) override { m_bPreview = on; }
-    void SetRecordFolder(QString path) override;
+    void SetSplitFromConfig(int n) override { SetSplitForCount(n); }
+    void SetPreviewEnabled(bool on) override { m_bPreview = on; }
+    void SetRecordDir(QString path) override;
     void SetSnapPic(ISnapPic* snap) override { m_pSnap = snap; }
 
     // IModuleComponent
@@ -331,6 +331,7 @@ private:
     void UpdateWndButtons(const BaseWndInfo* info);
     void InitProgressModule();
     // The rows' right-click menu, made once.
+    void InitChildren();
     void CreateCutPosMenu();
     void SetRowWindowText(int w);
     void SetBarChannelText(int w, const QString& channelId);
