@@ -18,7 +18,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <map>
+#include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "TestApp.h"
 #include "components/Login/IClientInitComponent.h"
@@ -31,6 +33,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/common/QPlaybackProgressBar.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
@@ -681,6 +684,70 @@ TEST(TimeModuleLocks, LockRequestsTimeOutAfterTenTicksAndAnswersDrawTheLock)
     const int third = m.LockRecord(0, At(8), At(9), QStringLiteral("x"));
     m.OnGeneralJsonTransNotify(1, third, m.PlaybackListener());
     EXPECT_TRUE(Noticed(m, "Failed to Lock Record"));
+}
+
+// A lock over two record files makes one entry per file, each with its own
+// id; a lock of another operator shows that operator, not the one logged in.
+TEST(TimeModuleLocks, EachLockNamesItsOwnOperator)
+{
+    LockPlayback playback;
+    FakeClientInit client;
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.playback = &playback;
+    c.clientInit = &client;
+    m.SetComponents(c);
+    m.InitCtrl();
+    m.QueryPanel()->SetQueryStartWnd(0);
+    m.QueryPanel()->ReadQueryTime();
+    m.OnSearchBtnClicked(1);
+    m.OnQueryInfoNotify(
+        Set({List("1000001$1$0$1", {Item(6, At(9), At(10, 10), 3), Item(6, At(10, 20), At(11), 3)})}));
+    const int sequence = m.LockRecord(0, At(10), At(10, 30), QStringLiteral("van"));
+    ASSERT_GT(sequence, 0);
+    m.OnGeneralJsonTransNotify(0, sequence, m.PlaybackListener());
+    const std::vector<RecordLockInfo> locks = m.WndLocks(0);
+    ASSERT_EQ(2u, locks.size());
+    const auto text = [](int64_t t) { return QDateTime::fromSecsSinceEpoch(t).toString("yyyy-MM-dd hh:mm:ss"); };
+    EXPECT_EQ(text(At(10)), QString::fromLatin1(locks[0].szBeginTime));
+    EXPECT_EQ(text(At(10, 10)), QString::fromLatin1(locks[0].szEndTime));
+    EXPECT_EQ(text(At(10, 20)), QString::fromLatin1(locks[1].szBeginTime));
+    EXPECT_EQ(text(At(10, 30)), QString::fromLatin1(locks[1].szEndTime));
+    for (const RecordLockInfo& l : locks) {
+        EXPECT_EQ(3, l.nSource);
+        EXPECT_STREQ("operator", l.szUserName);
+        EXPECT_STREQ("10.0.0.5", l.szClientIp);
+        EXPECT_EQ(36u, strlen(l.szLockId)) << l.szLockId;
+    }
+    EXPECT_STRNE(locks[0].szLockId, locks[1].szLockId);
+    QVector<LockRangeInfo> ranges = m.Progress()->Row(0)->LockRanges();
+    ASSERT_EQ(2, ranges.size());
+    EXPECT_EQ(QStringLiteral("operator"), ranges[0].strOperator);
+    EXPECT_EQ(QStringLiteral("10.0.0.5"), ranges[0].strOperatorIP);
+
+    // The locks the platform holds for the window, one of them another operator's.
+    auto found = std::make_shared<QueryRecLockSet_t>();
+    RecordLockList list;
+    qstrncpy(list.szChannelId, "1000001$1$0$1", sizeof list.szChannelId);
+    RecordLockInfo other;
+    qstrncpy(other.szChannelId, list.szChannelId, sizeof other.szChannelId);
+    qstrncpy(other.szBeginTime, text(At(9, 15)).toLatin1().constData(), sizeof other.szBeginTime);
+    qstrncpy(other.szEndTime, text(At(9, 45)).toLatin1().constData(), sizeof other.szEndTime);
+    other.nUserId = 12;
+    qstrncpy(other.szUserName, "night-desk", sizeof other.szUserName);
+    qstrncpy(other.szClientIp, "10.0.0.9", sizeof other.szClientIp);
+    qstrncpy(other.szReason, "evidence", sizeof other.szReason);
+    list.locks.push_back(other);
+    list.nCount = 1;
+    list.nResult = 0;
+    found->lists.push_back(list);
+    found->nLockCount = 1;
+    m.OnQueryRecordLockNotify(found);
+    ranges = m.Progress()->Row(0)->LockRanges();
+    ASSERT_EQ(1, ranges.size());
+    EXPECT_EQ(QStringLiteral("night-desk"), ranges[0].strOperator);
+    EXPECT_EQ(QStringLiteral("10.0.0.9"), ranges[0].strOperatorIP);
+    EXPECT_EQ(QStringLiteral("evidence"), ranges[0].strReason);
 }
 
 TEST_F(TimeModule, ModuleEventsDisableAndEnableOnce)

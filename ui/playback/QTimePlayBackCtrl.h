@@ -91,6 +91,7 @@ struct LockOperation {
     int64_t nBegin = 0, nEnd = 0;
     QString strReason;
     QString strOperationTime;
+    QString strClientIp;
 };
 
 class QTimePlayBackCtrl : public QPlayBackBaseDlg,
@@ -193,6 +194,11 @@ public:
 
     QTimePlayBackWnd* Grid() const { return m_pGrid; }
     QSmartWnd* PreviewGrid() const { return m_pPreview; }
+    std::vector<RecordLockInfo> WndLocks(int w) const
+    {
+        const auto it = m_wndLocks.find(w);
+        return it == m_wndLocks.end() ? std::vector<RecordLockInfo>() : it->second;
+    }
     QPlaybackProgressModule* Progress() const { return m_pProgress; }
     QQueryRecordCtrl* QueryPanel() const { return m_pQueryPanel; }
     QPlayBackCtrlBar* CtrlBar() const { return m_pPlayBackCtrlBar; }
