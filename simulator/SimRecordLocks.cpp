@@ -31,8 +31,13 @@ bool SimRecordLocks::operate(const Json::Value& params, Json::Value& out)
         return false;
     const int kind = params["OperationType"].asInt();
     for (const Json::Value& f : params["RecordFileList"]) {
-        Lock l{f["ChannelId"].asString(), f["BeginTime"].asString(), f["EndTime"].asString(),
-               params["Reason"].asString(), params["UserId"].asInt(), params["ClientIp"].asString(), ""};
+        Lock l{f["ChannelId"].asString(),
+               f["BeginTime"].asString(),
+               f["EndTime"].asString(),
+               params["Reason"].asString(),
+               params["UserId"].asInt(),
+               params["ClientIp"].asString(),
+               ""};
         if (kind == 1) {
             l.id = "lock-" + std::to_string(++m_made);
             m_locks.push_back(l);
