@@ -43,6 +43,7 @@
 #include "protocol/messages/CFLOption.h"
 #include "qbx/DBase64.h"
 #include "qbx/DStr.h"
+#include "sdk/Module/JsonShape.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
 #include "simulator/SimPtz.h"
@@ -560,9 +561,14 @@ bool JsonAnswer(const CFLMessage& request, const std::function<bool(const std::s
         answer = SimAnswers::status(request, 400, "Bad Request");
         return true;
     }
-    const std::string cmd = asked["_head"]["cmd"].asString();
-    const std::string dev = asked["_head"]["devId"].asString();
-    const int channel = asked["common"]["chId"].asInt();
+    const Json::Value& head = Pavo::JsonShape::Member(asked, "_head");
+    const std::string cmd = Pavo::JsonShape::Text(Pavo::JsonShape::Member(head, "cmd"));
+    const std::string dev = Pavo::JsonShape::Text(Pavo::JsonShape::Member(head, "devId"));
+    const int channel = Pavo::JsonShape::Int(Pavo::JsonShape::Member(Pavo::JsonShape::Member(asked, "common"), "chId"));
+    if (cmd.empty() || dev.empty()) {
+        answer = SimAnswers::status(request, 400, "Bad Request");
+        return true;
+    }
     Json::StreamWriterBuilder compact;
     compact["indentation"] = "";
     if (!owns(dev)) {

@@ -5,6 +5,8 @@ namespace tolvasim {
 namespace {
 // The demo camera whose recordings are always held as evidence.
 const char* kEvidenceCamera = "1000001$1$0$2";
+// The archive desk that holds them.
+const int kEvidenceUser = 1;
 
 std::string Compact(const Json::Value& v)
 {
@@ -29,9 +31,15 @@ bool SimRecordLocks::operate(const Json::Value& params, Json::Value& out)
         return false;
     const int kind = params["OperationType"].asInt();
     for (const Json::Value& f : params["RecordFileList"]) {
-        Lock l{f["ChannelId"].asString(), f["BeginTime"].asString(), f["EndTime"].asString(),
-               params["Reason"].asString(), params["UserId"].asInt()};
+        Lock l{f["ChannelId"].asString(),
+               f["BeginTime"].asString(),
+               f["EndTime"].asString(),
+               params["Reason"].asString(),
+               params["UserId"].asInt(),
+               params["ClientIp"].asString(),
+               ""};
         if (kind == 1) {
+            l.id = "lock-" + std::to_string(++m_made);
             m_locks.push_back(l);
             continue;
         }
@@ -45,23 +53,27 @@ bool SimRecordLocks::operate(const Json::Value& params, Json::Value& out)
 Json::Value SimRecordLocks::query(const std::string& channel, const std::string& begin, const std::string& end)
 {
     Json::Value list(Json::arrayValue);
-    auto add = [&](const std::string& b, const std::string& e, const std::string& reason, int user) {
+    auto add = [&](const std::string& b, const std::string& e, const Lock& l) {
         Json::Value lock(Json::objectValue);
         lock["ChannelId"] = channel;
         lock["BeginTime"] = b;
         lock["EndTime"] = e;
-        lock["UserId"] = user;
-        lock["Reason"] = reason;
+        lock["UserId"] = l.userId;
+        if (l.userId == kEvidenceUser)
+            lock["UserName"] = "archive";
+        lock["ClientIp"] = l.clientIp;
+        lock["Reason"] = l.reason;
         lock["LockTime"] = b;
+        lock["LockId"] = l.id;
         list.append(lock);
     };
     if (channel == kEvidenceCamera)
-        add(begin, end, "evidence", 1);
+        add(begin, end, Lock{channel, begin, end, "evidence", kEvidenceUser, "10.0.0.9", "evidence-1"});
     std::lock_guard<std::mutex> g(m_lock);
     // The texts sort as the times they name.
     for (const Lock& l : m_locks)
         if (l.channel == channel && l.begin <= end && l.end >= begin)
-            add(l.begin, l.end, l.reason, l.userId);
+            add(l.begin, l.end, l);
     return list;
 }
 

@@ -26,11 +26,13 @@ private:
     struct Lock {
         std::string channel, begin, end, reason;
         int userId = 0;
+        std::string clientIp, id;
     };
     std::mutex m_lock;
     std::vector<Lock> m_locks;
     std::string m_last;
     int m_requests = 0;
+    int m_made = 0; // locks made so far: their ids
     bool m_hold = false;
 };
 

@@ -376,9 +376,13 @@ void CQueryImp::Handle(const Pavo::PavoCBMessage* msg)
                 strncpy(info.szChannelId, TextMember(l, "ChannelId").c_str(), sizeof info.szChannelId - 1);
                 strncpy(info.szBeginTime, TextMember(l, "BeginTime").c_str(), sizeof info.szBeginTime - 1);
                 strncpy(info.szEndTime, TextMember(l, "EndTime").c_str(), sizeof info.szEndTime - 1);
+                info.nSource = m_lockQuery->set->nSource;
                 info.nUserId = IntMember(l, "UserId", 0);
+                strncpy(info.szUserName, TextMember(l, "UserName").c_str(), sizeof info.szUserName - 1);
+                strncpy(info.szClientIp, TextMember(l, "ClientIp").c_str(), sizeof info.szClientIp - 1);
                 strncpy(info.szReason, TextMember(l, "Reason").c_str(), sizeof info.szReason - 1);
                 strncpy(info.szLockTime, TextMember(l, "LockTime").c_str(), sizeof info.szLockTime - 1);
+                strncpy(info.szLockId, TextMember(l, "LockId").c_str(), sizeof info.szLockId - 1);
                 list.locks.push_back(info);
             }
         list.nCount = int(list.locks.size());

@@ -67,15 +67,20 @@ struct QueryRecTagSet_t {
     std::vector<RecordTagList> lists;
 };
 
-// One lock of recordings: the channel, the locked range as
-// "yyyy-MM-dd hh:mm:ss" texts, who locked it and why.
+// One lock of recordings: the channel and its record source, the locked
+// range as "yyyy-MM-dd hh:mm:ss" texts, who locked it, from where and why,
+// and the lock's own id.
 struct RecordLockInfo {
     char szChannelId[64] = {};
+    int32_t nSource = 0;
     char szBeginTime[20] = {};
     char szEndTime[20] = {};
     int32_t nUserId = 0;
+    char szUserName[64] = {};
+    char szClientIp[46] = {};
     char szReason[256] = {};
     char szLockTime[20] = {};
+    char szLockId[64] = {};
 };
 
 struct RecordLockList {

@@ -118,7 +118,7 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
              if (live)
                  live->SetSplitNum(v.number);
              if (auto* playback = h.ModuleAs<ITimePlayback>(MOD_TIME_PLAYBACK))
-                 playback->SetSplit(v.number);
+                 playback->SetSplitFromConfig(v.number);
              for (IRealMonitorCtrl* view : h.LiveViews()) {
                  if (view != live)
                      view->SetSplitNum(v.number);
@@ -200,7 +200,7 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
         {CFG_PLAYBACK_PREVIEW, SETTING_NUMBER,
          [](WynData& h, V v) {
              if (auto* playback = h.ModuleAs<ITimePlayback>(MOD_TIME_PLAYBACK))
-                 playback->SetPreview(v.on());
+                 playback->SetPreviewEnabled(v.on());
          }},
         {CFG_DBLCLICK_MAIN_STREAM, SETTING_NUMBER,
          [](WynData& h, V v) {
@@ -282,7 +282,7 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetRecordPath(v.text);
              if (auto* playback = h.ModuleAs<ITimePlayback>(MOD_TIME_PLAYBACK))
-                 playback->SetRecordFolder(v.text);
+                 playback->SetRecordDir(v.text);
          }},
         {CFG_RECORD_MAX_SIZE, SETTING_NUMBER,
          [](WynData& h, V v) {

@@ -766,14 +766,21 @@ TEST_F(PtzEngine, PositionFocusAlarmInputAndFisheyeAnswers)
     fishOk->responseJson["result"] = true;
     fishOk->responseJson["params"]["error"] = "ignored";
     entity.ptz.Deliver(fishOk.get());
-    auto fishOdd = Answer<Pavo::FishEyeControlMsg>(Pavo::PAVO_CMD_FISH_EYE_CONTROL, 0);
-    fishOdd->responseJson["result"] = "text";
-    entity.ptz.Deliver(fishOdd.get());
+    // Answers of another shape than asked for: failures without a text, never a throw.
+    const char* const odd[] = {R"({"result":"text"})", R"([true])", R"({"result":false,"params":"no lens"})",
+                               R"({"result":false,"params":{"error":7}})", R"({"result":{"ok":true}})", "null"};
+    std::vector<qbx::DRef<Pavo::FishEyeControlMsg>> odds;
+    for (const char* json : odd) {
+        odds.push_back(Answer<Pavo::FishEyeControlMsg>(Pavo::PAVO_CMD_FISH_EYE_CONTROL, 0));
+        ASSERT_TRUE(Json::Reader().parse(json, odds.back()->responseJson)) << json;
+        entity.ptz.Deliver(odds.back().get());
+    }
     Flush();
-    EXPECT_EQ((std::vector<std::string>{"Sit 1000001$1$0$2 10 20 3 44 0", "Focus 1000001$1$0$2 4 2 1",
-                                        "AlarmInEnable 0 1000001$1$0$2 1", "AlarmInReport 0 1000001$1$0$2 1 8",
-                                        "FishEyeSet 0 no lens", "FishEyeControl 1 ", "FishEyeControl 0 "}),
-              Heard(from));
+    std::vector<std::string> expected{"Sit 1000001$1$0$2 10 20 3 44 0", "Focus 1000001$1$0$2 4 2 1",
+                                      "AlarmInEnable 0 1000001$1$0$2 1", "AlarmInReport 0 1000001$1$0$2 1 8",
+                                      "FishEyeSet 0 no lens", "FishEyeControl 1 "};
+    expected.insert(expected.end(), std::size(odd), "FishEyeControl 0 ");
+    EXPECT_EQ(expected, Heard(from));
 }
 
 namespace {

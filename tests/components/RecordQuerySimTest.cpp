@@ -266,6 +266,12 @@ TEST_F(RecordQuerySim, LocksPerChannel)
     EXPECT_STREQ(kCamera, set.lists[0].locks[0].szChannelId);
     EXPECT_STREQ("2025-03-01 08:00:00", set.lists[0].locks[0].szBeginTime);
     EXPECT_STREQ("evidence", set.lists[0].locks[0].szReason);
+    // Who holds it and from where, and its id, as the platform gives them.
+    EXPECT_EQ(1, set.lists[0].locks[0].nUserId);
+    EXPECT_STREQ("archive", set.lists[0].locks[0].szUserName);
+    EXPECT_STREQ("10.0.0.9", set.lists[0].locks[0].szClientIp);
+    EXPECT_STREQ("evidence-1", set.lists[0].locks[0].szLockId);
+    EXPECT_EQ(3, set.lists[0].locks[0].nSource);
     EXPECT_EQ(Wyn::QUERY_REC_FAILED, set.lists[1].nResult);
     Wyn::RecordLockList copy;
     copy.CopyFrom(set.lists[0]);

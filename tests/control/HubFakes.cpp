@@ -625,17 +625,17 @@ void FakeModule::OnOpenShareVideoByChannelID(QStringList c, QWidget*)
     Record(name + QStringLiteral(".OnOpenShareVideoByChannelID(%1)").arg(c.join(QLatin1Char(','))));
 }
 
-void FakeModule::SetSplit(int n)
+void FakeModule::SetSplitFromConfig(int n)
 {
-    Record(name + QStringLiteral(".SetSplit(%1)").arg(n));
+    Record(name + QStringLiteral(".SetSplitFromConfig(%1)").arg(n));
 }
-void FakeModule::SetPreview(bool on)
+void FakeModule::SetPreviewEnabled(bool on)
 {
-    Record(name + QStringLiteral(".SetPreview(%1)").arg(on));
+    Record(name + QStringLiteral(".SetPreviewEnabled(%1)").arg(on));
 }
-void FakeModule::SetRecordFolder(QString p)
+void FakeModule::SetRecordDir(QString p)
 {
-    Record(name + QStringLiteral(".SetRecordFolder(%1)").arg(p));
+    Record(name + QStringLiteral(".SetRecordDir(%1)").arg(p));
 }
 void FakeModule::Release()
 {

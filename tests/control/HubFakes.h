@@ -253,9 +253,9 @@ public:
                                                    Qt::ConnectionType t) override;
 
     // Time and local playback.
-    void SetSplit(int n) override;
-    void SetPreview(bool on) override;
-    void SetRecordFolder(QString path) override;
+    void SetSplitFromConfig(int n) override;
+    void SetPreviewEnabled(bool on) override;
+    void SetRecordDir(QString path) override;
     void SetSnapPic(Wyn::ISnapPic*) override {}
     void Release() override;
     int PlayRecord(const Wyn::LocalRecInfo* record) override;

@@ -673,7 +673,7 @@ TEST_F(Hub, SettingChangesReachTheirTargets)
         QStringList expected;
     };
     const Case cases[] = {
-        {1, {"QRealMonitorCtrl.SetSplitNum(9)", "QTimePlayBackCtrl.SetSplit(9)", "QANPRMonitorCtrl.SetWindowCount(9)"}},
+        {1, {"QRealMonitorCtrl.SetSplitNum(9)", "QTimePlayBackCtrl.SetSplitFromConfig(9)", "QANPRMonitorCtrl.SetWindowCount(9)"}},
         {26, {"QSnapPic.SetMultiCaptureParam(300,5)"}},
         {27, {"QSnapPic.SetMultiCaptureParam(300,5)"}},
         {28, {}}, // empty text: no folder changes
@@ -715,7 +715,7 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
         QStringList expected;
     };
     const Case cases[] = {
-        {1, QStringList({"QRealMonitorCtrl.SetSplitNum(101)", "QTimePlayBackCtrl.SetSplit(101)",
+        {1, QStringList({"QRealMonitorCtrl.SetSplitNum(101)", "QTimePlayBackCtrl.SetSplitFromConfig(101)",
                          "QRealMonitorISD.SetSplitNum(101)", "QRealMonitorIVSB.SetSplitNum(101)",
                          "QIvsPcCtrl.SetSplitNum(101)", "QANPRMonitorCtrl.SetWindowCount(101)"})},
         {2, each(views, "SetAutoAdapt(1)") << "QTalkMonitorCtrl.SetAutoAdapt(1)"},
@@ -731,7 +731,7 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
         {10, {"QRealMonitorCtrl.SetPtzBtnShow(1)"}},
         {11, each(views, "SetPlayMode(111)")},
         {12, {"transfer.SetShowDepWithoutDev(1)"}},
-        {13, {"QTimePlayBackCtrl.SetPreview(1)"}},
+        {13, {"QTimePlayBackCtrl.SetPreviewEnabled(1)"}},
         {14, {}},
         {15,
          each({"QRealMonitorCtrl", "QRealMonitorIVSB", "QIvsPcCtrl", "QRealMonitorISD"}, "SetDblClickMainStream(1)")},
@@ -746,7 +746,7 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
         {31, {"QSnapPic.SetFtpUser(op)"}},
         {32, {"QSnapPic.SetFtpPassword(pw)"}},
         {33, each(views, "SetMaxRecordTime(133)")},
-        {35, each(views, "SetRecordPath(/rec)") << "QTimePlayBackCtrl.SetRecordFolder(/rec)"},
+        {35, each(views, "SetRecordPath(/rec)") << "QTimePlayBackCtrl.SetRecordDir(/rec)"},
         {37, {"download.SetRecMaxSize(137)"}},
         {38, {"QAlarmManageCtrl.SetAlarmShowNum(138)"}},
         {40, {"QTalkMonitorCtrl.SetAutoAdjustTalk(1)"}},

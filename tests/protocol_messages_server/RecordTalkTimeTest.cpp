@@ -234,6 +234,27 @@ TEST(RecordTalkTime, RequestReading)
     EXPECT_EQ(5u, timing.time);
     EXPECT_STREQ("abc", timing.useless());
 
+    // Narrow fields keep the low bits of the number read.
+    CFLStopRecordRequest stopRec;
+    ASSERT_LT(0, decodeBytes(stopRec, cutest::request("stopRecord", "_isRepair=257&_endTime=3")));
+    EXPECT_EQ(1u, stopRec._isRepair);
+    EXPECT_EQ(3u, stopRec._endTime);
+    CFLTimePlayRequest timePlay;
+    ASSERT_LT(0, decodeBytes(timePlay, cutest::request("startTimePlayback", "source=300&cameraid=c")));
+    EXPECT_EQ(44u, timePlay.source);
+    CFLTimePlayResponse prot;
+    ASSERT_LT(0, decodeBytes(prot, cutest::response("startTimePlayback",
+                                                    "<body><url>u</url><prot>258</prot><session>1</session></body>")));
+    EXPECT_EQ(2u, prot.prot);
+    // A storage alarm text of 4095 characters passes whole.
+    CFLFUNSystemAlarmRequest full;
+    std::memset(full.message, 'm', 4095);
+    full.setServer("127.0.0.1", 9000);
+    ASSERT_EQ(0, full.encode());
+    CFLFUNSystemAlarmRequest fullBack;
+    ASSERT_LT(0, decodeBytes(fullBack, cutest::wire(full)));
+    EXPECT_EQ(std::string(4095, 'm'), fullBack.message);
+
     struct Partial {
         const char* op;
         int rc;

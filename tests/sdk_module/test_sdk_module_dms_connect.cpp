@@ -6,6 +6,12 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "CmsFixture.h"
 #include "WaitUntil.h"
@@ -37,6 +43,12 @@ protected:
         };
         if (dmsPeer.Start() <= 0)
             return false;
+        StartDms();
+        Change(1, {dmsPeer.Port()});
+        return WaitUntil([&] { return dms->IsLoggedIn("dms-c"); });
+    }
+    void StartDms()
+    {
         dms = qbx::DRef<DMSClientMdl>::adopt(new DMSClientMdl(entity));
         ServerClientSetup setup;
         setup.engine = entity->GetNetEngine();
@@ -45,17 +57,22 @@ protected:
         dms->Configure(setup);
         dms->SetThreadName("pDmsMdl");
         dms->Start();
+    }
+    // The server list's news of "dms-c" at these loopback ports, in this order.
+    void Change(int kind, const std::vector<int>& ports)
+    {
         qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_SEVER_CHANGE_NOTIFY);
         auto* change = dynamic_cast<SeverChangeNotifyMsg*>(note->GetInnerMsg());
-        change->nChangeKind = 1;
+        change->nChangeKind = kind;
         qbx::DStr::strcpy_x(change->szServerId, sizeof change->szServerId, "dms-c");
-        PavoServerEntry entry;
-        qbx::DStr::strcpy_x(entry.serverId, sizeof entry.serverId, "dms-c");
-        qbx::DStr::strcpy_x(entry.serverIp, sizeof entry.serverIp, "127.0.0.1");
-        entry.serverPort = dmsPeer.Port();
-        change->servers.push_back(entry);
+        for (int port : ports) {
+            PavoServerEntry entry;
+            qbx::DStr::strcpy_x(entry.serverId, sizeof entry.serverId, "dms-c");
+            qbx::DStr::strcpy_x(entry.serverIp, sizeof entry.serverIp, "127.0.0.1");
+            entry.serverPort = port;
+            change->servers.push_back(entry);
+        }
         note->SendTo(nullptr, dms.get(), true);
-        return WaitUntil([&] { return dms->IsLoggedIn("dms-c"); });
     }
     std::string ConnectName()
     {
@@ -115,6 +132,54 @@ TEST_F(DmsConnectTest, ConnectRequestCarriesTheCentralLoginName)
 
     ASSERT_TRUE(ConnectDms());
     EXPECT_EQ(ConnectName(), "operator7");
+}
+
+// A loopback port that nothing listens on: bound once and closed again.
+int ClosedPort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    int port = -1;
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+        port = ntohs(a.sin_port);
+    if (fd >= 0)
+        close(fd);
+    return port;
+}
+
+// The first reachable address of the list is taken; a replaced server's old
+// session is stopped, and the new one counts only once its login is answered.
+TEST_F(DmsConnectTest, FirstReachableAddressAndAReplacedServer)
+{
+    dmsPeer.script = [](const Request& r, int&, std::string& body, std::string&) {
+        if (r.operation != "cuConnectToDMS")
+            return false;
+        body = "<body><session>77</session></body>";
+        return true;
+    };
+    ASSERT_GT(dmsPeer.Start(), 0);
+    const int before = ClosedPort(), after = ClosedPort();
+    ASSERT_GT(before, 0);
+    ASSERT_GT(after, 0);
+    StartDms();
+    Change(1, {before, dmsPeer.Port(), after});
+    ASSERT_TRUE(WaitUntil([&] { return dms->IsLoggedIn("dms-c"); }));
+    EXPECT_EQ(1, dmsPeer.Count("cuConnectToDMS"));
+
+    ScriptedCms quiet;
+    quiet.silent = {"cuConnectToDMS"};
+    ASSERT_GT(quiet.Start(), 0);
+    Change(3, {quiet.Port()});
+    ASSERT_TRUE(quiet.WaitFor("cuConnectToDMS", 1, 10000));
+    EXPECT_FALSE(dms->IsLoggedIn("dms-c"));
+    EXPECT_EQ(1, dmsPeer.Count("cuConnectToDMS"));
+    dms->StopMdl();
+    dms = qbx::DRef<DMSClientMdl>();
+    quiet.Kill();
 }
 
 } // namespace

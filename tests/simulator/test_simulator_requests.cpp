@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "protocol/messages/CFLCUChangePassword.h"
+#include "protocol/messages/CFLCUConnectToDMS.h"
 #include "protocol/messages/CFLCuGetTVWallList.h"
 #include "protocol/messages/CFLCUGetFile.h"
 #include "protocol/messages/CFLCUGetRecordStatus.h"
@@ -16,6 +17,7 @@
 #include "protocol/messages/CFLCUVideo.h"
 #include "protocol/messages/CuLoginDigest.h"
 #include "protocol/messages/CuSizedXmlBody.h"
+#include "protocol/messages/CFLDMSGeneralJson.h"
 #include "qbx/DMD5.h"
 #include "qbx/DXml.h"
 #include "tests/simulator/SimProcess.h"
@@ -269,6 +271,57 @@ TEST_F(SimRequests, DeviceStatusFileAreasAndDeviceClock)
     ASSERT_EQ("HTTP/1.1 200 OK", t.startLine());
     EXPECT_GT(std::atoll(element(t.body, "time").c_str()), 1600000000LL);
     EXPECT_EQ("HTTP/1.1 432 No Device", ask("CU_SyncTime", "flag1=0&userId=1001&devid=nosuch").startLine());
+}
+
+// A device JSON request of another shape than the server reads: refused, and
+// the server goes on answering on the same connection.
+TEST_F(SimRequests, DeviceJsonOfAnotherShapeIsRefused)
+{
+    const std::string status = sim.command("peer dms-01 status");
+    const size_t at = status.find(" port=");
+    ASSERT_NE(std::string::npos, at) << status;
+    const int port = std::atoi(status.c_str() + at + 6);
+    Client dms;
+    ASSERT_TRUE(dms.connectTo(port));
+    auto ask = [&](CFLMessageRequest& m) {
+        m.setServer("127.0.0.1", port);
+        m.setSequence(++seq);
+        m.setSession(1);
+        Frame f;
+        if (m.encode() != 0)
+            return std::string("not encoded");
+        int n = 0;
+        const char* out = m.http().output(n);
+        if (!dms.sendBytes(std::string(out, (size_t)n)) || !dms.next(f))
+            return std::string("no answer");
+        return f.startLine();
+    };
+    CFLCUConnectToDMSRequest login;
+    login.clientid = 1001;
+    strcpy(login.clientname, "admin");
+    ASSERT_EQ("HTTP/1.1 200 OK", ask(login));
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* answer;
+    } cases[] = {
+        {"head a text", R"({"_head":"M_GetRecordPlan"})", "HTTP/1.1 400 Bad Request"},
+        {"command a list", R"({"_head":{"cmd":["M_GetRecordPlan"],"devId":"1000001"}})", "HTTP/1.1 400 Bad Request"},
+        {"device an object", R"({"_head":{"cmd":"M_GetRecordPlan","devId":{"id":1}}})", "HTTP/1.1 400 Bad Request"},
+        {"channel a text", R"({"_head":{"cmd":"M_GetRecordPlan","devId":"1000001"},"common":{"chId":"two"}})",
+         "HTTP/1.1 200 OK"},
+        {"common a list", R"({"_head":{"cmd":"M_GetRecordPlan","devId":"1000001"},"common":[2]})", "HTTP/1.1 200 OK"},
+    };
+    for (const Case& c : cases) {
+        CFLDMSGeneralJsonRequest odd;
+        ASSERT_TRUE(Json::Reader().parse(c.json, odd.json)) << c.name;
+        EXPECT_EQ(c.answer, ask(odd)) << c.name;
+        CFLDMSGeneralJsonRequest plain;
+        plain.json["_head"]["cmd"] = "M_GetRecordPlan";
+        plain.json["_head"]["devId"] = "1000001";
+        plain.json["common"]["chId"] = 2;
+        EXPECT_EQ("HTTP/1.1 200 OK", ask(plain)) << "after " << c.name;
+    }
 }
 
 TEST(SimPeer, VideoDevicePeerRegistersAndKeepsAlive)

@@ -68,11 +68,11 @@ TEST(TimePlaybackHubModule, CreatedWithTheHubsComponentsAndReachedThroughItsInte
     // Configuration keys 1, 13 and 35, and the control's close of module type 1.
     Wyn::ITimePlayback* playback = dynamic_cast<Wyn::ITimePlayback*>(made);
     ASSERT_NE(playback, nullptr);
-    playback->SetSplit(9);
+    playback->SetSplitFromConfig(9);
     EXPECT_EQ(9, module->Grid()->GetSplitNum());
-    playback->SetRecordFolder(QString());
+    playback->SetRecordDir(QString());
     EXPECT_TRUE(module->GetDownloadPath().endsWith(QStringLiteral("/Record/")));
-    playback->SetRecordFolder(QStringLiteral("/data/rec/"));
+    playback->SetRecordDir(QStringLiteral("/data/rec/"));
     EXPECT_EQ(QStringLiteral("/data/rec/"), module->GetDownloadPath());
     // The preview over the bar opens on the bar's hover only with the preview setting on.
     Wyn::QSmartWnd* preview = nullptr;
@@ -82,13 +82,13 @@ TEST(TimePlaybackHubModule, CreatedWithTheHubsComponentsAndReachedThroughItsInte
     ASSERT_NE(preview, nullptr);
     emit module->Progress()->ShowRealTimePlayBack(1767225600u, 0, 200, 100);
     EXPECT_TRUE(preview->isHidden());
-    playback->SetPreview(true);
+    playback->SetPreviewEnabled(true);
     emit module->Progress()->ShowRealTimePlayBack(1767225600u, 0, 200, 100);
     EXPECT_FALSE(preview->isHidden());
     EXPECT_EQ(preview->size(), QSize(270, 180));
     emit module->Progress()->HideRealTimePlayBack();
     EXPECT_TRUE(preview->isHidden());
-    playback->SetPreview(false);
+    playback->SetPreviewEnabled(false);
     emit module->Progress()->ShowRealTimePlayBack(1767225600u, 0, 200, 100);
     EXPECT_TRUE(preview->isHidden());
     playback->CloseVideo(); // nothing plays: nothing to stop

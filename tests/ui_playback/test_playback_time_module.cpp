@@ -17,13 +17,23 @@
 #include <QTimeEdit>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
+#include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "TestApp.h"
 #include "components/Login/IClientInitComponent.h"
+#include "components/OprLog/IOprLogHandleComponent.h"
 #include "tests/fakes/ClientInitStub.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/ui_query/FakeQueryComponent.h"
+#include "tests/ui_tree/GeneratedTree.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/common/QPlaybackProgressBar.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
@@ -466,6 +476,106 @@ TEST_F(TimeModule, RecordTimesGapsAndNoticesOfTheRows)
     EXPECT_TRUE(Noticed(m, "There are no records!"));
 }
 
+namespace {
+
+// Device and channel names by channel id, for the query error notices.
+class NamedDevices : public DeviceInfoFake {
+public:
+    int GetChnlAndDevName(const char* channel, std::string* channelName, std::string* deviceName) override
+    {
+        const auto it = names.find(channel);
+        if (it == names.end())
+            return -1;
+        *deviceName = it->second.first;
+        *channelName = it->second.second;
+        return 0;
+    }
+    std::map<std::string, std::pair<std::string, std::string>> names;
+};
+
+} // namespace
+
+TEST(TimeModuleNotices, QueryErrorsNameTheDeviceAndChannel)
+{
+    NamedDevices devices;
+    devices.names = {{"1000001$1$0$1", {"Warehouse North", "Loading Bay 1"}},
+                     {"1000002$1$0$1", {"Warehouse Nort", "Loading Bay"}}};
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.deviceInfo = &devices;
+    m.SetComponents(c);
+    m.InitCtrl();
+    struct Case {
+        const char* channel;
+        int code;
+        const char* notice;
+    } cases[] = {
+        // Names above 14 and 11 characters keep 15 and 12 of them and get "...".
+        {"1000001$1$0$1", QUERY_REC_TIMEOUT, "Device Name:Warehouse North...\nChannel Name:Loading Bay ... Query time out"},
+        {"1000002$1$0$1", QUERY_REC_FAILED, "Device Name:Warehouse Nort\nChannel Name:Loading Bay Fail to query"},
+        {"1000002$1$0$1", QUERY_REC_BUSY, "Device Name:Warehouse Nort\nChannel Name:Loading Bay Query busily"},
+        {"1000002$1$0$1", 2, "Device Name:Warehouse Nort\nChannel Name:Loading Bay Fail to send data"},
+        {"1000002$1$0$1", 99, "Device Name:Warehouse Nort\nChannel Name:Loading Bay Query error code: 99"},
+    };
+    for (const Case& k : cases) {
+        m.QueryPanel()->SetQueryStartWnd(0);
+        m.QueryPanel()->ReadQueryTime();
+        m.OnSearchBtnClicked(1);
+        m.OnQueryInfoNotify(Set({List(k.channel, {}, k.code)}));
+        EXPECT_TRUE(Noticed(m, k.notice)) << k.notice << " / " << m.NoticeWnd()->CurrentNotice().toStdString();
+        EXPECT_FALSE(Noticed(m, "There are no records!")) << k.code;
+    }
+}
+
+// The TV wall's stop report of a window's stream: a notice and off the wall,
+// unless the module is restarting that stream itself.
+TEST_F(TimeModule, MatrixStopDuringARestartIsExpected)
+{
+    BaseWndInfo info;
+    ASSERT_EQ(0, m.GetWndInfo(2, &info));
+    info.nPort = 7;
+    info.nPlayState = 1;
+    info.bOnMatrix = true;
+    info.bMatrixRestart = true;
+    ASSERT_EQ(0, m.Grid()->SetWndInfo(2, info));
+    emit m.Grid()->sgnNotifyMatrixRet(7, -1);
+    ASSERT_EQ(0, m.GetWndInfo(2, &info));
+    EXPECT_TRUE(info.bOnMatrix);
+    EXPECT_FALSE(info.bMatrixRestart);
+    EXPECT_FALSE(Noticed(m, "Matrix playback stop"));
+    // Another port or a result other than -1 changes nothing.
+    emit m.Grid()->sgnNotifyMatrixRet(8, -1);
+    emit m.Grid()->sgnNotifyMatrixRet(7, 0);
+    ASSERT_EQ(0, m.GetWndInfo(2, &info));
+    EXPECT_TRUE(info.bOnMatrix);
+    EXPECT_FALSE(Noticed(m, "Matrix playback stop"));
+    emit m.Grid()->sgnNotifyMatrixRet(7, -1);
+    ASSERT_EQ(0, m.GetWndInfo(2, &info));
+    EXPECT_FALSE(info.bOnMatrix);
+    EXPECT_TRUE(Noticed(m, "Matrix playback stop"));
+}
+
+// The hover preview of a row keeps 5 pixels inside the module on both sides.
+TEST_F(TimeModule, HoverPreviewStaysInsideTheModule)
+{
+    emit m.Progress()->ShowRealTimePlayBack(uint(At(9)), 0, m.mapToGlobal(QPoint(600, 0)).x(), 0);
+    EXPECT_FALSE(m.PreviewGrid()->isVisible()) << "previews off";
+    m.SetPreviewEnabled(true);
+    struct Case {
+        int x;
+        int left;
+    } cases[] = {{m.width() - 10, m.width() - 275}, {m.width() - 140, m.width() - 275}, {600, 465}, {20, 5}, {0, 5}};
+    for (const Case& c : cases) {
+        emit m.Progress()->ShowRealTimePlayBack(uint(At(9)), 0, m.mapToGlobal(QPoint(c.x, 0)).x(), 0);
+        ASSERT_TRUE(m.PreviewGrid()->isVisible()) << c.x;
+        EXPECT_EQ(QRect(c.left, m.PreviewGrid()->y(), 270, 180), m.PreviewGrid()->geometry()) << c.x;
+        EXPECT_EQ(QStringLiteral("requesting video"), m.PreviewGrid()->Cell(0)->Text());
+    }
+    emit m.Progress()->HideRealTimePlayBack();
+    EXPECT_FALSE(m.PreviewGrid()->isVisible());
+    EXPECT_EQ(QString(), m.PreviewGrid()->Cell(0)->Text());
+}
+
 TEST_F(TimeModule, BadInputIsIgnored)
 {
     // A search from the last window wraps to window 0.
@@ -576,6 +686,70 @@ TEST(TimeModuleLocks, LockRequestsTimeOutAfterTenTicksAndAnswersDrawTheLock)
     EXPECT_TRUE(Noticed(m, "Failed to Lock Record"));
 }
 
+// A lock over two record files makes one entry per file, each with its own
+// id; a lock of another operator shows that operator, not the one logged in.
+TEST(TimeModuleLocks, EachLockNamesItsOwnOperator)
+{
+    LockPlayback playback;
+    FakeClientInit client;
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.playback = &playback;
+    c.clientInit = &client;
+    m.SetComponents(c);
+    m.InitCtrl();
+    m.QueryPanel()->SetQueryStartWnd(0);
+    m.QueryPanel()->ReadQueryTime();
+    m.OnSearchBtnClicked(1);
+    m.OnQueryInfoNotify(
+        Set({List("1000001$1$0$1", {Item(6, At(9), At(10, 10), 3), Item(6, At(10, 20), At(11), 3)})}));
+    const int sequence = m.LockRecord(0, At(10), At(10, 30), QStringLiteral("van"));
+    ASSERT_GT(sequence, 0);
+    m.OnGeneralJsonTransNotify(0, sequence, m.PlaybackListener());
+    const std::vector<RecordLockInfo> locks = m.WndLocks(0);
+    ASSERT_EQ(2u, locks.size());
+    const auto text = [](int64_t t) { return QDateTime::fromSecsSinceEpoch(t).toString("yyyy-MM-dd hh:mm:ss"); };
+    EXPECT_EQ(text(At(10)), QString::fromLatin1(locks[0].szBeginTime));
+    EXPECT_EQ(text(At(10, 10)), QString::fromLatin1(locks[0].szEndTime));
+    EXPECT_EQ(text(At(10, 20)), QString::fromLatin1(locks[1].szBeginTime));
+    EXPECT_EQ(text(At(10, 30)), QString::fromLatin1(locks[1].szEndTime));
+    for (const RecordLockInfo& l : locks) {
+        EXPECT_EQ(3, l.nSource);
+        EXPECT_STREQ("operator", l.szUserName);
+        EXPECT_STREQ("10.0.0.5", l.szClientIp);
+        EXPECT_EQ(36u, strlen(l.szLockId)) << l.szLockId;
+    }
+    EXPECT_STRNE(locks[0].szLockId, locks[1].szLockId);
+    QVector<LockRangeInfo> ranges = m.Progress()->Row(0)->LockRanges();
+    ASSERT_EQ(2, ranges.size());
+    EXPECT_EQ(QStringLiteral("operator"), ranges[0].strOperator);
+    EXPECT_EQ(QStringLiteral("10.0.0.5"), ranges[0].strOperatorIP);
+
+    // The locks the platform holds for the window, one of them another operator's.
+    auto found = std::make_shared<QueryRecLockSet_t>();
+    RecordLockList list;
+    qstrncpy(list.szChannelId, "1000001$1$0$1", sizeof list.szChannelId);
+    RecordLockInfo other;
+    qstrncpy(other.szChannelId, list.szChannelId, sizeof other.szChannelId);
+    qstrncpy(other.szBeginTime, text(At(9, 15)).toLatin1().constData(), sizeof other.szBeginTime);
+    qstrncpy(other.szEndTime, text(At(9, 45)).toLatin1().constData(), sizeof other.szEndTime);
+    other.nUserId = 12;
+    qstrncpy(other.szUserName, "night-desk", sizeof other.szUserName);
+    qstrncpy(other.szClientIp, "10.0.0.9", sizeof other.szClientIp);
+    qstrncpy(other.szReason, "evidence", sizeof other.szReason);
+    list.locks.push_back(other);
+    list.nCount = 1;
+    list.nResult = 0;
+    found->lists.push_back(list);
+    found->nLockCount = 1;
+    m.OnQueryRecordLockNotify(found);
+    ranges = m.Progress()->Row(0)->LockRanges();
+    ASSERT_EQ(1, ranges.size());
+    EXPECT_EQ(QStringLiteral("night-desk"), ranges[0].strOperator);
+    EXPECT_EQ(QStringLiteral("10.0.0.9"), ranges[0].strOperatorIP);
+    EXPECT_EQ(QStringLiteral("evidence"), ranges[0].strReason);
+}
+
 TEST_F(TimeModule, ModuleEventsDisableAndEnableOnce)
 {
     EXPECT_EQ(0, m.OnLoginComplete());
@@ -587,7 +761,7 @@ TEST_F(TimeModule, ModuleEventsDisableAndEnableOnce)
     EXPECT_EQ(0, m.OnLoginComplete());
     EXPECT_FALSE(m.IsOffline());
     EXPECT_TRUE(m.Progress()->ZoomSlider()->isEnabled());
-    m.SetSplit(26);
+    m.SetSplitFromConfig(26);
     EXPECT_EQ(36, m.Grid()->GetSplitNum());
     m.OnSplitChanged(5);
     EXPECT_EQ(4, m.Grid()->GetSplitNum());
@@ -705,6 +879,74 @@ TEST(TimeModuleRights, AChannelWithoutThePlaybackRightIsNotPlayed)
     devices.denyAll = true;
     EXPECT_EQ(0, m.OnGrantChange());
     EXPECT_EQ(QStringLiteral("No right to playback"), CellText(m, 0));
+}
+
+namespace {
+
+// An organisation that may not be loaded yet; counts the channels asked for.
+class LoadingOrg : public DeviceInfoFake {
+public:
+    int IsGroupLoaded() override { return loaded; }
+    bool IsRight(const char*, int, int) override { return true; }
+    bool IsExist(const char*, int) override
+    {
+        ++asked;
+        return true;
+    }
+    int loaded = 0;
+    int asked = 0;
+};
+
+class NoOprLog : public IOprLogHandleComponent {
+public:
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    void DetachComponent() override {}
+    int AddListen(IOprLogHandleListener*) override { return 0; }
+    int DeleteListen(IOprLogHandleListener*) override { return 0; }
+    int UploadOprLog(int, int64_t, const char*, const char*, int) override { return 0; }
+    int UploadLog(int, int64_t, const char*, const char*, int) override { return 0; }
+};
+
+} // namespace
+
+// The windows' channels are looked up in the organisation only once it is
+// loaded: before, every channel would be taken for removed.
+TEST(TimeModuleOrganisation, WindowChannelsAreCheckedOnlyInALoadedOrganisation)
+{
+    treetest::GeneratedTree tree;
+    tree.Generate(1, 1, 2);
+    LoadingOrg devices;
+    querytest::FakeQueryComponent query;
+    LockPlayback playback;
+    NoOprLog oprLog;
+    // Only its presence matters here: the tree comes from the tree data.
+    qbx::DRef<CTreeMsgTransfer> worker = qbx::DRef<CTreeMsgTransfer>::adopt(new CTreeMsgTransfer);
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.deviceInfo = &devices;
+    c.query = &query;
+    c.treeData = &tree;
+    c.treeWorker = worker.get();
+    c.oprLog = &oprLog;
+    c.playback = &playback;
+    m.SetComponents(c);
+    m.InitCtrl();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.QueryPanel()->IsTreeLoaded(); }, 30000));
+    m.QueryPanel()->SetQueryStartWnd(0);
+    m.QueryPanel()->ReadQueryTime();
+    m.OnSearchBtnClicked(1);
+    m.OnQueryInfoNotify(Set({List("D0-0$1$0$0", {Item(6, At(8), At(10))})}));
+    EXPECT_EQ(0, m.OnGroupChange(1, QStringLiteral("002")));
+    EXPECT_EQ(0, m.OnGrantChange());
+    EXPECT_EQ(0, devices.asked);
+    devices.loaded = 1;
+    EXPECT_EQ(0, m.OnGroupChange(1, QStringLiteral("002")));
+    EXPECT_EQ(1, devices.asked);
+    EXPECT_EQ(0, m.OnGrantChange());
+    EXPECT_EQ(2, devices.asked);
+    BaseWndInfo info;
+    ASSERT_EQ(0, m.GetWndInfo(0, &info));
+    EXPECT_EQ(QStringLiteral("D0-0$1$0$0"), info.strChannelId);
 }
 
 TEST(TimeModuleSnapshot, TitleButtonOneSnapsTheFocusWindowThroughTheManager)

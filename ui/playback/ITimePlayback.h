@@ -10,9 +10,9 @@ class ITimePlayback {
 public:
     virtual ~ITimePlayback() = default;
     virtual void CloseVideo() = 0;
-    virtual void SetSplit(int n) = 0;
-    virtual void SetPreview(bool on) = 0;
-    virtual void SetRecordFolder(QString path) = 0;
+    virtual void SetSplitFromConfig(int n) = 0;
+    virtual void SetPreviewEnabled(bool on) = 0;
+    virtual void SetRecordDir(QString path) = 0;
     // The snapshot manager that takes the windows' snapshots.
     virtual void SetSnapPic(ISnapPic* snap) = 0;
 };

@@ -87,6 +87,12 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(parent)
     m_pInnerVLayout = inner;
     setWindowTitle(QStringLiteral("QTimePlayBackCtrl"));
 
+    InitChildren();
+}
+
+// The dialogs, bridges, timers and menus of the module, in the order they are made.
+void QTimePlayBackCtrl::InitChildren()
+{
     m_pDownloadMgr = new QDownLoadMgrDlg(this);
     m_pDownloadMgr->setGeometry(200, 200, 540, 560);
     m_pDownloadMgr->hide();
@@ -486,7 +492,7 @@ void QTimePlayBackCtrl::OnScaleCurSelChanged(int value)
     m_pGrid->SetAllCellsStyle(value);
 }
 
-void QTimePlayBackCtrl::SetRecordFolder(QString path)
+void QTimePlayBackCtrl::SetRecordDir(QString path)
 {
     if (!path.isEmpty())
         m_strRecordDir = path;

@@ -91,6 +91,7 @@ struct LockOperation {
     int64_t nBegin = 0, nEnd = 0;
     QString strReason;
     QString strOperationTime;
+    QString strClientIp;
 };
 
 class QTimePlayBackCtrl : public QPlayBackBaseDlg,
@@ -113,9 +114,9 @@ public:
 
     // ITimePlayback
     void CloseVideo() override { StopAllWnds(); }
-    void SetSplit(int n) override { SetSplitForCount(n); }
-    void SetPreview(bool on) override { m_bPreview = on; }
-    void SetRecordFolder(QString path) override;
+    void SetSplitFromConfig(int n) override { SetSplitForCount(n); }
+    void SetPreviewEnabled(bool on) override { m_bPreview = on; }
+    void SetRecordDir(QString path) override;
     void SetSnapPic(ISnapPic* snap) override { m_pSnap = snap; }
 
     // IModuleComponent
@@ -192,6 +193,12 @@ public:
     void ShowDownloadByDlg(int w) override;
 
     QTimePlayBackWnd* Grid() const { return m_pGrid; }
+    QSmartWnd* PreviewGrid() const { return m_pPreview; }
+    std::vector<RecordLockInfo> WndLocks(int w) const
+    {
+        const auto it = m_wndLocks.find(w);
+        return it == m_wndLocks.end() ? std::vector<RecordLockInfo>() : it->second;
+    }
     QPlaybackProgressModule* Progress() const { return m_pProgress; }
     QQueryRecordCtrl* QueryPanel() const { return m_pQueryPanel; }
     QPlayBackCtrlBar* CtrlBar() const { return m_pPlayBackCtrlBar; }
@@ -330,6 +337,7 @@ private:
     void UpdateWndButtons(const BaseWndInfo* info);
     void InitProgressModule();
     // The rows' right-click menu, made once.
+    void InitChildren();
     void CreateCutPosMenu();
     void SetRowWindowText(int w);
     void SetBarChannelText(int w, const QString& channelId);

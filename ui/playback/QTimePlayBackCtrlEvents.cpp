@@ -263,7 +263,8 @@ int QTimePlayBackCtrl::OnGroupChange(int type, QString depCode)
 
 void QTimePlayBackCtrl::CheckWndChannels()
 {
-    if (!m_c.deviceInfo || !m_pQueryPanel->IsTreeLoaded())
+    // Before the organisation is loaded every channel would look removed.
+    if (!m_c.deviceInfo || !m_pQueryPanel->IsTreeLoaded() || !m_c.deviceInfo->IsGroupLoaded())
         return;
     for (int i = 0; i < kWnds; ++i) {
         const QString channel = Wnd(i).strChannelId;

@@ -219,6 +219,7 @@ int QTimePlayBackCtrl::LockRecord(int w, int64_t begin, int64_t end, const QStri
         op.nSource = info.nRecordSource;
         op.strReason = reason;
         op.strOperationTime = QString::fromStdString(param.strOperationTime);
+        op.strClientIp = QString::fromUtf8(param.szClientIp);
         m_pendingLockOps[sequence] = op;
         if (!m_pLockTimer->isActive())
             m_pLockTimer->start();
@@ -262,11 +263,16 @@ void QTimePlayBackCtrl::OnGeneralJsonTransNotify(int result, int sequence, IPlay
                         continue;
                     RecordLockInfo lock;
                     qstrncpy(lock.szChannelId, op.strChannelId.toUtf8().constData(), sizeof lock.szChannelId);
+                    lock.nSource = op.nSource;
                     qstrncpy(lock.szBeginTime, TimeText(from).toLatin1().constData(), sizeof lock.szBeginTime);
                     qstrncpy(lock.szEndTime, TimeText(to).toLatin1().constData(), sizeof lock.szEndTime);
                     lock.nUserId = m_clientInfo.nUserId;
+                    qstrncpy(lock.szUserName, m_clientInfo.szUserName, sizeof lock.szUserName);
+                    qstrncpy(lock.szClientIp, op.strClientIp.toUtf8().constData(), sizeof lock.szClientIp);
                     qstrncpy(lock.szReason, op.strReason.toUtf8().constData(), sizeof lock.szReason);
                     qstrncpy(lock.szLockTime, op.strOperationTime.toLatin1().constData(), sizeof lock.szLockTime);
+                    qstrncpy(lock.szLockId, QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1().constData(),
+                             sizeof lock.szLockId);
                     m_wndLocks[w].push_back(lock);
                 }
             }
@@ -324,8 +330,9 @@ void QTimePlayBackCtrl::DrawRecordLock(const RecordLockInfo& lock, int w)
         LockRangeInfo range;
         range.begin = uint(from);
         range.end = uint(to);
-        range.strOperator = QString::fromUtf8(m_clientInfo.szUserName);
-        range.strOperatorIP = QString::fromUtf8(m_clientInfo.szLocalIp);
+        // Who locked it, as the lock says: another operator's lock is not ours.
+        range.strOperator = QString::fromUtf8(lock.szUserName);
+        range.strOperatorIP = QString::fromUtf8(lock.szClientIp);
         range.strReason = QString::fromUtf8(lock.szReason);
         range.strChannelId = QString::fromUtf8(lock.szChannelId);
         AddBarLockRange(w, range);
