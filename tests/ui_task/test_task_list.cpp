@@ -674,4 +674,11 @@ TEST(ProjectForms, WidgetsSitInTheirContainers)
     EXPECT_EQ("label", relative.findChild<QLabel*>(QStringLiteral("label"))->objectName());
     EXPECT_EQ("Spin Time(min)", relative.findChild<QLabel*>(QStringLiteral("label"))->text());
     EXPECT_EQ("proj name", relative.findChild<QLabel*>(QStringLiteral("label_3"))->text());
+    // For a person to look at: both forms as laid out.
+    QDir().mkpath(kittest::ScreensDir());
+    for (QWidget* dlg : {static_cast<QWidget*>(&absolute), static_cast<QWidget*>(&relative)}) {
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+        dlg->grab().save(kittest::ScreensDir() + "/" + dlg->objectName() + ".png");
+    }
 }

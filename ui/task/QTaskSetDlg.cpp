@@ -152,7 +152,7 @@ const char kFormSheet[] =
     "QWidget#widget_14, QWidget#m_bTaskCtrlHideWidget, QWidget#widget_2, QWidget#widget_4, QWidget#widget_10, "
     "QWidget#widget_11, QWidget#widget_3, QWidget#m_pRightBack, QWidget#wgtTreeTop, QWidget#widget, "
     "QWidget#widget_12, QLabel#m_pTaskName, QLabel#m_pWndNum, QLabel#m_pDescrip, QLabel#label_3, QLabel#label_4, "
-    "QLabel#label, QLabel#label_2, QLabel#m_videoPreview { background: transparent; }\n"
+    "QLabel#label, QLabel#label_2, QLabel#m_videoPreview { background: transparent; color: black; }\n"
     "QGroupBox#m_pTopBack, QGroupBox#m_pBottomBack { background-color: #C3C9D5; border: 1px solid #8990A0; }\n"
     "QLineEdit { color: #DBDDE1; background-color: #5C6576; height: 21px; }\n"
     "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"
@@ -162,7 +162,7 @@ const char kFormSheet[] =
     "padding: 4px; }\n"
     "QTableView { color: black; background-color: #C3C9D5; border: 1px solid #7F9DB9; gridline-color: #ECE9D8; "
     "selection-color: white; selection-background-color: #316AC5; }\n"
-    "QHeaderView::section { background-color: #C3C9D5; padding: 4px; height: 16px; border: none; "
+    "QHeaderView::section { color: black; background-color: #C3C9D5; padding: 4px; height: 16px; border: none; "
     "border-bottom: 1px solid #5C6576; border-right: 1px solid #AEB5C5; }\n"
     "QTreeWidget { background-color: #DCDDE1; }\n";
 
@@ -179,11 +179,12 @@ QWidget* NamedBox(QWidget* parent, const char* name, const char* layoutName, Lay
     return w;
 }
 
+// The form's width, or the text's where a translation needs more.
 QLabel* FixedLabel(QWidget* parent, const QString& text, const char* name, int width)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
-    l->setFixedWidth(width);
+    l->setFixedWidth(qMax(width, l->fontMetrics().horizontalAdvance(text) + 4));
     return l;
 }
 } // namespace
@@ -344,7 +345,7 @@ void QTaskSetDlg::BuildForm()
     QWidget* previewBox = NamedBox(right, "widget", "verticalLayout_3", &verticalLayout_3);
     auto* preview = new QLabel(tr("video preview"), previewBox);
     preview->setObjectName(QStringLiteral("m_videoPreview"));
-    preview->setFixedSize(80, 15);
+    preview->setFixedSize(qMax(80, preview->fontMetrics().horizontalAdvance(preview->text()) + 4), 15);
     verticalLayout_3->addWidget(preview);
     m_pRealMonitorWnd = new QRealMonitorWnd(previewBox);
     m_pRealMonitorWnd->setObjectName(QStringLiteral("m_pRealMonitorWnd"));
