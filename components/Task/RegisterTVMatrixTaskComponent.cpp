@@ -1,16 +1,16 @@
-// The TV-wall task component's creator at the hub's registration point.
-#include "components/Task/TVMatrixTask.h"
+// The TV-wall task component's holder at the hub's registration point.
+#include "components/Task/CTVMatrixTaskInstance.h"
 
 namespace Wyn {
 namespace {
-IHubComponent* NewTVMatrixTask()
+IHubComponentHolder* NewTVMatrixTaskHolder()
 {
-    return new TVMatrixTask();
+    return new CTVMatrixTaskInstance();
 }
 } // namespace
 } // namespace Wyn
 
 void RegisterTVMatrixTaskComponent()
 {
-    Wyn::RegisterHubComponent(Wyn::HUB_TVWALL_TASK, &Wyn::NewTVMatrixTask);
+    Wyn::RegisterHubComponentHolder(Wyn::HUB_TVWALL_TASK, &Wyn::NewTVMatrixTaskHolder);
 }

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
+#include "components/Task/CTVMatrixTaskInstance.h"
 #include "components/Task/TVMatrixTask.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsTvWall.h"
 
 using namespace Wyn;
+
+void RegisterTVMatrixTaskComponent();
 
 namespace {
 
@@ -41,6 +45,29 @@ TEST(TVMatrixTask, InitNeedsEveryComponent)
     EXPECT_EQ(-1, task.GetTaskListFromServer(1));
     EXPECT_EQ(-1, task.GetCurrentTask());
     EXPECT_EQ(-1, task.SetPlayPort("dec-1", 9501, 1.0f));
+}
+
+// The hub reaches the component through its holder, which makes one component
+// and keeps handing out that one.
+TEST(TVMatrixTask, TheHubGetsItThroughItsHolder)
+{
+    RegisterTVMatrixTaskComponent();
+    EXPECT_EQ(nullptr, FindHubComponent(HUB_TVWALL_TASK));
+    HubHolderCreator creator = FindHubComponentHolder(HUB_TVWALL_TASK);
+    ASSERT_NE(nullptr, creator);
+    std::unique_ptr<IHubComponentHolder> holder(creator());
+    ASSERT_NE(nullptr, holder);
+    IHubComponent* first = holder->GetHubComponent();
+    auto* task = dynamic_cast<TVMatrixTask*>(first);
+    ASSERT_NE(nullptr, task);
+    EXPECT_EQ(first, holder->GetHubComponent());
+    EXPECT_EQ(task, static_cast<CTVMatrixTaskInstance*>(holder.get())->CreateTVMatrixTaskInstance());
+    // A second holder makes a component of its own.
+    std::unique_ptr<IHubComponentHolder> other(creator());
+    EXPECT_NE(first, other->GetHubComponent());
+    Heard heard;
+    EXPECT_EQ(0, task->AddListener(&heard));
+    holder.reset(); // shuts the component down and deletes it
 }
 
 TEST(TVMatrixTask, WallListKeepsUsableWallsAndListenersHearEachAnswerOnce)

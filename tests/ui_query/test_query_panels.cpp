@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -530,4 +531,46 @@ TEST(QueryCalendarRow, OneRowWithTimesAndTheTimeRange)
     EXPECT_EQ(row->StartDateLabel()->x() + row->StartDateLabel()->width(),
               row->StartButton()->x() + row->StartButton()->width());
     EXPECT_EQ(0, row->EndHorizEdit()->y());
+}
+
+// The day marks come from the skin folder of the folder the window was made in,
+// even when the current folder changes later (a file dialog may change it).
+TEST(QueryCalendarMarks, PicturesComeFromTheFolderAtConstruction)
+{
+    QTemporaryDir made, later;
+    ASSERT_TRUE(made.isValid() && later.isValid());
+    const QString skin = made.path() + "/skin/theme/QCommonCtrl";
+    ASSERT_TRUE(QDir().mkpath(skin));
+    auto picture = [&](const char* name, Qt::GlobalColor colour) {
+        QImage image(23, 23, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(skin + "/" + name));
+    };
+    picture("date_record.png", Qt::red);
+    picture("date.png", Qt::blue);
+    const QString before = QDir::currentPath();
+    for (int mode : {1, 2, 3}) {
+        ASSERT_TRUE(QDir::setCurrent(made.path()));
+        QWidget parent;
+        QQueryCalendarWnd wnd(&parent, mode);
+        ASSERT_TRUE(QDir::setCurrent(later.path()));
+        QCalendarCtrl* cal = wnd.Calendar();
+        cal->SetDate(2025, 3, 10);
+        EXPECT_EQ(0, wnd.MarkRecordDay(2025, 3, 3, true));
+        EXPECT_EQ(0, wnd.MarkRecordDay(2025, 3, 4, false));
+        auto texture = [&](int day) {
+            for (int i = 0; i < 42; ++i) {
+                QTableWidgetItem* item = cal->m_tabCalendar->item(i / 7, i % 7);
+                if (item && item->text().toInt() == day)
+                    return item->data(Qt::BackgroundRole).value<QBrush>().texture().toImage();
+            }
+            return QImage();
+        };
+        const QImage marked = texture(3), plain = texture(4);
+        ASSERT_FALSE(marked.isNull()) << mode;
+        ASSERT_FALSE(plain.isNull()) << mode;
+        EXPECT_EQ(QColor(Qt::red).rgb(), marked.pixel(5, 5)) << mode;
+        EXPECT_EQ(QColor(Qt::blue).rgb(), plain.pixel(5, 5)) << mode;
+    }
+    QDir::setCurrent(before);
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLayout>
+#include <QPushButton>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -215,4 +218,145 @@ TEST_F(TaskEditor, DefaultStayTimeAndStreamTypeAreCheckedAndKept)
     ini.WriteInt(QStringLiteral("TaskConfig"), QStringLiteral("spinTimes"), 600);
     QTaskSetDlg kept(nullptr);
     EXPECT_EQ(600, kept.DefaultStayTime());
+}
+
+// The form's containers as laid out: each widget under its own container, the
+// containers' layouts and margins, and the two group boxes in their colour.
+TEST_F(TaskEditor, TheFormNestsItsWidgetsInItsContainers)
+{
+    const std::pair<const char*, const char*> nesting[] = {
+        {"QTaskSetDlg", "widget_7"},
+        {"widget_7", "widget_6"},
+        {"widget_6", "widget_5"},
+        {"widget_6", "widget_10"},
+        {"widget_5", "wgtHide"},
+        {"widget_5", "m_pTopBack"},
+        {"widget_5", "widget_9"},
+        {"wgtHide", "m_openWndScheme"},
+        {"wgtHide", "m_btnWndScheme"},
+        {"wgtHide", "m_checkBox"},
+        {"m_pTopBack", "widget_8"},
+        {"m_pTopBack", "wgtDefault"},
+        {"widget_8", "widget_01"},
+        {"widget_8", "widget_02"},
+        {"widget_01", "m_pTaskName"},
+        {"widget_01", "m_editTaskName"},
+        {"widget_01", "m_pWndNum"},
+        {"widget_01", "m_cmbWindowNum"},
+        {"widget_02", "m_pDescrip"},
+        {"widget_02", "m_editDescription"},
+        {"wgtDefault", "widget_15"},
+        {"wgtDefault", "widget_16"},
+        {"widget_15", "label_3"},
+        {"widget_15", "cmbStreamType"},
+        {"widget_16", "label_4"},
+        {"widget_16", "lineEditSpinTimes"},
+        {"widget_9", "m_pBottomBack"},
+        {"widget_9", "widget_2"},
+        {"widget_2", "widget_4"},
+        {"m_pBottomBack", "widget_14"},
+        {"widget_14", "m_bTaskCtrlWnd"},
+        {"widget_14", "m_bTaskCtrlHideWidget"},
+        {"widget_14", "m_listWndInfo"},
+        {"m_bTaskCtrlHideWidget", "label"},
+        {"m_bTaskCtrlHideWidget", "label_2"},
+        {"widget_10", "widget_11"},
+        {"widget_10", "widget_12"},
+        {"widget_11", "widget_3"},
+        {"widget_11", "m_pRightBack"},
+        {"m_pRightBack", "wgtTreeTop"},
+        {"m_pRightBack", "widget"},
+        {"wgtTreeTop", "m_pDevTreeCtrl"},
+        {"widget", "m_videoPreview"},
+        {"widget", "m_pRealMonitorWnd"},
+        {"widget_12", "m_btnOK"},
+        {"widget_12", "m_btnCancel"},
+    };
+    auto find = [&](const char* name) -> QWidget* {
+        if (dlg.objectName() == QLatin1String(name))
+            return &dlg;
+        if (QLatin1String(name) == QLatin1String("widget")) {
+            QWidget* right = dlg.findChild<QWidget*>(QStringLiteral("m_pRightBack"));
+            return right ? right->findChild<QWidget*>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly) : nullptr;
+        }
+        return dlg.findChild<QWidget*>(QLatin1String(name));
+    };
+    for (const auto& n : nesting) {
+        QWidget* parent = find(n.first);
+        ASSERT_NE(nullptr, parent) << n.first;
+        EXPECT_NE(nullptr, parent->findChild<QWidget*>(QLatin1String(n.second), Qt::FindDirectChildrenOnly))
+            << n.second << " in " << n.first;
+    }
+    const struct {
+        const char* widget;
+        const char* layout;
+        QMargins margins;
+    } layouts[] = {
+        {"QTaskSetDlg", "verticalLayout_9", {0, 0, 0, 0}},
+        {"widget_7", "verticalLayout_8", {5, 20, 5, 12}},
+        {"widget_6", "horizontalLayout_5", {0, 0, 0, 0}},
+        {"widget_5", "verticalLayout_7", {0, 0, 0, 0}},
+        {"wgtHide", "horizontalLayout_6", {11, 11, 11, 11}},
+        {"m_pTopBack", "horizontalLayout_7", {0, 2, 20, 2}},
+        {"widget_8", "verticalLayout_6", {0, 8, 0, 8}},
+        {"widget_01", "horizontalLayout_3", {0, 0, 0, 0}},
+        {"widget_02", "horizontalLayout_4", {0, 0, 0, 0}},
+        {"wgtDefault", "verticalLayout_14", {0, 8, 2, 8}},
+        {"widget_15", "horizontalLayout_10", {0, 0, 0, 0}},
+        {"widget_16", "horizontalLayout_11", {0, 0, 0, 0}},
+        {"widget_9", "verticalLayout_10", {1, 1, 1, 1}},
+        {"m_pBottomBack", "verticalLayout_13", {1, 1, 1, 1}},
+        {"widget_14", "verticalLayout", {1, 1, 1, 1}},
+        {"m_bTaskCtrlHideWidget", "horizontalLayout", {0, 0, 0, 0}},
+        {"widget_2", "verticalLayout_12", {0, 0, 0, 0}},
+        {"widget_4", "horizontalLayout_2", {0, 0, 0, 0}},
+        {"widget_10", "verticalLayout_11", {0, 0, 0, 0}},
+        {"widget_11", "horizontalLayout_8", {0, 0, 0, 0}},
+        {"widget_3", "verticalLayout_5", {0, 0, 0, 0}},
+        {"m_pRightBack", "verticalLayout_4", {0, 0, 0, 0}},
+        {"wgtTreeTop", "verticalLayout_2", {2, 10, 0, 8}},
+        {"widget", "verticalLayout_3", {0, 0, 0, 0}},
+        {"widget_12", "horizontalLayout_9", {0, 13, 0, 13}},
+    };
+    for (const auto& l : layouts) {
+        QWidget* w = find(l.widget);
+        ASSERT_NE(nullptr, w) << l.widget;
+        ASSERT_NE(nullptr, w->layout()) << l.widget;
+        EXPECT_EQ(QLatin1String(l.layout), w->layout()->objectName()) << l.widget;
+        EXPECT_EQ(l.margins, w->layout()->contentsMargins()) << l.widget;
+    }
+    EXPECT_EQ(188, find("wgtDefault")->minimumWidth());
+    EXPECT_EQ(188, find("wgtDefault")->maximumWidth());
+    EXPECT_EQ(49, find("widget_12")->maximumHeight());
+    EXPECT_EQ(5, find("widget_2")->maximumHeight());
+    auto* preview = qobject_cast<QLabel*>(find("m_videoPreview"));
+    ASSERT_NE(nullptr, preview);
+    EXPECT_EQ(15, preview->maximumHeight());
+    EXPECT_LE(80, preview->width());
+    EXPECT_LE(preview->fontMetrics().horizontalAdvance(preview->text()), preview->width()) << "the text is whole";
+    EXPECT_TRUE(find("m_bTaskCtrlHideWidget")->findChildren<QPushButton*>().isEmpty()) << "the bar only tells";
+
+    dlg.resize(927, 646);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_TRUE(find("wgtHide")->isHidden());
+    // The captions on the light boxes are dark, whole and readable.
+    for (const char* name : {"m_pTaskName", "m_pWndNum", "m_pDescrip", "label_3", "label_4", "label", "label_2"}) {
+        // "label" and "label_2" are the bar's; the names recur deeper in the grid.
+        auto* caption =
+            find("m_bTaskCtrlHideWidget")->findChild<QLabel*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (!caption)
+            caption = qobject_cast<QLabel*>(find(name));
+        ASSERT_NE(nullptr, caption) << name;
+        EXPECT_EQ(QColor(Qt::black), caption->palette().color(QPalette::WindowText)) << name;
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width()) << name;
+    }
+    const QImage shot = dlg.grab().toImage();
+    for (const char* box : {"m_pTopBack", "m_pBottomBack"}) {
+        QWidget* w = find(box);
+        // Inside the border, clear of the children (the top box's right margin, the bottom box's frame).
+        const QPoint at = w->mapTo(&dlg, QString(box) == "m_pTopBack" ? QPoint(w->width() - 8, w->height() / 2)
+                                                                      : QPoint(w->width() / 2, w->height() - 1 - 1));
+        EXPECT_EQ(QColor("#C3C9D5").rgb() & 0xffffff, shot.pixel(at) & 0xffffff) << box;
+    }
 }

@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <functional>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -594,4 +596,89 @@ TEST(ProjCard, TheKindShowsItsPicture)
         pictures[k.type] = picture.toImage();
     }
     EXPECT_NE(pictures[0], pictures[1]);
+}
+
+// The two project dialogs' forms: each widget in its own container, the
+// containers' layouts, and the sizes the forms give.
+TEST(ProjectForms, WidgetsSitInTheirContainers)
+{
+    struct Row {
+        const char* parent;
+        const char* child;
+    };
+    auto check = [](QWidget& dlg, const std::vector<Row>& rows) {
+        for (const Row& r : rows) {
+            QWidget* parent = dlg.objectName() == QLatin1String(r.parent)
+                                  ? &dlg
+                                  : dlg.findChild<QWidget*>(QLatin1String(r.parent), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(nullptr, parent) << r.parent;
+            EXPECT_NE(nullptr, parent->findChild<QWidget*>(QLatin1String(r.child), Qt::FindDirectChildrenOnly))
+                << r.child << " in " << r.parent;
+        }
+    };
+    QProjAbsoluteSetDlg absolute(nullptr);
+    check(absolute, {{"QProjAbsoluteSetDlg", "horizontalWidget"},
+                     {"QProjAbsoluteSetDlg", "wgtContainer"},
+                     {"QProjAbsoluteSetDlg", "horizontalWidget_2"},
+                     {"horizontalWidget", "labIcon"},
+                     {"horizontalWidget", "label"},
+                     {"horizontalWidget", "m_editPrjName"},
+                     {"wgtContainer", "m_pTimeInputCtrl"},
+                     {"wgtContainer", "m_pAbsoluteTimeCtrl"},
+                     {"horizontalWidget_2", "m_chLeaveTask"},
+                     {"horizontalWidget_2", "m_cmbTask"},
+                     {"horizontalWidget_2", "m_btnSave"},
+                     {"horizontalWidget_2", "m_btnCancel"}});
+    auto* body = absolute.findChild<QWidget*>(QStringLiteral("wgtContainer"));
+    ASSERT_NE(nullptr, body);
+    ASSERT_NE(nullptr, body->layout());
+    EXPECT_EQ("verticalLayout_2", body->layout()->objectName());
+    EXPECT_EQ(100, body->layout()->spacing());
+    EXPECT_EQ("verticalLayout", absolute.layout()->objectName());
+    EXPECT_EQ(QSize(24, 24), absolute.findChild<QLabel*>(QStringLiteral("labIcon"))->maximumSize());
+    EXPECT_EQ(20, absolute.findChild<QLineEdit*>(QStringLiteral("m_editPrjName"))->maximumHeight());
+
+    QProjRelativeSetDlg relative(nullptr);
+    check(relative, {{"QProjRelativeSetDlg", "wgtHead"},
+                     {"QProjRelativeSetDlg", "wgtContainer"},
+                     {"QProjRelativeSetDlg", "wgtBtn_2"},
+                     {"wgtHead", "m_labelType"},
+                     {"wgtHead", "labIcon"},
+                     {"wgtHead", "label_3"},
+                     {"wgtHead", "m_lineEditProjName"},
+                     {"wgtHead", "m_labelIcon"},
+                     {"wgtHead", "m_comboBoxTaskList"},
+                     {"wgtHead", "label"},
+                     {"wgtHead", "m_lineEditSpinTime"},
+                     {"wgtHead", "m_labelTimeRange"},
+                     {"wgtHead", "m_btnAdd"},
+                     {"wgtContainer", "m_pThumbContainer"},
+                     {"wgtBtn_2", "m_btnSave"},
+                     {"wgtBtn_2", "m_btnCancel"}});
+    const struct {
+        const char* widget;
+        const char* layout;
+        QMargins margins;
+    } layouts[] = {{"wgtHead", "horizontalLayout", {0, 0, 0, 0}},
+                   {"wgtContainer", "horizontalLayout_2", {11, 11, 11, 11}},
+                   {"wgtBtn_2", "wgtBtn", {0, 0, 0, 0}}};
+    for (const auto& l : layouts) {
+        auto* w = relative.findChild<QWidget*>(QLatin1String(l.widget), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(nullptr, w) << l.widget;
+        ASSERT_NE(nullptr, w->layout()) << l.widget;
+        EXPECT_EQ(QLatin1String(l.layout), w->layout()->objectName()) << l.widget;
+        EXPECT_EQ(l.margins, w->layout()->contentsMargins()) << l.widget;
+    }
+    for (const char* button : {"m_btnAdd", "m_btnSave", "m_btnCancel"})
+        EXPECT_EQ(23, relative.findChild<QPushButton*>(QLatin1String(button))->maximumHeight()) << button;
+    EXPECT_EQ("label", relative.findChild<QLabel*>(QStringLiteral("label"))->objectName());
+    EXPECT_EQ("Spin Time(min)", relative.findChild<QLabel*>(QStringLiteral("label"))->text());
+    EXPECT_EQ("proj name", relative.findChild<QLabel*>(QStringLiteral("label_3"))->text());
+    // For a person to look at: both forms as laid out.
+    QDir().mkpath(kittest::ScreensDir());
+    for (QWidget* dlg : {static_cast<QWidget*>(&absolute), static_cast<QWidget*>(&relative)}) {
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+        dlg->grab().save(kittest::ScreensDir() + "/" + dlg->objectName() + ".png");
+    }
 }

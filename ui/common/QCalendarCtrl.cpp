@@ -300,12 +300,17 @@ void QCalendarCtrl::GetYearMonth(int& year, int& month) const
     month = m_nMonth;
 }
 
+void QCalendarCtrl::SetSkinPath(const QString& path)
+{
+    m_strSkinPath = path;
+}
+
 void QCalendarCtrl::SetDayMark(int year, int month, int day, bool hasRecords)
 {
     if (year != m_nYear || month != m_nMonth)
         return;
-    const QPixmap picture(hasRecords ? QStringLiteral("./skin/theme/QCommonCtrl/date_record.png")
-                                     : QStringLiteral("./skin/theme/QCommonCtrl/date.png"));
+    const QPixmap picture(
+        QCommon::JoinPath(m_strSkinPath, hasRecords ? QStringLiteral("date_record.png") : QStringLiteral("date.png")));
     for (int i = 0; i < 42; ++i) {
         QTableWidgetItem* item = m_tabCalendar->item(i / 7, i % 7);
         if (item && !item->text().isEmpty() && item->text().toInt() == day) {

@@ -25,6 +25,9 @@ public:
     void GetYearMonth(int& year, int& month) const;
     void SetDayMark(int year, int month, int day, bool hasRecords);
     void ResetCellBackgrounds();
+    // Folder of the day-mark pictures; "./skin/theme/QCommonCtrl" until set.
+    void SetSkinPath(const QString& path);
+    QString SkinPath() const { return m_strSkinPath; }
     static QString MonthName(int month);
 
     // Form parts, for the owner's placement and for tests.
@@ -75,6 +78,7 @@ private:
     int m_nLastYear = 0;
     int m_nLanguageType = 1;
     bool m_bFirstShow = true;
+    QString m_strSkinPath = QStringLiteral("./skin/theme/QCommonCtrl");
 
     QVBoxLayout* verticalLayout_3 = nullptr;
     QWidget* widget = nullptr;

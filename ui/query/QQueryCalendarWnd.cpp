@@ -1,5 +1,6 @@
 #include "ui/query/QQueryCalendarWnd.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -67,6 +68,7 @@ QQueryCalendarWnd::QQueryCalendarWnd(QWidget* parent, int mode) : QWidget(parent
     }
     connect(m_calendar, SIGNAL(sgnWidgetShow()), this, SLOT(OnCalendarChanged()), Qt::QueuedConnection);
     connect(m_calendar, SIGNAL(sgnMonthChanged(int, int)), this, SLOT(OnCelendarMonthChanged(int, int)));
+    m_calendar->SetSkinPath(QDir::currentPath() + QStringLiteral("/skin/theme/QCommonCtrl"));
     setObjectName("QQueryCalendarWnd");
     LoadSkin();
 }

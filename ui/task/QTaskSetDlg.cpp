@@ -29,6 +29,7 @@
 #include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
+#include "ui/task/FilterTaskChannels.h"
 #include "ui/task/QButtonHeader.h"
 #include "ui/task/QMultiDealWith.h"
 #include "ui/task/QMultiDelete.h"
@@ -101,9 +102,6 @@ QTaskSetDlg::QTaskSetDlg(QWidget* parent) : QWidget(parent), m_windows(kMaxWindo
     connect(m_pDevTreeCtrl, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTaskSetDlg::OnDbClickAddItem);
     connect(m_pDevTreeCtrl, &QDeviceTreeWnd::sgnItemDrag, this, &QTaskSetDlg::OnItemDrag);
     connect(m_pDevTreeCtrl, &QDeviceTreeWnd::sgnItemRClicked, this, &QTaskSetDlg::OnPopRCTreeMenu);
-    connect(m_btnUp, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveUp);
-    connect(m_btnDown, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedMoveDown);
-    connect(m_btnDelete, &QPushButton::clicked, this, &QTaskSetDlg::OnBnClickedDelete);
 
     m_pMultiDealWith = new QMultiDealWith(this);
     m_pMultiStream = new QMultiSetStreamTypeDlg(this);
@@ -146,137 +144,230 @@ QTaskSetDlg::~QTaskSetDlg()
     delete m_pWndSchemeDlg;
 }
 
+namespace {
+// The form's own sheet; a skin file, when readable, replaces it with the pictures.
+const char kFormSheet[] =
+    "QWidget#widget_7, QWidget#widget_6, QWidget#widget_5, QWidget#wgtHide, QWidget#widget_8, QWidget#widget_01, "
+    "QWidget#widget_02, QWidget#wgtDefault, QWidget#widget_15, QWidget#widget_16, QWidget#widget_9, "
+    "QWidget#widget_14, QWidget#m_bTaskCtrlHideWidget, QWidget#widget_2, QWidget#widget_4, QWidget#widget_10, "
+    "QWidget#widget_11, QWidget#widget_3, QWidget#m_pRightBack, QWidget#wgtTreeTop, QWidget#widget, "
+    "QWidget#widget_12, QLabel#m_pTaskName, QLabel#m_pWndNum, QLabel#m_pDescrip, QLabel#label_3, QLabel#label_4, "
+    "QLabel#label, QLabel#label_2, QLabel#m_videoPreview { background: transparent; color: black; }\n"
+    "QGroupBox#m_pTopBack, QGroupBox#m_pBottomBack { background-color: #C3C9D5; border: 1px solid #8990A0; }\n"
+    "QLineEdit { color: #DBDDE1; background-color: #5C6576; height: 21px; }\n"
+    "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"
+    "QComboBox { color: white; background-color: #5C6576; height: 23px; }\n"
+    "QComboBox::drop-down { width: 18px; }\n"
+    "QComboBox QAbstractItemView { color: black; background-color: white; border: 1px solid #AFB7C6; "
+    "padding: 4px; }\n"
+    "QTableView { color: black; background-color: #C3C9D5; border: 1px solid #7F9DB9; gridline-color: #ECE9D8; "
+    "selection-color: white; selection-background-color: #316AC5; }\n"
+    "QHeaderView::section { color: black; background-color: #C3C9D5; padding: 4px; height: 16px; border: none; "
+    "border-bottom: 1px solid #5C6576; border-right: 1px solid #AEB5C5; }\n"
+    "QTreeWidget { background-color: #DCDDE1; }\n";
+
+// A child widget with its object name and a layout of the given kind and name.
+template <class Layout>
+QWidget* NamedBox(QWidget* parent, const char* name, const char* layoutName, Layout** layout,
+                  const QMargins& margins = QMargins())
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    *layout = new Layout(w);
+    (*layout)->setObjectName(QLatin1String(layoutName));
+    (*layout)->setContentsMargins(margins);
+    return w;
+}
+
+// The form's width, or the text's where a translation needs more.
+QLabel* FixedLabel(QWidget* parent, const QString& text, const char* name, int width)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFixedWidth(qMax(width, l->fontMetrics().horizontalAdvance(text) + 4));
+    return l;
+}
+} // namespace
+
 void QTaskSetDlg::BuildForm()
 {
     setObjectName(QStringLiteral("QTaskSetDlg"));
     setWindowTitle(tr("QMonitorProjSetDlg"));
     resize(927, 646);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(5, 20, 5, 12);
+    setStyleSheet(QLatin1String(kFormSheet));
+    auto* verticalLayout_9 = new QVBoxLayout(this);
+    verticalLayout_9->setObjectName(QStringLiteral("verticalLayout_9"));
+    verticalLayout_9->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* verticalLayout_8 = nullptr;
+    QWidget* widget_7 = NamedBox(this, "widget_7", "verticalLayout_8", &verticalLayout_8, QMargins(5, 20, 5, 12));
+    verticalLayout_9->addWidget(widget_7);
+    QHBoxLayout* horizontalLayout_5 = nullptr;
+    QWidget* widget_6 = NamedBox(widget_7, "widget_6", "horizontalLayout_5", &horizontalLayout_5);
+    verticalLayout_8->addWidget(widget_6);
 
-    auto* left = new QVBoxLayout;
-    auto* hidden = new QWidget(this);
-    hidden->setObjectName(QStringLiteral("wgtHide"));
-    auto* hh = new QHBoxLayout(hidden);
-    m_openWndScheme = new QCheckBox(tr("Wnd Scheme"), hidden);
+    // Left: the hidden scheme row, the task texts, the grid and the channel table.
+    QVBoxLayout* verticalLayout_7 = nullptr;
+    QWidget* widget_5 = NamedBox(widget_6, "widget_5", "verticalLayout_7", &verticalLayout_7);
+    horizontalLayout_5->addWidget(widget_5, 1);
+
+    QHBoxLayout* horizontalLayout_6 = nullptr;
+    QWidget* wgtHide =
+        NamedBox(widget_5, "wgtHide", "horizontalLayout_6", &horizontalLayout_6, QMargins(11, 11, 11, 11));
+    m_openWndScheme = new QCheckBox(tr("Wnd Scheme"), wgtHide);
     m_openWndScheme->setObjectName(QStringLiteral("m_openWndScheme"));
-    hh->addWidget(m_openWndScheme);
-    m_btnWndScheme = new QPushButton(tr("Set Wnd Scheme"), hidden);
+    horizontalLayout_6->addWidget(m_openWndScheme);
+    m_btnWndScheme = new QPushButton(tr("Set Wnd Scheme"), wgtHide);
     m_btnWndScheme->setObjectName(QStringLiteral("m_btnWndScheme"));
     m_btnWndScheme->setFixedSize(105, 23);
-    hh->addWidget(m_btnWndScheme);
-    hh->addStretch();
-    m_checkBox = new QCheckBox(tr("Single Wnd"), hidden);
+    horizontalLayout_6->addWidget(m_btnWndScheme);
+    horizontalLayout_6->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_checkBox = new QCheckBox(tr("Single Wnd"), wgtHide);
     m_checkBox->setObjectName(QStringLiteral("m_checkBox"));
     m_checkBox->setChecked(true);
-    hh->addWidget(m_checkBox);
-    hidden->hide();
-    left->addWidget(hidden);
+    horizontalLayout_6->addWidget(m_checkBox);
+    wgtHide->hide();
+    verticalLayout_7->addWidget(wgtHide);
 
-    auto* top = new QGroupBox(this);
+    auto* top = new QGroupBox(widget_5);
     top->setObjectName(QStringLiteral("m_pTopBack"));
-    auto* tg = new QGridLayout(top);
-    auto label = [top](const char* text, int width, const char* name = "") {
-        auto* l = new QLabel(tr(text), top);
-        l->setObjectName(QLatin1String(name));
-        l->setFixedWidth(width);
-        return l;
-    };
-    m_editTaskName = new QLineEdit(top);
+    auto* horizontalLayout_7 = new QHBoxLayout(top);
+    horizontalLayout_7->setObjectName(QStringLiteral("horizontalLayout_7"));
+    horizontalLayout_7->setContentsMargins(0, 2, 20, 2);
+    QVBoxLayout* verticalLayout_6 = nullptr;
+    QWidget* widget_8 = NamedBox(top, "widget_8", "verticalLayout_6", &verticalLayout_6, QMargins(0, 8, 0, 8));
+    QHBoxLayout* horizontalLayout_3 = nullptr;
+    QWidget* widget_01 = NamedBox(widget_8, "widget_01", "horizontalLayout_3", &horizontalLayout_3);
+    horizontalLayout_3->addWidget(FixedLabel(widget_01, tr("task name"), "m_pTaskName", 90));
+    m_editTaskName = new QLineEdit(widget_01);
     m_editTaskName->setObjectName(QStringLiteral("m_editTaskName"));
     m_editTaskName->setFixedWidth(178);
-    m_cmbWindowNum = new QComboBox(top);
+    horizontalLayout_3->addWidget(m_editTaskName);
+    horizontalLayout_3->addWidget(FixedLabel(widget_01, tr("wind num"), "m_pWndNum", 78));
+    m_cmbWindowNum = new QComboBox(widget_01);
     m_cmbWindowNum->setObjectName(QStringLiteral("m_cmbWindowNum"));
     m_cmbWindowNum->setFixedWidth(110);
-    m_editDescription = new QLineEdit(top);
+    horizontalLayout_3->addWidget(m_cmbWindowNum);
+    verticalLayout_6->addWidget(widget_01);
+    QHBoxLayout* horizontalLayout_4 = nullptr;
+    QWidget* widget_02 = NamedBox(widget_8, "widget_02", "horizontalLayout_4", &horizontalLayout_4);
+    horizontalLayout_4->addWidget(FixedLabel(widget_02, tr("task description"), "m_pDescrip", 90));
+    m_editDescription = new QLineEdit(widget_02);
     m_editDescription->setObjectName(QStringLiteral("m_editDescription"));
     m_editDescription->setMinimumSize(379, 20);
-    cmbStreamType = new QComboBox(top);
+    horizontalLayout_4->addWidget(m_editDescription);
+    verticalLayout_6->addWidget(widget_02);
+    horizontalLayout_7->addWidget(widget_8);
+    horizontalLayout_7->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    QVBoxLayout* verticalLayout_14 = nullptr;
+    QWidget* wgtDefault = NamedBox(top, "wgtDefault", "verticalLayout_14", &verticalLayout_14, QMargins(0, 8, 2, 8));
+    wgtDefault->setFixedWidth(188);
+    QHBoxLayout* horizontalLayout_10 = nullptr;
+    QWidget* widget_15 = NamedBox(wgtDefault, "widget_15", "horizontalLayout_10", &horizontalLayout_10);
+    horizontalLayout_10->addWidget(FixedLabel(widget_15, tr("stream type"), "label_3", 80));
+    cmbStreamType = new QComboBox(widget_15);
     cmbStreamType->setObjectName(QStringLiteral("cmbStreamType"));
     cmbStreamType->setFixedWidth(100);
-    lineEditSpinTimes = new QLineEdit(top);
+    horizontalLayout_10->addWidget(cmbStreamType);
+    verticalLayout_14->addWidget(widget_15);
+    QHBoxLayout* horizontalLayout_11 = nullptr;
+    QWidget* widget_16 = NamedBox(wgtDefault, "widget_16", "horizontalLayout_11", &horizontalLayout_11);
+    horizontalLayout_11->addWidget(FixedLabel(widget_16, tr("spin times"), "label_4", 80));
+    lineEditSpinTimes = new QLineEdit(widget_16);
     lineEditSpinTimes->setObjectName(QStringLiteral("lineEditSpinTimes"));
     lineEditSpinTimes->setFixedWidth(100);
-    tg->addWidget(label(QT_TR_NOOP("task name"), 90, "m_pTaskName"), 0, 0);
-    tg->addWidget(m_editTaskName, 0, 1);
-    tg->addWidget(label(QT_TR_NOOP("wind num"), 78, "m_pWndNum"), 0, 2);
-    tg->addWidget(m_cmbWindowNum, 0, 3);
-    tg->addWidget(label(QT_TR_NOOP("stream type"), 80), 0, 5);
-    tg->addWidget(cmbStreamType, 0, 6);
-    tg->addWidget(label(QT_TR_NOOP("task description"), 90, "m_pDescrip"), 1, 0);
-    tg->addWidget(m_editDescription, 1, 1, 1, 3);
-    tg->addWidget(label(QT_TR_NOOP("spin times"), 80), 1, 5);
-    tg->addWidget(lineEditSpinTimes, 1, 6);
-    tg->setColumnStretch(4, 1);
-    left->addWidget(top);
+    horizontalLayout_11->addWidget(lineEditSpinTimes);
+    verticalLayout_14->addWidget(widget_16);
+    horizontalLayout_7->addWidget(wgtDefault);
+    verticalLayout_7->addWidget(top);
 
-    auto* bottom = new QGroupBox(this);
+    QVBoxLayout* verticalLayout_10 = nullptr;
+    QWidget* widget_9 = NamedBox(widget_5, "widget_9", "verticalLayout_10", &verticalLayout_10, QMargins(1, 1, 1, 1));
+    auto* bottom = new QGroupBox(widget_9);
     bottom->setObjectName(QStringLiteral("m_pBottomBack"));
-    auto* bv = new QVBoxLayout(bottom);
-    bv->setContentsMargins(1, 1, 1, 1);
-    m_bTaskCtrlWnd = new QSmartWnd(bottom);
+    auto* verticalLayout_13 = new QVBoxLayout(bottom);
+    verticalLayout_13->setObjectName(QStringLiteral("verticalLayout_13"));
+    verticalLayout_13->setContentsMargins(1, 1, 1, 1);
+    QVBoxLayout* verticalLayout = nullptr;
+    QWidget* widget_14 = NamedBox(bottom, "widget_14", "verticalLayout", &verticalLayout, QMargins(1, 1, 1, 1));
+    m_bTaskCtrlWnd = new QSmartWnd(widget_14);
     m_bTaskCtrlWnd->setObjectName(QStringLiteral("m_bTaskCtrlWnd"));
-    bv->addWidget(m_bTaskCtrlWnd, 1);
-    auto* bar = new QWidget(bottom);
-    bar->setObjectName(QStringLiteral("m_bTaskCtrlHideWidget"));
+    verticalLayout->addWidget(m_bTaskCtrlWnd, 1);
+    QHBoxLayout* horizontalLayout = nullptr;
+    QWidget* bar = NamedBox(widget_14, "m_bTaskCtrlHideWidget", "horizontalLayout", &horizontalLayout);
     bar->setFixedHeight(26);
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    barLayout->addWidget(new QLabel(tr("Window detail"), bar));
-    barLayout->addSpacing(205);
-    barLayout->addWidget(new QLabel(tr("drag video to window"), bar));
-    barLayout->addStretch();
-    m_btnUp = new QPushButton(tr("Up"), bar);
-    m_btnUp->setObjectName(QStringLiteral("upBtn"));
-    m_btnDown = new QPushButton(tr("Down"), bar);
-    m_btnDown->setObjectName(QStringLiteral("downBtn"));
-    m_btnDelete = new QPushButton(tr("Delete"), bar);
-    m_btnDelete->setObjectName(QStringLiteral("deleteBtn"));
-    barLayout->addWidget(m_btnUp);
-    barLayout->addWidget(m_btnDown);
-    barLayout->addWidget(m_btnDelete);
-    bv->addWidget(bar);
-    auto* table = new QTabelViewAcceptVideoDrop(bottom);
+    auto* label = new QLabel(tr("Window detail"), bar);
+    label->setObjectName(QStringLiteral("label"));
+    horizontalLayout->addWidget(label);
+    horizontalLayout->addItem(new QSpacerItem(205, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    auto* label_2 = new QLabel(tr("drag video to window"), bar);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    horizontalLayout->addWidget(label_2);
+    verticalLayout->addWidget(bar);
+    auto* table = new QTabelViewAcceptVideoDrop(widget_14);
     m_listWndInfo = table;
     m_listWndInfo->setObjectName(QStringLiteral("m_listWndInfo"));
     m_listWndInfo->setFixedHeight(200);
     m_listWndInfo->setTextElideMode(Qt::ElideRight);
-    bv->addWidget(m_listWndInfo);
-    left->addWidget(bottom, 1);
-    outer->addLayout(left, 1);
+    verticalLayout->addWidget(m_listWndInfo);
+    verticalLayout_13->addWidget(widget_14);
+    verticalLayout_10->addWidget(bottom, 1);
+    QVBoxLayout* verticalLayout_12 = nullptr;
+    QWidget* widget_2 = NamedBox(widget_9, "widget_2", "verticalLayout_12", &verticalLayout_12);
+    widget_2->setFixedHeight(5);
+    QHBoxLayout* horizontalLayout_2 = nullptr;
+    QWidget* widget_4 = NamedBox(widget_2, "widget_4", "horizontalLayout_2", &horizontalLayout_2);
+    horizontalLayout_2->addItem(new QSpacerItem(152, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    verticalLayout_12->addWidget(widget_4);
+    verticalLayout_10->addWidget(widget_2);
+    verticalLayout_7->addWidget(widget_9, 1);
 
-    auto* right = new QWidget(this);
-    right->setObjectName(QStringLiteral("m_pRightBack"));
+    // Right: the device tree and the preview, then Save and Cancel.
+    QVBoxLayout* verticalLayout_11 = nullptr;
+    QWidget* widget_10 = NamedBox(widget_6, "widget_10", "verticalLayout_11", &verticalLayout_11);
+    horizontalLayout_5->addWidget(widget_10);
+    QHBoxLayout* horizontalLayout_8 = nullptr;
+    QWidget* widget_11 = NamedBox(widget_10, "widget_11", "horizontalLayout_8", &horizontalLayout_8);
+    QVBoxLayout* verticalLayout_5 = nullptr;
+    QWidget* widget_3 = NamedBox(widget_11, "widget_3", "verticalLayout_5", &verticalLayout_5);
+    verticalLayout_5->addItem(new QSpacerItem(20, 176, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    verticalLayout_5->addItem(new QSpacerItem(20, 176, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    horizontalLayout_8->addWidget(widget_3);
+    QVBoxLayout* verticalLayout_4 = nullptr;
+    QWidget* right = NamedBox(widget_11, "m_pRightBack", "verticalLayout_4", &verticalLayout_4);
     right->setFixedWidth(190);
-    auto* rv = new QVBoxLayout(right);
-    rv->setContentsMargins(2, 10, 0, 8);
-    auto* treeTop = new QWidget(right);
-    treeTop->setObjectName(QStringLiteral("wgtTreeTop"));
-    auto* tv = new QVBoxLayout(treeTop);
-    tv->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* verticalLayout_2 = nullptr;
+    QWidget* treeTop = NamedBox(right, "wgtTreeTop", "verticalLayout_2", &verticalLayout_2, QMargins(2, 10, 0, 8));
     m_pDevTreeCtrl = new QDeviceTreeWndOrg(treeTop);
     m_pDevTreeCtrl->setObjectName(QStringLiteral("m_pDevTreeCtrl"));
-    tv->addWidget(m_pDevTreeCtrl);
-    rv->addWidget(treeTop, 1);
-    auto* preview = new QLabel(tr("video preview"), right);
+    verticalLayout_2->addWidget(m_pDevTreeCtrl);
+    verticalLayout_4->addWidget(treeTop, 1);
+    QVBoxLayout* verticalLayout_3 = nullptr;
+    QWidget* previewBox = NamedBox(right, "widget", "verticalLayout_3", &verticalLayout_3);
+    auto* preview = new QLabel(tr("video preview"), previewBox);
     preview->setObjectName(QStringLiteral("m_videoPreview"));
-    rv->addWidget(preview);
-    m_pRealMonitorWnd = new QRealMonitorWnd(right);
+    preview->setFixedSize(qMax(80, preview->fontMetrics().horizontalAdvance(preview->text()) + 4), 15);
+    verticalLayout_3->addWidget(preview);
+    m_pRealMonitorWnd = new QRealMonitorWnd(previewBox);
     m_pRealMonitorWnd->setObjectName(QStringLiteral("m_pRealMonitorWnd"));
     m_pRealMonitorWnd->setFixedHeight(150);
-    rv->addWidget(m_pRealMonitorWnd);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_btnOK = new QPushButton(tr("Save"), right);
+    verticalLayout_3->addWidget(m_pRealMonitorWnd);
+    verticalLayout_4->addWidget(previewBox);
+    horizontalLayout_8->addWidget(right);
+    verticalLayout_11->addWidget(widget_11, 1);
+    QHBoxLayout* horizontalLayout_9 = nullptr;
+    QWidget* widget_12 =
+        NamedBox(widget_10, "widget_12", "horizontalLayout_9", &horizontalLayout_9, QMargins(0, 13, 0, 13));
+    widget_12->setFixedHeight(49);
+    horizontalLayout_9->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_btnOK = new QPushButton(tr("Save"), widget_12);
     m_btnOK->setObjectName(QStringLiteral("m_btnOK"));
     m_btnOK->setFixedSize(75, 24);
-    m_btnCancel = new QPushButton(tr("Cancel"), right);
+    horizontalLayout_9->addWidget(m_btnOK);
+    m_btnCancel = new QPushButton(tr("Cancel"), widget_12);
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
     m_btnCancel->setFixedSize(75, 24);
-    buttons->addWidget(m_btnOK);
-    buttons->addWidget(m_btnCancel);
-    rv->addLayout(buttons);
-    outer->addWidget(right);
+    horizontalLayout_9->addWidget(m_btnCancel);
+    verticalLayout_11->addWidget(widget_12);
 }
 
 void QTaskSetDlg::BuildTable()
@@ -830,13 +921,11 @@ int QTaskSetDlg::LoadTask(int taskId)
     m_strLoadedDesp = QString::fromStdString(m_pTask->GetTaskDesp(taskId));
     m_editTaskName->setText(m_strLoadedName);
     m_editDescription->setText(m_strLoadedDesp);
+    FilterTaskChannels(m_pDeviceInfo, loaded.windows);
     int w = 0;
     for (Task_Wnd_Info& window : loaded.windows) {
         if (w >= kMaxWindows || w >= m_nLoadedWndCount)
             break;
-        window.channels.remove_if([this](const Task_Chnl_Info& c) {
-            return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 0);
-        });
         m_windows[size_t(w)].channels = window.channels;
         m_windows[size_t(w)].wndIndex = w;
         ++w;

@@ -206,9 +206,6 @@ private:
     QRealMonitorWnd* m_pRealMonitorWnd = nullptr;
     QPushButton* m_btnOK = nullptr;
     QPushButton* m_btnCancel = nullptr;
-    QPushButton* m_btnUp = nullptr;
-    QPushButton* m_btnDown = nullptr;
-    QPushButton* m_btnDelete = nullptr;
     QTaskSetMenu* m_pGridMenu = nullptr;
     QTaskMonitorBtnMgr* m_pBtnMgr = nullptr;
     QMenu* m_pTreeMenu = nullptr;
