@@ -31,6 +31,8 @@ struct SimConfig {
     int32_t level = 1;
     // When set, stored user files are also written to this folder.
     std::string userFilesDir;
+    // Files every user reads until they store their own: name, then contents.
+    std::vector<std::pair<std::string, std::string>> userFileSeeds;
     SimFault fault = SimFault::None;
     // One operation's answer misbehaving: op 0 is none; nth counts that
     // operation's requests from 1 across sessions, 0 means every one.

@@ -32,6 +32,10 @@ const char* const kSimHelp =
     "                    user file (type 101), and a video share (\"shareVideo\")\n"
     "                    reaches the sessions of the users it names as\n"
     "                    \"funShareVideo\"\n"
+    "  --user-file NAME=FILE\n"
+    "                    every user reads the contents of FILE as the stored\n"
+    "                    file NAME (e.g. task.xml) until they store their own\n"
+    "                    (repeatable; FILE of at most 16 MiB)\n"
     "  --user-files DIR  also write every file a user stores (\"cuSaveData\") to\n"
     "                    DIR/USER-NAME, NAME being the stored file name (names\n"
     "                    with '/' or a leading '.' are not written)\n"
@@ -226,6 +230,19 @@ bool parseOpFault(const std::string& option, const char* value, SimConfig::OpFau
     return true;
 }
 
+bool readSmallFile(const std::string& path, std::string& out)
+{
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        return false;
+    std::ostringstream text;
+    text << f.rdbuf();
+    if (!f && !f.eof())
+        return false;
+    out = text.str();
+    return out.size() <= (16u << 20);
+}
+
 bool exists(const std::string& path)
 {
     std::ifstream f(path);
@@ -280,6 +297,17 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
             if (!needValue())
                 return -1;
             cfg.userFilesDir = v;
+        } else if (a == "--user-file") {
+            if (!needValue())
+                return -1;
+            const std::string text = v;
+            const size_t eq = text.find('=');
+            std::string contents;
+            if (eq == std::string::npos || eq == 0 || eq > 63 || !readSmallFile(text.substr(eq + 1), contents)) {
+                error = "--user-file takes NAME=FILE (a name of 1 to 63 characters, a readable file of at most 16 MiB)";
+                return -1;
+            }
+            cfg.userFileSeeds.emplace_back(text.substr(0, eq), contents);
         } else if (a == "--realm") {
             if (!needValue())
                 return -1;

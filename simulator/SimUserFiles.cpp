@@ -1,6 +1,7 @@
 // Files the central server keeps for each user: stored by "cuSaveData",
-// read back by "cuLoadData" ("favorite.xml", "task.xml" and "wndscheme.xml"
-// never stored read as empty, a wall's plan file as a document without plans).
+// read back by "cuLoadData" (a file never stored reads as the one given with
+// --user-file; else "favorite.xml", "task.xml" and "wndscheme.xml" read as
+// empty, a wall's plan file as a document without plans).
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -47,9 +48,13 @@ std::string SimAnswers::loadData(SimSessionState& s, const CFLMessage& request, 
     if (!req)
         return status(request, 400, "Bad Request");
     auto it = m_userFiles.find({s.user, req->filename});
+    const std::string* seed = nullptr;
+    for (const auto& f : m_cfg.userFileSeeds)
+        if (f.first == req->filename)
+            seed = &f.second;
     // Files never stored: no favourites, tasks or window schemes yet; any other name gets the sample layout.
-    const bool emptyWhenNew = strcmp(req->filename, "favorite.xml") == 0 || strcmp(req->filename, "task.xml") == 0 ||
-                              strcmp(req->filename, "wndscheme.xml") == 0;
+    const bool emptyWhenNew = seed || strcmp(req->filename, "favorite.xml") == 0 ||
+                              strcmp(req->filename, "task.xml") == 0 || strcmp(req->filename, "wndscheme.xml") == 0;
     // A wall whose plans were never stored has an empty plan document.
     const bool planFile = strncmp(req->filename, "tvwallProj_", 11) == 0;
     if (it == m_userFiles.end() && !emptyWhenNew && !planFile) {
@@ -57,6 +62,7 @@ std::string SimAnswers::loadData(SimSessionState& s, const CFLMessage& request, 
             return m_sampleFile(*this, s, request, body, bodyLength);
     }
     const std::string text = it != m_userFiles.end() ? it->second
+                             : seed                  ? *seed
                              : planFile ? std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TVWallScheme/>\n")
                                         : std::string();
     CuSizedXmlBody b;

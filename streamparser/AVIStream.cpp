@@ -188,6 +188,7 @@ int CAVIStream::Parse(CLogicData* w, IFrameCallBack* sink)
 
 bool CAVIStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
 {
+    m_videoBody = -1;
     const int avail = w->GetLength() - start;
     if (m_stop || avail < 8)
         return false;
@@ -210,7 +211,7 @@ bool CAVIStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
     }
     info->pHeader = const_cast<uint8_t*>(p);
     info->pContent = const_cast<uint8_t*>(p + 8);
-    const uint8_t* body = p + 8;
+    m_videoBody = m_kind == 1 ? int(size) : -1;
     if (m_hasInfo) {
         const uint8_t* sh = m_kind == 1 ? m_info.videoHeader : m_info.audioHeader;
         uint32_t scale = RdLE32(sh + 20), rate = RdLE32(sh + 24);
@@ -221,13 +222,6 @@ bool CAVIStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
             info->nHeight = int(RdLE32(m_info.mainHeader + 36));
             info->nEncodeType = m_videoCodec;
             info->nFrameSeq = m_videoSeq;
-            if (m_es) {
-                info->nSubType = m_es->GetFrameType(body, int(size));
-            } else if (m_videoCodec == 1) {
-                m_es = new (std::nothrow) CMPEG4ESParser;
-            } else if (m_videoCodec == 2) {
-                m_es = new (std::nothrow) CH264ESParser;
-            }
         } else {
             info->nEncodeType = m_audioEncode;
             info->nSampleRate = int(RdLE32(m_info.audioFormat + 4));
@@ -237,20 +231,7 @@ bool CAVIStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
             info->nFrameSeq = m_audioSeq;
         }
     } else if (m_kind == 1) {
-        if (!m_es) {
-            int kind = ProbeElementaryCodec(body, int(size));
-            if (kind == 0)
-                m_es = new (std::nothrow) CMPEG4ESParser;
-            else if (kind == 1)
-                m_es = new (std::nothrow) CH264ESParser;
-        }
-        if (m_es) {
-            info->nEncodeType = m_es->GetEncodeType();
-            info->nSubType = m_es->GetFrameType(body, int(size));
-            m_es->ParseFrameInfo(body, int(size), info);
-        }
         info->nFrameSeq = m_videoSeq;
-        m_keyFrame.CompleteOrRemember(info);
     } else {
         info->nEncodeType = SP_ENC_PCM16;
         info->nSampleRate = 8000;
@@ -261,10 +242,44 @@ bool CAVIStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
     return true;
 }
 
-// A frame is numbered as it is handed out: one looked at again once more
-// data has come keeps the next number.
+void CAVIStream::ReadVideoBody(const uint8_t* body, int size, SP_FRAME_INFO* info)
+{
+    if (m_hasInfo) {
+        if (m_es) {
+            info->nSubType = m_es->GetFrameType(body, size);
+        } else if (m_videoCodec == 1) {
+            m_es = new (std::nothrow) CMPEG4ESParser;
+        } else if (m_videoCodec == 2) {
+            m_es = new (std::nothrow) CH264ESParser;
+        }
+        return;
+    }
+    if (!m_es) {
+        int kind = ProbeElementaryCodec(body, size);
+        if (kind == 0)
+            m_es = new (std::nothrow) CMPEG4ESParser;
+        else if (kind == 1)
+            m_es = new (std::nothrow) CH264ESParser;
+    }
+    if (m_es) {
+        info->nEncodeType = m_es->GetEncodeType();
+        info->nSubType = m_es->GetFrameType(body, size);
+        m_es->ParseFrameInfo(body, size, info);
+    }
+    m_keyFrame.CompleteOrRemember(info);
+}
+
+// A frame is numbered and its video read as it is handed out: one looked at
+// again once more data has come keeps the next number, and the video parser
+// and the key-frame memory see each frame once, however the input is cut.
 void CAVIStream::DeliverFrame(SP_FRAME_INFO* info)
 {
+    // The chunk's body follows its 8-byte head: the frame's bytes from there
+    // lie in one piece (its header read them so, and finding the end later
+    // only made the piece longer or kept it where it was).
+    if (m_videoBody >= 0 && info->pHeader)
+        ReadVideoBody(info->pHeader + 8, m_videoBody, info);
+    m_videoBody = -1;
     if (info->nFrameSeq)
         ++(m_kind == 1 ? m_videoSeq : m_audioSeq);
     CStreamParseBase::DeliverFrame(info);

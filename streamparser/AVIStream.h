@@ -40,6 +40,8 @@ private:
     bool FindHeader(CLogicData* window);
     void ReadHeaderList(const uint8_t* list, int length);
     int ChunkKind(uint32_t code) const;
+    // The video parser and the key-frame memory over a delivered chunk's body.
+    void ReadVideoBody(const uint8_t* body, int size, SP_FRAME_INFO* info);
 
     bool m_headerDone = false;
     // Where the search for the header goes on in the kept bytes: the bytes
@@ -48,6 +50,9 @@ private:
     bool m_hasInfo = false;
     bool m_stop = false;
     int m_kind = 0;
+    // Body size of the video chunk whose header was read last, -1 when the
+    // frame is not one to read (audio, or its bytes were not at hand).
+    int m_videoBody = -1;
     AviStreamInfo m_info;
     int m_videoCodec = 0;
     int m_audioEncode = 0;

@@ -1,5 +1,6 @@
 #include "streamparser/StreamParseBase.h"
 
+#include <algorithm>
 #include <cstring>
 
 void CStreamParseBase::SetFrameLimit(int bytes)
@@ -22,13 +23,24 @@ bool CStreamParseBase::FindFrameEnd(CLogicData* window, int start, SP_FRAME_INFO
 {
     uint32_t code = 0xFFFFFFFFu;
     const int end = window->GetLength();
-    for (int p = start + 4; p < end; ++p) {
+    const int64_t at = window->GetBaseOffset() + start;
+    int p = start + 4;
+    const int resume = start + m_resumeSearched;
+    if (at == m_resumeAt && resume > p && resume <= window->GetCarriedLength()) {
+        // The bytes up to resume held no boundary: rebuild the code they end with.
+        for (int q = std::max(p, resume - 3); q < resume; ++q)
+            code = code << 8 | window->GetByte(q);
+        p = resume;
+    }
+    for (; p < end; ++p) {
         code = code << 8 | window->GetByte(p);
         if (IsFrameBoundary(code)) {
             SetFrameLengthAt(start, code, p, info);
             return true;
         }
     }
+    m_endSearchAt = at;
+    m_endSearched = end - start;
     return false;
 }
 
@@ -55,6 +67,10 @@ int CStreamParseBase::Parse(CLogicData* window, IFrameCallBack* sink)
         return SP_ERR_NULL_PARAM;
     m_sink = sink;
     m_passError = 0;
+    // Only the pass right after the one that stopped searching goes on with it.
+    m_resumeAt = m_endSearchAt;
+    m_resumeSearched = m_endSearched;
+    m_endSearchAt = -1;
     const int end = window->GetLength();
     uint32_t code = 0xFFFFFFFFu;
     int last = 0;

@@ -42,6 +42,14 @@ protected:
     int m_skipKept = 0;
     int m_frameLimit = kDefaultFrameLimit;
     int m_passError = 0;
+    // A frame whose end was not found yet stays at the next window's start:
+    // that pass goes on searching where this one stopped, so a frame that
+    // takes many inputs is searched once (stream offset of the frame, bytes
+    // searched from its start; the offset is -1 when nothing was left).
+    int64_t m_endSearchAt = -1;
+    int m_endSearched = 0;
+    int64_t m_resumeAt = -1;
+    int m_resumeSearched = 0;
 
     static const int kDefaultFrameLimit = 0x1000000;
 };

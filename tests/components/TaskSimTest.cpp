@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -152,5 +153,54 @@ TEST_F(TaskSim, AnUnreadableTaskFileIsNeverOverwritten)
     std::map<int, std::string> tasks;
     engine->GetTaskList(tasks);
     EXPECT_EQ(1u, tasks.size()); // the local document was kept
+    engine->UnInit();
+}
+
+// A task file the platform is started with reaches a user who never stored one,
+// until that user stores their own: the demo site's tours.
+TEST_F(TaskSim, TheDemoTaskFileIsReadUntilTheUserStoresTheirOwn)
+{
+    const char* source = std::getenv("TOLVA_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    StartAll({"--user-file", std::string("task.xml=") + source + "/resources/demo/task.xml"});
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    CTaskInstance holder;
+    Task* engine = holder.CreateTaskInstance();
+    Notices notices;
+    ASSERT_EQ(0, engine->SetListener(&notices));
+    ASSERT_EQ(0, engine->Init(login, &ptz, entity));
+    int result = -1;
+    ASSERT_TRUE(notices.Wait(TASK_NOTIFY_FILE_RECEIVED, &result));
+    EXPECT_EQ(0, result);
+    std::map<int, std::string> tasks;
+    bool arrived = false;
+    ASSERT_EQ(0, engine->GetTaskListEx(tasks, &arrived));
+    EXPECT_TRUE(arrived);
+    const std::map<int, std::string> expected = {{1, "Roof tour"}, {2, "Gates and yard"}, {3, "Front desk"}};
+    EXPECT_EQ(expected, tasks);
+    EXPECT_EQ("four roof cameras", engine->GetTaskDesp(1));
+    Task_Info roof;
+    ASSERT_EQ(0, engine->LoadTaskToInfoListEx(1, roof));
+    ASSERT_EQ(4u, roof.windows.size());
+    ASSERT_EQ(1u, roof.windows.back().channels.size());
+    EXPECT_EQ("1000001$1$0$4", roof.windows.back().channels.front().channelId);
+    Task_Info desk;
+    ASSERT_EQ(0, engine->LoadTaskToInfoListEx(3, desk));
+    ASSERT_EQ(1u, desk.windows.size());
+    ASSERT_EQ(2u, desk.windows.front().channels.size());
+    EXPECT_EQ("1000004$1$0$1", desk.windows.front().channels.back().channelId);
+
+    // Once the user stores a task list, that one is read back.
+    ASSERT_EQ(0, engine->DeleteTask(2));
+    ASSERT_EQ(0, engine->SaveTaskToServer());
+    ASSERT_TRUE(notices.Wait(TASK_NOTIFY_UPLOADED, &result));
+    EXPECT_EQ(0, result);
+    ASSERT_EQ(0, engine->ReloadTask());
+    ASSERT_TRUE(notices.Wait(TASK_NOTIFY_FILE_RECEIVED, &result));
+    EXPECT_EQ(0, result);
+    tasks.clear();
+    ASSERT_EQ(0, engine->GetTaskListEx(tasks, &arrived));
+    EXPECT_EQ((std::map<int, std::string>{{1, "Roof tour"}, {3, "Front desk"}}), tasks);
     engine->UnInit();
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "MediaFixture.h"
 #include "SPTestUtil.h"
@@ -324,6 +325,69 @@ TEST(AviChunks, FramesAreNumberedAlikeHoweverTheInputIsCut)
         const std::vector<std::pair<int, int>> expected = {
             {SP_FRAME_VIDEO, 1}, {SP_FRAME_AUDIO, 1}, {SP_FRAME_VIDEO, 2}, {SP_FRAME_VIDEO, 3}, {SP_FRAME_AUDIO, 2}};
         EXPECT_EQ(expected, seen) << "cut " << cut;
+    }
+}
+
+// A stream that starts with its H.264 header list: the first video chunk makes
+// the elementary parser, so it has no picture type; the next ones are typed.
+// Chunks whose declared size falls short wait for the next chunk's code, and
+// however the input is cut each is typed as in one piece.
+TEST(AviChunks, VideoAfterTheHeaderListIsTypedAlikeHoweverTheInputIsCut)
+{
+    auto le32 = [](std::vector<uint8_t>& d, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            d.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto chunk = [&le32](std::vector<uint8_t>& d, const char* code, uint32_t size, const std::vector<uint8_t>& body) {
+        d.insert(d.end(), code, code + 4);
+        le32(d, size);
+        d.insert(d.end(), body.begin(), body.end());
+    };
+    std::vector<uint8_t> avih(56, 0), strh(56, 0), strf(40, 0);
+    avih[32] = 0x40, avih[33] = 0x01, avih[36] = 0xF0;  // 320 x 240
+    std::memcpy(strh.data(), "vidsH264", 8);
+    strh[20] = 1, strh[24] = 25;  // 25 / 1 frames a second
+    std::vector<uint8_t> strl = {'s', 't', 'r', 'l'};
+    chunk(strl, "strh", 56, strh);
+    chunk(strl, "strf", 40, strf);
+    std::vector<uint8_t> hdrl = {'h', 'd', 'r', 'l'};
+    chunk(hdrl, "avih", 56, avih);
+    chunk(hdrl, "LIST", uint32_t(strl.size()), strl);
+    std::vector<uint8_t> data = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '};
+    chunk(data, "LIST", uint32_t(hdrl.size()), hdrl);
+    auto slice = [](uint8_t nal, size_t filler) {
+        std::vector<uint8_t> b = {0, 0, 0, 1, nal};
+        b.insert(b.end(), filler, 0x22);
+        return b;
+    };
+    chunk(data, "00dc", 16, slice(0x41, 300));  // P slice, declared 16 bytes
+    chunk(data, "00dc", 16, slice(0x67, 200));  // key frame (SPS), declared 16 bytes
+    chunk(data, "00dc", 105, slice(0x41, 100));
+    chunk(data, "00dc", 205, slice(0x67, 200));
+    chunk(data, "00dc", 105, slice(0x41, 100));
+
+    struct Seen {
+        int type, subType, encodeType, seq, width, rate;
+        bool operator==(const Seen& o) const
+        {
+            return std::tie(type, subType, encodeType, seq, width, rate) ==
+                   std::tie(o.type, o.subType, o.encodeType, o.seq, o.width, o.rate);
+        }
+    };
+    const std::vector<Seen> expected = {
+        {SP_FRAME_VIDEO, 0, SP_ENC_H264_FAMILY, 1, 320, 25}, {SP_FRAME_VIDEO, 0, SP_ENC_H264_FAMILY, 2, 320, 25},
+        {SP_FRAME_VIDEO, 1, SP_ENC_H264_FAMILY, 3, 320, 25}, {SP_FRAME_VIDEO, 0, SP_ENC_H264_FAMILY, 4, 320, 25}};
+    for (size_t cut : {size_t(1), size_t(7), size_t(64), size_t(333), data.size()}) {
+        int h = SP_CreateStreamEx(SP_STREAM_AVI, 0x100000);
+        const std::vector<FrameCopy> frames = FeedAll(h, data, cut);
+        SP_Close(h);
+        std::vector<Seen> seen;
+        for (const FrameCopy& f : frames)
+            seen.push_back({f.info.nType, f.info.nSubType, f.info.nEncodeType, f.info.nFrameSeq, f.info.nWidth,
+                            f.info.nFrameRate});
+        EXPECT_TRUE(expected == seen) << "cut " << cut << ": " << seen.size() << " frames";
+        for (size_t i = 0; i < seen.size() && i < expected.size(); ++i)
+            EXPECT_EQ(expected[i].subType, seen[i].subType) << "cut " << cut << ", frame " << i;
     }
 }
 

@@ -309,8 +309,8 @@ protected:
         pictures.SetDBHandler(&db);
         records = new CRecordAccess;
         records->SetDBHandler(&db);
-        EXPECT_EQ(-1, panel->InitLocalResQuery(&devices, &pictures, nullptr, &log));
-        ASSERT_EQ(0, panel->InitLocalResQuery(&devices, &pictures, records, &log));
+        EXPECT_EQ(-1, panel->SetComponents(&devices, &pictures, nullptr, &log));
+        ASSERT_EQ(0, panel->SetComponents(&devices, &pictures, records, &log));
     }
     void TearDown() override
     {
@@ -477,18 +477,18 @@ TEST_F(LocalResPanel, FiftyChannelsHaveNoLimitAndDisablingEmptiesTheTree)
     EXPECT_EQ(QStringList{}, Search());
     ASSERT_EQ(1, accepted.count());
     EXPECT_EQ(50, accepted.at(0).at(0).toInt());
-    EXPECT_EQ(0, panel->UncheckAllItems());
+    EXPECT_EQ(0, panel->ClearChannelTicks());
     EXPECT_TRUE(Checked().empty());
-    panel->SetSearchWaiting(false);
+    panel->SetSearchCursor(false);
     EXPECT_EQ(Qt::WaitCursor, panel->GetSearchButton()->cursor().shape());
-    panel->SetSearchWaiting(true);
+    panel->SetSearchCursor(true);
     EXPECT_EQ(Qt::ArrowCursor, panel->GetSearchButton()->cursor().shape());
-    panel->SetCtrlEnabled(false);
+    panel->SetQueryEnabled(false);
     EXPECT_FALSE(Cond()->m_checkPic->isEnabled());
     EXPECT_FALSE(Cond()->m_editKeyName->isEnabled());
     EXPECT_FALSE(panel->GetSearchButton()->isEnabled());
     EXPECT_EQ(nullptr, panel->GetTreeWnd()->FindItem("D0-0$1$0$0"));
-    panel->SetCtrlEnabled(true);
+    panel->SetQueryEnabled(true);
     EXPECT_TRUE(Cond()->m_checkPic->isEnabled());
     EXPECT_EQ(nullptr, panel->GetTreeWnd()->FindItem("D0-0$1$0$0"));
 }

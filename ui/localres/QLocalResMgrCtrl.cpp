@@ -159,8 +159,8 @@ int QLocalResMgrCtrl::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* devi
     m_pLocalResQueryCtrl->SetTreeMsgTransfer(treeTransfer);
     if (m_pTreeData)
         m_pLocalResQueryCtrl->GetTreeWnd()->SetTreeDataManager(m_pTreeData);
-    if (m_pLocalResQueryCtrl->InitLocalResQuery(deviceInfo, pictures, records, oprLog) == 0)
-        m_pLocalResQueryCtrl->InitDeviceTree();
+    if (m_pLocalResQueryCtrl->SetComponents(deviceInfo, pictures, records, oprLog) == 0)
+        m_pLocalResQueryCtrl->BuildDeviceTree();
     m_pPreview->SetPicAccess(pictures);
     m_pPlayback->SetComponents(render, ivsDraw);
     m_pPlayback->InitCtrl();
@@ -197,23 +197,20 @@ int QLocalResMgrCtrl::UnInitModule()
         m_pPreview->SetPicAccess(nullptr);
     if (m_pPlayback)
         m_pPlayback->StopAllPlay();
-    if (m_pLocalResQueryCtrl) {
-        m_pLocalResQueryCtrl->UnInit();
-        if (QDeviceTreeWnd* tree = m_pLocalResQueryCtrl->GetTreeWnd())
-            tree->ClearTree();
-    }
+    if (m_pLocalResQueryCtrl)
+        m_pLocalResQueryCtrl->Reset();
     return 0;
 }
 
 int QLocalResMgrCtrl::OnCmsDisconnected()
 {
-    m_pLocalResQueryCtrl->SetCtrlEnabled(false);
+    m_pLocalResQueryCtrl->SetQueryEnabled(false);
     return 0;
 }
 
 int QLocalResMgrCtrl::OnLoginComplete()
 {
-    m_pLocalResQueryCtrl->SetCtrlEnabled(true);
+    m_pLocalResQueryCtrl->SetQueryEnabled(true);
     return 0;
 }
 
@@ -273,7 +270,7 @@ int QLocalResMgrCtrl::HandleRecordPlay(int, const ResFileItem_Info_t* item)
 
 void QLocalResMgrCtrl::OnQueryResultNotify(PicCaptureInfoSet picSet, RecordInfoSet recSet, int nSearchType)
 {
-    m_pLocalResQueryCtrl->UncheckAllItems();
+    m_pLocalResQueryCtrl->ClearChannelTicks();
     m_items.clear();
     QVector<ResRowCheck> rows;
     for (const auto& entry : picSet) {
@@ -346,12 +343,12 @@ ResFile_List QLocalResMgrCtrl::PageItems() const
 
 void QLocalResMgrCtrl::OnBtnSearchClicked()
 {
-    m_pLocalResQueryCtrl->SetSearchWaiting(false);
+    m_pLocalResQueryCtrl->SetSearchCursor(false);
 }
 
 void QLocalResMgrCtrl::OnUpdateViewOk()
 {
-    m_pLocalResQueryCtrl->SetSearchWaiting(true);
+    m_pLocalResQueryCtrl->SetSearchCursor(true);
 }
 
 void QLocalResMgrCtrl::ShrinkPages()

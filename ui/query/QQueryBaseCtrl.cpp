@@ -71,6 +71,13 @@ void QQueryBaseCtrl::UnInit()
         m_pTreeWnd->UnregisterTreeListener();
 }
 
+void QQueryBaseCtrl::Reset()
+{
+    UnInit();
+    if (QDeviceTreeWnd* tree = GetTreeWnd())
+        tree->ClearTree();
+}
+
 int QQueryBaseCtrl::InitDeviceTree()
 {
     if (!m_pTreeWnd)

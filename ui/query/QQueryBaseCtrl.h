@@ -34,6 +34,8 @@ public:
     explicit QQueryBaseCtrl(QWidget* parent = nullptr);
 
     virtual void UnInit();
+    // UnInit, and the device tree emptied.
+    void Reset();
     virtual int InitDeviceTree();
     virtual void SetCtrlEnabled(bool enabled);
     virtual QQueryBaseImp* CreateQueryImp() = 0;

@@ -50,8 +50,8 @@ NodeTypeMask QQueryLocalResCtrl::TreeKinds() const
     return BaseKinds() | NodeTypeMask::Bits({9});
 }
 
-int QQueryLocalResCtrl::InitLocalResQuery(IDeviceInfoComponent* deviceInfo, IPicAccessComponent* pictures,
-                                          IRecordAccessComponent* records, IOprLogHandleComponent* oprLog)
+int QQueryLocalResCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IPicAccessComponent* pictures,
+                                      IRecordAccessComponent* records, IOprLogHandleComponent* oprLog)
 {
     if (!deviceInfo || !pictures || !records || !oprLog)
         return -1;
@@ -64,10 +64,17 @@ int QQueryLocalResCtrl::InitLocalResQuery(IDeviceInfoComponent* deviceInfo, IPic
     return 0;
 }
 
-void QQueryLocalResCtrl::SetCtrlEnabled(bool enabled)
+int QQueryLocalResCtrl::BuildDeviceTree()
+{
+    if (!GetTreeWnd())
+        return -1;
+    return InitDeviceTree();
+}
+
+void QQueryLocalResCtrl::SetQueryEnabled(bool enabled)
 {
     m_pCondWnd->SetConditionsEnabled(enabled);
-    QQueryBaseCtrl::SetCtrlEnabled(enabled);
+    SetCtrlEnabled(enabled);
 }
 
 QQueryBaseImp* QQueryLocalResCtrl::CreateQueryImp()
@@ -115,12 +122,12 @@ void QQueryLocalResCtrl::ShowCalendar(bool show)
     m_form.wgtBtnShow->setVisible(!show);
 }
 
-void QQueryLocalResCtrl::SetSearchWaiting(bool done)
+void QQueryLocalResCtrl::SetSearchCursor(bool idle)
 {
-    m_form.btnSearch->setCursor(done ? Qt::ArrowCursor : Qt::WaitCursor);
+    m_form.btnSearch->setCursor(idle ? Qt::ArrowCursor : Qt::WaitCursor);
 }
 
-int QQueryLocalResCtrl::UncheckAllItems()
+int QQueryLocalResCtrl::ClearChannelTicks()
 {
     // Unchecking the root spreads down the whole tree.
     if (m_form.tree)

@@ -18,9 +18,13 @@ class QQueryLocalResCtrl : public QQueryBaseCtrl {
 public:
     explicit QQueryLocalResCtrl(QWidget* parent = nullptr);
 
-    int InitLocalResQuery(IDeviceInfoComponent* deviceInfo, IPicAccessComponent* pictures,
-                          IRecordAccessComponent* records, IOprLogHandleComponent* oprLog);
-    void SetCtrlEnabled(bool enabled) override;
+    // -1 when any component is missing.
+    int SetComponents(IDeviceInfoComponent* deviceInfo, IPicAccessComponent* pictures, IRecordAccessComponent* records,
+                      IOprLogHandleComponent* oprLog);
+    // The channels a local-resource search offers; -1 without a tree window.
+    int BuildDeviceTree();
+    // Conditions, search and calendar buttons; disabling also empties the tree.
+    void SetQueryEnabled(bool enabled);
     QQueryBaseImp* CreateQueryImp() override;
     QQueryCondBaseWnd* GetCondWnd() override;
     QQueryCalendarWnd* GetCalendarWnd() override;
@@ -31,9 +35,9 @@ public:
     QAbstractButton* GetHideButton() override;
     void ShowCalendar(bool show) override;
 
-    // done: the arrow cursor on the search button, else the wait cursor.
-    void SetSearchWaiting(bool done);
-    int UncheckAllItems();
+    // idle: the arrow cursor on the search button, else the wait cursor.
+    void SetSearchCursor(bool idle);
+    int ClearChannelTicks();
 
     QQueryLocResCondWnd* CondWnd() const { return m_pCondWnd; }
     QQueryCalendarWndHide* CalendarWnd() const { return m_pCelendarWidget; }
