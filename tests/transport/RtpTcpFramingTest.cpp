@@ -104,7 +104,7 @@ TEST(RtpTcpFraming, BadFramesDeliverNothing)
         Feed(s, k.bytes, 0, k.bytes.size());
         EXPECT_TRUE(c.seqs.empty()) << k.what;
     }
-    // A frame longer than a packet buffer is consumed, not copied; the next one still arrives.
+    // A frame longer than a packet buffer is consumed, not copied, and counted; the next one still arrives.
     Collector c;
     CRTPSession s(9, 2, RTP_TRANSPORT_TCP);
     s.SetRTPListener(&c);
@@ -113,6 +113,7 @@ TEST(RtpTcpFraming, BadFramesDeliverNothing)
     big.insert(big.end(), next.begin(), next.end());
     Feed(s, big, 0, big.size());
     EXPECT_EQ(c.seqs, std::vector<uint16_t>{2});
+    EXPECT_EQ(s.OversizedDropped(), 1);
 }
 
 TEST(RtpTcpFraming, FifoCompactsOrDropsOnOverflow)

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "FakeDevices.h"
 #include "FileTransit.h"
 #include "PlayerTestKit.h"
 #include "WndFixture.h"
@@ -275,4 +276,69 @@ TEST_F(LiveWnd, ADroppedStreamReopensWithBackOffUntilItPlays)
     EXPECT_TRUE(attempts(3));
     EXPECT_EQ(opens(1), before1);
     EXPECT_TRUE(Record(1).strCameraId.isEmpty());
+}
+
+// A window opened with the rights check whose live right goes while it waits
+// to reconnect: its next attempt closes it with the rights text instead of
+// opening, and nothing more is tried.
+TEST_F(LiveWnd, ADroppedWindowWhoseRightWentIsNotOpenedAgain)
+{
+    vwtest::FakeDevices devices;
+    ASSERT_EQ(wnd->SetDeviceInfoComponent(&devices), 0);
+    qint64 now = 0;
+    wnd->SetReconnectClock([&now] { return now; });
+    ASSERT_EQ(wnd->SetSplitNum(4), 0);
+    ASSERT_EQ(wnd->OpenVideo(kCameras[0].id, 1, 1, 0, 1), 0);
+    ASSERT_TRUE(Shows(0, kCameras[0].colour));
+    wnd->OnStreamRunState(0, Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT, Record(0).nLiveSession, 0, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return wnd->IsReconnecting(0); }));
+    devices.rights[kCameras[0].id] = 2; // playback only
+    for (qint64 at : {1000, 100000}) {
+        now = at;
+        wnd->RunDueReconnects();
+        EXPECT_FALSE(wnd->IsReconnecting(0)) << at;
+        EXPECT_EQ(Record(0).nLiveSession, 0) << at;
+        EXPECT_TRUE(Record(0).strCameraId.isEmpty()) << at;
+        EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "No device right") << at;
+    }
+}
+
+// A reopened stream that drops again before it played keeps the back-off it
+// reached: the next attempt waits 2 s after that drop, then 4 s and 8 s, not
+// 1 s each time.
+TEST_F(LiveWnd, AStreamDroppingAgainBeforeItPlaysKeepsItsBackOff)
+{
+    qint64 now = 0;
+    wnd->SetReconnectClock([&now] { return now; });
+    ASSERT_EQ(wnd->SetSplitNum(4), 0);
+    ASSERT_EQ(wnd->OpenVideo(kCameras[0].id, 1, 1, 0, 0), 0);
+    ASSERT_TRUE(Shows(0, kCameras[0].colour));
+    auto drop = [&] {
+        const int session = Record(0).nLiveSession;
+        ASSERT_GT(session, 0);
+        wnd->OnStreamRunState(0, Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT, session, 0, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Record(0).nLiveSession == 0 && wnd->IsReconnecting(0); }));
+    };
+    drop();
+    // The opens are taken but the stream never brings a picture.
+    comptest::FileTransit::SetSource(kCameras[0].id, {"/nonexistent/stream.ts", 2.0});
+    const struct {
+        qint64 at;
+        bool attempt; // whether an open is made then
+    } steps[] = {{999, false},  {1000, true},  {1999, false},  {2999, false}, {3000, true},
+                 {6999, false}, {7000, true},  {14999, false}, {15000, true}};
+    for (const auto& s : steps) {
+        now = s.at;
+        wnd->RunDueReconnects();
+        EXPECT_EQ(Record(0).nLiveSession > 0, s.attempt) << s.at;
+        if (Record(0).nLiveSession > 0)
+            drop();
+    }
+    EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "video disconnected, reconnecting...");
+    // Once the camera plays again, the window stops reconnecting.
+    ASSERT_TRUE(vwtest::ServeColour(kCameras[0].id, "cam_red", "red"));
+    now = 100000;
+    wnd->RunDueReconnects();
+    ASSERT_TRUE(Shows(0, kCameras[0].colour));
+    ASSERT_TRUE(WaitFor([&] { return !wnd->IsReconnecting(0); }));
 }

@@ -8,11 +8,6 @@ qint64 LiveReconnect::DelayMs(int attempts)
     return attempts >= 0 && attempts < 4 ? kFirst[attempts] : 30000;
 }
 
-void LiveReconnect::Start(int window, qint64 now)
-{
-    m_entries[window] = {0, now + DelayMs(0)};
-}
-
 void LiveReconnect::Attempted(int window, int attempts, qint64 now)
 {
     m_entries[window] = {attempts, now + DelayMs(attempts)};

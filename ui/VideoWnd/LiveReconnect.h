@@ -20,9 +20,8 @@ public:
     // The wait before the next attempt after that many.
     static qint64 DelayMs(int attempts);
 
-    // The window's stream dropped at now.
-    void Start(int window, qint64 now);
-    // An attempt was made at now: the next one follows after its wait.
+    // At now the window's stream dropped after that many attempts (0 when it
+    // played), or an attempt was made: the next one follows after its wait.
     void Attempted(int window, int attempts, qint64 now);
     // The window plays again or was closed.
     void Stop(int window) { m_entries.erase(window); }

@@ -513,11 +513,15 @@ void QRealMonitorWnd::HandleRunState(int result, int cmd, int session)
         m_pSmartWnd->SetWndText(w, QString());
         emit sgnRealMonitorFirstStream(w, session, 0);
         break;
-    case Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT:
+    case Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT: {
+        // A stream that drops again before it played keeps the back-off reached.
+        LiveReconnect::Entry retry;
+        const bool reconnecting = m_reconnect.Take(w, &retry);
         CloseStream(w, true);
         emit sgnshowNotify(tr("video disconnected"));
-        StartReconnect(w);
+        StartReconnect(w, reconnecting ? retry.attempts : 0);
         break;
+    }
     default: break;
     }
 }
@@ -528,12 +532,12 @@ void QRealMonitorWnd::SetReconnectClock(std::function<qint64()> clock)
         m_clock = std::move(clock);
 }
 
-void QRealMonitorWnd::StartReconnect(int window)
+void QRealMonitorWnd::StartReconnect(int window, int attempts)
 {
     const RealWndInfo* info = Real(window);
     if (!info || info->strCameraId.isEmpty())
         return;
-    m_reconnect.Start(window, m_clock());
+    m_reconnect.Attempted(window, attempts, m_clock());
     m_pSmartWnd->SetWndText(window, tr("video disconnected, reconnecting..."));
     QBX_INFO("videownd", "window %d: the stream of %s dropped, reconnecting", window,
              info->strCameraId.toUtf8().constData());

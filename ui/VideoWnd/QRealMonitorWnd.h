@@ -369,7 +369,8 @@ private:
     LiveReconnect m_reconnect;
     std::function<qint64()> m_clock;
     QTimer* m_reconnectTimer = nullptr;
-    void StartReconnect(int window);
+    // Waits for the attempt after those already made since the stream dropped.
+    void StartReconnect(int window, int attempts);
 };
 
 } // namespace Wyn
