@@ -93,13 +93,12 @@ void QSmartWndVideo::SetTextSize(int points)
 void QSmartWndVideo::AddPixmap(const QPixmap& pixmap, const QRectF& fractions, int mode)
 {
     if (pixmap.isNull())
-        m_pixmaps.erase(std::remove_if(m_pixmaps.begin(), m_pixmaps.end(),
-                                       [](const Picture& pic) { return pic.pixmap.isNull(); }),
-                        m_pixmaps.end());
+        m_pixmaps.erase(
+            std::remove_if(m_pixmaps.begin(), m_pixmaps.end(), [](const Picture& pic) { return pic.pixmap.isNull(); }),
+            m_pixmaps.end());
     m_pixmaps.append(Picture{pixmap, fractions, mode});
     update();
 }
-
 
 void QSmartWndVideo::ClearPixmaps()
 {

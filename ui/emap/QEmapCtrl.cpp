@@ -81,8 +81,7 @@ QEmapCtrl::QEmapCtrl(QWidget* parent) : QWidget(parent)
         this, &QEmapCtrl::sgnOrgChange, this, [this] { SendDevInfoChange(2, std::string(), std::string()); },
         Qt::QueuedConnection);
     // The live pop-ups' PTZ buttons follow the local settings file; without it they stay shown.
-    const LocalConfigSection base =
-        LocalConfigSection::Read("BaseSettingInfo");
+    const LocalConfigSection base = LocalConfigSection::Read("BaseSettingInfo");
     if (base.Has("PtzBtnShow"))
         SetPtzBtnShow(base.FirstSwitch("PtzBtnShow", true));
 }
