@@ -238,6 +238,10 @@ TEST_F(GridTest, FreeCellsShowTheDefaultPictureOnce)
     ASSERT_FALSE(skin.isNull());
     const QRgb body = skin.pixel(skin.width() / 2, skin.height() / 2) & 0xffffff;
     ASSERT_NE(0u, body);
+    // Under the console's style sheet, whose background every plain widget takes.
+    QFile style(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(style.open(QIODevice::ReadOnly));
+    grid.setStyleSheet(QString::fromUtf8(style.readAll()));
     for (int split : {1, 4, 9, 36, 4}) {
         ASSERT_EQ(0, grid.SetSplitNum(split)) << split;
         for (int cell = 0; cell < split; ++cell) {
@@ -256,6 +260,7 @@ TEST_F(GridTest, FreeCellsShowTheDefaultPictureOnce)
     grid.CloseBay(0);
     EXPECT_EQ(body, CellMiddle(grid.Cells()->Cell(0)));
     EXPECT_EQ(1, Pictures(0));
+    grid.setStyleSheet(QString());
 }
 
 TEST_F(GridTest, FailureTexts)
