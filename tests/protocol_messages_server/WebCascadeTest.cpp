@@ -17,12 +17,20 @@
 #include "protocol/messages/CFLFunGetRecordStatusPlus.h"
 #include "protocol/messages/CFLOilFieldInfo.h"
 #include "protocol/messages/CFLSafeLogin.h"
+#include "protocol/messages/CFLWebAddALLOrganization.h"
+#include "protocol/messages/CFLWebAddAllDevice.h"
+#include "protocol/messages/CFLWebAddAllLinkedDevice.h"
 #include "protocol/messages/CFLWebAddDevice.h"
+#include "protocol/messages/CFLWebAddLinkedDevice.h"
 #include "protocol/messages/CFLWebAddOrganization.h"
 #include "protocol/messages/CFLWebChangeChnOwer.h"
 #include "protocol/messages/CFLWebDeleteDevice.h"
+#include "protocol/messages/CFLWebDeleteLinkedDevice.h"
 #include "protocol/messages/CFLWebDeleteOrganization.h"
 #include "protocol/messages/CFLWebLinkedResource.h"
+#include "protocol/messages/CFLWebModifyDevice.h"
+#include "protocol/messages/CFLWebModifyLinkedDevice.h"
+#include "protocol/messages/CFLWebModifyOrganization.h"
 #include "protocol/messages/CFLWebPatrolMsgUpdate.h"
 
 namespace {
@@ -100,6 +108,72 @@ TEST(WebCascade, Requests)
     if (bad.encode() == 0) {
         EXPECT_EQ(std::string::npos, cutest::wire(bad).find("\r\nX: y"));
     }
+}
+
+// Every data-body request: its path after the address, and the body that
+// buildBody makes (with "orgCode" on the kinds that carry it).
+struct DataBodyCase {
+    const char* operation;
+    const char* path;
+    bool orgCode;
+    std::string (*run)(std::string& body);
+};
+
+template <class R>
+std::string dataBodyWire(std::string& built)
+{
+    R r;
+    r.domainId = 5;
+    r.sessionId = 7;
+    strcpy(r.orgCode, "001");
+    r.setData("<a b=\"1&2\"/>", 12);
+    EXPECT_EQ(0, r.buildBody());
+    built.assign(r.getBody(), r.getBodyLength());
+    return msgkit::encoded(r);
+}
+
+TEST(WebCascade, EveryDataBodyRequestHasItsPathAndBody)
+{
+    const DataBodyCase cases[] = {
+        {"addAllOrganization", "/admin/cascade_addAllOrg.action", false,
+         dataBodyWire<CFLWebAddALLOrganizationRequest>},
+        {"addOrganization", "/admin/cascade_addOrg.action", false, dataBodyWire<CFLWebAddOrganizationRequest>},
+        {"addAllDevice", "/admin/cascade_addAllDev.action", false, dataBodyWire<CFLWebAddAllDeviceRequest>},
+        {"addDevice", "/admin/cascade_addDev.action", true, dataBodyWire<CFLWebAddDeviceRequest>},
+        {"modifyOrganization", "/admin/cascade_modifyOrg.action", false, dataBodyWire<CFLWebModifyOrganizationRequest>},
+        {"modifyDevice", "/admin/cascade_modifyDev.action", true, dataBodyWire<CFLWebModifyDeviceRequest>},
+        {"webAddAllLinkedDev", "/admin/cascade_addAllLinkedDev.action", false,
+         dataBodyWire<CFLWebAddAllLinkedDeviceRequest>},
+        {"webAddLinkedDev", "/admin/cascade_addLinkedDev.action", true, dataBodyWire<CFLWebAddLinkedDeviceRequest>},
+        {"webModifyLinkedDev", "/admin/cascade_modifyLinkedDev.action", true,
+         dataBodyWire<CFLWebModifyLinkedDeviceRequest>},
+        {"webDeleteLinkedDev", "/admin/cascade_deleteLinkedDev.action", true,
+         dataBodyWire<CFLWebDeleteLinkedDeviceRequest>},
+    };
+    for (const DataBodyCase& c : cases) {
+        std::string built;
+        const std::string wire = c.run(built);
+        EXPECT_EQ(std::string("POST http://127.0.0.1") + c.path +
+                      " HTTP/1.1\r\nContent-Length: 0\r\n"
+                      "Content-Type: application/x-www-form-urlencoded;charset=UTF-8\r\n"
+                      "CFL_Asynch:operation=" +
+                      c.operation + "&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n",
+                  wire)
+            << c.operation;
+        EXPECT_EQ(std::string(c.orgCode ? "domainId=5&sessionId=7&orgCode=001&xmlInfo=<a b=\"1&2\"/>"
+                                        : "domainId=5&sessionId=7&xmlInfo=<a b=\"1&2\"/>"),
+                  built)
+            << c.operation;
+    }
+    // The refresh sends an empty body whatever the buffer held.
+    CFLWebPatrolMsgUpdateRequest patrol;
+    strcpy(patrol.bodyBuffer(), "left=over");
+    patrol.type = 1;
+    patrol.act = 2;
+    const std::string pw = msgkit::encoded(patrol);
+    EXPECT_EQ(0u, pw.find("POST http://127.0.0.1:9000/customize-patrol/reflash.action?type=1&act=2 HTTP/1.1\r\n"
+                          "Content-Length: 0\r\n"));
+    EXPECT_EQ("", cutest::bodyOf(pw));
 }
 
 TEST(WebCascade, Answers)

@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "../fakes/DeviceInfoFake.h"
 #include "components/Login/IClientInitComponent.h"
@@ -87,7 +90,7 @@ public:
     QWidget* Widget() override { return this; }
     void SetModuleName(const char* folder) override { this->folder = folder; }
     void SetMultiCast(bool) override {}
-    void SetPtzBtnShow(bool) override {}
+    void SetPtzBtnShow(bool show) override { ptzShown = show; }
     void SetGotoPrePoint(int preset, const std::string& name) override
     {
         g_journal.push_back("preset " + std::to_string(m_id) + " " + std::to_string(preset) + " " + name);
@@ -127,6 +130,7 @@ public:
     }
     void CloseSelf() { emit SgnCloseRealPlay(int(m_id)); }
     std::string folder;
+    bool ptzShown = true;
 
 signals:
     void SgnCloseRealPlay(int id);
@@ -290,6 +294,48 @@ TEST_F(EmapPopups, TwelveVideosOpenTenPlacedFromTheBottomLeft)
                  QStringLiteral("{\"array\":[{\"channelId\":\"nope\"},{\"channelId\":5}]}"));
     map.MainCall(QStringLiteral("openVedio"), QStringLiteral("not json"));
     EXPECT_EQ(map.LivePopupCount(), 1u);
+}
+
+TEST(EmapPtzButtons, TheSettingsFileDecidesForTheLivePopups)
+{
+    struct Case {
+        const char* file; // null: no settings file
+        bool shown;
+    } const cases[] = {
+        {nullptr, true},
+        {"<Config><BaseSettingInfo><PtzBtnShow>0</PtzBtnShow></BaseSettingInfo></Config>", false},
+        {"<Config><BaseSettingInfo><PtzBtnShow>1</PtzBtnShow></BaseSettingInfo></Config>", true},
+        {"<Config><BaseSettingInfo><PtzBtnShow>2</PtzBtnShow></BaseSettingInfo></Config>", true},
+        {"<Config><BaseSettingInfo><PtzBtnShow>abc</PtzBtnShow></BaseSettingInfo></Config>", false},
+        {"<Config><BaseSettingInfo><PtzBtnShow>0</PtzBtnShow><PtzBtnShow>1</PtzBtnShow></BaseSettingInfo></Config>",
+         false},
+        {"<Config><BaseSettingInfo><SplitNum>4</SplitNum></BaseSettingInfo></Config>", true},
+        {"<Config><BaseSettingInfo><PtzBtnShow>0", true},
+    };
+    const QString back = QDir::currentPath();
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        if (c.file) {
+            QFile f(dir.filePath(QStringLiteral("Config.xml")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.file);
+        }
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        {
+            Org org;
+            org.Add("c1", "d1", 1, 1);
+            LoginFake login;
+            Factory factory;
+            QEmapCtrl map;
+            map.Init(nullptr, &login, &org, nullptr, nullptr, nullptr);
+            map.SetPopupFactory(&factory);
+            map.MainCall(QStringLiteral("openVedio"), QStringLiteral("{\"array\":[{\"channelId\":\"c1\"}]}"));
+            ASSERT_EQ(1u, factory.live.size()) << (c.file ? c.file : "no file");
+            EXPECT_EQ(c.shown, factory.live.begin()->second->ptzShown) << (c.file ? c.file : "no file");
+        }
+        ASSERT_TRUE(QDir::setCurrent(back));
+    }
 }
 
 TEST_F(EmapPopups, PresetGoesToTheNextPopupOfItsChannel)

@@ -1,5 +1,6 @@
 // The picture bay grid and its listener bridge, with a scripted plate
 // component, the demo JPEGs of tolva-sim and a real picture catalogue.
+// The suite runs in a folder holding the console's skin.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -221,6 +222,45 @@ TEST_F(GridTest, TwoGridsKeepOnlyTheRecordsOfTheirOwnSessions)
     first.UnInit();
     second.UnInit();
     EXPECT_EQ(3, pool.FreeCount());
+}
+
+// The colour at the middle of a free cell: the camera body of the skin's
+// default picture, drawn at its natural size in the cell's centre.
+QRgb CellMiddle(Wyn::QSmartWndVideo* cell)
+{
+    const QImage image = cell->grab().toImage();
+    return image.pixel(image.width() / 2, image.height() / 2) & 0xffffff;
+}
+
+TEST_F(GridTest, FreeCellsShowTheDefaultPictureOnce)
+{
+    const QImage skin(QStringLiteral("skin/theme/public/wnd_default.png"));
+    ASSERT_FALSE(skin.isNull());
+    const QRgb body = skin.pixel(skin.width() / 2, skin.height() / 2) & 0xffffff;
+    ASSERT_NE(0u, body);
+    // Under the console's style sheet, whose background every plain widget takes.
+    QFile style(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(style.open(QIODevice::ReadOnly));
+    grid.setStyleSheet(QString::fromUtf8(style.readAll()));
+    for (int split : {1, 4, 9, 36, 4}) {
+        ASSERT_EQ(0, grid.SetSplitNum(split)) << split;
+        for (int cell = 0; cell < split; ++cell) {
+            EXPECT_EQ(body, CellMiddle(grid.Cells()->Cell(cell))) << split << " cell " << cell;
+            EXPECT_EQ(1, Pictures(cell)) << split << " cell " << cell;
+        }
+    }
+    // Away from the picture the cell stays black.
+    const QImage corner = grid.Cells()->Cell(1)->grab().toImage();
+    EXPECT_EQ(0u, corner.pixel(5, 5) & 0xffffff);
+
+    // A bay shows its car; closed, the cell is free again.
+    ASSERT_EQ(0, grid.OpenBay("1000009$1$0$1", "Entry Lane"));
+    Car(5, {Jpeg("car_red.jpg")});
+    EXPECT_NE(body, CellMiddle(grid.Cells()->Cell(0)));
+    grid.CloseBay(0);
+    EXPECT_EQ(body, CellMiddle(grid.Cells()->Cell(0)));
+    EXPECT_EQ(1, Pictures(0));
+    grid.setStyleSheet(QString());
 }
 
 TEST_F(GridTest, FailureTexts)

@@ -1,5 +1,8 @@
 #include "ui/VideoWnd/QSmartWndVideo.h"
 
+#include <algorithm>
+
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 
@@ -8,6 +11,13 @@ namespace Wyn {
 namespace {
 const int kFrame = 2; // focus frame width; the surface lies inside it
 const int kAlarmFrame = 5;
+
+// Kept as an image: a pixmap must not outlive the application object.
+const QImage& SkinDefaultImage()
+{
+    static const QImage image(QStringLiteral("skin/theme/public/wnd_default.png"));
+    return image;
+}
 } // namespace
 
 QSmartWndVideo::QSmartWndVideo(QWidget* parent) : QWidget(parent)
@@ -22,6 +32,7 @@ QSmartWndVideo::QSmartWndVideo(QWidget* parent) : QWidget(parent)
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_label->hide();
     SetTextColor(m_textColour);
+    m_defaultPixmap = QPixmap::fromImage(SkinDefaultImage());
 }
 
 const QColor& QSmartWndVideo::FocusColor()
@@ -81,6 +92,10 @@ void QSmartWndVideo::SetTextSize(int points)
 
 void QSmartWndVideo::AddPixmap(const QPixmap& pixmap, const QRectF& fractions, int mode)
 {
+    if (pixmap.isNull())
+        m_pixmaps.erase(
+            std::remove_if(m_pixmaps.begin(), m_pixmaps.end(), [](const Picture& pic) { return pic.pixmap.isNull(); }),
+            m_pixmaps.end());
     m_pixmaps.append(Picture{pixmap, fractions, mode});
     update();
 }
@@ -132,15 +147,17 @@ void QSmartWndVideo::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     for (const Picture& pic : m_pixmaps) {
-        if (pic.pixmap.isNull())
+        const QPixmap& pixmap = pic.pixmap.isNull() ? m_defaultPixmap : pic.pixmap;
+        if (pixmap.isNull())
             continue;
         if (pic.mode == 1) {
-            const QSize s = pic.pixmap.size();
-            p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2, pic.pixmap);
+            const QSize s = pixmap.size();
+            p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2, pixmap);
         } else {
             const QRectF r(pic.fractions.x() * width(), pic.fractions.y() * height(), pic.fractions.width() * width(),
                            pic.fractions.height() * height());
-            p.drawPixmap(r.toRect(), pic.pixmap);
+            if (!r.toRect().isEmpty())
+                p.drawPixmap(r.toRect(), pixmap);
         }
     }
     p.setPen(QPen(QColor(60, 60, 60), 1));

@@ -33,6 +33,7 @@ public:
     void SetTextSize(int points);
 
     // mode 0: scaled into the fractions (x, y, w, h) of the cell; 1: natural size centred.
+    // A null pixmap stands for the cell's default picture; the cell keeps one such entry.
     void AddPixmap(const QPixmap& pixmap, const QRectF& fractions, int mode);
     void ClearPixmaps();
     int PixmapCount() const { return m_pixmaps.size(); }
@@ -59,6 +60,7 @@ private:
     QWidget* m_surface = nullptr;
     QLabel* m_label = nullptr;
     QVector<Picture> m_pixmaps;
+    QPixmap m_defaultPixmap; // the skin's "skin/theme/public/wnd_default.png"
     QColor m_textColour = Qt::white;
     int m_textSize = 0;
     int m_scaleMode = 0;

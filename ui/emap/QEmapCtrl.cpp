@@ -18,6 +18,7 @@
 #include "ui/emap/EmapDeviceListener.h"
 #include "ui/emap/IEmapLivePopup.h"
 #include "ui/emap/IEmapPlaybackPopup.h"
+#include "ui/localconfig/LocalConfigSection.h"
 #include "ui/query/QQuerySubsscriber.h"
 #include "ui/tvwall/QEmapTVMatrixWnd.h"
 
@@ -79,6 +80,10 @@ QEmapCtrl::QEmapCtrl(QWidget* parent) : QWidget(parent)
     connect(
         this, &QEmapCtrl::sgnOrgChange, this, [this] { SendDevInfoChange(2, std::string(), std::string()); },
         Qt::QueuedConnection);
+    // The live pop-ups' PTZ buttons follow the local settings file; without it they stay shown.
+    const LocalConfigSection base = LocalConfigSection::Read("BaseSettingInfo");
+    if (base.Has("PtzBtnShow"))
+        SetPtzBtnShow(base.FirstSwitch("PtzBtnShow", true));
 }
 
 QEmapCtrl::~QEmapCtrl()

@@ -161,6 +161,9 @@ int QPicPlayWnd::ShowDefaultPicture(int cell)
 {
     if (cell < 0 || cell > kMaxCells)
         return -1;
+    // The picture lies under the cell's video surface, which a bay grid never uses.
+    if (QWidget* surface = m_cells->GetWndHandle(cell))
+        surface->hide();
     m_cells->SetWndPixmap(cell, nullptr, 0, 0, 1, 1, 1);
     return 0;
 }
