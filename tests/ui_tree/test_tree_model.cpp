@@ -752,6 +752,19 @@ TEST_F(SecondTreeSimTest, SaveStoresTheVersionedFavouritesDocument)
         20000))
         << ::testing::PrintToString(got);
     other.UnInit();
+
+    // Another client stores a text that is no favourites document: Save then
+    // refuses to replace it, and the favourites stay modified.
+    const char broken[] = "<Favourite version=\"311\"";
+    ASSERT_GT(
+        Wyn::TreeShared::General()->SaveOwnerFile("favorite.xml", broken, int(sizeof broken - 1), 0, 0, 0, nullptr, -1),
+        0);
+    ASSERT_TRUE(WaitUntil([&] { return !fav->TreeDataManager()->IsFavouritesReadable(); }, 20000));
+    fav->TreeCtrl()->SetFavModified(true);
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdSave);
+    EXPECT_TRUE(fav->IsFavouritesModified());
+    ASSERT_TRUE(worker->WaitIdle(20000));
+    EXPECT_EQ(broken, Wyn::TreeShared::OwnerFileText());
     module.UnInitModule();
 }
 
