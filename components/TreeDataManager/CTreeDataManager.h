@@ -60,6 +60,7 @@ public:
     int SetPXK(Pavo::IPavoEntity* entity) override;
     void ClearAll() override;
     int SaveOwnerFile() override;
+    bool IsFavouritesReadable() override;
     int SaveOwnerTempFile() override;
     int GetFavFromSvr() override;
     TreeDataNode* GetDevice(int mask1, int mask2, int treeKind) override;

@@ -10,6 +10,7 @@
 
 #include "components/TreeDataManager/CTreeDataManager.h"
 #include "components/TreeDataManager/TreeSharedState.h"
+#include "components/TreeDataManager/VersionedFavourites.h"
 #include "hub/ClientInfo.h"
 #include "hub/ComponentResult.h"
 #include "model/DGroupParser.h"
@@ -87,14 +88,18 @@ void CTreeDataManager::ReloadFavorite()
             // A text that does not parse leaves the document as it was.
             const std::string text = TreeShared::OwnerFileText();
             XMLHistoryDoc probe;
-            if (!text.empty() && probe.ParseString(text.c_str()) != 0) {
+            // The older layout, or the versioned one that the favourites tree writes.
+            const bool older = text.empty() || probe.ParseString(text.c_str()) == 0;
+            if (!older && !IsVersionedFavouritesText(text)) {
                 QBX_ERROR(kLog, "ReloadFavorite:: favourites text not readable, skipped: %s", probe.GetLastErrorText());
                 m_favUnreadable = true;
                 return;
             }
             m_favDoc->Clear();
-            if (!text.empty())
+            if (!text.empty() && older)
                 m_favDoc->ParseString(text.c_str());
+            else if (!text.empty())
+                ReadVersionedFavourites(text, *m_favDoc, TreeShared::Parser());
             m_favUnreadable = false;
         }
     }
@@ -241,6 +246,12 @@ void CTreeDataManager::SaveNodeToFavorite(TreeDataNode* node, TreeDataNode* pare
     }
     for (TreeDataNode* c = node->pFirstChild; c; c = c->pNextSibling)
         SaveNodeToFavorite(c, node, made);
+}
+
+bool CTreeDataManager::IsFavouritesReadable()
+{
+    qbx::DMutexGuard guard(m_favLock);
+    return !m_favUnreadable;
 }
 
 int CTreeDataManager::SaveOwnerFile()

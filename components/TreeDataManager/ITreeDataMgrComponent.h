@@ -23,6 +23,9 @@ public:
     // Stores the favourites tree as "favorite.xml" on the server (and a local copy).
     virtual int SaveOwnerFile() = 0;
     virtual int SaveOwnerTempFile() = 0;
+    // False while the server's favourites text could not be read: storing the
+    // favourites then would replace it.
+    virtual bool IsFavouritesReadable() { return true; }
     // Asks for "favorite.xml": the request's sequence number or negative.
     virtual int GetFavFromSvr() = 0;
     virtual TreeDataNode* GetDevice(int mask1, int mask2, int treeKind) = 0;

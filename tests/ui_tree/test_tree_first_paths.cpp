@@ -239,6 +239,10 @@ std::vector<std::pair<const char*, View>> EveryView()
                               26, 27, 28, 30, 31, 35, 37, 38, 40, 41, 45, 46, 47, 49, 50, 51}),
           4}},
         {"local resources", {query | NodeTypeMask::Bit(9), 14}},
+        {"TV-wall sources, option 5",
+         {NodeTypeMask::Bits(
+              {0, 1, 2, 6, 7, 8, 11, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24, 38, 45, 46, 48, 49, 50, 51}),
+          5}},
     };
 }
 

@@ -296,7 +296,6 @@ TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
     EXPECT_TRUE(fav->IsFavouritesModified());
     fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdSave);
     EXPECT_FALSE(fav->IsFavouritesModified());
-
     // A manager of a later session reads them from the server.
     const std::string entryLine =
         ".." + std::to_string(roofCam->GetItemType()) + " " + roofCam->GetName().toStdString();
@@ -699,6 +698,76 @@ QStringList LabelsBelow(TreeItem* top)
 // the second shows below it with live status, and follows organisation changes.
 class SecondTreeSimTest : public SecondTreeSimFixture {};
 
+// With the tree message worker, Save stores the favourites tree on the server
+// in the versioned layout; a manager of a later session reads that layout.
+TEST_F(SecondTreeSimTest, SaveStoresTheVersionedFavouritesDocument)
+{
+    Wyn::QDeviceTreeModule module(nullptr, tree, worker);
+    Wyn::QDeviceTreeWnd* org = module.OrgTreeWindow();
+    Wyn::QDeviceTreeWnd* fav = module.FavTreeWindow();
+    ASSERT_EQ(0, module.LoadTree());
+    ASSERT_TRUE(WaitUntil([&] { return org->GetRootItem() && fav->GetRootItem(); }, 30000));
+    fav->SetCurrentItem(fav->GetRootItem());
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdAddDir);
+    TreeItem* folder = fav->GetCurrentItem();
+    ASSERT_NE(nullptr, folder);
+    Wyn::TreeModel* model = fav->TreeCtrl()->Model();
+    model->setData(model->IndexFromItem(folder), QStringLiteral("Night shift"), Qt::EditRole);
+    TreeItem* north = org->TreeCtrl()->FirstItemOfId(QStringLiteral("1000001$1$0$1"));
+    ASSERT_NE(nullptr, north);
+    fav->SetCurrentItem(folder);
+    ASSERT_NE(nullptr, fav->AddFavourite(north->GetTypeMask(), north->GetName(), north->GetId(), north->GetStatus(),
+                                         north->GetItemType()));
+    fav->SetCurrentItem(fav->GetRootItem());
+    ASSERT_NE(nullptr, fav->AddFavourite(north->GetTypeMask(), north->GetName(), QStringLiteral("1000001$1$0$2"),
+                                         north->GetStatus(), north->GetItemType()));
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdSave);
+    EXPECT_FALSE(fav->IsFavouritesModified());
+    // The root of version 311, then every entry of the top item as a further top-level element.
+    const std::string stored = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                               "<Favourite version=\"311\" type=\"4\" />\n"
+                               "<Favourite id=\"" +
+                               folder->GetId().toStdString() +
+                               "\" name=\"Night shift\" type=\"1\">\n"
+                               "\t<Favourite id=\"1000001$1$0$1\" type=\"3\" />\n"
+                               "</Favourite>\n"
+                               "<Favourite id=\"1000001$1$0$2\" type=\"3\" />\n";
+    EXPECT_TRUE(WaitUntil([&] { return Wyn::TreeShared::OwnerFileText() == stored; }, 20000))
+        << Wyn::TreeShared::OwnerFileText();
+
+    // Names, kinds and numbers of the entries come from the organisation.
+    // (This manager has no device information, so every state reads 0.)
+    const std::vector<std::string> want = {"2 Favourite 0", ".4 Night shift 0", "..44 Roof North 0",
+                                           ".44 Roof East 0"};
+    Wyn::CTreeDataManager other;
+    ASSERT_EQ(0, other.SetPXK(entity));
+    ASSERT_GT(other.GetFavFromSvr(), 0);
+    std::vector<std::string> got;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            other.ClearTree();
+            got = logintest::DumpTree(other.GetFavorite(0x8 | 0x4, 0, 1));
+            return got == want;
+        },
+        20000))
+        << ::testing::PrintToString(got);
+    other.UnInit();
+
+    // Another client stores a text that is no favourites document: Save then
+    // refuses to replace it, and the favourites stay modified.
+    const char broken[] = "<Favourite version=\"311\"";
+    ASSERT_GT(
+        Wyn::TreeShared::General()->SaveOwnerFile("favorite.xml", broken, int(sizeof broken - 1), 0, 0, 0, nullptr, -1),
+        0);
+    ASSERT_TRUE(WaitUntil([&] { return !fav->TreeDataManager()->IsFavouritesReadable(); }, 20000));
+    fav->TreeCtrl()->SetFavModified(true);
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdSave);
+    EXPECT_TRUE(fav->IsFavouritesModified());
+    ASSERT_TRUE(worker->WaitIdle(20000));
+    EXPECT_EQ(broken, Wyn::TreeShared::OwnerFileText());
+    module.UnInitModule();
+}
+
 TEST_F(SecondTreeSimTest, HubModuleShowsTheSecondTreeBelowTheFirst)
 {
     Wyn::QDeviceTreeModule module(nullptr, tree, worker);
@@ -825,6 +894,36 @@ TEST_F(DemoTreeTest, ImportReplacesTheFavouritesOfEveryWindowAndRefusesOtherFile
             << Dump(w->TreeCtrl()->Model()).join('\n').toStdString();
     }
     EXPECT_TRUE(a.IsFavouritesModified());
+    // Files in the versioned layout, as Save stores them and as older writers
+    // nested them, are read alike; names come from the organisation.
+    const struct {
+        const char* file;
+        QByteArray bytes;
+    } versioned[] = {
+        {"siblings.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Favourite version=\"311\" type=\"4\" />\n"
+                         "<Favourite id=\"7\" name=\"Versioned\" type=\"1\">\n"
+                         "\t<Favourite id=\"1000007$1$0$1\" type=\"3\" />\n</Favourite>\n"},
+        {"nested.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Favourite version=\"311\" type=\"4\">\n"
+                       "\t<Favourite id=\"7\" name=\"Versioned\" type=\"1\">\n"
+                       "\t\t<Favourite id=\"1000007$1$0$1\" type=\"3\" />\n\t</Favourite>\n</Favourite>\n"},
+    };
+    for (const auto& v : versioned) {
+        WriteFile(dir.filePath(v.file), v.bytes);
+        ASSERT_EQ(0, a.ImportFavourites(dir.filePath(v.file).toStdString())) << v.file;
+        for (Wyn::QDeviceTreeWnd* w : {&a, &b}) {
+            EXPECT_TRUE(WaitUntil(
+                [&] {
+                    const QStringList now = Dump(w->TreeCtrl()->Model());
+                    return now.contains(QStringLiteral(".Versioned")) && now.contains(QStringLiteral("..Gate In")) &&
+                           !now.contains(QStringLiteral(".Imported"));
+                },
+                20000))
+                << v.file << "\n" << Dump(w->TreeCtrl()->Model()).join('\n').toStdString();
+        }
+        // Back to the older file for the next row.
+        ASSERT_EQ(0, a.ImportFavourites(dir.filePath("good.xml").toStdString()));
+        ASSERT_TRUE(WaitUntil([&] { return Dump(a.TreeCtrl()->Model()).contains(QStringLiteral(".Imported")); }, 20000));
+    }
     Wyn::QDeviceTreeWndOrg org(nullptr);
     EXPECT_EQ(-1, org.ImportFavourites(dir.filePath("good.xml").toStdString()));
     for (Wyn::QDeviceTreeWnd* w : {&a, &b})

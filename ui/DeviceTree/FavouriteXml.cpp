@@ -1,5 +1,6 @@
 #include "ui/DeviceTree/FavouriteXml.h"
 
+#include "components/TreeDataManager/VersionedFavourites.h"
 #include "model/ChannelInfo.h"
 #include "model/DeviceInfo.h"
 #include "model/XMLHistoryDoc.h"
@@ -68,7 +69,7 @@ bool IsFavouritesFileText(const char* text, std::string* why)
         return false;
     }
     XMLHistoryDoc probe;
-    if (probe.ParseString(text) == 0)
+    if (probe.ParseString(text) == 0 || IsVersionedFavouritesText(text))
         return true;
     if (why)
         *why = probe.GetLastErrorText();

@@ -310,7 +310,7 @@ void QDeviceTreeCtrl::RequestTree()
                 for (auto k = kids.rbegin(); k != kids.rend(); ++k)
                     stack.push_back({*k, under, folded ? folded : nullptr});
             }
-            DropRefusedEmptyDevices(built);
+            DropEmptyDevices(built);
         }
         manager->UnlockTree();
         if (showCount) {
@@ -324,16 +324,22 @@ void QDeviceTreeCtrl::RequestTree()
     });
 }
 
-void QDeviceTreeCtrl::DropRefusedEmptyDevices(Built* built) const
+bool QDeviceTreeCtrl::KeepsEmptyDevices() const
 {
-    ITreeCtrlFilter* own = m_pFilter;
-    if (!own)
+    // Module 15 passes every device and none of its cameras: its tree lists the devices alone.
+    return m_filter.m_nModuleType == 15;
+}
+
+void QDeviceTreeCtrl::DropEmptyDevices(Built* built) const
+{
+    if (m_nTreeType != 1 || KeepsEmptyDevices())
         return;
+    ITreeCtrlFilter* own = m_pFilter;
     for (auto it = built->nodeItem.begin(); it != built->nodeItem.end();) {
         TreeItem* item = it.value();
         const NodeTypeMask kind = GetDeviceKindMask(item->GetDeviceType());
         if (!item->IsDevice() || item->childCount() != 0 || !IsNotKind42(kind) ||
-            own->FilterNode(kind, NodeTypeMask(-1), item->GetDeviceType(), -1, true)) {
+            (own && own->FilterNode(kind, NodeTypeMask(-1), item->GetDeviceType(), -1, true))) {
             ++it;
             continue;
         }
@@ -992,9 +998,64 @@ int QDeviceTreeCtrl::ExportToTable(const QString& path)
     return opened;
 }
 
+void QDeviceTreeCtrl::WriteFavouriteNode(TreeItem* item, pugi::xml_node parent) const
+{
+    if (!item)
+        return;
+    const NodeTypeMask& kind = item->GetTypeMask();
+    if (kind.Test(KIND_FOLDER)) {
+        pugi::xml_node e = parent.append_child("Favourite");
+        e.append_attribute("id") = item->GetId().toUtf8().constData();
+        e.append_attribute("name") = item->GetName().toUtf8().constData();
+        e.append_attribute("type") = 1;
+        for (TreeItem* c : item->children())
+            WriteFavouriteNode(c, e);
+    } else if (kind.Test(KIND_VIDEO_CHANNEL) || kind.Test(KIND_CHANNEL)) {
+        // Other channel entries than video ones are kept too: dropping them would lose them on the server.
+        pugi::xml_node e = parent.append_child("Favourite");
+        e.append_attribute("id") = item->GetId().toUtf8().constData();
+        e.append_attribute("type") = 3;
+    }
+}
+
+int QDeviceTreeCtrl::BuildFavouritesXml(qbx::DStr& out) const
+{
+    TreeItem* top = GetRootItem();
+    if (m_nTreeType != 2 || !top)
+        return -1;
+    pugi::xml_document doc;
+    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+    pugi::xml_node root = doc.append_child("Favourite");
+    root.append_attribute("version") = 311;
+    root.append_attribute("type") = 4;
+    for (TreeItem* c : top->children())
+        WriteFavouriteNode(c, doc);
+    pugi::xml_string_writer w;
+    doc.print(w, "\t", pugi::format_indent);
+    out = qbx::DStr(w.result.c_str());
+    return 0;
+}
+
 int QDeviceTreeCtrl::SaveFavourites()
 {
-    if (m_nTreeType != 2 || !m_pManager)
+    if (m_nTreeType != 2)
+        return -1;
+    if (m_pManager && !m_pManager->IsFavouritesReadable()) {
+        // What the server keeps could not be read: an empty tree must not replace it.
+        QBX_ERROR(kLog, "favourites not stored: the server's favourites were not readable");
+        return -1;
+    }
+    if (m_pTreeMsgTransfer) {
+        qbx::DStr text;
+        if (BuildFavouritesXml(text) != 0)
+            return -1;
+        m_pTreeMsgTransfer->SaveFavourites(text);
+        m_bFavModified = false;
+        return 0;
+    }
+    if (!m_pManager)
         return -1;
     const int result = m_pManager->SaveOwnerFile();
     if (result != 0) {

@@ -180,6 +180,9 @@ public:
     // -1 on another tree.
     int ExportToTable(const QString& path);
     // Stores the favourites on the server; the manager's result, -1 without one.
+    // Favourites tree: its document ("Favourite" root of version 311, the
+    // entries as further top-level elements); -1 without a top item.
+    int BuildFavouritesXml(qbx::DStr& out) const;
     int SaveFavourites();
     bool IsFavModified() const { return m_bFavModified; }
     void SetFavModified(bool on) { m_bFavModified = on; }
@@ -216,6 +219,8 @@ public:
     // Writes the item and its subtree as tree XML under parent, before the
     // given node (null: at the end), each level in the order of the sort mode.
     void WriteTreeNode(TreeItem* item, pugi::xml_node parent, pugi::xml_node before);
+    // A folder with its children, or a channel entry, as favourites elements under parent.
+    void WriteFavouriteNode(TreeItem* item, pugi::xml_node parent) const;
     // The label of a department without its counts.
     static QString PlainLabel(const QString& label);
     // The status value shown for a manager item type and state.
@@ -327,8 +332,11 @@ private:
     TreeItem* NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const;
     // An organisation device that the type filter shows as its channels (single network cameras).
     bool Folds(const TreeNodeCopy& c) const;
-    // Device items left without child items that the filter object refuses go again.
-    void DropRefusedEmptyDevices(Built* built) const;
+    // Device items of the organisation left without child items go again, unless
+    // the filter object keeps them or they are voice devices.
+    void DropEmptyDevices(Built* built) const;
+    // Whether the module's tree shows devices without any of their channels.
+    bool KeepsEmptyDevices() const;
     static std::vector<TreeDataNode*> ShownChildren(TreeDataNode* node, int treeType);
     // The channel items standing for a folded device.
     QList<TreeItem*> FoldedChannels(TreeDataNode* device) const;

@@ -553,7 +553,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         ITreeCtrlFilter* own = m_pFilter;
         if (own && own->FilterNode(kind, NodeTypeMask(-1), x.GetType(), -1, noChildren))
             return dev;
-        if (dev->childCount() == 0 && IsNotKind42(kind)) {
+        if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices()) {
             // Nothing of it is shown: the device goes again with its counts.
             CountInBuild(built, dev, dev->GetStatus(), -1);
             built->idItem.remove(dev->GetId(), dev);
