@@ -65,6 +65,7 @@ QObject* NewPeopleCount(QWidget* parent, const HubComponents& hub, const ModuleA
 {
     auto* m = new QIvsPcCtrl(parent);
     SetUp(m, hub);
+    m->SetRecordComponent(hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD));
     m->SetStatComponents(hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO), hub.entity,
                          hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
     m->InitTrees();
