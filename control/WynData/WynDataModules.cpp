@@ -25,6 +25,7 @@
 #include "ui/RealMonitor/INkbCommunicate.h"
 #include "ui/localconfig/ILocalConfig.h"
 #include "ui/localres/ILocalResCtrl.h"
+#include "ui/RealMonitor/QIvsPcCtrl.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/localres/ISnapPic.h"
 #include "ui/plate/IEntrancePopup.h"
@@ -202,9 +203,12 @@ void WynData::WireModule(int kind, QObject* m)
     case MOD_PEOPLE_COUNT:
     case MOD_IVSF:
         // The variants' windows take their snapshots through the manager, as the live view's do.
-        if (auto* variant = dynamic_cast<QRealMonitorCtrl*>(m))
-            if (auto* snap = ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+        if (auto* snap = ModuleAs<ISnapPic>(MOD_SNAP_PIC)) {
+            if (auto* variant = dynamic_cast<QRealMonitorCtrl*>(m))
                 variant->SetSnapPic(snap);
+            else if (auto* host = dynamic_cast<QIvsPcCtrl*>(m))
+                host->SetSnapPic(snap);
+        }
         if (auto* live = dynamic_cast<ILiveView*>(m)) {
             if (send)
                 live->ConnectOpenUserNotifyDlg(

@@ -365,6 +365,28 @@ TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
         QStringLiteral("task Empty set in this proj has been deleted already, cannot start this proj.")));
 }
 
+// Project notices add and remove the bar's project items; a deletion removes
+// every item of that name, and a deleted current item gives way to the first.
+TEST_F(LiveModule, ProjectNoticesAddAndRemoveEveryItemOfTheName)
+{
+    QComboBox* combo = module.Bar()->TaskCombo();
+    ASSERT_EQ(4, combo->count()); // Lobby tour, Night, Day, Empty
+    int other = 0;
+    module.OnVideoProjNotify(QStringLiteral("Day"), 16, &other); // added, from whichever module
+    module.OnVideoProjNotify(QStringLiteral("Day"), 16, &other);
+    ASSERT_EQ(6, combo->count());
+    EXPECT_EQ(-1, combo->itemData(5).toInt());
+    combo->setCurrentIndex(5);
+    ASSERT_EQ(5, combo->currentIndex());
+    module.OnVideoProjNotify(QStringLiteral("Day"), 18, &other);
+    EXPECT_EQ(-1, combo->findText(QStringLiteral("Day")));
+    EXPECT_EQ(3, combo->count());
+    EXPECT_EQ(0, combo->currentIndex());
+    // A task called like a project stays.
+    module.OnVideoProjNotify(QStringLiteral("Night"), 18, &other);
+    EXPECT_EQ(1, combo->findText(QStringLiteral("Night")));
+}
+
 TEST_F(LiveModule, OpeningGuardsAndUnknownChannels)
 {
     // A running task blocks tree opening with its message.

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
@@ -343,6 +344,44 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         // The title band of its style sheet, between the title and the buttons.
         EXPECT_EQ(QColor(0x1d, 0x4f, 0x86), shot.pixelColor(400, 10));
     }
+    // A channel of the temporary tree opened in the dialog's preview through the tree's menu.
+    QWidget* preview = editor->findChild<QWidget*>(QStringLiteral("m_pRealMonitorWnd"));
+    ASSERT_NE(nullptr, preview);
+    QSignalSpy previewFirst(preview, SIGNAL(sgnRealMonitorFirstStream(int, long, long)));
+    QSignalSpy previewClosed(preview, SIGNAL(sgnRealStreamCloseResult(QString, int, int)));
+    {
+        QAbstractItemModel* m = treeView->model();
+        const QModelIndex top = m->index(0, 0);
+        QModelIndex roof;
+        for (int i = 0; i < m->rowCount(top) && !roof.isValid(); ++i)
+            if (m->index(i, 0, top).data().toString() == QLatin1String("Roof North"))
+                roof = m->index(i, 0, top);
+        ASSERT_TRUE(roof.isValid());
+        treeView->scrollTo(roof);
+        const QPoint at = treeView->visualRect(roof).center();
+        QTest::mouseClick(treeView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, treeView->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(treeView->viewport(), &event);
+        QAction* openMain = nullptr;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible() && w->inherits("QMenu"))
+                        for (QAction* a : w->actions())
+                            if (a->menu())
+                                for (QAction* sub : a->menu()->actions())
+                                    if (sub->text() == QLatin1String("open video by main stream"))
+                                        openMain = sub;
+                return openMain != nullptr;
+            },
+            10000))
+            << "no preview menu";
+        openMain->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->inherits("QMenu"))
+                w->close();
+    }
+    EXPECT_TRUE(WaitFor([&] { return previewFirst.count() >= 1; }, 20000)) << "the preview does not play";
     tvWall->hide();
 
     // The playing windows saved as a new task under the name the operator types: the bar lists it.
@@ -493,6 +532,14 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     EXPECT_TRUE(WaitFor([&] { return playShare() < 0.3; }, 20000)) << "the recording does not play in the pop-up";
     instant->screen()->grabWindow(instant->winId()).save(dir + QStringLiteral("/instant_playback.png"));
     instant->hide();
+
+    // A rights change reaches the TV-wall dialog as well: its preview closes and opens its video again.
+    ASSERT_GE(previewFirst.count(), 1);
+    previewClosed.clear();
+    const int firstBefore = previewFirst.count();
+    ASSERT_EQ(0u, sim.command("notify org-change 7 001").rfind("ok", 0));
+    EXPECT_TRUE(WaitFor([&] { return previewClosed.count() >= 1; }, 20000)) << "the preview kept its video";
+    EXPECT_TRUE(WaitFor([&] { return previewFirst.count() > firstBefore; }, 30000)) << "the preview did not reopen";
     EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(QLatin1Char('|')));
 }
 

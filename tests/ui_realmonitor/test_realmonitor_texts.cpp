@@ -40,6 +40,14 @@ TEST(LiveDeviceTexts, ChannelExtensionTheLaterElementWins)
         "User:",    "Passwd:",     "IP:",         "Port:",   "Longitude:",  "Latitude:"};
     for (int i = 0; i < labels.size(); ++i)
         EXPECT_EQ(labels[i], list[2 * i]);
+    // The record itself keeps the raw texts of the later element; its last text stays empty.
+    ChnlExtInfo info;
+    ASSERT_TRUE(LiveDeviceTexts::ReadChnlExtInfo(ext, &info, nullptr));
+    EXPECT_EQ(QStringLiteral("2"), info.ResType);
+    EXPECT_EQ(QStringLiteral("3"), info.ResSubType);
+    EXPECT_EQ(QStringLiteral("secret-b"), info.Password);
+    EXPECT_TRUE(info.TargetType.isEmpty());
+    EXPECT_TRUE(info.Reserved.isEmpty());
 }
 
 TEST(LiveDeviceTexts, ChannelExtensionTables)

@@ -111,24 +111,29 @@ TEST(IvsVariants, OrganisationTreesAfterSetUpShowTheVariantsKinds)
     }
 }
 
-// The hub's creators hand each intelligent-video live view the local recording
-// component, so its windows record into the catalogue as the live view's do.
+// The hub's creators hand each intelligent-video live view (and the people-count
+// host's live page) the local recording component, so its windows record into the catalogue as the live view's do.
 TEST(IvsVariants, TheHubsCreatorsHandTheVariantsTheRecordingComponent)
 {
     TolvaRegisterIvsLiveModules();
     auto* record = new CRecordAccess;
     HubComponents hub;
     hub.item[HUB_LOCAL_RECORD] = record;
-    for (int kind : {MOD_IVSB, MOD_ISD, MOD_IVSF}) {
+    for (int kind : {MOD_IVSB, MOD_ISD, MOD_IVSF, MOD_PEOPLE_COUNT}) {
         SCOPED_TRACE(HubModuleName(kind));
         HubModuleCreator create = FindHubModule(kind);
         ASSERT_NE(nullptr, create);
         std::unique_ptr<QObject> made(create(nullptr, hub, ModuleArgs()));
-        auto* live = qobject_cast<QRealMonitorCtrl*>(made.get());
+        // The people-count host passes it on to its live page.
+        auto* host = qobject_cast<QIvsPcCtrl*>(made.get());
+        QRealMonitorCtrl* live = host ? host->LivePage() : qobject_cast<QRealMonitorCtrl*>(made.get());
         ASSERT_NE(nullptr, live);
         ASSERT_NE(nullptr, live->Grid());
         EXPECT_EQ(static_cast<IRecordAccessComponent*>(record), live->Grid()->RecordComponent());
-        live->UnInitModule();
+        if (host)
+            host->UnInitModule();
+        else
+            live->UnInitModule();
     }
     record->Shutdown();
     record->release();

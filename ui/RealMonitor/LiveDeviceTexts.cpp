@@ -103,46 +103,66 @@ QString Masked(const QString& password)
 
 } // namespace
 
-bool ChannelInfoList(const QString& extension, QStringList* list, QString* error)
+bool ReadChnlExtInfo(const QString& extension, ChnlExtInfo* info, QString* error)
 {
-    static const char* const kNames[] = {"ResType", "ResSubType", "TargetType", "Status",   "DecoderTag",
-                                         "Manfac",  "Model",      "User",       "Password", "IP",
-                                         "Port",    "Longitude",  "Latitude"};
-    QString values[13];
+    static const struct {
+        const char* name;
+        QString ChnlExtInfo::*field;
+    } kFields[] = {{"ResType", &ChnlExtInfo::ResType},
+                   {"ResSubType", &ChnlExtInfo::ResSubType},
+                   {"TargetType", &ChnlExtInfo::TargetType},
+                   {"Status", &ChnlExtInfo::Status},
+                   {"DecoderTag", &ChnlExtInfo::DecoderTag},
+                   {"Manfac", &ChnlExtInfo::Manfac},
+                   {"Model", &ChnlExtInfo::Model},
+                   {"User", &ChnlExtInfo::User},
+                   {"Password", &ChnlExtInfo::Password},
+                   {"IP", &ChnlExtInfo::IP},
+                   {"Port", &ChnlExtInfo::Port},
+                   {"Longitude", &ChnlExtInfo::Longitude},
+                   {"Latitude", &ChnlExtInfo::Latitude}};
+    ChnlExtInfo read;
     const std::string text = extension.toStdString();
     try {
         XmlCursor cursor;
         cursor.loadString(text);
         if (text.find("CascadeExtension") == std::string::npos)
             throw std::string("CascadeExtension not found");
-        {
-            cursor.intoNode("CascadeExtension");
-            do {
-                for (int i = 0; i < 13; ++i) {
-                    if (text.find(kNames[i]) != std::string::npos)
-                        values[i] = QString::fromStdString(cursor.getString(kNames[i]));
-                }
-            } while (cursor.nextNode("CascadeExtension"));
-            cursor.outOfNode();
-        }
+        cursor.intoNode("CascadeExtension");
+        do {
+            for (const auto& f : kFields) {
+                if (text.find(f.name) != std::string::npos)
+                    read.*f.field = QString::fromStdString(cursor.getString(f.name));
+            }
+        } while (cursor.nextNode("CascadeExtension"));
+        cursor.outOfNode();
     } catch (const std::string& e) {
         if (error)
             *error = QString::fromStdString(e);
         return false;
     }
-    *list = QStringList{QStringLiteral("ResType:"),    Map(values[0], kResType),
-                        QStringLiteral("ResSubType:"), Map(values[1], kResSubType),
-                        QStringLiteral("TargetType:"), Map(values[2], kTargetType),
-                        QStringLiteral("Manfac:"),     values[5],
-                        QStringLiteral("DecoderTag:"), Map(values[4], kDecoderTag),
-                        QStringLiteral("Status:"),     Map(values[3], kStatus, "Unknow status"),
-                        QStringLiteral("Model:"),      values[6],
-                        QStringLiteral("User:"),       values[7],
-                        QStringLiteral("Passwd:"),     Masked(values[8]),
-                        QStringLiteral("IP:"),         values[9],
-                        QStringLiteral("Port:"),       values[10],
-                        QStringLiteral("Longitude:"),  values[11],
-                        QStringLiteral("Latitude:"),   values[12]};
+    *info = read;
+    return true;
+}
+
+bool ChannelInfoList(const QString& extension, QStringList* list, QString* error)
+{
+    ChnlExtInfo e;
+    if (!ReadChnlExtInfo(extension, &e, error))
+        return false;
+    *list = QStringList{QStringLiteral("ResType:"),    Map(e.ResType, kResType),
+                        QStringLiteral("ResSubType:"), Map(e.ResSubType, kResSubType),
+                        QStringLiteral("TargetType:"), Map(e.TargetType, kTargetType),
+                        QStringLiteral("Manfac:"),     e.Manfac,
+                        QStringLiteral("DecoderTag:"), Map(e.DecoderTag, kDecoderTag),
+                        QStringLiteral("Status:"),     Map(e.Status, kStatus, "Unknow status"),
+                        QStringLiteral("Model:"),      e.Model,
+                        QStringLiteral("User:"),       e.User,
+                        QStringLiteral("Passwd:"),     Masked(e.Password),
+                        QStringLiteral("IP:"),         e.IP,
+                        QStringLiteral("Port:"),       e.Port,
+                        QStringLiteral("Longitude:"),  e.Longitude,
+                        QStringLiteral("Latitude:"),   e.Latitude};
     return true;
 }
 

@@ -11,8 +11,17 @@ namespace Wyn {
 
 struct DeviceInfo;
 
+// The texts of a channel's extension element; the last one stays empty.
+struct ChnlExtInfo {
+    QString ResType, ResSubType, TargetType, Status, DecoderTag, Manfac, Model, User, Password, IP, Port, Longitude,
+        Latitude, Reserved;
+};
+
 namespace LiveDeviceTexts {
 
+// The "CascadeExtension" elements of a channel's extension text, a later one
+// overwriting an earlier one; false (and the cursor's error) when it cannot be read.
+bool ReadChnlExtInfo(const QString& extension, ChnlExtInfo* info, QString* error);
 // Label/value list of a channel's extension text; false (and the cursor's error) when it cannot be read.
 bool ChannelInfoList(const QString& extension, QStringList* list, QString* error);
 QStringList DeviceInfoList(const DeviceInfoMsg_s& record);

@@ -122,6 +122,10 @@ int QIvsPcCtrl::SetTaskComponent(ITaskComponent* task)
 {
     return wgtRealMonitorIvsPc->SetTaskComponent(task);
 }
+int QIvsPcCtrl::SetRecordComponent(IRecordAccessComponent* recordAccess)
+{
+    return wgtRealMonitorIvsPc->SetRecordComponent(recordAccess);
+}
 int QIvsPcCtrl::SetClientInitComponent(IClientInitComponent* login)
 {
     return wgtRealMonitorIvsPc->SetClientInitComponent(login);
@@ -167,6 +171,10 @@ int QIvsPcCtrl::SetTalkStreamComponent(ITalkStreamComponent* talk)
 int QIvsPcCtrl::SetPlaybackComponents(IPlaybackComponent* playback, IDownloadComponent* download)
 {
     return wgtRealMonitorIvsPc->SetPlaybackComponents(playback, download);
+}
+int QIvsPcCtrl::SetSnapPic(ISnapPic* snapPic)
+{
+    return wgtRealMonitorIvsPc->SetSnapPic(snapPic);
 }
 void QIvsPcCtrl::CloseModule()
 {

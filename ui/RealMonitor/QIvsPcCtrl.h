@@ -23,11 +23,13 @@ class IClientInitComponent;
 class IDeviceInfoComponent;
 class IDownloadComponent;
 class IIvsDrawComponent;
+class ISnapPic;
 class IPlaybackComponent;
 class ITalkStreamComponent;
 class IOprLogHandleComponent;
 class IPtzComponent;
 class IRealStreamComponent;
+class IRecordAccessComponent;
 class IRenderComponent;
 class ITaskComponent;
 class ITreeDataMgrComponent;
@@ -55,6 +57,7 @@ public:
     int SetStreamComponents(IRealStreamComponent* liveStream, IRenderComponent* render, IOprLogHandleComponent* oprLog);
     int SetTalkStreamComponent(ITalkStreamComponent* talk);
     int SetTaskComponent(ITaskComponent* task);
+    int SetRecordComponent(IRecordAccessComponent* recordAccess);
     int SetClientInitComponent(IClientInitComponent* login);
     int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo);
     int SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm);
@@ -65,6 +68,7 @@ public:
     int InitBarTask();
     int SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog);
     int SetPlaybackComponents(IPlaybackComponent* playback, IDownloadComponent* download);
+    int SetSnapPic(ISnapPic* snapPic);
     void CloseModule();
 
     // IRealMonitorCtrl

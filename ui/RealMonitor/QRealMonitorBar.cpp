@@ -583,11 +583,11 @@ void QRealMonitorBar::OnProjNotify(QString strProjName, int nType)
             m_pCombo->setCurrentIndex(0);
         break;
     case 18: {
-        const int i = FindProjItem(strProjName);
-        if (i < 0)
-            break;
-        const bool wasCurrent = i == m_pCombo->currentIndex();
-        m_pCombo->removeItem(i);
+        bool wasCurrent = false;
+        for (int i = FindProjItem(strProjName); i >= 0; i = FindProjItem(strProjName)) {
+            wasCurrent = wasCurrent || i == m_pCombo->currentIndex();
+            m_pCombo->removeItem(i);
+        }
         if (m_pCombo->count() > 0 && !m_bTaskRunning && wasCurrent)
             m_pCombo->setCurrentIndex(0);
         break;

@@ -37,6 +37,7 @@
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/QEmapTVMatrixWnd.h"
+#include "ui/tvwall/QTVMatrixTaskCtrl.h"
 #include "ui/RealMonitor/LiveTreePlayGrid.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
@@ -698,6 +699,9 @@ int QRealMonitorCtrl::OnGrantChange()
     } else {
         m_pPlayerWnd->ReOpenAllVideo(1);
     }
+    // The TV-wall dialog's preview follows the new rights too.
+    if (tvWallDlg && tvWallDlg->Hosted())
+        tvWallDlg->Hosted()->OnGrantChange();
     return 0;
 }
 

@@ -75,6 +75,7 @@ QObject* CreateIvsPcCtrl(QWidget* parent, const HubComponents& hub, const Module
 {
     auto* m = new QIvsPcCtrl(parent);
     SetUp(m, hub);
+    m->SetRecordComponent(hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD));
     m->SetStatComponents(hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO), hub.entity,
                          hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
     m->InitTrees();
