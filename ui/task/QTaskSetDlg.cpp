@@ -1,4 +1,5 @@
 #include "ui/task/QTaskSetDlg.h"
+#include "ui/task/PurgeTaskChannels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -830,13 +831,11 @@ int QTaskSetDlg::LoadTask(int taskId)
     m_strLoadedDesp = QString::fromStdString(m_pTask->GetTaskDesp(taskId));
     m_editTaskName->setText(m_strLoadedName);
     m_editDescription->setText(m_strLoadedDesp);
+    PurgeTaskChannels(m_pDeviceInfo, loaded.windows);
     int w = 0;
     for (Task_Wnd_Info& window : loaded.windows) {
         if (w >= kMaxWindows || w >= m_nLoadedWndCount)
             break;
-        window.channels.remove_if([this](const Task_Chnl_Info& c) {
-            return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 0);
-        });
         m_windows[size_t(w)].channels = window.channels;
         m_windows[size_t(w)].wndIndex = w;
         ++w;
