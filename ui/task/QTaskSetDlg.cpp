@@ -36,7 +36,7 @@
 #include "ui/task/QMultiSetStreamTypeDlg.h"
 #include "ui/task/QMoveItemToOtherWnd.h"
 #include "ui/task/QTabelViewAcceptVideoDrop.h"
-#include "ui/task/QTaskMonitorBtnMgr.h"
+#include "ui/VideoWnd/QTaskMonitorBtnMgr.h"
 #include "ui/task/QTaskSetMenu.h"
 #include "ui/task/QWndSchemeDlg.h"
 #include "ui/task/TaskEditRules.h"

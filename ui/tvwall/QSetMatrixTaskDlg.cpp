@@ -22,6 +22,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/Ptz/QPtzListener.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QTaskMonitorBtnMgr.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QDeviceInfoListener.h"
 #include "ui/common/QNotifyDlg.h"
@@ -506,6 +507,12 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
         m_pRealMonitorWnd->SetDeviceInfoComponent(deviceInfo);
         // Mouse-driven PTZ on the preview steers through this component.
         m_pRealMonitorWnd->SetPtzComponent(ptz);
+        // The preview window's title bar: its close button.
+        if (!m_pBtnMgr) {
+            m_pBtnMgr = new QTaskMonitorBtnMgr(this);
+            m_pBtnMgr->CreateButtons();
+            m_pRealMonitorWnd->SetBtnMgr(m_pBtnMgr);
+        }
         m_pRealMonitorWnd->CreateWnds(1);
         static_cast<QPtzCtrlerWgt*>(m_wgtPtzCtrl)->SetPtzComponent(ptz, m_pRealMonitorWnd);
         connect(m_pRealMonitorWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, this,

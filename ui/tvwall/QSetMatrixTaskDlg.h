@@ -56,6 +56,7 @@ class QTVMatrixTableView;
 class QTVPushButton;
 class QTVWallScreenSwitchDlg;
 class QTVWallSetOpenWndNumDlg;
+class QTaskMonitorBtnMgr;
 class QTaskSaveDlg;
 class TreeItem;
 class WaitingWidget;
@@ -161,6 +162,7 @@ public:
     QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     QRealMonitorWnd* Preview() const { return m_pRealMonitorWnd; }
     QDevTreeRClickAction* TreeRClick() const { return m_pTreeRClick; }
+    QTaskMonitorBtnMgr* PreviewButtons() const { return m_pBtnMgr; }
     QMenu* TreeMenu() const { return m_pWndMenu; }
     QTVWallScreenSwitchDlg* ScreenSwitchDlg() const { return m_pScreenSwitchDlg; }
     QWidget* PtzStrip() const { return m_wgtPtzCtrl; }
@@ -300,6 +302,7 @@ private:
     QPtzListener* m_pPtzListener = nullptr;
     QDeviceInfoListener* m_pDeviceListener = nullptr;
     QDevTreeRClickAction* m_pTreeRClick = nullptr;
+    QTaskMonitorBtnMgr* m_pBtnMgr = nullptr;
     int m_nPtzListenerId = 0;
     QMatrixTaskListener* m_pMatrixListener = nullptr;
     int m_nCurTVWallId = -1;
