@@ -11,11 +11,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTranslator>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include "TaskUiFixture.h"
@@ -677,4 +679,35 @@ TEST(ProjCard, TheAddCardOffersTheTwoKindsUnderTheMouse)
     QTest::mouseDClick(&card, Qt::LeftButton);
     ASSERT_EQ(1, events.count());
     EXPECT_EQ(THUMBPROJ_EDIT, events.at(0).at(1).value<ThumbProj_Event>());
+}
+
+// The add page's pictures come from the card's own sheet: the add button, then
+// under the mouse the two kinds, each drawn in its own colour.
+TEST(ProjCard, TheAddPageShowsItsPictures)
+{
+    // Under the console's own sheet, as the page shows it.
+    QWidget console;
+    QFile sheet(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    console.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    QThumbProjCtrl card(&console);
+    console.resize(300, 200);
+    console.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&console));
+    auto colours = [&](const char* name) {
+        auto* w = card.findChild<QWidget*>(QLatin1String(name));
+        const QImage picture = w->grab().toImage();
+        QSet<QRgb> seen;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                seen.insert(picture.pixel(x, y) & 0xffffff);
+        return seen;
+    };
+    EXPECT_GT(colours("m_btnAdd").size(), 2) << "the add picture";
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&card, &enter);
+    const QSet<QRgb> absolute = colours("m_btnAbsolute"), relative = colours("m_btnRelative");
+    EXPECT_GT(absolute.size(), 2);
+    EXPECT_GT(relative.size(), 2);
+    EXPECT_NE(absolute, relative);
 }

@@ -902,10 +902,12 @@ TEST_F(EditorSim, ADeletedRowLeavesTheNextRowCurrent)
         editor->OnTableViewOperatorClick(3, c.current);
         ASSERT_EQ(c.rowsAfter, editor->Model()->rowCount()) << c.current;
         EXPECT_EQ(c.nowCurrent, table->currentIndex().row()) << "after deleting row " << c.current;
-        if (c.nowCurrent >= 0)
+        if (c.nowCurrent >= 0) {
             EXPECT_EQ(editor->Model()->columnCount() - 1, table->currentIndex().column());
-        if (c.first)
+        }
+        if (c.first) {
             EXPECT_EQ(QLatin1String(c.first), Cell(0, 2));
+        }
     }
     EXPECT_TRUE(editor->IsModified());
 }

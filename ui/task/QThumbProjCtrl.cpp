@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -101,12 +102,18 @@ QThumbProjCtrl::QThumbProjCtrl(QWidget* parent) : QWidget(parent)
     connect(m_btnSetting, &QPushButton::clicked, this, &QThumbProjCtrl::onBtnSetting);
     connect(m_btnDelete, &QPushButton::clicked, this, &QThumbProjCtrl::onBtnDelete);
     SetMode(0);
-    // Until the skin's sheet is read: a white panel and the add page's pictures.
-    setStyleSheet(
-        QStringLiteral("#QThumbProjCtrl { background: white; }"
-                       "QPushButton#m_btnAdd { border: none; image: url(skin/theme/QTaskCtrl/add_normal.svg); }"
-                       "QPushButton#m_btnAbsolute { border: none; image: url(skin/theme/QTaskCtrl/absolute.svg); }"
-                       "QPushButton#m_btnRelative { border: none; image: url(skin/theme/QTaskCtrl/relative.svg); }"));
+    // The add page's pictures, drawn by the buttons themselves so that no
+    // sheet of the console replaces them.
+    const struct {
+        QPushButton* button;
+        const char* picture;
+        int size;
+    } pictures[] = {
+        {m_btnAdd, "add_normal.svg", 56}, {m_btnAbsolute, "absolute.svg", 32}, {m_btnRelative, "relative.svg", 32}};
+    for (const auto& p : pictures) {
+        p.button->setIcon(QIcon(QStringLiteral("skin/theme/QTaskCtrl/") + QLatin1String(p.picture)));
+        p.button->setIconSize(QSize(p.size, p.size));
+    }
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTaskCtrl/") + objectName() + QStringLiteral(".qss"),
                                   sheet))
