@@ -17,7 +17,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "hub/IModuleComponent.h"
 #include "control/WynData/ModuleInterfaces.h"
-#include "control/WynData/QDeviceInfoListener.h"
+#include "ui/common/QDeviceInfoListener.h"
 #include "qbx/DCharsetConv.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "control/WynData/CLogin.h"
-#include "control/WynData/QDeviceInfoListener.h"
+#include "ui/common/QDeviceInfoListener.h"
 #include "ui/Ptz/QPtzListener.h"
 #include "control/WynData/QSnapPicListener.h"
 #include "ui/RealMonitor/QTaskListener.h"

@@ -11,11 +11,15 @@
 #include <QPushButton>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTranslator>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include "TaskUiFixture.h"
@@ -313,7 +317,7 @@ TEST_F(TaskList, AnAbsoluteProjectStoresItsLeaveTask)
     EXPECT_EQ(int(entries.size()) - 1, again.TimeTable()->Model()->rowCount());
 }
 
-TEST(TaskCard, RenameInPlaceRefusesLongNames)
+TEST(TaskCard, RenameInPlaceRefusesLongNamesAndTheSevenCharacters)
 {
     Task_Info info;
     info.taskId = 4;
@@ -326,20 +330,43 @@ TEST(TaskCard, RenameInPlaceRefusesLongNames)
     EXPECT_EQ(4, card.GetWndCount());
     QSignalSpy events(&card, &QThumbCtrl::sgnThumbEvent);
     auto* name = card.findChild<QLineEdit*>(QStringLiteral("m_lineEditName"));
-    const std::pair<QString, bool> cases[] = {{QString(21, QLatin1Char('x')), false},
-                                              {QStringLiteral("Hall"), false},
-                                              {QStringLiteral("  "), false},
-                                              {QString(20, QLatin1Char('y')), true}};
+    ASSERT_NE(nullptr, name);
+    EXPECT_EQ(QStringLiteral("widgetTitle"), name->parentWidget()->objectName());
+    const QString kLong = QStringLiteral("Task name is not longer than 20!");
+    const QString kChars = QStringLiteral("Be true that the schemeName is not include \\%\"&<>'");
+    const struct {
+        QString typed;
+        const char* sent;    // the name sent with event 2, null: nothing sent
+        QString message;     // the refusal shown, empty: none
+    } cases[] = {
+        {QString(21, QLatin1Char('x')), nullptr, kLong},
+        {QStringLiteral(" Hall "), nullptr, QString()},           // trimmed: unchanged
+        {QStringLiteral("  "), nullptr, QString()},
+        {QStringLiteral("hall"), "hall", QString()},               // another case is a change
+        {QStringLiteral(" ") + QString(20, QLatin1Char('y')) + QStringLiteral(" "), "yyyyyyyyyyyyyyyyyyyy", QString()},
+        {QStringLiteral("Yard's"), nullptr, kChars},
+        {QStringLiteral("A&B"), nullptr, kChars},
+        {QStringLiteral("50%"), nullptr, kChars},
+        {QStringLiteral("back\\slash"), nullptr, kChars},
+    };
     for (const auto& k : cases) {
         QTest::mouseDClick(name, Qt::LeftButton);
         ASSERT_FALSE(name->isReadOnly());
-        name->setText(k.first);
+        EXPECT_EQ(QStringLiteral("Hall"), name->text()) << "the stored name to edit";
+        name->setText(k.typed);
         kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
         QTest::keyClick(name, Qt::Key_Return);
-        EXPECT_EQ(k.second ? 1 : 0, events.count()) << k.first.toStdString();
+        ASSERT_EQ(k.sent ? 1 : 0, events.count()) << k.typed.toStdString();
+        if (k.sent) {
+            EXPECT_EQ(THUMB_RENAME, events.at(0).at(1).value<Thumb_Event>());
+            EXPECT_EQ(QLatin1String(k.sent), events.at(0).at(2).toString());
+        }
+        EXPECT_EQ(k.message.isEmpty() ? QStringList() : QStringList{k.message}, answers.Texts())
+            << k.typed.toStdString();
+        EXPECT_EQ(QStringLiteral("Hall"), name->text()) << "the card shows the stored name until the page renames";
+        EXPECT_TRUE(name->isReadOnly());
         events.clear();
     }
-    EXPECT_TRUE(name->isReadOnly());
 }
 
 TEST_F(TaskList, ATaskDeletedWhileTheRelativeDialogShowsIt)
@@ -681,4 +708,93 @@ TEST(ProjectForms, WidgetsSitInTheirContainers)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
         dlg->grab().save(kittest::ScreensDir() + "/" + dlg->objectName() + ".png");
     }
+}
+
+// The project add card: the mouse over it swaps the add button for the two
+// kinds; only the add card sends them, and a left drag asks the strip to move it.
+TEST(ProjCard, TheAddCardOffersTheTwoKindsUnderTheMouse)
+{
+    QThumbProjCtrl card(nullptr);
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    auto* add = card.findChild<QPushButton*>(QStringLiteral("m_btnAdd"));
+    auto* absolute = card.findChild<QWidget*>(QStringLiteral("wgtAbsolute"));
+    auto* relative = card.findChild<QWidget*>(QStringLiteral("wgtRelative"));
+    ASSERT_TRUE(add && absolute && relative);
+    EXPECT_EQ(QSize(180, 120), add->size());
+    QSignalSpy events(&card, &QThumbProjCtrl::sgnThumbEvent);
+    QSignalSpy drags(&card, &QThumbProjCtrl::sgnThumbDragEvent);
+    const struct {
+        QEvent::Type event;
+        bool addShown;
+    } moves[] = {{QEvent::None, true}, {QEvent::Enter, false}, {QEvent::Leave, true}, {QEvent::Enter, false}};
+    for (const auto& m : moves) {
+        if (m.event != QEvent::None) {
+            QEvent e(m.event);
+            QApplication::sendEvent(&card, &e);
+        }
+        EXPECT_EQ(m.addShown, add->isVisible()) << int(m.event);
+        EXPECT_EQ(!m.addShown, absolute->isVisible()) << int(m.event);
+        EXPECT_EQ(!m.addShown, relative->isVisible()) << int(m.event);
+    }
+    const struct {
+        const char* button;
+        ThumbProj_Event event;
+    } kinds[] = {{"m_btnAbsolute", THUMBPROJ_NEW_ABSOLUTE}, {"m_btnRelative", THUMBPROJ_NEW_RELATIVE}};
+    for (const auto& k : kinds) {
+        auto* b = card.findChild<QPushButton*>(QLatin1String(k.button));
+        ASSERT_NE(nullptr, b);
+        EXPECT_EQ(QSize(42, 42), b->size());
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(1, events.count()) << k.button;
+        EXPECT_EQ(k.event, events.takeFirst().at(1).value<ThumbProj_Event>());
+    }
+    // A drag longer than the platform's distance, on the add page too.
+    const QPoint from(20, 20);
+    QTest::mousePress(&card, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, from + QPoint(QApplication::startDragDistance() + 1, 0), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&card, &move);
+    EXPECT_EQ(1, drags.count());
+    QTest::mouseRelease(&card, Qt::LeftButton, Qt::NoModifier, from);
+
+    // A project card: the kinds send nothing; a double click edits it.
+    card.SetProjName(QStringLiteral("Loop"));
+    card.SetMode(1);
+    card.findChild<QPushButton*>(QStringLiteral("m_btnAbsolute"))->click();
+    EXPECT_EQ(0, events.count());
+    QTest::mouseDClick(&card, Qt::LeftButton);
+    ASSERT_EQ(1, events.count());
+    EXPECT_EQ(THUMBPROJ_EDIT, events.at(0).at(1).value<ThumbProj_Event>());
+}
+
+// The add page's pictures come from the card's own sheet: the add button, then
+// under the mouse the two kinds, each drawn in its own colour.
+TEST(ProjCard, TheAddPageShowsItsPictures)
+{
+    // Under the console's own sheet, as the page shows it.
+    QWidget console;
+    QFile sheet(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    console.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    QThumbProjCtrl card(&console);
+    console.resize(300, 200);
+    console.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&console));
+    auto colours = [&](const char* name) {
+        auto* w = card.findChild<QWidget*>(QLatin1String(name));
+        const QImage picture = w->grab().toImage();
+        QSet<QRgb> seen;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                seen.insert(picture.pixel(x, y) & 0xffffff);
+        return seen;
+    };
+    EXPECT_GT(colours("m_btnAdd").size(), 2) << "the add picture";
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&card, &enter);
+    const QSet<QRgb> absolute = colours("m_btnAbsolute"), relative = colours("m_btnRelative");
+    EXPECT_GT(absolute.size(), 2);
+    EXPECT_GT(relative.size(), 2);
+    EXPECT_NE(absolute, relative);
 }

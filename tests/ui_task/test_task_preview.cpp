@@ -22,7 +22,7 @@
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/RealWndInfo.h"
-#include "ui/task/QTaskMonitorBtnMgr.h"
+#include "ui/VideoWnd/QTaskMonitorBtnMgr.h"
 #include "ui/task/QTaskSetDlg.h"
 #include "ui/task/QTaskSetMenu.h"
 #include "ui/task/TaskEditRules.h"

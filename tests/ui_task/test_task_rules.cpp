@@ -1,7 +1,11 @@
 // Checks of the task editor and the project dialogs, as tables of cases.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "tests/fakes/DeviceInfoFake.h"
 #include "ui/task/ProjNameRules.h"
+#include "ui/task/PurgeTaskChannels.h"
 #include "ui/task/TaskEditRules.h"
 
 using namespace Wyn;
@@ -109,4 +113,50 @@ TEST(ProjNameRules, TheDialogsRefuseNames)
     for (const Case& c : cases)
         EXPECT_EQ(QString::fromUtf8(c.refusal), ProjNameRules::CheckProjName(c.typed, c.adding, existing))
             << c.typed.toStdString();
+}
+
+namespace {
+// Knows the channels of a set.
+class KnownChannels : public DeviceInfoFake {
+public:
+    std::set<std::string> known;
+    bool IsExist(const char* id, int flag) override { return flag == 0 && known.count(id) > 0; }
+};
+
+std::list<Task_Wnd_Info> Windows(const std::vector<std::vector<const char*>>& ids)
+{
+    std::list<Task_Wnd_Info> out;
+    for (const auto& w : ids) {
+        Task_Wnd_Info window;
+        for (const char* id : w) {
+            Task_Chnl_Info c;
+            c.channelId = id;
+            window.channels.push_back(c);
+        }
+        out.push_back(window);
+    }
+    return out;
+}
+} // namespace
+
+TEST(PurgeTaskChannels, VanishedChannelsLeaveTheirWindowsWhichStay)
+{
+    KnownChannels devices;
+    devices.known = {"A$1$0$1", "A$1$0$3"};
+    std::list<Task_Wnd_Info> windows = Windows({{"A$1$0$1", "B$1$0$1", "A$1$0$3"}, {"B$1$0$2"}, {}, {"A$1$0$3"}});
+    PurgeTaskChannels(&devices, windows);
+    const std::vector<std::vector<std::string>> expected = {{"A$1$0$1", "A$1$0$3"}, {}, {}, {"A$1$0$3"}};
+    ASSERT_EQ(expected.size(), windows.size());
+    size_t i = 0;
+    for (const Task_Wnd_Info& w : windows) {
+        std::vector<std::string> got;
+        for (const Task_Chnl_Info& c : w.channels)
+            got.push_back(c.channelId);
+        EXPECT_EQ(expected[i], got) << "window " << i;
+        ++i;
+    }
+    // Without a component nothing is taken out.
+    std::list<Task_Wnd_Info> kept = Windows({{"B$1$0$1"}});
+    PurgeTaskChannels(nullptr, kept);
+    EXPECT_EQ(1u, kept.front().channels.size());
 }

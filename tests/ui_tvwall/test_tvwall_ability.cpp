@@ -1,11 +1,14 @@
 // The decoder ability table read from "Localcfg.ini": its entries, its
-// bounds and the fixed source rules.
+// bounds and the fixed source rules, and the stream-type rule built on them.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <fstream>
+#include <map>
 
+#include "tests/fakes/DeviceInfoFake.h"
 #include "ui/tvwall/DeviceAbility.h"
+#include "ui/tvwall/StreamTypeRule.h"
 
 using Wyn::DeviceAbility;
 
@@ -110,3 +113,110 @@ TEST(AbilityRules, SourcesByTypeAndSubType)
 }
 
 } // namespace
+
+namespace {
+
+// Channels by id: their device, unit type, remote type and the unit's stream count.
+class StreamDevices : public Wyn::DeviceInfoFake {
+public:
+    struct Channel {
+        std::string device;
+        int deviceType, unitType, remote, streams;
+    };
+    std::map<std::string, Channel> channels;
+
+    int GetChnlDeviceInfo(const char* id, Wyn::DeviceInfo* out) override
+    {
+        auto it = channels.find(id);
+        if (it == channels.end())
+            return -1;
+        out->strDeviceId = it->second.device;
+        out->nType = it->second.deviceType;
+        return 0;
+    }
+    int GetUnitTypeOfChnl(const std::string& id) override
+    {
+        auto it = channels.find(id);
+        return it == channels.end() ? -1 : it->second.unitType;
+    }
+    int GetChnlInfo(const char* id, Wyn::ChannelInfo* out, int recordUnitType) override
+    {
+        auto it = channels.find(id);
+        if (it == channels.end() || recordUnitType != it->second.unitType)
+            return -1;
+        const std::string remote = std::to_string(it->second.remote);
+        if (recordUnitType == 1)
+            static_cast<Wyn::EncChannelInfo*>(out)->strChannelRemoteType = remote;
+        else if (recordUnitType == 5)
+            static_cast<Wyn::TvWallInChannelInfo*>(out)->strChannelRemoteType = remote;
+        return 0;
+    }
+    int GetUnitAttr(const char* dev, int, int) override
+    {
+        for (const auto& c : channels)
+            if (c.second.device == dev)
+                return c.second.streams;
+        return -1;
+    }
+};
+
+} // namespace
+
+// One rule for the editor's stream cell, its batch and the canvas: which rule refuses.
+TEST(StreamTypeRule, EachRuleRefusesWithItsOwnReason)
+{
+    using Wyn::StreamRule;
+    StreamDevices devices;
+    devices.channels = {
+        {"E1$1$0$0", {"E1", 3, 1, 0, 1}},     // a single-stream encoder
+        {"E2$1$0$0", {"E2", 3, 1, 0, 2}},     // two streams
+        {"E3$1$0$0", {"E3", 3, 1, 0, 3}},     // three streams
+        {"K1$1$0$0", {"K1", 301, 1, 3, 3}},   // a decoder's local input only
+        {"K2$1$0$0", {"K2", 301, 1, 1, 3}},   // local and remote
+        {"T1$5$0$0", {"T1", 101, 5, 1, 0}},   // a TV-wall input with a local signal only
+        {"T2$5$0$0", {"T2", 101, 5, 2, 0}},   // a remote-only TV-wall input
+        {"X1$2$0$0", {"X1", 202, 2, 0, 0}},   // a decoder output
+    };
+    const struct {
+        const char* channel;
+        int type;
+        const char* decoder;
+        StreamRule rule;
+    } cases[] = {
+        {"E1$1$0$0", 1, "", StreamRule::Fits},
+        {"E1$1$0$0", 2, "", StreamRule::NoAssist},
+        {"E2$1$0$0", 2, "", StreamRule::Fits},
+        {"E2$1$0$0", 3, "", StreamRule::NoThird},
+        {"E3$1$0$0", 3, "", StreamRule::Fits},
+        {"E3$1$0$0", 5, "E3", StreamRule::NoLocalSignal},
+        {"K1$1$0$0", 1, "K1", StreamRule::NoStream},
+        {"K1$1$0$0", 5, "K1", StreamRule::Fits},
+        {"K1$1$0$0", 5, "K9", StreamRule::OtherDecoder},
+        {"K2$1$0$0", 2, "", StreamRule::Fits},
+        {"T1$5$0$0", 5, "", StreamRule::Fits},
+        {"T1$5$0$0", 1, "", StreamRule::NoStream},
+        {"T2$5$0$0", 5, "", StreamRule::NoLocalSignal},
+        {"T2$5$0$0", 1, "", StreamRule::Fits},
+        {"X1$2$0$0", 1, "", StreamRule::Unknown},
+        {"E1$1$0$0", 4, "", StreamRule::Unknown},
+        {"nobody", 1, "", StreamRule::Unknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(int(c.rule), int(Wyn::CheckStreamType(&devices, c.channel, c.type, c.decoder)))
+            << c.channel << " type " << c.type;
+    EXPECT_EQ(int(StreamRule::Unknown), int(Wyn::CheckStreamType(nullptr, "E1$1$0$0", 1, "")));
+    const struct {
+        StreamRule rule;
+        const char* text;
+    } texts[] = {
+        {StreamRule::NoStream, "This device has no any Stream!"},
+        {StreamRule::NoAssist, "This device has no AssisStream!"},
+        {StreamRule::NoThird, "This device has no ThirdStream!"},
+        {StreamRule::NoLocalSignal, "Only K72 have Local signal!"},
+        {StreamRule::OtherDecoder, "Only K72 have Local signal!"},
+    };
+    for (const auto& t : texts)
+        EXPECT_STREQ(t.text, Wyn::StreamRuleText(t.rule));
+    EXPECT_EQ(nullptr, Wyn::StreamRuleText(StreamRule::Fits));
+    EXPECT_EQ(nullptr, Wyn::StreamRuleText(StreamRule::Unknown));
+}

@@ -15,6 +15,9 @@
 #include "tests/fakes/ClientInitStub.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QTaskMonitorBtnMgr.h"
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "components/Task/TVMatrixTask.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsTvWall.h"
@@ -108,7 +111,13 @@ TEST(TvWallDialog, InitNeedsEveryComponentAndIsReused)
     EXPECT_EQ(dlg.PlaceholderGeometry(), hosted->geometry());
     QMatrixTaskListener* bridge = hosted->Listener();
     ASSERT_NE(nullptr, bridge);
+    // The preview window wears the close button of the task editors' title bar.
+    QTaskMonitorBtnMgr* bar = hosted->Editor()->PreviewButtons();
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(bar, hosted->Editor()->Preview()->BtnMgr());
+    EXPECT_NE(nullptr, bar->findChild<QPushButton*>(QStringLiteral("BTN_CLOSE")));
     c.InitInto(dlg);
+    EXPECT_EQ(bar, hosted->Editor()->PreviewButtons()) << "made once";
     EXPECT_EQ(hosted, dlg.Hosted()) << "a second Init reuses the hosted widget";
     EXPECT_EQ(bridge, hosted->Listener());
     EXPECT_EQ(1, dlg.findChildren<QTVMatrixTaskCtrl*>().size());

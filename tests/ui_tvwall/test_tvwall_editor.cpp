@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include "ui/tvwall/QEyeControlDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QListShowArea.h"
+#include "ui/tvwall/QOneKeyChangeDlg.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
@@ -479,5 +481,36 @@ TEST(TvWallEditor, TheEyeShowsZoomsAndPansTheDrawing)
     EXPECT_FALSE(eye->isChecked());
     EXPECT_FALSE(eye->isEnabled());
     EXPECT_FALSE(mini->isVisible());
+    editor.UnInit();
+}
+
+// The one-key button opens its popup over the lower end of the drawing, next
+// to the right tool group, with the class-wide defaults; unchecked it closes.
+TEST(TvWallEditor, TheOneKeyButtonPlacesItsPopupWithTheDefaults)
+{
+    tvwalltest::TVMatrixTaskFake fake;
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QSetMatrixTaskDlg::SetDefaultStreamType(2);
+    QSetMatrixTaskDlg::SetDefaultStayTime(45);
+    auto* set = editor.findChild<QPushButton*>(QStringLiteral("m_btnSet"));
+    auto* popup = editor.findChild<QOneKeyChangeDlg*>();
+    ASSERT_TRUE(set && popup);
+    QTest::mouseClick(set, Qt::LeftButton);
+    ASSERT_TRUE(popup->isVisible());
+    const QWidget* oper = editor.findChild<QWidget*>(QStringLiteral("wgtOperator"));
+    const QRect area(editor.WndBk()->mapTo(&editor, QPoint(0, 0)), editor.WndBk()->size());
+    const int a = oper->mapTo(&editor, QPoint(0, 0)).x();
+    EXPECT_EQ(area.bottom() - 85, popup->y());
+    EXPECT_EQ(area.right() < a + popup->width() + 30 ? area.right() - popup->width() + 20 : a + 30, popup->x());
+    EXPECT_EQ(QStringLiteral("45"), popup->StayEdit()->text());
+    EXPECT_EQ(2, popup->StreamBox()->currentData().toInt());
+    QTest::mouseClick(set, Qt::LeftButton);
+    EXPECT_FALSE(popup->isVisible());
+    QSetMatrixTaskDlg::SetDefaultStreamType(1);
+    QSetMatrixTaskDlg::SetDefaultStayTime(10);
     editor.UnInit();
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -19,9 +20,14 @@
 #include <thread>
 
 #include "components/TreeDataManager/TreeSharedState.h"
+#include "sdk/Module/DMSClientMdl.h"
+#include "sdk/Module/ServerMgrMdl.h"
+#include "sdk/Src/PavoEntityImpl.h"
 #include "tests/fakes/XvfbEnvironment.h"
 #include "tests/ui_ptz/PtzFakes.h"
 #include "tests/ui_tvwall/TvWallSimFixture.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeModel.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
@@ -36,6 +42,7 @@
 #include "ui/common/QThumbContainer.h"
 #include "ui/common/QZVComboBox.h"
 #include "ui/common/QZVLineEdit.h"
+#include "ui/common/WaitingWidget.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QScreenThumbnail.h"
 #include "ui/tvwall/QSetMatrixPlanDlg.h"
@@ -45,6 +52,7 @@
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
 #include "ui/tvwall/QTVPushButton.h"
+#include "ui/tvwall/QTVWallScreenSwitchDlg.h"
 #include "ui/tvwall/QTaskSaveDlg.h"
 
 using namespace Wyn;
@@ -540,7 +548,9 @@ TEST_F(EditorSim, ASentStoredTaskEnablesStart)
     ASSERT_NE(nullptr, tile);
     ASSERT_TRUE(tile->isVisible());
     tile->Picture()->click();
+    EXPECT_TRUE(editor->BusyIndicator()->isVisible()) << "busy while the task's content is fetched";
     ASSERT_TRUE(WaitFor([&] { return editor->CurTaskId() == 11; }));
+    EXPECT_TRUE(WaitFor([&] { return !editor->BusyIndicator()->isVisible(); })) << "closed when it arrived";
     EXPECT_FALSE(editor->StartBox()->isEnabled());
     QTest::mouseClick(editor->MatrixButton(), Qt::LeftButton);
     EXPECT_TRUE(WaitFor([&] { return RecordCount() > 0; })) << "sent to the decoder";
@@ -785,4 +795,177 @@ TEST_F(EditorSim, ThePresetCellOffersTheCamerasPresets)
     combo->setCurrentIndex(0);
     EXPECT_EQ(QStringLiteral("null"), Cell(0, 7));
     EXPECT_EQ(0, preset());
+}
+
+namespace {
+
+// A right-click of real X events on a tree item.
+void RightClickItem(QDeviceTreeWnd* tree, TreeItem* item)
+{
+    tree->LocateItem(item->GetId().toStdString());
+    QDeviceTreeCtrl* view = tree->TreeCtrl();
+    WaitFor([] { return false; }, 200);
+    const QRect r = view->visualRect(view->Model()->IndexFromItem(item));
+    ASSERT_FALSE(r.isEmpty());
+    // On the label, inside the viewport.
+    const QPoint at(std::min(r.right(), view->viewport()->width()) - 5, r.center().y());
+    const QPoint global = view->viewport()->mapToGlobal(at);
+    ASSERT_TRUE(Xdo("mousemove " + std::to_string(global.x()) + " " + std::to_string(global.y())));
+    WaitFor([] { return false; }, 300);
+    ASSERT_TRUE(Xdo("click 3"));
+}
+
+} // namespace
+
+// The tree's right-click: the display menu of the tree's own action on the top
+// department, and the preview menu on an online camera, its stream entries
+// following the instant-playback setting.
+TEST_F(EditorSim, TheTreeRightClickOffersTheTreeMenuAndThePreviewMenu)
+{
+    QDeviceTreeWnd* tree = editor->Tree();
+    ASSERT_NE(nullptr, editor->TreeRClick()) << "the tree's right-click action";
+    TreeItem* top = nullptr;
+    for (int i = 0; i < tree->GetRootItem()->childCount() && !top; ++i)
+        if (tree->GetRootItem()->child(i)->IsDepartment2())
+            top = tree->GetRootItem()->child(i);
+    if (!top && tree->GetRootItem()->IsDepartment2())
+        top = tree->GetRootItem();
+    ASSERT_NE(nullptr, top);
+    // The action's menu is modal: closed once it shows.
+    bool shown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* p = QApplication::activePopupWidget()) {
+            shown = shown || p == editor->TreeRClick()->Menu();
+            p->close();
+        }
+    });
+    closer.start(100);
+    RightClickItem(tree, top);
+    ASSERT_TRUE(WaitFor([&] { return shown; }, 10000)) << "the display menu";
+    QStringList texts;
+    for (QAction* a : editor->TreeRClick()->Menu()->actions())
+        if (!a->isSeparator() && a->isVisible())
+            texts << a->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Sort Up"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(editor->TreeMenu()->isVisible()) << "no preview menu on a department";
+    closer.stop();
+
+    TreeItem* camera = tree->FindItem(kCamera);
+    ASSERT_NE(nullptr, camera);
+    const int status = camera->GetStatus();
+    ASSERT_NE(0, status);
+    QMenu* menu = editor->TreeMenu();
+    const struct {
+        bool instant;
+        int status;
+        bool shown, otherStreams;
+    } cases[] = {{false, status, true, true}, {true, status, true, false}, {false, 0, false, false}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(0, editor->ChangeConfigInfo(c.instant));
+        camera->SetStatus(c.status);
+        RightClickItem(tree, camera);
+        EXPECT_EQ(c.shown, WaitFor([&] { return menu->isVisible(); }, c.shown ? 10000 : 600))
+            << "instant " << c.instant << " status " << c.status;
+        if (c.shown) {
+            const QList<QAction*> top = menu->actions();
+            ASSERT_EQ(2, top.size());
+            EXPECT_TRUE(top[0]->isEnabled()) << "\"Open Video\": the preview shows nothing";
+            EXPECT_FALSE(top[1]->isEnabled()) << "\"Close Video\"";
+            const QList<QAction*> streams = top[0]->menu()->actions();
+            ASSERT_EQ(3, streams.size());
+            EXPECT_TRUE(streams[0]->isEnabled());
+            EXPECT_EQ(c.otherStreams, streams[1]->isEnabled());
+            EXPECT_EQ(c.otherStreams, streams[2]->isEnabled());
+        }
+        menu->close();
+    }
+    camera->SetStatus(status);
+}
+
+// Deleting a row keeps a sensible current row: the new last row after the
+// last one went, the row that moved up after another one went.
+TEST_F(EditorSim, ADeletedRowLeavesTheNextRowCurrent)
+{
+    for (const char* id : {kCamera, "1000002$1$0$1", kOneStream})
+        ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(id))) << id;
+    ASSERT_EQ(3, editor->Model()->rowCount());
+    QTVMatrixTableView* table = editor->TableView();
+    const struct {
+        int current;   // the row deleted
+        int rowsAfter; // rows left
+        int nowCurrent;
+        const char* first; // channel name of row 0 afterwards
+    } cases[] = {{2, 2, 1, "Main Entrance"}, {0, 1, 0, nullptr}, {0, 0, -1, nullptr}};
+    for (const auto& c : cases) {
+        table->setCurrentIndex(editor->Model()->index(c.current, 2));
+        editor->OnTableViewOperatorClick(3, c.current);
+        ASSERT_EQ(c.rowsAfter, editor->Model()->rowCount()) << c.current;
+        EXPECT_EQ(c.nowCurrent, table->currentIndex().row()) << "after deleting row " << c.current;
+        if (c.nowCurrent >= 0) {
+            EXPECT_EQ(editor->Model()->columnCount() - 1, table->currentIndex().column());
+        }
+        if (c.first) {
+            EXPECT_EQ(QLatin1String(c.first), Cell(0, 2));
+        }
+    }
+    EXPECT_TRUE(editor->IsModified());
+}
+
+namespace {
+
+// With the device management servers logged in, which report device states.
+// Their registration stays for the process: these tests come last.
+class EditorDmsSim : public EditorSim {
+protected:
+    void SetUp() override
+    {
+        Pavo::RegisterServerMgrModule();
+        EditorSim::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto* mgr = dynamic_cast<Pavo::ServerMgrMdl*>(
+            static_cast<Pavo::PavoEntityImpl*>(entity)->GetServerModule(Pavo::PAVO_MDL_SERVER_MGR));
+        ASSERT_NE(nullptr, mgr);
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                qbx::DRef<Pavo::ServerClientMdl> m = mgr->DmsModuleOf("dms-01");
+                auto* dms = dynamic_cast<Pavo::DMSClientMdl*>(m.get());
+                return dms && dms->IsLoggedIn("dms-01");
+            },
+            20000));
+    }
+};
+
+} // namespace
+
+// The editor follows the device information: a decoder that goes offline and
+// back shows it on the screens it drives, in the drawing and the switch dialog.
+TEST_F(EditorDmsSim, ADecoderStatusChangeReachesItsScreens)
+{
+    auto online = [&](QGraphicConfigWnd* canvas, const std::string& decoder, bool want) {
+        return WaitFor(
+            [&] {
+                int n = 0;
+                for (const auto& s : canvas->Screens()) {
+                    QCommonScreenDlg* dlg = canvas->FindScreenDlg(s.first);
+                    if (!dlg || dlg->DecoderId() != decoder)
+                        continue;
+                    if (dlg->IsOnline() != want)
+                        return false;
+                    ++n;
+                }
+                return n > 0;
+            },
+            20000);
+    };
+    QGraphicConfigWnd* switchCanvas = editor->ScreenSwitchDlg()->Canvas();
+    ASSERT_TRUE(online(editor->Canvas(), "1000003", true));
+    for (int status : {0, 1}) {
+        for (const char* peer : {"dms-01", "dms-02"})
+            sim.command(std::string("peer ") + peer + " device-status 1000003 " + std::to_string(status));
+        EXPECT_TRUE(online(editor->Canvas(), "1000003", status == 1)) << "status " << status;
+        EXPECT_TRUE(online(switchCanvas, "1000003", status == 1)) << "status " << status;
+        EXPECT_TRUE(online(editor->Canvas(), "1000030", true)) << "the other decoder's screen";
+    }
 }

@@ -269,6 +269,55 @@ TEST_F(Screens, BorderResizeKeepsTheMinimumSize)
     Mouse(wnd, QEvent::MouseButtonRelease, QPoint(15, 10), Qt::NoButton);
 }
 
+// The border shows the resize cursor of its region, none while maximised; a
+// drag by the title bar moves the window only while moving is enabled.
+TEST_F(Screens, TheBorderCursorsAndADragThatNeedsMoveEnabled)
+{
+    float x = 101, y = 121, w = 100, h = 100;
+    ASSERT_EQ(0, open->OpenChildWnd(true, &x, &y, &w, &h, false));
+    QTVWallOpenWndDlg* wnd = open->ChildWnd(0);
+    const int ww = wnd->width(), wh = wnd->height();
+    const struct {
+        QPoint at;
+        Qt::CursorShape shape;
+    } borders[] = {
+        {QPoint(ww / 2, 3), Qt::SizeVerCursor},       {QPoint(ww / 2, wh - 3), Qt::SizeVerCursor},
+        {QPoint(3, wh / 2), Qt::SizeHorCursor},       {QPoint(ww - 3, wh / 2), Qt::SizeHorCursor},
+        {QPoint(ww - 3, 3), Qt::SizeBDiagCursor},     {QPoint(3, wh - 3), Qt::SizeBDiagCursor},
+        {QPoint(ww - 3, wh - 3), Qt::SizeFDiagCursor}, {QPoint(3, 3), Qt::SizeFDiagCursor},
+        {QPoint(ww / 2, wh / 2), Qt::ArrowCursor},
+    };
+    for (const auto& b : borders) {
+        Mouse(wnd, QEvent::MouseMove, b.at, Qt::NoButton);
+        EXPECT_EQ(b.shape, wnd->cursor().shape()) << b.at.x() << "," << b.at.y();
+    }
+    wnd->OnOperateTitleWnd(ChildWnd_Max);
+    ASSERT_TRUE(wnd->IsMaximised());
+    for (const auto& b : borders) {
+        const QPoint at(b.at.x() * wnd->width() / ww, b.at.y() * wnd->height() / wh);
+        Mouse(wnd, QEvent::MouseMove, at, Qt::NoButton);
+        EXPECT_EQ(Qt::ArrowCursor, wnd->cursor().shape()) << "maximised " << at.x() << "," << at.y();
+    }
+    wnd->OnOperateTitleWnd(ChildWnd_Max);
+    ASSERT_FALSE(wnd->IsMaximised());
+
+    // The title bar below the top band, dragged 30 to the right and 20 down.
+    const QPoint grip(ww / 2, 14);
+    for (bool enabled : {false, true}) {
+        wnd->SetMoveEnabled(enabled);
+        const QRect before = wnd->geometry();
+        Mouse(wnd, QEvent::MouseMove, grip, Qt::NoButton);
+        Mouse(wnd, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        const QPoint global = wnd->mapToGlobal(grip) + QPoint(30, 20);
+        QMouseEvent e(QEvent::MouseMove, wnd->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(wnd, &e);
+        Mouse(wnd, QEvent::MouseButtonRelease, wnd->mapFromGlobal(global), Qt::NoButton);
+        EXPECT_EQ(enabled ? before.translated(30, 20) : before, wnd->geometry()) << "move enabled " << enabled;
+        EXPECT_EQ(before.size(), wnd->size());
+    }
+}
+
 TEST_F(Screens, PercentRectanglesAreClampedToTheArea)
 {
     // W = 200 with a screen 202 wide: 50 pixels at pixel x 175 keep 25 (12.5 %).

@@ -1,4 +1,5 @@
 #include "ui/task/QTaskCtrl.h"
+#include "ui/task/PurgeTaskChannels.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -248,10 +249,7 @@ bool QTaskCtrl::LoadTaskRecord(int taskId, Task_Info& info)
     info.name = m_pTask->GetTaskName(taskId);
     info.desp = m_pTask->GetTaskDesp(taskId);
     info.windows = fresh.windows;
-    for (Task_Wnd_Info& w : info.windows)
-        w.channels.remove_if([this](const Task_Chnl_Info& c) {
-            return m_pDeviceInfo && !m_pDeviceInfo->IsExist(c.channelId.c_str(), 0);
-        });
+    PurgeTaskChannels(m_pDeviceInfo, info.windows);
     info.split = fresh.split;
     return true;
 }

@@ -1,4 +1,5 @@
 #include "ui/task/QTaskSetDlg.h"
+#include "ui/task/PurgeTaskChannels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,14 +30,13 @@
 #include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
-#include "ui/task/FilterTaskChannels.h"
 #include "ui/task/QButtonHeader.h"
 #include "ui/task/QMultiDealWith.h"
 #include "ui/task/QMultiDelete.h"
 #include "ui/task/QMultiSetStreamTypeDlg.h"
 #include "ui/task/QMoveItemToOtherWnd.h"
 #include "ui/task/QTabelViewAcceptVideoDrop.h"
-#include "ui/task/QTaskMonitorBtnMgr.h"
+#include "ui/VideoWnd/QTaskMonitorBtnMgr.h"
 #include "ui/task/QTaskSetMenu.h"
 #include "ui/task/QWndSchemeDlg.h"
 #include "ui/task/TaskEditRules.h"
@@ -921,7 +921,7 @@ int QTaskSetDlg::LoadTask(int taskId)
     m_strLoadedDesp = QString::fromStdString(m_pTask->GetTaskDesp(taskId));
     m_editTaskName->setText(m_strLoadedName);
     m_editDescription->setText(m_strLoadedDesp);
-    FilterTaskChannels(m_pDeviceInfo, loaded.windows);
+    PurgeTaskChannels(m_pDeviceInfo, loaded.windows);
     int w = 0;
     for (Task_Wnd_Info& window : loaded.windows) {
         if (w >= kMaxWindows || w >= m_nLoadedWndCount)

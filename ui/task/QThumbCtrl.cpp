@@ -1,6 +1,7 @@
 #include "ui/task/QThumbCtrl.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/QCommon.h"
+#include "ui/common/QZVLineEdit.h"
 #include "ui/task/CardBar.h"
 #include "ui/task/QTaskLayouttDrawerCtrl.h"
 #include "ui/task/TaskEditRules.h"
@@ -30,10 +32,12 @@ QThumbCtrl::QThumbCtrl(QWidget* parent) : QWidget(parent)
     auto* page1 = new QWidget(m_stackedWidget);
     page1->setObjectName(QStringLiteral("page1"));
     auto* l1 = new QVBoxLayout(page1);
+    l1->setContentsMargins(0, 0, 0, 0);
     m_btnAdd = new QPushButton(QStringLiteral("+"), page1);
     m_btnAdd->setObjectName(QStringLiteral("m_btnAdd"));
-    m_btnAdd->setFixedSize(170, 120);
+    m_btnAdd->setFixedSize(180, 120);
     l1->addWidget(m_btnAdd);
+    l1->addStretch();
     m_stackedWidget->addWidget(page1);
 
     auto* page2 = new QWidget(m_stackedWidget);
@@ -41,11 +45,17 @@ QThumbCtrl::QThumbCtrl(QWidget* parent) : QWidget(parent)
     auto* l2 = new QVBoxLayout(page2);
     l2->setContentsMargins(2, 2, 2, 2);
     l2->setSpacing(2);
-    m_lineEditName = new QLineEdit(page2);
+    auto* title = new QWidget(page2);
+    title->setObjectName(QStringLiteral("widgetTitle"));
+    title->setFixedHeight(24);
+    auto* lt = new QHBoxLayout(title);
+    lt->setContentsMargins(0, 0, 0, 0);
+    m_lineEditName = new QZVLineEdit(title);
     m_lineEditName->setObjectName(QStringLiteral("m_lineEditName"));
     m_lineEditName->setFixedHeight(24);
     m_lineEditName->setReadOnly(true);
-    l2->addWidget(m_lineEditName);
+    lt->addWidget(m_lineEditName);
+    l2->addWidget(title);
     m_pSplitPic = new QTaskLayouttDrawerCtrl(page2);
     m_pSplitPic->setObjectName(QStringLiteral("m_pSplitPic"));
     l2->addWidget(m_pSplitPic, 1);
@@ -110,7 +120,7 @@ void QThumbCtrl::SetTaskName(const QString& name)
 {
     if (!m_task || name.isEmpty())
         return;
-    m_lineEditName->setText(name);
+    m_lineEditName->SetElidedText(name, true);
     m_lineEditName->setCursorPosition(0);
     m_task->name = name.toStdString();
 }
@@ -180,7 +190,7 @@ void QThumbCtrl::onEditFinish()
     if (!m_task)
         return;
     const QString oldName = QString::fromStdString(m_task->name);
-    const QString newName = m_lineEditName->text().trimmed();
+    const QString newName = m_lineEditName->GetFullText().trimmed();
     bool unchanged = newName == oldName;
     if (newName.toUcs4().size() > TaskEditRules::kNameChars) {
         QCommon::ShowMessageBox(this, tr("Task name is not longer than 20!"), 1);
@@ -190,6 +200,11 @@ void QThumbCtrl::onEditFinish()
     StopEditing();
     m_lineEditName->blockSignals(blocked);
     if (unchanged || newName.isEmpty()) {
+        SetTaskName(oldName);
+        return;
+    }
+    if (TaskEditRules::HasForbiddenChar(newName)) {
+        QCommon::ShowMessageBox(this, tr("Be true that the schemeName is not include \\%\"&<>'"), 1);
         SetTaskName(oldName);
         return;
     }
@@ -228,7 +243,8 @@ void QThumbCtrl::mouseDoubleClickEvent(QMouseEvent* event)
     if (QRect(m_lineEditName->mapToGlobal(QPoint(0, 0)), m_lineEditName->size()).contains(global)) {
         if (!m_task)
             return;
-        m_lineEditName->setText(QString::fromStdString(m_task->name));
+        // The whole name while it is edited: an elided one would be read back unchanged.
+        m_lineEditName->SetElidedText(QString::fromStdString(m_task->name), false);
         m_lineEditName->setReadOnly(false);
         m_lineEditName->setFocus();
         m_editing = true;

@@ -7,13 +7,13 @@
 #include "components/Task/TaskRecords.h"
 
 class QCheckBox;
-class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 
 namespace Wyn {
 
 class QTaskLayouttDrawerCtrl;
+class QZVLineEdit;
 
 enum Thumb_Event {
     THUMB_ADD = 1,
@@ -66,7 +66,7 @@ private:
 
     QStackedWidget* m_stackedWidget = nullptr;
     QPushButton* m_btnAdd = nullptr;
-    QLineEdit* m_lineEditName = nullptr;
+    QZVLineEdit* m_lineEditName = nullptr;
     QTaskLayouttDrawerCtrl* m_pSplitPic = nullptr;
     QCheckBox* m_checkBoxSwitch = nullptr;
     QPushButton* m_btnSetting = nullptr;

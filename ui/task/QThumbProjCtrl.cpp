@@ -1,6 +1,10 @@
 #include "ui/task/QThumbProjCtrl.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -9,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/QCommon.h"
+#include "ui/common/QZVLabel.h"
 #include "ui/task/CardBar.h"
 
 namespace Wyn {
@@ -27,27 +32,46 @@ QThumbProjCtrl::QThumbProjCtrl(QWidget* parent) : QWidget(parent)
     auto* page1 = new QWidget(m_stackedWidget);
     page1->setObjectName(QStringLiteral("page1"));
     auto* l1 = new QHBoxLayout(page1);
-    m_btnAbsolute = new QPushButton(tr("Absolute"), page1);
-    m_btnAbsolute->setObjectName(QStringLiteral("m_btnAbsolute"));
-    m_btnAbsolute->setToolTip(QObject::tr("Absolute Time Proj"));
-    m_btnAbsolute->setMinimumHeight(42);
-    m_btnRelative = new QPushButton(tr("Relative"), page1);
-    m_btnRelative->setObjectName(QStringLiteral("m_btnRelative"));
-    m_btnRelative->setToolTip(QObject::tr("Relative Time Proj"));
-    m_btnRelative->setMinimumHeight(42);
-    l1->addWidget(m_btnAbsolute);
-    l1->addWidget(m_btnRelative);
+    l1->setContentsMargins(0, 0, 0, 0);
+    m_btnAdd = new QPushButton(page1);
+    m_btnAdd->setObjectName(QStringLiteral("m_btnAdd"));
+    m_btnAdd->setFixedSize(180, 120);
+    l1->addWidget(m_btnAdd);
+    auto choice = [&](const char* name, const char* button, const char* tip, const char* caption, QPushButton** out) {
+        auto* w = new QWidget(page1);
+        w->setObjectName(QLatin1String(name));
+        auto* l = new QVBoxLayout(w);
+        l->setAlignment(Qt::AlignCenter);
+        auto* b = new QPushButton(w);
+        b->setObjectName(QLatin1String(button));
+        b->setFixedSize(42, 42);
+        b->setToolTip(QObject::tr(tip));
+        auto* label = new QLabel(QCoreApplication::translate("QThumbProjCtrl", caption), w);
+        label->setAlignment(Qt::AlignCenter);
+        l->addWidget(b, 0, Qt::AlignHCenter);
+        l->addWidget(label);
+        w->hide();
+        l1->addWidget(w);
+        *out = b;
+        return w;
+    };
+    m_wgtAbsolute = choice("wgtAbsolute", "m_btnAbsolute", "Absolute Time Proj", "Absolute", &m_btnAbsolute);
+    m_wgtRelative = choice("wgtRelative", "m_btnRelative", "Relative Time Proj", "Relative", &m_btnRelative);
     m_stackedWidget->addWidget(page1);
 
     auto* page2 = new QWidget(m_stackedWidget);
     page2->setObjectName(QStringLiteral("page2"));
     auto* l2 = new QVBoxLayout(page2);
     l2->setContentsMargins(2, 2, 2, 2);
-    auto* title = new QHBoxLayout;
-    m_labelProjType = new QLabel(page2);
+    auto* titleBar = new QWidget(page2);
+    titleBar->setObjectName(QStringLiteral("wgtTitle"));
+    titleBar->setFixedHeight(30);
+    auto* title = new QHBoxLayout(titleBar);
+    title->setContentsMargins(0, 0, 0, 0);
+    m_labelProjType = new QLabel(titleBar);
     m_labelProjType->setObjectName(QStringLiteral("m_labelProjType"));
     m_labelProjType->setFixedSize(24, 24);
-    m_labelProjName = new QLabel(page2);
+    m_labelProjName = new QZVLabel(titleBar);
     m_labelProjName->setObjectName(QStringLiteral("m_labelProjName"));
     QFont bold = m_labelProjName->font();
     bold.setBold(true);
@@ -55,17 +79,21 @@ QThumbProjCtrl::QThumbProjCtrl(QWidget* parent) : QWidget(parent)
     m_labelProjName->setFont(bold);
     title->addWidget(m_labelProjType);
     title->addWidget(m_labelProjName, 1);
-    l2->addLayout(title);
-    m_labelInfo = new QLabel(page2);
+    l2->addWidget(titleBar);
+    m_labelInfo = new QZVLabel(page2);
     m_labelInfo->setObjectName(QStringLiteral("m_labelInfo"));
     m_labelInfo->setAlignment(Qt::AlignCenter);
     l2->addWidget(m_labelInfo, 1);
-    auto* bar = new QHBoxLayout;
-    const CardBar cardBar = AddCardBar(page2, bar);
+    auto* ctrl = new QWidget(page2);
+    ctrl->setObjectName(QStringLiteral("wgtCtrl_2"));
+    ctrl->setFixedHeight(24);
+    auto* bar = new QHBoxLayout(ctrl);
+    bar->setContentsMargins(0, 0, 0, 0);
+    const CardBar cardBar = AddCardBar(ctrl, bar);
     m_checkBoxSwitch = cardBar.switchBox;
     m_btnSetting = cardBar.setting;
     m_btnDelete = cardBar.remove;
-    l2->addLayout(bar);
+    l2->addWidget(ctrl);
     m_stackedWidget->addWidget(page2);
 
     connect(m_btnAbsolute, &QPushButton::clicked, this, &QThumbProjCtrl::onBtnAbsolute);
@@ -74,6 +102,18 @@ QThumbProjCtrl::QThumbProjCtrl(QWidget* parent) : QWidget(parent)
     connect(m_btnSetting, &QPushButton::clicked, this, &QThumbProjCtrl::onBtnSetting);
     connect(m_btnDelete, &QPushButton::clicked, this, &QThumbProjCtrl::onBtnDelete);
     SetMode(0);
+    // The add page's pictures, drawn by the buttons themselves so that no
+    // sheet of the console replaces them.
+    const struct {
+        QPushButton* button;
+        const char* picture;
+        int size;
+    } pictures[] = {
+        {m_btnAdd, "add_normal.svg", 56}, {m_btnAbsolute, "absolute.svg", 32}, {m_btnRelative, "relative.svg", 32}};
+    for (const auto& p : pictures) {
+        p.button->setIcon(QIcon(QStringLiteral("skin/theme/QTaskCtrl/") + QLatin1String(p.picture)));
+        p.button->setIconSize(QSize(p.size, p.size));
+    }
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTaskCtrl/") + objectName() + QStringLiteral(".qss"),
                                   sheet))
@@ -91,7 +131,7 @@ void QThumbProjCtrl::SetProjName(const QString& name)
     if (name.isEmpty())
         return;
     m_name = name;
-    m_labelProjName->setText(name);
+    m_labelProjName->SetElidedText(name);
 }
 
 void QThumbProjCtrl::SetProjState(bool running, const std::string& taskName)
@@ -161,18 +201,40 @@ void QThumbProjCtrl::onBtnDelete()
 
 void QThumbProjCtrl::mousePressEvent(QMouseEvent* event)
 {
-    m_pressPos = event->pos();
+    if (event->buttons() == Qt::LeftButton)
+        m_pressPos = event->pos();
 }
 
 void QThumbProjCtrl::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_mode == 1 && (event->buttons() & Qt::LeftButton) && (event->pos() - m_pressPos).manhattanLength() >= 10)
+    if (event->buttons() == Qt::LeftButton &&
+        (event->pos() - m_pressPos).manhattanLength() > QApplication::startDragDistance())
         emit sgnThumbDragEvent(this);
+}
+
+void QThumbProjCtrl::enterEvent(QEvent* event)
+{
+    if (m_mode == 0 && isEnabled()) {
+        m_btnAdd->hide();
+        m_wgtAbsolute->show();
+        m_wgtRelative->show();
+    }
+    QWidget::enterEvent(event);
+}
+
+void QThumbProjCtrl::leaveEvent(QEvent* event)
+{
+    if (m_mode == 0) {
+        m_wgtAbsolute->hide();
+        m_wgtRelative->hide();
+        m_btnAdd->show();
+    }
+    QWidget::leaveEvent(event);
 }
 
 void QThumbProjCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && !m_name.isEmpty() && m_mode == 1)
+    if (event->button() == Qt::LeftButton && !m_name.isEmpty())
         emit sgnThumbEvent(this, THUMBPROJ_EDIT);
 }
 

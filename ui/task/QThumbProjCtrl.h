@@ -11,6 +11,8 @@ class QStackedWidget;
 
 namespace Wyn {
 
+class QZVLabel;
+
 enum ThumbProj_Event {
     THUMBPROJ_NEW_ABSOLUTE = 1,
     THUMBPROJ_NEW_RELATIVE = 2,
@@ -51,14 +53,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QStackedWidget* m_stackedWidget = nullptr;
+    QPushButton* m_btnAdd = nullptr;
+    QWidget* m_wgtAbsolute = nullptr;
+    QWidget* m_wgtRelative = nullptr;
     QPushButton* m_btnAbsolute = nullptr;
     QPushButton* m_btnRelative = nullptr;
     QLabel* m_labelProjType = nullptr;
-    QLabel* m_labelProjName = nullptr;
-    QLabel* m_labelInfo = nullptr;
+    QZVLabel* m_labelProjName = nullptr;
+    QZVLabel* m_labelInfo = nullptr;
     QCheckBox* m_checkBoxSwitch = nullptr;
     QPushButton* m_btnSetting = nullptr;
     QPushButton* m_btnDelete = nullptr;

@@ -152,7 +152,6 @@ private:
     void SendScreenOper(int wnd, int parameter, int kind, int screenId);
     int SendWndOper(int kind, int screenId, int wnd, float left, float top, float width, float height);
     std::vector<TVWallChannel_t>& CurList();
-    bool StreamTypeFits(const TVWallChannel_t& channel, int type, const std::string& screenDecoder);
     // Whether the window of key takes part in a bulk change: all, its own
     // check box (open windows) or its screen's (split screens).
     bool TakesPart(const std::string& key, bool all, int* screenId, int* wnd);

@@ -9,6 +9,7 @@
 #include "ui/tvwall/QCommonScreenDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QTVWallOpenWndDlg.h"
+#include "ui/tvwall/StreamTypeRule.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -233,39 +234,6 @@ bool QGraphicConfigWnd::GetChannelOsdEnable(int index)
     return InCurList(index) && CurList()[size_t(index)].enableOsd;
 }
 
-bool QGraphicConfigWnd::StreamTypeFits(const TVWallChannel_t& c, int type, const std::string& screenDecoder)
-{
-    const int unitType = m_pDeviceInfo->GetUnitTypeOfChnl(c.channelId);
-    DeviceInfo dev;
-    if (m_pDeviceInfo->GetChnlDeviceInfo(c.channelId.c_str(), &dev) != 0)
-        return false;
-    if (unitType == 1) {
-        EncChannelInfo enc;
-        if (m_pDeviceInfo->GetChnlInfo(c.channelId.c_str(), &enc) != 0)
-            return false;
-        const int remote = QString::fromStdString(enc.strChannelRemoteType).toInt();
-        int streams = 0;
-        m_pDeviceInfo->GetUnitStreamCount(c.deviceId.c_str(), enc.nUnitIndex, &streams);
-        if (!DeviceAbility::HasRemoteStream(dev.nType, remote) && type != 5)
-            return false;
-        switch (type) {
-        case 1: return true;
-        case 2: return streams != 1;
-        case 3: return streams == 3;
-        case 5: return DeviceAbility::HasLocalSignal(dev.nType, remote) && c.deviceId == screenDecoder;
-        default: return false;
-        }
-    }
-    if (dev.nType == 101) {
-        TvWallInChannelInfo in;
-        if (m_pDeviceInfo->GetChnlInfo(c.channelId.c_str(), &in) != 0)
-            return false;
-        const int remote = QString::fromStdString(in.strChannelRemoteType).toInt();
-        return type == 5 ? DeviceAbility::HasLocalSignal(101, remote) : DeviceAbility::HasRemoteStream(101, remote);
-    }
-    return false;
-}
-
 bool QGraphicConfigWnd::TakesPart(const std::string& key, bool all, int* screenId, int* wnd)
 {
     const QStringList parts = QString::fromStdString(key).split(QLatin1Char('-'));
@@ -299,7 +267,7 @@ bool QGraphicConfigWnd::SetAllStreamType(int type, bool* selectedTouched, bool a
         const std::string decoder = info == m_screens.end() ? std::string() : info->second.decoderId;
         bool any = false;
         for (TVWallChannel_t& c : e.second) {
-            if (!StreamTypeFits(c, type, decoder)) {
+            if (CheckStreamType(m_pDeviceInfo, c.channelId, type, decoder) != StreamRule::Fits) {
                 result = false;
                 continue;
             }

@@ -18,11 +18,15 @@
 #include "components/Login/IClientInitComponent.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/Ptz/QPtzListener.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QTaskMonitorBtnMgr.h"
 #include "ui/common/QCommon.h"
+#include "ui/common/QDeviceInfoListener.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/common/WaitingWidget.h"
 #include "ui/tvwall/DeviceAbility.h"
 #include "ui/tvwall/QSetMatrixPlanDlg.h"
 #include "ui/tvwall/QEyeControlDlg.h"
@@ -145,13 +149,7 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
     connect(m_btnClean, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedClear);
     connect(m_btnSwitch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedSwitch);
     connect(m_chAddFrame, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnAddFrameClick);
-    connect(m_btnSet, &QPushButton::clicked, this, [this] {
-        int type = g_nStreamType, stay = g_nSpinTimes;
-        QOneKeyChangeDlg::ReadDefaults(&type, &stay);
-        m_pOneKeyChangeDlg->SetValues(type, stay);
-        m_pOneKeyChangeDlg->setVisible(m_btnSet->isChecked());
-        m_pOneKeyChangeDlg->raise();
-    });
+    connect(m_btnSet, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnSetClick);
     connect(m_btnOperator, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOperatorClick);
     connect(m_btnLock, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnCheckDialogLockClick);
     connect(m_btnHide, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickHide);
@@ -174,8 +172,37 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
     }
     g_nStreamType = 1;
     g_nSpinTimes = 10;
+    m_pWaitingWidget = new WaitingWidget(parent ? parent : this);
     QOneKeyChangeDlg::ReadDefaults(&g_nStreamType, &g_nSpinTimes);
     DeviceAbility::Load();
+}
+
+void QSetMatrixTaskDlg::OnBtnSetClick()
+{
+    if (!m_pOneKeyChangeDlg)
+        return;
+    if (!m_btnSet->isChecked()) {
+        m_pOneKeyChangeDlg->hide();
+        return;
+    }
+    // Beside the tool bar's right group, inside the drawing area.
+    const QWidget* oper = findChild<QWidget*>(QStringLiteral("wgtOperator"));
+    const int a = oper ? oper->mapTo(this, QPoint(0, 0)).x() : 0;
+    const QRect area(m_wgtWndBk->mapTo(this, QPoint(0, 0)), m_wgtWndBk->size());
+    const int pw = m_pOneKeyChangeDlg->width();
+    const int x = area.right() < a + pw + 30 ? area.right() - pw + 20 : a + 30;
+    m_pOneKeyChangeDlg->move(x, area.bottom() - 85);
+    m_pOneKeyChangeDlg->show();
+    m_pOneKeyChangeDlg->raise();
+    m_pOneKeyChangeDlg->SetValues(g_nStreamType, g_nSpinTimes);
+}
+
+void QSetMatrixTaskDlg::CloseBusyIndicator()
+{
+    if (!m_pWaitingWidget->isVisible())
+        return;
+    m_pWaitingWidget->StopWaiting();
+    m_pWaitingWidget->close();
 }
 
 QSetMatrixTaskDlg::~QSetMatrixTaskDlg()
@@ -427,7 +454,6 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
         m_pCurTree = m_nMode == 0 ? m_pTreeWnd : m_pTemTree;
         m_pCurTree->SetTreeMsgTransfer(transfer);
         connect(m_pCurTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QSetMatrixTaskDlg::OnItemDbClicked);
-        connect(m_pCurTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QSetMatrixTaskDlg::OnPopRCTreeMenu);
         if (m_nMode == 0) {
             m_pCurTree->SetTreeOption(5);
             m_pCurTree->InitDeviceTreeCtrl(NodeTypeMask::Bits({0,  1,  2,  6,  7,  8,  11, 14, 15, 16, 18, 19,
@@ -448,8 +474,23 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
             m_pCurTree->InitDeviceTreeCtrl(NodeTypeMask::Bits({KIND_CHANNEL, KIND_VIDEO_CHANNEL, 6, 7, 8, 11}), false,
                                            false, 5, 0, false, m_strHistoryFile, 0x7fff);
         }
+        // The tree's own menu (display and sorting) comes first, then the preview menu.
+        m_pTreeRClick = new QDevTreeRClickAction(this, nullptr);
+        m_pTreeRClick->SetTreeWnd(m_pCurTree, nullptr, nullptr);
+        connect(m_pCurTree, &QDeviceTreeWnd::sgnItemRClicked, m_pTreeRClick, &QDevTreeRClickAction::OnDevTreeItemRc);
+        connect(m_pCurTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QSetMatrixTaskDlg::OnPopRCTreeMenu);
     }
     m_pDeviceInfo = deviceInfo;
+    if (deviceInfo) {
+        if (!m_pDeviceListener) {
+            m_pDeviceListener = new QDeviceInfoListener(this);
+            connect(m_pDeviceListener, &QDeviceInfoListener::SgnDevStatusChange, this,
+                    &QSetMatrixTaskDlg::OnStatusChange, Qt::QueuedConnection);
+            connect(m_pDeviceListener, &QDeviceInfoListener::SgnDeviceChange, this, &QSetMatrixTaskDlg::OnDeviceChange,
+                    Qt::QueuedConnection);
+        }
+        deviceInfo->AddListen(m_pDeviceListener);
+    }
     m_pWndGraphicConfig->SetComponents(tvWall, deviceInfo, ptz);
     m_pScreenSwitchDlg->InitScreenSwitch(tvWall, deviceInfo, ptz);
     m_pPtz = ptz;
@@ -466,6 +507,12 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
         m_pRealMonitorWnd->SetDeviceInfoComponent(deviceInfo);
         // Mouse-driven PTZ on the preview steers through this component.
         m_pRealMonitorWnd->SetPtzComponent(ptz);
+        // The preview window's title bar: its close button.
+        if (!m_pBtnMgr) {
+            m_pBtnMgr = new QTaskMonitorBtnMgr(this);
+            m_pBtnMgr->CreateButtons();
+            m_pRealMonitorWnd->SetBtnMgr(m_pBtnMgr);
+        }
         m_pRealMonitorWnd->CreateWnds(1);
         static_cast<QPtzCtrlerWgt*>(m_wgtPtzCtrl)->SetPtzComponent(ptz, m_pRealMonitorWnd);
         connect(m_pRealMonitorWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, this,
@@ -503,6 +550,8 @@ void QSetMatrixTaskDlg::UnInit()
     OnTaskStartOrStop(false, m_nStartedWallId, -1, -1);
     // The grid lets go of the stream components, which may go before the editor does.
     m_pRealMonitorWnd->UnInit();
+    if (m_pDeviceInfo && m_pDeviceListener)
+        m_pDeviceInfo->DeleteListen(m_pDeviceListener);
     if (m_pCurTree)
         m_pCurTree->UnregisterTreeListener();
     if (m_pPtz && m_pPtzListener)

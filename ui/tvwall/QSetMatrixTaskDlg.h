@@ -36,6 +36,8 @@ class IPtzComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class ITreeDataMgrComponent;
+class QDevTreeRClickAction;
+class QDeviceInfoListener;
 class QDeviceTreeWnd;
 class QEyeControlDlg;
 class QGraphicConfigWnd;
@@ -54,8 +56,10 @@ class QTVMatrixTableView;
 class QTVPushButton;
 class QTVWallScreenSwitchDlg;
 class QTVWallSetOpenWndNumDlg;
+class QTaskMonitorBtnMgr;
 class QTaskSaveDlg;
 class TreeItem;
+class WaitingWidget;
 
 struct TVWallNameEntry {
     int id = 0;
@@ -93,6 +97,9 @@ public:
     void OnTVWallConfigLoaded(int wallId);
     void LoadTaskList();
     void OnTaskInfoLoaded();
+    // Stops and closes the busy indicator of a task being fetched, when it shows.
+    void CloseBusyIndicator();
+    WaitingWidget* BusyIndicator() const { return m_pWaitingWidget; }
     void SelectTVWall(int wallId);
     void SwitchTVWall(int wallId, bool broadcast);
     void SelectTask(int taskId, bool query);
@@ -105,6 +112,9 @@ public:
     int OnGroupChanged(int type, QString depCode);
     int CheckPreviewRight();
     void ReopenPreviewVideos();
+    // A device changed: the screens of a decoder show its state; the preview of
+    // an encoder's camera reopens on the main stream when its stream went away.
+    int OnDeviceInfoChanged(const char* devId);
 
     // The temporary tree of mode 1: the host's channels, or kept until the
     // tree exists (the list and the pending list exchange their contents).
@@ -151,6 +161,10 @@ public:
     QWidget* BatchPopup(int column) const { return ColumnPopup(column); }
     QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     QRealMonitorWnd* Preview() const { return m_pRealMonitorWnd; }
+    QDevTreeRClickAction* TreeRClick() const { return m_pTreeRClick; }
+    QTaskMonitorBtnMgr* PreviewButtons() const { return m_pBtnMgr; }
+    QMenu* TreeMenu() const { return m_pWndMenu; }
+    QTVWallScreenSwitchDlg* ScreenSwitchDlg() const { return m_pScreenSwitchDlg; }
     QWidget* PtzStrip() const { return m_wgtPtzCtrl; }
     QSetMatrixPlanDlg* PlanDlg() const { return m_pPlanDlg; }
     const QMap<int, QScreenThumbnail*>& WallThumbs() const { return m_mapWallThumb; }
@@ -182,6 +196,7 @@ public slots:
     void OnScreenClick(int deviceType, bool combined);
     void setMatrixOpenNum(int rows, int cols);
     void OnBtnOperatorClick();
+    void OnBtnSetClick();
     void OnBtnOpenWndClick();
     void OnOpenWndChange();
     void OnBtnEyeClick();
@@ -210,6 +225,9 @@ public slots:
     void OnMenuCloseVideo();
     void OnRealStreamResult(QString szCarmerId, int nWndId, int nResult);
     void OnPopRCTreeMenu(TreeItem* item, QWidget* tree);
+    void OnBnClickedOpenVideo();
+    int OnStatusChange(QString id, int kind, int status);
+    int OnDeviceChange(int kind, QString depCode, QString devId, QString name, QString channels);
     void OnItemDbClicked(TreeItem* item, QWidget* tree);
     void OnAcceptDropEvent(void* dragWnd, void* dragItem);
     void OnTVWallNotifyMsg(int kind, uint32_t wallId);
@@ -273,6 +291,8 @@ private:
     void OnThumbnailSelected(int kind, int id);
     void QueueNotice(const QString& text);
     void OpenPreview(int streamType);
+    // The camera of preview window 0, empty when it plays nothing.
+    QString PreviewCamera() const;
     std::string WallName(int wallId) const;
 
     int m_nMode;
@@ -280,6 +300,9 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IPtzComponent* m_pPtz = nullptr;
     QPtzListener* m_pPtzListener = nullptr;
+    QDeviceInfoListener* m_pDeviceListener = nullptr;
+    QDevTreeRClickAction* m_pTreeRClick = nullptr;
+    QTaskMonitorBtnMgr* m_pBtnMgr = nullptr;
     int m_nPtzListenerId = 0;
     QMatrixTaskListener* m_pMatrixListener = nullptr;
     int m_nCurTVWallId = -1;
@@ -331,6 +354,7 @@ private:
     QLabel* m_VideoPreview = nullptr;
     QRealMonitorWnd* m_pRealMonitorWnd = nullptr;
     QNotifyDlg* m_pNotifyDlg = nullptr;
+    WaitingWidget* m_pWaitingWidget = nullptr;
     QTVWallScreenSwitchDlg* m_pScreenSwitchDlg = nullptr;
     QListShowArea* m_pListShowArea = nullptr;
     QOneKeyChangeDlg* m_pOneKeyChangeDlg = nullptr;

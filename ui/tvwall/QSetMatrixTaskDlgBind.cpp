@@ -18,6 +18,7 @@
 #include "ui/tvwall/QButtonHeaderTV.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/StreamTypeRule.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskListDelegate.h"
 
@@ -390,31 +391,9 @@ bool QSetMatrixTaskDlg::IsStreamTypeSupported(int row, int type)
     TVWallChannel_t c;
     if (!m_pDeviceInfo || m_pWndGraphicConfig->GetChannel(row, &c) != 0)
         return false;
-    DeviceInfo dev;
-    m_pDeviceInfo->GetChnlDeviceInfo(c.channelId.c_str(), &dev);
-    const int t = dev.nType;
-    if (m_pDeviceInfo->GetUnitTypeOfChnl(c.channelId) == 1) {
-        EncChannelInfo enc;
-        m_pDeviceInfo->GetChnlInfo(c.channelId.c_str(), &enc);
-        const int r = std::atoi(enc.strChannelRemoteType.c_str());
-        int n = 0;
-        m_pDeviceInfo->GetUnitStreamCount(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
-        if (!DeviceAbility::HasRemoteStream(t, r) && type != 5)
-            return false;
-        if (type == 2)
-            return n != 1;
-        if (type == 3)
-            return n == 3;
-        if (type == 5)
-            return DeviceAbility::HasLocalSignal(t, r) && SameDecoder(dev.strDeviceId);
-        return true;
-    }
-    if (t != 101)
-        return false;
-    TvWallInChannelInfo in;
-    m_pDeviceInfo->GetChnlInfo(c.channelId.c_str(), &in);
-    const int r = std::atoi(in.strChannelRemoteType.c_str());
-    return type == 5 ? DeviceAbility::HasLocalSignal(101, r) : DeviceAbility::HasRemoteStream(101, r);
+    std::string decoder;
+    m_pWndGraphicConfig->GetCurScreenDecoderId(&decoder);
+    return CheckStreamType(m_pDeviceInfo, c.channelId, type, decoder) == StreamRule::Fits;
 }
 
 void QSetMatrixTaskDlg::OnTableViewOperatorClick(int operation, int row)
@@ -425,8 +404,7 @@ void QSetMatrixTaskDlg::OnTableViewOperatorClick(int operation, int row)
         if (m_pWndGraphicConfig->GetChannel(row, &c) == 0 && !c.channelId.empty() && m_pDeviceInfo &&
             m_pDeviceInfo->GetUnitTypeOfChnl(c.channelId) == 5)
             return;
-        m_strRClickChnlId = c.channelId;
-        OpenPreview(1);
+        OnBnClickedOpenVideo();
         break;
     }
     case 1: OnBnClickedMoveUp(); break;
@@ -475,6 +453,7 @@ void QSetMatrixTaskDlg::OnBnClickedDelete()
     const int row = m_tableViewVideo->currentIndex().row();
     if (row < 0 || row >= m_pModel->rowCount())
         return;
+    const bool wasLast = m_pModel->rowCount() >= 2 && row == m_pModel->rowCount() - 1;
     m_pWndGraphicConfig->RemoveChannel(row);
     m_pModel->removeRow(row);
     for (int r = row; r < m_pModel->rowCount(); ++r)
@@ -485,6 +464,9 @@ void QSetMatrixTaskDlg::OnBnClickedDelete()
         ClearCurWndOnWall();
     else
         SendCurWndToWall();
+    // The row that moved up, or the new last row, in the last column.
+    const int current = wasLast ? m_pModel->rowCount() - 1 : row;
+    m_tableViewVideo->setCurrentIndex(m_pModel->index(current, m_pModel->columnCount() - 1));
 }
 
 void QSetMatrixTaskDlg::OnSetStreamAndTimes(int streamType, QString stayTime)

@@ -17,6 +17,7 @@
 #include "ui/tvwall/DeviceAbility.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/StreamTypeRule.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 
 namespace Wyn {
@@ -187,35 +188,12 @@ void QSetMatrixTaskDlg::OnCurrentIndexChangedTableView(const QString&)
     TVWallChannel_t channel;
     if (!cell || !m_pDeviceInfo || m_pWndGraphicConfig->GetChannel(row, &channel) != 0)
         return;
-    DeviceInfo dev;
-    m_pDeviceInfo->GetChnlDeviceInfo(channel.channelId.c_str(), &dev);
-    const int t = dev.nType;
-    const char* refusal = nullptr;
-    if (m_pDeviceInfo->GetUnitTypeOfChnl(channel.channelId) == 1) {
-        EncChannelInfo enc;
-        m_pDeviceInfo->GetChnlInfo(channel.channelId.c_str(), &enc);
-        const int r = std::atoi(enc.strChannelRemoteType.c_str());
-        int n = 0;
-        m_pDeviceInfo->GetUnitStreamCount(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
-        if (!DeviceAbility::HasRemoteStream(t, r) && w != 5)
-            refusal = "This device has no any Stream!";
-        else if (w == 2 && n == 1)
-            refusal = "This device has no AssisStream!";
-        else if (w == 3 && n != 3)
-            refusal = "This device has no ThirdStream!";
-        else if (w == 5 && !DeviceAbility::HasLocalSignal(t, r))
-            refusal = "Only K72 have Local signal!";
-    } else if (t == 101) {
-        TvWallInChannelInfo in;
-        m_pDeviceInfo->GetChnlInfo(channel.channelId.c_str(), &in);
-        const int r = std::atoi(in.strChannelRemoteType.c_str());
-        if (w == 5 && !DeviceAbility::HasLocalSignal(101, r))
-            refusal = "Only K72 have Local signal!";
-        else if (w != 5 && !DeviceAbility::HasRemoteStream(101, r))
-            refusal = "This device has no any Stream!";
-    } else {
+    std::string decoder;
+    m_pWndGraphicConfig->GetCurScreenDecoderId(&decoder);
+    const StreamRule rule = CheckStreamType(m_pDeviceInfo, channel.channelId, w, decoder);
+    if (rule == StreamRule::Unknown)
         return;
-    }
+    const char* refusal = StreamRuleText(rule);
     if (refusal) {
         QCommon::ShowMessageBox(this, QObject::tr(refusal), 1);
         return;

@@ -12,6 +12,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/tvwall/DeviceAbility.h"
@@ -490,12 +491,42 @@ void QSetMatrixTaskDlg::OnCheckDialogLockClick()
 
 // Preview.
 
-void QSetMatrixTaskDlg::OnPopRCTreeMenu(TreeItem* item, QWidget*)
+void QSetMatrixTaskDlg::OnPopRCTreeMenu(TreeItem* item, QWidget* tree)
 {
-    if (!item || !item->IsChannel() || !m_pWndMenu)
+    // Offline channels (state 0) and other nodes get no menu.
+    if (!item || !tree || !m_pCurTree || !m_pWndMenu || !item->IsVideoChannel() || item->GetStatus() == 0)
         return;
     m_strRClickChnlId = item->GetId().toStdString();
+    const bool playing = PreviewCamera() == item->GetId();
+    m_pActOpenVideo->setEnabled(!playing);
+    m_pActCloseVideo->setEnabled(playing);
+    m_pActOpenSub->setEnabled(!m_bInstantPlayback);
+    m_pActOpenThree->setEnabled(!m_bInstantPlayback);
+    m_pActOpenMain->setEnabled(true);
     m_pWndMenu->popup(QCursor::pos());
+}
+
+QString QSetMatrixTaskDlg::PreviewCamera() const
+{
+    RealWndInfo info;
+    if (m_pRealMonitorWnd->GetWndInfo(0, &info) != 0)
+        return QString();
+    return info.strCameraId;
+}
+
+void QSetMatrixTaskDlg::OnBnClickedOpenVideo()
+{
+    const int row = m_tableViewVideo->currentIndex().row();
+    TVWallChannel_t c;
+    if (row < 0 || m_pWndGraphicConfig->GetChannel(row, &c) != 0 || c.channelId.empty() || !m_pDeviceInfo)
+        return;
+    if (PreviewCamera() == QString::fromStdString(c.channelId))
+        return;
+    DeviceInfo dev;
+    if (m_pDeviceInfo->GetChnlDeviceInfoEx(c.channelId, &dev) != 0)
+        return;
+    m_pRealMonitorWnd->OpenVideo(QString::fromStdString(c.channelId), 1, std::atoi(dev.strManufacturer.c_str()), -1, 1);
+    UpdatePtzPanel();
 }
 
 void QSetMatrixTaskDlg::OpenPreview(int streamType)
@@ -573,9 +604,25 @@ void QSetMatrixTaskDlg::OnRealStreamResult(QString szCarmerId, int, int)
 
 void QSetMatrixTaskDlg::ReopenPreviewVideos()
 {
+    if (!m_pCurTree || !m_pDeviceInfo)
+        return;
     m_pRealMonitorWnd->CloseAllVideo(1);
-    m_pRealMonitorWnd->ReOpenAllVideo(1);
-    UpdatePtzPanel();
+    if (!m_bCheckDevice || !m_pCurTree->IsSecondTreeShown()) {
+        m_pRealMonitorWnd->ReOpenAllVideo(1);
+        UpdatePtzPanel();
+        return;
+    }
+    // Only cameras still in the organisation come back; the task loses the others.
+    for (int i = 0; i < 64; ++i) {
+        RealWndInfo info;
+        if (m_pRealMonitorWnd->GetWndInfo(i, &info) != 0 || info.nKind != 1 || info.strCameraId.isEmpty())
+            continue;
+        if (!m_pDeviceInfo->IsIdInDep(nullptr, info.strCameraId.toStdString().c_str(), true))
+            continue;
+        m_pRealMonitorWnd->OpenVideo(info.strCameraId, info.nStreamType, info.nManufacturer, info.nWndIndex, 1);
+        UpdatePtzPanel();
+    }
+    m_pWndGraphicConfig->RemoveChnlFromTaskWnd(nullptr);
 }
 
 } // namespace Wyn

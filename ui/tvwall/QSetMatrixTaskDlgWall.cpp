@@ -1,5 +1,7 @@
 // TV walls and their tasks in the TV-wall task editor: lists, thumbnails,
 // selection, and the changes other views and the platform report.
+#include <QApplication>
+#include <QDesktopWidget>
 #include <QCheckBox>
 #include <algorithm>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QMatrixTaskListener.h"
 #include "ui/tvwall/QScreenThumbnail.h"
+#include "ui/common/WaitingWidget.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 
 #include "ui/tvwall/QSetMatrixPlanDlg.h"
@@ -151,6 +154,7 @@ void QSetMatrixTaskDlg::SelectTVWall(int wallId)
 
 void QSetMatrixTaskDlg::SwitchTVWall(int wallId, bool broadcast)
 {
+    CloseBusyIndicator();
     if (wallId == m_nCurTVWallId)
         return;
     if (m_pPlanDlg && m_pPlanDlg->isVisible())
@@ -223,6 +227,7 @@ void QSetMatrixTaskDlg::LoadTaskList()
 
 void QSetMatrixTaskDlg::OnTaskInfoLoaded()
 {
+    CloseBusyIndicator();
     if (!m_pTVMatrixTask)
         return;
     // Contents of other tasks arrive too; they must not undo edits of the open one.
@@ -261,10 +266,17 @@ void QSetMatrixTaskDlg::SelectTask(int taskId, bool query)
     m_btnModelLine->setChecked(record->online != 0);
     m_nCurTaskId = taskId;
     m_btnTVTaskList->SetElidedText(QString::fromStdString(record->name));
-    if (query && m_pTVMatrixTask)
+    if (query && m_pTVMatrixTask) {
         m_pTVMatrixTask->GetTaskInfoFromServer(m_nCurTVWallId, taskId);
-    else
+        // Until the content arrives (or its failure is reported).
+        QRect shown = m_pWaitingWidget->geometry();
+        shown.moveCenter(QApplication::desktop()->availableGeometry(this).center());
+        m_pWaitingWidget->move(shown.topLeft());
+        m_pWaitingWidget->StartWaiting();
+        m_pWaitingWidget->show();
+    } else {
         OnTaskInfoLoaded();
+    }
 }
 
 void QSetMatrixTaskDlg::SelectTaskFromThumb(int taskId, bool broadcast)

@@ -132,6 +132,8 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
             if (ready)
                 m_pEditor->OnTaskInfoLoaded();
         } else {
+            if (ready)
+                m_pEditor->CloseBusyIndicator();
             text =
                 nResult < 0 ? parseText("Fail to parse tvwall task xml,errcode=") : tr("Fail to get tvwall task info");
         }

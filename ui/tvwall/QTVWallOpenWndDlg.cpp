@@ -362,7 +362,9 @@ void QTVWallOpenWndDlg::mouseMoveEvent(QMouseEvent* event)
 void QTVWallOpenWndDlg::MouseMoved(const QPoint& pos, const QPoint& global, Qt::MouseButtons buttons)
 {
     if (!(buttons & Qt::LeftButton)) {
-        m_region = m_maximised ? 0 : ResizeRegion(pos.x(), pos.y(), width(), height());
+        // Beyond both the right and the bottom edge: where the cursor is now.
+        const QPoint at = pos.x() >= width() && pos.y() >= height() ? mapFromGlobal(QCursor::pos()) : pos;
+        m_region = m_maximised ? 0 : ResizeRegion(at.x(), at.y(), width(), height());
         switch (m_region) {
         case 1:
         case 2: setCursor(Qt::SizeVerCursor); break;

@@ -1,4 +1,4 @@
-#include "ui/task/QTaskMonitorBtnMgr.h"
+#include "ui/VideoWnd/QTaskMonitorBtnMgr.h"
 
 #include <QPushButton>
 

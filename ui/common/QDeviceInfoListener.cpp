@@ -1,4 +1,4 @@
-#include "control/WynData/QDeviceInfoListener.h"
+#include "ui/common/QDeviceInfoListener.h"
 
 namespace Wyn {
 
