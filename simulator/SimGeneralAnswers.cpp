@@ -193,7 +193,7 @@ std::string jsonAnswer(const CFLMessage& request, const Json::Value& value)
 
 // Picture queries: two pictures of each asked channel of a known device;
 // record locks as SimRecordLocks keeps them.
-std::string json(SimAnswers& sim, SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
+std::string jsonBody(SimAnswers& sim, SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
 {
     const HTTPCommon& h = request.http();
     Json::Value in;
@@ -250,6 +250,17 @@ std::string json(SimAnswers& sim, SimSessionState& s, const CFLMessage& request,
         out["result"] = 0;
     }
     return jsonAnswer(request, out);
+}
+
+// A request whose values are of other kinds than asked (a list for a text, a
+// text for an object) is refused like one that does not parse.
+std::string json(SimAnswers& sim, SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
+{
+    try {
+        return jsonBody(sim, s, request, body, bodyLength);
+    } catch (const Json::Exception&) {
+        return SimAnswers::status(request, 400, "Bad Request");
+    }
 }
 
 } // namespace

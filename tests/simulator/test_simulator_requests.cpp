@@ -275,6 +275,27 @@ TEST_F(SimRequests, DeviceStatusFileAreasAndDeviceClock)
 
 // A device JSON request of another shape than the server reads: refused, and
 // the server goes on answering on the same connection.
+TEST_F(SimRequests, CentralJsonOfAnotherShapeIsRefusedAndTheSessionGoesOn)
+{
+    const struct {
+        const char* name;
+        const char* json;
+        const char* answer;
+    } cases[] = {
+        {"method a list", R"({"method":["record.queryLockInfo"],"id":1})", "HTTP/1.1 400 Bad Request"},
+        {"params a text", R"({"method":"record.queryLockInfo","id":2,"params":"x"})", "HTTP/1.1 400 Bad Request"},
+        {"file list of texts", R"({"method":"record.lockOperation","id":3,"params":{"RecordFileList":["a"]}})",
+         "HTTP/1.1 400 Bad Request"},
+        {"device list of texts", R"({"method":"userCMS.QueryPicRequest","id":4,"params":{"DevInfoList":["d"]}})",
+         "HTTP/1.1 400 Bad Request"},
+        {"well formed", R"({"method":"record.queryLockInfo","id":5,"params":{"ChannelId":"1000001$1$0$1"}})",
+         "HTTP/1.1 200 OK"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.answer, ask("generalJsonTransport", c.json).startLine()) << c.name;
+    EXPECT_EQ("HTTP/1.1 200 OK", ask("cuStopVideo", "session=1").startLine());
+}
+
 TEST_F(SimRequests, DeviceJsonOfAnotherShapeIsRefused)
 {
     const std::string status = sim.command("peer dms-01 status");
