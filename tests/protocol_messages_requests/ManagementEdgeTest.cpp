@@ -10,6 +10,7 @@
 #include "protocol/messages/CFLCUDeleteUserfile.h"
 #include "protocol/messages/CFLCUGetMenuRight.h"
 #include "protocol/messages/CFLCUOperateRecordTag.h"
+#include "protocol/messages/CFLCUQueryFTPConfig.h"
 #include "protocol/messages/CFLCUQueryRecordTag.h"
 #include "protocol/messages/CFLCUResetDevice.h"
 #include "protocol/messages/CFLCUTVWallTaskUpdate.h"
@@ -262,4 +263,33 @@ TEST(ManagementEdge, RedirectListOfEachServerType)
     EXPECT_EQ(-1, negative.parseBody(dms.c_str(), -1, 4));
     CFLFunGetServerListResponse broken;
     EXPECT_EQ(-2, broken.parseBody("<DMSList><DMS>", 14, 4));
+}
+
+TEST(ManagementEdge, LongFtpAddressIsCutWithinItsPair)
+{
+    // The pair is cut to its 256-byte scratch; the pairs after it stay whole.
+    const struct {
+        size_t length;
+        size_t kept;
+    } cases[] = {{250, 250}, {251, 250}, {300, 250}, {1023, 250}};
+    for (const auto& c : cases) {
+        CFLCUQueryFTPConfigResponse out;
+        strcpy(out.url, std::string(c.length, 'u').c_str());
+        strcpy(out.username, "up");
+        strcpy(out.userpsw, "pw");
+        out.picType = 2;
+        const std::string w = msgkit::encoded(out);
+        EXPECT_EQ("url=" + std::string(c.kept, 'u') + "&username=up&userpsw=pw&picType=2", cutest::bodyOf(w))
+            << c.length;
+        CFLCUQueryFTPConfigResponse in;
+        ASSERT_EQ(int(w.size()), decodeBytes(in, w)) << c.length;
+        EXPECT_EQ(std::string(c.kept, 'u'), in.url);
+        EXPECT_STREQ("up", in.username);
+        EXPECT_STREQ("pw", in.userpsw);
+        EXPECT_EQ(2u, in.picType);
+    }
+    // 100 body bytes announced, 60 arrived: not yet.
+    CFLCUQueryFTPConfigResponse partial;
+    EXPECT_EQ(-2, decodeBytes(partial, cutest::response("queryFTPConfig", std::string(60, 'x'),
+                                                        "application/octet-stream", 100)));
 }
