@@ -10,6 +10,7 @@
 #include "protocol/messages/CFLCUDeleteUserfile.h"
 #include "protocol/messages/CFLCUGetMenuRight.h"
 #include "protocol/messages/CFLCUOperateRecordTag.h"
+#include "protocol/messages/CFLCUOptNotify.h"
 #include "protocol/messages/CFLCUQueryFTPConfig.h"
 #include "protocol/messages/CFLCUQueryRecordTag.h"
 #include "protocol/messages/CFLCUResetDevice.h"
@@ -292,4 +293,18 @@ TEST(ManagementEdge, LongFtpAddressIsCutWithinItsPair)
     CFLCUQueryFTPConfigResponse partial;
     EXPECT_EQ(-2, decodeBytes(partial, cutest::response("queryFTPConfig", std::string(60, 'x'),
                                                         "application/octet-stream", 100)));
+}
+
+TEST(ManagementEdge, LoggedTextMayHoldAnEqualsSign)
+{
+    CFLCUOptNotifyRequest r;
+    r.userId = "4001";
+    r.time = "5";
+    r.type = "3";
+    r.msg1 = "Preset=3 set";
+    EXPECT_EQ("userId=4001&time=5&type=3&channelid=&ip=&msg1=Preset=3 set", body(r));
+    CFLCUOptNotifyRequest in;
+    const std::string w = cutest::request("cuOptNotify", "type=3&msg1=Preset=3 set");
+    ASSERT_EQ(int(w.size()), decodeBytes(in, w));
+    EXPECT_EQ("Preset=3 set", in.msg1);
 }
