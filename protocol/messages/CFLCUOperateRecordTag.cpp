@@ -10,11 +10,12 @@ void CFLCUOperateRecordTagRequest::bind(CuFieldSet& fs)
     fs.add("source", source);
     fs.add("time", time);
     fs.add("endtime", endtime);
-    fs.add("subject", subject);
-    fs.add("content", content);
+    // The operator's texts and the picture address may hold '=' ('&' never).
+    fs.add("subject", subject, CuRawText);
+    fs.add("content", content, CuRawText);
     fs.add("owner", owner);
     fs.add("ownerTime", ownerTime);
-    fs.add("url", url);
+    fs.add("url", url, CuRawText);
 }
 
 int CFLCUOperateRecordTagRequest::decode(const char* text, int length)

@@ -9,5 +9,6 @@ void CFLCUOptNotifyRequest::bind(CuFieldSet& fs)
     fs.add("type", type);
     fs.add("channelid", channelid);
     fs.add("ip", ip);
-    fs.add("msg1", msg1);
+    // The logged text may hold '=' ('&' never).
+    fs.add("msg1", msg1, CuRawText);
 }

@@ -6,7 +6,7 @@
 
 #include "protocol/messages/CuTailPairs.h"
 
-void CuMCaliData::setData(uint32_t length, const char* data)
+void CuMCaliData::setData(const char* data, uint32_t length)
 {
     m_ownedData.clear();
     m_dataLength = 0;

@@ -13,7 +13,7 @@
 class CuMCaliData {
 public:
     // Keeps a terminated copy of length bytes; null data or length 0 leaves none.
-    void setData(uint32_t length, const char* data);
+    void setData(const char* data, uint32_t length);
     const char* getData() const { return m_ownedData.get(); }
     uint32_t getDataLength() const { return m_dataLength; }
     // Bytes the data buffer holds (at most the body that carried it).

@@ -54,8 +54,16 @@ float floatOf(const std::string& v)
 int write(const CuFieldSet& fs, MessageHelper& h)
 {
     int bad = 0;
-    for (size_t i = 0; i < fs.size(); ++i)
-        bad |= h.setString(fs[i].key, CuFieldSet::format(fs[i]).c_str());
+    for (size_t i = 0; i < fs.size(); ++i) {
+        const CuField& f = fs[i];
+        const std::string v = CuFieldSet::format(f);
+        // A raw text may hold '=' (never '&'): it goes as it stands where the
+        // helper takes raw pairs.
+        if ((f.flags & CuRawText) && v.find('&') == std::string::npos &&
+            h.appendRaw((std::string(f.key) + "=" + v).c_str()) == 0)
+            continue;
+        bad |= h.setString(f.key, v.c_str());
+    }
     return bad ? -1 : 0;
 }
 

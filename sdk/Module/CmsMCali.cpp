@@ -53,7 +53,7 @@ int HandleSave(CMSClientMdl& m, PavoMessage* msg)
         return PAVO_RET_SENDDATA_EMPTY;
     qbx::DStr::strcpy_x(req->filename, sizeof req->filename, record->fileName);
     size_t length = std::min(record->data.size(), size_t(std::max(record->dataLen, 0)));
-    req->setData(uint32_t(length), record->data.data());
+    req->setData(record->data.data(), uint32_t(length));
     return CmsSendWithBody(m, req, msg, PAVO_RET_SENDDATA_FAILED);
 }
 

@@ -127,7 +127,7 @@ TEST(Extra, MCaliBodies)
 
     CFLSaveMCaliInfoRequest save;
     strcpy(save.filename, "f");
-    save.setData(4, "a&=b");
+    save.setData("a&=b", 4);
     ASSERT_EQ(0, save.buildBody());
     EXPECT_STREQ("filename=f&count=4&data=a&=b", save.getBody());
     CFLSaveMCaliInfoRequest back;
@@ -137,7 +137,7 @@ TEST(Extra, MCaliBodies)
     EXPECT_STREQ("a&=b", back.getData()); // the third piece keeps its '&'
 
     CFLLoadMCaliInfoResponse answer;
-    answer.setData(4, "a&=b");
+    answer.setData("a&=b", 4);
     ASSERT_EQ(0, answer.buildBody());
     EXPECT_STREQ("size=4&xml=a&=b", answer.getBody());
     CFLLoadMCaliInfoResponse read;
@@ -147,7 +147,7 @@ TEST(Extra, MCaliBodies)
     EXPECT_EQ(-1, read.parseBody(nullptr, 3));
 
     CFLSaveMCaliInfoRequest missing;
-    missing.setData(0, nullptr);
+    missing.setData(nullptr, 0);
     ASSERT_EQ(0, missing.buildBody());
     EXPECT_STREQ("filename=&count=0&data=", missing.getBody());
 

@@ -165,3 +165,65 @@ TEST(Patrol, RoundTrips)
     EXPECT_EQ(3u, back.opttype);
     EXPECT_STREQ("d&=d", back.getData());
 }
+
+// parseBody of the owned-body requests: keys trimmed, values kept as they
+// came, the last piece taken whole whatever its key.
+TEST(Patrol, OwnedBodyPieces)
+{
+    struct Case {
+        const char* text;
+        const char* lineid;
+        const char* remark;
+        uint32_t opttype;
+        uint32_t count;
+        const char* data;
+    } cases[] = {
+        // A key with blanks matches; the value keeps its blanks.
+        {" lineid =  L1 &remark= r &opttype=2&count=3&data=abc", "  L1 ", " r ", 2, 3, "abc"},
+        // Fewer pieces than seven: reading ends at the last one.
+        {"id=1&lineid=L", "L", "", 0, 0, ""},
+        // The seventh piece is the rest, whatever its key.
+        {"id=1&a=1&b=2&c=3&d=4&e=5&remark=x&data=y", "", "x&data=y", 0, 0, ""},
+        // Data in the seventh place keeps its '&' and '='.
+        {"id=1&lineid=L&linename=n&remark=r&opttype=1&count=5&data=a&b=c", "L", "r", 1, 5, "a&b=c"},
+        // Data before the seventh place ends at its '&'.
+        {"data=a&b=c", "", "", 0, 0, "a"},
+        // A rest that starts with '&' is the last piece.
+        {"lineid=L&&remark=r", "L", "", 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        CFLCUPatrolLineRequest r;
+        std::string text = c.text;
+        ASSERT_EQ(0, r.parseBody(&text[0], uint32_t(text.size()))) << c.text;
+        EXPECT_STREQ(c.lineid, r.lineid) << c.text;
+        EXPECT_STREQ(c.remark, r.remark) << c.text;
+        EXPECT_EQ(c.opttype, r.opttype) << c.text;
+        EXPECT_EQ(c.count, r.getDataLength()) << c.text;
+        EXPECT_STREQ(c.data, r.getData() ? r.getData() : "") << c.text;
+    }
+}
+
+TEST(Patrol, LongPairsAreCutToTheirRoom)
+{
+    // Key=value requests: each pair within 192 bytes, its '&' kept.
+    CFLCUPatrolPersonRequest person;
+    strcpy(person.personname, std::string(255, 'n').c_str());
+    const std::string b = body(person);
+    EXPECT_EQ("id=0&personid=&personname=" + std::string(190 - 11, 'n') +
+                  "&linkphone=&linkaddress=&groupid=&remark=&opttype=0",
+              b);
+
+    // Owned body: long fields before the data never cut the data's end.
+    CFLCUPatrolMapGroupsRequest map;
+    strcpy(map.mapgroupsid, std::string(255, 'a').c_str());
+    strcpy(map.mapgroupsname, std::string(255, 'b').c_str());
+    strcpy(map.mappath, std::string(255, 'c').c_str());
+    strcpy(map.remark, std::string(255, 'd').c_str());
+    map.setData("0123456789", 10);
+    ASSERT_EQ(0, map.buildBody());
+    const std::string built(map.getBody(), size_t(map.getBodyLength()));
+    EXPECT_EQ("id=0&mapgroupsid=" + std::string(255, 'a') + "&mapgroupsname=" + std::string(255, 'b') +
+                  "&maprootpath=&mappath=" + std::string(255, 'c') + "&remark=" + std::string(255, 'd') +
+                  "&opttype=0&count=10&data=0123456789",
+              built);
+}

@@ -312,6 +312,37 @@ TEST_F(ExtraRequests, ShareAndStopSharingAStream)
     EXPECT_TRUE(asked.get());
 }
 
+TEST_F(ExtraRequests, ShareAStreamWhoseAddressHasAQuery)
+{
+    // The stream server's address carries "?key=value": it is offered as it came.
+    std::string answer = kVideoAnswer;
+    const std::string plain = "rtsp://10.1.1.1:554/live/D1$3";
+    answer.replace(answer.find(plain), plain.size(), "rtsp://10.1.1.1:554/live?camera=D1$3");
+    Seen reply;
+    int before = server.Count("ShareRtspUrl");
+    std::future<bool> asked = std::async(std::launch::async, [&] {
+        return Ask<ShareRtspUrlMsg>(
+            1511,
+            [](ShareRtspUrlMsg& r) {
+                r._operateCode = 1;
+                strcpy(r._shareCameraID, "D1$1$0$3");
+            },
+            reply, 8000);
+    });
+    ASSERT_TRUE(server.WaitFor("cuRequestVideo", 1, 5000));
+    Request video = LastSeen("cuRequestVideo");
+    server.SendRaw(Ok(video, answer));
+    ASSERT_TRUE(server.WaitFor("ShareRtspUrl", before + 1, 5000));
+    Request offer = LastSeen("ShareRtspUrl");
+    EXPECT_EQ("_operateCode=1&_fromCameraID=&_toCameraID=&_rtspUrl=rtsp://10.1.1.1:554/live?camera=D1$3"
+              "&_shareCameraID=D1$1$0$3&_token=4000000123&_grade=0&_sessionId=" +
+                  std::to_string(video.sequence),
+              offer.body);
+    server.SendRaw(ShareAnswer(offer, 1));
+    ASSERT_TRUE(asked.get());
+    EXPECT_EQ(0, reply.result);
+}
+
 TEST_F(ExtraRequests, AcceptOrEndAnotherClientsShare)
 {
     struct Case {

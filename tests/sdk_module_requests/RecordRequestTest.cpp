@@ -300,6 +300,39 @@ TEST_F(RecordRequests, TagsAndTheirSourceCodes)
               sent.body);
     EXPECT_EQ(0, reply.result);
     EXPECT_EQ(88, dynamic_cast<OperatorTagInfoMsg*>(reply.record.get())->tagInfo.nTagId);
+
+    // The operator's texts and the picture address may hold '='; an '&' would split a pair and is refused.
+    struct Text {
+        const char* content;
+        const char* url;
+        bool sent;
+    } texts[] = {{"speed=80", "http://pics/p?id=5", true}, {"a&b", "u", false}};
+    for (const Text& t : texts) {
+        int before = server.Count("operateRecordTag");
+        auto fill = [&](OperatorTagInfoMsg& m) {
+            m.nOperationType = 1;
+            strcpy(m.tagInfo.szSubject, "s=1");
+            strcpy(m.tagInfo.szContent, t.content);
+            strcpy(m.tagInfo.szUrl, t.url);
+        };
+        if (!t.sent) {
+            // Refused at once, nothing sent.
+            ASSERT_TRUE(Ask<OperatorTagInfoMsg>(314, fill, reply, 3000));
+            EXPECT_NE(0, reply.result);
+            EXPECT_EQ(before, server.Count("operateRecordTag"));
+            continue;
+        }
+        ASSERT_TRUE(Exchange<OperatorTagInfoMsg>(
+            314, fill, "operateRecordTag",
+            [&](const Request& r) {
+                return Ok(r, "<body><id>89</id><operationType>1</operationType><result>0</result></body>");
+            },
+            sent, reply));
+        EXPECT_EQ(std::string("operationType=1&id=0&cameraid=&source=0&time=0&endtime=0&subject=s=1&content=") +
+                      t.content + "&owner=0&ownerTime=0&url=" + t.url,
+                  sent.body);
+        EXPECT_EQ(0, reply.result);
+    }
 }
 
 TEST_F(RecordRequests, RecordingsOfAnAlarm)
