@@ -17,8 +17,10 @@
 #include "../ui_talk/TalkFakes.h"
 #include "components/RealStream/IRealStreamComponent.h"
 #include "sdk/Src/IPavoEntity.h"
+#include "ui/Ptz/QPtzListener.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/emap/EmapCommands.h"
 #include "ui/emap/QRealPlayWnd.h"
@@ -268,6 +270,38 @@ struct StreamFixture : ::testing::Test {
     }
     void TearDown() override { popup.UnInit(); }
 };
+
+TEST_F(StreamFixture, TheListenersAndTheGridsClosedStreamReachTheirSlots)
+{
+    // Set up by InitComponents: each disconnect finds the connection it made.
+    auto* ptzListener = popup.findChild<QPtzListener*>();
+    auto* talkListener = popup.findChild<QTalkStreamListener*>();
+    ASSERT_TRUE(ptzListener && talkListener);
+    QRealMonitorWnd* grid = popup.VideoGrid();
+    const struct {
+        const char* name;
+        bool connected;
+    } cases[] = {
+        {"close stream", QObject::disconnect(grid, &QRealMonitorWnd::sgnRealMonitorCloseStream, &popup,
+                                             &QRealPlayWnd::OnCloseStreamResult)},
+        {"start talk", QObject::disconnect(talkListener, &QTalkStreamListener::sgnStartTalkResult, &popup,
+                                           &QRealPlayWnd::OnStartTalkResult)},
+        {"stop talk", QObject::disconnect(talkListener, &QTalkStreamListener::sgnStopTalkResult, &popup,
+                                          &QRealPlayWnd::OnStopTalkResult)},
+        {"right grabbed", QObject::disconnect(ptzListener, &QPtzListener::sgnRightGrabed, &popup,
+                                              &QRealPlayWnd::OnPtzRightGrabed)},
+        {"presets", QObject::disconnect(ptzListener, &QPtzListener::sgnQueryPrePoint, &popup,
+                                        &QRealPlayWnd::OnPtzQueryPrePoint)},
+        {"cruises", QObject::disconnect(ptzListener, &QPtzListener::sgnQueryCruise, &popup,
+                                        &QRealPlayWnd::OnPtzQueryCruise)},
+        {"auto unlock", QObject::disconnect(ptzListener, &QPtzListener::sgnPtzAutoUnlock, &popup,
+                                            &QRealPlayWnd::OnPtzAutuLock)},
+        {"lock result", QObject::disconnect(ptzListener, &QPtzListener::sgnPtzLockResult, &popup,
+                                            &QRealPlayWnd::OnPtzLockResult)},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.connected) << c.name;
+}
 
 TEST_F(StreamFixture, LinkedCamerasComeBackInTheirWindowsAfterTheServerReturns)
 {

@@ -100,6 +100,7 @@ QRealPlayWnd::QRealPlayWnd(qint64 id, int x, int y, QWidget* parent) : QBmpDialo
     connect(m_pSliderStep, &QSlider::valueChanged, this, &QRealPlayWnd::OnPtzStepStretch);
     connect(m_pChx3DSit, &QCheckBox::stateChanged, this, &QRealPlayWnd::On3DSitStateChanged);
     connect(m_pChxMouseSim, &QCheckBox::stateChanged, this, &QRealPlayWnd::OnMouseSimChanged);
+    connect(m_pRealWnd, &QRealMonitorWnd::sgnRealMonitorCloseStream, this, &QRealPlayWnd::OnCloseStreamResult);
     connect(m_pRealWnd, &QRealMonitorWnd::sgnRealMonitorFirstStream, this, &QRealPlayWnd::OnFirstStreamOccur);
     connect(m_pRealWnd, &QRealMonitorWnd::sgnRealStreamResult, this, &QRealPlayWnd::OnGetStreamResult);
     connect(m_pRealWnd, &QRealMonitorWnd::sgnshowNotify, this, &QRealPlayWnd::OnShowCapturePicResult);
@@ -227,11 +228,27 @@ int QRealPlayWnd::InitComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent
     m_pRealWnd->SetRecordComponent(record);
     m_pRealWnd->SetSnapPic(snap);
     m_pRealWnd->SetIvsDrawComponent(ivsDraw);
-    if (!m_talkListener)
+    if (!m_talkListener) {
         m_talkListener = new QTalkStreamListener(this);
+        connect(m_talkListener, &QTalkStreamListener::sgnStartTalkResult, this, &QRealPlayWnd::OnStartTalkResult,
+                Qt::QueuedConnection);
+        connect(m_talkListener, &QTalkStreamListener::sgnStopTalkResult, this, &QRealPlayWnd::OnStopTalkResult,
+                Qt::QueuedConnection);
+    }
     talk->AddListen(m_talkListener, 0);
-    if (!m_ptzListener)
+    if (!m_ptzListener) {
         m_ptzListener = new QPtzListener(this);
+        connect(m_ptzListener, &QPtzListener::sgnRightGrabed, this, &QRealPlayWnd::OnPtzRightGrabed,
+                Qt::QueuedConnection);
+        connect(m_ptzListener, &QPtzListener::sgnQueryPrePoint, this, &QRealPlayWnd::OnPtzQueryPrePoint,
+                Qt::QueuedConnection);
+        connect(m_ptzListener, &QPtzListener::sgnQueryCruise, this, &QRealPlayWnd::OnPtzQueryCruise,
+                Qt::QueuedConnection);
+        connect(m_ptzListener, &QPtzListener::sgnPtzAutoUnlock, this, &QRealPlayWnd::OnPtzAutuLock,
+                Qt::QueuedConnection);
+        connect(m_ptzListener, &QPtzListener::sgnPtzLockResult, this, &QRealPlayWnd::OnPtzLockResult,
+                Qt::QueuedConnection);
+    }
     ptz->AddListener(m_ptzListener, &m_ptzListenerId);
     return 0;
 }
@@ -445,6 +462,22 @@ QMetaObject::Connection QRealPlayWnd::ConnectSendMessToMap(QObject* receiver, st
 {
     return connect(this, &QRealPlayWnd::SgnSendMessToMap, receiver, std::move(slot), type);
 }
+
+void QRealPlayWnd::OnCloseStreamResult(int, long, long) {}
+
+void QRealPlayWnd::OnStartTalkResult(int, QString, int, long, long, long, long) {}
+
+void QRealPlayWnd::OnStopTalkResult(int, QString, long) {}
+
+void QRealPlayWnd::OnPtzRightGrabed(QString, QString, QString, QString) {}
+
+void QRealPlayWnd::OnPtzQueryPrePoint(IPtzComponent*) {}
+
+void QRealPlayWnd::OnPtzQueryCruise(IPtzComponent*) {}
+
+void QRealPlayWnd::OnPtzAutuLock(QString) {}
+
+void QRealPlayWnd::OnPtzLockResult(int, QString, QString, int) {}
 
 void QRealPlayWnd::OnFirstStreamOccur(int wnd, long session, long)
 {

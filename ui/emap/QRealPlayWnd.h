@@ -116,9 +116,21 @@ public slots:
     void OnPtzStepStretch(int nStep);
     void On3DSitStateChanged(int state);
     void OnMouseSimChanged(int state);
+    // The pop-up opens no record streams of its own: a closed stream needs no
+    // answer here (the grid ends its own local recordings).
+    void OnCloseStreamResult(int wnd, long session, long reserved);
     void OnFirstStreamOccur(int wnd, long session, long reserved);
     void OnGetStreamResult(QString cameraId, int wnd, long result, long session);
     void OnShowCapturePicResult(QString text);
+    // Results of the talk and PTZ listeners: registered, and not acted on.
+    void OnStartTalkResult(int result, QString cameraId, int session, long audioType, long bits, long rate,
+                           long callbackState);
+    void OnStopTalkResult(int result, QString cameraId, long callbackState);
+    void OnPtzRightGrabed(QString cameraId, QString cameraName, QString userName, QString level);
+    void OnPtzQueryPrePoint(Wyn::IPtzComponent* ptz);
+    void OnPtzQueryCruise(Wyn::IPtzComponent* ptz);
+    void OnPtzAutuLock(QString cameraId);
+    void OnPtzLockResult(int type, QString cameraId, QString userName, int result);
     void OnClickRealPlayWnd(int nWndNum, int nPointX, int nPointY);
     void OnMoveRealwndIn(int nWndNum);
     void OnSetStepSlider(int nWndIndex, int nStep);
