@@ -11,6 +11,7 @@
 #include "SsRoundTrip.h"
 #include "protocol/messages/CFLCUBatchGetStatus.h"
 #include "protocol/messages/CFLCUCarInfo.h"
+#include "protocol/messages/CFLCUDeviceModifyMessage.h"
 #include "protocol/messages/CFLCUDeleteSchemeInfo.h"
 #include "protocol/messages/CFLCUDpAlarm.h"
 #include "protocol/messages/CFLCUGetEmapInfo.h"
@@ -280,4 +281,62 @@ TEST(WholeBody, LongAlarmsStayInsideTheBodyBuffer)
     EXPECT_EQ(8191u, db.size());
     EXPECT_EQ(0u, db.find("type=0&status=0&"));
     EXPECT_EQ(8191u, cutest::bodyOf(msgkit::encoded(wanted)).size());
+}
+
+TEST(WholeBody, DataBodiesKeepTheirValuesAsSent)
+{
+    // Three bytes and no picture: a Base64 text of 4, and an empty picture last.
+    CFLIvsAlarmWithPicRequest ivs;
+    ivs.setData("abc", 3);
+    ASSERT_EQ(0, ivs.buildBody());
+    const std::string ib(ivs.getBody(), ivs.getBodyLength());
+    EXPECT_EQ("type=0&status=0&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=&ip=&alarmSeq=0&count=4&"
+              "data=YWJj&picDataLen=0&picData=",
+              ib);
+    CFLIvsAlarmWithPicRequest back;
+    ASSERT_EQ(0, back.parseBody(ib.c_str(), uint32_t(ib.size())));
+    ASSERT_EQ(3u, back.getDataLength());
+    EXPECT_EQ("abc", std::string(back.getData(), 3));
+    EXPECT_EQ(0u, back.getPicDataLength());
+    // Only keys are trimmed.
+    const std::string blanks = " id = d &ip= 1.2.3.4 &type=2";
+    ASSERT_EQ(0, back.parseBody(blanks.c_str(), uint32_t(blanks.size())));
+    EXPECT_STREQ(" d ", back.id);
+    EXPECT_STREQ(" 1.2.3.4 ", back.ip);
+    EXPECT_EQ(2u, back.type);
+
+    // "count" skips the blanks before its number; the data keeps its own.
+    CFLCUBatchGetStatusResponse status;
+    const char* counted = "count= 10&data= <a/> &x ";
+    ASSERT_EQ(0, status.parseBody(counted, int(strlen(counted))));
+    EXPECT_EQ(10u, status.getCount());
+    EXPECT_STREQ(" <a/> &x ", status.getData());
+
+    // Each pair of the TV-wall configuration is cut to 1023 characters.
+    CFLCUGetTVWallConfigRequest wall;
+    memset(wall.strmsg1, 's', 2000);
+    ASSERT_EQ(0, wall.buildBody());
+    EXPECT_EQ("parm1=0&strmsg1=" + std::string(1023 - 8, 's') + "count=0&data=", wall.getBody());
+}
+
+TEST(WholeBody, DeviceChangeWritesEveryAttribute)
+{
+    CFLCUDeviceModifyMessageRequest dev;
+    dev.device.reset(new DeviceModifyInfo);
+    ASSERT_EQ(0, dev.buildBody());
+    EXPECT_EQ("xml=<device op=\"0\" id=\"\" name=\"\" desc=\"\" manufac=\"\" username=\"\" password=\"\" ip=\"\" "
+              "port=\"0\" type=\"0\" model=\"\" channels=\"0\" alarms=\"0\" devDBId=\"0\" status=\"0\" orgCoding=\"\" "
+              "loginType=\"0\" phyIp=\"\" phyPort=\"0\" regId=\"\" serverId=\"0\" assistStream=\"0\" encode=\"\" />\n",
+              std::string(dev.getBody(), dev.getBodyLength()));
+    DeviceModifyChannel c;
+    c.dbid = 4000000000u;
+    c.op = -2;
+    dev.channels[0] = c;
+    ASSERT_EQ(0, dev.buildBody());
+    const std::string text(dev.getBody(), dev.getBodyLength());
+    EXPECT_NE(std::string::npos,
+              text.find("<channel dbid=\"4000000000\" channelid=\"\" title=\"\" type=\"0\" channelno=\"0\" devId=\"\" "
+                        "domainid=\"0\" description=\"\" mcddeviceid=\"\" status=\"0\" gps=\"\" attr=\"\" isuse=\"0\" "
+                        "sonattr=\"\" op=\"-2\" />"))
+        << text;
 }
