@@ -9,6 +9,7 @@
 
 #include "../protocol_messages_requests/MessageTestKit.h"
 #include "SsRoundTrip.h"
+#include "protocol/messages/CFLAddTFZDevice.h"
 #include "protocol/messages/CFLCUBatchGetStatus.h"
 #include "protocol/messages/CFLCUCarInfo.h"
 #include "protocol/messages/CFLCUDeviceModifyMessage.h"
@@ -17,6 +18,7 @@
 #include "protocol/messages/CFLCUGetEmapInfo.h"
 #include "protocol/messages/CFLCUGetSchemeInfo.h"
 #include "protocol/messages/CFLCUGetTVWallConfig.h"
+#include "protocol/messages/CFLCUMfAlarm.h"
 #include "protocol/messages/CFLCUOperationReport.h"
 #include "protocol/messages/CFLCUOrgMessage.h"
 #include "protocol/messages/CFLCUQueryInterrogationCaseInfo.h"
@@ -281,6 +283,24 @@ TEST(WholeBody, LongAlarmsStayInsideTheBodyBuffer)
     EXPECT_EQ(8191u, db.size());
     EXPECT_EQ(0u, db.find("type=0&status=0&"));
     EXPECT_EQ(8191u, cutest::bodyOf(msgkit::encoded(wanted)).size());
+
+    CFLAddTFZDeviceRequset tfz;
+    for (auto& name : tfz.chnlname)
+        memset(name, 'c', 255);
+    const std::string tb = cutest::bodyOf(msgkit::encoded(tfz));
+    EXPECT_EQ(8191u, tb.size());
+    EXPECT_EQ(std::string::npos, tb.find("channelno="));
+
+}
+
+TEST(WholeBody, NumbersThatAreNoNumbersReadAsZero)
+{
+    CFLCUMfAlarmRequest mf;
+    mf.alarmLevel = 7;
+    ASSERT_LT(0, decodeBytes(mf, cutest::request("cuMfAlarm", "alarmLevel=abc&alarmTime=12x&channelno=")));
+    EXPECT_EQ(0u, mf.alarmLevel);
+    EXPECT_EQ(12u, mf.alarmTime);
+    EXPECT_EQ(0, mf.channelno);
 }
 
 TEST(WholeBody, DataBodiesKeepTheirValuesAsSent)
@@ -339,4 +359,18 @@ TEST(WholeBody, DeviceChangeWritesEveryAttribute)
                         "domainid=\"0\" description=\"\" mcddeviceid=\"\" status=\"0\" gps=\"\" attr=\"\" isuse=\"0\" "
                         "sonattr=\"\" op=\"-2\" />"))
         << text;
+}
+
+TEST(WholeBody, ChangeNoticesComeFromTheClientUnit)
+{
+    EXPECT_EQ(7u, CFLCUOrgMessageRequest().unit());
+    EXPECT_EQ(7u, CFLCUDeviceModifyMessageRequest().unit());
+    // The map address asks with its URI alone and waits for a whole answer.
+    CFLCUGetEmapInfoRequest emap;
+    EXPECT_EQ("POST http://127.0.0.1:9000/getEmapInfo HTTP/1.1\r\nContent-Length: 0\r\n"
+              "Content-Type: application/octet-stream\r\n"
+              "CFL_Asynch:operation=getEmapInfo&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n",
+              msgkit::encoded(emap));
+    const std::string part = cutest::request("getEmapInfo", "ab", "application/octet-stream", 100);
+    EXPECT_EQ(-1, decodeBytes(emap, part));
 }
