@@ -36,6 +36,7 @@
 #include "protocol/messages/CFLFunGetTVWallConfig.h"
 #include "protocol/messages/CFLGetChnRight.h"
 #include "protocol/messages/CFLIvsAlarmWithPic.h"
+#include "protocol/messages/CFLOption.h"
 #include "protocol/messages/CFLSaveDomainFile.h"
 #include "protocol/messages/CFL_NotifyPoliceSurvery.h"
 
@@ -373,4 +374,14 @@ TEST(WholeBody, ChangeNoticesComeFromTheClientUnit)
               msgkit::encoded(emap));
     const std::string part = cutest::request("getEmapInfo", "ab", "application/octet-stream", 100);
     EXPECT_EQ(-1, decodeBytes(emap, part));
+}
+
+TEST(WholeBody, LongOptionDocumentIsCutAtTheBodyBuffer)
+{
+    CFLOptionRequest r;
+    r.setName("SaveFileInfo");
+    r.set("Json", std::string(9000, 'j').c_str());
+    const std::string b = cutest::bodyOf(msgkit::encoded(r));
+    EXPECT_EQ(8191u, b.size());
+    EXPECT_EQ(0u, b.find("<?xml version=\"1.0\"?>\n<SaveFileInfo>\n\t<Json>jjj"));
 }
