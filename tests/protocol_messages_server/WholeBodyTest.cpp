@@ -184,6 +184,10 @@ TEST(WholeBody, ReadersKeepTheirLimitsAndDefaults)
     EXPECT_EQ(6u, car.streamtype);
     EXPECT_STREQ("", car.cameraid);
 
+    // The optional pair is cut to its 192-byte scratch.
+    memset(car.msg1, 'x', 1000);
+    EXPECT_EQ("cameraid=&type=4&streamtype=6&msg1=" + std::string(191 - 5, 'x'), cutest::bodyOf(msgkit::encoded(car)));
+
     CFLCUStopCarInfoRequest stop;
     ASSERT_LT(0, decodeBytes(stop, cutest::request("cuStopCarInfo", "session=12&useless=abcdef")));
     EXPECT_EQ(12u, stop.session);
