@@ -378,6 +378,11 @@ TEST(WholeBody, ChangeNoticesComeFromTheClientUnit)
               msgkit::encoded(emap));
     const std::string part = cutest::request("getEmapInfo", "ab", "application/octet-stream", 100);
     EXPECT_EQ(-1, decodeBytes(emap, part));
+
+    // The TV-wall configuration travels behind a header with no URI of its own.
+    CFLCUGetTVWallConfigRequest wall;
+    EXPECT_EQ(0u, msgkit::encoded(wall).find("POST  HTTP/1.1\r\n"));
+    EXPECT_EQ(-2, decodeBytes(wall, cutest::request("getTVWallConfigInfo", "ab", "application/octet-stream", 100)));
 }
 
 TEST(WholeBody, LongOptionDocumentIsCutAtTheBodyBuffer)
