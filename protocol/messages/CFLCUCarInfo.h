@@ -22,12 +22,15 @@ public:
     CFLCUCarInfoResponse();
     void bind(CuFieldSet& fs);
     void bindRead(CuFieldSet& fs);
+    // "stum" keeps the low 8 bits of its unsigned reading.
+    int encode() override;
+    int decode(const char* text, int length) override;
 
     char ip[64] = {0};
     uint32_t port = 0;
     int16_t rate = 0;
     int16_t type = 0;
-    int16_t stum = 0;
+    int8_t stum = 0;
     uint32_t protocol = 0;
     int16_t stumport = 0;
     int16_t model = 0;
@@ -37,4 +40,7 @@ public:
     char url[1024] = {0};
     char username[64] = {0};
     char password[64] = {0};
+
+private:
+    int16_t m_stumWire = 0;
 };
