@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <functional>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -797,4 +798,94 @@ TEST(ProjCard, TheAddPageShowsItsPictures)
     EXPECT_GT(absolute.size(), 2);
     EXPECT_GT(relative.size(), 2);
     EXPECT_NE(absolute, relative);
+}
+
+namespace {
+QImage Look(QWidget* w)
+{
+    return w->grab().toImage();
+}
+
+int Colours(const QImage& picture)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            seen.insert(picture.pixel(x, y) & 0xffffff);
+    return seen.size();
+}
+
+void SendTo(QWidget* w, QEvent::Type type)
+{
+    QEvent event(type);
+    QApplication::sendEvent(w, &event);
+}
+} // namespace
+
+// Under the console's sheet, the cards' set and delete buttons, the run switch
+// and the task add button draw their pictures, and each state has its own.
+TEST(TaskCard, TheButtonsAndTheSwitchDrawAPictureForEachState)
+{
+    QWidget console;
+    QFile sheet(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    console.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    auto* layout = new QHBoxLayout(&console);
+    auto* add = new QThumbCtrl(&console);
+    auto* task = new QThumbCtrl(&console);
+    task->SetMode(1);
+    auto* proj = new QThumbProjCtrl(&console);
+    proj->SetMode(1);
+    layout->addWidget(add);
+    layout->addWidget(task);
+    layout->addWidget(proj);
+    console.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&console));
+
+    for (QWidget* card : {static_cast<QWidget*>(task), static_cast<QWidget*>(proj)}) {
+        SCOPED_TRACE(card->objectName().toStdString());
+        auto* setting = card->findChild<QPushButton*>(QStringLiteral("m_btnSetting"));
+        auto* remove = card->findChild<QPushButton*>(QStringLiteral("m_btnDelete"));
+        EXPECT_NE(Look(setting), Look(remove)) << "set and delete look alike";
+        for (QPushButton* button : {setting, remove}) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            const QImage normal = Look(button);
+            EXPECT_GT(Colours(normal), 2) << "no picture";
+            SendTo(button, QEvent::Enter);
+            const QImage hover = Look(button);
+            QTest::mousePress(button, Qt::LeftButton);
+            const QImage press = Look(button);
+            QTest::mouseRelease(button, Qt::LeftButton);
+            SendTo(button, QEvent::Leave);
+            EXPECT_EQ(normal, Look(button)) << "back to normal after the mouse left";
+            button->setEnabled(false);
+            const QImage disable = Look(button);
+            button->setEnabled(true);
+            const QImage states[] = {normal, hover, press, disable};
+            for (int i = 0; i < 4; ++i)
+                for (int j = i + 1; j < 4; ++j)
+                    EXPECT_NE(states[i], states[j]) << "states " << i << " and " << j << " look alike";
+        }
+
+        auto* sw = card->findChild<QCheckBox*>(QStringLiteral("m_checkBoxSwitch"));
+        const QImage launch = Look(sw);
+        EXPECT_GT(Colours(launch), 2) << "no switch picture";
+        sw->setEnabled(false);
+        const QImage disable = Look(sw);
+        sw->setEnabled(true);
+        sw->setChecked(true);
+        const QImage close = Look(sw);
+        sw->setChecked(false);
+        EXPECT_EQ(launch, Look(sw));
+        EXPECT_NE(launch, disable);
+        EXPECT_NE(launch, close);
+        EXPECT_NE(disable, close);
+    }
+
+    auto* addButton = add->findChild<QPushButton*>(QStringLiteral("m_btnAdd"));
+    const QImage normal = Look(addButton);
+    EXPECT_GT(Colours(normal), 2) << "no add picture";
+    SendTo(addButton, QEvent::Enter);
+    EXPECT_NE(normal, Look(addButton)) << "no hover picture";
+    EXPECT_TRUE(addButton->text().isEmpty());
 }

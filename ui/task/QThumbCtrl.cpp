@@ -14,6 +14,7 @@
 #include "ui/common/QZVLineEdit.h"
 #include "ui/task/CardBar.h"
 #include "ui/task/QTaskLayouttDrawerCtrl.h"
+#include "ui/task/StatePictures.h"
 #include "ui/task/TaskEditRules.h"
 
 namespace Wyn {
@@ -33,9 +34,10 @@ QThumbCtrl::QThumbCtrl(QWidget* parent) : QWidget(parent)
     page1->setObjectName(QStringLiteral("page1"));
     auto* l1 = new QVBoxLayout(page1);
     l1->setContentsMargins(0, 0, 0, 0);
-    m_btnAdd = new QPushButton(QStringLiteral("+"), page1);
+    m_btnAdd = new QPushButton(page1);
     m_btnAdd->setObjectName(QStringLiteral("m_btnAdd"));
     m_btnAdd->setFixedSize(180, 120);
+    StatePictures::Attach(m_btnAdd, {"add_normal.svg", "add_hover.svg", nullptr, nullptr, nullptr}, QSize(56, 56));
     l1->addWidget(m_btnAdd);
     l1->addStretch();
     m_stackedWidget->addWidget(page1);
