@@ -41,11 +41,8 @@ bool StatePictures::eventFilter(QObject* watched, QEvent* event)
         m_hovering = false;
         Update();
         break;
-    case QEvent::EnabledChange:
-        Update();
-        break;
-    default:
-        break;
+    case QEvent::EnabledChange: Update(); break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -10,8 +10,7 @@ class QAbstractButton;
 
 namespace Wyn {
 
-class StatePictures : public QObject
-{
+class StatePictures : public QObject {
 public:
     struct Files {
         const char* normal;
