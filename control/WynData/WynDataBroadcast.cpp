@@ -147,7 +147,7 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
              if (auto* wall = h.ModuleAs<ITvWallCtrl>(MOD_TVWALL))
                  wall->ChangeConfigInfo(v.on());
              if (auto* map = h.ModuleAs<IEmapCtrl>(MOD_MAP))
-                 map->SetMultiCast(v.on());
+                 map->ChangeConfigInfo(v.on());
              if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
                  talk->SetMultiCast(v.on());
              if (auto* centre = h.ModuleAs<IAlarmManageCtrl>(MOD_ALARM_CENTRE))

@@ -721,7 +721,7 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
         {2, each(views, "SetAutoAdapt(1)") << "QTalkMonitorCtrl.SetAutoAdapt(1)"},
         {3, each(views, "SetStreamType(103)") << "QTalkMonitorCtrl.SetStreamType(103)"},
         {4, each(views, "SetMultiCast(1)") << "QTVMatrixTaskCtrl.ChangeConfigInfo(1)"
-                                           << "QEmapCtrl.SetMultiCast(1)"
+                                           << "QEmapCtrl.ChangeConfigInfo(1)"
                                            << "QTalkMonitorCtrl.SetMultiCast(1)"
                                            << "QAlarmManageCtrl.SetMultiCast(1)"},
         {5, each(views, "SetConnectType(105)")},

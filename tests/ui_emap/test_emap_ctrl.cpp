@@ -309,6 +309,14 @@ TEST_F(EmapFixture, OnlyAlwaysFlashAlarmsReachThePage)
         EXPECT_NE(s.find(part), std::string::npos) << part << "\n" << s;
 }
 
+// Without its TV-matrix window the map has no TV-wall control to hand the setting to.
+TEST_F(EmapFixture, MulticastSettingWithoutTheTvMatrixWindowIsRefused)
+{
+    EXPECT_EQ(map.TVMatrixWnd(), nullptr);
+    EXPECT_EQ(map.ChangeConfigInfo(true), -1);
+    EXPECT_EQ(map.ChangeConfigInfo(false), -1);
+}
+
 TEST_F(EmapFixture, LogoutOnlyAfterTheLoginForm)
 {
     EXPECT_EQ(map.Logout(), -1);

@@ -480,6 +480,25 @@ TEST_F(EditorSim, TwoViewsFollowEachOtherWithinTheCall)
     second.UnInitModule();
 }
 
+// A module initialised while hidden: the wall list answered before it had a
+// window is loaded when it shows, not lost.
+TEST_F(EditorSim, AWallListAnsweredBeforeTheModuleShowsIsLoadedWhenItShows)
+{
+    QTVMatrixTaskCtrl late(nullptr, 0);
+    late.SetTreeMsgTransfer(worker);
+    late.resize(1300, 800);
+    late.Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, nullptr, 0);
+    QSetMatrixTaskDlg* other = late.Editor();
+    ASSERT_NE(nullptr, other);
+    QTest::qWait(1500);
+    ASSERT_TRUE(other->WallListButton()->GetFullText().isEmpty()) << "the answer waits for the window";
+    late.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&late));
+    EXPECT_TRUE(WaitFor([&] { return other->WallListButton()->GetFullText() == QStringLiteral("Control Room Wall"); }));
+    EXPECT_TRUE(WaitFor([&] { return other->Canvas()->Screens().size() == 4; }));
+    late.UnInitModule();
+}
+
 // The pop-up's module (mode 1): the channels its host hands over show in the
 // temporary tree, newest on top, with the organisation's names; a list handed
 // over before the tree exists waits for it; and the module's view and the

@@ -23,7 +23,9 @@ public:
     virtual ~IEmapCtrl() = default;
     // The hub's snapshot manager, handed on to the map's pop-ups.
     virtual void SetSnapPic(ISnapPic*) {}
-    virtual int SetMultiCast(bool on) = 0;
+    // Local setting 4: kept for the live pop-ups and handed to the TV-wall control of
+    // the map's TV-matrix window; -1 without that window or its control.
+    virtual int ChangeConfigInfo(bool multicast) = 0;
     virtual void SetDevToMapCenter(QString channelId) = 0;
 
     // Slot that the entrance pop-ups' signal reaches.

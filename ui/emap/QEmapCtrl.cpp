@@ -21,6 +21,7 @@
 #include "ui/localconfig/LocalConfigSection.h"
 #include "ui/query/QQuerySubsscriber.h"
 #include "ui/tvwall/QEmapTVMatrixWnd.h"
+#include "ui/tvwall/QTVMatrixTaskCtrl.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -826,10 +827,13 @@ int QEmapCtrl::OnLoginComplete()
     return result;
 }
 
-int QEmapCtrl::SetMultiCast(bool on)
+int QEmapCtrl::ChangeConfigInfo(bool multicast)
 {
-    m_multicast = on;
-    return -1;
+    m_multicast = multicast;
+    if (!m_tvMatrix)
+        return -1;
+    QTVMatrixTaskCtrl* wall = m_tvMatrix->Hosted();
+    return wall ? wall->ChangeConfigInfo(multicast) : -1;
 }
 
 void QEmapCtrl::SetDevToMapCenter(QString channelId)

@@ -109,7 +109,7 @@ public:
     int OnGroupChange(int, QString) override { return m_pageReady ? 0 : -1; }
 
     // IEmapCtrl
-    int SetMultiCast(bool on) override;
+    int ChangeConfigInfo(bool multicast) override;
     void SetDevToMapCenter(QString channelId) override;
     void onNotifyCarDetailInfo(QString, int, QString, int, QString, QString) override {}
     QMetaObject::Connection ConnectOpenPicture(QObject* receiver, std::function<void(void*, int)> slot,

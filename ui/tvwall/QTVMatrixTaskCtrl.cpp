@@ -94,6 +94,8 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
                 m_pTvWall->DeleteInvalidTasks(false, 0);
             if (ready)
                 m_pEditor->LoadTVWallList();
+            else
+                m_bWallListWaiting = true;
         } else {
             text = tr("Fail to get tvwall list");
         }
@@ -123,6 +125,8 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
         if (nResult == 0) {
             if (ready)
                 m_pEditor->LoadTaskList();
+            else
+                m_bTaskListWaiting = true;
         } else {
             text = tr("Fail to get TVWall Task list");
         }
@@ -295,6 +299,21 @@ int QTVMatrixTaskCtrl::OnDeviceChange(const char* id, int op)
 int QTVMatrixTaskCtrl::OnGroupChange(int type, QString depCode)
 {
     return m_pEditor->OnGroupChanged(type, depCode);
+}
+
+void QTVMatrixTaskCtrl::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!EditorReady())
+        return;
+    if (m_bWallListWaiting) {
+        m_bWallListWaiting = false;
+        m_pEditor->LoadTVWallList();
+    }
+    if (m_bTaskListWaiting) {
+        m_bTaskListWaiting = false;
+        m_pEditor->LoadTaskList();
+    }
 }
 
 void QTVMatrixTaskCtrl::resizeEvent(QResizeEvent* event)

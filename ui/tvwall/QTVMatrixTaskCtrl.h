@@ -85,6 +85,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool EditorReady() const;
@@ -97,6 +98,9 @@ private:
     QNotifyDlg* m_pNotifyDlg = nullptr;
     std::mutex m_mutexSeq;
     std::vector<int> m_vecOperSeq;
+    // Lists answered while the editor had no window yet, loaded when it shows.
+    bool m_bWallListWaiting = false;
+    bool m_bTaskListWaiting = false;
 };
 
 } // namespace Wyn
