@@ -168,6 +168,54 @@ TEST(TcpServer, RefusedPeersAndQueueLimits)
     EXPECT_EQ(TP_ERROR, idle.Poll()); // closed: timers only
 }
 
+// The rows waiting to go out: the object's own queue, or on a TCP server the
+// queue of one peer (none for an unknown peer or before its first row).
+TEST(SendQueue, EachKindGivesTheRowsWaitingToGoOut)
+{
+    Owner server, client;
+    TPTCPServer listener(&server);
+    listener.SetTimeout(0, 20000);
+    ASSERT_GE(listener.Listen("127.0.0.1", 0, 1), 0);
+    TPTCPClient c(&client, 100);
+    c.SetTimeout(2, 0);
+    ASSERT_GE(c.Connect("127.0.0.1", BoundPort(listener.GetSocket())), 0);
+    ASSERT_TRUE(PollUntil({&listener}, [&] { return server.peers.size() == 1; }));
+    const int peer = server.peers[0];
+    EXPECT_EQ(nullptr, listener.GetSendQueue(peer));
+    EXPECT_EQ(nullptr, listener.GetSendQueue(peer + 1));
+
+    const char row[] = "abc";
+    const int sendId = listener.Send(peer, row, 3);
+    ASSERT_GT(sendId, 0);
+    ITPObject::Queue* queue = listener.GetSendQueue(peer);
+    ASSERT_NE(nullptr, queue);
+    ASSERT_EQ(1u, queue->size());
+    EXPECT_EQ(row, queue->front()->data);
+    EXPECT_EQ(3, queue->front()->remaining);
+    EXPECT_EQ(peer, queue->front()->peerId);
+    EXPECT_EQ(sendId, queue->front()->sendId);
+    EXPECT_EQ(1, listener.PeerQueuedRows(peer));
+    EXPECT_EQ(-1, listener.PeerQueuedRows(peer + 1));
+    ASSERT_TRUE(PollUntil({&listener, &c}, [&] { return client.data == "abc"; }));
+    EXPECT_EQ(0, listener.PeerQueuedRows(peer));
+
+    // Client and UDP kinds: one queue whatever peer id is asked for.
+    TPTCPClient idle(&client, 100);
+    TPUDPClient udp(&client, 3);
+    for (ITPObject* o : {static_cast<ITPObject*>(&idle), static_cast<ITPObject*>(&udp)}) {
+        SCOPED_TRACE(o->ObjectId());
+        ASSERT_NE(nullptr, o->GetSendQueue(0));
+        EXPECT_TRUE(o->GetSendQueue(0)->empty());
+        const int id = o->Send(0, row, 2);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(o->GetSendQueue(0), o->GetSendQueue(55));
+        ASSERT_EQ(1u, o->GetSendQueue(7)->size());
+        EXPECT_EQ(id, o->GetSendQueue(7)->front()->sendId);
+        EXPECT_EQ(0, o->ClearSendQueue());
+        EXPECT_TRUE(o->GetSendQueue(0)->empty());
+    }
+}
+
 TEST(TcpServer, WithoutOwnerEveryConnectionIsRefused)
 {
     Owner client;

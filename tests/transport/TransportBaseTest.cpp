@@ -1,7 +1,9 @@
 // The transport base: the daily line logger, the guard and the thread-local slots.
 #include <gtest/gtest.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -105,6 +107,58 @@ TEST_F(LogFiles, LinesAreCutTo4093Characters)
     ASSERT_EQ(4095u, text.size());
     EXPECT_EQ("\r\n", text.substr(4093));
     EXPECT_NE(std::string::npos, text.find(" []xxx"));
+}
+
+// What a child writes to standard error with only the debugger output on,
+// traced by this process or not; exit code 77 when it could not be traced.
+std::string DebuggerLines(bool traced, int* exitCode)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return "pipe failed";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            _exit(77);
+        dup2(fds[1], 2);
+        TransportLog& log = TransportLog::Instance();
+        log.Reset();
+        log.SetDebuggerOutput(true);
+        TRANSPORT_LOG(3, "while on %d", 1);
+        log.Reset();
+        TRANSPORT_LOG(3, "after the reset");
+        log.SetDebuggerOutput(true);
+        log.SetDebuggerOutput(false);
+        TRANSPORT_LOG(3, "switched off");
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+TEST(TransportLogLevels, DebuggerOutputReachesOnlyAnAttachedDebugger)
+{
+    int code = -1;
+    const std::string traced = DebuggerLines(true, &code);
+    if (code == 77)
+        GTEST_SKIP() << "tracing is not allowed here";
+    ASSERT_EQ(0, code);
+    EXPECT_NE(std::string::npos, traced.find("[ERR]while on 1\r\n")) << traced;
+    EXPECT_EQ(std::string::npos, traced.find("after the reset")) << traced;
+    EXPECT_EQ(std::string::npos, traced.find("switched off")) << traced;
+
+    EXPECT_EQ("", DebuggerLines(false, &code));
+    EXPECT_EQ(0, code);
 }
 
 TEST(TransportLogLevels, PrefixBlockedByAFileIsRefused)

@@ -67,7 +67,7 @@ int ITPObject::QueueRow(int peerId, const char* data, int length)
 {
     if (!data || length < 0)
         return TP_ERROR;
-    DataRow* r = m_rowPool.Get();
+    DataRow* r = GetDataRow();
     r->addRef();
     r->partlySent = 0;
     r->peerId = peerId;
@@ -147,6 +147,16 @@ int ITPObject::QueuedRows()
 {
     CNewMutexGuard g(m_lock);
     return static_cast<int>(m_queue.size());
+}
+
+ITPObject::Queue* ITPObject::GetSendQueue(int)
+{
+    return &m_queue;
+}
+
+DataRow* ITPObject::GetDataRow()
+{
+    return m_rowPool.Get();
 }
 
 ITPObject* ITPObject::SetListener(ITPListener* owner)

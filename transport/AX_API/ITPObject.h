@@ -26,6 +26,8 @@ enum TPResult {
 
 class ITPObject {
 public:
+    typedef std::deque<DataRow*> Queue;
+
     ITPObject(ITPListener* owner, int objectId, CNewMutex* lock);
     virtual ~ITPObject();
     ITPObject(const ITPObject&) = delete;
@@ -40,6 +42,9 @@ public:
     virtual int Close();
     // Waits at most the time-out for the socket, handles what is ready, runs the timers.
     virtual int Poll() = 0;
+    // The rows waiting to go out (for servers, those of the peer); to be used
+    // with the object's lock held.
+    virtual Queue* GetSendQueue(int peerId);
     virtual int ClearSendQueue();
     virtual int SendNow(int peerId, const char* data, int length) = 0;
     // For one wait over several objects: adds the object's sockets to the sets
@@ -58,6 +63,8 @@ public:
     int SetTimeout(int seconds, int microseconds);
     int SetReceiveLength(int length);
     int UseExternalBuffer(char* buffer, int length);
+    // A row from the row pool, without a reference.
+    DataRow* GetDataRow();
     int SetNoDelay();
     int SetQueueReportThreshold(int rows);
     int SetMaxQueued(int count);
@@ -121,7 +128,7 @@ protected:
     bool m_ownBuf = true;
     int m_noDelay = 0;
     int m_maxQueued = 0;
-    std::deque<DataRow*> m_queue;
+    Queue m_queue;
     int m_sendId = 0;
     int m_timerId = 0;
     int m_reportThreshold = 0;

@@ -127,7 +127,7 @@ int TPTCPServer::ClearSendQueue()
 
 bool TPTCPServer::AcceptPeer()
 {
-    Peer peer{};
+    TPPeer peer{};
     peer.length = sizeof peer.address;
     peer.socket = ::accept4(m_socket, reinterpret_cast<sockaddr*>(&peer.address), &peer.length, SOCK_CLOEXEC);
     if (peer.socket < 0)
@@ -146,6 +146,7 @@ bool TPTCPServer::AcceptPeer()
         ::close(peer.socket);
         return false;
     }
+    peer.peerId = id;
     m_peers[id] = peer;
     if (m_noDelay == 1) {
         int one = 1;
@@ -358,11 +359,19 @@ int TPTCPServer::ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet* write, i
 int TPTCPServer::PeerQueuedRows(int peerId)
 {
     CNewMutexGuard g(m_lock);
+    if (m_peers.find(peerId) == m_peers.end())
+        return -1;
+    const Queue* queue = GetSendQueue(peerId);
+    return queue ? static_cast<int>(queue->size()) : 0;
+}
+
+ITPObject::Queue* TPTCPServer::GetSendQueue(int peerId)
+{
     auto peer = m_peers.find(peerId);
     if (peer == m_peers.end())
-        return -1;
+        return nullptr;
     auto queue = m_peerQueues.find(peer->second.socket);
-    return queue == m_peerQueues.end() ? 0 : static_cast<int>(queue->second.size());
+    return queue == m_peerQueues.end() ? nullptr : &queue->second;
 }
 
 int TPTCPServer::PeerCount()

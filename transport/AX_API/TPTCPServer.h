@@ -4,6 +4,7 @@
 
 #include "transport/AX_API/AX_Mutex.h"
 #include "transport/AX_API/ITPObject.h"
+#include "transport/AX_API/TPPeer.h"
 
 // Listening TCP socket with its accepted peers, each with its own send queue.
 // Peers are numbered by NextGlobalId; ClosePeer may be called from any
@@ -23,6 +24,8 @@ public:
     int Poll() override;
     // Keeps rows of which a part has gone out, so no peer's stream loses the tail of a row.
     int ClearSendQueue() override;
+    // The queue of a peer, null for an unknown peer or one with nothing queued yet.
+    Queue* GetSendQueue(int peerId) override;
     int SendNow(int peerId, const char* data, int length) override;
     int FillFdSets(int* maxSocket, TPFdSet* read, TPFdSet* write) override;
     int ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet* write, int* changed) override;
@@ -32,13 +35,6 @@ public:
     int PeerCount();
 
 private:
-    struct Peer {
-        sockaddr_storage address;
-        socklen_t length;
-        int socket;
-    };
-    typedef std::deque<DataRow*> Queue;
-
     int CloseLocked();
     // Accepts one connection; true when the peer was kept.
     bool AcceptPeer();
@@ -49,7 +45,7 @@ private:
     void DropRows(Queue& queue);
     int QueuedTotal() const;
 
-    std::map<int, Peer> m_peers;
+    std::map<int, TPPeer> m_peers;
     std::map<int, Queue> m_peerQueues; // by the peer's socket
     AX_Mutex m_waitingLock;
     std::vector<int> m_waiting;

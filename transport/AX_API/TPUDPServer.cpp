@@ -139,7 +139,7 @@ int TPUDPServer::PeerKey(const sockaddr_storage& from, socklen_t length, bool un
         m_lock->Lock();
     if (refused != 0)
         return -1;
-    m_peers[key] = Peer{from, length};
+    m_peers[key] = TPPeer{from, length, -1, key};
     m_keys[k] = key;
     return key;
 }

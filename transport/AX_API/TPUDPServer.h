@@ -3,6 +3,7 @@
 #include <string>
 
 #include "transport/AX_API/ITPObject.h"
+#include "transport/AX_API/TPPeer.h"
 
 // Bound UDP socket that learns its senders; bound to a group address
 // (224.x to 239.x) it binds the port on every address and joins the group.
@@ -23,13 +24,9 @@ public:
     bool JoinedGroup() const { return m_joined; }
 
 private:
-    struct Peer {
-        sockaddr_storage address;
-        socklen_t length;
-    };
     int CloseLocked();
 
-    std::map<int, Peer> m_peers;
+    std::map<int, TPPeer> m_peers;
     std::map<std::string, int> m_keys;
     int m_nextKey = 0;
     bool m_joined = false;

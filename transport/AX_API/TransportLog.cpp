@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "qbx/DDebuggerOutput.h"
+
 namespace {
 
 const int kLineLimit = 4093;
@@ -75,6 +77,12 @@ int TransportLog::SetConsoleOutput(bool on)
     return 0;
 }
 
+int TransportLog::SetDebuggerOutput(bool on)
+{
+    m_debugger = on;
+    return 0;
+}
+
 int TransportLog::SetLevel(int threshold)
 {
     m_threshold = threshold;
@@ -84,6 +92,7 @@ int TransportLog::SetLevel(int threshold)
 int TransportLog::Reset()
 {
     m_console = false;
+    m_debugger = false;
     std::lock_guard<std::mutex> g(m_fileLock);
     m_prefix[0] = 0;
     CloseFile();
@@ -135,7 +144,7 @@ int TransportLog::WriteV(const char* file, int line, int level, const char* form
     m_clock.load()(&tv);
     struct tm tm;
     localtime_r(&tv.tv_sec, &tm);
-    if (!OpenDailyFile(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday) && !m_console)
+    if (!OpenDailyFile(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday) && !m_console && !m_debugger)
         return 0;
     const char* base = file ? file : "";
     for (const char* p = base; *p; ++p)
@@ -157,6 +166,8 @@ int TransportLog::WriteV(const char* file, int line, int level, const char* form
     buf[n] = 0;
     if (m_console)
         fprintf(stderr, "%s", buf);
+    if (m_debugger)
+        qbx::DebuggerOutput(buf);
     std::lock_guard<std::mutex> g(m_fileLock);
     if (m_file) {
         fwrite(buf, 1, static_cast<size_t>(n), m_file);

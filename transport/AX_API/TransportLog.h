@@ -1,6 +1,6 @@
 #pragma once
-// The transport's own line logger: one line per call, to standard error
-// and/or a daily file "<prefix>-YYYY-MM-DD.log". Nothing in the product
+// The transport's own line logger: one line per call, to standard error,
+// an attached debugger and/or a daily file "<prefix>-YYYY-MM-DD.log". Nothing in the product
 // switches an output on, so lines pass the level test and go nowhere unless
 // a test or a tool turns one on.
 #include <cstdarg>
@@ -16,6 +16,8 @@ public:
     // cannot be made (the old prefix and file stay). The file opens with the next line.
     int SetFilePrefix(const char* prefix);
     int SetConsoleOutput(bool on);
+    // Lines to an attached debugger (dropped while none is attached).
+    int SetDebuggerOutput(bool on);
     int SetLevel(int threshold);
     // Outputs off, prefix emptied, file closed.
     int Reset();
@@ -37,6 +39,7 @@ private:
     void CloseFile();
 
     std::atomic<bool> m_console{false};
+    std::atomic<bool> m_debugger{false};
     std::atomic<int> m_threshold{2};
     int m_year = 0, m_month = 0, m_day = 0;
     char m_prefix[2048] = {};
