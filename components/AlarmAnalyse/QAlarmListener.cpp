@@ -42,6 +42,17 @@ QSharedPointer<T> CountedCopy(const T* msg)
     return QSharedPointer<T>(typed, &Release);
 }
 
+// Emits the signal with a counted copy of the record; -1 for a null record or a failed copy.
+template <class T>
+int EmitCopy(QAlarmListener* bridge, T* msg, void (QAlarmListener::*signal)(QSharedPointer<T>))
+{
+    QSharedPointer<T> copy = msg ? CountedCopy(msg) : QSharedPointer<T>();
+    if (!copy)
+        return -1;
+    (bridge->*signal)(copy);
+    return 0;
+}
+
 } // namespace
 
 QAlarmListener::QAlarmListener(QObject* parent) : QObject(parent)
@@ -96,20 +107,12 @@ int QAlarmListener::OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e kind, long lo
 
 int QAlarmListener::OnQueryAlarm(Pavo::QueryAlarmMsg* msg)
 {
-    QueryAlarmInfoPtr copy = msg ? CountedCopy(msg) : QueryAlarmInfoPtr();
-    if (!copy)
-        return -1;
-    emit sgnQueryAlarm(copy);
-    return 0;
+    return EmitCopy(this, msg, &QAlarmListener::sgnQueryAlarm);
 }
 
 int QAlarmListener::OnConfirmAlarm(Pavo::ConfirmAlarmMsg* msg)
 {
-    ConfirmAlarmInfoPtr copy = msg ? CountedCopy(msg) : ConfirmAlarmInfoPtr();
-    if (!copy)
-        return -1;
-    emit sgnConfirmAlarm(copy);
-    return 0;
+    return EmitCopy(this, msg, &QAlarmListener::sgnConfirmAlarm);
 }
 
 int QAlarmListener::OnAlarmIvsNotify(const char* cameraId, int alarmType, int eventType, const char* channelName,
@@ -125,38 +128,22 @@ int QAlarmListener::OnAlarmIvsNotify(const char* cameraId, int alarmType, int ev
 
 int QAlarmListener::OnADSReportAlarm(Pavo::ADSReportAlarmMsg* msg)
 {
-    ADSReportAlarmInfoPtr copy = msg ? CountedCopy(msg) : ADSReportAlarmInfoPtr();
-    if (!copy)
-        return -1;
-    emit sgnADSReportAlarm(copy);
-    return 0;
+    return EmitCopy(this, msg, &QAlarmListener::sgnADSReportAlarm);
 }
 
 int QAlarmListener::OnADSPeccancyAlarm(Pavo::ADSPeccancyAlarmMsg* msg)
 {
-    ADSPeccancyAlarmInfoPtr copy = msg ? CountedCopy(msg) : ADSPeccancyAlarmInfoPtr();
-    if (!copy)
-        return -1;
-    emit sgnADSPeccancyAlarm(copy);
-    return 0;
+    return EmitCopy(this, msg, &QAlarmListener::sgnADSPeccancyAlarm);
 }
 
 int QAlarmListener::OnGpsNotify(Pavo::ADSReportAlarmMsg* msg)
 {
-    ADSReportAlarmInfoPtr copy = msg ? CountedCopy(msg) : ADSReportAlarmInfoPtr();
-    if (!copy)
-        return -1;
-    emit sgnGpsNotify(copy);
-    return 0;
+    return EmitCopy(this, msg, &QAlarmListener::sgnGpsNotify);
 }
 
 int QAlarmListener::OnQueryIvsbPicData(Pavo::QueryIvsbAlarmPicMsg* msg)
 {
-    QueryIvsbAlarmPicInfoPtr copy = msg ? CountedCopy(msg) : QueryIvsbAlarmPicInfoPtr();
-    if (!copy)
-        return -1;
-    emit sgnQueryIvsbPicData(copy);
-    return 0;
+    return EmitCopy(this, msg, &QAlarmListener::sgnQueryIvsbPicData);
 }
 
 } // namespace Wyn
