@@ -90,6 +90,9 @@ TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
     AllowAll devices;
     COprLogHandle oprLog;
     CIvsDraw ivs;
+    // A log file of its own: the shared one is rotated under the same name by
+    // other test processes, which would move the mark's offset.
+    const testkit::OwnLogFolder logFolder("ui_playback_time_slice");
     testkit::LogMark mark;
     {
         QTimePlayBackCtrl m;
@@ -152,21 +155,11 @@ TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
                 return true;
             },
             30000));
-        // The close's log line may reach the file after the window's state is read;
-        // the checks below name a line still missing after the wait.
-        auto closeLine = [](int w) { return QByteArray("CloseVideo:WndID=") + QByteArray::number(w); };
-        QByteArray log;
-        (void)playertest::WaitFor(
-            [&] {
-                log = mark.Since();
-                for (int w : {0, 1, 2})
-                    if (!log.contains(closeLine(w)))
-                        return false;
-                return true;
-            },
-            10000);
-        for (int w : {0, 1, 2})
-            EXPECT_TRUE(log.contains(closeLine(w))) << closeLine(w).constData();
+        const QByteArray log = mark.Since();
+        for (int w : {0, 1, 2}) {
+            const QByteArray line = QByteArray("CloseVideo:WndID=") + QByteArray::number(w);
+            EXPECT_TRUE(log.contains(line)) << line.constData();
+        }
         m.UnInitModule();
     }
     playback.DetachComponent();
