@@ -238,7 +238,7 @@ TEST_F(PopupFixture, TheLastFilesEndStopsItsWindow)
     BaseWndInfo info;
     ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
     info.nSessionId = 42;
-    info.nPlayState = 1;
+    info.nPlayState = PLAY_PLAYING;
     ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
     popup.resize(302, 340);
     popup.ProgressBar()->resize(298, 18);
@@ -285,7 +285,7 @@ TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
     BaseWndInfo info;
     ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
     info.strChannelId = QStringLiteral("1000001$1$0$1");
-    info.nPlayState = 1;
+    info.nPlayState = PLAY_PLAYING;
     info.nPort = 3;
     ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
     ASSERT_TRUE(popup.NotifyDlg());
@@ -313,7 +313,7 @@ TEST_F(PopupFixture, TheSoundOfAPlayingWindowComesBackOnAClick)
     BaseWndInfo info;
     ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
     info.nSessionId = 42;
-    info.nPlayState = 1;
+    info.nPlayState = PLAY_PLAYING;
     info.nPort = 3;
     info.bSoundOn = true;
     ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
@@ -606,7 +606,7 @@ TEST_F(PopupFixture, TheNextFileOfASeriesMarksItsWindow)
     BaseWndInfo info;
     ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
     info.nSessionId = 42;
-    info.nPlayState = 2;
+    info.nPlayState = PLAY_PAUSED;
     info.nSpeed = 4096;
     ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
     EXPECT_FALSE(info.bSeriesMark);
@@ -615,11 +615,11 @@ TEST_F(PopupFixture, TheNextFileOfASeriesMarksItsWindow)
     const uint64_t begin = (uint64_t(7) << 32) | uint64_t(Day(13));
     std::thread([bridge, begin] { bridge->OnCenterNextFilePlay(42, 43, begin, bridge); }).join();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return popup.PlayWnd()->GetWndInfo(0, &info) == 0 && info.nPlayState == 1; }, 5000));
+        [&] { return popup.PlayWnd()->GetWndInfo(0, &info) == 0 && info.nPlayState == PLAY_PLAYING; }, 5000));
     EXPECT_TRUE(info.bSeriesMark);
     EXPECT_EQ(info.nLastPlayTime, Day(13));
     // A marked window comes back at normal speed however it was left.
-    info.nPlayState = 0;
+    info.nPlayState = PLAY_IDLE;
     ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
     ASSERT_EQ(popup.PlayWnd()->StopSinglePlay(0), 0);
     ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);

@@ -555,12 +555,12 @@ TEST_F(BarTest, SkinnedPlayButtonShowsPlayingAndPausedApart)
     BaseWndInfo info;
     info.nKind = 1;
     info.nRecordCount = 1;
-    info.nPlayState = 1;
+    info.nPlayState = PLAY_PLAYING;
     ASSERT_EQ(skinned.UpdateByWndInfo(&info, false), 0);
     const QImage playing = play->grab().toImage();
     EXPECT_NE(paused, playing);
     EXPECT_TRUE(play->text().isEmpty());
-    info.nPlayState = 2;
+    info.nPlayState = PLAY_PAUSED;
     ASSERT_EQ(skinned.UpdateByWndInfo(&info, false), 0);
     EXPECT_EQ(paused, play->grab().toImage());
     QTest::mouseClick(play, Qt::LeftButton);
@@ -581,7 +581,7 @@ TEST_F(BarTest, NullRecordAndMissingParent)
 
     QPlayBackCtrlBar orphan;
     BaseWndInfo info;
-    info.nPlayState = 1;
+    info.nPlayState = PLAY_PLAYING;
     EXPECT_EQ(orphan.UpdateByWndInfo(&info, false), -1);
     EXPECT_FALSE(orphan.GetUi()->playButton->isChecked());
 }
@@ -589,7 +589,7 @@ TEST_F(BarTest, NullRecordAndMissingParent)
 TEST_F(BarTest, SyncOnAnIdleWindowWithRecordsKeepsReverse)
 {
     BaseWndInfo info;
-    info.nPlayState = 0;
+    info.nPlayState = PLAY_IDLE;
     info.nRecordCount = 2;
     info.nRecordSource = 3;
     ASSERT_EQ(bar->UpdateByWndInfo(&info, true), 0);
@@ -602,14 +602,14 @@ TEST_F(BarTest, StepStateKeepsTheFrameButtonsOfTheUpdateBefore)
 {
     BaseWndInfo info;
     info.nRecordSource = 3;
-    info.nPlayState = 2;
+    info.nPlayState = PLAY_PAUSED;
     bar->UpdateByWndInfo(&info, false);
-    info.nPlayState = 3;
+    info.nPlayState = PLAY_STEPPING;
     bar->UpdateByWndInfo(&info, false);
     EXPECT_FALSE(ui->oneAheadButton->isEnabled());
-    info.nPlayState = 1;
+    info.nPlayState = PLAY_PLAYING;
     bar->UpdateByWndInfo(&info, false);
-    info.nPlayState = 3;
+    info.nPlayState = PLAY_STEPPING;
     bar->UpdateByWndInfo(&info, false);
     EXPECT_TRUE(ui->oneAheadButton->isEnabled());
     EXPECT_FALSE(ui->playButton->isChecked());
@@ -618,7 +618,7 @@ TEST_F(BarTest, StepStateKeepsTheFrameButtonsOfTheUpdateBefore)
 TEST_F(BarTest, OnlyStatesOtherThanPlayingEmitTheVolumeReset)
 {
     BaseWndInfo info;
-    info.nPlayState = 1;
+    info.nPlayState = PLAY_PLAYING;
     info.bSoundOn = true;
     info.nVolume = 39321;
     QSignalSpy volume(bar, &QPlayBackCtrlBar::sgnVolumeChanged);
@@ -628,13 +628,13 @@ TEST_F(BarTest, OnlyStatesOtherThanPlayingEmitTheVolumeReset)
     EXPECT_EQ(ui->volumeSlider->value(), 3);
     EXPECT_EQ(volume.count(), 0);
     EXPECT_EQ(speed.count(), 0);
-    info.nPlayState = 2;
+    info.nPlayState = PLAY_PAUSED;
     bar->UpdateByWndInfo(&info, false);
     ASSERT_EQ(volume.count(), 1);
     EXPECT_EQ(volume.at(0).at(0).toInt(), 0);
     EXPECT_EQ(speed.count(), 0);
     // the volume connection is back after a playing update
-    info.nPlayState = 1;
+    info.nPlayState = PLAY_PLAYING;
     bar->UpdateByWndInfo(&info, false);
     ui->volumeSlider->setValue(4);
     ASSERT_EQ(volume.count(), 2);
@@ -656,7 +656,7 @@ TEST_F(BarTest, LocalIdleRecordUnchecksLoop)
 TEST_F(BarTest, RecordTypeThreeDisablesSyncWhilePlaying)
 {
     BaseWndInfo info;
-    info.nPlayState = 1;
+    info.nPlayState = PLAY_PLAYING;
     bar->UpdateByWndInfo(&info, false);
     EXPECT_TRUE(ui->syncButton->isEnabled()); // no file
     WriteRecordType("3");
@@ -741,7 +741,7 @@ TEST_F(BarTest, DraggingTheSpeedKnob)
     BaseWndInfo info;
     info.nKind = 1;
     info.nRecordCount = 1;
-    info.nPlayState = 1;
+    info.nPlayState = PLAY_PLAYING;
     info.nSpeed = 1024;
     ASSERT_EQ(bar->UpdateByWndInfo(&info, false), 0);
     host.show();

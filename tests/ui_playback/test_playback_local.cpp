@@ -221,7 +221,7 @@ TEST_F(LocalModule, EndOfFileWithoutAndWithLoop)
     ASSERT_EQ(Cell().nPlayState, 1);
     slider->setValue(94);
     ASSERT_TRUE(WaitFor([&] { return slider->value() == 100; }, 6000)) << slider->value();
-    EXPECT_TRUE(WaitFor([&] { return slider->value() == 1 && Cell().nPlayState == 0; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return slider->value() == 1 && Cell().nPlayState == PLAY_IDLE; }, 3000));
     EXPECT_FALSE(module->IsProgressTimerRunning());
     EXPECT_FALSE(bar->playButton->isChecked());
 
@@ -230,9 +230,9 @@ TEST_F(LocalModule, EndOfFileWithoutAndWithLoop)
     ASSERT_EQ(Cell().nPlayState, 1);
     EXPECT_TRUE(bar->loopButton->isChecked());
     slider->setValue(94);
-    ASSERT_TRUE(WaitFor([&] { return Pos() > 0.95f || Cell().nPlayState == 0; }, 6000));
+    ASSERT_TRUE(WaitFor([&] { return Pos() > 0.95f || Cell().nPlayState == PLAY_IDLE; }, 6000));
     // it starts over from the beginning and goes on playing
-    EXPECT_TRUE(WaitFor([&] { return Cell().nPlayState == 1 && Pos() < 0.3f && slider->value() < 30; }, 6000))
+    EXPECT_TRUE(WaitFor([&] { return Cell().nPlayState == PLAY_PLAYING && Pos() < 0.3f && slider->value() < 30; }, 6000))
         << Pos() << " " << slider->value();
     EXPECT_TRUE(bar->loopButton->isChecked());
     EXPECT_TRUE(WaitFor([&] { return ShowsHalves(); }));

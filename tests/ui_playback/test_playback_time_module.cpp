@@ -534,7 +534,7 @@ TEST_F(TimeModule, MatrixStopDuringARestartIsExpected)
     BaseWndInfo info;
     ASSERT_EQ(0, m.GetWndInfo(2, &info));
     info.nPort = 7;
-    info.nPlayState = 1;
+    info.nPlayState = PLAY_PLAYING;
     info.bOnMatrix = true;
     info.bMatrixRestart = true;
     ASSERT_EQ(0, m.Grid()->SetWndInfo(2, info));

@@ -150,7 +150,7 @@ TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
         ASSERT_TRUE(playertest::WaitFor(
             [&] {
                 for (int w = 0; w < 3; ++w)
-                    if (m.GetWndInfo(w, &info) != 0 || info.nPlayState != 0)
+                    if (m.GetWndInfo(w, &info) != 0 || info.nPlayState != PLAY_IDLE)
                         return false;
                 return true;
             },

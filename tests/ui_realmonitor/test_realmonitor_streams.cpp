@@ -339,7 +339,7 @@ TEST_F(LiveStreams, InstantPlaybackPlaysTheLastSecondsAndDownloadsThem)
     EXPECT_TRUE(WaitFor(
         [&] {
             BaseWndInfo info;
-            return dlg->Grid()->GetWndInfo(0, &info) == 0 && info.nPlayState == 1 && info.nPort > 0 &&
+            return dlg->Grid()->GetWndInfo(0, &info) == 0 && info.nPlayState == PLAY_PLAYING && info.nPort > 0 &&
                    info.strChannelId == QLatin1String("7002$1$0$3");
         },
         30000));

@@ -12,7 +12,7 @@ void BaseWndInfo::Reset()
     strChannelId.clear();
     nRecordSource = 0;
     nListIndex = nSeriesValue = nRecordCount = 0;
-    nPlayState = 0;
+    nPlayState = PLAY_IDLE;
     nSpeed = 1024;
     nSessionId = -1;
     bStreamRunning = false;

@@ -14,6 +14,9 @@ class QWidget;
 
 namespace Wyn {
 
+// Play state of a play window (BaseWndInfo::nPlayState).
+enum PlayState { PLAY_IDLE = 0, PLAY_PLAYING = 1, PLAY_PAUSED = 2, PLAY_STEPPING = 3 };
+
 class BaseWndInfo {
 public:
     BaseWndInfo() { Reset(); }
@@ -38,7 +41,7 @@ public:
     int nListIndex = 0;
     int nSeriesValue = 0;
     int nRecordCount = 0;
-    int nPlayState = 0; // 0 idle, 1 playing, 2 paused, 3 single frame
+    int nPlayState = PLAY_IDLE;
     int nSpeed = 1024;  // 1/1024 of normal
     int nSessionId = -1;
     bool bStreamRunning = false;

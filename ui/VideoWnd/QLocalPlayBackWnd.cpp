@@ -14,7 +14,6 @@ namespace Wyn {
 namespace {
 const int kPortKindFile = 3;
 const int kNormalSpeed = 1024;
-enum { Idle = 0, Playing = 1, Paused = 2, Stepping = 3 };
 } // namespace
 
 QLocalPlayBackWnd::QLocalPlayBackWnd(QWidget* parent) : QBasePlayWnd(parent)
@@ -104,9 +103,9 @@ int QLocalPlayBackWnd::SetWndInfo(int index, const LocalPlayWndInfo* info)
 int QLocalPlayBackWnd::OpenPlay(const QString& path, int provider)
 {
     LocalPlayWndInfo* info = Cell();
-    if (path.isNull() || !m_pRender || !info || info->nPlayState == Playing)
+    if (path.isNull() || !m_pRender || !info || info->nPlayState == PLAY_PLAYING)
         return -1;
-    if (info->nPlayState == Paused || info->nPlayState == Stepping)
+    if (info->nPlayState == PLAY_PAUSED || info->nPlayState == PLAY_STEPPING)
         return 0;
     QWidget* surface = m_pSmartWnd->GetWndHandle(0);
     int port = 0;
@@ -123,7 +122,7 @@ int QLocalPlayBackWnd::OpenPlay(const QString& path, int provider)
     }
     info->strFilePath = path;
     info->nPort = port;
-    info->nPlayState = Playing;
+    info->nPlayState = PLAY_PLAYING;
     info->nSpeed = kNormalSpeed;
     info->nProvider = provider;
     // The player seeks in a file without an index of its own: ready at once.
@@ -136,7 +135,7 @@ int QLocalPlayBackWnd::StopPlay()
     LocalPlayWndInfo* info = Cell();
     if (!info)
         return COMP_BAD_ARGUMENT;
-    if (info->nPlayState == Idle)
+    if (info->nPlayState == PLAY_IDLE)
         return -1;
     if (m_pRender && info->nPort > 0) {
         m_pRender->StopPort(info->nPort);
@@ -146,7 +145,7 @@ int QLocalPlayBackWnd::StopPlay()
         m_pIvsDraw->RemovePort(info->nPort);
     info->bSoundOn = false;
     info->nVolume = 0;
-    info->nPlayState = Idle;
+    info->nPlayState = PLAY_IDLE;
     info->nSpeed = kNormalSpeed;
     info->bReverse = false;
     info->nRuleShown = info->nObjShown = 1;
@@ -157,10 +156,10 @@ int QLocalPlayBackWnd::StopPlay()
 int QLocalPlayBackWnd::Pause()
 {
     LocalPlayWndInfo* info = Cell();
-    if (!m_pRender || !info || info->nPlayState != Playing)
+    if (!m_pRender || !info || info->nPlayState != PLAY_PLAYING)
         return -1;
     m_pRender->PausePort(info->nPort);
-    info->nPlayState = Paused;
+    info->nPlayState = PLAY_PAUSED;
     return 0;
 }
 
@@ -169,37 +168,37 @@ int QLocalPlayBackWnd::Resume()
     LocalPlayWndInfo* info = Cell();
     if (!m_pRender || !info)
         return -1;
-    if (info->nPlayState == Paused)
+    if (info->nPlayState == PLAY_PAUSED)
         m_pRender->ResumePlay(info->nPort);
-    else if (info->nPlayState == Stepping)
+    else if (info->nPlayState == PLAY_STEPPING)
         m_pRender->PlayNormal(info->nPort);
     else
         return -1;
-    info->nPlayState = Playing;
+    info->nPlayState = PLAY_PLAYING;
     return 0;
 }
 
 void QLocalPlayBackWnd::BackToNormalPace(LocalPlayWndInfo* info)
 {
-    if (info->nSpeed != kNormalSpeed || info->nPlayState == Stepping) {
+    if (info->nSpeed != kNormalSpeed || info->nPlayState == PLAY_STEPPING) {
         m_pRender->PlayNormal(info->nPort);
         info->nSpeed = kNormalSpeed;
-        if (info->nPlayState == Stepping)
-            info->nPlayState = Playing;
+        if (info->nPlayState == PLAY_STEPPING)
+            info->nPlayState = PLAY_PLAYING;
     }
 }
 
 int QLocalPlayBackWnd::StepForward()
 {
     LocalPlayWndInfo* info = Cell();
-    if (!m_pRender || !info || info->nPlayState == Idle)
+    if (!m_pRender || !info || info->nPlayState == PLAY_IDLE)
         return -1;
     if (info->nSpeed != kNormalSpeed) {
         m_pRender->PlayNormal(info->nPort);
         info->nSpeed = kNormalSpeed;
     }
     if (m_pRender->StepPort(info->nPort) == 0)
-        info->nPlayState = Stepping;
+        info->nPlayState = PLAY_STEPPING;
     info->bReverse = false;
     return 0;
 }
@@ -207,7 +206,7 @@ int QLocalPlayBackWnd::StepForward()
 int QLocalPlayBackWnd::StepBackward()
 {
     LocalPlayWndInfo* info = Cell();
-    if (!m_pRender || !info || info->nPlayState == Idle)
+    if (!m_pRender || !info || info->nPlayState == PLAY_IDLE)
         return -1;
     // The renderer steps forward only: nothing changes.
     QBX_ERROR("videownd", "stepping back is not offered by the renderer");
@@ -219,7 +218,7 @@ int QLocalPlayBackWnd::SetSpeed(int speed)
     LocalPlayWndInfo* info = Cell();
     if (!m_pRender || !info || speed < 64 || speed > 16384 || (speed & (speed - 1)) != 0)
         return -1;
-    if (info->nPlayState == Idle) {
+    if (info->nPlayState == PLAY_IDLE) {
         info->nSpeed = kNormalSpeed;
         return -1;
     }
@@ -237,7 +236,7 @@ int QLocalPlayBackWnd::SetVolume(int index, int level)
     LocalPlayWndInfo* info = Cell();
     if (!info)
         return COMP_BAD_ARGUMENT;
-    if (info->nPlayState == Idle)
+    if (info->nPlayState == PLAY_IDLE)
         return -1;
     const int volume = qBound(0, level, 5) * 65535 / 5;
     m_pRender->SetVolume(info->nPort, volume);
@@ -255,7 +254,7 @@ int QLocalPlayBackWnd::ToggleSound()
         info->bSoundOn = false;
         return 0;
     }
-    if (info->nPlayState == Idle || m_pRender->OpenSound(info->nPort) != 0)
+    if (info->nPlayState == PLAY_IDLE || m_pRender->OpenSound(info->nPort) != 0)
         return -1;
     if (info->nProvider == 2)
         m_pRender->SetVolume(info->nPort, 65535);
@@ -285,7 +284,7 @@ int QLocalPlayBackWnd::OnRenderMsg(int, RenderMsg* msg, void* user)
 void QLocalPlayBackWnd::OnRenderNotify(int port, int dataType)
 {
     LocalPlayWndInfo* info = Cell();
-    if (!info || dataType != 1 || port != info->nPort || info->nPlayState == Idle)
+    if (!info || dataType != 1 || port != info->nPort || info->nPlayState == PLAY_IDLE)
         return;
     StopPlay();
     emit sgnPlayFinish();

@@ -29,7 +29,7 @@ QMenu* QPBRClickAction::BuildMenu(int window)
     m_pMenu->clear();
     BaseWndInfo info;
     const bool known = m_pGrid->GetWndInfo(window, &info) == 0;
-    const bool playing = known && info.nPlayState != 0 && info.nPort > 0;
+    const bool playing = known && info.nPlayState != PLAY_IDLE && info.nPort > 0;
     const QByteArray channel = info.strChannelId.toUtf8();
     Add(m_pMenu, tr("Close Video"), CmdClose, playing);
     Add(m_pMenu, tr("Close All Video"), CmdCloseAll, m_pGrid->IsAnyWndPlaying());

@@ -150,7 +150,7 @@ int QTimePlayBackWnd::StartSinglePlay(int window, int64_t begin, int64_t end, in
     AttachPortOverlay(*info, window, port);
     info->nSessionId = id;
     info->nPort = port;
-    info->nPlayState = 1;
+    info->nPlayState = PLAY_PLAYING;
     info->nSpeed = kNormalSpeed;
     info->nStreamStart = begin;
     info->nQueryBegin = begin;
@@ -183,12 +183,12 @@ int QTimePlayBackWnd::StopSinglePlay(int window, bool noRight)
         }
         emit sgnStopPlayback(port);
     }
-    const bool running = info->nPlayState != 0;
+    const bool running = info->nPlayState != PLAY_IDLE;
     info->bPendingSound = info->bSoundOn;
     info->nPendingVolume = info->nVolume;
     info->nSessionId = -1;
     info->nPort = 0;
-    info->nPlayState = 0;
+    info->nPlayState = PLAY_IDLE;
     info->nStreamStart = 0;
     info->nLastPlayTime = 0;
     info->bReverse = false;
@@ -206,11 +206,11 @@ int QTimePlayBackWnd::PausePlay(int window)
     BaseWndInfo* info = Info(window);
     if (!info)
         return COMP_BAD_ARGUMENT;
-    if (!m_pPlayback || !m_pRender || info->nPlayState != 1)
+    if (!m_pPlayback || !m_pRender || info->nPlayState != PLAY_PLAYING)
         return -1;
     m_pPlayback->PauseStream(info->nSessionId);
     m_pRender->PausePort(info->nPort);
-    info->nPlayState = 2;
+    info->nPlayState = PLAY_PAUSED;
     return 0;
 }
 
@@ -219,13 +219,13 @@ int QTimePlayBackWnd::ResumePlay(int window)
     BaseWndInfo* info = Info(window);
     if (!info)
         return COMP_BAD_ARGUMENT;
-    if (!m_pPlayback || !m_pRender || (info->nPlayState != 2 && info->nPlayState != 3))
+    if (!m_pPlayback || !m_pRender || (info->nPlayState != PLAY_PAUSED && info->nPlayState != PLAY_STEPPING))
         return -1;
     const float speed = float(info->nSpeed) / kNormalSpeed;
-    if (info->nPlayState == 2)
+    if (info->nPlayState == PLAY_PAUSED)
         m_pPlayback->ContinueStream(info->nSessionId, speed);
     m_pRender->ResumePlay(info->nPort);
-    info->nPlayState = 1;
+    info->nPlayState = PLAY_PLAYING;
     return 0;
 }
 
@@ -234,18 +234,18 @@ int QTimePlayBackWnd::PlayOneFrame(int window)
     BaseWndInfo* info = Info(window);
     if (!info)
         return COMP_BAD_ARGUMENT;
-    if (!m_pRender || info->nPlayState == 0)
+    if (!m_pRender || info->nPlayState == PLAY_IDLE)
         return -1;
     if (info->nSpeed != kNormalSpeed) {
         m_pRender->SetPlaySpeed(info->nPort, 1.0f);
         m_pPlayback->SetStreamSpeed(info->nSessionId, 1.0f);
         info->nSpeed = kNormalSpeed;
     }
-    if (info->nPlayState == 1)
+    if (info->nPlayState == PLAY_PLAYING)
         m_pRender->PausePort(info->nPort);
     if (m_pRender->StepPort(info->nPort) != 0)
         return -1;
-    info->nPlayState = 3;
+    info->nPlayState = PLAY_STEPPING;
     return 0;
 }
 
@@ -254,7 +254,7 @@ int QTimePlayBackWnd::SetPlaySpeed(int window, int speed)
     BaseWndInfo* info = Info(window);
     if (!info)
         return COMP_BAD_ARGUMENT;
-    if (!m_pPlayback || !m_pRender || info->nPlayState == 0 || speed < 64 || speed > 16384)
+    if (!m_pPlayback || !m_pRender || info->nPlayState == PLAY_IDLE || speed < 64 || speed > 16384)
         return -1;
     const float f = float(speed) / kNormalSpeed;
     if (m_pPlayback->SetStreamSpeed(info->nSessionId, f) != 0 || m_pRender->SetPlaySpeed(info->nPort, f) != 0)
@@ -330,7 +330,7 @@ int QTimePlayBackWnd::ResetWndInfo(int window)
 bool QTimePlayBackWnd::IsAnyWndPlaying() const
 {
     for (const BaseWndInfo* info : m_infos)
-        if (info->nPlayState != 0)
+        if (info->nPlayState != PLAY_IDLE)
             return true;
     return false;
 }
@@ -340,7 +340,7 @@ int QTimePlayBackWnd::CapturePicture(int window, const QString& folder)
     const BaseWndInfo* info = Info(window);
     if (!info)
         return COMP_BAD_ARGUMENT;
-    if (!m_pRender || info->nPort <= 0 || info->nPlayState == 0 || folder.isEmpty())
+    if (!m_pRender || info->nPort <= 0 || info->nPlayState == PLAY_IDLE || folder.isEmpty())
         return -1;
     QDir().mkpath(folder);
     const QString name = QCommon::CleanFileName(info->strChannelId) + QLatin1Char('_') +

@@ -24,7 +24,7 @@ int QTimePlayBackWnd::SendToMatrix(int window, const QString& decoderDeviceId, c
     if (!info)
         return COMP_BAD_ARGUMENT;
     const QByteArray device = decoderDeviceId.toUtf8();
-    if (!m_pRender || !m_pDeviceInfo || !m_pTVMatrix || info->nPlayState == 0 || info->nPort <= 0 || device.isEmpty() ||
+    if (!m_pRender || !m_pDeviceInfo || !m_pTVMatrix || info->nPlayState == PLAY_IDLE || info->nPort <= 0 || device.isEmpty() ||
         decoderChannelId.isEmpty() || forward <= 0 || forward > 65535) {
         QBX_ERROR("videownd", "window %d not sent to decoder %s: %s", window, device.constData(),
                   info->nPort <= 0 ? "it plays nothing" : "missing component or bad argument");
@@ -76,7 +76,7 @@ int QTimePlayBackWnd::RequestPlaybackMatrix(int window)
     const BaseWndInfo* info = Info(window);
     if (!info)
         return COMP_BAD_ARGUMENT;
-    if (!CanSendToMatrix() || (info->nPlayState == 0 && !info->bOnMatrix))
+    if (!CanSendToMatrix() || (info->nPlayState == PLAY_IDLE && !info->bOnMatrix))
         return -1;
     emit sgnPlaybackMatrix(window);
     return 0;

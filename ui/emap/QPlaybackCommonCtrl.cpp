@@ -426,7 +426,7 @@ int QPlaybackCommonCtrl::UpdateCtrlState(int window)
     BaseWndInfo info;
     if (window != FocusWnd() || m_pPlayWnd->GetWndInfo(window, &info) != 0)
         return 0;
-    if (info.nPlayState == 1 && info.bSoundOn) {
+    if (info.nPlayState == PLAY_PLAYING && info.bSoundOn) {
         m_pPlayWnd->AudioSwitch(window, true);
         m_pPlayWnd->GetWndInfo(window, &info);
     }
@@ -516,7 +516,7 @@ void QPlaybackCommonCtrl::AfterStop(int window)
         UpdateCtrlState(window);
     for (int i = 0; i < kWnds; ++i) {
         BaseWndInfo info;
-        if (m_pPlayWnd->GetWndInfo(i, &info) == 0 && info.nPlayState == 1)
+        if (m_pPlayWnd->GetWndInfo(i, &info) == 0 && info.nPlayState == PLAY_PLAYING)
             return;
     }
     ClearBar();
@@ -574,7 +574,7 @@ void QPlaybackCommonCtrl::OnDeviceDelete(const std::string& devId, int changeTyp
         return;
     for (int i = 0; i < kWnds; ++i) {
         BaseWndInfo info;
-        if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nPlayState == 0 || DeviceOf(info.strChannelId) != devId)
+        if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nPlayState == PLAY_IDLE || DeviceOf(info.strChannelId) != devId)
             continue;
         if (m_pRender)
             StopPlayback(i);
@@ -590,7 +590,7 @@ void QPlaybackCommonCtrl::OnDeviceStatusChange(const std::string& id, int nodeTy
         return;
     for (int i = 0; i < kWnds; ++i) {
         BaseWndInfo info;
-        if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nRecordSource != kSourceDevice || info.nPlayState == 0 ||
+        if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nRecordSource != kSourceDevice || info.nPlayState == PLAY_IDLE ||
             DeviceOf(info.strChannelId) != id)
             continue;
         if (m_pRender)
@@ -766,7 +766,7 @@ long QPlaybackCommonCtrl::OnCenterNextFilePlay(uint32_t playbackId, uint32_t ses
             return -1;
     }
     info.nLastPlayTime = int64_t(begin & 0xFFFFFFFFu);
-    info.nPlayState = 1;
+    info.nPlayState = PLAY_PLAYING;
     info.bSeriesMark = true;
     m_pPlayWnd->SetWndInfo(0, info);
     return 0;
@@ -778,7 +778,7 @@ void QPlaybackCommonCtrl::OnTimeOut()
         return;
     for (int i = 0; i < kWnds; ++i) {
         BaseWndInfo info;
-        if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nPlayState == 0 || info.nPort <= 0)
+        if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nPlayState == PLAY_IDLE || info.nPort <= 0)
             continue;
         const int64_t t = m_pRender->GetPlayTime(info.nPort);
         if (t > 0 && m_pProgress->SetPlayTime(QNoDstDateTime::fromTime_t(uint(t)))) {
@@ -794,7 +794,7 @@ int QPlaybackCommonCtrl::PlayOrPause(int window)
     if (window < 0 || window > kWnds || m_pPlayWnd->GetWndInfo(window, &info) != 0)
         return -1;
     int result = 0;
-    if (info.nPlayState == 0) {
+    if (info.nPlayState == PLAY_IDLE) {
         const int64_t start = info.nLastPlayTime > 0 ? info.nLastPlayTime : qMax(m_nQueryBegin, info.nFirstBegin);
         result = OwnCall([&] { return m_pPlayWnd->StartSinglePlay(window, start, m_nQueryEnd, 0); });
         if (result < 0) {
@@ -803,7 +803,7 @@ int QPlaybackCommonCtrl::PlayOrPause(int window)
             return result;
         }
         QBX_INFO(kLog, "window %d plays from %s", window, TimeText(start).constData());
-    } else if (info.nPlayState == 1) {
+    } else if (info.nPlayState == PLAY_PLAYING) {
         if ((result = m_pPlayWnd->PausePlay(window)) != 0)
             return result;
         QBX_INFO(kLog, "window %d paused", window);
@@ -832,7 +832,7 @@ void QPlaybackCommonCtrl::OnClickPlaybackWnd(int nWndIndex, int, int)
     if (nWndIndex < 0 || nWndIndex > 4 || !m_pPlayWnd)
         return;
     BaseWndInfo info;
-    if (m_pPlayWnd->GetWndInfo(nWndIndex, &info) == 0 && info.nPlayState != 0)
+    if (m_pPlayWnd->GetWndInfo(nWndIndex, &info) == 0 && info.nPlayState != PLAY_IDLE)
         m_pPlayWnd->AudioSwitch(nWndIndex, info.bSoundOn);
     m_pPlayWnd->SetFocusWnd(nWndIndex);
     UpdateCtrlState(nWndIndex);
@@ -883,7 +883,7 @@ int QPlaybackCommonCtrl::ToggleSound()
     BaseWndInfo info;
     if (focus > 3 || m_pPlayWnd->GetWndInfo(focus, &info) != 0)
         return -1;
-    if (info.nPlayState != 1)
+    if (info.nPlayState != PLAY_PLAYING)
         return -1;
     const int switched = m_pPlayWnd->AudioSwitch(focus, !info.bSoundOn);
     if (switched == 1 || switched == 2)
@@ -1018,7 +1018,7 @@ int QPlaybackCommonCtrl::Snapshot(int window)
     if (m_pPlayWnd->GetWndInfo(window, &info) != 0)
         return -1;
     m_pPlayWnd->SetFocusWnd(window);
-    if (info.nPlayState == 0)
+    if (info.nPlayState == PLAY_IDLE)
         return -3;
     const std::string channelId = info.strChannelId.toStdString();
     ChannelInfo channel;

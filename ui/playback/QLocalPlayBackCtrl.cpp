@@ -28,7 +28,6 @@ namespace {
 const int kTickMs = 1000;
 const int kHavProvider = 2;
 const int kMaxPathBytes = 1023;
-enum { Idle = 0, Playing = 1, Paused = 2, Stepping = 3 };
 
 QString FormText(const char* text)
 {
@@ -286,7 +285,7 @@ int QLocalPlayBackCtrl::PlayRecord(const LocalRecInfo* record)
     const QString path = QString::fromUtf8(bytes);
 
     LocalPlayWndInfo info = Cell();
-    if (info.nPlayState != Idle) {
+    if (info.nPlayState != PLAY_IDLE) {
         OnStopBtnClicked();
         info = Cell();
     }
@@ -390,12 +389,12 @@ void QLocalPlayBackCtrl::OnPlayBtnClicked()
     if (info.strFilePath.isEmpty())
         return;
     switch (info.nPlayState) {
-    case Idle:
+    case PLAY_IDLE:
         OpenLocalFile(info.strFilePath);
         m_bPausedByUser = false;
         StartProgressTimer();
         break;
-    case Playing:
+    case PLAY_PLAYING:
         PlayWnd()->Pause();
         m_bPausedByUser = true;
         StopProgressTimer();
@@ -448,7 +447,7 @@ void QLocalPlayBackCtrl::OnStopBtnClicked()
 {
     if (!m_pPlayer)
         return;
-    if (Cell().nPlayState == Idle)
+    if (Cell().nPlayState == PLAY_IDLE)
         return;
     const int result = PlayWnd()->StopPlay();
     m_pPlayer->ResetWnd(0, true);
@@ -483,7 +482,7 @@ void QLocalPlayBackCtrl::OnTimeout()
     if (info.strFilePath.isEmpty())
         return;
     // A cell the play window stopped at its file's end stands at the end.
-    const float pos = info.nPlayState == Idle ? 1.0f : m_pRender->GetPlayPos(info.nPort);
+    const float pos = info.nPlayState == PLAY_IDLE ? 1.0f : m_pRender->GetPlayPos(info.nPort);
     if (!IsPlayEnd(pos, info.bReverse)) {
         SetSliderSilently(int(pos * 100));
         return;
@@ -534,23 +533,23 @@ void QLocalPlayBackCtrl::OnPlaySliderRelease()
     LocalPlayWndInfo info = Cell();
     int state = info.nPlayState;
     switch (state) {
-    case Playing: m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos); break;
-    case Paused:
+    case PLAY_PLAYING: m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos); break;
+    case PLAY_PAUSED:
         m_pRender->ResumePlay(info.nPort);
         m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos);
-        state = Playing;
+        state = PLAY_PLAYING;
         break;
-    case Stepping:
+    case PLAY_STEPPING:
         m_pRender->PlayNormal(info.nPort);
         m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos);
-        state = Playing;
+        state = PLAY_PLAYING;
         break;
     default:
         if (OpenCell(info.strFilePath, info.nProvider) == 0) {
             if (m_nProgressTimerId == 0)
                 StartProgressTimer();
             m_pRender->SetPlayPosAtKeyFrame(Cell().nPort, pos);
-            state = Playing;
+            state = PLAY_PLAYING;
         }
         break;
     }
@@ -646,7 +645,7 @@ void QLocalPlayBackCtrl::OnVolumeChanged(int value)
     int index = 0;
     QWidget* handle = nullptr;
     m_pPlayer->GetFocusWnd(&index, &handle);
-    if (Cell(index).nPlayState == Playing)
+    if (Cell(index).nPlayState == PLAY_PLAYING)
         PlayWnd()->SetVolume(index, value);
 }
 

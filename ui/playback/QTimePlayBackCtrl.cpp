@@ -559,7 +559,7 @@ void QTimePlayBackCtrl::UpdateWndButtons(const BaseWndInfo* info)
         return;
     }
     m_pGrid->SetTitleBtnsVisible(true);
-    const bool running = info->nPlayState != 0;
+    const bool running = info->nPlayState != PLAY_IDLE;
     for (int b : {0, 1, 3})
         m_pGrid->SetTitleBtnEnabled(b, running);
     m_pGrid->SetTitleBtnEnabled(2, true);
@@ -581,7 +581,7 @@ void QTimePlayBackCtrl::UpdateCtrlBar()
         m_pGrid->AudioSwitch(m_nSoundWnd, false);
         m_nSoundWnd = -1;
     }
-    if (info.nPlayState == 1 && info.bSoundOn && m_nSoundWnd != w) {
+    if (info.nPlayState == PLAY_PLAYING && info.bSoundOn && m_nSoundWnd != w) {
         m_pGrid->AudioSwitch(w, true);
         m_pGrid->SetVolume(w, qMax(0, info.nVolume) * 5 / 65535);
         m_nSoundWnd = w;

@@ -169,7 +169,7 @@ int QTimePlayBackCtrl::HandleDeviceRemoved(const QString& id)
         if (info.strChannelId.isEmpty() || (channelMode ? info.strChannelId != id : DeviceOf(info.strChannelId) != id))
             continue;
         const QString channel = info.strChannelId;
-        if (info.nPlayState != 0)
+        if (info.nPlayState != PLAY_IDLE)
             m_pGrid->StopSinglePlay(w);
         m_pGrid->ResetWnd(w, true);
         m_pGrid->SetWndText(w, channelMode ? tr("Chnl has been removed") : tr("Device has been removed"));
@@ -235,7 +235,7 @@ int QTimePlayBackCtrl::OnDevStatusChange(const char* id, int nodeType, int)
             DeviceOf(info.strChannelId) != device)
             continue;
         matched = true;
-        if (info.nPlayState != 0) {
+        if (info.nPlayState != PLAY_IDLE) {
             m_pGrid->StopSinglePlay(w);
             m_pGrid->ResetWnd(w, false);
             m_pGrid->SetWndText(w, tr("Device is offline"));
@@ -316,7 +316,7 @@ void QTimePlayBackCtrl::OnPlaybackMatrix(int w)
         m_pGrid->StopMatrixPlayback(w);
         return;
     }
-    if (info.nPlayState == 0 || m_pPicker)
+    if (info.nPlayState == PLAY_IDLE || m_pPicker)
         return;
     m_pPicker = new QUDSChnlSelTreeWnd(this);
     m_pPicker->SetTreeDataManager(m_c.treeData);
@@ -340,7 +340,7 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string channelId, int w)
     for (int i = 0; i < kWnds; ++i) {
         const BaseWndInfo info = Wnd(i);
         // A window re-sent after its own restart keeps its channel.
-        if (i != w && info.nPlayState != 0 && info.bOnMatrix && info.strMatrixChannel == id) {
+        if (i != w && info.nPlayState != PLAY_IDLE && info.bOnMatrix && info.strMatrixChannel == id) {
             QBX_INFO(kLog, "window %d not sent: decoder channel %s shows window %d", w, channelId.c_str(), i);
             QCommon::ShowMessageBox(this, tr("the channel is Matrix,please select another channel!"), 1);
             return;
@@ -370,7 +370,7 @@ void QTimePlayBackCtrl::OnPlaybackMatrixResult(int port, int result)
         BaseWndInfo info = Wnd(w);
         if (info.nPort != port)
             continue;
-        if (info.nPlayState != 0 && result == -1) {
+        if (info.nPlayState != PLAY_IDLE && result == -1) {
             if (!info.bMatrixRestart) {
                 info.bOnMatrix = false;
                 ShowNotifyDlg(tr("Matrix playback stop"));

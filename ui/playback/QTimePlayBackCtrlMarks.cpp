@@ -497,9 +497,9 @@ void QTimePlayBackCtrl::OnTagPause()
 {
     if (m_bMultiPlay) {
         for (int i = 0; i < kWnds; ++i)
-            if (Wnd(i).nPlayState == 1)
+            if (Wnd(i).nPlayState == PLAY_PLAYING)
                 PauseWnd(i);
-    } else if (Wnd(FocusWnd()).nPlayState == 1) {
+    } else if (Wnd(FocusWnd()).nPlayState == PLAY_PLAYING) {
         PauseWnd(FocusWnd());
     }
 }
@@ -520,9 +520,9 @@ void QTimePlayBackCtrl::OnTagContinuePlay()
 {
     if (m_bMultiPlay) {
         for (int i = 0; i < kWnds; ++i)
-            if (Wnd(i).nPlayState == 2)
+            if (Wnd(i).nPlayState == PLAY_PAUSED)
                 ResumeWnd(i);
-    } else if (Wnd(FocusWnd()).nPlayState == 2) {
+    } else if (Wnd(FocusWnd()).nPlayState == PLAY_PAUSED) {
         ResumeWnd(FocusWnd());
     }
     UpdateCtrlBar();

@@ -60,9 +60,9 @@ void QTimePlayBackCtrl::OnPlayBtnClicked()
     } else {
         const int w = FocusWnd();
         const BaseWndInfo info = Wnd(w);
-        if (info.nPlayState == 1)
+        if (info.nPlayState == PLAY_PLAYING)
             m_pGrid->PausePlay(w);
-        else if (info.nPlayState == 2 || info.nPlayState == 3)
+        else if (info.nPlayState == PLAY_PAUSED || info.nPlayState == PLAY_STEPPING)
             m_pGrid->ResumePlay(w);
         else if (!info.mapRecordFiles.empty())
             StartPlay(w, info.nStreamStart > 0 ? info.nStreamStart : info.nFirstBegin, info.nLastEnd, false);
@@ -102,12 +102,12 @@ void QTimePlayBackCtrl::OnSpeedChanged(int pos)
     if (pos < 0 || pos > 9)
         return;
     const int w = FocusWnd();
-    if (Wnd(w).nPlayState == 0)
+    if (Wnd(w).nPlayState == PLAY_IDLE)
         return;
     const int speed = SpeedFromSliderPos(pos);
     if (m_bMultiPlay) {
         for (int i = 0; i < kWnds; ++i)
-            if (Wnd(i).nPlayState == 1)
+            if (Wnd(i).nPlayState == PLAY_PLAYING)
                 m_pGrid->SetPlaySpeed(i, speed);
     } else {
         m_pGrid->SetPlaySpeed(w, speed);
@@ -119,7 +119,7 @@ void QTimePlayBackCtrl::OnVolumeChanged(int level)
     if (level < 0)
         return;
     const int w = FocusWnd();
-    if (Wnd(w).nPlayState == 1)
+    if (Wnd(w).nPlayState == PLAY_PLAYING)
         m_pGrid->SetVolume(w, level);
 }
 
@@ -146,7 +146,7 @@ void QTimePlayBackCtrl::OnSyncBtnClicked()
         m_bMultiPlay = false;
     } else {
         const BaseWndInfo info = Wnd(w);
-        const int64_t t = info.nPlayState == 1 ? GetWndPlayTime(info) : 0;
+        const int64_t t = info.nPlayState == PLAY_PLAYING ? GetWndPlayTime(info) : 0;
         if (t > 0)
             StartWndPlay(w, true, t, info.nLastEnd, false);
     }
@@ -206,7 +206,7 @@ int QTimePlayBackCtrl::PlayWndFromTime(int w, int64_t t)
     if (m_bMultiPlay) {
         for (int i = 0; i < kWnds; ++i) {
             BaseWndInfo other = Wnd(i);
-            if (other.nPlayState == 1 || other.nPlayState == 3) {
+            if (other.nPlayState == PLAY_PLAYING || other.nPlayState == PLAY_STEPPING) {
                 other.bStreamRunning = false;
                 PutWnd(i, other);
                 m_c.render->ResetPortBuffers(other.nPort);
@@ -242,7 +242,7 @@ void QTimePlayBackCtrl::StartWndPlay(int w, bool sync, int64_t begin, int64_t en
         for (int i = 0; i < kWnds; ++i) {
             if (HasRecordAt(i, begin)) {
                 start(i, begin, Wnd(i).nLastEnd, false);
-            } else if (Wnd(i).nPlayState == 1) {
+            } else if (Wnd(i).nPlayState == PLAY_PLAYING) {
                 m_pGrid->StopSinglePlay(i);
                 ResetBar(i);
             }
@@ -250,7 +250,7 @@ void QTimePlayBackCtrl::StartWndPlay(int w, bool sync, int64_t begin, int64_t en
     } else {
         const int64_t t = reverse ? end : begin;
         if (!HasRecordAt(w, t)) {
-            if (Wnd(w).nPlayState == 1)
+            if (Wnd(w).nPlayState == PLAY_PLAYING)
                 m_pGrid->StopSinglePlay(w);
             return;
         }
@@ -315,7 +315,7 @@ void QTimePlayBackCtrl::OnStreamRunState(int result, int cmd, uint32_t playbackI
     if (w < 0)
         return;
     BaseWndInfo info = Wnd(w);
-    if (info.nPlayState == 0)
+    if (info.nPlayState == PLAY_IDLE)
         return;
     info.bStreamRunning = true;
     if (result != 0) {
@@ -367,7 +367,7 @@ void QTimePlayBackCtrl::OnCenterNextFilePlay(uint32_t oldId, uint32_t newId, uin
             return;
         info = Wnd(i);
         info.bOpened = true;
-        info.nPlayState = 1;
+        info.nPlayState = PLAY_PLAYING;
         info.nStreamStart = int64_t(begin);
         PutWnd(i, info);
         return;
@@ -425,11 +425,11 @@ void QTimePlayBackCtrl::HandleTimeThumbUpdate()
         ++m_nSyncClock;
         for (int i = 0; i < kWnds; ++i) {
             const BaseWndInfo info = Wnd(i);
-            if (info.nPlayState == 1) {
+            if (info.nPlayState == PLAY_PLAYING) {
                 const int64_t t = GetWndPlayTime(info);
                 if (t > 0)
                     SetBarPlayTime(i, QNoDstDateTime::fromTime_t(uint(t)));
-            } else if (info.nPlayState == 0 && !info.mapRecordFiles.empty() && m_nSyncClock >= info.nFirstBegin &&
+            } else if (info.nPlayState == PLAY_IDLE && !info.mapRecordFiles.empty() && m_nSyncClock >= info.nFirstBegin &&
                        m_nSyncClock <= info.nLastEnd) {
                 if (m_nSyncClock)
                     SetBarPlayTime(i, QNoDstDateTime::fromTime_t(uint(m_nSyncClock)));
@@ -441,7 +441,7 @@ void QTimePlayBackCtrl::HandleTimeThumbUpdate()
     }
     for (int i = 0; i < kWnds; ++i) {
         BaseWndInfo info = Wnd(i);
-        if (info.nPlayState != 1)
+        if (info.nPlayState != PLAY_PLAYING)
             continue;
         const int64_t t = GetWndPlayTime(info);
         if (t <= 0 || QDateTime::fromSecsSinceEpoch(t).date().year() !=
@@ -470,7 +470,7 @@ void QTimePlayBackCtrl::OnWndChange(int a, int b)
     m_sliceEnds[a] = eb;
     m_sliceEnds[b] = ea;
     for (int w : {a, b}) {
-        if (Wnd(w).nPlayState == 0)
+        if (Wnd(w).nPlayState == PLAY_IDLE)
             ResetBar(w);
         RedrawBar(w);
         SetRowWindowText(w);
@@ -546,7 +546,7 @@ void QTimePlayBackCtrl::SnapFocusWnd()
 void QTimePlayBackCtrl::StopAllWnds()
 {
     for (int i = 0; i < kWnds; ++i)
-        if (Wnd(i).nPlayState != 0)
+        if (Wnd(i).nPlayState != PLAY_IDLE)
             StopWnd(i);
     CheckPlayingState();
 }

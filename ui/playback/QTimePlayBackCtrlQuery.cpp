@@ -127,7 +127,7 @@ void QTimePlayBackCtrl::ClearWindowForResult(int w)
     BaseWndInfo info = Wnd(w);
     if (!info.bOpened)
         return;
-    if (info.nPlayState != 0)
+    if (info.nPlayState != PLAY_IDLE)
         StopWnd(w);
     info = Wnd(w);
     if (info.nRecordSource == PLAYBACK_SOURCE_CENTRE && m_c.playback &&
@@ -178,7 +178,7 @@ void QTimePlayBackCtrl::FillWindow(int w, const RecordFileList& list, const Quer
         ClearBarTagMarks(w);
         info.vecTagList.clear();
     }
-    info.nPlayState = 0;
+    info.nPlayState = PLAY_IDLE;
     info.bAnswered = true;
     PutWnd(w, info);
 }
@@ -222,7 +222,7 @@ void QTimePlayBackCtrl::OnQueryInfo()
             info.nQueryBegin = set.nBeginTime;
             info.nQueryEnd = set.nEndTime;
             info.nListIndex = list.nIndex;
-            info.nPlayState = 0;
+            info.nPlayState = PLAY_IDLE;
             info.nSeriesValue = set.nSeries;
             info.bAnswered = true;
             if (list.nResult == QUERY_REC_NO_RECORD || (list.nResult == 0 && list.items.empty()))
@@ -319,7 +319,7 @@ void QTimePlayBackCtrl::OnClearPlayBackInfo(int w)
     m_pGrid->ResetWnd(w, true);
     BaseWndInfo info = Wnd(w);
     if (info.bOpened) {
-        if (info.nPlayState != 0)
+        if (info.nPlayState != PLAY_IDLE)
             StopWnd(w);
         info = Wnd(w);
         if (info.nRecordSource == PLAYBACK_SOURCE_CENTRE && m_c.playback)
