@@ -42,7 +42,7 @@ public:
     int nSeriesValue = 0;
     int nRecordCount = 0;
     int nPlayState = PLAY_IDLE;
-    int nSpeed = 1024;  // 1/1024 of normal
+    int nSpeed = 1024; // 1/1024 of normal
     int nSessionId = -1;
     bool bStreamRunning = false;
     bool bSeriesMark = false; // a later file of a series plays: stopping resets the speed

@@ -24,8 +24,8 @@ int QTimePlayBackWnd::SendToMatrix(int window, const QString& decoderDeviceId, c
     if (!info)
         return COMP_BAD_ARGUMENT;
     const QByteArray device = decoderDeviceId.toUtf8();
-    if (!m_pRender || !m_pDeviceInfo || !m_pTVMatrix || info->nPlayState == PLAY_IDLE || info->nPort <= 0 || device.isEmpty() ||
-        decoderChannelId.isEmpty() || forward <= 0 || forward > 65535) {
+    if (!m_pRender || !m_pDeviceInfo || !m_pTVMatrix || info->nPlayState == PLAY_IDLE || info->nPort <= 0 ||
+        device.isEmpty() || decoderChannelId.isEmpty() || forward <= 0 || forward > 65535) {
         QBX_ERROR("videownd", "window %d not sent to decoder %s: %s", window, device.constData(),
                   info->nPort <= 0 ? "it plays nothing" : "missing component or bad argument");
         return -1;

@@ -574,7 +574,8 @@ void QPlaybackCommonCtrl::OnDeviceDelete(const std::string& devId, int changeTyp
         return;
     for (int i = 0; i < kWnds; ++i) {
         BaseWndInfo info;
-        if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nPlayState == PLAY_IDLE || DeviceOf(info.strChannelId) != devId)
+        if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nPlayState == PLAY_IDLE ||
+            DeviceOf(info.strChannelId) != devId)
             continue;
         if (m_pRender)
             StopPlayback(i);
@@ -590,8 +591,8 @@ void QPlaybackCommonCtrl::OnDeviceStatusChange(const std::string& id, int nodeTy
         return;
     for (int i = 0; i < kWnds; ++i) {
         BaseWndInfo info;
-        if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nRecordSource != kSourceDevice || info.nPlayState == PLAY_IDLE ||
-            DeviceOf(info.strChannelId) != id)
+        if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nRecordSource != kSourceDevice ||
+            info.nPlayState == PLAY_IDLE || DeviceOf(info.strChannelId) != id)
             continue;
         if (m_pRender)
             StopPlayback(i);

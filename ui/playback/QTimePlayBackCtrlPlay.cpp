@@ -429,8 +429,8 @@ void QTimePlayBackCtrl::HandleTimeThumbUpdate()
                 const int64_t t = GetWndPlayTime(info);
                 if (t > 0)
                     SetBarPlayTime(i, QNoDstDateTime::fromTime_t(uint(t)));
-            } else if (info.nPlayState == PLAY_IDLE && !info.mapRecordFiles.empty() && m_nSyncClock >= info.nFirstBegin &&
-                       m_nSyncClock <= info.nLastEnd) {
+            } else if (info.nPlayState == PLAY_IDLE && !info.mapRecordFiles.empty() &&
+                       m_nSyncClock >= info.nFirstBegin && m_nSyncClock <= info.nLastEnd) {
                 if (m_nSyncClock)
                     SetBarPlayTime(i, QNoDstDateTime::fromTime_t(uint(m_nSyncClock)));
                 if (info.nNextRecordStart > 0 && m_nSyncClock >= info.nNextRecordStart)
