@@ -24,6 +24,20 @@ enum UnitType {
     UNIT_ROAD_GATE = 14,
 };
 
+// Right bits of a channel's rights mask, as the device-information
+// component's IsRight tests them.
+enum ChannelRight {
+    RIGHT_LIVE = 0x1,
+    RIGHT_PLAYBACK = 0x2,
+    RIGHT_DOWNLOAD = 0x4,
+    RIGHT_PTZ = 0x8,
+    RIGHT_ALARM_IN = 0x40,
+    RIGHT_ALARM_OUT = 0x80,
+    RIGHT_DOOR = 0x400,
+    RIGHT_CHECKPOINT = 0x2000,
+    RIGHT_TALK = 0x4000,
+};
+
 // Channel types of dynamic units (UNIT_DYNAMIC) that the trees tell apart:
 // the first and the light switch of the alarm-output kinds (1850 to 1867), and
 // three sensors.

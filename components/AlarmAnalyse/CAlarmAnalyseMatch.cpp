@@ -9,13 +9,11 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "sdk/Src/PavoRecordsTraffic.h"
 #include "sdk/Src/PavoTime.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
 namespace {
-
-const int kRightAlarmInput = 64;
-const int kUnitEncoder = 1, kUnitAlarmIn = 3, kUnitDoor = 7, kUnitDynamic = 10;
 
 bool In(int32_t v, int32_t from, int32_t to)
 {
@@ -47,10 +45,10 @@ std::string Fixed(const char (&text)[N])
 // in the list), as the fill of the link information compares it; "" if none.
 std::string BayChannelOfNumber(IDeviceInfoComponent& devices, const char* dev, int32_t n)
 {
-    const int count = devices.GetSecondChnlCount(dev, kUnitEncoder);
+    const int count = devices.GetSecondChnlCount(dev, Zqo::UNIT_ENCODER);
     for (int pos = 0; pos < count; ++pos) {
         BayChannelInfo c;
-        if (devices.GetBayChnlInfoByIndex(dev, kUnitEncoder, pos, &c) == 0 && c.nChannelIndex == n)
+        if (devices.GetBayChnlInfoByIndex(dev, Zqo::UNIT_ENCODER, pos, &c) == 0 && c.nChannelIndex == n)
             return c.strChannelId;
     }
     return std::string();
@@ -68,7 +66,7 @@ bool CAlarmAnalyse::CheckAlarmSource(const std::string& sourceId, int32_t alarmT
     if (sourceId.empty() || !m_deviceInfo)
         return false;
     if (alarmType == 2)
-        return m_deviceInfo->IsRight(sourceId.c_str(), kRightAlarmInput, kUnitAlarmIn);
+        return m_deviceInfo->IsRight(sourceId.c_str(), Zqo::RIGHT_ALARM_IN, Zqo::UNIT_ALARM_IN);
     return true;
 }
 
@@ -207,7 +205,7 @@ bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmTyp
         if (record.nType == 701) {
             for (int32_t n : entry->second.channels) {
                 DoorCtrlChannelInfo c;
-                if (m_deviceInfo->GetChnlInfoByIndex(dev, kUnitDoor, 0, n, &c) == 0 && c.strChannelId == sourceId)
+                if (m_deviceInfo->GetChnlInfoByIndex(dev, Zqo::UNIT_DOOR, 0, n, &c) == 0 && c.strChannelId == sourceId)
                     return true;
             }
             continue;
@@ -218,18 +216,18 @@ bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmTyp
                 id = BayChannelOfNumber(*m_deviceInfo, dev, n);
             } else if (In(record.nType, 800, 804) && IsDynamicSensorType(alarmType)) {
                 int units = 0;
-                m_deviceInfo->GetUnitCount(dev, kUnitDynamic, &units);
+                m_deviceInfo->GetUnitCount(dev, Zqo::UNIT_DYNAMIC, &units);
                 for (int u = 0; u < units; ++u) {
                     DynChannelInfo c;
-                    if (m_deviceInfo->GetChnlCount(dev, kUnitDynamic, u) > 0 &&
-                        m_deviceInfo->GetChnlInfoByIndex(dev, kUnitDynamic, u, n, &c) == 0) {
+                    if (m_deviceInfo->GetChnlCount(dev, Zqo::UNIT_DYNAMIC, u) > 0 &&
+                        m_deviceInfo->GetChnlInfoByIndex(dev, Zqo::UNIT_DYNAMIC, u, n, &c) == 0) {
                         id = c.strChannelId;
                         break;
                     }
                 }
             } else {
                 EncChannelInfo c;
-                if (m_deviceInfo->GetChnlInfoByIndex(dev, kUnitEncoder, 0, n, &c) == 0)
+                if (m_deviceInfo->GetChnlInfoByIndex(dev, Zqo::UNIT_ENCODER, 0, n, &c) == 0)
                     id = c.strChannelId;
             }
             if (!id.empty() && id == sourceId)
@@ -239,7 +237,7 @@ bool CAlarmAnalyse::IsRuleCovering(const std::string& sourceId, int32_t alarmTyp
     for (const auto* entry : entries)
         for (int32_t n : entry->second.inputs) {
             AlarmInChannelInfo c;
-            if (m_deviceInfo->GetChnlInfoByIndex(entry->first.c_str(), kUnitAlarmIn, 0, n, &c) == 0 &&
+            if (m_deviceInfo->GetChnlInfoByIndex(entry->first.c_str(), Zqo::UNIT_ALARM_IN, 0, n, &c) == 0 &&
                 c.strChannelId == sourceId)
                 return true;
         }
@@ -483,7 +481,7 @@ int CAlarmAnalyse::DealWithPeccancyAlarm(Pavo::ADSPeccancyAlarmMsg* m)
         return 0;
     EncChannelInfo channel;
     std::string source;
-    if (m_deviceInfo->GetChnlInfoByIndex(m->szDriverId, kUnitEncoder, 0, 0, &channel) == 0)
+    if (m_deviceInfo->GetChnlInfoByIndex(m->szDriverId, Zqo::UNIT_ENCODER, 0, 0, &channel) == 0)
         source = channel.strChannelId;
     qbx::DRef<AlarmLinkInfo> info = qbx::DRef<AlarmLinkInfo>::adopt(new AlarmLinkInfo());
     info->m_strAlarmId = m->szAlarmId;

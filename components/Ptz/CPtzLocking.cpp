@@ -13,13 +13,11 @@
 #include "qbx/DStr.h"
 #include "sdk/Src/IPavoPtz.h"
 #include "sdk/Src/PavoRecords.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
 namespace {
-
-const int kRightPtz = 8;
-const int kUnitEncoder = 1;
 
 const char* Text(const char* s)
 {
@@ -60,7 +58,7 @@ int CPtz::HasPtzRight(const char* cameraId)
     std::lock_guard<std::mutex> guard(m_deviceInfoMutex);
     if (!m_deviceInfo || !cameraId)
         return -1;
-    return m_deviceInfo->IsRight(cameraId, kRightPtz, kUnitEncoder) ? 1 : -1;
+    return m_deviceInfo->IsRight(cameraId, Zqo::RIGHT_PTZ, Zqo::UNIT_ENCODER) ? 1 : -1;
 }
 
 void CPtz::RefreshLock(const char* cameraId)
@@ -174,12 +172,13 @@ void CPtz::OnNotifyRightGrabed(qbx::DMessage* m)
         if (!m_deviceInfo)
             return;
         int units = 0;
-        if (m_deviceInfo->GetUnitCount(r->szDeviceId, kUnitEncoder, &units) == 0) {
+        if (m_deviceInfo->GetUnitCount(r->szDeviceId, Zqo::UNIT_ENCODER, &units) == 0) {
             for (int unit = 0; unit <= units; ++unit) {
-                const int channels = m_deviceInfo->GetChnlCount(r->szDeviceId, kUnitEncoder, unit);
+                const int channels = m_deviceInfo->GetChnlCount(r->szDeviceId, Zqo::UNIT_ENCODER, unit);
                 EncChannelInfo chnl;
                 if (r->nChannelNo >= 0 && r->nChannelNo < channels &&
-                    m_deviceInfo->GetChnlInfoByIndex(r->szDeviceId, kUnitEncoder, unit, r->nChannelNo, &chnl) == 0) {
+                    m_deviceInfo->GetChnlInfoByIndex(r->szDeviceId, Zqo::UNIT_ENCODER, unit, r->nChannelNo, &chnl) ==
+                        0) {
                     channelId = chnl.strChannelId;
                     channelName = chnl.strName;
                 }

@@ -266,7 +266,8 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
         const int n = parser->GetSecondChnlCount(devId, 1);
         for (int pos = 0; pos < n; ++pos) {
             Zqo::BayChannelInfo bay;
-            if (parser->GetSecondChnlInfo(devId, 1, pos, &bay, int(sizeof bay)) != 0 || !(bay.nRights & 0x2000))
+            if (parser->GetSecondChnlInfo(devId, 1, pos, &bay, int(sizeof bay)) != 0 ||
+                !(bay.nRights & Zqo::RIGHT_CHECKPOINT))
                 continue;
             AppendChannel(devNode, bay, 38, stateOf(bay), 0);
             ++count;
@@ -386,7 +387,8 @@ bool CTreeDataManager::IsDeviceHasRight(const char* devId, int treeKind)
         const int n = parser->GetSecondChnlCount(devId, 1);
         for (int pos = 0; pos < n; ++pos) {
             Zqo::BayChannelInfo bay;
-            if (parser->GetSecondChnlInfo(devId, 1, pos, &bay, int(sizeof bay)) == 0 && (bay.nRights & 0x2000))
+            if (parser->GetSecondChnlInfo(devId, 1, pos, &bay, int(sizeof bay)) == 0 &&
+                (bay.nRights & Zqo::RIGHT_CHECKPOINT))
                 return true;
         }
     }
@@ -417,7 +419,7 @@ bool CTreeDataManager::IsDeviceHasRight(const char* devId, int treeKind)
     }
     if (!(m1 & 0x20) && (m1 & (others | 0x10)))
         return false;
-    scan(4, false, [](const Zqo::ChannelInfo& c) { return (c.nRights & 0x80) != 0; });
+    scan(4, false, [](const Zqo::ChannelInfo& c) { return (c.nRights & Zqo::RIGHT_ALARM_OUT) != 0; });
     return found;
 }
 
@@ -428,9 +430,9 @@ bool CTreeDataManager::IsChannelHasRight(const char* channelId, int itemType, in
     if (!channelId || !m_pDataMgrModule)
         return false;
     switch (itemType) {
-    case 35: return m_pDataMgrModule->IsRight(channelId, 0x40, 3);
-    case 36: return m_pDataMgrModule->IsRight(channelId, 0x80, 4);
-    case 42: return m_pDataMgrModule->IsRight(channelId, 0x400, 1);
+    case 35: return m_pDataMgrModule->IsRight(channelId, Zqo::RIGHT_ALARM_IN, Zqo::UNIT_ALARM_IN);
+    case 36: return m_pDataMgrModule->IsRight(channelId, Zqo::RIGHT_ALARM_OUT, Zqo::UNIT_ALARM_OUT);
+    case 42: return m_pDataMgrModule->IsRight(channelId, Zqo::RIGHT_DOOR, Zqo::UNIT_ENCODER);
     case 44:
     case 45:
     case 46: break;
@@ -439,15 +441,16 @@ bool CTreeDataManager::IsChannelHasRight(const char* channelId, int itemType, in
     if (treeKind < 1 || treeKind > 19 || treeKind == 15 || treeKind == 16)
         return false;
     if (treeKind == 2)
-        return m_pDataMgrModule->IsRight(channelId, 0x2, 1) || m_pDataMgrModule->IsRight(channelId, 0x4, 1);
+        return m_pDataMgrModule->IsRight(channelId, Zqo::RIGHT_PLAYBACK, Zqo::UNIT_ENCODER) ||
+               m_pDataMgrModule->IsRight(channelId, Zqo::RIGHT_DOWNLOAD, Zqo::UNIT_ENCODER);
     if (treeKind == 3 || treeKind == 13 || treeKind == 14 || treeKind == 17) {
         Zqo::DGroupParser* parser = TreeShared::Parser();
         Zqo::EncChannelInfo rec;
         return parser && parser->GetChnlInfo(&rec, channelId) == 0 && rec.nRights != 0;
     }
     if (treeKind == 6)
-        return m_pDataMgrModule->IsRight(channelId, 0x4000, 1);
-    return m_pDataMgrModule->IsRight(channelId, 0x1, 1);
+        return m_pDataMgrModule->IsRight(channelId, Zqo::RIGHT_TALK, Zqo::UNIT_ENCODER);
+    return m_pDataMgrModule->IsRight(channelId, Zqo::RIGHT_LIVE, Zqo::UNIT_ENCODER);
 }
 
 void CTreeDataManager::GetNvrChnlIp(const char* channelId, std::string* out)

@@ -15,14 +15,13 @@
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
+#include "model/ChannelInfo.h"
 
 namespace Pavo {
 
 namespace {
 
 const int kListenAttempts = 4;
-const int kRightPlayback = 2;
-const int kRightDownload = 4;
 const int kSourceDevice = 2;
 
 // The fields the four start requests share: by file or by time, plain or
@@ -163,7 +162,7 @@ int TransitModule::HandleStartPlayback(PavoMessage* msg)
         // An explicit-transport start by time checks the device unless it gives a time range.
         bool online = v.forward && byTime ? v.time->nStreamType != 3 : v.Source() == kSourceDevice;
         int right = PavoEntityImpl::CheckChannelRight(v.CameraId(), m_entity,
-                                                      playback ? kRightPlayback : kRightDownload, online);
+                                                      playback ? Zqo::RIGHT_PLAYBACK : Zqo::RIGHT_DOWNLOAD, online);
         if (right != 0)
             return right;
     }

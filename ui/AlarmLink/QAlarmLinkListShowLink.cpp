@@ -10,14 +10,13 @@
 #include "sdk/Src/IPavoPowerEnergy.h"
 #include "sdk/Src/IPavoPtz.h"
 #include "ui/AlarmLink/QAlarmLinkListShowDlg.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
 namespace {
 const int kPowerEnergyModule = 20;
 const int kPowerEnergyDevice = 801;
-const int kAlarmOutRight = 128;
-const int kAlarmOutUnit = 4;
 const char kLog[] = "QAlarmLinkListShowDlg";
 } // namespace
 
@@ -163,7 +162,7 @@ bool QAlarmLinkListShowDlg::OutputAllowed(const std::string& channelId) const
         QBX_INFO(kLog, "alarm output %s of a power device is switched without the output right", channelId.c_str());
         return true;
     }
-    return m_pDeviceInfo->IsRight(channelId.c_str(), kAlarmOutRight, kAlarmOutUnit);
+    return m_pDeviceInfo->IsRight(channelId.c_str(), Zqo::RIGHT_ALARM_OUT, Zqo::UNIT_ALARM_OUT);
 }
 
 void QAlarmLinkListShowDlg::SetAlarmOutState(const QString& channelId, bool on)

@@ -15,6 +15,7 @@
 #include "ui/AlarmLink/QAlarmLinkRealMonitorWnd.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
@@ -202,7 +203,7 @@ void QAlarmLinkVideoWndDlg::OnOpenVideo(const AlarmSource_t& alarmSource, const 
     const QString camera = QString::fromUtf8(strCameraId);
     bool noRight = false;
     if (m_pGrid->OpenVideo(camera, 1, QString::fromStdString(device.strManufacturer).toInt(), w, 1) != 0) {
-        if (m_pDeviceInfo->IsRight(strCameraId, 1, 1)) {
+        if (m_pDeviceInfo->IsRight(strCameraId, Zqo::RIGHT_LIVE, Zqo::UNIT_ENCODER)) {
             QCommon::ShowMessageBox(this, tr("Fail to open link video!"), 1);
             return;
         }

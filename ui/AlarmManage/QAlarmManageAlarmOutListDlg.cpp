@@ -16,12 +16,11 @@
 #include "sdk/Src/IPavoPowerEnergy.h"
 #include "sdk/Src/IPavoPtz.h"
 #include "ui/common/QCommon.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
 namespace {
-const int kUnitAlarmOut = 4, kUnitDynamic = 10;
-const int kRightAlarmOut = 0x80;
 const int kDevicePowerEnergy = 801;
 const int kFirstDynamicOutput = 1850, kLastDynamicOutput = 1867;
 } // namespace
@@ -115,7 +114,7 @@ bool QAlarmManageAlarmOutListDlg::MayDrive(const std::string& channelId) const
     DeviceInfo device;
     if (m_pDeviceInfo->GetDeviceInfoOfChannel(channelId.c_str(), &device) == 0 && device.nType == kDevicePowerEnergy)
         return true;
-    return m_pDeviceInfo->IsRight(channelId.c_str(), kRightAlarmOut, kUnitAlarmOut);
+    return m_pDeviceInfo->IsRight(channelId.c_str(), Zqo::RIGHT_ALARM_OUT, Zqo::UNIT_ALARM_OUT);
 }
 
 void QAlarmManageAlarmOutListDlg::LoadOutputs()
@@ -124,20 +123,20 @@ void QAlarmManageAlarmOutListDlg::LoadOutputs()
         return;
     const QByteArray devId = m_strDeviceId.toUtf8();
     std::vector<std::string> outputs;
-    const int count = m_pDeviceInfo->GetChnlCount(devId.constData(), kUnitAlarmOut, 0);
+    const int count = m_pDeviceInfo->GetChnlCount(devId.constData(), Zqo::UNIT_ALARM_OUT, 0);
     for (int pos = 0; pos < count; ++pos) {
         AlarmOutChannelInfo c;
-        if (m_pDeviceInfo->GetChnlInfoByIndexEx(devId.constData(), kUnitAlarmOut, 0, pos, &c) == 0)
+        if (m_pDeviceInfo->GetChnlInfoByIndexEx(devId.constData(), Zqo::UNIT_ALARM_OUT, 0, pos, &c) == 0)
             outputs.push_back(c.strChannelId);
     }
     int units = 0;
-    if (m_pDeviceInfo->GetUnitCount(devId.constData(), kUnitDynamic, &units) != 0)
+    if (m_pDeviceInfo->GetUnitCount(devId.constData(), Zqo::UNIT_DYNAMIC, &units) != 0)
         units = 0;
     for (int u = 0; u < units; ++u) {
-        const int n = m_pDeviceInfo->GetChnlCount(devId.constData(), kUnitDynamic, u);
+        const int n = m_pDeviceInfo->GetChnlCount(devId.constData(), Zqo::UNIT_DYNAMIC, u);
         for (int pos = 0; pos < n; ++pos) {
             DynChannelInfo c;
-            if (m_pDeviceInfo->GetChnlInfoByIndexEx(devId.constData(), kUnitDynamic, u, pos, &c) == 0 &&
+            if (m_pDeviceInfo->GetChnlInfoByIndexEx(devId.constData(), Zqo::UNIT_DYNAMIC, u, pos, &c) == 0 &&
                 c.nChannelType >= kFirstDynamicOutput && c.nChannelType <= kLastDynamicOutput)
                 outputs.push_back(c.strChannelId);
         }

@@ -18,6 +18,7 @@
 #include "ui/common/QCheckBoxHeader.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
@@ -132,7 +133,8 @@ void QAlarmSchemeLinkActionDlg::OnBnClickedBtnAdd()
     int noRight = 0;
     for (TreeItem* n : checked) {
         const QByteArray id = n->GetId().toUtf8();
-        if (n->GetDeviceType() != 801 && (!m_pDeviceInfo || !m_pDeviceInfo->IsRight(id.constData(), 0x80, 4))) {
+        if (n->GetDeviceType() != 801 &&
+            (!m_pDeviceInfo || !m_pDeviceInfo->IsRight(id.constData(), Zqo::RIGHT_ALARM_OUT, Zqo::UNIT_ALARM_OUT))) {
             m_pTreeWnd->SetItemChecked(n, false, 1);
             ++noRight;
             continue;

@@ -23,6 +23,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/QZVComboBox.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
@@ -424,7 +425,8 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnAdd()
             const QByteArray id = n->GetId().toUtf8();
             if (m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &device) != 0)
                 continue;
-            if (n->GetTypeMask().Test(4) && !m_pDeviceInfo->IsRight(id.constData(), 0x40, 3)) {
+            if (n->GetTypeMask().Test(4) &&
+                !m_pDeviceInfo->IsRight(id.constData(), Zqo::RIGHT_ALARM_IN, Zqo::UNIT_ALARM_IN)) {
                 m_pTreeWidget->SetItemChecked(n, false, 1);
                 ++noRight;
                 continue;

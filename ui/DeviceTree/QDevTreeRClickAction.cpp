@@ -10,6 +10,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/common/QCommon.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
@@ -186,7 +187,7 @@ void QDevTreeRClickAction::AddAlarmOutMenu(TreeItem* device)
     for (int pos = 0; pos < count; ++pos) {
         AlarmOutChannelInfo c;
         if (info->GetChnlInfoByIndexEx(devId.constData(), 4, 0, pos, &c) == 0 &&
-            info->IsRight(c.strChannelId.c_str(), 0x80, 4))
+            info->IsRight(c.strChannelId.c_str(), Zqo::RIGHT_ALARM_OUT, Zqo::UNIT_ALARM_OUT))
             outputs.push_back({c.strChannelId, 4});
     }
     int units = 0;

@@ -7,13 +7,9 @@
 #include "hub/ComponentResult.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
-
-namespace {
-const int kRightDownload = 4;
-const int kUnitEncoder = 1;
-} // namespace
 
 QPBRClickAction::QPBRClickAction(QTimePlayBackWnd* grid, QObject* parent)
     : QGridRClickAction(grid, QStringLiteral("QPBRClickMenu"), QStringLiteral("QPlayBackCtrl"), parent), m_pGrid(grid)
@@ -38,7 +34,7 @@ QMenu* QPBRClickAction::BuildMenu(int window)
     Add(m_pMenu, info.bSoundOn ? tr("Close Audio") : tr("Open Audio"), CmdAudio, playing);
     Add(m_pMenu, tr("Download"), CmdDownload,
         known && !info.strChannelId.isEmpty() &&
-            (!m_pDeviceInfo || m_pDeviceInfo->IsRight(channel.constData(), kRightDownload, kUnitEncoder)));
+            (!m_pDeviceInfo || m_pDeviceInfo->IsRight(channel.constData(), Zqo::RIGHT_DOWNLOAD, Zqo::UNIT_ENCODER)));
     if (m_pGrid->CanSendToMatrix())
         Add(m_pMenu, known && info.bOnMatrix ? tr("Stop TV Wall") : tr("Send To TV Wall"), CmdMatrix,
             playing || (known && info.bOnMatrix));

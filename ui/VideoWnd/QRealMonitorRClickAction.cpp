@@ -8,13 +8,9 @@
 #include "ui/VideoWnd/QRealMonitorMenuCmd.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
-
-namespace {
-const int kRightPlayback = 2;
-const int kUnitEncoder = 1;
-} // namespace
 
 QRealMonitorRClickAction::QRealMonitorRClickAction(QRealMonitorWnd* grid, QObject* parent)
     : QGridRClickAction(grid, QStringLiteral("QRealMonitorMenu"), QStringLiteral("QRealMonitorCtrl"), parent),
@@ -66,7 +62,7 @@ QMenu* QRealMonitorRClickAction::BuildMenu(int window)
         Add(m_pMenu, info.bTalkOn ? tr("Stop Talk") : tr("Start Talk"), CmdTalk, shown);
     if (info.bInstantPlayback)
         Add(m_pMenu, tr("Instant Playback"), CmdInstantPlayback,
-            shown && (!devices || devices->IsRight(camera.constData(), kRightPlayback, kUnitEncoder)));
+            shown && (!devices || devices->IsRight(camera.constData(), Zqo::RIGHT_PLAYBACK, Zqo::UNIT_ENCODER)));
     QAction* fish = Add(m_pMenu, tr("Fisheye"), CmdFisheye, shown);
     fish->setCheckable(true);
     fish->setChecked(known && info.bFishRender);

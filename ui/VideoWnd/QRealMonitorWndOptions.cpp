@@ -13,12 +13,11 @@
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
 namespace {
-const int kRightLive = 1;
-const int kUnitEncoder = 1;
 // Media type the live view asks the server for with its transport.
 const int kLiveMediaType = 3;
 } // namespace
@@ -179,7 +178,7 @@ bool QRealMonitorWnd::HasLiveRight(const QByteArray& cameraId) const
 {
     if (!m_pDeviceInfo)
         return true;
-    return m_pDeviceInfo->IsRight(cameraId.constData(), kRightLive, kUnitEncoder);
+    return m_pDeviceInfo->IsRight(cameraId.constData(), Zqo::RIGHT_LIVE, Zqo::UNIT_ENCODER);
 }
 
 void QRealMonitorWnd::KeepLastFrame(int window)

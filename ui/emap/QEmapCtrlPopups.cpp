@@ -9,6 +9,7 @@
 #include "ui/emap/IEmapPlaybackPopup.h"
 #include "ui/emap/IEmapPopupFactory.h"
 #include "ui/query/QQuerySubsscriber.h"
+#include "model/ChannelInfo.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -292,7 +293,7 @@ int QEmapCtrl::OnOpenRecord(EMapOpenRecord* entries, int num)
             Message(QObject::tr("%1 is offline, donot support playbacking!").arg(QString::fromStdString(name)));
             continue;
         }
-        if (!m_deviceInfo->IsRight(e.channelId.c_str(), 2, 1)) {
+        if (!m_deviceInfo->IsRight(e.channelId.c_str(), Zqo::RIGHT_PLAYBACK, Zqo::UNIT_ENCODER)) {
             Message(QObject::tr("%1 has no right to playback!").arg(QString::fromStdString(channel.strName)));
             continue;
         }

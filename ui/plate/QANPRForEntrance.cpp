@@ -28,6 +28,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/plate/QPictureNetAccess.h"
+#include "model/ChannelInfo.h"
 
 Q_DECLARE_METATYPE(Pavo::BayCarInfoNotifyMsg*)
 
@@ -42,7 +43,6 @@ struct EntranceProbe {
 namespace {
 
 const char* const kLog = "QANPRForEntrance";
-const int kViewRight = 0x2000;
 const int kMaxRows = 100;
 const int kProbeTimeoutMs = 3000;
 
@@ -272,7 +272,7 @@ void QANPRForEntrance::SetChannel(const char* channelId)
         return;
     }
     m_channelRights = int(uint32_t(channel.nRights));
-    if (!(m_channelRights & kViewRight))
+    if (!(m_channelRights & Zqo::RIGHT_CHECKPOINT))
         SetPage(NoRightPage(QObject::tr("No Right")));
 }
 
@@ -343,7 +343,7 @@ void QANPRForEntrance::OnBayCarInfoNotify(Pavo::BayCarInfoNotifyMsg* record)
 {
     if (!record)
         return;
-    if (!(m_channelRights & kViewRight)) {
+    if (!(m_channelRights & Zqo::RIGHT_CHECKPOINT)) {
         record->release();
         return;
     }

@@ -14,6 +14,7 @@
 #include "qbx/DMutex.h"
 #include "ui/common/QBmpDialog.h"
 #include "ui/plate/IEntrancePopup.h"
+#include "model/ChannelInfo.h"
 
 class QHeaderView;
 class QLabel;
@@ -110,7 +111,7 @@ private:
     IDeviceInfoComponent* m_deviceInfo = nullptr;
     std::string m_channelId;
     mutable qbx::DMutex m_channelLock; // the channel id is read on the SDK's thread
-    int m_channelRights = 0x2000;
+    int m_channelRights = Zqo::RIGHT_CHECKPOINT;
     std::map<std::string, int> m_reachable;
     QString m_html;
     std::deque<Pavo::BayCarInfoNotifyMsg*> m_pending;

@@ -15,6 +15,7 @@
 #include "ui/plate/QANPRMonitorCtrl.h"
 #include "ui/plate/QANPRPicPlayMenu.h"
 #include "ui/plate/QPicViewWnd.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
@@ -268,7 +269,7 @@ int QPicPlayWnd::CheckBayChannel(const char* channelId)
         ShowWndText(focus, QObject::tr("device offline"));
         return -1;
     }
-    if (uint32_t(channel.nRights) & 0x2000u)
+    if (uint32_t(channel.nRights) & uint32_t(Zqo::RIGHT_CHECKPOINT))
         return 1;
     ShowWndText(focus, QStringLiteral("%1: %2").arg(tr("Open device Failed"), QObject::tr("No Right")));
     int index = -1;

@@ -37,6 +37,7 @@
 #include "ui/playbackdlg/QRecFilterWnd.h"
 #include "ui/playbackdlg/QTagMgrDlg.h"
 #include "ui/query/QQueryRecordCtrl.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
@@ -572,7 +573,8 @@ void QTimePlayBackCtrl::UpdateCtrlBar()
     BaseWndInfo info = w >= 0 && w < kWnds ? Wnd(w) : BaseWndInfo();
     const QByteArray channel = info.strChannelId.toUtf8();
     if (w < 0 || w >= kWnds ||
-        (!channel.isEmpty() && m_c.deviceInfo && !m_c.deviceInfo->IsRight(channel.constData(), 2, 1))) {
+        (!channel.isEmpty() && m_c.deviceInfo &&
+         !m_c.deviceInfo->IsRight(channel.constData(), Zqo::RIGHT_PLAYBACK, Zqo::UNIT_ENCODER))) {
         m_pPlayBackCtrlBar->UpdateByWndInfo(nullptr, false);
         return;
     }

@@ -21,6 +21,7 @@
 #include "ui/playbackdlg/QTagMgrDlg.h"
 #include "ui/playbackdlg/QUDSChnlSelTreeWnd.h"
 #include "ui/query/QQueryRecordCtrl.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
@@ -117,7 +118,7 @@ void QTimePlayBackCtrl::CloseWndsWithoutRight()
     for (int i = 0; i < kWnds; ++i) {
         const BaseWndInfo info = Wnd(i);
         if (info.strChannelId.isEmpty() || !m_c.deviceInfo ||
-            m_c.deviceInfo->IsRight(info.strChannelId.toUtf8().constData(), 2, 1))
+            m_c.deviceInfo->IsRight(info.strChannelId.toUtf8().constData(), Zqo::RIGHT_PLAYBACK, Zqo::UNIT_ENCODER))
             continue;
         m_pPlayBackCtrlBar->UpdateByWndInfo(nullptr, false);
         m_pGrid->StopSinglePlay(i, true);
@@ -134,7 +135,7 @@ int QTimePlayBackCtrl::OnGrantChange()
         {
             qbx::DMutexGuard guard(m_c.download->GetTaskLock());
             for (const auto& task : m_c.download->GetTaskTable())
-                if (!m_c.deviceInfo->IsRight(task.second->strChannelId.c_str(), 4, 1))
+                if (!m_c.deviceInfo->IsRight(task.second->strChannelId.c_str(), Zqo::RIGHT_DOWNLOAD, Zqo::UNIT_ENCODER))
                     stop.push_back(task.second->nDownloadId);
         }
         for (int id : stop)

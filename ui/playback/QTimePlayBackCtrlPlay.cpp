@@ -17,6 +17,7 @@
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
 #include "ui/query/QQueryRecordCtrl.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
@@ -39,7 +40,8 @@ int QTimePlayBackCtrl::StartPlay(int w, int64_t begin, int64_t end, bool reverse
 {
     // A stream starts only for a channel the operator may play back.
     const QByteArray channel = Wnd(w).strChannelId.toUtf8();
-    if (m_c.deviceInfo && !channel.isEmpty() && !m_c.deviceInfo->IsRight(channel.constData(), 2, 1)) {
+    if (m_c.deviceInfo && !channel.isEmpty() &&
+        !m_c.deviceInfo->IsRight(channel.constData(), Zqo::RIGHT_PLAYBACK, Zqo::UNIT_ENCODER)) {
         QBX_INFO(kLog, "no playback right for %s in window %d", channel.constData(), w);
         m_pGrid->StopSinglePlay(w, true);
         return -1;

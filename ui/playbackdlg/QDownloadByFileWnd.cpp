@@ -23,12 +23,12 @@
 #include "ui/playbackdlg/DownloadTaskRef.h"
 #include "ui/playbackdlg/IDownloadOwner.h"
 #include "ui/playbackdlg/QDownLoadMgrDlg.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
 namespace {
 
-enum { RIGHT_DOWNLOAD = 4 };
 const int kWidths[QDownloadByFileWnd::COLUMN_COUNT] = {70, 150, 150, 65, 65, 90, 70};
 const char* const kTitles[QDownloadByFileWnd::COLUMN_COUNT] = {"Sequence", "BeginTime", "EndTime", "Length",
                                                                "State",    "Source",    "Type"};
@@ -389,7 +389,7 @@ QDownloadByFileWnd::StartResult QDownloadByFileWnd::StartOne(int row, const Reco
     int manufacturer = 0;
     if (!FileNameOf(record, m_nSaveAsAvi == 1, &name, &channelName, &deviceName, &manufacturer))
         return START_ENDS;
-    if (!m_pDeviceInfo->IsRight(record.strChannelId.c_str(), RIGHT_DOWNLOAD, 1)) {
+    if (!m_pDeviceInfo->IsRight(record.strChannelId.c_str(), Zqo::RIGHT_DOWNLOAD, Zqo::UNIT_ENCODER)) {
         QCommon::ShowMessageBox(this, QObject::tr("No right to download"), 1);
         return START_ENDS;
     }

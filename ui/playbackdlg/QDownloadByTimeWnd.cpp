@@ -15,12 +15,11 @@
 #include "ui/playbackdlg/DownloadJobs.h"
 #include "ui/playbackdlg/IDownloadOwner.h"
 #include "ui/playbackdlg/QDownLoadMgrDlg.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
 namespace {
-
-enum { RIGHT_DOWNLOAD = 4 };
 
 QString Tr(const char* text)
 {
@@ -532,7 +531,7 @@ void QDownloadByTimeWnd::OnBtnDownload()
             if (m_pDeviceInfo->GetChnlBaseInfo(channelId.c_str(), &channel) != 0 ||
                 m_pDeviceInfo->GetDeviceInfo(channel.strDeviceId.c_str(), &device) != 0)
                 return;
-            if (!m_pDeviceInfo->IsRight(channelId.c_str(), RIGHT_DOWNLOAD, 1)) {
+            if (!m_pDeviceInfo->IsRight(channelId.c_str(), Zqo::RIGHT_DOWNLOAD, Zqo::UNIT_ENCODER)) {
                 noRight = true;
                 continue;
             }

@@ -48,7 +48,7 @@ struct DeviceInfo;
 class QTalkMonitorCtrl : public QWidget, public IModuleComponent, public ITalkCtrl {
     Q_OBJECT
 public:
-    enum { MaxBroadcast = 50, TalkRight = 0x4000 };
+    enum { MaxBroadcast = 50 };
     enum Column { ColSequence = 0, ColName, ColLocation, ColType, ColState, ColSound, ColCount };
 
     explicit QTalkMonitorCtrl(QWidget* parent = nullptr);

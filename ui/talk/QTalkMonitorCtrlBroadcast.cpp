@@ -14,6 +14,7 @@
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
 #include "ui/talk/QTalkTableDelegate.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
@@ -239,7 +240,7 @@ bool QTalkMonitorCtrl::HasTalkRight(const QString& devId) const
     EncChannelInfo channel;
     return m_pDeviceInfo->GetChannelCount(id.constData(), 1) > 0 &&
            m_pDeviceInfo->GetChannelByIndex(id.constData(), 1, 0, 0, &channel) == 0 &&
-           m_pDeviceInfo->IsRight(channel.strChannelId.c_str(), TalkRight, 1);
+           m_pDeviceInfo->IsRight(channel.strChannelId.c_str(), Zqo::RIGHT_TALK, Zqo::UNIT_ENCODER);
 }
 
 void QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast()

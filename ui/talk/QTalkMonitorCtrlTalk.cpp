@@ -13,6 +13,7 @@
 #include "ui/talk/QTalkMediaTranDlg.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
@@ -175,7 +176,7 @@ int QTalkMonitorCtrl::StartTalkWithSelection()
         EncChannelInfo channel;
         if (m_pDeviceInfo->GetChannelCount(id.constData(), 1) > 0 &&
             m_pDeviceInfo->GetChannelByIndex(id.constData(), 1, 0, 0, &channel) == 0 &&
-            !m_pDeviceInfo->IsRight(channel.strChannelId.c_str(), TalkRight, 1))
+            !m_pDeviceInfo->IsRight(channel.strChannelId.c_str(), Zqo::RIGHT_TALK, Zqo::UNIT_ENCODER))
             return refuse(QCoreApplication::translate("QObject", "Device have not talk right!"), -1);
     }
     return StartTalkWithDevice(devId, 1);

@@ -21,12 +21,12 @@
 #include "ui/tvwall/StreamTypeRule.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskListDelegate.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
 namespace {
 const char* const kLog = "QSetMatrixTaskDlg";
-const int kRightVideo = 1;
 
 QString StreamText(int type)
 {
@@ -157,7 +157,8 @@ bool QSetMatrixTaskDlg::ChannelAllowed(const std::string& channelId) const
     ChannelInfo base;
     if (!m_pDeviceInfo || m_pDeviceInfo->GetChnlBaseInfo(channelId.c_str(), &base) != 0)
         return false;
-    if (m_pDeviceInfo->GetUnitTypeOfChnl(channelId) == 1 && !m_pDeviceInfo->IsRight(channelId.c_str(), kRightVideo, 1))
+    if (m_pDeviceInfo->GetUnitTypeOfChnl(channelId) == Zqo::UNIT_ENCODER &&
+        !m_pDeviceInfo->IsRight(channelId.c_str(), Zqo::RIGHT_LIVE, Zqo::UNIT_ENCODER))
         return false;
     return true;
 }

@@ -28,12 +28,12 @@
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
 #include "ui/tvwall/QTVWallSetOpenWndNumDlg.h"
 #include "ui/tvwall/QTaskSaveDlg.h"
+#include "model/ChannelInfo.h"
 
 namespace Wyn {
 
 namespace {
 const char* const kLog = "QSetMatrixTaskDlg";
-const int kRightPtz = 8;
 } // namespace
 
 bool QSetMatrixTaskDlg::HasRunningPlan(int wallId)
@@ -566,7 +566,8 @@ void QSetMatrixTaskDlg::UpdatePtzPanel()
     if (m_pRealMonitorWnd->GetWndInfo(0, &info) != 0 || info.strCameraId.isEmpty())
         return;
     const QByteArray camera = info.strCameraId.toUtf8();
-    if (m_pPtz->HasPtzRight(camera.constData()) > 0 && m_pDeviceInfo->IsRight(camera.constData(), kRightPtz, 1)) {
+    if (m_pPtz->HasPtzRight(camera.constData()) > 0 &&
+        m_pDeviceInfo->IsRight(camera.constData(), Zqo::RIGHT_PTZ, Zqo::UNIT_ENCODER)) {
         m_pRealMonitorWnd->SetPtzMouseSimulate(true, 0, info.strCameraId);
         m_wgtPtzCtrl->show();
     }
