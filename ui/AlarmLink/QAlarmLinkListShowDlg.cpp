@@ -475,7 +475,8 @@ void QAlarmLinkListShowDlg::DeleteAlarmSources(const QList<AlarmSource_t>& keys)
         if (const AlarmLinkInfo* s = Stored(k))
             for (const auto& v : s->m_mapLinkVideo)
                 playing = playing || v.second.nState != 0;
-    if (playing && QCommon::ShowMessageBox(this, tr("Alarm video is playing,still delete?"), 3) == 2)
+    if (playing && QCommon::ShowMessageBox(this, tr("Alarm video is playing,still delete?"), QCommon::MsgOkCancel) ==
+                       QCommon::AnswerCancel)
         return;
     for (int i = keys.size() - 1; i >= 0; --i) {
         auto it = m_store.find(keys[i]);

@@ -22,8 +22,6 @@ namespace Wyn {
 namespace {
 const int kSplitTable[10] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
 const int kPtzModule = 3;
-const int kOkCancel = 3;
-const int kCancel = 2;
 } // namespace
 
 int QAlarmLinkVideoWndDlg::SplitPosOf(int count)
@@ -204,7 +202,7 @@ void QAlarmLinkVideoWndDlg::OnOpenVideo(const AlarmSource_t& alarmSource, const 
     bool noRight = false;
     if (m_pGrid->OpenVideo(camera, 1, QString::fromStdString(device.strManufacturer).toInt(), w, 1) != 0) {
         if (m_pDeviceInfo->IsRight(strCameraId, Zqo::RIGHT_LIVE, Zqo::UNIT_ENCODER)) {
-            QCommon::ShowMessageBox(this, tr("Fail to open link video!"), 1);
+            QCommon::ShowMessageBox(this, tr("Fail to open link video!"), QCommon::MsgOk);
             return;
         }
         noRight = true;
@@ -405,7 +403,7 @@ void QAlarmLinkVideoWndDlg::OnLockScreenDivision(bool bLock)
         return;
     if (QCommon::ShowMessageBox(
             this, tr("Alarm video is playing, lock screen will stop video of the hide window, still lock?"),
-            kOkCancel) == kCancel) {
+            QCommon::MsgOkCancel) == QCommon::AnswerCancel) {
         m_bLockScreen = false;
         emit sgnSetLockScreenDivision(false);
         return;
@@ -420,7 +418,8 @@ int QAlarmLinkVideoWndDlg::CanClose()
     for (int w = 0; w < m_nSplitCount && w < kWndCount; ++w) {
         AlarmLinkWndInfo r;
         if (m_pGrid->GetWndInfo(w, &r) == 0 && r.nVideoState != RealWndInfo::VideoIdle &&
-            QCommon::ShowMessageBox(this, tr("Alarm video is playing,still close window?"), kOkCancel) == kCancel)
+            QCommon::ShowMessageBox(this, tr("Alarm video is playing,still close window?"), QCommon::MsgOkCancel) ==
+                QCommon::AnswerCancel)
             return 1;
     }
     for (int w = 0; w < kWndCount; ++w) {
@@ -469,11 +468,11 @@ void QAlarmLinkVideoWndDlg::OnTalkBtnClicked()
         return;
     int focus = -1;
     if (m_pGrid->GetFocusWnd(&focus, nullptr) != 0 || !ValidWnd(focus)) {
-        QCommon::ShowMessageBox(this, tr("Please select one window!"), 1);
+        QCommon::ShowMessageBox(this, tr("Please select one window!"), QCommon::MsgOk);
         return;
     }
     if (m_wnds[size_t(focus)].strCameraId.empty()) {
-        QCommon::ShowMessageBox(this, tr("This window has no playing video!"), 1);
+        QCommon::ShowMessageBox(this, tr("This window has no playing video!"), QCommon::MsgOk);
         return;
     }
     m_pGrid->SoundBtnClicked(focus);

@@ -77,11 +77,11 @@ void QAlarmManageAlarmDealWithDlgEx::OnOk()
     const QString idea = m_pIdea->text();
     static const QRegularExpression refused(QStringLiteral("[\\\\%\"&<>']"));
     if (idea.contains(refused)) {
-        QCommon::ShowMessageBox(this, tr("Be true that the DealIdea is not include \\%\"&<>'"), 1);
+        QCommon::ShowMessageBox(this, tr("Be true that the DealIdea is not include \\%\"&<>'"), QCommon::MsgOk);
         return;
     }
     if (idea.size() > 60) {
-        QCommon::ShowMessageBox(this, tr("Be true that the length of deal Idea is not more than 60!"), 1);
+        QCommon::ShowMessageBox(this, tr("Be true that the length of deal Idea is not more than 60!"), QCommon::MsgOk);
         return;
     }
     emit sgnBtnOkClicked(m_nSender, Alarm_DealWith_e(m_pState->currentData().toInt()), m_pIdea->text());

@@ -418,7 +418,8 @@ void QAlarmManageAlarmQueryDlg::OnBatchDealWith()
     QList<Alarm_Info> alarms;
     GetSelectedAlarms(alarms);
     if (alarms.isEmpty()) {
-        QCommon::ShowMessageBox(this, QCoreApplication::translate("QAlarmManageCtrl", "Please select one alarm"), 1);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QAlarmManageCtrl", "Please select one alarm"),
+                                QCommon::MsgOk);
         return;
     }
     OpenDealWith(ALARM_SENDER_QUERY_BATCH, alarms.first().strAlarmId);

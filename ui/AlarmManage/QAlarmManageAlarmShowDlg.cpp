@@ -481,7 +481,8 @@ void QAlarmManageAlarmShowDlg::OnBatchDealWithClicked()
     QList<Alarm_Info> list;
     CollectSelectedAlarms(list);
     if (list.isEmpty()) {
-        QCommon::ShowMessageBox(this, QCoreApplication::translate("QAlarmManageCtrl", "Please select one alarm"), 1);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QAlarmManageCtrl", "Please select one alarm"),
+                                QCommon::MsgOk);
         return;
     }
     ShowDealWithDialog(ALARM_SENDER_LIST_BATCH, list.first().strAlarmId);

@@ -268,7 +268,7 @@ void QAlarmManageDetailListDlg::OnTableViewDbClicked(QModelIndex index)
 void QAlarmManageDetailListDlg::OnStartPlay()
 {
     if (m_pRecordModel->rowCount() == 0) {
-        QCommon::ShowMessageBox(this, tr("Has no record file!"), 1);
+        QCommon::ShowMessageBox(this, tr("Has no record file!"), QCommon::MsgOk);
         emit sgnResetPlayBtn();
         return;
     }
@@ -277,7 +277,7 @@ void QAlarmManageDetailListDlg::OnStartPlay()
     const QModelIndex current = m_listRecordInfo->currentIndex();
     RecordFile_t* entry = current.isValid() ? EntryOfRow(current.row()) : nullptr;
     if (!entry) {
-        QCommon::ShowMessageBox(this, tr("Please select one record file firstly!"), 1);
+        QCommon::ShowMessageBox(this, tr("Please select one record file firstly!"), QCommon::MsgOk);
         emit sgnResetPlayBtn();
         return;
     }

@@ -623,40 +623,41 @@ int QAlarmSchemeGlobalDlg::CheckInput()
     };
     const SchemeTextFault fault = CheckSchemeTexts(name, description);
     if (fault != SCHEME_TEXT_OK) {
-        QCommon::ShowMessageBox(this, tr(texts[fault]), 1);
+        QCommon::ShowMessageBox(this, tr(texts[fault]), QCommon::MsgOk);
         return 3;
     }
     SchemeListMap list;
     if (m_pListProvider)
         m_pListProvider->GetAlarmSchemeList(list);
     if (m_nOperator == OPERATOR_SCHEME_ADD && list.count(name.trimmed().toUtf8().toStdString())) {
-        QCommon::ShowMessageBox(this, tr("The shcheme name has used, please use other name!"), 1);
+        QCommon::ShowMessageBox(this, tr("The shcheme name has used, please use other name!"), QCommon::MsgOk);
         return 2;
     }
     int i = 0, j = 0;
     if (CheckTimeSections(i, j)) {
         if (i == j)
-            QCommon::ShowMessageBox(
-                this, tr("Please check the begin time is less than end time of time section[%1]").arg(i), 1);
+            QCommon::ShowMessageBox(this,
+                                    tr("Please check the begin time is less than end time of time section[%1]").arg(i),
+                                    QCommon::MsgOk);
         else
             QCommon::ShowMessageBox(
                 this,
                 tr("Please check the begin time and end time has repeat of time section[%1] and [%2]").arg(i).arg(j),
-                1);
+                QCommon::MsgOk);
         return 8;
     }
     if (!radioDefaultSound->isChecked() && !radioSoundSet->isChecked()) {
-        QCommon::ShowMessageBox(this, tr("Please select a sound type!"), 1);
+        QCommon::ShowMessageBox(this, tr("Please select a sound type!"), QCommon::MsgOk);
         return 1;
     }
     if (radioSoundSet->isChecked() && !m_cbxSoundLoop->isChecked()) {
         const QString count = m_LineEditSounLoopCount->text();
         if (QCommon::IsDigits(count) != 0) {
-            QCommon::ShowMessageBox(this, tr("Be true the input is Digital!"), 1);
+            QCommon::ShowMessageBox(this, tr("Be true the input is Digital!"), QCommon::MsgOk);
             return 1;
         }
         if (count.isEmpty() || count == QLatin1String("0")) {
-            QCommon::ShowMessageBox(this, tr("The loop count is not empty!"), 1);
+            QCommon::ShowMessageBox(this, tr("The loop count is not empty!"), QCommon::MsgOk);
             return 1;
         }
     }

@@ -127,7 +127,7 @@ void QAlarmSchemeLinkActionDlg::OnBnClickedBtnAdd()
     m_pTreeWnd->GetCheckedItems(checked);
     checked.remove_if([](TreeItem* n) { return !n || !n->IsChannel(); });
     if (checked.empty()) {
-        QCommon::ShowMessageBox(this, tr("You haven't choose a alarmout channel!"), 1);
+        QCommon::ShowMessageBox(this, tr("You haven't choose a alarmout channel!"), QCommon::MsgOk);
         return;
     }
     int noRight = 0;
@@ -157,7 +157,8 @@ void QAlarmSchemeLinkActionDlg::OnBnClickedBtnAdd()
 void QAlarmSchemeLinkActionDlg::OnBnClickedBtnRemove()
 {
     if (!RemoveCheckedRows()) {
-        QCommon::ShowMessageBox(this, tr("Please select the link channel that should be removed firstly!"), 1);
+        QCommon::ShowMessageBox(this, tr("Please select the link channel that should be removed firstly!"),
+                                QCommon::MsgOk);
         return;
     }
     emit sgnSaveLinkAction(m_list);

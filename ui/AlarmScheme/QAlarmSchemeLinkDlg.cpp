@@ -273,7 +273,7 @@ void QAlarmSchemeLinkDlg::OnCheckChosenAlarmSource()
         return;
     }
     m_dlgLinkVideo->ClearLinkList();
-    QCommon::ShowMessageBox(this, tr("Please select the alarm source firstly!"), 1);
+    QCommon::ShowMessageBox(this, tr("Please select the alarm source firstly!"), QCommon::MsgOk);
 }
 
 void QAlarmSchemeLinkDlg::OnSaveLinkVideo(VideoLinkList& listLink)
@@ -281,7 +281,7 @@ void QAlarmSchemeLinkDlg::OnSaveLinkVideo(VideoLinkList& listLink)
     AlarmSchemeSource_t* s = CurrentSource();
     if (!s || !m_pConfigProvider) {
         m_dlgLinkVideo->ClearLinkList();
-        QCommon::ShowMessageBox(this, tr("Please select the alarm source firstly!"), 1);
+        QCommon::ShowMessageBox(this, tr("Please select the alarm source firstly!"), QCommon::MsgOk);
         return;
     }
     // Under the lock like every other write into the scheme.
@@ -297,7 +297,7 @@ void QAlarmSchemeLinkDlg::OnSaveLinkAction(ActionLinkList& listLink)
     AlarmSchemeSource_t* s = CurrentSource();
     if (!s || !m_pConfigProvider) {
         m_dlgLinkAction->ClearLinkList();
-        QCommon::ShowMessageBox(this, tr("Please select the alarm source firstly!"), 1);
+        QCommon::ShowMessageBox(this, tr("Please select the alarm source firstly!"), QCommon::MsgOk);
         return;
     }
     m_pConfigProvider->LockConfigAlarmScheme();
@@ -338,7 +338,10 @@ int QAlarmSchemeLinkDlg::CheckLinkInfo()
         if (linked)
             return 0;
     }
-    return QCommon::ShowMessageBox(parentWidget(), tr("Sure not to set link info"), 3) == 1 ? 0 : -1;
+    return QCommon::ShowMessageBox(parentWidget(), tr("Sure not to set link info"), QCommon::MsgOkCancel) ==
+                   QCommon::AnswerOk
+               ? 0
+               : -1;
 }
 
 void QAlarmSchemeLinkDlg::keyPressEvent(QKeyEvent* event)

@@ -123,13 +123,17 @@ AlarmLinkChannel_t* QAlarmSchemeLinkTableDlg::RowEntry(int row) const
 void QAlarmSchemeLinkTableDlg::ShowStayTimeFault(int fault, bool inTable)
 {
     switch (fault) {
-    case STAY_TIME_EMPTY: QCommon::ShowMessageBox(this, tr("Be true that the stay time is not null"), 1); break;
-    case STAY_TIME_NOT_DIGITS: QCommon::ShowMessageBox(this, tr("Be true that the stay time is Digital"), 1); break;
+    case STAY_TIME_EMPTY:
+        QCommon::ShowMessageBox(this, tr("Be true that the stay time is not null"), QCommon::MsgOk);
+        break;
+    case STAY_TIME_NOT_DIGITS:
+        QCommon::ShowMessageBox(this, tr("Be true that the stay time is Digital"), QCommon::MsgOk);
+        break;
     case STAY_TIME_RANGE:
         QCommon::ShowMessageBox(this,
                                 inTable ? tr("Be true that the stay time is not in 10s-12h")
                                         : tr("Be true that the stay time is in 10s-12h"),
-                                1);
+                                QCommon::MsgOk);
         break;
     default: break;
     }
@@ -263,7 +267,7 @@ int QAlarmSchemeLinkTableDlg::AddEntry(const AlarmLinkChannel_t& entry, size_t l
         if (e.strChannelId == entry.strChannelId)
             return 1;
     if (m_list.size() >= limit) {
-        QCommon::ShowMessageBox(this, tr("The max num of link channel is %1!").arg(limit), 1);
+        QCommon::ShowMessageBox(this, tr("The max num of link channel is %1!").arg(limit), QCommon::MsgOk);
         return -1;
     }
     m_list.push_back(entry);

@@ -169,7 +169,7 @@ void QAlarmSchemeLinkVideoDlg::OnNoticeCheckedAlarmSource()
     m_pTreeWnd->GetCheckedItems(checked);
     checked.remove_if([](TreeItem* n) { return !n || !n->IsChannel(); });
     if (checked.empty()) {
-        QCommon::ShowMessageBox(this, tr("You haven't choose a camera!"), 1);
+        QCommon::ShowMessageBox(this, tr("You haven't choose a camera!"), QCommon::MsgOk);
         return;
     }
     for (TreeItem* n : checked) {
@@ -208,7 +208,8 @@ void QAlarmSchemeLinkVideoDlg::AddLinkChannels(std::list<std::string> ids)
 void QAlarmSchemeLinkVideoDlg::OnBnClickedBtnRemove()
 {
     if (!RemoveCheckedRows()) {
-        QCommon::ShowMessageBox(this, tr("Please select the link channel that should be removed firstly!"), 1);
+        QCommon::ShowMessageBox(this, tr("Please select the link channel that should be removed firstly!"),
+                                QCommon::MsgOk);
         return;
     }
     emit sgnSaveLinkVideo(m_list);

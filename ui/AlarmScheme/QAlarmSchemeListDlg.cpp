@@ -363,7 +363,7 @@ bool QAlarmSchemeListDlg::RowChecked(int row) const
 
 void QAlarmSchemeListDlg::ShowMessage(const QString& text)
 {
-    QCommon::ShowMessageBox(this, text, 1);
+    QCommon::ShowMessageBox(this, text, QCommon::MsgOk);
 }
 
 void QAlarmSchemeListDlg::ShowUploading(const std::string& name)
@@ -453,7 +453,8 @@ void QAlarmSchemeListDlg::OnBnClickedBtnDel()
         ShowMessage(tr("no scheme is selected."));
         return;
     }
-    if (QCommon::ShowMessageBox(this, tr("Sure to delete the selected alarm schemes"), 3) != 1)
+    if (QCommon::ShowMessageBox(this, tr("Sure to delete the selected alarm schemes"), QCommon::MsgOkCancel) !=
+        QCommon::AnswerOk)
         return;
     for (int row = 0; row < m_pModel->rowCount(); ++row)
         if (RowChecked(row))

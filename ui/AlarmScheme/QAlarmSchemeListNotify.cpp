@@ -98,7 +98,7 @@ void QAlarmSchemeListDlg::OnUpdateAlarmSchemeNotify(long long schemeId, char* ad
     if (m_nOperator == OPERATOR_SCHEME_MODIFY && m_pCurAlarmScheme && m_pCurAlarmScheme->nSchemeId == schemeId) {
         const QString question = tr("The current shceme has been modified by IP:%1! Are you want to update data?")
                                      .arg(QString::fromUtf8(address));
-        if (QCommon::ShowMessageBox(this, question, 3) != 1) {
+        if (QCommon::ShowMessageBox(this, question, QCommon::MsgOkCancel) != QCommon::AnswerOk) {
             EditAlarmScheme();
             return;
         }

@@ -402,14 +402,14 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnAdd()
         if ((*it)->checkState(0) == Qt::Checked && (*it)->childCount() == 0 && (*it)->parent())
             types.push_back(*it);
     if (types.empty() || !m_pDeviceInfo) {
-        QCommon::ShowMessageBox(this, tr("You haven't choose a alarmtype!"), 1);
+        QCommon::ShowMessageBox(this, tr("You haven't choose a alarmtype!"), QCommon::MsgOk);
         return;
     }
     std::list<TreeItem*> checked;
     m_pTreeWidget->GetCheckedItems(checked);
     checked.remove_if([](TreeItem* n) { return !n || (!n->IsDevice() && !n->IsChannel()); });
     if (checked.empty()) {
-        QCommon::ShowMessageBox(this, tr("You haven't choose a alarmsource!"), 1);
+        QCommon::ShowMessageBox(this, tr("You haven't choose a alarmsource!"), QCommon::MsgOk);
         return;
     }
     int noRight = 0;
@@ -486,7 +486,7 @@ int QAlarmSchemeSourceDlg::AddAlarmSource(const AlarmSchemeSource_t& source)
         list.push_back(source);
     m_pConfigProvider->UnLockConfigAlarmScheme();
     if (result != 0)
-        QCommon::ShowMessageBox(this, tr("The max num of alarm source is 500!"), 1);
+        QCommon::ShowMessageBox(this, tr("The max num of alarm source is 500!"), QCommon::MsgOk);
     return result;
 }
 
@@ -527,7 +527,7 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnRemove()
         m_pConfigProvider->UnLockConfigAlarmScheme();
     }
     if (doomed.empty()) {
-        QCommon::ShowMessageBox(this, tr("You haven't choose a device!"), 1);
+        QCommon::ShowMessageBox(this, tr("You haven't choose a device!"), QCommon::MsgOk);
         return;
     }
     for (const AlarmSchemeSource_t& s : doomed)
@@ -702,17 +702,17 @@ void QAlarmSchemeSourceDlg::OnBnClickedPlay()
 int QAlarmSchemeSourceDlg::CheckSources(bool finishing)
 {
     if (m_nSourceCount > MAX_SOURCES) {
-        QCommon::ShowMessageBox(this, tr("The max num of alarm source is 500!"), 1);
+        QCommon::ShowMessageBox(this, tr("The max num of alarm source is 500!"), QCommon::MsgOk);
         return -2;
     }
     if (m_nSourceCount > 0)
         return 0;
     if (finishing)
         return QCommon::ShowMessageBox(this, tr("Are you sure not config the alarm source and link info to continue?"),
-                                       3) == 1
+                                       QCommon::MsgOkCancel) == QCommon::AnswerOk
                    ? -1
                    : -2;
-    QCommon::ShowMessageBox(this, tr("Please select the alarm source first!"), 1);
+    QCommon::ShowMessageBox(this, tr("Please select the alarm source first!"), QCommon::MsgOk);
     return -1;
 }
 

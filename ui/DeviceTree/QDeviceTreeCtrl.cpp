@@ -890,7 +890,7 @@ void QDeviceTreeCtrl::OnItemChanged(TreeItem* item, int)
     item->setData(0, old);
     RefreshItem(item);
     if (refusal != QLatin1String("-"))
-        QCommon::ShowMessageBox(this, refusal, 1);
+        QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
 }
 
 bool QDeviceTreeCtrl::Admits(TreeDataNode* node) const
@@ -1574,7 +1574,7 @@ void QDeviceTreeCtrl::dropEvent(QDropEvent* event)
         return;
     const QString refusal = DropRefusal(dragged, target);
     if (!refusal.isEmpty()) {
-        QCommon::ShowMessageBox(this, refusal, 1);
+        QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
         return;
     }
     if (!MoveFavourite(dragged, target))

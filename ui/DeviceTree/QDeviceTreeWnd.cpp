@@ -352,7 +352,8 @@ int QDeviceTreeWnd::DeleteItem(TreeItem* item)
 {
     if (!item || m_nWindowType != 2)
         return 0;
-    if (item->childCount() > 0 && QCommon::ShowMessageBox(this, tr("Node has child, delete or not"), 3) != 1)
+    if (item->childCount() > 0 &&
+        QCommon::ShowMessageBox(this, tr("Node has child, delete or not"), QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return 2;
     return m_pTree->DeleteFavouriteItem(item) ? 1 : 0;
 }
@@ -413,7 +414,7 @@ int QDeviceTreeWnd::ImportFavourites(const std::string& path)
     }
     if (!refusal.isEmpty()) {
         QBX_ERROR("QDeviceTreeWnd", "ImportFavourites:: %s refused", path.c_str());
-        QCommon::ShowMessageBox(this, refusal, 1);
+        QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
         return -2;
     }
     TreeShared::SetOwnerFileText(text);
@@ -440,7 +441,7 @@ void QDeviceTreeWnd::ChooseAndExportFavourites()
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Favourites"), QStringLiteral("favorite.xml"),
                                                       tr("Favourites (*.xml)"));
     if (!path.isEmpty() && !ExportFavourites(path.toStdString()))
-        QCommon::ShowMessageBox(this, tr("The favourites could not be written to %1.").arg(path), 1);
+        QCommon::ShowMessageBox(this, tr("The favourites could not be written to %1.").arg(path), QCommon::MsgOk);
 }
 
 int QDeviceTreeWnd::ExportTreeTable(const std::string& path)
@@ -537,7 +538,7 @@ void QDeviceTreeWnd::OnBtnClicked(int button)
     switch (button) {
     case QFavouriteBtnWnd::CmdAddChnl:
         if (!current || (!current->GetTypeMask().Test(KIND_FAV_ROOT) && !current->GetTypeMask().Test(KIND_FOLDER))) {
-            QCommon::ShowMessageBox(this, tr("Please select a directory"), 1);
+            QCommon::ShowMessageBox(this, tr("Please select a directory"), QCommon::MsgOk);
             return;
         }
         emit sgnBtnClicked(0, current, this);
@@ -552,7 +553,8 @@ void QDeviceTreeWnd::OnBtnClicked(int button)
     case QFavouriteBtnWnd::CmdRefresh: {
         if (!m_pTree->IsFavModified())
             return;
-        if (QCommon::ShowMessageBox(this, tr("New change, do you want to quit save!"), 3) != 1)
+        if (QCommon::ShowMessageBox(this, tr("New change, do you want to quit save!"), QCommon::MsgOkCancel) !=
+            QCommon::AnswerOk)
             return;
         m_pTree->SetFavModified(false);
         ITreeDataMgrComponent* manager = TreeDataManager();

@@ -127,7 +127,7 @@ void QFavouriteAddDirWnd::OnClickOk()
     const QString name = m_pName->text();
     const QString refusal = Refusal(name, parent, m_pFavTree->GetRootItem());
     if (!refusal.isEmpty()) {
-        QCommon::ShowMessageBox(this, refusal, 1);
+        QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
         return;
     }
     m_pFavTree->SetCurrentItem(parent);

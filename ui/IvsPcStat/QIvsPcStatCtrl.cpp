@@ -637,7 +637,7 @@ void QIvsPcStatCtrl::SearchChannels(const QStringList& channelIds, const QString
 
 void QIvsPcStatCtrl::sltShowMsgInfo(QString msg)
 {
-    QCommon::ShowMessageBox(this, msg, 1);
+    QCommon::ShowMessageBox(this, msg, QCommon::MsgOk);
 }
 
 void QIvsPcStatCtrl::ShowNotifyDlg(QString strMsg)
@@ -671,7 +671,7 @@ void QIvsPcStatCtrl::sltBtnLastPageClicked()
 void QIvsPcStatCtrl::sltBtnGoPageClicked()
 {
     if (QCommon::IsDigits(m_editCurPage->text()) != 0) {
-        QCommon::ShowMessageBox(this, TrObject("Be true the input is Digital"), 1);
+        QCommon::ShowMessageBox(this, TrObject("Be true the input is Digital"), QCommon::MsgOk);
         m_editCurPage->setText(m_lbCurPage->text());
         return;
     }

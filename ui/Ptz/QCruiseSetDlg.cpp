@@ -279,7 +279,7 @@ void QCruiseSetDlg::OnTableViewAddPresetposClicked(const QModelIndex& index)
         return;
     QString text = editor->text();
     if (!StayInRange(text)) {
-        QCommon::ShowMessageBox(this, QObject::tr("Time shall be within 3-6000 second!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Time shall be within 3-6000 second!"), QCommon::MsgOk);
         text = QObject::tr(kDefaultStay);
     }
     RemoveCellEditor(m_nEditRow, m_nEditColumn);
@@ -289,7 +289,7 @@ void QCruiseSetDlg::OnTableViewAddPresetposClicked(const QModelIndex& index)
 void QCruiseSetDlg::OnBnClkAddPrepoint()
 {
     if (m_nPresetRow < 0 || m_nPresetRow >= m_pPresetModel->rowCount()) {
-        QCommon::ShowMessageBox(this, QObject::tr("please select one!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("please select one!"), QCommon::MsgOk);
         return;
     }
     const QStandardItem* preset = m_pPresetModel->item(m_nPresetRow, 0);
@@ -299,7 +299,7 @@ void QCruiseSetDlg::OnBnClkAddPrepoint()
 void QCruiseSetDlg::OnBnClkDelPrepoint()
 {
     if (m_nPointRow < 0 || m_nPointRow >= m_pPointModel->rowCount()) {
-        QCommon::ShowMessageBox(this, QObject::tr("please select one!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("please select one!"), QCommon::MsgOk);
         return;
     }
     m_nEditRow = -1;
@@ -328,7 +328,7 @@ void QCruiseSetDlg::OnBnClickedOk()
     else if (m_strName.length() > 10)
         error = QObject::tr("CruiseName should be with in 10!");
     if (!error.isEmpty()) {
-        QCommon::ShowMessageBox(this, error, 1);
+        QCommon::ShowMessageBox(this, error, QCommon::MsgOk);
         return;
     }
     if (m_nEditRow >= 0 && m_nEditColumn >= 0) {
@@ -340,7 +340,7 @@ void QCruiseSetDlg::OnBnClickedOk()
         if (editor) {
             text = editor->text();
             if (text.isEmpty() || !StayInRange(text)) {
-                QCommon::ShowMessageBox(this, QObject::tr("Time shall be within 3-6000 second!"), 1);
+                QCommon::ShowMessageBox(this, QObject::tr("Time shall be within 3-6000 second!"), QCommon::MsgOk);
                 RemoveCellEditor(m_nEditRow, m_nEditColumn);
                 item->setText(QObject::tr(kDefaultStay));
                 return;
@@ -357,18 +357,19 @@ void QCruiseSetDlg::OnBnClickedOk()
     qbx::DStr::strcpy_x(cruise.name, 31, name.constData());
     const int rows = m_pPointModel->rowCount();
     if (rows <= 1) {
-        QCommon::ShowMessageBox(this, QObject::tr("please input Err_DevCtree_Err_AddMoreThanTwoPoint!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("please input Err_DevCtree_Err_AddMoreThanTwoPoint!"),
+                                QCommon::MsgOk);
         return;
     }
     if (rows > kMaxPoints) {
         QCommon::ShowMessageBox(this, QObject::tr("please input Err_DevCtree_Err_LessThan %1 Points!").arg(kMaxPoints),
-                                1);
+                                QCommon::MsgOk);
         return;
     }
     for (int r = 0; r < rows; ++r) {
         const int stay = m_pPointModel->item(r, 1)->text().toInt(nullptr, 10);
         if (stay < kMinStay || stay > kMaxStay) {
-            QCommon::ShowMessageBox(this, QObject::tr("Time shall be within 3-6000 second!"), 1);
+            QCommon::ShowMessageBox(this, QObject::tr("Time shall be within 3-6000 second!"), QCommon::MsgOk);
             return;
         }
         const int code = m_pPointModel->item(r, 0)->data(Qt::UserRole).toInt();
@@ -390,7 +391,8 @@ void QCruiseSetDlg::OnBnClickedOk()
         m_nCruiseNum = -1;
     }
     if (page && page->FindCruise(cruise.id, nullptr) == 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("please input Err_DevCtree_Err_CruiseAlreadyExisted!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("please input Err_DevCtree_Err_CruiseAlreadyExisted!"),
+                                QCommon::MsgOk);
         return;
     }
     if (page)
@@ -398,13 +400,15 @@ void QCruiseSetDlg::OnBnClickedOk()
     const int r = ptz ? ptz->SetCruise(camera.c_str(), &cruise, true) : -1;
     m_pPanel->WriteOprLog(camera.c_str(), QObject::tr("Ptz Set Cruise").toUtf8().constData());
     if (r > 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("please input Err_DevCtree_Err_SaveCruiseSucceed!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("please input Err_DevCtree_Err_SaveCruiseSucceed!"), QCommon::MsgOk);
     } else if (r < 0) {
         if (name.size() == 1 && cruise.points.size() == 2) {
-            QCommon::ShowMessageBox(this, QObject::tr("SaveCruiseFailed,the size of cruise is the max"), 1);
+            QCommon::ShowMessageBox(this, QObject::tr("SaveCruiseFailed,the size of cruise is the max"),
+                                    QCommon::MsgOk);
         } else {
             QCommon::ShowMessageBox(
-                this, QObject::tr("SaveCruiseFailed,please check the cruise name and the prepoint length"), 1);
+                this, QObject::tr("SaveCruiseFailed,please check the cruise name and the prepoint length"),
+                QCommon::MsgOk);
             return;
         }
     }

@@ -331,11 +331,11 @@ void QCruiseTabwndDlg::OnBnClickedStart()
     if (!CanSend())
         return;
     if (m_comboBoxCruise->count() == 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("current no cruise"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("current no cruise"), QCommon::MsgOk);
         return;
     }
     if (m_comboBoxCruise->currentIndex() < 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("please select one"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("please select one"), QCommon::MsgOk);
         return;
     }
     const int n = EntryNumber(m_comboBoxCruise->currentText());
@@ -355,11 +355,11 @@ void QCruiseTabwndDlg::OnBnClickedStop()
     if (!CanSend())
         return;
     if (m_comboBoxCruise->count() == 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("current no cruise"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("current no cruise"), QCommon::MsgOk);
         return;
     }
     if (m_comboBoxCruise->currentIndex() < 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("please select one"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("please select one"), QCommon::MsgOk);
         return;
     }
     const int n = EntryNumber(m_comboBoxCruise->currentText());
@@ -379,7 +379,7 @@ void QCruiseTabwndDlg::OnBnClickedAdd()
     if (!m_pPanel)
         return;
     if (m_comboBoxCruise->count() >= kMaxCruises) {
-        QCommon::ShowMessageBox(this, QObject::tr("Cruise num cannot more than %1!").arg(kMaxCruises), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Cruise num cannot more than %1!").arg(kMaxCruises), QCommon::MsgOk);
         return;
     }
     QCruiseSetDlg* dlg = m_pPanel->CreateCruiseSetDlg();
@@ -392,7 +392,7 @@ void QCruiseTabwndDlg::OnBnClickedModify()
     if (!m_pPanel)
         return;
     if (m_comboBoxCruise->currentIndex() < 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("please seclet one"), 3);
+        QCommon::ShowMessageBox(this, QObject::tr("please seclet one"), QCommon::MsgOkCancel);
         return;
     }
     const QString text = m_comboBoxCruise->currentText();
@@ -407,14 +407,15 @@ void QCruiseTabwndDlg::OnBnClickedModify()
 void QCruiseTabwndDlg::OnBnClickedDel()
 {
     if (m_comboBoxCruise->count() == 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("current no cruise"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("current no cruise"), QCommon::MsgOk);
         return;
     }
     if (m_comboBoxCruise->currentIndex() < 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("please select one!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("please select one!"), QCommon::MsgOk);
         return;
     }
-    if (QCommon::ShowMessageBox(this, QObject::tr("Are you sure to delete this cruise?"), 3) == 2)
+    if (QCommon::ShowMessageBox(this, QObject::tr("Are you sure to delete this cruise?"), QCommon::MsgOkCancel) ==
+        QCommon::AnswerCancel)
         return;
     const int n = EntryNumber(m_comboBoxCruise->currentText());
     PtzCruise cruise;
@@ -440,12 +441,12 @@ void QCruiseTabwndDlg::HandlePtzCommand(int cmd, int, int param)
             OnBnClickedStart();
             return;
         }
-        QCommon::ShowMessageBox(this, QObject::tr("Can not find current cruise!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Can not find current cruise!"), QCommon::MsgOk);
     } else if (cmd == KBD_PTZ_STOP_CRUISE) {
         OnBnClickedStop();
     } else if (cmd == KBD_PTZ_DEL_CRUISE) {
         if (m_bRunning) {
-            QCommon::ShowMessageBox(this, QObject::tr("Curise is running, can not delete curise!"), 1);
+            QCommon::ShowMessageBox(this, QObject::tr("Curise is running, can not delete curise!"), QCommon::MsgOk);
             return;
         }
         PtzCruise cruise;

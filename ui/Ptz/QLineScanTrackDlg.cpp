@@ -122,7 +122,7 @@ void QLineScanTrackDlg::RecordTrack(bool start)
     if (!ptz || combo->count() == 0)
         return;
     if (combo->currentIndex() < 0) {
-        QCommon::ShowMessageBox(m_pPanel, QObject::tr("Please Select an Item!"), 1);
+        QCommon::ShowMessageBox(m_pPanel, QObject::tr("Please Select an Item!"), QCommon::MsgOk);
         return;
     }
     const int n = combo->currentText().toInt(nullptr, 10);
@@ -153,7 +153,7 @@ void QLineScanTrackDlg::OnBnClickedBtnAssisStopRun()
         return;
     }
     if (ui->m_cbTrackNum->currentIndex() < 0) {
-        QCommon::ShowMessageBox(m_pPanel, QObject::tr("Please Select an Item!"), 1);
+        QCommon::ShowMessageBox(m_pPanel, QObject::tr("Please Select an Item!"), QCommon::MsgOk);
         b->setChecked(false);
         return;
     }
@@ -183,7 +183,7 @@ void QLineScanTrackDlg::OnCbnSelchange(int nIndex)
         return;
     if (m_pPanel->Form()->m_btnAssisStopRun->isChecked()) {
         SelectTrackQuietly(m_nCurTrack - 1);
-        QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track is running,can't change Track!"), 1);
+        QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track is running,can't change Track!"), QCommon::MsgOk);
         return;
     }
     m_nCurTrack = nIndex + 1;
@@ -223,9 +223,9 @@ void QLineScanTrackDlg::DispatchCmd(int code, int, int param)
         break;
     case KBD_PTZ_RECORD_TRACK:
         if (param < 1 || param > 5) {
-            QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track id is between 1 and 5!"), 1);
+            QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track id is between 1 and 5!"), QCommon::MsgOk);
         } else if (ui->m_btnAssisStopRun->isChecked()) {
-            QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track is running,can't change Track!"), 1);
+            QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track is running,can't change Track!"), QCommon::MsgOk);
         } else {
             SelectTrackQuietly(param - 1);
             StartRecordTrack();
@@ -234,9 +234,9 @@ void QLineScanTrackDlg::DispatchCmd(int code, int, int param)
     case KBD_PTZ_STOP_RECORD_TRACK: StopRecordTrack(); break;
     case KBD_PTZ_RUN_TRACK:
         if (param < 1 || param > 5) {
-            QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track id is between 1 and 5!"), 1);
+            QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track id is between 1 and 5!"), QCommon::MsgOk);
         } else if (ui->m_btnAssisStopRun->isChecked()) {
-            QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track is running!"), 1);
+            QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track is running!"), QCommon::MsgOk);
         } else {
             SelectTrackQuietly(param - 1);
             ui->m_btnAssisStopRun->setChecked(true);

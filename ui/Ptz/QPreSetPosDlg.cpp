@@ -155,7 +155,7 @@ void QPreSetPosDlg::OnBnClickedOk()
     else if (m_strName.length() > 10)
         error = QObject::tr("PrepointName should be with in 10!");
     if (!error.isEmpty()) {
-        QCommon::ShowMessageBox(this, error, 1);
+        QCommon::ShowMessageBox(this, error, QCommon::MsgOk);
         return;
     }
     if (m_bModify && m_nPresetNum >= 0) {
@@ -172,7 +172,8 @@ void QPreSetPosDlg::OnBnClickedOk()
             if (p.number != number)
                 continue;
             if (!m_bModify) {
-                if (QCommon::ShowMessageBox(this, QObject::tr("Number exists,cover or not!"), 3) == 2)
+                if (QCommon::ShowMessageBox(this, QObject::tr("Number exists,cover or not!"), QCommon::MsgOkCancel) ==
+                    QCommon::AnswerCancel)
                     return;
                 presets->RemovePrePoint(p);
                 cruises->UpdatePrePointName(number, m_strName);

@@ -205,7 +205,7 @@ void QPresetposTabwndDlg::OnBnClickedAdd()
     if (!m_pPanel)
         return;
     if (CruiseRunning()) {
-        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't add prepoint"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't add prepoint"), QCommon::MsgOk);
         return;
     }
     QPreSetPosDlg* dlg = m_pPanel->GetPreSetPosDlg();
@@ -217,13 +217,14 @@ void QPresetposTabwndDlg::OnBnClickedAdd()
 void QPresetposTabwndDlg::OnBnClickedModfiy()
 {
     if (StabcomBox->currentIndex() < 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("please choose the prepoint which is need to be changed!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("please choose the prepoint which is need to be changed!"),
+                                QCommon::MsgOk);
         return;
     }
     if (!m_pPanel)
         return;
     if (CruiseRunning()) {
-        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't modify prepoint!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't modify prepoint!"), QCommon::MsgOk);
         return;
     }
     QPreSetPosDlg* dlg = m_pPanel->GetPreSetPosDlg();
@@ -244,15 +245,15 @@ void QPresetposTabwndDlg::OnBnClickedLocate()
     if (!m_pPanel || !m_pPanel->GetPtzComponent() || m_pPanel->GetCameraId().empty())
         return;
     if (StabcomBox->count() == 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("current no preset point"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("current no preset point"), QCommon::MsgOk);
         return;
     }
     if (CruiseRunning()) {
-        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't goto prepoint"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't goto prepoint"), QCommon::MsgOk);
         return;
     }
     if (StabcomBox->currentIndex() < 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("please choose one!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("please choose one!"), QCommon::MsgOk);
         return;
     }
     int number = 0;
@@ -269,22 +270,23 @@ void QPresetposTabwndDlg::OnBnClickedDel()
     if (!m_pPanel || !m_pPanel->GetPtzComponent())
         return;
     if (StabcomBox->count() == 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("current no preset point"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("current no preset point"), QCommon::MsgOk);
         return;
     }
     if (StabcomBox->currentIndex() < 0) {
         StabcomBox->setCurrentIndex(-1);
-        QCommon::ShowMessageBox(this, QObject::tr("please select one item"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("please select one item"), QCommon::MsgOk);
         return;
     }
     int number = 0;
     QString name;
     SplitEntry(StabcomBox->currentText(), &number, &name);
     if (CruiseRunning()) {
-        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't delete prepoint"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't delete prepoint"), QCommon::MsgOk);
         return;
     }
-    if (QCommon::ShowMessageBox(this, QObject::tr("Are you sure to delete this prepoint?"), 3) == 2)
+    if (QCommon::ShowMessageBox(this, QObject::tr("Are you sure to delete this prepoint?"), QCommon::MsgOkCancel) ==
+        QCommon::AnswerCancel)
         return;
     PtzPrePoint point;
     point.number = static_cast<unsigned char>(number);
@@ -351,11 +353,11 @@ void QPresetposTabwndDlg::GotoPrePointByNumber(int number)
     if (!m_pPanel || !m_pPanel->GetPtzComponent() || m_pPanel->GetCameraId().empty())
         return;
     if (StabcomBox->count() == 0) {
-        QCommon::ShowMessageBox(this, QObject::tr("current no preset point"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("current no preset point"), QCommon::MsgOk);
         return;
     }
     if (CruiseRunning()) {
-        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't goto prepoint"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't goto prepoint"), QCommon::MsgOk);
         return;
     }
     for (size_t i = 0; i < m_vecPrePoints.size(); ++i) {
@@ -371,7 +373,7 @@ void QPresetposTabwndDlg::GotoPrePointByNumber(int number)
                                 .constData());
         return;
     }
-    QCommon::ShowMessageBox(this, QObject::tr("Can't find the prepoint!"), 1);
+    QCommon::ShowMessageBox(this, QObject::tr("Can't find the prepoint!"), QCommon::MsgOk);
 }
 
 void QPresetposTabwndDlg::SetPrePointByNumber(int number, const QString& name)
@@ -379,11 +381,11 @@ void QPresetposTabwndDlg::SetPrePointByNumber(int number, const QString& name)
     if (!m_pPanel)
         return;
     if (CruiseRunning()) {
-        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't add prepoint"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't add prepoint"), QCommon::MsgOk);
         return;
     }
     if (number < 1 || number > 255) {
-        QCommon::ShowMessageBox(this, QObject::tr("the range of prepoint is 1-255!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("the range of prepoint is 1-255!"), QCommon::MsgOk);
         return;
     }
     PtzPrePoint point;
@@ -406,11 +408,11 @@ void QPresetposTabwndDlg::DelPrePointByNumber(int number)
     if (!m_pPanel || !m_pPanel->GetPtzComponent())
         return;
     if (CruiseRunning()) {
-        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't delete prepoint"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Cruise is running,can't delete prepoint"), QCommon::MsgOk);
         return;
     }
     if (number < 1 || number > 255) {
-        QCommon::ShowMessageBox(this, QObject::tr("the range of prepoint is 1-255!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("the range of prepoint is 1-255!"), QCommon::MsgOk);
         return;
     }
     PtzPrePoint point;

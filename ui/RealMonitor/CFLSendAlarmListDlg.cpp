@@ -154,11 +154,11 @@ void CFLSendAlarmListDlg::OnOkBtnClick()
         }
     }
     if (m_lstLive.isEmpty() && m_lstRecorded.isEmpty() && m_lstPlate.isEmpty()) {
-        QCommon::ShowMessageBox(this, QObject::tr("Please select one channel!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Please select one channel!"), QCommon::MsgOk);
         return;
     }
     if (m_lstRecorded.size() > 1) {
-        QCommon::ShowMessageBox(this, QObject::tr("Playback only select one channel!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Playback only select one channel!"), QCommon::MsgOk);
         return;
     }
     if (!m_lstLive.isEmpty())

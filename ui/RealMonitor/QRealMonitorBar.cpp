@@ -199,7 +199,7 @@ void QRealMonitorBar::ShowMessage(const QString& text)
     if (m_pOwner)
         m_pOwner->ShowMessage(text, 1);
     else
-        QCommon::ShowMessageBox(this, text, 1);
+        QCommon::ShowMessageBox(this, text, QCommon::MsgOk);
 }
 
 void QRealMonitorBar::ConnectSplitSlider(bool on)

@@ -338,7 +338,7 @@ void QRealMonitorUserNotify::OnOkBtnClicked()
     m_lstRecipients.clear();
     CollectRecipients(m_pRootItem);
     if (m_lstRecipients.isEmpty()) {
-        QCommon::ShowMessageBox(this, QObject::tr("Please Choose One Onlineuser"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Please Choose One Onlineuser"), QCommon::MsgOk);
         return;
     }
     m_recipientArray.assign(m_lstRecipients.begin(), m_lstRecipients.end());
@@ -346,10 +346,11 @@ void QRealMonitorUserNotify::OnOkBtnClicked()
     if (remark == HintText())
         remark.clear();
     if (remark.size() > kMaxRemark) {
-        QCommon::ShowMessageBox(this, tr("Remark's max length is 80"), 1);
+        QCommon::ShowMessageBox(this, tr("Remark's max length is 80"), QCommon::MsgOk);
         return;
     }
-    if (remark.isEmpty() && QCommon::ShowMessageBox(this, QObject::tr("Remark's is empty,are you sure send!"), 3) != 1)
+    if (remark.isEmpty() && QCommon::ShowMessageBox(this, QObject::tr("Remark's is empty,are you sure send!"),
+                                                    QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     const QByteArray text = remark.toUtf8();
     emit sgnVideoShareInfo(m_shareInfo.data(), int(m_shareInfo.size()), m_recipientArray.data(),

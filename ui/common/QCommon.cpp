@@ -341,7 +341,7 @@ QString QCommon::CleanFileName(const QString& text)
 int QCommon::ShowMessageBox(QWidget* parent, const QString& text, int buttons)
 {
     QMessageBoxEx box(parent);
-    return box.ShowMessage(text, buttons) == 1 ? 1 : 2;
+    return box.ShowMessage(text, buttons) == 1 ? AnswerOk : AnswerCancel;
 }
 
 } // namespace Wyn

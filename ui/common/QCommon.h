@@ -53,7 +53,10 @@ public:
     static bool InitNameMaps();
     static QString GetAlarmStateText(int state);
 
-    // Modal skinned message box: 1 when closed with OK, else 2.
+    // Buttons of ShowMessageBox and its answers.
+    enum MessageButtons { MsgOk = 1, MsgOkCancel = 3 };
+    enum MessageAnswer { AnswerOk = 1, AnswerCancel = 2 };
+    // Modal skinned message box: AnswerOk when closed with OK, else AnswerCancel.
     static int ShowMessageBox(QWidget* parent, const QString& text, int buttons);
 };
 

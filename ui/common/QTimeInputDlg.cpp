@@ -204,21 +204,21 @@ bool QTimeInputDlg::CheckTimeSections()
     GetTimeSections(list, false);
     for (const TimeSection& s : list) {
         if (s.begin >= s.end) {
-            QCommon::ShowMessageBox(this, tr("time set error, begin time can not over end time!"), 1);
+            QCommon::ShowMessageBox(this, tr("time set error, begin time can not over end time!"), QCommon::MsgOk);
             return false;
         }
     }
     for (int i = 0; i < list.size(); ++i) {
         for (int j = 0; j < i; ++j) {
             if (list[j].begin < list[i].end && list[i].begin < list[j].end) {
-                QCommon::ShowMessageBox(this, tr("time set error, time sections can not repeat!"), 1);
+                QCommon::ShowMessageBox(this, tr("time set error, time sections can not repeat!"), QCommon::MsgOk);
                 return false;
             }
         }
     }
     for (const TimeSection& s : list) {
         if (s.taskId == -1) {
-            QCommon::ShowMessageBox(this, tr("task set error, every sections must select task!"), 1);
+            QCommon::ShowMessageBox(this, tr("task set error, every sections must select task!"), QCommon::MsgOk);
             return false;
         }
     }
@@ -325,7 +325,7 @@ void QTimeInputDlg::OnEditingFinishedTableView()
     } else if (m_nEditColumn == 1) {
         const QTime begin = QTime::fromString(m_pModel->index(m_nEditRow, 0).data().toString(), kFormat);
         if (!(begin < t)) {
-            QCommon::ShowMessageBox(this, tr("time set error, begin time can not over end time!"), 1);
+            QCommon::ShowMessageBox(this, tr("time set error, begin time can not over end time!"), QCommon::MsgOk);
             return;
         }
     }
@@ -353,10 +353,10 @@ void QTimeInputDlg::OnTableViewOperator(int nType, int nRow)
         InsertSectionRow(nRow + 1);
         tableInfo->selectRow(nRow + 1);
     } else if (nType == 1) {
-        if (QCommon::ShowMessageBox(this, tr("Are you sure to delete?"), 3) != 1)
+        if (QCommon::ShowMessageBox(this, tr("Are you sure to delete?"), QCommon::MsgOkCancel) != QCommon::AnswerOk)
             return;
         if (m_pModel->rowCount() == 1) {
-            QCommon::ShowMessageBox(this, tr("last row ,can not delete!"), 1);
+            QCommon::ShowMessageBox(this, tr("last row ,can not delete!"), QCommon::MsgOk);
             return;
         }
         m_pModel->removeRow(nRow);

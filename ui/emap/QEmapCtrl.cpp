@@ -75,7 +75,7 @@ QEmapCtrl::QEmapCtrl(QWidget* parent) : QWidget(parent)
     m_notice = new QNotifyDlg(this);
     m_notice->hide();
     connect(this, &QEmapCtrl::sgnConfigInfo, this, &QEmapCtrl::OnConfigInfo, Qt::QueuedConnection);
-    m_message = [this](const QString& text) { return QCommon::ShowMessageBox(this, text, 1); };
+    m_message = [this](const QString& text) { return QCommon::ShowMessageBox(this, text, QCommon::MsgOk); };
     qstrncpy(m_recordFolder, (QDir::currentPath() + QStringLiteral("/Record/")).toUtf8().constData(),
              sizeof m_recordFolder);
     connect(

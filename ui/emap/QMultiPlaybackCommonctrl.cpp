@@ -134,7 +134,8 @@ int QMultiPlaybackCommonctrl::QueryAndPlay(QList<Request> requests)
     if (query && n > 0) {
         int result = query->QueryRecord(items.data(), n);
         if (result == kQueryBusy) {
-            if (QCommon::ShowMessageBox(this, Tr("Querying now,cancel or not!"), 3) != 1)
+            if (QCommon::ShowMessageBox(this, Tr("Querying now,cancel or not!"), QCommon::MsgOkCancel) !=
+                QCommon::AnswerOk)
                 return -1;
             query->CanncelQueryRequest();
             result = query->QueryRecord(items.data(), n);

@@ -936,7 +936,7 @@ void QPlaybackCommonCtrl::OnDbClickedProgressBar(const QNoDstDateTime& t)
     }
     if (!found) {
         QBX_INFO(kLog, "window %d: no record at the time asked", window);
-        QCommon::ShowMessageBox(this, Tr("No record at this time"), 1);
+        QCommon::ShowMessageBox(this, Tr("No record at this time"), QCommon::MsgOk);
     }
     UpdateCtrlState(window);
 }

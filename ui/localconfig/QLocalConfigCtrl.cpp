@@ -358,7 +358,7 @@ int QLocalConfigCtrl::ReadNumber(QLineEdit* edit, int held, bool ok(int), const 
     const int v = edit->text().toInt();
     if (ok(v))
         return v;
-    QCommon::ShowMessageBox(this, message, 1);
+    QCommon::ShowMessageBox(this, message, QCommon::MsgOk);
     edit->setText(QString::number(held));
     return held;
 }

@@ -94,7 +94,8 @@ int QLocalConfigCtrl::LoadConfigFile(const QString& path)
 
 void QLocalConfigCtrl::OnSaveBtnClicked()
 {
-    if (QCommon::ShowMessageBox(this, QCoreApplication::translate("QObject", "Are you sure to save!"), 3) != 1) {
+    if (QCommon::ShowMessageBox(this, QCoreApplication::translate("QObject", "Are you sure to save!"),
+                                QCommon::MsgOkCancel) != QCommon::AnswerOk) {
         m_announceNetTime = false;
         FetchSettings(false);
         ExchangeSettings(false, false);

@@ -91,7 +91,8 @@ void QFileOperator::SelectDestDir(QString& out)
 
 bool QFileOperator::AskReplace(const QString& name)
 {
-    return QCommon::ShowMessageBox(TopWidget(this), tr("%1 already exists, replace or not?").arg(name), 3) == 1;
+    return QCommon::ShowMessageBox(TopWidget(this), tr("%1 already exists, replace or not?").arg(name),
+                                   QCommon::MsgOkCancel) == QCommon::AnswerOk;
 }
 
 QString QFileOperator::DestPath(const QString& folder, const QString& name, bool skipSeparatorAfterSlash)

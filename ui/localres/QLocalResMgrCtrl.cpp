@@ -264,7 +264,7 @@ int QLocalResMgrCtrl::HandleRecordPlay(int, const ResFileItem_Info_t* item)
         return 0;
     }
     QBX_INFO("QLocalResMgrCtrl", "FilePath=%s", full.constData());
-    QCommon::ShowMessageBox(this, tr("the file is not existed!"), 1);
+    QCommon::ShowMessageBox(this, tr("the file is not existed!"), QCommon::MsgOk);
     return -1;
 }
 

@@ -199,7 +199,7 @@ int QPicPreviewCtrl::SetPicList(int position, const ResFileItem_Info_t* item, Re
     if (!item || list.isEmpty())
         return -1;
     if (!QFile::exists(item->FullPath())) {
-        QCommon::ShowMessageBox(this, tr("the file is not existed!"), 1);
+        QCommon::ShowMessageBox(this, tr("the file is not existed!"), QCommon::MsgOk);
         return -1;
     }
     if (!m_pLarge && !m_pStrip) {
@@ -369,15 +369,15 @@ void QPicPreviewCtrl::sltBtnClickSaveInfo()
     const QString reason = m_reasonComboBox->currentText();
     const QString remark = m_editRemark->toPlainText();
     if (reason.size() >= 81) {
-        QCommon::ShowMessageBox(this, tr("Lenth of resean is 80 character!"), 1);
+        QCommon::ShowMessageBox(this, tr("Lenth of resean is 80 character!"), QCommon::MsgOk);
         return;
     }
     if (remark.size() >= 81) {
-        QCommon::ShowMessageBox(this, tr("Lenth of remark is 80 character!"), 1);
+        QCommon::ShowMessageBox(this, tr("Lenth of remark is 80 character!"), QCommon::MsgOk);
         return;
     }
     if (remark.contains(QLatin1Char('"')) || remark.contains(QLatin1Char('<')) || remark.contains(QLatin1Char('>'))) {
-        QCommon::ShowMessageBox(this, QObject::tr("Can't fill in ") + QLatin1Char('"'), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("Can't fill in ") + QLatin1Char('"'), QCommon::MsgOk);
         return;
     }
     CopyField(m_row.szCatchReason, reason.toUtf8().constData());

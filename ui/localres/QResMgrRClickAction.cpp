@@ -82,11 +82,13 @@ void QResMgrRClickAction::OnMenuAction(int command)
         for (const ResFileItem_Info_t& item : items)
             total += QFileInfo(item.FullPath()).size();
         if (total / 1024 / 1024 >= 20 &&
-            QCommon::ShowMessageBox(ParentWidget(), tr("This file is Over Large! Continu or Cancel"), 3) != 1)
+            QCommon::ShowMessageBox(ParentWidget(), tr("This file is Over Large! Continu or Cancel"),
+                                    QCommon::MsgOkCancel) != QCommon::AnswerOk)
             return;
     }
     if (command == RESMENU_DELETE &&
-        QCommon::ShowMessageBox(ParentWidget(), tr("Are you sure to delete selected items?"), 3) != 1)
+        QCommon::ShowMessageBox(ParentWidget(), tr("Are you sure to delete selected items?"), QCommon::MsgOkCancel) !=
+            QCommon::AnswerOk)
         return;
     ResFile_List busy;
     {

@@ -191,7 +191,8 @@ void QSnapPic::OnCaptureResult(int seq, Wyn::PicCapRetTempInfoPtr result)
     if (!result || result->length <= 0 || !result->data || result->data[0] == 0)
         return;
     if (result->value1 != 0) {
-        QCommon::ShowMessageBox(nullptr, QCoreApplication::translate("Wyn::QSnapPic", "SingleCapPic Failed"), 1);
+        QCommon::ShowMessageBox(nullptr, QCoreApplication::translate("Wyn::QSnapPic", "SingleCapPic Failed"),
+                                QCommon::MsgOk);
         return;
     }
     CapPicInfo_t picture;

@@ -193,12 +193,14 @@ void QSnapPicCtrl::OnbtnClickedSave()
     const QString reason = Reason();
     const QString remark = m_bEditing ? Remark() : QString();
     if (remark.size() > 80) {
-        QCommon::ShowMessageBox(this, QCoreApplication::translate("Wyn::QSnapPicCtrl", "Remark's max length is 80"), 1);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("Wyn::QSnapPicCtrl", "Remark's max length is 80"),
+                                QCommon::MsgOk);
         return;
     }
     if (reason.contains(QLatin1Char('"')) || remark.contains(QLatin1Char('"')) || remark.contains(QLatin1Char('<')) ||
         remark.contains(QLatin1Char('>'))) {
-        QCommon::ShowMessageBox(this, QCoreApplication::translate("QObject", "Can't fill in ") + QLatin1Char('"'), 1);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QObject", "Can't fill in ") + QLatin1Char('"'),
+                                QCommon::MsgOk);
         return;
     }
     emit sgnSavePicInfo(&m_picture, reason, remark);

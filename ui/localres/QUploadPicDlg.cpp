@@ -108,13 +108,14 @@ void QUploadPicDlg::OnbtnClickedOK()
     info.strDescription = ptextEdit->toPlainText();
     if (info.strAddress.size() > 40) {
         QCommon::ShowMessageBox(
-            this, QCoreApplication::translate("QObject", "Be true that the length of address is not more than 40!"), 1);
+            this, QCoreApplication::translate("QObject", "Be true that the length of address is not more than 40!"),
+            QCommon::MsgOk);
         return;
     }
     if (info.strDescription.size() > 80) {
         QCommon::ShowMessageBox(
             this, QCoreApplication::translate("QObject", "Be true that the length of describe is not more than 80!"),
-            1);
+            QCommon::MsgOk);
         return;
     }
     m_info = info;

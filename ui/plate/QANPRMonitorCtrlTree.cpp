@@ -85,7 +85,7 @@ void QANPRMonitorCtrl::InitDevTree()
     m_tree->SetTreeOption(16);
     const NodeTypeMask kinds = NodeTypeMask::Bits({0, 1, 2, 9, 31, 32, 33, 34, 37, 39});
     if (m_tree->InitDeviceTreeCtrl(kinds, false, true, 8, 0, true, std::string(), 0x7fff) != 0) {
-        QCommon::ShowMessageBox(this, tr("Device Tree of ANPR created failed!"), 1);
+        QCommon::ShowMessageBox(this, tr("Device Tree of ANPR created failed!"), QCommon::MsgOk);
         return;
     }
     // The plate tree is small: shown open.

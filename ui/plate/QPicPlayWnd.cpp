@@ -177,7 +177,7 @@ void QPicPlayWnd::ShowWndText(int cell, const QString& text)
 
 void QPicPlayWnd::Message(const QString& text)
 {
-    QCommon::ShowMessageBox(this, text, 1);
+    QCommon::ShowMessageBox(this, text, QCommon::MsgOk);
 }
 
 void QPicPlayWnd::Notice(const QString& text)

@@ -276,7 +276,7 @@ void QPicViewWnd::OnBtnFindCarInfo()
     const QString text = Field("m_editPlateNo")->text();
     // An unrecognised plate shows a placeholder, not a number to look for.
     if (text.isEmpty() || text == QObject::tr("Unrecognized")) {
-        QCommon::ShowMessageBox(this, tr("please input carnum!"), 1);
+        QCommon::ShowMessageBox(this, tr("please input carnum!"), QCommon::MsgOk);
         return;
     }
     emit sgnFindCarInfo(text, m_plateColor);

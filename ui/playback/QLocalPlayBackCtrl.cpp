@@ -691,7 +691,8 @@ void QLocalPlayBackCtrl::OnListDbClicked(const QModelIndex& index)
         OpenLocalFile(text);
         RefreshBar(Cell());
     } else {
-        QCommon::ShowMessageBox(this, QCoreApplication::translate("QLocalPlayBackCtrl", "the file is not existed!"), 1);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QLocalPlayBackCtrl", "the file is not existed!"),
+                                QCommon::MsgOk);
     }
 }
 

@@ -215,7 +215,7 @@ void QTimePlayBackCtrl::StopDeviceDownloads(const QString& id)
         QCommon::ShowMessageBox(this,
                                 channelMode ? tr("Chnl is offline or removed, stop to download!")
                                             : tr("Device is offline or removed, stop to download!"),
-                                1);
+                                QCommon::MsgOk);
 }
 
 int QTimePlayBackCtrl::OnDevStatusChange(const char* id, int nodeType, int)
@@ -343,7 +343,7 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string channelId, int w)
         // A window re-sent after its own restart keeps its channel.
         if (i != w && info.nPlayState != PLAY_IDLE && info.bOnMatrix && info.strMatrixChannel == id) {
             QBX_INFO(kLog, "window %d not sent: decoder channel %s shows window %d", w, channelId.c_str(), i);
-            QCommon::ShowMessageBox(this, tr("the channel is Matrix,please select another channel!"), 1);
+            QCommon::ShowMessageBox(this, tr("the channel is Matrix,please select another channel!"), QCommon::MsgOk);
             return;
         }
     }

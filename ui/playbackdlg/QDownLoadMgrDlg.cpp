@@ -640,7 +640,7 @@ void QDownLoadMgrDlg::OnDBClickOpen(const QModelIndex& index)
             path = QString::fromUtf8(Utf8Cut(std::string(row.szFilePath) + row.szFileName, 1023).c_str());
     }
     if (!QFileInfo(path).exists()) {
-        QCommon::ShowMessageBox(this, tr("The file is not existed!"), 1);
+        QCommon::ShowMessageBox(this, tr("The file is not existed!"), QCommon::MsgOk);
         return;
     }
     m_pLauncher->ShowFile(path);

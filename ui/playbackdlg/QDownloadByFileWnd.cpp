@@ -313,11 +313,11 @@ void QDownloadByFileWnd::OnDownloadBtnClicked()
         if (m_pModel->item(r, 0)->checkState() == Qt::Checked && RecordOfRow(r))
             ticked.push_back(r);
     if (ticked.empty()) {
-        QCommon::ShowMessageBox(this, Tr("Please select a file at least!"), 1);
+        QCommon::ShowMessageBox(this, Tr("Please select a file at least!"), QCommon::MsgOk);
         return;
     }
     if (!m_bSpaceEnough) {
-        QCommon::ShowMessageBox(this, Tr("Space not Enough!"), 1);
+        QCommon::ShowMessageBox(this, Tr("Space not Enough!"), QCommon::MsgOk);
         return;
     }
     // Rows hold their records, so the records outlive the question below.
@@ -337,7 +337,8 @@ void QDownloadByFileWnd::OnDownloadBtnClicked()
     // Asked without the job lock: the engine's reports go on meanwhile.
     bool redownload = false;
     if (!downloadedIds.empty())
-        redownload = QCommon::ShowMessageBox(this, Tr("File has been downloaded,redownload or not!"), 3) == 1;
+        redownload = QCommon::ShowMessageBox(this, Tr("File has been downloaded,redownload or not!"),
+                                             QCommon::MsgOkCancel) == QCommon::AnswerOk;
     {
         qbx::DMutexGuard lock(m_pDownload->GetDownloadMapMutex());
         DownloadTaskTable& tasks = m_pDownload->GetDownloadingMap();
@@ -382,7 +383,7 @@ QDownloadByFileWnd::StartResult QDownloadByFileWnd::StartOne(int row, const Reco
     IDownloadOwner* owner = Owner();
     const QString folder = owner->GetDownloadPath();
     if (!CheckDownloadPath(folder)) {
-        QCommon::ShowMessageBox(this, Tr("DownLoad Path is not exist!"), 1);
+        QCommon::ShowMessageBox(this, Tr("DownLoad Path is not exist!"), QCommon::MsgOk);
         return START_ENDS;
     }
     std::string name, channelName, deviceName;
@@ -390,7 +391,7 @@ QDownloadByFileWnd::StartResult QDownloadByFileWnd::StartOne(int row, const Reco
     if (!FileNameOf(record, m_nSaveAsAvi == 1, &name, &channelName, &deviceName, &manufacturer))
         return START_ENDS;
     if (!m_pDeviceInfo->IsRight(record.strChannelId.c_str(), Zqo::RIGHT_DOWNLOAD, Zqo::UNIT_ENCODER)) {
-        QCommon::ShowMessageBox(this, QObject::tr("No right to download"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("No right to download"), QCommon::MsgOk);
         return START_ENDS;
     }
     const std::string fullPath = folder.toLocal8Bit().toStdString() + name;
@@ -469,7 +470,7 @@ void QDownloadByFileWnd::OnUnDownloadBtnClicked()
         }
     }
     if (!anyTicked)
-        QCommon::ShowMessageBox(this, Tr("Please select a file!"), 1);
+        QCommon::ShowMessageBox(this, Tr("Please select a file!"), QCommon::MsgOk);
 }
 
 void QDownloadByFileWnd::OnTimeout()

@@ -341,7 +341,7 @@ void QDownloadByTimeWnd::OnBtnDelClicked()
         QCommon::ShowMessageBox(this,
                                 row.nState == 4 ? QObject::tr("Downloaded,please cancel first")
                                                 : QObject::tr("Downloading now,please cancel first"),
-                                1);
+                                QCommon::MsgOk);
         return;
     }
     row.nBegin = EditTime(startDateTime[r]).toTime_t();
@@ -493,7 +493,7 @@ void QDownloadByTimeWnd::OnBtnDownload()
             totalKB += size;
     }
     if (totalKB > m_nFreeSpace / 1024) {
-        QCommon::ShowMessageBox(this, Tr("Space not Enough!"), 1);
+        QCommon::ShowMessageBox(this, Tr("Space not Enough!"), QCommon::MsgOk);
         return;
     }
     bool wrongTime = false, anyNoRecord = false, noRight = false;
@@ -577,11 +577,11 @@ void QDownloadByTimeWnd::OnBtnDownload()
         }
     }
     if (noRight)
-        QCommon::ShowMessageBox(this, QObject::tr("No right to download"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("No right to download"), QCommon::MsgOk);
     if (wrongTime)
-        QCommon::ShowMessageBox(this, Tr("Time configure Wrong!"), 1);
+        QCommon::ShowMessageBox(this, Tr("Time configure Wrong!"), QCommon::MsgOk);
     if (anyNoRecord)
-        QCommon::ShowMessageBox(this, Tr("No record at this time"), 1);
+        QCommon::ShowMessageBox(this, Tr("No record at this time"), QCommon::MsgOk);
 }
 
 void QDownloadByTimeWnd::OnBtnUnDownload()
@@ -619,7 +619,7 @@ void QDownloadByTimeWnd::OnBtnUnDownload()
         }
     }
     if (!anyTicked)
-        QCommon::ShowMessageBox(this, Tr("Please select a file!"), 1);
+        QCommon::ShowMessageBox(this, Tr("Please select a file!"), QCommon::MsgOk);
 }
 
 void QDownloadByTimeWnd::OnDiskSpaceChangedNotify(uint64_t nSpaceSize)

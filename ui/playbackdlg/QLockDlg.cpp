@@ -133,11 +133,11 @@ void QLockDlg::OnbtnClickedLock()
     static const QRegularExpression forbidden(QStringLiteral("[\\\\\"&<>']"));
     const QString reason = m_TextEditReason->toPlainText();
     if (reason.contains(forbidden)) {
-        QCommon::ShowMessageBox(this, tr("\"&<>'\" can't exist in lock reason"), 1);
+        QCommon::ShowMessageBox(this, tr("\"&<>'\" can't exist in lock reason"), QCommon::MsgOk);
         return;
     }
     if (reason.length() > kMaxReasonLength) {
-        QCommon::ShowMessageBox(this, tr("Remark's max length is 80"), 1);
+        QCommon::ShowMessageBox(this, tr("Remark's max length is 80"), QCommon::MsgOk);
         return;
     }
     accept();

@@ -191,7 +191,7 @@ void QTagDlg::OnOkBtnClicked()
     m_strTagContent = contentEdit->text();
     const QString failure = CheckTexts();
     if (!failure.isEmpty()) {
-        QCommon::ShowMessageBox(this, failure, 1);
+        QCommon::ShowMessageBox(this, failure, QCommon::MsgOk);
         return;
     }
     m_nOperateTime = int64_t(QNoDstDateTime::currentDateTime().toTime_t());

@@ -337,7 +337,8 @@ void QTagMgrDlg::OnDelBtnClicked()
         if (tag.nTagId == tagId)
             matching.push_back(tag);
     for (const Pavo::RecordTagInfo& tag : matching) {
-        if (QCommon::ShowMessageBox(this, tr("Are you sure delete this Tag?"), 3) != 1)
+        if (QCommon::ShowMessageBox(this, tr("Are you sure delete this Tag?"), QCommon::MsgOkCancel) !=
+            QCommon::AnswerOk)
             continue;
         if (m_pPlayback)
             m_pPlayback->OperatorTagInfo(tag, 3);

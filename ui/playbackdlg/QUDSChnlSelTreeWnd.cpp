@@ -100,7 +100,7 @@ void QUDSChnlSelTreeWnd::OnBnClickedBtnOk()
     if (!item)
         return;
     if (!item->GetTypeMask().Test(kMatrixChannelBit)) {
-        QCommon::ShowMessageBox(this, tr("Please select one matrix channel first!"), 1);
+        QCommon::ShowMessageBox(this, tr("Please select one matrix channel first!"), QCommon::MsgOk);
         return;
     }
     emit sgnOnChnlSelected(item->GetId().toStdString(), m_nWndIndex);

@@ -52,7 +52,7 @@ int QQueryAlarmImp::Send(const Pavo::AlarmQueryCond& record, int start)
 int QQueryAlarmImp::Query(QueryCondBase* cond)
 {
     if (m_bBusy) {
-        QCommon::ShowMessageBox(m_pPanel, tr("Querying now, please reTry for a minute!"), 1);
+        QCommon::ShowMessageBox(m_pPanel, tr("Querying now, please reTry for a minute!"), QCommon::MsgOk);
         return -1;
     }
     auto* alarm = dynamic_cast<QueryAlarmCond*>(cond);
@@ -107,7 +107,8 @@ void QQueryAlarmImp::OnTimer()
     if (!m_bBusy)
         return;
     m_bBusy = false;
-    const bool goOn = QCommon::ShowMessageBox(m_pPanel, tr("Query alarm timeout,are you sure to continue!"), 3) == 1;
+    const bool goOn = QCommon::ShowMessageBox(m_pPanel, tr("Query alarm timeout,are you sure to continue!"),
+                                              QCommon::MsgOkCancel) == QCommon::AnswerOk;
     // An answer that came while the question was open has ended the wait
     // (StopWaiting cleared the sequence): nothing is left to wait for.
     if (goOn && m_nSequence != 0) {

@@ -202,15 +202,15 @@ void QQueryBaseCtrl::DoSearch()
         }
     }
     if (ids.empty()) {
-        QCommon::ShowMessageBox(this, BaseText("Please select one channel at least!"), 1);
+        QCommon::ShowMessageBox(this, BaseText("Please select one channel at least!"), QCommon::MsgOk);
         return;
     }
     if ((cond->nKind == QUERY_COND_ALARM || cond->nKind == 5) && ids.size() > 10) {
-        QCommon::ShowMessageBox(this, BaseText("Please select 10 channels at most!"), 1);
+        QCommon::ShowMessageBox(this, BaseText("Please select 10 channels at most!"), QCommon::MsgOk);
         return;
     }
     if (cond->nKind == QUERY_COND_RECORD && ids.size() > 36) {
-        QCommon::ShowMessageBox(this, BaseText("Please select 36 channels at most!"), 1);
+        QCommon::ShowMessageBox(this, BaseText("Please select 36 channels at most!"), QCommon::MsgOk);
         return;
     }
     if (cond->nKind == QUERY_COND_RECORD) {
@@ -228,7 +228,7 @@ void QQueryBaseCtrl::DoSearch()
     int year = 0, month = 0, day = 0;
     m_pCalendar->GetSelectedDate(&year, &month, &day);
     if (m_nBeginTime == 0 || m_nEndTime == 0 || m_nEndTime <= m_nBeginTime || year == 0) {
-        QCommon::ShowMessageBox(this, BaseText("Please check the time!"), 1);
+        QCommon::ShowMessageBox(this, BaseText("Please check the time!"), QCommon::MsgOk);
         return;
     }
     cond->channelIds = ids;

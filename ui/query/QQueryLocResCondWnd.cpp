@@ -176,7 +176,7 @@ int QQueryLocResCondWnd::GetQueryCondition(QueryCondBase* cond)
         local->nSearchType = 0;
     else {
         local->nSearchType = 3;
-        QCommon::ShowMessageBox(this, tr("please select picture or record!"), 1);
+        QCommon::ShowMessageBox(this, tr("please select picture or record!"), QCommon::MsgOk);
         return -1;
     }
     if (!m_bReasonMode) {
@@ -184,7 +184,7 @@ int QQueryLocResCondWnd::GetQueryCondition(QueryCondBase* cond)
         if (remark.contains(QRegularExpression("\"")) || remark.contains(QLatin1Char('<')) ||
             remark.contains(QLatin1Char('>'))) {
             local->nSearchType = 3;
-            QCommon::ShowMessageBox(this, QCoreApplication::translate("QObject", "Can't fill in \""), 1);
+            QCommon::ShowMessageBox(this, QCoreApplication::translate("QObject", "Can't fill in \""), QCommon::MsgOk);
             return -1;
         }
         CopyUtf8Cut(remark.toUtf8().toStdString(), local->szRemark, sizeof(local->szRemark));

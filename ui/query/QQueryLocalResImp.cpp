@@ -31,7 +31,7 @@ int QQueryLocalResImp::Query(QueryCondBase* cond)
         CopyUtf8Cut(local->szCaptureReason, q.szCatchReason, sizeof q.szCatchReason);
         q.channelIds = local->channelIds;
         if (m_pPictures->QueryPicInfo(&q, &pictures) != 0)
-            QCommon::ShowMessageBox(nullptr, tr("query local picture failed!"), 1);
+            QCommon::ShowMessageBox(nullptr, tr("query local picture failed!"), QCommon::MsgOk);
     }
     if ((type == 1 || type == 2) && m_pRecords) {
         ResQueryCondition q;
@@ -39,7 +39,7 @@ int QQueryLocalResImp::Query(QueryCondBase* cond)
         q.nEndTime = local->nEndTime;
         q.ids = local->channelIds;
         if (m_pRecords->QueryRecordInfo(&q, &records) != 0)
-            QCommon::ShowMessageBox(nullptr, tr("query local record failed!"), 3);
+            QCommon::ShowMessageBox(nullptr, tr("query local record failed!"), QCommon::MsgOkCancel);
     }
     if (auto* subscriber = dynamic_cast<QQuerySubsscriber*>(local->pSubscriber))
         subscriber->QueryLocalResNotify(pictures, records, type);

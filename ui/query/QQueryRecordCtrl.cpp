@@ -403,7 +403,7 @@ void QQueryRecordCtrl::DoSearch()
     m_nStreamType = 0;
     m_comVideoType->GetRecordTypes(m_recordTypes);
     if (m_recordTypes.empty()) {
-        QCommon::ShowMessageBox(this, tr("please choose record video type."), 1);
+        QCommon::ShowMessageBox(this, tr("please choose record video type."), QCommon::MsgOk);
         return;
     }
     m_nRecordType = m_recordTypes.front();
@@ -417,7 +417,7 @@ void QQueryRecordCtrl::DoSearch()
         if (begin < end)
             TimeSliceSearch();
         else
-            QCommon::ShowMessageBox(this, tr("Begintime must bigger than endtime"), 1);
+            QCommon::ShowMessageBox(this, tr("Begintime must bigger than endtime"), QCommon::MsgOk);
         return;
     }
     QQueryBaseCtrl::DoSearch();
@@ -435,11 +435,11 @@ void QQueryRecordCtrl::TimeSliceSearch()
         if (item && item->IsChannel())
             ids.push_back(item->GetId().toStdString());
     if (ids.empty()) {
-        QCommon::ShowMessageBox(this, BaseText("Please select one channel at least!"), 1);
+        QCommon::ShowMessageBox(this, BaseText("Please select one channel at least!"), QCommon::MsgOk);
         return;
     }
     if (ids.size() > 1) {
-        QCommon::ShowMessageBox(this, tr("TimeSlice Query:you can only select one channel!"), 1);
+        QCommon::ShowMessageBox(this, tr("TimeSlice Query:you can only select one channel!"), QCommon::MsgOk);
         return;
     }
     m_nStartWnd = 0;
@@ -450,11 +450,11 @@ void QQueryRecordCtrl::TimeSliceSearch()
     const qint64 begin = date.isValid() ? qint64(QNoDstDateTime(date, m_editBeginTime->time()).toTime_t()) : 0;
     const qint64 end = date.isValid() ? qint64(QNoDstDateTime(date, m_editEndTime->time()).toTime_t()) : 0;
     if (begin == 0 || end == 0 || begin >= end) {
-        QCommon::ShowMessageBox(this, tr("Please check the time!"), 1);
+        QCommon::ShowMessageBox(this, tr("Please check the time!"), QCommon::MsgOk);
         return;
     }
     if (end - begin < m_nWndCount) {
-        QCommon::ShowMessageBox(this, tr("record length is too short!"), 1);
+        QCommon::ShowMessageBox(this, tr("record length is too short!"), QCommon::MsgOk);
         return;
     }
     const QByteArray text = Shared("Query Record in time Slice").toUtf8();
@@ -475,7 +475,7 @@ void QQueryRecordCtrl::TimeSliceSearch()
 
 void QQueryRecordCtrl::OnQueryRecordBusy()
 {
-    if (QCommon::ShowMessageBox(this, Shared("Querying now,cancel or not!"), 3) != 1)
+    if (QCommon::ShowMessageBox(this, Shared("Querying now,cancel or not!"), QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     if (m_pRecordImp)
         m_pRecordImp->CancelQuery();

@@ -118,8 +118,8 @@ void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* item, bool checked, QW
     if (!item || !m_pBCTreeWnd || !m_pDeviceInfo)
         return;
     if (RunStatus() == TALK_BROADCASTING) {
-        QCommon::ShowMessageBox(this,
-                                QCoreApplication::translate("QObject", "Broadcasting,can't add to broadcast list!"), 1);
+        QCommon::ShowMessageBox(
+            this, QCoreApplication::translate("QObject", "Broadcasting,can't add to broadcast list!"), QCommon::MsgOk);
         m_pBCTreeWnd->SetItemChecked(item, !checked, 1);
         return;
     }
@@ -140,7 +140,7 @@ void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* item, bool checked, QW
             } else if (IndexOf(devId) < 0) {
                 if (m_lstBroadcast.size() >= MaxBroadcast) {
                     m_pBCTreeWnd->SetItemChecked(item, false, 1);
-                    QCommon::ShowMessageBox(this, tr("Broadcast list is full!"), 1);
+                    QCommon::ShowMessageBox(this, tr("Broadcast list is full!"), QCommon::MsgOk);
                     return;
                 }
                 if (made)
@@ -179,7 +179,7 @@ void QTalkMonitorCtrl::ApplyBroadcastCheck(TreeItem* root, bool checked)
                     if (IndexOf(devId) < 0) {
                         if (m_lstBroadcast.size() >= MaxBroadcast) {
                             m_pBCTreeWnd->SetItemChecked(item, false, 1);
-                            QCommon::ShowMessageBox(this, tr("Broadcast list is full!"), 1);
+                            QCommon::ShowMessageBox(this, tr("Broadcast list is full!"), QCommon::MsgOk);
                             return;
                         }
                         if (made) {
@@ -269,7 +269,7 @@ void QTalkMonitorCtrl::StartBroadcast()
 {
     if (!m_pTalk || !m_pDeviceInfo || !m_pRender)
         return;
-    auto refuse = [this](const QString& text) { QCommon::ShowMessageBox(this, text, 1); };
+    auto refuse = [this](const QString& text) { QCommon::ShowMessageBox(this, text, QCommon::MsgOk); };
     if (m_lstBroadcast.isEmpty())
         return refuse(tr("Please Select one device!"));
     const int status = RunStatus();

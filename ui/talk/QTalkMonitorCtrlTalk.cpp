@@ -154,7 +154,7 @@ int QTalkMonitorCtrl::StartTalkWithSelection()
     if (!m_pLive || !m_pTalkTreeWnd || !m_pTalkTreeWnd->isVisible())
         return -1;
     auto refuse = [this](const QString& text, int rc) {
-        QCommon::ShowMessageBox(this, text, 1);
+        QCommon::ShowMessageBox(this, text, QCommon::MsgOk);
         return rc;
     };
     TreeItem* item = m_pTalkTreeWnd->GetCurrentItem();
@@ -190,7 +190,7 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
     if (m_pRender->GetSoundPort(&soundPort) != 0)
         return -1;
     if (soundPort > 0) {
-        QCommon::ShowMessageBox(this, tr("Audio is open,can't open soundtalk!"), 1);
+        QCommon::ShowMessageBox(this, tr("Audio is open,can't open soundtalk!"), QCommon::MsgOk);
         return -1;
     }
     m_pTalk->GetDefaultMediaTran(&m_nAudioType, &m_nBitsPerSam, &m_nSamPerSec);
@@ -206,7 +206,7 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
     if (session >= 0)
         m_strTalkDevice = devId;
     if (session < 0) {
-        QCommon::ShowMessageBox(this, tr("Fail to open SoundTalk!"), 1);
+        QCommon::ShowMessageBox(this, tr("Fail to open SoundTalk!"), QCommon::MsgOk);
         emit sgnShowResult(tr("Soundtalk is free now"));
         return -1;
     }

@@ -50,7 +50,7 @@ void QMultiDealWith::OnBtnClickedOk()
 {
     const QString refusal = TaskEditRules::CheckStayTime(m_stayTimeEdit->text());
     if (!refusal.isEmpty()) {
-        QCommon::ShowMessageBox(this, tr(refusal.toUtf8().constData()), 1);
+        QCommon::ShowMessageBox(this, tr(refusal.toUtf8().constData()), QCommon::MsgOk);
         return;
     }
     emit SetFinished();

@@ -156,7 +156,7 @@ int QProjAbsoluteSetDlg::PrepareAdd()
         return -1;
     ReloadTaskMap();
     if (m_tasks.empty()) {
-        QCommon::ShowMessageBox(this, tr("no task in this Pro,please add task first."), 1);
+        QCommon::ShowMessageBox(this, tr("no task in this Pro,please add task first."), QCommon::MsgOk);
         return -1;
     }
     m_mode = 0;
@@ -217,13 +217,13 @@ void QProjAbsoluteSetDlg::OnBtnSaveClicked()
         m_pTask->GetProjList(existing);
     const QString refusal = ProjNameRules::CheckProjName(m_editPrjName->text(), m_mode == 0 && m_pTask, existing);
     if (!refusal.isEmpty()) {
-        QCommon::ShowMessageBox(this, tr(refusal.toUtf8().constData()), 1);
+        QCommon::ShowMessageBox(this, tr(refusal.toUtf8().constData()), QCommon::MsgOk);
         return;
     }
     TimeSectionList sections;
     m_pAbsoluteTimeCtrl->GetRowSections(sections, 0);
     if (!m_chLeaveTask->isChecked() && sections.isEmpty()) {
-        QCommon::ShowMessageBox(this, tr("this proj has no task,please addin task item first."), 1);
+        QCommon::ShowMessageBox(this, tr("this proj has no task,please addin task item first."), QCommon::MsgOk);
         return;
     }
     std::list<Proj_ITask_Info> entries;

@@ -167,7 +167,7 @@ int QProjRelativeSetDlg::PrepareAdd()
     ReloadTaskMap();
     m_lineEditSpinTime->setText(QStringLiteral("10"));
     if (m_tasks.empty()) {
-        QCommon::ShowMessageBox(this, tr("no task in this Pro,please add task first."), 1);
+        QCommon::ShowMessageBox(this, tr("no task in this Pro,please add task first."), QCommon::MsgOk);
         return -1;
     }
     m_lineEditProjName->setReadOnly(false);
@@ -182,7 +182,7 @@ int QProjRelativeSetDlg::SetProject(const QString& name, const std::list<Proj_IT
         return -1;
     ResetForm();
     if (m_tasks.empty()) {
-        QCommon::ShowMessageBox(this, tr("all the tasks has been deleted,please add task first."), 1);
+        QCommon::ShowMessageBox(this, tr("all the tasks has been deleted,please add task first."), QCommon::MsgOk);
         return -1;
     }
     m_dlgMode = 2;
@@ -238,7 +238,7 @@ void QProjRelativeSetDlg::OnBtnAddClicked()
     if (!ok)
         minutes = 0;
     if (minutes < 1 || minutes > kMaxMinutes) {
-        QCommon::ShowMessageBox(this, tr("The spin time should between 1 and %1 min").arg(kMaxMinutes), 1);
+        QCommon::ShowMessageBox(this, tr("The spin time should between 1 and %1 min").arg(kMaxMinutes), QCommon::MsgOk);
         return;
     }
     AddThumb(name, minutes, taskId);
@@ -254,7 +254,8 @@ void QProjRelativeSetDlg::OnHandleThumbEvent(QWidget* pSrc, Wyn::RelativeSetThum
         return;
     const int taskId = FindTaskId(QString::fromStdString(thumb->GetTaskName()));
     if (event == RELATIVE_THUMB_DELETE) {
-        if (QCommon::ShowMessageBox(this, tr("are you sure to the selected rows?"), 3) != 1)
+        if (QCommon::ShowMessageBox(this, tr("are you sure to the selected rows?"), QCommon::MsgOkCancel) !=
+            QCommon::AnswerOk)
             return;
         if (p < int(m_entries.size()) && m_entries[p].taskId == taskId)
             m_entries.erase(m_entries.begin() + p);
@@ -292,11 +293,11 @@ bool QProjRelativeSetDlg::CheckInput()
     const QString refusal =
         ProjNameRules::CheckProjName(m_lineEditProjName->text(), m_dlgMode == 0 && m_pTask, existing);
     if (!refusal.isEmpty()) {
-        QCommon::ShowMessageBox(this, tr(refusal.toUtf8().constData()), 1);
+        QCommon::ShowMessageBox(this, tr(refusal.toUtf8().constData()), QCommon::MsgOk);
         return false;
     }
     if (m_projMode == 1 && m_pThumbContainer->GetThumbCount() == 0) {
-        QCommon::ShowMessageBox(this, tr("this proj has no task,please addin task item first."), 1);
+        QCommon::ShowMessageBox(this, tr("this proj has no task,please addin task item first."), QCommon::MsgOk);
         return false;
     }
     return true;

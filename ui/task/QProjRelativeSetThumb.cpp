@@ -134,7 +134,8 @@ void QProjRelativeSetThumb::onEditFinish()
     }
     m_lineEditSpinTime->setText(m_nSpinTime > 0 ? QString::number(m_nSpinTime) : QString());
     m_lineEditSpinTime->setReadOnly(true);
-    QCommon::ShowMessageBox(this, QObject::tr("The spin time should between 1 and %1 min").arg(kMaxSpinTime), 1);
+    QCommon::ShowMessageBox(this, QObject::tr("The spin time should between 1 and %1 min").arg(kMaxSpinTime),
+                            QCommon::MsgOk);
 }
 
 void QProjRelativeSetThumb::mousePressEvent(QMouseEvent* event)

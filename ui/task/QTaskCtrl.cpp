@@ -324,12 +324,14 @@ void QTaskCtrl::OnTaskNotifyMessage(int taskId, int type, QString projName)
     case TASK_NOTIFY_DELETED: SaveTaskFile(); return;
     case TASK_NOTIFY_IMPORTED:
         if (taskId != 0) {
-            QCommon::ShowMessageBox(this, m_taskTab ? tr("Import task failed!") : tr("Import Pro failed!"), 1);
+            QCommon::ShowMessageBox(this, m_taskTab ? tr("Import task failed!") : tr("Import Pro failed!"),
+                                    QCommon::MsgOk);
             ReloadTaskFile();
             return;
         }
         ReloadLists();
-        QCommon::ShowMessageBox(this, m_taskTab ? tr("Import task success!") : tr("Import Proj success!"), 1);
+        QCommon::ShowMessageBox(this, m_taskTab ? tr("Import task success!") : tr("Import Proj success!"),
+                                QCommon::MsgOk);
         SaveTaskFile();
         return;
     case TASK_NOTIFY_STARTED:
@@ -473,12 +475,12 @@ void QTaskCtrl::StartStopTask(int index, bool start)
     }
     ITaskListener* l = FreePlayWindow();
     if (!l) {
-        QCommon::ShowMessageBox(this, tr("Task is running!"), 1);
+        QCommon::ShowMessageBox(this, tr("Task is running!"), QCommon::MsgOk);
         card->SetTaskState(false);
         return;
     }
     if (!m_pTask->GetRunningProjName(l).empty()) {
-        QCommon::ShowMessageBox(this, tr("Proj is running!"), 1);
+        QCommon::ShowMessageBox(this, tr("Proj is running!"), QCommon::MsgOk);
         card->SetTaskState(false);
         return;
     }
@@ -509,18 +511,18 @@ void QTaskCtrl::StartStopProj(int index, bool start)
         QCommon::ShowMessageBox(this,
                                 tr("Proj %1 has been deleted all tasks already, than cannot start this proj.")
                                     .arg(QString::fromStdString(name)),
-                                1);
+                                QCommon::MsgOk);
         card->SetProjState(false, std::string());
         return;
     }
     ITaskListener* l = FreePlayWindow();
     if (!l) {
-        QCommon::ShowMessageBox(this, tr("Proj is running!"), 1);
+        QCommon::ShowMessageBox(this, tr("Proj is running!"), QCommon::MsgOk);
         card->SetProjState(false, std::string());
         return;
     }
     if (m_pTask->GetRunningTaskId(l) >= 1) {
-        QCommon::ShowMessageBox(this, tr("Task is running!"), 1);
+        QCommon::ShowMessageBox(this, tr("Task is running!"), QCommon::MsgOk);
         card->SetProjState(false, std::string());
         return;
     }
@@ -546,7 +548,7 @@ bool QTaskCtrl::CheckTaskRunning(int taskId, int mode)
     std::vector<int> running;
     m_pTask->GetRunningTaskList(running);
     if (std::find(running.begin(), running.end(), taskId) != running.end()) {
-        QCommon::ShowMessageBox(this, tr("task is executing!"), 1);
+        QCommon::ShowMessageBox(this, tr("task is executing!"), QCommon::MsgOk);
         return true;
     }
     std::list<std::string> projects;
@@ -558,7 +560,7 @@ bool QTaskCtrl::CheckTaskRunning(int taskId, int mode)
         this,
         (mode == 1 ? tr("STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNMODIFY") : tr("STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNDEL"))
             .arg(names),
-        1);
+        QCommon::MsgOk);
     return true;
 }
 
@@ -569,7 +571,7 @@ bool QTaskCtrl::CheckTaskInProj(int taskId)
     const QString names = ProjectsUsing(taskId, projects);
     if (names.isEmpty())
         return false;
-    QCommon::ShowMessageBox(this, tr("STR_PRJ_ARG_INCLUDE_TASKID_UNDEL").arg(names), 1);
+    QCommon::ShowMessageBox(this, tr("STR_PRJ_ARG_INCLUDE_TASKID_UNDEL").arg(names), QCommon::MsgOk);
     return true;
 }
 
@@ -594,7 +596,7 @@ void QTaskCtrl::RenameTask(int index, const QString& name)
     m_pTask->GetTaskList(tasks);
     for (auto& t : tasks) {
         if (t.first != card->GetTaskId() && QString::fromStdString(t.second) == name) {
-            QCommon::ShowMessageBox(this, QObject::tr("task cannot be renamed!"), 1);
+            QCommon::ShowMessageBox(this, QObject::tr("task cannot be renamed!"), QCommon::MsgOk);
             return;
         }
     }
@@ -607,7 +609,7 @@ void QTaskCtrl::RenameTask(int index, const QString& name)
     const int result =
         m_pTask->ModifyTaskEx(card->GetTaskId(), name.toUtf8().constData(), card->GetWndCount(), desp.c_str(), record);
     if (result == 0)
-        QCommon::ShowMessageBox(this, tr("save success!"), 1);
+        QCommon::ShowMessageBox(this, tr("save success!"), QCommon::MsgOk);
 }
 
 void QTaskCtrl::DeleteTaskThumb(int index)
@@ -620,7 +622,7 @@ void QTaskCtrl::DeleteTaskThumb(int index)
     const int id = card->GetTaskId();
     if (CheckTaskRunning(id, 2) || CheckTaskInProj(id))
         return;
-    if (QCommon::ShowMessageBox(this, tr("If delete the task?"), 3) != 1)
+    if (QCommon::ShowMessageBox(this, tr("If delete the task?"), QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     if (m_pTask->DeleteTask(id) != 0)
         return;
@@ -658,7 +660,7 @@ void QTaskCtrl::EditProj(int index)
     std::list<std::string> running;
     m_pTask->GetRunningProjList(running);
     if (std::find(running.begin(), running.end(), name) != running.end()) {
-        QCommon::ShowMessageBox(this, tr("the project is executing!"), 1);
+        QCommon::ShowMessageBox(this, tr("the project is executing!"), QCommon::MsgOk);
         return;
     }
     std::list<Proj_ITask_Info> steps;
@@ -689,10 +691,10 @@ void QTaskCtrl::DeleteProjThumb(int index)
     std::list<std::string> running;
     m_pTask->GetRunningProjList(running);
     if (std::find(running.begin(), running.end(), name) != running.end()) {
-        QCommon::ShowMessageBox(this, QObject::tr("proj is executing!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("proj is executing!"), QCommon::MsgOk);
         return;
     }
-    if (QCommon::ShowMessageBox(this, tr("If delete the project?"), 3) != 1)
+    if (QCommon::ShowMessageBox(this, tr("If delete the project?"), QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     if (m_pTask->DelProject(name.c_str()) == 0) {
         m_projNames.erase(std::remove(m_projNames.begin(), m_projNames.end(), name), m_projNames.end());
@@ -724,19 +726,20 @@ void QTaskCtrl::OnBtnClicked()
         std::vector<int> running;
         m_pTask->GetRunningTaskList(running);
         if (!running.empty()) {
-            QCommon::ShowMessageBox(this, tr("task is executing!"), 1);
+            QCommon::ShowMessageBox(this, tr("task is executing!"), QCommon::MsgOk);
             return;
         }
         std::list<std::string> projects;
         m_pTask->GetRunningProjList(projects);
         if (!projects.empty()) {
-            QCommon::ShowMessageBox(this, tr("proj is executing!"), 1);
+            QCommon::ShowMessageBox(this, tr("proj is executing!"), QCommon::MsgOk);
             return;
         }
         const QString question = from == m_btnImport
                                      ? tr("import task will make the current task be deleted ,are you  sure?")
                                      : tr("import Proj will make the current Proj be deleted ,are you  sure?");
-        if (m_pThumbContainer->GetThumbCount() > 0 && QCommon::ShowMessageBox(this, question, 3) != 1)
+        if (m_pThumbContainer->GetThumbCount() > 0 &&
+            QCommon::ShowMessageBox(this, question, QCommon::MsgOkCancel) != QCommon::AnswerOk)
             return;
         const QString path =
             QFileDialog::getOpenFileName(this, tr("Select a task file"), QString(), tr("XML files (*.xml)"));

@@ -943,7 +943,7 @@ int QTaskSetDlg::LoadTask(int taskId)
 
 bool QTaskSetDlg::ShowRefusal(const QString& text)
 {
-    QCommon::ShowMessageBox(this, text, 1);
+    QCommon::ShowMessageBox(this, text, QCommon::MsgOk);
     return false;
 }
 

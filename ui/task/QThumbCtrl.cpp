@@ -195,7 +195,7 @@ void QThumbCtrl::onEditFinish()
     const QString newName = m_lineEditName->GetFullText().trimmed();
     bool unchanged = newName == oldName;
     if (newName.toUcs4().size() > TaskEditRules::kNameChars) {
-        QCommon::ShowMessageBox(this, tr("Task name is not longer than 20!"), 1);
+        QCommon::ShowMessageBox(this, tr("Task name is not longer than 20!"), QCommon::MsgOk);
         unchanged = true;
     }
     const bool blocked = m_lineEditName->blockSignals(true);
@@ -206,7 +206,7 @@ void QThumbCtrl::onEditFinish()
         return;
     }
     if (TaskEditRules::HasForbiddenChar(newName)) {
-        QCommon::ShowMessageBox(this, tr("Be true that the schemeName is not include \\%\"&<>'"), 1);
+        QCommon::ShowMessageBox(this, tr("Be true that the schemeName is not include \\%\"&<>'"), QCommon::MsgOk);
         SetTaskName(oldName);
         return;
     }

@@ -110,7 +110,7 @@ void QGraphicConfigWnd::ShowLimitMessage(QCommonScreenDlg* screen)
     const QString text = QStringLiteral("%1%2%3%4")
                              .arg(QObject::tr("the max open wnd of the screen is"), tr(" "),
                                   QString::number(screen->MaxOpenWnds()), tr("."));
-    QCommon::ShowMessageBox(this, text, 1);
+    QCommon::ShowMessageBox(this, text, QCommon::MsgOk);
 }
 
 int QGraphicConfigWnd::CreateNewWindow(int count, int screenId, bool moveEnabled)
@@ -293,7 +293,8 @@ void QGraphicConfigWnd::OnChildWndSound(int nScreenId, int nWndId, bool on)
 
 void QGraphicConfigWnd::OnClearSingleScreen(int nScreenId, bool bHint)
 {
-    if (bHint && QCommon::ShowMessageBox(this, tr("Are you sure to clear the information of this screen?"), 3) != 1)
+    if (bHint && QCommon::ShowMessageBox(this, tr("Are you sure to clear the information of this screen?"),
+                                         QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     m_taskScreens.erase(nScreenId);
     const std::string prefix = std::to_string(nScreenId) + "-";

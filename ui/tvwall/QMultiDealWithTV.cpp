@@ -49,7 +49,7 @@ void QMultiDealWithTV::OnBtnClickedOk()
 {
     const QString text = m_stayTimeEdit->text();
     if (QCommon::IsDigits(text) != 0) {
-        QCommon::ShowMessageBox(this, tr("Be true that the stay time is Digital"), 1);
+        QCommon::ShowMessageBox(this, tr("Be true that the stay time is Digital"), QCommon::MsgOk);
         return;
     }
     bool ok = false;
@@ -57,7 +57,7 @@ void QMultiDealWithTV::OnBtnClickedOk()
     if (ok && n >= 10 && n <= 65535)
         emit SetFinished();
     else
-        QCommon::ShowMessageBox(this, tr("Be true that the stay time is not in 10s-65535s"), 1);
+        QCommon::ShowMessageBox(this, tr("Be true that the stay time is not in 10s-65535s"), QCommon::MsgOk);
 }
 
 void QMultiDealWithTV::OnBtnClickedCancel()

@@ -88,17 +88,17 @@ void QOneKeyChangeDlg::OnBtnOKClick()
     const int type = int(m_cmbStreamType->currentData().toUInt());
     QString text = m_lineStayTimes->text();
     if (QCommon::IsDigits(text) != 0) {
-        QCommon::ShowMessageBox(this, tr("Be true that the stay time is Digital"), 1);
+        QCommon::ShowMessageBox(this, tr("Be true that the stay time is Digital"), QCommon::MsgOk);
         return;
     }
     bool ok = false;
     const int n = text.isEmpty() ? 0 : text.toInt(&ok, 10);
     if (!text.isEmpty() && !ok) {
-        QCommon::ShowMessageBox(this, tr("Be true that the stay time is not in 10s-65535s"), 1);
+        QCommon::ShowMessageBox(this, tr("Be true that the stay time is not in 10s-65535s"), QCommon::MsgOk);
         return;
     }
     if (n != 0 && (n < 10 || n > 65535)) {
-        QCommon::ShowMessageBox(this, tr("Be true that the stay time is not in 10s-65535s"), 1);
+        QCommon::ShowMessageBox(this, tr("Be true that the stay time is not in 10s-65535s"), QCommon::MsgOk);
         return;
     }
     // 0 leaves the stay times as they are, like an empty text.

@@ -167,7 +167,7 @@ void QScreenThumbnail::OnBtnClicked()
 
 void QScreenThumbnail::OnDeleteBtnClicked()
 {
-    if (QCommon::ShowMessageBox(this, tr("Are you sure to delete?"), 3) != 1)
+    if (QCommon::ShowMessageBox(this, tr("Are you sure to delete?"), QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     emit sgnThumbnailOperator(m_screenId, m_mode, 1, this, QString());
 }

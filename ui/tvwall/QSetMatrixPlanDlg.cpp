@@ -265,7 +265,8 @@ void QSetMatrixPlanDlg::OnBtnCloseClick()
     const int page = stackedWidget->currentIndex();
     const bool modified =
         (page == 1 && m_pFixedTimeDlg->IsModified()) || (page == 2 && m_pRelativeTimeDlg->IsModified());
-    if (modified && QCommon::ShowMessageBox(this, tr("Plan has been modified,give up or not?"), 3) == 2)
+    if (modified && QCommon::ShowMessageBox(this, tr("Plan has been modified,give up or not?"), QCommon::MsgOkCancel) ==
+                        QCommon::AnswerCancel)
         return;
     ShowPage(0);
     hide();

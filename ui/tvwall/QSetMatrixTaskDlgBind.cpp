@@ -177,7 +177,7 @@ int QSetMatrixTaskDlg::DefaultStreamFor(const std::string& channelId, int device
         int n = 0;
         m_pDeviceInfo->GetUnitStreamCount(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
         if (!DeviceAbility::CanUseOtherDeviceChannels(deviceType, r) && !same) {
-            QCommon::ShowMessageBox(this, tr("The channel is not support on other decoder!"), 1);
+            QCommon::ShowMessageBox(this, tr("The channel is not support on other decoder!"), QCommon::MsgOk);
             *refused = true;
             return 0;
         }
@@ -215,7 +215,7 @@ void QSetMatrixTaskDlg::ShowBindRefusal(int code, bool showNoWnd)
     default: break;
     }
     if (text)
-        QCommon::ShowMessageBox(this, tr(text), 1);
+        QCommon::ShowMessageBox(this, tr(text), QCommon::MsgOk);
 }
 
 } // namespace Wyn
@@ -236,7 +236,7 @@ void QSetMatrixTaskDlg::OnAcceptDropEvent(void*, void* dragItem)
     QString before, title;
     m_pWndGraphicConfig->GetCurWndName(&before, &title);
     if (m_pWndGraphicConfig->SelectWindowAtPoint(m_pWndGraphicConfig->mapFromGlobal(QCursor::pos())) != 0) {
-        QCommon::ShowMessageBox(this, tr("Please drag to a available screen"), 1);
+        QCommon::ShowMessageBox(this, tr("Please drag to a available screen"), QCommon::MsgOk);
         return;
     }
     QString after;
@@ -335,7 +335,7 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const std::string& channelId)
     }
     ChannelInfo base;
     if (m_pDeviceInfo->GetChnlBaseInfo(channelId.c_str(), &base) != 0) {
-        QCommon::ShowMessageBox(this, tr("This Channel not exist!"), 1);
+        QCommon::ShowMessageBox(this, tr("This Channel not exist!"), QCommon::MsgOk);
         return -1;
     }
     if (!ChannelAllowed(channelId))

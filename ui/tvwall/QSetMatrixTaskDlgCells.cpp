@@ -195,7 +195,7 @@ void QSetMatrixTaskDlg::OnCurrentIndexChangedTableView(const QString&)
         return;
     const char* refusal = StreamRuleText(rule);
     if (refusal) {
-        QCommon::ShowMessageBox(this, QObject::tr(refusal), 1);
+        QCommon::ShowMessageBox(this, QObject::tr(refusal), QCommon::MsgOk);
         return;
     }
     if (text == cell->text() || !m_pTVMatrixTask)
@@ -247,12 +247,12 @@ void QSetMatrixTaskDlg::OnEditingFinishedTableView()
         return;
     const QString text = edit->text();
     if (QCommon::IsDigits(text) != 0) {
-        QCommon::ShowMessageBox(this, tr("Be true that the stay time is Digital"), 1);
+        QCommon::ShowMessageBox(this, tr("Be true that the stay time is Digital"), QCommon::MsgOk);
         return;
     }
     const qulonglong n = text.toULongLong();
     if (n < 10 || n > 65535) {
-        QCommon::ShowMessageBox(this, tr("Timespan should be within 10-65535!"), 1);
+        QCommon::ShowMessageBox(this, tr("Timespan should be within 10-65535!"), QCommon::MsgOk);
         return;
     }
     QStandardItem* cell = m_pModel->item(m_nEditRow, m_nEditCol);
@@ -273,7 +273,7 @@ void QSetMatrixTaskDlg::OnEidtOsdText()
         return;
     const QString text = edit->text();
     if (text.size() > 80) {
-        QCommon::ShowMessageBox(this, tr("OSD Text Max 80"), 1);
+        QCommon::ShowMessageBox(this, tr("OSD Text Max 80"), QCommon::MsgOk);
         return;
     }
     QStandardItem* cell = m_pModel->item(m_nEditRow, m_nEditCol);

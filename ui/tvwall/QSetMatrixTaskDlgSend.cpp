@@ -50,7 +50,8 @@ bool QSetMatrixTaskDlg::CanDriveWall() const
 void QSetMatrixTaskDlg::OnBnClickSendToWall()
 {
     if (!m_bOnline && HasRunningPlan(m_nCurTVWallId) &&
-        QCommon::ShowMessageBox(this, tr("Current TVWall has plan running,is cancel the plan?"), 3) != 1)
+        QCommon::ShowMessageBox(this, tr("Current TVWall has plan running,is cancel the plan?"),
+                                QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     if (m_nCurTVWallId < 0)
         return;
@@ -70,7 +71,8 @@ void QSetMatrixTaskDlg::OnBnClickSendToWall()
 void QSetMatrixTaskDlg::OnBnClickedModeOnline()
 {
     if (!m_bOnline && HasRunningPlan(m_nCurTVWallId) &&
-        QCommon::ShowMessageBox(this, tr("Current TVWall has plan running,is cancel the plan?"), 3) != 1) {
+        QCommon::ShowMessageBox(this, tr("Current TVWall has plan running,is cancel the plan?"),
+                                QCommon::MsgOkCancel) != QCommon::AnswerOk) {
         m_btnModelLine->setChecked(false);
         return;
     }
@@ -91,7 +93,7 @@ void QSetMatrixTaskDlg::OnBnClickSaveTask()
 void QSetMatrixTaskDlg::SaveTask()
 {
     if (m_nCurTVWallId < 0 || !m_pTVMatrixTask) {
-        QCommon::ShowMessageBox(this, tr("No TVWall for save task!"), 1);
+        QCommon::ShowMessageBox(this, tr("No TVWall for save task!"), QCommon::MsgOk);
         return;
     }
     TVWallScreenMap screens;
@@ -99,7 +101,7 @@ void QSetMatrixTaskDlg::SaveTask()
     if (m_nCurTaskId == -1) {
         std::vector<int> decoders;
         if (m_pTVMatrixTask->GetScreenIdList(decoders) < 1) {
-            QCommon::ShowMessageBox(this, tr("No decoder binded"), 1);
+            QCommon::ShowMessageBox(this, tr("No decoder binded"), QCommon::MsgOk);
             return;
         }
         QTaskSaveDlg dlg(this);
@@ -110,7 +112,8 @@ void QSetMatrixTaskDlg::SaveTask()
         m_pWndGraphicConfig->SaveTaskToComponent();
         const int id = m_pTVMatrixTask->AddTask(name.toUtf8().constData(), m_nCurTVWallId, "", m_pMatrixListener);
         if (id < 0) {
-            QCommon::ShowMessageBox(this, id == -2 ? tr("No decoder binded") : tr("Fail to create task"), 1);
+            QCommon::ShowMessageBox(this, id == -2 ? tr("No decoder binded") : tr("Fail to create task"),
+                                    QCommon::MsgOk);
             return;
         }
         m_bModified = false;
@@ -130,7 +133,7 @@ void QSetMatrixTaskDlg::SaveTask()
         m_pWndGraphicConfig->SaveTaskToComponent();
         const QString name = QString::fromStdString(m_pTVMatrixTask->GetTaskName(m_nCurTaskId));
         if (m_pTVMatrixTask->ModifyTask(m_nCurTaskId) < 0) {
-            QCommon::ShowMessageBox(this, tr("task modify failed!"), 1);
+            QCommon::ShowMessageBox(this, tr("task modify failed!"), QCommon::MsgOk);
             return;
         }
         m_bModified = false;
@@ -151,10 +154,11 @@ void QSetMatrixTaskDlg::DeleteTask(int taskId)
         return;
     if (taskId == m_nCurTaskId &&
         QCommon::ShowMessageBox(this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!"),
-                                3) != 1)
+                                QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     if (m_pTVMatrixTask->IsTaskInProject(m_nCurTVWallId, taskId)) {
-        QCommon::ShowMessageBox(this, QObject::tr("TVWall project is using current task, can not delete!"), 1);
+        QCommon::ShowMessageBox(this, QObject::tr("TVWall project is using current task, can not delete!"),
+                                QCommon::MsgOk);
         return;
     }
     m_pTVMatrixTask->DeleteTask(taskId, m_pMatrixListener);
@@ -212,7 +216,7 @@ bool QSetMatrixTaskDlg::CheckTaskName(const QString& raw)
         refusal = tr("Task name already exists");
     if (refusal.isEmpty())
         return true;
-    QCommon::ShowMessageBox(this, refusal, 1);
+    QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
     return false;
 }
 
@@ -247,7 +251,7 @@ void QSetMatrixTaskDlg::OnTaskStartOrStop(bool start, int wallId, int screenId, 
 void QSetMatrixTaskDlg::OnBtnTVPlanClick()
 {
     if (m_nCurTVWallId < 0) {
-        QCommon::ShowMessageBox(this, tr("No TV wall can be operaorting Plan!"), 1);
+        QCommon::ShowMessageBox(this, tr("No TV wall can be operaorting Plan!"), QCommon::MsgOk);
         return;
     }
     if (!m_pPlanDlg) {
@@ -355,7 +359,7 @@ void QSetMatrixTaskDlg::OpenSplitWnd(int kind, int count, int screenId)
         SplitScreenWindows(count, screenId);
     } else {
         QBX_ERROR(kLog, "OnBnClickOpenSpliteWnd(nType[%d]) has no ability", kind);
-        QCommon::ShowMessageBox(this, tr("Please select one available screen"), 1);
+        QCommon::ShowMessageBox(this, tr("Please select one available screen"), QCommon::MsgOk);
     }
 }
 
@@ -367,11 +371,11 @@ void QSetMatrixTaskDlg::CreateNewWindow(int count, int screenId)
     }
     const int result = m_pWndGraphicConfig->CreateNewWindow(count, screenId, m_btnLock->isChecked());
     if (result == -1) {
-        QCommon::ShowMessageBox(this, tr("This screen don't support opening window"), 1);
+        QCommon::ShowMessageBox(this, tr("This screen don't support opening window"), QCommon::MsgOk);
         return;
     }
     if (result < 0) {
-        QCommon::ShowMessageBox(this, tr("Please select one available screen"), 1);
+        QCommon::ShowMessageBox(this, tr("Please select one available screen"), QCommon::MsgOk);
         return;
     }
     m_bModified = true;
@@ -380,7 +384,7 @@ void QSetMatrixTaskDlg::CreateNewWindow(int count, int screenId)
             this,
             QStringLiteral("%1%2%3%4")
                 .arg(QObject::tr("the max open wnd of the screen is"), tr(" "), QString::number(result), tr(".")),
-            1);
+            QCommon::MsgOk);
 }
 
 void QSetMatrixTaskDlg::SplitScreenWindows(int count, int screenId)
@@ -418,7 +422,7 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int rows, int cols)
             this,
             QStringLiteral("%1%2%3%4")
                 .arg(tr("The open num should not bigger than"), tr(" "), QString::number(limit), tr(".")),
-            1);
+            QCommon::MsgOk);
     }
 }
 
@@ -426,7 +430,8 @@ void QSetMatrixTaskDlg::OnBnClickedClear()
 {
     if (m_nCurTVWallId < 0)
         return;
-    if (QCommon::ShowMessageBox(this, tr("Are you sure to clear the information of every screen?"), 3) != 1)
+    if (QCommon::ShowMessageBox(this, tr("Are you sure to clear the information of every screen?"),
+                                QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pWndGraphicConfig->ClearTask();
@@ -541,11 +546,11 @@ void QSetMatrixTaskDlg::OpenPreview(int streamType)
         if (m_pDeviceInfo->GetUnitStreamCount(enc.strDeviceId.c_str(), enc.nUnitIndex, &n) != 0)
             return;
         if (streamType == 2 && n <= 1) {
-            QCommon::ShowMessageBox(this, QObject::tr("This device has no AssisStream!"), 1);
+            QCommon::ShowMessageBox(this, QObject::tr("This device has no AssisStream!"), QCommon::MsgOk);
             return;
         }
         if (streamType == 3 && n != 3) {
-            QCommon::ShowMessageBox(this, QObject::tr("This device has no ThirdStream!"), 1);
+            QCommon::ShowMessageBox(this, QObject::tr("This device has no ThirdStream!"), QCommon::MsgOk);
             return;
         }
     }

@@ -161,7 +161,8 @@ void QSetMatrixTaskDlg::SwitchTVWall(int wallId, bool broadcast)
         m_pPlanDlg->hide();
     if (std::none_of(m_vecTVWall.begin(), m_vecTVWall.end(), [&](const TVWallNameEntry& w) { return w.id == wallId; }))
         return;
-    if (m_bModified && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"), 3) != 1)
+    if (m_bModified && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"),
+                                               QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     if (broadcast && m_pTVMatrixTask) {
         m_pTVMatrixTask->NotifyTVWallUpdate(wallId, m_pMatrixListener);
@@ -251,7 +252,8 @@ void QSetMatrixTaskDlg::SelectTask(int taskId, bool query)
             record = &t;
     if (taskId != -1 && !record)
         return;
-    if (m_bModified && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"), 3) != 1)
+    if (m_bModified && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"),
+                                               QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     ClearTaskTable();
     if (taskId == -1) {

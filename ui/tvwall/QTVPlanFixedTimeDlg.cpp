@@ -218,7 +218,7 @@ void QTVPlanFixedTimeDlg::OnBtnSaveClick()
     if (!refusal && sections.isEmpty())
         refusal = QT_TRANSLATE_NOOP("QTVPlan", "The project is null, can not save!");
     if (refusal) {
-        QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", refusal), 1);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", refusal), QCommon::MsgOk);
         return;
     }
     std::list<TVWallProjEntry> items;
@@ -240,7 +240,7 @@ void QTVPlanFixedTimeDlg::OnBtnCancelClick()
 {
     if (m_bModified &&
         QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", "Plan has been modified,give up or not?"),
-                                3) == 2)
+                                QCommon::MsgOkCancel) == QCommon::AnswerCancel)
         return;
     emit sgnFixedTimeCancel(1);
 }

@@ -171,7 +171,7 @@ void QTVPlanRelativeTimeDlg::OnBtnAddClick()
     const QString taskName = cmbTaskList->currentText();
     const QString stay = editStayTimes->text();
     if (const char* refusal = TVPlanName::StayRefusal(stay)) {
-        QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", refusal), 1);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", refusal), QCommon::MsgOk);
         editStayTimes->setText(QString::fromLatin1(kDefaultStay));
         return;
     }
@@ -189,7 +189,7 @@ void QTVPlanRelativeTimeDlg::OnThumbnailOperator(int, int, int operation, QWidge
         m_bModified = true;
     } else if (operation == 2) {
         if (const char* refusal = TVPlanName::StayRefusal(text)) {
-            QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", refusal), 1);
+            QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", refusal), QCommon::MsgOk);
             tile->SetTitle(QString::fromLatin1(kDefaultStay));
             return;
         }
@@ -214,7 +214,7 @@ void QTVPlanRelativeTimeDlg::OnBtnSaveClick()
     if (!refusal && m_pThumbContainer->GetThumbCount() <= 0)
         refusal = QT_TRANSLATE_NOOP("QTVPlan", "The project is null, can not save!");
     if (refusal) {
-        QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", refusal), 1);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", refusal), QCommon::MsgOk);
         return;
     }
     std::list<TVWallProjEntry> items;
@@ -240,7 +240,7 @@ void QTVPlanRelativeTimeDlg::OnBtnCancelClick()
 {
     if (m_bModified &&
         QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", "Plan has been modified,give up or not?"),
-                                3) == 2)
+                                QCommon::MsgOkCancel) == QCommon::AnswerCancel)
         return;
     emit sgnRelativeTimeCancel(2);
 }

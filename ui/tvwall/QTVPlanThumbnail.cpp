@@ -163,7 +163,7 @@ void QTVPlanThumbnail::OnBtnRelativeTimeClick()
 void QTVPlanThumbnail::OnBtnSetClick()
 {
     if (m_btnSwitchEx->isChecked()) {
-        QCommon::ShowMessageBox(this, tr("TV Plan is running,can not modify!"), 1);
+        QCommon::ShowMessageBox(this, tr("TV Plan is running,can not modify!"), QCommon::MsgOk);
         return;
     }
     emit sgnOperator(0, m_nType, this);
@@ -172,10 +172,10 @@ void QTVPlanThumbnail::OnBtnSetClick()
 void QTVPlanThumbnail::OnBtnDelClick()
 {
     if (m_btnSwitchEx->isChecked()) {
-        QCommon::ShowMessageBox(this, tr("TV Plan is running,can not delete!"), 1);
+        QCommon::ShowMessageBox(this, tr("TV Plan is running,can not delete!"), QCommon::MsgOk);
         return;
     }
-    if (QCommon::ShowMessageBox(this, tr("Are you sure to delete?"), 3) == 2)
+    if (QCommon::ShowMessageBox(this, tr("Are you sure to delete?"), QCommon::MsgOkCancel) == QCommon::AnswerCancel)
         return;
     emit sgnOperator(1, m_nType, this);
 }

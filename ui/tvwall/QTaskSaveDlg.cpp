@@ -77,7 +77,7 @@ bool QTaskSaveDlg::CheckName()
     else if (m_task && m_task->CheckTaskName(name.toUtf8().constData()) == 0)
         refusal = tr("Task name already exists");
     if (!refusal.isEmpty()) {
-        QCommon::ShowMessageBox(this, refusal, 1);
+        QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
         return false;
     }
     m_name = name;
