@@ -29,6 +29,23 @@ int AtoiSlice(std::string_view s)
     return static_cast<int>(v);
 }
 
+ChannelId::ChannelId(std::string_view id) : m_device(id)
+{
+    size_t cut[3];
+    size_t end = id.size();
+    for (size_t& c : cut) {
+        c = end == 0 ? std::string_view::npos : id.rfind('$', end - 1);
+        if (c == std::string_view::npos)
+            return;
+        end = c;
+    }
+    m_device = id.substr(0, cut[2]);
+    m_unitType = AtoiSlice(id.substr(cut[2] + 1, cut[1] - cut[2] - 1));
+    m_unitIndex = AtoiSlice(id.substr(cut[1] + 1, cut[0] - cut[1] - 1));
+    m_channelIndex = AtoiSlice(id.substr(cut[0] + 1));
+    m_valid = true;
+}
+
 bool GetChnlIdField(std::string_view id, int n, int& value)
 {
     if (n < 1)

@@ -9,6 +9,28 @@
 
 namespace Zqo {
 
+// A channel id, "<device>$<unit type>$<unit index>$<channel index>", taken
+// apart from its end so that a device id may itself hold '$'. The fields are
+// read with atoi rules. The id's text must outlive the value.
+class ChannelId {
+public:
+    explicit ChannelId(std::string_view id);
+    // The id has a device part and the three fields.
+    bool IsValid() const { return m_valid; }
+    // The device part; the whole id when it is not a channel id.
+    std::string_view DeviceId() const { return m_device; }
+    int UnitType() const { return m_unitType; }
+    int UnitIndex() const { return m_unitIndex; }
+    int ChannelIndex() const { return m_channelIndex; }
+
+private:
+    std::string_view m_device;
+    int m_unitType = 0;
+    int m_unitIndex = 0;
+    int m_channelIndex = 0;
+    bool m_valid = false;
+};
+
 // Size of the buffer the store uses for the device part of a channel id.
 enum { DEVID_BUF_SIZE = 48 };
 

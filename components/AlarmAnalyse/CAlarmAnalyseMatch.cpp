@@ -10,6 +10,7 @@
 #include "sdk/Src/PavoRecordsTraffic.h"
 #include "sdk/Src/PavoTime.h"
 #include "model/ChannelInfo.h"
+#include "model/ZqoId.h"
 
 namespace Wyn {
 
@@ -90,13 +91,10 @@ int32_t CAlarmAnalyse::GetAlarmLevel(int64_t alarmTime, const AlarmConfig& confi
 // false for an id of another form.
 static bool DevicePart(const std::string& id, std::string& device)
 {
-    size_t at = id.size();
-    for (int i = 0; i < 3; ++i) {
-        at = at == 0 ? std::string::npos : id.rfind('$', at - 1);
-        if (at == std::string::npos)
-            return false;
-    }
-    device = id.substr(0, at);
+    const Zqo::ChannelId channel(id);
+    if (!channel.IsValid())
+        return false;
+    device = std::string(channel.DeviceId());
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "model/DGroupParser.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
+#include "model/ZqoId.h"
 
 namespace Wyn {
 
@@ -359,6 +360,7 @@ void CDeviceInfo::OnAlarmHostReport(CPavoMessage* m)
     }
     if (m->id.find('$') == std::string::npos)
         return;
+    const Zqo::ChannelId zone(m->id);
     int flags;
     {
         qbx::DMutexGuard guard(m_useLock);
@@ -369,7 +371,7 @@ void CDeviceInfo::OnAlarmHostReport(CPavoMessage* m)
             } else if (m->zoneState == 2 && m->status == 1) {
                 it->second.flags = CHNL_STATE_OFFLINE;
             } else if (m->zoneState == 2 && m->status == 2 && parser) {
-                const std::string devId = m->id.substr(0, m->id.find('$'));
+                const std::string devId(zone.DeviceId());
                 qbx::DMutexGuard states(m_devStateLock);
                 auto dev = m_devStates.find(devId);
                 const bool armed = dev != m_devStates.end() && dev->second == kHostArmed;

@@ -15,6 +15,34 @@
 
 using namespace Zqo;
 
+TEST(ChannelIdValue, FieldsAreTakenFromTheEnd)
+{
+    struct Row {
+        const char* id;
+        bool valid;
+        const char* device;
+        int unitType, unitIndex, channelIndex;
+    } rows[] = {
+        {"1000001$1$0$12", true, "1000001", 1, 0, 12},
+        {"X$Y$A$1$2$3", true, "X$Y$A", 1, 2, 3}, // a device id holding '$' stays whole
+        {"d$ 7x$-2$+3", true, "d", 7, -2, 3},    // atoi rules
+        {"$3$0$1", true, "", 3, 0, 1},
+        {"d$1$0$", true, "d", 1, 0, 0},
+        {"d$1$0", false, "d$1$0", 0, 0, 0}, // two fields: not a channel id
+        {"1000001", false, "1000001", 0, 0, 0},
+        {"", false, "", 0, 0, 0},
+        {"$$$", true, "", 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        const ChannelId c{std::string_view(r.id)};
+        EXPECT_EQ(c.IsValid(), r.valid) << r.id;
+        EXPECT_EQ(std::string(c.DeviceId()), r.device) << r.id;
+        EXPECT_EQ(c.UnitType(), r.unitType) << r.id;
+        EXPECT_EQ(c.UnitIndex(), r.unitIndex) << r.id;
+        EXPECT_EQ(c.ChannelIndex(), r.channelIndex) << r.id;
+    }
+}
+
 TEST(ChnlIdField, Table)
 {
     struct Row {

@@ -24,6 +24,7 @@
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/QZVComboBox.h"
 #include "model/ChannelInfo.h"
+#include "ui/common/QChannelId.h"
 
 namespace Wyn {
 
@@ -73,9 +74,8 @@ bool Matches(const AlarmSchemeSource_t& s, const AlarmSchemeSource_t& key)
 // The channel number: the last field of the channel id.
 int ChannelNumber(const TreeItem* n)
 {
-    bool ok = false;
-    const int number = n->GetId().section(QLatin1Char('$'), -1).toInt(&ok);
-    return ok ? number : n->GetChnlNo();
+    const QChannelId id(n->GetId());
+    return id.valid ? id.channelIndex : n->GetChnlNo();
 }
 
 std::string Utf8(const QString& s)

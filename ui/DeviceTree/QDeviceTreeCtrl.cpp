@@ -19,6 +19,7 @@
 #include "ui/common/CExcelHtmlWriter.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
+#include "ui/common/QChannelId.h"
 
 namespace Wyn {
 
@@ -789,8 +790,9 @@ TreeItem* QDeviceTreeCtrl::AddFavouriteNode(TreeItem* folder, const NodeTypeMask
         ch->nType =
             itemType >= TREE_ITEM_CHNL_FIRST && itemType <= TREE_ITEM_CHNL_LAST ? itemType : ChannelItemTypeOf(kind);
         ch->strChannelId = id.toStdString();
-        ch->nChannelIndex = id.section(QLatin1Char('$'), 3, 3).toInt();
-        ch->nUnitIndex = id.section(QLatin1Char('$'), 2, 2).toInt();
+        const QChannelId fields(id);
+        ch->nChannelIndex = fields.channelIndex;
+        ch->nUnitIndex = fields.unitIndex;
         // The manager marks an offline channel with bit 0.
         ch->nState = (status & ~0x1) | ((status & 0x1) ? 0 : 0x1);
         entry.reset(ch);

@@ -22,6 +22,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/FavouriteXml.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/common/QChannelId.h"
 
 namespace Wyn {
 
@@ -480,7 +481,7 @@ int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
             i->GetItemType() >= TREE_ITEM_CHNL_FIRST && i->GetItemType() <= TREE_ITEM_CHNL_LAST ? i->GetItemType() : 44;
         r.strName = i->GetName().toStdString();
         r.strChannelId = i->GetId().toStdString();
-        r.nChannelIndex = i->GetId().section(QLatin1Char('$'), 3, 3).toInt();
+        r.nChannelIndex = QChannelId(i->GetId()).channelIndex;
         records.push_back(r);
     }
     if (records.empty()) {

@@ -8,6 +8,7 @@
 #include "model/DGroupParser.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/common/QCommon.h"
+#include "model/ZqoId.h"
 
 namespace Wyn {
 
@@ -198,10 +199,10 @@ bool TreeNodeFilter::ReadChannelFacts(const std::string& channelId, int deviceTy
     Zqo::DGroupParser* store = TreeShared::Parser();
     if (!store || !out)
         return false;
-    const size_t a = channelId.find('$');
-    if (a == std::string::npos)
+    const Zqo::ChannelId id(channelId);
+    if (!id.IsValid())
         return false;
-    const int unitType = atoi(channelId.c_str() + a + 1);
+    const int unitType = id.UnitType();
     std::unique_ptr<Zqo::ChannelInfo> record(NewRecord(unitType));
     if (!record)
         return false;

@@ -19,6 +19,8 @@
 #include "ui/RealMonitor/StreamPolicy.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
+#include "model/ChannelInfo.h"
+#include "ui/common/QChannelId.h"
 
 namespace Wyn {
 
@@ -381,9 +383,8 @@ void QRealMonitorCtrl::OnDevTreeBtnClicked(int, TreeItem* item, QWidget*)
         return;
     const std::string id = info.strCameraId.toStdString();
     m_pOrgTree->LocateItem(id);
-    // A video channel has unit type 1 in its id ("<device>$1$<unit>$<channel>").
-    const QStringList parts = info.strCameraId.split(QLatin1Char('$'));
-    if (m_pDeviceInfo && parts.size() >= 2 && parts[1] == QLatin1String("1")) {
+    const QChannelId fields(info.strCameraId);
+    if (m_pDeviceInfo && fields.valid && fields.unitType == Zqo::UNIT_ENCODER) {
         EncChannelInfo channel;
         int flags = 0;
         if (m_pDeviceInfo->GetChannelInfoById(id.c_str(), &channel) == 0 &&

@@ -17,6 +17,7 @@
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/common/QChannelId.h"
 
 namespace Wyn {
 
@@ -269,7 +270,7 @@ int QRealMonitorWnd::ReOpenAllVideo(int flag)
 
 QString QRealMonitorWnd::DeviceOf(const QString& cameraId)
 {
-    return cameraId.section('$', 0, 0);
+    return QChannelId(cameraId).deviceId;
 }
 
 int QRealMonitorWnd::ReOpenDeviceVideo(const QString& deviceId)

@@ -14,6 +14,7 @@
 
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QMessageBoxEx.h"
+#include "model/ZqoId.h"
 
 namespace Wyn {
 
@@ -177,10 +178,9 @@ bool QCommon::GetDollarFieldFromEnd(const char* text, int n, char* buffer, unsig
 
 int QCommon::GetDeviceIdFromChannelId(const std::string& channelId, std::string& deviceId)
 {
-    char buffer[48] = {};
-    unsigned length = sizeof(buffer);
-    if (GetDollarFieldFromEnd(channelId.c_str(), 3, buffer, length)) {
-        deviceId = buffer;
+    std::string_view device;
+    if (Zqo::DevIdOfChnlId(channelId, device)) {
+        deviceId = std::string(device);
         return 0;
     }
     deviceId = channelId;

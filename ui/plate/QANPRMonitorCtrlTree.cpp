@@ -15,6 +15,7 @@
 #include "ui/plate/QANPRDevTreeMenu.h"
 #include "ui/plate/QANPRMonitorCtrl.h"
 #include "ui/plate/QPicPlayWnd.h"
+#include "ui/common/QChannelId.h"
 
 namespace Wyn {
 
@@ -327,8 +328,8 @@ int QANPRMonitorCtrl::ShowIVSChnlSetting(QWidget* treeWnd, TreeItem* item)
     const int kind = SettingKind(device.nType);
     if (kind == 0)
         return -1;
-    return StartRuleSetup(this, device,
-                          RuleArgument(device, kind, id.section(QLatin1Char('$'), 3, 3), QStringLiteral("2")));
+    return StartRuleSetup(
+        this, device, RuleArgument(device, kind, QString::number(QChannelId(id).channelIndex), QStringLiteral("2")));
 }
 
 void QANPRMonitorCtrl::ShowTreeDevice(bool show)

@@ -22,6 +22,7 @@
 #include "ui/playbackdlg/QUDSChnlSelTreeWnd.h"
 #include "ui/query/QQueryRecordCtrl.h"
 #include "model/ChannelInfo.h"
+#include "ui/common/QChannelId.h"
 
 namespace Wyn {
 
@@ -157,7 +158,7 @@ int QTimePlayBackCtrl::OnDeviceChange(const char* devId, int changeType)
 
 QString QTimePlayBackCtrl::DeviceOf(const QString& channelId) const
 {
-    return channelId.section(QLatin1Char('$'), 0, 0);
+    return QChannelId(channelId).deviceId;
 }
 
 int QTimePlayBackCtrl::HandleDeviceRemoved(const QString& id)

@@ -24,6 +24,7 @@
 #include "ui/playbackdlg/QTagDlg.h"
 #include "ui/playbackdlg/QTagMgrDlg.h"
 #include "ui/query/QQueryRecordCtrl.h"
+#include "ui/common/QChannelId.h"
 
 namespace Wyn {
 
@@ -447,12 +448,12 @@ int QTimePlayBackCtrl::GetCurrentTagInfo(Pavo::RecordTagInfo* tag)
     qstrncpy(tag->szCameraId, channel.constData(), sizeof tag->szCameraId);
     tag->nSource = info.nRecordSource;
     tag->nTime = t;
-    const QStringList parts = info.strChannelId.split(QLatin1Char('$'));
+    const QChannelId fields(info.strChannelId);
     const QDateTime now = QDateTime::currentDateTime();
     // Only plain name characters go into the picture name.
     const QString name = QCommon::CleanFileName(
         QStringLiteral("%1_%2_%3_%4_%5_")
-            .arg(parts.value(0), parts.value(3))
+            .arg(fields.deviceId, QString::number(fields.channelIndex))
             .arg(now.date().year())
             .arg(now.date().month())
             .arg(now.date().day()) +

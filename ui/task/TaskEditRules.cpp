@@ -1,4 +1,5 @@
 #include "ui/task/TaskEditRules.h"
+#include "model/ZqoId.h"
 
 #include <QRegularExpression>
 
@@ -67,14 +68,8 @@ int StreamTypeForUnit(int defaultType, int unitStreams)
 
 std::string DeviceIdOfChannel(const std::string& channelId)
 {
-    size_t end = channelId.size();
-    for (int i = 0; i < 3; ++i) {
-        const size_t pos = channelId.rfind('$', end == 0 ? std::string::npos : end - 1);
-        if (pos == std::string::npos || end == 0)
-            return std::string();
-        end = pos;
-    }
-    return channelId.substr(0, end);
+    const Zqo::ChannelId id(channelId);
+    return id.IsValid() ? std::string(id.DeviceId()) : std::string();
 }
 
 } // namespace TaskEditRules
