@@ -14,7 +14,6 @@
 namespace Wyn {
 
 namespace {
-const int kTalkPortKind = 1;
 
 // Engines alive, for the data entry point's user pointers.
 std::mutex g_engineLock;
@@ -664,7 +663,7 @@ int CRenderEngine::OpenAudioCapture(int port, int audioType, int bits, int rate)
     if (!p)
         return 5;
     // A talk port plays the device's voice, which comes in the talk's own form.
-    if (p->kind == kTalkPortKind) {
+    if (p->kind == IRenderComponent::PORT_TALK) {
         const int form = TalkVoiceForm(audioType, bits);
         if (form == CLumoPlayer::RAW_AUDIO_NONE)
             QBX_ERROR("render", "port %d: the voice of audio type %d cannot be played", port, audioType);

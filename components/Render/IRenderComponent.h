@@ -87,6 +87,8 @@ public:
     virtual int StartRender() = 0;
     virtual void StopRender() = 0;
 
+    // Kinds of port: live video (and talk, which shares its kind), time playback, local file.
+    enum PortKind { PORT_LIVE = 1, PORT_TALK = 1, PORT_PLAYBACK = 2, PORT_FILE = 3 };
     // A port with a player drawing into window (null: no drawing).
     virtual int CreatePort(int kind, QWidget* window, int* port, int reserved) = 0;
     virtual int AllocPort(int kind, int* port, int reserved1, int reserved2, int reserved3) = 0;

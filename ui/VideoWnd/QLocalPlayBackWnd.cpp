@@ -12,7 +12,6 @@
 namespace Wyn {
 
 namespace {
-const int kPortKindFile = 3;
 const int kNormalSpeed = 1024;
 } // namespace
 
@@ -109,7 +108,7 @@ int QLocalPlayBackWnd::OpenPlay(const QString& path, int provider)
         return 0;
     QWidget* surface = m_pSmartWnd->GetWndHandle(0);
     int port = 0;
-    if (m_pRender->CreatePort(kPortKindFile, surface, &port, 0) != 0)
+    if (m_pRender->CreatePort(IRenderComponent::PORT_FILE, surface, &port, 0) != 0)
         return -1;
     if (m_pIvsDraw)
         m_pIvsDraw->AddPort(port, surface, m_pRender->GetPortPlayer(port), 0);

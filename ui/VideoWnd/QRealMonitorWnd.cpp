@@ -22,7 +22,6 @@
 namespace Wyn {
 
 namespace {
-const int kPortKindLive = 1;
 const int kMulticastTrack = 701;
 } // namespace
 
@@ -158,7 +157,7 @@ int QRealMonitorWnd::OpenVideo(const QString& cameraIdIn, int streamType, int ma
     m_pSmartWnd->SetWndText(w, tr("video requesting..."));
 
     int port = 0;
-    const int created = m_pRender->CreatePort(kPortKindLive, m_pSmartWnd->GetWndHandle(w), &port, 0);
+    const int created = m_pRender->CreatePort(IRenderComponent::PORT_LIVE, m_pSmartWnd->GetWndHandle(w), &port, 0);
     if (created != 0) {
         info->nVideoState = RealWndInfo::VideoFailed;
         m_pSmartWnd->SetWndText(w, FailText(tr("video request failed"), created));

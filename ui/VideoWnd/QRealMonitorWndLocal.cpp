@@ -27,7 +27,6 @@
 namespace Wyn {
 
 namespace {
-const int kPortKindTalk = 1;
 
 QString Stamp(bool millis)
 {
@@ -244,7 +243,7 @@ int QRealMonitorWnd::SoundBtnClicked(int window)
         return -1;
     }
     int port = 0;
-    if (m_pRender->AllocPort(kPortKindTalk, &port, 0, 0, 0) == 0) {
+    if (m_pRender->AllocPort(IRenderComponent::PORT_TALK, &port, 0, 0, 0) == 0) {
         int type = TALK_AUDIO_AMR, bits = 16, rate = 8000;
         m_pTalk->GetDefaultMediaTran(&type, &bits, &rate);
         m_pRender->BindPortSession(port, session);

@@ -20,7 +20,6 @@
 namespace Wyn {
 
 namespace {
-const int kPortKindPlayback = 2;
 const int kNormalSpeed = 1024;
 const int64_t kPreviewSeconds = 10;
 } // namespace
@@ -136,7 +135,7 @@ int QTimePlayBackWnd::StartSinglePlay(int window, int64_t begin, int64_t end, in
     StopSinglePlay(window);
     m_pSmartWnd->SetWndText(window, tr("requesting video"));
     int port = 0;
-    if (m_pRender->CreatePort(kPortKindPlayback, m_pSmartWnd->GetWndHandle(window), &port, 0) != 0) {
+    if (m_pRender->CreatePort(IRenderComponent::PORT_PLAYBACK, m_pSmartWnd->GetWndHandle(window), &port, 0) != 0) {
         m_pSmartWnd->SetWndText(window, tr("Playback failed"));
         return -1;
     }
@@ -364,7 +363,7 @@ int QTimePlayBackWnd::PlayBackPreview(int64_t time, int row, QWidget* surface)
     if (!m_pPlayback || !m_pRender || !surface || info->strChannelId.isEmpty() || time <= 0)
         return -1;
     int port = 0;
-    if (m_pRender->CreatePort(kPortKindPlayback, surface, &port, 0) != 0)
+    if (m_pRender->CreatePort(IRenderComponent::PORT_PLAYBACK, surface, &port, 0) != 0)
         return -1;
     int id = -1;
     if (!PlayOnPort(*info, port, time, time + kPreviewSeconds, &id)) {

@@ -307,7 +307,7 @@ void QTalkMonitorCtrl::StartBroadcast()
     for (int i = 0; i < m_lstBroadcast.size(); ++i)
         m_lstBroadcast[i].nState = right[size_t(i)] ? BroadcastDevInfo::Requesting : BroadcastDevInfo::NoRight;
     int port = 0;
-    if (m_pRender->AllocPort(1, &port, 0, 0, 0) == 0) {
+    if (m_pRender->AllocPort(IRenderComponent::PORT_TALK, &port, 0, 0, 0) == 0) {
         m_pRender->PlayPort(port);
         m_pRender->OpenSound(port);
         m_pRender->OpenAudioCapture(port, m_nAudioType, m_nBitsPerSam, m_nSamPerSec);

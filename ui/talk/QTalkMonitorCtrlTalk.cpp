@@ -18,7 +18,6 @@
 namespace Wyn {
 
 namespace {
-const int kPortKindTalk = 1;
 
 // A recommended format is used only when the format dialog offers it.
 bool IsOfferedFormat(long rate, long bits, long type)
@@ -71,7 +70,7 @@ int QTalkMonitorCtrl::RunMediaDialog(int mode)
 int QTalkMonitorCtrl::SetUpTalkPort(int session, int type, int bits, int rate)
 {
     int port = 0;
-    if (m_pRender->AllocPort(kPortKindTalk, &port, 0, 0, 0) != 0)
+    if (m_pRender->AllocPort(IRenderComponent::PORT_TALK, &port, 0, 0, 0) != 0)
         return -1;
     if (m_pRender->BindPortSession(port, session) != 0)
         return -1;
