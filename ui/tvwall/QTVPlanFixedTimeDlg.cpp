@@ -19,19 +19,7 @@
 
 namespace Wyn {
 
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(75, 24);
-    return b;
-}
-
-} // namespace
-
-QTVPlanFixedTimeDlg::QTVPlanFixedTimeDlg(QWidget* parent) : QWidget(parent)
+QTVPlanFixedTimeDlg::QTVPlanFixedTimeDlg(QWidget* parent) : QTVPlanEditor(parent)
 {
     setObjectName(QStringLiteral("QTVPlanFixedTimeDlg"));
     setWindowTitle(QStringLiteral("QTVPlanFixedTimeDlg"));
@@ -83,10 +71,7 @@ QTVPlanFixedTimeDlg::QTVPlanFixedTimeDlg(QWidget* parent) : QWidget(parent)
     m_cmbTask->setEnabled(false);
     foot->addWidget(m_cmbTask);
     foot->addStretch();
-    m_btnSave = MakeButton(this, "m_btnSave", tr("save"));
-    m_btnCancel = MakeButton(this, "m_btnCancel", tr("cancel"));
-    foot->addWidget(m_btnSave);
-    foot->addWidget(m_btnCancel);
+    AddSaveAndCancel(foot, tr("save"), tr("cancel"));
     v->addLayout(foot);
 
     connect(m_btnSave, &QPushButton::clicked, this, &QTVPlanFixedTimeDlg::OnBtnSaveClick);
@@ -95,17 +80,6 @@ QTVPlanFixedTimeDlg::QTVPlanFixedTimeDlg(QWidget* parent) : QWidget(parent)
     connect(m_pTimeCtrl, &QAbsoluteTimeCtrl::sgnMouseHover, this, &QTVPlanFixedTimeDlg::OnTimeBarHover);
     connect(m_pTimeInputCtrl, &QTimeInputDlg::sgnDataChange, this, &QTVPlanFixedTimeDlg::OnDataChange);
     QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
-}
-
-void QTVPlanFixedTimeDlg::SetTVMatrixComponent(ITVMatrixTaskComponent* component)
-{
-    if (component)
-        m_pComponent = component;
-}
-
-void QTVPlanFixedTimeDlg::ReleaseTVMatrixComponent()
-{
-    m_pComponent = nullptr;
 }
 
 void QTVPlanFixedTimeDlg::ResetPlan()
@@ -209,38 +183,23 @@ void QTVPlanFixedTimeDlg::OnBtnSaveClick()
     if (!m_pTimeInputCtrl->CheckTimeSections())
         return;
     const QString name = editPlanName->GetFullText();
-    std::map<std::string, int> plans;
-    if (m_pComponent && m_nMode == 0)
-        m_pComponent->GetProjectList(&plans);
     TimeSectionList sections;
     m_pTimeCtrl->GetRowSections(sections, 0);
-    const char* refusal = TVPlanName::Refusal(name, m_pComponent && m_nMode == 0, plans);
-    if (!refusal && sections.isEmpty())
-        refusal = QT_TRANSLATE_NOOP("QTVPlan", "The project is null, can not save!");
-    if (refusal) {
-        QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", refusal), QCommon::MsgOk);
-        return;
-    }
     std::list<TVWallProjEntry> items;
     for (const TimeSection& s : sections)
         if (s.begin < s.end)
             items.push_back({s.taskId, s.begin, s.end, 0});
     if (m_chLeaveTask->isChecked())
         items.push_back({m_cmbTask->currentData().toInt(), 0, 0, 0});
-    const QByteArray utf8 = name.toUtf8();
-    if (m_pComponent && m_nMode == 0)
-        m_pComponent->AddProject(utf8.constData(), items, 0);
-    else if (m_pComponent)
-        m_pComponent->ModifyProject(utf8.constData(), items, 0);
+    if (!SavePlan(name, sections.isEmpty(), items, 0))
+        return;
     emit sgnFixedTimeSave(m_nMode, 1, name);
     m_bModified = false;
 }
 
 void QTVPlanFixedTimeDlg::OnBtnCancelClick()
 {
-    if (m_bModified &&
-        QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", "Plan has been modified,give up or not?"),
-                                QCommon::MsgOkCancel) == QCommon::AnswerCancel)
+    if (!MayGiveUp())
         return;
     emit sgnFixedTimeCancel(1);
 }

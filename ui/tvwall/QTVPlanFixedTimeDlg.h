@@ -2,13 +2,11 @@
 // Editor of a fixed-time plan: sections of the day, each running one task,
 // shown in a table and on a time bar, plus an optional leave task.
 #include <QPoint>
-#include <QWidget>
 #include <list>
 
-#include "components/Task/ITVMatrixTaskComponent.h"
+#include "ui/tvwall/QTVPlanEditor.h"
 
 class QCheckBox;
-class QPushButton;
 class QRadioButton;
 
 namespace Wyn {
@@ -18,27 +16,21 @@ class QTimeInputDlg;
 class QZVComboBox;
 class QZVLineEdit;
 
-class QTVPlanFixedTimeDlg : public QWidget {
+class QTVPlanFixedTimeDlg : public QTVPlanEditor {
     Q_OBJECT
 public:
     explicit QTVPlanFixedTimeDlg(QWidget* parent = nullptr);
 
-    void SetTVMatrixComponent(ITVMatrixTaskComponent* component);
-    void ReleaseTVMatrixComponent();
     void ResetPlan();
     void SetAddMode();
     void SetTaskList(const std::list<TVWallTaskEntry>& tasks);
     void LoadPlan(const QString& name, const std::list<TVWallProjEntry>& items);
-    bool IsModified() const { return m_bModified; }
-    int Mode() const { return m_nMode; }
 
     QZVLineEdit* NameEdit() const { return editPlanName; }
     QTimeInputDlg* SectionTable() const { return m_pTimeInputCtrl; }
     QAbsoluteTimeCtrl* TimeBar() const { return m_pTimeCtrl; }
     QCheckBox* LeaveTaskBox() const { return m_chLeaveTask; }
     QZVComboBox* LeaveTaskCombo() const { return m_cmbTask; }
-    QPushButton* SaveButton() const { return m_btnSave; }
-    QPushButton* CancelButton() const { return m_btnCancel; }
 
 signals:
     void sgnFixedTimeCancel(int kind);
@@ -52,9 +44,6 @@ public slots:
     void OnDataChange();
 
 private:
-    ITVMatrixTaskComponent* m_pComponent = nullptr;
-    int m_nMode = 0;
-    bool m_bModified = false;
     std::list<TVWallTaskEntry> m_tasks;
     QZVLineEdit* editPlanName = nullptr;
     QRadioButton* radioBtn = nullptr;
@@ -62,8 +51,6 @@ private:
     QAbsoluteTimeCtrl* m_pTimeCtrl = nullptr;
     QCheckBox* m_chLeaveTask = nullptr;
     QZVComboBox* m_cmbTask = nullptr;
-    QPushButton* m_btnSave = nullptr;
-    QPushButton* m_btnCancel = nullptr;
 };
 
 } // namespace Wyn

@@ -21,14 +21,6 @@ namespace {
 
 const char* const kDefaultStay = "30";
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(75, 24);
-    return b;
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
 {
     auto* l = new QLabel(text, parent);
@@ -38,7 +30,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-QTVPlanRelativeTimeDlg::QTVPlanRelativeTimeDlg(QWidget* parent) : QWidget(parent)
+QTVPlanRelativeTimeDlg::QTVPlanRelativeTimeDlg(QWidget* parent) : QTVPlanEditor(parent)
 {
     setObjectName(QStringLiteral("QTVPlanRelativeTimeDlg"));
     setWindowTitle(QStringLiteral("QTVPlanRelativeTimeDlg"));
@@ -70,7 +62,7 @@ QTVPlanRelativeTimeDlg::QTVPlanRelativeTimeDlg(QWidget* parent) : QWidget(parent
     auto* range = MakeLabel(this, "label_5", tr("min(1min-1440mins)"));
     range->setFixedWidth(135);
     head->addWidget(range);
-    m_btnAdd = MakeButton(this, "m_btnAdd", tr("add task"));
+    m_btnAdd = MakeButton("m_btnAdd", tr("add task"));
     head->addWidget(m_btnAdd);
     v->addLayout(head);
 
@@ -87,10 +79,7 @@ QTVPlanRelativeTimeDlg::QTVPlanRelativeTimeDlg(QWidget* parent) : QWidget(parent
 
     auto* foot = new QHBoxLayout;
     foot->addStretch();
-    m_btnSave = MakeButton(this, "m_btnSave", tr("save"));
-    m_btnCancel = MakeButton(this, "m_btnCancel", tr("cancel"));
-    foot->addWidget(m_btnSave);
-    foot->addWidget(m_btnCancel);
+    AddSaveAndCancel(foot, tr("save"), tr("cancel"));
     v->addLayout(foot);
 
     connect(m_btnAdd, &QPushButton::clicked, this, &QTVPlanRelativeTimeDlg::OnBtnAddClick);
@@ -98,17 +87,6 @@ QTVPlanRelativeTimeDlg::QTVPlanRelativeTimeDlg(QWidget* parent) : QWidget(parent
     connect(m_btnCancel, &QPushButton::clicked, this, &QTVPlanRelativeTimeDlg::OnBtnCancelClick);
     connect(this, &QTVPlanRelativeTimeDlg::sgnDrag, m_pThumbContainer, &QThumbContainer::onHandleDrag);
     QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
-}
-
-void QTVPlanRelativeTimeDlg::SetTVMatrixComponent(ITVMatrixTaskComponent* component)
-{
-    if (component)
-        m_pComponent = component;
-}
-
-void QTVPlanRelativeTimeDlg::ReleaseTVMatrixComponent()
-{
-    m_pComponent = nullptr;
 }
 
 void QTVPlanRelativeTimeDlg::ResetPlan()
@@ -207,16 +185,6 @@ void QTVPlanRelativeTimeDlg::OnDrag(QWidget* thumb)
 void QTVPlanRelativeTimeDlg::OnBtnSaveClick()
 {
     const QString name = editTaskName->GetFullText();
-    std::map<std::string, int> plans;
-    if (m_pComponent && m_nMode == 0)
-        m_pComponent->GetProjectList(&plans);
-    const char* refusal = TVPlanName::Refusal(name, m_pComponent && m_nMode == 0, plans);
-    if (!refusal && m_pThumbContainer->GetThumbCount() <= 0)
-        refusal = QT_TRANSLATE_NOOP("QTVPlan", "The project is null, can not save!");
-    if (refusal) {
-        QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", refusal), QCommon::MsgOk);
-        return;
-    }
     std::list<TVWallProjEntry> items;
     for (int i = 0; i < m_pThumbContainer->GetThumbCount(); ++i) {
         auto* tile = qobject_cast<QScreenThumbnail*>(m_pThumbContainer->GetThumb(i));
@@ -227,20 +195,15 @@ void QTVPlanRelativeTimeDlg::OnBtnSaveClick()
         tile->GetScreenInfo(&taskId, &stay);
         items.push_back({taskId, 0, 0, int(stay.toUInt() * 60)});
     }
-    const QByteArray utf8 = name.toUtf8();
-    if (m_pComponent && m_nMode == 0)
-        m_pComponent->AddProject(utf8.constData(), items, 1);
-    else if (m_pComponent)
-        m_pComponent->ModifyProject(utf8.constData(), items, 1);
+    if (!SavePlan(name, m_pThumbContainer->GetThumbCount() <= 0, items, 1))
+        return;
     emit sgnRelativeTimeSave(m_nMode, 2, name);
     m_bModified = false;
 }
 
 void QTVPlanRelativeTimeDlg::OnBtnCancelClick()
 {
-    if (m_bModified &&
-        QCommon::ShowMessageBox(this, QCoreApplication::translate("QTVPlan", "Plan has been modified,give up or not?"),
-                                QCommon::MsgOkCancel) == QCommon::AnswerCancel)
+    if (!MayGiveUp())
         return;
     emit sgnRelativeTimeCancel(2);
 }

@@ -1,10 +1,9 @@
 #pragma once
 // Editor of a relative-time plan: the wall's tasks one after another, each
 // with its stay time in minutes, in the order of the strip's thumbnails.
-#include <QWidget>
 #include <list>
 
-#include "components/Task/ITVMatrixTaskComponent.h"
+#include "ui/tvwall/QTVPlanEditor.h"
 
 class QLineEdit;
 class QPushButton;
@@ -15,26 +14,20 @@ class QThumbContainer;
 class QZVComboBox;
 class QZVLineEdit;
 
-class QTVPlanRelativeTimeDlg : public QWidget {
+class QTVPlanRelativeTimeDlg : public QTVPlanEditor {
     Q_OBJECT
 public:
     explicit QTVPlanRelativeTimeDlg(QWidget* parent = nullptr);
 
-    void SetTVMatrixComponent(ITVMatrixTaskComponent* component);
-    void ReleaseTVMatrixComponent();
     void ResetPlan();
     void SetAddMode();
     void SetTaskList(const std::list<TVWallTaskEntry>& tasks);
     void LoadPlan(const QString& name, const std::list<TVWallProjEntry>& items);
-    bool IsModified() const { return m_bModified; }
-    int Mode() const { return m_nMode; }
 
     QZVLineEdit* NameEdit() const { return editTaskName; }
     QZVComboBox* TaskCombo() const { return cmbTaskList; }
     QLineEdit* StayEdit() const { return editStayTimes; }
     QPushButton* AddButton() const { return m_btnAdd; }
-    QPushButton* SaveButton() const { return m_btnSave; }
-    QPushButton* CancelButton() const { return m_btnCancel; }
     QThumbContainer* Strip() const { return m_pThumbContainer; }
 
 signals:
@@ -52,16 +45,11 @@ public slots:
 private:
     void AppendThumb(int taskId, const QString& stay, const QString& taskName);
 
-    ITVMatrixTaskComponent* m_pComponent = nullptr;
-    int m_nMode = 0;
-    bool m_bModified = false;
     QZVLineEdit* editTaskName = nullptr;
     QZVComboBox* cmbTaskList = nullptr;
     QLineEdit* editStayTimes = nullptr;
     QPushButton* m_btnAdd = nullptr;
     QThumbContainer* m_pThumbContainer = nullptr;
-    QPushButton* m_btnSave = nullptr;
-    QPushButton* m_btnCancel = nullptr;
 };
 
 } // namespace Wyn
