@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <map>
 #include <string>
 
 #include "ui/common/QCommon.h"
+#include "ui/common/QZVLineEdit.h"
 #include "ui/tvwall/TVPlanName.h"
 
 namespace Wyn {
@@ -22,6 +25,34 @@ void QTVPlanEditor::SetTVMatrixComponent(ITVMatrixTaskComponent* component)
 void QTVPlanEditor::ReleaseTVMatrixComponent()
 {
     m_pComponent = nullptr;
+}
+
+QHBoxLayout* QTVPlanEditor::AddNameRow(QVBoxLayout* v, const QString& caption, const char* editName, QZVLineEdit** edit)
+{
+    auto* head = new QHBoxLayout;
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("labIcon"));
+    icon->setFixedSize(24, 24);
+    head->addWidget(icon);
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QStringLiteral("label_2"));
+    head->addWidget(label);
+    *edit = new QZVLineEdit(this);
+    (*edit)->setObjectName(QString::fromLatin1(editName));
+    (*edit)->setFixedWidth(160);
+    head->addWidget(*edit);
+    v->addLayout(head);
+    return head;
+}
+
+QVBoxLayout* QTVPlanEditor::AddContainer(QVBoxLayout* v)
+{
+    auto* container = new QWidget(this);
+    container->setObjectName(QStringLiteral("wgtContainer"));
+    auto* c = new QVBoxLayout(container);
+    c->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(container, 1);
+    return c;
 }
 
 QPushButton* QTVPlanEditor::MakeButton(const char* name, const QString& text)

@@ -10,8 +10,11 @@
 
 class QHBoxLayout;
 class QPushButton;
+class QVBoxLayout;
 
 namespace Wyn {
+
+class QZVLineEdit;
 
 class QTVPlanEditor : public QWidget {
     Q_OBJECT
@@ -27,6 +30,10 @@ public:
 protected:
     explicit QTVPlanEditor(QWidget* parent);
 
+    // The head row, added to v: an icon, the caption and a 160 px name field.
+    QHBoxLayout* AddNameRow(QVBoxLayout* v, const QString& caption, const char* editName, QZVLineEdit** edit);
+    // The body's container, added to v with all the stretch; its layout.
+    QVBoxLayout* AddContainer(QVBoxLayout* v);
     // A 75 x 24 button of the editor.
     QPushButton* MakeButton(const char* name, const QString& text);
     // The save and cancel buttons, at the end of row.

@@ -26,33 +26,17 @@ QTVPlanFixedTimeDlg::QTVPlanFixedTimeDlg(QWidget* parent) : QTVPlanEditor(parent
     resize(700, 681);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(9, 9, 9, 9);
-    auto* head = new QHBoxLayout;
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("labIcon"));
-    icon->setFixedSize(24, 24);
-    head->addWidget(icon);
-    auto* caption = new QLabel(tr("plan name"), this);
-    caption->setObjectName(QStringLiteral("label_2"));
-    head->addWidget(caption);
-    editPlanName = new QZVLineEdit(this);
-    editPlanName->setObjectName(QStringLiteral("editPlanName"));
-    editPlanName->setFixedWidth(160);
-    head->addWidget(editPlanName);
+    QHBoxLayout* head = AddNameRow(v, tr("plan name"), "editPlanName", &editPlanName);
     radioBtn = new QRadioButton(QStringLiteral("RadioButton"), this);
     radioBtn->setObjectName(QStringLiteral("radioBtn"));
     radioBtn->hide();
     head->addWidget(radioBtn);
     head->addStretch();
-    v->addLayout(head);
 
-    auto* container = new QWidget(this);
-    container->setObjectName(QStringLiteral("wgtContainer"));
-    auto* c = new QVBoxLayout(container);
-    c->setContentsMargins(0, 0, 0, 0);
-    m_pTimeInputCtrl = new QTimeInputDlg(container);
+    QVBoxLayout* c = AddContainer(v);
+    m_pTimeInputCtrl = new QTimeInputDlg(c->parentWidget());
     m_pTimeInputCtrl->setObjectName(QStringLiteral("m_pTimeInputCtrl"));
     c->addWidget(m_pTimeInputCtrl);
-    v->addWidget(container, 1);
 
     m_pTimeCtrl = new QAbsoluteTimeCtrl(this);
     m_pTimeCtrl->setObjectName(QStringLiteral("m_pTimeCtrl"));

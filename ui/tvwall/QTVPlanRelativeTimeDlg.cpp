@@ -37,15 +37,7 @@ QTVPlanRelativeTimeDlg::QTVPlanRelativeTimeDlg(QWidget* parent) : QTVPlanEditor(
     resize(911, 689);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(9, 9, 9, 9);
-    auto* head = new QHBoxLayout;
-    auto* icon = MakeLabel(this, "labIcon", QString());
-    icon->setFixedSize(24, 24);
-    head->addWidget(icon);
-    head->addWidget(MakeLabel(this, "label_2", tr("plan name")));
-    editTaskName = new QZVLineEdit(this);
-    editTaskName->setObjectName(QStringLiteral("editTaskName"));
-    editTaskName->setFixedWidth(160);
-    head->addWidget(editTaskName);
+    QHBoxLayout* head = AddNameRow(v, tr("plan name"), "editTaskName", &editTaskName);
     head->addStretch();
     auto* iconTask = MakeLabel(this, "labIconTask", QString());
     iconTask->setFixedSize(24, 24);
@@ -64,18 +56,13 @@ QTVPlanRelativeTimeDlg::QTVPlanRelativeTimeDlg(QWidget* parent) : QTVPlanEditor(
     head->addWidget(range);
     m_btnAdd = MakeButton("m_btnAdd", tr("add task"));
     head->addWidget(m_btnAdd);
-    v->addLayout(head);
 
-    auto* container = new QWidget(this);
-    container->setObjectName(QStringLiteral("wgtContainer"));
-    auto* c = new QVBoxLayout(container);
-    c->setContentsMargins(0, 0, 0, 0);
-    m_pThumbContainer = new QThumbContainer(container, 1);
+    QVBoxLayout* c = AddContainer(v);
+    m_pThumbContainer = new QThumbContainer(c->parentWidget(), 1);
     m_pThumbContainer->setObjectName(QStringLiteral("m_pThumbContainer"));
     m_pThumbContainer->SetFirstThumbFixed(false);
     m_pThumbContainer->SetOrientation(2);
     c->addWidget(m_pThumbContainer);
-    v->addWidget(container, 1);
 
     auto* foot = new QHBoxLayout;
     foot->addStretch();
