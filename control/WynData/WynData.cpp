@@ -122,7 +122,7 @@ void WynData::ReportLoginRefused(const QString& text)
 
 bool WynData::ReadNetTimeAdjust()
 {
-    return LocalConfigSection::Read("BaseSettingInfo").FirstSwitch("NetTimeAdjust", false);
+    return LocalConfigSection::ReadSectionOf(CFG_NET_TIME_ADJUST).FirstSwitch(CFG_NET_TIME_ADJUST, false);
 }
 
 bool WynData::InitEntity()

@@ -313,8 +313,8 @@ TEST_F(ConfigFile, DamagedFilesKeepWhatStillReadsAndEveryCopy)
     ASSERT_TRUE(WriteFile(path, cut));
     CConfigParser parser;
     EXPECT_EQ(0, parser.Load(path));
-    EXPECT_EQ(0, parser.GetIntConfigInfo(CFG_SHOW_FPS));   // read from the whole section
-    EXPECT_EQ(4, parser.GetIntConfigInfo(CFG_SPLIT_NUM));  // the cut one's 16 is not taken
+    EXPECT_EQ(0, parser.GetIntConfigInfo(CFG_SHOW_FPS));  // read from the whole section
+    EXPECT_EQ(4, parser.GetIntConfigInfo(CFG_SPLIT_NUM)); // the cut one's 16 is not taken
     EXPECT_EQ(cut, ReadFile(path + QStringLiteral(".bad")));
     CConfigParser reread;
     ASSERT_EQ(0, reread.Load(path));
@@ -412,6 +412,43 @@ TEST_F(ConfigFile, TheSharedLookupReadsTopLevelSectionsAndOneRootElement)
     ASSERT_TRUE(WriteFile(path, "<<<"));
     EXPECT_TRUE(LocalConfigSection::Read("BaseSettingInfo", path, &parsed).IsEmpty());
     EXPECT_FALSE(parsed);
+}
+
+TEST_F(ConfigFile, SettingsAreReadByKeyUnderTheirSectionAndElement)
+{
+    struct Row {
+        LocalConfigKey key;
+        const char* section;
+        const char* element;
+    } rows[] = {
+        {CFG_SHOW_FPS, "WndShowInfo", "FPS"},
+        {CFG_PTZ_BTN_SHOW, "BaseSettingInfo", "PtzBtnShow"},
+        {CFG_DBLCLICK_MAIN_STREAM, "BaseSettingInfo", "DblkChage2MainStream"},
+        {CFG_NET_TIME_ADJUST, "BaseSettingInfo", "NetTimeAdjust"},
+        {CFG_PIC_FOLDER, "PicAccessInfo", "Path"},
+        {CFG_RECORD_MAX_SIZE, "RecordConfig", "RecMaxSize"},
+        {CFG_AUTO_ADJUST_TALK, "TalkConfInfo", "AutoAdjustTalk"},
+        {CFG_LAST_TASK_ID, "TaskConfig", "LastTaskId"},
+    };
+    for (const Row& r : rows) {
+        ASSERT_NE(nullptr, LocalConfigKeySection(r.key)) << r.element;
+        EXPECT_STREQ(r.section, LocalConfigKeySection(r.key));
+        EXPECT_STREQ(r.element, LocalConfigKeyElement(r.key));
+    }
+    EXPECT_EQ(nullptr, LocalConfigKeySection(0));
+    EXPECT_EQ(nullptr, LocalConfigKeyElement(CFG_KEY_LAST + 1));
+
+    ASSERT_TRUE(WriteFile(path, "<?xml version=\"1.0\"?>\n<BaseSettingInfo><PtzBtnShow>1</PtzBtnShow>"
+                                "<StreamType>2</StreamType><PtzBtnShow>0</PtzBtnShow></BaseSettingInfo>"));
+    bool parsed = false;
+    const LocalConfigSection base = LocalConfigSection::ReadSectionOf(CFG_PTZ_BTN_SHOW, path, &parsed);
+    EXPECT_TRUE(parsed);
+    EXPECT_TRUE(base.Has(CFG_STREAM_TYPE));
+    EXPECT_FALSE(base.Has(CFG_AUTO_ADAPT));
+    EXPECT_EQ(2, base.Int(CFG_STREAM_TYPE, 0));
+    EXPECT_EQ(7, base.Int(CFG_AUTO_ADAPT, 7));
+    EXPECT_FALSE(base.Switch(CFG_PTZ_BTN_SHOW, true)); // the later element wins
+    EXPECT_TRUE(base.FirstSwitch(CFG_PTZ_BTN_SHOW, false));
 }
 
 TEST(ConfigNumber, LeadingDigitsWithSignHeldToInt)

@@ -206,21 +206,21 @@ int QRealMonitorCtrl::LoadConfig(const QString& path)
     if (path.isEmpty())
         return -1;
     bool parsed = false;
-    const LocalConfigSection base = LocalConfigSection::Read("BaseSettingInfo", path, &parsed);
+    const LocalConfigSection base = LocalConfigSection::ReadSectionOf(CFG_DBLCLICK_MAIN_STREAM, path, &parsed);
     if (!parsed)
         return -1;
-    if (base.Has("DblkChage2MainStream"))
-        dblClickMainStream = base.Switch("DblkChage2MainStream", false);
-    if (base.Has("PtzBtnShow"))
-        SetPtzBtnShow(base.Switch("PtzBtnShow", false));
-    if (base.Has("AutoAdapt"))
-        SetAutoAdapt(base.Switch("AutoAdapt", false));
-    if (base.Has("StreamType"))
-        SetStreamType(base.Int("StreamType", 0));
-    if (base.Has("InstantPlayback"))
-        SetInstantPlayback(base.Switch("InstantPlayback", false));
-    if (base.Has("PlaybackTime"))
-        SetInstantPlaybackTime(base.Int("PlaybackTime", 0));
+    if (base.Has(CFG_DBLCLICK_MAIN_STREAM))
+        dblClickMainStream = base.Switch(CFG_DBLCLICK_MAIN_STREAM, false);
+    if (base.Has(CFG_PTZ_BTN_SHOW))
+        SetPtzBtnShow(base.Switch(CFG_PTZ_BTN_SHOW, false));
+    if (base.Has(CFG_AUTO_ADAPT))
+        SetAutoAdapt(base.Switch(CFG_AUTO_ADAPT, false));
+    if (base.Has(CFG_STREAM_TYPE))
+        SetStreamType(base.Int(CFG_STREAM_TYPE, 0));
+    if (base.Has(CFG_INSTANT_PLAYBACK))
+        SetInstantPlayback(base.Switch(CFG_INSTANT_PLAYBACK, false));
+    if (base.Has(CFG_PLAYBACK_TIME))
+        SetInstantPlaybackTime(base.Int(CFG_PLAYBACK_TIME, 0));
     return 0;
 }
 

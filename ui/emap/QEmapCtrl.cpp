@@ -82,9 +82,9 @@ QEmapCtrl::QEmapCtrl(QWidget* parent) : QWidget(parent)
         this, &QEmapCtrl::sgnOrgChange, this, [this] { SendDevInfoChange(2, std::string(), std::string()); },
         Qt::QueuedConnection);
     // The live pop-ups' PTZ buttons follow the local settings file; without it they stay shown.
-    const LocalConfigSection base = LocalConfigSection::Read("BaseSettingInfo");
-    if (base.Has("PtzBtnShow"))
-        SetPtzBtnShow(base.FirstSwitch("PtzBtnShow", true));
+    const LocalConfigSection base = LocalConfigSection::ReadSectionOf(CFG_PTZ_BTN_SHOW);
+    if (base.Has(CFG_PTZ_BTN_SHOW))
+        SetPtzBtnShow(base.FirstSwitch(CFG_PTZ_BTN_SHOW, true));
 }
 
 QEmapCtrl::~QEmapCtrl()

@@ -168,6 +168,45 @@ std::vector<Value> ValuesOf(R r)
     return c.values;
 }
 
+// The section and element of one key, found by walking the records.
+struct FindKey {
+    int key;
+    const char* section = nullptr;
+    const char* element = nullptr;
+    const char* current = nullptr;
+    template <class T>
+    void operator()(int k, const char* name, T&, bool = true)
+    {
+        if (k == key && !element) {
+            section = current;
+            element = name;
+        }
+    }
+    template <class R>
+    void In(const char* sectionName, R r)
+    {
+        current = sectionName;
+        Visit(*this, r);
+    }
+};
+
+FindKey Locate(int key)
+{
+    FindKey f{key};
+    if (key < CFG_KEY_FIRST || key > CFG_KEY_LAST)
+        return f;
+    f.In("WndShowInfo", WndShowInfo());
+    f.In("BaseSettingInfo", BaseSettingInfo());
+    f.In("PicAccessInfo", PicAccessInfo());
+    f.In("RecordConfig", RecordConfig());
+    f.In("AlarmInfo", AlarmInfo());
+    f.In("TalkConfInfo", TalkConfInfo());
+    f.In("ShowSetting", ShowSetting());
+    f.In("SMSConfig", SMSConfig());
+    f.In("TaskConfig", TaskConfig());
+    return f;
+}
+
 // Fills a record from a section's elements; logs what it cannot take as it is.
 struct ReadFields {
     const LocalConfigSection& s;
@@ -275,6 +314,16 @@ bool WriteOwnerOnly(const QString& path, const QByteArray& bytes)
 }
 
 } // namespace
+
+const char* LocalConfigKeySection(int key)
+{
+    return Locate(key).section;
+}
+
+const char* LocalConfigKeyElement(int key)
+{
+    return Locate(key).element;
+}
 
 PicAccessInfo::PicAccessInfo()
     : FtpPath(Translated("")), FtpUseName(DefaultFtpUserName()), FtpPassWord(DefaultFtpPassword())

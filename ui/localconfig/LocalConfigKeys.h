@@ -58,4 +58,10 @@ enum LocalConfigKey {
 const int CFG_KEY_FIRST = CFG_SPLIT_NUM;
 const int CFG_KEY_LAST = CFG_LAST_TASK_ID;
 
+// The section and the element a key's setting is kept under in the file
+// ("BaseSettingInfo" and "PtzBtnShow" for CFG_PTZ_BTN_SHOW); null for a number
+// that is no key.
+const char* LocalConfigKeySection(int key);
+const char* LocalConfigKeyElement(int key);
+
 } // namespace Wyn

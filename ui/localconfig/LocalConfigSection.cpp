@@ -158,4 +158,39 @@ bool LocalConfigSection::FirstSwitch(const char* name, bool fallback) const
     return v ? Number(v->toUtf8().constData()) != 0 : fallback;
 }
 
+LocalConfigSection LocalConfigSection::ReadSectionOf(LocalConfigKey key, const QString& path, bool* parsed)
+{
+    const char* section = LocalConfigKeySection(key);
+    if (!section) {
+        if (parsed)
+            *parsed = false;
+        return LocalConfigSection();
+    }
+    return Read(section, path, parsed);
+}
+
+bool LocalConfigSection::Has(LocalConfigKey key) const
+{
+    const char* name = LocalConfigKeyElement(key);
+    return name && Has(name);
+}
+
+int LocalConfigSection::Int(LocalConfigKey key, int fallback) const
+{
+    const char* name = LocalConfigKeyElement(key);
+    return name ? Int(name, fallback) : fallback;
+}
+
+bool LocalConfigSection::Switch(LocalConfigKey key, bool fallback) const
+{
+    const char* name = LocalConfigKeyElement(key);
+    return name ? Switch(name, fallback) : fallback;
+}
+
+bool LocalConfigSection::FirstSwitch(LocalConfigKey key, bool fallback) const
+{
+    const char* name = LocalConfigKeyElement(key);
+    return name ? FirstSwitch(name, fallback) : fallback;
+}
+
 } // namespace Wyn

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/localconfig/LocalConfigKeys.h"
+
 namespace pugi {
 class xml_document;
 class xml_node;
@@ -22,6 +24,9 @@ public:
     // or has no such section (the first of that name counts). *parsed tells
     // whether the file could be read and parsed.
     static LocalConfigSection Read(const char* section, const QString& path = DefaultPath(), bool* parsed = nullptr);
+    // The elements of the section that holds key's setting.
+    static LocalConfigSection ReadSectionOf(LocalConfigKey key, const QString& path = DefaultPath(),
+                                            bool* parsed = nullptr);
     // The section's elements from a section node.
     static LocalConfigSection FromNode(const pugi::xml_node& section);
 
@@ -41,6 +46,11 @@ public:
     bool Switch(const char* name, bool fallback) const;
     // As Switch, but the first element of that name decides.
     bool FirstSwitch(const char* name, bool fallback) const;
+    // The same by key, through the key's element name.
+    bool Has(LocalConfigKey key) const;
+    int Int(LocalConfigKey key, int fallback) const;
+    bool Switch(LocalConfigKey key, bool fallback) const;
+    bool FirstSwitch(LocalConfigKey key, bool fallback) const;
 
 private:
     const QString* Find(const char* name) const;

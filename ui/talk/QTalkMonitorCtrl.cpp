@@ -335,13 +335,13 @@ int QTalkMonitorCtrl::LoadBaseSettings(const QString& path)
     if (path.isEmpty())
         return -1;
     bool parsed = false;
-    const LocalConfigSection base = LocalConfigSection::Read("BaseSettingInfo", path, &parsed);
+    const LocalConfigSection base = LocalConfigSection::ReadSectionOf(CFG_AUTO_ADAPT, path, &parsed);
     if (!parsed)
         return -1;
-    if (base.Has("AutoAdapt"))
-        m_bAutoAdapt = base.Int("AutoAdapt", 0) != 0;
-    if (base.Has("StreamType"))
-        m_nStreamType = base.Int("StreamType", 1);
+    if (base.Has(CFG_AUTO_ADAPT))
+        m_bAutoAdapt = base.Int(CFG_AUTO_ADAPT, 0) != 0;
+    if (base.Has(CFG_STREAM_TYPE))
+        m_nStreamType = base.Int(CFG_STREAM_TYPE, 1);
     return 0;
 }
 
