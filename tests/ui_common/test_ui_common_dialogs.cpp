@@ -25,7 +25,7 @@
 #include "ui/common/QTimeBarHoverWidget.h"
 #include "ui/common/QTimeInputDlg.h"
 
-using Wyn::QCommon;
+namespace QCommon = Wyn::QCommon;
 
 TEST(MessageBox, ReturnsTheButtonClicked)
 {

@@ -8,7 +8,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QNoDstDateTime.h"
 
-using Wyn::QCommon;
+namespace QCommon = Wyn::QCommon;
 
 TEST(Helpers, ReadFileToStringStopsAtZeroAndKeepsOutOnFailure)
 {

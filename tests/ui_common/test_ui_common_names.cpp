@@ -8,7 +8,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/common/QCommon.h"
 
-using Wyn::QCommon;
+namespace QCommon = Wyn::QCommon;
 
 namespace {
 struct CodeKey {

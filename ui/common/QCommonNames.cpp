@@ -1,4 +1,4 @@
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonNames.h"
 
 #include <initializer_list>
 
