@@ -1,5 +1,7 @@
 #include "model/ZqoImp.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -110,7 +112,12 @@ int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
         if (LoadStreamed(*split, buffer, static_cast<size_t>(length), forceRoot))
             return 0;
     } else if (split->Parse(buffer, static_cast<size_t>(length), threads)) {
-        return ReadDocument(split->Outer(), forceRoot, true, &split->DeviceLists());
+        const int rc = ReadDocument(split->Outer(), forceRoot, true, &split->DeviceLists());
+        split.reset();
+        // The pieces were parsed on threads of their own: give their freed
+        // arenas back to the system rather than keep them for nothing.
+        malloc_trim(0);
+        return rc;
     }
     split.reset();
     pugi::xml_document doc;

@@ -1,5 +1,7 @@
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 
+#include <malloc.h>
+
 #include <QDir>
 #include <QDropEvent>
 #include <QMetaObject>
@@ -465,7 +467,11 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
     b->top = old;
     if (m_reaper.joinable())
         m_reaper.join();
-    m_reaper = std::thread([dead = b.release()] { delete dead; });
+    m_reaper = std::thread([dead = b.release()] {
+        delete dead;
+        // The build ran on a thread of its own: hand its freed memory back.
+        malloc_trim(0);
+    });
     m_bBuilding = false;
     m_bLoaded = true;
     if (!m_bShowEmptyDep)
