@@ -7,10 +7,15 @@
 // offscreen, until it holds the last device's channels: wall time from Login
 // to the filled tree, with the part up to "Client Init OK" and the part after
 // it as counters, and the resident memory after each login and tree.
+// Each size is measured in a child process of its own, so that its resident
+// memory is not what an earlier, larger login left behind.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -93,22 +98,90 @@ public:
     benchsim::InitDone done;
 };
 
-// tolva-sim serving a generated organisation written to path; false (the
-// benchmark skipped) when it does not start.
-bool StartSim(benchmark::State& state, const orgbench::OrgSize& size, const std::string& path, simtest::SimProcess& sim)
+// tolva-sim serving a generated organisation written to path; false when it
+// does not start.
+bool StartSim(const orgbench::OrgSize& size, const std::string& path, simtest::SimProcess& sim)
 {
     setenv("TOLVA_BIN_DIR", getenv("TOLVA_BIN_DIR") ? getenv("TOLVA_BIN_DIR") : TOLVA_DEFAULT_BIN_DIR, 0);
     {
         std::ofstream out(path, std::ios::trunc);
         out << orgbench::GenerateOrganisation(size);
     }
-    if (!sim.start({"--org", path, "--user", "admin", "--password", "bench"}) || !sim.waitListening(300000)) {
-        state.SkipWithError("tolva-sim did not start");
+    if (!sim.start({"--org", path, "--user", "admin", "--password", "bench"}) || !sim.waitListening(300000))
         return false;
-    }
     Pavo::RegisterFuncModules();
     Pavo::RegisterCmsModule();
     return true;
+}
+
+// What a child measured: one wall time per iteration and the counters, or
+// the error that stopped it.
+struct Figures {
+    char error[96] = {};
+    int iterations = 0;
+    double seconds[16] = {};
+    double initMs = 0, treeMs = 0, rss = 0;
+};
+
+// Runs measure in a child process and reports its figures as the benchmark's.
+template <class Measure>
+void RunInChild(benchmark::State& state, Measure measure, bool withTree)
+{
+    int fd[2];
+    if (pipe(fd) != 0) {
+        state.SkipWithError("no pipe");
+        return;
+    }
+    const int wanted = int(std::min<benchmark::IterationCount>(state.max_iterations, 16));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fd[0]);
+        Figures f;
+        measure(wanted, f);
+        const char* p = reinterpret_cast<const char*>(&f);
+        for (size_t left = sizeof f; left > 0;) {
+            const ssize_t n = write(fd[1], p, left);
+            if (n <= 0)
+                break;
+            p += n;
+            left -= size_t(n);
+        }
+        _exit(0);
+    }
+    close(fd[1]);
+    Figures f;
+    size_t got = 0;
+    char* p = reinterpret_cast<char*>(&f);
+    while (pid > 0 && got < sizeof f) {
+        const ssize_t n = read(fd[0], p + got, sizeof f - got);
+        if (n <= 0)
+            break;
+        got += size_t(n);
+    }
+    close(fd[0]);
+    if (pid > 0)
+        waitpid(pid, nullptr, 0);
+    if (got != sizeof f || f.error[0]) {
+        state.SkipWithError(got != sizeof f ? "the measuring process ended without its figures" : f.error);
+        return;
+    }
+    int i = 0;
+    for (auto _ : state)
+        state.SetIterationTime(f.seconds[std::min(i++, f.iterations - 1)]);
+    const double n = double(std::max(1, f.iterations));
+    if (withTree) {
+        state.counters["client_init_ms"] = f.initMs / n;
+        state.counters["tree_shown_after_init_ms"] = f.treeMs / n;
+        state.counters["rss_after_tree_bytes"] = f.rss;
+    } else {
+        state.counters["rss_after_login_bytes"] = f.rss;
+    }
+    state.counters["rss_per_channel_bytes"] = f.rss / double(state.range(0));
+}
+
+void Fail(Figures& f, const char* text)
+{
+    snprintf(f.error, sizeof f.error, "%s", text);
 }
 
 void BM_LoginToClientInit(benchmark::State& state)
@@ -118,28 +191,31 @@ void BM_LoginToClientInit(benchmark::State& state)
     size.devices = int(state.range(0)) / size.channelsPerDevice;
     size.departments = std::max(1, size.devices / 20);
     const std::string path = "/tmp/tolva-bench-org-" + std::to_string(state.range(0)) + ".xml";
-    simtest::SimProcess sim;
-    if (!StartSim(state, size, path, sim)) {
-        std::remove(path.c_str());
-        return;
-    }
-    double rss = 0;
-    for (auto _ : state) {
-        Console console;
-        const auto start = std::chrono::steady_clock::now();
-        const bool ok = console.LogIn(sim.port());
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        rss = ResidentBytes();
-        if (!ok) {
-            state.SkipWithError("no Client Init OK within 50 s");
-            break;
-        }
-    }
-    state.counters["rss_after_login_bytes"] = rss;
-    state.counters["rss_per_channel_bytes"] = rss / double(state.range(0));
-    sim.stop();
-    std::remove(path.c_str());
+    RunInChild(
+        state,
+        [&](int iterations, Figures& f) {
+            simtest::SimProcess sim;
+            if (!StartSim(size, path, sim)) {
+                Fail(f, "tolva-sim did not start");
+                std::remove(path.c_str());
+                return;
+            }
+            for (; f.iterations < iterations; ++f.iterations) {
+                Console console;
+                const auto start = std::chrono::steady_clock::now();
+                const bool ok = console.LogIn(sim.port());
+                const auto end = std::chrono::steady_clock::now();
+                f.seconds[f.iterations] = std::chrono::duration<double>(end - start).count();
+                f.rss = ResidentBytes();
+                if (!ok) {
+                    Fail(f, "no Client Init OK within 50 s");
+                    break;
+                }
+            }
+            sim.stop();
+            std::remove(path.c_str());
+        },
+        false);
 }
 
 // Node kinds of the live view's organisation tree.
@@ -156,57 +232,57 @@ void BM_LoginToTreeShown(benchmark::State& state)
     size.devices = int(state.range(0)) / size.channelsPerDevice;
     size.departments = std::max(1, size.devices / 125);
     const std::string path = "/tmp/tolva-bench-tree-org-" + std::to_string(state.range(0)) + ".xml";
-    simtest::SimProcess sim;
-    if (!StartSim(state, size, path, sim)) {
-        std::remove(path.c_str());
-        return;
-    }
-    // The last device's last video channel: in the tree once the tree is whole.
-    const std::string last =
-        std::to_string(1000000 + size.devices - 1) + "$1$0$" + std::to_string(size.channelsPerDevice - 1);
-    double initMs = 0, treeMs = 0, rss = 0;
-    for (auto _ : state) {
-        Console console;
-        QElapsedTimer clock;
-        clock.start();
-        if (!console.LogIn(sim.port())) {
-            state.SkipWithError("no Client Init OK within 50 s");
-            break;
-        }
-        const double atInit = clock.nsecsElapsed() / 1e6;
-        bool filled = false;
-        {
-            Wyn::QDeviceTreeWndOrg wnd(nullptr);
-            wnd.resize(300, 800);
-            wnd.SetTreeOption(1);
-            wnd.SetShowCount(true);
-            wnd.SetTreeTypeMask(LiveViewKinds());
-            wnd.SetTreeDataManager(console.tree);
-            bool loaded = false;
-            QObject::connect(&wnd, &Wyn::QDeviceTreeWnd::sgnTreeLoaded, [&] { loaded = true; });
-            wnd.show();
-            wnd.InitDeviceTreeCtrl(0x1 | 0x2 | 0x4, 0, 1);
-            while (!(filled = loaded && wnd.FindItem(last)) && clock.elapsed() < atInit + 300000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            const double atTree = clock.nsecsElapsed() / 1e6;
-            state.SetIterationTime(atTree / 1e3);
-            initMs += atInit;
-            treeMs += atTree - atInit;
-            rss = ResidentBytes();
-            wnd.UnregisterTreeListener();
-        }
-        if (!filled) {
-            state.SkipWithError("the tree did not hold the last channel within 300 s");
-            break;
-        }
-    }
-    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["client_init_ms"] = initMs / n;
-    state.counters["tree_shown_after_init_ms"] = treeMs / n;
-    state.counters["rss_after_tree_bytes"] = rss;
-    state.counters["rss_per_channel_bytes"] = rss / double(state.range(0));
-    sim.stop();
-    std::remove(path.c_str());
+    RunInChild(
+        state,
+        [&](int iterations, Figures& f) {
+            simtest::SimProcess sim;
+            if (!StartSim(size, path, sim)) {
+                Fail(f, "tolva-sim did not start");
+                std::remove(path.c_str());
+                return;
+            }
+            // The last device's last video channel: in the tree once the tree is whole.
+            const std::string last =
+                std::to_string(1000000 + size.devices - 1) + "$1$0$" + std::to_string(size.channelsPerDevice - 1);
+            for (; f.iterations < iterations; ++f.iterations) {
+                Console console;
+                QElapsedTimer clock;
+                clock.start();
+                if (!console.LogIn(sim.port())) {
+                    Fail(f, "no Client Init OK within 50 s");
+                    break;
+                }
+                const double atInit = clock.nsecsElapsed() / 1e6;
+                bool filled = false;
+                {
+                    Wyn::QDeviceTreeWndOrg wnd(nullptr);
+                    wnd.resize(300, 800);
+                    wnd.SetTreeOption(1);
+                    wnd.SetShowCount(true);
+                    wnd.SetTreeTypeMask(LiveViewKinds());
+                    wnd.SetTreeDataManager(console.tree);
+                    bool loaded = false;
+                    QObject::connect(&wnd, &Wyn::QDeviceTreeWnd::sgnTreeLoaded, [&] { loaded = true; });
+                    wnd.show();
+                    wnd.InitDeviceTreeCtrl(0x1 | 0x2 | 0x4, 0, 1);
+                    while (!(filled = loaded && wnd.FindItem(last)) && clock.elapsed() < atInit + 300000)
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                    const double atTree = clock.nsecsElapsed() / 1e6;
+                    f.seconds[f.iterations] = atTree / 1e3;
+                    f.initMs += atInit;
+                    f.treeMs += atTree - atInit;
+                    f.rss = ResidentBytes();
+                    wnd.UnregisterTreeListener();
+                }
+                if (!filled) {
+                    Fail(f, "the tree did not hold the last channel within 300 s");
+                    break;
+                }
+            }
+            sim.stop();
+            std::remove(path.c_str());
+        },
+        true);
 }
 
 BENCHMARK(BM_LoginToClientInit)
