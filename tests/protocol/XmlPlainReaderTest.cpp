@@ -2,6 +2,7 @@
 // the same text, and what it is not sure of it leaves to TinyXML.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "protocol/XmlPlainReader.h"
@@ -40,6 +41,83 @@ std::string plainTree(const std::string& text, bool& taken)
 {
     TiXmlDocument doc;
     taken = XmlPlainReader::read(doc, text.data(), text.size());
+    std::string out;
+    dump(&doc, out);
+    return out;
+}
+
+// Small documents of plain and not quite plain pieces, the same for a seed.
+class Maker {
+public:
+    explicit Maker(uint32_t seed) : m_state(seed) {}
+    std::string document()
+    {
+        std::string out;
+        if (pick(3))
+            out += pick({"<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n", "<?xml version='1.0'?>",
+                         "<?xml version=\"1.0\" encoding=\"gb2312\" standalone=\"no\"?>\r\n"});
+        out += pick({"", " ", "\n"});
+        element(out, 0);
+        out += pick({"", "\n", " \r\n\t"});
+        return out;
+    }
+
+private:
+    uint32_t next()
+    {
+        m_state = m_state * 1103515245u + 12345u;
+        return m_state >> 8;
+    }
+    bool pick(uint32_t oneIn) { return next() % oneIn != 0; }
+    template <size_t N>
+    const char* pick(const char* const (&from)[N])
+    {
+        return from[next() % N];
+    }
+    void element(std::string& out, int depth)
+    {
+        const std::string name = pick({"body", "a", "item_1", "x.y", "ns:z", "B-2"});
+        out += "<" + name;
+        const int attrs = int(next() % 3);
+        for (int i = 0; i < attrs; ++i) {
+            const char* q = pick({"\"", "'"});
+            out += std::string(pick({" ", "  ", "\n\t"})) + pick({"id", "name", "v"}) + "=" + q +
+                   pick({"", "1", " two  words ", "a&amp;b", "&lt;&gt;", "it&apos;s", "tab\there", "&#x41;", "&bad;"}) + q;
+        }
+        if (depth >= 3 || !pick(4)) {
+            out += pick({"/>", " />"});
+            return;
+        }
+        out += ">";
+        const int items = int(next() % 4);
+        for (int i = 0; i < items; ++i) {
+            if (pick(2))
+                element(out, depth + 1);
+            else
+                out += pick({"text", "  lead", "trail  ", "a \r\n b", "&amp;&quot;", "\t", "x>y", "<!--c-->", "&#65;"});
+        }
+        out += "</" + name + pick({">", " >"});
+    }
+    uint32_t m_state;
+};
+
+// The tree ParseXmlText gives, or "error".
+std::string productTree(const std::string& text, size_t length)
+{
+    TiXmlDocument doc;
+    if (!ParseXmlText(doc, text.data(), length))
+        return "error\n";
+    std::string out;
+    dump(&doc, out);
+    return out;
+}
+
+std::string tinyTreeOrError(const std::string& text)
+{
+    TiXmlDocument doc;
+    doc.Parse(text.c_str());
+    if (doc.Error())
+        return "error\n";
     std::string out;
     dump(&doc, out);
     return out;
@@ -164,4 +242,22 @@ TEST(XmlPlainReader, ParseXmlTextGivesTheSameTreeEitherWay)
     }
     TiXmlDocument bad;
     EXPECT_FALSE(ParseXmlText(bad, std::string("<body><n></body>")));
+}
+
+TEST(XmlPlainReader, ParseXmlTextAgreesWithTinyXmlOnMadeDocuments)
+{
+    int taken = 0;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        const std::string text = Maker(seed).document();
+        EXPECT_EQ(productTree(text, text.size()), tinyTreeOrError(text)) << text;
+        TiXmlDocument doc;
+        taken += XmlPlainReader::read(doc, text.data(), text.size());
+        // Every cut of the first documents, which mostly leaves them unfinished.
+        if (seed <= 20)
+            for (size_t n = 0; n < text.size(); ++n)
+                EXPECT_EQ(productTree(text, n), tinyTreeOrError(text.substr(0, n))) << text.substr(0, n);
+    }
+    // Both ways are walked.
+    EXPECT_GT(taken, 40);
+    EXPECT_LT(taken, 360);
 }
