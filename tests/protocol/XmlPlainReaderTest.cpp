@@ -253,9 +253,10 @@ TEST(XmlPlainReader, ParseXmlTextAgreesWithTinyXmlOnMadeDocuments)
         TiXmlDocument doc;
         taken += XmlPlainReader::read(doc, text.data(), text.size());
         // Every cut of the first documents, which mostly leaves them unfinished.
-        if (seed <= 20)
+        if (seed <= 20) {
             for (size_t n = 0; n < text.size(); ++n)
                 EXPECT_EQ(productTree(text, n), tinyTreeOrError(text.substr(0, n))) << text.substr(0, n);
+        }
     }
     // Both ways are walked.
     EXPECT_GT(taken, 40);
