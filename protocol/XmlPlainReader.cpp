@@ -1,5 +1,6 @@
 #include "protocol/XmlPlainReader.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -102,8 +103,12 @@ private:
                 ++m_p;
                 return true;
             }
-            if (*m_p != '&' || !reference(out))
+            if (*m_p == '&') {
+                if (!reference(out))
+                    return false;
+            } else if (!character(out)) {
                 return false;
+            }
         }
     }
 
@@ -111,6 +116,34 @@ private:
     {
         const unsigned char u = static_cast<unsigned char>(c);
         return (u >= 0x20 && u < 0x80) || isSpace(c);
+    }
+
+    // The UTF-8 character at a byte from 0x80 appended to out; false for a
+    // malformed one, for the byte-order marks TinyXML passes over as white
+    // space (U+FEFF, U+FFFE, U+FFFF) and for bytes the C library takes for
+    // white space.
+    bool character(std::string& out)
+    {
+        const unsigned char lead = static_cast<unsigned char>(*m_p);
+        const size_t size = lead >= 0xC2 && lead <= 0xDF   ? 2
+                            : lead >= 0xE0 && lead <= 0xEF ? 3
+                            : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                           : 0;
+        if (!size || size_t(m_end - m_p) < size || std::isspace(lead))
+            return false;
+        for (size_t i = 1; i < size; ++i) {
+            const unsigned char c = static_cast<unsigned char>(m_p[i]);
+            if ((c & 0xC0) != 0x80 || std::isspace(c))
+                return false;
+        }
+        if (lead == 0xEF) {
+            const unsigned char b1 = static_cast<unsigned char>(m_p[1]), b2 = static_cast<unsigned char>(m_p[2]);
+            if ((b1 == 0xBB && b2 == 0xBF) || (b1 == 0xBF && (b2 == 0xBE || b2 == 0xBF)))
+                return false;
+        }
+        out.append(m_p, size);
+        m_p += size;
+        return true;
     }
 
     // "<?xml" and its version, encoding and standalone, each name="value"
@@ -193,13 +226,17 @@ private:
                 ++m_p;
                 continue;
             }
-            if (!plainByte(c) || c == '>')
+            const bool wide = static_cast<unsigned char>(c) >= 0x80;
+            if ((!plainByte(c) && !wide) || c == '>')
                 return false;
             if (space && !m_text.empty())
                 m_text += ' ';
             space = false;
             if (c == '&') {
                 if (!reference(m_text))
+                    return false;
+            } else if (wide) {
+                if (!character(m_text))
                     return false;
             } else {
                 m_text += c;

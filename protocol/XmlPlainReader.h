@@ -1,9 +1,9 @@
 #pragma once
 // Reads plain XML straight into a TiXmlDocument: the tree that TinyXML's own
 // parse (white space condensed) builds from the same text, without its
-// byte-by-byte look-ups. Plain means ASCII text, an optional leading
-// declaration, one root element, elements and quoted attributes, and the five
-// named references. Anything else (comments, CDATA, instructions, other
+// byte-by-byte look-ups. Plain means ASCII names, texts and values in ASCII
+// or well-formed UTF-8, an optional leading declaration, one root element,
+// elements and quoted attributes, and the five named references. Anything else (comments, CDATA, instructions, other
 // references, unusual spacing inside tags, a second root, malformed markup)
 // it refuses, for TinyXML to parse instead.
 #include <cstddef>

@@ -82,7 +82,8 @@ private:
         for (int i = 0; i < attrs; ++i) {
             const char* q = pick({"\"", "'"});
             out += std::string(pick({" ", "  ", "\n\t"})) + pick({"id", "name", "v"}) + "=" + q +
-                   pick({"", "1", " two  words ", "a&amp;b", "&lt;&gt;", "it&apos;s", "tab\there", "&#x41;", "&bad;"}) + q;
+                   pick({"", "1", " two  words ", "a&amp;b", "&lt;&gt;", "it&apos;s", "tab\there", "&#x41;", "&bad;",
+                         "\xc3\xa9 \xe4\xb8\xad"}) + q;
         }
         if (depth >= 3 || !pick(4)) {
             out += pick({"/>", " />"});
@@ -94,7 +95,8 @@ private:
             if (pick(2))
                 element(out, depth + 1);
             else
-                out += pick({"text", "  lead", "trail  ", "a \r\n b", "&amp;&quot;", "\t", "x>y", "<!--c-->", "&#65;"});
+                out += pick({"text", "  lead", "trail  ", "a \r\n b", "&amp;&quot;", "\t", "x>y", "<!--c-->", "&#65;",
+                             "\xe4\xb8\xad \xc3\xa9", "\xef\xbb\xbf", "\xc3"});
         }
         out += "</" + name + pick({">", " >"});
     }
@@ -141,6 +143,9 @@ TEST(XmlPlainReader, BuildsTinyXmlsTreeForPlainText)
         "<a></a >",
         "<body><list><item><id>1</id><name>N 1</name></item><item><id>2</id></item></list><empty/></body>",
         "<a>&amp;&amp; x</a>",
+        "<a>\xc3\xa9</a>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a n=\"\xe4\xb8\xad \xc3\xa9\">  \xe4\xb8\xad\xe6\x96\x87  x \xf0\x9f\x98\x80</a>",
+        "<?xml version=\"1.0\" encoding=\"gb2312\"?><a n=\"\xc3\xa9\">\xef\xbc\x88\xe2\x80\xa8</a>",
     };
     for (const char* text : cases) {
         bool taken = false;
@@ -174,8 +179,18 @@ TEST(XmlPlainReader, LeavesTheRestToTinyXml)
         "<a>&nbsp;</a>",
         "<a>x > y</a>",
         "<a x=\"<\"/>",
-        "<a>\xc3\xa9</a>",
         "\xef\xbb\xbf<a/>",
+        "<a>x\xef\xbb\xbfy</a>",
+        "<a>\xef\xbf\xbe</a>",
+        "<a n=\"\xef\xbf\xbf\"/>",
+        "<a>\x80</a>",
+        "<a>\xc3</a>",
+        "<a>\xc3x</a>",
+        "<a>\xc0\xa9</a>",
+        "<a>\xf5\x80\x80\x80</a>",
+        "<a n=\"\xe4\xb8\"/>",
+        "<\xc3\xa9/>",
+        "<a \xc3\xa9=\"1\"/>",
         "<a>\v</a>",
         "<?xml version=\"1.0\" other=\"x\"?><a/>",
         "<?xml version=\"a>b\"?><a/>",
