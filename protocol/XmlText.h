@@ -1,5 +1,6 @@
 #pragma once
-// Parsing received text with TinyXML. TinyXML steps over a whole UTF-8
+// Parsing received text into a TinyXML document: plain text through
+// XmlPlainReader, the rest through TinyXML's parse. TinyXML steps over a whole UTF-8
 // character when it meets a lead byte, so a text whose last byte is a lead
 // byte makes it read past the terminator; the text is therefore parsed from a
 // copy with zero bytes behind it. Only the given length is read from the

@@ -1,6 +1,8 @@
 #include "components/AlarmAnalyse/SchemeTextReader.h"
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "components/AlarmAnalyse/XmlFields.h"
 
@@ -11,6 +13,20 @@ int32_t Int32Of(const std::string& text)
     return alarmxml::ToInt32(text.c_str());
 }
 
+// Int32Of of the text at..at+size; plain digits are read in place.
+int32_t Int32Of(const char* at, size_t size)
+{
+    if (size > 0 && size < 18) {
+        uint64_t v = 0;
+        size_t i = 0;
+        while (i < size && at[i] >= '0' && at[i] <= '9')
+            v = v * 10 + uint64_t(at[i++] - '0');
+        if (i == size)
+            return int32_t(uint32_t(v));
+    }
+    return Int32Of(std::string(at, size));
+}
+
 } // namespace
 
 bool SchemeTextReader::ReadMetadata(AlarmSchemeData& d, const Tag& tag, uint64_t id)
@@ -19,13 +35,13 @@ bool SchemeTextReader::ReadMetadata(AlarmSchemeData& d, const Tag& tag, uint64_t
     if (!templateId)
         return false;
     qbx::DRef<AlarmMetadata> m = d.AddMetadata(id);
-    m->templateId = Int32Of(templateId->Text());
+    m->templateId = Int32Of(templateId->at, templateId->size);
     if (const View* v = tag.Find("toDomain"))
         m->toDomain = v->Text();
     if (const View* v = tag.Find("schemeName"))
         m->schemeName = v->Text();
     if (const View* v = tag.Find("configType"))
-        m->configType = Int32Of(v->Text());
+        m->configType = Int32Of(v->at, v->size);
     std::string text;
     auto other = [&](const Tag& c) {
         if (!c.name.Is("Other"))
@@ -51,7 +67,7 @@ bool SchemeTextReader::ReadPeriod(AlarmSchemeData& d, const Tag& tag, uint64_t i
         if (!tid)
             return false;
         AlarmPeriodTime t;
-        t.id = Int32Of(tid->Text());
+        t.id = Int32Of(tid->at, tid->size);
         auto part = [&](const Tag& c) {
             const bool begin = c.name.Is("BeginTime"), end = c.name.Is("EndTime"), grade = c.name.Is("AlarmGrade");
             if (!begin && !end && !grade)
@@ -80,7 +96,7 @@ bool SchemeTextReader::ReadLink(AlarmSchemeData& d, const Tag& tag, uint64_t id)
 {
     qbx::DRef<AlarmLink> l = d.AddLink(id);
     if (const View* v = tag.Find("ruleID"))
-        l->ruleId = Int32Of(v->Text());
+        l->ruleId = Int32Of(v->at, v->size);
     if (const View* v = tag.Find("toDomain"))
         l->toDomain = v->Text();
     std::string text;
@@ -104,7 +120,7 @@ bool SchemeTextReader::ReadTypes(AlarmEnable& r, const Tag& tag)
         const View* base = t.Find("baseType");
         if (!type || !base)
             return false;
-        const int32_t v = Int32Of(type->Text());
+        const int32_t v = Int32Of(type->at, type->size);
         if (v == 0)
             return false;
         r.alarmTypes.Append(v, base->at, base->size);
@@ -132,7 +148,7 @@ bool SchemeTextReader::ReadDevice(AlarmEnable& r, const Tag& tag)
         const View* num = n.Find("num");
         if (!num)
             return false;
-        (input ? dev->inputs : dev->channels).push_back(Int32Of(num->Text()));
+        (input ? dev->inputs : dev->channels).push_back(Int32Of(num->at, num->size));
         return Skip(n);
     };
     if (!Children(tag, number))
@@ -180,7 +196,7 @@ bool SchemeTextReader::ReadEnable(AlarmSchemeData& d, const Tag& tag, uint64_t i
 {
     qbx::DRef<AlarmEnable> r = d.AddEnable(id);
     if (const View* v = tag.Find("ruleID"))
-        r->ruleId = Int32Of(v->Text());
+        r->ruleId = Int32Of(v->at, v->size);
     if (const View* v = tag.Find("toDomain"))
         r->toDomain = v->Text();
     if (!Children(tag, [&](const Tag& child) {
