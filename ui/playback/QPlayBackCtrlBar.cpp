@@ -29,11 +29,6 @@ QString BarText(const char* text)
     return QCoreApplication::translate(kBar, text);
 }
 
-QString SharedText(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QSpacerItem* Spacer()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -211,15 +206,15 @@ QPlayBackCtrlBar::QPlayBackCtrlBar(QWidget* parent) : QWidget(parent), m_pUi(new
 
     ui.oneBackButton->hide();
     ui.loopButton->hide();
-    ui.loopButton->setToolTip(SharedText("Loop play"));
+    ui.loopButton->setToolTip(QCoreApplication::translate("QObject", "Loop play"));
 
     ui.scaleCombo->addItem(BarText("full screen"));
     for (const char* item : {"1  :  1", "4  :  3", "3  :  4", "5  :  4", "4  :  5", "16:  9", "9  :16"})
         ui.scaleCombo->addItem(QString::fromLatin1(item));
 
-    ui.btnDownloadMgr->setToolTip(SharedText("DownMgr"));
-    ui.btnDownload->setToolTip(SharedText("Download"));
-    ui.m_btnScrenCut->setToolTip(SharedText("Split Screen"));
+    ui.btnDownloadMgr->setToolTip(QCoreApplication::translate("QObject", "DownMgr"));
+    ui.btnDownload->setToolTip(QCoreApplication::translate("QObject", "Download"));
+    ui.m_btnScrenCut->setToolTip(QCoreApplication::translate("QObject", "Split Screen"));
     ui.syncButton->setToolTip(BarText("Sync"));
     ui.playButton->setToolTip(BarText("Play"));
     ui.backButton->setToolTip(BarText("Back"));
