@@ -74,14 +74,93 @@
     </message>
 </context>
 <context>
+    <name>QPlayBackCtrlBar</name>
+    <message>
+        <source>Form</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>1X</source>
+        <translation>1倍</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>倒放</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>SigleStep</source>
+        <translation>单帧进</translation>
+    </message>
+    <message>
+        <source>BackSigleStep</source>
+        <translation>单帧退</translation>
+    </message>
+    <message>
+        <source>Silence</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>SpeedAdjust</source>
+        <translation>调速</translation>
+    </message>
+    <message>
+        <source>VolumeAdjust</source>
+        <translation>音量调节</translation>
+    </message>
+    <message>
+        <source>FullScreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Pause Sync</source>
+        <translation>暂停同步</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Open Voice</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <source>Pause Back</source>
+        <translation>暂停倒放</translation>
+    </message>
+</context>
+<context>
     <name>Wyn::QPlaybackProgressModule</name>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
         <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
+    <message>
+        <source>Window%1</source>
+        <translation>窗口%1</translation>
+    </message>
 </context>
 <context>
     <name>Wyn::QTimePlayBackCtrl</name>
+    <message>
+        <source>Window%1</source>
+        <translation>窗口%1</translation>
+    </message>
     <message>
         <source>Chnl has been removed</source>
         <translation>通道已被删除</translation>
@@ -277,6 +356,10 @@
     <message>
         <source>Check Item too More, query the first device&apos;s record Date</source>
         <translation>选择的项目太多，只查询第一个设备的录像日期</translation>
+    </message>
+    <message>
+        <source>Window%1 Channel:%2</source>
+        <translation>窗口%1 通道：%2</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>

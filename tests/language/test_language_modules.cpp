@@ -1,0 +1,215 @@
+// Modules built with the console's Chinese translators, as the control loads
+// them at a zh login: no text the operator sees in them is English.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "AlarmCentreMaker.h"
+#include "ui/AlarmScheme/QAlarmSchemeListDlg.h"
+#include "ui/IvsPcStat/QIvsPcStatCtrl.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/plate/QANPRMonitorCtrl.h"
+#include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/localconfig/QLocalConfigCtrl.h"
+#include "ui/localres/QLocalResMgrCtrl.h"
+#include "ui/query/QQueryAlarmCtrl.h"
+#include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/task/QTaskCtrl.h"
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
+
+using namespace Wyn;
+
+namespace {
+
+// One application for the widgets, made before the tests run.
+QApplication* App()
+{
+    static int argc = 1;
+    static char name[] = "test_language_modules";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return app;
+}
+[[maybe_unused]] QApplication* const kApp = App();
+
+// Installs every .qm of a language folder next to the control, as the control's login does.
+class Translators {
+public:
+    explicit Translators(const QString& folder)
+    {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+            auto t = std::make_unique<QTranslator>();
+            if (t->load(dir.filePath(file)) && QCoreApplication::installTranslator(t.get()))
+                m_all.push_back(std::move(t));
+        }
+    }
+    ~Translators()
+    {
+        for (auto& t : m_all)
+            QCoreApplication::removeTranslator(t.get());
+    }
+    size_t Count() const { return m_all.size(); }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> m_all;
+};
+
+// A run of three small Latin letters is an English word; "IPC", "OSD" or "1X" are not.
+bool IsEnglish(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[a-z]{3,}"));
+    return text.contains(word);
+}
+
+bool IsChinese(const QString& text)
+{
+    static const QRegularExpression han(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    return text.contains(han);
+}
+
+struct Texts {
+    QStringList english;
+    int chinese = 0;
+};
+
+void Add(Texts& into, const QString& where, const QString& text)
+{
+    if (IsEnglish(text))
+        into.english << where + QStringLiteral(": \"") + text + QLatin1Char('"');
+    else if (IsChinese(text))
+        ++into.chinese;
+}
+
+// Every text the module shows: labels, buttons and their tool tips, group titles,
+// tabs, combo items, empty-field hints and table headers of visible widgets.
+Texts ShownTexts(QWidget* module)
+{
+    Texts english;
+    const QList<QWidget*> widgets = module->findChildren<QWidget*>() << module;
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(module) && w != module)
+            continue;
+        const QString where = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            Add(english, where, label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            Add(english, where, button->text());
+            Add(english, where + QStringLiteral(" tool tip"), button->toolTip());
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(w))
+            Add(english, where, group->title());
+        if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                Add(english, where, tabs->tabText(i));
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                Add(english, where, combo->itemText(i));
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            Add(english, where, edit->placeholderText());
+        if (auto* view = qobject_cast<QAbstractItemView*>(w))
+            if (QAbstractItemModel* model = view->model())
+                for (int c = 0; c < model->columnCount(); ++c)
+                    Add(english, where + QStringLiteral(" header"), model->headerData(c, Qt::Horizontal).toString());
+    }
+    english.english.removeDuplicates();
+    return english;
+}
+
+struct Module {
+    const char* name;
+    std::function<QWidget*()> make;
+};
+
+const Module kModules[] = {
+    {"settings", [] { return new QLocalConfigCtrl; }},
+    {"people count", [] { return new QIvsPcStatCtrl; }},
+    {"local resources", [] { return new QLocalResMgrCtrl; }},
+    {"alarm query", [] { return new QQueryAlarmCtrl; }},
+    {"TV wall editor", [] { return new QSetMatrixTaskDlg(nullptr, 0); }},
+    {"tasks", [] { return new QTaskCtrl(nullptr); }},
+    {"talk", [] { return new QTalkMonitorCtrl; }},
+    {"live view", [] { return new QRealMonitorCtrl; }},
+    {"alarm centre", [] { return MakeAlarmCentre(); }},
+    {"plates", [] { return new QANPRMonitorCtrl(nullptr, 0); }},
+    {"alarm schemes", [] { return new QAlarmSchemeListDlg(nullptr); }},
+    {"playback",
+     [] {
+         auto* playback = new QTimePlayBackCtrl;
+         playback->InitCtrl();
+         return playback;
+     }},
+};
+
+void PrintTo(const Module& module, std::ostream* out)
+{
+    *out << module.name;
+}
+
+class ChineseModules : public ::testing::TestWithParam<Module> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        before = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(work.path()));
+    }
+    void TearDown() override { QDir::setCurrent(before); }
+    QTemporaryDir work;
+    QString before;
+};
+
+TEST_P(ChineseModules, ShowNoEnglishText)
+{
+    const QString bin = QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR"));
+    Translators zh(bin + QStringLiteral("/Language/Language_zh"));
+    ASSERT_GT(zh.Count(), 10u);
+    std::unique_ptr<QWidget> module(GetParam().make());
+    module->resize(1270, 860);
+    module->show();
+    QCoreApplication::processEvents();
+    const Texts shown = ShownTexts(module.get());
+    EXPECT_GE(shown.chinese, 3) << GetParam().name;
+    const QStringList& english = shown.english;
+    EXPECT_TRUE(english.isEmpty()) << GetParam().name << ":\n  " << english.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The walk itself: the same modules in English show their English texts.
+TEST(EnglishModules, TheWalkFindsTheSourceTexts)
+{
+    QTemporaryDir work;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    std::unique_ptr<QWidget> module(new QLocalConfigCtrl);
+    module->show();
+    QCoreApplication::processEvents();
+    const QStringList english = ShownTexts(module.get()).english;
+    QDir::setCurrent(before);
+    EXPECT_TRUE(english.join(QLatin1Char('\n')).contains(QStringLiteral("\"save\"")))
+        << english.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Language, ChineseModules, ::testing::ValuesIn(kModules),
+                         [](const ::testing::TestParamInfo<Module>& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             name.remove(QLatin1Char(' '));
+                             return name.toStdString();
+                         });
+
+} // namespace
