@@ -132,10 +132,11 @@ QStringList Placeholders(const QString& text)
     return found;
 }
 
-// A text of words the operator reads: a run of three small letters ("Close", not "NVR" or "G711a").
+// A text of words the operator reads: three letters or more, the last two small ("Close", "Pic", not "NVR" or
+// "G711a").
 bool HasEnglishWords(const QString& text)
 {
-    static const QRegularExpression word(QStringLiteral("[a-z]{3,}"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z][a-z]{2,}"));
     return text.contains(word);
 }
 

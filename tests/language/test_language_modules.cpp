@@ -71,10 +71,10 @@ private:
     std::vector<std::unique_ptr<QTranslator>> m_all;
 };
 
-// A run of three small Latin letters is an English word; "IPC", "OSD" or "1X" are not.
+// A word of three Latin letters or more, the last two small, is English ("Pic"); "IPC", "OSD" or "1X" are not.
 bool IsEnglish(const QString& text)
 {
-    static const QRegularExpression word(QStringLiteral("[a-z]{3,}"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z][a-z]{2,}"));
     return text.contains(word);
 }
 
