@@ -31,6 +31,7 @@
 #include "ui/query/QQueryAlarmCtrl.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
 #include "ui/task/QTaskCtrl.h"
+#include "ui/task/QTaskSetDlg.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 
 using namespace Wyn;
@@ -144,6 +145,7 @@ const Module kModules[] = {
     {"alarm query", [] { return new QQueryAlarmCtrl; }},
     {"TV wall editor", [] { return new QSetMatrixTaskDlg(nullptr, 0); }},
     {"tasks", [] { return new QTaskCtrl(nullptr); }},
+    {"task editor", [] { return new QTaskSetDlg(nullptr); }},
     {"talk", [] { return new QTalkMonitorCtrl; }},
     {"live view", [] { return new QRealMonitorCtrl; }},
     {"alarm centre", [] { return MakeAlarmCentre(); }},

@@ -80,21 +80,6 @@
     </message>
 </context>
 <context>
-    <name>QTaskSetDlg</name>
-    <message>
-        <source>main stream</source>
-        <translation>主码流</translation>
-    </message>
-    <message>
-        <source>assist stream</source>
-        <translation>辅码流</translation>
-    </message>
-    <message>
-        <source>third stream</source>
-        <translation>第三码流</translation>
-    </message>
-</context>
-<context>
     <name>QThumbProjCtrl</name>
     <message>
         <source>Absolute</source>
@@ -356,6 +341,18 @@
 </context>
 <context>
     <name>Wyn::QTaskSetDlg</name>
+    <message>
+        <source>main stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>assist stream</source>
+        <translation>辅码流</translation>
+    </message>
+    <message>
+        <source>third stream</source>
+        <translation>第三码流</translation>
+    </message>
     <message>
         <source>No video binded</source>
         <translation>未绑定视频</translation>
