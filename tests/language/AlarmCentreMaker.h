@@ -3,3 +3,4 @@
 class QWidget;
 
 QWidget* MakeAlarmCentre();
+QWidget* MakeAlarmQuery();

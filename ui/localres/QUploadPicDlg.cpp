@@ -62,9 +62,13 @@ QUploadPicDlg::QUploadPicDlg(QWidget* parent) : QBmpDialog(parent)
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
     m_btnCancel->setGeometry(230, 290, 75, 24);
 
-    const char* types[] = {"Case",         "LeaveCountry",     "Shipping",      "Alarm",
-                           "AgainstPeace", "Colony",           "Peacedisaster", "Traffic",
-                           "TerrorAction", "RelateToTerNumer", "Elsecase"};
+    const char* types[] = {
+        QT_TRANSLATE_NOOP("QObject", "Case"),          QT_TRANSLATE_NOOP("QObject", "LeaveCountry"),
+        QT_TRANSLATE_NOOP("QObject", "Shipping"),      QT_TRANSLATE_NOOP("QObject", "Alarm"),
+        QT_TRANSLATE_NOOP("QObject", "AgainstPeace"),  QT_TRANSLATE_NOOP("QObject", "Colony"),
+        QT_TRANSLATE_NOOP("QObject", "Peacedisaster"), QT_TRANSLATE_NOOP("QObject", "Traffic"),
+        QT_TRANSLATE_NOOP("QObject", "TerrorAction"),  QT_TRANSLATE_NOOP("QObject", "RelateToTerNumer"),
+        QT_TRANSLATE_NOOP("QObject", "Elsecase")};
     for (int i = 0; i < 11; ++i)
         m_comboxEventType->insertItem(i, QCoreApplication::translate("QObject", types[i]));
     m_comboxEventType->setCurrentIndex(0);

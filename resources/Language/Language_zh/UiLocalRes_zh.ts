@@ -80,6 +80,50 @@
         <translation>上传图片失败</translation>
     </message>
     <message>
+        <source>Case</source>
+        <translation>案件</translation>
+    </message>
+    <message>
+        <source>LeaveCountry</source>
+        <translation>出境</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>航运</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>AgainstPeace</source>
+        <translation>危害治安</translation>
+    </message>
+    <message>
+        <source>Colony</source>
+        <translation>群体事件</translation>
+    </message>
+    <message>
+        <source>Peacedisaster</source>
+        <translation>治安灾害</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>交通</translation>
+    </message>
+    <message>
+        <source>TerrorAction</source>
+        <translation>恐怖活动</translation>
+    </message>
+    <message>
+        <source>RelateToTerNumer</source>
+        <translation>涉恐号码</translation>
+    </message>
+    <message>
+        <source>Elsecase</source>
+        <translation>其他案件</translation>
+    </message>
+    <message>
         <source>VideoDevice</source>
         <translation>视频设备</translation>
     </message>
