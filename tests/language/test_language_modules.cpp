@@ -207,6 +207,13 @@ void PrintTo(const Module& module, std::ostream* out)
     *out << module.name;
 }
 
+std::string TestName(const Module& module)
+{
+    QString name = QString::fromLatin1(module.name);
+    name.remove(QLatin1Char(' '));
+    return name.toStdString();
+}
+
 class ChineseModules : public ::testing::TestWithParam<Module> {
 protected:
     void SetUp() override
@@ -229,6 +236,10 @@ TEST_P(ChineseModules, ShowNoEnglishText)
     module->resize(1270, 860);
     module->show();
     QCoreApplication::processEvents();
+    // Kept for a look: the build's tests/language/screens/NAME_zh.png.
+    const QString screens = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    if (!screens.isEmpty() && QDir().mkpath(screens))
+        module->grab().save(screens + QStringLiteral("/%1_zh.png").arg(QString::fromStdString(TestName(GetParam()))));
     const Texts shown = ShownTexts(module.get());
     EXPECT_GE(shown.chinese, 1) << GetParam().name;
     const QStringList& english = shown.english;
@@ -250,14 +261,12 @@ TEST(EnglishModules, TheWalkFindsTheSourceTexts)
         << english.join(QLatin1Char('\n')).toStdString();
 }
 
-std::string TestName(const ::testing::TestParamInfo<Module>& info)
+std::string ParamName(const ::testing::TestParamInfo<Module>& info)
 {
-    QString name = QString::fromLatin1(info.param.name);
-    name.remove(QLatin1Char(' '));
-    return name.toStdString();
+    return TestName(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, ChineseModules, ::testing::ValuesIn(kModules), TestName);
-INSTANTIATE_TEST_SUITE_P(Dialogs, ChineseModules, ::testing::ValuesIn(kDialogs), TestName);
+INSTANTIATE_TEST_SUITE_P(Modules, ChineseModules, ::testing::ValuesIn(kModules), ParamName);
+INSTANTIATE_TEST_SUITE_P(Dialogs, ChineseModules, ::testing::ValuesIn(kDialogs), ParamName);
 
 } // namespace
