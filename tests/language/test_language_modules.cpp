@@ -45,6 +45,7 @@
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/plate/QANPRMonitorCtrl.h"
+#include "ui/plate/QPicViewWnd.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
 #include "ui/localconfig/QLocalConfigCtrl.h"
 #include "ui/localres/QLocalResMgrCtrl.h"
@@ -200,6 +201,7 @@ const Module kDialogs[] = {
     {"snapshot", [] { return new QSnapPicCtrl; }},
     {"picture upload", [] { return new QUploadPicDlg; }},
     {"talk settings", [] { return new QTalkMediaTranDlg; }},
+    {"plate picture view", [] { return new QPicViewWnd; }},
 };
 
 void PrintTo(const Module& module, std::ostream* out)

@@ -155,37 +155,6 @@
     </message>
 </context>
 <context>
-    <name>QRealPlayWnd</name>
-    <message>
-        <source>down</source>
-        <translation>下</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <translation>上</translation>
-    </message>
-    <message>
-        <source>zoom</source>
-        <translation>变倍</translation>
-    </message>
-    <message>
-        <source>focus</source>
-        <translation>聚焦</translation>
-    </message>
-    <message>
-        <source>aperture</source>
-        <translation>光圈</translation>
-    </message>
-</context>
-<context>
     <name>Wyn::QEmapCtrl</name>
     <message>
         <source>QEmapCtrl</source>
@@ -306,12 +275,40 @@
         <translation>中心服务器离线</translation>
     </message>
     <message>
+        <source>down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>上</translation>
+    </message>
+    <message>
         <source>stop </source>
         <translation>停止</translation>
     </message>
     <message>
         <source>start </source>
         <translation>开始</translation>
+    </message>
+    <message>
+        <source>zoom</source>
+        <translation>变倍</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <translation>聚焦</translation>
+    </message>
+    <message>
+        <source>aperture</source>
+        <translation>光圈</translation>
     </message>
     <message>
         <source>Ptz Direction Operation:</source>

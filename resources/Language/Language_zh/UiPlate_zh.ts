@@ -291,49 +291,6 @@
     </message>
 </context>
 <context>
-    <name>QPicViewWnd</name>
-    <message>
-        <source>Time:</source>
-        <translation>时间：</translation>
-    </message>
-    <message>
-        <source>Address:</source>
-        <translation>地址：</translation>
-    </message>
-    <message>
-        <source>Plate Number:</source>
-        <translation>车牌号码：</translation>
-    </message>
-    <message>
-        <source>Plate Color:</source>
-        <translation>车牌颜色：</translation>
-    </message>
-    <message>
-        <source>Car Color:</source>
-        <translation>车身颜色：</translation>
-    </message>
-    <message>
-        <source>Speed:</source>
-        <translation>车速：</translation>
-    </message>
-    <message>
-        <source>Region:</source>
-        <translation>区域：</translation>
-    </message>
-    <message>
-        <source>Car Brand:</source>
-        <translation>车辆品牌：</translation>
-    </message>
-    <message>
-        <source>Speed Limit:</source>
-        <translation>限速：</translation>
-    </message>
-    <message>
-        <source>Peccancy Type:</source>
-        <translation>违章类型：</translation>
-    </message>
-</context>
-<context>
     <name>Wyn::QANPRForEntrance</name>
     <message>
         <source>ChnlNo</source>
@@ -415,6 +372,46 @@
 </context>
 <context>
     <name>Wyn::QPicViewWnd</name>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Plate Number:</source>
+        <translation>车牌号码：</translation>
+    </message>
+    <message>
+        <source>Plate Color:</source>
+        <translation>车牌颜色：</translation>
+    </message>
+    <message>
+        <source>Car Color:</source>
+        <translation>车身颜色：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>车速：</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>区域：</translation>
+    </message>
+    <message>
+        <source>Car Brand:</source>
+        <translation>车辆品牌：</translation>
+    </message>
+    <message>
+        <source>Speed Limit:</source>
+        <translation>限速：</translation>
+    </message>
+    <message>
+        <source>Peccancy Type:</source>
+        <translation>违章类型：</translation>
+    </message>
     <message>
         <source>Picture View </source>
         <translation>图片查看 </translation>
