@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>QComPlaybackBtn</name>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>CapturePic</source>
+        <translation>抓图</translation>
+    </message>
+</context>
+<context>
     <name>QMultiPlaybackCommonctrl</name>
     <message>
         <source>QMultiPlaybackCommonctrl</source>
@@ -152,6 +163,25 @@
     <message>
         <source>OpenAudio</source>
         <translation>打开音频</translation>
+    </message>
+</context>
+<context>
+    <name>QRealPlayBtnMgr</name>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>CapturePic</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>SoundTalk</source>
+        <translation>语音对讲</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
     </message>
 </context>
 <context>
