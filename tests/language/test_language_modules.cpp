@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -120,7 +121,7 @@ void Add(Texts& into, const QString& where, const QString& text)
 }
 
 // Every text the module shows: labels, buttons and their tool tips, group titles,
-// tabs, combo items, empty-field hints and table headers of visible widgets.
+// tabs, combo items, empty-field hints and table headers of visible widgets, and menu entries.
 Texts ShownTexts(QWidget* module)
 {
     Texts english;
@@ -150,6 +151,10 @@ Texts ShownTexts(QWidget* module)
                 for (int c = 0; c < model->columnCount(); ++c)
                     Add(english, where + QStringLiteral(" header"), model->headerData(c, Qt::Horizontal).toString());
     }
+    // Menus are hidden until they pop up: their entries are what they will show.
+    for (QMenu* menu : module->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            Add(english, QStringLiteral("menu ") + menu->objectName(), action->text());
     english.english.removeDuplicates();
     return english;
 }
