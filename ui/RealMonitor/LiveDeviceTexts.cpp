@@ -61,7 +61,7 @@ const Pair kTargetType[] = {{"00", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "revser
                             {"11", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "marketplace")},
                             {"12", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "kakou")},
                             {"99", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "other")}};
-// QT_TRANSLATE_NOOP("QRealMonitorCtrl", "h264") and the makers' codes shown unchanged.
+// "h264" and the makers' codes shown unchanged.
 const Pair kDecoderTag[] = {{"h264", "h264"}, {"tolva", "tolva"}, {"hik", "hik"}, {"dahua", "dahua"}};
 
 template <size_t N>
