@@ -45,6 +45,7 @@
 #include "ui/AlarmScheme/QAlarmSchemeListDlg.h"
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/RealMonitor/face/CIvsFDlg.h"
 #include "ui/plate/QANPRMonitorCtrl.h"
 #include "ui/plate/QPicViewWnd.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
@@ -207,6 +208,7 @@ const Module kDialogs[] = {
     {"picture upload", [] { return new QUploadPicDlg; }},
     {"talk settings", [] { return new QTalkMediaTranDlg; }},
     {"plate picture view", [] { return new QPicViewWnd; }},
+    {"face pictures", [] { return new CIvsFDlg; }},
 };
 
 void PrintTo(const Module& module, std::ostream* out)
