@@ -46,6 +46,7 @@
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/face/CIvsFDlg.h"
+#include "ui/emap/QRealPlayWnd.h"
 #include "ui/plate/QANPRMonitorCtrl.h"
 #include "ui/plate/QPicViewWnd.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
@@ -209,6 +210,7 @@ const Module kDialogs[] = {
     {"talk settings", [] { return new QTalkMediaTranDlg; }},
     {"plate picture view", [] { return new QPicViewWnd; }},
     {"face pictures", [] { return new CIvsFDlg; }},
+    {"map live window", [] { return new QRealPlayWnd(1, 0, 0); }},
 };
 
 void PrintTo(const Module& module, std::ostream* out)
