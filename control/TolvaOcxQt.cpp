@@ -109,7 +109,8 @@ void TolvaOcxQt::Login(QString strServiceIP, int nServicePort, QString strUserNa
     if (address.trimmed().isEmpty() || address.size() > 255 || nServicePort < 1 || nServicePort > 65535) {
         QBX_ERROR("TolvaOcxQt::Login", "login refused: server address [%s] port [%d] is not usable",
                   address.left(64).constData(), nServicePort);
-        m_hub->ReportLoginRefused(QStringLiteral("Login Fail - Invalid server address"));
+        m_hub->ReportLoginRefused(
+            QString::fromLatin1(QT_TRANSLATE_NOOP("WynData", "Login Fail - Invalid server address")));
         return;
     }
     if (m_hub->Init(address.constData()))

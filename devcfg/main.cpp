@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "DevCfgLanguage.h"
 #include "DevSystemCfgArgs.h"
 #include "hub/DevConfigTool.h"
 #include "QDevSystemCfgDlg.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    DevCfgLanguage::Install(&app);
     const QString argument = app.arguments().size() > 1 ? app.arguments().at(1) : QString();
     const DevSystemCfgArgs device =
         DevSystemCfgArgs::Parse(argument, qEnvironmentVariable(Wyn::kDevConfigPasswordVariable));

@@ -1,5 +1,6 @@
 #include "components/Login/LoginStatusText.h"
 
+#include <QtGlobal>
 #include <cmath>
 
 #include "sdk/Src/PavoRet.h"
@@ -18,31 +19,34 @@ struct Row {
 
 const Row kRows[] = {
     {0, 0, -1, "NULL", 3, -1},
-    {1, 2, 0, "Login OK", 1, 0},
-    {1, 2, 1, "Login Fail - Unknow", 0, -1},
-    {1, 2, 2, "ReLogin", 0, -1},
-    {1, 2, 3, "Login Fail - Net Close", 0, -1},
-    {1, 2, 4, "Login Fail - Invalid Username", 0, -1},
-    {1, 2, 5, "Login Fail - Invalid Password", 0, -1},
-    {1, 2, 6, "Login Fail - User Locked", 0, -1},
-    {1, 2, 7, "Login Fail - User Exist", 0, -1},
-    {1, 2, 8, "Timeout", 0, -1},
-    {1, 2, 17, "Login Fail - Update Client Version", 0, -1},
-    {1, 2, 22, "Login Fail - Not within validity", 0, -1},
-    {1, 2, 23, "Login Fail - Invalid MAC address", 0, -1},
-    {1, 2, 24, "Login Fail - The server asks for the password in clear text; this console does not send it", 0, -1},
-    {3, 3, 0, "Init DeviceInfo OK", 1, 0},
-    {3, 3, 8, "Timeout", 0, -1},
-    {3, 3, 10, "Init DeviceInfo Fail - Unknow", 0, -1},
-    {3, 3, 18, "Initing DeviceInfo", 0, 0},
-    {4, 4, 0, "Get Fav XML OK", 1, 0},
-    {4, 4, 8, "Timeout", 0, -1},
-    {4, 4, 11, "Get Fav XML Fail - Unknow", 1, -1},
-    {5, 5, 0, "Init AlarmCtrl OK", 1, 0},
-    {5, 5, 8, "Timeout", 0, -1},
-    {5, 5, 12, "Init AlarmCtrl Fail - Unknow", 1, -1},
-    {6, 6, -1, "Client Init OK", 2, 0},
-    {7, 7, -1, "Timeout", 3, -1},
+    {1, 2, 0, QT_TRANSLATE_NOOP("WynData", "Login OK"), 1, 0},
+    {1, 2, 1, QT_TRANSLATE_NOOP("WynData", "Login Fail - Unknow"), 0, -1},
+    {1, 2, 2, QT_TRANSLATE_NOOP("WynData", "ReLogin"), 0, -1},
+    {1, 2, 3, QT_TRANSLATE_NOOP("WynData", "Login Fail - Net Close"), 0, -1},
+    {1, 2, 4, QT_TRANSLATE_NOOP("WynData", "Login Fail - Invalid Username"), 0, -1},
+    {1, 2, 5, QT_TRANSLATE_NOOP("WynData", "Login Fail - Invalid Password"), 0, -1},
+    {1, 2, 6, QT_TRANSLATE_NOOP("WynData", "Login Fail - User Locked"), 0, -1},
+    {1, 2, 7, QT_TRANSLATE_NOOP("WynData", "Login Fail - User Exist"), 0, -1},
+    {1, 2, 8, QT_TRANSLATE_NOOP("WynData", "Timeout"), 0, -1},
+    {1, 2, 17, QT_TRANSLATE_NOOP("WynData", "Login Fail - Update Client Version"), 0, -1},
+    {1, 2, 22, QT_TRANSLATE_NOOP("WynData", "Login Fail - Not within validity"), 0, -1},
+    {1, 2, 23, QT_TRANSLATE_NOOP("WynData", "Login Fail - Invalid MAC address"), 0, -1},
+    {1, 2, 24,
+     QT_TRANSLATE_NOOP("WynData",
+                       "Login Fail - The server asks for the password in clear text; this console does not send it"),
+     0, -1},
+    {3, 3, 0, QT_TRANSLATE_NOOP("WynData", "Init DeviceInfo OK"), 1, 0},
+    {3, 3, 8, QT_TRANSLATE_NOOP("WynData", "Timeout"), 0, -1},
+    {3, 3, 10, QT_TRANSLATE_NOOP("WynData", "Init DeviceInfo Fail - Unknow"), 0, -1},
+    {3, 3, 18, QT_TRANSLATE_NOOP("WynData", "Initing DeviceInfo"), 0, 0},
+    {4, 4, 0, QT_TRANSLATE_NOOP("WynData", "Get Fav XML OK"), 1, 0},
+    {4, 4, 8, QT_TRANSLATE_NOOP("WynData", "Timeout"), 0, -1},
+    {4, 4, 11, QT_TRANSLATE_NOOP("WynData", "Get Fav XML Fail - Unknow"), 1, -1},
+    {5, 5, 0, QT_TRANSLATE_NOOP("WynData", "Init AlarmCtrl OK"), 1, 0},
+    {5, 5, 8, QT_TRANSLATE_NOOP("WynData", "Timeout"), 0, -1},
+    {5, 5, 12, QT_TRANSLATE_NOOP("WynData", "Init AlarmCtrl Fail - Unknow"), 1, -1},
+    {6, 6, -1, QT_TRANSLATE_NOOP("WynData", "Client Init OK"), 2, 0},
+    {7, 7, -1, QT_TRANSLATE_NOOP("WynData", "Timeout"), 3, -1},
 };
 
 } // namespace

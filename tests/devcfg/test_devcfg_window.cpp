@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "../fakes/XvfbEnvironment.h"
@@ -36,7 +37,52 @@ QString FindWindow(qint64 pid)
     return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
 }
 
+QString WindowName(const QString& window)
+{
+    QProcess name;
+    name.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window});
+    name.waitForFinished(10000);
+    return QString::fromUtf8(name.readAllStandardOutput()).trimmed();
+}
+
 } // namespace
+
+// The tool speaks the console's language: the one the control's login recorded in Localcfg.ini.
+TEST(DevCfgWindow, TheToolTakesTheLanguageOfTheLastLogin)
+{
+    const QString program =
+        qEnvironmentVariable("TOLVA_BIN_DIR") + QLatin1Char('/') + QString::fromLatin1(Wyn::kDevConfigProgram);
+    const struct {
+        const char* settings; // null: no Localcfg.ini
+        const char* title;
+    } cases[] = {
+        {"[Language]\ntype=1\n", "\xE8\xAE\xBE\xE5\xA4\x87\xE9\x85\x8D\xE7\xBD\xAE"}, // zh
+        {"[Language]\ntype=0\n", "\xE8\xAE\xBE\xE5\xA4\x87\xE9\x85\x8D\xE7\xBD\xAE"},
+        {"[Language]\ntype=2\n", "Device Configuration"},
+        {"[Language]\ntype=7\n", "Device Configuration"},
+        {nullptr, "Device Configuration"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        if (c.settings) {
+            QFile ini(work.filePath(QStringLiteral("Localcfg.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write(c.settings);
+        }
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TOLVA_WORK_DIR"), work.path());
+        tool.setProcessEnvironment(env);
+        tool.start(program, {QString::fromLatin1(kArgument)});
+        ASSERT_TRUE(tool.waitForStarted(10000));
+        QString window;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(window = FindWindow(tool.processId())).isEmpty(); }, 30000));
+        EXPECT_EQ(std::string(c.title), WindowName(window).toStdString()) << (c.settings ? c.settings : "no settings");
+        tool.kill();
+        tool.waitForFinished(10000);
+    }
+}
 
 TEST(DevCfgWindow, ShowsTheDeviceAndNeverThePassword)
 {

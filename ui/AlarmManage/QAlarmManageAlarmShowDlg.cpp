@@ -21,8 +21,16 @@
 namespace Wyn {
 
 namespace {
-const char* const kHeaders[] = {"SN",     "Dealwith State", "AlarmType",  "Time",    "EventType",
-                                "Device", "Channel",        "AlarmLevel", "AlarmID", "Operation"};
+const char* const kHeaders[] = {QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmShowDlg", "SN"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmShowDlg", "Dealwith State"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmShowDlg", "AlarmType"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmShowDlg", "Time"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmShowDlg", "EventType"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmShowDlg", "Device"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmShowDlg", "Channel"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmShowDlg", "AlarmLevel"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmShowDlg", "AlarmID"),
+                                QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmShowDlg", "Operation")};
 const int kBaseWidths[] = {60, 75, 75, 120, 70, 70, 70, 70, 70};
 
 void SetPalette(QLabel* label)

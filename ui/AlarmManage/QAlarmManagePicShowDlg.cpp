@@ -106,7 +106,8 @@ void QAlarmManagePicShowDlg::QueryPicDataResultNotify(Pavo::QueryIvsbAlarmPicMsg
         }
         return;
     }
-    m_pNotifyDlg->ShowNotify(QCoreApplication::translate(kMsgContext, "Download IVS alarm picture failed!"));
+    m_pNotifyDlg->ShowNotify(
+        QCoreApplication::translate("Wyn::QAlarmManagePicShowDlg", "Download IVS alarm picture failed!"));
     m_pNotifyDlg->show();
     if (msg)
         QBX_ERROR("Wyn::QAlarmManagePicShowDlg::QueryPicDataResultNotify", "Download IVS ftp Error Code:%d",
@@ -143,8 +144,9 @@ void QAlarmManagePicShowDlg::DrawPicture(QPainter* painterPtr)
             if (m_bShowRule)
                 m_pDrawer->DrawRules(&painter, p.left(), p.top(), p.right(), p.bottom(), this);
         } else {
-            painter.drawText(p.left() + p.width() / 2 - 20, p.top() + p.height() / 2,
-                             QCoreApplication::translate(kMsgContext, "The picture is too large, load fail !"));
+            painter.drawText(
+                p.left() + p.width() / 2 - 20, p.top() + p.height() / 2,
+                QCoreApplication::translate("Wyn::QAlarmManagePicShowDlg", "The picture is too large, load fail !"));
         }
         return;
     }
@@ -173,9 +175,9 @@ void QAlarmManagePicShowDlg::OnBtnSaveClick()
 {
     if (!m_pDrawer->HasPicture())
         return;
-    const QString path =
-        QFileDialog::getSaveFileName(this, QCoreApplication::translate(kMsgContext, "Save as..."), QString(),
-                                     QCoreApplication::translate(kMsgContext, "JPG Files (*.jpg)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("Wyn::QAlarmManagePicShowDlg", "Save as..."), QString(),
+        QCoreApplication::translate("Wyn::QAlarmManagePicShowDlg", "JPG Files (*.jpg)"));
     if (!path.isEmpty())
         SavePicTo(path);
 }

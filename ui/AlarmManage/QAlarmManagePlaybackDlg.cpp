@@ -280,7 +280,7 @@ int QAlarmManagePlaybackDlg::OpenRecordFile(const char* channelId, const char* f
     cell->nWndIndex = index;
     cell->hWnd = handle;
     m_pSmartWnd->SetWndBackground(index, 1);
-    m_pSmartWnd->SetWndText(index, QCoreApplication::translate(kLog, "Video requesting"));
+    m_pSmartWnd->SetWndText(index, QCoreApplication::translate("Wyn::QAlarmManagePlaybackDlg", "Video requesting"));
     RefreshPlayBox();
     return playbackId;
 }

@@ -43,23 +43,23 @@ QAction* QDevTreeRClickAction::Add(QMenu* menu, const char* text, int command)
 void QDevTreeRClickAction::AddDisplayMenu()
 {
     const bool filter = m_pOrgTree->IsTypeFilterOn();
-    QAction* title = Add(m_pMenu, "Show Title", TMC_SHOW_TITLE);
-    QAction* ip = Add(m_pMenu, "Show Ip", TMC_SHOW_IP);
+    QAction* title = Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Show Title"), TMC_SHOW_TITLE);
+    QAction* ip = Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Show Ip"), TMC_SHOW_IP);
     title->setCheckable(true);
     ip->setCheckable(true);
     title->setVisible(filter);
     ip->setVisible(filter);
     if (filter)
         m_pMenu->addSeparator();
-    QAction* up = Add(m_pMenu, "Sort Up", TMC_SORT_UP);
-    QAction* down = Add(m_pMenu, "Sort Down", TMC_SORT_DOWN);
-    QAction* plain = Add(m_pMenu, "Sort Default", TMC_SORT_DEFAULT);
+    QAction* up = Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Sort Up"), TMC_SORT_UP);
+    QAction* down = Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Sort Down"), TMC_SORT_DOWN);
+    QAction* plain = Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Sort Default"), TMC_SORT_DEFAULT);
     for (QAction* a : {up, down, plain})
         a->setCheckable(true);
     if (filter)
-        Add(m_pMenu, "Hide Device", TMC_HIDE_DEVICE);
+        Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Hide Device"), TMC_HIDE_DEVICE);
     else
-        Add(m_pMenu, "Show Device", TMC_SHOW_DEVICE);
+        Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Show Device"), TMC_SHOW_DEVICE);
     const bool byIp = m_pOrgTree->GetNameMode() != 0;
     ip->setChecked(byIp);
     title->setChecked(!byIp);
@@ -78,10 +78,11 @@ void QDevTreeRClickAction::AddStreamMenu(TreeItem* item)
     QAction* entry = m_pMenu->addAction(QObject::tr("Exchange Stream"));
     entry->setObjectName(QStringLiteral("MENU_STREAM_TYPE"));
     entry->setMenu(sub);
-    Add(sub, "Main Stream", TMC_MAIN_STREAM)->setObjectName(QStringLiteral("MENU_MAIN_STREAM"));
-    QAction* assist = Add(sub, "Assist Stream", TMC_ASSIST_STREAM);
+    Add(sub, QT_TRANSLATE_NOOP("QObject", "Main Stream"), TMC_MAIN_STREAM)
+        ->setObjectName(QStringLiteral("MENU_MAIN_STREAM"));
+    QAction* assist = Add(sub, QT_TRANSLATE_NOOP("QObject", "Assist Stream"), TMC_ASSIST_STREAM);
     assist->setObjectName(QStringLiteral("MENU_ASSIST_STREAM"));
-    QAction* third = Add(sub, "Third Stream", TMC_THIRD_STREAM);
+    QAction* third = Add(sub, QT_TRANSLATE_NOOP("QObject", "Third Stream"), TMC_THIRD_STREAM);
     third->setObjectName(QStringLiteral("MENU_THIRD_STREAM"));
     assist->setEnabled(!locked);
     third->setEnabled(!locked);
@@ -92,9 +93,10 @@ void QDevTreeRClickAction::AddDeviceMenu(TreeItem* item)
 {
     if (item->GetStatus() == 0)
         return;
-    QAction* a = Add(m_pMenu, "Multi video preview", TMC_MULTI_PREVIEW);
+    QAction* a = Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Multi video preview"), TMC_MULTI_PREVIEW);
     a->setEnabled(!m_pPlayWnd->IsTaskRunning() && m_pOrgTree->HasEncoderUnit(m_strDevID));
-    Add(m_pMenu, "Device Config", TMC_DEVICE_CONFIG)->setObjectName(QStringLiteral("MENU_DEVICE_CONFIG"));
+    Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Device Config"), TMC_DEVICE_CONFIG)
+        ->setObjectName(QStringLiteral("MENU_DEVICE_CONFIG"));
 }
 
 bool QDevTreeRClickAction::BuildMenu(TreeItem* item, QWidget* treeWnd)
@@ -120,7 +122,7 @@ bool QDevTreeRClickAction::BuildMenu(TreeItem* item, QWidget* treeWnd)
         } else if (item->IsVideoChannel()) {
             if (m_pPlayWnd) {
                 AddStreamMenu(item);
-                Add(m_pMenu, "Add to Favourite", TMC_ADD_FAVOURITE);
+                Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Add to Favourite"), TMC_ADD_FAVOURITE);
             }
         } else if (item->IsDevice()) {
             if (m_bAlarmOutMenu)
@@ -131,19 +133,19 @@ bool QDevTreeRClickAction::BuildMenu(TreeItem* item, QWidget* treeWnd)
     } else if (treeWnd == m_pFavTree) {
         const NodeTypeMask m = item->GetTypeMask();
         if (m.Test(KIND_FAV_ROOT)) {
-            Add(m_pMenu, "New", TMC_NEW);
+            Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "New"), TMC_NEW);
         } else if (m.Test(KIND_FOLDER)) {
-            Add(m_pMenu, "New", TMC_NEW);
-            Add(m_pMenu, "Delete", TMC_DELETE);
+            Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "New"), TMC_NEW);
+            Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Delete"), TMC_DELETE);
             m_pMenu->addSeparator();
-            Add(m_pMenu, "Rename", TMC_RENAME);
+            Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Rename"), TMC_RENAME);
         } else if (item->IsVideoChannel() && m_pPlayWnd) {
             AddStreamMenu(item);
         }
     } else if (treeWnd == m_pHisTree) {
         if (item->IsVideoChannel() && m_pPlayWnd) {
             AddStreamMenu(item);
-            Add(m_pMenu, "Add to Favourite", TMC_ADD_FAVOURITE);
+            Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Add to Favourite"), TMC_ADD_FAVOURITE);
         }
     }
     return !m_pMenu->isEmpty();
@@ -231,9 +233,9 @@ void QDevTreeRClickAction::AddAlarmOutMenu(TreeItem* device)
         entry->setEnabled(enabled);
     }
     if (outputs.size() > 5)
-        Add(m_pMenu, "More...", TMC_ALARM_MORE)->setEnabled(enabled);
+        Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "More..."), TMC_ALARM_MORE)->setEnabled(enabled);
     else if (outputs.empty())
-        Add(m_pMenu, "No Alarm output chanel", -1)->setEnabled(false);
+        Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "No Alarm output chanel"), -1)->setEnabled(false);
 }
 
 void QDevTreeRClickAction::OpenFavouriteAdd()

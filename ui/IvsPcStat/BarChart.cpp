@@ -109,7 +109,8 @@ BarChart::BarChart(QWidget* parent) : QwtPlot(parent)
     m_pBarChartItem->setSpacing(20);
     m_pBarChartItem->setMargin(3);
     m_pBarChartItem->attach(this);
-    const char* names[] = {"Person In", "Person Out"};
+    const char* names[] = {QT_TRANSLATE_NOOP("Wyn::BarChart", "Person In"),
+                           QT_TRANSLATE_NOOP("Wyn::BarChart", "Person Out")};
     QList<QwtText> titles;
     for (int series = 0; series < 2; ++series) {
         titles += QwtText(QCoreApplication::translate("Wyn::BarChart", names[series]));

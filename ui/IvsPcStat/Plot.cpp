@@ -93,7 +93,8 @@ void Plot::applySettings()
     setAutoReplot(true);
     insertLegend(nullptr);
     if (!m_pCurveIn) {
-        const char* titles[] = {"Person In", "Person Out"};
+        const char* titles[] = {QT_TRANSLATE_NOOP("Wyn::Plot", "Person In"),
+                                QT_TRANSLATE_NOOP("Wyn::Plot", "Person Out")};
         for (int series = 0; series < 2; ++series) {
             auto* curve = new ZVPlotCurve();
             const QColor colour = ChartSeries::Colour(series);

@@ -14,16 +14,14 @@ namespace Wyn {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("QIvsPcStatCtrl", text);
-}
-
 } // namespace
 
 QIvsPcPerCntTlbviewModel::QIvsPcPerCntTlbviewModel(QObject* parent)
-    : QAbstractTableModel(parent), m_headers{Tr("Sequence"), Tr("Start Time"), Tr("End Time"), Tr("Count In"),
-                                             Tr("Count Out")}
+    : QAbstractTableModel(parent), m_headers{QCoreApplication::translate("QIvsPcStatCtrl", "Sequence"),
+                                             QCoreApplication::translate("QIvsPcStatCtrl", "Start Time"),
+                                             QCoreApplication::translate("QIvsPcStatCtrl", "End Time"),
+                                             QCoreApplication::translate("QIvsPcStatCtrl", "Count In"),
+                                             QCoreApplication::translate("QIvsPcStatCtrl", "Count Out")}
 {
 }
 

@@ -51,12 +51,10 @@ QString Tr(const char* text)
     return QCoreApplication::translate("QIvsPcStatCtrl", text);
 }
 
-QString TrObject(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
-const char* const kUnitTexts[5] = {"Minute", "Hour", "Day", "Month", "Year"};
+const char* const kUnitTexts[5] = {
+    QT_TRANSLATE_NOOP("QIvsPcStatCtrl", "Minute"), QT_TRANSLATE_NOOP("QIvsPcStatCtrl", "Hour"),
+    QT_TRANSLATE_NOOP("QIvsPcStatCtrl", "Day"), QT_TRANSLATE_NOOP("QIvsPcStatCtrl", "Month"),
+    QT_TRANSLATE_NOOP("QIvsPcStatCtrl", "Year")};
 
 int LastDay(int year, int month)
 {
@@ -207,7 +205,7 @@ void QIvsPcStatCtrl::BuildForm()
     QHBoxLayout* l = nullptr;
     QWidget* w17 = Row(wgtQueryArea, "widget_17", &l);
     w17->setMinimumHeight(28);
-    Label(w17, "label_13", Tr("StatObj"))->setFixedWidth(73);
+    Label(w17, "label_13", QCoreApplication::translate("QIvsPcStatCtrl", "StatObj"))->setFixedWidth(73);
     l->addWidget(w17->findChild<QLabel*>(QStringLiteral("label_13")));
     m_lbPerSonNumberStat = Label(w17, "lbPerSonNumberStat", QString());
     l->addWidget(m_lbPerSonNumberStat, 1);
@@ -215,12 +213,13 @@ void QIvsPcStatCtrl::BuildForm()
     widget3->setObjectName(QStringLiteral("widget_3"));
     widget3->setFixedWidth(15);
     l->addWidget(widget3);
-    l->addWidget(Label(w17, "lbFindObjRight", Tr("find obj in the right tree")));
+    l->addWidget(
+        Label(w17, "lbFindObjRight", QCoreApplication::translate("QIvsPcStatCtrl", "find obj in the right tree")));
     queryLayout->addWidget(w17);
 
     m_wgtQueryMode = Row(wgtQueryArea, "wgtQueryMode", &l);
     m_wgtQueryMode->setMinimumHeight(28);
-    auto* unitLabel = Label(m_wgtQueryMode, "label_16", Tr("StatUnit"));
+    auto* unitLabel = Label(m_wgtQueryMode, "label_16", QCoreApplication::translate("QIvsPcStatCtrl", "StatUnit"));
     unitLabel->setFixedWidth(75);
     l->addWidget(unitLabel);
     m_groupStatUnit = new QButtonGroup(this);
@@ -238,7 +237,7 @@ void QIvsPcStatCtrl::BuildForm()
 
     QWidget* w21 = Row(wgtQueryArea, "widget_21", &l);
     w21->setMinimumHeight(28);
-    auto* rangeLabel = Label(w21, "label_17", Tr("StatRange"));
+    auto* rangeLabel = Label(w21, "label_17", QCoreApplication::translate("QIvsPcStatCtrl", "StatRange"));
     rangeLabel->setMinimumWidth(80);
     rangeLabel->setMaximumWidth(95);
     l->addWidget(rangeLabel);
@@ -246,7 +245,7 @@ void QIvsPcStatCtrl::BuildForm()
     m_pCelendarWidget->setObjectName(QStringLiteral("m_pCelendarWidget"));
     m_pCelendarWidget->setMinimumSize(400, 24); // two dates with their times in one row
     l->addWidget(m_pCelendarWidget);
-    m_btnSearch = Button(w21, "btnSearch", Tr("Search"));
+    m_btnSearch = Button(w21, "btnSearch", QCoreApplication::translate("QIvsPcStatCtrl", "Search"));
     m_btnSearch->setMinimumSize(80, 24);
     m_btnSearch->setMaximumWidth(110);
     l->addWidget(m_btnSearch);
@@ -258,7 +257,8 @@ void QIvsPcStatCtrl::BuildForm()
     QHBoxLayout* lc = nullptr;
     m_wgtCompensat = Row(w19, "wgtCompensat", &lc);
     m_wgtCompensat->setMinimumWidth(120);
-    m_chkboxDataCompensate = new QCheckBox(Tr("DataCompensate"), m_wgtCompensat);
+    m_chkboxDataCompensate =
+        new QCheckBox(QCoreApplication::translate("QIvsPcStatCtrl", "DataCompensate"), m_wgtCompensat);
     m_chkboxDataCompensate->setObjectName(QStringLiteral("chkboxDataCompensate"));
     m_lnEdCompensat = new QLineEdit(m_wgtCompensat);
     m_lnEdCompensat->setObjectName(QStringLiteral("lnEdCompensat"));
@@ -283,14 +283,14 @@ void QIvsPcStatCtrl::BuildForm()
     auto* l6 = new QVBoxLayout(widget8);
     l6->setContentsMargins(0, 0, 0, 0);
     m_wgtChartMode = Row(widget8, "wgtChartMode", &l);
-    l->addWidget(Label(m_wgtChartMode, "label_15", Tr("ResultStyle")));
+    l->addWidget(Label(m_wgtChartMode, "label_15", QCoreApplication::translate("QIvsPcStatCtrl", "ResultStyle")));
     m_groupRltStyle = new QButtonGroup(this);
     m_groupRltStyle->setObjectName(QStringLiteral("groupRltStyle"));
-    m_rdioHistogram = new QRadioButton(Tr("histogram"), m_wgtChartMode);
+    m_rdioHistogram = new QRadioButton(QCoreApplication::translate("QIvsPcStatCtrl", "histogram"), m_wgtChartMode);
     m_rdioHistogram->setObjectName(QStringLiteral("rdioHistogram"));
-    m_rdioPolygram = new QRadioButton(Tr("polygram"), m_wgtChartMode);
+    m_rdioPolygram = new QRadioButton(QCoreApplication::translate("QIvsPcStatCtrl", "polygram"), m_wgtChartMode);
     m_rdioPolygram->setObjectName(QStringLiteral("rdioPolygram"));
-    m_rdioDetail = new QRadioButton(Tr("detail"), m_wgtChartMode);
+    m_rdioDetail = new QRadioButton(QCoreApplication::translate("QIvsPcStatCtrl", "detail"), m_wgtChartMode);
     m_rdioDetail->setObjectName(QStringLiteral("rdioDetail"));
     for (QRadioButton* b : {m_rdioHistogram, m_rdioPolygram, m_rdioDetail}) {
         m_groupRltStyle->addButton(b);
@@ -299,13 +299,15 @@ void QIvsPcStatCtrl::BuildForm()
     l->addStretch();
     l6->addWidget(m_wgtChartMode);
     QWidget* w18 = Row(widget8, "widget_18", &l);
-    l->addWidget(Label(w18, "label", Tr("Unit")));
-    m_lbStatUnit = Label(w18, "lbStatUnit", TrObject("People/%1").arg(Tr("Day")));
+    l->addWidget(Label(w18, "label", QCoreApplication::translate("QIvsPcStatCtrl", "Unit")));
+    m_lbStatUnit = Label(
+        w18, "lbStatUnit",
+        QCoreApplication::translate("QObject", "People/%1").arg(QCoreApplication::translate("QIvsPcStatCtrl", "Day")));
     m_lbStatUnit->setAlignment(Qt::AlignCenter);
     l->addWidget(m_lbStatUnit);
     QHBoxLayout* ls = nullptr;
     QWidget* widget4 = Row(w18, "widget_4", &ls);
-    m_ckboxIn = new QCheckBox(Tr("In"), widget4);
+    m_ckboxIn = new QCheckBox(QCoreApplication::translate("QIvsPcStatCtrl", "In"), widget4);
     m_ckboxIn->setObjectName(QStringLiteral("ckboxIn"));
     ls->addWidget(m_ckboxIn);
     auto* swatchIn = Label(widget4, "lbColorIn", QString());
@@ -313,7 +315,7 @@ void QIvsPcStatCtrl::BuildForm()
     ls->addWidget(swatchIn);
     l->addWidget(widget4);
     QWidget* widget5 = Row(w18, "widget_5", &ls);
-    m_ckboxOut = new QCheckBox(Tr("Out"), widget5);
+    m_ckboxOut = new QCheckBox(QCoreApplication::translate("QIvsPcStatCtrl", "Out"), widget5);
     m_ckboxOut->setObjectName(QStringLiteral("ckboxOut"));
     ls->addWidget(m_ckboxOut);
     auto* swatchOut = Label(widget5, "lbColorOut", QString());
@@ -370,8 +372,9 @@ void QIvsPcStatCtrl::BuildForm()
     l->setContentsMargins(10, 0, 0, 0);
     QHBoxLayout* lx = nullptr;
     QWidget* widget15 = Row(w12, "widget_15", &lx);
-    m_btnExportPic = Button(widget15, "btnExportPic", Tr("Export Pic"));
-    m_btnExportExcel = Button(widget15, "btnExportExcel", Tr("Export Excel"));
+    m_btnExportPic = Button(widget15, "btnExportPic", QCoreApplication::translate("QIvsPcStatCtrl", "Export Pic"));
+    m_btnExportExcel =
+        Button(widget15, "btnExportExcel", QCoreApplication::translate("QIvsPcStatCtrl", "Export Excel"));
     for (QPushButton* b : {m_btnExportPic, m_btnExportExcel}) {
         b->setFixedHeight(24);
         lx->addWidget(b);
@@ -391,7 +394,7 @@ void QIvsPcStatCtrl::BuildForm()
     m_lnEdCountEachPage->setObjectName(QStringLiteral("lnEdCountEachPage"));
     m_lnEdCountEachPage->setFixedWidth(20);
     le->addWidget(m_lnEdCountEachPage);
-    le->addWidget(Label(every, "label_10", Tr("Every Page")));
+    le->addWidget(Label(every, "label_10", QCoreApplication::translate("QIvsPcStatCtrl", "Every Page")));
     le->addWidget(Label(every, "label_9", QStringLiteral(")")));
     m_btnNextPage = Button(w12, "btnNextPage", QString());
     m_btnNextPage->setFixedSize(13, 13);
@@ -409,14 +412,14 @@ void QIvsPcStatCtrl::BuildForm()
     QWidget* widget20 = Row(w12, "widget_20", &lg);
     // No width caps on the go-to wrappers: with the console's font they would cut "Go to", "page" and "gopage".
     QWidget* widget23 = Row(widget20, "widget_23", &lx);
-    lx->addWidget(Label(widget23, "label_2", Tr("Go to")));
+    lx->addWidget(Label(widget23, "label_2", QCoreApplication::translate("QIvsPcStatCtrl", "Go to")));
     m_editCurPage = new QLineEdit(widget23);
     m_editCurPage->setObjectName(QStringLiteral("editCurPage"));
     m_editCurPage->setFixedWidth(20);
     lx->addWidget(m_editCurPage);
-    lx->addWidget(Label(widget23, "label_3", Tr("page")));
+    lx->addWidget(Label(widget23, "label_3", QCoreApplication::translate("QIvsPcStatCtrl", "page")));
     lg->addWidget(widget23);
-    m_btnGoPage = Button(widget20, "btnGoPage", Tr("gopage"));
+    m_btnGoPage = Button(widget20, "btnGoPage", QCoreApplication::translate("QIvsPcStatCtrl", "gopage"));
     m_btnGoPage->setFixedHeight(24);
     lg->addWidget(m_btnGoPage);
     l->addWidget(widget20);
@@ -488,7 +491,7 @@ void QIvsPcStatCtrl::ResetResultView()
 {
     m_pModel->ClearRecords();
     m_lbPerSonNumberStat->clear();
-    m_lbStatUnit->setText(TrObject("People/%1").arg(Tr(kUnitTexts[CheckedUnit()])));
+    m_lbStatUnit->setText(QCoreApplication::translate("QObject", "People/%1").arg(Tr(kUnitTexts[CheckedUnit()])));
     m_pModel->UpdatePageCount();
 }
 
@@ -532,7 +535,7 @@ bool QIvsPcStatCtrl::CheckTimeUnitAlignment()
     QDateTime end(QDate(y2, mo2, d2), QTime(h2, mi2, s2));
     if (AlignRange(CheckedUnit(), begin, end))
         return true;
-    emit sgnShowMsgInfo(Tr("Entered time can't catch with time unit!"));
+    emit sgnShowMsgInfo(QCoreApplication::translate("QIvsPcStatCtrl", "Entered time can't catch with time unit!"));
     m_pCelendarWidget->SetStartTime(begin);
     m_pCelendarWidget->SetEndTime(end);
     return false;
@@ -565,11 +568,12 @@ void QIvsPcStatCtrl::sltBtnSearchClicked()
         m_pTreeWnd->SetItemChecked(item, false, 1);
     }
     if (online.isEmpty() && offline.isEmpty()) {
-        emit sgnShowMsgInfo(Tr("Please select one channel at least!"));
+        emit sgnShowMsgInfo(QCoreApplication::translate("QIvsPcStatCtrl", "Please select one channel at least!"));
         return;
     }
     if (!offline.isEmpty())
-        ShowNotifyDlg(TrObject("Channel [%1] offline!").arg(offline.join(QStringLiteral(", "))));
+        ShowNotifyDlg(
+            QCoreApplication::translate("QObject", "Channel [%1] offline!").arg(offline.join(QStringLiteral(", "))));
     SearchChannels(m_pendingChannels, online);
 }
 
@@ -583,24 +587,26 @@ void QIvsPcStatCtrl::SearchChannels(const QStringList& channelIds, const QString
     m_pCelendarWidget->GetStartTime(&y1, &mo1, &d1, &h1, &mi1, &s1);
     m_pCelendarWidget->GetEndTime(&y2, &mo2, &d2, &h2, &mi2, &s2);
     if (y1 < 1970 || y1 > 2037 || y2 < 1970 || y2 > 2037) {
-        emit sgnShowMsgInfo(Tr("Year should be between 1970 and 2037!"));
+        emit sgnShowMsgInfo(QCoreApplication::translate("QIvsPcStatCtrl", "Year should be between 1970 and 2037!"));
         return;
     }
     const QNoDstDateTime begin(QDate(y1, mo1, d1), QTime(h1, mi1, s1));
     const QNoDstDateTime end(QDate(y2, mo2, d2), QTime(h2, mi2, s2));
     const int64_t beginSeconds = begin.toTime_t(), endSeconds = end.toTime_t();
     if (beginSeconds == 0 || endSeconds == 0) {
-        emit sgnShowMsgInfo(Tr("Please select query time!"));
+        emit sgnShowMsgInfo(QCoreApplication::translate("QIvsPcStatCtrl", "Please select query time!"));
         return;
     }
     if (endSeconds < beginSeconds) {
-        emit sgnShowMsgInfo(Tr("Begin time must less than end time!"));
+        emit sgnShowMsgInfo(QCoreApplication::translate("QIvsPcStatCtrl", "Begin time must less than end time!"));
         return;
     }
     const int unit = CheckedUnit();
     const qint64 days = QDate(y1, mo1, d1).daysTo(QDate(y2, mo2, d2));
     if ((unit == 1 && days >= 7) || (unit == 0 && days != 0)) {
-        emit sgnShowMsgInfo(Tr("Please make sure your search time between %1 days!").arg(unit == 1 ? 7 : 1));
+        emit sgnShowMsgInfo(
+            QCoreApplication::translate("QIvsPcStatCtrl", "Please make sure your search time between %1 days!")
+                .arg(unit == 1 ? 7 : 1));
         return;
     }
     m_beginTime = beginSeconds;
@@ -608,7 +614,7 @@ void QIvsPcStatCtrl::SearchChannels(const QStringList& channelIds, const QString
     if (m_chkboxDataCompensate->isChecked()) {
         m_factor = m_lnEdCompensat->text().toFloat();
         if (m_factor <= 0) {
-            ShowNotifyDlg(Tr("Data compensate should be larger than 0!"));
+            ShowNotifyDlg(QCoreApplication::translate("QIvsPcStatCtrl", "Data compensate should be larger than 0!"));
             return;
         }
         m_pModel->SetCompensateFactor(m_factor);
@@ -619,7 +625,7 @@ void QIvsPcStatCtrl::SearchChannels(const QStringList& channelIds, const QString
     QString shown;
     QCommon::ElideTextRight(m_lbPerSonNumberStat->fontMetrics(), 535, names.join(QStringLiteral(", ")), shown);
     m_lbPerSonNumberStat->setText(shown);
-    m_lbStatUnit->setText(TrObject("People/%1").arg(Tr(kUnitTexts[unit])));
+    m_lbStatUnit->setText(QCoreApplication::translate("QObject", "People/%1").arg(Tr(kUnitTexts[unit])));
     m_pModel->SetStatUnit(unit);
     m_queryChannels = m_pendingChannels;
 
@@ -671,7 +677,8 @@ void QIvsPcStatCtrl::sltBtnLastPageClicked()
 void QIvsPcStatCtrl::sltBtnGoPageClicked()
 {
     if (QCommon::IsDigits(m_editCurPage->text()) != 0) {
-        QCommon::ShowMessageBox(this, TrObject("Be true the input is Digital"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QObject", "Be true the input is Digital"),
+                                QCommon::MsgOk);
         m_editCurPage->setText(m_lbCurPage->text());
         return;
     }

@@ -22,11 +22,6 @@ namespace Wyn {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("QIvsPcStatCtrl", text);
-}
-
 QByteArray TitlePrefix(int columns)
 {
     return "  <td colspan=" + QByteArray::number(columns) +
@@ -60,7 +55,8 @@ QString QIvsPcStatCtrl::DeviceDescription() const
         for (int index : indices)
             numbers << QString::number(index + 1);
         channels.erase(range.first, range.second);
-        text += QStringLiteral("IP:") + address + QLatin1Char(' ') + Tr("Channel:") + numbers.join(QLatin1Char(','));
+        text += QStringLiteral("IP:") + address + QLatin1Char(' ') +
+                QCoreApplication::translate("QIvsPcStatCtrl", "Channel:") + numbers.join(QLatin1Char(','));
         if (!channels.empty())
             text += QStringLiteral("; ");
     }
@@ -73,7 +69,7 @@ int QIvsPcStatCtrl::WriteSheet(const QString& path)
     m_pModel->GetAllRecords(records);
     const bool in = m_ckboxIn->isChecked(), out = m_ckboxOut->isChecked();
     if (records.empty() || (!in && !out)) {
-        emit sgnShowMsgInfo(Tr("No data To Export!"));
+        emit sgnShowMsgInfo(QCoreApplication::translate("QIvsPcStatCtrl", "No data To Export!"));
         return -1;
     }
     CExcelHtmlWriter writer;
@@ -82,7 +78,7 @@ int QIvsPcStatCtrl::WriteSheet(const QString& path)
         writer.Close();
         return -2;
     }
-    const QString title = Tr("IVS-PC-DEVICE") + DeviceDescription() +
+    const QString title = QCoreApplication::translate("QIvsPcStatCtrl", "IVS-PC-DEVICE") + DeviceDescription() +
                           QNoDstDateTime::currentDateTime().toString(QStringLiteral("(yyyy-MM-dd-hh-mm-ss)"));
     writer.BeginRow(30.0f);
     writer.WriteCellText(TitlePrefix(3 + int(in) + int(out)).constData(), title.toUtf8().constData());

@@ -17,11 +17,6 @@ namespace {
 
 const int kUnitCodes[5] = {0, 1, 2, 4, 6};
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("QIvsPcStatCtrl", text);
-}
-
 } // namespace
 
 int QIvsPcStatCtrl::PersonCountCallback(int, Pavo::PavoCBMessage* msg, void* user)
@@ -87,7 +82,7 @@ void QIvsPcStatCtrl::StartChannelQuery(const QString& channelId, int64_t begin, 
     if (sent == -1) {
         // Not sent, so no answer comes: the channel ends as a failed one.
         QBX_ERROR("QIvsPcStatCtrl", "people-count query of %s not sent", channelId.toUtf8().constData());
-        emit sgnShowNotifyDlg(Tr("Query Failed!"));
+        emit sgnShowNotifyDlg(QCoreApplication::translate("QIvsPcStatCtrl", "Query Failed!"));
         emit sgnSetButtonState(true);
         ChannelStopped(channelId);
     }
@@ -137,7 +132,9 @@ QString QIvsPcStatCtrl::ChannelName(const QString& channelId) const
 void QIvsPcStatCtrl::QueryFailed(const QString& channelId, int session)
 {
     const QString name = ChannelName(channelId);
-    emit sgnShowNotifyDlg(name.isEmpty() ? Tr("Query Failed!") : Tr("STR_CHNL_QUERYFILAILED_ARG").arg(name));
+    emit sgnShowNotifyDlg(name.isEmpty()
+                              ? QCoreApplication::translate("QIvsPcStatCtrl", "Query Failed!")
+                              : QCoreApplication::translate("QIvsPcStatCtrl", "STR_CHNL_QUERYFILAILED_ARG").arg(name));
     emit sgnSetButtonState(true);
     StopSession(channelId, session);
 }

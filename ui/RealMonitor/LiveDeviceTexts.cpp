@@ -13,10 +13,6 @@ QString Ctx(const char* text)
 {
     return QCoreApplication::translate("QRealMonitorCtrl", text);
 }
-QString Own(const char* text)
-{
-    return QCoreApplication::translate("Wyn::QRealMonitorCtrl", text);
-}
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
@@ -36,31 +32,35 @@ QString Lookup(const QString& value, const Pair* table, int n, const char* other
     return Ctx(other);
 }
 
-const Pair kResType[] = {
-    {"0", "DomainNode(cata or orga)"}, {"1", "vidicon "}, {"2", "Input Switch"}, {"3", "Output Switch"}};
-const Pair kResSubType[] = {{"0", "controllable common ball camera"},
-                            {"1", "common gun camera "},
-                            {"2", "controllable high ball camera"},
-                            {"3", "heigh gun camera"},
-                            {"4", "monitor on car"},
-                            {"5", "uncontrollable common ball camera"},
-                            {"6", "uncontrollable heigh ball camera"}};
-const Pair kStatus[] = {{"0", "normal"}, {"1", "unnormal "}, {"2", "mending"},
-                        {"3", "moving"}, {"4", "building"},  {"5", "poweroff"}};
-const Pair kTargetType[] = {{"00", "revserved"},
-                            {"01", "pary department "},
-                            {"02", "public plaza"},
-                            {"03", "TV station"},
-                            {"04", "finnace framework"},
-                            {"05", "school"},
-                            {"06", "service station "},
-                            {"07", "hospital"},
-                            {"08", "station"},
-                            {"09", "travel industry sites "},
-                            {"10", "traffic"},
-                            {"11", "marketplace"},
-                            {"12", "kakou"},
-                            {"99", "other"}};
+const Pair kResType[] = {{"0", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "DomainNode(cata or orga)")},
+                         {"1", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "vidicon ")},
+                         {"2", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Input Switch")},
+                         {"3", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Output Switch")}};
+const Pair kResSubType[] = {{"0", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "controllable common ball camera")},
+                            {"1", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "common gun camera ")},
+                            {"2", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "controllable high ball camera")},
+                            {"3", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "heigh gun camera")},
+                            {"4", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "monitor on car")},
+                            {"5", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "uncontrollable common ball camera")},
+                            {"6", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "uncontrollable heigh ball camera")}};
+const Pair kStatus[] = {
+    {"0", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "normal")},   {"1", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "unnormal ")},
+    {"2", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "mending")},  {"3", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "moving")},
+    {"4", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "building")}, {"5", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "poweroff")}};
+const Pair kTargetType[] = {{"00", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "revserved")},
+                            {"01", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "pary department ")},
+                            {"02", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "public plaza")},
+                            {"03", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "TV station")},
+                            {"04", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "finnace framework")},
+                            {"05", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "school")},
+                            {"06", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "service station ")},
+                            {"07", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "hospital")},
+                            {"08", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "station")},
+                            {"09", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "travel industry sites ")},
+                            {"10", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "traffic")},
+                            {"11", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "marketplace")},
+                            {"12", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "kakou")},
+                            {"99", QT_TRANSLATE_NOOP("QRealMonitorCtrl", "other")}};
 // "h264" and the makers' codes shown unchanged.
 const Pair kDecoderTag[] = {{"h264", "h264"}, {"tolva", "tolva"}, {"hik", "hik"}, {"dahua", "dahua"}};
 
@@ -78,21 +78,21 @@ QString Text(const char* field, size_t size)
 QString OnOff(const QString& v)
 {
     if (v == QLatin1String("ON"))
-        return Own("on");
+        return QCoreApplication::translate("Wyn::QRealMonitorCtrl", "on");
     if (v == QLatin1String("OFF "))
-        return Own("off");
-    return Ctx("UnKnown");
+        return QCoreApplication::translate("Wyn::QRealMonitorCtrl", "off");
+    return QCoreApplication::translate("QRealMonitorCtrl", "UnKnown");
 }
 
 QString Duty(const QString& v)
 {
     if (v == QLatin1String("ONDUTY"))
-        return Own("OnDuty");
+        return QCoreApplication::translate("Wyn::QRealMonitorCtrl", "OnDuty");
     if (v == QLatin1String("OFFDUTY"))
-        return Own("OffDuty");
+        return QCoreApplication::translate("Wyn::QRealMonitorCtrl", "OffDuty");
     if (v == QLatin1String("ALARM"))
-        return Own("Alarm");
-    return Ctx("UnKnown");
+        return QCoreApplication::translate("Wyn::QRealMonitorCtrl", "Alarm");
+    return QCoreApplication::translate("QRealMonitorCtrl", "UnKnown");
 }
 
 // A password is never shown: the dialog tells only whether the channel has one.
@@ -150,19 +150,20 @@ bool ChannelInfoList(const QString& extension, QStringList* list, QString* error
     ChnlExtInfo e;
     if (!ReadChnlExtInfo(extension, &e, error))
         return false;
-    *list = QStringList{QStringLiteral("ResType:"),    Map(e.ResType, kResType),
-                        QStringLiteral("ResSubType:"), Map(e.ResSubType, kResSubType),
-                        QStringLiteral("TargetType:"), Map(e.TargetType, kTargetType),
-                        QStringLiteral("Manfac:"),     e.Manfac,
-                        QStringLiteral("DecoderTag:"), Map(e.DecoderTag, kDecoderTag),
-                        QStringLiteral("Status:"),     Map(e.Status, kStatus, "Unknow status"),
-                        QStringLiteral("Model:"),      e.Model,
-                        QStringLiteral("User:"),       e.User,
-                        QStringLiteral("Passwd:"),     Masked(e.Password),
-                        QStringLiteral("IP:"),         e.IP,
-                        QStringLiteral("Port:"),       e.Port,
-                        QStringLiteral("Longitude:"),  e.Longitude,
-                        QStringLiteral("Latitude:"),   e.Latitude};
+    *list = QStringList{
+        QStringLiteral("ResType:"),    Map(e.ResType, kResType),
+        QStringLiteral("ResSubType:"), Map(e.ResSubType, kResSubType),
+        QStringLiteral("TargetType:"), Map(e.TargetType, kTargetType),
+        QStringLiteral("Manfac:"),     e.Manfac,
+        QStringLiteral("DecoderTag:"), Map(e.DecoderTag, kDecoderTag),
+        QStringLiteral("Status:"),     Map(e.Status, kStatus, QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Unknow status")),
+        QStringLiteral("Model:"),      e.Model,
+        QStringLiteral("User:"),       e.User,
+        QStringLiteral("Passwd:"),     Masked(e.Password),
+        QStringLiteral("IP:"),         e.IP,
+        QStringLiteral("Port:"),       e.Port,
+        QStringLiteral("Longitude:"),  e.Longitude,
+        QStringLiteral("Latitude:"),   e.Latitude};
     return true;
 }
 
@@ -185,16 +186,16 @@ QStringList DeviceStatusList(const DeviceStatusInfoMsg_s& r)
     for (int i = 0; i < 8; ++i)
         t[i] = Text(r.tail[i], 32);
     const QString &t5 = t[0], &t6 = t[1], &t7 = t[2], &t8 = t[3], &t9 = t[4], &t10 = t[5], &t11 = t[6], &t12 = t[7];
-    QString online = Ctx("UnKnown");
+    QString online = QCoreApplication::translate("QRealMonitorCtrl", "UnKnown");
     if (t8 == QLatin1String("ONLINE"))
-        online = Own("OnLine");
+        online = QCoreApplication::translate("Wyn::QRealMonitorCtrl", "OnLine");
     else if (t8 == QLatin1String("OFFLINE "))
-        online = Own("OffLine");
-    QString status = Ctx("UnKnown");
+        online = QCoreApplication::translate("Wyn::QRealMonitorCtrl", "OffLine");
+    QString status = QCoreApplication::translate("QRealMonitorCtrl", "UnKnown");
     if (t6 == QLatin1String("OK"))
-        status = Own("ok");
+        status = QCoreApplication::translate("Wyn::QRealMonitorCtrl", "ok");
     else if (t6 == QLatin1String("ERROR "))
-        status = Own("error");
+        status = QCoreApplication::translate("Wyn::QRealMonitorCtrl", "error");
     return QStringList{QStringLiteral("ONLINE:"),       online,    QStringLiteral("Status:"),   status,
                        QStringLiteral("Encode:"),       OnOff(t2), QStringLiteral("Record:"),   OnOff(t3),
                        QStringLiteral("DeviceTime:"),   t4,        QStringLiteral("AlarmNum:"), t7,
@@ -205,14 +206,20 @@ QStringList DeviceStatusList(const DeviceStatusInfoMsg_s& r)
 
 QString OperResultText(int oper, int result)
 {
-    static const char* const kOk[] = {"StartManualRecording successful", "StopManualRecording successful",
-                                      "DeviceRecovery successful",       "StopRecovery successful",
-                                      "DeviceAlarmReset successful",     "DeviceReboot successful",
-                                      "StartManualRecording successful"};
-    static const char* const kFail[] = {"StartManualRecording failed", "StopManualRecording failed",
-                                        "DeviceRecovery failed",       "StopRecovery failed",
-                                        "DeviceAlarmReset failed",     "DeviceReboot failed",
-                                        "StartManualRecording failed"};
+    static const char* const kOk[] = {QT_TRANSLATE_NOOP("QObject", "StartManualRecording successful"),
+                                      QT_TRANSLATE_NOOP("QObject", "StopManualRecording successful"),
+                                      QT_TRANSLATE_NOOP("QObject", "DeviceRecovery successful"),
+                                      QT_TRANSLATE_NOOP("QObject", "StopRecovery successful"),
+                                      QT_TRANSLATE_NOOP("QObject", "DeviceAlarmReset successful"),
+                                      QT_TRANSLATE_NOOP("QObject", "DeviceReboot successful"),
+                                      QT_TRANSLATE_NOOP("QObject", "StartManualRecording successful")};
+    static const char* const kFail[] = {QT_TRANSLATE_NOOP("QObject", "StartManualRecording failed"),
+                                        QT_TRANSLATE_NOOP("QObject", "StopManualRecording failed"),
+                                        QT_TRANSLATE_NOOP("QObject", "DeviceRecovery failed"),
+                                        QT_TRANSLATE_NOOP("QObject", "StopRecovery failed"),
+                                        QT_TRANSLATE_NOOP("QObject", "DeviceAlarmReset failed"),
+                                        QT_TRANSLATE_NOOP("QObject", "DeviceReboot failed"),
+                                        QT_TRANSLATE_NOOP("QObject", "StartManualRecording failed")};
     if (oper < 1 || oper > 7)
         return QString();
     return Tr(result == 0 ? kOk[oper - 1] : kFail[oper - 1]);
@@ -233,9 +240,11 @@ QString ConfigArgument(const DeviceInfo& d)
 {
     const QString address =
         !d.strDeviceIp.empty() ? QString::fromStdString(d.strDeviceIp) : QString::fromStdString(d.strIp);
-    return Tr("DevIP:") + address + Tr(" DevPort:") + QString::number(d.nPort) + Tr(" UserName:") +
-           QString::fromStdString(d.strUser) + Tr(" Password:") + QString::fromStdString(d.strPassword) +
-           Tr(" DevType:") + QString::number(ConfigDevType(d.nType));
+    return QCoreApplication::translate("QObject", "DevIP:") + address +
+           QCoreApplication::translate("QObject", " DevPort:") + QString::number(d.nPort) +
+           QCoreApplication::translate("QObject", " UserName:") + QString::fromStdString(d.strUser) +
+           QCoreApplication::translate("QObject", " Password:") + QString::fromStdString(d.strPassword) +
+           QCoreApplication::translate("QObject", " DevType:") + QString::number(ConfigDevType(d.nType));
 }
 
 } // namespace LiveDeviceTexts

@@ -25,17 +25,13 @@ namespace Wyn {
 
 namespace {
 const char* kLog = "QInstantPlaybackDlg";
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
 } // namespace
 
 QInstantPlaybackDlg::QInstantPlaybackDlg(QWidget* parent) : QBmpDialog(parent)
 {
     setObjectName(QStringLiteral("QInstantPlaybackDlg"));
     setWindowFlags(windowFlags() | Qt::Dialog);
-    setWindowTitle(Tr("instant playbacking"));
+    setWindowTitle(QCoreApplication::translate("QObject", "instant playbacking"));
     resize(480, 330);
     SetResizable(true);
     auto* layout = new QVBoxLayout(this);
@@ -48,7 +44,7 @@ QInstantPlaybackDlg::QInstantPlaybackDlg(QWidget* parent) : QBmpDialog(parent)
     m_pBtnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_pBtnClose->setMinimumSize(36, 21);
     m_pBtnClose->setText(QStringLiteral("\u00d7"));
-    m_pBtnClose->setToolTip(Tr("Close"));
+    m_pBtnClose->setToolTip(QCoreApplication::translate("QObject", "Close"));
     top->addWidget(m_pTitle, 1);
     top->addWidget(m_pBtnClose);
     layout->addLayout(top);
@@ -185,12 +181,12 @@ int QInstantPlaybackDlg::Download(const QString& folder)
                                                 this, 0, 0, channel.c_str(), device.c_str(), 0);
     if (rc < 0) {
         QBX_ERROR(kLog, "download of %s refused: %d", id.constData(), rc);
-        emit sgnNotice(Tr("Download failed"));
+        emit sgnNotice(QCoreApplication::translate("QObject", "Download failed"));
         return rc;
     }
     m_downloads.insert(rc);
     m_strLastPath = path;
-    emit sgnNotice(Tr("Start download") + QStringLiteral(": ") + path);
+    emit sgnNotice(QCoreApplication::translate("QObject", "Start download") + QStringLiteral(": ") + path);
     return rc;
 }
 
@@ -203,7 +199,7 @@ int QInstantPlaybackDlg::OnDownloadResult(int result, int, long id, IDownloadLis
             this,
             [self, id] {
                 if (self)
-                    self->DownloadDone(id, false, Tr("Download failed"));
+                    self->DownloadDone(id, false, QCoreApplication::translate("QObject", "Download failed"));
             },
             Qt::QueuedConnection);
     }
@@ -213,8 +209,9 @@ int QInstantPlaybackDlg::OnDownloadResult(int result, int, long id, IDownloadLis
 int QInstantPlaybackDlg::OnFileDownloadFinish(int result, std::string path, uint64_t, int64_t, int64_t, long id,
                                               IDownloadListener*, int)
 {
-    const QString text = result == 0 ? Tr("Download finished") + QStringLiteral(": ") + QString::fromStdString(path)
-                                     : Tr("Download failed");
+    const QString text = result == 0 ? QCoreApplication::translate("QObject", "Download finished") +
+                                           QStringLiteral(": ") + QString::fromStdString(path)
+                                     : QCoreApplication::translate("QObject", "Download failed");
     QPointer<QInstantPlaybackDlg> self(this);
     QMetaObject::invokeMethod(
         this,

@@ -33,11 +33,6 @@ QString Bar(const char* text)
 {
     return QCoreApplication::translate("QRealMonitorBar", text);
 }
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QPushButton* Button(QWidget* parent, const char* name, int w, int h, const char* tip)
 {
     auto* b = new QPushButton(parent);
@@ -68,7 +63,7 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
         setObjectName(QStringLiteral("QRealMonitorBar"));
     resize(867, 60);
     setFixedHeight(60);
-    setWindowTitle(Tr("QRealMonitorBar"));
+    setWindowTitle(QCoreApplication::translate("QObject", "QRealMonitorBar"));
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_pGroupBk = new QGroupBox(this);
@@ -82,7 +77,8 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     m_pGroupStart->setMinimumSize(220, 35);
     auto* start = new QHBoxLayout(m_pGroupStart);
     start->setContentsMargins(2, 2, 2, 2);
-    m_pBtnSaveTask = Button(m_pGroupStart, "m_btnSaveTask", 31, 21, "Save Video Task");
+    m_pBtnSaveTask =
+        Button(m_pGroupStart, "m_btnSaveTask", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "Save Video Task"));
     auto* holder = new QWidget(m_pGroupStart);
     holder->setObjectName(QStringLiteral("widget_2"));
     auto* holderLayout = new QHBoxLayout(holder);
@@ -91,8 +87,8 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     m_pCombo->setObjectName(QStringLiteral("comboBox"));
     m_pCombo->setFixedSize(100, 24);
     holderLayout->addWidget(m_pCombo);
-    m_pBtnStart = Button(m_pGroupStart, "pBtnStart", 31, 21, "start");
-    m_pBtnOverTask = Button(m_pGroupStart, "pbtnOverTask", 31, 21, "stop");
+    m_pBtnStart = Button(m_pGroupStart, "pBtnStart", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "start"));
+    m_pBtnOverTask = Button(m_pGroupStart, "pbtnOverTask", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "stop"));
     for (QWidget* w : {static_cast<QWidget*>(m_pBtnSaveTask), holder, static_cast<QWidget*>(m_pBtnStart),
                        static_cast<QWidget*>(m_pBtnOverTask)})
         start->addWidget(w);
@@ -104,13 +100,13 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     m_pGroupSlip->setMinimumSize(400, 35);
     auto* slip = new QHBoxLayout(m_pGroupSlip);
     slip->setContentsMargins(2, 2, 2, 2);
-    m_pBtnMinSlip = Button(m_pGroupSlip, "pBtnMinSlip", 31, 22, "FourSlip");
+    m_pBtnMinSlip = Button(m_pGroupSlip, "pBtnMinSlip", 31, 22, QT_TRANSLATE_NOOP("QRealMonitorBar", "FourSlip"));
     m_pSlider = new QSliderX(m_pGroupSlip);
     m_pSlider->setObjectName(QStringLiteral("pSplitSlider"));
     m_pSlider->setOrientation(Qt::Horizontal);
     m_pSlider->setMinimumSize(120, 22);
-    m_pBtnMaxSlip = Button(m_pGroupSlip, "pBtnMaxSlip", 31, 22, "SixteenSlip");
-    m_pBtnCustom = Button(m_pGroupSlip, "m_btnCustom", 30, 22, "CustomSlip");
+    m_pBtnMaxSlip = Button(m_pGroupSlip, "pBtnMaxSlip", 31, 22, QT_TRANSLATE_NOOP("QRealMonitorBar", "SixteenSlip"));
+    m_pBtnCustom = Button(m_pGroupSlip, "m_btnCustom", 30, 22, QT_TRANSLATE_NOOP("QRealMonitorBar", "CustomSlip"));
     auto* holder3 = new QWidget(m_pGroupSlip);
     holder3->setObjectName(QStringLiteral("widget_3"));
     auto* h3 = new QHBoxLayout(holder3);
@@ -119,8 +115,10 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     m_pCmbScale->setObjectName(QStringLiteral("pCmbScale"));
     m_pCmbScale->setFixedSize(65, 24);
     h3->addWidget(m_pCmbScale);
-    m_pBtnFullScreen = Button(m_pGroupSlip, "pBtnFullScreen", 31, 21, "Full screen of windows");
-    m_pBtnShare = Button(m_pGroupSlip, "pBtnFullShareVideo", 31, 21, "Share Video");
+    m_pBtnFullScreen =
+        Button(m_pGroupSlip, "pBtnFullScreen", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "Full screen of windows"));
+    m_pBtnShare =
+        Button(m_pGroupSlip, "pBtnFullShareVideo", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "Share Video"));
     for (QWidget* w : {static_cast<QWidget*>(m_pBtnMinSlip), static_cast<QWidget*>(m_pSlider),
                        static_cast<QWidget*>(m_pBtnMaxSlip), static_cast<QWidget*>(m_pBtnCustom), holder3,
                        static_cast<QWidget*>(m_pBtnFullScreen), static_cast<QWidget*>(m_pBtnShare)})
@@ -133,7 +131,7 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     m_pGroupTV->setMinimumSize(46, 35);
     auto* tv = new QHBoxLayout(m_pGroupTV);
     tv->setContentsMargins(2, 2, 2, 2);
-    m_pBtnTVWall = Button(m_pGroupTV, "m_btnTVWall", 31, 21, "TVWall");
+    m_pBtnTVWall = Button(m_pGroupTV, "m_btnTVWall", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "TVWall"));
     tv->addWidget(m_pBtnTVWall);
     row->addWidget(m_pGroupTV);
 
@@ -146,9 +144,10 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     m_pSlider->setValue(1);
     m_pSlider->setAttribute(Qt::WA_Hover);
     m_pSlider->installEventFilter(this);
-    m_pCmbScale->addItems({Tr("full screen"), QStringLiteral("1  :  1"), QStringLiteral("4  :  3"),
-                           QStringLiteral("3  :  4"), QStringLiteral("5  :  4"), QStringLiteral("4  :  5"),
-                           QStringLiteral("16:  9"), QStringLiteral("9  :16"), QStringLiteral("64:  9")});
+    m_pCmbScale->addItems({QCoreApplication::translate("QObject", "full screen"), QStringLiteral("1  :  1"),
+                           QStringLiteral("4  :  3"), QStringLiteral("3  :  4"), QStringLiteral("5  :  4"),
+                           QStringLiteral("4  :  5"), QStringLiteral("16:  9"), QStringLiteral("9  :16"),
+                           QStringLiteral("64:  9")});
 
     m_pTip = new QLabel(nullptr, Qt::ToolTip);
     m_pTip->resize(1, 1);
@@ -381,7 +380,9 @@ int QRealMonitorBar::FindProjItem(const QString& name) const
 
 void QRealMonitorBar::UpdateTaskButtons(bool running, bool paused)
 {
-    m_pBtnStart->setToolTip(!running ? Bar("start") : paused ? Bar("Resume") : Bar("Pause"));
+    m_pBtnStart->setToolTip(!running ? QCoreApplication::translate("QRealMonitorBar", "start")
+                            : paused ? QCoreApplication::translate("QRealMonitorBar", "Resume")
+                                     : QCoreApplication::translate("QRealMonitorBar", "Pause"));
     m_pBtnStart->setChecked(running && !paused);
     for (QWidget* w :
          {static_cast<QWidget*>(m_pBtnMinSlip), static_cast<QWidget*>(m_pBtnMaxSlip), static_cast<QWidget*>(m_pSlider),
@@ -400,7 +401,9 @@ bool QRealMonitorBar::IsProjEmpty(const QString& name)
 QString QRealMonitorBar::ProjGoneNotice(const QString& name) const
 {
     return QStringLiteral("%1 %2 %3")
-        .arg(Tr("task"), name, Tr("set in this proj has been deleted already, cannot start this proj."));
+        .arg(QCoreApplication::translate("QObject", "task"), name,
+             QCoreApplication::translate("QObject",
+                                         "set in this proj has been deleted already, cannot start this proj."));
 }
 
 void QRealMonitorBar::OnStartVideoTask()

@@ -50,11 +50,6 @@ namespace {
 const char* kLog = "QRealMonitorCtrl";
 const int kRightBarMinWidth = 186;
 
-QString Ctx(const char* text)
-{
-    return QCoreApplication::translate("QRealMonitorCtrl", text);
-}
-
 QWidget* Page(QStackedWidget* stack, const char* name)
 {
     auto* page = new QWidget(stack);
@@ -103,7 +98,7 @@ QRealMonitorCtrl::~QRealMonitorCtrl()
 void QRealMonitorCtrl::BuildForm()
 {
     resize(771, 584);
-    setWindowTitle(Ctx("QrealMonitorCtrl"));
+    setWindowTitle(QCoreApplication::translate("QRealMonitorCtrl", "QrealMonitorCtrl"));
     auto* root = new QVBoxLayout(this);
     root->setObjectName(QStringLiteral("verticalLayout"));
     root->setContentsMargins(1, 0, 1, 1);
@@ -168,14 +163,14 @@ void QRealMonitorCtrl::BuildForm()
     radioLayout->setContentsMargins(5, 0, 0, 0);
     auto* group = new QButtonGroup(this);
     group->setObjectName(QStringLiteral("buttonGroup"));
-    m_pOrgRadio = new QRadioButton(Ctx("org"), radios);
+    m_pOrgRadio = new QRadioButton(QCoreApplication::translate("QRealMonitorCtrl", "org"), radios);
     m_pOrgRadio->setObjectName(QStringLiteral("pOrgRadioBtn"));
     m_pOrgRadio->setMaximumWidth(47);
     m_pOrgRadio->setChecked(true);
-    m_pFavRadio = new QRadioButton(Ctx("fav"), radios);
+    m_pFavRadio = new QRadioButton(QCoreApplication::translate("QRealMonitorCtrl", "fav"), radios);
     m_pFavRadio->setObjectName(QStringLiteral("pFavRadioBtn"));
     m_pFavRadio->setFixedWidth(62);
-    m_pHisRadio = new QRadioButton(Ctx("history"), radios);
+    m_pHisRadio = new QRadioButton(QCoreApplication::translate("QRealMonitorCtrl", "history"), radios);
     m_pHisRadio->setObjectName(QStringLiteral("pHisRadioBtn"));
     for (QRadioButton* b : {m_pOrgRadio, m_pFavRadio, m_pHisRadio}) {
         group->addButton(b);
@@ -670,7 +665,7 @@ int QRealMonitorCtrl::OnLoginComplete()
                 taskComponent->StartProj(name, taskListener);
         }
     }
-    ShowNotifyDlg(Ctx("Succeed to reconnect CMS"));
+    ShowNotifyDlg(QCoreApplication::translate("QRealMonitorCtrl", "Succeed to reconnect CMS"));
     return 0;
 }
 

@@ -44,8 +44,8 @@ bool QRealMonitorCtrl::ReadStreamCount(const QString& cameraId, DeviceInfo* devi
 QString QRealMonitorCtrl::NoStreamNotice(const DeviceInfo& device, const char* what) const
 {
     return QStringLiteral("%1 %2(ID:%3) %4")
-        .arg(Ctx("Device"), QString::fromStdString(device.strName), QString::fromStdString(device.strDeviceId),
-             Ctx(what));
+        .arg(QCoreApplication::translate("QRealMonitorCtrl", "Device"), QString::fromStdString(device.strName),
+             QString::fromStdString(device.strDeviceId), Ctx(what));
 }
 
 int QRealMonitorCtrl::SetSplitNum(int n)
@@ -105,8 +105,9 @@ void QRealMonitorCtrl::ApplyStreamPolicy()
             continue;
         const StreamChoice c = StreamPolicy::AfterSplit(m_bAutoAdapt, split, m_nStreamType, info.nStreamType, count);
         if (c.notice != NOTICE_NONE)
-            ShowNotifyDlg(
-                NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST ? "No AssisStream Right" : "No ThirdStream Right"));
+            ShowNotifyDlg(NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST
+                                                     ? QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No AssisStream Right")
+                                                     : QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No ThirdStream Right")));
         if (c.type != 0)
             m_pPlayerWnd->SwitchStreamType(i, c.type);
     }
@@ -132,7 +133,9 @@ int QRealMonitorCtrl::SetStreamType(int type)
         const StreamChoice c = StreamPolicy::AfterTypeSetting(type, info.nStreamType, count);
         if (c.notice != NOTICE_NONE)
             ShowNotifyDlg(QCoreApplication::translate(
-                "QObject", c.notice == NOTICE_NO_ASSIST ? "No AssisStream Right" : "No ThirdStream Right"));
+                "QObject", c.notice == NOTICE_NO_ASSIST
+                               ? QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No AssisStream Right")
+                               : QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No ThirdStream Right")));
         if (c.type != 0) {
             m_pPlayerWnd->CloseVideoByWnd(i);
             m_pPlayerWnd->OpenVideo(info.strCameraId, c.type, info.nManufacturer, i, 1);

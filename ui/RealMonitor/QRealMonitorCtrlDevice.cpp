@@ -15,10 +15,6 @@ namespace Wyn {
 
 namespace {
 const char* kLog = "QRealMonitorCtrl";
-QString Ctx(const char* text)
-{
-    return QCoreApplication::translate("QRealMonitorCtrl", text);
-}
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
@@ -52,7 +48,7 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
         return;
     const std::string& extension = channel.strCmsXmlExt;
     if (extension.empty()) {
-        ShowMessage(Tr("Get channel info failed!"));
+        ShowMessage(QCoreApplication::translate("QObject", "Get channel info failed!"));
         return;
     }
     QStringList list;
@@ -60,10 +56,10 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
     if (!LiveDeviceTexts::ChannelInfoList(QString::fromStdString(extension), &list, &error)) {
         QBX_ERROR(kLog, "channel %s: extension text not readable: %s", cameraId.toUtf8().constData(),
                   error.toUtf8().constData());
-        ShowMessage(Tr("Get channel info failed!"));
+        ShowMessage(QCoreApplication::translate("QObject", "Get channel info failed!"));
         return;
     }
-    ShowInfoList(list, Ctx("ChannelInfo"));
+    ShowInfoList(list, QCoreApplication::translate("QRealMonitorCtrl", "ChannelInfo"));
 }
 
 // The PTZ panel carries the device commands; its answers come back through
@@ -80,60 +76,66 @@ void QRealMonitorCtrl::RunDeviceCommand(int (QPtzCtrl::*operation)(const char*, 
 
 void QRealMonitorCtrl::OnDeviceReboot(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::DeviceReboot, strText, strSN, "RestartDevice failed");
+    RunDeviceCommand(&QPtzCtrl::DeviceReboot, strText, strSN, QT_TRANSLATE_NOOP("QObject", "RestartDevice failed"));
 }
 
 void QRealMonitorCtrl::OnStartManualRecording(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::StartManualRecording, strText, strSN, "StartManualRecording failed");
+    RunDeviceCommand(&QPtzCtrl::StartManualRecording, strText, strSN,
+                     QT_TRANSLATE_NOOP("QObject", "StartManualRecording failed"));
 }
 
 void QRealMonitorCtrl::OnStopManualRecording(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::StopManualRecording, strText, strSN, "StopManualRecording failed");
+    RunDeviceCommand(&QPtzCtrl::StopManualRecording, strText, strSN,
+                     QT_TRANSLATE_NOOP("QObject", "StopManualRecording failed"));
 }
 
 void QRealMonitorCtrl::OnDeviceRecovery(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::DeviceRecovery, strText, strSN, "DeviceRecovery failed");
+    RunDeviceCommand(&QPtzCtrl::DeviceRecovery, strText, strSN, QT_TRANSLATE_NOOP("QObject", "DeviceRecovery failed"));
 }
 
 void QRealMonitorCtrl::OnStopRecovery(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::StopRecovery, strText, strSN, "StopRecovery failed");
+    RunDeviceCommand(&QPtzCtrl::StopRecovery, strText, strSN, QT_TRANSLATE_NOOP("QObject", "StopRecovery failed"));
 }
 
 void QRealMonitorCtrl::OnDeviceAlarmReset(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::DeviceAlarmReset, strText, strSN, "DeviceAlarmReset failed");
+    RunDeviceCommand(&QPtzCtrl::DeviceAlarmReset, strText, strSN,
+                     QT_TRANSLATE_NOOP("QObject", "DeviceAlarmReset failed"));
 }
 
 void QRealMonitorCtrl::OnGetDeviceInfo(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::GetDeviceInfo, strText, strSN, "GetDeviceInfo failed");
+    RunDeviceCommand(&QPtzCtrl::GetDeviceInfo, strText, strSN, QT_TRANSLATE_NOOP("QObject", "GetDeviceInfo failed"));
 }
 
 void QRealMonitorCtrl::OnGetDeviceStatus(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::GetDeviceStatusInfo, strText, strSN, "GetDeviceStatusInfo failed");
+    RunDeviceCommand(&QPtzCtrl::GetDeviceStatusInfo, strText, strSN,
+                     QT_TRANSLATE_NOOP("QObject", "GetDeviceStatusInfo failed"));
 }
 
 void QRealMonitorCtrl::OnShowDeviceInfo(DeviceInfoMsg_s* record, int result)
 {
     if (result != 0 || !record) {
-        ShowMessage(Tr("Get Device Info failed!"));
+        ShowMessage(QCoreApplication::translate("QObject", "Get Device Info failed!"));
         return;
     }
-    ShowInfoList(LiveDeviceTexts::DeviceInfoList(*record), Ctx("DeviceInfo"));
+    ShowInfoList(LiveDeviceTexts::DeviceInfoList(*record),
+                 QCoreApplication::translate("QRealMonitorCtrl", "DeviceInfo"));
 }
 
 void QRealMonitorCtrl::OnShowDeviceStatus(DeviceStatusInfoMsg_s* record, int result)
 {
     if (result != 0 || !record) {
-        ShowMessage(Tr("Get Device State Info failed!"));
+        ShowMessage(QCoreApplication::translate("QObject", "Get Device State Info failed!"));
         return;
     }
-    ShowInfoList(LiveDeviceTexts::DeviceStatusList(*record), Ctx("DeviceStatusInfo"));
+    ShowInfoList(LiveDeviceTexts::DeviceStatusList(*record),
+                 QCoreApplication::translate("QRealMonitorCtrl", "DeviceStatusInfo"));
 }
 
 void QRealMonitorCtrl::OnDealWithDeviceOperResult(DeviceSignal_s signal, int result)

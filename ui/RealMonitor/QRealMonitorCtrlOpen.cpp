@@ -26,15 +26,6 @@ namespace Wyn {
 
 namespace {
 const char* kLog = "QRealMonitorCtrl";
-QString Ctx(const char* text)
-{
-    return QCoreApplication::translate("QRealMonitorCtrl", text);
-}
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 int ManufacturerCode(const char* text)
 {
     return QString::fromUtf8(text).trimmed().toInt();
@@ -57,11 +48,11 @@ QString QRealMonitorCtrl::RunningProjName() const
 bool QRealMonitorCtrl::TaskGuard()
 {
     if (RunningTaskId() > 0) {
-        ShowMessage(Tr("Task is running"));
+        ShowMessage(QCoreApplication::translate("QObject", "Task is running"));
         return true;
     }
     if (!RunningProjName().isEmpty()) {
-        ShowMessage(Tr("Proj is running"));
+        ShowMessage(QCoreApplication::translate("QObject", "Proj is running"));
         return true;
     }
     return false;
@@ -131,8 +122,9 @@ QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, i
                                                                : item->GetProvider().toInt();
         const StreamChoice c = StreamPolicy::TreeOpen(m_bAutoAdapt, m_pPlayerWnd->GetSplitNum(), m_nStreamType, count);
         if (c.notice != NOTICE_NONE)
-            ShowNotifyDlg(
-                NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST ? "No AssisStream Right" : "No ThirdStream Right"));
+            ShowNotifyDlg(NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST
+                                                     ? QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No AssisStream Right")
+                                                     : QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No ThirdStream Right")));
         m_pPlayerWnd->OpenVideo(cameraId, c.type, manufacturer, *window, 1);
         const int old = *window;
         ++*window;
@@ -195,7 +187,7 @@ void QRealMonitorCtrl::OnOpenAssistStream(QString cameraId)
     if (!ReadStreamCount(cameraId, &device, &count))
         return;
     if (count < 2) {
-        ShowMessage(Ctx("This device has no AssisStream!"));
+        ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no AssisStream!"));
         return;
     }
     int index = -1;
@@ -213,7 +205,7 @@ void QRealMonitorCtrl::OnOpenThirdStream(QString cameraId)
     if (!ReadStreamCount(cameraId, &device, &count))
         return;
     if (count != 3) {
-        ShowMessage(Ctx("This device has no third stream!"));
+        ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no third stream!"));
         return;
     }
     int index = -1;
@@ -237,12 +229,12 @@ void QRealMonitorCtrl::OnOpenShareVideoByChannelID(QStringList channelIds, QWidg
     if (!m_pPlayerWnd || channelIds.isEmpty() || source != this)
         return;
     if (RunningTaskId() > 0) {
-        if (ShowMessage(Tr("Task is running,do you want to close them!"), 3) != 1)
+        if (ShowMessage(QCoreApplication::translate("QObject", "Task is running,do you want to close them!"), 3) != 1)
             return;
         StopTask();
     }
     if (!RunningProjName().isEmpty()) {
-        if (ShowMessage(Tr("Proj is running,do you want to close them!"), 3) != 1)
+        if (ShowMessage(QCoreApplication::translate("QObject", "Proj is running,do you want to close them!"), 3) != 1)
             return;
         StopProj();
     }
@@ -324,7 +316,7 @@ void QRealMonitorCtrl::OnInstantPlayback(int wnd, QString cameraId, int seconds)
     const qint64 end = QDateTime::currentSecsSinceEpoch();
     QBX_INFO(kLog, "instant playback of window %d: %s, %d s", wnd, cameraId.toUtf8().constData(), seconds);
     if (m_pInstantDlg->Play(cameraId, end - seconds, end) != 0)
-        ShowNotifyDlg(Tr("Playback failed"));
+        ShowNotifyDlg(QCoreApplication::translate("QObject", "Playback failed"));
 }
 
 void QRealMonitorCtrl::OnInstantPlaybackDownload(QString cameraId, qint64 begin, qint64 end)
@@ -332,7 +324,7 @@ void QRealMonitorCtrl::OnInstantPlaybackDownload(QString cameraId, qint64 begin,
     if (!m_pInstantDlg || cameraId.isEmpty() || cameraId != m_pInstantDlg->ChannelId() || end <= begin)
         return;
     if (!m_pDownload) {
-        ShowNotifyDlg(Tr("Download failed"));
+        ShowNotifyDlg(QCoreApplication::translate("QObject", "Download failed"));
         return;
     }
     const QString folder = m_pPlayerWnd && !m_pPlayerWnd->RecordPath().isEmpty()

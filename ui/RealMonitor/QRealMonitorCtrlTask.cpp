@@ -14,10 +14,6 @@ namespace Wyn {
 
 namespace {
 const char* kLog = "QRealMonitorCtrl";
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
 } // namespace
 
 int QRealMonitorCtrl::SetTaskComponent(ITaskComponent* task)
@@ -313,7 +309,7 @@ void QRealMonitorCtrl::OnSaveTaskClicked()
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
     if (playing.isEmpty()) {
-        ShowMessage(Tr("No camera is playing in all windows!"));
+        ShowMessage(QCoreApplication::translate("QObject", "No camera is playing in all windows!"));
         return;
     }
     if (m_pPlayerWnd->TaskRunning()) {
@@ -361,7 +357,7 @@ void QRealMonitorCtrl::OnShowTvWall()
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
     if (playing.isEmpty()) {
-        ShowMessage(Tr("No camera is playing in all windows!"));
+        ShowMessage(QCoreApplication::translate("QObject", "No camera is playing in all windows!"));
         return;
     }
     if (!tvWallDlg)

@@ -19,10 +19,12 @@ int QComPlaybackBtn::CreateButtons()
 {
     if (!m_vecBtns.isEmpty())
         return 0;
-    auto* voice = NewPopupBarButton<QCheckBox>(this, "BTN_VOICE", kContext, "Audio");
+    auto* voice =
+        NewPopupBarButton<QCheckBox>(this, "BTN_VOICE", kContext, QT_TRANSLATE_NOOP("QComPlaybackBtn", "Audio"));
     m_vecBtns.append(voice);
     connect(voice, &QCheckBox::pressed, this, &QComPlaybackBtn::OnBtnClickedAudio);
-    auto* pic = NewPopupBarButton<QPushButton>(this, "BTN_PIC", kContext, "CapturePic");
+    auto* pic =
+        NewPopupBarButton<QPushButton>(this, "BTN_PIC", kContext, QT_TRANSLATE_NOOP("QComPlaybackBtn", "CapturePic"));
     m_vecBtns.append(pic);
     connect(pic, &QPushButton::clicked, this, &QComPlaybackBtn::OnBtnClickedPic);
     ApplyPopupBarSkin(this);

@@ -27,10 +27,6 @@ const int kQueryBusy = -7308;
 const QPoint kHome(200, 200);
 const QSize kNormal(511, 397);
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
 } // namespace
 
 QMultiPlaybackCommonctrl::QMultiPlaybackCommonctrl(qint64 id, QWidget* parent)
@@ -52,9 +48,9 @@ QMultiPlaybackCommonctrl::QMultiPlaybackCommonctrl(qint64 id, QWidget* parent)
         grid->setContentsMargins(2, 35, 2, 5);
         auto* source = new QHBoxLayout;
         source->setContentsMargins(0, 0, 0, 5);
-        m_pDeviceBtn = new QRadioButton(Tr("Device Records"), this);
+        m_pDeviceBtn = new QRadioButton(QCoreApplication::translate("QObject", "Device Records"), this);
         m_pDeviceBtn->setObjectName(QStringLiteral("m_pDeviceRecBtn"));
-        m_pCenterBtn = new QRadioButton(Tr("Center Records"), this);
+        m_pCenterBtn = new QRadioButton(QCoreApplication::translate("QObject", "Center Records"), this);
         m_pCenterBtn->setObjectName(QStringLiteral("m_pCenterRecBtn"));
         source->insertWidget(0, m_pDeviceBtn);
         source->insertWidget(1, m_pCenterBtn);
@@ -134,8 +130,8 @@ int QMultiPlaybackCommonctrl::QueryAndPlay(QList<Request> requests)
     if (query && n > 0) {
         int result = query->QueryRecord(items.data(), n);
         if (result == kQueryBusy) {
-            if (QCommon::ShowMessageBox(this, Tr("Querying now,cancel or not!"), QCommon::MsgOkCancel) !=
-                QCommon::AnswerOk)
+            if (QCommon::ShowMessageBox(this, QCoreApplication::translate("QObject", "Querying now,cancel or not!"),
+                                        QCommon::MsgOkCancel) != QCommon::AnswerOk)
                 return -1;
             query->CanncelQueryRequest();
             result = query->QueryRecord(items.data(), n);
@@ -148,7 +144,7 @@ int QMultiPlaybackCommonctrl::QueryAndPlay(QList<Request> requests)
     StopAllPlayback();
     for (int i = 0; i < qMin(n, int(kWnds)); ++i) {
         PlayWnd()->ResetWnd(i, false);
-        PlayWnd()->SetWndText(i, Tr("Querying record,please wait!"));
+        PlayWnd()->SetWndText(i, QCoreApplication::translate("QObject", "Querying record,please wait!"));
     }
     return 0;
 }

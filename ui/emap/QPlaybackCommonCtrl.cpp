@@ -44,11 +44,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
-QString TrCtrl(const char* text)
-{
-    return QCoreApplication::translate("QPlaybackCommonCtrl", text);
-}
-
 int64_t Seconds(const std::string& text)
 {
     if (text.empty())
@@ -102,7 +97,7 @@ void QPlaybackCommonCtrl::BuildForm()
     setModal(false);
     resize(302, 340);
     setMinimumSize(286, 340);
-    setWindowTitle(TrCtrl("Dialog"));
+    setWindowTitle(QCoreApplication::translate("QPlaybackCommonCtrl", "Dialog"));
     setWindowFlags(windowFlags() | Qt::Dialog);
     if (!parent()) {
         QString sheet;
@@ -111,7 +106,7 @@ void QPlaybackCommonCtrl::BuildForm()
     }
     m_pNotifyDlg = new QNotifyDlg(this);
     m_pNotifyDlg->hide();
-    m_btnClose = Button(this, "m_btnClose", 16, 16, Tr("Close"));
+    m_btnClose = Button(this, "m_btnClose", 16, 16, QCoreApplication::translate("QObject", "Close"));
     m_btnClose->setText(QStringLiteral("\u00d7"));
     connect(m_btnClose, &QPushButton::clicked, this, &QPlaybackCommonCtrl::OnClose);
     m_pTitle = new QLabel(this);
@@ -178,10 +173,13 @@ void QPlaybackCommonCtrl::BuildForm()
     auto* play = new QHBoxLayout(m_pGropBoxPlay);
     play->setContentsMargins(0, 0, 0, 0);
     play->setSpacing(0);
-    m_btnEmapPause = Button(m_pGropBoxPlay, "m_btnEmapPause", 31, 31, TrCtrl("Pause"));
-    m_btnEmapPlay = Button(m_pGropBoxPlay, "m_btnEmapPlay", 31, 31, TrCtrl("Play"));
-    m_btnStop = Button(m_pGropBoxPlay, "m_btnStop", 19, 19, TrCtrl("Stop"));
-    m_btnFrameForward = Button(m_pGropBoxPlay, "m_btnFrameForward", 19, 19, TrCtrl("FrameForward"));
+    m_btnEmapPause =
+        Button(m_pGropBoxPlay, "m_btnEmapPause", 31, 31, QCoreApplication::translate("QPlaybackCommonCtrl", "Pause"));
+    m_btnEmapPlay =
+        Button(m_pGropBoxPlay, "m_btnEmapPlay", 31, 31, QCoreApplication::translate("QPlaybackCommonCtrl", "Play"));
+    m_btnStop = Button(m_pGropBoxPlay, "m_btnStop", 19, 19, QCoreApplication::translate("QPlaybackCommonCtrl", "Stop"));
+    m_btnFrameForward = Button(m_pGropBoxPlay, "m_btnFrameForward", 19, 19,
+                               QCoreApplication::translate("QPlaybackCommonCtrl", "FrameForward"));
     for (QPushButton* b : {m_btnEmapPause, m_btnEmapPlay, m_btnStop, m_btnFrameForward})
         play->addWidget(b);
     bottom->addWidget(m_pGropBoxPlay);
@@ -195,7 +193,7 @@ void QPlaybackCommonCtrl::BuildForm()
     m_sliderSpeed = new QSlider(Qt::Horizontal, this);
     m_sliderSpeed->setObjectName(QStringLiteral("m_sliderSpeed"));
     m_sliderSpeed->setFixedSize(65, 16);
-    m_sliderSpeed->setToolTip(TrCtrl("SpeedAdjust"));
+    m_sliderSpeed->setToolTip(QCoreApplication::translate("QPlaybackCommonCtrl", "SpeedAdjust"));
     m_sliderSpeed->setRange(1, 9);
     m_sliderSpeed->setValue(5);
     m_sliderSpeed->setPageStep(1);
@@ -356,14 +354,16 @@ bool QPlaybackCommonCtrl::ClipRange(int64_t qb, int64_t qe, int64_t fb, int64_t 
 QString QPlaybackCommonCtrl::QueryErrorText(int code)
 {
     switch (code) {
-    case -7308: return Tr("Query busy");
-    case -7307: return Tr("Query time out");
-    case -7306: return Tr("Fail to send command");
-    case -7305: return Tr("Offline");
-    case -7303: return Tr("No Record");
-    case -7302: return Tr("Fail to query");
-    case -7001: return Tr("Query with invalid parameter");
-    default: return QStringLiteral("%1%2").arg(Tr("Query Error Reasson:"), QCommon::CovertErrorNameByType(code));
+    case -7308: return QCoreApplication::translate("QObject", "Query busy");
+    case -7307: return QCoreApplication::translate("QObject", "Query time out");
+    case -7306: return QCoreApplication::translate("QObject", "Fail to send command");
+    case -7305: return QCoreApplication::translate("QObject", "Offline");
+    case -7303: return QCoreApplication::translate("QObject", "No Record");
+    case -7302: return QCoreApplication::translate("QObject", "Fail to query");
+    case -7001: return QCoreApplication::translate("QObject", "Query with invalid parameter");
+    default:
+        return QStringLiteral("%1%2").arg(QCoreApplication::translate("QObject", "Query Error Reasson:"),
+                                          QCommon::CovertErrorNameByType(code));
     }
 }
 
@@ -372,29 +372,30 @@ QString QPlaybackCommonCtrl::PlaybackErrorText(int code)
     static const struct {
         int code;
         const char* text;
-    } texts[] = {{1, "Fail to parse protocol"},
-                 {2, "Fail to send data"},
-                 {3, "Net connect fails"},
-                 {4, "Already login"},
-                 {5, "Already logout"},
-                 {6, "Fail to parse XML"},
-                 {7, "No right to playback"},
-                 {8, "Unknow Device"},
-                 {9, "Unknow Channel"},
-                 {10, "Device is offline"},
-                 {11, "RTSP connect fails"},
-                 {12, "RTP listening fails"},
-                 {13, "RTP connect fails"},
-                 {14, "RTSP transport fails"},
-                 {15, "Command has been canceled"},
-                 {16, "Unknow Session"},
-                 {316, "SS service unavaliable"},
-                 {1000430, "service no register"},
-                 {1000527, "SS service reconnect"}};
+    } texts[] = {{1, QT_TRANSLATE_NOOP("QObject", "Fail to parse protocol")},
+                 {2, QT_TRANSLATE_NOOP("QObject", "Fail to send data")},
+                 {3, QT_TRANSLATE_NOOP("QObject", "Net connect fails")},
+                 {4, QT_TRANSLATE_NOOP("QObject", "Already login")},
+                 {5, QT_TRANSLATE_NOOP("QObject", "Already logout")},
+                 {6, QT_TRANSLATE_NOOP("QObject", "Fail to parse XML")},
+                 {7, QT_TRANSLATE_NOOP("QObject", "No right to playback")},
+                 {8, QT_TRANSLATE_NOOP("QObject", "Unknow Device")},
+                 {9, QT_TRANSLATE_NOOP("QObject", "Unknow Channel")},
+                 {10, QT_TRANSLATE_NOOP("QObject", "Device is offline")},
+                 {11, QT_TRANSLATE_NOOP("QObject", "RTSP connect fails")},
+                 {12, QT_TRANSLATE_NOOP("QObject", "RTP listening fails")},
+                 {13, QT_TRANSLATE_NOOP("QObject", "RTP connect fails")},
+                 {14, QT_TRANSLATE_NOOP("QObject", "RTSP transport fails")},
+                 {15, QT_TRANSLATE_NOOP("QObject", "Command has been canceled")},
+                 {16, QT_TRANSLATE_NOOP("QObject", "Unknow Session")},
+                 {316, QT_TRANSLATE_NOOP("QObject", "SS service unavaliable")},
+                 {1000430, QT_TRANSLATE_NOOP("QObject", "service no register")},
+                 {1000527, QT_TRANSLATE_NOOP("QObject", "SS service reconnect")}};
     for (const auto& t : texts)
         if (t.code == code)
             return Tr(t.text);
-    return QStringLiteral("%1%2").arg(Tr("Playback Error Reason:"), QCommon::CovertErrorNameByType(code));
+    return QStringLiteral("%1%2").arg(QCoreApplication::translate("QObject", "Playback Error Reason:"),
+                                      QCommon::CovertErrorNameByType(code));
 }
 
 int QPlaybackCommonCtrl::FocusWnd() const
@@ -451,14 +452,14 @@ int QPlaybackCommonCtrl::UpdateCtrlState(int window)
     m_btnCloseAudio->setEnabled(playing);
     if (playing && info.bSoundOn) {
         m_btnOpenAudio->show();
-        m_btnOpenAudio->setToolTip(TrCtrl("CloseAudio"));
+        m_btnOpenAudio->setToolTip(QCoreApplication::translate("QPlaybackCommonCtrl", "CloseAudio"));
         m_btnCloseAudio->hide();
         m_sliderSound->setEnabled(true);
         m_sliderSound->setValue(VolumeLevel(info.nVolume));
     } else if (playing) {
         m_btnOpenAudio->hide();
         m_btnCloseAudio->show();
-        m_btnCloseAudio->setToolTip(TrCtrl("OpenAudio"));
+        m_btnCloseAudio->setToolTip(QCoreApplication::translate("QPlaybackCommonCtrl", "OpenAudio"));
         m_sliderSound->setEnabled(false);
         m_sliderSound->setValue(0);
     } else {
@@ -564,7 +565,7 @@ void QPlaybackCommonCtrl::OnCmsOffline()
     StopAllPlayback();
     for (int i = 0; i < kWnds; ++i) {
         m_pPlayWnd->ResetWnd(i, false);
-        ShowWndText(i, Tr("CMS is offline"));
+        ShowWndText(i, QCoreApplication::translate("QObject", "CMS is offline"));
     }
 }
 
@@ -579,7 +580,7 @@ void QPlaybackCommonCtrl::OnDeviceDelete(const std::string& devId, int changeTyp
             continue;
         if (m_pRender)
             StopPlayback(i);
-        ShowWndText(i, Tr("Device Delete"));
+        ShowWndText(i, QCoreApplication::translate("QObject", "Device Delete"));
     }
 }
 
@@ -596,7 +597,7 @@ void QPlaybackCommonCtrl::OnDeviceStatusChange(const std::string& id, int nodeTy
             continue;
         if (m_pRender)
             StopPlayback(i);
-        ShowWndText(i, Tr("Device is offline"));
+        ShowWndText(i, QCoreApplication::translate("QObject", "Device is offline"));
     }
 }
 
@@ -631,7 +632,7 @@ void QPlaybackCommonCtrl::ShowQuerying(int result, const std::string& channelId)
     m_pTitle->setToolTip(shown != name ? name : QString());
     const int focus = FocusWnd();
     m_pPlayWnd->ResetWnd(focus, false);
-    ShowWndText(focus, Tr("Querying record,please wait!"));
+    ShowWndText(focus, QCoreApplication::translate("QObject", "Querying record,please wait!"));
 }
 
 void QPlaybackCommonCtrl::OnQueryInfoNotify(const QueryRecFileSet_t* set)
@@ -720,7 +721,7 @@ int QPlaybackCommonCtrl::StartWndPlayback(int64_t begin, int64_t end, int window
         return -1;
     const int result = OwnCall([&] { return m_pPlayWnd->StartSinglePlay(window, begin, end, 0); });
     if (result == 0) {
-        ShowWndText(window, Tr("Requesting Playback"));
+        ShowWndText(window, QCoreApplication::translate("QObject", "Requesting Playback"));
         QBX_INFO(kLog, "window %d plays from %s", window, TimeText(begin).constData());
     }
     UpdateCtrlState(window);
@@ -936,7 +937,7 @@ void QPlaybackCommonCtrl::OnDbClickedProgressBar(const QNoDstDateTime& t)
     }
     if (!found) {
         QBX_INFO(kLog, "window %d: no record at the time asked", window);
-        QCommon::ShowMessageBox(this, Tr("No record at this time"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QObject", "No record at this time"), QCommon::MsgOk);
     }
     UpdateCtrlState(window);
 }
@@ -1045,7 +1046,8 @@ void QPlaybackCommonCtrl::OnSavePicResult(bool bResult)
 {
     if (!m_pNotifyDlg)
         return;
-    m_pNotifyDlg->ShowNotify(bResult ? Tr("Snap pic Succeed") : Tr("Snap pic Failed"));
+    m_pNotifyDlg->ShowNotify(bResult ? QCoreApplication::translate("QObject", "Snap pic Succeed")
+                                     : QCoreApplication::translate("QObject", "Snap pic Failed"));
     m_pNotifyDlg->show();
 }
 

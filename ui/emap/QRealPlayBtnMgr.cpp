@@ -24,16 +24,20 @@ int QRealPlayBtnMgr::CreateButtons()
 {
     if (!m_vecBtns.isEmpty())
         return 0;
-    auto* voice = NewPopupBarButton<QCheckBox>(this, "BTN_VOICE", kContext, "Audio");
+    auto* voice =
+        NewPopupBarButton<QCheckBox>(this, "BTN_VOICE", kContext, QT_TRANSLATE_NOOP("QRealPlayBtnMgr", "Audio"));
     m_vecBtns.append(voice);
     connect(voice, &QCheckBox::pressed, this, &QRealPlayBtnMgr::OnBtnClickedAudio);
-    auto* pic = NewPopupBarButton<QPushButton>(this, "BTN_PIC", kContext, "CapturePic");
+    auto* pic =
+        NewPopupBarButton<QPushButton>(this, "BTN_PIC", kContext, QT_TRANSLATE_NOOP("QRealPlayBtnMgr", "CapturePic"));
     m_vecBtns.append(pic);
     connect(pic, &QPushButton::clicked, this, &QRealPlayBtnMgr::OnBtnClickedPic);
-    auto* talk = NewPopupBarButton<QCheckBox>(this, "BTN_TALK", kContext, "SoundTalk");
+    auto* talk =
+        NewPopupBarButton<QCheckBox>(this, "BTN_TALK", kContext, QT_TRANSLATE_NOOP("QRealPlayBtnMgr", "SoundTalk"));
     m_vecBtns.append(talk);
     connect(talk, &QCheckBox::pressed, this, &QRealPlayBtnMgr::OnBtnClickedTalk);
-    auto* record = NewPopupBarButton<QCheckBox>(this, "BTN_RECORD", kContext, "Record");
+    auto* record =
+        NewPopupBarButton<QCheckBox>(this, "BTN_RECORD", kContext, QT_TRANSLATE_NOOP("QRealPlayBtnMgr", "Record"));
     m_vecBtns.append(record);
     connect(record, &QCheckBox::clicked, this, &QRealPlayBtnMgr::OnBtnClickedRecord);
     ApplyPopupBarSkin(this);

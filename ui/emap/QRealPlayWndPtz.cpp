@@ -23,10 +23,10 @@ namespace {
 const char* DirectionWord(int d)
 {
     switch (d) {
-    case 2: return QT_TRANSLATE_NOOP("QRealPlayWnd", "down");
-    case 3: return QT_TRANSLATE_NOOP("QRealPlayWnd", "left");
-    case 4: return QT_TRANSLATE_NOOP("QRealPlayWnd", "right");
-    default: return QT_TRANSLATE_NOOP("QRealPlayWnd", "up");
+    case 2: return QT_TRANSLATE_NOOP("Wyn::QRealPlayWnd", "down");
+    case 3: return QT_TRANSLATE_NOOP("Wyn::QRealPlayWnd", "left");
+    case 4: return QT_TRANSLATE_NOOP("Wyn::QRealPlayWnd", "right");
+    default: return QT_TRANSLATE_NOOP("Wyn::QRealPlayWnd", "up");
     }
 }
 } // namespace
@@ -97,9 +97,9 @@ void QRealPlayWnd::PtzOperate(QObject* button, bool release)
             break;
         }
         const QString when = release ? tr("stop ") : tr("start ");
-        static const char* const kWhat[] = {"", "", QT_TRANSLATE_NOOP("QRealPlayWnd", "zoom"),
-                                            QT_TRANSLATE_NOOP("QRealPlayWnd", "focus"),
-                                            QT_TRANSLATE_NOOP("QRealPlayWnd", "aperture")};
+        static const char* const kWhat[] = {"", "", QT_TRANSLATE_NOOP("Wyn::QRealPlayWnd", "zoom"),
+                                            QT_TRANSLATE_NOOP("Wyn::QRealPlayWnd", "focus"),
+                                            QT_TRANSLATE_NOOP("Wyn::QRealPlayWnd", "aperture")};
         const QString text = row.kind == 1 ? tr("Ptz Direction Operation:") + when + tr(DirectionWord(row.param))
                                            : when + (row.param == 0 ? tr("add ") : tr("delete ")) + tr(kWhat[row.kind]);
         WriteOperationLog(info.strCameraId.toStdString(), text);

@@ -295,11 +295,6 @@ void WriteRecord(pugi::xml_document& doc, const char* name, R r)
     Visit(w, r);
 }
 
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 bool WriteOwnerOnly(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
@@ -326,16 +321,22 @@ const char* LocalConfigKeyElement(int key)
 }
 
 PicAccessInfo::PicAccessInfo()
-    : FtpPath(Translated("")), FtpUseName(DefaultFtpUserName()), FtpPassWord(DefaultFtpPassword())
+    : FtpPath(QCoreApplication::translate("QObject", "")), FtpUseName(DefaultFtpUserName()),
+      FtpPassWord(DefaultFtpPassword())
 {
 }
 
-SMSConfig::SMSConfig() : SMSDevice_SN(Translated("")), SMS_ComConfig(Translated("9600,N,8,1")) {}
+SMSConfig::SMSConfig()
+    : SMSDevice_SN(QCoreApplication::translate("QObject", "")),
+      SMS_ComConfig(QCoreApplication::translate("QObject", "9600,N,8,1"))
+{
+}
 
 QString DefaultFtpUserName()
 {
     QLocalIni ini(QLocalIni::DefaultPath());
-    return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultUser"), Translated("guest"));
+    return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultUser"),
+                          QCoreApplication::translate("QObject", "guest"));
 }
 
 QString DefaultFtpPassword()
@@ -354,17 +355,18 @@ QString DefaultFtpPassword()
                       path.toUtf8().constData());
     }
     QLocalIni ini(path);
-    return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultPassword"), Translated("guest"));
+    return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultPassword"),
+                          QCoreApplication::translate("QObject", "guest"));
 }
 
 QString CConfigParser::DefaultPicFolder()
 {
-    return QDir::currentPath() + Translated("/Picture/");
+    return QDir::currentPath() + QCoreApplication::translate("QObject", "/Picture/");
 }
 
 QString CConfigParser::DefaultRecordFolder()
 {
-    QString folder = QDir::currentPath() + Translated("/Record/");
+    QString folder = QDir::currentPath() + QCoreApplication::translate("QObject", "/Record/");
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('/');
     return folder;
@@ -372,7 +374,7 @@ QString CConfigParser::DefaultRecordFolder()
 
 QString CConfigParser::DefaultDownloadFolder()
 {
-    return QDir::currentPath() + Translated("/Download/");
+    return QDir::currentPath() + QCoreApplication::translate("QObject", "/Download/");
 }
 
 QString CConfigParser::FtpPasswordPath(const QString& configPath)

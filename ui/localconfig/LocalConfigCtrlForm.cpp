@@ -119,7 +119,7 @@ void LocalConfigCtrlForm::setupUi(QWidget* page)
         page->setObjectName(QStringLiteral("LocalConfigCtrl"));
     page->resize(972, 750);
     page->setStyleSheet(QLatin1String(kSheet));
-    page->setWindowTitle(T("LocalConfigCtrl"));
+    page->setWindowTitle(QCoreApplication::translate("LocalConfigCtrl", "LocalConfigCtrl"));
 
     auto* outer = new QVBoxLayout(page);
     outer->setSpacing(20);
@@ -133,8 +133,8 @@ void LocalConfigCtrlForm::setupUi(QWidget* page)
     auto* actions = new QHBoxLayout(wgtActionBtn);
     actions->setContentsMargins(0, 0, 0, 0);
     actions->addStretch(1);
-    saveBtn = Make<QPushButton>(wgtActionBtn, "saveBtn", "save");
-    resumeBtn = Make<QPushButton>(wgtActionBtn, "resumeBtn", "back default");
+    saveBtn = Make<QPushButton>(wgtActionBtn, "saveBtn", QT_TRANSLATE_NOOP("LocalConfigCtrl", "save"));
+    resumeBtn = Make<QPushButton>(wgtActionBtn, "resumeBtn", QT_TRANSLATE_NOOP("LocalConfigCtrl", "back default"));
     for (QPushButton* b : {saveBtn, resumeBtn}) {
         b->setFixedSize(88, 23);
         actions->addWidget(b);
@@ -156,10 +156,13 @@ void LocalConfigCtrlForm::setupUi(QWidget* page)
         QRadioButton** button;
         const char* name;
         const char* text;
-    } buttons[] = {{&btnSetBasic, "btnSetBasic", "Basic"},          {&btnSetVideo, "btnSetVideo", "Video"},
-                   {&btnSetPlayback, "btnSetPlayback", "Playback"}, {&btnSetCapture, "btnSetCapture", "Capture"},
-                   {&btnSetRecord, "btnSetRecord", "Record"},       {&btnSetVersion, "btnSetVersion", "Version"},
-                   {&btnSetUntitled, "btnSetUntitled", "Untitled"}};
+    } buttons[] = {{&btnSetBasic, "btnSetBasic", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Basic")},
+                   {&btnSetVideo, "btnSetVideo", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Video")},
+                   {&btnSetPlayback, "btnSetPlayback", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Playback")},
+                   {&btnSetCapture, "btnSetCapture", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Capture")},
+                   {&btnSetRecord, "btnSetRecord", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Record")},
+                   {&btnSetVersion, "btnSetVersion", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Version")},
+                   {&btnSetUntitled, "btnSetUntitled", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Untitled")}};
     for (Btn& b : buttons) {
         *b.button = Make<QRadioButton>(wgtLeft, b.name, b.text);
         (*b.button)->setFixedSize(161, 50);
@@ -181,124 +184,141 @@ void LocalConfigCtrlForm::setupUi(QWidget* page)
 
     // Basic
     Rows basic(pgBasic);
-    splitLabel = Opener(pgBasic, "splitLabel", "Launch Frame");
-    split1Label = Make<QLabel>(pgBasic, "split1Label", "single frame");
+    splitLabel = Opener(pgBasic, "splitLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Launch Frame"));
+    split1Label = Make<QLabel>(pgBasic, "split1Label", QT_TRANSLATE_NOOP("LocalConfigCtrl", "single frame"));
     splitSlider = Make<QSliderXUnderLine>(pgBasic, "splitSlider");
     splitSlider->setOrientation(Qt::Horizontal);
     splitSlider->setFixedSize(215, 25);
-    split36Label = Make<QLabel>(pgBasic, "split36Label", "36 frames");
-    label = Make<QLabel>(pgBasic, "label", "(The config take effect after restart)");
+    split36Label = Make<QLabel>(pgBasic, "split36Label", QT_TRANSLATE_NOOP("LocalConfigCtrl", "36 frames"));
+    label =
+        Make<QLabel>(pgBasic, "label", QT_TRANSLATE_NOOP("LocalConfigCtrl", "(The config take effect after restart)"));
     basic.Row(nullptr, {splitLabel, split1Label, splitSlider, split36Label, label});
-    alarmNumLabel = Opener(pgBasic, "alarmNumLabel", "records of alarm level");
+    alarmNumLabel = Opener(pgBasic, "alarmNumLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "records of alarm level"));
     alarmEdit = Field(pgBasic, "alarmEdit");
-    alarmRangeLabel = Make<QLabel>(pgBasic, "alarmRangeLabel", "(1-1000rec)");
+    alarmRangeLabel = Make<QLabel>(pgBasic, "alarmRangeLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "(1-1000rec)"));
     widget_s2 = basic.Row("widget_s2", {alarmNumLabel, alarmEdit, alarmRangeLabel});
-    lblTimeSet = Opener(pgBasic, "lblTimeSet", "Time Set");
+    lblTimeSet = Opener(pgBasic, "lblTimeSet", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Time Set"));
     cmbTimeSet = Combo(pgBasic, "cmbTimeSet", 120);
     wgtTimeset = basic.Row("wgtTimeset", {lblTimeSet, cmbTimeSet});
-    NKBEnableChkBox = Check(pgBasic, "NKBEnableChkBox", "enable nkb");
+    NKBEnableChkBox = Check(pgBasic, "NKBEnableChkBox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "enable nkb"));
     NKBEnableChkBox->setFixedWidth(192);
-    lblNKBComSet = Make<QLabel>(pgBasic, "lblNKBComSet", "Serial Port");
+    lblNKBComSet = Make<QLabel>(pgBasic, "lblNKBComSet", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Serial Port"));
     cmbNKBCom = Combo(pgBasic, "cmbNKBCom", 100);
-    NKBComLabel = Make<QLabel>(pgBasic, "NKBComLabel", "(Serial port for keyborad)");
+    NKBComLabel =
+        Make<QLabel>(pgBasic, "NKBComLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "(Serial port for keyborad)"));
     wgtNKBSet = basic.Row("wgtNKBSet", {NKBEnableChkBox, lblNKBComSet, cmbNKBCom, NKBComLabel});
-    alarmFloatChkBox = Check(pgBasic, "alarmFloatChkBox", "show alarm suspend");
+    alarmFloatChkBox = Check(pgBasic, "alarmFloatChkBox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "show alarm suspend"));
     wgtAlarmFloat = basic.Row("wgtAlarmFloat", {alarmFloatChkBox});
-    timeChkBox = Check(pgBasic, "timeChkBox", "aline net time");
+    timeChkBox = Check(pgBasic, "timeChkBox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "aline net time"));
     basic.Row(nullptr, {timeChkBox});
-    ptzBtnShowCheckbox = Check(pgBasic, "ptzBtnShowCheckbox", "show ptz btns");
+    ptzBtnShowCheckbox = Check(pgBasic, "ptzBtnShowCheckbox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "show ptz btns"));
     basic.Row(nullptr, {ptzBtnShowCheckbox});
-    chkboxShowDepWithoutDev = Check(pgBasic, "chkboxShowDepWithoutDev", "show dep without dev");
+    chkboxShowDepWithoutDev =
+        Check(pgBasic, "chkboxShowDepWithoutDev", QT_TRANSLATE_NOOP("LocalConfigCtrl", "show dep without dev"));
     basic.Row(nullptr, {chkboxShowDepWithoutDev});
-    autologinChkBox = Check(pgBasic, "autologinChkBox", "auto login");
+    autologinChkBox = Check(pgBasic, "autologinChkBox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "auto login"));
     autoLoginWidget = basic.Row("autoLoginWidget", {autologinChkBox});
-    showTaskLfChkBox = Check(pgBasic, "showTaskLfChkBox", "stop at last frame in task");
+    showTaskLfChkBox =
+        Check(pgBasic, "showTaskLfChkBox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "stop at last frame in task"));
     wgtShowTaskLf = basic.Row("wgtShowTaskLf", {showTaskLfChkBox});
-    adjustTalkChkBox = Check(pgBasic, "adjustTalkChkBox", "auto fit talk parameter");
+    adjustTalkChkBox =
+        Check(pgBasic, "adjustTalkChkBox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "auto fit talk parameter"));
     basic.Row(nullptr, {adjustTalkChkBox});
-    startTaskChkBox = Check(pgBasic, "startTaskChkBox", "start last task after login");
+    startTaskChkBox =
+        Check(pgBasic, "startTaskChkBox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "start last task after login"));
     wgtStartTaskChk = basic.Row("wgtStartTaskChk", {startTaskChkBox});
-    autoRunChkBox = Check(pgBasic, "autoRunChkBox", "auto run");
+    autoRunChkBox = Check(pgBasic, "autoRunChkBox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "auto run"));
     autoRunWidget = basic.Row("autoRunWidget", {autoRunChkBox});
-    chkboxStateOfflineSound = Check(pgBasic, "chkboxStateOfflineSound", "Open State Offline Sound");
+    chkboxStateOfflineSound =
+        Check(pgBasic, "chkboxStateOfflineSound", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Open State Offline Sound"));
     basic.Row(nullptr, {chkboxStateOfflineSound});
-    label_3 = Opener(pgBasic, "label_3", "Sound loop times:");
+    label_3 = Opener(pgBasic, "label_3", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Sound loop times:"));
     stateOffTimesEdit = Field(pgBasic, "stateOffTimesEdit");
     wgtStateAlarm = basic.Row("wgtStateAlarm", {label_3, stateOffTimesEdit});
     basic.End();
 
     // Video
     Rows video(pgVideo);
-    connTypeLabel = Opener(pgVideo, "connTypeLabel", "connect type");
+    connTypeLabel = Opener(pgVideo, "connTypeLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "connect type"));
     connTypeComboBox = Combo(pgVideo, "connTypeComboBox");
-    unitcastRdoBtn = Make<QRadioButton>(pgVideo, "unitcastRdoBtn", "unit cast");
-    multicastRdoBtn = Make<QRadioButton>(pgVideo, "multicastRdoBtn", "multi cast");
+    unitcastRdoBtn = Make<QRadioButton>(pgVideo, "unitcastRdoBtn", QT_TRANSLATE_NOOP("LocalConfigCtrl", "unit cast"));
+    multicastRdoBtn =
+        Make<QRadioButton>(pgVideo, "multicastRdoBtn", QT_TRANSLATE_NOOP("LocalConfigCtrl", "multi cast"));
     video.Row(nullptr, {connTypeLabel, connTypeComboBox, unitcastRdoBtn, multicastRdoBtn});
-    streamLabel = Opener(pgVideo, "streamLabel", "stream type");
+    streamLabel = Opener(pgVideo, "streamLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "stream type"));
     streamComboBox = Combo(pgVideo, "streamComboBox");
-    defStreamRdoBtn = Make<QRadioButton>(pgVideo, "defStreamRdoBtn", "default stream");
-    adaptRdoBtn = Make<QRadioButton>(pgVideo, "adaptRdoBtn", "auto fit stream type by window size");
+    defStreamRdoBtn =
+        Make<QRadioButton>(pgVideo, "defStreamRdoBtn", QT_TRANSLATE_NOOP("LocalConfigCtrl", "default stream"));
+    adaptRdoBtn = Make<QRadioButton>(pgVideo, "adaptRdoBtn",
+                                     QT_TRANSLATE_NOOP("LocalConfigCtrl", "auto fit stream type by window size"));
     video.Row(nullptr, {streamLabel, streamComboBox, defStreamRdoBtn, adaptRdoBtn});
-    playmodelabel = Opener(pgVideo, "playmodelabel", "play mode");
+    playmodelabel = Opener(pgVideo, "playmodelabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "play mode"));
     playmodeComboBox = Combo(pgVideo, "playmodeComboBox");
     video.Row(nullptr, {playmodelabel, playmodeComboBox});
-    videoCushionLabel = Opener(pgVideo, "videoCushionLabel", "times of video cache");
+    videoCushionLabel =
+        Opener(pgVideo, "videoCushionLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "times of video cache"));
     videoCushionEdit = Field(pgVideo, "videoCushionEdit", 178);
-    videoLabel = Make<QLabel>(pgVideo, "videoLabel", "(min-maxms)");
+    videoLabel = Make<QLabel>(pgVideo, "videoLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "(min-maxms)"));
     video.Row(nullptr, {videoCushionLabel, videoCushionEdit, videoLabel});
-    label_6 = Opener(pgVideo, "label_6", "Statup privew type");
+    label_6 = Opener(pgVideo, "label_6", QT_TRANSLATE_NOOP("LocalConfigCtrl", "Statup privew type"));
     m_cbStartupType = Combo(pgVideo, "m_cbStartupType");
     video.Row(nullptr, {label_6, m_cbStartupType});
     chkboxDblk2ChangeStream =
-        Check(pgVideo, "chkboxDblk2ChangeStream", "double click video wnd to single and exchange to main stream");
+        Check(pgVideo, "chkboxDblk2ChangeStream",
+              QT_TRANSLATE_NOOP("LocalConfigCtrl", "double click video wnd to single and exchange to main stream"));
     video.Row(nullptr, {chkboxDblk2ChangeStream});
-    errorInfoChkBox = Check(pgVideo, "errorInfoChkBox", "show error info");
+    errorInfoChkBox = Check(pgVideo, "errorInfoChkBox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "show error info"));
     video.Row(nullptr, {errorInfoChkBox});
-    streamInfoChkBox = Check(pgVideo, "streamInfoChkBox", "show video info");
+    streamInfoChkBox = Check(pgVideo, "streamInfoChkBox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "show video info"));
     video.Row(nullptr, {streamInfoChkBox});
     video.End();
 
     // Playback
     Rows playback(pgPlayback);
-    playbackChkBox = Check(pgPlayback, "playbackChkBox", "enable real playback");
+    playbackChkBox = Check(pgPlayback, "playbackChkBox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "enable real playback"));
     playback.Row(nullptr, {playbackChkBox});
-    openPlaybackLable = Opener(pgPlayback, "openPlaybackLable", "open real playback");
+    openPlaybackLable =
+        Opener(pgPlayback, "openPlaybackLable", QT_TRANSLATE_NOOP("LocalConfigCtrl", "open real playback"));
     playbackTimeEdit = Field(pgPlayback, "playbackTimeEdit");
-    playbackRangeLable = Make<QLabel>(pgPlayback, "playbackRangeLable", "(15-60s)");
+    playbackRangeLable =
+        Make<QLabel>(pgPlayback, "playbackRangeLable", QT_TRANSLATE_NOOP("LocalConfigCtrl", "(15-60s)"));
     playback.Row(nullptr, {openPlaybackLable, playbackTimeEdit, playbackRangeLable});
-    playBackPreView = Check(pgPlayback, "playBackPreView", "enable playback preview");
+    playBackPreView =
+        Check(pgPlayback, "playBackPreView", QT_TRANSLATE_NOOP("LocalConfigCtrl", "enable playback preview"));
     playback.Row(nullptr, {playBackPreView});
-    enableLargePicAdjustment = Check(pgPlayback, "enableLargePicAdjustment", "Enable large pic adjustment");
+    enableLargePicAdjustment = Check(pgPlayback, "enableLargePicAdjustment",
+                                     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Enable large pic adjustment"));
     playback.Row(nullptr, {enableLargePicAdjustment});
     playback.End();
 
     // Capture
     Rows capture(pgCapture);
-    silencePicChkBox = Check(pgCapture, "silencePicChkBox", "capture silent");
+    silencePicChkBox = Check(pgCapture, "silencePicChkBox", QT_TRANSLATE_NOOP("LocalConfigCtrl", "capture silent"));
     capture.Row(nullptr, {silencePicChkBox});
-    picFormatLabel = Opener(pgCapture, "picFormatLabel", "format of save capture");
+    picFormatLabel =
+        Opener(pgCapture, "picFormatLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "format of save capture"));
     picFormatComboBox = Combo(pgCapture, "picFormatComboBox", 120);
     capture.Row(nullptr, {picFormatLabel, picFormatComboBox});
-    picNumLabel = Opener(pgCapture, "picNumLabel", "count of capture cont");
+    picNumLabel = Opener(pgCapture, "picNumLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "count of capture cont"));
     picNumEdit = Field(pgCapture, "picNumEdit");
-    picNumRgLabel = Make<QLabel>(pgCapture, "picNumRgLabel", "(2-10cap)");
+    picNumRgLabel = Make<QLabel>(pgCapture, "picNumRgLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "(2-10cap)"));
     capture.Row(nullptr, {picNumLabel, picNumEdit, picNumRgLabel});
-    picTmLabel = Opener(pgCapture, "picTmLabel", "interval of capture cont");
+    picTmLabel = Opener(pgCapture, "picTmLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "interval of capture cont"));
     picTmEdit = Field(pgCapture, "picTmEdit");
-    picTmRgLabel = Make<QLabel>(pgCapture, "picTmRgLabel", "(not less 1s)");
+    picTmRgLabel = Make<QLabel>(pgCapture, "picTmRgLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "(not less 1s)"));
     capture.Row(nullptr, {picTmLabel, picTmEdit, picTmRgLabel});
-    picPathLabel = Opener(pgCapture, "picPathLabel", "path of save capture");
+    picPathLabel = Opener(pgCapture, "picPathLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "path of save capture"));
     picPathEdit = Field(pgCapture, "picPathEdit", 371);
     picPathEdit->setReadOnly(true);
     picPathEdit->setDragEnabled(false);
-    picPathBtn = Make<QPushButton>(pgCapture, "picPathBtn", "browse");
+    picPathBtn = Make<QPushButton>(pgCapture, "picPathBtn", QT_TRANSLATE_NOOP("LocalConfigCtrl", "browse"));
     picPathBtn->setFixedSize(88, 23);
     capture.Row(nullptr, {picPathLabel, picPathEdit, picPathBtn});
-    pftpLabel = Opener(pgCapture, "pftpLabel", "ftp server of pic");
+    pftpLabel = Opener(pgCapture, "pftpLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "ftp server of pic"));
     pEditftp = Field(pgCapture, "pEditftp");
-    pUseName = Make<QLabel>(pgCapture, "pUseName", "account");
+    pUseName = Make<QLabel>(pgCapture, "pUseName", QT_TRANSLATE_NOOP("LocalConfigCtrl", "account"));
     pEidtftpUsename = Field(pgCapture, "pEidtftpUsename");
-    pwodLabel = Make<QLabel>(pgCapture, "pwodLabel", "password");
+    pwodLabel = Make<QLabel>(pgCapture, "pwodLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "password"));
     pEditftpPassword = Field(pgCapture, "pEditftpPassword");
     pEditftpPassword->setEchoMode(QLineEdit::Password);
     wgtFtpInfo =
@@ -307,24 +327,26 @@ void LocalConfigCtrlForm::setupUi(QWidget* page)
 
     // Record
     Rows record(pgRecord);
-    maxRecTmLabel = Opener(pgRecord, "maxRecTmLabel", "max record time");
+    maxRecTmLabel = Opener(pgRecord, "maxRecTmLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "max record time"));
     maxRecTmEdit = Field(pgRecord, "maxRecTmEdit");
-    maxRecTmRgLabel = Make<QLabel>(pgRecord, "maxRecTmRgLabel", "(1-30min)");
+    maxRecTmRgLabel = Make<QLabel>(pgRecord, "maxRecTmRgLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "(1-30min)"));
     record.Row(nullptr, {maxRecTmLabel, maxRecTmEdit, maxRecTmRgLabel});
-    maxRecSizeLabel = Opener(pgRecord, "maxRecSizeLabel", "max size of each record");
+    maxRecSizeLabel =
+        Opener(pgRecord, "maxRecSizeLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "max size of each record"));
     maxRecSizeEdit = Field(pgRecord, "maxRecSizeEdit");
-    maxRecSizeRgLabel = Make<QLabel>(pgRecord, "maxRecSizeRgLabel", "(sizemin-sizemax)");
+    maxRecSizeRgLabel =
+        Make<QLabel>(pgRecord, "maxRecSizeRgLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "(sizemin-sizemax)"));
     record.Row(nullptr, {maxRecSizeLabel, maxRecSizeEdit, maxRecSizeRgLabel});
-    recPathLabel = Opener(pgRecord, "recPathLabel", "path of save record");
+    recPathLabel = Opener(pgRecord, "recPathLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "path of save record"));
     recPathEdit = Field(pgRecord, "recPathEdit", 371);
     recPathEdit->setReadOnly(true);
     recPathEdit->setDragEnabled(false);
-    recPathBtn = Make<QPushButton>(pgRecord, "recPathBtn", "browse");
+    recPathBtn = Make<QPushButton>(pgRecord, "recPathBtn", QT_TRANSLATE_NOOP("LocalConfigCtrl", "browse"));
     recPathBtn->setFixedSize(88, 23);
     record.Row(nullptr, {recPathLabel, recPathEdit, recPathBtn});
-    cardTmlabel = Opener(pgRecord, "cardTmlabel", "relate rec time of bay");
+    cardTmlabel = Opener(pgRecord, "cardTmlabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "relate rec time of bay"));
     cardTmEdit = Field(pgRecord, "cardTmEdit");
-    cardTmRgLabel = Make<QLabel>(pgRecord, "cardTmRgLabel", "(longler than 10s)");
+    cardTmRgLabel = Make<QLabel>(pgRecord, "cardTmRgLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "(longler than 10s)"));
     wgtCardTm = record.Row("wgtCardTm", {cardTmlabel, cardTmEdit, cardTmRgLabel});
     record.End();
 
@@ -338,7 +360,7 @@ void LocalConfigCtrlForm::setupUi(QWidget* page)
     btnReduce = Make<QPushButton>(pgUntitled, "btnReduce", "-");
     untitled.Row(nullptr, {btnStrech, btnReduce});
     SMSGroBox = Make<QGroupBox>(pgUntitled, "SMSGroBox");
-    SMSGroBox->setTitle(T("sms modem setting"));
+    SMSGroBox->setTitle(QCoreApplication::translate("LocalConfigCtrl", "sms modem setting"));
     auto* sms = new QVBoxLayout(SMSGroBox);
     auto smsRow = [&](std::initializer_list<QWidget*> widgets) {
         auto* h = new QHBoxLayout;
@@ -347,14 +369,14 @@ void LocalConfigCtrlForm::setupUi(QWidget* page)
         h->addStretch(1);
         sms->addLayout(h);
     };
-    SMSCofLabel = Opener(SMSGroBox, "SMSCofLabel", "sms modem SN");
+    SMSCofLabel = Opener(SMSGroBox, "SMSCofLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "sms modem SN"));
     SMSSNCofEdit = Field(SMSGroBox, "SMSSNCofEdit", 178);
-    label_2 = Make<QLabel>(SMSGroBox, "label_2", "(15 digits)");
+    label_2 = Make<QLabel>(SMSGroBox, "label_2", QT_TRANSLATE_NOOP("LocalConfigCtrl", "(15 digits)"));
     smsRow({SMSCofLabel, SMSSNCofEdit, label_2});
-    SMSComNoLabel = Opener(SMSGroBox, "SMSComNoLabel", "COM number");
+    SMSComNoLabel = Opener(SMSGroBox, "SMSComNoLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM number"));
     SMSComNoEdit = Field(SMSGroBox, "SMSComNoEdit");
     smsRow({SMSComNoLabel, SMSComNoEdit});
-    SMSComCofLabel = Opener(SMSGroBox, "SMSComCofLabel", "COM property");
+    SMSComCofLabel = Opener(SMSGroBox, "SMSComCofLabel", QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM property"));
     SMSComCofEdit = Field(SMSGroBox, "SMSComCofEdit", 178);
     smsRow({SMSComCofLabel, SMSComCofEdit});
     untitled.box->addWidget(SMSGroBox);

@@ -121,9 +121,15 @@ void QLocalConfigCtrl::InitPage()
     ui->connTypeComboBox->addItem(tr("UDP"));
     m_streamGroup->addButton(ui->defStreamRdoBtn);
     m_streamGroup->addButton(ui->adaptRdoBtn);
-    ui->streamComboBox->addItems({Tr("Main Stream"), Tr("Assis Stream"), Tr("Third Stream")});
-    ui->playmodeComboBox->addItems({Tr("Quality"), Tr("Smooth"), Tr("Poise"), Tr("UserDefine")});
-    ui->m_cbStartupType->addItems({Tr("Manual"), Tr("Last Task"), Tr("Last Preview")});
+    ui->streamComboBox->addItems({QCoreApplication::translate("QObject", "Main Stream"),
+                                  QCoreApplication::translate("QObject", "Assis Stream"),
+                                  QCoreApplication::translate("QObject", "Third Stream")});
+    ui->playmodeComboBox->addItems(
+        {QCoreApplication::translate("QObject", "Quality"), QCoreApplication::translate("QObject", "Smooth"),
+         QCoreApplication::translate("QObject", "Poise"), QCoreApplication::translate("QObject", "UserDefine")});
+    ui->m_cbStartupType->addItems({QCoreApplication::translate("QObject", "Manual"),
+                                   QCoreApplication::translate("QObject", "Last Task"),
+                                   QCoreApplication::translate("QObject", "Last Preview")});
 
     ui->alarmEdit->setValidator(Rule(this, "(1000|[1-9]\\d{0,2}|[1-9]\\d{0,1}|[1-9])"));
     const char* b = "(10000|[1-9]\\d{0,3}|[1-9]\\d{0,2}|[1-9]\\d{0,1}|[1-9])";
@@ -139,8 +145,8 @@ void QLocalConfigCtrl::InitPage()
     ui->SMSSNCofEdit->setValidator(Rule(this, "(\\d{15})"));
     ui->playbackTimeEdit->setValidator(Rule(this, "(60|[1-5]\\d{0,1}|[1-9])"));
     ui->SMSComNoEdit->setValidator(Rule(this, "(10|[1-9])"));
-    ui->videoLabel->setText(Filled("min-maxms", 0, 1500));
-    ui->maxRecSizeRgLabel->setText(Filled("sizemin-sizemax", 10, 1500));
+    ui->videoLabel->setText(Filled(QT_TRANSLATE_NOOP("QObject", "min-maxms"), 0, 1500));
+    ui->maxRecSizeRgLabel->setText(Filled(QT_TRANSLATE_NOOP("QObject", "sizemin-sizemax"), 10, 1500));
     ui->videoCushionEdit->installEventFilter(this);
 
     ui->btnStrech->show();
@@ -160,10 +166,12 @@ void QLocalConfigCtrl::InitPage()
     }
     MakeConnections();
     ui->wgtFtpInfo->hide();
-    ui->cmbTimeSet->addItems({Tr("12 Hour"), Tr("24 Hour")});
-    ui->picFormatComboBox->addItems({Tr("BMP"), Tr("JPEG")});
+    ui->cmbTimeSet->addItems(
+        {QCoreApplication::translate("QObject", "12 Hour"), QCoreApplication::translate("QObject", "24 Hour")});
+    ui->picFormatComboBox->addItems(
+        {QCoreApplication::translate("QObject", "BMP"), QCoreApplication::translate("QObject", "JPEG")});
     for (int i = 1; i <= 10; ++i)
-        ui->cmbNKBCom->addItem(Tr("COM") + QString::number(i));
+        ui->cmbNKBCom->addItem(QCoreApplication::translate("QObject", "COM") + QString::number(i));
     m_version = new QPgVersionCtrl(ui->pgVersion);
     ui->pgVersion->layout()->addWidget(m_version);
     QCommon::LoadSkin(this, QStringLiteral("QLocalConfigCtrl"));
@@ -209,7 +217,7 @@ void QLocalConfigCtrl::ExchangeSettings(bool fromPage, bool defaults)
         m_base.SplitNum = SplitNumOfPosition(ui->splitSlider->value());
         m_alarm.ShowNum = ReadNumber(
             ui->alarmEdit, m_alarm.ShowNum, [](int v) { return v >= 1 && v <= 1000; },
-            Tr("Alarm show num must be within 1-1000"));
+            QCoreApplication::translate("QObject", "Alarm show num must be within 1-1000"));
         m_base.TimeFormat = ui->cmbTimeSet->currentIndex() == 0 ? 12 : 24;
         m_base.EnableNKBControl = ui->NKBEnableChkBox->isChecked();
         m_base.SerialPort = ui->cmbNKBCom->currentIndex() + 1;
@@ -227,7 +235,7 @@ void QLocalConfigCtrl::ExchangeSettings(bool fromPage, bool defaults)
         m_base.EnableLargePicAdjustment = ui->enableLargePicAdjustment->isChecked();
         m_base.StateOffSoundTimes = ReadNumber(
             ui->stateOffTimesEdit, m_base.StateOffSoundTimes, [](int v) { return v > 0; },
-            Tr("state offLine num must be lager than 0!"));
+            QCoreApplication::translate("QObject", "state offLine num must be lager than 0!"));
         m_base.MultiCast = ui->multicastRdoBtn->isChecked();
         ui->connTypeComboBox->setEnabled(!m_base.MultiCast);
         m_base.ConnectType = ui->connTypeComboBox->currentIndex() == 0 ? 1 : 0;
@@ -239,35 +247,35 @@ void QLocalConfigCtrl::ExchangeSettings(bool fromPage, bool defaults)
         ui->videoCushionEdit->setEnabled(ui->playmodeComboBox->currentIndex() == 3);
         m_base.VideoCutiontime = ReadNumber(
             ui->videoCushionEdit, m_base.VideoCutiontime, [](int v) { return v >= 0 && v <= 1500; },
-            Filled("VideoCushionTime num must be within argmin-argmax", 0, 1500));
+            Filled(QT_TRANSLATE_NOOP("QObject", "VideoCushionTime num must be within argmin-argmax"), 0, 1500));
         m_base.DblkChage2MainStream = ui->chkboxDblk2ChangeStream->isChecked();
         m_wnd.FPS = ui->streamInfoChkBox->isChecked();
         m_wnd.ErrorInfo = ui->errorInfoChkBox->isChecked();
         m_base.InstantPlayback = ui->playbackChkBox->isChecked();
         m_base.PlaybackTime = ReadNumber(
             ui->playbackTimeEdit, m_base.PlaybackTime, [](int v) { return v >= 15 && v <= 60; },
-            Tr("Instant playback time must be within 15-60 seconds"));
+            QCoreApplication::translate("QObject", "Instant playback time must be within 15-60 seconds"));
         m_base.PlaybackPreView = ui->playBackPreView->isChecked();
         m_pic.Silence = ui->silencePicChkBox->isChecked();
         if (ui->picFormatComboBox->currentIndex() >= 0)
             m_pic.Format = ui->picFormatComboBox->currentIndex();
         m_pic.ContinueNum = ReadNumber(
             ui->picNumEdit, m_pic.ContinueNum, [](int v) { return v >= 2 && v <= 10; },
-            Tr("Continue pic num must between 2-10"));
+            QCoreApplication::translate("QObject", "Continue pic num must between 2-10"));
         m_pic.TimeSpan = ReadNumber(
             ui->picTmEdit, m_pic.TimeSpan, [](int v) { return v >= 100; },
-            Tr("Continue capture time span must be longer than 100ms"));
+            QCoreApplication::translate("QObject", "Continue capture time span must be longer than 100ms"));
         m_pic.Path = ui->picPathEdit->text();
         m_record.MaxTime = ReadNumber(
             ui->maxRecTmEdit, m_record.MaxTime, [](int v) { return v >= 1 && v <= 30; },
-            Tr("Max record time must be within 1-30 minutes"));
+            QCoreApplication::translate("QObject", "Max record time must be within 1-30 minutes"));
         m_record.RecPath = ui->recPathEdit->text();
         m_record.RecMaxSize = ReadNumber(
             ui->maxRecSizeEdit, m_record.RecMaxSize, [](int v) { return v >= 10 && v <= 1500; },
-            Filled("Max size of each file must be within min-max", 10, 1500));
+            Filled(QT_TRANSLATE_NOOP("QObject", "Max size of each file must be within min-max"), 10, 1500));
         m_record.CardRecordTime = ReadNumber(
             ui->cardTmEdit, m_record.CardRecordTime, [](int v) { return v > 10; },
-            Tr("Card record time must above 10 second"));
+            QCoreApplication::translate("QObject", "Card record time must above 10 second"));
         if (m_smsOffered) {
             m_sms.SMSDevice_SN = ui->SMSSNCofEdit->text();
             m_sms.SMS_ComSerial = ui->SMSComNoEdit->text().toInt();
@@ -460,8 +468,9 @@ int QLocalConfigCtrl::SetVersionInfo(const QString& version, const QString& date
 
 void QLocalConfigCtrl::ChooseFolder(QLineEdit* edit, QString* held)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, Tr("Open Directory"), edit->text(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString chosen =
+        QFileDialog::getExistingDirectory(this, QCoreApplication::translate("QObject", "Open Directory"), edit->text(),
+                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!chosen.isEmpty()) {
         QString folder = chosen;
         if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))

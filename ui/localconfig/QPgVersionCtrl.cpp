@@ -33,22 +33,22 @@ QPgVersionCtrl::QPgVersionCtrl(QWidget* parent) : QWidget(parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QPgVersionCtrl"));
     resize(503, 271);
-    setWindowTitle(T("QPgVersionCtrl"));
+    setWindowTitle(QCoreApplication::translate("QPgVersionCtrl", "QPgVersionCtrl"));
     auto* box = new QVBoxLayout(this);
     box->setObjectName(QStringLiteral("verticalLayout_2"));
     box->setSpacing(15);
     box->setContentsMargins(120, 0, 0, 0);
     auto* row1 = new QHBoxLayout;
     row1->setObjectName(QStringLiteral("horizontalLayout"));
-    m_lblTipNo = FixedLabel(this, "lblTipNo", "Version NO.:", 80);
-    m_lblNo = FixedLabel(this, "lblNo", "No", 190);
+    m_lblTipNo = FixedLabel(this, "lblTipNo", QT_TRANSLATE_NOOP("QPgVersionCtrl", "Version NO.:"), 80);
+    m_lblNo = FixedLabel(this, "lblNo", QT_TRANSLATE_NOOP("QPgVersionCtrl", "No"), 190);
     row1->addWidget(m_lblTipNo);
     row1->addWidget(m_lblNo);
     row1->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto* row2 = new QHBoxLayout;
     row2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_lblTipDate = FixedLabel(this, "lblTipDate", "Build Date:", 80);
-    m_lblDate = FixedLabel(this, "lblDate", "Date", 190);
+    m_lblTipDate = FixedLabel(this, "lblTipDate", QT_TRANSLATE_NOOP("QPgVersionCtrl", "Build Date:"), 80);
+    m_lblDate = FixedLabel(this, "lblDate", QT_TRANSLATE_NOOP("QPgVersionCtrl", "Date"), 190);
     row2->addWidget(m_lblTipDate);
     row2->addWidget(m_lblDate);
     row2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

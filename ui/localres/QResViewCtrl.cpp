@@ -52,10 +52,10 @@ void QResViewCtrl::setupUi()
     m_btnNextPage->setObjectName(QStringLiteral("m_btnNextPage"));
     m_btnNextPage->setFixedSize(20, 15);
     bar->addWidget(m_btnNextPage);
-    m_labelPicCount = new QLabel(QStringLiteral("Pic:0 "), this);
+    m_labelPicCount = new QLabel(tr("Pic:") + QStringLiteral("0 "), this);
     m_labelPicCount->setObjectName(QStringLiteral("m_labelPicCount"));
     bar->addWidget(m_labelPicCount);
-    m_RecCount = new QLabel(QStringLiteral("Rec:0"), this);
+    m_RecCount = new QLabel(tr("Rec:") + QLatin1Char('0'), this);
     m_RecCount->setObjectName(QStringLiteral("m_RecCount"));
     bar->addWidget(m_RecCount);
     for (int i = 0; i < 5; ++i)

@@ -32,11 +32,6 @@ QString DefaultFolder()
     return QDir::currentPath() + QStringLiteral("/Picture/");
 }
 
-QString TrObject(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 // The remote path from its fourth "/"-separated section on.
 std::string AfterThirdSection(const std::string& path)
 {
@@ -256,11 +251,11 @@ int QSnapPic::OnSavePicInfo(CapPicInfo_t* picture, QString reason, QString remar
     if (saved < 0 || added < 0) {
         if (m_pDialog->UploadFlag()) {
             m_pDialog->SetUploadFlag(false);
-            notice = TrObject("UploadPic failed");
+            notice = QCoreApplication::translate("QObject", "UploadPic failed");
         } else
-            notice = TrObject("SaveCapPic failed");
+            notice = QCoreApplication::translate("QObject", "SaveCapPic failed");
     } else if (!m_pDialog->UploadFlag())
-        notice = TrObject("SaveCapPic Succeed");
+        notice = QCoreApplication::translate("QObject", "SaveCapPic Succeed");
     else {
         m_pDialog->SetUploadFlag(false);
         QString folder = m_strPicPath;
@@ -338,8 +333,9 @@ void QSnapPic::SetMultiSnapingValue()
 
 void QSnapPic::OnMultiCaptureResult(int, Wyn::PicAccess_Ret_e result)
 {
-    const QString text =
-        result == PIC_ACCESS_OK ? TrObject("Continue Capture Pic Succeed") : TrObject("Continue Capture Pic failed");
+    const QString text = result == PIC_ACCESS_OK
+                             ? QCoreApplication::translate("QObject", "Continue Capture Pic Succeed")
+                             : QCoreApplication::translate("QObject", "Continue Capture Pic failed");
     m_bBusy = false;
     emit sgnShowNotifyText(text);
     SetMultiSnapingValue();
@@ -363,11 +359,11 @@ void QSnapPic::OnUpLoadPavoNotify(int cmd, int sequence, int result)
         QByteArray json;
         if (MakeEventJson(&m_event, &json) == 0)
             emit sgnUploadPicInfo(QString::fromUtf8(json));
-        text = TrObject("Upload Pic Success");
+        text = QCoreApplication::translate("QObject", "Upload Pic Success");
     } else if (result == kFtpPathUseless)
-        text = TrObject("FtpPath is not useful");
+        text = QCoreApplication::translate("QObject", "FtpPath is not useful");
     else
-        text = TrObject("Upload Pic Failed");
+        text = QCoreApplication::translate("QObject", "Upload Pic Failed");
     emit sgnShowNotifyText(text);
 }
 

@@ -14,11 +14,6 @@
 namespace Wyn {
 
 namespace {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("QSnapPicCtrl", text);
-}
-
 QLabel* Label(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
 {
     auto* label = new QLabel(text, parent);
@@ -62,42 +57,49 @@ QSnapPicCtrl::QSnapPicCtrl(QWidget* parent) : QBmpDialog(parent)
         setObjectName(QStringLiteral("QSnapPicCtrl"));
     setWindowModality(Qt::WindowModal);
     resize(754, 504);
-    setWindowTitle(Tr("QSnapPicCtrl"));
-    labelvideodownload = Label(this, "labelvideodownload", QRect(16, 5, 120, 21), Tr("snap"));
+    setWindowTitle(QCoreApplication::translate("QSnapPicCtrl", "QSnapPicCtrl"));
+    labelvideodownload =
+        Label(this, "labelvideodownload", QRect(16, 5, 120, 21), QCoreApplication::translate("QSnapPicCtrl", "snap"));
     m_btnClose = Button(this, "m_btnClose", QRect(724, 6, 20, 20), QString());
     m_pPicDisplay = new QSmartWndVideo(this);
     m_pPicDisplay->setObjectName(QStringLiteral("m_pPicDisplay"));
     m_pPicDisplay->setGeometry(10, 30, 481, 461);
     // No player draws here: the picture is painted by the surface's owner.
     m_pPicDisplay->Surface()->hide();
-    Label(this, "label", QRect(524, 35, 78, 16), Tr("Device Name\xEF\xBC\x9A"));
+    Label(this, "label", QRect(524, 35, 78, 16),
+          QCoreApplication::translate("QSnapPicCtrl", "Device Name\xEF\xBC\x9A"));
     m_editDevName = Value(this, "m_editDevName", 35);
-    Label(this, "label_2", QRect(524, 65, 86, 16), Tr("Channel Name\xEF\xBC\x9A"));
+    Label(this, "label_2", QRect(524, 65, 86, 16),
+          QCoreApplication::translate("QSnapPicCtrl", "Channel Name\xEF\xBC\x9A"));
     m_editChnName = Value(this, "m_editChnName", 65);
-    Label(this, "label_3", QRect(524, 101, 84, 16), Tr("Date\xEF\xBC\x9A"));
+    Label(this, "label_3", QRect(524, 101, 84, 16), QCoreApplication::translate("QSnapPicCtrl", "Date\xEF\xBC\x9A"));
     m_editCaptureDate = Value(this, "m_editCaptureDate", 101);
-    Label(this, "label_7", QRect(524, 134, 84, 16), Tr("Time\xEF\xBC\x9A"));
+    Label(this, "label_7", QRect(524, 134, 84, 16), QCoreApplication::translate("QSnapPicCtrl", "Time\xEF\xBC\x9A"));
     m_editCaptureTime = Value(this, "m_editCaptureTime", 134);
-    Label(this, "label_4", QRect(524, 167, 84, 16), Tr("Size\xEF\xBC\x9A"));
+    Label(this, "label_4", QRect(524, 167, 84, 16), QCoreApplication::translate("QSnapPicCtrl", "Size\xEF\xBC\x9A"));
     m_editPictureSize = Value(this, "m_editPictureSize", 167);
-    Label(this, "label_6", QRect(524, 203, 84, 16), Tr("Reason\xEF\xBC\x9A"));
+    Label(this, "label_6", QRect(524, 203, 84, 16), QCoreApplication::translate("QSnapPicCtrl", "Reason\xEF\xBC\x9A"));
     m_comboReason = new QComboBox(this);
     m_comboReason->setObjectName(QStringLiteral("m_comboReason"));
     m_comboReason->setGeometry(610, 200, 125, 22);
     m_comboReason->setFixedHeight(22);
-    Label(this, "label_5", QRect(524, 240, 84, 16), Tr("Operator\xEF\xBC\x9A"));
+    Label(this, "label_5", QRect(524, 240, 84, 16),
+          QCoreApplication::translate("QSnapPicCtrl", "Operator\xEF\xBC\x9A"));
     m_editOperatorName = Value(this, "m_editOperatorName", 240);
-    Label(this, "label_8", QRect(524, 273, 84, 16), Tr("Remark\xEF\xBC\x9A"));
+    Label(this, "label_8", QRect(524, 273, 84, 16), QCoreApplication::translate("QSnapPicCtrl", "Remark\xEF\xBC\x9A"));
     m_editCaptureRemark = new QTextEdit(this);
     m_editCaptureRemark->setObjectName(QStringLiteral("m_editCaptureRemark"));
     m_editCaptureRemark->setGeometry(524, 304, 212, 129);
-    m_btnUp = Button(this, "m_btnUp", QRect(498, 459, 93, 24), Tr("Upload"));
-    m_btnSave = Button(this, "m_btnSave", QRect(597, 459, 65, 24), Tr("Save"));
+    m_btnUp = Button(this, "m_btnUp", QRect(498, 459, 93, 24), QCoreApplication::translate("QSnapPicCtrl", "Upload"));
+    m_btnSave = Button(this, "m_btnSave", QRect(597, 459, 65, 24), QCoreApplication::translate("QSnapPicCtrl", "Save"));
     m_btnSave->setFixedHeight(24);
-    m_btnCancel = Button(this, "m_btnCancel", QRect(670, 459, 65, 24), Tr("Cancel"));
+    m_btnCancel =
+        Button(this, "m_btnCancel", QRect(670, 459, 65, 24), QCoreApplication::translate("QSnapPicCtrl", "Cancel"));
     m_btnCancel->setFixedHeight(24);
 
-    for (const char* reason : {"daily maintain", "ararm", "others"})
+    for (const char* reason :
+         {QT_TRANSLATE_NOOP("Wyn::QSnapPicCtrl", "daily maintain"), QT_TRANSLATE_NOOP("Wyn::QSnapPicCtrl", "ararm"),
+          QT_TRANSLATE_NOOP("Wyn::QSnapPicCtrl", "others")})
         m_comboReason->addItem(QCoreApplication::translate("Wyn::QSnapPicCtrl", reason));
     m_comboReason->setCurrentIndex(0);
     m_editCaptureRemark->setPlainText(RemarkHint());

@@ -61,14 +61,14 @@ void Ui_LocalPlayBackWnd::setupUi(QWidget* dialog)
     dialog->setMinimumSize(850, 600);
     dialog->setMaximumSize(850, 600);
     dialog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    dialog->setWindowTitle(FormText(""));
+    dialog->setWindowTitle(QCoreApplication::translate("LocalPlayBackWnd", ""));
 
     m_btnClose = new QPushButton(dialog);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_btnClose->setGeometry(750, 3, 36, 23);
     m_btnClose->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_btnClose->setMinimumSize(36, 0);
-    m_btnClose->setText(FormText(""));
+    m_btnClose->setText(QCoreApplication::translate("LocalPlayBackWnd", ""));
 
     playSlider = new QSlider(Qt::Horizontal, dialog);
     playSlider->setObjectName(QStringLiteral("playSlider"));
@@ -79,33 +79,38 @@ void Ui_LocalPlayBackWnd::setupUi(QWidget* dialog)
     groupRightBar->setGeometry(590, 28, 253, 513);
     groupRightBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     groupRightBar->setMinimumWidth(253);
-    groupRightBar->setTitle(FormText(""));
+    groupRightBar->setTitle(QCoreApplication::translate("LocalPlayBackWnd", ""));
 
     groupPlayRec = new QGroupBox(groupRightBar);
     groupPlayRec->setObjectName(QStringLiteral("groupPlayRec"));
     groupPlayRec->setGeometry(4, 142, 243, 366);
     groupPlayRec->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    groupPlayRec->setTitle(FormText(""));
+    groupPlayRec->setTitle(QCoreApplication::translate("LocalPlayBackWnd", ""));
     listPlayRec = new QListView(groupPlayRec);
     listPlayRec->setObjectName(QStringLiteral("listPlayRec"));
     listPlayRec->setGeometry(6, 36, 229, 314);
     listPlayRec->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     listPlayRec->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    labelPlayRec = NewLabel(groupPlayRec, "labelPlayRec", QRect(6, 6, 111, 25), "PlayRec");
+    labelPlayRec =
+        NewLabel(groupPlayRec, "labelPlayRec", QRect(6, 6, 111, 25), QT_TRANSLATE_NOOP("LocalPlayBackWnd", "PlayRec"));
 
     groupRecInfo = new QGroupBox(groupRightBar);
     groupRecInfo->setObjectName(QStringLiteral("groupRecInfo"));
     groupRecInfo->setGeometry(4, 4, 243, 135);
     groupRecInfo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    groupRecInfo->setTitle(FormText(""));
+    groupRecInfo->setTitle(QCoreApplication::translate("LocalPlayBackWnd", ""));
     labelRecTime = NewLabel(groupRecInfo, "labelRecTime", QRect(80, 96, 151, 25), "");
-    labelChnl = NewLabel(groupRecInfo, "labelChnl", QRect(8, 30, 57, 25), "Channel:");
-    labelDev = NewLabel(groupRecInfo, "labelDev", QRect(8, 64, 57, 25), "Device:");
-    labelTime = NewLabel(groupRecInfo, "labelTime", QRect(8, 96, 57, 25), "Time:");
+    labelChnl =
+        NewLabel(groupRecInfo, "labelChnl", QRect(8, 30, 57, 25), QT_TRANSLATE_NOOP("LocalPlayBackWnd", "Channel:"));
+    labelDev =
+        NewLabel(groupRecInfo, "labelDev", QRect(8, 64, 57, 25), QT_TRANSLATE_NOOP("LocalPlayBackWnd", "Device:"));
+    labelTime =
+        NewLabel(groupRecInfo, "labelTime", QRect(8, 96, 57, 25), QT_TRANSLATE_NOOP("LocalPlayBackWnd", "Time:"));
     labeDevName = NewLabel(groupRecInfo, "labeDevName", QRect(80, 64, 141, 25), "");
     labelChnlName = NewLabel(groupRecInfo, "labelChnlName", QRect(80, 30, 141, 25), "");
     labelChnlName->setTextFormat(Qt::RichText);
-    labelRecInfo = NewLabel(groupRecInfo, "labelRecInfo", QRect(8, 8, 67, 21), "RecInfo");
+    labelRecInfo =
+        NewLabel(groupRecInfo, "labelRecInfo", QRect(8, 8, 67, 21), QT_TRANSLATE_NOOP("LocalPlayBackWnd", "RecInfo"));
 }
 
 QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(parent)

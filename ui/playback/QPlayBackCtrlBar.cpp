@@ -21,18 +21,7 @@
 namespace Wyn {
 
 namespace {
-const char kBar[] = "QPlayBackCtrlBar";
 const int kNormalSpeed = 1024;
-
-QString BarText(const char* text)
-{
-    return QCoreApplication::translate(kBar, text);
-}
-
-QString SharedText(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
 
 QSpacerItem* Spacer()
 {
@@ -58,7 +47,7 @@ void Ui_QPlayBackCtrlBar::setupUi(QWidget* bar)
         bar->setObjectName(QStringLiteral("QPlayBackCtrlBar"));
     bar->resize(876, 59);
     bar->setMaximumHeight(59);
-    bar->setWindowTitle(BarText("Form"));
+    bar->setWindowTitle(QCoreApplication::translate("QPlayBackCtrlBar", "Form"));
 
     horizontalLayout = new QHBoxLayout(bar);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -147,7 +136,7 @@ void Ui_QPlayBackCtrlBar::setupUi(QWidget* bar)
     speedLabel->setLayoutDirection(Qt::LeftToRight);
     speedLabel->setMinimumWidth(28);
     speedLabel->setMaximumWidth(28);
-    speedLabel->setText(BarText("1X"));
+    speedLabel->setText(QCoreApplication::translate("QPlayBackCtrlBar", "1X"));
     speedSlider = new QSlider(Qt::Horizontal, groupBox1);
     speedSlider->setObjectName(QStringLiteral("speedSlider"));
     horizontalLayout_5->addWidget(speedLabel);
@@ -211,25 +200,25 @@ QPlayBackCtrlBar::QPlayBackCtrlBar(QWidget* parent) : QWidget(parent), m_pUi(new
 
     ui.oneBackButton->hide();
     ui.loopButton->hide();
-    ui.loopButton->setToolTip(SharedText("Loop play"));
+    ui.loopButton->setToolTip(QCoreApplication::translate("QObject", "Loop play"));
 
-    ui.scaleCombo->addItem(BarText("full screen"));
+    ui.scaleCombo->addItem(QCoreApplication::translate("QPlayBackCtrlBar", "full screen"));
     for (const char* item : {"1  :  1", "4  :  3", "3  :  4", "5  :  4", "4  :  5", "16:  9", "9  :16"})
         ui.scaleCombo->addItem(QString::fromLatin1(item));
 
-    ui.btnDownloadMgr->setToolTip(SharedText("DownMgr"));
-    ui.btnDownload->setToolTip(SharedText("Download"));
-    ui.m_btnScrenCut->setToolTip(SharedText("Split Screen"));
-    ui.syncButton->setToolTip(BarText("Sync"));
-    ui.playButton->setToolTip(BarText("Play"));
-    ui.backButton->setToolTip(BarText("Back"));
-    ui.stopButton->setToolTip(BarText("Stop"));
-    ui.oneAheadButton->setToolTip(BarText("SigleStep"));
-    ui.oneBackButton->setToolTip(BarText("BackSigleStep"));
-    ui.silenceButton->setToolTip(BarText("Silence"));
-    ui.speedSlider->setToolTip(BarText("SpeedAdjust"));
-    ui.volumeSlider->setToolTip(BarText("VolumeAdjust"));
-    ui.fullScreenButton->setToolTip(BarText("FullScreen"));
+    ui.btnDownloadMgr->setToolTip(QCoreApplication::translate("QObject", "DownMgr"));
+    ui.btnDownload->setToolTip(QCoreApplication::translate("QObject", "Download"));
+    ui.m_btnScrenCut->setToolTip(QCoreApplication::translate("QObject", "Split Screen"));
+    ui.syncButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Sync"));
+    ui.playButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Play"));
+    ui.backButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Back"));
+    ui.stopButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Stop"));
+    ui.oneAheadButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "SigleStep"));
+    ui.oneBackButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "BackSigleStep"));
+    ui.silenceButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Silence"));
+    ui.speedSlider->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "SpeedAdjust"));
+    ui.volumeSlider->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "VolumeAdjust"));
+    ui.fullScreenButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "FullScreen"));
 
     connect(ui.btnDownloadMgr, &QPushButton::clicked, this, &QPlayBackCtrlBar::sgnClickRecordList);
     connect(ui.btnDownload, &QPushButton::clicked, this, &QPlayBackCtrlBar::sgnShowDownloadByDlg);
@@ -343,14 +332,15 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
 {
     Ui_QPlayBackCtrlBar& ui = *m_pUi;
     ui.syncButton->setChecked(sync);
-    ui.syncButton->setToolTip(BarText(sync ? "Pause Sync" : "Sync"));
+    ui.syncButton->setToolTip(sync ? QCoreApplication::translate("QPlayBackCtrlBar", "Pause Sync")
+                                   : QCoreApplication::translate("QPlayBackCtrlBar", "Sync"));
     ui.backButton->setEnabled(!sync);
 
     ui.btnDownload->setEnabled(download);
 
     if (state == 0) {
         ui.playButton->setChecked(false);
-        ui.playButton->setToolTip(BarText("Play"));
+        ui.playButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Play"));
         ui.playButton->setEnabled(true);
         for (QWidget* w : {static_cast<QWidget*>(ui.syncButton), static_cast<QWidget*>(ui.stopButton),
                            static_cast<QWidget*>(ui.oneAheadButton), static_cast<QWidget*>(ui.oneBackButton),
@@ -368,7 +358,7 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
         if (state == 1) {
             ui.playButton->setChecked(true);
             ui.playButton->setEnabled(true);
-            ui.playButton->setToolTip(BarText("Pause"));
+            ui.playButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Pause"));
             for (QWidget* w : {static_cast<QWidget*>(ui.oneAheadButton), static_cast<QWidget*>(ui.oneBackButton),
                                static_cast<QWidget*>(ui.silenceButton), static_cast<QWidget*>(ui.speedSlider)})
                 w->setEnabled(true);
@@ -381,7 +371,7 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
         } else {
             ui.playButton->setChecked(false);
             ui.playButton->setEnabled(true);
-            ui.playButton->setToolTip(BarText("Play"));
+            ui.playButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Play"));
             if (state == 2) {
                 ui.oneAheadButton->setEnabled(false);
                 ui.oneBackButton->setEnabled(false);
@@ -398,13 +388,13 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
         disconnect(m_volumeLink);
         if (audio) {
             ui.silenceButton->setChecked(true);
-            ui.silenceButton->setToolTip(BarText("Silence"));
+            ui.silenceButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Silence"));
             ui.silenceButton->setEnabled(true);
             ui.volumeSlider->setEnabled(true);
             ui.volumeSlider->setValue(pos);
         } else {
             ui.silenceButton->setChecked(false);
-            ui.silenceButton->setToolTip(BarText("Open Voice"));
+            ui.silenceButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Open Voice"));
             ui.silenceButton->setEnabled(true);
             ui.volumeSlider->setEnabled(false);
             ui.volumeSlider->setValue(0);
@@ -420,12 +410,12 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
 
     if (reverse) {
         ui.backButton->setChecked(true);
-        ui.backButton->setToolTip(BarText("Pause Back"));
+        ui.backButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Pause Back"));
         ui.silenceButton->setEnabled(false);
         ui.volumeSlider->setEnabled(false);
     } else {
         ui.backButton->setChecked(false);
-        ui.backButton->setToolTip(BarText("Back"));
+        ui.backButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Back"));
     }
 
     disconnect(m_speedLink);

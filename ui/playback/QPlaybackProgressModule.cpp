@@ -154,7 +154,7 @@ void QPlaybackProgressModule::Init(const QNoDstDateTime& day, int rowCount, int 
         m_rows[i] = row;
         row->SetCenterTime(day);
         m_pButtonGroup->addButton(row->GetCheckButton());
-        row->GetCheckButton()->setText(QStringLiteral("Window%1").arg(i));
+        row->GetCheckButton()->setText(tr("Window%1").arg(i));
         connect(row, &QPlaybackProgressBar::wheelSignal, this, &QPlaybackProgressModule::wheelSlot);
         connect(row, &QPlaybackProgressBar::FilterBtnClicked, this, &QPlaybackProgressModule::OnProgressFilterClicked);
         connect(row, &QPlaybackProgressBar::doubleclickSignal, this, &QPlaybackProgressModule::OnProgressDoubleClicked);

@@ -411,7 +411,7 @@ void QTimePlayBackCtrl::InitProgressModule()
 
 void QTimePlayBackCtrl::SetRowWindowText(int w)
 {
-    m_pProgress->SetRowText(w, QStringLiteral("Window%1").arg(w + 1));
+    m_pProgress->SetRowText(w, tr("Window%1").arg(w + 1));
 }
 
 int QTimePlayBackCtrl::NormalizeSplit(int n)

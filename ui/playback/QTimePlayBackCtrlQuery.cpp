@@ -342,7 +342,7 @@ void QTimePlayBackCtrl::SetBarChannelText(int w, const QString& channelId)
         return;
     if (m_c.deviceInfo->GetUnitTypeOfChnl(channelId.toStdString()) != 1)
         return;
-    const QString text = QStringLiteral("Window%1 Channel:%2").arg(w + 1).arg(ChannelName(channelId));
+    const QString text = tr("Window%1 Channel:%2").arg(w + 1).arg(ChannelName(channelId));
     QBX_INFO(kLog, "row %d: %s", w, text.toUtf8().constData());
     m_pProgress->SetRowText(w, text);
 }

@@ -30,13 +30,11 @@ namespace Wyn {
 namespace {
 
 const int kWidths[QDownloadByFileWnd::COLUMN_COUNT] = {70, 150, 150, 65, 65, 90, 70};
-const char* const kTitles[QDownloadByFileWnd::COLUMN_COUNT] = {"Sequence", "BeginTime", "EndTime", "Length",
-                                                               "State",    "Source",    "Type"};
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("QDownloadByFileWnd", text);
-}
+const char* const kTitles[QDownloadByFileWnd::COLUMN_COUNT] = {
+    QT_TRANSLATE_NOOP("QObject", "Sequence"), QT_TRANSLATE_NOOP("QObject", "BeginTime"),
+    QT_TRANSLATE_NOOP("QObject", "EndTime"),  QT_TRANSLATE_NOOP("QObject", "Length"),
+    QT_TRANSLATE_NOOP("QObject", "State"),    QT_TRANSLATE_NOOP("QObject", "Source"),
+    QT_TRANSLATE_NOOP("QObject", "Type")};
 
 QString EntryTime(uint32_t seconds)
 {
@@ -68,28 +66,28 @@ bool ReadFolderFreeSpace(const QString& folder, uint64_t* available, uint64_t* t
 QDownloadByFileWnd::QDownloadByFileWnd(QWidget* parent) : QWidget(parent), m_readFreeSpace(&ReadFolderFreeSpace)
 {
     setObjectName("QDownloadByFileWnd");
-    setWindowTitle(Tr("QDownloadByFile"));
+    setWindowTitle(QCoreApplication::translate("QDownloadByFileWnd", "QDownloadByFile"));
     resize(546, 490);
     auto place = [this](QWidget* w, const char* name, int x, int y, int width, int height) {
         w->setObjectName(name);
         w->setGeometry(x, y, width, height);
     };
-    downloadBtn = new QPushButton(Tr("DownLoad"), this);
+    downloadBtn = new QPushButton(QCoreApplication::translate("QDownloadByFileWnd", "DownLoad"), this);
     place(downloadBtn, "downloadBtn", 300, 455, 100, 23);
-    unDownloadBtn = new QPushButton(Tr("UnDownLoad"), this);
+    unDownloadBtn = new QPushButton(QCoreApplication::translate("QDownloadByFileWnd", "UnDownLoad"), this);
     place(unDownloadBtn, "unDownloadBtn", 410, 455, 100, 23);
-    diskLabel = new QLabel(Tr("Disk Size"), this);
+    diskLabel = new QLabel(QCoreApplication::translate("QDownloadByFileWnd", "Disk Size"), this);
     place(diskLabel, "diskLabel", 10, 430, 71, 21);
-    fileLabel = new QLabel(Tr("File Size"), this);
+    fileLabel = new QLabel(QCoreApplication::translate("QDownloadByFileWnd", "File Size"), this);
     place(fileLabel, "fileLabel", 10, 410, 71, 21);
-    diskSzLabel = new QLabel(Tr("1M"), this);
+    diskSzLabel = new QLabel(QCoreApplication::translate("QDownloadByFileWnd", "1M"), this);
     place(diskSzLabel, "diskSzLabel", 110, 430, 100, 21);
     diskSzLabel->setFixedWidth(100);
-    fileSzLabel = new QLabel(Tr("500M"), this);
+    fileSzLabel = new QLabel(QCoreApplication::translate("QDownloadByFileWnd", "500M"), this);
     place(fileSzLabel, "fileSzLabel", 110, 410, 61, 21);
     tableView = new QTableView(this);
     place(tableView, "tableView", 0, 0, 516, 401);
-    m_ckbtnAVI = new QCheckBox(Tr("Save to AVI"), this);
+    m_ckbtnAVI = new QCheckBox(QCoreApplication::translate("QDownloadByFileWnd", "Save to AVI"), this);
     place(m_ckbtnAVI, "m_ckbtnAVI", 10, 458, 130, 16);
 
     m_pModel = new QStandardItemModel(0, COLUMN_COUNT, this);
@@ -152,32 +150,32 @@ IDownloadOwner* QDownloadByFileWnd::Owner() const
 QString QDownloadByFileWnd::GetStateText(int state)
 {
     switch (state) {
-    case DOWNLOAD_NOT_RUNNING: return Tr("Not Downloaded");
-    case DOWNLOAD_WAITING: return Tr("Wait for Downloading");
-    case DOWNLOAD_RUNNING: return Tr("Downloading");
-    case DOWNLOAD_PAUSED: return Tr("Pause Download");
-    case DOWNLOAD_FINISHED: return Tr("Finish Downloading");
-    case DOWNLOAD_FAILED: return Tr("Fail to Download");
-    default: return Tr("Unknow State");
+    case DOWNLOAD_NOT_RUNNING: return QCoreApplication::translate("QDownloadByFileWnd", "Not Downloaded");
+    case DOWNLOAD_WAITING: return QCoreApplication::translate("QDownloadByFileWnd", "Wait for Downloading");
+    case DOWNLOAD_RUNNING: return QCoreApplication::translate("QDownloadByFileWnd", "Downloading");
+    case DOWNLOAD_PAUSED: return QCoreApplication::translate("QDownloadByFileWnd", "Pause Download");
+    case DOWNLOAD_FINISHED: return QCoreApplication::translate("QDownloadByFileWnd", "Finish Downloading");
+    case DOWNLOAD_FAILED: return QCoreApplication::translate("QDownloadByFileWnd", "Fail to Download");
+    default: return QCoreApplication::translate("QDownloadByFileWnd", "Unknow State");
     }
 }
 
 QString QDownloadByFileWnd::GetRecordTypeText(int type)
 {
     switch (type) {
-    case 1: return Tr("Manual Record");
-    case 2: return Tr("Alarm Record");
-    case 3: return Tr("Move Detection");
-    case 4: return Tr("Video Lost");
-    case 5: return Tr("Video Shelter");
+    case 1: return QCoreApplication::translate("QDownloadByFileWnd", "Manual Record");
+    case 2: return QCoreApplication::translate("QDownloadByFileWnd", "Alarm Record");
+    case 3: return QCoreApplication::translate("QDownloadByFileWnd", "Move Detection");
+    case 4: return QCoreApplication::translate("QDownloadByFileWnd", "Video Lost");
+    case 5: return QCoreApplication::translate("QDownloadByFileWnd", "Video Shelter");
     case 6:
-    case 7: return Tr("Time Record");
+    case 7: return QCoreApplication::translate("QDownloadByFileWnd", "Time Record");
     default: break;
     }
     if (type >= 10 && type <= 299)
-        return Tr("Alarm Record");
+        return QCoreApplication::translate("QDownloadByFileWnd", "Alarm Record");
     if (type >= 300 && type <= 1000)
-        return Tr("IVS Alarm");
+        return QCoreApplication::translate("QDownloadByFileWnd", "IVS Alarm");
     return QString();
 }
 
@@ -273,7 +271,8 @@ int QDownloadByFileWnd::SetRecordInfo(const BaseWndInfo* info)
             first->setData(QVariant::fromValue(RecordfileRef{entry.second}), Qt::UserRole);
             m_pModel->appendRow({first, Centred(EntryTime(e.nBeginTime)), Centred(EntryTime(e.nEndTime)),
                                  Centred(QString::number(e.nFileLength)), Centred(state),
-                                 Centred(e.byCode == 2 ? Tr("Device") : Tr("Center")),
+                                 Centred(e.byCode == 2 ? QCoreApplication::translate("QDownloadByFileWnd", "Device")
+                                                       : QCoreApplication::translate("QDownloadByFileWnd", "Center")),
                                  Centred(GetRecordTypeText(e.nValue2))});
         }
     }
@@ -313,11 +312,13 @@ void QDownloadByFileWnd::OnDownloadBtnClicked()
         if (m_pModel->item(r, 0)->checkState() == Qt::Checked && RecordOfRow(r))
             ticked.push_back(r);
     if (ticked.empty()) {
-        QCommon::ShowMessageBox(this, Tr("Please select a file at least!"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(
+            this, QCoreApplication::translate("QDownloadByFileWnd", "Please select a file at least!"), QCommon::MsgOk);
         return;
     }
     if (!m_bSpaceEnough) {
-        QCommon::ShowMessageBox(this, Tr("Space not Enough!"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QDownloadByFileWnd", "Space not Enough!"),
+                                QCommon::MsgOk);
         return;
     }
     // Rows hold their records, so the records outlive the question below.
@@ -337,8 +338,10 @@ void QDownloadByFileWnd::OnDownloadBtnClicked()
     // Asked without the job lock: the engine's reports go on meanwhile.
     bool redownload = false;
     if (!downloadedIds.empty())
-        redownload = QCommon::ShowMessageBox(this, Tr("File has been downloaded,redownload or not!"),
-                                             QCommon::MsgOkCancel) == QCommon::AnswerOk;
+        redownload =
+            QCommon::ShowMessageBox(
+                this, QCoreApplication::translate("QDownloadByFileWnd", "File has been downloaded,redownload or not!"),
+                QCommon::MsgOkCancel) == QCommon::AnswerOk;
     {
         qbx::DMutexGuard lock(m_pDownload->GetDownloadMapMutex());
         DownloadTaskTable& tasks = m_pDownload->GetDownloadingMap();
@@ -383,7 +386,8 @@ QDownloadByFileWnd::StartResult QDownloadByFileWnd::StartOne(int row, const Reco
     IDownloadOwner* owner = Owner();
     const QString folder = owner->GetDownloadPath();
     if (!CheckDownloadPath(folder)) {
-        QCommon::ShowMessageBox(this, Tr("DownLoad Path is not exist!"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QDownloadByFileWnd", "DownLoad Path is not exist!"),
+                                QCommon::MsgOk);
         return START_ENDS;
     }
     std::string name, channelName, deviceName;
@@ -470,7 +474,8 @@ void QDownloadByFileWnd::OnUnDownloadBtnClicked()
         }
     }
     if (!anyTicked)
-        QCommon::ShowMessageBox(this, Tr("Please select a file!"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QDownloadByFileWnd", "Please select a file!"),
+                                QCommon::MsgOk);
 }
 
 void QDownloadByFileWnd::OnTimeout()

@@ -26,7 +26,7 @@ QString Tr(const char* text)
     return QCoreApplication::translate("QDownloadByTimeWnd", text);
 }
 
-const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+const char kTimeFormat[] = QT_TRANSLATE_NOOP("QDownloadByTimeWnd", "yyyy-MM-dd hh:mm:ss");
 
 } // namespace
 
@@ -34,16 +34,16 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* parent) : QWidget(parent)
 {
     if (objectName().isEmpty())
         setObjectName("QDownloadByTimeWnd");
-    setWindowTitle(Tr("QDownloadByTimeWnd"));
+    setWindowTitle(QCoreApplication::translate("QDownloadByTimeWnd", "QDownloadByTimeWnd"));
     resize(546, 490);
     const QNoDstDateTime today0(QDate::currentDate(), QTime(0, 0, 0));
     const QNoDstDateTime today1(QDate::currentDate(), QTime(23, 59, 59));
     for (int i = 0; i < ROW_COUNT; ++i) {
         const int y = 30 * (i + 1);
-        tmChkBox[i] = new QCheckBox(Tr("UnDownload"), this);
+        tmChkBox[i] = new QCheckBox(QCoreApplication::translate("QDownloadByTimeWnd", "UnDownload"), this);
         tmChkBox[i]->setObjectName(QString("tmChkBox%1").arg(i + 1));
         tmChkBox[i]->setGeometry(10, y, 105, 21);
-        tmChkBox[i]->setText(Tr("Not Downloaded"));
+        tmChkBox[i]->setText(QCoreApplication::translate("QDownloadByTimeWnd", "Not Downloaded"));
         startDateTime[i] = new QDateTimeEdit(this);
         startDateTime[i]->setObjectName(QString("startDateTime%1").arg(i + 1));
         startDateTime[i]->setGeometry(116, y, 161, 22);
@@ -74,13 +74,13 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* parent) : QWidget(parent)
         connect(startDateTime[i], &QDateTimeEdit::dateTimeChanged, this, &QDownloadByTimeWnd::OnStartTimeChanged);
         connect(endDateTime[i], &QDateTimeEdit::dateTimeChanged, this, &QDownloadByTimeWnd::OnEndTimeChanged);
     }
-    m_ckbtnAVI = new QCheckBox(Tr("Save to AVI"), this);
+    m_ckbtnAVI = new QCheckBox(QCoreApplication::translate("QDownloadByTimeWnd", "Save to AVI"), this);
     m_ckbtnAVI->setObjectName("m_ckbtnAVI");
     m_ckbtnAVI->setGeometry(10, 458, 130, 16);
-    downloadBtn = new QPushButton(Tr("Download"), this);
+    downloadBtn = new QPushButton(QCoreApplication::translate("QDownloadByTimeWnd", "Download"), this);
     downloadBtn->setObjectName("downloadBtn");
     downloadBtn->setGeometry(300, 455, 100, 23);
-    unDownloadBtn = new QPushButton(Tr("UnDownload"), this);
+    unDownloadBtn = new QPushButton(QCoreApplication::translate("QDownloadByTimeWnd", "UnDownload"), this);
     unDownloadBtn->setObjectName("unDownloadBtn");
     unDownloadBtn->setGeometry(410, 455, 100, 23);
     connect(m_ckbtnAVI, &QCheckBox::clicked, this, &QDownloadByTimeWnd::OnSaveTypeToAVIBtnClicked);
@@ -121,13 +121,13 @@ IDownloadOwner* QDownloadByTimeWnd::Owner() const
 QString QDownloadByTimeWnd::StateText(int state)
 {
     switch (state) {
-    case 0: return Tr("undownloaded");
-    case 1: return Tr("waiting");
-    case 2: return Tr("downloading");
-    case 3: return Tr("pause");
-    case 4: return Tr("finished");
-    case 5: return Tr("failed");
-    default: return Tr("unknown");
+    case 0: return QCoreApplication::translate("QDownloadByTimeWnd", "undownloaded");
+    case 1: return QCoreApplication::translate("QDownloadByTimeWnd", "waiting");
+    case 2: return QCoreApplication::translate("QDownloadByTimeWnd", "downloading");
+    case 3: return QCoreApplication::translate("QDownloadByTimeWnd", "pause");
+    case 4: return QCoreApplication::translate("QDownloadByTimeWnd", "finished");
+    case 5: return QCoreApplication::translate("QDownloadByTimeWnd", "failed");
+    default: return QCoreApplication::translate("QDownloadByTimeWnd", "unknown");
     }
 }
 
@@ -166,7 +166,7 @@ void QDownloadByTimeWnd::SetRowVisible(int r, bool v, bool t)
         delBtn[r]->setVisible(v);
     if (m_bCutRequest) {
         tmChkBox[r]->setChecked(true);
-        tmChkBox[r]->setText(Tr("Not Downloaded"));
+        tmChkBox[r]->setText(QCoreApplication::translate("QDownloadByTimeWnd", "Not Downloaded"));
         startDateTime[r]->setDateTime(m_cutBegin.toDateTime());
         endDateTime[r]->setDateTime(m_cutEnd.toDateTime());
         m_bCutRequest = false;
@@ -177,7 +177,7 @@ void QDownloadByTimeWnd::SetRowVisible(int r, bool v, bool t)
 void QDownloadByTimeWnd::ResetRows()
 {
     const QNoDstDateTime b = DayAt(QTime(0, 0, 0)), e = DayAt(QTime(23, 59, 59));
-    tmChkBox[0]->setText(Tr("Not Downloaded"));
+    tmChkBox[0]->setText(QCoreApplication::translate("QDownloadByTimeWnd", "Not Downloaded"));
     tmChkBox[0]->setChecked(false);
     m_rows[0].nBegin = b.isValid() ? b.toTime_t() : 0;
     m_rows[0].nEnd = e.isValid() ? e.toTime_t() : 0;
@@ -238,14 +238,14 @@ void QDownloadByTimeWnd::RestoreRows()
         }
         DownloadTimeRow s = it->second;
         tmChkBox[i]->setChecked(s.nTicked != 0);
-        QString text = Tr("Not Downloaded");
+        QString text = QCoreApplication::translate("QDownloadByTimeWnd", "Not Downloaded");
         int64_t begin = s.nBegin, end = s.nEnd;
         if (s.nDownloadId >= 0) {
             auto job = tasks.find(s.nDownloadId);
             if (job != tasks.end()) {
                 text = StateText(job->second->nState);
             } else if ((job = finished.find(s.nDownloadId)) != finished.end()) {
-                text = Tr("Finish Downloading");
+                text = QCoreApplication::translate("QDownloadByTimeWnd", "Finish Downloading");
             } else {
                 s.nDownloadId = -1;
             }
@@ -296,7 +296,7 @@ void QDownloadByTimeWnd::SetRecordCutTime(const QNoDstDateTime& b, const QNoDstD
     for (int i = 0; i < ROW_COUNT; ++i) {
         if (i == ROW_COUNT - 1) {
             tmChkBox[i]->setChecked(true);
-            tmChkBox[i]->setText(Tr("Not Downloaded"));
+            tmChkBox[i]->setText(QCoreApplication::translate("QDownloadByTimeWnd", "Not Downloaded"));
             startDateTime[i]->setDateTime(b.toDateTime());
             endDateTime[i]->setDateTime(e.toDateTime());
             return;
@@ -320,7 +320,7 @@ void QDownloadByTimeWnd::OnBtnAddClicked()
     addBtn[k]->hide();
     const int n = k + 1;
     tmChkBox[n]->setChecked(false);
-    tmChkBox[n]->setText(Tr("Not Downloaded"));
+    tmChkBox[n]->setText(QCoreApplication::translate("QDownloadByTimeWnd", "Not Downloaded"));
     SetRowVisible(n, true, true);
     m_rows[n].nBegin = EditTime(startDateTime[n]).toTime_t();
     m_rows[n].nEnd = EditTime(endDateTime[n]).toTime_t();
@@ -353,7 +353,7 @@ void QDownloadByTimeWnd::OnBtnDelClicked()
         if (tmChkBox[p + 1]->isHidden()) {
             m_rows[p] = DownloadTimeRow();
             tmChkBox[p]->setChecked(false);
-            tmChkBox[p]->setText(Tr("Not Downloaded"));
+            tmChkBox[p]->setText(QCoreApplication::translate("QDownloadByTimeWnd", "Not Downloaded"));
             last = p;
             break;
         }
@@ -377,7 +377,7 @@ void QDownloadByTimeWnd::OnStartTimeChanged(const QDateTime&)
             const QSignalBlocker block(startDateTime[r]);
             startDateTime[r]->setDateTime(QNoDstDateTime::fromTime_t(uint(m_rows[r].nBegin)).toDateTime());
         } else if (m_rows[r].nState == 4) {
-            tmChkBox[r]->setText(Tr("Not Downloaded"));
+            tmChkBox[r]->setText(QCoreApplication::translate("QDownloadByTimeWnd", "Not Downloaded"));
             m_rows[r].nDownloadId = -1;
             m_rows[r].nState = 0;
         }
@@ -394,7 +394,7 @@ void QDownloadByTimeWnd::OnEndTimeChanged(const QDateTime&)
             const QSignalBlocker block(endDateTime[r]);
             endDateTime[r]->setDateTime(QNoDstDateTime::fromTime_t(uint(m_rows[r].nEnd)).toDateTime());
         } else if (m_rows[r].nState == 4) {
-            tmChkBox[r]->setText(Tr("Not Downloaded"));
+            tmChkBox[r]->setText(QCoreApplication::translate("QDownloadByTimeWnd", "Not Downloaded"));
             m_rows[r].nDownloadId = -1;
             m_rows[r].nState = 0;
         }
@@ -493,7 +493,8 @@ void QDownloadByTimeWnd::OnBtnDownload()
             totalKB += size;
     }
     if (totalKB > m_nFreeSpace / 1024) {
-        QCommon::ShowMessageBox(this, Tr("Space not Enough!"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QDownloadByTimeWnd", "Space not Enough!"),
+                                QCommon::MsgOk);
         return;
     }
     bool wrongTime = false, anyNoRecord = false, noRight = false;
@@ -565,7 +566,7 @@ void QDownloadByTimeWnd::OnBtnDownload()
                                      : QObject::tr("Download center record by time,record information:");
             WriteOprLog(job->strChannelId, QString("%1%2").arg(head, QString("[%1_%2]").arg(b.toString(kTimeFormat),
                                                                                             e.toString(kTimeFormat))));
-            tmChkBox[i]->setText(Tr("Wait for Downloading"));
+            tmChkBox[i]->setText(QCoreApplication::translate("QDownloadByTimeWnd", "Wait for Downloading"));
             job->nState = DOWNLOAD_WAITING;
             job->nRecordType = entry.nValue2;
             tasks[id] = job;
@@ -579,9 +580,11 @@ void QDownloadByTimeWnd::OnBtnDownload()
     if (noRight)
         QCommon::ShowMessageBox(this, QObject::tr("No right to download"), QCommon::MsgOk);
     if (wrongTime)
-        QCommon::ShowMessageBox(this, Tr("Time configure Wrong!"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QDownloadByTimeWnd", "Time configure Wrong!"),
+                                QCommon::MsgOk);
     if (anyNoRecord)
-        QCommon::ShowMessageBox(this, Tr("No record at this time"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QDownloadByTimeWnd", "No record at this time"),
+                                QCommon::MsgOk);
 }
 
 void QDownloadByTimeWnd::OnBtnUnDownload()
@@ -613,13 +616,14 @@ void QDownloadByTimeWnd::OnBtnUnDownload()
                         mgr->RemoveDownloadingRow(job->nDownloadId);
                 }
             }
-            tmChkBox[i]->setText(Tr("Not Downloaded"));
+            tmChkBox[i]->setText(QCoreApplication::translate("QDownloadByTimeWnd", "Not Downloaded"));
             m_rows[i].nDownloadId = -1;
             m_rows[i].nState = 0;
         }
     }
     if (!anyTicked)
-        QCommon::ShowMessageBox(this, Tr("Please select a file!"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QDownloadByTimeWnd", "Please select a file!"),
+                                QCommon::MsgOk);
 }
 
 void QDownloadByTimeWnd::OnDiskSpaceChangedNotify(uint64_t nSpaceSize)
@@ -641,7 +645,7 @@ void QDownloadByTimeWnd::UpdateDownloadState(int downloadId, int progress, int s
             continue;
         QString text;
         if (progress == -1) {
-            text = Tr("Finish Downloading");
+            text = QCoreApplication::translate("QDownloadByTimeWnd", "Finish Downloading");
             m_rows[i].nState = 4;
         } else {
             text = StateText(state);

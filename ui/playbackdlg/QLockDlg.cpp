@@ -80,16 +80,16 @@ void QLockDlg::setupUi()
 
 void QLockDlg::retranslateUi()
 {
-    setWindowTitle(QCoreApplication::translate(kContext, "QLockDlg"));
-    label->setText(QCoreApplication::translate(kContext, "Record Lock"));
+    setWindowTitle(QCoreApplication::translate("QLockDlg", "QLockDlg"));
+    label->setText(QCoreApplication::translate("QLockDlg", "Record Lock"));
     m_btnClose->setText(QString());
-    label_2->setText(QCoreApplication::translate(kContext, "beginTime："));
-    label_3->setText(QCoreApplication::translate(kContext, "endTime："));
-    label_4->setText(QCoreApplication::translate(kContext, "RecordType："));
-    label_5->setText(QCoreApplication::translate(kContext, "UserName："));
-    label_6->setText(QCoreApplication::translate(kContext, "Reason："));
-    m_btnLock->setText(QCoreApplication::translate(kContext, "LockRec"));
-    m_btnCancel->setText(QCoreApplication::translate(kContext, "Cancel"));
+    label_2->setText(QCoreApplication::translate("QLockDlg", "beginTime："));
+    label_3->setText(QCoreApplication::translate("QLockDlg", "endTime："));
+    label_4->setText(QCoreApplication::translate("QLockDlg", "RecordType："));
+    label_5->setText(QCoreApplication::translate("QLockDlg", "UserName："));
+    label_6->setText(QCoreApplication::translate("QLockDlg", "Reason："));
+    m_btnLock->setText(QCoreApplication::translate("QLockDlg", "LockRec"));
+    m_btnCancel->setText(QCoreApplication::translate("QLockDlg", "Cancel"));
 }
 
 int QLockDlg::SetClientInitComponent(IClientInitComponent* component)

@@ -25,7 +25,7 @@ QPopupSplitDlg::QPopupSplitDlg(QWidget* parent) : QWidget(parent, Qt::WindowFlag
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QPopupSplitDlg"));
     resize(94, 442);
-    setWindowTitle(QCoreApplication::translate(kContext, "QPopupSplitDlg"));
+    setWindowTitle(QCoreApplication::translate("QPopupSplitDlg", "QPopupSplitDlg"));
 
     auto* horizontalLayout = new QHBoxLayout(this);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));

@@ -115,21 +115,21 @@ void QRecFilterWnd::setupUi()
 
 void QRecFilterWnd::retranslateUi()
 {
-    setWindowTitle(QCoreApplication::translate(kContext, "QRecFilterWnd"));
-    allChkBox->setText(QCoreApplication::translate(kContext, "All Record"));
-    manuChkBox->setText(QCoreApplication::translate(kContext, "Manu Record"));
-    alarmChkBox->setText(QCoreApplication::translate(kContext, "Alarm Record"));
-    detecChkBox->setText(QCoreApplication::translate(kContext, "Move Detec Record"));
-    lostChkBox->setText(QCoreApplication::translate(kContext, "Video Lost Record"));
-    shelterChkBox->setText(QCoreApplication::translate(kContext, "Video Shelter Record"));
-    timeChkBox->setText(QCoreApplication::translate(kContext, "Time Record"));
-    tagChkBox->setText(QCoreApplication::translate(kContext, "Tag Record"));
-    intelalarmChkBox->setText(QCoreApplication::translate(kContext, "Smart Alarm Record"));
-    lockRecChkBox->setText(QCoreApplication::translate(kContext, "Lock Record"));
-    okBtn->setText(QCoreApplication::translate(kContext, "OK"));
-    cancelBtn->setText(QCoreApplication::translate(kContext, "CANCEL"));
+    setWindowTitle(QCoreApplication::translate("QRecFilterWnd", "QRecFilterWnd"));
+    allChkBox->setText(QCoreApplication::translate("QRecFilterWnd", "All Record"));
+    manuChkBox->setText(QCoreApplication::translate("QRecFilterWnd", "Manu Record"));
+    alarmChkBox->setText(QCoreApplication::translate("QRecFilterWnd", "Alarm Record"));
+    detecChkBox->setText(QCoreApplication::translate("QRecFilterWnd", "Move Detec Record"));
+    lostChkBox->setText(QCoreApplication::translate("QRecFilterWnd", "Video Lost Record"));
+    shelterChkBox->setText(QCoreApplication::translate("QRecFilterWnd", "Video Shelter Record"));
+    timeChkBox->setText(QCoreApplication::translate("QRecFilterWnd", "Time Record"));
+    tagChkBox->setText(QCoreApplication::translate("QRecFilterWnd", "Tag Record"));
+    intelalarmChkBox->setText(QCoreApplication::translate("QRecFilterWnd", "Smart Alarm Record"));
+    lockRecChkBox->setText(QCoreApplication::translate("QRecFilterWnd", "Lock Record"));
+    okBtn->setText(QCoreApplication::translate("QRecFilterWnd", "OK"));
+    cancelBtn->setText(QCoreApplication::translate("QRecFilterWnd", "CANCEL"));
     m_btnClose->setText(QString());
-    labelvideodownload->setText(QCoreApplication::translate(kContext, "video filter"));
+    labelvideodownload->setText(QCoreApplication::translate("QRecFilterWnd", "video filter"));
 }
 
 void QRecFilterWnd::SetRecTypeChecked(int index, bool checked)

@@ -94,13 +94,13 @@ void QTagDlg::setupUi()
 
 void QTagDlg::retranslateUi()
 {
-    setWindowTitle(QCoreApplication::translate(kContext, "QTagDlg"));
-    labelvideodownload->setText(QCoreApplication::translate(kContext, "video tag"));
-    nameLabel->setText(QCoreApplication::translate(kContext, "名称"));
-    contentLabel->setText(QCoreApplication::translate(kContext, "内容"));
-    continueTagChkBox->setText(QCoreApplication::translate(kContext, "连续打标"));
-    okBtn->setText(QCoreApplication::translate(kContext, "确定"));
-    cancelBtn->setText(QCoreApplication::translate(kContext, "取消"));
+    setWindowTitle(QCoreApplication::translate("QTagDlg", "QTagDlg"));
+    labelvideodownload->setText(QCoreApplication::translate("QTagDlg", "video tag"));
+    nameLabel->setText(QCoreApplication::translate("QTagDlg", "名称"));
+    contentLabel->setText(QCoreApplication::translate("QTagDlg", "内容"));
+    continueTagChkBox->setText(QCoreApplication::translate("QTagDlg", "连续打标"));
+    okBtn->setText(QCoreApplication::translate("QTagDlg", "确定"));
+    cancelBtn->setText(QCoreApplication::translate("QTagDlg", "取消"));
 }
 
 void QTagDlg::InitControls()

@@ -117,8 +117,8 @@ void QTagMgrDlgForm::setupUi(QDialog* dialog)
 
 void QTagMgrDlgForm::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(QCoreApplication::translate(kContext, "QTagMgrDlg"));
-    labelvideodownload->setText(QCoreApplication::translate(kContext, "tag manage"));
+    dialog->setWindowTitle(QCoreApplication::translate("QTagMgrDlg", "QTagMgrDlg"));
+    labelvideodownload->setText(QCoreApplication::translate("QTagMgrDlg", "tag manage"));
     m_btnClose->setText(QString());
 }
 

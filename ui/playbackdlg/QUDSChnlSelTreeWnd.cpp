@@ -63,10 +63,10 @@ void QUDSChnlSelTreeWnd::setupUi()
 
 void QUDSChnlSelTreeWnd::retranslateUi()
 {
-    setWindowTitle(QCoreApplication::translate(kContext, "QUDSChnlSelTreeWnd"));
-    m_labelTitle->setText(QCoreApplication::translate(kContext, "Select Channel"));
-    m_btnOk->setText(QCoreApplication::translate(kContext, "Ok"));
-    m_btnCancel->setText(QCoreApplication::translate(kContext, "Cacel"));
+    setWindowTitle(QCoreApplication::translate("QUDSChnlSelTreeWnd", "QUDSChnlSelTreeWnd"));
+    m_labelTitle->setText(QCoreApplication::translate("QUDSChnlSelTreeWnd", "Select Channel"));
+    m_btnOk->setText(QCoreApplication::translate("QUDSChnlSelTreeWnd", "Ok"));
+    m_btnCancel->setText(QCoreApplication::translate("QUDSChnlSelTreeWnd", "Cacel"));
     m_btnClose->setText(QString());
 }
 

@@ -25,16 +25,6 @@ namespace Wyn {
 
 namespace {
 
-QString BaseText(const char* text)
-{
-    return QCoreApplication::translate("QQueryBaseCtrl", text);
-}
-
-QString Shared(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 } // namespace
 
 QQueryBaseCtrl::QQueryBaseCtrl(QWidget* parent) : QWidget(parent)
@@ -119,7 +109,7 @@ int QQueryBaseCtrl::InitQueryCtrl(IDeviceInfoComponent* deviceInfo, IOprLogHandl
         connect(m_pCalendar, SIGNAL(SgnCelendarYearMonthChange(int, int)), this, SLOT(OnMonthYearChanged(int, int)));
     m_pSearchBtn = GetSearchButton();
     if (m_pSearchBtn) {
-        m_pSearchBtn->setText(BaseText("Search"));
+        m_pSearchBtn->setText(QCoreApplication::translate("QQueryBaseCtrl", "Search"));
         connect(m_pSearchBtn, SIGNAL(clicked()), this, SLOT(OnBnClickedBtnSearch()));
     }
     m_pShowBtn = GetShowButton();
@@ -202,22 +192,25 @@ void QQueryBaseCtrl::DoSearch()
         }
     }
     if (ids.empty()) {
-        QCommon::ShowMessageBox(this, BaseText("Please select one channel at least!"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(
+            this, QCoreApplication::translate("QQueryBaseCtrl", "Please select one channel at least!"), QCommon::MsgOk);
         return;
     }
     if ((cond->nKind == QUERY_COND_ALARM || cond->nKind == 5) && ids.size() > 10) {
-        QCommon::ShowMessageBox(this, BaseText("Please select 10 channels at most!"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(
+            this, QCoreApplication::translate("QQueryBaseCtrl", "Please select 10 channels at most!"), QCommon::MsgOk);
         return;
     }
     if (cond->nKind == QUERY_COND_RECORD && ids.size() > 36) {
-        QCommon::ShowMessageBox(this, BaseText("Please select 36 channels at most!"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(
+            this, QCoreApplication::translate("QQueryBaseCtrl", "Please select 36 channels at most!"), QCommon::MsgOk);
         return;
     }
     if (cond->nKind == QUERY_COND_RECORD) {
         const int source = static_cast<QueryRecordCond*>(cond.get())->nRecordSource;
-        const QString text = source == 2   ? Shared("Query Record in Device")
-                             : source == 3 ? Shared("Query Record in Center")
-                                           : Shared("Query Record in All");
+        const QString text = source == 2   ? QCoreApplication::translate("QObject", "Query Record in Device")
+                             : source == 3 ? QCoreApplication::translate("QObject", "Query Record in Center")
+                                           : QCoreApplication::translate("QObject", "Query Record in All");
         const QByteArray utf8 = text.toUtf8();
         for (const std::string& id : ids)
             WriteOprLog(id.c_str(), utf8.constData());
@@ -228,7 +221,8 @@ void QQueryBaseCtrl::DoSearch()
     int year = 0, month = 0, day = 0;
     m_pCalendar->GetSelectedDate(&year, &month, &day);
     if (m_nBeginTime == 0 || m_nEndTime == 0 || m_nEndTime <= m_nBeginTime || year == 0) {
-        QCommon::ShowMessageBox(this, BaseText("Please check the time!"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QQueryBaseCtrl", "Please check the time!"),
+                                QCommon::MsgOk);
         return;
     }
     cond->channelIds = ids;
@@ -259,9 +253,10 @@ void QQueryBaseCtrl::ShowQueryNotice(const std::string& devId, const std::string
     QString deviceName = QString::fromStdString(device.strName);
     if (deviceName.size() >= 15)
         deviceName = deviceName.left(15) + "...";
-    const QString status = code == -7305 ? Shared("offline") : QString();
-    const QString text =
-        QString("%1%2%3%4%5%6").arg(Shared("DevName"), deviceName, "\n", Shared("ChannelName"), channelName, status);
+    const QString status = code == -7305 ? QCoreApplication::translate("QObject", "offline") : QString();
+    const QString text = QString("%1%2%3%4%5%6")
+                             .arg(QCoreApplication::translate("QObject", "DevName"), deviceName, "\n",
+                                  QCoreApplication::translate("QObject", "ChannelName"), channelName, status);
     if (m_pNotifyDlg && !text.isEmpty()) {
         m_pNotifyDlg->ShowNotify(text);
         m_pNotifyDlg->show();

@@ -29,16 +29,6 @@ namespace Wyn {
 
 namespace {
 
-QString Shared(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
-QString BaseText(const char* text)
-{
-    return QCoreApplication::translate("QQueryBaseCtrl", text);
-}
-
 // The form's own sheet; pictures come with the skin file. The time-slice box
 // keeps the style's indicator: at this font its fixed 70 pixels hold the text
 // only beside the smaller one.
@@ -265,7 +255,7 @@ int QQueryRecordCtrl::InitRecordQuery(IDeviceInfoComponent* deviceInfo, IQueryCo
     if (m_pRecordImp)
         m_pRecordImp->SetQueryComponent(query);
     m_pDateImp->SetQueryComponent(query);
-    m_btnSearch->setText(Shared("SearchRecord"));
+    m_btnSearch->setText(QCoreApplication::translate("QObject", "SearchRecord"));
     auto* subscriber = new QQuerySubsscriber(this);
     SetSubscriber(subscriber);
     connect(subscriber, &QQuerySubsscriber::SgnQueryInfoNotify, this, &QQueryRecordCtrl::OnCtrlQueryRecord);
@@ -435,7 +425,8 @@ void QQueryRecordCtrl::TimeSliceSearch()
         if (item && item->IsChannel())
             ids.push_back(item->GetId().toStdString());
     if (ids.empty()) {
-        QCommon::ShowMessageBox(this, BaseText("Please select one channel at least!"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(
+            this, QCoreApplication::translate("QQueryBaseCtrl", "Please select one channel at least!"), QCommon::MsgOk);
         return;
     }
     if (ids.size() > 1) {
@@ -457,7 +448,7 @@ void QQueryRecordCtrl::TimeSliceSearch()
         QCommon::ShowMessageBox(this, tr("record length is too short!"), QCommon::MsgOk);
         return;
     }
-    const QByteArray text = Shared("Query Record in time Slice").toUtf8();
+    const QByteArray text = QCoreApplication::translate("QObject", "Query Record in time Slice").toUtf8();
     WriteOprLog(ids[0].c_str(), text.constData());
     m_nBeginTime = begin;
     m_nEndTime = end;
@@ -475,7 +466,8 @@ void QQueryRecordCtrl::TimeSliceSearch()
 
 void QQueryRecordCtrl::OnQueryRecordBusy()
 {
-    if (QCommon::ShowMessageBox(this, Shared("Querying now,cancel or not!"), QCommon::MsgOkCancel) != QCommon::AnswerOk)
+    if (QCommon::ShowMessageBox(this, QCoreApplication::translate("QObject", "Querying now,cancel or not!"),
+                                QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     if (m_pRecordImp)
         m_pRecordImp->CancelQuery();

@@ -16,19 +16,16 @@ struct TypeRow {
 };
 
 const TypeRow kRows[] = {
-    {2, "All Record", 3},   {2, "Alarm Record", 1},   {2, "Move Detection", 2},
-    {3, "All Record", 124}, {3, "Time Record", 4},    {3, "Move Detection", 8},
-    {3, "Video Lost", 16},  {3, "Video Shelter", 32}, {3, "Other Record", 64},
+    {2, QT_TRANSLATE_NOOP("QObject", "All Record"), 3},     {2, QT_TRANSLATE_NOOP("QObject", "Alarm Record"), 1},
+    {2, QT_TRANSLATE_NOOP("QObject", "Move Detection"), 2}, {3, QT_TRANSLATE_NOOP("QObject", "All Record"), 124},
+    {3, QT_TRANSLATE_NOOP("QObject", "Time Record"), 4},    {3, QT_TRANSLATE_NOOP("QObject", "Move Detection"), 8},
+    {3, QT_TRANSLATE_NOOP("QObject", "Video Lost"), 16},    {3, QT_TRANSLATE_NOOP("QObject", "Video Shelter"), 32},
+    {3, QT_TRANSLATE_NOOP("QObject", "Other Record"), 64},
 };
 
 QString Shared(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
-}
-
-QString Own(const char* text)
-{
-    return QCoreApplication::translate("Wyn::QRecTypeComboBox", text);
 }
 
 } // namespace
@@ -37,7 +34,7 @@ QRecTypeComboBox::QRecTypeComboBox(QWidget* parent) : QSkinCombox(parent), m_lis
 {
     setModel(m_list->model());
     setView(m_list);
-    insertItem(0, QIcon(), Own("All"));
+    insertItem(0, QIcon(), QCoreApplication::translate("Wyn::QRecTypeComboBox", "All"));
 }
 
 void QRecTypeComboBox::SetRecTypeMode(int mode)
@@ -66,7 +63,7 @@ void QRecTypeComboBox::BuildList()
         connect(label, SIGNAL(clicked(bool)), this, SLOT(OnChecked(bool)));
     }
     if (!any)
-        addItem(Shared("All Record"));
+        addItem(QCoreApplication::translate("QObject", "All Record"));
     setCurrentIndex(-1);
 }
 
@@ -104,27 +101,30 @@ void QRecTypeComboBox::OnChecked(bool bChecked)
 QString QRecTypeComboBox::SummaryText(int mode, int64_t mask)
 {
     if (mask == 0)
-        return Own("None");
+        return QCoreApplication::translate("Wyn::QRecTypeComboBox", "None");
     if (mode == 2) {
         if (mask == 3)
-            return Shared("All Record");
+            return QCoreApplication::translate("QObject", "All Record");
         if (mask == 1)
-            return Shared("Alarm Record");
+            return QCoreApplication::translate("QObject", "Alarm Record");
         if (mask == 2)
-            return Shared("Move Detection");
+            return QCoreApplication::translate("QObject", "Move Detection");
         return QString();
     }
     if (mode != 3)
         return QString();
     if (mask == 124)
-        return Shared("All Record");
-    static const std::pair<int, const char*> bits[] = {
-        {4, "Time Record"}, {8, "Move Detection"}, {16, "Video Lost"}, {32, "Video Shelter"}, {64, "Other Record"}};
+        return QCoreApplication::translate("QObject", "All Record");
+    static const std::pair<int, const char*> bits[] = {{4, QT_TRANSLATE_NOOP("QObject", "Time Record")},
+                                                       {8, QT_TRANSLATE_NOOP("QObject", "Move Detection")},
+                                                       {16, QT_TRANSLATE_NOOP("QObject", "Video Lost")},
+                                                       {32, QT_TRANSLATE_NOOP("QObject", "Video Shelter")},
+                                                       {64, QT_TRANSLATE_NOOP("QObject", "Other Record")}};
     QStringList parts;
     for (const auto& bit : bits)
         if (mask & bit.first)
             parts << Shared(bit.second);
-    return parts.join(Own(";"));
+    return parts.join(QCoreApplication::translate("Wyn::QRecTypeComboBox", ";"));
 }
 
 void QRecTypeComboBox::UpdateDisplayText()

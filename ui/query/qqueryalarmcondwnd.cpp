@@ -37,8 +37,9 @@ qqueryalarmcondwnd::qqueryalarmcondwnd(QWidget* parent)
     m_comAlarmType->setCurrentIndex(0);
     m_comAlarmType->setToolTip(m_comAlarmType->currentText());
     connect(m_comAlarmType, SIGNAL(currentIndexChanged(int)), this, SLOT(OnAlarmTypeCmbxIndexChanged(int)));
-    const std::pair<const char*, int> states[] = {{"All", -1},    {"unprocessed", 16}, {"resolve", 2},
-                                                  {"pending", 1}, {"suggestted", 4},   {"ingored", 8}};
+    const std::pair<const char*, int> states[] = {{QT_TR_NOOP("All"), -1},       {QT_TR_NOOP("unprocessed"), 16},
+                                                  {QT_TR_NOOP("resolve"), 2},    {QT_TR_NOOP("pending"), 1},
+                                                  {QT_TR_NOOP("suggestted"), 4}, {QT_TR_NOOP("ingored"), 8}};
     for (const auto& state : states)
         m_comDealWith->addItem(tr(state.first), state.second);
 }

@@ -77,12 +77,12 @@ QTalkMediaTranDlg::QTalkMediaTranDlg(QWidget* parent) : QBmpDialog(parent)
         (*boxes[i])->setObjectName(QLatin1String(boxNames[i]));
         (*boxes[i])->setGeometry(140, 50 + 40 * i, 111, 22);
     }
-    m_BtnOk = new QPushButton(Tr("OK"), this);
+    m_BtnOk = new QPushButton(QCoreApplication::translate("QTalkMediaTranDlg", "OK"), this);
     m_BtnOk->setObjectName(QStringLiteral("m_BtnOk"));
     m_BtnOk->setGeometry(143, 190, 62, 23);
     m_BtnOk->setMinimumWidth(62);
     m_BtnOk->setDefault(true);
-    m_pBtnCancel = new QPushButton(Tr("cancel"), this);
+    m_pBtnCancel = new QPushButton(QCoreApplication::translate("QTalkMediaTranDlg", "cancel"), this);
     m_pBtnCancel->setObjectName(QStringLiteral("m_pBtnCancel"));
     m_pBtnCancel->setGeometry(213, 190, 62, 23);
     m_pBtnCancel->setMinimumWidth(62);
@@ -101,7 +101,8 @@ void QTalkMediaTranDlg::SetMediaParam(int samPerSec, int bitsPerSam, int audioTy
     Fill(m_cmbSamPerSec, kRates, samPerSec);
     Fill(m_cmbBitsPerSam, kBits, bitsPerSam);
     Fill(m_cmbAudioType, kTypes, audioType);
-    m_labelTitle->setText(mode != 0 ? Tr("Broadcast Setting") : Tr("SoundTalk Setting"));
+    m_labelTitle->setText(mode != 0 ? QCoreApplication::translate("QTalkMediaTranDlg", "Broadcast Setting")
+                                    : QCoreApplication::translate("QTalkMediaTranDlg", "SoundTalk Setting"));
 }
 
 void QTalkMediaTranDlg::GetMediaParam(int* samPerSec, int* bitsPerSam, int* audioType) const

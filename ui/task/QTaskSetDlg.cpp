@@ -45,9 +45,9 @@ namespace Wyn {
 
 namespace {
 const int kSplitCounts[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36, 64};
-const char* const kStreamNames[] = {QT_TRANSLATE_NOOP("QTaskSetDlg", "main stream"),
-                                    QT_TRANSLATE_NOOP("QTaskSetDlg", "assist stream"),
-                                    QT_TRANSLATE_NOOP("QTaskSetDlg", "third stream")};
+const char* const kStreamNames[] = {QT_TRANSLATE_NOOP("Wyn::QTaskSetDlg", "main stream"),
+                                    QT_TRANSLATE_NOOP("Wyn::QTaskSetDlg", "assist stream"),
+                                    QT_TRANSLATE_NOOP("Wyn::QTaskSetDlg", "third stream")};
 
 QString StreamText(int type)
 {

@@ -30,9 +30,9 @@
 namespace Wyn {
 
 namespace {
-const char* const kStreamItems[] = {QT_TRANSLATE_NOOP("QTaskSetDlg", "main stream"),
-                                    QT_TRANSLATE_NOOP("QTaskSetDlg", "assist stream"),
-                                    QT_TRANSLATE_NOOP("QTaskSetDlg", "third stream")};
+const char* const kStreamItems[] = {QT_TRANSLATE_NOOP("Wyn::QTaskSetDlg", "main stream"),
+                                    QT_TRANSLATE_NOOP("Wyn::QTaskSetDlg", "assist stream"),
+                                    QT_TRANSLATE_NOOP("Wyn::QTaskSetDlg", "third stream")};
 } // namespace
 
 bool QTaskSetDlg::IsEncoderChannel(const std::string& channelId) const

@@ -55,8 +55,10 @@ QThumbProjCtrl::QThumbProjCtrl(QWidget* parent) : QWidget(parent)
         *out = b;
         return w;
     };
-    m_wgtAbsolute = choice("wgtAbsolute", "m_btnAbsolute", "Absolute Time Proj", "Absolute", &m_btnAbsolute);
-    m_wgtRelative = choice("wgtRelative", "m_btnRelative", "Relative Time Proj", "Relative", &m_btnRelative);
+    m_wgtAbsolute = choice("wgtAbsolute", "m_btnAbsolute", QT_TRANSLATE_NOOP("QObject", "Absolute Time Proj"),
+                           QT_TRANSLATE_NOOP("QThumbProjCtrl", "Absolute"), &m_btnAbsolute);
+    m_wgtRelative = choice("wgtRelative", "m_btnRelative", QT_TRANSLATE_NOOP("QObject", "Relative Time Proj"),
+                           QT_TRANSLATE_NOOP("QThumbProjCtrl", "Relative"), &m_btnRelative);
     m_stackedWidget->addWidget(page1);
 
     auto* page2 = new QWidget(m_stackedWidget);

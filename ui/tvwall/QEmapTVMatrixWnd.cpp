@@ -20,16 +20,12 @@ const int kFormWidth = 913;
 const int kFormHeight = 529;
 const int kTreeWidth = 192;
 
-QString Ctx(const char* text)
-{
-    return QCoreApplication::translate("QEmapTVMatrixWnd", text);
-}
 } // namespace
 
 QEmapTVMatrixWnd::QEmapTVMatrixWnd(QWidget* parent) : QBmpDialog(parent)
 {
     resize(kFormWidth, kFormHeight);
-    setWindowTitle(Ctx("QEmapTVMatrixWnd"));
+    setWindowTitle(QCoreApplication::translate("QEmapTVMatrixWnd", "QEmapTVMatrixWnd"));
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setObjectName(QStringLiteral("verticalLayout"));
     m_pLayout->setSpacing(6);
@@ -38,7 +34,7 @@ QEmapTVMatrixWnd::QEmapTVMatrixWnd(QWidget* parent) : QBmpDialog(parent)
     title->setObjectName(QStringLiteral("horizontalLayout"));
     title->setSpacing(4);
     title->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    m_pLabelTitle = new QLabel(Ctx("TVMatrix"), this);
+    m_pLabelTitle = new QLabel(QCoreApplication::translate("QEmapTVMatrixWnd", "TVMatrix"), this);
     m_pLabelTitle->setObjectName(QStringLiteral("m_pLabelTitle"));
     m_pLabelTitle->setFixedSize(60, 20);
     title->addWidget(m_pLabelTitle);
@@ -62,8 +58,8 @@ QEmapTVMatrixWnd::QEmapTVMatrixWnd(QWidget* parent) : QBmpDialog(parent)
     setWindowFlags(windowFlags() | Qt::Dialog);
     connect(m_btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(m_btnMax, &QPushButton::clicked, this, &QEmapTVMatrixWnd::OnBtnMax);
-    m_btnMax->setToolTip(Ctx("Max"));
-    m_btnClose->setToolTip(Ctx("Close"));
+    m_btnMax->setToolTip(QCoreApplication::translate("QEmapTVMatrixWnd", "Max"));
+    m_btnClose->setToolTip(QCoreApplication::translate("QEmapTVMatrixWnd", "Close"));
     setObjectName(QStringLiteral("QEmapTVMatrixWnd"));
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QCommonCtrl/") + objectName() + QStringLiteral(".qss"),
@@ -147,7 +143,7 @@ void QEmapTVMatrixWnd::ToggleMax(const QRect& a)
 {
     if (!m_bMax) {
         setGeometry(0, 0, a.width(), a.height());
-        m_btnMax->setToolTip(Ctx("Normal"));
+        m_btnMax->setToolTip(QCoreApplication::translate("QEmapTVMatrixWnd", "Normal"));
         m_bMax = true;
         return;
     }
@@ -156,7 +152,7 @@ void QEmapTVMatrixWnd::ToggleMax(const QRect& a)
                     kFormHeight);
     else
         setGeometry(a.left(), a.top(), kFormWidth, kFormHeight);
-    m_btnMax->setToolTip(Ctx("Max"));
+    m_btnMax->setToolTip(QCoreApplication::translate("QEmapTVMatrixWnd", "Max"));
     m_bMax = false;
 }
 

@@ -87,9 +87,10 @@ void QSetMatrixTaskDlg::InitTaskTable()
     m_btnOperator->setToolTip(tr("multi operator"));
     m_btnSaveTask->setToolTip(tr("save task"));
     m_btnTvPlan->setToolTip(tr("Tv Plan"));
-    const char* const tips[] = {"OpenOneScreen",       "OpenFourScreen",      "OpenSixScreen",
-                                "OpenEightScreen",     "OpenNineScreen",      "OpenSixteenScreen",
-                                "OpenthirtysixScreen", "OpensixtyfourScreen", "OpenCustomScreen"};
+    const char* const tips[] = {
+        QT_TR_NOOP("OpenOneScreen"),       QT_TR_NOOP("OpenFourScreen"),      QT_TR_NOOP("OpenSixScreen"),
+        QT_TR_NOOP("OpenEightScreen"),     QT_TR_NOOP("OpenNineScreen"),      QT_TR_NOOP("OpenSixteenScreen"),
+        QT_TR_NOOP("OpenthirtysixScreen"), QT_TR_NOOP("OpensixtyfourScreen"), QT_TR_NOOP("OpenCustomScreen")};
     const int order[] = {1, 4, 6, 8, 9, 16, 36, 64, 65};
     for (int i = 0; i < 9; ++i)
         m_openButtons.key(order[i])->setToolTip(tr(tips[i]));

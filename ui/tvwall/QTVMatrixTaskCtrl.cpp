@@ -105,7 +105,8 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
             if (ready)
                 m_pEditor->OnTVWallConfigLoaded(nCurTVWallId);
         } else {
-            text = nResult < 0 ? parseText("Fail to parse tvwall xml,errcode=") : tr("Fail to get tvwall config");
+            text = nResult < 0 ? parseText(QT_TR_NOOP("Fail to parse tvwall xml,errcode="))
+                               : tr("Fail to get tvwall config");
         }
         break;
     case 604:
@@ -138,8 +139,8 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
         } else {
             if (ready)
                 m_pEditor->CloseBusyIndicator();
-            text =
-                nResult < 0 ? parseText("Fail to parse tvwall task xml,errcode=") : tr("Fail to get tvwall task info");
+            text = nResult < 0 ? parseText(QT_TR_NOOP("Fail to parse tvwall task xml,errcode="))
+                               : tr("Fail to get tvwall task info");
         }
         break;
     case 615:

@@ -1,5 +1,6 @@
 #include "ui/tvwall/StreamTypeRule.h"
 
+#include <QtGlobal>
 #include <cstdlib>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
@@ -49,11 +50,11 @@ StreamRule CheckStreamType(IDeviceInfoComponent* info, const std::string& channe
 const char* StreamRuleText(StreamRule rule)
 {
     switch (rule) {
-    case StreamRule::NoStream: return "This device has no any Stream!";
-    case StreamRule::NoAssist: return "This device has no AssisStream!";
-    case StreamRule::NoThird: return "This device has no ThirdStream!";
+    case StreamRule::NoStream: return QT_TRANSLATE_NOOP("QObject", "This device has no any Stream!");
+    case StreamRule::NoAssist: return QT_TRANSLATE_NOOP("QObject", "This device has no AssisStream!");
+    case StreamRule::NoThird: return QT_TRANSLATE_NOOP("QObject", "This device has no ThirdStream!");
     case StreamRule::NoLocalSignal:
-    case StreamRule::OtherDecoder: return "Only K72 have Local signal!";
+    case StreamRule::OtherDecoder: return QT_TRANSLATE_NOOP("QObject", "Only K72 have Local signal!");
     default: return nullptr;
     }
 }

@@ -22,10 +22,6 @@
 <context>
     <name>Wyn::QMatchItemView</name>
     <message>
-        <source>DetectionFace</source>
-        <translation>DetectionFace</translation>
-    </message>
-    <message>
         <source>candidate(good)</source>
         <translation>candidate(good)</translation>
     </message>
@@ -36,6 +32,10 @@
     <message>
         <source>candidate(normal)</source>
         <translation>candidate(normal)</translation>
+    </message>
+    <message>
+        <source>DetectionFace</source>
+        <translation>DetectionFace</translation>
     </message>
     <message>
         <source>candidate(conform:%1%%)</source>

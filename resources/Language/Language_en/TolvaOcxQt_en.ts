@@ -2,14 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>WynData</name>
+    <name></name>
     <message>
-        <source>The organisation is deeper than %1 levels: %2 departments below were not loaded, the first is &quot;%3&quot;</source>
-        <translation>The organisation is deeper than %1 levels: %2 departments below were not loaded, the first is &quot;%3&quot;</translation>
+        <source> has no linked record!</source>
+        <translation> has no linked record!</translation>
     </message>
     <message>
-        <source>The local catalogue was damaged: it was kept as %1 and a new catalogue was started.</source>
-        <translation>The local catalogue was damaged: it was kept as %1 and a new catalogue was started.</translation>
+        <source> is offline, donot support playbacking!</source>
+        <translation> is offline, donot support playbacking!</translation>
+    </message>
+    <message>
+        <source>linked channels has been deleted!</source>
+        <translation>linked channels has been deleted!</translation>
+    </message>
+    <message>
+        <source>device can not find!</source>
+        <translation>device can not find!</translation>
+    </message>
+    <message>
+        <source>Camera [%1] has been locked!</source>
+        <translation>Camera [%1] has been locked!</translation>
+    </message>
+    <message>
+        <source>Camera [%1] lock failed!</source>
+        <translation>Camera [%1] lock failed!</translation>
+    </message>
+</context>
+<context>
+    <name>TolvaOcxQtClass</name>
+    <message>
+        <source>TolvaOcxQt</source>
+        <translation>TolvaOcxQt</translation>
+    </message>
+</context>
+<context>
+    <name>WynData</name>
+    <message>
+        <source>Login Fail - Invalid server address</source>
+        <translation>Login Fail - Invalid server address</translation>
     </message>
     <message>
         <source>Login Fail - Unknow</source>
@@ -26,10 +56,6 @@
     <message>
         <source>Login Fail - Invalid Password</source>
         <translation>Login Fail - Invalid Password</translation>
-    </message>
-    <message>
-        <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>
-        <translation>Login Fail - The server asks for the password in clear text; this console does not send it</translation>
     </message>
     <message>
         <source>Login Fail - User Locked</source>
@@ -100,6 +126,10 @@
         <translation>Login Fail - %1</translation>
     </message>
     <message>
+        <source>SDK entity could not be created</source>
+        <translation>SDK entity could not be created</translation>
+    </message>
+    <message>
         <source>component %1 not available</source>
         <translation>component %1 not available</translation>
     </message>
@@ -108,12 +138,24 @@
         <translation>component %1 could not be started</translation>
     </message>
     <message>
-        <source>SDK entity could not be created</source>
-        <translation>SDK entity could not be created</translation>
+        <source>people in</source>
+        <translation>people in</translation>
     </message>
     <message>
-        <source>Login Fail - Invalid server address</source>
-        <translation>Login Fail - Invalid server address</translation>
+        <source>people out</source>
+        <translation>people out</translation>
+    </message>
+    <message>
+        <source>favorite have changed, save it</source>
+        <translation>favorite have changed, save it</translation>
+    </message>
+    <message>
+        <source>CMS is offline</source>
+        <translation>CMS is offline</translation>
+    </message>
+    <message>
+        <source>User right has been changed</source>
+        <translation>User right has been changed</translation>
     </message>
     <message>
         <source>Platfrom is loading...</source>
@@ -124,24 +166,12 @@
         <translation>Please waiting...</translation>
     </message>
     <message>
-        <source>Loading real monitor</source>
-        <translation>Loading real monitor</translation>
+        <source>The organisation is deeper than %1 levels: %2 departments below were not loaded, the first is &quot;%3&quot;</source>
+        <translation>The organisation is deeper than %1 levels: %2 departments below were not loaded, the first is &quot;%3&quot;</translation>
     </message>
     <message>
-        <source>Loading Play Back</source>
-        <translation>Loading Play Back</translation>
-    </message>
-    <message>
-        <source>Loading Bay Real Monitor</source>
-        <translation>Loading Bay Real Monitor</translation>
-    </message>
-    <message>
-        <source>Loading Electric Map</source>
-        <translation>Loading Electric Map</translation>
-    </message>
-    <message>
-        <source>Loading TVMatrixTaskCtrl</source>
-        <translation>Loading TVMatrixTaskCtrl</translation>
+        <source>The local catalogue was damaged: it was kept as %1 and a new catalogue was started.</source>
+        <translation>The local catalogue was damaged: it was kept as %1 and a new catalogue was started.</translation>
     </message>
     <message>
         <source>Loading TalkMonitorCtrl</source>
@@ -188,62 +218,32 @@
         <translation>Showing local resource manage...</translation>
     </message>
     <message>
-        <source>CMS is offline</source>
-        <translation>CMS is offline</translation>
+        <source>Loading real monitor</source>
+        <translation>Loading real monitor</translation>
     </message>
     <message>
-        <source>User right has been changed</source>
-        <translation>User right has been changed</translation>
+        <source>Loading Play Back</source>
+        <translation>Loading Play Back</translation>
     </message>
     <message>
-        <source>favorite have changed, save it</source>
-        <translation>favorite have changed, save it</translation>
+        <source>Loading Bay Real Monitor</source>
+        <translation>Loading Bay Real Monitor</translation>
+    </message>
+    <message>
+        <source>Loading Electric Map</source>
+        <translation>Loading Electric Map</translation>
+    </message>
+    <message>
+        <source>Loading TVMatrixTaskCtrl</source>
+        <translation>Loading TVMatrixTaskCtrl</translation>
     </message>
     <message>
         <source>This Chanel not exist!</source>
         <translation>This Chanel not exist!</translation>
     </message>
     <message>
-        <source>people in</source>
-        <translation>people in</translation>
-    </message>
-    <message>
-        <source>people out</source>
-        <translation>people out</translation>
-    </message>
-</context>
-<context>
-    <name>TolvaOcxQtClass</name>
-    <message>
-        <source>TolvaOcxQt</source>
-        <translation>TolvaOcxQt</translation>
-    </message>
-</context>
-<context>
-    <name></name>
-    <message>
-        <source> has no linked record!</source>
-        <translation> has no linked record!</translation>
-    </message>
-    <message>
-        <source> is offline, donot support playbacking!</source>
-        <translation> is offline, donot support playbacking!</translation>
-    </message>
-    <message>
-        <source>linked channels has been deleted!</source>
-        <translation>linked channels has been deleted!</translation>
-    </message>
-    <message>
-        <source>device can not find!</source>
-        <translation>device can not find!</translation>
-    </message>
-    <message>
-        <source>Camera [%1] has been locked!</source>
-        <translation>Camera [%1] has been locked!</translation>
-    </message>
-    <message>
-        <source>Camera [%1] lock failed!</source>
-        <translation>Camera [%1] lock failed!</translation>
+        <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>
+        <translation>Login Fail - The server asks for the password in clear text; this console does not send it</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,67 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_GB">
+<TS version="2.1" language="en_US">
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>Enter the server&apos;s address.</source>
+        <translation>Enter the server&apos;s address.</translation>
+    </message>
+    <message>
+        <source>The port takes a number from 1 to 65535.</source>
+        <translation>The port takes a number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Enter the user name.</source>
+        <translation>Enter the user name.</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Logging in...</translation>
+    </message>
+    <message>
+        <source>Tolva operator console</source>
+        <translation>Tolva operator console</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>Log in</translation>
+    </message>
+</context>
 <context>
     <name>PageMenu</name>
+    <message>
+        <source>Alarm sound</source>
+        <translation>Alarm sound</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>Not part of this build</source>
+        <translation>Not part of this build</translation>
+    </message>
     <message>
         <source>Live view</source>
         <translation>Live view</translation>
@@ -63,72 +122,9 @@
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
-    <message>
-        <source>Alarm sound</source>
-        <translation>Alarm sound</translation>
-    </message>
-    <message>
-        <source>Logout</source>
-        <translation>Logout</translation>
-    </message>
-    <message>
-        <source>Not part of this build</source>
-        <translation>Not part of this build</translation>
-    </message>
-</context>
-<context>
-    <name>LoginForm</name>
-    <message>
-        <source>Tolva operator console</source>
-        <translation>Tolva operator console</translation>
-    </message>
-    <message>
-        <source>Server</source>
-        <translation>Server</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Log in</source>
-        <translation>Log in</translation>
-    </message>
-    <message>
-        <source>Enter the server's address.</source>
-        <translation>Enter the server's address.</translation>
-    </message>
-    <message>
-        <source>The port takes a number from 1 to 65535.</source>
-        <translation>The port takes a number from 1 to 65535.</translation>
-    </message>
-    <message>
-        <source>Enter the user name.</source>
-        <translation>Enter the user name.</translation>
-    </message>
-    <message>
-        <source>Logging in...</source>
-        <translation>Logging in...</translation>
-    </message>
 </context>
 <context>
     <name>PageWindow</name>
-    <message>
-        <source>Central server lost, reconnecting...</source>
-        <translation>Central server lost, reconnecting...</translation>
-    </message>
     <message>
         <source>Enter the password.</source>
         <translation>Enter the password.</translation>
@@ -140,6 +136,10 @@
     <message>
         <source>Your user was deleted on the platform: you are logged out.</source>
         <translation>Your user was deleted on the platform: you are logged out.</translation>
+    </message>
+    <message>
+        <source>Central server lost, reconnecting...</source>
+        <translation>Central server lost, reconnecting...</translation>
     </message>
 </context>
 </TS>

@@ -2,35 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CConfigParser</name>
+    <message>
+        <source>The local settings file %1 was damaged: it was kept as %2; the settings that could still be read are kept, the others are back to their defaults.</source>
+        <translation>The local settings file %1 was damaged: it was kept as %2; the settings that could still be read are kept, the others are back to their defaults.</translation>
+    </message>
+    <message>
+        <source>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</source>
+        <translation>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</translation>
+    </message>
+</context>
+<context>
     <name>QCalendarCtrl</name>
-    <message>
-        <source>Sun</source>
-        <translation>Sun</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>Mon</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>Tue</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>Wed</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>Thu</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>Fri</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>Sat</translation>
-    </message>
     <message>
         <source>Jan</source>
         <translation>Jan</translation>
@@ -79,6 +62,34 @@
         <source>Dec</source>
         <translation>Dec</translation>
     </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sat</translation>
+    </message>
 </context>
 <context>
     <name>QIvsPicRuleDrawer</name>
@@ -86,25 +97,16 @@
         <source>Detect Event</source>
         <translation>Detect Event</translation>
     </message>
+</context>
+<context>
+    <name>QLocalIni</name>
     <message>
-        <source>In Region</source>
-        <translation>In Region</translation>
-    </message>
-    <message>
-        <source>Enter Region</source>
-        <translation>Enter Region</translation>
-    </message>
-    <message>
-        <source>Leave Region</source>
-        <translation>Leave Region</translation>
+        <source>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</source>
+        <translation>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</translation>
     </message>
 </context>
 <context>
     <name>QMessageBoxEx</name>
-    <message>
-        <source>QMessageBoxEx</source>
-        <translation>Message</translation>
-    </message>
     <message>
         <source>Notice</source>
         <translation>Notice</translation>
@@ -120,6 +122,18 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>EXCEL File (*.xls)</source>
+        <translation>EXCEL File (*.xls)</translation>
+    </message>
+    <message>
+        <source>CharacterFont</source>
+        <translation>DejaVu Sans</translation>
+    </message>
     <message>
         <source>PAVO_RET_SERIALIZE_PDU_FAILED</source>
         <translation>Serialize PDU failed</translation>
@@ -1713,14 +1727,6 @@
         <translation>disappear</translation>
     </message>
     <message>
-        <source>Save File</source>
-        <translation>Save File</translation>
-    </message>
-    <message>
-        <source>EXCEL File (*.xls)</source>
-        <translation>EXCEL File (*.xls)</translation>
-    </message>
-    <message>
         <source>Operator:</source>
         <translation>Operator:</translation>
     </message>
@@ -1731,10 +1737,6 @@
     <message>
         <source>reason:</source>
         <translation>reason:</translation>
-    </message>
-    <message>
-        <source>CharacterFont</source>
-        <translation>DejaVu Sans</translation>
     </message>
 </context>
 <context>
@@ -1838,24 +1840,6 @@
     <message>
         <source>qtimeinputdlg</source>
         <translation>Time sections</translation>
-    </message>
-</context>
-<context>
-    <name>QLocalIni</name>
-    <message>
-        <source>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</source>
-        <translation>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</translation>
-    </message>
-</context>
-<context>
-    <name>CConfigParser</name>
-    <message>
-        <source>The local settings file %1 was damaged: it was kept as %2; the settings that could still be read are kept, the others are back to their defaults.</source>
-        <translation>The local settings file %1 was damaged: it was kept as %2; the settings that could still be read are kept, the others are back to their defaults.</translation>
-    </message>
-    <message>
-        <source>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</source>
-        <translation>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</translation>
     </message>
 </context>
 </TS>

@@ -1,216 +1,216 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
-  <context>
+<context>
     <name>QIvsPcStatCtrl</name>
     <message>
-      <source>Sequence</source>
-      <translation>Sequence</translation>
+        <source>Sequence</source>
+        <translation>Sequence</translation>
     </message>
     <message>
-      <source>Start Time</source>
-      <translation>Start Time</translation>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
     </message>
     <message>
-      <source>End Time</source>
-      <translation>End Time</translation>
+        <source>End Time</source>
+        <translation>End Time</translation>
     </message>
     <message>
-      <source>Count In</source>
-      <translation>Count In</translation>
+        <source>Count In</source>
+        <translation>Count In</translation>
     </message>
     <message>
-      <source>Count Out</source>
-      <translation>Count Out</translation>
+        <source>Count Out</source>
+        <translation>Count Out</translation>
     </message>
     <message>
-      <source>Minute</source>
-      <translation>Minute</translation>
+        <source>Minute</source>
+        <translation>Minute</translation>
     </message>
     <message>
-      <source>Hour</source>
-      <translation>Hour</translation>
+        <source>Hour</source>
+        <translation>Hour</translation>
     </message>
     <message>
-      <source>Day</source>
-      <translation>Day</translation>
+        <source>Day</source>
+        <translation>Day</translation>
     </message>
     <message>
-      <source>Month</source>
-      <translation>Month</translation>
+        <source>Month</source>
+        <translation>Month</translation>
     </message>
     <message>
-      <source>Year</source>
-      <translation>Year</translation>
+        <source>Year</source>
+        <translation>Year</translation>
     </message>
     <message>
-      <source>StatObj</source>
-      <translation>StatObj</translation>
+        <source>StatObj</source>
+        <translation>StatObj</translation>
     </message>
     <message>
-      <source>find obj in the right tree</source>
-      <translation>find obj in the right tree</translation>
+        <source>find obj in the right tree</source>
+        <translation>find obj in the right tree</translation>
     </message>
     <message>
-      <source>StatUnit</source>
-      <translation>StatUnit</translation>
+        <source>StatUnit</source>
+        <translation>StatUnit</translation>
     </message>
     <message>
-      <source>StatRange</source>
-      <translation>StatRange</translation>
+        <source>StatRange</source>
+        <translation>StatRange</translation>
     </message>
     <message>
-      <source>Search</source>
-      <translation>Search</translation>
+        <source>Search</source>
+        <translation>Search</translation>
     </message>
     <message>
-      <source>DataCompensate</source>
-      <translation>DataCompensate</translation>
+        <source>DataCompensate</source>
+        <translation>DataCompensate</translation>
     </message>
     <message>
-      <source>ResultStyle</source>
-      <translation>ResultStyle</translation>
+        <source>ResultStyle</source>
+        <translation>ResultStyle</translation>
     </message>
     <message>
-      <source>histogram</source>
-      <translation>histogram</translation>
+        <source>histogram</source>
+        <translation>histogram</translation>
     </message>
     <message>
-      <source>polygram</source>
-      <translation>polygram</translation>
+        <source>polygram</source>
+        <translation>polygram</translation>
     </message>
     <message>
-      <source>detail</source>
-      <translation>detail</translation>
+        <source>detail</source>
+        <translation>detail</translation>
     </message>
     <message>
-      <source>Unit</source>
-      <translation>Unit</translation>
+        <source>Unit</source>
+        <translation>Unit</translation>
     </message>
     <message>
-      <source>In</source>
-      <translation>In</translation>
+        <source>In</source>
+        <translation>In</translation>
     </message>
     <message>
-      <source>Out</source>
-      <translation>Out</translation>
+        <source>Out</source>
+        <translation>Out</translation>
     </message>
     <message>
-      <source>Export Pic</source>
-      <translation>Export Pic</translation>
+        <source>Export Pic</source>
+        <translation>Export Pic</translation>
     </message>
     <message>
-      <source>Export Excel</source>
-      <translation>Export Excel</translation>
+        <source>Export Excel</source>
+        <translation>Export Excel</translation>
     </message>
     <message>
-      <source>Every Page</source>
-      <translation>Every Page</translation>
+        <source>Every Page</source>
+        <translation>Every Page</translation>
     </message>
     <message>
-      <source>Go to</source>
-      <translation>Go to</translation>
+        <source>Go to</source>
+        <translation>Go to</translation>
     </message>
     <message>
-      <source>page</source>
-      <translation>page</translation>
+        <source>page</source>
+        <translation>page</translation>
     </message>
     <message>
-      <source>gopage</source>
-      <translation>gopage</translation>
+        <source>gopage</source>
+        <translation>gopage</translation>
     </message>
     <message>
-      <source>Please select one channel at least!</source>
-      <translation>Please select one channel at least!</translation>
+        <source>Entered time can&apos;t catch with time unit!</source>
+        <translation>Entered time can&apos;t catch with time unit!</translation>
     </message>
     <message>
-      <source>Entered time can't catch with time unit!</source>
-      <translation>Entered time can't catch with time unit!</translation>
+        <source>Please select one channel at least!</source>
+        <translation>Please select one channel at least!</translation>
     </message>
     <message>
-      <source>Year should be between 1970 and 2037!</source>
-      <translation>Year should be between 1970 and 2037!</translation>
+        <source>Year should be between 1970 and 2037!</source>
+        <translation>Year should be between 1970 and 2037!</translation>
     </message>
     <message>
-      <source>Please select query time!</source>
-      <translation>Please select query time!</translation>
+        <source>Please select query time!</source>
+        <translation>Please select query time!</translation>
     </message>
     <message>
-      <source>Begin time must less than end time!</source>
-      <translation>Begin time must less than end time!</translation>
+        <source>Begin time must less than end time!</source>
+        <translation>Begin time must less than end time!</translation>
     </message>
     <message>
-      <source>Please make sure your search time between %1 days!</source>
-      <translation>Please make sure your search time between %1 days!</translation>
+        <source>Please make sure your search time between %1 days!</source>
+        <translation>Please make sure your search time between %1 days!</translation>
     </message>
     <message>
-      <source>Data compensate should be larger than 0!</source>
-      <translation>Data compensate should be larger than 0!</translation>
+        <source>Data compensate should be larger than 0!</source>
+        <translation>Data compensate should be larger than 0!</translation>
     </message>
     <message>
-      <source>Query Failed!</source>
-      <translation>Query Failed!</translation>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
     </message>
     <message>
-      <source>STR_CHNL_QUERYFILAILED_ARG</source>
-      <translation>Query of channel %1 failed!</translation>
+        <source>No data To Export!</source>
+        <translation>No data To Export!</translation>
     </message>
     <message>
-      <source>No data To Export!</source>
-      <translation>No data To Export!</translation>
+        <source>IVS-PC-DEVICE</source>
+        <translation>IVS-PC-DEVICE</translation>
     </message>
     <message>
-      <source>IVS-PC-DEVICE</source>
-      <translation>IVS-PC-DEVICE</translation>
+        <source>Query Failed!</source>
+        <translation>Query Failed!</translation>
     </message>
     <message>
-      <source>Channel:</source>
-      <translation>Channel:</translation>
+        <source>STR_CHNL_QUERYFILAILED_ARG</source>
+        <translation>Query of channel %1 failed!</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>QObject</name>
     <message>
-      <source>People/%1</source>
-      <translation>People/%1</translation>
+        <source>People/%1</source>
+        <translation>People/%1</translation>
     </message>
     <message>
-      <source>Channel [%1] offline!</source>
-      <translation>Channel [%1] offline!</translation>
+        <source>Channel [%1] offline!</source>
+        <translation>Channel [%1] offline!</translation>
     </message>
     <message>
-      <source>Channel [ %1] no data in this time area!</source>
-      <translation>Channel [ %1] no data in this time area!</translation>
+        <source>Be true the input is Digital</source>
+        <translation>Be true the input is Digital</translation>
     </message>
     <message>
-      <source>Be true the input is Digital</source>
-      <translation>Be true the input is Digital</translation>
+        <source>JPG File (*.jpg)</source>
+        <translation>JPG File (*.jpg)</translation>
     </message>
     <message>
-      <source>JPG File (*.jpg)</source>
-      <translation>JPG File (*.jpg)</translation>
+        <source>Channel [ %1] no data in this time area!</source>
+        <translation>Channel [ %1] no data in this time area!</translation>
     </message>
-  </context>
-  <context>
-    <name>Wyn::Plot</name>
-    <message>
-      <source>Person In</source>
-      <translation>Person In</translation>
-    </message>
-    <message>
-      <source>Person Out</source>
-      <translation>Person Out</translation>
-    </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Wyn::BarChart</name>
     <message>
-      <source>Person In</source>
-      <translation>Person In</translation>
+        <source>Person In</source>
+        <translation>Person In</translation>
     </message>
     <message>
-      <source>Person Out</source>
-      <translation>Person Out</translation>
+        <source>Person Out</source>
+        <translation>Person Out</translation>
     </message>
-  </context>
+</context>
+<context>
+    <name>Wyn::Plot</name>
+    <message>
+        <source>Person In</source>
+        <translation>Person In</translation>
+    </message>
+    <message>
+        <source>Person Out</source>
+        <translation>Person Out</translation>
+    </message>
+</context>
 </TS>

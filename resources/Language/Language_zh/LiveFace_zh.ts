@@ -22,10 +22,6 @@
 <context>
     <name>Wyn::QMatchItemView</name>
     <message>
-        <source>DetectionFace</source>
-        <translation>检测人脸</translation>
-    </message>
-    <message>
         <source>candidate(good)</source>
         <translation>候选(优)</translation>
     </message>
@@ -36,6 +32,10 @@
     <message>
         <source>candidate(normal)</source>
         <translation>候选(中)</translation>
+    </message>
+    <message>
+        <source>DetectionFace</source>
+        <translation>检测人脸</translation>
     </message>
     <message>
         <source>candidate(conform:%1%%)</source>

@@ -2,14 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>WynData</name>
+    <name></name>
     <message>
-        <source>The organisation is deeper than %1 levels: %2 departments below were not loaded, the first is &quot;%3&quot;</source>
-        <translation>组织结构超过 %1 层：其下 %2 个部门未加载，第一个是“%3”</translation>
+        <source> has no linked record!</source>
+        <translation>没有关联录像！</translation>
     </message>
     <message>
-        <source>The local catalogue was damaged: it was kept as %1 and a new catalogue was started.</source>
-        <translation>本地资源目录已损坏：已保留为 %1，并新建了目录。</translation>
+        <source> is offline, donot support playbacking!</source>
+        <translation>已离线，不支持回放！</translation>
+    </message>
+    <message>
+        <source>linked channels has been deleted!</source>
+        <translation>关联通道已被删除！</translation>
+    </message>
+    <message>
+        <source>device can not find!</source>
+        <translation>设备找不到！</translation>
+    </message>
+    <message>
+        <source>Camera [%1] has been locked!</source>
+        <translation>摄像机[%1]已锁定！</translation>
+    </message>
+    <message>
+        <source>Camera [%1] lock failed!</source>
+        <translation>摄像机[%1]锁定失败！</translation>
+    </message>
+</context>
+<context>
+    <name>TolvaOcxQtClass</name>
+    <message>
+        <source>TolvaOcxQt</source>
+        <translation>TolvaOcxQt</translation>
+    </message>
+</context>
+<context>
+    <name>WynData</name>
+    <message>
+        <source>Login Fail - Invalid server address</source>
+        <translation>登录失败 - 服务器地址无效</translation>
     </message>
     <message>
         <source>Login Fail - Unknow</source>
@@ -26,10 +56,6 @@
     <message>
         <source>Login Fail - Invalid Password</source>
         <translation>登录失败 - 密码错误</translation>
-    </message>
-    <message>
-        <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>
-        <translation>登录失败 - 服务器要求以明文发送密码；本控制台不发送明文密码</translation>
     </message>
     <message>
         <source>Login Fail - User Locked</source>
@@ -100,6 +126,10 @@
         <translation>登录失败 - %1</translation>
     </message>
     <message>
+        <source>SDK entity could not be created</source>
+        <translation>无法创建SDK实体</translation>
+    </message>
+    <message>
         <source>component %1 not available</source>
         <translation>组件 %1 不可用</translation>
     </message>
@@ -108,12 +138,24 @@
         <translation>组件 %1 无法启动</translation>
     </message>
     <message>
-        <source>SDK entity could not be created</source>
-        <translation>无法创建SDK实体</translation>
+        <source>people in</source>
+        <translation>进入人数</translation>
     </message>
     <message>
-        <source>Login Fail - Invalid server address</source>
-        <translation>登录失败 - 服务器地址无效</translation>
+        <source>people out</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>favorite have changed, save it</source>
+        <translation>收藏夹已改变，是否保存</translation>
+    </message>
+    <message>
+        <source>CMS is offline</source>
+        <translation>中心服务器已离线</translation>
+    </message>
+    <message>
+        <source>User right has been changed</source>
+        <translation>用户权限已变更</translation>
     </message>
     <message>
         <source>Platfrom is loading...</source>
@@ -124,24 +166,12 @@
         <translation>请稍候...</translation>
     </message>
     <message>
-        <source>Loading real monitor</source>
-        <translation>正在加载实时监控</translation>
+        <source>The organisation is deeper than %1 levels: %2 departments below were not loaded, the first is &quot;%3&quot;</source>
+        <translation>组织结构超过 %1 层：其下 %2 个部门未加载，第一个是“%3”</translation>
     </message>
     <message>
-        <source>Loading Play Back</source>
-        <translation>正在加载录像回放</translation>
-    </message>
-    <message>
-        <source>Loading Bay Real Monitor</source>
-        <translation>正在加载卡口实时监控</translation>
-    </message>
-    <message>
-        <source>Loading Electric Map</source>
-        <translation>正在加载电子地图</translation>
-    </message>
-    <message>
-        <source>Loading TVMatrixTaskCtrl</source>
-        <translation>正在加载电视墙</translation>
+        <source>The local catalogue was damaged: it was kept as %1 and a new catalogue was started.</source>
+        <translation>本地资源目录已损坏：已保留为 %1，并新建了目录。</translation>
     </message>
     <message>
         <source>Loading TalkMonitorCtrl</source>
@@ -188,62 +218,40 @@
         <translation>正在打开本地资源管理...</translation>
     </message>
     <message>
-        <source>CMS is offline</source>
-        <translation>中心服务器已离线</translation>
+        <source>Loading real monitor</source>
+        <translation>正在加载实时监控</translation>
     </message>
     <message>
-        <source>User right has been changed</source>
-        <translation>用户权限已变更</translation>
+        <source>Loading Play Back</source>
+        <translation>正在加载录像回放</translation>
     </message>
     <message>
-        <source>favorite have changed, save it</source>
-        <translation>收藏夹已改变，是否保存</translation>
+        <source>Loading Bay Real Monitor</source>
+        <translation>正在加载卡口实时监控</translation>
+    </message>
+    <message>
+        <source>Loading Electric Map</source>
+        <translation>正在加载电子地图</translation>
+    </message>
+    <message>
+        <source>Loading TVMatrixTaskCtrl</source>
+        <translation>正在加载电视墙</translation>
     </message>
     <message>
         <source>This Chanel not exist!</source>
         <translation>该通道不存在！</translation>
     </message>
     <message>
-        <source>people in</source>
-        <translation>进入人数</translation>
+        <source>Login OK</source>
+        <translation>登录成功</translation>
     </message>
     <message>
-        <source>people out</source>
-        <translation>离开人数</translation>
-    </message>
-</context>
-<context>
-    <name>TolvaOcxQtClass</name>
-    <message>
-        <source>TolvaOcxQt</source>
-        <translation>TolvaOcxQt</translation>
-    </message>
-</context>
-<context>
-    <name></name>
-    <message>
-        <source> has no linked record!</source>
-        <translation>没有关联录像！</translation>
+        <source>ReLogin</source>
+        <translation>重新登录</translation>
     </message>
     <message>
-        <source> is offline, donot support playbacking!</source>
-        <translation>已离线，不支持回放！</translation>
-    </message>
-    <message>
-        <source>linked channels has been deleted!</source>
-        <translation>关联通道已被删除！</translation>
-    </message>
-    <message>
-        <source>device can not find!</source>
-        <translation>设备找不到！</translation>
-    </message>
-    <message>
-        <source>Camera [%1] has been locked!</source>
-        <translation>摄像机[%1]已锁定！</translation>
-    </message>
-    <message>
-        <source>Camera [%1] lock failed!</source>
-        <translation>摄像机[%1]锁定失败！</translation>
+        <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>
+        <translation>登录失败 - 服务器要求以明文发送密码；本控制台不发送明文密码</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>LoginForm</name>
+    <message>
+        <source>Enter the server&apos;s address.</source>
+        <translation>请输入服务器地址。</translation>
+    </message>
+    <message>
+        <source>The port takes a number from 1 to 65535.</source>
+        <translation>端口须为 1 到 65535 之间的数字。</translation>
+    </message>
+    <message>
+        <source>Enter the user name.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>正在登录...</translation>
+    </message>
+    <message>
+        <source>Tolva operator console</source>
+        <translation>Tolva 监控客户端</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>服务器地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>登录</translation>
+    </message>
+</context>
+<context>
     <name>PageMenu</name>
+    <message>
+        <source>Alarm sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>Not part of this build</source>
+        <translation>此版本未包含该模块</translation>
+    </message>
     <message>
         <source>Live view</source>
         <translation>实时预览</translation>
@@ -63,72 +122,9 @@
         <source>Settings</source>
         <translation>本地设置</translation>
     </message>
-    <message>
-        <source>Alarm sound</source>
-        <translation>报警声音</translation>
-    </message>
-    <message>
-        <source>Logout</source>
-        <translation>注销</translation>
-    </message>
-    <message>
-        <source>Not part of this build</source>
-        <translation>此版本未包含该模块</translation>
-    </message>
-</context>
-<context>
-    <name>LoginForm</name>
-    <message>
-        <source>Tolva operator console</source>
-        <translation>Tolva 监控客户端</translation>
-    </message>
-    <message>
-        <source>Server</source>
-        <translation>服务器地址</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>端口</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>Log in</source>
-        <translation>登录</translation>
-    </message>
-    <message>
-        <source>Enter the server's address.</source>
-        <translation>请输入服务器地址。</translation>
-    </message>
-    <message>
-        <source>The port takes a number from 1 to 65535.</source>
-        <translation>端口须为 1 到 65535 之间的数字。</translation>
-    </message>
-    <message>
-        <source>Enter the user name.</source>
-        <translation>请输入用户名。</translation>
-    </message>
-    <message>
-        <source>Logging in...</source>
-        <translation>正在登录...</translation>
-    </message>
 </context>
 <context>
     <name>PageWindow</name>
-    <message>
-        <source>Central server lost, reconnecting...</source>
-        <translation>与中心服务器的连接已断开，正在重新连接...</translation>
-    </message>
     <message>
         <source>Enter the password.</source>
         <translation>请输入密码。</translation>
@@ -140,6 +136,10 @@
     <message>
         <source>Your user was deleted on the platform: you are logged out.</source>
         <translation>您的用户已在平台上被删除，已注销。</translation>
+    </message>
+    <message>
+        <source>Central server lost, reconnecting...</source>
+        <translation>与中心服务器的连接已断开，正在重新连接...</translation>
     </message>
 </context>
 </TS>

@@ -2,35 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CConfigParser</name>
+    <message>
+        <source>The local settings file %1 was damaged: it was kept as %2; the settings that could still be read are kept, the others are back to their defaults.</source>
+        <translation>本地设置文件 %1 已损坏：已保留为 %2；仍可读取的设置已保留，其余设置已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</source>
+        <translation>本地设置文件 %1 已损坏：已保留为 %2，设置已恢复为默认值。</translation>
+    </message>
+</context>
+<context>
     <name>QCalendarCtrl</name>
-    <message>
-        <source>Sun</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>一</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>二</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>三</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>四</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>五</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>六</translation>
-    </message>
     <message>
         <source>Jan</source>
         <translation>1月</translation>
@@ -79,6 +62,34 @@
         <source>Dec</source>
         <translation>12月</translation>
     </message>
+    <message>
+        <source>Sun</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>六</translation>
+    </message>
 </context>
 <context>
     <name>QIvsPicRuleDrawer</name>
@@ -86,25 +97,16 @@
         <source>Detect Event</source>
         <translation>检测事件</translation>
     </message>
+</context>
+<context>
+    <name>QLocalIni</name>
     <message>
-        <source>In Region</source>
-        <translation>区域内</translation>
-    </message>
-    <message>
-        <source>Enter Region</source>
-        <translation>进入区域</translation>
-    </message>
-    <message>
-        <source>Leave Region</source>
-        <translation>离开区域</translation>
+        <source>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</source>
+        <translation>本地设置文件 %1 已损坏：已保留为 %2，设置已恢复为默认值。</translation>
     </message>
 </context>
 <context>
     <name>QMessageBoxEx</name>
-    <message>
-        <source>QMessageBoxEx</source>
-        <translation>消息</translation>
-    </message>
     <message>
         <source>Notice</source>
         <translation>提示</translation>
@@ -120,6 +122,18 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>EXCEL File (*.xls)</source>
+        <translation>EXCEL文件 (*.xls)</translation>
+    </message>
+    <message>
+        <source>CharacterFont</source>
+        <translation>DejaVu Sans</translation>
+    </message>
     <message>
         <source>PAVO_RET_SERIALIZE_PDU_FAILED</source>
         <translation>序列化协议数据失败</translation>
@@ -1713,14 +1727,6 @@
         <translation>消失</translation>
     </message>
     <message>
-        <source>Save File</source>
-        <translation>保存文件</translation>
-    </message>
-    <message>
-        <source>EXCEL File (*.xls)</source>
-        <translation>EXCEL文件 (*.xls)</translation>
-    </message>
-    <message>
         <source>Operator:</source>
         <translation>操作员：</translation>
     </message>
@@ -1731,10 +1737,6 @@
     <message>
         <source>reason:</source>
         <translation>原因：</translation>
-    </message>
-    <message>
-        <source>CharacterFont</source>
-        <translation>DejaVu Sans</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1783,13 @@
     <message>
         <source>QThumbContainer</source>
         <translation>缩略图</translation>
+    </message>
+</context>
+<context>
+    <name>Wyn::QThumbWidget</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1838,24 +1847,6 @@
     <message>
         <source>qtimeinputdlg</source>
         <translation>时间段输入</translation>
-    </message>
-</context>
-<context>
-    <name>QLocalIni</name>
-    <message>
-        <source>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</source>
-        <translation>本地设置文件 %1 已损坏：已保留为 %2，设置已恢复为默认值。</translation>
-    </message>
-</context>
-<context>
-    <name>CConfigParser</name>
-    <message>
-        <source>The local settings file %1 was damaged: it was kept as %2; the settings that could still be read are kept, the others are back to their defaults.</source>
-        <translation>本地设置文件 %1 已损坏：已保留为 %2；仍可读取的设置已保留，其余设置已恢复为默认值。</translation>
-    </message>
-    <message>
-        <source>The local settings file %1 was damaged: it was kept as %2 and the settings are back to their defaults.</source>
-        <translation>本地设置文件 %1 已损坏：已保留为 %2，设置已恢复为默认值。</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,276 @@
+// The shipped translation files against the texts of the sources: lupdate reads
+// every translatable text of the console and the page, and each one needs its
+// Chinese text (and each text key its English one) in resources/Language.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+// The folders whose texts the operator can see.
+const char* const kSourceFolders[] = {"control", "page", "ui",       "components", "devcfg",    "model",
+                                      "hub",     "sdk",  "platform", "protocol",   "transport", "streamparser"};
+
+// Texts whose Chinese is the text itself: makers' names, codes, paths and formats.
+const char* const kKeptAsTheyAre[] = {
+    "Corvane",         "Hik",           "Signalway", "Honeywell", "Shike",      "Guanghui",   "EBNew",
+    "Yingjia",         "Bosch",         "Neatech",   "Lonbon",    "Spon",       "HuaSan",     "XinC",
+    "LiYuan",          "PaiErGao",      "guest",     "/Picture/", "/Record/",   "/Download/", "yyyy-MM-dd hh:mm:ss",
+    "sizemin-sizemax", "CharacterFont", "SMART_IPC", "SMART_NVR", "TolvaOcxQt", "%1",         "%1-%2"};
+
+struct Entry {
+    QString translation;
+    QString type; // "", "unfinished", "vanished" or "obsolete"
+    QString file; // the .ts file, or the source file lupdate found the text in
+};
+using Key = QPair<QString, QString>; // context, source
+using Catalogue = QMap<Key, Entry>;
+
+QString SourceDir()
+{
+    return QString::fromLocal8Bit(qgetenv("TOLVA_SOURCE_DIR"));
+}
+
+// Reads one .ts file; `locationFile` takes the first <location> of each message.
+void ReadTs(const QString& path, Catalogue& into, bool locationFile, QStringList& duplicates)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    Entry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+                if (into.contains({context, source}))
+                    duplicates << context + QStringLiteral(" / ") + source;
+                into.insert({context, source}, entry);
+            }
+            continue;
+        }
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message")) {
+            source.clear();
+            entry = Entry{QString(), QString(), locationFile ? QString() : QFileInfo(path).fileName()};
+        } else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("location") && locationFile && entry.file.isEmpty())
+            entry.file = QDir::cleanPath(QFileInfo(path).absolutePath() + QLatin1Char('/') +
+                                         xml.attributes().value(QLatin1String("filename")).toString());
+        else if (xml.name() == QLatin1String("translation")) {
+            entry.type = xml.attributes().value(QLatin1String("type")).toString();
+            entry.translation = xml.readElementText();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+}
+
+Catalogue ReadFolder(const QString& language, QStringList& duplicates)
+{
+    Catalogue all;
+    const QDir dir(SourceDir() + QStringLiteral("/resources/Language/Language_") + language);
+    const QStringList files = dir.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+    EXPECT_FALSE(files.isEmpty()) << dir.path().toStdString();
+    for (const QString& f : files)
+        ReadTs(dir.filePath(f), all, false, duplicates);
+    return all;
+}
+
+// lupdate over the sources, as a developer runs it.
+Catalogue Scanned()
+{
+    QTemporaryDir work;
+    EXPECT_TRUE(work.isValid());
+    const QString ts = work.filePath(QStringLiteral("sources_zh.ts"));
+    QStringList args{QStringLiteral("-I"), SourceDir(), QStringLiteral("-locations"), QStringLiteral("absolute")};
+    for (const char* folder : kSourceFolders)
+        args << SourceDir() + QLatin1Char('/') + QLatin1String(folder);
+    args << QStringLiteral("-ts") << ts;
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(TOLVA_LUPDATE), args);
+    EXPECT_TRUE(lupdate.waitForFinished(240000));
+    EXPECT_EQ(0, lupdate.exitCode()) << lupdate.readAllStandardError().toStdString();
+    Catalogue scanned;
+    QStringList ignored;
+    ReadTs(ts, scanned, true, ignored);
+    return scanned;
+}
+
+bool HasChinese(const QString& text)
+{
+    static const QRegularExpression han(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    return text.contains(han);
+}
+
+// Text keys shown through a translation: STR_..., tooltip_..., the servers' return codes.
+bool IsTextKey(const QString& source)
+{
+    static const QRegularExpression key(
+        QStringLiteral("^(STR_[A-Z0-9_]+|tooltip_[A-Za-z0-9_]+|PAVO_RET_[A-Z0-9_]+|SERVER_RET_[A-Z0-9_]+)$"));
+    return key.match(source).hasMatch();
+}
+
+// The %1, %2 ... and %d, %s of a text, in order of number.
+QStringList Placeholders(const QString& text)
+{
+    static const QRegularExpression mark(QStringLiteral("%(\\d+|d|s)"));
+    QStringList found;
+    for (auto it = mark.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    found.sort();
+    return found;
+}
+
+// A text of words the operator reads: three letters or more, the last two small ("Close", "Pic", not "NVR" or
+// "G711a").
+bool HasEnglishWords(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z][a-z]{2,}"));
+    return text.contains(word);
+}
+
+std::string Listed(const QStringList& lines)
+{
+    return QStringLiteral("%1 texts:\n  ").arg(lines.size()).toStdString() +
+           lines.mid(0, 60).join(QStringLiteral("\n  ")).toStdString();
+}
+
+class Catalogues : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        scanned = new Catalogue(Scanned());
+        QStringList zhDuplicates, enDuplicates;
+        zh = new Catalogue(ReadFolder(QStringLiteral("zh"), zhDuplicates));
+        en = new Catalogue(ReadFolder(QStringLiteral("en"), enDuplicates));
+        duplicates = new QStringList(zhDuplicates + enDuplicates);
+    }
+    static void TearDownTestSuite()
+    {
+        delete scanned;
+        delete zh;
+        delete en;
+        delete duplicates;
+    }
+    static Catalogue* scanned;
+    static Catalogue* zh;
+    static Catalogue* en;
+    static QStringList* duplicates;
+};
+Catalogue* Catalogues::scanned = nullptr;
+Catalogue* Catalogues::zh = nullptr;
+Catalogue* Catalogues::en = nullptr;
+QStringList* Catalogues::duplicates = nullptr;
+
+TEST_F(Catalogues, EveryTextOfTheSourcesHasAFinishedChineseText)
+{
+    ASSERT_GT(scanned->size(), 0);
+    QStringList missing;
+    for (auto it = scanned->cbegin(); it != scanned->cend(); ++it) {
+        const auto found = zh->constFind(it.key());
+        if (found == zh->cend() || !found->type.isEmpty() || found->translation.isEmpty())
+            missing << it.key().first + QStringLiteral(" / ") + it.key().second;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << Listed(missing);
+}
+
+TEST_F(Catalogues, NoEntryIsUnfinishedVanishedOrTwice)
+{
+    QStringList bad;
+    for (const Catalogue* c : {zh, en})
+        for (auto it = c->cbegin(); it != c->cend(); ++it) {
+            if (!it->type.isEmpty())
+                bad << it->file + QStringLiteral(": ") + it->type + QStringLiteral(": ") + it.key().second;
+            else if (!scanned->contains(it.key()))
+                bad << it->file + QStringLiteral(": not in the sources: ") + it.key().first + QStringLiteral(" / ") +
+                           it.key().second;
+        }
+    EXPECT_TRUE(bad.isEmpty()) << Listed(bad);
+    EXPECT_TRUE(duplicates->isEmpty()) << Listed(*duplicates);
+}
+
+// The page loads only its own file before the login: the form's and the menu's texts live there.
+TEST_F(Catalogues, ThePageTextsAreInThePageFile)
+{
+    const QString page = QDir::cleanPath(SourceDir() + QStringLiteral("/page/"));
+    QStringList elsewhere;
+    int pageTexts = 0;
+    for (auto it = scanned->cbegin(); it != scanned->cend(); ++it) {
+        if (!it->file.startsWith(page))
+            continue;
+        ++pageTexts;
+        for (const QString& language : {QStringLiteral("zh"), QStringLiteral("en")}) {
+            const Catalogue* c = language == QLatin1String("zh") ? zh : en;
+            const auto found = c->constFind(it.key());
+            if (found != c->cend() && found->file != QStringLiteral("TolvaPage_%1.ts").arg(language))
+                elsewhere << found->file + QStringLiteral(": ") + it.key().second;
+            if (language == QLatin1String("zh") && found == c->cend())
+                elsewhere << QStringLiteral("none: ") + it.key().second;
+        }
+    }
+    EXPECT_GT(pageTexts, 20);
+    EXPECT_TRUE(elsewhere.isEmpty()) << Listed(elsewhere);
+}
+
+TEST_F(Catalogues, ChineseTextsAreChineseAndKeepTheirPlaceholders)
+{
+    QSet<QString> kept;
+    for (const char* k : kKeptAsTheyAre)
+        kept.insert(QString::fromUtf8(k));
+    QStringList bad;
+    for (auto it = zh->cbegin(); it != zh->cend(); ++it) {
+        const QString& source = it.key().second;
+        const QString& text = it->translation;
+        // A key's placeholders are those of its English text.
+        const auto english = en->constFind(it.key());
+        const QString& model = IsTextKey(source) && english != en->cend() ? english->translation : source;
+        if (Placeholders(model) != Placeholders(text))
+            bad << QStringLiteral("placeholders differ: ") + source + QStringLiteral(" -> ") + text;
+        if (text.contains(QLatin1String("TODO"), Qt::CaseInsensitive))
+            bad << QStringLiteral("placeholder text: ") + source;
+        if (!HasChinese(text) && !text.trimmed().isEmpty() && !kept.contains(source) && HasEnglishWords(text))
+            bad << QStringLiteral("not Chinese: ") + it.key().first + QStringLiteral(" / ") + source +
+                       QStringLiteral(" -> ") + text;
+    }
+    EXPECT_TRUE(bad.isEmpty()) << Listed(bad);
+}
+
+// A key is never shown as it stands, and a text written in Chinese in the sources has its English.
+TEST_F(Catalogues, EveryTextKeyAndChineseSourceHasItsEnglishAndChineseText)
+{
+    QStringList bad;
+    int keys = 0;
+    for (auto it = scanned->cbegin(); it != scanned->cend(); ++it) {
+        const QString& source = it.key().second;
+        const bool key = IsTextKey(source);
+        keys += key ? 1 : 0;
+        if (!key && !HasChinese(source))
+            continue;
+        const auto english = en->constFind(it.key());
+        if (english == en->cend() || english->translation.isEmpty() || english->translation == source ||
+            HasChinese(english->translation) || IsTextKey(english->translation))
+            bad << QStringLiteral("en: ") + it.key().first + QStringLiteral(" / ") + source;
+        const auto chinese = zh->constFind(it.key());
+        // Letters such as the fisheye's "N" and "S" stay as they are.
+        if (key &&
+            (chinese == zh->cend() || IsTextKey(chinese->translation) ||
+             (!HasChinese(chinese->translation) && (HasEnglishWords(chinese->translation) || english == en->cend() ||
+                                                    chinese->translation != english->translation))))
+            bad << QStringLiteral("zh: ") + it.key().first + QStringLiteral(" / ") + source;
+    }
+    EXPECT_GT(keys, 100);
+    EXPECT_TRUE(bad.isEmpty()) << Listed(bad);
+}
+
+} // namespace

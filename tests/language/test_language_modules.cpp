@@ -1,0 +1,283 @@
+// Modules built with the console's Chinese translators, as the control loads
+// them at a zh login: no text the operator sees in them is English.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "AlarmCentreMaker.h"
+#include "ui/AlarmLink/QAlarmLinkCtrl.h"
+#include "ui/AlarmScheme/QAlarmSchemeGlobalDlg.h"
+#include "ui/Ptz/QCruiseSetDlg.h"
+#include "ui/Ptz/QPreSetPosDlg.h"
+#include "ui/Ptz/QPtzCtrl.h"
+#include "ui/localres/QPicPreviewCtrl.h"
+#include "ui/localres/QSnapPicCtrl.h"
+#include "ui/localres/QUploadPicDlg.h"
+#include "ui/playbackdlg/QDownLoadMgrDlg.h"
+#include "ui/playbackdlg/QDownloadByDlg.h"
+#include "ui/playbackdlg/QLockDlg.h"
+#include "ui/playbackdlg/QRecFilterWnd.h"
+#include "ui/playbackdlg/QTagDlg.h"
+#include "ui/playbackdlg/QTagMgrDlg.h"
+#include "ui/talk/QTalkMediaTranDlg.h"
+#include "ui/task/QProjAbsoluteSetDlg.h"
+#include "ui/task/QProjRelativeSetDlg.h"
+#include "ui/tvwall/QSetMatrixPlanDlg.h"
+#include "ui/tvwall/QTVPlanFixedTimeDlg.h"
+#include "ui/tvwall/QTVPlanRelativeTimeDlg.h"
+#include "ui/AlarmScheme/QAlarmSchemeListDlg.h"
+#include "ui/IvsPcStat/QIvsPcStatCtrl.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/RealMonitor/face/CIvsFDlg.h"
+#include "ui/emap/QRealPlayWnd.h"
+#include "ui/plate/QANPRMonitorCtrl.h"
+#include "ui/plate/QPicViewWnd.h"
+#include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/localconfig/QLocalConfigCtrl.h"
+#include "ui/localres/QLocalResMgrCtrl.h"
+#include "ui/query/QQueryAlarmCtrl.h"
+#include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/task/QTaskCtrl.h"
+#include "ui/task/QTaskSetDlg.h"
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
+
+using namespace Wyn;
+
+namespace {
+
+// One application for the widgets, made before the tests run.
+QApplication* App()
+{
+    static int argc = 1;
+    static char name[] = "test_language_modules";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return app;
+}
+[[maybe_unused]] QApplication* const kApp = App();
+
+// Installs every .qm of a language folder next to the control, as the control's login does.
+class Translators {
+public:
+    explicit Translators(const QString& folder)
+    {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+            auto t = std::make_unique<QTranslator>();
+            if (t->load(dir.filePath(file)) && QCoreApplication::installTranslator(t.get()))
+                m_all.push_back(std::move(t));
+        }
+    }
+    ~Translators()
+    {
+        for (auto& t : m_all)
+            QCoreApplication::removeTranslator(t.get());
+    }
+    size_t Count() const { return m_all.size(); }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> m_all;
+};
+
+// A word of three Latin letters or more, the last two small, is English ("Pic"); "IPC", "OSD" or "1X" are not.
+bool IsEnglish(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z][a-z]{2,}"));
+    return text.contains(word);
+}
+
+bool IsChinese(const QString& text)
+{
+    static const QRegularExpression han(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    return text.contains(han);
+}
+
+struct Texts {
+    QStringList english;
+    int chinese = 0;
+};
+
+void Add(Texts& into, const QString& where, const QString& text)
+{
+    if (IsEnglish(text))
+        into.english << where + QStringLiteral(": \"") + text + QLatin1Char('"');
+    else if (IsChinese(text))
+        ++into.chinese;
+}
+
+// Every text the module shows: labels, buttons and their tool tips, group titles,
+// tabs, combo items, empty-field hints and table headers of visible widgets, and menu entries.
+Texts ShownTexts(QWidget* module)
+{
+    Texts english;
+    const QList<QWidget*> widgets = module->findChildren<QWidget*>() << module;
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(module) && w != module)
+            continue;
+        const QString where = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            Add(english, where, label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            Add(english, where, button->text());
+            Add(english, where + QStringLiteral(" tool tip"), button->toolTip());
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(w))
+            Add(english, where, group->title());
+        if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                Add(english, where, tabs->tabText(i));
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                Add(english, where, combo->itemText(i));
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            Add(english, where, edit->placeholderText());
+        if (auto* view = qobject_cast<QAbstractItemView*>(w))
+            if (QAbstractItemModel* model = view->model())
+                for (int c = 0; c < model->columnCount(); ++c)
+                    Add(english, where + QStringLiteral(" header"), model->headerData(c, Qt::Horizontal).toString());
+    }
+    // Menus are hidden until they pop up: their entries are what they will show.
+    for (QMenu* menu : module->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            Add(english, QStringLiteral("menu ") + menu->objectName(), action->text());
+    english.english.removeDuplicates();
+    return english;
+}
+
+struct Module {
+    const char* name;
+    std::function<QWidget*()> make;
+};
+
+const Module kModules[] = {
+    {"settings", [] { return new QLocalConfigCtrl; }},
+    {"people count", [] { return new QIvsPcStatCtrl; }},
+    {"local resources", [] { return new QLocalResMgrCtrl; }},
+    {"alarm query", [] { return new QQueryAlarmCtrl; }},
+    {"TV wall editor", [] { return new QSetMatrixTaskDlg(nullptr, 0); }},
+    {"tasks", [] { return new QTaskCtrl(nullptr); }},
+    {"task editor", [] { return new QTaskSetDlg(nullptr); }},
+    {"talk", [] { return new QTalkMonitorCtrl; }},
+    {"live view", [] { return new QRealMonitorCtrl; }},
+    {"alarm centre", [] { return MakeAlarmCentre(); }},
+    {"plates", [] { return new QANPRMonitorCtrl(nullptr, 0); }},
+    {"alarm schemes", [] { return new QAlarmSchemeListDlg(nullptr); }},
+    {"playback",
+     [] {
+         auto* playback = new QTimePlayBackCtrl;
+         playback->InitCtrl();
+         return playback;
+     }},
+};
+
+// Dialogs and panels the modules open.
+const Module kDialogs[] = {
+    {"TV wall fixed time plan", [] { return new QTVPlanFixedTimeDlg; }},
+    {"TV wall relative time plan", [] { return new QTVPlanRelativeTimeDlg; }},
+    {"TV wall plan", [] { return new QSetMatrixPlanDlg; }},
+    {"download", [] { return new QDownloadByDlg; }},
+    {"download manager", [] { return new QDownLoadMgrDlg; }},
+    {"record filter", [] { return new QRecFilterWnd; }},
+    {"record lock", [] { return new QLockDlg; }},
+    {"record tag", [] { return new QTagDlg(nullptr, 0); }},
+    {"tag manager", [] { return new QTagMgrDlg; }},
+    {"PTZ panel", [] { return new QPtzCtrl; }},
+    {"alarm linkage", [] { return new QAlarmLinkCtrl; }},
+    {"alarm query", [] { return MakeAlarmQuery(); }},
+    {"alarm scheme settings", [] { return new QAlarmSchemeGlobalDlg(nullptr); }},
+    {"absolute time project", [] { return new QProjAbsoluteSetDlg(nullptr); }},
+    {"relative time project", [] { return new QProjRelativeSetDlg(nullptr); }},
+    {"picture preview", [] { return new QPicPreviewCtrl; }},
+    {"snapshot", [] { return new QSnapPicCtrl; }},
+    {"picture upload", [] { return new QUploadPicDlg; }},
+    {"talk settings", [] { return new QTalkMediaTranDlg; }},
+    {"plate picture view", [] { return new QPicViewWnd; }},
+    {"face pictures", [] { return new CIvsFDlg; }},
+    {"map live window", [] { return new QRealPlayWnd(1, 0, 0); }},
+};
+
+void PrintTo(const Module& module, std::ostream* out)
+{
+    *out << module.name;
+}
+
+std::string TestName(const Module& module)
+{
+    QString name = QString::fromLatin1(module.name);
+    name.remove(QLatin1Char(' '));
+    return name.toStdString();
+}
+
+class ChineseModules : public ::testing::TestWithParam<Module> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        before = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(work.path()));
+    }
+    void TearDown() override { QDir::setCurrent(before); }
+    QTemporaryDir work;
+    QString before;
+};
+
+TEST_P(ChineseModules, ShowNoEnglishText)
+{
+    const QString bin = QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR"));
+    Translators zh(bin + QStringLiteral("/Language/Language_zh"));
+    ASSERT_GT(zh.Count(), 10u);
+    std::unique_ptr<QWidget> module(GetParam().make());
+    module->resize(1270, 860);
+    module->show();
+    QCoreApplication::processEvents();
+    // Kept for a look: the build's tests/language/screens/NAME_zh.png.
+    const QString screens = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    if (!screens.isEmpty() && QDir().mkpath(screens))
+        module->grab().save(screens + QStringLiteral("/%1_zh.png").arg(QString::fromStdString(TestName(GetParam()))));
+    const Texts shown = ShownTexts(module.get());
+    EXPECT_GE(shown.chinese, 1) << GetParam().name;
+    const QStringList& english = shown.english;
+    EXPECT_TRUE(english.isEmpty()) << GetParam().name << ":\n  " << english.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The walk itself: the same modules in English show their English texts.
+TEST(EnglishModules, TheWalkFindsTheSourceTexts)
+{
+    QTemporaryDir work;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    std::unique_ptr<QWidget> module(new QLocalConfigCtrl);
+    module->show();
+    QCoreApplication::processEvents();
+    const QStringList english = ShownTexts(module.get()).english;
+    QDir::setCurrent(before);
+    EXPECT_TRUE(english.join(QLatin1Char('\n')).contains(QStringLiteral("\"save\"")))
+        << english.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string ParamName(const ::testing::TestParamInfo<Module>& info)
+{
+    return TestName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ChineseModules, ::testing::ValuesIn(kModules), ParamName);
+INSTANTIATE_TEST_SUITE_P(Dialogs, ChineseModules, ::testing::ValuesIn(kDialogs), ParamName);
+
+} // namespace
