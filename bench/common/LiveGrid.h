@@ -1,7 +1,7 @@
 #pragma once
 // n live windows on tolva-sim's cameras through the live-stream and render
 // components, and n libavformat-plus-libavcodec readers of the same cameras'
-// URLs, each measured in this process: pictures per window per second, the
+// URLs (with the player's frame threads, or one thread a stream), each measured in this process: pictures per window per second, the
 // longest stall of the event loop, resident memory and threads per stream.
 #include <QElapsedTimer>
 #include <QTimer>
@@ -228,10 +228,17 @@ inline void ReadCamera(const std::string& url, int threads, std::atomic<bool>& s
     avformat_close_input(&format);
 }
 
-// n readers of the cameras' URLs (urls from RequestUrl), measured as ours.
-inline GridResult RunPeerGrid(const std::vector<std::string>& urls, int n, double seconds)
+// Decoder threads of the first peer: the player's setting, so each small
+// stream gets frame threads of its own.
+inline int PlayerDecodeThreads()
 {
-    const int threads = CLumoPlayer().decodeThreads();
+    return CLumoPlayer().decodeThreads();
+}
+
+// n readers of the cameras' URLs (urls from RequestUrl), measured as ours;
+// threads is each decoder's thread count (1: decoded on the reader's thread).
+inline GridResult RunPeerGrid(const std::vector<std::string>& urls, int n, double seconds, int threads)
+{
     const ProcessUse before = Use();
     std::atomic<bool> stop{false};
     std::atomic<long> frames{0};

@@ -1,9 +1,11 @@
 // 64 live windows on tolva-sim's cameras (352x288 at 25 fps) through the
 // live-stream and render components, then 64 libavformat-plus-libavcodec
-// readers of the same cameras in the same process. BM_Grid64Live reports our
-// pictures drawn per window per second against the source rate, the longest
-// stall of the event loop, and resident memory and threads per stream of
-// both sides with their ratios.
+// readers of the same cameras in the same process: first with the player's
+// frame threads per decoder (peer_), then decoding on the reader's own thread
+// (lean_peer_), as a small stream needs. BM_Grid64Live reports our pictures
+// drawn per window per second against the source rate, the longest stall of
+// the event loop, and resident memory and threads per stream of each side
+// with their ratios.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -29,7 +31,9 @@ void BM_Grid64Live(benchmark::State& state)
     }
     for (auto _ : state) {
         const benchsim::GridResult ours = benchsim::RunOurGrid(*g_console, kWindows, kSeconds);
-        const benchsim::GridResult peer = benchsim::RunPeerGrid(urls, kWindows, kSeconds);
+        const benchsim::GridResult peer =
+            benchsim::RunPeerGrid(urls, kWindows, kSeconds, benchsim::PlayerDecodeThreads());
+        const benchsim::GridResult lean = benchsim::RunPeerGrid(urls, kWindows, kSeconds, 1);
         state.SetIterationTime(kSeconds);
         state.counters["windows_showing"] = ours.opened;
         state.counters["pictures_per_window_s"] = ours.picturesPerWindowPerSecond;
@@ -44,6 +48,13 @@ void BM_Grid64Live(benchmark::State& state)
         state.counters["rss_to_peer"] = peer.rssKbPerStream > 0 ? ours.rssKbPerStream / peer.rssKbPerStream : 0;
         state.counters["threads_to_peer"] =
             peer.threadsPerStream > 0 ? ours.threadsPerStream / peer.threadsPerStream : 0;
+        state.counters["lean_peer_showing"] = lean.opened;
+        state.counters["lean_peer_pictures_per_window_s"] = lean.picturesPerWindowPerSecond;
+        state.counters["lean_peer_rss_kb_per_stream"] = lean.rssKbPerStream;
+        state.counters["lean_peer_threads_per_stream"] = lean.threadsPerStream;
+        state.counters["rss_to_lean_peer"] = lean.rssKbPerStream > 0 ? ours.rssKbPerStream / lean.rssKbPerStream : 0;
+        state.counters["threads_to_lean_peer"] =
+            lean.threadsPerStream > 0 ? ours.threadsPerStream / lean.threadsPerStream : 0;
     }
 }
 

@@ -1,12 +1,17 @@
 // N 1920x1080 25 fps H.264 streams (ffmpeg-made TS files) fed in real time
-// through the render component into N offscreen windows, against the same
-// files decoded by libavcodec alone with the same decoder threads. Both
-// report decoded frames per CPU-second and the share of the machine used;
-// BM_LiveTiles1080p runs both sides in one benchmark and gives their ratio.
+// through the render component into N offscreen windows, against two peers
+// with the same decoder threads: the file's packets decoded by libavcodec
+// alone (DecodeOnly), and a plain player (PeerPlayer) that demuxes the same
+// bytes at the same pace with libavformat, decodes, sws_scales to the window
+// and draws into windows of the same size. Each reports decoded frames per
+// CPU-second and the share of the machine used; BM_LiveTiles1080p runs all
+// three in one benchmark and gives our ratio to each.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,12 +23,15 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/mem.h>
+#include <libswscale/swscale.h>
 }
 
 #include "bench/common/ServeEvents.h"
@@ -38,6 +46,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 const double kSeconds = 4.0;  // played per iteration
 const int kDecodeThreads = 2; // frame threads of every decoder, on both sides
+const int kTileWidth = 480, kTileHeight = 270;
+const size_t kChunk = 188 * 7; // bytes handed over at a time, at the file's pace
 
 std::string Hd()
 {
@@ -81,7 +91,7 @@ Run PlayOurs(const std::vector<unsigned char>& bytes, int n)
     std::vector<int> ports;
     for (int i = 0; i < n; ++i) {
         windows.emplace_back(new QWidget);
-        windows.back()->resize(480, 270);
+        windows.back()->resize(kTileWidth, kTileHeight);
         windows.back()->show();
         int port = 0;
         render.CreatePort(1, windows.back().get(), &port, 0);
@@ -97,7 +107,7 @@ Run PlayOurs(const std::vector<unsigned char>& bytes, int n)
     for (int i = 0; i < n; ++i)
         feeders.emplace_back([&, i] {
             // Real time: the file's bytes spread over its play time.
-            const size_t chunk = 188 * 7;
+            const size_t chunk = kChunk;
             const double perByte = kSeconds / double(bytes.size());
             for (size_t off = 0; off < bytes.size(); off += chunk) {
                 std::this_thread::sleep_until(start + std::chrono::duration<double>(double(off) * perByte));
@@ -215,7 +225,158 @@ void BM_LiveTiles_DecodeOnly(benchmark::State& state)
     }
 }
 
-// Both sides on the same n 1080p streams, one after the other; the time is ours.
+// A window that draws the last picture handed to it.
+class PeerWindow : public QWidget {
+public:
+    void SetPicture(QImage picture)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_picture.swap(picture);
+        }
+        QMetaObject::invokeMethod(this, "update", Qt::QueuedConnection);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_picture.isNull())
+            return;
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_picture);
+    }
+
+private:
+    std::mutex m_mutex;
+    QImage m_picture;
+};
+
+// The bytes of one stream, handed to libavformat as they would arrive.
+struct PacedBytes {
+    const std::vector<unsigned char>* bytes;
+    Clock::time_point start;
+    size_t offset = 0;
+
+    static int Read(void* opaque, uint8_t* buf, int size)
+    {
+        PacedBytes& p = *static_cast<PacedBytes*>(opaque);
+        if (p.offset >= p.bytes->size())
+            return AVERROR_EOF;
+        const double perByte = kSeconds / double(p.bytes->size());
+        std::this_thread::sleep_until(p.start + std::chrono::duration<double>(double(p.offset) * perByte));
+        const size_t n = std::min({kChunk, size_t(size), p.bytes->size() - p.offset});
+        memcpy(buf, p.bytes->data() + p.offset, n);
+        p.offset += n;
+        return int(n);
+    }
+};
+
+// One stream of the plain player: demux, decode, scale to the window, hand over.
+long PlayPeerStream(const std::vector<unsigned char>& bytes, Clock::time_point start, PeerWindow& window)
+{
+    PacedBytes paced{&bytes, start};
+    const int kBuffer = 32768;
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kBuffer));
+    AVIOContext* io = avio_alloc_context(buffer, kBuffer, 0, &paced, &PacedBytes::Read, nullptr, nullptr);
+    AVFormatContext* fmt = avformat_alloc_context();
+    fmt->pb = io;
+    long frames = 0;
+    // The container is known, as a live client knows it: no probing, and the
+    // decoder opens on the first video packet.
+    if (avformat_open_input(&fmt, nullptr, av_find_input_format("mpegts"), nullptr) == 0) {
+        AVCodecContext* ctx = nullptr;
+        int video = -1;
+        SwsContext* sws = nullptr;
+        AVPacket* pkt = av_packet_alloc();
+        AVFrame* frame = av_frame_alloc();
+        auto show = [&] {
+            while (avcodec_receive_frame(ctx, frame) == 0) {
+                ++frames;
+                QImage picture(kTileWidth, kTileHeight, QImage::Format_RGB32);
+                sws = sws_getCachedContext(sws, frame->width, frame->height, AVPixelFormat(frame->format), kTileWidth,
+                                           kTileHeight, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                uint8_t* planes[1] = {picture.bits()};
+                int strides[1] = {int(picture.bytesPerLine())};
+                sws_scale(sws, frame->data, frame->linesize, 0, frame->height, planes, strides);
+                window.SetPicture(std::move(picture));
+            }
+        };
+        while (av_read_frame(fmt, pkt) >= 0) {
+            const AVCodecParameters* par = fmt->streams[pkt->stream_index]->codecpar;
+            if (!ctx && par->codec_type == AVMEDIA_TYPE_VIDEO) {
+                const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+                ctx = codec ? avcodec_alloc_context3(codec) : nullptr;
+                if (!ctx || avcodec_parameters_to_context(ctx, par) < 0)
+                    break;
+                ctx->thread_count = kDecodeThreads;
+                ctx->thread_type = FF_THREAD_FRAME;
+                if (avcodec_open2(ctx, codec, nullptr) != 0)
+                    break;
+                video = pkt->stream_index;
+            }
+            if (ctx && pkt->stream_index == video && avcodec_send_packet(ctx, pkt) >= 0)
+                show();
+            av_packet_unref(pkt);
+        }
+        if (ctx && avcodec_send_packet(ctx, nullptr) >= 0)
+            show();
+        sws_freeContext(sws);
+        av_frame_free(&frame);
+        av_packet_free(&pkt);
+        avcodec_free_context(&ctx);
+        avformat_close_input(&fmt);
+    } else {
+        avformat_free_context(fmt);
+    }
+    av_freep(&io->buffer);
+    avio_context_free(&io);
+    return frames;
+}
+
+// n plain players of the same bytes into n windows, the event loop drawing.
+Run PlayPeer(const std::vector<unsigned char>& bytes, int n)
+{
+    std::vector<std::unique_ptr<PeerWindow>> windows;
+    for (int i = 0; i < n; ++i) {
+        windows.emplace_back(new PeerWindow);
+        windows.back()->resize(kTileWidth, kTileHeight);
+        windows.back()->show();
+    }
+    const double cpu0 = CpuSeconds();
+    const auto start = Clock::now();
+    std::atomic<long> frames{0};
+    std::atomic<int> running{n};
+    std::vector<std::thread> players;
+    for (int i = 0; i < n; ++i)
+        players.emplace_back([&, i] {
+            frames += PlayPeerStream(bytes, start, *windows[size_t(i)]);
+            --running;
+        });
+    Serve([&] { return running == 0; });
+    for (auto& t : players)
+        t.join();
+    const auto end = Clock::now() + std::chrono::milliseconds(500);
+    Serve([&] { return Clock::now() >= end; });
+    Run r;
+    r.wall = std::chrono::duration<double>(Clock::now() - start).count();
+    r.cpu = CpuSeconds() - cpu0;
+    r.frames = double(frames);
+    return r;
+}
+
+void BM_LiveTiles_PeerPlayer(benchmark::State& state)
+{
+    playertest::EnsureApp();
+    const std::vector<unsigned char> bytes = media::ReadFile(Hd());
+    for (auto _ : state) {
+        const Run r = PlayPeer(bytes, int(state.range(0)));
+        state.SetIterationTime(r.wall);
+        Report(state, r);
+    }
+}
+
+// All three on the same n 1080p streams, one after the other; the time is ours.
 void BM_LiveTiles1080p(benchmark::State& state)
 {
     playertest::EnsureApp();
@@ -229,12 +390,17 @@ void BM_LiveTiles1080p(benchmark::State& state)
     for (auto _ : state) {
         const Run ours = PlayOurs(bytes, int(state.range(0)));
         const Run peer = DecodeOnly(*packets, int(state.range(0)));
+        const Run player = PlayPeer(bytes, int(state.range(0)));
         state.SetIterationTime(ours.wall);
         Report(state, ours);
         state.counters["peer_frames_per_cpu_s"] = peer.FramesPerCpuSecond();
         state.counters["peer_frames"] = peer.frames;
         state.counters["ours_to_peer"] =
             peer.FramesPerCpuSecond() > 0 ? ours.FramesPerCpuSecond() / peer.FramesPerCpuSecond() : 0;
+        state.counters["player_peer_frames_per_cpu_s"] = player.FramesPerCpuSecond();
+        state.counters["player_peer_frames"] = player.frames;
+        state.counters["ours_to_player_peer"] =
+            player.FramesPerCpuSecond() > 0 ? ours.FramesPerCpuSecond() / player.FramesPerCpuSecond() : 0;
     }
 }
 
@@ -249,6 +415,15 @@ BENCHMARK(BM_LiveTiles_Ours)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveTiles_DecodeOnly)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(9)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_LiveTiles_PeerPlayer)
     ->Arg(1)
     ->Arg(4)
     ->Arg(9)

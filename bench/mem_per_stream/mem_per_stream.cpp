@@ -1,7 +1,8 @@
 // Resident memory and threads per open live stream at 1, 16 and 64 streams of
 // tolva-sim's cameras: our live windows, then as many libavformat-plus-
-// libavcodec readers of the same cameras in the same process; the ratios
-// are ours over theirs.
+// libavcodec readers of the same cameras in the same process, first with the
+// player's frame threads per decoder (peer_), then decoding on each reader's
+// own thread (lean_peer_); the ratios are ours over theirs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,7 +28,8 @@ void BM_MemPerStream(benchmark::State& state)
     }
     for (auto _ : state) {
         const benchsim::GridResult ours = benchsim::RunOurGrid(*g_console, n, kSeconds);
-        const benchsim::GridResult peer = benchsim::RunPeerGrid(urls, n, kSeconds);
+        const benchsim::GridResult peer = benchsim::RunPeerGrid(urls, n, kSeconds, benchsim::PlayerDecodeThreads());
+        const benchsim::GridResult lean = benchsim::RunPeerGrid(urls, n, kSeconds, 1);
         state.SetIterationTime(kSeconds);
         state.counters["showing"] = ours.opened;
         state.counters["rss_kb_per_stream"] = ours.rssKbPerStream;
@@ -38,6 +40,12 @@ void BM_MemPerStream(benchmark::State& state)
         state.counters["rss_to_peer"] = peer.rssKbPerStream > 0 ? ours.rssKbPerStream / peer.rssKbPerStream : 0;
         state.counters["threads_to_peer"] =
             peer.threadsPerStream > 0 ? ours.threadsPerStream / peer.threadsPerStream : 0;
+        state.counters["lean_peer_showing"] = lean.opened;
+        state.counters["lean_peer_rss_kb_per_stream"] = lean.rssKbPerStream;
+        state.counters["lean_peer_threads_per_stream"] = lean.threadsPerStream;
+        state.counters["rss_to_lean_peer"] = lean.rssKbPerStream > 0 ? ours.rssKbPerStream / lean.rssKbPerStream : 0;
+        state.counters["threads_to_lean_peer"] =
+            lean.threadsPerStream > 0 ? ours.threadsPerStream / lean.threadsPerStream : 0;
     }
 }
 

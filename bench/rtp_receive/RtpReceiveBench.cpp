@@ -2,6 +2,9 @@
 // the UDP receive server to the listener, against a plain recvmmsg loop on
 // the same traffic. A sender thread keeps the socket fed for the whole run.
 // cpu_ns_per_packet is the receiving thread's CPU time over the packets it took.
+// RawRecv blocks in recvmmsg for every batch; GatherDrain waits in epoll as
+// the receive server does, lets a burst gather, drains the socket and reads
+// each datagram's RTP header.
 // FrameLatency/N/G: from the send of a frame of N datagrams (all at once, or
 // G µs apart) to the listener holding its last one, one frame at a time
 // through the UDP receive server.
@@ -9,6 +12,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -294,6 +298,109 @@ void BM_RtpReceive_RawRecv(benchmark::State& state)
     close(fd);
 }
 BENCHMARK(BM_RtpReceive_RawRecv)->UseRealTime();
+
+// A datagram's RTP header as a receiver reads it: false for one that is no RTP.
+struct RtpHeader {
+    uint16_t seq = 0;
+    uint8_t payloadType = 0;
+    bool marker = false;
+    int payloadLength = 0;
+};
+
+bool ReadRtpHeader(const uint8_t* d, int length, RtpHeader& h)
+{
+    if (length < 12 || (d[0] >> 6) != 2)
+        return false;
+    int header = 12 + 4 * (d[0] & 0x0f);
+    if (d[0] & 0x10) {
+        if (length < header + 4)
+            return false;
+        header += 4 + 4 * ((d[header + 2] << 8) | d[header + 3]);
+    }
+    int padding = (d[0] & 0x20) && length > header ? d[length - 1] : 0;
+    if (header + padding > length)
+        return false;
+    h.marker = (d[1] & 0x80) != 0;
+    h.payloadType = d[1] & 0x7f;
+    h.seq = static_cast<uint16_t>((d[2] << 8) | d[3]);
+    h.payloadLength = length - header - padding;
+    return true;
+}
+
+void BM_RtpReceive_GatherDrain(benchmark::State& state)
+{
+    int port = FreePort();
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    int size = CRTPSession::kBigSocketBuffer;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    sockaddr_in a = Loopback(port);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        state.SkipWithError("bind failed");
+        return;
+    }
+    int ep = epoll_create1(EPOLL_CLOEXEC);
+    epoll_event ev{};
+    ev.events = EPOLLIN;
+    ev.data.fd = fd;
+    epoll_ctl(ep, EPOLL_CTL_ADD, fd, &ev);
+    const int kBatch = 64; // as many as the receive server reads at once
+    std::vector<std::vector<uint8_t>> bufs(kBatch, std::vector<uint8_t>(CRTPPacket::kBufferSize));
+    std::vector<iovec> iov(kBatch);
+    std::vector<mmsghdr> msgs(kBatch);
+    std::vector<sockaddr_storage> from(kBatch);
+    uint64_t packets = 0, bytes = 0, highestSeq = 0;
+    bool gathered = false;
+    Sender sender(port);
+    const int64_t cpuStart = ThreadCpuNs();
+    for (auto _ : state) {
+        uint64_t target = packets + 1000;
+        while (packets < target) {
+            // After a busy read the next burst gathers for the receive server's
+            // wait; an idle socket is waited for in epoll.
+            int waitMs = 5;
+            if (gathered) {
+                std::this_thread::sleep_for(std::chrono::microseconds(CRTPServerBase::kGatherWaitUs));
+                waitMs = 0;
+            }
+            epoll_event got[1];
+            gathered = false;
+            if (epoll_wait(ep, got, 1, waitMs) <= 0)
+                continue;
+            for (;;) {
+                for (int i = 0; i < kBatch; ++i) {
+                    iov[i] = {bufs[i].data(), bufs[i].size()};
+                    msgs[i] = {};
+                    msgs[i].msg_hdr.msg_iov = &iov[i];
+                    msgs[i].msg_hdr.msg_iovlen = 1;
+                    msgs[i].msg_hdr.msg_name = &from[i];
+                    msgs[i].msg_hdr.msg_namelen = sizeof from[i];
+                }
+                const int n = recvmmsg(fd, msgs.data(), static_cast<unsigned>(kBatch), MSG_TRUNC | MSG_DONTWAIT,
+                                       nullptr);
+                if (n <= 0)
+                    break;
+                gathered = true;
+                for (int i = 0; i < n; ++i) {
+                    RtpHeader h;
+                    const int length = static_cast<int>(msgs[i].msg_len);
+                    if (length > CRTPPacket::kBufferSize || !ReadRtpHeader(bufs[i].data(), length, h))
+                        continue;
+                    highestSeq = std::max<uint64_t>(highestSeq, h.seq);
+                    bytes += static_cast<uint64_t>(h.payloadLength);
+                    ++packets;
+                }
+                if (n < kBatch)
+                    break;
+            }
+        }
+    }
+    benchmark::DoNotOptimize(bytes);
+    benchmark::DoNotOptimize(highestSeq);
+    ReportCpuPerPacket(state, cpuStart, packets);
+    close(ep);
+    close(fd);
+}
+BENCHMARK(BM_RtpReceive_GatherDrain)->UseRealTime();
 
 } // namespace
 

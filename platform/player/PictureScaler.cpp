@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 extern "C" {
 #include <libavutil/buffer.h>
@@ -49,19 +53,58 @@ SwsContext* MakeContext(const AVFrame* picture, const QSize& size)
     return sws;
 }
 
-// Bands of target from the whole of picture, taken in turn until none is left.
-bool ScaleBands(SwsContext* sws, AVFrame* target, const AVFrame* picture, std::atomic<int>& next, int bands,
-                int perBand)
+// One picture's bands, shared by the caller and its helpers. A helper that
+// starts after every band was taken touches nothing but this: the caller
+// does not wait for it, so a helper the system runs late costs no time.
+struct BandJob {
+    AVFrame* target;
+    const AVFrame* picture;
+    std::vector<SwsContext*> contexts; // one a thread, the caller's first
+    int bands, perBand;
+    std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    std::mutex mutex;
+    std::condition_variable idle;
+    int working = 0; // threads that took a band and have not let go of their context
+};
+
+// Bands of target from the whole of picture, taken in turn until none is
+// left; the first is taken before the context is touched.
+void ScaleBands(SwsContext* sws, BandJob& job)
 {
-    if (sws_frame_start(sws, target, picture) < 0)
-        return false;
-    bool done = sws_send_slice(sws, 0, unsigned(picture->height)) >= 0;
-    for (int band; done && (band = next++) < bands;) {
-        const int first = band * perBand;
-        done = sws_receive_slice(sws, unsigned(first), unsigned(std::min(perBand, target->height - first))) >= 0;
+    {
+        std::lock_guard<std::mutex> lock(job.mutex);
+        ++job.working;
     }
-    sws_frame_end(sws);
-    return done;
+    int band = job.next++;
+    if (band < job.bands) {
+        bool done = sws_frame_start(sws, job.target, job.picture) >= 0;
+        done = done && sws_send_slice(sws, 0, unsigned(job.picture->height)) >= 0;
+        for (; done && band < job.bands; band = job.next++) {
+            const int first = band * job.perBand;
+            done = sws_receive_slice(sws, unsigned(first),
+                                     unsigned(std::min(job.perBand, job.target->height - first))) >= 0;
+        }
+        sws_frame_end(sws);
+        if (!done)
+            job.failed = true;
+    }
+    std::lock_guard<std::mutex> lock(job.mutex);
+    if (--job.working == 0)
+        job.idle.notify_all();
+}
+
+// Starts the helpers; none once every band is taken.
+void StartHelpers(const std::shared_ptr<BandJob>& job)
+{
+    for (size_t i = 1; i < job->contexts.size() && int(i) < job->bands && job->next < job->bands; ++i) {
+        try {
+            SwsContext* sws = job->contexts[i];
+            std::thread([job, sws] { ScaleBands(sws, *job); }).detach();
+        } catch (const std::system_error&) {
+            break; // no thread to spare: the others take its bands
+        }
+    }
 }
 
 } // namespace
@@ -132,23 +175,21 @@ bool PictureScaler::scale(const AVFrame* picture, QImage& image)
     const int lines = image.height();
     const int grain = std::max(kBandGrain, int(sws_receive_slice_alignment(m_sws[0])));
     const int wanted = int(m_sws.size()) * kBandsPerThread;
-    const int perBand = ((lines + wanted - 1) / wanted + grain - 1) / grain * grain;
-    const int bands = (lines + perBand - 1) / perBand;
-    std::atomic<int> next{0};
-    std::vector<char> done(m_sws.size(), 1);
-    std::vector<std::thread> helpers;
-    for (size_t i = 1; i < m_sws.size() && int(i) < bands; ++i) {
-        try {
-            helpers.emplace_back([&, i] { done[i] = ScaleBands(m_sws[i], m_target, picture, next, bands, perBand); });
-        } catch (const std::system_error&) {
-            break; // no thread to spare: the others take its bands
-        }
+    auto job = std::make_shared<BandJob>();
+    job->target = m_target;
+    job->picture = picture;
+    job->perBand = ((lines + wanted - 1) / wanted + grain - 1) / grain * grain;
+    job->bands = (lines + job->perBand - 1) / job->perBand;
+    job->contexts = m_sws;
+    StartHelpers(job);
+    ScaleBands(m_sws[0], *job);
+    {
+        // Every band is taken: wait for those still being written.
+        std::unique_lock<std::mutex> lock(job->mutex);
+        job->idle.wait(lock, [&] { return job->working == 0; });
     }
-    done[0] = ScaleBands(m_sws[0], m_target, picture, next, bands, perBand);
-    for (std::thread& t : helpers)
-        t.join();
     av_frame_unref(m_target);
-    return std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; });
+    return !job->failed;
 }
 
 } // namespace Lumo

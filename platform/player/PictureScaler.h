@@ -3,8 +3,8 @@
 // contexts kept while the sizes and the pixel format stay. A scaler of more
 // than one thread, for a picture wanted as soon as possible, converts it in
 // bands on helper threads made for that picture only, the calling thread
-// taking bands too: on a busy machine it is not slower than one thread, and
-// the pixels are the same.
+// taking bands too and never waiting for a helper that has not started: on a
+// busy machine it is not slower than one thread, and the pixels are the same.
 #include <QImage>
 
 #include <vector>

@@ -165,12 +165,15 @@ TEST(TsH264Faults, SliceErrorsGoToTheLogOncePerStreamNotToStandardOutput)
     EXPECT_EQ(CountLines(out, "fail"), 0);
     const std::string logPath = log->LogPath();
     EXPECT_EQ(CountLines(logPath, "ERROR: frame_num start from "), 2) << logPath;
+    // Each gap also fails its slice header: that kind too once per stream.
+    EXPECT_EQ(CountLines(logPath, "Parse slice header fail"), 2) << logPath;
     // At the information level nothing of it is written.
     log->SetLevel(qbx::LOG_INFO);
     int h = SP_CreateStream(0x100000);
     FeedAll(h, data, 1316);
     SP_Close(h);
     EXPECT_EQ(CountLines(logPath, "ERROR: frame_num start from "), 2);
+    EXPECT_EQ(CountLines(logPath, "Parse slice header fail"), 2);
     log->SetLevel(qbx::LOG_TRACE);
 }
 
