@@ -8,10 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QPalette>
+#include <QRegularExpression>
+#include <QSet>
 #include <QToolTip>
 #include <QWidget>
 
+#include "qbx/DPrintLog.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QMessageBoxEx.h"
 
@@ -20,6 +24,31 @@ namespace Wyn {
 namespace {
 int g_dstEnabled = -1;
 int g_showOneIpc = -1;
+
+// Logs a missing file once per process, so a sheet every window reads does not fill the log.
+void LogMissingOnce(const QString& what, const QString& path)
+{
+    static QMutex lock;
+    static QSet<QString> logged;
+    {
+        QMutexLocker hold(&lock);
+        if (logged.contains(path))
+            return;
+        logged.insert(path);
+    }
+    QBX_INFO("skin", "%s not found: %s", what.toUtf8().constData(), path.toUtf8().constData());
+}
+
+// The pictures a style sheet names by url(...) that are not on disk (resource paths aside).
+void LogMissingPictures(const QString& sheet)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*[\"']?([^\"')]+?)[\"']?\\s*\\)"));
+    for (auto it = url.globalMatch(sheet); it.hasNext();) {
+        const QString picture = it.next().captured(1);
+        if (!picture.startsWith(QLatin1Char(':')) && !QFile::exists(picture))
+            LogMissingOnce(QStringLiteral("picture"), picture);
+    }
+}
 
 int CharWidth(const QFontMetrics& fm, const QString& text, int i)
 {
@@ -46,13 +75,17 @@ int SumFromStart(const QFontMetrics& fm, const QString& text, int limit, int& su
 bool QCommon::ReadFileToString(const QString& path, QString& out)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        LogMissingOnce(QStringLiteral("file"), path);
         return false;
+    }
     QByteArray bytes = file.readAll();
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
         bytes.truncate(zero);
     out = QString::fromLatin1(bytes);
+    if (path.endsWith(QLatin1String(".qss"), Qt::CaseInsensitive))
+        LogMissingPictures(out);
     return true;
 }
 
