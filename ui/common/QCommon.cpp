@@ -94,6 +94,9 @@ bool QCommon::LoadSkin(QWidget* widget, const QString& folder)
     QString sheet;
     if (!widget || !ReadFileToString(QStringLiteral("skin/theme/%1/%2.qss").arg(folder, widget->objectName()), sheet))
         return false;
+    // A widget not yet polished takes a new sheet without polishing its children again:
+    // those polished under the form's own sheet would keep it.
+    widget->ensurePolished();
     widget->setStyleSheet(sheet);
     return true;
 }
