@@ -54,6 +54,8 @@ TolvaOcxQt::TolvaOcxQt(QWidget* parent) : QWidget(parent)
     QFile qss(QStringLiteral("skin/theme/style.qss"));
     if (qss.open(QIODevice::ReadOnly | QIODevice::Text))
         setStyleSheet(QString::fromUtf8(qss.readAll()));
+    // The sheet's ground is painted behind the modules, also where a module's own ground is transparent.
+    setAttribute(Qt::WA_StyledBackground);
 
     static const bool registered = (TolvaRegisterHubPlugins(), true);
     (void)registered;

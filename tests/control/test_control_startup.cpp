@@ -125,6 +125,16 @@ TEST_F(Startup, ModuleDirectoryBecomesTheCurrentDirectoryAndTheStyleSheetApplies
     EXPECT_EQ(w->objectName(), QStringLiteral("TOLVAOCX"));
     EXPECT_EQ(w->size(), QSize(600, 482));
     EXPECT_TRUE(w->styleSheet().contains(QStringLiteral("#123456")));
+    // Inside the page's window, the control paints the sheet's ground behind the modules
+    // (they may leave theirs transparent).
+    {
+        QWidget page;
+        page.resize(w->size());
+        w->setParent(&page);
+        w->show();
+        EXPECT_EQ(page.grab().toImage().pixelColor(300, 240), QColor(0x12, 0x34, 0x56));
+        w->setParent(nullptr);
+    }
     EXPECT_EQ(QApplication::font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(QApplication::font().pointSize(), 9);
 

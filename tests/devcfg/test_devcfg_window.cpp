@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../fakes/PictureLook.h"
 #include "../fakes/XvfbEnvironment.h"
 #include "DevSystemCfgArgs.h"
 #include "QDevSystemCfgDlg.h"
@@ -130,6 +131,9 @@ TEST(DevCfgWindow, TheStartedToolKeepsThePasswordOffItsCommandLine)
         for (int x = 0; x < shot.width(); x += 2)
             others += shot.pixel(x, y) != background;
     EXPECT_GT(others, 200);
+    // The console's dark sheet, with the texts readable on it.
+    EXPECT_GT(looktest::DarkShare(shot), 0.6);
+    EXPECT_GE(looktest::TextContrast(shot), 4.5);
     tool.kill();
     tool.waitForFinished(10000);
 }

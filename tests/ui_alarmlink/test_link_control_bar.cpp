@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/fakes/PictureLook.h"
+#include "ui/AlarmLink/QAlarmLinkCtrl.h"
 #include "ui/AlarmLink/QAlarmLinkControlBtnDlg.h"
 #include "ui/AlarmLink/QAlarmLinkCtrlBtnMgr.h"
 #include "ui/common/QSliderX.h"
@@ -205,4 +207,20 @@ TEST(LinkTitleButtons, SkinDrawsEveryButton)
         button->setChecked(true);
         EXPECT_TRUE(Near(Grab(button).pixel(2, 9), 0x3b, 0x82, 0xc4)) << name << std::hex << Grab(button).pixel(2, 9);
     }
+}
+
+// The linkage window's close button draws its cross from the console's sheet.
+TEST(LinkWindowTitle, TheCloseButtonDrawsItsCross)
+{
+    InFolder folder(qEnvironmentVariable("TOLVA_BIN_DIR"));
+    Wyn::QAlarmLinkCtrl window;
+    window.show();
+    QApplication::processEvents();
+    auto* close = window.findChild<QPushButton*>(QStringLiteral("m_btnClose"));
+    ASSERT_NE(nullptr, close);
+    EXPECT_TRUE(close->text().isEmpty());
+    const QImage shot = Grab(&window);
+    EXPECT_GT(looktest::DrawnPixels(
+                  shot.copy(QRect(close->mapTo(&window, QPoint(0, 0)), close->size()).adjusted(4, 4, -4, -4))),
+              10);
 }

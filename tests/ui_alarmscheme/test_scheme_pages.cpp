@@ -22,6 +22,7 @@
 
 #include "qbx/DMutex.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/fakes/PictureLook.h"
 #include "tests/ui_alarmscheme/SchemeFakes.h"
 #include "tests/ui_ptz/PtzFakes.h"
 #include "ui/AlarmManage/QAlarmSound.h"
@@ -380,6 +381,47 @@ TEST(SchemeSourcePage, AlarmTypesFallIntoTheirGroups)
     }
     EXPECT_EQ(groups, QStringList({"Video chanel", "Device", "Smart chanel", "Alarm chanel", "Door", "Traffic Alarm",
                                    "DynamicEnvironment chanel", "Others"}));
+}
+
+// Inside the console's sheet the alarm-type tree reads against its dark ground, and
+// the move and filter buttons draw their pictures.
+TEST(SchemeSourcePage, TheTypeTreeReadsAndTheButtonsDrawInsideTheConsole)
+{
+    QFile console(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(console.open(QIODevice::ReadOnly));
+    QWidget control;
+    control.setStyleSheet(QString::fromUtf8(console.readAll()));
+    control.resize(1007, 570);
+    Provider provider;
+    auto* page = new Wyn::QAlarmSchemeSourceDlg(&control);
+    page->SetConfigProvider(&provider);
+    Wyn::AlarmTypeSoundMap types;
+    for (int t : {1, 5, 302})
+        types[t] = {t, "", ""};
+    const Wyn::SourceAlarmTypeMap sources;
+    page->LoadScheme(&types, &sources);
+    page->resize(1007, 570);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    const QImage shot = control.grab().toImage();
+    QTreeWidget* tree = page->m_treeAlarmType;
+    const QRect first =
+        tree->visualItemRect(tree->topLevelItem(0))
+            .translated(tree->viewport()->mapTo(&control, QPoint(0, 0)))
+            .intersected(QRect(tree->viewport()->mapTo(&control, QPoint(0, 0)), tree->viewport()->size()));
+    EXPECT_GE(looktest::TextContrast(shot.copy(first)), 4.5) << "the first alarm type";
+    EXPECT_GT(looktest::DarkShare(shot.copy(first)), 0.5);
+    QList<QImage> pictures;
+    for (const char* name : {"m_btnAdd", "m_btnRemove", "m_btnFilter"}) {
+        auto* b = page->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(nullptr, b) << name;
+        EXPECT_TRUE(b->text().isEmpty()) << name;
+        const QImage picture = shot.copy(QRect(b->mapTo(&control, QPoint(0, 0)), b->size()).adjusted(4, 4, -4, -4));
+        EXPECT_GT(looktest::DrawnPixels(picture), 10) << name << " draws one flat colour";
+        for (const QImage& other : pictures)
+            EXPECT_NE(other, picture) << name << " looks like another button";
+        pictures << picture;
+    }
 }
 
 TEST(SchemeSourcePage, FiveHundredSourcesAtMostAndNoTwins)

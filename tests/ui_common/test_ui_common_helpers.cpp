@@ -3,10 +3,15 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "KitTestEnv.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNoDstDateTime.h"
+#include "tests/fakes/PictureLook.h"
+#include "tests/fakes/TestLog.h"
 
 namespace QCommon = Wyn::QCommon;
 
@@ -19,6 +24,41 @@ TEST(Helpers, ReadFileToStringStopsAtZeroAndKeepsOutOnFailure)
     out = QStringLiteral("old");
     EXPECT_FALSE(QCommon::ReadFileToString(QStringLiteral("missing.qss"), out));
     EXPECT_EQ(out, QStringLiteral("old"));
+}
+
+// A missing sheet leaves the widget as it was; a sheet whose picture is missing is
+// applied and the button still shows its text and clicks. The log names each missing
+// file, once however often it is read.
+TEST(Helpers, MissingSheetsAndPicturesAreLoggedAndLeaveTheWidgetUsable)
+{
+    testkit::LogMark mark;
+    QPushButton button(QStringLiteral("Refresh"));
+    button.setObjectName(QStringLiteral("m_btnRefresh"));
+    button.setStyleSheet(QStringLiteral("QPushButton { color: #ffffff; background: #202020; border: none; }"));
+    const QString builtIn = button.styleSheet();
+    EXPECT_FALSE(QCommon::LoadSkin(&button, QStringLiteral("NoSuchModule")));
+    EXPECT_EQ(button.styleSheet(), builtIn);
+
+    kittest::WriteFile(QStringLiteral("own/refresh.qss"),
+                       "#m_btnRefresh { color: #ffffff; background: #202020; border: none;"
+                       " image: url(own/refresh_gone.svg); }\n#m_btnRefresh:hover { image: url(\"own/hover_gone.svg\"); }");
+    QString sheet;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(QCommon::ReadFileToString(QStringLiteral("own/refresh.qss"), sheet));
+    button.setStyleSheet(sheet);
+    button.resize(100, 30);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    EXPECT_GT(looktest::DrawnPixels(button.grab().toImage()), 20) << "the text is drawn";
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+
+    const QString log = QString::fromUtf8(mark.Since());
+    for (const char* missing :
+         {"file not found: skin/theme/NoSuchModule/m_btnRefresh.qss", "picture not found: own/refresh_gone.svg",
+          "picture not found: own/hover_gone.svg"})
+        EXPECT_EQ(log.count(QLatin1String(missing)), 1) << missing << "\n" << log.toStdString();
 }
 
 TEST(Helpers, ElideBothWays)

@@ -2,6 +2,8 @@
 // LibreOffice and as an image.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,11 +16,14 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
 
 #include "../ui_common/KitTestEnv.h"
 #include "IvsPcFakes.h"
+#include "tests/fakes/PictureLook.h"
 #include "sdk/Src/PavoRecordsServer.h"
 #include "ui/IvsPcStat/BarChart.h"
 #include "ui/IvsPcStat/QIvsPcPerCntTlbviewModel.h"
@@ -197,6 +202,44 @@ TEST(ExportZh, LibreOfficeReadsTheChineseTitleAndHeaders)
         EXPECT_EQ(QStringLiteral("1,2024-01-01,2024-01-01,7,3"), lines.at(2).trimmed());
     }
     QCoreApplication::removeTranslator(&zh);
+}
+
+// Inside the console's sheet, the pager's four buttons draw their own pictures, the
+// first two also while disabled on the first page; the detail table is dark.
+TEST_F(Export, ThePagerDrawsItsPicturesAndTheTableIsDark)
+{
+    QFile console(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(console.open(QIODevice::ReadOnly));
+    QWidget control;
+    control.setStyleSheet(QString::fromUtf8(console.readAll()));
+    control.resize(1200, 700);
+    page.setParent(&control);
+    std::shared_ptr<void> back(nullptr, [&](void*) { page.setParent(nullptr); });
+    page.resize(1200, 700);
+    page.findChild<QRadioButton*>(QStringLiteral("rdioDetail"))->click();
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    const QImage shot = control.grab().toImage();
+    shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("pcstat_pager.png")));
+    QList<QImage> pictures;
+    for (const char* name : {"btnFirstPage", "btnPrePage", "btnNextPage", "btnLastPage"}) {
+        auto* b = page.findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(nullptr, b) << name;
+        ASSERT_TRUE(b->isVisible()) << name;
+        const QImage picture = shot.copy(QRect(b->mapTo(&control, QPoint(0, 0)), b->size()).adjusted(2, 2, -2, -2));
+        EXPECT_GT(looktest::DrawnPixels(picture), 8) << name << " draws one flat colour";
+        for (const QImage& other : pictures)
+            EXPECT_NE(other, picture) << name << " looks like another button";
+        pictures << picture;
+    }
+    QTableView* table = nullptr;
+    for (QTableView* t : page.findChildren<QTableView*>())
+        if (t->isVisible())
+            table = t;
+    ASSERT_NE(nullptr, table) << "the detail table";
+    const QImage rows = shot.copy(QRect(table->viewport()->mapTo(&control, QPoint(0, 0)), table->viewport()->size()));
+    EXPECT_GT(looktest::DarkShare(rows), 0.7);
+    EXPECT_GE(looktest::TextContrast(rows), 4.5);
 }
 
 TEST_F(Export, NothingToExportIsSaid)

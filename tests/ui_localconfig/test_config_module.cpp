@@ -13,9 +13,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QStackedWidget>
 #include <memory>
 
+#include "tests/fakes/PictureLook.h"
 #include "LocalConfigTestEnv.h"
 #include "ui/common/QSliderXUnderLine.h"
 #include "ui/localconfig/CConfigParser.h"
@@ -472,6 +474,28 @@ TEST_F(ConfigModule, SplitPositionsAndThePageButtons)
     EXPECT_FALSE(f->wgtActionBtn->isHidden());
     // A picture folder is shown with a closing separator and held so.
     EXPECT_EQ(QDir::currentPath() + QStringLiteral("/Record/"), f->recPathEdit->text());
+}
+
+// Inside the console's sheet, the page list and its buttons are dark with readable texts.
+TEST_F(ConfigModule, ThePageListIsDarkInsideTheConsole)
+{
+    QFile console(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(console.open(QIODevice::ReadOnly));
+    QWidget control;
+    control.setStyleSheet(QString::fromUtf8(console.readAll()));
+    control.resize(972, 750);
+    auto* m = new QLocalConfigCtrl(&control);
+    m->resize(972, 750);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    const QImage shot = control.grab().toImage();
+    LocalConfigCtrlForm* f = m->Form();
+    auto part = [&](QWidget* w) { return shot.copy(QRect(w->mapTo(&control, QPoint(0, 0)), w->size())); };
+    EXPECT_GT(looktest::DarkShare(part(f->wgtHorzSpacer)), 0.9) << "the list's empty part";
+    for (QRadioButton* b : {f->btnSetVideo, f->btnSetRecord}) {
+        EXPECT_GT(looktest::DarkShare(part(b)), 0.5) << b->text().toStdString();
+        EXPECT_GE(looktest::TextContrast(part(b)), 4.5) << b->text().toStdString();
+    }
 }
 
 TEST_F(ConfigModule, FillingAndReadingTheControlsAtTheirEdges)

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/fakes/PictureLook.h"
 #include "tests/ui_common/KitTestEnv.h"
 #include "ui/localres/QLocalResMgrCtrl.h"
 #include "ui/localres/QResMgrMenu.h"
@@ -164,6 +165,31 @@ TEST_F(Grid, SelectionByClickCtrlShiftAndRightClick)
     emit grid->Item(2)->PictureWnd()->sgnRClick(2, 7, 8);
     QTest::qWait(20);
     EXPECT_EQ(selected(), QList<int>{2});
+}
+
+// Inside the console's sheet, the pager's and the zoom's buttons draw their own pictures.
+TEST(ResourceView, PagerAndZoomButtonsDrawTheirPictures)
+{
+    QFile console(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(console.open(QIODevice::ReadOnly));
+    QWidget control;
+    control.setStyleSheet(QString::fromUtf8(console.readAll()));
+    control.resize(777, 398);
+    auto* view = new QResViewCtrl(&control);
+    view->resize(777, 398);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    const QImage shot = control.grab().toImage();
+    QList<QImage> pictures;
+    for (const char* name : {"m_btnPrePage", "m_btnNextPage", "m_btnZoomIn", "m_btnZoomOut"}) {
+        auto* b = view->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(nullptr, b) << name;
+        const QImage picture = shot.copy(QRect(b->mapTo(&control, QPoint(0, 0)), b->size()).adjusted(2, 2, -2, -2));
+        EXPECT_GT(looktest::DrawnPixels(picture), 8) << name << " draws one flat colour";
+        for (const QImage& other : pictures)
+            EXPECT_NE(other, picture) << name << " looks like another button";
+        pictures << picture;
+    }
 }
 
 TEST(ResourceView, ZoomLevelsGiveTheirItemSizesAndStopAtBothEnds)

@@ -26,6 +26,7 @@
 #include "components/ANPRMonitor/IANPRMonitorComponent.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/fakes/PictureLook.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
@@ -147,6 +148,8 @@ protected:
         // The module reads "AscriptionOfCar.ini" and starts the rule program from the current folder.
         m_cwd = QDir::currentPath();
         QDir::setCurrent(dir.path());
+        ASSERT_TRUE(QFile::link(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/skin"),
+                                QStringLiteral("skin")));
         QFile ini(QStringLiteral("AscriptionOfCar.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[AscriptionCarInfo]\r\n\xE4\xBA\xAC"
@@ -244,6 +247,57 @@ TEST_F(MonitorTest, ToolBarSplitsScalesAndPausesRefreshing)
     EXPECT_FALSE(module->IsFlushStopped());
     EXPECT_EQ(0, anpr.flush.back());
     EXPECT_EQ(QStringLiteral("UnRefresh"), refresh->text());
+}
+
+namespace {
+
+// Where the child lies in a picture of the window.
+QRect InWindow(QWidget* window, QWidget* child)
+{
+    return QRect(child->mapTo(window, QPoint(0, 0)), child->size());
+}
+
+// Each named button of the window has no text and draws, inside its edge, a picture of its own.
+void ExpectOwnPictures(QWidget* window, std::initializer_list<const char*> names)
+{
+    const QImage shot = window->grab().toImage();
+    QList<QImage> pictures;
+    for (const char* name : names) {
+        auto* b = window->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(nullptr, b) << name;
+        EXPECT_TRUE(b->text().isEmpty()) << name;
+        const QImage picture = shot.copy(InWindow(window, b).adjusted(4, 4, -4, -4));
+        EXPECT_GT(looktest::DrawnPixels(picture), 15) << name << " draws one flat colour";
+        for (const QImage& other : pictures)
+            EXPECT_NE(other, picture) << name << " looks like another button";
+        pictures << picture;
+    }
+}
+
+} // namespace
+
+// The tool bar's split and full-screen buttons and the detail dialog's three
+// title buttons draw their pictures from the skin; the dialog is dark with light texts.
+TEST_F(MonitorTest, PictureButtonsDrawAndTheDetailDialogIsDark)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(module.get()));
+    ExpectOwnPictures(module.get(), {"buttonMinSlip", "buttonMaxSplit", "buttonFullScreen"});
+    QPicViewWnd* detail = module->Grid()->DetailDialog();
+    detail->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(detail));
+    ExpectOwnPictures(detail, {"m_btnMin", "m_btnMax", "m_btnClose"});
+    const QImage shot = detail->grab().toImage();
+    shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("plate_detail.png")));
+    // The body under the picture area, where the texts stand.
+    QWidget* pictures = detail->PictureArea();
+    const QRect below(0, InWindow(detail, pictures).bottom() + 4, shot.width(), shot.height());
+    EXPECT_GT(looktest::DarkShare(shot.copy(below)), 0.8);
+    for (const char* name : {"label1", "label1_3", "label1_6", "label1_7", "m_btnFindCarInfo"}) {
+        auto* w = detail->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(nullptr, w) << name;
+        EXPECT_GE(looktest::TextContrast(shot.copy(InWindow(detail, w))), 4.5) << name;
+    }
+    detail->hide();
 }
 
 TEST_F(MonitorTest, CarListKeepsOneHundredRowsAndNamesTheRegion)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -18,6 +19,7 @@
 #include <QTimeEdit>
 #include <cstdio>
 
+#include "tests/fakes/PictureLook.h"
 #include "../ui_common/KitTestEnv.h"
 #include "FakeAlarmAnalyse.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
@@ -535,6 +537,32 @@ TEST(QueryCalendarRow, OneRowWithTimesAndTheTimeRange)
 
 // The day marks come from the skin folder of the folder the window was made in,
 // even when the current folder changes later (a file dialog may change it).
+
+// Inside the console's sheet, the buttons beside the start and end days draw a calendar.
+TEST(CalendarWnd, TheDayButtonsDrawTheirPicture)
+{
+    QFile console(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(console.open(QIODevice::ReadOnly));
+    QWidget control;
+    control.setStyleSheet(QString::fromUtf8(console.readAll()));
+    auto* wnd = new QQueryCalendarWnd(&control, 3);
+    wnd->resize(190, 120);
+    control.resize(200, 130);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    const QImage shot = control.grab().toImage();
+    for (const char* name : {"m_btnStartTime", "m_btnEndTime"}) {
+        auto* b = wnd->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(nullptr, b) << name;
+        ASSERT_TRUE(b->isVisible()) << name;
+        EXPECT_TRUE(b->text().isEmpty()) << name;
+        EXPECT_GT(
+            looktest::DrawnPixels(shot.copy(QRect(b->mapTo(&control, QPoint(0, 0)), b->size()).adjusted(2, 2, -2, -2))),
+            15)
+            << name << " draws one flat colour";
+    }
+}
+
 TEST(QueryCalendarMarks, PicturesComeFromTheFolderAtConstruction)
 {
     QTemporaryDir made, later;

@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include "ShareFakes.h"
+#include "tests/fakes/PictureLook.h"
 #include "components/recordaccess/CRecordAccess.h"
 #include "hub/IHubComponent.h"
 #include "hub/ModuleRegistry.h"
@@ -244,6 +246,31 @@ TEST(PeopleCountHost, TabsOverLiveViewAndStatistics)
     EXPECT_TRUE(host.StatPage()->isVisible());
     tabs->setCurrentIndex(0);
     EXPECT_TRUE(host.LivePage()->isVisible());
+}
+
+// The two tabs draw their skin pictures: the chosen one blue, the other the console's grey.
+TEST(PeopleCountHost, TabsDrawTheirPictures)
+{
+    QIvsPcCtrl host;
+    host.resize(800, 600);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QTabBar* bar = host.TabBar()->tabBar();
+    const QImage shot = bar->grab().toImage();
+    auto blueShare = [&](int tab) {
+        const QImage part = shot.copy(bar->tabRect(tab).adjusted(2, 3, -2, -2));
+        int n = 0;
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x) {
+                const QColor c = part.pixelColor(x, y);
+                n += c.blue() > c.red() + 80;
+            }
+        return double(n) / (part.width() * part.height());
+    };
+    EXPECT_GT(blueShare(0), 0.6) << "the chosen tab";
+    EXPECT_LT(blueShare(1), 0.05) << "the other tab";
+    const QImage other = shot.copy(bar->tabRect(1).adjusted(2, 3, -2, -2));
+    EXPECT_LT(looktest::Luminance(other.pixelColor(3, 3)), 0.1) << "a dark tab";
 }
 
 TEST(PeopleCountHost, RelaysSharesAndUninitialisesBothPages)

@@ -19,6 +19,7 @@
 
 #include "PulseServer.h"
 #include "tests/fakes/PageDriver.h"
+#include "tests/fakes/PictureLook.h"
 
 namespace {
 
@@ -196,13 +197,24 @@ TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
     // The channel of the demo IPC is ticked in the broadcast tree (its check box left of the
     // picture, three departments deep): the broadcast table then shows its row.
     const QRect firstRow(180, 606, 900, 20);
-    auto darkText = [](const QImage& img, const QRect& r) {
-        int dark = 0;
+    // The list's light text on its dark ground.
+    auto lightText = [](const QImage& img, const QRect& r) {
+        int light = 0;
         for (int y = r.top(); y <= r.bottom() && y < img.height(); ++y)
             for (int x = r.left(); x <= r.right() && x < img.width(); ++x)
-                dark += qGray(img.pixel(x, y)) < 90;
-        return dark;
+                light += qGray(img.pixel(x, y)) > 170;
+        return light;
     };
+    // The mode choice and the tree read against their ground (WCAG AA).
+    const QImage modes = Shot(QStringLiteral("broadcast_mode.png"));
+    for (const char* mode : {"SoundTalk", "BroadCast"}) {
+        const QRect r = LocateButton(QLatin1String(mode), 10000);
+        ASSERT_FALSE(r.isNull()) << mode;
+        EXPECT_GE(looktest::TextContrast(modes.copy(r)), 4.5) << mode;
+    }
+    const QRect top = LocateItem(QStringLiteral("Tolva Demo Group"), 10000);
+    ASSERT_FALSE(top.isNull());
+    EXPECT_GE(looktest::TextContrast(modes.copy(top)), 4.5) << "the tree's top item";
     for (const char* department : {"Tolva Demo Group", "Headquarters", "Lobby and Entrances"}) {
         Line(QStringLiteral("dblclick-item %1").arg(QLatin1String(department)));
         ASSERT_TRUE(Sync());
@@ -212,7 +224,7 @@ TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
     QThread::sleep(1);
     ASSERT_TRUE(Sync());
     const QImage img = Shot(QStringLiteral("broadcast_ticked.png"));
-    ASSERT_GE(darkText(img, firstRow), 20) << "the ticked channel has no row in the broadcast table";
+    ASSERT_GE(lightText(img, firstRow), 20) << "the ticked channel has no row in the broadcast table";
 
     // The broadcast button opens the format dialog; OK starts the broadcast.
     QByteArray id;

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/fakes/PictureLook.h"
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
@@ -31,6 +32,7 @@
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
+#include "ui/tvwall/QTaskSaveDlg.h"
 #include "ui/tvwall/QScreenThumbnail.h"
 #include "ui/tvwall/QThumbnailButton.h"
 #include "ui/tvwall/QTVPushButton.h"
@@ -167,7 +169,7 @@ double Contrast(const QColor& a, const QColor& b)
 } // namespace
 
 // Inside the console, whose own sheet is dark with light text, the editor's
-// light skin gives every text a dark colour on its light ground.
+// dark skin gives every text a light colour on its dark ground.
 TEST(TvWallEditor, TextsStayReadableUnderTheConsolesDarkSheet)
 {
     QFile console(QStringLiteral("skin/theme/style.qss"));
@@ -203,13 +205,40 @@ TEST(TvWallEditor, TextsStayReadableUnderTheConsolesDarkSheet)
     EXPECT_GE(Contrast(menu.palette().color(QPalette::WindowText), menu.palette().color(QPalette::Window)), 4.5)
         << menu.palette().color(QPalette::WindowText).name().toStdString() << " on "
         << menu.palette().color(QPalette::Window).name().toStdString();
-    // The tree search field and the preview caption, on the editor's light ground.
-    const QColor ground(0xDB, 0xDD, 0xE1);
+    // The tree search field and the preview caption, on the editor's dark ground.
+    const QColor ground(0x1F, 0x25, 0x2E);
     for (QLabel* label : editor->findChildren<QLabel*>())
         if (label->isVisible() && !label->text().isEmpty()) {
             EXPECT_GE(Contrast(label->palette().color(QPalette::WindowText), ground), 4.5)
                 << label->objectName().toStdString() << " " << label->text().toStdString();
         }
+}
+
+// The editor's task-name dialog has a ground of its own: nothing shows through it,
+// and its texts read against it.
+TEST(TvWallEditor, TheTaskNameDialogHasItsOwnGround)
+{
+    QFile console(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(console.open(QIODevice::ReadOnly));
+    QWidget control;
+    control.setStyleSheet(QString::fromUtf8(console.readAll()));
+    QTVMatrixTaskCtrl module(&control, 0);
+    ASSERT_NE(nullptr, module.Editor());
+    QTaskSaveDlg dialog(module.Editor());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QImage shot = dialog.grab().toImage();
+    shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("tvwall_task_name.png")));
+    EXPECT_EQ(QColor(looktest::Ground(shot)), QColor(0x23, 0x2a, 0x35));
+    for (const char* name : {"m_pLabelTitle", "m_labelTaskName", "m_btnOk", "m_btnCancel"}) {
+        auto* w = dialog.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(nullptr, w) << name;
+        EXPECT_GE(looktest::TextContrast(shot.copy(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()))), 4.5) << name;
+    }
+    // The close button draws its cross.
+    auto* close = dialog.findChild<QPushButton*>(QStringLiteral("m_btnClose"));
+    ASSERT_NE(nullptr, close);
+    EXPECT_GT(looktest::DrawnPixels(shot.copy(QRect(close->mapTo(&dialog, QPoint(0, 0)), close->size()))), 10);
 }
 
 namespace {

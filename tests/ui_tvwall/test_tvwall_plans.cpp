@@ -17,6 +17,7 @@
 #include <QImage>
 #include <deque>
 
+#include "tests/fakes/PictureLook.h"
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/common/QAbsoluteTimeCtrl.h"
 #include "ui/common/QMessageBoxEx.h"
@@ -698,5 +699,16 @@ TEST(PlanTile, TheAddTileShowsItsPictures)
         ASSERT_NE(nullptr, l);
         EXPECT_GT(Drawn(shot, QRect(l->mapTo(add, QPoint(0, 0)), l->size())), 20) << label;
     }
+    // The dialog is the console's dark panel, and its close button draws its cross.
+    const QImage whole = dlg->grab().toImage();
+    whole.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("plan_dialog.png")));
+    auto* title = dlg->findChild<QWidget*>(QStringLiteral("wgtTitle"));
+    ASSERT_NE(nullptr, title);
+    EXPECT_GT(looktest::DarkShare(whole.copy(QRect(title->mapTo(dlg, QPoint(0, 0)), title->size()))), 0.8);
+    EXPECT_LT(looktest::Luminance(whole.pixelColor(whole.width() - 3, whole.height() - 3)), 0.1) << "the frame";
+    auto* close = dlg->findChild<QPushButton*>(QStringLiteral("m_btnClose"));
+    ASSERT_NE(nullptr, close);
+    EXPECT_TRUE(close->text().isEmpty());
+    EXPECT_GT(looktest::DrawnPixels(whole.copy(QRect(close->mapTo(dlg, QPoint(0, 0)), close->size()))), 10);
     editor.UnInit();
 }

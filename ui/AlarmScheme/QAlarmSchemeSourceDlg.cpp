@@ -146,8 +146,8 @@ void QAlarmSchemeSourceDlg::BuildForm()
     m_treeAlarmType->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_treeAlarmType->header()->setStretchLastSection(false);
     m_treeAlarmType->setAnimated(true);
-    m_treeAlarmType->setStyleSheet(
-        QStringLiteral("QTreeView{background-color: rgb(219,221,225); color: rgb(32,36,44);}"));
+    // The console's dark ground: a light one here left the console's light texts unreadable.
+    m_treeAlarmType->setStyleSheet(QStringLiteral("QTreeView{background-color: #1a2029; color: #d8dde6;}"));
     typeColumn->addWidget(typeLabel);
     typeColumn->addWidget(m_treeAlarmType, 1);
     m_pTreeWidget = new QDeviceTreeWnd(m_groupBoxLeft, 1);

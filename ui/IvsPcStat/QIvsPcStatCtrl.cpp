@@ -153,8 +153,11 @@ QIvsPcStatCtrl::QIvsPcStatCtrl(QWidget* parent) : QWidget(parent)
     findChild<QWidget*>(QStringLiteral("wgtPageEvery"))->hide();
     ResetResultView();
     QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QIvsPcStatCtrl/QIvsPcStatCtrl.qss"), sheet))
+    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QIvsPcStatCtrl/QIvsPcStatCtrl.qss"), sheet)) {
+        // Polished first: children polished under the form's sheet then take the skin's.
+        ensurePolished();
         setStyleSheet(sheet);
+    }
     m_pNotifyDlg = new QNotifyDlg(this);
     m_pNotifyDlg->hide();
 }

@@ -86,7 +86,7 @@ void QLocalResMgrCtrl::setupUi()
     m_wgtLeft->setObjectName(QStringLiteral("wgtLeft"));
     m_wgtLeft->setAttribute(Qt::WA_StyledBackground);
     m_wgtLeft->setStyleSheet(QStringLiteral(
-        "QWidget#wgtLeft\n{\n\tbackground:#C3C9D5;\n\tborder: 1px solid #8990A0;\n\tborder-radius:15px;\n}"));
+        "QWidget#wgtLeft\n{\n\tbackground:#232a35;\n\tborder: 1px solid #3c4656;\n\tborder-radius:15px;\n}"));
     auto* left = new QVBoxLayout(m_wgtLeft);
     left->setSpacing(0);
     left->setContentsMargins(0, 0, 0, 0);

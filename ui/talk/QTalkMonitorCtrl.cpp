@@ -325,8 +325,12 @@ void QTalkMonitorCtrl::InitTreesAndWindows()
         connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnFavBtnClick, this, &QTalkMonitorCtrl::OnBtnClickedFav,
                 Qt::UniqueConnection);
         QString sheet;
-        if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTalkMonitorCtrl/QTalkMonitorCtrl.qss"), sheet))
+        if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTalkMonitorCtrl/QTalkMonitorCtrl.qss"), sheet)) {
+            // A widget not yet polished takes a new sheet without polishing its children again,
+            // and the children polished under the form's sheet would keep its colours.
+            ensurePolished();
             setStyleSheet(sheet);
+        }
     }
 }
 
