@@ -2,17 +2,12 @@
 
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/PavoCmdIds.h"
 
 namespace Wyn {
 
-namespace {
-const int kNotInitialised = -7700;
-}
-
-CDownUploadPic::CDownUploadPic() : m_thread("picture transfer"), m_callback(&OnSdk, this) {}
+CDownUploadPic::CDownUploadPic() : m_link("picture transfer", &OnSdk, this) {}
 
 CDownUploadPic::~CDownUploadPic()
 {
@@ -31,19 +26,11 @@ void CDownUploadPic::Detach()
 
 int CDownUploadPic::Init(Pavo::IPavoEntity* entity)
 {
-    Pavo::IPavoGeneral* general =
-        entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
-    if (!general) {
-        QBX_ERROR("picture transfer", "Init: no general module");
+    Pavo::IPavoGeneral* general = m_link.Open(entity);
+    if (!general)
         return -1;
-    }
-    if (!m_thread.IsRunning() && m_thread.Start() != 0)
-        return -1;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_general = general;
-    }
-    m_callback.Set(general);
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_general = general;
     return 0;
 }
 
@@ -55,8 +42,7 @@ void CDownUploadPic::DetachComponent()
         m_pending.clear();
     }
     m_listeners.Clear();
-    m_callback.Reset();
-    m_thread.Stop();
+    m_link.Close();
 }
 
 int CDownUploadPic::AddListen(IDownUploadPicListener* listener)
@@ -88,7 +74,7 @@ int CDownUploadPic::Transfer(const char* localPath, const char* remoteUrl, const
 {
     std::lock_guard<std::mutex> lock(m_lock);
     if (!m_general)
-        return kNotInitialised;
+        return COMP_NOT_INITIALISED;
     if (!localPath || !*localPath || !remoteUrl || !*remoteUrl || !user || !password)
         return COMP_BAD_ARGUMENT;
     const int sequence = m_general->OperatorFtpFile(localPath, remoteUrl, user, password, operation);
@@ -120,7 +106,7 @@ int CDownUploadPic::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
         return 0;
     auto* self = static_cast<CDownUploadPic*>(user);
     const int sequence = msg->nSequence, result = msg->nResult;
-    self->m_thread.Post([self, sequence, result] { self->Deliver(sequence, result); });
+    self->m_link.Post([self, sequence, result] { self->Deliver(sequence, result); });
     return 0;
 }
 

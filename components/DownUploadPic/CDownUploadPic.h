@@ -4,8 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "components/Common/CSdkCallback.h"
-#include "components/Common/CTaskThread.h"
+#include "components/Common/CGeneralLink.h"
 #include "components/Common/ListenerSet.h"
 #include "components/DownUploadPic/IDownUploadPicComponent.h"
 #include "hub/IHubComponent.h"
@@ -41,8 +40,7 @@ private:
     Pavo::IPavoGeneral* m_general = nullptr;
     std::map<int, int> m_pending; // sequence -> operation
     ListenerSet<IDownUploadPicListener*> m_listeners;
-    CTaskThread m_thread;
-    CSdkCallback m_callback;
+    CGeneralLink m_link;
 };
 
 } // namespace Wyn

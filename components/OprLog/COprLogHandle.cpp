@@ -2,17 +2,12 @@
 
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/PavoCmdIds.h"
 
 namespace Wyn {
 
-namespace {
-const int kNotInitialised = -7700;
-}
-
-COprLogHandle::COprLogHandle() : m_thread("operation log"), m_callback(&OnSdk, this) {}
+COprLogHandle::COprLogHandle() : m_link("operation log", &OnSdk, this) {}
 
 COprLogHandle::~COprLogHandle()
 {
@@ -30,19 +25,11 @@ void COprLogHandle::Detach()
 
 int COprLogHandle::Init(Pavo::IPavoEntity* entity)
 {
-    Pavo::IPavoGeneral* general =
-        entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
-    if (!general) {
-        QBX_ERROR("operation log", "Init: no general module");
+    Pavo::IPavoGeneral* general = m_link.Open(entity);
+    if (!general)
         return -1;
-    }
-    if (!m_thread.IsRunning() && m_thread.Start() != 0)
-        return -1;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_general = general;
-    }
-    m_callback.Set(general);
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_general = general;
     return 0;
 }
 
@@ -54,8 +41,7 @@ void COprLogHandle::DetachComponent()
         m_userValues.clear();
     }
     m_listeners.Clear();
-    m_callback.Reset();
-    m_thread.Stop();
+    m_link.Close();
 }
 
 int COprLogHandle::AddListen(IOprLogHandleListener* listener)
@@ -75,7 +61,7 @@ int COprLogHandle::UploadOprLog(int type, int64_t timeMs, const char* channelId,
 {
     std::lock_guard<std::mutex> lock(m_lock);
     if (!m_general)
-        return kNotInitialised;
+        return COMP_NOT_INITIALISED;
     if (!channelId || !description)
         return COMP_BAD_ARGUMENT;
     if (type < OPRLOG_LIVE || type > OPRLOG_LAST)
@@ -100,7 +86,7 @@ int COprLogHandle::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
         return 0;
     COprLogHandle* self = static_cast<COprLogHandle*>(user);
     const int result = msg->nResult, sequence = msg->nSequence;
-    self->m_thread.Post([self, result, sequence] {
+    self->m_link.Post([self, result, sequence] {
         int value;
         {
             std::lock_guard<std::mutex> lock(self->m_lock);
