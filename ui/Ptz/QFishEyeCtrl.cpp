@@ -121,28 +121,23 @@ void QFishEyeCtrl::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-QFishEyeCtrl::~QFishEyeCtrl()
-{
-    // The component must not keep calling a destroyed bridge.
-    if (m_pIPtz && m_pListener)
-        m_pIPtz->DelListener(m_nListenerId);
-}
+// The subscription goes first: the component must not keep calling a destroyed bridge.
+QFishEyeCtrl::~QFishEyeCtrl() = default;
 
 int QFishEyeCtrl::SetPtzComponent(IPtzComponent* ptz)
 {
     if (!ptz)
         return -1;
     m_pIPtz = ptz;
-    int id = 0;
-    if (m_pListener && m_pIPtz->AddListener(m_pListener, &id) == 0)
-        m_nListenerId = id;
+    // Undone first: the component takes a listener once.
+    m_listening.Reset();
+    m_listening = ListenById(ptz, m_pListener);
     return 0;
 }
 
 int QFishEyeCtrl::ReleasePtzComponent()
 {
-    if (m_pIPtz)
-        m_pIPtz->DelListener(m_nListenerId);
+    m_listening.Reset();
     m_pIPtz = nullptr;
     delete m_pListener;
     m_pListener = nullptr;

@@ -3,6 +3,7 @@
 // step to the live view, which steers the focused fish-eye window.
 #include <QWidget>
 
+#include "components/Common/Subscription.h"
 #include "ui/Ptz/PtzTypes.h"
 
 class QLabel;
@@ -70,7 +71,7 @@ private:
 
     IPtzComponent* m_pIPtz = nullptr;
     QPtzListener* m_pListener = nullptr;
-    int m_nListenerId = 0;
+    Subscription m_listening; // m_pListener's, while there is a component
     QNotifyDlg* m_pNotifyDlg = nullptr;
 };
 

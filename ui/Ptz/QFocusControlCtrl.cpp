@@ -104,28 +104,23 @@ void QFocusControlCtrl::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-QFocusControlCtrl::~QFocusControlCtrl()
-{
-    // The component must not keep calling a destroyed bridge.
-    if (m_pIPtz && m_pListener)
-        m_pIPtz->DelListener(m_nListenerId);
-}
+// The subscription goes first: the component must not keep calling a destroyed bridge.
+QFocusControlCtrl::~QFocusControlCtrl() = default;
 
 int QFocusControlCtrl::SetPtzComponent(IPtzComponent* ptz)
 {
     if (!ptz)
         return -1;
     m_pIPtz = ptz;
-    int id = 0;
-    if (m_pListener && m_pIPtz->AddListener(m_pListener, &id) == 0)
-        m_nListenerId = id;
+    // Undone first: the component takes a listener once.
+    m_listening.Reset();
+    m_listening = ListenById(ptz, m_pListener);
     return 0;
 }
 
 int QFocusControlCtrl::ReleasePtzComponent()
 {
-    if (m_pIPtz)
-        m_pIPtz->DelListener(m_nListenerId);
+    m_listening.Reset();
     m_pIPtz = nullptr;
     delete m_pListener;
     m_pListener = nullptr;

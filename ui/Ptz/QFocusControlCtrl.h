@@ -3,6 +3,8 @@
 // motorised lenses, with a busy poll while the camera moves.
 #include <QWidget>
 
+#include "components/Common/Subscription.h"
+
 class QPushButton;
 class QSlider;
 class QTimer;
@@ -55,7 +57,7 @@ private:
 
     IPtzComponent* m_pIPtz = nullptr;
     QPtzListener* m_pListener = nullptr;
-    int m_nListenerId = 0;
+    Subscription m_listening; // m_pListener's, while there is a component
     char m_szCameraId[64] = {};
     QTimer* m_pTimer = nullptr;
     int m_nTimerId = 0;
