@@ -19,12 +19,7 @@ TPTCPClient::~TPTCPClient()
 
 int TPTCPClient::ConnectFrom(const char* localAddress, int localPort, const char* remoteAddress, int remotePort)
 {
-    CNewMutexGuard g(m_lock);
-    if (localPort != 0) {
-        if (AX_ResolveLocalAddress(&m_localAddr, &m_localLen, localAddress, localPort, remoteAddress, remotePort) != 0)
-            return TP_ERROR;
-    }
-    return Connect(remoteAddress, remotePort);
+    return ConnectFromLocal(localAddress, localPort, remoteAddress, remotePort);
 }
 
 int TPTCPClient::Connect(const char* remoteAddress, int remotePort)
@@ -75,13 +70,7 @@ int TPTCPClient::Close()
 
 int TPTCPClient::CloseLocked()
 {
-    int r = 0;
-    if (m_socket >= 0) {
-        r = ::close(m_socket);
-        m_socket = -1;
-    }
-    DropQueue();
-    return r;
+    return CloseSocket();
 }
 
 int TPTCPClient::SendNow(int, const char* data, int length)
