@@ -364,14 +364,20 @@ int ITPObject::ConnectFromLocal(const char* localAddress, int localPort, const c
 
 void ITPObject::TakeDatagram(const sockaddr_storage&, socklen_t, int, bool, int*) {}
 
-int ITPObject::PollDatagrams()
+bool ITPObject::LockForPoll()
 {
     m_lock->Lock();
-    if (m_socket < 0) {
-        m_lock->Unlock();
-        RunTimers();
+    if (m_socket >= 0)
+        return true;
+    m_lock->Unlock();
+    RunTimers();
+    return false;
+}
+
+int ITPObject::PollDatagrams()
+{
+    if (!LockForPoll())
         return TP_ERROR;
-    }
     bool readable, writable;
     int rows = static_cast<int>(m_queue.size());
     int w = WaitSocket(rows > 0, readable, writable);

@@ -109,6 +109,9 @@ protected:
     // The clients' ConnectFrom: the local end resolved (a port of 0 leaves
     // it to the system), then Connect.
     int ConnectFromLocal(const char* localAddress, int localPort, const char* remoteAddress, int remotePort);
+    // Poll's start: takes the lock; without a socket lets it go again, runs
+    // the timers and returns false.
+    bool LockForPoll();
     // The datagram objects' Poll: one datagram in, the queued ones out, then
     // the timers; and their ProcessFdSets: the front datagram out, then every
     // waiting one in. Each datagram read goes to TakeDatagram.
