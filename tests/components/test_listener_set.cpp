@@ -300,6 +300,16 @@ struct Source {
         log.push_back("delete");
         return 0;
     }
+    int AddListen(Listener* l, int flag)
+    {
+        log.push_back("add " + std::to_string(flag));
+        return l == refused ? -1 : 0;
+    }
+    int DeleteListen(Listener*, int flag)
+    {
+        log.push_back("delete " + std::to_string(flag));
+        return 0;
+    }
     int AddListener(Listener* l, int* id)
     {
         log.push_back("add");
@@ -318,7 +328,7 @@ struct Source {
 
 TEST(Subscription, UndoneOnceByResetByTakingAnotherAndWithItsOwner)
 {
-    Source source;
+    Source source, other;
     Listener a, b;
     {
         Wyn::Subscription s = Wyn::Listen(&source, &a);
@@ -332,8 +342,16 @@ TEST(Subscription, UndoneOnceByResetByTakingAnotherAndWithItsOwner)
         s = Wyn::ListenById(&source, &b);
         moved = std::move(s); // the registration moved holds is undone
         EXPECT_FALSE(s);
+        EXPECT_TRUE(moved.Through(&source));
+        EXPECT_FALSE(s.Through(&source));
+        Wyn::Subscription flagged = Wyn::ListenWithFlag(&source, &a, -1);
+        EXPECT_TRUE(flagged.Through(&source));
+        EXPECT_FALSE(flagged.Through(&other));
+        flagged.Reset();
+        EXPECT_FALSE(flagged.Through(&source));
     }
-    EXPECT_EQ(source.log, (std::vector<std::string>{"add", "delete", "add", "add", "del 1", "del 2"}));
+    EXPECT_EQ(source.log,
+              (std::vector<std::string>{"add", "delete", "add", "add", "del 1", "add -1", "delete -1", "del 2"}));
 
     // Nothing to undo for a null end or a refusal.
     source.log.clear();
@@ -347,7 +365,8 @@ TEST(Subscription, UndoneOnceByResetByTakingAnotherAndWithItsOwner)
         source.log.clear();
         EXPECT_FALSE(Wyn::Listen(e.source, e.listener));
         EXPECT_FALSE(Wyn::ListenById(e.source, e.listener));
-        EXPECT_EQ(source.log.size(), 2 * e.asked);
+        EXPECT_FALSE(Wyn::ListenWithFlag(e.source, e.listener, 3));
+        EXPECT_EQ(source.log.size(), 3 * e.asked);
     }
 }
 

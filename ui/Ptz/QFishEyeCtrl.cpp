@@ -129,9 +129,8 @@ int QFishEyeCtrl::SetPtzComponent(IPtzComponent* ptz)
     if (!ptz)
         return -1;
     m_pIPtz = ptz;
-    // Undone first: the component takes a listener once.
-    m_listening.Reset();
-    m_listening = ListenById(ptz, m_pListener);
+    if (!m_listening.Through(ptz))
+        m_listening = ListenById(ptz, m_pListener);
     return 0;
 }
 

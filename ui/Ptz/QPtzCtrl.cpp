@@ -200,9 +200,8 @@ int QPtzCtrl::SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog
         return -1;
     m_pIPtz = ptz;
     m_pOprLog = oprLog;
-    // Undone first: the component takes a listener once.
-    m_listening.Reset();
-    m_listening = ListenById(ptz, m_pPtzListener);
+    if (!m_listening.Through(ptz))
+        m_listening = ListenById(ptz, m_pPtzListener);
     return 0;
 }
 
