@@ -7,56 +7,16 @@
 
 namespace Wyn {
 
-CDownUploadPic::CDownUploadPic() : m_link("picture transfer", &OnSdk, this) {}
+CDownUploadPic::CDownUploadPic() : CGeneralComponent("picture transfer", &OnSdk, this) {}
 
 CDownUploadPic::~CDownUploadPic()
 {
     DetachComponent();
 }
 
-int CDownUploadPic::Attach(const HubComponents& hub)
+void CDownUploadPic::ForgetRequests()
 {
-    return Init(hub.entity);
-}
-
-void CDownUploadPic::Detach()
-{
-    DetachComponent();
-}
-
-int CDownUploadPic::Init(Pavo::IPavoEntity* entity)
-{
-    Pavo::IPavoGeneral* general = m_link.Open(entity);
-    if (!general)
-        return -1;
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_general = general;
-    return 0;
-}
-
-void CDownUploadPic::DetachComponent()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_general = nullptr;
-        m_pending.clear();
-    }
-    m_listeners.Clear();
-    m_link.Close();
-}
-
-int CDownUploadPic::AddListen(IDownUploadPicListener* listener)
-{
-    return m_listeners.Add(listener) ? 0 : COMP_BAD_ARGUMENT;
-}
-
-int CDownUploadPic::DeleteListen(IDownUploadPicListener* listener)
-{
-    if (!m_listeners.Remove(listener))
-        return COMP_BAD_ARGUMENT;
-    // A delivery under way finishes before the listener may go.
-    m_listeners.WaitDeliveries();
-    return 0;
+    m_pending.clear();
 }
 
 int CDownUploadPic::UploadPic(const char* localPath, const char* remoteUrl, const char* user, const char* password)

@@ -4,10 +4,8 @@
 #include <map>
 #include <mutex>
 
-#include "components/Common/CGeneralLink.h"
-#include "components/Common/ListenerSet.h"
+#include "components/Common/CGeneralComponent.h"
 #include "components/DownUploadPic/IDownUploadPicComponent.h"
-#include "hub/IHubComponent.h"
 
 namespace Pavo {
 class IPavoGeneral;
@@ -16,31 +14,21 @@ class PavoCBMessage;
 
 namespace Wyn {
 
-class CDownUploadPic : public IDownUploadPicComponent, public IHubComponent {
+class CDownUploadPic : public CGeneralComponent<IDownUploadPicComponent, IDownUploadPicListener> {
 public:
     CDownUploadPic();
     ~CDownUploadPic() override;
 
-    int Attach(const HubComponents& hub) override;
-    void Detach() override;
-
-    int Init(Pavo::IPavoEntity* entity) override;
-    void DetachComponent() override;
-    int AddListen(IDownUploadPicListener* listener) override;
-    int DeleteListen(IDownUploadPicListener* listener) override;
     int UploadPic(const char* localPath, const char* remoteUrl, const char* user, const char* password) override;
     int DownloadPic(const char* remoteUrl, const char* localPath, const char* user, const char* password) override;
 
 private:
+    void ForgetRequests() override;
     int Transfer(const char* localPath, const char* remoteUrl, const char* user, const char* password, int operation);
     void Deliver(int sequence, int result);
     static int OnSdk(int reserved, Pavo::PavoCBMessage* msg, void* user);
 
-    std::mutex m_lock;
-    Pavo::IPavoGeneral* m_general = nullptr;
     std::map<int, int> m_pending; // sequence -> operation
-    ListenerSet<IDownUploadPicListener*> m_listeners;
-    CGeneralLink m_link;
 };
 
 } // namespace Wyn

@@ -7,54 +7,16 @@
 
 namespace Wyn {
 
-COprLogHandle::COprLogHandle() : m_link("operation log", &OnSdk, this) {}
+COprLogHandle::COprLogHandle() : CGeneralComponent("operation log", &OnSdk, this) {}
 
 COprLogHandle::~COprLogHandle()
 {
     DetachComponent();
 }
 
-int COprLogHandle::Attach(const HubComponents& hub)
+void COprLogHandle::ForgetRequests()
 {
-    return Init(hub.entity);
-}
-void COprLogHandle::Detach()
-{
-    DetachComponent();
-}
-
-int COprLogHandle::Init(Pavo::IPavoEntity* entity)
-{
-    Pavo::IPavoGeneral* general = m_link.Open(entity);
-    if (!general)
-        return -1;
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_general = general;
-    return 0;
-}
-
-void COprLogHandle::DetachComponent()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_general = nullptr;
-        m_userValues.clear();
-    }
-    m_listeners.Clear();
-    m_link.Close();
-}
-
-int COprLogHandle::AddListen(IOprLogHandleListener* listener)
-{
-    return m_listeners.Add(listener) ? 0 : COMP_BAD_ARGUMENT;
-}
-
-int COprLogHandle::DeleteListen(IOprLogHandleListener* listener)
-{
-    if (!m_listeners.Remove(listener))
-        return COMP_BAD_ARGUMENT;
-    m_listeners.WaitDeliveries();
-    return 0;
+    m_userValues.clear();
 }
 
 int COprLogHandle::UploadOprLog(int type, int64_t timeMs, const char* channelId, const char* description, int userValue)

@@ -4,10 +4,8 @@
 #include <map>
 #include <mutex>
 
-#include "components/Common/CGeneralLink.h"
-#include "components/Common/ListenerSet.h"
+#include "components/Common/CGeneralComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
-#include "hub/IHubComponent.h"
 
 namespace Pavo {
 class IPavoGeneral;
@@ -16,29 +14,19 @@ class PavoCBMessage;
 
 namespace Wyn {
 
-class COprLogHandle : public IOprLogHandleComponent, public IHubComponent {
+class COprLogHandle : public CGeneralComponent<IOprLogHandleComponent, IOprLogHandleListener> {
 public:
     COprLogHandle();
     ~COprLogHandle() override;
 
-    int Attach(const HubComponents& hub) override;
-    void Detach() override;
-
-    int Init(Pavo::IPavoEntity* entity) override;
-    void DetachComponent() override;
-    int AddListen(IOprLogHandleListener* listener) override;
-    int DeleteListen(IOprLogHandleListener* listener) override;
     int UploadOprLog(int type, int64_t timeMs, const char* channelId, const char* description, int userValue) override;
     int UploadLog(int type, int64_t timeMs, const char* channelId, const char* description, int userValue) override;
 
 private:
+    void ForgetRequests() override;
     static int OnSdk(int reserved, Pavo::PavoCBMessage* msg, void* user);
 
-    std::mutex m_lock;
-    Pavo::IPavoGeneral* m_general = nullptr;
     std::map<int, int> m_userValues; // sequence -> user value
-    ListenerSet<IOprLogHandleListener*> m_listeners;
-    CGeneralLink m_link;
 };
 
 } // namespace Wyn
