@@ -2,15 +2,13 @@
 // The picture up/download component the hub creates; outcomes reach the
 // listeners on the component's own thread.
 #include <map>
-#include <mutex>
 
 #include "components/Common/CGeneralComponent.h"
 #include "components/DownUploadPic/IDownUploadPicComponent.h"
 
 namespace Pavo {
-class IPavoGeneral;
 class PavoCBMessage;
-} // namespace Pavo
+}
 
 namespace Wyn {
 

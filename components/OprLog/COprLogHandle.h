@@ -2,15 +2,13 @@
 // The operation-log component the hub creates: uploads go through the SDK's
 // general module; answers reach the listeners on the component's thread.
 #include <map>
-#include <mutex>
 
 #include "components/Common/CGeneralComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
 
 namespace Pavo {
-class IPavoGeneral;
 class PavoCBMessage;
-} // namespace Pavo
+}
 
 namespace Wyn {
 
