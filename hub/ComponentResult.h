@@ -11,6 +11,7 @@ enum ComponentResult : int {
     COMP_UNKNOWN_NODE = -7004,  // a node that the tree does not know
     COMP_LOGIN_REFUSED = -7100, // the login step machine refuses the call in its current step
     COMP_LOGIN_TIMED_OUT = -7101,
+    COMP_NOT_INITIALISED = -7700, // the component has no engine or module yet
 };
 
 } // namespace Wyn

@@ -7,6 +7,7 @@
 
 #include "components/AlarmAnalyse/XMLAlarmParser.h"
 #include "qbx/DPrintLog.h"
+#include "qbx/DThread.h"
 #include "sdk/Src/IPavoAlarm.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoFuncModules.h"
@@ -14,9 +15,14 @@
 
 namespace Wyn {
 
-CAlarmAnalyse::CAlarmAnalyse()
+CAlarmAnalyse::CAlarmAnalyse() : m_thread("AlarmAnalyse")
 {
-    SetThreadName("AlarmAnalyse");
+    m_thread.SetIdleTask(std::chrono::milliseconds(kIndexIdleMs), [this] {
+        if (!m_sourcesStale)
+            return;
+        qbx::DMutexGuard guard(m_mutex);
+        Sources();
+    });
 }
 
 CAlarmAnalyse::~CAlarmAnalyse()
@@ -46,7 +52,7 @@ int CAlarmAnalyse::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceI
     // the login step under the engine's mutex: the mutex is taken here only
     // when the thread runs already.
     m_entity = entity;
-    if (IsRunning()) {
+    if (m_thread.IsRunning()) {
         qbx::DMutexGuard guard(m_mutex);
         m_deviceInfo = deviceInfo;
         m_alarmModule = alarm;
@@ -62,8 +68,11 @@ int CAlarmAnalyse::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceI
         bay->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
         bay->AddCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
     }
-    if (!IsRunning())
-        Start();
+    if (!m_thread.IsRunning()) {
+        m_thread.Start();
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        WakeLocked();
+    }
     return 0;
 }
 
@@ -80,15 +89,11 @@ int CAlarmAnalyse::UnInit()
         alarm->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
     if (Pavo::IPavoFuncBase* bay = entity ? entity->GetFuncModule(Pavo::PAVO_FUNC_BAY) : nullptr)
         bay->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
-    SignalStop();
-    {
-        std::lock_guard<std::mutex> queue(m_queueLock);
-        m_queueReady.notify_all();
-    }
-    Stop();
+    m_thread.Stop();
     {
         std::lock_guard<std::mutex> queue(m_queueLock);
         m_queue.clear();
+        m_draining = false;
     }
     qbx::DMutexGuard guard(m_mutex);
     m_deviceInfo = nullptr;
@@ -303,7 +308,7 @@ int CAlarmAnalyse::PushPavoMsg(qbx::DRef<Pavo::PavoCBMessage> msg)
     std::lock_guard<std::mutex> queue(m_queueLock);
     if (m_queue.size() < kQueueLimit) {
         m_queue.push_back(msg);
-        m_queueReady.notify_one();
+        WakeLocked();
     } else {
         QBX_ERROR("AlarmAnalyse", "m_listAlarmMsg.size(%d) too much and deleted new msg: %d", int(m_queue.size()),
                   msg->nCmd);
@@ -317,24 +322,24 @@ size_t CAlarmAnalyse::QueuedCount()
     return m_queue.size();
 }
 
-void CAlarmAnalyse::Run()
+void CAlarmAnalyse::WakeLocked()
 {
-    while (!IsStopping()) {
-        bool idle = false;
+    if (m_draining || m_queue.empty())
+        return;
+    // Before Init the messages wait in the queue.
+    m_draining = m_thread.Post([this] { ProcessQueued(); }) == 0;
+}
+
+void CAlarmAnalyse::ProcessQueued()
+{
+    // A stopping thread ends after the message at hand.
+    while (m_thread.IsRunning()) {
         {
-            std::unique_lock<std::mutex> queue(m_queueLock);
-            auto ready = [this] { return !m_queue.empty() || IsStopping(); };
-            if (m_sourcesStale)
-                idle = !m_queueReady.wait_for(queue, std::chrono::milliseconds(kIndexIdleMs), ready);
-            else
-                m_queueReady.wait(queue, ready);
-        }
-        if (IsStopping())
-            break;
-        if (idle) {
-            qbx::DMutexGuard guard(m_mutex);
-            Sources();
-            continue;
+            std::lock_guard<std::mutex> queue(m_queueLock);
+            if (m_queue.empty()) {
+                m_draining = false;
+                return;
+            }
         }
         ProcessOneMessage();
     }

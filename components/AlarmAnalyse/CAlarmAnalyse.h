@@ -1,12 +1,11 @@
 #pragma once
 // The alarm-analysis engine: copies the alarm module's messages into a
-// bounded queue and works them on its own thread, keeps the time templates,
+// bounded queue and works them on its own queue thread, keeps the time templates,
 // the scheme list, the scheme documents and their alarm configurations,
 // keeps the alarm server's subscription current, and hands analysed alarms
 // and relayed answers to its listeners.
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <list>
 #include <map>
 #include <unordered_map>
@@ -19,8 +18,8 @@
 #include "components/AlarmAnalyse/AlarmSchemeData.h"
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/AlarmAnalyse/IAlarmListener.h"
+#include "components/Common/CTaskThread.h"
 #include "qbx/DMutex.h"
-#include "qbx/DThread.h"
 #include "sdk/Src/PavoCBMessage.h"
 
 namespace Pavo {
@@ -37,7 +36,7 @@ class PicDpAlarmMsg;
 
 namespace Wyn {
 
-class CAlarmAnalyse : public qbx::DThread, public IAlarmAnalyseComponent {
+class CAlarmAnalyse : public IAlarmAnalyseComponent {
 public:
     static const size_t kQueueLimit = 100;
     static const int kFullQueuePauseMs = 50;
@@ -89,10 +88,11 @@ public:
     // The class of an alarm type (1 device, 2 channel, 4 door and alarm host); 0 for none.
     int AlarmClassOf(int32_t alarmType) const;
 
-protected:
-    void Run() override;
-
 private:
+    // The thread's task while messages are queued; ends early when the thread stops.
+    void ProcessQueued();
+    // With m_queueLock held: has the thread take the queue, unless it does.
+    void WakeLocked();
     struct SchemeRequest {
         int32_t sequence = 0;
         int32_t dbId = 0;
@@ -169,8 +169,8 @@ private:
     // The queue has a lock of its own, so that the SDK's callback thread
     // never waits for a handler or a listener (which run under m_mutex).
     std::mutex m_queueLock;
-    std::condition_variable m_queueReady;
     std::list<qbx::DRef<Pavo::PavoCBMessage>> m_queue;
+    bool m_draining = false; // a ProcessQueued is posted or running
     std::map<int32_t, int> m_alarmClass;
     // Rebuilt on demand; dropped by every message that may change a scheme.
     SourceIndex m_sources;
@@ -179,6 +179,7 @@ private:
     // paid by the first alarm after it.
     std::atomic<bool> m_sourcesStale{false};
     static const int kIndexIdleMs = 100;
+    CTaskThread m_thread;
 };
 
 // Holder of the engine: creates it on first demand and deletes it.

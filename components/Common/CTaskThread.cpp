@@ -78,12 +78,32 @@ bool CTaskThread::WaitIdle(std::chrono::milliseconds limit)
     return m_idle.wait_for(lock, limit, [this] { return m_tasks.empty() && !m_busy; });
 }
 
+void CTaskThread::SetIdleTask(std::chrono::milliseconds after, std::function<void()> idle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_idleAfter = after;
+    m_idleTask = std::move(idle);
+}
+
 void CTaskThread::Loop()
 {
     pthread_setname_np(pthread_self(), m_name.substr(0, 15).c_str());
     std::unique_lock<std::mutex> lock(m_mutex);
+    const auto ready = [this] { return !m_running || !m_tasks.empty(); };
     for (;;) {
-        const bool woken = m_cv.wait_for(lock, m_idleEnd, [this] { return !m_running || !m_tasks.empty(); });
+        if (m_idleDue && m_idleTask && !m_cv.wait_for(lock, m_idleAfter, ready)) {
+            m_idleDue = false;
+            std::function<void()> idle = m_idleTask;
+            m_busy = true;
+            lock.unlock();
+            idle();
+            lock.lock();
+            m_busy = false;
+            if (m_tasks.empty())
+                m_idle.notify_all();
+            continue;
+        }
+        const bool woken = m_cv.wait_for(lock, m_idleEnd, ready);
         if (!woken || !m_running) {
             m_worker = std::thread::id();
             return;
@@ -91,6 +111,7 @@ void CTaskThread::Loop()
         std::function<void()> task = std::move(m_tasks.front());
         m_tasks.pop_front();
         m_busy = true;
+        m_idleDue = true;
         lock.unlock();
         task();
         task = nullptr;

@@ -33,6 +33,9 @@ public:
     int Post(std::function<void()> task);
     // True once no task is queued or running; false when limit passes first.
     bool WaitIdle(std::chrono::milliseconds limit);
+    // Runs idle on the thread once no task has come for `after` (shorter than
+    // the idle end) since the last one; once until the next task. Set before Start.
+    void SetIdleTask(std::chrono::milliseconds after, std::function<void()> idle);
 
 private:
     void Loop();
@@ -47,6 +50,9 @@ private:
     std::thread::id m_worker; // the thread now taking tasks, none while idle
     bool m_running = false;
     bool m_busy = false; // a task is running
+    std::chrono::milliseconds m_idleAfter{0};
+    std::function<void()> m_idleTask;
+    bool m_idleDue = false; // a task ran since the idle task last did
 };
 
 } // namespace Wyn

@@ -2,75 +2,21 @@
 
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/PavoCmdIds.h"
 
 namespace Wyn {
 
-namespace {
-const int kNotInitialised = -7700;
-}
-
-CDownUploadPic::CDownUploadPic() : m_thread("picture transfer"), m_callback(&OnSdk, this) {}
+CDownUploadPic::CDownUploadPic() : CGeneralComponent("picture transfer", &OnSdk, this) {}
 
 CDownUploadPic::~CDownUploadPic()
 {
     DetachComponent();
 }
 
-int CDownUploadPic::Attach(const HubComponents& hub)
+void CDownUploadPic::ForgetRequests()
 {
-    return Init(hub.entity);
-}
-
-void CDownUploadPic::Detach()
-{
-    DetachComponent();
-}
-
-int CDownUploadPic::Init(Pavo::IPavoEntity* entity)
-{
-    Pavo::IPavoGeneral* general =
-        entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
-    if (!general) {
-        QBX_ERROR("picture transfer", "Init: no general module");
-        return -1;
-    }
-    if (!m_thread.IsRunning() && m_thread.Start() != 0)
-        return -1;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_general = general;
-    }
-    m_callback.Set(general);
-    return 0;
-}
-
-void CDownUploadPic::DetachComponent()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_general = nullptr;
-        m_pending.clear();
-    }
-    m_listeners.Clear();
-    m_callback.Reset();
-    m_thread.Stop();
-}
-
-int CDownUploadPic::AddListen(IDownUploadPicListener* listener)
-{
-    return m_listeners.Add(listener) ? 0 : COMP_BAD_ARGUMENT;
-}
-
-int CDownUploadPic::DeleteListen(IDownUploadPicListener* listener)
-{
-    if (!m_listeners.Remove(listener))
-        return COMP_BAD_ARGUMENT;
-    // A delivery under way finishes before the listener may go.
-    m_listeners.WaitDeliveries();
-    return 0;
+    m_pending.clear();
 }
 
 int CDownUploadPic::UploadPic(const char* localPath, const char* remoteUrl, const char* user, const char* password)
@@ -88,7 +34,7 @@ int CDownUploadPic::Transfer(const char* localPath, const char* remoteUrl, const
 {
     std::lock_guard<std::mutex> lock(m_lock);
     if (!m_general)
-        return kNotInitialised;
+        return COMP_NOT_INITIALISED;
     if (!localPath || !*localPath || !remoteUrl || !*remoteUrl || !user || !password)
         return COMP_BAD_ARGUMENT;
     const int sequence = m_general->OperatorFtpFile(localPath, remoteUrl, user, password, operation);
@@ -120,7 +66,7 @@ int CDownUploadPic::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
         return 0;
     auto* self = static_cast<CDownUploadPic*>(user);
     const int sequence = msg->nSequence, result = msg->nResult;
-    self->m_thread.Post([self, sequence, result] { self->Deliver(sequence, result); });
+    self->m_link.Post([self, sequence, result] { self->Deliver(sequence, result); });
     return 0;
 }
 

@@ -26,7 +26,7 @@ public:
     virtual void DetachComponent() = 0;
     virtual int AddListen(IDownUploadPicListener* listener) = 0;
     virtual int DeleteListen(IDownUploadPicListener* listener) = 0;
-    // The transfer's sequence number (0 or more); -7700 not initialised,
+    // The transfer's sequence number (0 or more); COMP_NOT_INITIALISED (-7700) before Init,
     // -7001 for a missing text, or the SDK's failure.
     virtual int UploadPic(const char* localPath, const char* remoteUrl, const char* user, const char* password) = 0;
     virtual int DownloadPic(const char* remoteUrl, const char* localPath, const char* user, const char* password) = 0;

@@ -153,7 +153,7 @@ int CDownloadOperator::AddListen(IDownloadListener* listener, int)
     if (!listener)
         return COMP_BAD_ARGUMENT;
     std::shared_ptr<CDownload> e = m_holder.Peek();
-    return e ? e->AddListen(listener) : -7700;
+    return e ? e->AddListen(listener) : COMP_NOT_INITIALISED;
 }
 
 int CDownloadOperator::DeleteListen(IDownloadListener* listener)
@@ -161,7 +161,7 @@ int CDownloadOperator::DeleteListen(IDownloadListener* listener)
     if (!listener)
         return COMP_BAD_ARGUMENT;
     std::shared_ptr<CDownload> e = m_holder.Peek();
-    return e ? e->DeleteListen(listener) : -7700;
+    return e ? e->DeleteListen(listener) : COMP_NOT_INITIALISED;
 }
 
 DownloadTaskTable& CDownloadOperator::GetTaskTable()

@@ -2,80 +2,28 @@
 
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/PavoCmdIds.h"
 
 namespace Wyn {
 
-namespace {
-const int kNotInitialised = -7700;
-}
-
-COprLogHandle::COprLogHandle() : m_thread("operation log"), m_callback(&OnSdk, this) {}
+COprLogHandle::COprLogHandle() : CGeneralComponent("operation log", &OnSdk, this) {}
 
 COprLogHandle::~COprLogHandle()
 {
     DetachComponent();
 }
 
-int COprLogHandle::Attach(const HubComponents& hub)
+void COprLogHandle::ForgetRequests()
 {
-    return Init(hub.entity);
-}
-void COprLogHandle::Detach()
-{
-    DetachComponent();
-}
-
-int COprLogHandle::Init(Pavo::IPavoEntity* entity)
-{
-    Pavo::IPavoGeneral* general =
-        entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
-    if (!general) {
-        QBX_ERROR("operation log", "Init: no general module");
-        return -1;
-    }
-    if (!m_thread.IsRunning() && m_thread.Start() != 0)
-        return -1;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_general = general;
-    }
-    m_callback.Set(general);
-    return 0;
-}
-
-void COprLogHandle::DetachComponent()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_general = nullptr;
-        m_userValues.clear();
-    }
-    m_listeners.Clear();
-    m_callback.Reset();
-    m_thread.Stop();
-}
-
-int COprLogHandle::AddListen(IOprLogHandleListener* listener)
-{
-    return m_listeners.Add(listener) ? 0 : COMP_BAD_ARGUMENT;
-}
-
-int COprLogHandle::DeleteListen(IOprLogHandleListener* listener)
-{
-    if (!m_listeners.Remove(listener))
-        return COMP_BAD_ARGUMENT;
-    m_listeners.WaitDeliveries();
-    return 0;
+    m_userValues.clear();
 }
 
 int COprLogHandle::UploadOprLog(int type, int64_t timeMs, const char* channelId, const char* description, int userValue)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     if (!m_general)
-        return kNotInitialised;
+        return COMP_NOT_INITIALISED;
     if (!channelId || !description)
         return COMP_BAD_ARGUMENT;
     if (type < OPRLOG_LIVE || type > OPRLOG_LAST)
@@ -100,7 +48,7 @@ int COprLogHandle::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
         return 0;
     COprLogHandle* self = static_cast<COprLogHandle*>(user);
     const int result = msg->nResult, sequence = msg->nSequence;
-    self->m_thread.Post([self, result, sequence] {
+    self->m_link.Post([self, result, sequence] {
         int value;
         {
             std::lock_guard<std::mutex> lock(self->m_lock);

@@ -34,7 +34,7 @@ public:
     virtual void DetachComponent() = 0;
     virtual int AddListen(IOprLogHandleListener* listener) = 0;
     virtual int DeleteListen(IOprLogHandleListener* listener) = 0;
-    // The request's sequence number (0 or more); -7700 not initialised,
+    // The request's sequence number (0 or more); COMP_NOT_INITIALISED (-7700) before Init,
     // -7001 without channel id or description, -7004 an unknown type.
     virtual int UploadOprLog(int type, int64_t timeMs, const char* channelId, const char* description,
                              int userValue) = 0;

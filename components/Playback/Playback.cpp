@@ -67,7 +67,7 @@ int Playback::AddListen(IPlaybackListener* listener, int flag)
         return COMP_BAD_ARGUMENT;
     }
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
-    return e ? e->AddListen(listener, flag) : -7700;
+    return e ? e->AddListen(listener, flag) : COMP_NOT_INITIALISED;
 }
 
 int Playback::DeleteListen(IPlaybackListener* listener)
@@ -77,7 +77,7 @@ int Playback::DeleteListen(IPlaybackListener* listener)
         return COMP_BAD_ARGUMENT;
     }
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
-    return e ? e->DeleteListen(listener) : -7700;
+    return e ? e->DeleteListen(listener) : COMP_NOT_INITIALISED;
 }
 
 int Playback::GetStreamByTime(const char* channelId, int source, int64_t begin, int64_t end, int streamType,
@@ -87,7 +87,7 @@ int Playback::GetStreamByTime(const char* channelId, int source, int64_t begin, 
         return COMP_BAD_ARGUMENT;
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
     if (!e)
-        return -7700;
+        return COMP_NOT_INITIALISED;
     // The device plays by time in its own mode; the centre always as asked.
     return e->OpenByTime(channelId, source, begin, end, streamType, callback, user, listener);
 }
@@ -99,7 +99,7 @@ int Playback::GetCenterStreamByFile(const char* channelId, const Pavo::PlaybackQ
         return COMP_BAD_ARGUMENT;
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
     if (!e)
-        return -7700;
+        return COMP_NOT_INITIALISED;
     Pavo::PlaybackQueryParam p = param;
     p.nSource = PLAYBACK_SOURCE_CENTRE;
     return e->OpenByFile(channelId, p, callback, user, listener);
@@ -112,7 +112,7 @@ int Playback::GetDeviceStreamByFile(const char* channelId, const Pavo::PlaybackQ
         return COMP_BAD_ARGUMENT;
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
     if (!e)
-        return -7700;
+        return COMP_NOT_INITIALISED;
     Pavo::PlaybackQueryParam p = param;
     p.nSource = PLAYBACK_SOURCE_DEVICE;
     p.nPlayMode = m_deviceMode;
@@ -121,7 +121,7 @@ int Playback::GetDeviceStreamByFile(const char* channelId, const Pavo::PlaybackQ
 
 #define WITH_ENGINE(call)                                                                                              \
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();                                                              \
-    return e ? e->call : -7700
+    return e ? e->call : COMP_NOT_INITIALISED
 
 int Playback::PauseStream(int playbackId)
 {

@@ -21,7 +21,7 @@ public:
     virtual int AddListen(IRealStreamListener* listener, int flag) = 0;
     virtual int DeleteListen(IRealStreamListener* listener, int flag) = 0;
     // The stream's session id (positive), or a negative failure: -7001 bad
-    // argument, -7700 not initialised, else the SDK's failure.
+    // argument, COMP_NOT_INITIALISED (-7700) before Init, else the SDK's failure.
     virtual int GetStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback, void* user,
                           int callbackState, int flag) = 0;
     // The same over multicast: the channel's multicast group, RTSP track trackId.

@@ -52,7 +52,7 @@ int RealStream::AddListen(IRealStreamListener* listener, int)
     if (!listener)
         return COMP_BAD_ARGUMENT;
     std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
-    return e ? e->AddListen(listener) : -7700;
+    return e ? e->AddListen(listener) : COMP_NOT_INITIALISED;
 }
 
 int RealStream::DeleteListen(IRealStreamListener* listener, int)
@@ -60,7 +60,7 @@ int RealStream::DeleteListen(IRealStreamListener* listener, int)
     if (!listener)
         return COMP_BAD_ARGUMENT;
     std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
-    return e ? e->DeleteListen(listener) : -7700;
+    return e ? e->DeleteListen(listener) : COMP_NOT_INITIALISED;
 }
 
 int RealStream::GetStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback, void* user,
@@ -70,7 +70,7 @@ int RealStream::GetStream(const char* channelId, int streamType, Pavo::fPavoMedi
         return COMP_BAD_ARGUMENT;
     std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
     return e ? e->GetStream(channelId, streamType, callback, user, callbackState, {m_transType, m_mediaType, 0})
-             : -7700;
+             : COMP_NOT_INITIALISED;
 }
 
 int RealStream::GetMulticastStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback,
@@ -81,7 +81,7 @@ int RealStream::GetMulticastStream(const char* channelId, int streamType, Pavo::
     std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
     return e ? e->GetStream(channelId, streamType, callback, user, callbackState,
                             {CRealStreamEngine::kMulticast, m_mediaType, trackId})
-             : -7700;
+             : COMP_NOT_INITIALISED;
 }
 
 int RealStream::SetDefaultMediaTran(int transType, int mediaType)
@@ -105,19 +105,19 @@ void RealStream::GetDefaultMediaTran(int* transType, int* mediaType)
 int RealStream::CloseStream(int sessionId)
 {
     std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
-    return e ? e->CloseStream(sessionId) : -7700;
+    return e ? e->CloseStream(sessionId) : COMP_NOT_INITIALISED;
 }
 
 int RealStream::PauseStream(int sessionId)
 {
     std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
-    return e ? e->PauseStream(sessionId) : -7700;
+    return e ? e->PauseStream(sessionId) : COMP_NOT_INITIALISED;
 }
 
 int RealStream::ResumeStream(int sessionId)
 {
     std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
-    return e ? e->ResumeStream(sessionId) : -7700;
+    return e ? e->ResumeStream(sessionId) : COMP_NOT_INITIALISED;
 }
 
 } // namespace Wyn

@@ -40,7 +40,7 @@ bool Address(const std::string& host, int port, sockaddr_storage* out, socklen_t
 
 } // namespace
 
-CPortForward::CPortForward(std::function<void()> ended) : m_ended(std::move(ended)) {}
+CPortForward::CPortForward(std::function<void()> ended) : m_ended(std::move(ended)), m_thread("render forward") {}
 
 CPortForward::~CPortForward()
 {
@@ -48,13 +48,13 @@ CPortForward::~CPortForward()
         std::lock_guard<std::mutex> lock(m_lock);
         m_stopping = true;
     }
-    m_changed.notify_all();
     if (m_wake[1] >= 0) {
         const char byte = 1;
         (void)!write(m_wake[1], &byte, 1);
     }
-    if (m_thread.joinable())
-        m_thread.join();
+    m_thread.Stop();
+    if (m_fd >= 0)
+        close(m_fd);
     for (int fd : m_wake)
         if (fd >= 0)
             close(fd);
@@ -64,11 +64,14 @@ int CPortForward::Start(const std::string& host, int tcpPort)
 {
     sockaddr_storage addr;
     socklen_t length = 0;
-    if (m_thread.joinable() || !Address(host, tcpPort, &addr, &length))
+    if (m_wake[0] >= 0 || !Address(host, tcpPort, &addr, &length))
         return -1;
     if (pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0)
         return -1;
-    m_thread = std::thread(&CPortForward::Run, this, host, tcpPort);
+    m_host = host;
+    m_port = tcpPort;
+    m_thread.Start();
+    m_thread.Post([this] { Open(); });
     return 0;
 }
 
@@ -76,6 +79,7 @@ void CPortForward::Push(const unsigned char* data, int length)
 {
     if (!data || length <= 0)
         return;
+    bool post = false;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (m_over || m_stopping)
@@ -93,8 +97,76 @@ void CPortForward::Push(const unsigned char* data, int length)
             QBX_ERROR("render", "forward: peer behind, %zu blocks dropped (%llu in all)", dropped,
                       static_cast<unsigned long long>(m_dropped));
         }
+        post = !m_draining;
+        m_draining = true;
     }
-    m_changed.notify_one();
+    // Before Start nothing runs: the queue waits for the connection.
+    if (post && m_thread.Post([this] { Drain(); }) != 0) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_draining = false;
+    }
+}
+
+void CPortForward::Open()
+{
+    m_fd = Connect(m_host, m_port);
+    if (m_fd < 0) {
+        QBX_ERROR("render", "forward: %s:%d cannot be reached", m_host.c_str(), m_port);
+        End(true);
+        return;
+    }
+    QBX_INFO("render", "forward to %s:%d started", m_host.c_str(), m_port);
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_draining = true;
+    }
+    Drain();
+}
+
+void CPortForward::Drain()
+{
+    for (;;) {
+        std::vector<unsigned char> block;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_over || m_stopping || m_fd < 0 || m_queue.empty()) {
+                m_draining = false;
+                return;
+            }
+            block.swap(m_queue.front());
+            m_queue.pop_front();
+            m_bytes -= block.size();
+        }
+        if (!SendAll(m_fd, block)) {
+            bool failed;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                failed = !m_stopping;
+                m_draining = false;
+            }
+            if (failed)
+                QBX_ERROR("render", "forward to %s:%d ended: %s", m_host.c_str(), m_port, std::strerror(errno));
+            End(failed);
+            return;
+        }
+    }
+}
+
+void CPortForward::End(bool failed)
+{
+    if (m_fd >= 0)
+        close(m_fd);
+    m_fd = -1;
+    bool tell = false;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_over = true;
+        m_queue.clear();
+        m_bytes = 0;
+        tell = failed && !m_stopping;
+    }
+    if (tell && m_ended)
+        m_ended();
 }
 
 int CPortForward::Connect(const std::string& host, int tcpPort)
@@ -141,46 +213,6 @@ bool CPortForward::SendAll(int fd, const std::vector<unsigned char>& block)
     }
     m_sent += block.size();
     return true;
-}
-
-void CPortForward::Run(std::string host, int tcpPort)
-{
-    const int fd = Connect(host, tcpPort);
-    bool failed = fd < 0;
-    if (failed)
-        QBX_ERROR("render", "forward: %s:%d cannot be reached", host.c_str(), tcpPort);
-    else
-        QBX_INFO("render", "forward to %s:%d started", host.c_str(), tcpPort);
-    while (!failed) {
-        std::vector<unsigned char> block;
-        {
-            std::unique_lock<std::mutex> lock(m_lock);
-            m_changed.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
-            if (m_stopping)
-                break;
-            block.swap(m_queue.front());
-            m_queue.pop_front();
-            m_bytes -= block.size();
-        }
-        if (!SendAll(fd, block)) {
-            std::lock_guard<std::mutex> lock(m_lock);
-            failed = !m_stopping;
-            if (failed)
-                QBX_ERROR("render", "forward to %s:%d ended: %s", host.c_str(), tcpPort, std::strerror(errno));
-        }
-    }
-    if (fd >= 0)
-        close(fd);
-    bool tell = false;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_over = true;
-        m_queue.clear();
-        m_bytes = 0;
-        tell = failed && !m_stopping;
-    }
-    if (tell && m_ended)
-        m_ended();
 }
 
 } // namespace Wyn

@@ -132,7 +132,11 @@ bool CRecordSession::StartRecord()
             return false;
         m_bRunning = true;
     }
-    Start();
+    m_writer.Start();
+    {
+        std::lock_guard<std::mutex> lock(m_bufMutex);
+        WakeWriter();
+    }
     QBX_INFO("RecordSession", "StartRecord:: start thread to write file by sessionId = %d", SessionId());
     return true;
 }
@@ -175,7 +179,7 @@ bool CRecordSession::Queue(const uint8_t* data, int length)
         // Counted per piece: pieces queued before a refusal stay queued.
         m_queuedBytes += uint64_t(piece);
     }
-    m_bufReady.notify_one();
+    WakeWriter();
     return true;
 }
 
@@ -225,7 +229,15 @@ bool CRecordSession::OnHandleNetData(const uint8_t* data, int length)
     return queued;
 }
 
-int CRecordSession::Heartbeat()
+void CRecordSession::WakeWriter()
+{
+    if (m_bDraining || m_queued.empty())
+        return;
+    // Not started yet: the blocks wait for StartRecord.
+    m_bDraining = m_writer.Post([this] { WriteQueued(); }) == 0;
+}
+
+bool CRecordSession::WriteOne()
 {
     FILE* file;
     {
@@ -236,7 +248,7 @@ int CRecordSession::Heartbeat()
     {
         std::lock_guard<std::mutex> lock(m_bufMutex);
         if (!file || m_queued.empty())
-            return 0;
+            return false;
         b = m_queued.front();
     }
     const size_t want = size_t(b->length - b->written);
@@ -259,55 +271,37 @@ int CRecordSession::Heartbeat()
         m_free.push_back(b);
     else
         delete b;
-    return m_queued.empty() ? 0 : 1;
+    return true;
 }
 
-void CRecordSession::Run()
+void CRecordSession::WriteQueued()
 {
-    while (!IsStopping()) {
-        const int r = Heartbeat();
-        if (r < 0)
-            return;
-        if (r == 0) {
-            bool haveFile;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                haveFile = m_pFile != nullptr;
-            }
-            // Idle until a block comes; without a file nothing can be written.
-            std::unique_lock<std::mutex> lock(m_bufMutex);
-            if (haveFile)
-                m_bufReady.wait(lock, [this] { return m_bWake || !m_queued.empty(); });
-            else
-                m_bufReady.wait_for(lock, std::chrono::seconds(1), [this] { return m_bWake; });
-        }
-    }
     for (;;) {
+        if (WriteOne())
+            continue;
+        std::lock_guard<std::mutex> lock(m_bufMutex);
+        bool haveFile;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (!m_pFile)
-                break;
+            std::lock_guard<std::mutex> flags(m_mutex);
+            haveFile = m_pFile != nullptr;
         }
-        {
-            std::lock_guard<std::mutex> lock(m_bufMutex);
-            if (m_queued.empty())
-                break;
-        }
-        Heartbeat();
+        // Without a file nothing can be written: the next block asks again.
+        if (haveFile && !m_queued.empty())
+            continue;
+        m_bDraining = false;
+        return;
     }
 }
 
 void CRecordSession::StopWriter()
 {
-    SignalStop();
-    {
-        std::lock_guard<std::mutex> lock(m_bufMutex);
-        m_bWake = true;
-        m_bufReady.notify_all();
-    }
-    DThread::Stop();
+    const bool wasRunning = m_writer.IsRunning();
+    m_writer.Stop();
+    if (wasRunning)
+        while (WriteOne()) {
+        }
     std::lock_guard<std::mutex> lock(m_bufMutex);
-    m_bWake = false;
+    m_bDraining = false;
 }
 
 void CRecordSession::OnTick(uint32_t tick, int maxSeconds)

@@ -1,24 +1,25 @@
 #pragma once
 // One local recording: the stream's data, recognised by the stream parser,
-// queued in 8192-byte blocks and written to the file on its own thread.
-#include <condition_variable>
+// queued in 8192-byte blocks and written to the file on its own queue thread.
 #include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <mutex>
 #include <vector>
 
+#include "components/Common/CTaskThread.h"
 #include "components/recordaccess/RecordAccessTypes.h"
-#include "qbx/DThread.h"
 
 namespace Wyn {
 
-class CRecordSession : public qbx::DThread {
+class CRecordSession {
 public:
     enum { kBlockSize = 8192, kMaxQueued = 2000, kMaxFree = 20 };
 
-    explicit CRecordSession(IRecordAccessListen* listener) : m_pListener(listener) {}
-    ~CRecordSession() override;
+    explicit CRecordSession(IRecordAccessListen* listener) : m_pListener(listener), m_writer("record writer") {}
+    ~CRecordSession();
+    CRecordSession(const CRecordSession&) = delete;
+    CRecordSession& operator=(const CRecordSession&) = delete;
 
     // Takes the file; a null file leaves the session reset and inactive.
     void InitSessionInfo(FILE* file, int sessionId, int playId, int listenerKey, int fileKind, bool raw, uint32_t tick);
@@ -43,13 +44,15 @@ public:
     size_t QueuedBlocks();
     uint64_t QueuedBytes();
 
-protected:
-    void Run() override;
-    int Heartbeat() override;
-
 private:
-    // Wakes the idle writer and joins it.
+    // Stops the writer; the blocks it had still to write are written first.
     void StopWriter();
+    // The writer's task: writes the queued blocks while there is a file.
+    void WriteQueued();
+    // Writes the oldest block; false when there is none or no file.
+    bool WriteOne();
+    // With m_bufMutex held: has the writer take the queue, unless it does.
+    void WakeWriter();
     struct Block {
         uint8_t data[kBlockSize];
         int length = 0;
@@ -78,9 +81,9 @@ private:
     bool m_bKeyFrameSeen = false; // frames as they come: video written from the first key frame on
     bool m_bRaw = false;
 
-    std::mutex m_bufMutex;              // the blocks
-    std::condition_variable m_bufReady; // a block queued, or the writer asked to stop
-    bool m_bWake = false;
+    CTaskThread m_writer;
+    std::mutex m_bufMutex;    // the blocks
+    bool m_bDraining = false; // a WriteQueued is posted or running
     std::deque<Block*> m_queued;
     std::vector<Block*> m_free;
     uint64_t m_queuedBytes = 0;

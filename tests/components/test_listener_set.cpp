@@ -8,12 +8,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "components/Common/CEngineRun.h"
 #include "components/Common/CSdkCallback.h"
 #include "components/Common/ListenerSet.h"
+#include "components/Common/Subscription.h"
 
 namespace {
 
@@ -89,7 +91,8 @@ TEST(ListenerSet, AnEqualEntryReplacesTheOneThereAndPickChooses)
     EXPECT_EQ(flags, (std::vector<int>{1, 1}));
     set.Add({&a, 0});
     std::vector<Listener*> picked;
-    set.DeliverIf([](const Flagged& f) { return f.flag == 1; }, [&](const Flagged& f) { picked.push_back(f.listener); });
+    set.DeliverIf([](const Flagged& f) { return f.flag == 1; },
+                  [&](const Flagged& f) { picked.push_back(f.listener); });
     EXPECT_EQ(picked, (std::vector<Listener*>{&b}));
 }
 
@@ -283,6 +286,88 @@ TEST(EngineRun, StartRegistersOnceAndStopEndsBeforeTheThreadStops)
     EXPECT_EQ(sdk.Registered(), 1u);
     run.Stop(nullptr);
     EXPECT_EQ(sdk.Registered(), 0u);
+}
+
+// A source of both registration kinds that logs what it is asked.
+struct Source {
+    int AddListen(Listener* l)
+    {
+        log.push_back("add");
+        return l == refused ? -1 : 0;
+    }
+    int DeleteListen(Listener*)
+    {
+        log.push_back("delete");
+        return 0;
+    }
+    int AddListen(Listener* l, int flag)
+    {
+        log.push_back("add " + std::to_string(flag));
+        return l == refused ? -1 : 0;
+    }
+    int DeleteListen(Listener*, int flag)
+    {
+        log.push_back("delete " + std::to_string(flag));
+        return 0;
+    }
+    int AddListener(Listener* l, int* id)
+    {
+        log.push_back("add");
+        *id = ++ids;
+        return l == refused ? -1 : 0;
+    }
+    int DelListener(int id)
+    {
+        log.push_back("del " + std::to_string(id));
+        return 0;
+    }
+    Listener* refused = nullptr;
+    int ids = 0;
+    std::vector<std::string> log;
+};
+
+TEST(Subscription, UndoneOnceByResetByTakingAnotherAndWithItsOwner)
+{
+    Source source, other;
+    Listener a, b;
+    {
+        Wyn::Subscription s = Wyn::Listen(&source, &a);
+        ASSERT_TRUE(s);
+        s.Reset();
+        s.Reset();
+        EXPECT_FALSE(s);
+        s = Wyn::ListenById(&source, &a);
+        Wyn::Subscription moved(std::move(s));
+        EXPECT_FALSE(s);
+        s = Wyn::ListenById(&source, &b);
+        moved = std::move(s); // the registration moved holds is undone
+        EXPECT_FALSE(s);
+        EXPECT_TRUE(moved.Through(&source));
+        EXPECT_FALSE(s.Through(&source));
+        Wyn::Subscription flagged = Wyn::ListenWithFlag(&source, &a, -1);
+        EXPECT_TRUE(flagged.Through(&source));
+        EXPECT_FALSE(flagged.Through(&other));
+        flagged.Reset();
+        EXPECT_FALSE(flagged.Through(&source));
+    }
+    EXPECT_EQ(source.log,
+              (std::vector<std::string>{"add", "delete", "add", "add", "del 1", "add -1", "delete -1", "del 2"}));
+
+    // Nothing to undo for a null end or a refusal.
+    source.log.clear();
+    source.refused = &b;
+    const struct {
+        Source* source;
+        Listener* listener;
+        size_t asked;
+    } empty[] = {{nullptr, &a, 0}, {&source, nullptr, 0}, {&source, &b, 1}};
+    for (const auto& e : empty) {
+        source.log.clear();
+        EXPECT_FALSE(Wyn::Listen(e.source, e.listener));
+        EXPECT_FALSE(Wyn::ListenById(e.source, e.listener));
+        EXPECT_FALSE(Wyn::ListenWithFlag(e.source, e.listener, 3));
+        EXPECT_EQ(source.log.size(), 3 * e.asked);
+    }
 }
 
 } // namespace

@@ -158,4 +158,41 @@ TEST(TaskThread, StopFromInsideATaskReturns)
     EXPECT_TRUE(WaitFor([&] { return ThreadsNamed("tt self") == 0; }));
 }
 
+// The idle task runs on the queue's thread once tasks have stopped coming
+// for its delay, once per run of tasks, and never before the first task.
+TEST(TaskThread, TheIdleTaskRunsOnceAfterEachRunOfTasks)
+{
+    Wyn::CTaskThread queue("tt idle task", 2000ms);
+    std::atomic<int> idles{0};
+    std::atomic<bool> onThread{false};
+    queue.SetIdleTask(50ms, [&] {
+        onThread = queue.OnThread();
+        ++idles;
+    });
+    ASSERT_EQ(queue.Start(), 0);
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(idles, 0); // no task yet: no thread, nothing idle
+
+    // Queued tasks keep it off, however long the first one takes.
+    std::atomic<bool> open{false};
+    std::atomic<int> ran{0};
+    ASSERT_EQ(queue.Post([&] { WaitFor([&] { return open.load(); }); }), 0);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(queue.Post([&] { ++ran; }), 0);
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(idles, 0);
+    open = true;
+    ASSERT_TRUE(WaitFor([&] { return idles.load() == 1; }));
+    EXPECT_EQ(ran, 10);
+    EXPECT_TRUE(onThread);
+    ASSERT_TRUE(queue.WaitIdle(20s));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(idles, 1); // once until the next task
+
+    ASSERT_EQ(queue.Post([&] { ++ran; }), 0);
+    ASSERT_TRUE(WaitFor([&] { return idles.load() == 2; }));
+    queue.Stop();
+    EXPECT_EQ(idles, 2);
+}
+
 } // namespace

@@ -329,6 +329,45 @@ TEST(UdpServer, OneSenderIsOnePeer)
     EXPECT_EQ(0, c.Close());
 }
 
+// A UDP client given a local port sends from it, and reads its answers in
+// one wait over several objects as well as by Poll.
+TEST(UdpClient, ConnectFromSendsFromTheLocalPortAndAnswersReachItByEitherWait)
+{
+    Owner server, client;
+    TPUDPServer udp(&server, 9);
+    udp.SetTimeout(0, 20000);
+    ASSERT_GE(udp.Listen("127.0.0.1", 0, 0), 0);
+    int localPort = 0;
+    {
+        TPUDPServer probe(nullptr, 1);
+        ASSERT_GE(probe.Listen("127.0.0.1", 0, 0), 0);
+        localPort = BoundPort(probe.GetSocket());
+    }
+    TPUDPClient c(&client, 3);
+    c.SetTimeout(0, 20000);
+    EXPECT_EQ(TP_ERROR, c.ConnectFrom("not an address", localPort, "127.0.0.1", BoundPort(udp.GetSocket())));
+    ASSERT_GE(c.ConnectFrom("127.0.0.1", localPort, "127.0.0.1", BoundPort(udp.GetSocket())), 0);
+    EXPECT_EQ(localPort, BoundPort(c.GetSocket()));
+    ASSERT_EQ(2, c.SendNow(0, "hi", 2));
+    ASSERT_TRUE(PollUntil({&udp}, [&] { return server.data == "hi"; }));
+    ASSERT_EQ(1u, server.peers.size());
+
+    ASSERT_EQ(5, udp.SendNow(server.peers[0], "first", 5));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (client.data.empty() && std::chrono::steady_clock::now() < end) {
+        TPFdSet read, write;
+        int maxSocket = -1;
+        c.FillFdSets(&maxSocket, &read, nullptr);
+        int ready = AX_Select(&read, nullptr, 50);
+        ASSERT_GE(ready, 0);
+        c.ProcessFdSets(&ready, &read, &write, nullptr);
+    }
+    EXPECT_EQ("first", client.data);
+    EXPECT_EQ("data 3 " + std::to_string(c.GetSocket()) + " 5", client.calls.at(0));
+    ASSERT_EQ(6, udp.SendNow(server.peers[0], "second", 6));
+    ASSERT_TRUE(PollUntil({&c}, [&] { return client.data == "firstsecond"; }));
+}
+
 // A new object asks for 65536-byte socket buffers both ways (the kernel
 // reports twice the size asked for) unless the system gives more already; a
 // later, larger size applies to the next socket, and no size shrinks one.

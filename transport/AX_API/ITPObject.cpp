@@ -341,12 +341,86 @@ void ITPObject::ReportQueueSize(int rows)
     }
 }
 
-void ITPObject::CloseSocket()
+int ITPObject::CloseSocket()
 {
+    int r = 0;
     if (m_socket >= 0) {
-        ::close(m_socket);
+        r = ::close(m_socket);
         m_socket = -1;
     }
+    DropQueue();
+    return r;
+}
+
+int ITPObject::ConnectFromLocal(const char* localAddress, int localPort, const char* remoteAddress, int remotePort)
+{
+    CNewMutexGuard g(m_lock);
+    if (localPort != 0) {
+        if (AX_ResolveLocalAddress(&m_localAddr, &m_localLen, localAddress, localPort, remoteAddress, remotePort) != 0)
+            return TP_ERROR;
+    }
+    return Connect(remoteAddress, remotePort);
+}
+
+void ITPObject::TakeDatagram(const sockaddr_storage&, socklen_t, int, bool, int*) {}
+
+bool ITPObject::LockForPoll()
+{
+    m_lock->Lock();
+    if (m_socket >= 0)
+        return true;
+    m_lock->Unlock();
+    RunTimers();
+    return false;
+}
+
+int ITPObject::PollDatagrams()
+{
+    if (!LockForPoll())
+        return TP_ERROR;
+    bool readable, writable;
+    int rows = static_cast<int>(m_queue.size());
+    int w = WaitSocket(rows > 0, readable, writable);
+    int result = w < 0 ? TP_ERROR : w == 0 ? TP_TIMEOUT : 0;
+    if (readable) {
+        sockaddr_storage from;
+        socklen_t fl = sizeof from;
+        ssize_t n =
+            ::recvfrom(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0, reinterpret_cast<sockaddr*>(&from), &fl);
+        if (n > 0)
+            TakeDatagram(from, fl, static_cast<int>(n), true, nullptr);
+    }
+    for (int i = 0; writable && i < rows && !m_queue.empty(); ++i)
+        SendFrontDatagram();
+    ReportQueueSize();
+    m_lock->Unlock();
+    RunTimers();
+    return result;
+}
+
+int ITPObject::ProcessDatagrams(int* readyCount, const TPFdSet* read, int* changed)
+{
+    CNewMutexGuard g(m_lock);
+    int result = 0;
+    if (!m_queue.empty() && SendFrontDatagram())
+        result = 1;
+    bool readable, writable;
+    TakeReady(readyCount, read, nullptr, readable, writable);
+    if (!readable)
+        return result;
+    ++result;
+    for (;;) {
+        sockaddr_storage from;
+        socklen_t fl = sizeof from;
+        ssize_t n =
+            ::recvfrom(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0, reinterpret_cast<sockaddr*>(&from), &fl);
+        if (n < 0)
+            break;
+        TakeDatagram(from, fl, static_cast<int>(n), false, changed);
+        if (n == 0)
+            break;
+    }
+    return result;
 }
 
 int ITPObject::timeoutMs() const

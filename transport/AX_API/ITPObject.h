@@ -104,7 +104,23 @@ protected:
     // Takes this object's entries out of the ready count: readable, writable.
     void TakeReady(int* readyCount, const TPFdSet* read, const TPFdSet* write, bool& readable, bool& writable) const;
     void DropQueue();
-    void CloseSocket();
+    // Closes the socket and drops the queue; close's result, 0 without a socket.
+    int CloseSocket();
+    // The clients' ConnectFrom: the local end resolved (a port of 0 leaves
+    // it to the system), then Connect.
+    int ConnectFromLocal(const char* localAddress, int localPort, const char* remoteAddress, int remotePort);
+    // Poll's start: takes the lock; without a socket lets it go again, runs
+    // the timers and returns false.
+    bool LockForPoll();
+    // The datagram objects' Poll: one datagram in, the queued ones out, then
+    // the timers; and their ProcessFdSets: the front datagram out, then every
+    // waiting one in. Each datagram read goes to TakeDatagram.
+    int PollDatagrams();
+    int ProcessDatagrams(int* readyCount, const TPFdSet* read, int* changed);
+    // A datagram of size bytes in the receive buffer, with the lock held
+    // (Poll's: the lock may be let go for the owner); sets *changed when a
+    // peer came. Poll hands on datagrams with data only.
+    virtual void TakeDatagram(const sockaddr_storage& from, socklen_t length, int size, bool inPoll, int* changed);
     // Poll's wait on this object's socket: 1 ready, 0 time-out, -1 error.
     int WaitSocket(bool wantWrite, bool& readable, bool& writable);
     int timeoutMs() const;

@@ -19,12 +19,7 @@ TPTCPClient::~TPTCPClient()
 
 int TPTCPClient::ConnectFrom(const char* localAddress, int localPort, const char* remoteAddress, int remotePort)
 {
-    CNewMutexGuard g(m_lock);
-    if (localPort != 0) {
-        if (AX_ResolveLocalAddress(&m_localAddr, &m_localLen, localAddress, localPort, remoteAddress, remotePort) != 0)
-            return TP_ERROR;
-    }
-    return Connect(remoteAddress, remotePort);
+    return ConnectFromLocal(localAddress, localPort, remoteAddress, remotePort);
 }
 
 int TPTCPClient::Connect(const char* remoteAddress, int remotePort)
@@ -75,13 +70,7 @@ int TPTCPClient::Close()
 
 int TPTCPClient::CloseLocked()
 {
-    int r = 0;
-    if (m_socket >= 0) {
-        r = ::close(m_socket);
-        m_socket = -1;
-    }
-    DropQueue();
-    return r;
+    return CloseSocket();
 }
 
 int TPTCPClient::SendNow(int, const char* data, int length)
@@ -123,33 +112,35 @@ int TPTCPClient::SendRows(int maxRows)
     return sends;
 }
 
+bool TPTCPClient::Receive()
+{
+    ssize_t n = ::recv(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+        const int s = m_socket;
+        if (m_owner) {
+            m_lock->Unlock();
+            m_owner->OnClose(m_objectId, s);
+            m_lock->Lock();
+        }
+        CloseLocked();
+        return false;
+    }
+    if (n > 0 && m_owner)
+        m_owner->OnData(m_objectId, m_socket, m_recvBuf, static_cast<int>(n));
+    return true;
+}
+
 int TPTCPClient::Poll()
 {
-    m_lock->Lock();
-    if (m_socket < 0) {
-        m_lock->Unlock();
-        RunTimers();
+    if (!LockForPoll())
         return TP_ERROR;
-    }
     bool readable, writable;
     int w = WaitSocket(!m_queue.empty(), readable, writable);
     int result = w < 0 ? TP_ERROR : w == 0 ? TP_TIMEOUT : 0;
-    if (readable) {
-        ssize_t n = ::recv(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0);
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
-            int s = m_socket;
-            if (m_owner) {
-                m_lock->Unlock();
-                m_owner->OnClose(m_objectId, s);
-                m_lock->Lock();
-            }
-            CloseLocked();
-            m_lock->Unlock();
-            RunTimers();
-            return 0;
-        }
-        if (n > 0 && m_owner)
-            m_owner->OnData(m_objectId, m_socket, m_recvBuf, static_cast<int>(n));
+    if (readable && !Receive()) {
+        m_lock->Unlock();
+        RunTimers();
+        return 0;
     }
     if (writable && m_socket >= 0 && !m_queue.empty())
         SendRows(static_cast<int>(m_queue.size()));
@@ -166,22 +157,12 @@ int TPTCPClient::ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet* write, i
     TakeReady(readyCount, read, write, readable, writable);
     int events = 0;
     if (readable) {
-        ssize_t n = ::recv(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0);
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
-            const int s = m_socket;
-            if (m_owner) {
-                m_lock->Unlock();
-                m_owner->OnClose(m_objectId, s);
-                m_lock->Lock();
-            }
-            CloseLocked();
+        if (!Receive()) {
             if (changed)
                 *changed = 1;
             m_lock->Unlock();
             return 1;
         }
-        if (n > 0 && m_owner)
-            m_owner->OnData(m_objectId, m_socket, m_recvBuf, static_cast<int>(n));
         ++events;
     }
     if (writable && !m_queue.empty())

@@ -16,6 +16,9 @@ public:
 
 private:
     int CloseLocked();
+    // One read with the lock held: the data to the owner; false when the peer
+    // went (told, with the lock let go meanwhile) and the socket is closed.
+    bool Receive();
     // Sends front rows by the queued-send rules; the number of sends made.
     int SendRows(int maxRows);
 };

@@ -242,12 +242,8 @@ int TPTCPServer::FillFdSets(int* maxSocket, TPFdSet* read, TPFdSet* write)
 
 int TPTCPServer::Poll()
 {
-    m_lock->Lock();
-    if (m_socket < 0) {
-        m_lock->Unlock();
-        RunTimers();
+    if (!LockForPoll())
         return TP_ERROR;
-    }
     CloseWaitingPeers();
     TPFdSet read, write;
     read.Add(m_socket);

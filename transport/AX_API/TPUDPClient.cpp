@@ -11,12 +11,7 @@ TPUDPClient::~TPUDPClient()
 
 int TPUDPClient::ConnectFrom(const char* localAddress, int localPort, const char* remoteAddress, int remotePort)
 {
-    CNewMutexGuard g(m_lock);
-    if (localPort != 0) {
-        if (AX_ResolveLocalAddress(&m_localAddr, &m_localLen, localAddress, localPort, remoteAddress, remotePort) != 0)
-            return TP_ERROR;
-    }
-    return Connect(remoteAddress, remotePort);
+    return ConnectFromLocal(localAddress, localPort, remoteAddress, remotePort);
 }
 
 int TPUDPClient::Connect(const char* remoteAddress, int remotePort)
@@ -49,12 +44,10 @@ int TPUDPClient::Close()
 
 int TPUDPClient::CloseLocked()
 {
+    // Rows queued while closed stay queued.
     if (m_socket < 0)
         return 0;
-    int r = ::close(m_socket);
-    m_socket = -1;
-    DropQueue();
-    return r;
+    return CloseSocket();
 }
 
 int TPUDPClient::SendNow(int, const char* data, int length)
@@ -70,51 +63,16 @@ int TPUDPClient::SendNow(int, const char* data, int length)
 
 int TPUDPClient::Poll()
 {
-    m_lock->Lock();
-    if (m_socket < 0) {
-        m_lock->Unlock();
-        RunTimers();
-        return TP_ERROR;
-    }
-    bool readable, writable;
-    int rows = static_cast<int>(m_queue.size());
-    int w = WaitSocket(rows > 0, readable, writable);
-    int result = w < 0 ? TP_ERROR : w == 0 ? TP_TIMEOUT : 0;
-    if (readable) {
-        sockaddr_storage from;
-        socklen_t fl = sizeof from;
-        ssize_t n =
-            ::recvfrom(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0, reinterpret_cast<sockaddr*>(&from), &fl);
-        if (n > 0 && m_owner)
-            m_owner->OnData(m_objectId, m_socket, m_recvBuf, static_cast<int>(n));
-    }
-    for (int i = 0; writable && i < rows && !m_queue.empty(); ++i)
-        SendFrontDatagram();
-    ReportQueueSize();
-    m_lock->Unlock();
-    RunTimers();
-    return result;
+    return PollDatagrams();
 }
 
-int TPUDPClient::ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet*, int*)
+int TPUDPClient::ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet*, int* changed)
 {
-    CNewMutexGuard g(m_lock);
-    int result = 0;
-    if (!m_queue.empty() && SendFrontDatagram())
-        result = 1;
-    bool readable, writable;
-    TakeReady(readyCount, read, nullptr, readable, writable);
-    if (!readable)
-        return result;
-    ++result;
-    for (;;) {
-        ssize_t n = ::recv(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0);
-        if (n < 0)
-            break;
-        if (m_owner)
-            m_owner->OnData(m_objectId, m_socket, m_recvBuf, static_cast<int>(n));
-        if (n == 0)
-            break;
-    }
-    return result;
+    return ProcessDatagrams(readyCount, read, changed);
+}
+
+void TPUDPClient::TakeDatagram(const sockaddr_storage&, socklen_t, int size, bool, int*)
+{
+    if (m_owner)
+        m_owner->OnData(m_objectId, m_socket, m_recvBuf, size);
 }

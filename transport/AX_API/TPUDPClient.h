@@ -19,4 +19,5 @@ public:
 
 private:
     int CloseLocked();
+    void TakeDatagram(const sockaddr_storage& from, socklen_t length, int size, bool inPoll, int* changed) override;
 };

@@ -84,12 +84,7 @@ int TPUDPServer::Close()
 
 int TPUDPServer::CloseLocked()
 {
-    int r = 0;
-    if (m_socket >= 0) {
-        r = ::close(m_socket);
-        m_socket = -1;
-    }
-    DropQueue();
+    const int r = CloseSocket();
     m_peers.clear();
     m_keys.clear();
     return r;
@@ -146,63 +141,23 @@ int TPUDPServer::PeerKey(const sockaddr_storage& from, socklen_t length, bool un
 
 int TPUDPServer::Poll()
 {
-    m_lock->Lock();
-    if (m_socket < 0) {
-        m_lock->Unlock();
-        RunTimers();
-        return TP_ERROR;
-    }
-    bool readable, writable;
-    int rows = static_cast<int>(m_queue.size());
-    int w = WaitSocket(rows > 0, readable, writable);
-    int result = w < 0 ? TP_ERROR : w == 0 ? TP_TIMEOUT : 0;
-    if (readable) {
-        sockaddr_storage from;
-        socklen_t fl = sizeof from;
-        ssize_t n =
-            ::recvfrom(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0, reinterpret_cast<sockaddr*>(&from), &fl);
-        if (n > 0 && m_owner) {
-            int key = PeerKey(from, fl, true);
-            if (key >= 0 && m_owner)
-                m_owner->OnData(m_objectId, key, m_recvBuf, static_cast<int>(n));
-        }
-    }
-    for (int i = 0; writable && i < rows && !m_queue.empty(); ++i)
-        SendFrontDatagram();
-    ReportQueueSize();
-    m_lock->Unlock();
-    RunTimers();
-    return result;
+    return PollDatagrams();
 }
 
 int TPUDPServer::ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet*, int* changed)
 {
-    CNewMutexGuard g(m_lock);
-    int result = 0;
-    if (!m_queue.empty() && SendFrontDatagram())
-        result = 1;
-    bool readable, writable;
-    TakeReady(readyCount, read, nullptr, readable, writable);
-    if (!readable)
-        return result;
-    ++result;
-    for (;;) {
-        sockaddr_storage from;
-        socklen_t fl = sizeof from;
-        ssize_t n =
-            ::recvfrom(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0, reinterpret_cast<sockaddr*>(&from), &fl);
-        if (n < 0)
-            break;
-        if (m_owner) {
-            const size_t peers = m_peers.size();
-            const int key = PeerKey(from, fl, false);
-            if (changed && m_peers.size() != peers)
-                *changed = 1;
-            if (key >= 0)
-                m_owner->OnData(m_objectId, key, m_recvBuf, static_cast<int>(n));
-        }
-        if (n == 0)
-            break;
-    }
-    return result;
+    return ProcessDatagrams(readyCount, read, changed);
+}
+
+void TPUDPServer::TakeDatagram(const sockaddr_storage& from, socklen_t length, int size, bool inPoll, int* changed)
+{
+    if (!m_owner)
+        return;
+    const size_t peers = m_peers.size();
+    const int key = PeerKey(from, length, inPoll);
+    if (changed && m_peers.size() != peers)
+        *changed = 1;
+    // Poll lets the lock go for the owner, who may have left meanwhile.
+    if (key >= 0 && m_owner)
+        m_owner->OnData(m_objectId, key, m_recvBuf, size);
 }

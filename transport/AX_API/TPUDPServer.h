@@ -25,6 +25,7 @@ public:
 
 private:
     int CloseLocked();
+    void TakeDatagram(const sockaddr_storage& from, socklen_t length, int size, bool inPoll, int* changed) override;
 
     std::map<int, TPPeer> m_peers;
     std::map<std::string, int> m_keys;

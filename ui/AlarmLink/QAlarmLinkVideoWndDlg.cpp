@@ -77,10 +77,8 @@ QAlarmLinkVideoWndDlg::QAlarmLinkVideoWndDlg(QWidget* parent) : QWidget(parent)
 
 QAlarmLinkVideoWndDlg::~QAlarmLinkVideoWndDlg()
 {
-    if (m_pLive)
-        m_pLive->DeleteListen(this, -1);
-    if (m_pTalk)
-        m_pTalk->DeleteListen(this, -1);
+    m_liveListening.Reset();
+    m_talkListening.Reset();
     m_reuse.clear();
 }
 
@@ -91,12 +89,12 @@ int QAlarmLinkVideoWndDlg::Init(Pavo::IPavoEntity* entity, IRealStreamComponent*
     if (entity)
         m_pSdkPtz = dynamic_cast<Pavo::IPavoPtz*>(entity->GetFuncModule(kPtzModule));
     m_pLive = live;
-    if (m_pLive)
-        m_pLive->AddListen(this, -1);
+    if (!m_liveListening.Through(live))
+        m_liveListening = ListenWithFlag(live, this, -1);
     m_pRender = render;
     m_pTalk = talk;
-    if (m_pTalk)
-        m_pTalk->AddListen(this, -1);
+    if (!m_talkListening.Through(talk))
+        m_talkListening = ListenWithFlag(talk, this, -1);
     m_pDeviceInfo = deviceInfo;
     if (m_pGrid && oprLog) {
         m_pGrid->SetStreamComponents(live, render);
@@ -129,11 +127,9 @@ void QAlarmLinkVideoWndDlg::OnHandleStreamRunStateNotify(int, long)
 void QAlarmLinkVideoWndDlg::UnInit()
 {
     CloseAllLinkVideo();
-    if (m_pLive)
-        m_pLive->DeleteListen(this, -1);
+    m_liveListening.Reset();
     m_pLive = nullptr;
-    if (m_pTalk)
-        m_pTalk->DeleteListen(this, -1);
+    m_talkListening.Reset();
     m_pTalk = nullptr;
     if (m_pGrid)
         m_pGrid->UnInit();

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "components/Common/Subscription.h"
 #include "components/RealStream/IRealStreamListener.h"
 #include "components/TalkStream/ITalkStreamListener.h"
 #include "ui/AlarmLink/AlarmLinkTypes.h"
@@ -150,6 +151,8 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
     IRealStreamComponent* m_pLive = nullptr;
+    Subscription m_liveListening; // this window's, with m_pLive
+    Subscription m_talkListening; // with m_pTalk
     IRenderComponent* m_pRender = nullptr;
     Pavo::IPavoPtz* m_pSdkPtz = nullptr;
     QAlarmLinkRealMonitorWnd* m_pGrid = nullptr;

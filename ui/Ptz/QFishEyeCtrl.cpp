@@ -20,9 +20,9 @@ QFishEyeCtrl::QFishEyeCtrl(QWidget* parent) : QWidget(parent)
     qRegisterMetaType<Fisheye_FuncBtnType>("Fisheye_FuncBtnType");
     qRegisterMetaType<Fisheye_FuncBtnType>("Wyn::Fisheye_FuncBtnType");
     setupUi();
-    m_pListener = new QPtzListener(this);
-    connect(m_pListener, &QPtzListener::sgnOnFishEyeSetInfoResult, this, &QFishEyeCtrl::OnFishEyeSetInfoResult);
-    connect(m_pListener, &QPtzListener::sgnOnFishEyeControlResult, this, &QFishEyeCtrl::OnFishEyeControlResult);
+    m_link.Adopt(new QPtzListener(this));
+    connect(m_link.Listener(), &QPtzListener::sgnOnFishEyeSetInfoResult, this, &QFishEyeCtrl::OnFishEyeSetInfoResult);
+    connect(m_link.Listener(), &QPtzListener::sgnOnFishEyeControlResult, this, &QFishEyeCtrl::OnFishEyeControlResult);
     connect(m_btnUp, &QPushButtonEx::sgnLBtnClick, this, &QFishEyeCtrl::OnBtnUpClicked);
     connect(m_btnDown, &QPushButtonEx::sgnLBtnClick, this, &QFishEyeCtrl::OnBtnDownClicked);
     connect(m_btnLeft, &QPushButtonEx::sgnLBtnClick, this, &QFishEyeCtrl::OnBtnLeftClicked);
@@ -121,31 +121,17 @@ void QFishEyeCtrl::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-QFishEyeCtrl::~QFishEyeCtrl()
-{
-    // The component must not keep calling a destroyed bridge.
-    if (m_pIPtz && m_pListener)
-        m_pIPtz->DelListener(m_nListenerId);
-}
+// The link goes first: the component must not keep calling a destroyed bridge.
+QFishEyeCtrl::~QFishEyeCtrl() = default;
 
 int QFishEyeCtrl::SetPtzComponent(IPtzComponent* ptz)
 {
-    if (!ptz)
-        return -1;
-    m_pIPtz = ptz;
-    int id = 0;
-    if (m_pListener && m_pIPtz->AddListener(m_pListener, &id) == 0)
-        m_nListenerId = id;
-    return 0;
+    return m_link.Set(ptz);
 }
 
 int QFishEyeCtrl::ReleasePtzComponent()
 {
-    if (m_pIPtz)
-        m_pIPtz->DelListener(m_nListenerId);
-    m_pIPtz = nullptr;
-    delete m_pListener;
-    m_pListener = nullptr;
+    m_link.Release();
     return 0;
 }
 

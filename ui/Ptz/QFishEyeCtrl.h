@@ -3,6 +3,7 @@
 // step to the live view, which steers the focused fish-eye window.
 #include <QWidget>
 
+#include "ui/Ptz/PtzPageLink.h"
 #include "ui/Ptz/PtzTypes.h"
 
 class QLabel;
@@ -26,7 +27,7 @@ public:
     void EnableControls(bool on);
     void ShowFisheyeMode(int fitMode, int displayMode, int quadrant);
     int GetPanelHeight() const { return 230; }
-    QPtzListener* Listener() const { return m_pListener; }
+    QPtzListener* Listener() const { return m_link.Listener(); }
     QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
 
     QWidget* wgtTop = nullptr;
@@ -68,9 +69,7 @@ private:
     void retranslateUi();
     void ShowFailure(const QString& text);
 
-    IPtzComponent* m_pIPtz = nullptr;
-    QPtzListener* m_pListener = nullptr;
-    int m_nListenerId = 0;
+    PtzPageLink m_link;
     QNotifyDlg* m_pNotifyDlg = nullptr;
 };
 

@@ -26,8 +26,8 @@ const int kSliderStep = 5;
 QFocusControlCtrl::QFocusControlCtrl(QWidget* parent) : QWidget(parent)
 {
     setupUi();
-    m_pListener = new QPtzListener(this);
-    connect(m_pListener, &QPtzListener::sgnQueryFocusStatueResult, this, &QFocusControlCtrl::OnQueryFocusStatue);
+    m_link.Adopt(new QPtzListener(this));
+    connect(m_link.Listener(), &QPtzListener::sgnQueryFocusStatueResult, this, &QFocusControlCtrl::OnQueryFocusStatue);
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &QFocusControlCtrl::OnTimeOut);
     for (QPushButton* b : {m_btnZoomDec, m_btnZoomAdd, m_btnFocusDec, m_btnFocusAdd, m_btnAutoFocus, m_btnRest})
@@ -104,31 +104,17 @@ void QFocusControlCtrl::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-QFocusControlCtrl::~QFocusControlCtrl()
-{
-    // The component must not keep calling a destroyed bridge.
-    if (m_pIPtz && m_pListener)
-        m_pIPtz->DelListener(m_nListenerId);
-}
+// The link goes first: the component must not keep calling a destroyed bridge.
+QFocusControlCtrl::~QFocusControlCtrl() = default;
 
 int QFocusControlCtrl::SetPtzComponent(IPtzComponent* ptz)
 {
-    if (!ptz)
-        return -1;
-    m_pIPtz = ptz;
-    int id = 0;
-    if (m_pListener && m_pIPtz->AddListener(m_pListener, &id) == 0)
-        m_nListenerId = id;
-    return 0;
+    return m_link.Set(ptz);
 }
 
 int QFocusControlCtrl::ReleasePtzComponent()
 {
-    if (m_pIPtz)
-        m_pIPtz->DelListener(m_nListenerId);
-    m_pIPtz = nullptr;
-    delete m_pListener;
-    m_pListener = nullptr;
+    m_link.Release();
     return 0;
 }
 
@@ -146,8 +132,8 @@ void QFocusControlCtrl::SetCameraId(const char* cameraId)
 
 void QFocusControlCtrl::RefreshFocusState()
 {
-    if (m_pIPtz && m_szCameraId[0])
-        m_pIPtz->QueryFocusStatus(m_szCameraId);
+    if (m_link.Ptz() && m_szCameraId[0])
+        m_link.Ptz()->QueryFocusStatus(m_szCameraId);
 }
 
 bool QFocusControlCtrl::IsBusy() const
@@ -183,7 +169,7 @@ void QFocusControlCtrl::OnBtnClick()
 
 void QFocusControlCtrl::OnBtnClick(QObject* pSdr)
 {
-    if (!pSdr || !m_pIPtz)
+    if (!pSdr || !m_link.Ptz())
         return;
     BeginWait();
     int z = m_slideZoom->value();
@@ -192,31 +178,31 @@ void QFocusControlCtrl::OnBtnClick(QObject* pSdr)
     if (name == QLatin1String("m_btnZoomAdd") || name == QLatin1String("m_btnZoomDec")) {
         z = name == QLatin1String("m_btnZoomAdd") ? (z == 100 ? 0 : z + kSliderStep) : (z == 0 ? 100 : z - kSliderStep);
         SetSliderQuietly(m_slideZoom, z);
-        m_pIPtz->FocusControl(m_szCameraId, 0, z / 100.0f, f / 100.0f);
+        m_link.Ptz()->FocusControl(m_szCameraId, 0, z / 100.0f, f / 100.0f);
     } else if (name == QLatin1String("m_btnFocusAdd") || name == QLatin1String("m_btnFocusDec")) {
         f = name == QLatin1String("m_btnFocusAdd") ? (f == 100 ? 0 : f + kSliderStep)
                                                    : (f == 0 ? 100 : f - kSliderStep);
         SetSliderQuietly(m_slideFocus, f);
-        m_pIPtz->FocusControl(m_szCameraId, 0, z / 100.0f, f / 100.0f);
+        m_link.Ptz()->FocusControl(m_szCameraId, 0, z / 100.0f, f / 100.0f);
     } else if (name == QLatin1String("m_btnAutoFocus")) {
-        m_pIPtz->FocusControl(m_szCameraId, 2, 0.5f, 0.5f);
+        m_link.Ptz()->FocusControl(m_szCameraId, 2, 0.5f, 0.5f);
     } else if (name == QLatin1String("m_btnRest")) {
-        m_pIPtz->FocusControl(m_szCameraId, 0, 0.0f, 0.0f);
+        m_link.Ptz()->FocusControl(m_szCameraId, 0, 0.0f, 0.0f);
     }
 }
 
 void QFocusControlCtrl::OnChangeFocus(int)
 {
-    if (!m_pIPtz)
+    if (!m_link.Ptz())
         return;
     BeginWait();
-    m_pIPtz->FocusControl(m_szCameraId, 0, m_slideZoom->value() / 100.0f, m_slideFocus->value() / 100.0f);
+    m_link.Ptz()->FocusControl(m_szCameraId, 0, m_slideZoom->value() / 100.0f, m_slideFocus->value() / 100.0f);
 }
 
 void QFocusControlCtrl::OnTimeOut()
 {
-    if (m_pTimer->isActive() && m_pIPtz)
-        m_pIPtz->QueryFocusStatus(m_szCameraId);
+    if (m_pTimer->isActive() && m_link.Ptz())
+        m_link.Ptz()->QueryFocusStatus(m_szCameraId);
 }
 
 void QFocusControlCtrl::OnQueryFocusStatue(QString szCameraId, float nZoom, float nFocus, int nStatue)

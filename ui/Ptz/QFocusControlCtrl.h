@@ -3,6 +3,8 @@
 // motorised lenses, with a busy poll while the camera moves.
 #include <QWidget>
 
+#include "ui/Ptz/PtzPageLink.h"
+
 class QPushButton;
 class QSlider;
 class QTimer;
@@ -25,7 +27,7 @@ public:
     void RefreshFocusState();
     int GetPanelHeight() const { return 135; }
     bool IsBusy() const;
-    QPtzListener* Listener() const { return m_pListener; }
+    QPtzListener* Listener() const { return m_link.Listener(); }
 
     QPushButton* m_btnZoomDec = nullptr;
     QSlider* m_slideZoom = nullptr;
@@ -53,9 +55,7 @@ private:
     void EnableButtons(bool on);
     void SetSliderQuietly(QSlider* slider, int value);
 
-    IPtzComponent* m_pIPtz = nullptr;
-    QPtzListener* m_pListener = nullptr;
-    int m_nListenerId = 0;
+    PtzPageLink m_link;
     char m_szCameraId[64] = {};
     QTimer* m_pTimer = nullptr;
     int m_nTimerId = 0;

@@ -149,8 +149,7 @@ QPtzCtrl::QPtzCtrl(QWidget* parent) : QWidget(parent)
 QPtzCtrl::~QPtzCtrl()
 {
     // The component must not keep calling a destroyed bridge.
-    if (m_pIPtz)
-        m_pIPtz->DelListener(m_nListenerId);
+    m_listening.Reset();
     m_mapCamState.clear();
     delete m_pUi;
 }
@@ -201,9 +200,8 @@ int QPtzCtrl::SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog
         return -1;
     m_pIPtz = ptz;
     m_pOprLog = oprLog;
-    int id = 0;
-    if (m_pIPtz->AddListener(m_pPtzListener, &id) == 0)
-        m_nListenerId = id;
+    if (!m_listening.Through(ptz))
+        m_listening = ListenById(ptz, m_pPtzListener);
     return 0;
 }
 
@@ -804,8 +802,7 @@ int QPtzCtrl::DetachPtzComponent()
         entry.second.windows.clear();
     }
     m_mapCamState.clear();
-    if (m_pIPtz)
-        m_pIPtz->DelListener(m_nListenerId);
+    m_listening.Reset();
     m_pIPtz = nullptr;
     m_pOprLog = nullptr;
     return 0;

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "components/Common/Subscription.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "ui/Ptz/PtzTypes.h"
 
@@ -253,7 +254,7 @@ private:
     bool m_bMouseSimulate = false;
     int m_nCurWnd = -1;
     std::map<std::string, PtzCamState> m_mapCamState;
-    int m_nListenerId = 0;
+    Subscription m_listening; // m_pPtzListener's, while there is a component
     int m_nHoldKind = 0;
     int m_nHoldCmd = 0;
     int m_nIrisPulse = 2;

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 #include "components/picaccess/IPicAccessComponent.h"
 #include "components/recordaccess/IRecordAccessComponent.h"
@@ -36,10 +37,9 @@ QWidget* TopWidget(QObject* o)
 
 } // namespace
 
-QFileOperator::QFileOperator(QObject* parent) : QObject(parent)
+QFileOperator::QFileOperator(QObject* parent) : QObject(parent), m_thread("QFileOperator")
 {
-    SetThreadName("QFileOperator");
-    Start();
+    m_thread.Start();
 }
 
 QFileOperator::~QFileOperator()
@@ -50,13 +50,7 @@ QFileOperator::~QFileOperator()
         m_pRecords = nullptr;
         m_pListener = nullptr;
     }
-    {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        m_queue.clear();
-        SignalStop();
-        m_wake.notify_all();
-    }
-    Stop();
+    m_thread.Stop();
 }
 
 int QFileOperator::SetComponents(IPicAccessComponent* pictures, IRecordAccessComponent* records)
@@ -111,7 +105,7 @@ bool QFileOperator::SameFile(const QString& a, const QString& b)
 
 int QFileOperator::AddOperation(int nOperType, ResFile_List items)
 {
-    auto op = std::make_unique<ResFileOper_Info_t>();
+    auto op = std::make_shared<ResFileOper_Info_t>();
     op->nOperType = nOperType;
     op->lstFile = items;
     if (nOperType == FILEOPER_COPY || nOperType == FILEOPER_CUT) {
@@ -123,50 +117,26 @@ int QFileOperator::AddOperation(int nOperType, ResFile_List items)
             item.bReplace = AskReplace(item.Name()) ? 1 : 0;
         }
     }
-    std::lock_guard<std::mutex> lock(m_queueMutex);
-    m_queue.push_back(std::move(op));
-    m_wake.notify_all();
+    m_thread.Post([this, op] { RunOperation(*op); });
     return 0;
 }
 
-void QFileOperator::Run()
+void QFileOperator::RunOperation(const ResFileOper_Info_t& op)
 {
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> lock(m_queueMutex);
-            m_wake.wait(lock, [this] { return IsStopping() || !m_queue.empty(); });
-            if (IsStopping())
-                return;
-        }
-        Heartbeat();
-    }
-}
-
-int QFileOperator::Heartbeat()
-{
-    std::unique_ptr<ResFileOper_Info_t> op;
-    {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (m_queue.empty())
-            return 0;
-        op = std::move(m_queue.front());
-        m_queue.pop_front();
-    }
     std::lock_guard<std::mutex> run(m_runMutex);
     ResFile_List failed;
     QString reported;
     int result = -1;
-    switch (op->nOperType) {
-    case FILEOPER_COPY: result = ResFileCopy(op->lstFile, failed, op->strDestPath); break;
-    case FILEOPER_CUT: result = ResFileCut(op->lstFile, failed, op->strDestPath, reported); break;
-    case FILEOPER_DELETE: result = ResFileDel(op->lstFile, failed); break;
-    case FILEOPER_OPEN: result = !op->lstFile.isEmpty() && OpenResFileDir(op->lstFile.first()) ? 1 : 0; break;
+    switch (op.nOperType) {
+    case FILEOPER_COPY: result = ResFileCopy(op.lstFile, failed, op.strDestPath); break;
+    case FILEOPER_CUT: result = ResFileCut(op.lstFile, failed, op.strDestPath, reported); break;
+    case FILEOPER_DELETE: result = ResFileDel(op.lstFile, failed); break;
+    case FILEOPER_OPEN: result = !op.lstFile.isEmpty() && OpenResFileDir(op.lstFile.first()) ? 1 : 0; break;
     default: break;
     }
     std::lock_guard<std::mutex> parts(m_partsMutex);
     if (m_pListener)
-        m_pListener->OnFileOperFinished(op->nOperType, result, op->lstFile, failed, reported);
-    return 0;
+        m_pListener->OnFileOperFinished(op.nOperType, result, op.lstFile, failed, reported);
 }
 
 int QFileOperator::ResFileCopy(const ResFile_List& items, ResFile_List& failed, const QString& folder)

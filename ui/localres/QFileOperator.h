@@ -4,12 +4,9 @@
 // each outcome goes to one listener on that thread.
 #include <QObject>
 #include <QString>
-#include <condition_variable>
-#include <deque>
-#include <memory>
 #include <mutex>
 
-#include "qbx/DThread.h"
+#include "components/Common/CTaskThread.h"
 #include "ui/localres/ResFileItem.h"
 
 namespace Wyn {
@@ -26,7 +23,7 @@ struct ResFileOper_Info_t {
     QString strDestPath;
 };
 
-class QFileOperator : public QObject, public qbx::DThread {
+class QFileOperator : public QObject {
     Q_OBJECT
 public:
     explicit QFileOperator(QObject* parent = nullptr);
@@ -55,17 +52,15 @@ public:
     static QString BrowserProgram() { return QStringLiteral("xdg-open"); }
 
 protected:
-    void Run() override;
-    int Heartbeat() override;
     // Asked per clashing file before a copy or cut is queued: true replaces it.
     virtual bool AskReplace(const QString& name);
 
 private:
     int MoveFile(const QString& from, const QString& to);
+    // On the worker: runs one operation and reports it.
+    void RunOperation(const ResFileOper_Info_t& op);
 
-    std::mutex m_queueMutex;
-    std::condition_variable m_wake;
-    std::deque<std::unique_ptr<ResFileOper_Info_t>> m_queue;
+    CTaskThread m_thread;
     std::mutex m_runMutex;   // held while one operation runs and is reported
     std::mutex m_partsMutex; // components and listener, read by the worker
     IPicAccessComponent* m_pPictures = nullptr;

@@ -56,11 +56,11 @@ int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent
                 Qt::DirectConnection);
     }
     // A new component (first call or after UnInitModule) gets the bridge and the first requests.
-    if (tvWall && tvWall != m_pTvWall) {
-        if (m_pTvWall)
-            m_pTvWall->DelListener(m_pListener);
+    if (tvWall && !m_listening.Through(tvWall)) {
+        m_listening.Reset();
         m_pTvWall = tvWall;
         m_pTvWall->AddListener(m_pListener);
+        m_listening = Subscription(tvWall, [tvWall, listener = m_pListener] { tvWall->DelListener(listener); });
         m_pTvWall->GetSchemeFile();
         m_pTvWall->GetTVWallList();
         m_pTvWall->GetCurrentTask();
@@ -255,8 +255,7 @@ int QTVMatrixTaskCtrl::UnInitModule()
 {
     if (m_pEditor && m_pTvWall)
         m_pEditor->UnInit();
-    if (m_pTvWall && m_pListener)
-        m_pTvWall->DelListener(m_pListener);
+    m_listening.Reset();
     m_pTvWall = nullptr;
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include "components/Common/Subscription.h"
 #include "hub/IModuleComponent.h"
 #include "ui/tvwall/ITvWallCtrl.h"
 
@@ -93,6 +94,7 @@ private:
     int m_nMode;
     ITVMatrixTaskComponent* m_pTvWall = nullptr;
     QMatrixTaskListener* m_pListener = nullptr;
+    Subscription m_listening; // m_pListener's, with m_pTvWall
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
     QSetMatrixTaskDlg* m_pEditor = nullptr;
     QNotifyDlg* m_pNotifyDlg = nullptr;
