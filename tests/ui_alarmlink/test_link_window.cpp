@@ -15,7 +15,7 @@
 #include "ui/AlarmLink/QAlarmLinkCtrl.h"
 #include "ui/AlarmLink/QAlarmLinkListShowDlg.h"
 #include "ui/AlarmLink/QAlarmLinkVideoWndDlg.h"
-#include "ui/AlarmManage/QAlarmSound.h"
+#include "ui/AlarmLink/QAlarmSound.h"
 #include "ui/common/QSliderX.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "ui/AlarmLink/QAlarmLinkListShowDlg.h"
 #include "ui/AlarmLink/QAlarmLinkRealMonitorWnd.h"
 #include "ui/AlarmLink/QAlarmLinkVideoWndDlg.h"
-#include "ui/AlarmManage/QAlarmSound.h"
+#include "ui/AlarmLink/QAlarmSound.h"
 #include "ui/common/QCommon.h"
 
 namespace Wyn {

@@ -103,6 +103,8 @@ public:
     void SetInstantPlaybackTime(int seconds) override;
     void SetDblClickMainStream(bool on) override;
     void SetKeepLastFrame(bool on) override;
+    // The people-count grid runs no tasks.
+    ITaskListener* GetTaskListener() const override { return nullptr; }
     void OnSplitOrSelWnd(int value, bool split) override;
     void OnNKBPtzOpr(int command, int param1, int param2) override;
     void OnOpenShareVideoByChannelID(QStringList channels, QWidget* from) override;

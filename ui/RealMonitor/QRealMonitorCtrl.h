@@ -134,6 +134,7 @@ public:
     void SetInstantPlaybackTime(int seconds) override;
     void SetDblClickMainStream(bool on) override { dblClickMainStream = on; }
     void SetKeepLastFrame(bool on) override;
+    ITaskListener* GetTaskListener() const override;
     QMetaObject::Connection ConnectRealSwitchShowCtrl(QObject* receiver, std::function<void(int, QWidget*)> slot,
                                                       Qt::ConnectionType type) override;
     QMetaObject::Connection ConnectOpenUserNotifyDlg(QObject* receiver,
@@ -148,7 +149,6 @@ public:
 
     void CloseModule();
     void ShowDeleteDeviceNotice(const QString& id);
-    ITaskListener* GetTaskListener() const;
     void HideBarTaskControls();
     void HideBarTvWallControls();
     void HideBarWidget();

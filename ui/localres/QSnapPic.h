@@ -9,7 +9,7 @@
 #include "components/picaccess/PicRecords.h"
 #include "components/recordaccess/SnapPicInfo.h"
 #include "ui/localres/CapPicInfo.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 #include "ui/localres/QSnapPicListener.h"
 
 class QTimer;

@@ -8,7 +8,7 @@
 #include "ui/localres/QSnapPic.h"
 
 namespace {
-QObject* NewSnapPic(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QSnapPic* NewSnapPic(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     using namespace Wyn;
     auto* snap = new QSnapPic(parent);
@@ -28,5 +28,6 @@ QObject* NewSnapPic(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::M
 
 void TolvaRegisterSnapPicModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_SNAP_PIC, &NewSnapPic);
+    Wyn::HubModuleDescriptor d = Wyn::DescribeHubModule<&NewSnapPic, Wyn::ISnapPic>(Wyn::MOD_SNAP_PIC, "QSnapPic");
+    Wyn::RegisterHubModule(d);
 }
