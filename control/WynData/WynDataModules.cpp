@@ -24,8 +24,6 @@
 #include "ui/RealMonitor/INkbCommunicate.h"
 #include "ui/localconfig/ILocalConfig.h"
 #include "ui/localres/ILocalResCtrl.h"
-#include "ui/RealMonitor/QIvsPcCtrl.h"
-#include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/VideoWnd/ISnapPic.h"
 #include "ui/plate/IEntrancePopup.h"
 #include "ui/plate/IMiniPlatePopup.h"
@@ -134,13 +132,9 @@ void WynData::WireModule(int kind, QObject* m)
     case MOD_PEOPLE_COUNT:
     case MOD_IVSF:
         // The variants' windows take their snapshots through the manager, as the live view's do.
-        if (auto* snap = ModuleAs<ISnapPic>(MOD_SNAP_PIC)) {
-            if (auto* variant = dynamic_cast<QRealMonitorCtrl*>(m))
-                variant->SetSnapPic(snap);
-            else if (auto* host = dynamic_cast<QIvsPcCtrl*>(m))
-                host->SetSnapPic(snap);
-        }
         if (auto* live = dynamic_cast<ILiveView*>(m)) {
+            if (auto* snap = ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+                live->SetSnapPic(snap);
             if (send)
                 live->ConnectOpenUserNotifyDlg(
                     sendObject,
@@ -336,7 +330,7 @@ void WynData::LoadModuleStep(int step)
         CreateSnapPic();
         CreateModule(MOD_LIVE_VIEW);
         // The live windows take their snapshots through the manager.
-        if (auto* live = dynamic_cast<QRealMonitorCtrl*>(Module(MOD_LIVE_VIEW)))
+        if (auto* live = ModuleAs<ILiveView>(MOD_LIVE_VIEW))
             if (auto* snap = ModuleAs<ISnapPic>(MOD_SNAP_PIC))
                 live->SetSnapPic(snap);
         if (auto* w = qobject_cast<QWidget*>(Module(MOD_LIVE_VIEW)))

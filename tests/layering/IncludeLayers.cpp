@@ -109,6 +109,20 @@ bool IsOutside(const std::string& rel)
     return std::find(std::begin(kOutside), std::end(kOutside), top) != std::end(kOutside);
 }
 
+// The module hub (control/WynData/) or a module's hub plug-in
+// ("ui/task/TaskHubPlugin.cpp") that includes a class of another ui folder
+// above the video windows, where only its interfaces
+// ("ui/RealMonitor/ILiveView.h") may be reached.
+bool ReachesAModuleClass(const std::string& rel, const std::string& target, const Layer& other)
+{
+    static const std::regex plugin(R"(^(ui/.*HubPlugin\.cpp|control/WynData/.*)$)");
+    static const std::regex interface(R"(^I[A-Z]\w*\.h$)");
+    if (!std::regex_match(rel, plugin) || std::string(other.folder).compare(0, 3, "ui/") != 0)
+        return false;
+    const Layer* kit = Find("ui/VideoWnd/x.h");
+    return kit && other.rank > kit->rank && !std::regex_match(fs::path(target).filename().string(), interface);
+}
+
 bool IsSource(const fs::path& p)
 {
     const std::string e = p.extension().string();
@@ -267,6 +281,10 @@ std::vector<std::string> IncludeFaults(const std::string& rootText)
             if (IsOutside(target))
                 continue;
             const Layer* other = Find(target);
+            if (other && other != own && ReachesAModuleClass(rel, target, *other)) {
+                faults.push_back({f, n, where + target + " (" + other->folder + ") is a class, not an interface"});
+                continue;
+            }
             if (other == own || (other && other->rank < own->rank))
                 continue;
             if (!other)

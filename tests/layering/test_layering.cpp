@@ -263,8 +263,8 @@ TEST_F(LayeringFixture, LoopsInsideComponentsAreReported)
 // The loops that were inside ui/: the snapshot manager's interface in local
 // resources, which includes the playback and video windows that use it; the
 // alarm speech in the alarm centre, which includes the linkage that uses it;
-// the task module reaching the live view's class; the live view reaching up
-// into the task module or a peer.
+// the task module and the hub reaching the live view's class; the live view
+// reaching up into the task module or a peer.
 TEST_F(LayeringFixture, LoopsInsideUiAreReported)
 {
     Write("ui/localres/ISnapPic.h", "#pragma once\n");
@@ -283,16 +283,26 @@ TEST_F(LayeringFixture, LoopsInsideUiAreReported)
     Write("ui/tvwall/QEmapTVMatrixWnd.h", "#pragma once\n");
     Write("ui/emap/IEmapCtrl.h", "#pragma once\n");
     Write("ui/task/QTaskCtrlManager.h", "#pragma once\n");
-    Write("ui/task/TaskHubPlugin.cpp", "#include \"ui/RealMonitor/QRealMonitorCtrl.h\"\n");
+    Write("ui/task/TaskHubPlugin.cpp", "#include \"ui/RealMonitor/QRealMonitorCtrl.h\"\n"
+                                        "#include \"ui/RealMonitor/ILiveView.h\"\n"
+                                        "#include \"ui/DeviceTree/TreeItem.h\"\n");
+    Write("ui/RealMonitor/ILiveView.h", "#pragma once\n");
+    Write("control/WynData/WynDataModules.cpp", "#include \"ui/RealMonitor/QRealMonitorCtrl.h\"\n"
+                                                "#include \"ui/RealMonitor/ILiveView.h\"\n"
+                                                "#include \"ui/DeviceTree/TreeItem.h\"\n");
     Write("ui/common/QCommon.h", "#include \"ui/DeviceTree/TreeItem.h\"\n");
     Write("ui/DeviceTree/TreeItem.h", "#include \"ui/common/QCommon.h\"\n");
     EXPECT_EQ(Joined(Faults()),
+              "control/WynData/WynDataModules.cpp:1: ui/RealMonitor/QRealMonitorCtrl.h (ui/RealMonitor) is a class, "
+              "not an interface\n"
               "ui/AlarmLink/QAlarmLinkCtrl.cpp:1: ui/AlarmManage/QAlarmSound.h (ui/AlarmManage) above ui/AlarmLink\n"
               "ui/RealMonitor/QRealMonitorCtrl.cpp:1: ui/task/QTaskCtrlManager.h (ui/task) above ui/RealMonitor\n"
               "ui/RealMonitor/QRealMonitorCtrl.cpp:2: ui/emap/IEmapCtrl.h (ui/emap) beside ui/RealMonitor\n"
               "ui/VideoWnd/QRealMonitorWndLocal.cpp:1: ui/localres/ISnapPic.h (ui/localres) above ui/VideoWnd\n"
               "ui/common/QCommon.h:1: ui/DeviceTree/TreeItem.h (ui/DeviceTree) above ui/common\n"
-              "ui/playback/QTimePlayBackCtrlPlay.cpp:1: ui/localres/ISnapPic.h (ui/localres) above ui/playback\n");
+              "ui/playback/QTimePlayBackCtrlPlay.cpp:1: ui/localres/ISnapPic.h (ui/localres) above ui/playback\n"
+              "ui/task/TaskHubPlugin.cpp:1: ui/RealMonitor/QRealMonitorCtrl.h (ui/RealMonitor) is a class, not an "
+              "interface\n");
 }
 
 // A folder of platform/ is written one way: here qbx/ without "platform/"

@@ -14,11 +14,6 @@
 
 class QTimer;
 
-namespace Pavo {
-class IPavoEntity;
-class IPavoPtz;
-} // namespace Pavo
-
 namespace Wyn {
 
 class IDeviceInfoComponent;
@@ -62,9 +57,8 @@ public:
     explicit QAlarmLinkVideoWndDlg(QWidget* parent = nullptr);
     ~QAlarmLinkVideoWndDlg() override;
 
-    int Init(Pavo::IPavoEntity* entity, IRealStreamComponent* live, IRenderComponent* render,
-             ITalkStreamComponent* talk, IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog,
-             IIvsDrawComponent* ivsDraw);
+    int Init(IRealStreamComponent* live, IRenderComponent* render, ITalkStreamComponent* talk,
+             IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog, IIvsDrawComponent* ivsDraw);
     void UnInit();
     // 1 when the operator keeps the videos, else 0 after closing every window.
     int CanClose();
@@ -151,7 +145,6 @@ private:
     ITalkStreamComponent* m_pTalk = nullptr;
     IRealStreamComponent* m_pLive = nullptr;
     IRenderComponent* m_pRender = nullptr;
-    Pavo::IPavoPtz* m_pSdkPtz = nullptr;
     QAlarmLinkRealMonitorWnd* m_pGrid = nullptr;
     QAlarmLinkCtrlBtnMgr* m_pBtnMgr = nullptr;
     bool m_bLockScreen = false;

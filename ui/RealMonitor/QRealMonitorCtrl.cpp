@@ -434,11 +434,10 @@ int QRealMonitorCtrl::SetRecordComponent(IRecordAccessComponent* recordAccess)
     return m_pPlayerWnd->SetRecordComponent(recordAccess);
 }
 
-int QRealMonitorCtrl::SetSnapPic(ISnapPic* snapPic)
+void QRealMonitorCtrl::SetSnapPic(ISnapPic* snapPic)
 {
-    if (!m_pPlayerWnd || !snapPic)
-        return -1;
-    return m_pPlayerWnd->SetSnapPic(snapPic);
+    if (m_pPlayerWnd && snapPic)
+        m_pPlayerWnd->SetSnapPic(snapPic);
 }
 
 int QRealMonitorCtrl::SetClientInitComponent(IClientInitComponent* login)

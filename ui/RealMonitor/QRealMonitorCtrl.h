@@ -84,7 +84,6 @@ public:
     int SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm);
     // To the grid: -1 without grid or argument.
     int SetRecordComponent(IRecordAccessComponent* recordAccess);
-    int SetSnapPic(ISnapPic* snapPic);
     int SetClientInitComponent(IClientInitComponent* login);
     int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo) override;
     int SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog);
@@ -135,6 +134,7 @@ public:
     void SetDblClickMainStream(bool on) override { dblClickMainStream = on; }
     void SetKeepLastFrame(bool on) override;
     ITaskListener* GetTaskListener() const override;
+    void SetSnapPic(ISnapPic* snapPic) override;
     QMetaObject::Connection ConnectRealSwitchShowCtrl(QObject* receiver, std::function<void(int, QWidget*)> slot,
                                                       Qt::ConnectionType type) override;
     QMetaObject::Connection ConnectOpenUserNotifyDlg(QObject* receiver,
