@@ -1,6 +1,7 @@
 // Gives the hub the snapshot manager, wired to the picture access component.
 #include <QWidget>
 
+#include "components/DownUploadPic/IDownUploadPicComponent.h"
 #include "components/Login/IClientInitComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/picaccess/IPicAccessComponent.h"
@@ -19,7 +20,7 @@ Wyn::QSnapPic* NewSnapPic(QWidget* parent, const Wyn::HubComponents& hub, const 
         snap->SetPicAccessComponent(pictures);
         snap->SetRenderComponent(render);
         snap->InitPicAccess(login);
-        snap->SetGeneralModule(hub.entity);
+        snap->SetPicTransferComponent(hub.get<IDownUploadPicComponent>(HUB_PIC_TRANSFER));
         snap->SetUploadVisible(false);
     }
     return snap;
