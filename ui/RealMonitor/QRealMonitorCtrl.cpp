@@ -36,8 +36,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNotifyDlg.h"
-#include "ui/tvwall/QEmapTVMatrixWnd.h"
-#include "ui/tvwall/QTVMatrixTaskCtrl.h"
+#include "ui/tvwall/ITvMatrixWindow.h"
 #include "ui/RealMonitor/LiveTreePlayGrid.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
@@ -699,8 +698,8 @@ int QRealMonitorCtrl::OnGrantChange()
         m_pPlayerWnd->ReOpenAllVideo(1);
     }
     // The TV-wall dialog's preview follows the new rights too.
-    if (tvWallDlg && tvWallDlg->Hosted())
-        tvWallDlg->Hosted()->OnGrantChange();
+    if (tvWallDlg)
+        tvWallDlg->OnGrantChange();
     return 0;
 }
 

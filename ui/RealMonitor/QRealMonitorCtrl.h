@@ -62,7 +62,7 @@ class QAlarmListener;
 class TreeItem;
 class QCustomSplitDlg;
 class QAddDevInfoDlg;
-class QEmapTVMatrixWnd;
+class ITvMatrixWindow;
 
 class QRealMonitorCtrl : public QRealMonitorBaseCtrl,
                          public IRealMonitorCtrl,
@@ -180,7 +180,6 @@ public:
     QAlarmListener* AlarmListener() const { return alarmListener; }
     QMultiVideoPreview* MultiPreview() const { return multiPreview; }
     QInstantPlaybackDlg* InstantPlaybackDlg() const { return m_pInstantDlg; }
-    QEmapTVMatrixWnd* TvWallDlg() const { return tvWallDlg; }
     int SplitMode() const { return splitMode; }
     void SetSplitMode(int mode) { splitMode = mode; }
     int TaskState() const { return taskState; }
@@ -388,7 +387,7 @@ private:
     SmartWnd_SplitInfo_t customSplit;
     int splitMode = -1;
     ITVMatrixTaskComponent* m_pTvWallTask = nullptr;
-    QEmapTVMatrixWnd* tvWallDlg = nullptr;
+    ITvMatrixWindow* tvWallDlg = nullptr;
     QWidget* m_pEdgePanel = nullptr;
     QString realMonitorInfoPath;
 
