@@ -1,6 +1,6 @@
 #pragma once
-// The TV-wall pop-up as the live view opens it: a non-modal window hosting the
-// TV-wall task editor over the channels it is given.
+// The TV-wall pop-up as the live view and the map open it: a non-modal window
+// hosting the TV-wall task editor over the channels it is given.
 #include <QString>
 #include <string>
 #include <vector>
@@ -41,11 +41,14 @@ public:
     virtual int NotifyGroupChange(int type, QString depCode) = 0;
     // The hosted editor's preview follows the operator's new rights.
     virtual void OnGrantChange() = 0;
+    // The hosted editor's multicast setting; -1 without it.
+    virtual int ChangeConfigInfo(bool multicast) = 0;
     // Shown over the other windows.
     virtual void ShowOnTop() = 0;
+    virtual bool IsShown() const = 0;
 };
 
-// A new non-modal window, a child of parent.
+// A new non-modal window, a child of parent (a top-level window for null).
 ITvMatrixWindow* NewTvMatrixWindow(QWidget* parent);
 
 } // namespace Wyn

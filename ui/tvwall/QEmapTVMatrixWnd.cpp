@@ -132,6 +132,11 @@ void QEmapTVMatrixWnd::OnGrantChange()
         m_pTaskCtrl->OnGrantChange();
 }
 
+int QEmapTVMatrixWnd::ChangeConfigInfo(bool multicast)
+{
+    return m_pTaskCtrl ? m_pTaskCtrl->ChangeConfigInfo(multicast) : -1;
+}
+
 void QEmapTVMatrixWnd::ShowOnTop()
 {
     show();

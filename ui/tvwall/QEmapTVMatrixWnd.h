@@ -46,7 +46,9 @@ public:
     void SetTreeLoaded(bool loaded) override;
     int NotifyGroupChange(int type, QString depCode) override;
     void OnGrantChange() override;
+    int ChangeConfigInfo(bool multicast) override;
     void ShowOnTop() override;
+    bool IsShown() const override { return isVisible(); }
 
     void BoundChnlToWnd(std::string channelId);
     // Closes the hosted widget's preview video, then the dialog.
