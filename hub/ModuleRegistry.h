@@ -163,8 +163,9 @@ HubModuleDescriptor DescribeHubModule(int kind, const char* name)
 
 // Registers or replaces the descriptor of d.kind; -1 for a negative kind.
 int RegisterHubModule(const HubModuleDescriptor& d);
-// Replaces the creator of a described kind (null: the kind is no longer
-// available); -1 for a kind without a descriptor.
+// Replaces the creator of kind's descriptor (null: the kind is no longer
+// available); a kind not described yet gets a descriptor holding only the
+// creator. -1 for a negative kind.
 int RegisterHubModule(int kind, HubModuleCreator creator);
 HubModuleCreator FindHubModule(int kind);
 const char* HubModuleName(int kind);
