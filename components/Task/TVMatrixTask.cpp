@@ -354,11 +354,13 @@ int TVMatrixTask::SetLock(const TVWallLockParam& param)
         return -1;
     ClientInfo info;
     m_login->GetLoginInfo(&info);
-    const int r = m_tvWall->TvWallLock(param.wallId, param.lockFlag, param.retainTime, info.nUserId, info.szUserName,
-                                       info.nLevel);
-    qbx::DMutexGuard guard(m_lockReqLock);
-    m_lockRequests[param.wallId] = param.lockFlag;
-    return r;
+    // Recorded before it is sent: an answer that comes back at once finds it.
+    {
+        qbx::DMutexGuard guard(m_lockReqLock);
+        m_lockRequests[param.wallId] = param.lockFlag;
+    }
+    return m_tvWall->TvWallLock(param.wallId, param.lockFlag, param.retainTime, info.nUserId, info.szUserName,
+                                info.nLevel);
 }
 
 bool TVMatrixTask::IsLockRequested(int wallId, int lockFlag)

@@ -321,10 +321,13 @@ void TVMatrixTask::OnLockAnswer(Pavo::PavoCBMessage* msg)
         if (!error || !IntMember(*error, "code", code))
             code = code != 0 ? code : -1;
     }
+    {
+        // No longer pending once answered, before the listeners hear of it.
+        qbx::DMutexGuard guard(m_lockReqLock);
+        m_lockRequests.erase(wall);
+    }
     ForListeners(nullptr,
                  [&](IMatrixTaskListener* l) { l->LockTvwallResult(wall, lock, name.c_str(), code, msg->nSequence); });
-    qbx::DMutexGuard guard(m_lockReqLock);
-    m_lockRequests.erase(wall);
 }
 
 void TVMatrixTask::OnCurrentTasks(Pavo::PavoCBMessage* msg)

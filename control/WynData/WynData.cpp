@@ -16,7 +16,6 @@
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "hub/IModuleComponent.h"
-#include "control/WynData/ModuleInterfaces.h"
 #include "ui/common/QDeviceInfoListener.h"
 #include "qbx/DCharsetConv.h"
 #include "qbx/DPrintLog.h"
@@ -25,7 +24,7 @@
 #include "ui/RealMonitor/ILiveView.h"
 #include "ui/RealMonitor/INkbCommunicate.h"
 #include "ui/localconfig/LocalConfigSection.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 #include "ui/playback/ILocalPlayback.h"
 
 using namespace Wyn;
@@ -98,7 +97,8 @@ WynData::~WynData()
 
 QObject* WynData::Module(int kind) const
 {
-    return kind >= 0 && kind < MOD_KIND_COUNT ? m_modules[kind].data() : nullptr;
+    const auto it = m_modules.find(kind);
+    return it != m_modules.end() ? it->second.data() : nullptr;
 }
 
 QWidget* WynData::Control() const
@@ -343,6 +343,13 @@ bool WynData::UnInit()
         } else if (IModuleComponent* mc = ModuleComponent(kind))
             mc->UnInitModule();
     }
+    // Kinds described beyond the hub's own, after them.
+    for (auto& entry : m_modules) {
+        if (entry.first < MOD_KIND_COUNT)
+            continue;
+        if (IModuleComponent* mc = ModuleComponent(entry.first))
+            mc->UnInitModule();
+    }
 
     for (int kind : kDetachOrder) {
         IHubComponent* c = m_hub.item[kind];
@@ -373,6 +380,12 @@ bool WynData::UnInit()
     for (int kind : kModuleDeleteOrder) {
         delete m_modules[kind].data();
         m_modules[kind] = nullptr;
+    }
+    for (auto& entry : m_modules) {
+        if (entry.first >= MOD_KIND_COUNT) {
+            delete entry.second.data();
+            entry.second = nullptr;
+        }
     }
     m_miniPlates.clear();
     m_entrances.clear();

@@ -222,7 +222,7 @@ private:
     Wyn::IHubComponentHolder* m_holders[Wyn::HUB_COMPONENT_COUNT] = {};
     Wyn::QDeviceInfoListener* m_deviceBridge = nullptr;
     CLogin* m_login = nullptr;
-    QPointer<QObject> m_modules[Wyn::MOD_KIND_COUNT];
+    std::map<int, QPointer<QObject>> m_modules;
 
     bool m_initialised = true;
     bool m_loginComplete = false;

@@ -14,7 +14,7 @@
 #include "ui/RealMonitor/ILiveView.h"
 #include "ui/RealMonitor/INkbCommunicate.h"
 #include "ui/localconfig/ILocalConfig.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 #include "ui/plate/IPlateMonitor.h"
 #include "ui/playback/ITimePlayback.h"
 #include "ui/talk/ITalkCtrl.h"

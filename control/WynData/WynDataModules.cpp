@@ -12,7 +12,6 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "hub/IModuleComponent.h"
 #include "ui/RealMonitor/IRealMonitorCtrl.h"
-#include "control/WynData/ModuleInterfaces.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
 #include "ui/AlarmLink/IAlarmLinkCtrl.h"
@@ -25,9 +24,7 @@
 #include "ui/RealMonitor/INkbCommunicate.h"
 #include "ui/localconfig/ILocalConfig.h"
 #include "ui/localres/ILocalResCtrl.h"
-#include "ui/RealMonitor/QIvsPcCtrl.h"
-#include "ui/RealMonitor/QRealMonitorCtrl.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 #include "ui/plate/IEntrancePopup.h"
 #include "ui/plate/IMiniPlatePopup.h"
 #include "ui/plate/IPlateMonitor.h"
@@ -35,79 +32,10 @@
 
 using namespace Wyn;
 
-namespace {
-
-struct MainCallEntry {
-    int callType;
-    int module;
-    const char* title; // null: created without a progress window
-};
-
-const MainCallEntry kMainCalls[] = {
-    {0, MOD_LIVE_VIEW, QT_TRANSLATE_NOOP("WynData", "Showing real monitor...")},
-    {1, MOD_TIME_PLAYBACK, QT_TRANSLATE_NOOP("WynData", "Showing play back...")},
-    {2, MOD_PLATE, QT_TRANSLATE_NOOP("WynData", "Showing real bay monitor...")},
-    {3, MOD_MAP, QT_TRANSLATE_NOOP("WynData", "Showing electric map...")},
-    {4, MOD_TASK_MANAGER, nullptr},
-    {5, MOD_ALARM_SCHEME, nullptr},
-    {6, MOD_ALARM_CENTRE, nullptr},
-    {7, MOD_TVWALL, QT_TRANSLATE_NOOP("WynData", "Showing TV wall...")},
-    {8, MOD_TALK, QT_TRANSLATE_NOOP("WynData", "Show talk monitor...")},
-    {9, MOD_IVSB, QT_TRANSLATE_NOOP("WynData", "Showing ivsb...")},
-    {10, MOD_IVSF, nullptr},
-    {11, MOD_ISD, QT_TRANSLATE_NOOP("WynData", "Showing isd...")},
-    {12, MOD_PEOPLE_COUNT, QT_TRANSLATE_NOOP("WynData", "Showing IVSPC...")},
-    {14, MOD_LOCAL_RES, QT_TRANSLATE_NOOP("WynData", "Showing local resource manage...")},
-    {16, MOD_LOCAL_CONFIG, nullptr},
-};
-
-const MainCallEntry* findMainCall(int nCallType)
-{
-    for (const MainCallEntry& e : kMainCalls) {
-        if (unsigned(e.callType) == unsigned(nCallType))
-            return &e;
-    }
-    return nullptr;
-}
-
-// Kinds shown as a page of the control, with the control's geometry.
-bool paged(int kind)
-{
-    return kind <= MOD_LOCAL_CONFIG || kind == MOD_TASK_MANAGER || kind == MOD_ALARM_SCHEME ||
-           kind == MOD_ALARM_CENTRE || kind == MOD_IVSF;
-}
-
-// Kinds that take part in the broadcasts through the module list.
-bool listed(int kind)
-{
-    return (paged(kind) && kind != MOD_LOCAL_PLAYBACK) || kind == MOD_ALARM_LINK;
-}
-
-// Every kind a page call shows, hidden before another is shown.
-const int kPagedKinds[] = {MOD_LIVE_VIEW, MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LOCAL_CONFIG, MOD_PLATE,
-                           MOD_IVSB,      MOD_ISD,           MOD_PEOPLE_COUNT,   MOD_LOCAL_RES,    MOD_TVWALL,
-                           MOD_MAP,       MOD_TALK,          MOD_TASK_MANAGER,   MOD_ALARM_SCHEME, MOD_ALARM_CENTRE,
-                           MOD_IVSF};
-
-const char* winIdFailure(int kind)
-{
-    switch (kind) {
-    case MOD_TIME_PLAYBACK: return "-----Create QTimePlayBackCtrl faild!";
-    case MOD_LOCAL_PLAYBACK: return "-----Create QLocalPlayBackCtrl faild!";
-    case MOD_LIVE_VIEW: return "-----Create RealMonitorCtrl faild!";
-    case MOD_PLATE: return "-----Create QANPRMonitorCtrl faild!";
-    case MOD_LOCAL_CONFIG: return "-----Create QLocalConfigCtrl faild!";
-    case MOD_ALARM_LINK: return "-----Create QAlarmLinkCtrl faild!";
-    case MOD_ALARM_SCHEME: return "-----Create QAlarmSchemeMainDlg faild!";
-    default: return nullptr;
-    }
-}
-
-} // namespace
-
 bool WynData::AcceptModule(int kind, QObject* module)
 {
-    const char* missing = MissingModuleInterface(kind, module);
+    const HubModuleDescriptor d = DescribedHubModule(kind);
+    const char* missing = d.missingInterface ? d.missingInterface(module) : nullptr;
     if (!missing)
         return true;
     QBX_ERROR("WynData", "module %s does not implement %s: not used", HubModuleName(kind), missing);
@@ -156,17 +84,18 @@ bool WynData::CreateModule(int kind, QWidget* parent, const ModuleArgs& args)
     if (!AcceptModule(kind, module))
         return false;
     auto* widget = qobject_cast<QWidget*>(module);
-    if (const char* failure = winIdFailure(kind)) {
+    const HubModuleDescriptor d = DescribedHubModule(kind);
+    if (d.noWindowText) {
         if (widget && widget->winId() == 0)
-            QBX_INFO("WynData::CreateModule", "%s", failure);
+            QBX_INFO("WynData::CreateModule", "%s", d.noWindowText);
     }
     m_modules[kind] = module;
     WireModule(kind, module);
-    if (widget && Control() && paged(kind))
+    if (widget && Control() && d.paged)
         widget->setGeometry(Control()->rect());
     if (kind == MOD_LOCAL_CONFIG)
         ApplyAllConfig();
-    if (listed(kind)) {
+    if (d.listed) {
         if (IModuleComponent* mc = dynamic_cast<IModuleComponent*>(module)) {
             QWriteLocker lock(&m_moduleLock);
             m_moduleList.append(mc);
@@ -203,13 +132,9 @@ void WynData::WireModule(int kind, QObject* m)
     case MOD_PEOPLE_COUNT:
     case MOD_IVSF:
         // The variants' windows take their snapshots through the manager, as the live view's do.
-        if (auto* snap = ModuleAs<ISnapPic>(MOD_SNAP_PIC)) {
-            if (auto* variant = dynamic_cast<QRealMonitorCtrl*>(m))
-                variant->SetSnapPic(snap);
-            else if (auto* host = dynamic_cast<QIvsPcCtrl*>(m))
-                host->SetSnapPic(snap);
-        }
         if (auto* live = dynamic_cast<ILiveView*>(m)) {
+            if (auto* snap = ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+                live->SetSnapPic(snap);
             if (send)
                 live->ConnectOpenUserNotifyDlg(
                     sendObject,
@@ -391,10 +316,10 @@ bool WynData::CreatePageModule(int kind)
 
 bool WynData::CanShow(int nCallType)
 {
-    const MainCallEntry* entry = findMainCall(nCallType);
-    if (!entry || !FindHubModule(entry->module))
+    const int kind = HubModuleOfCall(nCallType);
+    if (kind < 0 || !FindHubModule(kind))
         return false;
-    return entry->module != MOD_TASK_MANAGER || FindHubModule(MOD_LIVE_VIEW);
+    return kind != MOD_TASK_MANAGER || FindHubModule(MOD_LIVE_VIEW);
 }
 
 void WynData::LoadModuleStep(int step)
@@ -405,7 +330,7 @@ void WynData::LoadModuleStep(int step)
         CreateSnapPic();
         CreateModule(MOD_LIVE_VIEW);
         // The live windows take their snapshots through the manager.
-        if (auto* live = dynamic_cast<QRealMonitorCtrl*>(Module(MOD_LIVE_VIEW)))
+        if (auto* live = ModuleAs<ILiveView>(MOD_LIVE_VIEW))
             if (auto* snap = ModuleAs<ISnapPic>(MOD_SNAP_PIC))
                 live->SetSnapPic(snap);
         if (auto* w = qobject_cast<QWidget*>(Module(MOD_LIVE_VIEW)))
@@ -455,44 +380,43 @@ void WynData::MainCall(int nCallType, QString)
     if (auto* plate = m_hub.get<IANPRMonitorComponent>(HUB_PLATE))
         plate->SetFlushState(1);
 
-    const MainCallEntry* entry = findMainCall(nCallType);
-    if (!entry) {
+    const HubModuleDescriptor entry = DescribedHubModule(HubModuleOfCall(nCallType));
+    if (entry.kind < 0) {
         QBX_INFO("WynData::MainCall", "UiMainCall %d: no module for this type", nCallType);
         return;
     }
-    if (entry->module == MOD_PLATE && !Module(MOD_MAP))
+    if (entry.kind == MOD_PLATE && !Module(MOD_MAP))
         CreateModule(MOD_MAP);
-    if (!Module(entry->module)) {
-        if (entry->title) {
+    if (!Module(entry.kind)) {
+        if (entry.progressText) {
             InitProgress();
-            if (entry->module == MOD_PLATE)
-                StartWork(tr(entry->title).toLocal8Bit().constData());
+            if (entry.kind == MOD_PLATE)
+                StartWork(tr(entry.progressText).toLocal8Bit().constData());
             else
-                SetProgressText(tr(entry->title));
+                SetProgressText(tr(entry.progressText));
         }
-        CreatePageModule(entry->module);
-        if (entry->module == MOD_TIME_PLAYBACK)
+        CreatePageModule(entry.kind);
+        if (entry.kind == MOD_TIME_PLAYBACK)
             CreateModule(MOD_LOCAL_PLAYBACK);
-        if (entry->title)
+        if (entry.progressText)
             UnInitProgress();
     }
-    QObject* module = Module(entry->module);
+    QObject* module = Module(entry.kind);
     if (!module) {
-        QBX_ERROR("WynData::MainCall", "UiMainCall %d: module %s not available", nCallType,
-                  HubModuleName(entry->module));
+        QBX_ERROR("WynData::MainCall", "UiMainCall %d: module %s not available", nCallType, HubModuleName(entry.kind));
         return;
     }
     if (auto* w = qobject_cast<QWidget*>(module)) {
         w->show();
         w->raise();
     }
-    if (entry->module == MOD_PLATE) {
+    if (entry.kind == MOD_PLATE) {
         auto* monitor = dynamic_cast<IPlateMonitor*>(module);
         const bool paused = monitor && monitor->IsRefreshPaused();
         if (auto* plate = m_hub.get<IANPRMonitorComponent>(HUB_PLATE))
             plate->SetFlushState(paused ? 1 : 0);
     }
-    if (entry->module == MOD_MAP && !m_mapChannelId.isEmpty()) {
+    if (entry.kind == MOD_MAP && !m_mapChannelId.isEmpty()) {
         if (auto* map = dynamic_cast<IEmapCtrl*>(module))
             map->SetDevToMapCenter(m_mapChannelId);
     }
@@ -514,7 +438,10 @@ void WynData::CloseCtrl(int nCloseType)
 
 void WynData::HideAllModules()
 {
-    for (int kind : kPagedKinds) {
+    for (const HubModuleDescriptor& d : DescribedHubModules()) {
+        if (!d.paged)
+            continue;
+        const int kind = d.kind;
         if (auto* w = qobject_cast<QWidget*>(Module(kind)))
             w->hide();
         if (kind == MOD_PLATE) {
@@ -529,8 +456,9 @@ void WynData::LayoutModules()
     QWidget* control = Control();
     if (!control)
         return;
-    for (int kind : kPagedKinds) {
-        if (auto* w = qobject_cast<QWidget*>(Module(kind)))
+    for (const HubModuleDescriptor& d : DescribedHubModules()) {
+        auto* w = d.paged ? qobject_cast<QWidget*>(Module(d.kind)) : nullptr;
+        if (w)
             w->setGeometry(control->rect());
     }
 }

@@ -12,7 +12,7 @@
 #include "ui/common/INotice.h"
 #include "ui/RealMonitor/ILiveView.h"
 #include "ui/localconfig/ILocalConfig.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 #include "ui/plate/IMiniPlatePopup.h"
 #include "ui/tvwall/ITvWallCtrl.h"
 

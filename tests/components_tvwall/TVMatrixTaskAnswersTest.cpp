@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "components/Task/TVMatrixTask.h"
+#include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoCmdIds.h"
+#include "sdk/Src/PavoFuncModules.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRecordsTvWall.h"
+#include "tests/fakes/ClientInitStub.h"
+#include "tests/fakes/DeviceInfoFake.h"
 
 using namespace Wyn;
 
@@ -149,6 +153,52 @@ TEST(TVMatrixTaskAnswers, LockAnswersCheckTheTypeOfEveryMember)
     other.lockStatus = 1;
     task.DealWithMsg(&other);
     EXPECT_FALSE(task.IsTVWallLocked(5)) << "another client took the wall";
+}
+
+// A lock request stays pending until its answer, and the listeners told of
+// the answer find it answered. The SDK entity is not connected: the request
+// is recorded, not sent.
+TEST(TVMatrixTaskAnswers, ALockRequestIsAnsweredBeforeItsListenersAreTold)
+{
+    Pavo::RegisterFuncModules();
+    Pavo::IPavoEntity* entity = Pavo::PavoFactory::CreateSDKEntity(1);
+    ASSERT_NE(nullptr, entity);
+    entity->Init();
+    testkit::ClientInitStub login;
+    DeviceInfoFake devices;
+    {
+        TVMatrixTask task;
+        ASSERT_EQ(0, task.Init(&login, entity, &devices));
+        struct Asker : Heard {
+            TVMatrixTask* task = nullptr;
+            std::vector<bool> pendingWhenTold;
+            int LockTvwallResult(int wall, int lock, const char* name, int code, int seq) override
+            {
+                pendingWhenTold.push_back(task->IsLockRequested(wall, lock));
+                return Heard::LockTvwallResult(wall, lock, name, code, seq);
+            }
+        } asker;
+        asker.task = &task;
+        task.AddListener(&asker);
+        TVWallLockParam lock;
+        lock.wallId = 3;
+        lock.lockFlag = 1;
+        lock.retainTime = 60;
+        task.SetLock(lock);
+        EXPECT_TRUE(task.IsLockRequested(3, 1));
+        EXPECT_FALSE(task.IsLockRequested(3, 0));
+        Pavo::TvWallLockMsg answer;
+        answer.nSequence = 9;
+        answer.responseJson = ParseJson(R"({"result":true,"params":{"tvwallid":3,"lock":1,"clientname":"ops"}})");
+        task.DealWithMsg(&answer);
+        EXPECT_EQ(std::vector<bool>{false}, asker.pendingWhenTold);
+        EXPECT_FALSE(task.IsLockRequested(3, 1));
+        EXPECT_TRUE(task.IsTVWallLocked(3));
+        task.DelListener(&asker);
+        task.UnInit();
+    }
+    entity->UnInit();
+    Pavo::PavoFactory::ReleaseSDKEntity(entity);
 }
 
 TEST(TVMatrixTaskAnswers, CurrentTasksSkipMembersOfTheWrongType)

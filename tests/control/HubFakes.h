@@ -33,7 +33,7 @@
 #include "ui/RealMonitor/INkbCommunicate.h"
 #include "ui/localconfig/ILocalConfig.h"
 #include "ui/localres/ILocalResCtrl.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 #include "ui/plate/IEntrancePopup.h"
 #include "ui/plate/IMiniPlatePopup.h"
 #include "ui/plate/IPlateMonitor.h"
@@ -237,6 +237,7 @@ public:
     void SetInstantPlaybackTime(int seconds) override;
     void SetDblClickMainStream(bool on) override;
     void SetKeepLastFrame(bool on) override;
+    Wyn::ITaskListener* GetTaskListener() const override { return nullptr; }
     void OnSplitOrSelWnd(int value, bool split) override;
     void OnNKBPtzOpr(int command, int param1, int param2) override;
     void OnOpenShareVideoByChannelID(QStringList channels, QWidget* from) override;

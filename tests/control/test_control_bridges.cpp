@@ -10,7 +10,7 @@
 #include "control/WynData/CLogin.h"
 #include "ui/common/QDeviceInfoListener.h"
 #include "ui/Ptz/QPtzListener.h"
-#include "control/WynData/QSnapPicListener.h"
+#include "ui/localres/QSnapPicListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
 
 using namespace Wyn;

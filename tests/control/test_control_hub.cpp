@@ -673,7 +673,9 @@ TEST_F(Hub, SettingChangesReachTheirTargets)
         QStringList expected;
     };
     const Case cases[] = {
-        {1, {"QRealMonitorCtrl.SetSplitNum(9)", "QTimePlayBackCtrl.SetSplitFromConfig(9)", "QANPRMonitorCtrl.SetWindowCount(9)"}},
+        {1,
+         {"QRealMonitorCtrl.SetSplitNum(9)", "QTimePlayBackCtrl.SetSplitFromConfig(9)",
+          "QANPRMonitorCtrl.SetWindowCount(9)"}},
         {26, {"QSnapPic.SetMultiCaptureParam(300,5)"}},
         {27, {"QSnapPic.SetMultiCaptureParam(300,5)"}},
         {28, {}}, // empty text: no folder changes
@@ -894,6 +896,67 @@ TEST_F(Hub, AModuleWithoutItsInterfacesIsRefused)
     EXPECT_EQ(JournalOf(QStringLiteral("create:plain")).size(), 2); // preloaded twice, refused each time
     EXPECT_EQ(hub->Module(MOD_TALK), nullptr);
     EXPECT_TRUE(mark.Since().contains("module QTalkMonitorCtrl does not implement IModuleComponent: not used"));
+}
+
+// A kind the hub does not know by name, given by one descriptor: the page
+// call shows it with a progress window, another page hides it, the module
+// list broadcasts reach it and the logout tears it down.
+constexpr int kExtraKind = MOD_KIND_COUNT + 3;
+fakes::FakeModule* NewExtraModule(QWidget* parent, const HubComponents&, const ModuleArgs& args)
+{
+    QString title; // of the progress window open while the module is made
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("ProgressPanel") && w->isVisible())
+            if (auto* label = w->findChild<QLabel*>(QStringLiteral("ProgressTitle")))
+                title = label->text();
+    }
+    fakes::Record(QStringLiteral("progress:") + title);
+    auto* m = new fakes::FakeModule(kExtraKind, parent, args);
+    QObject::connect(m, &QObject::destroyed, [] { fakes::Record(QStringLiteral("extra gone")); });
+    return m;
+}
+
+TEST_F(Hub, AModuleKindGivenByOneDescriptorIsShownBroadcastAndTornDown)
+{
+    HubModuleDescriptor d = DescribeHubModule<&NewExtraModule, IModuleComponent>(kExtraKind, "QExtraCtrl");
+    d.callType = 40;
+    d.progressText = "Showing extra...";
+    d.paged = d.listed = true;
+    ASSERT_EQ(RegisterHubModule(d), 0);
+    loginOk();
+    Wyn::IDeviceInfoListener* bridge = fakes::LastDeviceInfo()->listener;
+    ASSERT_NE(bridge, nullptr);
+    control->show();
+    control->resize(640, 480);
+    EXPECT_TRUE(hub->CanShow(40));
+
+    fakes::ClearJournal();
+    control->UiMainCall(40, QString());
+    QWidget* extra = module(kExtraKind);
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(JournalOf(QStringLiteral("progress:")), QStringList({"progress:Showing extra..."}));
+    EXPECT_EQ(JournalOf(QStringLiteral("create:")), QStringList({"create:QExtraCtrl"}));
+    EXPECT_TRUE(extra->isVisible());
+    EXPECT_EQ(extra->geometry(), control->rect());
+    EXPECT_FALSE(progressOpen());
+
+    control->UiMainCall(0, QString());
+    EXPECT_FALSE(extra->isVisible());
+    EXPECT_TRUE(module(MOD_LIVE_VIEW)->isVisible());
+
+    fakes::ClearJournal();
+    std::thread([&] { bridge->OnGroupChange(3, "dep-9"); }).join();
+    settle();
+    EXPECT_TRUE(Journal().contains(QStringLiteral("QExtraCtrl.OnGroupChange(3,dep-9)")))
+        << Journal().join(QLatin1Char(' ')).toStdString();
+
+    fakes::ClearJournal();
+    control->Logout();
+    EXPECT_TRUE(Journal().contains(QStringLiteral("QExtraCtrl.UnInitModule")))
+        << Journal().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(Journal().contains(QStringLiteral("extra gone"))) << Journal().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(hub->Module(kExtraKind), nullptr);
+    RegisterHubModule(kExtraKind, nullptr);
 }
 
 TEST_F(Hub, AlarmBurstsReachThePageAtMostOncePerPeriod)

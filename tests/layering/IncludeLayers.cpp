@@ -54,13 +54,33 @@ const std::vector<Layer> kLayers = {
     {"components/Download", 15},
     {"components/Task", 15},
     {"components/recordaccess", 16},
-    {"ui", 17},
-    {"control/WynData", 18},
-    {"control", 19},
-    {"page", 20},
-    {"devcfg", 20},
-    {"simulator", 20},
-    {"tools", 20},
+    // ui/: the kit, then the trees, video windows and local settings, the
+    // shared panels and dialogs, and the modules above the ones they open.
+    {"ui/common", 17},
+    {"ui/DeviceTree", 18},
+    {"ui/VideoWnd", 18},
+    {"ui/localconfig", 18},
+    {"ui/AlarmLink", 19},
+    {"ui/Ptz", 19},
+    {"ui/plate", 19},
+    {"ui/playbackdlg", 19},
+    {"ui/query", 19},
+    {"ui/talk", 19},
+    {"ui/AlarmManage", 20},
+    {"ui/AlarmScheme", 20},
+    {"ui/IvsPcStat", 20},
+    {"ui/playback", 20},
+    {"ui/tvwall", 20},
+    {"ui/RealMonitor", 21},
+    {"ui/emap", 21},
+    {"ui/localres", 21},
+    {"ui/task", 22},
+    {"control/WynData", 23},
+    {"control", 24},
+    {"page", 25},
+    {"devcfg", 25},
+    {"simulator", 25},
+    {"tools", 25},
 };
 // Top folders of the tree that are not product code.
 const char* const kOutside[] = {"tests", "bench", "fuzz", "scripts", "resources", "cmake"};
@@ -87,6 +107,20 @@ bool IsOutside(const std::string& rel)
     if (top[0] == '.')
         return true;
     return std::find(std::begin(kOutside), std::end(kOutside), top) != std::end(kOutside);
+}
+
+// The module hub (control/WynData/) or a module's hub plug-in
+// ("ui/task/TaskHubPlugin.cpp") that includes a class of another ui folder
+// above the video windows, where only its interfaces
+// ("ui/RealMonitor/ILiveView.h") may be reached.
+bool ReachesAModuleClass(const std::string& rel, const std::string& target, const Layer& other)
+{
+    static const std::regex plugin(R"(^(ui/.*HubPlugin\.cpp|control/WynData/.*)$)");
+    static const std::regex interface(R"(^I[A-Z]\w*\.h$)");
+    if (!std::regex_match(rel, plugin) || std::string(other.folder).compare(0, 3, "ui/") != 0)
+        return false;
+    const Layer* kit = Find("ui/VideoWnd/x.h");
+    return kit && other.rank > kit->rank && !std::regex_match(fs::path(target).filename().string(), interface);
 }
 
 bool IsSource(const fs::path& p)
@@ -247,6 +281,10 @@ std::vector<std::string> IncludeFaults(const std::string& rootText)
             if (IsOutside(target))
                 continue;
             const Layer* other = Find(target);
+            if (other && other != own && ReachesAModuleClass(rel, target, *other)) {
+                faults.push_back({f, n, where + target + " (" + other->folder + ") is a class, not an interface"});
+                continue;
+            }
             if (other == own || (other && other->rank < own->rank))
                 continue;
             if (!other)

@@ -25,6 +25,9 @@ int LayerOf(const std::string& relPath);
 //   "<file>:<line>: <included> not found"                   an unresolved include of product code
 //   "<file>: folder has no layer"
 //   "<file>:<line>: <included> spelled apart from <root>/..."  a platform folder written the less usual way
+//   "<file>:<line>: <included> (<folder>) is a class, not an interface"  the module hub
+//                          (control/WynData/) or a module's hub plug-in (ui/.../*HubPlugin.cpp)
+//                          reaching into a module above ui/VideoWnd
 // An include is product code when it is quoted or its first component names
 // a folder of the tree ("qbx/..." through platform/). A folder of platform/
 // is written one way everywhere: "qbx/..." or "platform/qbx/...", whichever

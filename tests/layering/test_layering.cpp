@@ -96,20 +96,27 @@ TEST(Layering, LayersOfPaths)
         {"components/picaccess/PicRecords.h", 13},
         {"components/Login/IClientInitComponent.h", 14},
         {"components/recordaccess/IRecordAccessComponent.h", 16},
-        {"ui/RealMonitor/IRealMonitorCtrl.h", 17},
-        {"control/WynData/WynData.h", 18},
-        {"control/WynData/IHubComponent.h", 18}, // a hub interface outside hub/ is the module hub's
-        {"control/TolvaOcxQt.h", 19},
-        {"simulator/SimServer.h", 20},
+        {"ui/common/QCommon.h", 17},
+        {"ui/VideoWnd/ISnapPic.h", 18},
+        {"ui/AlarmLink/QAlarmSound.h", 19},
+        {"ui/AlarmManage/QAlarmManageCtrl.h", 20},
+        {"ui/RealMonitor/IRealMonitorCtrl.h", 21},
+        {"ui/task/QTaskCtrlManager.h", 22},
+        {"control/WynData/WynData.h", 23},
+        {"control/WynData/IHubComponent.h", 23}, // a hub interface outside hub/ is the module hub's
+        {"control/TolvaOcxQt.h", 24},
+        {"simulator/SimServer.h", 25},
         {"tests/control/HubFakes.h", -1},
         {"bench/org_load/main.cpp", -1},
         {"README.md", -1},
         {"newfolder/Thing.h", -2},
         {"platform/newlib/Thing.h", -2},
-        {"testsuite/Thing.h", -2}, // not tests/
-        {"hubs/Thing.h", -2},      // not hub/
+        {"testsuite/Thing.h", -2},          // not tests/
+        {"hubs/Thing.h", -2},               // not hub/
         {"components/NewPart/Thing.h", -2}, // every folder of components/ has its rank
         {"components/Thing.h", -2},
+        {"ui/NewModule/Thing.h", -2}, // and every folder of ui/
+        {"ui/Thing.h", -2},
         {"sdk/Other/Thing.h", -2},
     };
     for (const Case& c : cases)
@@ -152,11 +159,13 @@ TEST_F(LayeringFixture, DownwardOwnFolderGeneratedAndSystemIncludesPass)
     Write("components/Common/Queue.h", "#include \"hub/IHubComponent.h\"\n");
     Write("components/DeviceInfo/IDevice.h", "#include \"components/Common/Queue.h\"\n");
     Write("components/Login/Login.cpp", "#include \"hub/IHubComponent.h\"\n#include \"Local.h\"\n"
-                                         "#include \"components/DeviceInfo/IDevice.h\"\n");
+                                        "#include \"components/DeviceInfo/IDevice.h\"\n");
     Write("components/Login/Local.h", "\n");
     Write("components/Task/Task.cpp", "#include \"components/Login/Local.h\"\n");
-    Write("ui/LiveView/ILiveView.h", "#include \"components/Login/Local.h\"\n#include <QWidget>\n");
-    Write("control/WynData/WynData.cpp", "#include \"ui/LiveView/ILiveView.h\"\n#include \"ui_form.h\"\n");
+    Write("ui/common/Kit.h", "#include \"components/Login/Local.h\"\n#include <QWidget>\n");
+    Write("ui/RealMonitor/ILiveView.h", "#include \"ui/common/Kit.h\"\n#include \"components/Task/Task.cpp\"\n");
+    Write("ui/task/TaskHubPlugin.cpp", "#include \"ui/RealMonitor/ILiveView.h\"\n");
+    Write("control/WynData/WynData.cpp", "#include \"ui/RealMonitor/ILiveView.h\"\n#include \"ui_form.h\"\n");
     Write("simulator/Sim.cpp", "#include \"protocol/Msg.h\"\n#include \"Sim.moc\"\n");
     Write("tests/control/t.cpp", "#include \"control/WynData/WynData.cpp\"\n#include \"missing.h\"\n");
     Write("build-asan/CMakeCache.txt", "\n");
@@ -173,12 +182,12 @@ TEST_F(LayeringFixture, PlantedFaultsAreReported)
     Write("sdk/Module/Cms.h", "#pragma once\n");
     Write("simulator/SimServer.h", "#pragma once\n");
     Write("control/WynData/WynData.h", "#pragma once\n");
-    Write("ui/Notice/INotice.h", "#pragma once\n");
+    Write("ui/common/INotice.h", "#pragma once\n");
     // Upward.
     Write("protocol/Msg.cpp", "// protocol\n#include \"model/Store.h\"\n");
     Write("platform/qbx/Log.cpp", "  #  include <model/Store.h>\n");
     Write("components/TalkStream/Talk.cpp", "#include \"control/WynData/WynData.h\"\n");
-    Write("components/TalkStream/Popup.cpp", "#include \"ui/Notice/INotice.h\"\n");
+    Write("components/TalkStream/Popup.cpp", "#include \"ui/common/INotice.h\"\n");
     Write("transport/Rtp.cpp", "#include \"sdk/Module/Cms.h\"\n"); // of one rank before the ranks were split
     // A new hub interface outside hub/: its users include upward.
     Write("control/WynData/ITalkComponent.h", "#include \"hub/IHubComponent.h\"\n");
@@ -199,7 +208,7 @@ TEST_F(LayeringFixture, PlantedFaultsAreReported)
     Write("buildtools/Gen.cpp", "\n");
     EXPECT_EQ(Joined(Faults()),
               "buildtools/Gen.cpp: folder has no layer\n"
-              "components/TalkStream/Popup.cpp:1: ui/Notice/INotice.h (ui) above components/TalkStream\n"
+              "components/TalkStream/Popup.cpp:1: ui/common/INotice.h (ui/common) above components/TalkStream\n"
               "components/TalkStream/Talk.cpp:1: control/WynData/WynData.h (control/WynData) above "
               "components/TalkStream\n"
               "components/TalkStream/TalkOper.h:1: control/WynData/ITalkComponent.h (control/WynData) above "
@@ -249,6 +258,51 @@ TEST_F(LayeringFixture, LoopsInsideComponentsAreReported)
               "components/TreeDataManager\n"
               "components/picaccess/PicRecords.h:1: components/recordaccess/LocalRecInfo.h "
               "(components/recordaccess) above components/picaccess\n");
+}
+
+// The loops that were inside ui/: the snapshot manager's interface in local
+// resources, which includes the playback and video windows that use it; the
+// alarm speech in the alarm centre, which includes the linkage that uses it;
+// the task module and the hub reaching the live view's class; the live view
+// reaching up into the task module or a peer.
+TEST_F(LayeringFixture, LoopsInsideUiAreReported)
+{
+    Write("ui/localres/ISnapPic.h", "#pragma once\n");
+    Write("ui/localres/QLocalResMgrCtrl.cpp", "#include \"ui/playback/QLocalPlayBackCtrl.h\"\n");
+    Write("ui/playback/QLocalPlayBackCtrl.h", "#include \"ui/VideoWnd/QRealMonitorWnd.h\"\n");
+    Write("ui/playback/QTimePlayBackCtrlPlay.cpp", "#include \"ui/localres/ISnapPic.h\"\n");
+    Write("ui/VideoWnd/QRealMonitorWnd.h", "#pragma once\n");
+    Write("ui/VideoWnd/QRealMonitorWndLocal.cpp", "#include \"ui/localres/ISnapPic.h\"\n");
+    Write("ui/AlarmManage/QAlarmSound.h", "#pragma once\n");
+    Write("ui/AlarmManage/QAlarmManageAlarmShowDlg.cpp", "#include \"ui/AlarmLink/QAlarmLinkCtrl.h\"\n");
+    Write("ui/AlarmLink/QAlarmLinkCtrl.h", "#pragma once\n");
+    Write("ui/AlarmLink/QAlarmLinkCtrl.cpp", "#include \"ui/AlarmManage/QAlarmSound.h\"\n");
+    Write("ui/RealMonitor/QRealMonitorCtrl.h", "#include \"ui/tvwall/QEmapTVMatrixWnd.h\"\n");
+    Write("ui/RealMonitor/QRealMonitorCtrl.cpp", "#include \"ui/task/QTaskCtrlManager.h\"\n"
+                                                 "#include \"ui/emap/IEmapCtrl.h\"\n");
+    Write("ui/tvwall/QEmapTVMatrixWnd.h", "#pragma once\n");
+    Write("ui/emap/IEmapCtrl.h", "#pragma once\n");
+    Write("ui/task/QTaskCtrlManager.h", "#pragma once\n");
+    Write("ui/task/TaskHubPlugin.cpp", "#include \"ui/RealMonitor/QRealMonitorCtrl.h\"\n"
+                                        "#include \"ui/RealMonitor/ILiveView.h\"\n"
+                                        "#include \"ui/DeviceTree/TreeItem.h\"\n");
+    Write("ui/RealMonitor/ILiveView.h", "#pragma once\n");
+    Write("control/WynData/WynDataModules.cpp", "#include \"ui/RealMonitor/QRealMonitorCtrl.h\"\n"
+                                                "#include \"ui/RealMonitor/ILiveView.h\"\n"
+                                                "#include \"ui/DeviceTree/TreeItem.h\"\n");
+    Write("ui/common/QCommon.h", "#include \"ui/DeviceTree/TreeItem.h\"\n");
+    Write("ui/DeviceTree/TreeItem.h", "#include \"ui/common/QCommon.h\"\n");
+    EXPECT_EQ(Joined(Faults()),
+              "control/WynData/WynDataModules.cpp:1: ui/RealMonitor/QRealMonitorCtrl.h (ui/RealMonitor) is a class, "
+              "not an interface\n"
+              "ui/AlarmLink/QAlarmLinkCtrl.cpp:1: ui/AlarmManage/QAlarmSound.h (ui/AlarmManage) above ui/AlarmLink\n"
+              "ui/RealMonitor/QRealMonitorCtrl.cpp:1: ui/task/QTaskCtrlManager.h (ui/task) above ui/RealMonitor\n"
+              "ui/RealMonitor/QRealMonitorCtrl.cpp:2: ui/emap/IEmapCtrl.h (ui/emap) beside ui/RealMonitor\n"
+              "ui/VideoWnd/QRealMonitorWndLocal.cpp:1: ui/localres/ISnapPic.h (ui/localres) above ui/VideoWnd\n"
+              "ui/common/QCommon.h:1: ui/DeviceTree/TreeItem.h (ui/DeviceTree) above ui/common\n"
+              "ui/playback/QTimePlayBackCtrlPlay.cpp:1: ui/localres/ISnapPic.h (ui/localres) above ui/playback\n"
+              "ui/task/TaskHubPlugin.cpp:1: ui/RealMonitor/QRealMonitorCtrl.h (ui/RealMonitor) is a class, not an "
+              "interface\n");
 }
 
 // A folder of platform/ is written one way: here qbx/ without "platform/"

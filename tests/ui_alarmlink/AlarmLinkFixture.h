@@ -1,7 +1,9 @@
 #pragma once
 // Fakes of the alarm-linkage tests: an organisation of a few cameras and
 // alarm outputs, an SDK entity whose PTZ and power modules and a PTZ
-// component that write every command they get into one journal.
+// component that write every command they get into one journal (the PTZ
+// component's outputs as "out", its SDK module's as "sdk out": the list
+// switches outputs through the component).
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -79,7 +81,7 @@ public:
     int DeviceCtrlOut(const char*, int, int) override { return 0; }
     int PtzCtrlOut(const char* id, int on, int, int) override
     {
-        return Note(QStringLiteral("out %1 %2").arg(QLatin1String(id)).arg(on));
+        return Note(QStringLiteral("sdk out %1 %2").arg(QLatin1String(id)).arg(on));
     }
     int QueryPtzStatus(const char*) override { return 0; }
     int QueryAlarmInStatus(const char*, int) override { return 0; }
@@ -132,6 +134,10 @@ public:
 
 class Ptz : public NullPtz {
 public:
+    int PtzCtrlOut(const char* id, bool on) override
+    {
+        return Note(QStringLiteral("out %1 %2").arg(QLatin1String(id)).arg(on ? 1 : 0));
+    }
     int GotoPrePoint(const char* id, int n, const char*) override
     {
         return Note(QStringLiteral("preset %1 %2").arg(QLatin1String(id)).arg(n));

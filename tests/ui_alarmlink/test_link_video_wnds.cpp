@@ -59,7 +59,7 @@ protected:
         Wyn::SetAlarmLinkClock(&Now);
         g_now = 1798500000;
         window = std::make_unique<Wyn::QAlarmLinkCtrl>();
-        window->VideoWnds()->Init(nullptr, nullptr, nullptr, nullptr, &devices, nullptr, nullptr);
+        window->VideoWnds()->Init(nullptr, nullptr, nullptr, &devices, nullptr, nullptr);
         window->SourceList()->Init(&entity, &ptz, &devices);
         window->resize(908, 683);
         window->show();

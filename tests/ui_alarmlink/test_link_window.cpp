@@ -15,7 +15,7 @@
 #include "ui/AlarmLink/QAlarmLinkCtrl.h"
 #include "ui/AlarmLink/QAlarmLinkListShowDlg.h"
 #include "ui/AlarmLink/QAlarmLinkVideoWndDlg.h"
-#include "ui/AlarmManage/QAlarmSound.h"
+#include "ui/AlarmLink/QAlarmSound.h"
 #include "ui/common/QSliderX.h"
 
 namespace {
@@ -42,7 +42,7 @@ protected:
     {
         window = std::make_unique<Wyn::QAlarmLinkCtrl>();
         window->SourceList()->Init(&entity, &ptz, &devices);
-        window->VideoWnds()->Init(nullptr, nullptr, nullptr, nullptr, &devices, nullptr, nullptr);
+        window->VideoWnds()->Init(nullptr, nullptr, nullptr, &devices, nullptr, nullptr);
         window->SetSpeechWidget(new Wyn::QAlarmSound(window.get(), std::make_unique<Speech>(&said)));
     }
     // The alarm as the analysis thread hands it over; the window's copy arrives queued.

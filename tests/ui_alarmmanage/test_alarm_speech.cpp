@@ -1,7 +1,7 @@
 // Speech calls as a recording back end sees them, and the text limits.
 #include <gtest/gtest.h>
 
-#include "ui/AlarmManage/QAlarmSound.h"
+#include "ui/AlarmLink/QAlarmSound.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "tests/fakes/PulseSink.h"
 #include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
-#include "ui/AlarmManage/QAlarmSound.h"
+#include "ui/AlarmLink/QAlarmSound.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "tests/fakes/PictureLook.h"
 #include "tests/ui_alarmscheme/SchemeFakes.h"
 #include "tests/ui_ptz/PtzFakes.h"
-#include "ui/AlarmManage/QAlarmSound.h"
+#include "ui/AlarmLink/QAlarmSound.h"
 #include "ui/AlarmScheme/IAlarmSchemeListProvider.h"
 #include "ui/AlarmScheme/IConfigAlarmSchemeProvider.h"
 #include "ui/AlarmScheme/QAlarmSchemeGlobalDlg.h"

@@ -29,7 +29,7 @@
 #include "ui/emap/EmapCommands.h"
 #include "ui/emap/QMultiPlaybackCommonctrl.h"
 #include "ui/emap/QPlaybackCommonCtrl.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 
 using namespace Wyn;
 

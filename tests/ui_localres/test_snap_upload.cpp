@@ -1,7 +1,8 @@
 // A snapshot uploaded from its dialog to tolva-sim's picture FTP server
-// (pyftpdlib) through the SDK's general module: the file arrives byte for
-// byte, the page's event text carries its seven members, and the results
-// other than success give their notices and no event.
+// (pyftpdlib) through the picture transfer component and the SDK's general
+// module: the file arrives byte for byte, the page's event text carries its
+// seven members, and the results other than success give their notices and
+// no event.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "components/DownUploadPic/CDownUploadPic.h"
 #include "components/picaccess/CDBHandler.h"
 #include "components/picaccess/CFileSave.h"
 #include "components/picaccess/IPicAccessComponent.h"
@@ -118,7 +120,9 @@ protected:
         snap.reset(new QSnapPic);
         snap->SetPicAccessComponent(&pictures);
         snap->SetPicPath(dir.path() + QStringLiteral("/Picture/"));
-        ASSERT_EQ(snap->SetGeneralModule(entity), 0);
+        transfer.reset(new CDownUploadPic);
+        ASSERT_EQ(transfer->Init(entity), 0);
+        ASSERT_EQ(snap->SetPicTransferComponent(transfer.get()), 0);
         snap->SetUploadVisible(true);
         snap->SetFtpUserName(QString::fromStdString(ftp.user));
         snap->SetFtpPassword(QString::fromStdString(ftp.password));
@@ -130,6 +134,7 @@ protected:
     void TearDown() override
     {
         snap.reset();
+        transfer.reset();
         if (entity) {
             entity->UnInit();
             Pavo::PavoFactory::ReleaseSDKEntity(entity);
@@ -174,6 +179,7 @@ protected:
     QTemporaryDir dir;
     Pavo::IPavoEntity* entity = nullptr;
     Pictures pictures;
+    std::unique_ptr<CDownUploadPic> transfer;
     std::unique_ptr<QSnapPic> snap;
     SnapPicInfo info;
     const QByteArray jpeg = Jpeg();

@@ -4,7 +4,6 @@
 
 #include "TestApp.h"
 #include "components/picaccess/LocalRecInfo.h"
-#include "control/WynData/ModuleInterfaces.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/playback/ILocalPlayback.h"
 #include "ui/playback/QLocalPlayBackCtrl.h"
@@ -26,7 +25,7 @@ TEST(LocalPlaybackHubModule, CreatedWithoutComponentsItPlaysNothing)
     QWidget hub;
     QObject* made = create(&hub, Wyn::HubComponents(), Wyn::ModuleArgs());
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(Wyn::MissingModuleInterface(Wyn::MOD_LOCAL_PLAYBACK, made), nullptr);
+    EXPECT_EQ(Wyn::DescribedHubModule(Wyn::MOD_LOCAL_PLAYBACK).missingInterface(made), nullptr);
     auto* module = qobject_cast<Wyn::QLocalPlayBackCtrl*>(made);
     ASSERT_NE(module, nullptr);
     EXPECT_NE(module->CtrlBar(), nullptr); // built
@@ -60,7 +59,7 @@ TEST(TimePlaybackHubModule, CreatedWithTheHubsComponentsAndReachedThroughItsInte
     QWidget hub;
     QObject* made = create(&hub, Wyn::HubComponents(), Wyn::ModuleArgs());
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(Wyn::MissingModuleInterface(Wyn::MOD_TIME_PLAYBACK, made), nullptr);
+    EXPECT_EQ(Wyn::DescribedHubModule(Wyn::MOD_TIME_PLAYBACK).missingInterface(made), nullptr);
     auto* module = qobject_cast<Wyn::QTimePlayBackCtrl*>(made);
     ASSERT_NE(module, nullptr);
     ASSERT_NE(module->Grid(), nullptr);

@@ -37,7 +37,7 @@
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/playback/QCutPosMenu.h"

@@ -13,7 +13,7 @@
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 
 using namespace Wyn;
 using playertest::WaitFor;

@@ -15,7 +15,7 @@ namespace {
 
 using namespace Wyn;
 
-QObject* NewAlarmLink(QWidget* parent, const HubComponents& hub, const ModuleArgs&)
+Wyn::QAlarmLinkCtrl* NewAlarmLink(QWidget* parent, const HubComponents& hub, const ModuleArgs&)
 {
     auto* window = new QAlarmLinkCtrl(parent);
     if (window->Init(hub.entity, hub.get<IRealStreamComponent>(HUB_LIVE_STREAM), hub.get<IRenderComponent>(HUB_RENDER),
@@ -30,5 +30,9 @@ QObject* NewAlarmLink(QWidget* parent, const HubComponents& hub, const ModuleArg
 
 void TolvaRegisterAlarmLinkModule()
 {
-    RegisterHubModule(MOD_ALARM_LINK, &NewAlarmLink);
+    Wyn::HubModuleDescriptor d = Wyn::DescribeHubModule<&NewAlarmLink, Wyn::IModuleComponent, Wyn::IAlarmLinkCtrl>(
+        Wyn::MOD_ALARM_LINK, "QAlarmLinkCtrl");
+    d.listed = true;
+    d.noWindowText = "-----Create QAlarmLinkCtrl faild!";
+    Wyn::RegisterHubModule(d);
 }

@@ -13,8 +13,6 @@
 #include <QVBoxLayout>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
-#include "sdk/Src/IPavoEntity.h"
-#include "sdk/Src/IPavoPtz.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/common/QNotifyDlg.h"
@@ -22,7 +20,6 @@
 namespace Wyn {
 
 namespace {
-const int kPtzModule = 3;
 
 QTableView* MakeTable(QWidget* parent, const QString& name)
 {
@@ -145,7 +142,6 @@ int QAlarmLinkListShowDlg::Init(Pavo::IPavoEntity* entity, IPtzComponent* ptz, I
     m_pEntity = entity;
     m_pPtz = ptz;
     m_pDeviceInfo = deviceInfo;
-    m_pSdkPtz = entity ? dynamic_cast<Pavo::IPavoPtz*>(entity->GetFuncModule(kPtzModule)) : nullptr;
     return 0;
 }
 

@@ -23,7 +23,6 @@ class QTimer;
 
 namespace Pavo {
 class IPavoEntity;
-class IPavoPtz;
 } // namespace Pavo
 
 namespace Wyn {
@@ -120,7 +119,6 @@ private:
     QStandardItemModel* m_pVideoModel = nullptr;
     QNotifyDlg* m_pNotice = nullptr;
     Pavo::IPavoEntity* m_pEntity = nullptr;
-    Pavo::IPavoPtz* m_pSdkPtz = nullptr;
     IPtzComponent* m_pPtz = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
 

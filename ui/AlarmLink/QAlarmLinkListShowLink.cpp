@@ -8,7 +8,6 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoPowerEnergy.h"
-#include "sdk/Src/IPavoPtz.h"
 #include "ui/AlarmLink/QAlarmLinkListShowDlg.h"
 #include "model/ChannelInfo.h"
 
@@ -182,8 +181,8 @@ void QAlarmLinkListShowDlg::SetAlarmOutState(const QString& channelId, bool on)
             power->PowerEnergyCtrl(device.strDeviceId.c_str(), id.constData(), on ? 1 : 0, 1);
         return;
     }
-    if (m_pSdkPtz)
-        m_pSdkPtz->PtzCtrlOut(id.constData(), on ? 1 : 0, 0, 0);
+    if (m_pPtz)
+        m_pPtz->PtzCtrlOut(id.constData(), on);
 }
 
 // An output that leaves the list while it runs no longer counts as pending.

@@ -9,8 +9,6 @@
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/IPavoEntity.h"
-#include "sdk/Src/IPavoPtz.h"
 #include "ui/AlarmLink/QAlarmLinkCtrlBtnMgr.h"
 #include "ui/AlarmLink/QAlarmLinkRealMonitorWnd.h"
 #include "ui/common/QCommon.h"
@@ -21,7 +19,6 @@ namespace Wyn {
 
 namespace {
 const int kSplitTable[10] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
-const int kPtzModule = 3;
 } // namespace
 
 int QAlarmLinkVideoWndDlg::SplitPosOf(int count)
@@ -82,12 +79,10 @@ QAlarmLinkVideoWndDlg::~QAlarmLinkVideoWndDlg()
     m_reuse.clear();
 }
 
-int QAlarmLinkVideoWndDlg::Init(Pavo::IPavoEntity* entity, IRealStreamComponent* live, IRenderComponent* render,
-                                ITalkStreamComponent* talk, IDeviceInfoComponent* deviceInfo,
-                                IOprLogHandleComponent* oprLog, IIvsDrawComponent* ivsDraw)
+int QAlarmLinkVideoWndDlg::Init(IRealStreamComponent* live, IRenderComponent* render, ITalkStreamComponent* talk,
+                                IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog,
+                                IIvsDrawComponent* ivsDraw)
 {
-    if (entity)
-        m_pSdkPtz = dynamic_cast<Pavo::IPavoPtz*>(entity->GetFuncModule(kPtzModule));
     m_pLive = live;
     if (!m_liveListening.Through(live))
         m_liveListening = ListenWithFlag(live, this, -1);

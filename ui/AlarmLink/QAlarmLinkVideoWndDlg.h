@@ -15,11 +15,6 @@
 
 class QTimer;
 
-namespace Pavo {
-class IPavoEntity;
-class IPavoPtz;
-} // namespace Pavo
-
 namespace Wyn {
 
 class IDeviceInfoComponent;
@@ -63,9 +58,8 @@ public:
     explicit QAlarmLinkVideoWndDlg(QWidget* parent = nullptr);
     ~QAlarmLinkVideoWndDlg() override;
 
-    int Init(Pavo::IPavoEntity* entity, IRealStreamComponent* live, IRenderComponent* render,
-             ITalkStreamComponent* talk, IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog,
-             IIvsDrawComponent* ivsDraw);
+    int Init(IRealStreamComponent* live, IRenderComponent* render, ITalkStreamComponent* talk,
+             IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog, IIvsDrawComponent* ivsDraw);
     void UnInit();
     // 1 when the operator keeps the videos, else 0 after closing every window.
     int CanClose();
@@ -154,7 +148,6 @@ private:
     Subscription m_liveListening; // this window's, with m_pLive
     Subscription m_talkListening; // with m_pTalk
     IRenderComponent* m_pRender = nullptr;
-    Pavo::IPavoPtz* m_pSdkPtz = nullptr;
     QAlarmLinkRealMonitorWnd* m_pGrid = nullptr;
     QAlarmLinkCtrlBtnMgr* m_pBtnMgr = nullptr;
     bool m_bLockScreen = false;

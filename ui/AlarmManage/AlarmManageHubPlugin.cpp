@@ -19,7 +19,7 @@
 #include "ui/VideoWnd/AlarmOutListOpener.h"
 
 namespace {
-QObject* CreateAlarmManageCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QAlarmManageCtrl* CreateAlarmManageCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     auto* centre = new Wyn::QAlarmManageCtrl(parent);
     centre->SetComponents(hub.get<Wyn::IDeviceInfoComponent>(Wyn::HUB_DEVICE_INFO),
@@ -53,6 +53,11 @@ void OpenAlarmOutList(QWidget* parent, Pavo::IPavoEntity* sdk, Wyn::IDeviceInfoC
 
 void TolvaRegisterAlarmManageModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_ALARM_CENTRE, &CreateAlarmManageCtrl);
+    Wyn::HubModuleDescriptor d =
+        Wyn::DescribeHubModule<&CreateAlarmManageCtrl, Wyn::IModuleComponent, Wyn::IAlarmManageCtrl>(
+            Wyn::MOD_ALARM_CENTRE, "QAlarmManageCtrl");
+    d.callType = 6;
+    d.paged = d.listed = true;
+    Wyn::RegisterHubModule(d);
     Wyn::SetAlarmOutListOpener(&OpenAlarmOutList);
 }

@@ -6,7 +6,8 @@
 #include "ui/AlarmScheme/SchemePages.h"
 
 namespace {
-QObject* CreateAlarmSchemeMainDlg(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QAlarmSchemeMainDlg* CreateAlarmSchemeMainDlg(QWidget* parent, const Wyn::HubComponents& hub,
+                                                   const Wyn::ModuleArgs&)
 {
     auto* module = new Wyn::QAlarmSchemeMainDlg(parent, Wyn::DefaultSchemePages());
     module->SetTreeDataManager(hub.get<Wyn::ITreeDataMgrComponent>(Wyn::HUB_TREE_DATA));
@@ -16,5 +17,11 @@ QObject* CreateAlarmSchemeMainDlg(QWidget* parent, const Wyn::HubComponents& hub
 
 void TolvaRegisterAlarmSchemeModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_ALARM_SCHEME, &CreateAlarmSchemeMainDlg);
+    Wyn::HubModuleDescriptor d =
+        Wyn::DescribeHubModule<&CreateAlarmSchemeMainDlg, Wyn::IModuleComponent, Wyn::IAlarmSchemeCtrl>(
+            Wyn::MOD_ALARM_SCHEME, "QAlarmSchemeMainDlg");
+    d.callType = 5;
+    d.paged = d.listed = true;
+    d.noWindowText = "-----Create QAlarmSchemeMainDlg faild!";
+    Wyn::RegisterHubModule(d);
 }

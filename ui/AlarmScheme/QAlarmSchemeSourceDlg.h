@@ -6,7 +6,7 @@
 #include <set>
 
 #include "ui/AlarmScheme/ISchemeWizardPages.h"
-#include "ui/AlarmManage/QAlarmSound.h"
+#include "ui/AlarmLink/QAlarmSound.h"
 #include "ui/DeviceTree/ITreeCtrlFilter.h"
 
 class QGroupBox;

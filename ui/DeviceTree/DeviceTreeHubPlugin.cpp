@@ -5,7 +5,7 @@
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
 
 namespace {
-QObject* NewDeviceTree(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QDeviceTreeModule* NewDeviceTree(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     auto* manager = dynamic_cast<Wyn::ITreeDataMgrComponent*>(hub.item[Wyn::HUB_TREE_DATA]);
     auto* module = new Wyn::QDeviceTreeModule(parent, manager, Wyn::TreeMsgTransferComponent::WorkerOf(hub));
@@ -17,5 +17,7 @@ QObject* NewDeviceTree(QWidget* parent, const Wyn::HubComponents& hub, const Wyn
 void TolvaRegisterDeviceTreeModule()
 {
     Wyn::RegisterTreeMsgTransferComponent();
-    Wyn::RegisterHubModule(Wyn::MOD_DEVICE_TREE, &NewDeviceTree);
+    Wyn::HubModuleDescriptor d = Wyn::DescribeHubModule<&NewDeviceTree, Wyn::IModuleComponent, Wyn::IDeviceTree>(
+        Wyn::MOD_DEVICE_TREE, "QDeviceTreeModule");
+    Wyn::RegisterHubModule(d);
 }

@@ -15,6 +15,9 @@ struct ShareVideoInfo;
 
 namespace Wyn {
 
+class ISnapPic;
+class ITaskListener;
+
 class ILiveView {
 public:
     virtual ~ILiveView() = default;
@@ -26,6 +29,10 @@ public:
     virtual void SetInstantPlaybackTime(int seconds) = 0;
     virtual void SetDblClickMainStream(bool on) = 0;
     virtual void SetKeepLastFrame(bool on) = 0;
+    // The snapshot manager the windows take their snapshots through.
+    virtual void SetSnapPic(ISnapPic* snapPic) = 0;
+    // The grid that runs tasks and projects for the task module; null when the module has none.
+    virtual ITaskListener* GetTaskListener() const = 0;
 
     // Slots of the live view that other modules' signals reach.
     virtual void OnSplitOrSelWnd(int value, bool split) = 0;

@@ -3,7 +3,7 @@
 #include "ui/RealMonitor/QNKBCommunicate.h"
 
 namespace {
-QObject* NewKeyboard(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
+Wyn::QNKBCommunicate* NewKeyboard(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
 {
     return new Wyn::QNKBCommunicate(parent);
 }
@@ -11,5 +11,7 @@ QObject* NewKeyboard(QWidget* parent, const Wyn::HubComponents&, const Wyn::Modu
 
 void TolvaRegisterKeyboardModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_KEYBOARD, &NewKeyboard);
+    Wyn::HubModuleDescriptor d =
+        Wyn::DescribeHubModule<&NewKeyboard, Wyn::INkbCommunicate>(Wyn::MOD_KEYBOARD, "QNKBCommunicate");
+    Wyn::RegisterHubModule(d);
 }

@@ -4,7 +4,7 @@
 #include "ui/RealMonitor/QAlarmSendCtrl.h"
 
 namespace {
-QObject* NewAlarmSend(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QAlarmSendCtrl* NewAlarmSend(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     auto* send = new Wyn::QAlarmSendCtrl(parent);
     send->CreateDialogs();
@@ -17,5 +17,7 @@ QObject* NewAlarmSend(QWidget* parent, const Wyn::HubComponents& hub, const Wyn:
 
 void TolvaRegisterAlarmSendModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_ALARM_SEND, &NewAlarmSend);
+    Wyn::HubModuleDescriptor d =
+        Wyn::DescribeHubModule<&NewAlarmSend, Wyn::IAlarmSendCtrl>(Wyn::MOD_ALARM_SEND, "QAlarmSendCtrl");
+    Wyn::RegisterHubModule(d);
 }

@@ -172,9 +172,9 @@ int QIvsPcCtrl::SetPlaybackComponents(IPlaybackComponent* playback, IDownloadCom
 {
     return wgtRealMonitorIvsPc->SetPlaybackComponents(playback, download);
 }
-int QIvsPcCtrl::SetSnapPic(ISnapPic* snapPic)
+void QIvsPcCtrl::SetSnapPic(ISnapPic* snapPic)
 {
-    return wgtRealMonitorIvsPc->SetSnapPic(snapPic);
+    wgtRealMonitorIvsPc->SetSnapPic(snapPic);
 }
 void QIvsPcCtrl::CloseModule()
 {

@@ -68,7 +68,6 @@ public:
     int InitBarTask();
     int SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog);
     int SetPlaybackComponents(IPlaybackComponent* playback, IDownloadComponent* download);
-    int SetSnapPic(ISnapPic* snapPic);
     void CloseModule();
 
     // IRealMonitorCtrl
@@ -103,6 +102,9 @@ public:
     void SetInstantPlaybackTime(int seconds) override;
     void SetDblClickMainStream(bool on) override;
     void SetKeepLastFrame(bool on) override;
+    // The people-count grid runs no tasks.
+    ITaskListener* GetTaskListener() const override { return nullptr; }
+    void SetSnapPic(ISnapPic* snapPic) override;
     void OnSplitOrSelWnd(int value, bool split) override;
     void OnNKBPtzOpr(int command, int param1, int param2) override;
     void OnOpenShareVideoByChannelID(QStringList channels, QWidget* from) override;

@@ -36,8 +36,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNotifyDlg.h"
-#include "ui/tvwall/QEmapTVMatrixWnd.h"
-#include "ui/tvwall/QTVMatrixTaskCtrl.h"
+#include "ui/tvwall/ITvMatrixWindow.h"
 #include "ui/RealMonitor/LiveTreePlayGrid.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
@@ -429,11 +428,10 @@ int QRealMonitorCtrl::SetRecordComponent(IRecordAccessComponent* recordAccess)
     return m_pPlayerWnd->SetRecordComponent(recordAccess);
 }
 
-int QRealMonitorCtrl::SetSnapPic(ISnapPic* snapPic)
+void QRealMonitorCtrl::SetSnapPic(ISnapPic* snapPic)
 {
-    if (!m_pPlayerWnd || !snapPic)
-        return -1;
-    return m_pPlayerWnd->SetSnapPic(snapPic);
+    if (m_pPlayerWnd && snapPic)
+        m_pPlayerWnd->SetSnapPic(snapPic);
 }
 
 int QRealMonitorCtrl::SetClientInitComponent(IClientInitComponent* login)
@@ -695,8 +693,8 @@ int QRealMonitorCtrl::OnGrantChange()
         m_pPlayerWnd->ReOpenAllVideo(1);
     }
     // The TV-wall dialog's preview follows the new rights too.
-    if (tvWallDlg && tvWallDlg->Hosted())
-        tvWallDlg->Hosted()->OnGrantChange();
+    if (tvWallDlg)
+        tvWallDlg->OnGrantChange();
     return 0;
 }
 

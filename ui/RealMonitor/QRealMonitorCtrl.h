@@ -62,7 +62,7 @@ class QAlarmListener;
 class TreeItem;
 class QCustomSplitDlg;
 class QAddDevInfoDlg;
-class QEmapTVMatrixWnd;
+class ITvMatrixWindow;
 
 class QRealMonitorCtrl : public QRealMonitorBaseCtrl,
                          public IRealMonitorCtrl,
@@ -84,7 +84,6 @@ public:
     int SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm);
     // To the grid: -1 without grid or argument.
     int SetRecordComponent(IRecordAccessComponent* recordAccess);
-    int SetSnapPic(ISnapPic* snapPic);
     int SetClientInitComponent(IClientInitComponent* login);
     int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo) override;
     int SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog);
@@ -134,6 +133,8 @@ public:
     void SetInstantPlaybackTime(int seconds) override;
     void SetDblClickMainStream(bool on) override { dblClickMainStream = on; }
     void SetKeepLastFrame(bool on) override;
+    ITaskListener* GetTaskListener() const override;
+    void SetSnapPic(ISnapPic* snapPic) override;
     QMetaObject::Connection ConnectRealSwitchShowCtrl(QObject* receiver, std::function<void(int, QWidget*)> slot,
                                                       Qt::ConnectionType type) override;
     QMetaObject::Connection ConnectOpenUserNotifyDlg(QObject* receiver,
@@ -148,7 +149,6 @@ public:
 
     void CloseModule();
     void ShowDeleteDeviceNotice(const QString& id);
-    ITaskListener* GetTaskListener() const;
     void HideBarTaskControls();
     void HideBarTvWallControls();
     void HideBarWidget();
@@ -180,7 +180,6 @@ public:
     QAlarmListener* AlarmListener() const { return alarmListener; }
     QMultiVideoPreview* MultiPreview() const { return multiPreview; }
     QInstantPlaybackDlg* InstantPlaybackDlg() const { return m_pInstantDlg; }
-    QEmapTVMatrixWnd* TvWallDlg() const { return tvWallDlg; }
     int SplitMode() const { return splitMode; }
     void SetSplitMode(int mode) { splitMode = mode; }
     int TaskState() const { return taskState; }
@@ -388,7 +387,7 @@ private:
     SmartWnd_SplitInfo_t customSplit;
     int splitMode = -1;
     ITVMatrixTaskComponent* m_pTvWallTask = nullptr;
-    QEmapTVMatrixWnd* tvWallDlg = nullptr;
+    ITvMatrixWindow* tvWallDlg = nullptr;
     QWidget* m_pEdgePanel = nullptr;
     QString realMonitorInfoPath;
 

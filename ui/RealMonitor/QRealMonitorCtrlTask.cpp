@@ -6,7 +6,7 @@
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
-#include "ui/tvwall/QEmapTVMatrixWnd.h"
+#include "ui/tvwall/ITvMatrixWindow.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 
@@ -340,8 +340,7 @@ void QRealMonitorCtrl::OnTvWallClicked()
         !m_pOprLog || !m_pTreeMsgTransfer || !m_pPtzComponent)
         return;
     if (!tvWallDlg) {
-        tvWallDlg = new QEmapTVMatrixWnd(this);
-        tvWallDlg->setModal(false);
+        tvWallDlg = NewTvMatrixWindow(this);
         tvWallDlg->SetTreeMsgTransfer(m_pTreeWorker);
         tvWallDlg->Init(m_pTvWallTask, m_pClientInit, m_pDeviceInfo, m_pPavoEntity, m_pRealStream, m_pRender, m_pOprLog,
                         m_pTreeMsgTransfer, m_pPtzComponent, 0);
@@ -366,8 +365,7 @@ void QRealMonitorCtrl::OnShowTvWall()
     for (const QString& id : playing)
         ids.push_back(id.toStdString());
     tvWallDlg->SetChannels(ids);
-    tvWallDlg->show();
-    tvWallDlg->raise();
+    tvWallDlg->ShowOnTop();
 }
 
 void QRealMonitorCtrl::CloseModule()

@@ -49,7 +49,7 @@ void SetUpLast(Module* m, const HubComponents& hub)
 }
 
 template <class Variant>
-QObject* NewVariant(QWidget* parent, const HubComponents& hub, const ModuleArgs&)
+Variant* NewVariant(QWidget* parent, const HubComponents& hub, const ModuleArgs&)
 {
     auto* m = new Variant(parent);
     SetUp(m, hub);
@@ -61,17 +61,17 @@ QObject* NewVariant(QWidget* parent, const HubComponents& hub, const ModuleArgs&
     return m;
 }
 
-QObject* CreateRealMonitorIVSB(QWidget* parent, const HubComponents& hub, const ModuleArgs& args)
+Wyn::QRealMonitorIVSB* CreateRealMonitorIVSB(QWidget* parent, const HubComponents& hub, const ModuleArgs& args)
 {
     return NewVariant<QRealMonitorIVSB>(parent, hub, args);
 }
 
-QObject* CreateRealMonitorISD(QWidget* parent, const HubComponents& hub, const ModuleArgs& args)
+Wyn::QRealMonitorISD* CreateRealMonitorISD(QWidget* parent, const HubComponents& hub, const ModuleArgs& args)
 {
     return NewVariant<QRealMonitorISD>(parent, hub, args);
 }
 
-QObject* CreateIvsPcCtrl(QWidget* parent, const HubComponents& hub, const ModuleArgs&)
+Wyn::QIvsPcCtrl* CreateIvsPcCtrl(QWidget* parent, const HubComponents& hub, const ModuleArgs&)
 {
     auto* m = new QIvsPcCtrl(parent);
     SetUp(m, hub);
@@ -88,8 +88,39 @@ QObject* CreateIvsPcCtrl(QWidget* parent, const HubComponents& hub, const Module
 
 void TolvaRegisterIvsLiveModules()
 {
-    RegisterHubModule(MOD_IVSB, &CreateRealMonitorIVSB);
-    RegisterHubModule(MOD_IVSF, &NewVariant<QRealMonitorIVSF>);
-    RegisterHubModule(MOD_ISD, &CreateRealMonitorISD);
-    RegisterHubModule(MOD_PEOPLE_COUNT, &CreateIvsPcCtrl);
+    {
+        Wyn::HubModuleDescriptor d =
+            Wyn::DescribeHubModule<&CreateRealMonitorIVSB, Wyn::IModuleComponent, Wyn::IRealMonitorCtrl,
+                                   Wyn::ILiveView>(Wyn::MOD_IVSB, "QRealMonitorIVSB");
+        d.callType = 9;
+        d.progressText = QT_TRANSLATE_NOOP("WynData", "Showing ivsb...");
+        d.paged = d.listed = true;
+        Wyn::RegisterHubModule(d);
+    }
+    {
+        Wyn::HubModuleDescriptor d =
+            Wyn::DescribeHubModule<&NewVariant<QRealMonitorIVSF>, Wyn::IModuleComponent, Wyn::IRealMonitorCtrl,
+                                   Wyn::ILiveView>(Wyn::MOD_IVSF, "QRealMonitorIVSF");
+        d.callType = 10;
+        d.paged = d.listed = true;
+        Wyn::RegisterHubModule(d);
+    }
+    {
+        Wyn::HubModuleDescriptor d =
+            Wyn::DescribeHubModule<&CreateRealMonitorISD, Wyn::IModuleComponent, Wyn::IRealMonitorCtrl, Wyn::ILiveView>(
+                Wyn::MOD_ISD, "QRealMonitorISD");
+        d.callType = 11;
+        d.progressText = QT_TRANSLATE_NOOP("WynData", "Showing isd...");
+        d.paged = d.listed = true;
+        Wyn::RegisterHubModule(d);
+    }
+    {
+        Wyn::HubModuleDescriptor d =
+            Wyn::DescribeHubModule<&CreateIvsPcCtrl, Wyn::IModuleComponent, Wyn::IRealMonitorCtrl, Wyn::ILiveView>(
+                Wyn::MOD_PEOPLE_COUNT, "QIvsPcCtrl");
+        d.callType = 12;
+        d.progressText = QT_TRANSLATE_NOOP("WynData", "Showing IVSPC...");
+        d.paged = d.listed = true;
+        Wyn::RegisterHubModule(d);
+    }
 }

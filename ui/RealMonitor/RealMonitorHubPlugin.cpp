@@ -18,7 +18,7 @@
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 
 namespace {
-QObject* CreateRealMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QRealMonitorCtrl* CreateRealMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     using namespace Wyn;
     auto* module = new QRealMonitorCtrl(parent);
@@ -46,5 +46,12 @@ QObject* CreateRealMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, c
 
 void TolvaRegisterRealMonitorModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_LIVE_VIEW, &CreateRealMonitorCtrl);
+    Wyn::HubModuleDescriptor d =
+        Wyn::DescribeHubModule<&CreateRealMonitorCtrl, Wyn::IModuleComponent, Wyn::IRealMonitorCtrl, Wyn::ILiveView>(
+            Wyn::MOD_LIVE_VIEW, "QRealMonitorCtrl");
+    d.callType = 0;
+    d.progressText = QT_TRANSLATE_NOOP("WynData", "Showing real monitor...");
+    d.paged = d.listed = true;
+    d.noWindowText = "-----Create RealMonitorCtrl faild!";
+    Wyn::RegisterHubModule(d);
 }

@@ -21,7 +21,7 @@
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 #include "ui/common/QCommon.h"
 
 namespace Wyn {

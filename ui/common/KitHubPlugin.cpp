@@ -3,7 +3,7 @@
 #include "ui/common/QNotifyDlg.h"
 
 namespace {
-QObject* NewNotice(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
+Wyn::QNotifyDlg* NewNotice(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
 {
     return new Wyn::QNotifyDlg(parent);
 }
@@ -11,5 +11,6 @@ QObject* NewNotice(QWidget* parent, const Wyn::HubComponents&, const Wyn::Module
 
 void TolvaRegisterKitModules()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_NOTICE, &NewNotice);
+    Wyn::HubModuleDescriptor d = Wyn::DescribeHubModule<&NewNotice, Wyn::INotice>(Wyn::MOD_NOTICE, "QNotifyDlg");
+    Wyn::RegisterHubModule(d);
 }

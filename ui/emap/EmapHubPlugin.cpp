@@ -16,10 +16,10 @@
 #include "ui/emap/QEmapCtrl.h"
 #include "ui/emap/QMultiPlaybackCommonctrl.h"
 #include "ui/emap/QRealPlayWnd.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 
 namespace {
-QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QEmapCtrl* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     using namespace Wyn;
     auto* module = new QEmapCtrl(parent);
@@ -38,12 +38,13 @@ QObject* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wy
     QObject::connect(module, &QObject::destroyed, [factory] { delete factory; });
     return module;
 }
-QObject* CreateRealPlayPopup(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
+Wyn::QRealPlayWnd* CreateRealPlayPopup(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
 {
     return Wyn::EmapPopupFactory::NewLivePopup(hub, args.id, QPoint(args.x, args.y), parent,
                                                dynamic_cast<Wyn::ISnapPic*>(args.snapPic));
 }
-QObject* CreatePlaybackPopup(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
+Wyn::QMultiPlaybackCommonctrl* CreatePlaybackPopup(QWidget* parent, const Wyn::HubComponents& hub,
+                                                   const Wyn::ModuleArgs& args)
 {
     using namespace Wyn;
     auto* popup = new QMultiPlaybackCommonctrl(args.id, parent);
@@ -60,7 +61,22 @@ QObject* CreatePlaybackPopup(QWidget* parent, const Wyn::HubComponents& hub, con
 
 void TolvaRegisterEmapModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_MAP, &CreateEmapCtrl);
-    Wyn::RegisterHubModule(Wyn::MOD_REAL_PLAY_POPUP, &CreateRealPlayPopup);
-    Wyn::RegisterHubModule(Wyn::MOD_PLAYBACK_POPUP, &CreatePlaybackPopup);
+    {
+        Wyn::HubModuleDescriptor d =
+            Wyn::DescribeHubModule<&CreateEmapCtrl, Wyn::IModuleComponent, Wyn::IEmapCtrl>(Wyn::MOD_MAP, "QEmapCtrl");
+        d.callType = 3;
+        d.progressText = QT_TRANSLATE_NOOP("WynData", "Showing electric map...");
+        d.paged = d.listed = true;
+        Wyn::RegisterHubModule(d);
+    }
+    {
+        Wyn::HubModuleDescriptor d =
+            Wyn::DescribeHubModule<&CreateRealPlayPopup, Wyn::IRealPlayPopup>(Wyn::MOD_REAL_PLAY_POPUP, "QRealPlayWnd");
+        Wyn::RegisterHubModule(d);
+    }
+    {
+        Wyn::HubModuleDescriptor d = Wyn::DescribeHubModule<&CreatePlaybackPopup, Wyn::IPlaybackPopup>(
+            Wyn::MOD_PLAYBACK_POPUP, "QMultiPlaybackCommonctrl");
+        Wyn::RegisterHubModule(d);
+    }
 }

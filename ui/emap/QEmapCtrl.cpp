@@ -20,8 +20,7 @@
 #include "ui/emap/IEmapPlaybackPopup.h"
 #include "ui/localconfig/LocalConfigSection.h"
 #include "ui/query/QQuerySubsscriber.h"
-#include "ui/tvwall/QEmapTVMatrixWnd.h"
-#include "ui/tvwall/QTVMatrixTaskCtrl.h"
+#include "ui/tvwall/ITvMatrixWindow.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -251,20 +250,18 @@ void QEmapCtrl::ShowTVMatrixWnd()
         !m_transfer)
         return;
     if (!m_tvMatrix) {
-        m_tvMatrix = new QEmapTVMatrixWnd(nullptr);
-        m_tvMatrix->setModal(false);
+        m_tvMatrix = NewTvMatrixWindow(nullptr);
         m_tvMatrix->SetTreeMsgTransfer(m_treeWorker);
         m_tvMatrix->Init(m_tvWallTask, m_login, m_deviceInfo, m_entity, m_liveStream, m_render, m_oprLog, m_transfer,
                          m_ptz, 0);
     }
-    m_tvMatrix->show();
-    m_tvMatrix->raise();
+    m_tvMatrix->ShowOnTop();
     QBX_INFO("QEmapCtrl", "%s", "TV-wall window shown");
 }
 
 void QEmapCtrl::BindTv(const EMapBindTv& bind)
 {
-    if (!m_tvMatrix || !m_tvMatrix->isVisible())
+    if (!m_tvMatrix || !m_tvMatrix->IsShown())
         ShowTVMatrixWnd();
     if (bind.operateType == 1 && m_tvMatrix) {
         std::vector<std::string> channels = bind.channels;
@@ -832,8 +829,7 @@ int QEmapCtrl::ChangeConfigInfo(bool multicast)
     m_multicast = multicast;
     if (!m_tvMatrix)
         return -1;
-    QTVMatrixTaskCtrl* wall = m_tvMatrix->Hosted();
-    return wall ? wall->ChangeConfigInfo(multicast) : -1;
+    return m_tvMatrix->ChangeConfigInfo(multicast);
 }
 
 void QEmapCtrl::SetDevToMapCenter(QString channelId)

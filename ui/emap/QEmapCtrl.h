@@ -49,7 +49,7 @@ class IQueryComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class ITreeDataMgrComponent;
-class QEmapTVMatrixWnd;
+class ITvMatrixWindow;
 class QQuerySubsscriber;
 struct QueryRecFileSet_t;
 
@@ -146,7 +146,7 @@ public:
     void setVisible(bool visible) override;
     void SetPtzBtnShow(bool show);
     void ShowTVMatrixWnd();
-    QEmapTVMatrixWnd* TVMatrixWnd() const { return m_tvMatrix; }
+    ITvMatrixWindow* TVMatrixWnd() const { return m_tvMatrix; }
 
     // Pop-ups opened, placed and closed by the page's commands (tables of num entries).
     int OnOpenVideo(EMapOpenVideo* eMapOpenVideo, int num);
@@ -270,7 +270,7 @@ private:
     CTreeMsgTransfer* m_treeWorker = nullptr;
     IQueryComponent* m_query = nullptr;
     QQuerySubsscriber* m_querySubscriber = nullptr;
-    QEmapTVMatrixWnd* m_tvMatrix = nullptr;
+    ITvMatrixWindow* m_tvMatrix = nullptr;
     IEmapPopupFactory* m_popupFactory = nullptr;
     std::function<int(const QString&)> m_message;
     bool m_ptzBtnShow = true;

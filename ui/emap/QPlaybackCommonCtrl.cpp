@@ -29,7 +29,7 @@
 #include "ui/common/QPlaybackProgressBar.h"
 #include "ui/emap/QComPlaybackBtn.h"
 #include "ui/common/QNotifyDlg.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 #include "ui/emap/EmapCommands.h"
 
 namespace Wyn {

@@ -3,7 +3,7 @@
 #include "ui/localconfig/QLocalConfigCtrl.h"
 
 namespace {
-QObject* CreateLocalConfigCtrl(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
+Wyn::QLocalConfigCtrl* CreateLocalConfigCtrl(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
 {
     return new Wyn::QLocalConfigCtrl(parent);
 }
@@ -11,5 +11,11 @@ QObject* CreateLocalConfigCtrl(QWidget* parent, const Wyn::HubComponents&, const
 
 void TolvaRegisterLocalConfigModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_LOCAL_CONFIG, &CreateLocalConfigCtrl);
+    Wyn::HubModuleDescriptor d =
+        Wyn::DescribeHubModule<&CreateLocalConfigCtrl, Wyn::IModuleComponent, Wyn::ILocalConfig>(Wyn::MOD_LOCAL_CONFIG,
+                                                                                                 "QLocalConfigCtrl");
+    d.callType = 16;
+    d.paged = d.listed = true;
+    d.noWindowText = "-----Create QLocalConfigCtrl faild!";
+    Wyn::RegisterHubModule(d);
 }

@@ -12,7 +12,7 @@
 #include "ui/localres/QLocalResMgrCtrl.h"
 
 namespace {
-QObject* CreateLocalResMgrCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QLocalResMgrCtrl* CreateLocalResMgrCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     using namespace Wyn;
     auto* module = new QLocalResMgrCtrl(parent, 0);
@@ -27,5 +27,11 @@ QObject* CreateLocalResMgrCtrl(QWidget* parent, const Wyn::HubComponents& hub, c
 
 void TolvaRegisterLocalResModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_LOCAL_RES, &CreateLocalResMgrCtrl);
+    Wyn::HubModuleDescriptor d =
+        Wyn::DescribeHubModule<&CreateLocalResMgrCtrl, Wyn::IModuleComponent, Wyn::ILocalResCtrl>(Wyn::MOD_LOCAL_RES,
+                                                                                                  "QLocalResMgrCtrl");
+    d.callType = 14;
+    d.progressText = QT_TRANSLATE_NOOP("WynData", "Showing local resource manage...");
+    d.paged = d.listed = true;
+    Wyn::RegisterHubModule(d);
 }

@@ -12,9 +12,7 @@
 #include "components/picaccess/IPicAccessComponent.h"
 #include "components/picaccess/SanitizeFileName.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/IPavoEntity.h"
-#include "sdk/Src/IPavoGeneral.h"
-#include "sdk/Src/PavoCBMessage.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/localres/QSnapPicCtrl.h"
@@ -23,7 +21,6 @@ namespace Wyn {
 
 namespace {
 const int kFtpOperation = Pavo::PAVO_CMD_OPERATOR_FTP_FILE;
-const int kFtpUpload = 2;
 const int kFtpPathUseless = 42;
 const int kGuardMs = 5000;
 
@@ -103,15 +100,14 @@ int QSnapPic::InitPicAccess(IClientInitComponent* login)
     return 0;
 }
 
-int QSnapPic::SetGeneralModule(Pavo::IPavoEntity* entity)
+int QSnapPic::SetPicTransferComponent(IDownUploadPicComponent* transfer)
 {
-    if (!entity)
+    if (!transfer)
         return -1;
-    m_pEntity = entity;
-    m_pGeneral = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
-    if (!m_pGeneral)
-        return -1;
-    m_pGeneral->AddCallbackInfo(&QSnapPic::OnSdkCallback, this);
+    if (m_pTransfer)
+        m_pTransfer->DeleteListen(this);
+    m_pTransfer = transfer;
+    m_pTransfer->AddListen(this);
     return 0;
 }
 
@@ -265,10 +261,9 @@ int QSnapPic::OnSavePicInfo(CapPicInfo_t* picture, QString reason, QString remar
         // The remote path is a URL: the name's spaces and other characters go escaped.
         const QByteArray remote = m_strFtpPath.toLocal8Bit() + QUrl::toPercentEncoding(fileName);
         int seq = -1;
-        if (m_pEntity && m_pGeneral)
-            seq = m_pGeneral->OperatorFtpFile(local.constData(), remote.constData(),
-                                              m_strFtpUser.toLocal8Bit().constData(),
-                                              m_strFtpPassword.toLocal8Bit().constData(), kFtpUpload);
+        if (m_pTransfer)
+            seq = m_pTransfer->UploadPic(local.constData(), remote.constData(), m_strFtpUser.toLocal8Bit().constData(),
+                                         m_strFtpPassword.toLocal8Bit().constData());
         if (m_pDialog->UploadMode() == 1) {
             if (seq >= 0) {
                 CopyField(row.szReserved, (m_strFtpPath + fileName).toUtf8().constData());
@@ -341,11 +336,9 @@ void QSnapPic::OnMultiCaptureResult(int, Wyn::PicAccess_Ret_e result)
     SetMultiSnapingValue();
 }
 
-int QSnapPic::OnSdkCallback(int, Pavo::PavoCBMessage* msg, void* user)
+int QSnapPic::OnPicTransferResult(int sequence, int, int result)
 {
-    auto* self = static_cast<QSnapPic*>(user);
-    if (msg && self && msg->nCmd == kFtpOperation)
-        emit self->sgnPavoNotify(msg->nCmd, msg->nSequence, msg->nResult);
+    emit sgnPavoNotify(kFtpOperation, sequence, result);
     return 0;
 }
 
@@ -413,10 +406,9 @@ int QSnapPic::MakePicRowJson(const PicCaptureInfo* row, QByteArray* out)
 
 void QSnapPic::UnInit()
 {
-    if (m_pGeneral)
-        m_pGeneral->DelCallbackInfo(&QSnapPic::OnSdkCallback, this);
-    m_pGeneral = nullptr;
-    m_pEntity = nullptr;
+    if (m_pTransfer)
+        m_pTransfer->DeleteListen(this);
+    m_pTransfer = nullptr;
     m_pPicAccess = nullptr;
     m_pLogin = nullptr;
     if (m_pDialog && m_pDialog->isVisible())

@@ -6,20 +6,15 @@
 #include <QPointer>
 #include <QString>
 
+#include "components/DownUploadPic/IDownUploadPicComponent.h"
 #include "components/picaccess/PicRecords.h"
 #include "components/recordaccess/SnapPicInfo.h"
 #include "ui/localres/CapPicInfo.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 #include "ui/localres/QSnapPicListener.h"
 
 class QTimer;
 class QWidget;
-
-namespace Pavo {
-class IPavoEntity;
-class IPavoGeneral;
-class PavoCBMessage;
-} // namespace Pavo
 
 namespace Wyn {
 
@@ -34,7 +29,7 @@ struct UploadEventRecord {
     std::string eventSource, screenTime, address, eventDesc, eventType, fileName, path;
 };
 
-class QSnapPic : public QObject, public ISnapPic {
+class QSnapPic : public QObject, public ISnapPic, public IDownUploadPicListener {
     Q_OBJECT
 public:
     explicit QSnapPic(QObject* parent = nullptr);
@@ -43,7 +38,8 @@ public:
     int SetPicAccessComponent(IPicAccessComponent* component);
     int SetRenderComponent(IRenderComponent* render);
     int InitPicAccess(IClientInitComponent* login);
-    int SetGeneralModule(Pavo::IPavoEntity* entity);
+    // Uploads go through transfer, whose results it reports; -1 without one.
+    int SetPicTransferComponent(IDownUploadPicComponent* transfer);
     void SetUploadVisible(bool on);
     void SetShowSnapDialog(bool on) override { m_bShowDialog = on; }
     void SetPicPath(QString path) override;
@@ -68,8 +64,8 @@ public:
 
     static int MakeEventJson(const UploadEventRecord* record, QByteArray* out);
     static int MakePicRowJson(const PicCaptureInfo* row, QByteArray* out);
-    // The SDK's callback; FTP results go to the user-interface thread.
-    static int OnSdkCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
+    // From the transfer component's thread: the result goes to the user-interface thread.
+    int OnPicTransferResult(int sequence, int operation, int result) override;
 
 signals:
     void sgnShowNotifyText(QString text);
@@ -92,8 +88,7 @@ private:
     IPicAccessComponent* m_pPicAccess = nullptr;
     IClientInitComponent* m_pLogin = nullptr;
     IRenderComponent* m_pRender = nullptr;
-    Pavo::IPavoEntity* m_pEntity = nullptr;
-    Pavo::IPavoGeneral* m_pGeneral = nullptr;
+    IDownUploadPicComponent* m_pTransfer = nullptr;
     SnapPicInfo m_current;
     QString m_strPicPath;
     QString m_strFtpPath, m_strFtpUser, m_strFtpPassword;

@@ -1,6 +1,7 @@
 // Gives the hub the snapshot manager, wired to the picture access component.
 #include <QWidget>
 
+#include "components/DownUploadPic/IDownUploadPicComponent.h"
 #include "components/Login/IClientInitComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/picaccess/IPicAccessComponent.h"
@@ -8,7 +9,7 @@
 #include "ui/localres/QSnapPic.h"
 
 namespace {
-QObject* NewSnapPic(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QSnapPic* NewSnapPic(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     using namespace Wyn;
     auto* snap = new QSnapPic(parent);
@@ -19,7 +20,7 @@ QObject* NewSnapPic(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::M
         snap->SetPicAccessComponent(pictures);
         snap->SetRenderComponent(render);
         snap->InitPicAccess(login);
-        snap->SetGeneralModule(hub.entity);
+        snap->SetPicTransferComponent(hub.get<IDownUploadPicComponent>(HUB_PIC_TRANSFER));
         snap->SetUploadVisible(false);
     }
     return snap;
@@ -28,5 +29,6 @@ QObject* NewSnapPic(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::M
 
 void TolvaRegisterSnapPicModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_SNAP_PIC, &NewSnapPic);
+    Wyn::HubModuleDescriptor d = Wyn::DescribeHubModule<&NewSnapPic, Wyn::ISnapPic>(Wyn::MOD_SNAP_PIC, "QSnapPic");
+    Wyn::RegisterHubModule(d);
 }

@@ -10,7 +10,7 @@
 #include "ui/plate/QMiniAnprMonitorWnd.h"
 
 namespace {
-QObject* CreateANPRMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QANPRMonitorCtrl* CreateANPRMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     using namespace Wyn;
     auto* module = new QANPRMonitorCtrl(parent, 0);
@@ -21,7 +21,8 @@ QObject* CreateANPRMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, c
     return module;
 }
 
-QObject* CreateMiniAnprMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
+Wyn::QMiniAnprMonitorWnd* CreateMiniAnprMonitor(QWidget* parent, const Wyn::HubComponents& hub,
+                                                const Wyn::ModuleArgs& args)
 {
     using namespace Wyn;
     auto* window = new QMiniAnprMonitorWnd(parent, QPoint(args.x, args.y));
@@ -32,7 +33,7 @@ QObject* CreateMiniAnprMonitor(QWidget* parent, const Wyn::HubComponents& hub, c
     return window;
 }
 
-QObject* CreateEntrance(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
+Wyn::QANPRForEntrance* CreateEntrance(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
 {
     using namespace Wyn;
     auto* window = new QANPRForEntrance(parent, QPoint(args.x, args.y));
@@ -43,7 +44,25 @@ QObject* CreateEntrance(QWidget* parent, const Wyn::HubComponents& hub, const Wy
 
 void TolvaRegisterPlateModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_PLATE, &CreateANPRMonitorCtrl);
-    Wyn::RegisterHubModule(Wyn::MOD_MINI_PLATE_POPUP, &CreateMiniAnprMonitor);
-    Wyn::RegisterHubModule(Wyn::MOD_ENTRANCE_POPUP, &CreateEntrance);
+    {
+        Wyn::HubModuleDescriptor d =
+            Wyn::DescribeHubModule<&CreateANPRMonitorCtrl, Wyn::IModuleComponent, Wyn::IPlateMonitor>(
+                Wyn::MOD_PLATE, "QANPRMonitorCtrl");
+        d.callType = 2;
+        d.progressText = QT_TRANSLATE_NOOP("WynData", "Showing real bay monitor...");
+        d.paged = d.listed = true;
+        d.noWindowText = "-----Create QANPRMonitorCtrl faild!";
+        Wyn::RegisterHubModule(d);
+    }
+    {
+        Wyn::HubModuleDescriptor d =
+            Wyn::DescribeHubModule<&CreateMiniAnprMonitor, Wyn::IModuleComponent, Wyn::IMiniPlatePopup>(
+                Wyn::MOD_MINI_PLATE_POPUP, "QMiniAnprMonitorWnd");
+        Wyn::RegisterHubModule(d);
+    }
+    {
+        Wyn::HubModuleDescriptor d =
+            Wyn::DescribeHubModule<&CreateEntrance, Wyn::IEntrancePopup>(Wyn::MOD_ENTRANCE_POPUP, "QANPRForEntrance");
+        Wyn::RegisterHubModule(d);
+    }
 }

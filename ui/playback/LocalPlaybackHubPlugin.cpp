@@ -4,7 +4,7 @@
 #include "ui/playback/QLocalPlayBackCtrl.h"
 
 namespace {
-QObject* CreateLocalPlayBackCtrl(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
+Wyn::QLocalPlayBackCtrl* CreateLocalPlayBackCtrl(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
 {
     auto* module = new Wyn::QLocalPlayBackCtrl(parent);
     module->InitCtrl();
@@ -14,5 +14,9 @@ QObject* CreateLocalPlayBackCtrl(QWidget* parent, const Wyn::HubComponents&, con
 
 void TolvaRegisterLocalPlaybackModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_LOCAL_PLAYBACK, &CreateLocalPlayBackCtrl);
+    Wyn::HubModuleDescriptor d = Wyn::DescribeHubModule<&CreateLocalPlayBackCtrl, Wyn::ILocalPlayback>(
+        Wyn::MOD_LOCAL_PLAYBACK, "QLocalPlayBackCtrl");
+    d.paged = true;
+    d.noWindowText = "-----Create QLocalPlayBackCtrl faild!";
+    Wyn::RegisterHubModule(d);
 }

@@ -12,7 +12,7 @@
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
-#include "ui/localres/ISnapPic.h"
+#include "ui/VideoWnd/ISnapPic.h"
 #include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"

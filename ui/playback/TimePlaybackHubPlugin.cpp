@@ -17,7 +17,7 @@
 #include "ui/playback/QTimePlayBackCtrl.h"
 
 namespace {
-QObject* CreateTimePlayBackCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QTimePlayBackCtrl* CreateTimePlayBackCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     using namespace Wyn;
     auto* module = new QTimePlayBackCtrl(parent);
@@ -45,5 +45,12 @@ QObject* CreateTimePlayBackCtrl(QWidget* parent, const Wyn::HubComponents& hub, 
 
 void TolvaRegisterTimePlaybackModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_TIME_PLAYBACK, &CreateTimePlayBackCtrl);
+    Wyn::HubModuleDescriptor d =
+        Wyn::DescribeHubModule<&CreateTimePlayBackCtrl, Wyn::IModuleComponent, Wyn::ITimePlayback>(
+            Wyn::MOD_TIME_PLAYBACK, "QTimePlayBackCtrl");
+    d.callType = 1;
+    d.progressText = QT_TRANSLATE_NOOP("WynData", "Showing play back...");
+    d.paged = d.listed = true;
+    d.noWindowText = "-----Create QTimePlayBackCtrl faild!";
+    Wyn::RegisterHubModule(d);
 }

@@ -10,7 +10,7 @@
 #include "ui/talk/QTalkMonitorCtrl.h"
 
 namespace {
-QObject* CreateTalkMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QTalkMonitorCtrl* CreateTalkMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     using namespace Wyn;
     auto* module = new QTalkMonitorCtrl(parent);
@@ -26,5 +26,10 @@ QObject* CreateTalkMonitorCtrl(QWidget* parent, const Wyn::HubComponents& hub, c
 
 void TolvaRegisterTalkModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_TALK, &CreateTalkMonitorCtrl);
+    Wyn::HubModuleDescriptor d = Wyn::DescribeHubModule<&CreateTalkMonitorCtrl, Wyn::IModuleComponent, Wyn::ITalkCtrl>(
+        Wyn::MOD_TALK, "QTalkMonitorCtrl");
+    d.callType = 8;
+    d.progressText = QT_TRANSLATE_NOOP("WynData", "Show talk monitor...");
+    d.paged = d.listed = true;
+    Wyn::RegisterHubModule(d);
 }

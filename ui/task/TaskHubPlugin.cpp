@@ -9,17 +9,17 @@
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
-#include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/RealMonitor/ILiveView.h"
 #include "ui/task/QTaskCtrlManager.h"
 #include "ui/task/QTaskSetDlg.h"
 
 namespace {
-QObject* NewTaskCtrlManager(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
+Wyn::QTaskCtrlManager* NewTaskCtrlManager(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs& args)
 {
     using namespace Wyn;
     auto* module = new QTaskCtrlManager(parent);
     std::vector<ITaskListener*> windows;
-    if (auto* live = dynamic_cast<QRealMonitorCtrl*>(args.liveView))
+    if (auto* live = dynamic_cast<ILiveView*>(args.liveView))
         if (ITaskListener* grid = live->GetTaskListener())
             windows.push_back(grid);
     module->Editor()->SetTreeDataManager(hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
@@ -35,5 +35,9 @@ QObject* NewTaskCtrlManager(QWidget* parent, const Wyn::HubComponents& hub, cons
 
 void TolvaRegisterTaskModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_TASK_MANAGER, &NewTaskCtrlManager);
+    Wyn::HubModuleDescriptor d =
+        Wyn::DescribeHubModule<&NewTaskCtrlManager, Wyn::IModuleComponent>(Wyn::MOD_TASK_MANAGER, "QTaskCtrlManager");
+    d.callType = 4;
+    d.paged = d.listed = true;
+    Wyn::RegisterHubModule(d);
 }

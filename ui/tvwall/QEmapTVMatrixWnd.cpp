@@ -122,6 +122,30 @@ int QEmapTVMatrixWnd::NotifyGroupChange(int type, QString depCode)
     return m_pTaskCtrl ? m_pTaskCtrl->OnGroupChange(type, depCode) : -1;
 }
 
+void QEmapTVMatrixWnd::OnGrantChange()
+{
+    if (m_pTaskCtrl)
+        m_pTaskCtrl->OnGrantChange();
+}
+
+int QEmapTVMatrixWnd::ChangeConfigInfo(bool multicast)
+{
+    return m_pTaskCtrl ? m_pTaskCtrl->ChangeConfigInfo(multicast) : -1;
+}
+
+void QEmapTVMatrixWnd::ShowOnTop()
+{
+    show();
+    raise();
+}
+
+ITvMatrixWindow* NewTvMatrixWindow(QWidget* parent)
+{
+    auto* window = new QEmapTVMatrixWnd(parent);
+    window->setModal(false);
+    return window;
+}
+
 void QEmapTVMatrixWnd::Close()
 {
     if (m_pTaskCtrl)

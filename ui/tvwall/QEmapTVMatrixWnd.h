@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "ui/common/QBmpDialog.h"
+#include "ui/tvwall/ITvMatrixWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -30,24 +31,26 @@ class ITVMatrixTaskComponent;
 class ITreeDataMgrComponent;
 class QTVMatrixTaskCtrl;
 
-class QEmapTVMatrixWnd : public QBmpDialog {
+class QEmapTVMatrixWnd : public QBmpDialog, public ITvMatrixWindow {
     Q_OBJECT
 public:
     explicit QEmapTVMatrixWnd(QWidget* parent = nullptr);
 
-    // The tree worker of the hosted editor's temporary tree (before the first Init).
-    void SetTreeMsgTransfer(CTreeMsgTransfer* worker) { m_pTreeWorker = worker; }
-    // Nothing when any component is missing; the hosted widget is made on the first call.
+    // ITvMatrixWindow.
+    void SetTreeMsgTransfer(CTreeMsgTransfer* worker) override { m_pTreeWorker = worker; }
     void Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent* login, IDeviceInfoComponent* deviceInfo,
               Pavo::IPavoEntity* entity, IRealStreamComponent* liveStream, IRenderComponent* render,
-              IOprLogHandleComponent* oprLog, ITreeDataMgrComponent* transfer, IPtzComponent* ptz, int flag);
-    void UnInit();
-    void SetChannels(std::vector<std::string>& channels);
+              IOprLogHandleComponent* oprLog, ITreeDataMgrComponent* transfer, IPtzComponent* ptz, int flag) override;
+    void UnInit() override;
+    void SetChannels(std::vector<std::string>& channels) override;
+    void SetTreeLoaded(bool loaded) override;
+    int NotifyGroupChange(int type, QString depCode) override;
+    void OnGrantChange() override;
+    int ChangeConfigInfo(bool multicast) override;
+    void ShowOnTop() override;
+    bool IsShown() const override { return isVisible(); }
+
     void BoundChnlToWnd(std::string channelId);
-    // Whether the host's tree is loaded: the hosted editor then checks channels against it.
-    void SetTreeLoaded(bool loaded);
-    // The hosted widget's result; -1 without it.
-    int NotifyGroupChange(int type, QString depCode);
     // Closes the hosted widget's preview video, then the dialog.
     void Close();
 

@@ -12,7 +12,7 @@
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
 
 namespace {
-QObject* CreateTVMatrixTaskCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QTVMatrixTaskCtrl* CreateTVMatrixTaskCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     using namespace Wyn;
     auto* module = new QTVMatrixTaskCtrl(parent, 0);
@@ -28,5 +28,11 @@ QObject* CreateTVMatrixTaskCtrl(QWidget* parent, const Wyn::HubComponents& hub, 
 
 void TolvaRegisterTvWallModule()
 {
-    Wyn::RegisterHubModule(Wyn::MOD_TVWALL, &CreateTVMatrixTaskCtrl);
+    Wyn::HubModuleDescriptor d =
+        Wyn::DescribeHubModule<&CreateTVMatrixTaskCtrl, Wyn::IModuleComponent, Wyn::ITvWallCtrl>(Wyn::MOD_TVWALL,
+                                                                                                 "QTVMatrixTaskCtrl");
+    d.callType = 7;
+    d.progressText = QT_TRANSLATE_NOOP("WynData", "Showing TV wall...");
+    d.paged = d.listed = true;
+    Wyn::RegisterHubModule(d);
 }

@@ -1,4 +1,4 @@
-#include "ui/AlarmManage/QAlarmSound.h"
+#include "ui/AlarmLink/QAlarmSound.h"
 
 #include <QTextToSpeech>
 

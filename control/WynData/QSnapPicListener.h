@@ -1,3 +1,0 @@
-#pragma once
-// The snapshot bridge lives with the snapshot manager.
-#include "ui/localres/QSnapPicListener.h"
