@@ -60,7 +60,7 @@ protected:
     }
     void LoginAll(const std::vector<std::string>& simArgs = {})
     {
-        StartAll(simArgs);
+        ASSERT_NO_FATAL_FAILURE(StartAll(simArgs));
         ASSERT_EQ(0, alarm->AddListen(&rec));
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitEnd(60000));
@@ -230,7 +230,7 @@ TEST_F(AlarmSim, SaveDeleteAndNotices)
 
 TEST_F(AlarmSim, MissingTemplateAndAnalysedReports)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     // A scheme naming template 9, which the server does not have.
     std::string text = alarmtest::SchemeText(4242, "Orphan", 2, "");
     ASSERT_EQ("ok put=4", sim.command("schemes put 4 1 9 Orphan " + File("orphan.xml", text)));

@@ -52,7 +52,7 @@ class TvWallSim : public logintest::LoginSimFixture {};
 
 TEST_F(TvWallSim, LayoutArrivesAndABoundWindowIsAccepted)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     TVMatrixTask task;

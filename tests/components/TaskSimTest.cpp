@@ -58,7 +58,7 @@ class TaskSim : public logintest::LoginSimFixture {
 protected:
     void LogIn()
     {
-        StartAll();
+        ASSERT_NO_FATAL_FAILURE(StartAll());
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     }
@@ -162,7 +162,7 @@ TEST_F(TaskSim, TheDemoTaskFileIsReadUntilTheUserStoresTheirOwn)
 {
     const char* source = std::getenv("TOLVA_SOURCE_DIR");
     ASSERT_NE(nullptr, source);
-    StartAll({"--user-file", std::string("task.xml=") + source + "/resources/demo/task.xml"});
+    ASSERT_NO_FATAL_FAILURE(StartAll({"--user-file", std::string("task.xml=") + source + "/resources/demo/task.xml"}));
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     CTaskInstance holder;

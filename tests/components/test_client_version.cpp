@@ -63,7 +63,7 @@ class VersionLogin : public LoginSimFixture, public ::testing::WithParamInterfac
 TEST_P(VersionLogin, VersionFileDecidesWhetherTheLoginGoesOn)
 {
     const VersionCase& c = GetParam();
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     const std::string path = c.mine ? WriteVersionFile(c.mine) : std::string(::testing::TempDir()) + "/none.xml";
     login->Engine()->SetVersionFile(path);
     ASSERT_EQ(0, Login("s3cret"));

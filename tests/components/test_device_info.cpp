@@ -22,7 +22,7 @@ namespace {
 
 TEST_F(LoginSimFixture, ChannelRightsAfterLogin)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -101,7 +101,7 @@ private:
 // one notice per change, a device going offline purging its channels.
 TEST_F(LoginSimFixture, StatusReportsIntoTheChannelCache)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     StatusNotes notes;
@@ -193,7 +193,7 @@ namespace {
 // 1000006$3$0$1..3), and the store's offline status in the notices.
 TEST_F(LoginSimFixture, AlarmHostZonesAndStoreStatus)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     // The device details may follow the end of the login step.
@@ -362,7 +362,7 @@ private:
 // the callback ran; department and user notices go out by their change type.
 TEST_F(LoginSimFixture, OrganisationChangeNoticesReachTheListeners)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -409,7 +409,7 @@ TEST_F(LoginSimFixture, OrganisationChangeNoticesReachTheListeners)
 
 TEST_F(LoginSimFixture, OrganisationLookupsFillTheClientRecords)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -527,7 +527,7 @@ protected:
 
 TEST_F(PecSimFixture, AnAlarmHostOnlineIsAskedForItsZones)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);

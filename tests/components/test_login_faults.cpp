@@ -27,7 +27,7 @@ class LoginFaults : public LoginSimFixture, public ::testing::WithParamInterface
 TEST_P(LoginFaults, RunEndsWithItsReport)
 {
     const FaultCase& c = GetParam();
-    StartAll(c.simArgs);
+    ASSERT_NO_FATAL_FAILURE(StartAll(c.simArgs));
     login->Engine()->SetStepTimeout(c.limitMs);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(0, Login("s3cret"));
@@ -116,7 +116,7 @@ class PlainOnlyLogin : public LoginSimFixture {
 protected:
     void Run(bool allowed, const std::vector<std::string>& texts, const std::string& logins)
     {
-        StartAll({"--plain-only"});
+        ASSERT_NO_FATAL_FAILURE(StartAll({"--plain-only"}));
         entity->SetPlainLoginAllowed(allowed);
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitEnd(30000));
@@ -142,7 +142,7 @@ TEST_F(PlainOnlyLogin, SentWhenAllowed)
 // by what arrives late for the old one.
 TEST_F(LoginSimFixture, ALateAnswerNeverReachesTheNextLogin)
 {
-    StartAll({"--late", "cuLogin:2:4500"});
+    ASSERT_NO_FATAL_FAILURE(StartAll({"--late", "cuLogin:2:4500"}));
     login->Engine()->SetStepTimeout(kLimitMs);
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Timeout", kLimitMs + 10000));
@@ -184,7 +184,7 @@ Pavo::CMSClientMdl* CmsModule(Pavo::IPavoEntity* entity)
 TEST_F(LoginSimFixture, ATreeBeyondTheUnpackBoundFailsTheLogin)
 {
     const std::string path = WriteBoundOrganisation();
-    StartAll({"--org", path});
+    ASSERT_NO_FATAL_FAILURE(StartAll({"--org", path}));
     Pavo::CMSClientMdl* cms = CmsModule(entity);
     ASSERT_NE(nullptr, cms);
     entity->SetDevInfoCompress(1);
@@ -200,7 +200,7 @@ TEST_F(LoginSimFixture, ATreeBeyondTheUnpackBoundFailsTheLogin)
 TEST_F(LoginSimFixture, ATreeWithinTheUnpackBoundLoadsWhole)
 {
     const std::string path = WriteBoundOrganisation();
-    StartAll({"--org", path});
+    ASSERT_NO_FATAL_FAILURE(StartAll({"--org", path}));
     ASSERT_NE(nullptr, CmsModule(entity));
     entity->SetDevInfoCompress(1);
     ASSERT_EQ(0, Login("s3cret"));

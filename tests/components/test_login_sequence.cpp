@@ -7,7 +7,7 @@ namespace {
 
 TEST_F(LoginSimFixture, LoginRunsEveryStepToClientInitOk)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitEnd(50000));
     const std::vector<Report> got = recorder.Reports();
@@ -33,7 +33,7 @@ TEST_F(LoginSimFixture, LoginRunsEveryStepToClientInitOk)
 
 TEST_F(LoginSimFixture, WrongPasswordReportsTheFailureAndStops)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     ASSERT_EQ(0, Login("wrong"));
     ASSERT_TRUE(recorder.WaitEnd(50000));
     const std::vector<Report> got = recorder.Reports();
@@ -57,7 +57,7 @@ namespace {
 // of it, and the SDK's own re-login runs the steps after the login again.
 TEST_F(LoginSimFixture, ConnectionLossAfterLoginAndTheReLogin)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     recorder.Clear();
@@ -77,7 +77,7 @@ namespace {
 
 TEST_F(LoginSimFixture, RefusalsOfLogin)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     // A user name over 64 bytes is refused at once, without the server.
     const std::string longName(65, 'u');
     ASSERT_EQ(0, login->Login("127.0.0.1", sim.port(), longName.c_str(), "s3cret"));
@@ -112,7 +112,7 @@ namespace {
 // port: the loss is reported and the SDK's re-login runs the steps again.
 TEST_F(LoginSimFixture, ServerStoppedAfterLoginAndStartedAgain)
 {
-    StartAll();
+    ASSERT_NO_FATAL_FAILURE(StartAll());
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     const int port = sim.port();

@@ -62,7 +62,7 @@ class TreeSimTest : public LoginSimFixture {
 protected:
     void SetUp() override
     {
-        StartAll();
+        ASSERT_NO_FATAL_FAILURE(StartAll());
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000)) << ::testing::PrintToString(recorder.Texts());
         // The organisation store is the tree's once the answer is in.

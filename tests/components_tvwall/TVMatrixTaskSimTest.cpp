@@ -140,7 +140,7 @@ protected:
     {
         logDir = std::string(::testing::TempDir());
         qbx::DPrintLog::instance()->SetLogDir(logDir.c_str(), "tvwall-sim-test");
-        StartAll({"--org", TestOrg()});
+        ASSERT_NO_FATAL_FAILURE(StartAll({"--org", TestOrg()}));
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
         ASSERT_EQ(0, task.Init(login, entity, device));

@@ -31,7 +31,7 @@ class MatrixPicker : public logintest::LoginSimFixture {
 protected:
     void SetUp() override
     {
-        StartAll();
+        ASSERT_NO_FATAL_FAILURE(StartAll());
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
         ASSERT_TRUE(WaitUntil([] { return Wyn::TreeShared::Parser() != nullptr; }, 20000));

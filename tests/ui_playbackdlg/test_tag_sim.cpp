@@ -57,7 +57,7 @@ class TagSim : public logintest::LoginSimFixture {
 protected:
     void SetUp() override
     {
-        StartAll();
+        ASSERT_NO_FATAL_FAILURE(StartAll());
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
         // The organisation reaches the device information on its own thread.

@@ -95,7 +95,7 @@ protected:
         if (!bin.isEmpty())
             qputenv("TOLVA_MEDIA_CACHE", QFileInfo(bin).absolutePath().toUtf8() + "/media");
         Pavo::RegisterTransitModule();
-        StartAll();
+        ASSERT_NO_FATAL_FAILURE(StartAll());
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
         ASSERT_TRUE(WaitUntil(

@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         Pavo::RegisterServerMgrModule();
-        StartAll();
+        ASSERT_NO_FATAL_FAILURE(StartAll());
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 60000));
         // Rights are read from the organisation once the tree data has parsed it.

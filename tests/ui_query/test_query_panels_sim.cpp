@@ -122,7 +122,7 @@ protected:
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(text.size(), out.write(text));
         out.close();
-        StartAll({"--org", org.toStdString()});
+        ASSERT_NO_FATAL_FAILURE(StartAll({"--org", org.toStdString()}));
         if (HasFatalFailure())
             return;
         ASSERT_EQ(0, Login("s3cret"));

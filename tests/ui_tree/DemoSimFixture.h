@@ -13,7 +13,7 @@ class DemoSimFixture : public logintest::LoginSimFixture {
 protected:
     void SetUp() override
     {
-        StartAll();
+        ASSERT_NO_FATAL_FAILURE(StartAll());
         // A simulator that did not start fails the test here, not in the login.
         if (HasFatalFailure())
             return;

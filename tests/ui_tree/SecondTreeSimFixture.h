@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(text.size(), out.write(text));
         out.close();
-        StartAll({"--org", orgFile});
+        ASSERT_NO_FATAL_FAILURE(StartAll({"--org", orgFile}));
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
         ASSERT_TRUE(WaitUntil([] { return Wyn::TreeShared::Parser() != nullptr; }, 20000));

@@ -102,7 +102,7 @@ protected:
         std::ofstream(ini) << "[OpenWindows]\nDeviceConfig=201$0$16$1,4,9,16\n"
                               "[SpiteWindows]\nDeviceConfig=202$0$1,4,9\n";
         Wyn::DeviceAbility::LoadFrom(QString::fromStdString(ini));
-        StartAll({"--org", Org()});
+        ASSERT_NO_FATAL_FAILURE(StartAll({"--org", Org()}));
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
         ASSERT_EQ(0, task.Init(login, entity, device));

@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         Pavo::RegisterServerMgrModule();
-        StartAll();
+        ASSERT_NO_FATAL_FAILURE(StartAll());
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 60000));
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
