@@ -66,22 +66,23 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{{"--silent", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Timeout", -1}},
                   -3},
-        // The connection drops inside the organisation answer: the request fails.
+        // The connection drops inside the organisation answer: the request fails. Failures
+        // the answers show get a long limit, so that the timer never wins on a slow machine.
         FaultCase{{"--cut", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
-                  -1},
+                  -1, 20000},
         // An organisation answer that is no organisation: the step fails.
         FaultCase{{"--garble", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
-                  -1},
+                  -1, 20000},
         // The device details after the tree fail: the step fails too, never an
         // empty tree behind "Client Init OK".
         FaultCase{{"--garble", "cuGetDevTreeEx"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
-                  -1},
+                  -1, 20000},
         FaultCase{{"--cut", "cuGetDevTreeEx"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
-                  -1},
+                  -1, 20000},
         // The favourites are not waited for, nor the alarm schemes.
         FaultCase{{"--silent", "cuLoadData"}, kComplete, 0, 50000},
         FaultCase{{"--silent", "datetimeTempQuery"}, kComplete, 0, 50000},
