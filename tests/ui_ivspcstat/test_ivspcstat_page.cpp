@@ -215,8 +215,11 @@ TEST(IvsPcStatPage, ASilentSessionIsStoppedAfterTenSecondsAndTheNextChannelRuns)
     }
     ASSERT_GE(paged, 0) << "no page request";
     ASSERT_GE(stopped, 0) << "the silent session was not stopped";
-    EXPECT_GE(stopped - paged, 8500);
-    EXPECT_LE(stopped - paged, 20000);
+    std::string requests;
+    for (const std::string& l : log)
+        requests += l + "\n";
+    EXPECT_GE(stopped - paged, 8500) << requests;
+    EXPECT_LE(stopped - paged, 20000) << requests;
     t.restart();
     while (t.elapsed() < 20000 && !Contains(log, "cuStartQPersonCount camera=1000015$2")) {
         QThread::msleep(100);
