@@ -287,8 +287,18 @@ int CPicAccess::OnDealWithCapResponse(int seq, const GetPicBufMsg* msg)
     }
     // Paused outside the capture lock: the timer thread may be waiting for it.
     if (pause)
-        m_timerMgr.PauseTimer(m_nTimer);
+        PauseTimerUnlessCapturing();
     return 0;
+}
+
+void CPicAccess::PauseTimerUnlessCapturing()
+{
+    m_timerMgr.PauseTimer(m_nTimer);
+    // A capture started between the decision and the pause started the timer before it was
+    // paused: it runs again.
+    std::lock_guard<std::recursive_mutex> lock(m_capLock);
+    if (!m_tasks.empty())
+        m_timerMgr.StartTimer(m_nTimer, kTickMs);
 }
 
 int CPicAccess::SavePic(const PicCapRetInfo& result, int index, std::string* path)
@@ -389,7 +399,7 @@ int CPicAccess::StopMultiCapture()
         m_elapsed.clear();
         ApplyParked();
     }
-    m_timerMgr.PauseTimer(m_nTimer);
+    PauseTimerUnlessCapturing();
     return 0;
 }
 

@@ -63,6 +63,8 @@ private:
     int SavePic(const PicCapRetInfo& result, int index, std::string* path);
     void FinishMultiCapture(int index);
     void ApplyParked();
+    // Pauses the tick timer, outside the capture lock; a capture started meanwhile keeps it.
+    void PauseTimerUnlessCapturing();
 
     IPicCapture* m_pCapture = nullptr;
     IFileSave* m_pFileSave = nullptr;

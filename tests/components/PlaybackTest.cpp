@@ -131,11 +131,12 @@ protected:
 
 TEST_F(PlaybackTest, ByTimePausesStepsChangesSpeedSeeksAndEnds)
 {
-    const std::string file = MakeTs("pb_red_blue_3s", "red", "blue", 3.0);
+    // 8 s long, so that the stream is still on when the seeks below come on a loaded machine.
+    const std::string file = MakeTs("pb_red_blue_8s", "red", "blue", 8.0);
     ASSERT_FALSE(file.empty());
-    FileSource src{file, 3.0, T0, T0 + 3};
+    FileSource src{file, 8.0, T0, T0 + 8};
     FileTransit::SetSource("cam-pb", src);
-    const int id = playback.GetStreamByTime("cam-pb", Wyn::PLAYBACK_SOURCE_CENTRE, T0, T0 + 3, 1,
+    const int id = playback.GetStreamByTime("cam-pb", Wyn::PLAYBACK_SOURCE_CENTRE, T0, T0 + 8, 1,
                                             render.GetDataCallback(), render.GetDataUser(), &window);
     ASSERT_GE(id, 0);
     const int session = playback.GetSessionId(id);
@@ -187,14 +188,15 @@ TEST_F(PlaybackTest, ByTimePausesStepsChangesSpeedSeeksAndEnds)
     EXPECT_EQ(T0 + 2, FileTransit::Current()->SeekedTo(session));
     ASSERT_EQ(0, playback.SeekStream(id, T0 + 1));
     EXPECT_TRUE(WaitFor([&] { return FileTransit::Current()->SeekedTo(session) == T0 + 1; }));
+    // The port waits unbound for the seek's answer, which binds it again.
     int bound = 0;
-    EXPECT_EQ(0, render.GetPortBySession(session, &bound));
+    EXPECT_TRUE(WaitFor([&] { return render.GetPortBySession(session, &bound) == 0; }));
     EXPECT_EQ(port, bound);
     const unsigned long long afterSeek = Drawn();
     EXPECT_TRUE(WaitFor([&] { return Drawn() > afterSeek; }));
 
     // A by-time playback ends with the last-over report.
-    ASSERT_TRUE(WaitFor([&] { return window.OverCount() == 1; }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return window.OverCount() == 1; }, 30000));
     EXPECT_EQ(Wyn::PLAYBACK_SOURCE_CENTRE, window.over[0][2]);
     EXPECT_EQ(0, playback.CloseStream(id));
     EXPECT_EQ(-7001, playback.CloseStream(id));

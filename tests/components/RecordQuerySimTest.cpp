@@ -278,8 +278,8 @@ TEST_F(RecordQuerySim, LocksPerChannel)
     EXPECT_EQ(1u, copy.locks.size());
 }
 
-// Tag and lock queries cancelled while held: answers of them (of 1 March) are dropped; the
-// next queries get their own answers, of 9 March (the simulator puts its tags and locks
+// Tag and lock queries cancelled while their answers are held: those answers (of 1 March)
+// arrive late and are dropped; the next queries get their own answers, of 9 March (the simulator puts its tags and locks
 // inside the asked range).
 TEST_F(RecordQuerySim, CancelledTagAndLockQueriesForgetTheirLateAnswers)
 {
@@ -302,13 +302,15 @@ TEST_F(RecordQuerySim, CancelledTagAndLockQueriesForgetTheirLateAnswers)
     laterLocks.strBeginTime = "2025-03-09 08:00:00";
     laterLocks.strEndTime = "2025-03-09 09:00:00";
 
-    ASSERT_EQ("ok hold on", sim.Command("hold on"));
+    // The answers of the cancelled queries are kept back and reach the client first,
+    // while the next queries wait for theirs.
+    ASSERT_EQ("ok hold keep", sim.Command("hold keep"));
     ASSERT_EQ(0, query.QueryRecordTag(&tags));
     ASSERT_EQ(0, query.QueryRecordLock(&locks));
     EXPECT_EQ(0, query.CanncelQueryRequest());
-    ASSERT_EQ("ok hold off", sim.Command("hold off"));
     ASSERT_EQ(0, query.QueryRecordTag(&laterTags));
     ASSERT_EQ(0, query.QueryRecordLock(&laterLocks));
+    ASSERT_EQ("ok hold off", sim.Command("hold off"));
     ASSERT_TRUE(subscriber.Wait([&] { return subscriber.tags.size() == 1 && subscriber.locks.size() == 1; }))
         << subscriber.tags.size() << " tag answers, " << subscriber.locks.size() << " lock answers";
     ASSERT_EQ(1u, subscriber.tags[0].lists.size());

@@ -66,22 +66,23 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{{"--silent", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Timeout", -1}},
                   -3},
-        // The connection drops inside the organisation answer: the request fails.
+        // The connection drops inside the organisation answer: the request fails. Runs that
+        // the answers end get a long limit, so that the timer never wins on a slow machine.
         FaultCase{{"--cut", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
-                  -1},
+                  -1, 20000},
         // An organisation answer that is no organisation: the step fails.
         FaultCase{{"--garble", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
-                  -1},
+                  -1, 20000},
         // The device details after the tree fail: the step fails too, never an
         // empty tree behind "Client Init OK".
         FaultCase{{"--garble", "cuGetDevTreeEx"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
-                  -1},
+                  -1, 20000},
         FaultCase{{"--cut", "cuGetDevTreeEx"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
-                  -1},
+                  -1, 20000},
         // The favourites are not waited for, nor the alarm schemes.
         FaultCase{{"--silent", "cuLoadData"}, kComplete, 0, 50000},
         FaultCase{{"--silent", "datetimeTempQuery"}, kComplete, 0, 50000},
@@ -89,9 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{{"--late", "cuLogin:1:6000"}, {{0, "Timeout", -1}}, -3},
         // Out of order at each step: a stale answer of the session arrives
         // first, the step's own one after a later answer or a second late.
-        FaultCase{{"--reorder", "cuLogin:1"}, kComplete, 0}, FaultCase{{"--reorder", "cuLogin:2"}, kComplete, 0},
-        FaultCase{{"--reorder", "cuGetOrgTree"}, kComplete, 0}, FaultCase{{"--reorder", "cuLoadData"}, kComplete, 0},
-        FaultCase{{"--reorder", "datetimeTempQuery"}, kComplete, 0}));
+        FaultCase{{"--reorder", "cuLogin:1"}, kComplete, 0, 20000},
+        FaultCase{{"--reorder", "cuLogin:2"}, kComplete, 0, 20000},
+        FaultCase{{"--reorder", "cuGetOrgTree"}, kComplete, 0, 20000},
+        FaultCase{{"--reorder", "cuLoadData"}, kComplete, 0, 20000},
+        FaultCase{{"--reorder", "datetimeTempQuery"}, kComplete, 0, 20000}));
 
 // Answers that are no answer to the login: each fails the run at once with the
 // text of a bad answer, never as a password fault nor by the timer.

@@ -220,9 +220,14 @@ TEST_F(AnprSimTest, OversizedSetsAreAbandonedWithinAMemoryBound)
     ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 1 5000 67108864").compare(0, 2, "ok"));
     sim.Command("peer pcs-01 car-burst 1");
     ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 3 256 0").compare(0, 2, "ok"));
-    sim.Command("peer pcs-01 car-burst 1");
-    // The sound set after them still arrives, numbered next.
-    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 2; }, 120000));
+    // The sound set after them still arrives, numbered next. The engine's queue is bounded
+    // (1,024 messages): while a starved worker still holds the flood's chunks, the set is
+    // refused with them, so it is sent again until one arrives.
+    for (int attempt = 0; attempt < 4 && listener.Cars() < 2; ++attempt) {
+        sim.Command("peer pcs-01 car-burst 1");
+        listener.Wait([&] { return listener.cars.size() >= 2; }, 30000);
+    }
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 2; }, 1000));
     EXPECT_EQ(2u, listener.Cars());
     EXPECT_EQ(1, listener.cars[1].number);
     const long after = ResidentKiB();

@@ -47,6 +47,9 @@ std::string CarRecord(int32_t pictures)
 }
 
 struct ParserFixture : ::testing::Test {
+    // A log file of its own: the shared one is rotated under the same name by
+    // other test processes, which would move a mark's offset.
+    const testkit::OwnLogFolder logFolder{"test_rtp_parser"};
     Wyn::CCarPicInfoPool pool;
     qbx::DMutex poolLock;
     CANPRRtpParser parser{7, &pool, "Gate 1", &poolLock};

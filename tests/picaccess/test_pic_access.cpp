@@ -209,6 +209,33 @@ TEST_F(PicAccessTest, AContinuousCaptureSavesAndCataloguesEveryPicture)
     EXPECT_TRUE(summary.fileNames.empty());
 }
 
+// A listener that starts the next continuous capture from the end notice of the first,
+// as a handler that captures again would.
+class ChainingListener : public Listener {
+public:
+    int OnMultiCaptureResult(int index, PicAccess_Ret_e result) override
+    {
+        if (engine && next == 0)
+            next = engine->CaptureMulti(this, 101, PIC_TYPE_JPEG, "", "dev1", "ch2", "Gate", "Cam");
+        return Listener::OnMultiCaptureResult(index, result);
+    }
+    CPicAccess* engine = nullptr;
+    int next = 0;
+};
+
+TEST_F(PicAccessTest, ACaptureStartedAsTheLastOneEndsRunsToItsEnd)
+{
+    engine->SetMultiCaptureParam(100, 2);
+    ChainingListener chain;
+    chain.engine = engine;
+    ASSERT_GT(engine->CaptureMulti(&chain, 101, PIC_TYPE_JPEG, "", "dev1", "ch1", "Gate", "Cam"), 0);
+    // The first capture's end must not stop the tick timer the second one runs on.
+    ASSERT_TRUE(chain.Wait([&] { return chain.multis.size() == 2; })) << chain.multis.size() << " of 2 ended";
+    EXPECT_GT(chain.next, 0);
+    EXPECT_EQ(chain.multis[1], std::make_pair(chain.next, int(PIC_ACCESS_OK)));
+    EXPECT_EQ(chain.saved.size(), 4u);
+}
+
 // The rows of a continuous capture take the SDK's clock, one hour later in a
 // daylight-saving zone while the console does not honour daylight saving.
 TEST_F(PicAccessTest, ContinuousCaptureRowsCarryTheDaylightSavingCorrection)
@@ -225,9 +252,9 @@ TEST_F(PicAccessTest, ContinuousCaptureRowsCarryTheDaylightSavingCorrection)
         const int64_t shift = honour ? 0 : 3600;
         const size_t done = listener.multis.size();
         const int64_t before = time(nullptr);
-        ASSERT_GT(engine->CaptureMulti(&listener, 101, PIC_TYPE_JPEG, "", "dev1", channels[honour ? 0 : 1], "Gate",
-                                       "Cam"),
-                  0);
+        ASSERT_GT(
+            engine->CaptureMulti(&listener, 101, PIC_TYPE_JPEG, "", "dev1", channels[honour ? 0 : 1], "Gate", "Cam"),
+            0);
         ASSERT_TRUE(listener.Wait([&] { return listener.multis.size() == done + 1; }));
         const int64_t after = time(nullptr);
         PicQueryCondition q;

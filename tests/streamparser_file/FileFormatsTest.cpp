@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <condition_variable>
@@ -226,12 +227,21 @@ TEST(FileFormats, EachStreamFormatHasItsFileClass)
 namespace {
 volatile uint8_t g_touch;
 
-// Slows the pass down so that queries meet it half way.
+// Slows the pass down so that queries meet it half way; at its tenth frame it waits
+// (within 30 s) until a query has read a frame, however late a loaded machine runs it.
 struct SlowPass : PassEnd {
+    std::atomic<int> frames{0};
+    std::atomic<bool> read{false};
     static int Callback(void* a, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int percent, intptr_t user)
     {
-        if (frame)
+        if (frame) {
+            auto* self = reinterpret_cast<SlowPass*>(user);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            if (++self->frames == 10)
+                while (!self->read && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
             std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
         return PassEnd::Callback(a, frame, index, percent, user);
     }
 };
@@ -262,6 +272,7 @@ TEST(FileFormats, FramesReadWhileTheIndexGrows)
             if (SP_GetFrameByIndex(h, &rec, &info) == 0 && info.pHeader && info.nFrameLength > 0) {
                 g_touch = g_touch ^ info.pHeader[0] ^ info.pHeader[info.nFrameLength - 1];
                 ++reads;
+                end.read = true;
             }
         }
         EXPECT_GT(reads, 0);

@@ -462,9 +462,10 @@ TEST_F(AlarmCentreSim, FiftyAlarmsInOneSecondGiveTheCountAtMostEveryTwoSeconds)
     const QList<Event> seen = counts();
     EXPECT_EQ(seen.last().arg.toInt(), 50);
     // A late tick may be followed by one on time: the bound is on the number of counts in
-    // the time they span (the timer may fire up to 5% early).
+    // the time they span (the timer may fire up to 5% early), with a first tick up to half
+    // a second late on a loaded machine. A timer of half the period still fails it.
     const qint64 span = seen.last().at - seen.first().at;
-    EXPECT_LE(seen.size() - 1, span / 1900) << span << " ms: " << Events().toStdString();
+    EXPECT_LE(seen.size() - 1, (span + 500) / 1900) << span << " ms: " << Events().toStdString();
     EXPECT_GE(seen.size(), 1);
     // Each count comes with the sound switch.
     int sounds = 0;

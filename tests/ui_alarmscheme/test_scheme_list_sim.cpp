@@ -193,6 +193,18 @@ protected:
         ASSERT_TRUE(window->ClickMenu(QStringLiteral("Alarm schemes"), &error)) << error.toStdString();
         ASSERT_TRUE(WaitFor([&] { return Module() && Module()->isVisible() && Table(); }, 30000));
         ASSERT_TRUE(WaitFor([&] { return Rows() == 6; }, 30000)) << Rows();
+        // Rows are filled as the schemes' files come in: every file read, the rows stand
+        // still, so that a row found is the row a click then reaches.
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                const std::string journal = sim.command("schemes journal") + ",";
+                for (const char* id : {"1", "2", "3", "20", "21", "22"})
+                    if (journal.find(std::string("file:") + id + ",") == std::string::npos)
+                        return false;
+                return true;
+            },
+            30000))
+            << sim.command("schemes journal");
         answer.setInterval(50);
         QObject::connect(&answer, &QTimer::timeout, [this] { AnswerModal(); });
         answer.start();

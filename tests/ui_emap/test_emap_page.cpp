@@ -638,6 +638,12 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 plays from ") + QDate::currentDate().toString(Qt::ISODate) +
                             QStringLiteral(" 13:"),
                         10000));
+    // The simulator's recording lasts 8 s; at its end the window stops by itself and the
+    // bar loses its ranges, as the window's own stops do. At 1/16X it outlasts the steps
+    // below, so the Stop button is what stops it.
+    MarkLog();
+    Click(speed.left(), speed.center().y());
+    ASSERT_TRUE(WaitLog(QStringLiteral("window 0 speed 1/16X"), 10000));
     dbl.start(QStringLiteral("xdotool"), {"mousemove", QString::number(hour(11.0)), QString::number(at.y() + 287),
                                           "click", "--repeat", "2", "--delay", "80", "1"});
     dbl.waitForFinished(30000);
@@ -682,6 +688,7 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
         QFile::remove(FilePath(QStringLiteral("Picture/")) + QString::fromUtf8(name));
 
     // Stop: the window idles and goes dark; the ranges stay on the bar.
+    ASSERT_FALSE(LocateButton(QStringLiteral("m_btnEmapPause"), 3000).isNull()) << "the window no longer plays";
     Click(LocateButton(QStringLiteral("m_btnStop"), 3000).center());
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 stopped"), 10000));
     auto videoColours = [&] {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <cstdlib>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QProcess>
@@ -259,6 +260,19 @@ TEST_F(Export, ThePictureIsTheChartOnScreenAtThreeHundredByTwoHundredMillimetres
     ASSERT_TRUE(page.ExportPicture(path));
     const QImage picture(path);
     EXPECT_EQ(QSize(1004, 669), picture.size());
+    // It shows the chart's two lines: pixels of the in and out colours (JPEG: near them).
+    auto near = [&](const QColor& colour) {
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                n += std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
+                     std::abs(c.blue() - colour.blue()) < 40;
+            }
+        return n;
+    };
+    EXPECT_GT(near(QColor(0, 116, 216)), 200) << "no line of people in";
+    EXPECT_GT(near(QColor(113, 183, 80)), 200) << "no line of people out";
     page.findChild<QRadioButton*>(QStringLiteral("rdioDetail"))->click();
     ASSERT_TRUE(page.findChild<QRadioButton*>(QStringLiteral("rdioDetail"))->isChecked());
     EXPECT_FALSE(page.ExportPicture(dir.filePath(QStringLiteral("table.jpg"))));

@@ -104,12 +104,19 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
     EXPECT_GE(SolidPixel(shot, chart, kOut).x(), 0);
 
     // The tool tip of the bar under the mouse: the simulator's hour 11 (the
-    // 12th slot) is the tallest, both channels' 21 and 22 people.
-    for (int step = 0; step < 6; ++step) {
-        ASSERT_TRUE(page.MoveMouse(bar + QPoint(step, 4 + step)));
-        QThread::msleep(150);
-    }
-    EXPECT_EQ(page.ToolTip(5000), QStringLiteral("12 Person In 43"));
+    // 12th slot) is the tallest, both channels' 21 and 22 people. The second
+    // channel's answer may still be on its way: hovered again until it reads so.
+    QString tip;
+    t.restart();
+    do {
+        ASSERT_TRUE(page.MoveMouse(QPoint(0, 0)));
+        for (int step = 0; step < 6; ++step) {
+            ASSERT_TRUE(page.MoveMouse(bar + QPoint(step, 4 + step)));
+            QThread::msleep(150);
+        }
+        tip = page.ToolTip(5000);
+    } while (tip != QStringLiteral("12 Person In 43") && t.elapsed() < 30000);
+    EXPECT_EQ(tip, QStringLiteral("12 Person In 43"));
 
     // The table of the same result: its first page of 20 rows, the 12th with those
     // 43 people in and 12 and 13 out.
@@ -144,15 +151,21 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
 
 namespace {
 
-// The simulator's request log from entry from on.
+// The simulator's request log from entry from on, read on from where the last call
+// ended, so that each poll costs only the new entries.
 std::vector<std::string> RequestsFrom(simtest::SimProcess& sim, size_t from)
 {
-    std::vector<std::string> out;
-    for (size_t n = from;; ++n) {
+    static size_t s_from = 0;
+    static std::vector<std::string> s_log;
+    if (from != s_from) {
+        s_from = from;
+        s_log.clear();
+    }
+    for (size_t n = from + s_log.size();; ++n) {
         const std::string line = sim.command("ptz get " + std::to_string(n));
         if (line.rfind("ok ptz ", 0) != 0)
-            return out;
-        out.push_back(line);
+            return s_log;
+        s_log.push_back(line);
     }
 }
 
@@ -202,8 +215,11 @@ TEST(IvsPcStatPage, ASilentSessionIsStoppedAfterTenSecondsAndTheNextChannelRuns)
     }
     ASSERT_GE(paged, 0) << "no page request";
     ASSERT_GE(stopped, 0) << "the silent session was not stopped";
-    EXPECT_GE(stopped - paged, 8500);
-    EXPECT_LE(stopped - paged, 20000);
+    std::string requests;
+    for (const std::string& l : log)
+        requests += l + "\n";
+    EXPECT_GE(stopped - paged, 8500) << requests;
+    EXPECT_LE(stopped - paged, 20000) << requests;
     t.restart();
     while (t.elapsed() < 20000 && !Contains(log, "cuStartQPersonCount camera=1000015$2")) {
         QThread::msleep(100);

@@ -130,13 +130,13 @@ protected:
     }
     bool DoubleClick(int x, int y)
     {
-        return RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click", "--repeat",
-                                               "2", "--delay", "80", "1"});
+        return RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click",
+                                                   "--repeat", "2", "--delay", "80", "1"});
     }
     bool CtrlClick(int x, int y)
     {
-        return RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "keydown", "ctrl",
-                                               "click", "1", "keyup", "ctrl"});
+        return RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "keydown",
+                                                   "ctrl", "click", "1", "keyup", "ctrl"});
     }
     bool Type(const QString& text) { return RunTool(QStringLiteral("xdotool"), {"type", "--delay", "20", text}); }
     bool Key(const QString& key) { return RunTool(QStringLiteral("xdotool"), {"key", key}); }
@@ -170,6 +170,33 @@ protected:
         Shot(shot);
         ASSERT_TRUE(Click(at.center()));
         ASSERT_TRUE(WaitGone(button, 15000)) << "the question stays";
+    }
+    // Light pixels in the box at the left of a located tree row: a tick draws some.
+    static int TickPixels(const QImage& shot, const QRect& row)
+    {
+        int n = 0;
+        for (int y = row.top() + 2; y < row.top() + 17 && y < shot.height(); ++y)
+            for (int x = row.left() + 1; x < row.left() + 16 && x < shot.width(); ++x)
+                n += qGray(shot.pixel(x, y)) > 150;
+        return n;
+    }
+    // Ticks a channel in the query panel's tree: located once to open its parents, then
+    // again where it now stands, its box clicked until the box shows the tick.
+    void Tick(const QString& channel)
+    {
+        LocateItem(channel, 30000);
+        ASSERT_TRUE(Sync());
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const QRect row = LocateItem(channel, 30000);
+            ASSERT_FALSE(row.isNull()) << channel.toStdString();
+            ASSERT_GT(row.x(), 1200) << "not the query panel's tree";
+            ASSERT_TRUE(Click(row.x() + 8, row.center().y()));
+            auto ticked = [&](const QImage& shot) { return TickPixels(shot, row) > 5; };
+            const QImage shot = ShotUntil(ticked, 5000, QStringLiteral("resources_ticked.png"));
+            if (!shot.isNull() && ticked(shot))
+                return;
+        }
+        FAIL() << channel.toStdString() << " is not ticked";
     }
     // Centre of the grid's cell at level 4 (252 x 189, 4 a row, 6 pixels apart).
     static QPoint Cell(int index) { return QPoint(197 + 126 + (index % 4) * 258, 25 + 90 + (index / 4) * 195); }
@@ -215,16 +242,11 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     ClearOutput();
     Line(QStringLiteral("call UiMainCall(14, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
-    QThread::msleep(2000);
-    for (const QPoint& p : {QPoint(1255, 57), QPoint(1276, 133)}) { // expand the root, then the encoder
-        ASSERT_TRUE(Click(p.x(), p.y()));
-        QThread::msleep(1000);
-    }
-    for (const QPoint& p : {QPoint(1315, 152), QPoint(1315, 171)}) { // Roof North, Roof East
-        ASSERT_TRUE(Click(p.x(), p.y()));
-        QThread::msleep(400);
-    }
-    ASSERT_TRUE(Click(1337, 836)); // Search
+    for (const QString& channel : {QStringLiteral("Roof North"), QStringLiteral("Roof East")})
+        ASSERT_NO_FATAL_FAILURE(Tick(channel));
+    const QRect search = LocateButton(QStringLiteral("Search"), 10000);
+    ASSERT_FALSE(search.isNull());
+    ASSERT_TRUE(Click(search.center()));
     ASSERT_TRUE(WaitShown(QStringLiteral("1/2 Pic:40 Rec:3"), 30000)) << Shown().toStdString();
     EXPECT_TRUE(WaitLog(QStringLiteral("items on show: 32"), 10000));
     QThread::msleep(2000); // thumbnails load one per tick
@@ -291,8 +313,8 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
                            "LIMIT 1;")
                 .arg(m_since));
     // The playback dialog, still playing, dragged out of the way by its top strip.
-    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "660", "103", "mousedown", "1", "mousemove", "1000", "300",
-                                                "mousemove", "1360", "523", "mouseup", "1"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "660", "103", "mousedown", "1", "mousemove", "1000",
+                                                    "300", "mousemove", "1360", "523", "mouseup", "1"}));
     QThread::msleep(800);
     ASSERT_TRUE(Click(Cell(0).x(), Cell(0).y()));
     ASSERT_TRUE(CtrlClick(Cell(1).x(), Cell(1).y()));

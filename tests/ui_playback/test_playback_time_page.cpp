@@ -252,7 +252,14 @@ TEST_F(TimePlaybackPage, SearchTwoCamerasAndPlayTheNoonFile)
     ASSERT_TRUE(Sync());
 
     // Window 1 to the TV wall; the decoder listens on its forward port.
-    comptest::TcpSink decoderPort(9502);
+    // The port is fixed (9501 + the channel's index): a run beside this one may hold it a while.
+    std::unique_ptr<comptest::TcpSink> sink;
+    for (shown.restart(); shown.elapsed() < 60000; QThread::msleep(500)) {
+        sink.reset(new comptest::TcpSink(9502));
+        if (sink->Port() == 9502)
+            break;
+    }
+    comptest::TcpSink& decoderPort = *sink;
     ASSERT_EQ(decoderPort.Port(), 9502);
     SendToWallOutput1(400, 200);
     if (HasFatalFailure())

@@ -73,6 +73,22 @@ protected:
         }
     }
 
+    // The format dialog's OK button, clicked until the dialog takes the click and closes.
+    void ConfirmFormat()
+    {
+        bool closed = false;
+        for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
+            const QRect ok = LocateButton(QStringLiteral("m_BtnOk"), 15000);
+            ASSERT_FALSE(ok.isNull()) << "the format dialog has no OK button";
+            ASSERT_TRUE(Click(ok.center()));
+            QElapsedTimer t;
+            t.start();
+            while (!(closed = LocateButton(QStringLiteral("m_BtnOk"), 0).isNull()) && t.elapsed() < 10000)
+                QThread::msleep(200);
+        }
+        ASSERT_TRUE(closed) << "the format dialog stays";
+    }
+
     talktest::PulseServer m_pulse;
     QTemporaryDir m_media;
 };
@@ -114,10 +130,9 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     }
     ASSERT_FALSE(id.trimmed().isEmpty())
         << "no format dialog; the page said: " << Process()->readAllStandardError().toStdString();
-    // Its OK button stands at (143, 190), 62 x 23.
-    QRect dialog;
-    ASSERT_TRUE(Geometry(id.trimmed().split('\n').last(), &dialog));
-    ASSERT_TRUE(Click(dialog.x() + 174, dialog.y() + 201));
+    ConfirmFormat();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(WaitLog(
         QStringLiteral("status line: Device IP:127.0.0.1   Device Name:Main Entrance IPC       SoundTalking"), 60000));
     // The device's video plays in the talk window.
@@ -236,9 +251,9 @@ TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
             QThread::msleep(100);
     }
     ASSERT_FALSE(id.trimmed().isEmpty()) << "no format dialog after the broadcast button";
-    QRect dialog;
-    ASSERT_TRUE(Geometry(id.trimmed().split('\n').last(), &dialog));
-    ASSERT_TRUE(Click(dialog.x() + 174, dialog.y() + 201));
+    ConfirmFormat();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(WaitLog(QStringLiteral("broadcast device 1000004: Opened"), 60000));
     Shot(QStringLiteral("broadcast_opened.png"));
 
@@ -283,9 +298,9 @@ TEST_F(TalkPage, TheDemoHallCameraHasTheRightToBroadcast)
             QThread::msleep(100);
     }
     ASSERT_FALSE(id.trimmed().isEmpty()) << "no format dialog after the broadcast button";
-    QRect dialog;
-    ASSERT_TRUE(Geometry(id.trimmed().split('\n').last(), &dialog));
-    ASSERT_TRUE(Click(dialog.x() + 174, dialog.y() + 201));
+    ConfirmFormat();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(WaitLog(QStringLiteral("broadcast device 1000011: Opened"), 60000)) << LogSince().toStdString();
     EXPECT_FALSE(LogSince().contains(QStringLiteral("No Right to Talk")));
     Shot(QStringLiteral("broadcast_hall_opened.png"));

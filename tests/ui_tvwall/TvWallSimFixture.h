@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <chrono>
-#include <condition_variable>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -26,19 +25,18 @@ public:
     {
         std::lock_guard<std::mutex> g(m_lock);
         m_lines.push_back(std::to_string(cmd) + " " + std::to_string(result) + " " + std::to_string(wall));
-        m_cv.notify_all();
         return 0;
     }
     int NotifyTVWallInfo(int, int) override { return 0; }
+    // Waits for a notice, the GUI thread's events handled meanwhile: the module's
+    // requests and answers go through them.
     bool Wait(const std::string& prefix)
     {
-        std::unique_lock<std::mutex> g(m_lock);
-        return m_cv.wait_for(g, std::chrono::seconds(30), [&] {
-            for (const std::string& l : m_lines)
-                if (l.rfind(prefix, 0) == 0)
-                    return true;
-            return false;
-        });
+        QElapsedTimer t;
+        t.start();
+        while (!Has(prefix) && t.elapsed() < 30000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return Has(prefix);
     }
 
     bool Has(const std::string& prefix)
@@ -52,7 +50,6 @@ public:
 
 private:
     std::mutex m_lock;
-    std::condition_variable m_cv;
     std::vector<std::string> m_lines;
 };
 

@@ -29,6 +29,7 @@
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/fakes/TestLog.h"
 
 using namespace Wyn;
 using playertest::Near;
@@ -144,6 +145,10 @@ QString LogText()
 
 class IvsLiveWnd : public vwtest::LiveFixture {
 protected:
+    // A log file of its own: the shared one is rotated under the same name by
+    // other test processes, which would drop the lines checked.
+    const testkit::OwnLogFolder logFolder{"ui_videownd_ivs"};
+
     void SetUp() override
     {
         LiveFixture::SetUp();
