@@ -18,6 +18,7 @@
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QSliderX.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -117,7 +118,8 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     h3->setContentsMargins(0, 0, 0, 0);
     m_pCmbScale = new QComboBox(holder3);
     m_pCmbScale->setObjectName(QStringLiteral("pCmbScale"));
-    m_pCmbScale->setFixedSize(65, 24);
+    m_pCmbScale->setFixedHeight(24);
+    TextWidth::AtLeast(m_pCmbScale, 65);
     h3->addWidget(m_pCmbScale);
     m_pBtnFullScreen = Button(m_pGroupSlip, "pBtnFullScreen", 31, 21, "Full screen of windows");
     m_pBtnShare = Button(m_pGroupSlip, "pBtnFullShareVideo", 31, 21, "Share Video");
