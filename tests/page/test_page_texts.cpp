@@ -49,7 +49,6 @@ struct Dialog {
 const Dialog kDialogs[] = {
     {"Playback", "btnDownloadMgr", "downloadmanager"},
     {"Alarm centre", "m_pBtnBatchDealWith", "notice"},
-    {"Alarm schemes", "m_btnAdd", "schemewizard"},
     {"Tasks", "m_btnAdd", "taskeditor"},
 };
 
@@ -146,6 +145,23 @@ TEST_P(PageTexts, EveryModuleShowsItsTextsWhole)
         ASSERT_TRUE(page.Key(QStringLiteral("Escape")));
         ASSERT_TRUE(page.Sync());
     }
+    // The scheme wizard's first page, then its source page with the tree of alarm sources.
+    ASSERT_TRUE(Show("Alarm schemes"));
+    for (const char* name : {"m_btnAdd", "m_editSchemeName"}) {
+        const QRect r = page.LocateButton(QLatin1String(name));
+        ASSERT_FALSE(r.isNull()) << name;
+        ASSERT_TRUE(page.Click(r.center()));
+        ASSERT_TRUE(page.Sync());
+    }
+    note(QStringLiteral("Alarm schemes / schemewizard"), SettledFaults());
+    page.Shot(QStringLiteral("schemewizard_%1.png").arg(language));
+    ASSERT_TRUE(page.Type(QStringLiteral("Roof watch")));
+    const QRect next = page.LocateButton(QStringLiteral("m_btnNext"));
+    ASSERT_FALSE(next.isNull());
+    ASSERT_TRUE(page.Click(next.center()));
+    ASSERT_TRUE(page.Sync());
+    note(QStringLiteral("Alarm schemes / schemewizard sources"), SettledFaults());
+    page.Shot(QStringLiteral("schemesources_%1.png").arg(language));
     // An alarm of the demo's schemes brings up the linkage window, and the alarm centre lists it.
     ASSERT_TRUE(Show("Alarm centre"));
     const int from = page.Output().size();

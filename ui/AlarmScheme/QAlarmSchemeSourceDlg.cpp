@@ -23,6 +23,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/QZVComboBox.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -175,7 +176,8 @@ void QAlarmSchemeSourceDlg::BuildForm()
     auto* filters = new QHBoxLayout;
     auto* label = new QLabel(tr("Alarm type"), right);
     label->setObjectName(QStringLiteral("m_label"));
-    label->setFixedSize(60, 23);
+    label->setFixedHeight(23);
+    TextWidth::AtLeast(label, 60);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_cmbAlarmType = new QZVComboBox(right);
     m_cmbAlarmType->setObjectName(QStringLiteral("m_cmbAlarmType"));
@@ -184,7 +186,8 @@ void QAlarmSchemeSourceDlg::BuildForm()
     m_cmbAlarmType->setFixedHeight(23);
     auto* label2 = new QLabel(tr("Name"), right);
     label2->setObjectName(QStringLiteral("m_label2"));
-    label2->setFixedSize(35, 23);
+    label2->setFixedHeight(23);
+    TextWidth::AtLeast(label2, 35);
     label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_editDeviceName = new QLineEdit(right);
     m_editDeviceName->setObjectName(QStringLiteral("m_editDeviceName"));
