@@ -130,13 +130,13 @@ protected:
     }
     bool DoubleClick(int x, int y)
     {
-        return RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click", "--repeat",
-                                               "2", "--delay", "80", "1"});
+        return RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "click",
+                                                   "--repeat", "2", "--delay", "80", "1"});
     }
     bool CtrlClick(int x, int y)
     {
-        return RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "keydown", "ctrl",
-                                               "click", "1", "keyup", "ctrl"});
+        return RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "keydown",
+                                                   "ctrl", "click", "1", "keyup", "ctrl"});
     }
     bool Type(const QString& text) { return RunTool(QStringLiteral("xdotool"), {"type", "--delay", "20", text}); }
     bool Key(const QString& key) { return RunTool(QStringLiteral("xdotool"), {"key", key}); }
@@ -273,7 +273,9 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     QThread::msleep(800);
 
     // Page 2: 8 pictures of Roof East, then the recordings; the first plays.
-    ASSERT_TRUE(Click(455, 821));
+    const QRect nextPage = LocateButton(QStringLiteral("m_btnNextPage"), 15000);
+    ASSERT_FALSE(nextPage.isNull());
+    ASSERT_TRUE(Click(nextPage.center().x(), nextPage.center().y()));
     ASSERT_TRUE(WaitShown(QStringLiteral("2/2 Pic:40 Rec:3"), 15000)) << Shown().toStdString();
     QThread::msleep(1500);
     shot = Shot(QStringLiteral("resources_page2.png"));
@@ -291,8 +293,8 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
                            "LIMIT 1;")
                 .arg(m_since));
     // The playback dialog, still playing, dragged out of the way by its top strip.
-    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "660", "103", "mousedown", "1", "mousemove", "1000", "300",
-                                                "mousemove", "1360", "523", "mouseup", "1"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "660", "103", "mousedown", "1", "mousemove", "1000",
+                                                    "300", "mousemove", "1360", "523", "mouseup", "1"}));
     QThread::msleep(800);
     ASSERT_TRUE(Click(Cell(0).x(), Cell(0).y()));
     ASSERT_TRUE(CtrlClick(Cell(1).x(), Cell(1).y()));
