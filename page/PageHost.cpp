@@ -21,6 +21,7 @@
 #include "PageCall.h"
 #include "PageMenu.h"
 #include "PageWindow.h"
+#include "TextFit.h"
 
 namespace {
 
@@ -177,6 +178,27 @@ void PageHost::PrintTables()
     }
 }
 
+void PageHost::PrintTabs()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* tabs = qobject_cast<QTabBar*>(w);
+        if (!tabs || !tabs->isVisible())
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect r = tabs->tabRect(i);
+            if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i) || !r.intersects(tabs->rect()))
+                continue;
+            const QPoint at = tabs->mapToGlobal(r.topLeft());
+            printLine(QStringLiteral("tab %1 %2 %3 %4 %5")
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(r.width())
+                          .arg(r.height())
+                          .arg(tabs->tabText(i)));
+        }
+    }
+}
+
 int PageHost::Call(const QString& method, const QVariantList& args)
 {
     QVariant result;
@@ -247,6 +269,17 @@ void PageHost::HandleLine(const QString& raw)
     }
     if (line == QLatin1String("table-rows")) {
         PrintTables();
+        return;
+    }
+    if (line == QLatin1String("tabs")) {
+        PrintTabs();
+        return;
+    }
+    if (line == QLatin1String("text-fit")) {
+        const QList<TextFit::Fault> faults = TextFit::CheckShownWindows();
+        for (const TextFit::Fault& f : faults)
+            printLine(f.Line());
+        printLine(QStringLiteral("text-fit %1").arg(faults.size()));
         return;
     }
     if (line == QLatin1String("marked")) {

@@ -34,6 +34,8 @@ public:
     // Prints "table NAME ROWS COLUMNS", then "row N: CELL | CELL ..." for the first 200 rows,
     // of every visible table.
     void PrintTables();
+    // Prints "tab X Y W H TEXT" for every enabled tab of every visible tab bar.
+    void PrintTabs();
 
 private slots:
     void readInput();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 #include <cstdio>
@@ -150,10 +151,10 @@ int main(int argc, char** argv)
         host.SetWindow(&window);
         if (setObserver)
             setObserver(&onProgress, &window);
-        // The page gives the console most of a screen.
-        window.resize(1440, 860);
-        window.move(0, 0);
-        window.show();
+        // The page gives the console the whole screen.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            window.setGeometry(screen->availableGeometry());
+        window.showMaximized();
         QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
         if (parser.isSet(server)) {
             if (haveSecret) {

@@ -48,8 +48,8 @@ inline QString ScreenPath(const QString& name)
 
 class PageDriver {
 public:
-    // screen as Xvfb takes it.
-    explicit PageDriver(const std::string& screen = "1600x900x24") : m_x(screen)
+    // screen as Xvfb takes it; the page fills it, at the console's default 1440 x 860.
+    explicit PageDriver(const std::string& screen = "1440x860x24") : m_x(screen)
     {
         static int argc = 1;
         static char name[] = "page_test";
@@ -214,7 +214,10 @@ public:
         return QString();
     }
     // The rows of every visible table: "table NAME ROWS COLUMNS" and "row N: CELL | ..." lines.
-    QStringList TableRows() { return Ask(QStringLiteral("table-rows"), {QStringLiteral("table"), QStringLiteral("row")}); }
+    QStringList TableRows()
+    {
+        return Ask(QStringLiteral("table-rows"), {QStringLiteral("table"), QStringLiteral("row")});
+    }
 
     // The control's log since the driver was made (or since MarkLog).
     QString LogSince() const { return m_log.Since(); }
@@ -245,15 +248,15 @@ public:
     }
     bool Click(int x, int y, int button = 1, int repeat = 1)
     {
-        return RunTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
-                                               QStringLiteral("click"), QStringLiteral("--repeat"),
-                                               QString::number(repeat), QString::number(button)});
+        return RunTool(QStringLiteral("xdotool"),
+                       {QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
+                        QStringLiteral("--repeat"), QString::number(repeat), QString::number(button)});
     }
     bool Click(const QPoint& at, int button = 1) { return Click(at.x(), at.y(), button); }
     bool MoveMouse(const QPoint& at)
     {
         return RunTool(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+                       {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     }
     // Presses keys on the X server ("Up", "Return", "ctrl+a", ...).
     bool Key(const QString& keys) { return RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}); }
@@ -299,7 +302,8 @@ public:
         QByteArray ids;
         QElapsedTimer t;
         t.start();
-        while (!RunTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name}, &ids) && t.elapsed() < ms)
+        while (!RunTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name}, &ids) &&
+               t.elapsed() < ms)
             QThread::msleep(100);
         const QByteArray id = ids.trimmed().split('\n').last();
         return !id.isEmpty() && Geometry(id, r);
@@ -359,8 +363,8 @@ public:
         QByteArray out;
         // The console may be writing meanwhile: the shell waits for its lock.
         if (!RunTool(QStringLiteral("sqlite3"),
-                 {"-cmd", ".timeout 10000", m_folder.FilePath(QStringLiteral("LocalRes/127.0.0.1.db")), statement},
-                 &out))
+                     {"-cmd", ".timeout 10000", m_folder.FilePath(QStringLiteral("LocalRes/127.0.0.1.db")), statement},
+                     &out))
             return QStringLiteral("sqlite3 failed");
         return QString::fromUtf8(out).trimmed();
     }

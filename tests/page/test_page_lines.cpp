@@ -78,7 +78,8 @@ TEST_F(PageLines, BadMenuAndScreenshotLinesGetAMessageAndThePageGoesOn)
         EXPECT_TRUE(send(c.line, QString(), QLatin1String(c.error))) << c.line << "\n" << err.toStdString();
     const QString path = dir.filePath(QStringLiteral("form.png"));
     ASSERT_TRUE(send("screenshot " + path.toUtf8(), QStringLiteral("screenshot ") + path + QLatin1Char('\n')));
-    EXPECT_EQ(QImage(path).size(), QSize(1440, 860));
+    // The window takes the whole screen: the offscreen platform's 800 x 600 less its 2-pixel window frame.
+    EXPECT_EQ(QImage(path).size(), QSize(796, 596));
     ASSERT_TRUE(send("call GetVersion()", QStringLiteral("return GetVersion 3.11.000.427277\n")));
 }
 

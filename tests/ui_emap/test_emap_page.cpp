@@ -709,16 +709,16 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
 }
 
 // Where the map places pop-up n of a command of several (from 1): rows from the
-// bottom left of the 1600 x 900 screen.
+// bottom left of the 1440 x 860 screen.
 QPoint PopupPlace(int n)
 {
-    const int w = 333, h = 336, cols = 1600 / w;
+    const int w = 333, h = 336, cols = 1440 / w;
     int q = n / cols, col = n % cols;
     if (col == 0) {
         col = cols;
         --q;
     }
-    return QPoint((col - 1) * w, 899 - (q + 1) * h);
+    return QPoint((col - 1) * w, 859 - (q + 1) * h);
 }
 
 // A picture in the video of a pop-up at `at`: three or more colours of a

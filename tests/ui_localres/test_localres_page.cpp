@@ -295,7 +295,9 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     QThread::msleep(800);
 
     // Page 2: 8 pictures of Roof East, then the recordings; the first plays.
-    ASSERT_TRUE(Click(455, 821));
+    const QRect nextPage = LocateButton(QStringLiteral("m_btnNextPage"), 15000);
+    ASSERT_FALSE(nextPage.isNull());
+    ASSERT_TRUE(Click(nextPage.center().x(), nextPage.center().y()));
     ASSERT_TRUE(WaitShown(QStringLiteral("2/2 Pic:40 Rec:3"), 15000)) << Shown().toStdString();
     QThread::msleep(1500);
     shot = Shot(QStringLiteral("resources_page2.png"));

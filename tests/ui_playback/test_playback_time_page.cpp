@@ -37,7 +37,7 @@ int Near(const QImage& img, const QRect& r, QRgb colour, int tolerance = 60)
 
 const QRgb kGreen = qRgb(0, 255, 0), kRed = qRgb(255, 0, 0), kLime = qRgb(0, 255, 0), kWhite = qRgb(255, 255, 255);
 
-// Where the rows lie on the 1600 x 900 screen: the time axis of the first row runs from
+// Where the rows lie on the 1440 x 860 screen: the time axis of the first row runs from
 // 00:00 at x 342 to 24:00 at x 1383; rows are 14 pixels apart from y 784.
 int XOfHour(double h)
 {
@@ -96,8 +96,7 @@ protected:
         }
         // The panel keeps the source of the last search in the local settings: it is chosen
         // every time.
-        const QRect source =
-            LocateButton(deviceRecords ? QStringLiteral("DeviceRec") : QStringLiteral("CenterRec"), 0);
+        const QRect source = LocateButton(deviceRecords ? QStringLiteral("DeviceRec") : QStringLiteral("CenterRec"), 0);
         ASSERT_FALSE(source.isNull());
         ASSERT_TRUE(Click(source.left() + 6, source.center().y()));
         ASSERT_TRUE(Sync());
@@ -131,8 +130,7 @@ protected:
         ASSERT_TRUE(Sync());
         QRect alarmBox;
         shown.restart();
-        while ((alarmBox = LocateButton(QStringLiteral("Alarm Record"), 0)).isNull() &&
-               shown.elapsed() < 10000)
+        while ((alarmBox = LocateButton(QStringLiteral("Alarm Record"), 0)).isNull() && shown.elapsed() < 10000)
             QThread::msleep(300);
         Shot(QStringLiteral("playback_filter.png"));
         ASSERT_FALSE(alarmBox.isNull());
@@ -194,8 +192,7 @@ protected:
         ASSERT_TRUE(Sync());
         QRect decoder;
         shown.restart();
-        while ((decoder = LocateItem(QStringLiteral("HQ Video Wall Decoder"), 0)).isNull() &&
-               shown.elapsed() < 20000)
+        while ((decoder = LocateItem(QStringLiteral("HQ Video Wall Decoder"), 0)).isNull() && shown.elapsed() < 20000)
             QThread::msleep(300);
         Shot(QStringLiteral("playback_picker.png"));
         ASSERT_FALSE(decoder.isNull());
@@ -203,8 +200,7 @@ protected:
         ASSERT_TRUE(Sync());
         QRect output;
         shown.restart();
-        while ((output = LocateItem(QStringLiteral("Wall Output 1"), 0)).isNull() &&
-               shown.elapsed() < 20000)
+        while ((output = LocateItem(QStringLiteral("Wall Output 1"), 0)).isNull() && shown.elapsed() < 20000)
             QThread::msleep(300);
         ASSERT_FALSE(output.isNull());
         ASSERT_TRUE(Click(output.center().x(), output.center().y()));
@@ -330,9 +326,9 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     // True once the button is drawn checked (or not, as asked); a screenshot that cannot be
     // taken fails.
     auto becomes = [&](const QRect& r, bool want, const QString& shot) {
-        const QImage img = ShotUntil(
-            [&](const QImage& i) { return (Near(i, r.adjusted(3, 3, -3, -3), kChecked, 30) > 10) == want; }, 10000,
-            shot);
+        const QImage img =
+            ShotUntil([&](const QImage& i) { return (Near(i, r.adjusted(3, 3, -3, -3), kChecked, 30) > 10) == want; },
+                      10000, shot);
         EXPECT_FALSE(img.isNull()) << shot.toStdString();
         return !img.isNull() && (Near(img, r.adjusted(3, 3, -3, -3), kChecked, 30) > 10) == want;
     };
@@ -371,7 +367,7 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
     const QImage slower = ShotUntil([&](const QImage& i) { return i.copy(label) == before; }, 10000,
-                                   QStringLiteral("playback_speed3.png"));
+                                    QStringLiteral("playback_speed3.png"));
     ASSERT_FALSE(slower.isNull());
     EXPECT_EQ(before, slower.copy(label));
 
@@ -423,8 +419,7 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
         QRect lockButton;
         QElapsedTimer asked;
         asked.start();
-        while ((lockButton = LocateButton(QStringLiteral("m_btnLock"), 0)).isNull() &&
-               asked.elapsed() < 10000)
+        while ((lockButton = LocateButton(QStringLiteral("m_btnLock"), 0)).isNull() && asked.elapsed() < 10000)
             QThread::msleep(300);
         EXPECT_FALSE(lockButton.isNull());
         const QRect reasonEdit = lockButton.translated(0, -60);
@@ -628,9 +623,9 @@ TEST_F(TimePlaybackPage, ARemovedChannelStopsItsWindow)
     ASSERT_GT(LogSince().count(parsed), parsedBefore);
     ASSERT_EQ(0u, Sim().command("notify org-change 7").rfind("ok org-change sent=1", 0));
     EXPECT_TRUE(WaitLog(QStringLiteral("channel 1000001$1$0$1 removed: window 1 stopped"), 20000));
-    img = ShotUntil(
-        [&](const QImage& i) { return Near(i, left2, kLime, 90) == 0 && Near(i, Band(1, 9.0), kGreen) == 0; }, 10000,
-        QStringLiteral("playback_channel_removed.png"));
+    img =
+        ShotUntil([&](const QImage& i) { return Near(i, left2, kLime, 90) == 0 && Near(i, Band(1, 9.0), kGreen) == 0; },
+                  10000, QStringLiteral("playback_channel_removed.png"));
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(0, Near(img, left2, kLime, 90));
     EXPECT_EQ(0, Near(img, Band(1, 9.0), kGreen));
@@ -714,7 +709,7 @@ TEST_F(TimePlaybackPage, FullScreenFloatsTheBarAndComesBack)
     ASSERT_TRUE(Sync());
     const QRgb kBlack = qRgb(0, 0, 0), kBar = qRgb(0x1e, 0x24, 0x2e);
     // The menu column and the query panel, the strip at the bottom edge, the bar's place when up.
-    const QRect menu(10, 10, 130, 400), panel(1300, 100, 250, 300), strip(0, 896, 1600, 3), up(10, 730, 700, 20);
+    const QRect menu(10, 10, 130, 400), panel(1300, 100, 130, 300), strip(0, 856, 1440, 3), up(10, 730, 700, 20);
     auto all = [](const QRect& r) { return ((r.width() + 1) / 2) * ((r.height() + 1) / 2); };
     QImage img = Shot(QStringLiteral("playback_window.png"));
     ASSERT_LT(Near(img, menu, kBlack, 20), all(menu) / 2);
@@ -736,8 +731,8 @@ TEST_F(TimePlaybackPage, FullScreenFloatsTheBarAndComesBack)
     EXPECT_EQ(all(up), Near(img, up, kBlack, 20)) << "the bar is down";
 
     // The mouse on the strip raises the panel; a play window lowers it again.
-    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "700", "898"}));
-    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "702", "897"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "700", "858"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "702", "857"}));
     shown.restart();
     do {
         QThread::msleep(300);
@@ -745,7 +740,7 @@ TEST_F(TimePlaybackPage, FullScreenFloatsTheBarAndComesBack)
     } while (Near(img, up, kBar, 20) < all(up) / 2 && shown.elapsed() < 10000);
     EXPECT_GT(Near(img, up, kBar, 20), all(up) / 2) << "the bar is up";
     button = LocateButton(QStringLiteral("fullScreenButton"));
-    EXPECT_GT(button.top(), 900 - 190) << "the button rides on the panel";
+    EXPECT_GT(button.top(), 860 - 190) << "the button rides on the panel";
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "700", "300"}));
     shown.restart();
     do {
@@ -755,14 +750,14 @@ TEST_F(TimePlaybackPage, FullScreenFloatsTheBarAndComesBack)
     EXPECT_EQ(all(up), Near(img, up, kBlack, 20)) << "the bar went down";
 
     // Up again, the button ends full screen: the menu and the panel are back.
-    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "700", "898"}));
-    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "702", "897"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "700", "858"}));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "702", "857"}));
     shown.restart();
     do {
         QThread::msleep(300);
         button = LocateButton(QStringLiteral("fullScreenButton"));
-    } while (button.top() > 900 - 10 && shown.elapsed() < 10000);
-    ASSERT_LT(button.top(), 900 - 10);
+    } while (button.top() > 860 - 10 && shown.elapsed() < 10000);
+    ASSERT_LT(button.top(), 860 - 10);
     ASSERT_TRUE(Click(button.center().x(), button.center().y()));
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "700", "300"}));
     shown.restart();
@@ -798,7 +793,11 @@ TEST_F(TimePlaybackPage, DraggingTheSpeedKnobOfAPlayingWindow)
     QStringList drag{"mousemove", QString::number(slider.left() + 4), QString::number(y), "mousedown", "1"};
     for (int x = slider.left() + 6; x <= slider.left() + slider.width() * 3 / 8; x += 3)
         drag << "mousemove" << QString::number(x) << QString::number(y);
-    drag << "mouseup" << "1" << "mousemove" << "400" << "60";
+    drag << "mouseup"
+         << "1"
+         << "mousemove"
+         << "400"
+         << "60";
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), drag));
     // The module's next tick pushes the window's record back into the bar: the knob stays.
     QThread::msleep(1500);

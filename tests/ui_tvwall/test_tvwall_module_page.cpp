@@ -71,7 +71,7 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
     // preview under the tree shows the camera's grey test rings.
     const QRect camera = page.LocateItem(QStringLiteral("Main Entrance"), 30000);
     ASSERT_FALSE(camera.isNull());
-    const QRect preview(camera.left() - 60, shot.height() - 175, 140, 110);
+    const QRect preview(camera.left() - 60, shot.height() - 135, 140, 110);
     EXPECT_GT(Black(shot, preview), 0.9) << "nothing shown before";
     ASSERT_TRUE(page.Click(camera.center(), 3));
     QThread::msleep(500);

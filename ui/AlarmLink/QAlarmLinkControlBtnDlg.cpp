@@ -14,6 +14,7 @@
 
 #include "ui/common/QCommon.h"
 #include "ui/common/QSliderX.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -120,8 +121,7 @@ QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& 
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setFixedHeight(23);
-    b->setMinimumWidth(90);
-    b->setMaximumWidth(85);
+    TextWidth::AtLeast(b, 90);
     return b;
 }
 } // namespace
@@ -172,7 +172,8 @@ QAlarmLinkControlBtnDlg::QAlarmLinkControlBtnDlg(QWidget* parent) : QWidget(pare
     layout->addWidget(m_groupBoxBkBottom);
     m_groupBoxMGBK = new QGroupBox(this);
     m_groupBoxMGBK->setObjectName(QStringLiteral("m_groupBoxMGBK"));
-    m_groupBoxMGBK->setFixedSize(270, 70);
+    m_groupBoxMGBK->setFixedHeight(70);
+    TextWidth::AtLeast(m_groupBoxMGBK, 270);
     auto* commands = new QHBoxLayout(m_groupBoxMGBK);
     commands->setSpacing(5);
     commands->setContentsMargins(0, -1, -1, -1);

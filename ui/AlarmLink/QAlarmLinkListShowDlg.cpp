@@ -14,6 +14,7 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "ui/common/QCommon.h"
+#include "ui/common/TextWidth.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/common/QNotifyDlg.h"
 
@@ -42,6 +43,7 @@ void SetUp(QTableView* table, QStandardItemModel* model, const QStringList& head
     table->setModel(model);
     for (int c = 0; c < widths.size(); ++c)
         table->setColumnWidth(c, widths[c]);
+    TextWidth::KeepSectionsReadable(table->horizontalHeader());
 }
 
 QVariant Handle(const AlarmLinkInfo* s)
@@ -207,6 +209,9 @@ void QAlarmLinkListShowDlg::UpdateSourceRow(AlarmLinkInfo* s, bool isNew, int ro
     items << lock << new QStandardItem(QString::fromStdString(s->m_strSourceName))
           << new QStandardItem(QCommon::CovertAlarmNameByType(s->m_nAlarmType))
           << new QStandardItem(QString::number(s->m_nTimesCount));
+    // The narrow list elides a long name or type: the whole text is in the tool tip.
+    for (int c = 1; c <= 2; ++c)
+        items[c]->setToolTip(items[c]->text());
     // The check state is set before the row joins the model and the handle after it.
     m_pSourceModel->appendRow(items);
     lock->setText(QString());

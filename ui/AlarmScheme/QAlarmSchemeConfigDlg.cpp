@@ -10,6 +10,7 @@
 
 #include "qbx/DPrintLog.h"
 #include "ui/common/QCommon.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -21,7 +22,8 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const QString& tex
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
-    b->setFixedSize(72, 24);
+    b->setFixedHeight(24);
+    TextWidth::AtLeast(b, 72);
     return b;
 }
 } // namespace

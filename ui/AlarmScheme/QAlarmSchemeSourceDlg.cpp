@@ -25,6 +25,7 @@
 #include "ui/common/QZVComboBox.h"
 #include "model/ChannelInfo.h"
 #include "ui/common/QChannelId.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -176,7 +177,8 @@ void QAlarmSchemeSourceDlg::BuildForm()
     auto* filters = new QHBoxLayout;
     auto* label = new QLabel(tr("Alarm type"), right);
     label->setObjectName(QStringLiteral("m_label"));
-    label->setFixedSize(60, 23);
+    label->setFixedHeight(23);
+    TextWidth::AtLeast(label, 60);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_cmbAlarmType = new QZVComboBox(right);
     m_cmbAlarmType->setObjectName(QStringLiteral("m_cmbAlarmType"));
@@ -185,7 +187,8 @@ void QAlarmSchemeSourceDlg::BuildForm()
     m_cmbAlarmType->setFixedHeight(23);
     auto* label2 = new QLabel(tr("Name"), right);
     label2->setObjectName(QStringLiteral("m_label2"));
-    label2->setFixedSize(35, 23);
+    label2->setFixedHeight(23);
+    TextWidth::AtLeast(label2, 35);
     label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_editDeviceName = new QLineEdit(right);
     m_editDeviceName->setObjectName(QStringLiteral("m_editDeviceName"));

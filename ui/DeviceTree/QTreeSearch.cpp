@@ -63,6 +63,8 @@ QTreeSearch::QTreeSearch(QWidget* parent)
     m_editFilter->installEventFilter(this);
     m_btnClearFilter->hide();
     m_editFilter->setPlaceholderText(tr("Input Search Context"));
+    // The field is as wide as its panel leaves, which may elide the hint.
+    m_editFilter->setToolTip(m_editFilter->placeholderText());
     QCommon::LoadSkin(this, QStringLiteral("QTreeWnd"));
 }
 

@@ -59,7 +59,9 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
     const TreeItem* item = static_cast<TreeItem*>(index.internalPointer());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return item->data(index.column());
+    case Qt::EditRole:
+    // The whole name, for a panel too narrow to show it.
+    case Qt::ToolTipRole: return item->data(index.column());
     case Qt::DecorationRole: return item->icon() ? QVariant(*item->icon()) : QVariant();
     case Qt::CheckStateRole: return item->checkState(index.column()) == -1 ? QVariant() : QVariant(item->checkState(0));
     default: return QVariant();

@@ -18,6 +18,7 @@
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QSliderX.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -113,7 +114,8 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     h3->setContentsMargins(0, 0, 0, 0);
     m_pCmbScale = new QComboBox(holder3);
     m_pCmbScale->setObjectName(QStringLiteral("pCmbScale"));
-    m_pCmbScale->setFixedSize(65, 24);
+    m_pCmbScale->setFixedHeight(24);
+    TextWidth::AtLeast(m_pCmbScale, 65);
     h3->addWidget(m_pCmbScale);
     m_pBtnFullScreen =
         Button(m_pGroupSlip, "pBtnFullScreen", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "Full screen of windows"));

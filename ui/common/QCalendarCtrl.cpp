@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/QCommon.h"
+#include "ui/common/TextWidth.h"
 #include "ui/common/QLocalIni.h"
 
 namespace Wyn {
@@ -125,6 +129,9 @@ void QCalendarCtrl::setupUi()
     m_PreviewBtn->setStyleSheet(QString());
     m_YearBtn = button("m_YearBtn", 58, 21);
     m_MonthBtn = button("m_MonthBtn", 50, 21);
+    // A year or month name longer than the form's button (a translation) widens it.
+    TextWidth::AtLeast(m_YearBtn, 58);
+    TextWidth::AtLeast(m_MonthBtn, 50);
     m_NextBtn = button("m_NextBtn", 27, 22);
     m_NextBtn->setStyleSheet(QString());
     header->addStretch();
@@ -192,6 +199,26 @@ void QCalendarCtrl::retranslateUi()
         for (int i = 0; i < 12; ++i)
             Cell(m_tabYearMonth, i / 4, i % 4)->setText(MonthName(i + 1));
     }
+    FitDayNames();
+}
+
+void QCalendarCtrl::FitDayNames()
+{
+    for (QLabel* day : m_lbDays)
+        FitDayName(day);
+}
+
+void QCalendarCtrl::FitDayName(QLabel* day)
+{
+    // The form's sheet sets the names' font: a smaller size goes through a sheet of the name's own.
+    day->setStyleSheet(QString());
+    QFont font = day->font();
+    if (QFontMetrics(font).horizontalAdvance(day->text()) <= day->contentsRect().width())
+        return;
+    int px = QFontInfo(font).pixelSize();
+    while (px > 7 && QFontMetrics(font).horizontalAdvance(day->text()) > day->contentsRect().width())
+        font.setPixelSize(--px);
+    day->setStyleSheet(QStringLiteral("font-size: %1px;").arg(px));
 }
 
 void QCalendarCtrl::changeEvent(QEvent* event)
@@ -431,6 +458,7 @@ void QCalendarCtrl::OnSelectionChanged()
 void QCalendarCtrl::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    FitDayNames();
     if (m_nLanguageType != 2 || !m_bFirstShow)
         return;
     // Month before year: swapped in the header's layout so later layouts keep the order.

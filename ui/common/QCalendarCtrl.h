@@ -63,6 +63,9 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
+    // A day name wider than its column is drawn in a smaller font, so that it shows whole.
+    void FitDayNames();
+    static void FitDayName(QLabel* day);
     void FillDays();
     void FillYears(int first);
     void UpdateArrows();

@@ -14,6 +14,7 @@
 
 #include "qbx/DPrintLog.h"
 #include "ui/common/QCommon.h"
+#include "ui/common/TextWidth.h"
 #include "ui/localres/QResMgrRClickAction.h"
 #include "ui/localres/QResViewWidget.h"
 
@@ -38,7 +39,8 @@ void QResViewCtrl::setupUi()
     column->addLayout(bar);
     m_btnLocalVideo = new QPushButton(tr("LocalVideo/Pic"), this);
     m_btnLocalVideo->setObjectName(QStringLiteral("m_btnLocalVideo"));
-    m_btnLocalVideo->setFixedSize(100, 23);
+    m_btnLocalVideo->setFixedHeight(23);
+    TextWidth::AtLeast(m_btnLocalVideo, 100);
     bar->addWidget(m_btnLocalVideo);
     bar->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_btnPrePage = new QPushButton(this);
@@ -123,10 +125,6 @@ QResViewCtrl::QResViewCtrl(QWidget* parent) : QWidget(parent)
 
     m_scrollResView->setWidget(m_pGrid);
 
-    const QFontMetrics fm(m_btnLocalVideo->font());
-    const int textWidth = fm.horizontalAdvance(m_btnLocalVideo->text());
-    if (m_btnLocalVideo->width() < textWidth + 5)
-        m_btnLocalVideo->setMinimumWidth(textWidth + 30);
     connect(m_btnLocalVideo, &QPushButton::clicked, this, &QResViewCtrl::OnLocalVideoBtnClicked);
 
     QString sheet;

@@ -6,6 +6,7 @@
 #include "components/ANPRMonitor/ICCarPicInfo.h"
 #include "qbx/DPrintLog.h"
 #include "ui/common/QNoDstDateTime.h"
+#include "ui/common/TextWidth.h"
 #include "ui/plate/CANPRCodeText.h"
 #include "ui/plate/QANPRMonitorCtrl.h"
 #include "ui/plate/QPicPlayWnd.h"
@@ -64,6 +65,7 @@ void QANPRMonitorCtrl::InitPicInfoTable()
         m_table->setColumnWidth(c, kColumns[c].width);
     m_table->setColumnHidden(7, true);
     m_table->setColumnHidden(10, true);
+    TextWidth::KeepSectionsReadable(m_header);
 }
 
 QString QANPRMonitorCtrl::GetCarInfoText(int column, const CAR_INFO_EX_T& block)

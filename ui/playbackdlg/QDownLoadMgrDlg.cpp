@@ -17,6 +17,7 @@
 #include "components/recordaccess/IRecordAccessComponent.h"
 #include "ui/common/QCheckBoxHeader.h"
 #include "ui/common/QCommon.h"
+#include "ui/common/TextWidth.h"
 #include "ui/playbackdlg/DownloadJobs.h"
 #include "ui/playbackdlg/DownloadTaskRef.h"
 #include "ui/playbackdlg/IDownloadOwner.h"
@@ -203,6 +204,7 @@ void QDownLoadMgrDlg::SetupTable(QTableView* table, QStandardItemModel* model, Q
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(20);
     header->setStretchLastSection(true);
+    TextWidth::KeepSectionsReadable(header);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setEditTriggers(QAbstractItemView::EditKeyPressed);

@@ -70,6 +70,9 @@ void QQueryCalWndHideHoriz::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (!m_calendar || m_nMode != 2)
         return;
+    // The time boxes are as wide as their time needs, at least the form's 80.
+    for (QTimeEdit* edit : {m_editStartTime, m_editEndTime})
+        edit->setFixedWidth(qMax(80, edit->sizeHint().width()));
     int x = 3;
     auto date = [&](QLabel* label, QPushButton* button) {
         label->move(x, 1);

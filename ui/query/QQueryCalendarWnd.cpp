@@ -222,6 +222,10 @@ void QQueryCalendarWnd::resizeEvent(QResizeEvent* event)
         m_calendar->setGeometry(rect());
         return;
     }
+    // The captions are as wide as the wider of their texts needs, at least the form's 60.
+    const int captionWidth = qMax(60, qMax(m_captionStart->sizeHint().width(), m_captionEnd->sizeHint().width()));
+    m_captionStart->setFixedWidth(captionWidth);
+    m_captionEnd->setFixedWidth(captionWidth);
     int y = 6;
     auto row = [&](QLabel* caption, QLabel* date, QPushButton* button, QTimeEdit* edit) {
         caption->move(0, y);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/QCommon.h"
+#include "ui/common/TextWidth.h"
 #include "ui/query/QueryCond.h"
 
 namespace Wyn {
@@ -47,11 +48,13 @@ QQueryLocResCondWnd::QQueryLocResCondWnd(QWidget* parent) : QQueryCondBaseWnd(pa
     kinds->setSpacing(15);
     m_checkPic = new QCheckBox(tr("Picture"), this);
     m_checkPic->setObjectName("m_checkPic");
-    m_checkPic->setFixedSize(80, 20);
+    m_checkPic->setFixedHeight(20);
+    TextWidth::AtLeast(m_checkPic, 80);
     m_checkPic->setChecked(true);
     m_checkRecord = new QCheckBox(tr("Record"), this);
     m_checkRecord->setObjectName("m_checkRecord");
-    m_checkRecord->setFixedSize(75, 20);
+    m_checkRecord->setFixedHeight(20);
+    TextWidth::AtLeast(m_checkRecord, 75);
     m_checkRecord->setChecked(true);
     kinds->addWidget(m_checkPic);
     kinds->addWidget(m_checkRecord);
@@ -59,7 +62,8 @@ QQueryLocResCondWnd::QQueryLocResCondWnd(QWidget* parent) : QQueryCondBaseWnd(pa
     auto* adv = new QHBoxLayout;
     m_labelAdv = new QLabel(tr("AdvanceQuery"), this);
     m_labelAdv->setObjectName("m_labelAdv");
-    m_labelAdv->setFixedSize(55, 20);
+    m_labelAdv->setFixedHeight(20);
+    TextWidth::AtLeast(m_labelAdv, 55);
     m_btnAdv = new QCheckBox(this);
     m_btnAdv->setObjectName("m_btnAdv");
     m_btnAdv->setFixedSize(14, 14);
@@ -75,11 +79,13 @@ QQueryLocResCondWnd::QQueryLocResCondWnd(QWidget* parent) : QQueryCondBaseWnd(pa
     radios->setSpacing(20);
     m_radioCapReason = new QRadioButton(tr("CaptureReason"), wgtAdv);
     m_radioCapReason->setObjectName("m_radioCapReason");
-    m_radioCapReason->setFixedSize(80, 20);
+    m_radioCapReason->setFixedHeight(20);
+    TextWidth::AtLeast(m_radioCapReason, 80);
     m_radioCapReason->setChecked(true);
     m_radioRemark = new QRadioButton(tr("Remark"), wgtAdv);
     m_radioRemark->setObjectName("m_radioRemark");
-    m_radioRemark->setFixedSize(70, 20);
+    m_radioRemark->setFixedHeight(20);
+    TextWidth::AtLeast(m_radioRemark, 70);
     radios->addWidget(m_radioCapReason);
     radios->addWidget(m_radioRemark);
     advLayout->addLayout(radios);
@@ -96,7 +102,8 @@ QQueryLocResCondWnd::QQueryLocResCondWnd(QWidget* parent) : QQueryCondBaseWnd(pa
     auto* remarkRow = new QHBoxLayout(remarkPage);
     m_labelKeyName = new QLabel(tr("KeyName"), remarkPage);
     m_labelKeyName->setObjectName("m_labelKeyName");
-    m_labelKeyName->setFixedSize(40, 20);
+    m_labelKeyName->setFixedHeight(20);
+    TextWidth::AtLeast(m_labelKeyName, 40);
     m_editKeyName = new QLineEdit(remarkPage);
     m_editKeyName->setObjectName("m_editKeyName");
     m_editKeyName->setFixedSize(114, 23);

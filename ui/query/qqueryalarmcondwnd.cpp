@@ -52,6 +52,10 @@ void qqueryalarmcondwnd::OnAlarmTypeCmbxIndexChanged(int)
 void qqueryalarmcondwnd::resizeEvent(QResizeEvent* event)
 {
     QQueryCondBaseWnd::resizeEvent(event);
+    // The captions are as wide as the wider of their texts needs, at least the form's 60.
+    const int captionWidth = qMax(60, qMax(m_labelType->sizeHint().width(), m_labelDeal->sizeHint().width()));
+    m_labelType->setFixedWidth(captionWidth);
+    m_labelDeal->setFixedWidth(captionWidth);
     m_labelType->move(0, 2);
     m_comAlarmType->move(m_labelType->width() + 3, 0);
     m_labelDeal->move(0, m_labelType->height() + 2);

@@ -25,6 +25,7 @@
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/common/TextWidth.h"
 #include "ui/localconfig/LocalConfigSection.h"
 #include "ui/talk/QTMRClickAction.h"
 #include "ui/talk/QTalkMonitorBar.h"
@@ -179,8 +180,8 @@ void QTalkMonitorCtrl::BuildForm()
     l8->setContentsMargins(10, 0, 0, 0);
     m_pBCListBtn = new QLabel(widget5);
     m_pBCListBtn->setObjectName(QStringLiteral("m_pBCListBtn"));
-    m_pBCListBtn->setFixedSize(98, 20);
-    m_pBCListBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_pBCListBtn->setFixedHeight(20);
+    TextWidth::AtLeast(m_pBCListBtn, 98);
     l8->addWidget(m_pBCListBtn);
     bcCol->addWidget(widget5);
     m_pTableBCInfo = new QTableView(widget2);

@@ -11,6 +11,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "qbx/DPrintLog.h"
 #include "ui/common/QCommon.h"
+#include "ui/common/TextWidth.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
 #include "ui/talk/QTalkTableDelegate.h"
@@ -38,6 +39,7 @@ void QTalkMonitorCtrl::InitBroadcastTable()
     for (int i = 0; i < ColCount; ++i)
         m_pTableBCInfo->setColumnWidth(i, widths[i]);
     header->setStretchLastSection(true);
+    TextWidth::KeepSectionsReadable(header);
     connect(m_pTableBCInfo, &QTableView::clicked, this, &QTalkMonitorCtrl::OnTableViewClicked);
 }
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/QCommon.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -23,12 +24,15 @@ QTalkMonitorRightPartWnd::QTalkMonitorRightPartWnd(QWidget* parent) : QWidget(pa
     m_pTalkRadioBtn->setObjectName(QStringLiteral("m_pTalkRadioBtn"));
     m_pBroadcastRadioBtn = new QRadioButton(tr("BroadCast"), box);
     m_pBroadcastRadioBtn->setObjectName(QStringLiteral("m_pBroadcastRadioBtn"));
+    auto* radios = new QHBoxLayout(box);
+    radios->setContentsMargins(0, 5, 0, 0);
+    radios->setSpacing(0);
     for (QRadioButton* b : {m_pTalkRadioBtn, m_pBroadcastRadioBtn}) {
-        b->setMinimumHeight(25);
-        b->setMaximumSize(88, 25);
+        b->setFixedHeight(25);
+        TextWidth::AtLeast(b, 86);
+        radios->addWidget(b);
     }
-    m_pTalkRadioBtn->setGeometry(0, 5, 86, 25);
-    m_pBroadcastRadioBtn->setGeometry(85, 5, 86, 25);
+    radios->addStretch();
     layout->addWidget(box);
     auto* row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout_2"));

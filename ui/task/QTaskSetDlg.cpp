@@ -30,6 +30,7 @@
 #include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
+#include "ui/common/TextWidth.h"
 #include "ui/task/QButtonHeader.h"
 #include "ui/task/QMultiDealWith.h"
 #include "ui/task/QMultiDelete.h"
@@ -260,13 +261,13 @@ void QTaskSetDlg::BuildForm()
     horizontalLayout_7->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     QVBoxLayout* verticalLayout_14 = nullptr;
     QWidget* wgtDefault = NamedBox(top, "wgtDefault", "verticalLayout_14", &verticalLayout_14, QMargins(0, 8, 2, 8));
-    wgtDefault->setFixedWidth(188);
+    TextWidth::AtLeast(wgtDefault, 188);
     QHBoxLayout* horizontalLayout_10 = nullptr;
     QWidget* widget_15 = NamedBox(wgtDefault, "widget_15", "horizontalLayout_10", &horizontalLayout_10);
     horizontalLayout_10->addWidget(FixedLabel(widget_15, tr("stream type"), "label_3", 80));
     cmbStreamType = new QComboBox(widget_15);
     cmbStreamType->setObjectName(QStringLiteral("cmbStreamType"));
-    cmbStreamType->setFixedWidth(100);
+    TextWidth::AtLeast(cmbStreamType, 100);
     horizontalLayout_10->addWidget(cmbStreamType);
     verticalLayout_14->addWidget(widget_15);
     QHBoxLayout* horizontalLayout_11 = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/common/QCommon.h"
 #include "ui/tvwall/DeviceAbility.h"
+#include "ui/common/TextWidth.h"
 #include "ui/tvwall/QButtonHeaderTV.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
@@ -73,6 +74,7 @@ void QSetMatrixTaskDlg::InitTaskTable()
     const int fixed[] = {40, 55, 105, -1, -1, -1, 100, 70};
     for (int c = 0; c < 8; ++c)
         m_tableViewVideo->setColumnWidth(c, fixed[c] > 0 ? fixed[c] : fm.horizontalAdvance(titles[c]) + 40);
+    TextWidth::KeepSectionsReadable(header);
     connect(m_tableViewVideo, &QAbstractItemView::clicked, this, &QSetMatrixTaskDlg::OnTableViewVideoClicked);
     connect(m_tableViewVideo, &QTVMatrixTableView::sgnOnMouseClickEvent, this,
             &QSetMatrixTaskDlg::OnTableViewOperatorClick);

@@ -1,0 +1,413 @@
+#include "TextFit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+// Rounding of font metrics and style margins.
+const int kSlack = 1;
+const int kMaxItems = 2000;
+
+QString plain(QString text)
+{
+    // A mnemonic's '&' is not drawn; "&&" draws one.
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int widest(const QFontMetrics& fm, const QString& text)
+{
+    int w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        w = qMax(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+QString where(const QWidget* w)
+{
+    QStringList parts;
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        QString part = QString::fromLatin1(p->metaObject()->className());
+        if (!p->objectName().isEmpty())
+            part += QLatin1Char('#') + p->objectName();
+        parts.prepend(part);
+        if (p->isWindow() || parts.size() >= 4)
+            break;
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+// The part of the widget's width its ancestors leave visible, in its own x.
+int visibleRight(const QWidget* w)
+{
+    QRect r = w->rect();
+    const QWidget* child = w;
+    QPoint offset(0, 0);
+    for (const QWidget* p = w->parentWidget(); p && !child->isWindow(); child = p, p = p->parentWidget()) {
+        offset += child->pos();
+        r &= p->rect().translated(-offset);
+    }
+    return r.isEmpty() ? 0 : r.right() + 1;
+}
+
+// An elided text that names its whole text in the tool tip.
+bool elidedWithTip(const QString& shown, const QString& whole, const QString& tip)
+{
+    if (tip.isEmpty())
+        return false;
+    if (!whole.isEmpty() && whole != shown)
+        return tip.contains(whole);
+    QString head = shown;
+    const int dots =
+        head.indexOf(QChar(0x2026)) >= 0 ? head.indexOf(QChar(0x2026)) : head.indexOf(QLatin1String("..."));
+    if (dots >= 0)
+        head.truncate(dots);
+    return !head.trimmed().isEmpty() && tip.contains(head.trimmed());
+}
+
+// Elided by the code that set it: "…" anywhere, or "..." inside the text.
+bool looksElided(const QString& text)
+{
+    if (text.contains(QChar(0x2026)))
+        return true;
+    const int dots = text.indexOf(QLatin1String("..."));
+    return dots >= 0 && dots + 3 < text.trimmed().size();
+}
+
+class Walker {
+public:
+    QList<TextFit::Fault> faults;
+
+    void walk(QWidget* w)
+    {
+        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
+            return;
+        check(w);
+        for (QObject* o : w->children()) {
+            if (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow())
+                walk(static_cast<QWidget*>(o));
+        }
+    }
+
+private:
+    void fault(const QString& kind, const QWidget* w, const QString& text, int need = 0, int room = 0)
+    {
+        faults.append({kind, where(w), text, need, room});
+    }
+
+    void key(const QWidget* w, const QString& text)
+    {
+        if (TextFit::IsTextKey(text))
+            fault(QStringLiteral("key"), w, text);
+    }
+
+    // need against room, unless elided with the whole text in the tool tip.
+    void fit(const QWidget* w, const QString& text, int need, int room, const QString& tip,
+             const QString& whole = QString())
+    {
+        key(w, whole.isEmpty() ? text : whole);
+        if (need > room + kSlack) {
+            if (!elidedWithTip(text, whole, tip))
+                fault(QStringLiteral("cut"), w, whole.isEmpty() ? text : whole, need, room);
+        } else if (looksElided(text) && !elidedWithTip(text, whole, tip)) {
+            fault(QStringLiteral("cut"), w, text, need, room);
+        }
+    }
+
+    void check(QWidget* w)
+    {
+        if (w->isWindow())
+            key(w, w->windowTitle());
+        if (auto* l = qobject_cast<QLabel*>(w))
+            label(l);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            button(b);
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            tabs(t);
+        else if (auto* h = qobject_cast<QHeaderView*>(w))
+            header(h);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            group(g);
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            combo(c);
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            edit(e);
+        if (auto* v = qobject_cast<QAbstractItemView*>(w))
+            items(v);
+    }
+
+    void label(QLabel* l)
+    {
+        const QString text = l->text();
+        if (text.isEmpty())
+            return;
+        const bool rich =
+            l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        QString shown = text;
+        if (rich) {
+            QTextDocument doc;
+            doc.setHtml(text);
+            shown = doc.toPlainText();
+        }
+        key(l, shown);
+        if (rich)
+            return;
+        if (l->wordWrap()) {
+            // Wrapped: cut when its lines need more height than it has.
+            const int need = l->heightForWidth(l->width());
+            if (need > l->height() + l->fontMetrics().height() / 2)
+                fault(QStringLiteral("cut"), l, text, need, l->height());
+            return;
+        }
+        int indent = l->indent();
+        if (indent < 0 && l->frameWidth() > 0)
+            indent = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        indent = qMax(indent, 0);
+        const QRect cr = l->contentsRect();
+        const int right = qMin(cr.right() + 1, visibleRight(l));
+        const int room = right - cr.left() - 2 * l->margin() - indent;
+        const int need = widest(l->fontMetrics(), l->buddy() ? plain(text) : text);
+        fit(l, text, need, room, l->toolTip());
+    }
+
+    void button(QAbstractButton* b)
+    {
+        const QString text = b->text();
+        if (text.isEmpty())
+            return;
+        int need = 0;
+        if (auto* p = qobject_cast<QPushButton*>(b)) {
+            QStyleOptionButton opt;
+            opt.initFrom(p);
+            opt.features = p->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+            if (p->menu())
+                opt.features |= QStyleOptionButton::HasMenu;
+            opt.icon = p->icon();
+            opt.iconSize = p->iconSize();
+            // The text itself is left out: styles give a button with text a width of their own.
+            const QSize textSize = p->fontMetrics().size(Qt::TextShowMnemonic, text);
+            int cw = textSize.width();
+            int ch = textSize.height();
+            if (!p->icon().isNull()) {
+                cw += p->iconSize().width() + 4;
+                ch = qMax(ch, p->iconSize().height());
+            }
+            need = p->style()->sizeFromContents(QStyle::CT_PushButton, &opt, QSize(cw, ch), p).width();
+        } else {
+            need = b->sizeHint().width();
+        }
+        const int room = qMin(b->width(), visibleRight(b));
+        fit(b, text, need, room, b->toolTip());
+    }
+
+    void tabs(QTabBar* t)
+    {
+        if (t->shape() != QTabBar::RoundedNorth && t->shape() != QTabBar::RoundedSouth &&
+            t->shape() != QTabBar::TriangularNorth && t->shape() != QTabBar::TriangularSouth)
+            return;
+        const int hspace = t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
+        for (int i = 0; i < t->count(); ++i) {
+            const QRect r = t->tabRect(i);
+            if (!t->isTabVisible(i) || !r.intersects(t->rect()))
+                continue;
+            const QString text = t->tabText(i);
+            if (text.isEmpty())
+                continue;
+            int need = t->fontMetrics().size(Qt::TextShowMnemonic, text).width() + hspace;
+            if (!t->tabIcon(i).isNull())
+                need += t->iconSize().width() + 4;
+            for (auto side : {QTabBar::LeftSide, QTabBar::RightSide}) {
+                if (QWidget* extra = t->tabButton(i, side))
+                    need += extra->width();
+            }
+            fit(t, text, need, r.width(), t->tabToolTip(i));
+        }
+    }
+
+    void header(QHeaderView* h)
+    {
+        if (h->orientation() != Qt::Horizontal || !h->model())
+            return;
+        for (int v = 0; v < h->count(); ++v) {
+            const int section = h->logicalIndex(v);
+            if (h->isSectionHidden(section) || h->sectionSize(section) <= 0)
+                continue;
+            const int at = h->sectionViewportPosition(section);
+            if (at + h->sectionSize(section) <= 0 || at >= h->viewport()->width())
+                continue;
+            const QString text = h->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            QStyleOptionHeader opt;
+            opt.initFrom(h);
+            opt.section = section;
+            opt.text = text;
+            opt.orientation = Qt::Horizontal;
+            const QVariant font = h->model()->headerData(section, Qt::Horizontal, Qt::FontRole);
+            if (font.canConvert<QFont>())
+                opt.fontMetrics = QFontMetrics(qvariant_cast<QFont>(font));
+            if (h->isSortIndicatorShown() && h->sortIndicatorSection() == section)
+                opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                  : QStyleOptionHeader::SortUp;
+            const int need = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
+            const QString tip = h->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString();
+            fit(h, text, need, h->sectionSize(section), tip);
+        }
+    }
+
+    void group(QGroupBox* g)
+    {
+        const QString text = g->title();
+        if (text.isEmpty())
+            return;
+        int need = g->fontMetrics().size(Qt::TextShowMnemonic, text).width() + 8;
+        if (g->isCheckable())
+            need += g->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, g) + 4;
+        fit(g, text, need, qMin(g->width(), visibleRight(g)), g->toolTip());
+    }
+
+    void combo(QComboBox* c)
+    {
+        for (int i = 0; i < c->count(); ++i)
+            key(c, c->itemText(i));
+        if (c->isEditable() || c->currentText().isEmpty())
+            return;
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = false;
+        opt.frame = c->hasFrame();
+        opt.currentText = c->currentText();
+        opt.currentIcon = c->itemIcon(c->currentIndex());
+        opt.iconSize = c->iconSize();
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        int need = c->fontMetrics().horizontalAdvance(c->currentText());
+        if (!opt.currentIcon.isNull())
+            need += c->iconSize().width() + 4;
+        const int room = qMin(field.right() + 1, visibleRight(c)) - field.left();
+        fit(c, c->currentText(), need, room, c->toolTip());
+    }
+
+    void edit(QLineEdit* e)
+    {
+        const bool placeholder = e->text().isEmpty();
+        const QString text = placeholder ? e->placeholderText() : e->text();
+        if (text.isEmpty() || e->echoMode() != QLineEdit::Normal)
+            return;
+        key(e, text);
+        // An edited text scrolls under the operator's cursor; a shown one and a placeholder must fit.
+        if (!placeholder && (e->hasFocus() || !e->isReadOnly()) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+            return;
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+        const QMargins m = e->textMargins();
+        r.adjust(m.left() + 2, 0, -m.right() - 2, 0);
+        const int room = qMin(r.right() + 1, visibleRight(e)) - r.left();
+        const QWidget* owner = qobject_cast<QAbstractSpinBox*>(e->parentWidget()) ? e->parentWidget() : e;
+        fit(owner, text, e->fontMetrics().horizontalAdvance(text), room, owner->toolTip());
+    }
+
+    void items(QAbstractItemView* v)
+    {
+        QAbstractItemModel* model = v->model();
+        if (!model)
+            return;
+        QWidget* port = v->viewport();
+        const bool tree = qobject_cast<QTreeView*>(v) != nullptr;
+        const int margin = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+        const QSize icon = v->iconSize().isValid()
+                               ? v->iconSize()
+                               : QSize(v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v),
+                                       v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v));
+        const int check = v->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, v) + 4;
+        QSet<QModelIndex> seen;
+        for (int y = 1; y < port->height() && seen.size() < kMaxItems; y += 4) {
+            for (int x = 1; x < port->width() && seen.size() < kMaxItems; x += 16) {
+                const QModelIndex index = v->indexAt(QPoint(x, y));
+                if (!index.isValid() || seen.contains(index))
+                    continue;
+                seen.insert(index);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty())
+                    continue;
+                const QRect r = v->visualRect(index);
+                if (r.width() <= 0)
+                    continue;
+                QFontMetrics fm = v->fontMetrics();
+                const QVariant font = index.data(Qt::FontRole);
+                if (font.canConvert<QFont>())
+                    fm = QFontMetrics(qvariant_cast<QFont>(font));
+                int need = widest(fm, text) + margin;
+                if (!index.data(Qt::DecorationRole).isNull())
+                    need += icon.width() + 4;
+                if (!index.data(Qt::CheckStateRole).isNull())
+                    need += check;
+                // A tree's names end at the panel's edge; a table's columns scroll into view.
+                const int right = tree ? qMin(r.right() + 1, port->width()) : r.right() + 1;
+                const QString tip = index.data(Qt::ToolTipRole).toString();
+                const int before = faults.size();
+                fit(v, text, need, right - r.left(), tip, text);
+                for (int i = before; i < faults.size(); ++i)
+                    faults[i].where += QStringLiteral("[%1,%2]").arg(index.row()).arg(index.column());
+            }
+        }
+    }
+};
+
+} // namespace
+
+QString TextFit::Fault::Line() const
+{
+    if (kind == QLatin1String("key"))
+        return QStringLiteral("key %1 \"%2\"").arg(where, text);
+    return QStringLiteral("cut %1 \"%2\" needs %3 has %4").arg(where, text).arg(need).arg(room);
+}
+
+QList<TextFit::Fault> TextFit::CheckShownWindows()
+{
+    QList<Fault> all;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !w->inherits("QToolTip") && !w->inherits("QTipLabel"))
+            all += Check(w);
+    }
+    return all;
+}
+
+QList<TextFit::Fault> TextFit::Check(QWidget* widget)
+{
+    Walker walker;
+    if (widget)
+        walker.walk(widget);
+    return walker.faults;
+}
+
+bool TextFit::IsTextKey(const QString& text)
+{
+    static const QRegularExpression keyed(QStringLiteral("(^|[^A-Za-z0-9])(STR|IDS|tooltip|TOOLTIP)_[A-Za-z0-9_]+"));
+    static const QRegularExpression caps(
+        QStringLiteral("(^|[^A-Za-z0-9_])[A-Z][A-Z0-9]+(_[A-Z0-9]+){2,}($|[^A-Za-z0-9_])"));
+    return keyed.match(text).hasMatch() || caps.match(text).hasMatch();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Finds the texts of the shown windows that the operator cannot read whole:
+// a label, button, tab, header section, group title, combo box or list item
+// whose text is wider than the room its widget gives it (unless it is elided
+// with the whole text in the tool tip), and id-like text keys shown raw.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class TextFit {
+public:
+    struct Fault {
+        QString kind;  // "cut" or "key"
+        QString where; // the widget's class and object names up to its window
+        QString text;
+        int need = 0; // pixels the text needs (cut only)
+        int room = 0; // pixels the widget gives it (cut only)
+        QString Line() const;
+    };
+
+    // Every fault of the visible widgets of every shown window.
+    static QList<Fault> CheckShownWindows();
+    // Every fault of widget and its visible children.
+    static QList<Fault> Check(QWidget* widget);
+    // True when text reads like a text key rather than a text ("STR_...", "tooltip_...").
+    static bool IsTextKey(const QString& text);
+};

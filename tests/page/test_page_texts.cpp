@@ -1,0 +1,177 @@
+// Every module tolva-page's menu reaches, and dialogs they open, in English and
+// in Chinese on a 1440 x 860 screen against tolva-sim with the demo
+// organisation: no shown text is cut or elided without its whole text in the
+// tool tip, and no text key is shown in place of its text. Screenshots of
+// each module under screens/.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QPair>
+#include <QRect>
+#include <QStringList>
+#include <QThread>
+
+#include "tests/fakes/PageDriver.h"
+
+namespace {
+
+struct Module {
+    const char* entry; // the menu entry's English text
+    const char* shot;
+};
+
+const Module kModules[] = {
+    {"Live view", "liveview"},
+    {"Playback", "playback"},
+    {"Plates", "plates"},
+    {"Map", "map"},
+    {"Tasks", "tasks"},
+    {"Alarm schemes", "schemes"},
+    {"Alarm centre", "alarmcentre"},
+    {"TV wall", "tvwall"},
+    {"Talk", "talk"},
+    {"Behaviour analysis", "behaviour"},
+    {"Face recognition", "face"},
+    {"Tracking", "tracking"},
+    {"People count", "peoplecount"},
+    {"Local resources", "localres"},
+    {"Settings", "settings"},
+};
+
+// A dialog as the operator opens it: the button (by object name) of a module that opens it.
+struct Dialog {
+    const char* entry;
+    const char* button;
+    const char* shot;
+};
+
+const Dialog kDialogs[] = {
+    {"Playback", "btnDownloadMgr", "downloadmanager"},
+    {"Alarm centre", "m_pBtnBatchDealWith", "notice"},
+    {"Tasks", "m_btnAdd", "taskeditor"},
+};
+
+class PageTexts : public ::testing::TestWithParam<const char*> {
+protected:
+    // The page's "text-fit" answer: one line per fault.
+    QStringList Faults()
+    {
+        const QStringList lines = page.Ask(QStringLiteral("text-fit"), {QStringLiteral("cut"), QStringLiteral("key")});
+        return lines;
+    }
+    // The faults once what is shown has settled: three answers alike, a second apart.
+    QStringList SettledFaults()
+    {
+        QStringList last = Faults();
+        int alike = 1;
+        QElapsedTimer t;
+        t.start();
+        while (alike < 3 && t.elapsed() < 30000) {
+            QThread::msleep(1000);
+            const QStringList now = Faults();
+            alike = now == last ? alike + 1 : 1;
+            last = now;
+        }
+        return last;
+    }
+    // Where the shown tabs lie on the screen, with their texts.
+    QList<QPair<QRect, QString>> Tabs()
+    {
+        QList<QPair<QRect, QString>> tabs;
+        for (const QString& l : page.Ask(QStringLiteral("tabs"), {QStringLiteral("tab")})) {
+            const QStringList v = l.split(QLatin1Char(' '));
+            if (v.size() >= 5)
+                tabs.append(
+                    {QRect(v[1].toInt(), v[2].toInt(), v[3].toInt(), v[4].toInt()), v.mid(5).join(QLatin1Char(' '))});
+        }
+        return tabs;
+    }
+    bool Show(const char* entry)
+    {
+        const int from = page.Output().size();
+        page.Line(QStringLiteral("menu %1").arg(QLatin1String(entry)));
+        return page.WaitOutputFrom(from, QStringLiteral("return UiMainCall"), 60000) >= 0 && page.Sync();
+    }
+
+    testkit::PageDriver page{"1440x860x24"};
+};
+
+TEST_P(PageTexts, EveryModuleShowsItsTextsWhole)
+{
+    const QString language = QLatin1String(GetParam());
+    ASSERT_TRUE(page.StartX());
+    ASSERT_TRUE(page.Sim().startDefault({"--demo-alarms", "--records-daily"}));
+    ASSERT_TRUE(page.StartProcess());
+    page.Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"%2\")")
+                  .arg(page.Sim().port())
+                  .arg(language));
+    ASSERT_TRUE(page.WaitOutput(QStringLiteral("event switchMenu(-1)"), 90000))
+        << page.Output().toStdString() << QString::fromUtf8(page.Process()->readAllStandardError()).toStdString()
+        << " exit " << page.Process()->exitCode() << " status " << page.Process()->exitStatus();
+    ASSERT_TRUE(page.WaitOutput(QStringLiteral("return UiMainCall"), 60000));
+
+    QStringList report;
+    auto note = [&](const QString& shown, const QStringList& faults) {
+        for (const QString& f : faults)
+            report << QStringLiteral("%1: %2").arg(shown, f);
+    };
+    for (const Module& m : kModules) {
+        ASSERT_TRUE(Show(m.entry)) << m.entry;
+        note(QLatin1String(m.entry), SettledFaults());
+        page.Shot(QStringLiteral("%1_%2.png").arg(QLatin1String(m.shot), language));
+        // Each tab of the module, as the operator clicks it.
+        const QList<QPair<QRect, QString>> tabs = Tabs();
+        for (int i = 0; i < tabs.size(); ++i) {
+            ASSERT_TRUE(page.Click(tabs[i].first.center()));
+            ASSERT_TRUE(page.Sync());
+            note(QStringLiteral("%1 / %2").arg(QLatin1String(m.entry), tabs[i].second), SettledFaults());
+            page.Shot(QStringLiteral("%1_tab%2_%3.png").arg(QLatin1String(m.shot)).arg(i).arg(language));
+        }
+        // Back to the tab the module opened with.
+        if (!tabs.isEmpty()) {
+            ASSERT_TRUE(page.Click(tabs.first().first.center()));
+            ASSERT_TRUE(page.Sync());
+        }
+    }
+    for (const Dialog& d : kDialogs) {
+        ASSERT_TRUE(Show(d.entry)) << d.entry;
+        const QRect button = page.LocateButton(QLatin1String(d.button));
+        ASSERT_FALSE(button.isNull()) << d.entry << " " << d.button;
+        ASSERT_TRUE(page.Click(button.center()));
+        ASSERT_TRUE(page.Sync());
+        note(QStringLiteral("%1 / %2").arg(QLatin1String(d.entry), QLatin1String(d.shot)), SettledFaults());
+        page.Shot(QStringLiteral("%1_%2.png").arg(QLatin1String(d.shot), language));
+        ASSERT_TRUE(page.Key(QStringLiteral("Escape")));
+        ASSERT_TRUE(page.Sync());
+    }
+    // The scheme wizard's first page, then its source page with the tree of alarm sources.
+    ASSERT_TRUE(Show("Alarm schemes"));
+    for (const char* name : {"m_btnAdd", "m_editSchemeName"}) {
+        const QRect r = page.LocateButton(QLatin1String(name));
+        ASSERT_FALSE(r.isNull()) << name;
+        ASSERT_TRUE(page.Click(r.center()));
+        ASSERT_TRUE(page.Sync());
+    }
+    note(QStringLiteral("Alarm schemes / schemewizard"), SettledFaults());
+    page.Shot(QStringLiteral("schemewizard_%1.png").arg(language));
+    ASSERT_TRUE(page.Type(QStringLiteral("Roof watch")));
+    const QRect next = page.LocateButton(QStringLiteral("m_btnNext"));
+    ASSERT_FALSE(next.isNull());
+    ASSERT_TRUE(page.Click(next.center()));
+    ASSERT_TRUE(page.Sync());
+    note(QStringLiteral("Alarm schemes / schemewizard sources"), SettledFaults());
+    page.Shot(QStringLiteral("schemesources_%1.png").arg(language));
+    // An alarm of the demo's schemes brings up the linkage window, and the alarm centre lists it.
+    ASSERT_TRUE(Show("Alarm centre"));
+    const int from = page.Output().size();
+    ASSERT_TRUE(page.Sim().send("demo alarm"));
+    ASSERT_GE(page.WaitOutputFrom(from, QStringLiteral("event UpdateAlarmCount("), 60000), 0);
+    note(QStringLiteral("Alarm linkage"), SettledFaults());
+    page.Shot(QStringLiteral("linkage_%1.png").arg(language));
+    EXPECT_TRUE(report.isEmpty()) << report.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PageTexts, ::testing::Values("en", "zh"));
+
+} // namespace

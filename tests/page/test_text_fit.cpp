@@ -1,0 +1,174 @@
+// The page's text check on small windows, offscreen: what it must report as cut
+// or as a text key, and what it must leave alone.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTreeView>
+#include <functional>
+
+#include "TextFit.h"
+
+namespace {
+
+// The faults of a window holding one widget made by make, as "kind:text".
+QStringList FaultsOf(const std::function<QWidget*(QWidget*)>& make)
+{
+    QWidget window;
+    window.resize(400, 300);
+    QWidget* w = make(&window);
+    window.show();
+    w->show();
+    QApplication::processEvents();
+    QStringList out;
+    for (const TextFit::Fault& f : TextFit::Check(&window))
+        out << f.kind + QLatin1Char(':') + f.text;
+    return out;
+}
+
+QLabel* Label(QWidget* parent, const QString& text, int width, const QString& tip = QString())
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(10, 10, width, 24);
+    l->setToolTip(tip);
+    return l;
+}
+
+// A table whose first column is width wide, titled title, with a tool tip when given.
+QTableView* Table(QWidget* parent, const QString& title, int width, const QString& tip = QString())
+{
+    auto* model = new QStandardItemModel(1, 2, parent);
+    model->setHorizontalHeaderLabels({title, QStringLiteral("x")});
+    if (!tip.isEmpty())
+        model->setHeaderData(0, Qt::Horizontal, tip, Qt::ToolTipRole);
+    auto* t = new QTableView(parent);
+    t->setModel(model);
+    t->setGeometry(0, 0, 380, 200);
+    t->setColumnWidth(0, width);
+    return t;
+}
+
+// A tree of one item named text, width wide; the item has a tool tip when given.
+QTreeView* Tree(QWidget* parent, const QString& text, int width, const QString& tip = QString())
+{
+    auto* model = new QStandardItemModel(parent);
+    auto* item = new QStandardItem(text);
+    item->setToolTip(tip);
+    model->appendRow(item);
+    auto* t = new QTreeView(parent);
+    t->setHeaderHidden(true);
+    t->setModel(model);
+    t->setGeometry(0, 0, width, 200);
+    return t;
+}
+
+const QString kLong = QStringLiteral("HQ Reception IPC-Reception Dome");
+
+TEST(TextFit, CutTextsAreFoundAndWholeOrTippedOnesAreNot)
+{
+    const struct Case {
+        const char* what;
+        std::function<QWidget*(QWidget*)> make;
+        QStringList faults;
+    } cases[] = {
+        {"label too narrow",
+         [](QWidget* p) { return Label(p, QStringLiteral("AdvanceQuery"), 30); },
+         {"cut:AdvanceQuery"}},
+        {"label wide enough", [](QWidget* p) { return Label(p, QStringLiteral("AdvanceQuery"), 200); }, {}},
+        {"label cut by its parent's edge",
+         [](QWidget* p) {
+             auto* box = new QWidget(p);
+             box->setGeometry(0, 0, 40, 40);
+             Label(box, QStringLiteral("AdvanceQuery"), 200);
+             return box;
+         },
+         {"cut:AdvanceQuery"}},
+        {"elided label without its tool tip",
+         [](QWidget* p) { return Label(p, QStringLiteral("Nigh\u2026unds"), 200); },
+         {QStringLiteral("cut:Nigh\u2026unds")}},
+        {"elided label with the whole text in its tool tip",
+         [](QWidget* p) { return Label(p, QStringLiteral("Nigh\u2026unds"), 200, QStringLiteral("Night rounds")); },
+         {}},
+        {"button too narrow",
+         [](QWidget* p) {
+             auto* b = new QPushButton(QStringLiteral("alarmmanager"), p);
+             b->setGeometry(0, 0, 60, 24);
+             return b;
+         },
+         {"cut:alarmmanager"}},
+        {"button wide enough",
+         [](QWidget* p) {
+             auto* b = new QPushButton(QStringLiteral("alarmmanager"), p);
+             b->setGeometry(0, 0, 200, 24);
+             return b;
+         },
+         {}},
+        {"combo box too narrow",
+         [](QWidget* p) {
+             auto* c = new QComboBox(p);
+             c->addItem(QStringLiteral("main stream"));
+             c->setGeometry(0, 0, 50, 24);
+             return c;
+         },
+         {"cut:main stream"}},
+        {"header section too narrow",
+         [](QWidget* p) { return Table(p, QStringLiteral("CarPlateColor"), 30); },
+         {"cut:CarPlateColor"}},
+        {"header section elided with its tool tip",
+         [](QWidget* p) { return Table(p, QStringLiteral("CarPlateColor"), 30, QStringLiteral("CarPlateColor")); },
+         {}},
+        {"header section wide enough", [](QWidget* p) { return Table(p, QStringLiteral("CarPlateColor"), 200); }, {}},
+        {"tree item cut at the panel's edge",
+         [](QWidget* p) { return Tree(p, kLong, 80); },
+         {QStringLiteral("cut:") + kLong}},
+        {"tree item with its whole name in the tool tip", [](QWidget* p) { return Tree(p, kLong, 80, kLong); }, {}},
+        {"tree item that fits", [](QWidget* p) { return Tree(p, kLong, 380); }, {}},
+        {"hidden label",
+         [](QWidget* p) {
+             QLabel* l = Label(p, QStringLiteral("AdvanceQuery"), 30);
+             l->setVisible(false);
+             auto* shown = new QWidget(p);
+             return shown;
+         },
+         {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FaultsOf(c.make), c.faults) << c.what;
+}
+
+TEST(TextFit, TextKeysShownInPlaceOfTextsAreFound)
+{
+    const struct Case {
+        const char* text;
+        bool key;
+    } cases[] = {
+        {"STR_PRJ_ARG_INCLUDE_TASKID_UNDEL", true},
+        {"tooltip_close", true},
+        {"Error: STR_TASK_NAME", true},
+        {"IDS_LOGIN_FAIL", true},
+        {"Live view", false},
+        {"CarSpeed(Km/h)", false},
+        {"1000002$1", false},
+        {"HQ_Roof", false},
+        {"报警中心", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextFit::IsTextKey(QString::fromUtf8(c.text)), c.key) << c.text;
+        const QStringList faults = FaultsOf([&](QWidget* p) { return Label(p, QString::fromUtf8(c.text), 390); });
+        EXPECT_EQ(faults.contains(QStringLiteral("key:") + QString::fromUtf8(c.text)), c.key) << c.text;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
