@@ -27,7 +27,7 @@
 #include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/common/QBmpDialog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonNames.h"
 #include "ui/common/QNotifyDlg.h"
 #include <QPlainTextEdit>
 #include <QPushButton>

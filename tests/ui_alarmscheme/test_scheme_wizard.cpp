@@ -23,7 +23,7 @@
 #include "ui/AlarmScheme/QAlarmSchemeConfigDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeListDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeMainDlg.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonNames.h"
 
 namespace {
 

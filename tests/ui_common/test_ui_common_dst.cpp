@@ -10,7 +10,7 @@
 #include "KitTestEnv.h"
 #include "ui/common/QCalendarCtrl.h"
 #include "ui/common/QPlaybackProgressBar.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSettings.h"
 #include "ui/common/QNoDstDateTime.h"
 
 namespace {
@@ -170,8 +170,7 @@ TEST_F(DstTest, SetDateTimeKeepsTheFieldsToTheSecond)
          Qt::LocalTime},
         {QDateTime(QDate(2024, 1, 15), QTime(23, 59, 59, 999), Qt::UTC), QDate(2024, 1, 15), QTime(23, 59, 59),
          Qt::UTC},
-        {QDateTime(QDate(2024, 10, 27), QTime(2, 30), Qt::LocalTime), QDate(2024, 10, 27), QTime(2, 30),
-         Qt::LocalTime},
+        {QDateTime(QDate(2024, 10, 27), QTime(2, 30), Qt::LocalTime), QDate(2024, 10, 27), QTime(2, 30), Qt::LocalTime},
     };
     for (const auto& c : cases) {
         QNoDstDateTime t(c.in);

@@ -8,7 +8,10 @@
 #include <QTest>
 
 #include "KitTestEnv.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonDevice.h"
+#include "ui/common/QCommonParse.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QCommonText.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "tests/fakes/PictureLook.h"
 #include "tests/fakes/TestLog.h"
@@ -39,9 +42,10 @@ TEST(Helpers, MissingSheetsAndPicturesAreLoggedAndLeaveTheWidgetUsable)
     EXPECT_FALSE(QCommon::LoadSkin(&button, QStringLiteral("NoSuchModule")));
     EXPECT_EQ(button.styleSheet(), builtIn);
 
-    kittest::WriteFile(QStringLiteral("own/refresh.qss"),
-                       "#m_btnRefresh { color: #ffffff; background: #202020; border: none;"
-                       " image: url(own/refresh_gone.svg); }\n#m_btnRefresh:hover { image: url(\"own/hover_gone.svg\"); }");
+    kittest::WriteFile(
+        QStringLiteral("own/refresh.qss"),
+        "#m_btnRefresh { color: #ffffff; background: #202020; border: none;"
+        " image: url(own/refresh_gone.svg); }\n#m_btnRefresh:hover { image: url(\"own/hover_gone.svg\"); }");
     QString sheet;
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(QCommon::ReadFileToString(QStringLiteral("own/refresh.qss"), sheet));
@@ -55,9 +59,8 @@ TEST(Helpers, MissingSheetsAndPicturesAreLoggedAndLeaveTheWidgetUsable)
     EXPECT_EQ(clicked.count(), 1);
 
     const QString log = QString::fromUtf8(mark.Since());
-    for (const char* missing :
-         {"file not found: skin/theme/NoSuchModule/m_btnRefresh.qss", "picture not found: own/refresh_gone.svg",
-          "picture not found: own/hover_gone.svg"})
+    for (const char* missing : {"file not found: skin/theme/NoSuchModule/m_btnRefresh.qss",
+                                "picture not found: own/refresh_gone.svg", "picture not found: own/hover_gone.svg"})
         EXPECT_EQ(log.count(QLatin1String(missing)), 1) << missing << "\n" << log.toStdString();
 }
 

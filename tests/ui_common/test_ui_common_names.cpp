@@ -6,7 +6,7 @@
 
 #include "KitTestEnv.h"
 #include "qbx/DPrintLog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonNames.h"
 
 namespace QCommon = Wyn::QCommon;
 

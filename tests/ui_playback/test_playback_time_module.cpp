@@ -38,7 +38,7 @@
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/VideoWnd/ISnapPic.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonNames.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/playback/QCutPosMenu.h"
 #include "ui/playback/QPlayBackCtrlBar.h"
@@ -383,8 +383,8 @@ TEST_F(TimeModule, TagsOfATimeSliceSearchGoToTheWindowOfTheirSlice)
     ASSERT_TRUE(m.QueryPanel()->IsTimeSliceMode());
     Search(4);
     const std::vector<RecordFileItem> items{Item(6, At(2), At(4)), Item(6, At(6), At(8)), Item(6, At(12), At(19))};
-    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", items), List("1000001$1$0$1", items),
-                             List("1000001$1$0$1", items), List("1000001$1$0$1", items)},
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", items), List("1000001$1$0$1", items), List("1000001$1$0$1", items),
+                             List("1000001$1$0$1", items)},
                             At(0), At(20)));
     m.OnQueryRecordTagNotify(Tags({{{1, At(3)},
                                     {2, At(4, 30)},
@@ -425,8 +425,8 @@ TEST_F(TimeModule, TagsOfASearchStayWithTheirChannelsWindow)
 {
     ASSERT_FALSE(m.QueryPanel()->IsTimeSliceMode());
     Search(2);
-    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))}),
-                             List("1000004$1$0$1", {Item(6, At(12), At(14))})}));
+    m.OnQueryInfoNotify(
+        Set({List("1000001$1$0$1", {Item(6, At(8), At(10))}), List("1000004$1$0$1", {Item(6, At(12), At(14))})}));
     m.OnQueryRecordTagNotify(Tags({{{1, At(9)}, {2, At(13)}}, {{3, At(13)}, {4, At(9)}}}));
     EXPECT_EQ(std::vector<int>{1}, TagsOf(m, 0).first);
     EXPECT_EQ(std::vector<int>{1}, TagsOf(m, 0).second);
@@ -511,7 +511,8 @@ TEST(TimeModuleNotices, QueryErrorsNameTheDeviceAndChannel)
         const char* notice;
     } cases[] = {
         // Names above 14 and 11 characters keep 15 and 12 of them and get "...".
-        {"1000001$1$0$1", QUERY_REC_TIMEOUT, "Device Name:Warehouse North...\nChannel Name:Loading Bay ... Query time out"},
+        {"1000001$1$0$1", QUERY_REC_TIMEOUT,
+         "Device Name:Warehouse North...\nChannel Name:Loading Bay ... Query time out"},
         {"1000002$1$0$1", QUERY_REC_FAILED, "Device Name:Warehouse Nort\nChannel Name:Loading Bay Fail to query"},
         {"1000002$1$0$1", QUERY_REC_BUSY, "Device Name:Warehouse Nort\nChannel Name:Loading Bay Query busily"},
         {"1000002$1$0$1", 2, "Device Name:Warehouse Nort\nChannel Name:Loading Bay Fail to send data"},
@@ -701,8 +702,7 @@ TEST(TimeModuleLocks, EachLockNamesItsOwnOperator)
     m.QueryPanel()->SetQueryStartWnd(0);
     m.QueryPanel()->ReadQueryTime();
     m.OnSearchBtnClicked(1);
-    m.OnQueryInfoNotify(
-        Set({List("1000001$1$0$1", {Item(6, At(9), At(10, 10), 3), Item(6, At(10, 20), At(11), 3)})}));
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(9), At(10, 10), 3), Item(6, At(10, 20), At(11), 3)})}));
     const int sequence = m.LockRecord(0, At(10), At(10, 30), QStringLiteral("van"));
     ASSERT_GT(sequence, 0);
     m.OnGeneralJsonTransNotify(0, sequence, m.PlaybackListener());
@@ -794,10 +794,7 @@ namespace {
 // every channel but the denied one.
 class RightsDevices : public DeviceInfoFake {
 public:
-    bool IsRight(const char* channel, int right, int) override
-    {
-        return right != 2 || (!denyAll && denied != channel);
-    }
+    bool IsRight(const char* channel, int right, int) override { return right != 2 || (!denyAll && denied != channel); }
     int GetChnlDeviceInfo(const char* channel, DeviceInfo* out) override
     {
         if (QByteArray(channel) != "1000001$1$0$1")
@@ -863,8 +860,8 @@ TEST(TimeModuleRights, AChannelWithoutThePlaybackRightIsNotPlayed)
     m.QueryPanel()->SetQueryStartWnd(0);
     m.QueryPanel()->ReadQueryTime();
     m.OnSearchBtnClicked(2);
-    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))}),
-                             List("1000004$1$0$1", {Item(6, At(8), At(10))})}));
+    m.OnQueryInfoNotify(
+        Set({List("1000001$1$0$1", {Item(6, At(8), At(10))}), List("1000004$1$0$1", {Item(6, At(8), At(10))})}));
     EXPECT_EQ(-1, m.StartPlay(1, At(8), At(10), false));
     EXPECT_EQ(QStringLiteral("No right to playback"), CellText(m, 1));
     BaseWndInfo info;

@@ -23,7 +23,7 @@
 #include "ui/Ptz/QPresetposTabwndDlg.h"
 #include "ui/Ptz/QPtzCtrl.h"
 #include "ui/Ptz/QPtzMenuDlg.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QSkinCombox.h"
 
 using namespace Wyn;

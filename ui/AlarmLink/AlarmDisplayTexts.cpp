@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonNames.h"
 
 namespace Wyn {
 

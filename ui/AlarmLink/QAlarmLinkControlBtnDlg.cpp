@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QSliderX.h"
 #include "ui/common/TextWidth.h"
 

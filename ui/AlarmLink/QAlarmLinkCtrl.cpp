@@ -19,7 +19,7 @@
 #include "ui/AlarmLink/QAlarmLinkRealMonitorWnd.h"
 #include "ui/AlarmLink/QAlarmLinkVideoWndDlg.h"
 #include "ui/AlarmLink/QAlarmSound.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "ui/AlarmLink/QAlarmLinkRealMonitorWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

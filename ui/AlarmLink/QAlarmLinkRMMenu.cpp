@@ -1,6 +1,6 @@
 #include "ui/AlarmLink/QAlarmLinkRMMenu.h"
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

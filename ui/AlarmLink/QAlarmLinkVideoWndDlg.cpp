@@ -11,7 +11,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/AlarmLink/QAlarmLinkCtrlBtnMgr.h"
 #include "ui/AlarmLink/QAlarmLinkRealMonitorWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QNotifyDlg.h"
 #include "model/ChannelInfo.h"
 

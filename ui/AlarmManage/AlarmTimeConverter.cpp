@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSettings.h"
 
 namespace Wyn {
 

@@ -1,6 +1,6 @@
 #include "ui/AlarmManage/IvsAlarmPicture.h"
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

@@ -7,7 +7,8 @@
 #include <QRegularExpression>
 
 #include "ui/AlarmLink/AlarmDisplayTexts.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

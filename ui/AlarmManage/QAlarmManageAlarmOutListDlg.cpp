@@ -15,7 +15,7 @@
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoPowerEnergy.h"
 #include "sdk/Src/IPavoPtz.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "model/ChannelInfo.h"
 
 namespace Wyn {

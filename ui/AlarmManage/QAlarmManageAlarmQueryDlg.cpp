@@ -24,7 +24,9 @@
 #include "ui/AlarmManage/QAlarmManageTableView.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/common/QCheckBoxHeader.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonNames.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/query/QQueryAlarmCtrl.h"
 

@@ -16,7 +16,9 @@
 #include "ui/AlarmManage/QAlarmManageAlarmDelegate.h"
 #include "ui/AlarmManage/QAlarmManageTableView.h"
 #include "ui/common/QCheckBoxHeader.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonNames.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

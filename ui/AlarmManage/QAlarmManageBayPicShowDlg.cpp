@@ -19,7 +19,9 @@
 #include <cstring>
 
 #include "qbx/DNetUtil.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonNames.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

@@ -23,7 +23,9 @@
 #include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
 #include "ui/AlarmManage/QAlarmManageStateDlg.h"
 #include "ui/AlarmManage/QAlarmManageSystemEventDlg.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonNames.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QNotifyDlg.h"
 
 namespace Wyn {

@@ -8,7 +8,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

@@ -13,7 +13,7 @@
 #include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
 #include "ui/AlarmManage/QAlarmManageRealVideoDlg.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

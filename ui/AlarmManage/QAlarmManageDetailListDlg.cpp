@@ -10,7 +10,9 @@
 #include <cstring>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonNames.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"
 
 namespace Wyn {

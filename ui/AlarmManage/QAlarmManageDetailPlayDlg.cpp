@@ -10,7 +10,8 @@
 #include "ui/AlarmManage/QAlarmManagePicShowDlg.h"
 #include "ui/AlarmManage/QAlarmManagePlaybackDlg.h"
 #include "ui/AlarmManage/QAlarmManageRealVideoDlg.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonDevice.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QNotifyDlg.h"
 
 namespace Wyn {

@@ -12,7 +12,7 @@
 
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QIvsPicRuleDrawer.h"
 #include "ui/common/QNotifyDlg.h"
 

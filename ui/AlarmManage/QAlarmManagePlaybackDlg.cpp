@@ -15,7 +15,9 @@
 #include "sdk/Src/IPavoPlayback.h"
 #include "ui/AlarmManage/QAlarmManagePBRClickAction.h"
 #include "ui/VideoWnd/QSmartWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonDevice.h"
+#include "ui/common/QCommonNames.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

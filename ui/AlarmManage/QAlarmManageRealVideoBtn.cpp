@@ -6,7 +6,7 @@
 
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

@@ -10,7 +10,7 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNoDstDateTime.h"
 

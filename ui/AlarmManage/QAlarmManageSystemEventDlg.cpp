@@ -10,7 +10,7 @@
 #include <cerrno>
 
 #include "qbx/DPrintLog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QLocalIni.h"
 
 namespace Wyn {

@@ -9,7 +9,7 @@
 #include <atomic>
 
 #include "qbx/DPrintLog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/TextWidth.h"
 
 namespace Wyn {

@@ -25,7 +25,10 @@
 #include "ui/AlarmScheme/IConfigAlarmSchemeProvider.h"
 #include "ui/AlarmScheme/SchemeLocalConfig.h"
 #include "ui/AlarmScheme/SchemeTextRules.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonNames.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

@@ -16,7 +16,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/common/QCheckBoxHeader.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QNotifyDlg.h"
 #include "model/ChannelInfo.h"
 

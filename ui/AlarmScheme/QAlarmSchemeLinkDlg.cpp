@@ -17,7 +17,9 @@
 #include "ui/AlarmScheme/QAlarmSchemeLinkActionDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeLinkVideoDlg.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonNames.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QZVComboBox.h"
 
 namespace Wyn {

@@ -18,7 +18,7 @@
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/Ptz/QPtzListener.h"
 #include "ui/common/QCheckBoxHeader.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 
 namespace Wyn {
 

@@ -17,7 +17,8 @@
 #include "ui/AlarmScheme/QAlarmMultiSetSattusDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeListDelegate.h"
 #include "ui/common/QCheckBoxHeader.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNoDstDateTime.h"
 

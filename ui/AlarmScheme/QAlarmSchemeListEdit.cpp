@@ -9,7 +9,6 @@
 #include "ui/AlarmScheme/QAlarmMultiSetSattusDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeListDlg.h"
 #include "ui/common/QCheckBoxHeader.h"
-#include "ui/common/QCommon.h"
 
 namespace Wyn {
 

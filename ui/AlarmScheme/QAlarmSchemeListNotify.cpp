@@ -7,7 +7,7 @@
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/AlarmScheme/QAlarmSchemeListDlg.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 
 namespace Wyn {
 

@@ -12,7 +12,6 @@
 #include "ui/AlarmScheme/SchemeDocuments.h"
 #include "ui/AlarmScheme/SchemePackage.h"
 #include "ui/AlarmScheme/SchemeTextRules.h"
-#include "ui/common/QCommon.h"
 #include "ui/common/QNoDstDateTime.h"
 
 namespace Wyn {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "components/AlarmAnalyse/AlarmTypeInfo.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonNames.h"
 #include "ui/common/QLocalIni.h"
 
 namespace Wyn {

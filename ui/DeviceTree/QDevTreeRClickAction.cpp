@@ -9,7 +9,7 @@
 #include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonText.h"
 #include "model/ChannelInfo.h"
 
 namespace Wyn {

@@ -6,7 +6,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonDevice.h"
 
 namespace Wyn {
 

@@ -5,7 +5,8 @@
 #include <QPushButton>
 
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QSkinCombox.h"
 
 namespace Wyn {

@@ -6,7 +6,7 @@
 
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteAddDirWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/QSkinCombox.h"
 

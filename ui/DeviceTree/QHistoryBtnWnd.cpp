@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

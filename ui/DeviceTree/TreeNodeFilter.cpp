@@ -7,7 +7,7 @@
 #include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
 #include "ui/DeviceTree/TreeItem.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSettings.h"
 #include "model/ZqoId.h"
 
 namespace Wyn {

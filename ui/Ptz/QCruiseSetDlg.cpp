@@ -20,7 +20,8 @@
 #include "ui/Ptz/QCruiseTabwndDlg.h"
 #include "ui/Ptz/QPresetposTabwndDlg.h"
 #include "ui/Ptz/QPtzCtrl.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

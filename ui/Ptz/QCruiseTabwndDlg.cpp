@@ -15,7 +15,8 @@
 #include "ui/Ptz/QCruiseSetDlg.h"
 #include "ui/Ptz/QPresetposTabwndDlg.h"
 #include "ui/Ptz/QPtzCtrl.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QSkinCombox.h"
 
 namespace Wyn {

@@ -9,7 +9,7 @@
 
 #include "components/Ptz/IPtzComponent.h"
 #include "ui/Ptz/QPtzListener.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/QPushButtonEx.h"
 

@@ -14,7 +14,7 @@
 #include "components/Ptz/IPtzComponent.h"
 #include "qbx/DStr.h"
 #include "ui/Ptz/QPtzListener.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

@@ -8,7 +8,7 @@
 
 #include "ui/Ptz/PtzTypes.h"
 #include "ui/Ptz/QPtzCtrl.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QSkinCombox.h"
 
 namespace Wyn {

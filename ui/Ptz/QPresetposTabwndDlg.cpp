@@ -13,7 +13,8 @@
 #include "ui/Ptz/QCruiseTabwndDlg.h"
 #include "ui/Ptz/QPreSetPosDlg.h"
 #include "ui/Ptz/QPtzCtrl.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QSkinCombox.h"
 
 namespace Wyn {

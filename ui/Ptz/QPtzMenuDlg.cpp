@@ -7,7 +7,7 @@
 
 #include "ui/Ptz/PtzTypes.h"
 #include "ui/Ptz/QPtzCtrl.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

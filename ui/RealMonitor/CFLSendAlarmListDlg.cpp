@@ -8,7 +8,8 @@
 #include <QTableView>
 
 #include "ui/common/QCheckBoxHeader.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"
 
 namespace Wyn {

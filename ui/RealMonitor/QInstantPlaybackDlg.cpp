@@ -19,7 +19,7 @@
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QPBRClickAction.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

@@ -8,7 +8,7 @@
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/RealMonitor/QRealMonitorIVSPC.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

@@ -16,7 +16,8 @@
 
 #include "components/Task/ITaskComponent.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QSliderX.h"
 #include "ui/common/TextWidth.h"
 

@@ -1,6 +1,6 @@
 #include "ui/RealMonitor/QRealMonitorIVSPC.h"
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

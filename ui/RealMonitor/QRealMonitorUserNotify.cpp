@@ -14,7 +14,9 @@
 #include <QTreeWidget>
 
 #include "qbx/DStr.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QCommonText.h"
 
 Q_DECLARE_METATYPE(Wyn::DB_User_Info*)
 

@@ -3,7 +3,7 @@
 #include <QCursor>
 
 #include "hub/ComponentResult.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

@@ -13,7 +13,7 @@
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonDevice.h"
 
 namespace Wyn {
 

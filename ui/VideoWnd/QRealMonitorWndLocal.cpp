@@ -22,7 +22,7 @@
 #include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/VideoWnd/ISnapPic.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "ui/VideoWnd/QRealMonitorWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

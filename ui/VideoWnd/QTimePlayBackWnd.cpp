@@ -15,7 +15,7 @@
 #include "ui/VideoWnd/QPBBtnMgr.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/QSmartWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

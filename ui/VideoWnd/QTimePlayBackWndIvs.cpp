@@ -12,7 +12,7 @@
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonDevice.h"
 
 namespace Wyn {
 

@@ -13,7 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QCommonText.h"
 #include "ui/common/TextWidth.h"
 #include "ui/common/QLocalIni.h"
 

@@ -11,7 +11,7 @@
 
 #include "jpeg_tagio/jpeg_tagio.h"
 #include "ui/common/IDrawDescription.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonNames.h"
 #include "zvconfigsdk/ZvEventInfo.h"
 
 namespace Wyn {

@@ -9,7 +9,7 @@
 #include <QSpacerItem>
 #include <QTextLayout>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QLocalIni.h"
 
 QMessageBoxEx::QMessageBoxEx(QWidget* parent) : QBmpDialog(parent)

@@ -13,7 +13,8 @@
 
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecordsMedia.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

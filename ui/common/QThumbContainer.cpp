@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QThumbWidget.h"
 
 namespace Wyn {

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QThumbContainer.h"
 
 namespace Wyn {

@@ -9,7 +9,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QTimeInputDelegate.h"
 #include "ui/common/QTimeInputTableView.h"
 #include "ui/common/QZVComboBox.h"

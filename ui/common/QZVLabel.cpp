@@ -1,6 +1,6 @@
 #include "ui/common/QZVLabel.h"
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

@@ -16,7 +16,8 @@
 #include "components/Query/IQueryComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/query/QQuerySubsscriber.h"
 

@@ -20,7 +20,8 @@
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QSliderXUnderLine.h"
 #include "ui/localconfig/CConfigParser.h"
 #include "ui/localconfig/LocalConfigCtrlForm.h"

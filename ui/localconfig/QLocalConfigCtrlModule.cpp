@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/localconfig/CConfigParser.h"
 #include "ui/localconfig/LocalConfigCtrlForm.h"
 #include "ui/localconfig/QLocalConfigCtrl.h"

@@ -13,7 +13,7 @@
 #include "components/picaccess/IPicAccessComponent.h"
 #include "components/recordaccess/IRecordAccessComponent.h"
 #include "qbx/DPrintLog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/localres/FileOperatorListener.h"
 
 namespace Wyn {

@@ -10,7 +10,7 @@
 #include "components/recordaccess/IRecordAccessComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/localres/QPicPreviewCtrl.h"
 #include "ui/localres/QResMgrRClickAction.h"

@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 
 #include "components/picaccess/IPicAccessComponent.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QCommonText.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/localres/QResBaseViewWidget.h"

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonText.h"
 #include "ui/localres/QResWnd.h"
 
 namespace Wyn {

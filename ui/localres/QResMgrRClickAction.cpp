@@ -3,7 +3,7 @@
 #include <QCursor>
 #include <QFileInfo>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/localres/QFileOperator.h"
 #include "ui/localres/QResMgrMenu.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "qbx/DPrintLog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/TextWidth.h"
 #include "ui/localres/QResMgrRClickAction.h"
 #include "ui/localres/QResViewWidget.h"

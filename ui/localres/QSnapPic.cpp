@@ -13,7 +13,7 @@
 #include "components/picaccess/SanitizeFileName.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/localres/QSnapPicCtrl.h"
 

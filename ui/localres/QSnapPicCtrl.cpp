@@ -9,7 +9,9 @@
 
 #include "components/Login/IClientInitComponent.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

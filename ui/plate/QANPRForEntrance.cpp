@@ -25,7 +25,7 @@
 #include "sdk/Src/IPavoBay.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoRecordsBay.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/plate/QPictureNetAccess.h"
 #include "model/ChannelInfo.h"

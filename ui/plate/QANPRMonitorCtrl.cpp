@@ -20,7 +20,7 @@
 
 #include "components/ANPRMonitor/IANPRMonitorComponent.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QSliderX.h"
 #include "ui/plate/CANPRCodeText.h"
 #include "ui/plate/QANPRDevTreeMenu.h"

@@ -9,7 +9,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/QSliderX.h"
 #include "ui/plate/QANPRDevTreeMenu.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "qbx/DPrintLog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QZVLabel.h"
 #include "ui/plate/QANPRMonitorCtrl.h"
 #include "ui/plate/QPicPlayWnd.h"

@@ -9,7 +9,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QSmartWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/plate/QANPRListener.h"
 #include "ui/plate/QANPRMonitorCtrl.h"

@@ -3,7 +3,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QSmartWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonDevice.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/plate/QPicPlayWnd.h"
 #include "ui/plate/QPicViewWnd.h"

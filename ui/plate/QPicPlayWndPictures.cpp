@@ -7,7 +7,7 @@
 #include "components/picaccess/IPicAccessComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QSmartWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonText.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/plate/BayPicLayout.h"
 #include "ui/plate/QPicPlayWnd.h"

@@ -11,7 +11,9 @@
 
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QSmartWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QCommonText.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/plate/BayPicLayout.h"
 #include "ui/plate/CANPRCodeText.h"

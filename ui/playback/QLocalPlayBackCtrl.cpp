@@ -18,7 +18,9 @@
 #include "components/Render/IRenderComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QLocalPlayBackWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QCommonText.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/playback/QPlayBackCtrlBar.h"
 

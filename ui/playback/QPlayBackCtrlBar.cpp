@@ -14,7 +14,7 @@
 
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/LocalPlayWndInfo.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/playbackdlg/QPopupSplitDlg.h"
 

@@ -10,7 +10,7 @@
 #include <QSlider>
 
 #include "qbx/DPrintLog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

@@ -24,7 +24,7 @@
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/playback/QCutPosMenu.h"

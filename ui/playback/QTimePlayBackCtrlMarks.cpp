@@ -14,7 +14,7 @@
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonText.h"
 #include "ui/playback/QCutPosMenu.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"

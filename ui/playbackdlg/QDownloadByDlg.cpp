@@ -11,7 +11,7 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/playbackdlg/QDownloadByFileWnd.h"
 #include "ui/playbackdlg/QDownloadByTimeWnd.h"
 

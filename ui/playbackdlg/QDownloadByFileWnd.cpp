@@ -17,7 +17,7 @@
 #include "hub/ComponentResult.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/common/QCheckBoxHeader.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/playbackdlg/DownloadJobs.h"
 #include "ui/playbackdlg/DownloadTaskRef.h"

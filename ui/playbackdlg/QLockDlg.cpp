@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <cstring>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QCommonText.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/playbackdlg/PlainToolTip.h"
 

@@ -12,7 +12,8 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/playbackdlg/IPlayBackDlgOwner.h"
 #include "ui/playbackdlg/Utf8Field.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/query/QueryCond.h"
 
 namespace Wyn {

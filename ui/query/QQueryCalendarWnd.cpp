@@ -6,7 +6,7 @@
 #include <QTimeEdit>
 
 #include "ui/common/QCalendarCtrl.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"
 
 namespace Wyn {

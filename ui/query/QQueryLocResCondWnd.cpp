@@ -11,7 +11,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/TextWidth.h"
 #include "ui/query/QueryCond.h"
 

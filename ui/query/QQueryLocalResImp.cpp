@@ -2,7 +2,7 @@
 
 #include "components/picaccess/IPicAccessComponent.h"
 #include "components/recordaccess/IRecordAccessComponent.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/query/QQuerySubsscriber.h"
 #include "ui/query/QueryCond.h"
 

@@ -15,7 +15,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/query/QQueryCalendarWnd.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "components/AlarmAnalyse/AlarmTypeInfo.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonNames.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QZVComboBox.h"
 #include "ui/query/QueryCond.h"

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QToolTip>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/talk/CMixer.h"
 
 namespace Wyn {

@@ -10,7 +10,7 @@
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "qbx/DPrintLog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/TextWidth.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"

@@ -6,7 +6,7 @@
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonDevice.h"
 #include "qbx/DPrintLog.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"

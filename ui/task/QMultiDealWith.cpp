@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "TaskEditRules.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 
 namespace Wyn {
 

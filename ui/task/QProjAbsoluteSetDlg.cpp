@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 
 #include "ui/common/QAbsoluteTimeCtrl.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QThumbWidget.h"
 #include "ui/common/QTimeInputDlg.h"
 #include "ui/task/ProjNameRules.h"

@@ -10,7 +10,8 @@
 #include <map>
 
 #include "qbx/DPrintLog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QThumbContainer.h"
 #include "ui/common/QThumbWidget.h"
 #include "ui/task/ProjNameRules.h"

@@ -11,7 +11,8 @@
 #include <QVBoxLayout>
 
 #include "ui/VideoWnd/QWndSplitTable.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QZVLabel.h"
 #include "ui/task/QTaskLayouttDrawerCtrl.h"
 

@@ -15,7 +15,6 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
-#include "ui/common/QCommon.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/task/QButtonHeader.h"
 #include "ui/task/QMultiDealWith.h"

@@ -10,7 +10,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QZVLineEdit.h"
 #include "ui/task/CardBar.h"
 #include "ui/task/QTaskLayouttDrawerCtrl.h"

@@ -4,7 +4,7 @@
 
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "qbx/DPrintLog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/tvwall/DeviceAbility.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

@@ -7,7 +7,7 @@
 #include "components/Ptz/IPtzComponent.h"
 #include "ui/VideoWnd/QBasePlayWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 

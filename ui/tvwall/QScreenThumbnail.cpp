@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QZVLabel.h"
 #include "ui/common/QZVLineEdit.h"
 #include "ui/tvwall/QThumbnailButton.h"

@@ -8,7 +8,8 @@
 #include <map>
 #include <string>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QThumbContainer.h"
 #include "ui/common/QThumbWidget.h"
 #include "ui/tvwall/QTVPlanFixedTimeDlg.h"

@@ -23,7 +23,7 @@
 #include "ui/Ptz/QPtzListener.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QTaskMonitorBtnMgr.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QDeviceInfoListener.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/WaitingWidget.h"

@@ -13,7 +13,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/tvwall/DeviceAbility.h"
 #include "ui/common/TextWidth.h"
 #include "ui/tvwall/QButtonHeaderTV.h"

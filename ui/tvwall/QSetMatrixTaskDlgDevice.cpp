@@ -5,7 +5,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonDevice.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"

@@ -5,7 +5,7 @@
 
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "qbx/DPrintLog.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonNames.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/QMatrixTaskListener.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"

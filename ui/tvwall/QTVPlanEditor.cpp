@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QZVLineEdit.h"
 #include "ui/tvwall/TVPlanName.h"
 

@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QThumbContainer.h"
 #include "ui/common/QThumbWidget.h"
 #include "ui/common/QZVComboBox.h"

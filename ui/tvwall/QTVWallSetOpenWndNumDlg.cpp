@@ -9,7 +9,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

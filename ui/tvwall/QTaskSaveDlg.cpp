@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "components/Task/ITVMatrixTaskComponent.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonMessage.h"
 
 namespace Wyn {
 

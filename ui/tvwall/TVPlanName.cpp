@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

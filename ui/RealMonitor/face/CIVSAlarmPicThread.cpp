@@ -14,7 +14,7 @@
 #include "ui/RealMonitor/face/CIvsAlarmListen.h"
 #include "ui/RealMonitor/face/CIvsPicBlockPool.h"
 #include "ui/RealMonitor/face/MatchPicInfo.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonText.h"
 
 namespace Wyn {
 

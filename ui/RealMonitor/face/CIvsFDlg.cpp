@@ -12,7 +12,7 @@
 #include "ui/RealMonitor/face/CFaceListDlg.h"
 #include "ui/RealMonitor/face/CIVSAlarmPicThread.h"
 #include "ui/RealMonitor/face/CMatchListDlg.h"
-#include "ui/common/QCommon.h"
+#include "ui/common/QCommonSkin.h"
 
 Q_DECLARE_METATYPE(const char*)
 
