@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableView>
@@ -159,6 +160,18 @@ void PageHost::PrintToolTip()
     printLine(QStringLiteral("tooltip %1").arg(text));
 }
 
+void PageHost::PrintLabel(const QString& name)
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label && label->isVisible() && label->objectName() == name) {
+            printLine(QStringLiteral("label %1 %2").arg(name, label->text()));
+            return;
+        }
+    }
+    printLine(QStringLiteral("label %1").arg(name));
+}
+
 void PageHost::PrintTables()
 {
     for (QWidget* w : QApplication::allWidgets()) {
@@ -265,6 +278,10 @@ void PageHost::HandleLine(const QString& raw)
     }
     if (line == QLatin1String("tooltip")) {
         PrintToolTip();
+        return;
+    }
+    if (line.startsWith(QLatin1String("label-text "))) {
+        PrintLabel(line.mid(11).trimmed());
         return;
     }
     if (line == QLatin1String("table-rows")) {

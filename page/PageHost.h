@@ -31,6 +31,8 @@ public:
     bool LocateButton(const QString& text);
     // Prints "tooltip TEXT", the tool tip shown (line breaks as " / "), or "tooltip" alone.
     void PrintToolTip();
+    // "label NAME TEXT" for the first visible label of that object name, "label NAME" for none.
+    void PrintLabel(const QString& name);
     // Prints "table NAME ROWS COLUMNS", then "row N: CELL | CELL ..." for the first 200 rows,
     // of every visible table.
     void PrintTables();

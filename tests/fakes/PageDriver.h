@@ -213,6 +213,15 @@ public:
         } while (t.elapsed() < ms);
         return QString();
     }
+    // The text of the first visible label of that object name; null when none shows.
+    QString LabelText(const QString& name)
+    {
+        const QString head = QStringLiteral("label ") + name;
+        const QStringList lines = Ask(QStringLiteral("label-text ") + name, {head});
+        if (lines.isEmpty() || lines.last().size() <= head.size())
+            return QString();
+        return lines.last().mid(head.size() + 1);
+    }
     // The rows of every visible table: "table NAME ROWS COLUMNS" and "row N: CELL | ..." lines.
     QStringList TableRows()
     {

@@ -344,32 +344,32 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     press("playButton");
     EXPECT_TRUE(becomes(play, true, QStringLiteral("playback_resumed.png")));
 
-    // Speeds: two steps up the slider from the keyboard, and two down again. The speed label
-    // just left of the slider changes its text, then shows the first one again (the
-    // slider's own repaint stays outside it).
+    // Speeds: two steps up the slider from the keyboard (4x), and two down again (1x), read
+    // from the speed label beside the slider.
     const QRect slider = LocateButton(QStringLiteral("speedSlider"), 0);
     ASSERT_FALSE(slider.isNull());
-    const QRect label(slider.left() - 34, slider.top(), 32, slider.height());
-    const QImage first = Shot(QStringLiteral("playback_speed1.png"));
-    ASSERT_FALSE(first.isNull());
-    const QImage before = first.copy(label);
+    auto speedBecomes = [&](const QString& want) {
+        QElapsedTimer waited;
+        waited.start();
+        QString text;
+        while ((text = LabelText(QStringLiteral("speedLabel"))) != want && waited.elapsed() < 10000)
+            QThread::msleep(100);
+        EXPECT_EQ(want.toStdString(), text.toStdString());
+    };
+    ASSERT_FALSE(LabelText(QStringLiteral("speedLabel")).isEmpty());
     // The handle stands in the middle (speed 5 of 1 to 9): a click on it only gives the focus.
     ASSERT_TRUE(Click(slider.center().x(), slider.center().y()));
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Right", "Right"}));
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
-    const QImage faster = ShotUntil([&](const QImage& i) { return i.copy(label) != before; }, 10000,
-                                    QStringLiteral("playback_speed2.png"));
-    ASSERT_FALSE(faster.isNull());
-    EXPECT_NE(before, faster.copy(label));
+    speedBecomes(QStringLiteral("4x"));
+    Shot(QStringLiteral("playback_speed2.png"));
     ASSERT_TRUE(Click(slider.center().x() + 2 * slider.width() / 8, slider.center().y()));
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Left", "Left"}));
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
-    const QImage slower = ShotUntil([&](const QImage& i) { return i.copy(label) == before; }, 10000,
-                                    QStringLiteral("playback_speed3.png"));
-    ASSERT_FALSE(slower.isNull());
-    EXPECT_EQ(before, slower.copy(label));
+    speedBecomes(QStringLiteral("1x"));
+    Shot(QStringLiteral("playback_speed3.png"));
 
     // Reverse plays window 1 backwards from where it is; the reverse button shows it.
     const QRect back = press("backButton");
