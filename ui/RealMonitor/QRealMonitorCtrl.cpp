@@ -38,6 +38,7 @@
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/common/TextWidth.h"
 #include "ui/tvwall/ITvMatrixWindow.h"
 #include "ui/RealMonitor/LiveTreePlayGrid.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
@@ -166,7 +167,8 @@ void QRealMonitorCtrl::BuildForm()
     group->setObjectName(QStringLiteral("buttonGroup"));
     m_pOrgRadio = new QRadioButton(QCoreApplication::translate("QRealMonitorCtrl", "org"), radios);
     m_pOrgRadio->setObjectName(QStringLiteral("pOrgRadioBtn"));
-    m_pOrgRadio->setMaximumWidth(47);
+    // 47 wide, or what a longer translation needs.
+    TextWidth::AtLeast(m_pOrgRadio, 47);
     m_pOrgRadio->setChecked(true);
     m_pFavRadio = new QRadioButton(QCoreApplication::translate("QRealMonitorCtrl", "fav"), radios);
     m_pFavRadio->setObjectName(QStringLiteral("pFavRadioBtn"));

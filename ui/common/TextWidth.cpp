@@ -1,50 +1,25 @@
-#include "TextWidth.h"
+#include "ui/common/TextWidth.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 namespace Wyn {
 
 namespace {
 
-// Refits a header's sections when what its titles need may have changed.
-class SectionKeeper : public QObject {
+// Calls refit when what a widget's texts need may have changed: shown, restyled,
+// a new font or a new language. A queued refit runs after the widget has handled
+// the event (a new language sets its texts in its own handler).
+class Refitter : public QObject {
 public:
-    explicit SectionKeeper(QHeaderView* header) : QObject(header), m_header(header) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    Refitter(QWidget* w, std::function<void()> refit, bool queued)
+        : QObject(w), m_widget(w), m_refit(std::move(refit)), m_queued(queued)
     {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::StyleChange:
-        case QEvent::FontChange:
-        case QEvent::LanguageChange:
-            if (watched == m_header)
-                TextWidth::FitSections(m_header);
-            break;
-        default: break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QHeaderView* m_header;
-};
-
-// Keeps a widget's least width at what its text needs, once its sheet and font are known.
-class WidthKeeper : public QObject {
-public:
-    WidthKeeper(QWidget* w, int width) : QObject(w), m_widget(w), m_width(width) {}
-
-    void Fit() const
-    {
-        const int need = qMax(m_width, m_widget->sizeHint().width());
-        if (m_widget->minimumWidth() != need)
-            m_widget->setMinimumWidth(need);
     }
 
 protected:
@@ -55,10 +30,12 @@ protected:
         case QEvent::StyleChange:
         case QEvent::FontChange:
         case QEvent::LanguageChange:
-            // After the widget has handled it: a new language sets its texts in its own handler.
-            if (watched == m_widget)
-                QMetaObject::invokeMethod(
-                    this, [this] { Fit(); }, Qt::QueuedConnection);
+            if (watched != m_widget)
+                break;
+            if (m_queued)
+                QMetaObject::invokeMethod(this, m_refit, Qt::QueuedConnection);
+            else
+                m_refit();
             break;
         default: break;
         }
@@ -67,7 +44,8 @@ protected:
 
 private:
     QWidget* m_widget;
-    int m_width;
+    std::function<void()> m_refit;
+    bool m_queued;
 };
 
 } // namespace
@@ -81,14 +59,23 @@ void TextWidth::AtLeast(QWidget* w, int width)
     QSizePolicy policy = w->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Fixed);
     w->setSizePolicy(policy);
-    w->installEventFilter(new WidthKeeper(w, width));
+    // Keeps the least width at what the text needs, once the sheet and font are known.
+    w->installEventFilter(new Refitter(
+        w,
+        [w, width] {
+            const int need = qMax(width, w->sizeHint().width());
+            if (w->minimumWidth() != need)
+                w->setMinimumWidth(need);
+        },
+        true));
 }
 
 void TextWidth::KeepSectionsReadable(QHeaderView* header)
 {
     if (!header)
         return;
-    header->installEventFilter(new SectionKeeper(header));
+    header->installEventFilter(new Refitter(
+        header, [header] { FitSections(header); }, false));
     QObject::connect(header, &QHeaderView::sectionCountChanged, header, [header] { FitSections(header); });
     if (header->model()) {
         QPointer<QHeaderView> h(header);
