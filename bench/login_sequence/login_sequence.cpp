@@ -123,9 +123,16 @@ struct Figures {
     double initMs = 0, treeMs = 0, rss = 0;
 };
 
-// Runs measure in a child process and reports its figures as the benchmark's.
+void Fail(Figures& f, const char* text)
+{
+    snprintf(f.error, sizeof f.error, "%s", text);
+}
+
+// Runs measure in a child process, against tolva-sim serving a generated
+// organisation of size written to path, and reports its figures as the benchmark's.
 template <class Measure>
-void RunInChild(benchmark::State& state, Measure measure, bool withTree)
+void RunInChild(benchmark::State& state, const orgbench::OrgSize& size, const std::string& path, Measure measure,
+                bool withTree)
 {
     int fd[2];
     if (pipe(fd) != 0) {
@@ -137,7 +144,16 @@ void RunInChild(benchmark::State& state, Measure measure, bool withTree)
     if (pid == 0) {
         close(fd[0]);
         Figures f;
-        measure(wanted, f);
+        {
+            simtest::SimProcess sim;
+            if (StartSim(size, path, sim)) {
+                measure(wanted, f, sim);
+                sim.stop();
+            } else {
+                Fail(f, "tolva-sim did not start");
+            }
+        }
+        std::remove(path.c_str());
         const char* p = reinterpret_cast<const char*>(&f);
         for (size_t left = sizeof f; left > 0;) {
             const ssize_t n = write(fd[1], p, left);
@@ -179,11 +195,6 @@ void RunInChild(benchmark::State& state, Measure measure, bool withTree)
     state.counters["rss_per_channel_bytes"] = f.rss / double(state.range(0));
 }
 
-void Fail(Figures& f, const char* text)
-{
-    snprintf(f.error, sizeof f.error, "%s", text);
-}
-
 void BM_LoginToClientInit(benchmark::State& state)
 {
     orgbench::OrgSize size;
@@ -192,14 +203,8 @@ void BM_LoginToClientInit(benchmark::State& state)
     size.departments = std::max(1, size.devices / 20);
     const std::string path = "/tmp/tolva-bench-org-" + std::to_string(state.range(0)) + ".xml";
     RunInChild(
-        state,
-        [&](int iterations, Figures& f) {
-            simtest::SimProcess sim;
-            if (!StartSim(size, path, sim)) {
-                Fail(f, "tolva-sim did not start");
-                std::remove(path.c_str());
-                return;
-            }
+        state, size, path,
+        [&](int iterations, Figures& f, simtest::SimProcess& sim) {
             for (; f.iterations < iterations; ++f.iterations) {
                 Console console;
                 const auto start = std::chrono::steady_clock::now();
@@ -212,8 +217,6 @@ void BM_LoginToClientInit(benchmark::State& state)
                     break;
                 }
             }
-            sim.stop();
-            std::remove(path.c_str());
         },
         false);
 }
@@ -233,14 +236,8 @@ void BM_LoginToTreeShown(benchmark::State& state)
     size.departments = std::max(1, size.devices / 125);
     const std::string path = "/tmp/tolva-bench-tree-org-" + std::to_string(state.range(0)) + ".xml";
     RunInChild(
-        state,
-        [&](int iterations, Figures& f) {
-            simtest::SimProcess sim;
-            if (!StartSim(size, path, sim)) {
-                Fail(f, "tolva-sim did not start");
-                std::remove(path.c_str());
-                return;
-            }
+        state, size, path,
+        [&](int iterations, Figures& f, simtest::SimProcess& sim) {
             // The last device's last video channel: in the tree once the tree is whole.
             const std::string last =
                 std::to_string(1000000 + size.devices - 1) + "$1$0$" + std::to_string(size.channelsPerDevice - 1);
@@ -279,8 +276,6 @@ void BM_LoginToTreeShown(benchmark::State& state)
                     break;
                 }
             }
-            sim.stop();
-            std::remove(path.c_str());
         },
         true);
 }
