@@ -651,13 +651,18 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     Shot(QStringLiteral("playback_popup_norecord.png"));
     Key("Return");
 
-    // The snapshot button of the title bar over the playing window goes to the snapshot manager.
+    // The snapshot button of the title bar over the playing window goes to the snapshot manager,
+    // once the noon file's picture is drawn (under load it can still be on its way).
+    img = Shot(QStringLiteral("playback_popup_noon.png"));
+    for (t.restart(); !playing() && t.elapsed() < 30000; QThread::msleep(500))
+        img = Shot(QStringLiteral("playback_popup_noon.png"));
+    ASSERT_TRUE(playing());
     Click(video.center().x(), video.center().y());
     const QRect snap = LocateButton(QStringLiteral("BTN_PIC"), 3000);
     ASSERT_FALSE(snap.isNull());
     Click(snap.center());
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 snapshot: "), 10000));
-    EXPECT_FALSE(LogSince().contains(QStringLiteral("window 0 snapshot: -")));
+    EXPECT_FALSE(LogSince().contains(QStringLiteral("window 0 snapshot: -"))) << LogSince().right(4000).toStdString();
     // The manager's dialog shows the picture; Save writes the file and its catalogue row.
     QRect save;
     for (t.restart(); save.isNull() && t.elapsed() < 10000; QThread::msleep(300))
