@@ -168,18 +168,23 @@ std::vector<Value> ValuesOf(R r)
     return c.values;
 }
 
-// The section and element of one key, found by walking the records.
-struct FindKey {
-    int key;
-    const char* section = nullptr;
-    const char* element = nullptr;
+// The section and element of every key, found once by walking the records.
+struct KeyPlaces {
+    struct Place {
+        const char* section = nullptr;
+        const char* element = nullptr;
+    };
+    std::vector<Place> places = std::vector<Place>(CFG_KEY_LAST - CFG_KEY_FIRST + 1);
     const char* current = nullptr;
     template <class T>
     void operator()(int k, const char* name, T&, bool = true)
     {
-        if (k == key && !element) {
-            section = current;
-            element = name;
+        if (k < CFG_KEY_FIRST || k > CFG_KEY_LAST)
+            return;
+        Place& p = places[size_t(k - CFG_KEY_FIRST)];
+        if (!p.element) {
+            p.section = current;
+            p.element = name;
         }
     }
     template <class R>
@@ -190,21 +195,25 @@ struct FindKey {
     }
 };
 
-FindKey Locate(int key)
+const KeyPlaces::Place& Locate(int key)
 {
-    FindKey f{key};
+    static const KeyPlaces table = [] {
+        KeyPlaces t;
+        t.In("WndShowInfo", WndShowInfo());
+        t.In("BaseSettingInfo", BaseSettingInfo());
+        t.In("PicAccessInfo", PicAccessInfo());
+        t.In("RecordConfig", RecordConfig());
+        t.In("AlarmInfo", AlarmInfo());
+        t.In("TalkConfInfo", TalkConfInfo());
+        t.In("ShowSetting", ShowSetting());
+        t.In("SMSConfig", SMSConfig());
+        t.In("TaskConfig", TaskConfig());
+        return t;
+    }();
+    static const KeyPlaces::Place none;
     if (key < CFG_KEY_FIRST || key > CFG_KEY_LAST)
-        return f;
-    f.In("WndShowInfo", WndShowInfo());
-    f.In("BaseSettingInfo", BaseSettingInfo());
-    f.In("PicAccessInfo", PicAccessInfo());
-    f.In("RecordConfig", RecordConfig());
-    f.In("AlarmInfo", AlarmInfo());
-    f.In("TalkConfInfo", TalkConfInfo());
-    f.In("ShowSetting", ShowSetting());
-    f.In("SMSConfig", SMSConfig());
-    f.In("TaskConfig", TaskConfig());
-    return f;
+        return none;
+    return table.places[size_t(key - CFG_KEY_FIRST)];
 }
 
 // Fills a record from a section's elements; logs what it cannot take as it is.
