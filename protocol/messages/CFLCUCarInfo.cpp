@@ -18,7 +18,7 @@ void CFLCUCarInfoResponse::bind(CuFieldSet& fs)
     fs.add("port", port);
     fs.add("rate", rate);
     fs.add("type", type);
-    fs.add("stum", m_stumWire);
+    fs.add("stum", stum);
     fs.add("protocol", protocol);
     fs.add("stumport", stumport);
     fs.add("model", model);
@@ -35,7 +35,7 @@ void CFLCUCarInfoResponse::bindRead(CuFieldSet& fs)
     fs.add("port", port, CuRequired);
     fs.add("type", type, CuRequired);
     fs.add("rate", rate, CuRequired);
-    fs.add("stum", m_stumWire, CuRequired);
+    fs.add("stum", stum, CuRequired);
     fs.add("protocol", protocol, CuRequired);
     fs.add("stumport", stumport, CuRequired);
     fs.add("model", model, CuRequired);
@@ -46,18 +46,4 @@ void CFLCUCarInfoResponse::bindRead(CuFieldSet& fs)
     fs.add("url", url, CuRequired);
     fs.add("username", username, CuRequired);
     fs.add("password", password, CuRequired);
-}
-
-int CFLCUCarInfoResponse::encode()
-{
-    m_stumWire = stum;
-    return CuXmlResponse::encode();
-}
-
-int CFLCUCarInfoResponse::decode(const char* text, int length)
-{
-    m_stumWire = stum;
-    int rc = CuXmlResponse::decode(text, length);
-    stum = int8_t(uint8_t(uint16_t(m_stumWire) & 0xff));
-    return rc;
 }

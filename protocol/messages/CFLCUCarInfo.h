@@ -22,9 +22,6 @@ public:
     CFLCUCarInfoResponse();
     void bind(CuFieldSet& fs);
     void bindRead(CuFieldSet& fs);
-    // "stum" keeps the low 8 bits of its unsigned reading.
-    int encode() override;
-    int decode(const char* text, int length) override;
 
     char ip[64] = {0};
     uint32_t port = 0;
@@ -40,7 +37,4 @@ public:
     char url[1024] = {0};
     char username[64] = {0};
     char password[64] = {0};
-
-private:
-    int16_t m_stumWire = 0;
 };

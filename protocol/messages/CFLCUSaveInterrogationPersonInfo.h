@@ -9,9 +9,6 @@ class CFLCUSaveInterrogationPersonInfoRequest : public CuKvRequest<CFLCUSaveInte
 public:
     CFLCUSaveInterrogationPersonInfoRequest();
     void bind(CuFieldSet& fs);
-    int encode() override;
-    // "m_Sex" keeps the low 8 bits of its unsigned reading.
-    int decode(const char* text, int length) override;
 
     uint32_t m_Id = 0;
     uint32_t m_Age = 0;
@@ -27,9 +24,6 @@ public:
     char m_TrialObjAddr[256] = {0};
     char m_TrialObjWorkUnits[64] = {0};
     char m_TrialObjTelephone[32] = {0};
-
-private:
-    int16_t m_sexWire = 0;
 };
 
 using CFLCUSaveInterrogationPersonInfoResponse = CuMessageOf<CuSeparateResponse, OP_interrogationPerson>;

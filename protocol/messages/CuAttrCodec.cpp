@@ -26,6 +26,7 @@ void read(const qbx::pugi::xml_node& e, const CuFieldSet& fs, size_t (*skip)(con
         qbx::pugi::xml_attribute a = e.attribute(nameOf(f, skip));
         switch (f.kind) {
         case CuKind::U8: *(uint8_t*)f.ptr = (uint8_t)a.as_uint(); break;
+        case CuKind::I8: *(int8_t*)f.ptr = (int8_t)a.as_int(); break;
         case CuKind::U16: *(uint16_t*)f.ptr = (uint16_t)a.as_uint(); break;
         case CuKind::U32: *(uint32_t*)f.ptr = a.as_uint(); break;
         case CuKind::I16: *(int16_t*)f.ptr = (int16_t)a.as_int(); break;

@@ -63,6 +63,7 @@ const char* CuFieldSet::valueText(const CuField& f, char* num, size_t& len)
     int n = 0;
     switch (f.kind) {
     case CuKind::U8: n = snprintf(num, cap, "%u", (unsigned)*(uint8_t*)f.ptr); break;
+    case CuKind::I8: n = snprintf(num, cap, "%u", (unsigned)(int32_t) * (int8_t*)f.ptr); break;
     case CuKind::U16: n = snprintf(num, cap, "%u", (unsigned)*(uint16_t*)f.ptr); break;
     case CuKind::U32: n = snprintf(num, cap, "%u", *(uint32_t*)f.ptr); break;
     case CuKind::I16: n = snprintf(num, cap, "%u", (unsigned)(int32_t) * (int16_t*)f.ptr); break;
@@ -113,6 +114,7 @@ void CuFieldSet::assign(const CuField& f, const char* value)
 {
     switch (f.kind) {
     case CuKind::U8: *(uint8_t*)f.ptr = (uint8_t)cuToU32(value); break;
+    case CuKind::I8: *(int8_t*)f.ptr = (int8_t)(uint8_t)cuToU32(value); break;
     case CuKind::U16: *(uint16_t*)f.ptr = (uint16_t)cuToU32(value); break;
     case CuKind::U32: *(uint32_t*)f.ptr = cuToU32(value); break;
     case CuKind::I16: *(int16_t*)f.ptr = (int16_t)cuToU32(value); break;
@@ -165,6 +167,10 @@ void CuFieldSet::assignWhole(const CuField& f, const char* value)
     case CuKind::U8:
         if (protocol_text::readUInt32(b, e, u) && u <= 0xFFu)
             *(uint8_t*)f.ptr = (uint8_t)u;
+        break;
+    case CuKind::I8:
+        if (protocol_text::readInt32(b, e, s) && s >= -128 && s <= 127)
+            *(int8_t*)f.ptr = (int8_t)s;
         break;
     case CuKind::U16:
         if (protocol_text::readUInt32(b, e, u) && u <= 0xFFFFu)

@@ -10,6 +10,7 @@
 
 enum class CuKind : uint8_t {
     U8,
+    I8, // signed 8-bit, written "%u" after widening with its sign, read keeping the low 8 bits
     U16,
     U32, // unsigned, "%u", read by strtoul keeping the low bits
     I16, // signed 16-bit, written "%u" after widening with its sign
@@ -47,6 +48,7 @@ public:
     static constexpr size_t kMax = 64;
 
     void add(const char* key, uint8_t& v, uint8_t f = 0) { push(key, CuKind::U8, &v, 0, f); }
+    void add(const char* key, int8_t& v, uint8_t f = 0) { push(key, CuKind::I8, &v, 0, f); }
     void add(const char* key, uint16_t& v, uint8_t f = 0) { push(key, CuKind::U16, &v, 0, f); }
     void add(const char* key, uint32_t& v, uint8_t f = 0) { push(key, CuKind::U32, &v, 0, f); }
     void add(const char* key, int16_t& v, uint8_t f = 0) { push(key, CuKind::I16, &v, 0, f); }

@@ -74,6 +74,7 @@ void read(MessageHelper& h, const CuFieldSet& fs)
         std::string v = h.getString(f.key);
         switch (f.kind) {
         case CuKind::U8: *(uint8_t*)f.ptr = (uint8_t)uint32Of(v); break;
+        case CuKind::I8: *(int8_t*)f.ptr = (int8_t)int32Of(v); break;
         case CuKind::U16: *(uint16_t*)f.ptr = (uint16_t)uint32Of(v); break;
         case CuKind::U32: *(uint32_t*)f.ptr = uint32Of(v); break;
         case CuKind::I16: *(int16_t*)f.ptr = (int16_t)int32Of(v); break;

@@ -22,6 +22,10 @@ inline std::vector<std::string> fillDistinct(const CuFieldSet& fs, CFLMessage& m
             *(uint8_t*)f.ptr = (uint8_t)(10 + i);
             snprintf(t, sizeof t, "%u", (unsigned)(10 + i));
             break;
+        case CuKind::I8:
+            *(int8_t*)f.ptr = (int8_t)(-1 - (int)i);
+            snprintf(t, sizeof t, "%u", (unsigned)(-1 - (int)i));
+            break;
         case CuKind::U16:
             *(uint16_t*)f.ptr = (uint16_t)(40000 + i);
             snprintf(t, sizeof t, "%u", (unsigned)(40000 + i));
@@ -98,6 +102,7 @@ inline std::string differences(const CuFieldSet& a, const CuFieldSet& b)
         bool same = true;
         switch (x.kind) {
         case CuKind::U8: same = *(uint8_t*)x.ptr == *(uint8_t*)y.ptr; break;
+        case CuKind::I8: same = *(int8_t*)x.ptr == *(int8_t*)y.ptr; break;
         case CuKind::U16: same = *(uint16_t*)x.ptr == *(uint16_t*)y.ptr; break;
         case CuKind::U32: same = *(uint32_t*)x.ptr == *(uint32_t*)y.ptr; break;
         case CuKind::I16: same = *(int16_t*)x.ptr == *(int16_t*)y.ptr; break;

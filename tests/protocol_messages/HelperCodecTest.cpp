@@ -308,3 +308,45 @@ TEST(AnswerReaders, TalkLogDocument)
 }
 
 } // namespace
+
+// A one-byte signed field goes as a number widened with its sign and comes
+// back as the low 8 bits of its unsigned reading.
+TEST(OneByteField, WidenedWithItsSignOnTheWireAndReadByItsLowBits)
+{
+    struct Out {
+        int8_t value;
+        const char* pair;
+    } outs[] = {{0, "sex=0"}, {5, "sex=5"}, {127, "sex=127"}, {-1, "sex=4294967295"}, {-128, "sex=4294967168"}};
+    for (const Out& o : outs) {
+        int8_t sex = o.value;
+        CuFieldSet fs;
+        fs.add("sex", sex);
+        char body[64];
+        int n = CuKvCodec::write(fs, 64, body, sizeof body);
+        EXPECT_EQ(o.pair, std::string(body, n < 0 ? 0 : size_t(n))) << int(o.value);
+        UrlHelper u;
+        ASSERT_EQ(0, CuHelperCodec::write(fs, u));
+        char helper[64];
+        u.write(helper, sizeof helper);
+        EXPECT_STREQ(o.pair, helper) << int(o.value);
+    }
+
+    struct In {
+        const char* body;
+        int8_t lenient;
+        int8_t whole; // 9 where the whole reading keeps the field
+    } ins[] = {
+        {"sex=2", 2, 2},    {"sex=258", 2, 9},        {"sex=200", -56, 9},   {"sex=4294967295", -1, 9},
+        {"sex=-1", -1, -1}, {"sex=-128", -128, -128}, {"sex=127", 127, 127}, {"sex=abc", 0, 9},
+    };
+    for (const In& c : ins) {
+        int8_t sex = 9;
+        CuFieldSet fs;
+        fs.add("sex", sex);
+        CuKvCodec::read(c.body, strlen(c.body), 64, fs);
+        EXPECT_EQ(c.lenient, sex) << c.body;
+        sex = 9;
+        CuKvCodec::read(c.body, strlen(c.body), 64, fs, CuKvCodec::Numbers::Whole);
+        EXPECT_EQ(c.whole, sex) << c.body;
+    }
+}
