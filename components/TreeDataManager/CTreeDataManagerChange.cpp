@@ -290,18 +290,11 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
         bool allUnits;
         int bit;
         bool countSelector;
-        int itemType;
     };
-    static const Kind kKinds[] = {
-        {3, 2, true, 0x400, true, 37},
-        {4, 3, false, 0x10, true, 35},
-        {5, 4, false, 0x20, true, 36},
-        {6, 5, false, 0x800, true, 39},
-        {7, 6, false, 0x1000, true, 40},
-        {8, 7, false, 0x2000, true, 42},
-        {9, 8, false, 0x4000, !added ? false : true, 43},
-        {10, 10, true, 0x20000, false, 0},
-        {11, 14, false, 0x40000, false, 51},
+    const Kind kKinds[] = {
+        {3, 2, true, 0x400, true},    {4, 3, false, 0x10, true},      {5, 4, false, 0x20, true},
+        {6, 5, false, 0x800, true},   {7, 6, false, 0x1000, true},    {8, 7, false, 0x2000, true},
+        {9, 8, false, 0x4000, added}, {10, 10, true, 0x20000, false}, {11, 14, false, 0x40000, false},
     };
     for (const Kind& k : kKinds) {
         if (!shown(k.bit, k.countSelector))
@@ -310,7 +303,7 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
             if (!ChannelListed(k.unitType, c.nRights, m_nTreeKind))
                 return;
             ++count;
-            const int itemType = ChannelItemType(k.unitType, k.itemType, device.nType, c.nChannelType);
+            const int itemType = ChannelItemType(k.unitType, device.nType, c.nChannelType);
             insert(c, itemType, k.unitType == 2 ? u : 0, AddedChannelState(c, k.order, devStatus, device.nType));
         });
     }

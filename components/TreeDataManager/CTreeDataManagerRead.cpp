@@ -278,12 +278,11 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
         bool allUnits;
         int bit;
         bool countSelector;
-        int itemType;
     };
     static const Section kSections[] = {
-        {2, true, 0x400, true, 37},    {3, false, 0x10, true, 35},      {4, false, 0x20, true, 36},
-        {5, false, 0x800, true, 39},   {6, false, 0x1000, true, 40},    {7, false, 0x2000, true, 42},
-        {8, false, 0x4000, false, 43}, {14, false, 0x40000, false, 51}, {10, true, 0x20000, false, 0},
+        {2, true, 0x400, true},    {3, false, 0x10, true},      {4, false, 0x20, true},
+        {5, false, 0x800, true},   {6, false, 0x1000, true},    {7, false, 0x2000, true},
+        {8, false, 0x4000, false}, {14, false, 0x40000, false}, {10, true, 0x20000, false},
     };
     for (const Section& s : kSections) {
         if (!SectionRuns(mask1, s.bit, s.countSelector))
@@ -292,7 +291,7 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
             if (!ChannelListed(s.unitType, c.nRights, m_nTreeKind))
                 return;
             ++count;
-            const int itemType = ChannelItemType(s.unitType, s.itemType, device.nType, c.nChannelType);
+            const int itemType = ChannelItemType(s.unitType, device.nType, c.nChannelType);
             const bool alarm = s.unitType == 3 || s.unitType == 4;
             if (alarm && !IsChannelHasRight(c.strChannelId.c_str(), itemType, m_nTreeKind))
                 return;

@@ -1,5 +1,7 @@
 #include "components/TreeDataManager/ShowMask.h"
 
+#include "components/TreeDataManager/TreeItems.h"
+
 namespace Wyn {
 
 namespace {
@@ -66,13 +68,29 @@ int DynTypeToItemType(int channelType)
     }
 }
 
-int ChannelItemType(int unitType, int sectionType, int deviceType, int channelType)
+int UnitItemType(int unitType)
+{
+    switch (unitType) {
+    case 2: return TREE_ITEM_DECODER;
+    case 3: return TREE_ITEM_ALARM_IN;
+    case 4: return TREE_ITEM_ALARM_OUT;
+    case 5: return TREE_ITEM_TVWALL_IN;
+    case 6: return TREE_ITEM_TVWALL_OUT;
+    case 7: return TREE_ITEM_DOOR;
+    case 8: return TREE_ITEM_VOICE;
+    default: return -1;
+    }
+}
+
+int ChannelItemType(int unitType, int deviceType, int channelType)
 {
     if (unitType == 3 && deviceType == 601)
         return 41;
     if (unitType == 10)
         return DynTypeToItemType(channelType);
-    return sectionType;
+    if (unitType == 14)
+        return 51;
+    return UnitItemType(unitType);
 }
 
 bool ChannelListed(int unitType, uint64_t rights, int treeKind)

@@ -36,9 +36,11 @@ bool ItemKindOf(int itemType, DeviceKind* out);
 int DevTypeToItemType(int deviceType);
 // Item type of a dynamic channel by its channel type.
 int DynTypeToItemType(int channelType);
-// Item type of a channel of the unit type listed in a section of the type: alarm
-// inputs of an alarm host (601) and dynamic channels (unit 10) have their own.
-int ChannelItemType(int unitType, int sectionType, int deviceType, int channelType);
+// Item type of the channels of a unit type 2 to 8, or -1.
+int UnitItemType(int unitType);
+// Item type of a channel of a unit type other than the encoder's: alarm inputs of
+// an alarm host (601), dynamic channels (unit 10) and unit 14 have their own.
+int ChannelItemType(int unitType, int deviceType, int channelType);
 // Whether a channel goes into a tree of the kind: not without rights, unless an
 // alarm input or output (units 3 and 4) in the alarm tree (12).
 bool ChannelListed(int unitType, uint64_t rights, int treeKind);

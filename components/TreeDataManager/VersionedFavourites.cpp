@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "components/TreeDataManager/ShowMask.h"
 #include "components/TreeDataManager/TreeItems.h"
 #include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
@@ -27,21 +28,6 @@ struct Entry {
     int channelNo = 0;
 };
 
-// Item type of a channel of another unit than the encoder, as the organisation tree gives it.
-int UnitItemType(int unitType)
-{
-    switch (unitType) {
-    case 2: return TREE_ITEM_DECODER;
-    case 3: return TREE_ITEM_ALARM_IN;
-    case 4: return TREE_ITEM_ALARM_OUT;
-    case 5: return TREE_ITEM_TVWALL_IN;
-    case 6: return TREE_ITEM_TVWALL_OUT;
-    case 7: return TREE_ITEM_DOOR;
-    case 8: return TREE_ITEM_VOICE;
-    default: return TREE_ITEM_ENCODER_0;
-    }
-}
-
 Entry EntryOf(const char* id, Zqo::DGroupParser* store)
 {
     Entry e;
@@ -54,7 +40,7 @@ Entry EntryOf(const char* id, Zqo::DGroupParser* store)
         const int camera = c.nCameraType >= 0 && c.nCameraType <= 2 ? c.nCameraType : 0;
         e.itemType = TREE_ITEM_ENCODER_0 + camera;
         e.channelNo = c.nChannelIndex;
-    } else if (unit > 1) {
+    } else if (UnitItemType(unit) >= 0) {
         e.itemType = UnitItemType(unit);
     }
     return e;
