@@ -60,14 +60,30 @@ Subscription Listen(Source* source, Listener* listener)
     return Subscription(source, [source, listener] { source->DeleteListen(listener); });
 }
 
-// source->AddListen(listener, flag), undone by DeleteListen(listener, flag);
-// empty when either is null or the source refuses.
+namespace detail {
+// DeleteListen(listener, flag) where the source takes the flag back, else DeleteListen(listener).
+template <class Source, class Listener>
+auto DeleteFlagged(Source* source, Listener* listener, int flag, int)
+    -> decltype(source->DeleteListen(listener, flag), void())
+{
+    source->DeleteListen(listener, flag);
+}
+template <class Source, class Listener>
+void DeleteFlagged(Source* source, Listener* listener, int, long)
+{
+    source->DeleteListen(listener);
+}
+} // namespace detail
+
+// source->AddListen(listener, flag), undone by DeleteListen(listener, flag),
+// or DeleteListen(listener) for a source that takes no flag there; empty when
+// either is null or the source refuses.
 template <class Source, class Listener>
 Subscription ListenWithFlag(Source* source, Listener* listener, int flag)
 {
     if (!source || !listener || source->AddListen(listener, flag) != 0)
         return Subscription();
-    return Subscription(source, [source, listener, flag] { source->DeleteListen(listener, flag); });
+    return Subscription(source, [source, listener, flag] { detail::DeleteFlagged(source, listener, flag, 0); });
 }
 
 // source->AddListener(listener, &id), undone by DelListener(id); empty when

@@ -215,7 +215,8 @@ bool WynData::InitComponent(int kind)
             connect(m_deviceBridge, &QDeviceInfoListener::sgnBayBatDevStatusNotify, this,
                     &WynData::OnSgBayBatDevStatusNotify, queued);
         }
-        dev->AddListen(m_deviceBridge);
+        if (!m_deviceListening.Through(dev))
+            m_deviceListening = Listen(dev, m_deviceBridge);
         break;
     }
     case HUB_PTZ:
@@ -355,10 +356,8 @@ bool WynData::UnInit()
         IHubComponent* c = m_hub.item[kind];
         if (!c)
             continue;
-        if (kind == HUB_DEVICE_INFO && m_deviceBridge) {
-            if (auto* dev = dynamic_cast<IDeviceInfoComponent*>(c))
-                dev->DeleteListen(m_deviceBridge);
-        }
+        if (kind == HUB_DEVICE_INFO)
+            m_deviceListening.Reset();
         c->Detach();
     }
     if (IHubComponent* transfer = m_hub.item[HUB_TREE_TRANSFER]) {

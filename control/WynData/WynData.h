@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "components/Common/Subscription.h"
 #include "hub/IHubComponent.h"
 #include "components/Task/ITaskComponent.h"
 #include "hub/ModuleRegistry.h"
@@ -221,6 +222,7 @@ private:
     // Holders of the components made through one; they own the component in m_hub.
     Wyn::IHubComponentHolder* m_holders[Wyn::HUB_COMPONENT_COUNT] = {};
     Wyn::QDeviceInfoListener* m_deviceBridge = nullptr;
+    Wyn::Subscription m_deviceListening; // m_deviceBridge's, with the device-information component
     CLogin* m_login = nullptr;
     std::map<int, QPointer<QObject>> m_modules;
 

@@ -370,4 +370,30 @@ TEST(Subscription, UndoneOnceByResetByTakingAnotherAndWithItsOwner)
     }
 }
 
+// A source that takes a flag when adding but none when deleting (playback, download).
+struct FlagOnAdd {
+    int AddListen(Listener*, int flag)
+    {
+        log.push_back("add " + std::to_string(flag));
+        return 0;
+    }
+    int DeleteListen(Listener*)
+    {
+        log.push_back("delete");
+        return 0;
+    }
+    std::vector<std::string> log;
+};
+
+TEST(Subscription, FlaggedRegistrationUndoneByTheDeletionTheSourceHas)
+{
+    FlagOnAdd source;
+    Listener a;
+    {
+        Wyn::Subscription s = Wyn::ListenWithFlag(&source, &a, 0);
+        EXPECT_TRUE(s.Through(&source));
+    }
+    EXPECT_EQ(source.log, (std::vector<std::string>{"add 0", "delete"}));
+}
+
 } // namespace

@@ -448,5 +448,20 @@ TEST_F(AlarmCentre, MultiCastReachesTheDetailWindowsLiveVideo)
     EXPECT_TRUE(detail->isVisible());
 }
 
+// The centre registers once however often it is given the components, and
+// a centre that goes without UnInitModule takes itself off the analysis
+// component, which would deliver to it otherwise.
+TEST_F(AlarmCentre, TheCentreIsRegisteredOnceAndLeavesWithItsWindow)
+{
+    AnalyseFake own;
+    {
+        QAlarmManageCtrl other(nullptr);
+        other.SetComponents(&devices, &own);
+        other.SetComponents(&devices, &own);
+        EXPECT_EQ(1u, own.listeners.size());
+    }
+    EXPECT_TRUE(own.listeners.empty());
+}
+
 } // namespace
 } // namespace alarmtest

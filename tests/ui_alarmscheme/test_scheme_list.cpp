@@ -463,4 +463,14 @@ TEST_F(SchemeList, HeaderBoxChecksEveryRowAndFollowsThem)
     EXPECT_EQ(header->CheckState(0), int(QStyle::State_Off));
 }
 
+// A list that goes without UnInit takes its listener off the analysis
+// component, which would deliver to it otherwise.
+TEST_F(SchemeList, AListThatGoesTakesItsListenerOffTheComponent)
+{
+    Open();
+    ASSERT_EQ(static_cast<Wyn::IAlarmListener*>(list.get()), fake.listener);
+    list.reset();
+    EXPECT_EQ(nullptr, fake.listener);
+}
+
 } // namespace

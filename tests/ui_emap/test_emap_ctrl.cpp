@@ -23,12 +23,26 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 
 using namespace Wyn;
 
 namespace {
 
 struct Org : DeviceInfoFake {
+    std::multiset<IDeviceInfoListener*> listeners;
+    int AddListen(IDeviceInfoListener* l) override
+    {
+        listeners.insert(l);
+        return 0;
+    }
+    int DeleteListen(IDeviceInfoListener* l) override
+    {
+        auto it = listeners.find(l);
+        if (it != listeners.end())
+            listeners.erase(it);
+        return 0;
+    }
     std::map<std::string, DeviceInfo> devices;
     std::map<std::string, std::vector<ChannelInfo>> channels; // by device, unit type 3
     std::map<std::string, int> status;
@@ -83,15 +97,21 @@ using LoginFake = testkit::ClientInitStub;
 struct PlaybackFake : IPlaybackComponent {
     std::vector<LockRecordParam> locks;
     IPlaybackListener* listener = nullptr;
+    int registered = 0;
     int Init(Pavo::IPavoEntity*, IQueryComponent*, int) override { return 0; }
     void DetachComponent() override {}
     void SetRenderComponent(IRenderComponent*) override {}
     int AddListen(IPlaybackListener* l, int) override
     {
         listener = l;
+        ++registered;
         return 0;
     }
-    int DeleteListen(IPlaybackListener*) override { return 0; }
+    int DeleteListen(IPlaybackListener*) override
+    {
+        --registered;
+        return 0;
+    }
     int GetStreamByTime(const char*, int, int64_t, int64_t, int, Pavo::fPavoMediaDataCallBack, void*,
                         IPlaybackListener*) override
     {
@@ -565,6 +585,26 @@ TEST_F(EmapFixture, DeviceChangesReachThePageThroughTheBridge)
     EXPECT_NE(map.SentScripts()[0].find("\"method\" : 3"), std::string::npos);
     EXPECT_NE(map.SentScripts()[1].find("\"devType\" : 1"), std::string::npos);
     EXPECT_NE(map.SentScripts()[1].find("\"devId\" : \"cam\""), std::string::npos);
+}
+
+// A second Init keeps the module's one device and playback bridge, each
+// registered once; the module going lets go of both.
+TEST(EmapListeners, ASecondInitKeepsOneBridgeOfEachKindRegisteredOnce)
+{
+    Org org;
+    LoginFake login;
+    PlaybackFake playback;
+    {
+        QEmapCtrl map;
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(-3, map.Init(nullptr, &login, &org, nullptr, &playback, nullptr));
+        EXPECT_EQ(1, map.findChildren<EmapDeviceListener*>().size());
+        EXPECT_EQ(1, map.findChildren<QPlayBackListener*>().size());
+        EXPECT_EQ(1u, org.listeners.size());
+        EXPECT_EQ(1, playback.registered);
+    }
+    EXPECT_TRUE(org.listeners.empty());
+    EXPECT_EQ(0, playback.registered);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,32 @@ TEST_F(GridTest, BridgeDecodesTheSoundPicturesInOrder)
     r->Release();
 }
 
+// The grid registers its listener once however often it is given the
+// component, and a grid that goes without UnInit takes it off the component.
+TEST_F(GridTest, TheListenerIsRegisteredOnceAndLeavesWithTheGrid)
+{
+    struct Holding : Anpr {
+        int AddListener(Wyn::IANPRMonitorListener* l, int) override
+        {
+            held.insert(l);
+            return 0;
+        }
+        int DelListener(Wyn::IANPRMonitorListener* l, int) override
+        {
+            held.erase(held.find(l));
+            return 0;
+        }
+        std::multiset<Wyn::IANPRMonitorListener*> held;
+    } holding;
+    {
+        Wyn::QPicPlayWnd other;
+        ASSERT_EQ(0, other.SetComponents(&holding, &devices, nullptr));
+        ASSERT_EQ(0, other.SetComponents(&holding, &devices, nullptr));
+        EXPECT_EQ(1u, holding.held.count(other.Listener()));
+    }
+    EXPECT_TRUE(holding.held.empty());
+}
+
 // A plate component whose pool thread hands every record to every grid.
 struct PooledAnpr : Anpr {
     PooledAnpr() : thread(new Wyn::CPicPoolThread) {}
@@ -183,7 +210,7 @@ TEST_F(GridTest, TwoGridsKeepOnlyTheRecordsOfTheirOwnSessions)
     ASSERT_EQ(0, first.SetComponents(&shared, &devices, nullptr));
     ASSERT_EQ(0, second.SetComponents(&shared, &devices, nullptr));
     ASSERT_EQ(0, first.OpenBay("1000009$1$0$1", "Entry Lane")); // session 5
-    ASSERT_EQ(0, second.OpenBay("1000010$1$0$1", "Exit Lane"));  // session 6
+    ASSERT_EQ(0, second.OpenBay("1000010$1$0$1", "Exit Lane")); // session 6
     const QByteArray red = Jpeg("car_red.jpg");
     std::vector<Wyn::CCarPicInfo*> records;
     for (int session : {5, 6, 5}) {

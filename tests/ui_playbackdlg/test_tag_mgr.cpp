@@ -395,4 +395,24 @@ TEST_F(TagMgrTest, ComponentsCloseAndUnInit)
     EXPECT_TRUE(playback.ops.empty()) << "no component after UnInit";
 }
 
+// Setting the components again keeps the one bridge and its one registration;
+// a manager that goes takes its bridge off the component.
+TEST_F(TagMgrTest, OneBridgeRegisteredOnceAndTakenAlongWithTheManager)
+{
+    Wyn::QPlayBackListener* bridge = mgr.Bridge();
+    ASSERT_EQ(0, mgr.SetComponents(&playback, &devices, &client));
+    EXPECT_EQ(bridge, mgr.Bridge());
+    EXPECT_EQ(1u, playback.listeners.size());
+    {
+        QTagMgrDlg other;
+        other.CreateChildren();
+        ASSERT_EQ(0, other.SetComponents(&playback, &devices, &client));
+        EXPECT_EQ(2u, playback.listeners.size());
+    }
+    ASSERT_EQ(1u, playback.listeners.size());
+    EXPECT_EQ(static_cast<Wyn::IPlaybackListener*>(bridge), playback.listeners[0]);
+    Result(0, 3, 101);
+    EXPECT_EQ(2, mgr.Model()->rowCount());
+}
+
 } // namespace

@@ -280,5 +280,14 @@ TEST_F(TalkModule, BaseSettingsFromTheSettingsFile)
     EXPECT_EQ(-1, module->LoadBaseSettings(QString()));
 }
 
+// A module that goes without UnInitModule takes its listener off the talk
+// component, which would deliver to it otherwise.
+TEST_F(TalkModule, AModuleThatGoesTakesItsListenerOffTheComponent)
+{
+    ASSERT_NE(nullptr, talk.listener);
+    module.reset();
+    EXPECT_EQ(nullptr, talk.listener);
+}
+
 } // namespace
 } // namespace talktest

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/fakes/ListenerCount.h"
 #include "tests/fakes/PictureLook.h"
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/common/QCommonNames.h"
@@ -542,4 +543,29 @@ TEST(TvWallEditor, TheOneKeyButtonPlacesItsPopupWithTheDefaults)
     QSetMatrixTaskDlg::SetDefaultStreamType(1);
     QSetMatrixTaskDlg::SetDefaultStayTime(10);
     editor.UnInit();
+}
+
+// The editor registers its device and PTZ listeners once however often it is
+// initialised, and lets go of them with its last initialisation or when it
+// goes without one.
+TEST(TvWallEditor, ListenersAreRegisteredOnceAndLeaveWithTheEditor)
+{
+    tvwalltest::TVMatrixTaskFake fake;
+    ListeningDeviceInfo devices;
+    ListeningPtz ptz;
+    {
+        QSetMatrixTaskDlg editor(nullptr, 0);
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(0, editor.Init(&fake, &devices, nullptr, nullptr, nullptr, nullptr, nullptr, &ptz, nullptr, 0));
+        EXPECT_EQ(1, devices.adds);
+        EXPECT_EQ(1u, devices.held.size());
+        EXPECT_EQ(1u, ptz.held.size());
+        editor.UnInit();
+        EXPECT_TRUE(devices.held.empty());
+        EXPECT_TRUE(ptz.held.empty());
+        ASSERT_EQ(0, editor.Init(&fake, &devices, nullptr, nullptr, nullptr, nullptr, nullptr, &ptz, nullptr, 0));
+        EXPECT_EQ(1u, devices.held.size());
+    }
+    EXPECT_TRUE(devices.held.empty());
+    EXPECT_TRUE(ptz.held.empty());
 }

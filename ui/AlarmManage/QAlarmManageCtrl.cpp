@@ -183,7 +183,9 @@ int QAlarmManageCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnal
     m_pAlarmManageAlarmShowDlg->SetDeviceInfoComponent(deviceInfo);
     m_pDeviceInfo = deviceInfo;
     m_pAlarmAnalyse = analyse;
-    const int listening = analyse ? analyse->AddListen(this) : -1;
+    if (!m_alarmListening.Through(analyse))
+        m_alarmListening = Listen(analyse, static_cast<IAlarmListener*>(this));
+    const int listening = m_alarmListening ? 0 : -1;
     QBX_TRACE("Wyn::QAlarmManageCtrl::SetComponents", "device information %s, alarm analysis %s (listening %d)",
               deviceInfo ? "set" : "missing", analyse ? "set" : "missing", listening);
     return 0;
@@ -568,8 +570,7 @@ int QAlarmManageCtrl::UnInitModule()
     m_pAlarmManageSystemEventDlg->UnInit();
     m_pAlarmManageAlarmQueryDlg->UnInit();
     m_pAlarmManageAlarmShowDlg->ClearDeviceInfoComponent();
-    if (m_pAlarmAnalyse)
-        m_pAlarmAnalyse->DeleteListen(this);
+    m_alarmListening.Reset();
     m_pAlarmAnalyse = nullptr;
     m_pDeviceInfo = nullptr;
     return 0;

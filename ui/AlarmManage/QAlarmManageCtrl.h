@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "components/AlarmAnalyse/IAlarmListener.h"
+#include "components/Common/Subscription.h"
 #include "hub/IModuleComponent.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "ui/AlarmManage/AlarmDetailComponents.h"
@@ -161,6 +162,7 @@ private:
     // Alarms that arrive within one tick of the timer are listed together.
     QList<AlarmInfoPtr> m_lstArrived;
     QTimer* m_pArrivalTimer;
+    Subscription m_alarmListening; // this centre's, with m_pAlarmAnalyse
 };
 
 } // namespace Wyn

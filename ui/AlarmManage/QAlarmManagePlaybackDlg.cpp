@@ -138,7 +138,8 @@ int QAlarmManagePlaybackDlg::Init(IPlaybackComponent* playback, IRenderComponent
     m_pPlayback = playback;
     m_pRender = render;
     m_pDeviceInfo = deviceInfo;
-    m_pPlayback->AddListen(this, 0);
+    if (!m_listening.Through(playback))
+        m_listening = ListenWithFlag(playback, static_cast<IPlaybackListener*>(this), 0);
     m_pDataCallback = m_pRender->GetDataCallback();
     m_pDataUser = m_pRender->GetDataUser();
     m_pRender->AddNotifyCallback(&QAlarmManagePlaybackDlg::OnRenderMsg, this);
@@ -156,8 +157,7 @@ int QAlarmManagePlaybackDlg::SetIvsDrawComponent(IIvsDrawComponent* ivsDraw)
 int QAlarmManagePlaybackDlg::UnInit()
 {
     StopAllPlayback();
-    if (m_pPlayback)
-        m_pPlayback->DeleteListen(this);
+    m_listening.Reset();
     if (m_pRender)
         m_pRender->DelNotifyCallback(&QAlarmManagePlaybackDlg::OnRenderMsg, this);
     m_pPlayback = nullptr;

@@ -5,6 +5,7 @@
 // reach the window table only through queued signals.
 #include <QWidget>
 
+#include "components/Common/Subscription.h"
 #include "components/Playback/IPlaybackListener.h"
 #include "components/Render/IRenderComponent.h"
 #include "qbx/DRefObj.h"
@@ -111,6 +112,7 @@ private:
     QCheckBox* m_pcbxPlayPause;
     QPushButton* m_pBtnStopPlay;
     QAlarmManagePBRClickAction* m_pRClickAction;
+    Subscription m_listening; // this window's, with m_pPlayback
 };
 
 } // namespace Wyn

@@ -92,8 +92,8 @@ void QAlarmSchemeLinkVideoDlg::Init(IDeviceInfoComponent* deviceInfo, IClientIni
     if (!deviceInfo || !clientLogin || !transfer)
         return;
     m_pPtz = ptz;
-    if (m_pPtz)
-        m_pPtz->AddListener(m_pListener, &m_nListenerId);
+    if (!m_ptzListening.Through(ptz))
+        m_ptzListening = ListenById(ptz, m_pListener);
     InitTree(deviceInfo, transfer, TreeKinds());
 }
 
@@ -101,10 +101,8 @@ void QAlarmSchemeLinkVideoDlg::UnInit()
 {
     m_pTreeWnd->UnregisterTreeListener();
     m_pDeviceInfo = nullptr;
-    if (m_pPtz) {
-        m_pPtz->DelListener(m_nListenerId);
-        m_pPtz = nullptr;
-    }
+    m_ptzListening.Reset();
+    m_pPtz = nullptr;
 }
 
 void QAlarmSchemeLinkVideoDlg::ResetLinkVideo()

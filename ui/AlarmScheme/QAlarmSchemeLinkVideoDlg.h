@@ -4,6 +4,7 @@
 #include <list>
 #include <string>
 
+#include "components/Common/Subscription.h"
 #include "ui/AlarmScheme/QAlarmSchemeLinkTableDlg.h"
 
 namespace Wyn {
@@ -59,9 +60,9 @@ public slots:
 private:
     IPtzComponent* m_pPtz = nullptr;
     QPtzListener* m_pListener = nullptr;
-    int m_nListenerId = -1;
     int m_nOutstanding = 0;
     QTimer m_presetWait;
+    Subscription m_ptzListening; // m_pListener's, with m_pPtz
 };
 
 } // namespace Wyn

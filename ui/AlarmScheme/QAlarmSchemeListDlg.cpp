@@ -203,16 +203,15 @@ void QAlarmSchemeListDlg::Init(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseCo
     m_pDeviceInfo = deviceInfo;
     m_pAlarmAnalyse = alarmAnalyse;
     LoadTimeTemplates();
-    if (m_pAlarmAnalyse)
-        m_pAlarmAnalyse->AddListen(this);
+    if (!m_alarmListening.Through(alarmAnalyse))
+        m_alarmListening = Listen(alarmAnalyse, static_cast<IAlarmListener*>(this));
     LoadSchemeList();
     ShowScheme();
 }
 
 void QAlarmSchemeListDlg::UnInit()
 {
-    if (m_pAlarmAnalyse)
-        m_pAlarmAnalyse->DeleteListen(this);
+    m_alarmListening.Reset();
     m_pAlarmAnalyse = nullptr;
     m_pDeviceInfo = nullptr;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "components/AlarmAnalyse/IAlarmListener.h"
+#include "components/Common/Subscription.h"
 #include "ui/AlarmScheme/AlarmScheme_t.h"
 #include "ui/AlarmScheme/IAlarmSchemeListProvider.h"
 #include "ui/AlarmScheme/QAlarmMultiSetAlarmTemDlg.h"
@@ -141,6 +142,7 @@ private:
     QAlarmMultiSetAlarmTemDlg* m_pMultiSetAlarmTemDlg = nullptr;
     bool m_bMultiSetIdle = true;
     int m_nMaxSchemeNum = 80;
+    Subscription m_alarmListening; // this list's, with m_pAlarmAnalyse
 };
 
 } // namespace Wyn

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "components/Common/Subscription.h"
 #include "components/TreeDataManager/ITreeDataMgrListener.h"
 #include "qbx/DXml.h"
 #include "ui/DeviceTree/ITreeMsgListener.h"
@@ -377,6 +378,7 @@ private:
     std::atomic<ITreeCtrlFilter*> m_pFilter{nullptr};
     ITreeDataMgrComponent* m_pManager = nullptr;
     CTreeMsgTransfer* m_pTreeMsgTransfer = nullptr;
+    Subscription m_treeListening; // this control's, with m_pTreeMsgTransfer
     bool m_bSecondTreeAllowed = false;
     bool m_bSecondTree = false;
     QString m_strHistory;

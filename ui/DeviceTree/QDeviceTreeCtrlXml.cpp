@@ -42,11 +42,9 @@ int QDeviceTreeCtrl::UnregisterListener()
         std::lock_guard<std::mutex> g(m_mutexMsg);
         m_listMsg.clear();
     }
-    if (m_pTreeMsgTransfer) {
-        // Served at once: no call of the worker reaches this control afterwards.
-        m_pTreeMsgTransfer->RemoveListener(this);
-        m_pTreeMsgTransfer = nullptr;
-    }
+    // Served at once: no call of the worker reaches this control afterwards.
+    m_treeListening.Reset();
+    m_pTreeMsgTransfer = nullptr;
     m_bSecondTree = false;
     return 0;
 }
@@ -55,7 +53,7 @@ void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::st
 {
     if (m_pTreeMsgTransfer) {
         // Served at once: no call of the worker reaches this control afterwards.
-        m_pTreeMsgTransfer->RemoveListener(this);
+        m_treeListening.Reset();
         m_pTreeMsgTransfer = nullptr;
         std::lock_guard<std::mutex> g(m_mutexMsg);
         for (auto it = m_listMsg.begin(); it != m_listMsg.end();)
@@ -67,6 +65,7 @@ void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::st
     m_pTreeMsgTransfer = worker;
     SetShowEmptyDep(worker->m_bShowDepWithoutDev.load());
     worker->AddListener(this, m_nTreeType, historyPath);
+    m_treeListening = Subscription(worker, [worker, this] { worker->RemoveListener(this); });
     // Organisation trees learn whether there is a second tree.
     if (m_nTreeType == 1 && m_bSecondTreeAllowed)
         worker->RequestTree(this);

@@ -70,8 +70,8 @@ QInstantPlaybackDlg::QInstantPlaybackDlg(QWidget* parent) : QBmpDialog(parent)
 
 QInstantPlaybackDlg::~QInstantPlaybackDlg()
 {
+    m_downloadListening.Reset();
     if (m_pDownload) {
-        m_pDownload->DeleteListen(this);
         for (long id : m_downloads)
             m_pDownload->StopDownload(int(id), 1);
     }
@@ -175,7 +175,8 @@ int QInstantPlaybackDlg::Download(const QString& folder)
     MakeDownloadFileName(name, sizeof name, device.c_str(), channel.c_str(), m_nBegin, m_nEnd, "0", "ts");
     const QString path = QDir(folder).filePath(QString::fromUtf8(name));
     const QByteArray file = path.toUtf8();
-    m_pDownload->AddListen(this, 0);
+    if (!m_downloadListening.Through(m_pDownload))
+        m_downloadListening = ListenWithFlag(m_pDownload, static_cast<IDownloadListener*>(this), 0);
     const int rc =
         m_pDownload->DownloadCenterStreamByTime(id.constData(), m_nBegin, m_nEnd, file.constData(), 0, manufacturer,
                                                 this, 0, 0, channel.c_str(), device.c_str(), 0);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <set>
 
+#include "components/Common/Subscription.h"
 #include "components/Download/IDownloadListener.h"
 #include "ui/RealMonitor/LiveWndMarks.h"
 #include "ui/common/QBmpDialog.h"
@@ -80,6 +81,7 @@ private:
     WndMarkState m_mark;
     std::set<long> m_downloads;
     QString m_strLastPath;
+    Subscription m_downloadListening; // this dialog's, with m_pDownload, from its first download
 };
 
 } // namespace Wyn

@@ -92,9 +92,9 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
 
 QRealMonitorCtrl::~QRealMonitorCtrl()
 {
-    // The alarm component must not call a listener that goes with the module.
-    if (m_pAlarmAnalyse && alarmListener)
-        m_pAlarmAnalyse->DeleteListen(alarmListener);
+    // The components must not call a listener that goes with the module.
+    m_alarmListening.Reset();
+    m_taskListening.Reset();
 }
 
 void QRealMonitorCtrl::BuildForm()
@@ -607,12 +607,10 @@ int QRealMonitorCtrl::UnInitModule()
         if (tree)
             tree->UnregisterTreeListener();
     }
-    if (taskComponent && taskListener)
-        taskComponent->DeleteListener(taskListener);
+    m_taskListening.Reset();
     if (taskListener)
         taskListener->deleteLater();
-    if (m_pAlarmAnalyse && alarmListener)
-        m_pAlarmAnalyse->DeleteListen(alarmListener);
+    m_alarmListening.Reset();
     if (alarmListener)
         alarmListener->deleteLater();
     alarmListener = nullptr;

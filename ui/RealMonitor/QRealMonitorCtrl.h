@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "components/Common/Subscription.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "hub/IModuleComponent.h"
 #include "ui/RealMonitor/IRealMonitorCtrl.h"
@@ -362,6 +363,8 @@ private:
     int m_nSplitNum = 4;
     ITaskComponent* taskComponent = nullptr;
     QTaskListener* taskListener = nullptr;
+    Subscription m_alarmListening; // alarmListener's, with m_pAlarmAnalyse
+    Subscription m_taskListening;  // taskListener's, with taskComponent
     IPtzComponent* m_pPtzComponent = nullptr;
     QPtzCtrl* ptzPanel = nullptr;
     QFishEyeCtrl* fisheyePage = nullptr;

@@ -268,12 +268,15 @@ void QRealMonitorCtrl::OnWndDbClick(int wnd, int, int)
 int QRealMonitorCtrl::SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm)
 {
     m_pAlarmAnalyse = alarm;
-    if (!alarm || alarmListener)
+    if (!alarm)
         return 0;
-    alarmListener = new QAlarmListener(this);
-    alarm->AddListen(alarmListener);
-    connect(alarmListener, &QAlarmListener::sgnAlarmIvsNotify, this, &QRealMonitorCtrl::OnAlarmIvsNotify,
-            Qt::QueuedConnection);
+    if (!alarmListener) {
+        alarmListener = new QAlarmListener(this);
+        connect(alarmListener, &QAlarmListener::sgnAlarmIvsNotify, this, &QRealMonitorCtrl::OnAlarmIvsNotify,
+                Qt::QueuedConnection);
+    }
+    if (!m_alarmListening.Through(alarm))
+        m_alarmListening = Listen(alarm, alarmListener);
     return 0;
 }
 

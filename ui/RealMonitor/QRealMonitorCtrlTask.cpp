@@ -45,7 +45,11 @@ int QRealMonitorCtrl::SetTaskComponent(ITaskComponent* task)
             Qt::QueuedConnection);
         connect(l, &QTaskListener::sgnOnCloseAllWnd, this, [this] { OnCloseAllWnd(); });
     }
-    task->SetListener(taskListener);
+    // Setting the listener again starts its run state afresh.
+    if (!m_taskListening.Through(task))
+        m_taskListening.Reset();
+    if (task->SetListener(taskListener) == 0 && !m_taskListening)
+        m_taskListening = Subscription(task, [task, l = taskListener] { task->DeleteListener(l); });
     return 0;
 }
 

@@ -65,8 +65,6 @@ QLocalRecord::QLocalRecord(IRealStreamComponent* live, QObject* parent) : QObjec
 QLocalRecord::~QLocalRecord()
 {
     StopAll();
-    if (m_pRecord && m_pBridge)
-        m_pRecord->DelListener(m_pBridge.get());
 }
 
 int QLocalRecord::SetRecordAccess(IRecordAccessComponent* record)
@@ -78,7 +76,8 @@ int QLocalRecord::SetRecordAccess(IRecordAccessComponent* record)
     m_pRecord = record;
     m_pBridge.reset(new Bridge);
     m_pBridge->owner = this;
-    m_pRecord->AddListener(m_pBridge.get(), -1);
+    if (record->AddListener(m_pBridge.get(), -1) == 0)
+        m_listening = Subscription(record, [record, bridge = m_pBridge.get()] { record->DelListener(bridge); });
     return 0;
 }
 

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "components/Common/Subscription.h"
+
 namespace Wyn {
 
 class IRealStreamComponent;
@@ -51,6 +53,7 @@ private:
     std::map<int, std::shared_ptr<Sink>> m_sinks;
     IRecordAccessComponent* m_pRecord = nullptr;
     std::unique_ptr<Bridge> m_pBridge;
+    Subscription m_listening;     // m_pBridge's, with m_pRecord; undone before the bridge goes
     std::map<int, int> m_records; // stream session -> recording session
 };
 

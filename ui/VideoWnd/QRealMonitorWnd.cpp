@@ -94,11 +94,10 @@ int QRealMonitorWnd::SetStreamComponents(IRealStreamComponent* live, IRenderComp
     if (!live || !render)
         return COMP_BAD_ARGUMENT;
     m_pOprLog = oprLog;
-    if (m_pLive && m_pLive != live)
-        m_pLive->DeleteListen(this, -1);
     m_pLive = live;
     m_pRender = render;
-    m_pLive->AddListen(this, -1);
+    if (!m_liveListening.Through(live))
+        m_liveListening = ListenWithFlag(live, static_cast<IRealStreamListener*>(this), -1);
     // A connect type set before the component came is handed over now; the
     // component's default is left alone otherwise (other grids share it).
     if (m_bConnectTypeSet)
@@ -117,10 +116,9 @@ void QRealMonitorWnd::UnInit()
     CloseAllVideo(0);
     if (m_pLocalRecord)
         m_pLocalRecord->StopAll();
-    if (m_pTalk && m_pTalkListener)
-        m_pTalk->DeleteListen(m_pTalkListener, -1);
+    m_talkListening.Reset();
     m_pTalk = nullptr;
-    m_pLive->DeleteListen(this, -1);
+    m_liveListening.Reset();
     m_pLive = nullptr;
     m_pRender = nullptr;
     // The SDK's modules may go after this: the rule queries' link lets go of them now.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "components/Common/Subscription.h"
 #include "components/RealStream/IRealStreamListener.h"
 #include "ui/VideoWnd/LiveReconnect.h"
 #include "ui/VideoWnd/QBasePlayWnd.h"
@@ -371,6 +372,8 @@ private:
     QTimer* m_reconnectTimer = nullptr;
     // Waits for the attempt after those already made since the stream dropped.
     void StartReconnect(int window, int attempts);
+    Subscription m_liveListening; // this grid's, with m_pLive
+    Subscription m_talkListening; // m_pTalkListener's, with m_pTalk
 };
 
 } // namespace Wyn

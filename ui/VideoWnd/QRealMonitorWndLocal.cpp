@@ -207,10 +207,9 @@ int QRealMonitorWnd::SetTalkStreamComponent(ITalkStreamComponent* talk)
         connect(m_pTalkListener, &QTalkStreamListener::sgnStopTalkResult, this, &QRealMonitorWnd::sgnStopTalkResult);
         connect(m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this, &QRealMonitorWnd::OnTalkException);
     }
-    if (m_pTalk && m_pTalk != talk)
-        m_pTalk->DeleteListen(m_pTalkListener, -1);
     m_pTalk = talk;
-    m_pTalk->AddListen(m_pTalkListener, -1);
+    if (!m_talkListening.Through(talk))
+        m_talkListening = ListenWithFlag(talk, m_pTalkListener, -1);
     return 0;
 }
 

@@ -51,8 +51,6 @@ int QTimePlayBackWnd::Init(IPlaybackComponent* playback, IRenderComponent* rende
 {
     if (!playback || !render)
         return -1;
-    if (m_pPlayback && m_pPlayback != playback)
-        m_pPlayback->DeleteListen(this);
     if (m_pRender && m_pRender != render)
         m_pRender->DelNotifyCallback(&QTimePlayBackWnd::OnRenderMsg, this);
     m_pPlayback = playback;
@@ -62,8 +60,11 @@ int QTimePlayBackWnd::Init(IPlaybackComponent* playback, IRenderComponent* rende
     m_pOprLog = oprLog;
     m_pDeviceInfo = deviceInfo;
     m_pTVMatrix = tvMatrix;
-    if (!m_pBridge)
-        m_pPlayback->AddListen(this, 0);
+    // With a bridge its owner takes the streams' reports.
+    if (m_pBridge)
+        m_listening.Reset();
+    else if (!m_listening.Through(playback))
+        m_listening = ListenWithFlag(playback, static_cast<IPlaybackListener*>(this), 0);
     return 0;
 }
 
@@ -77,8 +78,7 @@ int QTimePlayBackWnd::ConnectLastPlaybackOver(QObject* listener)
     m_pBridge = bridge;
     QPlayBackListener::RegisterMetaTypes();
     // The bridge's owner handles the streams' reports from now on.
-    if (m_pPlayback)
-        m_pPlayback->DeleteListen(this);
+    m_listening.Reset();
     connect(bridge, &QPlayBackListener::SgnLastPlaybackOver, this,
             QOverload<uint32_t, uint32_t, int>::of(&QTimePlayBackWnd::OnLastPlaybackOver), Qt::QueuedConnection);
     return 0;
@@ -97,8 +97,7 @@ void QTimePlayBackWnd::UnInit()
     if (m_pPlayback && m_pRender)
         for (int i = 0; i < m_infos.size(); ++i)
             StopSinglePlay(i);
-    if (m_pPlayback)
-        m_pPlayback->DeleteListen(this);
+    m_listening.Reset();
     if (m_pRender)
         m_pRender->DelNotifyCallback(&QTimePlayBackWnd::OnRenderMsg, this);
     m_pPlayback = nullptr;

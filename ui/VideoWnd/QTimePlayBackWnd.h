@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "components/Common/Subscription.h"
 #include "components/Playback/IPlaybackListener.h"
 #include "ui/VideoWnd/QBasePlayWnd.h"
 
@@ -162,6 +163,7 @@ private:
     QString m_strLastSnapshot;
     int m_nPreviewId = -1;
     int m_nPreviewPort = 0;
+    Subscription m_listening; // this window's, with m_pPlayback, while no bridge takes the reports
 };
 
 } // namespace Wyn

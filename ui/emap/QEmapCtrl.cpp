@@ -112,42 +112,49 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
     m_ptz = ptz;
     m_playback = playback;
     m_alarm = alarm;
-    if (m_playback) {
+    if (m_playback && !m_playbackBridge) {
         QPlayBackListener::RegisterMetaTypes();
         m_playbackBridge = new QPlayBackListener(this);
-        m_playback->AddListen(m_playbackBridge, 0);
         connect(m_playbackBridge, &QPlayBackListener::SgnGeneralJsonNotify, this, &QEmapCtrl::OnGeneralJsonTransNotify,
                 Qt::QueuedConnection);
     }
-    if (m_alarm) {
+    if (!m_playbackListening.Through(m_playback))
+        m_playbackListening = ListenWithFlag(m_playback, m_playbackBridge, 0);
+    if (m_alarm && !m_alarmBridge) {
         m_alarmBridge = new QAlarmListener(this);
-        m_alarm->AddListen(m_alarmBridge);
         connect(m_alarmBridge, &QAlarmListener::sgnADSReportAlarm, this, &QEmapCtrl::OnADSReportAlarmNotify,
                 Qt::QueuedConnection);
         connect(m_alarmBridge, &QAlarmListener::sgnGpsNotify, this, &QEmapCtrl::OnGpsAlarmNotify, Qt::QueuedConnection);
         connect(m_alarmBridge, &QAlarmListener::sgnAlarmIvsNotify, this, &QEmapCtrl::OnAlarmIvsNotify,
                 Qt::QueuedConnection);
-        m_alarm->AddListen(this);
+    }
+    if (!m_alarmListening.Through(m_alarm)) {
+        m_alarmBridgeListening = Listen(m_alarm, m_alarmBridge);
+        m_alarmListening = Listen(m_alarm, static_cast<IAlarmListener*>(this));
     }
     if (!m_querySubscriber) {
         m_querySubscriber = new QQuerySubsscriber(this);
         connect(m_querySubscriber, &QQuerySubsscriber::SgnQueryInfoNotify, this,
                 [this](QueryRecFileSetPtr set) { OnQueryInfoNotify(set.get()); });
     }
-    m_deviceBridge = new EmapDeviceListener(this);
-    m_deviceInfo->AddListen(m_deviceBridge);
-    connect(
-        m_deviceBridge, &EmapDeviceListener::SgnDevStatusChange, this,
-        [this](QString id, int nodeType, int status) { OnStatusChange(id, nodeType, status); }, Qt::QueuedConnection);
-    connect(
-        m_deviceBridge, &EmapDeviceListener::SgnDeviceChange, this,
-        [this](int type, QString depCode, QString devId, QString devName, QString channels) {
-            OnDeviceChange(type, depCode, devId, devName, channels);
-        },
-        Qt::QueuedConnection);
-    connect(
-        m_deviceBridge, &EmapDeviceListener::SgnGrantChange, this, [this] { OnGrantChangeNotify(); },
-        Qt::QueuedConnection);
+    if (!m_deviceBridge) {
+        m_deviceBridge = new EmapDeviceListener(this);
+        connect(
+            m_deviceBridge, &EmapDeviceListener::SgnDevStatusChange, this,
+            [this](QString id, int nodeType, int status) { OnStatusChange(id, nodeType, status); },
+            Qt::QueuedConnection);
+        connect(
+            m_deviceBridge, &EmapDeviceListener::SgnDeviceChange, this,
+            [this](int type, QString depCode, QString devId, QString devName, QString channels) {
+                OnDeviceChange(type, depCode, devId, devName, channels);
+            },
+            Qt::QueuedConnection);
+        connect(
+            m_deviceBridge, &EmapDeviceListener::SgnGrantChange, this, [this] { OnGrantChangeNotify(); },
+            Qt::QueuedConnection);
+    }
+    if (!m_deviceListening.Through(m_deviceInfo))
+        m_deviceListening = Listen(m_deviceInfo, static_cast<IDeviceInfoListener*>(m_deviceBridge));
     m_general = entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
     if (!m_general)
         return -3;
@@ -787,17 +794,12 @@ int QEmapCtrl::UnInitModule()
     OnCloseAllRecord();
     OnCloseAllVideo();
     m_pendingLocks.clear();
-    if (m_alarm) {
-        if (m_alarmBridge)
-            m_alarm->DeleteListen(m_alarmBridge);
-        m_alarm->DeleteListen(this);
-    }
-    if (m_playback && m_playbackBridge)
-        m_playback->DeleteListen(m_playbackBridge);
+    m_alarmBridgeListening.Reset();
+    m_alarmListening.Reset();
+    m_playbackListening.Reset();
     delete m_playbackBridge;
     m_playbackBridge = nullptr;
-    if (m_deviceInfo && m_deviceBridge)
-        m_deviceInfo->DeleteListen(m_deviceBridge);
+    m_deviceListening.Reset();
     if (m_general)
         m_general->DelCallbackInfo(&QEmapCtrl::PavoCallback, this);
     m_general = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "components/AlarmAnalyse/QAlarmListener.h"
+#include "components/Common/Subscription.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
 #include "hub/ClientInfo.h"
@@ -286,6 +287,10 @@ private:
     qint64 m_liveCounter = 0;
     qint64 m_playbackCounter = 0;
     std::vector<std::string> m_sent;
+    Subscription m_playbackListening;    // m_playbackBridge's, with m_playback
+    Subscription m_alarmBridgeListening; // m_alarmBridge's, with m_alarm
+    Subscription m_alarmListening;       // this module's, with m_alarm
+    Subscription m_deviceListening;      // m_deviceBridge's, with m_deviceInfo
 };
 
 } // namespace Wyn

@@ -266,21 +266,26 @@ int QPlaybackCommonCtrl::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* d
     m_pQuery = query;
     m_pLogin = login;
     m_pSnap = snap;
-    QPlayBackListener::RegisterMetaTypes();
-    m_pListener = new QPlayBackListener(this);
-    m_pPlayback->AddListen(m_pListener, 0);
+    if (!m_pListener) {
+        QPlayBackListener::RegisterMetaTypes();
+        m_pListener = new QPlayBackListener(this);
+        connect(
+            m_pListener, &QPlayBackListener::SgnOnStreamRunState, this,
+            [this](int result, int cmd, uint32_t id, uint32_t, IPlaybackListener*) {
+                OnStreamRunState(result, cmd, id);
+            },
+            Qt::QueuedConnection);
+        connect(
+            m_pListener, &QPlayBackListener::SgnOnCenterNextFilePlay, this,
+            [this](uint32_t id, uint32_t session, uint64_t begin, IPlaybackListener*) {
+                OnCenterNextFilePlay(id, session, begin);
+            },
+            Qt::QueuedConnection);
+    }
+    if (!m_listening.Through(playback))
+        m_listening = ListenWithFlag(playback, m_pListener, 0);
     // The end of the last file stops its window, as in the time playback.
     m_pPlayWnd->ConnectLastPlaybackOver(m_pListener);
-    connect(
-        m_pListener, &QPlayBackListener::SgnOnStreamRunState, this,
-        [this](int result, int cmd, uint32_t id, uint32_t, IPlaybackListener*) { OnStreamRunState(result, cmd, id); },
-        Qt::QueuedConnection);
-    connect(
-        m_pListener, &QPlayBackListener::SgnOnCenterNextFilePlay, this,
-        [this](uint32_t id, uint32_t session, uint64_t begin, IPlaybackListener*) {
-            OnCenterNextFilePlay(id, session, begin);
-        },
-        Qt::QueuedConnection);
     if (!m_pSubscriber) {
         m_pSubscriber.reset(new QQuerySubsscriber);
         connect(m_pSubscriber.get(), &QQuerySubsscriber::SgnQueryInfoNotify, this,
@@ -297,8 +302,7 @@ void QPlaybackCommonCtrl::UnInit()
     m_bQuerying = false;
     if (m_pPlayWnd)
         m_pPlayWnd->UnInit();
-    if (m_pPlayback && m_pListener)
-        m_pPlayback->DeleteListen(m_pListener);
+    m_listening.Reset();
     m_pDeviceInfo = nullptr;
     m_pPlayback = nullptr;
     m_pRender = nullptr;

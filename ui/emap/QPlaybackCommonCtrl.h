@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "components/Common/Subscription.h"
 #include "components/Playback/IPlaybackListener.h"
 #include "components/Query/QueryRecords.h"
 #include "ui/common/QBmpDialog.h"
@@ -210,6 +211,7 @@ private:
     QPushButton* m_btnOpenAudio = nullptr;
     QPushButton* m_btnCloseAudio = nullptr;
     QSlider* m_sliderSound = nullptr;
+    Subscription m_listening; // m_pListener's, with m_pPlayback
 };
 
 } // namespace Wyn

@@ -237,7 +237,8 @@ int QRealPlayWnd::InitComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent
         connect(m_talkListener, &QTalkStreamListener::sgnStopTalkResult, this, &QRealPlayWnd::OnStopTalkResult,
                 Qt::QueuedConnection);
     }
-    talk->AddListen(m_talkListener, 0);
+    if (!m_talkListening.Through(talk))
+        m_talkListening = ListenWithFlag(talk, m_talkListener, 0);
     if (!m_ptzListener) {
         m_ptzListener = new QPtzListener(this);
         connect(m_ptzListener, &QPtzListener::sgnRightGrabed, this, &QRealPlayWnd::OnPtzRightGrabed,
@@ -251,7 +252,8 @@ int QRealPlayWnd::InitComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent
         connect(m_ptzListener, &QPtzListener::sgnPtzLockResult, this, &QRealPlayWnd::OnPtzLockResult,
                 Qt::QueuedConnection);
     }
-    ptz->AddListener(m_ptzListener, &m_ptzListenerId);
+    if (!m_ptzListening.Through(ptz))
+        m_ptzListening = ListenById(ptz, m_ptzListener);
     return 0;
 }
 
@@ -367,11 +369,8 @@ void QRealPlayWnd::UnInit()
         m_ptzTimer->stop();
     if (m_pRealWnd)
         m_pRealWnd->UnInit();
-    if (m_talk && m_talkListener)
-        m_talk->DeleteListen(m_talkListener, 0);
-    if (m_ptz && m_ptzListenerId >= 0)
-        m_ptz->DelListener(m_ptzListenerId);
-    m_ptzListenerId = -1;
+    m_talkListening.Reset();
+    m_ptzListening.Reset();
     m_login = nullptr;
     m_deviceInfo = nullptr;
     m_ptz = nullptr;

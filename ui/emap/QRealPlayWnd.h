@@ -10,6 +10,7 @@
 
 class QKeyEvent;
 
+#include "components/Common/Subscription.h"
 #include "ui/common/QBmpDialog.h"
 #include "ui/emap/IEmapLivePopup.h"
 #include "ui/emap/IRealPlayPopup.h"
@@ -210,8 +211,9 @@ private:
     QLabel* m_stepTip = nullptr;
     // Registered with the components; their reports are not used.
     QPtzListener* m_ptzListener = nullptr;
-    int m_ptzListenerId = -1;
     QTalkStreamListener* m_talkListener = nullptr;
+    Subscription m_talkListening; // m_talkListener's, with m_talk
+    Subscription m_ptzListening;  // m_ptzListener's, with m_ptz
     QPointer<QWidget> m_notice;
 };
 

@@ -104,10 +104,9 @@ int QSnapPic::SetPicTransferComponent(IDownUploadPicComponent* transfer)
 {
     if (!transfer)
         return -1;
-    if (m_pTransfer)
-        m_pTransfer->DeleteListen(this);
     m_pTransfer = transfer;
-    m_pTransfer->AddListen(this);
+    if (!m_transferListening.Through(transfer))
+        m_transferListening = Listen(transfer, static_cast<IDownUploadPicListener*>(this));
     return 0;
 }
 
@@ -406,8 +405,7 @@ int QSnapPic::MakePicRowJson(const PicCaptureInfo* row, QByteArray* out)
 
 void QSnapPic::UnInit()
 {
-    if (m_pTransfer)
-        m_pTransfer->DeleteListen(this);
+    m_transferListening.Reset();
     m_pTransfer = nullptr;
     m_pPicAccess = nullptr;
     m_pLogin = nullptr;

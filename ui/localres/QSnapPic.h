@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "components/Common/Subscription.h"
 #include "components/DownUploadPic/IDownUploadPicComponent.h"
 #include "components/picaccess/PicRecords.h"
 #include "components/recordaccess/SnapPicInfo.h"
@@ -102,6 +103,7 @@ private:
     QMap<int, PicCaptureInfo> m_uploads;
     QMap<int, SnapPicInfo> m_captures;
     QTimer* m_pGuard = nullptr;
+    Subscription m_transferListening; // this snapshot's, with m_pTransfer
 };
 
 } // namespace Wyn

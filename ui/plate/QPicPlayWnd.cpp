@@ -92,16 +92,18 @@ int QPicPlayWnd::SetComponents(IANPRMonitorComponent* anpr, IDeviceInfoComponent
     m_anpr = anpr;
     m_deviceInfo = deviceInfo;
     m_picAccess = picAccess;
-    m_anpr->AddListener(m_listener, -1);
+    if (!m_listening.Through(anpr)) {
+        m_listening.Reset();
+        if (anpr->AddListener(m_listener, -1) == 0)
+            m_listening = Subscription(anpr, [anpr, listener = m_listener] { anpr->DelListener(listener, -1); });
+    }
     return 0;
 }
 
 int QPicPlayWnd::UnInit()
 {
-    if (m_anpr) {
-        m_anpr->DelListener(m_listener, -1);
-        m_anpr = nullptr;
-    }
+    m_listening.Reset();
+    m_anpr = nullptr;
     m_detail->hide();
     ReleaseAllCarPicInfo();
     return 0;

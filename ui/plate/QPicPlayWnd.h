@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "components/Common/Subscription.h"
 #include "qbx/DMutex.h"
 #include "ui/plate/BayWndInfo.h"
 #include "ui/plate/QImageNotify.h"
@@ -172,6 +173,7 @@ private:
     QString m_picPath;
     bool m_wrapped = false;
     QString m_lastNotice;
+    Subscription m_listening; // m_listener's, with m_anpr
 };
 
 } // namespace Wyn

@@ -171,8 +171,9 @@ int QTimePlayBackCtrl::SetComponents(const TimePlaybackComponents& c)
     // Every component present is handed on, also when an optional one is missing.
     const bool complete = c.entity && c.playback && c.render && c.query && c.download && c.deviceInfo && c.clientInit &&
                           c.picAccess && c.oprLog && c.tvWall && c.ivsDraw;
+    if (!m_downloadListening.Through(c.download))
+        m_downloadListening = ListenWithFlag(c.download, m_pDownloadBridge, 0);
     if (c.download) {
-        c.download->AddListen(m_pDownloadBridge, 0);
         m_pDownloadDlg->SetComponents(c.download, c.deviceInfo, c.oprLog);
         m_pDownloadMgr->SetComponents(c.download, c.deviceInfo, c.recordAccess);
     }
@@ -294,7 +295,8 @@ int QTimePlayBackCtrl::DoLayout()
 int QTimePlayBackCtrl::ConnectListeners()
 {
     if (m_c.playback) {
-        m_c.playback->AddListen(m_pPlaybackBridge, 0);
+        if (!m_playbackListening.Through(m_c.playback))
+            m_playbackListening = ListenWithFlag(m_c.playback, m_pPlaybackBridge, 0);
         QPlayBackListener::RegisterMetaTypes();
         connect(m_pPlaybackBridge, &QPlayBackListener::SgnOnStreamRunState, this, &QTimePlayBackCtrl::OnStreamRunState,
                 Qt::QueuedConnection);

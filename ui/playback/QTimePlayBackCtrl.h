@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "components/Common/Subscription.h"
 #include "components/Login/IClientInitComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
 #include "hub/IModuleComponent.h"
@@ -397,6 +398,8 @@ private:
     QRect m_gridGeometry, m_queryGeometry;
     QPlayBackListener* m_pPlaybackBridge = nullptr;
     QDownloadListener* m_pDownloadBridge = nullptr;
+    Subscription m_playbackListening; // m_pPlaybackBridge's, with m_c.playback
+    Subscription m_downloadListening; // m_pDownloadBridge's, with m_c.download
     QPointer<QUDSChnlSelTreeWnd> m_pPicker;
     ISnapPic* m_pSnap = nullptr;
     QTimer* m_pPlayTimer = nullptr;

@@ -48,11 +48,9 @@ int QTimePlayBackCtrl::UnInitModule()
     }
     m_pLockTimer->stop();
     m_pGrid->UnInit();
-    if (m_c.playback)
-        m_c.playback->DeleteListen(m_pPlaybackBridge);
+    m_playbackListening.Reset();
     m_pQueryPanel->UnInit();
-    if (m_c.download)
-        m_c.download->DeleteListen(m_pDownloadBridge);
+    m_downloadListening.Reset();
     if (m_pPicker) {
         m_pPicker->UnInit();
         delete m_pPicker;

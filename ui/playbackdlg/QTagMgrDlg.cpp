@@ -138,6 +138,7 @@ QTagMgrDlg::QTagMgrDlg(QWidget* parent) : QBmpDialog(parent), m_pForm(new QTagMg
 
 QTagMgrDlg::~QTagMgrDlg()
 {
+    m_listening.Reset();
     delete m_pBridge;
     m_pBridge = nullptr;
     if (m_pForm->tagMgrTableView)
@@ -190,17 +191,19 @@ int QTagMgrDlg::SetComponents(IPlaybackComponent* playback, IDeviceInfoComponent
     m_pDeviceInfo = deviceInfo;
     m_pClientInit = clientInit;
     QPlayBackListener::RegisterMetaTypes();
-    m_pBridge = new QPlayBackListener(this);
-    m_pPlayback->AddListen(m_pBridge, 0);
-    connect(m_pBridge, &QPlayBackListener::SgnOnRecordTagNotify, this, &QTagMgrDlg::OnRecordTagNotify,
-            Qt::QueuedConnection);
+    if (!m_pBridge) {
+        m_pBridge = new QPlayBackListener(this);
+        connect(m_pBridge, &QPlayBackListener::SgnOnRecordTagNotify, this, &QTagMgrDlg::OnRecordTagNotify,
+                Qt::QueuedConnection);
+    }
+    if (!m_listening.Through(playback))
+        m_listening = ListenWithFlag(playback, m_pBridge, 0);
     return 0;
 }
 
 void QTagMgrDlg::UnInit()
 {
-    if (m_pPlayback && m_pBridge)
-        m_pPlayback->DeleteListen(m_pBridge);
+    m_listening.Reset();
     m_pPlayback = nullptr;
     m_pDeviceInfo = nullptr;
     m_pClientInit = nullptr;

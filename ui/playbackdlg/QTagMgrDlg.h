@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "components/Common/Subscription.h"
 #include "sdk/Src/PavoRecordsMedia.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/common/QBmpDialog.h"
@@ -135,6 +136,7 @@ private:
     std::vector<Pavo::RecordTagInfo> m_vecTags;
     IRecordTagListListener* m_pTagListListener = nullptr;
     QPlayBackListener* m_pBridge = nullptr;
+    Subscription m_listening; // m_pBridge's, with m_pPlayback
 };
 
 } // namespace Wyn

@@ -65,8 +65,7 @@ int QQueryAlarmImp::Query(QueryCondBase* cond)
     m_nDealState = alarm->nDealState;
     m_nFixed = alarm->nFixed;
     m_nAlarmType = alarm->nAlarmType;
-    if (m_pListener && m_pAlarm)
-        m_pAlarm->DeleteListen(m_pListener);
+    m_listening.Reset();
     m_pListener = alarm->pListener;
     if (m_channels.empty())
         return 0;
@@ -76,8 +75,7 @@ int QQueryAlarmImp::Query(QueryCondBase* cond)
         (device.nType == 601 || device.nType == 701))
         sourceKind = 2;
     if (m_pAlarm) {
-        if (m_pListener)
-            m_pAlarm->AddListen(m_pListener);
+        m_listening = Listen(m_pAlarm, m_pListener);
         Send(Record(m_channels[0], sourceKind), 0);
     }
     return 0;
@@ -128,8 +126,7 @@ void QQueryAlarmImp::StopWaiting()
 
 void QQueryAlarmImp::StopQuery()
 {
-    if (m_pListener && m_pAlarm)
-        m_pAlarm->DeleteListen(m_pListener);
+    m_listening.Reset();
     m_pListener = nullptr;
     StopWaiting();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
+#include "components/Common/Subscription.h"
 #include "ui/query/QQueryBaseImp.h"
 
 namespace Wyn {
@@ -51,6 +52,7 @@ private:
     int m_nFixed = 1;
     int m_nAlarmType = 0;
     IAlarmListener* m_pListener = nullptr;
+    Subscription m_listening; // m_pListener's, with m_pAlarm, while a query runs
     bool m_bBusy = false;
     int m_nSequence = 0;
     int m_nIntervalMs = ANSWER_INTERVAL_MS;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "components/Common/Subscription.h"
 #include "hub/IModuleComponent.h"
 #include "sdk/Src/PavoRecordsBase.h"
 #include "ui/talk/BroadcastDevInfo.h"
@@ -225,6 +226,7 @@ private:
     QDevTreeRClickAction* m_pBCTreeAction = nullptr;
     QDevTreeRClickAction* m_pTalkTreeAction = nullptr;
     QTalkStreamListener* m_pListener = nullptr;
+    Subscription m_listening; // m_pListener's, with m_pTalk
 
     Pavo::IPavoEntity* m_pEntity = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;

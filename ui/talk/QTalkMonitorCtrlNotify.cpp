@@ -37,8 +37,7 @@ int QTalkMonitorCtrl::UnInitModule()
             t->UnregisterTreeListener();
     m_pSoundTalkMonitor->UnInit();
     m_pBroadCastMonitor->UnInit();
-    if (m_pTalk && m_pListener)
-        m_pTalk->DeleteListen(m_pListener, -1);
+    m_listening.Reset();
     m_pEntity = nullptr;
     m_pTalk = nullptr;
     m_pDeviceInfo = nullptr;

@@ -93,8 +93,7 @@ QTaskCtrl::QTaskCtrl(QWidget* parent) : QWidget(parent)
 
 QTaskCtrl::~QTaskCtrl()
 {
-    if (m_pTask)
-        m_pTask->DeleteListener(this);
+    m_listening.Reset();
     for (auto& r : m_records)
         delete r.second;
 }
@@ -108,7 +107,11 @@ int QTaskCtrl::Init(ITaskComponent* task, IPtzComponent* ptz, IDeviceInfoCompone
     m_pPtz = ptz;
     m_pDeviceInfo = deviceInfo;
     m_listeners = playWindows;
-    m_pTask->SetListener(this);
+    // Setting the listener again starts its run state afresh.
+    if (!m_listening.Through(task))
+        m_listening.Reset();
+    if (task->SetListener(this) == 0 && !m_listening)
+        m_listening = Subscription(task, [task, this] { task->DeleteListener(this); });
     if (m_pAbsolute)
         m_pAbsolute->SetTaskComponent(task);
     if (m_pRelative)
@@ -121,8 +124,7 @@ int QTaskCtrl::Init(ITaskComponent* task, IPtzComponent* ptz, IDeviceInfoCompone
 
 void QTaskCtrl::UnInit()
 {
-    if (m_pTask)
-        m_pTask->DeleteListener(this);
+    m_listening.Reset();
     m_pTask = nullptr;
     m_pPtz = nullptr;
     m_pDeviceInfo = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "components/Common/Subscription.h"
 #include "components/Task/ITaskComponent.h"
 #include "ui/task/QThumbCtrl.h"
 #include "ui/task/QThumbProjCtrl.h"
@@ -98,6 +99,7 @@ private:
     QThumbCtrl* m_pAddTask = nullptr;
     QThumbProjCtrl* m_pAddProj = nullptr;
     ITaskComponent* m_pTask = nullptr;
+    Subscription m_listening; // this page's, with m_pTask
     IPtzComponent* m_pPtz = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     std::vector<ITaskListener*> m_listeners;

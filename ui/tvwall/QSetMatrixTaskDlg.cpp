@@ -489,8 +489,9 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
             connect(m_pDeviceListener, &QDeviceInfoListener::SgnDeviceChange, this, &QSetMatrixTaskDlg::OnDeviceChange,
                     Qt::QueuedConnection);
         }
-        deviceInfo->AddListen(m_pDeviceListener);
     }
+    if (!m_deviceListening.Through(deviceInfo))
+        m_deviceListening = Listen(deviceInfo, m_pDeviceListener);
     m_pWndGraphicConfig->SetComponents(tvWall, deviceInfo, ptz);
     m_pScreenSwitchDlg->InitScreenSwitch(tvWall, deviceInfo, ptz);
     m_pPtz = ptz;
@@ -500,8 +501,9 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
             connect(m_pPtzListener, &QPtzListener::sgnQueryPrePointEx, this, &QSetMatrixTaskDlg::OnQueryPrePointEx,
                     Qt::QueuedConnection);
         }
-        ptz->AddListener(m_pPtzListener, &m_nPtzListenerId);
     }
+    if (!m_ptzListening.Through(ptz))
+        m_ptzListening = ListenById(ptz, m_pPtzListener);
     if (live && render) {
         m_pRealMonitorWnd->SetStreamComponents(live, render, oprLog);
         m_pRealMonitorWnd->SetDeviceInfoComponent(deviceInfo);
@@ -550,12 +552,10 @@ void QSetMatrixTaskDlg::UnInit()
     OnTaskStartOrStop(false, m_nStartedWallId, -1, -1);
     // The grid lets go of the stream components, which may go before the editor does.
     m_pRealMonitorWnd->UnInit();
-    if (m_pDeviceInfo && m_pDeviceListener)
-        m_pDeviceInfo->DeleteListen(m_pDeviceListener);
+    m_deviceListening.Reset();
     if (m_pCurTree)
         m_pCurTree->UnregisterTreeListener();
-    if (m_pPtz && m_pPtzListener)
-        m_pPtz->DelListener(m_nPtzListenerId);
+    m_ptzListening.Reset();
     m_pPtz = nullptr;
     m_pTVMatrixTask = nullptr;
     m_pDeviceInfo = nullptr;

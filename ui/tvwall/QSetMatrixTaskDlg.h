@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "components/Common/Subscription.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
 
@@ -303,7 +304,6 @@ private:
     QDeviceInfoListener* m_pDeviceListener = nullptr;
     QDevTreeRClickAction* m_pTreeRClick = nullptr;
     QTaskMonitorBtnMgr* m_pBtnMgr = nullptr;
-    int m_nPtzListenerId = 0;
     QMatrixTaskListener* m_pMatrixListener = nullptr;
     int m_nCurTVWallId = -1;
     int m_nCurTaskId = -1;
@@ -375,6 +375,9 @@ private:
     QAction* m_pActOpenSub = nullptr;
     QAction* m_pActOpenThree = nullptr;
     QAction* m_pActCloseVideo = nullptr;
+    // The listeners' registrations, undone before the listeners go.
+    Subscription m_deviceListening; // m_pDeviceListener's, with m_pDeviceInfo
+    Subscription m_ptzListening;    // m_pPtzListener's, with m_pPtz
 };
 
 } // namespace Wyn
