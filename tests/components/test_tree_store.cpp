@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -15,12 +16,14 @@
 #include "components/TreeDataManager/CTreeDataManager.h"
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "components/TreeDataManager/HistoryRecord.h"
+#include "components/TreeDataManager/ShowMask.h"
 #include "hub/ClientInfo.h"
 #include "hub/ComponentResult.h"
 #include "model/DGroupParser.h"
 #include "model/DeviceInfo.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoFuncModules.h"
+#include "tests/components/TreeDump.h"
 #include "tests/fakes/DeviceInfoFake.h"
 
 using namespace Wyn;
@@ -186,16 +189,28 @@ TEST(TreeEdits, ShowMasksDecideWhatMayBeInserted)
         int mask1, mask2, itemType;
         bool shown;
     } cases[] = {
-        {0x7, 0, 12, true},           {0x7, 0, 44, true},         {0x7, 0, 35, true},
-        {0x7, 0, TREE_ITEM_DEP, true}, {0x6, 0, TREE_ITEM_DEP, false}, {0x5, 0, 12, false},
-        {0x3, 0, 44, false},          {0x4 | 0x40, 0, 44, true},  {0x4 | 0x40, 0, 45, false},
-        {0x4 | 0x40, 0, 46, false},   {0x4 | 0x40, 0, 41, true},  {0x4 | 0x40, 0, 47, true},
-        {0x6 | 0x4000000, 0, 12, true}, {0x6 | 0x4000000, 0, 13, false}, {0x6, 0x8, 12, false},
-        {0x6, 0x8, 33, true},         {0x6, 0x4000, 6, true},     {0x7, 0, 1, false},
+        {0x7, 0, 12, true},
+        {0x7, 0, 44, true},
+        {0x7, 0, 35, true},
+        {0x7, 0, TREE_ITEM_DEP, true},
+        {0x6, 0, TREE_ITEM_DEP, false},
+        {0x5, 0, 12, false},
+        {0x3, 0, 44, false},
+        {0x4 | 0x40, 0, 44, true},
+        {0x4 | 0x40, 0, 45, false},
+        {0x4 | 0x40, 0, 46, false},
+        {0x4 | 0x40, 0, 41, true},
+        {0x4 | 0x40, 0, 47, true},
+        {0x6 | 0x4000000, 0, 12, true},
+        {0x6 | 0x4000000, 0, 13, false},
+        {0x6, 0x8, 12, false},
+        {0x6, 0x8, 33, true},
+        {0x6, 0x4000, 6, true},
+        {0x7, 0, 1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << std::hex << c.mask1 << "/" << c.mask2 << std::dec << " type "
-                                          << c.itemType);
+        SCOPED_TRACE(::testing::Message()
+                     << std::hex << c.mask1 << "/" << c.mask2 << std::dec << " type " << c.itemType);
         CTreeDataManager m;
         TreeDataNode* root = m.GetFavorite(c.mask1 | 0x8, c.mask2, 12);
         ASSERT_NE(nullptr, root);
@@ -370,9 +385,9 @@ TEST(TreeChanges, StatusNoticesNeedTheDeviceRecord)
         const char* id;
         int nodeType, type, mask2, result;
     } cases[] = {
-        {"D1", 1, 101, 0, 0},          {"D2", 1, 101, 0, COMP_BAD_ARGUMENT},
-        {"D1$1$0$1", 2, 101, 0, 0},    {"D2$1$0$1", 2, 101, 0, COMP_BAD_ARGUMENT},
-        {"D1", 1, 601, 0, 0},          {"D1", 1, 601, 0x200, 0},
+        {"D1", 1, 101, 0, 0},       {"D2", 1, 101, 0, COMP_BAD_ARGUMENT},
+        {"D1$1$0$1", 2, 101, 0, 0}, {"D2$1$0$1", 2, 101, 0, COMP_BAD_ARGUMENT},
+        {"D1", 1, 601, 0, 0},       {"D1", 1, 601, 0x200, 0},
         {"anything", 3, 101, 0, 0},
     };
     for (const Case& c : cases) {
@@ -394,14 +409,15 @@ TEST(TreeChanges, StatusNoticesNeedTheDeviceRecord)
 // the largest folder id read.
 TEST(TreeFavourites, TreeFromTheOwnerFileAndTheNextFolderId)
 {
-    TreeShared::SetOwnerFileText("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
-                                 "<history>\n"
-                                 "  <favorite name=\"A\" xmltype=\"1\" id=\"3\">\n"
-                                 "    <favorite name=\"A1\" xmltype=\"1\" id=\"12\"/>\n"
-                                 "  </favorite>\n"
-                                 "  <favorite name=\"B\" xmltype=\"1\" id=\"7\"/>\n"
-                                 "  <favorite name=\"Cam\" xmltype=\"2\" id=\"D1$1$0$1\" favtype=\"45\" chlnum=\"1\"/>\n"
-                                 "</history>\n");
+    TreeShared::SetOwnerFileText(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+        "<history>\n"
+        "  <favorite name=\"A\" xmltype=\"1\" id=\"3\">\n"
+        "    <favorite name=\"A1\" xmltype=\"1\" id=\"12\"/>\n"
+        "  </favorite>\n"
+        "  <favorite name=\"B\" xmltype=\"1\" id=\"7\"/>\n"
+        "  <favorite name=\"Cam\" xmltype=\"2\" id=\"D1$1$0$1\" favtype=\"45\" chlnum=\"1\"/>\n"
+        "</history>\n");
     CTreeDataManager m;
     EXPECT_EQ(nullptr, m.GetFavorite(0x7, 0, 12));
     TreeDataNode* root = m.GetFavorite(0xF, 0, 12);
@@ -504,4 +520,68 @@ TEST(TreeHistory, TheLastTwentyChannelsAreKept)
     EXPECT_EQ("Temp Node", m.GetHistory(0x4, 0, 5)->pItem->strName);
     EXPECT_EQ(COMP_BAD_ARGUMENT, m.UpdateHistory({}));
     unlink(path.c_str());
+}
+
+namespace {
+
+const char* kVoiceDevice = R"XML(<?xml version="1.0" encoding="utf-8"?>
+<Organization>
+  <Department coding="001" name="HQ" modifytime="1700000000">
+    <Device id="V1"/>
+  </Department>
+  <Devices>
+    <Device id="V1" type="101" name="Speaker Box" status="1">
+      <UnitNodes type="8" index="0" channelnum="1">
+        <Channel id="V1$8$0$0" name="Speaker" channelType="1" status="1" rights="1"/>
+      </UnitNodes>
+    </Device>
+  </Devices>
+</Organization>
+)XML";
+
+// The tree's lines after the device's change notice was handled.
+std::vector<std::string> TreeAfter(CTreeDataManager& m, TreeDataNode* root, int type)
+{
+    EXPECT_EQ(0, m.OnDeviceChange(type, "001", "V1", "Speaker Box", ""));
+    EXPECT_TRUE(m.WaitIdle(5000));
+    m.LockTree();
+    std::vector<std::string> lines = logintest::DumpTree(root);
+    m.UnlockTree();
+    return lines;
+}
+
+} // namespace
+
+// Under the camera selector alone, a changed device lists its voice channels
+// and a device added does not, in whichever order the two come.
+TEST(TreeChanges, VoiceChannelsOfAChangedAndOfAnAddedDeviceUnderTheCameraSelector)
+{
+    Pavo::RegisterFuncModules();
+    Pavo::IPavoEntity* entity = Pavo::PavoFactory::CreateSDKEntity(1);
+    ASSERT_NE(nullptr, entity);
+    Zqo::DGroupParser parser;
+    std::string doc = kVoiceDevice;
+    ASSERT_EQ(0, parser.LoadBuffer(&doc[0], int(doc.size()), 0));
+    for (bool addedFirst : {true, false}) {
+        SCOPED_TRACE(addedFirst ? "added first" : "changed first");
+        DeviceInfoFake info;
+        CTreeDataManager m;
+        // The organisation store is shared while a manager lives.
+        TreeShared::SetParser(&parser);
+        ASSERT_EQ(0, m.SetDataMgrModule(&info));
+        ASSERT_EQ(0, m.SetPXK(entity));
+        TreeDataNode* root =
+            m.GetDevice(SHOW_DEP | SHOW_DEV | SHOW_CHNL | SHOW_CAMERA_SELECT | SHOW_KEEP_EMPTY_DEV, 0, 12);
+        ASSERT_NE(nullptr, root);
+        for (int step = 0; step < 2; ++step) {
+            const bool adding = (step == 0) == addedFirst;
+            if (adding)
+                EXPECT_EQ((V{"1 HQ 0"}), TreeAfter(m, root, 1)); // deleted
+            const V added{"1 HQ 0", ".5 Speaker Box 1"};
+            const V changed{"1 HQ 0", ".5 Speaker Box 0", "..43 Speaker 0"};
+            EXPECT_EQ(adding ? added : changed, TreeAfter(m, root, adding ? 0 : 2));
+        }
+        m.UnInit();
+    }
+    Pavo::PavoFactory::ReleaseSDKEntity(entity);
 }
