@@ -261,22 +261,19 @@ int QTalkMonitorCtrl::SetComponents(Pavo::IPavoEntity* entity, ITalkStreamCompon
         w->SetStreamComponents(live, render);
         w->SetDeviceInfoComponent(deviceInfo);
     }
-    if (!m_pListener) {
+    if (!m_pListener)
         m_pListener = new QTalkStreamListener(this);
-        connect(m_pListener, &QTalkStreamListener::sgnStartTalkResult, this, &QTalkMonitorCtrl::OnStartTalkResult,
-                kDirect);
-        connect(m_pListener, &QTalkStreamListener::sgnStopTalkResult, this, &QTalkMonitorCtrl::OnStopTalkResult,
-                kDirect);
-        connect(m_pListener, &QTalkStreamListener::sgnReStartTalkResult, this, &QTalkMonitorCtrl::OnReStartTalkResult,
-                kDirect);
-        connect(m_pListener, &QTalkStreamListener::sgnTalkStreamException, this,
-                &QTalkMonitorCtrl::OnTalkStreamException, kDirect);
-        connect(m_pListener, &QTalkStreamListener::sgnTalkStreamTimeOut, this, &QTalkMonitorCtrl::OnTalkStreamTimeOut,
-                Qt::UniqueConnection);
-    }
     if (!m_listening.Through(talk))
         m_listening = ListenWithFlag(talk, m_pListener, -1);
     m_dataCallback = m_pRender->GetDataCallback();
+    connect(m_pListener, &QTalkStreamListener::sgnStartTalkResult, this, &QTalkMonitorCtrl::OnStartTalkResult, kDirect);
+    connect(m_pListener, &QTalkStreamListener::sgnStopTalkResult, this, &QTalkMonitorCtrl::OnStopTalkResult, kDirect);
+    connect(m_pListener, &QTalkStreamListener::sgnReStartTalkResult, this, &QTalkMonitorCtrl::OnReStartTalkResult,
+            kDirect);
+    connect(m_pListener, &QTalkStreamListener::sgnTalkStreamException, this, &QTalkMonitorCtrl::OnTalkStreamException,
+            kDirect);
+    connect(m_pListener, &QTalkStreamListener::sgnTalkStreamTimeOut, this, &QTalkMonitorCtrl::OnTalkStreamTimeOut,
+            Qt::UniqueConnection);
     return 0;
 }
 
