@@ -575,8 +575,9 @@ TEST(TreeChanges, VoiceChannelsOfAChangedAndOfAnAddedDeviceUnderTheCameraSelecto
         ASSERT_NE(nullptr, root);
         for (int step = 0; step < 2; ++step) {
             const bool adding = (step == 0) == addedFirst;
-            if (adding)
+            if (adding) {
                 EXPECT_EQ((V{"1 HQ 0"}), TreeAfter(m, root, 1)); // deleted
+            }
             const V added{"1 HQ 0", ".5 Speaker Box 1"};
             const V changed{"1 HQ 0", ".5 Speaker Box 0", "..43 Speaker 0"};
             EXPECT_EQ(adding ? added : changed, TreeAfter(m, root, adding ? 0 : 2));
