@@ -419,8 +419,11 @@ TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
     lock.wallId = 1;
     lock.lockFlag = 1;
     lock.retainTime = 60;
+    // The answer is kept back, so the request is seen pending whatever the load.
+    ASSERT_EQ("ok hold keep", sim.command("hold keep"));
     ASSERT_GE(task.SetLock(lock), 0);
     EXPECT_TRUE(task.IsLockRequested(1, 1));
+    ASSERT_EQ("ok hold off", sim.command("hold off"));
     EXPECT_EQ("lock 1 1 admin 0", sender.Wait("lock"));
     ClientInfo me;
     ASSERT_EQ(0, login->GetClientInfo(&me));
