@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "IncludeLayers.h"
@@ -284,8 +285,8 @@ TEST_F(LayeringFixture, LoopsInsideUiAreReported)
     Write("ui/emap/IEmapCtrl.h", "#pragma once\n");
     Write("ui/task/QTaskCtrlManager.h", "#pragma once\n");
     Write("ui/task/TaskHubPlugin.cpp", "#include \"ui/RealMonitor/QRealMonitorCtrl.h\"\n"
-                                        "#include \"ui/RealMonitor/ILiveView.h\"\n"
-                                        "#include \"ui/DeviceTree/TreeItem.h\"\n");
+                                       "#include \"ui/RealMonitor/ILiveView.h\"\n"
+                                       "#include \"ui/DeviceTree/TreeItem.h\"\n");
     Write("ui/RealMonitor/ILiveView.h", "#pragma once\n");
     Write("control/WynData/WynDataModules.cpp", "#include \"ui/RealMonitor/QRealMonitorCtrl.h\"\n"
                                                 "#include \"ui/RealMonitor/ILiveView.h\"\n"
@@ -303,6 +304,73 @@ TEST_F(LayeringFixture, LoopsInsideUiAreReported)
               "ui/playback/QTimePlayBackCtrlPlay.cpp:1: ui/localres/ISnapPic.h (ui/localres) above ui/playback\n"
               "ui/task/TaskHubPlugin.cpp:1: ui/RealMonitor/QRealMonitorCtrl.h (ui/RealMonitor) is a class, not an "
               "interface\n");
+}
+
+// ui/ reaches the SDK's function modules only where no component carries
+// that traffic yet: each file below, for its reason. A file that no longer
+// does leaves the list.
+struct SdkModuleUser {
+    const char* file;
+    const char* reason;
+};
+const SdkModuleUser kSdkModuleUsers[] = {
+    {"ui/AlarmLink/QAlarmLinkListShowLink.cpp", "outputs of power-and-energy devices: no component"},
+    {"ui/AlarmManage/QAlarmManageAlarmOutListDlg.cpp", "outputs of power-and-energy devices: no component"},
+    {"ui/query/QQueryAlarmCtrl.cpp", "outputs of power-and-energy devices: no component"},
+    {"ui/DeviceTree/TreeMsgTransfer.cpp", "the tree's messages, groups and owner files: no component"},
+    {"ui/DeviceTree/TreeMsgTransferStatus.cpp", "the tree's status queries of doors and alarm hosts: no component"},
+    {"ui/IvsPcStat/QIvsPcStatCtrl.cpp", "people-count queries: no component"},
+    {"ui/IvsPcStat/QIvsPcStatCtrlQuery.cpp", "people-count queries: no component"},
+    {"ui/RealMonitor/QAlarmSendCtrl.cpp", "alarm send and video sharing between users: no component"},
+    {"ui/VideoWnd/QRealMonitorWndIvs.cpp", "a tracking target drawn by range: asks the module at each call"},
+    {"ui/emap/QEmapCtrl.cpp", "the map's configuration: no component"},
+    {"ui/plate/QANPRForEntrance.cpp", "the entrance pop-up's checkpoint notices: no component"},
+};
+
+TEST(Layering, UiReachesSdkFunctionModulesOnlyWhereNoComponentCarriesTheTraffic)
+{
+    ASSERT_TRUE(fs::is_directory(SourceRoot() / "ui"));
+    std::set<std::string> allowed, seen;
+    for (const SdkModuleUser& u : kSdkModuleUsers)
+        allowed.insert(u.file);
+    std::vector<std::string> unexpected;
+    for (const std::string& use : layering::UiSdkModuleUses(SourceRoot().string())) {
+        const std::string file = use.substr(0, use.find(':'));
+        seen.insert(file);
+        if (!allowed.count(file))
+            unexpected.push_back(use);
+    }
+    EXPECT_TRUE(unexpected.empty()) << Joined(unexpected);
+    for (const std::string& file : allowed)
+        EXPECT_TRUE(seen.count(file)) << file << " no longer uses an SDK function module: take it off the list";
+}
+
+TEST_F(LayeringFixture, UiUsesOfSdkFunctionModulesAreReported)
+{
+    Write("sdk/Src/IPavoPtz.h", "#pragma once\n");
+    Write("sdk/Src/IPavoEntity.h", "#pragma once\n");
+    Write("sdk/Src/PavoRecordsAlarm.h", "#pragma once\n");
+    Write("sdk/Module/CMSClientMdl.h", "#pragma once\n");
+    Write("components/Ptz/CPtz.cpp", "#include \"sdk/Src/IPavoPtz.h\"\n"
+                                     "    m_ptz->AddCallbackInfo(&OnSdk, this);\n");
+    Write("ui/common/Kit.h", "#pragma once\n");
+    // Record types, an own header, comments and other calls pass.
+    Write("ui/query/Panel.cpp", "#include \"sdk/Src/PavoRecordsAlarm.h\"\n#include \"ui/common/Kit.h\"\n"
+                                "// no AddCallbackInfo( here, nor GetFuncModule(\n"
+                                "    m_pPtz->PtzCtrlOut(id, open); // not GetFuncModule(0)\n"
+                                "    list.AddCallbackInfoLater();\n");
+    // Module interfaces, the entity's modules taken, callbacks registered.
+    Write("ui/plate/Entrance.cpp", "#include \"sdk/Src/IPavoEntity.h\"\n"
+                                   "#include <sdk/Module/CMSClientMdl.h>\n"
+                                   "    m_bay = entity->GetFuncModule(7);\n"
+                                   "    m_bay->AddCallbackInfo (&Cb, this);\n");
+    Write("ui/emap/Map.h", "  #  include \"sdk/Src/IPavoPtz.h\"\n");
+    EXPECT_EQ(Joined(layering::UiSdkModuleUses(m_root.string())),
+              "ui/emap/Map.h:1: sdk/Src/IPavoPtz.h is an SDK function module\n"
+              "ui/plate/Entrance.cpp:1: sdk/Src/IPavoEntity.h is an SDK function module\n"
+              "ui/plate/Entrance.cpp:2: sdk/Module/CMSClientMdl.h is an SDK function module\n"
+              "ui/plate/Entrance.cpp:3: takes an SDK function module\n"
+              "ui/plate/Entrance.cpp:4: registers an SDK callback\n");
 }
 
 // A folder of platform/ is written one way: here qbx/ without "platform/"
