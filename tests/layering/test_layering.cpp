@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -307,42 +308,67 @@ TEST_F(LayeringFixture, LoopsInsideUiAreReported)
 }
 
 // ui/ reaches the SDK's function modules only where no component carries
-// that traffic yet: each file below, for its reason. A file that no longer
+// that traffic yet: each file below, through the entity and the modules named
+// (space-separated headers of sdk/Src/), for its reason. A file that no longer
 // does leaves the list.
 struct SdkModuleUser {
     const char* file;
+    const char* modules;
     const char* reason;
 };
 const SdkModuleUser kSdkModuleUsers[] = {
-    {"ui/AlarmLink/QAlarmLinkListShowLink.cpp", "outputs of power-and-energy devices: no component"},
-    {"ui/AlarmManage/QAlarmManageAlarmOutListDlg.cpp", "outputs of power-and-energy devices: no component"},
-    {"ui/query/QQueryAlarmCtrl.cpp", "outputs of power-and-energy devices: no component"},
-    {"ui/DeviceTree/TreeMsgTransfer.cpp", "the tree's messages, groups and owner files: no component"},
-    {"ui/DeviceTree/TreeMsgTransferStatus.cpp", "the tree's status queries of doors and alarm hosts: no component"},
-    {"ui/IvsPcStat/QIvsPcStatCtrl.cpp", "people-count queries: no component"},
-    {"ui/IvsPcStat/QIvsPcStatCtrlQuery.cpp", "people-count queries: no component"},
-    {"ui/RealMonitor/QAlarmSendCtrl.cpp", "alarm send and video sharing between users: no component"},
-    {"ui/VideoWnd/QRealMonitorWndIvs.cpp", "a tracking target drawn by range: asks the module at each call"},
-    {"ui/emap/QEmapCtrl.cpp", "the map's configuration: no component"},
-    {"ui/plate/QANPRForEntrance.cpp", "the entrance pop-up's checkpoint notices: no component"},
+    {"ui/AlarmLink/QAlarmLinkListShowLink.cpp", "IPavoPowerEnergy.h",
+     "outputs of power-and-energy devices: no component"},
+    {"ui/AlarmManage/QAlarmManageAlarmOutListDlg.cpp", "IPavoPowerEnergy.h",
+     "outputs of power-and-energy devices: no component"},
+    {"ui/query/QQueryAlarmCtrl.cpp", "IPavoPowerEnergy.h", "outputs of power-and-energy devices: no component"},
+    {"ui/DeviceTree/TreeMsgTransfer.cpp", "IPavoGeneral.h IPavoPec.h",
+     "the tree's messages, groups and owner files: no component"},
+    {"ui/DeviceTree/TreeMsgTransferStatus.cpp", "IPavoPec.h",
+     "the tree's status queries of doors and alarm hosts: no component"},
+    {"ui/IvsPcStat/QIvsPcStatCtrl.cpp", "IPavoIntelligent.h", "people-count queries: no component"},
+    {"ui/IvsPcStat/QIvsPcStatCtrlQuery.cpp", "IPavoIntelligent.h", "people-count queries: no component"},
+    {"ui/RealMonitor/QAlarmSendCtrl.cpp", "IPavoGeneral.h", "alarm send and video sharing between users: no component"},
+    {"ui/VideoWnd/QRealMonitorWndIvs.cpp", "IPavoIntelligent.h",
+     "a tracking target drawn by range: the overlay's port link takes the module once, the window at each call"},
+    {"ui/emap/QEmapCtrl.cpp", "IPavoGeneral.h", "the map's configuration: no component"},
+    {"ui/plate/QANPRForEntrance.cpp", "IPavoBay.h", "the entrance pop-up's checkpoint notices: no component"},
 };
+
+// The use is one the file's entry allows: any use but the include of a module not named.
+bool Allowed(const SdkModuleUser& u, const std::string& use)
+{
+    const std::string tail = " is an SDK function module";
+    if (use.size() < tail.size() || use.compare(use.size() - tail.size(), tail.size(), tail) != 0)
+        return true;
+    const std::string header = use.substr(0, use.size() - tail.size());
+    const std::string name = header.substr(header.rfind('/') + 1);
+    std::istringstream modules(u.modules);
+    for (std::string m; modules >> m;)
+        if (m == name)
+            return true;
+    return name == "IPavoEntity.h";
+}
 
 TEST(Layering, UiReachesSdkFunctionModulesOnlyWhereNoComponentCarriesTheTraffic)
 {
     ASSERT_TRUE(fs::is_directory(SourceRoot() / "ui"));
-    std::set<std::string> allowed, seen;
+    std::map<std::string, const SdkModuleUser*> allowed;
     for (const SdkModuleUser& u : kSdkModuleUsers)
-        allowed.insert(u.file);
+        allowed[u.file] = &u;
+    std::set<std::string> seen;
     std::vector<std::string> unexpected;
     for (const std::string& use : layering::UiSdkModuleUses(SourceRoot().string())) {
         const std::string file = use.substr(0, use.find(':'));
         seen.insert(file);
-        if (!allowed.count(file))
+        const auto entry = allowed.find(file);
+        if (entry == allowed.end() || !Allowed(*entry->second, use))
             unexpected.push_back(use);
     }
     EXPECT_TRUE(unexpected.empty()) << Joined(unexpected);
-    for (const std::string& file : allowed)
-        EXPECT_TRUE(seen.count(file)) << file << " no longer uses an SDK function module: take it off the list";
+    for (const auto& entry : allowed)
+        EXPECT_TRUE(seen.count(entry.first)) << entry.first << " (" << entry.second->reason
+                                             << ") no longer uses an SDK function module: take it off the list";
 }
 
 TEST_F(LayeringFixture, UiUsesOfSdkFunctionModulesAreReported)
