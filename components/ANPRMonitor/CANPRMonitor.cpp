@@ -6,6 +6,7 @@
 #include "components/ANPRMonitor/CCarPicInfo.h"
 #include "components/ANPRMonitor/CPicPoolThread.h"
 #include "components/ANPRMonitor/IANPRMonitorListener.h"
+#include "components/ANPRMonitor/IBayNoticeListener.h"
 #include "sdk/Src/IPavoBay.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
@@ -46,6 +47,51 @@ protected:
     ~AnprMonitorMessage() override = default;
 };
 
+// A copy of an entrance car notice, for the listeners on the engine thread.
+class ANPRBayNotice : public qbx::DMessage {
+public:
+    explicit ANPRBayNotice(const Pavo::BayCarInfoNotifyMsg& from)
+        : qbx::DMessage(CANPRMonitor::kBayNotice),
+          m_notice(qbx::DRef<Pavo::BayCarInfoNotifyMsg>::adopt(new Pavo::BayCarInfoNotifyMsg))
+    {
+        Pavo::BayCarInfoNotifyMsg* to = m_notice.get();
+        to->nSequence = from.nSequence;
+        to->nResult = from.nResult;
+        CopyText(to->strChnlNo, from.strChnlNo);
+        CopyText(to->strPlateNumber, from.strPlateNumber);
+        to->nCarNoType = from.nCarNoType;
+        to->nLicenType = from.nLicenType;
+        to->nCarColor = from.nCarColor;
+        to->nCarType = from.nCarType;
+        to->nCarDirect = from.nCarDirect;
+        to->nCarLogo = from.nCarLogo;
+        to->nCapTime = from.nCapTime;
+        to->nAlarmType = from.nAlarmType;
+        CopyText(to->strOwnerName, from.strOwnerName);
+        CopyText(to->strOwnerTel, from.strOwnerTel);
+        CopyText(to->strCardID, from.strCardID);
+        CopyText(to->strCarImgUrl, from.strCarImgUrl);
+        CopyText(to->strCarImgUrl1, from.strCarImgUrl1);
+        CopyText(to->strCarImgUrl2, from.strCarImgUrl2);
+        CopyText(to->strPTSIP, from.strPTSIP);
+        CopyText(to->strPTSIPY, from.strPTSIPY);
+        to->nPicPort = from.nPicPort;
+        to->nPicPortY = from.nPicPortY;
+    }
+    qbx::DRef<Pavo::BayCarInfoNotifyMsg> m_notice;
+
+protected:
+    ~ANPRBayNotice() override = default;
+
+private:
+    template <size_t N>
+    static void CopyText(char (&to)[N], const char (&from)[N])
+    {
+        std::memcpy(to, from, N);
+        to[N - 1] = '\0';
+    }
+};
+
 void Push(qbx::DMessageQueue* queue, qbx::DMessage* msg)
 {
     queue->PushMsg(msg);
@@ -63,6 +109,7 @@ CANPRMonitor::CANPRMonitor() : qbx::DMessageQueueTpl<CANPRMonitor>(1, 1024, 0), 
         RegisterHandler(id, &CANPRMonitor::OnSdkResult);
     RegisterHandler(5001, &CANPRMonitor::OnConnectInfo);
     RegisterHandler(kPicData, &CANPRMonitor::OnPicData);
+    RegisterHandler(kBayNotice, &CANPRMonitor::OnBayNotice);
 }
 
 CANPRMonitor::~CANPRMonitor()
@@ -153,6 +200,7 @@ int CANPRMonitor::UnInit()
         qbx::DMutexGuard g(m_listenerLock);
         m_listeners.clear();
     }
+    m_bayListeners.Clear();
     ClearRtpParser();
     return 0;
 }
@@ -181,6 +229,19 @@ int CANPRMonitor::DelListener(IANPRMonitorListener* listener)
     qbx::DMutexGuard g(m_threadLock);
     if (m_poolThread)
         m_poolThread->DelListener(listener);
+    return 0;
+}
+
+int CANPRMonitor::AddBayNoticeListener(IBayNoticeListener* listener)
+{
+    return m_bayListeners.Add(listener) ? 0 : -1;
+}
+
+int CANPRMonitor::DelBayNoticeListener(IBayNoticeListener* listener)
+{
+    if (!m_bayListeners.Remove(listener))
+        return -1;
+    m_bayListeners.WaitDeliveries();
     return 0;
 }
 
@@ -217,6 +278,11 @@ int CANPRMonitor::SdkMsgCallBack(int, Pavo::PavoCBMessage* msg, void* user)
     CANPRMonitor* self = static_cast<CANPRMonitor*>(user);
     if (!msg || !self)
         return 0;
+    if (msg->nCmd == Pavo::PAVO_CMD_BAY_CAR_INFO_NOTIFY) {
+        if (const auto* notice = dynamic_cast<const Pavo::BayCarInfoNotifyMsg*>(msg))
+            Push(self, new ANPRBayNotice(*notice));
+        return 0;
+    }
     ANPRCallbackInfo* info = new ANPRCallbackInfo(msg->nCmd);
     info->m_command = msg->nCmd;
     info->m_result = msg->nResult;
@@ -295,6 +361,12 @@ void CANPRMonitor::OnSdkResult(qbx::DMessage* msg)
         else
             l->OnANPRMonitorRtpState(result, session, -1);
     });
+}
+
+void CANPRMonitor::OnBayNotice(qbx::DMessage* msg)
+{
+    Pavo::BayCarInfoNotifyMsg* notice = static_cast<ANPRBayNotice*>(msg)->m_notice.get();
+    m_bayListeners.Deliver([notice](IBayNoticeListener* l) { l->OnBayCarNotice(notice); });
 }
 
 void CANPRMonitor::OnConfigInfo(qbx::DMessage* msg)

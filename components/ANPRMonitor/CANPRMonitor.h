@@ -7,6 +7,7 @@
 #include <string>
 
 #include "components/ANPRMonitor/CCarPicInfoPool.h"
+#include "components/Common/ListenerSet.h"
 #include "qbx/DMessageQueue.h"
 #include "qbx/DMutex.h"
 #include "sdk/Src/PavoCBMessage.h"
@@ -22,6 +23,7 @@ namespace Wyn {
 class CANPRRtpParser;
 class CPicPoolThread;
 class IANPRMonitorListener;
+class IBayNoticeListener;
 
 // Connection entry of one session (message 5001).
 class ANPRConnectInfo : public qbx::DMessage {
@@ -40,6 +42,7 @@ protected:
 class CANPRMonitor : public qbx::DMessageQueueTpl<CANPRMonitor> {
 public:
     static const int kPicData = 5003;
+    static const int kBayNotice = 5004;
 
     CANPRMonitor();
     const char* GetObjInfo() const override { return "CANPRMonitor"; }
@@ -50,6 +53,8 @@ public:
     int UnInit();
     int AddListener(IANPRMonitorListener* listener, int filter);
     int DelListener(IANPRMonitorListener* listener);
+    int AddBayNoticeListener(IBayNoticeListener* listener);
+    int DelBayNoticeListener(IBayNoticeListener* listener);
     int SetFlushState(int state);
     int GetEmapIpAddress(char* address, int* port);
 
@@ -70,6 +75,7 @@ private:
     void OnSdkResult(qbx::DMessage* msg);
     void OnConnectInfo(qbx::DMessage* msg);
     void OnPicData(qbx::DMessage* msg);
+    void OnBayNotice(qbx::DMessage* msg);
     template <class F>
     void NotifyListeners(F call);
     int CreateRtpParser(int sessionId, const char* channelName);
@@ -84,6 +90,7 @@ private:
     Pavo::IPavoGeneral* m_general = nullptr;
     std::map<int, qbx::DRef<ANPRConnectInfo>> m_connections;
     std::map<IANPRMonitorListener*, int> m_listeners;
+    ListenerSet<IBayNoticeListener*> m_bayListeners;
     std::map<int, std::unique_ptr<CANPRRtpParser>> m_parsers;
     char m_emapAddress[100];
     int m_emapPort = 0;

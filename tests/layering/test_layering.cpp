@@ -332,7 +332,6 @@ const SdkModuleUser kSdkModuleUsers[] = {
     {"ui/VideoWnd/QRealMonitorWndIvs.cpp", "IPavoIntelligent.h",
      "a tracking target drawn by range: the overlay's port link takes the module once, the window at each call"},
     {"ui/emap/QEmapCtrl.cpp", "IPavoGeneral.h", "the map's configuration: no component"},
-    {"ui/plate/QANPRForEntrance.cpp", "IPavoBay.h", "the entrance pop-up's checkpoint notices: no component"},
 };
 
 // The use is one the file's entry allows: any use but the include of a module not named.
