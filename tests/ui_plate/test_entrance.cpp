@@ -346,9 +346,11 @@ public:
     int GetEmapIpAddress(char*, int*) override { return 0; }
     int Attach(const HubComponents&) override { return 0; }
     void Detach() override {}
+    // Held once, as the component holds its listeners.
     int AddBayNoticeListener(IBayNoticeListener* l) override
     {
-        listeners.push_back(l);
+        if (std::find(listeners.begin(), listeners.end(), l) == listeners.end())
+            listeners.push_back(l);
         return 0;
     }
     int DelBayNoticeListener(IBayNoticeListener* l) override
