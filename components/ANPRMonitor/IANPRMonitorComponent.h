@@ -1,7 +1,7 @@
 #pragma once
 // The plate-monitor component: subscriptions to checkpoint channels' car
-// pictures at the picture server. The hub attaches it with the SDK entity
-// (Init) and detaches it at logout (Close).
+// pictures at the picture server, and the entrances' car notices. The hub
+// attaches it with the SDK entity (Init) and detaches it at logout (Close).
 #include "hub/IHubComponent.h"
 
 namespace Wyn {

@@ -39,7 +39,8 @@ std::vector<std::string> IncludeFaults(const std::string& root);
 // One line per place a file of ui/ uses the SDK's function modules itself, in
 // path order (text after "//" on a line is not read):
 //   "<file>:<line>: <included> is an SDK function module"  an include of sdk/Module/ or of an
-//                                                          interface of sdk/Src/ ("sdk/Src/IPavoPtz.h")
+//                                                          interface of sdk/Src/: the entity
+//                                                          ("sdk/Src/IPavoEntity.h") or a module's
 //   "<file>:<line>: takes an SDK function module"         a call of GetFuncModule
 //   "<file>:<line>: registers an SDK callback"            a call of AddCallbackInfo
 // Record types of sdk/Src/ ("sdk/Src/PavoRecordsAlarm.h") are not reported.
