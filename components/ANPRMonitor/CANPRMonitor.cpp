@@ -47,50 +47,42 @@ protected:
     ~AnprMonitorMessage() override = default;
 };
 
-// A copy of an entrance car notice, for the listeners on the engine thread.
-class ANPRBayNotice : public qbx::DMessage {
-public:
-    explicit ANPRBayNotice(const Pavo::BayCarInfoNotifyMsg& from)
-        : qbx::DMessage(CANPRMonitor::kBayNotice),
-          m_notice(qbx::DRef<Pavo::BayCarInfoNotifyMsg>::adopt(new Pavo::BayCarInfoNotifyMsg))
-    {
-        Pavo::BayCarInfoNotifyMsg* to = m_notice.get();
-        to->nSequence = from.nSequence;
-        to->nResult = from.nResult;
-        CopyText(to->strChnlNo, from.strChnlNo);
-        CopyText(to->strPlateNumber, from.strPlateNumber);
-        to->nCarNoType = from.nCarNoType;
-        to->nLicenType = from.nLicenType;
-        to->nCarColor = from.nCarColor;
-        to->nCarType = from.nCarType;
-        to->nCarDirect = from.nCarDirect;
-        to->nCarLogo = from.nCarLogo;
-        to->nCapTime = from.nCapTime;
-        to->nAlarmType = from.nAlarmType;
-        CopyText(to->strOwnerName, from.strOwnerName);
-        CopyText(to->strOwnerTel, from.strOwnerTel);
-        CopyText(to->strCardID, from.strCardID);
-        CopyText(to->strCarImgUrl, from.strCarImgUrl);
-        CopyText(to->strCarImgUrl1, from.strCarImgUrl1);
-        CopyText(to->strCarImgUrl2, from.strCarImgUrl2);
-        CopyText(to->strPTSIP, from.strPTSIP);
-        CopyText(to->strPTSIPY, from.strPTSIPY);
-        to->nPicPort = from.nPicPort;
-        to->nPicPortY = from.nPicPortY;
-    }
-    qbx::DRef<Pavo::BayCarInfoNotifyMsg> m_notice;
+template <size_t N>
+void CopyText(char (&to)[N], const char (&from)[N])
+{
+    std::memcpy(to, from, N);
+    to[N - 1] = '\0';
+}
 
-protected:
-    ~ANPRBayNotice() override = default;
-
-private:
-    template <size_t N>
-    static void CopyText(char (&to)[N], const char (&from)[N])
-    {
-        std::memcpy(to, from, N);
-        to[N - 1] = '\0';
-    }
-};
+// The listeners' copy of an entrance car notice.
+qbx::DRef<Pavo::BayCarInfoNotifyMsg> CopyNotice(const Pavo::BayCarInfoNotifyMsg& from)
+{
+    auto copy = qbx::DRef<Pavo::BayCarInfoNotifyMsg>::adopt(new Pavo::BayCarInfoNotifyMsg);
+    Pavo::BayCarInfoNotifyMsg* to = copy.get();
+    to->nSequence = from.nSequence;
+    to->nResult = from.nResult;
+    CopyText(to->strChnlNo, from.strChnlNo);
+    CopyText(to->strPlateNumber, from.strPlateNumber);
+    to->nCarNoType = from.nCarNoType;
+    to->nLicenType = from.nLicenType;
+    to->nCarColor = from.nCarColor;
+    to->nCarType = from.nCarType;
+    to->nCarDirect = from.nCarDirect;
+    to->nCarLogo = from.nCarLogo;
+    to->nCapTime = from.nCapTime;
+    to->nAlarmType = from.nAlarmType;
+    CopyText(to->strOwnerName, from.strOwnerName);
+    CopyText(to->strOwnerTel, from.strOwnerTel);
+    CopyText(to->strCardID, from.strCardID);
+    CopyText(to->strCarImgUrl, from.strCarImgUrl);
+    CopyText(to->strCarImgUrl1, from.strCarImgUrl1);
+    CopyText(to->strCarImgUrl2, from.strCarImgUrl2);
+    CopyText(to->strPTSIP, from.strPTSIP);
+    CopyText(to->strPTSIPY, from.strPTSIPY);
+    to->nPicPort = from.nPicPort;
+    to->nPicPortY = from.nPicPortY;
+    return copy;
+}
 
 void Push(qbx::DMessageQueue* queue, qbx::DMessage* msg)
 {
@@ -109,7 +101,6 @@ CANPRMonitor::CANPRMonitor() : qbx::DMessageQueueTpl<CANPRMonitor>(1, 1024, 0), 
         RegisterHandler(id, &CANPRMonitor::OnSdkResult);
     RegisterHandler(5001, &CANPRMonitor::OnConnectInfo);
     RegisterHandler(kPicData, &CANPRMonitor::OnPicData);
-    RegisterHandler(kBayNotice, &CANPRMonitor::OnBayNotice);
 }
 
 CANPRMonitor::~CANPRMonitor()
@@ -279,8 +270,11 @@ int CANPRMonitor::SdkMsgCallBack(int, Pavo::PavoCBMessage* msg, void* user)
     if (!msg || !self)
         return 0;
     if (msg->nCmd == Pavo::PAVO_CMD_BAY_CAR_INFO_NOTIFY) {
-        if (const auto* notice = dynamic_cast<const Pavo::BayCarInfoNotifyMsg*>(msg))
-            Push(self, new ANPRBayNotice(*notice));
+        // Handed on at once: a notice never waits behind picture data.
+        if (const auto* notice = dynamic_cast<const Pavo::BayCarInfoNotifyMsg*>(msg)) {
+            qbx::DRef<Pavo::BayCarInfoNotifyMsg> copy = CopyNotice(*notice);
+            self->m_bayListeners.Deliver([&copy](IBayNoticeListener* l) { l->OnBayCarNotice(copy.get()); });
+        }
         return 0;
     }
     ANPRCallbackInfo* info = new ANPRCallbackInfo(msg->nCmd);
@@ -361,12 +355,6 @@ void CANPRMonitor::OnSdkResult(qbx::DMessage* msg)
         else
             l->OnANPRMonitorRtpState(result, session, -1);
     });
-}
-
-void CANPRMonitor::OnBayNotice(qbx::DMessage* msg)
-{
-    Pavo::BayCarInfoNotifyMsg* notice = static_cast<ANPRBayNotice*>(msg)->m_notice.get();
-    m_bayListeners.Deliver([notice](IBayNoticeListener* l) { l->OnBayCarNotice(notice); });
 }
 
 void CANPRMonitor::OnConfigInfo(qbx::DMessage* msg)

@@ -42,7 +42,6 @@ protected:
 class CANPRMonitor : public qbx::DMessageQueueTpl<CANPRMonitor> {
 public:
     static const int kPicData = 5003;
-    static const int kBayNotice = 5004;
 
     CANPRMonitor();
     const char* GetObjInfo() const override { return "CANPRMonitor"; }
@@ -75,7 +74,6 @@ private:
     void OnSdkResult(qbx::DMessage* msg);
     void OnConnectInfo(qbx::DMessage* msg);
     void OnPicData(qbx::DMessage* msg);
-    void OnBayNotice(qbx::DMessage* msg);
     template <class F>
     void NotifyListeners(F call);
     int CreateRtpParser(int sessionId, const char* channelName);

@@ -26,7 +26,7 @@ public:
     virtual int SetFlushState(int state) = 0;
     // address: at least 100 bytes.
     virtual int GetEmapIpAddress(char* address, int* port) = 0;
-    // 0; -1 for null. Entrance car notices reach the listener on the engine thread.
+    // 0; -1 for null. Entrance car notices reach the listener on the SDK's thread.
     virtual int AddBayNoticeListener(IBayNoticeListener* listener) = 0;
     // 0 once a delivery under way has finished; -1 when it was not added.
     virtual int DelBayNoticeListener(IBayNoticeListener* listener) = 0;

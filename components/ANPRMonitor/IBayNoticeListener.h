@@ -10,8 +10,8 @@ namespace Wyn {
 class IBayNoticeListener {
 public:
     virtual ~IBayNoticeListener() = default;
-    // Engine thread. The notice is the component's copy: a listener that keeps
-    // it takes a reference (addref) and releases it when done.
+    // The SDK's thread. The notice is the component's copy: a listener that
+    // keeps it takes a reference (addref) and releases it when done.
     virtual void OnBayCarNotice(Pavo::BayCarInfoNotifyMsg* notice) = 0;
 };
 

@@ -19,10 +19,10 @@
 #include <QWebSettings>
 #include <QWebView>
 
+#include "components/ANPRMonitor/IANPRMonitorComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DNetUtil.h"
 #include "qbx/DPrintLog.h"
-#include "components/ANPRMonitor/IANPRMonitorComponent.h"
 #include "sdk/Src/PavoRecordsBay.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"

@@ -111,7 +111,7 @@ private:
     Subscription m_bayNotices; // this window's, with the plate-monitor component
     IDeviceInfoComponent* m_deviceInfo = nullptr;
     std::string m_channelId;
-    mutable qbx::DMutex m_channelLock; // the channel id is read on the component's thread
+    mutable qbx::DMutex m_channelLock; // the channel id is read on the SDK's thread
     int m_channelRights = Zqo::RIGHT_CHECKPOINT;
     std::map<std::string, int> m_reachable;
     QString m_html;
