@@ -6,6 +6,7 @@
 #include "components/ANPRMonitor/CCarPicInfo.h"
 #include "components/ANPRMonitor/CPicPoolThread.h"
 #include "components/ANPRMonitor/IANPRMonitorListener.h"
+#include "components/ANPRMonitor/IBayNoticeListener.h"
 #include "sdk/Src/IPavoBay.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
@@ -45,6 +46,43 @@ public:
 protected:
     ~AnprMonitorMessage() override = default;
 };
+
+template <size_t N>
+void CopyText(char (&to)[N], const char (&from)[N])
+{
+    std::memcpy(to, from, N);
+    to[N - 1] = '\0';
+}
+
+// The listeners' copy of an entrance car notice.
+qbx::DRef<Pavo::BayCarInfoNotifyMsg> CopyNotice(const Pavo::BayCarInfoNotifyMsg& from)
+{
+    auto copy = qbx::DRef<Pavo::BayCarInfoNotifyMsg>::adopt(new Pavo::BayCarInfoNotifyMsg);
+    Pavo::BayCarInfoNotifyMsg* to = copy.get();
+    to->nSequence = from.nSequence;
+    to->nResult = from.nResult;
+    CopyText(to->strChnlNo, from.strChnlNo);
+    CopyText(to->strPlateNumber, from.strPlateNumber);
+    to->nCarNoType = from.nCarNoType;
+    to->nLicenType = from.nLicenType;
+    to->nCarColor = from.nCarColor;
+    to->nCarType = from.nCarType;
+    to->nCarDirect = from.nCarDirect;
+    to->nCarLogo = from.nCarLogo;
+    to->nCapTime = from.nCapTime;
+    to->nAlarmType = from.nAlarmType;
+    CopyText(to->strOwnerName, from.strOwnerName);
+    CopyText(to->strOwnerTel, from.strOwnerTel);
+    CopyText(to->strCardID, from.strCardID);
+    CopyText(to->strCarImgUrl, from.strCarImgUrl);
+    CopyText(to->strCarImgUrl1, from.strCarImgUrl1);
+    CopyText(to->strCarImgUrl2, from.strCarImgUrl2);
+    CopyText(to->strPTSIP, from.strPTSIP);
+    CopyText(to->strPTSIPY, from.strPTSIPY);
+    to->nPicPort = from.nPicPort;
+    to->nPicPortY = from.nPicPortY;
+    return copy;
+}
 
 void Push(qbx::DMessageQueue* queue, qbx::DMessage* msg)
 {
@@ -153,6 +191,7 @@ int CANPRMonitor::UnInit()
         qbx::DMutexGuard g(m_listenerLock);
         m_listeners.clear();
     }
+    m_bayListeners.Clear();
     ClearRtpParser();
     return 0;
 }
@@ -181,6 +220,19 @@ int CANPRMonitor::DelListener(IANPRMonitorListener* listener)
     qbx::DMutexGuard g(m_threadLock);
     if (m_poolThread)
         m_poolThread->DelListener(listener);
+    return 0;
+}
+
+int CANPRMonitor::AddBayNoticeListener(IBayNoticeListener* listener)
+{
+    return m_bayListeners.Add(listener) ? 0 : -1;
+}
+
+int CANPRMonitor::DelBayNoticeListener(IBayNoticeListener* listener)
+{
+    if (!m_bayListeners.Remove(listener))
+        return -1;
+    m_bayListeners.WaitDeliveries();
     return 0;
 }
 
@@ -217,6 +269,14 @@ int CANPRMonitor::SdkMsgCallBack(int, Pavo::PavoCBMessage* msg, void* user)
     CANPRMonitor* self = static_cast<CANPRMonitor*>(user);
     if (!msg || !self)
         return 0;
+    if (msg->nCmd == Pavo::PAVO_CMD_BAY_CAR_INFO_NOTIFY) {
+        // Handed on at once: a notice never waits behind picture data.
+        if (const auto* notice = dynamic_cast<const Pavo::BayCarInfoNotifyMsg*>(msg)) {
+            qbx::DRef<Pavo::BayCarInfoNotifyMsg> copy = CopyNotice(*notice);
+            self->m_bayListeners.Deliver([&copy](IBayNoticeListener* l) { l->OnBayCarNotice(copy.get()); });
+        }
+        return 0;
+    }
     ANPRCallbackInfo* info = new ANPRCallbackInfo(msg->nCmd);
     info->m_command = msg->nCmd;
     info->m_result = msg->nResult;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "components/ANPRMonitor/CCarPicInfoPool.h"
+#include "components/Common/ListenerSet.h"
 #include "qbx/DMessageQueue.h"
 #include "qbx/DMutex.h"
 #include "sdk/Src/PavoCBMessage.h"
@@ -22,6 +23,7 @@ namespace Wyn {
 class CANPRRtpParser;
 class CPicPoolThread;
 class IANPRMonitorListener;
+class IBayNoticeListener;
 
 // Connection entry of one session (message 5001).
 class ANPRConnectInfo : public qbx::DMessage {
@@ -50,6 +52,8 @@ public:
     int UnInit();
     int AddListener(IANPRMonitorListener* listener, int filter);
     int DelListener(IANPRMonitorListener* listener);
+    int AddBayNoticeListener(IBayNoticeListener* listener);
+    int DelBayNoticeListener(IBayNoticeListener* listener);
     int SetFlushState(int state);
     int GetEmapIpAddress(char* address, int* port);
 
@@ -84,6 +88,7 @@ private:
     Pavo::IPavoGeneral* m_general = nullptr;
     std::map<int, qbx::DRef<ANPRConnectInfo>> m_connections;
     std::map<IANPRMonitorListener*, int> m_listeners;
+    ListenerSet<IBayNoticeListener*> m_bayListeners;
     std::map<int, std::unique_ptr<CANPRRtpParser>> m_parsers;
     char m_emapAddress[100];
     int m_emapPort = 0;

@@ -47,6 +47,16 @@ int CANPRMonitorOperation::DelListener(IANPRMonitorListener* listener, int)
     return m_engine ? m_engine->DelListener(listener) : -1;
 }
 
+int CANPRMonitorOperation::AddBayNoticeListener(IBayNoticeListener* listener)
+{
+    return m_engine ? m_engine->AddBayNoticeListener(listener) : -1;
+}
+
+int CANPRMonitorOperation::DelBayNoticeListener(IBayNoticeListener* listener)
+{
+    return m_engine ? m_engine->DelBayNoticeListener(listener) : -1;
+}
+
 int CANPRMonitorOperation::SetFlushState(int state)
 {
     return m_engine ? m_engine->SetFlushState(state) : -1;

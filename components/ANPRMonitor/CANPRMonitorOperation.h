@@ -21,6 +21,8 @@ public:
     int DelListener(IANPRMonitorListener* listener, int filter) override;
     int SetFlushState(int state) override;
     int GetEmapIpAddress(char* address, int* port) override;
+    int AddBayNoticeListener(IBayNoticeListener* listener) override;
+    int DelBayNoticeListener(IBayNoticeListener* listener) override;
     // The hub ignores Init's result.
     int Attach(const HubComponents& hub) override;
     void Detach() override;

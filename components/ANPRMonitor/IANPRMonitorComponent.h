@@ -1,12 +1,13 @@
 #pragma once
 // The plate-monitor component: subscriptions to checkpoint channels' car
-// pictures at the picture server. The hub attaches it with the SDK entity
-// (Init) and detaches it at logout (Close).
+// pictures at the picture server, and the entrances' car notices. The hub
+// attaches it with the SDK entity (Init) and detaches it at logout (Close).
 #include "hub/IHubComponent.h"
 
 namespace Wyn {
 
 class IANPRMonitorListener;
+class IBayNoticeListener;
 
 class IANPRMonitorComponent : public IHubComponent {
 public:
@@ -25,6 +26,10 @@ public:
     virtual int SetFlushState(int state) = 0;
     // address: at least 100 bytes.
     virtual int GetEmapIpAddress(char* address, int* port) = 0;
+    // 0; -1 for null. Entrance car notices reach the listener on the SDK's thread.
+    virtual int AddBayNoticeListener(IBayNoticeListener* listener) = 0;
+    // 0 once a delivery under way has finished; -1 when it was not added.
+    virtual int DelBayNoticeListener(IBayNoticeListener* listener) = 0;
 };
 
 } // namespace Wyn

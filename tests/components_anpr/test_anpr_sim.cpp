@@ -1,5 +1,6 @@
 // The plate-monitor component on a real SDK entity logged in to tolva-sim:
-// the demo plate channel's car sets come back as numbered records.
+// the demo plate channel's car sets come back as numbered records, and an
+// entrance's car notices reach the notice listeners as copies.
 #include <unistd.h>
 
 #include <chrono>
@@ -19,8 +20,10 @@
 #include "components/ANPRMonitor/CANPRMonitorOperation.h"
 #include "components/ANPRMonitor/ICCarPicInfo.h"
 #include "components/ANPRMonitor/IANPRMonitorListener.h"
+#include "components/ANPRMonitor/IBayNoticeListener.h"
 #include "sdk/Module/PCSClientMdl.h"
 #include "sdk/Src/PavoFuncModules.h"
+#include "sdk/Src/PavoRecordsBay.h"
 
 namespace {
 
@@ -252,6 +255,57 @@ TEST_F(AnprSimTest, LargePicturesInManyChunksArriveWhole)
         for (const std::string& p : listener.cars[i].pictures)
             EXPECT_EQ(102400u, p.size());
     }
+}
+
+// Entrance notices as the listener sees them: channel, plate, owner, phone,
+// alarm type, picture address; the notice kept (a reference taken) past the call.
+class Notices : public Wyn::IBayNoticeListener {
+public:
+    ~Notices() override
+    {
+        for (Pavo::BayCarInfoNotifyMsg* n : kept)
+            n->release();
+    }
+    void OnBayCarNotice(Pavo::BayCarInfoNotifyMsg* n) override
+    {
+        n->addref();
+        std::lock_guard<std::mutex> g(m);
+        kept.push_back(n);
+        seen.push_back(std::string(n->strChnlNo) + " " + n->strPlateNumber + " " + n->strOwnerName + " " +
+                       n->strOwnerTel + " " + std::to_string(n->nAlarmType) + " " + n->strCarImgUrl);
+        cv.notify_all();
+    }
+    bool WaitCount(size_t count)
+    {
+        std::unique_lock<std::mutex> g(m);
+        return cv.wait_for(g, std::chrono::seconds(20), [&] { return seen.size() >= count; });
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<std::string> seen;
+    std::vector<Pavo::BayCarInfoNotifyMsg*> kept;
+};
+
+TEST_F(AnprSimTest, EntranceCarNoticesReachTheNoticeListenersAsCopies)
+{
+    Notices notices, gone;
+    EXPECT_EQ(-1, anpr.AddBayNoticeListener(nullptr));
+    ASSERT_EQ(0, anpr.AddBayNoticeListener(&notices));
+    ASSERT_EQ(0, anpr.AddBayNoticeListener(&gone));
+    ASSERT_EQ(0, anpr.DelBayNoticeListener(&gone));
+    EXPECT_EQ(-1, anpr.DelBayNoticeListener(&gone));
+    // Another notice of the bay module is no car notice.
+    Pavo::QueryAllWindingMsg* winding = new Pavo::QueryAllWindingMsg;
+    Wyn::CANPRMonitor::SdkMsgCallBack(0, winding, anpr.Engine());
+    winding->release();
+    ASSERT_EQ(0, sim.Command("peer pcs-01 entrance-car 1000018$1$0$1 A12345 Lee 13800000000 1 0").compare(0, 2, "ok"));
+    ASSERT_EQ(0, sim.Command("peer pcs-01 entrance-car 1000018$1$0$2 B7 Kim 139 2 2").compare(0, 2, "ok"));
+    ASSERT_TRUE(notices.WaitCount(2));
+    std::lock_guard<std::mutex> g(notices.m);
+    EXPECT_EQ((std::vector<std::string>{"1000018$1$0$1 A12345 Lee 13800000000 1 PTS:/pic/car_red.jpg",
+                                        "1000018$1$0$2 B7 Kim 139 2 PTS:/pic/car_blue.jpg"}),
+              notices.seen);
+    EXPECT_TRUE(gone.seen.empty());
 }
 
 } // namespace

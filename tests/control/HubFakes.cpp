@@ -144,6 +144,8 @@ public:
     int AddListener(Wyn::IANPRMonitorListener*, int) override { return 0; }
     int DelListener(Wyn::IANPRMonitorListener*, int) override { return 0; }
     int GetEmapIpAddress(char*, int*) override { return 0; }
+    int AddBayNoticeListener(Wyn::IBayNoticeListener*) override { return 0; }
+    int DelBayNoticeListener(Wyn::IBayNoticeListener*) override { return 0; }
 };
 class FakeTransfer : public Switching<Wyn::ITreeMsgTransfer, Wyn::HUB_TREE_TRANSFER> {
 public:

@@ -319,4 +319,43 @@ std::vector<std::string> IncludeFaults(const std::string& rootText)
     return texts;
 }
 
+std::vector<std::string> UiSdkModuleUses(const std::string& rootText)
+{
+    const fs::path root(rootText);
+    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    static const std::regex module(R"(^(sdk/Module/.*|sdk/Src/I[A-Z]\w*\.h)$)");
+    static const std::regex takes(R"(\bGetFuncModule\s*\()");
+    static const std::regex registers(R"(\bAddCallbackInfo\s*\()");
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::is_directory(root / "ui", ec))
+        return {};
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root / "ui"))
+        if (e.is_regular_file() && IsSource(e.path()))
+            files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> uses;
+    for (const fs::path& file : files) {
+        const std::string rel = fs::relative(file, root).generic_string();
+        std::ifstream in(file);
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            const std::string code = line.substr(0, line.find("//"));
+            const std::string where = rel + ":" + std::to_string(n) + ": ";
+            std::smatch m;
+            if (std::regex_search(code, m, include)) {
+                const std::string target = Resolve(root, file, m[2].str(), m[1].str() == "\"");
+                if (std::regex_match(target, module))
+                    uses.push_back(where + target + " is an SDK function module");
+                continue;
+            }
+            if (std::regex_search(code, takes))
+                uses.push_back(where + "takes an SDK function module");
+            if (std::regex_search(code, registers))
+                uses.push_back(where + "registers an SDK callback");
+        }
+    }
+    return uses;
+}
+
 } // namespace layering

@@ -36,6 +36,16 @@ int LayerOf(const std::string& relPath);
 // stands at <path>. A folder holding CMakeCache.txt is a build tree and is not read.
 std::vector<std::string> IncludeFaults(const std::string& root);
 
+// One line per place a file of ui/ uses the SDK's function modules itself, in
+// path order (text after "//" on a line is not read):
+//   "<file>:<line>: <included> is an SDK function module"  an include of sdk/Module/ or of an
+//                                                          interface of sdk/Src/: the entity
+//                                                          ("sdk/Src/IPavoEntity.h") or a module's
+//   "<file>:<line>: takes an SDK function module"         a call of GetFuncModule
+//   "<file>:<line>: registers an SDK callback"            a call of AddCallbackInfo
+// Record types of sdk/Src/ ("sdk/Src/PavoRecordsAlarm.h") are not reported.
+std::vector<std::string> UiSdkModuleUses(const std::string& root);
+
 // The generated headers that cmake/*.cmake under root writes, as paths
 // relative to the generated folder ("protocol/CFLOperationIds.h").
 std::vector<std::string> GeneratedHeaders(const std::string& root);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "IncludeLayers.h"
@@ -284,8 +286,8 @@ TEST_F(LayeringFixture, LoopsInsideUiAreReported)
     Write("ui/emap/IEmapCtrl.h", "#pragma once\n");
     Write("ui/task/QTaskCtrlManager.h", "#pragma once\n");
     Write("ui/task/TaskHubPlugin.cpp", "#include \"ui/RealMonitor/QRealMonitorCtrl.h\"\n"
-                                        "#include \"ui/RealMonitor/ILiveView.h\"\n"
-                                        "#include \"ui/DeviceTree/TreeItem.h\"\n");
+                                       "#include \"ui/RealMonitor/ILiveView.h\"\n"
+                                       "#include \"ui/DeviceTree/TreeItem.h\"\n");
     Write("ui/RealMonitor/ILiveView.h", "#pragma once\n");
     Write("control/WynData/WynDataModules.cpp", "#include \"ui/RealMonitor/QRealMonitorCtrl.h\"\n"
                                                 "#include \"ui/RealMonitor/ILiveView.h\"\n"
@@ -303,6 +305,97 @@ TEST_F(LayeringFixture, LoopsInsideUiAreReported)
               "ui/playback/QTimePlayBackCtrlPlay.cpp:1: ui/localres/ISnapPic.h (ui/localres) above ui/playback\n"
               "ui/task/TaskHubPlugin.cpp:1: ui/RealMonitor/QRealMonitorCtrl.h (ui/RealMonitor) is a class, not an "
               "interface\n");
+}
+
+// ui/ reaches the SDK's function modules only where no component carries
+// that traffic yet: each file below, through the entity and the modules named
+// (space-separated headers of sdk/Src/), for its reason. A file that no longer
+// does leaves the list.
+struct SdkModuleUser {
+    const char* file;
+    const char* modules;
+    const char* reason;
+};
+const SdkModuleUser kSdkModuleUsers[] = {
+    {"ui/AlarmLink/QAlarmLinkListShowLink.cpp", "IPavoPowerEnergy.h",
+     "outputs of power-and-energy devices: no component"},
+    {"ui/AlarmManage/QAlarmManageAlarmOutListDlg.cpp", "IPavoPowerEnergy.h",
+     "outputs of power-and-energy devices: no component"},
+    {"ui/query/QQueryAlarmCtrl.cpp", "IPavoPowerEnergy.h", "outputs of power-and-energy devices: no component"},
+    {"ui/DeviceTree/TreeMsgTransfer.cpp", "IPavoGeneral.h IPavoPec.h",
+     "the tree's messages, groups and owner files: no component"},
+    {"ui/DeviceTree/TreeMsgTransferStatus.cpp", "IPavoPec.h",
+     "the tree's status queries of doors and alarm hosts: no component"},
+    {"ui/IvsPcStat/QIvsPcStatCtrl.cpp", "IPavoIntelligent.h", "people-count queries: no component"},
+    {"ui/IvsPcStat/QIvsPcStatCtrlQuery.cpp", "IPavoIntelligent.h", "people-count queries: no component"},
+    {"ui/RealMonitor/QAlarmSendCtrl.cpp", "IPavoGeneral.h", "alarm send and video sharing between users: no component"},
+    {"ui/VideoWnd/QRealMonitorWndIvs.cpp", "IPavoIntelligent.h",
+     "a tracking target drawn by range: the overlay's port link takes the module once, the window at each call"},
+    {"ui/emap/QEmapCtrl.cpp", "IPavoGeneral.h", "the map's configuration: no component"},
+};
+
+// The use is one the file's entry allows: any use but the include of a module not named.
+bool Allowed(const SdkModuleUser& u, const std::string& use)
+{
+    const std::string tail = " is an SDK function module";
+    if (use.size() < tail.size() || use.compare(use.size() - tail.size(), tail.size(), tail) != 0)
+        return true;
+    const std::string header = use.substr(0, use.size() - tail.size());
+    const std::string name = header.substr(header.rfind('/') + 1);
+    std::istringstream modules(u.modules);
+    for (std::string m; modules >> m;)
+        if (m == name)
+            return true;
+    return name == "IPavoEntity.h";
+}
+
+TEST(Layering, UiReachesSdkFunctionModulesOnlyWhereNoComponentCarriesTheTraffic)
+{
+    ASSERT_TRUE(fs::is_directory(SourceRoot() / "ui"));
+    std::map<std::string, const SdkModuleUser*> allowed;
+    for (const SdkModuleUser& u : kSdkModuleUsers)
+        allowed[u.file] = &u;
+    std::set<std::string> seen;
+    std::vector<std::string> unexpected;
+    for (const std::string& use : layering::UiSdkModuleUses(SourceRoot().string())) {
+        const std::string file = use.substr(0, use.find(':'));
+        seen.insert(file);
+        const auto entry = allowed.find(file);
+        if (entry == allowed.end() || !Allowed(*entry->second, use))
+            unexpected.push_back(use);
+    }
+    EXPECT_TRUE(unexpected.empty()) << Joined(unexpected);
+    for (const auto& entry : allowed)
+        EXPECT_TRUE(seen.count(entry.first)) << entry.first << " (" << entry.second->reason
+                                             << ") no longer uses an SDK function module: take it off the list";
+}
+
+TEST_F(LayeringFixture, UiUsesOfSdkFunctionModulesAreReported)
+{
+    Write("sdk/Src/IPavoPtz.h", "#pragma once\n");
+    Write("sdk/Src/IPavoEntity.h", "#pragma once\n");
+    Write("sdk/Src/PavoRecordsAlarm.h", "#pragma once\n");
+    Write("sdk/Module/CMSClientMdl.h", "#pragma once\n");
+    Write("components/Ptz/CPtz.cpp", "#include \"sdk/Src/IPavoPtz.h\"\n"
+                                     "    m_ptz->AddCallbackInfo(&OnSdk, this);\n");
+    Write("ui/common/Kit.h", "#pragma once\n");
+    // Record types, an own header, comments and other calls pass.
+    Write("ui/query/Panel.cpp", "#include \"sdk/Src/PavoRecordsAlarm.h\"\n#include \"ui/common/Kit.h\"\n"
+                                "// no AddCallbackInfo( here, nor GetFuncModule(\n"
+                                "    m_pPtz->PtzCtrlOut(id, open); // not GetFuncModule(0)\n"
+                                "    list.AddCallbackInfoLater();\n");
+    // Module interfaces, the entity's modules taken, callbacks registered.
+    Write("ui/plate/Entrance.cpp", "#include \"sdk/Src/IPavoEntity.h\"\n"
+                                   "#include <sdk/Module/CMSClientMdl.h>\n"
+                                   "    m_bay = entity->GetFuncModule(7);\n"
+                                   "    m_bay->AddCallbackInfo (&Cb, this);\n");
+    Write("ui/emap/Map.h", "  #  include \"sdk/Src/IPavoPtz.h\"\n");
+    EXPECT_EQ(Joined(layering::UiSdkModuleUses(m_root.string())),
+              "ui/emap/Map.h:1: sdk/Src/IPavoPtz.h is an SDK function module\n"
+              "ui/plate/Entrance.cpp:1: sdk/Src/IPavoEntity.h is an SDK function module\n"
+              "ui/plate/Entrance.cpp:2: sdk/Module/CMSClientMdl.h is an SDK function module\n"
+              "ui/plate/Entrance.cpp:3: takes an SDK function module\n"
+              "ui/plate/Entrance.cpp:4: registers an SDK callback\n");
 }
 
 // A folder of platform/ is written one way: here qbx/ without "platform/"

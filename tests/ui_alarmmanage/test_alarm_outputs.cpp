@@ -1,6 +1,7 @@
 // The alarm output list of a device: which outputs are listed (the rights
 // rule, dynamic channel kinds 1850 to 1867), the operation cell's choices and
-// what the cell shows after the operation button.
+// what the cell shows after the operation button, and what the button sends
+// through the PTZ component.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <set>
 
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/fakes/NullPtz.h"
 #include "ui/AlarmManage/QAlarmManageAlarmOutListDlg.h"
 
 namespace {
@@ -88,7 +90,7 @@ TEST(AlarmOutputs, ListsTheOutputsTheUserMayDrive)
     OutputsFake devices;
     devices.missing = {"host$4$0$2"};
     QAlarmManageAlarmOutListDlg dialog(nullptr);
-    dialog.Init(nullptr, &devices, QStringLiteral("host"));
+    dialog.Init(nullptr, nullptr, &devices, QStringLiteral("host"));
     // Output 1 has no right, output 2 is not found again; kinds 1849 and 1868 are no outputs.
     EXPECT_EQ(Ids(dialog.Model()), QStringList({"host$4$0$0", "host$10$0$1", "host$10$0$2"}));
     EXPECT_EQ(dialog.Model()->index(0, 1).data().toString(), QStringLiteral("Out host$4$0$0"));
@@ -98,13 +100,13 @@ TEST(AlarmOutputs, ListsTheOutputsTheUserMayDrive)
 
     // A power-and-energy device needs no right; an unknown device and no component list nothing.
     QAlarmManageAlarmOutListDlg power(nullptr);
-    power.Init(nullptr, &devices, QStringLiteral("power"));
+    power.Init(nullptr, nullptr, &devices, QStringLiteral("power"));
     EXPECT_EQ(Ids(power.Model()), QStringList({"power$10$0$0"}));
     QAlarmManageAlarmOutListDlg unknown(nullptr);
-    unknown.Init(nullptr, &devices, QStringLiteral("nowhere"));
+    unknown.Init(nullptr, nullptr, &devices, QStringLiteral("nowhere"));
     EXPECT_EQ(unknown.Model()->rowCount(), 0);
     QAlarmManageAlarmOutListDlg none(nullptr);
-    none.Init(nullptr, nullptr, QStringLiteral("host"));
+    none.Init(nullptr, nullptr, nullptr, QStringLiteral("host"));
     EXPECT_EQ(none.Model()->rowCount(), 0);
 }
 
@@ -112,7 +114,7 @@ TEST(AlarmOutputs, TheOperationCellOffersItsChoicesAndKeepsTheLastOne)
 {
     OutputsFake devices;
     QAlarmManageAlarmOutListDlg dialog(nullptr);
-    dialog.Init(nullptr, &devices, QStringLiteral("host"));
+    dialog.Init(nullptr, nullptr, &devices, QStringLiteral("host"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ASSERT_EQ(dialog.Model()->rowCount(), 4);
@@ -124,7 +126,7 @@ TEST(AlarmOutputs, TheOperationCellOffersItsChoicesAndKeepsTheLastOne)
     ASSERT_NE(dialog.OperationBox(), nullptr);
     EXPECT_EQ(dialog.OperationBox()->count(), 2);
     EXPECT_EQ(dialog.Table()->indexWidget(dialog.Model()->index(2, 2)), nullptr);
-    // Without an SDK entity the button only rewrites the cell.
+    // Without a PTZ component the button only rewrites the cell.
     dialog.OperationBox()->setCurrentIndex(1);
     dialog.Table()->indexWidget(dialog.Model()->index(0, 2))->findChild<QPushButton*>("OperationButton")->click();
     EXPECT_EQ(dialog.Model()->index(0, 2).data().toString(), QStringLiteral("Close"));
@@ -136,6 +138,54 @@ TEST(AlarmOutputs, TheOperationCellOffersItsChoicesAndKeepsTheLastOne)
     dialog.OnTableViewClicked(dialog.Model()->index(3, 1));
     EXPECT_EQ(dialog.Table()->indexWidget(dialog.Model()->index(3, 2)), nullptr);
     EXPECT_EQ(dialog.OperationBox(), nullptr);
+}
+
+// The output switches the PTZ component sends: one per button, open or
+// closed as chosen; a power-and-energy output never goes to the PTZ side.
+class OutputPtz : public NullPtz {
+public:
+    std::vector<std::string> sent;
+    int PtzCtrlOut(const char* id, bool open) override
+    {
+        sent.push_back(std::string(id) + (open ? " open" : " close"));
+        return 0;
+    }
+};
+
+TEST(AlarmOutputs, TheOperationButtonSwitchesTheOutputThroughThePtzComponent)
+{
+    OutputsFake devices;
+    OutputPtz ptz;
+    QAlarmManageAlarmOutListDlg dialog(nullptr);
+    dialog.Init(nullptr, &ptz, &devices, QStringLiteral("host"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_EQ(dialog.Model()->rowCount(), 4);
+    const auto press = [&](int row, int choice) {
+        dialog.OnTableViewClicked(dialog.Model()->index(row, 2));
+        ASSERT_NE(dialog.OperationBox(), nullptr);
+        dialog.OperationBox()->setCurrentIndex(choice);
+        dialog.Table()->indexWidget(dialog.Model()->index(row, 2))->findChild<QPushButton*>("OperationButton")->click();
+    };
+    press(0, 1);
+    press(2, 0);
+    EXPECT_EQ(ptz.sent, (std::vector<std::string>{"host$4$0$0 close", "host$10$0$1 open"}));
+    EXPECT_EQ(dialog.Model()->index(0, 2).data().toString(), QStringLiteral("Close"));
+
+    // An output whose right went away since the list was made is not sent.
+    devices.allowed.erase("host$4$0$0");
+    press(0, 0);
+    EXPECT_EQ(ptz.sent.size(), 2u);
+
+    QAlarmManageAlarmOutListDlg power(nullptr);
+    power.Init(nullptr, &ptz, &devices, QStringLiteral("power"));
+    power.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&power));
+    ASSERT_EQ(power.Model()->rowCount(), 1);
+    power.OnTableViewClicked(power.Model()->index(0, 2));
+    ASSERT_NE(power.OperationBox(), nullptr);
+    power.Table()->indexWidget(power.Model()->index(0, 2))->findChild<QPushButton*>("OperationButton")->click();
+    EXPECT_EQ(ptz.sent.size(), 2u);
 }
 
 } // namespace

@@ -196,7 +196,7 @@ protected:
     void SetUp() override
     {
         tree.Generate(1, 1, 1);
-        page.SetPanelHelpers(&oprLog, nullptr);
+        page.SetPanelHelpers(&oprLog, nullptr, nullptr);
         ASSERT_EQ(0, page.Init(nullptr, &devices, &analyse, 0, &tree));
         page.resize(900, 500);
         page.show();

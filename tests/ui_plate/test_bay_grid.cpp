@@ -51,6 +51,8 @@ struct Anpr : Wyn::IANPRMonitorComponent {
     int DelListener(Wyn::IANPRMonitorListener*, int) override { return 0; }
     int SetFlushState(int) override { return 0; }
     int GetEmapIpAddress(char*, int*) override { return 0; }
+    int AddBayNoticeListener(Wyn::IBayNoticeListener*) override { return 0; }
+    int DelBayNoticeListener(Wyn::IBayNoticeListener*) override { return 0; }
     int next = 5;
     std::vector<int> closed;
 };

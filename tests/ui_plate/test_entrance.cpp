@@ -1,5 +1,6 @@
-// The entrance window offscreen: its pages, the car table fed through its SDK
-// callback, picture addresses against loopback servers, and its network guard.
+// The entrance window offscreen: its pages, the car table fed through its
+// notice listener, its registration with the plate-monitor component, picture
+// addresses against loopback servers, and its network guard.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -12,12 +13,13 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include "sdk/Src/IPavoEntity.h"
+#include "components/ANPRMonitor/IANPRMonitorComponent.h"
 #include "sdk/Src/PavoRecordsBay.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "ui/plate/QANPRForEntrance.h"
@@ -98,28 +100,22 @@ protected:
     {
         ASSERT_TRUE(first.listen(QHostAddress("127.0.0.1")));
         ASSERT_TRUE(second.listen(QHostAddress("127.0.0.2")));
-        entity = Pavo::PavoFactory::CreateSDKEntity(0);
         window = new QANPRForEntrance(nullptr, QPoint(30, 40));
-        ASSERT_EQ(0, window->Init(nullptr, entity, &devices));
+        ASSERT_EQ(0, window->Init(nullptr, &devices));
     }
-    void TearDown() override
-    {
-        delete window.data();
-        Pavo::PavoFactory::ReleaseSDKEntity(entity);
-    }
-    // A notice through the SDK callback, as the SDK's thread delivers it.
+    void TearDown() override { delete window.data(); }
+    // A notice through the listener, as the plate-monitor component's thread delivers it.
     void Deliver(Notice& n, int port1, int port2)
     {
         n.r->nPicPort = port1;
         n.r->nPicPortY = port2;
-        EXPECT_EQ(0, QANPRForEntrance::BayMsgCallback(0, n.r, window.data()));
+        window->OnBayCarNotice(n.r);
     }
     QString Cell(int row, int column) { return window->Model()->index(row, column).data().toString(); }
     int Rows() { return window->Model()->rowCount(); }
 
     Devices devices;
     QTcpServer first, second;
-    Pavo::IPavoEntity* entity = nullptr;
     QPointer<QANPRForEntrance> window;
 };
 
@@ -174,7 +170,7 @@ TEST_F(EntranceTest, ChannelStateChoosesThePage)
     for (const auto& c : cases) {
         delete window.data();
         window = new QANPRForEntrance(nullptr, QPoint(30, 40));
-        window->Init(nullptr, entity, &devices);
+        window->Init(nullptr, &devices);
         devices.channelType = c.channelType;
         devices.status = c.status;
         devices.rights = c.rights;
@@ -196,16 +192,13 @@ TEST_F(EntranceTest, NoticesOfTheChannelFillTheTableNewestLast)
     QStringList headers;
     for (int c = 0; c < 9; ++c)
         headers << window->Model()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(QStringList({"PlateNum", "CarOwner", "Phone", "CarType", "CapTime", "ChnlNo", "CarColor", "CarDirect",
-                           "Url"}),
-              headers);
+    EXPECT_EQ(
+        QStringList({"PlateNum", "CarOwner", "Phone", "CarType", "CapTime", "ChnlNo", "CarColor", "CarDirect", "Url"}),
+        headers);
 
-    // Another channel, or another command, changes nothing.
+    // Another channel changes nothing.
     Notice other("E1$1$0$2", "A0");
     Deliver(other, first.serverPort(), second.serverPort());
-    Pavo::QueryAllWindingMsg* parking = new Pavo::QueryAllWindingMsg;
-    QANPRForEntrance::BayMsgCallback(0, parking, window.data());
-    parking->release();
     QTest::qWait(200);
     EXPECT_EQ(0, Rows());
 
@@ -218,8 +211,8 @@ TEST_F(EntranceTest, NoticesOfTheChannelFillTheTableNewestLast)
     ASSERT_TRUE(WaitFor([&] { return Cell(Rows() - 1, 0) == "A101"; }));
     EXPECT_EQ(100, Rows());
     EXPECT_EQ(QStringLiteral("A2"), Cell(0, 0));
-    const QStringList last = {"A101", "\xE6\x9D\x8E\xE5\x9B\x9B", "13800000000", "内部车", "2026-01-01 00:00:00",
-                              "E1$1$0$1", "2", "1", url};
+    const QStringList last = {
+        "A101", "\xE6\x9D\x8E\xE5\x9B\x9B", "13800000000", "内部车", "2026-01-01 00:00:00", "E1$1$0$1", "2", "1", url};
     for (int c = 0; c < 9; ++c)
         EXPECT_EQ(last[c], Cell(99, c)) << c;
     EXPECT_EQ(QStringLiteral("外部车"), Cell(98, 3));
@@ -295,7 +288,7 @@ TEST_F(EntranceTest, PictureAddressComesFromTheFirstReachableServer)
     // A fresh window with both reachable takes the first.
     delete window.data();
     window = new QANPRForEntrance(nullptr, QPoint(30, 40));
-    window->Init(nullptr, entity, &devices);
+    window->Init(nullptr, &devices);
     window->SetChannel("E1$1$0$1");
     Notice both("E1$1$0$1", "A4");
     Deliver(both, p1, p2);
@@ -335,6 +328,63 @@ TEST_F(EntranceTest, EscapeIsIgnoredAndCloseUnregistersFirst)
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+// The plate-monitor component's notice listeners: the window is one from
+// Init to UnInit (once, however often it is initialised), and what the
+// component delivers is listed.
+class NoticeSource : public IANPRMonitorComponent {
+public:
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    int GetANPRMonitor(const char*, const char*) override { return -1; }
+    int CloseANPRMonitor(int) override { return -1; }
+    int UnInit() override { return 0; }
+    int Close() override { return 0; }
+    int AddListener(IANPRMonitorListener*, int) override { return 0; }
+    int DelListener(IANPRMonitorListener*, int) override { return 0; }
+    int SetFlushState(int) override { return 0; }
+    int GetEmapIpAddress(char*, int*) override { return 0; }
+    int Attach(const HubComponents&) override { return 0; }
+    void Detach() override {}
+    // Held once, as the component holds its listeners.
+    int AddBayNoticeListener(IBayNoticeListener* l) override
+    {
+        if (std::find(listeners.begin(), listeners.end(), l) == listeners.end())
+            listeners.push_back(l);
+        return 0;
+    }
+    int DelBayNoticeListener(IBayNoticeListener* l) override
+    {
+        const auto it = std::find(listeners.begin(), listeners.end(), l);
+        if (it == listeners.end())
+            return -1;
+        listeners.erase(it);
+        return 0;
+    }
+    std::vector<IBayNoticeListener*> listeners;
+};
+
+TEST_F(EntranceTest, TheWindowListensToThePlateMonitorComponentFromInitToUnInit)
+{
+    NoticeSource anpr;
+    ASSERT_EQ(0, window->Init(&anpr, &devices));
+    ASSERT_EQ(0, window->Init(&anpr, &devices));
+    ASSERT_EQ(1u, anpr.listeners.size());
+    EXPECT_EQ(static_cast<IBayNoticeListener*>(window.data()), anpr.listeners[0]);
+    window->SetChannel("E1$1$0$1");
+    Notice n("E1$1$0$1", "A7");
+    n.r->nPicPort = first.serverPort();
+    n.r->nPicPortY = second.serverPort();
+    anpr.listeners[0]->OnBayCarNotice(n.r);
+    ASSERT_TRUE(WaitFor([&] { return Rows() == 1; }));
+    EXPECT_EQ(QStringLiteral("A7"), Cell(0, 0));
+    window->UnInit();
+    EXPECT_TRUE(anpr.listeners.empty());
+    // A window closed while registered leaves the component with it.
+    ASSERT_EQ(0, window->Init(&anpr, &devices));
+    ASSERT_EQ(1u, anpr.listeners.size());
+    delete window.data();
+    EXPECT_TRUE(anpr.listeners.empty());
 }
 
 } // namespace

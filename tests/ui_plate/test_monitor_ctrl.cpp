@@ -75,6 +75,8 @@ struct Anpr : IANPRMonitorComponent {
         *port = emapPort;
         return 0;
     }
+    int AddBayNoticeListener(IBayNoticeListener*) override { return 0; }
+    int DelBayNoticeListener(IBayNoticeListener*) override { return 0; }
     int session = 0;
     std::vector<int> flush;
     std::string emapText;
@@ -548,8 +550,9 @@ TEST_F(MonitorTest, BayMenuEntriesFollowTheCellAndRunTheirCommands)
     QPicPlayWnd* grid = module->Grid();
     QString shown;
     PickFromBayMenu(grid, 0, nullptr, &shown);
-    EXPECT_EQ(QStringLiteral("-Close bay,-Close ALL bays,-save,Full screen,-VideoShare[VideoShareCurrent,VideoShareAll]"),
-              shown);
+    EXPECT_EQ(
+        QStringLiteral("-Close bay,-Close ALL bays,-save,Full screen,-VideoShare[VideoShareCurrent,VideoShareAll]"),
+        shown);
     QANPRPicPlayMenu* menu = grid->BayMenu();
     ASSERT_NE(nullptr, menu);
     EXPECT_EQ(nullptr, menu->findChild<QAction*>(QStringLiteral("ITEM_ANPRVIDEOSHARE")));

@@ -27,6 +27,7 @@
 #include "components/picaccess/CPicAccessOperation.h"
 #include "components/recordaccess/CRecordAccess.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/fakes/NullPtz.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "tests/ui_tree/WorkerFixture.h"
@@ -299,6 +300,30 @@ TEST_F(AlarmPanel, FoldingAndTheTreesAlarmLinkEntries)
     EXPECT_EQ("D0-1", more.at(0).at(0).toString());
     // Without an SDK entity an alarm-link action does nothing.
     panel->OnDoAlarmLinkAction("D0-0$1$0$0", true);
+}
+
+// The tree menu's alarm-link actions switch the output through the PTZ
+// component, open or closed as asked; after UnInit nothing is sent.
+class OutputPtz : public NullPtz {
+public:
+    std::vector<std::string> sent;
+    int PtzCtrlOut(const char* id, bool open) override
+    {
+        sent.push_back(std::string(id) + (open ? " open" : " close"));
+        return 0;
+    }
+};
+
+TEST_F(AlarmPanel, AlarmLinkActionsSwitchTheOutputThroughThePtzComponent)
+{
+    OutputPtz ptz;
+    panel->SetPtzComponent(&ptz);
+    emit panel->TreeAction()->sgnDoAlarmLinkAction("D0-0$4$0$1", true);
+    panel->OnDoAlarmLinkAction("D0-1$4$0$0", false);
+    EXPECT_EQ(ptz.sent, (std::vector<std::string>{"D0-0$4$0$1 open", "D0-1$4$0$0 close"}));
+    panel->UnInit();
+    panel->OnDoAlarmLinkAction("D0-0$4$0$1", true);
+    EXPECT_EQ(ptz.sent.size(), 2u);
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include "components/OprLog/COprLogHandle.h"
+#include "components/Ptz/CPtzOperation.h"
 #include "components/Query/CQueryComponent.h"
 #include "sdk/Module/ADSClientMdl.h"
 #include "sdk/Module/DMSClientMdl.h"
@@ -132,10 +133,13 @@ protected:
         worker = new CTreeMsgTransfer;
         ASSERT_EQ(0, worker->Init(entity));
         ASSERT_EQ(0, oprLog.Init(entity));
+        ptz = new Wyn::CPtzOperation;
+        ASSERT_EQ(0, ptz->Init(entity));
     }
     void TearDown() override
     {
         delete window;
+        delete ptz; // before the entity goes
         if (worker)
             oprLog.DetachComponent();
         if (worker) {
@@ -175,6 +179,7 @@ protected:
     static QTemporaryDir* workDir;
     CTreeMsgTransfer* worker = nullptr;
     COprLogHandle oprLog;
+    Wyn::CPtzOperation* ptz = nullptr;
     QWidget* window = nullptr;
 };
 
@@ -292,6 +297,7 @@ TEST_F(PanelsSim, AlarmPanelPagesTheAlarmServerAndSwitchesAnAlarmOutput)
     auto* panel = new QQueryAlarmCtrl(window);
     panel->GetTreeWnd()->SetTreeDataManager(tree);
     panel->SetSdkEntity(entity);
+    panel->SetPtzComponent(ptz);
     panel->SetTreeMsgTransfer(worker);
     ASSERT_EQ(0, panel->InitAlarmQuery(device, alarm, &oprLog));
     // Alarms of the condition window's first alarm type (any type when the box is empty).

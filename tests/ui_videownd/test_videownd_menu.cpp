@@ -21,6 +21,7 @@
 #include "components/Playback/Playback.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
+#include "tests/fakes/NullPtz.h"
 #include "ui/VideoWnd/AlarmOutListOpener.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QPBRClickAction.h"
@@ -221,6 +222,7 @@ TEST_F(LiveMenu, ChosenEntriesActOnTheSelectedWindow)
 namespace {
 struct OpenedList {
     QWidget* parent = nullptr;
+    Wyn::IPtzComponent* ptz = nullptr;
     QString device;
     int count = 0;
 };
@@ -234,9 +236,12 @@ TEST_F(LiveMenu, AlarmOutEntryOpensTheListOfTheSelectedCamerasDevice)
     EXPECT_EQ(Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdAlarmOut), nullptr);
 
     g_opened = OpenedList();
-    SetAlarmOutListOpener([](QWidget* parent, Pavo::IPavoEntity*, IDeviceInfoComponent* deviceInfo,
-                             const QString& deviceId) {
+    static NullPtz ptz; // the window keeps it past the test
+    ASSERT_EQ(wnd->SetPtzComponent(&ptz), 0);
+    SetAlarmOutListOpener([](QWidget* parent, Pavo::IPavoEntity*, Wyn::IPtzComponent* outputs,
+                             IDeviceInfoComponent* deviceInfo, const QString& deviceId) {
         g_opened.parent = parent;
+        g_opened.ptz = outputs;
         g_opened.device = deviceId;
         g_opened.count += deviceInfo ? 1 : 100;
     });
@@ -252,6 +257,7 @@ TEST_F(LiveMenu, AlarmOutEntryOpensTheListOfTheSelectedCamerasDevice)
     EXPECT_EQ(g_opened.count, 1);
     EXPECT_EQ(g_opened.device, QStringLiteral("1000002"));
     EXPECT_EQ(g_opened.parent, wnd);
+    EXPECT_EQ(g_opened.ptz, &ptz) << "the window's PTZ component switches the outputs";
 
     // An empty window opens nothing even when asked directly.
     ASSERT_EQ(wnd->SelectWnd(2), 0);

@@ -26,7 +26,7 @@ Wyn::QAlarmManageCtrl* CreateAlarmManageCtrl(QWidget* parent, const Wyn::HubComp
                           hub.get<Wyn::IAlarmAnalyseComponent>(Wyn::HUB_ALARM_ANALYSE));
     centre->SetQueryComponents(hub.entity, hub.get<Wyn::ITreeDataMgrComponent>(Wyn::HUB_TREE_DATA),
                                hub.get<Wyn::IOprLogHandleComponent>(Wyn::HUB_OPR_LOG),
-                               Wyn::TreeMsgTransferComponent::WorkerOf(hub));
+                               hub.get<Wyn::IPtzComponent>(Wyn::HUB_PTZ), Wyn::TreeMsgTransferComponent::WorkerOf(hub));
     Wyn::AlarmDetailComponents detail;
     detail.live = hub.get<Wyn::IRealStreamComponent>(Wyn::HUB_LIVE_STREAM);
     detail.render = hub.get<Wyn::IRenderComponent>(Wyn::HUB_RENDER);
@@ -42,11 +42,11 @@ Wyn::QAlarmManageCtrl* CreateAlarmManageCtrl(QWidget* parent, const Wyn::HubComp
     return centre;
 }
 
-void OpenAlarmOutList(QWidget* parent, Pavo::IPavoEntity* sdk, Wyn::IDeviceInfoComponent* deviceInfo,
-                      const QString& deviceId)
+void OpenAlarmOutList(QWidget* parent, Pavo::IPavoEntity* sdk, Wyn::IPtzComponent* ptz,
+                      Wyn::IDeviceInfoComponent* deviceInfo, const QString& deviceId)
 {
     Wyn::QAlarmManageAlarmOutListDlg outputs(parent);
-    outputs.Init(sdk, deviceInfo, deviceId);
+    outputs.Init(sdk, ptz, deviceInfo, deviceId);
     outputs.exec();
 }
 } // namespace

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Ptz/IPtzComponent.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoPowerEnergy.h"
-#include "sdk/Src/IPavoPtz.h"
 #include "ui/common/QCommonSkin.h"
 #include "model/ChannelInfo.h"
 
@@ -87,9 +87,11 @@ QAlarmManageAlarmOutListDlg::QAlarmManageAlarmOutListDlg(QWidget* parent)
 
 QAlarmManageAlarmOutListDlg::~QAlarmManageAlarmOutListDlg() = default;
 
-void QAlarmManageAlarmOutListDlg::Init(Pavo::IPavoEntity* sdk, IDeviceInfoComponent* deviceInfo, QString deviceId)
+void QAlarmManageAlarmOutListDlg::Init(Pavo::IPavoEntity* sdk, IPtzComponent* ptz, IDeviceInfoComponent* deviceInfo,
+                                       QString deviceId)
 {
     m_pEntity = sdk;
+    m_pPtz = ptz;
     m_pDeviceInfo = deviceInfo;
     m_strDeviceId = deviceId;
     m_pModel->clear();
@@ -193,18 +195,19 @@ void QAlarmManageAlarmOutListDlg::OnOperationOkClicked()
         return;
     const bool open = m_pCombo->currentIndex() == 0;
     const QString text = m_pCombo->currentText();
-    if (m_pEntity && m_pDeviceInfo) {
+    if (m_pDeviceInfo) {
         const QByteArray channel = m_pModel->index(m_nRow, COLUMN_ID).data().toString().toUtf8();
         DeviceInfo device;
         // The same rights rule as the list's, checked again before anything is sent.
         if (!channel.isEmpty() && MayDrive(channel.toStdString()) &&
             m_pDeviceInfo->GetDeviceInfoOfChannel(channel.constData(), &device) == 0) {
             if (device.nType == kDevicePowerEnergy) {
-                if (auto* power =
-                        dynamic_cast<Pavo::IPavoPowerEnergy*>(m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_POWER_ENERGY)))
+                if (auto* power = m_pEntity ? dynamic_cast<Pavo::IPavoPowerEnergy*>(
+                                                  m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_POWER_ENERGY))
+                                            : nullptr)
                     power->PowerEnergyCtrl(device.strDeviceId.c_str(), channel.constData(), open ? 1 : 0, 1);
-            } else if (auto* ptz = dynamic_cast<Pavo::IPavoPtz*>(m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_PTZ))) {
-                ptz->PtzCtrlOut(channel.constData(), open ? 1 : 0, 0, 0);
+            } else if (m_pPtz) {
+                m_pPtz->PtzCtrlOut(channel.constData(), open);
             }
         }
     }

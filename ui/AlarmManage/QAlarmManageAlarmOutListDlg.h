@@ -1,7 +1,7 @@
 #pragma once
 // The alarm outputs of one device, each switched open or closed from its
-// "Operation" cell through the PTZ module (the power-and-energy module for
-// devices of type 801). Only outputs the user may drive are listed and sent.
+// "Operation" cell through the PTZ component (the SDK's power-and-energy
+// module for devices of type 801). Only outputs the user may drive are listed and sent.
 #include <QModelIndex>
 
 #include "ui/common/QBmpDialog.h"
@@ -18,6 +18,7 @@ class IPavoEntity;
 namespace Wyn {
 
 class IDeviceInfoComponent;
+class IPtzComponent;
 
 class QAlarmManageAlarmOutListDlg : public QBmpDialog {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     explicit QAlarmManageAlarmOutListDlg(QWidget* parent);
     ~QAlarmManageAlarmOutListDlg() override;
 
-    void Init(Pavo::IPavoEntity* sdk, IDeviceInfoComponent* deviceInfo, QString deviceId);
+    void Init(Pavo::IPavoEntity* sdk, IPtzComponent* ptz, IDeviceInfoComponent* deviceInfo, QString deviceId);
 
     QStandardItemModel* Model() const { return m_pModel; }
     QTableView* Table() const { return m_pTable; }
@@ -44,6 +45,7 @@ private:
     void RemoveOperationWidget();
 
     Pavo::IPavoEntity* m_pEntity = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QString m_strDeviceId;
     QStandardItemModel* m_pModel;

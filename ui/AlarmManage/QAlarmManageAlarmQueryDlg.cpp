@@ -155,9 +155,11 @@ QAlarmManageAlarmQueryDlg::~QAlarmManageAlarmQueryDlg()
     delete m_pDelegate;
 }
 
-void QAlarmManageAlarmQueryDlg::SetPanelHelpers(IOprLogHandleComponent* oprLog, CTreeMsgTransfer* treeWorker)
+void QAlarmManageAlarmQueryDlg::SetPanelHelpers(IOprLogHandleComponent* oprLog, IPtzComponent* ptz,
+                                                CTreeMsgTransfer* treeWorker)
 {
     m_pOprLog = oprLog;
+    m_pPtz = ptz;
     m_pTreeWorker = treeWorker;
 }
 
@@ -168,6 +170,7 @@ int QAlarmManageAlarmQueryDlg::Init(Pavo::IPavoEntity* entity, IDeviceInfoCompon
     if (!deviceInfo || !analyse || !treeData)
         return -1;
     m_pQueryCtrl->SetSdkEntity(entity);
+    m_pQueryCtrl->SetPtzComponent(m_pPtz);
     m_pQueryCtrl->GetTreeWnd()->SetTreeDataManager(treeData);
     if (m_pTreeWorker)
         m_pQueryCtrl->SetTreeMsgTransfer(m_pTreeWorker);
@@ -474,7 +477,7 @@ void QAlarmManageAlarmQueryDlg::OnTableViewDbClicked(QModelIndex index)
 void QAlarmManageAlarmQueryDlg::OnAlarmLinkActionMore(QString strDevId)
 {
     QAlarmManageAlarmOutListDlg outputs(this);
-    outputs.Init(m_pEntity, m_pDeviceInfo, strDevId);
+    outputs.Init(m_pEntity, m_pPtz, m_pDeviceInfo, strDevId);
     outputs.exec();
 }
 

@@ -26,6 +26,7 @@ class CTreeMsgTransfer;
 class IAlarmAnalyseComponent;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
+class IPtzComponent;
 class ITreeDataMgrComponent;
 class QAlarmManageAlarmDealWithDlgEx;
 class QAlarmManageAlarmDelegate;
@@ -44,8 +45,9 @@ public:
     explicit QAlarmManageAlarmQueryDlg(QWidget* parent);
     ~QAlarmManageAlarmQueryDlg() override;
 
-    // The panel's operation log and tree worker, handed on by Init.
-    void SetPanelHelpers(IOprLogHandleComponent* oprLog, CTreeMsgTransfer* treeWorker);
+    // The panel's operation log, the PTZ component that switches alarm
+    // outputs and the tree worker, handed on by Init.
+    void SetPanelHelpers(IOprLogHandleComponent* oprLog, IPtzComponent* ptz, CTreeMsgTransfer* treeWorker);
     // -1 when device information, alarm analysis or tree data is missing (nothing kept); else 0.
     int Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse, int option,
              ITreeDataMgrComponent* treeData);
@@ -128,6 +130,7 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
 };
 

@@ -170,9 +170,10 @@ void QAlarmManageCtrl::SetPicNetFlag(bool on)
 }
 
 int QAlarmManageCtrl::SetQueryComponents(Pavo::IPavoEntity* entity, ITreeDataMgrComponent* treeData,
-                                         IOprLogHandleComponent* oprLog, CTreeMsgTransfer* treeWorker)
+                                         IOprLogHandleComponent* oprLog, IPtzComponent* ptz,
+                                         CTreeMsgTransfer* treeWorker)
 {
-    m_pAlarmManageAlarmQueryDlg->SetPanelHelpers(oprLog, treeWorker);
+    m_pAlarmManageAlarmQueryDlg->SetPanelHelpers(oprLog, ptz, treeWorker);
     const int result = m_pAlarmManageAlarmQueryDlg->Init(entity, m_pDeviceInfo, m_pAlarmAnalyse, 0, treeData);
     QBX_TRACE("Wyn::QAlarmManageCtrl::SetQueryComponents", "query page init %d", result);
     return result;

@@ -28,6 +28,7 @@ class IAlarmAnalyseComponent;
 class IDeviceInfoComponent;
 class IClientInitComponent;
 class IOprLogHandleComponent;
+class IPtzComponent;
 class IQueryComponent;
 class ITreeDataMgrComponent;
 class QAlarmManageAlarmQueryDlg;
@@ -57,7 +58,7 @@ public:
     void SetPicNetFlag(bool on);
     // The query page's components (after SetComponents); its Init's result.
     int SetQueryComponents(Pavo::IPavoEntity* entity, ITreeDataMgrComponent* treeData, IOprLogHandleComponent* oprLog,
-                           CTreeMsgTransfer* treeWorker);
+                           IPtzComponent* ptz, CTreeMsgTransfer* treeWorker);
     // What the detail window plays with, and the record query of an alarm's files.
     void SetDetailComponents(const AlarmDetailComponents& components, IQueryComponent* query);
     // The logged-in user, named in every handling the centre sends.

@@ -12,7 +12,6 @@
 #include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/Playback/IPlaybackComponent.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/IPavoPlayback.h"
 #include "ui/AlarmManage/QAlarmManagePBRClickAction.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/common/QCommonDevice.h"

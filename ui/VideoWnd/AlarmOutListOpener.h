@@ -13,10 +13,12 @@ class IPavoEntity;
 namespace Wyn {
 
 class IDeviceInfoComponent;
+class IPtzComponent;
 
-// Shows the list of the device's outputs as a modal dialog over the parent.
-using AlarmOutListOpener = void (*)(QWidget* parent, Pavo::IPavoEntity* sdk, IDeviceInfoComponent* deviceInfo,
-                                    const QString& deviceId);
+// Shows the list of the device's outputs as a modal dialog over the parent;
+// ptz switches the outputs, sdk those of power-and-energy devices.
+using AlarmOutListOpener = void (*)(QWidget* parent, Pavo::IPavoEntity* sdk, IPtzComponent* ptz,
+                                    IDeviceInfoComponent* deviceInfo, const QString& deviceId);
 
 void SetAlarmOutListOpener(AlarmOutListOpener opener);
 AlarmOutListOpener GetAlarmOutListOpener();

@@ -121,7 +121,7 @@ void QRealMonitorMenuCmd::OpenAlarmOutList()
     DeviceInfo device;
     if (!devices || devices->GetChnlDeviceInfo(info.strCameraId.toUtf8().constData(), &device) != 0)
         return;
-    open(m_pWnd, m_pWnd->Entity(), devices, QString::fromStdString(device.strDeviceId));
+    open(m_pWnd, m_pWnd->Entity(), m_pWnd->PtzComponent(), devices, QString::fromStdString(device.strDeviceId));
 }
 
 void QRealMonitorMenuCmd::SwitchFullScreen()

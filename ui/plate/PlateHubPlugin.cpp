@@ -37,7 +37,7 @@ Wyn::QANPRForEntrance* CreateEntrance(QWidget* parent, const Wyn::HubComponents&
 {
     using namespace Wyn;
     auto* window = new QANPRForEntrance(parent, QPoint(args.x, args.y));
-    window->Init(hub.get<IANPRMonitorComponent>(HUB_PLATE), hub.entity, hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO));
+    window->Init(hub.get<IANPRMonitorComponent>(HUB_PLATE), hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO));
     return window;
 }
 } // namespace

@@ -19,11 +19,10 @@
 #include <QWebSettings>
 #include <QWebView>
 
+#include "components/ANPRMonitor/IANPRMonitorComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DNetUtil.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/IPavoBay.h"
-#include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoRecordsBay.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"
@@ -45,13 +44,6 @@ namespace {
 const char* const kLog = "QANPRForEntrance";
 const int kMaxRows = 100;
 const int kProbeTimeoutMs = 3000;
-
-template <size_t N>
-void CopyText(char (&to)[N], const char (&from)[N])
-{
-    std::memcpy(to, from, N);
-    to[N - 1] = '\0';
-}
 
 QString Text(const char* s, size_t n)
 {
@@ -227,20 +219,17 @@ void QANPRForEntrance::SetPage(const QString& html)
     m_picture->setHtml(html, QUrl());
 }
 
-int QANPRForEntrance::Init(IANPRMonitorComponent*, Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo)
+int QANPRForEntrance::Init(IANPRMonitorComponent* anpr, IDeviceInfoComponent* deviceInfo)
 {
-    m_bay = entity ? dynamic_cast<Pavo::IPavoBay*>(entity->GetFuncModule(Pavo::PAVO_FUNC_BAY)) : nullptr;
     m_deviceInfo = deviceInfo;
-    if (m_bay)
-        m_bay->AddCallbackInfo(&QANPRForEntrance::BayMsgCallback, this);
+    if (anpr && !m_bayNotices.Through(anpr) && anpr->AddBayNoticeListener(this) == 0)
+        m_bayNotices = Subscription(anpr, [anpr, this] { anpr->DelBayNoticeListener(this); });
     return 0;
 }
 
 void QANPRForEntrance::UnInit()
 {
-    if (m_bay)
-        m_bay->DelCallbackInfo(&QANPRForEntrance::BayMsgCallback, this);
-    m_bay = nullptr;
+    m_bayNotices.Reset();
     m_deviceInfo = nullptr;
 }
 
@@ -276,42 +265,18 @@ void QANPRForEntrance::SetChannel(const char* channelId)
         SetPage(NoRightPage(QObject::tr("No Right")));
 }
 
-int QANPRForEntrance::BayMsgCallback(int, Pavo::PavoCBMessage* message, void* user)
+void QANPRForEntrance::OnBayCarNotice(Pavo::BayCarInfoNotifyMsg* notice)
 {
-    auto* self = static_cast<QANPRForEntrance*>(user);
-    if (!self || !message || message->nCmd != Pavo::PAVO_CMD_BAY_CAR_INFO_NOTIFY)
-        return 0;
-    const auto* note = dynamic_cast<const Pavo::BayCarInfoNotifyMsg*>(message);
-    if (!note)
-        return 0;
+    if (!notice)
+        return;
     {
-        qbx::DMutexGuard g(self->m_channelLock);
-        if (std::strncmp(note->strChnlNo, self->m_channelId.c_str(), sizeof note->strChnlNo) != 0 ||
-            self->m_channelId.size() >= sizeof note->strChnlNo)
-            return 0;
+        qbx::DMutexGuard g(m_channelLock);
+        if (std::strncmp(notice->strChnlNo, m_channelId.c_str(), sizeof notice->strChnlNo) != 0 ||
+            m_channelId.size() >= sizeof notice->strChnlNo)
+            return;
     }
-    auto* copy = new Pavo::BayCarInfoNotifyMsg;
-    CopyText(copy->strChnlNo, note->strChnlNo);
-    CopyText(copy->strPlateNumber, note->strPlateNumber);
-    CopyText(copy->strOwnerName, note->strOwnerName);
-    CopyText(copy->strOwnerTel, note->strOwnerTel);
-    copy->nCarNoType = note->nCarNoType;
-    copy->nLicenType = note->nLicenType;
-    copy->nCarColor = note->nCarColor;
-    copy->nCarType = note->nCarType;
-    copy->nCarDirect = note->nCarDirect;
-    copy->nCarLogo = note->nCarLogo;
-    copy->nCapTime = note->nCapTime;
-    copy->nAlarmType = note->nAlarmType;
-    CopyText(copy->strCarImgUrl, note->strCarImgUrl);
-    CopyText(copy->strCarImgUrl1, note->strCarImgUrl1);
-    CopyText(copy->strCarImgUrl2, note->strCarImgUrl2);
-    CopyText(copy->strPTSIP, note->strPTSIP);
-    CopyText(copy->strPTSIPY, note->strPTSIPY);
-    copy->nPicPort = note->nPicPort;
-    copy->nPicPortY = note->nPicPortY;
-    emit self->sgnBayCarInfoNotify(copy);
-    return 0;
+    notice->addref();
+    emit sgnBayCarInfoNotify(notice);
 }
 
 bool QANPRForEntrance::KnowsServerOf(const Pavo::BayCarInfoNotifyMsg* r) const

@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "components/ANPRMonitor/IBayNoticeListener.h"
+#include "components/Common/Subscription.h"
 #include "qbx/DMutex.h"
 #include "ui/common/QBmpDialog.h"
 #include "ui/plate/IEntrancePopup.h"
@@ -25,10 +27,7 @@ class QWebView;
 
 namespace Pavo {
 class BayCarInfoNotifyMsg;
-class IPavoBay;
-class IPavoEntity;
-class PavoCBMessage;
-} // namespace Pavo
+}
 
 namespace Wyn {
 
@@ -37,19 +36,21 @@ class IDeviceInfoComponent;
 class QPictureNetAccess;
 struct EntranceProbe;
 
-class QANPRForEntrance : public QBmpDialog, public IEntrancePopup {
+class QANPRForEntrance : public QBmpDialog, public IEntrancePopup, public IBayNoticeListener {
     Q_OBJECT
 public:
     QANPRForEntrance(QWidget* parent, QPoint position);
     ~QANPRForEntrance() override;
 
-    int Init(IANPRMonitorComponent* anpr, Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo);
+    // The plate-monitor component brings the entrance's car notices.
+    int Init(IANPRMonitorComponent* anpr, IDeviceInfoComponent* deviceInfo);
     void SetChannel(const char* channelId);
     void UnInit();
     // The picture address of a notice from the servers known to be reachable;
     // empty for a null record or when the notice names no usable server.
     QString BuildPictureUrl(const Pavo::BayCarInfoNotifyMsg* record) const;
-    static int BayMsgCallback(int reserved, Pavo::PavoCBMessage* message, void* user);
+    // IBayNoticeListener: a notice of the channel shown goes to the window's thread.
+    void OnBayCarNotice(Pavo::BayCarInfoNotifyMsg* notice) override;
 
     QStandardItemModel* Model() const { return m_model; }
     QTableView* Table() const { return m_table; }
@@ -107,7 +108,7 @@ private:
     QStandardItemModel* m_model = nullptr;
     QHeaderView* m_header = nullptr;
     QPictureNetAccess* m_netAccess = nullptr;
-    Pavo::IPavoBay* m_bay = nullptr;
+    Subscription m_bayNotices; // this window's, with the plate-monitor component
     IDeviceInfoComponent* m_deviceInfo = nullptr;
     std::string m_channelId;
     mutable qbx::DMutex m_channelLock; // the channel id is read on the SDK's thread

@@ -4,10 +4,10 @@
 #include <QVBoxLayout>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/Ptz/IPtzComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoPowerEnergy.h"
-#include "sdk/Src/IPavoPtz.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/query/QQueryAlarmImp.h"
 #include "ui/query/QQueryCalendarWnd.h"
@@ -80,6 +80,7 @@ int QQueryAlarmCtrl::InitAlarmQuery(IDeviceInfoComponent* deviceInfo, IAlarmAnal
 void QQueryAlarmCtrl::UnInit()
 {
     QQueryBaseCtrl::UnInit();
+    m_pPtz = nullptr;
     if (m_pAlarmImp)
         m_pAlarmImp->StopQuery();
 }
@@ -153,19 +154,21 @@ int QQueryAlarmCtrl::OnQueryAlarm(QueryAlarmMsgPtr msg)
 
 void QQueryAlarmCtrl::OnDoAlarmLinkAction(QString channelId, bool open)
 {
-    if (!m_pEntity || !m_pDeviceInfo)
+    if (!m_pDeviceInfo)
         return;
     const QByteArray channel = channelId.toUtf8();
     DeviceInfo device;
     if (m_pDeviceInfo->GetDeviceInfoOfChannel(channel.constData(), &device) != 0)
         return;
     if (device.nType == DEVICE_POWER_ENERGY) {
-        if (auto* power = dynamic_cast<Pavo::IPavoPowerEnergy*>(m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_POWER_ENERGY)))
+        if (auto* power = m_pEntity ? dynamic_cast<Pavo::IPavoPowerEnergy*>(
+                                          m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_POWER_ENERGY))
+                                    : nullptr)
             power->PowerEnergyCtrl(device.strDeviceId.c_str(), channel.constData(), open ? 1 : 0, 1);
         return;
     }
-    if (auto* ptz = dynamic_cast<Pavo::IPavoPtz*>(m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_PTZ)))
-        ptz->PtzCtrlOut(channel.constData(), open ? 1 : 0, 0, 0);
+    if (m_pPtz)
+        m_pPtz->PtzCtrlOut(channel.constData(), open);
 }
 
 } // namespace Wyn

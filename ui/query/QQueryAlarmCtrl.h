@@ -9,6 +9,7 @@
 namespace Wyn {
 
 class IAlarmAnalyseComponent;
+class IPtzComponent;
 class QQueryAlarmImp;
 class QQueryCalendarWndHideWithTimeEdit;
 class qqueryalarmcondwnd;
@@ -20,6 +21,9 @@ public:
 
     int InitAlarmQuery(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* alarm, IOprLogHandleComponent* oprLog);
     void UnInit() override;
+    // Switches the alarm outputs of the tree's menu (outputs of power-and-energy
+    // devices go through the SDK entity).
+    void SetPtzComponent(IPtzComponent* ptz) { m_pPtz = ptz; }
     QQueryBaseImp* CreateQueryImp() override;
     QQueryCondBaseWnd* GetCondWnd() override;
     QQueryCalendarWnd* GetCalendarWnd() override;
@@ -57,6 +61,7 @@ private:
     QQueryAlarmImp* m_pAlarmImp = nullptr;
     QQueryCalendarWndHideWithTimeEdit* m_pCelendarWidget = nullptr;
     QQueryFoldForm m_form;
+    IPtzComponent* m_pPtz = nullptr;
 };
 
 } // namespace Wyn
