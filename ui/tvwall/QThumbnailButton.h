@@ -63,7 +63,12 @@ private:
     QVector<QRectF> m_rects;
     // The picture as last drawn, in device pixels; blitted at every paint.
     QImage m_picture;
+    // Set when the picture's colours or icon change; a layout's cells are
+    // compared with the ones it was drawn from (m_pictureRects, of look
+    // m_pictureLook: 1 add, 2 unknown, 3 a layout).
     bool m_pictureDirty = true;
+    QVector<QRectF> m_pictureRects;
+    int m_pictureLook = 0;
     QColor m_background{53, 59, 72};
     QColor m_line{255, 255, 255};
     QColor m_fill{92, 101, 118};
