@@ -162,17 +162,16 @@ void DrawCell(const Rows& image, const Box& outer, const Box& inner, const QRgb*
 
 } // namespace
 
-QSize QThumbnailButton::PictureSize() const
+QSize QThumbnailButton::PictureSize(qreal ratio) const
 {
-    const qreal ratio = devicePixelRatioF();
     return QSize(qRound(width() * ratio), qRound(height() * ratio));
 }
 
-void QThumbnailButton::DrawPicture()
+void QThumbnailButton::DrawPicture(qreal ratio)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (m_picture.size() != PictureSize())
-        m_picture = QImage(PictureSize(), QImage::Format_RGB32);
+    const QSize pictureSize = PictureSize(ratio);
+    if (m_picture.size() != pictureSize)
+        m_picture = QImage(pictureSize, QImage::Format_RGB32);
     m_picture.setDevicePixelRatio(ratio);
     m_picture.fill(m_background);
     m_pictureDirty = false;
@@ -217,9 +216,10 @@ void QThumbnailButton::Paint(QPainter& p)
     }
     // A layout read again as it was drawn keeps its picture.
     const int shown = m_look == 1 || m_look == 2 ? m_look : 3;
-    if (m_pictureDirty || shown != m_pictureLook || m_rects != m_pictureRects || m_picture.size() != PictureSize() ||
-        m_picture.devicePixelRatioF() != devicePixelRatioF()) {
-        DrawPicture();
+    const qreal ratio = devicePixelRatioF();
+    if (m_pictureDirty || shown != m_pictureLook || m_rects != m_pictureRects ||
+        m_picture.size() != PictureSize(ratio) || m_picture.devicePixelRatioF() != ratio) {
+        DrawPicture(ratio);
         m_pictureLook = shown;
         m_pictureRects = m_rects;
     }

@@ -55,10 +55,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // The button's size in device pixels.
-    QSize PictureSize() const;
+    // The button's size in device pixels at that ratio.
+    QSize PictureSize(qreal ratio) const;
     // Draws the background, the icon and the cells into m_picture.
-    void DrawPicture();
+    void DrawPicture(qreal ratio);
 
     QVector<QRectF> m_rects;
     // The picture as last drawn, in device pixels; blitted at every paint.
