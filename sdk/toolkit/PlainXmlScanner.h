@@ -394,7 +394,11 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
             if (size_t(end - at) > guess.size + 1 && plainxml::SameBytes(at, guess.at, guess.size) &&
                 at[guess.size] == '=' && at[guess.size + 1] == '"') {
                 const char* start = at + guess.size + 2;
-                const char* stop = plainxml::PlainRun(start, end);
+                // Values of none or one byte are the most common.
+                const char* stop = start[0] == '"' ? start
+                                   : plainxml::Has(start[0], plainxml::kPlain) && start[1] == '"'
+                                       ? start + 1
+                                       : plainxml::PlainRun(start, end);
                 if (stop < end && *stop == '"') {
                     Attr& a = tag.attrs[count++];
                     a.name = View{at, guess.size};
