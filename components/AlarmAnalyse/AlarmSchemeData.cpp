@@ -48,7 +48,7 @@ void AlarmTypeList::Set(int32_t type, const std::string& text)
 {
     Settle();
     const Entry e{type, uint32_t(m_texts.size()), uint32_t(text.size())};
-    m_texts.append(text.c_str(), text.size() + 1);
+    m_texts.insert(m_texts.end(), text.c_str(), text.c_str() + text.size() + 1);
     auto at = std::lower_bound(m_entries.begin(), m_entries.end(), type, &TypeBefore);
     if (at != m_entries.end() && at->type == type)
         *at = e;
@@ -60,15 +60,6 @@ bool AlarmTypeList::Has(int32_t type) const
 {
     auto at = std::lower_bound(m_entries.begin(), m_entries.end(), type, &TypeBefore);
     return at != m_entries.end() && at->type == type;
-}
-
-void AlarmTypeList::Append(int32_t type, const char* text, size_t size)
-{
-    if (m_ordered && !m_entries.empty() && m_entries.back().type >= type)
-        m_ordered = false;
-    m_entries.push_back(Entry{type, uint32_t(m_texts.size()), uint32_t(size)});
-    m_texts.append(text, size);
-    m_texts.push_back('\0');
 }
 
 void AlarmTypeList::Reserve(size_t entries, size_t textBytes)

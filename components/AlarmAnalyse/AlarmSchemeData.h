@@ -39,9 +39,18 @@ public:
     const char* TextOf(const Entry& e) const { return m_texts.data() + e.at; }
     // Appends without ordering (a reader's fast path); Settle puts the list
     // in order again, the last entry of a type winning.
-    void Append(int32_t type, const char* text, size_t size);
+    void Append(int32_t type, const char* text, size_t size)
+    {
+        if (m_ordered && !m_entries.empty() && m_entries.back().type >= type)
+            m_ordered = false;
+        m_entries.push_back(Entry{type, uint32_t(m_texts.size()), uint32_t(size)});
+        m_texts.insert(m_texts.end(), text, text + size);
+        m_texts.push_back('\0');
+    }
     void Settle();
     void Reserve(size_t entries, size_t textBytes);
+    // Bytes of the texts with their terminators.
+    size_t TextBytes() const { return m_texts.size(); }
 
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
@@ -50,7 +59,7 @@ public:
 
 private:
     std::vector<Entry> m_entries;
-    std::string m_texts;
+    std::vector<char> m_texts;
     bool m_ordered = true;
 };
 

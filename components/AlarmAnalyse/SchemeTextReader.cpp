@@ -13,18 +13,23 @@ int32_t Int32Of(const std::string& text)
     return alarmxml::ToInt32(text.c_str());
 }
 
+int32_t CopiedInt32Of(const char* at, size_t size)
+{
+    return Int32Of(std::string(at, size));
+}
+
 // Int32Of of the text at..at+size; plain digits are read in place.
-int32_t Int32Of(const char* at, size_t size)
+inline int32_t Int32Of(const char* at, size_t size)
 {
     if (size > 0 && size < 18) {
         uint64_t v = 0;
         size_t i = 0;
-        while (i < size && at[i] >= '0' && at[i] <= '9')
+        while (i < size && unsigned(static_cast<unsigned char>(at[i]) - '0') <= 9)
             v = v * 10 + uint64_t(at[i++] - '0');
         if (i == size)
             return int32_t(uint32_t(v));
     }
-    return Int32Of(std::string(at, size));
+    return CopiedInt32Of(at, size);
 }
 
 } // namespace
@@ -115,6 +120,8 @@ bool SchemeTextReader::ReadLink(AlarmSchemeData& d, const Tag& tag, uint64_t id)
 
 bool SchemeTextReader::ReadTypes(AlarmEnable& r, const Tag& tag)
 {
+    // Room for as many types as the rule before had: rules mostly list alike.
+    r.alarmTypes.Reserve(m_typeCount, m_typeBytes);
     auto type = [&](const Tag& t) {
         const View* type = t.Find("type");
         const View* base = t.Find("baseType");
@@ -129,6 +136,8 @@ bool SchemeTextReader::ReadTypes(AlarmEnable& r, const Tag& tag)
     if (!Children(tag, [&](const Tag& child) { return child.name.Is("AlarmType") ? type(child) : Skip(child); }))
         return false;
     r.alarmTypes.Settle();
+    m_typeCount = r.alarmTypes.size();
+    m_typeBytes = r.alarmTypes.TextBytes();
     return true;
 }
 

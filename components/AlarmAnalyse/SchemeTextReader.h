@@ -25,4 +25,8 @@ private:
     bool ReadObject(AlarmEnable& r, const Tag& tag);
     bool ReadDevice(AlarmEnable& r, const Tag& tag);
     bool ReadSound(AlarmEnable& r, const Tag& tag);
+
+    // The alarm types of the rule read last, and their text bytes.
+    size_t m_typeCount = 0;
+    size_t m_typeBytes = 0;
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace PavoToolKit {
 
@@ -98,6 +99,9 @@ private:
     Seen* SeenOf(const View& name);
     Seen m_seen[kSeen];
     int m_nextSeen = 0;
+    // The entries of the latest tag read and of the one before it (when
+    // its name was another), or -1.
+    int m_lastSeen[2] = {-1, -1};
 
     static const char* LastOpen(const char* text, size_t length)
     {
@@ -189,6 +193,29 @@ inline char Entity(const char* p, const char* end, size_t& used)
         }
     }
     return 0;
+}
+
+// The first byte from p on that a value does not hold as it is (see
+// kPlain), or end. Eight bytes at a time where they lie before end.
+inline const char* PlainRun(const char* p, const char* end)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    const uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+    // The high bit of each byte that is zero, or below 32 (the lowest one set is exact).
+    auto zero = [&](uint64_t v) { return (v - ones) & ~v & high; };
+    while (end - p >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        const uint64_t stop = ((w - ones * 32) & ~w & high) | zero(w ^ (ones * '<')) | zero(w ^ (ones * '&')) |
+                              zero(w ^ (ones * '"')) | zero(w ^ (ones * '\''));
+        if (stop)
+            return p + (__builtin_ctzll(stop) >> 3);
+        p += 8;
+    }
+#endif
+    while (p < end && Has(*p, kPlain))
+        ++p;
+    return p;
 }
 
 // Whether the size bytes at a and at b are the same.
@@ -332,10 +359,55 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
         return p != start;
     };
     tag.empty = false;
-    if (!name(tag.name))
-        return finish(false);
-    Seen* const seen = Bounded ? nullptr : SeenOf(tag.name);
+    // The name of the latest tag read or of the one before it, when it is
+    // here too and ends here (children mostly repeat one or two names).
+    Seen* seen = nullptr;
+    auto guessName = [&](int slot) {
+        if (slot < 0)
+            return false;
+        const View& known = m_seen[slot].name;
+        if (size_t(end - p) <= known.size || !plainxml::SameBytes(p, known.at, known.size) ||
+            plainxml::Has(p[known.size], plainxml::kName))
+            return false;
+        tag.name = View{p, known.size};
+        p += known.size;
+        seen = &m_seen[slot];
+        return true;
+    };
+    if (!Bounded && !guessName(m_lastSeen[0]) && guessName(m_lastSeen[1]))
+        std::swap(m_lastSeen[0], m_lastSeen[1]);
+    if (!seen) {
+        if (!name(tag.name))
+            return finish(false);
+        if (!Bounded) {
+            seen = SeenOf(tag.name);
+            m_lastSeen[1] = m_lastSeen[0];
+            m_lastSeen[0] = int(seen - m_seen);
+        }
+    }
     for (;;) {
+        // The usual attribute first: one space, the name read before in its
+        // place, '=' and a double-quoted value without entities.
+        if (seen && count < seen->count && *p == ' ') {
+            const View& guess = seen->attrs[count];
+            const char* at = p + 1;
+            if (size_t(end - at) > guess.size + 1 && plainxml::SameBytes(at, guess.at, guess.size) &&
+                at[guess.size] == '=' && at[guess.size + 1] == '"') {
+                const char* start = at + guess.size + 2;
+                // Values of none or one byte are the most common.
+                const char* stop = start[0] == '"' ? start
+                                   : plainxml::Has(start[0], plainxml::kPlain) && start[1] == '"'
+                                       ? start + 1
+                                       : plainxml::PlainRun(start, end);
+                if (stop < end && *stop == '"') {
+                    Attr& a = tag.attrs[count++];
+                    a.name = View{at, guess.size};
+                    a.value = View{start, size_t(stop - start)};
+                    p = stop + 1;
+                    continue;
+                }
+            }
+        }
         const bool spaced = space();
         if (!within(p))
             return finish(false);
@@ -378,8 +450,12 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
             return finish(false);
         const char quote = *p++;
         const char* start = p;
-        while (within(p) && plainxml::Has(*p, plainxml::kPlain))
-            ++p;
+        if (Bounded) {
+            while (within(p) && plainxml::Has(*p, plainxml::kPlain))
+                ++p;
+        } else {
+            p = plainxml::PlainRun(p, end);
+        }
         if (within(p) && *p == quote) {
             a.value.at = start;
             a.value.size = size_t(p - start);

@@ -155,6 +155,65 @@ TEST(Thumbnail, PictureUnderTheHoverFrameFollowsSizeAndLayout)
     EXPECT_EQ(qRgb(255, 255, 255), shot.pixel(45, 35)) << "the add picture's ground";
 }
 
+// A layout set again as it was drawn keeps its picture; one with other
+// cells, a blank one after it and the same one again after that are drawn anew.
+TEST(Thumbnail, PictureFollowsEveryChangeOfTheCells)
+{
+    const QRgb line = qRgb(255, 255, 255), fill = qRgb(92, 101, 118), ground = qRgb(53, 59, 72);
+    TVWallScreenMap screens;
+    screens[1] = At(1, 0, 0, 100, 100);
+    auto split = [](int count) {
+        TVWallScreenWndMap task;
+        task[1].mode = 0;
+        task[1].wndNum = count;
+        return task;
+    };
+    QThumbnailButton button;
+    button.resize(60, 60);
+    QImage shot(60, 60, QImage::Format_RGB32);
+    auto draw = [&] {
+        shot.fill(Qt::green);
+        button.render(&shot);
+    };
+    // 2 x 2 cells of 30 pixels, then 3 x 3 of 20.
+    button.SetWallLayout(screens, split(4));
+    draw();
+    EXPECT_EQ(fill, shot.pixel(20, 10));
+    EXPECT_EQ(line, shot.pixel(30, 10));
+    button.SetWallLayout(screens, split(4));
+    draw();
+    EXPECT_EQ(fill, shot.pixel(20, 10));
+    EXPECT_EQ(line, shot.pixel(30, 10));
+    button.SetWallLayout(screens, split(9));
+    draw();
+    EXPECT_EQ(line, shot.pixel(20, 10)) << "the 3 x 3 split";
+    EXPECT_EQ(fill, shot.pixel(30, 10));
+    button.ShowBlankLayout();
+    draw();
+    EXPECT_EQ(ground, shot.pixel(20, 10)) << "blank";
+    EXPECT_EQ(ground, shot.pixel(0, 0));
+    button.SetWallLayout(screens, split(9));
+    draw();
+    EXPECT_EQ(line, shot.pixel(20, 10)) << "the split again after the blank";
+    EXPECT_EQ(fill, shot.pixel(30, 10));
+
+    // One open window moved to the right half: as many cells, in another place.
+    TVWallScreenWndMap open;
+    open[1].mode = 1;
+    open[1].wndNum = 1;
+    TVWallSubTv_t& w = open[1].windows[0];
+    w.width = w.height = 50;
+    button.SetWallLayout(screens, open);
+    draw();
+    EXPECT_EQ(fill, shot.pixel(10, 10));
+    EXPECT_EQ(ground, shot.pixel(45, 10));
+    w.left = 50;
+    button.SetWallLayout(screens, open);
+    draw();
+    EXPECT_EQ(ground, shot.pixel(10, 10)) << "the window moved";
+    EXPECT_EQ(fill, shot.pixel(45, 10));
+}
+
 TEST(Eye, ViewFrameClicksAndTheWheel)
 {
     QEyeControlDlg eye;

@@ -18,7 +18,6 @@ QThumbnailButton::QThumbnailButton(QWidget* parent) : QPushButton(parent) {}
 void QThumbnailButton::SetWallLayout(TVWallScreenMap screens, TVWallScreenWndMap taskScreens)
 {
     m_rects.clear();
-    m_pictureDirty = true;
     m_screens = std::move(screens);
     m_taskScreens = std::move(taskScreens);
     m_look = 3;
@@ -30,7 +29,6 @@ bool QThumbnailButton::LoadTaskLayout(ITVMatrixTaskComponent& component, int tas
     if (component.GetTaskWndLayout(taskId, &m_taskScreens) != 0)
         return false;
     m_rects.clear();
-    m_pictureDirty = true;
     m_screens = screens;
     m_look = 3;
     update();
@@ -40,7 +38,6 @@ bool QThumbnailButton::LoadTaskLayout(ITVMatrixTaskComponent& component, int tas
 void QThumbnailButton::ShowBlankLayout()
 {
     m_rects.clear();
-    m_pictureDirty = true;
     m_screens.clear();
     m_look = 3;
     update();
@@ -165,17 +162,16 @@ void DrawCell(const Rows& image, const Box& outer, const Box& inner, const QRgb*
 
 } // namespace
 
-QSize QThumbnailButton::PictureSize() const
+QSize QThumbnailButton::PictureSize(qreal ratio) const
 {
-    const qreal ratio = devicePixelRatioF();
     return QSize(qRound(width() * ratio), qRound(height() * ratio));
 }
 
-void QThumbnailButton::DrawPicture()
+void QThumbnailButton::DrawPicture(qreal ratio)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (m_picture.size() != PictureSize())
-        m_picture = QImage(PictureSize(), QImage::Format_RGB32);
+    const QSize pictureSize = PictureSize(ratio);
+    if (m_picture.size() != pictureSize)
+        m_picture = QImage(pictureSize, QImage::Format_RGB32);
     m_picture.setDevicePixelRatio(ratio);
     m_picture.fill(m_background);
     m_pictureDirty = false;
@@ -217,10 +213,16 @@ void QThumbnailButton::Paint(QPainter& p)
     if (m_look == 3) {
         m_rects = ComputeRects(m_screens, m_taskScreens, width(), height());
         m_look = -1;
-        m_pictureDirty = true;
     }
-    if (m_pictureDirty || m_picture.size() != PictureSize())
-        DrawPicture();
+    // A layout read again as it was drawn keeps its picture.
+    const int shown = m_look == 1 || m_look == 2 ? m_look : 3;
+    const qreal ratio = devicePixelRatioF();
+    if (m_pictureDirty || shown != m_pictureLook || m_rects != m_pictureRects ||
+        m_picture.size() != PictureSize(ratio) || m_picture.devicePixelRatioF() != ratio) {
+        DrawPicture(ratio);
+        m_pictureLook = shown;
+        m_pictureRects = m_rects;
+    }
     p.drawImage(0, 0, m_picture);
     if (m_hoverFrame && m_hover) {
         const QRect r = rect();

@@ -55,15 +55,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // The button's size in device pixels.
-    QSize PictureSize() const;
+    // The button's size in device pixels at that ratio.
+    QSize PictureSize(qreal ratio) const;
     // Draws the background, the icon and the cells into m_picture.
-    void DrawPicture();
+    void DrawPicture(qreal ratio);
 
     QVector<QRectF> m_rects;
     // The picture as last drawn, in device pixels; blitted at every paint.
     QImage m_picture;
+    // Set when the picture's colours or icon change; a layout's cells are
+    // compared with the ones it was drawn from (m_pictureRects, of look
+    // m_pictureLook: 1 add, 2 unknown, 3 a layout).
     bool m_pictureDirty = true;
+    QVector<QRectF> m_pictureRects;
+    int m_pictureLook = 0;
     QColor m_background{53, 59, 72};
     QColor m_line{255, 255, 255};
     QColor m_fill{92, 101, 118};

@@ -1,0 +1,109 @@
+// The plain XML scanner on texts written out by hand: tags that repeat the
+// names of the tag before them (read on the short path) and the texts that
+// must leave it, with values across whole eight-byte words.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sdk/toolkit/PlainXmlScanner.h"
+
+namespace {
+
+// Reads the root's child tags as "name a=v b=w|..." (values decoded).
+class TagLister : PavoToolKit::PlainXmlScanner {
+public:
+    using PlainXmlScanner::PlainXmlScanner;
+
+    bool List(std::string& out)
+    {
+        Tag root;
+        if (!ReadRoot(root))
+            return false;
+        auto tag = [&](const Tag& t) {
+            if (!out.empty())
+                out += '|';
+            out += t.name.Text();
+            for (int i = 0; i < t.count; ++i)
+                out += ' ' + t.attrs[i].name.Text() + '=' + t.attrs[i].value.Text();
+            return Skip(t);
+        };
+        return Children(root, tag) && AtEnd();
+    }
+};
+
+} // namespace
+
+TEST(PlainXmlScanner, PlainRunStopsAtTheFirstByteAValueCannotHoldAsItIs)
+{
+    // Every byte at every place of the first three words and past them.
+    for (int b = 0; b < 256; ++b) {
+        const char c = char(b);
+        const bool plain = b >= 32 && c != '<' && c != '&' && c != '"' && c != '\'';
+        for (size_t at = 0; at < 27; ++at) {
+            std::string text(27, 'a');
+            text[at] = c;
+            const char* stop = PavoToolKit::plainxml::PlainRun(text.data(), text.data() + text.size());
+            ASSERT_EQ(plain ? text.size() : at, size_t(stop - text.data())) << "byte " << b << " at " << at;
+        }
+    }
+    const std::string empty;
+    EXPECT_EQ(empty.data(), PavoToolKit::plainxml::PlainRun(empty.data(), empty.data()));
+}
+
+TEST(PlainXmlScanner, TagsRepeatingTheNamesBeforeThem)
+{
+    const std::string two = "<t a=\"x\" bb=\"y\"/>";
+    const struct {
+        const char* name;
+        std::string text;
+        bool taken;
+        const char* tags;
+    } cases[] = {
+        {"same names", "<r>" + two + "<t a=\"1\" bb=\"22\"/><t a=\"333\" bb=\"4444\"></t></r>", true,
+         "t a=x bb=y|t a=1 bb=22|t a=333 bb=4444"},
+        {"values of 7 to 17 bytes",
+         "<r>" + two + "<t a=\"1234567\" bb=\"12345678\"/><t a=\"123456789\" bb=\"1234567890123456\"/>" +
+             "<t a=\"12345678901234567\" bb=\"\"/></r>",
+         true, "t a=x bb=y|t a=1234567 bb=12345678|t a=123456789 bb=1234567890123456|t a=12345678901234567 bb="},
+        {"entity after the first word", "<r>" + two + "<t a=\"12345678&amp;9\" bb=\"1&lt;\"/></r>", true,
+         "t a=x bb=y|t a=12345678&9 bb=1<"},
+        {"other quote after the first word", "<r>" + two + "<t a=\"123456789'0\" bb=\"y\"/></r>", true,
+         "t a=x bb=y|t a=123456789'0 bb=y"},
+        {"values of none, one and two bytes",
+         "<r>" + two + "<t a=\"\" bb=\"1\"/><t a=\"&amp;\" bb=\"'\"/><t a=\"12\" bb=\"&lt;&gt;\"/></r>", true,
+         "t a=x bb=y|t a= bb=1|t a=& bb='|t a=12 bb=<>"},
+        {"single quotes", "<r>" + two + "<t a='1\"2' bb='z'/></r>", true, "t a=x bb=y|t a=1\"2 bb=z"},
+        {"bytes above 127", "<r>" + two + "<t a=\"\xC3\x80\xC3\x81\xC3\x82\xC3\x83\xC3\x84\" bb=\"y\"/></r>", true,
+         "t a=x bb=y|t a=\xC3\x80\xC3\x81\xC3\x82\xC3\x83\xC3\x84 bb=y"},
+        {"a longer name in the place of one", "<r>" + two + "<t ab=\"1\" bbb=\"2\"/></r>", true,
+         "t a=x bb=y|t ab=1 bbb=2"},
+        {"a shorter name in the place of one", "<r>" + two + "<t a=\"1\" b=\"2\"/></r>", true, "t a=x bb=y|t a=1 b=2"},
+        {"names in another order", "<r>" + two + "<t bb=\"1\" a=\"2\"/></r>", true, "t a=x bb=y|t bb=1 a=2"},
+        {"fewer and more attributes", "<r>" + two + "<t a=\"1\"/><t a=\"2\" bb=\"3\" c=\"4\"/></r>", true,
+         "t a=x bb=y|t a=1|t a=2 bb=3 c=4"},
+        {"other spacing", "<r>" + two + "<t  a=\"1\"\tbb = \"2\" /><t\na=\"3\" bb=\"4\"\n/></r>", true,
+         "t a=x bb=y|t a=1 bb=2|t a=3 bb=4"},
+        {"a longer tag name", "<r>" + two + "<tt a=\"1\"/><t:u a=\"2\"/><t a=\"3\"/></r>", true,
+         "t a=x bb=y|tt a=1|t:u a=2|t a=3"},
+        {"a shorter tag name", "<r><tag a=\"1\"/><ta a=\"2\"/><t a=\"3\"/><tag/></r>", true,
+         "tag a=1|ta a=2|t a=3|tag"},
+        {"no space before the next attribute", "<r>" + two + "<t a=\"1\"bb=\"2\"/></r>", false, nullptr},
+        {"'<' as a one-byte value", "<r>" + two + "<t a=\"<\"/></r>", false, nullptr},
+        {"tab as a one-byte value", "<r>" + two + "<t a=\"\t\"/></r>", false, nullptr},
+        {"tab inside a value", "<r>" + two + "<t a=\"12345678\t9\"/></r>", false, nullptr},
+        {"'<' inside a value", "<r>" + two + "<t a=\"12345678<9\"/></r>", false, nullptr},
+        {"zero byte inside a value", "<r>" + two + std::string("<t a=\"123456789\0\"/>", 19) + "</r>", false, nullptr},
+        {"unknown entity after the first word", "<r>" + two + "<t a=\"12345678&x;\"/></r>", false, nullptr},
+        {"unclosed value", "<r>" + two + "<t a=\"1234567890123", false, nullptr},
+        {"unclosed value before a tag", "<r>" + two + "<t a=\"1234567890123</r>", false, nullptr},
+        {"no value", "<r>" + two + "<t a=/></r>", false, nullptr},
+        {"name alone", "<r>" + two + "<t a bb=\"1\"/></r>", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string tags;
+        EXPECT_EQ(c.taken, TagLister(c.text.data(), c.text.size()).List(tags)) << c.name;
+        if (c.taken) {
+            EXPECT_EQ(c.tags, tags) << c.name;
+        }
+    }
+}
