@@ -57,7 +57,8 @@ protected:
     // The page's "text-fit" answer: one line per fault.
     QStringList Faults()
     {
-        const QStringList lines = page.Ask(QStringLiteral("text-fit"), {QStringLiteral("cut"), QStringLiteral("key")});
+        const QStringList lines = page.Ask(QStringLiteral("text-fit"),
+                                           {QStringLiteral("cut"), QStringLiteral("key"), QStringLiteral("alike")});
         return lines;
     }
     // The faults once what is shown has settled: three answers alike, a second apart.
