@@ -163,6 +163,18 @@ TEST_P(PageTexts, EveryModuleShowsItsTextsWhole)
     ASSERT_TRUE(page.Sync());
     note(QStringLiteral("Alarm schemes / schemewizard sources"), SettledFaults());
     page.Shot(QStringLiteral("schemesources_%1.png").arg(language));
+    // The tree of sources expanded whole ('*' on its root), read at its top and at its end.
+    const QRect root = page.LocateItem(QStringLiteral("Tolva Demo Group"));
+    ASSERT_FALSE(root.isNull());
+    ASSERT_TRUE(page.Click(root.center()));
+    ASSERT_TRUE(page.Key(QStringLiteral("asterisk")));
+    ASSERT_TRUE(page.Sync());
+    note(QStringLiteral("Alarm schemes / schemewizard sources expanded"), SettledFaults());
+    page.Shot(QStringLiteral("schemesources_tree_%1.png").arg(language));
+    ASSERT_TRUE(page.Key(QStringLiteral("End")));
+    ASSERT_TRUE(page.Sync());
+    note(QStringLiteral("Alarm schemes / schemewizard sources at the end"), SettledFaults());
+    page.Shot(QStringLiteral("schemesources_end_%1.png").arg(language));
     // An alarm of the demo's schemes brings up the linkage window, and the alarm centre lists it.
     ASSERT_TRUE(Show("Alarm centre"));
     const int from = page.Output().size();
