@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -425,15 +427,21 @@ TEST(TvWallLook, CanvasAndTitleBarsAreDarkWithReadableNames)
     ground.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("canvas_ground.png")));
     EXPECT_GT(looktest::DarkShare(ground), 0.9);
 
-    QCommonTitleDlg screen;
-    screen.resize(290, 31);
-    screen.SetScreenName(QStringLiteral("Screen 1"));
-    QOpenWndTitleDlg window(nullptr);
-    window.resize(268, 19);
-    window.SetTitleText(QStringLiteral("Roof North"));
-    for (QWidget* bar : {static_cast<QWidget*>(&screen), static_cast<QWidget*>(&window)}) {
-        bar->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(bar));
+    // The bars inside a holder with the console's sheet, as the control shows them.
+    QFile sheet(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    QWidget console;
+    console.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    console.resize(300, 80);
+    auto* screen = new QCommonTitleDlg(&console);
+    screen->setGeometry(0, 0, 290, 31);
+    screen->SetScreenName(QStringLiteral("Screen 1"));
+    auto* window = new QOpenWndTitleDlg(&console);
+    window->setGeometry(0, 40, 268, 19);
+    window->SetTitleText(QStringLiteral("Roof North"));
+    console.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&console));
+    for (QWidget* bar : {static_cast<QWidget*>(screen), static_cast<QWidget*>(window)}) {
         const QImage shot = bar->grab().toImage();
         shot.save(
             QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(bar->objectName() + QStringLiteral("_dark.png")));
@@ -443,6 +451,11 @@ TEST(TvWallLook, CanvasAndTitleBarsAreDarkWithReadableNames)
         const QRect text(name->mapTo(bar, QPoint(0, 0)), QSize(name->fontMetrics().horizontalAdvance(name->text()),
                                                                qMin(name->height(), bar->height())));
         EXPECT_GE(looktest::TextContrast(shot.copy(text)), 4.5) << bar->objectName().toStdString();
+        // The start box's edge stands out from the bar.
+        auto* start = bar->findChild<QCheckBox*>(QStringLiteral("m_chStart"));
+        ASSERT_NE(nullptr, start);
+        const QImage box = shot.copy(QRect(start->mapTo(bar, QPoint(0, 0)), start->size()).adjusted(-1, -1, 1, 1));
+        EXPECT_GE(looktest::TextContrast(box), 4.5) << bar->objectName().toStdString() << " start box";
     }
 }
 
