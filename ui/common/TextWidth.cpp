@@ -132,8 +132,6 @@ void TextWidth::FieldHolds(QLineEdit* field, const QString& text)
             const int need = FieldWidthFor(field, text);
             if (field->maximumWidth() < need)
                 field->setMaximumWidth(need);
-            if (field->minimumWidth() > 0 && field->minimumWidth() < need)
-                field->setMinimumWidth(need);
         },
         true));
 }
