@@ -171,7 +171,8 @@ TEST_P(PageTexts, EveryModuleShowsItsTextsWhole)
     ASSERT_TRUE(page.Sync());
     note(QStringLiteral("Alarm schemes / schemewizard sources expanded"), SettledFaults());
     page.Shot(QStringLiteral("schemesources_tree_%1.png").arg(language));
-    ASSERT_TRUE(page.Key(QStringLiteral("End")));
+    // The wheel turned over the tree down to its end.
+    ASSERT_TRUE(page.Click(root.center().x(), root.center().y() + 300, 5, 40));
     ASSERT_TRUE(page.Sync());
     note(QStringLiteral("Alarm schemes / schemewizard sources at the end"), SettledFaults());
     page.Shot(QStringLiteral("schemesources_end_%1.png").arg(language));
