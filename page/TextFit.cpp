@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -316,8 +317,10 @@ private:
         if (text.isEmpty() || e->echoMode() != QLineEdit::Normal)
             return;
         key(e, text);
-        // An edited text scrolls under the operator's cursor; a shown one and a placeholder must fit.
-        if (!placeholder && (e->hasFocus() || !e->isReadOnly()) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+        // An edited text scrolls under the operator's cursor; a shown one (read only or disabled) and a
+        // placeholder must fit.
+        const bool editable = e->hasFocus() || (!e->isReadOnly() && e->isEnabled());
+        if (!placeholder && editable && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
             return;
         QStyleOptionFrame opt;
         opt.initFrom(e);
@@ -344,6 +347,8 @@ private:
                                        v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v));
         const int check = v->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, v) + 4;
         QSet<QModelIndex> seen;
+        // Elided items by what they show: two of them alike can not be told apart, tool tips or not.
+        QHash<QString, QString> elided;
         for (int y = 1; y < port->height() && seen.size() < kMaxItems; y += 4) {
             for (int x = 1; x < port->width() && seen.size() < kMaxItems; x += 16) {
                 const QModelIndex index = v->indexAt(QPoint(x, y));
@@ -370,6 +375,14 @@ private:
                 const QString tip = index.data(Qt::ToolTipRole).toString();
                 const int before = faults.size();
                 fit(v, text, need, right - r.left(), tip, text);
+                if (need > right - r.left() + kSlack && v->textElideMode() != Qt::ElideNone) {
+                    const QString shown =
+                        fm.elidedText(text, v->textElideMode(), right - r.left() - (need - widest(fm, text)));
+                    const auto other = elided.constFind(shown);
+                    if (other != elided.constEnd() && other.value() != text)
+                        fault(QStringLiteral("alike"), v, text + QStringLiteral(" / ") + other.value());
+                    elided.insert(shown, text);
+                }
                 for (int i = before; i < faults.size(); ++i)
                     faults[i].where += QStringLiteral("[%1,%2]").arg(index.row()).arg(index.column());
             }
@@ -381,8 +394,8 @@ private:
 
 QString TextFit::Fault::Line() const
 {
-    if (kind == QLatin1String("key"))
-        return QStringLiteral("key %1 \"%2\"").arg(where, text);
+    if (kind != QLatin1String("cut"))
+        return QStringLiteral("%1 %2 \"%3\"").arg(kind, where, text);
     return QStringLiteral("cut %1 \"%2\" needs %3 has %4").arg(where, text).arg(need).arg(room);
 }
 

@@ -2,7 +2,8 @@
 // Finds the texts of the shown windows that the operator cannot read whole:
 // a label, button, tab, header section, group title, combo box or list item
 // whose text is wider than the room its widget gives it (unless it is elided
-// with the whole text in the tool tip), and id-like text keys shown raw.
+// with the whole text in the tool tip), elided items of a view that read
+// alike, and id-like text keys shown raw.
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,7 @@ class QWidget;
 class TextFit {
 public:
     struct Fault {
-        QString kind;  // "cut" or "key"
+        QString kind;  // "cut", "key", or "alike" (two elided items of one view that show the same)
         QString where; // the widget's class and object names up to its window
         QString text;
         int need = 0; // pixels the text needs (cut only)

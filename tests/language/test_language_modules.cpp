@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -230,6 +231,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(work.isValid());
+        // The modules read their sheets and pictures from skin/ under the current folder, as beside the control.
+        ASSERT_TRUE(QFile::link(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/skin"),
+                                work.filePath(QStringLiteral("skin"))));
         before = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(work.path()));
     }
@@ -243,8 +247,16 @@ TEST_P(ChineseModules, ShowNoEnglishText)
     const QString bin = QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR"));
     Translators zh(bin + QStringLiteral("/Language/Language_zh"));
     ASSERT_GT(zh.Count(), 10u);
+    // Inside a holder with the console's sheet, which the control sets on itself for every module.
+    QWidget console;
+    QFile sheet(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    console.setStyleSheet(QString::fromUtf8(sheet.readAll()));
     std::unique_ptr<QWidget> module(GetParam().make());
+    module->setParent(&console, module->windowFlags());
+    console.resize(1270, 860);
     module->resize(1270, 860);
+    console.show();
     module->show();
     QCoreApplication::processEvents();
     // Kept for a look: the build's tests/language/screens/NAME_zh.png.

@@ -57,7 +57,8 @@ protected:
     // The page's "text-fit" answer: one line per fault.
     QStringList Faults()
     {
-        const QStringList lines = page.Ask(QStringLiteral("text-fit"), {QStringLiteral("cut"), QStringLiteral("key")});
+        const QStringList lines = page.Ask(QStringLiteral("text-fit"),
+                                           {QStringLiteral("cut"), QStringLiteral("key"), QStringLiteral("alike")});
         return lines;
     }
     // The faults once what is shown has settled: three answers alike, a second apart.
@@ -162,6 +163,19 @@ TEST_P(PageTexts, EveryModuleShowsItsTextsWhole)
     ASSERT_TRUE(page.Sync());
     note(QStringLiteral("Alarm schemes / schemewizard sources"), SettledFaults());
     page.Shot(QStringLiteral("schemesources_%1.png").arg(language));
+    // The tree of sources expanded whole ('*' on its root), read at its top and at its end.
+    const QRect root = page.LocateItem(QStringLiteral("Tolva Demo Group"));
+    ASSERT_FALSE(root.isNull());
+    ASSERT_TRUE(page.Click(root.center()));
+    ASSERT_TRUE(page.Key(QStringLiteral("asterisk")));
+    ASSERT_TRUE(page.Sync());
+    note(QStringLiteral("Alarm schemes / schemewizard sources expanded"), SettledFaults());
+    page.Shot(QStringLiteral("schemesources_tree_%1.png").arg(language));
+    // The wheel turned over the tree down to its end.
+    ASSERT_TRUE(page.Click(root.center().x(), root.center().y() + 300, 5, 40));
+    ASSERT_TRUE(page.Sync());
+    note(QStringLiteral("Alarm schemes / schemewizard sources at the end"), SettledFaults());
+    page.Shot(QStringLiteral("schemesources_end_%1.png").arg(language));
     // An alarm of the demo's schemes brings up the linkage window, and the alarm centre lists it.
     ASSERT_TRUE(Show("Alarm centre"));
     const int from = page.Output().size();

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -69,6 +70,31 @@ QTreeView* Tree(QWidget* parent, const QString& text, int width, const QString& 
 
 const QString kLong = QStringLiteral("HQ Reception IPC-Reception Dome");
 
+// A tree of two roof cameras whose names differ at their ends, elided as mode says, with their names as tool tips.
+QTreeView* RoofTree(QWidget* parent, Qt::TextElideMode mode)
+{
+    auto* model = new QStandardItemModel(parent);
+    for (const QString& name : {QStringLiteral("HQ Roof North"), QStringLiteral("HQ Roof East")}) {
+        auto* item = new QStandardItem(name);
+        item->setToolTip(name);
+        model->appendRow(item);
+    }
+    auto* t = new QTreeView(parent);
+    t->setHeaderHidden(true);
+    t->setModel(model);
+    t->setTextElideMode(mode);
+    t->setGeometry(0, 0, 90, 200);
+    return t;
+}
+
+QLineEdit* Edit(QWidget* parent, const QString& text, int width, bool enabled)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setGeometry(10, 10, width, 24);
+    e->setEnabled(enabled);
+    return e;
+}
+
 TEST(TextFit, CutTextsAreFoundAndWholeOrTippedOnesAreNot)
 {
     const struct Case {
@@ -128,6 +154,17 @@ TEST(TextFit, CutTextsAreFoundAndWholeOrTippedOnesAreNot)
          {QStringLiteral("cut:") + kLong}},
         {"tree item with its whole name in the tool tip", [](QWidget* p) { return Tree(p, kLong, 80, kLong); }, {}},
         {"tree item that fits", [](QWidget* p) { return Tree(p, kLong, 380); }, {}},
+        {"tree items elided alike, tool tips or not",
+         [](QWidget* p) { return RoofTree(p, Qt::ElideRight); },
+         {QStringLiteral("alike:HQ Roof East / HQ Roof North")}},
+        {"tree items elided so that they differ", [](QWidget* p) { return RoofTree(p, Qt::ElideMiddle); }, {}},
+        {"disabled field too narrow for its value",
+         [](QWidget* p) { return Edit(p, QStringLiteral("0.87"), 16, false); },
+         {"cut:0.87"}},
+        {"disabled field wide enough", [](QWidget* p) { return Edit(p, QStringLiteral("0.87"), 80, false); }, {}},
+        {"field being edited scrolls its text",
+         [](QWidget* p) { return Edit(p, QStringLiteral("0.87"), 16, true); },
+         {}},
         {"hidden label",
          [](QWidget* p) {
              QLabel* l = Label(p, QStringLiteral("AdvanceQuery"), 30);

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "KitTestEnv.h"
+#include "tests/fakes/PictureLook.h"
 #include "ui/common/QBmpDialog.h"
 #include "ui/common/QBtnMgr.h"
 #include "ui/common/QCalendarCtrl.h"
@@ -112,6 +113,29 @@ double ShareOf(const QImage& img, const QRect& region, const QColor& colour)
     return r.isEmpty() ? 0.0 : double(hits) / (r.width() * r.height());
 }
 } // namespace
+
+// A notice, in English and in Chinese, draws its picture left of the text and shows its bold title whole.
+TEST(Screens, TheNoticeDrawsItsPictureAndItsWholeTitle)
+{
+    for (const char* language : {"en", "zh"}) {
+        kittest::UseLanguage(QLatin1String(language));
+        Wyn::QNotifyDlg notice;
+        notice.TextBox()->setText(QStringLiteral("Camera 3 went offline."));
+        notice.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
+        const QImage shot = Screen(&notice, QStringLiteral("notice_%1").arg(QLatin1String(language)));
+        auto* picture = notice.findChild<QLabel*>(QStringLiteral("m_labelNotifyPic"));
+        ASSERT_NE(nullptr, picture);
+        const QImage drawn = shot.copy(QRect(picture->mapTo(&notice, QPoint(0, 0)), picture->size()));
+        EXPECT_GT(looktest::DrawnPixels(drawn), 200) << language;
+        auto* title = notice.findChild<QLabel*>(QStringLiteral("m_labelTitle"));
+        ASSERT_NE(nullptr, title);
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->contentsRect().width())
+            << language << " " << title->text().toStdString();
+        EXPECT_LE(title->geometry().right(), notice.width()) << language;
+    }
+    kittest::UseLanguage(QStringLiteral("en"));
+}
 
 TEST(Screens, TitleBarsCarryTheirStyleSheetColours)
 {

@@ -29,6 +29,7 @@
 #include "tests/ui_playbackdlg_download/DownloadOwner.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/common/QCheckBoxHeader.h"
+#include "ui/common/QCommonSkin.h"
 #include "ui/common/QMessageBoxEx.h"
 #include "ui/playbackdlg/DownloadJobs.h"
 #include "ui/playbackdlg/DownloadTaskRef.h"
@@ -160,6 +161,32 @@ TEST(DownloadTexts, KeyTextNameAndTheByteLimit)
     EXPECT_EQ(cut, QString::fromUtf8(cut.c_str()).toStdString()) << "a character was split";
     EXPECT_NE(std::string::npos, cut.find("_Cam 1_20240105080000_20240105093000_"));
     EXPECT_EQ("ab", Wyn::Utf8Cut("ab\xC3\xA9", 3));
+}
+
+// Under the console's sheet, in English and in Chinese, the file list's buttons are as wide as their texts need.
+TEST(DownloadTexts, TheFileListButtonsHoldTheirTexts)
+{
+    QString sheet;
+    ASSERT_TRUE(Wyn::QCommon::ReadFileToString(QStringLiteral("skin/theme/style.qss"), sheet));
+    QTranslator zh;
+    ASSERT_TRUE(zh.load(qEnvironmentVariable("TOLVA_BIN_DIR") + "/Language/Language_zh/UiPlaybackDlg_zh.qm"));
+    for (bool chinese : {false, true}) {
+        if (chinese)
+            QCoreApplication::installTranslator(&zh);
+        QWidget console;
+        console.setStyleSheet(sheet);
+        console.resize(600, 520);
+        new Wyn::QDownloadByFileWnd(&console);
+        console.show();
+        QApplication::processEvents();
+        for (const char* name : {"downloadBtn", "unDownloadBtn"}) {
+            auto* b = console.findChild<QPushButton*>(QLatin1String(name));
+            ASSERT_NE(nullptr, b) << name;
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            EXPECT_LE(b->geometry().right(), console.width()) << b->text().toStdString();
+        }
+        QCoreApplication::removeTranslator(&zh);
+    }
 }
 
 TEST_F(DownloadMgr, SizeEstimateOfTheRecordFiles)

@@ -43,6 +43,8 @@
 #include "ui/RealMonitor/QAddDevInfoDlg.h"
 #include "ui/Ptz/QPtzCtrl.h"
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOption>
 
 using namespace Wyn;
 
@@ -321,6 +323,42 @@ TEST_F(LiveModule, HubEventsWithBadInputFailCleanly)
     EXPECT_EQ(0, module.OnDeviceChange("1000001", 9));
     EXPECT_EQ(0, module.OnGroupChange(1, QStringLiteral("001002")));
     EXPECT_EQ(0, module.OnGroupChange(5, QStringLiteral("002")));
+}
+
+// The bar's task choice shows a long task name whole, its picture beside it.
+TEST(LiveBar, TheTaskChoiceShowsTheWholeTaskName)
+{
+    struct LongNames : FakeTask {
+        int GetTaskList(std::map<int, std::string>& tasks) override
+        {
+            tasks[1] = "Night rounds of the yard";
+            return 0;
+        }
+    };
+    FakeDeviceInfo devices;
+    LongNames task;
+    TestModule module;
+    module.InitVideoWnd(nullptr, 1, nullptr, 0);
+    module.SetDeviceInfoComponent(&devices);
+    module.SetTaskComponent(&task);
+    module.InitBarTask();
+    module.resize(1280, 800);
+    module.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+    QComboBox* combo = module.Bar()->TaskCombo();
+    combo->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_EQ(QStringLiteral("Night rounds of the yard"), combo->currentText());
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.currentText = combo->currentText();
+    opt.currentIcon = combo->itemIcon(0);
+    opt.iconSize = combo->iconSize();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    EXPECT_GE(field.width(),
+              combo->fontMetrics().horizontalAdvance(combo->currentText()) + combo->iconSize().width() + 4)
+        << "the field is " << field.width() << " wide";
+    module.UnInitModule();
 }
 
 TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)

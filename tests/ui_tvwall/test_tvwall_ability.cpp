@@ -168,14 +168,14 @@ TEST(StreamTypeRule, EachRuleRefusesWithItsOwnReason)
     using Wyn::StreamRule;
     StreamDevices devices;
     devices.channels = {
-        {"E1$1$0$0", {"E1", 3, 1, 0, 1}},     // a single-stream encoder
-        {"E2$1$0$0", {"E2", 3, 1, 0, 2}},     // two streams
-        {"E3$1$0$0", {"E3", 3, 1, 0, 3}},     // three streams
-        {"K1$1$0$0", {"K1", 301, 1, 3, 3}},   // a decoder's local input only
-        {"K2$1$0$0", {"K2", 301, 1, 1, 3}},   // local and remote
-        {"T1$5$0$0", {"T1", 101, 5, 1, 0}},   // a TV-wall input with a local signal only
-        {"T2$5$0$0", {"T2", 101, 5, 2, 0}},   // a remote-only TV-wall input
-        {"X1$2$0$0", {"X1", 202, 2, 0, 0}},   // a decoder output
+        {"E1$1$0$0", {"E1", 3, 1, 0, 1}},   // a single-stream encoder
+        {"E2$1$0$0", {"E2", 3, 1, 0, 2}},   // two streams
+        {"E3$1$0$0", {"E3", 3, 1, 0, 3}},   // three streams
+        {"K1$1$0$0", {"K1", 301, 1, 3, 3}}, // a decoder's local input only
+        {"K2$1$0$0", {"K2", 301, 1, 1, 3}}, // local and remote
+        {"T1$5$0$0", {"T1", 101, 5, 1, 0}}, // a TV-wall input with a local signal only
+        {"T2$5$0$0", {"T2", 101, 5, 2, 0}}, // a remote-only TV-wall input
+        {"X1$2$0$0", {"X1", 202, 2, 0, 0}}, // a decoder output
     };
     const struct {
         const char* channel;
@@ -183,22 +183,14 @@ TEST(StreamTypeRule, EachRuleRefusesWithItsOwnReason)
         const char* decoder;
         StreamRule rule;
     } cases[] = {
-        {"E1$1$0$0", 1, "", StreamRule::Fits},
-        {"E1$1$0$0", 2, "", StreamRule::NoAssist},
-        {"E2$1$0$0", 2, "", StreamRule::Fits},
-        {"E2$1$0$0", 3, "", StreamRule::NoThird},
-        {"E3$1$0$0", 3, "", StreamRule::Fits},
-        {"E3$1$0$0", 5, "E3", StreamRule::NoLocalSignal},
-        {"K1$1$0$0", 1, "K1", StreamRule::NoStream},
-        {"K1$1$0$0", 5, "K1", StreamRule::Fits},
-        {"K1$1$0$0", 5, "K9", StreamRule::OtherDecoder},
-        {"K2$1$0$0", 2, "", StreamRule::Fits},
-        {"T1$5$0$0", 5, "", StreamRule::Fits},
-        {"T1$5$0$0", 1, "", StreamRule::NoStream},
-        {"T2$5$0$0", 5, "", StreamRule::NoLocalSignal},
-        {"T2$5$0$0", 1, "", StreamRule::Fits},
-        {"X1$2$0$0", 1, "", StreamRule::Unknown},
-        {"E1$1$0$0", 4, "", StreamRule::Unknown},
+        {"E1$1$0$0", 1, "", StreamRule::Fits},           {"E1$1$0$0", 2, "", StreamRule::NoAssist},
+        {"E2$1$0$0", 2, "", StreamRule::Fits},           {"E2$1$0$0", 3, "", StreamRule::NoThird},
+        {"E3$1$0$0", 3, "", StreamRule::Fits},           {"E3$1$0$0", 5, "E3", StreamRule::NoLocalSignal},
+        {"K1$1$0$0", 1, "K1", StreamRule::NoStream},     {"K1$1$0$0", 5, "K1", StreamRule::Fits},
+        {"K1$1$0$0", 5, "K9", StreamRule::OtherDecoder}, {"K2$1$0$0", 2, "", StreamRule::Fits},
+        {"T1$5$0$0", 5, "", StreamRule::Fits},           {"T1$5$0$0", 1, "", StreamRule::NoStream},
+        {"T2$5$0$0", 5, "", StreamRule::NoLocalSignal},  {"T2$5$0$0", 1, "", StreamRule::Fits},
+        {"X1$2$0$0", 1, "", StreamRule::Unknown},        {"E1$1$0$0", 4, "", StreamRule::Unknown},
         {"nobody", 1, "", StreamRule::Unknown},
     };
     for (const auto& c : cases)

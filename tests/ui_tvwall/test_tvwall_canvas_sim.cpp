@@ -131,8 +131,8 @@ TEST_F(CanvasSim, ScreensOfTheDemoWallSitAtTheirPercentRectangles)
     const QImage image = canvas.grab().toImage();
     QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
     EXPECT_TRUE(image.save(QStringLiteral(TOLVA_SCREENS_DIR "/canvas.png")));
-    EXPECT_TRUE(Near(image.pixel(4, 300), 199, 203, 211)) << Rgb(image.pixel(4, 300)) << " around the screens";
-    EXPECT_TRUE(Near(image.pixel(790, 300), 199, 203, 211)) << Rgb(image.pixel(790, 300));
+    EXPECT_TRUE(Near(image.pixel(4, 300), 22, 27, 34)) << Rgb(image.pixel(4, 300)) << " around the screens";
+    EXPECT_TRUE(Near(image.pixel(790, 300), 22, 27, 34)) << Rgb(image.pixel(790, 300));
     EXPECT_TRUE(Near(image.pixel(350, 250), 53, 59, 72)) << Rgb(image.pixel(350, 250)) << " screen 1 content";
     EXPECT_TRUE(Near(image.pixel(16, 150), 53, 59, 72)) << Rgb(image.pixel(16, 150)) << " screen 1 left margin";
 }
@@ -233,7 +233,7 @@ TEST_F(CanvasSim, NothingIsSentOfflineAndAWallWithoutScreensShowsNone)
     EXPECT_EQ(0, canvas.SlotsInUse());
     EXPECT_EQ(0, canvas.CurScreen());
     const QImage image = canvas.grab().toImage();
-    EXPECT_TRUE(Near(image.pixel(400, 300), 199, 203, 211)) << Rgb(image.pixel(400, 300));
+    EXPECT_TRUE(Near(image.pixel(400, 300), 22, 27, 34)) << Rgb(image.pixel(400, 300));
     EXPECT_EQ(-1, canvas.SelectWindowAtPoint(QPoint(100, 100)));
 }
 

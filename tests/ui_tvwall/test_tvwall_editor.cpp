@@ -397,6 +397,29 @@ TEST(TvWallEditor, TheWallChooserShowsTheWallNames)
     editor.UnInit();
 }
 
+// The wall button shows the chosen wall's name whole, however long the names are.
+TEST(TvWallEditor, TheWallButtonShowsTheWholeWallName)
+{
+    struct Walls : tvwalltest::TVMatrixTaskFake {
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{1, "Control Room Wall"}, {2, "North Site Wall"}};
+            return 2;
+        }
+    } fake;
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.LoadTVWallList();
+    QTest::qWait(20);
+    QPushButton* button = editor.WallListButton();
+    EXPECT_EQ(QStringLiteral("Control Room Wall"), button->text());
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 24, button->width());
+    editor.UnInit();
+}
+
 // A whole-layout send that the component refuses at once (no decoder bound)
 // tells the operator instead of passing in silence; an accepted one waits for
 // its answer.

@@ -130,10 +130,14 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
         EXPECT_NE(got[1].find("stop=1"), std::string::npos) << got[1];
     }
 
-    // The plan button, right of the save button, opens the wall's plan list.
+    // The plan button, right of the save button, opens the wall's plan list. Both are located again:
+    // the wall button has taken the width of the walls' names since the save button was first found.
     const QRect plan = page.LocateButton(QStringLiteral("m_btnTvPlan"), 3000);
     ASSERT_FALSE(plan.isNull());
-    EXPECT_LT(plan.left() - save.right(), 20);
+    const QRect saveNow = page.LocateButton(QStringLiteral("savetask"), 3000);
+    ASSERT_FALSE(saveNow.isNull());
+    EXPECT_LT(plan.left() - saveNow.right(), 20);
+    EXPECT_GT(plan.left(), saveNow.right());
     ASSERT_TRUE(page.Click(plan.center()));
     QThread::msleep(1500);
     shot = page.Shot(QStringLiteral("editor_plans.png"));

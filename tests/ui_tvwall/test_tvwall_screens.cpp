@@ -281,9 +281,9 @@ TEST_F(Screens, TheBorderCursorsAndADragThatNeedsMoveEnabled)
         QPoint at;
         Qt::CursorShape shape;
     } borders[] = {
-        {QPoint(ww / 2, 3), Qt::SizeVerCursor},       {QPoint(ww / 2, wh - 3), Qt::SizeVerCursor},
-        {QPoint(3, wh / 2), Qt::SizeHorCursor},       {QPoint(ww - 3, wh / 2), Qt::SizeHorCursor},
-        {QPoint(ww - 3, 3), Qt::SizeBDiagCursor},     {QPoint(3, wh - 3), Qt::SizeBDiagCursor},
+        {QPoint(ww / 2, 3), Qt::SizeVerCursor},        {QPoint(ww / 2, wh - 3), Qt::SizeVerCursor},
+        {QPoint(3, wh / 2), Qt::SizeHorCursor},        {QPoint(ww - 3, wh / 2), Qt::SizeHorCursor},
+        {QPoint(ww - 3, 3), Qt::SizeBDiagCursor},      {QPoint(3, wh - 3), Qt::SizeBDiagCursor},
         {QPoint(ww - 3, wh - 3), Qt::SizeFDiagCursor}, {QPoint(3, 3), Qt::SizeFDiagCursor},
         {QPoint(ww / 2, wh / 2), Qt::ArrowCursor},
     };

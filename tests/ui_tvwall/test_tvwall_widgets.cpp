@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <fstream>
 
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/fakes/PictureLook.h"
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/common/QLocalIni.h"
 #include "tests/fakes/BoxCloser.h"
@@ -457,18 +460,7 @@ TEST(TitleBar, ButtonsTogetherAndNoSignalFromCode)
 
 namespace {
 
-// Pixels of a picture that are dark (a skin's picture lines on a light bar) or light.
-int DarkPixels(const QImage& picture)
-{
-    int n = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            n += c.red() < 0x50 && c.green() < 0x50 && c.blue() < 0x60;
-        }
-    return n;
-}
-
+// Pixels of a picture that are light (a skin's picture lines on a dark bar).
 int LightPixels(const QImage& picture)
 {
     int n = 0;
@@ -482,7 +474,51 @@ int LightPixels(const QImage& picture)
 
 } // namespace
 
-// The title bar's clear button shows its picture from the skin, darker when the mouse is away.
+// The canvas and the title bars of its screens and windows are dark like the console, and the names on the
+// bars read at 4.5:1 or more against them.
+TEST(TvWallLook, CanvasAndTitleBarsAreDarkWithReadableNames)
+{
+    QGraphicConfigWnd canvas;
+    canvas.resize(400, 300);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    const QImage ground = canvas.grab().toImage();
+    ground.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("canvas_ground.png")));
+    EXPECT_GT(looktest::DarkShare(ground), 0.9);
+
+    // The bars inside a holder with the console's sheet, as the control shows them.
+    QFile sheet(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    QWidget console;
+    console.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    console.resize(300, 80);
+    auto* screen = new QCommonTitleDlg(&console);
+    screen->setGeometry(0, 0, 290, 31);
+    screen->SetScreenName(QStringLiteral("Screen 1"));
+    auto* window = new QOpenWndTitleDlg(&console);
+    window->setGeometry(0, 40, 268, 19);
+    window->SetTitleText(QStringLiteral("Roof North"));
+    console.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&console));
+    for (QWidget* bar : {static_cast<QWidget*>(screen), static_cast<QWidget*>(window)}) {
+        const QImage shot = bar->grab().toImage();
+        shot.save(
+            QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(bar->objectName() + QStringLiteral("_dark.png")));
+        EXPECT_GT(looktest::DarkShare(shot), 0.6) << bar->objectName().toStdString();
+        QLabel* name = bar->findChild<QLabel*>();
+        ASSERT_NE(nullptr, name);
+        const QRect text(name->mapTo(bar, QPoint(0, 0)), QSize(name->fontMetrics().horizontalAdvance(name->text()),
+                                                               qMin(name->height(), bar->height())));
+        EXPECT_GE(looktest::TextContrast(shot.copy(text)), 4.5) << bar->objectName().toStdString();
+        // The start box's edge stands out from the bar.
+        auto* start = bar->findChild<QCheckBox*>(QStringLiteral("m_chStart"));
+        ASSERT_NE(nullptr, start);
+        const QImage box = shot.copy(QRect(start->mapTo(bar, QPoint(0, 0)), start->size()).adjusted(-1, -1, 1, 1));
+        EXPECT_GE(looktest::TextContrast(box), 4.5) << bar->objectName().toStdString() << " start box";
+    }
+}
+
+// The title bar's clear button shows its light picture from the skin on the dark bar.
 TEST(TitleBarSkin, TheClearButtonShowsItsPicture)
 {
     QCommonTitleDlg title;
@@ -492,7 +528,7 @@ TEST(TitleBarSkin, TheClearButtonShowsItsPicture)
     auto* clear = title.findChild<QPushButton*>(QStringLiteral("m_btnClear"));
     ASSERT_NE(nullptr, clear);
     EXPECT_EQ(clear->geometry(), QRect(269, 2, 16, 31));
-    EXPECT_GT(DarkPixels(clear->grab().toImage()), 20) << "the dark clear picture";
+    EXPECT_GT(LightPixels(clear->grab().toImage()), 20) << "the light clear picture";
 }
 
 // The PTZ strip's six buttons each show their own picture.
@@ -541,7 +577,7 @@ TEST(OpenWndTitle, EachButtonShowsItsPicture)
         auto* b = title.findChild<QPushButton*>(QLatin1String(name));
         ASSERT_NE(nullptr, b) << name;
         const QImage picture = b->grab().toImage();
-        EXPECT_GT(DarkPixels(picture), 10) << name;
+        EXPECT_GT(LightPixels(picture), 10) << name;
         for (const QImage& other : pictures)
             EXPECT_NE(other, picture) << name << " looks like another button";
         pictures << picture;

@@ -155,7 +155,9 @@ void QAlarmSchemeSourceDlg::BuildForm()
     typeColumn->addWidget(m_treeAlarmType, 1);
     m_pTreeWidget = new QDeviceTreeWnd(m_groupBoxLeft, 1);
     m_pTreeWidget->setObjectName(QStringLiteral("m_pTreeWidget"));
-    m_pTreeWidget->setFixedWidth(200);
+    // The form's 200 pixels cut the sources' names alike ("HQ Roof ..."): the tree takes the larger
+    // share of the group, the alarm types keep what their names need.
+    m_pTreeWidget->setMinimumWidth(200);
     auto* buttons = new QVBoxLayout;
     m_btnAdd = new QPushButton(m_groupBoxLeft);
     m_btnAdd->setObjectName(QStringLiteral("m_btnAdd"));
@@ -168,7 +170,7 @@ void QAlarmSchemeSourceDlg::BuildForm()
     buttons->addWidget(m_btnRemove);
     buttons->addStretch(1);
     left->addLayout(typeColumn, 1);
-    left->addWidget(m_pTreeWidget);
+    left->addWidget(m_pTreeWidget, 2);
     left->addLayout(buttons);
     outer->addWidget(m_groupBoxLeft, 1);
 
@@ -640,6 +642,10 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnFilter()
 
 void QAlarmSchemeSourceDlg::OnShowPage()
 {
+    // The alarm types keep what their group names need under the shown font; the sources take the rest.
+    m_treeAlarmType->ensurePolished();
+    m_treeAlarmType->setMinimumWidth(
+        qMax(200, m_treeAlarmType->header()->sectionSize(0) + 2 * m_treeAlarmType->frameWidth() + 2));
     if (m_pConfigProvider) {
         m_pConfigProvider->LockConfigAlarmScheme();
         widgetAlarmSound->setVisible(m_pConfigProvider->GetConfigAlarmScheme()->nSoundMode != -1);

@@ -41,6 +41,7 @@
 #include "ui/common/QCommonText.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/common/TextWidth.h"
 #include "ui/query/QCalendarTimeRange.h"
 #include "ui/query/QQueryCalWndHideHoriz.h"
 
@@ -160,6 +161,8 @@ QIvsPcStatCtrl::QIvsPcStatCtrl(QWidget* parent) : QWidget(parent)
         ensurePolished();
         setStyleSheet(sheet);
     }
+    // The form's 35 pixels cut "0.87" under the console's sheet: the field holds its widest value.
+    TextWidth::FieldHolds(m_lnEdCompensat, QStringLiteral("0.00"));
     m_pNotifyDlg = new QNotifyDlg(this);
     m_pNotifyDlg->hide();
 }

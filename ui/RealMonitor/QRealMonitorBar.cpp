@@ -87,7 +87,11 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     holderLayout->setContentsMargins(0, 0, 0, 0);
     m_pCombo = new QComboBox(holder);
     m_pCombo->setObjectName(QStringLiteral("comboBox"));
-    m_pCombo->setFixedSize(100, 24);
+    // The form's 100 pixels cut a task's name ("Nigh...unds"): the box takes what its longest entry needs.
+    m_pCombo->setFixedHeight(24);
+    m_pCombo->setMinimumWidth(100);
+    m_pCombo->setMaximumWidth(280);
+    m_pCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     holderLayout->addWidget(m_pCombo);
     m_pBtnStart = Button(m_pGroupStart, "pBtnStart", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "start"));
     m_pBtnOverTask = Button(m_pGroupStart, "pbtnOverTask", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "stop"));

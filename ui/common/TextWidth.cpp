@@ -3,7 +3,10 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -47,6 +50,21 @@ private:
     std::function<void()> m_refit;
     bool m_queued;
 };
+
+// The width a field takes to show text whole under its style sheet and font.
+int FieldWidthFor(QLineEdit* field, const QString& text)
+{
+    field->ensurePolished();
+    QStyleOptionFrame opt;
+    opt.initFrom(field);
+    opt.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, field) : 0;
+    const QMargins inner = field->textMargins();
+    const QMargins margins = field->contentsMargins();
+    // The field keeps two pixels on each side of its text, and two more of rounding.
+    const int width = field->fontMetrics().horizontalAdvance(text) + 2 * 2 + 2 + inner.left() + inner.right() +
+                      margins.left() + margins.right();
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(width, field->height()), field).width();
+}
 
 } // namespace
 
@@ -102,6 +120,20 @@ void TextWidth::FitSections(QHeaderView* header)
         if (header->sectionSize(logical) < need)
             header->resizeSection(logical, need);
     }
+}
+
+void TextWidth::FieldHolds(QLineEdit* field, const QString& text)
+{
+    if (!field)
+        return;
+    field->installEventFilter(new Refitter(
+        field,
+        [field, text] {
+            const int need = FieldWidthFor(field, text);
+            if (field->maximumWidth() < need)
+                field->setMaximumWidth(need);
+        },
+        true));
 }
 
 } // namespace Wyn

@@ -19,6 +19,7 @@
 #include "ui/common/QCheckBoxHeader.h"
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QNoDstDateTime.h"
+#include "ui/common/TextWidth.h"
 #include "ui/playbackdlg/DownloadJobs.h"
 #include "ui/playbackdlg/DownloadTaskRef.h"
 #include "ui/playbackdlg/IDownloadOwner.h"
@@ -76,6 +77,9 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* parent) : QWidget(parent), m_rea
     place(downloadBtn, "downloadBtn", 300, 455, 100, 23);
     unDownloadBtn = new QPushButton(QCoreApplication::translate("QDownloadByFileWnd", "UnDownLoad"), this);
     place(unDownloadBtn, "unDownloadBtn", 410, 455, 100, 23);
+    // The form's 100 pixels cut "UnDownLoad" under the console's sheet: both take what their texts need.
+    TextWidth::AtLeast(downloadBtn, 100);
+    TextWidth::AtLeast(unDownloadBtn, 100);
     diskLabel = new QLabel(QCoreApplication::translate("QDownloadByFileWnd", "Disk Size"), this);
     place(diskLabel, "diskLabel", 10, 430, 71, 21);
     fileLabel = new QLabel(QCoreApplication::translate("QDownloadByFileWnd", "File Size"), this);

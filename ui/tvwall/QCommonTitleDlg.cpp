@@ -114,7 +114,8 @@ void QCommonTitleDlg::OnStartCheckClick()
 void QCommonTitleDlg::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(140, 150, 170));
+    // The console's dark ground; the sheet gives the name a light colour on it.
+    p.fillRect(rect(), QColor(45, 54, 67));
 }
 
 void QCommonTitleDlg::resizeEvent(QResizeEvent* event)

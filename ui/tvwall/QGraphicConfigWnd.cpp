@@ -445,8 +445,9 @@ void QGraphicConfigWnd::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r(QPoint(0, 0), QPoint(width() - 2, height() - 2));
-    p.fillRect(r, QColor(199, 203, 211));
-    QPen pen(Qt::black, 0, Qt::DotLine);
+    // Darker than the screens on it, as the rest of the console.
+    p.fillRect(r, QColor(22, 27, 34));
+    QPen pen(QColor(91, 107, 133), 0, Qt::DotLine);
     p.setPen(pen);
     p.drawRect(r);
 }

@@ -125,7 +125,8 @@ void QOpenWndTitleDlg::OnStartCheckClick()
 void QOpenWndTitleDlg::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(140, 150, 170));
+    // The console's dark ground; the sheet gives the title a light colour on it.
+    p.fillRect(rect(), QColor(45, 54, 67));
 }
 
 void QOpenWndTitleDlg::resizeEvent(QResizeEvent* event)

@@ -111,8 +111,13 @@ void QSetMatrixTaskDlg::LoadTVWallList()
     std::vector<std::pair<int, std::string>> walls;
     m_pTVMatrixTask->GetValidTVWallList(walls);
     m_vecTVWall.clear();
-    for (const auto& w : walls)
+    QStringList names;
+    for (const auto& w : walls) {
         m_vecTVWall.push_back({w.first, w.second});
+        names << QString::fromStdString(w.second);
+    }
+    // The form's 100 pixels cut the walls' names ("Con...Wall"): the button takes what the widest needs.
+    m_btnTVWallList->FitWidth(names, 100, 260);
     if (!m_vecTVWall.empty()) {
         MakeWallCurrent(m_vecTVWall.front().id);
         m_btnTVWallList->SetElidedText(QString::fromStdString(m_vecTVWall.front().name));
