@@ -171,7 +171,7 @@ void ZqoDep::ReadMember(pugi::xml_node c)
                 haveSort = true;
             }
         }
-        std::string id = idAttr.value();
+        const char* id = idAttr.value();
         AddMember(KIND_CHANNEL, id, true);
         if (havePre || haveSort) {
             auto it = m_sortInfo.try_emplace(id, -1, 0).first;
