@@ -6,33 +6,37 @@
 
 namespace Zqo {
 
+namespace {
+
+class DepthWalker : public pugi::xml_tree_walker {
+public:
+    explicit DepthWalker(DepthCut& cut) : m_cut(cut) {}
+    bool for_each(pugi::xml_node& node) override
+    {
+        // Departments nest directly, so a department's level is its depth
+        // below the top-level element plus one.
+        if (node.type() != pugi::node_element || strcmp(node.name(), "Department") != 0 ||
+            depth() + 1 <= ZqoDep::MAX_DEPTH)
+            return true;
+        if (m_cut.departments++ == 0) {
+            m_cut.firstCode = node.attribute("coding").value();
+            m_cut.firstName = node.attribute("name").value();
+        }
+        return true;
+    }
+
+private:
+    DepthCut& m_cut;
+};
+
+} // namespace
+
 void CountDepthCut(pugi::xml_node dep, DepthCut& cut)
 {
     if (!dep)
         return;
-    // Departments nest directly, so a department's level is its depth below
-    // the top-level element plus one; names are looked at only that deep.
-    int depth = 0; // of n below dep's children
-    pugi::xml_node n = dep.first_child();
-    while (n) {
-        if (depth >= ZqoDep::MAX_DEPTH && n.type() == pugi::node_element && !strcmp(n.name(), "Department")) {
-            if (cut.departments++ == 0) {
-                cut.firstCode = n.attribute("coding").value();
-                cut.firstName = n.attribute("name").value();
-            }
-        }
-        if (pugi::xml_node c = n.first_child()) {
-            n = c;
-            ++depth;
-            continue;
-        }
-        while (!n.next_sibling()) {
-            n = n.parent();
-            if (--depth < 0)
-                return;
-        }
-        n = n.next_sibling();
-    }
+    DepthWalker walker(cut);
+    dep.traverse(walker);
 }
 
 } // namespace Zqo
