@@ -112,6 +112,9 @@ TEST(DeviceNode, EncoderSubTypeAndZeroChannel)
         {"subType=\"2\" zeroChnEncode=\"yes\"", "subType=\"2\" type=\"1\" zeroChnEncode=\"0\"", 3, 0},
         {"subType=\"x\"", "subType=\"0\" type=\"1\" zeroChnEncode=\"0\"", 1, 0},
         {"", "subType=\"0\" type=\"1\" zeroChnEncode=\"0\"", 1, 0},
+        // Only the one-digit texts count.
+        {"subType=\"21\" zeroChnEncode=\"10\"", "subType=\"0\" type=\"1\" zeroChnEncode=\"0\"", 1, 0},
+        {"subType=\"1 \" zeroChnEncode=\"1 \"", "subType=\"0\" type=\"1\" zeroChnEncode=\"0\"", 1, 0},
     };
     for (const Row& r : rows) {
         DGroupParser p;
@@ -133,9 +136,10 @@ TEST(DeviceNode, OutputSubTypes)
         int value;
         const char* written;
     } rows[] = {
-        {2, "1", 1, "subType=\"1\" type=\"2\""}, {2, "3", 3, "subType=\"3\" type=\"2\""},
-        {2, "9", 0, "subType=\"1\" type=\"2\""}, {6, "2", 2, "type=\"6\" subType=\"2\""},
-        {6, "", 0, "type=\"6\" subType=\"1\""},
+        {2, "1", 1, "subType=\"1\" type=\"2\""},  {2, "3", 3, "subType=\"3\" type=\"2\""},
+        {2, "9", 0, "subType=\"1\" type=\"2\""},  {6, "2", 2, "type=\"6\" subType=\"2\""},
+        {6, "", 0, "type=\"6\" subType=\"1\""},   {2, "30", 0, "subType=\"1\" type=\"2\""},
+        {6, "2x", 0, "type=\"6\" subType=\"1\""},
     };
     for (const Row& r : rows) {
         DGroupParser p;
