@@ -355,6 +355,29 @@ TEST(ChannelNode, CameraTypeConversion)
     }
 }
 
+// The extension holds any bytes, zeros too, short or long, and is written
+// back as read.
+TEST(ChannelNode, ExtensionKeepsEveryByte)
+{
+    const struct {
+        const char* text;
+        std::string bytes;
+    } cases[] = {
+        {"AAA=", std::string(2, '\0')},
+        {"AGFiAGNkZWZnaGlqa2xtbm9wAHE=", std::string("\0ab\0cdefghijklmnop\0q", 20)},
+    };
+    for (const auto& c : cases) {
+        DGroupParser p;
+        ASSERT_EQ(0,
+                  Load(p, DeviceDoc("", EncUnit(std::string("<Channel id=\"d$1$0$1\" channelType=\"1\" cmsXmlExt=\"") +
+                                                c.text + "\"/>"))));
+        EncChannelInfo info;
+        ASSERT_EQ(0, p.GetChnlInfo(&info, "d$1$0$1"));
+        EXPECT_EQ(c.bytes, info.strCmsXmlExt.str()) << c.text;
+        EXPECT_NE(std::string::npos, WrittenDevice(p).find(std::string("cmsXmlExt=\"") + c.text + "\"")) << c.text;
+    }
+}
+
 TEST(ChannelNode, ExtensionSortAndDynamicValues)
 {
     DGroupParser p;
