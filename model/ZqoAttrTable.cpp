@@ -1,5 +1,8 @@
 #include "model/ZqoAttrTable.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace Zqo {
 
 int XmlInt(const char* v)
@@ -37,6 +40,13 @@ void ZqoAttrTable::Index()
     m_index.reserve(m_names.size() * 2);
     for (size_t i = 0; i < m_names.size(); ++i)
         m_index.emplace(m_names[i], static_cast<int>(i));
+    m_keys.reset(new NameKey[m_names.size()]);
+    for (size_t i = 0; i < m_names.size(); ++i) {
+        NameKey& key = m_keys[i];
+        memset(key.head, 0, sizeof(key.head));
+        memcpy(key.head, m_names[i].data(), std::min(m_names[i].size(), sizeof(key.head)));
+        key.size = m_names[i].size();
+    }
     m_after.reset(new std::atomic<int>[m_names.size() + 1]);
     for (size_t i = 0; i <= m_names.size(); ++i)
         m_after[i].store(static_cast<int>(i), std::memory_order_relaxed);

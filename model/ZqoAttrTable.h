@@ -12,6 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <pugixml.hpp>
 
 #include "model/ZqoElem.h"
@@ -113,23 +117,30 @@ public:
     ZqoAttrSeen ReadAttrs(const ZqoElem& element, Fn&& fn) const;
 
 private:
+    // A name's first 16 bytes, zeros after a shorter one, beside its size.
+    struct NameKey {
+        alignas(16) char head[16];
+        size_t size;
+    };
+
     // Matches the attribute names of one element in turn. The table's arrays
     // are held here: the readers write texts between matches, which the
     // compiler would otherwise take to change the table.
     class Matcher {
     public:
         explicit Matcher(const ZqoAttrTable& t)
-            : m_index(t.m_index), m_names(t.m_names.data()), m_after(t.m_after.get()), m_size(t.Size())
+            : m_index(t.m_index), m_names(t.m_names.data()), m_keys(t.m_keys.get()), m_after(t.m_after.get()),
+              m_size(t.Size())
         {
         }
         // Index of name (-1 if the table lacks it), the name that followed
-        // the last match the previous time tried first.
-        int Next(std::string_view name)
+        // the last match the previous time tried first. padded: 16 bytes can
+        // be read from the start of name.
+        int Next(std::string_view name, bool padded)
         {
             std::atomic<int>& after = m_after[m_prev + 1];
             int i = after.load(std::memory_order_relaxed);
-            if (i >= m_size || m_names[i].size() != name.size() ||
-                !SameBytes(name.data(), m_names[i].data(), name.size())) {
+            if (i >= m_size || !Is(i, name, padded)) {
                 auto it = m_index.find(name);
                 if (it == m_index.end())
                     return -1;
@@ -141,8 +152,29 @@ private:
         }
 
     private:
+        bool Is(int i, std::string_view name, bool padded) const
+        {
+            const NameKey& key = m_keys[i];
+            if (key.size != name.size())
+                return false;
+#ifdef __SSE2__
+            // One compare of the first 16 bytes, the bytes past the name masked off.
+            if (padded && name.size() <= 16) {
+                const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+                const __m128i in = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(name.size())), lanes);
+                const __m128i text = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(name.data())), in);
+                const __m128i want = _mm_load_si128(reinterpret_cast<const __m128i*>(key.head));
+                return _mm_movemask_epi8(_mm_cmpeq_epi8(text, want)) == 0xFFFF;
+            }
+#else
+            (void)padded;
+#endif
+            return SameBytes(name.data(), m_names[i].data(), name.size());
+        }
+
         const std::unordered_map<std::string_view, int>& m_index;
         const std::string_view* m_names;
+        const NameKey* m_keys;
         std::atomic<int>* m_after;
         int m_size;
         int m_prev = -1;
@@ -152,6 +184,7 @@ private:
     // Views of the C strings the table was given.
     std::vector<std::string_view> m_names;
     std::unordered_map<std::string_view, int> m_index;
+    std::unique_ptr<NameKey[]> m_keys;
     // m_after[p + 1]: the index that followed index p (-1: the first) in the
     // last element read; shared by every reader, so relaxed atomics.
     std::unique_ptr<std::atomic<int>[]> m_after;
@@ -188,7 +221,7 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
                 break;
             continue;
         }
-        const int i = match.Next(std::string_view(name));
+        const int i = match.Next(std::string_view(name), false);
         if (i >= 0 && seen.Mark(i))
             fn(i, a);
     }
@@ -200,8 +233,9 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(const ZqoElem& element, Fn&& fn) const
 {
     ZqoAttrSeen seen;
     Matcher match(*this);
+    const bool padded = element.Padded();
     for (const ZqoElemAttr *a = element.AttrBegin(), *end = element.AttrEnd(); a != end; ++a) {
-        const int i = match.Next(std::string_view(a->name, a->nameSize));
+        const int i = match.Next(std::string_view(a->name, a->nameSize), padded);
         if (i >= 0 && seen.Mark(i))
             fn(i, *a);
     }

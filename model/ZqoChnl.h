@@ -45,7 +45,7 @@ public:
         return 0;
     }
     const ZqoText& Name() const { return m_name; }
-    const std::string& Extension() const { return m_extension; }
+    const ZqoText& Extension() const { return m_extension; }
     // Department code -> sort number.
     const std::map<qbx::DStr, int>& SortMap() const;
 
@@ -77,7 +77,7 @@ protected:
 
 private:
     ZqoText m_channelSN;
-    std::string m_extension; // may hold any bytes
+    ZqoText m_extension; // may hold any bytes
     // Most channels have no sort numbers: the map exists once one is read.
     std::unique_ptr<std::map<qbx::DStr, int>> m_sort;
 };

@@ -171,7 +171,7 @@ void ZqoDep::ReadMember(pugi::xml_node c)
                 haveSort = true;
             }
         }
-        std::string id = idAttr.value();
+        const char* id = idAttr.value();
         AddMember(KIND_CHANNEL, id, true);
         if (havePre || haveSort) {
             auto it = m_sortInfo.try_emplace(id, -1, 0).first;
@@ -502,7 +502,7 @@ int ZqoDep::GetMemberAt(int kind, int pos, std::string& out) const
     const MemberSet& set = kind == KIND_CHANNEL ? m_channels : m_devices;
     if (pos < 0 || pos >= static_cast<int>(set.size()))
         return -1;
-    out = set[static_cast<size_t>(pos)].first;
+    out = set[static_cast<size_t>(pos)].first.str();
     return 0;
 }
 

@@ -15,8 +15,9 @@ public:
     {
         // Departments nest directly, so a department's level is its depth
         // below the top-level element plus one.
-        if (node.type() != pugi::node_element || strcmp(node.name(), "Department") != 0 ||
-            depth() + 1 <= ZqoDep::MAX_DEPTH)
+        // The depth first: it is at hand, the node's type and name are calls.
+        if (depth() + 1 <= ZqoDep::MAX_DEPTH || node.type() != pugi::node_element ||
+            strcmp(node.name(), "Department") != 0)
             return true;
         if (m_cut.departments++ == 0) {
             m_cut.firstCode = node.attribute("coding").value();

@@ -221,9 +221,9 @@ ZqoChnl* ZqoDevUnit::GetSecondChnlByPos(int pos) const
 ZqoChnl* ZqoDevUnit::GetChnlByIndex(int channelIndex) const
 {
     for (const auto& kv : m_first) {
-        const std::string& id = kv.first;
+        const std::string_view id = kv.first;
         size_t d = id.rfind('$');
-        std::string_view last = d == std::string::npos ? std::string_view(id) : std::string_view(id).substr(d + 1);
+        std::string_view last = d == std::string_view::npos ? id : id.substr(d + 1);
         if (AtoiSlice(last) == channelIndex)
             return kv.second.get();
     }

@@ -1,7 +1,5 @@
 #include "model/ZqoDevUnitKinds.h"
 
-#include <strings.h>
-
 #include "model/ZqoEncChnl.h"
 
 namespace Zqo {
@@ -26,9 +24,15 @@ ZqoDevUnit* NewDevUnit(int unitType)
 
 namespace {
 
+// Whether v is the one digit d (digits have no case to ignore).
+bool IsDigitText(const char* v, char d)
+{
+    return v[0] == d && !v[1];
+}
+
 int EncSubType(const char* v)
 {
-    return !strcasecmp(v, "1") ? 2 : !strcasecmp(v, "2") ? 3 : 1;
+    return IsDigitText(v, '1') ? 2 : IsDigitText(v, '2') ? 3 : 1;
 }
 
 const char* EncSubTypeText(int v)
@@ -38,12 +42,9 @@ const char* EncSubTypeText(int v)
 
 int OutputSubType(const char* v)
 {
-    if (!strcasecmp(v, "1"))
-        return 1;
-    if (!strcasecmp(v, "2"))
-        return 2;
-    if (!strcasecmp(v, "3"))
-        return 3;
+    for (char d : {'1', '2', '3'})
+        if (IsDigitText(v, d))
+            return d - '0';
     return 0;
 }
 
@@ -55,7 +56,7 @@ const char* OutputSubTypeText(int v)
 
 int IsOne(const char* v)
 {
-    return !strcasecmp(v, "1");
+    return IsDigitText(v, '1');
 }
 
 const char* OneOrZero(int v)

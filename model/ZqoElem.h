@@ -2,6 +2,7 @@
 // An element as the device readers see it: its name, its attributes in
 // document order as zero-terminated decoded texts, and its child elements.
 // Elements live in the flat arrays of a ZqoElemTree; text is not kept.
+// Names of a padded tree have 16 readable bytes from their start.
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -26,8 +27,8 @@ struct ZqoElemNode {
 
 class ZqoElem {
 public:
-    ZqoElem(const ZqoElemNode* nodes, const ZqoElemAttr* attrs, const ZqoElemNode* node)
-        : m_nodes(nodes), m_attrs(attrs), m_node(node)
+    ZqoElem(const ZqoElemNode* nodes, const ZqoElemAttr* attrs, const ZqoElemNode* node, bool padded = false)
+        : m_nodes(nodes), m_attrs(attrs), m_node(node), m_padded(padded)
     {
     }
 
@@ -43,15 +44,18 @@ public:
                 return a->value;
         return absent;
     }
+    // Whether 16 bytes can be read from the start of every attribute name.
+    bool Padded() const { return m_padded; }
     ZqoElem FirstChild() const { return At(m_node->child); }
     ZqoElem Next() const { return At(m_node->next); }
 
 private:
-    ZqoElem At(uint32_t i) const { return ZqoElem(m_nodes, m_attrs, i ? m_nodes + i : nullptr); }
+    ZqoElem At(uint32_t i) const { return ZqoElem(m_nodes, m_attrs, i ? m_nodes + i : nullptr, m_padded); }
 
     const ZqoElemNode* m_nodes;
     const ZqoElemAttr* m_attrs;
     const ZqoElemNode* m_node;
+    bool m_padded;
 };
 
 } // namespace Zqo

@@ -4,8 +4,9 @@
 
 namespace Zqo {
 
-void ZqoElemTree::Reset(const char* rootName)
+void ZqoElemTree::Reset(const char* rootName, bool padded)
 {
+    m_padded = padded;
     m_nodes.clear();
     m_attrCount = 0;
     m_open.clear();

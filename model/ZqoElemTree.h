@@ -13,8 +13,9 @@ namespace Zqo {
 
 class ZqoElemTree {
 public:
-    // Starts a tree whose root is named rootName, without attributes.
-    void Reset(const char* rootName);
+    // Starts a tree whose root is named rootName, without attributes; padded:
+    // 16 bytes can be read from the start of every attribute name it gets.
+    void Reset(const char* rootName, bool padded = false);
     // Makes the tree element and its element descendants (the texts stay in
     // element's document, which must outlive the tree's use).
     void Build(pugi::xml_node element);
@@ -41,7 +42,7 @@ public:
     // The name of the innermost open element.
     const char* OpenName() const { return m_nodes[m_open.back().node].name; }
 
-    ZqoElem Root() const { return ZqoElem(m_nodes.data(), m_attrs.data(), m_nodes.data()); }
+    ZqoElem Root() const { return ZqoElem(m_nodes.data(), m_attrs.data(), m_nodes.data(), m_padded); }
 
 private:
     void AddAttrs(pugi::xml_node element);
@@ -56,6 +57,7 @@ private:
     ZqoElemAttr* m_attrBase = nullptr; // m_attrs.data()
     uint32_t m_attrCount = 0, m_attrCapacity = 0;
     std::vector<OpenElem> m_open;
+    bool m_padded = false;
 };
 
 } // namespace Zqo

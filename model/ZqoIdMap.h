@@ -1,21 +1,22 @@
 #pragma once
 // Entries keyed by node id, kept in node-id order in one array. Documents
 // bring ids in order, so filling one costs a comparison per entry and no
-// node of its own; an id equivalent to one present is not added again.
+// node of its own; an id equivalent to one present is not added again. Ids
+// are kept as ZqoText: those of the platform fit inline.
 #include <algorithm>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "model/ZqoId.h"
+#include "model/ZqoText.h"
 
 namespace Zqo {
 
 template <class V>
 class ZqoIdMap {
 public:
-    typedef std::pair<std::string, V> Entry;
+    typedef std::pair<ZqoText, V> Entry;
     typedef typename std::vector<Entry>::const_iterator const_iterator;
     static constexpr size_t npos = static_cast<size_t>(-1);
 
@@ -50,7 +51,7 @@ public:
     // pos must come from LowerBound(id) with no change since.
     void InsertAt(size_t pos, std::string_view id, V value)
     {
-        m_entries.emplace(m_entries.begin() + static_cast<std::ptrdiff_t>(pos), std::string(id), std::move(value));
+        m_entries.emplace(m_entries.begin() + static_cast<std::ptrdiff_t>(pos), ZqoText(id), std::move(value));
     }
     // False, with nothing changed, when an equivalent id is there.
     bool Insert(std::string_view id, V value)
@@ -67,7 +68,7 @@ public:
     {
         if (!m_entries.empty() && !NodeIdLess(m_entries.back().first, id))
             m_unsettled = true;
-        m_entries.emplace_back(std::string(id), std::move(value));
+        m_entries.emplace_back(ZqoText(id), std::move(value));
     }
     // Puts what Append added in order; of equivalent ids the first added stays.
     void Settle()

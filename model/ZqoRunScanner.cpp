@@ -302,9 +302,9 @@ char* ZqoRunScanner::EndTag(char* s)
 
 bool ZqoRunScanner::Scan(char* text, size_t length)
 {
-    // Names and values are searched 16 bytes at a time: reading on past the
-    // zero is safe.
-    m_tree.Reset("");
+    // Names and values are searched 16 bytes at a time, and names matched so:
+    // reading on past the zero is safe.
+    m_tree.Reset("", true);
     char* const end = text + length;
     char* s = text;
     for (;;) {

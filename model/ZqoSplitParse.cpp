@@ -108,10 +108,6 @@ bool ZqoSplitParse::Plan(const char* data, size_t length, size_t runBytes, size_
     if (inner == std::string_view::npos || close == std::string_view::npos || close < inner ||
         close - inner < MIN_SPLIT_BYTES)
         return false;
-    // A zero byte ends the text for the whole parse, but would only end one
-    // run here and leave the devices after it unread.
-    if (std::memchr(data + inner, 0, close - inner))
-        return false;
 
     // Runs start at a device element's '<'. One that starts inside a comment,
     // a CDATA section, an instruction or an attribute value leaves the run
@@ -154,6 +150,11 @@ bool ZqoSplitParse::ParseRun(size_t k, pugi::xml_document& doc, std::vector<char
     const unsigned options = pugi::parse_default | pugi::parse_fragment | pugi::parse_doctype;
     const char* from = m_text + m_starts[k];
     const size_t size = m_starts[k + 1] - m_starts[k];
+    // A zero byte ends the text for the whole parse, but would only end this
+    // run here and leave the devices after it unread. (The scanner refuses
+    // one itself.)
+    if (std::memchr(from, 0, size))
+        return false;
     pugi::xml_parse_result r;
     if (copy) {
         // Parsed in place, a buffer's last character gives way to the end

@@ -21,6 +21,11 @@ public:
         SetInline(0);
         Assign(s, s ? strlen(s) : 0);
     }
+    explicit ZqoText(std::string_view s)
+    {
+        SetInline(0);
+        Assign(s.data(), s.size());
+    }
     ZqoText(const ZqoText& o)
     {
         SetInline(0);

@@ -1,12 +1,14 @@
 // Device, unit and channel nodes as the organisation document and the shared
 // records see them.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "OrgFixture.h"
 #include "model/ZqoDevice.h"
 #include "model/ZqoElemTree.h"
+#include "model/ZqoRunScanner.h"
 #include "model/ZqoText.h"
 
 using namespace Zqo;
@@ -110,6 +112,9 @@ TEST(DeviceNode, EncoderSubTypeAndZeroChannel)
         {"subType=\"2\" zeroChnEncode=\"yes\"", "subType=\"2\" type=\"1\" zeroChnEncode=\"0\"", 3, 0},
         {"subType=\"x\"", "subType=\"0\" type=\"1\" zeroChnEncode=\"0\"", 1, 0},
         {"", "subType=\"0\" type=\"1\" zeroChnEncode=\"0\"", 1, 0},
+        // Only the one-digit texts count.
+        {"subType=\"21\" zeroChnEncode=\"10\"", "subType=\"0\" type=\"1\" zeroChnEncode=\"0\"", 1, 0},
+        {"subType=\"1 \" zeroChnEncode=\"1 \"", "subType=\"0\" type=\"1\" zeroChnEncode=\"0\"", 1, 0},
     };
     for (const Row& r : rows) {
         DGroupParser p;
@@ -131,9 +136,10 @@ TEST(DeviceNode, OutputSubTypes)
         int value;
         const char* written;
     } rows[] = {
-        {2, "1", 1, "subType=\"1\" type=\"2\""}, {2, "3", 3, "subType=\"3\" type=\"2\""},
-        {2, "9", 0, "subType=\"1\" type=\"2\""}, {6, "2", 2, "type=\"6\" subType=\"2\""},
-        {6, "", 0, "type=\"6\" subType=\"1\""},
+        {2, "1", 1, "subType=\"1\" type=\"2\""},  {2, "3", 3, "subType=\"3\" type=\"2\""},
+        {2, "9", 0, "subType=\"1\" type=\"2\""},  {6, "2", 2, "type=\"6\" subType=\"2\""},
+        {6, "", 0, "type=\"6\" subType=\"1\""},   {2, "30", 0, "subType=\"1\" type=\"2\""},
+        {6, "2x", 0, "type=\"6\" subType=\"1\""},
     };
     for (const Row& r : rows) {
         DGroupParser p;
@@ -349,6 +355,29 @@ TEST(ChannelNode, CameraTypeConversion)
     }
 }
 
+// The extension holds any bytes, zeros too, short or long, and is written
+// back as read.
+TEST(ChannelNode, ExtensionKeepsEveryByte)
+{
+    const struct {
+        const char* text;
+        std::string bytes;
+    } cases[] = {
+        {"AAA=", std::string(2, '\0')},
+        {"AGFiAGNkZWZnaGlqa2xtbm9wAHE=", std::string("\0ab\0cdefghijklmnop\0q", 20)},
+    };
+    for (const auto& c : cases) {
+        DGroupParser p;
+        ASSERT_EQ(0,
+                  Load(p, DeviceDoc("", EncUnit(std::string("<Channel id=\"d$1$0$1\" channelType=\"1\" cmsXmlExt=\"") +
+                                                c.text + "\"/>"))));
+        EncChannelInfo info;
+        ASSERT_EQ(0, p.GetChnlInfo(&info, "d$1$0$1"));
+        EXPECT_EQ(c.bytes, info.strCmsXmlExt.str()) << c.text;
+        EXPECT_NE(std::string::npos, WrittenDevice(p).find(std::string("cmsXmlExt=\"") + c.text + "\"")) << c.text;
+    }
+}
+
 TEST(ChannelNode, ExtensionSortAndDynamicValues)
 {
     DGroupParser p;
@@ -449,6 +478,44 @@ TEST(AttrTable, ReadsExactNamesWhateverTheHint)
     }
 }
 
+// The attribute names of one element, as the run scanner reads them: the
+// indexes the table reports, in order.
+std::string ScannedIndexes(const ZqoAttrTable& t, const std::string& element)
+{
+    std::vector<char> text(element.begin(), element.end());
+    text.resize(text.size() + ZqoRunScanner::PADDING, '\0');
+    ZqoRunScanner scanner;
+    if (!scanner.Scan(text.data(), element.size()))
+        return "not scanned";
+    std::string read;
+    t.ReadAttrs(scanner.Root().FirstChild(), [&](int i, const ZqoElemAttr&) { read += std::to_string(i) + " "; });
+    return read;
+}
+
+// Scanned names are compared 16 bytes at a time: a name of any length, short
+// or past 16 bytes, is told from every name one byte off it, from its
+// prefixes and from the names it is a prefix of, whatever the hint.
+TEST(AttrTable, ScannedNamesMatchExactly)
+{
+    const std::string base = "abcdefghijklmnopqrstu";
+    for (size_t n = 1; n <= base.size(); ++n) {
+        const std::string name = base.substr(0, n);
+        const ZqoAttrTable t{name.c_str(), "z"};
+        std::vector<std::string> others{name + "x"};
+        if (n > 1)
+            others.push_back(name.substr(0, n - 1));
+        for (size_t k = 0; k < n; ++k) {
+            others.push_back(name);
+            others.back()[k] = '_';
+        }
+        for (const std::string& other : others) {
+            // Each time the table has just learnt to try name first.
+            EXPECT_EQ("0 1 ", ScannedIndexes(t, "<e " + name + "='' z=''/>")) << name;
+            EXPECT_EQ("1 ", ScannedIndexes(t, "<e " + other + "='' z=''/>")) << other;
+        }
+    }
+}
+
 // Names compared inline: any one byte that differs, at any place of any
 // length up to past the longest name, is told apart.
 TEST(AttrTable, SameBytesSeesEveryDifference)
@@ -467,9 +534,9 @@ TEST(AttrTable, SameBytesSeesEveryDifference)
 // The inline number reads agree with the library's on every kind of text.
 TEST(AttrTable, NumbersReadAsTheLibraryReadsThem)
 {
-    const char* texts[] = {"",           "0",          "7",           "007",         "123456789", "1234567890",
-                           "2147483647", "2147483648", "99999999999", "-5",          "+5",        " 5",
-                           "5 ",         "0x1F",       "0X10",        "12a",         "-",         "00000000012",
+    const char* texts[] = {"",           "0",          "7",           "007",         "123456789",   "1234567890",
+                           "2147483647", "2147483648", "99999999999", "-5",          "+5",          " 5",
+                           "5 ",         "0x1F",       "0X10",        "12a",         "-",           "00000000012",
                            "-0",         "-123456789", "-1234567890", "-2147483648", "-2147483649", "--1",
                            "-x",         "- 1",        "-0x10",       "\t7"};
     pugi::xml_document doc;
