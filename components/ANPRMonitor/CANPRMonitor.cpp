@@ -139,6 +139,10 @@ int CANPRMonitor::GetANPRMonitor(const char* channelId, const char* channelName)
         return -1;
     if (!channelId || !*channelId)
         return -2;
+    // The session's answer and first pictures can come before the request
+    // returns: the SDK callbacks queue them only after its connection entry,
+    // once its parser exists.
+    qbx::DMutexGuard open(m_openLock);
     int session = m_bay->StartPicMonitor(channelId, &CANPRMonitor::PicDataCallBack, this, 1);
     if (session < 0)
         return session;
@@ -291,6 +295,7 @@ int CANPRMonitor::SdkMsgCallBack(int, Pavo::PavoCBMessage* msg, void* user)
     } else if (auto* closed = dynamic_cast<Pavo::PicRtpCloseMsg*>(msg)) {
         info->m_sessionId = closed->nSessionId;
     }
+    qbx::DMutexGuard open(self->m_openLock);
     Push(self, info);
     return 0;
 }
@@ -308,6 +313,7 @@ void CANPRMonitor::PicDataCallBack(int32_t sessionId, int32_t, const char* chann
         msg->m_payload.assign(reinterpret_cast<const char*>(data), size_t(length));
     msg->m_length = length;
     msg->m_kind = kind;
+    qbx::DMutexGuard open(self->m_openLock);
     Push(self, msg);
 }
 

@@ -98,6 +98,8 @@ private:
     qbx::DMutex m_listenerLock;
     qbx::DMutex m_poolLock;
     qbx::DMutex m_threadLock;
+    // Held by GetANPRMonitor from its request to its parser; the SDK callbacks queue under it.
+    qbx::DMutex m_openLock;
 };
 
 } // namespace Wyn

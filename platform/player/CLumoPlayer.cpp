@@ -59,6 +59,19 @@ void OnGuiThread(Fn fn)
         QMetaObject::invokeMethod(app, fn, Qt::BlockingQueuedConnection);
 }
 
+// Runs fn on the application's thread; from another thread without waiting
+// for it, as the application's thread may be waiting for this one (a stream
+// closed there joins the thread that delivers its data and drops the player).
+template <class Fn>
+void LaterOnGuiThread(Fn fn)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(app, fn, Qt::QueuedConnection);
+}
+
 int64_t WallTime(const SP_FRAME_INFO& f)
 {
     if (f.nYear < 1970 || f.nMonth < 1 || f.nDay < 1)
@@ -1133,7 +1146,7 @@ int CLumoPlayer::stop()
     QPointer<QWidget> surface = d->surface;
     d->surface = nullptr;
     d->slot.reset();
-    OnGuiThread([surface] { delete surface.data(); });
+    LaterOnGuiThread([surface] { delete surface.data(); });
     return LUMO_OK;
 }
 

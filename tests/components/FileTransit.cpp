@@ -401,7 +401,7 @@ void ReleaseTestEntity(Pavo::IPavoEntity* entity)
         Pavo::PavoFactory::ReleaseSDKEntity(entity);
 }
 
-std::string MakeTs(const std::string& name, const char* left, const char* right, double seconds)
+std::string MakeTs(const std::string& name, const char* left, const char* right, double seconds, int keyEvery)
 {
     const std::string path = media::CacheDir() + "/" + name + ".ts";
     std::ifstream probe(path, std::ios::binary | std::ios::ate);
@@ -412,8 +412,9 @@ std::string MakeTs(const std::string& name, const char* left, const char* right,
         << ":t=fill";
     // Tests run in parallel: each writes its own part file and renames it into place.
     const std::string tmp = path + ".part" + std::to_string(getpid()) + ".ts";
+    const std::string gop = std::to_string(keyEvery);
     if (media::Run({"ffmpeg",  "-nostdin", "-y", "-loglevel", "error", "-f",       "lavfi",   "-i", src.str(), "-c:v",
-                    "libx264", "-g",       "25", "-bf",       "0",     "-pix_fmt", "yuv420p", "-f", "mpegts",  tmp}) !=
+                    "libx264", "-g",       gop,  "-bf",       "0",     "-pix_fmt", "yuv420p", "-f", "mpegts",  tmp}) !=
         0) {
         unlink(tmp.c_str());
         return "";

@@ -82,8 +82,8 @@ Pavo::IPavoEntity* NewTestEntity();
 void ReleaseTestEntity(Pavo::IPavoEntity* entity);
 
 // An ffmpeg-made 320x240 25 fps H.264 TS file, left half one colour and
-// right half another, a key frame a second; cached.
-std::string MakeTs(const std::string& name, const char* left, const char* right, double seconds);
+// right half another, a key frame every keyEvery frames (a second by default); cached.
+std::string MakeTs(const std::string& name, const char* left, const char* right, double seconds, int keyEvery = 25);
 
 // Threads of this process now.
 int ThreadCount();

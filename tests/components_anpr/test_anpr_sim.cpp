@@ -22,8 +22,10 @@
 #include "components/ANPRMonitor/IANPRMonitorListener.h"
 #include "components/ANPRMonitor/IBayNoticeListener.h"
 #include "sdk/Module/PCSClientMdl.h"
+#include "sdk/Src/PavoBay.h"
 #include "sdk/Src/PavoFuncModules.h"
 #include "sdk/Src/PavoRecordsBay.h"
+#include "sdk/Src/PavoRegistry.h"
 
 namespace {
 
@@ -306,6 +308,92 @@ TEST_F(AnprSimTest, EntranceCarNoticesReachTheNoticeListenersAsCopies)
                                         "1000018$1$0$2 B7 Kim 139 2 PTS:/pic/car_blue.jpg"}),
               notices.seen);
     EXPECT_TRUE(gone.seen.empty());
+}
+
+} // namespace
+
+namespace {
+
+// A bay module whose picture request returns only after the session's first chunk went
+// to the component's data callback, and a while later: what a busy machine does to the
+// caller between the request and its return, with the start answer and the car set
+// sent as the session connects there already.
+class LateReturningBay : public Pavo::PavoBay {
+public:
+    using Pavo::PavoBay::PavoBay;
+    static Pavo::IPavoFuncBase* Create(Pavo::PavoEntityImpl* entity) { return new LateReturningBay(entity); }
+    int StartPicMonitor(const char* cameraId, Pavo::fPavoMediaDataCallBack callback, void* user, int mode) override
+    {
+        {
+            std::lock_guard<std::mutex> g(s_lock);
+            s_callback = callback;
+            s_user = user;
+            s_chunks = 0;
+        }
+        const int session = Pavo::PavoBay::StartPicMonitor(cameraId, &Forward, nullptr, mode);
+        std::unique_lock<std::mutex> g(s_lock);
+        s_seen.wait_for(g, std::chrono::seconds(20), [] { return s_chunks > 0; });
+        g.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return session;
+    }
+
+private:
+    static void Forward(int32_t session, int32_t sessionKind, const char* camera, int32_t kind,
+                        const unsigned char* data, int32_t length, void*)
+    {
+        Pavo::fPavoMediaDataCallBack callback;
+        void* user;
+        {
+            std::lock_guard<std::mutex> g(s_lock);
+            callback = s_callback;
+            user = s_user;
+            ++s_chunks;
+            s_seen.notify_all();
+        }
+        callback(session, sessionKind, camera, kind, data, length, user);
+    }
+    static std::mutex s_lock;
+    static std::condition_variable s_seen;
+    static Pavo::fPavoMediaDataCallBack s_callback;
+    static void* s_user;
+    static int s_chunks;
+};
+
+std::mutex LateReturningBay::s_lock;
+std::condition_variable LateReturningBay::s_seen;
+Pavo::fPavoMediaDataCallBack LateReturningBay::s_callback = nullptr;
+void* LateReturningBay::s_user = nullptr;
+int LateReturningBay::s_chunks = 0;
+
+class AnprLateReturnTest : public AnprSimTest {
+protected:
+    void RegisterMore() override
+    {
+        AnprSimTest::RegisterMore();
+        m_bay = Pavo::FindFuncModule(Pavo::PAVO_FUNC_BAY);
+        Pavo::RegisterFuncModule(Pavo::PAVO_FUNC_BAY, &LateReturningBay::Create);
+    }
+    void TearDown() override
+    {
+        AnprSimTest::TearDown();
+        Pavo::RegisterFuncModule(Pavo::PAVO_FUNC_BAY, m_bay);
+    }
+    Pavo::FuncModuleCreator m_bay = nullptr;
+};
+
+// The start answer and the set sent as the session connects are not lost when they are
+// there before the request returns.
+TEST_F(AnprLateReturnTest, TheFirstSetArrivingBeforeTheRequestReturnsReachesTheListener)
+{
+    const int session = Open();
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 1; }, 10000));
+    std::lock_guard<std::mutex> g(listener.m);
+    ASSERT_EQ(1u, listener.starts.size());
+    EXPECT_EQ((std::vector<int>{0, session, -1}), listener.starts[0]);
+    EXPECT_EQ(session, listener.cars[0].session);
+    EXPECT_EQ(0, listener.cars[0].number);
+    EXPECT_EQ(3u, listener.cars[0].pictures.size());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // pause and step, seeking in a file, the bounded queue and bad input.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -543,6 +545,32 @@ TEST_F(PlayerTest, FullQueueDropsGroupsAndDecodingStartsAtAKeyFrame)
     EXPECT_EQ(unsigned(probe.decoded), 200u - s.framesDropped);
     EXPECT_EQ(probe.errors, 0);
     EXPECT_EQ(p.stats().decodeErrors, 0u);
+}
+
+// A player stopped on another thread while the application's thread waits for that
+// thread does not wait for the application's thread; its surface goes with the next events.
+TEST_F(PlayerTest, AStopOnAnotherThreadNeverWaitsForTheApplicationsThread)
+{
+    CLumoPlayer p;
+    probe.attach(p);
+    ASSERT_EQ(p.openStream(CLumoPlayer::STREAM_H264_ES), LUMO_OK);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    ASSERT_EQ(1, window.findChildren<QWidget*>().size()) << "the player's surface";
+    Feed(p, Bytes(Pattern("h264")));
+    ASSERT_TRUE(WaitFor([&] { return probe.draws > 0; }));
+    std::promise<void> done;
+    std::future<void> stopped = done.get_future();
+    std::thread other([&] {
+        p.stop();
+        done.set_value();
+    });
+    const bool inTime = stopped.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // A stop that waits for this thread ends once this thread runs events again.
+    while (stopped.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    other.join();
+    EXPECT_TRUE(inTime);
+    EXPECT_TRUE(WaitFor([&] { return window.findChildren<QWidget*>().isEmpty(); }));
 }
 
 TEST_F(PlayerTest, BadInputIsReportedAndPlayingGoesOn)

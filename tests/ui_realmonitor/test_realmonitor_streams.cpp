@@ -322,6 +322,13 @@ TEST_F(LiveStreams, InstantPlaybackPlaysTheLastSecondsAndDownloadsThem)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    // The recording of the last seconds starts at the file's start and has a key frame every fifth
+    // picture: the pop-up's window takes the stream's data only once the open has answered, so a
+    // picture can only come from a key frame sent after that.
+    const std::string recent = comptest::MakeTs("rm_red_keys", "red", "red", 2.0, 5);
+    ASSERT_FALSE(recent.empty());
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    comptest::FileTransit::SetSource("7002$1$0$3", {recent, 2.0, now - 20, now + 20});
     module->SetRecordPath(folder.path());
     module->SetInstantPlayback(true);
     module->SetInstantPlaybackTime(20);
