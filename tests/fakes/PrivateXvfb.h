@@ -2,7 +2,6 @@
 // A private X server: Xvfb picks a free display itself (-displayfd), so tests
 // running side by side never race for one, and names it once it takes clients.
 #include <poll.h>
-#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+
+#include "tests/fakes/ChildOfTest.h"
 
 namespace testkit {
 
@@ -25,15 +26,14 @@ public:
     bool Start()
     {
         int fds[2];
-        if (m_pid > 0 || pipe(fds) != 0)
+        if (m_pid > 0 || !OnMainThread() || pipe(fds) != 0)
             return false;
         const std::string fd = std::to_string(fds[1]);
         const pid_t parent = getpid();
         m_pid = fork();
         if (m_pid == 0) {
-            // The server goes with the test process, also when a time-out kills it.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (getppid() != parent)
+            // The server goes with the test process; SIGTERM lets it remove its lock file.
+            if (!EndWithParent(parent, SIGTERM))
                 _exit(1);
             close(fds[0]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", m_screen.c_str(), "-nolisten", "tcp",

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/fakes/ChildOfTest.h"
+
 namespace cmstest {
 
 int SimProcess::Start(const std::vector<std::string>& args, const std::vector<std::string>& env)
@@ -15,10 +17,13 @@ int SimProcess::Start(const std::vector<std::string>& args, const std::vector<st
     const char* dir = getenv("TOLVA_BIN_DIR");
     std::string program = std::string(dir ? dir : ".") + "/tolva-sim";
     int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0)
+    if (!testkit::OnMainThread() || pipe(in) != 0 || pipe(out) != 0)
         return -1;
+    const pid_t parent = getpid();
     m_pid = fork();
     if (m_pid == 0) {
+        if (!testkit::EndWithParent(parent))
+            _exit(1);
         dup2(in[0], 0);
         dup2(out[1], 1);
         close(in[1]);

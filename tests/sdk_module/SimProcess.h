@@ -1,6 +1,8 @@
 #pragma once
 // tolva-sim as a child process: started with arguments, its "listening PORT"
 // line read, operator commands written to its standard input, killed at will.
+// It ends with the process that started it, also when that one is killed; it
+// is started from the main thread (tests/fakes/ChildOfTest.h).
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ public:
     // SIGKILL and reap.
     void Kill();
     int Port() const { return m_port; }
+    int Pid() const { return m_pid; }
 
 private:
     std::string ReadLine(int timeoutMs);

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/fakes/ChildOfTest.h"
+
 namespace simtest {
 
 inline std::string simProgram()
@@ -32,18 +34,23 @@ inline std::string demoOrg()
     return std::string(src ? src : ".") + "/resources/demo/org.xml";
 }
 
+// The simulator ends with the process that started it, also when that one is
+// killed; it is started from the main thread (tests/fakes/ChildOfTest.h).
 class SimProcess {
 public:
     // args after the program name; env entries "K=V" added to the environment.
     bool start(const std::vector<std::string>& args, const std::vector<std::string>& env = {})
     {
         int in[2], out[2], err[2];
-        if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
+        if (!testkit::OnMainThread() || pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
             return false;
+        const pid_t parent = getpid();
         m_pid = fork();
         if (m_pid < 0)
             return false;
         if (m_pid == 0) {
+            if (!testkit::EndWithParent(parent))
+                _exit(1);
             dup2(in[0], 0);
             dup2(out[1], 1);
             dup2(err[1], 2);

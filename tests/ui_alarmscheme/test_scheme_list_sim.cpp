@@ -205,6 +205,9 @@ protected:
             },
             30000))
             << sim.command("schemes journal");
+        // The module takes its final place once its layout has run: a click aimed
+        // before lands a row off, or beside the table.
+        ASSERT_TRUE(TableSettled(30000));
         answer.setInterval(50);
         QObject::connect(&answer, &QTimer::timeout, [this] { AnswerModal(); });
         answer.start();
@@ -253,6 +256,25 @@ protected:
             ok->click();
         else
             box->reject();
+    }
+    // True once the table's place and size on the screen have held for a second.
+    bool TableSettled(int ms)
+    {
+        QRect last;
+        QElapsedTimer t, still;
+        t.start();
+        still.start();
+        while (t.elapsed() < ms) {
+            const QRect now(Table()->viewport()->mapToGlobal(QPoint(0, 0)), Table()->viewport()->size());
+            if (now != last) {
+                last = now;
+                still.restart();
+            } else if (still.elapsed() >= 1000) {
+                return true;
+            }
+            QTest::qWait(50);
+        }
+        return false;
     }
     QWidget* Module() const
     {
@@ -522,6 +544,10 @@ TEST_F(SchemeListSim, ChangeOfTheEditedSchemeByAnotherClientAsksAndReloads)
     QWidget* wizard = Module()->findChild<QWidget*>(QStringLiteral("QAlarmSchemeConfigDlg"));
     ASSERT_NE(wizard, nullptr);
     ASSERT_TRUE(WaitFor([&] { return wizard->isVisible() && !Table()->isVisible(); }, 20000));
+    // The wizard holds "Yard": the notice below names it.
+    auto* name = wizard->findChild<QLineEdit*>(QStringLiteral("m_editSchemeName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text().toStdString(), "Yard");
     ASSERT_EQ(sim.command("notify fun 88 0 10.1.2.3 22 0").rfind("ok", 0), 0u);
     ASSERT_TRUE(SawMessage(
         QStringLiteral("The current shceme has been modified by IP:10.1.2.3! Are you want to update data?"), 30000))

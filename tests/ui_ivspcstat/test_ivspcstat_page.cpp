@@ -42,6 +42,69 @@ std::string Join(const QStringList& rows)
     return rows.join(QLatin1Char('\n')).toStdString();
 }
 
+// True when the check box at the left of a tree item's rectangle shows its light tick.
+bool Ticked(const QImage& shot, const QRect& item)
+{
+    const QRect box = QRect(item.left() + 2, item.top() + 2, 14, item.height() - 4) & shot.rect();
+    int light = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            light += qRed(p) + qGreen(p) + qBlue(p) > 400;
+        }
+    return light >= 10;
+}
+
+// Ticks the channels' boxes in the tree as the operator does. A click can
+// miss while the page still fills or redraws the tree, so each box is
+// clicked again until a screenshot shows its tick.
+void TickChannels(testkit::PageDriver& page, const std::vector<const char*>& channels)
+{
+    for (const char* channel : channels) {
+        const QString name = QString::fromUtf8(channel);
+        bool ticked = false;
+        for (int attempt = 0; attempt < 5 && !ticked; ++attempt) {
+            page.LocateItem(name); // opens its parents
+            QThread::msleep(300);
+            const QRect item = page.LocateItem(name);
+            ASSERT_FALSE(item.isNull()) << channel;
+            const QImage before = page.Shot(QStringLiteral("tick.png"));
+            ASSERT_FALSE(before.isNull());
+            if ((ticked = Ticked(before, item)))
+                break;
+            ASSERT_TRUE(page.Click(QPoint(item.left() + 8, item.center().y())));
+            const QImage after = page.ShotUntil([&](const QImage& shot) { return Ticked(shot, item); }, 5000,
+                                                QStringLiteral("tick.png"));
+            ticked = !after.isNull() && Ticked(after, item);
+        }
+        ASSERT_TRUE(ticked) << channel << ": its box shows no tick";
+    }
+}
+
+// The result header: the unit and the names of the channels searched.
+QString Header(testkit::PageDriver& page)
+{
+    return page.LabelText(QStringLiteral("lbStatUnit")) + QLatin1Char('|') +
+           page.LabelText(QStringLiteral("lbPerSonNumberStat"));
+}
+
+// Clicks Search; true once the header shows both channels searched by that unit.
+bool SearchBoth(testkit::PageDriver& page, const QString& unit)
+{
+    const QRect search = page.LocateButton(QStringLiteral("Search"));
+    if (search.isNull() || !page.Click(search.center()))
+        return false;
+    const QString header = QStringLiteral("People/") + unit + QString::fromUtf8("|东门客流, 西门客流");
+    QElapsedTimer t;
+    t.start();
+    while (Header(page) != header) {
+        if (t.elapsed() > 10000)
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
 int Count(const QImage& img, const QRect& r, QRgb colour)
 {
     int n = 0;
@@ -63,17 +126,9 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
     const QRect tab = page.LocateButton(QStringLiteral("PcStat"));
     ASSERT_FALSE(tab.isNull()) << page.Output().toStdString();
     ASSERT_TRUE(page.Click(tab.center()));
-    for (const char* channel : {"东门客流", "西门客流"}) {
-        page.LocateItem(QString::fromUtf8(channel)); // opens its parents
-        QThread::msleep(300);
-        const QRect item = page.LocateItem(QString::fromUtf8(channel));
-        ASSERT_FALSE(item.isNull()) << channel;
-        ASSERT_TRUE(page.Click(QPoint(item.left() + 8, item.center().y()))); // its check box
-    }
+    ASSERT_NO_FATAL_FAILURE(TickChannels(page, {"东门客流", "西门客流"}));
     ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("Hour")).center()));
-    const QRect search = page.LocateButton(QStringLiteral("Search"));
-    ASSERT_FALSE(search.isNull());
-    ASSERT_TRUE(page.Click(search.center()));
+    ASSERT_TRUE(SearchBoth(page, QStringLiteral("Hour"))) << Header(page).toStdString();
 
     // 24 hourly slots of both channels, merged: page 1 of 2 in the line chart.
     QImage shot;
@@ -92,12 +147,13 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
     // The charts stand below the unit row with its colour swatches beside "In".
     const QRect unitRow = page.LocateButton(QStringLiteral("ckboxIn"));
     ASSERT_FALSE(unitRow.isNull());
-    const QRect chart(0, unitRow.bottom() + 20, 1600, 900 - unitRow.bottom() - 20);
+    QRect chart;
     QPoint bar(-1, -1);
     t.restart();
     do {
         QThread::msleep(300);
         shot = page.Shot(QStringLiteral("bars.png"));
+        chart = QRect(0, unitRow.bottom() + 20, shot.width(), shot.height() - unitRow.bottom() - 20);
         bar = SolidPixel(shot, chart, kIn);
     } while (bar.x() < 0 && t.elapsed() < 30000);
     ASSERT_GE(bar.x(), 0) << "no bar of people in";
@@ -132,13 +188,9 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
     EXPECT_TRUE(Row(rows, 11).endsWith(QStringLiteral(" | 43 | 25"))) << Join(rows);
 
     // A search by the day: one merged row of the whole day's 580 in and 360 out.
-    for (const char* channel : {"东门客流", "西门客流"}) {
-        const QRect item = page.LocateItem(QString::fromUtf8(channel));
-        ASSERT_FALSE(item.isNull()) << channel;
-        ASSERT_TRUE(page.Click(QPoint(item.left() + 8, item.center().y())));
-    }
+    ASSERT_NO_FATAL_FAILURE(TickChannels(page, {"东门客流", "西门客流"}));
     ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("Day")).center()));
-    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("Search")).center()));
+    ASSERT_TRUE(SearchBoth(page, QStringLiteral("Day"))) << Header(page).toStdString();
     t.restart();
     do {
         QThread::msleep(200);
@@ -169,12 +221,30 @@ std::vector<std::string> RequestsFrom(simtest::SimProcess& sim, size_t from)
     }
 }
 
-bool Contains(const std::vector<std::string>& lines, const std::string& text)
+std::string Lines(const std::vector<std::string>& lines)
 {
+    std::string all;
     for (const std::string& l : lines)
-        if (l.find(text) != std::string::npos)
-            return true;
-    return false;
+        all += l + "\n";
+    return all;
+}
+
+// The first entry from from on holding text as whole words, or -1.
+int Find(const std::vector<std::string>& lines, const std::string& text, int from)
+{
+    for (size_t n = size_t(std::max(from, 0)); n < lines.size(); ++n) {
+        const size_t at = (" " + lines[n] + " ").find(" " + text + " ");
+        if (at != std::string::npos)
+            return int(n);
+    }
+    return -1;
+}
+
+// The session a request names ("... session=7 ..."), or an empty text.
+std::string SessionOf(const std::string& line)
+{
+    const size_t at = line.find(" session=");
+    return at == std::string::npos ? std::string() : line.substr(at + 1, line.find(' ', at + 1) - at - 1);
 }
 
 } // namespace
@@ -188,42 +258,42 @@ TEST(IvsPcStatPage, ASilentSessionIsStoppedAfterTenSecondsAndTheNextChannelRuns)
     page.Line(QStringLiteral("call UiMainCall(12, \"\")"));
     ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("PcStat")).center()));
-    for (const char* channel : {"东门客流", "西门客流"}) {
-        page.LocateItem(QString::fromUtf8(channel));
-        QThread::msleep(300);
-        const QRect item = page.LocateItem(QString::fromUtf8(channel));
-        ASSERT_FALSE(item.isNull()) << channel;
-        ASSERT_TRUE(page.Click(QPoint(item.left() + 8, item.center().y())));
-    }
+    ASSERT_NO_FATAL_FAILURE(TickChannels(page, {"东门客流", "西门客流"}));
     const std::string before = page.Sim().command("ptz");
     const size_t from = size_t(std::atoi(before.c_str() + before.find("count=") + 6));
-    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("Search")).center()));
+    ASSERT_TRUE(SearchBoth(page, QStringLiteral("Day"))) << Header(page).toStdString();
 
-    // The first channel's page goes unanswered: its stop comes about 10 s
-    // after the page request, then the second channel starts.
+    // The first channel's page goes unanswered: the stop of that session comes
+    // about 10 s after its page request, then the second channel starts. Both
+    // channels are of one device: the requests are told apart by the session.
     QElapsedTimer t;
     t.start();
     qint64 paged = -1, stopped = -1;
+    int pageAt = -1, stopAt = -1;
+    std::string stop;
     std::vector<std::string> log;
     while (t.elapsed() < 40000 && stopped < 0) {
         log = RequestsFrom(page.Sim(), from);
-        if (paged < 0 && Contains(log, "cuQPersonCount device=1000015"))
-            paged = t.elapsed();
-        if (paged >= 0 && Contains(log, "cuStopQPersonCount device=1000015"))
+        if (paged < 0) {
+            const int start = Find(log, "cuStartQPersonCount camera=1000015$1", 0);
+            pageAt = start < 0 ? -1 : Find(log, "cuQPersonCount device=1000015", start);
+            if (pageAt >= 0) {
+                paged = t.elapsed();
+                stop = "cuStopQPersonCount device=1000015 " + SessionOf(log[size_t(pageAt)]);
+            }
+        }
+        if (paged >= 0 && (stopAt = Find(log, stop, pageAt)) >= 0)
             stopped = t.elapsed();
         QThread::msleep(100);
     }
-    ASSERT_GE(paged, 0) << "no page request";
-    ASSERT_GE(stopped, 0) << "the silent session was not stopped";
-    std::string requests;
-    for (const std::string& l : log)
-        requests += l + "\n";
-    EXPECT_GE(stopped - paged, 8500) << requests;
-    EXPECT_LE(stopped - paged, 20000) << requests;
+    ASSERT_GE(paged, 0) << "no page request of the first channel\n" << Lines(log);
+    ASSERT_GE(stopped, 0) << "the silent session was not stopped\n" << Lines(log);
+    EXPECT_GE(stopped - paged, 8500) << Lines(log);
+    EXPECT_LE(stopped - paged, 20000) << Lines(log);
     t.restart();
-    while (t.elapsed() < 20000 && !Contains(log, "cuStartQPersonCount camera=1000015$2")) {
+    while (t.elapsed() < 20000 && Find(log, "cuStartQPersonCount camera=1000015$2", stopAt) < 0) {
         QThread::msleep(100);
         log = RequestsFrom(page.Sim(), from);
     }
-    EXPECT_TRUE(Contains(log, "cuStartQPersonCount camera=1000015$2"));
+    EXPECT_GE(Find(log, "cuStartQPersonCount camera=1000015$2", stopAt), 0) << Lines(log);
 }

@@ -472,19 +472,39 @@ TEST_F(DownloadMgr, EngineReports)
     EXPECT_EQ(1u, download.finished.count(3));
     EXPECT_TRUE(download.tasks.empty());
     EXPECT_EQ(QStringList({"Finish Downloading"}), owner.notices);
-    // Reports of ids no table holds change nothing.
+    // Reports of ids no table holds change nothing, neither the finished download
+    // nor one still running beside them (a report taken for another id would reach it).
     owner.notices.clear();
+    download.calls.clear();
+    auto running = Task(5, 200);
+    running->strFilePath = (owner.folder + "c_.zav").toStdString();
+    running->nProgress = 30;
+    running->nDownloadedSize = 60;
+    download.tasks[5] = running;
+    owner.mgr->AddDownloadingItem(running.get());
     owner.mgr->OnDownloadProgressResult(10, 1, 42, nullptr, 3);
     owner.mgr->OnCancelDownload(0, 0, 42, nullptr);
     owner.mgr->OnReDownLoadResult(41, 42, nullptr);
     owner.mgr->OnFileDownloadFinish(0, "/nowhere/x.zav", 1, 0, 0, 42, nullptr, 3);
-    EXPECT_EQ(0, owner.mgr->DownloadingModel()->rowCount());
+    ASSERT_EQ(1, owner.mgr->DownloadingModel()->rowCount());
+    EXPECT_EQ(running.get(), Wyn::TaskOfItem(owner.mgr->DownloadingModel()->item(0, 0)));
     EXPECT_EQ(1, owner.mgr->DownloadedModel()->rowCount());
     EXPECT_EQ(1u, download.finished.size());
-    EXPECT_TRUE(download.tasks.empty());
+    ASSERT_EQ(1u, download.tasks.size());
+    EXPECT_EQ(running.get(), download.tasks.at(5).get());
+    EXPECT_EQ(30, running->nProgress);
+    EXPECT_EQ(60u, running->nDownloadedSize);
+    EXPECT_EQ(200u, running->nTotalSize);
+    EXPECT_EQ(Wyn::DOWNLOAD_RUNNING, running->nState);
+    EXPECT_EQ((owner.folder + "c_.zav").toStdString(), running->strFilePath);
+    EXPECT_EQ(std::vector<std::string>(), download.calls);
+    EXPECT_EQ(0, CatalogueRows("sn5"));
     EXPECT_TRUE(owner.notices.isEmpty()) << owner.notices.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Wyn::DOWNLOAD_FINISHED, task->nState);
     EXPECT_EQ((owner.folder + "a_.ts").toStdString(), task->strFilePath);
+    owner.mgr->OnCancelDownload(0, 0, 5, nullptr);
+    EXPECT_EQ(0, owner.mgr->DownloadingModel()->rowCount());
+    EXPECT_TRUE(download.tasks.empty());
 
     // An ".avi" file keeps its name; completion while hidden leaves the lists to the next reload.
     owner.mgr->hide();
