@@ -42,17 +42,18 @@ std::string Join(const QStringList& rows)
     return rows.join(QLatin1Char('\n')).toStdString();
 }
 
-// True when the check box at the left of a tree item's rectangle shows its light tick.
+// True when the check box at the left of a tree item's rectangle shows its white tick
+// (the empty box's light grey edge is not white).
 bool Ticked(const QImage& shot, const QRect& item)
 {
     const QRect box = QRect(item.left() + 2, item.top() + 2, 14, item.height() - 4) & shot.rect();
-    int light = 0;
+    int white = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
             const QRgb p = shot.pixel(x, y);
-            light += qRed(p) + qGreen(p) + qBlue(p) > 400;
+            white += std::min({qRed(p), qGreen(p), qBlue(p)}) >= 200;
         }
-    return light >= 10;
+    return white >= 10;
 }
 
 // Ticks the channels' boxes in the tree as the operator does. A click can
