@@ -46,8 +46,14 @@ std::string CleanNamePart(std::string text)
     return text;
 }
 
-std::string ExecutableFolder()
+std::string HistoryFolder()
 {
+    // A working folder given to the process (each test its own) holds the history.
+    if (const char* work = std::getenv("TOLVA_WORK_DIR")) {
+        std::string w(work);
+        if (!w.empty())
+            return w.back() == '/' ? w : w + '/';
+    }
     char path[4096] = {};
     ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     if (n <= 0)
@@ -328,7 +334,7 @@ std::string CTreeDataManager::GetHistoryFileName()
         return std::string();
     const std::string server(info.szServerIp, strnlen(info.szServerIp, sizeof info.szServerIp));
     const std::string user(info.szUserName, strnlen(info.szUserName, sizeof info.szUserName));
-    std::string name = ExecutableFolder() + CleanNamePart(server) + "-" + CleanNamePart(user) + "-" +
+    std::string name = HistoryFolder() + CleanNamePart(server) + "-" + CleanNamePart(user) + "-" +
                        CleanNamePart(m_historyTag) + "History.record";
     if (name.size() >= 260) {
         QBX_ERROR(kLog, "GetHistoryFileName:: name longer than 259 bytes");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -368,6 +369,26 @@ std::string RecordBytes(const std::string& name, const std::string& id, uint32_t
         b[size_t(328 + i)] = char((number >> (8 * i)) & 0xFF);
     }
     return b;
+}
+
+// The history lies in the working folder given to the process, else next to the program.
+TEST_F(TreeSimTest, HistoryFileLiesInTheGivenWorkingFolder)
+{
+    ASSERT_EQ(0, tree->SetClientInfo(login));
+    tree->SetHistoryTag("t18");
+    const char* before = std::getenv("TOLVA_WORK_DIR");
+    const std::string saved = before ? before : "";
+    const std::string work = ::testing::TempDir() + "history-work";
+    setenv("TOLVA_WORK_DIR", work.c_str(), 1);
+    EXPECT_EQ(work + "/127.0.0.1-admin-t18History.record", tree->GetHistoryFileName());
+    unsetenv("TOLVA_WORK_DIR");
+    char exe[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
+    const std::string program(exe);
+    EXPECT_EQ(program.substr(0, program.rfind('/') + 1) + "127.0.0.1-admin-t18History.record",
+              tree->GetHistoryFileName());
+    if (before)
+        setenv("TOLVA_WORK_DIR", saved.c_str(), 1);
 }
 
 TEST_F(TreeSimTest, HistoryFileHoldsRecordsOfItsOwnForm)
