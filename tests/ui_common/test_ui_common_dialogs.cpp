@@ -137,6 +137,20 @@ TEST(Screens, TheNoticeDrawsItsPictureAndItsWholeTitle)
     kittest::UseLanguage(QStringLiteral("en"));
 }
 
+// A message box draws its warning picture left of the text and a cross on its close button.
+TEST(Screens, TheMessageBoxDrawsItsWarningPictureAndItsCloseCross)
+{
+    kittest::UseLanguage(QStringLiteral("en"));
+    QMessageBoxEx box;
+    box.m_txtMsg->setText(QStringLiteral("The recording is locked."));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QImage shot = Screen(&box, QStringLiteral("messagebox_pictures"));
+    auto part = [&](QWidget* w) { return shot.copy(QRect(w->mapTo(&box, QPoint(0, 0)), w->size())); };
+    EXPECT_GT(looktest::DrawnPixels(part(box.m_labelWarningPic)), 200);
+    EXPECT_GT(looktest::DrawnPixels(part(box.m_btnClose)), 10);
+}
+
 TEST(Screens, TitleBarsCarryTheirStyleSheetColours)
 {
     kittest::UseLanguage(QStringLiteral("en"));
