@@ -120,8 +120,8 @@ void BM_PageLoginToTreeShown(benchmark::State& state)
         out << orgbench::GenerateOrganisation(size);
     }
     simtest::SimProcess sim;
-    const bool started = sim.start({"--org", path, "--user", "admin", "--password", "bench", "--quiet"}) &&
-                         sim.waitListening(300000);
+    const bool started =
+        sim.start({"--org", path, "--user", "admin", "--password", "bench", "--quiet"}) && sim.waitListening(300000);
     std::remove(path.c_str());
     if (!started) {
         state.SkipWithError("tolva-sim did not start");
@@ -130,8 +130,8 @@ void BM_PageLoginToTreeShown(benchmark::State& state)
     // The last device's last camera: in the tree once the tree is whole.
     const QByteArray last = "Camera " + QByteArray::number(1000000 + size.devices - 1) + '-' +
                             QByteArray::number(size.channelsPerDevice - 1);
-    const QByteArray login = "call Login(\"127.0.0.1\", " + QByteArray::number(sim.port()) +
-                             ", \"admin\", \"bench\", \"en\")";
+    const QByteArray login =
+        "call Login(\"127.0.0.1\", " + QByteArray::number(sim.port()) + ", \"admin\", \"bench\", \"en\")";
     double shownMs = 0, rss = 0, peak = 0;
     for (auto _ : state) {
         Page page;
