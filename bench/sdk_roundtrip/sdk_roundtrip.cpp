@@ -3,7 +3,8 @@
 // The plain pattern makes the same two hops over two std::mutex +
 // std::condition_variable queues. Each iteration sends a batch of requests
 // (the argument: 1 is one request at a time) and waits until the last answer
-// arrived; items per second are round trips.
+// arrived; items per second are round trips. Both senders wake the server
+// thread at a batch's first request and at its end (a burst on our side).
 #include "sdk/Src/IPavoFuncBase.h"
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoModule.h"
@@ -68,11 +69,14 @@ void BM_SdkRoundTrip(benchmark::State& state)
     server->Start();
     int sequence = 0;
     for (auto _ : state) {
-        for (int i = 0; i < batch; ++i) {
-            Pavo::PavoMessagePtr msg = Pavo::PavoMessage::Create(16);
-            msg->GetInnerMsg()->nSequence = ++sequence;
-            if (msg->SendTo(callback.get(), server.get(), false) != 0)
-                state.SkipWithError("SendTo refused");
+        {
+            qbx::DMessageQueue::Burst burst;
+            for (int i = 0; i < batch; ++i) {
+                Pavo::PavoMessagePtr msg = Pavo::PavoMessage::Create(16);
+                msg->GetInnerMsg()->nSequence = ++sequence;
+                if (msg->SendTo(callback.get(), server.get(), false) != 0)
+                    state.SkipWithError("SendTo refused");
+            }
         }
         completion.WaitAndReset();
     }
@@ -104,14 +108,17 @@ public:
         m_cv.notify_one();
         m_thread.join();
     }
-    void Push(std::unique_ptr<PlainMsg> msg)
+    // wake false leaves the thread asleep until a later Push or Wake.
+    void Push(std::unique_ptr<PlainMsg> msg, bool wake = true)
     {
         {
             std::lock_guard<std::mutex> l(m_mutex);
             m_items.push_back(std::move(msg));
         }
-        m_cv.notify_one();
+        if (wake)
+            m_cv.notify_one();
     }
+    void Wake() { m_cv.notify_one(); }
 
 private:
     void Run()
@@ -148,11 +155,13 @@ void BM_StdRoundTrip(benchmark::State& state)
     });
     int sequence = 0;
     for (auto _ : state) {
+        // Woken as the burst wakes a queue: at the first message and at the end.
         for (int i = 0; i < batch; ++i) {
             std::unique_ptr<PlainMsg> msg(new PlainMsg);
             msg->sequence = ++sequence;
-            server.Push(std::move(msg));
+            server.Push(std::move(msg), i == 0);
         }
+        server.Wake();
         completion.WaitAndReset();
     }
     state.SetItemsProcessed(state.iterations() * batch);

@@ -35,6 +35,27 @@ struct QueueState {
 // A batch buffer that grew for a burst is given back once the burst is over.
 const size_t kKeptCapacity = 1024;
 
+// The queues this thread pushed to within its Burst; each gets its last
+// wake-up when the outermost Burst ends.
+struct BurstState {
+    int depth = 0;
+    std::vector<std::shared_ptr<QueueState>> queues;
+};
+thread_local BurstState t_burst;
+
+// True when the queue's wake-up can wait for the end of this thread's Burst:
+// it was woken (or busy) at the Burst's first push to it.
+bool DeferWake(const std::shared_ptr<QueueState>& st)
+{
+    if (t_burst.depth == 0)
+        return false;
+    for (const auto& q : t_burst.queues)
+        if (q == st)
+            return true;
+    t_burst.queues.push_back(st);
+    return false;
+}
+
 void ReleaseAll(std::vector<DMessage*>& msgs, size_t from)
 {
     for (size_t i = from; i < msgs.size(); ++i)
@@ -116,6 +137,21 @@ struct DMessageQueue::Impl {
     std::vector<std::thread> workers;
     std::atomic<bool> running{false};
 };
+
+DMessageQueue::Burst::Burst()
+{
+    ++t_burst.depth;
+}
+
+DMessageQueue::Burst::~Burst()
+{
+    if (--t_burst.depth > 0)
+        return;
+    std::vector<std::shared_ptr<QueueState>> queues;
+    queues.swap(t_burst.queues);
+    for (const auto& st : queues)
+        st->cv.notify_all();
+}
 
 DMessageQueue::DMessageQueue(unsigned threads, unsigned maxSize, unsigned /*flags*/) : d(new Impl)
 {
@@ -231,7 +267,8 @@ int DMessageQueue::PushMsg(DMessage* msg)
         QBX_ERROR("qbx", "queue %s: null message", d->name.c_str());
         return -1;
     }
-    QueueState* st = d->state.get();
+    const std::shared_ptr<QueueState>& shared = d->state;
+    QueueState* st = shared.get();
     bool wake;
     {
         std::lock_guard<std::mutex> l(st->mutex);
@@ -255,7 +292,7 @@ int DMessageQueue::PushMsg(DMessage* msg)
     }
     // Waking outside the lock spares the queue thread a wait for it; the
     // caller holds a reference, so the state is still there.
-    if (wake)
+    if (wake && !DeferWake(shared))
         st->cv.notify_one();
     return 0;
 }

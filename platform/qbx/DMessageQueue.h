@@ -30,6 +30,19 @@ public:
     virtual size_t QueueSize() const;
     bool IsRunning() const;
 
+    // A run of pushes made on this thread while a Burst lives wakes a sleeping
+    // queue thread at the run's first message and once more when the Burst
+    // ends, instead of each time the queue thread has caught up and sleeps
+    // again. Keep one only around a loop of sends: a queue thread that caught
+    // up waits for the rest of the run until the Burst ends. Bursts nest.
+    class Burst {
+    public:
+        Burst();
+        ~Burst();
+        Burst(const Burst&) = delete;
+        Burst& operator=(const Burst&) = delete;
+    };
+
 protected:
     ~DMessageQueue() override;
     // Called on the queue thread.

@@ -3,6 +3,7 @@
 #include "protocol/CFLMessage.h"
 #include "protocol/HTTPCommon.h"
 #include "protocol/messages/CFLCUHeartBeat.h"
+#include "qbx/DMessageQueue.h"
 #include "qbx/DNetUtil.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -52,6 +53,9 @@ void DSDKSocketHandler::OnConnect(int, int, const char*, int, int) {}
 void DSDKSocketHandler::OnRecv(int, const char* data, int len, const char*, int)
 {
     qbx::DRef<ServerSession> session = Session();
+    // A module that the messages of one read go to is woken at the first and
+    // after the last, not after each.
+    qbx::DMessageQueue::Burst burst;
     if (session.get())
         session->onRawData(data, len);
 }

@@ -2,7 +2,7 @@
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include <sys/resource.h>
 #include <atomic>
-#include <typeinfo>
+#include <cstdint>
 
 namespace Pavo {
 
@@ -17,17 +17,30 @@ MsgFiltStrategy::MsgFiltStrategy()
     MsgFiltRule rule;
     rule.nRuleKind = MsgFiltRule::QUEUE_LENGTH;
     rule.nLimit = kAlarmQueueLimit;
-    RuleTable table;
-    table[std::type_index(typeid(ADSReportAlarmMsg))] = rule;
-    table[std::type_index(typeid(ADSPeccancyAlarmMsg))] = rule;
-    Publish(std::move(table));
+    Publish({{&typeid(ADSReportAlarmMsg), rule}, {&typeid(ADSPeccancyAlarmMsg), rule}});
 }
 
-void MsgFiltStrategy::Publish(RuleTable table)
+void MsgFiltStrategy::Publish(RuleList rules)
 {
     qbx::DMutexGuard guard(m_mutex);
-    m_tables.emplace_back(new RuleTable(std::move(table)));
+    m_tables.emplace_back(new RuleTable(std::move(rules)));
     m_rules.store(m_tables.back().get(), std::memory_order_release);
+}
+
+const MsgFiltRule* MsgFiltStrategy::RuleTable::Find(const std::type_info& type) const
+{
+    std::atomic<const std::type_info*>& slot = unruled[(uintptr_t(&type) / alignof(std::type_info)) % kUnruledSlots];
+    if (slot.load(std::memory_order_relaxed) == &type)
+        return nullptr;
+    // The same class seen through another library may have its own type information.
+    for (const RuleEntry& e : rules)
+        if (e.type == &type)
+            return &e.rule;
+    for (const RuleEntry& e : rules)
+        if (*e.type == type)
+            return &e.rule;
+    slot.store(&type, std::memory_order_relaxed);
+    return nullptr;
 }
 
 MsgFiltStrategy::~MsgFiltStrategy() = default;
@@ -36,14 +49,12 @@ bool MsgFiltStrategy::Filter(PavoCBMessage* record)
 {
     if (!record)
         return false;
-    const RuleTable* rules = m_rules.load(std::memory_order_acquire);
-    auto it = rules->find(std::type_index(typeid(*record)));
-    if (it == rules->end())
+    const MsgFiltRule* rule = m_rules.load(std::memory_order_acquire)->Find(typeid(*record));
+    if (!rule)
         return true;
-    const MsgFiltRule& rule = it->second;
-    switch (rule.nRuleKind) {
-    case MsgFiltRule::QUEUE_LENGTH: return (long long)QueueSize() < rule.nLimit;
-    case MsgFiltRule::PROCESS_MEMORY: return FilterMemory(rule.nLimit);
+    switch (rule->nRuleKind) {
+    case MsgFiltRule::QUEUE_LENGTH: return (long long)QueueSize() < rule->nLimit;
+    case MsgFiltRule::PROCESS_MEMORY: return FilterMemory(rule->nLimit);
     default: return true;
     }
 }
@@ -73,9 +84,13 @@ void MsgFiltStrategy::SetRule(PavoCBMessage* record, const MsgFiltRule& rule)
     if (!record)
         return;
     qbx::DMutexGuard guard(m_mutex);
-    RuleTable table(*m_rules.load());
-    table.emplace(std::type_index(typeid(*record)), rule);
-    Publish(std::move(table));
+    const std::type_info& type = typeid(*record);
+    RuleList rules = m_rules.load()->rules;
+    for (const RuleEntry& e : rules)
+        if (*e.type == type)
+            return;
+    rules.push_back({&type, rule});
+    Publish(std::move(rules));
 }
 
 void MsgFiltStrategy::RemoveRule(PavoCBMessage* record)
@@ -83,9 +98,15 @@ void MsgFiltStrategy::RemoveRule(PavoCBMessage* record)
     if (!record)
         return;
     qbx::DMutexGuard guard(m_mutex);
-    RuleTable table(*m_rules.load());
-    table.erase(std::type_index(typeid(*record)));
-    Publish(std::move(table));
+    const std::type_info& type = typeid(*record);
+    RuleList rules = m_rules.load()->rules;
+    for (auto it = rules.begin(); it != rules.end(); ++it) {
+        if (*it->type == type) {
+            rules.erase(it);
+            Publish(std::move(rules));
+            return;
+        }
+    }
 }
 
 int MsgFiltStrategy::MemCheckCount()

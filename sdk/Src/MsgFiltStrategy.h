@@ -4,9 +4,8 @@
 #include "qbx/DMutex.h"
 #include <atomic>
 #include <cstddef>
-#include <map>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Pavo {
@@ -42,9 +41,23 @@ public:
     static long long PeakMemoryBytes();
 
 private:
-    typedef std::map<std::type_index, MsgFiltRule> RuleTable;
+    struct RuleEntry {
+        const std::type_info* type;
+        MsgFiltRule rule;
+    };
+    typedef std::vector<RuleEntry> RuleList;
+    // A published rule list and the record classes met without a rule in it,
+    // by the address of their type information, so that the next message of
+    // such a class is let in without comparing type names.
+    struct RuleTable {
+        static const size_t kUnruledSlots = 16;
+        explicit RuleTable(RuleList list) : rules(std::move(list)) {}
+        const MsgFiltRule* Find(const std::type_info& type) const;
+        const RuleList rules;
+        mutable std::atomic<const std::type_info*> unruled[kUnruledSlots] = {};
+    };
     bool FilterMemory(long long limit);
-    void Publish(RuleTable table);
+    void Publish(RuleList rules);
 
     // Readers use the current table without a lock; a change publishes a new
     // table and keeps the old ones until the filter is destroyed.

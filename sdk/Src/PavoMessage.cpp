@@ -48,8 +48,15 @@ PavoMessage::PavoMessage(PavoCBMessage* record, PavoMessageBlock* block) : qbx::
 
 void PavoMessage::Stamp()
 {
-    m_nCreateTime = PavoTime::GetNowMs();
     m_nCreateTick = PavoTime::GetTickMs();
+    m_stamped = true;
+}
+
+int64_t PavoMessage::GetCreateTime() const
+{
+    if (!m_stamped)
+        return 0;
+    return PavoTime::GetNowMs() - (PavoTime::GetTickMs() - m_nCreateTick);
 }
 
 PavoMessage::~PavoMessage()

@@ -23,9 +23,11 @@ public:
     const char* GetObjInfo() const override { return "PavoMessage"; }
 
     PavoCBMessage* GetInnerMsg() const { return m_pInnerMsg.get(); }
-    // Creation time in local milliseconds (PavoTime::GetNowMs).
-    int64_t GetCreateTime() const { return m_nCreateTime; }
-    // Creation time on the monotonic clock (PavoClock), used for expiry.
+    // Creation time in local milliseconds (PavoTime::GetNowMs): the local time
+    // now less the envelope's age on the monotonic clock; 0 without one.
+    int64_t GetCreateTime() const;
+    // Creation time on the monotonic clock (PavoTime::GetTickMs), used for
+    // expiry; the only clock read of an envelope.
     int64_t GetCreateTick() const { return m_nCreateTick; }
 
     // Queue the envelope in destination; replyTo (null for a notification) is
@@ -58,8 +60,8 @@ private:
     std::vector<qbx::DRef<PavoModule>> m_routeMore;
     size_t m_routeSize = 0;
     qbx::DRef<PavoCBMessage> m_pInnerMsg;
-    int64_t m_nCreateTime = 0;
     int64_t m_nCreateTick = 0;
+    bool m_stamped = false;
     PavoMessageBlock* m_block = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "qbx/DMessageQueue.h"
 #include "qbx/DThread.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -383,5 +384,57 @@ TEST(DMessageQueue, OrderPerSenderUnderSeveralSenders)
         }
     }
     q->Destroy();
+    EXPECT_EQ(CountedMsg::alive.load(), 0);
+}
+
+// Within a burst the first message wakes the queue thread at once; the rest,
+// pushed after it caught up, arrive by the end of the outermost burst, in
+// order, on single- and multi-threaded queues; a queue destroyed within the
+// burst is no trouble at its end.
+TEST(DMessageQueue, ABurstWakesAtItsFirstMessageAndDeliversTheRestByItsEnd)
+{
+    CountedMsg::alive = 0;
+    Recorder* one = new Recorder(1, 0);
+    Recorder* three = new Recorder(3, 0);
+    Recorder* gone = new Recorder(1, 0);
+    for (Recorder* q : {one, three, gone})
+        ASSERT_EQ(q->Start(), 0);
+    auto push = [](Recorder* q, int v) {
+        CountedMsg* m = new CountedMsg(1, v);
+        EXPECT_EQ(q->PushMsg(m), 0);
+        m->release();
+    };
+    {
+        DMessageQueue::Burst outer;
+        for (Recorder* q : {one, three, gone}) {
+            push(q, 0);
+            ASSERT_TRUE(q->waitFor(1));
+        }
+        {
+            DMessageQueue::Burst inner;
+            for (int i = 1; i < 20; ++i) {
+                push(one, i);
+                push(three, i);
+                push(gone, i);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        gone->Destroy();
+        for (int i = 20; i < 40; ++i) {
+            push(one, i);
+            push(three, i);
+        }
+    }
+    ASSERT_TRUE(one->waitFor(40));
+    ASSERT_TRUE(three->waitFor(40));
+    std::vector<int> want(40);
+    for (int i = 0; i < 40; ++i)
+        want[size_t(i)] = i;
+    EXPECT_EQ(one->seen, want);
+    std::vector<int> seen = three->seen;
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, want);
+    one->Destroy();
+    three->Destroy();
     EXPECT_EQ(CountedMsg::alive.load(), 0);
 }

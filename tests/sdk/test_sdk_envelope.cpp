@@ -2,6 +2,8 @@
 #include "SdkTestSupport.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
+#include "sdk/Src/PavoTime.h"
+#include <chrono>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -30,6 +32,20 @@ TEST(Envelope, RecordAndCreationTimeByRange)
         EXPECT_EQ(msg->GetCreateTime() != 0, c.time) << c.cmd;
         EXPECT_EQ(msg->RouteSize(), 0u);
     }
+}
+
+// The creation time is the local time when the envelope was made, and stays
+// so while the envelope ages.
+TEST(Envelope, CreationTimeIsTheLocalTimeOfCreation)
+{
+    const int64_t before = PavoTime::GetNowMs();
+    PavoMessagePtr msg = PavoMessage::Create(16);
+    const int64_t after = PavoTime::GetNowMs();
+    EXPECT_GE(msg->GetCreateTime(), before - 1);
+    EXPECT_LE(msg->GetCreateTime(), after + 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_GE(msg->GetCreateTime(), before - 1);
+    EXPECT_LE(msg->GetCreateTime(), after + 1);
 }
 
 TEST(Envelope, SharedClassesWriteTheirOwnId)

@@ -7,6 +7,9 @@
 #include "sdk/Src/PavoTime.h"
 #include <gtest/gtest.h>
 #include <atomic>
+#include <set>
+#include <typeindex>
+#include <vector>
 
 using namespace Pavo;
 using sdktest::Mailbox;
@@ -233,6 +236,39 @@ TEST(Filter, QueueLengthRule)
     EXPECT_TRUE(m->Filter(transfer->GetInnerMsg()));
     EXPECT_TRUE(m->Filter(other->GetInnerMsg()));
     EXPECT_FALSE(m->Filter(nullptr));
+}
+
+// Classes let in without a rule are remembered; a rule set later still holds
+// them, and taking it away lets them in again.
+TEST(Filter, ARuleSetAfterMessagesOfItsClassPassedHoldsThem)
+{
+    auto m = NewProbe();
+    // Forty record classes of the catalogue, one message each, all let in (twice) first.
+    std::vector<PavoMessagePtr> msgs;
+    std::set<std::type_index> classes;
+    for (int cmd = 2; cmd <= 5000 && msgs.size() < 40; ++cmd) {
+        PavoMessagePtr msg = PavoMessage::Create(cmd);
+        // Alarm and violation reports have a rule from the start.
+        PavoCBMessage* record = msg->GetInnerMsg();
+        if (!record || typeid(*record) == typeid(ADSReportAlarmMsg) || typeid(*record) == typeid(ADSPeccancyAlarmMsg) ||
+            !classes.insert(typeid(*record)).second)
+            continue;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(m->Filter(msg->GetInnerMsg())) << cmd;
+        msgs.push_back(msg);
+    }
+    ASSERT_EQ(msgs.size(), 40u);
+    MsgFiltRule closed;
+    closed.nRuleKind = MsgFiltRule::QUEUE_LENGTH;
+    closed.nLimit = 0;
+    for (size_t held = 0; held < msgs.size(); ++held) {
+        const int heldCmd = msgs[held]->GetInnerMsg()->nCmd;
+        m->SetRule(msgs[held]->GetInnerMsg(), closed);
+        for (size_t i = 0; i < msgs.size(); ++i)
+            EXPECT_EQ(m->Filter(msgs[i]->GetInnerMsg()), i != held) << heldCmd << " " << msgs[i]->GetInnerMsg()->nCmd;
+        m->RemoveRule(msgs[held]->GetInnerMsg());
+        EXPECT_TRUE(m->Filter(msgs[held]->GetInnerMsg())) << heldCmd;
+    }
 }
 
 TEST(Filter, MemoryRuleReadsOncePerHundredAndRefusesEleven)

@@ -55,6 +55,34 @@ TEST(TreeTables, NodeKindsOfDevicesAndChannels)
     EXPECT_EQ(NodeTypeMask::Bits({0, 2, 52, 64}), w);
 }
 
+// Masks order by their highest word first; words read back whole, top bits too.
+TEST(TreeTables, MasksOrderByTheirWordsFromTheHighest)
+{
+    NodeTypeMask full;
+    full.SetWords(0xffffffffu, 0x80000000u, 0x80000001u);
+    EXPECT_EQ("0x80000001,0x80000000,0xffffffff", full.ToText());
+    EXPECT_EQ(0x80000000u, full.Word(1));
+    NodeTypeMask low;
+    low.SetWords(0xffffffffu, 0xffffffffu, 0);
+    struct Pair {
+        NodeTypeMask less, more;
+    };
+    const Pair pairs[] = {
+        {NodeTypeMask::Bit(0), NodeTypeMask::Bit(1)},
+        {NodeTypeMask::Bit(31), NodeTypeMask::Bit(32)},
+        {low, NodeTypeMask::Bit(64)},
+        {NodeTypeMask::Bits({1, 64}), NodeTypeMask::Bits({0, 65})},
+        {NodeTypeMask::Bits({5, 40}), NodeTypeMask::Bits({4, 41})},
+        {NodeTypeMask(), NodeTypeMask::Bit(0)},
+        {NodeTypeMask::Bit(94), full},
+    };
+    for (const Pair& p : pairs) {
+        EXPECT_TRUE(p.less < p.more) << p.less.ToText() << " " << p.more.ToText();
+        EXPECT_FALSE(p.more < p.less) << p.less.ToText() << " " << p.more.ToText();
+        EXPECT_FALSE(p.less < p.less) << p.less.ToText();
+    }
+}
+
 // Every device type code with its node-kind bit and its version-310 favourites code.
 TEST(TreeTables, EveryDeviceTypeCodeHasItsBitAndFavouritesCode)
 {

@@ -9,28 +9,22 @@ namespace Wyn {
 
 void NodeTypeMask::SetWords(uint32_t w0, uint32_t w1, uint32_t w2)
 {
-    m_bits.reset();
-    const uint32_t w[3] = {w0, w1, w2};
-    for (int i = 0; i < 3; ++i)
-        for (int b = 0; b < 32; ++b)
-            if (w[i] & (1u << b))
-                m_bits.set(size_t(i * 32 + b));
+    m_bits = std::bitset<96>(w0) | std::bitset<96>(w1) << 32 | std::bitset<96>(w2) << 64;
 }
 
 uint32_t NodeTypeMask::Word(int i) const
 {
-    uint32_t w = 0;
-    for (int b = 0; b < 32; ++b)
-        if (m_bits.test(size_t(i * 32 + b)))
-            w |= 1u << b;
-    return w;
+    // Shifted and masked whole: the icon and filter tables compare masks for every tree item.
+    static const std::bitset<96> kLow(0xffffffffu);
+    return uint32_t((m_bits >> size_t(32 * i) & kLow).to_ulong());
 }
 
 bool NodeTypeMask::operator<(const NodeTypeMask& o) const
 {
     for (int i = 2; i >= 0; --i) {
-        if (Word(i) != o.Word(i))
-            return Word(i) < o.Word(i);
+        const uint32_t a = Word(i), b = o.Word(i);
+        if (a != b)
+            return a < b;
     }
     return false;
 }
