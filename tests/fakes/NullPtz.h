@@ -1,5 +1,8 @@
 #pragma once
 // A PTZ component that does nothing: no rights, no presets, every call 0.
+#include <string>
+#include <vector>
+
 #include "components/Ptz/IPtzComponent.h"
 
 class NullPtz : public Wyn::IPtzComponent {
@@ -61,4 +64,15 @@ public:
     int PtzCtrlOut(const char*, bool) override { return 0; }
     int FishEyeSetInfo(const char*, int, int, int) override { return 0; }
     int FishEyeControl(const char*, int, int, int, int) override { return 0; }
+};
+
+// The output switches sent through the component: "ID open" or "ID close", in order.
+class OutputPtz : public NullPtz {
+public:
+    std::vector<std::string> sent;
+    int PtzCtrlOut(const char* id, bool open) override
+    {
+        sent.push_back(std::string(id) + (open ? " open" : " close"));
+        return 0;
+    }
 };

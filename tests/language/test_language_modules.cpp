@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "AlarmCentreMaker.h"
+#include "tests/fakes/SkinWorkFolder.h"
 #include "ui/AlarmLink/QAlarmLinkCtrl.h"
 #include "ui/AlarmScheme/QAlarmSchemeGlobalDlg.h"
 #include "ui/Ptz/QCruiseSetDlg.h"
@@ -226,20 +227,11 @@ std::string TestName(const Module& module)
     return name.toStdString();
 }
 
-class ChineseModules : public ::testing::TestWithParam<Module> {
+// The modules read their sheets and pictures from skin/ under the current folder, as beside the control.
+class ChineseModules : public ::testing::TestWithParam<Module>, protected testkit::SkinWorkFolder {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(work.isValid());
-        // The modules read their sheets and pictures from skin/ under the current folder, as beside the control.
-        ASSERT_TRUE(QFile::link(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/skin"),
-                                work.filePath(QStringLiteral("skin"))));
-        before = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(work.path()));
-    }
-    void TearDown() override { QDir::setCurrent(before); }
-    QTemporaryDir work;
-    QString before;
+    void SetUp() override { EnterWith(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/skin")); }
+    void TearDown() override { Leave(); }
 };
 
 TEST_P(ChineseModules, ShowNoEnglishText)

@@ -142,16 +142,6 @@ TEST(AlarmOutputs, TheOperationCellOffersItsChoicesAndKeepsTheLastOne)
 
 // The output switches the PTZ component sends: one per button, open or
 // closed as chosen; a power-and-energy output never goes to the PTZ side.
-class OutputPtz : public NullPtz {
-public:
-    std::vector<std::string> sent;
-    int PtzCtrlOut(const char* id, bool open) override
-    {
-        sent.push_back(std::string(id) + (open ? " open" : " close"));
-        return 0;
-    }
-};
-
 TEST(AlarmOutputs, TheOperationButtonSwitchesTheOutputThroughThePtzComponent)
 {
     OutputsFake devices;

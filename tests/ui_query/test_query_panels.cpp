@@ -304,16 +304,6 @@ TEST_F(AlarmPanel, FoldingAndTheTreesAlarmLinkEntries)
 
 // The tree menu's alarm-link actions switch the output through the PTZ
 // component, open or closed as asked; after UnInit nothing is sent.
-class OutputPtz : public NullPtz {
-public:
-    std::vector<std::string> sent;
-    int PtzCtrlOut(const char* id, bool open) override
-    {
-        sent.push_back(std::string(id) + (open ? " open" : " close"));
-        return 0;
-    }
-};
-
 TEST_F(AlarmPanel, AlarmLinkActionsSwitchTheOutputThroughThePtzComponent)
 {
     OutputPtz ptz;

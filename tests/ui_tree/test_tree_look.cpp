@@ -13,6 +13,7 @@
 #include <QTreeView>
 
 #include "tests/fakes/PictureLook.h"
+#include "tests/fakes/SkinWorkFolder.h"
 
 namespace {
 
@@ -56,19 +57,10 @@ QString ConsoleSheet()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-class TreeLook : public ::testing::Test {
+class TreeLook : public ::testing::Test, protected testkit::SkinWorkFolder {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(work.isValid());
-        ASSERT_TRUE(QFile::link(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/skin"),
-                                work.filePath(QStringLiteral("skin"))));
-        before = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(work.path()));
-    }
-    void TearDown() override { QDir::setCurrent(before); }
-    QTemporaryDir work;
-    QString before;
+    void SetUp() override { EnterWith(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/skin")); }
+    void TearDown() override { Leave(); }
 };
 
 TEST_F(TreeLook, CheckBoxesStandOutFromTheDarkGroundWhereTheStylePutsThem)
