@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,11 +194,27 @@ private:
         fit(l, text, need, room, l->toolTip());
     }
 
+    // A button without text shows its picture: drawn in one flat colour, the picture is missing.
+    void blank(QAbstractButton* b)
+    {
+        const QImage shown = b->grab().toImage();
+        if (shown.isNull())
+            return;
+        const QRgb ground = shown.pixel(0, 0);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != ground)
+                    return;
+        fault(QStringLiteral("blank"), b, QString());
+    }
+
     void button(QAbstractButton* b)
     {
         const QString text = b->text();
-        if (text.isEmpty())
+        if (text.isEmpty()) {
+            blank(b);
             return;
+        }
         int need = 0;
         if (auto* p = qobject_cast<QPushButton*>(b)) {
             QStyleOptionButton opt;

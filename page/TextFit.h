@@ -3,7 +3,8 @@
 // a label, button, tab, header section, group title, combo box or list item
 // whose text is wider than the room its widget gives it (unless it is elided
 // with the whole text in the tool tip), elided items of a view that read
-// alike, and id-like text keys shown raw.
+// alike, id-like text keys shown raw, and buttons without text whose picture
+// does not draw.
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,8 @@ class QWidget;
 class TextFit {
 public:
     struct Fault {
-        QString kind;  // "cut", "key", or "alike" (two elided items of one view that show the same)
+        QString kind;  // "cut", "key", "alike" (two elided items of one view that show the same) or
+                       // "blank" (a button without text drawn in one flat colour)
         QString where; // the widget's class and object names up to its window
         QString text;
         int need = 0; // pixels the text needs (cut only)

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -199,6 +202,35 @@ TEST(TextFit, TextKeysShownInPlaceOfTextsAreFound)
         const QStringList faults = FaultsOf([&](QWidget* p) { return Label(p, QString::fromUtf8(c.text), 390); });
         EXPECT_EQ(faults.contains(QStringLiteral("key:") + QString::fromUtf8(c.text)), c.key) << c.text;
     }
+}
+
+// A button without text whose picture does not draw shows one flat colour: found;
+// one that draws its picture, or a check box's box, is left alone.
+TEST(TextFit, ButtonsWithoutTextThatDrawNoPictureAreFound)
+{
+    const auto plain = [](QWidget* p) {
+        auto* b = new QPushButton(p);
+        b->setGeometry(10, 10, 24, 24);
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: #1e6091; border: none; }"));
+        return b;
+    };
+    EXPECT_EQ(FaultsOf(plain), QStringList{QStringLiteral("blank:")});
+    const auto pictured = [](QWidget* p) {
+        auto* b = new QPushButton(p);
+        b->setGeometry(10, 10, 24, 24);
+        QPixmap cross(16, 16);
+        cross.fill(Qt::white);
+        b->setIcon(QIcon(cross));
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: #1e6091; border: none; }"));
+        return b;
+    };
+    EXPECT_EQ(FaultsOf(pictured), QStringList());
+    const auto box = [](QWidget* p) {
+        auto* c = new QCheckBox(p);
+        c->setGeometry(10, 10, 24, 24);
+        return c;
+    };
+    EXPECT_EQ(FaultsOf(box), QStringList());
 }
 
 } // namespace
