@@ -2,6 +2,8 @@
 // private Xvfb opens the map module, whose page comes from the simulator's
 // map server; device icons take the colours of their states.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -583,7 +585,23 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     EXPECT_EQ(Count(img, band(11.0), kGreen), 0);
     // Playback starts at the first record of the day: the simulator's video fills the window.
     const QRect video(at.x() + 20, at.y() + 60, 260, 180);
-    auto playing = [&] { return Count(img, video, qRgb(0, 0, 0)) + Count(img, video, qRgb(0xec, 0xf0, 0xf1)) < 40000; };
+    // The simulator's pictures are red, blue, green and white halves with some grain: playing
+    // once most of the window shows them (an idle window is dark).
+    auto playing = [&] {
+        const QRect r = video & img.rect();
+        int shown = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                for (QRgb c : {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 255, 255)})
+                    if (std::abs(qRed(p) - qRed(c)) < 80 && std::abs(qGreen(p) - qGreen(c)) < 80 &&
+                        std::abs(qBlue(p) - qBlue(c)) < 80) {
+                        ++shown;
+                        break;
+                    }
+            }
+        return shown > r.width() * r.height() / 2;
+    };
     t.restart();
     while (!playing() && t.elapsed() < 30000) {
         QThread::msleep(500);
@@ -640,7 +658,12 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
                         10000));
     // The simulator's recording lasts 8 s; at its end the window stops by itself and the
     // bar loses its ranges, as the window's own stops do. At 1/16X it outlasts the steps
-    // below, so the Stop button is what stops it.
+    // below, so the Stop button is what stops it. The speed goes to the new stream once
+    // its picture is drawn (a slow start can still be setting the stream up).
+    img = Shot(QStringLiteral("playback_popup_noon.png"));
+    for (t.restart(); !playing() && t.elapsed() < 30000; QThread::msleep(200))
+        img = Shot(QStringLiteral("playback_popup_noon.png"));
+    ASSERT_TRUE(playing());
     MarkLog();
     Click(speed.left(), speed.center().y());
     ASSERT_TRUE(WaitLog(QStringLiteral("window 0 speed 1/16X"), 10000));
@@ -651,12 +674,7 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     Shot(QStringLiteral("playback_popup_norecord.png"));
     Key("Return");
 
-    // The snapshot button of the title bar over the playing window goes to the snapshot manager,
-    // once the noon file's picture is drawn (under load it can still be on its way).
-    img = Shot(QStringLiteral("playback_popup_noon.png"));
-    for (t.restart(); !playing() && t.elapsed() < 30000; QThread::msleep(500))
-        img = Shot(QStringLiteral("playback_popup_noon.png"));
-    ASSERT_TRUE(playing());
+    // The snapshot button of the title bar over the playing window goes to the snapshot manager.
     Click(video.center().x(), video.center().y());
     const QRect snap = LocateButton(QStringLiteral("BTN_PIC"), 3000);
     ASSERT_FALSE(snap.isNull());
