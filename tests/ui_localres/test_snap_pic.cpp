@@ -9,14 +9,20 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "components/Login/IClientInitComponent.h"
 #include "components/picaccess/CDBHandler.h"
 #include "components/picaccess/CFileSave.h"
 #include "components/picaccess/IPicAccessComponent.h"
+#include "tests/fakes/PictureLook.h"
+#include "tests/fakes/SkinWorkFolder.h"
 #include "ui/localres/QSnapPic.h"
 #include "ui/localres/QSnapPicCtrl.h"
 
@@ -224,6 +230,49 @@ TEST(SnapJson, EventAndRowTextsCarryTheirMembers)
     ASSERT_EQ(QSnapPic::MakePicRowJson(&row, &json), 0);
     EXPECT_EQ(QJsonDocument::fromJson(json).object().value("time").toInt(), 1700000000);
     EXPECT_EQ(QSnapPic::MakeEventJson(nullptr, &json), -1);
+}
+
+namespace {
+class SnapLook : public ::testing::Test, protected testkit::SkinWorkFolder {
+protected:
+    void SetUp() override { EnterWith(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/skin")); }
+    void TearDown() override { Leave(); }
+};
+} // namespace
+
+// Under the console's sheet every caption and button of the snapshot dialog shows its whole
+// text, the values stand right of the captions, and the close button draws its cross.
+TEST_F(SnapLook, CaptionsAndButtonsShowTheirWholeTextsAndTheCloseButtonItsCross)
+{
+    QSnapPicCtrl dialog;
+    dialog.show();
+    QTest::qWait(50);
+    int captionsEnd = 0;
+    const QList<QLabel*> captions =
+        dialog.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^label(_[0-9]+)?$")));
+    ASSERT_EQ(captions.size(), 8);
+    for (QLabel* caption : captions) {
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->contentsRect().width())
+            << caption->text().toStdString();
+        captionsEnd = qMax(captionsEnd, caption->geometry().right());
+    }
+    for (const char* name : {"m_editDevName", "m_editChnName", "m_editCaptureDate", "m_editCaptureTime",
+                             "m_editPictureSize", "m_editOperatorName", "m_comboReason"}) {
+        QWidget* value = dialog.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(value, nullptr) << name;
+        EXPECT_GT(value->x(), captionsEnd) << name;
+        EXPECT_LE(value->geometry().right(), dialog.width()) << name;
+    }
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text().isEmpty())
+            continue;
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width())
+            << button->text().toStdString();
+        EXPECT_LE(button->geometry().right(), dialog.width()) << button->text().toStdString();
+    }
+    auto* close = dialog.findChild<QPushButton*>(QStringLiteral("m_btnClose"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_GT(looktest::DrawnPixels(close->grab().toImage()), 10);
 }
 
 int main(int argc, char** argv)

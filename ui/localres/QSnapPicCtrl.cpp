@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include "components/Login/IClientInitComponent.h"
@@ -118,6 +119,35 @@ QSnapPicCtrl::QSnapPicCtrl(QWidget* parent) : QBmpDialog(parent)
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QAchieveRes/") + objectName() + QStringLiteral(".qss"),
                                   style))
         setStyleSheet(style);
+    ensurePolished();
+    for (QWidget* w : findChildren<QWidget*>())
+        w->ensurePolished();
+    FitTexts();
+}
+
+void QSnapPicCtrl::FitTexts()
+{
+    // The captions take the width their texts need; the values stand right of the widest.
+    int column = 0;
+    for (QLabel* caption : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^label(_[0-9]+)?$")))) {
+        caption->resize(caption->sizeHint().width(), caption->height());
+        column = qMax(column, caption->width());
+    }
+    const int left = 524 + column + 6, right = width() - 14;
+    for (QWidget* value : std::initializer_list<QWidget*>{m_editDevName, m_editChnName, m_editCaptureDate,
+                                                          m_editCaptureTime, m_editPictureSize, m_editOperatorName}) {
+        value->setFixedWidth(qMax(60, right - left));
+        value->move(left, value->y());
+    }
+    m_comboReason->setGeometry(left, m_comboReason->y(), qMax(60, right - left), m_comboReason->height());
+    // The buttons, right-aligned as the form has them, each as wide as its text needs.
+    int x = 735;
+    for (QPushButton* button : {m_btnCancel, m_btnSave, m_btnUp}) {
+        const int w = qMax(button->width(), button->sizeHint().width());
+        x -= w;
+        button->setGeometry(x, button->y(), w, button->height());
+        x -= 8;
+    }
 }
 
 int QSnapPicCtrl::SetSnapInfo(const CapPicInfo_t* picture, const ClientInfo* client, const SnapPicInfo* info)
