@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -263,6 +264,9 @@ TEST_F(SnapLook, CaptionsAndButtonsShowTheirWholeTextsAndTheCloseButtonItsCross)
         EXPECT_GT(value->x(), captionsEnd) << name;
         EXPECT_LE(value->geometry().right(), dialog.width()) << name;
     }
+    auto* reasons = dialog.findChild<QComboBox*>(QStringLiteral("m_comboReason"));
+    ASSERT_NE(reasons, nullptr);
+    EXPECT_GE(reasons->width(), reasons->sizeHint().width()) << "the longest reason is cut";
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
         if (button->text().isEmpty())
             continue;

@@ -127,21 +127,28 @@ QSnapPicCtrl::QSnapPicCtrl(QWidget* parent) : QBmpDialog(parent)
 
 void QSnapPicCtrl::FitTexts()
 {
-    // The captions take the width their texts need; the values stand right of the widest.
+    // The captions take the width their texts need; the values stand right of the widest,
+    // and the dialog grows when the reasons then need more room than it has.
     int column = 0;
     for (QLabel* caption : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^label(_[0-9]+)?$")))) {
         caption->resize(caption->sizeHint().width(), caption->height());
         column = qMax(column, caption->width());
     }
-    const int left = 524 + column + 6, right = width() - 14;
+    const int left = 524 + column + 6;
+    const int valueWidth = qMax(125, m_comboReason->sizeHint().width());
+    if (left + valueWidth + 14 > width())
+        resize(left + valueWidth + 14, height());
+    const int right = width() - 14;
     for (QWidget* value : std::initializer_list<QWidget*>{m_editDevName, m_editChnName, m_editCaptureDate,
                                                           m_editCaptureTime, m_editPictureSize, m_editOperatorName}) {
-        value->setFixedWidth(qMax(60, right - left));
+        value->setFixedWidth(right - left);
         value->move(left, value->y());
     }
-    m_comboReason->setGeometry(left, m_comboReason->y(), qMax(60, right - left), m_comboReason->height());
+    m_comboReason->setGeometry(left, m_comboReason->y(), right - left, m_comboReason->height());
+    m_editCaptureRemark->setGeometry(524, m_editCaptureRemark->y(), right - 524, m_editCaptureRemark->height());
+    m_btnClose->move(width() - 30, m_btnClose->y());
     // The buttons, right-aligned as the form has them, each as wide as its text needs.
-    int x = 735;
+    int x = right;
     for (QPushButton* button : {m_btnCancel, m_btnSave, m_btnUp}) {
         const int w = qMax(button->width(), button->sizeHint().width());
         x -= w;
