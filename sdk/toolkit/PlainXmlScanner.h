@@ -395,8 +395,8 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
                 at[guess.size] == '=' && at[guess.size + 1] == '"') {
                 const char* start = at + guess.size + 2;
                 // Values of none or one byte are the most common.
-                const char* stop = start[0] == '"' ? start
-                                   : plainxml::Has(start[0], plainxml::kPlain) && start[1] == '"'
+                const char* stop = start < end && start[0] == '"' ? start
+                                   : end - start >= 2 && plainxml::Has(start[0], plainxml::kPlain) && start[1] == '"'
                                        ? start + 1
                                        : plainxml::PlainRun(start, end);
                 if (stop < end && *stop == '"') {

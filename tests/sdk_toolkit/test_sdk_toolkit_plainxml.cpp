@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "sdk/toolkit/PlainXmlScanner.h"
 
@@ -98,10 +99,14 @@ TEST(PlainXmlScanner, TagsRepeatingTheNamesBeforeThem)
         {"unclosed value before a tag", "<r>" + two + "<t a=\"1234567890123</r>", false, nullptr},
         {"no value", "<r>" + two + "<t a=/></r>", false, nullptr},
         {"name alone", "<r>" + two + "<t a bb=\"1\"/></r>", false, nullptr},
+        {"text ending after the value's quote", "<r>" + two + "<t a=\"", false, nullptr},
+        {"text ending after a one-byte value", "<r>" + two + "<t a=\"1", false, nullptr},
     };
     for (const auto& c : cases) {
         std::string tags;
-        EXPECT_EQ(c.taken, TagLister(c.text.data(), c.text.size()).List(tags)) << c.name;
+        // A copy of the text's own size, so that a read past its end is seen by the sanitizers.
+        const std::vector<char> text(c.text.begin(), c.text.end());
+        EXPECT_EQ(c.taken, TagLister(text.data(), text.size()).List(tags)) << c.name;
         if (c.taken) {
             EXPECT_EQ(c.tags, tags) << c.name;
         }
