@@ -17,13 +17,11 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "AlarmCentreMaker.h"
-#include "tests/fakes/SkinWorkFolder.h"
+#include "ConsoleLook.h"
 #include "ui/AlarmLink/QAlarmLinkCtrl.h"
 #include "ui/AlarmScheme/QAlarmSchemeGlobalDlg.h"
 #include "ui/Ptz/QCruiseSetDlg.h"
@@ -61,6 +59,7 @@
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 
 using namespace Wyn;
+using testkit::Translators;
 
 namespace {
 
@@ -74,29 +73,6 @@ QApplication* App()
     return app;
 }
 [[maybe_unused]] QApplication* const kApp = App();
-
-// Installs every .qm of a language folder next to the control, as the control's login does.
-class Translators {
-public:
-    explicit Translators(const QString& folder)
-    {
-        const QDir dir(folder);
-        for (const QString& file : dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
-            auto t = std::make_unique<QTranslator>();
-            if (t->load(dir.filePath(file)) && QCoreApplication::installTranslator(t.get()))
-                m_all.push_back(std::move(t));
-        }
-    }
-    ~Translators()
-    {
-        for (auto& t : m_all)
-            QCoreApplication::removeTranslator(t.get());
-    }
-    size_t Count() const { return m_all.size(); }
-
-private:
-    std::vector<std::unique_ptr<QTranslator>> m_all;
-};
 
 // A word of three Latin letters or more, the last two small, is English ("Pic"); "IPC", "OSD" or "1X" are not.
 bool IsEnglish(const QString& text)
