@@ -70,7 +70,10 @@ protected:
         }
         m_console.show();
         widget->show();
-        QCoreApplication::processEvents();
+        // Texts sized at their first show ask their layouts again, and those their parents': let
+        // every layout settle as the operator's event loop would.
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::processEvents();
         return widget;
     }
 

@@ -140,7 +140,7 @@ QAlarmLinkControlBtnDlg::QAlarmLinkControlBtnDlg(QWidget* parent) : QWidget(pare
     auto* bottom = new QHBoxLayout(m_groupBoxBkBottom);
     bottom->setSpacing(6);
     bottom->setContentsMargins(9, 9, -1, -1);
-    bottom->addItem(new QSpacerItem(113, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    bottom->addItem(new QSpacerItem(113, 20, QSizePolicy::Maximum, QSizePolicy::Minimum));
     m_groupBoxSplitBG = new QGroupBox(m_groupBoxBkBottom);
     m_groupBoxSplitBG->setObjectName(QStringLiteral("m_groupBoxSplitBG"));
     m_groupBoxSplitBG->setFixedWidth(300);
@@ -160,12 +160,12 @@ QAlarmLinkControlBtnDlg::QAlarmLinkControlBtnDlg(QWidget* parent) : QWidget(pare
     m_btnLockScreen->setObjectName(QStringLiteral("m_btnLockScreen"));
     m_btnLockScreen->setGeometry(250, 11, 40, 23);
     bottom->addWidget(m_groupBoxSplitBG);
-    bottom->addItem(new QSpacerItem(80, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    bottom->addItem(new QSpacerItem(80, 20, QSizePolicy::Maximum, QSizePolicy::Minimum));
     m_btnSound = new QPushButton(m_groupBoxBkBottom);
     m_btnSound->setObjectName(QStringLiteral("m_btnSound"));
     m_btnSound->setFixedSize(31, 28);
     bottom->addWidget(m_btnSound);
-    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Maximum, QSizePolicy::Minimum));
     m_chbLockAlarm = new QCheckBox(tr("暂停刷新"), m_groupBoxBkBottom);
     m_chbLockAlarm->setObjectName(QStringLiteral("m_chbLockAlarm"));
     bottom->addWidget(m_chbLockAlarm);

@@ -46,7 +46,9 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, int widt
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setFixedSize(width, 16);
+    label->setMinimumWidth(width);
+    label->setFixedHeight(16);
+    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,10 +25,17 @@ QAlarmManageDetailDealWithDlg::QAlarmManageDetailDealWithDlg(QWidget* parent)
     auto* box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("m_AalrmDealWithGroupBox"));
     outer->addWidget(box);
-    auto* row = new QHBoxLayout(box);
+    // The states on one line, the note and its buttons on the next: one line cannot hold them all
+    // in the detail dialog's width.
+    auto* lines = new QVBoxLayout(box);
+    auto* row = new QHBoxLayout;
+    auto* noteRow = new QHBoxLayout;
+    lines->addLayout(row);
+    lines->addLayout(noteRow);
     auto* label = new QLabel(tr("AlarmDealwith"), box);
     label->setObjectName(QStringLiteral("m_labelDealWith"));
-    label->setFixedWidth(80);
+    label->setMinimumWidth(80);
+    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     row->addWidget(label);
     struct Radio {
         int state;
@@ -42,6 +50,7 @@ QAlarmManageDetailDealWithDlg::QAlarmManageDetailDealWithDlg(QWidget* parent)
         auto* radio = new QRadioButton(tr(r.text), box);
         radio->setObjectName(QLatin1String(r.name));
         radio->setFixedHeight(30);
+        radio->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         radio->setProperty("dealState", r.state);
         connect(radio, &QRadioButton::clicked, this, &QAlarmManageDetailDealWithDlg::OnRadioClicked);
         m_radios[r.state] = radio;
@@ -50,10 +59,12 @@ QAlarmManageDetailDealWithDlg::QAlarmManageDetailDealWithDlg(QWidget* parent)
     auto* ideaLabel = new QLabel(tr("dealwith idea\xef\xbc\x9a"), box);
     ideaLabel->setObjectName(QStringLiteral("m_labelIdea"));
     ideaLabel->setFixedHeight(30);
-    row->addWidget(ideaLabel);
+    ideaLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    row->addStretch(1);
+    noteRow->addWidget(ideaLabel);
     m_editIdea->setParent(box);
     m_editIdea->setObjectName(QStringLiteral("m_editIdea"));
-    row->addWidget(m_editIdea);
+    noteRow->addWidget(m_editIdea);
     m_btnOK->setParent(box);
     m_btnOK->setObjectName(QStringLiteral("m_btnOK"));
     m_btnOK->setText(tr("OK"));
@@ -62,8 +73,8 @@ QAlarmManageDetailDealWithDlg::QAlarmManageDetailDealWithDlg(QWidget* parent)
     m_btnReset->setObjectName(QStringLiteral("m_btnReset"));
     m_btnReset->setText(tr("reset"));
     m_btnReset->setFixedSize(60, 23);
-    row->addWidget(m_btnOK);
-    row->addWidget(m_btnReset);
+    noteRow->addWidget(m_btnOK);
+    noteRow->addWidget(m_btnReset);
     m_radios[ALARM_DEALWITH_UNPROCESSED]->setChecked(true);
     connect(m_btnOK, &QPushButton::clicked, this, &QAlarmManageDetailDealWithDlg::OnBtnOk);
     connect(m_btnReset, &QPushButton::clicked, this, &QAlarmManageDetailDealWithDlg::OnBtnReset);

@@ -14,6 +14,7 @@
 #include "ui/AlarmManage/QAlarmManageRealVideoDlg.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/common/QCommonSkin.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -53,7 +54,8 @@ QAlarmManageDetailInfoDlg::QAlarmManageDetailInfoDlg(QWidget* parent)
     auto* middle = new QHBoxLayout;
     middle->setObjectName(QStringLiteral("horizontalLayout_2"));
     m_pAlarmManageDetailListDlg->setObjectName(QStringLiteral("m_pAlarmManageDetailListDlg"));
-    m_pAlarmManageDetailListDlg->setFixedWidth(200);
+    // The form's 200 unless its radio buttons need more.
+    TextWidth::AtLeast(m_pAlarmManageDetailListDlg, 200);
     m_pAlarmManageDetailPlayDlg->setObjectName(QStringLiteral("m_pAlarmManageDetailPlayDlg"));
     middle->addItem(new QSpacerItem(0, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     middle->addWidget(m_pAlarmManageDetailListDlg);

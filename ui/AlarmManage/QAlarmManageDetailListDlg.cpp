@@ -66,7 +66,9 @@ QAlarmManageDetailListDlg::QAlarmManageDetailListDlg(QWidget* parent)
     for (const auto& r : radioForms) {
         r.radio->setObjectName(QLatin1String(r.name));
         r.radio->setText(tr(r.text));
-        r.radio->setFixedSize(90, 22);
+        r.radio->setMinimumWidth(90);
+        r.radio->setFixedHeight(22);
+        r.radio->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         radios->addWidget(r.radio);
         connect(r.radio, &QRadioButton::clicked, this, &QAlarmManageDetailListDlg::OnRadioClicked);
     }
@@ -91,6 +93,7 @@ QAlarmManageDetailListDlg::QAlarmManageDetailListDlg(QWidget* parent)
         m_pBaseModel->setItem(row, 1, new QStandardItem);
     }
     m_listBaseInfo->setColumnWidth(0, 90);
+    m_listBaseInfo->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_listBaseInfo->setColumnWidth(1, 150);
     m_pRealModel->setHorizontalHeaderLabels({tr("Sequence"), tr("Channel name"), tr("Channel ID")});
     m_listRealInfo->setColumnWidth(0, 30);

@@ -47,7 +47,9 @@ QAlarmManagePicShowDlg::QAlarmManagePicShowDlg(QWidget* parent)
     inner->addLayout(row);
     m_cbxRule->setObjectName(QStringLiteral("m_cbxRule"));
     m_cbxRule->setText(QCoreApplication::translate("QAlarmManagePicShowDlg", "show Rule"));
-    m_cbxRule->setFixedSize(80, 23);
+    m_cbxRule->setMinimumWidth(80);
+    m_cbxRule->setFixedHeight(23);
+    m_cbxRule->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_labelDescription->setObjectName(QStringLiteral("m_labelDescription"));
     m_btnSave->setObjectName(QStringLiteral("m_btnSave"));
     m_btnSave->setText(QCoreApplication::translate("QAlarmManagePicShowDlg", "Save"));

@@ -20,6 +20,7 @@
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonNames.h"
 #include "ui/common/QCommonSkin.h"
+#include "ui/common/TextWidth.h"
 #include "ui/common/QZVComboBox.h"
 
 namespace Wyn {
@@ -72,7 +73,7 @@ void QAlarmSchemeLinkDlg::BuildForm()
     auto* caption = new QPushButton(tr("AlarmSource"), this);
     caption->setObjectName(QStringLiteral("m_btnAlarmSource"));
     caption->setFocusPolicy(Qt::NoFocus);
-    caption->setFixedWidth(101);
+    TextWidth::AtLeast(caption, 101);
     left->addWidget(caption, 0, Qt::AlignLeft);
     auto* leftBox = new QWidget(this);
     leftBox->setObjectName(QStringLiteral("m_widgetLeft"));

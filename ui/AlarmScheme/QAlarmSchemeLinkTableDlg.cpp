@@ -15,6 +15,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/common/QCheckBoxHeader.h"
+#include "ui/common/TextWidth.h"
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QNotifyDlg.h"
 
@@ -92,6 +93,8 @@ QAlarmSchemeLinkTableDlg::QAlarmSchemeLinkTableDlg(QWidget* parent, const QStrin
     m_listCtrl->setColumnWidth(2, 60);
     m_listCtrl->setColumnWidth(3, 60);
     m_pHeader->setStretchLastSection(true);
+    TextWidth::KeepSectionsReadable(m_pHeader);
+    TextWidth::ViewHoldsSections(m_listCtrl, m_pHeader);
     m_listCtrl->verticalHeader()->hide();
     m_listCtrl->verticalHeader()->setDefaultSectionSize(23);
     m_listCtrl->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,6 +1,7 @@
 #include "ui/common/TextWidth.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -103,6 +104,34 @@ void TextWidth::KeepSectionsReadable(QHeaderView* header)
         });
     }
     FitSections(header);
+}
+
+void TextWidth::ViewHoldsSections(QAbstractScrollArea* view, QHeaderView* header)
+{
+    if (!view || !header)
+        return;
+    auto refit = [view, header] {
+        if (!header->model())
+            return;
+        const int last = header->logicalIndex(header->count() - 1);
+        int sections = 0;
+        for (int logical = 0; logical < header->count(); ++logical) {
+            if (header->isSectionHidden(logical))
+                continue;
+            const int hint = header->sectionSizeHint(logical);
+            // The stretched last section follows the view's width: only its title's need counts.
+            sections +=
+                header->stretchLastSection() && logical == last ? hint : qMax(header->sectionSize(logical), hint);
+        }
+        const int need = sections + 2 * view->frameWidth();
+        if (view->minimumWidth() != need)
+            view->setMinimumWidth(need);
+    };
+    view->installEventFilter(new Refitter(view, refit, true));
+    QObject::connect(header, &QHeaderView::sectionResized, view, [header, refit](int logical, int, int) {
+        if (!header->stretchLastSection() || logical != header->logicalIndex(header->count() - 1))
+            refit();
+    });
 }
 
 void TextWidth::FitSections(QHeaderView* header)

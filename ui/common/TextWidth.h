@@ -1,5 +1,6 @@
 #pragma once
 // Widths a form gives that a text (a translation, a larger font) may need more of.
+class QAbstractScrollArea;
 class QHeaderView;
 class QLineEdit;
 class QString;
@@ -18,6 +19,9 @@ public:
     // field may grow as wide as it must be to show text whole (its widest value), from its first
     // show and at each change of style, font or language.
     static void FieldHolds(QLineEdit* field, const QString& text);
+    // view (whose horizontal header is header) is at least as wide as its shown sections, each at the
+    // width its title needs, so that no title is cut or scrolled out of sight.
+    static void ViewHoldsSections(QAbstractScrollArea* view, QHeaderView* header);
     // Widens the sections of header that are narrower than their titles.
     static void FitSections(QHeaderView* header);
 };

@@ -28,6 +28,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -187,8 +188,8 @@ void QRealPlayWnd::BuildForm()
     step->setContentsMargins(-1, 3, -1, -1);
     m_pLabelStep = new QLabel(tr("Step:"), this);
     m_pLabelStep->setObjectName(QStringLiteral("m_pLabelStep"));
-    m_pLabelStep->setMinimumSize(35, 15);
-    m_pLabelStep->setMaximumSize(35, 15);
+    m_pLabelStep->setFixedHeight(15);
+    TextWidth::AtLeast(m_pLabelStep, 35);
     m_pSliderStep = new QSlider(Qt::Horizontal, this);
     m_pSliderStep->setObjectName(QStringLiteral("m_pSliderStep"));
     m_pSliderStep->setMinimumSize(112, 21);

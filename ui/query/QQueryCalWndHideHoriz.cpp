@@ -88,6 +88,9 @@ void QQueryCalWndHideHoriz::resizeEvent(QResizeEvent* event)
     place(m_labelSeparator);
     date(m_labelEnd, m_btnEnd);
     place(m_editEndTime);
+    // The row is as wide as its dates and times: a holder with a layout gives it that room.
+    if (minimumWidth() != x)
+        setMinimumWidth(x);
 }
 
 } // namespace Wyn

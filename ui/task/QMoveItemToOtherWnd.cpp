@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -23,9 +24,11 @@ QMoveItemToOtherWnd::QMoveItemToOtherWnd(QWidget* parent) : QBmpDialog(parent)
     BtnOk = new QPushButton(tr("OK"), this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
     BtnOk->setGeometry(80, 92, 65, 23);
+    TextWidth::AtLeast(BtnOk, 65);
     BtnCancel = new QPushButton(tr("Cancel"), this);
     BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
     BtnCancel->setGeometry(160, 92, 65, 23);
+    TextWidth::AtLeast(BtnCancel, 65);
     connect(BtnOk, &QPushButton::clicked, this, &QMoveItemToOtherWnd::OnOkBtn);
     connect(BtnCancel, &QPushButton::clicked, this, &QWidget::close);
 }

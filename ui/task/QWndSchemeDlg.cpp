@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -26,8 +27,14 @@ QWndSchemeDlg::QWndSchemeDlg(QWidget* parent) : QWidget(parent)
         w->setObjectName(QLatin1String(name));
         w->setGeometry(x, y, width, height);
     };
-    place(new QLabel(tr("TextLabel"), this), "label", 90, 70, 54, 12);
-    place(new QLabel(tr("TextLabel"), this), "label_2", 450, 70, 54, 12);
+    auto caption = [this](const char* name, int x) {
+        auto* label = new QLabel(tr("TextLabel"), this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(x, 70, 54, 12);
+        TextWidth::AtLeast(label, 54);
+    };
+    caption("label", 90);
+    caption("label_2", 450);
     m_videoTask = new QTableView(this);
     place(m_videoTask, "m_videoTask", 20, 120, 201, 311);
     m_wndScheme = new QTableView(this);

@@ -12,6 +12,7 @@
 
 #include "ui/common/QCommonSkin.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -36,7 +37,8 @@ QEmapTVMatrixWnd::QEmapTVMatrixWnd(QWidget* parent) : QBmpDialog(parent)
     title->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     m_pLabelTitle = new QLabel(QCoreApplication::translate("QEmapTVMatrixWnd", "TVMatrix"), this);
     m_pLabelTitle->setObjectName(QStringLiteral("m_pLabelTitle"));
-    m_pLabelTitle->setFixedSize(60, 20);
+    m_pLabelTitle->setFixedHeight(20);
+    TextWidth::AtLeast(m_pLabelTitle, 60);
     title->addWidget(m_pLabelTitle);
     title->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_btnMax = new QPushButton(this);

@@ -7,6 +7,7 @@
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QCommonText.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -24,7 +25,9 @@ QMultiDealWithTV::QMultiDealWithTV(QWidget* parent) : QWidget(parent, Qt::Framel
     m_stayTimeEdit->setGeometry(19, 17, 51, 19);
     auto* unit = new QLabel(tr("s"), this);
     unit->setObjectName(QStringLiteral("label"));
-    unit->setGeometry(73, 18, 8, 20);
+    // The form's 8 pixels hold "s" but not every translation: it takes what its text needs.
+    unit->setGeometry(72, 18, 8, 20);
+    TextWidth::AtLeast(unit, 8);
     m_btnMultiDealOk = new QPushButton(tr("Sure"), this);
     m_btnMultiDealOk->setObjectName(QStringLiteral("m_btnMultiDealOk"));
     m_btnMultiDealOk->setGeometry(83, 18, 40, 19);

@@ -12,6 +12,7 @@
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QCommonText.h"
 #include "ui/common/QLocalIni.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -49,7 +50,7 @@ QOneKeyChangeDlg::QOneKeyChangeDlg(QWidget* parent) : QWidget(parent)
     rows->addWidget(Row(bk, "widget_2", &l));
     auto* streamLabel = new QLabel(tr("Stream Type:"));
     streamLabel->setObjectName(QStringLiteral("label_3"));
-    streamLabel->setFixedWidth(70);
+    TextWidth::AtLeast(streamLabel, 70);
     l->addWidget(streamLabel);
     m_cmbStreamType = new QComboBox;
     m_cmbStreamType->setObjectName(QStringLiteral("m_cmbStreamType"));

@@ -11,6 +11,7 @@
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QZVLineEdit.h"
 #include "ui/tvwall/TVPlanName.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -59,7 +60,8 @@ QPushButton* QTVPlanEditor::MakeButton(const char* name, const QString& text)
 {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(75, 24);
+    b->setFixedHeight(24);
+    TextWidth::AtLeast(b, 75);
     return b;
 }
 

@@ -10,6 +10,7 @@
 
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "ui/common/QCommonMessage.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -38,7 +39,8 @@ QTaskSaveDlg::QTaskSaveDlg(QWidget* parent) : QBmpDialog(parent)
     row->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(tr("TaskName:"), layoutWidget);
     label->setObjectName(QStringLiteral("m_labelTaskName"));
-    label->setFixedSize(64, 20);
+    label->setFixedHeight(20);
+    TextWidth::AtLeast(label, 64);
     m_lineEdit = new QLineEdit(layoutWidget);
     m_lineEdit->setObjectName(QStringLiteral("m_lineEdit"));
     m_lineEdit->setFixedSize(120, 20);
