@@ -1,4 +1,9 @@
 #include "DialogCase.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+
 #include "ui/AlarmLink/QAlarmLinkControlBtnDlg.h"
 #include "ui/AlarmLink/QAlarmLinkCtrl.h"
 #include "ui/AlarmLink/QAlarmLinkListShowDlg.h"
@@ -21,7 +26,6 @@
 #include "ui/AlarmScheme/QAlarmMultiSetAlarmTemDlg.h"
 #include "ui/AlarmScheme/QAlarmMultiSetSattusDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeConfigDlg.h"
-#include "ui/AlarmScheme/QAlarmSchemeGlobalDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeLinkActionDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeLinkDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeLinkVideoDlg.h"
@@ -57,6 +61,7 @@
 #include "ui/tvwall/QSetMatrixPlanDlg.h"
 #include "ui/tvwall/QTVPlanFixedTimeDlg.h"
 #include "ui/tvwall/QTVPlanRelativeTimeDlg.h"
+#include "ui/tvwall/QTVPlanThumbnail.h"
 #include "ui/tvwall/QTVWallOpenWndDlg.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
 #include "ui/tvwall/QTVWallSetOpenWndNumDlg.h"
@@ -91,6 +96,49 @@ QWidget* EyeOverFourScreens()
     return eye;
 }
 
+// The detail window of an alarm as the alarm centre opens it on a double click.
+QWidget* DetailOfAnAlarm()
+{
+    auto* detail = new QAlarmManageDetailInfoDlg;
+    Alarm_Info alarm;
+    alarm.nLevel = 3;
+    alarm.nSequence = 15;
+    alarm.nAlarmType = 100;
+    alarm.tmAlarmTime = QDateTime(QDate(2026, 12, 31), QTime(17, 30, 5));
+    alarm.strDevName = QStringLiteral("HQ Roof North NVR");
+    alarm.strChannelName = QStringLiteral("Roof North 01");
+    detail->SetAlarmInfo(&alarm);
+    return detail;
+}
+
+// The scheme wizard as "Add" opens it on a scheme of three sections.
+QWidget* WizardOnThreeSections()
+{
+    auto* wizard = new QAlarmSchemeConfigDlg(nullptr, DefaultSchemePages());
+    AlarmScheme_t scheme;
+    scheme.strName = "HQ Roof North";
+    scheme.strDescription = "Nights and weekends";
+    scheme.nDivide = 1;
+    for (int i = 0; i < 3; ++i) {
+        Wyn::TimeSection section;
+        section.nBeginHour = i * 8;
+        section.nEndHour = i * 8 + 7;
+        section.nLevel = i + 1;
+        scheme.vecTimeSections.push_back(section);
+    }
+    wizard->InitAlarmScheme(&scheme, OPERATOR_SCHEME_ADD);
+    return wizard;
+}
+
+// The "+" tile of the plan list under the mouse: its two choices shown.
+QWidget* PlanTileUnderTheMouse()
+{
+    auto* tile = new QTVPlanThumbnail(nullptr, 0);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(tile, &enter);
+    return tile;
+}
+
 } // namespace
 
 std::vector<DialogCase> AlarmAndWallDialogs()
@@ -98,6 +146,7 @@ std::vector<DialogCase> AlarmAndWallDialogs()
     return {
         {"AlarmOutputList", [] { return new QAlarmManageAlarmOutListDlg(nullptr); }, QSize()},
         {"AlarmDetail", [] { return new QAlarmManageDetailInfoDlg; }, QSize()},
+        {"AlarmDetailOfAnAlarm", DetailOfAnAlarm, QSize()},
         {"AlarmDetailList", [] { return new QAlarmManageDetailListDlg; }, QSize()},
         {"AlarmDetailPlay", [] { return new QAlarmManageDetailPlayDlg; }, QSize()},
         {"AlarmDetailDealWith", [] { return new QAlarmManageDetailDealWithDlg; }, QSize()},
@@ -118,8 +167,7 @@ std::vector<DialogCase> AlarmAndWallDialogs()
         {"SchemeList", [] { return new QAlarmSchemeListDlg(nullptr); }, QSize()},
         {"SchemeStatus", [] { return new QAlarmMultiSetSattusDlg(nullptr); }, QSize()},
         {"SchemeTemplate", [] { return new QAlarmMultiSetAlarmTemDlg(nullptr); }, QSize()},
-        {"SchemeWizard", [] { return new QAlarmSchemeConfigDlg(nullptr, DefaultSchemePages()); }, QSize()},
-        {"SchemeGeneral", [] { return new QAlarmSchemeGlobalDlg(nullptr); }, QSize()},
+        {"SchemeWizard", WizardOnThreeSections, QSize()},
         {"SchemeSource", [] { return new QAlarmSchemeSourceDlg(nullptr); }, QSize()},
         {"SchemeLink", [] { return new QAlarmSchemeLinkDlg(nullptr); }, QSize()},
         {"SchemeLinkVideo", [] { return new QAlarmSchemeLinkVideoDlg(nullptr); }, QSize()},
@@ -135,6 +183,7 @@ std::vector<DialogCase> AlarmAndWallDialogs()
         {"ProjectRelative", [] { return new QProjRelativeSetDlg(nullptr); }, QSize()},
         {"TimeInput", [] { return new QTimeInputDlg; }, QSize()},
         {"TvWallPlan", [] { return new QSetMatrixPlanDlg; }, QSize()},
+        {"TvWallPlanTile", PlanTileUnderTheMouse, QSize()},
         {"TvWallPlanFixed", [] { return new QTVPlanFixedTimeDlg; }, QSize()},
         {"TvWallPlanRelative", [] { return new QTVPlanRelativeTimeDlg; }, QSize()},
         {"TvWallSaveTask", [] { return new QTaskSaveDlg; }, QSize()},

@@ -2,6 +2,8 @@
 // confirmation records, answers update the list and show the notice.
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
@@ -404,6 +406,24 @@ TEST_F(AlarmCentre, DoubleClickOpensTheDetailWindow)
     alarm.strAlarmPicPath = QStringLiteral("../../etc/passwd");
     centre.OnDbClickedAlarmInfo(&alarm);
     EXPECT_EQ(analyse.pictures.size(), 1u) << "a path that climbs is refused";
+}
+
+// The detail window keeps its fixed size and the centre's place for it (100, 200) as far as the
+// screen allows: it never runs past the screen's bottom or right edge, nor above its top.
+TEST_F(AlarmCentre, DetailWindowStaysOnTheScreen)
+{
+    Wyn::Alarm_Info alarm;
+    alarm.strAlarmId = QStringLiteral("A1");
+    alarm.strSourceId = QStringLiteral("dev1$1$0$0");
+    alarm.nAlarmType = 100;
+    centre.OnDbClickedAlarmInfo(&alarm);
+    Wyn::QAlarmManageDetailInfoDlg* detail = centre.DetailWindow();
+    ASSERT_NE(detail, nullptr);
+    const QRect room = detail->screen()->availableGeometry();
+    const QRect at = detail->frameGeometry();
+    EXPECT_EQ(at.size(), QSize(800, 700));
+    EXPECT_EQ(at.top(), qMax(room.top(), qMin(200, room.bottom() + 1 - at.height())));
+    EXPECT_EQ(at.left(), qMax(room.left(), qMin(100, room.right() + 1 - at.width())));
 }
 
 // The multicast setting kept by the centre reaches the detail window's live

@@ -292,6 +292,17 @@ TEST_F(AlarmList, ProcessIconOpensTheDealWithDialogOnTheRow)
     EXPECT_EQ(relay.at(0).at(2).toString(), "checked");
 }
 
+TEST_F(AlarmList, DealWithDialogLeavesWithThePage)
+{
+    Add(1, "a");
+    list.OnProcessClicked(0);
+    ASSERT_NE(list.DealWithDialog(), nullptr);
+    ASSERT_TRUE(list.DealWithDialog()->isVisible());
+    // The operator opens another module: the page goes out of sight, and its dialog with it.
+    list.hide();
+    EXPECT_FALSE(list.DealWithDialog()->isVisible());
+}
+
 TEST_F(AlarmList, DealWithIdeaIsChecked)
 {
     Add(1, "a");

@@ -361,6 +361,17 @@ TEST_F(AlarmQueryPage, HandlingRequestsAndTheirConfirmation)
     EXPECT_EQ(page.SelectedCount(), 1);
 }
 
+TEST_F(AlarmQueryPage, DealWithDialogLeavesWithThePage)
+{
+    Deliver(Reply("dev1$1$0$0", 0, 500, {Ordinary("B-1", 16)}));
+    page.OnProcessClicked(0);
+    ASSERT_NE(page.DealWithDialog(), nullptr);
+    ASSERT_TRUE(page.DealWithDialog()->isVisible());
+    // The operator opens another module: the page goes out of sight, and its dialog with it.
+    page.hide();
+    EXPECT_FALSE(page.DealWithDialog()->isVisible());
+}
+
 TEST_F(AlarmQueryPage, ADoubleClickAsksForTheCurrentAlarm)
 {
     qRegisterMetaType<Wyn::Alarm_Info*>("Alarm_Info*");

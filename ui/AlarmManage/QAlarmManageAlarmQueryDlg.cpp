@@ -218,6 +218,13 @@ void QAlarmManageAlarmQueryDlg::ColumnWidths(int tableWidth, int out[COLUMN_COUN
     out[COLUMN_COUNT - 1] += e;
 }
 
+void QAlarmManageAlarmQueryDlg::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_pDealWithDlg)
+        m_pDealWithDlg->hide();
+}
+
 void QAlarmManageAlarmQueryDlg::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

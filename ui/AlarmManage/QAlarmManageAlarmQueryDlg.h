@@ -100,6 +100,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The deal-with dialog, a window of its own, goes with the page when the module is left.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void AddRecord(const AlarmQueryRecord& record, const QString& channelId, const AlarmTimeConverter& times);

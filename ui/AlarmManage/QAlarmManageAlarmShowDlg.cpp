@@ -155,6 +155,13 @@ QAlarmManageAlarmShowDlg::~QAlarmManageAlarmShowDlg()
         delete page.delegate;
 }
 
+void QAlarmManageAlarmShowDlg::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_pDealWithDlg)
+        m_pDealWithDlg->hide();
+}
+
 void QAlarmManageAlarmShowDlg::ApplyColumnWidths(AlarmLevelPage& page)
 {
     const int spare = page.view->width() - 680;

@@ -91,6 +91,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The deal-with dialog, a window of its own, goes with the page when the module is left.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     enum AddResult { ADD_IGNORED, ADD_BUFFERED, ADD_LISTED };

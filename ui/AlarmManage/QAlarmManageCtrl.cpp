@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTimer>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -29,6 +30,29 @@
 #include "ui/common/QNotifyDlg.h"
 
 namespace Wyn {
+
+namespace {
+
+// A window of fixed size moves up and left as far as it must to stay on its screen, its title first.
+void KeepOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect at = window->frameGeometry();
+    if (at.right() > room.right())
+        at.moveRight(room.right());
+    if (at.bottom() > room.bottom())
+        at.moveBottom(room.bottom());
+    if (at.left() < room.left())
+        at.moveLeft(room.left());
+    if (at.top() < room.top())
+        at.moveTop(room.top());
+    window->move(at.topLeft());
+}
+
+} // namespace
 
 namespace {
 bool IsDeviceLevelType(int type)
@@ -487,6 +511,7 @@ void QAlarmManageCtrl::OnDbClickedAlarmInfo(Alarm_Info* pInfo)
                 &QAlarmManageDetailPlayDlg::OnCloseVideo);
     }
     m_pDetailDlg->setGeometry(100, 200, qMax(width() - 400, 400), qMax(height() - 200, 300));
+    KeepOnScreen(m_pDetailDlg);
     m_pDetailDlg->show();
     m_pDetailDlg->raise();
     m_pDetailDlg->Clear();

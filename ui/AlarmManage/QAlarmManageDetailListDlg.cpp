@@ -1,5 +1,6 @@
 #include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include "ui/common/QCommonNames.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -31,6 +33,8 @@ QTableView* MakeTable(QWidget* parent, const char* name, QStandardItemModel* mod
     table->verticalHeader()->setDefaultSectionSize(20);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The list's width comes from its radio buttons; the table takes what is left.
+    table->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     return table;
 }
 
@@ -55,7 +59,8 @@ QAlarmManageDetailListDlg::QAlarmManageDetailListDlg(QWidget* parent)
         setObjectName(QStringLiteral("QAlarmManageDetailListDlg"));
     resize(404, 399);
     auto* layout = new QVBoxLayout(this);
-    auto* radios = new QHBoxLayout;
+    // Two radio buttons a line: the detail window's narrow list cannot hold three.
+    auto* radios = new QGridLayout;
     const struct {
         QRadioButton* radio;
         const char* name;
@@ -63,16 +68,18 @@ QAlarmManageDetailListDlg::QAlarmManageDetailListDlg(QWidget* parent)
     } radioForms[] = {{m_radioBaseInfo, "m_radioBaseInfo", QT_TR_NOOP("Base Info")},
                       {m_radioRecordInfo, "m_radioRecordInfo", QT_TR_NOOP("Record File")},
                       {m_radioRealInfo, "m_radioRealInfo", QT_TR_NOOP("Link Camera")}};
+    int at = 0;
     for (const auto& r : radioForms) {
         r.radio->setObjectName(QLatin1String(r.name));
         r.radio->setText(tr(r.text));
         r.radio->setMinimumWidth(90);
         r.radio->setFixedHeight(22);
         r.radio->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        radios->addWidget(r.radio);
+        radios->addWidget(r.radio, at / 2, at % 2);
+        ++at;
         connect(r.radio, &QRadioButton::clicked, this, &QAlarmManageDetailListDlg::OnRadioClicked);
     }
-    radios->addStretch();
+    radios->setColumnStretch(2, 1);
     layout->addLayout(radios);
     auto* box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("m_groupBoxBk"));
@@ -95,6 +102,9 @@ QAlarmManageDetailListDlg::QAlarmManageDetailListDlg(QWidget* parent)
     m_listBaseInfo->setColumnWidth(0, 90);
     m_listBaseInfo->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_listBaseInfo->setColumnWidth(1, 150);
+    // The values take the room the list has, not more: no scrolling to read them.
+    m_listBaseInfo->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    TextWidth::ViewHoldsSections(m_listBaseInfo, m_listBaseInfo->horizontalHeader());
     m_pRealModel->setHorizontalHeaderLabels({tr("Sequence"), tr("Channel name"), tr("Channel ID")});
     m_listRealInfo->setColumnWidth(0, 30);
     m_listRealInfo->setColumnWidth(1, 60);
@@ -129,7 +139,11 @@ void QAlarmManageDetailListDlg::SetAlarmInfo(const Alarm_Info* alarm)
 {
     if (!alarm)
         return;
-    auto set = [this](int row, const QString& text) { m_pBaseModel->item(row, 1)->setData(text, Qt::EditRole); };
+    // A value wider than the list's column is elided; its tool tip holds it whole.
+    auto set = [this](int row, const QString& text) {
+        m_pBaseModel->item(row, 1)->setData(text, Qt::EditRole);
+        m_pBaseModel->item(row, 1)->setData(text, Qt::ToolTipRole);
+    };
     set(ROW_NUMBER, QStringLiteral("%1-%2").arg(alarm->nLevel).arg(alarm->nSequence));
     set(ROW_LEVEL, alarm->nLevel != 0 ? QStringLiteral("%1%2").arg(tr("Level")).arg(alarm->nLevel) : QString());
     m_listBaseInfo->setRowHidden(ROW_LEVEL, alarm->nLevel == 0);

@@ -137,7 +137,8 @@ void QAbsoluteTimeCtrl::PaintScale()
     if (!m_pPainter)
         return;
     QPainter& p = *m_pPainter;
-    p.setPen(Qt::black);
+    // The hours in the control's text colour: readable on the ground its owner gives it.
+    p.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics fm = p.fontMetrics();
     const qint64 B = BarWidth();
     const int L = LeftMargin();

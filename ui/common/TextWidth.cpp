@@ -67,6 +67,13 @@ int FieldWidthFor(QLineEdit* field, const QString& text)
     return field->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(width, field->height()), field).width();
 }
 
+// True when a section follows the header's width rather than a size of its own.
+bool Stretched(const QHeaderView* header, int logical, int last)
+{
+    return header->sectionResizeMode(logical) == QHeaderView::Stretch ||
+           (header->stretchLastSection() && logical == last);
+}
+
 } // namespace
 
 void TextWidth::AtLeast(QWidget* w, int width)
@@ -119,9 +126,8 @@ void TextWidth::ViewHoldsSections(QAbstractScrollArea* view, QHeaderView* header
             if (header->isSectionHidden(logical))
                 continue;
             const int hint = header->sectionSizeHint(logical);
-            // The stretched last section follows the view's width: only its title's need counts.
-            sections +=
-                header->stretchLastSection() && logical == last ? hint : qMax(header->sectionSize(logical), hint);
+            // A stretched section follows the view's width: only its title's need counts.
+            sections += Stretched(header, logical, last) ? hint : qMax(header->sectionSize(logical), hint);
         }
         const int need = sections + 2 * view->frameWidth();
         if (view->minimumWidth() != need)
@@ -129,7 +135,7 @@ void TextWidth::ViewHoldsSections(QAbstractScrollArea* view, QHeaderView* header
     };
     view->installEventFilter(new Refitter(view, refit, true));
     QObject::connect(header, &QHeaderView::sectionResized, view, [header, refit](int logical, int, int) {
-        if (!header->stretchLastSection() || logical != header->logicalIndex(header->count() - 1))
+        if (!Stretched(header, logical, header->logicalIndex(header->count() - 1)))
             refit();
     });
 }

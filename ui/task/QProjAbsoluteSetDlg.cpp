@@ -58,7 +58,7 @@ QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(QWidget* parent) : QWidget(parent)
     m_pAbsoluteTimeCtrl = new QAbsoluteTimeCtrl(body);
     m_pAbsoluteTimeCtrl->setObjectName(QStringLiteral("m_pAbsoluteTimeCtrl"));
     m_pAbsoluteTimeCtrl->SetRowCount(1, false);
-    m_pAbsoluteTimeCtrl->SetColor(QColor(220, 221, 225));
+    m_pAbsoluteTimeCtrl->SetColor(QColor(43, 50, 64));
     m_pAbsoluteTimeCtrl->setFixedHeight(80);
     verticalLayout_2->addWidget(m_pAbsoluteTimeCtrl);
     verticalLayout->addWidget(body, 1);

@@ -42,7 +42,7 @@ QTVPlanFixedTimeDlg::QTVPlanFixedTimeDlg(QWidget* parent) : QTVPlanEditor(parent
     m_pTimeCtrl->setObjectName(QStringLiteral("m_pTimeCtrl"));
     m_pTimeCtrl->setFixedHeight(80);
     m_pTimeCtrl->SetRowCount(1, false);
-    m_pTimeCtrl->SetColor(QColor(200, 205, 210));
+    m_pTimeCtrl->SetColor(QColor(43, 50, 64));
     v->addWidget(m_pTimeCtrl);
 
     auto* foot = new QHBoxLayout;

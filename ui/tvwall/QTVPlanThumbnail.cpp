@@ -8,6 +8,7 @@
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QCommonText.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -19,7 +20,9 @@ QWidget* MakeChoice(QWidget* parent, const char* name, QPushButton** button, con
 {
     auto* area = new QWidget(parent);
     area->setObjectName(QString::fromLatin1(name));
-    area->setFixedSize(81, 81);
+    area->setFixedHeight(81);
+    // The form's 81 unless the caption needs more.
+    TextWidth::AtLeast(area, 81);
     auto* v = new QVBoxLayout(area);
     v->setContentsMargins(0, 6, 0, 6);
     v->setSpacing(4);
