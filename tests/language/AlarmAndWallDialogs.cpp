@@ -40,6 +40,7 @@
 #include "ui/emap/QRealPlayWnd.h"
 #include "ui/query/QCalendarTimeRange.h"
 #include "ui/query/QQueryCalendarWnd.h"
+#include "ui/query/QQueryRecordCtrl.h"
 #include "ui/task/QMoveItemToOtherWnd.h"
 #include "ui/task/QMultiDealWith.h"
 #include "ui/task/QMultiDelete.h"
@@ -204,5 +205,6 @@ std::vector<DialogCase> AlarmAndWallDialogs()
         {"MapPlaybackMany", [] { return new QMultiPlaybackCommonctrl(1, nullptr); }, QSize()},
         {"QueryCalendar", [] { return new QQueryCalendarWnd(nullptr, 1); }, QSize()},
         {"QueryTimeRange", [] { return new QCalendarTimeRange; }, QSize()},
+        {"QueryRecordPanel", [] { return new QQueryRecordCtrl; }, QSize(191, 800)},
     };
 }

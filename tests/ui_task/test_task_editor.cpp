@@ -340,7 +340,7 @@ TEST_F(TaskEditor, TheFormNestsItsWidgetsInItsContainers)
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_TRUE(find("wgtHide")->isHidden());
-    // The captions on the light boxes are dark, whole and readable.
+    // The captions on the console's dark boxes are light, whole and readable.
     for (const char* name : {"m_pTaskName", "m_pWndNum", "m_pDescrip", "label_3", "label_4", "label", "label_2"}) {
         // "label" and "label_2" are the bar's; the names recur deeper in the grid.
         auto* caption =
@@ -348,7 +348,7 @@ TEST_F(TaskEditor, TheFormNestsItsWidgetsInItsContainers)
         if (!caption)
             caption = qobject_cast<QLabel*>(find(name));
         ASSERT_NE(nullptr, caption) << name;
-        EXPECT_EQ(QColor(Qt::black), caption->palette().color(QPalette::WindowText)) << name;
+        EXPECT_EQ(QColor("#D8DDE6"), caption->palette().color(QPalette::WindowText)) << name;
         EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width()) << name;
     }
     const QImage shot = dlg.grab().toImage();
@@ -357,6 +357,6 @@ TEST_F(TaskEditor, TheFormNestsItsWidgetsInItsContainers)
         // Inside the border, clear of the children (the top box's right margin, the bottom box's frame).
         const QPoint at = w->mapTo(&dlg, QString(box) == "m_pTopBack" ? QPoint(w->width() - 8, w->height() / 2)
                                                                       : QPoint(w->width() / 2, w->height() - 1 - 1));
-        EXPECT_EQ(QColor("#C3C9D5").rgb() & 0xffffff, shot.pixel(at) & 0xffffff) << box;
+        EXPECT_EQ(QColor("#2B3240").rgb() & 0xffffff, shot.pixel(at) & 0xffffff) << box;
     }
 }

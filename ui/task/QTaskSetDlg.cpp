@@ -154,19 +154,19 @@ const char kFormSheet[] =
     "QWidget#widget_14, QWidget#m_bTaskCtrlHideWidget, QWidget#widget_2, QWidget#widget_4, QWidget#widget_10, "
     "QWidget#widget_11, QWidget#widget_3, QWidget#m_pRightBack, QWidget#wgtTreeTop, QWidget#widget, "
     "QWidget#widget_12, QLabel#m_pTaskName, QLabel#m_pWndNum, QLabel#m_pDescrip, QLabel#label_3, QLabel#label_4, "
-    "QLabel#label, QLabel#label_2, QLabel#m_videoPreview { background: transparent; color: black; }\n"
-    "QGroupBox#m_pTopBack, QGroupBox#m_pBottomBack { background-color: #C3C9D5; border: 1px solid #8990A0; }\n"
+    "QLabel#label, QLabel#label_2, QLabel#m_videoPreview { background: transparent; color: #D8DDE6; }\n"
+    "QGroupBox#m_pTopBack, QGroupBox#m_pBottomBack { background-color: #2B3240; border: 1px solid #5C6576; }\n"
     "QLineEdit { color: #DBDDE1; background-color: #5C6576; height: 21px; }\n"
     "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"
     "QComboBox { color: white; background-color: #5C6576; height: 23px; }\n"
     "QComboBox::drop-down { width: 18px; }\n"
-    "QComboBox QAbstractItemView { color: black; background-color: white; border: 1px solid #AFB7C6; "
+    "QComboBox QAbstractItemView { color: #D8DDE6; background-color: #161B22; border: 1px solid #5C6576; "
     "padding: 4px; }\n"
-    "QTableView { color: black; background-color: #C3C9D5; border: 1px solid #7F9DB9; gridline-color: #ECE9D8; "
-    "selection-color: white; selection-background-color: #316AC5; }\n"
-    "QHeaderView::section { color: black; background-color: #C3C9D5; padding: 4px; height: 16px; border: none; "
-    "border-bottom: 1px solid #5C6576; border-right: 1px solid #AEB5C5; }\n"
-    "QTreeWidget { background-color: #DCDDE1; }\n";
+    "QTableView { color: #D8DDE6; background-color: #161B22; border: 1px solid #5C6576; gridline-color: #3C4656; "
+    "selection-color: white; selection-background-color: #3B82C4; }\n"
+    "QHeaderView::section { color: #D8DDE6; background-color: #2D3643; padding: 4px; height: 16px; border: none; "
+    "border-bottom: 1px solid #5C6576; border-right: 1px solid #3C4656; }\n"
+    "QTreeWidget { background-color: #161B22; }\n";
 
 // A child widget with its object name and a layout of the given kind and name.
 template <class Layout>
