@@ -20,6 +20,7 @@ QWidget* MakeChoice(QWidget* parent, const char* name, QPushButton** button, con
 {
     auto* area = new QWidget(parent);
     area->setObjectName(QString::fromLatin1(name));
+    area->resize(81, 81);
     area->setFixedHeight(81);
     // The form's 81 unless the caption needs more.
     TextWidth::AtLeast(area, 81);

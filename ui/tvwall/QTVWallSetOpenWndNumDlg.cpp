@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/QCommonText.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 
@@ -79,6 +80,7 @@ QTVWallSetOpenWndNumDlg::QTVWallSetOpenWndNumDlg(QWidget* parent) : QBmpDialog(p
     connect(m_lineEditRow, &QLineEdit::textChanged, this, &QTVWallSetOpenWndNumDlg::RowColInputChanged);
     connect(m_lineEditCol, &QLineEdit::textChanged, this, &QTVWallSetOpenWndNumDlg::RowColInputChanged);
     installEventFilter(this);
+    QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
 }
 
 void QTVWallSetOpenWndNumDlg::OnBnClickedOk()

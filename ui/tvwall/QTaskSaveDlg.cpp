@@ -11,6 +11,7 @@
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/TextWidth.h"
+#include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
 
@@ -64,6 +65,7 @@ QTaskSaveDlg::QTaskSaveDlg(QWidget* parent) : QBmpDialog(parent)
     connect(m_btnClose, &QPushButton::clicked, this, &QTaskSaveDlg::OnClickedClose);
     installEventFilter(this);
     m_lineEdit->setFocus();
+    QCommon::LoadSkin(this, QStringLiteral("QTVMatrixTaskCtrl"));
 }
 
 bool QTaskSaveDlg::CheckName()
