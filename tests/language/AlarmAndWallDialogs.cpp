@@ -40,6 +40,8 @@
 #include "ui/emap/QRealPlayWnd.h"
 #include "ui/query/QCalendarTimeRange.h"
 #include "ui/query/QQueryCalendarWnd.h"
+#include "ui/query/QQueryAlarmCtrl.h"
+#include "ui/query/QQueryLocalResCtrl.h"
 #include "ui/query/QQueryRecordCtrl.h"
 #include "ui/task/QMoveItemToOtherWnd.h"
 #include "ui/task/QMultiDealWith.h"
@@ -120,6 +122,7 @@ QWidget* WizardOnThreeSections()
     scheme.strName = "HQ Roof North";
     scheme.strDescription = "Nights and weekends";
     scheme.nDivide = 1;
+    scheme.vecTimeSections.clear();
     for (int i = 0; i < 3; ++i) {
         Wyn::TimeSection section;
         section.nBeginHour = i * 8;
@@ -138,6 +141,21 @@ QWidget* PlanTileUnderTheMouse()
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(tile, &enter);
     return tile;
+}
+
+// A screen of the wall with one window opened on it and the screen's name in its title.
+QWidget* ScreenWithAnOpenWindow()
+{
+    auto* screen = new QCommonScreenDlg(1, nullptr);
+    screen->resize(400, 300);
+    TVWallScreenCfg info = FourScreens()[1];
+    info.wndNum = 4;
+    info.maxWndNum = 16;
+    screen->SetScreenInfo(info);
+    screen->SetScreenName(QStringLiteral("Roof North Wall"));
+    float x = 0, y = 0, width = 0, height = 0;
+    screen->OpenChildWnd(false, &x, &y, &width, &height, true);
+    return screen;
 }
 
 } // namespace
@@ -197,6 +215,7 @@ std::vector<DialogCase> AlarmAndWallDialogs()
         {"TvWallStream", [] { return new QMultiSetStreamTypeDlgTV; }, QSize()},
         {"TvWallOsd", [] { return new QMulitSetOsdEnableDlg; }, QSize()},
         {"TvWallScreen", [] { return new QCommonScreenDlg(0, nullptr); }, QSize()},
+        {"TvWallScreenOpenWindow", ScreenWithAnOpenWindow, QSize(400, 300)},
         {"TvWallWindowTitle", [] { return new QOpenWndTitleDlg(nullptr); }, QSize()},
         {"TvWallPtz", [] { return new QPtzCtrlerWgt; }, QSize()},
         {"MapTvWall", [] { return new QEmapTVMatrixWnd; }, QSize()},
@@ -206,5 +225,7 @@ std::vector<DialogCase> AlarmAndWallDialogs()
         {"QueryCalendar", [] { return new QQueryCalendarWnd(nullptr, 1); }, QSize()},
         {"QueryTimeRange", [] { return new QCalendarTimeRange; }, QSize()},
         {"QueryRecordPanel", [] { return new QQueryRecordCtrl; }, QSize(191, 800)},
+        {"QueryAlarmPanel", [] { return new QQueryAlarmCtrl; }, QSize(191, 800)},
+        {"QueryLocalResPanel", [] { return new QQueryLocalResCtrl; }, QSize(190, 800)},
     };
 }

@@ -27,11 +27,25 @@ namespace Wyn {
 
 namespace {
 // The page's own look; a skin file of the page replaces it.
-const char kSheet[] = "QLineEdit { color: #DBDDE1; background-color: #5C6576; border: none; height: 21px; }\n"
-                      "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"
-                      "QPushButton#m_btnAlarmSource { border: none; background: transparent; text-align: left; "
-                      "font-weight: bold; }\n"
-                      "QTableView::indicator { width: 17px; height: 17px; }\n";
+const char kSheet[] =
+    "QLineEdit { color: #DBDDE1; background-color: #5C6576; border: none; height: 21px; }\n"
+    "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"
+    "QPushButton#m_btnAlarmSource { border: none; background: transparent; text-align: left; "
+    "font-weight: bold; }\n"
+    "QTableView::indicator { width: 17px; height: 17px; }\n"
+    // The move, filter and clear buttons draw the wizard's pictures.
+    "QPushButton#m_btnAdd { padding: 0px; image: url(skin/theme/QAlarmCtrl/source/add_n.svg); }\n"
+    "QPushButton#m_btnAdd:hover { image: url(skin/theme/QAlarmCtrl/source/add_h.svg); }\n"
+    "QPushButton#m_btnAdd:disabled { image: url(skin/theme/QAlarmCtrl/source/add_d.svg); }\n"
+    "QPushButton#m_btnRemove { padding: 0px; image: url(skin/theme/QAlarmCtrl/source/remove_n.svg); }\n"
+    "QPushButton#m_btnRemove:hover { image: url(skin/theme/QAlarmCtrl/source/remove_h.svg); }\n"
+    "QPushButton#m_btnRemove:disabled { image: url(skin/theme/QAlarmCtrl/source/remove_d.svg); }\n"
+    "QPushButton#m_btnFilter { padding: 0px; image: url(skin/theme/QAlarmCtrl/source/filter_n.svg); }\n"
+    "QPushButton#m_btnFilter:hover { image: url(skin/theme/QAlarmCtrl/source/filter_h.svg); }\n"
+    "QPushButton#m_btnFilter:disabled { image: url(skin/theme/QAlarmCtrl/source/filter_d.svg); }\n"
+    "QPushButton#m_btnClear { padding: 0px; image: url(skin/theme/QAlarmCtrl/source/clear_n.svg); }\n"
+    "QPushButton#m_btnClear:hover { image: url(skin/theme/QAlarmCtrl/source/clear_h.svg); }\n"
+    "QPushButton#m_btnClear:disabled { image: url(skin/theme/QAlarmCtrl/source/clear_d.svg); }\n";
 } // namespace
 
 QAlarmSchemeLinkDlg::QAlarmSchemeLinkDlg(QWidget* parent) : ISchemeLinkPage(parent)
