@@ -14,6 +14,11 @@ namespace Wyn {
 namespace {
 
 const char kSheet[] = "QTabWidget::pane { border: none; }\n"
+                      // The tabs fit the form's 21 pixels of height.
+                      "QTabBar::tab { height: 17px; padding: 1px 10px; color: #D8DDE6; background-color: #2D3643; "
+                      "border: 1px solid #3C4656; border-bottom: none; border-top-left-radius: 3px; "
+                      "border-top-right-radius: 3px; }\n"
+                      "QTabBar::tab:selected { color: #FFFFFF; background-color: #3B82C4; }\n"
                       "QCheckBox { color: #DBDDE1; background: transparent; spacing: 6px; }\n"
                       "QCheckBox::indicator { width: 13px; height: 13px; }\n"
                       "QLabel#m_labelPauseNum { color: #E05A4F; background: transparent; }\n";
