@@ -78,6 +78,23 @@ QFavouriteAddDirWnd::QFavouriteAddDirWnd(QWidget* parent)
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTreeWnd/") + objectName() + QStringLiteral(".qss"),
                                   sheet))
         setStyleSheet(sheet);
+    FitTexts();
+}
+
+void QFavouriteAddDirWnd::FitTexts()
+{
+    // The captions take their texts' width; the fields stand right of the widest and end where the form has them.
+    ensurePolished();
+    int right = 0;
+    for (QLabel* caption : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        caption->ensurePolished();
+        caption->resize(qMax(caption->width(), caption->sizeHint().width()), caption->height());
+        if (caption->objectName() != QLatin1String("label_3"))
+            right = qMax(right, caption->x() + caption->width());
+    }
+    const int left = qMax(126, right + 6), end = qMax(297, left + 120);
+    for (QWidget* field : std::initializer_list<QWidget*>{m_pName, m_pFolders})
+        field->setGeometry(left, field->y(), end - left, field->height());
 }
 
 int QFavouriteAddDirWnd::Init(QDeviceTreeWnd* tree)

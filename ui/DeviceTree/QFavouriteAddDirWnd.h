@@ -34,6 +34,7 @@ signals:
     void sgnReGetDir();
 
 private:
+    void FitTexts();
     QDeviceTreeWnd* m_pFavTree = nullptr;
     std::map<int, TreeItem*> m_mapFolders;
     QLineEdit* m_pName;

@@ -50,6 +50,24 @@ QFavouriteAddWnd::QFavouriteAddWnd(QWidget* parent)
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTreeWnd/") + objectName() + QStringLiteral(".qss"),
                                   sheet))
         setStyleSheet(sheet);
+    FitTexts();
+}
+
+void QFavouriteAddWnd::FitTexts()
+{
+    // The captions and the create button take their texts' width; the folder list fills the room between.
+    ensurePolished();
+    for (QLabel* caption : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        caption->ensurePolished();
+        caption->resize(qMax(caption->width(), caption->sizeHint().width()), caption->height());
+    }
+    m_pCreateDir->ensurePolished();
+    const int create = qMax(93, m_pCreateDir->sizeHint().width());
+    m_pCreateDir->setGeometry(323 - create, m_pCreateDir->y(), create, m_pCreateDir->height());
+    int left = 102;
+    if (const QLabel* where = findChild<QLabel*>(QStringLiteral("label"), Qt::FindDirectChildrenOnly))
+        left = qMax(left, where->x() + where->width() + 6);
+    m_pFolders->setGeometry(left, m_pFolders->y(), qMax(60, m_pCreateDir->x() - 8 - left), m_pFolders->height());
 }
 
 int QFavouriteAddWnd::SetFavouriteTree(QDeviceTreeWnd* tree)

@@ -36,6 +36,7 @@ public slots:
     void OnSelectChanged();
 
 private:
+    void FitTexts();
     QDeviceTreeWnd* m_pFavTree = nullptr;
     QFavouriteAddDirWnd* m_pAddDirWnd;
     std::vector<TreeItem*> m_vecItems;

@@ -25,6 +25,7 @@ QPtzMenuDlg::QPtzMenuDlg(QPtzCtrl* panel) : QBmpDialog(panel), m_pPanel(panel)
     connect(m_btnPtzMenuCanCle, &QPushButton::clicked, this, &QPtzMenuDlg::OnBnClickedBtnCancel);
     connect(m_btnClose, &QPushButton::clicked, this, &QPtzMenuDlg::OnBnClickedBtnClose);
     QCommon::LoadSkin(this, QStringLiteral("QPtzCtrl"));
+    FitMenuButtons();
 }
 
 void QPtzMenuDlg::setupUi()
@@ -69,10 +70,29 @@ void QPtzMenuDlg::retranslateUi()
     m_btnClose->setText(QStringLiteral("\u00d7"));
 }
 
+void QPtzMenuDlg::FitMenuButtons()
+{
+    // The menu switch and cancel keep one width, wide enough for either text of the switch.
+    ensurePolished();
+    m_btnPtzMenuOpen->ensurePolished();
+    const QString shown = m_btnPtzMenuOpen->text();
+    int width = 105;
+    for (const QString& text :
+         {QObject::tr("Open Ptz Menu"), QObject::tr("Close Ptz Menu"), shown, m_btnPtzMenuCanCle->text()}) {
+        m_btnPtzMenuOpen->setText(text);
+        width = qMax(width, m_btnPtzMenuOpen->sizeHint().width());
+    }
+    m_btnPtzMenuOpen->setText(shown);
+    for (QPushButton* b : {m_btnPtzMenuOpen, m_btnPtzMenuCanCle})
+        b->setGeometry(b->x(), b->y(), width, b->height());
+}
+
 void QPtzMenuDlg::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        FitMenuButtons();
+    }
     QBmpDialog::changeEvent(event);
 }
 

@@ -48,6 +48,7 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
+    void FitMenuButtons();
     // The panel's component and camera; false when a step cannot be sent.
     bool Target(IPtzComponent** ptz, std::string* camera) const;
     void Move(int direction, const char* logText);

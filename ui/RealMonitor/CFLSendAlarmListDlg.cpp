@@ -11,6 +11,7 @@
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -60,6 +61,8 @@ CFLSendAlarmListDlg::CFLSendAlarmListDlg(QWidget* parent) : QBmpDialog(parent)
     AlarmSendTabView->setColumnWidth(ColSendUser, 80);
     AlarmSendTabView->setColumnWidth(ColDescribe, 110);
     AlarmSendTabView->setColumnHidden(ColMonitorId, true);
+    TextWidth::KeepSectionsReadable(m_pHeader);
+    TextWidth::AtLeast(SendALarmInfoLabel, 91);
     if (QStandardItem* h = m_pModel->horizontalHeaderItem(ColSerial))
         h->setTextAlignment(Qt::AlignCenter);
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "ui/common/QCommonSkin.h"
+
 namespace Wyn {
 
 QAddDevInfoDlg::QAddDevInfoDlg(QWidget* parent) : QBmpDialog(parent)
@@ -15,6 +17,8 @@ QAddDevInfoDlg::QAddDevInfoDlg(QWidget* parent) : QBmpDialog(parent)
     setupUi();
     setWindowFlags(windowFlags() | Qt::Dialog | Qt::FramelessWindowHint);
     connect(m_btnClose, &QPushButton::clicked, this, &QAddDevInfoDlg::close);
+    // The close button's picture and the dark ground, as the live view's other dialogs have them.
+    QCommon::LoadSkin(this, QStringLiteral("QRealMonitorCtrl"));
 }
 
 void QAddDevInfoDlg::setupUi()

@@ -1,5 +1,6 @@
 #include "ui/common/QCheckBoxHeader.h"
 
+#include <QAbstractItemModel>
 #include <QImage>
 #include <QPainter>
 
@@ -42,6 +43,20 @@ void QCheckBoxHeader::SetCheckColumns(const QVector<int>& sections)
     for (int s : sections)
         if (!m_mapCheckOptions.contains(s))
             m_mapCheckOptions[s] = new QStyleOptionButton;
+}
+
+QSize QCheckBoxHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    if (!m_mapCheckOptions.contains(logicalIndex))
+        return size;
+    // The check mark stands at the left, the picture at the right; a centred title clears it on both sides.
+    const int mark = IsPictureSection(logicalIndex) ? 20 : 16;
+    const QVariant align =
+        model() ? model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole) : QVariant();
+    const Qt::Alignment alignment = align.isValid() ? Qt::Alignment(align.toInt()) : defaultAlignment();
+    size.rwidth() += (alignment & Qt::AlignHCenter) ? 2 * mark : mark;
+    return size;
 }
 
 void QCheckBoxHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const

@@ -27,6 +27,8 @@ public slots:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // A section with a mark keeps the mark's room beside its title.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
     static bool IsPictureSection(int index) { return index >= 1 && index <= 3; }

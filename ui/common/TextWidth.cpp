@@ -144,9 +144,9 @@ void TextWidth::FitSections(QHeaderView* header)
 {
     if (!header || !header->model())
         return;
-    const int last = header->logicalIndex(header->count() - 1);
+    // A stretched last section keeps the size given to it as its least.
     for (int logical = 0; logical < header->count(); ++logical) {
-        if (header->isSectionHidden(logical) || (header->stretchLastSection() && logical == last))
+        if (header->isSectionHidden(logical))
             continue;
         if (header->sectionResizeMode(logical) != QHeaderView::Interactive &&
             header->sectionResizeMode(logical) != QHeaderView::Fixed)

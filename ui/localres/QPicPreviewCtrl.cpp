@@ -21,6 +21,7 @@
 #include "ui/common/QNotifyDlg.h"
 #include "ui/localres/QResBaseViewWidget.h"
 #include "ui/localres/QResViewWidget.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -34,7 +35,8 @@ QLabel* FieldLabel(const QString& text, QWidget* parent, const char* name)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setMinimumSize(70, 25);
+    label->setMinimumHeight(25);
+    TextWidth::AtLeast(label, 70);
     return label;
 }
 

@@ -9,6 +9,7 @@
 
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonText.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -18,6 +19,7 @@ QLabel* Label(QWidget* parent, const char* name, const QRect& geometry, const QS
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
+    TextWidth::AtLeast(label, geometry.width());
     return label;
 }
 

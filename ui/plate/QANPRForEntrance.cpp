@@ -26,6 +26,7 @@
 #include "sdk/Src/PavoRecordsBay.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"
+#include "ui/common/TextWidth.h"
 #include "ui/plate/QPictureNetAccess.h"
 #include "model/ChannelInfo.h"
 
@@ -143,6 +144,7 @@ QANPRForEntrance::QANPRForEntrance(QWidget* parent, QPoint position) : QBmpDialo
         m_table->setColumnWidth(i, widths[i]);
     for (int i = 5; i < headers.size(); ++i)
         m_table->setColumnHidden(i, true);
+    TextWidth::KeepSectionsReadable(m_header);
 
     // The view shows pictures only: no scripts, no plug-ins, http to the notice's server only.
     m_picture->setContextMenuPolicy(Qt::NoContextMenu);

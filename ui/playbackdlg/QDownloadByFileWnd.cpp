@@ -104,6 +104,7 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* parent) : QWidget(parent), m_rea
     }
     m_pModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     m_pHeader->setStretchLastSection(true);
+    TextWidth::KeepSectionsReadable(m_pHeader);
     tableView->verticalHeader()->hide();
     tableView->verticalHeader()->setDefaultSectionSize(23);
     tableView->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/common/QCommonSkin.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -73,6 +74,7 @@ QTalkMediaTranDlg::QTalkMediaTranDlg(QWidget* parent) : QBmpDialog(parent)
         auto* l = new QLabel(Tr(labels[i][1]), this);
         l->setObjectName(QLatin1String(labels[i][0]));
         l->setGeometry(50, 50 + 40 * i, 85, 20);
+        TextWidth::AtLeast(l, 85);
         *boxes[i] = new QComboBox(this);
         (*boxes[i])->setObjectName(QLatin1String(boxNames[i]));
         (*boxes[i])->setGeometry(140, 50 + 40 * i, 111, 22);
