@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTabWidget>
 #include <cstring>
 
 #include "ui/DeviceTree/QFavouriteAddDirWnd.h"
@@ -23,6 +24,7 @@
 #include "ui/RealMonitor/face/CMatchListDlg.h"
 #include "ui/VideoWnd/QCustomSplitDlg.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
+#include "ui/common/QCalendarCtrl.h"
 #include "ui/common/QMessageBoxEx.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/WaitingWidget.h"
@@ -56,6 +58,16 @@ QWidget* PtzDialog()
     dialog->setParent(nullptr, dialog->windowFlags());
     panel->setParent(dialog);
     panel->hide();
+    return dialog;
+}
+
+// A dialog of tabs showing its second tab, as the operator opens it.
+template <typename Dialog>
+QWidget* SecondTab()
+{
+    auto* dialog = new Dialog;
+    for (QTabWidget* tabs : dialog->template findChildren<QTabWidget*>())
+        tabs->setCurrentIndex(1);
     return dialog;
 }
 
@@ -93,7 +105,9 @@ std::vector<DialogCase> MediaDialogs()
         {"RecordLock", [] { return new QLockDlg; }, QSize()},
         {"RecordTag", [] { return new QTagDlg(nullptr, 0); }, QSize()},
         {"DownloadBy", [] { return new QDownloadByDlg; }, download},
+        {"DownloadByTime", SecondTab<QDownloadByDlg>, download},
         {"DownloadManager", [] { return new QDownLoadMgrDlg; }, download},
+        {"DownloadManagerDone", SecondTab<QDownLoadMgrDlg>, download},
         {"RecordFilter", [] { return new QRecFilterWnd; }, QSize()},
         {"TagManager", [] { return new QTagMgrDlg; }, QSize()},
         {"ChannelPicker", [] { return new QUDSChnlSelTreeWnd; }, QSize()},
@@ -136,6 +150,7 @@ std::vector<DialogCase> MediaDialogs()
              return box;
          },
          QSize()},
+        {"Calendar", [] { return new QCalendarCtrl; }, QSize()},
         {"Waiting",
          [] {
              auto* waiting = new WaitingWidget;

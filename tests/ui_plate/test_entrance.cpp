@@ -188,7 +188,8 @@ TEST_F(EntranceTest, NoticesOfTheChannelFillTheTableNewestLast)
     EXPECT_EQ(QRect(30, 40, 480, 450), window->geometry());
     for (int c = 5; c < 9; ++c)
         EXPECT_TRUE(window->Table()->isColumnHidden(c));
-    EXPECT_EQ(75, window->Table()->columnWidth(0));
+    // The form's 75, or the width its title needs when that is more.
+    EXPECT_EQ(qMax(75, window->Table()->horizontalHeader()->sectionSizeHint(0)), window->Table()->columnWidth(0));
     QStringList headers;
     for (int c = 0; c < 9; ++c)
         headers << window->Model()->headerData(c, Qt::Horizontal).toString();

@@ -66,6 +66,9 @@ QDownloadByDlg::QDownloadByDlg(QWidget* parent) : QBmpDialog(parent)
     QString sheet;
     if (QCommon::ReadFileToString("skin/theme/QPlayBackCtrl/" + objectName() + ".qss", sheet))
         setStyleSheet(sheet);
+    // The rows of the time tab under this sheet may need more than the form's width: the dialog grows to them.
+    m_pByTimeWnd->FitRows();
+    setMinimumWidth(qMax(minimumWidth(), layout()->totalMinimumSize().width()));
 }
 
 QDownloadByDlg::~QDownloadByDlg() = default;

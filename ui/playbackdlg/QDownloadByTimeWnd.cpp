@@ -91,6 +91,38 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* parent) : QWidget(parent)
     QString sheet;
     if (QCommon::ReadFileToString("skin/theme/QPlayBackCtrl/" + objectName() + ".qss", sheet))
         setStyleSheet(sheet);
+    FitRows();
+}
+
+void QDownloadByTimeWnd::FitRows()
+{
+    QCheckBox* probe = tmChkBox[0];
+    ensurePolished();
+    probe->ensurePolished();
+    const QString shown = probe->text();
+    int column = 105;
+    QStringList texts = {QCoreApplication::translate("QDownloadByTimeWnd", "Not Downloaded"),
+                         QCoreApplication::translate("QDownloadByTimeWnd", "Wait for Downloading"),
+                         QCoreApplication::translate("QDownloadByTimeWnd", "Finish Downloading")};
+    for (int state = 0; state <= 6; ++state)
+        texts << StateText(state);
+    for (const QString& text : texts) {
+        probe->setText(text);
+        column = qMax(column, probe->sizeHint().width());
+    }
+    probe->setText(shown);
+    const int shift = column - 105;
+    for (int i = 0; i < ROW_COUNT; ++i) {
+        const int y = tmChkBox[i]->y();
+        tmChkBox[i]->resize(column, tmChkBox[i]->height());
+        startDateTime[i]->move(116 + shift, y);
+        endDateTime[i]->move(282 + shift, y);
+        if (delBtn[i])
+            delBtn[i]->move(450 + shift, y);
+        if (addBtn[i])
+            addBtn[i]->move(477 + shift, y);
+    }
+    setMinimumWidth(477 + 21 + shift + 8);
 }
 
 QDownloadByTimeWnd::~QDownloadByTimeWnd() = default;

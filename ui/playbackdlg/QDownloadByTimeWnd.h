@@ -28,6 +28,9 @@ class IOprLogHandleComponent;
 class QDownloadByTimeWnd : public QWidget {
     Q_OBJECT
 public:
+    // The status column takes the width of its longest status under the current sheet; the rest of each row
+    // moves right of it and the window's least width grows with the rows.
+    void FitRows();
     enum { ROW_COUNT = 10 };
 
     explicit QDownloadByTimeWnd(QWidget* parent = nullptr);
