@@ -12,6 +12,7 @@
 #include "ui/Ptz/QPreSetPosDlg.h"
 #include "ui/Ptz/QPtzCtrl.h"
 #include "ui/Ptz/QPtzMenuDlg.h"
+#include "components/ANPRMonitor/CarInfo.h"
 #include "components/Ptz/PtzRecords.h"
 #include "ui/RealMonitor/CFLSendAlarmListDlg.h"
 #include "ui/RealMonitor/LiveDeviceTexts.h"
@@ -95,6 +96,36 @@ QWidget* DeviceInformation()
     return dialog;
 }
 
+// A plate picture's information as the plate module opens its detail window.
+QWidget* PlatePicture()
+{
+    CAR_INFO_EX_T block{};
+    std::strncpy(block.info.szPlate,
+                 "\xe4\xba\xac"
+                 "A12345",
+                 sizeof block.info.szPlate - 1);
+    block.info.nPlateColor = 1;
+    block.info.nCarColor = 2;
+    block.info.nSpeed = 86;
+    block.info.nLimitSpeed = 60;
+    block.info.nCapTime = 1798675200;
+    std::strncpy(block.szChannelName, "North Gate Entrance Lane 2", sizeof block.szChannelName - 1);
+    auto* window = new QPicViewWnd;
+    window->InitPicInfo(block);
+    return window;
+}
+
+// The shared-video reminder with a recorded video shared by another operator.
+QWidget* SharedAlarms()
+{
+    auto* list = new CFLSendAlarmListDlg;
+    list->OnInsertSendAlarm(QStringLiteral("34020000001310000003"), QStringLiteral("operator2"),
+                            QStringLiteral("Loitering at the north gate"), QStringLiteral("North Gate Camera 3"), 2, 2);
+    list->OnInsertSendAlarm(QStringLiteral("34020000001310000004"), QStringLiteral("operator2"),
+                            QStringLiteral("Plate on the watch list"), QStringLiteral("Entrance Lane 2"), 3, 0);
+    return list;
+}
+
 } // namespace
 
 std::vector<DialogCase> MediaDialogs()
@@ -120,7 +151,7 @@ std::vector<DialogCase> MediaDialogs()
         {"InstantPlayback", [] { return new QInstantPlaybackDlg; }, QSize()},
         {"MultiPreview", [] { return new QMultiVideoPreview; }, QSize()},
         {"DeviceInfo", DeviceInformation, QSize()},
-        {"AlarmSendList", [] { return new CFLSendAlarmListDlg; }, QSize()},
+        {"AlarmSendList", SharedAlarms, QSize()},
         {"UserNotify", [] { return new QRealMonitorUserNotify; }, QSize()},
         {"FaceAlarms", [] { return new CIvsFDlg; }, QSize()},
         {"FaceList", [] { return new CFaceListDlg; }, QSize()},
@@ -134,7 +165,7 @@ std::vector<DialogCase> MediaDialogs()
         {"TalkTransfer", [] { return new QTalkMediaTranDlg; }, QSize()},
         {"PlateMonitor", [] { return new QMiniAnprMonitorWnd(nullptr, QPoint()); }, QSize()},
         {"PlateEntrance", [] { return new QANPRForEntrance(nullptr, QPoint()); }, QSize()},
-        {"PlatePicture", [] { return new QPicViewWnd; }, QSize()},
+        {"PlatePicture", PlatePicture, QSize()},
         {"Notice",
          [] {
              auto* notice = new QNotifyDlg;
