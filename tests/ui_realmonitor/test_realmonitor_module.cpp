@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
@@ -189,6 +190,31 @@ TEST_F(LiveModule, FormHoldsGridTreesBarAndTheHiddenCameraFunctionArea)
     module.show();
     EXPECT_FALSE(module.findChild<QWidget*>(QStringLiteral("wgtCameraFun"))->isVisible());
     EXPECT_TRUE(module.RealMonitorInfoPath().endsWith(QStringLiteral("/RealMonitorInfo.xml")));
+}
+
+// The org, favourites and history radios over the trees stand whole inside their row, on one line: as the
+// module places them when it is shown, and after its layouts have run again.
+TEST_F(LiveModule, TreeRadiosStandWholeInTheirRow)
+{
+    auto check = [this](const char* when) {
+        std::vector<QRadioButton*> radios;
+        for (const char* name : {"pOrgRadioBtn", "pFavRadioBtn", "pHisRadioBtn"}) {
+            auto* radio = module.findChild<QRadioButton*>(QLatin1String(name));
+            ASSERT_NE(nullptr, radio) << name;
+            const QRect row = radio->parentWidget()->rect();
+            EXPECT_TRUE(row.contains(radio->geometry())) << when << ": " << name << " at y " << radio->y() << " height "
+                                                         << radio->height() << " in a row " << row.height();
+            EXPECT_GE(radio->height(), radio->sizeHint().height()) << when << ": " << name;
+            radios.push_back(radio);
+        }
+        EXPECT_EQ(radios[0]->y(), radios[1]->y()) << when;
+        EXPECT_EQ(radios[0]->y(), radios[2]->y()) << when;
+    };
+    module.show();
+    check("shown");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+    QCoreApplication::processEvents();
+    check("laid out again");
 }
 
 // The tree column's edge is dragged by the operator, never below 186 px; the

@@ -908,6 +908,10 @@ void QRealMonitorCtrl::showEvent(QShowEvent* event)
     if (ptzPanel)
         ptzPanel->SetModuleHidden(false);
     if (m_nLanguageType == 0 || m_nLanguageType == 1) {
+        // The first two radios stand 9 below the row's top: the row is tall enough to hold them whole there, and
+        // its layout centres the third at the same height.
+        const int radio = qMax(m_pOrgRadio->sizeHint().height(), m_pFavRadio->sizeHint().height());
+        m_pOrgRadio->parentWidget()->setMinimumHeight(radio + 2 * 9);
         m_pOrgRadio->move(10, 9);
         m_pFavRadio->move(68, 9);
     }
