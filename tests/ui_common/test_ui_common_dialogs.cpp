@@ -151,6 +151,26 @@ TEST(Screens, TheMessageBoxDrawsItsWarningPictureAndItsCloseCross)
     EXPECT_GT(looktest::DrawnPixels(part(box.m_btnClose)), 10);
 }
 
+// Under the console's sheet (its buttons' padding) the message box's buttons stand whole in their band.
+TEST(Screens, TheMessageBoxButtonsStandWholeInTheirBandUnderTheConsoleSheet)
+{
+    kittest::UseLanguage(QStringLiteral("en"));
+    QWidget console;
+    console.setStyleSheet(QString::fromUtf8(kittest::ReadFile(QStringLiteral("skin/theme/style.qss"))));
+    ASSERT_FALSE(console.styleSheet().isEmpty());
+    auto* box = new QMessageBoxEx(&console);
+    box->m_txtMsg->setText(QStringLiteral("Save the settings?"));
+    console.show();
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    for (QPushButton* button : {box->m_btnOk, box->m_btnCancel}) {
+        const QRect band = button->parentWidget()->rect();
+        EXPECT_TRUE(band.contains(button->geometry()))
+            << button->text().toStdString() << " at y " << button->y() << " height " << button->height()
+            << " in a band " << band.height();
+    }
+}
+
 TEST(Screens, TitleBarsCarryTheirStyleSheetColours)
 {
     kittest::UseLanguage(QStringLiteral("en"));
