@@ -150,31 +150,47 @@ bool ChannelInfoList(const QString& extension, QStringList* list, QString* error
     ChnlExtInfo e;
     if (!ReadChnlExtInfo(extension, &e, error))
         return false;
-    *list = QStringList{
-        QStringLiteral("ResType:"),    Map(e.ResType, kResType),
-        QStringLiteral("ResSubType:"), Map(e.ResSubType, kResSubType),
-        QStringLiteral("TargetType:"), Map(e.TargetType, kTargetType),
-        QStringLiteral("Manfac:"),     e.Manfac,
-        QStringLiteral("DecoderTag:"), Map(e.DecoderTag, kDecoderTag),
-        QStringLiteral("Status:"),     Map(e.Status, kStatus, QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Unknow status")),
-        QStringLiteral("Model:"),      e.Model,
-        QStringLiteral("User:"),       e.User,
-        QStringLiteral("Passwd:"),     Masked(e.Password),
-        QStringLiteral("IP:"),         e.IP,
-        QStringLiteral("Port:"),       e.Port,
-        QStringLiteral("Longitude:"),  e.Longitude,
-        QStringLiteral("Latitude:"),   e.Latitude};
+    *list = QStringList{Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "ResType:")),
+                        Map(e.ResType, kResType),
+                        Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "ResSubType:")),
+                        Map(e.ResSubType, kResSubType),
+                        Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "TargetType:")),
+                        Map(e.TargetType, kTargetType),
+                        Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Manfac:")),
+                        e.Manfac,
+                        Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "DecoderTag:")),
+                        Map(e.DecoderTag, kDecoderTag),
+                        Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Status:")),
+                        Map(e.Status, kStatus, QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Unknow status")),
+                        Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Model:")),
+                        e.Model,
+                        Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "User:")),
+                        e.User,
+                        Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Passwd:")),
+                        Masked(e.Password),
+                        Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "IP:")),
+                        e.IP,
+                        Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Port:")),
+                        e.Port,
+                        Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Longitude:")),
+                        e.Longitude,
+                        Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Latitude:")),
+                        e.Latitude};
     return true;
 }
 
 QStringList DeviceInfoList(const DeviceInfoMsg_s& r)
 {
     static const char* const kLabels[] = {
-        "DevId:",     "SN:",       "DevType:", "Manu:",      "Model:",    "Firmware:",
-        "MaxCamera:", "MaxAlarm:", "DiskNum:", "DiskTotal:", "DiskUsed:", "DiskRemained:"};
+        QT_TRANSLATE_NOOP("QRealMonitorCtrl", "DevId:"),     QT_TRANSLATE_NOOP("QRealMonitorCtrl", "SN:"),
+        QT_TRANSLATE_NOOP("QRealMonitorCtrl", "DevType:"),   QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Manu:"),
+        QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Model:"),     QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Firmware:"),
+        QT_TRANSLATE_NOOP("QRealMonitorCtrl", "MaxCamera:"), QT_TRANSLATE_NOOP("QRealMonitorCtrl", "MaxAlarm:"),
+        QT_TRANSLATE_NOOP("QRealMonitorCtrl", "DiskNum:"),   QT_TRANSLATE_NOOP("QRealMonitorCtrl", "DiskTotal:"),
+        QT_TRANSLATE_NOOP("QRealMonitorCtrl", "DiskUsed:"),  QT_TRANSLATE_NOOP("QRealMonitorCtrl", "DiskRemained:")};
     QStringList list;
     for (int i = 0; i < 12; ++i)
-        list << QLatin1String(kLabels[i]) << Text(r.text[i], sizeof r.text[i]);
+        list << Ctx(kLabels[i]) << Text(r.text[i], sizeof r.text[i]);
     return list;
 }
 
@@ -196,12 +212,17 @@ QStringList DeviceStatusList(const DeviceStatusInfoMsg_s& r)
         status = QCoreApplication::translate("Wyn::QRealMonitorCtrl", "ok");
     else if (t6 == QLatin1String("ERROR "))
         status = QCoreApplication::translate("Wyn::QRealMonitorCtrl", "error");
-    return QStringList{QStringLiteral("ONLINE:"),       online,    QStringLiteral("Status:"),   status,
-                       QStringLiteral("Encode:"),       OnOff(t2), QStringLiteral("Record:"),   OnOff(t3),
-                       QStringLiteral("DeviceTime:"),   t4,        QStringLiteral("AlarmNum:"), t7,
-                       QStringLiteral("DevId:"),        t5,        QStringLiteral("AlarmId:"),  t9,
-                       QStringLiteral("AlarmStatus:"),  Duty(t10), QStringLiteral("AlarmId2:"), t11,
-                       QStringLiteral("AlarmStatus2:"), Duty(t12)};
+    return QStringList{Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "ONLINE:")),       online,
+                       Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Status:")),       status,
+                       Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Encode:")),       OnOff(t2),
+                       Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "Record:")),       OnOff(t3),
+                       Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "DeviceTime:")),   t4,
+                       Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "AlarmNum:")),     t7,
+                       Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "DevId:")),        t5,
+                       Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "AlarmId:")),      t9,
+                       Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "AlarmStatus:")),  Duty(t10),
+                       Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "AlarmId2:")),     t11,
+                       Ctx(QT_TRANSLATE_NOOP("QRealMonitorCtrl", "AlarmStatus2:")), Duty(t12)};
 }
 
 QString OperResultText(int oper, int result)
