@@ -289,6 +289,222 @@
         <source>Failed to Share video!</source>
         <translation>视频共享失败！</translation>
     </message>
+    <message>
+        <source>UnRecognition</source>
+        <translation>未识别</translation>
+    </message>
+    <message>
+        <source>Audi</source>
+        <translation>奥迪</translation>
+    </message>
+    <message>
+        <source>Honda</source>
+        <translation>本田</translation>
+    </message>
+    <message>
+        <source>Buick</source>
+        <translation>别克</translation>
+    </message>
+    <message>
+        <source>Volkswagen</source>
+        <translation>大众</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>丰田</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>宝马</translation>
+    </message>
+    <message>
+        <source>Peugeot</source>
+        <translation>标致</translation>
+    </message>
+    <message>
+        <source>Ford</source>
+        <translation>福特</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>马自达</translation>
+    </message>
+    <message>
+        <source>Nissan</source>
+        <translation>日产</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>现代</translation>
+    </message>
+    <message>
+        <source>Suzuki</source>
+        <translation>铃木</translation>
+    </message>
+    <message>
+        <source>Citroen</source>
+        <translation>雪铁龙</translation>
+    </message>
+    <message>
+        <source>Benz</source>
+        <translation>奔驰</translation>
+    </message>
+    <message>
+        <source>BYD</source>
+        <translation>比亚迪</translation>
+    </message>
+    <message>
+        <source>Geely</source>
+        <translation>吉利</translation>
+    </message>
+    <message>
+        <source>Lexus</source>
+        <translation>雷克萨斯</translation>
+    </message>
+    <message>
+        <source>Chevrolet</source>
+        <translation>雪佛兰</translation>
+    </message>
+    <message>
+        <source>Chery</source>
+        <translation>奇瑞</translation>
+    </message>
+    <message>
+        <source>Kia</source>
+        <translation>起亚</translation>
+    </message>
+    <message>
+        <source>Charade</source>
+        <translation>夏利</translation>
+    </message>
+    <message>
+        <source>DF</source>
+        <translation>东风</translation>
+    </message>
+    <message>
+        <source>Naveco</source>
+        <translation>南京依维柯</translation>
+    </message>
+    <message>
+        <source>SGMW</source>
+        <translation>上汽通用五菱</translation>
+    </message>
+    <message>
+        <source>Jinbei</source>
+        <translation>金杯</translation>
+    </message>
+    <message>
+        <source>Cross red light</source>
+        <translation>闯红灯</translation>
+    </message>
+    <message>
+        <source>Incorrect road</source>
+        <translation>不按车道行驶</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>压线</translation>
+    </message>
+    <message>
+        <source>Over upper speed </source>
+        <translation>超速</translation>
+    </message>
+    <message>
+        <source>Converse run</source>
+        <translation>逆行</translation>
+    </message>
+    <message>
+        <source>Not driver road</source>
+        <translation>机动车走非机动车道</translation>
+    </message>
+    <message>
+        <source>Over lower speed</source>
+        <translation>低于最低限速</translation>
+    </message>
+    <message>
+        <source>Survey</source>
+        <translation>卡口抓拍</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>左转</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>右转</translation>
+    </message>
+    <message>
+        <source>Turn back</source>
+        <translation>掉头</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>违章停车</translation>
+    </message>
+    <message>
+        <source>Cross lane</source>
+        <translation>违章变道</translation>
+    </message>
+    <message>
+        <source>Over yellow line</source>
+        <translation>压黄线</translation>
+    </message>
+    <message>
+        <source>Traffic jam</source>
+        <translation>交通拥堵</translation>
+    </message>
+    <message>
+        <source>Traffic stay</source>
+        <translation>交通滞留</translation>
+    </message>
+    <message>
+        <source>Yellow plate in lane</source>
+        <translation>黄牌车占道</translation>
+    </message>
+    <message>
+        <source>vehicle in route</source>
+        <translation>机动车占用专用道</translation>
+    </message>
+    <message>
+        <source>Manual snap</source>
+        <translation>手动抓拍</translation>
+    </message>
+    <message>
+        <source>Vehicle In Bus Route</source>
+        <translation>占用公交车道</translation>
+    </message>
+    <message>
+        <source>Backing</source>
+        <translation>倒车</translation>
+    </message>
+    <message>
+        <source>Run Yellow Light</source>
+        <translation>闯黄灯</translation>
+    </message>
+    <message>
+        <source>Parking Space Parking</source>
+        <translation>车位有车</translation>
+    </message>
+    <message>
+        <source>Parking Space No Parking</source>
+        <translation>车位无车</translation>
+    </message>
+    <message>
+        <source>CoveringPlate</source>
+        <translation>遮挡号牌</translation>
+    </message>
+    <message>
+        <source>Parking On Yellow Box</source>
+        <translation>黄网格内停车</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>抛洒物</translation>
+    </message>
+    <message>
+        <source>Pedestrain</source>
+        <translation>行人</translation>
+    </message>
 </context>
 <context>
     <name>Wyn::QANPRForEntrance</name>
