@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -125,6 +127,31 @@ TEST_F(Preview, ShowsTheRowAndSavesReasonAndRemarkWithinTheirLimits)
     }
     // The file name stays as it was.
     EXPECT_EQ(QString::fromUtf8(Row(0).szFileName), list[0].Name());
+}
+
+// Under the console's sheet the panel's captions and the values of the row stand whole beside each other.
+TEST_F(Preview, CaptionsAndValuesStandWholeUnderTheConsoleSheet)
+{
+    QWidget console;
+    console.setStyleSheet(QString::fromUtf8(kittest::ReadFile(QStringLiteral("skin/theme/style.qss"))));
+    ASSERT_FALSE(console.styleSheet().isEmpty());
+    preview.setParent(&console, preview.windowFlags());
+    ASSERT_EQ(0, preview.SetPicList(0, &list[0], list, false));
+    console.show();
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    for (QLabel* caption : preview.InfoPanel()->findChildren<QLabel*>())
+        EXPECT_LE(caption->sizeHint().width(), caption->width()) << caption->text().toStdString();
+    for (QLineEdit* field : {preview.TimeField(), preview.RatioField()}) {
+        QStyleOptionFrame opt;
+        opt.initFrom(field);
+        opt.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, field);
+        const QRect text =
+            field->style()->subElementRect(QStyle::SE_LineEditContents, &opt, field).adjusted(2, 0, -2, 0);
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), text.width()) << field->text().toStdString();
+    }
+    preview.hide();
+    preview.setParent(nullptr);
 }
 
 TEST_F(Preview, PreviousAndNextWrapAndAFileFromDiskShowsNoPanel)

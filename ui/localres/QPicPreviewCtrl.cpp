@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include "components/picaccess/IPicAccessComponent.h"
@@ -121,6 +123,7 @@ void QPicPreviewCtrl::setupUi()
     column->addLayout(middle);
 
     auto* buttons = new QHBoxLayout;
+    m_pButtonRow = buttons;
     buttons->setContentsMargins(0, 0, 221, 0);
     buttons->addStretch();
     m_PicGroupBox = new QGroupBox(this);
@@ -398,9 +401,36 @@ void QPicPreviewCtrl::OnBtnClickedClose()
         m_pStrip->ClearAll();
 }
 
+void QPicPreviewCtrl::FitInfoPanel()
+{
+    // The captions take their texts' width and the time field the width of its value: the panel grows past the
+    // form's 221 when they need more, and the buttons under the picture keep clear of it.
+    int captions = 70;
+    for (QLabel* caption : m_wgtPicInfo->findChildren<QLabel*>()) {
+        if (caption != m_labelPicInfo)
+            captions = qMax(captions, caption->sizeHint().width());
+    }
+    QStyleOptionFrame opt;
+    opt.initFrom(m_editCatchTime);
+    opt.lineWidth = m_editCatchTime->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, m_editCatchTime);
+    const QMargins inner = m_editCatchTime->textMargins();
+    // The field keeps two pixels on each side of its text, and two more of rounding.
+    const int text = m_editCatchTime->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 2 * 2 +
+                     2 + inner.left() + inner.right();
+    const int field =
+        m_editCatchTime->style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text, m_editCatchTime->height()), m_editCatchTime)
+            .width();
+    const auto* grid = static_cast<QGridLayout*>(m_wgtPicInfo->layout());
+    const int width = qMax(221, captions + grid->horizontalSpacing() + field);
+    m_wgtPicInfo->setFixedWidth(width);
+    m_pButtonRow->setContentsMargins(0, 0, width, 0);
+}
+
 void QPicPreviewCtrl::showEvent(QShowEvent* event)
 {
     QBmpDialog::showEvent(event);
+    FitInfoPanel();
     m_nZoom = 1;
     m_nWidth = m_scrollMainView->width();
     m_nHeight = m_scrollMainView->height();

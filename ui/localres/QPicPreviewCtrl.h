@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -69,10 +70,12 @@ private:
     void ApplyAreaSize(bool fromScroll);
     void Mark(int index, bool on);
     void ShowElided(QLineEdit* field, const QString& text);
+    void FitInfoPanel();
 
     QPushButton* m_btnClose = nullptr;
     QScrollArea* m_scrollMainView = nullptr;
     QWidget* m_wgtPicInfo = nullptr;
+    QHBoxLayout* m_pButtonRow = nullptr;
     QLabel* m_labelPicInfo = nullptr;
     QLineEdit* m_editDevTitle = nullptr;
     QLineEdit* m_editChnlTitle = nullptr;
