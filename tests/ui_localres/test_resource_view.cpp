@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -190,6 +191,28 @@ TEST(ResourceView, PagerAndZoomButtonsDrawTheirPictures)
             EXPECT_NE(other, picture) << name << " looks like another button";
         pictures << picture;
     }
+}
+
+// Inside the console's sheet, a picture's file name under it reads against the dark ground (4.5:1 at least).
+TEST(ResourceView, FileNameStripReadsOnTheDarkGround)
+{
+    QFile console(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(console.open(QIODevice::ReadOnly));
+    QWidget control;
+    control.setStyleSheet(QString::fromUtf8(console.readAll()));
+    auto* item = new QResBaseViewWidget(0, &control, false, true);
+    ResFileItem_Info_t info;
+    info.SetName(QStringLiteral("North Site NVR_2026_12_31_18_01_54.bmp"));
+    item->SetInfo(&info);
+    item->resize(240, 200);
+    item->SetSize(240, 200);
+    control.resize(240, 200);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    ASSERT_FALSE(item->NameStrip()->text().isEmpty());
+    const QImage strip =
+        control.grab(QRect(item->NameStrip()->mapTo(&control, QPoint(0, 0)), item->NameStrip()->size())).toImage();
+    EXPECT_GE(looktest::TextContrast(strip), 4.5);
 }
 
 TEST(ResourceView, ZoomLevelsGiveTheirItemSizesAndStopAtBothEnds)

@@ -41,7 +41,8 @@ QResBaseViewWidget::QResBaseViewWidget(int index, QWidget* parent, bool paintSel
     m_pName->setFrame(false);
     m_pName->setPalette(palette());
     m_pName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pName->setStyleSheet(QStringLiteral("QLineEdit{ color: black; background: transparent;border: none}"));
+    // Light text: the strip stands on the console's dark ground.
+    m_pName->setStyleSheet(QStringLiteral("QLineEdit{ color: #d8dde6; background: transparent;border: none}"));
     m_pName->setVisible(m_bShowName);
     m_pWnd = new QResWnd(index, this);
     connect(m_pWnd, &QResWnd::sgnClick, this, &QResBaseViewWidget::OnClick);
