@@ -19,12 +19,10 @@ std::unique_ptr<T> TakeSpare(std::vector<std::unique_ptr<T>>& spares)
 
 void TVWallRecordSpares::KeepSubTvs(TVWallTaskScreen_Info& screen)
 {
-    for (auto it = screen.m_subTvs.rbegin(); it != screen.m_subTvs.rend(); ++it) {
-        if (!*it)
-            continue;
-        m_channels.splice(m_channels.begin(), (*it)->m_channels);
-        m_subTvs.push_back(std::move(*it));
-    }
+    // Each window keeps its channels: read again, it mostly fills the same number.
+    for (auto it = screen.m_subTvs.rbegin(); it != screen.m_subTvs.rend(); ++it)
+        if (*it)
+            m_subTvs.push_back(std::move(*it));
     screen.m_subTvs.clear();
 }
 
@@ -96,14 +94,36 @@ void TVWallRecordSpares::InitSubTvs(TVWallTaskScreen_Info& screen, int count)
     }
 }
 
-TVWallChannel_Info& TVWallRecordSpares::AppendChannel(TVWallSubTv_Info& window)
+void TVWallRecordSpares::FillChannels(TVWallSubTv_Info& window)
 {
-    if (m_channels.empty())
-        return window.m_channels.emplace_back();
-    window.m_channels.splice(window.m_channels.end(), m_channels, m_channels.begin());
-    TVWallChannel_Info& channel = window.m_channels.back();
+    m_filling = &window;
+    m_fillAt = window.m_channels.begin();
+}
+
+TVWallChannel_Info& TVWallRecordSpares::AppendChannel()
+{
+    std::list<TVWallChannel_Info>& channels = m_filling->m_channels;
+    if (m_fillAt == channels.end()) {
+        if (m_channels.empty())
+            return channels.emplace_back();
+        channels.splice(channels.end(), m_channels, m_channels.begin());
+        m_fillAt = std::prev(channels.end());
+    }
+    TVWallChannel_Info& channel = *m_fillAt++;
     channel.Reset();
     return channel;
+}
+
+void TVWallRecordSpares::EndChannels()
+{
+    std::list<TVWallChannel_Info>& channels = m_filling->m_channels;
+    m_channels.splice(m_channels.end(), channels, m_fillAt, channels.end());
+    m_filling = nullptr;
+}
+
+void TVWallRecordSpares::DropChannels(TVWallSubTv_Info& window)
+{
+    m_channels.splice(m_channels.end(), window.m_channels);
 }
 
 } // namespace Wyn

@@ -17,10 +17,18 @@ public:
     std::unique_ptr<TVWallTask_Info> NewTask(int id);
     // As task.InitScreens(count).
     void InitScreens(TVWallTask_Info& task, int count);
-    // As screen.ClearSubTvs() and screen.CreateSubTvs(count).
+    // As screen.ClearSubTvs() and screen.CreateSubTvs(count), except that a
+    // window taken from the spares may still hold channels of its earlier
+    // reading: FillChannels and EndChannels, or DropChannels, make them its own.
     void InitSubTvs(TVWallTaskScreen_Info& screen, int count);
-    // A new channel record appended to the window's channels.
-    TVWallChannel_Info& AppendChannel(TVWallSubTv_Info& window);
+    // Starts filling the window's channels anew, in the records it holds first.
+    void FillChannels(TVWallSubTv_Info& window);
+    // The window's next channel in a new record's state.
+    TVWallChannel_Info& AppendChannel();
+    // The window holds only the channels appended since FillChannels.
+    void EndChannels();
+    // The window holds no channels.
+    void DropChannels(TVWallSubTv_Info& window);
 
 private:
     void KeepSubTvs(TVWallTaskScreen_Info& screen);
@@ -31,6 +39,9 @@ private:
     std::vector<std::unique_ptr<TVWallSubTv_Info>> m_subTvs;
     // In reading order: the front is handed out first.
     std::list<TVWallChannel_Info> m_channels;
+    // The window being filled and its first record not filled yet.
+    TVWallSubTv_Info* m_filling = nullptr;
+    std::list<TVWallChannel_Info>::iterator m_fillAt;
 };
 
 } // namespace Wyn

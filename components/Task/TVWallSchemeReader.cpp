@@ -76,60 +76,174 @@ std::string TVWallSchemeReader::Text(const Tag& tag, const char (&name)[N])
     return v ? v->Text() : std::string();
 }
 
-bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
+const TVWallSchemeReader::Plan<TVWallSchemeReader::SubTvField>& TVWallSchemeReader::SubTvPlan(const Tag& tag)
 {
-    // The first attribute of a name counts; left out, the record's defaults stay.
-    TVWallSubTv_t i;
-    int id = 0;
+    Plan<SubTvField>& plan = m_subTvPlan;
+    if (tag.shape != 0 && tag.shape == plan.shape)
+        return plan;
+    // The first attribute of a name counts.
     unsigned seen = 0;
-    auto first = [&seen](unsigned bit) {
-        const bool once = (seen & bit) == 0;
-        seen |= bit;
-        return once;
-    };
     for (int k = 0; k < tag.count; ++k) {
         const View& n = tag.attrs[k].name;
-        const View& v = tag.attrs[k].value;
-        int* number = nullptr;
+        SubTvField f;
+        unsigned bit = 0;
+        auto number = [&](unsigned b, int TVWallSubTv_t::*to) {
+            bit = b;
+            f.kind = SubTvField::kNumber;
+            f.number = to;
+        };
+        auto real = [&](unsigned b, float TVWallSubTv_t::*to) {
+            bit = b;
+            f.kind = SubTvField::kFloat;
+            f.real = to;
+        };
         switch (n.size) {
         case 2:
-            if (n.Is("id") && first(1))
-                number = &id;
+            if (n.Is("id")) {
+                bit = 1;
+                f.kind = SubTvField::kId;
+            }
             break;
         case 3:
-            if (n.Is("top") && first(2))
-                i.top = FloatOf(v);
+            if (n.Is("top"))
+                real(2, &TVWallSubTv_t::top);
             break;
         case 4:
-            if (n.Is("left") && first(4))
-                i.left = FloatOf(v);
-            else if (n.Is("name") && first(8))
-                i.name.assign(v.at, v.size);
+            if (n.Is("left")) {
+                real(4, &TVWallSubTv_t::left);
+            } else if (n.Is("name")) {
+                bit = 8;
+                f.kind = SubTvField::kName;
+            }
             break;
         case 5:
-            if (n.Is("width") && first(16))
-                i.width = FloatOf(v);
+            if (n.Is("width"))
+                real(16, &TVWallSubTv_t::width);
             break;
         case 6:
-            if (n.Is("height") && first(32))
-                i.height = FloatOf(v);
-            else if (n.Is("zorder") && first(64))
-                number = &i.zorder;
+            if (n.Is("height"))
+                real(32, &TVWallSubTv_t::height);
+            else if (n.Is("zorder"))
+                number(64, &TVWallSubTv_t::zorder);
             break;
         case 7:
-            if (n.Is("isAlarm") && first(128))
-                number = &i.isAlarm;
+            if (n.Is("isAlarm"))
+                number(128, &TVWallSubTv_t::isAlarm);
             break;
         case 11:
-            if (n.Is("isHighLight") && first(256))
-                number = &i.isHighLight;
-            else if (n.Is("isOpenAudio") && first(512))
-                number = &i.isOpenAudio;
+            if (n.Is("isHighLight"))
+                number(256, &TVWallSubTv_t::isHighLight);
+            else if (n.Is("isOpenAudio"))
+                number(512, &TVWallSubTv_t::isOpenAudio);
             break;
         default: break;
         }
-        if (number && !IntOf(v, *number))
-            return false;
+        if (seen & bit)
+            f = SubTvField();
+        seen |= bit;
+        plan.fields[k] = f;
+    }
+    plan.shape = tag.shape;
+    return plan;
+}
+
+const TVWallSchemeReader::Plan<TVWallSchemeReader::ChannelField>& TVWallSchemeReader::ChannelPlan(const Tag& tag)
+{
+    Plan<ChannelField>& plan = m_channelPlan;
+    if (tag.shape != 0 && tag.shape == plan.shape)
+        return plan;
+    for (int k = 0; k < tag.count; ++k) {
+        const View& n = tag.attrs[k].name;
+        ChannelField f;
+        auto number = [&f](int TVWallChannel_Info::*to) {
+            f.kind = ChannelField::kNumber;
+            f.number = to;
+        };
+        auto text = [&f](char(TVWallChannel_Info::*to)[64]) {
+            f.kind = ChannelField::kText;
+            f.text = to;
+        };
+        switch (n.size) {
+        case 2:
+            if (n.Is("id"))
+                text(&TVWallChannel_Info::id);
+            else if (n.Is("no"))
+                number(&TVWallChannel_Info::no);
+            break;
+        case 7:
+            if (n.Is("OsdText"))
+                f.kind = ChannelField::kOsdText;
+            else if (n.Is("groupId"))
+                text(&TVWallChannel_Info::groupId);
+            else if (n.Is("trackID"))
+                number(&TVWallChannel_Info::trackID);
+            else if (n.Is("devType"))
+                number(&TVWallChannel_Info::devType);
+            break;
+        case 8:
+            if (n.Is("deviceId"))
+                text(&TVWallChannel_Info::deviceId);
+            else if (n.Is("timeSpan"))
+                number(&TVWallChannel_Info::timeSpan);
+            else if (n.Is("connType"))
+                number(&TVWallChannel_Info::connType);
+            break;
+        case 9:
+            if (n.Is("enableOsd"))
+                f.kind = ChannelField::kEnableOsd;
+            else if (n.Is("subStream"))
+                number(&TVWallChannel_Info::subStream);
+            else if (n.Is("presetPos"))
+                number(&TVWallChannel_Info::presetPos);
+            else if (n.Is("alarmType"))
+                number(&TVWallChannel_Info::alarmType);
+            break;
+        case 10:
+            if (n.Is("patrolMode"))
+                number(&TVWallChannel_Info::patrolMode);
+            break;
+        case 11:
+            if (n.Is("fishFitMode"))
+                number(&TVWallChannel_Info::fishFitMode);
+            break;
+        case 12:
+            if (n.Is("fishShowMode"))
+                number(&TVWallChannel_Info::fishShowMode);
+            break;
+        case 16:
+            if (n.Is("manufacturerType"))
+                number(&TVWallChannel_Info::manufacturerType);
+            break;
+        default: break;
+        }
+        plan.fields[k] = f;
+    }
+    plan.shape = tag.shape;
+    return plan;
+}
+
+bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
+{
+    // Left out, the record's defaults stay.
+    TVWallSubTv_t i;
+    int id = 0;
+    const Plan<SubTvField>& plan = SubTvPlan(tag);
+    for (int k = 0; k < tag.count; ++k) {
+        const SubTvField& f = plan.fields[k];
+        const View& v = tag.attrs[k].value;
+        switch (f.kind) {
+        case SubTvField::kNone: break;
+        case SubTvField::kId:
+            if (!IntOf(v, id))
+                return false;
+            break;
+        case SubTvField::kNumber:
+            if (!IntOf(v, i.*f.number))
+                return false;
+            break;
+        case SubTvField::kFloat: i.*f.real = FloatOf(v); break;
+        case SubTvField::kName: i.name.assign(v.at, v.size); break;
+        }
     }
     if (sub) {
         sub->SetInfo(i);
@@ -144,73 +258,36 @@ bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
         if (!sub)
             return Skip(c);
         // Every attribute in order, the last of a name winning; straight into the window's new channel.
-        TVWallChannel_Info& p = m_spares.AppendChannel(*sub);
+        TVWallChannel_Info& p = m_spares.AppendChannel();
         p.no = 0;
         p.presetPos = 0;
+        const Plan<ChannelField>& fields = ChannelPlan(c);
         for (int k = 0; k < c.count; ++k) {
-            const View& n = c.attrs[k].name;
+            const ChannelField& f = fields.fields[k];
             const View& v = c.attrs[k].value;
-            int* number = nullptr;
-            switch (n.size) {
-            case 2:
-                if (n.Is("id"))
-                    TVWallCopyField(p.id, sizeof p.id, v.at, v.size);
-                else if (n.Is("no"))
-                    number = &p.no;
+            switch (f.kind) {
+            case ChannelField::kNone: break;
+            case ChannelField::kNumber:
+                if (!IntOf(v, p.*f.number))
+                    return false;
                 break;
-            case 7:
-                if (n.Is("OsdText"))
-                    TVWallCopyField(p.OsdText, sizeof p.OsdText, v.at, v.size);
-                else if (n.Is("groupId"))
-                    TVWallCopyField(p.groupId, sizeof p.groupId, v.at, v.size);
-                else if (n.Is("trackID"))
-                    number = &p.trackID;
-                else if (n.Is("devType"))
-                    number = &p.devType;
+            case ChannelField::kText: TVWallCopyField(p.*f.text, sizeof(p.*f.text), v.at, v.size); break;
+            case ChannelField::kOsdText: TVWallCopyField(p.OsdText, sizeof p.OsdText, v.at, v.size); break;
+            case ChannelField::kEnableOsd:
+                p.enableOsd = v.size > 0 &&
+                              (v.at[0] == '1' || v.at[0] == 't' || v.at[0] == 'T' || v.at[0] == 'y' || v.at[0] == 'Y');
                 break;
-            case 8:
-                if (n.Is("deviceId"))
-                    TVWallCopyField(p.deviceId, sizeof p.deviceId, v.at, v.size);
-                else if (n.Is("timeSpan"))
-                    number = &p.timeSpan;
-                else if (n.Is("connType"))
-                    number = &p.connType;
-                break;
-            case 9:
-                if (n.Is("enableOsd"))
-                    p.enableOsd = v.size > 0 && (v.at[0] == '1' || v.at[0] == 't' || v.at[0] == 'T' || v.at[0] == 'y' ||
-                                                 v.at[0] == 'Y');
-                else if (n.Is("subStream"))
-                    number = &p.subStream;
-                else if (n.Is("presetPos"))
-                    number = &p.presetPos;
-                else if (n.Is("alarmType"))
-                    number = &p.alarmType;
-                break;
-            case 10:
-                if (n.Is("patrolMode"))
-                    number = &p.patrolMode;
-                break;
-            case 11:
-                if (n.Is("fishFitMode"))
-                    number = &p.fishFitMode;
-                break;
-            case 12:
-                if (n.Is("fishShowMode"))
-                    number = &p.fishShowMode;
-                break;
-            case 16:
-                if (n.Is("manufacturerType"))
-                    number = &p.manufacturerType;
-                break;
-            default: break;
             }
-            if (number && !IntOf(v, *number))
-                return false;
         }
         return Skip(c);
     };
-    return Children(tag, channel);
+    if (!sub)
+        return Children(tag, channel);
+    m_spares.FillChannels(*sub);
+    if (!Children(tag, channel))
+        return false;
+    m_spares.EndChannels();
+    return true;
 }
 
 bool TVWallSchemeReader::ReadScreen(TVWallTask_Info& task, const Tag& tag)
@@ -255,7 +332,12 @@ bool TVWallSchemeReader::ReadScreen(TVWallTask_Info& task, const Tag& tag)
         screen->AddCombined(e);
         return Skip(c);
     };
-    return Children(tag, child);
+    if (!Children(tag, child))
+        return false;
+    // Windows without a "SubTv" of their own.
+    for (int p = position; p < screen->GetSubTvCount(); ++p)
+        m_spares.DropChannels(*screen->GetSubTv(p));
+    return true;
 }
 
 bool TVWallSchemeReader::ReadTask(TVWallScheme& s, const Tag& tag)

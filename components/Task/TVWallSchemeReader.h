@@ -7,6 +7,7 @@
 // text, or one the tree reader would refuse, Read says false and the caller
 // reads the text with the XML parser instead.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "sdk/toolkit/PlainXmlScanner.h"
@@ -39,6 +40,26 @@ private:
     bool IntOf(const View& v, int& out);
     float FloatOf(const View& v);
 
+    // Where each attribute of a "SubTv" or a "Channel" goes, by its place in
+    // the tag, kept for the next tag of the same shape.
+    struct SubTvField {
+        enum Kind : unsigned char { kNone, kId, kNumber, kFloat, kName } kind = kNone;
+        int TVWallSubTv_t::*number = nullptr;
+        float TVWallSubTv_t::*real = nullptr;
+    };
+    struct ChannelField {
+        enum Kind : unsigned char { kNone, kNumber, kText, kOsdText, kEnableOsd } kind = kNone;
+        int TVWallChannel_Info::*number = nullptr;
+        char (TVWallChannel_Info::*text)[64] = nullptr;
+    };
+    template <class Field>
+    struct Plan {
+        uint64_t shape = 0;
+        Field fields[kMaxAttrs];
+    };
+    const Plan<SubTvField>& SubTvPlan(const Tag& tag);
+    const Plan<ChannelField>& ChannelPlan(const Tag& tag);
+
     bool ReadTask(TVWallScheme& s, const Tag& tag);
     bool ReadScreen(TVWallTask_Info& task, const Tag& tag);
     bool ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag);
@@ -46,6 +67,8 @@ private:
     bool ReadExterns(TVWallScheme& s, const Tag& tag);
 
     TVWallRecordSpares m_spares;
+    Plan<SubTvField> m_subTvPlan;
+    Plan<ChannelField> m_channelPlan;
 };
 
 } // namespace Wyn

@@ -44,6 +44,9 @@ protected:
         bool empty = false;
         int count = 0;
         Attr attrs[kMaxAttrs];
+        // Not 0: the attribute names, in order, are those of every other tag
+        // of this scanner with the same shape (0: not known).
+        uint64_t shape = 0;
         // The value of the first attribute of the name, or null.
         template <size_t N>
         const View* Find(const char (&name)[N]) const
@@ -94,6 +97,8 @@ private:
         View name{nullptr, 0};
         int count = 0;
         View attrs[kMaxAttrs];
+        // The shape of the names in attrs, or 0 while none is given.
+        uint64_t shape = 0;
     };
     static const int kSeen = 4;
     Seen* SeenOf(const View& name);
@@ -102,6 +107,8 @@ private:
     // The entries of the latest tag read and of the one before it (when
     // its name was another), or -1.
     int m_lastSeen[2] = {-1, -1};
+    // The latest shape given.
+    uint64_t m_shapes = 0;
 
     static const char* LastOpen(const char* text, size_t length)
     {
@@ -247,6 +254,7 @@ inline PlainXmlScanner::Seen* PlainXmlScanner::SeenOf(const View& name)
     m_nextSeen = (m_nextSeen + 1) % kSeen;
     s.name = name;
     s.count = 0;
+    s.shape = 0;
     return &s;
 }
 
@@ -333,9 +341,17 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
     const char* const end = m_end;
     auto within = [&](const char* q) { return !Bounded || q < end; };
     int count = 0;
+    Seen* seen = nullptr;
     auto finish = [&](bool ok) {
         m_p = p;
         tag.count = count;
+        // Every name the one of the entries in its place, and no more: their shape.
+        tag.shape = 0;
+        if (ok && seen && count == seen->count) {
+            if (seen->shape == 0)
+                seen->shape = ++m_shapes;
+            tag.shape = seen->shape;
+        }
         return ok;
     };
     auto name = [&](View& out) {
@@ -361,7 +377,6 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
     tag.empty = false;
     // The name of the latest tag read or of the one before it, when it is
     // here too and ends here (children mostly repeat one or two names).
-    Seen* seen = nullptr;
     auto guessName = [&](int slot) {
         if (slot < 0)
             return false;
@@ -437,6 +452,7 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
             if (seen) {
                 seen->attrs[count] = a.name;
                 seen->count = count + 1;
+                seen->shape = 0;
             }
         }
         if (!within(p) || *p != '=') {
