@@ -10,6 +10,9 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace PavoToolKit {
 
@@ -203,9 +206,22 @@ inline char Entity(const char* p, const char* end, size_t& used)
 }
 
 // The first byte from p on that a value does not hold as it is (see
-// kPlain), or end. Eight bytes at a time where they lie before end.
+// kPlain), or end. Sixteen or eight bytes at a time where they lie before end.
 inline const char* PlainRun(const char* p, const char* end)
 {
+#if defined(__SSE2__)
+    while (end - p >= 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        auto is = [&w](char c) { return _mm_cmpeq_epi8(w, _mm_set1_epi8(c)); };
+        // Below 32: the byte is its minimum with 31.
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(w, _mm_set1_epi8(31)), w);
+        const __m128i stop =
+            _mm_or_si128(_mm_or_si128(control, is('<')), _mm_or_si128(_mm_or_si128(is('&'), is('"')), is('\'')));
+        if (const unsigned bits = unsigned(_mm_movemask_epi8(stop)))
+            return p + __builtin_ctz(bits);
+        p += 16;
+    }
+#endif
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     const uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
     // The high bit of each byte that is zero, or below 32 (the lowest one set is exact).

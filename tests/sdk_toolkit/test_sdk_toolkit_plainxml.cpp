@@ -36,16 +36,19 @@ public:
 
 TEST(PlainXmlScanner, PlainRunStopsAtTheFirstByteAValueCannotHoldAsItIs)
 {
-    // Every byte at every place of the first three words and past them.
+    // Every byte at every place of the first three words and past them, and
+    // of a second sixteen-byte block.
     for (int b = 0; b < 256; ++b) {
         const char c = char(b);
         const bool plain = b >= 32 && c != '<' && c != '&' && c != '"' && c != '\'';
-        for (size_t at = 0; at < 27; ++at) {
-            std::string text(27, 'a');
-            text[at] = c;
-            const char* stop = PavoToolKit::plainxml::PlainRun(text.data(), text.data() + text.size());
-            ASSERT_EQ(plain ? text.size() : at, size_t(stop - text.data())) << "byte " << b << " at " << at;
-        }
+        for (size_t length : {size_t(27), size_t(43)})
+            for (size_t at = 0; at < length; ++at) {
+                std::string text(length, 'a');
+                text[at] = c;
+                const char* stop = PavoToolKit::plainxml::PlainRun(text.data(), text.data() + text.size());
+                ASSERT_EQ(plain ? text.size() : at, size_t(stop - text.data()))
+                    << "byte " << b << " at " << at << " of " << length;
+            }
     }
     const std::string empty;
     EXPECT_EQ(empty.data(), PavoToolKit::plainxml::PlainRun(empty.data(), empty.data()));
