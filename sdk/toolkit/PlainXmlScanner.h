@@ -68,7 +68,6 @@ protected:
     bool AtEnd();
 
     bool SkipSpace();
-    bool ReadName(View& name);
     bool ReadValue(char quote, View& value, int slot);
     // At '<' and a name.
     bool ReadTag(Tag& tag);
@@ -283,21 +282,6 @@ inline bool PlainXmlScanner::SkipSpace()
     const bool skipped = p != m_p;
     m_p = p;
     return skipped;
-}
-
-inline bool PlainXmlScanner::ReadName(View& name)
-{
-    const char* p = m_p;
-    const char* const end = m_end;
-    if (p >= end || !plainxml::IsNameStart(*p))
-        return false;
-    const char* start = p;
-    while (p < end && plainxml::Has(*p, plainxml::kName))
-        ++p;
-    m_p = p;
-    name.at = start;
-    name.size = size_t(p - start);
-    return true;
 }
 
 inline bool PlainXmlScanner::ReadValue(char quote, View& value, int slot)
@@ -553,9 +537,10 @@ inline PlainXmlScanner::Kind PlainXmlScanner::Next(const View& open, Tag& tag, V
     const size_t left = size_t(m_end - m_p);
     if (left >= 2 && m_p[1] == '/') {
         m_p += 2;
-        View name{nullptr, 0};
-        if (!ReadName(name) || name.size != open.size || std::memcmp(name.at, open.at, name.size) != 0)
+        // The open element's name: a longer one finds no '>' after it.
+        if (size_t(m_end - m_p) <= open.size || !plainxml::SameBytes(m_p, open.at, open.size))
             return kFail;
+        m_p += open.size;
         SkipSpace();
         if (m_p >= m_end || *m_p != '>')
             return kFail;

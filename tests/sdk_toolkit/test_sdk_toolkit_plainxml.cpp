@@ -3,6 +3,7 @@
 // must leave it, with values across whole eight-byte words.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -113,5 +114,35 @@ TEST(PlainXmlScanner, TagsRepeatingTheNamesBeforeThem)
         if (c.taken) {
             EXPECT_EQ(c.tags, tags) << c.name;
         }
+    }
+}
+
+TEST(PlainXmlScanner, EndTagsCloseOnlyTheirOwnElement)
+{
+    const struct {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"<r><t></t></r>", true},
+        {"<r><t.a-1></t.a-1></r>", true},
+        {"<r><t></t ></r>", true},
+        {"<r><t></t\n\t></r>", true},
+        {"<r><t></tt></r>", false},
+        {"<r><tt></t></r>", false},
+        {"<r><t></T></r>", false},
+        {"<r><t></t:x></r>", false},
+        {"<r><t></t/></r>", false},
+        {"<r><t></ t></r>", false},
+        {"<r><t></></r>", false},
+        {"<r><t></t", false},
+        {"<r><t></", false},
+        {"<r><t></t </r>", false},
+        {"<r><abcdefghijklmnopq></abcdefghijklmnopq></r>", true},
+        {"<r><abcdefghijklmnopq></abcdefghijklmnopr></r>", false},
+    };
+    for (const auto& c : cases) {
+        std::string tags;
+        const std::vector<char> text(c.text, c.text + std::strlen(c.text));
+        EXPECT_EQ(c.taken, TagLister(text.data(), text.size()).List(tags)) << c.text;
     }
 }
