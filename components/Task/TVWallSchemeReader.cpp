@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "components/Task/TVWallText.h"
 
@@ -43,6 +44,11 @@ inline float TVWallSchemeReader::FloatOf(const View& v)
     int whole = 0;
     if (v.size > 0 && v.size <= 9 && v.at[0] != '-' && IntOf(v, whole))
         return float(double(whole));
+    return FloatOfText(v);
+}
+
+float TVWallSchemeReader::FloatOfText(const View& v)
+{
     char text[64];
     if (v.size < sizeof text) {
         std::memcpy(text, v.at, v.size);
@@ -246,7 +252,7 @@ bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
         }
     }
     if (sub) {
-        sub->SetInfo(i);
+        sub->SetInfo(std::move(i));
         sub->SetId(id);
     }
     int channels = 0;
@@ -271,8 +277,19 @@ bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
                 if (!IntOf(v, p.*f.number))
                     return false;
                 break;
-            case ChannelField::kText: TVWallCopyField(p.*f.text, sizeof(p.*f.text), v.at, v.size); break;
-            case ChannelField::kOsdText: TVWallCopyField(p.OsdText, sizeof p.OsdText, v.at, v.size); break;
+            // Empty texts are the most common.
+            case ChannelField::kText:
+                if (v.size == 0)
+                    (p.*f.text)[0] = '\0';
+                else
+                    TVWallCopyField(p.*f.text, sizeof(p.*f.text), v.at, v.size);
+                break;
+            case ChannelField::kOsdText:
+                if (v.size == 0)
+                    p.OsdText[0] = '\0';
+                else
+                    TVWallCopyField(p.OsdText, sizeof p.OsdText, v.at, v.size);
+                break;
             case ChannelField::kEnableOsd:
                 p.enableOsd = v.size > 0 &&
                               (v.at[0] == '1' || v.at[0] == 't' || v.at[0] == 'T' || v.at[0] == 'y' || v.at[0] == 'Y');

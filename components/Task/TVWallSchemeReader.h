@@ -39,6 +39,7 @@ private:
     std::string Text(const Tag& tag, const char (&name)[N]);
     bool IntOf(const View& v, int& out);
     float FloatOf(const View& v);
+    static float FloatOfText(const View& v);
 
     // Where each attribute of a "SubTv" or a "Channel" goes, by its place in
     // the tag, kept for the next tag of the same shape.

@@ -1,6 +1,7 @@
 #include "components/Task/TVWallSubTv_Info.h"
 
 #include <cstring>
+#include <utility>
 
 #include "components/Task/TVWallText.h"
 
@@ -14,6 +15,12 @@ std::string TVWallWndKey(int screenId, int wndId)
 void TVWallSubTv_Info::SetInfo(const TVWallSubTv_t& info)
 {
     m_info = info;
+    TVWallCutInPlace(m_info.name, 127);
+}
+
+void TVWallSubTv_Info::SetInfo(TVWallSubTv_t&& info)
+{
+    m_info = std::move(info);
     TVWallCutInPlace(m_info.name, 127);
 }
 

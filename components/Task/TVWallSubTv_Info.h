@@ -80,6 +80,7 @@ public:
     void SetId(int id) { m_id = id; }
     // The name is cut to 127 bytes.
     void SetInfo(const TVWallSubTv_t& info);
+    void SetInfo(TVWallSubTv_t&& info);
     void GetInfo(TVWallSubTv_t& info) const { info = m_info; }
     // Appends a channel with devType 1, alarmType 0, the fish-eye and patrol modes 0 and no group.
     TVWallChannel_Info* AddChannel(const char* id, const char* deviceId, int no, int subStream, int timeSpan,
