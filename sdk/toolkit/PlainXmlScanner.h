@@ -345,9 +345,14 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
     auto finish = [&](bool ok) {
         m_p = p;
         tag.count = count;
-        // Every name the one of the entries in its place, and no more: their shape.
+        // Every name the one of the entries in its place: the entries keep
+        // as many, and their shape is the tag's.
         tag.shape = 0;
-        if (ok && seen && count == seen->count) {
+        if (ok && seen) {
+            if (count != seen->count) {
+                seen->count = count;
+                seen->shape = 0;
+            }
             if (seen->shape == 0)
                 seen->shape = ++m_shapes;
             tag.shape = seen->shape;

@@ -422,6 +422,27 @@ TEST(TVWallSchemeDocument, QuickReaderAgreesWithTheTreeReader)
          "<Channel n=\"4\" deviceIe=\"g\"/><Channel no =\"5\"  deviceId=\"h\"/><Channel deviceId=\"i\" "
          "no=\"6\"/></SubTv><SubTv idx=\"2\" left=\"6\"/></Screen></Task></Tasks></TVWallScheme>",
          true},
+        {"windows and channels repeating the names before them, repeated names among them",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"3\"><SubTv id=\"1\" id=\"x\" left=\"5\"><Channel "
+         "no=\"1\" no=\"2\" id=\"a\" OsdText=\"o\" enableOsd=\"1\"/><Channel no=\"3\" no=\"4\" id=\"b\" "
+         "OsdText=\"\" enableOsd=\"0\"/></SubTv><SubTv id=\"2\" id=\"y\" left=\"6\"><Channel id=\"c\" no=\"5\" "
+         "no=\"6\" OsdText=\"p\" enableOsd=\"t\"/><Channel id=\"d\" no=\"7\" no=\"8\" OsdText=\"\" "
+         "enableOsd=\"n\"/></SubTv><SubTv left=\"7\" id=\"3\" id=\"z\"><Channel id=\"e\" no=\"9\"/></SubTv>"
+         "</Screen></Task></Tasks></TVWallScheme>",
+         true},
+        {"external channels between windows' channels of the same shape",
+         "<TVWallScheme><ChnlExtern><Channel id=\"x\" no=\"1\"/><Channel id=\"y\" no=\"2\"/></ChnlExtern><Tasks><Task "
+         "screen=\"1\"><Screen><SubTv><Channel id=\"a\" no=\"3\"/><Channel id=\"b\" no=\"4\"/></SubTv></Screen>"
+         "</Task></Tasks></TVWallScheme>",
+         true},
+        {"bad repeated window id in a window like the one before",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"2\"><SubTv id=\"1\" zorder=\"1\"/><SubTv "
+         "id=\"2\" zorder=\"x\"/></Screen></Task></Tasks></TVWallScheme>",
+         false},
+        {"bad number in a channel like the one before",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen><SubTv><Channel id=\"a\" no=\"1\"/><Channel id=\"b\" "
+         "no=\"1x\"/></SubTv></Screen></Task></Tasks></TVWallScheme>",
+         false},
         {"bad first window id",
          "<TVWallScheme><Tasks><Task screen=\"1\"><Screen><SubTv id=\"x\" id=\"3\"/></Screen></Task></Tasks>"
          "</TVWallScheme>",
@@ -493,6 +514,21 @@ TEST(TVWallSchemeDocument, ReadingInTheRecordsOfAnEarlierReadingReadsAsNew)
         "<TVWallScheme><Tasks><Task id=\"1\" screen=\"3\"><Screen wndNo=\"2\" splitNum=\"4\"><SubTv><Channel id=\"a\"/>"
         "<Channel id=\"b\"/><Channel id=\"c\"/></SubTv><SubTv/><SubTv><Channel/></SubTv></Screen></Task><Task "
         "id=\"2\"/><Task id=\"3\" screen=\"1\"/></Tasks></TVWallScheme>";
+    // Three windows of two channels each, then the same windows with fewer,
+    // with none, with an empty window, one left without its "SubTv" and one
+    // beyond the split.
+    auto windows = [](const std::vector<int>& channels, int split) {
+        std::string text =
+            "<TVWallScheme><Tasks><Task id=\"1\" screen=\"1\"><Screen splitNum=\"" + std::to_string(split) + "\">";
+        for (size_t w = 0; w < channels.size(); ++w) {
+            text += "<SubTv id=\"" + std::to_string(w) + "\">";
+            for (int c = 0; c < channels[w]; ++c)
+                text += "<Channel id=\"w" + std::to_string(w) + "c" + std::to_string(c) + "\" no=\"" +
+                        std::to_string(c) + "\" OsdText=\"t" + std::to_string(c) + "\" groupId=\"g\"/>";
+            text += "</SubTv>";
+        }
+        return text + "</Screen></Task></Tasks></TVWallScheme>";
+    };
     const std::string treeOnly = "<TVWallScheme><!-- x --><Tasks><Task id=\"6\" screen=\"1\"><Screen><SubTv><Channel "
                                  "id=\"z\"/></SubTv></Screen></Task></Tasks></TVWallScheme>";
     const struct {
@@ -500,9 +536,19 @@ TEST(TVWallSchemeDocument, ReadingInTheRecordsOfAnEarlierReadingReadsAsNew)
         std::string before;
         std::string after;
     } cases[] = {
-        {"fewer records, defaults again", full, bare},  {"more records", bare, full},
-        {"more channels and tasks", full, wide},        {"left to the tree reader", full, treeOnly},
-        {"no document", full, "<TVWallScheme><Tasks>"}, {"the same text", full, full},
+        {"fewer records, defaults again", full, bare},
+        {"more records", bare, full},
+        {"more channels and tasks", full, wide},
+        {"left to the tree reader", full, treeOnly},
+        {"no document", full, "<TVWallScheme><Tasks>"},
+        {"the same text", full, full},
+        {"windows with fewer channels", windows({2, 2, 2}, 3), windows({1, 0, 2}, 3)},
+        {"windows with more channels", windows({1, 0, 2}, 3), windows({3, 2, 2}, 3)},
+        {"a window without its SubTv", windows({2, 2, 2}, 3), windows({2, 2}, 3)},
+        {"a window beyond the split", windows({2, 2, 2}, 3), windows({1, 1, 2}, 2)},
+        {"an empty window", windows({2, 2, 2}, 3),
+         "<TVWallScheme><Tasks><Task id=\"1\" screen=\"1\"><Screen "
+         "splitNum=\"3\"><SubTv/><SubTv/></Screen></Task></Tasks></TVWallScheme>"},
     };
     auto Both = [](TVWallScheme& s) { return Print(s) + Print(s, ""); };
     // Every browse and tour position placed, as a user of the records leaves them.

@@ -3,8 +3,10 @@
 // must leave it, with values across whole eight-byte words.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sdk/toolkit/PlainXmlScanner.h"
@@ -27,6 +29,27 @@ public:
             out += t.name.Text();
             for (int i = 0; i < t.count; ++i)
                 out += ' ' + t.attrs[i].name.Text() + '=' + t.attrs[i].value.Text();
+            return Skip(t);
+        };
+        return Children(root, tag) && AtEnd();
+    }
+};
+
+// Reads the root's child tags as "name a b" (attribute names only), each with its shape.
+class ShapeLister : PavoToolKit::PlainXmlScanner {
+public:
+    using PlainXmlScanner::PlainXmlScanner;
+
+    bool List(std::vector<std::pair<std::string, uint64_t>>& out)
+    {
+        Tag root;
+        if (!ReadRoot(root))
+            return false;
+        auto tag = [&](const Tag& t) {
+            std::string names = t.name.Text();
+            for (int i = 0; i < t.count; ++i)
+                names += ' ' + t.attrs[i].name.Text();
+            out.emplace_back(names, t.shape);
             return Skip(t);
         };
         return Children(root, tag) && AtEnd();
@@ -144,5 +167,40 @@ TEST(PlainXmlScanner, EndTagsCloseOnlyTheirOwnElement)
         std::string tags;
         const std::vector<char> text(c.text, c.text + std::strlen(c.text));
         EXPECT_EQ(c.taken, TagLister(text.data(), text.size()).List(tags)) << c.text;
+    }
+}
+
+// Tags of one shape have the same attribute names in the same order; a tag
+// with the names of the tag of its name before it has that tag's shape.
+TEST(PlainXmlScanner, ShapesStandForTheAttributeNamesInOrder)
+{
+    const char* texts[] = {
+        "<r><t a=\"1\" b=\"2\"/><t a=\"3\" b=\"4\"/><t b=\"5\" a=\"6\"/><t a=\"7\" b=\"8\"/></r>",
+        "<r><t a=\"1\" b=\"2\" c=\"3\"/><t a=\"4\" b=\"5\"/><t a=\"6\" b=\"7\" c=\"8\"/></r>",
+        "<r><t a=\"1\"/><t a=\"2\" b=\"3\"/><t a=\"4\" b=\"5\"/><t/><t/></r>",
+        "<r><t a=\"1\"/><u a=\"2\"/><t a=\"3\"/><u b=\"4\"/><t a=\"5\"/><u b=\"6\"/></r>",
+        "<r><t a=\"1\" bb=\"2\"/><t  a='3'\tbb = \"4\" /><t a=\"&amp;\" bb=\"&lt;\"/><t a=\"5\" bc=\"6\"/></r>",
+        "<r><t a=\"1\" b=\"2\"/><t a=\"3\" c=\"4\"/><t a=\"5\" b=\"6\"/><t a=\"7\" c=\"8\"/></r>",
+        "<r><a x=\"1\"/><b x=\"1\"/><c x=\"1\"/><d x=\"1\"/><e y=\"1\"/><a y=\"1\"/><b x=\"1\"/><a y=\"2\"/></r>",
+    };
+    for (const char* t : texts) {
+        const std::vector<char> text(t, t + std::strlen(t));
+        std::vector<std::pair<std::string, uint64_t>> tags;
+        ASSERT_TRUE(ShapeLister(text.data(), text.size()).List(tags)) << t;
+        for (size_t i = 0; i < tags.size(); ++i) {
+            for (size_t j = 0; j < i; ++j)
+                if (tags[i].second != 0 && tags[i].second == tags[j].second)
+                    EXPECT_EQ(tags[j].first, tags[i].first) << t << ": tags " << j << " and " << i;
+            // The tag before of the same name, within the last few names.
+            for (size_t j = i; j-- > 0 && i - j <= 3;)
+                if (tags[j].first.substr(0, tags[j].first.find(' ')) ==
+                    tags[i].first.substr(0, tags[i].first.find(' '))) {
+                    if (tags[j].first == tags[i].first) {
+                        EXPECT_NE(0u, tags[i].second) << t << ": tag " << i;
+                        EXPECT_EQ(tags[j].second, tags[i].second) << t << ": tags " << j << " and " << i;
+                    }
+                    break;
+                }
+        }
     }
 }
