@@ -430,6 +430,10 @@ TEST(TVWallSchemeDocument, QuickReaderAgreesWithTheTreeReader)
          "enableOsd=\"n\"/></SubTv><SubTv left=\"7\" id=\"3\" id=\"z\"><Channel id=\"e\" no=\"9\"/></SubTv>"
          "</Screen></Task></Tasks></TVWallScheme>",
          true},
+        {"texts given again empty",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen><SubTv><Channel id=\"a\" id=\"\" OsdText=\"o\" OsdText=\"\" "
+         "groupId=\"g\" groupId=\"\" deviceId=\"d\" deviceId=\"\"/></SubTv></Screen></Task></Tasks></TVWallScheme>",
+         true},
         {"external channels between windows' channels of the same shape",
          "<TVWallScheme><ChnlExtern><Channel id=\"x\" no=\"1\"/><Channel id=\"y\" no=\"2\"/></ChnlExtern><Tasks><Task "
          "screen=\"1\"><Screen><SubTv><Channel id=\"a\" no=\"3\"/><Channel id=\"b\" no=\"4\"/></SubTv></Screen>"
