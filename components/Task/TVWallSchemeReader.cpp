@@ -237,18 +237,17 @@ bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
     for (int k = 0; k < tag.count; ++k) {
         const SubTvField& f = plan.fields[k];
         const View& v = tag.attrs[k].value;
-        switch (f.kind) {
-        case SubTvField::kNone: break;
-        case SubTvField::kId:
-            if (!IntOf(v, id))
-                return false;
-            break;
-        case SubTvField::kNumber:
+        // The kinds a window has most first.
+        if (f.kind == SubTvField::kFloat) {
+            i.*f.real = FloatOf(v);
+        } else if (f.kind == SubTvField::kNumber) {
             if (!IntOf(v, i.*f.number))
                 return false;
-            break;
-        case SubTvField::kFloat: i.*f.real = FloatOf(v); break;
-        case SubTvField::kName: i.name.assign(v.at, v.size); break;
+        } else if (f.kind == SubTvField::kId) {
+            if (!IntOf(v, id))
+                return false;
+        } else if (f.kind == SubTvField::kName) {
+            i.name.assign(v.at, v.size);
         }
     }
     if (sub) {
@@ -271,29 +270,24 @@ bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
         for (int k = 0; k < c.count; ++k) {
             const ChannelField& f = fields.fields[k];
             const View& v = c.attrs[k].value;
-            switch (f.kind) {
-            case ChannelField::kNone: break;
-            case ChannelField::kNumber:
+            // Numbers first: most of a channel's values are.
+            if (f.kind == ChannelField::kNumber) {
                 if (!IntOf(v, p.*f.number))
                     return false;
-                break;
-            // Empty texts are the most common.
-            case ChannelField::kText:
+            } else if (f.kind == ChannelField::kText) {
+                // Empty texts are the most common.
                 if (v.size == 0)
                     (p.*f.text)[0] = '\0';
                 else
                     TVWallCopyField(p.*f.text, sizeof(p.*f.text), v.at, v.size);
-                break;
-            case ChannelField::kOsdText:
+            } else if (f.kind == ChannelField::kOsdText) {
                 if (v.size == 0)
                     p.OsdText[0] = '\0';
                 else
                     TVWallCopyField(p.OsdText, sizeof p.OsdText, v.at, v.size);
-                break;
-            case ChannelField::kEnableOsd:
+            } else if (f.kind == ChannelField::kEnableOsd) {
                 p.enableOsd = v.size > 0 &&
                               (v.at[0] == '1' || v.at[0] == 't' || v.at[0] == 'T' || v.at[0] == 'y' || v.at[0] == 'Y');
-                break;
             }
         }
         return Skip(c);
