@@ -12,6 +12,14 @@ namespace Wyn {
 // "-" and up to 18 digits, kept as the low 32 bits as the tree reader keeps them.
 inline bool TVWallSchemeReader::IntOf(const View& v, int& out)
 {
+    // One digit is the commonest value.
+    if (v.size == 1) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(v.at[0])) - unsigned('0');
+        if (digit > 9)
+            return false;
+        out = int(digit);
+        return true;
+    }
     const bool negative = v.size > 0 && v.at[0] == '-';
     const size_t first = negative ? 1 : 0;
     if (v.size == first || v.size - first > 18)
