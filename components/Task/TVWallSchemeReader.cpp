@@ -255,7 +255,8 @@ bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
             if (!IntOf(v, id))
                 return false;
         } else if (f.kind == SubTvField::kName) {
-            i.name.assign(v.at, v.size);
+            if (v.size != 0)
+                i.name.assign(v.at, v.size);
         }
     }
     if (sub) {

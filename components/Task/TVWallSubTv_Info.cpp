@@ -21,7 +21,8 @@ void TVWallSubTv_Info::SetInfo(const TVWallSubTv_t& info)
 void TVWallSubTv_Info::SetInfo(TVWallSubTv_t&& info)
 {
     m_info = std::move(info);
-    TVWallCutInPlace(m_info.name, 127);
+    if (m_info.name.size() > 127)
+        TVWallCutInPlace(m_info.name, 127);
 }
 
 TVWallChannel_Info* TVWallSubTv_Info::AddChannel(const char* id, const char* deviceId, int no, int subStream,
