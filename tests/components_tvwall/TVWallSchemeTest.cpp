@@ -434,6 +434,11 @@ TEST(TVWallSchemeDocument, QuickReaderAgreesWithTheTreeReader)
          "<TVWallScheme><Tasks><Task screen=\"1\"><Screen><SubTv><Channel id=\"a\" id=\"\" OsdText=\"o\" OsdText=\"\" "
          "groupId=\"g\" groupId=\"\" deviceId=\"d\" deviceId=\"\"/></SubTv></Screen></Task></Tasks></TVWallScheme>",
          true},
+        {"window names longer than the record holds, cut before a character",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"3\"><SubTv name=\"" + std::string(126, 'a') +
+             "\xC3\xA9" + std::string(50, 'b') + "\"/><SubTv name=\"" + std::string(200, 'c') + "\"/><SubTv name=\"" +
+             std::string(128, 'd') + "\"/></Screen></Task></Tasks></TVWallScheme>",
+         true},
         {"external channels between windows' channels of the same shape",
          "<TVWallScheme><ChnlExtern><Channel id=\"x\" no=\"1\"/><Channel id=\"y\" no=\"2\"/></ChnlExtern><Tasks><Task "
          "screen=\"1\"><Screen><SubTv><Channel id=\"a\" no=\"3\"/><Channel id=\"b\" no=\"4\"/></SubTv></Screen>"
