@@ -284,11 +284,14 @@ bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
                 if (!IntOf(v, p.*f.number))
                     return false;
             } else if (f.kind == ChannelField::kText) {
-                // Empty texts are the most common.
-                if (v.size == 0)
-                    (p.*f.text)[0] = '\0';
-                else
-                    TVWallCopyField(p.*f.text, sizeof(p.*f.text), v.at, v.size);
+                char* const to = p.*f.text;
+                if (v.size < sizeof(p.*f.text)) {
+                    // Fits whole: no cut to look for.
+                    std::memcpy(to, v.at, v.size);
+                    to[v.size] = '\0';
+                } else {
+                    TVWallCopyField(to, sizeof(p.*f.text), v.at, v.size);
+                }
             } else if (f.kind == ChannelField::kOsdText) {
                 if (v.size == 0)
                     p.OsdText[0] = '\0';

@@ -439,6 +439,14 @@ TEST(TVWallSchemeDocument, QuickReaderAgreesWithTheTreeReader)
              "\xC3\xA9" + std::string(50, 'b') + "\"/><SubTv name=\"" + std::string(200, 'c') + "\"/><SubTv name=\"" +
              std::string(128, 'd') + "\"/></Screen></Task></Tasks></TVWallScheme>",
          true},
+        {"channel texts of the field's size and longer, cut before a character",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen><SubTv><Channel id=\"" + std::string(63, 'a') +
+             "\" deviceId=\"" + std::string(64, 'b') + "\" groupId=\"" + std::string(62, 'c') + "\xC3\xA9" +
+             "\" OsdText=\"" + std::string(300, 'd') + "\"/><Channel id=\"" + std::string(70, 'e') + "\" deviceId=\"" +
+             std::string(61, 'f') + "\xC3\xA9\" groupId=\"" + std::string(65, 'g') +
+             "\"/></SubTv></Screen></Task>"
+             "</Tasks></TVWallScheme>",
+         true},
         {"external channels between windows' channels of the same shape",
          "<TVWallScheme><ChnlExtern><Channel id=\"x\" no=\"1\"/><Channel id=\"y\" no=\"2\"/></ChnlExtern><Tasks><Task "
          "screen=\"1\"><Screen><SubTv><Channel id=\"a\" no=\"3\"/><Channel id=\"b\" no=\"4\"/></SubTv></Screen>"
