@@ -118,6 +118,39 @@ inline char* PlainEnd(char* s, char q)
 #endif
 }
 
+#ifdef __SSE2__
+// Bits of the 64 bytes from a window's start, one per byte: double quotes,
+// the bytes no name has, and the bytes a plain value lacks ('&' and the
+// bytes up to 13).
+struct Window {
+    const char* base;
+    uint64_t quote, notName, stop;
+
+    void Fill(const char* s)
+    {
+        base = s;
+        quote = notName = stop = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16 * k));
+            const __m128i name = _mm_or_si128(
+                _mm_or_si128(InRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z'), InRange(v, '0', ':')),
+                _mm_or_si128(InRange(v, '-', '.'), _mm_cmpeq_epi8(v, _mm_set1_epi8('_'))));
+            const __m128i plain = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), InRange(v, 0, 13));
+            const int shift = 16 * k;
+            quote |= uint64_t(uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))))) << shift;
+            notName |= uint64_t(uint16_t(~_mm_movemask_epi8(name))) << shift;
+            stop |= uint64_t(uint16_t(_mm_movemask_epi8(plain))) << shift;
+        }
+    }
+};
+
+// The n < 64 low bits.
+inline uint64_t Low(size_t n)
+{
+    return (uint64_t(1) << n) - 1;
+}
+#endif
+
 // The reference at s ('&') written to out; past it, or null for anything but
 // the five named entities and a decimal or "&#x" reference to a character.
 char* Reference(char* s, char*& out)
@@ -218,6 +251,48 @@ char* Value(char* s, char q, char*& end)
 
 } // namespace
 
+char* ZqoRunScanner::PlainAttrs(char* s)
+{
+#ifdef __SSE2__
+    // The writer's form: one space, a name, '=', a double-quoted value with
+    // nothing to decode. Each attribute ends at the second quote after its
+    // start, and what lies between is checked against the window's bits:
+    // finding the next attribute waits on no byte-by-byte test.
+    if (*s != ' ' && *s != '\0')
+        return s;
+    Window w;
+    w.Fill(s);
+    for (;;) {
+        const size_t i = static_cast<size_t>(s - w.base);
+        const uint64_t q = i < 64 ? w.quote >> i : 0;
+        const uint64_t q2 = q & (q - 1);
+        if (!q2) {
+            // The value ends past the window: again from this attribute, once.
+            if (w.base == s)
+                return s;
+            w.Fill(s);
+            continue;
+        }
+        const size_t open = i + static_cast<size_t>(__builtin_ctzll(q));
+        const size_t close = i + static_cast<size_t>(__builtin_ctzll(q2));
+        if (open < i + 3 || (*s != ' ' && *s != '\0') || !Is(s[1], NAME_START) || w.base[open - 1] != '=' ||
+            ((w.notName >> (i + 1)) & Low(open - i - 2)) || ((w.stop >> (open + 1)) & Low(close - open - 1)))
+            return s;
+        char* const eq = s + (open - 1 - i);
+        char* const end = s + (close - i);
+        // pugixml takes only a space, '/' or '>' after a value.
+        if (!Is(end[1], AFTER_VALUE))
+            return nullptr;
+        *eq = '\0';
+        *end = '\0';
+        m_tree.AddAttr(s + 1, static_cast<size_t>(eq - s - 1), eq + 2, static_cast<size_t>(end - eq - 2));
+        s = end + 1;
+    }
+#else
+    return s;
+#endif
+}
+
 char* ZqoRunScanner::StartTag(char* s)
 {
     const char* name = s;
@@ -238,11 +313,16 @@ char* ZqoRunScanner::StartTag(char* s)
     }
     if (!Is(end, SPACE))
         return nullptr;
-    *s++ = '\0';
+    // s stays on the name's end: each turn starts on the byte before an
+    // attribute, a space or that end.
+    *s = '\0';
     m_tree.Open(name);
     for (;;) {
+        s = PlainAttrs(s);
+        if (!s)
+            return nullptr;
         // Attributes are most often one space apart.
-        s += *s == ' ';
+        s += *s == ' ' || !*s;
         s = SkipSpace(s);
         if (Is(*s, NAME_START)) {
             const char* attr = s;
@@ -302,8 +382,8 @@ char* ZqoRunScanner::EndTag(char* s)
 
 bool ZqoRunScanner::Scan(char* text, size_t length)
 {
-    // Names and values are searched 16 bytes at a time, and names matched so:
-    // reading on past the zero is safe.
+    // Names and values are searched 16 or 64 bytes at a time, and names
+    // matched 16 at a time: reading on past the zero is safe.
     m_tree.Reset("", true);
     char* const end = text + length;
     char* s = text;
