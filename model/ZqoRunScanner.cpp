@@ -275,7 +275,7 @@ char* ZqoRunScanner::PlainAttrs(char* s)
         }
         const size_t open = i + static_cast<size_t>(__builtin_ctzll(q));
         const size_t close = i + static_cast<size_t>(__builtin_ctzll(q2));
-        if (open < i + 3 || (*s != ' ' && *s != '\0') || !Is(s[1], NAME_START) || w.base[open - 1] != '=' ||
+        if ((*s != ' ' && *s != '\0') || !Is(s[1], NAME_START) || w.base[open - 1] != '=' ||
             ((w.notName >> (i + 1)) & Low(open - i - 2)) || ((w.stop >> (open + 1)) & Low(close - open - 1)))
             return s;
         char* const eq = s + (open - 1 - i);
