@@ -120,25 +120,23 @@ inline char* PlainEnd(char* s, char q)
 
 #ifdef __SSE2__
 // Bits of the 64 bytes from a window's start, one per byte: double quotes,
-// the bytes no name has, and the bytes a plain value lacks ('&' and the
-// bytes up to 13).
+// the bytes that are no letters (the writer's names have letters only), and
+// the bytes a plain value lacks ('&' and the bytes up to 13).
 struct Window {
     const char* base;
-    uint64_t quote, notName, stop;
+    uint64_t quote, notLetter, stop;
 
     void Fill(const char* s)
     {
         base = s;
-        quote = notName = stop = 0;
+        quote = notLetter = stop = 0;
         for (int k = 0; k < 4; ++k) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16 * k));
-            const __m128i name = _mm_or_si128(
-                _mm_or_si128(InRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z'), InRange(v, '0', ':')),
-                _mm_or_si128(InRange(v, '-', '.'), _mm_cmpeq_epi8(v, _mm_set1_epi8('_'))));
+            const __m128i letter = InRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z');
             const __m128i plain = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), InRange(v, 0, 13));
             const int shift = 16 * k;
             quote |= uint64_t(uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))))) << shift;
-            notName |= uint64_t(uint16_t(~_mm_movemask_epi8(name))) << shift;
+            notLetter |= uint64_t(uint16_t(~_mm_movemask_epi8(letter))) << shift;
             stop |= uint64_t(uint16_t(_mm_movemask_epi8(plain))) << shift;
         }
     }
@@ -254,8 +252,8 @@ char* Value(char* s, char q, char*& end)
 char* ZqoRunScanner::PlainAttrs(char* s)
 {
 #ifdef __SSE2__
-    // The writer's form: one space, a name, '=', a double-quoted value with
-    // nothing to decode. Each attribute ends at the second quote after its
+    // The writer's form: one space, a name of letters, '=', a double-quoted
+    // value with nothing to decode. Each attribute ends at the second quote after its
     // start, and what lies between is checked against the window's bits:
     // finding the next attribute waits on no byte-by-byte test.
     if (*s != ' ' && *s != '\0')
@@ -275,8 +273,8 @@ char* ZqoRunScanner::PlainAttrs(char* s)
         }
         const size_t open = i + static_cast<size_t>(__builtin_ctzll(q));
         const size_t close = i + static_cast<size_t>(__builtin_ctzll(q2));
-        if ((*s != ' ' && *s != '\0') || !Is(s[1], NAME_START) || w.base[open - 1] != '=' ||
-            ((w.notName >> (i + 1)) & Low(open - i - 2)) || ((w.stop >> (open + 1)) & Low(close - open - 1)))
+        if ((*s != ' ' && *s != '\0') || open < i + 3 || w.base[open - 1] != '=' ||
+            ((w.notLetter >> (i + 1)) & Low(open - i - 2)) || ((w.stop >> (open + 1)) & Low(close - open - 1)))
             return s;
         char* const eq = s + (open - 1 - i);
         char* const end = s + (close - i);

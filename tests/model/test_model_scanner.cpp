@@ -181,6 +181,7 @@ const std::vector<Case>& RefusedRuns()
         {"value without '=' before it", "<Device id=\"5128\" name \"x\"/>"},
         {"value after another byte than '='", "<Device id=\"5129\" name/\"x\"/>"},
         {"'/' between attributes", "<Device id=\"5130\"/name=\"x\"/>"},
+        {"'=' and a value without a name", "<Device id=\"5131\" =\"x\"/>"},
     };
     return cases;
 }
