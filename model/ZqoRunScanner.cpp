@@ -6,6 +6,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZQO_WIDE_WINDOWS
+#endif
 
 namespace Zqo {
 
@@ -126,6 +130,7 @@ struct Window {
     const char* base;
     uint64_t quote, notLetter, stop;
 
+    // 16 bytes at a time.
     void Fill(const char* s)
     {
         base = s;
@@ -140,6 +145,26 @@ struct Window {
             stop |= uint64_t(uint16_t(_mm_movemask_epi8(plain))) << shift;
         }
     }
+
+#ifdef ZQO_WIDE_WINDOWS
+    // The same 32 bytes at a time, where the processor has AVX2.
+    __attribute__((target("avx2"))) void FillWide(const char* s)
+    {
+        base = s;
+        quote = notLetter = stop = 0;
+        for (int k = 0; k < 2; ++k) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32 * k));
+            const __m256i t = _mm256_sub_epi8(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
+            const __m256i letter = _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8('z' - 'a')), t);
+            const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, _mm256_set1_epi8(13)), v);
+            const __m256i plain = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('&')), low);
+            const int shift = 32 * k;
+            quote |= uint64_t(uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"'))))) << shift;
+            notLetter |= uint64_t(uint32_t(~_mm256_movemask_epi8(letter))) << shift;
+            stop |= uint64_t(uint32_t(_mm256_movemask_epi8(plain))) << shift;
+        }
+    }
+#endif
 };
 
 // The n < 64 low bits.
@@ -249,17 +274,20 @@ char* Value(char* s, char q, char*& end)
 
 } // namespace
 
-char* ZqoRunScanner::PlainAttrs(char* s)
-{
 #ifdef __SSE2__
-    // The writer's form: one space, a name of letters, '=', a double-quoted
-    // value with nothing to decode. Each attribute ends at the second quote after its
-    // start, and what lies between is checked against the window's bits:
-    // finding the next attribute waits on no byte-by-byte test.
+namespace {
+
+// Attributes in the writer's form: one space, a name of letters, '=', a
+// double-quoted value with nothing to decode. Each ends at the second quote
+// after its start, and what lies between is checked against the window's
+// bits: finding the next attribute waits on no byte-by-byte test.
+template <class Fill>
+__attribute__((always_inline)) inline char* ReadPlainAttrs(ZqoElemTree& tree, char* s, Fill fill)
+{
     if (*s != ' ' && *s != '\0')
         return s;
     Window w;
-    w.Fill(s);
+    fill(w, s);
     for (;;) {
         const size_t i = static_cast<size_t>(s - w.base);
         const uint64_t q = i < 64 ? w.quote >> i : 0;
@@ -268,7 +296,7 @@ char* ZqoRunScanner::PlainAttrs(char* s)
             // The value ends past the window: again from this attribute, once.
             if (w.base == s)
                 return s;
-            w.Fill(s);
+            fill(w, s);
             continue;
         }
         const size_t open = i + static_cast<size_t>(__builtin_ctzll(q));
@@ -283,13 +311,44 @@ char* ZqoRunScanner::PlainAttrs(char* s)
             return nullptr;
         *eq = '\0';
         *end = '\0';
-        m_tree.AddAttr(s + 1, static_cast<size_t>(eq - s - 1), eq + 2, static_cast<size_t>(end - eq - 2));
+        tree.AddAttr(s + 1, static_cast<size_t>(eq - s - 1), eq + 2, static_cast<size_t>(end - eq - 2));
         s = end + 1;
     }
+}
+
+} // namespace
+#endif
+
+bool ZqoRunScanner::WideWindowsAvailable()
+{
+#ifdef ZQO_WIDE_WINDOWS
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+char* ZqoRunScanner::PlainAttrs(char* s)
+{
+#ifdef __SSE2__
+    return ReadPlainAttrs(m_tree, s, [](Window& w, const char* at) { w.Fill(at); });
 #else
     return s;
 #endif
 }
+
+#ifdef ZQO_WIDE_WINDOWS
+__attribute__((target("avx2"))) char* ZqoRunScanner::PlainAttrsWide(char* s)
+{
+    return ReadPlainAttrs(
+        m_tree, s, [](Window & w, const char* at) __attribute__((target("avx2"))) { w.FillWide(at); });
+}
+#else
+char* ZqoRunScanner::PlainAttrsWide(char* s)
+{
+    return PlainAttrs(s);
+}
+#endif
 
 char* ZqoRunScanner::StartTag(char* s)
 {
@@ -316,7 +375,7 @@ char* ZqoRunScanner::StartTag(char* s)
     *s = '\0';
     m_tree.Open(name);
     for (;;) {
-        s = PlainAttrs(s);
+        s = m_wide ? PlainAttrsWide(s) : PlainAttrs(s);
         if (!s)
             return nullptr;
         // Attributes are most often one space apart.

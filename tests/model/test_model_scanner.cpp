@@ -37,17 +37,26 @@ void Dump(const ZqoElem& e, int depth, std::string& out)
     }
 }
 
-// What the scanner reads of run, or "refused".
-std::string Scanned(const std::string& run)
+// What a scanner looking at 16 or 32 bytes at a time reads of run, or "refused".
+std::string ScannedBy(const std::string& run, bool wide)
 {
     std::vector<char> copy(run.begin(), run.end());
     copy.resize(copy.size() + ZqoRunScanner::PADDING, '\0');
-    ZqoRunScanner scanner;
+    ZqoRunScanner scanner(wide);
     if (!scanner.Scan(copy.data(), run.size()))
         return "refused";
     std::string out;
     Dump(scanner.Root(), 0, out);
     return out;
+}
+
+// What the scanner reads of run, or "refused": the same either way it looks.
+std::string Scanned(const std::string& run)
+{
+    const std::string narrow = ScannedBy(run, false);
+    if (ZqoRunScanner::WideWindowsAvailable())
+        EXPECT_EQ(narrow, ScannedBy(run, true)) << run;
+    return narrow;
 }
 
 // What pugixml reads of run, parsed as the split parse parses one, or "fails".
