@@ -54,8 +54,9 @@ std::string ScannedBy(const std::string& run, bool wide)
 std::string Scanned(const std::string& run)
 {
     const std::string narrow = ScannedBy(run, false);
-    if (ZqoRunScanner::WideWindowsAvailable())
+    if (ZqoRunScanner::WideWindowsAvailable()) {
         EXPECT_EQ(narrow, ScannedBy(run, true)) << run;
+    }
     return narrow;
 }
 
