@@ -6,6 +6,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZQO_WIDE_WINDOWS
+#endif
 
 namespace Zqo {
 
@@ -118,6 +122,58 @@ inline char* PlainEnd(char* s, char q)
 #endif
 }
 
+#ifdef __SSE2__
+// Bits of the 64 bytes from a window's start, one per byte: double quotes,
+// the bytes that are no letters (the writer's names have letters only), and
+// the bytes a plain value lacks ('&' and the bytes up to 13).
+struct Window {
+    const char* base;
+    uint64_t quote, notLetter, stop;
+
+    // 16 bytes at a time.
+    void Fill(const char* s)
+    {
+        base = s;
+        quote = notLetter = stop = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16 * k));
+            const __m128i letter = InRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z');
+            const __m128i plain = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), InRange(v, 0, 13));
+            const int shift = 16 * k;
+            quote |= uint64_t(uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))))) << shift;
+            notLetter |= uint64_t(uint16_t(~_mm_movemask_epi8(letter))) << shift;
+            stop |= uint64_t(uint16_t(_mm_movemask_epi8(plain))) << shift;
+        }
+    }
+
+#ifdef ZQO_WIDE_WINDOWS
+    // The same 32 bytes at a time, where the processor has AVX2.
+    __attribute__((target("avx2"))) void FillWide(const char* s)
+    {
+        base = s;
+        quote = notLetter = stop = 0;
+        for (int k = 0; k < 2; ++k) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32 * k));
+            const __m256i t = _mm256_sub_epi8(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
+            const __m256i letter = _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8('z' - 'a')), t);
+            const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, _mm256_set1_epi8(13)), v);
+            const __m256i plain = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('&')), low);
+            const int shift = 32 * k;
+            quote |= uint64_t(uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"'))))) << shift;
+            notLetter |= uint64_t(uint32_t(~_mm256_movemask_epi8(letter))) << shift;
+            stop |= uint64_t(uint32_t(_mm256_movemask_epi8(plain))) << shift;
+        }
+    }
+#endif
+};
+
+// The n < 64 low bits.
+inline uint64_t Low(size_t n)
+{
+    return (uint64_t(1) << n) - 1;
+}
+#endif
+
 // The reference at s ('&') written to out; past it, or null for anything but
 // the five named entities and a decimal or "&#x" reference to a character.
 char* Reference(char* s, char*& out)
@@ -218,6 +274,82 @@ char* Value(char* s, char q, char*& end)
 
 } // namespace
 
+#ifdef __SSE2__
+namespace {
+
+// Attributes in the writer's form: one space, a name of letters, '=', a
+// double-quoted value with nothing to decode. Each ends at the second quote
+// after its start, and what lies between is checked against the window's
+// bits: finding the next attribute waits on no byte-by-byte test.
+template <class Fill>
+__attribute__((always_inline)) inline char* ReadPlainAttrs(ZqoElemTree& tree, char* s, Fill fill)
+{
+    if (*s != ' ' && *s != '\0')
+        return s;
+    Window w;
+    fill(w, s);
+    for (;;) {
+        const size_t i = static_cast<size_t>(s - w.base);
+        const uint64_t q = i < 64 ? w.quote >> i : 0;
+        const uint64_t q2 = q & (q - 1);
+        if (!q2) {
+            // The value ends past the window: again from this attribute, once.
+            if (w.base == s)
+                return s;
+            fill(w, s);
+            continue;
+        }
+        const size_t open = i + static_cast<size_t>(__builtin_ctzll(q));
+        const size_t close = i + static_cast<size_t>(__builtin_ctzll(q2));
+        if ((*s != ' ' && *s != '\0') || open < i + 3 || w.base[open - 1] != '=' ||
+            ((w.notLetter >> (i + 1)) & Low(open - i - 2)) || ((w.stop >> (open + 1)) & Low(close - open - 1)))
+            return s;
+        char* const eq = s + (open - 1 - i);
+        char* const end = s + (close - i);
+        // pugixml takes only a space, '/' or '>' after a value.
+        if (!Is(end[1], AFTER_VALUE))
+            return nullptr;
+        *eq = '\0';
+        *end = '\0';
+        tree.AddAttr(s + 1, static_cast<size_t>(eq - s - 1), eq + 2, static_cast<size_t>(end - eq - 2));
+        s = end + 1;
+    }
+}
+
+} // namespace
+#endif
+
+bool ZqoRunScanner::WideWindowsAvailable()
+{
+#ifdef ZQO_WIDE_WINDOWS
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+char* ZqoRunScanner::PlainAttrs(char* s)
+{
+#ifdef __SSE2__
+    return ReadPlainAttrs(m_tree, s, [](Window& w, const char* at) { w.Fill(at); });
+#else
+    return s;
+#endif
+}
+
+#ifdef ZQO_WIDE_WINDOWS
+__attribute__((target("avx2"))) char* ZqoRunScanner::PlainAttrsWide(char* s)
+{
+    return ReadPlainAttrs(
+        m_tree, s, [](Window & w, const char* at) __attribute__((target("avx2"))) { w.FillWide(at); });
+}
+#else
+char* ZqoRunScanner::PlainAttrsWide(char* s)
+{
+    return PlainAttrs(s);
+}
+#endif
+
 char* ZqoRunScanner::StartTag(char* s)
 {
     const char* name = s;
@@ -238,11 +370,16 @@ char* ZqoRunScanner::StartTag(char* s)
     }
     if (!Is(end, SPACE))
         return nullptr;
-    *s++ = '\0';
+    // s stays on the name's end: each turn starts on the byte before an
+    // attribute, a space or that end.
+    *s = '\0';
     m_tree.Open(name);
     for (;;) {
+        s = m_wide ? PlainAttrsWide(s) : PlainAttrs(s);
+        if (!s)
+            return nullptr;
         // Attributes are most often one space apart.
-        s += *s == ' ';
+        s += *s == ' ' || !*s;
         s = SkipSpace(s);
         if (Is(*s, NAME_START)) {
             const char* attr = s;
@@ -302,8 +439,8 @@ char* ZqoRunScanner::EndTag(char* s)
 
 bool ZqoRunScanner::Scan(char* text, size_t length)
 {
-    // Names and values are searched 16 bytes at a time, and names matched so:
-    // reading on past the zero is safe.
+    // Names and values are searched 16 or 64 bytes at a time, and names
+    // matched 16 at a time: reading on past the zero is safe.
     m_tree.Reset("", true);
     char* const end = text + length;
     char* s = text;

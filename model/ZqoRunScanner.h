@@ -12,8 +12,13 @@ namespace Zqo {
 
 class ZqoRunScanner {
 public:
-    // Bytes readable after a run's text: its zero and 15 more.
-    enum { PADDING = 16 };
+    // Bytes readable after a run's text: its zero and 63 more.
+    enum { PADDING = 64 };
+
+    // wide: attributes are looked at 32 bytes at a time (AVX2), else 16 at a
+    // time; either reads the same.
+    explicit ZqoRunScanner(bool wide = WideWindowsAvailable()) : m_wide(wide) {}
+    static bool WideWindowsAvailable();
 
     // text holds length bytes and PADDING zeros after them; names and values
     // are cut out and decoded in place. True when the run is taken: Root() then holds
@@ -26,10 +31,16 @@ public:
 private:
     // The start tag whose name begins at s; past its '>', or null.
     char* StartTag(char* s);
+    // The attributes after s (a space, or the zero that ends the element's
+    // name) in the writer's plain form; the byte before the first other
+    // one, or null for markup to refuse.
+    char* PlainAttrs(char* s);
+    char* PlainAttrsWide(char* s);
     // The end tag whose name begins at s; past its '>', or null.
     char* EndTag(char* s);
 
     ZqoElemTree m_tree;
+    bool m_wide;
 };
 
 } // namespace Zqo

@@ -50,10 +50,21 @@ bool DeclaredUtf8(std::string_view text)
     return name.size() == 5 && !strncasecmp(name.data(), "utf-8", 5);
 }
 
+// Position of tag in text from 'from' on, or npos. The library's search
+// skips through the text faster than a search for the tag's first byte,
+// which stops at every '<'.
+size_t Find(std::string_view text, std::string_view tag, size_t from)
+{
+    if (from > text.size())
+        return std::string_view::npos;
+    const void* p = memmem(text.data() + from, text.size() - from, tag.data(), tag.size());
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - text.data()) : std::string_view::npos;
+}
+
 // Position of the first "<tag" followed by a space, '>' or '/', from 'from' on.
 size_t FindTag(std::string_view text, std::string_view tag, size_t from)
 {
-    for (size_t p = text.find(tag, from); p != std::string_view::npos; p = text.find(tag, p + 1)) {
+    for (size_t p = Find(text, tag, from); p != std::string_view::npos; p = Find(text, tag, p + 1)) {
         size_t after = p + tag.size();
         if (after < text.size() && (IsSpace(text[after]) || text[after] == '>' || text[after] == '/'))
             return p;

@@ -37,17 +37,27 @@ void Dump(const ZqoElem& e, int depth, std::string& out)
     }
 }
 
-// What the scanner reads of run, or "refused".
-std::string Scanned(const std::string& run)
+// What a scanner looking at 16 or 32 bytes at a time reads of run, or "refused".
+std::string ScannedBy(const std::string& run, bool wide)
 {
     std::vector<char> copy(run.begin(), run.end());
     copy.resize(copy.size() + ZqoRunScanner::PADDING, '\0');
-    ZqoRunScanner scanner;
+    ZqoRunScanner scanner(wide);
     if (!scanner.Scan(copy.data(), run.size()))
         return "refused";
     std::string out;
     Dump(scanner.Root(), 0, out);
     return out;
+}
+
+// What the scanner reads of run, or "refused": the same either way it looks.
+std::string Scanned(const std::string& run)
+{
+    const std::string narrow = ScannedBy(run, false);
+    if (ZqoRunScanner::WideWindowsAvailable()) {
+        EXPECT_EQ(narrow, ScannedBy(run, true)) << run;
+    }
+    return narrow;
 }
 
 // What pugixml reads of run, parsed as the split parse parses one, or "fails".
@@ -68,14 +78,28 @@ struct Case {
     std::string run; // device elements, written out byte by byte
 };
 
+// A device whose attributes grow by one byte each, from empty to past 64
+// bytes: their values (what 0) or their names (what 1), so that attributes
+// begin and end at every place of a 64-byte stretch.
+std::string Lengths(int what)
+{
+    std::string run = "<Device id=\"5030\"";
+    for (int n = 0; n <= 70; ++n) {
+        const std::string value(static_cast<size_t>(what ? 1 : n), 'v');
+        const std::string name = what ? "n" + std::string(static_cast<size_t>(n), 'a') : "v" + std::to_string(n);
+        run += " " + name + "=\"" + value + "\"";
+    }
+    return run + "><UnitNodes type=\"1\" index=\"0\"/></Device>";
+}
+
 // Device runs the scanner must read exactly as pugixml does. The texts sit
 // in attributes the store keeps, so the loaded stores show them too.
 const std::vector<Case>& TakenRuns()
 {
     static const std::vector<Case> cases = {
         {"named entities", "<Device id=\"5001\" name=\"a&lt;b&gt;c&amp;d&quot;e&apos;f\" desc='&amp;amp;'/>"},
-        {"decimal and hex references",
-         "<Device id=\"5002\" name=\"&#65;&#x42;&#x6a;&#x6A;&#0065;&#x0000043;\" desc=\"&#233;&#xE9;&#x7FF;&#2048;\"/>"},
+        {"decimal and hex references", "<Device id=\"5002\" name=\"&#65;&#x42;&#x6a;&#x6A;&#0065;&#x0000043;\" "
+                                       "desc=\"&#233;&#xE9;&#x7FF;&#2048;\"/>"},
         {"references beyond the BMP", "<Device id=\"5003\" name=\"&#x1F600;&#128512;&#x10FFFF;\" desc=\"&#x20AC;\"/>"},
         {"references to controls", "<Device id=\"5004\" name=\"a&#9;b&#10;c&#13;&#10;d\"/>"},
         {"line ends in values", "<Device id=\"5005\" name=\"a\r\nb\rc\nd\" desc=\"\r\n\r\n\" user=\"x\r\"/>"},
@@ -107,16 +131,26 @@ const std::vector<Case>& TakenRuns()
          "text &amp; more<Device id=\"5016\">inner &bogus; text<UnitNodes type=\"1\" index=\"0\">x > y"
          "<Channel id=\"5016$1$0$1\">chan</Channel></UnitNodes>tail</Device>after"},
         {"markup bytes inside values", "<Device id=\"5017\" name=\"a>b\" desc=\"c/>d\" user=\"&lt;e&gt;\"/>"},
-        {"bytes beyond ASCII in values", "<Device id=\"5018\" name=\"caf\xC3\xA9 \xE2\x82\xAC\" desc=\"\xF0\x9F\x98\x80\"/>"},
+        {"bytes beyond ASCII in values",
+         "<Device id=\"5018\" name=\"caf\xC3\xA9 \xE2\x82\xAC\" desc=\"\xF0\x9F\x98\x80\"/>"},
         {"sort numbers of a channel",
          "<Device id=\"5019\"><UnitNodes type=\"1\" index=\"0\"><Channel id=\"5019$1$0$1\" channelType=\"1\">"
          "<sortInfo coding=\"0&#48;1\" sort=\"7\"/><other coding=\"002\" sort=\"3\"/>"
          "<sortInfo sort=\"9\" coding=\"001\"/></Channel></UnitNodes></Device>"},
         {"names with every name byte",
          "<Dev_ice.x-1:y id=\"5020\" a.b-c_d:e9=\"v\"><Unit-Nodes type=\"1\" index=\"0\"/></Dev_ice.x-1:y>"},
-        {"long values and names",
-         "<Device id=\"5021\" name=\"" + std::string(300, 'n') + "&amp;" + std::string(40, 'm') +
-             "\" deviceLocPliceStation=\"s\" devMaintainerPh=\"p\" x" + std::string(100, 'y') + "=\"z\"/>"},
+        {"long values and names", "<Device id=\"5021\" name=\"" + std::string(300, 'n') + "&amp;" +
+                                      std::string(40, 'm') + "\" deviceLocPliceStation=\"s\" devMaintainerPh=\"p\" x" +
+                                      std::string(100, 'y') + "=\"z\"/>"},
+        {"values of every length up to past 64 bytes, one after the other", Lengths(0)},
+        {"names of every length up to past 64 bytes, one after the other", Lengths(1)},
+        {"plain values beside values to decode", "<Device id=\"5022\" name=\"" + std::string(50, 'a') +
+                                                     "&amp;b\" desc=\"" + std::string(58, 'c') +
+                                                     "\td\" user=\"e\" password=\"f\r\ng\" regid=\"&#65;\" ip=\"h\"/>"},
+        {"double quotes inside single-quoted values",
+         "<Device id='5023' name='a=\"b' desc=\"c\" user='\" x=\"' ip=\"d\" manufacturer='=\"\"'/>"},
+        {"attributes spaced otherwise than by one space",
+         "<Device  id=\"5024\"  name=\"a\"\tdesc=\"b\"\n user=\"c\" ip =\"d\" port= \"1\"\r\n/>"},
     };
     return cases;
 }
@@ -152,6 +186,12 @@ const std::vector<Case>& RefusedRuns()
         {"'/' not before '>'", "<Device id=\"5123\" / >"},
         {"unterminated value", "<Device id=\"5124\" name=\"x/>"},
         {"'<' then a digit", "<1Device id=\"5125\"/>"},
+        {"attribute name with a byte no name has", "<Device id=\"5126\" na$me=\"x\" desc=\"y\"/>"},
+        {"attribute name ending in a quote", "<Device id=\"5127\" name'=\"x\"/>"},
+        {"value without '=' before it", "<Device id=\"5128\" name \"x\"/>"},
+        {"value after another byte than '='", "<Device id=\"5129\" name/\"x\"/>"},
+        {"'/' between attributes", "<Device id=\"5130\"/name=\"x\"/>"},
+        {"'=' and a value without a name", "<Device id=\"5131\" =\"x\"/>"},
     };
     return cases;
 }
@@ -180,8 +220,7 @@ TEST(RunScanner, DecodesValuesByteForByte)
 {
     // Spelled out once more without the library: a fault both share shows here.
     struct Expect {
-        const char* run;
-        const char* dump;
+        std::string run, dump;
     } cases[] = {
         {"<D a=\"&lt;&gt;&amp;&quot;&apos;\"/>", "D [a]=[<>&\"']\n"},
         {"<D a=\"&#65;&#x42;&#xe9;&#x20AC;&#x1F600;\"/>", "D [a]=[AB\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80]\n"},
@@ -189,6 +228,10 @@ TEST(RunScanner, DecodesValuesByteForByte)
         {"<D a=\"&#13;&#10;&#9;\"/>", "D [a]=[\r\n\t]\n"},
         {"<D a='\"' b=\"'\" c=\"\"/>", "D [a]=[\"] [b]=['] [c]=[]\n"},
         {"<D>\r\n <E x = 'y' />\r\n</D >", "D\n E [x]=[y]\n"},
+        {"<D a=\"1\" b='=\"2' c=\"3\"/>", "D [a]=[1] [b]=[=\"2] [c]=[3]\n"},
+        {"<D a='x=\"y' b=\"&amp;\"  c=\"4\"\td=\"\"/>", "D [a]=[x=\"y] [b]=[&] [c]=[4] [d]=[]\n"},
+        {"<D a=\"" + std::string(62, 'p') + "\" b=\"q\" c=\"" + std::string(70, 'r') + "\"/>",
+         "D [a]=[" + std::string(62, 'p') + "] [b]=[q] [c]=[" + std::string(70, 'r') + "]\n"},
     };
     for (const Expect& c : cases)
         EXPECT_EQ(c.dump, Scanned(c.run)) << c.run;
