@@ -1,9 +1,11 @@
 #include "ui/query/QQueryFoldForm.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 
 namespace Wyn {
@@ -38,6 +40,14 @@ QPushButton* BarButton(QWidget* bar, const char* name)
 
 } // namespace
 
+void QueryPanelTree(QDeviceTreeWndOrg* tree)
+{
+    QDeviceTreeCtrl* ctrl = tree->TreeCtrl();
+    ctrl->setIndentation(12);
+    ctrl->header()->setSectionResizeMode(QHeaderView::Stretch);
+    ctrl->setTextElideMode(Qt::ElideMiddle);
+}
+
 void QQueryFoldForm::Build(QWidget* panel, const char* bodyName, bool searchRow, const QString& searchText)
 {
     auto* top = NamedLayout<QVBoxLayout>(panel, "verticalLayout", 0, 0, 0, 0, 0);
@@ -49,6 +59,7 @@ void QQueryFoldForm::Build(QWidget* panel, const char* bodyName, bool searchRow,
     auto* treeLayout = NamedLayout<QVBoxLayout>(treeTop, "verticalLayout_2", 0, 2, 10, 0, 8);
     tree = new QDeviceTreeWndOrg(treeTop);
     tree->setObjectName("m_pTreeWnd");
+    QueryPanelTree(tree);
     treeLayout->addWidget(tree);
     bodyLayout->addWidget(treeTop);
 

@@ -27,4 +27,9 @@ struct QQueryFoldForm {
     void Build(QWidget* panel, const char* bodyName, bool searchRow, const QString& searchText);
 };
 
+// A query panel's tree: a smaller step per level than the tree's 20, so that more channel names under their site
+// and device stay whole in the narrow panel, and names longer than the panel cut in the middle ("Loadi...Bay 1"),
+// whole in their tool tips, where the tree's own trees scroll sideways.
+void QueryPanelTree(QDeviceTreeWndOrg* tree);
+
 } // namespace Wyn

@@ -19,6 +19,7 @@
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/query/QQueryCalendarWnd.h"
+#include "ui/query/QQueryFoldForm.h"
 #include "ui/query/QQueryRecordCondWnd.h"
 #include "ui/query/QQueryRecordDateImp.h"
 #include "ui/query/QQueryRecordImp.h"
@@ -135,6 +136,7 @@ void QQueryRecordCtrl::BuildForm()
     m_pRecordCondWnd->setFixedHeight(25);
     m_pTree = new QDeviceTreeWndOrg(treeTop);
     m_pTree->setObjectName("m_pTreeWnd");
+    QueryPanelTree(m_pTree);
     treeLayout->addWidget(m_pRecordCondWnd);
     treeLayout->addWidget(m_pTree);
     bodyLayout->addWidget(treeTop);
