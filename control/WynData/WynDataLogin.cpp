@@ -18,6 +18,7 @@
 #include "ui/AlarmLink/IAlarmLinkCtrl.h"
 #include "ui/common/DamagedFiles.h"
 #include "ui/AlarmManage/IAlarmManageCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/RealMonitor/IAlarmSendCtrl.h"
 #include "ui/RealMonitor/ILiveView.h"
 
@@ -126,6 +127,8 @@ void WynData::TellDamagedFiles()
 
 bool WynData::PreloadModules(QWidget*)
 {
+    // The modules start hidden: each tree is read when the operator first sees it.
+    QDeviceTreeCtrl::SetLateTrees(Control(), true);
     for (int step = 0; step <= 3; ++step)
         LoadModuleStep(step);
     CreateModule(MOD_TALK);

@@ -30,6 +30,8 @@ namespace {
 const char* const kLog = "QDeviceTreeCtrl";
 // Queue messages handled per turn of the event loop.
 const int kSlice = 1500;
+// The widget property that marks an area of late trees.
+const char* const kLateTrees = "lateTrees";
 
 std::string IdOf(const Device_Tree_Item* item)
 {
@@ -226,8 +228,41 @@ void QDeviceTreeCtrl::ForgetManager(ITreeDataMgrComponent* manager)
     ListenerProxy::Forget(manager);
 }
 
+void QDeviceTreeCtrl::SetLateTrees(QWidget* area, bool late)
+{
+    if (area)
+        area->setProperty(kLateTrees, late);
+}
+
+bool QDeviceTreeCtrl::InLateArea() const
+{
+    for (const QWidget* w = this; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QVariant late = w->property(kLateTrees);
+        if (late.isValid())
+            return late.toBool();
+    }
+    return false;
+}
+
+void QDeviceTreeCtrl::showEvent(QShowEvent* event)
+{
+    QTreeCtrlEx::showEvent(event);
+    if (m_bTreeWaiting)
+        ReadTree();
+}
+
 void QDeviceTreeCtrl::RequestTree()
 {
+    if (!isVisible() && InLateArea()) {
+        m_bTreeWaiting = true;
+        return;
+    }
+    ReadTree();
+}
+
+void QDeviceTreeCtrl::ReadTree()
+{
+    m_bTreeWaiting = false;
     if (m_bSecondTree && m_pTreeMsgTransfer) {
         m_pTreeMsgTransfer->RequestTree(this);
         return;

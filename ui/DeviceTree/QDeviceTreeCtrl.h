@@ -101,7 +101,14 @@ public:
     void SetSearchView(bool on);
     bool IsSearchView() const { return m_bSearchView; }
     // Reads the whole tree again, off the user-interface thread (the second tree from the worker).
+    // A hidden control in an area of late trees reads it once shown.
     void RequestTree();
+    // Hidden controls under the area read their trees when first shown
+    // (late), or at once; the nearest marked widget above a control in its
+    // window decides, and a control under no mark reads at once.
+    static void SetLateTrees(QWidget* area, bool late);
+    // A read waits for the control to be shown.
+    bool IsTreeWaiting() const { return m_bTreeWaiting; }
     bool IsLoaded() const { return m_bLoaded; }
     int TreeType() const { return m_nTreeType; }
 
@@ -282,6 +289,7 @@ public slots:
     void OnItemChanged(Wyn::TreeItem* item, int column);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -291,6 +299,8 @@ private:
     struct Count;
 
     void Push(TreeCtrlMsg&& msg);
+    bool InLateArea() const;
+    void ReadTree();
     void OnDevTreeCtrlMsg();
     // pump: handle the notices that waited for the build.
     void ApplyBuilt(Built* built, bool pump = true);
@@ -365,6 +375,7 @@ private:
     int m_nIconFlags = 0xF;
     bool m_bShowCount = false;
     bool m_bLoaded = false;
+    bool m_bTreeWaiting = false;
     bool m_bFavModified = false;
     bool m_bShowEmptyDep = false;
     std::atomic<bool> m_bCheckable{false};
