@@ -69,7 +69,7 @@ struct TreeCtrlMsg {
     bool admitted = true;            // Insert: the filters let the top node in
     std::vector<TreeNodeCopy> nodes; // Insert: the subtree, preorder; Modify: the node
     int code = 0;                    // XmlStatus: 0 device level, 1 channel level; flags
-    std::string text, text2;         // XmlTree: first and second organisation tree; XmlStatus: the document
+    std::string text, text2;         // text2, XmlTree: the second organisation tree; text, XmlStatus: the document
 };
 
 class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeDataMgrListener, public ITreeMsgListener {
@@ -257,6 +257,8 @@ public:
     // ITreeMsgListener, on the worker's thread.
     void NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml) override;
     void NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree) override;
+    // The control shows the first tree from the manager.
+    bool ReadsFirstTree() const override { return false; }
     void NotifyStatusChange(int level, qbx::DStr statusXml) override;
     void NotifyDeviceChange(int changeType, qbx::DStr xml) override;
     void NotifyDepartmentChange(int changeType, qbx::DStr xml) override;

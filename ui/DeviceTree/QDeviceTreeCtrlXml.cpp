@@ -73,25 +73,23 @@ void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::st
 
 // ---- worker's thread ----
 
-void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml)
+void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr, qbx::DStr secondTreeXml)
 {
     if (m_nTreeType != 1 || !m_bSecondTreeAllowed)
         return;
     TreeCtrlMsg m;
     m.kind = TreeCtrlMsg::XmlTree;
-    m.text = treeXml.str();
     m.text2 = secondTreeXml.str();
     Push(std::move(m));
 }
 
-void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree)
+void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr, qbx::DStr secondTreeXml, bool hasSecondTree)
 {
     if (m_nTreeType != 1 || !m_bSecondTreeAllowed)
         return;
     TreeCtrlMsg m;
     m.kind = TreeCtrlMsg::XmlTree;
     m.code = TreeCtrlMsg::GroupInfo | (hasSecondTree ? TreeCtrlMsg::HasSecondTree : 0);
-    m.text = treeXml.str();
     m.text2 = secondTreeXml.str();
     Push(std::move(m));
 }
