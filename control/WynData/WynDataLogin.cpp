@@ -127,9 +127,13 @@ void WynData::TellDamagedFiles()
 
 bool WynData::PreloadModules(QWidget*)
 {
-    // The modules start hidden: each tree is read when the operator first sees it.
+    // The modules start hidden: the live view's trees, shown first, are read
+    // at once; every other tree when the operator first sees it.
+    QDeviceTreeCtrl::SetLateTrees(Control(), false);
+    LoadModuleStep(0);
+    QDeviceTreeCtrl::SetLateTrees(qobject_cast<QWidget*>(Module(MOD_LIVE_VIEW)), false);
     QDeviceTreeCtrl::SetLateTrees(Control(), true);
-    for (int step = 0; step <= 3; ++step)
+    for (int step = 1; step <= 3; ++step)
         LoadModuleStep(step);
     CreateModule(MOD_TALK);
     if (auto* talk = qobject_cast<QWidget*>(Module(MOD_TALK)))

@@ -298,6 +298,9 @@ void QDeviceTreeCtrl::ReadTree()
                 TreeDataNode* foldedDevice; // the device a channel stands for, when folded
             };
             std::vector<Step> stack{{root, nullptr, nullptr}};
+            // The channels of a folded device share one copy of its id.
+            const TreeDataNode* idDevice = nullptr;
+            QString deviceId;
             while (!stack.empty()) {
                 const Step s = stack.back();
                 stack.pop_back();
@@ -316,7 +319,11 @@ void QDeviceTreeCtrl::ReadTree()
                                              : s.parent ? s.parent->GetDeviceType()
                                                         : -1);
                     if (device) {
-                        item->SetChnlDevId(QString::fromStdString(IdOf(device->pItem)));
+                        if (device != idDevice) {
+                            idDevice = device;
+                            deviceId = QString::fromStdString(IdOf(device->pItem));
+                        }
+                        item->SetChnlDevId(deviceId);
                         built->foldedUnder.insert(s.node, s.foldedDevice);
                     }
                     item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), iconFlags));

@@ -2,7 +2,7 @@
 
 namespace Wyn {
 
-TreeItem::TreeItem(QTreeCtrlEx* view, TreeItem* parent) : m_pParent(parent), m_pView(view) {}
+TreeItem::TreeItem(QTreeCtrlEx*, TreeItem* parent) : m_pParent(parent) {}
 
 TreeItem::~TreeItem()
 {
@@ -45,6 +45,24 @@ bool TreeItem::removeChild(TreeItem* child)
         return false;
     child->m_pParent = nullptr;
     return true;
+}
+
+void TreeItem::Set(QString Extra::*field, const QString& value)
+{
+    if (!m_pExtra && value.isEmpty())
+        return;
+    if (!m_pExtra)
+        m_pExtra.reset(new Extra);
+    (*m_pExtra).*field = value;
+}
+
+void TreeItem::SetPort(int port)
+{
+    if (!m_pExtra && port == 0)
+        return;
+    if (!m_pExtra)
+        m_pExtra.reset(new Extra);
+    m_pExtra->port = port;
 }
 
 void TreeItem::setIcon(int, const QIcon* icon)

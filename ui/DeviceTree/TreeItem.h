@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <memory>
 
 #include "ui/DeviceTree/NodeTypeMask.h"
 
@@ -58,24 +59,24 @@ public:
     void SetChnlDevId(const QString& id) { m_strChnlDevId = id; }
     int GetDeviceType() const { return m_nDeviceType; }
     void SetDeviceType(int t) { m_nDeviceType = t; }
-    QString GetIp() const { return m_strIp; }
-    void SetIp(const QString& ip) { m_strIp = ip; }
-    QString GetSn() const { return m_strSn; }
-    void SetSn(const QString& sn) { m_strSn = sn; }
-    QString GetProvider() const { return m_strProvider; }
-    void SetProvider(const QString& p) { m_strProvider = p; }
-    QString GetChnlIp() const { return m_strChnlIp; }
-    void SetChnlIp(const QString& ip) { m_strChnlIp = ip; }
-    QString GetChnlDevIp() const { return m_strChnlDevIp; }
-    void SetChnlDevIp(const QString& ip) { m_strChnlDevIp = ip; }
-    int GetPort() const { return m_nPort; }
-    void SetPort(int port) { m_nPort = port; }
-    QString GetModel() const { return m_strModel; }
-    void SetModel(const QString& model) { m_strModel = model; }
-    QString GetUser() const { return m_strUser; }
-    void SetUser(const QString& user) { m_strUser = user; }
-    QString GetPassword() const { return m_strPassword; }
-    void SetPassword(const QString& password) { m_strPassword = password; }
+    QString GetIp() const { return Get(&Extra::ip); }
+    void SetIp(const QString& ip) { Set(&Extra::ip, ip); }
+    QString GetSn() const { return Get(&Extra::sn); }
+    void SetSn(const QString& sn) { Set(&Extra::sn, sn); }
+    QString GetProvider() const { return Get(&Extra::provider); }
+    void SetProvider(const QString& p) { Set(&Extra::provider, p); }
+    QString GetChnlIp() const { return Get(&Extra::chnlIp); }
+    void SetChnlIp(const QString& ip) { Set(&Extra::chnlIp, ip); }
+    QString GetChnlDevIp() const { return Get(&Extra::chnlDevIp); }
+    void SetChnlDevIp(const QString& ip) { Set(&Extra::chnlDevIp, ip); }
+    int GetPort() const { return m_pExtra ? m_pExtra->port : 0; }
+    void SetPort(int port);
+    QString GetModel() const { return Get(&Extra::model); }
+    void SetModel(const QString& model) { Set(&Extra::model, model); }
+    QString GetUser() const { return Get(&Extra::user); }
+    void SetUser(const QString& user) { Set(&Extra::user, user); }
+    QString GetPassword() const { return Get(&Extra::password); }
+    void SetPassword(const QString& password) { Set(&Extra::password, password); }
     // The "type" of a channel element, its unit type, camera kind and number.
     int GetType() const { return m_nType; }
     void SetType(int t) { m_nType = t; }
@@ -99,37 +100,37 @@ public:
     bool IsTypeUnset() const { return IsMaskUnset(m_typeMask); }
 
 private:
+    // What only some items carry (addresses, logins, makers and models): made
+    // when a value is first set, so that a channel item stays small.
+    struct Extra {
+        QString user, password, ip, chnlIp, chnlDevIp, provider, sn, model;
+        int port = 0;
+    };
+    QString Get(QString Extra::*field) const { return m_pExtra ? (*m_pExtra).*field : QString(); }
+    void Set(QString Extra::*field, const QString& value);
+
     QList<TreeItem*> m_listChildren;
     QString m_strLabel;
     TreeItem* m_pParent;
     const QIcon* m_pIcon = nullptr;
-    QTreeCtrlEx* m_pView;
-    int m_nFlags = 61;
-    bool m_bHasCheck = false;
-    int m_nCheckState = -1;
     QString m_strId;
-    int m_nChnlRight = 0;
     QString m_strChnlDevId;
+    QString m_strName;
+    std::unique_ptr<Extra> m_pExtra;
+    TreeDataNode* m_pNode = nullptr;
     NodeTypeMask m_typeMask;
     NodeTypeMask m_kindMask;
+    int m_nFlags = 61;
+    int m_nCheckState = -1;
+    int m_nChnlRight = 0;
     int m_nStatus = 0;
-    QString m_strName;
     int m_nDeviceType = 0;
-    QString m_strUser;
-    QString m_strPassword;
-    QString m_strIp;
-    QString m_strChnlIp;
-    int m_nPort = 0;
-    QString m_strProvider;
-    QString m_strSn;
-    QString m_strModel;
     int m_nType = 0;
     int m_nUnitType = 0;
     int m_nCameraType = 0;
     int m_nChnlNo = 0;
-    QString m_strChnlDevIp;
     int m_nItemType = 0;
-    TreeDataNode* m_pNode = nullptr;
+    bool m_bHasCheck = false;
 };
 
 } // namespace Wyn
