@@ -324,7 +324,7 @@ void QDeviceTreeCtrl::ReadTree()
                             deviceId = QString::fromStdString(IdOf(device->pItem));
                         }
                         item->SetChnlDevId(deviceId);
-                        built->foldedUnder.insert(s.node, s.foldedDevice);
+                        built->folded[s.foldedDevice].append(s.node);
                     }
                     item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), iconFlags));
                     if (byIp && item->IsDevice() && !item->GetIp().isEmpty())
@@ -496,7 +496,7 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
     if (old)
         GetInvisibleRoot()->removeChild(old);
     m_mapNodeItem.swap(b->nodeItem);
-    m_mapFoldedUnder.swap(b->foldedUnder);
+    m_mapFolded.swap(b->folded);
     m_mapIdItem.swap(b->idItem);
     m_mapCheckedItems.clear();
     m_mapDepCount.swap(b->counts);
@@ -1375,7 +1375,7 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
             parent->insertChild(row++, item);
             Model()->EndInsertRows();
             IndexItem(item);
-            m_mapFoldedUnder.insert(c.node, device.node);
+            m_mapFolded[device.node].append(c.node);
             CountDevice(item, +1);
         }
         return;
@@ -1430,23 +1430,26 @@ QList<TreeItem*> QDeviceTreeCtrl::FoldedChannels(TreeDataNode* device) const
     QList<TreeItem*> items;
     if (!device)
         return items;
-    for (auto it = m_mapFoldedUnder.begin(); it != m_mapFoldedUnder.end(); ++it)
-        if (it.value() == device)
-            if (TreeItem* i = m_mapNodeItem.value(it.key()))
-                items << i;
+    for (TreeDataNode* channel : m_mapFolded.value(device))
+        if (TreeItem* i = m_mapNodeItem.value(channel))
+            items << i;
     std::sort(items.begin(), items.end(), [](TreeItem* a, TreeItem* b) { return a->row() < b->row(); });
     return items;
 }
 
 void QDeviceTreeCtrl::HandleDelete(const TreeCtrlMsg& m)
 {
-    m_mapFoldedUnder.remove(m.node);
     const QList<TreeItem*> folded = FoldedChannels(m.node);
+    if (m_mapFolded.remove(m.node) == 0) {
+        // A channel standing for its device leaves the device's list.
+        TreeItem* channel = m_mapNodeItem.value(m.node);
+        for (auto it = m_mapFolded.begin(); channel && channel->IsChannel() && it != m_mapFolded.end(); ++it)
+            if (it->removeOne(m.node))
+                break;
+    }
     if (!folded.isEmpty()) {
-        for (TreeItem* i : folded) {
-            m_mapFoldedUnder.remove(i->GetNode());
+        for (TreeItem* i : folded)
             RemoveItem(i);
-        }
         return;
     }
     TreeItem* item = m_mapNodeItem.value(m.node);

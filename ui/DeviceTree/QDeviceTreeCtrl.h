@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMultiHash>
 #include <QPointer>
+#include <QVector>
 #include <atomic>
 #include <deque>
 #include <list>
@@ -399,8 +400,8 @@ private:
     int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
 
     QHash<TreeDataNode*, TreeItem*> m_mapNodeItem;
-    // Channel node -> the device node it stands for: devices shown as their channels.
-    QHash<TreeDataNode*, TreeDataNode*> m_mapFoldedUnder;
+    // Device node -> the nodes of the channels standing for it: devices shown as their channels.
+    QHash<TreeDataNode*, QVector<TreeDataNode*>> m_mapFolded;
     QMultiHash<QString, TreeItem*> m_mapIdItem;
     struct Count {
         int total = 0;
@@ -411,7 +412,7 @@ private:
     struct Built {
         TreeItem* top = nullptr;
         QHash<TreeDataNode*, TreeItem*> nodeItem;
-        QHash<TreeDataNode*, TreeDataNode*> foldedUnder;
+        QHash<TreeDataNode*, QVector<TreeDataNode*>> folded;
         QMultiHash<QString, TreeItem*> idItem;
         QHash<TreeItem*, Count> counts;
         ~Built() { delete top; }
