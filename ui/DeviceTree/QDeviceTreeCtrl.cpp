@@ -380,14 +380,15 @@ void QDeviceTreeCtrl::DropEmptyDevices(Built* built) const
     if (m_nTreeType != 1 || KeepsEmptyDevices())
         return;
     ITreeCtrlFilter* own = m_pFilter;
-    for (auto it = built->nodeItem.begin(); it != built->nodeItem.end();) {
-        TreeItem* item = it.value();
+    std::vector<std::pair<const TreeDataNode*, TreeItem*>> empty;
+    built->nodeItem.ForEach([&](const TreeDataNode* node, TreeItem* item) {
         const NodeTypeMask kind = GetDeviceKindMask(item->GetDeviceType());
-        if (!item->IsDevice() || item->childCount() != 0 || !IsNotKind42(kind) ||
-            (own && own->FilterNode(kind, NodeTypeMask(-1), item->GetDeviceType(), -1, true))) {
-            ++it;
-            continue;
-        }
+        if (item->IsDevice() && item->childCount() == 0 && IsNotKind42(kind) &&
+            !(own && own->FilterNode(kind, NodeTypeMask(-1), item->GetDeviceType(), -1, true)))
+            empty.emplace_back(node, item);
+    });
+    for (const auto& e : empty) {
+        TreeItem* item = e.second;
         for (TreeItem* a = item->parent(); a; a = a->parent()) {
             if (!IsDepartmentItem(a))
                 continue;
@@ -400,7 +401,7 @@ void QDeviceTreeCtrl::DropEmptyDevices(Built* built) const
         if (TreeItem* parent = item->parent())
             parent->removeChild(item);
         delete item;
-        it = built->nodeItem.erase(it);
+        built->nodeItem.remove(e.first);
     }
 }
 

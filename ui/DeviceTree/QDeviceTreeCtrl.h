@@ -23,6 +23,7 @@
 #include "components/TreeDataManager/ITreeDataMgrListener.h"
 #include "qbx/DXml.h"
 #include "ui/DeviceTree/ITreeMsgListener.h"
+#include "ui/DeviceTree/PointerIndex.h"
 #include "ui/DeviceTree/QTreeCtrlEx.h"
 #include "ui/DeviceTree/TreeNodeFilter.h"
 
@@ -399,7 +400,7 @@ private:
     int m_nMaxHistory = 20;
     int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
 
-    QHash<TreeDataNode*, TreeItem*> m_mapNodeItem;
+    PointerIndex<TreeDataNode, TreeItem> m_mapNodeItem;
     // Device node -> the nodes of the channels standing for it: devices shown as their channels.
     QHash<TreeDataNode*, QVector<TreeDataNode*>> m_mapFolded;
     QMultiHash<QString, TreeItem*> m_mapIdItem;
@@ -411,7 +412,7 @@ private:
     // A tree read off the user-interface thread, swapped in whole.
     struct Built {
         TreeItem* top = nullptr;
-        QHash<TreeDataNode*, TreeItem*> nodeItem;
+        PointerIndex<TreeDataNode, TreeItem> nodeItem;
         QHash<TreeDataNode*, QVector<TreeDataNode*>> folded;
         QMultiHash<QString, TreeItem*> idItem;
         QHash<TreeItem*, Count> counts;
