@@ -155,7 +155,6 @@ TEST(TreeDocsFormat, WideRightsAndEscapedTextsSurviveTheTrip)
     EXPECT_EQ(2, channel.GetNodeKind());
     EXPECT_EQ(9223372036854775809ull, channel.GetChnlRight());
     EXPECT_EQ("A & \"B\"", channel.Parent().Parent().GetName());
-
 }
 
 TEST(TreeDocsFormat, ReadersGiveDefaultsForAbsentAttributesAndExactKinds)
@@ -551,6 +550,56 @@ TEST_F(Worker, NodeKindsAndEncoderUnitsFromTheStore)
     EXPECT_EQ(NodeTypeMask(-1), bare->GetNodeTypeMask("10"));
     EXPECT_FALSE(bare->HasEncoderUnit("10"));
     bare->release();
+}
+
+// A listener that reads only the second tree gets the first tree's text
+// empty, unless another listener or the trace reads it; the second tree and
+// its flag reach it whole.
+TEST_F(Worker, TheFirstTreeIsWrittenForItsReaders)
+{
+    class SecondOnly : public RecordingListener {
+    public:
+        bool ReadsFirstTree() const override { return false; }
+    };
+    qbx::DPrintLog* log = qbx::DPrintLog::instance();
+    const int level = log->IsEnabled(qbx::LOG_TRACE)  ? qbx::LOG_TRACE
+                      : log->IsEnabled(qbx::LOG_INFO) ? qbx::LOG_INFO
+                                                      : qbx::LOG_ERROR;
+    log->SetLevel(qbx::LOG_INFO);
+    SecondOnly second;
+    RecordingListener reader;
+    worker->AddListener(&second, 1, "");
+    GroupLoaded();
+    std::vector<ListenerCall> s = second.Take();
+    ASSERT_EQ(2u, s.size());
+    EXPECT_EQ("GroupInfo", s[1].name);
+    EXPECT_EQ(1, s[1].code);
+    EXPECT_EQ("", s[1].text);
+    EXPECT_NE(std::string::npos, s[1].text2.find("<Department"));
+    // Asked for: each listener as it reads.
+    worker->AddListener(&reader, 1, "");
+    worker->RequestTree(&second);
+    worker->RequestTree(&reader);
+    Idle();
+    s = second.Take();
+    std::vector<ListenerCall> r = reader.Take();
+    ASSERT_EQ(2u, s.size());
+    ASSERT_EQ(2u, r.size());
+    EXPECT_EQ("ReCreateTree", s[1].name);
+    EXPECT_EQ("", s[1].text);
+    EXPECT_EQ(r[1].text2, s[1].text2);
+    EXPECT_EQ("Department(001)[Department(001001),Department(001002)[Device(20)[Channel(20$3$0$1),Channel(20$3$0$2)"
+              "]],Device(10)[Channel(10$1$0$1),Channel(10$1$0$2)]]",
+              ShapeOf(r[1].text));
+    // With the trace on, the organisation is written for the log too.
+    log->SetLevel(qbx::LOG_TRACE);
+    worker->RemoveListener(&reader);
+    GroupLoaded();
+    s = second.Take();
+    ASSERT_EQ(2u, s.size());
+    EXPECT_EQ(ShapeOf(r[1].text), ShapeOf(s[1].text));
+    log->SetLevel(level);
+    worker->RemoveListener(&second);
 }
 
 TEST_F(Worker, RegistrationAndRemoval)
