@@ -11,6 +11,9 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <fstream>
+
+#include "bench/org_load/OrgGenerator.h"
 #include "tests/fakes/ControlFolder.h"
 #include "tests/simulator/SimProcess.h"
 
@@ -118,6 +121,48 @@ TEST_F(PageLines, MenuLinesClickTheEntriesOfTheLoggedInConsole)
     ASSERT_TRUE(send("menu Logout", QStringLiteral("return Logout\n")));
     EXPECT_TRUE(send("menu Live view", QString(), QStringLiteral("the menu is not shown (not logged in)")));
     EXPECT_EQ(out.count(QStringLiteral("return UiMainCall")), 3) << out.toStdString();
+}
+
+// An organisation of 200,000 channels (12,500 devices of 16 channels in 100
+// departments): once the live view's tree holds the last device's last
+// camera, the page process keeps under 2 kB a channel.
+TEST_F(PageLines, AnOrganisationOf200000ChannelsKeepsThePageUnder2kBAChannel)
+{
+    orgbench::OrgSize size;
+    size.departments = 100;
+    size.devices = 12500;
+    size.channelsPerDevice = 16;
+    const std::string path = dir.filePath(QStringLiteral("org200k.xml")).toStdString();
+    {
+        std::ofstream org(path, std::ios::trunc);
+        org << orgbench::GenerateOrganisation(size);
+    }
+    simtest::SimProcess sim;
+    ASSERT_TRUE(sim.start({"--org", path, "--user", "admin", "--password", "s3cret", "--quiet"}) &&
+                sim.waitListening(120000));
+    start({QStringLiteral("--server"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+           QString::number(sim.port()), QStringLiteral("--user"), QStringLiteral("admin")},
+          QStringLiteral("s3cret"));
+    ASSERT_TRUE(send("", QStringLiteral("event switchMenu(-1)\n"))) << err.toStdString();
+    const QString last = QStringLiteral("Camera 1012499-15");
+    QElapsedTimer t;
+    t.start();
+    bool found = false;
+    while (!found && t.elapsed() < 120000 && page.state() == QProcess::Running) {
+        err.clear();
+        ASSERT_TRUE(send("locate-item " + last.toUtf8(), QStringLiteral("item ") + last + QLatin1Char(' '),
+                         QStringLiteral("no visible tree item")));
+        found = out.contains(QStringLiteral("item ") + last + QLatin1Char(' '));
+    }
+    ASSERT_TRUE(found) << err.toStdString();
+    QFile status(QStringLiteral("/proc/%1/status").arg(page.processId()));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    double rss = 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            rss = line.mid(6).trimmed().split(' ').first().toDouble() * 1024.0;
+    ASSERT_GT(rss, 0);
+    EXPECT_LT(rss / 200000, 2048.0) << rss / 1e6 << " MB";
 }
 
 } // namespace
