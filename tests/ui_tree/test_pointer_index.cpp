@@ -73,8 +73,9 @@ TEST(PointerIndex, RunsOfChangesKeepEveryKeyFindable)
                 index.insert(key, value);
                 model[key] = value;
             }
-            if (step % 97 == 0 || r.keys < 100)
+            if (step % 97 == 0 || r.keys < 100) {
                 ASSERT_TRUE(SameAs(index, model, pool)) << "step " << step;
+            }
         }
         ASSERT_TRUE(SameAs(index, model, pool));
         // Emptied key by key.
