@@ -28,6 +28,8 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
         testkit::ProcessControlFolder().Apply(env);
         env.remove(QStringLiteral("TOLVA_PASSWORD"));
+        if (defaultLogLevel)
+            env.remove(QStringLiteral("TOLVA_LOG_LEVEL"));
         if (!password.isEmpty())
             env.insert(QStringLiteral("TOLVA_PASSWORD"), password);
         page.setProcessEnvironment(env);
@@ -63,6 +65,8 @@ protected:
     QTemporaryDir dir;
     QProcess page;
     QString out, err;
+    // The page logs at its default level (tests run it at the trace level).
+    bool defaultLogLevel = false;
 };
 
 TEST_F(PageLines, BadMenuAndScreenshotLinesGetAMessageAndThePageGoesOn)
@@ -140,6 +144,8 @@ TEST_F(PageLines, AnOrganisationOf200000ChannelsKeepsThePageUnder2kBAChannel)
     simtest::SimProcess sim;
     ASSERT_TRUE(sim.start({"--org", path, "--user", "admin", "--password", "s3cret", "--quiet"}) &&
                 sim.waitListening(120000));
+    // As an operator runs it: the trace writes the whole organisation to the log.
+    defaultLogLevel = true;
     start({QStringLiteral("--server"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
            QString::number(sim.port()), QStringLiteral("--user"), QStringLiteral("admin")},
           QStringLiteral("s3cret"));
