@@ -188,9 +188,11 @@ TEST(PlainXmlScanner, ShapesStandForTheAttributeNamesInOrder)
         std::vector<std::pair<std::string, uint64_t>> tags;
         ASSERT_TRUE(ShapeLister(text.data(), text.size()).List(tags)) << t;
         for (size_t i = 0; i < tags.size(); ++i) {
-            for (size_t j = 0; j < i; ++j)
-                if (tags[i].second != 0 && tags[i].second == tags[j].second)
+            for (size_t j = 0; j < i; ++j) {
+                if (tags[i].second != 0 && tags[i].second == tags[j].second) {
                     EXPECT_EQ(tags[j].first, tags[i].first) << t << ": tags " << j << " and " << i;
+                }
+            }
             // The tag before of the same name, within the last few names.
             for (size_t j = i; j-- > 0 && i - j <= 3;)
                 if (tags[j].first.substr(0, tags[j].first.find(' ')) ==
