@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QFileInfo>
 #include <QTranslator>
 
@@ -41,6 +42,10 @@ void systemInfo::LoadLanguage(const QString& language)
     SetLanguage(language);
     RemoveTranslators();
     LoadTranslators(m_languagePath);
+    // Qt's own dialogs (the folder chooser, its buttons) speak the console's language too, when Qt's
+    // translations are installed.
+    if (m_languagePath.endsWith(QLatin1String("Language_zh")))
+        LoadTranslator(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm"));
 }
 
 void systemInfo::RemoveTranslators()

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
-  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
+  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n
   libqt5webkit5-dev libqwt-qt5-dev
   libtinyxml-dev libpugixml-dev libjsoncpp-dev libsqlite3-dev
   libcurl4-openssl-dev zlib1g-dev libopencore-amrnb-dev libosip2-dev

@@ -206,6 +206,10 @@ TEST_F(Startup, EachLoginWritesItsLanguageAndInstallsOnlyItsTranslators)
         EXPECT_TRUE(raw.readAll().contains(QByteArray("[Language]\ntype=") + c.type + "\n")) << c.language;
         EXPECT_EQ(QCoreApplication::translate("Fixture", "hello"), QLatin1String(c.hello)) << c.language;
         const bool english = QLatin1String(c.type) == QLatin1String("2");
+        // Qt's own dialogs follow the language.
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+                  english ? QStringLiteral("Look in:") : QStringLiteral("查找范围："))
+            << c.language;
         // The subfolder's file is loaded too; readme.txt is not a translation.
         EXPECT_EQ(QCoreApplication::translate("Fixture", "bye"),
                   english ? QStringLiteral("bye from en sub") : QStringLiteral("bye"))
