@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,17 +94,39 @@ bool PageHost::LocateItem(const QString& text)
 
 bool PageHost::LocateButton(const QString& text)
 {
+    // Buttons by text or object name; sliders, text fields and combo boxes by object name.
+    auto named = [&text](QWidget* w) {
+        if (!w->isVisible())
+            return false;
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            return button->text() == text || button->objectName() == text;
+        return (qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) &&
+               w->objectName() == text;
+    };
+    // The window the operator works in (a modal dialog, else the active window) first:
+    // a dialog's "m_btnOk" before one of the module under it.
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = QApplication::activeWindow();
+    QWidget* found = nullptr;
     for (QWidget* w : QApplication::allWidgets()) {
-        // Buttons by text or object name, sliders and text fields by object name.
-        auto* button = qobject_cast<QAbstractButton*>(w);
-        const bool named =
-            button ? button->text() == text || button->objectName() == text
-                   : (qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLineEdit*>(w)) && w->objectName() == text;
-        if (!named || !w->isVisible())
+        if (!named(w))
             continue;
-        const QPoint at = w->mapToGlobal(QPoint(0, 0));
-        printLine(
-            QStringLiteral("button %1 %2 %3 %4 %5").arg(text).arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height()));
+        if (!found)
+            found = w;
+        if (front && w->window() == front) {
+            found = w;
+            break;
+        }
+    }
+    if (found) {
+        const QPoint at = found->mapToGlobal(QPoint(0, 0));
+        printLine(QStringLiteral("button %1 %2 %3 %4 %5")
+                      .arg(text)
+                      .arg(at.x())
+                      .arg(at.y())
+                      .arg(found->width())
+                      .arg(found->height()));
         return true;
     }
     for (QWidget* w : QApplication::allWidgets()) {

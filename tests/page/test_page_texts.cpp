@@ -3,16 +3,7 @@
 // organisation: no shown text is cut or elided without its whole text in the
 // tool tip, and no text key is shown in place of its text. Screenshots of
 // each module under screens/.
-#include <gtest/gtest.h>
-
-#include <QElapsedTimer>
-#include <QList>
-#include <QPair>
-#include <QRect>
-#include <QStringList>
-#include <QThread>
-
-#include "tests/fakes/PageDriver.h"
+#include "tests/page/PageWalk.h"
 
 namespace {
 
@@ -52,67 +43,14 @@ const Dialog kDialogs[] = {
     {"Tasks", "m_btnAdd", "taskeditor"},
 };
 
-class PageTexts : public ::testing::TestWithParam<const char*> {
-protected:
-    // The page's "text-fit" answer: one line per fault.
-    QStringList Faults()
-    {
-        const QStringList lines = page.Ask(QStringLiteral("text-fit"),
-                                           {QStringLiteral("cut"), QStringLiteral("key"), QStringLiteral("alike")});
-        return lines;
-    }
-    // The faults once what is shown has settled: three answers alike, a second apart.
-    QStringList SettledFaults()
-    {
-        QStringList last = Faults();
-        int alike = 1;
-        QElapsedTimer t;
-        t.start();
-        while (alike < 3 && t.elapsed() < 30000) {
-            QThread::msleep(1000);
-            const QStringList now = Faults();
-            alike = now == last ? alike + 1 : 1;
-            last = now;
-        }
-        return last;
-    }
-    // Where the shown tabs lie on the screen, with their texts.
-    QList<QPair<QRect, QString>> Tabs()
-    {
-        QList<QPair<QRect, QString>> tabs;
-        for (const QString& l : page.Ask(QStringLiteral("tabs"), {QStringLiteral("tab")})) {
-            const QStringList v = l.split(QLatin1Char(' '));
-            if (v.size() >= 5)
-                tabs.append(
-                    {QRect(v[1].toInt(), v[2].toInt(), v[3].toInt(), v[4].toInt()), v.mid(5).join(QLatin1Char(' '))});
-        }
-        return tabs;
-    }
-    bool Show(const char* entry)
-    {
-        const int from = page.Output().size();
-        page.Line(QStringLiteral("menu %1").arg(QLatin1String(entry)));
-        return page.WaitOutputFrom(from, QStringLiteral("return UiMainCall"), 60000) >= 0 && page.Sync();
-    }
-
-    testkit::PageDriver page{"1440x860x24"};
-};
+class PageTexts : public pagewalk::PageWalk {};
 
 TEST_P(PageTexts, EveryModuleShowsItsTextsWhole)
 {
-    const QString language = QLatin1String(GetParam());
-    ASSERT_TRUE(page.StartX());
-    ASSERT_TRUE(page.Sim().startDefault({"--demo-alarms", "--records-daily"}));
-    ASSERT_TRUE(page.StartProcess());
-    page.Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"%2\")")
-                  .arg(page.Sim().port())
-                  .arg(language));
-    ASSERT_TRUE(page.WaitOutput(QStringLiteral("event switchMenu(-1)"), 90000))
-        << page.Output().toStdString() << QString::fromUtf8(page.Process()->readAllStandardError()).toStdString()
-        << " exit " << page.Process()->exitCode() << " status " << page.Process()->exitStatus();
-    ASSERT_TRUE(page.WaitOutput(QStringLiteral("return UiMainCall"), 60000));
-
-    QStringList report;
+    const QString language = Language();
+    LogIn();
+    if (HasFatalFailure())
+        return;
     auto note = [&](const QString& shown, const QStringList& faults) {
         for (const QString& f : faults)
             report << QStringLiteral("%1: %2").arg(shown, f);

@@ -1,0 +1,88 @@
+#pragma once
+// tolva-page walked as the operator walks it, for the text tests: logged in to
+// tolva-sim (demo organisation, its alarms and daily recordings) in a language
+// under a private Xvfb at the console's default 1440 x 860, modules shown from
+// the menu, the page's "text-fit" asked once what is shown has settled, and
+// the faults gathered with the place they were seen.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QPair>
+#include <QRect>
+#include <QStringList>
+#include <QThread>
+
+#include "tests/fakes/PageDriver.h"
+
+namespace pagewalk {
+
+class PageWalk : public ::testing::TestWithParam<const char*> {
+protected:
+    // Logged in in the test's language, the first module shown.
+    void LogIn()
+    {
+        ASSERT_TRUE(page.StartX());
+        ASSERT_TRUE(page.Sim().startDefault({"--demo-alarms", "--records-daily"}));
+        ASSERT_TRUE(page.StartProcess());
+        page.Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"%2\")")
+                      .arg(page.Sim().port())
+                      .arg(Language()));
+        ASSERT_TRUE(page.WaitOutput(QStringLiteral("event switchMenu(-1)"), 90000))
+            << page.Output().toStdString() << QString::fromUtf8(page.Process()->readAllStandardError()).toStdString()
+            << " exit " << page.Process()->exitCode() << " status " << page.Process()->exitStatus();
+        ASSERT_TRUE(page.WaitOutput(QStringLiteral("return UiMainCall"), 60000));
+    }
+    QString Language() const { return QLatin1String(GetParam()); }
+
+    // The page's "text-fit" answer: one line per fault of the kinds asked.
+    QStringList Faults() { return page.Ask(QStringLiteral("text-fit"), m_kinds); }
+    // The faults once what is shown has settled: three answers alike, a second apart.
+    QStringList SettledFaults()
+    {
+        QStringList last = Faults();
+        int alike = 1;
+        QElapsedTimer t;
+        t.start();
+        while (alike < 3 && t.elapsed() < 30000) {
+            QThread::msleep(1000);
+            const QStringList now = Faults();
+            alike = now == last ? alike + 1 : 1;
+            last = now;
+        }
+        return last;
+    }
+    // The settled faults noted under shown, and a screenshot named shot_LANGUAGE.png.
+    void Check(const QString& shown, const QString& shot)
+    {
+        for (const QString& f : SettledFaults())
+            report << QStringLiteral("%1: %2").arg(shown, f);
+        page.Shot(QStringLiteral("%1_%2.png").arg(shot, Language()));
+    }
+    // Where the shown tabs lie on the screen, with their texts.
+    QList<QPair<QRect, QString>> Tabs()
+    {
+        QList<QPair<QRect, QString>> tabs;
+        for (const QString& l : page.Ask(QStringLiteral("tabs"), {QStringLiteral("tab")})) {
+            const QStringList v = l.split(QLatin1Char(' '));
+            if (v.size() >= 5)
+                tabs.append(
+                    {QRect(v[1].toInt(), v[2].toInt(), v[3].toInt(), v[4].toInt()), v.mid(5).join(QLatin1Char(' '))});
+        }
+        return tabs;
+    }
+    // The module of that menu entry (its English text) shown.
+    bool Show(const char* entry)
+    {
+        const int from = page.Output().size();
+        page.Line(QStringLiteral("menu %1").arg(QLatin1String(entry)));
+        return page.WaitOutputFrom(from, QStringLiteral("return UiMainCall"), 60000) >= 0 && page.Sync();
+    }
+
+    testkit::PageDriver page{"1440x860x24"};
+    // The text-fit kinds the test takes for faults.
+    QStringList m_kinds{QStringLiteral("cut"), QStringLiteral("key"), QStringLiteral("alike")};
+    QStringList report;
+};
+
+} // namespace pagewalk

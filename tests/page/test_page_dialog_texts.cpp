@@ -1,0 +1,201 @@
+// The dialogs the modules open with live data, opened as the operator opens
+// them (menu, clicks, right-click menus, keys, the simulator's alarms) in
+// English and in Chinese on a 1440 x 860 screen against tolva-sim: no shown
+// text is cut or elided without its whole text in the tool tip, no text key
+// is shown, no picture button draws one flat colour. Screenshots of each
+// dialog under screens/.
+#include <QImage>
+
+#include "tests/page/PageWalk.h"
+
+namespace {
+
+// Pixels of a rectangle near a colour (every second pixel).
+int Near(const QImage& img, const QRect& r, QRgb colour, int tolerance = 60)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom() && y < img.height(); y += 2)
+        for (int x = r.left(); x <= r.right() && x < img.width(); x += 2) {
+            const QRgb p = img.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) + qAbs(qBlue(p) - qBlue(colour)) <
+                tolerance)
+                ++n;
+        }
+    return n;
+}
+
+// The playback rows on the 1440 x 860 screen: the first row's time axis runs from 00:00
+// at x 342 to 24:00 at x 1383, at y 784.
+int XOfHour(double h)
+{
+    return 342 + int(h * (1383 - 342) / 24.0);
+}
+const int kRowY = 784;
+
+class PageDialogTexts : public pagewalk::PageWalk {
+protected:
+    PageDialogTexts() { m_kinds << QStringLiteral("blank"); }
+
+    // The visible widget of that object name (or button text), waited for up to ms.
+    QRect Wait(const char* name, int ms = 20000) { return page.LocateButton(QLatin1String(name), ms); }
+    // Clicks the visible widget of that object name; false when none shows.
+    bool Press(const char* name, int ms = 20000)
+    {
+        const QRect r = Wait(name, ms);
+        return !r.isNull() && page.Click(r.center()) && page.Sync();
+    }
+    // A right click at a point, then the menu's entry downs entries down, by keys.
+    bool MenuEntry(const QPoint& at, int downs)
+    {
+        if (!page.Click(at, 3) || !page.Sync())
+            return false;
+        QThread::msleep(300);
+        for (int i = 0; i < downs; ++i)
+            if (!page.Key(QStringLiteral("Down")))
+                return false;
+        return page.Key(QStringLiteral("Return")) && page.Sync();
+    }
+    // Clicks a point and checks what shows then.
+    bool ClickAndCheck(const QPoint& at, const QString& shown, const QString& shot)
+    {
+        if (!page.Click(at) || !page.Sync())
+            return false;
+        QThread::msleep(500);
+        Check(shown, shot);
+        return true;
+    }
+};
+
+TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
+{
+    LogIn();
+    if (HasFatalFailure())
+        return;
+
+    // Live view: the PTZ camera in window 1, its panel's presets and cruises.
+    ASSERT_TRUE(Show("Live view"));
+    page.Line(QStringLiteral("dblclick-item Yard PTZ"));
+    ASSERT_TRUE(page.Sync());
+    const QPoint window1(420, 200);
+    // The camera's panel shows under the tree once the window shows its video.
+    QRect more;
+    QElapsedTimer t;
+    t.start();
+    while ((more = Wait("btnMoreFun", 0)).isNull() && t.elapsed() < 40000) {
+        ASSERT_TRUE(page.Click(window1));
+        QThread::msleep(1000);
+    }
+    ASSERT_FALSE(more.isNull()) << "no PTZ panel";
+    ASSERT_TRUE(page.Click(more.center()));
+    ASSERT_TRUE(page.Sync());
+    ASSERT_TRUE(Press("addButton"));
+    ASSERT_FALSE(Wait("cancelButton").isNull());
+    Check(QStringLiteral("Live view / preset"), QStringLiteral("ptzpreset"));
+    ASSERT_TRUE(Press("cancelButton"));
+    // The cruise page, from the panel's list of pages.
+    ASSERT_TRUE(Press("cmbPtzOptions"));
+    ASSERT_TRUE(page.Key(QStringLiteral("Down")));
+    ASSERT_TRUE(page.Key(QStringLiteral("Return")));
+    ASSERT_TRUE(page.Sync());
+    ASSERT_TRUE(Press("m_btnCruiseTabWndAdd"));
+    ASSERT_FALSE(Wait("m_btnAddPresetpos").isNull());
+    Check(QStringLiteral("Live view / cruise"), QStringLiteral("ptzcruise"));
+    ASSERT_TRUE(Press("m_btnCancel"));
+
+    // The window's menu: "Snapshot" (fourth entry) opens the snapshot manager with the picture.
+    QRect save;
+    for (int attempt = 0; attempt < 5 && save.isNull(); ++attempt) {
+        ASSERT_TRUE(MenuEntry(window1, 4));
+        save = Wait("m_btnSave", 5000);
+        if (save.isNull()) {
+            ASSERT_TRUE(page.Key(QStringLiteral("Escape")));
+        }
+    }
+    ASSERT_FALSE(save.isNull()) << "no snapshot manager";
+    Check(QStringLiteral("Live view / snapshot"), QStringLiteral("snapshot"));
+    ASSERT_TRUE(Press("m_btnCancel"));
+    // "Alarm out control" (tenth entry: the disabled IVS cover is passed over) lists the outputs.
+    ASSERT_TRUE(MenuEntry(window1, 10));
+    ASSERT_FALSE(Wait("m_btnOk").isNull()) << "no output list";
+    Check(QStringLiteral("Live view / alarm outputs"), QStringLiteral("alarmouts"));
+    ASSERT_TRUE(Press("m_btnCancel"));
+
+    // Playback: Roof North searched for the day's recordings.
+    ASSERT_TRUE(Show("Playback"));
+    for (const char* node : {"Tolva Demo Group", "HQ Roof Encoder"}) {
+        page.Line(QStringLiteral("dblclick-item %1").arg(QLatin1String(node)));
+        ASSERT_TRUE(page.Sync());
+    }
+    const QRect north = page.LocateItem(QStringLiteral("Roof North"));
+    ASSERT_FALSE(north.isNull());
+    QThread::msleep(500);
+    ASSERT_TRUE(page.Click(north.left() + 8, north.center().y()));
+    ASSERT_TRUE(page.Sync());
+    ASSERT_TRUE(Press("m_btnSearch"));
+    const QRect noon(XOfHour(13.0) - 6, kRowY - 3, 12, 6);
+    const QImage rows = page.ShotUntil([&](const QImage& i) { return Near(i, noon, qRgb(0, 255, 0)) > 3; }, 30000,
+                                       QStringLiteral("playback_rows_%1.png").arg(Language()));
+    ASSERT_GT(Near(rows, noon, qRgb(0, 255, 0)), 3) << "no recordings drawn";
+    // A lock from 08:10 to 08:20 through the row's menu (third and fourth entries).
+    ASSERT_TRUE(MenuEntry(QPoint(XOfHour(8.0 + 10 / 60.0), kRowY), 3));
+    ASSERT_TRUE(MenuEntry(QPoint(XOfHour(8.0 + 20 / 60.0), kRowY), 4));
+    ASSERT_FALSE(Wait("m_btnLock").isNull()) << "no lock dialog";
+    Check(QStringLiteral("Playback / lock"), QStringLiteral("lock"));
+    ASSERT_TRUE(Press("m_btnCancel"));
+    // The noon recording played, then window 1's tag button.
+    QRect tag;
+    for (int attempt = 0; attempt < 5 && tag.isNull(); ++attempt) {
+        ASSERT_TRUE(page.Click(XOfHour(12.5), kRowY, 1, 2));
+        QThread::msleep(2000);
+        ASSERT_TRUE(page.MoveMouse(QPoint(400, 60)));
+        tag = Wait("btnTag", 3000);
+    }
+    ASSERT_FALSE(tag.isNull()) << "no tag button";
+    ASSERT_TRUE(page.Click(tag.center()));
+    ASSERT_FALSE(Wait("okBtn").isNull()) << "no tag dialog";
+    Check(QStringLiteral("Playback / tag"), QStringLiteral("tag"));
+    ASSERT_TRUE(Press("cancelBtn"));
+
+    // TV wall: the save-task dialog, the plan list and a fixed-time plan.
+    ASSERT_TRUE(Show("TV wall"));
+    ASSERT_TRUE(Press("m_btnSaveTask"));
+    ASSERT_FALSE(Wait("m_lineEdit").isNull()) << "no save-task dialog";
+    Check(QStringLiteral("TV wall / save task"), QStringLiteral("savetask"));
+    ASSERT_TRUE(Press("m_btnCancel"));
+    ASSERT_TRUE(Press("m_btnTvPlan"));
+    ASSERT_FALSE(Wait("m_btnClose").isNull()) << "no plan list";
+    // The list's first tile adds a plan: its kinds, then the fixed-time one.
+    ASSERT_TRUE(ClickAndCheck(QPoint(397, 181), QStringLiteral("TV wall / plan kinds"), QStringLiteral("plankinds")));
+    ASSERT_TRUE(ClickAndCheck(QPoint(353, 168), QStringLiteral("TV wall / fixed-time plan"), QStringLiteral("plan")));
+    ASSERT_TRUE(Press("m_btnCancel"));
+    ASSERT_TRUE(Press("m_btnClose"));
+
+    // Settings: the question before saving.
+    ASSERT_TRUE(Show("Settings"));
+    ASSERT_TRUE(Press("saveBtn"));
+    ASSERT_FALSE(Wait("m_btnCancel").isNull()) << "no question";
+    Check(QStringLiteral("Settings / save question"), QStringLiteral("settings_question"));
+    ASSERT_TRUE(Press("m_btnCancel"));
+
+    // Alarm centre: an alarm of the demo's schemes brings up the linkage window; its close
+    // asks first while the alarm's video plays. The row's detail window.
+    ASSERT_TRUE(Show("Alarm centre"));
+    const int from = page.Output().size();
+    ASSERT_TRUE(page.Sim().send("demo alarm"));
+    ASSERT_GE(page.WaitOutputFrom(from, QStringLiteral("event UpdateAlarmCount("), 60000), 0);
+    ASSERT_TRUE(Press("m_btnClose"));
+    ASSERT_FALSE(Wait("m_btnOk").isNull()) << "no question";
+    Check(QStringLiteral("Alarm linkage / close question"), QStringLiteral("linkage_question"));
+    ASSERT_TRUE(Press("m_btnOk"));
+    ASSERT_TRUE(page.RunTool(QStringLiteral("xdotool"),
+                             {"mousemove", "700", "110", "click", "--repeat", "2", "--delay", "80", "1"}));
+    ASSERT_FALSE(Wait("m_radioRecordInfo").isNull()) << "no detail window";
+    Check(QStringLiteral("Alarm centre / detail"), QStringLiteral("alarmdetail"));
+    ASSERT_TRUE(Press("m_btnClose"));
+
+    EXPECT_TRUE(report.isEmpty()) << report.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PageDialogTexts, ::testing::Values("en", "zh"));
+
+} // namespace
