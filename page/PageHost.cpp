@@ -95,13 +95,23 @@ bool PageHost::LocateItem(const QString& text)
 bool PageHost::LocateButton(const QString& text)
 {
     // Buttons by text or object name; sliders, text fields and combo boxes by object name.
-    auto named = [&text](QWidget* w) {
-        if (!w->isVisible())
+    // "OUTER/NAME" takes the one named NAME inside a widget named OUTER.
+    const int slash = text.lastIndexOf(QLatin1Char('/'));
+    const QString outer = slash > 0 ? text.left(slash) : QString();
+    const QString name = slash > 0 ? text.mid(slash + 1) : text;
+    auto inside = [&outer](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (p->objectName() == outer)
+                return true;
+        return false;
+    };
+    auto named = [&](QWidget* w) {
+        if (!w->isVisible() || (!outer.isEmpty() && !inside(w)))
             return false;
         if (auto* button = qobject_cast<QAbstractButton*>(w))
-            return button->text() == text || button->objectName() == text;
+            return button->text() == name || button->objectName() == name;
         return (qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) &&
-               w->objectName() == text;
+               w->objectName() == name;
     };
     // The window the operator works in (a modal dialog, else the active window) first:
     // a dialog's "m_btnOk" before one of the module under it.

@@ -438,6 +438,19 @@ bool TextFit::IsTextKey(const QString& text)
 {
     static const QRegularExpression keyed(QStringLiteral("(^|[^A-Za-z0-9])(STR|IDS|tooltip|TOOLTIP)_[A-Za-z0-9_]+"));
     static const QRegularExpression caps(
-        QStringLiteral("(^|[^A-Za-z0-9_])[A-Z][A-Z0-9]+(_[A-Z0-9]+){2,}($|[^A-Za-z0-9_])"));
-    return keyed.match(text).hasMatch() || caps.match(text).hasMatch();
+        QStringLiteral("(^|[^A-Za-z0-9_])([A-Z][A-Z0-9]+(_[A-Z0-9]+){2,})($|[^A-Za-z0-9_])"));
+    if (keyed.match(text).hasMatch())
+        return true;
+    // Capitals joined by '_' in three words or more; parts of figures only (a time in a file
+    // name) are not words.
+    static const QRegularExpression letter(QStringLiteral("[A-Z]"));
+    for (auto it = caps.globalMatch(text); it.hasNext();) {
+        const QStringList parts = it.next().captured(2).split(QLatin1Char('_'));
+        int words = 0;
+        for (const QString& part : parts)
+            words += part.contains(letter);
+        if (words >= 3)
+            return true;
+    }
+    return false;
 }

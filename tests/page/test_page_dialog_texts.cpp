@@ -55,6 +55,18 @@ protected:
                 return false;
         return page.Key(QStringLiteral("Return")) && page.Sync();
     }
+    // True once no notice window shows (the console's notices close on their own).
+    bool NoticesGone(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (page.RunTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Notice$"}))
+            if (t.elapsed() > ms)
+                return false;
+            else
+                QThread::msleep(300);
+        return true;
+    }
     // Clicks a point and checks what shows then.
     bool ClickAndCheck(const QPoint& at, const QString& shown, const QString& shot)
     {
@@ -113,11 +125,55 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     }
     ASSERT_FALSE(save.isNull()) << "no snapshot manager";
     Check(QStringLiteral("Live view / snapshot"), QStringLiteral("snapshot"));
-    ASSERT_TRUE(Press("m_btnCancel"));
+    // Saved, for the local resources below.
+    ASSERT_TRUE(page.Click(save.center()));
+    QElapsedTimer saving;
+    saving.start();
+    while (page.Files(QStringLiteral("Picture")).isEmpty() && saving.elapsed() < 30000)
+        QThread::msleep(200);
+    ASSERT_FALSE(page.Files(QStringLiteral("Picture")).isEmpty()) << "no snapshot saved";
     // "Alarm out control" (tenth entry: the disabled IVS cover is passed over) lists the outputs.
     ASSERT_TRUE(MenuEntry(window1, 10));
     ASSERT_FALSE(Wait("m_btnOk").isNull()) << "no output list";
     Check(QStringLiteral("Live view / alarm outputs"), QStringLiteral("alarmouts"));
+    ASSERT_TRUE(Press("m_btnCancel"));
+
+    // Local resources: the snapshot searched, its preview, the question before deleting it.
+    ASSERT_TRUE(Show("Local resources"));
+    // The notice of the saved snapshot stands over the search button until it goes.
+    ASSERT_TRUE(NoticesGone(30000));
+    // The camera ticked: located once to open its parents, then its box clicked where it now
+    // stands, until the box shows the tick.
+    page.LocateItem(QStringLiteral("Yard PTZ"), 30000);
+    ASSERT_TRUE(page.Sync());
+    bool ticked = false;
+    for (int attempt = 0; attempt < 4 && !ticked; ++attempt) {
+        const QRect row = page.LocateItem(QStringLiteral("Yard PTZ"), 30000);
+        ASSERT_FALSE(row.isNull());
+        ASSERT_TRUE(page.Click(row.left() + 8, row.center().y()));
+        const QRect box(row.left() + 1, row.top() + 2, 15, 15);
+        ticked = Near(page.ShotUntil([&](const QImage& i) { return Near(i, box, qRgb(255, 255, 255), 90) > 3; }, 5000,
+                                     QStringLiteral("localres_ticked.png")),
+                      box, qRgb(255, 255, 255), 90) > 3;
+    }
+    ASSERT_TRUE(ticked) << "Yard PTZ is not ticked";
+    ASSERT_TRUE(Press("QQueryLocalResCtrl/m_btnSearch"));
+    const QPoint cell(323, 115);
+    const QRect thumbnail(cell.x() - 100, cell.y() - 60, 200, 120);
+    const QImage found = page.ShotUntil([&](const QImage& i) { return Near(i, thumbnail, qRgb(255, 255, 255)) > 50; },
+                                        30000, QStringLiteral("localres_found_%1.png").arg(Language()));
+    ASSERT_GT(Near(found, thumbnail, qRgb(255, 255, 255)), 50) << "no snapshot found";
+    ASSERT_TRUE(
+        page.RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(cell.x()), QString::number(cell.y()),
+                                                 "click", "--repeat", "2", "--delay", "80", "1"}));
+    ASSERT_FALSE(Wait("QPicPreviewCtrl/m_btnSaveInfo").isNull()) << "no preview";
+    Check(QStringLiteral("Local resources / preview"), QStringLiteral("preview"));
+    ASSERT_TRUE(Press("QPicPreviewCtrl/m_btnClose"));
+    // The picture's menu: Copy, Cut, Delete.
+    ASSERT_TRUE(page.Click(cell));
+    ASSERT_TRUE(MenuEntry(cell, 3));
+    ASSERT_FALSE(Wait("m_btnCancel").isNull()) << "no question";
+    Check(QStringLiteral("Local resources / delete question"), QStringLiteral("delete_question"));
     ASSERT_TRUE(Press("m_btnCancel"));
 
     // Playback: Roof North searched for the day's recordings.
@@ -131,7 +187,7 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     QThread::msleep(500);
     ASSERT_TRUE(page.Click(north.left() + 8, north.center().y()));
     ASSERT_TRUE(page.Sync());
-    ASSERT_TRUE(Press("m_btnSearch"));
+    ASSERT_TRUE(Press("m_pQueryRecordCtrl/m_btnSearch"));
     const QRect noon(XOfHour(13.0) - 6, kRowY - 3, 12, 6);
     const QImage rows = page.ShotUntil([&](const QImage& i) { return Near(i, noon, qRgb(0, 255, 0)) > 3; }, 30000,
                                        QStringLiteral("playback_rows_%1.png").arg(Language()));

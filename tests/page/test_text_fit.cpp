@@ -196,6 +196,11 @@ TEST(TextFit, TextKeysShownInPlaceOfTextsAreFound)
         {"1000002$1", false},
         {"HQ_Roof", false},
         {"报警中心", false},
+        // A snapshot's file name: a device and camera name, then the time in figures.
+        {"North Site NVR_Yard PTZ_2026_12_31_18_01_54.bmp", false},
+        {"CAM_2026_12_31", false},
+        {"ALARM_TYPE_MOTION", true},
+        {"MSG_LINK_404_FAIL", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextFit::IsTextKey(QString::fromUtf8(c.text)), c.key) << c.text;
