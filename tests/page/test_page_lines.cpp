@@ -171,6 +171,33 @@ TEST_F(PageLines, AnOrganisationOf200000ChannelsKeepsThePageUnder2kBAChannel)
     EXPECT_LT(rss / 200000, 2048.0) << rss / 1e6 << " MB";
 }
 
+// The login form's fields located by object name, a combo box too, and by the widget they lie in.
+TEST_F(PageLines, LocateButtonFindsFieldsByNameAndByTheWidgetTheyLieIn)
+{
+    start({});
+    const struct Case {
+        const char* name;
+        bool found;
+    } cases[] = {
+        {"login", true},
+        {"server", true},
+        {"language", true},
+        {"loginBox/language", true},
+        {"LoginForm/server", true},
+        {"controlArea/language", false},
+        {"loginBox/nosuch", false},
+        {"/language", false},
+    };
+    for (const Case& c : cases) {
+        const QByteArray line = QByteArray("locate-button ") + c.name;
+        const QString answer = QStringLiteral("button %1 ").arg(QLatin1String(c.name));
+        const QString refusal = QStringLiteral("tolva-page: no visible button \"%1\"").arg(QLatin1String(c.name));
+        ASSERT_TRUE(send(line, answer, refusal)) << c.name;
+        EXPECT_EQ(out.contains(answer), c.found) << c.name << "\n" << out.toStdString();
+        EXPECT_EQ(err.contains(refusal), !c.found) << c.name << "\n" << err.toStdString();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
