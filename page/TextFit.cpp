@@ -387,8 +387,9 @@ private:
                     need += icon.width() + 4;
                 if (!index.data(Qt::CheckStateRole).isNull())
                     need += check;
-                // A tree's names end at the panel's edge; a table's columns scroll into view.
-                const int right = tree ? qMin(r.right() + 1, port->width()) : r.right() + 1;
+                // A tree's names end at the panel's edge; a table's columns, and a tree's columns after
+                // its names, scroll into view.
+                const int right = tree && index.column() == 0 ? qMin(r.right() + 1, port->width()) : r.right() + 1;
                 const QString tip = index.data(Qt::ToolTipRole).toString();
                 const int before = faults.size();
                 fit(v, text, need, right - r.left(), tip, text);

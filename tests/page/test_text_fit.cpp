@@ -73,6 +73,24 @@ QTreeView* Tree(QWidget* parent, const QString& text, int width, const QString& 
 
 const QString kLong = QStringLiteral("HQ Reception IPC-Reception Dome");
 
+// A tree of columns, as a folder list shows them, width wide: a first column of 360 (its
+// names end at the panel's edge), then two of 120 that scroll into view.
+QTreeView* ColumnTree(QWidget* parent, int width)
+{
+    auto* model = new QStandardItemModel(1, 3, parent);
+    model->setItem(0, 0, new QStandardItem(kLong));
+    model->setItem(0, 1, new QStandardItem(QStringLiteral("Folder")));
+    model->setItem(0, 2, new QStandardItem(QStringLiteral("31/12/2026 18:01")));
+    auto* t = new QTreeView(parent);
+    t->setModel(model);
+    t->header()->setStretchLastSection(false);
+    t->setGeometry(0, 0, width, 200);
+    t->setColumnWidth(0, 360);
+    t->setColumnWidth(1, 120);
+    t->setColumnWidth(2, 120);
+    return t;
+}
+
 // A tree of two roof cameras whose names differ at their ends, elided as mode says, with their names as tool tips.
 QTreeView* RoofTree(QWidget* parent, Qt::TextElideMode mode)
 {
@@ -157,6 +175,12 @@ TEST(TextFit, CutTextsAreFoundAndWholeOrTippedOnesAreNot)
          {QStringLiteral("cut:") + kLong}},
         {"tree item with its whole name in the tool tip", [](QWidget* p) { return Tree(p, kLong, 80, kLong); }, {}},
         {"tree item that fits", [](QWidget* p) { return Tree(p, kLong, 380); }, {}},
+        {"tree's later columns past the panel's edge scroll into view",
+         [](QWidget* p) { return ColumnTree(p, 390); },
+         {}},
+        {"tree's first column cut at the panel's edge",
+         [](QWidget* p) { return ColumnTree(p, 200); },
+         {QStringLiteral("cut:") + kLong}},
         {"tree items elided alike, tool tips or not",
          [](QWidget* p) { return RoofTree(p, Qt::ElideRight); },
          {QStringLiteral("alike:HQ Roof East / HQ Roof North")}},
