@@ -55,6 +55,21 @@ protected:
                 return false;
         return page.Key(QStringLiteral("Return")) && page.Sync();
     }
+    // The menu's entry (as MenuEntry) until the widget of that name shows: a menu opened on a
+    // loaded machine may take the keys late. The widget, or null.
+    QRect ByMenu(const QPoint& at, int downs, const char* name)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (!MenuEntry(at, downs))
+                return QRect();
+            const QRect shown = Wait(name, 5000);
+            if (!shown.isNull())
+                return shown;
+            page.Key(QStringLiteral("Escape"));
+            page.Sync();
+        }
+        return QRect();
+    }
     // True once no notice window shows (the console's notices close on their own).
     bool NoticesGone(int ms)
     {
@@ -115,26 +130,22 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     ASSERT_TRUE(Press("m_btnCancel"));
 
     // The window's menu: "Snapshot" (fourth entry) opens the snapshot manager with the picture.
-    QRect save;
-    for (int attempt = 0; attempt < 5 && save.isNull(); ++attempt) {
-        ASSERT_TRUE(MenuEntry(window1, 4));
-        save = Wait("m_btnSave", 5000);
-        if (save.isNull()) {
-            ASSERT_TRUE(page.Key(QStringLiteral("Escape")));
-        }
-    }
+    const QRect save = ByMenu(window1, 4, "m_btnSave");
     ASSERT_FALSE(save.isNull()) << "no snapshot manager";
     Check(QStringLiteral("Live view / snapshot"), QStringLiteral("snapshot"));
     // Saved, for the local resources below.
     ASSERT_TRUE(page.Click(save.center()));
+    // Its file, then its row in the catalogue the search reads.
+    const QString catalogued = QStringLiteral("SELECT count(*) FROM PicCapture;");
     QElapsedTimer saving;
     saving.start();
-    while (page.Files(QStringLiteral("Picture")).isEmpty() && saving.elapsed() < 30000)
+    while ((page.Files(QStringLiteral("Picture")).isEmpty() || page.Sql(catalogued) != QLatin1String("1")) &&
+           saving.elapsed() < 30000)
         QThread::msleep(200);
     ASSERT_FALSE(page.Files(QStringLiteral("Picture")).isEmpty()) << "no snapshot saved";
+    ASSERT_EQ(page.Sql(catalogued).toStdString(), "1") << "the snapshot is not in the catalogue";
     // "Alarm out control" (tenth entry: the disabled IVS cover is passed over) lists the outputs.
-    ASSERT_TRUE(MenuEntry(window1, 10));
-    ASSERT_FALSE(Wait("m_btnOk").isNull()) << "no output list";
+    ASSERT_FALSE(ByMenu(window1, 10, "m_btnOk").isNull()) << "no output list";
     Check(QStringLiteral("Live view / alarm outputs"), QStringLiteral("alarmouts"));
     ASSERT_TRUE(Press("m_btnCancel"));
 
@@ -157,7 +168,10 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
                       box, qRgb(255, 255, 255), 90) > 3;
     }
     ASSERT_TRUE(ticked) << "Yard PTZ is not ticked";
-    ASSERT_TRUE(Press("QQueryLocalResCtrl/m_btnSearch"));
+    page.MarkLog();
+    // The query panel's search button (its tree has one of the same name).
+    ASSERT_TRUE(Press("widget_12/m_btnSearch"));
+    ASSERT_TRUE(page.WaitLog(QStringLiteral("SetResInfo: shows"), 30000)) << "the search gives no answer";
     const QPoint cell(323, 115);
     const QRect thumbnail(cell.x() - 100, cell.y() - 60, 200, 120);
     const QImage found = page.ShotUntil([&](const QImage& i) { return Near(i, thumbnail, qRgb(255, 255, 255)) > 50; },
@@ -171,8 +185,7 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     ASSERT_TRUE(Press("QPicPreviewCtrl/m_btnClose"));
     // The picture's menu: Copy, Cut, Delete.
     ASSERT_TRUE(page.Click(cell));
-    ASSERT_TRUE(MenuEntry(cell, 3));
-    ASSERT_FALSE(Wait("m_btnCancel").isNull()) << "no question";
+    ASSERT_FALSE(ByMenu(cell, 3, "m_btnCancel").isNull()) << "no question";
     Check(QStringLiteral("Local resources / delete question"), QStringLiteral("delete_question"));
     ASSERT_TRUE(Press("m_btnCancel"));
 
@@ -187,15 +200,14 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     QThread::msleep(500);
     ASSERT_TRUE(page.Click(north.left() + 8, north.center().y()));
     ASSERT_TRUE(page.Sync());
-    ASSERT_TRUE(Press("m_pQueryRecordCtrl/m_btnSearch"));
+    ASSERT_TRUE(Press("widget_12/m_btnSearch"));
     const QRect noon(XOfHour(13.0) - 6, kRowY - 3, 12, 6);
     const QImage rows = page.ShotUntil([&](const QImage& i) { return Near(i, noon, qRgb(0, 255, 0)) > 3; }, 30000,
                                        QStringLiteral("playback_rows_%1.png").arg(Language()));
     ASSERT_GT(Near(rows, noon, qRgb(0, 255, 0)), 3) << "no recordings drawn";
     // A lock from 08:10 to 08:20 through the row's menu (third and fourth entries).
     ASSERT_TRUE(MenuEntry(QPoint(XOfHour(8.0 + 10 / 60.0), kRowY), 3));
-    ASSERT_TRUE(MenuEntry(QPoint(XOfHour(8.0 + 20 / 60.0), kRowY), 4));
-    ASSERT_FALSE(Wait("m_btnLock").isNull()) << "no lock dialog";
+    ASSERT_FALSE(ByMenu(QPoint(XOfHour(8.0 + 20 / 60.0), kRowY), 4, "m_btnLock").isNull()) << "no lock dialog";
     Check(QStringLiteral("Playback / lock"), QStringLiteral("lock"));
     ASSERT_TRUE(Press("m_btnCancel"));
     // The noon recording played, then window 1's tag button.
@@ -232,6 +244,18 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     ASSERT_FALSE(Wait("m_btnCancel").isNull()) << "no question";
     Check(QStringLiteral("Settings / save question"), QStringLiteral("settings_question"));
     ASSERT_TRUE(Press("m_btnCancel"));
+    // The capture page's folder chooser.
+    ASSERT_TRUE(Press("btnSetCapture"));
+    ASSERT_TRUE(Press("picPathBtn"));
+    ASSERT_FALSE(Wait("fileNameEdit").isNull()) << "no folder chooser";
+    Check(QStringLiteral("Settings / capture folder"), QStringLiteral("settings_folder"));
+    ASSERT_TRUE(page.Key(QStringLiteral("Escape")));
+    ASSERT_TRUE(page.Sync());
+    QElapsedTimer closing;
+    closing.start();
+    while (!Wait("fileNameEdit", 0).isNull() && closing.elapsed() < 10000)
+        QThread::msleep(200);
+    ASSERT_TRUE(Wait("fileNameEdit", 0).isNull()) << "the folder chooser stays";
 
     // Alarm centre: an alarm of the demo's schemes brings up the linkage window; its close
     // asks first while the alarm's video plays. The row's detail window.
