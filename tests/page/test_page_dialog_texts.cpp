@@ -119,6 +119,11 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     ASSERT_FALSE(Wait("cancelButton").isNull());
     Check(QStringLiteral("Live view / preset"), QStringLiteral("ptzpreset"));
     ASSERT_TRUE(Press("cancelButton"));
+    // Deleting the chosen preset asks first.
+    ASSERT_TRUE(Press("deleteButton"));
+    ASSERT_FALSE(Wait("m_btnCancel").isNull()) << "no question";
+    Check(QStringLiteral("Live view / preset delete question"), QStringLiteral("ptzpreset_delete"));
+    ASSERT_TRUE(Press("m_btnCancel"));
     // The cruise page, from the panel's list of pages.
     ASSERT_TRUE(Press("cmbPtzOptions"));
     ASSERT_TRUE(page.Key(QStringLiteral("Down")));
