@@ -70,18 +70,6 @@ protected:
         }
         return QRect();
     }
-    // True once no notice window shows (the console's notices close on their own).
-    bool NoticesGone(int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (page.RunTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Notice$"}))
-            if (t.elapsed() > ms)
-                return false;
-            else
-                QThread::msleep(300);
-        return true;
-    }
     // Clicks a point and checks what shows then.
     bool ClickAndCheck(const QPoint& at, const QString& shown, const QString& shot)
     {
@@ -156,8 +144,6 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
 
     // Local resources: the snapshot searched, its preview, the question before deleting it.
     ASSERT_TRUE(Show("Local resources"));
-    // The notice of the saved snapshot stands over the search button until it goes.
-    ASSERT_TRUE(NoticesGone(30000));
     // The camera ticked: located once to open its parents, then its box clicked where it now
     // stands, until the box shows the tick.
     page.LocateItem(QStringLiteral("Yard PTZ"), 30000);
@@ -173,10 +159,15 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
                       box, qRgb(255, 255, 255), 90) > 3;
     }
     ASSERT_TRUE(ticked) << "Yard PTZ is not ticked";
-    page.MarkLog();
-    // The query panel's search button (its tree has one of the same name).
-    ASSERT_TRUE(Press("widget_12/m_btnSearch"));
-    ASSERT_TRUE(page.WaitLog(QStringLiteral("SetResInfo: shows"), 30000)) << "the search gives no answer";
+    // The query panel's search button (its tree has one of the same name), pressed again
+    // while the notice of the saved snapshot stands over it and takes the click.
+    bool answered = false;
+    for (int attempt = 0; attempt < 6 && !answered; ++attempt) {
+        page.MarkLog();
+        ASSERT_TRUE(Press("widget_12/m_btnSearch"));
+        answered = page.WaitLog(QStringLiteral("SetResInfo: shows"), 5000);
+    }
+    ASSERT_TRUE(answered) << "the search gives no answer";
     const QPoint cell(323, 115);
     const QRect thumbnail(cell.x() - 100, cell.y() - 60, 200, 120);
     const QImage found = page.ShotUntil([&](const QImage& i) { return Near(i, thumbnail, qRgb(255, 255, 255)) > 50; },
