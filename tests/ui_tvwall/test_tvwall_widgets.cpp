@@ -10,12 +10,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <fstream>
+#include <functional>
 
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/fakes/PictureLook.h"
@@ -215,6 +217,134 @@ TEST(Thumbnail, PictureFollowsEveryChangeOfTheCells)
     draw();
     EXPECT_EQ(ground, shot.pixel(10, 10)) << "the window moved";
     EXPECT_EQ(fill, shot.pixel(45, 10));
+}
+
+// Paints the button as a paint event does.
+void PaintOnce(QThumbnailButton& button)
+{
+    QImage image(100, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    button.Paint(painter);
+}
+
+// A component whose every task has the layout it holds.
+struct Laid : tvwalltest::TVMatrixTaskFake {
+    TVWallScreenWndMap layout;
+    int GetTaskWndLayout(int, TVWallScreenWndMap* out) override
+    {
+        *out = layout;
+        return 0;
+    }
+};
+
+// A task layout read again gives the rectangles of what it was read with:
+// the same ones for the same layout, new ones after a change of its split, of
+// a window, of a screen or of the button's size, or another picture shown
+// between the two reads.
+TEST(Thumbnail, RectanglesFollowEveryChangeOfWhatTheyAreLaidFrom)
+{
+    TVWallScreenMap wall;
+    wall[1] = At(1, 0, 0, 50, 100);
+    wall[2] = At(2, 50, 0, 50, 100);
+    TVWallScreenWndMap task;
+    task[1].mode = 0;
+    task[1].wndNum = 4;
+    TVWallScreenWnds& open = task[2];
+    open.mode = 1;
+    open.wndNum = 2;
+    auto window = [](float left, float top, int zorder) {
+        TVWallSubTv_t w;
+        w.left = left;
+        w.top = top;
+        w.width = w.height = 50;
+        w.zorder = zorder;
+        return w;
+    };
+    open.windows[0] = window(0, 0, 0);
+    open.windows[1] = window(50, 50, 1);
+
+    using Change = std::function<void(TVWallScreenMap&, TVWallScreenWndMap&, QThumbnailButton&)>;
+    const struct {
+        const char* what;
+        bool otherRects; // the change alone gives other rectangles
+        Change change;
+    } cases[] = {
+        {"the same layout", false, [](TVWallScreenMap&, TVWallScreenWndMap&, QThumbnailButton&) {}},
+        {"a split of 9", true, [](TVWallScreenMap&, TVWallScreenWndMap& t, QThumbnailButton&) { t[1].wndNum = 9; }},
+        {"open windows in place of the split", true,
+         [&](TVWallScreenMap&, TVWallScreenWndMap& t, QThumbnailButton&) {
+             t[1].mode = 1;
+             t[1].wndNum = 1;
+             t[1].windows[0] = window(0, 0, 0);
+         }},
+        {"no open window shown", true,
+         [](TVWallScreenMap&, TVWallScreenWndMap& t, QThumbnailButton&) { t[2].wndNum = 0; }},
+        {"a window moved left", true,
+         [](TVWallScreenMap&, TVWallScreenWndMap& t, QThumbnailButton&) { t[2].windows[1].left = 20; }},
+        {"a window moved up", true,
+         [](TVWallScreenMap&, TVWallScreenWndMap& t, QThumbnailButton&) { t[2].windows[1].top = 20; }},
+        {"a window narrowed", true,
+         [](TVWallScreenMap&, TVWallScreenWndMap& t, QThumbnailButton&) { t[2].windows[1].width = 20; }},
+        {"a window lowered", true,
+         [](TVWallScreenMap&, TVWallScreenWndMap& t, QThumbnailButton&) { t[2].windows[1].height = 20; }},
+        {"a window raised over the other", true,
+         [](TVWallScreenMap&, TVWallScreenWndMap& t, QThumbnailButton&) { t[2].windows[0].zorder = 2; }},
+        {"a window added", true,
+         [&](TVWallScreenMap&, TVWallScreenWndMap& t, QThumbnailButton&) { t[2].windows[5] = window(25, 25, 3); }},
+        {"a screen moved", true, [](TVWallScreenMap& s, TVWallScreenWndMap&, QThumbnailButton&) { s[2].left = 40; }},
+        {"a screen moved down", true,
+         [](TVWallScreenMap& s, TVWallScreenWndMap&, QThumbnailButton&) { s[2].top = 10; }},
+        {"a screen narrowed", true,
+         [](TVWallScreenMap& s, TVWallScreenWndMap&, QThumbnailButton&) { s[1].width = 30; }},
+        {"a screen lowered", true,
+         [](TVWallScreenMap& s, TVWallScreenWndMap&, QThumbnailButton&) { s[2].height = 50; }},
+        {"a screen taken off", true, [](TVWallScreenMap& s, TVWallScreenWndMap&, QThumbnailButton&) { s.erase(1); }},
+        {"a screen of the wall only", true,
+         [](TVWallScreenMap& s, TVWallScreenWndMap&, QThumbnailButton&) { s[3] = At(3, 0, 0, 10, 10); }},
+        {"the button resized", true,
+         [](TVWallScreenMap&, TVWallScreenWndMap&, QThumbnailButton& b) { b.resize(80, 50); }},
+        {"the add picture between", false,
+         [](TVWallScreenMap&, TVWallScreenWndMap&, QThumbnailButton& b) {
+             b.ShowAddState();
+             PaintOnce(b);
+         }},
+        {"the unknown picture between", false,
+         [](TVWallScreenMap&, TVWallScreenWndMap&, QThumbnailButton& b) {
+             b.ShowUnknownState();
+             PaintOnce(b);
+         }},
+        {"a blank picture between", false,
+         [](TVWallScreenMap&, TVWallScreenWndMap&, QThumbnailButton& b) {
+             b.ShowBlankLayout();
+             PaintOnce(b);
+         }},
+        {"the wall alone between", false,
+         [&](TVWallScreenMap&, TVWallScreenWndMap&, QThumbnailButton& b) {
+             b.SetWallLayout(wall, TVWallScreenWndMap());
+             PaintOnce(b);
+         }},
+    };
+    for (const auto& c : cases) {
+        Laid component;
+        component.layout = task;
+        QThumbnailButton button;
+        button.resize(60, 40);
+        ASSERT_TRUE(button.LoadTaskLayout(component, 7, wall));
+        PaintOnce(button);
+        const QVector<QRectF> before = QThumbnailButton::ComputeRects(wall, task, 60, 40);
+        ASSERT_EQ(before, button.Rects()) << c.what;
+
+        TVWallScreenMap screens = wall;
+        c.change(screens, component.layout, button);
+        ASSERT_TRUE(button.LoadTaskLayout(component, 7, screens));
+        PaintOnce(button);
+        const QVector<QRectF> after =
+            QThumbnailButton::ComputeRects(screens, component.layout, button.width(), button.height());
+        EXPECT_EQ(after, button.Rects()) << c.what;
+        if (c.otherRects) {
+            EXPECT_NE(before, after) << c.what << " gives other rectangles";
+        }
+    }
 }
 
 TEST(Eye, ViewFrameClicksAndTheWheel)
