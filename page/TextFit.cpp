@@ -194,12 +194,18 @@ private:
         fit(l, text, need, room, l->toolTip());
     }
 
-    // A button without text shows its picture: drawn in one flat colour, the picture is missing.
+    // A button without text shows its picture: drawn in one flat colour inside its border, the picture is
+    // missing.
     void blank(QAbstractButton* b)
     {
-        const QImage shown = b->grab().toImage();
+        QImage shown = b->grab().toImage();
         if (shown.isNull())
             return;
+        // A push or tool button's border is not its picture; a check box's empty box is its look.
+        const int border = 3;
+        const bool box = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
+        if (!box && shown.width() > 4 * border && shown.height() > 4 * border)
+            shown = shown.copy(shown.rect().adjusted(border, border, -border, -border));
         const QRgb ground = shown.pixel(0, 0);
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)

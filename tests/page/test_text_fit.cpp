@@ -260,6 +260,33 @@ TEST(TextFit, ButtonsWithoutTextThatDrawNoPictureAreFound)
         return c;
     };
     EXPECT_EQ(FaultsOf(box), QStringList());
+    // A border of its own is not a picture: flat inside it, the picture is missing.
+    const auto framed = [](QWidget* p) {
+        auto* b = new QPushButton(p);
+        b->setGeometry(10, 10, 50, 24);
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: #2b3240; border: 1px solid #5c6576; }"));
+        return b;
+    };
+    EXPECT_EQ(FaultsOf(framed), QStringList{QStringLiteral("blank:")});
+    const auto framedPictured = [](QWidget* p) {
+        auto* b = new QPushButton(p);
+        b->setGeometry(10, 10, 50, 24);
+        QPixmap cross(12, 12);
+        cross.fill(Qt::white);
+        b->setIcon(QIcon(cross));
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: #2b3240; border: 1px solid #5c6576; }"));
+        return b;
+    };
+    EXPECT_EQ(FaultsOf(framedPictured), QStringList());
+    // An empty box drawn as its outline alone is a check box's look, not a missing picture.
+    const auto outlined = [](QWidget* p) {
+        auto* c = new QCheckBox(p);
+        c->setGeometry(10, 10, 24, 24);
+        c->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; border: 1px solid #d8dde6; "
+                                        "background: #2b3240; }"));
+        return c;
+    };
+    EXPECT_EQ(FaultsOf(outlined), QStringList());
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "components/Render/Render.h"
 #include "components/Task/TVMatrixTask.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/fakes/PictureLook.h"
+#include "tests/fakes/SkinWorkFolder.h"
 #include "ui/VideoWnd/QPBRClickAction.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/ITimePlayBackWndOwner.h"
@@ -169,7 +171,10 @@ TEST_F(TimePlayWnd, TitleButtonsCallTheOwner)
 {
     struct Owner : ITimePlayBackWndOwner {
         QStringList calls;
-        void OnWndClick(int w, int x, int y) override { calls << QStringLiteral("click %1 %2 %3").arg(w).arg(x).arg(y); }
+        void OnWndClick(int w, int x, int y) override
+        {
+            calls << QStringLiteral("click %1 %2 %3").arg(w).arg(x).arg(y);
+        }
         void SnapFocusWnd() override { calls << "snap"; }
         void ShowDownloadByDlg(int w) override { calls << QStringLiteral("download %1").arg(w); }
         void OpenTagDlg(int w) override { calls << QStringLiteral("tag %1").arg(w); }
@@ -188,7 +193,7 @@ TEST_F(TimePlayWnd, TitleButtonsCallTheOwner)
     const struct {
         int button;
         const char* call;
-    } cases[] = {{QPBBtnMgr::BtnClose, "stop 2"}, {1, "snap"}, {2, "download 2"}, {3, "tag 2"}, {4, "tags"},
+    } cases[] = {{QPBBtnMgr::BtnClose, "stop 2"},   {1, "snap"}, {2, "download 2"}, {3, "tag 2"}, {4, "tags"},
                  {QPBBtnMgr::BtnReverse, "reverse"}};
     for (const auto& c : cases) {
         owner.calls.clear();
@@ -241,6 +246,38 @@ TEST_F(TimePlayWnd, TitleButtonsFocusTheirWindowAndReportTheButton)
     EXPECT_EQ(clicked.at(0), (QList<QVariant>{3, int(QPBBtnMgr::BtnReverse)}));
     EXPECT_EQ(wnd->SmartWnd()->GetFocusWnd(), 3);
     EXPECT_EQ(focus.count(), 1);
+}
+
+// A playback window's title buttons draw their pictures from the skin on the window's dark ground.
+class TitleBarLook : public ::testing::Test, protected testkit::SkinWorkFolder {
+protected:
+    static void SetUpTestSuite() { playertest::EnsureApp(); }
+    void SetUp() override { EnterWith(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/skin")); }
+    void TearDown() override { Leave(); }
+};
+
+TEST_F(TitleBarLook, EveryButtonDrawsItsPicture)
+{
+    QWidget ground;
+    ground.setStyleSheet(QStringLiteral("background-color: #1e232c;"));
+    auto* bar = new QPBBtnMgr(&ground);
+    ground.resize(200, 30);
+    bar->setGeometry(0, 0, 200, 30);
+    ground.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ground));
+    const QImage shot = ground.grab().toImage();
+    QList<QImage> pictures;
+    for (int i = 0; i < QPBBtnMgr::BtnCount; ++i) {
+        QWidget* button = bar->Button(i);
+        ASSERT_NE(button, nullptr) << i;
+        ASSERT_TRUE(button->isVisible()) << i;
+        const QImage drawn = shot.copy(QRect(button->mapTo(&ground, QPoint(0, 0)), button->size()));
+        EXPECT_GT(looktest::DrawnPixels(drawn), 10) << button->objectName().toStdString();
+        // A picture of its own: buttons drawn alike show none.
+        for (int j = 0; j < pictures.size(); ++j)
+            EXPECT_NE(pictures[j], drawn) << button->objectName().toStdString() << " looks like button " << j;
+        pictures << drawn;
+    }
 }
 
 TEST_F(TimePlayWnd, HoverPreviewPlaysARowsRecordingInAnotherGridsCell)

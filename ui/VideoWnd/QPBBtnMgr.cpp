@@ -2,12 +2,15 @@
 
 #include <QPushButton>
 
+#include "ui/common/QCommonSkin.h"
+
 namespace Wyn {
 
 QPBBtnMgr::QPBBtnMgr(QWidget* parent) : QBtnMgr(parent)
 {
     setObjectName("QPBBtnMgr");
     CreateButtons();
+    LoadButtonStyle();
 }
 
 int QPBBtnMgr::CreateButtons()
@@ -40,7 +43,7 @@ int QPBBtnMgr::UpdateButtons()
 
 int QPBBtnMgr::LoadButtonStyle()
 {
-    return 0;
+    return QCommon::LoadSkin(this, QStringLiteral("QPlayBackCtrl")) ? 0 : -1;
 }
 
 int QPBBtnMgr::SetButtonEnabled(int index, bool on)
