@@ -1,14 +1,29 @@
 #pragma once
-// Reading what a widget drew: pixels that stand out from its ground, and the
+// Reading what a widget drew: pixels near a colour, pixels that stand out from its ground, and the
 // contrast of text against its ground (relative luminance, as WCAG defines it).
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace looktest {
+
+// Pixels of a rectangle near a colour (every second pixel).
+inline int Near(const QImage& img, const QRect& r, QRgb colour, int tolerance = 60)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom() && y < img.height(); y += 2)
+        for (int x = r.left(); x <= r.right() && x < img.width(); x += 2) {
+            const QRgb p = img.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) + qAbs(qBlue(p) - qBlue(colour)) <
+                tolerance)
+                ++n;
+        }
+    return n;
+}
 
 inline double Luminance(const QColor& c)
 {

@@ -6,23 +6,12 @@
 // dialog under screens/.
 #include <QImage>
 
+#include "tests/fakes/PictureLook.h"
 #include "tests/page/PageWalk.h"
 
 namespace {
 
-// Pixels of a rectangle near a colour (every second pixel).
-int Near(const QImage& img, const QRect& r, QRgb colour, int tolerance = 60)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom() && y < img.height(); y += 2)
-        for (int x = r.left(); x <= r.right() && x < img.width(); x += 2) {
-            const QRgb p = img.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) + qAbs(qBlue(p) - qBlue(colour)) <
-                tolerance)
-                ++n;
-        }
-    return n;
-}
+using looktest::Near;
 
 // The playback rows on the 1440 x 860 screen: the first row's time axis runs from 00:00
 // at x 342 to 24:00 at x 1383, at y 784.

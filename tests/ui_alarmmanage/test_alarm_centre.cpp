@@ -49,6 +49,16 @@ protected:
         centre.show();
     }
     void TearDown() override { centre.UnInitModule(); }
+    // The detail window of an alarm of a camera, opened as a double-click on its row opens it.
+    Wyn::QAlarmManageDetailInfoDlg* OpenDetail()
+    {
+        Wyn::Alarm_Info alarm;
+        alarm.strAlarmId = QStringLiteral("A1");
+        alarm.strSourceId = QStringLiteral("dev1$1$0$0");
+        alarm.nAlarmType = 100;
+        centre.OnDbClickedAlarmInfo(&alarm);
+        return centre.DetailWindow();
+    }
     Wyn::AlarmLinkInfo* Link(const char* source, int type, const char* id, int level = 3)
     {
         auto* info = new Wyn::AlarmLinkInfo;
@@ -412,12 +422,7 @@ TEST_F(AlarmCentre, DoubleClickOpensTheDetailWindow)
 // screen allows: it never runs past the screen's bottom or right edge, nor above its top.
 TEST_F(AlarmCentre, DetailWindowStaysOnTheScreen)
 {
-    Wyn::Alarm_Info alarm;
-    alarm.strAlarmId = QStringLiteral("A1");
-    alarm.strSourceId = QStringLiteral("dev1$1$0$0");
-    alarm.nAlarmType = 100;
-    centre.OnDbClickedAlarmInfo(&alarm);
-    Wyn::QAlarmManageDetailInfoDlg* detail = centre.DetailWindow();
+    Wyn::QAlarmManageDetailInfoDlg* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     const QRect room = detail->screen()->availableGeometry();
     const QRect at = detail->frameGeometry();
@@ -432,12 +437,7 @@ TEST_F(AlarmCentre, MultiCastReachesTheDetailWindowsLiveVideo)
 {
     Wyn::IAlarmManageCtrl& hubSide = centre;
     EXPECT_EQ(hubSide.SetMultiCast(1), -1);
-    Wyn::Alarm_Info alarm;
-    alarm.strAlarmId = QStringLiteral("A1");
-    alarm.strSourceId = QStringLiteral("dev1$1$0$0");
-    alarm.nAlarmType = 100;
-    centre.OnDbClickedAlarmInfo(&alarm);
-    Wyn::QAlarmManageDetailInfoDlg* detail = centre.DetailWindow();
+    Wyn::QAlarmManageDetailInfoDlg* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     Wyn::QRealMonitorWnd* live = detail->PlayPage()->RealVideoPane()->PlayerWnd();
     ASSERT_NE(live, nullptr);
@@ -464,7 +464,7 @@ TEST_F(AlarmCentre, MultiCastReachesTheDetailWindowsLiveVideo)
     EXPECT_FALSE(detail->isVisible());
     EXPECT_EQ(centre.OnLoginComplete(), 0);
     EXPECT_FALSE(detail->isVisible());
-    centre.OnDbClickedAlarmInfo(&alarm);
+    EXPECT_EQ(OpenDetail(), detail);
     EXPECT_TRUE(detail->isVisible());
 }
 

@@ -16,24 +16,13 @@
 #include <QThread>
 #include <memory>
 
+#include "tests/fakes/PictureLook.h"
 #include "tests/components/TcpSink.h"
 #include "tests/fakes/PageDriver.h"
 
 namespace {
 
-// Pixels of a rectangle near a colour (every second pixel).
-int Near(const QImage& img, const QRect& r, QRgb colour, int tolerance = 60)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom() && y < img.height(); y += 2)
-        for (int x = r.left(); x <= r.right() && x < img.width(); x += 2) {
-            const QRgb p = img.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) + qAbs(qBlue(p) - qBlue(colour)) <
-                tolerance)
-                ++n;
-        }
-    return n;
-}
+using looktest::Near;
 
 const QRgb kGreen = qRgb(0, 255, 0), kRed = qRgb(255, 0, 0), kLime = qRgb(0, 255, 0), kWhite = qRgb(255, 255, 255);
 
