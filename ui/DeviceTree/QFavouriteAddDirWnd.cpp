@@ -8,6 +8,7 @@
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QSkinCombox.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -87,8 +88,7 @@ void QFavouriteAddDirWnd::FitTexts()
     ensurePolished();
     int right = 0;
     for (QLabel* caption : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        caption->ensurePolished();
-        caption->resize(qMax(caption->width(), caption->sizeHint().width()), caption->height());
+        TextWidth::GrowToText(caption);
         if (caption->objectName() != QLatin1String("label_3"))
             right = qMax(right, caption->x() + caption->width());
     }

@@ -9,6 +9,7 @@
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/QSkinCombox.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -58,8 +59,7 @@ void QFavouriteAddWnd::FitTexts()
     // The captions and the create button take their texts' width; the folder list fills the room between.
     ensurePolished();
     for (QLabel* caption : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        caption->ensurePolished();
-        caption->resize(qMax(caption->width(), caption->sizeHint().width()), caption->height());
+        TextWidth::GrowToText(caption);
     }
     m_pCreateDir->ensurePolished();
     const int create = qMax(93, m_pCreateDir->sizeHint().width());

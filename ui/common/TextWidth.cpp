@@ -52,8 +52,16 @@ private:
     bool m_queued;
 };
 
-// The width a field takes to show text whole under its style sheet and font.
-int FieldWidthFor(QLineEdit* field, const QString& text)
+// True when a section follows the header's width rather than a size of its own.
+bool Stretched(const QHeaderView* header, int logical, int last)
+{
+    return header->sectionResizeMode(logical) == QHeaderView::Stretch ||
+           (header->stretchLastSection() && logical == last);
+}
+
+} // namespace
+
+int TextWidth::FieldWidthFor(QLineEdit* field, const QString& text)
 {
     field->ensurePolished();
     QStyleOptionFrame opt;
@@ -67,14 +75,11 @@ int FieldWidthFor(QLineEdit* field, const QString& text)
     return field->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(width, field->height()), field).width();
 }
 
-// True when a section follows the header's width rather than a size of its own.
-bool Stretched(const QHeaderView* header, int logical, int last)
+void TextWidth::GrowToText(QWidget* w)
 {
-    return header->sectionResizeMode(logical) == QHeaderView::Stretch ||
-           (header->stretchLastSection() && logical == last);
+    w->ensurePolished();
+    w->resize(qMax(w->width(), w->sizeHint().width()), w->height());
 }
-
-} // namespace
 
 void TextWidth::AtLeast(QWidget* w, int width)
 {

@@ -22,6 +22,10 @@ public:
     // view (whose horizontal header is header) is at least as wide as its shown sections, each at the
     // width its title needs, so that no title is cut or scrolled out of sight.
     static void ViewHoldsSections(QAbstractScrollArea* view, QHeaderView* header);
+    // The width field takes to show text whole under its style sheet and font.
+    static int FieldWidthFor(QLineEdit* field, const QString& text);
+    // A widget placed by its geometry grows, never shrinks, to the width its text needs under its sheet.
+    static void GrowToText(QWidget* w);
     // Widens the sections of header that are narrower than their titles.
     static void FitSections(QHeaderView* header);
 };

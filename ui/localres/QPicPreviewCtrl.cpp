@@ -11,8 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include "components/picaccess/IPicAccessComponent.h"
@@ -410,17 +408,7 @@ void QPicPreviewCtrl::FitInfoPanel()
         if (caption != m_labelPicInfo)
             captions = qMax(captions, caption->sizeHint().width());
     }
-    QStyleOptionFrame opt;
-    opt.initFrom(m_editCatchTime);
-    opt.lineWidth = m_editCatchTime->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, m_editCatchTime);
-    const QMargins inner = m_editCatchTime->textMargins();
-    // The field keeps two pixels on each side of its text, and two more of rounding.
-    const int text = m_editCatchTime->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 2 * 2 +
-                     2 + inner.left() + inner.right();
-    const int field =
-        m_editCatchTime->style()
-            ->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text, m_editCatchTime->height()), m_editCatchTime)
-            .width();
+    const int field = TextWidth::FieldWidthFor(m_editCatchTime, QStringLiteral("0000-00-00 00:00:00"));
     const auto* grid = static_cast<QGridLayout*>(m_wgtPicInfo->layout());
     const int width = qMax(221, captions + grid->horizontalSpacing() + field);
     m_wgtPicInfo->setFixedWidth(width);

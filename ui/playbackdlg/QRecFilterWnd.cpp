@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/common/QCommonSkin.h"
+#include "ui/common/TextWidth.h"
 #include "ui/playbackdlg/IPlayBackDlgOwner.h"
 
 namespace Wyn {
@@ -51,8 +52,7 @@ void QRecFilterWnd::FitBoxes()
     const int rightColumn = 164;
     int leftEnd = 0;
     for (QCheckBox* box : m_boxes) {
-        box->ensurePolished();
-        box->resize(qMax(box->width(), box->sizeHint().width()), box->height());
+        TextWidth::GrowToText(box);
         if (box->x() < rightColumn)
             leftEnd = qMax(leftEnd, box->geometry().right() + 1);
     }
