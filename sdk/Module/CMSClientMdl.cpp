@@ -122,29 +122,6 @@ int CMSClientMdl::MapStatus(int status, int operation)
     return status == 400 ? PAVO_RET_CMS_ERR_NOT_FOUND : PAVO_RET_CMS_RET_ERROR;
 }
 
-bool CMSClientMdl::KeptBuffer::Reserve(size_t n, size_t keep)
-{
-    if (size >= n)
-        return true;
-    std::unique_ptr<char[]> grown(new (std::nothrow) char[n]);
-    if (!grown)
-        return false;
-    if (keep && size)
-        memcpy(grown.get(), bytes.get(), std::min(keep, size));
-    bytes = std::move(grown);
-    size = n;
-    return true;
-}
-
-void CMSClientMdl::KeptBuffer::Shrink(size_t n)
-{
-    if (size <= n)
-        return;
-    bytes.reset();
-    size = 0;
-    Reserve(n, 0);
-}
-
 bool CMSClientMdl::UnpackBody(const char* body, int length, bool compressed, std::string& out)
 {
     out.clear();
@@ -208,7 +185,7 @@ bool CMSClientMdl::UnpackBody(const char* body, int length, bool compressed, std
 
 void CMSClientMdl::ReleaseGrownBuffers()
 {
-    // Kept at their first sizes; what a large tree added goes.
+    // Kept at their first sizes (what a large tree added goes), their pages given back.
     m_packedBuf.Shrink(size_t(kBase64BufSize));
     m_treeBuf.Shrink(size_t(kInflateBufSize));
 }

@@ -6,6 +6,7 @@
 // answers and notifications are framed and matched on the queue thread.
 #include "sdk/Module/CmsGroupState.h"
 #include "sdk/Module/CmsHandlerTable.h"
+#include "sdk/Module/KeptBuffer.h"
 #include "sdk/Module/ServerSession.h"
 #include "sdk/Src/PavoLoginState.h"
 #include "sdk/Src/PavoModule.h"
@@ -126,16 +127,9 @@ protected:
 
 private:
     std::atomic<size_t> m_inflateBound{kInflateBound};
-    // Unpack buffers of compressed trees: made at the first one, kept. Their
-    // bytes are left unwritten until used, so only what a tree fills is resident.
-    struct KeptBuffer {
-        std::unique_ptr<char[]> bytes;
-        size_t size = 0;
-        // At least n bytes with the first keep bytes kept; false when out of memory.
-        bool Reserve(size_t n, size_t keep);
-        // Back to n bytes when larger.
-        void Shrink(size_t n);
-    };
+    // Unpack buffers of compressed trees: made at the first one, kept. Between
+    // trees their pages are given back, so they are resident only while a tree
+    // is unpacked.
     KeptBuffer m_packedBuf;
     KeptBuffer m_treeBuf;
     void ReleaseGrownBuffers();

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -333,9 +334,24 @@ TEST_F(BayPictures, CentreHandsOnlyPictureLinkedAlarmsToTheWindow)
         EXPECT_EQ(centre.OnAlarmNotify(info), 0);
         info->release();
     };
+    // No picture window (and none of its web views) until a checkpoint alarm with pictures:
+    // the net flag set before it is the window's once it is made.
+    const auto pictureWindows = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->objectName() == QLatin1String("QAlarmManageBayPicShowDlg");
+        return n;
+    };
+    const int others = pictureWindows();
+    centre.SetNetFlag(0);
     notify(400, false);
     notify(100, true);
+    QTest::qWait(300);
+    EXPECT_EQ(pictureWindows(), others);
+    centre.SetNetFlag(1);
     EXPECT_FALSE(centre.BayPictures()->isVisible());
+    EXPECT_TRUE(centre.BayPictures()->NetFlag());
+    EXPECT_EQ(pictureWindows(), others + 1);
     // The marker: a picture-linked alarm after them. Once its picture is asked for and shown,
     // the two before it would have been handled: neither asked for its picture.
     notify(400, true);

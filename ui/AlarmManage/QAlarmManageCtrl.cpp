@@ -139,7 +139,6 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
                                  "border-bottom-right-radius:13px;border-bottom-left-radius:13px;}"));
     m_stkAmMg->setCurrentWidget(m_pgPages[0]);
     m_pNotifyDlg = new QNotifyDlg(this);
-    m_pBayPicDlg = new QAlarmManageBayPicShowDlg(nullptr);
 
     connect(this, &QAlarmManageCtrl::sgnHandleAlarmNotify, this, &QAlarmManageCtrl::OnHandleAlarmNotify,
             Qt::QueuedConnection);
@@ -190,7 +189,19 @@ QAlarmManageCtrl::~QAlarmManageCtrl()
 
 void QAlarmManageCtrl::SetPicNetFlag(bool on)
 {
-    m_pBayPicDlg->SetNetFlag(on);
+    m_bPicNetFlag = on;
+    if (m_pBayPicDlg)
+        m_pBayPicDlg->SetNetFlag(on);
+}
+
+QAlarmManageBayPicShowDlg* QAlarmManageCtrl::BayPictures()
+{
+    // Its picture views are web views: made only when a site has checkpoint alarms.
+    if (!m_pBayPicDlg) {
+        m_pBayPicDlg = new QAlarmManageBayPicShowDlg(nullptr);
+        m_pBayPicDlg->SetNetFlag(m_bPicNetFlag);
+    }
+    return m_pBayPicDlg;
 }
 
 int QAlarmManageCtrl::SetQueryComponents(Pavo::IPavoEntity* entity, ITreeDataMgrComponent* treeData,
@@ -360,8 +371,8 @@ void QAlarmManageCtrl::ListArrivedAlarms()
     m_lstArrived.clear();
     m_pAlarmManageAlarmShowDlg->AddAlarms(arrived);
     for (const AlarmInfoPtr& alarm : arrived) {
-        if (alarm->bPicLink)
-            m_pBayPicDlg->ShowBayAlarm(alarm.data());
+        if (alarm->bPicLink && QAlarmManageBayPicShowDlg::IsBayAlarmType(alarm->nAlarmType))
+            BayPictures()->ShowBayAlarm(alarm.data());
     }
 }
 
@@ -610,7 +621,8 @@ int QAlarmManageCtrl::OnCmsDisconnected()
     m_pAlarmManageAlarmShowDlg->SetControlsEnabled(false);
     m_pAlarmManageAlarmQueryDlg->SetEnabled(false);
     m_pAlarmManageSystemEventDlg->SetTableEnabled(false);
-    m_pBayPicDlg->hide();
+    if (m_pBayPicDlg)
+        m_pBayPicDlg->hide();
     if (m_pDetailDlg) {
         m_pDetailDlg->SetEnabled(false);
         m_pDetailDlg->hide();

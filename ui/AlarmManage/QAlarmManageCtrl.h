@@ -94,7 +94,8 @@ public:
     QAlarmManageAlarmQueryDlg* QueryPage() const { return m_pAlarmManageAlarmQueryDlg; }
     QAlarmManageBtnControlDlg* ButtonBar() const { return m_pAlarmManageBtnControlDlg; }
     QNotifyDlg* Notice() const { return m_pNotifyDlg; }
-    QAlarmManageBayPicShowDlg* BayPictures() const { return m_pBayPicDlg; }
+    // The checkpoint picture window, made at the first checkpoint alarm with pictures (or when asked).
+    QAlarmManageBayPicShowDlg* BayPictures();
     QAlarmManageSystemEventDlg* SystemEvents() const { return m_pAlarmManageSystemEventDlg; }
     QStackedWidget* Pages() const { return m_stkAmMg; }
     // Null until an alarm was first opened.
@@ -149,6 +150,7 @@ private:
     QNotifyDlg* m_pNotifyDlg;
     // A window of its own, without parent.
     QAlarmManageBayPicShowDlg* m_pBayPicDlg;
+    bool m_bPicNetFlag = true;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
     QAlarmManageDetailInfoDlg* m_pDetailDlg = nullptr;
