@@ -337,7 +337,7 @@ void QAlarmLinkListShowDlg::ShowAlarmSourceInfo(AlarmLinkInfo* s)
                 QList<QStandardItem*>{box, new QStandardItem(outs[n].id), new QStandardItem(outs[n].name)});
         }
     }
-    auto stateText = [this](int state) {
+    auto stateText = [](int state) {
         return state == 1 ? tr("open success") : state == 2 ? tr("open failed") : tr("close");
     };
     auto wndText = [](int wnd) { return wnd > 0 ? QString::number(wnd) : QString(); };

@@ -2,7 +2,7 @@
 
 namespace Wyn {
 
-TreeModel::TreeModel(QTreeCtrlEx* view) : m_pRootItem(new TreeItem(view, nullptr)), m_pView(view) {}
+TreeModel::TreeModel(QTreeCtrlEx* view) : m_pRootItem(new TreeItem(view, nullptr)) {}
 
 TreeModel::~TreeModel()
 {

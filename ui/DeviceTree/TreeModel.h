@@ -41,7 +41,6 @@ public:
 private:
     TreeItem* m_pTopItem = nullptr;
     TreeItem* m_pRootItem;
-    QTreeCtrlEx* m_pView;
 };
 
 } // namespace Wyn

@@ -17,7 +17,6 @@
 namespace Wyn {
 
 namespace {
-const char kContext[] = "QLockDlg";
 const int kMaxReasonLength = 80;
 } // namespace
 

@@ -11,10 +11,6 @@
 
 namespace Wyn {
 
-namespace {
-const char kContext[] = "QRecFilterWnd";
-} // namespace
-
 QRecFilterWnd::QRecFilterWnd(QWidget* parent) : QBmpDialog(parent)
 {
     setupUi();

@@ -21,7 +21,6 @@
 namespace Wyn {
 
 namespace {
-const char kContext[] = "QTagDlg";
 const int kMaxNameLength = 25;
 const int kMaxContentLength = 80;
 
