@@ -92,6 +92,8 @@ protected:
     std::string m_decodedText;
 
 private:
+    // The longest text a tag's attributes are matched against as a pattern.
+    static const size_t kPatternBytes = 512;
     // The attribute names of the latest tag of a name, for a few names: a tag
     // mostly has the names of the one before it of its name, and a name that
     // is the same as one read before needs no scan.
@@ -101,6 +103,17 @@ private:
         View attrs[kMaxAttrs];
         // The shape of the names in attrs, or 0 while none is given.
         uint64_t shape = 0;
+        // A pattern for the next tag: the latest tag with the names in attrs
+        // whose attributes all had the usual form (one space, the name, '='
+        // and a double-quoted plain value). Its text after the name, the
+        // bytes of it up to its last closing quote (0: no pattern), where its
+        // values lie in them and, by 16 bytes, which bytes are value bytes.
+        // Made anew whenever the names change.
+        const char* patternAt = nullptr;
+        size_t patternSize = 0;
+        uint16_t valueAt[kMaxAttrs];
+        uint16_t valueSize[kMaxAttrs];
+        uint16_t valueBits[kPatternBytes / 16];
     };
     static const int kSeen = 4;
     Seen* SeenOf(const View& name);
@@ -122,6 +135,14 @@ private:
     // Bounded: each byte is checked against the end, for a tag at the text's last '<'.
     template <bool Bounded>
     bool ReadTagIn(Tag& tag);
+    // The attributes from p, just after a tag's name, that are as those of
+    // the entry's pattern up to their closing quotes: the text the same
+    // outside the pattern's values and plain inside them. How many; p is
+    // left after the last one's closing quote. Reads whole 16-byte pieces
+    // before the text's end only.
+    int ReadByPattern(const char*& p, const Seen& seen, Tag& tag) const;
+    // The tag's attributes, read in the usual form from at on, as the entry's pattern.
+    static void MakePattern(Seen& seen, const Tag& tag, const char* at);
 };
 
 template <class Visit>
@@ -240,6 +261,31 @@ inline const char* PlainRun(const char* p, const char* end)
     return p;
 }
 
+// Of the 16 bytes at a, those that differ from the pattern's bytes at b
+// outside its values (bit i set in values: byte i is a value byte), and
+// those inside its values that a value does not hold as they are (see kPlain).
+inline unsigned PatternMisses(const char* a, const char* b, unsigned values)
+{
+#if defined(__SSE2__)
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    auto is = [&w](char c) { return _mm_cmpeq_epi8(w, _mm_set1_epi8(c)); };
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(w, _mm_set1_epi8(31)), w);
+    const __m128i stop =
+        _mm_or_si128(_mm_or_si128(control, is('<')), _mm_or_si128(_mm_or_si128(is('&'), is('"')), is('\'')));
+    const unsigned same = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, t)));
+    return ((~same & ~values) | (unsigned(_mm_movemask_epi8(stop)) & values)) & 0xFFFFu;
+#else
+    unsigned misses = 0;
+    for (int i = 0; i < 16; ++i) {
+        const bool value = (values >> i) & 1;
+        if (value ? !Has(a[i], kPlain) : a[i] != b[i])
+            misses |= 1u << i;
+    }
+    return misses;
+#endif
+}
+
 // Whether the size bytes at a and at b are the same.
 inline bool SameBytes(const char* a, const char* b, size_t size)
 {
@@ -270,6 +316,7 @@ inline PlainXmlScanner::Seen* PlainXmlScanner::SeenOf(const View& name)
     s.name = name;
     s.count = 0;
     s.shape = 0;
+    s.patternSize = 0;
     return &s;
 }
 
@@ -331,6 +378,57 @@ inline bool PlainXmlScanner::ReadTag(Tag& tag)
     return m_p < m_lastOpen ? ReadTagIn<false>(tag) : ReadTagIn<true>(tag);
 }
 
+inline int PlainXmlScanner::ReadByPattern(const char*& p, const Seen& seen, Tag& tag) const
+{
+    const size_t size = seen.patternSize;
+    const size_t pieces = (size + 15) / 16;
+    if (size_t(m_end - p) < pieces * 16)
+        return 0;
+    // The bytes from p that are as the pattern's, up to the first that is not.
+    size_t same = size;
+    for (size_t i = 0; i < pieces; ++i) {
+        unsigned misses = plainxml::PatternMisses(p + 16 * i, seen.patternAt + 16 * i, seen.valueBits[i]);
+        if (16 * i + 16 > size)
+            misses &= (1u << (size - 16 * i)) - 1;
+        if (misses) {
+            same = 16 * i + size_t(__builtin_ctz(misses));
+            break;
+        }
+    }
+    int count = 0;
+    while (count < seen.count && size_t(seen.valueAt[count]) + seen.valueSize[count] < same) {
+        const View& name = seen.attrs[count];
+        const char* const value = p + seen.valueAt[count];
+        Attr& a = tag.attrs[count];
+        a.name = View{value - 2 - name.size, name.size};
+        a.value = View{value, seen.valueSize[count]};
+        ++count;
+    }
+    if (count > 0)
+        p += seen.valueAt[count - 1] + seen.valueSize[count - 1] + 1;
+    return count;
+}
+
+inline void PlainXmlScanner::MakePattern(Seen& seen, const Tag& tag, const char* at)
+{
+    const View& last = tag.attrs[tag.count - 1].value;
+    const size_t size = size_t(last.at + last.size + 1 - at);
+    seen.patternSize = 0;
+    if (size > kPatternBytes)
+        return;
+    std::memset(seen.valueBits, 0, sizeof seen.valueBits);
+    for (int k = 0; k < tag.count; ++k) {
+        const size_t from = size_t(tag.attrs[k].value.at - at);
+        const size_t to = from + tag.attrs[k].value.size;
+        seen.valueAt[k] = uint16_t(from);
+        seen.valueSize[k] = uint16_t(to - from);
+        for (size_t i = from; i < to; ++i)
+            seen.valueBits[i / 16] = uint16_t(seen.valueBits[i / 16] | (1u << (i % 16)));
+    }
+    seen.patternAt = at;
+    seen.patternSize = size;
+}
+
 template <bool Bounded>
 inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
 {
@@ -342,6 +440,11 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
     auto within = [&](const char* q) { return !Bounded || q < end; };
     int count = 0;
     Seen* seen = nullptr;
+    // The text after the tag's name; the attributes read by the pattern;
+    // whether all attributes so far had the usual form.
+    const char* attrsAt = nullptr;
+    int patterned = 0;
+    bool usual = true;
     auto finish = [&](bool ok) {
         m_p = p;
         tag.count = count;
@@ -352,10 +455,13 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
             if (count != seen->count) {
                 seen->count = count;
                 seen->shape = 0;
+                seen->patternSize = 0;
             }
             if (seen->shape == 0)
                 seen->shape = ++m_shapes;
             tag.shape = seen->shape;
+            if (usual && count > patterned)
+                MakePattern(*seen, tag, attrsAt);
         }
         return ok;
     };
@@ -405,7 +511,11 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
             m_lastSeen[0] = int(seen - m_seen);
         }
     }
+    attrsAt = p;
+    if (!Bounded && seen && seen->patternSize != 0)
+        count = patterned = ReadByPattern(p, *seen, tag);
     for (;;) {
+        const char* const before = p;
         // The usual attribute first: one space, the name read before in its
         // place, '=' and a double-quoted value without entities.
         if (seen && count < seen->count && *p == ' ') {
@@ -458,6 +568,7 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
                 seen->attrs[count] = a.name;
                 seen->count = count + 1;
                 seen->shape = 0;
+                seen->patternSize = 0;
             }
         }
         if (!within(p) || *p != '=') {
@@ -481,12 +592,15 @@ inline bool PlainXmlScanner::ReadTagIn(Tag& tag)
             a.value.at = start;
             a.value.size = size_t(p - start);
             ++p;
+            usual = usual && quote == '"' && *before == ' ' && a.name.at == before + 1 &&
+                    a.value.at == a.name.at + a.name.size + 2;
         } else {
             // Entities or the other quote inside: the slow reading from the start.
             m_p = start;
             if (!ReadValue(quote, a.value, count))
                 return finish(false);
             p = m_p;
+            usual = false;
         }
         ++count;
     }

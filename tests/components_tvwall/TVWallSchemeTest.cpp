@@ -452,6 +452,22 @@ TEST(TVWallSchemeDocument, QuickReaderAgreesWithTheTreeReader)
          "screen=\"1\"><Screen><SubTv><Channel id=\"a\" no=\"3\"/><Channel id=\"b\" no=\"4\"/></SubTv></Screen>"
          "</Task></Tasks></TVWallScheme>",
          true},
+        {"windows and channels of the lengths of the ones before, with entities, quotes and other numbers",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"4\"><SubTv id=\"1\" left=\"5\" name=\"abc\">"
+         "<Channel id=\"abcde\" no=\"1\" OsdText=\"xyz\" deviceId=\"d1\"/></SubTv><SubTv id=\"2\" left=\"6\" "
+         "name=\"&lt;b\"><Channel id=\"a&amp;\" no=\"2\" OsdText=\"'y'\" deviceId=\"d2\"/></SubTv><SubTv id=\"3\" "
+         "left=\"7\" name=\"ghi\"><Channel id=\"fghij\" no=\"-\" OsdText=\"x&lt;\" deviceId=\"d3\"/></SubTv>"
+         "<SubTv id=\"4\" left=\"8\" name=\"jkl\"><Channel id=\"klmno\" no=\"4\" OsdText=\"uvw\" deviceId=\"d4\"/>"
+         "</SubTv></Screen></Task></Tasks></TVWallScheme>",
+         false},
+        {"windows and channels of the lengths of the ones before, with entities and quotes",
+         "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"4\"><SubTv id=\"1\" left=\"5\" name=\"abc\">"
+         "<Channel id=\"abcde\" no=\"1\" OsdText=\"xyz\" deviceId=\"d1\"/></SubTv><SubTv id=\"2\" left=\"6\" "
+         "name=\"&lt;b\"><Channel id=\"a&amp;\" no=\"2\" OsdText=\"'y'\" deviceId=\"d2\"/></SubTv><SubTv id=\"3\" "
+         "left=\"7\" name=\"ghi\"><Channel id=\"fghij\" no=\"3\" OsdText=\"x&lt;\" deviceId=\"d3\"/></SubTv>"
+         "<SubTv id=\"4\" left=\"8\" name=\"jkl\"><Channel id=\"klmno\" no=\"4\" OsdText=\"uvw\" deviceId=\"d4\"/>"
+         "</SubTv></Screen></Task></Tasks></TVWallScheme>",
+         true},
         {"bad repeated window id in a window like the one before",
          "<TVWallScheme><Tasks><Task screen=\"1\"><Screen splitNum=\"2\"><SubTv id=\"1\" zorder=\"1\"/><SubTv "
          "id=\"2\" zorder=\"x\"/></Screen></Task></Tasks></TVWallScheme>",

@@ -206,3 +206,102 @@ TEST(PlainXmlScanner, ShapesStandForTheAttributeNamesInOrder)
         }
     }
 }
+
+namespace {
+
+// The listing of a text, or "refused".
+std::string Listed(const std::string& text)
+{
+    const std::vector<char> bytes(text.begin(), text.end());
+    std::string tags;
+    return TagLister(bytes.data(), bytes.size()).List(tags) ? tags : "refused";
+}
+
+} // namespace
+
+// A tag of the names of the tag before it, and of its values' lengths, is
+// read as the same tag is read with no tag before it: for every byte of it
+// given each of a few other bytes, with room after it and without.
+TEST(PlainXmlScanner, TagsLikeTheTagBeforeThemReadAsTagsAlone)
+{
+    const std::string first = "<t a=\"1\" name=\"abc\" id=\"1000001$1$0$0\" bb=\"\" longerName=\"x y\" c=\"-1\"/>";
+    const std::string second = "<t a=\"2\" name=\"xyz\" id=\"1000042$1$0$0\" bb=\"\" longerName=\"z w\" c=\"77\"/>";
+    const char others[] = {'x', ' ', '\t', '"', '\'', '&', '<', '>', '=', '/', '\0', '\x80'};
+    for (const std::string& after : {std::string(70, ' '), std::string()})
+        for (size_t at = 0; at <= second.size(); ++at)
+            for (const char other : others) {
+                std::string tag = second;
+                if (at < tag.size())
+                    tag[at] = other;
+                else
+                    tag = first;
+                const std::string alone = Listed("<r>" + tag + "</r>" + after);
+                const std::string both = Listed("<r>" + first + tag + "</r>" + after);
+                if (alone == "refused") {
+                    EXPECT_EQ("refused", both) << at << " " << int(other) << " " << tag;
+                } else {
+                    EXPECT_EQ(Listed("<r>" + first + "</r>") + (alone.empty() ? "" : "|" + alone), both)
+                        << at << " " << int(other) << " " << tag;
+                }
+            }
+}
+
+// Tags of one name one after another, each read with the ones before it.
+TEST(PlainXmlScanner, TagsAfterTagsOfTheirName)
+{
+    const std::string room(70, ' ');
+    const struct {
+        const char* name;
+        std::string text;
+        const char* tags;
+    } cases[] = {
+        {"values of the same lengths",
+         "<r><t a=\"1\" bbbbbbbbbbbbbbbbbbbb=\"12\" c=\"xyz\"/><t a=\"2\" bbbbbbbbbbbbbbbbbbbb=\"34\" c=\"uvw\"/>"
+         "<t a=\"3\" bbbbbbbbbbbbbbbbbbbb=\"56\" c=\"rst\"/></r>",
+         "t a=1 bbbbbbbbbbbbbbbbbbbb=12 c=xyz|t a=2 bbbbbbbbbbbbbbbbbbbb=34 c=uvw|t a=3 bbbbbbbbbbbbbbbbbbbb=56 c=rst"},
+        {"a value longer, then shorter",
+         "<r><t a=\"1\" b=\"12\" c=\"xyz\"/><t a=\"2\" b=\"345\" c=\"uvw\"/><t a=\"3\" b=\"6\" c=\"rst\"/>"
+         "<t a=\"4\" b=\"7\" c=\"opq\"/></r>",
+         "t a=1 b=12 c=xyz|t a=2 b=345 c=uvw|t a=3 b=6 c=rst|t a=4 b=7 c=opq"},
+        {"entities and the other quote at the places of plain bytes",
+         "<r><t a=\"12345\" b=\"12\"/><t a=\"&amp;\" b=\"'x\"/><t a=\"1&lt;2\" b=\"12\"/><t a='1\"345' b=\"12\"/></r>",
+         "t a=12345 b=12|t a=& b='x|t a=1<2 b=12|t a=1\"345 b=12"},
+        {"a name of the same length in the place of one, then the first again",
+         "<r><t a=\"1\" bb=\"2\"/><t a=\"3\" bc=\"4\"/><t a=\"5\" bb=\"6\"/><t a=\"7\" bb=\"8\"/></r>",
+         "t a=1 bb=2|t a=3 bc=4|t a=5 bb=6|t a=7 bb=8"},
+        {"a shorter name, then the first again",
+         "<r><t a=\"1\" bb=\"2\"/><t a=\"3\" b=\"44\"/><t a=\"5\" bb=\"6\"/><t a=\"7\" bb=\"8\"/></r>",
+         "t a=1 bb=2|t a=3 b=44|t a=5 bb=6|t a=7 bb=8"},
+        {"a shorter name with an entity, then the first again",
+         "<r><t a=\"1\" bb=\"2\"/><t a=\"3\" b=\"&lt;\"/><t a=\"5\" bb=\"6\"/></r>", "t a=1 bb=2|t a=3 b=<|t a=5 bb=6"},
+        {"fewer and more attributes",
+         "<r><t a=\"1\" b=\"2\" c=\"3\"/><t a=\"4\" b=\"5\"/><t a=\"6\" b=\"7\" c=\"8\"/><t a=\"9\" b=\"0\" c=\"1\"/>"
+         "<t a=\"2\" b=\"3\" c=\"4\" d=\"5\"/></r>",
+         "t a=1 b=2 c=3|t a=4 b=5|t a=6 b=7 c=8|t a=9 b=0 c=1|t a=2 b=3 c=4 d=5"},
+        {"other spacing at the same length",
+         "<r><t a=\"1\" b=\"2\"/><t\ta=\"3\" b=\"4\"/><t a=\"5\"\nb=\"6\"/><t a=\"7\" b=\"8\"/></r>",
+         "t a=1 b=2|t a=3 b=4|t a=5 b=6|t a=7 b=8"},
+        {"spaces around '=' in tags of the same lengths",
+         "<r><t a=\"1\" b = \"2\"/><t a=\"3\" b = \"4\"/><t a=\"5\" b = \"6\"/></r>", "t a=1 b=2|t a=3 b=4|t a=5 b=6"},
+        {"another tag between",
+         "<r><t a=\"1\" b=\"2\"/><u a=\"1\" b=\"2\"/><t a=\"3\" b=\"4\"/><u a=\"5\" b=\"6\"/></r>",
+         "t a=1 b=2|u a=1 b=2|t a=3 b=4|u a=5 b=6"},
+        {"a tag after one with an entity",
+         "<r><t a=\"1\" b=\"2\"/><t a=\"&lt;\" b=\"3\"/><t a=\"4\" b=\"5\"/><t a=\"6\" b=\"7\"/></r>",
+         "t a=1 b=2|t a=< b=3|t a=4 b=5|t a=6 b=7"},
+        {"values across sixteen-byte pieces",
+         "<r><t a=\"123456789012345678\" b=\"1234567890123456789012345678901234\" c=\"1\"/><t a=\"abcdefghijklmnopqr\" "
+         "b=\"abcdefghijklmnopqrstuvwxyzabcdefgh\" c=\"2\"/></r>",
+         "t a=123456789012345678 b=1234567890123456789012345678901234 c=1|t a=abcdefghijklmnopqr "
+         "b=abcdefghijklmnopqrstuvwxyzabcdefgh c=2"},
+        {"a tag of more than 512 bytes",
+         "<r><t a=\"" + std::string(600, 'x') + "\" b=\"1\"/><t a=\"" + std::string(600, 'y') + "\" b=\"2\"/></r>",
+         nullptr},
+    };
+    for (const auto& c : cases)
+        for (const std::string& after : {room, std::string()}) {
+            const std::string expected =
+                c.tags ? c.tags : "t a=" + std::string(600, 'x') + " b=1|t a=" + std::string(600, 'y') + " b=2";
+            EXPECT_EQ(expected, Listed(c.text + after)) << c.name << (after.empty() ? "" : ", room after");
+        }
+}
