@@ -3,6 +3,7 @@
 // selected: screen 3 driven by a split decoder (device type 202, nine cells),
 // the other screens by the demo decoder, which opens up to 16 windows (201).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -71,6 +72,12 @@ inline std::string Field(const std::string& line, const std::string& key)
     return line.substr(from, line.find(' ', from) - from);
 }
 
+// A file of this test process: the test programs on this fixture run side by side.
+inline std::string PrivateFile(const std::string& name)
+{
+    return std::string(::testing::TempDir()) + "/tvwall-canvas-" + std::to_string(getpid()) + "-" + name;
+}
+
 inline std::string Org()
 {
     std::ifstream in(simtest::demoOrg());
@@ -86,7 +93,7 @@ inline std::string Org()
         "<Channel id=\"1000030$2$0$2\" name=\"Out 2\" status=\"1\" maxsplitscreen=\"9\"/>"
         "<Channel id=\"1000030$2$0$3\" name=\"Out 3\" status=\"1\" maxsplitscreen=\"9\"/></UnitNodes></Device>";
     org.replace(org.find("</Devices>"), 10, decoder + "</Devices>");
-    const std::string path = std::string(::testing::TempDir()) + "/tvwall-canvas-org.xml";
+    const std::string path = PrivateFile("org.xml");
     std::ofstream(path) << org;
     return path;
 }
@@ -95,7 +102,7 @@ class TvWallSim : public logintest::LoginSimFixture {
 protected:
     void SetUp() override
     {
-        const std::string ini = std::string(::testing::TempDir()) + "/tvwall-canvas-Localcfg.ini";
+        const std::string ini = PrivateFile("Localcfg.ini");
         std::ofstream(ini) << "[OpenWindows]\nDeviceConfig=201$0$16$1,4,9,16\n"
                               "[SpiteWindows]\nDeviceConfig=202$0$1,4,9\n";
         Wyn::DeviceAbility::LoadFrom(QString::fromStdString(ini));
@@ -116,6 +123,8 @@ protected:
     {
         task.UnInit();
         LoginSimFixture::TearDown();
+        std::remove(PrivateFile("Localcfg.ini").c_str());
+        std::remove(PrivateFile("org.xml").c_str());
     }
     // The records of the given kind, waiting until at least n are there.
     std::vector<std::string> Records(int kind, size_t n)
