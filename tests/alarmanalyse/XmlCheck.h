@@ -7,13 +7,15 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace alarmtest {
 
 inline std::string EtreeDump(const std::string& xml)
 {
     std::string path =
-        std::string(::testing::TempDir()) + "/etree_" + std::to_string(std::hash<std::string>()(xml)) + ".xml";
+        std::string(::testing::TempDir()) + "/etree_" + std::to_string(getpid()) + "_" +
+        std::to_string(std::hash<std::string>()(xml)) + ".xml";
     {
         std::ofstream out(path, std::ios::binary);
         out << xml;

@@ -2,7 +2,9 @@
 // Logged in to tolva-sim with the demo organisation and a second tree of
 // patrol routes, with a tree message worker on the SDK entity.
 #include <QFile>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
@@ -30,7 +32,8 @@ protected:
                              "    <Channel id=\"1000001$3$0$1\"/>\n"
                              "  </Department>\n");
         EditOrg(text);
-        orgFile = std::string(::testing::TempDir()) + "/two-trees-org.xml";
+        // Of this process: the tree programs on this fixture run side by side.
+        orgFile = std::string(::testing::TempDir()) + "/two-trees-org-" + std::to_string(getpid()) + ".xml";
         QFile out(QString::fromStdString(orgFile));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(text.size(), out.write(text));
@@ -50,6 +53,8 @@ protected:
             worker->release();
         }
         LoginSimFixture::TearDown();
+        if (!orgFile.empty())
+            std::remove(orgFile.c_str());
     }
     // Further changes to the organisation file before the simulator reads it.
     virtual void EditOrg(QByteArray&) {}
