@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "model/ZqoAttrTable.h"
+#include "model/ZqoElemTree.h"
 #include "model/ZqoParallel.h"
 #include "model/ZqoXml.h"
 
@@ -36,16 +37,22 @@ const ZqoAttrTable& DepAttrs()
     return t;
 }
 
-void ReadText(pugi::xml_node e, const char* name, qbx::DStr& field)
+void ReadText(const ZqoElem& e, const char* name, qbx::DStr& field)
 {
-    if (pugi::xml_attribute a = e.attribute(name))
-        field = a.value();
+    if (const char* v = e.Attr(name))
+        field = v;
 }
 
-void ReadInt(pugi::xml_node e, const char* name, int32_t& field)
+void ReadInt(const ZqoElem& e, const char* name, int32_t& field)
 {
-    if (pugi::xml_attribute a = e.attribute(name))
-        field = a.as_int();
+    if (const char* v = e.Attr(name))
+        field = AttrInt(v);
+}
+
+// The id of a "Device" or "Channel" member; empty when it has none.
+std::string_view MemberId(const ZqoElemAttr* id)
+{
+    return id ? id->Text() : std::string_view();
 }
 
 int NonDigits(const std::string& s)
@@ -87,33 +94,38 @@ int ZqoDep::CopyFrom(const ZqoBase& other)
 
 int ZqoDep::ReadXml(pugi::xml_node element)
 {
-    std::string code = element.attribute("coding").value();
+    ZqoElemTree tree;
+    tree.Build(element);
+    return Read(tree.Root());
+}
+
+int ZqoDep::Read(const ZqoElem& element)
+{
+    const std::string code = element.Attr("coding", "");
     ZqoDep* target = code == "001" ? this : FindDep(code);
     if (target)
         target->ReadElement(element);
     return 0;
 }
 
-int ZqoDep::ReadXmlSecond(pugi::xml_node element)
+int ZqoDep::ReadSecond(const ZqoElem& element)
 {
-    std::string code = element.attribute("coding").value();
+    const std::string code = element.Attr("coding", "");
     ZqoDep* target = code.size() == 3 ? this : FindDep(code);
     if (target)
         target->ReadElement(element);
     return 0;
 }
 
-int ZqoDep::ReadElement(pugi::xml_node element, int depth)
+int ZqoDep::ReadElement(const ZqoElem& element, int depth)
 {
     ReadAttrs(element);
     if (depth == 0 && ReadSubtreesInParallel(element)) {
         SettleMembers();
         return 0;
     }
-    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element)
-            continue;
-        if (SameName(c.name(), "Department"))
+    for (ZqoElem c = element.FirstChild(); c; c = c.Next()) {
+        if (SameName(c.Name(), "Department"))
             ReadSubDep(c, depth);
         else
             ReadMember(c);
@@ -128,62 +140,53 @@ void ZqoDep::SettleMembers()
     m_channels.Settle();
 }
 
-void ZqoDep::ReadAttrs(pugi::xml_node element)
+void ZqoDep::ReadAttrs(const ZqoElem& element)
 {
-    DepAttrs().ReadAttrs(element, [&](int i, const pugi::xml_attribute& a) {
+    DepAttrs().ReadAttrs(element, [&](int i, const ZqoElemAttr& a) {
         switch (i) {
-        case P_CODING: m_code = a.value(); break;
-        case P_NAME: m_name = a.value(); break;
-        case P_MODIFYTIME: m_modifytime = a.value(); break;
-        case P_MAXDEPID: m_maxDepID = a.as_int(); break;
-        case P_SN: m_sn = a.value(); break;
-        case P_MEMO: m_memo = a.value(); break;
-        case P_DEPTYPE: m_deptype = a.as_int(); break;
-        case P_DEPSORT: m_depsort = a.as_int(); break;
-        case P_ISPLATFORM: m_isPlatform = a.as_int(); break;
-        case P_CHARGEBOOTH: m_chargebooth = a.as_int(); break;
-        case P_ORGEXTTYPE: m_orgExtType = a.as_int(); break;
+        case P_CODING: m_code.assign(a.value, a.valueSize); break;
+        case P_NAME: m_name.assign(a.value, a.valueSize); break;
+        case P_MODIFYTIME: m_modifytime.assign(a.value, a.valueSize); break;
+        case P_MAXDEPID: m_maxDepID = AttrInt(a.value); break;
+        case P_SN: m_sn.assign(a.value, a.valueSize); break;
+        case P_MEMO: m_memo.assign(a.value, a.valueSize); break;
+        case P_DEPTYPE: m_deptype = AttrInt(a.value); break;
+        case P_DEPSORT: m_depsort = AttrInt(a.value); break;
+        case P_ISPLATFORM: m_isPlatform = AttrInt(a.value); break;
+        case P_CHARGEBOOTH: m_chargebooth = AttrInt(a.value); break;
+        case P_ORGEXTTYPE: m_orgExtType = AttrInt(a.value); break;
         default: break;
         }
     });
 }
 
-void ZqoDep::ReadMember(pugi::xml_node c)
+void ZqoDep::ReadMember(const ZqoElem& c)
 {
-    const char* n = c.name();
+    const char* n = c.Name();
     if (SameName(n, "Channel")) {
-        pugi::xml_attribute idAttr, pre, sort;
-        bool haveId = false, havePre = false, haveSort = false;
-        for (pugi::xml_attribute a = c.first_attribute();; a = a.next_attribute()) {
-            // An empty handle has an empty name: the handle is tested only then.
-            const char* an = a.name();
-            if (!*an) {
-                if (!a)
-                    break;
-            } else if (!haveId && SameName(an, "id")) {
+        const ZqoElemAttr *idAttr = nullptr, *pre = nullptr, *sort = nullptr;
+        for (const ZqoElemAttr *a = c.AttrBegin(), *end = c.AttrEnd(); a != end; ++a) {
+            const std::string_view an(a->name, a->nameSize);
+            if (!idAttr && an == "id")
                 idAttr = a;
-                haveId = true;
-            } else if (!havePre && SameName(an, "optPrePoint")) {
+            else if (!pre && an == "optPrePoint")
                 pre = a;
-                havePre = true;
-            } else if (!haveSort && SameName(an, "sort")) {
+            else if (!sort && an == "sort")
                 sort = a;
-                haveSort = true;
-            }
         }
-        const char* id = idAttr.value();
+        const std::string_view id = MemberId(idAttr);
         AddMember(KIND_CHANNEL, id, true);
-        if (havePre || haveSort) {
-            auto it = m_sortInfo.try_emplace(id, -1, 0).first;
-            if (havePre) {
-                m_prePoints[id] = pre.as_int();
-                it->second.first = pre.as_int();
+        if (pre || sort) {
+            auto it = m_sortInfo.try_emplace(std::string(id), -1, 0).first;
+            if (pre) {
+                m_prePoints[std::string(id)] = AttrInt(pre->value);
+                it->second.first = AttrInt(pre->value);
             }
-            if (haveSort)
-                it->second.second = sort.as_int();
+            if (sort)
+                it->second.second = AttrInt(sort->value);
         }
     } else if (SameName(n, "Device")) {
-        AddMember(KIND_DEVICE, FindAttr(c, "id").value(), true);
+        AddMember(KIND_DEVICE, MemberId(c.FindAttr("id")), true);
     } else if (!strcmp(n, "Customer")) {
         ReadCustomer(c);
     } else if (!strcmp(n, "Net")) {
@@ -191,11 +194,11 @@ void ZqoDep::ReadMember(pugi::xml_node c)
     }
 }
 
-void ZqoDep::ReadSubDep(pugi::xml_node c, int depth)
+void ZqoDep::ReadSubDep(const ZqoElem& c, int depth)
 {
     if (depth >= MAX_DEPTH)
         return;
-    std::string code = FindAttr(c, "coding").value();
+    const std::string code = c.Attr("coding", "");
     ZqoDep* found = FindDep(code);
     if (!found) {
         found = new ZqoDep(m_index);
@@ -207,33 +210,34 @@ void ZqoDep::ReadSubDep(pugi::xml_node c, int depth)
     MoveToOrderEnd(code);
 }
 
-bool ZqoDep::CodesAreNew(pugi::xml_node element, size_t& count) const
+bool ZqoDep::CodesAreNew(const ZqoElem& element, size_t& count) const
 {
-    // Walks every department element below element without recursing.
+    // Walks every department element below element without recursing: the
+    // path holds the element to visit next at each level.
     std::unordered_set<std::string_view> codes{m_code};
     count = 0;
-    for (pugi::xml_node n = element.first_child(); n;) {
-        if (n.type() == pugi::node_element && !strcmp(n.name(), "Department")) {
-            // A department without a code keeps the default one.
-            pugi::xml_attribute code = n.attribute("coding");
-            if (!code || !codes.insert(code.value()).second)
-                return false;
-            ++count;
-            if (pugi::xml_node c = n.first_child()) {
-                n = c;
-                continue;
-            }
+    std::vector<ZqoElem> path{element.FirstChild()};
+    while (!path.empty()) {
+        const ZqoElem n = path.back();
+        if (!n) {
+            path.pop_back();
+            continue;
         }
-        while (n != element && !n.next_sibling())
-            n = n.parent();
-        if (n == element)
-            break;
-        n = n.next_sibling();
+        path.back() = n.Next();
+        if (strcmp(n.Name(), "Department"))
+            continue;
+        // A department without a code keeps the default one.
+        const ZqoElemAttr* code = n.FindAttr("coding");
+        if (!code || !codes.insert(code->Text()).second)
+            return false;
+        ++count;
+        if (ZqoElem c = n.FirstChild())
+            path.push_back(c);
     }
     return true;
 }
 
-bool ZqoDep::ReadSubtreesInParallel(pugi::xml_node element)
+bool ZqoDep::ReadSubtreesInParallel(const ZqoElem& element)
 {
     // Only a department without sub-departments whose element brings codes
     // found nowhere else in it: then no lookup crosses from one subtree into
@@ -247,7 +251,7 @@ bool ZqoDep::ReadSubtreesInParallel(pugi::xml_node element)
     // them, files its ids in an index of its own; they go to the tree's index
     // afterwards in document order.
     struct Part {
-        pugi::xml_node element;
+        ZqoElem element;
         ZqoDep* dep;
     };
     std::vector<Part> parts;
@@ -259,14 +263,12 @@ bool ZqoDep::ReadSubtreesInParallel(pugi::xml_node element)
     };
     ZqoDevIdIndex* tree = m_index;
     m_index = newRun();
-    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element)
-            continue;
-        if (strcmp(c.name(), "Department")) {
+    for (ZqoElem c = element.FirstChild(); c; c = c.Next()) {
+        if (strcmp(c.Name(), "Department")) {
             ReadMember(c);
             continue;
         }
-        std::string code = c.attribute("coding").value();
+        const std::string code = c.Attr("coding", "");
         ZqoDep* d = new ZqoDep(newRun());
         m_subDeps[code] = ZqoDepRef::adopt(d);
         MoveToOrderEnd(code);
@@ -296,7 +298,7 @@ void ZqoDep::SetIndex(ZqoDevIdIndex* index)
         kv.second->SetIndex(index);
 }
 
-void ZqoDep::ReadCustomer(pugi::xml_node e)
+void ZqoDep::ReadCustomer(const ZqoElem& e)
 {
     ReadInt(e, "type", m_customer.type);
     ReadText(e, "address", m_customer.address);
@@ -309,7 +311,7 @@ void ZqoDep::ReadCustomer(pugi::xml_node e)
     ReadText(e, "login_pass", m_customer.login_pass);
 }
 
-void ZqoDep::ReadNet(pugi::xml_node e)
+void ZqoDep::ReadNet(const ZqoElem& e)
 {
     ReadInt(e, "type", m_net.type);
     ReadText(e, "address", m_net.address);
@@ -319,9 +321,9 @@ void ZqoDep::ReadNet(pugi::xml_node e)
     ReadText(e, "urgent_contacts", m_net.urgent_contacts);
     ReadText(e, "urgent_phone", m_net.urgent_phone);
     ReadText(e, "urgent_mobile", m_net.urgent_mobile);
-    if (pugi::xml_attribute a = e.attribute("node_code")) {
-        m_net.node_code = a.value();
-        m_customer.node_code = a.value();
+    if (const char* v = e.Attr("node_code")) {
+        m_net.node_code = v;
+        m_customer.node_code = v;
     }
     ReadInt(e, "service_expire", m_net.service_expire);
     ReadText(e, "login_name", m_net.login_name);

@@ -9,6 +9,7 @@
 #include "model/DepInfo.h"
 #include "model/ZqoBase.h"
 #include "model/ZqoDevIdIndex.h"
+#include "model/ZqoElem.h"
 #include "model/ZqoIdMap.h"
 #include "qbx/DRefObj.h"
 
@@ -29,12 +30,13 @@ public:
     int CopyFrom(const ZqoBase& other) override;
     // Reads a top-level "Department" element into the first tree rooted here.
     int ReadXml(pugi::xml_node element) override;
+    int Read(const ZqoElem& element);
     // Appends this department as a "Department" child of parent.
     int WriteXml(pugi::xml_node parent) override;
-    // The same as ReadXml for the second tree: any three-character code selects this root.
-    virtual int ReadXmlSecond(pugi::xml_node element);
+    // The same as Read for the second tree: any three-character code selects this root.
+    int ReadSecond(const ZqoElem& element);
 
-    int ReadElement(pugi::xml_node element, int depth = 0);
+    int ReadElement(const ZqoElem& element, int depth = 0);
     ZqoDep* FindDep(const std::string& code);
     ZqoDep* FindParentDep(const std::string& code);
     bool AddChild(int kind, const std::string& id);
@@ -70,23 +72,23 @@ public:
 private:
     ZqoDep* NewChild(const std::string& code);
     void MoveToOrderEnd(const std::string& code);
-    void ReadAttrs(pugi::xml_node element);
+    void ReadAttrs(const ZqoElem& element);
     // A "Channel", "Device", "Customer" or "Net" child.
-    void ReadMember(pugi::xml_node c);
+    void ReadMember(const ZqoElem& c);
     // Adds a device or channel member and its device to the index; a member
     // read from a document may come out of order (SettleMembers then follows).
     void AddMember(int kind, std::string_view id, bool fromDocument);
     void SettleMembers();
-    void ReadSubDep(pugi::xml_node c, int depth);
+    void ReadSubDep(const ZqoElem& c, int depth);
     // True when every department element below element has a code that no
     // other one and not this department has; count is the number of them.
-    bool CodesAreNew(pugi::xml_node element, size_t& count) const;
+    bool CodesAreNew(const ZqoElem& element, size_t& count) const;
     // Reads a large element's sub-departments on several threads; false
     // (nothing read) when the element does not allow it.
-    bool ReadSubtreesInParallel(pugi::xml_node element);
+    bool ReadSubtreesInParallel(const ZqoElem& element);
     void SetIndex(ZqoDevIdIndex* index);
-    void ReadCustomer(pugi::xml_node e);
-    void ReadNet(pugi::xml_node e);
+    void ReadCustomer(const ZqoElem& e);
+    void ReadNet(const ZqoElem& e);
 
     std::string m_code = "001";
     std::string m_name, m_modifytime, m_sn, m_memo;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "qbx/DXml.h"
+#include "model/ZqoElem.h"
 
 namespace Zqo {
 
@@ -17,6 +17,6 @@ struct DepthCut {
 // Adds to cut the departments below the top-level department element dep
 // that lie deeper than ZqoDep::MAX_DEPTH (dep itself is level 0). Walks
 // without recursion, whatever the depth.
-void CountDepthCut(pugi::xml_node dep, DepthCut& cut);
+void CountDepthCut(const ZqoElem& dep, DepthCut& cut);
 
 } // namespace Zqo

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <iterator>
 
+#include "model/ZqoAttrTable.h"
+
 namespace Zqo {
 
 void ZqoDevIdIndex::Insert(std::string_view id)
 {
     m_given = true;
-    if (id == m_last)
+    // Compared inline: most ids are short, and most repeat the last.
+    if (id.size() == m_last.size() && SameBytes(id.data(), m_last.data(), id.size()))
         return;
     m_last.assign(id.data(), id.size());
     if (m_present.Find(id))

@@ -22,6 +22,8 @@ public:
     // Makes the index remember the order it takes ids in (for InsertParts).
     void KeepOrder() { m_keepOrder = true; }
     void Erase(std::string_view id);
+    // Room for n ids without growing the lookups.
+    void Reserve(size_t n) { m_present.Reserve(n); }
     void Clear();
     size_t Size() const
     {

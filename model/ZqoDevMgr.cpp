@@ -129,6 +129,13 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
     return 0;
 }
 
+int ZqoDevMgr::ReadXml(const ZqoElem& devices)
+{
+    if (const char* v = devices.Attr("MaxDevID"))
+        m_maxDevID = AttrInt(v);
+    return ReadDevices(devices);
+}
+
 int ZqoDevMgr::ReadEach(const std::vector<pugi::xml_node>& lists)
 {
     for (pugi::xml_node list : lists)
@@ -162,21 +169,20 @@ int ZqoDevMgr::ReadDevice(const ZqoElem& element)
     return 0;
 }
 
-int ZqoDevMgr::ReadChannelRight(pugi::xml_node rights)
+int ZqoDevMgr::ReadChannelRight(const ZqoElem& rights)
 {
     // Device entries usually follow the table's order: the device after the
     // one last named is tried first.
     Table::iterator next = m_devices.begin();
-    for (pugi::xml_node c = rights.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element)
-            continue;
-        std::string_view id = FindAttr(c, "id").value();
-        pugi::xml_attribute right = FindAttr(c, "right");
+    for (ZqoElem c = rights.FirstChild(); c; c = c.Next()) {
+        const ZqoElemAttr* idAttr = c.FindAttr("id");
+        const std::string_view id = idAttr ? idAttr->Text() : std::string_view();
+        const ZqoElemAttr* right = c.FindAttr("right");
         std::string_view dev;
         if (DevIdOfChnlId(id, dev)) {
             ZqoDevice* d = Lookup(dev, false);
             if (d && right)
-                d->SetChnlRights(id, ZqoRights::FromBin(right.value()));
+                d->SetChnlRights(id, ZqoRights::FromBin(right->value));
         } else {
             ZqoDevice* d;
             if (next != m_devices.end() && next->first == id)
@@ -184,7 +190,7 @@ int ZqoDevMgr::ReadChannelRight(pugi::xml_node rights)
             else
                 d = Lookup(id, true);
             if (right)
-                d->SetRights(ZqoRights::FromBin(right.value()));
+                d->SetRights(ZqoRights::FromBin(right->value));
         }
     }
     return 0;

@@ -22,12 +22,14 @@ public:
     // The same with the device elements taken from the children of lists, in
     // order, in place of those of devices.
     int ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>& lists, int threads);
+    // "Devices" as a flat element, on one thread.
+    int ReadXml(const ZqoElem& devices);
     int ReadDevice(const ZqoElem& element);
     // Reads every child element of list as a device, in order.
     int ReadDevices(pugi::xml_node list);
     int ReadDevices(const ZqoElem& list);
     // Reads the rights entries of "ChannelRight".
-    int ReadChannelRight(pugi::xml_node rights);
+    int ReadChannelRight(const ZqoElem& rights);
     // Appends "Devices" to parent.
     int WriteXml(pugi::xml_node parent);
 

@@ -36,6 +36,14 @@ public:
     const char* Name() const { return m_node->name; }
     const ZqoElemAttr* AttrBegin() const { return m_attrs + m_node->attrBegin; }
     const ZqoElemAttr* AttrEnd() const { return m_attrs + m_node->attrEnd; }
+    // The first attribute named name, or null.
+    const ZqoElemAttr* FindAttr(std::string_view name) const
+    {
+        for (const ZqoElemAttr *a = AttrBegin(), *end = AttrEnd(); a != end; ++a)
+            if (a->nameSize == name.size() && !memcmp(a->name, name.data(), name.size()))
+                return a;
+        return nullptr;
+    }
     // The value of the first attribute named name, or absent if there is none.
     const char* Attr(const char* name, const char* absent = nullptr) const
     {

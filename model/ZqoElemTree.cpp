@@ -10,21 +10,19 @@ void ZqoElemTree::Reset(const char* rootName, bool padded)
     m_nodes.clear();
     m_attrCount = 0;
     m_open.clear();
+    m_maxDepth = 0;
     m_nodes.push_back({rootName, 0, 0, 0, 0});
     m_open.push_back({0, 0});
 }
 
-void ZqoElemTree::Open(const char* name)
+void ZqoElemTree::Reserve(size_t nodes, size_t attrs)
 {
-    const uint32_t i = static_cast<uint32_t>(m_nodes.size());
-    m_nodes.push_back({name, m_attrCount, m_attrCount, 0, 0});
-    OpenElem& parent = m_open.back();
-    if (parent.last)
-        m_nodes[parent.last].next = i;
-    else
-        m_nodes[parent.node].child = i;
-    parent.last = i;
-    m_open.push_back({i, 0});
+    m_nodes.reserve(nodes);
+    if (attrs > m_attrs.size()) {
+        m_attrs.resize(attrs);
+        m_attrBase = m_attrs.data();
+        m_attrCapacity = static_cast<uint32_t>(m_attrs.size());
+    }
 }
 
 void ZqoElemTree::GrowAttrs()

@@ -19,9 +19,29 @@ public:
     // Makes the tree element and its element descendants (the texts stay in
     // element's document, which must outlive the tree's use).
     void Build(pugi::xml_node element);
+    // Room for nodes elements and attrs attributes without growing.
+    void Reserve(size_t nodes, size_t attrs);
 
     // Opens an element as the last child of the innermost open one.
-    void Open(const char* name);
+    void Open(const char* name)
+    {
+        // Field by field, as in AddAttr.
+        const uint32_t i = static_cast<uint32_t>(m_nodes.size());
+        ZqoElemNode& n = m_nodes.emplace_back();
+        n.name = name;
+        n.attrBegin = m_attrCount;
+        n.attrEnd = m_attrCount;
+        OpenElem& parent = m_open.back();
+        if (parent.last)
+            m_nodes[parent.last].next = i;
+        else
+            m_nodes[parent.node].child = i;
+        parent.last = i;
+        OpenElem& open = m_open.emplace_back();
+        open.node = i;
+        if (m_open.size() - 1 > m_maxDepth)
+            m_maxDepth = m_open.size() - 1;
+    }
     // Adds an attribute to the element opened last; only before its children.
     void AddAttr(const char* name, size_t nameSize, const char* value, size_t valueSize)
     {
@@ -37,8 +57,17 @@ public:
         m_nodes.back().attrEnd = m_attrCount;
     }
     void Close() { m_open.pop_back(); }
+    // Points attr, one of the tree's, at another zero-terminated value.
+    void SetAttrValue(const ZqoElemAttr* attr, const char* value, size_t valueSize)
+    {
+        ZqoElemAttr& a = m_attrBase[attr - m_attrBase];
+        a.value = value;
+        a.valueSize = static_cast<uint32_t>(valueSize);
+    }
     // Elements open below the root.
     size_t Depth() const { return m_open.size() - 1; }
+    // The greatest depth of an element below the root (its children: 1).
+    size_t MaxDepth() const { return m_maxDepth; }
     // The name of the innermost open element.
     const char* OpenName() const { return m_nodes[m_open.back().node].name; }
 
@@ -57,6 +86,7 @@ private:
     ZqoElemAttr* m_attrBase = nullptr; // m_attrs.data()
     uint32_t m_attrCount = 0, m_attrCapacity = 0;
     std::vector<OpenElem> m_open;
+    size_t m_maxDepth = 0;
     bool m_padded = false;
 };
 

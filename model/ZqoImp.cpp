@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -21,7 +22,7 @@ bool IsThreeChars(const char* code)
 }
 
 // The trees keep their first levels only; what lies deeper is logged.
-void NoteDepthCut(pugi::xml_node dep1, pugi::xml_node dep2, DepthCut& total)
+void NoteDepthCut(const ZqoElem& dep1, const ZqoElem& dep2, DepthCut& total)
 {
     DepthCut cut;
     CountDepthCut(dep1, cut);
@@ -35,6 +36,25 @@ void NoteDepthCut(pugi::xml_node dep1, pugi::xml_node dep2, DepthCut& total)
         total.firstName = cut.firstName;
     }
     total.departments += cut.departments;
+}
+
+const ZqoElem kNoElem(nullptr, nullptr, nullptr);
+
+// e or the first of its later siblings named name; a null element if none is.
+ZqoElem Named(ZqoElem e, const char* name)
+{
+    while (e && strcmp(e.Name(), name))
+        e = e.Next();
+    return e;
+}
+
+// element copied into tree, or a null element.
+ZqoElem Flat(ZqoElemTree& tree, pugi::xml_node element)
+{
+    if (!element)
+        return kNoElem;
+    tree.Build(element);
+    return tree.Root();
 }
 
 } // namespace
@@ -58,45 +78,55 @@ int ZqoImp::ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree
     if (!org)
         return 0;
     pugi::xml_node dep1 = org.child("Department");
-    pugi::xml_node dep2 = dep1 ? dep1.next_sibling("Department") : pugi::xml_node();
-    if (!secondTree)
-        dep2 = pugi::xml_node();
-
-    if (forceRoot == 1) {
-        if (pugi::xml_attribute a = dep1.attribute("coding"))
-            a.set_value("001");
-    } else if (secondTree && m_secondTreeLoaded && !dep2 && dep1) {
-        m_root2->ReadXmlSecond(dep1);
-    }
-    NoteDepthCut(dep1, dep2, m_depthCut);
-    // The trees and the device table share nothing: the table (devices, then
-    // their rights) is read beside the trees.
+    pugi::xml_node dep2 = dep1 && secondTree ? dep1.next_sibling("Department") : pugi::xml_node();
     pugi::xml_node devices = org.child("Devices");
-    pugi::xml_node rights = org.child("ChannelRight");
+    ZqoElemTree tree1, tree2, rights;
+    const OrgParts parts{&tree1,
+                         Flat(tree1, dep1),
+                         Flat(tree2, dep2),
+                         Flat(rights, org.child("ChannelRight")),
+                         bool(devices),
+                         std::max(tree1.MaxDepth(), tree2.MaxDepth()) > ZqoDep::MAX_DEPTH};
     const std::vector<pugi::xml_node> lists = deviceLists ? *deviceLists : std::vector<pugi::xml_node>{devices};
-    const int threads = LoadThreads();
-    RunParts(threads > 1 && devices ? 2 : 1, [&](int part) {
-        if (part == 0 && threads > 1 && devices)
-            return ReadDeviceTable(devices, lists, rights, threads - 1);
-        if (dep1)
-            m_root1->ReadXml(dep1);
-        if (dep2) {
-            m_secondTreeLoaded = true;
-            m_root2->ReadXmlSecond(dep2);
-        }
-        if (threads == 1 || !devices)
-            ReadDeviceTable(devices, lists, rights, 1);
+    ReadOrganization(parts, forceRoot, secondTree, [&](int threads) {
+        if (devices)
+            m_devMgr.ReadXml(devices, lists, threads);
     });
     return 0;
 }
 
-void ZqoImp::ReadDeviceTable(pugi::xml_node devices, const std::vector<pugi::xml_node>& lists, pugi::xml_node rights,
-                             int threads)
+void ZqoImp::ReadOrganization(const OrgParts& org, int forceRoot, bool secondTree,
+                              const std::function<void(int)>& readTable)
 {
-    if (devices)
-        m_devMgr.ReadXml(devices, lists, threads);
-    if (rights)
-        m_devMgr.ReadChannelRight(rights);
+    if (forceRoot == 1) {
+        if (const ZqoElemAttr* code = org.dep1 ? org.dep1.FindAttr("coding") : nullptr)
+            org.tree->SetAttrValue(code, "001", 3);
+    } else if (secondTree && m_secondTreeLoaded && !org.dep2 && org.dep1) {
+        m_root2->ReadSecond(org.dep1);
+    }
+    if (org.deep)
+        NoteDepthCut(org.dep1, org.dep2, m_depthCut);
+    // The trees and the device table share nothing: the table (devices, then
+    // their rights) is read beside the trees.
+    const int threads = LoadThreads();
+    const bool beside = threads > 1 && org.devices;
+    auto table = [&](int tableThreads) {
+        readTable(tableThreads);
+        if (org.rights)
+            m_devMgr.ReadChannelRight(org.rights);
+    };
+    RunParts(beside ? 2 : 1, [&](int part) {
+        if (part == 0 && beside)
+            return table(threads - 1);
+        if (org.dep1)
+            m_root1->Read(org.dep1);
+        if (org.dep2) {
+            m_secondTreeLoaded = true;
+            m_root2->ReadSecond(org.dep2);
+        }
+        if (!beside)
+            table(1);
+    });
 }
 
 int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
@@ -133,15 +163,28 @@ bool ZqoImp::LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t lengt
     // The devices are read run by run before anything else, each run while
     // its parse is in cache. A run that fails to parse leaves the table as
     // it was only when it was empty: a table with devices is read whole.
-    if (!m_devMgr.Devices().empty() || !split.ParseOuter(buffer, length))
+    if (!m_devMgr.Devices().empty() || !split.ScanOuter(buffer, length))
         return false;
     if (!split.ScanRuns([this](const ZqoElem& run) { m_devMgr.ReadDevices(run); })) {
         m_devMgr.Clear();
         return false;
     }
     // The trees, "MaxDevID" and the rights, as one whole parse reads them.
-    const std::vector<pugi::xml_node> read;
-    ReadDocument(split.Outer(), forceRoot, true, &read);
+    const ZqoElem org = Named(split.OuterRoot().FirstChild(), "Organization");
+    const ZqoElem dep1 = Named(org.FirstChild(), "Department");
+    const ZqoElem devices = Named(org.FirstChild(), "Devices");
+    const OrgParts parts{&split.OuterTree(),
+                         dep1,
+                         dep1 ? Named(dep1.Next(), "Department") : kNoElem,
+                         Named(org.FirstChild(), "ChannelRight"),
+                         bool(devices),
+                         split.OuterTree().MaxDepth() > ZqoDep::MAX_DEPTH};
+    // The first tree usually names every device.
+    m_index1.Reserve(m_devMgr.Devices().size());
+    ReadOrganization(parts, forceRoot, true, [&](int) {
+        if (devices)
+            m_devMgr.ReadXml(devices);
+    });
     return true;
 }
 

@@ -3,6 +3,7 @@
 // channels, and the device-id indexes, all under one re-entrant mutex.
 // Every operation returns 0 (or a count) on success and -1 for "not found",
 // and hands out copies only.
+#include <functional>
 #include <vector>
 
 #include "model/ChannelInfo.h"
@@ -11,6 +12,7 @@
 #include "model/ZqoDep.h"
 #include "model/ZqoDepthCut.h"
 #include "model/ZqoDevMgr.h"
+#include "model/ZqoElemTree.h"
 #include "qbx/DMutex.h"
 #include "qbx/DStr.h"
 
@@ -135,12 +137,22 @@ private:
     // children of "Devices" (see ZqoSplitParse).
     int ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree,
                      const std::vector<pugi::xml_node>* deviceLists = nullptr);
+    // The parts of an "Organization" element read as flat elements (null
+    // elements where absent).
+    struct OrgParts {
+        ZqoElemTree* tree; // holds dep1
+        ZqoElem dep1, dep2, rights;
+        bool devices; // "Devices" is there
+        bool deep;    // elements may lie deeper than the trees keep
+    };
+    // Reads the trees, and after them or beside them the device table
+    // (readTable, given the threads it may use) and the rights.
+    void ReadOrganization(const OrgParts& org, int forceRoot, bool secondTree,
+                          const std::function<void(int)>& readTable);
     // One-thread load of a large document whose device elements are read
     // piece by piece (see ZqoSplitParse); false, with the store unchanged,
     // when the document is to be parsed whole.
     bool LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t length, int forceRoot);
-    void ReadDeviceTable(pugi::xml_node devices, const std::vector<pugi::xml_node>& lists, pugi::xml_node rights,
-                         int threads);
 
     ZqoDevIdIndex m_index1;
     ZqoDevIdIndex m_index2;

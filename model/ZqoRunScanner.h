@@ -27,6 +27,7 @@ public:
     bool Scan(char* text, size_t length);
     // The run's elements are the root's children; valid until the next Scan.
     ZqoElem Root() const { return m_tree.Root(); }
+    ZqoElemTree& Tree() { return m_tree; }
 
 private:
     // The start tag whose name begins at s; past its '>', or null.

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <string_view>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "model/ZqoElemTree.h"
 #include "model/ZqoParallel.h"
 #include "model/ZqoRunScanner.h"
@@ -102,6 +106,32 @@ size_t StartTagEnd(std::string_view text, size_t p)
     return std::string_view::npos;
 }
 
+// How many of the n bytes at p are '<' (lt) and '=' (eq).
+void CountMarks(const char* p, size_t n, size_t& lt, size_t& eq)
+{
+    lt = eq = 0;
+    size_t i = 0;
+#ifdef __SSE2__
+    // Per-lane counts of up to 255 blocks, then summed.
+    while (i + 16 <= n) {
+        __m128i lanesLt = _mm_setzero_si128(), lanesEq = _mm_setzero_si128();
+        for (int k = 0; k < 255 && i + 16 <= n; ++k, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            lanesLt = _mm_sub_epi8(lanesLt, _mm_cmpeq_epi8(v, _mm_set1_epi8('<')));
+            lanesEq = _mm_sub_epi8(lanesEq, _mm_cmpeq_epi8(v, _mm_set1_epi8('=')));
+        }
+        const __m128i sumLt = _mm_sad_epu8(lanesLt, _mm_setzero_si128());
+        const __m128i sumEq = _mm_sad_epu8(lanesEq, _mm_setzero_si128());
+        lt += static_cast<size_t>(_mm_cvtsi128_si32(sumLt) + _mm_extract_epi16(sumLt, 4));
+        eq += static_cast<size_t>(_mm_cvtsi128_si32(sumEq) + _mm_extract_epi16(sumEq, 4));
+    }
+#endif
+    for (; i < n; ++i) {
+        lt += p[i] == '<';
+        eq += p[i] == '=';
+    }
+}
+
 } // namespace
 
 bool ZqoSplitParse::Plan(const char* data, size_t length, size_t runBytes, size_t maxParts)
@@ -135,23 +165,50 @@ bool ZqoSplitParse::Plan(const char* data, size_t length, size_t runBytes, size_
     m_starts.push_back(close);
 
     m_text = data;
+    m_length = length;
     m_devices = devices;
-    m_outerText.reserve(inner + (length - close));
-    m_outerText.assign(data, data + inner);
-    m_outerText.insert(m_outerText.end(), data + close, data + length);
+    m_inner = inner;
+    m_close = close;
+    CopyOuter();
     return true;
+}
+
+void ZqoSplitParse::CopyOuter()
+{
+    const size_t length = m_inner + (m_length - m_close);
+    m_outerText.reserve(length + ZqoRunScanner::PADDING);
+    m_outerText.assign(m_text, m_text + m_inner);
+    m_outerText.insert(m_outerText.end(), m_text + m_close, m_text + m_length);
+    m_outerText.resize(length + ZqoRunScanner::PADDING, '\0');
+}
+
+size_t ZqoSplitParse::OuterLength() const
+{
+    return m_outerText.size() - ZqoRunScanner::PADDING;
 }
 
 bool ZqoSplitParse::ParseOuterText()
 {
-    return m_outer.load_buffer_inplace(m_outerText.data(), m_outerText.size(), pugi::parse_default,
-                                       pugi::encoding_auto);
+    return m_outer.load_buffer_inplace(m_outerText.data(), OuterLength(), pugi::parse_default, pugi::encoding_auto);
 }
 
 bool ZqoSplitParse::OuterFits() const
 {
     pugi::xml_node devs = m_outer.child("Organization").child("Devices");
     return devs && devs.name() == m_outerText.data() + m_devices + 1 && !devs.first_child();
+}
+
+bool ZqoSplitParse::ScannedOuterFits() const
+{
+    ZqoElem org = m_outerScan.Root().FirstChild();
+    while (org && strcmp(org.Name(), "Organization"))
+        org = org.Next();
+    if (!org)
+        return false;
+    ZqoElem devs = org.FirstChild();
+    while (devs && strcmp(devs.Name(), "Devices"))
+        devs = devs.Next();
+    return devs && devs.Name() == m_outerText.data() + m_devices + 1 && !devs.FirstChild();
 }
 
 bool ZqoSplitParse::ParseRun(size_t k, pugi::xml_document& doc, std::vector<char>* copy) const
@@ -218,6 +275,34 @@ bool ZqoSplitParse::Parse(const char* data, size_t length, int threads)
 bool ZqoSplitParse::ParseOuter(const char* data, size_t length)
 {
     return Plan(data, length, STREAM_RUN_BYTES, SIZE_MAX) && ParseOuterText() && OuterFits();
+}
+
+bool ZqoSplitParse::ScanOuter(const char* data, size_t length)
+{
+    m_outerScanned = false;
+    if (!Plan(data, length, STREAM_RUN_BYTES, SIZE_MAX))
+        return false;
+    // The declaration, which the scanner does not read, ends at its first
+    // "?>" (the plan has checked it), as for pugixml, which skips it.
+    const size_t decl = std::string_view(m_outerText.data(), m_inner).find("?>");
+    if (decl != std::string_view::npos) {
+        // Every element and attribute has its '<' and '=': the tree is sized
+        // once rather than grown.
+        char* const body = m_outerText.data() + decl + 2;
+        const size_t size = OuterLength() - decl - 2;
+        size_t elements, attrs;
+        CountMarks(body, size, elements, attrs);
+        m_outerScan.Tree().Reserve(elements + 1, attrs);
+        m_outerScanned = m_outerScan.Scan(body, size) && ScannedOuterFits();
+    }
+    if (m_outerScanned)
+        return true;
+    // The scanner cut names and values in place: pugixml parses a fresh copy.
+    CopyOuter();
+    if (!ParseOuterText() || !OuterFits())
+        return false;
+    m_outerTree.Build(m_outer);
+    return true;
 }
 
 bool ZqoSplitParse::ReadRuns(const std::function<void(pugi::xml_node)>& read)

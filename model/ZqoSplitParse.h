@@ -11,6 +11,8 @@
 #include <pugixml.hpp>
 
 #include "model/ZqoElem.h"
+#include "model/ZqoElemTree.h"
+#include "model/ZqoRunScanner.h"
 
 namespace Zqo {
 
@@ -36,6 +38,13 @@ public:
     // pugixml where it does not: read gets a root whose children are the
     // run's elements.
     bool ScanRuns(const std::function<void(const ZqoElem&)>& read);
+    // ParseOuter with the outer document read by the scanner where it takes
+    // it, by pugixml (and then copied into a tree) where it does not.
+    bool ScanOuter(const char* text, size_t length);
+    // After ScanOuter: the outer document, whose children are its top-level
+    // elements, and the tree that holds it.
+    ZqoElem OuterRoot() { return OuterTree().Root(); }
+    ZqoElemTree& OuterTree() { return m_outerScanned ? m_outerScan.Tree() : m_outerTree; }
     // The document without the device elements: its "Devices" element is empty.
     pugi::xml_document& Outer() { return m_outer; }
     // The roots of the runs, in document order: their children are the
@@ -47,18 +56,30 @@ private:
     // each and at most maxParts, and copies out the outer text; false when
     // the text does not split.
     bool Plan(const char* text, size_t length, size_t runBytes, size_t maxParts);
+    // The text from the start to the device part and from its end on, and
+    // the scanner's padding after it.
+    void CopyOuter();
+    size_t OuterLength() const;
     bool ParseOuterText();
-    // Whether the outer document's "Devices" is the element cut out, left empty.
+    // Whether the outer document's "Devices" is the element cut out, left
+    // empty: as parsed by pugixml, as scanned.
     bool OuterFits() const;
+    bool ScannedOuterFits() const;
     bool ParseRun(size_t k, pugi::xml_document& doc, std::vector<char>* copy) const;
     // Run k with zeros after it, in copy: the scanner's padding.
     void CopyRun(size_t k, std::vector<char>& copy) const;
 
     const char* m_text = nullptr;
-    size_t m_devices = 0;         // offset of "<Devices"
-    std::vector<size_t> m_starts; // run k is [m_starts[k], m_starts[k + 1])
-    std::vector<char> m_outerText;
+    size_t m_length = 0;
+    size_t m_devices = 0;          // offset of "<Devices"
+    std::vector<size_t> m_starts;  // run k is [m_starts[k], m_starts[k + 1])
+    size_t m_inner = 0;            // offset of the device part
+    size_t m_close = 0;            // offset of "</Devices"
+    std::vector<char> m_outerText; // PADDING zeros after the text
     pugi::xml_document m_outer;
+    ZqoRunScanner m_outerScan;
+    ZqoElemTree m_outerTree;
+    bool m_outerScanned = false;
     std::vector<std::unique_ptr<pugi::xml_document>> m_runs;
     std::vector<pugi::xml_node> m_lists;
 };
