@@ -44,6 +44,8 @@ public:
     // After ScanOuter: the outer document, whose children are its top-level
     // elements, and the tree that holds it.
     ZqoElem OuterRoot() { return OuterTree().Root(); }
+    // Whether the scanner read it.
+    bool OuterScanned() const { return m_outerScanned; }
     ZqoElemTree& OuterTree() { return m_outerScanned ? m_outerScan.Tree() : m_outerTree; }
     // The document without the device elements: its "Devices" element is empty.
     pugi::xml_document& Outer() { return m_outer; }

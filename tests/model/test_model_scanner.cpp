@@ -302,3 +302,283 @@ TEST(RunScanner, SplitRunsAreScannedOrParsedInTurn)
         EXPECT_EQ(parsed, scanned);
     }
 }
+
+namespace {
+
+// The text around the device part of a large document, written out byte by
+// byte: head from the declaration to the device table's start tag, tail
+// from its end tag on.
+struct Outer {
+    const char* what;
+    std::string head, tail;
+    bool streamed = true; // the device part is read run by run
+};
+
+std::string WithOuter(const Outer& c)
+{
+    std::string s = std::string(largeorg::kDecl) + c.head + "\t<Devices MaxDevID=\"4000\">\n";
+    for (int d = 0; d < 3000; ++d)
+        s += largeorg::Device(1000 + d);
+    return s + "\t</Devices>\n" + c.tail;
+}
+
+const char* kRights = "\t<ChannelRight>\n\t\t<Right id=\"1007\" right=\"111\"/>\n"
+                      "\t\t<Right id=\"1008$1$0$2\" right=\"1\"/>\n\t\t<Right id=\"77\" right=\"1\"/>\n"
+                      "\t</ChannelRight>\n</Organization>\n";
+
+// Outer texts the scanner reads: every tree, member, value and right the
+// store keeps is in them.
+const std::vector<Outer>& TakenOuters()
+{
+    static const std::vector<Outer> cases = {
+        {"two trees in the writer's form",
+         "<Organization>\n\t<Department coding=\"001\" name=\"HQ\" modifytime=\"1700000000\" MaxDepID=\"2\" sn=\"S\" "
+         "memo=\"m\" deptype=\"1\" depsort=\"3\" isPlatform=\"1\" chargebooth=\"4\" orgExtType=\"7\">\n"
+         "\t\t<Device id=\"1000\"/>\n\t\t<Device id=\"1007\"/>\n"
+         "\t\t<Channel id=\"1000$1$0$2\" optPrePoint=\"4\" sort=\"9\"/>\n\t\t<Channel id=\"1000$1$0$1\" sort=\"6\"/>\n"
+         "\t\t<Customer type=\"2\" address=\"Main St\" node_code=\"C1\" login_name=\"cu\"/>\n"
+         "\t\t<Department coding=\"001001\" name=\"East\">\n\t\t\t<Device id=\"1014\"/>\n"
+         "\t\t\t<Net type=\"5\" address=\"Net St\" node_code=\"N9\" urgent_phone=\"555\"/>\n"
+         "\t\t</Department>\n\t</Department>\n"
+         "\t<Department coding=\"002\" name=\"Second\">\n\t\t<Device id=\"1000\"/>\n"
+         "\t\t<Department coding=\"002001\" name=\"S1\"><Device id=\"1021\"/></Department>\n\t</Department>\n",
+         kRights},
+        {"texts to decode",
+         "<Organization><Department coding=\"001\" name=\"R&amp;D &#x4E2D;&#20013;\" memo=\"a&lt;b&gt;\" "
+         "sn=\"tab\there\" modifytime=\"x\r\ny\"><Customer address='say \"hi\"' node_code=\"&#65;\"/>"
+         "<Department coding=\"001001\" name=\"it&apos;s\"/></Department>\n",
+         kRights},
+        {"members out of order and repeated",
+         "<Organization><Department coding=\"001\"><Device id=\"1021\"/><Device id=\"1000\"/><Device id=\"1021\"/>"
+         "<Channel id=\"1021$1$0$2\"/><Channel id=\"1000$1$0$1\" optPrePoint=\"3\"/><Channel id=\"1021$1$0$2\"/>"
+         "<Channel id=\"1021$1$0$10\"/><Channel id=\"1021$1$0$9\"/></Department>\n",
+         kRights},
+        {"spaced otherwise, single quotes, open and close forms",
+         "<Organization >\r\n<Department\r\ncoding = '001'\tname=\"Sp\"  ><Device id='1000'></Device>"
+         "<Channel\nid=\"1000$1$0$1\"\nsort = \"2\" ></Channel><Department coding=\"001001\"></Department  >"
+         "</Department >\r\n",
+         "<ChannelRight ><Right id='1007' right='101' ></Right></ChannelRight></Organization >\r\n"},
+        {"elements and text around the organisation",
+         "<Extra a=\"1\"/>text<Organization><Department coding=\"001\" name=\"HQ\"><Device id=\"1000\"/>"
+         "</Department>\n",
+         "</Organization>\n<Tail/>\n"},
+        {"members without ids and a department without a code",
+         "<Organization><Department coding=\"001\"><Device/><Channel sort=\"3\"/><Department name=\"none\"/>"
+         "<Device ident=\"1099\" id=\"1021\"/><Channel identity=\"1099$1$0$1\" id=\"1021$1$0$2\"/>"
+         "<Department coding=\"001002\" name=\"Two\"><Device id=\"1000\"/></Department></Department>\n",
+         "<ChannelRight><Right right=\"1\"/><Right id=\"1000\"/></ChannelRight></Organization>\n"},
+        {"no rights, attributes on the device table",
+         "<Organization><Department coding=\"001\"><Device id=\"1000\"/></Department>\n", "</Organization>\n"},
+    };
+    return cases;
+}
+
+// Outer texts left to pugixml: the scanner refuses them, or the device
+// table is not where the split looked for it. Malformed ones fail.
+const std::vector<Outer>& OtherOuters()
+{
+    static const std::vector<Outer> cases = {
+        {"comment", "<Organization><Department coding=\"001\"><!-- c --><Device id=\"1000\"/></Department>\n", kRights},
+        {"processing instruction", "<Organization><?pi x?><Department coding=\"001\" name=\"P\"/>\n", kRights},
+        {"CDATA", "<Organization><Department coding=\"001\"><![CDATA[<x>]]></Department>\n", kRights},
+        {"document type", "<!DOCTYPE Organization><Organization><Department coding=\"001\"/>\n", kRights},
+        {"unknown entity", "<Organization><Department coding=\"001\" name=\"a&nbsp;b\"/>\n", kRights},
+        {"comment in the rights", "<Organization><Department coding=\"001\"/>\n",
+         "<ChannelRight><!-- r --><Right id=\"1007\" right=\"1\"/></ChannelRight></Organization>\n"},
+        {"device table inside a department", "<Organization><Department coding=\"001\"><Device id=\"1000\"/>\n",
+         "</Department></Organization>\n", false},
+        {"device table outside the organisation", "<Organization><Department coding=\"001\"/></Organization>\n", "\n",
+         false},
+        {"department never closed", "<Organization><Department coding=\"001\"><Department coding=\"001001\">\n",
+         kRights, false},
+        {"mismatched end tag", "<Organization><Department coding=\"001\"></Departmen>\n", kRights, false},
+        {"attribute without quotes", "<Organization><Department coding=001/>\n", kRights, false},
+        {"rights never closed", "<Organization><Department coding=\"001\"/>\n",
+         "<ChannelRight><Right id=\"1007\" right=\"1\"></ChannelRight></Organization>\n", false},
+        {"end tag with nothing open", "<Organization><Department coding=\"001\"/>\n",
+         "</Organization></Organization>\n", false},
+        {"zero byte", std::string("<Organization><Department coding=\"001\" name=\"a\0b\"/>\n", 52), kRights, false},
+    };
+    return cases;
+}
+
+// What a store holds beyond what it writes: both trees, department values,
+// sort numbers, the depth cut and the device ids.
+std::string Facts(DGroupParser& p)
+{
+    std::string out;
+    auto dep = [&](const char* code) {
+        DepInfo d;
+        if (p.GetDepInfo(code, d) == 0)
+            out += std::string(code) + ": " + d.strName.str() + "|" + d.strModifyTime.str() + "|" + d.strSn.str() +
+                   "|" + d.strMemo.str() + "|" + std::to_string(d.nDepType) + "|" + std::to_string(d.nDepSort) + "|" +
+                   std::to_string(d.nChargeBooth) + "|" + std::to_string(d.nOrgExtType) + "\n";
+        DepCustomerInfo cu;
+        if (p.GetDepCustomer(code, cu) == 0)
+            out += "  customer " + std::to_string(cu.type) + "|" + cu.address.str() + "|" + cu.node_code.str() + "|" +
+                   cu.login_name.str() + "\n";
+        DepNetInfo net;
+        if (p.GetDepNet(code, net) == 0)
+            out += "  net " + std::to_string(net.type) + "|" + net.address.str() + "|" + net.node_code.str() + "|" +
+                   net.urgent_phone.str() + "\n";
+        for (const char* chnl : {"1000$1$0$1", "1000$1$0$2", "", "1021$1$0$2"}) {
+            int pre = 0, sort = 0;
+            if (p.GetChnlSortInfo(code, chnl, pre, sort) == 0)
+                out += std::string("  sort ") + chnl + " " + std::to_string(pre) + " " + std::to_string(sort) + "\n";
+        }
+        DepInfo d2;
+        if (p.GetDepInfo2(code, d2) == 0)
+            out += std::string("  second ") + d2.strName.str() + " " + std::to_string(p.GetDepChildCount2(code, 0)) +
+                   " " + std::to_string(p.GetDepChildCount2(code, 1)) + "\n";
+    };
+    for (const char* code : {"001", "001001", "001002", "002", "002001"})
+        dep(code);
+    out += "second tree " + std::to_string(p.IsSecondTreeLoaded()) + "\n";
+    const DepthCut cut = p.GetDepthCut();
+    out += "cut " + std::to_string(cut.departments) + " " + cut.firstCode + "\n";
+    const int n = p.GetDevIdCount();
+    std::vector<qbx::DStr> ids(static_cast<size_t>(n > 0 ? n : 0));
+    p.GetDevIdList(ids.data(), n);
+    out += "ids";
+    for (const qbx::DStr& id : ids)
+        out += " " + id.str();
+    return out + "\n";
+}
+
+// What pugixml reads of text, with the device table left empty, or "fails".
+std::string ParsedOuter(const std::string& text)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size()))
+        return "fails";
+    pugi::xml_node devices = doc.child("Organization").child("Devices");
+    while (devices.first_child())
+        devices.remove_child(devices.first_child());
+    ZqoElemTree tree;
+    tree.Build(doc);
+    std::string out;
+    Dump(tree.Root(), 0, out);
+    return out;
+}
+
+// The store and the facts of text loaded on one thread (each run in turn)
+// and on several (pugixml parses the text around the device part).
+struct Loaded {
+    int result;
+    std::string saved, facts;
+};
+
+Loaded LoadOn(bool oneThread, const std::string& text, int forceRoot = 0)
+{
+    Zqo::SetLoadThreadLimit(oneThread ? 1 : 4);
+    DGroupParser p;
+    Loaded l{Load(p, text, forceRoot), Save(p), Facts(p)};
+    Zqo::SetLoadThreadLimit(0);
+    return l;
+}
+
+} // namespace
+
+TEST(RunScanner, OuterTextReadsAsTheLibraryReadsIt)
+{
+    for (const Outer& c : TakenOuters()) {
+        const std::string text = WithOuter(c);
+        ZqoSplitParse split;
+        ASSERT_TRUE(split.ScanOuter(text.data(), text.size())) << c.what;
+        EXPECT_TRUE(split.OuterScanned()) << c.what;
+        std::string scanned;
+        Dump(split.OuterRoot(), 0, scanned);
+        EXPECT_EQ(ParsedOuter(text), scanned) << c.what;
+    }
+    for (const Outer& c : OtherOuters()) {
+        const std::string text = WithOuter(c);
+        ZqoSplitParse split;
+        ASSERT_EQ(c.streamed, split.ScanOuter(text.data(), text.size())) << c.what;
+        if (!c.streamed)
+            continue;
+        EXPECT_FALSE(split.OuterScanned()) << c.what;
+        std::string parsed;
+        Dump(split.OuterRoot(), 0, parsed);
+        EXPECT_EQ(ParsedOuter(text), parsed) << c.what;
+    }
+}
+
+TEST(RunScanner, OuterTextLoadsAsOneWholeParse)
+{
+    for (const Outer& c : TakenOuters()) {
+        const std::string text = WithOuter(c);
+        int whole = -1;
+        const std::string expected = WholeParse(text, &whole);
+        ASSERT_EQ(0, whole) << c.what;
+        const Loaded one = LoadOn(true, text), many = LoadOn(false, text);
+        ASSERT_EQ(0, one.result) << c.what;
+        EXPECT_TRUE(expected == one.saved) << c.what;
+        EXPECT_EQ(many.facts, one.facts) << c.what;
+    }
+}
+
+TEST(RunScanner, OtherOuterTextLoadsOrFailsAsOneWholeParse)
+{
+    OneThread one;
+    for (const Outer& c : OtherOuters()) {
+        const std::string text = WithOuter(c);
+        int whole = 0;
+        const std::string expected = WholeParse(text, &whole);
+        DGroupParser p;
+        EXPECT_EQ(whole, Load(p, text)) << c.what;
+        if (whole == 0) {
+            EXPECT_TRUE(expected == Save(p)) << c.what;
+            continue;
+        }
+        // A failed load leaves the store as it was.
+        DGroupParser q;
+        ASSERT_EQ(0, Load(q, fixture::kOrgDoc));
+        const std::string before = Save(q);
+        EXPECT_EQ(whole, Load(q, text)) << c.what;
+        EXPECT_TRUE(before == Save(q)) << c.what;
+    }
+}
+
+TEST(RunScanner, OuterValuesByteForByte)
+{
+    // Spelled out once more without the library.
+    const Loaded l = LoadOn(true, WithOuter(TakenOuters()[1]));
+    ASSERT_EQ(0, l.result);
+    EXPECT_NE(std::string::npos, l.facts.find("001: R&D \xE4\xB8\xAD\xE4\xB8\xAD|x y|tab here|a<b>|0|0|0|0\n"
+                                              "  customer 0|say \"hi\"|A|\n"))
+        << l.facts;
+    EXPECT_NE(std::string::npos, l.facts.find("001001: it's|")) << l.facts;
+    const Loaded first = LoadOn(true, WithOuter(TakenOuters()[0]));
+    EXPECT_NE(std::string::npos, first.facts.find("  sort 1000$1$0$1 -1 6\n  sort 1000$1$0$2 4 9\n")) << first.facts;
+    EXPECT_NE(std::string::npos, first.facts.find("  second Second 1 1\n")) << first.facts;
+    EXPECT_NE(std::string::npos, first.facts.find("ids 1000 1007 1014\n")) << first.facts;
+    EXPECT_NE(std::string::npos, first.saved.find("<Devices MaxDevID=\"4000\">")) << first.saved.substr(0, 300);
+    // Members are named by "id" alone, not by a longer name that starts so.
+    const Loaded ids = LoadOn(true, WithOuter(TakenOuters()[5]));
+    EXPECT_NE(std::string::npos, ids.facts.find("ids 1000 1021\n")) << ids.facts;
+}
+
+TEST(RunScanner, OuterRootCodeAndDepthCut)
+{
+    // The first department filed as "001" whatever its code.
+    const Outer forced{"root coded otherwise",
+                       "<Organization><Department coding=\"009\" name=\"Nine\"><Department coding=\"009001\"/>"
+                       "<Device id=\"1000\"/></Department>\n",
+                       kRights};
+    const Loaded one = LoadOn(true, WithOuter(forced), 1), many = LoadOn(false, WithOuter(forced), 1);
+    ASSERT_EQ(0, one.result);
+    EXPECT_EQ(many.saved, one.saved);
+    EXPECT_NE(std::string::npos, one.facts.find("001: Nine|")) << one.facts;
+
+    // Departments nested deeper than the trees keep are counted.
+    std::string deep = "<Organization><Department coding=\"001\">";
+    for (int i = 0; i < 300; ++i)
+        deep += "<Department coding=\"d" + std::to_string(i) + "\">";
+    for (int i = 0; i < 300; ++i)
+        deep += "</Department>";
+    const Outer nested{"300 levels", deep + "</Department>\n", kRights};
+    const Loaded cutOne = LoadOn(true, WithOuter(nested)), cutMany = LoadOn(false, WithOuter(nested));
+    ASSERT_EQ(0, cutOne.result);
+    EXPECT_NE(std::string::npos, cutOne.facts.find("cut 44 d256\n")) << cutOne.facts;
+    EXPECT_EQ(cutMany.facts, cutOne.facts);
+}
