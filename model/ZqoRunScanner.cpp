@@ -446,7 +446,10 @@ bool ZqoRunScanner::Scan(char* text, size_t length)
     char* s = text;
     for (;;) {
         // Text between elements: no reader looks at it, and pugixml takes any.
-        char* lt = strchr(s, '<');
+        // Most often it is a line end and an indent.
+        while (Is(*s, SPACE))
+            ++s;
+        char* lt = *s == '<' ? s : strchr(s, '<');
         if (!lt)
             return s + strlen(s) == end && !m_tree.Depth();
         s = lt + 1;
