@@ -38,6 +38,27 @@ void ZqoElemTree::AddAttrs(pugi::xml_node element)
         AddAttr(a.name(), strlen(a.name()), a.value(), strlen(a.value()));
 }
 
+void ZqoElemTree::BuildSized(pugi::xml_node element)
+{
+    struct Count : pugi::xml_tree_walker {
+        size_t nodes = 1, attrs = 0;
+        bool for_each(pugi::xml_node& n) override
+        {
+            if (n.type() == pugi::node_element) {
+                ++nodes;
+                for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+                    ++attrs;
+            }
+            return true;
+        }
+    } count;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        ++count.attrs;
+    element.traverse(count);
+    Reserve(count.nodes, count.attrs);
+    Build(element);
+}
+
 void ZqoElemTree::Build(pugi::xml_node element)
 {
     Reset(element.name());

@@ -19,6 +19,9 @@ public:
     // Makes the tree element and its element descendants (the texts stay in
     // element's document, which must outlive the tree's use).
     void Build(pugi::xml_node element);
+    // The same with the arrays sized for element first: a large tree built
+    // once holds no room it grew through.
+    void BuildSized(pugi::xml_node element);
     // Room for nodes elements and attrs attributes without growing.
     void Reserve(size_t nodes, size_t attrs);
 

@@ -53,7 +53,7 @@ ZqoElem Flat(ZqoElemTree& tree, pugi::xml_node element)
 {
     if (!element)
         return kNoElem;
-    tree.Build(element);
+    tree.BuildSized(element);
     return tree.Root();
 }
 

@@ -301,7 +301,7 @@ bool ZqoSplitParse::ScanOuter(const char* data, size_t length)
     CopyOuter();
     if (!ParseOuterText() || !OuterFits())
         return false;
-    m_outerTree.Build(m_outer);
+    m_outerTree.BuildSized(m_outer);
     return true;
 }
 
