@@ -80,53 +80,50 @@ int ZqoImp::ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree
     pugi::xml_node dep1 = org.child("Department");
     pugi::xml_node dep2 = dep1 && secondTree ? dep1.next_sibling("Department") : pugi::xml_node();
     pugi::xml_node devices = org.child("Devices");
-    ZqoElemTree tree1, tree2, rights;
-    const OrgParts parts{&tree1,
-                         Flat(tree1, dep1),
-                         Flat(tree2, dep2),
-                         Flat(rights, org.child("ChannelRight")),
-                         bool(devices),
-                         std::max(tree1.MaxDepth(), tree2.MaxDepth()) > ZqoDep::MAX_DEPTH};
+    pugi::xml_node rights = org.child("ChannelRight");
     const std::vector<pugi::xml_node> lists = deviceLists ? *deviceLists : std::vector<pugi::xml_node>{devices};
-    ReadOrganization(parts, forceRoot, secondTree, [&](int threads) {
+    // The trees and the device table share nothing: the table (devices, then
+    // their rights) is read beside the trees. Each side copies its elements
+    // into flat trees of its own.
+    auto table = [&](int threads) {
         if (devices)
             m_devMgr.ReadXml(devices, lists, threads);
+        ZqoElemTree flat;
+        if (rights)
+            m_devMgr.ReadChannelRight(Flat(flat, rights));
+    };
+    const int threads = LoadThreads();
+    const bool beside = threads > 1 && devices;
+    RunParts(beside ? 2 : 1, [&](int part) {
+        if (part == 0 && beside)
+            return table(threads - 1);
+        ZqoElemTree tree1, tree2;
+        const ZqoElem e1 = Flat(tree1, dep1), e2 = Flat(tree2, dep2);
+        ReadTrees(tree1, e1, e2, std::max(tree1.MaxDepth(), tree2.MaxDepth()) > ZqoDep::MAX_DEPTH, forceRoot,
+                  secondTree);
+        if (!beside)
+            table(1);
     });
     return 0;
 }
 
-void ZqoImp::ReadOrganization(const OrgParts& org, int forceRoot, bool secondTree,
-                              const std::function<void(int)>& readTable)
+void ZqoImp::ReadTrees(ZqoElemTree& tree1, const ZqoElem& dep1, const ZqoElem& dep2, bool deep, int forceRoot,
+                       bool secondTree)
 {
     if (forceRoot == 1) {
-        if (const ZqoElemAttr* code = org.dep1 ? org.dep1.FindAttr("coding") : nullptr)
-            org.tree->SetAttrValue(code, "001", 3);
-    } else if (secondTree && m_secondTreeLoaded && !org.dep2 && org.dep1) {
-        m_root2->ReadSecond(org.dep1);
+        if (const ZqoElemAttr* code = dep1 ? dep1.FindAttr("coding") : nullptr)
+            tree1.SetAttrValue(code, "001", 3);
+    } else if (secondTree && m_secondTreeLoaded && !dep2 && dep1) {
+        m_root2->ReadSecond(dep1);
     }
-    if (org.deep)
-        NoteDepthCut(org.dep1, org.dep2, m_depthCut);
-    // The trees and the device table share nothing: the table (devices, then
-    // their rights) is read beside the trees.
-    const int threads = LoadThreads();
-    const bool beside = threads > 1 && org.devices;
-    auto table = [&](int tableThreads) {
-        readTable(tableThreads);
-        if (org.rights)
-            m_devMgr.ReadChannelRight(org.rights);
-    };
-    RunParts(beside ? 2 : 1, [&](int part) {
-        if (part == 0 && beside)
-            return table(threads - 1);
-        if (org.dep1)
-            m_root1->Read(org.dep1);
-        if (org.dep2) {
-            m_secondTreeLoaded = true;
-            m_root2->ReadSecond(org.dep2);
-        }
-        if (!beside)
-            table(1);
-    });
+    if (deep)
+        NoteDepthCut(dep1, dep2, m_depthCut);
+    if (dep1)
+        m_root1->Read(dep1);
+    if (dep2) {
+        m_secondTreeLoaded = true;
+        m_root2->ReadSecond(dep2);
+    }
 }
 
 int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
@@ -173,18 +170,14 @@ bool ZqoImp::LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t lengt
     const ZqoElem org = Named(split.OuterRoot().FirstChild(), "Organization");
     const ZqoElem dep1 = Named(org.FirstChild(), "Department");
     const ZqoElem devices = Named(org.FirstChild(), "Devices");
-    const OrgParts parts{&split.OuterTree(),
-                         dep1,
-                         dep1 ? Named(dep1.Next(), "Department") : kNoElem,
-                         Named(org.FirstChild(), "ChannelRight"),
-                         bool(devices),
-                         split.OuterTree().MaxDepth() > ZqoDep::MAX_DEPTH};
     // The first tree usually names every device.
     m_index1.Reserve(m_devMgr.Devices().size());
-    ReadOrganization(parts, forceRoot, true, [&](int) {
-        if (devices)
-            m_devMgr.ReadXml(devices);
-    });
+    ReadTrees(split.OuterTree(), dep1, dep1 ? Named(dep1.Next(), "Department") : kNoElem,
+              split.OuterTree().MaxDepth() > ZqoDep::MAX_DEPTH, forceRoot, true);
+    if (devices)
+        m_devMgr.ReadXml(devices);
+    if (const ZqoElem rights = Named(org.FirstChild(), "ChannelRight"))
+        m_devMgr.ReadChannelRight(rights);
     return true;
 }
 

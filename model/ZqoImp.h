@@ -3,7 +3,6 @@
 // channels, and the device-id indexes, all under one re-entrant mutex.
 // Every operation returns 0 (or a count) on success and -1 for "not found",
 // and hands out copies only.
-#include <functional>
 #include <vector>
 
 #include "model/ChannelInfo.h"
@@ -137,18 +136,11 @@ private:
     // children of "Devices" (see ZqoSplitParse).
     int ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree,
                      const std::vector<pugi::xml_node>* deviceLists = nullptr);
-    // The parts of an "Organization" element read as flat elements (null
-    // elements where absent).
-    struct OrgParts {
-        ZqoElemTree* tree; // holds dep1
-        ZqoElem dep1, dep2, rights;
-        bool devices; // "Devices" is there
-        bool deep;    // elements may lie deeper than the trees keep
-    };
-    // Reads the trees, and after them or beside them the device table
-    // (readTable, given the threads it may use) and the rights.
-    void ReadOrganization(const OrgParts& org, int forceRoot, bool secondTree,
-                          const std::function<void(int)>& readTable);
+    // Reads the department trees of a document from flat elements (null
+    // where absent): tree1 holds dep1; deep: elements may lie deeper than
+    // the trees keep.
+    void ReadTrees(ZqoElemTree& tree1, const ZqoElem& dep1, const ZqoElem& dep2, bool deep, int forceRoot,
+                   bool secondTree);
     // One-thread load of a large document whose device elements are read
     // piece by piece (see ZqoSplitParse); false, with the store unchanged,
     // when the document is to be parsed whole.
