@@ -1,6 +1,11 @@
 // The organisation document. The first byte picks the path:
-// - even: the input is loaded into the store and written, three times over;
-//   oracle: the second and third writes are the same text.
+// - 0 modulo 4: the input is loaded into the store and written, three times
+//   over; oracle: the second and third writes are the same text.
+// - 2 modulo 4: the input is the text around the device part (department
+//   trees before it, then after a zero byte the rights) of a document whose
+//   device table is read in runs; oracle: loaded on one thread (where the run
+//   scanner reads that text) it loads, or fails, and writes as when it is
+//   parsed in pieces on several threads.
 // - 1 modulo 4: the input is the device part of a document made large enough
 //   to be parsed in pieces; oracle: when the split parse succeeds, its outer
 //   document and its device runs print as one parse of the whole text does,
@@ -9,6 +14,7 @@
 // - 3 modulo 4: the input is one run of device elements; oracle: when the
 //   run scanner takes it, pugixml parses it to the same elements, and the
 //   devices read from either write the same.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,16 +27,20 @@
 #include "model/ZqoDevMgr.h"
 #include "model/ZqoElemTree.h"
 #include "model/ZqoImp.h"
+#include "model/ZqoParallel.h"
 #include "model/ZqoRunScanner.h"
 #include "model/ZqoSplitParse.h"
 
 namespace {
 
-std::string Saved(const std::string& text)
+std::string Saved(const std::string& text, int* result = nullptr)
 {
     Zqo::ZqoImp store;
     std::string buffer(text);
-    if (store.LoadBuffer(&buffer[0], int(buffer.size()), 0) != 0)
+    const int rc = store.LoadBuffer(&buffer[0], int(buffer.size()), 0);
+    if (result)
+        *result = rc;
+    if (rc != 0)
         return std::string();
     qbx::DStr out;
     store.SaveToString(out);
@@ -61,6 +71,39 @@ void RoundTrip(const std::string& text)
         return;
     const std::string twice = Saved(once);
     if (twice.empty() || Saved(twice) != twice)
+        abort();
+}
+
+// A device table large enough to be read in runs.
+const std::string& DeviceTable()
+{
+    static const std::string table = [] {
+        // Few devices with long names: the runs are large, the store small.
+        const std::string name(4000, 'D');
+        std::string t = "<Devices>";
+        for (int id = 1000001; t.size() < Zqo::ZqoSplitParse::MIN_SPLIT_BYTES + 64; ++id)
+            t += "<Device id=\"" + std::to_string(id) + "\" name=\"" + name + "\" type=\"1\"/>";
+        return t + "</Devices>";
+    }();
+    return table;
+}
+
+// The outer text read by the run scanner on one thread, and by pugixml when
+// the document is parsed in pieces on several.
+void Outer(const std::string& outer)
+{
+    const size_t cut = std::min(outer.find('\0'), outer.size());
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Organization>" + outer.substr(0, cut) +
+                             DeviceTable() + outer.substr(std::min(cut + 1, outer.size())) + "</Organization>\n";
+    if (!CodesAreUnique(text))
+        return;
+    int scannedRc = 0, piecesRc = 0;
+    Zqo::SetLoadThreadLimit(1);
+    const std::string scanned = Saved(text, &scannedRc);
+    Zqo::SetLoadThreadLimit(4);
+    const std::string pieces = Saved(text, &piecesRc);
+    Zqo::SetLoadThreadLimit(0);
+    if (scannedRc != piecesRc || scanned != pieces)
         abort();
 }
 
@@ -142,9 +185,8 @@ void Split(const std::string& part)
     std::string inTurn, scannedElements;
     const bool runs = streamed.ParseOuter(text.data(), text.size()) &&
                       streamed.ReadRuns([&inTurn](pugi::xml_node run) { inTurn += Children(run); });
-    const bool scans =
-        scanned.ParseOuter(text.data(), text.size()) &&
-        scanned.ScanRuns([&scannedElements](const Zqo::ZqoElem& run) { Dump(run, 0, scannedElements); });
+    const bool scans = scanned.ParseOuter(text.data(), text.size()) &&
+                       scanned.ScanRuns([&scannedElements](const Zqo::ZqoElem& run) { Dump(run, 0, scannedElements); });
     if (runs != scans)
         abort();
     if (!pieces && !runs)
@@ -179,6 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] & 3) {
     case 1: Split(text); break;
+    case 2: Outer(text); break;
     case 3: Scan(text); break;
     default: RoundTrip(text); break;
     }
