@@ -205,6 +205,17 @@ std::string WithRun(const std::string& run)
     return text;
 }
 
+// A load of text that fails with whole leaves a loaded store as it was
+// (it takes back the runs read before the fault).
+void ExpectFailedLoadKeepsTheStore(const std::string& text, int whole, const std::string& what)
+{
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, fixture::kOrgDoc));
+    const std::string before = Save(p);
+    EXPECT_EQ(whole, Load(p, text)) << what;
+    EXPECT_TRUE(before == Save(p)) << what;
+}
+
 } // namespace
 
 TEST(RunScanner, TakesWhatItReadsAsTheLibraryDoes)
@@ -271,14 +282,8 @@ TEST(RunScanner, RefusedRunsLoadOrFailAsOneWholeParse)
         const std::string none = Save(empty);
         EXPECT_EQ(whole, Load(empty, text)) << c.what;
         EXPECT_TRUE((whole == 0 ? expected : none) == Save(empty)) << c.what;
-        if (whole == 0)
-            continue;
-        // A failed load takes back the runs read before the fault.
-        DGroupParser p;
-        ASSERT_EQ(0, Load(p, fixture::kOrgDoc));
-        const std::string before = Save(p);
-        EXPECT_EQ(whole, Load(p, text)) << c.what;
-        EXPECT_TRUE(before == Save(p)) << c.what;
+        if (whole != 0)
+            ExpectFailedLoadKeepsTheStore(text, whole, c.what);
     }
 }
 
@@ -530,12 +535,7 @@ TEST(RunScanner, OtherOuterTextLoadsOrFailsAsOneWholeParse)
             EXPECT_TRUE(expected == Save(p)) << c.what;
             continue;
         }
-        // A failed load leaves the store as it was.
-        DGroupParser q;
-        ASSERT_EQ(0, Load(q, fixture::kOrgDoc));
-        const std::string before = Save(q);
-        EXPECT_EQ(whole, Load(q, text)) << c.what;
-        EXPECT_TRUE(before == Save(q)) << c.what;
+        ExpectFailedLoadKeepsTheStore(text, whole, c.what);
     }
 }
 
