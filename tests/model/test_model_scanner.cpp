@@ -60,17 +60,23 @@ std::string Scanned(const std::string& run)
     return narrow;
 }
 
+// The elements below node, one line each, as the store's flat tree holds them.
+std::string Dumped(const pugi::xml_node& node)
+{
+    ZqoElemTree tree;
+    tree.Build(node);
+    std::string out;
+    Dump(tree.Root(), 0, out);
+    return out;
+}
+
 // What pugixml reads of run, parsed as the split parse parses one, or "fails".
 std::string Parsed(const std::string& run)
 {
     pugi::xml_document doc;
     if (!doc.load_buffer(run.data(), run.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8))
         return "fails";
-    ZqoElemTree tree;
-    tree.Build(doc);
-    std::string out;
-    Dump(tree.Root(), 0, out);
-    return out;
+    return Dumped(doc);
 }
 
 struct Case {
@@ -459,11 +465,7 @@ std::string ParsedOuter(const std::string& text)
     pugi::xml_node devices = doc.child("Organization").child("Devices");
     while (devices.first_child())
         devices.remove_child(devices.first_child());
-    ZqoElemTree tree;
-    tree.Build(doc);
-    std::string out;
-    Dump(tree.Root(), 0, out);
-    return out;
+    return Dumped(doc);
 }
 
 // The store and the facts of text loaded on one thread (each run in turn)
