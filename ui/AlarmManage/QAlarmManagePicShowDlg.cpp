@@ -18,10 +18,6 @@
 
 namespace Wyn {
 
-namespace {
-const char kMsgContext[] = "Wyn::QAlarmManagePicShowDlg";
-}
-
 QAlarmManagePicShowDlg::QAlarmManagePicShowDlg(QWidget* parent)
     : QWidget(parent), m_pDrawer(new QIvsPicRuleDrawer(this)), m_pNotifyDlg(new QNotifyDlg(this)),
       m_labelPic(new QLabel(this)), m_cbxRule(new QCheckBox(this)), m_labelDescription(new QLabel(this)),

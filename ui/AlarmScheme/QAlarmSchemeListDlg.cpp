@@ -27,7 +27,6 @@ namespace Wyn {
 namespace {
 
 const int kRecordRole = Qt::UserRole;
-const int kWatchdogMs = 10000;
 
 QString Utf8(const std::string& s)
 {

@@ -17,9 +17,6 @@ namespace Wyn {
 
 namespace {
 
-// Recorded rows keep their source in the row's data.
-const int kSourceRole = Qt::UserRole + 1;
-
 QStandardItem* cell(const QString& text)
 {
     auto* item = new QStandardItem(text);

@@ -69,7 +69,7 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* parent) : QWidget(parent), m_rea
     setObjectName("QDownloadByFileWnd");
     setWindowTitle(QCoreApplication::translate("QDownloadByFileWnd", "QDownloadByFile"));
     resize(546, 490);
-    auto place = [this](QWidget* w, const char* name, int x, int y, int width, int height) {
+    auto place = [](QWidget* w, const char* name, int x, int y, int width, int height) {
         w->setObjectName(name);
         w->setGeometry(x, y, width, height);
     };

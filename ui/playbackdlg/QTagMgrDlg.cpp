@@ -31,7 +31,6 @@
 namespace Wyn {
 
 namespace {
-const char kContext[] = "QTagMgrDlg";
 const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 const int kColumnWidths[QTagMgrDlg::COLUMN_COUNT] = {50, 120, 120, 140, 140, 100, 140, 100};
 

@@ -12,7 +12,6 @@
 namespace Wyn {
 
 namespace {
-const char kContext[] = "QUDSChnlSelTreeWnd";
 const int kMatrixChannelBit = 10;
 } // namespace
 
