@@ -8,6 +8,7 @@
 #include "ui/Ptz/PtzTypes.h"
 #include "ui/Ptz/QPtzCtrl.h"
 #include "ui/common/QCommonSkin.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -74,15 +75,9 @@ void QPtzMenuDlg::FitMenuButtons()
 {
     // The menu switch and cancel keep one width, wide enough for either text of the switch.
     ensurePolished();
-    m_btnPtzMenuOpen->ensurePolished();
-    const QString shown = m_btnPtzMenuOpen->text();
-    int width = 105;
-    for (const QString& text :
-         {QObject::tr("Open Ptz Menu"), QObject::tr("Close Ptz Menu"), shown, m_btnPtzMenuCanCle->text()}) {
-        m_btnPtzMenuOpen->setText(text);
-        width = qMax(width, m_btnPtzMenuOpen->sizeHint().width());
-    }
-    m_btnPtzMenuOpen->setText(shown);
+    const int width = qMax(
+        105, TextWidth::ButtonWidthFor(m_btnPtzMenuOpen, {QObject::tr("Open Ptz Menu"), QObject::tr("Close Ptz Menu"),
+                                                          m_btnPtzMenuOpen->text(), m_btnPtzMenuCanCle->text()}));
     for (QPushButton* b : {m_btnPtzMenuOpen, m_btnPtzMenuCanCle})
         b->setGeometry(b->x(), b->y(), width, b->height());
 }

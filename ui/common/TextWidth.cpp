@@ -1,5 +1,6 @@
 #include "ui/common/TextWidth.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -73,6 +74,19 @@ int TextWidth::FieldWidthFor(QLineEdit* field, const QString& text)
     const int width = field->fontMetrics().horizontalAdvance(text) + 2 * 2 + 2 + inner.left() + inner.right() +
                       margins.left() + margins.right();
     return field->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(width, field->height()), field).width();
+}
+
+int TextWidth::ButtonWidthFor(QAbstractButton* button, const QStringList& texts)
+{
+    button->ensurePolished();
+    const QString shown = button->text();
+    int width = 0;
+    for (const QString& text : texts) {
+        button->setText(text);
+        width = qMax(width, button->sizeHint().width());
+    }
+    button->setText(shown);
+    return width;
 }
 
 void TextWidth::GrowToText(QWidget* w)

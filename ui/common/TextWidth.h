@@ -1,9 +1,11 @@
 #pragma once
 // Widths a form gives that a text (a translation, a larger font) may need more of.
+class QAbstractButton;
 class QAbstractScrollArea;
 class QHeaderView;
 class QLineEdit;
 class QString;
+class QStringList;
 class QWidget;
 
 namespace Wyn {
@@ -24,6 +26,8 @@ public:
     static void ViewHoldsSections(QAbstractScrollArea* view, QHeaderView* header);
     // The width field takes to show text whole under its style sheet and font.
     static int FieldWidthFor(QLineEdit* field, const QString& text);
+    // The widest button takes to show any of texts whole under its sheet and font (its own text stays).
+    static int ButtonWidthFor(QAbstractButton* button, const QStringList& texts);
     // A widget placed by its geometry grows, never shrinks, to the width its text needs under its sheet.
     static void GrowToText(QWidget* w);
     // Widens the sections of header that are narrower than their titles.

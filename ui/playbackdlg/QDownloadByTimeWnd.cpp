@@ -13,6 +13,7 @@
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonSkin.h"
+#include "ui/common/TextWidth.h"
 #include "ui/playbackdlg/DownloadJobs.h"
 #include "ui/playbackdlg/IDownloadOwner.h"
 #include "ui/playbackdlg/QDownLoadMgrDlg.h"
@@ -96,21 +97,13 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* parent) : QWidget(parent)
 
 void QDownloadByTimeWnd::FitRows()
 {
-    QCheckBox* probe = tmChkBox[0];
     ensurePolished();
-    probe->ensurePolished();
-    const QString shown = probe->text();
-    int column = 105;
     QStringList texts = {QCoreApplication::translate("QDownloadByTimeWnd", "Not Downloaded"),
                          QCoreApplication::translate("QDownloadByTimeWnd", "Wait for Downloading"),
                          QCoreApplication::translate("QDownloadByTimeWnd", "Finish Downloading")};
     for (int state = 0; state <= 6; ++state)
         texts << StateText(state);
-    for (const QString& text : texts) {
-        probe->setText(text);
-        column = qMax(column, probe->sizeHint().width());
-    }
-    probe->setText(shown);
+    const int column = qMax(105, TextWidth::ButtonWidthFor(tmChkBox[0], texts));
     const int shift = column - 105;
     for (int i = 0; i < ROW_COUNT; ++i) {
         const int y = tmChkBox[i]->y();
