@@ -92,7 +92,6 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* parent) : QWidget(parent)
     QString sheet;
     if (QCommon::ReadFileToString("skin/theme/QPlayBackCtrl/" + objectName() + ".qss", sheet))
         setStyleSheet(sheet);
-    FitRows();
 }
 
 void QDownloadByTimeWnd::FitRows()

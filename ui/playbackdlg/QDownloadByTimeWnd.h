@@ -29,7 +29,8 @@ class QDownloadByTimeWnd : public QWidget {
     Q_OBJECT
 public:
     // The status column takes the width of its longest status under the current sheet; the rest of each row
-    // moves right of it and the window's least width grows with the rows.
+    // moves right of it and the window's least width grows with the rows. The dialog holding it calls it once
+    // its own sheet applies.
     void FitRows();
     enum { ROW_COUNT = 10 };
 
