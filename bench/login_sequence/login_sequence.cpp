@@ -103,10 +103,8 @@ public:
 bool StartSim(const orgbench::OrgSize& size, const std::string& path, simtest::SimProcess& sim)
 {
     setenv("TOLVA_BIN_DIR", getenv("TOLVA_BIN_DIR") ? getenv("TOLVA_BIN_DIR") : TOLVA_DEFAULT_BIN_DIR, 0);
-    {
-        std::ofstream out(path, std::ios::trunc);
-        out << orgbench::GenerateOrganisation(size);
-    }
+    if (!orgbench::WriteOrganisation(size, path))
+        return false;
     if (!sim.start({"--org", path, "--user", "admin", "--password", "bench"}) || !sim.waitListening(300000))
         return false;
     Pavo::RegisterFuncModules();
@@ -230,10 +228,7 @@ Wyn::NodeTypeMask LiveViewKinds()
 
 void BM_LoginToTreeShown(benchmark::State& state)
 {
-    orgbench::OrgSize size;
-    size.channelsPerDevice = 16;
-    size.devices = int(state.range(0)) / size.channelsPerDevice;
-    size.departments = std::max(1, size.devices / 125);
+    const orgbench::OrgSize size = orgbench::LargeSite(int(state.range(0)));
     const std::string path = "/tmp/tolva-bench-tree-org-" + std::to_string(state.range(0)) + ".xml";
     RunInChild(
         state, size, path,

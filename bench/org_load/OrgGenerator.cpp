@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <fstream>
 #include <vector>
 
 namespace orgbench {
@@ -126,6 +127,23 @@ std::string GenerateOrganisation(const OrgSize& size)
         Append(out, "\t\t<Right id=\"%d\" right=\"11011\" />\n", 1000000 + dev);
     out += "\t</ChannelRight>\n</Organization>\n";
     return out;
+}
+
+OrgSize LargeSite(int channels)
+{
+    OrgSize size;
+    size.channelsPerDevice = 16;
+    size.devices = channels / size.channelsPerDevice;
+    size.departments = size.devices / 125 > 1 ? size.devices / 125 : 1;
+    return size;
+}
+
+bool WriteOrganisation(const OrgSize& size, const std::string& path)
+{
+    std::ofstream out(path, std::ios::trunc);
+    out << GenerateOrganisation(size);
+    out.close();
+    return bool(out);
 }
 
 } // namespace orgbench

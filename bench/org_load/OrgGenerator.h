@@ -13,5 +13,10 @@ struct OrgSize {
 };
 
 std::string GenerateOrganisation(const OrgSize& size);
+// A large site of the given number of channels: devices of 16 channels,
+// 125 of them to a department.
+OrgSize LargeSite(int channels);
+// Writes the document of size to path; false when it cannot be written.
+bool WriteOrganisation(const OrgSize& size, const std::string& path);
 
 } // namespace orgbench

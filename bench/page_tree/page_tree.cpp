@@ -16,7 +16,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "OrgGenerator.h"
@@ -110,15 +109,9 @@ private:
 void BM_PageLoginToTreeShown(benchmark::State& state)
 {
     setenv("TOLVA_BIN_DIR", getenv("TOLVA_BIN_DIR") ? getenv("TOLVA_BIN_DIR") : TOLVA_DEFAULT_BIN_DIR, 0);
-    orgbench::OrgSize size;
-    size.channelsPerDevice = 16;
-    size.devices = int(state.range(0)) / size.channelsPerDevice;
-    size.departments = std::max(1, size.devices / 125);
+    const orgbench::OrgSize size = orgbench::LargeSite(int(state.range(0)));
     const std::string path = "/tmp/tolva-bench-page-org-" + std::to_string(state.range(0)) + ".xml";
-    {
-        std::ofstream out(path, std::ios::trunc);
-        out << orgbench::GenerateOrganisation(size);
-    }
+    orgbench::WriteOrganisation(size, path);
     simtest::SimProcess sim;
     const bool started =
         sim.start({"--org", path, "--user", "admin", "--password", "bench", "--quiet"}) && sim.waitListening(300000);

@@ -3,7 +3,6 @@
 // out of order at each step in turn, a late answer, a connection cut inside
 // the organisation.
 #include <cstdio>
-#include <fstream>
 
 #include "bench/org_load/OrgGenerator.h"
 #include "sdk/Module/CMSClientMdl.h"
@@ -70,19 +69,23 @@ INSTANTIATE_TEST_SUITE_P(
         // the answers end get a long limit, so that the timer never wins on a slow machine.
         FaultCase{{"--cut", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
-                  -1, 20000},
+                  -1,
+                  20000},
         // An organisation answer that is no organisation: the step fails.
         FaultCase{{"--garble", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
-                  -1, 20000},
+                  -1,
+                  20000},
         // The device details after the tree fail: the step fails too, never an
         // empty tree behind "Client Init OK".
         FaultCase{{"--garble", "cuGetDevTreeEx"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
-                  -1, 20000},
+                  -1,
+                  20000},
         FaultCase{{"--cut", "cuGetDevTreeEx"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
-                  -1, 20000},
+                  -1,
+                  20000},
         // The favourites are not waited for, nor the alarm schemes.
         FaultCase{{"--silent", "cuLoadData"}, kComplete, 0, 50000},
         FaultCase{{"--silent", "datetimeTempQuery"}, kComplete, 0, 50000},
@@ -98,19 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Answers that are no answer to the login: each fails the run at once with the
 // text of a bad answer, never as a password fault nor by the timer.
-INSTANTIATE_TEST_SUITE_P(
-    BadAnswers, LoginFaults,
-    ::testing::Values(
-        // A challenge whose body is garbage: no realm, no nonce.
-        FaultCase{{"--garble", "cuLogin:1"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
-        // A login answer whose body is garbage.
-        FaultCase{{"--garble", "cuLogin:2"}, {{20, "Login Fail - Unknow", -1}}, -1, 20000},
-        // Bytes that are no message, and a length no answer can have.
-        FaultCase{{"--fault", "garbage"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
-        FaultCase{{"--fault", "huge-length"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
-        // Half of an answer, then the connection closed.
-        FaultCase{{"--cut", "cuLogin:1"}, {{0, "Login Fail - Net Close", -1}}, -1, 20000},
-        FaultCase{{"--cut", "cuLogin:2"}, {{20, "Login Fail - Net Close", -1}}, -1, 20000}));
+INSTANTIATE_TEST_SUITE_P(BadAnswers, LoginFaults,
+                         ::testing::Values(
+                             // A challenge whose body is garbage: no realm, no nonce.
+                             FaultCase{{"--garble", "cuLogin:1"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
+                             // A login answer whose body is garbage.
+                             FaultCase{{"--garble", "cuLogin:2"}, {{20, "Login Fail - Unknow", -1}}, -1, 20000},
+                             // Bytes that are no message, and a length no answer can have.
+                             FaultCase{{"--fault", "garbage"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
+                             FaultCase{{"--fault", "huge-length"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
+                             // Half of an answer, then the connection closed.
+                             FaultCase{{"--cut", "cuLogin:1"}, {{0, "Login Fail - Net Close", -1}}, -1, 20000},
+                             FaultCase{{"--cut", "cuLogin:2"}, {{20, "Login Fail - Net Close", -1}}, -1, 20000}));
 
 // A server that refuses the digest login asks for the password in clear text:
 // by default the console does not send it and says why; allowed by the local
@@ -171,8 +173,7 @@ std::string WriteBoundOrganisation()
     size.devices = 400;
     size.channelsPerDevice = 16;
     const std::string path = std::string(::testing::TempDir()) + "/bound-org.xml";
-    std::ofstream out(path, std::ios::trunc);
-    out << orgbench::GenerateOrganisation(size);
+    EXPECT_TRUE(orgbench::WriteOrganisation(size, path));
     return path;
 }
 

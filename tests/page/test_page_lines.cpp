@@ -11,8 +11,6 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
-#include <fstream>
-
 #include "bench/org_load/OrgGenerator.h"
 #include "tests/fakes/ControlFolder.h"
 #include "tests/simulator/SimProcess.h"
@@ -132,15 +130,8 @@ TEST_F(PageLines, MenuLinesClickTheEntriesOfTheLoggedInConsole)
 // camera, the page process keeps under 2 kB a channel.
 TEST_F(PageLines, AnOrganisationOf200000ChannelsKeepsThePageUnder2kBAChannel)
 {
-    orgbench::OrgSize size;
-    size.departments = 100;
-    size.devices = 12500;
-    size.channelsPerDevice = 16;
     const std::string path = dir.filePath(QStringLiteral("org200k.xml")).toStdString();
-    {
-        std::ofstream org(path, std::ios::trunc);
-        org << orgbench::GenerateOrganisation(size);
-    }
+    ASSERT_TRUE(orgbench::WriteOrganisation(orgbench::LargeSite(200000), path));
     simtest::SimProcess sim;
     ASSERT_TRUE(sim.start({"--org", path, "--user", "admin", "--password", "s3cret", "--quiet"}) &&
                 sim.waitListening(120000));

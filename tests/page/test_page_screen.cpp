@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QRegularExpression>
-#include <fstream>
 #include <memory>
 
 #include "LoginForm.h"
@@ -677,15 +676,8 @@ TEST_F(PageScreen, LiveWindowsPlayAgainAfterTheMediaHelperIsKilled)
 // last device plays.
 TEST_F(PageScreen, AnOrganisationOf200000ChannelsShowsWholeAndPlays)
 {
-    orgbench::OrgSize size;
-    size.departments = 100;
-    size.devices = 12500;
-    size.channelsPerDevice = 16;
     const std::string path = config.filePath(QStringLiteral("org200k.xml")).toStdString();
-    {
-        std::ofstream out(path, std::ios::trunc);
-        out << orgbench::GenerateOrganisation(size);
-    }
+    ASSERT_TRUE(orgbench::WriteOrganisation(orgbench::LargeSite(200000), path));
     sim.stop();
     ASSERT_TRUE(sim.start({"--org", path, "--user", "admin", "--password", "s3cret", "--quiet"}) &&
                 sim.waitListening(120000));
