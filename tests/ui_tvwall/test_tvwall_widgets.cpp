@@ -110,6 +110,17 @@ TEST(Thumbnail, RectanglesOfWallsSplitsAndOpenWindows)
     ASSERT_EQ(4, shared.size());
     EXPECT_DOUBLE_EQ(120, shared[1].left()) << "window 2, z-order 1";
     EXPECT_DOUBLE_EQ(150, shared[2].left()) << "window 3 over windows 0 and 1, z-order 2";
+    // The same in windows already in z-order: z-orders 0, 1, 1.
+    TVWallScreenWndMap rising;
+    rising[2] = open[2];
+    rising[2].windows.erase(3);
+    rising[2].windows[0].zorder = 0;
+    rising[2].windows[1].zorder = 1;
+    rising[2].windows[2].zorder = 1;
+    const QVector<QRectF> tied = QThumbnailButton::ComputeRects(screens, rising, 200, 100);
+    ASSERT_EQ(4, tied.size());
+    EXPECT_DOUBLE_EQ(100, tied[1].left()) << "window 0, z-order 0";
+    EXPECT_DOUBLE_EQ(120, tied[2].left()) << "window 2 over window 1, z-order 1";
 
     QThumbnailButton button;
     QSignalSpy pressed(&button, &QThumbnailButton::sgnMousePress);
@@ -345,6 +356,36 @@ TEST(Thumbnail, RectanglesFollowEveryChangeOfWhatTheyAreLaidFrom)
             EXPECT_NE(before, after) << c.what << " gives other rectangles";
         }
     }
+}
+
+// A task layout is laid out for the size the button has at its first paint,
+// also when the button is resized between the load and that paint; a blank
+// picture shows no rectangle of the screens it keeps.
+TEST(Thumbnail, TaskLayoutIsLaidOutForTheSizeAtItsPaint)
+{
+    TVWallScreenMap wall;
+    wall[1] = At(1, 0, 0, 50, 100);
+    wall[2] = At(2, 50, 0, 50, 100);
+    Laid component;
+    component.layout[1].mode = 0;
+    component.layout[1].wndNum = 4;
+    QThumbnailButton button;
+    button.resize(60, 40);
+    ASSERT_TRUE(button.LoadTaskLayout(component, 7, wall));
+    button.resize(90, 70);
+    PaintOnce(button);
+    const QVector<QRectF> wide = QThumbnailButton::ComputeRects(wall, component.layout, 90, 70);
+    ASSERT_EQ(5, wide.size());
+    EXPECT_EQ(wide, button.Rects());
+    EXPECT_NE(QThumbnailButton::ComputeRects(wall, component.layout, 60, 40), button.Rects());
+
+    ASSERT_TRUE(button.LoadTaskLayout(component, 7, wall));
+    PaintOnce(button);
+    EXPECT_EQ(wide, button.Rects()) << "the same size: the rectangles laid out at the load";
+    button.ShowBlankLayout();
+    button.resize(60, 40);
+    PaintOnce(button);
+    EXPECT_TRUE(button.Rects().isEmpty());
 }
 
 TEST(Eye, ViewFrameClicksAndTheWheel)

@@ -17,9 +17,10 @@ QThumbnailButton::QThumbnailButton(QWidget* parent) : QPushButton(parent) {}
 
 void QThumbnailButton::SetWallLayout(TVWallScreenMap screens, TVWallScreenWndMap taskScreens)
 {
-    m_rects.clear();
+    ForgetRects();
     m_screens = std::move(screens);
     m_taskScreens = std::move(taskScreens);
+    m_blank = false;
     m_look = 3;
     update();
 }
@@ -28,24 +29,39 @@ bool QThumbnailButton::LoadTaskLayout(ITVMatrixTaskComponent& component, int tas
 {
     if (component.GetTaskWndLayout(taskId, &m_taskScreens) != 0)
         return false;
-    m_rects.clear();
     m_screens = screens;
+    m_blank = false;
+    // Laid out now, while the windows just written are at hand; the paint
+    // lays them out again only for another size.
+    m_rects = LaidRects();
+    m_rectsSize = size();
     m_look = 3;
     update();
     return true;
 }
 
-void QThumbnailButton::ShowBlankLayout()
+QVector<QRectF> QThumbnailButton::LaidRects() const
+{
+    return m_blank ? QVector<QRectF>() : ComputeRects(m_screens, m_taskScreens, width(), height());
+}
+
+void QThumbnailButton::ForgetRects()
 {
     m_rects.clear();
-    m_screens.clear();
+    m_rectsSize = QSize();
+}
+
+void QThumbnailButton::ShowBlankLayout()
+{
+    ForgetRects();
+    m_blank = true;
     m_look = 3;
     update();
 }
 
 void QThumbnailButton::ShowAddState()
 {
-    m_rects.clear();
+    ForgetRects();
     m_background = QColor(255, 255, 255);
     m_look = 1;
     m_pictureDirty = true;
@@ -54,7 +70,7 @@ void QThumbnailButton::ShowAddState()
 
 void QThumbnailButton::ShowUnknownState()
 {
-    m_rects.clear();
+    ForgetRects();
     m_look = 2;
     m_pictureDirty = true;
     update();
@@ -68,48 +84,64 @@ void QThumbnailButton::SetViewRect(int left, int top, int right, int bottom)
 QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, const TVWallScreenWndMap& taskScreens,
                                                int width, int height)
 {
-    QVector<QRectF> out;
     const double W = width, H = height;
+    // Each screen's task entry, looked up once; the rectangles reserved at once.
+    std::vector<const TVWallScreenWnds*> tasks;
+    tasks.reserve(screens.size());
+    int most = 0;
+    for (const auto& e : screens) {
+        auto task = taskScreens.find(e.first);
+        const TVWallScreenWnds* t = task == taskScreens.end() ? nullptr : &task->second;
+        tasks.push_back(t);
+        most += !t ? 1 : t->mode == 0 ? std::max(t->wndNum, 0) : t->mode == 1 ? int(t->windows.size()) : 0;
+    }
+    QVector<QRectF> out;
+    out.reserve(most);
     struct Placed {
         int z;
         QRectF rect;
     };
     std::vector<Placed> placed;
+    auto task = tasks.cbegin();
     for (const auto& e : screens) {
         const TVWallScreenCfg& s = e.second;
+        const TVWallScreenWnds* t = *task++;
         const double left = s.left * W * 0.01, top = s.top * H * 0.01;
         const double sw = s.width * W * 0.01, sh = s.height * H * 0.01;
-        auto task = taskScreens.find(e.first);
-        if (task == taskScreens.end()) {
+        if (!t) {
             out.append(QRectF(left, top, sw, sh));
             continue;
         }
-        const TVWallScreenWnds& t = task->second;
-        if (t.mode == 0) {
-            const int n = t.wndNum > 0 ? int(std::sqrt(double(t.wndNum))) : 0;
-            if (n < 1)
-                continue;
-            const double cw = sw / n, ch = sh / n;
-            out.reserve(out.size() + n * n);
+        if (t->mode == 0) {
+            const int n = t->wndNum > 0 ? int(std::sqrt(double(t->wndNum))) : 0;
+            const double cw = n > 0 ? sw / n : 0, ch = n > 0 ? sh / n : 0;
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j)
                     out.append(QRectF(left + cw * i, top + ch * j, cw, ch));
-        } else if (t.mode == 1 && t.wndNum >= 1) {
-            // By z-order, lowest first; a later window of the same z-order replaces the earlier.
-            placed.clear();
-            for (const auto& w : t.windows) {
-                const TVWallSubTv_t& p = w.second;
-                placed.push_back({p.zorder, QRectF(left + p.left * sw * 0.01, top + p.top * sh * 0.01,
-                                                   p.width * sw * 0.01, p.height * sh * 0.01)});
-            }
-            auto below = [](const Placed& a, const Placed& b) { return a.z < b.z; };
-            if (!std::is_sorted(placed.begin(), placed.end(), below))
-                std::stable_sort(placed.begin(), placed.end(), below);
-            out.reserve(out.size() + int(placed.size()));
-            for (size_t i = 0; i < placed.size(); ++i)
-                if (i + 1 == placed.size() || placed[i + 1].z != placed[i].z)
-                    out.append(placed[i].rect);
+            continue;
         }
+        if (t->mode != 1 || t->wndNum < 1)
+            continue;
+        auto rectOf = [&](const TVWallSubTv_t& p) {
+            return QRectF(left + p.left * sw * 0.01, top + p.top * sh * 0.01, p.width * sw * 0.01,
+                          p.height * sh * 0.01);
+        };
+        // By z-order, lowest first; a later window of the same z-order replaces the earlier.
+        bool rising = true;
+        for (auto w = t->windows.cbegin(), prev = w; rising && w != t->windows.cend(); prev = w++)
+            rising = w == prev || prev->second.zorder < w->second.zorder;
+        if (rising) {
+            for (const auto& w : t->windows)
+                out.append(rectOf(w.second));
+            continue;
+        }
+        placed.clear();
+        for (const auto& w : t->windows)
+            placed.push_back({w.second.zorder, rectOf(w.second)});
+        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.z < b.z; });
+        for (size_t i = 0; i < placed.size(); ++i)
+            if (i + 1 == placed.size() || placed[i + 1].z != placed[i].z)
+                out.append(placed[i].rect);
     }
     return out;
 }
@@ -158,6 +190,16 @@ void DrawCell(const Rows& image, const Box& outer, const Box& inner, const QRgb*
         const bool inside = filled && y >= inner.y1 && y < inner.y2;
         std::memcpy(image.Row(y) + outer.x1, inside ? middle : lineRow, size_t(width) * sizeof(QRgb));
     }
+}
+
+// Exactly the same rectangles (QRectF's own comparison is fuzzy, and slower).
+bool SameRects(const QVector<QRectF>& a, const QVector<QRectF>& b)
+{
+    if (a.constData() == b.constData())
+        return a.size() == b.size();
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const QRectF& x, const QRectF& y) {
+        return x.x() == y.x() && x.y() == y.y() && x.width() == y.width() && x.height() == y.height();
+    });
 }
 
 } // namespace
@@ -211,13 +253,15 @@ void QThumbnailButton::paintEvent(QPaintEvent*)
 void QThumbnailButton::Paint(QPainter& p)
 {
     if (m_look == 3) {
-        m_rects = ComputeRects(m_screens, m_taskScreens, width(), height());
+        if (size() != m_rectsSize)
+            m_rects = LaidRects();
+        m_rectsSize = QSize();
         m_look = -1;
     }
     // A layout read again as it was drawn keeps its picture.
     const int shown = m_look == 1 || m_look == 2 ? m_look : 3;
     const qreal ratio = devicePixelRatioF();
-    if (m_pictureDirty || shown != m_pictureLook || m_rects != m_pictureRects ||
+    if (m_pictureDirty || shown != m_pictureLook || !SameRects(m_rects, m_pictureRects) ||
         m_picture.size() != PictureSize(ratio) || m_picture.devicePixelRatioF() != ratio) {
         DrawPicture(ratio);
         m_pictureLook = shown;

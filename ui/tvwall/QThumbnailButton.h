@@ -34,7 +34,8 @@ public:
     void SetViewRectEnabled(bool on) { m_viewEnabled = on; }
     void SetViewRect(int left, int top, int right, int bottom);
     QRect ViewRect() const { return m_viewRect; }
-    // The picture's rectangles, computed at the next paint after SetWallLayout.
+    // The picture's rectangles, computed at the next paint after SetWallLayout
+    // (a loaded task layout has them already for the button's size then).
     const QVector<QRectF>& Rects() const { return m_rects; }
     // Draws the picture, hover frame and view frame at the painter's origin, as a paint does.
     void Paint(QPainter& painter);
@@ -57,10 +58,16 @@ protected:
 private:
     // The button's size in device pixels at that ratio.
     QSize PictureSize(qreal ratio) const;
+    // The layout's rectangles for the button's present size; none while blank.
+    QVector<QRectF> LaidRects() const;
+    // Empties the rectangles, with none laid out ahead.
+    void ForgetRects();
     // Draws the background, the icon and the cells into m_picture.
     void DrawPicture(qreal ratio);
 
     QVector<QRectF> m_rects;
+    // The size m_rects were laid out for ahead of the next paint; none otherwise.
+    QSize m_rectsSize;
     // The picture as last drawn, in device pixels; blitted at every paint.
     QImage m_picture;
     // Set when the picture's colours or icon change; a layout's cells are
@@ -75,6 +82,8 @@ private:
     bool m_hover = false;
     bool m_hoverFrame = true;
     int m_look = -1;
+    // A blank picture: the screens kept for the next load are not drawn.
+    bool m_blank = false;
     TVWallScreenMap m_screens;
     TVWallScreenWndMap m_taskScreens;
     bool m_viewEnabled = false;
