@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -260,7 +261,12 @@ void QThumbnailButton::Paint(QPainter& p)
     }
     // A layout read again as it was drawn keeps its picture.
     const int shown = m_look == 1 || m_look == 2 ? m_look : 3;
-    const qreal ratio = devicePixelRatioF();
+    // The ratio of the device painted on: a widget's paint goes to its
+    // window's backing store, of the window's ratio, found without a walk up
+    // the widget's parents.
+    const QPaintEngine* engine = p.paintEngine();
+    const qreal ratio =
+        engine && engine->paintDevice() ? engine->paintDevice()->devicePixelRatioF() : devicePixelRatioF();
     if (m_pictureDirty || shown != m_pictureLook || !SameRects(m_rects, m_pictureRects) ||
         m_picture.size() != PictureSize(ratio) || m_picture.devicePixelRatioF() != ratio) {
         DrawPicture(ratio);
