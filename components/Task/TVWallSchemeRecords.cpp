@@ -24,13 +24,6 @@ void TVWallTaskScreen_Info::ClearSubTvs()
     m_placed = false;
 }
 
-TVWallSubTv_Info* TVWallTaskScreen_Info::GetSubTv(int position)
-{
-    if (position < 0 || position >= int(m_subTvs.size()))
-        return nullptr;
-    return m_subTvs[size_t(position)].get();
-}
-
 TVWallSubTv_Info* TVWallTaskScreen_Info::GetFirstSubTv()
 {
     m_cursor = 0;

@@ -53,7 +53,10 @@ public:
     int CreateSubTvs(int count);
     void ClearSubTvs();
     int GetSubTvCount() const { return int(m_subTvs.size()); }
-    TVWallSubTv_Info* GetSubTv(int position);
+    TVWallSubTv_Info* GetSubTv(int position)
+    {
+        return position < 0 || position >= int(m_subTvs.size()) ? nullptr : m_subTvs[size_t(position)].get();
+    }
     TVWallSubTv_Info* GetFirstSubTv();
     TVWallSubTv_Info* GetNextSubTv();
     // -1 for none, and when the other screen has more sub-windows than its splitNum.

@@ -86,7 +86,8 @@ QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, c
                                                int width, int height)
 {
     const double W = width, H = height;
-    // Each screen's task entry, looked up once; the rectangles reserved at once.
+    // Each screen's task entry, looked up once; the rectangles written in
+    // place, at most one a screen, a split cell or a window.
     std::vector<const TVWallScreenWnds*> tasks;
     tasks.reserve(screens.size());
     int most = 0;
@@ -96,8 +97,9 @@ QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, c
         tasks.push_back(t);
         most += !t ? 1 : t->mode == 0 ? std::max(t->wndNum, 0) : t->mode == 1 ? int(t->windows.size()) : 0;
     }
-    QVector<QRectF> out;
-    out.reserve(most);
+    QVector<QRectF> out(most);
+    QRectF* const first = out.data();
+    QRectF* at = first;
     struct Placed {
         int z;
         QRectF rect;
@@ -110,7 +112,7 @@ QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, c
         const double left = s.left * W * 0.01, top = s.top * H * 0.01;
         const double sw = s.width * W * 0.01, sh = s.height * H * 0.01;
         if (!t) {
-            out.append(QRectF(left, top, sw, sh));
+            *at++ = QRectF(left, top, sw, sh);
             continue;
         }
         if (t->mode == 0) {
@@ -118,7 +120,7 @@ QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, c
             const double cw = n > 0 ? sw / n : 0, ch = n > 0 ? sh / n : 0;
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j)
-                    out.append(QRectF(left + cw * i, top + ch * j, cw, ch));
+                    *at++ = QRectF(left + cw * i, top + ch * j, cw, ch);
             continue;
         }
         if (t->mode != 1 || t->wndNum < 1)
@@ -127,23 +129,32 @@ QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, c
             return QRectF(left + p.left * sw * 0.01, top + p.top * sh * 0.01, p.width * sw * 0.01,
                           p.height * sh * 0.01);
         };
-        // By z-order, lowest first; a later window of the same z-order replaces the earlier.
+        // By z-order, lowest first; a later window of the same z-order
+        // replaces the earlier. Windows in rising z-order are written as they
+        // come; otherwise they are written again in that order.
+        QRectF* const screenAt = at;
         bool rising = true;
-        for (auto w = t->windows.cbegin(), prev = w; rising && w != t->windows.cend(); prev = w++)
-            rising = w == prev || prev->second.zorder < w->second.zorder;
-        if (rising) {
-            for (const auto& w : t->windows)
-                out.append(rectOf(w.second));
-            continue;
+        int z = 0;
+        for (const auto& w : t->windows) {
+            if (at != screenAt && w.second.zorder <= z) {
+                rising = false;
+                break;
+            }
+            z = w.second.zorder;
+            *at++ = rectOf(w.second);
         }
+        if (rising)
+            continue;
+        at = screenAt;
         placed.clear();
         for (const auto& w : t->windows)
             placed.push_back({w.second.zorder, rectOf(w.second)});
         std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.z < b.z; });
         for (size_t i = 0; i < placed.size(); ++i)
             if (i + 1 == placed.size() || placed[i + 1].z != placed[i].z)
-                out.append(placed[i].rect);
+                *at++ = placed[i].rect;
     }
+    out.resize(int(at - first));
     return out;
 }
 
