@@ -242,7 +242,7 @@ void TVMatrixTask::OnTaskInfo(Pavo::PavoCBMessage* msg, bool& notify)
         return;
     // The text up to its first zero byte, read where it lies.
     const char* const text = r->taskText.empty() ? "" : r->taskText.data();
-    const size_t length = strnlen(text, r->taskText.size());
+    const size_t size = r->taskText.size();
     {
         qbx::DMutexGuard scheme(m_schemeLock);
         qbx::DMutexGuard cache(m_cacheLock);
@@ -250,7 +250,7 @@ void TVMatrixTask::OnTaskInfo(Pavo::PavoCBMessage* msg, bool& notify)
             // A new copy in the records of the previous one.
             std::unique_ptr<TVWallScheme>& slot = m_taskCache[r->taskId];
             auto copy = std::make_unique<TVWallScheme>();
-            copy->ParseData(text, length, slot.get());
+            copy->ParseUpToZero(text, size, slot.get());
             slot = std::move(copy);
         }
     }
@@ -259,7 +259,7 @@ void TVMatrixTask::OnTaskInfo(Pavo::PavoCBMessage* msg, bool& notify)
     qbx::DMutexGuard guard(m_schemeLock);
     if (m_taskScheme) {
         m_taskScheme->ChnlExterns().Clear();
-        const int parsed = m_taskScheme->ParseData(text, length);
+        const int parsed = m_taskScheme->ParseUpToZero(text, size);
         if (parsed != 0)
             msg->nResult = parsed;
     }

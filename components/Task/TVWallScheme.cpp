@@ -479,10 +479,25 @@ int TVWallScheme::ParseData(const char* text)
 
 int TVWallScheme::ParseData(const char* text, size_t length, TVWallScheme* spent)
 {
+    return ParseText(text, length, spent, false);
+}
+
+int TVWallScheme::ParseUpToZero(const char* text, size_t size, TVWallScheme* spent)
+{
+    return ParseText(text, size, spent, true);
+}
+
+int TVWallScheme::ParseText(const char* text, size_t length, TVWallScheme* spent, bool upToZero)
+{
     if (!text) {
         SetError(kInvalidParam);
         return -101;
     }
+    // The quick reader takes no zero byte: a text it reads whole holds none
+    // but a last one, and the others are cut at their first before the XML
+    // parser has them.
+    if (upToZero && length > 0 && text[length - 1] == '\0')
+        --length;
     ClearProjects();
     TVWallSchemeReader reader(text, length);
     reader.Spares().Keep(m_tasks);
@@ -498,6 +513,11 @@ int TVWallScheme::ParseData(const char* text, size_t length, TVWallScheme* spent
         ClearProjects();
         ClearTasks();
         m_externs.Clear();
+    }
+    if (upToZero) {
+        const size_t before = strnlen(text, length);
+        if (before != length)
+            return ParseText(text, before, nullptr, false);
     }
     pugi::xml_document doc;
     if (!doc.load_buffer(text, length, pugi::parse_default, pugi::encoding_utf8)) {

@@ -38,6 +38,9 @@ public:
     // records of this scheme's tasks and of spent's (which loses its tasks)
     // are filled again where the text needs records.
     int ParseData(const char* text, size_t length, TVWallScheme* spent = nullptr);
+    // The same for the text up to the first zero byte of the size bytes at
+    // text (an answer's text mostly ends with its only one).
+    int ParseUpToZero(const char* text, size_t size, TVWallScheme* spent = nullptr);
     // Prints into the first 0x100000 bytes of buffer; outLen gets the full
     // printed length, the text is NUL-terminated (cut when it did not fit).
     int ToString(char* buffer, int* outLen);
@@ -85,6 +88,8 @@ public:
 private:
     friend class TVWallSchemeReader;
     void SetError(const char* text);
+    // ParseData of the length bytes at text; with upToZero, of those before the first zero byte.
+    int ParseText(const char* text, size_t length, TVWallScheme* spent, bool upToZero);
     int ReadTask(const pugi::xml_node& n);
     int ReadScreen(TVWallTask_Info& task, const pugi::xml_node& n);
     void ReadProjects(const pugi::xml_node& root);

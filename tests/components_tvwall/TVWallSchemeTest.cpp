@@ -384,6 +384,54 @@ TEST(TVWallSchemeDocument, TextWithALengthIsReadUpToItsLength)
     }
 }
 
+// A text read up to its first zero byte is read as the bytes before that
+// byte alone, by either reader, whatever follows the zero byte.
+TEST(TVWallSchemeDocument, TextUpToItsFirstZeroByteIsReadAsTheBytesBeforeIt)
+{
+    using namespace std::string_literals;
+    const std::string plain = "<TVWallScheme><Tasks><Task id=\"7\" name=\"seven\"/></Tasks></TVWallScheme>";
+    const std::string tree = "<TVWallScheme><!-- left to the tree reader --><Tasks><Task id=\"7\"/></Tasks>"
+                             "</TVWallScheme>";
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool read; // task 7 is read
+    } cases[] = {
+        {"a last zero byte", plain + "\0"s, true},
+        {"no zero byte", plain, true},
+        {"no zero byte, the tree reader's", tree, true},
+        {"other bytes after the zero byte", plain + "\0<Tasks><Task id=\"8\"/>"s, true},
+        {"a document after the zero byte", plain + "\0"s + plain, true},
+        {"the tree reader's, other bytes after", tree + "\0</Tasks>\0"s, true},
+        {"a zero byte inside a value", "<TVWallScheme><Tasks><Task id=\"7\0\"/></Tasks></TVWallScheme>\0"s, false},
+        {"a zero byte between the tags", "<TVWallScheme><Tasks>\0<Task id=\"7\"/></Tasks></TVWallScheme>"s, false},
+        {"a zero byte in a name", "<TVWallScheme><Tas\0ks><Task id=\"7\"/></Tasks></TVWallScheme>"s, false},
+        {"a zero byte first", "\0"s + plain, false},
+        {"a zero byte alone", "\0"s, false},
+        {"nothing", "", false},
+    };
+    for (const auto& c : cases) {
+        const size_t before = strnlen(c.bytes.data(), c.bytes.size());
+        TVWallScheme cut, whole;
+        const int expected = cut.ParseData(c.bytes.data(), before);
+        EXPECT_EQ(expected, whole.ParseUpToZero(c.bytes.data(), c.bytes.size())) << c.what;
+        EXPECT_EQ(c.read, whole.FindTask(7) != nullptr) << c.what;
+        EXPECT_EQ(c.read, expected == 0) << c.what;
+        EXPECT_EQ(Print(cut), Print(whole)) << c.what;
+        EXPECT_EQ(nullptr, whole.FindTask(8)) << c.what;
+    }
+    // Read again over the records of an earlier text, and of a spent scheme.
+    TVWallScheme again, spent;
+    ASSERT_EQ(0, spent.ParseData(plain.data(), plain.size()));
+    ASSERT_EQ(0, again.ParseUpToZero(plain.data(), plain.size()));
+    const std::string later = "<TVWallScheme><Tasks><Task id=\"9\"/></Tasks></TVWallScheme>\0<Task id=\"7\"/>"s;
+    ASSERT_EQ(0, again.ParseUpToZero(later.data(), later.size(), &spent));
+    EXPECT_NE(nullptr, again.FindTask(9));
+    EXPECT_EQ(nullptr, again.FindTask(7));
+    EXPECT_EQ(nullptr, spent.FindTask(7)) << "the spent scheme loses its tasks";
+    EXPECT_EQ(-101, again.ParseUpToZero(nullptr, 4));
+}
+
 // The quick reader of plain texts reads what the tree reader reads, and
 // leaves every other text to it.
 TEST(TVWallSchemeDocument, QuickReaderAgreesWithTheTreeReader)
