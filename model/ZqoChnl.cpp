@@ -19,11 +19,6 @@ const ZqoAttrTable& ZqoChnl::BaseAttrs()
     return t;
 }
 
-int ZqoChnl::BaseCount()
-{
-    return A_COUNT;
-}
-
 int CameraTypeToInt(std::string_view text)
 {
     if (text == "2")

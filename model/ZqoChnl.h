@@ -63,8 +63,6 @@ protected:
     virtual void GetOwn(ChannelInfo*) const {}
     virtual void SetOwn(const ChannelInfo*) {}
 
-    static int BaseCount();
-
 private:
     void ReadSortChildren(const ZqoElem& element);
 

@@ -22,11 +22,6 @@ const ZqoAttrTable& ZqoDevUnit::BaseAttrs()
     return t;
 }
 
-int ZqoDevUnit::BaseCount()
-{
-    return U_COUNT;
-}
-
 int ZqoDevUnit::CopyFrom(const ZqoBase& other)
 {
     const ZqoDevUnit* o = dynamic_cast<const ZqoDevUnit*>(&other);

@@ -54,7 +54,6 @@ protected:
     virtual void ReadOwnDone(const ZqoAttrSeen&) {}
     virtual void WriteOwn(pugi::xml_node) const {}
     virtual void CopyOwn(const ZqoDevUnit&) {}
-    static int BaseCount();
 
 private:
     static ZqoChnl* Find(const ZqoChnlList& list, std::string_view id);
