@@ -86,6 +86,8 @@ QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, c
                                                int width, int height)
 {
     const double W = width, H = height;
+    // A split's cells a side.
+    auto side = [](const TVWallScreenWnds& t) { return t.wndNum > 0 ? int(std::sqrt(double(t.wndNum))) : 0; };
     // Each screen's task entry, looked up once; the rectangles written in
     // place, at most one a screen, a split cell or a window.
     std::vector<const TVWallScreenWnds*> tasks;
@@ -95,7 +97,7 @@ QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, c
         auto task = taskScreens.find(e.first);
         const TVWallScreenWnds* t = task == taskScreens.end() ? nullptr : &task->second;
         tasks.push_back(t);
-        most += !t ? 1 : t->mode == 0 ? std::max(t->wndNum, 0) : t->mode == 1 ? int(t->windows.size()) : 0;
+        most += !t ? 1 : t->mode == 0 ? side(*t) * side(*t) : t->mode == 1 ? int(t->windows.size()) : 0;
     }
     QVector<QRectF> out(most);
     QRectF* const first = out.data();
@@ -116,7 +118,7 @@ QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, c
             continue;
         }
         if (t->mode == 0) {
-            const int n = t->wndNum > 0 ? int(std::sqrt(double(t->wndNum))) : 0;
+            const int n = side(*t);
             const double cw = n > 0 ? sw / n : 0, ch = n > 0 ? sh / n : 0;
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j)
