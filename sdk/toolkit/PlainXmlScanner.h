@@ -12,6 +12,11 @@
 #include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// Patterns are also compared 32 bytes at a time, where the processor has AVX2.
+#define PLAINXML_AVX2 1
+#include <immintrin.h>
+#endif
 #endif
 
 namespace PavoToolKit {
@@ -286,6 +291,54 @@ inline unsigned PatternMisses(const char* a, const char* b, unsigned values)
 #endif
 }
 
+// The first of the size bytes at a that misses the pattern at b (see
+// PatternMisses; values: the pattern's value bits by 16 bytes), or size.
+// Reads whole 16-byte pieces of both texts.
+inline size_t PatternSame16(const char* a, const char* b, const uint16_t* values, size_t size)
+{
+    for (size_t i = 0; i < size; i += 16) {
+        unsigned misses = PatternMisses(a + i, b + i, values[i / 16]);
+        if (i + 16 > size)
+            misses &= (1u << (size - i)) - 1;
+        if (misses)
+            return i + size_t(__builtin_ctz(misses));
+    }
+    return size;
+}
+
+#if defined(PLAINXML_AVX2)
+// The same, 32 bytes at a time: reads whole 32-byte pieces of both texts.
+__attribute__((target("avx2"))) inline size_t PatternSame32(const char* a, const char* b, const uint16_t* values,
+                                                            size_t size)
+{
+    for (size_t i = 0; i < size; i += 32) {
+        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        const __m256i control = _mm256_cmpeq_epi8(_mm256_min_epu8(w, _mm256_set1_epi8(31)), w);
+        const __m256i stop =
+            _mm256_or_si256(_mm256_or_si256(control, _mm256_cmpeq_epi8(w, _mm256_set1_epi8('<'))),
+                            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(w, _mm256_set1_epi8('&')),
+                                                            _mm256_cmpeq_epi8(w, _mm256_set1_epi8('"'))),
+                                            _mm256_cmpeq_epi8(w, _mm256_set1_epi8('\''))));
+        const unsigned same = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(w, t)));
+        uint32_t bits;
+        std::memcpy(&bits, values + i / 16, sizeof bits);
+        unsigned misses = (~same & ~bits) | (unsigned(_mm256_movemask_epi8(stop)) & bits);
+        if (i + 32 > size)
+            misses &= (1u << (size - i)) - 1;
+        if (misses)
+            return i + size_t(__builtin_ctz(misses));
+    }
+    return size;
+}
+
+// Set once at start-up; until then (false) patterns are compared 16 bytes at a time.
+inline const bool kAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 // Whether the size bytes at a and at b are the same.
 inline bool SameBytes(const char* a, const char* b, size_t size)
 {
@@ -381,20 +434,18 @@ inline bool PlainXmlScanner::ReadTag(Tag& tag)
 inline int PlainXmlScanner::ReadByPattern(const char*& p, const Seen& seen, Tag& tag) const
 {
     const size_t size = seen.patternSize;
-    const size_t pieces = (size + 15) / 16;
-    if (size_t(m_end - p) < pieces * 16)
+    const size_t room = size_t(m_end - p);
+    if (room < (size + 15) / 16 * 16)
         return 0;
-    // The bytes from p that are as the pattern's, up to the first that is not.
-    size_t same = size;
-    for (size_t i = 0; i < pieces; ++i) {
-        unsigned misses = plainxml::PatternMisses(p + 16 * i, seen.patternAt + 16 * i, seen.valueBits[i]);
-        if (16 * i + 16 > size)
-            misses &= (1u << (size - 16 * i)) - 1;
-        if (misses) {
-            same = 16 * i + size_t(__builtin_ctz(misses));
-            break;
-        }
-    }
+        // The bytes from p that are as the pattern's, up to the first that is
+        // not. The pattern lies before p in the text: as much of it can be read.
+#if defined(PLAINXML_AVX2)
+    const size_t same = plainxml::kAvx2 && room >= (size + 31) / 32 * 32
+                            ? plainxml::PatternSame32(p, seen.patternAt, seen.valueBits, size)
+                            : plainxml::PatternSame16(p, seen.patternAt, seen.valueBits, size);
+#else
+    const size_t same = plainxml::PatternSame16(p, seen.patternAt, seen.valueBits, size);
+#endif
     int count = 0;
     while (count < seen.count && size_t(seen.valueAt[count]) + seen.valueSize[count] < same) {
         const View& name = seen.attrs[count];

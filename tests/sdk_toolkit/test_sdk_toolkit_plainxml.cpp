@@ -222,6 +222,63 @@ std::string Listed(const std::string& text)
 // A tag of the names of the tag before it, and of its values' lengths, is
 // read as the same tag is read with no tag before it: for every byte of it
 // given each of a few other bytes, with room after it and without.
+// A text compared with a pattern gives the first byte that differs from the
+// pattern's outside its values, or that a value cannot hold as it is inside
+// them, whole pieces at a time: sixteen bytes, and 32 where the processor has AVX2.
+TEST(PlainXmlScanner, PatternComparedAlikeByPiecesOfEitherSize)
+{
+    namespace px = PavoToolKit::plainxml;
+    // The pattern: "name" bytes, with value bytes at every third place and
+    // in a run across the first 32-byte piece's end.
+    const size_t kMost = 512;
+    std::string pattern(kMost + 32, 'n');
+    std::vector<uint16_t> values(kMost / 16, 0);
+    auto value = [&](size_t i) { return i % 3 == 1 || (i >= 28 && i < 40); };
+    for (size_t i = 0; i < kMost; ++i)
+        if (value(i)) {
+            pattern[i] = 'v';
+            values[i / 16] = uint16_t(values[i / 16] | 1u << (i % 16));
+        }
+    auto reference = [&](const std::string& text, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            const bool plain = c >= 32 && c != '<' && c != '&' && c != '"' && c != '\'';
+            if (value(i) ? !plain : text[i] != pattern[i])
+                return i;
+        }
+        return size;
+    };
+    auto check = [&](const std::string& text, size_t size, const std::string& what) {
+        const size_t expected = reference(text, size);
+        ASSERT_EQ(expected, px::PatternSame16(text.data(), pattern.data(), values.data(), size)) << what;
+#if defined(PLAINXML_AVX2)
+        if (px::kAvx2) {
+            ASSERT_EQ(expected, px::PatternSame32(text.data(), pattern.data(), values.data(), size)) << what;
+        }
+#endif
+    };
+    const char others[] = {'x', 'n', 'v', ' ', '"', '\'', '&', '<', '>', '\0', '\x1f', '\x7f', '\x80', '\xff'};
+    for (size_t size : {size_t(0), size_t(1), size_t(15), size_t(16), size_t(17), size_t(31), size_t(32), size_t(33),
+                        size_t(47), size_t(63), size_t(64), size_t(65), size_t(100), size_t(480), size_t(511), kMost}) {
+        // Past the size the text may hold anything: stop bytes only, or the
+        // pattern's bytes with one stop byte soon after.
+        std::string stops = pattern, soon = pattern;
+        for (size_t i = size; i < stops.size(); ++i)
+            stops[i] = '<';
+        soon[size + 2] = '<';
+        for (const std::string& same : {stops, soon}) {
+            check(same, size, "the pattern's own bytes, size " + std::to_string(size));
+            for (size_t at = 0; at < size; ++at)
+                for (const char other : others) {
+                    std::string text = same;
+                    text[at] = other;
+                    check(text, size,
+                          std::to_string(int(other)) + " at " + std::to_string(at) + " of " + std::to_string(size));
+                }
+        }
+    }
+}
+
 TEST(PlainXmlScanner, TagsLikeTheTagBeforeThemReadAsTagsAlone)
 {
     const std::string first = "<t a=\"1\" name=\"abc\" id=\"1000001$1$0$0\" bb=\"\" longerName=\"x y\" c=\"-1\"/>";
