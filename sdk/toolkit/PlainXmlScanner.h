@@ -230,18 +230,24 @@ inline char Entity(const char* p, const char* end, size_t& used)
     return 0;
 }
 
+#if defined(__SSE2__)
+// Of the 16 bytes in w, those a value does not hold as they are (see kPlain), as a byte mask.
+inline __m128i StopBytes(__m128i w)
+{
+    auto is = [&w](char c) { return _mm_cmpeq_epi8(w, _mm_set1_epi8(c)); };
+    // Below 32: the byte is its minimum with 31.
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(w, _mm_set1_epi8(31)), w);
+    return _mm_or_si128(_mm_or_si128(control, is('<')), _mm_or_si128(_mm_or_si128(is('&'), is('"')), is('\'')));
+}
+#endif
+
 // The first byte from p on that a value does not hold as it is (see
 // kPlain), or end. Sixteen or eight bytes at a time where they lie before end.
 inline const char* PlainRun(const char* p, const char* end)
 {
 #if defined(__SSE2__)
     while (end - p >= 16) {
-        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        auto is = [&w](char c) { return _mm_cmpeq_epi8(w, _mm_set1_epi8(c)); };
-        // Below 32: the byte is its minimum with 31.
-        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(w, _mm_set1_epi8(31)), w);
-        const __m128i stop =
-            _mm_or_si128(_mm_or_si128(control, is('<')), _mm_or_si128(_mm_or_si128(is('&'), is('"')), is('\'')));
+        const __m128i stop = StopBytes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
         if (const unsigned bits = unsigned(_mm_movemask_epi8(stop)))
             return p + __builtin_ctz(bits);
         p += 16;
@@ -274,10 +280,7 @@ inline unsigned PatternMisses(const char* a, const char* b, unsigned values)
 #if defined(__SSE2__)
     const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
     const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-    auto is = [&w](char c) { return _mm_cmpeq_epi8(w, _mm_set1_epi8(c)); };
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(w, _mm_set1_epi8(31)), w);
-    const __m128i stop =
-        _mm_or_si128(_mm_or_si128(control, is('<')), _mm_or_si128(_mm_or_si128(is('&'), is('"')), is('\'')));
+    const __m128i stop = StopBytes(w);
     const unsigned same = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, t)));
     return ((~same & ~values) | (unsigned(_mm_movemask_epi8(stop)) & values)) & 0xFFFFu;
 #else
@@ -338,6 +341,19 @@ inline const bool kAvx2 = [] {
     return __builtin_cpu_supports("avx2") != 0;
 }();
 #endif
+
+// PatternSame16 or, where the processor has AVX2 and room bytes can be read
+// at a (room: at least size rounded up to 16), PatternSame32.
+inline size_t PatternSame(const char* a, const char* b, const uint16_t* values, size_t size, size_t room)
+{
+#if defined(PLAINXML_AVX2)
+    if (kAvx2 && room >= (size + 31) / 32 * 32)
+        return PatternSame32(a, b, values, size);
+#else
+    (void)room;
+#endif
+    return PatternSame16(a, b, values, size);
+}
 
 // Whether the size bytes at a and at b are the same.
 inline bool SameBytes(const char* a, const char* b, size_t size)
@@ -437,15 +453,9 @@ inline int PlainXmlScanner::ReadByPattern(const char*& p, const Seen& seen, Tag&
     const size_t room = size_t(m_end - p);
     if (room < (size + 15) / 16 * 16)
         return 0;
-        // The bytes from p that are as the pattern's, up to the first that is
-        // not. The pattern lies before p in the text: as much of it can be read.
-#if defined(PLAINXML_AVX2)
-    const size_t same = plainxml::kAvx2 && room >= (size + 31) / 32 * 32
-                            ? plainxml::PatternSame32(p, seen.patternAt, seen.valueBits, size)
-                            : plainxml::PatternSame16(p, seen.patternAt, seen.valueBits, size);
-#else
-    const size_t same = plainxml::PatternSame16(p, seen.patternAt, seen.valueBits, size);
-#endif
+    // The bytes from p that are as the pattern's, up to the first that is
+    // not. The pattern lies before p in the text: as much of it can be read.
+    const size_t same = plainxml::PatternSame(p, seen.patternAt, seen.valueBits, size, room);
     int count = 0;
     while (count < seen.count && size_t(seen.valueAt[count]) + seen.valueSize[count] < same) {
         const View& name = seen.attrs[count];
