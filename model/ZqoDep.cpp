@@ -49,12 +49,6 @@ void ReadInt(const ZqoElem& e, const char* name, int32_t& field)
         field = AttrInt(v);
 }
 
-// The id of a "Device" or "Channel" member; empty when it has none.
-std::string_view MemberId(const ZqoElemAttr* id)
-{
-    return id ? id->Text() : std::string_view();
-}
-
 int NonDigits(const std::string& s)
 {
     int n = 0;
@@ -174,7 +168,7 @@ void ZqoDep::ReadMember(const ZqoElem& c)
             else if (!sort && an == "sort")
                 sort = a;
         }
-        const std::string_view id = MemberId(idAttr);
+        const std::string_view id = AttrText(idAttr);
         AddMember(KIND_CHANNEL, id, true);
         if (pre || sort) {
             auto it = m_sortInfo.try_emplace(std::string(id), -1, 0).first;
@@ -186,7 +180,7 @@ void ZqoDep::ReadMember(const ZqoElem& c)
                 it->second.second = AttrInt(sort->value);
         }
     } else if (SameName(n, "Device")) {
-        AddMember(KIND_DEVICE, MemberId(c.FindAttr("id")), true);
+        AddMember(KIND_DEVICE, AttrText(c.FindAttr("id")), true);
     } else if (!strcmp(n, "Customer")) {
         ReadCustomer(c);
     } else if (!strcmp(n, "Net")) {

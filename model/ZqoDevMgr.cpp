@@ -175,8 +175,7 @@ int ZqoDevMgr::ReadChannelRight(const ZqoElem& rights)
     // one last named is tried first.
     Table::iterator next = m_devices.begin();
     for (ZqoElem c = rights.FirstChild(); c; c = c.Next()) {
-        const ZqoElemAttr* idAttr = c.FindAttr("id");
-        const std::string_view id = idAttr ? idAttr->Text() : std::string_view();
+        const std::string_view id = AttrText(c.FindAttr("id"));
         const ZqoElemAttr* right = c.FindAttr("right");
         std::string_view dev;
         if (DevIdOfChnlId(id, dev)) {

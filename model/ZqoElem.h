@@ -17,6 +17,12 @@ struct ZqoElemAttr {
     std::string_view Text() const { return std::string_view(value, valueSize); }
 };
 
+// The text of attribute a; empty when there is none.
+inline std::string_view AttrText(const ZqoElemAttr* a)
+{
+    return a ? a->Text() : std::string_view();
+}
+
 struct ZqoElemNode {
     const char* name;
     uint32_t attrBegin, attrEnd; // the node's attributes in the tree's list
@@ -65,5 +71,13 @@ private:
     const ZqoElemNode* m_node;
     bool m_padded;
 };
+
+// e or the first of its later siblings named name; a null element if none is.
+inline ZqoElem Named(ZqoElem e, const char* name)
+{
+    while (e && strcmp(e.Name(), name))
+        e = e.Next();
+    return e;
+}
 
 } // namespace Zqo

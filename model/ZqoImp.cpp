@@ -40,14 +40,6 @@ void NoteDepthCut(const ZqoElem& dep1, const ZqoElem& dep2, DepthCut& total)
 
 const ZqoElem kNoElem(nullptr, nullptr, nullptr);
 
-// e or the first of its later siblings named name; a null element if none is.
-ZqoElem Named(ZqoElem e, const char* name)
-{
-    while (e && strcmp(e.Name(), name))
-        e = e.Next();
-    return e;
-}
-
 // element copied into tree, or a null element.
 ZqoElem Flat(ZqoElemTree& tree, pugi::xml_node element)
 {

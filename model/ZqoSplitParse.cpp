@@ -200,14 +200,10 @@ bool ZqoSplitParse::OuterFits() const
 
 bool ZqoSplitParse::ScannedOuterFits() const
 {
-    ZqoElem org = m_outerScan.Root().FirstChild();
-    while (org && strcmp(org.Name(), "Organization"))
-        org = org.Next();
+    const ZqoElem org = Named(m_outerScan.Root().FirstChild(), "Organization");
     if (!org)
         return false;
-    ZqoElem devs = org.FirstChild();
-    while (devs && strcmp(devs.Name(), "Devices"))
-        devs = devs.Next();
+    const ZqoElem devs = Named(org.FirstChild(), "Devices");
     return devs && devs.Name() == m_outerText.data() + m_devices + 1 && !devs.FirstChild();
 }
 
