@@ -135,17 +135,12 @@ QVector<QRectF> QThumbnailButton::ComputeRects(const TVWallScreenMap& screens, c
         // replaces the earlier. Windows in rising z-order are written as they
         // come; otherwise they are written again in that order.
         QRectF* const screenAt = at;
-        bool rising = true;
-        int z = 0;
-        for (const auto& w : t->windows) {
-            if (at != screenAt && w.second.zorder <= z) {
-                rising = false;
-                break;
-            }
-            z = w.second.zorder;
-            *at++ = rectOf(w.second);
+        auto next = t->windows.cbegin();
+        for (int z = 0; next != t->windows.cend() && (at == screenAt || next->second.zorder > z); ++next) {
+            z = next->second.zorder;
+            *at++ = rectOf(next->second);
         }
-        if (rising)
+        if (next == t->windows.cend())
             continue;
         at = screenAt;
         placed.clear();
