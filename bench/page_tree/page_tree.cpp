@@ -111,7 +111,10 @@ void BM_PageLoginToTreeShown(benchmark::State& state)
     setenv("TOLVA_BIN_DIR", getenv("TOLVA_BIN_DIR") ? getenv("TOLVA_BIN_DIR") : TOLVA_DEFAULT_BIN_DIR, 0);
     const orgbench::OrgSize size = orgbench::LargeSite(int(state.range(0)));
     const std::string path = "/tmp/tolva-bench-page-org-" + std::to_string(state.range(0)) + ".xml";
-    orgbench::WriteOrganisation(size, path);
+    if (!orgbench::WriteOrganisation(size, path)) {
+        state.SkipWithError("the organisation could not be written");
+        return;
+    }
     simtest::SimProcess sim;
     const bool started =
         sim.start({"--org", path, "--user", "admin", "--password", "bench", "--quiet"}) && sim.waitListening(300000);
