@@ -2,6 +2,7 @@
 // central server client, loopback TCP and tolva-sim, beside the protocol
 // core's raw encode and decode of the same request and answer.
 #include "SimProcess.h"
+#include "bench/common/CmsLogin.h"
 #include "protocol/messages/CFLCUGetDevDms.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/CMSClientMdl.h"
@@ -9,68 +10,18 @@
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 
 using namespace Pavo;
 
 namespace {
 
-class Waiter : public PavoModule {
-public:
-    explicit Waiter(PavoEntityImpl* e) : PavoModule(PAVO_MDL_EXTRA, e) {}
-    int Ask(PavoMessage* msg, PavoModule* to)
-    {
-        {
-            std::lock_guard<std::mutex> l(m);
-            done = false;
-        }
-        if (msg->SendTo(this, to, false) != 0)
-            return -1;
-        std::unique_lock<std::mutex> l(m);
-        if (!cv.wait_for(l, std::chrono::seconds(10), [&] { return done; }))
-            return -2;
-        return result;
-    }
-
-protected:
-    ~Waiter() override { Stop(); }
-    int DealWithOneResponse(PavoMessage* msg) override
-    {
-        std::lock_guard<std::mutex> l(m);
-        result = msg->GetInnerMsg()->nResult;
-        done = true;
-        cv.notify_all();
-        return 0;
-    }
-
-private:
-    std::mutex m;
-    std::condition_variable cv;
-    bool done = false;
-    int result = 0;
-};
-
-qbx::DRef<PavoMessage> LoginMsgFor(int cmd, int port)
-{
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(cmd);
-    LoginMsg* r = dynamic_cast<LoginMsg*>(msg->GetInnerMsg());
-    r->nCmd = cmd;
-    qbx::DStr::strcpy_x(r->serverIp, sizeof r->serverIp, "127.0.0.1");
-    r->serverPort = port;
-    qbx::DStr::strcpy_x(r->userName, sizeof r->userName, "admin");
-    qbx::DStr::strcpy_x(r->password, sizeof r->password, "bench");
-    return msg;
-}
-
 void BM_CmsRequest(benchmark::State& state)
 {
     setenv("TOLVA_BIN_DIR", getenv("TOLVA_BIN_DIR") ? getenv("TOLVA_BIN_DIR") : TOLVA_DEFAULT_BIN_DIR, 0);
     cmstest::SimProcess sim;
-    int port = sim.Start({"--port", "0", "--password", "bench", "--quiet", "--plain-only"});
+    int port = sim.Start({"--port", "0", "--password", "bench", "--quiet"});
     if (port <= 0) {
         state.SkipWithError("tolva-sim did not start");
         return;
@@ -79,10 +30,9 @@ void BM_CmsRequest(benchmark::State& state)
     PavoEntityImpl* entity = static_cast<PavoEntityImpl*>(PavoFactory::CreateSDKEntity(1));
     entity->Init();
     PavoModule* cms = entity->GetServerModule(PAVO_MDL_CMS);
-    qbx::DRef<Waiter> waiter = qbx::DRef<Waiter>::adopt(new Waiter(entity));
+    qbx::DRef<benchcms::Answers> waiter = qbx::DRef<benchcms::Answers>::adopt(new benchcms::Answers(entity));
     waiter->Start();
-    qbx::DRef<PavoMessage> login = LoginMsgFor(4, port);
-    if (waiter->Ask(login.get(), cms) != 0) {
+    if (benchcms::Login([&](PavoMessage* m) { return waiter->Ask(m, cms); }, port, "admin", "bench") != 0) {
         state.SkipWithError("login failed");
     } else {
         for (auto _ : state) {

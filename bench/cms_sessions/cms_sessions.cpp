@@ -3,13 +3,13 @@
 // and CPU time per session, and the heartbeats the simulator saw.
 // Options: --sessions N --seconds S.
 #include "SimProcess.h"
+#include "bench/common/CmsLogin.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include <sys/resource.h>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,22 +22,6 @@
 using namespace Pavo;
 
 namespace {
-
-// Counts login answers.
-class LoginCounter : public PavoModule {
-public:
-    explicit LoginCounter(PavoEntityImpl* e) : PavoModule(PAVO_MDL_EXTRA, e) {}
-    std::atomic<int> ok{0};
-    std::atomic<int> failed{0};
-
-protected:
-    ~LoginCounter() override { Stop(); }
-    int DealWithOneResponse(PavoMessage* msg) override
-    {
-        (msg->GetInnerMsg()->nResult == 0 ? ok : failed)++;
-        return 0;
-    }
-};
 
 long RssKiB()
 {
@@ -70,7 +54,7 @@ int main(int argc, char** argv)
     }
     setenv("TOLVA_BIN_DIR", getenv("TOLVA_BIN_DIR") ? getenv("TOLVA_BIN_DIR") : TOLVA_DEFAULT_BIN_DIR, 0);
     cmstest::SimProcess sim;
-    int port = sim.Start({"--port", "0", "--password", "bench", "--quiet", "--plain-only", "--expires", "4"});
+    int port = sim.Start({"--port", "0", "--password", "bench", "--quiet", "--expires", "4"});
     if (port <= 0) {
         fprintf(stderr, "tolva-sim did not start\n");
         return 1;
@@ -78,27 +62,21 @@ int main(int argc, char** argv)
     RegisterCmsModule();
     PavoEntityImpl* entity = static_cast<PavoEntityImpl*>(PavoFactory::CreateSDKEntity(1));
     entity->Init();
-    qbx::DRef<LoginCounter> counter = qbx::DRef<LoginCounter>::adopt(new LoginCounter(entity));
-    counter->Start();
+    qbx::DRef<benchcms::Answers> answers = qbx::DRef<benchcms::Answers>::adopt(new benchcms::Answers(entity));
+    answers->Start();
 
     long rss0 = RssKiB();
+    int ok = 0, failed = 0;
     std::vector<qbx::DRef<CMSClientMdl>> clients;
     for (int i = 0; i < sessions; ++i) {
         qbx::DRef<CMSClientMdl> c = qbx::DRef<CMSClientMdl>::adopt(new CMSClientMdl(entity));
         c->SetNetEngine(entity->GetNetEngine());
         c->Start();
-        qbx::DRef<PavoMessage> msg = PavoMessage::Create(4);
-        LoginMsg* r = static_cast<LoginMsg*>(msg->GetInnerMsg());
-        r->nCmd = 4;
-        qbx::DStr::strcpy_x(r->serverIp, sizeof r->serverIp, "127.0.0.1");
-        r->serverPort = port;
-        qbx::DStr::strcpy_x(r->userName, sizeof r->userName, "admin");
-        qbx::DStr::strcpy_x(r->password, sizeof r->password, "bench");
-        msg->SendTo(counter.get(), c.get(), false);
+        const int code =
+            benchcms::Login([&](PavoMessage* m) { return answers->Ask(m, c.get()); }, port, "admin", "bench");
+        ++(code == 0 ? ok : failed);
         clients.push_back(c);
     }
-    for (int i = 0; i < 600 && counter->ok + counter->failed < sessions; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     long rss1 = RssKiB();
     double cpu1 = CpuSeconds();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
@@ -109,8 +87,8 @@ int main(int argc, char** argv)
         stillIn += c->IsLogined() ? 1 : 0;
     std::string simSessions = sim.Command("sessions");
 
-    printf("sessions=%d logged_in=%d failed=%d still_logged_in_after_%ds=%d (simulator: %s)\n", sessions,
-           counter->ok.load(), counter->failed.load(), seconds, stillIn, simSessions.c_str());
+    printf("sessions=%d logged_in=%d failed=%d still_logged_in_after_%ds=%d (simulator: %s)\n", sessions, ok, failed,
+           seconds, stillIn, simSessions.c_str());
     printf("memory_per_session_kib=%.1f (rss %ld -> %ld -> %ld KiB)\n", sessions ? double(rss1 - rss0) / sessions : 0.0,
            rss0, rss1, rss2);
     printf("cpu_per_session_ms_per_s=%.4f (%.2f s cpu in %d s)\n",
@@ -118,7 +96,7 @@ int main(int argc, char** argv)
     for (auto& c : clients)
         c->Stop();
     clients.clear();
-    counter->Stop();
+    answers->Stop();
     PavoFactory::ReleaseSDKEntity(entity);
     sim.Kill();
     return stillIn == sessions ? 0 : 1;

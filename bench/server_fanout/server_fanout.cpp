@@ -2,6 +2,7 @@
 // management servers of tolva-sim and answered, one at a time; the median
 // round trip is reported as a counter.
 #include "SimProcess.h"
+#include "bench/common/CmsLogin.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/DMSClientMdl.h"
@@ -95,7 +96,7 @@ void BM_DeviceRequestRouting(benchmark::State& state)
 {
     setenv("TOLVA_BIN_DIR", getenv("TOLVA_BIN_DIR") ? getenv("TOLVA_BIN_DIR") : TOLVA_DEFAULT_BIN_DIR, 0);
     cmstest::SimProcess sim;
-    int port = sim.Start({"--port", "0", "--password", "bench", "--quiet", "--plain-only"});
+    int port = sim.Start({"--port", "0", "--password", "bench", "--quiet"});
     if (port <= 0) {
         state.SkipWithError("tolva-sim did not start");
         return;
@@ -114,18 +115,13 @@ void BM_DeviceRequestRouting(benchmark::State& state)
         ++type;
     entity->GetCallbackModule()->AddCallbackInfo(type, &Waiter::OnCallback, waiter.get());
 
-    qbx::DRef<PavoMessage> login = PavoMessage::Create(4);
-    LoginMsg* l = dynamic_cast<LoginMsg*>(login->GetInnerMsg());
-    l->nCmd = 4;
-    qbx::DStr::strcpy_x(l->serverIp, sizeof l->serverIp, "127.0.0.1");
-    l->serverPort = port;
-    qbx::DStr::strcpy_x(l->userName, sizeof l->userName, "admin");
-    qbx::DStr::strcpy_x(l->password, sizeof l->password, "bench");
     qbx::DRef<PavoMessage> tree = PavoMessage::Create(7);
     GetGroupMsg* g = dynamic_cast<GetGroupMsg*>(tree->GetInnerMsg());
     qbx::DStr::strcpy_x(g->orgCode, sizeof g->orgCode, "001");
     g->subType = -1;
-    bool ready = mgr && waiter->Ask(login.get(), cms) == 0 && waiter->Ask(tree.get(), cms) == 0;
+    bool ready = mgr &&
+                 benchcms::Login([&](PavoMessage* m) { return waiter->Ask(m, cms); }, port, "admin", "bench") == 0 &&
+                 waiter->Ask(tree.get(), cms) == 0;
     for (int i = 0; ready && i < 1000 && !BothServersIn(mgr); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (!ready || !BothServersIn(mgr)) {
