@@ -1,6 +1,7 @@
 #pragma once
 // An intelligent-video module that records the people-count requests, and
 // device records of two people-count channels.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -127,9 +128,12 @@ public:
         const std::string id(channel);
         out->strChannelId = id;
         out->strName = id == "pc1$1$0$0" ? "门口 1" : id == "pc1$1$0$2" ? "Hall" : "Yard";
+        if (names.count(id))
+            out->strName = names[id];
         out->nChannelIndex = id.back() - '0';
         return 0;
     }
+    std::map<std::string, std::string> names; // names in place of the usual ones
 };
 
 } // namespace ivspctest

@@ -384,6 +384,17 @@ TEST_F(Export, BadInputEndsCleanly)
     EXPECT_EQ(46u, all.size());
     EXPECT_EQ(2000u, all.front().startTime);
     EXPECT_EQ(4294967295u, all.front().enteredSubTotal); // two of them: the sum stays at the largest count
+    // A channel name of 255 bytes of Chinese goes whole into the sheet's title and the picture.
+    std::string longName;
+    while (longName.size() + 3 <= 255)
+        longName += "中";
+    devices.names["pc2$1$0$1"] = longName;
+    page.SearchChannels({QStringLiteral("pc2$1$0$1")}, {});
+    const QString sheet = dir.filePath(QStringLiteral("long.xls"));
+    ASSERT_EQ(0, page.WriteSheet(sheet));
+    EXPECT_TRUE(Read(sheet).contains("IP:10.0.0.3 Channel:1(" + QByteArray::fromStdString(longName) + ") Time:"));
+    EXPECT_TRUE(page.ExportPicture(dir.filePath(QStringLiteral("long.png"))));
+    EXPECT_EQ(QSize(1004, 669), QImage(dir.filePath(QStringLiteral("long.png"))).size());
     // A channel that left the organisation during the search: its answers are still handled.
     fake.requests.clear();
     page.SearchChannels({QStringLiteral("gone$1$0$1")}, {});

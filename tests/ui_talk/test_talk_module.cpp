@@ -109,6 +109,30 @@ TEST_F(TalkModule, FailedMicrophoneIsReportedAndItsPortFreed)
     }
 }
 
+// A talk restarted with the device's recommended format says so too when its microphone fails.
+TEST_F(TalkModule, RestartWithAFailedMicrophoneIsReported)
+{
+    TalkMode({{"D1", 1}});
+    module->SetAutoAdjustTalk(true);
+    Select("D1");
+    render.allocated.clear();
+    render.freed.clear();
+    ASSERT_EQ(0, module->StartTalkWithSelection());
+    talk.status = 0; // the component drops the refused talk
+    mic.fail = true;
+    QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
+    talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
+        l->OnStartTalkResult(17, "D1", talk.session, 2, 16, 16000, module->CallbackState());
+    });
+    ASSERT_TRUE(WaitUntil([&] { return notices.count() == 1; }));
+    EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
+    EXPECT_EQ(2u, talk.starts.size());
+    mic.fail = false;
+    module->StopCurrentTalk();
+    EXPECT_EQ(render.allocated, render.freed);
+    talk.status = 0;
+}
+
 TEST_F(TalkModule, ButtonPressWithNothingSelectedKeepsTheFreeLine)
 {
     TalkMode({{"D1", 1}});
