@@ -329,8 +329,10 @@ int CPicAccess::SavePic(const PicCapRetInfo& result, int index, std::string* pat
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d-%02d-%02d-%03d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, int(ms % 1000));
-    const std::string name = SanitizeFileName(CutUtf8(devName + "-" + chnlName, 240) + "-" + stamp);
     const int type = int(result.value2);
+    // The names give way so that stamp and extension keep the whole name within a file name's bytes.
+    const size_t tail = 1 + std::strlen(stamp) + std::strlen(".jpg");
+    const std::string name = SanitizeFileName(CutUtf8(devName + "-" + chnlName, kFileNameMax - tail) + "-" + stamp);
     const std::string folder = PicPath();
     const int written =
         m_pFileSave ? m_pFileSave->PicSaveAs(type, result.data, result.length, folder.c_str(), name.c_str()) : -1;

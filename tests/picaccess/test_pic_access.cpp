@@ -209,6 +209,70 @@ TEST_F(PicAccessTest, AContinuousCaptureSavesAndCataloguesEveryPicture)
     EXPECT_TRUE(summary.fileNames.empty());
 }
 
+std::string Repeat(const std::string& piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// A continuous capture's file name, extension included, stays within 255 bytes:
+// the device and channel names give way at a character boundary, never the time.
+TEST_F(PicAccessTest, LongNamesGiveWaySoTheFileNameFitsItsBytes)
+{
+    engine->SetMultiCaptureParam(100, 1);
+    const std::string han = "\xE4\xB8\xAD";      // one Chinese character, 3 bytes
+    const std::string face = "\xF0\x9F\x98\x80"; // 4 bytes
+    const struct {
+        std::string dev, chnl;
+        int type;
+        std::string prefix; // what the name starts with, before "-" and the time
+    } cases[] = {
+        {"", "", PIC_TYPE_JPEG, "-"},
+        {std::string(113, 'a'), std::string(113, 'b'), PIC_TYPE_JPEG,
+         std::string(113, 'a') + "-" + std::string(113, 'b')},
+        {std::string(114, 'a'), std::string(113, 'b'), PIC_TYPE_BMP,
+         std::string(114, 'a') + "-" + std::string(112, 'b')},
+        {Repeat(han, 85), Repeat(han, 85), PIC_TYPE_JPEG, Repeat(han, 75)},
+        {"ab" + Repeat(face, 60), "", PIC_TYPE_JPEG, "ab" + Repeat(face, 56)},
+        {Repeat(han, 70), "x/" + Repeat(han, 20), PIC_TYPE_BMP, Repeat(han, 70) + "-x_" + Repeat(han, 4)},
+    };
+    int channel = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix.size());
+        const std::string chnlId = "ch" + std::to_string(++channel);
+        const size_t done = listener.multis.size();
+        ASSERT_GT(
+            engine->CaptureMulti(&listener, 101, c.type, "", "dev1", chnlId.c_str(), c.dev.c_str(), c.chnl.c_str()), 0);
+        ASSERT_TRUE(listener.Wait([&] { return listener.multis.size() == done + 1; }));
+        EXPECT_EQ(listener.multis.back().second, int(PIC_ACCESS_OK));
+        ASSERT_EQ(listener.saved.size(), done + 1);
+        const std::string path = listener.saved.back();
+        const std::string name = path.substr(path.rfind('/') + 1);
+        EXPECT_LE(name.size(), 255u);
+        ASSERT_EQ(name.compare(0, c.prefix.size() + 1, c.prefix + "-"), 0) << name;
+        // The whole time and the extension follow the names.
+        const std::string rest = name.substr(c.prefix.size() + 1);
+        ASSERT_EQ(rest.size(), std::string("2027-01-01-04-00-00-000.jpg").size()) << rest;
+        const std::string shape = "0000-00-00-00-00-00-000";
+        for (size_t i = 0; i < shape.size(); ++i)
+            EXPECT_TRUE(shape[i] == '0' ? isdigit(static_cast<unsigned char>(rest[i])) != 0 : rest[i] == '-') << rest;
+        EXPECT_EQ(rest.substr(23), c.type == PIC_TYPE_JPEG ? ".jpg" : ".bmp");
+        FILE* f = fopen(path.c_str(), "rb");
+        EXPECT_NE(f, nullptr) << "not written: " << path;
+        if (f)
+            fclose(f);
+        PicQueryCondition q;
+        q.nEndTime = INT64_MAX;
+        q.channelIds = {chnlId};
+        PicCaptureInfoSet rows;
+        ASSERT_EQ(db.QueryPicInfo(&q, &rows), 0);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(std::string(rows.begin()->second.szFileName), name);
+    }
+}
+
 // A listener that starts the next continuous capture from the end notice of the first,
 // as a handler that captures again would.
 class ChainingListener : public Listener {

@@ -1,6 +1,7 @@
 #pragma once
 // An intelligent-video module that records the people-count requests, and
 // device records of two people-count channels.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct Request {
     std::string kind; // "start", "page", "stop"
     std::string channel;
     int a = 0, b = 0, c = 0, d = 0;
+    int sequence = -1; // what the call returned, carried by its answer
+    bool answered = false;
 };
 
 class IntelligentFake : public Pavo::IPavoIntelligent {
@@ -33,18 +36,30 @@ public:
     int GetIvsRule(const char*, int) override { return -1; }
     int QueryPersonCount(const char* id, int begin, int end, int unit) override
     {
-        requests.push_back({"start", id, begin, end, unit, 0});
-        return refuseStart ? -1 : ++sequence;
+        requests.push_back({"start", id, begin, end, unit, 0, refuseStart ? -1 : ++sequence});
+        return requests.back().sequence;
     }
     int QueryPersonCountBypage(const char* id, int session, int first, int count) override
     {
-        requests.push_back({"page", id, session, first, count, 0});
-        return ++sequence;
+        requests.push_back({"page", id, session, first, count, 0, ++sequence});
+        return sequence;
     }
     int StopQueryPersonCount(const char* id, int session) override
     {
-        requests.push_back({"stop", id, session, 0, 0, 0});
-        return ++sequence;
+        requests.push_back({"stop", id, session, 0, 0, 0, ++sequence});
+        return sequence;
+    }
+    // The sequence an answer carries: that of the oldest unanswered request of
+    // this kind and channel (and session, unless -1); -1 when there is none.
+    int AnswerTo(const std::string& kind, const std::string& channel, int session = -1)
+    {
+        for (Request& r : requests)
+            if (!r.answered && r.sequence != -1 && r.kind == kind && r.channel == channel &&
+                (session == -1 || r.a == session)) {
+                r.answered = true;
+                return r.sequence;
+            }
+        return -1;
     }
     int IntelligentManualTrack(const char*, int, int, int, int, int) override { return -1; }
     int MasterSlaveIntellManualTrack(const char*, int) override { return -1; }
@@ -113,9 +128,12 @@ public:
         const std::string id(channel);
         out->strChannelId = id;
         out->strName = id == "pc1$1$0$0" ? "门口 1" : id == "pc1$1$0$2" ? "Hall" : "Yard";
+        if (names.count(id))
+            out->strName = names[id];
         out->nChannelIndex = id.back() - '0';
         return 0;
     }
+    std::map<std::string, std::string> names; // names in place of the usual ones
 };
 
 } // namespace ivspctest

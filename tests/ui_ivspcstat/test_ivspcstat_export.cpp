@@ -2,6 +2,7 @@
 // LibreOffice and as an image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/common/CExcelHtmlWriter.h"
 #include "ui/common/QNoDstDateTime.h"
+#include "ui/query/QCalendarTimeRange.h"
 
 using namespace ivspctest;
 using Wyn::QIvsPcStatCtrl;
@@ -49,6 +51,8 @@ protected:
         ASSERT_EQ(0, page.SetComponents(&devices, &entity, nullptr));
         page.RangePicker(); // built
         page.findChild<QRadioButton*>(QStringLiteral("rdioDay"))->click();
+        page.RangePicker()->SetStartTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0)));
+        page.RangePicker()->SetEndTime(QDateTime(QDate(2024, 2, 14), QTime(23, 59, 59)));
         page.SearchChannels({QStringLiteral("pc1$1$0$2"), QStringLiteral("pc2$1$0$1"), QStringLiteral("pc1$1$0$0")},
                             {});
         std::vector<Pavo::PersonCountRecord> records;
@@ -82,10 +86,12 @@ QByteArray Read(const QString& path)
 
 TEST_F(Export, DevicesAreListedByAddressWithSortedChannelNumbers)
 {
-    EXPECT_EQ(QStringLiteral("IP:10.0.0.3 Channel:2; IP:10.0.0.9 Channel:1,3"), page.DeviceDescription());
+    // A channel is named by the number its id carries ("$1" is channel 1) and by its name.
+    EXPECT_EQ(QStringLiteral("IP:10.0.0.3 Channel:1(Yard); IP:10.0.0.9 Channel:0(门口 1),2(Hall)"),
+              page.DeviceDescription());
     // A device without its own address text is listed by its IP, not by an empty address.
     page.SearchChannels({QStringLiteral("pc3$1$0$1"), QStringLiteral("pc2$1$0$1")}, {});
-    EXPECT_EQ(QStringLiteral("IP:10.0.0.3 Channel:2; IP:10.0.0.5 Channel:2"), page.DeviceDescription());
+    EXPECT_EQ(QStringLiteral("IP:10.0.0.3 Channel:1(Yard); IP:10.0.0.5 Channel:1(Yard)"), page.DeviceDescription());
 }
 
 TEST_F(Export, TheFormHasTheWrappersItsStyleSheetsSelectOn)
@@ -124,7 +130,8 @@ TEST_F(Export, TheSheetHoldsEveryRecordWithTheShownColumns)
     EXPECT_TRUE(sheet.contains("charset=utf-8"));
     EXPECT_TRUE(sheet.contains(" <tr style='mso-height-source:userset;height:30.00pt'>\n"
                                "  <td colspan=4 class=xl30  style='border-bottom:.5pt solid black;border-top:none;' >\n"
-                               "IVS-PC-DEVICEIP:10.0.0.3 Channel:2; IP:10.0.0.9 Channel:1,3("));
+                               "IVS-PC-DEVICEIP:10.0.0.3 Channel:1(Yard); IP:10.0.0.9 Channel:0(门口 1),2(Hall) "
+                               "Time:2024-01-01 00:00:00 - 2024-02-14 23:59:59("));
     const QByteArray data = "  <td rowspan=1 class=xl41  style='border-bottom:.5pt solid black;border-top:none;' >\n";
     EXPECT_TRUE(sheet.contains(" <tr style='mso-height-source:userset;height:20.00pt'>\n" + data + "45</td>\n" + data +
                                "2024-02-14</td>\n" + data + "2024-02-14</td>\n" + data + "44</td>\n </tr>\n"));
@@ -151,8 +158,9 @@ TEST_F(Export, LibreOfficeReadsTheSheetAsTheModelsRecords)
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(47, lines.size()) << convert.readAllStandardError().toStdString();
     // The title holds a comma, so it is quoted.
-    EXPECT_TRUE(
-        lines.at(0).startsWith(QStringLiteral("\"IVS-PC-DEVICEIP:10.0.0.3 Channel:2; IP:10.0.0.9 Channel:1,3(")))
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("\"IVS-PC-DEVICEIP:10.0.0.3 Channel:1(Yard); IP:10.0.0.9 "
+                                                      "Channel:0(门口 1),2(Hall) Time:2024-01-01 00:00:00 - 2024-02-14 "
+                                                      "23:59:59(")))
         << lines.at(0).toStdString();
     EXPECT_EQ(QStringLiteral("Sequence,Start Time,End Time,Count In,Count Out"), lines.at(1).trimmed());
     EXPECT_EQ(QStringLiteral("1,2024-01-01,2024-01-01,0,0"), lines.at(2).trimmed());
@@ -197,7 +205,7 @@ TEST(ExportZh, LibreOfficeReadsTheChineseTitleAndHeaders)
         const QStringList lines = QString::fromUtf8(Read(dir.filePath(QStringLiteral("counts.csv"))))
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(3, lines.size());
-        EXPECT_TRUE(lines.at(0).startsWith(QString::fromUtf8("客流统计设备IP:10.0.0.3 通道:2(")))
+        EXPECT_TRUE(lines.at(0).startsWith(QString::fromUtf8("客流统计设备IP:10.0.0.3 通道:1(Yard) 时间:")))
             << lines.at(0).toStdString();
         EXPECT_EQ(QString::fromUtf8("序号,开始时间,结束时间,进入人数,离开人数"), lines.at(1).trimmed());
         EXPECT_EQ(QStringLiteral("1,2024-01-01,2024-01-01,7,3"), lines.at(2).trimmed());
@@ -279,6 +287,53 @@ TEST_F(Export, ThePictureIsTheChartOnScreenAtThreeHundredByTwoHundredMillimetres
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("table.jpg"))));
 }
 
+// The picture stands alone: the search is its title and a legend names the
+// series shown; the chart on screen stays as it was.
+TEST_F(Export, ThePictureCarriesTheSearchAsTitleAndALegend)
+{
+    using looktest::Near;
+    const QRgb in = QColor(0, 116, 216).rgb(), out = QColor(113, 183, 80).rgb();
+    struct Case {
+        const char* chart;
+        const char* page;
+        bool showOut;
+    } cases[] = {{"frmPolygram", "rdioPolygram", true}, {"frmHistogram", "rdioHistogram", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        page.findChild<QRadioButton*>(QString::fromLatin1(c.page))->click();
+        page.findChild<QCheckBox*>(QStringLiteral("ckboxOut"))->setChecked(c.showOut);
+        auto* chart = page.findChild<QwtPlot*>(QString::fromLatin1(c.chart));
+        ASSERT_NE(nullptr, chart);
+        const QString path = dir.filePath(QString::fromLatin1(c.chart) + QStringLiteral(".png"));
+        ASSERT_TRUE(page.ExportPicture(path));
+        const QImage picture(path);
+        ASSERT_EQ(QSize(1004, 669), picture.size());
+        const QString screens = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+        if (!screens.isEmpty() && QDir().mkpath(screens))
+            picture.save(screens + QStringLiteral("/export-") + QString::fromLatin1(c.chart) + QStringLiteral(".png"));
+        // The title's text over the middle of the top band.
+        EXPECT_GT(Near(picture, QRect(250, 0, 500, 36), qRgb(0, 0, 0), 150), 400) << "no title";
+        // Legend icons under the scale: one per series shown.
+        const QRect legend(0, picture.height() - 18, picture.width(), 18);
+        EXPECT_GT(Near(picture, legend, in), 8) << "no legend entry of people in";
+        if (c.showOut)
+            EXPECT_GT(Near(picture, legend, out), 8) << "no legend entry of people out";
+        // The legend's text runs about 80 pixels wide per entry.
+        int left = picture.width(), right = -1;
+        for (int y = legend.top(); y <= legend.bottom(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qRed(picture.pixel(x, y)) + qGreen(picture.pixel(x, y)) + qBlue(picture.pixel(x, y)) < 150) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const int entries = c.showOut ? 2 : 1;
+        EXPECT_GT(right - left, entries * 80 - 30) << "legend " << left << " to " << right;
+        EXPECT_LT(right - left, entries * 80 + 30) << "legend " << left << " to " << right;
+        EXPECT_EQ(nullptr, chart->legend());
+        EXPECT_TRUE(chart->title().isEmpty());
+    }
+}
+
 TEST_F(Export, TheBarUnderTheMouseIsFound)
 {
     auto* bars = page.findChild<Wyn::BarChart*>(QStringLiteral("frmHistogram"));
@@ -329,6 +384,17 @@ TEST_F(Export, BadInputEndsCleanly)
     EXPECT_EQ(46u, all.size());
     EXPECT_EQ(2000u, all.front().startTime);
     EXPECT_EQ(4294967295u, all.front().enteredSubTotal); // two of them: the sum stays at the largest count
+    // A channel name of 255 bytes of Chinese goes whole into the sheet's title and the picture.
+    std::string longName;
+    while (longName.size() + 3 <= 255)
+        longName += "中";
+    devices.names["pc2$1$0$1"] = longName;
+    page.SearchChannels({QStringLiteral("pc2$1$0$1")}, {});
+    const QString sheet = dir.filePath(QStringLiteral("long.xls"));
+    ASSERT_EQ(0, page.WriteSheet(sheet));
+    EXPECT_TRUE(Read(sheet).contains("IP:10.0.0.3 Channel:1(" + QByteArray::fromStdString(longName) + ") Time:"));
+    EXPECT_TRUE(page.ExportPicture(dir.filePath(QStringLiteral("long.png"))));
+    EXPECT_EQ(QSize(1004, 669), QImage(dir.filePath(QStringLiteral("long.png"))).size());
     // A channel that left the organisation during the search: its answers are still handled.
     fake.requests.clear();
     page.SearchChannels({QStringLiteral("gone$1$0$1")}, {});
@@ -337,6 +403,7 @@ TEST_F(Export, BadInputEndsCleanly)
     auto* started = new Pavo::QueryPersonCountMsg();
     qstrncpy(started->cameraId, "gone$1$0$1", sizeof started->cameraId);
     started->nResult = 5;
+    started->nSequence = fake.AnswerTo("start", "gone$1$0$1");
     fake.callback(0, started, fake.user);
     started->release();
     QCoreApplication::processEvents();

@@ -2,6 +2,8 @@
 // the query sessions channel by channel against a recording SDK module.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -53,6 +55,7 @@ protected:
         m->querySession = session;
         m->count = total;
         m->nResult = result;
+        m->nSequence = fake.AnswerTo("start", channel);
         Deliver(m);
     }
     void Page(const char* channel, int session, int first, int records, uint32_t slot0 = 1714521600u)
@@ -64,7 +67,7 @@ protected:
         m->count = 100;
         for (int i = 0; i < records; ++i) {
             std::vector<char> e(60, 0);
-            const uint32_t start = slot0 + 3600u * uint32_t(first + i), end = start + 3599, in = 2, out = 1;
+            const uint32_t start = slot0 + 3600u * (uint32_t(first) + uint32_t(i)), end = start + 3599, in = 2, out = 1;
             for (int b = 0; b < 4; ++b) {
                 e[size_t(36 + b)] = char(start >> (8 * b));
                 e[size_t(40 + b)] = char(end >> (8 * b));
@@ -74,6 +77,7 @@ protected:
             m->entries.push_back(e);
         }
         m->entryCount = records;
+        m->nSequence = fake.AnswerTo("page", channel, session);
         Deliver(m);
     }
     void Stopped(const char* channel, int session)
@@ -81,6 +85,7 @@ protected:
         auto* m = new Pavo::StopQueryPersonCountMsg();
         qstrncpy(m->cameraId, channel, sizeof m->cameraId);
         m->querySession = session;
+        m->nSequence = fake.AnswerTo("stop", channel, session);
         Deliver(m);
     }
     bool SearchEnabled() const { return page.findChild<QPushButton*>(QStringLiteral("btnSearch"))->isEnabled(); }
@@ -179,6 +184,98 @@ TEST_F(Sessions, AFailedStartIsStoppedNamedAndTheNextChannelFollowsItsStop)
     Stopped("pc1$1$0$2", 3);
     EXPECT_EQ("start", Last().kind);
     EXPECT_EQ("pc2$1$0$1", Last().channel);
+}
+
+// A search may start again once a failed answer has enabled the controls;
+// the earlier search's answers then feed neither its model nor its count.
+TEST_F(Sessions, AnswersOfAnEarlierSearchBelongToIt)
+{
+    const char* a = "pc1$1$0$2";
+    const char* b = "pc2$1$0$1";
+    page.SearchChannels({QString::fromLatin1(a), QString::fromLatin1(b)}, {});
+    Started(a, 3, 0, 9); // fails: stopped, controls enabled
+    ASSERT_TRUE(SearchEnabled());
+    Stopped(a, 3);
+    ASSERT_EQ("start", Last().kind);
+    Started(b, 8, 150); // the earlier search reads b's session 8
+    ASSERT_EQ("page", Last().kind);
+
+    page.SearchChannels({QString::fromLatin1(b)}, {});
+    // The earlier search's open session is closed; the new one starts b.
+    ASSERT_GE(fake.requests.size(), 2u);
+    const Request closed = fake.requests[fake.requests.size() - 2];
+    EXPECT_EQ("stop", closed.kind);
+    EXPECT_EQ(8, closed.a);
+    EXPECT_EQ("start", Last().kind);
+    const size_t sent = fake.requests.size();
+    Page(b, 8, 0, 100); // the earlier search's page: no records, no next page
+    Stopped(b, 8);
+    EXPECT_EQ(sent, fake.requests.size());
+    EXPECT_FALSE(SearchEnabled());
+
+    Started(b, 9, 2);
+    Page(b, 9, 0, 2);
+    ASSERT_EQ("stop", Last().kind);
+    EXPECT_FALSE(SearchEnabled());
+    Stopped(b, 9);
+    EXPECT_TRUE(SearchEnabled());
+    ASSERT_EQ(2, page.Model()->rowCount());
+    EXPECT_EQ(1, page.Model()->PageCount());
+    EXPECT_EQ(2u, page.Model()->data(page.Model()->index(0, 3)).toULongLong());
+}
+
+// The earlier search's stop answer does not end the new search, and a
+// session it opened late is closed unread.
+TEST_F(Sessions, AnEarlierStopOrStartDoesNotCountForTheNewSearch)
+{
+    kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+    const char* a = "pc1$1$0$2";
+    const char* b = "pc2$1$0$1";
+    page.SearchChannels({QString::fromLatin1(a), QString::fromLatin1(b)}, {});
+    Started(a, 3, 0, 9);
+    ASSERT_TRUE(SearchEnabled());
+    page.SearchChannels({QString::fromLatin1(b)}, {});
+    ASSERT_EQ("start", Last().kind);
+    ASSERT_EQ(b, Last().channel);
+    Stopped(a, 3); // answers the earlier search's stop
+    EXPECT_FALSE(SearchEnabled());
+    EXPECT_EQ("start", Last().kind);
+
+    // The new search starts a again while the earlier start of b is on its way.
+    page.SearchChannels({QString::fromLatin1(a)}, {});
+    const size_t sent = fake.requests.size();
+    Started(b, 12, 500); // the earlier search's start: closed, not read
+    ASSERT_EQ(sent + 1, fake.requests.size());
+    EXPECT_EQ("stop", Last().kind);
+    EXPECT_EQ(12, Last().a);
+    Started(a, 13, 0);
+    Stopped(a, 13);
+    EXPECT_TRUE(SearchEnabled());
+    EXPECT_EQ(0, page.Model()->rowCount());
+}
+
+// Answers with extreme values from the server end cleanly.
+TEST_F(Sessions, ExtremeAnswersEndCleanly)
+{
+    kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+    const char* a = "pc1$1$0$0";
+    page.SearchChannels({QString::fromLatin1(a)}, {});
+    Started(a, INT_MAX, INT_MAX);
+    ASSERT_EQ("page", Last().kind);
+    EXPECT_EQ(INT_MAX, Last().a);
+    // A full page whose next record would pass the largest number stops the session.
+    Page(a, INT_MAX, INT_MAX - 50, 100);
+    EXPECT_EQ("stop", Last().kind);
+    // An answer nobody asked for, with a long Chinese channel id, changes nothing.
+    QByteArray chinese;
+    while (chinese.size() + 3 <= 255)
+        chinese += "中";
+    const size_t sent = fake.requests.size();
+    Stopped(chinese.constData(), INT_MIN);
+    EXPECT_EQ(sent, fake.requests.size());
+    EXPECT_FALSE(SearchEnabled());
+    Stopped(a, INT_MAX);
+    EXPECT_TRUE(SearchEnabled());
 }
 
 TEST_F(Sessions, ChannelsWithoutRecordsAreNamedAtTheEnd)

@@ -72,6 +72,44 @@ inline ::testing::AssertionResult LoadTree(Wyn::QDeviceTreeWnd* w, const std::st
     return ::testing::AssertionSuccess();
 }
 
+// A microphone that delivers nothing, or fails to open when told to.
+class TestMic : public Wyn::IAudioCaptureSource {
+public:
+    int Start(int, int, int, Wyn::fAudioCaptureCallback, void*) override { return fail ? -1 : 0; }
+    void Stop() override {}
+    bool fail = false;
+};
+
+// The real renderer, keeping the ports handed out and freed, whose port
+// set-up steps a test can make fail.
+class TestRender : public Wyn::Render {
+public:
+    int AllocPort(int kind, int* port, int r1, int r2, int r3) override
+    {
+        if (failAlloc)
+            return -1;
+        const int rc = Wyn::Render::AllocPort(kind, port, r1, r2, r3);
+        if (rc == 0)
+            allocated.push_back(*port);
+        return rc;
+    }
+    int FreePort(int port, void* reserved) override
+    {
+        freed.push_back(port);
+        return Wyn::Render::FreePort(port, reserved);
+    }
+    int BindPortSession(int port, int session) override
+    {
+        return failBind && session >= 0 ? -1 : Wyn::Render::BindPortSession(port, session);
+    }
+    int SetAudioCaptureCallback(int port, Wyn::fAudioCaptureCallback callback, void* user) override
+    {
+        return failCallback ? -1 : Wyn::Render::SetAudioCaptureCallback(port, callback, user);
+    }
+    bool failAlloc = false, failBind = false, failCallback = false;
+    std::vector<int> allocated, freed;
+};
+
 class TalkModule : public ::testing::Test {
 protected:
     void SetUp() override
@@ -79,6 +117,7 @@ protected:
         entity = comptest::NewTestEntity();
         ASSERT_NE(nullptr, entity);
         ASSERT_EQ(0, render.StartRender());
+        render.SetAudioCaptureSource(&mic);
         ASSERT_EQ(0, live.Init(entity));
         module.reset(new Wyn::QTalkMonitorCtrl);
         module->resize(1100, 700);
@@ -134,7 +173,8 @@ protected:
     }
 
     Pavo::IPavoEntity* entity = nullptr;
-    Wyn::Render render;
+    TestMic mic;
+    TestRender render;
     Wyn::RealStream live;
     FakeTalk talk;
     FakeOrg org;

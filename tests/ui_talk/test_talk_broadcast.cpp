@@ -1,5 +1,7 @@
 // The broadcast list, its table and the broadcast, and the module's
 // reactions to the hub's notifications.
+#include <climits>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QRadioButton>
@@ -230,6 +232,90 @@ TEST_F(Broadcast, UninitialiseStopsAndKeepsTheList)
     EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
     EXPECT_EQ(nullptr, talk.listener);
     EXPECT_EQ(1, module->BroadcastList().size());
+}
+
+// Each broadcast's shared port is freed once, by the broadcast that took it:
+// a stop forgets the freed number, a port whose capture cannot be fed is freed
+// at once, and a microphone that does not open is reported.
+TEST_F(Broadcast, SharedPortIsFreedOnceAndAFailedMicrophoneIsReported)
+{
+    Show(2);
+    Tick("D1");
+    Tick("D2");
+    const struct {
+        const char* name;
+        bool failAlloc, failMic, failCallback;
+        bool warned, portHeld;
+    } cases[] = {
+        {"set up", false, false, false, false, true},
+        {"no port", true, false, false, true, false},
+        {"no microphone", false, true, false, true, true},
+        {"capture not fed", false, false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A broadcast that ran and stopped first leaves its freed number behind.
+        module->Bar()->m_pBCBtn->click();
+        ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
+        module->Bar()->m_pBCBtn->click();
+        ASSERT_EQ(Wyn::TALK_IDLE, talk.status);
+        for (const Wyn::BroadcastDevInfo& e : module->BroadcastList())
+            EXPECT_EQ(-1, e.nPort);
+        render.allocated.clear();
+        render.freed.clear();
+
+        render.failAlloc = c.failAlloc;
+        mic.fail = c.failMic;
+        render.failCallback = c.failCallback;
+        QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
+        module->Bar()->m_pBCBtn->click();
+        ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        ASSERT_EQ(c.warned ? 1 : 0, notices.count());
+        if (c.warned)
+            EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
+        const int held = c.portHeld ? render.allocated.at(0) : -1;
+        for (const Wyn::BroadcastDevInfo& e : module->BroadcastList())
+            EXPECT_EQ(held, e.nPort);
+        // The devices open even without the microphone.
+        talk.FromComponentThread(
+            [&](Wyn::ITalkStreamListener* l) { l->OnStartTalkResult(0, "D1", 11, 3, 16, 8000, -1); });
+        ASSERT_TRUE(WaitUntil([&] { return Cell(1, QTalkMonitorCtrl::ColState) == "Opened"; }));
+
+        render.failAlloc = mic.fail = render.failCallback = false;
+        module->Bar()->m_pBCBtn->click();
+        ASSERT_EQ(Wyn::TALK_IDLE, talk.status);
+        // Every port handed out is freed exactly once, and nothing else.
+        EXPECT_EQ(render.allocated, render.freed);
+    }
+}
+
+// Results and exceptions from the component with extreme values.
+TEST_F(Broadcast, ExtremeResultsAreHandled)
+{
+    Show(1);
+    Tick("D1");
+    module->Bar()->m_pBCBtn->click();
+    ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
+    QString chinese;
+    while (chinese.toUtf8().size() + 3 <= 255)
+        chinese += QChar(0x4E2D);
+    const QString stranger = chinese;
+    talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
+        l->OnStartTalkResult(0, "D1", INT_MAX, 3, 16, 8000, -1);
+        l->OnStartTalkResult(0, stranger.toUtf8().constData(), INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+        l->OnStartTalkResult(INT_MIN, "", INT_MIN, 0, 0, 0, 0);
+        l->OnTalkException(INT_MAX, INT_MAX, stranger.toUtf8().constData(), INT_MIN);
+    });
+    QSignalSpy done(module.get(), &QTalkMonitorCtrl::sgnHandleTalkException);
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_EQ("Opened", Cell(0, QTalkMonitorCtrl::ColState));
+    ASSERT_EQ(1, module->BroadcastList().size());
+    EXPECT_EQ(INT_MAX, module->BroadcastList()[0].nSessionId);
+    EXPECT_EQ(Wyn::TALK_BROADCASTING, talk.status);
+    module->Bar()->m_pBCBtn->click();
+    EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
+    EXPECT_EQ(render.allocated, render.freed);
 }
 
 // The mode button draws its picture (blue in both pictures) in either mode, after switching too.

@@ -70,6 +70,69 @@ TEST_F(TalkModule, RefusalsOfAStart)
     }
 }
 
+// A talk whose port or microphone cannot be set up runs on, says so, and
+// every port it took is freed once.
+TEST_F(TalkModule, FailedMicrophoneIsReportedAndItsPortFreed)
+{
+    TalkMode({{"D1", 1}});
+    const struct {
+        const char* name;
+        bool failAlloc, failBind, failMic, failCallback;
+    } cases[] = {
+        {"set up", false, false, false, false},         {"no port", true, false, false, false},
+        {"not bound", false, true, false, false},       {"no microphone", false, false, true, false},
+        {"capture not fed", false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool fails = c.failAlloc || c.failBind || c.failMic || c.failCallback;
+        render.failAlloc = c.failAlloc;
+        render.failBind = c.failBind;
+        mic.fail = c.failMic;
+        render.failCallback = c.failCallback;
+        render.allocated.clear();
+        render.freed.clear();
+        talk.starts.clear();
+        Select("D1");
+        QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
+        EXPECT_EQ(fails ? -1 : 0, module->StartTalkWithSelection());
+        EXPECT_EQ(1u, talk.starts.size());
+        EXPECT_EQ(Wyn::TALK_TALKING, talk.status);
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        ASSERT_EQ(fails ? 1 : 0, notices.count());
+        if (fails)
+            EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
+        render.failAlloc = render.failBind = mic.fail = render.failCallback = false;
+        module->StopCurrentTalk();
+        EXPECT_EQ(render.allocated, render.freed);
+        talk.status = 0;
+    }
+}
+
+// A talk restarted with the device's recommended format says so too when its microphone fails.
+TEST_F(TalkModule, RestartWithAFailedMicrophoneIsReported)
+{
+    TalkMode({{"D1", 1}});
+    module->SetAutoAdjustTalk(true);
+    Select("D1");
+    render.allocated.clear();
+    render.freed.clear();
+    ASSERT_EQ(0, module->StartTalkWithSelection());
+    talk.status = 0; // the component drops the refused talk
+    mic.fail = true;
+    QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
+    talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
+        l->OnStartTalkResult(17, "D1", talk.session, 2, 16, 16000, module->CallbackState());
+    });
+    ASSERT_TRUE(WaitUntil([&] { return notices.count() == 1; }));
+    EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
+    EXPECT_EQ(2u, talk.starts.size());
+    mic.fail = false;
+    module->StopCurrentTalk();
+    EXPECT_EQ(render.allocated, render.freed);
+    talk.status = 0;
+}
+
 TEST_F(TalkModule, ButtonPressWithNothingSelectedKeepsTheFreeLine)
 {
     TalkMode({{"D1", 1}});

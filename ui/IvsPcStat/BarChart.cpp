@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <qwt_column_symbol.h>
+#include <qwt_legend_data.h>
 #include <qwt_plot_layout.h>
 #include <qwt_plot_renderer.h>
 #include <qwt_scale_draw.h>
@@ -33,6 +34,16 @@ void ZVPlotMultiBarChart::drawBar(QPainter* painter, int sampleIndex, int valueI
 {
     if (barVisible(unsigned(valueIndex)))
         QwtPlotMultiBarChart::drawBar(painter, sampleIndex, valueIndex, rect);
+}
+
+QList<QwtLegendData> ZVPlotMultiBarChart::legendData() const
+{
+    const QList<QwtLegendData> all = QwtPlotMultiBarChart::legendData();
+    QList<QwtLegendData> shown;
+    for (int i = 0; i < all.size(); ++i)
+        if (barVisible(unsigned(i)))
+            shown += all[i];
+    return shown;
 }
 
 ZVQwtPlotCanvas4Bar::ZVQwtPlotCanvas4Bar(QwtPlot* plot) : QwtPlotCanvas(plot)

@@ -18,10 +18,14 @@ public:
     ZVPlotMultiBarChart() : QwtPlotMultiBarChart(QStringLiteral("Bar Chart ")) {}
     void setBarVisible(unsigned index, bool on)
     {
-        if (index < 2)
+        if (index < 2 && m_visible[index] != on) {
             m_visible[index] = on;
+            legendChanged();
+        }
     }
     bool barVisible(unsigned index) const { return index < 2 && m_visible[index]; }
+    // One entry per bar shown, titled as the bar.
+    QList<QwtLegendData> legendData() const override;
 
 protected:
     void drawSeries(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap, const QRectF& canvasRect,

@@ -20,7 +20,12 @@ struct ChartSeries {
 class ZVPlotCurve : public QwtPlotCurve {
 public:
     ZVPlotCurve() : QwtPlotCurve(QString()) {}
-    void setCurveVisible(bool on) { m_visible = on; }
+    // A hidden series keeps its place but has no legend entry.
+    void setCurveVisible(bool on)
+    {
+        m_visible = on;
+        setItemAttribute(QwtPlotItem::Legend, on);
+    }
     bool curveVisible() const { return m_visible; }
 
 protected:

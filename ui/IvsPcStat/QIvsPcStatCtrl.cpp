@@ -638,6 +638,7 @@ void QIvsPcStatCtrl::SearchChannels(const QStringList& channelIds, const QString
     m_queryChannels = m_pendingChannels;
 
     emit sgnSetButtonState(false);
+    DropEarlierSearch();
     m_stoppedChannels.clear();
     m_channelsLeft = m_pendingChannels.size();
     QueryNextChannel();

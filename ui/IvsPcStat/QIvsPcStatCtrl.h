@@ -3,6 +3,7 @@
 // a time range and a unit, counts queried channel by channel and shown as a
 // paged table, a line chart or a bar chart, exported to a sheet or a picture.
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -88,6 +89,8 @@ public:
     int WriteSheet(const QString& path);
     // The device part of the export title: "IP:" address " Channel:" numbers, by address.
     QString DeviceDescription() const;
+    // The search as a heading: devices and channels, then the time span.
+    QString ResultTitle() const;
 
     // A range aligned to the unit, as the search accepts it (Minute 0 to 4).
     static bool AlignRange(int unit, QDateTime& begin, QDateTime& end);
@@ -131,6 +134,8 @@ private:
         int first = 0;
         int asked = 0;
         int received = 0;
+        int sequence = 0;
+        std::vector<Pavo::PersonCountRecord> records;
     };
 
     void BuildForm();
@@ -146,6 +151,9 @@ private:
     void OnAnswer(const Answer& answer);
     void QueryFailed(const QString& channelId, int session);
     void ChannelStopped(const QString& channelId);
+    void Track(int sequence);
+    void DropEarlierSearch();
+    void OnEarlierSearchAnswer(const Answer& answer);
     QString ChannelName(const QString& channelId) const;
 
     QIvsPcPerCntTlbviewModel* m_pModel = nullptr;
@@ -162,6 +170,7 @@ private:
     float m_factor = 1.0f;
     std::vector<PendingPersonCountQuery> m_sessions;
     QStringList m_stoppedChannels; // each channel's stop counts once
+    QSet<int> m_requests;          // sequences of this search's unanswered requests
 
     QDeviceTreeWnd* m_pTreeWnd = nullptr;
     QCalendarTimeRange* m_pCelendarWidget = nullptr;

@@ -1,5 +1,7 @@
 // The people-count query sessions: one channel after the other, started,
 // read 100 records a page and stopped; a session silent for 10 s is stopped.
+#include <climits>
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
@@ -26,8 +28,8 @@ int QIvsPcStatCtrl::PersonCountCallback(int, Pavo::PavoCBMessage* msg, void* use
     return static_cast<QIvsPcStatCtrl*>(user)->OnPersonCountAnswer(msg, user);
 }
 
-// Runs on the SDK's delivery thread: page records go to the model (it holds
-// its own lock); everything else is handled on the user-interface thread.
+// Runs on the SDK's delivery thread: the answer is read here and handled on
+// the user-interface thread, where it is matched with the request it answers.
 int QIvsPcStatCtrl::OnPersonCountAnswer(Pavo::PavoCBMessage* msg, void* user)
 {
     if (!msg || user != this)
@@ -35,6 +37,7 @@ int QIvsPcStatCtrl::OnPersonCountAnswer(Pavo::PavoCBMessage* msg, void* user)
     Answer a;
     a.command = msg->nCmd;
     a.result = msg->nResult;
+    a.sequence = msg->nSequence;
     if (auto* start = dynamic_cast<Pavo::QueryPersonCountMsg*>(msg)) {
         a.channelId = QString::fromUtf8(start->cameraId);
         a.session = start->querySession;
@@ -45,14 +48,12 @@ int QIvsPcStatCtrl::OnPersonCountAnswer(Pavo::PavoCBMessage* msg, void* user)
         a.first = page->beginNumber;
         a.asked = page->count;
         if (a.result == 0) {
-            std::vector<Pavo::PersonCountRecord> records;
             for (const std::vector<char>& entry : page->entries) {
                 Pavo::PersonCountRecord r;
                 if (Pavo::PersonCountRecord::Read(entry, &r))
-                    records.push_back(r);
+                    a.records.push_back(r);
             }
-            a.received = int(records.size());
-            m_pModel->AddRecords(records);
+            a.received = int(a.records.size());
         }
     } else if (auto* stop = dynamic_cast<Pavo::StopQueryPersonCountMsg*>(msg)) {
         a.channelId = QString::fromUtf8(stop->cameraId);
@@ -79,6 +80,7 @@ void QIvsPcStatCtrl::StartChannelQuery(const QString& channelId, int64_t begin, 
     const int sent = m_pIntelligent ? m_pIntelligent->QueryPersonCount(channelId.toUtf8().constData(), int32_t(begin),
                                                                        int32_t(end), code)
                                     : -1;
+    Track(sent);
     if (sent == -1) {
         // Not sent, so no answer comes: the channel ends as a failed one.
         QBX_ERROR("QIvsPcStatCtrl", "people-count query of %s not sent", channelId.toUtf8().constData());
@@ -101,6 +103,7 @@ int QIvsPcStatCtrl::RequestResultPage(const QString& channelId, int first, int c
     const int sent = m_pIntelligent
                          ? m_pIntelligent->QueryPersonCountBypage(channelId.toUtf8().constData(), session, first, count)
                          : -1;
+    Track(sent);
     if (sent == -1)
         QueryFailed(channelId, session);
     return sent;
@@ -111,8 +114,38 @@ void QIvsPcStatCtrl::StopSession(const QString& channelId, int session)
     RemoveSessions(channelId, session);
     const int sent =
         m_pIntelligent ? m_pIntelligent->StopQueryPersonCount(channelId.toUtf8().constData(), session) : -1;
+    Track(sent);
     if (sent == -1)
         ChannelStopped(channelId);
+}
+
+// The SDK answers each request with the request's sequence.
+void QIvsPcStatCtrl::Track(int sequence)
+{
+    if (sequence != -1)
+        m_requests.insert(sequence);
+}
+
+// A new search owns no answer of the one before: its sessions still being
+// read are stopped and whatever it still awaits is ignored on arrival.
+void QIvsPcStatCtrl::DropEarlierSearch()
+{
+    m_requests.clear();
+    m_noDataNames.clear();
+    const std::vector<PendingPersonCountQuery> reading = m_sessions;
+    m_sessions.clear();
+    for (const PendingPersonCountQuery& q : reading)
+        if (m_pIntelligent)
+            m_pIntelligent->StopQueryPersonCount(q.channelId.toUtf8().constData(), q.session);
+}
+
+void QIvsPcStatCtrl::OnEarlierSearchAnswer(const Answer& a)
+{
+    QBX_INFO("QIvsPcStatCtrl", "answer %d (sequence %d) of %s belongs to an earlier search", a.command, a.sequence,
+             a.channelId.toUtf8().constData());
+    // A session the earlier search opened is closed, not read.
+    if (a.command == Pavo::PAVO_CMD_QUERY_PERSON_COUNT && a.result == 0 && m_pIntelligent)
+        m_pIntelligent->StopQueryPersonCount(a.channelId.toUtf8().constData(), a.session);
 }
 
 void QIvsPcStatCtrl::RemoveSessions(const QString& channelId, int session)
@@ -152,6 +185,12 @@ void QIvsPcStatCtrl::ChannelStopped(const QString& channelId)
 
 void QIvsPcStatCtrl::OnAnswer(const Answer& a)
 {
+    if (!m_requests.remove(a.sequence)) {
+        OnEarlierSearchAnswer(a);
+        return;
+    }
+    if (!a.records.empty())
+        m_pModel->AddRecords(a.records);
     switch (a.command) {
     case Pavo::PAVO_CMD_QUERY_PERSON_COUNT:
         if (a.result != 0) {
@@ -168,7 +207,7 @@ void QIvsPcStatCtrl::OnAnswer(const Answer& a)
     case Pavo::PAVO_CMD_QUERY_PERSON_COUNT_BY_PAGE:
         if (a.result != 0)
             QueryFailed(a.channelId, a.session);
-        else if (a.received >= kPageSize)
+        else if (a.received >= kPageSize && a.first >= 0 && a.first <= INT_MAX - a.received)
             RequestResultPage(a.channelId, a.first + a.received, kPageSize, a.session);
         else
             StopSession(a.channelId, a.session);

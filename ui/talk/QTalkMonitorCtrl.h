@@ -189,6 +189,8 @@ private:
     void SetRowState(int row, int state);
     void SetRowSound(int row, int value);
     int SetUpTalkPort(int session, int type, int bits, int rate);
+    int SetUpBroadcastPort(int* port);
+    void WarnMicrophoneFailed();
     void ReleaseTalkPort(int session);
     void ReleasePort(int port);
     void OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window);

@@ -308,15 +308,29 @@ void QTalkMonitorCtrl::StartBroadcast()
     RefreshBroadcastButton();
     for (int i = 0; i < m_lstBroadcast.size(); ++i)
         m_lstBroadcast[i].nState = right[size_t(i)] ? BroadcastDevInfo::Requesting : BroadcastDevInfo::NoRight;
-    int port = 0;
-    if (m_pRender->AllocPort(IRenderComponent::PORT_TALK, &port, 0, 0, 0) == 0) {
-        m_pRender->PlayPort(port);
-        m_pRender->OpenSound(port);
-        m_pRender->OpenAudioCapture(port, m_nAudioType, m_nBitsPerSam, m_nSamPerSec);
-        if (m_pRender->SetAudioCaptureCallback(port, m_pTalk->GetSdkAudioCallback(), m_pTalk->GetSdkAudioUser()) == 0)
-            for (BroadcastDevInfo& e : m_lstBroadcast)
-                e.nPort = port;
+    int port = -1;
+    if (SetUpBroadcastPort(&port) != 0)
+        WarnMicrophoneFailed();
+    for (BroadcastDevInfo& e : m_lstBroadcast)
+        e.nPort = port;
+}
+
+int QTalkMonitorCtrl::SetUpBroadcastPort(int* port)
+{
+    int allocated = 0;
+    if (m_pRender->AllocPort(IRenderComponent::PORT_TALK, &allocated, 0, 0, 0) != 0)
+        return -1;
+    m_pRender->PlayPort(allocated);
+    m_pRender->OpenSound(allocated);
+    const bool micOpen = m_pRender->OpenAudioCapture(allocated, m_nAudioType, m_nBitsPerSam, m_nSamPerSec) == 0;
+    if (m_pRender->SetAudioCaptureCallback(allocated, m_pTalk->GetSdkAudioCallback(), m_pTalk->GetSdkAudioUser()) !=
+        0) {
+        ReleasePort(allocated);
+        return -1;
     }
+    // Without the microphone the port still plays the device that is listened to.
+    *port = allocated;
+    return micOpen ? 0 : -1;
 }
 
 void QTalkMonitorCtrl::OnBroadcastStartResult(const QString& devId, int session, int result)
@@ -387,11 +401,12 @@ void QTalkMonitorCtrl::StopBroadcastAndReset()
         e.nSessionId = -1;
         e.bSoundOn = false;
         e.nState = BroadcastDevInfo::NotOpened;
-        // Every entry holds the one shared port.
+        // Every entry holds the one shared port; once freed its number may be handed out anew.
         if (e.nPort > 0 && e.nPort != released) {
             ReleasePort(e.nPort);
             released = e.nPort;
         }
+        e.nPort = -1;
     }
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         SetRowState(row, BroadcastDevInfo::NotOpened);

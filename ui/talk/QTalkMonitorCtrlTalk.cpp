@@ -72,15 +72,24 @@ int QTalkMonitorCtrl::SetUpTalkPort(int session, int type, int bits, int rate)
     int port = 0;
     if (m_pRender->AllocPort(IRenderComponent::PORT_TALK, &port, 0, 0, 0) != 0)
         return -1;
-    if (m_pRender->BindPortSession(port, session) != 0)
+    if (m_pRender->BindPortSession(port, session) != 0) {
+        // Unbound, no release by session would ever find it.
+        m_pRender->FreePort(port, nullptr);
         return -1;
-    // The port's player plays the device's audio once it runs.
+    }
+    // The port's player plays the device's audio once it runs; a port whose
+    // microphone failed stays bound and is released with the talk.
     m_pRender->PlayPort(port);
     m_pRender->OpenSound(port);
-    m_pRender->OpenAudioCapture(port, type, bits, rate);
-    return m_pRender->SetAudioCaptureCallback(port, m_pTalk->GetSdkAudioCallback(), m_pTalk->GetSdkAudioUser()) == 0
-               ? 0
-               : -1;
+    const bool micOpen = m_pRender->OpenAudioCapture(port, type, bits, rate) == 0;
+    const bool fed =
+        m_pRender->SetAudioCaptureCallback(port, m_pTalk->GetSdkAudioCallback(), m_pTalk->GetSdkAudioUser()) == 0;
+    return micOpen && fed ? 0 : -1;
+}
+
+void QTalkMonitorCtrl::WarnMicrophoneFailed()
+{
+    emit sgnShowNotifyDlg(tr("Fail to open the microphone!"));
 }
 
 void QTalkMonitorCtrl::ReleasePort(int port)
@@ -209,7 +218,11 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
         emit sgnShowResult(tr("Soundtalk is free now"));
         return -1;
     }
-    return SetUpTalkPort(session, m_nAudioType, m_nBitsPerSam, m_nSamPerSec) == 0 ? 0 : -1;
+    if (SetUpTalkPort(session, m_nAudioType, m_nBitsPerSam, m_nSamPerSec) != 0) {
+        WarnMicrophoneFailed();
+        return -1;
+    }
+    return 0;
 }
 
 void QTalkMonitorCtrl::StopCurrentTalk()
@@ -298,7 +311,8 @@ void QTalkMonitorCtrl::RestartTalkWithParams(int rate, int bits, int audioType, 
         emit sgnShowResult(tr("Soundtalk is free now"));
         return;
     }
-    SetUpTalkPort(session, audioType, bits, rate);
+    if (SetUpTalkPort(session, audioType, bits, rate) != 0)
+        WarnMicrophoneFailed();
 }
 
 void QTalkMonitorCtrl::OnOpenVideoByDevId(QString strDevID)

@@ -389,6 +389,10 @@
         <translation>打开对讲失败！</translation>
     </message>
     <message>
+        <source>Fail to open the microphone!</source>
+        <translation>打开麦克风失败！</translation>
+    </message>
+    <message>
         <source>Succeed to open SoundTalk</source>
         <translation>打开对讲成功</translation>
     </message>
