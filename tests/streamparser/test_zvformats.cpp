@@ -373,6 +373,38 @@ TEST(OldFormat, CodeWithoutAParserKeepsThePassesAudio)
     }
 }
 
+// MPEG-4 video in a program stream: each frame comes out when the next
+// frame's VOS or VOP start arrives, the last one at the flush, and P frames
+// take the picture size of the I frame.
+TEST(EsFrameAssembly, Mpeg4FramesEndAtTheNextStart)
+{
+    const Bytes pack = {0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1, 0x01, 0x89, 0xC3, 0xF8};
+    auto pes = [&](const Bytes& es) {
+        return Cat({pack, {0, 0, 1, 0xE0, uint8_t((3 + es.size()) >> 8), uint8_t(3 + es.size()), 0x80, 0, 0}, es,
+                    Bytes(80, 0xFF)});
+    };
+    const Bytes key = Cat({Mpeg4Config(176, 144, 25), Vop(0, 60)});
+    const Bytes p1 = Vop(1, 50), p2 = Vop(1, 40);
+    const Bytes data = Cat({pes(key), pes(p1), pes(p2), pack});
+    for (size_t chunk : {data.size(), size_t(33)}) {
+        int h = SP_CreateStreamEx(SP_STREAM_PS, 0x100000);
+        auto frames = OfType(FeedAll(h, data, chunk), SP_FRAME_VIDEO);
+        auto flushed = OfType(FlushAll(h), SP_FRAME_VIDEO);
+        SP_Close(h);
+        ASSERT_EQ(frames.size(), 2u) << chunk;
+        ASSERT_EQ(flushed.size(), 1u) << chunk;
+        frames.push_back(flushed[0]);
+        const Bytes bodies[] = {key, p1, p2};
+        for (size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(frames[k].body, bodies[k]) << chunk << " " << k;
+            EXPECT_EQ(frames[k].info.nEncodeType, SP_ENC_MPEG4) << k;
+            EXPECT_EQ(frames[k].info.nSubType, k == 0 ? SP_VIDEO_I : SP_VIDEO_P) << k;
+            EXPECT_EQ(frames[k].info.nWidth, 176) << k;
+            EXPECT_EQ(frames[k].info.nHeight, 144) << k;
+        }
+    }
+}
+
 TEST(OldFormat, ShortAudioThenZvptBecomesZvpt)
 {
     Bytes data = Cat({ShortAudio(7, 2, 8), ShortAudio(7, 2, 8), ShortAudio(7, 2, 8),
