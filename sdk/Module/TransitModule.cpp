@@ -311,8 +311,8 @@ int TransitModule::PauseOrPlay(PavoMessage* msg, MediaSession* s, int sessionId,
                                const char* name)
 {
     CRTSPClientCommMdl* m = nullptr;
-    int ret = RtspTarget(s, s != nullptr, name, sessionId, m, markRunning ? "pTalkSession" : "pRealSession", false,
-                         true);
+    int ret =
+        RtspTarget(s, s != nullptr, name, sessionId, m, markRunning ? "pTalkSession" : "pRealSession", false, true);
     if (ret != 0)
         return ret;
     RtstMsg* r = nullptr;
@@ -333,8 +333,8 @@ bool TransitModule::SessionGone(MediaSession* s, PavoMessage* request, const cha
     if (bySequence)
         QBX_INFO("sdk", "[PXK] TransitModule::%s %s is NULL: sequence[%d]", name, gone, a->nSequence);
     else
-        QBX_INFO("sdk", "[PXK] TransitModule::%s %s is NULL: mediaSessId[%d], sequence[%d]", name, gone,
-                 a->mediaSessId, a->nSequence);
+        QBX_INFO("sdk", "[PXK] TransitModule::%s %s is NULL: mediaSessId[%d], sequence[%d]", name, gone, a->mediaSessId,
+                 a->nSequence);
     request->Reply(PAVO_RET_ALREADY_CANCELED);
     return true;
 }
@@ -405,8 +405,8 @@ int TransitModule::OnSetupAnswer(PavoMessage* answer, const char* name, const Se
             if (!SendParked(a->nSequence, request.get(), answer, m))
                 r = PAVO_RET_SENDDATA_FAILED;
             else if (hooks.live)
-                QBX_INFO("sdk", "TransitModule::%s sendMsg to RtspMdl : sessionId[%d],cameraId[%s],rtspMdlId[%d]",
-                         name, s->SessionId(), s->m_cameraId.c_str(), s->rtspMdlId);
+                QBX_INFO("sdk", "TransitModule::%s sendMsg to RtspMdl : sessionId[%d],cameraId[%s],rtspMdlId[%d]", name,
+                         s->SessionId(), s->m_cameraId.c_str(), s->rtspMdlId);
         }
     }
     if (r != 0) {

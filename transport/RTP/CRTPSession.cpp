@@ -692,8 +692,8 @@ int CRTPSession::SendBatchTcp(int64_t now)
     while (!m_queue.empty()) {
         CRTPPacket* p = m_queue.front();
         int peer = via == m_rtpClient ? p->GetSeq() : m_peerConnection;
-        int id =
-            via->Send(peer, reinterpret_cast<const char*>(p->GetHeader()), p->GetHeaderLength() + p->GetPayloadLength());
+        int id = via->Send(peer, reinterpret_cast<const char*>(p->GetHeader()),
+                           p->GetHeaderLength() + p->GetPayloadLength());
         if (id < 0)
             break;
         m_inFlight[id] = p;
