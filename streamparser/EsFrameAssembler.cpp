@@ -78,10 +78,10 @@ int EsFrameAssembler::InputH264(const uint8_t* p, int n)
             int r = Append(p + from, at - from);
             if (r)
                 rc = r;
-            if (m_pending.length > 0 && ProbeElementaryCodec(m_pending.data, m_pending.length) == 1)
+            // The pending bytes hold a slice (a boundary follows one only),
+            // also an IDR slice without parameter sets in front: a frame.
+            if (m_pending.length > 0)
                 Complete();
-            else
-                m_pending.Clear();
             m_sliceSeen = false;
             from = at;
         }

@@ -79,6 +79,12 @@ int CLogicData::KeepFrom(int32_t position)
     return 0;
 }
 
+int CLogicData::ConsumeAll()
+{
+    m_consumed = GetLength();
+    return 0;
+}
+
 int CLogicData::Reset()
 {
     m_carry.Clear();

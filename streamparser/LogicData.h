@@ -22,6 +22,8 @@ public:
     // Contiguous pointer to [position, position + count), or null.
     const uint8_t* GetPointer(int32_t position, int32_t count);
     int KeepFrom(int32_t position);
+    // The whole window was used: nothing is kept, later offsets follow it.
+    int ConsumeAll();
     int Reset();
     void SetFramePositions(int32_t bodyPosition, int32_t framePosition);
     int GetFramePositions(int64_t* bodyOffset, int64_t* frameOffset) const;

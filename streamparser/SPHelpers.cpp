@@ -188,13 +188,15 @@ static bool ReadPts(const uint8_t* p, int available, uint32_t* pts, bool preferD
         at = 14;
     }
     const uint8_t* t = p + at;
+    // Each marker bit vouches for the bits in front of it: bits 32 to 22
+    // (bytes 0 and 1), 21 to 7 (bytes 2 and 3) and 6 to 0 (byte 4).
     uint32_t v = 0;
     if (t[0] & 1)
-        v |= uint32_t((t[0] >> 1) & 0x07) << 30;
+        v |= uint32_t((t[0] >> 1) & 0x07) << 30 | uint32_t(t[1]) << 22;
     if (t[2] & 1)
-        v |= uint32_t(t[1]) << 22 | uint32_t(t[2] >> 1) << 15;
+        v |= uint32_t(t[2] >> 1) << 15 | uint32_t(t[3]) << 7;
     if (t[4] & 1)
-        v |= uint32_t(t[3]) << 7 | uint32_t(t[4] >> 1);
+        v |= uint32_t(t[4] >> 1);
     *pts = v;
     return true;
 }

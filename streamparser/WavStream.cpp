@@ -42,8 +42,9 @@ int CWavStream::Parse(CLogicData* w, IFrameCallBack* sink)
                 return w->KeepFrom(len - 3 > 0 ? len - 3 : 0);
             return len > 0 ? w->KeepFrom(0) : 0;
         }
+        // The data chunk's length is still arriving: wait for it.
         if (len - d < 8)
-            return 0;
+            return w->KeepFrom(d);
         m_dataStart = d + 8;
         m_dataLength = int64_t(uint32_t(w->GetByte(d + 4)) | uint32_t(w->GetByte(d + 5)) << 8 |
                                uint32_t(w->GetByte(d + 6)) << 16 | uint32_t(w->GetByte(d + 7)) << 24);
@@ -76,5 +77,6 @@ int CWavStream::Parse(CLogicData* w, IFrameCallBack* sink)
         sink->OnFrame(&r);
         position += int(size);
     }
-    return 0;
+    // Used up exactly: nothing is kept, and the window's offset moves past it.
+    return w->ConsumeAll();
 }

@@ -30,15 +30,20 @@ int CZVOldStream::Parse(CLogicData* w, IFrameCallBack* sink)
     while (i < end) {
         code = code << 8 | w->GetByte(i);
         if (IsSwitchCode(code)) {
-            m_pending.clear();
             CFormatDetector detector(CFormatDetector::kModeStream, m_bufferSize);
             IStreamAnalzyer* inner = nullptr;
-            if (!detector.CreateByCode(code, &inner) || !inner)
-                return 0;
+            // A code without a parser (00 00 01 B0) is scanned past like any
+            // other, so the pass keeps its audio and its bytes.
+            if (!detector.CreateByCode(code, &inner) || !inner) {
+                last = i++;
+                continue;
+            }
             if (inner->Init() != 0) {
                 delete inner;
                 return SP_ERR_NO_MEMORY;
             }
+            // The inner parser parses the same window again from its start.
+            m_pending.clear();
             m_inner = inner;
             return m_inner->Parse(w, sink);
         }
@@ -79,9 +84,8 @@ int CZVOldStream::Parse(CLogicData* w, IFrameCallBack* sink)
         }
         info.nFrameSeq = m_audioSeq++;
         const int bodyStart = start + (m_layout == 1 ? 16 : 8);
-        w->SetFramePositions(bodyStart, start);
         try {
-            m_pending.push_back(info);
+            m_pending.push_back(Pending{info, bodyStart, start});
         } catch (...) {
             return SP_ERR_NO_MEMORY;
         }
@@ -89,8 +93,10 @@ int CZVOldStream::Parse(CLogicData* w, IFrameCallBack* sink)
         last = i - 1;
         code = 0xFFFFFFFFu;
     }
-    for (auto& f : m_pending)
-        sink->OnFrame(&f);
+    for (auto& f : m_pending) {
+        w->SetFramePositions(f.bodyPosition, f.framePosition);
+        sink->OnFrame(&f.info);
+    }
     m_pending.clear();
     return w->KeepFrom(stop >= 0 ? stop : last - 3);
 }

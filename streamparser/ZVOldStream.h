@@ -17,5 +17,12 @@ private:
     int m_bufferSize;
     int m_audioSeq = 1;
     int m_layout = -1;  // -1 undecided, 0 short, 1 long
-    std::vector<SP_FRAME_INFO> m_pending;
+    // Records held back until the pass ends, with their window positions, so
+    // each is delivered with its own offsets.
+    struct Pending {
+        SP_FRAME_INFO info;
+        int bodyPosition;
+        int framePosition;
+    };
+    std::vector<Pending> m_pending;
 };

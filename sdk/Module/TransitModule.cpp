@@ -50,8 +50,9 @@ int TransitModule::CRTPThread::RunOnce()
 {
     if (!m_server)
         return -1;
-    // An empty server has nothing to wait on: the idle pass sleeps instead.
-    if (m_server->Process() == 1 && m_server->SessionCount() == 0)
+    // The UDP server waits in its poll; an empty one, and the TCP server
+    // (whose connections are always writable), sleep after an idle pass.
+    if (m_server->Process() == 1 && (m_server->IsTcp() || m_server->SessionCount() == 0))
         AX_Sleep(5);
     return 0;
 }
@@ -66,8 +67,9 @@ int TransitModule::MulticastThread::RunOnce()
 }
 
 TransitModule::TransitModule(PavoEntityImpl* entity)
-    : PavoModule(PAVO_MDL_TRANSIT, entity, 0), m_entityTimers(entity), m_udpServer(new CThreadMutex),
-      m_udpThread(&m_udpServer), m_multicastThread(&m_multicastServer)
+    : PavoModule(PAVO_MDL_TRANSIT, entity, 0), m_entityTimers(entity), m_tcpServer(new CThreadMutex, true),
+      m_udpServer(new CThreadMutex), m_tcpThread(&m_tcpServer), m_udpThread(&m_udpServer),
+      m_multicastThread(&m_multicastServer)
 {
     m_udpServer.SetTimeout(0, kReceiveWaitUs);
     m_multicastServer.SetTimeout(0, kReceiveWaitUs);
@@ -90,6 +92,7 @@ int TransitModule::AllocRtpPort()
 
 int TransitModule::Start()
 {
+    m_tcpThread.Start();
     m_udpThread.Start();
     m_multicastThread.Start();
     {
@@ -105,6 +108,7 @@ void TransitModule::Stop()
     const int callTimer = m_callTimerId.exchange(-1);
     if (callTimer >= 0)
         (m_timers ? m_timers : &m_entityTimers)->DestroyTimer(callTimer);
+    m_tcpThread.Stop();
     m_udpThread.Stop();
     m_multicastThread.Stop();
     std::map<int, qbx::DRef<CRTSPClientCommMdl>> modules;
@@ -194,6 +198,8 @@ int TransitModule::RegisterTransport(CRTPCommUnit* unit)
     int index = -1;
     if (unit->IsMulticast())
         index = m_multicastServer.Add(unit->Multicast());
+    else if (unit->TransportKind() == RTP_TRANSPORT_TCP)
+        index = m_tcpServer.AddSession(unit->RtpSession());
     else if (unit->TransportKind() == RTP_TRANSPORT_UDP)
         index = m_udpServer.AddSession(unit->RtpSession());
     unit->SetRegistrationIndex(index);
@@ -212,6 +218,8 @@ int TransitModule::UnregisterTransport(CRTPCommUnit* unit)
         return -1;
     if (unit->IsMulticast())
         m_multicastServer.Remove(index);
+    else if (unit->TransportKind() == RTP_TRANSPORT_TCP)
+        m_tcpServer.RemoveSession(index);
     else if (unit->TransportKind() == RTP_TRANSPORT_UDP)
         m_udpServer.RemoveSession(index);
     unit->SetRegistrationIndex(-1);
@@ -251,11 +259,13 @@ bool TransitModule::SendParked(int sequence, PavoMessage* request, PavoMessage* 
 }
 
 int TransitModule::RtspTarget(MediaSession* s, bool found, const char* name, int sessionId, CRTSPClientCommMdl*& m,
-                              const char* gone, bool errorLevel)
+                              const char* gone, bool errorLevel, bool idOnly)
 {
     if (!found) {
         const int step = s ? s->m_mediaStep : 0;
-        if (errorLevel)
+        if (idOnly)
+            QBX_INFO("sdk", "[PXK] TransitModule::%s %s is NULL: sessionId[%d]", name, gone, sessionId);
+        else if (errorLevel)
             QBX_ERROR("sdk", "[PXK] TransitModule::%s %s is NULL: sessionId[%d], mediaStep[%d]", name, gone, sessionId,
                       step);
         else
@@ -301,7 +311,8 @@ int TransitModule::PauseOrPlay(PavoMessage* msg, MediaSession* s, int sessionId,
                                const char* name)
 {
     CRTSPClientCommMdl* m = nullptr;
-    int ret = RtspTarget(s, s != nullptr, name, sessionId, m);
+    int ret =
+        RtspTarget(s, s != nullptr, name, sessionId, m, markRunning ? "pTalkSession" : "pRealSession", false, true);
     if (ret != 0)
         return ret;
     RtstMsg* r = nullptr;
@@ -315,12 +326,15 @@ int TransitModule::PauseOrPlay(PavoMessage* msg, MediaSession* s, int sessionId,
 }
 
 bool TransitModule::SessionGone(MediaSession* s, PavoMessage* request, const char* name, const RtstMsg* a,
-                                const char* gone)
+                                const char* gone, bool bySequence)
 {
     if (s)
         return false;
-    QBX_INFO("sdk", "[PXK] TransitModule::%s %s is NULL: mediaSessId[%d], sequence[%d]", name, gone, a->mediaSessId,
-             a->nSequence);
+    if (bySequence)
+        QBX_INFO("sdk", "[PXK] TransitModule::%s %s is NULL: sequence[%d]", name, gone, a->nSequence);
+    else
+        QBX_INFO("sdk", "[PXK] TransitModule::%s %s is NULL: mediaSessId[%d], sequence[%d]", name, gone, a->mediaSessId,
+                 a->nSequence);
     request->Reply(PAVO_RET_ALREADY_CANCELED);
     return true;
 }
@@ -337,14 +351,14 @@ bool TransitModule::PlayFailed(const RtstMsg* a, MediaSession* s, PavoMessage* r
 }
 
 int TransitModule::OnPlayAnswer(PavoMessage* answer, const char* name, const SessionFinder& find,
-                                const PlayingFn& playing, const char* gone)
+                                const PlayingFn& playing, const char* gone, bool bySequence)
 {
     RtstMsg* a = dynamic_cast<RtstMsg*>(answer->GetInnerMsg());
     qbx::DRef<PavoMessage> request;
-    if (!PopParked(a, name, request))
+    if (!PopParked(a, name, request, bySequence))
         return -1;
     qbx::DRef<MediaSession> s = find(a, request.get());
-    if (SessionGone(s.get(), request.get(), name, a, gone) || PlayFailed(a, s.get(), request.get(), name))
+    if (SessionGone(s.get(), request.get(), name, a, gone, bySequence) || PlayFailed(a, s.get(), request.get(), name))
         return 0;
     s->m_mediaStep = MEDIA_STEP_PLAYING;
     if (playing)
@@ -359,15 +373,17 @@ int TransitModule::OnSetupAnswer(PavoMessage* answer, const char* name, const Se
 {
     RtstMsg* a = dynamic_cast<RtstMsg*>(answer->GetInnerMsg());
     qbx::DRef<PavoMessage> request;
-    if (!PopParked(a, name, request))
+    if (!PopParked(a, name, request, hooks.live))
         return -1;
     qbx::DRef<MediaSession> s = find(a, request.get());
-    if (SessionGone(s.get(), request.get(), name, a, hooks.gone))
+    if (SessionGone(s.get(), request.get(), name, a, hooks.gone, hooks.live))
         return 0;
     CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
     if (!m) {
-        QBX_INFO("sdk", "[PXK] TransitModule::%s rtsp not Find: sequence[%d], RtspMdlId[%d]", name, a->nSequence,
-                 s->rtspMdlId);
+        QBX_INFO("sdk",
+                 hooks.live ? "[PXK] TransitModule::%s  rtsp not Find: sequence[%d], RtspMdlId[%d]"
+                            : "[PXK] TransitModule::%s rtsp not Find: sequence[%d], RtspMdlId[%d]",
+                 name, a->nSequence, s->rtspMdlId);
         if (hooks.drop)
             hooks.drop(request.get());
         return 0;
@@ -388,6 +404,9 @@ int TransitModule::OnSetupAnswer(PavoMessage* answer, const char* name, const Se
                 hooks.beforePlay(a, s.get(), request.get());
             if (!SendParked(a->nSequence, request.get(), answer, m))
                 r = PAVO_RET_SENDDATA_FAILED;
+            else if (hooks.live)
+                QBX_INFO("sdk", "TransitModule::%s sendMsg to RtspMdl : sessionId[%d],cameraId[%s],rtspMdlId[%d]", name,
+                         s->SessionId(), s->m_cameraId.c_str(), s->rtspMdlId);
         }
     }
     if (r != 0) {
@@ -395,7 +414,11 @@ int TransitModule::OnSetupAnswer(PavoMessage* answer, const char* name, const Se
             hooks.drop(request.get());
         CloseSession(s.get());
         request->Reply(r);
-        QBX_INFO("sdk", "TransitModule::%s Failed : sessionId[%d],result[%d]", name, s->SessionId(), r);
+        if (hooks.live)
+            QBX_INFO("sdk", "TransitModule::%s Failed : sessionId[%d],cameraId[%s],result[%d]", name, s->SessionId(),
+                     s->m_cameraId.c_str(), r);
+        else
+            QBX_INFO("sdk", "TransitModule::%s Failed : sessionId[%d],result[%d]", name, s->SessionId(), r);
     }
     return 0;
 }
@@ -544,10 +567,14 @@ bool TransitModule::StartGoesOn(PavoMessage* msg, MediaSession* s, const StartTe
     return true;
 }
 
-bool TransitModule::PopParked(const RtstMsg* a, const char* name, qbx::DRef<PavoMessage>& request)
+bool TransitModule::PopParked(const RtstMsg* a, const char* name, qbx::DRef<PavoMessage>& request, bool bySequence)
 {
     if (PopWaitingMsg(a->nSequence, request) == 0 && request)
         return true;
+    if (bySequence) {
+        QBX_INFO("sdk", "[PXK] TransitModule::%s PopWaitingMsg not found: sequence[%d]", name, a->nSequence);
+        return false;
+    }
     QBX_INFO("sdk", "[PXK] TransitModule::%s PopWaitingMsg not found: mediaSessId[%d], sequence[%d]", name,
              a->mediaSessId, a->nSequence);
     return false;

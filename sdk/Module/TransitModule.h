@@ -140,21 +140,23 @@ private:
     bool SendParked(int sequence, PavoMessage* request, PavoMessage* out, CRTSPClientCommMdl* m);
     // The request parked under the answer's sequence; false (logged as the
     // handler name) when none is.
-    bool PopParked(const RtstMsg* a, const char* name, qbx::DRef<PavoMessage>& request);
+    // Live and talk texts (bySequence) name the sequence only.
+    bool PopParked(const RtstMsg* a, const char* name, qbx::DRef<PavoMessage>& request, bool bySequence = false);
     // The RTSP module of a command's session: 0; PAVO_RET_UNKNOWN_SESSION
     // unless found, PAVO_RET_RTSPMDL_NOT_FIND without the module (both logged
     // as the handler name).
     // A missing session is logged as "<name> <gone> is NULL", at error level
-    // when asked.
+    // when asked, with the media step unless idOnly.
     int RtspTarget(MediaSession* s, bool found, const char* name, int sessionId, CRTSPClientCommMdl*& m,
-                   const char* gone = "session", bool errorLevel = false);
+                   const char* gone = "session", bool errorLevel = false, bool idOnly = false);
     // PAUSE or PLAY of a live or talk session, sent without waiting for the
     // answer; markRunning marks a resumed session running. The command is
     // answered 0.
     int PauseOrPlay(PavoMessage* msg, MediaSession* s, int sessionId, bool pause, bool markRunning, const char* name);
     // True when an answer's session has gone: its parked request is answered
     // PAVO_RET_ALREADY_CANCELED.
-    bool SessionGone(MediaSession* s, PavoMessage* request, const char* name, const RtstMsg* a, const char* gone);
+    bool SessionGone(MediaSession* s, PavoMessage* request, const char* name, const RtstMsg* a, const char* gone,
+                     bool bySequence = false);
     // True when a PLAY answer failed: the session is closed and its request
     // answered with the failure.
     bool PlayFailed(const RtstMsg* a, MediaSession* s, PavoMessage* request, const char* name);
@@ -164,7 +166,7 @@ private:
     using SessionFinder = std::function<qbx::DRef<MediaSession>(const RtstMsg*, PavoMessage*)>;
     using PlayingFn = std::function<void(const RtstMsg*, PavoMessage*)>;
     int OnPlayAnswer(PavoMessage* answer, const char* name, const SessionFinder& find,
-                     const PlayingFn& playing = PlayingFn(), const char* gone = "session");
+                     const PlayingFn& playing = PlayingFn(), const char* gone = "session", bool bySequence = false);
     // A SETUP answer: the parked request and the session find names for it
     // (-1 without a parked request). A set-up session's media is connected by
     // connect (a result code; none: nothing to connect), its transport
@@ -176,6 +178,9 @@ private:
         std::function<void(RtstMsg*, MediaSession*, PavoMessage*)> beforePlay;
         std::function<void(PavoMessage*)> drop;
         const char* gone = "session"; // the session's word in the log when it is gone
+        // Live-video texts: by sequence, "  rtsp not Find", the camera in the
+        // failure line and the PLAY sent logged.
+        bool live = false;
     };
     int OnSetupAnswer(PavoMessage* answer, const char* name, const SessionFinder& find, const SetupHooks& hooks);
     // The live session of a parked request (its sequence is the session id).
@@ -392,10 +397,11 @@ private:
     EntityTimerSource m_entityTimers;
     qbx::DMutex m_rtspMutex;
     std::map<int, qbx::DRef<CRTSPClientCommMdl>> m_rtspModules;
-    // Streams of the platform's TCP framing are always carried interleaved
-    // (single-connection option), so UDP is the only receive server needed.
+    // Receive servers of the platform's TCP framing (kind 1) and of UDP (kind 0).
+    CRTPServerBase m_tcpServer;
     CRTPServerBase m_udpServer;
     MulticastServerbase m_multicastServer;
+    CRTPThread m_tcpThread;
     CRTPThread m_udpThread;
     MulticastThread m_multicastThread;
     const bool m_singleConnection = true;

@@ -134,12 +134,15 @@ int TransitModule::HandleDataOver(PavoMessage* msg)
     if (!r)
         return -1;
     // The RTSP module reports by its own id: the playback session it carries learns the data is over.
+    // The notice carries the session's play mode (1 playback, 2 download) as its type.
     int sessionId = -1;
+    int playMode = 1;
     {
         std::lock_guard<qbx::DMutex> g(m_pbMutex);
         for (auto& e : m_pbSessions)
             if (e.second->rtspMdlId == r->nSessionId) {
                 sessionId = e.first;
+                playMode = e.second->m_playMode;
                 break;
             }
     }
@@ -147,7 +150,7 @@ int TransitModule::HandleDataOver(PavoMessage* msg)
         return -1;
     if (qbx::DRef<PlaybackSession> s = FindPlaybackSession(sessionId))
         s->DeliverHeld();
-    NotifyDataOver(sessionId, r->nDataOverType);
+    NotifyDataOver(sessionId, playMode);
     return 0;
 }
 

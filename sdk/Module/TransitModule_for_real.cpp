@@ -211,18 +211,23 @@ int TransitModule::PrepareLive(RealSession* s, int transport, bool multicast, bo
 int TransitModule::SendLiveSetup(PavoMessage* request, RealSession* s, CRTSPClientCommMdl* m, int step, int port,
                                  const std::function<void(RtstMsg&)>& fill)
 {
+    int sequence = 0;
     int failed = SendSetup(request, s, m, [&](RtstMsg& r) {
         r.reqType = step;
         if (s->Unit()->TransportKind() == RTP_TRANSPORT_UDP && !s->Unit()->IsMulticast())
             r.clientPort = port;
         fill(r);
+        sequence = r.nSequence;
     });
     if (failed == PAVO_RET_SENDDATA_FAILED)
         CloseSession(s);
     if (failed)
         return failed;
-    QBX_INFO("sdk", "[PXK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d]",
-             s->SessionId(), s->sessionForCMS);
+    // The third value is the SETUP's sequence, under which the request is parked.
+    QBX_INFO("sdk",
+             "[PXK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d],"
+             "rtspMdlId[%d]",
+             s->SessionId(), s->sessionForCMS, sequence);
     return 0;
 }
 
@@ -246,6 +251,8 @@ int TransitModule::OnRealSetupResponse(PavoMessage* answer)
         }
         return 0;
     };
+    hooks.gone = "pRealSession";
+    hooks.live = true;
     return OnSetupAnswer(answer, "OnRealSetupResponse", RealOfRequest(), hooks);
 }
 
@@ -253,10 +260,14 @@ int TransitModule::OnRealPlayResponse(PavoMessage* answer)
 {
     QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse Receive Response: sequence[%d]",
              answer->GetInnerMsg()->nSequence);
-    return OnPlayAnswer(answer, "OnRealPlayResponse", RealOfRequest(), [](const RtstMsg* a, PavoMessage* request) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse succeeded and go back: sequence[%d]", a->nSequence);
-        request->Reply(0);
-    });
+    return OnPlayAnswer(
+        answer, "OnRealPlayResponse", RealOfRequest(),
+        [](const RtstMsg* a, PavoMessage* request) {
+            QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse succeeded and go back: sequence[%d]",
+                     a->nSequence);
+            request->Reply(0);
+        },
+        "pRealSession", true);
 }
 
 int TransitModule::OnRealSetupResponseEx(PavoMessage* answer)
@@ -269,12 +280,14 @@ int TransitModule::OnRealSetupResponseEx(PavoMessage* answer)
         ExplicitAnswer out{open->szSsrc, open->szSourceIp, &open->nServerPort};
         return ReadExplicitTransport(a, s, m, out, s->Unit()->TransportKind() != RTP_TRANSPORT_INTERLEAVED);
     };
+    hooks.gone = "pRealSession";
+    hooks.live = true;
     return OnSetupAnswer(answer, "OnRealSetupResponse", RealOfRequest(), hooks);
 }
 
 int TransitModule::OnRealPlayResponseEx(PavoMessage* answer)
 {
-    return OnPlayAnswer(answer, "OnRealPlayResponse", RealOfRequest());
+    return OnPlayAnswer(answer, "OnRealPlayResponse", RealOfRequest(), PlayingFn(), "pRealSession", true);
 }
 
 // Live video through the media gateway: a SETUP with the track id goes to
@@ -349,8 +362,9 @@ int TransitModule::HandleOpenVideoExMgw(PavoMessage* msg)
         CloseSession(s.get());
     if (r != 0)
         return r;
-    QBX_INFO("sdk", "TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d]",
-             s->SessionId(), s->sessionForCMS);
+    QBX_INFO("sdk",
+             "TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
+             s->SessionId(), s->sessionForCMS, s->rtspMdlId);
     return 0;
 }
 

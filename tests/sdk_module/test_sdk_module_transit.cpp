@@ -6,6 +6,7 @@
 // and closed leaving nothing behind.
 #include <dirent.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "sdk/Src/PavoRet.h"
 #include "sdk/Src/PavoTime.h"
 #include "streamparser/StreamParser.h"
+#include "tests/fakes/TestLog.h"
 
 using namespace Pavo;
 using rtsptest::GstMediaServer;
@@ -98,6 +100,16 @@ struct Caller {
     std::map<int, std::vector<uint8_t>> stream; // session id -> concatenated payloads
     std::map<int, size_t> packets;
     std::vector<std::pair<int, int>> notices; // (command, session id)
+    struct Failure {
+        int type;
+        int sessionId;
+        std::string camera;
+        bool operator==(const Failure& o) const
+        {
+            return type == o.type && sessionId == o.sessionId && camera == o.camera;
+        }
+    };
+    std::vector<Failure> failures; // live-stream failure notices (106)
     size_t Packets(int id)
     {
         std::lock_guard<std::mutex> g(mutex);
@@ -134,6 +146,11 @@ void OnMedia(int32_t id, int32_t kind, const char*, int32_t, const unsigned char
 int OnNotice(int, PavoCBMessage* msg, void* user)
 {
     Caller* c = static_cast<Caller*>(user);
+    if (VideoExpctionMsg* n = dynamic_cast<VideoExpctionMsg*>(msg)) {
+        std::lock_guard<std::mutex> g(c->mutex);
+        c->failures.push_back(Caller::Failure{n->nExceptionType, n->nSessionId, n->szCameraId});
+        c->cv.notify_all();
+    }
     if (SessionNotfiyMsg* n = dynamic_cast<SessionNotfiyMsg*>(msg)) {
         std::lock_guard<std::mutex> g(c->mutex);
         c->notices.emplace_back(n->nCmd, n->nSessionId);
@@ -499,6 +516,130 @@ TEST(TransitPorts, EvenPortsThenBackToTheFirst)
         previous = port;
     }
     FAIL() << "the counter never came back to " << TransitModule::kFirstRtpPort;
+}
+
+} // namespace
+
+namespace {
+
+bool WaitStopped(int cmsSession)
+{
+    std::unique_lock<std::mutex> g(g_cmsMutex);
+    return g_cmsSeen.wait_for(g, std::chrono::seconds(10), [&] {
+        return std::find(g_stopped.begin(), g_stopped.end(), cmsSession) != g_stopped.end();
+    });
+}
+
+std::string InterleavedSetup(const std::string& req)
+{
+    if (req.compare(0, 5, "SETUP") == 0)
+        return "RTSP/1.0 200 OK\r\nCSeq: {cseq}\r\nSession: 42\r\nTransport: RTP/AVP/TCP;interleaved=0-1\r\n\r\n";
+    return "RTSP/1.0 200 OK\r\nCSeq: {cseq}\r\nSession: 42\r\n\r\n";
+}
+
+// The central server gives one stream up (106 of kind 1, by its session
+// number), or reports a media server failed (kind 0, by URL): the stream is
+// closed and its caller told with the session id and camera; a notice that
+// matches no stream is dropped. The open's SETUP and PLAY steps are logged
+// with the session, the central server's session and the module.
+TEST_F(TransitFixture, ServerNoticesEndLiveStreams)
+{
+    ScriptedRtsp first(InterleavedSetup);
+    ScriptedRtsp second(InterleavedSetup);
+    const testkit::OwnLogFolder logFolder("test_transit_live_notices");
+    const testkit::LogMark mark;
+    std::vector<int> ids;
+    std::vector<std::string> urls;
+    for (ScriptedRtsp* server : {&first, &second}) {
+        urls.push_back("rtsp://127.0.0.1:" + std::to_string(server->Port()) + "/cam1");
+        SetUrl(urls.back());
+        int id = 0;
+        ASSERT_EQ(Open(1, id), 0);
+        ids.push_back(id);
+    }
+    qbx::DRef<RealSession> s0 = transit->FindRealSession(ids[0]);
+    ASSERT_TRUE(s0.get());
+    const int cms0 = s0->sessionForCMS;
+    const int module0 = s0->rtspMdlId;
+    s0.reset();
+    const QByteArray log = mark.Since();
+    const std::string setupSent = "[PXK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : sessionId[" +
+                                  std::to_string(ids[0]) + "],sessionForCMS[" + std::to_string(cms0) + "],rtspMdlId[";
+    EXPECT_TRUE(log.contains(setupSent.c_str())) << log.constData();
+    const std::string playSent = "TransitModule::OnRealSetupResponse sendMsg to RtspMdl : sessionId[" +
+                                 std::to_string(ids[0]) + "],cameraId[1000001$1$0$0],rtspMdlId[" +
+                                 std::to_string(module0) + "]";
+    EXPECT_TRUE(log.contains(playSent.c_str())) << log.constData();
+
+    auto notify = [&](int type, int sessionId, const std::string& url) {
+        qbx::DRef<PavoMessage> n = PavoMessage::Create(PAVO_CMD_VIDEO_EXPCTION);
+        VideoExpctionMsg* r = dynamic_cast<VideoExpctionMsg*>(n->GetInnerMsg());
+        r->nExceptionType = type;
+        r->nSessionId = sessionId;
+        qbx::DStr::strcpy_x(r->szMediaUrl, sizeof r->szMediaUrl, url.c_str());
+        ASSERT_EQ(n->SendTo(nullptr, transit, true), 0);
+    };
+    const std::vector<Caller::Failure> none;
+    notify(1, cms0 + 5000, ""); // no stream of that number
+    notify(0, 0, "rtsp://127.0.0.1:1/none");
+    notify(1, cms0, "");
+    {
+        std::unique_lock<std::mutex> g(caller.mutex);
+        ASSERT_TRUE(caller.cv.wait_for(g, std::chrono::seconds(10), [&] { return !caller.failures.empty(); }));
+        EXPECT_EQ(caller.failures, (std::vector<Caller::Failure>{{1, ids[0], "1000001$1$0$0"}}));
+    }
+    EXPECT_TRUE(WaitStopped(cms0));
+    EXPECT_TRUE(cmstest::WaitUntil([&] { return !transit->FindRealSession(ids[0]).get(); }));
+    EXPECT_TRUE(transit->FindRealSession(ids[1]).get());
+
+    notify(0, 0, urls[1]);
+    {
+        std::unique_lock<std::mutex> g(caller.mutex);
+        ASSERT_TRUE(caller.cv.wait_for(g, std::chrono::seconds(10), [&] { return caller.failures.size() >= 2; }));
+        EXPECT_EQ(caller.failures[1], (Caller::Failure{0, ids[1], "1000001$1$0$0"}));
+    }
+    EXPECT_TRUE(cmstest::WaitUntil([&] { return transit->RealSessionCount() == 0u; }));
+    EXPECT_TRUE(cmstest::WaitUntil([&] { return transit->RtspModuleCount() == 0u; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::lock_guard<std::mutex> g(caller.mutex);
+    EXPECT_EQ(caller.failures.size(), 2u);
+}
+
+// The caller closes the stream while the central server is still asked: the
+// open is answered 15, the server's stream is stopped, no SETUP goes out and
+// nothing is left.
+TEST_F(TransitFixture, CloseBeforeTheCentralServerAnswersCancelsTheOpen)
+{
+    ScriptedRtsp server(InterleavedSetup);
+    SetUrl("rtsp://127.0.0.1:" + std::to_string(server.Port()) + "/cam1");
+    const int id = entity->GetSequence();
+    {
+        std::lock_guard<std::mutex> g(g_cmsMutex);
+        g_onOpen = [&] {
+            if (qbx::DRef<RealSession> s = transit->FindRealSession(id))
+                s->SetPauseState(PAUSE_CLOSED);
+        };
+    }
+    const testkit::OwnLogFolder logFolder("test_transit_live_cancel");
+    const testkit::LogMark mark;
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX);
+    OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(msg->GetInnerMsg());
+    open->nSequence = id;
+    qbx::DStr::strcpy_x(open->szCameraId, sizeof open->szCameraId, "1000001$1$0$0");
+    open->bOutOfOrg = 1;
+    open->nTransType = 1;
+    size_t from = replies->Size();
+    ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
+    cmstest::Seen seen;
+    ASSERT_TRUE(replies->WaitForRecord(open, seen, 10000, from));
+    EXPECT_EQ(seen.result, PAVO_RET_ALREADY_CANCELED);
+    EXPECT_TRUE(WaitStopped(open->nSessionForCMS));
+    EXPECT_EQ(transit->RealSessionCount(), 0u);
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
+    EXPECT_TRUE(server.Requests().empty());
+    const std::string stopped = "[PXK] TransitModule::OnOpenVideoResponse StopRealPlay: sequence[" +
+                                std::to_string(id) + "],sessionForCMS[" + std::to_string(open->nSessionForCMS) + "]";
+    EXPECT_TRUE(mark.Since().contains(stopped.c_str())) << mark.Since().constData();
 }
 
 } // namespace

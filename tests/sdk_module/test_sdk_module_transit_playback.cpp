@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CmsFixture.h"
@@ -128,6 +129,7 @@ struct Caller {
     int kind = 0;
     std::vector<int> firstData;
     std::vector<int> serverFailures; // session ids of media-server failure notices
+    std::vector<std::pair<int, int>> dataOver; // session id and type of end-of-data notices
     bool WaitBytes(size_t n)
     {
         std::unique_lock<std::mutex> g(mutex);
@@ -156,6 +158,11 @@ int OnNotice(int, PavoCBMessage* msg, void* user)
     if (SSExpctionMsg* n = dynamic_cast<SSExpctionMsg*>(msg)) {
         std::lock_guard<std::mutex> g(c->mutex);
         c->serverFailures.push_back(n->nSessionId);
+        c->cv.notify_all();
+    }
+    if (DataOverMsg* n = dynamic_cast<DataOverMsg*>(msg)) {
+        std::lock_guard<std::mutex> g(c->mutex);
+        c->dataOver.emplace_back(n->nSessionId, n->nDataOverType);
         c->cv.notify_all();
     }
     if (msg->nCmd == PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA)
@@ -568,6 +575,53 @@ TEST_F(PlaybackFixture, ServerListRelaysThroughBothServers)
     qbx::DStr::strcpy_x(f->domainId, sizeof f->domainId, "x9");
     EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, Send(failing));
     EXPECT_EQ(1u, f->servers.size());
+}
+
+} // namespace
+
+namespace {
+
+// The media server's SET_PARAMETER ends the data: the caller is told with the
+// playback's session id and its play mode (1 playback, 2 download) as the
+// type; the session stays open.
+TEST_F(PlaybackFixture, EndOfDataReachesTheCallerWithThePlayMode)
+{
+    for (int playMode : {2, 1}) {
+        ScriptedRtsp server([](const std::string& req) { return Answer(req, true); });
+        SetUrl("rtsp://127.0.0.1:" + std::to_string(server.Port()) + "/rec1");
+        qbx::DRef<PavoMessage> start = StartByTime();
+        dynamic_cast<StartPbByTimeExMsg*>(start->GetInnerMsg())->nPlayMode = playMode;
+        ASSERT_EQ(Send(start), 0);
+        const int id = dynamic_cast<StartPbByTimeExMsg*>(start->GetInnerMsg())->nSessionId;
+        server.SendRaw("SET_PARAMETER rtsp://127.0.0.1/rec1 RTSP/1.0\r\nCSeq: 1\r\n\r\n");
+        {
+            std::unique_lock<std::mutex> g(caller.mutex);
+            ASSERT_TRUE(caller.cv.wait_for(g, std::chrono::seconds(10), [&] { return !caller.dataOver.empty(); }));
+            EXPECT_EQ(caller.dataOver, (std::vector<std::pair<int, int>>{{id, playMode}}));
+            caller.dataOver.clear();
+        }
+        EXPECT_TRUE(transit->FindPlaybackSession(id).get()) << "the session stays open";
+        EXPECT_EQ(Stop(id), 0);
+    }
+}
+
+// Stopping the module with a playback open sends no stop to the central
+// server and no TEARDOWN, and leaves no session or RTSP module behind.
+TEST_F(PlaybackFixture, StopWithAnOpenPlaybackTellsNobody)
+{
+    ScriptedRtsp server([](const std::string& req) { return Answer(req, true); });
+    SetUrl("rtsp://127.0.0.1:" + std::to_string(server.Port()) + "/rec1");
+    qbx::DRef<PavoMessage> start = StartByTime();
+    ASSERT_EQ(Send(start), 0);
+    ASSERT_EQ(transit->PlaybackSessionCount(), 1u);
+    transit->Stop();
+    EXPECT_EQ(transit->PlaybackSessionCount(), 0u);
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (const std::string& req : server.Requests())
+        EXPECT_NE(Method(req), "TEARDOWN") << req;
+    std::lock_guard<std::mutex> g(g_mutex);
+    EXPECT_TRUE(g_stopped.empty());
 }
 
 } // namespace

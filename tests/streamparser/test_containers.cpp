@@ -294,6 +294,53 @@ INSTANTIATE_TEST_SUITE_P(Ffmpeg, WaveFromFfmpeg,
                              return i.param.encodeType == SP_ENC_PCM16 ? "Pcm" : "ImaAdpcm";
                          });
 
+// A PCM WAVE file as its layout reads: RIFF, "fmt " (16 bytes: tag 1, one
+// channel, 8000 Hz, 16000 bytes a second, alignment 2, 16 bits), "data".
+std::vector<uint8_t> PcmWave(uint32_t dataLength)
+{
+    auto le32 = [](uint32_t v) {
+        return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    };
+    std::vector<uint8_t> w = {'R', 'I', 'F', 'F'};
+    for (uint8_t b : le32(36 + dataLength))
+        w.push_back(b);
+    const std::vector<uint8_t> fmt = {'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
+                                      0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a'};
+    w.insert(w.end(), fmt.begin(), fmt.end());
+    for (uint8_t b : le32(dataLength))
+        w.push_back(b);
+    for (uint32_t i = 0; i < dataLength; ++i)
+        w.push_back(uint8_t(i * 7 + i / 4096));
+    return w;
+}
+
+// The first input ends inside the data chunk's header (from just after the
+// format up to all 8 bytes of it): the header is waited for and every sample
+// arrives in 4096-byte frames from the first byte of sound data on.
+TEST(WaveStream, DataHeaderCutAtEveryByteIsWaitedFor)
+{
+    const std::vector<uint8_t> wave = PcmWave(3 * 4096 + 100);
+    const std::vector<uint8_t> sound(wave.begin() + 44, wave.end());
+    for (size_t cut = 36; cut <= 46; ++cut) {
+        int h = SP_CreateStreamEx(SP_STREAM_WAVE, 0x100000);
+        ASSERT_GT(h, 0);
+        std::vector<uint8_t> first(wave.begin(), wave.begin() + long(cut));
+        std::vector<uint8_t> rest(wave.begin() + long(cut), wave.end());
+        auto frames = FeedAll(h, first, first.size());
+        auto more = FeedAll(h, rest, rest.size());
+        SP_Close(h);
+        frames.insert(frames.end(), more.begin(), more.end());
+        std::vector<int> lengths;
+        std::vector<uint8_t> got;
+        for (const auto& f : frames) {
+            lengths.push_back(f.info.nLength);
+            got.insert(got.end(), f.body.begin(), f.body.end());
+        }
+        EXPECT_EQ(lengths, (std::vector<int>{4096, 4096, 4096, 100})) << "cut " << cut;
+        EXPECT_EQ(got, sound) << "cut " << cut;
+    }
+}
+
 // AVI chunks whose declared size does not end on a chunk: each frame's end is
 // only found at the next chunk, which may come in a later input.
 TEST(AviChunks, FramesAreNumberedAlikeHoweverTheInputIsCut)

@@ -4,6 +4,7 @@
 
 #include "BitWriter.h"
 #include "MediaFixture.h"
+#include "SPTestUtil.h"
 #include "streamparser/ESParser.h"
 #include "streamparser/h264.h"
 
@@ -287,5 +288,53 @@ INSTANTIATE_TEST_SUITE_P(Ffmpeg, RawFromFfmpeg,
                          [](const ::testing::TestParamInfo<RawCase>& i) {
                              return i.param.encodeType == SP_ENC_H264 ? "H264" : "H265";
                          });
+
+} // namespace
+
+namespace {
+
+// A program stream: each payload in a video PES of its own, behind a pack
+// header, with padding before the next pack.
+Bytes ProgramStream(std::initializer_list<Bytes> payloads)
+{
+    const Bytes pack = {0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1, 0x01, 0x89, 0xC3, 0xF8};
+    Bytes out;
+    for (const Bytes& es : payloads) {
+        out = Cat({out, pack, {0, 0, 1, 0xE0, uint8_t((3 + es.size()) >> 8), uint8_t(3 + es.size()), 0x80, 0, 0}, es,
+                   Bytes(80, 0xFF)});
+    }
+    return Cat({out, pack});
+}
+
+// An interlaced H.264 stream whose two fields come in separate payloads: each
+// pair is one frame; the last pair comes out at the flush.
+TEST(EsFrameAssembly, FieldPairsInSeparatePayloadsAreOneFrame)
+{
+    SpsParams interlaced;
+    interlaced.frameMbsOnly = 0;
+    interlaced.heightMapUnits = 18;
+    interlaced.widthMbs = 22;
+    interlaced.cropBottom = 0;
+    const Bytes top1 = Cat({Sps(interlaced), Pps(), Slice(true, 0, false, 1)});
+    const Bytes bottom1 = Slice(false, 0, false, 2);
+    const Bytes top2 = Slice(false, 1, false, 1);
+    const Bytes bottom2 = Slice(false, 1, false, 2);
+    const Bytes data = ProgramStream({top1, bottom1, top2, bottom2});
+    for (size_t chunk : {data.size(), size_t(50)}) {
+        int h = SP_CreateStreamEx(SP_STREAM_PS, 0x100000);
+        auto frames = FeedAll(h, data, chunk);
+        auto flushed = FlushAll(h);
+        SP_Close(h);
+        auto video = OfType(frames, SP_FRAME_VIDEO);
+        ASSERT_EQ(video.size(), 1u) << chunk;
+        EXPECT_EQ(video[0].body, Cat({top1, bottom1}));
+        EXPECT_EQ(video[0].info.nWidth, 352);
+        EXPECT_EQ(video[0].info.nHeight, 576);
+        auto last = OfType(flushed, SP_FRAME_VIDEO);
+        ASSERT_EQ(last.size(), 1u) << chunk;
+        EXPECT_EQ(last[0].body, Cat({top2, bottom2}));
+        EXPECT_EQ(last[0].info.nFrameSeq, video[0].info.nFrameSeq + 1);
+    }
+}
 
 } // namespace

@@ -346,6 +346,32 @@ TEST(PsPacks, StreamMapAndFlush)
     EXPECT_EQ(flushed[0].info.nSubType, SP_VIDEO_P);
 }
 
+// An IDR access unit without parameter sets or a delimiter in front of it
+// (the stream sent them once, at its start) is a frame of its own, not lost.
+TEST(PsPacks, KeyFrameWithoutParameterSetsIsDelivered)
+{
+    const Bytes pack = {0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1, 0x01, 0x89, 0xC3, 0xF8};
+    auto videoPes = [](const Bytes& es) { return Cat({{0, 0, 1, 0xE0, 0, uint8_t(3 + es.size()), 0x80, 0, 0}, es}); };
+    const Bytes v1 = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88, 0x11};
+    const Bytes v2 = {0, 0, 0, 1, 0x65, 0x88, 0x22, 0x33};
+    const Bytes v3 = {0, 0, 0, 1, 0x41, 0x9A, 0x44};
+    const Bytes pad(80, 0xFF);
+    const Bytes data = Cat({pack, videoPes(v1), pad, pack, videoPes(v2), pad, pack, videoPes(v3), pad, pack});
+    for (size_t chunk : {data.size(), size_t(9)}) {
+        int h = SP_CreateStreamEx(SP_STREAM_PS, 0x100000);
+        auto frames = FeedAll(h, data, chunk);
+        auto flushed = FlushAll(h);
+        SP_Close(h);
+        frames.insert(frames.end(), flushed.begin(), flushed.end());
+        auto video = OfType(frames, SP_FRAME_VIDEO);
+        ASSERT_EQ(video.size(), 3u) << chunk;
+        EXPECT_EQ(video[0].body, v1);
+        EXPECT_EQ(video[1].body, v2);
+        EXPECT_EQ(video[2].body, v3);
+        EXPECT_EQ(video[2].info.nFrameSeq, video[0].info.nFrameSeq + 2);
+    }
+}
+
 TEST(Hostile, DamagedFfmpegFilesNeverCrashAndStayBounded)
 {
     const char* names[] = {"h264_aac.ts", "h264_mp2.vob", "h264_aac.flv", "h264_pcm.avi"};

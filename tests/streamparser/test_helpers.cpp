@@ -61,6 +61,18 @@ TEST(Pes, PayloadAndTimeStamps)
     EXPECT_EQ(PtsFrameRate(a.data(), int(a.size()), &state), -1); // same PTS
     Bytes b = pes(90000 + 3600);
     EXPECT_EQ(PtsFrameRate(b.data(), int(b.size()), &state), 25);
+    // A clear marker bit drops the bits in front of it: bits 32-22, 21-7 or 6-0.
+    const uint32_t full = 0x1ABCDEF5u; // bits 32 and 31 zero
+    struct Marker {
+        int byte;
+        uint32_t expected;
+    };
+    const Marker markers[] = {{9, full & 0x003FFFFFu}, {11, full & 0xFFC0007Fu}, {13, full & 0xFFFFFF80u}};
+    for (const Marker& m : markers) {
+        Bytes p = pes(full);
+        p[size_t(m.byte)] &= 0xFE;
+        EXPECT_EQ(PesPts(p.data(), int(p.size())), int64_t(m.expected)) << "marker of byte " << m.byte;
+    }
     Bytes noPts = {0, 0, 1, 0xE0, 0, 8, 0x80, 0x00, 0, 1, 2, 3, 4, 5};
     EXPECT_EQ(PtsFrameRate(noPts.data(), int(noPts.size()), &state), -1);
     EXPECT_EQ(PesPts(noPts.data(), int(noPts.size())), -1);

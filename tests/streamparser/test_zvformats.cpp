@@ -232,8 +232,9 @@ TEST(NewFormat, LengthBeyondWhatTheWindowHoldsIsFoundByScanning)
     EXPECT_EQ(frames[1].info.nFrameStatus, 0);
 }
 
-// HB video packets carrying consecutive 1024-byte slices of an MPEG-4 stream.
-Bytes HbPackets(const Bytes& es, uint32_t firstSeq, std::vector<uint32_t> skip = {})
+// HB video packets carrying consecutive 1024-byte slices of an MPEG-4 stream;
+// from sequence resizeFrom on (0: never) they announce 368 x 288 instead of 352 x 288.
+Bytes HbPackets(const Bytes& es, uint32_t firstSeq, std::vector<uint32_t> skip = {}, uint32_t resizeFrom = 0)
 {
     Bytes out;
     uint32_t seq = firstSeq;
@@ -245,7 +246,9 @@ Bytes HbPackets(const Bytes& es, uint32_t firstSeq, std::vector<uint32_t> skip =
             skipped = skipped || s == seq;
         if (skipped)
             continue;
-        out = Cat({out, {0, 0, 1, 0xF2, 0, 25 << 3, 22 << 3, 18 << 1}, Le32(1700000000), Le32(seq), slice});
+        const uint8_t widthUnits = resizeFrom && seq >= resizeFrom ? 23 : 22;
+        out = Cat({out, {0, 0, 1, 0xF2, 0, 25 << 3, uint8_t(widthUnits << 3), 18 << 1}, Le32(1700000000), Le32(seq),
+                   slice});
     }
     return out;
 }
@@ -320,6 +323,86 @@ TEST(Hb, SequenceGapWaitsForTheNextKeyFrame)
     ASSERT_GT(inGap, 0);
     EXPECT_LT(inGap, inWhole); // frames between the gap and the key frame are gone
     EXPECT_EQ(frames.size() - size_t(inGap), whole.size() - size_t(inWhole)); // and all after it are back
+}
+
+// Packet 13 announces another picture size: the assembly restarts as after a
+// gap, without a lost packet, and frames come again from the next I frame on.
+TEST(Hb, PictureSizeChangeRestartsTheAssembly)
+{
+    const Bytes es = HbElementary();
+    const auto whole = Parse(Cat({HbPackets(es, 10), kEnd}), 1 << 20);
+    const Bytes data = Cat({HbPackets(es, 10, {}, 13), kEnd});
+    const auto resized = Parse(data, data.size());
+    auto secondKey = [](const std::vector<FrameCopy>& v) {
+        for (size_t k = 1; k < v.size(); ++k)
+            if (v[k].body.size() > 4 && v[k].body[3] == 0xB0)
+                return long(k);
+        return -1L;
+    };
+    const long inWhole = secondKey(whole), inResized = secondKey(resized);
+    ASSERT_GT(inWhole, 0);
+    ASSERT_GT(inResized, 0);
+    EXPECT_LT(inResized, inWhole); // frames between the change and the key frame are gone
+    ASSERT_EQ(resized.size() - size_t(inResized), whole.size() - size_t(inWhole));
+    for (size_t k = size_t(inResized); k < resized.size(); ++k) {
+        EXPECT_EQ(resized[k].body, whole[k - size_t(inResized) + size_t(inWhole)].body) << k;
+        EXPECT_EQ(resized[k].info.nFrameStatus, 0) << k;
+    }
+    ExpectSameInEveryChunk(data, resized, 700);
+}
+
+// 00 00 01 B0 names no parser: it is scanned past, and the audio before and
+// after it is delivered however the input is cut.
+TEST(OldFormat, CodeWithoutAParserKeepsThePassesAudio)
+{
+    const Bytes data = Cat({ShortAudio(7, 2, 8), ShortAudio(7, 2, 8), ShortAudio(7, 2, 8), {0, 0, 1, 0xB0, 0x01},
+                            ShortAudio(7, 2, 8), ShortAudio(7, 2, 8), kEnd});
+    for (size_t chunk : {data.size(), size_t(7), size_t(16), size_t(40)}) {
+        auto frames = Parse(data, chunk);
+        ASSERT_EQ(frames.size(), 5u) << chunk;
+        for (size_t k = 0; k < frames.size(); ++k) {
+            // The code, or the stream's end, not another packet follows it.
+            const bool beforeCode = k == 2 || k == 4;
+            EXPECT_EQ(frames[k].info.nType, SP_FRAME_AUDIO) << chunk << " " << k;
+            EXPECT_EQ(frames[k].info.nFrameSeq, int(k) + 1) << chunk << " " << k;
+            EXPECT_EQ(frames[k].info.nFrameStatus, beforeCode ? SP_STATUS_END_UNCONFIRMED : 0) << chunk << " " << k;
+            if (!beforeCode) {
+                EXPECT_EQ(frames[k].body, Bytes(8, 0xA5)) << chunk << " " << k;
+            }
+        }
+    }
+}
+
+// MPEG-4 video in a program stream: each frame comes out when the next
+// frame's VOS or VOP start arrives, the last one at the flush, and P frames
+// take the picture size of the I frame.
+TEST(EsFrameAssembly, Mpeg4FramesEndAtTheNextStart)
+{
+    const Bytes pack = {0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1, 0x01, 0x89, 0xC3, 0xF8};
+    auto pes = [&](const Bytes& es) {
+        return Cat({pack, {0, 0, 1, 0xE0, uint8_t((3 + es.size()) >> 8), uint8_t(3 + es.size()), 0x80, 0, 0}, es,
+                    Bytes(80, 0xFF)});
+    };
+    const Bytes key = Cat({Mpeg4Config(176, 144, 25), Vop(0, 60)});
+    const Bytes p1 = Vop(1, 50), p2 = Vop(1, 40);
+    const Bytes data = Cat({pes(key), pes(p1), pes(p2), pack});
+    for (size_t chunk : {data.size(), size_t(33)}) {
+        int h = SP_CreateStreamEx(SP_STREAM_PS, 0x100000);
+        auto frames = OfType(FeedAll(h, data, chunk), SP_FRAME_VIDEO);
+        auto flushed = OfType(FlushAll(h), SP_FRAME_VIDEO);
+        SP_Close(h);
+        ASSERT_EQ(frames.size(), 2u) << chunk;
+        ASSERT_EQ(flushed.size(), 1u) << chunk;
+        frames.push_back(flushed[0]);
+        const Bytes bodies[] = {key, p1, p2};
+        for (size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(frames[k].body, bodies[k]) << chunk << " " << k;
+            EXPECT_EQ(frames[k].info.nEncodeType, SP_ENC_MPEG4) << k;
+            EXPECT_EQ(frames[k].info.nSubType, k == 0 ? SP_VIDEO_I : SP_VIDEO_P) << k;
+            EXPECT_EQ(frames[k].info.nWidth, 176) << k;
+            EXPECT_EQ(frames[k].info.nHeight, 144) << k;
+        }
+    }
 }
 
 TEST(OldFormat, ShortAudioThenZvptBecomesZvpt)

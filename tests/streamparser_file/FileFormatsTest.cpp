@@ -279,3 +279,83 @@ TEST(FileFormats, FramesReadWhileTheIndexGrows)
         EXPECT_EQ(0, SP_Close(h));
     }
 }
+
+namespace {
+
+std::vector<uint8_t> Le32(uint32_t v)
+{
+    return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+}
+
+void Append(std::vector<uint8_t>& to, const std::vector<uint8_t>& bytes)
+{
+    to.insert(to.end(), bytes.begin(), bytes.end());
+}
+
+// Indexes the file through the entry points; every entry's offset is the
+// expected one and its frame reads back as the file's bytes there.
+void ExpectIndexedAt(const std::string& path, const std::vector<uint8_t>& bytes, const std::vector<int64_t>& offsets)
+{
+    PassEnd end;
+    const int h = SP_OpenFile(path.c_str(), &PassEnd::Callback, reinterpret_cast<intptr_t>(&end));
+    ASSERT_GT(h, 0);
+    ASSERT_TRUE(end.Wait());
+    int count = 0;
+    ASSERT_EQ(0, SP_GetIndexCount(h, -1, &count));
+    ASSERT_EQ(count, static_cast<int>(offsets.size()));
+    for (int i = 0; i < count; ++i) {
+        SP_INDEX_INFO rec;
+        SP_FRAME_INFO info;
+        ASSERT_EQ(0, SP_GetIndexInfo(h, i, &rec, &info));
+        ASSERT_EQ(rec.nFrameOffset, offsets[size_t(i)]) << "entry " << i;
+        ASSERT_EQ(0, SP_GetFrameByIndex(h, &rec, &info));
+        ASSERT_LE(rec.nFrameOffset + info.nFrameLength, static_cast<int64_t>(bytes.size()));
+        EXPECT_EQ(0, std::memcmp(info.pHeader, bytes.data() + rec.nFrameOffset, info.nFrameLength)) << i;
+    }
+    SP_Close(h);
+}
+
+} // namespace
+
+// A WAVE file whose sound data starts at 4096 (a JUNK chunk pads the header):
+// the first 1 MiB read ends exactly on a frame's end, and the frames after it
+// are indexed at their own offsets.
+TEST(FileFormats, WaveFramesAfterAReadEndingOnAFrameKeepTheirOffsets)
+{
+    const uint32_t frames = 300;
+    const uint32_t dataLength = frames * 4096;
+    std::vector<uint8_t> w = {'R', 'I', 'F', 'F'};
+    Append(w, Le32(4088 + dataLength));
+    Append(w, {'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2,
+               0, 16, 0, 'J', 'U', 'N', 'K'});
+    Append(w, Le32(4044));
+    w.resize(w.size() + 4044, 0);
+    Append(w, {'d', 'a', 't', 'a'});
+    Append(w, Le32(dataLength));
+    ASSERT_EQ(w.size(), 4096u);
+    for (uint32_t i = 0; i < dataLength; ++i)
+        w.push_back(uint8_t(i / 4096 * 13 + i % 251));
+    const std::string path = WriteFile("f_aligned.wav", w);
+    std::vector<int64_t> offsets;
+    for (uint32_t i = 0; i < frames; ++i)
+        offsets.push_back(4096 + int64_t(i) * 4096);
+    ExpectIndexedAt(path, w, offsets);
+}
+
+// Old-format audio packets (8-byte header, distinct bodies) are held back
+// until the pass ends: each is still indexed at its own packet.
+TEST(FileFormats, OldFormatAudioIsIndexedAtEachPacket)
+{
+    std::vector<uint8_t> f;
+    std::vector<int64_t> offsets;
+    for (int k = 0; k < 40; ++k) {
+        const int n = 10 + k;
+        offsets.push_back(static_cast<int64_t>(f.size()));
+        Append(f, {0, 0, 1, 0xF0, 7, 2, uint8_t(n), 0});
+        for (int i = 0; i < n; ++i)
+            f.push_back(uint8_t(k * 31 + i));
+    }
+    Append(f, {0, 0, 1, 0xF0, 7, 2, 0, 0}); // the last packet's end is confirmed by the next code
+    const std::string path = WriteFile("f_old_audio.zv", f);
+    ExpectIndexedAt(path, f, offsets);
+}

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "qbx/DPrintLog.h"
+#include "transport/AX_API/TransportLog.h"
 #include "transport/RTP/CRTCPPacket.h"
 #include "transport/RTP/CRTPPacket.h"
 #include "transport/RTP/CRTPServerBase.h"
@@ -605,4 +606,204 @@ TEST(RtpServerBase, SlotsAreReusedAndBadIndexesRefused)
     EXPECT_EQ(-1, server.RemoveSession(1024));
     for (int i = 0; i < 1024; ++i)
         EXPECT_EQ(0, server.RemoveSession(i));
+}
+
+namespace {
+
+// The header of the next datagram the peer receives after driving the session.
+CRTPPacket* NextSent(CRTPSession& s, UdpPeer& peer, Bytes* raw)
+{
+    for (int k = 0; k < 1000 && s.Process() == 1; ++k) {
+    }
+    *raw = peer.receive();
+    return raw->size() >= 12 ? new CRTPPacket(raw->data(), static_cast<int>(raw->size())) : nullptr;
+}
+
+// Captures the transport logger's debug lines on stderr while it lives.
+struct DebugLines {
+    DebugLines()
+    {
+        TransportLog::Instance().SetLevel(1);
+        TransportLog::Instance().SetConsoleOutput(true);
+        testing::internal::CaptureStderr();
+    }
+    std::string Take()
+    {
+        std::string out = testing::internal::GetCapturedStderr();
+        TransportLog::Instance().Reset();
+        TransportLog::Instance().SetLevel(2);
+        return out;
+    }
+};
+
+} // namespace
+
+// Sequence numbers run 1 .. 0xFFFE, then 0: the sent history is emptied at the wrap.
+TEST(RtpSessionSending, SequenceWrapsPastFFFEAndEmptiesTheHistory)
+{
+    UdpPeer peer;
+    CRTPSession s(3, 2, RTP_TRANSPORT_UDP);
+    s.SetPacingInterval(0);
+    ASSERT_GE(s.ConnectRTP("127.0.0.1", peer.port), 0);
+    const uint8_t one[1] = {7};
+    Bytes raw;
+    ASSERT_EQ(s.SendData(one, 1), 0);
+    std::unique_ptr<CRTPPacket> p(NextSent(s, peer, &raw));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->GetSeq(), 1);
+    while (s.NextSeq() != 0xFFFD) {
+    }
+    std::vector<int> seqs;
+    std::vector<int> history;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(s.SendData(one, 1), 0);
+        p.reset(NextSent(s, peer, &raw));
+        ASSERT_TRUE(p);
+        seqs.push_back(p->GetSeq());
+        history.push_back(s.HistorySize());
+    }
+    EXPECT_EQ(seqs, (std::vector<int>{0xFFFE, 0, 1}));
+    EXPECT_EQ(history, (std::vector<int>{2, 1, 2})) << "the wrap to 0 drops what was sent before";
+}
+
+// Each data block advances the timestamp once, by the timestamp mode; the
+// payload type and packet size refuse values outside their range.
+TEST(RtpSessionSending, TimestampModesAndSettingLimitsOnTheWire)
+{
+    struct Case {
+        int mode;
+        int frameRate; // 0: not set
+        uint32_t start;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {0, 0, 5, 6},          {1, 0, 0, 36000}, {1, 10, 100, 90100}, {1, 0 /* 0 refused */, 0, 36000},
+        {2, 0, 7, 14},         {2, 0, 0, 0},     {9, 0, 3, 6},
+    };
+    for (const Case& c : cases) {
+        UdpPeer peer;
+        CRTPSession s(3, 2, RTP_TRANSPORT_UDP);
+        s.SetPacingInterval(0);
+        ASSERT_GE(s.ConnectRTP("127.0.0.1", peer.port), 0);
+        s.SetTimestampMode(c.mode);
+        s.SetFrameRate(c.frameRate);
+        s.SetRTPTimestamp(c.start);
+        Bytes block(3000, 1);
+        ASSERT_EQ(s.SendData(block.data(), 3000), 0);
+        for (int i = 0; i < 3; ++i) {
+            Bytes raw;
+            std::unique_ptr<CRTPPacket> p(NextSent(s, peer, &raw));
+            ASSERT_TRUE(p);
+            EXPECT_EQ(p->GetTimestamp(), c.expected) << "mode " << c.mode << " rate " << c.frameRate << " packet " << i;
+        }
+    }
+
+    struct Limit {
+        int payloadType;
+        int maxPacket;
+        int expectedType;
+        int expectedFirstPayload;
+    };
+    const Limit limits[] = {{0, 0, 97, 1460}, {128, -5, 97, 1460}, {8, 112, 8, 100}, {127, 1472, 127, 1460}};
+    for (const Limit& l : limits) {
+        UdpPeer peer;
+        CRTPSession s(3, 2, RTP_TRANSPORT_UDP);
+        s.SetPacingInterval(0);
+        ASSERT_GE(s.ConnectRTP("127.0.0.1", peer.port), 0);
+        s.SetPayloadType(l.payloadType);
+        s.SetMaxPacketSize(l.maxPacket);
+        Bytes block(3000, 1);
+        ASSERT_EQ(s.SendData(block.data(), 3000), 0);
+        Bytes raw;
+        std::unique_ptr<CRTPPacket> p(NextSent(s, peer, &raw));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(raw[1] & 0x7F, l.expectedType) << l.payloadType;
+        EXPECT_EQ(p->GetPayloadLength(), l.expectedFirstPayload) << l.maxPacket;
+    }
+}
+
+// Kind 0 with limit 50: the 51st waiting packet is accepted; the send after it
+// empties the queue with the clean-all line, or is refused (-3) with drop protection.
+TEST(RtpSessionSending, QueueOverItsLimitIsCleanedOrRefused)
+{
+    for (bool noDrop : {false, true}) {
+        UdpPeer peer;
+        CRTPSession s(3, 2, RTP_TRANSPORT_UDP);
+        s.SetPacingInterval(1000000); // nothing leaves while the queue fills
+        ASSERT_GE(s.ConnectRTP("127.0.0.1", peer.port), 0);
+        s.SetNoDrop(noDrop);
+        const uint8_t one[1] = {1};
+        for (int i = 0; i < 51; ++i)
+            ASSERT_EQ(s.SendData(one, 1), 0) << i;
+        EXPECT_EQ(s.QueueSize(), 51);
+        DebugLines log;
+        const int r = s.SendData(one, 1);
+        const std::string out = log.Take();
+        if (noDrop) {
+            EXPECT_EQ(r, -3);
+            EXPECT_EQ(s.QueueSize(), 51);
+            EXPECT_EQ(out.find("rtp buffer exceed"), std::string::npos) << out;
+        } else {
+            EXPECT_EQ(r, 0);
+            EXPECT_EQ(s.QueueSize(), 1);
+            EXPECT_NE(out.find("[DEBUG]rtp buffer exceed ,clean all."), std::string::npos) << out;
+        }
+    }
+    // No socket to send through, or nothing to send: -1.
+    CRTPSession bare(3, 2, RTP_TRANSPORT_UDP);
+    const uint8_t one[1] = {1};
+    EXPECT_EQ(bare.SendData(one, 1), -1);
+    EXPECT_EQ(bare.SendPacket(nullptr), -1);
+}
+
+// Without listeners, received RTP and RTCP datagrams are read and dropped and
+// the pass reports no work for them, in the session's own pass and the server base's.
+TEST(RtpSessionUdp, DatagramsWithoutAListenerAreDroppedAsNoWork)
+{
+    for (bool viaServer : {false, true}) {
+        CRTPSession s(7, 2, RTP_TRANSPORT_UDP);
+        s.EnableRTCP(0);
+        const int port = FreeUdpPair();
+        ASSERT_GT(port, 0);
+        ASSERT_GE(s.Listen("127.0.0.1", port), 0);
+        CRTPServerBase server(new CThreadMutex);
+        server.SetTimeout(0, 1000);
+        if (viaServer) {
+            ASSERT_EQ(server.AddSession(&s), 0);
+        }
+        int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        const Bytes rtp = {0x80, 33, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 'x'};
+        const Bytes rtcp = {0x81, 201, 0, 1, 0, 0, 0, 0};
+        for (int k = 0; k < 3; ++k) {
+            const sockaddr_in to = Loopback(port);
+            const sockaddr_in toRtcp = Loopback(port + 1);
+            sendto(fd, rtp.data(), rtp.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            sendto(fd, rtcp.data(), rtcp.size(), 0, reinterpret_cast<const sockaddr*>(&toRtcp), sizeof toRtcp);
+        }
+        close(fd);
+        poll(nullptr, 0, 20);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(viaServer ? server.Process() : s.Process(), 1) << viaServer << " pass " << i;
+        // The datagrams were taken off the sockets: a listener set now gets none of them.
+        Keeper keeper;
+        s.SetRTPListener(&keeper);
+        for (int i = 0; i < 20; ++i)
+            viaServer ? server.Process() : s.Process();
+        EXPECT_TRUE(keeper.packets.empty()) << viaServer;
+        if (viaServer)
+            server.RemoveSession(0);
+    }
+}
+
+// Only the local RTP channel (kind 2) is supported.
+TEST(RtpSessionSending, SetChannelLogsAnythingButTheLocalRtpChannel)
+{
+    CRTPSession s(3, 2, RTP_TRANSPORT_UDP);
+    for (int kind : {2, 1, 0, 3}) {
+        DebugLines log;
+        s.SetChannel(kind);
+        const std::string out = log.Take();
+        const bool logged = out.find("[DEBUG]only support local rtp channel.\n") != std::string::npos;
+        EXPECT_EQ(logged, kind != 2) << kind << ": " << out;
+    }
 }

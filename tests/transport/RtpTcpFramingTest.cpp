@@ -18,6 +18,7 @@
 
 #include "transport/RTP/CFIFOBuffer.h"
 #include "transport/RTP/CRTPPacket.h"
+#include "transport/RTP/CRTPServerBase.h"
 #include "transport/RTP/CRTPSession.h"
 
 namespace {
@@ -241,6 +242,146 @@ TEST(RtpTcpFraming, ListeningSideConfirmsItsPeerAndSendsThroughIt)
     EXPECT_EQ(c.peers.size(), 1u);
     close(second);
     close(peer);
+}
+
+// Drives the server base until the condition holds; false after five seconds.
+bool ServeUntil(CRTPServerBase& base, const std::function<bool()>& done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        if (base.Process() != 0)
+            poll(nullptr, 0, 1);
+    }
+    return true;
+}
+
+int ListenSomewhere(CRTPSession& s)
+{
+    std::mt19937 pick(std::random_device{}());
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const int p = 20000 + static_cast<int>(pick() % 30000);
+        if (s.Listen("127.0.0.1", p) >= 0)
+            return p;
+    }
+    return 0;
+}
+
+// Frame lengths in a received byte stream of kind-1 frames (little-endian word at 16).
+std::vector<int> FrameLengths(const Bytes& b)
+{
+    std::vector<int> out;
+    for (size_t at = 0; at + 20 <= b.size();) {
+        const int n = b[at + 16] | (b[at + 17] << 8);
+        if (n < 20)
+            break;
+        out.push_back(n);
+        at += static_cast<size_t>(n);
+    }
+    return out;
+}
+
+// The TCP receive server drives a listening kind-1 session through its socket
+// objects' ProcessFdSets: the accepted peer is watched after the rebuild, a
+// whole queue goes out in one pass, and frames come back on channel 102.
+TEST(RtpServerBaseTcp, DrivesAListeningSessionThroughOneWait)
+{
+    CRTPServerBase base(new CThreadMutex, true);
+    EXPECT_TRUE(base.IsTcp());
+    EXPECT_EQ(base.Process(), 1) << "an empty base has nothing to wait on";
+
+    Collector c;
+    CRTPSession s(4, 2, RTP_TRANSPORT_TCP);
+    s.SetRTPListener(&c);
+    const int port = ListenSomewhere(s);
+    ASSERT_NE(port, 0) << "no free loopback port";
+    ASSERT_EQ(base.AddSession(&s), 0);
+
+    const int peer = ConnectTo(port);
+    ASSERT_GE(peer, 0);
+    ASSERT_TRUE(ServeUntil(base, [&] { return !c.peers.empty(); }));
+    const int peerPort = LocalPort(peer);
+    EXPECT_EQ(c.peers[0], "127.0.0.1:" + std::to_string(peerPort));
+    ASSERT_EQ(s.ConnectRTP("127.0.0.1", peerPort), 0);
+
+    // Two frames in one write, read from the accepted connection after the rebuild.
+    Bytes two = Frame(11, "first");
+    const Bytes second = Frame(12, "second");
+    two.insert(two.end(), second.begin(), second.end());
+    ASSERT_EQ(send(peer, two.data(), two.size(), 0), static_cast<ssize_t>(two.size()));
+    ASSERT_TRUE(ServeUntil(base, [&] { return c.seqs.size() >= 2; }));
+    EXPECT_EQ(c.seqs, (std::vector<uint16_t>{11, 12}));
+    EXPECT_EQ(c.channels, (std::vector<int>{RTP_CHANNEL_SERVER, RTP_CHANNEL_SERVER}));
+    EXPECT_EQ(c.payloads[1], (Bytes{'s', 'e', 'c', 'o', 'n', 'd'}));
+
+    // 3000 bytes: the three frames leave the session's queue in one pass.
+    s.SetPacingInterval(0);
+    const std::string block(3000, 'w');
+    ASSERT_EQ(s.SendData(reinterpret_cast<const uint8_t*>(block.data()), static_cast<int>(block.size())), 0);
+    ASSERT_EQ(s.QueueSize(), 3);
+    int passes = 0;
+    while (s.QueueSize() > 0 && passes < 100) {
+        base.Process();
+        ++passes;
+    }
+    EXPECT_EQ(passes, 1) << "a whole queue goes per pacing interval";
+    Bytes got;
+    ASSERT_TRUE(ServeUntil(base, [&] { return ReadReady(peer, &got) && got.size() >= 1472 + 1472 + 116; }));
+    EXPECT_EQ(FrameLengths(got), (std::vector<int>{1472, 1472, 116}));
+
+    // A removed session is no longer driven.
+    c.seqs.clear();
+    ASSERT_EQ(base.RemoveSession(0), 0);
+    ASSERT_EQ(send(peer, two.data(), two.size(), 0), static_cast<ssize_t>(two.size()));
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(base.Process(), 1);
+        poll(nullptr, 0, 1);
+    }
+    EXPECT_TRUE(c.seqs.empty());
+    close(peer);
+}
+
+// A connecting kind-1 session registered with the TCP server sends its queue
+// through the client connection (object 100) and reads the frames of its peer.
+TEST(RtpServerBaseTcp, DrivesAConnectingSession)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    const int port = LocalPort(listener);
+
+    CRTPServerBase base(new CThreadMutex, true);
+    Collector c;
+    CRTPSession s(6, 2, RTP_TRANSPORT_TCP);
+    s.SetRTPListener(&c);
+    s.SetPacingInterval(0);
+    s.SetTimeout(5);
+    ASSERT_GE(s.Connect("127.0.0.1", port), 0);
+    s.SetTimeout(0);
+    const int peer = accept(listener, nullptr, nullptr);
+    ASSERT_GE(peer, 0);
+    ASSERT_EQ(base.AddSession(&s), 0);
+
+    const std::string block(100, 'z');
+    ASSERT_EQ(s.SendFrame(reinterpret_cast<const uint8_t*>(block.data()), static_cast<int>(block.size())), 0);
+    Bytes got;
+    ASSERT_TRUE(ServeUntil(base, [&] { return ReadReady(peer, &got) && got.size() >= 120; }));
+    ASSERT_EQ(FrameLengths(got), std::vector<int>{120});
+    EXPECT_EQ(got[1] & 0x80, 0x80) << "the frame's only packet carries the marker";
+
+    const Bytes back = Frame(90, "reply");
+    ASSERT_EQ(send(peer, back.data(), back.size(), 0), static_cast<ssize_t>(back.size()));
+    ASSERT_TRUE(ServeUntil(base, [&] { return !c.seqs.empty(); }));
+    EXPECT_EQ(c.seqs, std::vector<uint16_t>{90});
+    EXPECT_EQ(c.channels, std::vector<int>{RTP_CHANNEL_CLIENT});
+    ASSERT_EQ(base.RemoveSession(0), 0);
+    close(peer);
+    close(listener);
 }
 
 // The framing's warnings are debug lines (level 1) of the transport logger.

@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include "transport/AX_API/AX_Time.h"
+#include "transport/AX_API/ITPObject.h"
 #include "transport/RTP/CRTPSession.h"
 
-CRTPServerBase::CRTPServerBase(CNewMutex* mutex)
-    : m_mutex(mutex ? mutex : new CNullMutex), m_epoll(epoll_create1(EPOLL_CLOEXEC)), m_ready(kMaxSessions, 0)
+CRTPServerBase::CRTPServerBase(CNewMutex* mutex, bool tcp)
+    : m_mutex(mutex ? mutex : new CNullMutex), m_epoll(tcp ? -1 : epoll_create1(EPOLL_CLOEXEC)),
+      m_ready(kMaxSessions, 0), m_tcp(tcp)
 {
     m_mutex->addRef();
 }
@@ -55,6 +57,8 @@ int CRTPServerBase::RemoveSession(int index)
 int CRTPServerBase::Rebuild()
 {
     CNewMutexGuard g(m_mutex);
+    if (m_tcp)
+        return RebuildTcp();
     for (const auto& w : m_watched)
         epoll_ctl(m_epoll, EPOLL_CTL_DEL, w.first, nullptr);
     m_watched.clear();
@@ -83,8 +87,56 @@ int CRTPServerBase::SetTimeout(int seconds, int microseconds)
     return 0;
 }
 
+int CRTPServerBase::RebuildTcp()
+{
+    m_maxSocket = 0;
+    m_readSet.Clear();
+    m_writeSet.Clear();
+    for (int i = 0; i <= m_highest; ++i) {
+        CRTPSession* s = m_sessions[i];
+        if (!s)
+            continue;
+        CNewMutexGuard sg(s->Mutex());
+        for (ITPObject* o : {s->RtpServer(), s->RtcpServer(), s->RtpClient(), s->RtcpClient()})
+            if (o)
+                o->FillFdSets(&m_maxSocket, &m_readSet, &m_writeSet);
+    }
+    return 0;
+}
+
+int CRTPServerBase::ProcessTcp()
+{
+    CNewMutexGuard g(m_mutex);
+    if (m_maxSocket == 0)
+        return 1;
+    TPFdSet read = m_readSet;
+    TPFdSet write = m_writeSet;
+    const int64_t timeoutUs = static_cast<int64_t>(m_timeoutSec) * 1000000 + m_timeoutUsec;
+    int ready = AX_Select(&read, &write, static_cast<int>(timeoutUs / 1000));
+    if (ready <= 0)
+        return 1;
+    const int64_t now = AX_NowMs();
+    int work = 0;
+    int changed = 0;
+    for (int i = 0; i <= m_highest && ready > 0; ++i) {
+        CRTPSession* s = m_sessions[i];
+        if (!s || s->TransportKind() != RTP_TRANSPORT_TCP)
+            continue;
+        CNewMutexGuard sg(s->Mutex());
+        work += s->SendBatchTcp(now);
+        for (ITPObject* o : {s->RtpServer(), s->RtcpServer(), s->RtpClient(), s->RtcpClient()})
+            if (o)
+                work += o->ProcessFdSets(&ready, &read, &write, &changed);
+    }
+    if (changed)
+        RebuildTcp();
+    return work > 0 ? 0 : 1;
+}
+
 int CRTPServerBase::Process()
 {
+    if (m_tcp)
+        return ProcessTcp();
     bool gather;
     {
         CNewMutexGuard g(m_mutex);

@@ -1,13 +1,18 @@
 #pragma once
-// Drives up to 1024 UDP RTP sessions from one thread around one epoll wait
-// (no select, so socket numbers above 1023 work). Each pass performs, for
-// every session, the paced send, the receive of every readable socket and
-// the RTCP report that the session's own Process would perform.
+// Drives up to 1024 RTP sessions from one thread around one wait. With the
+// TCP flag off it serves UDP sessions (kind 0) around one epoll wait (no
+// select, so socket numbers above 1023 work): each pass performs, for every
+// session, the paced send, the receive of every readable socket and the RTCP
+// report that the session's own Process would perform. With the flag on it
+// serves sessions of the platform's TCP framing (kind 1): one wait over the
+// read and write sets of all their socket objects, a batch send per session
+// and each object's ProcessFdSets.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "transport/AX_API/CNewMutex.h"
+#include "transport/AX_API/TPFdSet.h"
 
 class CRTPSession;
 class ITPObject;
@@ -21,7 +26,7 @@ public:
     // time waits at most this long more; a live frame is 40 ms apart.
     static const int kGatherWaitUs = 50;
 
-    explicit CRTPServerBase(CNewMutex* mutex = nullptr);
+    explicit CRTPServerBase(CNewMutex* mutex = nullptr, bool tcp = false);
     virtual ~CRTPServerBase();
     CRTPServerBase(const CRTPServerBase&) = delete;
     CRTPServerBase& operator=(const CRTPServerBase&) = delete;
@@ -34,15 +39,21 @@ public:
     // RTP datagrams, kGatherWaitUs, then looks without waiting); 1 when idle, 0 when work was done.
     virtual int Process();
     virtual int SetTimeout(int seconds, int microseconds);
+    // Does nothing.
+    virtual int OnHook(int, int) { return 0; }
 
     int SessionCount() const { return m_count; }
     int HighestIndex() const { return m_highest; }
+    bool IsTcp() const { return m_tcp; }
 
 private:
     struct Watch {
         int slot;
         int which; // 0 RTP client, 1 RTCP server, 2 RTCP client, 3 RTP server
     };
+
+    int RebuildTcp();
+    int ProcessTcp();
 
     int m_timeoutSec = 0;
     int m_timeoutUsec = 0;
@@ -54,4 +65,9 @@ private:
     int m_epoll;
     std::unordered_map<int, Watch> m_watched; // socket -> owner
     std::vector<int> m_ready;                 // per slot: bit set of readable sockets
+    // TCP mode: the sets of every session's socket objects and their highest socket.
+    TPFdSet m_readSet;
+    TPFdSet m_writeSet;
+    int m_maxSocket = 0;
+    bool m_tcp;
 };

@@ -455,7 +455,9 @@ bool CRTPSession::ReceiveRtp(ITPObject* socket, int channel, bool drain)
             ::recvmmsg(socket->GetSocket(), r.msgs, static_cast<unsigned>(batch), MSG_TRUNC | MSG_DONTWAIT, nullptr);
         if (n <= 0)
             break;
-        work = true;
+        // Datagrams read without a listener are dropped: no work for them.
+        if (m_rtpListener)
+            work = true;
         for (int i = 0; i < n; ++i) {
             CRTPPacket* p = r.packets[i];
             const int length = static_cast<int>(r.msgs[i].msg_len);
@@ -521,10 +523,8 @@ bool CRTPSession::ReceiveRtcp(ITPObject* socket, int channel)
     socklen_t fl = sizeof from;
     ssize_t n = ::recvfrom(socket->GetSocket(), socket->ReceiveBuffer(), static_cast<size_t>(socket->ReceiveLength()),
                            MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fl);
-    if (n <= 0)
+    if (n <= 0 || !m_rtcpListener)
         return false;
-    if (!m_rtcpListener)
-        return true;
     if (channel == RTCP_CHANNEL_SERVER &&
         (m_rtcpPeerLen == 0 ||
          AX_CompareAddress(reinterpret_cast<sockaddr*>(&from), reinterpret_cast<sockaddr*>(&m_rtcpPeer)) != 0)) {
@@ -680,6 +680,29 @@ int CRTPSession::ProcessTcp()
     return work ? 0 : 1;
 }
 
+int CRTPSession::SendBatchTcp(int64_t now)
+{
+    if (m_queue.empty() || now - m_lastSend < m_pacing)
+        return 0;
+    ITPObject* via = m_rtpClient ? m_rtpClient : (m_rtpServer && m_peerConfirmed ? m_rtpServer : nullptr);
+    if (!via)
+        return 0;
+    m_lastSend = now;
+    int handed = 0;
+    while (!m_queue.empty()) {
+        CRTPPacket* p = m_queue.front();
+        int peer = via == m_rtpClient ? p->GetSeq() : m_peerConnection;
+        int id = via->Send(peer, reinterpret_cast<const char*>(p->GetHeader()),
+                           p->GetHeaderLength() + p->GetPayloadLength());
+        if (id < 0)
+            break;
+        m_inFlight[id] = p;
+        m_queue.pop_front();
+        ++handed;
+    }
+    return handed;
+}
+
 int CRTPSession::OnData(int objectId, int peerId, const char* data, int length)
 {
     if (m_rtpListener && m_rtpListener->onRawData(m_sessionId, peerId, data, length) > 0)
@@ -800,6 +823,13 @@ void CRTPSession::SetBufferSize(int kind)
         m_sendBufSize = kBigSocketBuffer;
     else if (kind == 2)
         m_recvBufSize = kBigSocketBuffer;
+}
+
+void CRTPSession::SetChannel(int kind)
+{
+    CNewMutexGuard g(m_mutex);
+    if (kind != 2)
+        TRANSPORT_LOG(1, "only support local rtp channel.\n");
 }
 
 void CRTPSession::SetHistoryLimit(int n)

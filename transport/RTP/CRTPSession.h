@@ -74,6 +74,8 @@ public:
     CRTPPacket* ClonePacket(const CRTPPacket* packet);
 
     void SetBufferSize(int kind);
+    // Only the local RTP channel (kind 2) is supported; nothing is stored.
+    void SetChannel(int kind);
     void SetReceiveBufferSize(int size) { m_recvBufSize = size; }
     void SetSendBufferSize(int size) { m_sendBufSize = size; }
     void SetHistoryLimit(int n);
@@ -115,6 +117,10 @@ public:
     bool ReceiveRtp(ITPObject* socket, int channel, bool drain);
     bool ReceiveRtcp(ITPObject* socket, int channel);
     void ReportIfDue(int64_t now);
+    // The server base's kind-1 send (session mutex held): when the pacing
+    // interval allowed, the whole queue goes to the connection until a send is
+    // refused; the number of packets handed over.
+    int SendBatchTcp(int64_t now);
 
 protected:
     int Queue(const uint8_t* data, int length, bool marker);
