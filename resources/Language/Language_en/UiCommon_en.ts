@@ -1387,6 +1387,10 @@
         <translation>Parking detection</translation>
     </message>
     <message>
+        <source>face recognition</source>
+        <translation>Face recognition</translation>
+    </message>
+    <message>
         <source>local alarm</source>
         <translation>Local alarm</translation>
     </message>
