@@ -862,14 +862,15 @@ void QRealMonitorCtrl::OnHisRadioBtnClick()
     treePage = 2;
 }
 
-void QRealMonitorCtrl::ShowNotifyDlg(QString text)
+void QRealMonitorCtrl::ShowNotifyDlg(QString text, int kind)
 {
     if (!notifyDlg)
         notifyDlg = new QNotifyDlg(this);
     if (text.isEmpty())
         return;
     QBX_INFO(kLog, "notice: %s", text.toUtf8().constData());
-    notifyDlg->ShowNotify(text);
+    notifyDlg->ShowNotify(text, kind == QNotifyDlg::NoticeInformation ? QNotifyDlg::NoticeInformation
+                                                                      : QNotifyDlg::NoticeWarning);
     notifyDlg->show();
 }
 

@@ -1767,6 +1767,10 @@
 <context>
     <name>Wyn::QNotifyDlg</name>
     <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
         <source>Warning information</source>
         <translation>Warning information</translation>
     </message>

@@ -1767,6 +1767,10 @@
 <context>
     <name>Wyn::QNotifyDlg</name>
     <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
         <source>Warning information</source>
         <translation>警告信息</translation>
     </message>
