@@ -129,9 +129,9 @@ TEST(AlarmOutputs, ExtremeNamesAndEmptyListsGiveClearRows)
     devices.names = {{"host$4$0$0", longName.toStdString()}, {"host$10$0$1", ""}};
     QAlarmManageAlarmOutListDlg dialog(nullptr);
     dialog.Init(nullptr, nullptr, &devices, QStringLiteral("host"));
-    ASSERT_EQ(Ids(dialog.Model()), QStringList({"host$4$0$0", "host$10$0$1", "host$10$0$2"}));
+    ASSERT_EQ(Ids(dialog.Model()), QStringList({"host$4$0$0", "host$4$0$2", "host$10$0$1", "host$10$0$2"}));
     EXPECT_EQ(dialog.Model()->index(0, 1).data().toString(), longName);
-    EXPECT_EQ(dialog.Model()->index(1, 1).data().toString(), QString());
+    EXPECT_EQ(dialog.Model()->index(2, 1).data().toString(), QString());
 
     devices.allowed.clear();
     QAlarmManageAlarmOutListDlg none(nullptr);
