@@ -216,7 +216,8 @@ public slots:
     void OnPtzRadioBtnClick() {}
     void OnFisheyeRadioBtnClick() {}
     void OnFocusControlRadioBtnClick() {}
-    void ShowNotifyDlg(QString text, int kind = 0); // kind: a QNotifyDlg::NoticeKind
+    void ShowNotifyDlg(QString text);
+    void ShowNotice(QString text, int kind); // kind: a QNotifyDlg::NoticeKind
     virtual void OnDoFullScreen();
     virtual void OnkeyPress(QKeyEvent* event);
     void OnGetChannelID(Pavo::ShareVideoInfo* info, int count);
