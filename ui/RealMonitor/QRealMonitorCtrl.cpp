@@ -665,7 +665,8 @@ int QRealMonitorCtrl::OnLoginComplete()
                 taskComponent->StartProj(name, taskListener);
         }
     }
-    ShowNotice(QCoreApplication::translate("QRealMonitorCtrl", "Succeed to reconnect CMS"), QNotifyDlg::NoticeInformation);
+    ShowNotice(QCoreApplication::translate("QRealMonitorCtrl", "Succeed to reconnect CMS"),
+               QNotifyDlg::NoticeInformation);
     return 0;
 }
 

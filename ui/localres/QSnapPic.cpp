@@ -293,7 +293,7 @@ void QSnapPic::OnShowSaveResult(QString text, int kind)
         return;
     QBX_INFO("snapshot", "notice: %s", text.toUtf8().constData());
     m_pNotify->ShowNotify(text, kind == QNotifyDlg::NoticeInformation ? QNotifyDlg::NoticeInformation
-                                                                     : QNotifyDlg::NoticeWarning);
+                                                                      : QNotifyDlg::NoticeWarning);
     m_pNotify->raise();
     m_pNotify->show();
 }
