@@ -450,10 +450,10 @@ std::string SimAnswers::media(const CFLMessage& request)
     if (op == OP_cuGetRecordStatus) {
         CFLCUGetRecordStatusResponse r;
         copyIdentity(r, request, 200, "OK");
-        qbx::DStr::strcpy_x(r.day, sizeof r.day,
-                            m_cfg.recordsDaily ? "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,"
-                                                 "27,28,29,30,31"
-                                               : "1,2,3,4,5,6,8,9,10,11,12,13,15,16,17,18,19,20,22,23,24,25,26,27");
+        const auto& asked = static_cast<const CFLCUGetRecordStatusRequest&>(request);
+        char month[sizeof asked.data + 1] = {};
+        memcpy(month, asked.data, sizeof asked.data);
+        qbx::DStr::strcpy_x(r.day, sizeof r.day, SimRecordDayValues(month, m_cfg.recordsDaily).c_str());
         return encode(r);
     }
     // Preset points of a camera, as its PTZ requests left them.

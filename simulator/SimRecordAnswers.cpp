@@ -40,7 +40,7 @@ struct Recording {
     uint32_t channel = 0;
 };
 
-// Days of a month with recordings, as the record-calendar answer lists them.
+// Days of a month with recordings, as the record-calendar answer marks them.
 bool RecordsOn(int day, bool daily)
 {
     return daily || (day % 7 != 0 && day < 28);
@@ -205,6 +205,24 @@ void RegisterSimRecordAnswers(SimGroupTable& t)
 {
     t.Add(OP_cuQueryRecord, &QueryRecords);
     t.Add(OP_queryRecordByAlarmInfo, &AlarmRecords);
+}
+
+std::string SimRecordDayValues(const char* month, bool daily)
+{
+    int year = 0, mon = 0, days = 31;
+    if (month && strlen(month) == 6 && strspn(month, "0123456789") == 6 && sscanf(month, "%4d%2d", &year, &mon) == 2 &&
+        mon >= 1 && mon <= 12) {
+        static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        days = kDays[mon - 1] + (mon == 2 && leap ? 1 : 0);
+    }
+    std::string out;
+    for (int day = 1; day <= days; ++day) {
+        if (day > 1)
+            out += ',';
+        out += RecordsOn(day, daily) ? '1' : '0';
+    }
+    return out;
 }
 
 } // namespace tolvasim

@@ -222,7 +222,7 @@ TEST(AlarmTypeTable, ShippedFilesAndTheProcessWideTable)
     ASSERT_EQ(0, en.LoadFile((dir + "AlarmTypeInfo_en.xml").c_str()));
     EXPECT_EQ(zh.Entries().size(), en.Entries().size());
     for (int type :
-         {1, 2, 3, 4, 5, 6, 8, 13, 16, 41, 81, 85, 302, 326, 575, 587, 1001, 1002, 1801, 1904, 1909})
+         {1, 2, 3, 4, 5, 6, 8, 13, 16, 41, 81, 85, 302, 326, 575, 579, 587, 1001, 1002, 1801, 1904, 1909})
         EXPECT_EQ(1u, en.Entries().count(type)) << type;
     EXPECT_EQ("Video lost", en.Entries().at(1).name);
 

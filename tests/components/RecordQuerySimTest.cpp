@@ -3,6 +3,8 @@
 // out), the busy refusal, record days, tags and the recordings of an alarm.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -116,7 +118,13 @@ protected:
         EXPECT_EQ(3, subscriber.dates[0].month);
         EXPECT_EQ(3, subscriber.dates[0].source);
         EXPECT_EQ(kCamera, subscriber.dates[0].channel);
-        return atoi(subscriber.dates[0].days.c_str());
+        // One value per day from the 1st on: the first non-zero one.
+        std::stringstream in(subscriber.dates[0].days);
+        std::string value;
+        for (int day = 1; std::getline(in, value, ','); ++day)
+            if (atoi(value.c_str()) != 0)
+                return day;
+        return 0;
     }
     // What a second query gets while the first is in flight. The simulator
     // holds its answers meanwhile, so that the first cannot end before the

@@ -232,9 +232,13 @@ TEST_F(Catalogues, ChineseTextsAreChineseAndKeepTheirPlaceholders)
     for (auto it = zh->cbegin(); it != zh->cend(); ++it) {
         const QString& source = it.key().second;
         const QString& text = it->translation;
-        // A key's placeholders are those of its English text.
+        // A key's placeholders are those of its English text, and so are those of a text
+        // without any whose English gives the place markers the code fills.
         const auto english = en->constFind(it.key());
-        const QString& model = IsTextKey(source) && english != en->cend() ? english->translation : source;
+        const bool filled = english != en->cend() && Placeholders(source).isEmpty() &&
+                            !Placeholders(english->translation).isEmpty();
+        const QString& model =
+            (IsTextKey(source) || filled) && english != en->cend() ? english->translation : source;
         if (Placeholders(model) != Placeholders(text))
             bad << QStringLiteral("placeholders differ: ") + source + QStringLiteral(" -> ") + text;
         if (text.contains(QLatin1String("TODO"), Qt::CaseInsensitive))

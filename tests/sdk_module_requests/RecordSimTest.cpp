@@ -16,13 +16,15 @@ namespace {
 
 class RecordSim : public SimLoginFixture {};
 
+// The days a record calendar marks: one value per day from the 1st on.
 std::set<int> DaysOf(const char* list)
 {
     std::set<int> days;
     std::stringstream in(list);
     std::string d;
-    while (std::getline(in, d, ','))
-        days.insert(atoi(d.c_str()));
+    for (int day = 1; std::getline(in, d, ','); ++day)
+        if (atoi(d.c_str()) != 0)
+            days.insert(day);
     return days;
 }
 

@@ -108,13 +108,30 @@ TEST_F(SimRequests, PlaybackCalendarAndPresets)
     strcpy(tp.cameraid, "nosuch$1");
     EXPECT_EQ("HTTP/1.1 431 Invalid Camera", ask(tp).startLine());
 
-    CFLCUGetRecordStatusRequest rs;
-    strcpy(rs.id, "1000007");
-    rs.channelno = 1;
-    Frame rf = ask(rs);
-    CFLCUGetRecordStatusResponse rr;
-    ASSERT_TRUE(read(rr, rf));
-    EXPECT_EQ(0u, std::string(rr.day).find("1,2,3,"));
+    // The record calendar: one value per day of the month asked, 1 for a day
+    // with recordings (all but the 7th, 14th, 21st and from the 28th on).
+    const struct {
+        const char* month;
+        const char* days;
+    } calendars[] = {
+        {"202502", "1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0"},
+        {"202402", "1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,0"},
+        {"202504", "1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,0,0"},
+        {"", "1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,0,0,0"},
+        {"202513", "1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,0,0,0"},
+        {"999999999", "1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,0,0,0"},
+    };
+    for (const auto& c : calendars) {
+        CFLCUGetRecordStatusRequest rs;
+        strcpy(rs.id, "1000007");
+        rs.channelno = 1;
+        strcpy(rs.data, c.month);
+        Frame rf = ask(rs);
+        ASSERT_EQ("HTTP/1.1 200 OK", rf.startLine()) << c.month;
+        CFLCUGetRecordStatusResponse rr;
+        ASSERT_TRUE(read(rr, rf)) << c.month;
+        EXPECT_STREQ(c.days, rr.day) << c.month;
+    }
 
     CFLCUQueryPointRequest q;
     strcpy(q.cameraid, "1000007$7");

@@ -5,11 +5,13 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTranslator>
 
 #include "tests/ui_alarmmanage/AlarmManageFakes.h"
 #include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
 #include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
 #include "ui/AlarmManage/QAlarmManageTableView.h"
+#include "ui/common/QCommonNames.h"
 
 namespace alarmtest {
 namespace {
@@ -67,6 +69,31 @@ TEST_F(AlarmList, NumbersAlarmsPerLevelNewestFirst)
     EXPECT_EQ(Cell(3, 0, 0), "3-2");
     EXPECT_EQ(Cell(3, 1, 0), "3-1");
     EXPECT_EQ(list.UnhandledText(), "2");
+}
+
+// A face alarm is named in the type column in each language, never "unknown".
+TEST_F(AlarmList, FaceAlarmsAreNamed)
+{
+    const QString bin = qEnvironmentVariable("TOLVA_BIN_DIR");
+    const struct {
+        const char* file;
+        const char* name;
+    } cases[] = {{"Language_en/UiCommon_en.qm", "Face recognition"},
+                 {"Language_zh/UiCommon_zh.qm", "\xe4\xba\xba\xe8\x84\xb8\xe8\xaf\x86\xe5\x88\xab"}};
+    for (const auto& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(bin + "/Language/" + c.file)) << c.file;
+        QCoreApplication::installTranslator(&translator);
+        Wyn::QCommon::InitNameMaps();
+        Wyn::Alarm_Info a;
+        a.nLevel = 1;
+        a.nAlarmType = 579;
+        a.strDevName = QStringLiteral("Gate");
+        list.AddAlarm(&a);
+        EXPECT_EQ(Cell(0, 0, 2), QString::fromUtf8(c.name)) << c.file;
+        QCoreApplication::removeTranslator(&translator);
+    }
+    Wyn::QCommon::InitNameMaps();
 }
 
 TEST_F(AlarmList, AlarmsListedTogetherAreNumberedAsOneByOneWithOneCount)

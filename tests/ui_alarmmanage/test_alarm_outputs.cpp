@@ -1,5 +1,5 @@
 // The alarm output list of a device: which outputs are listed (the rights
-// rule, dynamic channel kinds 1850 to 1867), the operation cell's choices and
+// rule asked of each output's own unit type, dynamic channel kinds 1850 to 1867), the operation cell's choices and
 // what the cell shows after the operation button, and what the button sends
 // through the PTZ component.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <map>
 #include <set>
 
 #include "tests/fakes/DeviceInfoFake.h"
@@ -26,6 +27,7 @@ class OutputsFake : public Wyn::DeviceInfoFake {
 public:
     std::set<std::string> allowed = {"host$4$0$0", "host$4$0$2", "host$10$0$1", "host$10$0$2", "host$10$0$3"};
     std::set<std::string> missing;
+    std::map<std::string, std::string> names;
 
     int GetChnlCount(const char* dev, int unitType, int unit) override
     {
@@ -58,7 +60,7 @@ public:
         if (missing.count(s) || (s.rfind("host$", 0) != 0 && s.rfind("power$", 0) != 0))
             return -1;
         out->strChannelId = s;
-        out->strName = "Out " + s;
+        out->strName = names.count(s) ? names.at(s) : "Out " + s;
         const bool dynamic = s.find("$10$") != std::string::npos;
         out->nChannelType = dynamic ? (s.rfind("power", 0) == 0 ? 1851 : Kind(s.back() - '0')) : 0;
         return 0;
@@ -70,9 +72,13 @@ public:
         out->nType = out->strDeviceId == "power" ? 801 : 601;
         return out->strDeviceId == "host" || out->strDeviceId == "power" ? 0 : -1;
     }
+    // As the device-information component: the right is held on the channel
+    // record of the asked unit type, which a channel of another unit has not.
     bool IsRight(const char* id, int right, int unitType) override
     {
-        return right == 0x80 && unitType == 4 && allowed.count(id) != 0;
+        const std::string s(id);
+        const bool ofUnit = s.find("$" + std::to_string(unitType) + "$") != std::string::npos;
+        return right == 0x80 && ofUnit && allowed.count(s) != 0;
     }
     static int Kind(int pos) { return pos == 0 ? 1849 : pos == 1 ? 1850 : pos == 2 ? 1867 : 1868; }
 };
@@ -96,6 +102,7 @@ TEST(AlarmOutputs, ListsTheOutputsTheUserMayDrive)
     EXPECT_EQ(dialog.Model()->index(0, 1).data().toString(), QStringLiteral("Out host$4$0$0"));
     EXPECT_EQ(dialog.Model()->index(0, 2).data().toString(), QStringLiteral("Open"));
     EXPECT_EQ(dialog.Model()->index(1, 0).data(Qt::UserRole).toInt(), 1850);
+    EXPECT_EQ(dialog.Model()->index(2, 0).data(Qt::UserRole).toInt(), 1867);
     EXPECT_TRUE(dialog.Table()->isColumnHidden(0));
 
     // A power-and-energy device needs no right; an unknown device and no component list nothing.
@@ -107,6 +114,28 @@ TEST(AlarmOutputs, ListsTheOutputsTheUserMayDrive)
     EXPECT_EQ(unknown.Model()->rowCount(), 0);
     QAlarmManageAlarmOutListDlg none(nullptr);
     none.Init(nullptr, nullptr, nullptr, QStringLiteral("host"));
+    EXPECT_EQ(none.Model()->rowCount(), 0);
+}
+
+// Names from the organisation at their extremes are shown whole; a device
+// without outputs or rights lists nothing.
+TEST(AlarmOutputs, ExtremeNamesAndEmptyListsGiveClearRows)
+{
+    OutputsFake devices;
+    QString longName;
+    for (int i = 0; i < 85; ++i)
+        longName += QChar(0x8f93); // 85 three-byte characters: 255 bytes of UTF-8
+    ASSERT_EQ(longName.toUtf8().size(), 255);
+    devices.names = {{"host$4$0$0", longName.toStdString()}, {"host$10$0$1", ""}};
+    QAlarmManageAlarmOutListDlg dialog(nullptr);
+    dialog.Init(nullptr, nullptr, &devices, QStringLiteral("host"));
+    ASSERT_EQ(Ids(dialog.Model()), QStringList({"host$4$0$0", "host$4$0$2", "host$10$0$1", "host$10$0$2"}));
+    EXPECT_EQ(dialog.Model()->index(0, 1).data().toString(), longName);
+    EXPECT_EQ(dialog.Model()->index(2, 1).data().toString(), QString());
+
+    devices.allowed.clear();
+    QAlarmManageAlarmOutListDlg none(nullptr);
+    none.Init(nullptr, nullptr, &devices, QStringLiteral("host"));
     EXPECT_EQ(none.Model()->rowCount(), 0);
 }
 

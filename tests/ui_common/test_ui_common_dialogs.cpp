@@ -92,6 +92,44 @@ TEST(Notice, NoticesComeInTurnAndDuplicatesWait)
     EXPECT_TRUE(notice.Notices().isEmpty());
 }
 
+// Each notice is shown under the title of its kind: a warning under "Warning
+// information", plain information under the neutral "Notice", in both languages.
+TEST(Notice, TheTitleFollowsTheKindOfTheNoticeShown)
+{
+    const struct {
+        const char* language;
+        const char* warning;
+        const char* information;
+    } cases[] = {{"en", "Warning information", "Notice"},
+                 {"zh", "\xe8\xad\xa6\xe5\x91\x8a\xe4\xbf\xa1\xe6\x81\xaf", "\xe6\x8f\x90\xe7\xa4\xba"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(kittest::UseLanguage(QLatin1String(c.language)));
+        Wyn::QNotifyDlg notice;
+        ASSERT_EQ(notice.SetInterval(1), 0);
+        notice.ShowNotify(QStringLiteral("Record start!"), Wyn::QNotifyDlg::NoticeInformation);
+        notice.ShowNotify(QStringLiteral("Start Record Failed"));
+        notice.ShowNotify(QStringLiteral("Succeed to tag"), Wyn::QNotifyDlg::NoticeInformation);
+        QElapsedTimer t;
+        t.start();
+        QStringList seen;
+        while (t.elapsed() < 20000 && notice.IsAnimating()) {
+            const QString text = notice.TextBox()->toPlainText();
+            const QString line = text + QLatin1Char('|') + notice.TitleText();
+            if (!text.isEmpty() && (seen.isEmpty() || seen.last() != line))
+                seen << line;
+            QTest::qWait(1);
+        }
+        const QString warning = QString::fromUtf8(c.warning), information = QString::fromUtf8(c.information);
+        EXPECT_EQ(seen, (QStringList{"Record start!|" + information, "Start Record Failed|" + warning,
+                                     "Succeed to tag|" + information}))
+            << c.language;
+        // Idle, the popup keeps the warning title of notices told no kind.
+        notice.ShowNotify(QStringLiteral("Device is offline"));
+        EXPECT_EQ(notice.TitleText(), warning) << c.language;
+    }
+    kittest::UseLanguage(QStringLiteral("en"));
+}
+
 namespace {
 // Saves the drawing under the build folder and returns it for sampling.
 QImage Screen(QWidget* w, const QString& name)

@@ -335,6 +335,7 @@ const CodeKey kAlarms[] = {
     {575, "retrograde detection"},
     {577, "taken away detection"},
     {578, "parking detection"},
+    {579, "face recognition"},
     {585, "local alarm"},
     {586, "prison errise detection"},
     {587, "cross fence detection"},

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTranslator>
 #include <QStackedWidget>
 #include <memory>
 
@@ -554,4 +555,47 @@ TEST_F(ConfigModule, LosingAndRegainingTheServerDisablesAndEnablesThePage)
     EXPECT_TRUE(f->connTypeComboBox->isEnabled());
     EXPECT_FALSE(f->streamComboBox->isEnabled()) << "auto fit is on";
     EXPECT_FALSE(f->videoCushionEdit->isEnabled()) << "play mode Poise";
+}
+
+// The range labels and the two range messages show their numbers in both
+// languages: the translations carry the place markers the page fills.
+TEST_F(ConfigModule, RangeTextsShowTheirNumbersInEachLanguage)
+{
+    const struct {
+        const char* file;
+        const char* video;
+        const char* size;
+        const char* sizeMessage;
+        const char* cushionMessage;
+    } cases[] = {
+        {"Language_en/UiLocalConfig_en.qm", "(0-1500ms)", "(10-1500)", "Max size of each file must be within 10-1500",
+         "VideoCushionTime num must be within 0-1500"},
+        {"Language_zh/UiLocalConfig_zh.qm", "\xef\xbc\x88" "0-1500\xe6\xaf\xab\xe7\xa7\x92\xef\xbc\x89",
+         "\xef\xbc\x88" "10-1500\xef\xbc\x89",
+         "\xe5\x8d\x95\xe4\xb8\xaa\xe6\x96\x87\xe4\xbb\xb6\xe5\xa4\xa7\xe5\xb0\x8f\xe5\xbf\x85\xe9\xa1\xbb"
+         "\xe5\x9c\xa8" "10-1500\xe4\xb9\x8b\xe9\x97\xb4",
+         "\xe8\xa7\x86\xe9\xa2\x91\xe7\xbc\x93\xe5\x86\xb2\xe6\x97\xb6\xe9\x97\xb4\xe5\xbf\x85\xe9\xa1\xbb"
+         "\xe5\x9c\xa8" "0-1500\xe4\xb9\x8b\xe9\x97\xb4"},
+    };
+    for (const auto& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(qEnvironmentVariable("TOLVA_BIN_DIR") + "/Language/" + c.file)) << c.file;
+        QCoreApplication::installTranslator(&translator);
+        {
+            lctest::ClearConfig();
+            QLocalConfigCtrl m;
+            ASSERT_EQ(0, m.LoadConfigFile(path));
+            EXPECT_EQ(QString::fromUtf8(c.video), m.Form()->videoLabel->text()) << c.file;
+            EXPECT_EQ(QString::fromUtf8(c.size), m.Form()->maxRecSizeRgLabel->text()) << c.file;
+            m.Form()->maxRecSizeEdit->setText(QStringLiteral("9"));
+            QStringList shown = Save(m);
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.sizeMessage))) << c.file << shown.join('|').toStdString();
+            m.Form()->maxRecSizeEdit->setText(QStringLiteral("100"));
+            m.Form()->videoCushionEdit->setText(QStringLiteral("1501"));
+            shown = Save(m);
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.cushionMessage)))
+                << c.file << shown.join('|').toStdString();
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

@@ -24,6 +24,7 @@
 #include "components/picaccess/IPicAccessComponent.h"
 #include "tests/fakes/PictureLook.h"
 #include "tests/fakes/SkinWorkFolder.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/localres/QSnapPic.h"
 #include "ui/localres/QSnapPicCtrl.h"
 
@@ -133,6 +134,10 @@ TEST_F(SnapTest, TheDialogShowsThePictureAndSaveWritesFileAndRow)
     snap.Dialog()->OnbtnClickedSave();
     ASSERT_EQ(notices.count(), 1);
     EXPECT_EQ(notices[0][0].toString(), QStringLiteral("SaveCapPic Succeed"));
+    // The popup shows the success under the neutral title.
+    ASSERT_NE(snap.Notices(), nullptr);
+    EXPECT_EQ(snap.Notices()->CurrentNotice(), QStringLiteral("SaveCapPic Succeed"));
+    EXPECT_EQ(snap.Notices()->TitleText(), QStringLiteral("Notice"));
     const QStringList files = QDir(dir.path() + QStringLiteral("/Picture")).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].startsWith(QStringLiteral("Gate_ 1_Cam_North_"))) << files[0].toStdString();

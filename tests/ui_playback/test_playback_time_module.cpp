@@ -451,6 +451,20 @@ TEST_F(TimeModule, AnAddedTagsMarkTakesTheServersId)
     EXPECT_EQ(std::vector<int>{201}, TagsOf(m, 0).first);
     EXPECT_EQ(std::vector<int>{201}, TagsOf(m, 0).second);
     EXPECT_TRUE(Noticed(m, "Succeed to tag"));
+    // A success is no warning: the popup shows it under the neutral title.
+    ASSERT_EQ("Succeed to tag", m.NoticeWnd()->CurrentNotice());
+    EXPECT_EQ("Notice", m.NoticeWnd()->TitleText());
+}
+
+// A failed tag is a warning.
+TEST_F(TimeModule, AFailedTagIsNoticedAsAWarning)
+{
+    Search(1);
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))})}));
+    m.Grid()->SetFocusWnd(0);
+    m.OnRecordTagNotify(-1, 1, 0, QString(), QString(), 5, m.PlaybackListener());
+    ASSERT_EQ("Fail to tag", m.NoticeWnd()->CurrentNotice());
+    EXPECT_EQ("Warning information", m.NoticeWnd()->TitleText());
 }
 
 TEST_F(TimeModule, RecordTimesGapsAndNoticesOfTheRows)

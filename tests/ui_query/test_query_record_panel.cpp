@@ -336,10 +336,12 @@ TEST_F(RecordPanel, RecordDaysMarkTheShownMonth)
     EXPECT_EQ(qint64(QNoDstDateTime(QDate(2025, 3, 31), QTime(23, 59, 59)).toTime_t()), query.dates[0].end);
     IQuerySubsscriber* subscriber = query.dates[0].subscriber;
     ASSERT_NE(nullptr, subscriber);
-    subscriber->QueryHasRecordDate("D0-0$1$0$1", "3, 17,x,40,0,,-2,5.5", 2025, 3, 3);
-    subscriber->QueryHasRecordDate("D0-0$1$0$2", "9", 2025, 3, 3);
-    subscriber->QueryHasRecordDate("D0-0$1$0$2", "20", 2025, 4, 3); // another month: dropped
-    subscriber->QueryHasRecordDate("D0-0$1$0$2", "21", 2025, 3, 2); // another source: dropped
+    // One value per day: the 3rd and the 17th, then the 9th only.
+    subscriber->QueryHasRecordDate("D0-0$1$0$1", "0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0", 2025,
+                                   3, 3);
+    subscriber->QueryHasRecordDate("D0-0$1$0$2", "0,0,0,0,0,0,0,0,1", 2025, 3, 3);
+    subscriber->QueryHasRecordDate("D0-0$1$0$2", "1,1,1", 2025, 4, 3); // another month: dropped
+    subscriber->QueryHasRecordDate("D0-0$1$0$2", "1,1,1", 2025, 3, 2); // another source: dropped
     ASSERT_TRUE(WaitUntil([&] { return !panel->DayFlags("D0-0$1$0$2").empty(); }, 5000));
     WaitUntil([] { return false; }, 100);
     std::vector<int> expected(31, 0);
@@ -380,20 +382,35 @@ TEST_F(RecordPanel, RecordDaysMarkTheShownMonth)
     EXPECT_TRUE(panel->DayFlags("D0-0$1$0$1").empty());
 }
 
-TEST(RecordDays, DayListsAreReadNumberByNumber)
+TEST(RecordDays, DayListsHoldOneValuePerDay)
 {
+    QString chinese;
+    for (int i = 0; i < 85; ++i)
+        chinese += QChar(0x5f55); // 255 bytes of UTF-8
+    QString forty;
+    for (int i = 0; i < 40; ++i)
+        forty += i ? QStringLiteral(",1") : QStringLiteral("1");
     struct Case {
-        const char* text;
+        QString text;
         std::vector<int> days;
     };
     const Case cases[] = {
-        {"1,31", {1, 31}}, {"", {}}, {"garbled", {}}, {"0,32,-1,1e2", {}}, {" 7 ,07,8x", {7}}, {"31,1,31", {1, 31}},
+        {"1,0,1", {1, 3}},
+        {"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1", {31}},
+        {"", {}},
+        {"garbled", {}},
+        {chinese, {}},
+        {"0, 2 ,-1,x,7", {2, 3, 5}},
+        {",,1", {3}},
+        {"2147483647,99999999999999999999999,1e2,5.5", {1}},
+        {forty, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
     };
     for (const Case& c : cases) {
         std::vector<int> flags(31, 0);
         for (int d : c.days)
             flags[size_t(d - 1)] = 1;
-        EXPECT_EQ(flags, ParseRecordDays(c.text)) << c.text;
+        EXPECT_EQ(flags, ParseRecordDays(c.text)) << qPrintable(c.text.left(40));
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include "ui/query/QQueryRecordCtrl.h"
 #include "ui/query/QQueryRecordDateImp.h"
 #include "ui/query/QQueryRecordImp.h"
 #include "ui/query/QQuerySubsscriber.h"
@@ -100,9 +101,15 @@ TEST_F(RecordSim, CentreSearchOfOneDayThenTagsAndLocks)
     ASSERT_EQ(0, dates_.Query(&month));
     ASSERT_TRUE(WaitFor([&] { return !dates.empty(); }));
     ASSERT_TRUE(WaitFor([&] { return dates.size() == 2; }));
-    // The simulator records every day but the 7th, 14th, 21st and from the 28th on.
-    for (const Date& d : dates)
-        EXPECT_EQ("1,2,3,4,5,6,8,9,10,11,12,13,15,16,17,18,19,20,22,23,24,25,26,27", d.days) << qPrintable(d.id);
+    // The simulator records every day but the 7th, 14th, 21st and from the 28th
+    // on; the answer holds one value per day of March.
+    for (const Date& d : dates) {
+        EXPECT_EQ("1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,1,1,0,0,0,0", d.days) << qPrintable(d.id);
+        std::vector<int> marked(31, 1);
+        for (int day : {7, 14, 21, 28, 29, 30, 31})
+            marked[size_t(day - 1)] = 0;
+        EXPECT_EQ(marked, Wyn::ParseRecordDays(d.days)) << qPrintable(d.id);
+    }
     for (const Date& d : dates) {
         EXPECT_EQ(2025, d.year);
         EXPECT_EQ(3, d.month);

@@ -26,6 +26,7 @@
 #include "hub/IComponentSwitches.h"
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/AlarmAnalyse/QAlarmListener.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/RealMonitor/QTaskListener.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -876,6 +877,18 @@ TEST_F(LiveModule, TreeDeviceCommandsReachTheirHandlers)
     EXPECT_TRUE(module.program.endsWith(QStringLiteral("/TolvaDevSystemCfg.exe"))) << module.program.toStdString();
     emit action->sgnShowChnlInfo(QStringLiteral("1000001$1$0$1")); // no extension record: nothing
     EXPECT_TRUE(module.messages.isEmpty());
+}
+
+// The grid's notices reach the module's popup under the title of their kind.
+TEST_F(LiveModule, GridNoticesKeepTheirKind)
+{
+    QRealMonitorWnd* grid = module.Grid();
+    ASSERT_NE(nullptr, grid);
+    emit grid->sgnshowNotify(QStringLiteral("Record start!"), Wyn::QNotifyDlg::NoticeInformation);
+    auto* popup = module.findChild<Wyn::QNotifyDlg*>();
+    ASSERT_NE(nullptr, popup);
+    ASSERT_EQ(QStringLiteral("Record start!"), popup->CurrentNotice());
+    EXPECT_EQ(QStringLiteral("Notice"), popup->TitleText());
 }
 
 TEST_F(LiveModule, GridPauseSharingAndPtzButtonAreWiredToTheModule)

@@ -31,6 +31,7 @@
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "sdk/Src/PavoRecordsUsers.h"
 #include "tests/ui_realmonitor/FakeTask.h"
 
 using namespace Wyn;
@@ -433,3 +434,38 @@ TEST_F(LiveStreams, InstantPlaybackNeedsTheSwitchAPlayingWindowAndTheComponent)
     module->OnInstantPlaybackDownload(QStringLiteral("7002$1$0$2"), 1, 2);
     EXPECT_TRUE(module->InstantPlaybackDlg()->LastDownloadPath().isEmpty());
 }
+
+// "Share Video" offers the focused window's video for sharing (the dialog of
+// the users to share with); with no video in focus it shows the received shares.
+TEST_F(LiveStreams, ShareVideoOffersTheFocusedVideoToTheUsers)
+{
+    QRealMonitorWnd* grid = module->Grid();
+    auto* button = module->findChild<QPushButton*>(QStringLiteral("pBtnFullShareVideo"));
+    ASSERT_NE(nullptr, button);
+    std::vector<std::pair<QWidget*, std::string>> offers; // source, shared channels
+    QObject::connect(module, &QRealMonitorCtrl::sgnOpenUserNotifyDlg,
+                     [&](QWidget* from, Pavo::ShareVideoInfo* records, int count) {
+                         std::string ids;
+                         for (int i = 0; i < count; ++i)
+                             ids += std::string(i ? "," : "") + records[i].channelId;
+                         offers.emplace_back(from, ids);
+                         delete[] records; // the receiver owns them
+                     });
+    QSignalSpy received(module, &QRealMonitorCtrl::sgnShowAlarmSendDlg);
+
+    ASSERT_EQ(0, grid->SetFocusWnd(0));
+    button->click();
+    EXPECT_TRUE(offers.empty());
+    ASSERT_EQ(1, received.count());
+    EXPECT_EQ(static_cast<QWidget*>(module), received.at(0).at(0).value<QWidget*>());
+
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$2"), 1, 1, 0, 1));
+    ASSERT_TRUE(Plays(0));
+    ASSERT_EQ(0, grid->SetFocusWnd(0));
+    button->click();
+    EXPECT_EQ(1, received.count());
+    ASSERT_EQ(1u, offers.size());
+    EXPECT_EQ(static_cast<QWidget*>(module), offers[0].first);
+    EXPECT_EQ("7001$1$0$2", offers[0].second);
+}
+

@@ -29,6 +29,7 @@
 #include "components/recordaccess/IRecordAccessComponent.h"
 #include "components/Task/Task.h"
 #include "tests/fakes/TestLog.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
@@ -359,6 +360,7 @@ TEST_F(LiveOps, LocalRecordingWritesTheStreamUntilStoppedOrItsTimeIsUp)
     ASSERT_EQ(wnd->SwitchLocalRecord(0), 0);
     EXPECT_TRUE(Record(0).bRecording);
     EXPECT_EQ(notices.last().at(0).toString(), "Record start!");
+    EXPECT_EQ(notices.last().at(1).toInt(), int(Wyn::QNotifyDlg::NoticeInformation)); // a success, no warning
     const QString path = wnd->RecordFilePath(0);
     EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(out.path()).absolutePath());
     EXPECT_TRUE(QFileInfo(path).fileName().startsWith("Lobby_Cam_")) << path.toStdString();

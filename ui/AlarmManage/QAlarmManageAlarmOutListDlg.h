@@ -40,8 +40,8 @@ public slots:
 
 private:
     void LoadOutputs();
-    // The user may list and switch the output of this channel.
-    bool MayDrive(const std::string& channelId) const;
+    // The user may list and switch the output of this channel of that unit type.
+    bool MayDrive(const std::string& channelId, int unitType) const;
     void RemoveOperationWidget();
 
     Pavo::IPavoEntity* m_pEntity = nullptr;

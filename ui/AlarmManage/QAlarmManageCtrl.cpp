@@ -437,7 +437,7 @@ void QAlarmManageCtrl::OnHandleConfirmAlarmNotify(ConfirmAnswerPtr answer)
     if (m_pDetailDlg && m_pDetailDlg->isVisible())
         m_pDetailDlg->OnConfirmResult(id, change, answer->nResult);
     if (answer->nResult == 0 && m_pNotifyDlg) {
-        m_pNotifyDlg->ShowNotify(QObject::tr("Alarm process successfully!"));
+        m_pNotifyDlg->ShowNotify(QObject::tr("Alarm process successfully!"), QNotifyDlg::NoticeInformation);
         m_pNotifyDlg->show();
     }
 }

@@ -268,7 +268,7 @@ void QRealMonitorCtrl::ConnectGrid()
     connect(grid, &QBasePlayWnd::sgnKeyPressed, this, &QRealMonitorCtrl::OnkeyPress, Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnChangeVideoScreen, this, &QRealMonitorCtrl::FollowGridFullScreen,
             Qt::UniqueConnection);
-    connect(grid, &QRealMonitorWnd::sgnshowNotify, this, &QRealMonitorCtrl::ShowNotifyDlg, Qt::UniqueConnection);
+    connect(grid, &QRealMonitorWnd::sgnshowNotify, this, &QRealMonitorCtrl::ShowNotice, Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnWndClick, this, &QRealMonitorCtrl::OnWndClick, Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnSWDbClicked, this, &QRealMonitorCtrl::OnWndDbClick, Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnSWRangeSelect, this, &QRealMonitorCtrl::OnWndRangeSelect, Qt::UniqueConnection);
@@ -665,7 +665,8 @@ int QRealMonitorCtrl::OnLoginComplete()
                 taskComponent->StartProj(name, taskListener);
         }
     }
-    ShowNotifyDlg(QCoreApplication::translate("QRealMonitorCtrl", "Succeed to reconnect CMS"));
+    ShowNotice(QCoreApplication::translate("QRealMonitorCtrl", "Succeed to reconnect CMS"),
+               QNotifyDlg::NoticeInformation);
     return 0;
 }
 
@@ -864,12 +865,18 @@ void QRealMonitorCtrl::OnHisRadioBtnClick()
 
 void QRealMonitorCtrl::ShowNotifyDlg(QString text)
 {
+    ShowNotice(text, QNotifyDlg::NoticeWarning);
+}
+
+void QRealMonitorCtrl::ShowNotice(QString text, int kind)
+{
     if (!notifyDlg)
         notifyDlg = new QNotifyDlg(this);
     if (text.isEmpty())
         return;
     QBX_INFO(kLog, "notice: %s", text.toUtf8().constData());
-    notifyDlg->ShowNotify(text);
+    notifyDlg->ShowNotify(text, kind == QNotifyDlg::NoticeInformation ? QNotifyDlg::NoticeInformation
+                                                                      : QNotifyDlg::NoticeWarning);
     notifyDlg->show();
 }
 
@@ -886,6 +893,10 @@ void QRealMonitorCtrl::OnGetChannelID(Pavo::ShareVideoInfo* info, int count)
 
 void QRealMonitorCtrl::OnShowShareVidowDlg()
 {
+    // "Share Video" offers the focused window's video to the users the operator
+    // picks; with no video there the shares received are shown instead.
+    if (m_pPlayerWnd && m_pPlayerWnd->ShareWndVideo(-1) == 0)
+        return;
     emit sgnShowAlarmSendDlg(this);
 }
 

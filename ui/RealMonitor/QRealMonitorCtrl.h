@@ -217,6 +217,7 @@ public slots:
     void OnFisheyeRadioBtnClick() {}
     void OnFocusControlRadioBtnClick() {}
     void ShowNotifyDlg(QString text);
+    void ShowNotice(QString text, int kind); // kind: a QNotifyDlg::NoticeKind
     virtual void OnDoFullScreen();
     virtual void OnkeyPress(QKeyEvent* event);
     void OnGetChannelID(Pavo::ShareVideoInfo* info, int count);

@@ -248,7 +248,8 @@ signals:
     void sgnRealMonitorCloseStream(int wnd, long session, long reserved);
     void sgnOnStreamRunState(int cmd, long session);
     void sgnSelectWndChanged(int wnd);
-    void sgnshowNotify(QString text);
+    // kind: a QNotifyDlg::NoticeKind, a warning unless told otherwise.
+    void sgnshowNotify(QString text, int kind = 0);
     void sgnFisheyeModeChanged(int wnd, int fitMode, int displayMode);
     // The talk component's reports, after the windows followed them.
     void sgnStartTalkResult(int result, QString deviceId, int session, long audioType, long bits, long rate,

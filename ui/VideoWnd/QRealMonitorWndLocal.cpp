@@ -23,6 +23,7 @@
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/VideoWnd/ISnapPic.h"
 #include "ui/common/QCommonText.h"
+#include "ui/common/QNotifyDlg.h"
 
 namespace Wyn {
 
@@ -119,7 +120,7 @@ int QRealMonitorWnd::CapturePicture(int window)
         return -1;
     }
     m_strLastSnapshot = path;
-    emit sgnshowNotify(tr("Snapshot saved: %1").arg(path));
+    emit sgnshowNotify(tr("Snapshot saved: %1").arg(path), QNotifyDlg::NoticeInformation);
     return 0;
 }
 
@@ -161,7 +162,7 @@ int QRealMonitorWnd::SwitchLocalRecord(int window)
     info->nRecordSession = session;
     info->bRecording = true;
     info->nRecordStart = QDateTime::currentMSecsSinceEpoch();
-    emit sgnshowNotify(tr("Record start!"));
+    emit sgnshowNotify(tr("Record start!"), QNotifyDlg::NoticeInformation);
     return 0;
 }
 
@@ -464,7 +465,7 @@ int QRealMonitorWnd::BuildVideoTask()
         emit sgnshowNotify(tr("Save task failed"));
         return rc;
     }
-    emit sgnshowNotify(tr("Save task success"));
+    emit sgnshowNotify(tr("Save task success"), QNotifyDlg::NoticeInformation);
     return 0;
 }
 

@@ -23,7 +23,7 @@ QNotifyDlg::QNotifyDlg(QWidget* parent) : QBmpDialog(parent)
     m_pTitleLabel->setObjectName(QStringLiteral("m_labelTitle"));
     // As wide as the window, so that a translated title is never cut.
     m_pTitleLabel->setGeometry(8, 3, width() - 16, 20);
-    m_pTitleLabel->setText(tr("Warning information"));
+    UpdateTitle();
     setAttribute(Qt::WA_MouseTracking);
     m_label->setAttribute(Qt::WA_MouseTracking);
     m_label->setAlignment(Qt::AlignCenter);
@@ -39,7 +39,9 @@ QNotifyDlg::QNotifyDlg(QWidget* parent) : QBmpDialog(parent)
 QNotifyDlg::~QNotifyDlg()
 {
     delete m_pTitleLabel;
+    m_pTitleLabel = nullptr;
     m_lstNotices.clear();
+    m_kinds.clear();
 }
 
 void QNotifyDlg::setupUi()
@@ -69,8 +71,20 @@ void QNotifyDlg::retranslateUi()
 {
     setWindowTitle(tr("QNotifyDlg"));
     m_labelNotifyPic->setText(QString());
-    if (m_pTitleLabel)
-        m_pTitleLabel->setText(tr("Warning information"));
+    UpdateTitle();
+}
+
+QString QNotifyDlg::TitleText() const
+{
+    return m_pTitleLabel ? m_pTitleLabel->text() : QString();
+}
+
+void QNotifyDlg::UpdateTitle()
+{
+    if (!m_pTitleLabel)
+        return;
+    const bool information = m_kinds.value(m_strCurrent, NoticeWarning) == NoticeInformation;
+    m_pTitleLabel->setText(information ? tr("Notice") : tr("Warning information"));
 }
 
 void QNotifyDlg::changeEvent(QEvent* event)
@@ -94,12 +108,19 @@ void QNotifyDlg::InitPosition()
 
 void QNotifyDlg::ShowNotify(QString text)
 {
+    ShowNotify(text, NoticeWarning);
+}
+
+void QNotifyDlg::ShowNotify(QString text, NoticeKind kind)
+{
     qbx::DMutexGuard guard(m_mutex);
     if (m_lstNotices.contains(text))
         return;
     m_lstNotices.append(text);
+    m_kinds.insert(text, kind);
     if (m_strCurrent.isEmpty()) {
         m_strCurrent = text;
+        UpdateTitle();
         if (m_pTimer && m_nTimerId == 0) {
             m_pTimer->start(m_nInterval);
             m_nTimerId = m_pTimer->timerId();
@@ -129,8 +150,10 @@ void QNotifyDlg::OnTimeout()
             m_nShownHeight = height();
             m_bRising = false;
         }
-        if (m_bTextPending)
+        if (m_bTextPending) {
             m_label->setText(m_strCurrent);
+            UpdateTitle();
+        }
         move(m_nBaseX, m_nBaseY - m_nShownHeight);
         m_bTextPending = false;
     } else if (m_nHoldTicks > 0) {
@@ -145,7 +168,7 @@ void QNotifyDlg::OnTimeout()
             m_bTextPending = true;
             qbx::DMutexGuard guard(m_mutex);
             if (!m_lstNotices.isEmpty())
-                m_lstNotices.removeFirst();
+                m_kinds.remove(m_lstNotices.takeFirst());
             if (!m_lstNotices.isEmpty()) {
                 m_strCurrent = m_lstNotices.first();
             } else {

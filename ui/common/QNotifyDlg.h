@@ -1,6 +1,8 @@
 #pragma once
 // Notice popup: rises from the task bar at the bottom right of the primary
 // screen, shows one notice, holds, sinks, then shows the next queued one.
+// Its title tells the kind of the notice shown: a warning or plain information.
+#include <QHash>
 #include <QStringList>
 
 #include "qbx/DMutex.h"
@@ -16,10 +18,14 @@ namespace Wyn {
 class QNotifyDlg : public QBmpDialog, public INotice {
     Q_OBJECT
 public:
+    enum NoticeKind { NoticeWarning = 0, NoticeInformation = 1 };
+
     explicit QNotifyDlg(QWidget* parent = nullptr);
     ~QNotifyDlg() override;
 
+    // A warning, as notices are unless told otherwise.
     void ShowNotify(QString text) override;
+    void ShowNotify(QString text, NoticeKind kind);
     int SetInterval(int milliseconds);
     bool IsMouseOver() const;
 
@@ -28,6 +34,7 @@ public:
     QStringList Notices() const { return m_lstNotices; }
     bool IsAnimating() const { return m_nTimerId != 0; }
     QTextEdit* TextBox() const { return m_label; }
+    QString TitleText() const;
     int BaseY() const { return m_nBaseY; }
 
 public slots:
@@ -40,6 +47,7 @@ private:
     void setupUi();
     void retranslateUi();
     void InitPosition();
+    void UpdateTitle();
 
     QTextEdit* m_label = nullptr;
     QLabel* m_labelNotifyPic = nullptr;
@@ -55,6 +63,7 @@ private:
     QTimer* m_pTimer = nullptr;
     QString m_strCurrent;
     QStringList m_lstNotices;
+    QHash<QString, int> m_kinds; // the kind of each queued notice
     qbx::DMutex m_mutex;
 };
 

@@ -243,15 +243,17 @@ int QSnapPic::OnSavePicInfo(CapPicInfo_t* picture, QString reason, QString remar
         added = m_pPicAccess->AddPicInfo(0, 0, &row);
     }
     QString notice;
+    int kind = QNotifyDlg::NoticeWarning;
     if (saved < 0 || added < 0) {
         if (m_pDialog->UploadFlag()) {
             m_pDialog->SetUploadFlag(false);
             notice = QCoreApplication::translate("QObject", "UploadPic failed");
         } else
             notice = QCoreApplication::translate("QObject", "SaveCapPic failed");
-    } else if (!m_pDialog->UploadFlag())
+    } else if (!m_pDialog->UploadFlag()) {
         notice = QCoreApplication::translate("QObject", "SaveCapPic Succeed");
-    else {
+        kind = QNotifyDlg::NoticeInformation;
+    } else {
         m_pDialog->SetUploadFlag(false);
         QString folder = m_strPicPath;
         if (!folder.endsWith(QLatin1Char('/')))
@@ -279,18 +281,19 @@ int QSnapPic::OnSavePicInfo(CapPicInfo_t* picture, QString reason, QString remar
             m_event.path = AfterThirdSection((m_strFtpPath + fileName).toStdString());
         }
     }
-    emit sgnShowNotifyText(notice);
+    emit sgnShowNotifyText(notice, kind);
     return 0;
 }
 
-void QSnapPic::OnShowSaveResult(QString text)
+void QSnapPic::OnShowSaveResult(QString text, int kind)
 {
     if (!m_pNotify)
         m_pNotify = new QNotifyDlg(m_pParentWidget);
     if (text.isEmpty())
         return;
     QBX_INFO("snapshot", "notice: %s", text.toUtf8().constData());
-    m_pNotify->ShowNotify(text);
+    m_pNotify->ShowNotify(text, kind == QNotifyDlg::NoticeInformation ? QNotifyDlg::NoticeInformation
+                                                                      : QNotifyDlg::NoticeWarning);
     m_pNotify->raise();
     m_pNotify->show();
 }
@@ -331,7 +334,7 @@ void QSnapPic::OnMultiCaptureResult(int, Wyn::PicAccess_Ret_e result)
                              ? QCoreApplication::translate("QObject", "Continue Capture Pic Succeed")
                              : QCoreApplication::translate("QObject", "Continue Capture Pic failed");
     m_bBusy = false;
-    emit sgnShowNotifyText(text);
+    emit sgnShowNotifyText(text, result == PIC_ACCESS_OK ? QNotifyDlg::NoticeInformation : QNotifyDlg::NoticeWarning);
     SetMultiSnapingValue();
 }
 
@@ -356,7 +359,7 @@ void QSnapPic::OnUpLoadPavoNotify(int cmd, int sequence, int result)
         text = QCoreApplication::translate("QObject", "FtpPath is not useful");
     else
         text = QCoreApplication::translate("QObject", "Upload Pic Failed");
-    emit sgnShowNotifyText(text);
+    emit sgnShowNotifyText(text, result == 0 ? QNotifyDlg::NoticeInformation : QNotifyDlg::NoticeWarning);
 }
 
 int QSnapPic::DealWithPicHandleResult(int sequence)

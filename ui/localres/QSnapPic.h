@@ -69,7 +69,8 @@ public:
     int OnPicTransferResult(int sequence, int operation, int result) override;
 
 signals:
-    void sgnShowNotifyText(QString text);
+    // kind: a QNotifyDlg::NoticeKind, a warning unless told otherwise.
+    void sgnShowNotifyText(QString text, int kind = 0);
     void sgnUploadPicInfo(QString info);
     void sgnMUploadPicInfo(QString info);
     void sgnPavoNotify(int cmd, int sequence, int result);
@@ -78,7 +79,7 @@ public slots:
     void OnCaptureResult(int seq, Wyn::PicCapRetTempInfoPtr result);
     void OnMultiCaptureResult(int index, Wyn::PicAccess_Ret_e result);
     void OnSavePicResult() {}
-    void OnShowSaveResult(QString text);
+    void OnShowSaveResult(QString text, int kind = 0);
     int OnSavePicInfo(CapPicInfo_t* picture, QString reason, QString remark);
     void OnUpLoadPavoNotify(int cmd, int sequence, int result);
     int DealWithPicHandleResult(int sequence);

@@ -603,6 +603,15 @@ void QTimePlayBackCtrl::ShowNotifyDlg(const QString& text)
     m_pNotifyDlg->show();
 }
 
+void QTimePlayBackCtrl::ShowInfoNotice(const QString& text)
+{
+    if (text.isEmpty() || !m_pNotifyDlg)
+        return;
+    QBX_INFO(kLog, "notice: %s", text.toUtf8().constData());
+    m_pNotifyDlg->ShowNotify(text, QNotifyDlg::NoticeInformation);
+    m_pNotifyDlg->show();
+}
+
 void QTimePlayBackCtrl::hideEvent(QHideEvent* event)
 {
     QPlayBackBaseDlg::hideEvent(event);

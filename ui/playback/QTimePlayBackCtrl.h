@@ -135,6 +135,8 @@ public:
     QDownLoadMgrDlg* GetDownLoadMgrDlg() override { return m_pDownloadMgr; }
     QDownloadByDlg* GetDownloadByDlg() override { return m_pDownloadDlg; }
     void ShowNotifyDlg(const QString& text) override;
+    // A notice of a success, under the neutral title.
+    void ShowInfoNotice(const QString& text);
     QString GetPlaybackErrorText(int code) override;
 
     // IPlayBackDlgOwner

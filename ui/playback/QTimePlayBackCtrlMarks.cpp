@@ -551,7 +551,10 @@ void QTimePlayBackCtrl::OnRecordTagNotify(int result, int operation, int tagId, 
         if (w < 0 || w >= kWnds)
             return;
         m_pProgress->ReplaceTagMarkId(w, sequence, tagId);
-        ShowNotifyDlg(text);
+        if (result == 0)
+            ShowInfoNotice(text);
+        else
+            ShowNotifyDlg(text);
     } else if (operation == 3) {
         for (int w = 0; w < kWnds; ++w) {
             const BaseWndInfo info = Wnd(w);

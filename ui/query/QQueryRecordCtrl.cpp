@@ -78,14 +78,16 @@ Layout* Box(QWidget* owner, const char* name, int spacing, const QMargins& margi
 
 std::vector<int> ParseRecordDays(const QString& days)
 {
+    // One value per day from the 1st on; only the month's 31 days count.
     std::vector<int> flags(31, 0);
-    for (const QString& part : days.split(QLatin1Char(','))) {
+    const QStringList parts = days.split(QLatin1Char(','));
+    for (int i = 0; i < parts.size() && i < 31; ++i) {
         bool ok = false;
-        const int day = part.trimmed().toInt(&ok, 10);
-        if (ok && day >= 1 && day <= 31)
-            flags[size_t(day - 1)] = 1;
-        else if (!part.trimmed().isEmpty())
-            QBX_TRACE("Query", "record day \"%s\" left out", part.toUtf8().constData());
+        const qlonglong value = parts[i].trimmed().toLongLong(&ok, 10);
+        if (ok)
+            flags[size_t(i)] = value != 0 ? 1 : 0;
+        else if (!parts[i].trimmed().isEmpty())
+            QBX_TRACE("Query", "record day %d value \"%s\" read as none", i + 1, parts[i].toUtf8().constData());
     }
     return flags;
 }

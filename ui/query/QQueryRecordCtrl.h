@@ -24,8 +24,9 @@ class QQueryRecordDateImp;
 class QQueryRecordImp;
 class QRecTypeComboBox;
 
-// The days of a record-date answer ("1,5,17"): 31 flags, read number by
-// number; anything but a whole number from 1 to 31 is left out.
+// The days of a record-date answer: one value per day of the month from the
+// 1st on ("0,1,1,0"), read as 31 flags (1 for a non-zero value); missing
+// values, values past the 31st and texts that are no whole number count as 0.
 std::vector<int> ParseRecordDays(const QString& days);
 
 class QQueryRecordCtrl : public QQueryBaseCtrl {

@@ -1387,6 +1387,10 @@
         <translation>Parking detection</translation>
     </message>
     <message>
+        <source>face recognition</source>
+        <translation>Face recognition</translation>
+    </message>
+    <message>
         <source>local alarm</source>
         <translation>Local alarm</translation>
     </message>
@@ -1762,6 +1766,10 @@
 </context>
 <context>
     <name>Wyn::QNotifyDlg</name>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
     <message>
         <source>Warning information</source>
         <translation>Warning information</translation>

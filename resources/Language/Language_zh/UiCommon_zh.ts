@@ -1387,6 +1387,10 @@
         <translation>违停检测</translation>
     </message>
     <message>
+        <source>face recognition</source>
+        <translation>人脸识别</translation>
+    </message>
+    <message>
         <source>local alarm</source>
         <translation>本地报警</translation>
     </message>
@@ -1762,6 +1766,10 @@
 </context>
 <context>
     <name>Wyn::QNotifyDlg</name>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
     <message>
         <source>Warning information</source>
         <translation>警告信息</translation>

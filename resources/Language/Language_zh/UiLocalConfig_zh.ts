@@ -348,11 +348,11 @@
     </message>
     <message>
         <source>min-maxms</source>
-        <translation>min-max毫秒</translation>
+        <translation>（%1-%2毫秒）</translation>
     </message>
     <message>
         <source>sizemin-sizemax</source>
-        <translation>sizemin-sizemax</translation>
+        <translation>（%1-%2）</translation>
     </message>
     <message>
         <source>12 Hour</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>VideoCushionTime num must be within argmin-argmax</source>
-        <translation>视频缓冲时间必须在argmin-argmax之间</translation>
+        <translation>视频缓冲时间必须在%1-%2之间</translation>
     </message>
     <message>
         <source>Instant playback time must be within 15-60 seconds</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Max size of each file must be within min-max</source>
-        <translation>单个文件大小必须在min-max之间</translation>
+        <translation>单个文件大小必须在%1-%2之间</translation>
     </message>
     <message>
         <source>Card record time must above 10 second</source>
