@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -87,8 +89,29 @@ TEST_F(PagePopups, LoggingOutWithTwoPlayingPopupsKeepsTheConsoleAndLogsInAgain)
                 [&] { return Drawn(popup->screen()->grabWindow(popup->winId()).toImage()) > 0.2; }, 30000))
                 << round;
         }
-        const QImage shot = window->screen()->grabWindow(0).toImage();
-        shot.save(qEnvironmentVariable("TOLVA_SCREEN_DIR") + QStringLiteral("/popups_before_logout.png"));
+        if (round == 0) {
+            // An empty id, an unknown one of 255 bytes of Chinese and the extreme positions
+            // open nothing more; the unknown one is told, and its box stays open over the logout.
+            const QString chinese(85, QChar(0x6d4b));
+            ASSERT_EQ(255, chinese.toUtf8().size());
+            ASSERT_NO_FATAL_FAILURE(OpenPopup(QString(), 0, 0));
+            ASSERT_NO_FATAL_FAILURE(OpenPopup(chinese, 0, 0));
+            ASSERT_NO_FATAL_FAILURE(OpenPopup(QStringLiteral("1000001$1$0$1"), 2147483647, -2147483647 - 1));
+            QMessageBox* box = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+                            box = b;
+                    return box != nullptr;
+                },
+                10000));
+            EXPECT_EQ(QStringLiteral("This Chanel not exist!"), box->text());
+            EXPECT_EQ(2, Popups().size());
+        }
+        const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(window->screen()->grabWindow(0).toImage().save(dir + QStringLiteral("/popups_before_logout.png")));
 
         // The menu's Logout while they play.
         QAbstractButton* logout = window->Menu()->ButtonOfText(QStringLiteral("Logout"));
