@@ -127,3 +127,29 @@ TEST_F(PagePopups, LoggingOutWithTwoPlayingPopupsKeepsTheConsoleAndLogsInAgain)
     // A third login on the same control shows the console again.
     ASSERT_NO_FATAL_FAILURE(LogIn());
 }
+
+// Closing the page destroys the control while its pop-ups play: they go with
+// it, and a new control on the page logs in.
+TEST_F(PagePopups, ClosingThePageWithTwoPlayingPopupsLeavesNone)
+{
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    ASSERT_NO_FATAL_FAILURE(OpenPopup(QStringLiteral("1000001$1$0$1"), 60, 120));
+    ASSERT_NO_FATAL_FAILURE(OpenPopup(QStringLiteral("1000004$1$0$1"), 460, 120));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Popups().size() == 2; }, 20000));
+    for (QWidget* popup : Popups())
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return Drawn(popup->screen()->grabWindow(popup->winId()).toImage()) > 0.2; }, 30000));
+
+    setObserver(nullptr, nullptr);
+    window.reset();
+    factory->unadvise(control, cookie);
+    factory->destroyObject(control);
+    control = nullptr;
+    EXPECT_TRUE(Popups().isEmpty());
+    QTest::qWait(1500);
+    EXPECT_TRUE(Popups().isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(LoadControl());
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+}
