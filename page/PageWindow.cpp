@@ -190,8 +190,13 @@ void PageWindow::handleEvent(const QString& name, const QVariantList& args)
         if (IsConsoleShown())
             showModule(entry);
     } else if (name == QLatin1String("UpdateAlarmCount")) {
+        // Every alarm handled and no new sound with the count: the sound is over.
+        if (value <= 0 && m_menu->AlarmCount() > 0 && !m_soundWithCount)
+            m_menu->ShowSound(false);
+        m_soundWithCount = false;
         m_menu->SetAlarmCount(value);
     } else if (name == QLatin1String("EnbaleAlarmSound")) {
+        m_soundWithCount = true;
         m_menu->ShowSound(true);
     } else if (name == QLatin1String("OnNotifyLogout")) {
         logout();
@@ -280,6 +285,7 @@ void PageWindow::showLoginForm(const QString& message, bool failure)
     m_menu->Mark(-1);
     m_menu->SetAlarmCount(0);
     m_menu->ShowSound(false);
+    m_soundWithCount = false;
     m_form->ShowMessage(message, failure);
     m_form->SetBusy(false);
     m_pages->setCurrentWidget(m_form);

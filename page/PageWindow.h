@@ -83,6 +83,7 @@ private:
     QLabel* m_connection;
     QTimer* m_noticeTimer;
     bool m_loggingIn = false;
+    bool m_soundWithCount = false; // an EnbaleAlarmSound since the last UpdateAlarmCount
     QString m_translationFolder;
     QTranslator m_translator;
 };

@@ -1,6 +1,7 @@
 // Device operations through the GB/T 28181 module and their answers.
 #include "components/Ptz/CPtz.h"
 
+#include <memory>
 #include <new>
 
 #include "components/Ptz/CallbackInfoPtz.h"
@@ -94,7 +95,8 @@ void CPtz::OnDeviceAnswer(qbx::DMessage* m)
     const int result = record->nResult;
     switch (record->nCmd) {
     case Pavo::PAVO_CMD_GET_DEVICE_INFO_EX: {
-        DeviceInfoMsg_s* info = new (std::nothrow) DeviceInfoMsg_s();
+        // The record is the component's: listeners read it during the call.
+        std::unique_ptr<DeviceInfoMsg_s> info(new (std::nothrow) DeviceInfoMsg_s());
         if (!info)
             return;
         Pavo::GetDeviceInfoMsg* r = dynamic_cast<Pavo::GetDeviceInfoMsg*>(record);
@@ -105,13 +107,11 @@ void CPtz::OnDeviceAnswer(qbx::DMessage* m)
             for (int i = 0; i < 14; ++i)
                 qbx::DStr::strcpy_x(info->text[i], sizeof info->text[i], texts[i]);
         }
-        // The listeners own the record; with none it has no owner.
-        if (ForEachListener([&](IPtzListener* l) { l->OnDeviceInfoResult(info, result); }) == 0)
-            delete info;
+        ForEachListener([&](IPtzListener* l) { l->OnDeviceInfoResult(info.get(), result); });
         break;
     }
     case Pavo::PAVO_CMD_GET_DEVICE_STATUS_INFO_EX: {
-        DeviceStatusInfoMsg_s* status = new (std::nothrow) DeviceStatusInfoMsg_s();
+        std::unique_ptr<DeviceStatusInfoMsg_s> status(new (std::nothrow) DeviceStatusInfoMsg_s());
         if (!status)
             return;
         Pavo::GetDeviceStatusInfoMsg* r = dynamic_cast<Pavo::GetDeviceStatusInfoMsg*>(record);
@@ -125,8 +125,7 @@ void CPtz::OnDeviceAnswer(qbx::DMessage* m)
             for (int i = 0; i < 8; ++i)
                 qbx::DStr::strcpy_x(status->tail[i], sizeof status->tail[i], tail[i]);
         }
-        if (ForEachListener([&](IPtzListener* l) { l->OnDeviceStatusInfoResult(status, result); }) == 0)
-            delete status;
+        ForEachListener([&](IPtzListener* l) { l->OnDeviceStatusInfoResult(status.get(), result); });
         break;
     }
     case Pavo::PAVO_CMD_START_MANUAL_RECORD:

@@ -28,7 +28,8 @@ public:
                                      const char* userName) = 0;
     virtual int OnCruiseOperResult(const char* cameraId, int length, int result) = 0;
     virtual int OnQuerySitInfoResult(const char* cameraId, int x, int y, int zoom, int seq, int result) = 0;
-    // The records are created by the component and not freed by it.
+    // The records stay the component's and are valid during the call only:
+    // a listener copies what it keeps.
     virtual int OnDeviceInfoResult(DeviceInfoMsg_s* msg, int result) = 0;
     virtual int OnDeviceStatusInfoResult(DeviceStatusInfoMsg_s* msg, int result) = 0;
     virtual int OnStartManualRecordResult(int result) = 0;

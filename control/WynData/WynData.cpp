@@ -327,6 +327,8 @@ bool WynData::UnInit()
     if (auto* alarm = m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE))
         alarm->SetAnalyseEnable(false);
     CloseAllPlaybackPopups();
+    // The page's live pop-ups use the components: they go before them.
+    CloseAllVideoWindows();
 
     for (int kind : kUninitOrder) {
         QObject* m = m_modules[kind];
@@ -396,6 +398,7 @@ bool WynData::UnInit()
         m_alarmCount = 0;
         m_alarmChanged = false;
         m_alarmSound = false;
+        m_alarmSilence = false;
     }
     if (m_hub.entity) {
         Pavo::PavoFactory::ReleaseSDKEntity(m_hub.entity);

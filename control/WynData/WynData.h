@@ -248,7 +248,8 @@ private:
 
     qbx::DMutex m_alarmLock;
     bool m_alarmChanged = false;
-    bool m_alarmSound = false; // a new alarm or a sound request since the last tick
+    bool m_alarmSound = false;   // a new alarm or a sound request since the last tick
+    bool m_alarmSilence = false; // every alarm handled since the last tick: the sound goes off
     int m_alarmCount = 0;
     QTimer* m_alarmTimer = nullptr;
 

@@ -23,14 +23,23 @@ void WynData::OnAlarmOpenSound()
     qbx::DMutexGuard guard(m_alarmLock);
     m_alarmChanged = true;
     m_alarmSound = true;
+    m_alarmSilence = false;
 }
 
 void WynData::OnAlarmCount(int Count)
 {
     qbx::DMutexGuard guard(m_alarmLock);
+    if (Count < 0)
+        Count = 0;
     // Handling lowers the count: only a rise is a new alarm to sound for.
-    if (Count > m_alarmCount)
+    if (Count > m_alarmCount) {
         m_alarmSound = true;
+        m_alarmSilence = false;
+    } else if (Count == 0 && m_alarmCount > 0) {
+        // Every alarm is handled: nothing is left to sound for.
+        m_alarmSound = false;
+        m_alarmSilence = true;
+    }
     m_alarmCount = Count;
     m_alarmChanged = true;
 }
@@ -39,15 +48,21 @@ void WynData::OnAlarmTimer()
 {
     int count = 0;
     bool sound = false;
+    bool silence = false;
     {
         qbx::DMutexGuard guard(m_alarmLock);
         if (!m_alarmChanged)
             return;
         count = m_alarmCount;
         sound = m_alarmSound;
+        silence = m_alarmSilence;
         m_alarmChanged = false;
         m_alarmSound = false;
+        m_alarmSilence = false;
     }
+    // The page takes a fall to 0 without a sound before it as the sound's end.
+    if (silence)
+        emit sgnCloseSound();
     if (sound)
         emit sgnEnableAlarmSound();
     emit sgnAlarmCount(count);

@@ -667,7 +667,6 @@ TEST_F(PtzEngine, ClientRunCruiseVisitsItsPointsInTurn)
 TEST_F(PtzEngine, DeviceOperationsAndTheirAnswers)
 {
     Recorder second;
-    second.ownsRecords = false;
     int secondId = 0;
     ASSERT_EQ(0, ptz->AddListener(&second, &secondId));
     struct Case {

@@ -181,21 +181,9 @@ public:
     }
 
     Wyn::IPtzComponent* component = nullptr;
+    // The records seen, by address: they are the component's and valid during the call only.
     std::vector<Wyn::DeviceInfoMsg_s*> infos;
     std::vector<Wyn::DeviceStatusInfoMsg_s*> statuses;
-
-    // The records handed over are the listener's to free; only one of
-    // several listeners of the same component frees them.
-    bool ownsRecords = true;
-    ~Recorder() override
-    {
-        if (!ownsRecords)
-            return;
-        for (auto* p : infos)
-            delete p;
-        for (auto* p : statuses)
-            delete p;
-    }
 
 private:
     static std::string S(const char* s) { return s ? s : "null"; }

@@ -127,6 +127,48 @@ TEST_F(PageOnTestHub, AlarmEventsTravelBetweenTheModulesAndThePage)
     EXPECT_EQ(control->Hub()->Module(MOD_ALARM_CENTRE), nullptr);
 }
 
+// The "Alarm sound" mark follows the sound: once the alarm centre counts no
+// alarm left, the mark goes and the linkage window's sound with it. A lower
+// count, a sound without a count and a new sound in the period of the last
+// handling keep it. Each row is one period of the hub's alarm timer.
+TEST_F(PageOnTestHub, TheAlarmSoundMarkGoesWhenEveryAlarmIsHandled)
+{
+    login();
+    ASSERT_TRUE(window->IsConsoleShown());
+    const int kSound = -1000;
+    const struct Period {
+        std::vector<int> events; // counts of the alarm centre, kSound for the linkage window's sound
+        bool shown;              // the mark after the tick
+        int closes;              // the linkage window's sound turned off in the period
+        const char* what;
+    } periods[] = {
+        {{3, kSound}, true, 0, "new alarms sound"},
+        {{1}, true, 0, "one left"},
+        {{0}, false, 1, "every alarm handled"},
+        {{kSound}, true, 0, "a sound without a count"},
+        {{0}, true, 0, "no alarm before either"},
+        {{2147483647}, true, 0, "the largest count"},
+        {{0, kSound}, true, 0, "handled, and a new sound in the same period"},
+        {{5}, true, 0, "more alarms"},
+        {{-1}, false, 1, "a count below zero is none"},
+        {{}, false, 0, "a quiet period"},
+    };
+    for (const Period& p : periods) {
+        fakes::ClearJournal();
+        for (int e : p.events) {
+            if (e == kSound)
+                emit module(MOD_ALARM_LINK)->sgnSoundOpen();
+            else
+                emit module(MOD_ALARM_CENTRE)->sgnSendAlarmCount(e);
+        }
+        QMetaObject::invokeMethod(control->Hub(), "OnAlarmTimer");
+        settle();
+        EXPECT_EQ(window->Menu()->IsSoundShown(), p.shown) << p.what;
+        EXPECT_EQ(JournalOf(QStringLiteral("QAlarmLinkCtrl.OnDealALarmSound")).size(), p.closes) << p.what;
+    }
+    EXPECT_EQ(window->Menu()->Entry(6)->text(), QStringLiteral("Alarm centre"));
+}
+
 // The control's progress window opens while the form is shown: none of the
 // form's fields, its button or its status line is under it, whatever the
 // window's size.

@@ -995,15 +995,15 @@ int QPtzCtrl::OnCruiseOperResult(QString, int, int nResult)
 
 // ---- device operations ------------------------------------------------------
 
-void QPtzCtrl::OnShowDeviceInfo(DeviceInfoMsg_s* pDeviceInfo, int retVal)
+void QPtzCtrl::OnShowDeviceInfo(DeviceInfoMsg_s deviceInfo, int retVal)
 {
-    emit sgnDeviceInfo(pDeviceInfo, retVal);
+    emit sgnDeviceInfo(&deviceInfo, retVal);
     disconnect(m_pPtzListener, &QPtzListener::sgnDeviceInfoResult, this, &QPtzCtrl::OnShowDeviceInfo);
 }
 
-void QPtzCtrl::OnShowDeviceStatusInfo(DeviceStatusInfoMsg_s* pDeviceStatusInfo, int retVal)
+void QPtzCtrl::OnShowDeviceStatusInfo(DeviceStatusInfoMsg_s deviceStatusInfo, int retVal)
 {
-    emit sgnDeviceStatusInfo(pDeviceStatusInfo, retVal);
+    emit sgnDeviceStatusInfo(&deviceStatusInfo, retVal);
     disconnect(m_pPtzListener, &QPtzListener::sgnDeviceStatusInfoResult, this, &QPtzCtrl::OnShowDeviceStatusInfo);
 }
 

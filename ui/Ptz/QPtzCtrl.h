@@ -180,6 +180,7 @@ signals:
     void sgnPtzStatus(Wyn::Ptz_Cmd_e nCmd, int nWndNo);
     void sgnPtzStatusEx(Wyn::Ptz_Cmd_e nCmd, int nWndNo, QString& strCameraId);
     void sgnShowNotifyDlg(QString str);
+    // The records are valid while the signal is delivered: connect directly.
     void sgnDeviceInfo(Wyn::DeviceInfoMsg_s* pDeviceInfoMsg, int retVal);
     void sgnDeviceStatusInfo(Wyn::DeviceStatusInfoMsg_s* pDeviceStatusInfoMsg, int retVal);
     void sgnDealDeviceOperationResult(Wyn::DeviceSignal_s, int);
@@ -204,8 +205,8 @@ public slots:
     int OnPrepointOperResult(QString szCameraId, QString szPreName, int nId, int nOper, int nResult,
                              QString strUserName);
     int OnCruiseOperResult(QString szCameraId, int nLength, int nResult);
-    void OnShowDeviceInfo(DeviceInfoMsg_s* pDeviceInfo, int retVal);
-    void OnShowDeviceStatusInfo(DeviceStatusInfoMsg_s* pDeviceStatusInfo, int retVal);
+    void OnShowDeviceInfo(Wyn::DeviceInfoMsg_s deviceInfo, int retVal);
+    void OnShowDeviceStatusInfo(Wyn::DeviceStatusInfoMsg_s deviceStatusInfo, int retVal);
     void OnDealDeviceOperationResult(DeviceSignal_s type, int retVal);
     void OnQryPrepointRequest();
     void OnQryCruiseRequest();

@@ -14,6 +14,8 @@ QPtzListener::QPtzListener(QObject* parent) : QObject(parent)
     qRegisterMetaType<Wyn::IPtzComponent*>("Wyn::IPtzComponent*");
     qRegisterMetaType<Wyn::DeviceInfoMsg_s*>("Wyn::DeviceInfoMsg_s*");
     qRegisterMetaType<Wyn::DeviceStatusInfoMsg_s*>("Wyn::DeviceStatusInfoMsg_s*");
+    qRegisterMetaType<Wyn::DeviceInfoMsg_s>("Wyn::DeviceInfoMsg_s");
+    qRegisterMetaType<Wyn::DeviceStatusInfoMsg_s>("Wyn::DeviceStatusInfoMsg_s");
     qRegisterMetaType<Wyn::DeviceSignal_s>("Wyn::DeviceSignal_s");
 }
 
@@ -72,13 +74,13 @@ int QPtzListener::OnQuerySitInfoResult(const char* cameraId, int x, int y, int z
 
 int QPtzListener::OnDeviceInfoResult(DeviceInfoMsg_s* msg, int result)
 {
-    emit sgnDeviceInfoResult(msg, result);
+    emit sgnDeviceInfoResult(msg ? *msg : DeviceInfoMsg_s(), msg ? result : -1);
     return 0;
 }
 
 int QPtzListener::OnDeviceStatusInfoResult(DeviceStatusInfoMsg_s* msg, int result)
 {
-    emit sgnDeviceStatusInfoResult(msg, result);
+    emit sgnDeviceStatusInfoResult(msg ? *msg : DeviceStatusInfoMsg_s(), msg ? result : -1);
     return 0;
 }
 

@@ -11,6 +11,8 @@ Q_DECLARE_OPAQUE_POINTER(Wyn::DeviceStatusInfoMsg_s*)
 Q_DECLARE_METATYPE(Wyn::IPtzComponent*)
 Q_DECLARE_METATYPE(Wyn::DeviceInfoMsg_s*)
 Q_DECLARE_METATYPE(Wyn::DeviceStatusInfoMsg_s*)
+Q_DECLARE_METATYPE(Wyn::DeviceInfoMsg_s)
+Q_DECLARE_METATYPE(Wyn::DeviceStatusInfoMsg_s)
 Q_DECLARE_METATYPE(Wyn::DeviceSignal_s)
 
 namespace Wyn {
@@ -55,8 +57,9 @@ signals:
                                QString szUserName);
     void sgnCruiseOperResult(QString szCameraId, int nLength, int nResult);
     void sgnQuerySitInfoResult(QString szCamerId, int nX, int nY, int nZoom, int nSeq, int nResult);
-    void sgnDeviceInfoResult(Wyn::DeviceInfoMsg_s* pDeviceInfoMsg, int retVal);
-    void sgnDeviceStatusInfoResult(Wyn::DeviceStatusInfoMsg_s* pDeviceStatusInfoMsg, int retVal);
+    // Copies of the component's records, which are valid during its call only.
+    void sgnDeviceInfoResult(Wyn::DeviceInfoMsg_s deviceInfoMsg, int retVal);
+    void sgnDeviceStatusInfoResult(Wyn::DeviceStatusInfoMsg_s deviceStatusInfoMsg, int retVal);
     void sgnDiviceOperationResult(Wyn::DeviceSignal_s style, int retVal);
     void sgnQueryFocusStatueResult(QString szCameraId, float nZoom, float nFocus, int nStatue);
     void sgnQueryPrePointEx(Wyn::IPtzComponent* pIPtz, QString szCameraId);
