@@ -29,14 +29,23 @@ function(tolva_add_gtest name)
   endif()
 endfunction()
 
-# tolva_add_bench(NAME SOURCES a.cpp LIBS lib1)
-# A Google Benchmark program named NAME in build/bench/.
+# tolva_add_bench(NAME SOURCES a.cpp LIBS lib1 [ONCE_ARGS arg ...])
+# A Google Benchmark program named NAME in build/bench/, and the test bench_NAME
+# (label "bench") that runs it once with the shortest time, or with ONCE_ARGS,
+# in a folder of its own, and fails on an error, a skip or a counter that says
+# nothing arrived (tests/bench/run-once.sh). Soaks and storms run a few seconds.
 function(tolva_add_bench name)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS;ONCE_ARGS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   tolva_strip_debug(${name})
+  set(dir ${CMAKE_BINARY_DIR}/bench/once/${name})
+  file(MAKE_DIRECTORY ${dir})
+  add_test(NAME bench_${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/bench/run-once.sh $<TARGET_FILE:${name}>
+           ${B_ONCE_ARGS} WORKING_DIRECTORY ${dir})
+  set_tests_properties(bench_${name} PROPERTIES LABELS bench TIMEOUT 900 PROCESSORS 4
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TOLVA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TOLVA_WORK_DIR=${dir};TOLVA_SOAK_SECONDS=5;TOLVA_RECORD_SECONDS=3;TOLVA_STORM_SECONDS=3")
 endfunction()
 
 # tolva_add_fuzzer(NAME SOURCES a.cpp LIBS lib1)

@@ -316,8 +316,9 @@ TEST_F(Export, ThePictureCarriesTheSearchAsTitleAndALegend)
         // Legend icons under the scale: one per series shown.
         const QRect legend(0, picture.height() - 18, picture.width(), 18);
         EXPECT_GT(Near(picture, legend, in), 8) << "no legend entry of people in";
-        if (c.showOut)
+        if (c.showOut) {
             EXPECT_GT(Near(picture, legend, out), 8) << "no legend entry of people out";
+        }
         // The legend's text runs about 80 pixels wide per entry.
         int left = picture.width(), right = -1;
         for (int y = legend.top(); y <= legend.bottom(); ++y)

@@ -272,8 +272,9 @@ TEST_F(Broadcast, SharedPortIsFreedOnceAndAFailedMicrophoneIsReported)
         ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
         ASSERT_EQ(c.warned ? 1 : 0, notices.count());
-        if (c.warned)
+        if (c.warned) {
             EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
+        }
         const int held = c.portHeld ? render.allocated.at(0) : -1;
         for (const Wyn::BroadcastDevInfo& e : module->BroadcastList())
             EXPECT_EQ(held, e.nPort);

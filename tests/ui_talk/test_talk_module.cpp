@@ -100,8 +100,9 @@ TEST_F(TalkModule, FailedMicrophoneIsReportedAndItsPortFreed)
         EXPECT_EQ(Wyn::TALK_TALKING, talk.status);
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
         ASSERT_EQ(fails ? 1 : 0, notices.count());
-        if (fails)
+        if (fails) {
             EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
+        }
         render.failAlloc = render.failBind = mic.fail = render.failCallback = false;
         module->StopCurrentTalk();
         EXPECT_EQ(render.allocated, render.freed);
