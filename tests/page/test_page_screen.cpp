@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QRegularExpression>
+#include <functional>
 #include <memory>
 
 #include "LoginForm.h"
@@ -669,6 +670,154 @@ TEST_F(PageScreen, LiveWindowsPlayAgainAfterTheMediaHelperIsKilled)
     QTest::qWait(5000);
     EXPECT_EQ(playing(), 3) << seen;
     EXPECT_LT(quarterLit(3).toDouble(), 0.25) << seen;
+}
+
+// The live view after a login through the page; null when it did not show.
+QWidget* LiveAfterLogin(PageWindow* window, int port, const std::function<QWidget*()>& module)
+{
+    window->LoginWith(QStringLiteral("127.0.0.1"), port, QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    if (!WaitFor([&] { return window->IsConsoleShown(); }, 60000))
+        return nullptr;
+    QWidget* live = nullptr;
+    WaitFor(
+        [&] {
+            live = module();
+            return live && live->isVisible();
+        },
+        30000);
+    return live && live->isVisible() ? live : nullptr;
+}
+
+// The item of that label in a visible tree of the live view, invalid when none.
+QModelIndex FindInTrees(QWidget* live, const QString& text, QTreeView** tree)
+{
+    for (QTreeView* v : live->findChildren<QTreeView*>()) {
+        if (!v->isVisible() || !v->model())
+            continue;
+        const QModelIndexList found = v->model()->match(v->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                        Qt::MatchStartsWith | Qt::MatchRecursive);
+        if (!found.isEmpty()) {
+            *tree = v;
+            return found.first();
+        }
+    }
+    return QModelIndex();
+}
+
+// A camera dragged with the mouse from the organisation tree onto the bottom
+// right window of the live view's four plays there and only there; a drop on
+// the tree itself opens nothing.
+TEST_F(PageScreen, ACameraDraggedOntoALiveWindowPlaysInThatWindow)
+{
+    QWidget* live = LiveAfterLogin(window.get(), sim.port(), [this] { return Module("Wyn::QRealMonitorCtrl"); });
+    ASSERT_NE(nullptr, live) << events.join(' ').toStdString();
+    QTreeView* tree = nullptr;
+    QModelIndex camera;
+    ASSERT_TRUE(WaitFor([&] { return (camera = FindInTrees(live, QStringLiteral("Roof East"), &tree)).isValid(); },
+                        30000));
+    tree->scrollTo(camera);
+    QTest::qWait(300);
+    QRect grid;
+    for (QWidget* w : live->findChildren<QWidget*>()) {
+        if (qstrcmp(w->metaObject()->className(), "Wyn::QRealMonitorWnd") == 0 && w->isVisible())
+            grid |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    ASSERT_FALSE(grid.isEmpty());
+    std::string seen;
+    QImage shot;
+    auto playing = [&] {
+        shot = window->screen()->grabWindow(window->winId()).toImage();
+        return PlayingQuarters(live, window.get(), shot, &seen);
+    };
+    ASSERT_EQ(0, playing()) << seen;
+
+    // Pressed on the item, moved in steps with the button held, released over the target.
+    auto drag = [&](const QPoint& to) {
+        const QPoint from = tree->viewport()->mapToGlobal(tree->visualRect(camera).center());
+        QStringList args = {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                            QStringLiteral("mousedown"), QStringLiteral("1")};
+        for (int step = 1; step <= 8; ++step) {
+            const QPoint at = from + (to - from) * step / 8;
+            args << QStringLiteral("sleep") << QStringLiteral("0.15") << QStringLiteral("mousemove")
+                 << QString::number(at.x()) << QString::number(at.y());
+        }
+        args << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup") << QStringLiteral("1");
+        // Run beside the event loop: the drag's own loop runs inside the wait.
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), args);
+        EXPECT_TRUE(WaitFor([&] { return tool.state() == QProcess::NotRunning; }, 20000));
+        tool.waitForFinished(1000);
+    };
+
+    // Onto the tree itself: nothing opens.
+    drag(tree->viewport()->mapToGlobal(tree->viewport()->rect().bottomLeft() + QPoint(30, -30)));
+    QTest::qWait(3000);
+    EXPECT_EQ(0, playing()) << seen;
+
+    const QPoint target = grid.topLeft() + QPoint(grid.width() * 3 / 4, grid.height() * 3 / 4);
+    ASSERT_TRUE((camera = FindInTrees(live, QStringLiteral("Roof East"), &tree)).isValid());
+    tree->scrollTo(camera);
+    QTest::qWait(300);
+    drag(target);
+    auto quarter = [&](int q) { return QString::fromStdString(seen).split(' ', Qt::SkipEmptyParts).value(q).toDouble(); };
+    const bool there = WaitFor([&] { return playing() >= 1 && quarter(3) > 0.25; }, 40000);
+    shot.save(screenDir() + QStringLiteral("/drag-to-window.png"));
+    ASSERT_TRUE(there) << seen;
+    EXPECT_EQ(1, playing()) << seen;
+}
+
+// The live view's full screen covers the whole screen with the grid (no bar,
+// no "Logout", no empty column), as playback's does; Escape brings the page
+// back as it was.
+TEST_F(PageScreen, LiveViewFullScreenFillsTheScreenAndEscapeRestoresIt)
+{
+    QWidget* live = LiveAfterLogin(window.get(), sim.port(), [this] { return Module("Wyn::QRealMonitorCtrl"); });
+    ASSERT_NE(nullptr, live) << events.join(' ').toStdString();
+    QWidget* smart = nullptr;
+    for (QWidget* w : live->findChildren<QWidget*>()) {
+        if (qstrcmp(w->metaObject()->className(), "Wyn::QSmartWnd") == 0 && w->isVisible())
+            smart = w;
+    }
+    ASSERT_NE(nullptr, smart);
+    auto* button = live->findChild<QAbstractButton*>(QStringLiteral("pBtnFullScreen"));
+    ASSERT_TRUE(button && button->isVisible());
+    QAbstractButton* logout = window->Menu()->ButtonOfText(QStringLiteral("Logout"));
+    ASSERT_TRUE(logout && logout->isVisible());
+    const QRect screen = window->screen()->geometry();
+    QTest::qWait(500); // the layout settles
+    const QRect logoutArea = QRect(logout->mapToGlobal(QPoint(0, 0)), logout->size()).adjusted(-3, -3, 3, 3) & screen;
+    const QRect rightThird(screen.width() * 2 / 3 + 10, 10, screen.width() / 3 - 30, screen.height() - 20);
+    const QRect before(smart->mapToGlobal(QPoint(0, 0)), smart->size());
+    const QImage normal = window->screen()->grabWindow(0).toImage();
+    normal.save(screenDir() + QStringLiteral("/fullscreen-before.png"));
+
+    clickAt(button);
+    ASSERT_TRUE(WaitFor([&] { return smart->isWindow() && smart->isVisible(); }, 10000));
+    QTest::qWait(800);
+    EXPECT_EQ(screen, smart->geometry());
+    EXPECT_EQ(screen, smart->frameGeometry());
+    // Every point of the screen shows the grid (or what rides on it).
+    for (int y = screen.top() + 5; y < screen.bottom(); y += screen.height() / 9) {
+        for (int x = screen.left() + 5; x < screen.right(); x += screen.width() / 16) {
+            QWidget* at = QApplication::widgetAt(QPoint(x, y));
+            EXPECT_TRUE(at && (at == smart || smart->isAncestorOf(at)))
+                << x << "," << y << ": " << (at ? at->metaObject()->className() : "nothing");
+        }
+    }
+    const QImage full = window->screen()->grabWindow(0).toImage();
+    full.save(screenDir() + QStringLiteral("/fullscreen-live.png"));
+    EXPECT_GT(Changed(normal, full, logoutArea), 0.3);
+    EXPECT_GT(Changed(normal, full, rightThird), 0.3);
+
+    key("Escape");
+    ASSERT_TRUE(WaitFor([&] { return !smart->isWindow(); }, 10000));
+    QTest::qWait(800);
+    EXPECT_EQ(before, QRect(smart->mapToGlobal(QPoint(0, 0)), smart->size()));
+    EXPECT_TRUE(logout->isVisible());
+    const QImage back = window->screen()->grabWindow(0).toImage();
+    back.save(screenDir() + QStringLiteral("/fullscreen-after.png"));
+    EXPECT_LT(Changed(normal, back, logoutArea), 0.1);
 }
 
 // An organisation of 200,000 channels (12,500 devices of 16 channels in 100

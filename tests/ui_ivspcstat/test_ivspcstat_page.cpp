@@ -188,8 +188,14 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
     EXPECT_TRUE(Row(rows, 11).startsWith(QStringLiteral("row 11: 12 | "))) << Join(rows);
     EXPECT_TRUE(Row(rows, 11).endsWith(QStringLiteral(" | 43 | 25"))) << Join(rows);
 
-    // A search by the day: one merged row of the whole day's 580 in and 360 out.
-    ASSERT_NO_FATAL_FAILURE(TickChannels(page, {"东门客流", "西门客流"}));
+    // The ticks stay after the search: the same ticks search by the day, one
+    // merged row of the whole day's 580 in and 360 out.
+    for (const char* channel : {"东门客流", "西门客流"}) {
+        const QRect item = page.LocateItem(QString::fromUtf8(channel));
+        ASSERT_FALSE(item.isNull()) << channel;
+        const QImage now = page.Shot(QStringLiteral("ticks-kept.png"));
+        EXPECT_TRUE(!now.isNull() && Ticked(now, item)) << channel << ": its tick went after the search";
+    }
     ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("Day")).center()));
     ASSERT_TRUE(SearchBoth(page, QStringLiteral("Day"))) << Header(page).toStdString();
     t.restart();

@@ -960,6 +960,60 @@ TEST(TimeModuleOrganisation, WindowChannelsAreCheckedOnlyInALoadedOrganisation)
     EXPECT_EQ(QStringLiteral("D0-0$1$0$0"), info.strChannelId);
 }
 
+// The answer of a search leaves the ticks of the search tree as the operator
+// set them, for a list with records and for an empty one, so the same ticks
+// search again.
+TEST(TimeModuleOrganisation, TheTicksOfASearchStayAfterItsAnswer)
+{
+    treetest::GeneratedTree tree;
+    tree.Generate(1, 1, 2);
+    LoadingOrg devices;
+    querytest::FakeQueryComponent query;
+    LockPlayback playback;
+    NoOprLog oprLog;
+    qbx::DRef<CTreeMsgTransfer> worker = qbx::DRef<CTreeMsgTransfer>::adopt(new CTreeMsgTransfer);
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.deviceInfo = &devices;
+    c.query = &query;
+    c.treeData = &tree;
+    c.treeWorker = worker.get();
+    c.oprLog = &oprLog;
+    c.playback = &playback;
+    m.SetComponents(c);
+    m.InitCtrl();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.QueryPanel()->IsTreeLoaded(); }, 30000));
+    const std::vector<std::string> ticked = {"D0-0$1$0$0", "D0-0$1$0$1"};
+    auto checked = [&] {
+        std::list<Wyn::TreeItem*> items;
+        m.QueryPanel()->GetTreeWnd()->GetCheckedItems(items);
+        std::vector<std::string> ids;
+        for (Wyn::TreeItem* item : items)
+            if (item->IsChannel())
+                ids.push_back(item->GetId().toStdString());
+        return ids;
+    };
+    // The generated channels carry no rights: the tree is read again without the rights filter.
+    m.QueryPanel()->GetTreeWnd()->SetTreeOption(0);
+    m.QueryPanel()->GetTreeWnd()->RegisterTreeListener();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.QueryPanel()->GetTreeWnd()->FindItem("D0-0$1$0$1") != nullptr; }, 20000));
+    // Ticked as the operator does.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const std::string& id : ticked)
+                m.QueryPanel()->SetTreeItemCheck(id, 1);
+            return checked() == ticked;
+        },
+        5000));
+    QTest::qWait(500);
+    ASSERT_EQ(ticked, checked());
+    m.QueryPanel()->SetQueryStartWnd(0);
+    m.QueryPanel()->ReadQueryTime();
+    m.OnSearchBtnClicked(2);
+    m.OnQueryInfoNotify(Set({List("D0-0$1$0$0", {Item(6, At(8), At(10))}), List("D0-0$1$0$1", {})}));
+    EXPECT_EQ(ticked, checked());
+}
+
 TEST(TimeModuleSnapshot, TitleButtonOneSnapsTheFocusWindowThroughTheManager)
 {
     RightsDevices devices;

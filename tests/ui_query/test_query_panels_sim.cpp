@@ -4,6 +4,8 @@
 // simulator's alarm server and alarm outputs switched through the SDK.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ctime>
 #include <list>
 #include <map>
@@ -336,9 +338,9 @@ TEST_F(PanelsSim, AlarmPanelPagesTheAlarmServerAndSwitchesAnAlarmOutput)
     for (TreeItem* item : checked)
         if (item->IsChannel())
             order.push_back(item->GetId().toStdString());
-    ASSERT_EQ(1u, order.size()); // the answered channel is unchecked, the other is not
-    const std::string second = order[0];
-    const std::string first = second == kRoofNorth ? kMainEntrance : kRoofNorth;
+    ASSERT_EQ(2u, order.size()); // the ticks stay after the answer
+    const std::string first = order[0];
+    const std::string second = order[1];
     const std::map<std::string, int> stored = {{kRoofNorth, 2}, {kMainEntrance, 1}}; // channel 1 of each device
     EXPECT_EQ(first, pages[0]->stCondition.szChannelId);
     EXPECT_EQ(1, pages[0]->stCondition.nDevType); // the demo's encoders are not of type 601
@@ -350,8 +352,9 @@ TEST_F(PanelsSim, AlarmPanelPagesTheAlarmServerAndSwitchesAnAlarmOutput)
     EXPECT_EQ(second, pages[1]->stCondition.szChannelId);
     EXPECT_EQ(stored.at(second), pages[1]->nRecordCount);
     EXPECT_TRUE(panel->AlarmImp()->IsLastChannel());
+    checked.clear();
     panel->GetTreeWnd()->GetCheckedItems(checked);
-    EXPECT_TRUE(checked.empty());
+    EXPECT_EQ(2u, std::count_if(checked.begin(), checked.end(), [](TreeItem* i) { return i->IsChannel(); }));
     panel->GetTreeWnd()->TreeCtrl()->expandAll();
     QApplication::processEvents();
     ASSERT_TRUE(window->grab().save(qEnvironmentVariable("TOLVA_SCREEN_DIR") + "/alarm_panel.png"));
@@ -471,6 +474,8 @@ TEST_F(PanelsSim, AlarmPanelAsksAnAlarmHostByDeviceAndAsksOnTimeOut)
         QTest::mouseClick(answers.takeFirst() == "ok" ? box->m_btnOk : box->m_btnCancel, Qt::LeftButton);
     });
     poll.start(20);
+    // The operator swaps the ticks: the vault's stays until it is taken off.
+    Click(panel, vault, false);
     Click(panel, kRoofNorth, true);
     panel->OnBnClickedBtnSearch();
     ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 2 && !QApplication::activeModalWidget(); }, 30000))
@@ -512,15 +517,12 @@ TEST_F(PanelsSim, AlarmPanelAsksAnAlarmHostByDeviceAndAsksOnTimeOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pages.size() == 3; }, 30000));
     EXPECT_EQ(secondSequence, pages[2]->nSequence);
     EXPECT_EQ(order[1], std::string(pages[2]->stCondition.szChannelId));
-    // The first answer was released and its channel unchecked all the same.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            panel->GetTreeWnd()->GetCheckedItems(checked);
-            return checked.empty();
-        },
-        20000));
+    // The first answer was released; the ticks stay.
     QTest::qWait(300);
     EXPECT_EQ(3u, pages.size());
+    checked.clear();
+    panel->GetTreeWnd()->GetCheckedItems(checked);
+    EXPECT_EQ(2u, std::count_if(checked.begin(), checked.end(), [](TreeItem* i) { return i->IsChannel(); }));
     EXPECT_FALSE(panel->AlarmImp()->IsBusy());
 }
 

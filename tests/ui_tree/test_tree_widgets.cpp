@@ -832,5 +832,62 @@ TEST(TreeChanges, NoticesAfterTheControlWentReachNobody)
     EXPECT_EQ(0, next.ItemOfNode(dev)->GetStatus());
 }
 
+// A reset of the manager among other notices in one pass of the pump: every
+// notice queued behind it is handled (on the tree read again, or at once by a
+// hidden tree that waits to be shown), and a queue longer than one pass goes on.
+TEST(TreeChanges, NoticesBehindAResetAreNotLost)
+{
+    const struct {
+        const char* name;
+        bool late;
+        int filler; // show-empty notices between the reset and the others
+    } cases[] = {
+        {"the tree read again", false, 0},
+        {"a hidden tree of a late area", true, 0},
+        {"more than a pass behind the reset", false, 2000},
+        {"more than a pass, hidden and late", true, 2000},
+    };
+    // An unknown id of 255 bytes of Chinese (85 characters of 3 bytes).
+    std::string longId;
+    for (int i = 0; i < 85; ++i)
+        longId += "\xe9\x80\x9a";
+    ASSERT_EQ(255u, longId.size());
+    const std::string camera = "D0-0$1$0$0";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneratedTree t;
+        t.Generate(2, 2, 2);
+        QWidget area;
+        Wyn::QDeviceTreeCtrl ctrl(&area, 1);
+        ASSERT_TRUE(LoadCounted(ctrl, &t));
+        ASSERT_FALSE(ctrl.ShowEmptyDep());
+        ASSERT_EQ(1, ctrl.FindItemById(camera)->GetStatus());
+        Wyn::QDeviceTreeCtrl::SetLateTrees(&area, c.late);
+        QSignalSpy favourites(&ctrl, &Wyn::QDeviceTreeCtrl::sgnFavouriteChanged);
+
+        // All queued before the pump runs once.
+        t.OnWorker([](Wyn::ITreeDataMgrListener* l) { l->OnTreeReset(0, 0); });
+        for (int i = 0; i < c.filler; ++i)
+            ctrl.NotifyShowEmptyDepartments(i % 2 == 0);
+        ctrl.NotifyStatusChange(1, qbx::DStr(""));
+        ctrl.NotifyStatusChange(1, qbx::DStr("<Channel id=\"" + longId + "\" status=\"2147483647\"/>"));
+        ctrl.NotifyStatusChange(1, qbx::DStr("<Channel id=\"" + camera + "\" status=\"3\"/>"));
+        ctrl.NotifyShowEmptyDepartments(true);
+        ctrl.OnFavoriteChange();
+
+        auto status = [&] {
+            TreeItem* item = ctrl.FindItemById(camera);
+            return item ? item->GetStatus() : -1;
+        };
+        EXPECT_TRUE(WaitUntil([&] { return favourites.count() == 1 && ctrl.ShowEmptyDep() && status() == 3; }, 10000))
+            << favourites.count() << " " << ctrl.ShowEmptyDep() << " " << status();
+        EXPECT_EQ(c.late, ctrl.IsTreeWaiting());
+        // The queue still runs: a later notice is handled.
+        ctrl.NotifyStatusChange(1, qbx::DStr("<Channel id=\"" + camera + "\" status=\"1\"/>"));
+        EXPECT_TRUE(WaitUntil([&] { return status() == 1; }, 10000));
+        ctrl.UnregisterTreeListener();
+    }
+}
+
 } // namespace
 } // namespace treetest

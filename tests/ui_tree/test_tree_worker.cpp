@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <condition_variable>
 #include <functional>
 
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecords.h"
 #include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/CTreeXmlBuilder.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/FavouriteXml.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/DeviceTree/TreeXmlNode.h"
@@ -618,6 +621,91 @@ TEST_F(Worker, RegistrationAndRemoval)
     GroupLoaded();
     EXPECT_TRUE(a.Take().empty());
     EXPECT_TRUE(worker->m_bShowDepWithoutDev);
+}
+
+// Holds the worker's thread without any of its locks: the tree request of an
+// organisation listener waits for the organisation store, held here.
+class StoreHold {
+public:
+    StoreHold(Wyn::CTreeMsgTransfer* worker, Zqo::DGroupParser* store) : m_store(store)
+    {
+        m_store->Lock();
+        worker->AddListener(&m_listener, 1, "");
+        worker->RequestTree(&m_listener);
+        m_worker = worker;
+    }
+    ~StoreHold()
+    {
+        Release();
+        m_worker->RemoveListener(&m_listener);
+    }
+    void Release()
+    {
+        if (m_locked)
+            m_store->Unlock();
+        m_locked = false;
+    }
+
+private:
+    Zqo::DGroupParser* m_store;
+    Wyn::CTreeMsgTransfer* m_worker = nullptr;
+    RecordingListener m_listener;
+    bool m_locked = true;
+};
+
+// A listener removed while its registration still waits in the queue is never
+// registered by it: nothing queued behind it (its tree request, the
+// organisation, a setting) reaches it; the other listeners get theirs.
+TEST_F(Worker, AListenerRemovedBeforeItsRegistrationWasServedHearsNothing)
+{
+    StoreHold hold(worker, store);
+    RecordingListener gone, stays;
+    worker->AddListener(&gone, 1, "");
+    worker->AddListener(&stays, 1, "");
+    worker->RequestTree(&gone);
+    worker->RequestTree(&stays);
+    Deliver(worker, new Pavo::GetGroupMsg);
+    worker->RemoveListener(&gone);
+    worker->AddListener(nullptr, 1, ""); // no listener: nothing registered
+    worker->SetShowDepWithoutDev(false);
+    // Registered again after the removal: from then on it hears.
+    RecordingListener back;
+    worker->AddListener(&back, 1, "");
+    worker->RemoveListener(&back);
+    worker->AddListener(&back, 1, "");
+    worker->SetShowDepWithoutDev(true);
+    hold.Release();
+    Idle();
+    EXPECT_TRUE(gone.Take().empty());
+    const std::vector<std::string> heard = stays.Names();
+    for (const char* name : {"SecondTree", "ReCreateTree", "GroupInfo", "ShowEmpty"})
+        EXPECT_NE(heard.end(), std::find(heard.begin(), heard.end(), name)) << name;
+    EXPECT_EQ(std::vector<std::string>{"ShowEmpty"}, back.Names());
+    worker->RemoveListener(&stays);
+    worker->RemoveListener(&back);
+}
+
+// A tree control destroyed before the worker served its registration: the
+// stale registration does not bring the worker back to that address (here a
+// recording listener now stands there, as a new object may).
+TEST_F(Worker, ATreeControlDestroyedBeforeItsRegistrationIsNeverCalled)
+{
+    StoreHold hold(worker, store);
+    void* memory = ::operator new(sizeof(Wyn::QDeviceTreeCtrl));
+    auto* ctrl = new (memory) Wyn::QDeviceTreeCtrl(nullptr, 1);
+    ctrl->SetSecondTreeAllowed(true);
+    ctrl->SetTreeMsgTransfer(worker); // registers and asks for the tree
+    char* const listenerAt = reinterpret_cast<char*>(static_cast<Wyn::ITreeMsgListener*>(ctrl));
+    ctrl->~QDeviceTreeCtrl();
+    auto* after = new (listenerAt) RecordingListener;
+    ASSERT_EQ(static_cast<void*>(static_cast<Wyn::ITreeMsgListener*>(after)), static_cast<void*>(listenerAt));
+    Deliver(worker, new Pavo::GetGroupMsg);
+    worker->SetShowDepWithoutDev(true);
+    hold.Release();
+    Idle();
+    EXPECT_TRUE(after->Take().empty());
+    after->~RecordingListener();
+    ::operator delete(memory);
 }
 
 TEST_F(Worker, HistoryOfOneFileReachesTheOtherWindowsOfThatFile)

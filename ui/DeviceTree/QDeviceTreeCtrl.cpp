@@ -1246,12 +1246,29 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             m_bSignalled = false;
     }
     bool status = false, data = false, firstTree = false;
-    for (const TreeCtrlMsg& m : slice) {
+    for (size_t i = 0; i < slice.size(); ++i) {
+        const TreeCtrlMsg& m = slice[i];
         switch (m.kind) {
-        case TreeCtrlMsg::Reset:
-            // What is still in this slice is read again with the tree.
+        case TreeCtrlMsg::Reset: {
+            // The rest of the slice goes back to the head of the queue: a
+            // build keeps what it does not read, the pump goes on otherwise.
+            {
+                std::lock_guard<std::mutex> g(m_mutexMsg);
+                for (size_t j = slice.size(); j > i + 1; --j)
+                    m_listMsg.push_front(std::move(slice[j - 1]));
+                m_bSignalled = true;
+            }
             RequestTree();
+            if (data)
+                ApplyHistoryOptions();
+            if (status)
+                emit sgnTreeDevStatusChanged();
+            if (data)
+                emit sgnTreeDataChanged();
+            if (!m_bBuilding)
+                QMetaObject::invokeMethod(this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
             return;
+        }
         case TreeCtrlMsg::State:
             HandleState(m);
             status = true;

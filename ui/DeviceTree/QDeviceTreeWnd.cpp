@@ -1,6 +1,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QFile>
 #include <QFileDialog>
 #include <algorithm>
@@ -121,8 +122,11 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
         if (TreeItem* i = m_pTree->ItemAt(pos))
             OnItemRClicked(i);
     });
-    connect(m_pTree, &QDeviceTreeCtrl::sgnItemDrag, this,
-            [this](TreeItem* i, int x, int y) { emit sgnItemDrag(i, x, y, this); });
+    // The window's drags carry screen points; the control's are in its viewport.
+    connect(m_pTree, &QDeviceTreeCtrl::sgnItemDrag, this, [this](TreeItem* i, int x, int y) {
+        const QPoint at = m_pTree->viewport()->mapToGlobal(QPoint(x, y));
+        emit sgnItemDrag(i, at.x(), at.y(), this);
+    });
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, [this] { emit sgnTreeDevStatusChanged(this); });
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] { OnReCreateTree(true); });
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemCheck, this, &QDeviceTreeWnd::OnItemCheck);
@@ -604,7 +608,9 @@ void QDeviceTreeWnd::OnAcceptDropEvent(void* source, void* item)
         QBX_ERROR("devicetree", "drop of an item this tree does not hold refused");
         return;
     }
-    emit sgnItemDrag(found, 0, 0, this);
+    // The drop happens under the pointer: its screen point tells the receiver the window.
+    const QPoint at = QCursor::pos();
+    emit sgnItemDrag(found, at.x(), at.y(), this);
 }
 
 } // namespace Wyn

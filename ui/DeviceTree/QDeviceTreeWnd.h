@@ -163,7 +163,8 @@ public:
     void EditItem(TreeItem* item) { m_pTree->EditItem(item); }
 
 public slots:
-    // A drop of this window's drag on a video window.
+    // A drop of this window's drag on a video window: sgnItemDrag with the
+    // pointer's screen point.
     void OnAcceptDropEvent(void* source, void* item);
     // A favourites bar button (0 add, 1 new folder, 2 delete, 3 refresh, 4 save).
     void OnBtnClicked(int button);

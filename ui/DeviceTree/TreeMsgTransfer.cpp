@@ -139,6 +139,7 @@ int CTreeMsgTransfer::UnInit()
     std::lock_guard<std::recursive_mutex> g(m_listenerLock);
     m_mapListener.clear();
     m_mapListenerPath.clear();
+    m_mapPendingAdd.clear();
     return 0;
 }
 
@@ -211,7 +212,19 @@ void CTreeMsgTransfer::PostGroup(int groupMsg, int changeType, const qbx::DStr& 
 
 void CTreeMsgTransfer::AddListener(ITreeMsgListener* listener, int kind, const qbx::DStr& historyPath)
 {
-    PostRequest(REQ_ADD_LISTENER, listener, historyPath, kind);
+    if (!listener)
+        return;
+    auto* m = new TreeRequestMsg;
+    m->nRequest = REQ_ADD_LISTENER;
+    m->pListener = listener;
+    m->strText = historyPath;
+    m->nValue = kind;
+    {
+        std::lock_guard<std::recursive_mutex> g(m_listenerLock);
+        m->nTicket = ++m_nAddTicket;
+        m_mapPendingAdd[listener] = m->nTicket;
+    }
+    Post(m);
 }
 
 void CTreeMsgTransfer::RemoveListener(ITreeMsgListener* listener)
@@ -220,8 +233,9 @@ void CTreeMsgTransfer::RemoveListener(ITreeMsgListener* listener)
         std::lock_guard<std::recursive_mutex> g(m_listenerLock);
         m_mapListenerPath.erase(listener);
         m_mapListener.erase(listener);
+        // A registration still queued is dropped when served.
+        m_mapPendingAdd.erase(listener);
     }
-    // A registration still queued is dropped when served.
     PostRequest(REQ_REMOVE_LISTENER, listener, qbx::DStr());
 }
 
@@ -369,6 +383,11 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
     switch (m->nRequest) {
     case REQ_ADD_LISTENER: {
         std::lock_guard<std::recursive_mutex> g(m_listenerLock);
+        // Only the listener's latest registration, and only while not removed since.
+        auto pending = m_mapPendingAdd.find(m->pListener);
+        if (pending == m_mapPendingAdd.end() || pending->second != m->nTicket)
+            return;
+        m_mapPendingAdd.erase(pending);
         m_mapListener[m->pListener] = m->nValue;
         if (m->nValue == 3)
             m_mapListenerPath[m->pListener] = m->strText;

@@ -40,6 +40,7 @@ public:
     ITreeMsgListener* pListener = nullptr;
     qbx::DStr strText;
     int nRequest = 0;
+    long nTicket = 0; // registrations: the listener's ticket when asked
 
 protected:
     ~TreeRequestMsg() override = default;
@@ -178,6 +179,10 @@ private:
     std::recursive_mutex m_listenerLock;
     std::map<ITreeMsgListener*, int> m_mapListener;
     std::map<ITreeMsgListener*, qbx::DStr> m_mapListenerPath;
+    // The registration still queued for a listener: its ticket; a removal
+    // drops it, so a stale request never registers a listener again.
+    std::map<ITreeMsgListener*, long> m_mapPendingAdd;
+    long m_nAddTicket = 0;
     Pavo::IPavoEntity* m_pPavoEntity = nullptr;
     std::atomic<bool> m_bGroupLoaded{false};
     std::atomic<bool> m_bFavLoaded{false};

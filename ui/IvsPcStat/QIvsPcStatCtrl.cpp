@@ -573,7 +573,6 @@ void QIvsPcStatCtrl::sltBtnSearchClicked()
                 online << item->GetName();
             }
         }
-        m_pTreeWnd->SetItemChecked(item, false, 1);
     }
     if (online.isEmpty() && offline.isEmpty()) {
         emit sgnShowMsgInfo(QCoreApplication::translate("QIvsPcStatCtrl", "Please select one channel at least!"));

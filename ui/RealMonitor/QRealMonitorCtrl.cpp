@@ -955,6 +955,14 @@ void QRealMonitorCtrl::FollowGridFullScreen()
     if (!m_pPlayerWnd || m_bSwitchingFullScreen)
         return;
     const bool on = m_pPlayerWnd->IsFullScreen();
+    if (on) {
+        // Without a window manager a full-screen request keeps the old size.
+        QWidget* screenWnd = m_pPlayerWnd->SmartWnd();
+        const QRect screen = QApplication::desktop()->screenGeometry(screenWnd);
+        if (screenWnd->geometry() != screen)
+            screenWnd->setGeometry(screen);
+        screenWnd->raise();
+    }
     if (on == m_bColumnOnEdge)
         return;
     m_bColumnOnEdge = on;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include "ui/RealMonitor/QTaskListener.h"
+#include "ui/VideoWnd/QSmartWnd.h"
 #include "hub/ModuleRegistry.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
@@ -92,7 +93,8 @@ void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
     m_pPlayerWnd->SetTaskRunning(false);
     if (!IsOurTree(tree))
         return;
-    const QPoint local = m_pPlayerWnd->mapFromGlobal(QPoint(x, y));
+    // The tree gives the drop's screen point; the windows are the grid's.
+    const QPoint local = m_pPlayerWnd->SmartWnd()->mapFromGlobal(QPoint(x, y));
     if (m_pPlayerWnd->SetFocusWndByPoint(local.x(), local.y()) != 0)
         return;
     int index = -1;

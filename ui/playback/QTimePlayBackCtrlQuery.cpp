@@ -207,7 +207,6 @@ void QTimePlayBackCtrl::OnQueryInfo()
             w = 0;
         const RecordFileList& list = set.lists[size_t(j)];
         const QString channel = QString::fromUtf8(list.szChannelId);
-        m_pQueryPanel->SetTreeItemCheck(list.szChannelId, 0);
         ClearWindowForResult(w);
         SetRowWindowText(w);
         SetBarChannelText(w, channel);

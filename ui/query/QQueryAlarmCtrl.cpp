@@ -142,7 +142,6 @@ int QQueryAlarmCtrl::OnQueryAlarm(QueryAlarmMsgPtr msg)
 {
     if (!msg)
         return -1;
-    SetTreeItemCheck(msg->stCondition.szChannelId, 0);
     if (m_pAlarmImp && msg->nSequence == m_pAlarmImp->GetQuerySequence()) {
         m_pAlarmImp->StopWaiting();
         emit SgnAlarmQueryNotify(msg);

@@ -448,7 +448,11 @@ void QTalkMonitorCtrl::OnTalkItemDBClick(TreeItem* item, QWidget* tree)
 
 void QTalkMonitorCtrl::OnTalkItemDrag(TreeItem* item, int x, int y, QWidget* tree)
 {
-    if (!item || !tree || m_pSoundTalkMonitor->SetFocusWndByPoint(x, y) == -1)
+    if (!item || !tree)
+        return;
+    // The tree gives the drop's screen point.
+    const QPoint at = m_pSoundTalkMonitor->mapFromGlobal(QPoint(x, y));
+    if (m_pSoundTalkMonitor->SetFocusWndByPoint(at.x(), at.y()) == -1)
         return;
     int window = -1;
     if (m_pSoundTalkMonitor->GetFocusWnd(&window, nullptr) != 0)
