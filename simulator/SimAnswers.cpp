@@ -727,7 +727,7 @@ std::string SimAnswers::devTree(const CFLMessage& request, const char* body, int
     for (size_t i = 0; i < n; ++i)
         ids.emplace_back(req.devid[i]);
     std::string xml = m_org.devTree(ids);
-    if (req.compresstype == 1)
+    if (m_cfg.packedDetails && req.compresstype == 1)
         xml = packTree(xml);
     CFLRawResponse r(request.operation());
     copyIdentity(r, request, 200, "OK");

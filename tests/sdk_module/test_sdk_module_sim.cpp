@@ -121,14 +121,24 @@ TEST_P(CmsSimTreeTest, OrganisationOfTheSimulatorIsLoaded)
     EXPECT_EQ(7, dynamic_cast<OrgChangeMsg*>(note.record.get())->changeKind);
 }
 
-// The simulator packs a device-tree answer when its request asks for it:
-// command 51 asks plain and its answer loads the devices-info store, with
-// compression on or off; unknown, empty-named and long ids get an empty tree.
-TEST_P(CmsSimTreeTest, DeviceDetailsOfCommand51AreLoaded)
+// A simulator that packs a device-tree answer when its request asks for it:
+// the details after the tree and those of command 51 load, with compression
+// on or off; unknown and long ids get an empty tree.
+TEST_P(CmsSimTreeTest, DeviceDetailsFromAServerThatPacksThemOnRequest)
 {
     entity->SetDevInfoCompress(GetParam());
-    StartSim();
+    StartSim({"--packed-details"});
     ASSERT_EQ(0, LoginAsComponent("demo123"));
+    Seen tree;
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        },
+        tree, 20000));
+    ASSERT_EQ(0, tree.result);
+    EXPECT_EQ(4, entity->GetGroupParser(2)->GetChnlCount("1000001", 1, 0));
     const std::string chinese = [] {
         std::string t;
         while (t.size() < 63)
