@@ -906,6 +906,67 @@ TEST_F(CmsFixture, DeviceTreeAnswersAreReadAsTheirRequestAsked)
     }
 }
 
+// Packed trees of extreme content: names of 255 bytes of Chinese stay whole,
+// the largest time and an organisation without devices answer at once, an
+// empty device list loads nothing.
+TEST_F(CmsFixture, PackedTreesWithLongChineseNamesAndEmptyLists)
+{
+    entity->SetDevInfoCompress(1);
+    std::string cn;
+    while (cn.size() < 255)
+        cn += "\xe4\xb8\x9c"; // 85 characters of three bytes
+    const std::string org = "<Organization><Department coding=\"001\" name=\"" + cn +
+                            "\" modifytime=\"18446744073709551615\"/></Organization>";
+    std::string dev = "<Organization><Devices><Device id=\"D1\" type=\"65537\" name=\"" + cn +
+                      "\" status=\"1\"/></Devices></Organization>";
+    server.script = [&](const Request& r, int& status, std::string& body, std::string& type) {
+        status = 200;
+        type = "text/xml";
+        if (r.operation == "cuGetOrgTree")
+            body = ScriptedCms::ZipBase64(org);
+        else if (r.operation == "cuGetDevTree")
+            body = ScriptedCms::ZipBase64(dev);
+        else
+            return false;
+        return true;
+    };
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        },
+        a));
+    EXPECT_EQ(0, a.result);
+    EXPECT_EQ(0, server.Count("cuGetDevTree"));
+    Zqo::DepInfo dep;
+    ASSERT_EQ(0, entity->GetGroupParser(2)->GetDepInfo("001", dep));
+    EXPECT_EQ(cn, dep.strName.c_str());
+    auto details = [&] {
+        return Ask<GetDevicesInfoMsg>(
+            51,
+            [](GetDevicesInfoMsg& r) {
+                std::array<char, 64> one{};
+                strcpy(one.data(), "D1");
+                r.deviceIds.push_back(one);
+                r.deviceCount = 1;
+            },
+            a);
+    };
+    ASSERT_TRUE(details());
+    EXPECT_EQ(0, a.result);
+    Zqo::DeviceInfo info;
+    ASSERT_EQ(0, entity->GetGroupParser(4)->GetDeviceInfo(&info, "D1"));
+    EXPECT_EQ(cn, info.strName.c_str());
+    dev = "<Organization><Devices/></Organization>";
+    ASSERT_TRUE(details());
+    EXPECT_EQ(0, a.result);
+    EXPECT_NE(0, entity->GetGroupParser(4)->GetDeviceInfo(&info, "D1"));
+}
+
 // A tree larger than the first unpack buffer grows it for that answer; the
 // next, small tree unpacks into the buffer of the first size again.
 TEST_F(CmsFixture, CompressedTreeLargerThanTheFirstBufferIsInflatedWhole)
