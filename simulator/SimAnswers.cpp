@@ -726,9 +726,12 @@ std::string SimAnswers::devTree(const CFLMessage& request, const char* body, int
     size_t n = std::min<size_t>(req.count, CFLCUGetDeviceTreeRequest::kMaxIds);
     for (size_t i = 0; i < n; ++i)
         ids.emplace_back(req.devid[i]);
+    std::string xml = m_org.devTree(ids);
+    if (m_cfg.packedDetails && req.compresstype == 1)
+        xml = packTree(xml);
     CFLRawResponse r(request.operation());
     copyIdentity(r, request, 200, "OK");
-    return encode(r, m_org.devTree(ids), HTTP_CT_TEXT_XML);
+    return encode(r, xml, HTTP_CT_TEXT_XML);
 }
 
 std::string SimAnswers::devTreeEx(const CFLMessage& request, const char* body, int bodyLength)

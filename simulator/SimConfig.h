@@ -17,11 +17,12 @@ struct SimConfig {
     std::string user = "admin";
     std::string password; // never logged
     std::string realm = "tolva";
-    bool plainOnly = false;    // refuse the digest pre-login with 424
-    uint32_t expires = 40;     // keep-alive seconds of the login answer
-    bool expiry = true;        // close sessions silent for longer than that
-    bool recordsDaily = false; // cameras record on every day of the month
-    bool demoAlarms = false;   // the demo schemes cover the organisation's alarm inputs and cameras
+    bool plainOnly = false;     // refuse the digest pre-login with 424
+    bool packedDetails = false; // "cuGetDevTree" answers packed when the request asks (compresstype 1)
+    uint32_t expires = 40;      // keep-alive seconds of the login answer
+    bool expiry = true;         // close sessions silent for longer than that
+    bool recordsDaily = false;  // cameras record on every day of the month
+    bool demoAlarms = false;    // the demo schemes cover the organisation's alarm inputs and cameras
     // The map server knows no account, so it refuses every page login.
     bool mapRefuseLogin = false;
     uint32_t userId = 1001;

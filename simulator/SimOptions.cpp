@@ -40,6 +40,8 @@ const char* const kSimHelp =
     "                    DIR/USER-NAME, NAME being the stored file name (names\n"
     "                    with '/' or a leading '.' are not written)\n"
     "  --plain-only      refuse the digest pre-login (status 424)\n"
+    "  --packed-details  answer \"cuGetDevTree\" packed (Base64 of zlib data) when\n"
+    "                    the request asks compresstype 1; by default plain\n"
     "  --map-refuse-login\n"
     "                    the map server refuses every map page login (403), while\n"
     "                    the central login still works\n"
@@ -360,6 +362,8 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
             cfg.demoAlarms = true;
         } else if (a == "--plain-only") {
             cfg.plainOnly = true;
+        } else if (a == "--packed-details") {
+            cfg.packedDetails = true;
         } else if (a == "--map-refuse-login") {
             cfg.mapRefuseLogin = true;
         } else if (a == "--user-level") {

@@ -4,6 +4,7 @@ CFLCheckDactylogramRequest::CFLCheckDactylogramRequest() : CuKvRequest(OP_CheckD
 
 void CFLCheckDactylogramRequest::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("envID", envID);
     fs.add("str", str);
 }
@@ -12,5 +13,6 @@ CFLCheckDactylogramResponse::CFLCheckDactylogramResponse() : CuXmlResponse(OP_Ch
 
 void CFLCheckDactylogramResponse::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("state", state);
 }

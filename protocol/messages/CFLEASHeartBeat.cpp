@@ -4,6 +4,7 @@ CFLEASHeartBeatRequest::CFLEASHeartBeatRequest() : CuKvRequest(OP_easHeartbeat, 
 
 void CFLEASHeartBeatRequest::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("easId", easId);
     fs.add("sessionkey", sessionkey);
     fs.add("expires", expires);
@@ -13,6 +14,7 @@ CFLEASHeartBeatResponse::CFLEASHeartBeatResponse() : CuXmlResponse(OP_easHeartbe
 
 void CFLEASHeartBeatResponse::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("easId", easId, CuRequired);
     fs.add("sessionkey", sessionkey, CuRequired);
     fs.add("time", time, CuRequired);

@@ -4,6 +4,7 @@ CFLLoginPtsRequest::CFLLoginPtsRequest() : CuKvRequest(OP_funLoginPts, 256, 512)
 
 void CFLLoginPtsRequest::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("username", username);
     fs.add("password", password);
 }
@@ -12,6 +13,7 @@ CFLLoginPtsResponse::CFLLoginPtsResponse() : CuXmlResponse(OP_funLoginPts) {}
 
 void CFLLoginPtsResponse::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("sessionkey", sessionkey, CuRequired);
     fs.add("heartbeat", heartbeat, CuRequired);
     bindUseless(fs, CuRequired);

@@ -8,6 +8,7 @@ CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest() : CuKvRequest(O
 
 void CFLNotifyPtsPictureInfoRequest::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("devid", devid);
     fs.add("devChnId", devChnId);
     fs.add("chnId", chnId);
@@ -43,5 +44,6 @@ CFLNotifyPtsPictureInfoResponse::CFLNotifyPtsPictureInfoResponse() : CuXmlRespon
 
 void CFLNotifyPtsPictureInfoResponse::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("result", result, CuRequired);
 }

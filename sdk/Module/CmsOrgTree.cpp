@@ -71,6 +71,20 @@ std::vector<std::vector<std::string>> Items(const char* text, size_t size)
     return out;
 }
 
+// A tree body that is XML text (after an optional byte-order mark and
+// white space); Base64 text never begins with '<'.
+bool IsXmlText(const char* body, int length)
+{
+    if (!body || length <= 0)
+        return false;
+    int i = 0;
+    if (length >= 3 && memcmp(body, "\xEF\xBB\xBF", 3) == 0)
+        i = 3;
+    while (i < length && (body[i] == ' ' || body[i] == '\t' || body[i] == '\r' || body[i] == '\n'))
+        ++i;
+    return i < length && body[i] == '<';
+}
+
 int LoadStore(Zqo::DGroupParser* parser, const std::string& body, int forceRoot)
 {
     if (!parser)
@@ -125,7 +139,11 @@ int CMSClientMdl::SendDevTreeRequest(PavoMessage* msg, const std::vector<std::st
     if (!req)
         return PAVO_RET_SERIALIZE_PDU_FAILED;
     req->id = uint32_t(GetUserId());
-    req->compresstype = entity && entity->GetDevInfoCompress() == 1 ? 1 : 0;
+    // Command 51 asks its details plain; the details after a tree answer
+    // follow the compression option.
+    const PavoCBMessage* record = msg ? msg->GetInnerMsg() : nullptr;
+    const bool devicesInfo = record && record->nCmd == PAVO_CMD_GET_DEVICES_INFO;
+    req->compresstype = !devicesInfo && entity && entity->GetDevInfoCompress() == 1 ? 1 : 0;
     req->count = uint32_t(std::min(ids.size(), size_t(CFLCUGetDeviceTreeRequest::kMaxIds)));
     for (size_t i = 0; i < req->count; ++i)
         qbx::DStr::strcpy_x(req->devid[i], sizeof req->devid[i], ids[i].c_str());
@@ -372,13 +390,16 @@ int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int leng
 {
     PavoCBMessage* record = parked->GetInnerMsg();
     PavoEntityImpl* entity = GetEntity();
-    bool compressed = entity && entity->GetDevInfoCompress() == 1;
+    // With compression on, a device-tree answer that is not XML text is the
+    // packed form, whether or not its request asked for it.
+    const bool compressed = entity && entity->GetDevInfoCompress() == 1 &&
+                            (answer->operation() == OP_cuGetDevTreeEx || !IsXmlText(body, length));
     if (record && record->nCmd == PAVO_CMD_GET_DEVICES_INFO) {
         Zqo::DGroupParser* info = Parser(kStoreDevicesInfo);
         if (info)
             info->Clear();
         std::string tree;
-        bool ok = UnpackBody(body, length, compressed && answer->operation() == OP_cuGetDevTreeEx, tree);
+        bool ok = UnpackBody(body, length, compressed, tree);
         parked->Reply(ok && LoadStore(info, tree, 0) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
@@ -386,8 +407,7 @@ int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int leng
     OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(record);
     if (length > 0) {
         std::string tree;
-        if (!UnpackBody(body, length, compressed && answer->operation() == OP_cuGetDevTreeEx, tree) ||
-            LoadStore(Parser(kStoreOrg), tree, 0) != 0) {
+        if (!UnpackBody(body, length, compressed, tree) || LoadStore(Parser(kStoreOrg), tree, 0) != 0) {
             parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
             return 0;
         }

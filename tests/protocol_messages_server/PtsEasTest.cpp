@@ -215,3 +215,107 @@ TEST(PtsEas, RoundTrips)
         sstest::roundTrip(m);
     }
 }
+
+// A 32-bit number of a received traffic message reads as strtoul of a 32-bit
+// unsigned long: past 4294967295, with either sign, it stays 4294967295.
+TEST(PtsEas, ThirtyTwoBitNumbersSaturate)
+{
+    const struct {
+        const char* text;
+        uint32_t value;
+    } cases[] = {
+        {"4294967295", 4294967295u},
+        {"4294967296", 4294967295u},
+        {"5000000000", 4294967295u},
+        {"99999999999999999999999", 4294967295u},
+        {"-1", 4294967295u},
+        {"-4294967295", 1u},
+        {"-5000000000", 4294967295u},
+        {"0012", 12u},
+        {"7km", 7u},
+        {"fast", 0u},
+        {"", 0u},
+    };
+    for (const auto& c : cases) {
+        const std::string v = c.text;
+        const std::string picBody = "devid=d&carSpeed=" + v + "&carLen=" + v + "&captureTime=5000000000";
+        const std::string pic = "POST http://127.0.0.1:9000/funNotifyPtsPictureInfo HTTP/1.1\r\n"
+                                "Content-Length: " +
+                                std::to_string(picBody.size()) +
+                                "\r\n"
+                                "Content-Type: application/octet-stream\r\n"
+                                "CFL_Asynch:operation=funNotifyPtsPictureInfo&session=1&sequence=9&unit=OP_CLIENT&id=0"
+                                "\r\n\r\n" +
+                                picBody;
+        CFLNotifyPtsPictureInfoRequest p;
+        ASSERT_EQ(int(pic.size()), decodeBytes(p, pic)) << v;
+        EXPECT_EQ(c.value, p.carSpeed) << v;
+        EXPECT_EQ(c.value, p.carLen) << v;
+        EXPECT_EQ(5000000000ull, p.captureTime) << v;
+        EXPECT_STREQ("d", p.devid) << v;
+
+        const std::string alarmBody = "type=3&currentSpeed=" + v + "&limitSpeed=" + v + "&chnId=" + v;
+        const std::string alarm = "POST http://127.0.0.1:9000/peccancyAlarm HTTP/1.1\r\n"
+                                  "Content-Length: " +
+                                  std::to_string(alarmBody.size()) +
+                                  "\r\n"
+                                  "Content-Type: application/octet-stream\r\n"
+                                  "CFL_Asynch:operation=peccancyAlarm&session=1&sequence=9&unit=OP_CLIENT&id=0"
+                                  "\r\n\r\n" +
+                                  alarmBody;
+        CFLPeccancyAlarmRequest a;
+        ASSERT_EQ(int(alarm.size()), decodeBytes(a, alarm)) << v;
+        EXPECT_EQ(3u, a.type) << v;
+        EXPECT_EQ(c.value, a.currentSpeed) << v;
+        EXPECT_EQ(c.value, a.limitSpeed) << v;
+        EXPECT_EQ(c.value, a.chnId) << v;
+
+        const std::string hbBody = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <easId>" + v +
+                                   "</easId>\n    <sessionkey>2</sessionkey>\n    <time>" + v +
+                                   "</time>\n    <expires>30</expires>\n</body>\n";
+        const std::string hb = "HTTP/1.1 200 OK\r\n"
+                               "Content-Length: " +
+                               std::to_string(hbBody.size()) +
+                               "\r\n"
+                               "Content-Type: text/xml\r\n"
+                               "CFL_Asynch:operation=easHeartbeat&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n" +
+                               hbBody;
+        CFLEASHeartBeatResponse h;
+        ASSERT_EQ(int(hb.size()), decodeBytes(h, hb)) << v;
+        if (v.empty())
+            continue; // an empty element keeps the field
+        EXPECT_EQ(c.value, h.easId) << v;
+        EXPECT_EQ(c.value, h.time) << v;
+        EXPECT_EQ(30u, h.expires) << v;
+
+        CFLNotifyPtsListRequest list;
+        const std::string heap = "size=" + v + "&xml=<a/>";
+        ASSERT_EQ(0, list.parseBody(heap.c_str(), 64)) << v;
+        EXPECT_EQ(c.value, list.getXmlLength()) << v;
+        EXPECT_STREQ("<a/>", list.getXml()) << v;
+    }
+}
+
+// Names of 255 bytes of Chinese fill their 256-byte fields whole; one byte more
+// is cut at the field and the next pair is still read.
+TEST(PtsEas, LongChineseNamesFitTheirFields)
+{
+    std::string name;
+    while (name.size() < 255)
+        name += "\xe8\xbd\xa6"; // 85 characters of three bytes
+    const std::string body = "devName=" + name + "&devChnName=" + name + "x&carNumType=4294967296&wayId=2";
+    const std::string bytes = "POST http://127.0.0.1:9000/funNotifyPtsPictureInfo HTTP/1.1\r\n"
+                              "Content-Length: " +
+                              std::to_string(body.size()) +
+                              "\r\n"
+                              "Content-Type: application/octet-stream\r\n"
+                              "CFL_Asynch:operation=funNotifyPtsPictureInfo&session=1&sequence=9&unit=OP_CLIENT&id=0"
+                              "\r\n\r\n" +
+                              body;
+    CFLNotifyPtsPictureInfoRequest p;
+    ASSERT_EQ(int(bytes.size()), decodeBytes(p, bytes));
+    EXPECT_EQ(name, p.devName);
+    EXPECT_EQ(name, p.devChnName);
+    EXPECT_EQ(4294967295u, p.carNumType);
+    EXPECT_EQ(2u, p.wayId);
+}

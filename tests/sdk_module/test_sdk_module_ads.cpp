@@ -735,6 +735,16 @@ TEST_F(AdsTest, AlarmsOfTheServerReachTheCallbacks)
     EXPECT_STREQ("39.9", pe->szLatitude);
     EXPECT_STREQ("PA1", pe->szAlarmId);
     EXPECT_EQ(1700000200, pe->nAlarmTime);
+    // Speeds past 32 bits saturate in the message (all bits set), never wrap to a plausible speed.
+    from = CallbackCount();
+    send("peccancyAlarm", "currentSpeed=5000000000&limitSpeed=4294967296&id=P2&AlarmID=PA2&chnId=99999999999",
+         "application/octet-stream");
+    Seen big;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_ADS_PECCANCY_ALARM, PAVO_KIND_NOTIFY, big, 10000, from));
+    ADSPeccancyAlarmMsg* far = dynamic_cast<ADSPeccancyAlarmMsg*>(big.record.get());
+    EXPECT_STREQ("PA2", far->szAlarmId);
+    EXPECT_EQ(int32_t(4294967295u), far->nCurrentSpeed);
+    EXPECT_EQ(int32_t(4294967295u), far->nLimitSpeed);
     EXPECT_TRUE(FlushCallbacks());
     {
         std::lock_guard<std::mutex> l(cbMutex);

@@ -836,6 +836,137 @@ TEST_F(CmsFixture, CompressedTreeFromOutsideBytesIsInflatedLoggedAndLoaded)
     EXPECT_EQ(2u, CountOf(ReadFile(qbx::DPrintLog::instance()->LogPath()), "UncompressData Len:"));
 }
 
+// With the compression option on, the details that follow a tree answer are
+// asked packed and the details of command 51 plain; a server that honours the
+// request is read either way, and a device-tree answer that is neither XML
+// nor a packed tree is refused with 6.
+TEST_F(CmsFixture, DeviceTreeAnswersAreReadAsTheirRequestAsked)
+{
+    entity->SetDevInfoCompress(1);
+    std::string devBody = kDevTree; // answered to cuGetDevTree asking plain; "" honours the request
+    server.script = [&devBody](const Request& r, int& status, std::string& body, std::string& type) {
+        const bool zip = r.keys.count("compresstype") && r.keys.at("compresstype") == "1";
+        status = 200;
+        type = "text/xml";
+        if (r.operation == "cuGetOrgTree")
+            body = zip ? ScriptedCms::ZipBase64(kOrgTree) : std::string(kOrgTree);
+        else if (r.operation == "cuGetDevTree")
+            body = devBody.empty() ? (zip ? ScriptedCms::ZipBase64(kDevTree) : std::string(kDevTree)) : devBody;
+        else
+            return false;
+        return true;
+    };
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    auto group = [&] {
+        return Ask<GetGroupMsg>(
+            7,
+            [](GetGroupMsg& r) {
+                strcpy(r.orgCode, "001");
+                r.subType = -1;
+            },
+            a);
+    };
+    auto details = [&] {
+        return Ask<GetDevicesInfoMsg>(
+            51,
+            [](GetDevicesInfoMsg& r) {
+                for (const char* id : {"D1", "D2", "D3"}) {
+                    std::array<char, 64> one{};
+                    strcpy(one.data(), id);
+                    r.deviceIds.push_back(one);
+                }
+                r.deviceCount = 3;
+            },
+            a);
+    };
+    const struct {
+        std::string devBody;
+        int result;
+    } cases[] = {
+        {"", 0},                        // packed after the tree, plain for command 51
+        {kDevTree, 0},                  // plain although packed was asked
+        {ScriptedCms::ZipBase64(kDevTree), 0}, // packed although plain was asked
+        {"bm90IHpsaWIgZGF0YQ==", 6},    // Base64 of bytes that are no zlib stream
+        {std::string(300, '\xe8'), 6}, // neither
+    };
+    for (const auto& c : cases) {
+        devBody = c.devBody;
+        entity->GetGroupParser(2)->Clear();
+        entity->GetGroupParser(4)->Clear();
+        ASSERT_TRUE(group());
+        EXPECT_EQ(c.result, a.result) << c.devBody;
+        EXPECT_EQ("1", LastOf(server, "cuGetDevTree").keys.at("compresstype"));
+        EXPECT_EQ(c.result == 0, HasDevice(entity->GetGroupParser(2), "D2")) << c.devBody;
+        ASSERT_TRUE(details());
+        EXPECT_EQ(c.result, a.result) << c.devBody;
+        EXPECT_EQ("0", LastOf(server, "cuGetDevTree").keys.at("compresstype"));
+        EXPECT_EQ(c.result == 0, HasDevice(entity->GetGroupParser(4), "D3")) << c.devBody;
+    }
+}
+
+// Packed trees of extreme content: names of 255 bytes of Chinese stay whole,
+// the largest time and an organisation without devices answer at once, an
+// empty device list loads nothing.
+TEST_F(CmsFixture, PackedTreesWithLongChineseNamesAndEmptyLists)
+{
+    entity->SetDevInfoCompress(1);
+    std::string cn;
+    while (cn.size() < 255)
+        cn += "\xe4\xb8\x9c"; // 85 characters of three bytes
+    const std::string org = "<Organization><Department coding=\"001\" name=\"" + cn +
+                            "\" modifytime=\"18446744073709551615\"/></Organization>";
+    std::string dev = "<Organization><Devices><Device id=\"D1\" type=\"65537\" name=\"" + cn +
+                      "\" status=\"1\"/></Devices></Organization>";
+    server.script = [&](const Request& r, int& status, std::string& body, std::string& type) {
+        status = 200;
+        type = "text/xml";
+        if (r.operation == "cuGetOrgTree")
+            body = ScriptedCms::ZipBase64(org);
+        else if (r.operation == "cuGetDevTree")
+            body = ScriptedCms::ZipBase64(dev);
+        else
+            return false;
+        return true;
+    };
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        },
+        a));
+    EXPECT_EQ(0, a.result);
+    EXPECT_EQ(0, server.Count("cuGetDevTree"));
+    Zqo::DepInfo dep;
+    ASSERT_EQ(0, entity->GetGroupParser(2)->GetDepInfo("001", dep));
+    EXPECT_EQ(cn, dep.strName.c_str());
+    auto details = [&] {
+        return Ask<GetDevicesInfoMsg>(
+            51,
+            [](GetDevicesInfoMsg& r) {
+                std::array<char, 64> one{};
+                strcpy(one.data(), "D1");
+                r.deviceIds.push_back(one);
+                r.deviceCount = 1;
+            },
+            a);
+    };
+    ASSERT_TRUE(details());
+    EXPECT_EQ(0, a.result);
+    Zqo::DeviceInfo info;
+    ASSERT_EQ(0, entity->GetGroupParser(4)->GetDeviceInfo(&info, "D1"));
+    EXPECT_EQ(cn, info.strName.c_str());
+    dev = "<Organization><Devices/></Organization>";
+    ASSERT_TRUE(details());
+    EXPECT_EQ(0, a.result);
+    EXPECT_NE(0, entity->GetGroupParser(4)->GetDeviceInfo(&info, "D1"));
+}
+
 // A tree larger than the first unpack buffer grows it for that answer; the
 // next, small tree unpacks into the buffer of the first size again.
 TEST_F(CmsFixture, CompressedTreeLargerThanTheFirstBufferIsInflatedWhole)

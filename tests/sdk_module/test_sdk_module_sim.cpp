@@ -121,6 +121,64 @@ TEST_P(CmsSimTreeTest, OrganisationOfTheSimulatorIsLoaded)
     EXPECT_EQ(7, dynamic_cast<OrgChangeMsg*>(note.record.get())->changeKind);
 }
 
+// A simulator that packs a device-tree answer when its request asks for it:
+// the details after the tree and those of command 51 load, with compression
+// on or off; unknown and long ids get an empty tree.
+TEST_P(CmsSimTreeTest, DeviceDetailsFromAServerThatPacksThemOnRequest)
+{
+    entity->SetDevInfoCompress(GetParam());
+    StartSim({"--packed-details"});
+    ASSERT_EQ(0, LoginAsComponent("demo123"));
+    Seen tree;
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        },
+        tree, 20000));
+    ASSERT_EQ(0, tree.result);
+    EXPECT_EQ(4, entity->GetGroupParser(2)->GetChnlCount("1000001", 1, 0));
+    const std::string chinese = [] {
+        std::string t;
+        while (t.size() < 63)
+            t += "\xe8\xbd\xa6";
+        return t;
+    }();
+    struct Case {
+        std::vector<std::string> ids;
+        int channels; // of 1000001 in the devices-info store, -1: not there
+    } cases[] = {
+        {{"1000001", "1000002"}, 4},
+        {{"1000002"}, -1},
+        {{chinese, "1000001"}, 4},
+        {{"4294967296"}, -1},
+    };
+    for (const Case& c : cases) {
+        Seen a;
+        ASSERT_TRUE(Ask<GetDevicesInfoMsg>(
+            51,
+            [&](GetDevicesInfoMsg& r) {
+                for (const std::string& id : c.ids) {
+                    std::array<char, 64> one{};
+                    memcpy(one.data(), id.data(), std::min(id.size(), one.size() - 1));
+                    r.deviceIds.push_back(one);
+                }
+                r.deviceCount = int(c.ids.size());
+            },
+            a, 20000));
+        EXPECT_EQ(0, a.result) << c.ids.front();
+        Zqo::DGroupParser* info = entity->GetGroupParser(4);
+        Zqo::DeviceInfo device;
+        if (c.channels < 0) {
+            EXPECT_NE(0, info->GetDeviceInfo(&device, "1000001")) << c.ids.front();
+        } else {
+            EXPECT_EQ(0, info->GetDeviceInfo(&device, "1000001")) << c.ids.front();
+            EXPECT_EQ(c.channels, info->GetChnlCount("1000001", 1, 0)) << c.ids.front();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PlainAndCompressed, CmsSimTreeTest, ::testing::Values(0, 1));
 
 TEST_F(CmsSimTest, KilledAndRestartedSimulator)

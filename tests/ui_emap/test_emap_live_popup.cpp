@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -114,6 +115,20 @@ struct PanelFixture : ::testing::Test {
         popup.SetPtzEnabled(true);
     }
 };
+
+// A double click fills the pop-up's screen; the next one puts it back where
+// the map had placed it, not at the page's point.
+TEST(EmapLivePopup, DoubleClickMaximisesAndRestoresInPlace)
+{
+    QRealPlayWnd popup{5, -900, -900};
+    popup.show();
+    popup.setGeometry(40, 50, 333, 336);
+    const QRect placed = popup.geometry();
+    QTest::mouseDClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(150, 3));
+    EXPECT_EQ(popup.geometry(), popup.screen()->availableGeometry());
+    QTest::mouseDClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(150, 3));
+    EXPECT_EQ(popup.geometry(), placed);
+}
 
 TEST_F(PanelFixture, BubbleShowsTheStepUnderTheSlider)
 {

@@ -3,6 +3,7 @@
 // map server; device icons take the colours of their states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -22,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "tests/fakes/PageDriver.h"
 
@@ -92,6 +94,30 @@ bool TestPattern(const QImage& shot, QPoint at)
             white += qRed(p) > 225 && qGreen(p) > 225 && qBlue(p) > 225;
         }
     return black > 500 && white > 500;
+}
+
+// Geometries of the visible live pop-ups, as the X server has them (negative
+// places included).
+std::vector<QRect> LivePopups(testkit::PageDriver& page)
+{
+    std::vector<QRect> out;
+    QByteArray ids;
+    if (!page.RunTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^QRealPlayWnd$"}, &ids))
+        return out;
+    for (const QByteArray& id : ids.trimmed().split('\n')) {
+        QByteArray shell;
+        if (id.isEmpty() ||
+            !page.RunTool(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", QString::fromLatin1(id)}, &shell))
+            continue;
+        int v[4] = {0, 0, 0, 0};
+        const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+        for (const QByteArray& l : shell.split('\n'))
+            for (int k = 0; k < 4; ++k)
+                if (l.startsWith(keys[k]))
+                    v[k] = l.mid(int(qstrlen(keys[k]))).toInt();
+        out.emplace_back(v[0], v[1], v[2], v[3]);
+    }
+    return out;
 }
 
 TEST_F(EmapPage, SitePlanWithLiveStates)
@@ -284,14 +310,21 @@ TEST_F(EmapPage, ClickOnAChannelOpensItsLivePopup)
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
-    const QPoint at = Icon(kYardPtz);
+    const QPoint click = Icon(kYardPtz);
     QThread::msleep(1000);
     // "Preset 2 next" makes the click a preset task before the video.
     Click(Button(6).x(), Button(6).y());
-    Click(at.x(), at.y());
-    // The pop-up stands at the click point and plays the camera.
+    Click(click.x(), click.y());
+    // The pop-up stands at the click point, moved left to lie wholly on the screen, and plays the camera.
     QElapsedTimer t;
     t.start();
+    std::vector<QRect> popups;
+    while ((popups = LivePopups(*this)).empty() && t.elapsed() < 30000)
+        QThread::msleep(300);
+    ASSERT_EQ(popups.size(), 1u);
+    const QPoint at = popups.front().topLeft();
+    EXPECT_EQ(at, QPoint(1440 - 333, click.y()));
+    t.restart();
     QImage img;
     do {
         QThread::msleep(500);
@@ -810,6 +843,104 @@ TEST_F(EmapPage, TwelveVideosOfOneCommandOpenTen)
     EXPECT_TRUE(Varied(img, PopupPlace(2)));
     EXPECT_TRUE(Varied(img, PopupPlace(4)));
     EXPECT_EQ(LogSince().count(stream), 1);
+}
+
+// "Open twelve" opens ten pop-ups, each wholly on the 1440 x 860 screen with its close
+// button in reach; a closed one stays closed when the map is shown again, the others
+// come back in their places.
+TEST_F(EmapPage, TwelvePopupsLieWhollyOnTheScreenAndClosedOnesStayClosed)
+{
+    ASSERT_TRUE(StartSim({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    QThread::msleep(1000);
+    Click(Button(0).x(), Button(0).y());
+    const QString refused = QStringLiteral("message: The max wnds of Video Played is 10!");
+    ASSERT_TRUE(WaitLog(refused, 60000));
+    Key("Return");
+    const QRect screen(0, 0, 1440, 860);
+    std::vector<QRect> popups;
+    QElapsedTimer t;
+    t.start();
+    while ((popups = LivePopups(*this)).size() < 10 && t.elapsed() < 30000)
+        QThread::msleep(300);
+    ASSERT_EQ(popups.size(), 10u);
+    for (const QRect& r : popups) {
+        EXPECT_EQ(r.size(), QSize(333, 336));
+        EXPECT_TRUE(screen.contains(r)) << r.x() << "," << r.y();
+    }
+    const QImage shot = Shot(QStringLiteral("twelve_on_screen.png"));
+    ASSERT_FALSE(shot.isNull());
+
+    // The highest pop-up closed by its own button.
+    const QRect top = *std::min_element(popups.begin(), popups.end(),
+                                        [](const QRect& a, const QRect& b) { return a.y() < b.y(); });
+    QThread::msleep(500);
+    Click(top.right() - 20 + 8, top.top() + 4 + 8);
+    t.restart();
+    while ((popups = LivePopups(*this)).size() != 9 && t.elapsed() < 30000)
+        QThread::msleep(300);
+    ASSERT_EQ(popups.size(), 9u);
+    const std::vector<QRect> open = popups;
+
+    // Another module and back to the map: the nine come back where they were, the closed one does not.
+    Line(QStringLiteral("call UiMainCall(0, \"\")"));
+    t.restart();
+    while (!LivePopups(*this).empty() && t.elapsed() < 30000)
+        QThread::msleep(300);
+    EXPECT_TRUE(LivePopups(*this).empty());
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    t.restart();
+    while ((popups = LivePopups(*this)).size() < 9 && t.elapsed() < 30000)
+        QThread::msleep(300);
+    QThread::msleep(1000);
+    popups = LivePopups(*this);
+    auto byPlace = [](const QRect& a, const QRect& b) { return std::make_pair(a.y(), a.x()) < std::make_pair(b.y(), b.x()); };
+    std::vector<QRect> again = popups, before = open;
+    std::sort(again.begin(), again.end(), byPlace);
+    std::sort(before.begin(), before.end(), byPlace);
+    EXPECT_EQ(again, before);
+    for (const QRect& r : again)
+        EXPECT_TRUE(screen.contains(r)) << r.x() << "," << r.y();
+    Shot(QStringLiteral("twelve_shown_again.png"));
+}
+
+// The Yard PTZ's icon stands near the right edge: its pop-up opens at the click's
+// height but wholly on the screen, and its PTZ panel answers a press.
+TEST_F(EmapPage, PtzPopupAtTheRightEdgeLiesWhollyOnTheScreen)
+{
+    ASSERT_TRUE(StartSim({}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    QThread::msleep(1000);
+    const QPoint at = Icon(kYardPtz);
+    ASSERT_GT(at.x() + 333, 1440); // a pop-up at the click point would pass the right edge
+    Click(at.x(), at.y());
+    std::vector<QRect> popups;
+    QElapsedTimer t;
+    t.start();
+    while ((popups = LivePopups(*this)).empty() && t.elapsed() < 30000)
+        QThread::msleep(300);
+    ASSERT_EQ(popups.size(), 1u);
+    const QRect r = popups.front();
+    EXPECT_EQ(r, QRect(1440 - 333, at.y(), 333, 336));
+    Shot(QStringLiteral("ptz_popup_right_edge.png"));
+    // "left" pressed and released: a direction start and a stop reach the simulator.
+    ASSERT_TRUE(WaitLog(QStringLiteral("GetStream: 1000007$1$0$7 stream"), 30000));
+    QThread::msleep(1000);
+    EXPECT_EQ(Sim().command("ptz clear"), "ok ptz cleared");
+    QProcess press;
+    press.setProcessEnvironment(Env());
+    press.start(QStringLiteral("xdotool"), {"mousemove", QString::number(r.x() + 67), QString::number(r.y() + 313),
+                                            "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
+    press.waitForFinished(30000);
+    std::string ptz;
+    t.restart();
+    while (t.elapsed() < 20000 && (ptz = Sim().command("ptz")).rfind("ok ptz count=2", 0) != 0)
+        QThread::msleep(200);
+    EXPECT_EQ(ptz.rfind("ok ptz count=2", 0), 0u) << ptz;
 }
 
 TEST_F(EmapPage, DeviceNoticesTouchOnlyTheWindowsOfTheirDevice)

@@ -178,6 +178,7 @@ private:
 
 struct Factory : IEmapPopupFactory {
     std::map<qint64, LivePopup*> live;
+    std::map<qint64, PlaybackPopup*> playback;
     IEmapLivePopup* CreateLive(qint64 id, QPoint at, QWidget*) override
     {
         auto* p = new LivePopup(id);
@@ -189,6 +190,7 @@ struct Factory : IEmapPopupFactory {
     {
         auto* p = new PlaybackPopup(id);
         p->move(at);
+        playback[id] = p;
         return p;
     }
 };
@@ -468,6 +470,67 @@ TEST_F(EmapPopups, RecordsRefusalsBusyQueryAndResults)
     map.MainCall(QStringLiteral("closeAllRecord"), QString());
     EXPECT_EQ(map.PlaybackPopupCount(), 0u);
     EXPECT_EQ(Count("delete record "), 10);
+}
+
+// A pop-up opened or moved to a page point lies wholly on the map's screen,
+// live and playback alike; a point inside keeps its place.
+TEST_F(EmapPopups, PopupsAtAPagePointLieWhollyOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QPoint at, want;
+    } cases[] = {
+        {{area.left() + 40, area.top() + 50}, {area.left() + 40, area.top() + 50}},
+        {{area.right() - 10, area.bottom() - 10}, {area.right() + 1 - 300, area.bottom() + 1 - 300}},
+        {{area.right() + 92, area.top() + 40}, {area.right() + 1 - 300, area.top() + 40}},
+        {{-500, -109}, {area.left(), area.top()}},
+        {{2147483647, -2147483647}, {area.right() + 1 - 300, area.top()}},
+    };
+    auto entry = [](const char* channel, QPoint p, const char* more) {
+        return QStringLiteral("{\"array\":[{\"channelId\":\"%1\",\"screenX\":%2,\"screenY\":%3%4}]}")
+            .arg(QLatin1String(channel))
+            .arg(p.x())
+            .arg(p.y())
+            .arg(QLatin1String(more));
+    };
+    for (const auto& c : cases) {
+        map.MainCall(QStringLiteral("closeAllVedio"), QString());
+        map.MainCall(QStringLiteral("closeAllRecord"), QString());
+        factory.live.clear();
+        factory.playback.clear();
+        map.MainCall(QStringLiteral("openVedio"), entry("c1", c.at, ""));
+        ASSERT_EQ(factory.live.size(), 1u);
+        EXPECT_EQ(factory.live.begin()->second->pos(), c.want) << c.at.x() << "," << c.at.y();
+        // The same channel moved: still wholly on the screen.
+        map.MainCall(QStringLiteral("openVedio"), entry("c1", c.at + QPoint(7, 9), ""));
+        EXPECT_TRUE(area.contains(factory.live.begin()->second->geometry())) << c.at.x() << "," << c.at.y();
+        map.MainCall(QStringLiteral("openRecord"), entry("c2", c.at, ",\"source\":1"));
+        ASSERT_EQ(factory.playback.size(), 1u);
+        EXPECT_EQ(factory.playback.begin()->second->pos(), c.want) << c.at.x() << "," << c.at.y();
+    }
+    // An empty list opens nothing; a channel named by 255 bytes of Chinese and a point
+    // past any int open on the screen.
+    map.MainCall(QStringLiteral("closeAllVedio"), QString());
+    factory.live.clear();
+    map.MainCall(QStringLiteral("openVedio"), QStringLiteral("{\"array\":[]}"));
+    EXPECT_TRUE(factory.live.empty());
+    std::string chinese;
+    while (chinese.size() < 255)
+        chinese += "\xe5\x8d\x97"; // 85 characters of three bytes
+    org.Add(chinese, "d-cn", 1, 1);
+    map.MainCall(QStringLiteral("openVedio"),
+                 QStringLiteral("{\"array\":[{\"channelId\":\"%1\",\"screenX\":99999999999,\"screenY\":-99999999999}]}")
+                     .arg(QString::fromStdString(chinese)));
+    ASSERT_EQ(factory.live.size(), 1u);
+    EXPECT_TRUE(area.contains(factory.live.begin()->second->geometry()));
+
+    // Window mode keeps its pop-up on the screen when it moves it.
+    map.MainCall(QStringLiteral("closeAllVedio"), QString());
+    factory.live.clear();
+    map.MainCall(QStringLiteral("openVedio"), entry("c1", QPoint(-900, -900), ",\"windowID\":3,\"dialogFlag\":1"));
+    map.MainCall(QStringLiteral("openVedio"), entry("c2", QPoint(99999, 99999), ",\"windowID\":3,\"dialogFlag\":1"));
+    ASSERT_EQ(factory.live.size(), 1u);
+    EXPECT_EQ(factory.live.begin()->second->pos(), QPoint(area.right() + 1 - 300, area.bottom() + 1 - 300));
 }
 
 TEST_F(EmapPopups, IntelligentVideoDataGoesToEveryLivePopup)

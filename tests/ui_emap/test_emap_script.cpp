@@ -2,6 +2,8 @@
 // placement against texts and numbers written out by hand.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QRect>
 
 #include "components/Login/IClientInitComponent.h"
@@ -288,10 +290,53 @@ TEST(EmapAddress, PopupPlacement)
     EXPECT_EQ(EmapAddress::PopupPos(area, 2, popup), QPoint(300, 399));
     EXPECT_EQ(EmapAddress::PopupPos(area, 3, popup), QPoint(600, 399));
     EXPECT_EQ(EmapAddress::PopupPos(area, 4, popup), QPoint(0, 99));
-    EXPECT_EQ(EmapAddress::PopupPos(area, 7, popup), QPoint(10, 419));
-    EXPECT_EQ(EmapAddress::PopupPos(area, 13, popup), QPoint(30, 439));
-    // A pop-up larger than the area does not loop.
-    EXPECT_GE(EmapAddress::PopupPos(QRect(0, 0, 100, 100), 5, popup).x(), 0);
+    // Later rounds start again at the bottom row, moved right, never below the area.
+    EXPECT_EQ(EmapAddress::PopupPos(area, 7, popup), QPoint(10, 399));
+    EXPECT_EQ(EmapAddress::PopupPos(area, 13, popup), QPoint(30, 399));
+    // A pop-up larger than the area does not loop and keeps its top left in it.
+    EXPECT_EQ(EmapAddress::PopupPos(QRect(0, 0, 100, 100), 5, popup), QPoint(0, 0));
+}
+
+// Every pop-up of a command lies wholly in the area, on any screen of a desktop.
+TEST(EmapAddress, PopupsLieWhollyInTheArea)
+{
+    const struct {
+        QRect area;
+        QSize popup;
+    } cases[] = {
+        {QRect(0, 0, 1440, 860), QSize(333, 336)},   // the page's screen: pop-ups 9 and 10 wrap
+        {QRect(0, 0, 1440, 900), QSize(333, 336)},   // a fifth of a pop-up left at the top
+        {QRect(0, 30, 1920, 1050), QSize(302, 340)}, // a panel above the area
+        {QRect(1920, 0, 1280, 1024), QSize(333, 336)}, // the second screen
+        {QRect(-1280, 200, 1280, 800), QSize(333, 336)}, // left of the first, lower
+        {QRect(0, 0, 800, 600), QSize(333, 336)},
+    };
+    for (const auto& c : cases) {
+        for (int n = 1; n <= 30; ++n) {
+            const QPoint at = EmapAddress::PopupPos(c.area, n, QRect(QPoint(0, 0), c.popup));
+            EXPECT_TRUE(c.area.contains(QRect(at, c.popup))) << c.area.x() << "," << c.area.y() << " n=" << n
+                                                              << " at " << at.x() << "," << at.y();
+        }
+    }
+}
+
+TEST(EmapAddress, FitInArea)
+{
+    const QRect area(100, 50, 1000, 700);
+    const QSize size(333, 336);
+    const struct {
+        QPoint at, fit;
+    } cases[] = {
+        {{200, 100}, {200, 100}}, // already inside
+        {{1000, 100}, {767, 100}}, // past the right edge
+        {{200, 600}, {200, 414}},  // past the bottom
+        {{-500, -109}, {100, 50}}, // above and left
+        {{INT_MAX, INT_MIN}, {767, 50}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EmapAddress::FitInArea(area, c.at, size), c.fit) << c.at.x() << "," << c.at.y();
+    // Larger than the area: the top left corner in it.
+    EXPECT_EQ(EmapAddress::FitInArea(area, QPoint(900, 900), QSize(2000, 2000)), QPoint(100, 50));
 }
 
 } // namespace

@@ -66,6 +66,7 @@ QPoint PopupPos(const QRect& area, int n, const QRect& popup)
     const int popW = popup.width() > 0 ? popup.width() : 1;
     const int rows = std::max(1, areaH / popH);
     const int cols = std::max(1, areaW / popW);
+    n = std::max(1, n);
     int q = n / cols;
     int col = n % cols;
     if (col == 0) {
@@ -76,15 +77,20 @@ QPoint PopupPos(const QRect& area, int n, const QRect& popup)
     int y = area.bottom() - (q + 1) * popH;
     const int capacity = cols * rows;
     int step = 0;
-    int shift = 0;
-    while (y + popH < popH / 2 && n > capacity) {
+    while (y < area.top() && n > capacity) {
         n -= capacity;
         step += 10;
-        shift += 20;
         q = n / cols - (n % cols == 0 ? 1 : 0);
         x += step;
-        y = shift + area.bottom() - (q + 1) * popH;
+        y = area.bottom() - (q + 1) * popH;
     }
+    return FitInArea(area, QPoint(x, y), popup.size());
+}
+
+QPoint FitInArea(const QRect& area, QPoint at, QSize size)
+{
+    const int x = std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height()));
     return QPoint(x, y);
 }
 

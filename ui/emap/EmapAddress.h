@@ -31,8 +31,13 @@ std::string LoginDigest(const std::string& user, const std::string& password);
 // The page address for the map server; time in milliseconds since 1970.
 EmapPageAddress Build(const ClientInfo& client, const QString& server, int port, qint64 timeMs);
 
-// Top-left corner of the n-th pop-up (from 1) of the given size in the area.
+// Top-left corner of the n-th pop-up (from 1) of the given size in the area:
+// rows from the bottom left; a pop-up that would pass the area's top starts a
+// new round at the bottom, moved right. The pop-up always lies in the area.
 QPoint PopupPos(const QRect& area, int n, const QRect& popup);
+// The point nearest to at where a pop-up of that size lies wholly in the area
+// (its top left corner in the area when it is larger).
+QPoint FitInArea(const QRect& area, QPoint at, QSize size);
 
 } // namespace EmapAddress
 } // namespace Wyn

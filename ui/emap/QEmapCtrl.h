@@ -172,8 +172,12 @@ public:
     int OnAlarmIvsNotify(QString strCameraId, int nAlarmType, int nEvenType, QString strChannelName,
                          QString strDeviceName, long long nTime, QString strMessage, char* pAlarmData,
                          int nAlarmDataLen, char* pPicData, int nPicDataLen);
-    // Top-left of the n-th pop-up (from 1) of that size on the desktop.
+    // Top-left of the n-th pop-up (from 1) of that size on the map's screen.
     QPoint GetPopupPos(int n, const QRect& popup) const;
+    // The available area of the screen that shows the map.
+    QRect PopupArea() const;
+    // Moves a pop-up to at, or the nearest place where it lies wholly in PopupArea().
+    void PlacePopup(QWidget* popup, QPoint at) const;
     size_t LivePopupCount() const { return m_livePopups.size(); }
     size_t PlaybackPopupCount() const { return m_playbackPopups.size(); }
     const std::map<std::string, EMapRunPreTask>& PresetTasks() const { return m_presetTasks; }

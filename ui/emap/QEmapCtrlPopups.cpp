@@ -48,11 +48,25 @@ int QEmapCtrl::Message(const QString& text)
     return m_message ? m_message(text) : 1;
 }
 
+QRect QEmapCtrl::PopupArea() const
+{
+    const QScreen* screen = isVisible() ? QGuiApplication::screenAt(mapToGlobal(rect().center())) : nullptr;
+    if (!screen)
+        screen = window()->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 QPoint QEmapCtrl::GetPopupPos(int n, const QRect& popup) const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    return EmapAddress::PopupPos(area, n, popup);
+    return EmapAddress::PopupPos(PopupArea(), n, popup);
+}
+
+void QEmapCtrl::PlacePopup(QWidget* popup, QPoint at) const
+{
+    if (popup)
+        popup->move(EmapAddress::FitInArea(PopupArea(), at, popup->size()));
 }
 
 IEmapLivePopup* QEmapCtrl::NewLivePopup(qint64 id, QPoint at)
@@ -63,8 +77,10 @@ IEmapLivePopup* QEmapCtrl::NewLivePopup(qint64 id, QPoint at)
         return nullptr;
     }
     popup->SetModuleName(m_recordFolder);
-    if (QWidget* w = popup->Widget())
+    if (QWidget* w = popup->Widget()) {
         w->setWindowModality(Qt::NonModal);
+        PlacePopup(w, at);
+    }
     popup->SetMultiCast(m_multicast);
     popup->SetPtzBtnShow(m_ptzBtnShow);
     popup->ConnectCloseRealPlay(
@@ -137,7 +153,7 @@ int QEmapCtrl::OnOpenVideo(EMapOpenVideo* entries, int num)
         QWidget* w = it == m_livePopups.end() ? nullptr : it->second->Widget();
         if (!w)
             continue;
-        w->setGeometry(e.screenX, e.screenY, w->width(), w->height());
+        w->setGeometry(QRect(EmapAddress::FitInArea(PopupArea(), QPoint(e.screenX, e.screenY), w->size()), w->size()));
         if (isVisible()) {
             if (num > 1)
                 w->move(GetPopupPos(++placed, w->rect()));
@@ -195,7 +211,7 @@ void QEmapCtrl::OpenVideoInWnd(const EMapOpenVideo& e)
     close.dialogFlag = 1;
     CloseVideoInWnd(&close, 1);
     if (w && !popup->IsFullScreen() && w->width() <= 600 && w->height() <= 600 && m_windowPopups.size() == 1)
-        w->move(e.screenX, e.screenY);
+        PlacePopup(w, QPoint(e.screenX, e.screenY));
     if (w)
         w->show();
     if (preset != m_presetTasks.end())
@@ -319,6 +335,7 @@ int QEmapCtrl::OnOpenRecord(EMapOpenRecord* entries, int num)
                 this, [this](int low) { OnClosePlayback(low); }, Qt::QueuedConnection);
             if (QWidget* w = popup->Widget()) {
                 w->setWindowModality(Qt::NonModal);
+                PlacePopup(w, QPoint(e.screenX, e.screenY));
                 if (num > 1)
                     w->move(GetPopupPos(++placed, w->rect()));
                 w->show();

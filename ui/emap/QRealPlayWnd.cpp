@@ -551,9 +551,12 @@ void QRealPlayWnd::mouseDoubleClickEvent(QMouseEvent* e)
         m_maximised = false;
         setGeometry(m_x, m_y, m_normalW, m_normalH);
     } else {
-        const QScreen* screen = QGuiApplication::primaryScreen();
+        // Back to where it was; the maximised pop-up fills its own screen.
+        m_x = geometry().x();
+        m_y = geometry().y();
+        const QScreen* screen = this->screen();
         if (screen)
-            setGeometry(QRect(QPoint(0, 0), screen->availableGeometry().size()));
+            setGeometry(screen->availableGeometry());
         m_maximised = true;
     }
     SetTitleOf(m_channelId);
