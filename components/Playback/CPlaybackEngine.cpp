@@ -410,6 +410,7 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
         return;
     }
     case Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA:
+    case Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT:
     case Pavo::PAVO_CMD_SS_EXPCTION: {
         int playbackId = -1;
         {
