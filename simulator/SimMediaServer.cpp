@@ -55,4 +55,10 @@ bool SimMediaServer::Ensure()
                            "media server", m_front.fd());
 }
 
+bool SimMediaServer::Kill()
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    return m_script.Kill();
+}
+
 } // namespace tolvasim

@@ -23,6 +23,9 @@ public:
     // Starts the server unless it runs, its front on the reserved socket;
     // true when it runs.
     bool Ensure();
+    // The server dies (every stream it serves is cut); the next request
+    // for media starts it again. False when it did not run.
+    bool Kill();
     // The outside RTSP URL given for camera ("DEV$N", or the channel id
     // "DEV$1$0$N"), or empty.
     static std::string OutsideUrl(const std::string& camera);

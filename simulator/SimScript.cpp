@@ -25,6 +25,20 @@ SimScript::~SimScript()
     }
 }
 
+bool SimScript::Kill()
+{
+    if (m_pid <= 0)
+        return false;
+    kill(m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
+    if (m_stdin >= 0)
+        close(m_stdin);
+    m_stdin = -1;
+    m_failed = false;
+    return true;
+}
+
 bool SimScript::Ensure(const std::vector<std::string>& args, const char* what, int keepFd)
 {
     if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0)

@@ -20,6 +20,9 @@ public:
     // The script inherits keepFd (when not -1) and no other descriptor but
     // its standard ones. After a failed start it is not tried again.
     bool Ensure(const std::vector<std::string>& args, const char* what, int keepFd = -1);
+    // Kills the script at once, as a crash would (its connections close
+    // unanswered); the next Ensure starts it again. False when none ran.
+    bool Kill();
 
 private:
     pid_t m_pid = -1;

@@ -369,6 +369,8 @@ std::string SimServer::command(const std::string& line)
         }
         return "ok hold " + a[1];
     }
+    if (a[0] == "media" && a.size() == 2 && a[1] == "kill")
+        return m_answers.killMedia() ? "ok media kill" : "error the media server does not run";
     if (a[0] == "ports")
         return portsReport();
     if (a[0] == "ftp") {

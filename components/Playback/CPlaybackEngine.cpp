@@ -392,6 +392,7 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
         if (kind != Pavo::PAVO_KIND_RESPONSE)
             return;
         int playbackId = -1;
+        IPlaybackListener* owner = nullptr;
         {
             std::lock_guard<std::mutex> lock(m_lock);
             auto it = m_sessions.find(sequence);
@@ -401,15 +402,19 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
             if (result != 0) {
                 m_sessions.erase(it);
                 auto s = m_streams.find(playbackId);
-                // A failed next file of a series leaves the playback without a session.
-                if (s != m_streams.end() && s->second.session == sequence)
+                // A failed next file of a series leaves the playback without a session;
+                // its owner still hears of the failure.
+                if (s != m_streams.end() && s->second.session == sequence) {
+                    owner = s->second.owner;
                     m_streams.erase(s);
+                }
             }
         }
-        StreamState(result, cmd, playbackId, sequence);
+        StreamState(result, cmd, playbackId, sequence, owner);
         return;
     }
     case Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA:
+    case Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT:
     case Pavo::PAVO_CMD_SS_EXPCTION: {
         int playbackId = -1;
         {
@@ -481,10 +486,9 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
     }
 }
 
-void CPlaybackEngine::StreamState(int result, int cmd, int playbackId, int session)
+void CPlaybackEngine::StreamState(int result, int cmd, int playbackId, int session, IPlaybackListener* owner)
 {
-    IPlaybackListener* owner = nullptr;
-    {
+    if (!owner) {
         std::lock_guard<std::mutex> lock(m_lock);
         auto s = m_streams.find(playbackId);
         if (s != m_streams.end())

@@ -77,7 +77,9 @@ private:
     // The port of one of our sessions asks to hold (its buffer is full) or to go on.
     static int OnRender(int reserved, RenderMsg* msg, void* user);
     void HandleSdk(int cmd, int kind, int result, int sequence, int session, const Pavo::PavoCBMessage* msg);
-    void StreamState(int result, int cmd, int playbackId, int session);
+    // Reports to every listener of flag 1 and to the stream's owner (found by
+    // playback id unless given, as for a stream already forgotten).
+    void StreamState(int result, int cmd, int playbackId, int session, IPlaybackListener* owner = nullptr);
     void DataOver(int session);
     // Calls fn for each listener.
     void Deliver(const std::function<void(IPlaybackListener*)>& fn);

@@ -12,7 +12,8 @@ class IPlaybackListener {
 public:
     virtual ~IPlaybackListener() = default;
     // nCmd: the start answer (result 0 or the failure), first data received
-    // (VIDEO_RECEIVE_FIRST_DATA), the seek answer, service unavailable (SS_EXPCTION).
+    // (VIDEO_RECEIVE_FIRST_DATA), the seek answer, service unavailable (SS_EXPCTION),
+    // the stream's connection lost (VIDEO_RTSP_DISCONNECT).
     virtual int OnStreamRunState(int nResult, int nCmd, uint32_t nPlaybackId, uint32_t nPlaySessionId,
                                  IPlaybackListener* listener) = 0;
     // The next file of a series plays under a new session.

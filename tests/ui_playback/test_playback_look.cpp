@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTranslator>
 #include <ctime>
 #include <algorithm>
@@ -31,6 +32,8 @@
 #include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/playbackdlg/QDownloadByDlg.h"
+#include "ui/playbackdlg/QDownloadByTimeWnd.h"
 
 using namespace Wyn;
 
@@ -383,3 +386,69 @@ TEST_P(Look, LocalPlaybackWindowDrawsItsPicturesAndWholeTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Look, ::testing::Values("en", "zh"));
+
+namespace {
+
+// The module inside a host carrying the console's sheet, as the control holds it.
+class ConsoleSheet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
+        before = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")));
+        QFile qss(QStringLiteral("skin/theme/style.qss"));
+        ASSERT_TRUE(qss.open(QIODevice::ReadOnly | QIODevice::Text));
+        host.setStyleSheet(QString::fromUtf8(qss.readAll()));
+        host.setAttribute(Qt::WA_StyledBackground);
+        host.resize(kModuleArea);
+        module = new QTimePlayBackCtrl(&host);
+        module->InitCtrl();
+        module->resize(kModuleArea);
+        host.show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { QDir::setCurrent(before); }
+    QString before;
+    QWidget host;
+    QTimePlayBackCtrl* module = nullptr;
+};
+
+} // namespace
+
+// The download-by-time rows show their tick box on the dark ground, ticked or not,
+// as does "Save to AVI" beside them.
+TEST_F(ConsoleSheet, DownloadByTimeRowsShowTheirTickBox)
+{
+    module->ShowDownloadByDlg(0);
+    auto* dlg = module->findChild<QDownloadByDlg*>();
+    ASSERT_NE(dlg, nullptr);
+    dlg->findChild<QTabWidget*>()->setCurrentIndex(1);
+    QDownloadByTimeWnd* w = dlg->TimeWnd();
+    w->addBtn[0]->click();
+    w->tmChkBox[1]->setChecked(true);
+    QCoreApplication::processEvents();
+    const QImage image = dlg->grab().toImage();
+    const QString shot = ScreenFile(QStringLiteral("download_by_time_console.png"));
+    if (!shot.isEmpty())
+        image.save(shot);
+    // Pixels near a colour inside the box's indicator.
+    auto inBox = [&](QCheckBox* box, QColor colour) {
+        QStyleOptionButton opt;
+        opt.initFrom(box);
+        const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box);
+        const QRect at(box->mapTo(dlg, r.topLeft()), r.size());
+        int n = 0;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                         qAbs(c.blue() - colour.blue()) < 40;
+            }
+        return n;
+    };
+    const QColor edge(0x8a, 0x94, 0xa6), tick(0x3b, 0x82, 0xc4);
+    EXPECT_GT(inBox(w->tmChkBox[0], edge), 20) << "row 1 unticked";
+    EXPECT_GT(inBox(w->tmChkBox[1], tick), 20) << "row 2 ticked";
+    EXPECT_GT(inBox(dlg->findChild<QCheckBox*>(QStringLiteral("m_ckbtnAVI")), edge), 20);
+}

@@ -435,6 +435,128 @@ TEST_F(TimeModule, TagsOfASearchStayWithTheirChannelsWindow)
     EXPECT_TRUE(TagsOf(m, 2).first.empty());
 }
 
+namespace {
+
+std::shared_ptr<const QueryRecLockSet_t> Locks(std::vector<std::pair<int64_t, int64_t>> ranges, size_t lists,
+                                               const char* channel = "1000001$1$0$1")
+{
+    auto set = std::make_shared<QueryRecLockSet_t>();
+    for (size_t k = 0; k < lists; ++k) {
+        RecordLockList list;
+        qstrncpy(list.szChannelId, channel, sizeof list.szChannelId);
+        list.nResult = 0;
+        for (const auto& r : ranges) {
+            RecordLockInfo lock;
+            qstrncpy(lock.szChannelId, channel, sizeof lock.szChannelId);
+            const auto text = [](int64_t t) {
+                return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
+            };
+            qstrncpy(lock.szBeginTime, text(r.first).constData(), sizeof lock.szBeginTime);
+            qstrncpy(lock.szEndTime, text(r.second).constData(), sizeof lock.szEndTime);
+            list.locks.push_back(lock);
+        }
+        list.nCount = int32_t(list.locks.size());
+        set->lists.push_back(list);
+    }
+    return set;
+}
+
+} // namespace
+
+// Tag and lock results that come before the record result of their search
+// wait, also while a record result leaves one of their windows unanswered,
+// and are applied once every window has been answered.
+TEST_F(TimeModule, TagsAndLocksWaitForEveryWindowOfTheirSearch)
+{
+    Search(2);
+    m.OnQueryRecordTagNotify(Tags({{{1, At(9)}}, {{2, At(13)}}}));
+    m.OnQueryRecordLockNotify(Locks({{At(8, 30), At(9, 30)}}, 2));
+    // Only the first camera answered: window 1 still waits for its list.
+    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))})}));
+    EXPECT_TRUE(TagsOf(m, 0).first.empty());
+    EXPECT_TRUE(m.WndLocks(0).empty());
+    m.OnQueryInfoNotify(
+        Set({List("1000001$1$0$1", {Item(6, At(8), At(10))}), List("1000004$1$0$1", {Item(6, At(12), At(14))})}));
+    EXPECT_EQ(std::vector<int>{1}, TagsOf(m, 0).second);
+    EXPECT_EQ(std::vector<int>{2}, TagsOf(m, 1).second);
+    EXPECT_EQ(1u, m.WndLocks(0).size());
+    EXPECT_TRUE(m.WndLocks(1).empty()); // 08:30-09:30 has no record in window 1
+
+    // Extreme results: no list, more lists than windows, a tag at the end
+    // of time and a channel of 255 bytes of Chinese.
+    std::string longName;
+    while (longName.size() + 3 <= 255)
+        longName += "\xe5\xbd\x95"; // 录
+    m.OnQueryRecordTagNotify(std::make_shared<QueryRecTagSet_t>());
+    m.OnQueryRecordLockNotify(std::make_shared<QueryRecLockSet_t>());
+    std::vector<std::vector<std::pair<int, int64_t>>> many(1000, {{7, At(9)}, {8, INT64_MAX}});
+    m.OnQueryRecordTagNotify(Tags(many, longName.c_str()));
+    m.OnQueryRecordLockNotify(Locks({{At(8), INT64_MAX}, {0, 0}}, 1000, longName.c_str()));
+    // Those lists name windows of no search: the result waits and changes nothing.
+    EXPECT_EQ(std::vector<int>{1}, TagsOf(m, 0).first);
+    EXPECT_TRUE(TagsOf(m, 2).first.empty());
+    EXPECT_EQ(1u, m.WndLocks(0).size());
+    // A later result of the search is applied all the same.
+    m.OnQueryRecordTagNotify(Tags({{{7, At(9)}, {8, INT64_MAX}}, {}}, longName.c_str()));
+    EXPECT_EQ(std::vector<int>{7}, TagsOf(m, 0).first);
+    EXPECT_TRUE(TagsOf(m, 1).first.empty());
+}
+
+// The window's provider comes from the provider text of the channel's device:
+// provider 2 recordings are not offered reverse play.
+namespace {
+class ProviderDevices : public DeviceInfoFake {
+public:
+    int GetChnlDeviceInfo(const char*, DeviceInfo* device) override
+    {
+        device->strManufacturer = manufacturer;
+        device->strReserved2 = reserved2;
+        return 0;
+    }
+    bool IsRight(const char*, int, int) override { return true; }
+    std::string manufacturer, reserved2;
+};
+} // namespace
+
+TEST(TimeModuleProvider, ReversePlayFollowsTheDevicesProvider)
+{
+    std::string chinese;
+    while (chinese.size() + 3 <= 255)
+        chinese += "\xe5\x8e\x82"; // 厂
+    const struct {
+        std::string manufacturer, reserved2;
+        int provider;
+        bool reverse;
+    } cases[] = {
+        {"2", "1", 2, false},
+        {"1", "2", 1, true},
+        {"0", "2", 0, true},
+        {"", "2", 0, true},
+        {chinese, "2", 0, true},
+        {"99999999999999999999", "2", 0, true},
+    };
+    for (const auto& k : cases) {
+        ProviderDevices devices;
+        devices.manufacturer = k.manufacturer;
+        devices.reserved2 = k.reserved2;
+        QTimePlayBackCtrl m;
+        TimePlaybackComponents c;
+        c.deviceInfo = &devices;
+        m.SetComponents(c);
+        m.InitCtrl();
+        m.QueryPanel()->SetQueryStartWnd(0);
+        m.QueryPanel()->ReadQueryTime();
+        m.OnSearchBtnClicked(1);
+        m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))})}));
+        m.Grid()->SetFocusWnd(0);
+        BaseWndInfo info;
+        ASSERT_EQ(0, m.GetWndInfo(0, &info));
+        EXPECT_EQ(k.provider, info.nProvider) << k.manufacturer;
+        EXPECT_TRUE(m.CtrlBar()->GetUi()->playButton->isEnabled()) << k.manufacturer;
+        EXPECT_EQ(k.reverse, m.CtrlBar()->GetUi()->backButton->isEnabled()) << k.manufacturer;
+    }
+}
+
 // A tag added under its request's sequence takes the server's id on the answer.
 TEST_F(TimeModule, AnAddedTagsMarkTakesTheServersId)
 {

@@ -578,6 +578,29 @@ TEST_F(TimePlaybackPage, DeviceRecordWindowsStopWhenTheirDeviceGoesOffline)
     EXPECT_GT(Near(img, left2, kLime, 90), 50);
 }
 
+// The media server dies under a playing window: the window stops at once, says the
+// stream was lost and opens it again by itself; it plays again once the server is back.
+TEST_F(TimePlaybackPage, ALostStreamIsToldAndOpenedAgain)
+{
+    SearchAndPlayNoon();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(0u, Sim().command("media kill").rfind("ok media kill", 0));
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: video disconnected"), 15000));
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0: the stream of 1000004$1$0$1 was lost, reconnecting"), 1000));
+    // Stopped: the last picture does not stay.
+    EXPECT_FALSE(ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) == 0; }, 5000,
+                           QStringLiteral("playback_lost.png"))
+                     .isNull());
+    // The first attempt restarts the media side: the picture comes back.
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0: reconnect attempt 1 of 1000004$1$0$1"), 10000));
+    QImage img = ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) > 50; }, 40000,
+                           QStringLiteral("playback_lost_again.png"));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GT(Near(img, left, kLime, 90), 50);
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 plays again after 1 attempts"), 10000));
+}
+
 TEST_F(TimePlaybackPage, ARemovedChannelStopsItsWindow)
 {
     SearchAndPlayNoon();

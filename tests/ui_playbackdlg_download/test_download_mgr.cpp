@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
@@ -926,4 +928,61 @@ TEST_F(ByTimeRows, TheDialogRelaysReportsAndSavesItsRowsOnClosing)
     EXPECT_EQ(At(8, 10), Begin(0));
     EXPECT_EQ(At(10), Begin(1));
     EXPECT_EQ(id, w->Row(0).nDownloadId);
+}
+
+namespace {
+
+// Clicks into an edit at the first character of text within what it shows, as the operator does.
+void ClickAt(QDateTimeEdit* edit, const QString& shownBefore)
+{
+    QLineEdit* line = edit->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    const int x = line->contentsRect().left() + 5 + line->fontMetrics().horizontalAdvance(shownBefore);
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// Download with no row ticked, or only rows outside the searched period, says
+// why nothing starts; times typed into the rows within the period are fetched.
+TEST_F(ByTimeRows, DownloadRefusesWithoutATickedRowAndTakesTypedTimes)
+{
+    owner.dlg->show();
+    owner.dlg->tabWidget->setCurrentIndex(1);
+    QApplication::setActiveWindow(owner.dlg);
+    SetRow(0, At(8), At(9), false);
+    {
+        kittest::MessageBoxAnswerer boxes({"ok", "ok"});
+        w->downloadBtn->click();
+        // A ticked row of another day than the searched one has no record of it.
+        SetRow(0, At(8) + 2 * 86400, At(9) + 2 * 86400, true);
+        w->downloadBtn->click();
+        EXPECT_EQ(QStringList({"Please select a file!", "No record at this time"}), boxes.Texts());
+    }
+    EXPECT_TRUE(download.paths.empty());
+
+    // 10:20:30 to 11:45:00 typed over the row's times, hour, minute and second each.
+    SetRow(0, At(0), At(23, 59, 59), false);
+    const struct {
+        QDateTimeEdit* edit;
+        const char* before;
+        const char* typed;
+    } typing[] = {
+        {w->startDateTime[0], "2024-01-05 ", "10"}, {w->startDateTime[0], "2024-01-05 10:", "20"},
+        {w->startDateTime[0], "2024-01-05 10:20:", "30"}, {w->endDateTime[0], "2024-01-05 ", "11"},
+        {w->endDateTime[0], "2024-01-05 11:", "45"},      {w->endDateTime[0], "2024-01-05 11:45:", "00"},
+    };
+    for (const auto& t : typing) {
+        t.edit->setFocus();
+        ClickAt(t.edit, QLatin1String(t.before));
+        QTest::keyClicks(t.edit, QLatin1String(t.typed));
+    }
+    EXPECT_EQ(At(10, 20, 30), Begin(0));
+    EXPECT_EQ(At(11, 45), w->endDateTime[0]->dateTime().toSecsSinceEpoch());
+    QTest::mouseClick(w->tmChkBox[0], Qt::LeftButton, {}, QPoint(6, w->tmChkBox[0]->height() / 2));
+    ASSERT_TRUE(w->tmChkBox[0]->isChecked());
+    w->downloadBtn->click();
+    ASSERT_EQ(1u, download.paths.size());
+    EXPECT_NE(std::string::npos, download.paths[0].find("_20240105102030_20240105114500_.")) << download.paths[0];
 }

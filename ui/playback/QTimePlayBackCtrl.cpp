@@ -6,6 +6,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <pugixml.hpp>
@@ -135,6 +136,12 @@ void QTimePlayBackCtrl::InitChildren()
     m_pLockTimer = new QTimer(this);
     m_pLockTimer->setInterval(1000);
     connect(m_pLockTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::OnLockRecTimeOut);
+    auto steady = std::make_shared<QElapsedTimer>();
+    steady->start();
+    m_reconnectClock = [steady] { return steady->elapsed(); };
+    m_pReconnectTimer = new QTimer(this);
+    m_pReconnectTimer->setInterval(250);
+    connect(m_pReconnectTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::RunDueReconnects);
     // The dialogs exist from the start, so events before InitCtrl find them.
     m_pFilterWnd = new QRecFilterWnd(this);
     m_pFilterWnd->hide();

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRect>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "components/Playback/IPlaybackComponent.h"
 #include "hub/IModuleComponent.h"
 #include "ui/VideoWnd/ITimePlayBackWndOwner.h"
+#include "ui/VideoWnd/LiveReconnect.h"
 #include "qbx/DMutex.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/playback/ITimePlayback.h"
@@ -174,6 +176,10 @@ public:
     void SnapFocusWnd() override;
     // The grid's start of window w, refused with "No right to playback" without the right.
     int StartPlay(int w, int64_t begin, int64_t end, bool reverse);
+    int OpenWndStream(int w, int64_t begin, int64_t end, bool reverse);
+    // The stream of window w was lost: stopped, told, and opened again later.
+    void HandleStreamLost(int w);
+    void StopReconnect(int w);
     int64_t GetWndPlayTime(const BaseWndInfo& info);
     void ShowPlaybackError(int w, int code);
     void ShowQueryError(const QString& channelId, int code);
@@ -230,6 +236,13 @@ public:
     // Grid into full screen with the bar and the rows floating at the bottom
     // edge, or back into the module.
     void ToggleFullScreen();
+    // A window whose stream was lost opens it again by itself from where it
+    // was, on LiveReconnect's waits, until it plays or the operator stops it.
+    bool IsReconnecting(int w) const { return m_reconnect.Has(w); }
+    int ReconnectAttempts(int w) const { return m_reconnect.Attempts(w); }
+    // Milliseconds of the clock the waits are counted on.
+    void SetReconnectClock(std::function<qint64()> clock);
+    void RunDueReconnects();
 
 signals:
     void sgnQueryInfoNotify();
@@ -364,6 +377,7 @@ private:
     void ApplyLockQueryResult(const QueryRecLockSet_t& result, int w0);
     // Tag and lock results that came before the record result, applied after it.
     void ApplyPendingQueryResults();
+    bool ResultWndsAnswered(size_t lists) const;
     // The download dialog takes window w's record.
     void SetDownloadWndInfo(int w);
     // The tag entries of window w sent under a request's sequence take the server's id.
@@ -407,6 +421,15 @@ private:
     QTimer* m_pPlayTimer = nullptr;
     QTimer* m_pLockTimer = nullptr;
     int m_nPlayTimerId = 0;
+    // Where each reconnecting window plays from again.
+    struct LostPlay {
+        int64_t begin = 0, end = 0;
+        bool reverse = false;
+    };
+    LiveReconnect m_reconnect;
+    std::map<int, LostPlay> m_lostPlays;
+    QTimer* m_pReconnectTimer = nullptr;
+    std::function<qint64()> m_reconnectClock;
 
     bool m_bMultiPlay = false;
     int64_t m_nSyncClock = 0;

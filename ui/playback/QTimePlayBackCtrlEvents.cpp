@@ -36,8 +36,10 @@ int QTimePlayBackCtrl::UnInitModule()
 {
     if (m_c.download)
         m_c.download->StopAllDownloads();
-    for (int i = 0; i < kWnds; ++i)
+    for (int i = 0; i < kWnds; ++i) {
+        StopReconnect(i);
         m_pGrid->ResetWndInfo(i);
+    }
     StopPlayTimer();
     m_pendingResults.clear();
     m_pendingTags.clear();
@@ -86,6 +88,7 @@ int QTimePlayBackCtrl::OnCmsDisconnected()
 void QTimePlayBackCtrl::CloseAllWndsForUnInit()
 {
     for (int i = 0; i < kWnds; ++i) {
+        StopReconnect(i);
         m_pGrid->StopSinglePlay(i);
         ResetBar(i);
     }
@@ -121,6 +124,7 @@ void QTimePlayBackCtrl::CloseWndsWithoutRight()
             m_c.deviceInfo->IsRight(info.strChannelId.toUtf8().constData(), Zqo::RIGHT_PLAYBACK, Zqo::UNIT_ENCODER))
             continue;
         m_pPlayBackCtrlBar->UpdateByWndInfo(nullptr, false);
+        StopReconnect(i);
         m_pGrid->StopSinglePlay(i, true);
         ResetBar(i);
     }
@@ -170,6 +174,7 @@ int QTimePlayBackCtrl::HandleDeviceRemoved(const QString& id)
         if (info.strChannelId.isEmpty() || (channelMode ? info.strChannelId != id : DeviceOf(info.strChannelId) != id))
             continue;
         const QString channel = info.strChannelId;
+        StopReconnect(w);
         if (info.nPlayState != PLAY_IDLE)
             m_pGrid->StopSinglePlay(w);
         m_pGrid->ResetWnd(w, true);
@@ -236,7 +241,8 @@ int QTimePlayBackCtrl::OnDevStatusChange(const char* id, int nodeType, int)
             DeviceOf(info.strChannelId) != device)
             continue;
         matched = true;
-        if (info.nPlayState != PLAY_IDLE) {
+        if (info.nPlayState != PLAY_IDLE || m_reconnect.Has(w)) {
+            StopReconnect(w);
             m_pGrid->StopSinglePlay(w);
             m_pGrid->ResetWnd(w, false);
             m_pGrid->SetWndText(w, tr("Device is offline"));

@@ -350,15 +350,9 @@ void QTimePlayBackCtrl::OnQueryRecordTagNotify(QueryRecTagSetPtr set)
 {
     if (!set)
         return;
-    const int w0 = m_pQueryPanel->GetQueryStartWnd();
-    if (w0 < 0 || w0 >= kWnds)
-        return;
-    for (size_t m = 0; m < set->lists.size(); ++m)
-        if (!Wnd(ResultWnd(w0, int(m))).bAnswered) {
-            m_pendingTags.push_back(set);
-            return;
-        }
-    ApplyTagQueryResult(*set, w0);
+    // Waits for the record result of its search; applied once complete.
+    m_pendingTags.push_back(set);
+    ApplyPendingQueryResults();
 }
 
 void QTimePlayBackCtrl::ApplyTagQueryResult(const QueryRecTagSet_t& result, int w0)
@@ -411,15 +405,9 @@ void QTimePlayBackCtrl::OnQueryRecordLockNotify(QueryRecLockSetPtr set)
 {
     if (!set)
         return;
-    const int w0 = m_pQueryPanel->GetQueryStartWnd();
-    if (w0 < 0 || w0 >= kWnds)
-        return;
-    for (size_t m = 0; m < set->lists.size(); ++m)
-        if (!Wnd(ResultWnd(w0, int(m))).bAnswered) {
-            m_pendingLocks.push_back(set);
-            return;
-        }
-    ApplyLockQueryResult(*set, w0);
+    // Waits for the record result of its search; applied once complete.
+    m_pendingLocks.push_back(set);
+    ApplyPendingQueryResults();
 }
 
 void QTimePlayBackCtrl::ApplyLockQueryResult(const QueryRecLockSet_t& result, int w0)

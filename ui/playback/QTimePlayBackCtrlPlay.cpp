@@ -38,6 +38,13 @@ int QTimePlayBackCtrl::SpeedFromSliderPos(int pos)
 
 int QTimePlayBackCtrl::StartPlay(int w, int64_t begin, int64_t end, bool reverse)
 {
+    // The operator's own play takes over from a reconnecting window.
+    StopReconnect(w);
+    return OpenWndStream(w, begin, end, reverse);
+}
+
+int QTimePlayBackCtrl::OpenWndStream(int w, int64_t begin, int64_t end, bool reverse)
+{
     // A stream starts only for a channel the operator may play back.
     const QByteArray channel = Wnd(w).strChannelId.toUtf8();
     if (m_c.deviceInfo && !channel.isEmpty() &&
@@ -47,6 +54,84 @@ int QTimePlayBackCtrl::StartPlay(int w, int64_t begin, int64_t end, bool reverse
         return -1;
     }
     return m_pGrid->StartSinglePlay(w, begin, end, reverse ? 1 : 0);
+}
+
+void QTimePlayBackCtrl::SetReconnectClock(std::function<qint64()> clock)
+{
+    if (clock)
+        m_reconnectClock = std::move(clock);
+}
+
+void QTimePlayBackCtrl::StopReconnect(int w)
+{
+    m_reconnect.Stop(w);
+    m_lostPlays.erase(w);
+    if (m_reconnect.Empty())
+        m_pReconnectTimer->stop();
+}
+
+void QTimePlayBackCtrl::HandleStreamLost(int w)
+{
+    const BaseWndInfo info = Wnd(w);
+    if (info.nPlayState == PLAY_IDLE && !m_reconnect.Has(w))
+        return;
+    // A stream lost again before it played keeps the back-off reached.
+    LiveReconnect::Entry retry;
+    const bool again = m_reconnect.Take(w, &retry);
+    LostPlay lost;
+    if (again && m_lostPlays.count(w)) {
+        lost = m_lostPlays[w];
+    } else {
+        int64_t t = info.nPlayState != PLAY_IDLE ? GetWndPlayTime(info) : 0;
+        if (t <= 0)
+            t = info.nLastPlayTime > 0 ? info.nLastPlayTime : info.nStreamStart;
+        t = qBound<int64_t>(info.nFirstBegin, t, qMax(info.nFirstBegin, info.nLastEnd));
+        lost.reverse = info.bReverse;
+        lost.begin = lost.reverse ? qMax(info.nFirstBegin, t - kDay) : t;
+        lost.end = lost.reverse ? t : info.nLastEnd;
+    }
+    m_lostPlays[w] = lost;
+    if (info.nPlayState != PLAY_IDLE)
+        m_pGrid->StopSinglePlay(w);
+    m_reconnect.Attempted(w, again ? retry.attempts : 0, m_reconnectClock());
+    m_pGrid->SetWndText(w, tr("video disconnected, reconnecting..."));
+    QBX_INFO(kLog, "window %d: the stream of %s was lost, reconnecting", w, info.strChannelId.toUtf8().constData());
+    if (!again)
+        ShowNotifyDlg(tr("video disconnected"));
+    if (!m_pReconnectTimer->isActive())
+        m_pReconnectTimer->start();
+    CheckPlayingState();
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::RunDueReconnects()
+{
+    const qint64 now = m_reconnectClock();
+    for (int w : m_reconnect.Due(now)) {
+        const BaseWndInfo info = Wnd(w);
+        const auto lost = m_lostPlays.find(w);
+        if (lost == m_lostPlays.end() || !info.bOpened || info.mapRecordFiles.empty() || !m_c.playback || !m_c.render) {
+            StopReconnect(w);
+            continue;
+        }
+        const QByteArray channel = info.strChannelId.toUtf8();
+        if (m_c.deviceInfo && !channel.isEmpty() &&
+            !m_c.deviceInfo->IsRight(channel.constData(), Zqo::RIGHT_PLAYBACK, Zqo::UNIT_ENCODER)) {
+            // The right went while the window waited: it stays closed.
+            StopReconnect(w);
+            OpenWndStream(w, lost->second.begin, lost->second.end, lost->second.reverse);
+            continue;
+        }
+        const int attempts = m_reconnect.Attempts(w) + 1;
+        QBX_INFO(kLog, "window %d: reconnect attempt %d of %s", w, attempts, channel.constData());
+        const int rc = OpenWndStream(w, lost->second.begin, lost->second.end, lost->second.reverse);
+        m_reconnect.Attempted(w, attempts, now);
+        if (rc != 0)
+            m_pGrid->SetWndText(w, tr("video disconnected, reconnecting..."));
+    }
+    if (m_reconnect.Empty())
+        m_pReconnectTimer->stop();
+    UpdateCtrlBar();
 }
 
 void QTimePlayBackCtrl::OnPlayBtnClicked()
@@ -76,12 +161,14 @@ void QTimePlayBackCtrl::OnStopBtnClicked()
 {
     if (m_bMultiPlay) {
         for (int i = 0; i < kWnds; ++i) {
+            StopReconnect(i);
             m_pGrid->AudioSwitch(i, false);
             m_pGrid->StopSinglePlay(i);
             ResetBar(i);
         }
     } else {
         const int w = FocusWnd();
+        StopReconnect(w);
         m_pGrid->StopSinglePlay(w);
         ResetBar(w);
     }
@@ -301,11 +388,20 @@ void QTimePlayBackCtrl::OnStreamRunState(int result, int cmd, uint32_t playbackI
     for (int i = 0; i < kWnds && w < 0; ++i)
         if (Wnd(i).nSessionId == int(playbackId))
             w = i;
+    if (cmd == Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT) {
+        if (w >= 0)
+            HandleStreamLost(w);
+        return;
+    }
     if (w >= 0)
         m_pGrid->SetWndText(w, QString());
     if (cmd == Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA) {
-        if (w >= 0)
+        if (w >= 0) {
+            if (m_reconnect.Has(w))
+                QBX_INFO(kLog, "window %d plays again after %d attempts", w, m_reconnect.Attempts(w));
+            StopReconnect(w);
             ApplyFirstDataState(w);
+        }
         return;
     }
     if (cmd == kPlaybackCmdServiceUnavailable)
@@ -321,9 +417,17 @@ void QTimePlayBackCtrl::OnStreamRunState(int result, int cmd, uint32_t playbackI
         return;
     info.bStreamRunning = true;
     if (result != 0) {
+        // A failed attempt of a reconnecting window waits for the next one.
+        LiveReconnect::Entry retry;
+        const bool reconnecting = m_reconnect.Take(w, &retry);
         m_pGrid->StopSinglePlay(w);
         CheckPlayingState();
         UpdateCtrlBar();
+        if (reconnecting) {
+            m_reconnect.Put(w, retry);
+            m_pGrid->SetWndText(w, tr("video disconnected, reconnecting..."));
+            return;
+        }
         ShowPlaybackError(w, result);
         return;
     }
@@ -518,6 +622,7 @@ void QTimePlayBackCtrl::StopWnd(int w)
 {
     if (w < 0 || w >= kWnds)
         return;
+    StopReconnect(w);
     m_pGrid->StopSinglePlay(w);
     ResetBar(w);
     ResetCutPos();
@@ -548,7 +653,7 @@ void QTimePlayBackCtrl::SnapFocusWnd()
 void QTimePlayBackCtrl::StopAllWnds()
 {
     for (int i = 0; i < kWnds; ++i)
-        if (Wnd(i).nPlayState != PLAY_IDLE)
+        if (Wnd(i).nPlayState != PLAY_IDLE || m_reconnect.Has(i))
             StopWnd(i);
     CheckPlayingState();
 }

@@ -124,6 +124,7 @@ void QTimePlayBackCtrl::OnQueryInfoNotify(QueryRecFileSetPtr set)
 
 void QTimePlayBackCtrl::ClearWindowForResult(int w)
 {
+    StopReconnect(w);
     BaseWndInfo info = Wnd(w);
     if (!info.bOpened)
         return;
@@ -146,7 +147,7 @@ void QTimePlayBackCtrl::FillWindow(int w, const RecordFileList& list, const Quer
     if (m_c.deviceInfo) {
         DeviceInfo device;
         if (m_c.deviceInfo->GetChnlDeviceInfo(list.szChannelId, &device) == 0)
-            info.nProvider = QString::fromStdString(device.strReserved2).toInt();
+            info.nProvider = QString::fromStdString(device.strManufacturer).toInt();
     }
     info.bOpened = true;
     info.nRecordCount = list.nCount;
@@ -265,18 +266,45 @@ void QTimePlayBackCtrl::SetDownloadWndInfo(int w)
     m_pDownloadDlg->SetWndInfo(&info);
 }
 
+// Gives back the newest result whose windows have all been answered and
+// takes it out of the list with every older one (those it supersedes);
+// newer ones keep waiting.
+template <class Ptr, class Ready>
+static Ptr TakeNewestComplete(std::deque<Ptr>& pending, Ready ready)
+{
+    for (size_t k = pending.size(); k-- > 0;) {
+        if (pending[k] && !ready(pending[k]->lists.size()))
+            continue;
+        Ptr newest = pending[k];
+        pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(k + 1));
+        return newest;
+    }
+    return Ptr();
+}
+
+bool QTimePlayBackCtrl::ResultWndsAnswered(size_t lists) const
+{
+    const int w0 = m_pQueryPanel->GetQueryStartWnd();
+    if (w0 < 0 || w0 >= kWnds)
+        return false;
+    // Lists past the last window wrap onto windows already looked at.
+    const size_t n = qMin<size_t>(lists, size_t(kWnds));
+    for (size_t m = 0; m < n; ++m)
+        if (!Wnd((w0 + int(m)) % kWnds).bAnswered)
+            return false;
+    return true;
+}
+
 void QTimePlayBackCtrl::ApplyPendingQueryResults()
 {
-    while (!m_pendingTags.empty()) {
-        QueryRecTagSetPtr tags = m_pendingTags.front();
-        m_pendingTags.pop_front();
-        OnQueryRecordTagNotify(tags);
-    }
-    while (!m_pendingLocks.empty()) {
-        QueryRecLockSetPtr locks = m_pendingLocks.front();
-        m_pendingLocks.pop_front();
-        OnQueryRecordLockNotify(locks);
-    }
+    const int w0 = m_pQueryPanel->GetQueryStartWnd();
+    if (w0 < 0 || w0 >= kWnds)
+        return;
+    auto ready = [this](size_t lists) { return ResultWndsAnswered(lists); };
+    if (QueryRecTagSetPtr tags = TakeNewestComplete(m_pendingTags, ready))
+        ApplyTagQueryResult(*tags, w0);
+    if (QueryRecLockSetPtr locks = TakeNewestComplete(m_pendingLocks, ready))
+        ApplyLockQueryResult(*locks, w0);
 }
 
 void QTimePlayBackCtrl::ShowQueryError(const QString& channelId, int code)
@@ -314,6 +342,7 @@ void QTimePlayBackCtrl::OnClearPlayBackInfo(int w)
 {
     if (w < 0 || w >= kWnds)
         return;
+    StopReconnect(w);
     m_pGrid->SetWndText(w, QString());
     m_pGrid->ResetWnd(w, true);
     BaseWndInfo info = Wnd(w);

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
 
@@ -52,8 +54,11 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* parent) : QWidget(parent)
         endDateTime[i] = new QDateTimeEdit(this);
         endDateTime[i]->setObjectName(QString("endDateTime%1").arg(i + 1));
         endDateTime[i]->setGeometry(282, y, 161, 22);
-        for (QDateTimeEdit* e : {startDateTime[i], endDateTime[i]})
+        for (QDateTimeEdit* e : {startDateTime[i], endDateTime[i]}) {
             e->setDisplayFormat(Tr(kTimeFormat));
+            if (QLineEdit* text = e->findChild<QLineEdit*>())
+                text->installEventFilter(this);
+        }
         startDateTime[i]->setDateTime(today0.toDateTime());
         endDateTime[i]->setDateTime(today1.toDateTime());
         if (i > 0) {
@@ -427,8 +432,23 @@ void QDownloadByTimeWnd::OnEndTimeChanged(const QDateTime&)
     }
 }
 
-void QDownloadByTimeWnd::ClampRowTimes()
+bool QDownloadByTimeWnd::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (int i = 0; i < ROW_COUNT; ++i)
+            for (QDateTimeEdit* e : {startDateTime[i], endDateTime[i]})
+                if (watched->parent() == e) {
+                    // After the edit has placed its cursor at the click.
+                    QMetaObject::invokeMethod(
+                        e, [e] { e->setSelectedSection(e->currentSection()); }, Qt::QueuedConnection);
+                    return false;
+                }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool QDownloadByTimeWnd::ClampRowTimes()
+{
+    bool outside = false;
     for (int r = 0; r < ROW_COUNT; ++r) {
         if (!RowTicked(r))
             continue;
@@ -437,9 +457,12 @@ void QDownloadByTimeWnd::ClampRowTimes()
             startDateTime[r]->setDateTime(QNoDstDateTime::fromTime_t(uint(m_nLower)).toDateTime());
         if (e > m_nUpper && b < m_nUpper)
             endDateTime[r]->setDateTime(QNoDstDateTime::fromTime_t(uint(m_nUpper)).toDateTime());
-        if ((b < m_nLower && e < m_nLower) || (b > m_nUpper && e > m_nUpper))
+        if ((b < m_nLower && e < m_nLower) || (b > m_nUpper && e > m_nUpper)) {
             tmChkBox[r]->setChecked(false);
+            outside = true;
+        }
     }
+    return outside;
 }
 
 int QDownloadByTimeWnd::EstimateDownloadSize(const std::string& channelId, int64_t b, int64_t e, uint64_t* size) const
@@ -495,7 +518,16 @@ void QDownloadByTimeWnd::OnBtnDownload()
     IDownloadOwner* owner = Owner();
     if (!owner || !m_pDownload || !m_pWndInfo || !m_pDeviceInfo)
         return;
-    ClampRowTimes();
+    bool anyTicked = false;
+    for (int i = 0; i < ROW_COUNT; ++i)
+        anyTicked = anyTicked || RowTicked(i);
+    if (!anyTicked) {
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QDownloadByTimeWnd", "Please select a file!"),
+                                QCommon::MsgOk);
+        return;
+    }
+    // A row wholly outside the searched period has no record of it.
+    const bool outside = ClampRowTimes();
     const std::string channelId = m_pWndInfo->strChannelId.toStdString();
     const QNoDstDateTime now = QNoDstDateTime::currentDateTime();
     uint64_t totalKB = 0;
@@ -522,7 +554,7 @@ void QDownloadByTimeWnd::OnBtnDownload()
                                 QCommon::MsgOk);
         return;
     }
-    bool wrongTime = false, anyNoRecord = false, noRight = false;
+    bool wrongTime = false, anyNoRecord = outside, noRight = false;
     {
         qbx::DMutexGuard lock(m_pDownload->GetDownloadMapMutex());
         DownloadTaskTable& tasks = m_pDownload->GetDownloadingMap();

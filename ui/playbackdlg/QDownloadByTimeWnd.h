@@ -84,6 +84,10 @@ public slots:
     void OnDiskSpaceChangedNotify(uint64_t nSpaceSize);
     void OnSaveTypeToAVIBtnClicked();
 
+protected:
+    // A click into a time edit selects the part clicked, so typed digits replace it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Keeps a copy of the window record unless it holds the same record query.
     void SaveWndInfo(const BaseWndInfo* info);
@@ -92,7 +96,8 @@ private:
     void SetRowVisible(int row, bool visible, bool resetTimes);
     void ResetRows();
     void RestoreRows();
-    void ClampRowTimes();
+    // Whether a ticked row lay wholly outside the bounds (and lost its tick).
+    bool ClampRowTimes();
     int WriteOprLog(const std::string& channelId, const QString& text);
     QNoDstDateTime DayAt(const QTime& time) const;
     QNoDstDateTime EditTime(QDateTimeEdit* edit) const;

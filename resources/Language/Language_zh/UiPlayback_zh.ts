@@ -158,6 +158,14 @@
 <context>
     <name>Wyn::QTimePlayBackCtrl</name>
     <message>
+        <source>video disconnected, reconnecting...</source>
+        <translation>视频已断开，正在重连...</translation>
+    </message>
+    <message>
+        <source>video disconnected</source>
+        <translation>视频已断开</translation>
+    </message>
+    <message>
         <source>Window%1</source>
         <translation>窗口%1</translation>
     </message>
