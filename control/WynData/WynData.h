@@ -88,7 +88,7 @@ public:
     int RealPlayPopupCount() const { return m_realPlays.size(); }
     int PlaybackPopupCount() const { return m_playbacks.size(); }
 
-    // Place of the n-th pop-up (from 1) of rect's size on the area avail.
+    // Place of the n-th pop-up (from 1) of rect's size on the area avail, wholly in it.
     static QPoint GetPopupPos(int n, const QRect& rect, const QRect& avail);
     QPoint GetPopupPos(int n, const QRect& rect) const;
     // Requests of a linked record (parts of InfoStr already checked).

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "hub/IModuleComponent.h"
 #include "hub/ModuleRegistry.h"
@@ -226,8 +227,13 @@ void WynData::CallTvWall(QString strChannelID)
 
 QPoint WynData::GetPopupPos(int n, const QRect& rect) const
 {
+    // The screen that shows the map, else the primary one.
     QRect avail(QPoint(0, 0), QPoint(-1, -1));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    auto* map = qobject_cast<QWidget*>(Module(MOD_MAP));
+    QScreen* screen = map && map->window()->windowHandle() ? map->window()->windowHandle()->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
         avail = screen->availableGeometry();
     return GetPopupPos(n, rect, avail);
 }
@@ -256,5 +262,8 @@ QPoint WynData::GetPopupPos(int n, const QRect& rect, const QRect& avail)
         y = B - (row + 1) * h + 20 * k;
         x += 10 * k;
     }
+    // Wholly in the area (its top left corner in it when it is larger).
+    x = qMax(L, qMin(x, R + 1 - w));
+    y = qMax(T, qMin(y, B + 1 - h));
     return QPoint(x, y);
 }

@@ -1142,12 +1142,17 @@ TEST(HubPopups, PlacementFollowsTheDesktopGrid)
     const QRect avail(QPoint(0, 0), QPoint(1919, 1039));
     const QRect popup(0, 0, 400, 300);
     const QPair<int, QPoint> cases[] = {
-        {1, QPoint(0, 739)}, {5, QPoint(1600, 739)}, {6, QPoint(0, 439)}, {16, QPoint(10, 759)}, {31, QPoint(10, -141)},
+        {1, QPoint(0, 739)},  {5, QPoint(1520, 739)}, {6, QPoint(0, 439)},
+        {16, QPoint(10, 740)}, {31, QPoint(10, 0)},     {100000, QPoint(1520, 359)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WynData::GetPopupPos(c.first, popup, avail), c.second) << c.first;
-    // A pop-up taller than the area never wraps (and never loops).
-    EXPECT_EQ(WynData::GetPopupPos(3, QRect(0, 0, 400, 2000), avail), QPoint(800, -961));
+    // A pop-up taller than the area never wraps (and never loops): its top left corner stays in the area.
+    EXPECT_EQ(WynData::GetPopupPos(3, QRect(0, 0, 400, 2000), avail), QPoint(800, 0));
+    // Every place lies wholly in the area, also on a second screen with a panel at its top.
+    const QRect second(QPoint(1920, 40), QPoint(3199, 1023));
+    for (int n : {1, 2, 7, 13, 30, 31, 999})
+        EXPECT_TRUE(second.contains(QRect(WynData::GetPopupPos(n, popup, second), popup.size()))) << n;
 }
 
 TEST_F(Hub, OpenVideoWindowsKeepsOnePopupPerChannel)
