@@ -653,3 +653,34 @@ TEST_F(Screens, AScreenClickNamesTheDecoderType)
 }
 
 } // namespace
+
+// A window's name goes into the task cut to 127 bytes on a character boundary:
+// the task the wall gets holds valid UTF-8, never half a Chinese character.
+TEST_F(Screens, WindowNamesAreCutOnCharacterBoundaries)
+{
+    const QString han(QChar(0x4E1C)); // three bytes in UTF-8
+    const struct {
+        QString title;
+        std::string want;
+    } cases[] = {
+        {han.repeated(42), std::string(han.repeated(42).toStdString())},                  // 126 bytes: whole
+        {QStringLiteral("a") + han.repeated(42), "a" + han.repeated(42).toStdString()},   // 127 bytes: whole
+        {han.repeated(43), han.repeated(42).toStdString()},                               // 129 bytes
+        {QStringLiteral("ab") + han.repeated(42), "ab" + han.repeated(41).toStdString()}, // 128 bytes
+        {han.repeated(85), han.repeated(42).toStdString()},                               // 255 bytes
+        {QString(), std::string()},
+    };
+    float x = 0, y = 0, w = 0, h = 0;
+    const int id = open->OpenChildWnd(false, &x, &y, &w, &h, false);
+    ASSERT_GE(id, 0);
+    for (const auto& c : cases) {
+        open->ChildWnd(id)->SetTitleText(c.title);
+        ASSERT_EQ(0, canvas.SaveTaskToComponent());
+        const auto& windows = task.wndScreens[1].windows;
+        ASSERT_EQ(1u, windows.count(id));
+        const std::string& name = windows.at(id).name;
+        EXPECT_EQ(c.want, name) << c.title.size();
+        EXPECT_LE(name.size(), 127u);
+        EXPECT_EQ(QString::fromStdString(name).toStdString(), name) << "valid UTF-8";
+    }
+}
