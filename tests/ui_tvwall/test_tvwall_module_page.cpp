@@ -167,3 +167,61 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
     EXPECT_FALSE(page.LocateButton(QStringLiteral("add task"), 20000).isNull()) << "the relative-time editor";
     shot = page.Shot(QStringLiteral("editor_plans_relative.png"));
 }
+
+namespace {
+
+// Pixels of r within 60 (sum over red, green, blue) of colour.
+int Near(const QImage& img, const QRect& r, QRgb colour)
+{
+    const QRect in = r.intersected(img.rect());
+    int n = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            n += std::abs(qRed(c) - qRed(colour)) + std::abs(qGreen(c) - qGreen(colour)) +
+                     std::abs(qBlue(c) - qBlue(colour)) <
+                 60;
+        }
+    return n;
+}
+
+} // namespace
+
+// The wall list marks the current wall in its tile's corner, and the task list
+// marks the task the platform reports running on the wall beside its picture.
+TEST(TvWallModulePage, TheThumbnailsShowTheSelectedAndOnlineMarks)
+{
+    testkit::PageDriver page;
+    ASSERT_TRUE(page.StartX());
+    ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
+    EXPECT_EQ("ok tvwall running", page.Sim().command("tvwall running 1 0 11 -"));
+    page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
+    ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_FALSE(page.LocateButton(QStringLiteral("savetask"), 30000).isNull()) << page.Output().toStdString();
+    const QRgb blue = qRgb(0x2f, 0x7d, 0xd1), green = qRgb(0x2f, 0xb3, 0x44);
+    const struct {
+        const char* list;
+        QRgb colour;
+        QRect mark; // of the tile, whose picture starts at its top left
+        const char* shot;
+    } cases[] = {
+        {"m_btnTVWallList", blue, QRect(0, 0, 24, 24), "thumbs_walls.png"},
+        {"m_btnTVTaskList", green, QRect(110, 70, 10, 15), "thumbs_tasks.png"},
+    };
+    for (const auto& c : cases) {
+        const QRect list = page.LocateButton(QString::fromLatin1(c.list), 10000);
+        ASSERT_FALSE(list.isNull()) << c.list;
+        ASSERT_TRUE(page.Click(list.center()));
+        const QRect tile = page.LocateButton(QStringLiteral("QScreenThumbnail/m_btnScreen"), 20000);
+        ASSERT_FALSE(tile.isNull()) << c.list << " shows no tiles";
+        // The band of the strip where the marks of its tiles lie, and the least a mark draws.
+        const QRect band(tile.left() - 600, tile.top() + c.mark.top(), tile.width() + 1200, c.mark.height());
+        const int least = c.mark.width() * c.mark.height() / 5;
+        const QImage shot = page.ShotUntil([&](const QImage& img) { return Near(img, band, c.colour) > least; }, 20000,
+                                           QString::fromLatin1(c.shot));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_GT(Near(shot, band, c.colour), least) << c.list << ": no mark drawn";
+        ASSERT_TRUE(page.Click(list.center()));
+        QThread::msleep(500);
+    }
+}
