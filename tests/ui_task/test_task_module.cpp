@@ -174,3 +174,32 @@ TEST_F(TaskModule, EditingARelativeProjectKeepsEveryStoredStep)
     EXPECT_EQ(1800, saved.front().runtime);
     EXPECT_EQ(90, std::next(saved.begin())->runtime);
 }
+
+// A stored relative-time project without steps: saving it gives the dialog's
+// refusal and leaves the stored project as it was.
+TEST_F(TaskModule, ARelativeProjectWithoutStepsStaysAsStored)
+{
+    std::list<Proj_ITask_Info> none;
+    ASSERT_EQ(0, c.AddTask("A", 1));
+    ASSERT_EQ(0, c.engine.AddProject("Empty", none, 1));
+    QTest::qWait(20);
+    QThumbProjCtrl* card = module.TaskList()->ProjCard("Empty");
+    ASSERT_NE(nullptr, card);
+    QTest::mouseDClick(card, Qt::LeftButton);
+    ASSERT_EQ(3, Shown());
+    QProjRelativeSetDlg* dlg = module.RelativeDlg();
+    EXPECT_EQ(0, dlg->Strip()->GetThumbCount());
+    {
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        dlg->findChild<QPushButton*>(QStringLiteral("m_btnSave"))->click();
+        EXPECT_EQ(QStringList{QStringLiteral("this proj has no task,please addin task item first.")}, answers.Texts());
+    }
+    EXPECT_EQ(3, Shown()) << "the dialog stays with its contents";
+    dlg->findChild<QPushButton*>(QStringLiteral("m_btnCancel"))->click();
+    EXPECT_EQ(0, Shown());
+    std::list<Proj_ITask_Info> saved;
+    int mode = -1;
+    ASSERT_EQ(0, c.engine.LoadProjToInfoList("Empty", saved, mode));
+    EXPECT_EQ(1, mode);
+    EXPECT_TRUE(saved.empty());
+}
