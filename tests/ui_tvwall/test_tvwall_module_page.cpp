@@ -296,6 +296,11 @@ TEST(TvWallModulePage, OpenAllAndCloseAllSwitchEveryScreenOfTheWall)
         EXPECT_EQ((std::vector<std::string>{"1000003/0/" + f, "1000003/1/" + f, "1000003/2/" + f, "1000003/3/" + f}),
                   got)
             << s.shot;
+        // The decoder keeps each output's new power state.
+        for (int tv = 0; tv < 4; ++tv)
+            EXPECT_EQ("ok tvwall screen-power 1000003 " + std::to_string(tv) + (f == "1" ? " on" : " off"),
+                      page.Sim().command("tvwall screen-power 1000003 " + std::to_string(tv)))
+                << s.shot;
         QThread::msleep(500);
         looks[i] = page.Shot(QString::fromLatin1(s.shot)).copy(canvas);
         ASSERT_FALSE(looks[i].isNull());
