@@ -111,6 +111,7 @@ const char* const kSimHelp =
     "  shares            count of video shares received, and the body of the last\n"
     "  tvwall tasks WALL | task WALL ID | project-file NAME   a wall's tasks; a task or project file (hex)\n"
     "  tvwall records | record N | clear-records   matrix controls the decoders received\n"
+    "  tvwall screen-power DEC OUTPUT   what a decoder output was last switched to (on, off)\n"
     "  tvwall play-ports count of playback ports told to decoders, and the last\n"
     "                    (DEVICE:PORT:SPEED)\n"
     "  tvwall last-lock  the params of the latest lock request (name:type:value)\n"

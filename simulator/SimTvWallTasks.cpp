@@ -29,6 +29,8 @@ namespace {
 const int kStatusTaskMissing = 531;
 const size_t kMaxRecords = 4096;
 const size_t kMaxTasksPerWall = 4096;
+// The matrix control that switches a decoder output on or off.
+const uint32_t kKindPower = 8;
 
 struct StoredTask {
     std::string name;
@@ -64,6 +66,8 @@ struct Store {
     // Decoders that answer their controls with a failing status (still busy with an earlier one).
     std::map<std::string, int> answers;
     std::map<std::pair<int, int>, std::string> bindings;
+    // The power of each decoder output last switched: true on.
+    std::map<std::pair<std::string, uint32_t>, bool> power;
     std::map<int, Lock> locks;
     std::map<int, Json::Value> running;
     // The params of the latest lock request, as received.
@@ -226,6 +230,8 @@ std::string MatrixControl(SimAnswers&, SimSessionState&, const CFLMessage& reque
             return SimAnswers::status(request, busy->second, "Handle To Matrix");
         if (st.records.size() < kMaxRecords)
             st.records.push_back(rec);
+        if (rec.kind == kKindPower && st.power.size() < kMaxRecords)
+            st.power[{rec.decoder, rec.tv}] = rec.tvType != 0;
     }
     QBX_INFO("tolva-sim", "matrix control kind %u to %s: tv %u screen %u window %u, %zu bytes", rec.kind,
              rec.decoder.c_str(), rec.tv, rec.screen, rec.window, rec.document.size());
@@ -424,6 +430,14 @@ std::string SimTvWallCommand(const std::vector<std::string>& a, const SimFunSend
                       double(r.values[1]), double(r.values[2]), double(r.values[3]), r.split, r.tvType);
         return std::string(head) + " doc=" + Hex(r.document);
     }
+    if (what == "screen-power" && a.size() == 4) {
+        // tvwall screen-power DEC OUTPUT: what the decoder's output was last switched to.
+        std::lock_guard<std::mutex> g(st.lock);
+        auto p = st.power.find({a[2], uint32_t(std::strtoul(a[3].c_str(), nullptr, 10))});
+        if (p == st.power.end())
+            return "error no power switch for " + a[2] + " " + a[3];
+        return "ok tvwall screen-power " + a[2] + " " + a[3] + (p->second ? " on" : " off");
+    }
     if (what == "clear-records") {
         std::lock_guard<std::mutex> g(st.lock);
         st.records.clear();
@@ -477,7 +491,7 @@ std::string SimTvWallCommand(const std::vector<std::string>& a, const SimFunSend
     }
     return "error usage: tvwall tasks WALL | task WALL ID | project-file NAME | last-lock | play-ports | records | "
            "record N | "
-           "clear-records | "
+           "clear-records | screen-power DEC OUTPUT | "
            "decoder DEV "
            "offline|online | decoder DEV answer STATUS | bind WALL SCREEN DEV | running WALL TYPE TASK PROJECT | "
            "notify org-change | notify "

@@ -2,15 +2,20 @@
 // geometry, and a disconnection and login completion that act once each.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <climits>
+#include <iterator>
 
 #include "TaskUiFixture.h"
 #include "ui/task/QProjAbsoluteSetDlg.h"
 #include "ui/task/QProjRelativeSetDlg.h"
 #include "ui/task/QTaskCtrl.h"
 #include "ui/task/QTaskCtrlManager.h"
+#include "ui/common/QThumbContainer.h"
 #include "ui/task/QTaskSetDlg.h"
+#include "ui/task/QThumbProjCtrl.h"
 
 using namespace Wyn;
 
@@ -98,4 +103,103 @@ TEST_F(TaskModule, DisconnectionAndLoginCompletionActOnce)
     save->setEnabled(false);
     EXPECT_EQ(0, module.OnLoginComplete());
     EXPECT_FALSE(save->isEnabled()) << "a second completion does nothing";
+}
+
+// Opening a stored relative-time project from its card and saving it without a
+// change stores every step as it was, run times of part of a minute, none and
+// past the card's range among them.
+TEST_F(TaskModule, EditingARelativeProjectKeepsEveryStoredStep)
+{
+    ASSERT_EQ(0, c.AddTask("A", 1));
+    ASSERT_EQ(0, c.AddTask("B", 4));
+    const int a = c.IdOf("A"), b = c.IdOf("B");
+    const struct {
+        int taskId;
+        int runtime; // seconds
+        const char* shown;
+    } steps[] = {
+        {a, 30, "1"},         {b, 90, "1"},    {a, 0, "1"}, {b, 59, "1"}, {a, 86400, "1440"}, {b, 86401 * 10, "1440"},
+        {a, INT_MAX, "1440"}, {b, -1, "1440"},
+    };
+    std::list<Proj_ITask_Info> stored;
+    for (const auto& s : steps) {
+        Proj_ITask_Info e;
+        e.taskId = s.taskId;
+        e.runtime = s.runtime;
+        stored.push_back(e);
+    }
+    ASSERT_EQ(0, c.engine.AddProject("Tour", stored, 1));
+    QTest::qWait(20);
+    QThumbProjCtrl* card = module.TaskList()->ProjCard("Tour");
+    ASSERT_NE(nullptr, card);
+    QTest::mouseDClick(card, Qt::LeftButton);
+    ASSERT_EQ(3, Shown());
+    QProjRelativeSetDlg* dlg = module.RelativeDlg();
+    ASSERT_EQ(int(std::size(steps)), dlg->Strip()->GetThumbCount());
+    for (int i = 0; i < int(std::size(steps)); ++i) {
+        auto* minutes = dlg->Strip()->GetThumb(i)->findChild<QLineEdit*>(QStringLiteral("m_lineEditSpinTime"));
+        ASSERT_NE(nullptr, minutes);
+        EXPECT_EQ(QLatin1String(steps[i].shown), minutes->text()) << steps[i].runtime;
+    }
+    {
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        dlg->findChild<QPushButton*>(QStringLiteral("m_btnSave"))->click();
+        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(' ').toStdString();
+    }
+    EXPECT_EQ(0, Shown());
+    std::list<Proj_ITask_Info> saved;
+    int mode = -1;
+    ASSERT_EQ(0, c.engine.LoadProjToInfoList("Tour", saved, mode));
+    EXPECT_EQ(1, mode);
+    std::vector<std::pair<int, int>> want, got;
+    for (const auto& s : steps)
+        want.emplace_back(s.taskId, s.runtime);
+    for (const Proj_ITask_Info& s : saved)
+        got.emplace_back(s.taskId, s.runtime);
+    EXPECT_EQ(want, got);
+
+    // A card whose minutes the operator changes stores those minutes.
+    QTest::mouseDClick(module.TaskList()->ProjCard("Tour"), Qt::LeftButton);
+    ASSERT_EQ(3, Shown());
+    auto* first = dlg->Strip()->GetThumb(0)->findChild<QLineEdit*>(QStringLiteral("m_lineEditSpinTime"));
+    QTest::mouseDClick(first, Qt::LeftButton);
+    first->setFocus();
+    first->selectAll();
+    QTest::keyClicks(first, QStringLiteral("30"));
+    QTest::keyClick(first, Qt::Key_Return);
+    dlg->findChild<QPushButton*>(QStringLiteral("m_btnSave"))->click();
+    saved.clear();
+    ASSERT_EQ(0, c.engine.LoadProjToInfoList("Tour", saved, mode));
+    ASSERT_EQ(std::size(steps), saved.size());
+    EXPECT_EQ(1800, saved.front().runtime);
+    EXPECT_EQ(90, std::next(saved.begin())->runtime);
+}
+
+// A stored relative-time project without steps: saving it gives the dialog's
+// refusal and leaves the stored project as it was.
+TEST_F(TaskModule, ARelativeProjectWithoutStepsStaysAsStored)
+{
+    std::list<Proj_ITask_Info> none;
+    ASSERT_EQ(0, c.AddTask("A", 1));
+    ASSERT_EQ(0, c.engine.AddProject("Empty", none, 1));
+    QTest::qWait(20);
+    QThumbProjCtrl* card = module.TaskList()->ProjCard("Empty");
+    ASSERT_NE(nullptr, card);
+    QTest::mouseDClick(card, Qt::LeftButton);
+    ASSERT_EQ(3, Shown());
+    QProjRelativeSetDlg* dlg = module.RelativeDlg();
+    EXPECT_EQ(0, dlg->Strip()->GetThumbCount());
+    {
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        dlg->findChild<QPushButton*>(QStringLiteral("m_btnSave"))->click();
+        EXPECT_EQ(QStringList{QStringLiteral("this proj has no task,please addin task item first.")}, answers.Texts());
+    }
+    EXPECT_EQ(3, Shown()) << "the dialog stays with its contents";
+    dlg->findChild<QPushButton*>(QStringLiteral("m_btnCancel"))->click();
+    EXPECT_EQ(0, Shown());
+    std::list<Proj_ITask_Info> saved;
+    int mode = -1;
+    ASSERT_EQ(0, c.engine.LoadProjToInfoList("Empty", saved, mode));
+    EXPECT_EQ(1, mode);
+    EXPECT_TRUE(saved.empty());
 }

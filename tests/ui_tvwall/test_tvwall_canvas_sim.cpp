@@ -241,8 +241,10 @@ TEST_F(CanvasSim, NothingIsSentOfflineAndAWallWithoutScreensShowsNone)
 
 namespace {
 
-// Screens on the switch canvas: two combined screens whose decoders can be
-// switched (types 301 and 101) and a single screen, which cannot.
+// Screens on the switch canvas: two combined screens (decoder types 301 and
+// 101) and a single screen of a 201 decoder, all online, which can be
+// switched; a screen without a decoder and one of an offline decoder, which
+// cannot.
 class SwitchSim : public tvwalltest::TvWallSim {
 protected:
     void SetUp() override
@@ -256,8 +258,12 @@ protected:
             const char* decoder;
             int type;
             bool combined;
-            float left;
-        } rows[] = {{1, "1000003", 301, true, 1}, {2, "1000030", 101, true, 34}, {3, "1000003", 201, false, 67}};
+            bool online;
+        } rows[] = {{1, "1000003", 301, true, true},
+                    {2, "1000030", 101, true, true},
+                    {3, "1000003", 201, false, true},
+                    {4, "", 0, false, true},
+                    {5, "1000031", 201, false, false}};
         for (const auto& r : rows) {
             TVWallScreenCfg& c = screens[r.id];
             c.screenId = r.id;
@@ -265,12 +271,12 @@ protected:
             c.decoderId = r.decoder;
             c.deviceType = r.type;
             c.isCombined = r.combined;
-            c.online = true;
-            c.left = r.left;
+            c.online = r.online;
+            c.left = 1 + (r.id - 1) * 20;
             c.top = 10;
-            c.width = 32;
+            c.width = 18;
             c.height = 80;
-            c.tvIdx = r.combined ? -1 : 0;
+            c.tvIdx = r.combined ? -1 : r.id + 10;
         }
         ASSERT_EQ(0, task.SetScreenInfo(&screens));
         dialog.InitScreenSwitch(&task, device, nullptr);
@@ -279,7 +285,7 @@ protected:
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         ASSERT_EQ(0, dialog.ReloadSwitchWall());
-        ASSERT_EQ(3, dialog.Canvas()->SlotsInUse());
+        ASSERT_EQ(5, dialog.Canvas()->SlotsInUse());
         WaitFor([] { return false; }, 300);
     }
     void TearDown() override
@@ -294,6 +300,33 @@ protected:
         Xdo(QStringLiteral("mousemove %1 %2 click 1").arg(at.x()).arg(at.y()));
         WaitFor([] { return false; }, 300);
     }
+    // Switch state, cell text and cell colour of each screen, in screen order.
+    void ExpectLooks(const std::vector<int>& states, const char* when)
+    {
+        for (int id = 1; id <= 5; ++id) {
+            QCommonScreenDlg* s = dialog.Canvas()->FindScreenDlg(id);
+            const int want = states[size_t(id - 1)];
+            EXPECT_EQ(want, s->SwitchState()) << when << " screen " << id;
+            EXPECT_EQ(want == 1   ? QStringLiteral("On")
+                      : want == 2 ? QStringLiteral("Off")
+                                  : QString(),
+                      s->CellText(0))
+                << when << " screen " << id;
+            EXPECT_EQ(want == 1   ? QColor(114, 139, 187)
+                      : want == 2 ? QColor(92, 101, 118)
+                                  : QColor(169, 169, 169),
+                      s->CellColour(0))
+                << when << " screen " << id;
+        }
+    }
+    // Decoder, output and on flag of each power record.
+    static std::vector<std::string> Powers(const std::vector<std::string>& records)
+    {
+        std::vector<std::string> out;
+        for (const std::string& r : records)
+            out.push_back(Field(r, "decoder") + "/" + Field(r, "tv") + "/" + Field(r, "tvtype"));
+        return out;
+    }
 
     QTVWallScreenSwitchDlg dialog;
 };
@@ -301,9 +334,7 @@ protected:
 TEST_F(SwitchSim, AClickTogglesAScreenAndCloseAllSwitchesEverySwitchableOne)
 {
     QGraphicConfigWnd* canvas = dialog.Canvas();
-    EXPECT_EQ(1, canvas->FindScreenDlg(1)->SwitchState());
-    EXPECT_EQ(1, canvas->FindScreenDlg(2)->SwitchState());
-    EXPECT_EQ(0, canvas->FindScreenDlg(3)->SwitchState()) << "a single screen cannot be switched";
+    ExpectLooks({1, 1, 1, 0, 0}, "shown");
 
     ClickScreen(1);
     std::vector<std::string> power = Records(8, 1);
@@ -315,7 +346,8 @@ TEST_F(SwitchSim, AClickTogglesAScreenAndCloseAllSwitchesEverySwitchableOne)
     QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
     EXPECT_TRUE(dialog.grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/switch.png")));
 
-    ClickScreen(3);
+    for (int id : {4, 5})
+        ClickScreen(id);
     WaitFor([] { return false; }, 500);
     EXPECT_EQ(1u, Records(8, 1).size()) << "a screen of state 0 sends nothing";
 
@@ -331,23 +363,40 @@ TEST_F(SwitchSim, AClickTogglesAScreenAndCloseAllSwitchesEverySwitchableOne)
     EXPECT_EQ("1000030", Field(power[0], "decoder"));
     EXPECT_EQ(2, second->SwitchState());
 
-    sim.command("tvwall clear-records");
-    QTest::mouseClick(dialog.CloseAllButton(), Qt::LeftButton);
-    power = Records(8, 2);
-    ASSERT_EQ(2u, power.size());
-    EXPECT_EQ("1000003", Field(power[0], "decoder"));
-    EXPECT_EQ("1000030", Field(power[1], "decoder"));
-    for (const std::string& p : power)
-        EXPECT_EQ("0", Field(p, "tvtype")) << p;
-    WaitFor([] { return false; }, 500);
-    EXPECT_EQ(2u, Records(8, 2).size());
+    // The two buttons, clicked as the operator clicks them: one power command
+    // per switchable screen, to its decoder and output, and the screens show it.
+    const struct {
+        QPushButton* button;
+        const char* flag;
+        int state;
+        const char* name;
+    } buttons[] = {{dialog.CloseAllButton(), "0", 2, "Close All"},
+                   {dialog.OpenAllButton(), "1", 1, "Open All"},
+                   {dialog.CloseAllButton(), "0", 2, "Close All again"}};
+    for (const auto& b : buttons) {
+        sim.command("tvwall clear-records");
+        const QPoint at = b.button->mapToGlobal(b.button->rect().center());
+        Xdo(QStringLiteral("mousemove %1 %2 click 1").arg(at.x()).arg(at.y()));
+        power = Records(8, 3);
+        // A combined screen is named by its screen id, a single one by its decoder output.
+        EXPECT_EQ((std::vector<std::string>{std::string("1000003/1/") + b.flag, std::string("1000030/2/") + b.flag,
+                                            std::string("1000003/13/") + b.flag}),
+                  Powers(power))
+            << b.name;
+        WaitFor([] { return false; }, 500);
+        EXPECT_EQ(3u, Records(8, 3).size()) << b.name;
+        ExpectLooks({b.state, b.state, b.state, 0, 0}, b.name);
+        if (b.state == 2)
+            EXPECT_TRUE(dialog.grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/switch_all_off.png")));
+    }
 
-    sim.command("tvwall clear-records");
-    QTest::mouseClick(dialog.OpenAllButton(), Qt::LeftButton);
-    power = Records(8, 2);
-    ASSERT_EQ(2u, power.size());
-    for (const std::string& p : power)
-        EXPECT_EQ("1", Field(p, "tvtype")) << p;
+    // The offline decoder comes online: its screen can be switched from then on.
+    dialog.UpdateScreenState("1000031", 1, 1, 201);
+    EXPECT_EQ(1, canvas->FindScreenDlg(5)->SwitchState());
+    EXPECT_EQ(QStringLiteral("On"), canvas->FindScreenDlg(5)->CellText(0));
+    dialog.UpdateScreenState("1000031", 1, 0, 201);
+    EXPECT_EQ(0, canvas->FindScreenDlg(5)->SwitchState());
+    EXPECT_TRUE(canvas->FindScreenDlg(5)->CellText(0).isEmpty());
 }
 
 } // namespace

@@ -167,3 +167,147 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
     EXPECT_FALSE(page.LocateButton(QStringLiteral("add task"), 20000).isNull()) << "the relative-time editor";
     shot = page.Shot(QStringLiteral("editor_plans_relative.png"));
 }
+
+namespace {
+
+// Pixels of r within 60 (sum over red, green, blue) of colour.
+int Near(const QImage& img, const QRect& r, QRgb colour)
+{
+    const QRect in = r.intersected(img.rect());
+    int n = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            n += std::abs(qRed(c) - qRed(colour)) + std::abs(qGreen(c) - qGreen(colour)) +
+                     std::abs(qBlue(c) - qBlue(colour)) <
+                 60;
+        }
+    return n;
+}
+
+} // namespace
+
+// The wall list marks the current wall in its tile's corner, and the task list
+// marks the task the platform reports running on the wall beside its picture.
+TEST(TvWallModulePage, TheThumbnailsShowTheSelectedAndOnlineMarks)
+{
+    testkit::PageDriver page;
+    ASSERT_TRUE(page.StartX());
+    ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
+    EXPECT_EQ("ok tvwall running", page.Sim().command("tvwall running 1 0 11 -"));
+    page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
+    ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_FALSE(page.LocateButton(QStringLiteral("savetask"), 30000).isNull()) << page.Output().toStdString();
+    const QRgb blue = qRgb(0x2f, 0x7d, 0xd1), green = qRgb(0x2f, 0xb3, 0x44);
+    const struct {
+        const char* list;
+        QRgb colour;
+        QRect mark; // of the tile, whose picture starts at its top left
+        const char* shot;
+    } cases[] = {
+        {"m_btnTVWallList", blue, QRect(0, 0, 24, 24), "thumbs_walls.png"},
+        {"m_btnTVTaskList", green, QRect(110, 70, 10, 15), "thumbs_tasks.png"},
+    };
+    for (const auto& c : cases) {
+        const QRect list = page.LocateButton(QString::fromLatin1(c.list), 10000);
+        ASSERT_FALSE(list.isNull()) << c.list;
+        ASSERT_TRUE(page.Click(list.center()));
+        const QRect tile = page.LocateButton(QStringLiteral("QScreenThumbnail/m_btnScreen"), 20000);
+        ASSERT_FALSE(tile.isNull()) << c.list << " shows no tiles";
+        // The band of the strip where the marks of its tiles lie, and the least a mark draws.
+        const QRect band(tile.left() - 600, tile.top() + c.mark.top(), tile.width() + 1200, c.mark.height());
+        const int least = c.mark.width() * c.mark.height() / 5;
+        const QImage shot = page.ShotUntil([&](const QImage& img) { return Near(img, band, c.colour) > least; }, 20000,
+                                           QString::fromLatin1(c.shot));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_GT(Near(shot, band, c.colour), least) << c.list << ": no mark drawn";
+        ASSERT_TRUE(page.Click(list.center()));
+        QThread::msleep(500);
+    }
+}
+
+namespace {
+
+// Decoder, output and on flag of each power command the simulated decoders
+// recorded, once at least n are there (or after ms).
+std::vector<std::string> PowerCommands(testkit::PageDriver& page, size_t n, int ms = 20000)
+{
+    auto field = [](const std::string& line, const std::string& key) {
+        const size_t at = line.find(" " + key + "=");
+        if (at == std::string::npos)
+            return std::string();
+        const size_t from = at + key.size() + 2;
+        return line.substr(from, line.find(' ', from) - from);
+    };
+    std::vector<std::string> out;
+    QElapsedTimer t;
+    t.start();
+    do {
+        out.clear();
+        const int count = std::atoi(field(page.Sim().command("tvwall records"), "count").c_str());
+        for (int i = 0; i < count; ++i) {
+            const std::string r = page.Sim().command("tvwall record " + std::to_string(i));
+            if (field(r, "kind") == "8")
+                out.push_back(field(r, "decoder") + "/" + field(r, "tv") + "/" + field(r, "tvtype"));
+        }
+        if (out.size() >= n)
+            break;
+        QThread::msleep(200);
+    } while (t.elapsed() < ms);
+    return out;
+}
+
+} // namespace
+
+// The operator's screen on/off dialog on the demo wall: "Open All" and "Close
+// All" each send one power command per screen of the wall to its decoder, and
+// every screen shows its new state in the state's colour.
+TEST(TvWallModulePage, OpenAllAndCloseAllSwitchEveryScreenOfTheWall)
+{
+    testkit::PageDriver page;
+    ASSERT_TRUE(page.StartX());
+    ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
+    page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
+    ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_FALSE(page.LocateButton(QStringLiteral("savetask"), 30000).isNull()) << page.Output().toStdString();
+    const QRect open = page.LocateButton(QStringLiteral("m_btnSwitch"), 10000);
+    ASSERT_FALSE(open.isNull());
+    ASSERT_TRUE(page.Click(open.center()));
+    const QRect openAll = page.LocateButton(QStringLiteral("btnOpenAll"), 10000);
+    const QRect closeAll = page.LocateButton(QStringLiteral("btnCloseAll"), 10000);
+    ASSERT_FALSE(openAll.isNull() || closeAll.isNull()) << "the switch dialog";
+    // The dialog's canvas above its button row.
+    const QRect canvas(closeAll.right() - 610, closeAll.top() - 420, 600, 390);
+    const struct {
+        QRect button;
+        const char* flag;
+        const char* shot;
+    } steps[] = {{closeAll, "0", "switch_close_all.png"},
+                 {openAll, "1", "switch_open_all.png"},
+                 {closeAll, "0", "switch_close_all_again.png"}};
+    QImage looks[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto& s = steps[i];
+        EXPECT_EQ("ok tvwall clear-records", page.Sim().command("tvwall clear-records"));
+        ASSERT_TRUE(page.Click(s.button.center()));
+        const std::vector<std::string> got = PowerCommands(page, 4);
+        // The four screens of the demo wall are the decoder's outputs 0 to 3.
+        const std::string f = s.flag;
+        EXPECT_EQ((std::vector<std::string>{"1000003/0/" + f, "1000003/1/" + f, "1000003/2/" + f, "1000003/3/" + f}),
+                  got)
+            << s.shot;
+        // The decoder keeps each output's new power state.
+        for (int tv = 0; tv < 4; ++tv)
+            EXPECT_EQ("ok tvwall screen-power 1000003 " + std::to_string(tv) + (f == "1" ? " on" : " off"),
+                      page.Sim().command("tvwall screen-power 1000003 " + std::to_string(tv)))
+                << s.shot;
+        QThread::msleep(500);
+        looks[i] = page.Shot(QString::fromLatin1(s.shot)).copy(canvas);
+        ASSERT_FALSE(looks[i].isNull());
+    }
+    // Each screen names its state: the canvas changes with each switch and looks
+    // the same again for the same state.
+    EXPECT_NE(looks[0], looks[1]) << "Open All changed nothing on screen";
+    EXPECT_EQ(looks[0], looks[2]);
+    EXPECT_EQ(4u, PowerCommands(page, 5, 1500).size()) << "one command per screen, no more";
+}

@@ -712,3 +712,61 @@ TEST(PlanTile, TheAddTileShowsItsPictures)
     EXPECT_GT(looktest::DrawnPixels(whole.copy(QRect(close->mapTo(dlg, QPoint(0, 0)), close->size()))), 10);
     editor.UnInit();
 }
+
+// A plan's tile, opened through the editor's plan button under the console's
+// sheet: its kind icon, its run switch (off and, for the running plan, on) and
+// its modify and delete buttons each draw their picture.
+TEST(PlanTile, APlanTileDrawsItsButtons)
+{
+    struct Walls : PlanFake {
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{3, "Hall"}};
+            return 1;
+        }
+    } fake;
+    fake.plans["Day"] = {0, {}};
+    fake.plans["Tour"] = {1, {}};
+    fake.running = "Tour";
+    QFile console(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(console.open(QIODevice::ReadOnly));
+    QWidget control;
+    control.setStyleSheet(QString::fromUtf8(console.readAll()));
+    QSetMatrixTaskDlg editor(&control, 0);
+    control.resize(1200, 800);
+    editor.resize(1200, 800);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    control.show();
+    editor.LoadTVWallList();
+    editor.PlanButton()->click();
+    QSetMatrixPlanDlg* dlg = editor.PlanDlg();
+    ASSERT_NE(nullptr, dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+    ASSERT_EQ(3, dlg->Strip()->GetThumbCount());
+    QImage switches[2];
+    for (int i = 1; i <= 2; ++i) {
+        auto* tile = qobject_cast<QTVPlanThumbnail*>(dlg->Strip()->GetThumb(i));
+        ASSERT_NE(nullptr, tile);
+        const bool running = tile->GetPlanName() == QStringLiteral("Tour");
+        EXPECT_EQ(running, tile->IsRunning());
+        QTest::qWait(20);
+        const QImage shot = tile->grab().toImage();
+        shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR"))
+                      .filePath(QStringLiteral("plan_tile_%1.png").arg(tile->GetPlanName())));
+        const QString icon = tile->Type() == 1 ? QStringLiteral("labIcon_Fixed") : QStringLiteral("labIcon_Relative");
+        for (QWidget* w :
+             {static_cast<QWidget*>(tile->findChild<QLabel*>(icon)), static_cast<QWidget*>(tile->SwitchButton()),
+              static_cast<QWidget*>(tile->SetButton()), static_cast<QWidget*>(tile->DelButton())}) {
+            ASSERT_NE(nullptr, w);
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            const QRect r(w->mapTo(tile, QPoint(0, 0)), w->size());
+            // The inside of the button, away from its frame: its picture.
+            EXPECT_GT(Drawn(shot, r.adjusted(3, 3, -3, -3)), 12)
+                << tile->GetPlanName().toStdString() << " " << w->objectName().toStdString();
+        }
+        const QPushButton* sw = tile->SwitchButton();
+        switches[running ? 1 : 0] = shot.copy(QRect(sw->mapTo(tile, QPoint(0, 0)), sw->size()));
+    }
+    EXPECT_NE(switches[0], switches[1]) << "the switch shows whether its plan runs";
+    editor.UnInit();
+}

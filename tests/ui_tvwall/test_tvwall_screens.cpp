@@ -9,7 +9,9 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <climits>
 #include <fstream>
 
 #include "tests/fakes/DeviceInfoFake.h"
@@ -21,6 +23,7 @@
 #include "ui/tvwall/QCommonTitleDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QTVWallOpenWndDlg.h"
+#include "ui/tvwall/QTVWallScreenSwitchDlg.h"
 
 using namespace Wyn;
 
@@ -653,3 +656,70 @@ TEST_F(Screens, AScreenClickNamesTheDecoderType)
 }
 
 } // namespace
+
+// A window's name goes into the task cut to 127 bytes on a character boundary:
+// the task the wall gets holds valid UTF-8, never half a Chinese character.
+TEST_F(Screens, WindowNamesAreCutOnCharacterBoundaries)
+{
+    const QString han(QChar(0x4E1C)); // three bytes in UTF-8
+    const struct {
+        QString title;
+        std::string want;
+    } cases[] = {
+        {han.repeated(42), std::string(han.repeated(42).toStdString())},                  // 126 bytes: whole
+        {QStringLiteral("a") + han.repeated(42), "a" + han.repeated(42).toStdString()},   // 127 bytes: whole
+        {han.repeated(43), han.repeated(42).toStdString()},                               // 129 bytes
+        {QStringLiteral("ab") + han.repeated(42), "ab" + han.repeated(41).toStdString()}, // 128 bytes
+        {han.repeated(85), han.repeated(42).toStdString()},                               // 255 bytes
+        {QString(), std::string()},
+    };
+    float x = 0, y = 0, w = 0, h = 0;
+    const int id = open->OpenChildWnd(false, &x, &y, &w, &h, false);
+    ASSERT_GE(id, 0);
+    for (const auto& c : cases) {
+        open->ChildWnd(id)->SetTitleText(c.title);
+        ASSERT_EQ(0, canvas.SaveTaskToComponent());
+        const auto& windows = task.wndScreens[1].windows;
+        ASSERT_EQ(1u, windows.count(id));
+        const std::string& name = windows.at(id).name;
+        EXPECT_EQ(c.want, name) << c.title.size();
+        EXPECT_LE(name.size(), 127u);
+        EXPECT_EQ(QString::fromStdString(name).toStdString(), name) << "valid UTF-8";
+    }
+}
+
+// The switch dialog on walls from the platform's extremes: a screen with the
+// largest id and a 255-byte Chinese name is switched like any other, and a wall
+// without screens sends nothing.
+TEST(ScreenSwitch, ExtremeWallsSwitchWhatTheyHold)
+{
+    tvwalltest::TVMatrixTaskFake task;
+    TVWallScreenCfg big = Screen(INT_MAX, 201, 0, 0, 100, 100, 4, 1);
+    big.name = QString(85, QChar(0x4E1C)).toStdString();
+    ASSERT_EQ(255u, big.name.size());
+    task.screens[INT_MAX] = big;
+    QTVWallScreenSwitchDlg dialog;
+    dialog.InitScreenSwitch(&task, nullptr, nullptr);
+    dialog.SetTVWallId(INT_MAX);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_EQ(0, dialog.ReloadSwitchWall());
+    QCommonScreenDlg* s = dialog.Canvas()->FindScreenDlg(INT_MAX);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(1, s->SwitchState());
+    dialog.CloseAllButton()->click();
+    ASSERT_EQ(1u, task.power.size());
+    EXPECT_EQ(INT_MAX, task.power[0].screenId);
+    EXPECT_EQ(INT_MAX, task.power[0].wallId);
+    EXPECT_EQ("DEC-201", task.power[0].decoderId);
+    EXPECT_EQ(0, task.power[0].on);
+    EXPECT_EQ(QStringLiteral("Off"), s->CellText(0));
+
+    task.screens.clear();
+    task.power.clear();
+    ASSERT_EQ(0, dialog.ReloadSwitchWall());
+    for (QPushButton* b : {dialog.OpenAllButton(), dialog.CloseAllButton()})
+        b->click();
+    EXPECT_TRUE(task.power.empty());
+    dialog.UnInitScreenSwitch();
+}

@@ -35,6 +35,7 @@
 #include "ui/tvwall/QMultiDealWithTV.h"
 #include "ui/tvwall/QOneKeyChangeDlg.h"
 #include "ui/tvwall/QOpenWndTitleDlg.h"
+#include "ui/tvwall/QScreenThumbnail.h"
 #include "ui/tvwall/QThumbnailButton.h"
 #include "ui/tvwall/QTVPushButton.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
@@ -767,4 +768,45 @@ TEST(ScreenSwitchDialog, TheCloseButtonShowsItsPicture)
     const int light = LightPixels(close->grab().toImage());
     EXPECT_GT(light, 10) << "the light cross";
     EXPECT_LT(light, 200) << "not a flat light button";
+}
+
+// A tile's selected and online marks draw their pictures at their places, also
+// on a tile of a 255-byte Chinese name; a tile without an id shows neither.
+TEST(ScreenTile, TheMarksDrawTheirPictures)
+{
+    const QRgb blue = qRgb(0x2f, 0x7d, 0xd1), green = qRgb(0x2f, 0xb3, 0x44);
+    const QRect sel(0, 0, 24, 24), online(110, 70, 10, 15);
+    const struct {
+        int mode, w, h;
+        QString name;
+    } cases[] = {
+        {0, 120, 120, QStringLiteral("Hall")},
+        {1, 120, 120, QString(85, QChar(0x4E1C))},
+        {2, 200, 180, QString(85, QChar(0x4E1C))},
+    };
+    for (const auto& c : cases) {
+        QScreenThumbnail tile(nullptr, c.mode, c.w, c.h);
+        tile.SetSelected(true);
+        tile.SetOnline(true);
+        tile.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tile));
+        EXPECT_FALSE(tile.IsSelected() || tile.IsOnline()) << "no marks without an id";
+        QImage shot = tile.grab().toImage();
+        EXPECT_EQ(0, looktest::Near(shot, sel, blue)) << c.mode;
+        tile.SetScreenInfo(7, c.name, c.name);
+        tile.SetSelected(true);
+        tile.SetOnline(true);
+        QTest::qWait(20);
+        shot = tile.grab().toImage();
+        shot.save(
+            QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("tile_marks_%1.png").arg(c.mode)));
+        // Near counts every second pixel in both directions.
+        EXPECT_GT(looktest::Near(shot, sel, blue), 24 * 24 / 4 / 3) << c.mode;
+        EXPECT_GT(looktest::Near(shot, online, green), 6) << c.mode;
+        tile.SetSelected(false);
+        tile.SetOnline(false);
+        shot = tile.grab().toImage();
+        EXPECT_LT(looktest::Near(shot, sel, blue), 5) << c.mode;
+        EXPECT_LT(looktest::Near(shot, online, green), 3) << c.mode;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Ptz/IPtzComponent.h"
+#include "components/picaccess/SanitizeFileName.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoPowerEnergy.h"
@@ -111,7 +112,7 @@ void QAlarmLinkListShowDlg::RefreshLinkVideoRows(const AlarmSource_t& key)
         return;
     emit sgnUpdateVideoBtnText(tr("open video"), true);
     for (int row = 0; row < m_pVideoModel->rowCount(); ++row) {
-        const std::string camera = m_pVideoModel->item(row, 2)->text().toUtf8().left(1023).toStdString();
+        const std::string camera = CutUtf8(m_pVideoModel->item(row, 2)->text().toStdString(), 1023);
         auto v = s->m_mapLinkVideo.find(camera);
         if (v == s->m_mapLinkVideo.end())
             continue;

@@ -192,10 +192,11 @@ int QProjRelativeSetDlg::SetProject(const QString& name, const std::list<Proj_IT
     m_lineEditProjName->setReadOnly(true);
     m_lineEditSpinTime->setText(QStringLiteral("10"));
     if (mode == 1) {
+        // Each stored step keeps its seconds, also when they are no whole minute.
         for (const Proj_ITask_Info& e : entries) {
             auto it = m_tasks.find(e.taskId);
             if (it != m_tasks.end())
-                AddThumb(QString::fromStdString(it->second), e.runtime / 60, e.taskId);
+                AddThumb(QString::fromStdString(it->second), e.runtime, e.taskId);
         }
     }
     return 0;
@@ -210,13 +211,15 @@ int QProjRelativeSetDlg::FindTaskId(const QString& name) const
     return -1;
 }
 
-bool QProjRelativeSetDlg::AddThumb(const QString& name, int minutes, int taskId)
+bool QProjRelativeSetDlg::AddThumb(const QString& name, int seconds, int taskId)
 {
     // An entry exists only with its card, so positions of both stay in step.
-    if (!m_pTask || name.isEmpty() || minutes < 1 || minutes > kMaxMinutes || taskId < 0)
+    if (!m_pTask || name.isEmpty() || taskId < 0)
         return false;
     auto* thumb = new QProjRelativeSetThumb(m_pThumbContainer->GetThumbWidget(), 1, 180, 168);
-    thumb->SetInfo(name, minutes);
+    // The card shows whole minutes within its range; the entry keeps the seconds.
+    // A negative run time is one stored above the signed range.
+    thumb->SetInfo(name, seconds < 0 ? kMaxMinutes : qBound(1, seconds / 60, int(kMaxMinutes)));
     Task_Info info;
     if (m_pTask->LoadTaskToInfoListEx(taskId, info) == 0)
         thumb->SetLayout(info.split, int(info.windows.size()));
@@ -225,7 +228,7 @@ bool QProjRelativeSetDlg::AddThumb(const QString& name, int minutes, int taskId)
     m_pThumbContainer->AddThumb(thumb);
     Proj_ITask_Info e;
     e.taskId = taskId;
-    e.runtime = minutes;
+    e.runtime = seconds;
     m_entries.push_back(e);
     return true;
 }
@@ -242,7 +245,7 @@ void QProjRelativeSetDlg::OnBtnAddClicked()
         QCommon::ShowMessageBox(this, tr("The spin time should between 1 and %1 min").arg(kMaxMinutes), QCommon::MsgOk);
         return;
     }
-    AddThumb(name, minutes, taskId);
+    AddThumb(name, minutes * 60, taskId);
 }
 
 void QProjRelativeSetDlg::OnHandleThumbEvent(QWidget* pSrc, Wyn::RelativeSetThumb_Event event, QString strInfo)
@@ -264,7 +267,7 @@ void QProjRelativeSetDlg::OnHandleThumbEvent(QWidget* pSrc, Wyn::RelativeSetThum
         return;
     }
     if (p < int(m_entries.size()) && m_entries[p].taskId == taskId)
-        m_entries[p].runtime = strInfo.toInt();
+        m_entries[p].runtime = strInfo.toInt() * 60;
 }
 
 void QProjRelativeSetDlg::OnDragItemFinish(int nSrcIndex, int nDstIndex)
@@ -320,7 +323,7 @@ void QProjRelativeSetDlg::OnBtnSaveClicked()
         }
         Proj_ITask_Info out;
         out.taskId = e.taskId;
-        out.runtime = e.runtime * 60;
+        out.runtime = e.runtime;
         entries.push_back(out);
     }
     const QByteArray name = m_lineEditProjName->text().toUtf8();

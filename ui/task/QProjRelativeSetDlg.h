@@ -33,7 +33,7 @@ public:
     {
         return SetProject(name, entries, 1);
     }
-    // Task id and minutes of each step, in card order.
+    // Task id and run time in seconds of each step, in card order.
     const std::vector<Proj_ITask_Info>& Entries() const { return m_entries; }
     QThumbContainer* Strip() const { return m_pThumbContainer; }
 
@@ -52,7 +52,7 @@ private:
     void ResetForm();
     void ReloadTaskMap();
     int FindTaskId(const QString& name) const;
-    bool AddThumb(const QString& name, int minutes, int taskId);
+    bool AddThumb(const QString& name, int seconds, int taskId);
     bool CheckInput();
 
     QLineEdit* m_lineEditProjName = nullptr;
@@ -64,7 +64,7 @@ private:
     QPushButton* m_btnCancel = nullptr;
     ITaskComponent* m_pTask = nullptr;
     std::map<int, std::string> m_tasks;
-    std::vector<Proj_ITask_Info> m_entries; // runtime holds minutes here
+    std::vector<Proj_ITask_Info> m_entries; // runtime in seconds, as stored
     int m_projMode = 0;
     int m_dlgMode = -1;
 };

@@ -20,6 +20,7 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Ptz/IPtzComponent.h"
+#include "components/picaccess/SanitizeFileName.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
@@ -975,7 +976,7 @@ void QTaskSetDlg::SaveTask()
         m_bModified = name != m_strLoadedName || desp != m_strLoadedDesp || m_nWndCount != m_nLoadedWndCount ||
                       !(m_task.split == m_prevSplit || (m_task.split.count <= 0 && m_prevSplit.count <= 0));
     }
-    const QByteArray nameBytes = name.toUtf8().left(1023), despBytes = desp.toUtf8().left(1023);
+    const std::string nameBytes = CutUtf8(name.toStdString(), 1023), despBytes = CutUtf8(desp.toStdString(), 1023);
     Task_Info out;
     out.split = m_task.split;
     for (int w = 0; w < m_nWndCount && w < kMaxWindows; ++w)
@@ -984,7 +985,7 @@ void QTaskSetDlg::SaveTask()
     bool modified = false;
     if (m_pTask) {
         if (!m_bEditing) {
-            result = m_pTask->AddTaskEx(nameBytes.constData(), m_nWndCount, despBytes.constData(), out);
+            result = m_pTask->AddTaskEx(nameBytes.c_str(), m_nWndCount, despBytes.c_str(), out);
             // The component's refusals are shown, not dropped.
             if (result <= TASK_ERR_NAME_TOO_LONG && result >= TASK_ERR_NAME_USED) {
                 ShowRefusal(result == TASK_ERR_NAME_TOO_LONG   ? tr("Task name is not longer than 20!")
@@ -995,8 +996,7 @@ void QTaskSetDlg::SaveTask()
             }
         } else if (m_bModified) {
             modified = true;
-            result =
-                m_pTask->ModifyTaskEx(m_nEditTaskId, nameBytes.constData(), m_nWndCount, despBytes.constData(), out);
+            result = m_pTask->ModifyTaskEx(m_nEditTaskId, nameBytes.c_str(), m_nWndCount, despBytes.c_str(), out);
             if (result <= TASK_ERR_NAME_TOO_LONG && result >= TASK_ERR_NAME_USED) {
                 ShowRefusal(tr("task cannot be renamed!"));
                 return;
@@ -1004,7 +1004,7 @@ void QTaskSetDlg::SaveTask()
         }
     }
     if (result == 0 && m_openWndScheme->isChecked())
-        SaveWndScheme(nameBytes.toStdString());
+        SaveWndScheme(nameBytes);
     m_pRealMonitorWnd->CloseVideoByWnd(0);
     if (modified && result == 0)
         ShowRefusal(tr("save success!"));

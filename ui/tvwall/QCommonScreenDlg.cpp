@@ -104,9 +104,12 @@ void QCommonScreenDlg::SetScreenInfo(const TVWallScreenCfg& info)
         }
         m_grid->SetWndTextStyle(0, m_unboundColour);
     } else {
-        m_grid->SetWndText(0, QString());
-        if (!(m_combined && (m_decoderType == 101 || m_decoderType == 301)))
+        // Any screen on a decoder that is online can be switched; one switched
+        // off before keeps that state.
+        if (m_decoderId.empty() || !m_online)
             m_switchState = 0;
+        else if (m_switchState == 0)
+            m_switchState = 1;
         m_grid->setEnabled(m_switchState != 0);
         m_formTitle->SetButtonsEnabled(m_switchState != 0);
         ApplySwitchColour();
@@ -248,6 +251,10 @@ void QCommonScreenDlg::RefreshCellTexts()
 {
     if (!m_grid)
         return;
+    if (m_canvasMode == 1) {
+        ApplySwitchColour();
+        return;
+    }
     for (int i = 0; i < m_grid->GetSplitNum(); ++i) {
         m_grid->SetWndTextStyle(i, m_unboundColour);
         m_grid->SetWndText(i, m_online ? tr("No video binded") : tr("Device is offline"));
@@ -256,8 +263,12 @@ void QCommonScreenDlg::RefreshCellTexts()
 
 void QCommonScreenDlg::ApplySwitchColour()
 {
-    if (m_grid)
-        m_grid->SetWndTextStyle(0, SwitchColour(m_switchState));
+    if (!m_grid)
+        return;
+    m_grid->SetWndTextStyle(0, SwitchColour(m_switchState));
+    // The switch canvas names the state in cell 0, in the state's colour.
+    if (m_canvasMode == 1)
+        m_grid->SetWndText(0, m_switchState == 1 ? tr("On") : m_switchState == 2 ? tr("Off") : QString());
 }
 
 void QCommonScreenDlg::ApplyOnlineState()

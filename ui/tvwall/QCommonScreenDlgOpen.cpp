@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <cmath>
 
+#include "components/picaccess/SanitizeFileName.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/tvwall/DeviceAbility.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
@@ -284,7 +285,7 @@ int QCommonScreenDlg::GetScreenLayout(TVWallScreenWnds* out) const
         if (p.top + p.height > 100)
             p.height = 100 - p.top;
         p.zorder = w->GetLayer();
-        p.name = w->GetTitleText().toUtf8().left(127).toStdString();
+        p.name = CutUtf8(w->GetTitleText().toStdString(), 127);
         p.isAlarm = 0;
         p.isHighLight = w->IsMarked() ? 1 : 0;
         p.isOpenAudio = w->IsSoundChecked() ? 1 : 0;

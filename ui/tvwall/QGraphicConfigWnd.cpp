@@ -347,9 +347,7 @@ void QGraphicConfigWnd::UpdateScreenState(const std::string& decoderId, unsigned
             if (!changed)
                 continue;
             if (m_mode == 1) {
-                if (info.isCombined)
-                    s->ApplyOnlineState();
-                s->RefreshCellTexts();
+                s->ApplyOnlineState();
                 continue;
             }
             const bool open = s->WndMode() == 1;

@@ -155,6 +155,14 @@
         <source>%d video binded</source>
         <translation>已绑定%d路视频</translation>
     </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
 </context>
 <context>
     <name>Wyn::QCommonTitleDlg</name>
