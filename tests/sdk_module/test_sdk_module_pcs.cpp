@@ -422,7 +422,7 @@ TEST_F(PcsSimTest, ASessionStoppedWhilePicturesArriveGoesAndTheOthersGoOn)
     // A set every millisecond to every stream, each picture in 64-byte frames.
     ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 3 64 0").compare(0, 2, "ok"));
     ASSERT_EQ(0, sim.Command("peer pcs-01 car-timer 1").compare(0, 2, "ok"));
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
         PictureSink sink;
         qbx::DRef<PavoMessage> msg = StartPictures(sink);
@@ -453,7 +453,7 @@ TEST_F(PcsSimTest, ASessionStoppedWhilePicturesArriveGoesAndTheOthersGoOn)
     for (const std::string& j : Jpegs(steady))
         ASSERT_TRUE(WholeJpeg(j));
     EXPECT_EQ(0, StopPictures(dynamic_cast<StartPicMonitorExMsg*>(keep->GetInnerMsg())->nSessionId));
-    ASSERT_TRUE(WaitUntil([&] { return Peer("picture-stops") == 7 && Peer("pictures") == 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return Peer("picture-stops") == 13 && Peer("pictures") == 0; }));
 }
 
 TEST_F(PcsSimTest, FramesOfTheLargestLengthAreDroppedAndTheStreamGoesOn)
