@@ -388,7 +388,8 @@ void PCSClientMdl::DealWithNetClose(int sid, int)
     if (sid != GetSocketId())
         return;
     DisconnectServer();
-    ResetPcsSession();
+    // The address and the user are the module thread's: they are cleared there (703).
+    m_loggedIn = false;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_PCS_CLOSE);
     if (note.get() && Filter(note->GetInnerMsg()))
         note->SendTo(nullptr, this, true);
@@ -554,6 +555,9 @@ int PCSClientMdl::DealWithOneNotify(PavoMessage* msg)
             m_pAssembler->onOwnedData(pdu->Data(), pdu->GetLength());
         break;
     case PAVO_CMD_PCS_CLOSE:
+        // Unless a login queued before this notice connected again.
+        if (!IsConnected())
+            ResetPcsSession();
         m_loginPending = false;
         StartReconTimer();
         PushCallback(msg);
