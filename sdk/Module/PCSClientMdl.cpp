@@ -388,7 +388,7 @@ void PCSClientMdl::DealWithNetClose(int sid, int)
     if (sid != GetSocketId())
         return;
     DisconnectServer();
-    // The address and the user are the module thread's: they are cleared there (703).
+    // The address and the user belong to the module thread: its close notice clears them.
     m_loggedIn = false;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_PCS_CLOSE);
     if (note.get() && Filter(note->GetInnerMsg()))
