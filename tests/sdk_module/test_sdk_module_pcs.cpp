@@ -441,7 +441,7 @@ TEST_F(PcsSimTest, ASessionStoppedWhilePicturesArriveGoesAndTheOthersGoOn)
         EXPECT_EQ(got, sink.pictures.size());
     }
     sim.Command("peer pcs-01 car-timer 0");
-    // The stream that stayed still delivers whole pictures.
+    // The stream that stayed on still delivers whole pictures.
     int closed;
     {
         std::lock_guard<std::mutex> l(steady.mutex);
