@@ -636,7 +636,7 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
     } else if (what == "car-pictures" && a.size() >= 6) {
         uint64_t count = 0, chunk = 0, bytes = 0;
         if (!parseNumber(a[3], count) || !parseNumber(a[4], chunk) || !parseNumber(a[5], bytes) || count > 1000000 ||
-            chunk < 1 || chunk > 5100 || bytes > (64u << 20))
+            chunk < 1 || chunk > 65515 || bytes > (64u << 20))
             return "error usage: peer ID car-pictures COUNT CHUNK BYTES";
         SimCarSetOptions o = p->carOptions();
         o.pictures = int(count);

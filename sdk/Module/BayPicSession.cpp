@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "transport/RTP/CRTPPacket.h"
+#include "transport/RTP/CRTPServerBase.h"
 
 namespace Pavo {
 
@@ -43,11 +44,26 @@ int BayPicSession::onRTPData(int, const unsigned char* data, int length, CRTPPac
     return 0;
 }
 
-void BayPicSession::Close()
+int BayPicSession::Serve(CRTPServerBase* server)
+{
+    if (!server || !m_unit || !m_unit->RtpSession() || m_unit->RegistrationIndex() != -1)
+        return -1;
+    if (m_unit->TransportKind() != (server->IsTcp() ? RTP_TRANSPORT_TCP : RTP_TRANSPORT_UDP))
+        return -1;
+    int index = server->AddSession(m_unit->RtpSession());
+    m_unit->SetRegistrationIndex(index);
+    return index;
+}
+
+void BayPicSession::Close(CRTPServerBase* server)
 {
     SetPauseState(PAUSE_CLOSED);
-    if (m_unit)
-        m_unit->Stop();
+    if (!m_unit)
+        return;
+    const int index = m_unit->RegistrationIndex();
+    if (server && index != -1)
+        server->RemoveSession(index);
+    m_unit->SetRegistrationIndex(-1);
 }
 
 } // namespace Pavo

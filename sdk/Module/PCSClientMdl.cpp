@@ -45,7 +45,8 @@ void RegisterPcsModule()
 }
 
 PCSClientMdl::PCSClientMdl(PavoEntityImpl* entity)
-    : ServerSession(kUnitClient), PavoModule(PAVO_MDL_PCS, entity), m_entityTimers(entity), m_timers(&m_entityTimers)
+    : ServerSession(kUnitClient), PavoModule(PAVO_MDL_PCS, entity), m_entityTimers(entity), m_timers(&m_entityTimers),
+      m_rtpServer(new CThreadMutex, true), m_rtpThread(&m_rtpServer)
 {
 }
 
@@ -58,6 +59,7 @@ PCSClientMdl::~PCSClientMdl()
 int PCSClientMdl::Start()
 {
     SetSessionEngine(GetNetEngine());
+    m_rtpThread.Start();
     if (!m_winding)
         m_winding.reset(new (std::nothrow) PavoToolKit::XMLWinding);
     return PavoModule::Start();
@@ -74,6 +76,7 @@ void PCSClientMdl::Stop()
 {
     KillTimer(m_timerReconnect);
     KillTimer(m_timerHeartBeat);
+    m_rtpThread.Stop();
     DisconnectServer();
     PavoModule::Stop();
     ReleaseSocketHandler();
@@ -84,7 +87,7 @@ void PCSClientMdl::Stop()
         sessions.swap(m_picSessions);
     }
     for (auto& entry : sessions)
-        entry.second->Close();
+        entry.second->Close(&m_rtpServer);
     m_winding.reset();
     QBX_INFO("sdk", "[PXK] PCSClientMdl::Stop");
 }
@@ -385,7 +388,8 @@ void PCSClientMdl::DealWithNetClose(int sid, int)
     if (sid != GetSocketId())
         return;
     DisconnectServer();
-    ResetPcsSession();
+    // The address and the user belong to the module thread: its close notice clears them.
+    m_loggedIn = false;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_PCS_CLOSE);
     if (note.get() && Filter(note->GetInnerMsg()))
         note->SendTo(nullptr, this, true);
@@ -551,6 +555,9 @@ int PCSClientMdl::DealWithOneNotify(PavoMessage* msg)
             m_pAssembler->onOwnedData(pdu->Data(), pdu->GetLength());
         break;
     case PAVO_CMD_PCS_CLOSE:
+        // Unless a login queued before this notice connected again.
+        if (!IsConnected())
+            ResetPcsSession();
         m_loginPending = false;
         StartReconTimer();
         PushCallback(msg);

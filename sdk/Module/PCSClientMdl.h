@@ -5,7 +5,8 @@
 // alive at a quarter of the granted keep-alive, reconnects every 60000 ms
 // after a loss, refreshes the online state of the checkpoint devices after
 // each login and organisation change, and passes the picture server's
-// notifications on to the callback module.
+// notifications on to the callback module. Its picture sessions share one
+// RTP receive server of the platform's TCP framing and that server's thread.
 #include <atomic>
 #include <map>
 #include <memory>
@@ -15,12 +16,14 @@
 #include <vector>
 
 #include "sdk/Module/BayPicSession.h"
+#include "sdk/Module/CRTPThread.h"
 #include "sdk/Module/IMediaSessListener.h"
 #include "sdk/Module/ServerSession.h"
 #include "sdk/Module/ServerTimerSource.h"
 #include "sdk/Src/PavoLoginState.h"
 #include "sdk/Src/PavoModule.h"
 #include "sdk/Src/PavoRecordsInternal.h"
+#include "transport/RTP/CRTPServerBase.h"
 
 class CFLMessage;
 class CFLMessageRequest;
@@ -160,6 +163,10 @@ private:
     std::atomic<bool> m_hasPictureServer{false};
     EntityTimerSource m_entityTimers;
     ServerTimerSource* m_timers;
+    // Receives every picture session's transport; started and stopped with the module.
+    CRTPServerBase m_rtpServer;
+    CRTPThread m_rtpThread;
+    // Guards the map, and a session's registration with the server against its removal.
     std::mutex m_sessionsMutex;
     std::map<int, qbx::DRef<BayPicSession>> m_picSessions;
     std::unique_ptr<PavoToolKit::XMLWinding> m_winding;

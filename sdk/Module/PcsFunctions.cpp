@@ -80,8 +80,8 @@ qbx::DRef<BayPicSession> PCSClientMdl::TakeSession(int sessionId)
         gone = it->second;
         m_picSessions.erase(it);
     }
-    // Outside the map's lock: the transport's thread may be reporting to us.
-    gone->Close();
+    // Outside the map's lock: the receive server's pass may be reporting to us.
+    gone->Close(&m_rtpServer);
     return gone;
 }
 
@@ -131,7 +131,7 @@ int PCSClientMdl::StartBayPicture(PavoMessage* msg)
         slot = session;
     }
     if (replaced)
-        replaced->Close();
+        replaced->Close(&m_rtpServer);
     int ret = SendLine(req, msg);
     // Nothing will answer: the session goes.
     if (ret != 0)
@@ -166,8 +166,22 @@ void PCSClientMdl::OnStartCarInfoResponse(CFLMessage* message, PavoMessage* park
         connected =
             unit->ConnectMedia(car->ip, port, 0) >= 0 || (car->url[0] && unit->ConnectMedia(car->url, port, 0) >= 0);
     }
-    // The picture transport runs its own receive thread over TCP.
-    if (!connected || !unit->Start()) {
+    // The module's receive server drives the connection; a session stopped
+    // meanwhile is not registered (its closing has nothing to take out then).
+    bool stopped = false;
+    int index = -1;
+    if (connected) {
+        std::lock_guard<std::mutex> g(m_sessionsMutex);
+        auto it = m_picSessions.find(start->nSessionId);
+        stopped = it == m_picSessions.end() || it->second.get() != session.get();
+        if (!stopped)
+            index = session->Serve(&m_rtpServer);
+    }
+    if (stopped) {
+        parked->Reply(PAVO_RET_ALREADY_CANCELED);
+        return;
+    }
+    if (index < 0) {
         QBX_ERROR("sdk", "[PXK] PCSClientMdl::OnStartCarInfoResponse, rtp connect failed, session[%d]",
                   start->nSessionId);
         TakeSession(start->nSessionId);

@@ -46,17 +46,6 @@ void RegisterTransitModule()
     RegisterLastEntityRelease(&ReleasePacketPools);
 }
 
-int TransitModule::CRTPThread::RunOnce()
-{
-    if (!m_server)
-        return -1;
-    // The UDP server waits in its poll; an empty one, and the TCP server
-    // (whose connections are always writable), sleep after an idle pass.
-    if (m_server->Process() == 1 && (m_server->IsTcp() || m_server->SessionCount() == 0))
-        AX_Sleep(5);
-    return 0;
-}
-
 int TransitModule::MulticastThread::RunOnce()
 {
     if (!m_server)

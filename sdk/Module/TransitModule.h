@@ -12,6 +12,7 @@
 #include <string>
 
 #include "qbx/DMutex.h"
+#include "sdk/Module/CRTPThread.h"
 #include "sdk/Module/IMediaSessListener.h"
 #include "sdk/Module/MediaSession.h"
 #include "sdk/Module/MulticastServerbase.h"
@@ -103,14 +104,6 @@ protected:
     int DealWithSendJson(PavoMessage* msg) override;
 
 private:
-    class CRTPThread : public ThreadBase {
-    public:
-        explicit CRTPThread(CRTPServerBase* server) : m_server(server) {}
-        int RunOnce() override;
-
-    private:
-        CRTPServerBase* m_server;
-    };
     class MulticastThread : public ThreadBase {
     public:
         explicit MulticastThread(MulticastServerbase* server) : m_server(server) {}

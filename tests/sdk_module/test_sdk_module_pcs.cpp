@@ -14,6 +14,8 @@
 #include <regex>
 #include <thread>
 #include <unistd.h>
+#include <dirent.h>
+#include <algorithm>
 #include <iterator>
 #include <sys/socket.h>
 #include <netinet/in.h>
@@ -336,6 +338,182 @@ TEST_F(PcsSimTest, APictureStreamThatEndsIsReportedWithItsSession)
     EXPECT_EQ(1u, pcs->PictureSessionCount());
     EXPECT_EQ(0, StopPictures(closed->nSessionId));
     EXPECT_EQ(0u, pcs->PictureSessionCount());
+}
+
+namespace {
+
+// The threads of this process.
+int ProcessThreads()
+{
+    int n = 0;
+    if (DIR* d = opendir("/proc/self/task")) {
+        while (dirent* e = readdir(d))
+            n += e->d_name[0] != '.';
+        closedir(d);
+    }
+    return n;
+}
+
+// The JPEG pictures a sink got (the chunks after the car records, joined at each last chunk).
+std::vector<std::string> Jpegs(PictureSink& sink)
+{
+    std::lock_guard<std::mutex> l(sink.mutex);
+    std::vector<std::string> jpegs(1);
+    for (size_t i = 0; i < sink.pictures.size(); ++i) {
+        if (sink.types[i] == 0)
+            continue;
+        jpegs.back() += sink.pictures[i];
+        if (sink.types[i] == 2)
+            jpegs.emplace_back();
+    }
+    jpegs.pop_back();
+    return jpegs;
+}
+
+bool WholeJpeg(const std::string& p)
+{
+    return p.size() > 4 && p.compare(0, 2, "\xFF\xD8") == 0 && p.compare(p.size() - 2, 2, "\xFF\xD9") == 0;
+}
+
+} // namespace
+
+TEST_F(PcsSimTest, PictureSessionsShareOneReceiveThread)
+{
+    ASSERT_EQ(0, Refresh());
+    const int kSessions = 5;
+    PictureSink sinks[kSessions];
+    std::vector<int> ids;
+    // The first stream runs before the threads are counted.
+    auto start = [&](int i) {
+        qbx::DRef<PavoMessage> msg = StartPictures(sinks[i]);
+        ASSERT_EQ(0, Ask(msg));
+        ids.push_back(dynamic_cast<StartPicMonitorExMsg*>(msg->GetInnerMsg())->nSessionId);
+        ASSERT_TRUE(sinks[i].WaitFor(3)) << i;
+    };
+    ASSERT_NO_FATAL_FAILURE(start(0));
+    const int threads = ProcessThreads();
+    for (int i = 1; i < kSessions; ++i)
+        ASSERT_NO_FATAL_FAILURE(start(i));
+    EXPECT_EQ(kSessions, int(pcs->PictureSessionCount()));
+    ASSERT_EQ("ok car-burst sessions=5", sim.Command("peer pcs-01 car-burst 2"));
+    for (int i = 0; i < kSessions; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(sinks[i].WaitFor(9));
+        std::vector<std::string> jpegs = Jpegs(sinks[i]);
+        ASSERT_EQ(9u, jpegs.size());
+        for (const std::string& j : jpegs)
+            EXPECT_TRUE(WholeJpeg(j));
+    }
+    // No thread came with the four later streams.
+    EXPECT_EQ(threads, ProcessThreads());
+    for (int id : ids)
+        EXPECT_EQ(0, StopPictures(id));
+    EXPECT_EQ(0u, pcs->PictureSessionCount());
+    ASSERT_TRUE(WaitUntil([&] { return Peer("picture-stops") == kSessions && Peer("pictures") == 0; }));
+}
+
+TEST_F(PcsSimTest, ASessionStoppedWhilePicturesArriveGoesAndTheOthersGoOn)
+{
+    ASSERT_EQ(0, Refresh());
+    PictureSink steady;
+    qbx::DRef<PavoMessage> keep = StartPictures(steady);
+    ASSERT_EQ(0, Ask(keep));
+    ASSERT_TRUE(steady.WaitFor(3));
+    // A set every millisecond to every stream, each picture in 64-byte frames.
+    ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 3 64 0").compare(0, 2, "ok"));
+    ASSERT_EQ(0, sim.Command("peer pcs-01 car-timer 1").compare(0, 2, "ok"));
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        PictureSink sink;
+        qbx::DRef<PavoMessage> msg = StartPictures(sink);
+        ASSERT_EQ(0, Ask(msg));
+        ASSERT_TRUE(sink.WaitFor(6));
+        ASSERT_EQ(0, StopPictures(dynamic_cast<StartPicMonitorExMsg*>(msg->GetInnerMsg())->nSessionId));
+        size_t got;
+        {
+            std::lock_guard<std::mutex> l(sink.mutex);
+            got = sink.pictures.size();
+        }
+        EXPECT_EQ(1u, pcs->PictureSessionCount());
+        // Nothing reaches a stopped session's callback (the sink goes with this round).
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::lock_guard<std::mutex> l(sink.mutex);
+        EXPECT_EQ(got, sink.pictures.size());
+    }
+    sim.Command("peer pcs-01 car-timer 0");
+    // The stream that stayed on still delivers whole pictures.
+    int closed;
+    {
+        std::lock_guard<std::mutex> l(steady.mutex);
+        closed = steady.closed;
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Peer("pictures") == 1; }));
+    ASSERT_EQ("ok car-burst sessions=1", sim.Command("peer pcs-01 car-burst 1"));
+    ASSERT_TRUE(steady.WaitFor(closed + 3));
+    for (const std::string& j : Jpegs(steady))
+        ASSERT_TRUE(WholeJpeg(j));
+    EXPECT_EQ(0, StopPictures(dynamic_cast<StartPicMonitorExMsg*>(keep->GetInnerMsg())->nSessionId));
+    ASSERT_TRUE(WaitUntil([&] { return Peer("picture-stops") == 13 && Peer("pictures") == 0; }));
+}
+
+TEST_F(PcsSimTest, FramesOfTheLargestLengthAreDroppedAndTheStreamGoesOn)
+{
+    ASSERT_EQ(0, Refresh());
+    PictureSink sink;
+    qbx::DRef<PavoMessage> msg = StartPictures(sink);
+    ASSERT_EQ(0, Ask(msg));
+    ASSERT_TRUE(sink.WaitFor(3));
+    struct Case {
+        const char* pictures; // car-pictures COUNT CHUNK BYTES
+        size_t frame;         // the picture frames' length
+        bool delivered;
+    } cases[] = {
+        // A frame of 5120 bytes, as much as a packet holds.
+        {"1 5100 5100", 5120, true},
+        // The frame length's largest value is more than a packet holds.
+        {"1 65515 65515", 65535, false},
+        {"2 65515 131030", 65535, false},
+        {"1 5101 5101", 5121, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pictures);
+        size_t from;
+        {
+            std::lock_guard<std::mutex> l(sink.mutex);
+            from = sink.pictures.size();
+        }
+        ASSERT_EQ(0, sim.Command(std::string("peer pcs-01 car-pictures ") + c.pictures).compare(0, 2, "ok"));
+        sim.Command("peer pcs-01 car-burst 1");
+        // A set of plain pictures follows: the connection still reads whole frames.
+        ASSERT_EQ(0, sim.Command("peer pcs-01 car-pictures 1 256 0").compare(0, 2, "ok"));
+        sim.Command("peer pcs-01 car-burst 1");
+        ASSERT_TRUE(WaitUntil([&] {
+            std::lock_guard<std::mutex> l(sink.mutex);
+            return sink.types.size() >= from + 2 && sink.types.back() == 2 &&
+                   std::count(sink.types.begin() + long(from), sink.types.end(), 0) == 2;
+        }));
+        std::lock_guard<std::mutex> l(sink.mutex);
+        std::vector<std::string> got(sink.pictures.begin() + long(from), sink.pictures.end());
+        std::vector<int> types(sink.types.begin() + long(from), sink.types.end());
+        ASSERT_EQ(0, types[0]);
+        EXPECT_EQ(1128u, got[0].size());
+        size_t second = size_t(std::find(types.begin() + 1, types.end(), 0) - types.begin());
+        if (c.delivered) {
+            ASSERT_EQ(2u, second);
+            EXPECT_EQ(2, types[1]);
+            EXPECT_EQ(c.frame - 20, got[1].size());
+            EXPECT_EQ(0, got[1].compare(0, 2, "\xFF\xD8"));
+        } else {
+            EXPECT_EQ(1u, second);
+        }
+        // The plain set after it: a car record and one whole picture.
+        std::string last;
+        for (size_t i = second + 1; i < got.size(); ++i)
+            last += got[i];
+        EXPECT_TRUE(WholeJpeg(last));
+    }
+    EXPECT_EQ(1u, pcs->PictureSessionCount());
+    EXPECT_EQ(0, StopPictures(dynamic_cast<StartPicMonitorExMsg*>(msg->GetInnerMsg())->nSessionId));
 }
 
 TEST_F(PcsSimTest, APictureRequestOfAnUnknownOrOfflineChannelIsRefusedBeforeSending)
