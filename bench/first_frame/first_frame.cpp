@@ -23,11 +23,7 @@
 #include <string>
 #include <thread>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
+#include "bench/common/LavfFirstPicture.h"
 #include "bench/common/SimConsole.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/PlayerAX.h"
@@ -89,41 +85,6 @@ std::string RequestUrl(Wyn::RealStream& live, Wyn::Render& render, Clock::time_p
     return url;
 }
 
-// libavformat and libavcodec from opening url to the first decoded picture.
-bool FirstPictureLavf(const std::string& url)
-{
-    AVFormatContext* format = nullptr;
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "rtsp_transport", "tcp", 0);
-    bool decoded = false;
-    if (avformat_open_input(&format, url.c_str(), nullptr, &options) == 0) {
-        AVCodecContext* context = nullptr;
-        int video = -1;
-        AVPacket* packet = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
-        while (!decoded && av_read_frame(format, packet) >= 0) {
-            const AVCodecParameters* par = format->streams[packet->stream_index]->codecpar;
-            if (!context && par->codec_type == AVMEDIA_TYPE_VIDEO) {
-                const AVCodec* codec = avcodec_find_decoder(par->codec_id);
-                context = codec ? avcodec_alloc_context3(codec) : nullptr;
-                if (!context || avcodec_parameters_to_context(context, par) < 0 ||
-                    avcodec_open2(context, codec, nullptr) != 0)
-                    break;
-                video = packet->stream_index;
-            }
-            if (context && packet->stream_index == video && avcodec_send_packet(context, packet) >= 0)
-                decoded = avcodec_receive_frame(context, frame) == 0;
-            av_packet_unref(packet);
-        }
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&context);
-    }
-    av_dict_free(&options);
-    avformat_close_input(&format);
-    return decoded;
-}
-
 // The simulator starts a camera's media the first time it is asked for; one
 // untimed libavformat run beforehand keeps that start out of either side.
 void WarmUpSimulator()
@@ -138,7 +99,7 @@ void WarmUpSimulator()
     live.Init(g_console->entity);
     const std::string url = RequestUrl(live, render);
     if (!url.empty())
-        FirstPictureLavf(url);
+        benchlavf::FirstPicture(url);
     live.DetachComponent();
     render.StopRender();
 }
@@ -208,7 +169,7 @@ void BM_FirstFrame_LavfNoProbe(benchmark::State& state)
             break;
         }
         const Clock::time_point open = Clock::now();
-        const bool decoded = FirstPictureLavf(url);
+        const bool decoded = benchlavf::FirstPicture(url);
         const Clock::time_point end = Clock::now();
         if (!decoded) {
             state.SkipWithError("libavformat decoded no picture");

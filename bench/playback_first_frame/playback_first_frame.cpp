@@ -1,11 +1,14 @@
 // Playback of a tolva-sim centre recording (the noon file of a record day).
 // BM_PlaybackFirstFrame_Ours: the time playback module filled with the
 // camera's record list, from the double click on its row at 12:30 to the
-// first picture drawn into its window. BM_PlaybackFirstFrame_Lavf: the same
-// request to the platform through the playback component up to the URL it
-// hands out, then libavformat opening that URL (over TCP, as ours) to
-// libavcodec's first decoded picture; the platform's own stream is let go
-// in between, untimed. Both in milliseconds after one untimed run.
+// first picture drawn into its window. BM_PlaybackFirstFrame_LavfNoProbe: the
+// same request to the platform through the playback component up to the URL
+// it hands out, then libavformat opening that URL (over TCP, as ours) to
+// libavcodec's first decoded picture without probing the stream, as
+// first_frame's BM_FirstFrame_LavfNoProbe; the platform's own stream is let
+// go in between, untimed. Both in milliseconds after one untimed run; the
+// peer's counter packets_to_first_picture is how many packets it read before
+// a picture came out (the stream from 12:30 starts between key frames).
 // BM_ApplyResult/36: the longest block of the event loop while a result of
 // 36 record lists (a day of 240 files each) is applied to the module.
 #include <benchmark/benchmark.h>
@@ -21,11 +24,7 @@
 #include <string>
 #include <thread>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
+#include "bench/common/LavfFirstPicture.h"
 #include "bench/common/SimConsole.h"
 #include "components/OprLog/COprLogHandle.h"
 #include "components/Playback/Playback.h"
@@ -137,40 +136,6 @@ struct Module {
     }
 };
 
-bool FirstPictureLavf(const std::string& url)
-{
-    AVFormatContext* format = nullptr;
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "rtsp_transport", "tcp", 0);
-    bool decoded = false;
-    if (avformat_open_input(&format, url.c_str(), nullptr, &options) == 0) {
-        AVCodecContext* context = nullptr;
-        int video = -1;
-        AVPacket* packet = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
-        while (!decoded && av_read_frame(format, packet) >= 0) {
-            const AVCodecParameters* par = format->streams[packet->stream_index]->codecpar;
-            if (!context && par->codec_type == AVMEDIA_TYPE_VIDEO) {
-                const AVCodec* codec = avcodec_find_decoder(par->codec_id);
-                context = codec ? avcodec_alloc_context3(codec) : nullptr;
-                if (!context || avcodec_parameters_to_context(context, par) < 0 ||
-                    avcodec_open2(context, codec, nullptr) != 0)
-                    break;
-                video = packet->stream_index;
-            }
-            if (context && packet->stream_index == video && avcodec_send_packet(context, packet) >= 0)
-                decoded = avcodec_receive_frame(context, frame) == 0;
-            av_packet_unref(packet);
-        }
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&context);
-    }
-    av_dict_free(&options);
-    avformat_close_input(&format);
-    return decoded;
-}
-
 // The URL the platform hands out for the camera's playback from 12:30, with the moment it was there.
 std::string RequestUrl(Wyn::Playback& playback, Wyn::Render& render, Clock::time_point* found)
 {
@@ -243,7 +208,7 @@ void BM_PlaybackFirstFrame_Ours(benchmark::State& state)
     }
 }
 
-void BM_PlaybackFirstFrame_Lavf(benchmark::State& state)
+void BM_PlaybackFirstFrame_LavfNoProbe(benchmark::State& state)
 {
     if (!Ready(state))
         return;
@@ -251,7 +216,7 @@ void BM_PlaybackFirstFrame_Lavf(benchmark::State& state)
     Clock::time_point found;
     const std::string warm = RequestUrl(m.playback, m.render, &found);
     if (!warm.empty())
-        FirstPictureLavf(warm);
+        benchlavf::FirstPicture(warm);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         const std::string url = RequestUrl(m.playback, m.render, &found);
@@ -260,13 +225,15 @@ void BM_PlaybackFirstFrame_Lavf(benchmark::State& state)
             break;
         }
         const Clock::time_point open = Clock::now();
-        const bool decoded = FirstPictureLavf(url);
+        int packets = 0;
+        const bool decoded = benchlavf::FirstPicture(url, &packets);
         const Clock::time_point end = Clock::now();
         if (!decoded) {
             state.SkipWithError("libavformat decoded no picture");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>((found - start) + (end - open)).count());
+        state.counters["packets_to_first_picture"] = packets;
     }
 }
 
@@ -307,7 +274,7 @@ void BM_ApplyResult(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PlaybackFirstFrame_Ours)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlaybackFirstFrame_Lavf)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaybackFirstFrame_LavfNoProbe)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyResult)->Arg(36)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -757,6 +757,8 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
     Shot(QStringLiteral("query-1200.png"));
 
     // A partial page moves on to the next channel at once; an empty channel has its notice.
+    // The search's ticks stay: the operator unticks its channel first.
+    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Reception Dome")));
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("大厅")));
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Main Entrance")));
     Search();

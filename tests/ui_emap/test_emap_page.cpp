@@ -858,7 +858,14 @@ TEST_F(EmapPage, TwelvePopupsLieWhollyOnTheScreenAndClosedOnesStayClosed)
     Click(Button(0).x(), Button(0).y());
     const QString refused = QStringLiteral("message: The max wnds of Video Played is 10!");
     ASSERT_TRUE(WaitLog(refused, 60000));
-    Key("Return");
+    // The refusal's box is modal: it goes before the pop-ups are clicked.
+    QElapsedTimer boxGone;
+    boxGone.start();
+    do {
+        Key("Return");
+        QThread::msleep(300);
+    } while (!LocateButton(QStringLiteral("Ok"), 500).isNull() && boxGone.elapsed() < 30000);
+    ASSERT_TRUE(LocateButton(QStringLiteral("Ok"), 500).isNull()) << "the refusal's box stays";
     const QRect screen(0, 0, 1440, 860);
     std::vector<QRect> popups;
     QElapsedTimer t;

@@ -386,8 +386,9 @@ TEST_F(SwitchSim, AClickTogglesAScreenAndCloseAllSwitchesEverySwitchableOne)
         WaitFor([] { return false; }, 500);
         EXPECT_EQ(3u, Records(8, 3).size()) << b.name;
         ExpectLooks({b.state, b.state, b.state, 0, 0}, b.name);
-        if (b.state == 2)
+        if (b.state == 2) {
             EXPECT_TRUE(dialog.grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/switch_all_off.png")));
+        }
     }
 
     // The offline decoder comes online: its screen can be switched from then on.
