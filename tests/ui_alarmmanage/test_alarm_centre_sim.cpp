@@ -252,7 +252,8 @@ protected:
     QTableView* QueryTable() const { return QueryPage()->findChild<QTableView*>(QStringLiteral("m_tableAlarmQuery")); }
     QWidget* QueryPanel() const { return QueryPage()->findChild<QWidget*>(QStringLiteral("QQueryAlarmCtrl")); }
     // The operator ticks a channel of the panel's tree by its name.
-    void CheckChannel(const QString& name)
+    // Clicks the channel's tick box until it shows the state wanted.
+    void CheckChannel(const QString& name, Qt::CheckState want = Qt::Checked)
     {
         QTreeView* tree = QueryPanel()->findChild<QTreeView*>();
         ASSERT_NE(tree, nullptr);
@@ -275,7 +276,7 @@ protected:
         option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
         const QRect box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
         ClickAt(tree->viewport()->mapToGlobal(box.center()));
-        ASSERT_TRUE(WaitFor([&] { return index.data(Qt::CheckStateRole).toInt() == Qt::Checked; }, 10000))
+        ASSERT_TRUE(WaitFor([&] { return index.data(Qt::CheckStateRole).toInt() == want; }, 10000))
             << name.toStdString();
     }
     void Search()
@@ -758,7 +759,7 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
 
     // A partial page moves on to the next channel at once; an empty channel has its notice.
     // The search's ticks stay: the operator unticks its channel first.
-    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Reception Dome")));
+    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Reception Dome"), Qt::Unchecked));
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("大厅")));
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Main Entrance")));
     Search();
