@@ -122,6 +122,9 @@ void BM_PlateStorm(benchmark::State& state)
         sessions.push_back(first);
         for (int i = 1; i < kChannels; ++i)
             sessions.push_back(anpr.GetANPRMonitor("1000009$1$0$1", "Entry Lane"));
+        // The listener takes the car sets of its own sessions only, as a plate window's does.
+        for (int s : sessions)
+            listener.AddSession(s);
         Pump(2000);
         g_console->sim.command("peer pcs-01 car-timer " + std::to_string(kPeriodMs));
         Pump(seconds * 1000);
@@ -131,8 +134,10 @@ void BM_PlateStorm(benchmark::State& state)
         const auto end = Clock::now() + std::chrono::seconds(60);
         while (received < sent && Clock::now() < end)
             Pump(100);
-        for (int s : sessions)
+        for (int s : sessions) {
             anpr.CloseANPRMonitor(s);
+            listener.DelSession(s);
+        }
         Pump(2000);
         state.SetIterationTime(received ? lagSum / double(received) : 0);
         state.counters["sent"] = double(sent);
