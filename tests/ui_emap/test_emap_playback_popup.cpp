@@ -295,6 +295,8 @@ TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
     EXPECT_TRUE(popup.NotifyDlg()->isVisible());
     EXPECT_TRUE((QStringList{popup.NotifyDlg()->CurrentNotice()} + popup.NotifyDlg()->Notices())
                     .contains(QStringLiteral("Snap pic Succeed")));
+    // A success under the neutral title.
+    EXPECT_EQ(popup.NotifyDlg()->TitleText(), QStringLiteral("Notice"));
     others.snap.result = -1;
     EXPECT_EQ(popup.Snapshot(0), -1);
     EXPECT_TRUE((QStringList{popup.NotifyDlg()->CurrentNotice()} + popup.NotifyDlg()->Notices())

@@ -1054,8 +1054,11 @@ void QPlaybackCommonCtrl::OnSavePicResult(bool bResult)
 {
     if (!m_pNotifyDlg)
         return;
-    m_pNotifyDlg->ShowNotify(bResult ? QCoreApplication::translate("QObject", "Snap pic Succeed")
-                                     : QCoreApplication::translate("QObject", "Snap pic Failed"));
+    if (bResult)
+        m_pNotifyDlg->ShowNotify(QCoreApplication::translate("QObject", "Snap pic Succeed"),
+                                 QNotifyDlg::NoticeInformation);
+    else
+        m_pNotifyDlg->ShowNotify(QCoreApplication::translate("QObject", "Snap pic Failed"));
     m_pNotifyDlg->show();
 }
 
