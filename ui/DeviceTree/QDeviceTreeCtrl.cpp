@@ -1246,6 +1246,15 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             m_bSignalled = false;
     }
     bool status = false, data = false, firstTree = false;
+    // What the slice changed, told once.
+    auto tell = [&] {
+        if (data)
+            ApplyHistoryOptions();
+        if (status)
+            emit sgnTreeDevStatusChanged();
+        if (data)
+            emit sgnTreeDataChanged();
+    };
     for (size_t i = 0; i < slice.size(); ++i) {
         const TreeCtrlMsg& m = slice[i];
         switch (m.kind) {
@@ -1259,12 +1268,7 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
                 m_bSignalled = true;
             }
             RequestTree();
-            if (data)
-                ApplyHistoryOptions();
-            if (status)
-                emit sgnTreeDevStatusChanged();
-            if (data)
-                emit sgnTreeDataChanged();
+            tell();
             if (!m_bBuilding)
                 QMetaObject::invokeMethod(this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
             return;
@@ -1337,12 +1341,7 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
         else
             ApplyBuilt(new Built, false);
     }
-    if (data)
-        ApplyHistoryOptions();
-    if (status)
-        emit sgnTreeDevStatusChanged();
-    if (data)
-        emit sgnTreeDataChanged();
+    tell();
     if (more)
         QMetaObject::invokeMethod(this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
 }
