@@ -39,7 +39,8 @@ void CuOptionBody::printInto(HTTPCommon& h, char* buffer)
 
 void CuOptionBody::readFrom(const char* body, int length)
 {
-    if (m_large.held() || !body || length <= 0)
+    // A body gathered apart is not all here: the receiver reads it.
+    if (m_large.held() || !body || length <= 0 || length >= HTTPCommon::kBodySize)
         return;
     m_kv.fromXml(std::string(body, size_t(length)).c_str());
 }
@@ -58,7 +59,8 @@ int CFLOptionRequest::encode()
 
 int CFLOptionRequest::decode(const char* text, int length)
 {
-    int rc = decodeChecked(text, length, CFL_CHECK_FULL, -1);
+    // A body of 8192 bytes or more is gathered by the receiver.
+    int rc = decodeChecked(text, length, CFL_CHECK_SHORT, -1);
     if (rc < 0)
         return rc;
     readFrom(body(), bodyLength());
