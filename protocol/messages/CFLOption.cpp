@@ -39,8 +39,7 @@ void CuOptionBody::printInto(HTTPCommon& h, char* buffer)
 
 void CuOptionBody::readFrom(const char* body, int length)
 {
-    // A body gathered apart is not all here: the receiver reads it.
-    if (m_large.held() || !body || length <= 0 || length >= HTTPCommon::kBodySize)
+    if (m_large.held() || !body || length <= 0)
         return;
     m_kv.fromXml(std::string(body, size_t(length)).c_str());
 }

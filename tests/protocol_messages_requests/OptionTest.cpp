@@ -120,11 +120,11 @@ TEST(Option, ALargeServerCommandReachesTheReceiverWhole)
     const std::string doc = "<DeviceAlarm>\n\t<AlarmDescription>" + std::string(9000, 'd') +
                             "</AlarmDescription>\n\t<DevId>D1</DevId>\n</DeviceAlarm>\n";
     const std::string large = cutest::request("cuOption", doc, "text/xml");
-    // Its class reads the header; the body is gathered apart.
+    // Its class reads what the body buffer holds; the rest is gathered apart.
     CFLOptionRequest alone;
     EXPECT_EQ(int(large.size()) - int(doc.size()) + HTTPCommon::kBodySize,
               alone.decode(large.c_str(), int(large.size())));
-    EXPECT_STREQ("", alone.getName());
+    EXPECT_STREQ("DeviceAlarm", alone.getName());
 
     const std::string after = cutest::request("cuOption", "<Next/>", "text/xml");
     for (size_t piece : {large.size() + after.size(), size_t(1000)}) {

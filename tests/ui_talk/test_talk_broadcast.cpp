@@ -83,7 +83,7 @@ TEST_F(TalkModule, TalkTreeItemsOpenTheFirstOnlineChannelInTheFocusedWindow)
     module->OnTalkItemDBClick(nullptr, module->TalkTree());
     EXPECT_EQ(QString(), Opened(wnd, 0));
     // A department opens its first online video channel; split 1 holds one.
-    module->OnTalkItemDBClick(dep, module->TalkTree());
+    emit module->TalkTree()->sgnItemDbClicked(dep, module->TalkTree());
     EXPECT_EQ(QStringLiteral("D2$1$0$1"), Opened(wnd, 0));
     EXPECT_EQ(QString(), Opened(wnd, 1));
     // A drag from another tree, or off the windows, opens nothing.
@@ -94,7 +94,7 @@ TEST_F(TalkModule, TalkTreeItemsOpenTheFirstOnlineChannelInTheFocusedWindow)
     module->OnTalkItemDrag(third, inside.x(), inside.y(), module->TalkTree());
     EXPECT_EQ(QStringLiteral("D3$1$0$1"), Opened(wnd, 0));
     // A channel without the live right is refused: the window is left empty.
-    module->OnTalkItemDBClick(module->TalkTree()->FindItem("D4$1$0$1"), module->TalkTree());
+    emit module->TalkTree()->sgnItemDbClicked(module->TalkTree()->FindItem("D4$1$0$1"), module->TalkTree());
     EXPECT_EQ(QString(), Opened(wnd, 0));
 }
 
@@ -109,7 +109,7 @@ TEST_F(Broadcast, BroadcastTreeItemsFillTheWindowsFromTheFocusedOne)
     module->OnBroadItemDBClick(dep, module->TalkTree());
     EXPECT_EQ(QString(), Opened(wnd, 0));
     ASSERT_EQ(0, wnd->SetFocusWnd(0));
-    module->OnBroadItemDBClick(dep, module->BroadcastTree());
+    emit module->BroadcastTree()->sgnItemDbClicked(dep, module->BroadcastTree());
     // The offline D2 is passed over; the focus moves on behind each channel.
     EXPECT_EQ(QStringLiteral("D1$1$0$1"), Opened(wnd, 0));
     EXPECT_EQ(QStringLiteral("D3$1$0$1"), Opened(wnd, 1));
