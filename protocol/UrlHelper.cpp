@@ -44,6 +44,17 @@ int UrlHelper::write(char* buffer, size_t size)
     return static_cast<int>(m_text.size());
 }
 
+std::string UrlHelper::getRawString(const char* name)
+{
+    const std::string key = name ? name : "";
+    const std::string head = key + "=";
+    auto it = m_fields.lower_bound(head);
+    if (it != m_fields.end() && it->first.compare(0, head.size(), head) == 0)
+        return it->first.substr(key.size() + 1) + "=" + it->second;
+    auto exact = m_fields.find(key);
+    return exact != m_fields.end() ? exact->second : std::string();
+}
+
 const std::string& UrlHelper::value(const char* name)
 {
     return m_fields[name ? name : ""];

@@ -18,6 +18,9 @@ public:
     int64_t getInt64(const char* name) override;
     int getStringTo(const char* name, char* buffer, size_t size) override;
     std::string getString(const char* name) override;
+    // The value of a pair whose value may itself hold '=' (parse cuts a pair
+    // at its last '='): the pieces are joined again.
+    std::string getRawString(const char* name);
     int setString(const char* name, const char* value) override;
     int appendRaw(const char* text) override;
 

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLAlarmRecordExtend.h"
 
-CFLAlarmRecordExtendRequest::CFLAlarmRecordExtendRequest() : CuKvRequest(OP_AlarmRecordExtend, 2112, 2112) {}
+CFLAlarmRecordExtendRequest::CFLAlarmRecordExtendRequest() : CuUrlRequest(OP_AlarmRecordExtend, CuShortFails) {}
 
 void CFLAlarmRecordExtendRequest::bind(CuFieldSet& fs)
 {
@@ -10,7 +10,7 @@ void CFLAlarmRecordExtendRequest::bind(CuFieldSet& fs)
     fs.add("alarmCode", alarmCode);
 }
 
-CFLAlarmRecordExtendResponse::CFLAlarmRecordExtendResponse() : CuXmlResponse(OP_AlarmRecordExtend) {}
+CFLAlarmRecordExtendResponse::CFLAlarmRecordExtendResponse() : CuXmlHelperResponse(OP_AlarmRecordExtend) {}
 
 void CFLAlarmRecordExtendResponse::bind(CuFieldSet& fs)
 {

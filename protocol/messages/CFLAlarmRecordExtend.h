@@ -2,12 +2,13 @@
 // "AlarmRecordExtend" (2029): extends an alarm recording of a camera.
 #include <cstdint>
 
-#include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuUrlRequest.h"
+#include "protocol/messages/CuXmlHelperResponse.h"
 
-class CFLAlarmRecordExtendRequest : public CuKvRequest<CFLAlarmRecordExtendRequest> {
+class CFLAlarmRecordExtendRequest : public CuUrlRequest {
 public:
     CFLAlarmRecordExtendRequest();
-    void bind(CuFieldSet& fs);
+    void bind(CuFieldSet& fs) override;
 
     int64_t planid = 0;
     int64_t extendtime = 0;
@@ -15,11 +16,11 @@ public:
     char alarmCode[64] = {0};
 };
 
-// The same four fields, every element optional.
-class CFLAlarmRecordExtendResponse : public CuXmlResponse<CFLAlarmRecordExtendResponse> {
+// The same four fields; a missing element reads 0 or empty.
+class CFLAlarmRecordExtendResponse : public CuXmlHelperResponse {
 public:
     CFLAlarmRecordExtendResponse();
-    void bind(CuFieldSet& fs);
+    void bind(CuFieldSet& fs) override;
 
     int64_t planid = 0;
     int64_t extendtime = 0;

@@ -1,29 +1,53 @@
 #include "protocol/messages/CFLCUGetMenuRight.h"
 
-#include <cstdlib>
+#include <cstring>
+#include <list>
 #include <string>
 
-CFLCUGetMenuRightRequest::CFLCUGetMenuRightRequest() : CuKvRequest(OP_getMenuRight, 256, 256) {}
+#include "protocol/XmlHelper.h"
+#include "qbx/DPrintLog.h"
+
+CFLCUGetMenuRightRequest::CFLCUGetMenuRightRequest() : CuUrlRequest(OP_getMenuRight, CuShortFails) {}
 
 void CFLCUGetMenuRightRequest::bind(CuFieldSet& fs)
 {
     fs.add("userId", userId);
 }
 
-CFLCUGetMenuRightResponse::CFLCUGetMenuRightResponse() : CuXmlResponse(OP_getMenuRight) {}
-
-void CFLCUGetMenuRightResponse::writeMore(CuXmlCodec::Writer& w)
+CFLCUGetMenuRightResponse::CFLCUGetMenuRightResponse()
 {
-    for (int32_t t : types)
-        CuXmlCodec::Writer::addText(w.body(), "type", std::to_string(t).c_str());
+    setOperation(OP_getMenuRight);
+    setMethodCode(HTTP_METHOD_POST);
 }
 
-int CFLCUGetMenuRightResponse::readMore(const TiXmlElement* body)
+int CFLCUGetMenuRightResponse::encode()
 {
-    types.clear();
-    for (const TiXmlElement* e = body->FirstChildElement("type"); e; e = e->NextSiblingElement("type")) {
-        const char* v = CuXmlCodec::valueOf(e);
-        types.push_back(v ? (int32_t)strtol(v, nullptr, 10) : 0);
+    XmlHelper x;
+    for (int32_t t : types)
+        x.setString("type", std::to_string(t));
+    std::string text;
+    x.writeToString(text);
+    if (text.size() >= size_t(HTTPCommon::kBodySize)) {
+        QBX_ERROR("messages", "getMenuRight answer of %u bytes does not fit the body", unsigned(text.size()));
+        return -1;
     }
-    return 0;
+    char* b = bodyBuffer();
+    memset(b, 0, HTTPCommon::kBodySize);
+    memcpy(b, text.data(), text.size());
+    CuFamily::setBody(*this, HTTP_CT_TEXT_XML, int(text.size()));
+    return encodeResponse();
+}
+
+int CFLCUGetMenuRightResponse::decode(const char* text, int length)
+{
+    int rc = decodeChecked(text, length, CFL_CHECK_FULL, -1);
+    if (rc < 0)
+        return rc;
+    types.clear();
+    XmlHelper x;
+    x.parse(body(), size_t(bodyLength()));
+    std::list<int> codes;
+    x.getTypeList(codes);
+    types.assign(codes.begin(), codes.end());
+    return rc;
 }

@@ -3,22 +3,24 @@
 #include <cstdint>
 #include <vector>
 
-#include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuUrlRequest.h"
+#include "protocol/messages/CuXmlHelperResponse.h"
 
-class CFLCUGetMenuRightRequest : public CuKvRequest<CFLCUGetMenuRightRequest> {
+class CFLCUGetMenuRightRequest : public CuUrlRequest {
 public:
     CFLCUGetMenuRightRequest();
-    void bind(CuFieldSet& fs);
+    void bind(CuFieldSet& fs) override;
 
     char userId[128] = {0};
 };
 
-class CFLCUGetMenuRightResponse : public CuXmlResponse<CFLCUGetMenuRightResponse> {
+class CFLCUGetMenuRightResponse : public CFLMessageResponse {
 public:
     CFLCUGetMenuRightResponse();
-    void bind(CuFieldSet&) {}
-    void writeMore(CuXmlCodec::Writer& w);
-    int readMore(const TiXmlElement* body);
+    // -1 when the document does not fit the body.
+    int encode() override;
+    // A body that is not XML reads as an empty list.
+    int decode(const char* text, int length) override;
 
     std::vector<int32_t> types;
 };

@@ -65,7 +65,10 @@ int CFLCUGetTVWallTaskInfoResponse::parseBody(uint32_t length, const char* text)
     if (!text)
         return -1;
     m_data.clear();
-    m_body.set(text, length);
+    if (m_keepBody)
+        m_body.set(text, length);
+    else
+        m_body.clear();
     const char* begin = text;
     const char* end = text + strnlen(text, length);
     const char* amp = protocol_text::findByte(begin, end, '&');

@@ -43,9 +43,11 @@ public:
     uint32_t count = 0;
 
 protected:
-    explicit CFLCUGetTVWallTaskInfoResponse(uint32_t op) : CuSeparateResponse(op) {}
+    // keepBody false: parseBody keeps no copy of the received body.
+    CFLCUGetTVWallTaskInfoResponse(uint32_t op, bool keepBody) : CuSeparateResponse(op), m_keepBody(keepBody) {}
 
 private:
+    bool m_keepBody = true;
     CuOwnedText m_data;
     CuOwnedText m_body;
 };

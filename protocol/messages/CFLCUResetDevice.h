@@ -14,4 +14,9 @@ public:
     uint32_t command = 0;
 };
 
-using CFLCUResetDeviceResponse = CuEmptyResponseOf<OP_cuResetDevice, false>;
+// "body" is required, "useless" in it is not.
+class CFLCUResetDeviceResponse : public CuXmlResponse<CFLCUResetDeviceResponse> {
+public:
+    CFLCUResetDeviceResponse() : CuXmlResponse(OP_cuResetDevice) {}
+    void bind(CuFieldSet& fs) { bindUseless(fs, 0); }
+};

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCU_VideoShare.h"
 
-CFLCU_VideoShareRequest::CFLCU_VideoShareRequest() : CuKvRequest(OP_CU_VideoShare, 2112, 2112) {}
+CFLCU_VideoShareRequest::CFLCU_VideoShareRequest() : CuUrlRequest(OP_CU_VideoShare, CuShortFails) {}
 
 void CFLCU_VideoShareRequest::bind(CuFieldSet& fs)
 {
@@ -12,18 +12,7 @@ void CFLCU_VideoShareRequest::bind(CuFieldSet& fs)
     fs.add("_shareCameraID", _shareCameraID);
 }
 
-CFLCU_VideoShareResponse::CFLCU_VideoShareResponse() : CuKvResponse(OP_CU_VideoShare, 2112, 2112) {}
-
-int CFLCU_VideoShareResponse::encode()
-{
-    CuFieldSet fs;
-    bind(fs);
-    int n = CuKvCodec::write(fs, 2112, bodyBuffer(), HTTPCommon::kBodySize);
-    if (n < 0)
-        return -1;
-    CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, n);
-    return encodeResponse();
-}
+CFLCU_VideoShareResponse::CFLCU_VideoShareResponse() : CuUrlResponse(OP_CU_VideoShare) {}
 
 void CFLCU_VideoShareResponse::bind(CuFieldSet& fs)
 {

@@ -2,12 +2,13 @@
 // "CU_VideoShare" (2055): a camera's video offered to another camera.
 #include <cstdint>
 
-#include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuUrlRequest.h"
+#include "protocol/messages/CuUrlResponse.h"
 
-class CFLCU_VideoShareRequest : public CuKvRequest<CFLCU_VideoShareRequest> {
+class CFLCU_VideoShareRequest : public CuUrlRequest {
 public:
     CFLCU_VideoShareRequest();
-    void bind(CuFieldSet& fs);
+    void bind(CuFieldSet& fs) override;
 
     int32_t _operateCode = 0;
     char _fromCameraID[1024] = {0};
@@ -17,11 +18,10 @@ public:
 };
 
 // A key=value answer, content type 5.
-class CFLCU_VideoShareResponse : public CuKvResponse<CFLCU_VideoShareResponse> {
+class CFLCU_VideoShareResponse : public CuUrlResponse {
 public:
     CFLCU_VideoShareResponse();
-    int encode() override;
-    void bind(CuFieldSet& fs);
+    void bind(CuFieldSet& fs) override;
 
     char _fromCameraID[1024] = {0};
     char _toCameraID[1024] = {0};

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLDoorOvertimeRule.h"
 
-CFLDoorOvertimeRuleRequest::CFLDoorOvertimeRuleRequest() : CuKvRequest(OP_doorOvertimeRule, 256, 256) {}
+CFLDoorOvertimeRuleRequest::CFLDoorOvertimeRuleRequest() : CuUrlRequest(OP_doorOvertimeRule, CuShortFails) {}
 
 void CFLDoorOvertimeRuleRequest::bind(CuFieldSet& fs)
 {

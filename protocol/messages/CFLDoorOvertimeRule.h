@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuUrlRequest.h"
 
-class CFLDoorOvertimeRuleRequest : public CuKvRequest<CFLDoorOvertimeRuleRequest> {
+class CFLDoorOvertimeRuleRequest : public CuUrlRequest {
 public:
     CFLDoorOvertimeRuleRequest();
-    void bind(CuFieldSet& fs);
+    void bind(CuFieldSet& fs) override;
 
     int32_t level1 = 0;
     int32_t level2 = 0;

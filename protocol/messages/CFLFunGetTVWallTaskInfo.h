@@ -1,6 +1,6 @@
 #pragma once
-// "gettvwalltaskinfocms" (374): as "gettvwalltaskinfo"; after parseBody the
-// count is the length of the data text.
+// "gettvwalltaskinfocms" (374): as "gettvwalltaskinfo", but parseBody keeps no
+// copy of the body and afterwards count is the length of the data text.
 #include <cstdint>
 #include <cstring>
 
@@ -13,7 +13,7 @@ public:
 
 class CFLFunGetTVWallTaskInfoResponse : public CFLCUGetTVWallTaskInfoResponse {
 public:
-    CFLFunGetTVWallTaskInfoResponse() : CFLCUGetTVWallTaskInfoResponse(OP_gettvwalltaskinfocms) {}
+    CFLFunGetTVWallTaskInfoResponse() : CFLCUGetTVWallTaskInfoResponse(OP_gettvwalltaskinfocms, false) {}
     int parseBody(uint32_t length, const char* text)
     {
         int rc = CFLCUGetTVWallTaskInfoResponse::parseBody(length, text);

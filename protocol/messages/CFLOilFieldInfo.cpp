@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLOilFieldInfo.h"
 
-CFLOilFieldInfoRequest::CFLOilFieldInfoRequest() : CuKvRequest(OP_OilFieldInfoRequest, 256, 256) {}
+CFLOilFieldInfoRequest::CFLOilFieldInfoRequest() : CuUrlRequest(OP_OilFieldInfoRequest, CuShortFails) {}
 
 void CFLOilFieldInfoRequest::bind(CuFieldSet& fs)
 {

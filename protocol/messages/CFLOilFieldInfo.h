@@ -4,14 +4,15 @@
 #include <cstdint>
 
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuUrlRequest.h"
 
-class CFLOilFieldInfoRequest : public CuKvRequest<CFLOilFieldInfoRequest> {
+class CFLOilFieldInfoRequest : public CuUrlRequest {
 public:
     CFLOilFieldInfoRequest();
-    void bind(CuFieldSet& fs);
+    void bind(CuFieldSet& fs) override;
 
     char _oilCode[64] = {0};
     char _ip[64] = {0};
 };
 
-using CFLOilFieldInfoResponse = CuMessageOf<CuSeparateResponse, OP_OilFieldInfoRequest>;
+using CFLOilFieldInfoResponse = CuMessageOf<CuNoBodyResponse, OP_OilFieldInfoRequest>;

@@ -58,7 +58,8 @@ int CFLOptionRequest::encode()
 
 int CFLOptionRequest::decode(const char* text, int length)
 {
-    int rc = decodeChecked(text, length, CFL_CHECK_FULL, -1);
+    // A body of 8192 bytes or more is gathered by the receiver.
+    int rc = decodeChecked(text, length, CFL_CHECK_SHORT, -1);
     if (rc < 0)
         return rc;
     readFrom(body(), bodyLength());

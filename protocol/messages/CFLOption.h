@@ -41,7 +41,8 @@ class CFLOptionRequest : public CFLMessageRequest, public CuOptionBody {
 public:
     CFLOptionRequest();
     int encode() override;
-    // -1 while a body under 8192 bytes is incomplete.
+    // -1 while a body under 8192 bytes is incomplete; a larger one is
+    // gathered by the receiver (the bytes consumed).
     int decode(const char* text, int length) override;
     int buildBody() { return buildOwned(*this); }
     int parseBody(const char* text) { return parseText(text); }

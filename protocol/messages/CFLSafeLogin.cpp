@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLSafeLogin.h"
 
-CFLSafeLoginRequest::CFLSafeLoginRequest() : CuKvRequest(OP_SafeLogin, 256, 256) {}
+CFLSafeLoginRequest::CFLSafeLoginRequest() : CuUrlRequest(OP_SafeLogin, CuShortFails) {}
 
 void CFLSafeLoginRequest::bind(CuFieldSet& fs)
 {
@@ -8,7 +8,7 @@ void CFLSafeLoginRequest::bind(CuFieldSet& fs)
     fs.add("digest", digest);
 }
 
-CFLSafeLoginResponse::CFLSafeLoginResponse() : CuXmlResponse(OP_SafeLogin) {}
+CFLSafeLoginResponse::CFLSafeLoginResponse() : CuXmlHelperResponse(OP_SafeLogin) {}
 
 void CFLSafeLoginResponse::bind(CuFieldSet& fs)
 {

@@ -3,22 +3,23 @@
 // user name, a random text, a version and an identifier.
 #include <cstdint>
 
-#include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuUrlRequest.h"
+#include "protocol/messages/CuXmlHelperResponse.h"
 
-class CFLSafeLoginRequest : public CuKvRequest<CFLSafeLoginRequest> {
+class CFLSafeLoginRequest : public CuUrlRequest {
 public:
     CFLSafeLoginRequest();
-    void bind(CuFieldSet& fs);
+    void bind(CuFieldSet& fs) override;
 
     char username[128] = {0};
     char digest[128] = {0};
 };
 
-// Every element optional.
-class CFLSafeLoginResponse : public CuXmlResponse<CFLSafeLoginResponse> {
+// A missing element reads 0 or empty.
+class CFLSafeLoginResponse : public CuXmlHelperResponse {
 public:
     CFLSafeLoginResponse();
-    void bind(CuFieldSet& fs);
+    void bind(CuFieldSet& fs) override;
 
     char username[128] = {0};
     char random[64] = {0};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "protocol/ProtocolText.h"
+#include "protocol/UrlHelper.h"
 
 namespace CuHelperCodec {
 
@@ -71,7 +72,8 @@ void read(MessageHelper& h, const CuFieldSet& fs)
 {
     for (size_t i = 0; i < fs.size(); ++i) {
         const CuField& f = fs[i];
-        std::string v = h.getString(f.key);
+        UrlHelper* url = (f.flags & CuRawText) ? dynamic_cast<UrlHelper*>(&h) : nullptr;
+        std::string v = url ? url->getRawString(f.key) : h.getString(f.key);
         switch (f.kind) {
         case CuKind::U8: *(uint8_t*)f.ptr = (uint8_t)uint32Of(v); break;
         case CuKind::I8: *(int8_t*)f.ptr = (int8_t)int32Of(v); break;

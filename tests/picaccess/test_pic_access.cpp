@@ -1,6 +1,7 @@
 // The picture-access engine with a scripted renderer adapter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <dirent.h>
@@ -44,6 +45,11 @@ public:
         const int seq = next++;
         threads.emplace_back([=] {
             std::this_thread::sleep_for(milliseconds(5));
+            {
+                std::unique_lock<std::mutex> lock(gate);
+                opened.wait(lock, [this] { return !held; });
+            }
+            const int error = this->error || seq == failing ? 1 : 0;
             GetPicBufMsg msg;
             msg.nSequence = seq;
             msg.nPort = port;
@@ -61,7 +67,18 @@ public:
         });
         return seq;
     }
+    // Holds the answers back while held is set.
+    void Hold(bool on)
+    {
+        std::lock_guard<std::mutex> lock(gate);
+        held = on;
+        opened.notify_all();
+    }
     int width = 4, height = 2, next = 1, error = 0;
+    int failing = 0; // the one sequence number answered with an error
+    std::mutex gate;
+    std::condition_variable opened;
+    bool held = false;
     CPicAccess* engine = nullptr;
     std::vector<std::thread> threads;
 };
@@ -358,4 +375,52 @@ TEST_F(PicAccessTest, IndicesRunOneToAHundred)
         last = engine->CaptureMulti(&listener, 101, PIC_TYPE_JPEG, "", "", "", "", "");
     EXPECT_EQ(last, 1);
     EXPECT_EQ(engine->StopMultiCapture(), 0);
+}
+
+TEST_F(PicAccessTest, AFailedPictureMakesTheContinuousCaptureReportFailure)
+{
+    struct Case {
+        int error, failing;
+        int files;
+    } cases[] = {{1, 0, 0}, {0, 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        capture.error = c.error;
+        capture.failing = capture.next + c.failing - 1;
+        Listener seen;
+        engine->SetMultiCaptureParam(100, 2);
+        const int index = engine->CaptureMulti(&seen, 101, PIC_TYPE_JPEG, "", "dev1", "ch1", "Gate", "Cam");
+        ASSERT_GT(index, 0);
+        ASSERT_TRUE(seen.Wait([&] { return seen.multis.size() == 1; }));
+        EXPECT_EQ(seen.multis[0], std::make_pair(index, int(PIC_ACCESS_FAIL)));
+        // A failed picture is reported saved with an empty path and writes nothing.
+        ASSERT_EQ(seen.saved.size(), 2u);
+        EXPECT_EQ(int(std::count(seen.saved.begin(), seen.saved.end(), std::string())), 2 - c.files);
+        EXPECT_TRUE(seen.singles.empty());
+    }
+    EXPECT_EQ(CountFiles(dir.Path("Picture")), 1);
+}
+
+TEST_F(PicAccessTest, PicturesRequestedBeforeAStopReachTheSingleResult)
+{
+    engine->SetMultiCaptureParam(100, 3);
+    capture.Hold(true);
+    const int first = capture.next;
+    ASSERT_GT(engine->CaptureMulti(&listener, 101, PIC_TYPE_JPEG, "", "dev1", "ch1", "Gate", "Cam"), 0);
+    ASSERT_EQ(engine->StopMultiCapture(), 0);
+    const int requested = capture.next - first;
+    ASSERT_GE(requested, 1);
+    capture.Hold(false);
+    ASSERT_TRUE(listener.Wait([&] { return int(listener.singles.size()) == requested; }));
+    std::this_thread::sleep_for(milliseconds(400));
+    std::lock_guard<std::mutex> lock(listener.m);
+    // No more pictures, no end of capture, no file.
+    EXPECT_EQ(capture.next - first, requested);
+    EXPECT_EQ(int(listener.singles.size()), requested);
+    EXPECT_EQ(listener.singles[0].seq, first);
+    EXPECT_EQ(listener.singles[0].code, int(PIC_ACCESS_OK));
+    EXPECT_EQ(listener.singles[0].bytes, std::string("\xFF\xD8pi"));
+    EXPECT_TRUE(listener.multis.empty());
+    EXPECT_TRUE(listener.saved.empty());
+    EXPECT_EQ(CountFiles(dir.Path("Picture")), 0);
 }

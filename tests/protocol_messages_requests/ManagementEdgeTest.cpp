@@ -18,6 +18,7 @@
 #include "protocol/messages/CFLDoorOvertimeRule.h"
 #include "protocol/messages/CFLFunGetServerList.h"
 #include "protocol/messages/CFLRedirect.h"
+#include "protocol/messages/CFLSafeLogin.h"
 #include "protocol/messages/CFLShareRtspUrl.h"
 
 namespace {
@@ -224,13 +225,30 @@ TEST(ManagementEdge, AlarmRecordExtendAnswerBytes)
     strcpy(out.alarmCode, "A");
     const std::string w = msgkit::encoded(out);
     EXPECT_NE(std::string::npos, w.find("Content-Type: text/xml\r\n"));
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <planid>4294967296</planid>\n    <extendtime>60</extendtime>\n"
-                                 "    <cameraId>c$1</cameraId>\n    <alarmCode>A</alarmCode>\n</body>\n",
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<planid>4294967296</planid>\n"
+              "\t<extendtime>60</extendtime>\n\t<cameraId>c$1</cameraId>\n\t<alarmCode>A</alarmCode>\n</body>\n",
               cutest::bodyOf(w));
     CFLAlarmRecordExtendResponse in;
     ASSERT_EQ(int(w.size()), decodeBytes(in, w));
     EXPECT_EQ(4294967296LL, in.planid);
     EXPECT_STREQ("A", in.alarmCode);
+    // Read leniently: another root, a missing element or no XML at all still
+    // decode; what is missing reads 0 or empty.
+    const struct {
+        const char* body;
+        int64_t planid;
+        const char* cameraId;
+    } lenient[] = {{"<answer><planid>7</planid></answer>", 7, ""},
+                   {"<body><cameraId>c$2</cameraId></body>", 0, "c$2"},
+                   {"not xml", 0, ""}};
+    for (const auto& c : lenient) {
+        CFLAlarmRecordExtendResponse r;
+        r.planid = 99;
+        const std::string bytes = cutest::response("AlarmRecordExtend", c.body);
+        EXPECT_EQ(int(bytes.size()), decodeBytes(r, bytes)) << c.body;
+        EXPECT_EQ(c.planid, r.planid) << c.body;
+        EXPECT_STREQ(c.cameraId, r.cameraId) << c.body;
+    }
 }
 
 TEST(ManagementEdge, RedirectListOfEachServerType)
@@ -307,4 +325,43 @@ TEST(ManagementEdge, LoggedTextMayHoldAnEqualsSign)
     const std::string w = cutest::request("cuOptNotify", "type=3&msg1=Preset=3 set");
     ASSERT_EQ(int(w.size()), decodeBytes(in, w));
     EXPECT_EQ("Preset=3 set", in.msg1);
+}
+
+TEST(ManagementEdge, SafeLoginBodies)
+{
+    CFLSafeLoginRequest login;
+    strcpy(login.username, "u");
+    EXPECT_EQ("username=u&digest=", body(login));
+    EXPECT_NE(std::string::npos, msgkit::encoded(login).find("Content-Length: 18\r\n"));
+    CFLSafeLoginRequest unsafe;
+    strcpy(unsafe.digest, "d&username=x");
+    EXPECT_EQ(-1, msgkit::encodeTo(unsafe));
+    CFLSafeLoginRequest back;
+    ASSERT_LT(0, decodeBytes(back, cutest::request("SafeLogin", "digest=" + std::string(200, 'g') + "&username=v")));
+    EXPECT_STREQ("v", back.username);
+    EXPECT_EQ(std::string(127, 'g'), back.digest);
+
+    CFLSafeLoginResponse answer;
+    strcpy(answer.username, "u");
+    strcpy(answer.random, "r1");
+    strcpy(answer.version, "2.0");
+    answer.id = -7;
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<username>u</username>\n\t<random>r1</random>\n"
+              "\t<version>2.0</version>\n\t<id>-7</id>\n</body>\n",
+              body(answer));
+    const struct {
+        const char* body;
+        const char* random;
+        int32_t id;
+    } reads[] = {{"<body><random>r2</random><id>-3</id></body>", "r2", -3},
+                 {"<body><id>x</id></body>", "", 0},
+                 {"<body><id>5", "", 0}};
+    for (const auto& c : reads) {
+        CFLSafeLoginResponse r;
+        r.id = 99;
+        const std::string bytes = cutest::response("SafeLogin", c.body);
+        EXPECT_EQ(int(bytes.size()), decodeBytes(r, bytes)) << c.body;
+        EXPECT_STREQ(c.random, r.random) << c.body;
+        EXPECT_EQ(c.id, r.id) << c.body;
+    }
 }

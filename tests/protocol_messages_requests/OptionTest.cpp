@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../protocol_messages/CuTestUtil.h"
 #include "MessageTestKit.h"
+#include "protocol/CFLStreamAssembler.h"
+#include "protocol/CFLStreamOwner.h"
 #include "protocol/messages/CFLOption.h"
 
 TEST(Option, CommandDocumentBytes)
@@ -81,4 +85,61 @@ TEST(Option, ParametersReadByName)
     EXPECT_STREQ("Y", built.getName());
     EXPECT_STREQ("1", built.get("z"));
     EXPECT_STREQ("v", built.get("k")); // earlier keys stay
+}
+
+namespace {
+
+// What a server session gets from its receive assembler.
+struct OptionOwner : CFLStreamOwner {
+    int onMessage(intptr_t, intptr_t, CFLMessage* m) override
+    {
+        small.push_back(m->operation());
+        return 0;
+    }
+    int onLargeMessage(intptr_t, intptr_t, CFLMessage* m, const char* body) override
+    {
+        if (dynamic_cast<CFLOptionRequest*>(m))
+            largeBody.assign(body, size_t(m->contentLength()));
+        return 0;
+    }
+    int onError(intptr_t, intptr_t, int) override { return 0; }
+    int onUnreadable(intptr_t, intptr_t, CFLMessage*) override
+    {
+        ++unreadable;
+        return 0;
+    }
+    std::vector<uint32_t> small;
+    std::string largeBody;
+    int unreadable = 0;
+};
+
+} // namespace
+
+TEST(Option, ALargeServerCommandReachesTheReceiverWhole)
+{
+    const std::string doc = "<DeviceAlarm>\n\t<AlarmDescription>" + std::string(9000, 'd') +
+                            "</AlarmDescription>\n\t<DevId>D1</DevId>\n</DeviceAlarm>\n";
+    const std::string large = cutest::request("cuOption", doc, "text/xml");
+    // Its class reads what the body buffer holds; the rest is gathered apart.
+    CFLOptionRequest alone;
+    EXPECT_EQ(int(large.size()) - int(doc.size()) + HTTPCommon::kBodySize,
+              alone.decode(large.c_str(), int(large.size())));
+    EXPECT_STREQ("DeviceAlarm", alone.getName());
+
+    const std::string after = cutest::request("cuOption", "<Next/>", "text/xml");
+    for (size_t piece : {large.size() + after.size(), size_t(1000)}) {
+        SCOPED_TRACE(piece);
+        OptionOwner owner;
+        CFLStreamAssembler a(&owner);
+        const std::string bytes = large + after;
+        for (size_t at = 0; at < bytes.size(); at += piece)
+            a.onData(bytes.data() + at, int(std::min(piece, bytes.size() - at)));
+        EXPECT_EQ(0, owner.unreadable);
+        EXPECT_EQ(doc, owner.largeBody);
+        CFLOptionRequest read;
+        ASSERT_EQ(0, read.parseBody(owner.largeBody.c_str()));
+        EXPECT_STREQ("DeviceAlarm", read.getName());
+        EXPECT_STREQ("D1", read.get("DevId"));
+        EXPECT_EQ(std::vector<uint32_t>{uint32_t(OP_cuOption)}, owner.small);
+    }
 }

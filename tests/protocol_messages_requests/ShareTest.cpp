@@ -10,6 +10,8 @@
 #include "../protocol_messages/CuTestUtil.h"
 #include "MessageTestKit.h"
 #include "protocol/messages/CFLCUToCU.h"
+#include "protocol/messages/CFLCU_VideoShare.h"
+#include "protocol/messages/CFLOilFieldInfo.h"
 #include "protocol/messages/CFLCU_TalkLog.h"
 #include "protocol/messages/CFLShareRtspUrl.h"
 
@@ -104,6 +106,94 @@ TEST(Share, RtspUrlReadBack)
     CFLShareRtspUrlResponse shortAns;
     cut = cutest::response("ShareRtspUrl", "_operateCode=1", "application/octet-stream", 100);
     EXPECT_EQ(-1, shortAns.decode(cut.data(), int(cut.size())));
+}
+
+TEST(Share, RtspAddressWithItsQueryIsReadWhole)
+{
+    // The writer lets '=' through in the address: the reader gives it back whole.
+    const struct {
+        const char* op;
+        const char* url;
+    } cases[] = {{"ShareRtspUrl", "rtsp://h/1?a=b"},
+                 {"ShareRtspUrl", "rtsp://h/1?a=b=c&"},
+                 {"ShareRtspUrl", "rtsp://h/live"},
+                 {"CU_VideoShare", "rtsp://h/2?token=x=y"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        std::string url = c.url;
+        const bool cutAtAmp = !url.empty() && url.back() == '&';
+        if (cutAtAmp)
+            url.pop_back();
+        const std::string body = "_operateCode=1&_fromCameraID=f&_toCameraID=t&_rtspUrl=" + url +
+                                 "&_shareCameraID=s" + (strcmp(c.op, "ShareRtspUrl") == 0 ? "&_token=7" : "");
+        int rc = 0;
+        CFLMessage* m = cutest::receive(received(c.op, body, "application/octet-stream", false), rc);
+        ASSERT_NE(nullptr, m);
+        EXPECT_GT(rc, 0);
+        const char* got = nullptr;
+        const char* share = nullptr;
+        if (auto* r = dynamic_cast<CFLShareRtspUrlRequest*>(m)) {
+            got = r->_rtspUrl;
+            share = r->_shareCameraID;
+            EXPECT_EQ(7u, r->_token);
+        } else if (auto* v = dynamic_cast<CFLCU_VideoShareRequest*>(m)) {
+            got = v->_rtspUrl;
+            share = v->_shareCameraID;
+        }
+        ASSERT_NE(nullptr, got);
+        EXPECT_EQ(url, got);
+        EXPECT_STREQ("s", share);
+        m->release();
+    }
+}
+
+TEST(Share, VideoShareAndOilFieldBodies)
+{
+    CFLCU_VideoShareRequest offer;
+    offer._operateCode = -1;
+    strcpy(offer._fromCameraID, "a");
+    strcpy(offer._rtspUrl, "rtsp://h/1?x=1");
+    EXPECT_EQ(cutest::request("CU_VideoShare",
+                              "_operateCode=-1&_fromCameraID=a&_toCameraID=&_rtspUrl=rtsp://h/1?x=1&_shareCameraID="),
+              msgkit::encoded(offer));
+    CFLCU_VideoShareResponse answer;
+    strcpy(answer._toCameraID, "b");
+    EXPECT_EQ(cutest::response("CU_VideoShare", "_fromCameraID=&_toCameraID=b", "application/octet-stream"),
+              msgkit::encoded(answer));
+    CFLOilFieldInfoRequest oil;
+    strcpy(oil._oilCode, "OF-7");
+    strcpy(oil._ip, "10.1.2.3");
+    EXPECT_EQ(cutest::request("OilFieldInfoRequest", "_oilCode=OF-7&_ip=10.1.2.3"), msgkit::encoded(oil));
+    // A value that would change the body is refused.
+    CFLOilFieldInfoRequest bad;
+    strcpy(bad._ip, "1&_oilCode=x");
+    EXPECT_EQ(-1, msgkit::encodeTo(bad));
+
+    int rc = 0;
+    CFLMessage* m = cutest::receive(received("OilFieldInfoRequest", "_ip=h&_oilCode=c", "application/octet-stream",
+                                             false),
+                                    rc);
+    ASSERT_NE(nullptr, m);
+    auto* back = dynamic_cast<CFLOilFieldInfoRequest*>(m);
+    ASSERT_NE(nullptr, back);
+    EXPECT_STREQ("c", back->_oilCode);
+    EXPECT_STREQ("h", back->_ip);
+    m->release();
+    // Short bodies: -1 for the requests and the header-only answer.
+    const struct {
+        const char* op;
+        bool answer;
+    } shorts[] = {{"CU_VideoShare", false}, {"CU_VideoShare", true}, {"OilFieldInfoRequest", false},
+                  {"OilFieldInfoRequest", true}};
+    for (const auto& c : shorts) {
+        const std::string cut = c.answer ? cutest::response(c.op, "_ip=1", "application/octet-stream", 100)
+                                         : cutest::request(c.op, "_ip=1", "application/octet-stream", 100);
+        rc = 0;
+        CFLMessage* r = cutest::receive(cut, rc);
+        EXPECT_EQ(-1, rc) << c.op << c.answer;
+        if (r)
+            r->release();
+    }
 }
 
 TEST(Share, TalkLogBodyIsTheSendersText)

@@ -155,12 +155,19 @@ TEST(LookupRights, Answers)
               body(right));
     CFLCUGetMenuRightResponse menu;
     menu.types = {3, -1};
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <type>3</type>\n    <type>-1</type>\n</body>\n", body(menu));
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<type>3</type>\n\t<type>-1</type>\n</body>\n",
+              body(menu));
     CFLCUGetMenuRightResponse menuBack;
     ASSERT_LT(0, decodeBytes(menuBack, cutest::response("getMenuRight", body(menu))));
     EXPECT_EQ((std::vector<int32_t>{3, -1}), menuBack.types);
     ASSERT_LT(0, decodeBytes(menuBack, cutest::response("getMenuRight", "<body/>")));
     EXPECT_TRUE(menuBack.types.empty());
+    // Not XML: an empty list, and the answer still decodes.
+    menuBack.types = {5};
+    ASSERT_LT(0, decodeBytes(menuBack, cutest::response("getMenuRight", "<body><type>1")));
+    EXPECT_TRUE(menuBack.types.empty());
+    ASSERT_LT(0, decodeBytes(menuBack, cutest::response("getMenuRight", "<body><type>x</type><type>9</type></body>")));
+    EXPECT_EQ((std::vector<int32_t>{0, 9}), menuBack.types);
 
     struct Case {
         const char* op;
@@ -171,6 +178,7 @@ TEST(LookupRights, Answers)
         {"getChnRight", "<body><statusRight>5</statusRight></body>", 1},
         {"cuResetDevice", "<body/>", 1},
         {"cuResetDevice", "<nobody/>", -1},
+        {"cuResetDevice", "", -1},
         {"redirect", "<body/>", -1},
         {"cuOperationReport", "<body><useless/></body>", 1},
         {"cuOrgMessage", "<body/>", -1},
@@ -232,6 +240,19 @@ TEST(LookupRights, Documents)
     ASSERT_EQ(0, task.parseBody(uint32_t(strlen(tt)), tt));
     EXPECT_EQ(7u, task.count);
     EXPECT_STREQ("<task/>", task.getData());
+    // No copy of the body is kept, even after one was built.
+    EXPECT_EQ(nullptr, task.getBody());
+    EXPECT_EQ(0, task.getBodyLength());
+    task.setData(3, "abc");
+    ASSERT_EQ(0, task.buildBody());
+    ASSERT_NE(nullptr, task.getBody());
+    ASSERT_EQ(0, task.parseBody(uint32_t(strlen(tt)), tt));
+    EXPECT_EQ(nullptr, task.getBody());
+    // The plain task answer keeps its copy.
+    CFLCUGetTVWallTaskInfoResponse kept;
+    ASSERT_EQ(0, kept.parseBody(uint32_t(strlen(tt)), tt));
+    EXPECT_EQ(99u, kept.count);
+    EXPECT_EQ(std::string(tt), std::string(kept.getBody(), strlen(tt)));
 }
 
 TEST(LookupRights, RoundTrips)

@@ -491,6 +491,16 @@ TEST_F(ExtraRequests, ServerNotices)
     EXPECT_EQ(99u, share->sessionId);
     EXPECT_STREQ("rtsp://h/s", share->url);
     EXPECT_EQ(4000000001u, share->token);
+
+    // An address with a query keeps every '=' of it.
+    from = CallbackCount();
+    server.Notify("ShareRtspUrl", "_operateCode=1&_fromCameraID=u7&_toCameraID=u1&_rtspUrl=rtsp://h/s?token=ab=="
+                                  "&_shareCameraID=c&_token=5&_grade=1&_sessionId=100");
+    NotifyRtspUrlMsg* query = Note<NotifyRtspUrlMsg>(1512, from, keep);
+    ASSERT_NE(nullptr, query);
+    EXPECT_STREQ("rtsp://h/s?token=ab==", query->url);
+    EXPECT_EQ(100u, query->sessionId);
+    EXPECT_EQ(5u, query->token);
 }
 
 TEST_F(ExtraRequests, DomainAndNavigationFunctionMessages)

@@ -11,11 +11,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "components/Login/IClientInitComponent.h"
@@ -27,6 +29,7 @@
 #include "ui/common/QNotifyDlg.h"
 #include "ui/localres/QSnapPic.h"
 #include "ui/localres/QSnapPicCtrl.h"
+#include "ui/localres/QUploadPicDlg.h"
 
 using namespace Wyn;
 
@@ -282,6 +285,106 @@ TEST_F(SnapLook, CaptionsAndButtonsShowTheirWholeTextsAndTheCloseButtonItsCross)
     auto* close = dialog.findChild<QPushButton*>(QStringLiteral("m_btnClose"));
     ASSERT_NE(close, nullptr);
     EXPECT_GT(looktest::DrawnPixels(close->grab().toImage()), 10);
+}
+
+TEST_F(SnapTest, SaveAndCancelLeaveNothingOfTheSnapshotInTheDialog)
+{
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "save" : "cancel");
+        const int seq = snap.SingleCapPic(info, 101);
+        snap.OnCaptureResult(seq, Result(Jpeg(), 1));
+        QSnapPicCtrl* dialog = snap.Dialog();
+        ASSERT_EQ(dialog->SnapInfo().strDevName, "Gate: 1");
+        if (save)
+            dialog->OnbtnClickedSave();
+        else
+            dialog->OnbtnClickedCancle();
+        EXPECT_FALSE(dialog->isVisible());
+        const SnapPicInfo& left = dialog->SnapInfo();
+        for (const std::string* text :
+             {&left.strDeptId, &left.strDevId, &left.strDevName, &left.strChnlId, &left.strChnlName})
+            EXPECT_TRUE(text->empty()) << *text;
+        EXPECT_EQ(dialog->Picture().nLength, 0);
+        EXPECT_EQ(dialog->Picture().strOperator, QString());
+        EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("m_editDevName"))->text().isEmpty());
+    }
+}
+
+TEST_F(SnapTest, TheRemarkHintComesBackWhenTheBoxIsLeftEmpty)
+{
+    const QString hint = QStringLiteral("Max length is 80");
+    struct Case {
+        QString typed;
+        QString shown;  // after focus out
+        QString stored; // the saved remark
+    } cases[] = {{QString(), hint, QString()}, {QStringLiteral("gate open"), QStringLiteral("gate open"),
+                                                QStringLiteral("gate open")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const int seq = snap.SingleCapPic(info, 101);
+        snap.OnCaptureResult(seq, Result(Jpeg(), 1));
+        QSnapPicCtrl* dialog = snap.Dialog();
+        auto* remark = dialog->findChild<QTextEdit*>(QStringLiteral("m_editCaptureRemark"));
+        ASSERT_NE(remark, nullptr);
+        EXPECT_EQ(remark->toPlainText(), hint);
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(remark, &in);
+        EXPECT_TRUE(remark->toPlainText().isEmpty());
+        remark->setPlainText(c.typed);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(remark, &out);
+        EXPECT_EQ(remark->toPlainText(), c.shown);
+        QSignalSpy saved(dialog, &QSnapPicCtrl::sgnSavePicInfo);
+        dialog->OnbtnClickedSave();
+        ASSERT_EQ(saved.count(), 1);
+        EXPECT_EQ(saved[0][2].toString(), c.stored);
+    }
+}
+
+TEST(SnapEventForm, SourcesReadBottomUpAndLongTextsKeepTheFormOpen)
+{
+    QUploadPicDlg form;
+    QComboBox* sources = form.EventSources();
+    ASSERT_EQ(sources->count(), 3);
+    EXPECT_EQ(sources->itemText(0), QStringLiteral("Else"));
+    EXPECT_EQ(sources->itemText(1), QStringLiteral("AlarmTel"));
+    EXPECT_EQ(sources->itemText(2), QStringLiteral("VideoDevice"));
+    EXPECT_EQ(sources->currentText(), QStringLiteral("VideoDevice"));
+    struct Case {
+        int address, description;
+        const char* message; // nullptr: accepted
+    } cases[] = {{40, 80, nullptr},
+                 {41, 0, "Be true that the length of address is not more than 40!"},
+                 {40, 81, "Be true that the length of describe is not more than 80!"},
+                 {41, 81, "Be true that the length of address is not more than 40!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address * 1000 + c.description);
+        QUploadPicDlg dlg;
+        dlg.SetPicInfo(QStringLiteral("2027-01-01  05:00:00"), QStringLiteral("a.jpg"));
+        dlg.Address()->setText(QString(c.address, QLatin1Char('a')));
+        dlg.Description()->setPlainText(QString(c.description, QLatin1Char('d')));
+        QString shown;
+        QTimer::singleShot(200, [&shown] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                for (QLabel* l : box->findChildren<QLabel*>())
+                    shown += l->text();
+                box->close();
+            }
+        });
+        dlg.show();
+        dlg.OnbtnClickedOK();
+        QApplication::processEvents();
+        if (c.message) {
+            EXPECT_TRUE(shown.contains(QLatin1String(c.message))) << shown.toStdString();
+            EXPECT_EQ(dlg.result(), 0);
+            EXPECT_TRUE(dlg.isVisible());
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+            EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+            UploadEventInfo ev;
+            ASSERT_EQ(dlg.GetEventInfo(&ev), 0);
+        }
+    }
 }
 
 int main(int argc, char** argv)

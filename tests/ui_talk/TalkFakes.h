@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "components/TalkStream/ITalkStreamComponent.h"
+#include "model/ChannelInfo.h"
 #include "tests/fakes/DeviceInfoFake.h"
 
 namespace talktest {
@@ -169,8 +170,11 @@ public:
     }
     bool IsRight(const char* channel, int right, int unitType) override
     {
+        if (right == Zqo::RIGHT_LIVE)
+            return unitType == 1 && liveRights.count(channel ? channel : "");
         return right == 0x4000 && unitType == 1 && rights.count(channel ? channel : "");
     }
+    std::set<std::string> liveRights; // channels that may be watched
     std::map<std::string, Wyn::DeviceInfo> devices;
     std::map<std::string, int> statuses;
     std::map<std::string, std::string> channels;

@@ -8,6 +8,8 @@
 #include <QTableView>
 
 #include "TalkModuleFixture.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/talk/QTalkMonitorRightPartWnd.h"
 
 namespace talktest {
@@ -58,6 +60,72 @@ protected:
         return out;
     }
 };
+
+// The camera a video window was asked to open ("" for none).
+QString Opened(Wyn::QRealMonitorWnd* wnd, int window)
+{
+    Wyn::RealWndInfo info;
+    return wnd->GetWndInfo(window, &info) == 0 ? info.strCameraId : QStringLiteral("?");
+}
+
+TEST_F(TalkModule, TalkTreeItemsOpenTheFirstOnlineChannelInTheFocusedWindow)
+{
+    TalkMode({{"D1", 0}, {"D2", 1}, {"D3", 1}, {"D4", 1}});
+    org.liveRights = {"D1$1$0$1", "D2$1$0$1", "D3$1$0$1"};
+    Wyn::QRealMonitorWnd* wnd = module->TalkWnd();
+    ASSERT_EQ(1, wnd->GetSplitNum());
+    Wyn::TreeItem* dep = module->TalkTree()->FindItem("001");
+    Wyn::TreeItem* third = module->TalkTree()->FindItem("D3$1$0$1");
+    ASSERT_NE(nullptr, dep);
+    ASSERT_NE(nullptr, third);
+    // Only from the talk tree.
+    module->OnTalkItemDBClick(dep, module->BroadcastTree());
+    module->OnTalkItemDBClick(nullptr, module->TalkTree());
+    EXPECT_EQ(QString(), Opened(wnd, 0));
+    // A department opens its first online video channel; split 1 holds one.
+    emit module->TalkTree()->sgnItemDbClicked(dep, module->TalkTree());
+    EXPECT_EQ(QStringLiteral("D2$1$0$1"), Opened(wnd, 0));
+    EXPECT_EQ(QString(), Opened(wnd, 1));
+    // A drag from another tree, or off the windows, opens nothing.
+    const QPoint inside(wnd->width() / 2, wnd->height() / 2);
+    module->OnTalkItemDrag(third, inside.x(), inside.y(), module->BroadcastTree());
+    module->OnTalkItemDrag(third, -50, -50, module->TalkTree());
+    EXPECT_EQ(QStringLiteral("D2$1$0$1"), Opened(wnd, 0));
+    module->OnTalkItemDrag(third, inside.x(), inside.y(), module->TalkTree());
+    EXPECT_EQ(QStringLiteral("D3$1$0$1"), Opened(wnd, 0));
+    // A channel without the live right is refused: the window is left empty.
+    emit module->TalkTree()->sgnItemDbClicked(module->TalkTree()->FindItem("D4$1$0$1"), module->TalkTree());
+    EXPECT_EQ(QString(), Opened(wnd, 0));
+}
+
+TEST_F(Broadcast, BroadcastTreeItemsFillTheWindowsFromTheFocusedOne)
+{
+    Show(3, {2});
+    org.liveRights = {"D1$1$0$1", "D2$1$0$1", "D3$1$0$1"};
+    Wyn::QRealMonitorWnd* wnd = module->BroadcastWnd();
+    ASSERT_EQ(0, wnd->SetSplitNum(4)); // as the hub's set-up leaves it
+    Wyn::TreeItem* dep = module->BroadcastTree()->FindItem("001");
+    ASSERT_NE(nullptr, dep);
+    module->OnBroadItemDBClick(dep, module->TalkTree());
+    EXPECT_EQ(QString(), Opened(wnd, 0));
+    ASSERT_EQ(0, wnd->SetFocusWnd(0));
+    emit module->BroadcastTree()->sgnItemDbClicked(dep, module->BroadcastTree());
+    // The offline D2 is passed over; the focus moves on behind each channel.
+    EXPECT_EQ(QStringLiteral("D1$1$0$1"), Opened(wnd, 0));
+    EXPECT_EQ(QStringLiteral("D3$1$0$1"), Opened(wnd, 1));
+    EXPECT_EQ(QString(), Opened(wnd, 2));
+    int focus = -1;
+    ASSERT_EQ(0, wnd->GetFocusWnd(&focus, nullptr));
+    EXPECT_EQ(2, focus);
+    // Dropped on the last window: the second channel has no window left.
+    const QPoint last(wnd->width() * 3 / 4, wnd->height() * 3 / 4);
+    module->OnBroadItemDrag(dep, last.x(), last.y(), module->TalkTree());
+    EXPECT_EQ(QString(), Opened(wnd, 3));
+    module->OnBroadItemDrag(dep, last.x(), last.y(), module->BroadcastTree());
+    EXPECT_EQ(QStringLiteral("D1$1$0$1"), Opened(wnd, 3));
+    EXPECT_EQ(QStringLiteral("D3$1$0$1"), Opened(wnd, 1));
+    EXPECT_EQ(QString(), Opened(wnd, 4));
+}
 
 TEST_F(Broadcast, TickedDevicesComeFirstAndTheListHoldsFifty)
 {

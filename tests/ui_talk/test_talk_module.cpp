@@ -327,6 +327,17 @@ TEST_F(TalkModule, BaseSettingsFromTheSettingsFile)
         {"<Other><StreamType>3</StreamType></Other>", 0, 1},
         {"<BaseSettingInfo><StreamType>3</StreamType><AutoAdapt>0</AutoAdapt></BaseSettingInfo>", 0, 3},
         {"<BaseSettingInfo><StreamType>3</StreamType><AutoAdapt>5</AutoAdapt></BaseSettingInfo>", 0, 1},
+        // The walk stops once both were seen: later repeats are not read.
+        {"<BaseSettingInfo><StreamType>3</StreamType><AutoAdapt>0</AutoAdapt><StreamType>2</StreamType>"
+         "</BaseSettingInfo>",
+         0, 3},
+        {"<BaseSettingInfo><AutoAdapt>0</AutoAdapt><StreamType>3</StreamType><AutoAdapt>1</AutoAdapt>"
+         "</BaseSettingInfo>",
+         0, 3},
+        // A repeat before the pair is complete is read.
+        {"<BaseSettingInfo><StreamType>2</StreamType><StreamType>3</StreamType><AutoAdapt>0</AutoAdapt>"
+         "</BaseSettingInfo>",
+         0, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "none");

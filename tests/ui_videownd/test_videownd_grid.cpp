@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "VideoTestEnv.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/common/QBtnMgr.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
 
@@ -360,4 +362,46 @@ TEST(GridCells, AspectModesGiveTheLargestCentredSurface)
     EXPECT_EQ(grid.SetWndText(4, "x"), -1);
     EXPECT_EQ(grid.SetWndPixmap(-1, nullptr, 0, 0, 1, 1, 0), -1);
     EXPECT_EQ(grid.SetCellAlarmFrame(36, true), -1);
+}
+
+namespace {
+
+// A title bar that shows which window it was last asked to show.
+class StateBar : public QBtnMgr {
+public:
+    int CreateButtons() override { return 0; }
+    int UpdateButtons() override { return 0; }
+    int LoadButtonStyle() override { return 0; }
+    int UpdateBtnState() override
+    {
+        shown << owner->GetMouseInWnd();
+        return 0;
+    }
+    QBasePlayWnd* owner = nullptr;
+    QList<int> shown;
+};
+
+} // namespace
+
+TEST(GridBar, TheBarShownOverTheWindowUnderTheMouseShowsItsState)
+{
+    QWndSplitTable::ResetToBuiltIn();
+    QRealMonitorWnd wnd;
+    wnd.CreateWnds(4);
+    wnd.SetSplitNum(4);
+    auto* bar = new StateBar;
+    bar->owner = &wnd;
+    ASSERT_EQ(0, wnd.SetBtnMgr(bar));
+    wnd.resize(800, 600);
+    wnd.show();
+    for (int window : {2, 1}) {
+        QRect r;
+        ASSERT_EQ(0, wnd.GetWndRect(window, &r, nullptr));
+        QMouseEvent move(QEvent::MouseMove, r.center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(wnd.SmartWnd(), &move);
+        ASSERT_FALSE(bar->shown.isEmpty());
+        EXPECT_EQ(window, bar->shown.last());
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(r.top() + 2, bar->geometry().top());
+    }
 }

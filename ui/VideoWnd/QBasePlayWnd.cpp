@@ -254,7 +254,7 @@ void QBasePlayWnd::PlaceBtnMgr(int wnd)
         return;
     }
     m_pBtnMgr->setGeometry(r.x() + 2, r.y() + 2, r.width() - 4, kBarHeight);
-    m_pBtnMgr->UpdateButtons();
+    m_pBtnMgr->UpdateBtnState();
     m_pBtnMgr->show();
     m_pBtnMgr->raise();
 }

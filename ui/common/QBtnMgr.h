@@ -20,6 +20,9 @@ public:
 
     virtual int CreateButtons() = 0;
     virtual int UpdateButtons() = 0;
+    // Called by the grid when it shows the bar over the window under the
+    // mouse: the bar shows that window's state.
+    virtual int UpdateBtnState() { return UpdateButtons(); }
     virtual int LoadButtonStyle() = 0;
     virtual int SetBtnState1(int) { return 0; }
     virtual int SetBtnState2(int) { return 0; }

@@ -51,6 +51,8 @@ public:
     int Int(LocalConfigKey key, int fallback) const;
     bool Switch(LocalConfigKey key, bool fallback) const;
     bool FirstSwitch(LocalConfigKey key, bool fallback) const;
+    // The elements' names and texts, in file order.
+    const std::vector<std::pair<QString, QString>>& Items() const { return m_items; }
 
 private:
     const QString* Find(const char* name) const;

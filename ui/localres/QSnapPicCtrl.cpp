@@ -258,6 +258,9 @@ void QSnapPicCtrl::OnbtnClickedCancle()
 void QSnapPicCtrl::Reset()
 {
     m_picture = CapPicInfo_t();
+    const int32_t devType = m_info.nDevType;
+    m_info = SnapPicInfo();
+    m_info.nDevType = devType;
     m_editDevName->clear();
     m_editChnName->clear();
     m_editCaptureDate->clear();

@@ -37,6 +37,7 @@ public:
     QString Reason() const;
     QString Remark() const;
     const CapPicInfo_t& Picture() const { return m_picture; }
+    const SnapPicInfo& SnapInfo() const { return m_info; }
     const QPixmap& Shown() const { return m_pixmap; }
 
     static QString RemarkHint();

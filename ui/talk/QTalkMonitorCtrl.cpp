@@ -258,7 +258,7 @@ int QTalkMonitorCtrl::SetComponents(Pavo::IPavoEntity* entity, ITalkStreamCompon
     m_pLive = live;
     m_pTreeWorker = treeWorker;
     for (QRealMonitorWnd* w : {m_pSoundTalkMonitor, m_pBroadCastMonitor}) {
-        w->SetStreamComponents(live, render);
+        w->SetStreamComponents(live, render, oprLog);
         w->SetDeviceInfoComponent(deviceInfo);
     }
     if (!m_pListener)
@@ -345,10 +345,23 @@ int QTalkMonitorCtrl::LoadBaseSettings(const QString& path)
     const LocalConfigSection base = LocalConfigSection::ReadSectionOf(CFG_AUTO_ADAPT, path, &parsed);
     if (!parsed)
         return -1;
-    if (base.Has(CFG_AUTO_ADAPT))
-        m_bAutoAdapt = base.Int(CFG_AUTO_ADAPT, 0) != 0;
-    if (base.Has(CFG_STREAM_TYPE))
-        m_nStreamType = base.Int(CFG_STREAM_TYPE, 1);
+    // In file order, until both were seen.
+    const QString adaptName = QLatin1String(LocalConfigKeyElement(CFG_AUTO_ADAPT));
+    const QString typeName = QLatin1String(LocalConfigKeyElement(CFG_STREAM_TYPE));
+    bool adaptSeen = false;
+    bool typeSeen = false;
+    for (const auto& item : base.Items()) {
+        if (adaptSeen && typeSeen)
+            break;
+        const QByteArray text = item.second.toUtf8();
+        if (item.first == adaptName) {
+            m_bAutoAdapt = LocalConfigSection::Number(text.constData()) != 0;
+            adaptSeen = true;
+        } else if (item.first == typeName) {
+            m_nStreamType = LocalConfigSection::Number(text.constData());
+            typeSeen = true;
+        }
+    }
     return 0;
 }
 
