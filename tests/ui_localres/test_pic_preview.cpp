@@ -20,6 +20,7 @@
 #include "components/picaccess/CPicAccessOperation.h"
 #include "tests/ui_common/KitTestEnv.h"
 #include "ui/common/QNoDstDateTime.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/localres/QPicPreviewCtrl.h"
 #include "ui/localres/QResBaseViewWidget.h"
 #include "ui/localres/QResWnd.h"
@@ -123,6 +124,8 @@ TEST_F(Preview, ShowsTheRowAndSavesReasonAndRemarkWithinTheirLimits)
         EXPECT_EQ(QString::fromUtf8(Row(0).szRemark), c.saved ? c.remark : before);
         if (c.saved) {
             EXPECT_EQ(QString::fromUtf8(Row(0).szCatchReason), QStringLiteral("others"));
+            // A saved row is told under the neutral title.
+            EXPECT_EQ(preview.Notice()->TitleText(), QStringLiteral("Notice"));
         }
     }
     // The file name stays as it was.

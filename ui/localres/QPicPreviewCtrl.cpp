@@ -388,7 +388,10 @@ void QPicPreviewCtrl::sltBtnClickSaveInfo()
     CopyField(m_row.szCatchReason, reason.toUtf8().constData());
     CopyField(m_row.szRemark, remark.toUtf8().constData());
     const int rc = m_pPicAccess->UpdatePicInfo(&m_row);
-    m_pNotify->ShowNotify(rc != 0 ? tr("Update picture failed") : tr("Update picture successfully"));
+    if (rc != 0)
+        m_pNotify->ShowNotify(tr("Update picture failed"));
+    else
+        m_pNotify->ShowNotify(tr("Update picture successfully"), QNotifyDlg::NoticeInformation);
     m_pNotify->show();
 }
 
