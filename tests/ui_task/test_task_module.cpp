@@ -4,11 +4,13 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <climits>
 #include <iterator>
 
 #include "TaskUiFixture.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/task/QProjAbsoluteSetDlg.h"
 #include "ui/task/QProjRelativeSetDlg.h"
 #include "ui/task/QTaskCtrl.h"
@@ -202,4 +204,19 @@ TEST_F(TaskModule, ARelativeProjectWithoutStepsStaysAsStored)
     ASSERT_EQ(0, c.engine.LoadProjToInfoList("Empty", saved, mode));
     EXPECT_EQ(1, mode);
     EXPECT_TRUE(saved.empty());
+}
+
+// A task export that succeeds is told under the neutral title, one that fails as a warning.
+TEST_F(TaskModule, AnExportIsToldUnderTheTitleOfItsKind)
+{
+    ASSERT_EQ(0, c.AddTask("A", 1));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    module.TaskList()->ExportFile(dir.filePath(QStringLiteral("tasks.xml")));
+    auto* notice = module.TaskList()->findChild<QNotifyDlg*>();
+    ASSERT_NE(nullptr, notice);
+    EXPECT_EQ(notice->CurrentNotice(), QStringLiteral("Export success"));
+    EXPECT_EQ(notice->TitleText(), QStringLiteral("Notice"));
+    module.TaskList()->ExportFile(dir.filePath(QStringLiteral("missing/folder/tasks.xml")));
+    EXPECT_TRUE(notice->Notices().contains(QStringLiteral("Export failed")));
 }

@@ -717,7 +717,10 @@ void QTaskCtrl::ExportFile(const QString& path)
 {
     if (!m_pTask || path.isEmpty())
         return;
-    ShowNotice(m_pTask->ExportTask(path.toLocal8Bit().constData()) == 0 ? tr("Export success") : tr("Export failed"));
+    if (m_pTask->ExportTask(path.toLocal8Bit().constData()) == 0)
+        ShowNotice(tr("Export success"), true);
+    else
+        ShowNotice(tr("Export failed"));
 }
 
 void QTaskCtrl::OnBtnClicked()
@@ -760,11 +763,11 @@ void QTaskCtrl::OnTabChanged(int index)
         m_taskTab = false;
 }
 
-void QTaskCtrl::ShowNotice(const QString& text)
+void QTaskCtrl::ShowNotice(const QString& text, bool success)
 {
     if (!m_pNotify)
         m_pNotify = new QNotifyDlg(this);
-    m_pNotify->ShowNotify(text);
+    m_pNotify->ShowNotify(text, success ? QNotifyDlg::NoticeInformation : QNotifyDlg::NoticeWarning);
     m_pNotify->show();
 }
 

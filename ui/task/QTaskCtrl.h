@@ -85,7 +85,7 @@ private:
     bool CheckTaskInProj(int taskId);
     void SaveTaskFile();
     void ReloadTaskFile();
-    void ShowNotice(const QString& text);
+    void ShowNotice(const QString& text, bool success = false);
     void NewProj(int kind);
     QString ProjectsUsing(int taskId, const std::list<std::string>& names);
 
