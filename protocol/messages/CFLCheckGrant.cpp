@@ -4,6 +4,7 @@ CFLCheckGrantRequest::CFLCheckGrantRequest() : CuKvRequest(OP_checkGrant, 256, 2
 
 void CFLCheckGrantRequest::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("id", id);
     fs.add("session", session);
 }
@@ -12,5 +13,6 @@ CFLCheckGrantResponse::CFLCheckGrantResponse() : CuXmlResponse(OP_checkGrant) {}
 
 void CFLCheckGrantResponse::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("right", right, CuRequired);
 }

@@ -4,6 +4,7 @@ CFLDeleteDMSClientRequest::CFLDeleteDMSClientRequest() : CuKvRequest(OP_dmsDelet
 
 void CFLDeleteDMSClientRequest::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("session", session);
     fs.add("clientid", clientid);
 }

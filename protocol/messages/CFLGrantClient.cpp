@@ -6,6 +6,7 @@ CFLGrantClientResponse::CFLGrantClientResponse() : CuXmlResponse(OP_dmsGrantClie
 
 void CFLGrantClientResponse::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("session", session, CuRequired);
     bindUseless(fs, CuRequired);
 }

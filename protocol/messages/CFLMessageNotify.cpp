@@ -16,6 +16,7 @@ CFLMessageNotifyRequest::CFLMessageNotifyRequest()
 
 void CFLMessageNotifyRequest::bind(CuFieldSet& fs)
 {
+    fs.addFlags(CuSaturate);
     fs.add("msgtype", msgtype);
     fs.add("size", size);
 }

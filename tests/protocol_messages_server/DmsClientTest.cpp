@@ -264,3 +264,32 @@ TEST(DmsClient, RoundTrips)
         sstest::roundTrip(m);
     }
 }
+
+// A 32-bit number of a DMS client answer reads as strtoul of a 32-bit unsigned
+// long: past 4294967295 it stays 4294967295; the 16-bit port keeps its low bits.
+TEST(DmsClient, ThirtyTwoBitNumbersSaturate)
+{
+    const struct {
+        const char* text;
+        uint32_t value;
+    } cases[] = {{"4294967295", 4294967295u}, {"4294967296", 4294967295u}, {"5000000000", 4294967295u},
+                 {"99999999999999999999999", 4294967295u}, {"-1", 4294967295u}, {"12", 12u}, {"fast", 0u}};
+    for (const auto& c : cases) {
+        const std::string v = c.text;
+        CFLAddDMSClientResponse added;
+        ASSERT_LT(0, decodeBytes(added, cutest::response("dmsAddClient", "<body><session>" + v +
+                                                                              "</session><ip>1.2.3.4</ip><port>70000</"
+                                                                              "port><devip>d</devip><devport>8</"
+                                                                              "devport><prot>1</prot><clientid>" +
+                                                                              v + "</clientid></body>")))
+            << v;
+        EXPECT_EQ(c.value, added.session) << v;
+        EXPECT_EQ(c.value, added.clientid) << v;
+        EXPECT_EQ(4464, added.port) << v;
+        CFLGrantClientResponse grant;
+        ASSERT_LT(0, decodeBytes(grant, cutest::response("dmsGrantClient", "<body><session>" + v +
+                                                                                "</session><useless/></body>")))
+            << v;
+        EXPECT_EQ(c.value, grant.session) << v;
+    }
+}
