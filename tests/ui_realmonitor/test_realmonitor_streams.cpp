@@ -47,6 +47,7 @@ public:
         int channels = 4;
         std::string multicastIp = "239.1.1.1";
         int multicastPort = 5000;
+        int status = 1; // 1 online, 2 offline
     };
     std::map<std::string, Device> devices;
 
@@ -126,9 +127,10 @@ public:
     }
     int GetDeviceStatus(const char* devId, int* status) override
     {
-        if (!Find(devId ? devId : ""))
+        const Device* d = Find(devId ? devId : "");
+        if (!d)
             return -1;
-        *status = 1;
+        *status = d->status;
         return 0;
     }
     int GetChnlStatus(const char* channelId, int* flags) override
@@ -280,6 +282,46 @@ TEST_F(LiveStreams, DeviceModifiedReopensClosesOrKeepsEachWindow)
     EXPECT_EQ(-1, module->OnDeviceChange("", 2));
 }
 
+// A device status event closes the device's windows when it went offline and
+// opens them again when it is back; other status values and other devices change nothing.
+TEST_F(LiveStreams, DeviceStatusClosesAndReopensTheDevicesWindows)
+{
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), 1, 1, 0, 1));
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$1"), 1, 1, 1, 1));
+    ASSERT_TRUE(Plays(0));
+    ASSERT_TRUE(Plays(1));
+    const int other = Record(1).nLiveSession;
+    struct Row {
+        const char* what;
+        int status;
+        int nodeType;
+        bool plays; // window 0 afterwards
+    } rows[] = {
+        {"offline", 2, 1, false},
+        {"not a device node", 1, 3, false},
+        {"unknown status", 7, 1, false},
+        {"online again", 1, 1, true},
+        {"unknown status while playing", 5, 1, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const int session = Record(0).nLiveSession;
+        devices.devices["7001"].status = r.status;
+        EXPECT_EQ(0, module->OnDevStatusChange("7001", r.nodeType, 0));
+        if (r.plays) {
+            ASSERT_TRUE(Plays(0));
+        } else {
+            EXPECT_NE(RealWndInfo::VideoShown, Record(0).nVideoState);
+        }
+        if (r.status != 2 && r.status != 1)
+            EXPECT_EQ(session, Record(0).nLiveSession);
+        EXPECT_EQ(other, Record(1).nLiveSession);
+    }
+    EXPECT_EQ(0, module->OnDevStatusChange("7999", 1, 2)); // status cannot be read
+    EXPECT_EQ(other, Record(1).nLiveSession);
+}
+
 // The tree's zero-channel request offers the device's channels; the choice opens
 // the combined picture in the focused window; a device gone in between clears it.
 TEST_F(LiveStreams, ZeroChannelPreviewOpensTheChosenRunInTheFocusedWindow)
@@ -332,7 +374,7 @@ TEST_F(LiveStreams, InstantPlaybackPlaysTheLastSecondsAndDownloadsThem)
     comptest::FileTransit::SetSource("7002$1$0$3", {recent, 2.0, now - 20, now + 20});
     module->SetRecordPath(folder.path());
     module->SetInstantPlayback(true);
-    module->SetInstantPlaybackTime(20);
+    module->SetPlaybackTime(20);
     QRealMonitorWnd* grid = module->Grid();
     ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$3"), 1, 1, 1, 1));
     ASSERT_TRUE(Plays(1));

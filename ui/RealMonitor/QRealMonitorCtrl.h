@@ -107,11 +107,11 @@ public:
     int SetStreamType(int type) override;
     int SetPlayMode(int mode) override;
     int SetConnectType(int type) override;
-    int SetVideoCutiontime(int ms) override;
+    int SetDelayTime(int ms) override;
     int SetPtzBtnShow(bool on) override;
     int SetShowFps(bool on) override;
     int SetShowErrorInfo(bool on) override;
-    int SetMaxRecordTime(int minutes) override;
+    int SetRecordMaxTime(int minutes) override;
     int SetRecordPath(QString path) override;
     int SetMultiCast(bool on) override;
     int LoadConfig(const QString& path);
@@ -131,9 +131,9 @@ public:
     void SaveFavourite() override;
     void ShowDeleteDevice(QString devNames) override { ShowDeleteDeviceNotice(devNames); }
     void SetInstantPlayback(bool on) override;
-    void SetInstantPlaybackTime(int seconds) override;
+    void SetPlaybackTime(int seconds) override;
     void SetDblClickMainStream(bool on) override { dblClickMainStream = on; }
-    void SetKeepLastFrame(bool on) override;
+    void SetShowLastFrame(bool on) override;
     ITaskListener* GetTaskListener() const override;
     void SetSnapPic(ISnapPic* snapPic) override;
     QMetaObject::Connection ConnectRealSwitchShowCtrl(QObject* receiver, std::function<void(int, QWidget*)> slot,
