@@ -26,6 +26,7 @@
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/RealMonitor/QRealMonitorISD.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
@@ -48,6 +49,7 @@ public:
         std::string multicastIp = "239.1.1.1";
         int multicastPort = 5000;
         int status = 1; // 1 online, 2 offline
+        int type = 0;   // device type
     };
     std::map<std::string, Device> devices;
 
@@ -69,6 +71,7 @@ public:
         out->strDeviceId = devId;
         out->strName = std::string("Device ") + devId;
         out->strManufacturer = "1";
+        out->nType = Find(devId)->type;
         return 0;
     }
     int GetChnlDeviceInfo(const char* channelId, DeviceInfo* out) override
@@ -320,6 +323,52 @@ TEST_F(LiveStreams, DeviceStatusClosesAndReopensTheDevicesWindows)
     }
     EXPECT_EQ(0, module->OnDevStatusChange("7999", 1, 2)); // status cannot be read
     EXPECT_EQ(other, Record(1).nLiveSession);
+}
+
+// A device modified into a type the speed-dome view does not show has its windows
+// closed there; the plain module and the windows of other devices keep playing.
+TEST_F(LiveStreams, SpeedDomeViewClosesTheWindowsOfADeviceOfAnotherType)
+{
+    devices.devices["7001"].type = 401;
+    devices.devices["7002"].type = 401;
+    QRealMonitorISD dome;
+    dome.InitVideoWnd(nullptr, 1, nullptr, 0);
+    ASSERT_EQ(0, dome.SetStreamComponents(&live, &render, &oprLog));
+    dome.SetDeviceInfoComponent(&devices);
+    dome.Grid()->SetDeviceInfoComponent(&devices);
+    dome.resize(1000, 700);
+    dome.show();
+    auto plays = [](QRealMonitorWnd* grid, int w) {
+        return WaitFor([&] {
+            RealWndInfo info;
+            return grid->GetWndInfo(w, &info) == 0 && info.nVideoState == RealWndInfo::VideoShown;
+        });
+    };
+    QRealMonitorWnd* grids[] = {dome.Grid(), module->Grid()};
+    for (QRealMonitorWnd* grid : grids) {
+        ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), 1, 1, 0, 1));
+        ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$1"), 1, 1, 1, 1));
+        ASSERT_TRUE(plays(grid, 0));
+        ASSERT_TRUE(plays(grid, 1));
+    }
+    RealWndInfo kept;
+    ASSERT_EQ(0, dome.Grid()->GetWndInfo(1, &kept));
+    EXPECT_EQ(0, dome.OnDeviceChange("7001", 2)); // still a speed dome: nothing closes
+    EXPECT_TRUE(plays(dome.Grid(), 0));
+
+    devices.devices["7001"].type = 0;
+    QSignalSpy closed(dome.Grid(), &QRealMonitorWnd::sgnRealStreamCloseResult);
+    EXPECT_EQ(0, dome.OnDeviceChange("7001", 2));
+    EXPECT_EQ(0, module->OnDeviceChange("7001", 2));
+    RealWndInfo info;
+    ASSERT_EQ(0, dome.Grid()->GetWndInfo(0, &info));
+    EXPECT_NE(RealWndInfo::VideoShown, info.nVideoState);
+    EXPECT_EQ(1, closed.count());
+    ASSERT_EQ(0, dome.Grid()->GetWndInfo(1, &info));
+    EXPECT_EQ(kept.nLiveSession, info.nLiveSession);
+    EXPECT_TRUE(plays(module->Grid(), 0));
+    EXPECT_TRUE(plays(module->Grid(), 1));
+    dome.UnInitModule();
 }
 
 // The tree's zero-channel request offers the device's channels; the choice opens
