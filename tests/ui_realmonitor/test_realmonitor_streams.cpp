@@ -26,6 +26,7 @@
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/RealMonitor/QRealMonitorISD.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -369,6 +370,113 @@ TEST_F(LiveStreams, SpeedDomeViewClosesTheWindowsOfADeviceOfAnotherType)
     EXPECT_TRUE(plays(module->Grid(), 0));
     EXPECT_TRUE(plays(module->Grid(), 1));
     dome.UnInitModule();
+}
+
+// Every notice the module has shown or queued.
+static QStringList ShownNotices(QWidget* module)
+{
+    auto* dlg = module->findChild<QNotifyDlg*>();
+    if (!dlg)
+        return {};
+    QStringList all = dlg->Notices();
+    if (!all.contains(dlg->CurrentNotice()))
+        all.prepend(dlg->CurrentNotice());
+    return all;
+}
+
+// With AutoAdapt a split above nine moves main streams to the assist stream where
+// the channel has one, and back at nine or less; without it the configured type is
+// taken where the channel has it, and the others show why not.
+TEST_F(LiveStreams, SplitChangesMoveStreamsByThePolicy)
+{
+    devices.devices["7002"].streams = 1;
+    module->OnSplitChanged(9);
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), 1, 1, 0, 1));
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$1"), 1, 1, 1, 1));
+    ASSERT_TRUE(Plays(0));
+    ASSERT_TRUE(Plays(1));
+    const int oneStream = Record(1).nLiveSession;
+
+    module->OnSplitChanged(16);
+    EXPECT_EQ(2, Record(0).nStreamType);
+    EXPECT_TRUE(Plays(0));
+    EXPECT_EQ(1, Record(1).nStreamType);
+    EXPECT_EQ(oneStream, Record(1).nLiveSession);
+    EXPECT_TRUE(ShownNotices(module).contains(QStringLiteral("Device Device 7002(ID:7002) No AssisStream Right")))
+        << ShownNotices(module).join(" | ").toStdString();
+    module->OnSplitChanged(4);
+    EXPECT_EQ(1, Record(0).nStreamType);
+    EXPECT_TRUE(Plays(0));
+
+    // AutoAdapt off, StreamType 3: a window already on 3 stays, the others try the third stream.
+    module->SetAutoAdapt(false);
+    ASSERT_EQ(0, module->SetStreamType(3));
+    EXPECT_EQ(3, Record(0).nStreamType);
+    ASSERT_TRUE(Plays(0));
+    const int third = Record(0).nLiveSession;
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$2"), 1, 1, 2, 1));
+    ASSERT_TRUE(Plays(2));
+    module->OnSplitChanged(9);
+    EXPECT_EQ(third, Record(0).nLiveSession);
+    EXPECT_EQ(1, Record(1).nStreamType);
+    EXPECT_EQ(3, Record(2).nStreamType);
+    EXPECT_TRUE(ShownNotices(module).contains(QStringLiteral("Device Device 7002(ID:7002) No ThirdStream Right")))
+        << ShownNotices(module).join(" | ").toStdString();
+}
+
+// "Config.xml" read at start: bad files change nothing; a good one reaches the grid,
+// the stream type of playing windows and the switch to the main stream on enlarging.
+TEST_F(LiveStreams, ConfigFileAtStartSetsTheGridAndTheDoubleClickSwitch)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Config.xml"));
+    auto write = [&](const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    QRealMonitorWnd* grid = module->Grid();
+    EXPECT_EQ(-1, module->LoadConfig(QString()));
+    EXPECT_EQ(-1, module->LoadConfig(dir.filePath(QStringLiteral("missing.xml"))));
+    write("<BaseSettingInfo><PtzBtnShow>1</PtzBtnShow><PlaybackTime>30");
+    EXPECT_EQ(-1, module->LoadConfig(path));
+    EXPECT_FALSE(grid->PtzBtnShow());
+    EXPECT_NE(30, grid->PlaybackTime());
+
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), 1, 1, 0, 1));
+    ASSERT_TRUE(Plays(0));
+    // Without the double-click switch enlarging a window keeps its stream.
+    ASSERT_EQ(0, grid->SelectWnd(0));
+    emit grid->sgnSWDbClicked(0, 0, 0);
+    EXPECT_EQ(1, Record(0).nStreamType);
+
+    write("<BaseSettingInfo><DblkChage2MainStream>1</DblkChage2MainStream><PtzBtnShow>1</PtzBtnShow>"
+          "<AutoAdapt>0</AutoAdapt><StreamType>2</StreamType><InstantPlayback>0</InstantPlayback>"
+          "<PlaybackTime>30</PlaybackTime></BaseSettingInfo>");
+    EXPECT_EQ(0, module->LoadConfig(path));
+    EXPECT_TRUE(grid->PtzBtnShow());
+    EXPECT_EQ(30, grid->PlaybackTime());
+    EXPECT_FALSE(grid->InstantPlaybackEnabled());
+    EXPECT_EQ(2, Record(0).nStreamType);
+    ASSERT_TRUE(Plays(0));
+
+    // Enlarged (show mode 0) the window takes the main stream; back among all, its former stream.
+    ASSERT_EQ(0, grid->SelectWnd(0));
+    grid->ToggleFocusWndShowMode();
+    ASSERT_EQ(0, grid->GetShowMode());
+    emit grid->sgnSWDbClicked(0, 0, 0);
+    EXPECT_EQ(1, Record(0).nStreamType);
+    ASSERT_TRUE(Plays(0));
+    grid->ToggleFocusWndShowMode();
+    ASSERT_EQ(1, grid->GetShowMode());
+    emit grid->sgnSWDbClicked(0, 0, 0);
+    EXPECT_EQ(2, Record(0).nStreamType);
+
+    write("<BaseSettingInfo><InstantPlayback>1</InstantPlayback></BaseSettingInfo>");
+    EXPECT_EQ(0, module->LoadConfig(path));
+    EXPECT_TRUE(grid->InstantPlaybackEnabled());
 }
 
 // The tree's zero-channel request offers the device's channels; the choice opens
