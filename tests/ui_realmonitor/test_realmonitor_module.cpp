@@ -768,8 +768,7 @@ TEST_F(LiveModule, ConfigurationSettersReachTheGrid)
     } rows[] = {
         {"SetPlayMode", [&] { return module.SetPlayMode(2); }, [&] { return grid->PlayMode() == 2; }},
         {"SetConnectType", [&] { return module.SetConnectType(2); }, [&] { return grid->ConnectType() == 2; }},
-        {"SetDelayTime", [&] { return module.SetDelayTime(900); },
-         [&] { return grid->DelayTime() == 900; }},
+        {"SetDelayTime", [&] { return module.SetDelayTime(900); }, [&] { return grid->DelayTime() == 900; }},
         {"SetPtzBtnShow", [&] { return module.SetPtzBtnShow(true); }, [&] { return grid->PtzBtnShow(); }},
         {"SetShowFps", [&] { return module.SetShowFps(true); }, [&] { return grid->ShowFps(); }},
         {"SetShowErrorInfo", [&] { return module.SetShowErrorInfo(true); }, [&] { return grid->ShowErrorInfo(); }},
@@ -950,10 +949,32 @@ TEST_F(LiveModule, LogoutTellsTheLastTaskBeforeThePanelLetsGo)
     ASSERT_EQ(0, module.StartTask(2));
     std::vector<std::pair<int, bool>> told;
     QObject listening; // gone before the fixture's own logout
-    QObject::connect(&module, &QRealMonitorCtrl::sgnSaveLastTaskId, &listening, [&](int id) {
-        told.emplace_back(id, module.PtzPanel()->GetPtzComponent() != nullptr);
-    });
+    QObject::connect(&module, &QRealMonitorCtrl::sgnSaveLastTaskId, &listening,
+                     [&](int id) { told.emplace_back(id, module.PtzPanel()->GetPtzComponent() != nullptr); });
     EXPECT_EQ(0, module.UnInitModule());
     EXPECT_EQ((std::vector<std::pair<int, bool>>{{2, true}}), told);
     EXPECT_EQ(nullptr, module.PtzPanel()->GetPtzComponent());
+}
+
+// The keyboard moves the focus left and right at every split; up and down only
+// where the split is a square.
+TEST_F(LiveModule, KeyboardFocusMovesFollowTheSplitsShape)
+{
+    module.show();
+    struct Row {
+        int split, from, key, to; // key: 0 right, -1 left, -2 up, -3 down
+    } rows[] = {
+        {6, 1, -2, 1}, {6, 1, -3, 1}, {6, 1, 0, 2}, {6, 2, -1, 1},
+        {9, 4, -2, 1}, {9, 4, -3, 7}, {9, 4, 0, 5}, {9, 4, -1, 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.split << " " << r.from << " " << r.key);
+        module.OnSplitOrSelWnd(r.split, false);
+        ASSERT_EQ(r.split, module.Grid()->GetSplitNum());
+        module.OnSplitOrSelWnd(r.from + 1, true);
+        module.OnSplitOrSelWnd(r.key, true);
+        int focus = -1;
+        module.Grid()->GetFocusWnd(&focus, nullptr);
+        EXPECT_EQ(r.to, focus);
+    }
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <map>
@@ -19,6 +20,7 @@
 #include "components/Playback/Playback.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
+#include "ui/Ptz/PtzTypes.h"
 #include "ui/Ptz/QPtzCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteBtnWnd.h"
@@ -49,8 +51,9 @@ public:
         int channels = 4;
         std::string multicastIp = "239.1.1.1";
         int multicastPort = 5000;
-        int status = 1; // 1 online, 2 offline
-        int type = 0;   // device type
+        int status = 1;     // 1 online, 2 offline
+        int type = 0;       // device type
+        int cameraType = 2; // 1: a PTZ camera
     };
     std::map<std::string, Device> devices;
 
@@ -97,7 +100,7 @@ public:
         out->nUnitIndex = 0;
         if (kind == 1) {
             auto* enc = static_cast<EncChannelInfo*>(out);
-            enc->nCameraType = 2;
+            enc->nCameraType = d->cameraType;
             enc->strMulticastIp = d->multicastIp;
             enc->nMulticastPort = d->multicastPort;
         }
@@ -302,11 +305,8 @@ TEST_F(LiveStreams, DeviceStatusClosesAndReopensTheDevicesWindows)
         int nodeType;
         bool plays; // window 0 afterwards
     } rows[] = {
-        {"offline", 2, 1, false},
-        {"not a device node", 1, 3, false},
-        {"unknown status", 7, 1, false},
-        {"online again", 1, 1, true},
-        {"unknown status while playing", 5, 1, true},
+        {"offline", 2, 1, false},     {"not a device node", 1, 3, false},           {"unknown status", 7, 1, false},
+        {"online again", 1, 1, true}, {"unknown status while playing", 5, 1, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -477,6 +477,75 @@ TEST_F(LiveStreams, ConfigFileAtStartSetsTheGridAndTheDoubleClickSwitch)
     write("<BaseSettingInfo><InstantPlayback>1</InstantPlayback></BaseSettingInfo>");
     EXPECT_EQ(0, module->LoadConfig(path));
     EXPECT_TRUE(grid->InstantPlaybackEnabled());
+}
+
+// The camera-function area shows for a clicked window that plays, hides for an
+// idle one (the panel still points at it) and when the focused window's stream closes.
+TEST_F(LiveStreams, CameraFunctionAreaFollowsTheClickedWindowAndItsStream)
+{
+    QRealMonitorWnd* grid = module->Grid();
+    QWidget* area = module->findChild<QWidget*>(QStringLiteral("wgtCameraFun"));
+    ASSERT_NE(nullptr, area);
+    ASSERT_FALSE(area->isVisibleTo(module));
+    devices.devices["7001"].cameraType = 1;
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), 1, 1, 0, 1));
+    ASSERT_TRUE(Plays(0));
+    auto click = [&](int w) {
+        ASSERT_EQ(0, grid->SelectWnd(w));
+        emit grid->sgnWndClick(w, 5, 5);
+    };
+    click(0);
+    EXPECT_TRUE(area->isVisibleTo(module));
+    EXPECT_EQ(
+        module->PtzPanel(),
+        module->findChild<QStackedWidget*>(QStringLiteral("stkCameraFun"))->currentWidget()->findChild<QPtzCtrl*>());
+    click(3);
+    EXPECT_FALSE(area->isVisibleTo(module));
+    EXPECT_EQ(3, module->PtzPanel()->CurrentWnd());
+    click(0);
+    ASSERT_TRUE(area->isVisibleTo(module));
+    // Another window's stream closing leaves the area; the focused one's hides it.
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$1"), 1, 1, 1, 1));
+    ASSERT_TRUE(Plays(1));
+    ASSERT_EQ(0, grid->SelectWnd(0));
+    grid->CloseVideoByWnd(1);
+    EXPECT_TRUE(area->isVisibleTo(module));
+    grid->CloseVideoByWnd(0);
+    EXPECT_FALSE(area->isVisibleTo(module));
+}
+
+// The panel's 3D-positioning and mouse-PTZ commands reach the grid's windows of the
+// camera (window -1: all of them), and the two exclude each other.
+TEST_F(LiveStreams, PanelPtzModesReachTheCamerasWindowsAndExcludeEachOther)
+{
+    QRealMonitorWnd* grid = module->Grid();
+    QString camera = QStringLiteral("7001$1$0$1");
+    ASSERT_EQ(0, grid->OpenVideo(camera, 1, 1, 0, 1));
+    ASSERT_EQ(0, grid->OpenVideo(camera, 1, 1, 2, 1));
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$1"), 1, 1, 1, 1));
+    ASSERT_TRUE(Plays(0));
+    ASSERT_TRUE(Plays(2));
+    struct Row {
+        Ptz_Cmd_e cmd;
+        bool site, mouse; // windows 0 and 2 afterwards
+    } rows[] = {
+        {PTZ_CMD_3DSITE_ON, true, false},   {PTZ_CMD_MOUSE_ON, false, true}, {PTZ_CMD_3DSITE_ON, true, false},
+        {PTZ_CMD_3DSITE_OFF, false, false}, {PTZ_CMD_MOUSE_ON, false, true}, {PTZ_CMD_MOUSE_OFF, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(int(r.cmd));
+        emit module->PtzPanel()->sgnPtzStatusEx(r.cmd, -1, camera);
+        for (int w : {0, 2}) {
+            EXPECT_EQ(r.site, Record(w).b3DSite) << w;
+            EXPECT_EQ(r.mouse, Record(w).bMouseSimulate) << w;
+        }
+        EXPECT_FALSE(Record(1).b3DSite);
+        EXPECT_FALSE(Record(1).bMouseSimulate);
+    }
+    // One window only.
+    emit module->PtzPanel()->sgnPtzStatusEx(PTZ_CMD_MOUSE_ON, 2, camera);
+    EXPECT_FALSE(Record(0).bMouseSimulate);
+    EXPECT_TRUE(Record(2).bMouseSimulate);
 }
 
 // The tree's zero-channel request offers the device's channels; the choice opens
@@ -667,4 +736,3 @@ TEST_F(LiveStreams, ShareVideoOffersTheFocusedVideoToTheUsers)
     EXPECT_EQ(static_cast<QWidget*>(module), offers[0].first);
     EXPECT_EQ("7001$1$0$2", offers[0].second);
 }
-

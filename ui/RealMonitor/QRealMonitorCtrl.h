@@ -287,8 +287,8 @@ public slots:
     void OnScreenFoucsChanged(int oldWnd, int newWnd);
     void OnSelectWndChanged(int index);
     void OnWndRangeSelect(int wnd, int left, int top, int right, int bottom);
-    void OnPtzStatus(int cmd, int wnd);
-    void OnPtzStatusEx(int cmd, int wnd, QString& cameraId);
+    void OnPtzStatus(Wyn::Ptz_Cmd_e cmd, int wnd);
+    void OnPtzStatusEx(Wyn::Ptz_Cmd_e cmd, int wnd, QString& cameraId);
     void OnRealVideoWndIn(int wnd);
     void OnRealStreamClose(QString cameraId, int wnd, int result);
     void onMoreFunPanelExpand(bool);
