@@ -548,6 +548,44 @@ TEST_F(LiveStreams, PanelPtzModesReachTheCamerasWindowsAndExcludeEachOther)
     EXPECT_TRUE(Record(2).bMouseSimulate);
 }
 
+// Shared channels open from the focused window on; a list that does not fit raises
+// the split to the next one that holds it, and past nine windows the assist stream is used.
+TEST_F(LiveStreams, SharedChannelsRaiseTheSplitToHoldThem)
+{
+    struct Row {
+        int split, focus, count;
+        int splitAfter, type;
+    } rows[] = {
+        {4, 2, 5, 8, 1},     {9, 0, 3, 9, 1},
+        {16, 10, 12, 25, 2}, {16, 3, 2, 16, 1}, // the count, not the split, decides the stream
+        {16, 3, 9, 16, 2},
+    };
+    QStringList ids;
+    for (const char* dev : {"7001", "7002"})
+        for (int ch = 0; ch < 10; ++ch)
+            ids << QStringLiteral("%1$1$0$%2").arg(QLatin1String(dev)).arg(ch);
+    QRealMonitorWnd* grid = module->Grid();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.split << " " << r.focus << " " << r.count);
+        module->OnSplitChanged(r.split);
+        ASSERT_EQ(r.split, grid->GetSplitNum());
+        ASSERT_EQ(0, grid->SelectWnd(r.focus));
+        QSignalSpy shown(module, &QRealMonitorCtrl::sgnRealSwitchShowCtrl);
+        module->OnOpenShareVideoByChannelID(ids.mid(0, r.count), module);
+        EXPECT_EQ(1, shown.count());
+        EXPECT_EQ(r.splitAfter, grid->GetSplitNum());
+        for (int i = 0; i < r.count; ++i) {
+            EXPECT_EQ(ids[i], Record(r.focus + i).strCameraId) << i;
+            EXPECT_EQ(r.type, Record(r.focus + i).nStreamType) << i;
+        }
+        for (int w = 0; w < 64; ++w)
+            if (w < r.focus || w >= r.focus + r.count)
+                EXPECT_FALSE(ids.mid(0, r.count).contains(Record(w).strCameraId)) << w;
+        for (int w = 0; w < 64; ++w)
+            grid->CloseVideoByWnd(w);
+    }
+}
+
 // The tree's zero-channel request offers the device's channels; the choice opens
 // the combined picture in the focused window; a device gone in between clears it.
 TEST_F(LiveStreams, ZeroChannelPreviewOpensTheChosenRunInTheFocusedWindow)
