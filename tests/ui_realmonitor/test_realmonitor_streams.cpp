@@ -25,6 +25,8 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteBtnWnd.h"
 #include "ui/DeviceTree/TreeModel.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/DeviceTree/NodeTypeMask.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
@@ -584,6 +586,41 @@ TEST_F(LiveStreams, SharedChannelsRaiseTheSplitToHoldThem)
         for (int w = 0; w < 64; ++w)
             grid->CloseVideoByWnd(w);
     }
+}
+
+// A department opened from the tree fills the windows from the focused one on with
+// its channels, depth first, and stops at the split: later channels are skipped.
+TEST_F(LiveStreams, DepartmentFillsTheWindowsUpToTheSplit)
+{
+    TreeItem department(nullptr, nullptr);
+    auto* sub = new TreeItem(nullptr, &department);
+    department.appendChild(sub);
+    QStringList order;
+    auto channel = [&](TreeItem* parent, const QString& id) {
+        auto* c = new TreeItem(nullptr, parent);
+        c->SetId(id);
+        c->SetTypeMask(NodeTypeMask::Bit(KIND_VIDEO_CHANNEL));
+        parent->appendChild(c);
+        order << id;
+    };
+    for (int ch = 0; ch < 10; ++ch)
+        channel(sub, QStringLiteral("7001$1$0$%1").arg(ch));
+    for (int ch = 0; ch < 10; ++ch)
+        channel(&department, QStringLiteral("7002$1$0$%1").arg(ch));
+    module->OnSplitChanged(16);
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->SelectWnd(4));
+    module->OnTreeItemDbClicked(&department, module->OrgTree());
+    EXPECT_EQ(16, grid->GetSplitNum());
+    for (int w = 0; w < 64; ++w)
+        EXPECT_EQ(w >= 4 && w < 16 ? order[w - 4] : QString(), Record(w).strCameraId) << w;
+    // A tree that is not the module's opens nothing.
+    for (int w = 0; w < 64; ++w)
+        grid->CloseVideoByWnd(w);
+    QWidget stranger;
+    ASSERT_EQ(0, grid->SelectWnd(0));
+    module->OnTreeItemDbClicked(&department, &stranger);
+    EXPECT_TRUE(Record(0).strCameraId.isEmpty());
 }
 
 // The tree's zero-channel request offers the device's channels; the choice opens
