@@ -623,6 +623,34 @@ TEST_F(LiveStreams, DepartmentFillsTheWindowsUpToTheSplit)
     EXPECT_TRUE(Record(0).strCameraId.isEmpty());
 }
 
+// Changed rights close every window and, while the organisation tree is not yet
+// built, open them all again; a group change then leaves the windows alone.
+TEST_F(LiveStreams, RightsChangeReopensTheWindowsWhileTheTreeIsNotBuilt)
+{
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), 1, 1, 0, 1));
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$2"), 2, 1, 3, 1));
+    ASSERT_TRUE(Plays(0));
+    ASSERT_TRUE(Plays(3));
+    ASSERT_FALSE(module->OrgTree()->IsTreeLoaded());
+    const int first = Record(0).nLiveSession, second = Record(3).nLiveSession;
+    QSignalSpy closed(grid, &QRealMonitorWnd::sgnRealStreamCloseResult);
+    EXPECT_EQ(0, module->OnGrantChange());
+    EXPECT_EQ(2, closed.count());
+    ASSERT_TRUE(Plays(0));
+    ASSERT_TRUE(Plays(3));
+    EXPECT_EQ(QStringLiteral("7001$1$0$1"), Record(0).strCameraId);
+    EXPECT_EQ(QStringLiteral("7002$1$0$2"), Record(3).strCameraId);
+    EXPECT_EQ(2, Record(3).nStreamType);
+    EXPECT_NE(first, Record(0).nLiveSession);
+    EXPECT_NE(second, Record(3).nLiveSession);
+
+    const int now = Record(0).nLiveSession;
+    EXPECT_EQ(0, module->OnGroupChange(1, QStringLiteral("002")));
+    EXPECT_EQ(now, Record(0).nLiveSession);
+    EXPECT_EQ(2, closed.count());
+}
+
 // The tree's zero-channel request offers the device's channels; the choice opens
 // the combined picture in the focused window; a device gone in between clears it.
 TEST_F(LiveStreams, ZeroChannelPreviewOpensTheChosenRunInTheFocusedWindow)
