@@ -16,4 +16,10 @@ IPtzComponent* CPtzInstance::GetComponent()
     return m_component;
 }
 
+IHubComponent* CPtzInstance::GetHubComponent()
+{
+    GetComponent();
+    return m_component;
+}
+
 } // namespace Wyn

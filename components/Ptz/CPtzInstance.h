@@ -1,20 +1,22 @@
 #pragma once
 // Holder of the PTZ component: creates the facade on first use and owns it.
 #include "components/Ptz/IPtzComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 
 class CPtzOperation;
 
-class CPtzInstance {
+class CPtzInstance : public IHubComponentHolder {
 public:
     CPtzInstance() = default;
-    virtual ~CPtzInstance();
+    ~CPtzInstance() override;
     CPtzInstance(const CPtzInstance&) = delete;
     CPtzInstance& operator=(const CPtzInstance&) = delete;
 
     // Not guarded: called once on the user-interface thread.
     IPtzComponent* GetComponent();
+    IHubComponent* GetHubComponent() override;
 
 private:
     CPtzOperation* m_component = nullptr;

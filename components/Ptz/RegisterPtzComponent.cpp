@@ -1,17 +1,17 @@
-// The PTZ component joins the hub: the hub's slot holds the facade itself,
-// creates it at login and deletes it at logout.
-#include "components/Ptz/CPtzOperation.h"
+// The PTZ component joins the hub through its holder: the hub keeps the
+// holder from login to logout, and the holder owns the facade.
+#include "components/Ptz/CPtzInstance.h"
 
 namespace {
 
-Wyn::IHubComponent* NewPtz()
+Wyn::IHubComponentHolder* NewPtzHolder()
 {
-    return new Wyn::CPtzOperation();
+    return new Wyn::CPtzInstance();
 }
 
 } // namespace
 
 void RegisterPtzComponent()
 {
-    Wyn::RegisterHubComponent(Wyn::HUB_PTZ, &NewPtz);
+    Wyn::RegisterHubComponentHolder(Wyn::HUB_PTZ, &NewPtzHolder);
 }

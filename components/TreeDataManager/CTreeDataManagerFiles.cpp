@@ -334,12 +334,18 @@ std::string CTreeDataManager::GetHistoryFileName()
         return std::string();
     const std::string server(info.szServerIp, strnlen(info.szServerIp, sizeof info.szServerIp));
     const std::string user(info.szUserName, strnlen(info.szUserName, sizeof info.szUserName));
-    std::string name = HistoryFolder() + CleanNamePart(server) + "-" + CleanNamePart(user) + "-" +
-                       CleanNamePart(m_historyTag) + "History.record";
+    const std::string stem =
+        HistoryFolder() + CleanNamePart(server) + "-" + CleanNamePart(user) + "-" + CleanNamePart(m_historyTag);
+    std::string name = stem + "-History.record";
     if (name.size() >= 260) {
         QBX_ERROR(kLog, "GetHistoryFileName:: name longer than 259 bytes");
         return std::string();
     }
+    // Earlier versions wrote the file without the last hyphen: it is taken over once.
+    const std::string former = stem + "History.record";
+    if (access(name.c_str(), F_OK) != 0 && access(former.c_str(), F_OK) == 0 &&
+        rename(former.c_str(), name.c_str()) != 0)
+        QBX_ERROR(kLog, "GetHistoryFileName:: %s could not be renamed", former.c_str());
     m_historyFile = name;
     return name;
 }

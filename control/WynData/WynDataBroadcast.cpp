@@ -162,7 +162,7 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
         {CFG_VIDEO_CUSHION_TIME, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
-                 view->SetVideoCutiontime(v.number);
+                 view->SetDelayTime(v.number);
          }},
         {CFG_INSTANT_PLAYBACK, SETTING_NUMBER,
          [](WynData& h, V v) {
@@ -177,7 +177,7 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
          [](WynData& h, V v) {
              for (int kind : {MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB, MOD_PEOPLE_COUNT}) {
                  if (auto* live = h.ModuleAs<ILiveView>(kind))
-                     live->SetInstantPlaybackTime(v.number);
+                     live->SetPlaybackTime(v.number);
              }
          }},
         {CFG_PTZ_BTN_SHOW, SETTING_NUMBER,
@@ -274,7 +274,7 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
         {CFG_MAX_RECORD_TIME, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
-                 view->SetMaxRecordTime(v.number);
+                 view->SetRecordMaxTime(v.number);
          }},
         {CFG_CARD_RECORD_TIME, SETTING_NUMBER, [](WynData& h, V v) { h.m_linkSpan = v.number; }},
         {CFG_RECORD_FOLDER, SETTING_TEXT,
@@ -303,7 +303,7 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
          [](WynData& h, V v) {
              for (int kind : {MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB}) {
                  if (auto* live = h.ModuleAs<ILiveView>(kind))
-                     live->SetKeepLastFrame(v.on());
+                     live->SetShowLastFrame(v.on());
              }
          }},
     };

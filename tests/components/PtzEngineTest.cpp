@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,6 +23,8 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecords.h"
 #include "tests/fakes/DeviceInfoFake.h"
+
+void RegisterPtzComponent();
 
 using namespace ptztest;
 using Pavo::PtzPointQueryMsg;
@@ -225,6 +228,24 @@ TEST(PtzComponent, HolderCreatesTheFacadeOnce)
     Wyn::IPtzComponent* a = holder.GetComponent();
     ASSERT_NE(nullptr, a);
     EXPECT_EQ(a, holder.GetComponent());
+}
+
+// The hub builds the component through its holder, which owns the facade.
+TEST(PtzComponent, TheHubGetsTheFacadeThroughTheHolder)
+{
+    RegisterPtzComponent();
+    EXPECT_EQ(nullptr, Wyn::FindHubComponent(Wyn::HUB_PTZ));
+    Wyn::HubHolderCreator creator = Wyn::FindHubComponentHolder(Wyn::HUB_PTZ);
+    ASSERT_NE(nullptr, creator);
+    std::unique_ptr<Wyn::IHubComponentHolder> holder(creator());
+    auto* ptzHolder = dynamic_cast<Wyn::CPtzInstance*>(holder.get());
+    ASSERT_NE(nullptr, ptzHolder);
+    Wyn::IHubComponent* component = holder->GetHubComponent();
+    ASSERT_NE(nullptr, component);
+    EXPECT_EQ(component, holder->GetHubComponent());
+    Wyn::HubComponents hub;
+    hub.item[Wyn::HUB_PTZ] = component;
+    EXPECT_EQ(ptzHolder->GetComponent(), hub.get<Wyn::IPtzComponent>(Wyn::HUB_PTZ));
 }
 
 TEST_F(PtzEngine, ListenerIdsCountUpAndAreNotReused)

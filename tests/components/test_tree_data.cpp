@@ -380,15 +380,59 @@ TEST_F(TreeSimTest, HistoryFileLiesInTheGivenWorkingFolder)
     const std::string saved = before ? before : "";
     const std::string work = ::testing::TempDir() + "history-work";
     setenv("TOLVA_WORK_DIR", work.c_str(), 1);
-    EXPECT_EQ(work + "/127.0.0.1-admin-t18History.record", tree->GetHistoryFileName());
+    EXPECT_EQ(work + "/127.0.0.1-admin-t18-History.record", tree->GetHistoryFileName());
+    // "%s-%s-%s-History.record" of server, user and tag: an empty tag leaves two hyphens.
+    const struct {
+        const char* tag;
+        const char* name;
+    } names[] = {{"", "/127.0.0.1-admin--History.record"}, {"ISD", "/127.0.0.1-admin-ISD-History.record"}};
+    for (const auto& c : names) {
+        tree->SetHistoryTag(c.tag);
+        EXPECT_EQ(work + c.name, tree->GetHistoryFileName()) << c.tag;
+    }
+    tree->SetHistoryTag("t18");
     unsetenv("TOLVA_WORK_DIR");
     char exe[4096] = {};
     ASSERT_GT(readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
     const std::string program(exe);
-    EXPECT_EQ(program.substr(0, program.rfind('/') + 1) + "127.0.0.1-admin-t18History.record",
+    EXPECT_EQ(program.substr(0, program.rfind('/') + 1) + "127.0.0.1-admin-t18-History.record",
               tree->GetHistoryFileName());
     if (before)
         setenv("TOLVA_WORK_DIR", saved.c_str(), 1);
+}
+
+// A history stored under the former name (no hyphen before "History.record") is kept.
+TEST_F(TreeSimTest, HistoryUnderTheFormerNameIsTakenOver)
+{
+    ASSERT_EQ(0, tree->SetClientInfo(login));
+    for (const char* tag : {"", "m17"}) {
+        tree->SetHistoryTag(tag);
+        const std::string path = tree->GetHistoryFileName();
+        ASSERT_FALSE(path.empty());
+        unlink(path.c_str());
+        const std::string former = path.substr(0, path.size() - std::string("-History.record").size()) +
+                                   "History.record";
+        {
+            std::ofstream out(former, std::ios::binary | std::ios::trunc);
+            out << RecordBytes("Gate In", "1000007$1$0$1", 44, 1);
+        }
+        const std::vector<std::string> want = {"4 History 0", ".44 Gate In 0"};
+        EXPECT_EQ(want, DumpTree(tree->GetHistory(0x4, 0, 1))) << tag;
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(RecordBytes("Gate In", "1000007$1$0$1", 44, 1), bytes) << tag;
+        EXPECT_NE(0, access(former.c_str(), F_OK)) << tag;
+
+        // A file under the present name wins; the former one is left alone.
+        {
+            std::ofstream out(former, std::ios::binary | std::ios::trunc);
+            out << RecordBytes("Old Yard", "1000007$1$0$9", 44, 9);
+        }
+        EXPECT_EQ(want, DumpTree(tree->GetHistory(0x4, 0, 1))) << tag;
+        EXPECT_EQ(0, access(former.c_str(), F_OK)) << tag;
+        unlink(former.c_str());
+        unlink(path.c_str());
+    }
 }
 
 TEST_F(TreeSimTest, HistoryFileHoldsRecordsOfItsOwnForm)
@@ -397,7 +441,7 @@ TEST_F(TreeSimTest, HistoryFileHoldsRecordsOfItsOwnForm)
     tree->SetHistoryTag("t17");
     const std::string path = tree->GetHistoryFileName();
     ASSERT_FALSE(path.empty());
-    EXPECT_NE(std::string::npos, path.find("/127.0.0.1-admin-t17History.record")) << path;
+    EXPECT_NE(std::string::npos, path.find("/127.0.0.1-admin-t17-History.record")) << path;
     unlink(path.c_str());
 
     Wyn::Device_Tree_Item_Chnl a, b;

@@ -546,9 +546,9 @@ int FakeModule::SetConnectType(int t)
     Record(name + QStringLiteral(".SetConnectType(%1)").arg(t));
     return 0;
 }
-int FakeModule::SetVideoCutiontime(int t)
+int FakeModule::SetDelayTime(int t)
 {
-    Record(name + QStringLiteral(".SetVideoCutiontime(%1)").arg(t));
+    Record(name + QStringLiteral(".SetDelayTime(%1)").arg(t));
     return 0;
 }
 int FakeModule::SetPtzBtnShow(bool on)
@@ -566,9 +566,9 @@ int FakeModule::SetShowErrorInfo(bool on)
     Record(name + QStringLiteral(".SetShowErrorInfo(%1)").arg(on));
     return 0;
 }
-int FakeModule::SetMaxRecordTime(int t)
+int FakeModule::SetRecordMaxTime(int t)
 {
-    Record(name + QStringLiteral(".SetMaxRecordTime(%1)").arg(t));
+    Record(name + QStringLiteral(".SetRecordMaxTime(%1)").arg(t));
     return 0;
 }
 int FakeModule::SetRecordPath(QString p)
@@ -602,17 +602,17 @@ void FakeModule::SetInstantPlayback(bool on)
 {
     Record(name + QStringLiteral(".SetInstantPlayback(%1)").arg(on));
 }
-void FakeModule::SetInstantPlaybackTime(int s)
+void FakeModule::SetPlaybackTime(int s)
 {
-    Record(name + QStringLiteral(".SetInstantPlaybackTime(%1)").arg(s));
+    Record(name + QStringLiteral(".SetPlaybackTime(%1)").arg(s));
 }
 void FakeModule::SetDblClickMainStream(bool on)
 {
     Record(name + QStringLiteral(".SetDblClickMainStream(%1)").arg(on));
 }
-void FakeModule::SetKeepLastFrame(bool on)
+void FakeModule::SetShowLastFrame(bool on)
 {
-    Record(name + QStringLiteral(".SetKeepLastFrame(%1)").arg(on));
+    Record(name + QStringLiteral(".SetShowLastFrame(%1)").arg(on));
 }
 void FakeModule::OnSplitOrSelWnd(int v, bool split)
 {

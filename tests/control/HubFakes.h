@@ -220,11 +220,11 @@ public:
     int SetStreamType(int type) override;
     int SetPlayMode(int mode) override;
     int SetConnectType(int type) override;
-    int SetVideoCutiontime(int t) override;
+    int SetDelayTime(int t) override;
     int SetPtzBtnShow(bool on) override;
     int SetShowFps(bool on) override;
     int SetShowErrorInfo(bool on) override;
-    int SetMaxRecordTime(int t) override;
+    int SetRecordMaxTime(int t) override;
     int SetRecordPath(QString path) override;
     int SetMultiCast(bool on) override;
 
@@ -234,9 +234,9 @@ public:
     void SaveFavourite() override;
     void ShowDeleteDevice(QString devNames) override;
     void SetInstantPlayback(bool on) override;
-    void SetInstantPlaybackTime(int seconds) override;
+    void SetPlaybackTime(int seconds) override;
     void SetDblClickMainStream(bool on) override;
-    void SetKeepLastFrame(bool on) override;
+    void SetShowLastFrame(bool on) override;
     Wyn::ITaskListener* GetTaskListener() const override { return nullptr; }
     void OnSplitOrSelWnd(int value, bool split) override;
     void OnNKBPtzOpr(int command, int param1, int param2) override;

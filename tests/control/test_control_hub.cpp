@@ -727,9 +727,9 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
                                            << "QTalkMonitorCtrl.SetMultiCast(1)"
                                            << "QAlarmManageCtrl.SetMultiCast(1)"},
         {5, each(views, "SetConnectType(105)")},
-        {7, each(views, "SetVideoCutiontime(107)")},
+        {7, each(views, "SetDelayTime(107)")},
         {8, each(views, "SetInstantPlayback(1)") << QStringLiteral("QAlarmLinkCtrl.SetInstantPlaybackEnable(1)")},
-        {9, each(views, "SetInstantPlaybackTime(109)")},
+        {9, each(views, "SetPlaybackTime(109)")},
         {10, {"QRealMonitorCtrl.SetPtzBtnShow(1)"}},
         {11, each(views, "SetPlayMode(111)")},
         {12, {"transfer.SetShowDepWithoutDev(1)"}},
@@ -747,12 +747,12 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
         {30, {}}, // empty text
         {31, {"QSnapPic.SetFtpUser(op)"}},
         {32, {"QSnapPic.SetFtpPassword(pw)"}},
-        {33, each(views, "SetMaxRecordTime(133)")},
+        {33, each(views, "SetRecordMaxTime(133)")},
         {35, each(views, "SetRecordPath(/rec)") << "QTimePlayBackCtrl.SetRecordDir(/rec)"},
         {37, {"download.SetRecMaxSize(137)"}},
         {38, {"QAlarmManageCtrl.SetAlarmShowNum(138)"}},
         {40, {"QTalkMonitorCtrl.SetAutoAdjustTalk(1)"}},
-        {47, each({"QRealMonitorCtrl", "QRealMonitorISD", "QRealMonitorIVSB"}, "SetKeepLastFrame(1)")},
+        {47, each({"QRealMonitorCtrl", "QRealMonitorISD", "QRealMonitorIVSB"}, "SetShowLastFrame(1)")},
         {0, {}},
         {-1, {}},
     };

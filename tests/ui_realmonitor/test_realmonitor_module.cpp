@@ -768,12 +768,11 @@ TEST_F(LiveModule, ConfigurationSettersReachTheGrid)
     } rows[] = {
         {"SetPlayMode", [&] { return module.SetPlayMode(2); }, [&] { return grid->PlayMode() == 2; }},
         {"SetConnectType", [&] { return module.SetConnectType(2); }, [&] { return grid->ConnectType() == 2; }},
-        {"SetVideoCutiontime", [&] { return module.SetVideoCutiontime(900); },
-         [&] { return grid->DelayTime() == 900; }},
+        {"SetDelayTime", [&] { return module.SetDelayTime(900); }, [&] { return grid->DelayTime() == 900; }},
         {"SetPtzBtnShow", [&] { return module.SetPtzBtnShow(true); }, [&] { return grid->PtzBtnShow(); }},
         {"SetShowFps", [&] { return module.SetShowFps(true); }, [&] { return grid->ShowFps(); }},
         {"SetShowErrorInfo", [&] { return module.SetShowErrorInfo(true); }, [&] { return grid->ShowErrorInfo(); }},
-        {"SetMaxRecordTime", [&] { return module.SetMaxRecordTime(5); }, [&] { return grid->RecordMaxTime() == 300; }},
+        {"SetRecordMaxTime", [&] { return module.SetRecordMaxTime(5); }, [&] { return grid->RecordMaxTime() == 300; }},
         {"SetRecordPath", [&] { return module.SetRecordPath(QStringLiteral("/tmp/rec")); },
          [&] { return grid->RecordPath() == QLatin1String("/tmp/rec"); }},
         {"SetMultiCast", [&] { return module.SetMultiCast(true); }, [&] { return grid->MultiCastEnabled(); }},
@@ -783,15 +782,15 @@ TEST_F(LiveModule, ConfigurationSettersReachTheGrid)
              return 0;
          },
          [&] { return grid->InstantPlayback() && grid->InstantPlaybackEnabled(); }},
-        {"SetInstantPlaybackTime",
+        {"SetPlaybackTime",
          [&] {
-             module.SetInstantPlaybackTime(40);
+             module.SetPlaybackTime(40);
              return 0;
          },
          [&] { return grid->PlaybackTime() == 40; }},
-        {"SetKeepLastFrame",
+        {"SetShowLastFrame",
          [&] {
-             module.SetKeepLastFrame(true);
+             module.SetShowLastFrame(true);
              return 0;
          },
          [&] { return grid->ShowLastFrame(); }},
@@ -925,4 +924,57 @@ TEST_F(LiveModule, GridPauseSharingAndPtzButtonAreWiredToTheModule)
     EXPECT_EQ(static_cast<QWidget*>(&module), share.at(0).at(0).value<QWidget*>());
     EXPECT_EQ(1, share.at(0).at(2).toInt());
     delete[] records;
+}
+
+// The grid's lock notices leave the module unchanged, once even after a second wiring.
+TEST_F(LiveModule, GridLockNoticesAreRelayedByTheModule)
+{
+    QRealMonitorWnd* grid = module.Grid();
+    ASSERT_NE(nullptr, grid);
+    module.InitConnections();
+    QSignalSpy locked(&module, &QRealMonitorCtrl::sgnLockVideoNotify);
+    QSignalSpy failed(&module, &QRealMonitorCtrl::sgnLockVideoFailed);
+    emit grid->sgnLockVideoNotify(QStringLiteral("1000001$1$0$1"));
+    emit grid->sgnLockVideoFailed(QStringLiteral("1000002$1$0$3"));
+    ASSERT_EQ(1, locked.count());
+    ASSERT_EQ(1, failed.count());
+    EXPECT_EQ(QStringLiteral("1000001$1$0$1"), locked.at(0).at(0).toString());
+    EXPECT_EQ(QStringLiteral("1000002$1$0$3"), failed.at(0).at(0).toString());
+}
+
+// At logout the last task is told while the PTZ panel still holds its component.
+TEST_F(LiveModule, LogoutTellsTheLastTaskBeforeThePanelLetsGo)
+{
+    ASSERT_EQ(0, module.SetPtzComponent(&ptz, nullptr));
+    ASSERT_EQ(0, module.StartTask(2));
+    std::vector<std::pair<int, bool>> told;
+    QObject listening; // gone before the fixture's own logout
+    QObject::connect(&module, &QRealMonitorCtrl::sgnSaveLastTaskId, &listening,
+                     [&](int id) { told.emplace_back(id, module.PtzPanel()->GetPtzComponent() != nullptr); });
+    EXPECT_EQ(0, module.UnInitModule());
+    EXPECT_EQ((std::vector<std::pair<int, bool>>{{2, true}}), told);
+    EXPECT_EQ(nullptr, module.PtzPanel()->GetPtzComponent());
+}
+
+// The keyboard moves the focus left and right at every split; up and down only
+// where the split is a square.
+TEST_F(LiveModule, KeyboardFocusMovesFollowTheSplitsShape)
+{
+    module.show();
+    struct Row {
+        int split, from, key, to; // key: 0 right, -1 left, -2 up, -3 down
+    } rows[] = {
+        {6, 1, -2, 1}, {6, 1, -3, 1}, {6, 1, 0, 2}, {6, 2, -1, 1},
+        {9, 4, -2, 1}, {9, 4, -3, 7}, {9, 4, 0, 5}, {9, 4, -1, 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.split << " " << r.from << " " << r.key);
+        module.OnSplitOrSelWnd(r.split, false);
+        ASSERT_EQ(r.split, module.Grid()->GetSplitNum());
+        module.OnSplitOrSelWnd(r.from + 1, true);
+        module.OnSplitOrSelWnd(r.key, true);
+        int focus = -1;
+        module.Grid()->GetFocusWnd(&focus, nullptr);
+        EXPECT_EQ(r.to, focus);
+    }
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <map>
@@ -19,13 +20,18 @@
 #include "components/Playback/Playback.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
+#include "ui/Ptz/PtzTypes.h"
 #include "ui/Ptz/QPtzCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteBtnWnd.h"
 #include "ui/DeviceTree/TreeModel.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/DeviceTree/NodeTypeMask.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/RealMonitor/QRealMonitorISD.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
@@ -47,6 +53,9 @@ public:
         int channels = 4;
         std::string multicastIp = "239.1.1.1";
         int multicastPort = 5000;
+        int status = 1;     // 1 online, 2 offline
+        int type = 0;       // device type
+        int cameraType = 2; // 1: a PTZ camera
     };
     std::map<std::string, Device> devices;
 
@@ -68,6 +77,7 @@ public:
         out->strDeviceId = devId;
         out->strName = std::string("Device ") + devId;
         out->strManufacturer = "1";
+        out->nType = Find(devId)->type;
         return 0;
     }
     int GetChnlDeviceInfo(const char* channelId, DeviceInfo* out) override
@@ -92,7 +102,7 @@ public:
         out->nUnitIndex = 0;
         if (kind == 1) {
             auto* enc = static_cast<EncChannelInfo*>(out);
-            enc->nCameraType = 2;
+            enc->nCameraType = d->cameraType;
             enc->strMulticastIp = d->multicastIp;
             enc->nMulticastPort = d->multicastPort;
         }
@@ -126,9 +136,10 @@ public:
     }
     int GetDeviceStatus(const char* devId, int* status) override
     {
-        if (!Find(devId ? devId : ""))
+        const Device* d = Find(devId ? devId : "");
+        if (!d)
             return -1;
-        *status = 1;
+        *status = d->status;
         return 0;
     }
     int GetChnlStatus(const char* channelId, int* flags) override
@@ -280,6 +291,366 @@ TEST_F(LiveStreams, DeviceModifiedReopensClosesOrKeepsEachWindow)
     EXPECT_EQ(-1, module->OnDeviceChange("", 2));
 }
 
+// A device status event closes the device's windows when it went offline and
+// opens them again when it is back; other status values and other devices change nothing.
+TEST_F(LiveStreams, DeviceStatusClosesAndReopensTheDevicesWindows)
+{
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), 1, 1, 0, 1));
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$1"), 1, 1, 1, 1));
+    ASSERT_TRUE(Plays(0));
+    ASSERT_TRUE(Plays(1));
+    const int other = Record(1).nLiveSession;
+    struct Row {
+        const char* what;
+        int status;
+        int nodeType;
+        bool plays; // window 0 afterwards
+    } rows[] = {
+        {"offline", 2, 1, false},     {"not a device node", 1, 3, false},           {"unknown status", 7, 1, false},
+        {"online again", 1, 1, true}, {"unknown status while playing", 5, 1, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const int session = Record(0).nLiveSession;
+        devices.devices["7001"].status = r.status;
+        EXPECT_EQ(0, module->OnDevStatusChange("7001", r.nodeType, 0));
+        if (r.plays) {
+            ASSERT_TRUE(Plays(0));
+        } else {
+            EXPECT_NE(RealWndInfo::VideoShown, Record(0).nVideoState);
+        }
+        if (r.status != 2 && r.status != 1)
+            EXPECT_EQ(session, Record(0).nLiveSession);
+        EXPECT_EQ(other, Record(1).nLiveSession);
+    }
+    EXPECT_EQ(0, module->OnDevStatusChange("7999", 1, 2)); // status cannot be read
+    EXPECT_EQ(other, Record(1).nLiveSession);
+}
+
+// A device modified into a type the speed-dome view does not show has its windows
+// closed there; the plain module and the windows of other devices keep playing.
+TEST_F(LiveStreams, SpeedDomeViewClosesTheWindowsOfADeviceOfAnotherType)
+{
+    devices.devices["7001"].type = 401;
+    devices.devices["7002"].type = 401;
+    QRealMonitorISD dome;
+    dome.InitVideoWnd(nullptr, 1, nullptr, 0);
+    ASSERT_EQ(0, dome.SetStreamComponents(&live, &render, &oprLog));
+    dome.SetDeviceInfoComponent(&devices);
+    dome.Grid()->SetDeviceInfoComponent(&devices);
+    dome.resize(1000, 700);
+    dome.show();
+    auto plays = [](QRealMonitorWnd* grid, int w) {
+        return WaitFor([&] {
+            RealWndInfo info;
+            return grid->GetWndInfo(w, &info) == 0 && info.nVideoState == RealWndInfo::VideoShown;
+        });
+    };
+    QRealMonitorWnd* grids[] = {dome.Grid(), module->Grid()};
+    for (QRealMonitorWnd* grid : grids) {
+        ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), 1, 1, 0, 1));
+        ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$1"), 1, 1, 1, 1));
+        ASSERT_TRUE(plays(grid, 0));
+        ASSERT_TRUE(plays(grid, 1));
+    }
+    RealWndInfo kept;
+    ASSERT_EQ(0, dome.Grid()->GetWndInfo(1, &kept));
+    EXPECT_EQ(0, dome.OnDeviceChange("7001", 2)); // still a speed dome: nothing closes
+    EXPECT_TRUE(plays(dome.Grid(), 0));
+
+    devices.devices["7001"].type = 0;
+    QSignalSpy closed(dome.Grid(), &QRealMonitorWnd::sgnRealStreamCloseResult);
+    EXPECT_EQ(0, dome.OnDeviceChange("7001", 2));
+    EXPECT_EQ(0, module->OnDeviceChange("7001", 2));
+    RealWndInfo info;
+    ASSERT_EQ(0, dome.Grid()->GetWndInfo(0, &info));
+    EXPECT_NE(RealWndInfo::VideoShown, info.nVideoState);
+    EXPECT_EQ(1, closed.count());
+    ASSERT_EQ(0, dome.Grid()->GetWndInfo(1, &info));
+    EXPECT_EQ(kept.nLiveSession, info.nLiveSession);
+    EXPECT_TRUE(plays(module->Grid(), 0));
+    EXPECT_TRUE(plays(module->Grid(), 1));
+    dome.UnInitModule();
+}
+
+// Every notice the module has shown or queued.
+static QStringList ShownNotices(QWidget* module)
+{
+    auto* dlg = module->findChild<QNotifyDlg*>();
+    if (!dlg)
+        return {};
+    QStringList all = dlg->Notices();
+    if (!all.contains(dlg->CurrentNotice()))
+        all.prepend(dlg->CurrentNotice());
+    return all;
+}
+
+// With AutoAdapt a split above nine moves main streams to the assist stream where
+// the channel has one, and back at nine or less; without it the configured type is
+// taken where the channel has it, and the others show why not.
+TEST_F(LiveStreams, SplitChangesMoveStreamsByThePolicy)
+{
+    devices.devices["7002"].streams = 1;
+    module->OnSplitChanged(9);
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), 1, 1, 0, 1));
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$1"), 1, 1, 1, 1));
+    ASSERT_TRUE(Plays(0));
+    ASSERT_TRUE(Plays(1));
+    const int oneStream = Record(1).nLiveSession;
+
+    module->OnSplitChanged(16);
+    EXPECT_EQ(2, Record(0).nStreamType);
+    EXPECT_TRUE(Plays(0));
+    EXPECT_EQ(1, Record(1).nStreamType);
+    EXPECT_EQ(oneStream, Record(1).nLiveSession);
+    EXPECT_TRUE(ShownNotices(module).contains(QStringLiteral("Device Device 7002(ID:7002) No AssisStream Right")))
+        << ShownNotices(module).join(" | ").toStdString();
+    module->OnSplitChanged(4);
+    EXPECT_EQ(1, Record(0).nStreamType);
+    EXPECT_TRUE(Plays(0));
+
+    // AutoAdapt off, StreamType 3: a window already on 3 stays, the others try the third stream.
+    module->SetAutoAdapt(false);
+    ASSERT_EQ(0, module->SetStreamType(3));
+    EXPECT_EQ(3, Record(0).nStreamType);
+    ASSERT_TRUE(Plays(0));
+    const int third = Record(0).nLiveSession;
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$2"), 1, 1, 2, 1));
+    ASSERT_TRUE(Plays(2));
+    module->OnSplitChanged(9);
+    EXPECT_EQ(third, Record(0).nLiveSession);
+    EXPECT_EQ(1, Record(1).nStreamType);
+    EXPECT_EQ(3, Record(2).nStreamType);
+    EXPECT_TRUE(ShownNotices(module).contains(QStringLiteral("Device Device 7002(ID:7002) No ThirdStream Right")))
+        << ShownNotices(module).join(" | ").toStdString();
+}
+
+// "Config.xml" read at start: bad files change nothing; a good one reaches the grid,
+// the stream type of playing windows and the switch to the main stream on enlarging.
+TEST_F(LiveStreams, ConfigFileAtStartSetsTheGridAndTheDoubleClickSwitch)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Config.xml"));
+    auto write = [&](const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    QRealMonitorWnd* grid = module->Grid();
+    EXPECT_EQ(-1, module->LoadConfig(QString()));
+    EXPECT_EQ(-1, module->LoadConfig(dir.filePath(QStringLiteral("missing.xml"))));
+    write("<BaseSettingInfo><PtzBtnShow>1</PtzBtnShow><PlaybackTime>30");
+    EXPECT_EQ(-1, module->LoadConfig(path));
+    EXPECT_FALSE(grid->PtzBtnShow());
+    EXPECT_NE(30, grid->PlaybackTime());
+
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), 1, 1, 0, 1));
+    ASSERT_TRUE(Plays(0));
+    // Without the double-click switch enlarging a window keeps its stream.
+    ASSERT_EQ(0, grid->SelectWnd(0));
+    emit grid->sgnSWDbClicked(0, 0, 0);
+    EXPECT_EQ(1, Record(0).nStreamType);
+
+    write("<BaseSettingInfo><DblkChage2MainStream>1</DblkChage2MainStream><PtzBtnShow>1</PtzBtnShow>"
+          "<AutoAdapt>0</AutoAdapt><StreamType>2</StreamType><InstantPlayback>0</InstantPlayback>"
+          "<PlaybackTime>30</PlaybackTime></BaseSettingInfo>");
+    EXPECT_EQ(0, module->LoadConfig(path));
+    EXPECT_TRUE(grid->PtzBtnShow());
+    EXPECT_EQ(30, grid->PlaybackTime());
+    EXPECT_FALSE(grid->InstantPlaybackEnabled());
+    EXPECT_EQ(2, Record(0).nStreamType);
+    ASSERT_TRUE(Plays(0));
+
+    // Enlarged (show mode 0) the window takes the main stream; back among all, its former stream.
+    ASSERT_EQ(0, grid->SelectWnd(0));
+    grid->ToggleFocusWndShowMode();
+    ASSERT_EQ(0, grid->GetShowMode());
+    emit grid->sgnSWDbClicked(0, 0, 0);
+    EXPECT_EQ(1, Record(0).nStreamType);
+    ASSERT_TRUE(Plays(0));
+    grid->ToggleFocusWndShowMode();
+    ASSERT_EQ(1, grid->GetShowMode());
+    emit grid->sgnSWDbClicked(0, 0, 0);
+    EXPECT_EQ(2, Record(0).nStreamType);
+
+    write("<BaseSettingInfo><InstantPlayback>1</InstantPlayback></BaseSettingInfo>");
+    EXPECT_EQ(0, module->LoadConfig(path));
+    EXPECT_TRUE(grid->InstantPlaybackEnabled());
+}
+
+// The camera-function area shows for a clicked window that plays, hides for an
+// idle one (the panel still points at it) and when the focused window's stream closes.
+TEST_F(LiveStreams, CameraFunctionAreaFollowsTheClickedWindowAndItsStream)
+{
+    QRealMonitorWnd* grid = module->Grid();
+    QWidget* area = module->findChild<QWidget*>(QStringLiteral("wgtCameraFun"));
+    ASSERT_NE(nullptr, area);
+    ASSERT_FALSE(area->isVisibleTo(module));
+    devices.devices["7001"].cameraType = 1;
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), 1, 1, 0, 1));
+    ASSERT_TRUE(Plays(0));
+    auto click = [&](int w) {
+        ASSERT_EQ(0, grid->SelectWnd(w));
+        emit grid->sgnWndClick(w, 5, 5);
+    };
+    click(0);
+    EXPECT_TRUE(area->isVisibleTo(module));
+    EXPECT_EQ(
+        module->PtzPanel(),
+        module->findChild<QStackedWidget*>(QStringLiteral("stkCameraFun"))->currentWidget()->findChild<QPtzCtrl*>());
+    click(3);
+    EXPECT_FALSE(area->isVisibleTo(module));
+    EXPECT_EQ(3, module->PtzPanel()->CurrentWnd());
+    click(0);
+    ASSERT_TRUE(area->isVisibleTo(module));
+    // Another window's stream closing leaves the area; the focused one's hides it.
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$1"), 1, 1, 1, 1));
+    ASSERT_TRUE(Plays(1));
+    ASSERT_EQ(0, grid->SelectWnd(0));
+    grid->CloseVideoByWnd(1);
+    EXPECT_TRUE(area->isVisibleTo(module));
+    grid->CloseVideoByWnd(0);
+    EXPECT_FALSE(area->isVisibleTo(module));
+}
+
+// The panel's 3D-positioning and mouse-PTZ commands reach the grid's windows of the
+// camera (window -1: all of them), and the two exclude each other.
+TEST_F(LiveStreams, PanelPtzModesReachTheCamerasWindowsAndExcludeEachOther)
+{
+    QRealMonitorWnd* grid = module->Grid();
+    QString camera = QStringLiteral("7001$1$0$1");
+    ASSERT_EQ(0, grid->OpenVideo(camera, 1, 1, 0, 1));
+    ASSERT_EQ(0, grid->OpenVideo(camera, 1, 1, 2, 1));
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$1"), 1, 1, 1, 1));
+    ASSERT_TRUE(Plays(0));
+    ASSERT_TRUE(Plays(2));
+    struct Row {
+        Ptz_Cmd_e cmd;
+        bool site, mouse; // windows 0 and 2 afterwards
+    } rows[] = {
+        {PTZ_CMD_3DSITE_ON, true, false},   {PTZ_CMD_MOUSE_ON, false, true}, {PTZ_CMD_3DSITE_ON, true, false},
+        {PTZ_CMD_3DSITE_OFF, false, false}, {PTZ_CMD_MOUSE_ON, false, true}, {PTZ_CMD_MOUSE_OFF, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(int(r.cmd));
+        emit module->PtzPanel()->sgnPtzStatusEx(r.cmd, -1, camera);
+        for (int w : {0, 2}) {
+            EXPECT_EQ(r.site, Record(w).b3DSite) << w;
+            EXPECT_EQ(r.mouse, Record(w).bMouseSimulate) << w;
+        }
+        EXPECT_FALSE(Record(1).b3DSite);
+        EXPECT_FALSE(Record(1).bMouseSimulate);
+    }
+    // One window only.
+    emit module->PtzPanel()->sgnPtzStatusEx(PTZ_CMD_MOUSE_ON, 2, camera);
+    EXPECT_FALSE(Record(0).bMouseSimulate);
+    EXPECT_TRUE(Record(2).bMouseSimulate);
+}
+
+// Shared channels open from the focused window on; a list that does not fit raises
+// the split to the next one that holds it, and past nine windows the assist stream is used.
+TEST_F(LiveStreams, SharedChannelsRaiseTheSplitToHoldThem)
+{
+    struct Row {
+        int split, focus, count;
+        int splitAfter, type;
+    } rows[] = {
+        {4, 2, 5, 8, 1},     {9, 0, 3, 9, 1},
+        {16, 10, 12, 25, 2}, {16, 3, 2, 16, 1}, // the count, not the split, decides the stream
+        {16, 3, 9, 16, 2},
+    };
+    QStringList ids;
+    for (const char* dev : {"7001", "7002"})
+        for (int ch = 0; ch < 10; ++ch)
+            ids << QStringLiteral("%1$1$0$%2").arg(QLatin1String(dev)).arg(ch);
+    QRealMonitorWnd* grid = module->Grid();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.split << " " << r.focus << " " << r.count);
+        module->OnSplitChanged(r.split);
+        ASSERT_EQ(r.split, grid->GetSplitNum());
+        ASSERT_EQ(0, grid->SelectWnd(r.focus));
+        QSignalSpy shown(module, &QRealMonitorCtrl::sgnRealSwitchShowCtrl);
+        module->OnOpenShareVideoByChannelID(ids.mid(0, r.count), module);
+        EXPECT_EQ(1, shown.count());
+        EXPECT_EQ(r.splitAfter, grid->GetSplitNum());
+        for (int i = 0; i < r.count; ++i) {
+            EXPECT_EQ(ids[i], Record(r.focus + i).strCameraId) << i;
+            EXPECT_EQ(r.type, Record(r.focus + i).nStreamType) << i;
+        }
+        for (int w = 0; w < 64; ++w)
+            if (w < r.focus || w >= r.focus + r.count)
+                EXPECT_FALSE(ids.mid(0, r.count).contains(Record(w).strCameraId)) << w;
+        for (int w = 0; w < 64; ++w)
+            grid->CloseVideoByWnd(w);
+    }
+}
+
+// A department opened from the tree fills the windows from the focused one on with
+// its channels, depth first, and stops at the split: later channels are skipped.
+TEST_F(LiveStreams, DepartmentFillsTheWindowsUpToTheSplit)
+{
+    TreeItem department(nullptr, nullptr);
+    auto* sub = new TreeItem(nullptr, &department);
+    department.appendChild(sub);
+    QStringList order;
+    auto channel = [&](TreeItem* parent, const QString& id) {
+        auto* c = new TreeItem(nullptr, parent);
+        c->SetId(id);
+        c->SetTypeMask(NodeTypeMask::Bit(KIND_VIDEO_CHANNEL));
+        parent->appendChild(c);
+        order << id;
+    };
+    for (int ch = 0; ch < 10; ++ch)
+        channel(sub, QStringLiteral("7001$1$0$%1").arg(ch));
+    for (int ch = 0; ch < 10; ++ch)
+        channel(&department, QStringLiteral("7002$1$0$%1").arg(ch));
+    module->OnSplitChanged(16);
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->SelectWnd(4));
+    module->OnTreeItemDbClicked(&department, module->OrgTree());
+    EXPECT_EQ(16, grid->GetSplitNum());
+    for (int w = 0; w < 64; ++w)
+        EXPECT_EQ(w >= 4 && w < 16 ? order[w - 4] : QString(), Record(w).strCameraId) << w;
+    // A tree that is not the module's opens nothing.
+    for (int w = 0; w < 64; ++w)
+        grid->CloseVideoByWnd(w);
+    QWidget stranger;
+    ASSERT_EQ(0, grid->SelectWnd(0));
+    module->OnTreeItemDbClicked(&department, &stranger);
+    EXPECT_TRUE(Record(0).strCameraId.isEmpty());
+}
+
+// Changed rights close every window and, while the organisation tree is not yet
+// built, open them all again; a group change then leaves the windows alone.
+TEST_F(LiveStreams, RightsChangeReopensTheWindowsWhileTheTreeIsNotBuilt)
+{
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), 1, 1, 0, 1));
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$2"), 2, 1, 3, 1));
+    ASSERT_TRUE(Plays(0));
+    ASSERT_TRUE(Plays(3));
+    ASSERT_FALSE(module->OrgTree()->IsTreeLoaded());
+    const int first = Record(0).nLiveSession, second = Record(3).nLiveSession;
+    QSignalSpy closed(grid, &QRealMonitorWnd::sgnRealStreamCloseResult);
+    EXPECT_EQ(0, module->OnGrantChange());
+    EXPECT_EQ(2, closed.count());
+    ASSERT_TRUE(Plays(0));
+    ASSERT_TRUE(Plays(3));
+    EXPECT_EQ(QStringLiteral("7001$1$0$1"), Record(0).strCameraId);
+    EXPECT_EQ(QStringLiteral("7002$1$0$2"), Record(3).strCameraId);
+    EXPECT_EQ(2, Record(3).nStreamType);
+    EXPECT_NE(first, Record(0).nLiveSession);
+    EXPECT_NE(second, Record(3).nLiveSession);
+
+    const int now = Record(0).nLiveSession;
+    EXPECT_EQ(0, module->OnGroupChange(1, QStringLiteral("002")));
+    EXPECT_EQ(now, Record(0).nLiveSession);
+    EXPECT_EQ(2, closed.count());
+}
+
 // The tree's zero-channel request offers the device's channels; the choice opens
 // the combined picture in the focused window; a device gone in between clears it.
 TEST_F(LiveStreams, ZeroChannelPreviewOpensTheChosenRunInTheFocusedWindow)
@@ -332,7 +703,7 @@ TEST_F(LiveStreams, InstantPlaybackPlaysTheLastSecondsAndDownloadsThem)
     comptest::FileTransit::SetSource("7002$1$0$3", {recent, 2.0, now - 20, now + 20});
     module->SetRecordPath(folder.path());
     module->SetInstantPlayback(true);
-    module->SetInstantPlaybackTime(20);
+    module->SetPlaybackTime(20);
     QRealMonitorWnd* grid = module->Grid();
     ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$3"), 1, 1, 1, 1));
     ASSERT_TRUE(Plays(1));
@@ -468,4 +839,3 @@ TEST_F(LiveStreams, ShareVideoOffersTheFocusedVideoToTheUsers)
     EXPECT_EQ(static_cast<QWidget*>(module), offers[0].first);
     EXPECT_EQ("7001$1$0$2", offers[0].second);
 }
-

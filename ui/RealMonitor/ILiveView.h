@@ -26,9 +26,9 @@ public:
     virtual void SaveFavourite() = 0;
     virtual void ShowDeleteDevice(QString devNames) = 0;
     virtual void SetInstantPlayback(bool on) = 0;
-    virtual void SetInstantPlaybackTime(int seconds) = 0;
+    virtual void SetPlaybackTime(int seconds) = 0;
     virtual void SetDblClickMainStream(bool on) = 0;
-    virtual void SetKeepLastFrame(bool on) = 0;
+    virtual void SetShowLastFrame(bool on) = 0;
     // The snapshot manager the windows take their snapshots through.
     virtual void SetSnapPic(ISnapPic* snapPic) = 0;
     // The grid that runs tasks and projects for the task module; null when the module has none.

@@ -201,9 +201,9 @@ int QIvsPcCtrl::SetConnectType(int type)
 {
     return wgtRealMonitorIvsPc->SetConnectType(type);
 }
-int QIvsPcCtrl::SetVideoCutiontime(int t)
+int QIvsPcCtrl::SetDelayTime(int t)
 {
-    return wgtRealMonitorIvsPc->SetVideoCutiontime(t);
+    return wgtRealMonitorIvsPc->SetDelayTime(t);
 }
 int QIvsPcCtrl::SetPtzBtnShow(bool on)
 {
@@ -217,9 +217,9 @@ int QIvsPcCtrl::SetShowErrorInfo(bool on)
 {
     return wgtRealMonitorIvsPc->SetShowErrorInfo(on);
 }
-int QIvsPcCtrl::SetMaxRecordTime(int t)
+int QIvsPcCtrl::SetRecordMaxTime(int t)
 {
-    return wgtRealMonitorIvsPc->SetMaxRecordTime(t);
+    return wgtRealMonitorIvsPc->SetRecordMaxTime(t);
 }
 int QIvsPcCtrl::SetRecordPath(QString path)
 {
@@ -274,17 +274,17 @@ void QIvsPcCtrl::SetInstantPlayback(bool on)
 {
     wgtRealMonitorIvsPc->SetInstantPlayback(on);
 }
-void QIvsPcCtrl::SetInstantPlaybackTime(int seconds)
+void QIvsPcCtrl::SetPlaybackTime(int seconds)
 {
-    wgtRealMonitorIvsPc->SetInstantPlaybackTime(seconds);
+    wgtRealMonitorIvsPc->SetPlaybackTime(seconds);
 }
 void QIvsPcCtrl::SetDblClickMainStream(bool on)
 {
     wgtRealMonitorIvsPc->SetDblClickMainStream(on);
 }
-void QIvsPcCtrl::SetKeepLastFrame(bool on)
+void QIvsPcCtrl::SetShowLastFrame(bool on)
 {
-    wgtRealMonitorIvsPc->SetKeepLastFrame(on);
+    wgtRealMonitorIvsPc->SetShowLastFrame(on);
 }
 void QIvsPcCtrl::OnSplitOrSelWnd(int value, bool split)
 {

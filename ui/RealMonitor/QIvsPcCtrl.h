@@ -76,11 +76,11 @@ public:
     int SetStreamType(int type) override;
     int SetPlayMode(int mode) override;
     int SetConnectType(int type) override;
-    int SetVideoCutiontime(int t) override;
+    int SetDelayTime(int t) override;
     int SetPtzBtnShow(bool on) override;
     int SetShowFps(bool on) override;
     int SetShowErrorInfo(bool on) override;
-    int SetMaxRecordTime(int t) override;
+    int SetRecordMaxTime(int t) override;
     int SetRecordPath(QString path) override;
     int SetMultiCast(bool on) override;
 
@@ -99,9 +99,9 @@ public:
     void SaveFavourite() override;
     void ShowDeleteDevice(QString devNames) override;
     void SetInstantPlayback(bool on) override;
-    void SetInstantPlaybackTime(int seconds) override;
+    void SetPlaybackTime(int seconds) override;
     void SetDblClickMainStream(bool on) override;
-    void SetKeepLastFrame(bool on) override;
+    void SetShowLastFrame(bool on) override;
     // The people-count grid runs no tasks.
     ITaskListener* GetTaskListener() const override { return nullptr; }
     void SetSnapPic(ISnapPic* snapPic) override;

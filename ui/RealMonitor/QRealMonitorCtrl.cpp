@@ -277,6 +277,10 @@ void QRealMonitorCtrl::ConnectGrid()
     connect(grid, &QRealMonitorWnd::sgnOpenShareVideoDlg, this, &QRealMonitorCtrl::OnGetChannelID,
             Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnVideoWndIn, this, &QRealMonitorCtrl::OnRealVideoWndIn, Qt::UniqueConnection);
+    connect(grid, &QRealMonitorWnd::sgnLockVideoNotify, this, &QRealMonitorCtrl::sgnLockVideoNotify,
+            Qt::UniqueConnection);
+    connect(grid, &QRealMonitorWnd::sgnLockVideoFailed, this, &QRealMonitorCtrl::sgnLockVideoFailed,
+            Qt::UniqueConnection);
     connect(grid, &QRealMonitorWnd::sgnStopAuto, this, &QRealMonitorCtrl::onStopAuto,
             Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     connect(grid, &QRealMonitorWnd::sgnFisheyeModeChanged, this, &QRealMonitorCtrl::onFisheyeModeChanged,
@@ -593,14 +597,14 @@ void QRealMonitorCtrl::HideBarWidget()
 
 int QRealMonitorCtrl::UnInitModule()
 {
+    if (m_nTaskId > 0)
+        emit sgnSaveLastTaskId(m_nTaskId);
     if (ptzPanel)
         ptzPanel->DetachPtzComponent();
     if (fisheyePage)
         fisheyePage->ReleasePtzComponent();
     if (focusPage)
         focusPage->ReleasePtzComponent();
-    if (m_nTaskId > 0)
-        emit sgnSaveLastTaskId(m_nTaskId);
     if (m_pPlayerWnd)
         m_pPlayerWnd->UnInit();
     for (QDeviceTreeWnd* tree : {m_pOrgTree, favTree, hisTree}) {

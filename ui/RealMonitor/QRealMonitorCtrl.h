@@ -107,11 +107,11 @@ public:
     int SetStreamType(int type) override;
     int SetPlayMode(int mode) override;
     int SetConnectType(int type) override;
-    int SetVideoCutiontime(int ms) override;
+    int SetDelayTime(int ms) override;
     int SetPtzBtnShow(bool on) override;
     int SetShowFps(bool on) override;
     int SetShowErrorInfo(bool on) override;
-    int SetMaxRecordTime(int minutes) override;
+    int SetRecordMaxTime(int minutes) override;
     int SetRecordPath(QString path) override;
     int SetMultiCast(bool on) override;
     int LoadConfig(const QString& path);
@@ -131,9 +131,9 @@ public:
     void SaveFavourite() override;
     void ShowDeleteDevice(QString devNames) override { ShowDeleteDeviceNotice(devNames); }
     void SetInstantPlayback(bool on) override;
-    void SetInstantPlaybackTime(int seconds) override;
+    void SetPlaybackTime(int seconds) override;
     void SetDblClickMainStream(bool on) override { dblClickMainStream = on; }
-    void SetKeepLastFrame(bool on) override;
+    void SetShowLastFrame(bool on) override;
     ITaskListener* GetTaskListener() const override;
     void SetSnapPic(ISnapPic* snapPic) override;
     QMetaObject::Connection ConnectRealSwitchShowCtrl(QObject* receiver, std::function<void(int, QWidget*)> slot,
@@ -287,8 +287,8 @@ public slots:
     void OnScreenFoucsChanged(int oldWnd, int newWnd);
     void OnSelectWndChanged(int index);
     void OnWndRangeSelect(int wnd, int left, int top, int right, int bottom);
-    void OnPtzStatus(int cmd, int wnd);
-    void OnPtzStatusEx(int cmd, int wnd, QString& cameraId);
+    void OnPtzStatus(Wyn::Ptz_Cmd_e cmd, int wnd);
+    void OnPtzStatusEx(Wyn::Ptz_Cmd_e cmd, int wnd, QString& cameraId);
     void OnRealVideoWndIn(int wnd);
     void OnRealStreamClose(QString cameraId, int wnd, int result);
     void onMoreFunPanelExpand(bool);

@@ -92,12 +92,14 @@ void QRealMonitorCtrl::FitCameraFunHeight()
     m_pCameraFun->setMaximumHeight(height);
 }
 
-void QRealMonitorCtrl::OnRealStreamClose(QString cameraId, int, int)
+void QRealMonitorCtrl::OnRealStreamClose(QString cameraId, int wnd, int)
 {
     if (!m_pPlayerWnd)
         return;
+    // The grid clears the closed window's record before it tells: the focused
+    // window itself counts as showing the camera.
     RealWndInfo info;
-    if (m_pPlayerWnd->GetFocusWndInfo(&info) == 0 && info.strCameraId == cameraId) {
+    if (m_pPlayerWnd->GetFocusWndInfo(&info) == 0 && (info.strCameraId == cameraId || info.nWndIndex == wnd)) {
         m_pCameraFun->hide();
         FitCameraFunHeight();
     }
@@ -128,31 +130,31 @@ int QRealMonitorCtrl::PtzRangeSelect(int wnd, int left, int top, int right, int 
     return ptzPanel->PtzSiteByRange(wnd, left, top, right, bottom, m_pPlayerWnd);
 }
 
-void QRealMonitorCtrl::OnPtzStatus(int cmd, int wnd)
+void QRealMonitorCtrl::OnPtzStatus(Ptz_Cmd_e cmd, int wnd)
 {
     if (!m_pPlayerWnd)
         return;
-    if (cmd == 1)
+    if (cmd == PTZ_CMD_3DSITE_ON)
         m_pPlayerWnd->SetCellPtzState(true, wnd);
-    else if (cmd == 2)
+    else if (cmd == PTZ_CMD_3DSITE_OFF)
         m_pPlayerWnd->SetCellPtzState(false, wnd);
 }
 
-void QRealMonitorCtrl::OnPtzStatusEx(int cmd, int wnd, QString& cameraId)
+void QRealMonitorCtrl::OnPtzStatusEx(Ptz_Cmd_e cmd, int wnd, QString& cameraId)
 {
     if (!m_pPlayerWnd)
         return;
     switch (cmd) {
-    case 1:
+    case PTZ_CMD_3DSITE_ON:
         m_pPlayerWnd->SetPtz3DSite(true, wnd, cameraId);
         m_pPlayerWnd->SetPtzMouseSimulate(false, wnd, cameraId);
         break;
-    case 2: m_pPlayerWnd->SetPtz3DSite(false, wnd, cameraId); break;
-    case 3:
+    case PTZ_CMD_3DSITE_OFF: m_pPlayerWnd->SetPtz3DSite(false, wnd, cameraId); break;
+    case PTZ_CMD_MOUSE_ON:
         m_pPlayerWnd->SetPtzMouseSimulate(true, wnd, cameraId);
         m_pPlayerWnd->SetPtz3DSite(false, wnd, cameraId);
         break;
-    case 4: m_pPlayerWnd->SetPtzMouseSimulate(false, wnd, cameraId); break;
+    case PTZ_CMD_MOUSE_OFF: m_pPlayerWnd->SetPtzMouseSimulate(false, wnd, cameraId); break;
     default: break;
     }
 }

@@ -152,7 +152,7 @@ int QRealMonitorCtrl::SetConnectType(int type)
 {
     return m_pPlayerWnd ? m_pPlayerWnd->SetConnectType(type) : -1;
 }
-int QRealMonitorCtrl::SetVideoCutiontime(int ms)
+int QRealMonitorCtrl::SetDelayTime(int ms)
 {
     return m_pPlayerWnd ? m_pPlayerWnd->SetDelayTime(ms) : -1;
 }
@@ -171,7 +171,7 @@ int QRealMonitorCtrl::SetShowErrorInfo(bool on)
 {
     return m_pPlayerWnd ? m_pPlayerWnd->SetShowErrorInfo(on) : -1;
 }
-int QRealMonitorCtrl::SetMaxRecordTime(int minutes)
+int QRealMonitorCtrl::SetRecordMaxTime(int minutes)
 {
     return m_pPlayerWnd ? m_pPlayerWnd->SetRecordMaxTime(minutes * 60) : -1;
 }
@@ -192,13 +192,13 @@ void QRealMonitorCtrl::SetInstantPlayback(bool on)
     m_pPlayerWnd->SetInstantPlaybackEnable(on);
 }
 
-void QRealMonitorCtrl::SetInstantPlaybackTime(int seconds)
+void QRealMonitorCtrl::SetPlaybackTime(int seconds)
 {
     if (m_pPlayerWnd)
         m_pPlayerWnd->SetPlaybackTime(seconds);
 }
 
-void QRealMonitorCtrl::SetKeepLastFrame(bool on)
+void QRealMonitorCtrl::SetShowLastFrame(bool on)
 {
     if (m_pPlayerWnd)
         m_pPlayerWnd->SetShowLastFrame(on);
@@ -223,11 +223,16 @@ int QRealMonitorCtrl::LoadConfig(const QString& path)
     if (base.Has(CFG_INSTANT_PLAYBACK))
         SetInstantPlayback(base.Switch(CFG_INSTANT_PLAYBACK, false));
     if (base.Has(CFG_PLAYBACK_TIME))
-        SetInstantPlaybackTime(base.Int(CFG_PLAYBACK_TIME, 0));
+        SetPlaybackTime(base.Int(CFG_PLAYBACK_TIME, 0));
     return 0;
 }
 
-void QRealMonitorCtrl::OnRealPlaySliderChange() {}
+void QRealMonitorCtrl::OnRealPlaySliderChange()
+{
+    // A split taken on the slider is no custom layout: a saved layout records the plain split.
+    if (m_pPlayerWnd)
+        m_pPlayerWnd->SetCustomSplitFlag(false);
+}
 
 void QRealMonitorCtrl::OnCustomSplitClicked()
 {

@@ -266,6 +266,9 @@ signals:
     void sgnStopAuto();
     // The operator paused (true) or resumed the task in a window.
     void sgnPauseTaskChanged(int wnd, bool pause);
+    // The camera of a window was locked by another operator, or locking it failed.
+    void sgnLockVideoNotify(QString cameraId);
+    void sgnLockVideoFailed(QString cameraId);
 
 protected:
     BaseWndInfo* NewWndInfo() override;
