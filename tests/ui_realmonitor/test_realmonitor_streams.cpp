@@ -320,8 +320,9 @@ TEST_F(LiveStreams, DeviceStatusClosesAndReopensTheDevicesWindows)
         } else {
             EXPECT_NE(RealWndInfo::VideoShown, Record(0).nVideoState);
         }
-        if (r.status != 2 && r.status != 1)
+        if (r.status != 2 && r.status != 1) {
             EXPECT_EQ(session, Record(0).nLiveSession);
+        }
         EXPECT_EQ(other, Record(1).nLiveSession);
     }
     EXPECT_EQ(0, module->OnDevStatusChange("7999", 1, 2)); // status cannot be read
@@ -580,9 +581,11 @@ TEST_F(LiveStreams, SharedChannelsRaiseTheSplitToHoldThem)
             EXPECT_EQ(ids[i], Record(r.focus + i).strCameraId) << i;
             EXPECT_EQ(r.type, Record(r.focus + i).nStreamType) << i;
         }
-        for (int w = 0; w < 64; ++w)
-            if (w < r.focus || w >= r.focus + r.count)
+        for (int w = 0; w < 64; ++w) {
+            if (w < r.focus || w >= r.focus + r.count) {
                 EXPECT_FALSE(ids.mid(0, r.count).contains(Record(w).strCameraId)) << w;
+            }
+        }
         for (int w = 0; w < 64; ++w)
             grid->CloseVideoByWnd(w);
     }
