@@ -269,12 +269,7 @@ TEST(DmsClient, RoundTrips)
 // long: past 4294967295 it stays 4294967295; the 16-bit port keeps its low bits.
 TEST(DmsClient, ThirtyTwoBitNumbersSaturate)
 {
-    const struct {
-        const char* text;
-        uint32_t value;
-    } cases[] = {{"4294967295", 4294967295u}, {"4294967296", 4294967295u}, {"5000000000", 4294967295u},
-                 {"99999999999999999999999", 4294967295u}, {"-1", 4294967295u}, {"12", 12u}, {"fast", 0u}};
-    for (const auto& c : cases) {
+    for (const auto& c : sstest::kSaturatingNumbers) {
         const std::string v = c.text;
         CFLAddDMSClientResponse added;
         ASSERT_LT(0, decodeBytes(added, cutest::response("dmsAddClient", "<body><session>" + v +

@@ -243,12 +243,7 @@ TEST(ServerLogin, RoundTrips)
 // unsigned long: past 4294967295 it stays 4294967295.
 TEST(ServerLogin, ThirtyTwoBitNumbersSaturate)
 {
-    const struct {
-        const char* text;
-        uint32_t value;
-    } cases[] = {{"4294967295", 4294967295u}, {"4294967296", 4294967295u}, {"5000000000", 4294967295u},
-                 {"99999999999999999999999", 4294967295u}, {"-1", 4294967295u}, {"12", 12u}, {"fast", 0u}};
-    for (const auto& c : cases) {
+    for (const auto& c : sstest::kSaturatingNumbers) {
         const std::string v = c.text;
         CFLLoginFunServerResponse login;
         ASSERT_LT(0, decodeBytes(login, cutest::response("loginSvr", "<body><sessionkey>" + v +

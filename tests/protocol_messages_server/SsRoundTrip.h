@@ -5,6 +5,7 @@
 // read as it was sent.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <typeinfo>
@@ -13,6 +14,16 @@
 #include "protocol/messages/CuFieldSet.h"
 
 namespace sstest {
+
+// Numbers of a saturating 32-bit field and what they read as: strtoul of a
+// 32-bit unsigned long stays 4294967295 past it, with either sign.
+struct SaturatingNumber {
+    const char* text;
+    uint32_t value;
+};
+inline const SaturatingNumber kSaturatingNumbers[] = {
+    {"4294967295", 4294967295u}, {"4294967296", 4294967295u}, {"5000000000", 4294967295u},
+    {"99999999999999999999999", 4294967295u}, {"-1", 4294967295u}, {"12", 12u}, {"fast", 0u}};
 
 // A value for field i that no other field of the message shares.
 inline void fill(const CuField& f, size_t i)

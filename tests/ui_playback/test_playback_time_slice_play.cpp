@@ -15,6 +15,7 @@
 #include "components/IvsDraw/CIvsDraw.h"
 #include "components/OprLog/COprLogHandle.h"
 #include "components/Playback/Playback.h"
+#include "FrameClock.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
 #include "tests/fakes/DeviceInfoFake.h"
@@ -24,35 +25,12 @@
 #include "ui/query/QQueryRecordCtrl.h"
 
 using namespace Wyn;
+using playbacktest::At;
+using playbacktest::FrameClockRender;
 
 namespace {
 
 const char* const kChannel = "1000001$1$0$1";
-
-// Today at that time: the rows show the day of the search.
-int64_t At(int hour, int minute = 0, int second = 0)
-{
-    const time_t now = time(nullptr);
-    struct tm t;
-    localtime_r(&now, &t);
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return int64_t(mktime(&t));
-}
-
-// The test files carry no time stamps: the played time is counted from the
-// pictures the port has shown (25 a second).
-class FrameClockRender : public Render {
-public:
-    int64_t GetPlayedTime(int port) override
-    {
-        int frames = 0;
-        PlayerAX* p = GetPortPlayer(port);
-        return p && p->GetPlayInfo4(&frames) == 0 ? frames / 25 : 0;
-    }
-};
 
 // Every right; the channel's device is an analyser (type 405).
 class AllowAll : public DeviceInfoFake {
