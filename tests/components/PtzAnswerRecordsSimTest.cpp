@@ -139,16 +139,7 @@ protected:
     void SetUp() override
     {
         CmsFixture::SetUp();
-        auto* mgr = dynamic_cast<Pavo::ServerMgrMdl*>(entity->GetServerModule(Pavo::PAVO_MDL_SERVER_MGR));
-        ASSERT_NE(nullptr, mgr);
-        mgr->SetTimerSource(&timers);
-        ASSERT_NO_FATAL_FAILURE(StartSimAndLogin(sim));
-        LoadOrganisation();
-        ASSERT_TRUE(WaitUntil([&] {
-            qbx::DRef<Pavo::ServerClientMdl> m = mgr->DmsModuleOf("dms-01");
-            auto* dms = dynamic_cast<Pavo::DMSClientMdl*>(m.get());
-            return dms && dms->IsLoggedIn("dms-01");
-        }));
+        ASSERT_NO_FATAL_FAILURE(StartSimWithDms(sim, timers));
         ptz = new Wyn::CPtzOperation(&time);
         ASSERT_EQ(0, ptz->Init(entity));
         ASSERT_EQ(0, ptz->AddListener(&rec, &ids[0]));

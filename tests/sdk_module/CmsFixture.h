@@ -5,6 +5,9 @@
 #include "SimProcess.h"
 #include "WaitUntil.h"
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/DMSClientMdl.h"
+#include "sdk/Module/ServerMgrMdl.h"
+#include "sdk/Module/ServerTimerSource.h"
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoEntityImpl.h"
@@ -311,6 +314,22 @@ protected:
             ASSERT_TRUE(Login(5, "demo123", a));
         }
         ASSERT_EQ(0, a.result);
+    }
+
+    // Starts the simulator and logs in with the server manager on timers, loads the
+    // organisation, and waits until the device management server "dms-01" is logged in too.
+    void StartSimWithDms(SimProcess& sim, Pavo::ServerTimerSource& timers)
+    {
+        auto* mgr = dynamic_cast<Pavo::ServerMgrMdl*>(entity->GetServerModule(Pavo::PAVO_MDL_SERVER_MGR));
+        ASSERT_NE(nullptr, mgr);
+        mgr->SetTimerSource(&timers);
+        ASSERT_NO_FATAL_FAILURE(StartSimAndLogin(sim));
+        LoadOrganisation();
+        ASSERT_TRUE(WaitUntil([&] {
+            qbx::DRef<Pavo::ServerClientMdl> m = mgr->DmsModuleOf("dms-01");
+            auto* dms = dynamic_cast<Pavo::DMSClientMdl*>(m.get());
+            return dms && dms->IsLoggedIn("dms-01");
+        }));
     }
 
 public:
