@@ -769,3 +769,34 @@ TEST_F(PopupFixture, TheNextFileOfASeriesMarksItsWindow)
     EXPECT_EQ(info.nSpeed, 1024);
     popup.UnInit();
 }
+
+TEST_F(PlayingPopup, ALateNextFileLeavesAStoppedOrReplacedWindowAlone)
+{
+    auto* bridge = popup.findChild<QPlayBackListener*>();
+    ASSERT_TRUE(bridge);
+    BaseWndInfo info;
+    // Another playback's report: the window plays on with its own stream.
+    std::thread([bridge] { bridge->OnCenterNextFilePlay(41, 50, 1000, bridge); }).join();
+    QTest::qWait(50);
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    EXPECT_FALSE(info.bSeriesMark);
+    EXPECT_EQ(Calls("RebindPort"), 0u);
+    // Stopped by the operator: the report of its old stream comes too late.
+    auto* stop = popup.findChild<QPushButton*>(QStringLiteral("m_btnStop"));
+    auto* play = popup.findChild<QPushButton*>(QStringLiteral("m_btnEmapPlay"));
+    ASSERT_TRUE(stop && play);
+    info.mapRecordFiles[0] = qbx::DRef<RecordfileInfo>(new RecordfileInfo("1000001$1$0$1", 0, 0, nullptr));
+    ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+    stop->setEnabled(true);
+    stop->click();
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    ASSERT_EQ(info.nPlayState, PLAY_IDLE);
+    std::thread([bridge] { bridge->OnCenterNextFilePlay(42, 43, 1000, bridge); }).join();
+    QTest::qWait(50);
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    EXPECT_EQ(info.nPlayState, PLAY_IDLE);
+    EXPECT_FALSE(info.bSeriesMark);
+    EXPECT_EQ(info.nLastPlayTime, 0);
+    // Play starts it again.
+    EXPECT_FALSE(play->isHidden());
+}

@@ -779,9 +779,11 @@ long QPlaybackCommonCtrl::OnStreamRunState(int result, int cmd, uint32_t playbac
 
 long QPlaybackCommonCtrl::OnCenterNextFilePlay(uint32_t playbackId, uint32_t session, uint64_t begin)
 {
-    Q_UNUSED(playbackId);
     BaseWndInfo info;
     if (!m_pPlayWnd || m_pPlayWnd->GetWndInfo(0, &info) != 0)
+        return -1;
+    // A report that comes after the window's stream was stopped or replaced.
+    if (info.nPlayState == PLAY_IDLE || info.nSessionId != int(playbackId))
         return -1;
     if (m_pRender && info.nPort > 0) {
         m_pRender->ClearPlaybackOver(info.nPort);
