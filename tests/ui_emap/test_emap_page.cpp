@@ -764,6 +764,53 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     EXPECT_FALSE(LocateButton(QStringLiteral("m_btnEmapPlay"), 3000).isNull());
 }
 
+TEST_F(EmapPage, PlaybackPopupFillsTheScreenOnADoubleClickAndGoesBack)
+{
+    ASSERT_TRUE(StartSim({"--records-daily"}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    const QPoint at = Icon(kRoofNorth);
+    QThread::msleep(1000);
+    Click(Button(7).x(), Button(7).y());
+    Click(at.x(), at.y());
+    // The close button stands at the pop-up's top right corner.
+    const QRect before = LocateButton(QStringLiteral("m_btnClose"), 20000);
+    ASSERT_FALSE(before.isNull());
+    auto dblClick = [&](QPoint p, const char* button) {
+        QProcess dbl;
+        dbl.setProcessEnvironment(Env());
+        dbl.start(QStringLiteral("xdotool"), {"mousemove", QString::number(p.x()), QString::number(p.y()), "click",
+                                              "--repeat", "2", "--delay", "80", button});
+        dbl.waitForFinished(30000);
+    };
+    // On the title: the right button does nothing, the left one fills the free area of the screen.
+    const QPoint title(before.left() - 150, before.center().y());
+    dblClick(title, "3");
+    QThread::msleep(1000);
+    EXPECT_EQ(LocateButton(QStringLiteral("m_btnClose"), 3000), before);
+    dblClick(title, "1");
+    QRect wide;
+    QElapsedTimer t;
+    for (t.start(); t.elapsed() < 10000; QThread::msleep(300))
+        if ((wide = LocateButton(QStringLiteral("m_btnClose"), 3000)).right() >= 1440 - 8)
+            break;
+    const QImage img = Shot(QStringLiteral("playback_popup_maximised.png"));
+    EXPECT_GE(wide.right(), 1440 - 8) << wide.x();
+    EXPECT_LE(wide.top(), 8) << wide.y();
+    // The map behind is covered: the plan's light ground shows nowhere in the middle of the screen.
+    const QRgb ground = img.pixel(1400, 700);
+    EXPECT_LT(qGray(ground), 128) << qGray(ground);
+    // Again: back where it stood, at its own size.
+    dblClick(QPoint(wide.left() - 150, wide.center().y()), "1");
+    QRect back;
+    for (t.restart(); t.elapsed() < 10000; QThread::msleep(300))
+        if ((back = LocateButton(QStringLiteral("m_btnClose"), 3000)) == before)
+            break;
+    EXPECT_EQ(back, before);
+    Shot(QStringLiteral("playback_popup_restored.png"));
+}
+
 // Where the map places pop-up n of a command of several (from 1): rows from the
 // bottom left of the 1440 x 860 screen.
 QPoint PopupPlace(int n)
