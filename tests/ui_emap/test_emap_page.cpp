@@ -670,15 +670,8 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     Click(volume.right(), volume.center().y());
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 volume 5"), 10000));
 
-    // Speed: a press at the slider's first pixel is level 1, at its last level 9, in the middle 1X.
     const QRect speed = LocateButton(QStringLiteral("m_sliderSpeed"), 3000);
     ASSERT_FALSE(speed.isNull());
-    Click(speed.left(), speed.center().y());
-    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1/16X"), 10000));
-    Click(speed.right(), speed.center().y());
-    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 16X"), 10000));
-    Click(speed.center().x(), speed.center().y());
-    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1X"), 10000));
 
     // A double-click on the bar inside the noon file plays from there; at 11:00 there is no record.
     QProcess dbl;
@@ -761,7 +754,25 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     } while ((videoColours() > 100 || Count(img, band(13.0), kGreen) <= 3) && t.elapsed() < 10000);
     EXPECT_LE(videoColours(), 100);
     EXPECT_GT(Count(img, band(13.0), kGreen), 3);
-    EXPECT_FALSE(LocateButton(QStringLiteral("m_btnEmapPlay"), 3000).isNull());
+    const QRect again = LocateButton(QStringLiteral("m_btnEmapPlay"), 3000);
+    ASSERT_FALSE(again.isNull());
+
+    // Speed, last: at 16X a recording of seconds soon ends by itself, and that end clears the
+    // bar. Play starts the idle window again; a press at the slider's first pixel is level 1,
+    // at its last level 9, in the middle 1X.
+    MarkLog();
+    Click(again.center());
+    ASSERT_TRUE(WaitLog(QStringLiteral("window 0 plays from "), 10000));
+    img = Shot(QStringLiteral("playback_popup_speed.png"));
+    for (t.restart(); !playing() && t.elapsed() < 30000; QThread::msleep(200))
+        img = Shot(QStringLiteral("playback_popup_speed.png"));
+    ASSERT_TRUE(playing());
+    Click(speed.left(), speed.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1/16X"), 10000));
+    Click(speed.center().x(), speed.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1X"), 10000));
+    Click(speed.right(), speed.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 16X"), 10000));
 }
 
 TEST_F(EmapPage, PlaybackPopupFillsTheScreenOnADoubleClickAndGoesBack)
