@@ -19,6 +19,13 @@
 #include "webmap/WebMapCtrl.h"
 #include "ui/emap/EmapDeviceListener.h"
 #include "ui/emap/QEmapCtrl.h"
+#include "components/RealStream/RealStream.h"
+#include "components/Render/Render.h"
+#include "components/Task/TVMatrixTask.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "tests/ui_ptz/PtzFakes.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/tvwall/ITvMatrixWindow.h"
 
 #include <algorithm>
 #include <cstring>
@@ -608,3 +615,107 @@ TEST(EmapListeners, ASecondInitKeepsOneBridgeOfEachKindRegisteredOnce)
 }
 
 } // namespace
+
+namespace {
+
+class EntityWithoutModules : public Pavo::IPavoEntity {
+public:
+    int32_t Init() override { return 0; }
+    int32_t UnInit() override { return 0; }
+    Pavo::IPavoFuncBase* GetFuncModule(int32_t) override { return nullptr; }
+    int32_t SetInitOptions(int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    void SetIgnoreOrgChange(bool) override {}
+    int32_t SetDevInfoCompress(int32_t) override { return 0; }
+    void SetPlainLoginAllowed(bool) override {}
+    int32_t GetSequence() override { return 0; }
+};
+
+// The components the TV-wall window needs; the last two are only passed on.
+struct TvWallParts {
+    EntityWithoutModules entity;
+    TVMatrixTask tvWall;
+    RealStream live;
+    Render render;
+    ptztest::FakePtz ptz;
+    char passed[2][16] = {};
+    void GiveTo(QEmapCtrl& map)
+    {
+        map.SetTvWallTask(&tvWall);
+        map.SetTvWallComponents(&live, &render, reinterpret_cast<IOprLogHandleComponent*>(&passed[0]),
+                                reinterpret_cast<ITreeDataMgrComponent*>(&passed[1]));
+    }
+};
+
+bool InstantPlaybackOf(ITvMatrixWindow* wnd)
+{
+    auto* w = dynamic_cast<QWidget*>(wnd);
+    auto* grid = w ? w->findChild<QRealMonitorWnd*>() : nullptr;
+    return grid && grid->InstantPlaybackEnabled();
+}
+
+} // namespace
+
+TEST(EmapTvWall, InitMakesTheHiddenWindowThatTakesTheStoredMulticast)
+{
+    Org org;
+    LoginFake login;
+    TvWallParts parts;
+    QEmapCtrl map;
+    // Told before the window exists: kept, and refused for now.
+    EXPECT_EQ(map.ChangeConfigInfo(true), -1);
+    parts.GiveTo(map);
+    EXPECT_EQ(map.Init(&parts.entity, &login, &org, &parts.ptz, nullptr, nullptr), -3);
+    ITvMatrixWindow* wnd = map.TVMatrixWnd();
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_FALSE(wnd->IsShown());
+    EXPECT_TRUE(InstantPlaybackOf(wnd));
+    EXPECT_EQ(map.ChangeConfigInfo(false), 0);
+    EXPECT_FALSE(InstantPlaybackOf(wnd));
+    // A second Init keeps the one window.
+    map.Init(&parts.entity, &login, &org, &parts.ptz, nullptr, nullptr);
+    EXPECT_EQ(map.TVMatrixWnd(), wnd);
+    map.UnInitModule();
+}
+
+TEST(EmapTvWall, WithoutEveryComponentThereIsNoWindow)
+{
+    Org org;
+    LoginFake login;
+    TvWallParts parts;
+    QEmapCtrl map;
+    map.SetTvWallTask(&parts.tvWall);
+    EXPECT_EQ(map.Init(&parts.entity, &login, &org, nullptr, nullptr, nullptr), -3);
+    EXPECT_EQ(map.TVMatrixWnd(), nullptr);
+    EXPECT_EQ(map.ChangeConfigInfo(true), -1);
+}
+
+TEST_F(EmapFixture, TvWallTaskAndWallChangesAskForTheListAgain)
+{
+    QSignalSpy asked(&map, &QEmapCtrl::sgnTVWallListNotify);
+    const struct {
+        int op;
+        int emitted;
+    } rows[] = {{601, 0}, {603, 0}, {602, 1}};
+    for (const auto& row : rows) {
+        asked.clear();
+        EXPECT_EQ(map.OnTaskNotify(row.op, 0), 0);
+        EXPECT_EQ(asked.count(), row.emitted) << row.op;
+    }
+    asked.clear();
+    EXPECT_EQ(map.OnNotifyTVWallInfo(1, 7u), 0);
+    EXPECT_EQ(asked.count(), 1);
+}
+
+TEST_F(EmapFixture, NodeOfAnotherKindGoesWithItsKind)
+{
+    org.AddHost("d3", 1, 0, 1, 0);
+    EXPECT_EQ(map.ChangeDevStatus(3, QStringLiteral("d3")), 0);
+    EXPECT_EQ(map.ChangeDevStatus(4, QStringLiteral("nobody")), 0);
+    // A page entry without a device id gets nothing.
+    EXPECT_EQ(map.ChangeDevStatus(0, QString()), -1);
+    ASSERT_EQ(map.SentScripts().size(), 2u);
+    EXPECT_EQ(map.SentScripts()[0], "devStateChange('{   \"array\" : [      {         \"devId\" : \"d3\",         "
+                                    "\"state\" : 1,         \"type\" : 3      }   ]}')");
+    EXPECT_EQ(map.SentScripts()[1], "devStateChange('{   \"array\" : [      {         \"devId\" : \"nobody\",         "
+                                    "\"state\" : 0,         \"type\" : 4      }   ]}')");
+}

@@ -21,6 +21,7 @@
 #include "ui/Ptz/QPtzListener.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/emap/EmapCommands.h"
@@ -401,3 +402,82 @@ TEST_F(StreamFixture, MouseSimulationSteersTheCameraFromThePicture)
 }
 
 } // namespace
+
+namespace {
+
+// A channel whose device is unknown, or known with the channel offline (working state 8).
+struct RefusingOrg : DeviceInfoFake {
+    bool known = false;
+    int state = 0;
+    int GetChnlDeviceInfo(const char*, DeviceInfo* out) override
+    {
+        if (!known)
+            return -1;
+        out->strDeviceId = "cam";
+        out->nType = 1;
+        return 0;
+    }
+    int GetChnlInfo(const char*, ChannelInfo* out, int) override
+    {
+        out->strName = "Gate West";
+        return known ? 0 : -1;
+    }
+    int GetChnlAndDevName(const char*, std::string* channel, std::string* device) override
+    {
+        if (!known)
+            return -1;
+        *channel = "Gate West";
+        *device = "cam";
+        return 0;
+    }
+    int GetChnlStatus(const char*, int* flags) override
+    {
+        *flags = state;
+        return 0;
+    }
+    bool IsRight(const char*, int, int) override { return true; }
+};
+
+} // namespace
+
+TEST(EmapLivePopupOpen, UnknownDeviceAndOfflineChannelAreRefusedInWindowZero)
+{
+    const struct {
+        bool known;
+        int state;
+        const char* text;
+        const char* title;
+        size_t opened;
+    } rows[] = {{false, 0, "get device info failed", "", 0u},
+                {true, 8, "Device is offline", "Gate West", 0u},
+                {true, 1, nullptr, "Gate West", 1u}};
+    for (const auto& row : rows) {
+        NoModules entity;
+        RefusingOrg org;
+        org.known = row.known;
+        org.state = row.state;
+        ptztest::FakePtz ptz;
+        LiveLog live;
+        alarmtest::RenderLog render;
+        talktest::FakeTalk talk;
+        ptztest::FakeOprLog log;
+        QRealPlayWnd popup{4, 10, 20};
+        ASSERT_EQ(popup.InitComponents(&entity, &org, &ptz, &live, &render, Untouched<IRecordAccessComponent>(),
+                                       Untouched<IClientInitComponent>(), &talk, Untouched<IIvsDrawComponent>(),
+                                       Untouched<ISnapPic>(), &log),
+                  0);
+        popup.resize(333, 336);
+        EMapOpenVideo entry;
+        entry.channelId = "cam$1$0$1";
+        const int result = popup.OpenVideo(entry);
+        EXPECT_EQ(result < 0, row.text != nullptr) << row.state;
+        EXPECT_EQ(live.opened.size(), row.opened) << row.state;
+        EXPECT_EQ(popup.Title(), QLatin1String(row.title)) << row.state;
+        if (row.text) {
+            auto* cell = popup.findChild<QSmartWndVideo*>();
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->Text(), QLatin1String(row.text)) << row.state;
+        }
+        popup.UnInit();
+    }
+}

@@ -670,15 +670,8 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     Click(volume.right(), volume.center().y());
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0 volume 5"), 10000));
 
-    // Speed: a press at the slider's first pixel is level 1, at its last level 9, in the middle 1X.
     const QRect speed = LocateButton(QStringLiteral("m_sliderSpeed"), 3000);
     ASSERT_FALSE(speed.isNull());
-    Click(speed.left(), speed.center().y());
-    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1/16X"), 10000));
-    Click(speed.right(), speed.center().y());
-    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 16X"), 10000));
-    Click(speed.center().x(), speed.center().y());
-    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1X"), 10000));
 
     // A double-click on the bar inside the noon file plays from there; at 11:00 there is no record.
     QProcess dbl;
@@ -761,7 +754,72 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     } while ((videoColours() > 100 || Count(img, band(13.0), kGreen) <= 3) && t.elapsed() < 10000);
     EXPECT_LE(videoColours(), 100);
     EXPECT_GT(Count(img, band(13.0), kGreen), 3);
-    EXPECT_FALSE(LocateButton(QStringLiteral("m_btnEmapPlay"), 3000).isNull());
+    const QRect again = LocateButton(QStringLiteral("m_btnEmapPlay"), 3000);
+    ASSERT_FALSE(again.isNull());
+
+    // Speed, last: at 16X a recording of seconds soon ends by itself, and that end clears the
+    // bar. Play starts the idle window again; a press at the slider's first pixel is level 1,
+    // at its last level 9, in the middle 1X.
+    MarkLog();
+    Click(again.center());
+    ASSERT_TRUE(WaitLog(QStringLiteral("window 0 plays from "), 10000));
+    img = Shot(QStringLiteral("playback_popup_speed.png"));
+    for (t.restart(); !playing() && t.elapsed() < 30000; QThread::msleep(200))
+        img = Shot(QStringLiteral("playback_popup_speed.png"));
+    ASSERT_TRUE(playing());
+    Click(speed.left(), speed.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1/16X"), 10000));
+    Click(speed.center().x(), speed.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 1X"), 10000));
+    Click(speed.right(), speed.center().y());
+    EXPECT_TRUE(WaitLog(QStringLiteral("window 0 speed 16X"), 10000));
+}
+
+TEST_F(EmapPage, PlaybackPopupFillsTheScreenOnADoubleClickAndGoesBack)
+{
+    ASSERT_TRUE(StartSim({"--records-daily"}));
+    ASSERT_TRUE(StartPage()) << Output().toStdString();
+    Line(QStringLiteral("call UiMainCall(3, \"\")"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
+    const QPoint at = Icon(kRoofNorth);
+    QThread::msleep(1000);
+    Click(Button(7).x(), Button(7).y());
+    Click(at.x(), at.y());
+    // The close button stands at the pop-up's top right corner.
+    const QRect before = LocateButton(QStringLiteral("m_btnClose"), 20000);
+    ASSERT_FALSE(before.isNull());
+    auto dblClick = [&](QPoint p, const char* button) {
+        QProcess dbl;
+        dbl.setProcessEnvironment(Env());
+        dbl.start(QStringLiteral("xdotool"), {"mousemove", QString::number(p.x()), QString::number(p.y()), "click",
+                                              "--repeat", "2", "--delay", "80", button});
+        dbl.waitForFinished(30000);
+    };
+    // On the title: the right button does nothing, the left one fills the free area of the screen.
+    const QPoint title(before.left() - 150, before.center().y());
+    dblClick(title, "3");
+    QThread::msleep(1000);
+    EXPECT_EQ(LocateButton(QStringLiteral("m_btnClose"), 3000), before);
+    dblClick(title, "1");
+    QRect wide;
+    QElapsedTimer t;
+    for (t.start(); t.elapsed() < 10000; QThread::msleep(300))
+        if ((wide = LocateButton(QStringLiteral("m_btnClose"), 3000)).right() >= 1440 - 8)
+            break;
+    const QImage img = Shot(QStringLiteral("playback_popup_maximised.png"));
+    EXPECT_GE(wide.right(), 1440 - 8) << wide.x();
+    EXPECT_LE(wide.top(), 8) << wide.y();
+    // The map behind is covered: the plan's light ground shows nowhere in the middle of the screen.
+    const QRgb ground = img.pixel(1400, 700);
+    EXPECT_LT(qGray(ground), 128) << qGray(ground);
+    // Again: back where it stood, at its own size.
+    dblClick(QPoint(wide.left() - 150, wide.center().y()), "1");
+    QRect back;
+    for (t.restart(); t.elapsed() < 10000; QThread::msleep(300))
+        if ((back = LocateButton(QStringLiteral("m_btnClose"), 3000)) == before)
+            break;
+    EXPECT_EQ(back, before);
+    Shot(QStringLiteral("playback_popup_restored.png"));
 }
 
 // Where the map places pop-up n of a command of several (from 1): rows from the

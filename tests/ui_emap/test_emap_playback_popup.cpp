@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QSlider>
 #include <algorithm>
 #include <thread>
@@ -375,6 +376,146 @@ TEST_F(PopupFixture, QueryRequestFromThePageEntry)
     EXPECT_EQ(condition.nRecordType, 0);
     EXPECT_EQ(condition.nBeginTime, Day(9));
     EXPECT_EQ(condition.nEndTime, Day(18));
+    // Without its components the pop-up has no subscriber of its own to name.
+    EXPECT_EQ(condition.pSubscriber, nullptr);
+}
+
+TEST_F(PopupFixture, QueryRequestNamesThePopupsSubscriber)
+{
+    Others others;
+    DeviceInfoFake org;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
+    EMapOpenRecord entry;
+    entry.channelId = "1000001$1$0$1";
+    entry.beginTime = "2026-12-29 09:00:00";
+    entry.endTime = "2026-12-29 18:00:00";
+    RecordQueryItem condition;
+    popup.FillQueryRequest(entry, &condition);
+    ASSERT_NE(condition.pSubscriber, nullptr);
+    // What the engine answers there reaches the pop-up's window.
+    QueryRecFileSet_t set = Set({File(1, Day(10), Day(11))});
+    condition.pSubscriber->QueryInfoNotify(&set);
+    BaseWndInfo info;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return popup.PlayWnd()->GetWndInfo(0, &info) == 0 && info.mapRecordFiles.size() == 1; }, 5000));
+    popup.UnInit();
+}
+
+// A playing window 0 on port 3 of session 42, with the focus.
+struct PlayingPopup : PopupFixture {
+    void SetUp() override
+    {
+        ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
+        BaseWndInfo info;
+        ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+        info.strChannelId = QStringLiteral("1000001$1$0$1");
+        info.nSessionId = 42;
+        info.nPlayState = PLAY_PLAYING;
+        info.nPort = 3;
+        ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+        popup.PlayWnd()->SetFocusWnd(0);
+        render.calls.clear();
+    }
+    void TearDown() override { popup.UnInit(); }
+    void SetState(int state)
+    {
+        BaseWndInfo info;
+        popup.PlayWnd()->GetWndInfo(0, &info);
+        info.nPlayState = state;
+        popup.PlayWnd()->SetWndInfo(0, info);
+    }
+    size_t Calls(const char* name) const { return size_t(std::count(render.calls.begin(), render.calls.end(), name)); }
+    Others others;
+    DeviceInfoFake org;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+};
+
+TEST_F(PlayingPopup, SpeedRefusalsAndLabel)
+{
+    auto* label = popup.findChild<QLabel*>(QStringLiteral("m_labelSpeed"));
+    ASSERT_TRUE(label);
+    const struct {
+        int level, window, result;
+        const char* label;
+    } rows[] = {{9, 0, 0, "16X"}, {0, 0, -2, "16X"}, {10, 0, -2, "16X"}, {-1, 0, -2, "16X"},
+                {3, 5, -1, "16X"}, {3, -1, -1, "16X"}, {1, 0, 0, "1/16X"}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(popup.SetSpeed(row.level, row.window), row.result) << row.level << " " << row.window;
+        EXPECT_EQ(label->text(), QLatin1String(row.label)) << row.level << " " << row.window;
+    }
+    BaseWndInfo info;
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    EXPECT_EQ(info.nSpeed, 64);
+}
+
+TEST_F(PlayingPopup, VolumeOnlyWhilePlaying)
+{
+    EXPECT_EQ(popup.OnSliderSound(-1), -2);
+    EXPECT_EQ(Calls("SetVolume"), 0u);
+    for (int state : {PLAY_IDLE, PLAY_PAUSED, PLAY_STEPPING}) {
+        SetState(state);
+        EXPECT_EQ(popup.OnSliderSound(3), 0) << state;
+        EXPECT_EQ(Calls("SetVolume"), 0u) << state;
+    }
+    SetState(PLAY_PLAYING);
+    EXPECT_EQ(popup.OnSliderSound(3), 0);
+    EXPECT_EQ(Calls("SetVolume"), 1u);
+    // The grid refuses a level above 5.
+    EXPECT_EQ(popup.OnSliderSound(6), -1);
+    EXPECT_EQ(Calls("SetVolume"), 1u);
+}
+
+TEST_F(PlayingPopup, SoundOnBeforeAStopComesBackWithTheFirstPicture)
+{
+    BaseWndInfo info;
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    info.bPendingSound = true;
+    info.nPendingVolume = 30000;
+    ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+    auto* bridge = popup.findChild<QPlayBackListener*>();
+    ASSERT_TRUE(bridge);
+    // Another session's first data leaves the window as it is.
+    std::thread([bridge] { bridge->OnStreamRunState(0, 82, 41, 1, bridge); }).join();
+    QTest::qWait(50);
+    EXPECT_EQ(Calls("EnablePortAudio"), 0u);
+    std::thread([bridge] { bridge->OnStreamRunState(0, 82, 42, 1, bridge); }).join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Calls("EnablePortAudio") == 1; }, 5000));
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    EXPECT_TRUE(info.bSoundOn);
+    EXPECT_FALSE(info.bPendingSound);
+    EXPECT_EQ(info.nPendingVolume, -1);
+    // Sound on shows the button that turns it off.
+    auto* open = popup.findChild<QPushButton*>(QStringLiteral("m_btnOpenAudio"));
+    ASSERT_TRUE(open);
+    EXPECT_FALSE(open->isHidden());
+    // A later first data has no mark left to act on.
+    std::thread([bridge] { bridge->OnStreamRunState(0, 82, 42, 1, bridge); }).join();
+    QTest::qWait(50);
+    EXPECT_EQ(Calls("EnablePortAudio"), 1u);
+}
+
+TEST_F(PopupFixture, LeftDoubleClickMaximisesAndRestores)
+{
+    popup.show();
+    popup.move(40, 30);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    const QRect normal = popup.geometry();
+    ASSERT_EQ(normal.size(), QSize(302, 340));
+    const QRect area = popup.screen()->availableGeometry();
+    QTest::mouseDClick(&popup, Qt::RightButton, Qt::NoModifier, QPoint(100, 10));
+    EXPECT_FALSE(popup.IsMaximised());
+    EXPECT_EQ(popup.geometry(), normal);
+    QTest::mouseDClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+    EXPECT_TRUE(popup.IsMaximised());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup.geometry() == area; }, 2000)) << popup.geometry().width();
+    QTest::mouseDClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+    EXPECT_FALSE(popup.IsMaximised());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup.geometry() == normal; }, 2000)) << popup.geometry().x();
 }
 
 } // namespace
@@ -627,4 +768,35 @@ TEST_F(PopupFixture, TheNextFileOfASeriesMarksItsWindow)
     ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
     EXPECT_EQ(info.nSpeed, 1024);
     popup.UnInit();
+}
+
+TEST_F(PlayingPopup, ALateNextFileLeavesAStoppedOrReplacedWindowAlone)
+{
+    auto* bridge = popup.findChild<QPlayBackListener*>();
+    ASSERT_TRUE(bridge);
+    BaseWndInfo info;
+    // Another playback's report: the window plays on with its own stream.
+    std::thread([bridge] { bridge->OnCenterNextFilePlay(41, 50, 1000, bridge); }).join();
+    QTest::qWait(50);
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    EXPECT_FALSE(info.bSeriesMark);
+    EXPECT_EQ(Calls("RebindPort"), 0u);
+    // Stopped by the operator: the report of its old stream comes too late.
+    auto* stop = popup.findChild<QPushButton*>(QStringLiteral("m_btnStop"));
+    auto* play = popup.findChild<QPushButton*>(QStringLiteral("m_btnEmapPlay"));
+    ASSERT_TRUE(stop && play);
+    info.mapRecordFiles[0] = qbx::DRef<RecordfileInfo>(new RecordfileInfo("1000001$1$0$1", 0, 0, nullptr));
+    ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+    stop->setEnabled(true);
+    stop->click();
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    ASSERT_EQ(info.nPlayState, PLAY_IDLE);
+    std::thread([bridge] { bridge->OnCenterNextFilePlay(42, 43, 1000, bridge); }).join();
+    QTest::qWait(50);
+    ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+    EXPECT_EQ(info.nPlayState, PLAY_IDLE);
+    EXPECT_FALSE(info.bSeriesMark);
+    EXPECT_EQ(info.nLastPlayTime, 0);
+    // Play starts it again.
+    EXPECT_FALSE(play->isHidden());
 }

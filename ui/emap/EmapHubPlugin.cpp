@@ -23,15 +23,16 @@ Wyn::QEmapCtrl* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, c
 {
     using namespace Wyn;
     auto* module = new QEmapCtrl(parent);
-    module->Init(hub.entity, hub.get<IClientInitComponent>(HUB_LOGIN), hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
-                 hub.get<IPtzComponent>(HUB_PTZ), hub.get<IPlaybackComponent>(HUB_PLAYBACK),
-                 hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
     module->SetTvWallTask(hub.get<ITVMatrixTaskComponent>(HUB_TVWALL_TASK));
     module->SetTvWallComponents(hub.get<IRealStreamComponent>(HUB_LIVE_STREAM), hub.get<IRenderComponent>(HUB_RENDER),
                                 hub.get<IOprLogHandleComponent>(HUB_OPR_LOG),
                                 hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
     module->SetQueryComponent(hub.get<IQueryComponent>(HUB_RECORD_QUERY));
     module->SetTreeMsgWorker(TreeMsgTransferComponent::WorkerOf(hub));
+    // Init makes the TV-wall window of the components given above.
+    module->Init(hub.entity, hub.get<IClientInitComponent>(HUB_LOGIN), hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
+                 hub.get<IPtzComponent>(HUB_PTZ), hub.get<IPlaybackComponent>(HUB_PLAYBACK),
+                 hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
     // The maker lives as long as the module.
     auto* factory = new EmapPopupFactory(hub);
     module->SetPopupFactory(factory);

@@ -155,6 +155,8 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
     }
     if (!m_deviceListening.Through(m_deviceInfo))
         m_deviceListening = Listen(m_deviceInfo, static_cast<IDeviceInfoListener*>(m_deviceBridge));
+    // The TV-wall window waits hidden and offline for "setChannelBindTV".
+    CreateTVMatrixWnd();
     m_general = entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
     if (!m_general)
         return -3;
@@ -251,17 +253,27 @@ void QEmapCtrl::SetPtzBtnShow(bool show)
         p.second->SetPtzBtnShow(show);
 }
 
-void QEmapCtrl::ShowTVMatrixWnd()
+bool QEmapCtrl::CreateTVMatrixWnd()
 {
     if (!m_tvWallTask || !m_login || !m_deviceInfo || !m_entity || !m_liveStream || !m_render || !m_oprLog ||
         !m_transfer)
-        return;
+        return false;
     if (!m_tvMatrix) {
         m_tvMatrix = NewTvMatrixWindow(nullptr);
         m_tvMatrix->SetTreeMsgTransfer(m_treeWorker);
         m_tvMatrix->Init(m_tvWallTask, m_login, m_deviceInfo, m_entity, m_liveStream, m_render, m_oprLog, m_transfer,
                          m_ptz, 0);
+        // The multicast setting told before the window existed.
+        if (m_multicastKnown)
+            m_tvMatrix->ChangeConfigInfo(m_multicast);
     }
+    return true;
+}
+
+void QEmapCtrl::ShowTVMatrixWnd()
+{
+    if (!CreateTVMatrixWnd())
+        return;
     m_tvMatrix->ShowOnTop();
     QBX_INFO("QEmapCtrl", "%s", "TV-wall window shown");
 }
@@ -393,6 +405,22 @@ int QEmapCtrl::OnRunPreTask(EMapRunPreTask* eMapRunPreTask, int num)
     return 0;
 }
 
+int QEmapCtrl::OnTaskNotify(int nOperator, int nResult)
+{
+    Q_UNUSED(nResult);
+    if (nOperator == 602)
+        emit sgnTVWallListNotify();
+    return 0;
+}
+
+int QEmapCtrl::OnNotifyTVWallInfo(int nOptType, uint32_t tvWallId)
+{
+    Q_UNUSED(nOptType);
+    Q_UNUSED(tvWallId);
+    emit sgnTVWallListNotify();
+    return 0;
+}
+
 void QEmapCtrl::OnTVWallListNotify()
 {
     if (!m_pageReady || !m_tvWallTask)
@@ -470,8 +498,13 @@ int QEmapCtrl::ChangeDevStatus(int nodeType, const QString& qid)
         return Send(
             EmapScript::StateChange(dev.nType == 6 ? "NVRstateChange('" : "devStateChange('", {{id, state, 2}}));
     }
-    QBX_INFO("QEmapCtrl", "state asked for node kind %d of %s", nodeType, id.c_str());
-    return -1;
+    // The page knows kinds 1 and 2 only; another kind goes with the node's status, 0 when unknown.
+    if (id.empty())
+        return -1;
+    int status = 0;
+    if (m_deviceInfo->GetDeviceStatus(id.c_str(), &status) != 0)
+        status = 0;
+    return Send(EmapScript::StateChange("devStateChange('", {{id, status, nodeType}}));
 }
 
 int QEmapCtrl::SendAlarmhostChannelStatus(std::string devId, dev_status_e status)
@@ -803,6 +836,7 @@ int QEmapCtrl::UnInitModule()
     if (m_general)
         m_general->DelCallbackInfo(&QEmapCtrl::PavoCallback, this);
     m_general = nullptr;
+    m_entity = nullptr;
     m_alarm = nullptr;
     m_deviceInfo = nullptr;
     m_ptz = nullptr;
@@ -829,6 +863,7 @@ int QEmapCtrl::OnLoginComplete()
 int QEmapCtrl::ChangeConfigInfo(bool multicast)
 {
     m_multicast = multicast;
+    m_multicastKnown = true;
     if (!m_tvMatrix)
         return -1;
     return m_tvMatrix->ChangeConfigInfo(multicast);

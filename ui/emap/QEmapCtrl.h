@@ -142,11 +142,16 @@ public:
     int Logout();
     // The TV walls of the client, once the page is ready.
     void OnTVWallListNotify();
+    // A TV-wall task change (operation 602) or a TV wall's change sends the list again; 0.
+    int OnTaskNotify(int nOperator, int nResult);
+    int OnNotifyTVWallInfo(int nOptType, uint32_t tvWallId);
     void SendStatesOfDepartment(const std::string& depCode, int depth = 0);
 
     void setVisible(bool visible) override;
     void SetPtzBtnShow(bool show);
     void ShowTVMatrixWnd();
+    // The hidden TV-wall window, made once every component it needs is given.
+    bool CreateTVMatrixWnd();
     ITvMatrixWindow* TVMatrixWnd() const { return m_tvMatrix; }
 
     // Pop-ups opened, placed and closed by the page's commands (tables of num entries).
@@ -261,6 +266,7 @@ private:
     bool m_configReceived = false;
     bool m_firstResize = false;
     bool m_multicast = false;
+    bool m_multicastKnown = false;
     QString m_serverAddress;
     int m_serverPort = 0;
     bool m_loginForm = false;

@@ -22,6 +22,7 @@
 #include "components/Playback/IPlaybackComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
@@ -40,7 +41,6 @@ namespace Wyn {
 
 namespace {
 const char* kLog = "QPlaybackCommonCtrl";
-const int kCmdFirstData = 82;
 const int kSourceDevice = 2;
 
 QString Tr(const char* text)
@@ -245,6 +245,8 @@ void QPlaybackCommonCtrl::BuildForm()
     m_pTimer->setInterval(1000);
     connect(m_pTimer, &QTimer::timeout, this, &QPlaybackCommonCtrl::OnTimeOut);
 
+    m_nNormalW = width();
+    m_nNormalH = height();
     UpdateCtrlState(0);
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QEmapCtrl/") + objectName() + QStringLiteral(".qss"),
@@ -623,6 +625,7 @@ void QPlaybackCommonCtrl::FillQueryRequest(const EMapOpenRecord& entry, RecordQu
     condition->nBeginTime = m_nQueryBegin;
     condition->nEndTime = m_nQueryEnd;
     condition->nStreamType = entry.streamType;
+    condition->pSubscriber = m_pSubscriber.get();
 }
 
 void QPlaybackCommonCtrl::ShowQuerying(int result, const std::string& channelId)
@@ -748,9 +751,19 @@ long QPlaybackCommonCtrl::OnStreamRunState(int result, int cmd, uint32_t playbac
         BaseWndInfo info;
         if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nSessionId != int(playbackId))
             continue;
-        if (cmd == kCmdFirstData) {
+        if (cmd == Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA) {
             if (info.nSpeed != kNormalSpeed)
                 m_pPlayWnd->SetPlaySpeed(i, info.nSpeed);
+            // The sound that was on before the stop comes back with the picture.
+            if (info.bPendingSound) {
+                m_pPlayWnd->GetWndInfo(i, &info);
+                info.bPendingSound = false;
+                info.nPendingVolume = -1;
+                info.bSoundOn = true;
+                m_pPlayWnd->SetWndInfo(i, info);
+                if (m_pRender && info.nPort > 0)
+                    m_pRender->EnablePortAudio(info.nPort, 1);
+            }
             UpdateCtrlState(i);
         }
         if (result == 0) {
@@ -766,9 +779,11 @@ long QPlaybackCommonCtrl::OnStreamRunState(int result, int cmd, uint32_t playbac
 
 long QPlaybackCommonCtrl::OnCenterNextFilePlay(uint32_t playbackId, uint32_t session, uint64_t begin)
 {
-    Q_UNUSED(playbackId);
     BaseWndInfo info;
     if (!m_pPlayWnd || m_pPlayWnd->GetWndInfo(0, &info) != 0)
+        return -1;
+    // A report that comes after the window's stream was stopped or replaced.
+    if (info.nPlayState == PLAY_IDLE || info.nSessionId != int(playbackId))
         return -1;
     if (m_pRender && info.nPort > 0) {
         m_pRender->ClearPlaybackOver(info.nPort);
@@ -902,20 +917,41 @@ int QPlaybackCommonCtrl::ToggleSound()
     return switched;
 }
 
-void QPlaybackCommonCtrl::OnSliderSound(int level)
+int QPlaybackCommonCtrl::OnSliderSound(int level)
 {
     const int focus = FocusWnd();
-    if (m_pPlayWnd->SetVolume(focus, level) == 0)
+    if (focus > 3)
+        return -1;
+    if (level < 0)
+        return -2;
+    BaseWndInfo info;
+    if (m_pPlayWnd->GetWndInfo(focus, &info) != 0 || info.nPlayState != PLAY_PLAYING)
+        return 0;
+    const int result = m_pPlayWnd->SetVolume(focus, level);
+    if (result == 0)
         QBX_INFO(kLog, "window %d volume %d", focus, level);
+    return result;
+}
+
+int QPlaybackCommonCtrl::SetSpeed(int level, int window)
+{
+    if (window < 0 || window > kWnds)
+        return -1;
+    if (level < 1 || level > 9)
+        return -2;
+    const int speed = SpeedFromLevel(level);
+    const int result = m_pPlayWnd->SetPlaySpeed(window, speed);
+    if (result != 0)
+        return result;
+    QBX_INFO(kLog, "window %d speed %s", window, SpeedLabel(speed).toUtf8().constData());
+    m_labelSpeed->setText(SpeedLabel(speed));
+    return 0;
 }
 
 void QPlaybackCommonCtrl::OnSliderPlaySpeed(int level)
 {
-    const int speed = SpeedFromLevel(level);
     for (int i = 0; i < m_nWndCount; ++i)
-        if (m_pPlayWnd->SetPlaySpeed(i, speed) == 0)
-            QBX_INFO(kLog, "window %d speed %s", i, SpeedLabel(speed).toUtf8().constData());
-    m_labelSpeed->setText(SpeedLabel(speed));
+        SetSpeed(level, i);
 }
 
 void QPlaybackCommonCtrl::OnDbClickedProgressBar(const QNoDstDateTime& t)
@@ -1078,6 +1114,24 @@ void QPlaybackCommonCtrl::closeEvent(QCloseEvent* event)
     // The owner destroys the pop-up when told, after this handler returned.
     event->ignore();
     OnClose();
+}
+
+void QPlaybackCommonCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QBmpDialog::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_bMaximised) {
+        setGeometry(m_nX, m_nY, m_nNormalW, m_nNormalH);
+        m_bMaximised = false;
+    } else {
+        // Back to where it stood; maximised it fills the free area of its own screen.
+        m_nX = geometry().x();
+        m_nY = geometry().y();
+        if (const QScreen* screen = this->screen())
+            setGeometry(screen->availableGeometry());
+        m_bMaximised = true;
+    }
 }
 
 void QPlaybackCommonCtrl::resizeEvent(QResizeEvent* event)

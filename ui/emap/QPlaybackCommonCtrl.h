@@ -27,6 +27,7 @@ class IPavoEntity;
 }
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace Wyn {
 
@@ -91,6 +92,11 @@ public:
     int SetWindowCount(int n);
     // Starts an idle window, pauses a playing one, resumes a paused one.
     int PlayOrPause(int window);
+    // Speed level 1 to 9 of a window: -1 for a window above 4, -2 for another level.
+    int SetSpeed(int level, int window);
+    // Volume level of the focus window while it plays: -1 for a window above 3, -2 below 0.
+    int OnSliderSound(int level);
+    bool IsMaximised() const { return m_bMaximised; }
     // Snapshot of a window through the snapshot manager: its result, -3 idle, -4 no device.
     int Snapshot(int window);
     // A title button over the window under the mouse: 0 sound, 1 snapshot
@@ -141,6 +147,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Left double-click: the pop-up fills its screen's free area, or goes back.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void BuildForm();
@@ -165,13 +173,14 @@ private:
     void OnBtnCloseSound();
     // The focus window's sound switched: 1 now on, 2 now off, -1 for none.
     int ToggleSound();
-    void OnSliderSound(int level);
     void OnSliderPlaySpeed(int level);
     void OnDbClickedProgressBar(const QNoDstDateTime& t);
     int FocusWnd() const;
 
     qint64 m_nId = 0;
     int m_nX = 0, m_nY = 0;
+    int m_nNormalW = 302, m_nNormalH = 340;
+    bool m_bMaximised = false;
     int64_t m_nQueryBegin = 0, m_nQueryEnd = 0;
     int m_nQuerySource = 0;
     QString m_strChannelId;
