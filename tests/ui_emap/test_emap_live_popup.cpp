@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QTranslator>
 
 #include "../fakes/DeviceInfoFake.h"
 #include "../ui_alarmmanage/DetailFakes.h"
@@ -25,6 +27,7 @@
 #include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/emap/EmapCommands.h"
+#include "ui/emap/QEmapCtrl.h"
 #include "ui/emap/QRealPlayWnd.h"
 
 #include <algorithm>
@@ -480,4 +483,67 @@ TEST(EmapLivePopupOpen, UnknownDeviceAndOfflineChannelAreRefusedInWindowZero)
         }
         popup.UnInit();
     }
+}
+
+namespace {
+
+// The layout named name among the pop-up's layouts.
+QLayout* LayoutNamed(QWidget& w, const char* name)
+{
+    for (QLayout* l : w.findChildren<QLayout*>())
+        if (l->objectName() == QLatin1String(name))
+            return l;
+    return nullptr;
+}
+
+} // namespace
+
+// The PTZ row of the form: each tick box in a column of its own at the end of its
+// row, an empty column between the rows and the step, as the form lays them out.
+TEST(EmapLivePopup, TheFormsPtzRowHoldsItsColumnsByName)
+{
+    QRealPlayWnd popup{2, 10, 20};
+    QLayout* box3D = LayoutNamed(popup, "verticalLayout_3");
+    QLayout* boxMouse = LayoutNamed(popup, "verticalLayout_4");
+    QLayout* checks = LayoutNamed(popup, "m_pChekBtnLayout");
+    ASSERT_NE(nullptr, box3D);
+    ASSERT_NE(nullptr, boxMouse);
+    ASSERT_NE(nullptr, checks);
+    EXPECT_NE(-1, box3D->indexOf(popup.findChild<QCheckBox*>(QStringLiteral("m_pChx3DSit"))));
+    EXPECT_NE(-1, boxMouse->indexOf(popup.findChild<QCheckBox*>(QStringLiteral("m_pChxMouseSim"))));
+    EXPECT_EQ(QMargins(0, 0, box3D->contentsMargins().right(), 1), box3D->contentsMargins());
+    EXPECT_EQ(0, checks->count());
+    QLayout* top = LayoutNamed(popup, "horizontalLayout");
+    QLayout* bottom = LayoutNamed(popup, "horizontalLayout_2");
+    QLayout* bar = LayoutNamed(popup, "horizontalLayout_3");
+    ASSERT_TRUE(top && bottom && bar);
+    EXPECT_EQ(top->count() - 1, top->indexOf(box3D));
+    EXPECT_EQ(bottom->count() - 1, bottom->indexOf(boxMouse));
+    const int rows = bar->indexOf(LayoutNamed(popup, "verticalLayout_2"));
+    EXPECT_EQ(rows + 1, bar->indexOf(checks));
+    EXPECT_EQ(rows + 2, bar->indexOf(LayoutNamed(popup, "verticalLayout")));
+}
+
+// The form's title, tool tips and step label are translated in the form's context.
+TEST(EmapLivePopup, TheFormsTextsComeFromTheFormsContext)
+{
+    QTranslator zh;
+    ASSERT_TRUE(zh.load(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language/Language_zh/UiEmap_zh.qm")));
+    QCoreApplication::installTranslator(&zh);
+    {
+        QRealPlayWnd popup{2, 10, 20};
+        EXPECT_EQ(QStringLiteral("上"), popup.findChild<QPushButton*>(QStringLiteral("m_pBtnUp"))->toolTip());
+        EXPECT_EQ(QCoreApplication::translate("QRealPlayWnd", "Step:"),
+                  popup.findChild<QLabel*>(QStringLiteral("m_pLabelStep"))->text());
+        EXPECT_NE(QStringLiteral("Step:"), popup.findChild<QLabel*>(QStringLiteral("m_pLabelStep"))->text());
+        EXPECT_EQ(QCoreApplication::translate("QRealPlayWnd", "QRealPlayWnd"), popup.windowTitle());
+        EXPECT_NE(QStringLiteral("QRealPlayWnd"), popup.windowTitle());
+        // The map's title and its lock results stand in the map's form context.
+        QEmapCtrl map;
+        EXPECT_EQ(QCoreApplication::translate("QEmapCtrl", "QEmapCtrl"), map.windowTitle());
+        EXPECT_NE(QStringLiteral("QEmapCtrl"), map.windowTitle());
+        EXPECT_EQ(QCoreApplication::translate("QEmapCtrl", "Success to Lock Record"), QEmapCtrl::LockResult(1, 0));
+        EXPECT_NE(QStringLiteral("Success to Lock Record"), QEmapCtrl::LockResult(1, 0));
+    }
+    QCoreApplication::removeTranslator(&zh);
 }

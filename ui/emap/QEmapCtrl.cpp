@@ -22,6 +22,7 @@
 #include "ui/query/QQuerySubsscriber.h"
 #include "ui/tvwall/ITvMatrixWindow.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ bool IsDoor(int type)
 QEmapCtrl::QEmapCtrl(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QEmapCtrl"));
-    setWindowTitle(tr("QEmapCtrl"));
+    setWindowTitle(QCoreApplication::translate("QEmapCtrl", "QEmapCtrl"));
     resize(600, 400);
     m_map = new WebMapCtrl(this);
     auto* layout = new QHBoxLayout(this);
@@ -775,8 +776,10 @@ void QEmapCtrl::LockChannels(const EMapOperatorLockRecord& record, const ClientI
 
 QString QEmapCtrl::LockHead(const QString& deviceName, const QString& channelName)
 {
-    const QString device = deviceName.size() >= 15 ? deviceName.left(15) + tr("...") : deviceName;
-    const QString channel = channelName.size() >= 12 ? channelName.left(12) + tr("...") : channelName;
+    const QString device =
+        deviceName.size() >= 15 ? deviceName.left(15) + QCoreApplication::translate("QEmapCtrl", "...") : deviceName;
+    const QString channel =
+        channelName.size() >= 12 ? channelName.left(12) + QCoreApplication::translate("QEmapCtrl", "...") : channelName;
     return QStringLiteral("%1:%2\n%3:%4 ")
         .arg(QObject::tr("Device Name"), device, QObject::tr("Channel Name"), channel);
 }
@@ -784,9 +787,15 @@ QString QEmapCtrl::LockHead(const QString& deviceName, const QString& channelNam
 QString QEmapCtrl::LockResult(int operation, int result)
 {
     switch (operation) {
-    case 1: return result == 0 ? tr("Success to Lock Record") : tr("Failed to Lock Record");
-    case 2: return result == 0 ? tr("Success to UnLock Record") : tr("Failed to UnLock Record");
-    case 3: return result == 0 ? tr("Success to ForceUnLock Record") : tr("Failed to ForceUnLock Record");
+    case 1:
+        return result == 0 ? QCoreApplication::translate("QEmapCtrl", "Success to Lock Record")
+                           : QCoreApplication::translate("QEmapCtrl", "Failed to Lock Record");
+    case 2:
+        return result == 0 ? QCoreApplication::translate("QEmapCtrl", "Success to UnLock Record")
+                           : QCoreApplication::translate("QEmapCtrl", "Failed to UnLock Record");
+    case 3:
+        return result == 0 ? QCoreApplication::translate("QEmapCtrl", "Success to ForceUnLock Record")
+                           : QCoreApplication::translate("QEmapCtrl", "Failed to ForceUnLock Record");
     default: return QString();
     }
 }

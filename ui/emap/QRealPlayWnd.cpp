@@ -16,6 +16,7 @@
 #include "ui/emap/QRealPlayBtnMgr.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -130,7 +131,7 @@ QRealPlayWnd::~QRealPlayWnd()
 void QRealPlayWnd::BuildForm()
 {
     setObjectName(QStringLiteral("QRealPlayWnd"));
-    setWindowTitle(tr("QRealPlayWnd"));
+    setWindowTitle(QCoreApplication::translate("QRealPlayWnd", "QRealPlayWnd"));
     setModal(false);
     resize(333, 336);
     setMinimumSize(288, 315);
@@ -162,31 +163,43 @@ void QRealPlayWnd::BuildForm()
     auto* bottom = new QHBoxLayout;
     bottom->setObjectName(QStringLiteral("horizontalLayout_2"));
     bottom->setContentsMargins(2, -1, 2, -1);
-    m_pBtnUp = PtzButton(this, "m_pBtnUp", tr("Up"));
-    m_pBtnRight = PtzButton(this, "m_pBtnRight", tr("Right"));
-    m_pBtnFocusOut = PtzButton(this, "m_pBtnFocusOut", tr("FocusOut"));
-    m_pBtnZoomOut = PtzButton(this, "m_pBtnZoomOut", tr("ZoomOut"));
-    m_pBtnApertureOut = PtzButton(this, "m_pBtnApertureOut", tr("ApertureOut"));
-    m_pBtnDown = PtzButton(this, "m_pBtnDown", tr("Down"));
-    m_pBtnLeft = PtzButton(this, "m_pBtnLeft", tr("Left"));
-    m_pBtnFocusIn = PtzButton(this, "m_pBtnFocusIn", tr("FoucusIn"));
-    m_pBtnZoomIn = PtzButton(this, "m_pBtnZoomIn", tr("ZoomIn"));
-    m_pBtnApertureIn = PtzButton(this, "m_pBtnApertureIn", tr("ApertureIn"));
-    m_pChx3DSit = PtzBox(this, "m_pChx3DSit", tr("3DSit"));
-    m_pChxMouseSim = PtzBox(this, "m_pChxMouseSim", tr("MouseSim"));
+    m_pBtnUp = PtzButton(this, "m_pBtnUp", QCoreApplication::translate("QRealPlayWnd", "Up"));
+    m_pBtnRight = PtzButton(this, "m_pBtnRight", QCoreApplication::translate("QRealPlayWnd", "Right"));
+    m_pBtnFocusOut = PtzButton(this, "m_pBtnFocusOut", QCoreApplication::translate("QRealPlayWnd", "FocusOut"));
+    m_pBtnZoomOut = PtzButton(this, "m_pBtnZoomOut", QCoreApplication::translate("QRealPlayWnd", "ZoomOut"));
+    m_pBtnApertureOut =
+        PtzButton(this, "m_pBtnApertureOut", QCoreApplication::translate("QRealPlayWnd", "ApertureOut"));
+    m_pBtnDown = PtzButton(this, "m_pBtnDown", QCoreApplication::translate("QRealPlayWnd", "Down"));
+    m_pBtnLeft = PtzButton(this, "m_pBtnLeft", QCoreApplication::translate("QRealPlayWnd", "Left"));
+    m_pBtnFocusIn = PtzButton(this, "m_pBtnFocusIn", QCoreApplication::translate("QRealPlayWnd", "FoucusIn"));
+    m_pBtnZoomIn = PtzButton(this, "m_pBtnZoomIn", QCoreApplication::translate("QRealPlayWnd", "ZoomIn"));
+    m_pBtnApertureIn = PtzButton(this, "m_pBtnApertureIn", QCoreApplication::translate("QRealPlayWnd", "ApertureIn"));
+    m_pChx3DSit = PtzBox(this, "m_pChx3DSit", QCoreApplication::translate("QRealPlayWnd", "3DSit"));
+    m_pChxMouseSim = PtzBox(this, "m_pChxMouseSim", QCoreApplication::translate("QRealPlayWnd", "MouseSim"));
     for (QPushButton* b : {m_pBtnUp, m_pBtnRight, m_pBtnFocusOut, m_pBtnZoomOut, m_pBtnApertureOut})
         top->addWidget(b);
-    top->addWidget(m_pChx3DSit);
+    auto* box3D = new QVBoxLayout;
+    box3D->setObjectName(QStringLiteral("verticalLayout_3"));
+    box3D->setContentsMargins(0, 0, -1, 1);
+    box3D->addWidget(m_pChx3DSit);
+    top->addLayout(box3D);
     for (QPushButton* b : {m_pBtnDown, m_pBtnLeft, m_pBtnFocusIn, m_pBtnZoomIn, m_pBtnApertureIn})
         bottom->addWidget(b);
-    bottom->addWidget(m_pChxMouseSim);
+    auto* boxMouse = new QVBoxLayout;
+    boxMouse->setObjectName(QStringLiteral("verticalLayout_4"));
+    boxMouse->setContentsMargins(0, -1, -1, 1);
+    boxMouse->addWidget(m_pChxMouseSim);
+    bottom->addLayout(boxMouse);
     rows->addLayout(top);
     rows->addLayout(bottom);
     bar->addLayout(rows);
+    auto* checks = new QVBoxLayout;
+    checks->setObjectName(QStringLiteral("m_pChekBtnLayout"));
+    bar->addLayout(checks);
     auto* step = new QVBoxLayout;
     step->setObjectName(QStringLiteral("verticalLayout"));
     step->setContentsMargins(-1, 3, -1, -1);
-    m_pLabelStep = new QLabel(tr("Step:"), this);
+    m_pLabelStep = new QLabel(QCoreApplication::translate("QRealPlayWnd", "Step:"), this);
     m_pLabelStep->setObjectName(QStringLiteral("m_pLabelStep"));
     m_pLabelStep->setFixedHeight(15);
     TextWidth::AtLeast(m_pLabelStep, 35);
@@ -197,7 +210,7 @@ void QRealPlayWnd::BuildForm()
     m_pSliderStep->setRange(1, 8);
     m_pSliderStep->setPageStep(1);
     m_pSliderStep->setValue(4);
-    m_pSliderStep->setToolTip(tr("Step"));
+    m_pSliderStep->setToolTip(QCoreApplication::translate("QRealPlayWnd", "Step"));
     step->addWidget(m_pLabelStep);
     step->addWidget(m_pSliderStep);
     bar->addLayout(step);

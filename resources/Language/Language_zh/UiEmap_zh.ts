@@ -185,7 +185,7 @@
     </message>
 </context>
 <context>
-    <name>Wyn::QEmapCtrl</name>
+    <name>QEmapCtrl</name>
     <message>
         <source>QEmapCtrl</source>
         <translation>电子地图</translation>
@@ -231,66 +231,6 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
-    </message>
-    <message>
-        <source>QRealPlayWnd</source>
-        <translation>实时播放窗口</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>上</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>FocusOut</source>
-        <translation>聚焦-</translation>
-    </message>
-    <message>
-        <source>ZoomOut</source>
-        <translation>缩小</translation>
-    </message>
-    <message>
-        <source>ApertureOut</source>
-        <translation>光圈-</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>下</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>FoucusIn</source>
-        <translation>聚焦+</translation>
-    </message>
-    <message>
-        <source>ZoomIn</source>
-        <translation>放大</translation>
-    </message>
-    <message>
-        <source>ApertureIn</source>
-        <translation>光圈+</translation>
-    </message>
-    <message>
-        <source>3DSit</source>
-        <translation>3D定位</translation>
-    </message>
-    <message>
-        <source>MouseSim</source>
-        <translation>鼠标模拟</translation>
-    </message>
-    <message>
-        <source>Step:</source>
-        <translation>步长：</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>步长</translation>
     </message>
     <message>
         <source>get device info failed</source>
@@ -359,6 +299,69 @@
     <message>
         <source>Ptz MouseSimulate</source>
         <translation>云台鼠标模拟</translation>
+    </message>
+</context>
+<context>
+    <name>QRealPlayWnd</name>
+    <message>
+        <source>QRealPlayWnd</source>
+        <translation>实时播放窗口</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>FocusOut</source>
+        <translation>聚焦-</translation>
+    </message>
+    <message>
+        <source>ZoomOut</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>ApertureOut</source>
+        <translation>光圈-</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>FoucusIn</source>
+        <translation>聚焦+</translation>
+    </message>
+    <message>
+        <source>ZoomIn</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>ApertureIn</source>
+        <translation>光圈+</translation>
+    </message>
+    <message>
+        <source>3DSit</source>
+        <translation>3D定位</translation>
+    </message>
+    <message>
+        <source>MouseSim</source>
+        <translation>鼠标模拟</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>步长：</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步长</translation>
     </message>
 </context>
 </TS>
