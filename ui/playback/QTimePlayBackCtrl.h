@@ -377,7 +377,7 @@ private:
     void ApplyLockQueryResult(const QueryRecLockSet_t& result, int w0);
     // Tag and lock results that came before the record result, applied after it.
     void ApplyPendingQueryResults();
-    bool ResultWndsAnswered(size_t lists) const;
+    bool ResultWndsAnswered(int w0, size_t lists) const;
     // The download dialog takes window w's record.
     void SetDownloadWndInfo(int w);
     // The tag entries of window w sent under a request's sequence take the server's id.

@@ -346,6 +346,44 @@ static int ResultWnd(int first, int m)
     return (first + m) % QTimePlayBackCtrl::kWnds;
 }
 
+// Gives back the newest result whose windows have all been answered and
+// takes it out of the list with every older one (those it supersedes);
+// newer ones keep waiting.
+template <class Ptr, class Ready>
+static Ptr TakeNewestComplete(std::deque<Ptr>& pending, Ready ready)
+{
+    for (size_t k = pending.size(); k-- > 0;) {
+        if (pending[k] && !ready(pending[k]->lists.size()))
+            continue;
+        Ptr newest = pending[k];
+        pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(k + 1));
+        return newest;
+    }
+    return Ptr();
+}
+
+bool QTimePlayBackCtrl::ResultWndsAnswered(int w0, size_t lists) const
+{
+    // Lists past the last window wrap onto windows already looked at.
+    const size_t n = qMin<size_t>(lists, size_t(kWnds));
+    for (size_t m = 0; m < n; ++m)
+        if (!Wnd(ResultWnd(w0, int(m))).bAnswered)
+            return false;
+    return true;
+}
+
+void QTimePlayBackCtrl::ApplyPendingQueryResults()
+{
+    const int w0 = m_pQueryPanel->GetQueryStartWnd();
+    if (w0 < 0 || w0 >= kWnds)
+        return;
+    auto ready = [this, w0](size_t lists) { return ResultWndsAnswered(w0, lists); };
+    if (QueryRecTagSetPtr tags = TakeNewestComplete(m_pendingTags, ready))
+        ApplyTagQueryResult(*tags, w0);
+    if (QueryRecLockSetPtr locks = TakeNewestComplete(m_pendingLocks, ready))
+        ApplyLockQueryResult(*locks, w0);
+}
+
 void QTimePlayBackCtrl::OnQueryRecordTagNotify(QueryRecTagSetPtr set)
 {
     if (!set)

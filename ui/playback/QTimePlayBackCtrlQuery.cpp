@@ -266,47 +266,6 @@ void QTimePlayBackCtrl::SetDownloadWndInfo(int w)
     m_pDownloadDlg->SetWndInfo(&info);
 }
 
-// Gives back the newest result whose windows have all been answered and
-// takes it out of the list with every older one (those it supersedes);
-// newer ones keep waiting.
-template <class Ptr, class Ready>
-static Ptr TakeNewestComplete(std::deque<Ptr>& pending, Ready ready)
-{
-    for (size_t k = pending.size(); k-- > 0;) {
-        if (pending[k] && !ready(pending[k]->lists.size()))
-            continue;
-        Ptr newest = pending[k];
-        pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(k + 1));
-        return newest;
-    }
-    return Ptr();
-}
-
-bool QTimePlayBackCtrl::ResultWndsAnswered(size_t lists) const
-{
-    const int w0 = m_pQueryPanel->GetQueryStartWnd();
-    if (w0 < 0 || w0 >= kWnds)
-        return false;
-    // Lists past the last window wrap onto windows already looked at.
-    const size_t n = qMin<size_t>(lists, size_t(kWnds));
-    for (size_t m = 0; m < n; ++m)
-        if (!Wnd((w0 + int(m)) % kWnds).bAnswered)
-            return false;
-    return true;
-}
-
-void QTimePlayBackCtrl::ApplyPendingQueryResults()
-{
-    const int w0 = m_pQueryPanel->GetQueryStartWnd();
-    if (w0 < 0 || w0 >= kWnds)
-        return;
-    auto ready = [this](size_t lists) { return ResultWndsAnswered(lists); };
-    if (QueryRecTagSetPtr tags = TakeNewestComplete(m_pendingTags, ready))
-        ApplyTagQueryResult(*tags, w0);
-    if (QueryRecLockSetPtr locks = TakeNewestComplete(m_pendingLocks, ready))
-        ApplyLockQueryResult(*locks, w0);
-}
-
 void QTimePlayBackCtrl::ShowQueryError(const QString& channelId, int code)
 {
     if (!m_c.deviceInfo || channelId.isEmpty())
