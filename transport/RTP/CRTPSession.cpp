@@ -660,18 +660,9 @@ int CRTPSession::ProcessTcp()
     int64_t now = AX_NowMs();
     bool work = false;
     if (!m_queue.empty() && now - m_lastSend >= m_pacing) {
-        ITPObject* via = m_rtpClient ? m_rtpClient : (m_rtpServer && m_peerConfirmed ? m_rtpServer : nullptr);
-        if (via) {
+        if (ITPObject* via = TcpSendVia()) {
             m_lastSend = now;
-            CRTPPacket* p = m_queue.front();
-            int peer = via == m_rtpClient ? p->GetSeq() : m_peerConnection;
-            int id = via->Send(peer, reinterpret_cast<const char*>(p->GetHeader()),
-                               p->GetHeaderLength() + p->GetPayloadLength());
-            if (id >= 0) {
-                m_inFlight[id] = p;
-                m_queue.pop_front();
-                work = true;
-            }
+            work = SendFirstQueued(via);
         }
     }
     for (ITPObject* s : {m_rtpServer, m_rtcpServer, m_rtpClient, m_rtcpClient})
@@ -680,26 +671,35 @@ int CRTPSession::ProcessTcp()
     return work ? 0 : 1;
 }
 
+ITPObject* CRTPSession::TcpSendVia() const
+{
+    return m_rtpClient ? m_rtpClient : (m_rtpServer && m_peerConfirmed ? m_rtpServer : nullptr);
+}
+
+bool CRTPSession::SendFirstQueued(ITPObject* via)
+{
+    CRTPPacket* p = m_queue.front();
+    int peer = via == m_rtpClient ? p->GetSeq() : m_peerConnection;
+    int id =
+        via->Send(peer, reinterpret_cast<const char*>(p->GetHeader()), p->GetHeaderLength() + p->GetPayloadLength());
+    if (id < 0)
+        return false;
+    m_inFlight[id] = p;
+    m_queue.pop_front();
+    return true;
+}
+
 int CRTPSession::SendBatchTcp(int64_t now)
 {
     if (m_queue.empty() || now - m_lastSend < m_pacing)
         return 0;
-    ITPObject* via = m_rtpClient ? m_rtpClient : (m_rtpServer && m_peerConfirmed ? m_rtpServer : nullptr);
+    ITPObject* via = TcpSendVia();
     if (!via)
         return 0;
     m_lastSend = now;
     int handed = 0;
-    while (!m_queue.empty()) {
-        CRTPPacket* p = m_queue.front();
-        int peer = via == m_rtpClient ? p->GetSeq() : m_peerConnection;
-        int id = via->Send(peer, reinterpret_cast<const char*>(p->GetHeader()),
-                           p->GetHeaderLength() + p->GetPayloadLength());
-        if (id < 0)
-            break;
-        m_inFlight[id] = p;
-        m_queue.pop_front();
+    while (!m_queue.empty() && SendFirstQueued(via))
         ++handed;
-    }
     return handed;
 }
 

@@ -131,6 +131,11 @@ protected:
     void ReassembleTcp(int objectId, const char* data, int length);
     void DeliverRtcpDatagram(const uint8_t* data, int length, int channel);
     int ProcessTcp();
+    // Kind 1: the socket object packets leave through (the client connection,
+    // or the server once its peer is confirmed), or null.
+    ITPObject* TcpSendVia() const;
+    // Kind 1: hands the queue's first packet to via; false when it refuses it.
+    bool SendFirstQueued(ITPObject* via);
     // Kind 1: 0 and the peer confirmed when (address, port) is the accepted peer, else -1.
     int ConfirmTcpPeer(const char* address, int port);
     int SendReport(bool sender);
