@@ -189,6 +189,9 @@ private:
     void SetRowState(int row, int state);
     void SetRowSound(int row, int value);
     int SetUpTalkPort(int session, int type, int bits, int rate);
+    // Plays the port's sound and opens its microphone, fed to the SDK: true when
+    // the microphone opened; *fed tells whether its data reaches the SDK.
+    bool StartPortAudio(int port, int type, int bits, int rate, bool* fed);
     int SetUpBroadcastPort(int* port);
     void WarnMicrophoneFailed();
     void ReleaseTalkPort(int session);

@@ -320,11 +320,9 @@ int QTalkMonitorCtrl::SetUpBroadcastPort(int* port)
     int allocated = 0;
     if (m_pRender->AllocPort(IRenderComponent::PORT_TALK, &allocated, 0, 0, 0) != 0)
         return -1;
-    m_pRender->PlayPort(allocated);
-    m_pRender->OpenSound(allocated);
-    const bool micOpen = m_pRender->OpenAudioCapture(allocated, m_nAudioType, m_nBitsPerSam, m_nSamPerSec) == 0;
-    if (m_pRender->SetAudioCaptureCallback(allocated, m_pTalk->GetSdkAudioCallback(), m_pTalk->GetSdkAudioUser()) !=
-        0) {
+    bool fed = false;
+    const bool micOpen = StartPortAudio(allocated, m_nAudioType, m_nBitsPerSam, m_nSamPerSec, &fed);
+    if (!fed) {
         ReleasePort(allocated);
         return -1;
     }

@@ -79,12 +79,18 @@ int QTalkMonitorCtrl::SetUpTalkPort(int session, int type, int bits, int rate)
     }
     // The port's player plays the device's audio once it runs; a port whose
     // microphone failed stays bound and is released with the talk.
+    bool fed = false;
+    const bool micOpen = StartPortAudio(port, type, bits, rate, &fed);
+    return micOpen && fed ? 0 : -1;
+}
+
+bool QTalkMonitorCtrl::StartPortAudio(int port, int type, int bits, int rate, bool* fed)
+{
     m_pRender->PlayPort(port);
     m_pRender->OpenSound(port);
     const bool micOpen = m_pRender->OpenAudioCapture(port, type, bits, rate) == 0;
-    const bool fed =
-        m_pRender->SetAudioCaptureCallback(port, m_pTalk->GetSdkAudioCallback(), m_pTalk->GetSdkAudioUser()) == 0;
-    return micOpen && fed ? 0 : -1;
+    *fed = m_pRender->SetAudioCaptureCallback(port, m_pTalk->GetSdkAudioCallback(), m_pTalk->GetSdkAudioUser()) == 0;
+    return micOpen;
 }
 
 void QTalkMonitorCtrl::WarnMicrophoneFailed()
