@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace Pavo {
@@ -213,10 +214,7 @@ ISip::ISip(ISipEvent* listener, void* user) : m_listener(listener), m_user(user)
 void ISip::Quit()
 {
     SignalStop();
-    if (m_wake >= 0) {
-        uint64_t one = 1;
-        (void)!::write(m_wake, &one, sizeof one);
-    }
+    Wake();
     Stop();
 }
 
@@ -243,30 +241,105 @@ int ISip::Listen(int port)
     return ListenOn("0.0.0.0", port);
 }
 
-int ISip::ListenOn(const char* ip, int port)
+int ISip::BindSocket(const char* ip, int port)
 {
-    int sock = ::socket(AF_INET, SOCK_DGRAM, 0);
+    // Not inherited by child processes, which would keep the port bound.
+    int sock = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(uint16_t(port));
-    int rc = -1;
     if (sock >= 0 && inet_pton(AF_INET, ip, &addr.sin_addr) == 1 &&
-        ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-        socklen_t len = sizeof addr;
-        getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
-        std::lock_guard<std::recursive_mutex> guard(m_stack);
-        if (m_sock >= 0)
-            ::close(m_sock);
-        m_sock = sock;
-        m_port = ntohs(addr.sin_port);
-        rc = 0;
-        QBX_INFO("sip", "[PXK] ISip::Listen Sip Listen ok, szIp[%s], nPort[%d], nTransport[%d]", ip, m_port, 17);
-    } else {
-        if (sock >= 0)
-            ::close(sock);
+        ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
+        return sock;
+    if (sock >= 0)
+        ::close(sock);
+    return -1;
+}
+
+int ISip::Install(int sock, const char* ip, int port)
+{
+    if (sock < 0) {
         QBX_ERROR("sip", "[PXK] ISip::Listen Listen failed, szIp[%s], nPort[%d], nTransport[%d]", ip, port, 17);
+        return -1;
     }
-    return rc;
+    sockaddr_in addr{};
+    socklen_t len = sizeof addr;
+    getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    if (m_sock >= 0)
+        ::close(m_sock);
+    m_sock = sock;
+    m_port = ntohs(addr.sin_port);
+    m_ip = ip;
+    QBX_INFO("sip", "[PXK] ISip::Listen Sip Listen ok, szIp[%s], nPort[%d], nTransport[%d]", ip, m_port, 17);
+    return 0;
+}
+
+int ISip::ListenOn(const char* ip, int port)
+{
+    return Install(BindSocket(ip, port), ip, port);
+}
+
+int ISip::MoveTo(const char* ip)
+{
+    std::string before;
+    int port = 0;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_stack);
+        if (!ip || m_sock < 0)
+            return -1;
+        if (m_ip == ip)
+            return 0;
+        before = m_ip;
+        port = m_port;
+        ::close(m_sock);
+        m_sock = -1;
+    }
+    // The closed socket keeps its port until the event thread leaves its wait.
+    Wake();
+    const auto bindSoon = [port](const char* address) {
+        int sock = BindSocket(address, port);
+        for (int tries = 0; sock < 0 && tries < 50; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            sock = BindSocket(address, port);
+        }
+        return sock;
+    };
+    if (Install(bindSoon(ip), ip, port) == 0)
+        return 0;
+    Install(bindSoon(before.c_str()), before.c_str(), port);
+    return -1;
+}
+
+void ISip::Wake()
+{
+    if (m_wake >= 0) {
+        uint64_t one = 1;
+        (void)!::write(m_wake, &one, sizeof one);
+    }
+}
+
+void ISip::SetTrustedPeer(const std::string& peer)
+{
+    std::string ip = peer;
+    in_addr numeric{};
+    if (!peer.empty() && inet_pton(AF_INET, peer.c_str(), &numeric) != 1) {
+        addrinfo hints{};
+        hints.ai_family = AF_INET;
+        hints.ai_socktype = SOCK_DGRAM;
+        addrinfo* found = nullptr;
+        ip.clear();
+        if (getaddrinfo(peer.c_str(), nullptr, &hints, &found) == 0 && found) {
+            char text[INET_ADDRSTRLEN] = {};
+            inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr, text, sizeof text);
+            ip = text;
+        }
+        if (found)
+            freeaddrinfo(found);
+    }
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    m_peerChecked = true;
+    m_trustedPeer = ip;
 }
 
 int ISip::ClearPending()
@@ -809,7 +882,12 @@ int ISip::Heartbeat()
         return 1;
     }
     pollfd pfd[2] = {{sock, POLLIN, 0}, {m_wake, POLLIN, 0}};
-    if (::poll(pfd, m_wake >= 0 ? 2 : 1, kWaitMs) <= 0 || IsStopping() || !(pfd[0].revents & POLLIN))
+    const int ready = ::poll(pfd, m_wake >= 0 ? 2 : 1, kWaitMs);
+    if (ready > 0 && (pfd[1].revents & POLLIN)) {
+        uint64_t count = 0;
+        (void)!::read(m_wake, &count, sizeof count);
+    }
+    if (ready <= 0 || IsStopping() || !(pfd[0].revents & POLLIN))
         return 1;
     static thread_local std::vector<char> buffer(kMaxDatagram + 1);
     sockaddr_in from{};
@@ -855,6 +933,14 @@ void ISip::OnDatagram(const char* data, int length, const Peer& from)
         blank = data[i] == '\r' || data[i] == '\n' || data[i] == ' ';
     if (blank)
         return;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_stack);
+        if (m_peerChecked && from.ip != m_trustedPeer) {
+            QBX_INFO("sip", "[PXK] ISip::OnDatagram %d bytes from %s:%d dropped: not the call server", length,
+                     from.ip.c_str(), from.port);
+            return;
+        }
+    }
     osip_message_t* msg = nullptr;
     if (osip_message_init(&msg) != 0)
         return;

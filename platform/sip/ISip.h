@@ -28,6 +28,13 @@ public:
     int Listen(int port);
     // Same on the given IPv4 address.
     int ListenOn(const char* ip, int port);
+    // Moves the socket to another IPv4 address on the same port; on failure
+    // it listens where it did before and -1 is returned.
+    int MoveTo(const char* ip);
+    // From now on only datagrams of this peer (an IPv4 address or a host name)
+    // are read; an empty peer lets none through. Until it is called every
+    // sender's datagrams are read.
+    void SetTrustedPeer(const std::string& peer);
     int GetListenPort() const { return m_port; }
 
     virtual int Init() { return 0; }
@@ -121,6 +128,12 @@ private:
     bool RetryWithCredentials(const ClientTxn& txn, osip_message* answer);
     void AckFailure(Call& call, osip_message* answer, const std::string& branch);
     int SendText(const std::string& text, const Peer& dest);
+    // A UDP socket bound to ip:port, or -1.
+    static int BindSocket(const char* ip, int port);
+    // Makes sock the agent's socket (closing the one before); -1 for no socket.
+    int Install(int sock, const char* ip, int port);
+    // Ends the event thread's current wait.
+    void Wake();
     bool OwnSubscription(const std::string& callId, const std::string& toTag) const;
     // With a contact: "<sip:user@host>", the host given or else the request URI's.
     int AnswerTxn(int tid, int status, CSIPPacket* packet, bool withContact, const char* contactUser,
@@ -143,6 +156,9 @@ private:
     void* m_user;
     int m_sock = -1;
     int m_port = 0;
+    std::string m_ip;
+    bool m_peerChecked = false;
+    std::string m_trustedPeer;
     int m_wake = -1;
 
     mutable qbx::DMutex m_mutex;

@@ -17,6 +17,8 @@ SipSession::SipSession() : ServerSession(7)
             break;
     }
     QBX_INFO("sdk", "[PXK] SipSession::SipSession SCSClientMdl Listen port:%d", m_nListenPort);
+    // Nobody is answered before the call server is known.
+    m_pSip->SetTrustedPeer("");
     m_pSip->SetThreadName("sip");
     m_pSip->Start();
 }
@@ -40,6 +42,10 @@ void SipSession::SetAddresses(const char* localAddr, const char* centralAddr)
 {
     qbx::DStr::strcpy_x(m_szLocalIp, sizeof m_szLocalIp, localAddr ? localAddr : "");
     qbx::DStr::strcpy_x(m_szCmsIp, sizeof m_szCmsIp, centralAddr ? centralAddr : "");
+    // The port listens on the address the console logs in from only.
+    if (m_szLocalIp[0] && m_pSip->MoveTo(m_szLocalIp) != 0)
+        QBX_ERROR("sdk", "[PXK] SipSession::SetAddresses cannot listen on %s, port %d stays where it was", m_szLocalIp,
+                  m_nListenPort);
 }
 
 } // namespace Pavo

@@ -226,16 +226,16 @@ TEST(ScsCodec, CodecNamesMapToAudioTypes)
 
 namespace {
 
-// A call server written by hand: one UDP socket on loopback.
+// A call server written by hand: one UDP socket on a loopback address.
 struct HandPeer {
     int sock = -1;
     int port = 0;
-    HandPeer()
+    explicit HandPeer(const char* ip = "127.0.0.1")
     {
         sock = ::socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        inet_pton(AF_INET, ip, &a.sin_addr);
         ::bind(sock, reinterpret_cast<sockaddr*>(&a), sizeof a);
         socklen_t len = sizeof a;
         getsockname(sock, reinterpret_cast<sockaddr*>(&a), &len);
@@ -263,11 +263,11 @@ struct HandPeer {
                 return text;
         }
     }
-    void Send(int to, const std::string& text)
+    void Send(int to, const std::string& text, const char* toIp = "127.0.0.1")
     {
         sockaddr_in a{};
         a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        inet_pton(AF_INET, toIp, &a.sin_addr);
         a.sin_port = htons(uint16_t(to));
         ::sendto(sock, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
     }
@@ -387,6 +387,50 @@ TEST_F(ScsPeerTest, NearestAddressOfTheListIsChosenAndA400RegistersAgainAtOnce)
     now += SCSClientMdl::kRegisterPeriodMs;
     timers.Advance(SCSClientMdl::kRegisterPeriodMs);
     EXPECT_FALSE(peer.Receive("REGISTER sip:127.0.0.1:" + std::to_string(peer.port), 5000).empty());
+}
+
+// Only the chosen call server is heard, and only on the console's own address.
+TEST_F(ScsPeerTest, RequestsOfOtherSendersAndOtherAddressesAreNotAnswered)
+{
+    // A BYE of a dialog nobody knows: a listening agent answers it 481 at once.
+    const auto probe = [](int agent, int from, const std::string& branch, const char* host = "127.0.0.1") {
+        return "BYE sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(agent) + " SIP/2.0\r\nVia: SIP/2.0/UDP " + host +
+               ":" + std::to_string(from) + ";branch=z9hG4bK" + branch + "\r\nFrom: <sip:probe@" + host +
+               ">;tag=p" + branch + "\r\nTo: <sip:5%23127.0.0.1@127.0.0.1>;tag=gone\r\nCall-ID: " + branch +
+               "@probe\r\nCSeq: 2 BYE\r\nContent-Length: 0\r\n\r\n";
+    };
+    const auto invite = [](int agent, int from) {
+        return "INVITE sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(agent) +
+               " SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.2:" + std::to_string(from) +
+               ";branch=z9hG4bKstranger\r\nFrom: <sip:stranger@127.0.0.2>;tag=s1\r\nTo: "
+               "<sip:5%23127.0.0.1@127.0.0.1>\r\nCall-ID: stranger@x\r\nCSeq: 1 INVITE\r\nContent-Length: "
+               "0\r\n\r\n";
+    };
+    const int agent = scs->GetListenPort();
+    HandPeer stranger("127.0.0.2");
+    // Before a call server is known nobody is answered.
+    stranger.Send(agent, probe(agent, stranger.port, "early", "127.0.0.2"));
+    EXPECT_EQ(stranger.Receive("SIP/2.0 ", 1500), "");
+
+    HandPeer peer;
+    SendList({{"127.0.0.1", peer.port}});
+    int from = 0;
+    ASSERT_FALSE(peer.Receive("REGISTER ", 5000, &from).empty());
+    ASSERT_EQ(from, agent);
+    // The call server is answered; a stranger's INVITE gets no "100 Trying".
+    peer.Send(agent, probe(agent, peer.port, "server"));
+    EXPECT_FALSE(peer.Receive("SIP/2.0 481", 5000).empty());
+    stranger.Send(agent, invite(agent, stranger.port));
+    stranger.Send(agent, probe(agent, stranger.port, "late", "127.0.0.2"));
+    EXPECT_EQ(stranger.Receive("SIP/2.0 ", 1500), "");
+    {
+        std::lock_guard<std::mutex> l(cbMutex);
+        for (const Seen& s : callbacks)
+            EXPECT_EQ(nullptr, dynamic_cast<CallInviteNotifyMsg*>(s.record.get()));
+    }
+    // The port is bound to the console's own address, not to every address.
+    peer.Send(agent, probe(agent, peer.port, "other-address"), "127.0.0.3");
+    EXPECT_EQ(peer.Receive("SIP/2.0 ", 1500), "");
 }
 
 TEST_F(ScsPeerTest, JsonAnswersMapToResultsAndServerMessagesBecomeNotifications)
