@@ -18,8 +18,8 @@ bool SimFtpServer::Ensure()
     std::lock_guard<std::mutex> g(m_mutex);
     if (m_socket.fd() < 0)
         return false;
-    return m_script.Ensure({script, "--fd", std::to_string(m_socket.fd()), "--user", User(), "--password", Password()},
-                           "FTP server", m_socket.fd());
+    return m_script.Ensure({script, "--fd", std::to_string(m_socket.fd()), "--user", User(), "--password-stdin"},
+                           "FTP server", m_socket.fd(), Password());
 }
 
 } // namespace tolvasim

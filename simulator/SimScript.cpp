@@ -39,7 +39,7 @@ bool SimScript::Kill()
     return true;
 }
 
-bool SimScript::Ensure(const std::vector<std::string>& args, const char* what, int keepFd)
+bool SimScript::Ensure(const std::vector<std::string>& args, const char* what, int keepFd, const std::string& secret)
 {
     if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0)
         return true;
@@ -73,6 +73,7 @@ bool SimScript::Ensure(const std::vector<std::string>& args, const char* what, i
             fcntl(keepFd, F_SETFD, 0);
         unsetenv("PYTHONHOME");
         unsetenv("PYTHONPATH");
+        unsetenv("TOLVA_SIM_PASSWORD");
         execv(kPython, argv.data());
         _exit(127);
     }
@@ -81,6 +82,10 @@ bool SimScript::Ensure(const std::vector<std::string>& args, const char* what, i
     if (m_stdin >= 0)
         close(m_stdin);
     m_stdin = in[1];
+    if (!secret.empty()) {
+        const std::string line = secret + "\n";
+        (void)!write(m_stdin, line.data(), line.size());
+    }
     std::string line;
     pollfd p{out[0], POLLIN, 0};
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

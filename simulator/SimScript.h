@@ -18,8 +18,11 @@ public:
 
     // Runs python3 with args unless it runs; true when it runs and said READY.
     // The script inherits keepFd (when not -1) and no other descriptor but
-    // its standard ones. After a failed start it is not tried again.
-    bool Ensure(const std::vector<std::string>& args, const char* what, int keepFd = -1);
+    // its standard ones. A secret (a password) goes to the script as the first
+    // line of its standard input, never on its command line or in its
+    // environment. After a failed start it is not tried again.
+    bool Ensure(const std::vector<std::string>& args, const char* what, int keepFd = -1,
+                const std::string& secret = std::string());
     // Kills the script at once, as a crash would (its connections close
     // unanswered); the next Ensure starts it again. False when none ran.
     bool Kill();

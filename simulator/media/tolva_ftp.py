@@ -4,8 +4,10 @@
 folders "pictures/N" for the picture types the FTP configuration answer
 names. One account, as that answer hands it out, may read, write and delete.
 
-Usage: tolva_ftp.py [--port N | --fd FD] --user NAME --password TEXT [--types 1,2,3]
-Prints "READY <port>" once it listens; ends when its standard input closes."""
+Usage: tolva_ftp.py [--port N | --fd FD] --user NAME --password-stdin [--types 1,2,3]
+The account's password is the first line of standard input (never an argument,
+which every user of the machine can read). Prints "READY <port>" once it
+listens; ends when its standard input closes."""
 import argparse
 import logging
 import os
@@ -26,15 +28,19 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--fd", type=int, default=None, help="serve on this listening socket")
     parser.add_argument("--user", required=True)
-    parser.add_argument("--password", required=True)
+    parser.add_argument("--password-stdin", action="store_true", required=True)
     parser.add_argument("--types", default="1,2,3,6,47")
     args = parser.parse_args()
+    password = sys.stdin.readline().rstrip("\n")
+    if not password:
+        print("tolva_ftp.py: no password on standard input", file=sys.stderr)
+        return 2
     root = os.path.join(media_folder(), "ftp")
     for kind in args.types.split(","):
         os.makedirs(os.path.join(root, "pictures", kind.strip()), exist_ok=True)
     logging.basicConfig(level=logging.ERROR)
     authorizer = DummyAuthorizer()
-    authorizer.add_user(args.user, args.password, root, perm="elradfmw")
+    authorizer.add_user(args.user, password, root, perm="elradfmw")
     handler = FTPHandler
     handler.authorizer = authorizer
     handler.passive_ports = None

@@ -2,6 +2,9 @@
 // start-up checks.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "model/DGroupParser.h"
@@ -290,6 +293,63 @@ TEST(SimFaults, MuteAfterLogin)
     EXPECT_EQ("ok fun sent=1", sim.command("notify fun 29"));
     ASSERT_TRUE(c.next(f));
     EXPECT_EQ(0u, f.body.find("code=29&"));
+}
+
+namespace {
+
+// The bytes of /proc/PID/NAME (cmdline, environ: texts split by NUL).
+std::string ProcFile(pid_t pid, const char* name)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The processes whose parent is pid.
+std::vector<pid_t> Children(pid_t pid)
+{
+    std::vector<pid_t> found;
+    DIR* dir = opendir("/proc");
+    while (dirent* e = dir ? readdir(dir) : nullptr) {
+        const pid_t child = std::atoi(e->d_name);
+        if (child <= 0)
+            continue;
+        const std::string stat = ProcFile(child, "stat");
+        const auto close = stat.rfind(')');
+        if (close != std::string::npos && std::atoi(stat.c_str() + close + 4) == pid)
+            found.push_back(child);
+    }
+    if (dir)
+        closedir(dir);
+    return found;
+}
+
+} // namespace
+
+// Secrets stay out of what every user of the machine can read: the
+// simulator's environment block, its helpers' environments and command lines.
+TEST(SimStart, PasswordsAreNotShownInProcessListings)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.start({"--org", demoOrg(), "--port", "0"}, {"TOLVA_SIM_PASSWORD=envpw-7391"}));
+    ASSERT_TRUE(sim.waitListening());
+    EXPECT_EQ(std::string::npos, ProcFile(sim.pid(), "environ").find("envpw-7391"));
+    const std::string reply = sim.command("ftp");
+    ASSERT_EQ(0u, reply.rfind("ok ftp", 0)) << reply;
+    const auto at = reply.find(" password=");
+    ASSERT_NE(std::string::npos, at);
+    const std::string ftpPassword = reply.substr(at + 10);
+    const std::vector<pid_t> helpers = Children(sim.pid());
+    ASSERT_FALSE(helpers.empty());
+    for (pid_t helper : helpers) {
+        const std::string cmdline = ProcFile(helper, "cmdline");
+        EXPECT_EQ(std::string::npos, cmdline.find(std::string("--password") + '\0')) << cmdline;
+        EXPECT_EQ(std::string::npos, cmdline.find(std::string("--user") + '\0' + "pictures" + '\0' + ftpPassword))
+            << cmdline;
+        EXPECT_EQ(std::string::npos, ProcFile(helper, "environ").find("envpw-7391"));
+    }
+    EXPECT_TRUE(sim.send("quit"));
+    std::string err;
+    EXPECT_EQ(0, sim.wait(err));
 }
 
 TEST(SimStart, PasswordIsRequiredAndNeverPrinted)
