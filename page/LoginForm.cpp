@@ -51,6 +51,11 @@ LoginForm::LoginForm(const QString& settingsFile, QWidget* parent) : QWidget(par
     m_message->setObjectName(QStringLiteral("message"));
     m_message->setWordWrap(true);
     m_message->setMinimumHeight(40);
+    m_warning = new QLabel(this);
+    m_warning->setObjectName(QStringLiteral("warning"));
+    m_warning->setWordWrap(true);
+    m_warning->setStyleSheet(QStringLiteral("color: #f0a030;"));
+    m_warning->hide();
 
     m_serverLabel = new QLabel(this);
     m_portLabel = new QLabel(this);
@@ -74,6 +79,7 @@ LoginForm::LoginForm(const QString& settingsFile, QWidget* parent) : QWidget(par
     inner->addLayout(fields);
     inner->addWidget(m_login);
     inner->addWidget(m_message);
+    inner->addWidget(m_warning);
     auto* outer = new QVBoxLayout(this);
     outer->addStretch(1);
     outer->addWidget(box, 0, Qt::AlignHCenter);
@@ -133,6 +139,17 @@ QString LoginForm::Message() const
     return m_message->text();
 }
 
+void LoginForm::ShowWarning(const QString& text)
+{
+    m_warning->setText(text);
+    m_warning->setVisible(!text.isEmpty());
+}
+
+QString LoginForm::Warning() const
+{
+    return m_warning->text();
+}
+
 void LoginForm::SetBusy(bool busy)
 {
     m_busy = busy;
@@ -161,6 +178,7 @@ bool LoginForm::Submit()
         m_user->setFocus();
         return false;
     }
+    ShowWarning(QString());
     ShowMessage(tr("Logging in..."), false);
     m_submittedServer = server;
     m_submittedPort = QString::number(port);

@@ -24,6 +24,9 @@ public:
     QString Language() const;
     void ShowMessage(const QString& text, bool failure);
     QString Message() const;
+    // A warning that stays until the next login is asked for.
+    void ShowWarning(const QString& text);
+    QString Warning() const;
     // While a login runs the form takes no second one.
     void SetBusy(bool busy);
     bool IsBusy() const { return m_busy; }
@@ -62,6 +65,7 @@ private:
     QComboBox* m_language;
     QPushButton* m_login;
     QLabel* m_message;
+    QLabel* m_warning;
     QWidget* m_box;
     bool m_busy = false;
     // What the last Submit asked for (the fields may change while it runs).

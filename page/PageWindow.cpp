@@ -206,16 +206,21 @@ void PageWindow::handleEvent(const QString& name, const QVariantList& args)
     }
 }
 
-void PageWindow::OnProgress(const QString& text, bool failure)
+void PageWindow::OnProgress(const QString& text, int flag)
 {
     QMetaObject::invokeMethod(
-        this, [this, text, failure] { handleProgress(text, failure); }, Qt::QueuedConnection);
+        this, [this, text, flag] { handleProgress(text, flag); }, Qt::QueuedConnection);
 }
 
-void PageWindow::handleProgress(const QString& text, bool failure)
+void PageWindow::handleProgress(const QString& text, int flag)
 {
     if (!m_loggingIn || text.isEmpty())
         return;
+    if (flag == 2) {
+        m_form->ShowWarning(text);
+        return;
+    }
+    const bool failure = flag == 1;
     m_form->ShowMessage(text, failure);
     if (failure) {
         // The login has ended: the hub is reset so that the next one starts afresh.

@@ -39,7 +39,8 @@ public:
     // An event of the control; the page answers it once the event has returned.
     void OnPageEvent(const QString& name, const QVariantList& args);
     // A text of the control's progress window; failure: the login failed.
-    void OnProgress(const QString& text, bool failure);
+    // flag: 0 a step, 1 a failure, 2 a warning that holds for the login.
+    void OnProgress(const QString& text, int flag);
     // Fills the form and presses Login.
     void LoginWith(const QString& server, int port, const QString& user, const QString& password,
                    const QString& language);
@@ -58,7 +59,7 @@ private:
     // Moves the control's progress window clear of the login form's fields and status line.
     void placeProgress(QWidget* panel) const;
     void handleEvent(const QString& name, const QVariantList& args);
-    void handleProgress(const QString& text, bool failure);
+    void handleProgress(const QString& text, int flag);
     void loadTranslation(const QString& language);
     void login(const QString& server, int port, const QString& user, const QString& password, const QString& language);
     void showModule(int callType);

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +20,7 @@
 #include "ProgressPanel/ProgressPanel.h"
 #include "axserver/QAxFactory.h"
 #include "qbx/DHeap.h"
+#include "qbx/DSecretEnv.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ QByteArray readPasswordLine()
 
 void onProgress(const char* text, int flag, void* user)
 {
-    static_cast<PageWindow*>(user)->OnProgress(QString::fromUtf8(text), flag == 1);
+    static_cast<PageWindow*>(user)->OnProgress(QString::fromUtf8(text), flag);
 }
 
 } // namespace
@@ -60,8 +62,8 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Hosts the console control as the platform's page does. Without --server it opens the "
-                       "login form. The password comes from the environment variable TOLVA_PASSWORD or, with "
-                       "--password-stdin, from the first line of standard input."));
+                       "login form. The password comes, with --password-stdin, from the first line of standard "
+                       "input, or else from the environment variable TOLVA_PASSWORD."));
     parser.addHelpOption();
     const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("Central server address."),
                                     QStringLiteral("address"));
@@ -119,11 +121,14 @@ int main(int argc, char** argv)
         line.fill('\0');
         haveSecret = true;
     } else if (qEnvironmentVariableIsSet("TOLVA_PASSWORD")) {
-        secret = QString::fromLocal8Bit(qgetenv("TOLVA_PASSWORD"));
         haveSecret = true;
     }
-    // Nothing started from here on inherits it.
-    qunsetenv("TOLVA_PASSWORD");
+    // Taken out of the environment block, so neither /proc/PID/environ nor
+    // anything started from here on shows it.
+    std::string fromEnvironment = qbx::TakeSecretEnv("TOLVA_PASSWORD");
+    if (!parser.isSet(passwordStdin))
+        secret = QString::fromLocal8Bit(fromEnvironment.c_str());
+    std::fill(fromEnvironment.begin(), fromEnvironment.end(), '\0');
 
     auto getClassObject = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
     if (!getClassObject)

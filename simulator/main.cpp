@@ -4,12 +4,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <thread>
 
 #include "qbx/DHeap.h"
+#include "qbx/DSecretEnv.h"
 #include "simulator/SimOptions.h"
 #include "simulator/SimServer.h"
 
@@ -26,19 +26,6 @@ std::string programDir(const char* argv0)
     return cut == std::string::npos ? std::string(".") : path.substr(0, cut);
 }
 
-// TOLVA_SIM_PASSWORD, wiped from the process's environment block as it is
-// read, so neither /proc/PID/environ nor a helper started later shows it.
-std::string TakeEnvironmentPassword()
-{
-    char* value = std::getenv("TOLVA_SIM_PASSWORD");
-    if (!value)
-        return std::string();
-    std::string password = value;
-    std::memset(value, 0, password.size());
-    unsetenv("TOLVA_SIM_PASSWORD");
-    return password;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -48,7 +35,7 @@ int main(int argc, char** argv)
     qbx::LimitHeapArenas(1);
     SimConfig cfg;
     std::string error;
-    int rc = parseOptions(argc, argv, TakeEnvironmentPassword().c_str(), cfg, error);
+    int rc = parseOptions(argc, argv, qbx::TakeSecretEnv("TOLVA_SIM_PASSWORD").c_str(), cfg, error);
     if (rc == 1) {
         std::fputs(kSimHelp, stdout);
         return 0;

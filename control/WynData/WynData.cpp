@@ -145,6 +145,7 @@ bool WynData::InitEntity()
         QBX_INFO("WynData::Init",
                  "warning: Login/AllowPlainPassword is on: a server may ask for the password in clear text");
     m_hub.entity->SetPlainLoginAllowed(plain);
+    m_plainLoginAllowed = plain;
     OnSetSyncNetTime(ReadNetTimeAdjust());
     return true;
 }

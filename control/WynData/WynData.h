@@ -231,6 +231,8 @@ private:
     bool m_reconnectPending = false;
     size_t m_depthCutTold = 0;
     bool m_progressShown = false;
+    // [Login] AllowPlainPassword of Localcfg.ini: told at every login.
+    bool m_plainLoginAllowed = false;
     QString m_mapChannelId;
 
     QList<Wyn::IModuleComponent*> m_moduleList;

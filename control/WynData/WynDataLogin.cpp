@@ -29,6 +29,11 @@ char WynData::Login(const char* serverAddress, int port, const char* userName, c
     if (m_loginComplete)
         return 0;
     m_progressShown = ShowProgress();
+    if (m_plainLoginAllowed)
+        ShowProgressWarning(tr("Warning: AllowPlainPassword is on in Localcfg.ini: a server that asks for it gets "
+                               "the password in clear text")
+                                .toUtf8()
+                                .constData());
     auto* login = m_hub.get<IClientInitComponent>(HUB_LOGIN);
     if (!m_login || !login)
         return 0;

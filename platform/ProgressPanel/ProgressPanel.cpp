@@ -71,6 +71,12 @@ void EchoProgressText(const char* text)
     tellObserver(text, 0);
 }
 
+void ShowProgressWarning(const char* text)
+{
+    echo(text);
+    tellObserver(text, 2);
+}
+
 void StartWork(const char* title)
 {
     if (g_dialog)

@@ -15,7 +15,10 @@ void StartWork(const char* title);
 // Subtitle (UTF-8).
 void SetText(const char* text);
 void UnInitProgress();
+// A warning (UTF-8) that holds for the whole login, echoed and told to the
+// observer with flag 2; the window's step text is left as it is.
+void ShowProgressWarning(const char* text);
 // Called on the user-interface thread with every step text (UTF-8) the window
-// shows or echoes; flag 1 marks a failure. One observer; null removes it.
+// shows or echoes; flag 1 marks a failure, 2 a warning. One observer; null removes it.
 typedef void (*ProgressObserver)(const char* text, int flag, void* user);
 void SetProgressObserver(ProgressObserver observer, void* user);

@@ -212,6 +212,38 @@ TEST(Page, ThePasswordIsNeverEchoedNorLogged)
     EXPECT_FALSE(text.contains("Secret-From-Env-93"));
 }
 
+// TOLVA_PASSWORD is wiped from the page's environment block, which every
+// process of the same user reads in /proc/PID/environ for the page's whole life.
+TEST(Page, ThePasswordLeavesTheEnvironmentAsItIsRead)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
+    testkit::ProcessControlFolder().Apply(env);
+    env.insert(QStringLiteral("TOLVA_PASSWORD"), QStringLiteral("Secret-In-Environ-41"));
+    p.setProcessEnvironment(env);
+    p.start(QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/tolva-page"),
+            {"--server", "127.0.0.1", "--port", QString::number(closedPort()), "--user", "admin"});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    // Its standard input stays open: the page runs, waiting for calls.
+    QByteArray out;
+    for (int i = 0; i < 300 && !out.contains("return Login\n"); ++i)
+        if (p.waitForReadyRead(200))
+            out += p.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("return Login\n")) << out.toStdString();
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(p.processId()));
+    ASSERT_TRUE(environ.open(QIODevice::ReadOnly));
+    const QByteArray block = environ.readAll();
+    EXPECT_TRUE(block.contains("QT_QPA_PLATFORM=offscreen"));
+    EXPECT_FALSE(block.contains("Secret-In-Environ-41"));
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+}
+
 // Runs the page logged in to tolva-sim until `until` appears in its output or the time is up;
 // the password comes from TOLVA_PASSWORD or, with viaStdin, the first line of standard input.
 QString pageAgainstSim(const char* password, const QString& until, bool viaStdin = false)

@@ -156,7 +156,7 @@ protected:
         window->SetTranslationFolder(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language"));
         window->SetControl(control);
         setObserver([](const char* text, int flag,
-                       void* user) { static_cast<PageWindow*>(user)->OnProgress(QString::fromUtf8(text), flag == 1); },
+                       void* user) { static_cast<PageWindow*>(user)->OnProgress(QString::fromUtf8(text), flag); },
                     window.get());
         window->resize(1440, 860);
         window->move(0, 0);
@@ -227,6 +227,7 @@ TEST_F(PageScreen, APlainLoginIsRefusedInTheFormUnlessAllowed)
     ASSERT_TRUE(WaitFor([&] { return window->Form()->Message() == refused; }, 30000))
         << window->Form()->Message().toStdString();
     EXPECT_FALSE(window->IsConsoleShown());
+    EXPECT_EQ(window->Form()->Warning(), QString());
     Shot(QStringLiteral("plain-refused.png"));
     EXPECT_EQ(sim.command("logins"), "ok logins plain=0 cleartext=0 prelogin=1 digest=0");
 
@@ -241,6 +242,10 @@ TEST_F(PageScreen, APlainLoginIsRefusedInTheFormUnlessAllowed)
     settings.sync();
     ASSERT_TRUE(shown) << window->Form()->Message().toStdString();
     EXPECT_EQ(sim.command("logins"), "ok logins plain=1 cleartext=1 prelogin=2 digest=0");
+    // The form said so at that login, and did not at the refused one before.
+    EXPECT_EQ(window->Form()->Warning(),
+              QStringLiteral("Warning: AllowPlainPassword is on in Localcfg.ini: a server that asks for it gets the "
+                             "password in clear text"));
 }
 
 // A local catalogue whose header was overwritten: at "Client Init OK" the

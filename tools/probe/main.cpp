@@ -3,6 +3,7 @@
 // loads the organisation tree, sends one heartbeat and logs out.
 #include "OrgCount.h"
 #include "model/DGroupParser.h"
+#include "qbx/DSecretEnv.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Src/IPavoEntity.h"
@@ -163,6 +164,5 @@ int main(int argc, char** argv)
     }
     if (host.empty() || user.empty() || port <= 0 || port > 65535 || argc % 2 == 0)
         return Usage();
-    const char* password = getenv("TOLVA_PASSWORD");
-    return Run(host, port, user, password ? password : "");
+    return Run(host, port, user, qbx::TakeSecretEnv("TOLVA_PASSWORD"));
 }

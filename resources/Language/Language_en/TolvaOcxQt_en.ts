@@ -158,6 +158,10 @@
         <translation>User right has been changed</translation>
     </message>
     <message>
+        <source>Warning: AllowPlainPassword is on in Localcfg.ini: a server that asks for it gets the password in clear text</source>
+        <translation>Warning: AllowPlainPassword is on in Localcfg.ini: a server that asks for it gets the password in clear text</translation>
+    </message>
+    <message>
         <source>Platfrom is loading...</source>
         <translation>Platfrom is loading...</translation>
     </message>

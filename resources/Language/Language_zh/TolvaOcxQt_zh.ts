@@ -158,6 +158,10 @@
         <translation>用户权限已变更</translation>
     </message>
     <message>
+        <source>Warning: AllowPlainPassword is on in Localcfg.ini: a server that asks for it gets the password in clear text</source>
+        <translation>警告：Localcfg.ini 中 AllowPlainPassword 已开启：服务器要求时将以明文发送密码</translation>
+    </message>
+    <message>
         <source>Platfrom is loading...</source>
         <translation>平台正在加载...</translation>
     </message>
