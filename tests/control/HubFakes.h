@@ -143,6 +143,7 @@ public:
     std::string GetTaskName(int) override { return std::string(); }
     std::string GetTaskDesp(int) override { return std::string(); }
     int GetProjCurTaskId(Wyn::ITaskListener*, std::string) override { return -1; }
+    int GetProjRunningTaskId(Wyn::ITaskListener*, std::string) override { return -1; }
     int StartTask(int, Wyn::ITaskListener*, const char*) override { return 0; }
     int StopTask(Wyn::ITaskListener*, const char*) override { return 0; }
     int PauseTask(Wyn::ITaskListener*) override { return 0; }

@@ -560,6 +560,29 @@ TEST_F(TaskList, ARunningProjectKeepsItsTaskLineAcrossRebuilds)
     list.UnInit();
 }
 
+// A page built while a project runs between two of its steps shows the
+// project running with no task, not the step that last ran.
+TEST_F(TaskList, ARunningProjectBetweenStepsShowsNoTask)
+{
+    ASSERT_EQ(0, c.AddTask("Gate", 1));
+    ASSERT_EQ(0, c.engine.SetListener(&grid));
+    const int gate = c.IdOf("Gate");
+    std::list<Proj_ITask_Info> steps = {AllDay(gate)};
+    ASSERT_EQ(0, c.engine.AddProject("Loop", steps, 0));
+    ASSERT_EQ(0, c.engine.StartProj("Loop", &grid));
+    c.engine.Heartbeat();
+    ASSERT_EQ(0, c.engine.StopTask(&grid, "Loop"));
+    ASSERT_EQ("Loop", c.engine.GetRunningProjName(&grid));
+
+    ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, &c.devices, {&grid}));
+    QThumbProjCtrl* card = list.ProjCard("Loop");
+    ASSERT_NE(nullptr, card);
+    EXPECT_TRUE(card->IsRunning());
+    EXPECT_EQ(QString(), card->InfoText());
+    c.engine.StopProj(&grid);
+    list.UnInit();
+}
+
 // A modified task's card drops the channels that left the organisation.
 TEST_F(TaskList, AModifiedTaskLosesVanishedChannels)
 {

@@ -236,7 +236,7 @@ void QTaskCtrl::BuildLists()
         const std::string name = m_pTask->GetRunningProjName(l);
         if (name.empty())
             continue;
-        const int taskId = m_pTask->GetProjCurTaskId(l, name);
+        const int taskId = m_pTask->GetProjRunningTaskId(l, name);
         if (QThumbProjCtrl* card = ProjCard(name))
             card->SetProjState(true, taskId > 0 ? m_pTask->GetTaskName(taskId) : std::string());
     }
