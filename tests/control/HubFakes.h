@@ -40,6 +40,7 @@
 #include "ui/playback/ILocalPlayback.h"
 #include "ui/playback/ITimePlayback.h"
 #include "ui/talk/ITalkCtrl.h"
+#include "ui/task/ITaskCtrlManager.h"
 #include "ui/tvwall/ITvWallCtrl.h"
 #include "tests/fakes/DeviceInfoFake.h"
 
@@ -200,7 +201,8 @@ class FakeModule : public QWidget,
                    public Wyn::IEntrancePopup,
                    public Wyn::IAlarmManageCtrl,
                    public Wyn::IAlarmSchemeCtrl,
-                   public Wyn::IAlarmLinkCtrl {
+                   public Wyn::IAlarmLinkCtrl,
+                   public Wyn::ITaskCtrlManager {
     Q_OBJECT
 public:
     FakeModule(int kind, QWidget* parent, const Wyn::ModuleArgs& args);

@@ -18,6 +18,7 @@
 #include "ui/common/QThumbContainer.h"
 #include "ui/task/QTaskSetDlg.h"
 #include "ui/task/QThumbProjCtrl.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
 
 using namespace Wyn;
 
@@ -219,4 +220,16 @@ TEST_F(TaskModule, AnExportIsToldUnderTheTitleOfItsKind)
     EXPECT_EQ(notice->TitleText(), QStringLiteral("Notice"));
     module.TaskList()->ExportFile(dir.filePath(QStringLiteral("missing/folder/tasks.xml")));
     EXPECT_TRUE(notice->Notices().contains(QStringLiteral("Export failed")));
+}
+
+// The hub's instant-playback relay reaches the editor's preview grid through
+// the module's interface, both ways.
+TEST_F(TaskModule, TheInstantPlaybackRelayReachesTheEditorsPreview)
+{
+    ITaskCtrlManager* relay = &module;
+    ASSERT_NE(nullptr, module.Editor()->Preview());
+    for (bool on : {true, false, true}) {
+        EXPECT_EQ(0, relay->ChangeConfigInfo(on)) << on;
+        EXPECT_EQ(on, module.Editor()->Preview()->InstantPlaybackEnabled()) << on;
+    }
 }
