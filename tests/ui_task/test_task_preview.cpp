@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include "FileTransit.h"
@@ -278,6 +279,12 @@ TEST_F(TaskPreview, ADepartmentChangeStopsAPreviewOfAVanishedChannel)
     treetest::GeneratedTree tree;
     tree.Generate(1, 1, 1);
     ASSERT_TRUE(treetest::LoadWnd(*dlg->Tree(), &tree, 10000));
+    for (const char* id : {kCamera, kSingle}) {
+        Task_Chnl_Info ch;
+        ch.channelId = id;
+        ch.stayTime = 15;
+        dlg->AddChannelToWnd(ch, -1, 1);
+    }
     RightClick(kCamera);
     dlg->OnTaskMenuOpenVideo();
     ASSERT_TRUE(WaitShown());
@@ -290,8 +297,12 @@ TEST_F(TaskPreview, ADepartmentChangeStopsAPreviewOfAVanishedChannel)
         EXPECT_EQ(0, dlg->OnGroupChange(k.kind, QLatin1String(k.dep)));
         EXPECT_EQ(QLatin1String(kCamera), Record().strCameraId) << k.kind << " " << k.dep;
     }
+    EXPECT_EQ(2u, dlg->Window(0).channels.size());
     EXPECT_EQ(0, dlg->OnGroupChange(2, QStringLiteral("002")));
     EXPECT_TRUE(Record().strCameraId.isEmpty());
+    ASSERT_EQ(1u, dlg->Window(0).channels.size()) << "the vanished channel leaves the task";
+    EXPECT_EQ(kSingle, dlg->Window(0).channels.front().channelId);
+    EXPECT_EQ(1, dlg->TableModel()->rowCount());
 }
 
 // After a change of rights the preview comes back with its former stream only
