@@ -100,6 +100,11 @@ int CTaskOperation::GetProjCurTaskId(ITaskListener* pListener, std::string projN
     return Engine()->GetProjCurTaskId(pListener, projName);
 }
 
+int CTaskOperation::GetProjRunningTaskId(ITaskListener* pListener, std::string projName)
+{
+    return Engine()->GetProjRunningTaskId(pListener, projName);
+}
+
 int CTaskOperation::StartTask(int taskId, ITaskListener* pListener, const char* projName)
 {
     return Engine()->StartTask(taskId, pListener, projName);

@@ -30,6 +30,7 @@ public:
     std::string GetTaskName(int taskId) override;
     std::string GetTaskDesp(int taskId) override;
     int GetProjCurTaskId(ITaskListener* pListener, std::string projName) override;
+    int GetProjRunningTaskId(ITaskListener* pListener, std::string projName) override;
     int StartTask(int taskId, ITaskListener* pListener, const char* projName) override;
     int StopTask(ITaskListener* pListener, const char* projName) override;
     int PauseTask(ITaskListener* pListener) override;

@@ -67,6 +67,9 @@ public:
     virtual std::string GetTaskDesp(int taskId) = 0;
     // Task id of the listener's current entry of that project; -1.
     virtual int GetProjCurTaskId(ITaskListener* pListener, std::string projName) = 0;
+    // Id of the task that project projName shows on the listener now; -1 when
+    // it runs no such task, for a null listener or an empty name.
+    virtual int GetProjRunningTaskId(ITaskListener* pListener, std::string projName) = 0;
 
     // projName may be null.
     virtual int StartTask(int taskId, ITaskListener* pListener, const char* projName) = 0;

@@ -47,6 +47,7 @@ public:
     std::string GetTaskName(int taskId) override;
     std::string GetTaskDesp(int taskId) override;
     int GetProjCurTaskId(ITaskListener* pListener, std::string projName) override;
+    int GetProjRunningTaskId(ITaskListener* pListener, std::string projName) override;
     int StartTask(int taskId, ITaskListener* pListener, const char* projName) override;
     int StopTask(ITaskListener* pListener, const char* projName) override;
     int PauseTask(ITaskListener* pListener) override;
@@ -96,6 +97,7 @@ private:
         std::unique_ptr<XmlTask> runningTask;
         std::unique_ptr<XmlTask> runningRealMonitor;
         bool taskRunning = false;
+        bool projStep = false; // the running task was started as a project's step
         std::unique_ptr<XmlProject> runningProj;
         bool projRunning = false;
     };

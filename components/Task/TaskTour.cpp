@@ -79,6 +79,7 @@ int Task::StartTask(int taskId, ITaskListener* pListener, const char* projName)
         return TASK_ERR_FAILED;
     }
     state.taskRunning = true;
+    state.projStep = projName && *projName;
     const XmlTask* task = state.runningTask.get();
     m_curSteps.clear();
     m_wndSchemes.GetTaskWndScheme(task->Name(), m_curSteps);
@@ -108,6 +109,7 @@ int Task::StopTask(ITaskListener* pListener, const char* projName)
     const int taskId = static_cast<int>(state.runningTask->Id());
     state.runningTask.reset();
     state.taskRunning = false;
+    state.projStep = false;
     NotifyTask(taskId, TASK_NOTIFY_STOPPED, pListener, OrEmpty(projName));
     m_curSteps.clear();
     m_stepStartTick = 0;
@@ -237,6 +239,22 @@ int Task::GetProjCurTaskId(ITaskListener* pListener, std::string projName)
     qbx::DMutexGuard listeners(m_listenerLock);
     auto it = m_projCursors.find(pListener);
     return it == m_projCursors.end() ? -1 : it->second.taskId;
+}
+
+int Task::GetProjRunningTaskId(ITaskListener* pListener, std::string projName)
+{
+    QBX_INFO("Task", "Enter GetProjRunningTaskId,projName = %s ", projName.c_str());
+    if (!pListener || projName.empty())
+        return -1;
+    qbx::DMutexGuard listeners(m_listenerLock);
+    auto it = m_listeners.find(pListener);
+    if (it == m_listeners.end())
+        return -1;
+    const RunState& state = it->second;
+    // Between two of its tasks the project shows none.
+    if (!state.runningProj || state.runningProj->Name() != projName || !state.runningTask || !state.projStep)
+        return -1;
+    return static_cast<int>(state.runningTask->Id());
 }
 
 int Task::GetRunningProjList(std::list<std::string>& names)

@@ -18,6 +18,7 @@
 #include "ui/plate/IPlateMonitor.h"
 #include "ui/playback/ITimePlayback.h"
 #include "ui/talk/ITalkCtrl.h"
+#include "ui/task/ITaskCtrlManager.h"
 #include "ui/tvwall/ITvWallCtrl.h"
 
 using namespace Wyn;
@@ -172,6 +173,8 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
              }
              if (auto* link = h.ModuleAs<IAlarmLinkCtrl>(MOD_ALARM_LINK))
                  link->SetInstantPlaybackEnable(v.on());
+             if (auto* tasks = h.ModuleAs<ITaskCtrlManager>(MOD_TASK_MANAGER))
+                 tasks->ChangeConfigInfo(v.on());
          }},
         {CFG_PLAYBACK_TIME, SETTING_NUMBER,
          [](WynData& h, V v) {

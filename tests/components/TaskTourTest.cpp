@@ -308,6 +308,41 @@ TEST_F(Tour, ARelativeProjectRunsItsTasksInTurn)
     EXPECT_EQ(5, engine.GetProjCurTaskId(&grid, "Loop"));
 }
 
+// The task a project shows now: only a step it started itself, only under its
+// own name, none between two steps.
+TEST_F(Tour, AProjectsRunningTaskIsTheStepOnScreen)
+{
+    std::list<Proj_ITask_Info> items{{3, 0, 0, 60}, {5, 0, 0, 120}};
+    ASSERT_EQ(0, engine.AddProject("Loop", items, 1));
+    RecordingListener other;
+    ASSERT_EQ(0, engine.SetListener(&other));
+    clock.seconds = 1000;
+    // A task of its own still runs on the grid until the project's first beat.
+    ASSERT_EQ(0, engine.StartTask(9, &grid, nullptr));
+    ASSERT_EQ(0, engine.StartProj("Loop", &grid));
+    EXPECT_EQ(-1, engine.GetProjRunningTaskId(&grid, "Loop"));
+    Beat(1);
+    EXPECT_EQ(3, engine.GetProjRunningTaskId(&grid, "Loop"));
+    struct Case {
+        ITaskListener* listener;
+        const char* name;
+    } refused[] = {{&grid, "Other"}, {&grid, ""}, {nullptr, "Loop"}, {&other, "Loop"}};
+    for (const Case& c : refused)
+        EXPECT_EQ(-1, engine.GetProjRunningTaskId(c.listener, c.name)) << c.name;
+    Beat(61);
+    EXPECT_EQ(5, engine.GetProjRunningTaskId(&grid, "Loop"));
+    // Paused, the step is still on screen.
+    ASSERT_EQ(0, engine.PauseTaskOrProj(&grid));
+    EXPECT_EQ(5, engine.GetProjRunningTaskId(&grid, "Loop"));
+    ASSERT_EQ(0, engine.ResumeTaskOrProj(&grid));
+    // The step stopped: the project runs on with no task on screen.
+    ASSERT_EQ(0, engine.StopTask(&grid, "Loop"));
+    ASSERT_EQ("Loop", engine.GetRunningProjName(&grid));
+    EXPECT_EQ(-1, engine.GetProjRunningTaskId(&grid, "Loop"));
+    ASSERT_EQ(0, engine.StopProj(&grid));
+    EXPECT_EQ(-1, engine.GetProjRunningTaskId(&grid, "Loop"));
+}
+
 TEST_F(Tour, AWindowSchemeChangesTheToursWindowCount)
 {
     std::vector<std::vector<std::tuple<const char*, int, int>>> windows;

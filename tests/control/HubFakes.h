@@ -40,6 +40,7 @@
 #include "ui/playback/ILocalPlayback.h"
 #include "ui/playback/ITimePlayback.h"
 #include "ui/talk/ITalkCtrl.h"
+#include "ui/task/ITaskCtrlManager.h"
 #include "ui/tvwall/ITvWallCtrl.h"
 #include "tests/fakes/DeviceInfoFake.h"
 
@@ -143,6 +144,7 @@ public:
     std::string GetTaskName(int) override { return std::string(); }
     std::string GetTaskDesp(int) override { return std::string(); }
     int GetProjCurTaskId(Wyn::ITaskListener*, std::string) override { return -1; }
+    int GetProjRunningTaskId(Wyn::ITaskListener*, std::string) override { return -1; }
     int StartTask(int, Wyn::ITaskListener*, const char*) override { return 0; }
     int StopTask(Wyn::ITaskListener*, const char*) override { return 0; }
     int PauseTask(Wyn::ITaskListener*) override { return 0; }
@@ -199,7 +201,8 @@ class FakeModule : public QWidget,
                    public Wyn::IEntrancePopup,
                    public Wyn::IAlarmManageCtrl,
                    public Wyn::IAlarmSchemeCtrl,
-                   public Wyn::IAlarmLinkCtrl {
+                   public Wyn::IAlarmLinkCtrl,
+                   public Wyn::ITaskCtrlManager {
     Q_OBJECT
 public:
     FakeModule(int kind, QWidget* parent, const Wyn::ModuleArgs& args);

@@ -1077,6 +1077,30 @@ TEST_F(Hub, TheTaskEntranceMakesTheLiveViewFirst)
     EXPECT_FALSE(tasks->isVisible());
 }
 
+// The instant-playback setting reaches the task module (for its editor's
+// preview); the multicast setting does not.
+TEST_F(Hub, TheInstantPlaybackSettingReachesTheTaskModule)
+{
+    loginOk();
+    control->UiMainCall(4, QString());
+    ASSERT_NE(hub->Module(MOD_TASK_MANAGER), nullptr);
+    struct Case {
+        int key;
+        int value;
+        QStringList expected;
+    } cases[] = {
+        {8, 1, {"QTaskCtrlManager.ChangeConfigInfo(1)"}},
+        {8, 0, {"QTaskCtrlManager.ChangeConfigInfo(0)"}},
+        {4, 1, {}},
+    };
+    for (const Case& c : cases) {
+        fakes::g_intSettings[c.key] = c.value;
+        fakes::ClearJournal();
+        QMetaObject::invokeMethod(hub, "OnConfigChange", Q_ARG(int, c.key));
+        EXPECT_EQ(JournalOf(QStringLiteral("QTaskCtrlManager.")), c.expected) << "key " << c.key;
+    }
+}
+
 // Which menu entries the page enables follows what the build registered.
 TEST_F(Hub, CanShowFollowsTheRegisteredModules)
 {

@@ -66,6 +66,7 @@ public:
     std::string GetTaskName(int taskId) override { return taskId == 1 ? "Lobby tour" : taskId == 2 ? "Night" : ""; }
     std::string GetTaskDesp(int /*taskId*/) override { return std::string(); }
     int GetProjCurTaskId(ITaskListener* /*pListener*/, std::string /*projName*/) override { return 0; }
+    int GetProjRunningTaskId(ITaskListener* /*pListener*/, std::string /*projName*/) override { return -1; }
     int StartTask(int taskId, ITaskListener* /*pListener*/, const char* /*projName*/) override
     {
         calls.push_back("StartTask " + std::to_string(taskId));

@@ -327,12 +327,13 @@ TEST_F(TaskTable, StreamEditedInPlaceOnlyWhereTheUnitOffersIt)
             EXPECT_EQ(k.index + 1, Channels()[size_t(k.row)].streamType);
         }
     }
-    // The preset editor of a camera that is not a dome lists only "null".
+    // The preset editor of a camera that is not a dome lists only "no preset", shown empty as in its cell.
     dlg.OnTableItemEdit(dlg.TableModel()->index(0, QTaskSetDlg::COL_PRESET));
     auto* presets = qobject_cast<QComboBox*>(CellEditor(0, QTaskSetDlg::COL_PRESET));
     ASSERT_TRUE(presets);
     EXPECT_EQ(1, presets->count());
-    EXPECT_EQ(QStringLiteral("null"), presets->itemText(0));
+    EXPECT_EQ(QString(), presets->itemText(0));
+    EXPECT_EQ(0, presets->itemData(0).toInt());
 }
 
 // The drag handlers called as a drag over the viewport would call them.

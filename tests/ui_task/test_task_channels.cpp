@@ -121,8 +121,8 @@ TEST_F(TaskChannels, RowsShowTheOrganisationsNamesAndOnlyListedPresets)
     EXPECT_EQ(QStringLiteral("Cam 1"), Cell(0, QTaskSetDlg::COL_NAME));
     EXPECT_EQ(QStringLiteral("ball camera"), Cell(0, QTaskSetDlg::COL_NODE));
     EXPECT_EQ(QStringLiteral("2"), Cell(0, QTaskSetDlg::COL_PRESET)) << "preset 2 is in the camera's list";
-    EXPECT_EQ(QStringLiteral("null"), Cell(1, QTaskSetDlg::COL_PRESET)) << "preset 3 is not";
-    EXPECT_EQ(QStringLiteral("null"), Cell(2, QTaskSetDlg::COL_PRESET)) << "not a ball camera";
+    EXPECT_EQ(QString(), Cell(1, QTaskSetDlg::COL_PRESET)) << "preset 3 is not: no preset, an empty cell";
+    EXPECT_EQ(QString(), Cell(2, QTaskSetDlg::COL_PRESET)) << "not a ball camera";
 
     // Any cell edit rewrites the row's entry from its cells: the current name, rotation 0.
     dlg.OnTableItemEdit(dlg.TableModel()->index(2, QTaskSetDlg::COL_NAME));
@@ -131,7 +131,7 @@ TEST_F(TaskChannels, RowsShowTheOrganisationsNamesAndOnlyListedPresets)
     EXPECT_EQ("8$1$0$4", rewritten.channelId);
     EXPECT_EQ("Cam 4", rewritten.text);
     EXPECT_EQ(0, rewritten.rotation);
-    EXPECT_EQ(0, rewritten.preset) << "\"null\" reads as 0";
+    EXPECT_EQ(0, rewritten.preset) << "the empty cell reads as 0";
     EXPECT_EQ(15, rewritten.stayTime);
     EXPECT_EQ(1, rewritten.streamType);
     EXPECT_EQ(90, dlg.Window(0).channels.front().rotation) << "rows not rewritten keep theirs";

@@ -20,6 +20,9 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/task/QTaskSetDlg.h"
+#include "ui/task/QWndSchemeDlg.h"
+#include <QCheckBox>
+#include <QTableView>
 
 using namespace Wyn;
 using tasktest::Window;
@@ -145,6 +148,56 @@ TEST_F(TaskEditor, SavedWindowsReachTheTaskAndReopen)
     dlg.SaveTask();
     EXPECT_TRUE(answers.Texts().isEmpty());
     EXPECT_FALSE(dlg.IsModified());
+}
+
+// A stay time typed into a cell's editor that was never finished is committed
+// by Save, so the task keeps what the operator typed.
+TEST_F(TaskEditor, SaveCommitsTheOpenCellEditor)
+{
+    dlg.AddChannelToWnd(Channel("1000007$1$0$2"), -1, 1);
+    dlg.AddChannelToWnd(Channel("1000007$1$0$3"), -1, 1);
+    Field("m_editTaskName")->setText(QStringLiteral("Typed"));
+    const QModelIndex stay = dlg.TableModel()->index(1, QTaskSetDlg::COL_STAY);
+    dlg.OnTableItemEdit(stay);
+    auto* edit = qobject_cast<QLineEdit*>(dlg.Table()->indexWidget(stay));
+    ASSERT_NE(nullptr, edit);
+    edit->setText(QStringLiteral("25"));
+    dlg.findChild<QPushButton*>(QStringLiteral("m_btnOK"))->click();
+    const int id = c.IdOf("Typed");
+    ASSERT_NE(-1, id);
+    Task_Info saved;
+    ASSERT_EQ(0, c.engine.LoadTaskToInfoListEx(id, saved));
+    ASSERT_EQ(1u, saved.windows.size());
+    std::vector<int> stays;
+    for (const Task_Chnl_Info& ch : saved.windows.front().channels)
+        stays.push_back(ch.stayTime);
+    EXPECT_EQ((std::vector<int>{15, 25}), stays);
+}
+
+// With the window scheme on, Save keeps the scheme also for an opened task
+// saved without other changes.
+TEST_F(TaskEditor, TheWindowSchemeIsSavedForAnUnchangedTask)
+{
+    ChooseWindows(4);
+    Field("m_editTaskName")->setText(QStringLiteral("Tour"));
+    dlg.SaveTask();
+    const int id = c.IdOf("Tour");
+    ASSERT_NE(-1, id);
+    dlg.ResetTask();
+    ASSERT_EQ(0, dlg.LoadTask(id));
+    dlg.findChild<QCheckBox*>(QStringLiteral("m_openWndScheme"))->setChecked(true);
+    QStandardItemModel* scheme = dlg.SchemeDialog()->GetSchemeModel();
+    scheme->appendRow({new QStandardItem(QStringLiteral("4")), new QStandardItem(QStringLiteral("30"))});
+    scheme->appendRow({new QStandardItem(QStringLiteral("1")), new QStandardItem(QStringLiteral("10"))});
+    kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+    dlg.SaveTask();
+    EXPECT_TRUE(answers.Texts().isEmpty()) << "nothing else changed: no task stored";
+    WndSchemeList steps;
+    ASSERT_TRUE(c.engine.GetWndSchemeMap().GetTaskWndScheme("Tour", steps));
+    ASSERT_EQ(2u, steps.size());
+    EXPECT_EQ(4, steps.front().wndnum);
+    EXPECT_EQ(30, steps.front().timespan);
+    EXPECT_EQ(1, steps.back().wndnum);
 }
 
 TEST_F(TaskEditor, ADeletedDeviceTakesOnlyItsOwnChannels)

@@ -318,6 +318,81 @@ TEST_F(TaskList, AnAbsoluteProjectStoresItsLeaveTask)
     EXPECT_EQ(int(entries.size()) - 1, again.TimeTable()->Model()->rowCount());
 }
 
+// Both project dialogs refuse a bad name on Save with the name rules' texts,
+// in English and in Chinese, and store nothing; a valid name of 20 three-byte
+// characters passes.
+TEST_F(TaskList, TheProjectDialogsRefuseBadNamesInBothLanguages)
+{
+    ASSERT_EQ(0, c.AddTask("Day", 1));
+    std::list<Proj_ITask_Info> day = {AllDay(c.IdOf("Day"))};
+    ASSERT_EQ(0, c.engine.AddProject("Used", day, 0));
+    const QString gate = QString::fromUtf8("\xe9\x97\xa8");
+    const struct {
+        QString name;
+        const char* en;
+        const char* zh;
+    } cases[] = {
+        {QString(), "Be sure that the projName is not empty.", "\xe6\x96\xb9\xe6\xa1\x88\xe5\x90\x8d\xe7\xa7\xb0\xe4\xb8\x8d\xe8\x83\xbd\xe4\xb8\xba\xe7\xa9\xba\xe3\x80\x82"},
+        {QStringLiteral("   "), "Be sure that the projName is not include space.", nullptr},
+        {QStringLiteral("a&b"), "Be sure that the projName is not include \\%\"&<>'", nullptr},
+        {gate.repeated(21), "Be sure that the length of projName is not more than 20", nullptr},
+        {QStringLiteral(" Used "), "The projName has used, please use other name!", nullptr},
+    };
+    QProjAbsoluteSetDlg absolute(nullptr);
+    absolute.SetTaskComponent(&c.engine);
+    QProjRelativeSetDlg relative(nullptr);
+    relative.SetTaskComponent(&c.engine);
+    for (const char* lang : {"en", "zh"}) {
+        TaskLanguage language{QLatin1String(lang)};
+        ASSERT_TRUE(language.loaded) << lang;
+        for (const auto& k : cases) {
+            for (QWidget* dlg : std::initializer_list<QWidget*>{&absolute, &relative}) {
+                const bool isAbsolute = dlg == &absolute;
+                QLineEdit* name = nullptr;
+                if (isAbsolute) {
+                    absolute.Reset();
+                    absolute.SetTaskMap({});
+                    ASSERT_EQ(0, absolute.PrepareAdd());
+                    absolute.findChild<QCheckBox*>(QStringLiteral("m_chLeaveTask"))->setChecked(true);
+                    name = absolute.findChild<QLineEdit*>(QStringLiteral("m_editPrjName"));
+                } else {
+                    ASSERT_EQ(0, relative.PrepareAdd());
+                    name = relative.findChild<QLineEdit*>(QStringLiteral("m_lineEditProjName"));
+                }
+                name->setText(k.name);
+                kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+                dlg->findChild<QPushButton*>(QStringLiteral("m_btnSave"))->click();
+                ASSERT_EQ(1, answers.Texts().size()) << lang << " " << k.en;
+                const QString shown = answers.Texts().front();
+                const char* context = isAbsolute ? "Wyn::QProjAbsoluteSetDlg" : "Wyn::QProjRelativeSetDlg";
+                if (QLatin1String(lang) == QLatin1String("en")) {
+                    EXPECT_EQ(QString::fromUtf8(k.en), shown) << context;
+                } else {
+                    EXPECT_NE(QString::fromUtf8(k.en), shown) << context << ": " << k.en << " has no Chinese";
+                    EXPECT_EQ(QCoreApplication::translate(context, k.en), shown) << context;
+                    if (k.zh)
+                        EXPECT_EQ(QString::fromUtf8(k.zh), shown) << context;
+                }
+            }
+        }
+    }
+    std::list<std::string> names;
+    c.engine.GetProjList(names);
+    EXPECT_EQ(std::list<std::string>{"Used"}, names);
+    // Twenty three-byte characters are within the limit.
+    absolute.Reset();
+    absolute.SetTaskMap({});
+    ASSERT_EQ(0, absolute.PrepareAdd());
+    absolute.findChild<QCheckBox*>(QStringLiteral("m_chLeaveTask"))->setChecked(true);
+    absolute.findChild<QLineEdit*>(QStringLiteral("m_editPrjName"))->setText(gate.repeated(20));
+    kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+    absolute.findChild<QPushButton*>(QStringLiteral("m_btnSave"))->click();
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(' ').toStdString();
+    names.clear();
+    c.engine.GetProjList(names);
+    EXPECT_EQ(2u, names.size());
+}
+
 TEST(TaskCard, RenameInPlaceRefusesLongNamesAndTheSevenCharacters)
 {
     Task_Info info;
@@ -556,6 +631,29 @@ TEST_F(TaskList, ARunningProjectKeepsItsTaskLineAcrossRebuilds)
     ASSERT_EQ("Loop", c.engine.GetRunningProjName(&grid));
     EXPECT_TRUE(card->IsRunning());
     EXPECT_EQ(QStringLiteral("Running: Gate"), card->InfoText());
+    c.engine.StopProj(&grid);
+    list.UnInit();
+}
+
+// A page built while a project runs between two of its steps shows the
+// project running with no task, not the step that last ran.
+TEST_F(TaskList, ARunningProjectBetweenStepsShowsNoTask)
+{
+    ASSERT_EQ(0, c.AddTask("Gate", 1));
+    ASSERT_EQ(0, c.engine.SetListener(&grid));
+    const int gate = c.IdOf("Gate");
+    std::list<Proj_ITask_Info> steps = {AllDay(gate)};
+    ASSERT_EQ(0, c.engine.AddProject("Loop", steps, 0));
+    ASSERT_EQ(0, c.engine.StartProj("Loop", &grid));
+    c.engine.Heartbeat();
+    ASSERT_EQ(0, c.engine.StopTask(&grid, "Loop"));
+    ASSERT_EQ("Loop", c.engine.GetRunningProjName(&grid));
+
+    ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, &c.devices, {&grid}));
+    QThumbProjCtrl* card = list.ProjCard("Loop");
+    ASSERT_NE(nullptr, card);
+    EXPECT_TRUE(card->IsRunning());
+    EXPECT_EQ(QString(), card->InfoText());
     c.engine.StopProj(&grid);
     list.UnInit();
 }

@@ -18,6 +18,7 @@
 #include "ui/common/QThumbContainer.h"
 #include "ui/task/QTaskSetDlg.h"
 #include "ui/task/QThumbProjCtrl.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
 
 using namespace Wyn;
 
@@ -219,4 +220,78 @@ TEST_F(TaskModule, AnExportIsToldUnderTheTitleOfItsKind)
     EXPECT_EQ(notice->TitleText(), QStringLiteral("Notice"));
     module.TaskList()->ExportFile(dir.filePath(QStringLiteral("missing/folder/tasks.xml")));
     EXPECT_TRUE(notice->Notices().contains(QStringLiteral("Export failed")));
+}
+
+// The hub's instant-playback relay reaches the editor's preview grid through
+// the module's interface, both ways.
+TEST_F(TaskModule, TheInstantPlaybackRelayReachesTheEditorsPreview)
+{
+    ITaskCtrlManager* relay = &module;
+    ASSERT_NE(nullptr, module.Editor()->Preview());
+    for (bool on : {true, false, true}) {
+        EXPECT_EQ(0, relay->ChangeConfigInfo(on)) << on;
+        EXPECT_EQ(on, module.Editor()->Preview()->InstantPlaybackEnabled()) << on;
+    }
+}
+
+// The relative-time dialog from the list's cards: a new project without any
+// task, a stored project whose tasks are all gone (the dialog is not shown),
+// and deleting a step card with Cancel and with OK.
+TEST_F(TaskModule, TheRelativeDialogRefusesWithoutTasksAndDeletesStepsOnOk)
+{
+    QWidget* addCard =
+        module.TaskList()->findChild<QThumbContainer*>(QStringLiteral("m_pThumbProjContainer"))->GetThumb(0);
+    ASSERT_NE(nullptr, addCard);
+    {
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        addCard->findChild<QPushButton*>(QStringLiteral("m_btnRelative"))->click();
+        EXPECT_EQ(QStringList{QStringLiteral("no task in this Pro,please add task first.")}, answers.Texts());
+    }
+    EXPECT_EQ(0, Shown());
+
+    ASSERT_EQ(0, c.AddTask("A", 1));
+    ASSERT_EQ(0, c.AddTask("B", 4));
+    const int a = c.IdOf("A"), b = c.IdOf("B");
+    std::list<Proj_ITask_Info> steps(2);
+    steps.front().taskId = a;
+    steps.front().runtime = 120;
+    steps.back().taskId = b;
+    steps.back().runtime = 300;
+    ASSERT_EQ(0, c.engine.AddProject("Tour", steps, 1));
+    QTest::qWait(20);
+    QThumbProjCtrl* card = module.TaskList()->ProjCard("Tour");
+    ASSERT_NE(nullptr, card);
+    QTest::mouseDClick(card, Qt::LeftButton);
+    ASSERT_EQ(3, Shown());
+    QProjRelativeSetDlg* dlg = module.RelativeDlg();
+    ASSERT_EQ(2, dlg->Strip()->GetThumbCount());
+    auto remove = [&](const QString& answer) {
+        kittest::MessageBoxAnswerer answers({answer});
+        dlg->Strip()->GetThumb(0)->findChild<QPushButton*>(QStringLiteral("m_btnDelete"))->click();
+        EXPECT_EQ(QStringList{QStringLiteral("are you sure to the selected rows?")}, answers.Texts()) << answer.toStdString();
+    };
+    remove(QStringLiteral("cancel"));
+    EXPECT_EQ(2, dlg->Strip()->GetThumbCount()) << "Cancel keeps the card";
+    remove(QStringLiteral("ok"));
+    ASSERT_EQ(1, dlg->Strip()->GetThumbCount());
+    dlg->findChild<QPushButton*>(QStringLiteral("m_btnSave"))->click();
+    EXPECT_EQ(0, Shown());
+    std::list<Proj_ITask_Info> saved;
+    int mode = -1;
+    ASSERT_EQ(0, c.engine.LoadProjToInfoList("Tour", saved, mode));
+    ASSERT_EQ(1u, saved.size()) << "the deleted step is gone, the other kept";
+    EXPECT_EQ(b, saved.front().taskId);
+    EXPECT_EQ(300, saved.front().runtime);
+
+    // Every task gone: editing tells so and the list stays.
+    ASSERT_EQ(0, c.engine.DeleteTask(a));
+    ASSERT_EQ(0, c.engine.DeleteTask(b));
+    QTest::qWait(20);
+    {
+        kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
+        QTest::mouseDClick(module.TaskList()->ProjCard("Tour"), Qt::LeftButton);
+        EXPECT_EQ(QStringList{QStringLiteral("all the tasks has been deleted,please add task first.")},
+                  answers.Texts());
+    }
+    EXPECT_EQ(0, Shown()) << "the refused dialog is not shown";
 }

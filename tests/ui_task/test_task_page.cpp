@@ -720,3 +720,98 @@ TEST_F(TaskPage, ATaskFileClaiming300WindowsIsImportedWithoutHarm)
     QWidget* editor = Named(module, "QTaskSetDlg");
     ASSERT_TRUE(WaitFor([&] { return editor->isVisible() && !list->isVisible(); }, 10000));
 }
+
+namespace {
+
+// Pixels of a picture's light fill or red strokes in a rectangle, and where they lie
+// (the row's selection blue and the table's dark ground count as neither).
+struct Drawn {
+    int all = 0, far = 0, top = 0, bottom = 0, left = 0, right = 0, red = 0;
+};
+
+Drawn DrawnIn(const QImage& shot, const QRect& r)
+{
+    Drawn d;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            ++d.all;
+            const bool red = c.red() > 180 && c.green() < 150 && c.blue() < 150;
+            if (qGray(c.rgb()) <= 170 && !red)
+                continue;
+            ++d.far;
+            d.red += red;
+            (y < r.center().y() ? d.top : d.bottom) += 1;
+            (x < r.center().x() ? d.left : d.right) += 1;
+        }
+    }
+    return d;
+}
+
+} // namespace
+
+// A channel row of the editor shows its four operation buttons as pictures
+// (play, up, down, a red cross) and no preset as an empty cell.
+TEST_F(TaskPage, AChannelRowShowsItsButtonPicturesAndNoRawPreset)
+{
+    MainCall(0);
+    MainCall(4);
+    QWidget* module = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (module = Module("Wyn::QTaskCtrlManager")) && module->isVisible(); }, 20000));
+    QWidget* list = Named(module, "QTaskCtrl");
+    ASSERT_TRUE(WaitFor([&] { return list->isVisible(); }, 10000));
+    QTest::qWait(500);
+    clickAt(Named(Named(list, "m_pThumbContainer"), "m_btnAdd"));
+    QWidget* editor = Named(module, "QTaskSetDlg");
+    ASSERT_TRUE(WaitFor([&] { return editor->isVisible(); }, 10000));
+    QWidget* grid = Named(editor, "m_bTaskCtrlWnd");
+    QWidget* cell = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QWidget* w : grid->findChildren<QWidget*>())
+                if (qstrcmp(w->metaObject()->className(), "Wyn::QSmartWndVideo") == 0 && w->isVisible())
+                    cell = w;
+            return cell != nullptr;
+        },
+        5000));
+    QTreeView* tree = Named<QWidget>(editor, "m_pDevTreeCtrl")->findChild<QTreeView*>();
+    const QRect row = TreeRow(tree, QStringLiteral("Gate Out"));
+    ASSERT_FALSE(row.isEmpty());
+    dragFromTo(row.center(), cell->mapToGlobal(cell->rect().center()));
+    auto* table = Named<QTableView>(editor, "m_listWndInfo");
+    ASSERT_TRUE(WaitFor([&] { return table->model()->rowCount() == 1; }, 10000));
+    EXPECT_EQ(QString(), table->model()->index(0, 3).data().toString()) << "no preset";
+
+    // The row is chosen: its operation cell gets its buttons.
+    const QRect name = table->visualRect(table->model()->index(0, 0));
+    clickAt(table->viewport()->mapToGlobal(name.center()));
+    QWidget* operate = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (operate = table->indexWidget(table->model()->index(0, 6))) != nullptr; }, 5000));
+    QTest::qWait(300);
+    const QImage shot = Shot(QStringLiteral("editor-row.png"));
+    auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+    std::map<std::string, Drawn> drawn;
+    for (const char* b : {"openVideoBtn", "upBtn", "downBtn", "deleteBtn"}) {
+        QWidget* button = Named(operate, b);
+        ASSERT_NE(nullptr, button) << b;
+        EXPECT_EQ(QSize(16, 16), button->size()) << b;
+        const Drawn d = DrawnIn(shot, rectOf(button));
+        drawn[b] = d;
+        // A picture on the row's colour, not a blank light button face.
+        EXPECT_GT(d.far, d.all / 12) << b;
+        EXPECT_LT(d.far, d.all * 6 / 10) << b;
+    }
+    // Up and down are mirror pictures: up holds more of its fill in the upper half than down.
+    const Drawn& up = drawn["upBtn"];
+    const Drawn& down = drawn["downBtn"];
+    EXPECT_GT(up.top - up.bottom, down.top - down.bottom + 4) << "up " << up.top << "/" << up.bottom << ", down "
+                                                              << down.top << "/" << down.bottom;
+    EXPECT_EQ(0, drawn["openVideoBtn"].red) << "play is drawn white";
+    EXPECT_GT(drawn["deleteBtn"].red, 10) << "the red cross";
+    // The preset cell holds no text: no light pixel on the row's blue.
+    const QRect preset = table->visualRect(table->model()->index(0, 3));
+    const Drawn p = DrawnIn(shot, QRect(table->viewport()->mapTo(window.get(), preset.topLeft()), preset.size())
+                                      .adjusted(2, 2, -2, -2));
+    EXPECT_LT(p.far, 3) << "an empty preset cell";
+    clickAt(Named(editor, "m_btnCancel"));
+}

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include "FileTransit.h"
@@ -39,6 +40,7 @@ const char* const kNoDevice = "300$1$0$1";
 class PreviewDevices : public tasktest::KnownChannels {
 public:
     bool IsRight(const char*, int, int) override { return true; }
+    int IsGroupLoaded() override { return 1; }
     int GetUnitTypeOfChnl(const std::string&) override { return 1; }
     int GetChnlBaseInfo(const char* id, ChannelInfo* out) override
     {
@@ -268,6 +270,70 @@ TEST_F(TaskPreview, ADeviceChangeReopensOrStopsThePreview)
     devices.gone[kCamera] = 1;
     EXPECT_EQ(0, dlg->OnDeviceChange("100", 2));
     EXPECT_TRUE(Record().strCameraId.isEmpty());
+}
+
+// A department change takes the vanished channels out; the preview stops when
+// it shows one. Other kinds and the root department change nothing.
+TEST_F(TaskPreview, ADepartmentChangeStopsAPreviewOfAVanishedChannel)
+{
+    treetest::GeneratedTree tree;
+    tree.Generate(1, 1, 1);
+    ASSERT_TRUE(treetest::LoadWnd(*dlg->Tree(), &tree, 10000));
+    for (const char* id : {kCamera, kSingle}) {
+        Task_Chnl_Info ch;
+        ch.channelId = id;
+        ch.stayTime = 15;
+        dlg->AddChannelToWnd(ch, -1, 1);
+    }
+    RightClick(kCamera);
+    dlg->OnTaskMenuOpenVideo();
+    ASSERT_TRUE(WaitShown());
+    devices.gone[kCamera] = 1;
+    const struct {
+        int kind;
+        const char* dep;
+    } ignored[] = {{0, "002"}, {3, "002"}, {1, "001"}, {2, "0012"}};
+    for (const auto& k : ignored) {
+        EXPECT_EQ(0, dlg->OnGroupChange(k.kind, QLatin1String(k.dep)));
+        EXPECT_EQ(QLatin1String(kCamera), Record().strCameraId) << k.kind << " " << k.dep;
+    }
+    EXPECT_EQ(2u, dlg->Window(0).channels.size());
+    EXPECT_EQ(0, dlg->OnGroupChange(2, QStringLiteral("002")));
+    EXPECT_TRUE(Record().strCameraId.isEmpty());
+    ASSERT_EQ(1u, dlg->Window(0).channels.size()) << "the vanished channel leaves the task";
+    EXPECT_EQ(kSingle, dlg->Window(0).channels.front().channelId);
+    EXPECT_EQ(1, dlg->TableModel()->rowCount());
+}
+
+// After a change of rights the preview comes back with its former stream only
+// for a channel the organisation still has.
+TEST_F(TaskPreview, ARightsChangeReopensOnlyChannelsStillThere)
+{
+    treetest::GeneratedTree tree;
+    tree.Generate(1, 1, 1);
+    ASSERT_TRUE(treetest::LoadWnd(*dlg->Tree(), &tree, 10000));
+    RightClick(kCamera);
+    dlg->OnTaskMenuOpenVideoBySub();
+    ASSERT_TRUE(WaitShown());
+    const RealWndInfo before = Record();
+    int opens = Opens(kCamera);
+    EXPECT_EQ(0, dlg->OnGrantChange());
+    EXPECT_TRUE(OpensReach(kCamera, opens + 1));
+    ASSERT_TRUE(WaitShown());
+    EXPECT_EQ(2, Record().nStreamType);
+    EXPECT_EQ(before.nOpenFlag, Record().nOpenFlag);
+    EXPECT_EQ(before.nManufacturer, Record().nManufacturer);
+
+    opens = Opens(kCamera);
+    devices.gone[kCamera] = 1;
+    EXPECT_EQ(0, dlg->OnGrantChange());
+    EXPECT_TRUE(Record().strCameraId.isEmpty());
+    QTest::qWait(500);
+    EXPECT_EQ(opens, Opens(kCamera)) << "a vanished channel is not opened again";
+    // Nor by a later reopen of every window.
+    dlg->OnLoginReady();
+    QTest::qWait(300);
+    EXPECT_EQ(opens, Opens(kCamera));
 }
 
 TEST_F(TaskPreview, InstantPlaybackPreviewFollowsARenamedChannel)

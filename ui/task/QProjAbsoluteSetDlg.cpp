@@ -18,6 +18,17 @@
 
 namespace Wyn {
 
+namespace {
+// The name rules' refusals, which Save shows translated in this dialog's context.
+[[maybe_unused]] const char* const kNameRefusals[] = {
+    QT_TRANSLATE_NOOP("Wyn::QProjAbsoluteSetDlg", "Be sure that the projName is not empty."),
+    QT_TRANSLATE_NOOP("Wyn::QProjAbsoluteSetDlg", "Be sure that the projName is not include space."),
+    QT_TRANSLATE_NOOP("Wyn::QProjAbsoluteSetDlg", "Be sure that the projName is not include \\%\"&<>'"),
+    QT_TRANSLATE_NOOP("Wyn::QProjAbsoluteSetDlg", "Be sure that the length of projName is not more than 20"),
+    QT_TRANSLATE_NOOP("Wyn::QProjAbsoluteSetDlg", "The projName has used, please use other name!"),
+};
+} // namespace
+
 QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QProjAbsoluteSetDlg"));

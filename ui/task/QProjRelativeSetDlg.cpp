@@ -20,7 +20,15 @@ namespace Wyn {
 
 namespace {
 const int kMaxMinutes = 1440;
-}
+// The name rules' refusals, which Save shows translated in this dialog's context.
+[[maybe_unused]] const char* const kNameRefusals[] = {
+    QT_TRANSLATE_NOOP("Wyn::QProjRelativeSetDlg", "Be sure that the projName is not empty."),
+    QT_TRANSLATE_NOOP("Wyn::QProjRelativeSetDlg", "Be sure that the projName is not include space."),
+    QT_TRANSLATE_NOOP("Wyn::QProjRelativeSetDlg", "Be sure that the projName is not include \\%\"&<>'"),
+    QT_TRANSLATE_NOOP("Wyn::QProjRelativeSetDlg", "Be sure that the length of projName is not more than 20"),
+    QT_TRANSLATE_NOOP("Wyn::QProjRelativeSetDlg", "The projName has used, please use other name!"),
+};
+} // namespace
 
 QProjRelativeSetDlg::QProjRelativeSetDlg(QWidget* parent) : QWidget(parent)
 {

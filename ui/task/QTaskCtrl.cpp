@@ -236,7 +236,7 @@ void QTaskCtrl::BuildLists()
         const std::string name = m_pTask->GetRunningProjName(l);
         if (name.empty())
             continue;
-        const int taskId = m_pTask->GetProjCurTaskId(l, name);
+        const int taskId = m_pTask->GetProjRunningTaskId(l, name);
         if (QThumbProjCtrl* card = ProjCard(name))
             card->SetProjState(true, taskId > 0 ? m_pTask->GetTaskName(taskId) : std::string());
     }
@@ -676,7 +676,9 @@ void QTaskCtrl::EditProj(int index)
         m_pAbsolute->SetTaskMap(tasks);
         m_pAbsolute->LoadProj(QString::fromStdString(name), steps);
     } else if (mode == 1 && m_pRelative) {
-        m_pRelative->LoadProj(QString::fromStdString(name), steps);
+        // A refusal (no task left) has been told; the editor stays hidden.
+        if (m_pRelative->LoadProj(QString::fromStdString(name), steps) != 0)
+            return;
     } else {
         return;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hub/IModuleComponent.h"
+#include "ui/task/ITaskCtrlManager.h"
 
 namespace Wyn {
 
@@ -23,7 +24,7 @@ class QProjRelativeSetDlg;
 class QTaskCtrl;
 class QTaskSetDlg;
 
-class QTaskCtrlManager : public QWidget, public IModuleComponent {
+class QTaskCtrlManager : public QWidget, public IModuleComponent, public ITaskCtrlManager {
     Q_OBJECT
 public:
     explicit QTaskCtrlManager(QWidget* parent);
@@ -32,7 +33,7 @@ public:
     virtual int Init(ITaskComponent* task, IPtzComponent* ptz, IRealStreamComponent* live, IRenderComponent* render,
                      IClientInitComponent* clientInit, IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog,
                      CTreeMsgTransfer* treeWorker, const std::vector<ITaskListener*>& taskWindows);
-    int ChangeConfigInfo(bool instantPlayback);
+    int ChangeConfigInfo(bool instantPlayback) override;
     void AddTaskWnd(ITaskListener* grid);
 
     QTaskCtrl* TaskList() const { return m_pTaskCtrl; }

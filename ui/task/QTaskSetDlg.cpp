@@ -167,7 +167,15 @@ const char kFormSheet[] =
     "selection-color: white; selection-background-color: #3B82C4; }\n"
     "QHeaderView::section { color: #D8DDE6; background-color: #2D3643; padding: 4px; height: 16px; border: none; "
     "border-bottom: 1px solid #5C6576; border-right: 1px solid #3C4656; }\n"
-    "QTreeWidget { background-color: #161B22; }\n";
+    "QTreeWidget { background-color: #161B22; }\n"
+    "QPushButton#openVideoBtn, QPushButton#upBtn, QPushButton#downBtn, QPushButton#deleteBtn { border: none; "
+    "padding: 0; background: transparent; }\n"
+    "QPushButton#openVideoBtn:hover, QPushButton#upBtn:hover, QPushButton#downBtn:hover, "
+    "QPushButton#deleteBtn:hover { background-color: #4F5C73; }\n"
+    "QPushButton#openVideoBtn { image: url(skin/theme/QTaskCtrl/play.svg); }\n"
+    "QPushButton#upBtn { image: url(skin/theme/QTaskCtrl/up.svg); }\n"
+    "QPushButton#downBtn { image: url(skin/theme/QTaskCtrl/dw.svg); }\n"
+    "QPushButton#deleteBtn { image: url(skin/theme/QTaskCtrl/de.svg); }\n";
 
 // A child widget with its object name and a layout of the given kind and name.
 template <class Layout>
@@ -571,9 +579,9 @@ void QTaskSetDlg::FillTableRow(int row, int window, const Task_Chnl_Info& channe
     items << new QStandardItem(QString::fromStdString(name))
           << new QStandardItem(QString::fromStdString(channel.channelId))
           << new QStandardItem(QString::number(channel.stayTime))
-          << new QStandardItem(HasPreset(channel.channelId, cameraType, channel.preset)
-                                   ? QString::number(channel.preset)
-                                   : QStringLiteral("null"))
+          // No preset: an empty cell (it reads back as preset 0).
+          << new QStandardItem(
+                 HasPreset(channel.channelId, cameraType, channel.preset) ? QString::number(channel.preset) : QString())
           << new QStandardItem(StreamText(channel.streamType)) << new QStandardItem(nodeType) << new QStandardItem
           << new QStandardItem(QString::number(window));
     for (QStandardItem* i : items)
@@ -972,6 +980,9 @@ void QTaskSetDlg::SaveTask()
             }
         }
     }
+    // A cell editor still open is committed as a click on the first cell would.
+    if (m_pModel->rowCount() > 0)
+        OnTableItemChanged(m_pModel->index(0, 0));
     if (m_bEditing && !m_bModified) {
         m_bModified = name != m_strLoadedName || desp != m_strLoadedDesp || m_nWndCount != m_nLoadedWndCount ||
                       !(m_task.split == m_prevSplit || (m_task.split.count <= 0 && m_prevSplit.count <= 0));
@@ -982,9 +993,10 @@ void QTaskSetDlg::SaveTask()
     for (int w = 0; w < m_nWndCount && w < kMaxWindows; ++w)
         out.windows.push_back(m_windows[size_t(w)]);
     int result = -1;
-    bool modified = false;
+    bool modified = false, stored = false;
     if (m_pTask) {
         if (!m_bEditing) {
+            stored = true;
             result = m_pTask->AddTaskEx(nameBytes.c_str(), m_nWndCount, despBytes.c_str(), out);
             // The component's refusals are shown, not dropped.
             if (result <= TASK_ERR_NAME_TOO_LONG && result >= TASK_ERR_NAME_USED) {
@@ -995,7 +1007,7 @@ void QTaskSetDlg::SaveTask()
                 return;
             }
         } else if (m_bModified) {
-            modified = true;
+            modified = stored = true;
             result = m_pTask->ModifyTaskEx(m_nEditTaskId, nameBytes.c_str(), m_nWndCount, despBytes.c_str(), out);
             if (result <= TASK_ERR_NAME_TOO_LONG && result >= TASK_ERR_NAME_USED) {
                 ShowRefusal(tr("task cannot be renamed!"));
@@ -1003,7 +1015,8 @@ void QTaskSetDlg::SaveTask()
             }
         }
     }
-    if (result == 0 && m_openWndScheme->isChecked())
+    // The scheme is kept also for a task saved without changes, not for one the component refused.
+    if (m_openWndScheme->isChecked() && m_pTask && (!stored || result == 0))
         SaveWndScheme(nameBytes);
     m_pRealMonitorWnd->CloseVideoByWnd(0);
     if (modified && result == 0)
@@ -1221,12 +1234,25 @@ void QTaskSetDlg::ReopenPreview(const RealWndInfo& info)
 
 int QTaskSetDlg::OnGrantChange()
 {
-    if (!m_pDeviceInfo)
+    if (!m_pDevTreeCtrl || !m_pDeviceInfo)
         return -1;
     m_pRealMonitorWnd->CloseAllVideo(1);
-    if (m_pDevTreeCtrl->IsTreeLoaded())
-        RemoveChannels(nullptr);
-    m_pRealMonitorWnd->ReOpenAllVideo(true);
+    if (!m_pDevTreeCtrl->IsTreeLoaded() || !m_pDeviceInfo->IsGroupLoaded()) {
+        m_pRealMonitorWnd->ReOpenAllVideo(true);
+        return 0;
+    }
+    // Only the live channels the organisation still has come back, as they were opened.
+    for (int w = 0; w < kMaxWindows; ++w) {
+        RealWndInfo info;
+        if (m_pRealMonitorWnd->GetWndInfo(w, &info) != 0 || info.strCameraId.isEmpty() || info.nKind != 1)
+            continue;
+        const std::string id = info.strCameraId.toStdString();
+        if (m_pDeviceInfo->IsExist(id.c_str(), 0))
+            m_pRealMonitorWnd->OpenVideo(info.strCameraId, info.nStreamType, info.nManufacturer, w, info.nOpenFlag);
+        else
+            m_pRealMonitorWnd->CloseVideoByWnd(w); // forgets the channel, so no later reopen brings it back
+    }
+    RemoveChannels(nullptr);
     return 0;
 }
 
@@ -1234,8 +1260,13 @@ int QTaskSetDlg::OnGroupChange(int kind, const QString& depCode)
 {
     if ((kind != 1 && kind != 2) || depCode.startsWith(QLatin1String("001")))
         return 0;
-    if (m_pDevTreeCtrl->IsTreeLoaded() && m_pDeviceInfo)
-        RemoveChannels(nullptr);
+    if (!m_pDevTreeCtrl->IsTreeLoaded() || !m_pDeviceInfo || !m_pDeviceInfo->IsGroupLoaded())
+        return 0;
+    RemoveChannels(nullptr);
+    RealWndInfo info;
+    if (m_pRealMonitorWnd->GetWndInfo(0, &info) == 0 && info.nVideoState == RealWndInfo::VideoShown &&
+        !info.strCameraId.isEmpty() && !m_pDeviceInfo->IsExist(info.strCameraId.toStdString().c_str(), 0))
+        m_pRealMonitorWnd->CloseVideoByWnd(0);
     return 0;
 }
 

@@ -100,7 +100,7 @@ void QTaskSetDlg::OnTableItemEdit(const QModelIndex& index)
     } else if (index.column() == COL_PRESET || index.column() == COL_STREAM) {
         auto* combo = new QComboBox(this);
         if (index.column() == COL_PRESET) {
-            combo->addItem(QStringLiteral("null"), 0);
+            combo->addItem(QString(), 0); // no preset, as its cell shows it
             int cameraType = 0;
             std::vector<PtzPrePoint> points;
             if (m_pDeviceInfo && m_pDeviceInfo->GetCameraType(id.c_str(), &cameraType) == 0 && cameraType == 1 &&

@@ -177,6 +177,26 @@
         <source>this proj has no task,please addin task item first.</source>
         <translation>该方案没有任务，请先添加任务项。</translation>
     </message>
+    <message>
+        <source>Be sure that the projName is not empty.</source>
+        <translation>方案名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Be sure that the projName is not include space.</source>
+        <translation>方案名称不能只含空格。</translation>
+    </message>
+    <message>
+        <source>Be sure that the projName is not include \%&quot;&amp;&lt;&gt;&apos;</source>
+        <translation>方案名称不能包含 \%&quot;&amp;&lt;&gt;&apos;</translation>
+    </message>
+    <message>
+        <source>Be sure that the length of projName is not more than 20</source>
+        <translation>方案名称长度不能超过20个字符</translation>
+    </message>
+    <message>
+        <source>The projName has used, please use other name!</source>
+        <translation>方案名称已被使用，请使用其他名称！</translation>
+    </message>
 </context>
 <context>
     <name>Wyn::QProjRelativeSetDlg</name>
@@ -227,6 +247,26 @@
     <message>
         <source>this proj has no task,please addin task item first.</source>
         <translation>该方案没有任务，请先添加任务项。</translation>
+    </message>
+    <message>
+        <source>Be sure that the projName is not empty.</source>
+        <translation>方案名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Be sure that the projName is not include space.</source>
+        <translation>方案名称不能只含空格。</translation>
+    </message>
+    <message>
+        <source>Be sure that the projName is not include \%&quot;&amp;&lt;&gt;&apos;</source>
+        <translation>方案名称不能包含 \%&quot;&amp;&lt;&gt;&apos;</translation>
+    </message>
+    <message>
+        <source>Be sure that the length of projName is not more than 20</source>
+        <translation>方案名称长度不能超过20个字符</translation>
+    </message>
+    <message>
+        <source>The projName has used, please use other name!</source>
+        <translation>方案名称已被使用，请使用其他名称！</translation>
     </message>
 </context>
 <context>
