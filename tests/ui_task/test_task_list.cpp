@@ -370,8 +370,9 @@ TEST_F(TaskList, TheProjectDialogsRefuseBadNamesInBothLanguages)
                 } else {
                     EXPECT_NE(QString::fromUtf8(k.en), shown) << context << ": " << k.en << " has no Chinese";
                     EXPECT_EQ(QCoreApplication::translate(context, k.en), shown) << context;
-                    if (k.zh)
+                    if (k.zh) {
                         EXPECT_EQ(QString::fromUtf8(k.zh), shown) << context;
+                    }
                 }
             }
         }
