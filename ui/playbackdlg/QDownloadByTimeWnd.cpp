@@ -10,6 +10,7 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Download/IDownloadComponent.h"
+#include "ui/common/TextWidth.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "hub/ComponentResult.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
@@ -90,6 +91,8 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* parent) : QWidget(parent)
     unDownloadBtn = new QPushButton(QCoreApplication::translate("QDownloadByTimeWnd", "UnDownload"), this);
     unDownloadBtn->setObjectName("unDownloadBtn");
     unDownloadBtn->setGeometry(410, 455, 100, 23);
+    TextWidth::AtLeast(downloadBtn, 100);
+    TextWidth::AtLeast(unDownloadBtn, 100);
     connect(m_ckbtnAVI, &QCheckBox::clicked, this, &QDownloadByTimeWnd::OnSaveTypeToAVIBtnClicked);
     connect(downloadBtn, &QPushButton::clicked, this, &QDownloadByTimeWnd::OnBtnDownload);
     connect(unDownloadBtn, &QPushButton::clicked, this, &QDownloadByTimeWnd::OnBtnUnDownload);

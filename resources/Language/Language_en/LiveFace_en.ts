@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>DetectionFace</source>
-        <translation>DetectionFace</translation>
+        <translation>Face detection</translation>
     </message>
     <message>
         <source>candidate(conform:%1%%)</source>

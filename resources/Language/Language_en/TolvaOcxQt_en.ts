@@ -32,7 +32,7 @@
     <name>TolvaOcxQtClass</name>
     <message>
         <source>TolvaOcxQt</source>
-        <translation>TolvaOcxQt</translation>
+        <translation>Tolva console</translation>
     </message>
 </context>
 <context>

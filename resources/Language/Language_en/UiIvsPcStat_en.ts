@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>StatObj</source>
-        <translation>StatObj</translation>
+        <translation>Statistics object</translation>
     </message>
     <message>
         <source>find obj in the right tree</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>StatUnit</source>
-        <translation>StatUnit</translation>
+        <translation>Statistics unit</translation>
     </message>
     <message>
         <source>StatRange</source>
-        <translation>StatRange</translation>
+        <translation>Statistics range</translation>
     </message>
     <message>
         <source>Search</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>DataCompensate</source>
-        <translation>DataCompensate</translation>
+        <translation>Data compensation</translation>
     </message>
     <message>
         <source>ResultStyle</source>
-        <translation>ResultStyle</translation>
+        <translation>Result style</translation>
     </message>
     <message>
         <source>histogram</source>

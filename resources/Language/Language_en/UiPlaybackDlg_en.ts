@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>DownLoad</source>
-        <translation>DownLoad</translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>UnDownLoad</source>
-        <translation>UnDownLoad</translation>
+        <translation>Cancel download</translation>
     </message>
     <message>
         <source>Disk Size</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>UnDownload</source>
-        <translation>UnDownload</translation>
+        <translation>Cancel download</translation>
     </message>
     <message>
         <source>Not Downloaded</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>BeginTime</source>
-        <translation>BeginTime</translation>
+        <translation>Begin time</translation>
     </message>
     <message>
         <source>EndTime</source>
-        <translation>EndTime</translation>
+        <translation>End time</translation>
     </message>
     <message>
         <source>Length</source>
@@ -323,11 +323,11 @@
     </message>
     <message>
         <source>BeginTime</source>
-        <translation>BeginTime</translation>
+        <translation>Begin time</translation>
     </message>
     <message>
         <source>EndTime</source>
-        <translation>EndTime</translation>
+        <translation>End time</translation>
     </message>
     <message>
         <source>Size(KB)</source>
@@ -450,11 +450,11 @@
     <name>Wyn::QDownloadByDlg</name>
     <message>
         <source>DownloadByFile</source>
-        <translation>DownloadByFile</translation>
+        <translation>Download by file</translation>
     </message>
     <message>
         <source>DownloadByTime</source>
-        <translation>DownloadByTime</translation>
+        <translation>Download by time</translation>
     </message>
 </context>
 </TS>
