@@ -397,16 +397,27 @@ void CTreeDataManager::LoadHistoryList(const std::string& path)
     bool corrupt = false;
     ReadHistoryFile(path, &m_history, &corrupt);
     m_historyLoaded = true;
+    if (corrupt) {
+        // The damaged file is kept as it was found; the new one holds every
+        // record that read whole and valid.
+        DamagedHistory damaged;
+        damaged.path = path;
+        damaged.kept = KeepHistoryAside(path);
+        damaged.recordsKept = m_history.size();
+        if (damaged.kept.empty()) {
+            QBX_ERROR(kLog, "LoadHistoryList:: %s is damaged and cannot be kept aside: left as it is", path.c_str());
+        } else {
+            QBX_ERROR(kLog, "LoadHistoryList:: %s is damaged: kept as %s, %u sound records written again", path.c_str(),
+                      damaged.kept.c_str(), unsigned(damaged.recordsKept));
+            if (WriteHistoryFile(path, m_history, true) != 0)
+                QBX_ERROR(kLog, "LoadHistoryList:: %s cannot be written", path.c_str());
+            NoteDamagedHistory(damaged);
+        }
+    }
     // A file written under a larger limit is shown by its last records; it
     // is cut only when this history next adds to it.
     if (m_history.size() > m_historyLimit)
         m_history.erase(m_history.begin(), m_history.end() - long(m_historyLimit));
-    if (!corrupt)
-        return;
-    QBX_ERROR(kLog, "LoadHistoryList:: unreadable records in %s skipped", path.c_str());
-    // Rewritten only after its sound records were read.
-    unlink(path.c_str());
-    WriteHistoryFile(path, m_history, true);
 }
 
 void CTreeDataManager::MergeHistory(const std::vector<HistoryRecord>& records)
