@@ -1,10 +1,13 @@
 // Login relay, progress window and login completion of the hub.
+#include <QMessageBox>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include "ProgressPanel/ProgressPanel.h"
 #include "control/WynData/CLogin.h"
 #include "components/Login/IClientInitComponent.h"
+#include "components/TreeDataManager/HistoryRecord.h"
 #include "components/picaccess/IPicAccessComponent.h"
 #include "hub/IComponentSwitches.h"
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
@@ -121,8 +124,40 @@ void WynData::TellDamagedFiles()
             notes << tr("The local catalogue was damaged: it was kept as %1 and a new catalogue was started.")
                          .arg(QString::fromStdString(kept));
     }
+    for (const DamagedHistory& history : TakeDamagedHistories())
+        notes << tr("The history file %1 was damaged: it was kept as %2; the %3 records that could still be read "
+                    "are kept.")
+                     .arg(QString::fromLocal8Bit(history.path.c_str()), QString::fromLocal8Bit(history.kept.c_str()))
+                     .arg(qulonglong(history.recordsKept));
+    if (!m_damagedTimer) {
+        m_damagedTimer = new QTimer(this);
+        connect(m_damagedTimer, &QTimer::timeout, this, [this] {
+            if (m_loginComplete)
+                TellDamagedFiles();
+        });
+        m_damagedTimer->start(1000);
+    }
     if (!notes.isEmpty())
-        ShowNotice(notes.join(QLatin1Char('\n')));
+        ShowDamagedFilesNotice(notes);
+}
+
+void WynData::ShowDamagedFilesNotice(const QStringList& notes)
+{
+    const QString text = notes.join(QLatin1Char('\n'));
+    QBX_ERROR("WynData::ShowDamagedFilesNotice", "%s", text.toUtf8().constData());
+    // One notice gathers them; it stays until the operator closes it.
+    auto* box = qobject_cast<QMessageBox*>(m_damagedNotice.data());
+    if (box) {
+        box->setText(box->text() + QLatin1Char('\n') + text);
+    } else {
+        box = new QMessageBox(QMessageBox::Warning, tr("Damaged local files"), text, QMessageBox::Ok, Control());
+        box->setObjectName(QStringLiteral("DamagedFilesNotice"));
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        m_damagedNotice = box;
+    }
+    box->show();
+    box->raise();
 }
 
 bool WynData::PreloadModules(QWidget*)
