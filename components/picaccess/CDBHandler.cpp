@@ -1,6 +1,7 @@
 #include "components/picaccess/CDBHandler.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,8 +41,17 @@ bool Sound(sqlite3* db)
 // over a file already kept; the kept name, empty when it could not be moved.
 std::string KeepAside(const std::string& path)
 {
+    struct stat st;
+    const bool folder = ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     for (int n = 1; n < 1000; ++n) {
         const std::string kept = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+        if (folder) {
+            // A folder in the catalogue's place cannot be linked: moved when its new name is free.
+            struct stat taken;
+            if (::lstat(kept.c_str(), &taken) == 0)
+                continue;
+            return ::rename(path.c_str(), kept.c_str()) == 0 ? kept : std::string();
+        }
         if (::link(path.c_str(), kept.c_str()) == 0) {
             ::unlink(path.c_str());
             // A journal of the damaged file belongs to it, not to the new one.
@@ -101,13 +111,17 @@ int CDBHandler::Open(const char* folder, const char* name, void*)
         sqlite3_close(m_db);
         m_db = nullptr;
     }
+    struct stat st;
+    const bool there = ::lstat(m_path.c_str(), &st) == 0;
     if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         QBX_ERROR("LocalResDB", "catalogue %s cannot be opened: %s", m_path.c_str(),
                   m_db ? sqlite3_errmsg(m_db) : "out of memory");
         sqlite3_close(m_db);
         m_db = nullptr;
-        return -1;
+        // What stands there and cannot be opened is kept aside like a damaged catalogue.
+        if (!there || !StartAfresh())
+            return -1;
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     if (!Sound(m_db) && !StartAfresh())
