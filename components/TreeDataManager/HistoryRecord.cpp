@@ -83,6 +83,7 @@ bool PlainText(const std::string& text)
 
 std::mutex g_damagedLock;
 std::vector<DamagedHistory> g_damaged;
+std::string g_historyFolder;
 
 } // namespace
 
@@ -202,6 +203,18 @@ std::string KeepHistoryAside(const std::string& path)
         return rename(path.c_str(), kept.c_str()) == 0 ? kept : std::string();
     }
     return std::string();
+}
+
+void SetHistoryFolder(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(g_damagedLock);
+    g_historyFolder = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+}
+
+std::string HistoryFolderSet()
+{
+    std::lock_guard<std::mutex> lock(g_damagedLock);
+    return g_historyFolder;
 }
 
 void NoteDamagedHistory(const DamagedHistory& damaged)

@@ -41,6 +41,12 @@ int ReadHistoryFile(const std::string& path, std::vector<HistoryRecord>* out, bo
 // was kept under, empty when it could not be moved.
 std::string KeepHistoryAside(const std::string& path);
 
+// The folder of the history files in place of the program's own folder, which
+// cannot be written (empty: the program's folder). A history file not yet
+// there is first copied from the program's folder.
+void SetHistoryFolder(const std::string& folder);
+std::string HistoryFolderSet();
+
 // A damaged history file found, for the operator to be told (any thread).
 struct DamagedHistory {
     std::string path; // the history file, written again

@@ -1,11 +1,13 @@
 #include "components/picaccess/CDBHandler.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 #include "components/picaccess/CFileSave.h"
 #include "components/picaccess/CTbAudio.h"
@@ -18,6 +20,39 @@ namespace Wyn {
 
 namespace {
 const int kBusyTimeoutMs = 5000;
+
+std::mutex g_foldersLock;
+std::string g_defaultFolder;
+std::string g_readFirst;
+
+// Copies a catalogue (and its journal) that is not in its folder yet; its owner's only.
+void TakeOver(const std::string& from, const std::string& to)
+{
+    if (from.empty() || ::access(to.c_str(), F_OK) == 0 || ::access(from.c_str(), R_OK) != 0)
+        return;
+    for (const char* tail : {"", "-journal"}) {
+        const std::string src = from + tail;
+        const std::string dst = to + tail;
+        const int in = ::open(src.c_str(), O_RDONLY);
+        if (in < 0)
+            continue;
+        const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+        bool ok = out >= 0;
+        char buffer[65536];
+        ssize_t n = 0;
+        while (ok && (n = ::read(in, buffer, sizeof buffer)) > 0)
+            ok = ::write(out, buffer, size_t(n)) == n;
+        ok = ok && n == 0;
+        ::close(in);
+        if (out >= 0)
+            ::close(out);
+        if (!ok && out >= 0)
+            ::unlink(dst.c_str());
+        if (*tail == '\0')
+            QBX_INFO("LocalResDB", "catalogue %s %s from %s", dst.c_str(), ok ? "taken" : "could not be taken",
+                     src.c_str());
+    }
+}
 
 std::string CurrentDir()
 {
@@ -95,9 +130,19 @@ int CDBHandler::Open(const char* folder, const char* name, void*)
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     if (m_bOpened)
         return 0;
-    std::string dir = folder && *folder ? std::string(folder) : CurrentDir() + "/LocalRes/";
+    std::string readFirst;
+    std::string dir;
+    if (folder && *folder) {
+        dir = folder;
+    } else {
+        std::lock_guard<std::mutex> folders(g_foldersLock);
+        dir = g_defaultFolder.empty() ? CurrentDir() + "/LocalRes/" : g_defaultFolder;
+        readFirst = g_defaultFolder.empty() ? std::string() : g_readFirst;
+    }
     if (dir.back() != '/')
         dir += '/';
+    if (!readFirst.empty() && readFirst.back() != '/')
+        readFirst += '/';
     if (CFileSave::CheckDirWithUnicode(dir.c_str()) != 0) {
         QBX_ERROR("LocalResDB", "catalogue folder %s cannot be made", dir.c_str());
         return -1;
@@ -107,6 +152,8 @@ int CDBHandler::Open(const char* folder, const char* name, void*)
         return -1;
     }
     m_path = dir + CleanDbName(name) + ".db";
+    if (!readFirst.empty())
+        TakeOver(readFirst + CleanDbName(name) + ".db", m_path);
     if (m_db) {
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -161,6 +208,13 @@ bool CDBHandler::StartAfresh()
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     return true;
+}
+
+void CDBHandler::SetDefaultFolders(const std::string& folder, const std::string& readFirst)
+{
+    std::lock_guard<std::mutex> lock(g_foldersLock);
+    g_defaultFolder = folder;
+    g_readFirst = readFirst;
 }
 
 std::string CDBHandler::TakeDamagedCopy()

@@ -397,10 +397,11 @@ TEST(CatalogueFiles, WhatCannotBeOpenedAsACatalogueIsKeptAsideAndTold)
         ASSERT_EQ(db.Open(dir.Path().c_str(), "srv", nullptr), 0) << c.what;
         EXPECT_TRUE(db.IsOpen()) << c.what;
         EXPECT_EQ(db.TakeDamagedCopy(), c.damaged ? file + ".bad" : std::string()) << c.what;
-        if (c.folder)
+        if (c.folder) {
             EXPECT_EQ(Bytes(file + ".bad/inside"), "kept") << c.what;
-        else if (c.damaged)
+        } else if (c.damaged) {
             EXPECT_EQ(Bytes(file + ".bad"), c.bytes) << c.what;
+        }
         PicCaptureInfo row = Pic("new", 1);
         ASSERT_EQ(db.AddPicInfo(&row), 0) << c.what;
         EXPECT_EQ(Shell(file, "PRAGMA integrity_check; SELECT szChnlID FROM PicCapture;"), "ok\nnew\n") << c.what;
