@@ -125,8 +125,8 @@ void WynData::TellDamagedFiles()
                          .arg(QString::fromStdString(kept));
     }
     for (const DamagedHistory& history : TakeDamagedHistories())
-        notes << tr("The history file %1 was damaged: it was kept as %2; the %3 records that could still be read "
-                    "are kept.")
+        notes << tr("The history file %1 was damaged: it was kept as %2 and written again with the records that could "
+                    "still be read (%3).")
                      .arg(QString::fromLocal8Bit(history.path.c_str()), QString::fromLocal8Bit(history.kept.c_str()))
                      .arg(qulonglong(history.recordsKept));
     if (!m_damagedTimer) {

@@ -174,8 +174,8 @@
         <translation>本地资源目录已损坏：已保留为 %1，并新建了目录。</translation>
     </message>
     <message>
-        <source>The history file %1 was damaged: it was kept as %2; the %3 records that could still be read are kept.</source>
-        <translation>历史记录文件 %1 已损坏：已保留为 %2；仍可读取的 %3 条记录已保留。</translation>
+        <source>The history file %1 was damaged: it was kept as %2 and written again with the records that could still be read (%3).</source>
+        <translation>历史记录文件 %1 已损坏：已保留为 %2，并以仍可读取的记录（%3 条）重新写入。</translation>
     </message>
     <message>
         <source>Damaged local files</source>
