@@ -103,6 +103,11 @@ protected:
                           "<BaseSettingInfo>\n\t<SplitNum>9</SplitNum>\n</BaseSettingInfo>\n"));
         history = Record("Gate In", "1000007$1$0$1", 44, 1);
         ASSERT_TRUE(Write(program + QStringLiteral("/127.0.0.1-admin--History.record"), history));
+        // A catalogue with a row of its own.
+        ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("/LocalRes")));
+        ASSERT_EQ(0, QProcess::execute(QStringLiteral("sqlite3"),
+                                       {program + QStringLiteral("/LocalRes/127.0.0.1.db"),
+                                        QStringLiteral("CREATE TABLE Mine(x TEXT); INSERT INTO Mine VALUES('kept');")}));
         ASSERT_EQ(0, QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a-w,a+rX"), program}));
         before = Listing(program);
         if (getuid() == 0) {
@@ -202,7 +207,12 @@ TEST_F(UserFolder, AProgramFolderTheUserCannotWriteLeavesEverythingWrittenToTheU
     EXPECT_TRUE(Bytes(settings + QStringLiteral("/Config.xml")).contains("<SplitNum>9</SplitNum>"))
         << Bytes(settings + QStringLiteral("/Config.xml")).toStdString();
     // The catalogue, the history (taken from the program folder) and the log.
-    EXPECT_GT(QFileInfo(data + QStringLiteral("/LocalRes/127.0.0.1.db")).size(), 0);
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {data + QStringLiteral("/LocalRes/127.0.0.1.db"),
+                                            QStringLiteral("SELECT x FROM Mine; SELECT count(*) FROM sqlite_master "
+                                                           "WHERE name='PicCapture';")});
+    ASSERT_TRUE(shell.waitForFinished(10000));
+    EXPECT_EQ(QByteArray("kept\n1\n"), shell.readAllStandardOutput());
     EXPECT_TRUE(Bytes(data + QStringLiteral("/127.0.0.1-admin--History.record")).startsWith(history));
     EXPECT_TRUE(Bytes(state + QStringLiteral("/tolvac3_log.log")).contains("base library started"));
     // The user's files are the user's own.
