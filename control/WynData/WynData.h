@@ -164,8 +164,9 @@ private:
     // Tells the operator once of departments the organisation had too deep to load.
     void TellDepthCut();
     // Tells the operator which local files were found damaged and kept aside,
-    // in a notice that stays until the operator closes it.
-    void TellDamagedFiles();
+    // in a notice that stays until the operator closes it; atLogin: the
+    // catalogue's damage too.
+    void TellDamagedFiles(bool atLogin);
     void ShowDamagedFilesNotice(const QStringList& notes);
 
     // Modules.

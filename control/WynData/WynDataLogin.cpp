@@ -83,7 +83,7 @@ void WynData::OnLoginStatus(int status, char* text)
         UnInitProgress();
         m_progressShown = false;
         TellDepthCut();
-        TellDamagedFiles();
+        TellDamagedFiles(true);
         if (m_reconnectPending)
             NotifyLoginReady();
     }
@@ -115,10 +115,12 @@ void WynData::TellDepthCut()
                    .arg(first));
 }
 
-void WynData::TellDamagedFiles()
+void WynData::TellDamagedFiles(bool atLogin)
 {
     QStringList notes = DamagedFiles::TakeNotes();
-    if (auto* pictures = m_hub.get<IPicAccessComponent>(HUB_PIC_ACCESS)) {
+    // The catalogue is opened at the login; asked later it could wait behind a long search.
+    auto* pictures = atLogin ? m_hub.get<IPicAccessComponent>(HUB_PIC_ACCESS) : nullptr;
+    if (pictures) {
         const std::string kept = pictures->TakeDamagedCatalogue();
         if (!kept.empty())
             notes << tr("The local catalogue was damaged: it was kept as %1 and a new catalogue was started.")
@@ -133,7 +135,7 @@ void WynData::TellDamagedFiles()
         m_damagedTimer = new QTimer(this);
         connect(m_damagedTimer, &QTimer::timeout, this, [this] {
             if (m_loginComplete)
-                TellDamagedFiles();
+                TellDamagedFiles(false);
         });
         m_damagedTimer->start(1000);
     }
