@@ -395,6 +395,49 @@ TEST_F(PageScreen, DamagedLocalFilesAreToldInANoticeThatStaysUntilClosed)
     EXPECT_TRUE(WaitFor([&] { return !notice || !notice->isVisible(); }, 10000));
     Shot(QStringLiteral("damaged-files-closed.png"));
 
+    // Damaged while the console runs: the camera the operator opens goes into the
+    // history, the history read again is found damaged, and a new notice tells it.
+    {
+        QFile file(history);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(QByteArray::fromHex("00ff13887f01fe") + QByteArray(93, '\x9d'));
+    }
+    const QString keptAgain = firstFree(history);
+    QWidget* live = Module("Wyn::QRealMonitorCtrl");
+    ASSERT_NE(nullptr, live);
+    QTreeView* tree = nullptr;
+    QModelIndexList found;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QTreeView* v : live->findChildren<QTreeView*>()) {
+                if (!v->isVisible() || !v->model())
+                    continue;
+                found = v->model()->match(v->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Roof East"), 1,
+                                          Qt::MatchStartsWith | Qt::MatchRecursive);
+                if (!found.isEmpty()) {
+                    tree = v;
+                    return true;
+                }
+            }
+            return false;
+        },
+        30000));
+    tree->scrollTo(found.first());
+    tree->setCurrentIndex(found.first());
+    emit tree->doubleClicked(found.first());
+    const QString again = QStringLiteral("The history file %1 was damaged: it was kept as %2").arg(history, keptAgain);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            notice = DamagedFilesNotice();
+            return notice && notice->text().startsWith(again);
+        },
+        20000))
+        << (notice ? notice->text().toStdString() : std::string("no notice"));
+    EXPECT_TRUE(QFileInfo(keptAgain).isFile());
+    if (notice)
+        notice->close();
+    QFile::remove(keptAgain);
+
     for (const QString& f : {settings, secret, history}) {
         QFile::remove(f);
         if (saved.contains(f)) {
