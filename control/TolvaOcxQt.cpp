@@ -8,6 +8,7 @@
 #include <QTextCodec>
 
 #include "control/WynData/ControlVersion.h"
+#include "control/WynData/FileLocations.h"
 #include "control/WynData/WynData.h"
 #include "control/systemInfo.h"
 #include "qbx/DBaseLib.h"
@@ -41,10 +42,19 @@ TolvaOcxQt::TolvaOcxQt(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("TOLVAOCX"));
     m_systemInfo = new systemInfo();
     m_appPath = m_systemInfo->GetAppPath();
-    const QString work = m_systemInfo->GetWorkPath();
-    if (work != m_appPath)
-        qbx::DPrintLog::instance()->SetLogDir(QFile::encodeName(work).constData(), "tolvac3_log");
+    // A program folder the user cannot write leaves the settings, catalogue and log to the user's folders.
+    const Wyn::FileLocations where =
+        Wyn::LocateFiles(m_appPath, m_systemInfo->GetWorkPath() != m_appPath ? m_systemInfo->GetWorkPath() : QString());
+    const bool prepared = Wyn::PrepareFileLocations(where);
+    const QString work = prepared ? where.settings : m_appPath;
+    m_systemInfo->SetWorkPath(work);
+    if (prepared && where.log != m_appPath)
+        qbx::DPrintLog::instance()->SetLogDir(QFile::encodeName(where.log).constData(), "tolvac3_log");
     qbx::DBaseLib::Init("tolvac3_log");
+    if (where.user)
+        QBX_INFO("TolvaOcxQt", "%s cannot be written: settings in %s, catalogue and history in %s, log in %s",
+                 m_appPath.toUtf8().constData(), where.settings.toUtf8().constData(), where.data.toUtf8().constData(),
+                 where.log.toUtf8().constData());
     qbx::DExceptionHandler::StartMonitor("tolvac3");
     QDir::setCurrent(work);
     QCoreApplication::addLibraryPath(m_appPath);

@@ -31,6 +31,8 @@ QString systemInfo::GetAppPath()
 
 QString systemInfo::GetWorkPath()
 {
+    if (!m_workPath.isEmpty())
+        return m_workPath;
     const QString work = qEnvironmentVariable("TOLVA_WORK_DIR");
     return work.isEmpty() ? GetAppPath() : QDir(work).absolutePath();
 }
@@ -62,9 +64,9 @@ void systemInfo::SetLanguage(const QString& language)
     GetAppPath();
     // Through the settings reader: a damaged file is kept aside, not merged into.
     QLocalIni ini(GetWorkPath() + QStringLiteral("/Localcfg.ini"));
-    ini.WriteString(QStringLiteral("Language"), QStringLiteral("type"),
-                    language == QLatin1String("en") ? QStringLiteral("2") : QStringLiteral("1"));
-    const int type = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
+    // The language asked for holds, also when the settings cannot be written.
+    const int type = language == QLatin1String("en") ? 2 : 1;
+    ini.WriteString(QStringLiteral("Language"), QStringLiteral("type"), QString::number(type));
     QString folder;
     if (type == 0 || type == 1)
         folder = QStringLiteral("Language/Language_zh");

@@ -14,8 +14,10 @@ public:
     // Directory of the shared library that holds this code, no trailing '/'.
     QString GetAppPath();
     // The folder the control keeps its settings, catalogue, pictures, records and
-    // log in: TOLVA_WORK_DIR when set (a test keeps each run apart), else GetAppPath().
+    // log in: the one set, else TOLVA_WORK_DIR when set (a test keeps each run
+    // apart), else GetAppPath().
     QString GetWorkPath();
+    void SetWorkPath(const QString& folder) { m_workPath = folder; }
     QString LanguagePath() const { return m_languagePath; }
 
     // Writes Language/type for this language, removes the translators an
@@ -30,6 +32,7 @@ private:
     void RemoveTranslators();
 
     QString m_appPath;
+    QString m_workPath;
     QString m_languagePath;
     QList<QTranslator*> m_translators;
 };

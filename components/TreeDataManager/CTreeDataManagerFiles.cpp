@@ -1,5 +1,7 @@
 // Favourites and history of the tree data manager: the favourites document
 // turned into a tree and back, and the history file of recent channels.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +48,17 @@ std::string CleanNamePart(std::string text)
     return text;
 }
 
+std::string ProgramFolder()
+{
+    char path[4096] = {};
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return std::string();
+    std::string p(path, size_t(n));
+    size_t slash = p.rfind('/');
+    return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+}
+
 std::string HistoryFolder()
 {
     // A working folder given to the process (each test its own) holds the history.
@@ -54,13 +67,29 @@ std::string HistoryFolder()
         if (!w.empty())
             return w.back() == '/' ? w : w + '/';
     }
-    char path[4096] = {};
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return std::string();
-    std::string p(path, size_t(n));
-    size_t slash = p.rfind('/');
-    return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+    const std::string user = HistoryFolderSet();
+    return user.empty() ? ProgramFolder() : user;
+}
+
+// Copies from to to, readable and writable by its owner only; false when nothing was copied.
+bool CopyOwnerOnly(const std::string& from, const std::string& to)
+{
+    const int in = open(from.c_str(), O_RDONLY);
+    if (in < 0)
+        return false;
+    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+    bool ok = out >= 0;
+    char buffer[65536];
+    ssize_t n = 0;
+    while (ok && (n = read(in, buffer, sizeof buffer)) > 0)
+        ok = write(out, buffer, size_t(n)) == n;
+    ok = ok && n == 0;
+    close(in);
+    if (out >= 0)
+        close(out);
+    if (!ok && out >= 0)
+        unlink(to.c_str());
+    return ok;
 }
 
 HistoryRecord RecordOf(const Device_Tree_Item_Chnl& item)
@@ -341,6 +370,19 @@ std::string CTreeDataManager::GetHistoryFileName()
         QBX_ERROR(kLog, "GetHistoryFileName:: name longer than 259 bytes");
         return std::string();
     }
+    // In the user's folder: the program folder's history is read first.
+    const std::string userFolder = HistoryFolderSet();
+    if (!userFolder.empty() && name.compare(0, userFolder.size(), userFolder) == 0 && access(name.c_str(), F_OK) != 0) {
+        const std::string base = name.substr(userFolder.size());
+        const std::string former =
+            base.substr(0, base.size() - std::string("-History.record").size()) + "History.record";
+        for (const std::string& there : {ProgramFolder() + base, ProgramFolder() + former}) {
+            if (CopyOwnerOnly(there, name)) {
+                QBX_INFO(kLog, "GetHistoryFileName:: %s taken from %s", name.c_str(), there.c_str());
+                break;
+            }
+        }
+    }
     // Earlier versions wrote the file without the last hyphen: it is taken over once.
     const std::string former = stem + "History.record";
     if (access(name.c_str(), F_OK) != 0 && access(former.c_str(), F_OK) == 0 &&
@@ -397,16 +439,27 @@ void CTreeDataManager::LoadHistoryList(const std::string& path)
     bool corrupt = false;
     ReadHistoryFile(path, &m_history, &corrupt);
     m_historyLoaded = true;
+    if (corrupt) {
+        // The damaged file is kept as it was found; the new one holds every
+        // record that read whole and valid.
+        DamagedHistory damaged;
+        damaged.path = path;
+        damaged.kept = KeepHistoryAside(path);
+        damaged.recordsKept = m_history.size();
+        if (damaged.kept.empty()) {
+            QBX_ERROR(kLog, "LoadHistoryList:: %s is damaged and cannot be kept aside: left as it is", path.c_str());
+        } else {
+            QBX_ERROR(kLog, "LoadHistoryList:: %s is damaged: kept as %s, %u sound records written again", path.c_str(),
+                      damaged.kept.c_str(), unsigned(damaged.recordsKept));
+            if (WriteHistoryFile(path, m_history, true) != 0)
+                QBX_ERROR(kLog, "LoadHistoryList:: %s cannot be written", path.c_str());
+            NoteDamagedHistory(damaged);
+        }
+    }
     // A file written under a larger limit is shown by its last records; it
     // is cut only when this history next adds to it.
     if (m_history.size() > m_historyLimit)
         m_history.erase(m_history.begin(), m_history.end() - long(m_historyLimit));
-    if (!corrupt)
-        return;
-    QBX_ERROR(kLog, "LoadHistoryList:: unreadable records in %s skipped", path.c_str());
-    // Rewritten only after its sound records were read.
-    unlink(path.c_str());
-    WriteHistoryFile(path, m_history, true);
 }
 
 void CTreeDataManager::MergeHistory(const std::vector<HistoryRecord>& records)

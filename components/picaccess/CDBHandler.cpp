@@ -1,10 +1,13 @@
 #include "components/picaccess/CDBHandler.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 #include "components/picaccess/CFileSave.h"
 #include "components/picaccess/CTbAudio.h"
@@ -17,6 +20,39 @@ namespace Wyn {
 
 namespace {
 const int kBusyTimeoutMs = 5000;
+
+std::mutex g_foldersLock;
+std::string g_defaultFolder;
+std::string g_readFirst;
+
+// Copies a catalogue (and its journal) that is not in its folder yet; its owner's only.
+void TakeOver(const std::string& from, const std::string& to)
+{
+    if (from.empty() || ::access(to.c_str(), F_OK) == 0 || ::access(from.c_str(), R_OK) != 0)
+        return;
+    for (const char* tail : {"", "-journal"}) {
+        const std::string src = from + tail;
+        const std::string dst = to + tail;
+        const int in = ::open(src.c_str(), O_RDONLY);
+        if (in < 0)
+            continue;
+        const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+        bool ok = out >= 0;
+        char buffer[65536];
+        ssize_t n = 0;
+        while (ok && (n = ::read(in, buffer, sizeof buffer)) > 0)
+            ok = ::write(out, buffer, size_t(n)) == n;
+        ok = ok && n == 0;
+        ::close(in);
+        if (out >= 0)
+            ::close(out);
+        if (!ok && out >= 0)
+            ::unlink(dst.c_str());
+        if (*tail == '\0')
+            QBX_INFO("LocalResDB", "catalogue %s %s from %s", dst.c_str(), ok ? "taken" : "could not be taken",
+                     src.c_str());
+    }
+}
 
 std::string CurrentDir()
 {
@@ -40,8 +76,17 @@ bool Sound(sqlite3* db)
 // over a file already kept; the kept name, empty when it could not be moved.
 std::string KeepAside(const std::string& path)
 {
+    struct stat st;
+    const bool folder = ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     for (int n = 1; n < 1000; ++n) {
         const std::string kept = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+        if (folder) {
+            // A folder in the catalogue's place cannot be linked: moved when its new name is free.
+            struct stat taken;
+            if (::lstat(kept.c_str(), &taken) == 0)
+                continue;
+            return ::rename(path.c_str(), kept.c_str()) == 0 ? kept : std::string();
+        }
         if (::link(path.c_str(), kept.c_str()) == 0) {
             ::unlink(path.c_str());
             // A journal of the damaged file belongs to it, not to the new one.
@@ -85,9 +130,19 @@ int CDBHandler::Open(const char* folder, const char* name, void*)
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     if (m_bOpened)
         return 0;
-    std::string dir = folder && *folder ? std::string(folder) : CurrentDir() + "/LocalRes/";
+    std::string readFirst;
+    std::string dir;
+    if (folder && *folder) {
+        dir = folder;
+    } else {
+        std::lock_guard<std::mutex> folders(g_foldersLock);
+        dir = g_defaultFolder.empty() ? CurrentDir() + "/LocalRes/" : g_defaultFolder;
+        readFirst = g_defaultFolder.empty() ? std::string() : g_readFirst;
+    }
     if (dir.back() != '/')
         dir += '/';
+    if (!readFirst.empty() && readFirst.back() != '/')
+        readFirst += '/';
     if (CFileSave::CheckDirWithUnicode(dir.c_str()) != 0) {
         QBX_ERROR("LocalResDB", "catalogue folder %s cannot be made", dir.c_str());
         return -1;
@@ -97,17 +152,23 @@ int CDBHandler::Open(const char* folder, const char* name, void*)
         return -1;
     }
     m_path = dir + CleanDbName(name) + ".db";
+    if (!readFirst.empty())
+        TakeOver(readFirst + CleanDbName(name) + ".db", m_path);
     if (m_db) {
         sqlite3_close(m_db);
         m_db = nullptr;
     }
+    struct stat st;
+    const bool there = ::lstat(m_path.c_str(), &st) == 0;
     if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         QBX_ERROR("LocalResDB", "catalogue %s cannot be opened: %s", m_path.c_str(),
                   m_db ? sqlite3_errmsg(m_db) : "out of memory");
         sqlite3_close(m_db);
         m_db = nullptr;
-        return -1;
+        // What stands there and cannot be opened is kept aside like a damaged catalogue.
+        if (!there || !StartAfresh())
+            return -1;
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     if (!Sound(m_db) && !StartAfresh())
@@ -147,6 +208,13 @@ bool CDBHandler::StartAfresh()
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     return true;
+}
+
+void CDBHandler::SetDefaultFolders(const std::string& folder, const std::string& readFirst)
+{
+    std::lock_guard<std::mutex> lock(g_foldersLock);
+    g_defaultFolder = folder;
+    g_readFirst = readFirst;
 }
 
 std::string CDBHandler::TakeDamagedCopy()

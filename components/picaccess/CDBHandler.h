@@ -45,6 +45,11 @@ public:
     int GetRecordInfoBySNid(const char* snId, int capacity, LocalRecInfo* out) override;
     int DeleteRecordBySNid(const char* snId) override;
 
+    // The catalogue's folder when Open is given none, in place of the current
+    // directory's "LocalRes/" (empty: that one again); a catalogue not yet
+    // there is first copied from readFirst.
+    static void SetDefaultFolders(const std::string& folder, const std::string& readFirst);
+
     bool IsOpen() const { return m_bOpened; }
     std::string TakeDamagedCopy() override;
     // The file of the last Open.

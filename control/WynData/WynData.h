@@ -163,8 +163,11 @@ private:
     void NotifyLoginReady();
     // Tells the operator once of departments the organisation had too deep to load.
     void TellDepthCut();
-    // Tells the operator which local files were found damaged and kept aside.
-    void TellDamagedFiles();
+    // Tells the operator which local files were found damaged and kept aside,
+    // in a notice that stays until the operator closes it; atLogin: the
+    // catalogue's damage too.
+    void TellDamagedFiles(bool atLogin);
+    void ShowDamagedFilesNotice(const QStringList& notes);
 
     // Modules.
     QWidget* Control() const;
@@ -230,6 +233,9 @@ private:
     bool m_loginComplete = false;
     bool m_reconnectPending = false;
     size_t m_depthCutTold = 0;
+    QPointer<QWidget> m_damagedNotice;
+    // Damaged files found after the login (a tree read later) are told too.
+    QTimer* m_damagedTimer = nullptr;
     bool m_progressShown = false;
     // [Login] AllowPlainPassword of Localcfg.ini: told at every login.
     bool m_plainLoginAllowed = false;

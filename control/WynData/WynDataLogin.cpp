@@ -1,10 +1,13 @@
 // Login relay, progress window and login completion of the hub.
+#include <QMessageBox>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include "ProgressPanel/ProgressPanel.h"
 #include "control/WynData/CLogin.h"
 #include "components/Login/IClientInitComponent.h"
+#include "components/TreeDataManager/HistoryRecord.h"
 #include "components/picaccess/IPicAccessComponent.h"
 #include "hub/IComponentSwitches.h"
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
@@ -85,7 +88,7 @@ void WynData::OnLoginStatus(int status, char* text)
         UnInitProgress();
         m_progressShown = false;
         TellDepthCut();
-        TellDamagedFiles();
+        TellDamagedFiles(true);
         if (m_reconnectPending)
             NotifyLoginReady();
     }
@@ -117,17 +120,51 @@ void WynData::TellDepthCut()
                    .arg(first));
 }
 
-void WynData::TellDamagedFiles()
+void WynData::TellDamagedFiles(bool atLogin)
 {
     QStringList notes = DamagedFiles::TakeNotes();
-    if (auto* pictures = m_hub.get<IPicAccessComponent>(HUB_PIC_ACCESS)) {
+    // The catalogue is opened at the login; asked later it could wait behind a long search.
+    auto* pictures = atLogin ? m_hub.get<IPicAccessComponent>(HUB_PIC_ACCESS) : nullptr;
+    if (pictures) {
         const std::string kept = pictures->TakeDamagedCatalogue();
         if (!kept.empty())
             notes << tr("The local catalogue was damaged: it was kept as %1 and a new catalogue was started.")
                          .arg(QString::fromStdString(kept));
     }
+    for (const DamagedHistory& history : TakeDamagedHistories())
+        notes << tr("The history file %1 was damaged: it was kept as %2 and written again with the records that could "
+                    "still be read (%3).")
+                     .arg(QString::fromLocal8Bit(history.path.c_str()), QString::fromLocal8Bit(history.kept.c_str()))
+                     .arg(qulonglong(history.recordsKept));
+    if (!m_damagedTimer) {
+        m_damagedTimer = new QTimer(this);
+        connect(m_damagedTimer, &QTimer::timeout, this, [this] {
+            if (m_loginComplete)
+                TellDamagedFiles(false);
+        });
+        m_damagedTimer->start(1000);
+    }
     if (!notes.isEmpty())
-        ShowNotice(notes.join(QLatin1Char('\n')));
+        ShowDamagedFilesNotice(notes);
+}
+
+void WynData::ShowDamagedFilesNotice(const QStringList& notes)
+{
+    const QString text = notes.join(QLatin1Char('\n'));
+    QBX_ERROR("WynData::ShowDamagedFilesNotice", "%s", text.toUtf8().constData());
+    // One notice gathers them; it stays until the operator closes it.
+    auto* box = qobject_cast<QMessageBox*>(m_damagedNotice.data());
+    if (box) {
+        box->setText(box->text() + QLatin1Char('\n') + text);
+    } else {
+        box = new QMessageBox(QMessageBox::Warning, tr("Damaged local files"), text, QMessageBox::Ok, Control());
+        box->setObjectName(QStringLiteral("DamagedFilesNotice"));
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        m_damagedNotice = box;
+    }
+    box->show();
+    box->raise();
 }
 
 bool WynData::PreloadModules(QWidget*)

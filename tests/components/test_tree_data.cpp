@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <thread>
 
 #include "components/TreeDataManager/HistoryRecord.h"
@@ -410,8 +411,8 @@ TEST_F(TreeSimTest, HistoryUnderTheFormerNameIsTakenOver)
         const std::string path = tree->GetHistoryFileName();
         ASSERT_FALSE(path.empty());
         unlink(path.c_str());
-        const std::string former = path.substr(0, path.size() - std::string("-History.record").size()) +
-                                   "History.record";
+        const std::string former =
+            path.substr(0, path.size() - std::string("-History.record").size()) + "History.record";
         {
             std::ofstream out(former, std::ios::binary | std::ios::trunc);
             out << RecordBytes("Gate In", "1000007$1$0$1", 44, 1);
@@ -502,6 +503,154 @@ TEST_F(TreeSimTest, CorruptHistoryIsSkippedAndNotLost)
     struct stat st;
     ASSERT_EQ(0, stat(path.c_str(), &st));
     EXPECT_EQ(0600u, st.st_mode & 0777u);
+    unlink(path.c_str());
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void RemoveAll(const std::string& path)
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0)
+        return;
+    if (S_ISDIR(st.st_mode))
+        rmdir(path.c_str());
+    else
+        unlink(path.c_str());
+}
+
+// Bytes no history writer made, the same on every run.
+std::string RandomBytes(size_t n, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    std::string b(n, '\0');
+    for (char& c : b)
+        c = char(gen() & 0xFF);
+    return b;
+}
+
+// A damaged history file is kept aside as it was found, the file is written
+// again with the records that read whole and valid, and the operator is told;
+// an empty file is a history without records, not a damage.
+TEST_F(TreeSimTest, DamagedHistoryIsKeptAsideAndItsSoundRecordsKept)
+{
+    ASSERT_EQ(0, tree->SetClientInfo(login));
+    const std::string gate = RecordBytes("Gate In", "1000007$1$0$1", 44, 1);
+    const std::string yard = RecordBytes("Yard PTZ", "1000007$1$0$7", 46, 7);
+    const std::string hall = RecordBytes("大厅", "1000013$1$0$1", 44, 1);
+    // A record whose texts end inside their fields but are no names.
+    std::string control = RecordBytes("Gate\x01\x02", "1000007$1$0$2", 44, 2);
+    std::string notType = RecordBytes("Spare", "1000007$1$0$8", 7, 8);
+    std::string badUtf8 = RecordBytes("\xC3\x28", "1000007$1$0$3", 44, 3);
+    std::string huge;
+    huge.reserve(Wyn::kHistoryReadLimit + 3 * 332);
+    huge += RecordBytes("Old One", "1000007$1$0$5", 44, 5) + RecordBytes("Old Two", "1000007$1$0$6", 44, 6);
+    while (huge.size() < Wyn::kHistoryReadLimit + 2 * 332)
+        huge += gate;
+    const struct {
+        const char* form;
+        std::string bytes; // empty with folder: a folder stands in the file's place
+        bool folder;
+        std::vector<std::string> tree;
+        std::string rewritten;
+        bool told;
+    } cases[] = {
+        {"cut",
+         gate + yard + yard.substr(0, 100),
+         false,
+         {"4 History 0", ".44 Gate In 0", ".46 Yard PTZ 0"},
+         gate + yard,
+         true},
+        {"random bytes between records",
+         gate + RandomBytes(332 * 6, 17) + hall,
+         false,
+         {"4 History 0", ".44 Gate In 0", ".44 大厅 0"},
+         gate + hall,
+         true},
+        {"random bytes only", RandomBytes(332 * 40 + 7, 23), false, {"4 History 0"}, std::string(), true},
+        {"texts that are no names",
+         control + yard + notType + badUtf8,
+         false,
+         {"4 History 0", ".46 Yard PTZ 0"},
+         yard,
+         true},
+        {"a folder in its place", std::string(), true, {"4 History 0"}, std::string(), true},
+        {"empty", std::string(), false, {"4 History 0"}, std::string(), false},
+        {"sound", gate + hall, false, {"4 History 0", ".44 Gate In 0", ".44 大厅 0"}, gate + hall, false},
+    };
+    tree->SetHistoryLimit(40000);
+    Wyn::TakeDamagedHistories();
+    for (const auto& c : cases) {
+        tree->SetHistoryTag("d17");
+        const std::string path = tree->GetHistoryFileName();
+        ASSERT_FALSE(path.empty());
+        RemoveAll(path);
+        RemoveAll(path + ".bad");
+        if (c.folder) {
+            ASSERT_EQ(0, mkdir(path.c_str(), 0700));
+        } else {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << c.bytes;
+        }
+        EXPECT_EQ(c.tree, DumpTree(tree->GetHistory(0x4, 0, 1))) << c.form;
+        EXPECT_EQ(c.rewritten, FileBytes(path)) << c.form;
+        const std::vector<Wyn::DamagedHistory> told = Wyn::TakeDamagedHistories();
+        struct stat st;
+        if (c.told) {
+            ASSERT_EQ(1u, told.size()) << c.form;
+            EXPECT_EQ(path, told[0].path) << c.form;
+            EXPECT_EQ(path + ".bad", told[0].kept) << c.form;
+            EXPECT_EQ(c.rewritten.size() / 332, told[0].recordsKept) << c.form;
+            ASSERT_EQ(0, lstat((path + ".bad").c_str(), &st)) << c.form;
+            if (c.folder)
+                EXPECT_TRUE(S_ISDIR(st.st_mode)) << c.form;
+            else
+                EXPECT_EQ(c.bytes, FileBytes(path + ".bad")) << c.form;
+            ASSERT_EQ(0, stat(path.c_str(), &st)) << c.form;
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << c.form;
+        } else {
+            EXPECT_TRUE(told.empty()) << c.form;
+            EXPECT_NE(0, lstat((path + ".bad").c_str(), &st)) << c.form;
+        }
+        RemoveAll(path + ".bad");
+        RemoveAll(path);
+    }
+
+    // A second damage of the same file keeps the first copy and takes the next name.
+    tree->SetHistoryTag("d18");
+    const std::string path = tree->GetHistoryFileName();
+    RemoveAll(path + ".bad");
+    RemoveAll(path + ".bad.2");
+    for (const std::string& bytes : {gate + yard.substr(0, 5), yard + hall.substr(0, 9)}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        tree->GetHistory(0x4, 0, 1);
+    }
+    EXPECT_EQ(gate + yard.substr(0, 5), FileBytes(path + ".bad"));
+    EXPECT_EQ(yard + hall.substr(0, 9), FileBytes(path + ".bad.2"));
+    EXPECT_EQ(yard, FileBytes(path));
+    EXPECT_EQ(2u, Wyn::TakeDamagedHistories().size());
+    RemoveAll(path + ".bad");
+    RemoveAll(path + ".bad.2");
+
+    // A file longer than any history: its last records are read, none of the sound ones is lost.
+    tree->SetHistoryTag("d19");
+    const std::string big = tree->GetHistoryFileName();
+    RemoveAll(big + ".bad");
+    std::ofstream(big, std::ios::binary | std::ios::trunc) << huge;
+    const std::vector<std::string> lines = DumpTree(tree->GetHistory(0x4, 0, 1));
+    EXPECT_EQ(1u + Wyn::kHistoryReadLimit / 332, lines.size());
+    EXPECT_FALSE(Has(lines, ".44 Old One 0"));
+    EXPECT_EQ(Wyn::kHistoryReadLimit, FileBytes(big).size());
+    EXPECT_EQ(huge.size(), FileBytes(big + ".bad").size());
+    const std::vector<Wyn::DamagedHistory> told = Wyn::TakeDamagedHistories();
+    ASSERT_EQ(1u, told.size());
+    EXPECT_EQ(Wyn::kHistoryReadLimit / 332, told[0].recordsKept);
+    RemoveAll(big + ".bad");
+    RemoveAll(big);
     unlink(path.c_str());
 }
 

@@ -16,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
@@ -199,6 +201,17 @@ protected:
         return nullptr;
     }
 
+    // The notice of damaged local files, while it is shown.
+    static QMessageBox* DamagedFilesNotice()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->objectName() == QLatin1String("DamagedFilesNotice") && box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
+
     simtest::SimProcess sim;
     QTemporaryDir config;
     void* handle = nullptr;
@@ -277,11 +290,8 @@ TEST_F(PageScreen, ADamagedCatalogueIsToldAndKept)
     QString shown;
     const bool notice = WaitFor(
         [&] {
-            for (QWidget* w : QApplication::allWidgets()) {
-                auto* text = qobject_cast<QTextEdit*>(w);
-                if (text && w->window()->objectName() == QLatin1String("QNotifyDlg") && w->window()->isVisible())
-                    shown = text->toPlainText();
-            }
+            if (QMessageBox* box = DamagedFilesNotice())
+                shown = box->text();
             return shown.contains(told);
         },
         20000);
@@ -297,6 +307,152 @@ TEST_F(PageScreen, ADamagedCatalogueIsToldAndKept)
     }
     EXPECT_TRUE(notice) << shown.toStdString();
     EXPECT_EQ(bytes, damaged);
+}
+
+// Local files found damaged at the login (the settings cut, the FTP password
+// file empty, the history with bytes no record has): one notice tells each
+// and where it was kept, and it stays until the operator closes it.
+TEST_F(PageScreen, DamagedLocalFilesAreToldInANoticeThatStaysUntilClosed)
+{
+    const QDir work = QDir::current();
+    const QString settings = work.filePath(QStringLiteral("Config.xml"));
+    const QString secret = settings + QStringLiteral(".ftp");
+    const QString history = work.filePath(QStringLiteral("127.0.0.1-admin--History.record"));
+    // What the folder held goes back afterwards.
+    QMap<QString, QByteArray> saved;
+    for (const QString& f : {settings, secret, history}) {
+        QFile file(f);
+        if (file.open(QIODevice::ReadOnly))
+            saved[f] = file.readAll();
+    }
+    auto firstFree = [](const QString& path) {
+        QString kept;
+        for (int n = 1; n < 100; ++n) {
+            kept = path + QStringLiteral(".bad") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+            if (!QFileInfo::exists(kept))
+                break;
+        }
+        return kept;
+    };
+    const QByteArray cut = "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n<WndShowInfo>\n\t<FPS>0</FPS>\n</WndShowInfo>\n"
+                           "<BaseSettingInfo>\n\t<SplitNum>9</Spl";
+    QByteArray record(332, '\0');
+    record.replace(0, 7, "Gate In");
+    record.replace(260, 13, "1000007$1$0$1");
+    record[324] = '\x2C';
+    record[328] = '\x01';
+    const QByteArray damagedHistory = record + QByteArray::fromHex("9c01ff13887f00fefe00aa55") + QByteArray(320, '\x81');
+    const QString keptSettings = firstFree(settings), keptSecret = firstFree(secret), keptHistory = firstFree(history);
+    for (const auto& f : {qMakePair(settings, cut), qMakePair(secret, QByteArray()), qMakePair(history, damagedHistory)}) {
+        QFile file(f.first);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(f.second);
+    }
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << events.join(' ').toStdString();
+    const QStringList told = {
+        QStringLiteral("The local settings file Config.xml was damaged: it was kept as %1; the settings that could "
+                       "still be read are kept, the others are back to their defaults.")
+            .arg(keptSettings),
+        QStringLiteral("The FTP password file Config.xml.ftp was damaged: it was kept as %1; enter the FTP password "
+                       "again in the local settings.")
+            .arg(keptSecret),
+        QStringLiteral("The history file %1 was damaged: it was kept as %2 and written again with the records that "
+                       "could still be read (1).")
+            .arg(history, keptHistory)};
+    QPointer<QMessageBox> notice;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            notice = DamagedFilesNotice();
+            QStringList lines = notice ? notice->text().split(QLatin1Char('\n')) : QStringList();
+            lines.sort();
+            QStringList want = told;
+            want.sort();
+            return lines == want;
+        },
+        20000))
+        << (notice ? notice->text().toStdString() : std::string("no notice"));
+    // Long after a passing notice would have sunk, it is still there, on top of the console.
+    QTest::qWait(6000);
+    ASSERT_TRUE(notice && notice->isVisible());
+    QTest::qWait(300);
+    const QImage screen = window->screen()->grabWindow(0).toImage();
+    EXPECT_TRUE(screen.save(screenDir() + QStringLiteral("/damaged-files-notice.png")));
+    const QRect area = notice->geometry();
+    EXPECT_TRUE(screen.rect().contains(area)) << area.x() << "," << area.y() << " " << area.width() << "x"
+                                              << area.height();
+    const QImage drawn = notice->grab().toImage().convertToFormat(screen.format());
+    EXPECT_LT(Changed(screen.copy(area), drawn, drawn.rect()), 0.1);
+    // The damaged files were kept as they were found; what read is kept.
+    QFile keptCopy(keptSettings);
+    EXPECT_TRUE(keptCopy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cut, keptCopy.readAll());
+    EXPECT_TRUE(QFileInfo(keptSecret).isFile() && QFileInfo(keptSecret).size() == 0);
+    QFile rewritten(history);
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadOnly));
+    EXPECT_EQ(record, rewritten.readAll());
+
+    // The operator closes it.
+    QAbstractButton* ok = notice->button(QMessageBox::Ok);
+    ASSERT_NE(nullptr, ok);
+    clickAt(ok);
+    EXPECT_TRUE(WaitFor([&] { return !notice || !notice->isVisible(); }, 10000));
+    Shot(QStringLiteral("damaged-files-closed.png"));
+
+    // Damaged while the console runs: the camera the operator opens goes into the
+    // history, the history read again is found damaged, and a new notice tells it.
+    {
+        QFile file(history);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(QByteArray::fromHex("00ff13887f01fe") + QByteArray(93, '\x9d'));
+    }
+    const QString keptAgain = firstFree(history);
+    QWidget* live = Module("Wyn::QRealMonitorCtrl");
+    ASSERT_NE(nullptr, live);
+    QTreeView* tree = nullptr;
+    QModelIndexList found;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QTreeView* v : live->findChildren<QTreeView*>()) {
+                if (!v->isVisible() || !v->model())
+                    continue;
+                found = v->model()->match(v->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Roof East"), 1,
+                                          Qt::MatchStartsWith | Qt::MatchRecursive);
+                if (!found.isEmpty()) {
+                    tree = v;
+                    return true;
+                }
+            }
+            return false;
+        },
+        30000));
+    tree->scrollTo(found.first());
+    tree->setCurrentIndex(found.first());
+    emit tree->doubleClicked(found.first());
+    const QString again = QStringLiteral("The history file %1 was damaged: it was kept as %2").arg(history, keptAgain);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            notice = DamagedFilesNotice();
+            return notice && notice->text().startsWith(again);
+        },
+        20000))
+        << (notice ? notice->text().toStdString() : std::string("no notice"));
+    EXPECT_TRUE(QFileInfo(keptAgain).isFile());
+    if (notice)
+        notice->close();
+    QFile::remove(keptAgain);
+
+    for (const QString& f : {settings, secret, history}) {
+        QFile::remove(f);
+        if (saved.contains(f)) {
+            QFile file(f);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(saved[f]);
+        }
+    }
+    for (const QString& f : {keptSettings, keptSecret, keptHistory})
+        QFile::remove(f);
 }
 
 TEST_F(PageScreen, TheOperatorLogsInThroughTheFormAndOpensEveryBuiltModule)

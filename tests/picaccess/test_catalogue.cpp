@@ -1,5 +1,6 @@
 // The local catalogue against its own file, the sqlite3 shell and threads.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -365,6 +366,46 @@ TEST(CatalogueFiles, DamagedCataloguesAreKeptAsideAndANewOneStarted)
     }
     // The first copy was not overwritten by the second damage.
     EXPECT_EQ(Bytes(file + ".bad").substr(0, 100), std::string(100, 'X'));
+}
+
+// What stands in the catalogue's place and cannot be opened as one (a
+// folder, random bytes) is kept aside as found and a new catalogue started;
+// an empty file is a catalogue not yet written to and is taken as it is.
+TEST(CatalogueFiles, WhatCannotBeOpenedAsACatalogueIsKeptAsideAndTold)
+{
+    const struct {
+        const char* what;
+        bool folder;
+        std::string bytes;
+        bool damaged;
+    } cases[] = {
+        {"a folder in its place", true, std::string(), true},
+        {"random bytes", false, std::string("\x53\x51\x4c\x00\xff\x13\x7f\x80garbage\x01", 16) + std::string(5000, '\xa5'),
+         true},
+        {"empty", false, std::string(), false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string file = dir.Path("srv.db");
+        if (c.folder) {
+            ASSERT_EQ(mkdir(file.c_str(), 0700), 0) << c.what;
+            std::ofstream(file + "/inside") << "kept";
+        } else {
+            std::ofstream(file, std::ios::binary) << c.bytes;
+        }
+        CDBHandler db;
+        ASSERT_EQ(db.Open(dir.Path().c_str(), "srv", nullptr), 0) << c.what;
+        EXPECT_TRUE(db.IsOpen()) << c.what;
+        EXPECT_EQ(db.TakeDamagedCopy(), c.damaged ? file + ".bad" : std::string()) << c.what;
+        if (c.folder) {
+            EXPECT_EQ(Bytes(file + ".bad/inside"), "kept") << c.what;
+        } else if (c.damaged) {
+            EXPECT_EQ(Bytes(file + ".bad"), c.bytes) << c.what;
+        }
+        PicCaptureInfo row = Pic("new", 1);
+        ASSERT_EQ(db.AddPicInfo(&row), 0) << c.what;
+        EXPECT_EQ(Shell(file, "PRAGMA integrity_check; SELECT szChnlID FROM PicCapture;"), "ok\nnew\n") << c.what;
+    }
 }
 
 TEST(CatalogueFiles, FourThreadsOnTwoConnectionsKeepTheFileSound)

@@ -64,12 +64,18 @@ QByteArray ReadFile(const QString& path)
 
 void ClearConfig()
 {
-    for (const char* name : {"Config.xml", "Config.xml.ftp"})
-        QFile::remove(PathIn(QLatin1String(name)));
-    // Every damaged copy kept aside ("Config.xml.bad", "Config.xml.bad.2", ...).
+    // The files, what a test put in their place, and every damaged copy kept
+    // aside ("Config.xml.bad", "Config.xml.bad.2", "Config.xml.ftp.bad", ...).
     const QDir dir = QFileInfo(PathIn(QStringLiteral("Config.xml"))).absoluteDir();
-    for (const QString& kept : dir.entryList({QStringLiteral("Config.xml.bad*")}, QDir::Files))
-        QFile::remove(dir.filePath(kept));
+    const QStringList names = {QStringLiteral("Config.xml"), QStringLiteral("Config.xml.ftp"),
+                               QStringLiteral("Config.xml.bad*"), QStringLiteral("Config.xml.ftp.bad*")};
+    for (const QFileInfo& kept :
+         dir.entryInfoList(names, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+        if (kept.isDir() && !kept.isSymLink())
+            QDir(kept.filePath()).removeRecursively();
+        else
+            QFile::remove(kept.filePath());
+    }
 }
 
 struct MessageAnswerer::Impl {

@@ -383,11 +383,137 @@ TEST_F(ConfigFile, ManySettingsAndAnUnwritableFolderLoadWithoutHarm)
     EXPECT_EQ(0, nowhere.Load(missing));
     EXPECT_FALSE(nowhere.Save());
     EXPECT_FALSE(QFile::exists(missing));
-    ASSERT_TRUE(QDir(lctest::WorkDir()).mkpath(QStringLiteral("folder/Config.xml")));
+    // The folder is kept aside as it stands, with what it holds; the settings take the file's place.
+    ASSERT_TRUE(QDir(lctest::WorkDir()).mkpath(QStringLiteral("folder/Config.xml/inside")));
     CConfigParser blocked;
     EXPECT_EQ(0, blocked.Load(PathIn(QStringLiteral("folder/Config.xml"))));
-    EXPECT_TRUE(QFileInfo(PathIn(QStringLiteral("folder/Config.xml"))).isDir());
+    EXPECT_TRUE(QFileInfo(PathIn(QStringLiteral("folder/Config.xml.bad/inside"))).isDir());
+    EXPECT_TRUE(QFileInfo(PathIn(QStringLiteral("folder/Config.xml"))).isFile());
     EXPECT_EQ(4, blocked.GetIntConfigInfo(CFG_SPLIT_NUM));
+    QDir(PathIn(QStringLiteral("folder"))).removeRecursively();
+}
+
+// Whatever stands where the settings should be and does not read whole is
+// kept aside as it was found and the operator is told; the settings that
+// still read are kept.
+TEST_F(ConfigFile, EveryDamagedFormOfTheSettingsIsKeptAsideAndTold)
+{
+    const QString bad = path + QStringLiteral(".bad");
+    const QString defaultsNote = QStringLiteral("The local settings file Config.xml was damaged: it was kept as %1 "
+                                                "and the settings are back to their defaults.")
+                                     .arg(bad);
+    const QString keptNote = QStringLiteral("The local settings file Config.xml was damaged: it was kept as %1; the "
+                                            "settings that could still be read are kept, the others are back to "
+                                            "their defaults.")
+                                 .arg(bad);
+    QByteArray huge = QByteArray(kOwn) + "<Filler>";
+    huge += QByteArray(CConfigParser::kConfigFileLimit, 'z');
+    const struct {
+        const char* form;
+        QByteArray bytes;
+        bool folder;
+        int splitNum; // 16 when the own file's BaseSettingInfo was read
+        QString note;
+    } cases[] = {
+        {"a folder in its place", QByteArray(), true, 4, defaultsNote},
+        {"empty", QByteArray(), false, 4, defaultsNote},
+        {"random bytes", QByteArray("\x9c\x01\xff<\x00\x13\x88\xfe\xfe\x7f<W", 12), false, 4, defaultsNote},
+        {"cut", QByteArray(kOwn).left(QByteArray(kOwn).indexOf("<RecordConfig>") + 20), false, 16, keptNote},
+        {"huge", huge, false, 16, keptNote},
+    };
+    for (const auto& c : cases) {
+        lctest::ClearConfig();
+        DamagedFiles::TakeNotes();
+        if (c.folder)
+            ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside"))) << c.form;
+        else
+            ASSERT_TRUE(WriteFile(path, c.bytes)) << c.form;
+        ASSERT_TRUE(WriteFile(CConfigParser::FtpPasswordPath(path), "ftp-pw-1")) << c.form;
+        CConfigParser parser;
+        EXPECT_EQ(0, parser.Load(path)) << c.form;
+        EXPECT_EQ(c.splitNum, parser.GetIntConfigInfo(CFG_SPLIT_NUM)) << c.form;
+        // The password beside the file is not lost with it.
+        EXPECT_EQ(QStringLiteral("ftp-pw-1"), parser.GetStrConfigInfo(CFG_FTP_PASSWORD)) << c.form;
+        EXPECT_EQ(QByteArray("ftp-pw-1"), ReadFile(CConfigParser::FtpPasswordPath(path))) << c.form;
+        EXPECT_EQ(QStringList{c.note}, DamagedFiles::TakeNotes()) << c.form;
+        if (c.folder)
+            EXPECT_TRUE(QFileInfo(bad + QStringLiteral("/inside")).isDir()) << c.form;
+        else
+            EXPECT_TRUE(c.bytes == ReadFile(bad)) << c.form;
+        EXPECT_TRUE(QFileInfo(path).isFile()) << c.form;
+        CConfigParser reread;
+        EXPECT_EQ(0, reread.Load(path)) << c.form;
+        EXPECT_EQ(c.splitNum, reread.GetIntConfigInfo(CFG_SPLIT_NUM)) << c.form;
+        EXPECT_TRUE(DamagedFiles::TakeNotes().isEmpty()) << c.form;
+    }
+}
+
+// The FTP password kept beside the settings: a file that holds no password
+// as the operator typed it is kept aside and told, the password comes from
+// the settings' defaults, and every other setting stays as it was.
+TEST_F(ConfigFile, ADamagedPasswordFileIsKeptAsideAndToldAndNothingElseLost)
+{
+    const QString secret = CConfigParser::FtpPasswordPath(path);
+    const QString bad = secret + QStringLiteral(".bad");
+    const struct {
+        const char* form;
+        QByteArray bytes;
+        bool folder;
+    } cases[] = {
+        {"empty", QByteArray(), false},
+        {"random bytes", QByteArray("\x00\xfe\x81\x07pw\xc3", 7), false},
+        {"lines", QByteArray("pw\r\nsecond line\n"), false},
+        {"huge", QByteArray(1024 * 1024, 'p'), false},
+        {"a folder in its place", QByteArray(), true},
+    };
+    for (const auto& c : cases) {
+        lctest::ClearConfig();
+        DamagedFiles::TakeNotes();
+        ASSERT_TRUE(WriteFile(path, kOwn)) << c.form;
+        if (c.folder)
+            ASSERT_TRUE(QDir().mkpath(secret + QStringLiteral("/inside"))) << c.form;
+        else
+            ASSERT_TRUE(WriteFile(secret, c.bytes)) << c.form;
+        CConfigParser parser;
+        EXPECT_EQ(0, parser.Load(path)) << c.form;
+        EXPECT_EQ(QStringLiteral("guest"), parser.GetStrConfigInfo(CFG_FTP_PASSWORD)) << c.form;
+        EXPECT_EQ(QStringLiteral("uploader"), parser.GetStrConfigInfo(CFG_FTP_USER)) << c.form;
+        EXPECT_EQ(16, parser.GetIntConfigInfo(CFG_SPLIT_NUM)) << c.form;
+        EXPECT_EQ(std::string(kOwn), ReadFile(path).toStdString()) << c.form;
+        EXPECT_EQ(QStringList{QStringLiteral("The FTP password file Config.xml.ftp was damaged: it was kept as %1; "
+                                             "enter the FTP password again in the local settings.")
+                                  .arg(bad)},
+                  DamagedFiles::TakeNotes())
+            << c.form;
+        if (c.folder)
+            EXPECT_TRUE(QFileInfo(bad + QStringLiteral("/inside")).isDir()) << c.form;
+        else
+            EXPECT_TRUE(c.bytes == ReadFile(bad)) << c.form;
+        // The password entered again is kept in a file of its own.
+        parser.SetStrConfigInfo(CFG_FTP_PASSWORD, QStringLiteral("again-1"));
+        EXPECT_EQ(QByteArray("again-1"), ReadFile(secret)) << c.form;
+        EXPECT_EQ(std::string(kOwn), ReadFile(path).toStdString()) << c.form;
+    }
+
+    // A password of its own, Chinese too, is read as it stands and nothing is told.
+    lctest::ClearConfig();
+    ASSERT_TRUE(WriteFile(path, kOwn));
+    ASSERT_TRUE(WriteFile(secret, "p\xe5\xaf\x86 w"));
+    CConfigParser sound;
+    ASSERT_EQ(0, sound.Load(path));
+    EXPECT_EQ(QString::fromUtf8("p\xe5\xaf\x86 w"), sound.GetStrConfigInfo(CFG_FTP_PASSWORD));
+    EXPECT_TRUE(DamagedFiles::TakeNotes().isEmpty());
+
+    // An empty password is no secret: it stands in the settings, and no empty file beside them.
+    sound.SetStrConfigInfo(CFG_FTP_PASSWORD, QString());
+    EXPECT_FALSE(QFileInfo::exists(secret));
+    EXPECT_EQ(std::string(QByteArray(kOwn).replace("\t<Format>1</Format>",
+                                                   "\t<FtpPassWord></FtpPassWord>\n\t<Format>1</Format>")),
+              ReadFile(path).toStdString());
+    CConfigParser empty;
+    ASSERT_EQ(0, empty.Load(path));
+    EXPECT_EQ(QString(), empty.GetStrConfigInfo(CFG_FTP_PASSWORD));
+    EXPECT_TRUE(DamagedFiles::TakeNotes().isEmpty());
 }
 
 TEST_F(ConfigFile, TheSharedLookupReadsTopLevelSectionsAndOneRootElement)

@@ -69,7 +69,8 @@ void Visit(V& v, PicAccessInfo& r)
     v(CFG_PIC_FOLDER, "Path", r.Path);
     v(CFG_FTP_PATH, "FtpPath", r.FtpPath);
     v(CFG_FTP_USER, "FtpUseName", r.FtpUseName);
-    v(CFG_FTP_PASSWORD, "FtpPassWord", r.FtpPassWord, false);
+    // The password lives beside the file; only an empty one, no secret, is written here.
+    v(CFG_FTP_PASSWORD, "FtpPassWord", r.FtpPassWord, r.FtpPassWord.isEmpty());
     v(CFG_PIC_FORMAT, "Format", r.Format);
 }
 
@@ -585,9 +586,7 @@ int CConfigParser::Load(const QString& path)
     // so the next save never replaces it with the default.
     m_storedFtpPassword.reset();
     m_picSectionRead = false;
-    QFile secret(FtpPasswordPath(path));
-    if (secret.open(QIODevice::ReadOnly))
-        m_storedFtpPassword = QString::fromUtf8(secret.readAll());
+    ReadFtpPassword(FtpPasswordPath(path));
     const LoadResult result = ReadFile(path);
     if (!m_picSectionRead && m_storedFtpPassword) {
         PicAccessInfo pic = m_pic;
@@ -601,26 +600,80 @@ int CConfigParser::Load(const QString& path)
     return 0;
 }
 
+void CConfigParser::ReadFtpPassword(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    QFile secret(path);
+    QString why;
+    QByteArray bytes;
+    if (!info.isFile())
+        why = QStringLiteral("is not a file");
+    else if (!secret.open(QIODevice::ReadOnly))
+        why = QStringLiteral("cannot be read");
+    else if ((bytes = secret.read(kFtpPasswordLimit + 1)).isEmpty())
+        why = QStringLiteral("is empty");
+    else if (bytes.size() > kFtpPasswordLimit)
+        why = QStringLiteral("is longer than any password");
+    secret.close();
+    if (why.isEmpty()) {
+        const QString text = QString::fromUtf8(bytes);
+        // A password as typed: UTF-8 that reads back the same, no control characters.
+        bool plain = text.toUtf8() == bytes && !text.contains(QChar::ReplacementCharacter);
+        for (const QChar c : text)
+            plain = plain && c.unicode() >= 0x20 && c.unicode() != 0x7F;
+        if (plain) {
+            m_storedFtpPassword = text;
+            return;
+        }
+        why = QStringLiteral("holds no password");
+    }
+    const QString name = info.fileName();
+    const QString kept = DamagedFiles::KeepAside(path);
+    if (kept.isEmpty()) {
+        QBX_ERROR("CConfigParser", "%s %s and cannot be kept aside: not read", path.toUtf8().constData(),
+                  why.toUtf8().constData());
+        return;
+    }
+    QBX_ERROR("CConfigParser", "%s %s: kept as %s, the FTP password is taken from the settings",
+              path.toUtf8().constData(), why.toUtf8().constData(), kept.toUtf8().constData());
+    DamagedFiles::Note(QCoreApplication::translate("CConfigParser", "The FTP password file %1 was damaged: it was "
+                                                                    "kept as %2; enter the FTP password again in the "
+                                                                    "local settings.")
+                           .arg(name, kept));
+}
+
 CConfigParser::LoadResult CConfigParser::ReadFile(const QString& path)
 {
     QFile file(path);
-    if (!file.exists()) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
         QBX_INFO("CConfigParser", "%s missing: written with the settings held", path.toUtf8().constData());
         return LoadResult::Rewrite;
     }
-    if (!QFileInfo(path).isFile()) {
-        QBX_ERROR("CConfigParser", "%s is not a file: not read", path.toUtf8().constData());
+    if (!info.isFile()) {
+        // A folder or the like in the file's place: kept as it is, the settings written beside it.
+        KeepAside(QStringLiteral("is not a file"), false);
         return LoadResult::Rewrite;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         KeepAside(QStringLiteral("cannot be read"), false);
         return LoadResult::Rewrite;
     }
-    const QByteArray bytes = file.readAll();
+    // Of a file larger than any settings file, what stands in its first bytes.
+    const QByteArray bytes = file.read(kConfigFileLimit);
+    const bool tooLong = !file.atEnd() || file.size() > kConfigFileLimit;
     file.close();
     QString damage;
     int sectionsKept = 0;
-    const LoadResult result = ReadText(bytes, &damage, &sectionsKept);
+    LoadResult result = ReadText(bytes, &damage, &sectionsKept);
+    if (tooLong) {
+        damage = QStringLiteral("is larger than %1 bytes").arg(kConfigFileLimit);
+        if (result == LoadResult::Read)
+            sectionsKept = 1;
+        result = LoadResult::Rewrite;
+    }
     if (result == LoadResult::Refused)
         QBX_ERROR("CConfigParser", "%s has no WndShowInfo section: not read", path.toUtf8().constData());
     if (!damage.isEmpty())
@@ -726,7 +779,12 @@ bool CConfigParser::Save()
     if (m_path.isEmpty())
         return false;
     const QByteArray text = SavedText();
-    if (!WriteOwnerOnly(FtpPasswordPath(m_path), m_pic.FtpPassWord.toUtf8()))
+    // An empty password stands in the settings themselves: an empty file beside them is a damaged one.
+    if (m_pic.FtpPassWord.isEmpty()) {
+        const QFileInfo secret(FtpPasswordPath(m_path));
+        if (secret.isFile() && !QFile::remove(secret.filePath()))
+            QBX_ERROR("CConfigParser", "the FTP password beside %s cannot be removed", m_path.toUtf8().constData());
+    } else if (!WriteOwnerOnly(FtpPasswordPath(m_path), m_pic.FtpPassWord.toUtf8()))
         QBX_ERROR("CConfigParser", "the FTP password cannot be written beside %s", m_path.toUtf8().constData());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {

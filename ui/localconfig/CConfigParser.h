@@ -62,6 +62,10 @@ public:
     TaskConfig GetTaskConfig() const { return m_task; }
     void SetTaskConfig(const TaskConfig& v);
 
+    // The most bytes of the settings read, and of the password kept beside them.
+    static const int kConfigFileLimit = 16 * 1024 * 1024;
+    static const int kFtpPasswordLimit = 4096;
+
     // The computed default folders (forward slashes).
     static QString DefaultPicFolder();
     static QString DefaultRecordFolder();
@@ -71,6 +75,8 @@ private:
     enum class LoadResult { Read, Rewrite, Refused };
     // Reads the sections of the file at path; Rewrite: it must be written anew.
     LoadResult ReadFile(const QString& path);
+    // Takes the password kept beside the settings; a damaged file is kept aside and told.
+    void ReadFtpPassword(const QString& path);
     // Reads the sections of a document; for one that does not parse, *damage says
     // why it must be written anew and *sectionsKept how many of its sections were read.
     LoadResult ReadText(const QByteArray& bytes, QString* damage, int* sectionsKept);

@@ -178,6 +178,14 @@
         <translation>The local catalogue was damaged: it was kept as %1 and a new catalogue was started.</translation>
     </message>
     <message>
+        <source>The history file %1 was damaged: it was kept as %2 and written again with the records that could still be read (%3).</source>
+        <translation>The history file %1 was damaged: it was kept as %2 and written again with the records that could still be read (%3).</translation>
+    </message>
+    <message>
+        <source>Damaged local files</source>
+        <translation>Damaged local files</translation>
+    </message>
+    <message>
         <source>Loading TalkMonitorCtrl</source>
         <translation>Loading TalkMonitorCtrl</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>CConfigParser</name>
     <message>
+        <source>The FTP password file %1 was damaged: it was kept as %2; enter the FTP password again in the local settings.</source>
+        <translation>The FTP password file %1 was damaged: it was kept as %2; enter the FTP password again in the local settings.</translation>
+    </message>
+    <message>
         <source>The local settings file %1 was damaged: it was kept as %2; the settings that could still be read are kept, the others are back to their defaults.</source>
         <translation>The local settings file %1 was damaged: it was kept as %2; the settings that could still be read are kept, the others are back to their defaults.</translation>
     </message>

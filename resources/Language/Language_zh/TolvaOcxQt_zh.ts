@@ -178,6 +178,14 @@
         <translation>本地资源目录已损坏：已保留为 %1，并新建了目录。</translation>
     </message>
     <message>
+        <source>The history file %1 was damaged: it was kept as %2 and written again with the records that could still be read (%3).</source>
+        <translation>历史记录文件 %1 已损坏：已保留为 %2，并以仍可读取的记录（%3 条）重新写入。</translation>
+    </message>
+    <message>
+        <source>Damaged local files</source>
+        <translation>本地文件损坏</translation>
+    </message>
+    <message>
         <source>Loading TalkMonitorCtrl</source>
         <translation>正在加载对讲</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>CConfigParser</name>
     <message>
+        <source>The FTP password file %1 was damaged: it was kept as %2; enter the FTP password again in the local settings.</source>
+        <translation>FTP 密码文件 %1 已损坏：已保留为 %2；请在本地设置中重新输入 FTP 密码。</translation>
+    </message>
+    <message>
         <source>The local settings file %1 was damaged: it was kept as %2; the settings that could still be read are kept, the others are back to their defaults.</source>
         <translation>本地设置文件 %1 已损坏：已保留为 %2；仍可读取的设置已保留，其余设置已恢复为默认值。</translation>
     </message>
