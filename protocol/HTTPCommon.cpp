@@ -432,6 +432,9 @@ void HTTPCommon::firstLine(const char* text, const char*& begin, const char*& en
 
 int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
 {
+    // Longer lines, names and values are cut, never refused.
+    if (end - begin > kLineMax)
+        end = begin + kLineMax;
     trimRange(begin, end);
     const char* colon = findByte(begin, end, ':');
     const char* nb = begin;
@@ -452,8 +455,6 @@ int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
         }
     }
     if (id < 0) {
-        if (end - begin > kLineMax)
-            return 0; // an unknown line too long to hand on is skipped
         if (m_parseText && begin >= m_parseText && end < m_parseText + m_parseLen) {
             // decode's own header copy: the line is ended in place for the reader.
             parseExtInPlace(const_cast<char*>(begin), const_cast<char*>(end));
@@ -467,8 +468,10 @@ int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
     const char* vb = colon + 1;
     const char* ve = end;
     trimRange(vb, ve);
-    if (end - begin > kLineMax || ve - vb > kNameValueMax)
-        return -1;
+    if (ve - vb > kNameValueMax) {
+        ve = vb + kNameValueMax;
+        trimRange(vb, ve);
+    }
     if (kHeaders[id].isNumber) {
         int32_t v = 0;
         if (!readInt32(vb, ve, v) || (id == HTTP_HDR_CONTENT_LENGTH && v < 0))
@@ -603,15 +606,15 @@ int HTTPCommon::decode(const char* text, int length)
     if (he <= 0)
         return kIncomplete;
     size_t h = static_cast<size_t>(he) + 4;
-    if (h > static_cast<size_t>(kHeaderScratch - 1))
-        return kRejected;
+    // A longer header is cut to the scratch copy: only the parse sees less.
+    const size_t copied = std::min(h, static_cast<size_t>(kHeaderScratch - 1));
     char scratch[kHeaderScratch];
-    memcpy(scratch, text, h);
-    scratch[h] = '\0';
-    if (memchr(scratch, '\0', h))
+    memcpy(scratch, text, copied);
+    scratch[copied] = '\0';
+    if (memchr(scratch, '\0', copied))
         return kRejected;
-    m_parseText = scratch;
-    m_parseLen = h;
+    m_parseText = copied == h ? scratch : nullptr;
+    m_parseLen = copied;
     int started = parseStartLine(scratch);
     m_parseText = nullptr;
     if (started != 0)
@@ -649,10 +652,9 @@ int HTTPCommon::parse(const char* text)
     size_t h = 0;
     if (he > 0) {
         h = static_cast<size_t>(he) + 4;
-        if (h > static_cast<size_t>(kHeaderScratch - 1))
-            return kRejected;
-        memcpy(scratch, text, h);
-        scratch[h] = '\0';
+        const size_t copied = std::min(h, static_cast<size_t>(kHeaderScratch - 1));
+        memcpy(scratch, text, copied);
+        scratch[copied] = '\0';
     }
     int rc = parseStartLine(scratch);
     if (rc != 0)

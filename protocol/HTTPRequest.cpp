@@ -112,8 +112,6 @@ int HTTPRequest::parseStartLine(const char* text)
     const char* ue = ub;
     while (ue < lineEnd && *ue != ' ')
         ++ue;
-    if (ue - ub > kUriSize - 1)
-        return kRejected;
     char uri[kUriSize];
     copyCut(uri, sizeof uri, ub, ue);
     setUri(uri);

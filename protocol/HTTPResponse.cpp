@@ -27,8 +27,10 @@ int HTTPResponse::parseStartLine(const char* text)
     const char* b;
     const char* e;
     firstLine(text, b, e);
-    if (e - b > kLineMax)
-        return kRejected;
+    if (e - b > kLineMax) {
+        e = b + kLineMax;
+        trimRange(b, e);
+    }
     size_t n = static_cast<size_t>(e - b);
     if (n >= 4 && memcmp(b, "HTTP", 4) == 0)
         setProtocol(HTTP_PROTO_HTTP);
@@ -42,18 +44,18 @@ int HTTPResponse::parseStartLine(const char* text)
         const char* se = findByte(sb, e, ' ');
         if (!se)
             se = e;
+        if (se - sb > 63)
+            se = sb + 63;
         int32_t status = 0;
         bool threeDigits = se - sb == 3 && sb[0] >= '0' && sb[0] <= '9' && sb[1] >= '0' && sb[1] <= '9' &&
                            sb[2] >= '0' && sb[2] <= '9';
         if (threeDigits)
             status = (sb[0] - '0') * 100 + (sb[1] - '0') * 10 + (sb[2] - '0'); // the usual form
-        else if (se - sb > 63 || !readInt32(sb, se, status) || status < 0)
+        else if (!readInt32(sb, se, status) || status < 0)
             return kRejected;
         m_status = status;
         if (se < e) {
             const char* rb = se + 1;
-            if (e - rb > kReasonSize - 1)
-                return kRejected;
             copyCut(m_reason, sizeof m_reason, rb, e);
         } else {
             m_reason[0] = '\0';

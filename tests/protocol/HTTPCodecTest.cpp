@@ -341,9 +341,11 @@ TEST(HTTPLimits, UriAtBelowAndAboveTheEdge)
         } else {
             EXPECT_EQ(rc, -1);
             EXPECT_STREQ(r.uri(), "");
+            // A longer URI received is cut to 1023 characters, not refused.
             std::string wire = "POST " + uri + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
             HTTPRequest back;
-            EXPECT_EQ(back.decode(wire.c_str(), static_cast<int>(wire.size())), -1);
+            EXPECT_EQ(back.decode(wire.c_str(), static_cast<int>(wire.size())), static_cast<int>(wire.size()));
+            EXPECT_EQ(std::string(back.uri()), uri.substr(0, 1023));
         }
     }
 }
@@ -540,31 +542,51 @@ TEST(HTTPDecode, ResultCodes)
     }
 }
 
-TEST(HTTPDecode, OverlongScratchInputIsAParseFailure)
+// Values longer than their fields are cut, never refused: lines at 255
+// characters, names and values at 127, then each field at its capacity; a
+// header beyond the 2047-character copy is parsed as far as the copy goes.
+TEST(HTTPDecode, OverlongInputIsCutNotRefused)
 {
-    std::string longValue(128, 'v');
+    const std::string longValue(128, 'v');
     std::string wire = "HTTP/1.1 200 OK\r\nSession: " + longValue + "\r\n\r\n";
     HTTPResponse r;
-    EXPECT_EQ(r.decode(wire.c_str(), static_cast<int>(wire.size())), -1);
+    EXPECT_EQ(r.decode(wire.c_str(), static_cast<int>(wire.size())), static_cast<int>(wire.size()));
+    EXPECT_EQ(std::string(r.headerText(HTTP_HDR_SESSION)), std::string(63, 'v'));
 
-    std::string ok = "HTTP/1.1 200 OK\r\nSession: " + longValue.substr(0, 127) + "\r\n\r\n";
-    HTTPResponse r2;
-    EXPECT_EQ(r2.decode(ok.c_str(), static_cast<int>(ok.size())), static_cast<int>(ok.size()));
-    EXPECT_EQ(strlen(r2.headerText(HTTP_HDR_SESSION)), 63u);
-
-    std::string reason(64, 'r');
+    const std::string reason(64, 'r');
     std::string bad = "HTTP/1.1 500 " + reason + "\r\n\r\n";
     HTTPResponse r3;
-    EXPECT_EQ(r3.decode(bad.c_str(), static_cast<int>(bad.size())), -1);
+    EXPECT_EQ(r3.decode(bad.c_str(), static_cast<int>(bad.size())), static_cast<int>(bad.size()));
+    EXPECT_EQ(r3.statusCode(), 500);
+    EXPECT_EQ(std::string(r3.reason()), std::string(63, 'r'));
 
-    std::string hugeHeader = "HTTP/1.1 200 OK\r\n" + std::string(3000, 'h') + "\r\n\r\n";
+    // A header of 3021 bytes: consumed whole, the lines in the first 2047 read.
+    std::string hugeHeader = "HTTP/1.1 200 OK\r\nCSeq: 7\r\n" + std::string(3000, 'h') + "\r\n\r\n";
     HTTPResponse r4;
-    EXPECT_EQ(r4.decode(hugeHeader.c_str(), static_cast<int>(hugeHeader.size())), -1);
+    EXPECT_EQ(r4.decode(hugeHeader.c_str(), static_cast<int>(hugeHeader.size())),
+              static_cast<int>(hugeHeader.size()));
+    EXPECT_STREQ(r4.headerText(HTTP_HDR_CSEQ), "7");
 
-    // An unknown line longer than a line is skipped, not an error.
-    std::string unknown = "HTTP/1.1 200 OK\r\nX-Long: " + std::string(300, 'x') + "\r\n\r\n";
+    // An RTSP answer with the long lines servers write: read, each value cut.
+    const std::string rtpInfo = "url=rtsp://10.1.2.3:554/cam/realmonitor?channel=1&subtype=0/trackID=0;seq=4711;"
+                                "rtptime=123456789,url=rtsp://10.1.2.3:554/cam/realmonitor?channel=1&subtype=0/"
+                                "trackID=1;seq=815;rtptime=987654321,url=rtsp://10.1.2.3:554/cam/realmonitor?"
+                                "channel=1&subtype=0/trackID=2;seq=1;rtptime=1";
+    const std::string auth = "Digest realm=\"Login to 4K0A3B2PAG7E9C1\", nonce=\"" + std::string(96, 'n') +
+                             "\", stale=\"FALSE\", algorithm=\"MD5\"";
+    std::string rtsp = "RTSP/1.0 200 OK\r\nCSeq: 4\r\nRTP-Info: " + rtpInfo + "\r\nWWW-Authenticate: " + auth +
+                       "\r\nSession: 12345678;timeout=60\r\n\r\n";
     HTTPResponse r5;
-    EXPECT_EQ(r5.decode(unknown.c_str(), static_cast<int>(unknown.size())), static_cast<int>(unknown.size()));
+    EXPECT_EQ(r5.decode(rtsp.c_str(), static_cast<int>(rtsp.size())), static_cast<int>(rtsp.size()));
+    EXPECT_STREQ(r5.headerText(HTTP_HDR_CSEQ), "4");
+    EXPECT_EQ(std::string(r5.headerText(HTTP_HDR_RTP_INFO)), rtpInfo.substr(0, 63));
+    EXPECT_EQ(std::string(r5.headerText(HTTP_HDR_WWW_AUTHENTICATE)), auth.substr(0, 63));
+    EXPECT_STREQ(r5.headerText(HTTP_HDR_SESSION), "12345678;timeout=60");
+
+    // An unknown line longer than a line is read cut, not an error.
+    std::string unknown = "HTTP/1.1 200 OK\r\nX-Long: " + std::string(300, 'x') + "\r\n\r\n";
+    HTTPResponse r6;
+    EXPECT_EQ(r6.decode(unknown.c_str(), static_cast<int>(unknown.size())), static_cast<int>(unknown.size()));
 }
 
 TEST(HTTPDecode, PartialBodyIsTakenAndReported)

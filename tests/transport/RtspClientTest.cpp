@@ -215,20 +215,20 @@ TEST(RtspClient, BytesOutsideAMessageArePassedOverAndDecodingGoesOn)
     EXPECT_EQ(r.calls, (std::vector<std::string>{"response", "response"}));
 }
 
-TEST(RtspClient, UndecodableMessageIsPassedOverWhole)
+TEST(RtspClient, LongHeadersAreCutAndOversizeBodiesPassedOver)
 {
-    // A server header longer than the codec takes is bounded, not overrun: the
-    // answer is refused whole, never handed on cut short, and the next one is taken.
+    // A server header longer than the codec takes is cut, never overrun, and
+    // the answer is handed on: a client waiting for it does not stall.
     Recorder r;
     CRTSPClient c(&r);
     const std::string longSession(5000, 'S');
     EXPECT_EQ(0, feed(c, "RTSP/1.0 200 OK\r\nCSeq: 1\r\nSession: " + longSession + "\r\n\r\n"));
-    EXPECT_TRUE(r.calls.empty());
+    EXPECT_EQ(r.cseqs, std::vector<std::string>{"1"});
     // So is a body larger than the codec keeps, by its Content-Length.
     const std::string body(9000, 'v');
     EXPECT_EQ(0, feed(c, "RTSP/1.0 200 OK\r\nCSeq: 2\r\ncontent-length: 9000\r\n\r\n" + body.substr(0, 4000)));
     EXPECT_EQ(0, feed(c, body.substr(4000) + kOk2));
-    EXPECT_EQ(r.cseqs, std::vector<std::string>{"12"});
+    EXPECT_EQ(r.cseqs, (std::vector<std::string>{"1", "12"}));
     EXPECT_EQ(c.Buffer().Available(), 0);
 }
 
