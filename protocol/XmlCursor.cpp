@@ -25,34 +25,22 @@ void requireName(const char* name, const char* text)
         throw std::string(text);
 }
 
-// Whole-text numbers; an empty text reads as 0.
-template <class T, class F>
-T wholeNumber(const std::string& v, const char* name, F read)
+// Numbers as the C library reads them (atoi, strtoul, atof and their 64-bit
+// kin): blanks and a sign, then digits up to the first other character; a
+// text without digits reads as 0.
+int32_t cInt32(const std::string& v)
 {
-    const char* b = v.c_str();
-    const char* e = b + v.size();
-    trimRange(b, e);
-    if (b == e)
-        return 0;
-    T out = 0;
-    if (!read(b, e, out))
-        throw "not a number,item=" + str(name);
-    return out;
+    return static_cast<int32_t>(std::strtol(v.c_str(), nullptr, 10));
 }
 
-float wholeFloat(const std::string& v, const char* name)
+uint32_t cUInt32(const std::string& v)
 {
-    const char* b = v.c_str();
-    const char* e = b + v.size();
-    trimRange(b, e);
-    if (b == e)
-        return 0.0f;
-    std::string t(b, e);
-    char* end = nullptr;
-    double d = strtod(t.c_str(), &end);
-    if (!end || *end)
-        throw "not a number,item=" + str(name);
-    return static_cast<float>(d);
+    return static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
+}
+
+float cFloat(const std::string& v)
+{
+    return static_cast<float>(std::atof(v.c_str()));
 }
 
 } // namespace
@@ -225,17 +213,17 @@ std::string XmlCursor::getAttrValue(const char* name)
 
 int32_t XmlCursor::getAttrInt(const char* name)
 {
-    return wholeNumber<int32_t>(getAttrValue(name), name, readInt32);
+    return cInt32(getAttrValue(name));
 }
 
 uint32_t XmlCursor::getAttrUInt(const char* name)
 {
-    return wholeNumber<uint32_t>(getAttrValue(name), name, readUInt32);
+    return cUInt32(getAttrValue(name));
 }
 
 float XmlCursor::getAttrFloat(const char* name)
 {
-    return wholeFloat(getAttrValue(name), name);
+    return cFloat(getAttrValue(name));
 }
 
 void XmlCursor::setAttrValue(const char* name, const char* value)
@@ -323,12 +311,12 @@ std::string XmlCursor::numberText(const char* name, const char* nullCurrentText)
 
 int32_t XmlCursor::getInt(const char* name)
 {
-    return wholeNumber<int32_t>(numberText(name, "current node is NULL when get int value,item="), name, readInt32);
+    return cInt32(numberText(name, "current node is NULL when get int value,item="));
 }
 
 uint32_t XmlCursor::getUInt(const char* name)
 {
-    return wholeNumber<uint32_t>(numberText(name, "current node is NULL when get int value,item="), name, readUInt32);
+    return cUInt32(numberText(name, "current node is NULL when get int value,item="));
 }
 
 void XmlCursor::setInt(const char* name, int32_t value)
@@ -343,7 +331,7 @@ void XmlCursor::setUInt(const char* name, uint32_t value)
 
 int64_t XmlCursor::getTime()
 {
-    return wholeNumber<int64_t>(getString("Time"), "Time", readInt64);
+    return std::strtoll(getString("Time").c_str(), nullptr, 10);
 }
 
 void XmlCursor::setTime(int64_t value)
@@ -353,7 +341,7 @@ void XmlCursor::setTime(int64_t value)
 
 uint64_t XmlCursor::getUInt64(const char* name)
 {
-    return wholeNumber<uint64_t>(getString(name), name, readUInt64);
+    return std::strtoull(getString(name).c_str(), nullptr, 10);
 }
 
 void XmlCursor::setUInt64(const char* name, uint64_t value)
@@ -363,7 +351,7 @@ void XmlCursor::setUInt64(const char* name, uint64_t value)
 
 float XmlCursor::getFloat(const char* name)
 {
-    return wholeFloat(getString(name), name);
+    return cFloat(getString(name));
 }
 
 void XmlCursor::setFloat(const char* name, float value)

@@ -121,7 +121,14 @@ TEST(XmlCursor, ItemRules)
     EXPECT_EQ(thrown([&] { c.getString("missing"); }), "not found item =missing");
     EXPECT_EQ(thrown([&] { c.getInt("missing"); }), "not found item =missing");
     EXPECT_EQ(c.getInt("n"), 12);
-    EXPECT_EQ(thrown([&] { c.getInt("bad"); }), "not a number,item=bad");
+    // Numbers are read as atoi and strtoul read them: digits up to the first other character.
+    EXPECT_EQ(c.getInt("bad"), 12);
+    EXPECT_EQ(c.getUInt("bad"), 12u);
+    EXPECT_EQ(c.getInt("v"), 0);
+    EXPECT_EQ(c.getInt("neg"), -3);
+    EXPECT_EQ(c.getUInt("neg"), 4294967293u);
+    EXPECT_EQ(c.getUInt64("x"), 7u);
+    EXPECT_FLOAT_EQ(c.getFloat("x"), 7.0f);
     EXPECT_EQ(c.getIntWithUnit("u", XmlCursor::sizeUnits()), 10485760);
     EXPECT_EQ(c.getUIntWithUnit("u", XmlCursor::sizeUnitsU()), 10485760u);
     EXPECT_EQ(c.getIntWithUnit("s", XmlCursor::sizeUnits()), 12);

@@ -153,8 +153,6 @@ TEST(ShareVideo, BodyLackingWhatTheReaderNeedsFails)
         "<Video><Message>m</Message></Video>",
         "<Video><Message>m</Message><Name>n</Name><VideoList type=\"1\" subStream=\"0\" mobile=\"0\"/></Video>",
         "<Video><Message>m</Message><Name>n</Name><VideoList id=\"a\" type=\"1\" subStream=\"0\"/></Video>",
-        "<Video><Message>m</Message><Name>n</Name><VideoList id=\"a\" type=\"1\" subStream=\"0\" mobile=\"0\">"
-        "<planID>x</planID></VideoList></Video>",
     };
     for (const char* text : bad) {
         CFLFunShareVideoRequest f;
@@ -164,6 +162,13 @@ TEST(ShareVideo, BodyLackingWhatTheReaderNeedsFails)
     }
     CFLFunShareVideoRequest f;
     EXPECT_EQ(-1, f.parseBody(nullptr, 5));
+    // Numbers read as the C library reads them: a plan id without digits is 0.
+    const char* oddPlan = "<Video><Message>m</Message><Name>n</Name><VideoList id=\"a\" type=\"1\" subStream=\"0\" "
+                          "mobile=\"0\"><planID>x</planID><playbackTime>12s</playbackTime></VideoList></Video>";
+    ASSERT_EQ(0, f.parseBody(oddPlan, int(strlen(oddPlan))));
+    ASSERT_EQ(1u, f.videos.size());
+    EXPECT_EQ(0u, f.videos[0].planID);
+    EXPECT_EQ(12u, f.videos[0].playbackTime);
     // The share needs its user list; the delivered share has none.
     const char* noUsers = "<Video><Message>m</Message><Name>n</Name></Video>";
     EXPECT_EQ(0, f.parseBody(noUsers, int(strlen(noUsers))));
