@@ -12,7 +12,7 @@ namespace Wyn {
 
 struct DeviceInfo {
     std::string strDeviceId, strName, strManufacturer, strModel, strUser, strPassword, strIp;
-    int32_t nType = 0; // device type code; 508: entrance/exit checkpoint device
+    int32_t nType = 1; // device type code (1 for a new record); 508: entrance/exit checkpoint device
     int32_t nPort = 0;
     std::string strReserved1, strReserved2;
     int32_t nReserved1 = 0, nReserved2 = 0;

@@ -78,7 +78,8 @@ int HandleSchedules(CMSClientMdl& m, PavoMessage* msg)
             lines.append(line);
         }
         Json::Value params(Json::objectValue);
-        params["LineIDList"] = lines;
+        // No line at all is written as null, not as an empty list.
+        params["LineIDList"] = r.lineIds.empty() ? Json::Value(Json::nullValue) : lines;
         return params;
     });
 }

@@ -153,8 +153,9 @@ int HandleSaveClassChange(CMSClientMdl& m, PavoMessage* msg)
     SaveClassChangeMsg* record = RecordOf<SaveClassChangeMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    std::string first = std::string(record->text1.c_str()) + "$" + record->text2.c_str();
-    return SendFunction(m, msg, 2174, Cut(first, 63), Cut(record->text3.c_str(), 3071),
+    // The second and third texts joined, the fourth as text; the first is not carried.
+    std::string joined = std::string(record->text2.c_str()) + "$" + record->text3.c_str();
+    return SendFunction(m, msg, 2174, Cut(joined, 63), Cut(record->text4.c_str(), 3071),
                         uint64_t(int64_t(record->value)), 0);
 }
 

@@ -51,7 +51,7 @@ public:
     uint8_t hideRecord = 0;
     uint8_t whiteList = 0;
     uint8_t isLeader = 0;
-    int32_t webPort = 0;
+    int32_t webPort = 80; // when the server names no web address
 };
 
 // Device records: a JSON transport record with the channel and device id.

@@ -61,6 +61,10 @@ TEST_F(BusLineRequests, RequestsAreUnaddressedJson)
     EXPECT_EQ(12, lines[1]["LineID"].asInt());
     EXPECT_EQ("2026-12-28 06:00:00", lines[1]["beginTime"].asString());
     EXPECT_EQ("2026-12-28 23:00:00", lines[1]["EndTime"].asString());
+    // An empty list of lines goes as null: the bytes of the body say so.
+    Sent<GetBusScheduleMsg>(
+        1055, [](GetBusScheduleMsg&) {}, sent);
+    EXPECT_NE(std::string::npos, sent.body.find("\"LineIDList\":null")) << sent.body;
 
     Json::Value stations = Sent<GetLastStationsMsg>(
         1056, [](GetLastStationsMsg& m) { m.nLineId = 12; }, sent);

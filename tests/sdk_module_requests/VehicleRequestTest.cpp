@@ -274,9 +274,10 @@ TEST_F(VehicleRequests, FunctionMessagesToTheServerAreNotReplied)
         1042,
         [](SaveClassChangeMsg& m) {
             m.value = -1;
-            m.text1 = std::string(40, 'a').c_str();
-            m.text2 = std::string(40, 'b').c_str();
-            m.text3 = "night shift";
+            m.text1 = "not carried";
+            m.text2 = std::string(40, 'a').c_str();
+            m.text3 = std::string(40, 'b').c_str();
+            m.text4 = "night shift";
         },
         "cuFunMessage");
     EXPECT_EQ("code=2174&fromtype=7&totype=3&param1=18446744073709551615&param2=0&msg2=night shift&msg1=" +
