@@ -139,6 +139,11 @@ void SimSession::handle(const CFLMessage& message, const char* body, int bodyLen
     } else if (message.operation() == OP_cuLogout && wasIn && !m_state.loggedIn) {
         m_server.event("session " + std::to_string(m_number) + " logout");
     }
+    if (op == OP_cuHeartbeat && m_server.heartbeatsSilent()) {
+        // Seen (the session does not expire), never answered.
+        QBX_INFO("tolva-sim", "session %u: heartbeat left unanswered", m_number);
+        return;
+    }
     if (m_server.keeping() && op != OP_cuLogin && op != OP_cuLogout) {
         if (!reply.empty())
             m_kept.push_back(std::move(reply));

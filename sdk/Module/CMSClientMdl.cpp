@@ -328,7 +328,12 @@ void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyL
         }
         return;
     }
-    if (op == OP_cuHeartbeat || op == OP_cuDeviceGrant || op == OP_cuCancelGrant)
+    if (op == OP_cuHeartbeat) {
+        // The server is alive; the answer itself is not read.
+        m_heartbeatWaitSince = -1;
+        return;
+    }
+    if (op == OP_cuDeviceGrant || op == OP_cuCancelGrant)
         return;
     CFLMessageResponse* answer = dynamic_cast<CFLMessageResponse*>(message);
     if (!answer)
@@ -420,7 +425,7 @@ int CMSClientMdl::DealWithOneNotify(PavoMessage* msg)
         return 0;
     case PAVO_CMD_CHECK_HB:
         if (m_bLogin)
-            SendHeartBeat(NewSequence());
+            CheckKeepAlive();
         return 0;
     case PAVO_CMD_NET_CLOSE: HandleNetClose(); return 0;
     case PAVO_CMD_RECON_SERVER:
