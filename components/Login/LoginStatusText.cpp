@@ -42,9 +42,11 @@ const Row kRows[] = {
     {4, 4, 0, QT_TRANSLATE_NOOP("WynData", "Get Fav XML OK"), 1, 0},
     {4, 4, 8, QT_TRANSLATE_NOOP("WynData", "Timeout"), 0, -1},
     {4, 4, 11, QT_TRANSLATE_NOOP("WynData", "Get Fav XML Fail - Unknow"), 1, -1},
+    {4, 4, 25, QT_TRANSLATE_NOOP("WynData", "Get Fav XML Fail - Net Close"), 1, -1},
     {5, 5, 0, QT_TRANSLATE_NOOP("WynData", "Init AlarmCtrl OK"), 1, 0},
     {5, 5, 8, QT_TRANSLATE_NOOP("WynData", "Timeout"), 0, -1},
     {5, 5, 12, QT_TRANSLATE_NOOP("WynData", "Init AlarmCtrl Fail - Unknow"), 1, -1},
+    {5, 5, 26, QT_TRANSLATE_NOOP("WynData", "Init AlarmCtrl Fail - Net Close"), 1, -1},
     {6, 6, -1, QT_TRANSLATE_NOOP("WynData", "Client Init OK"), 2, 0},
     {7, 7, -1, QT_TRANSLATE_NOOP("WynData", "Timeout"), 3, -1},
 };
@@ -83,6 +85,11 @@ const char* LoginStepText(int step)
     case 7: return "Timeout";
     default: return "NULL";
     }
+}
+
+int LoginStepLostCode(int step)
+{
+    return step == LOGIN_STEP_CMD_FAV ? LOGIN_CODE_FAV_NET_CLOSE : LOGIN_CODE_ALARMCTRL_NET_CLOSE;
 }
 
 int LoginCodeOfResult(int result)

@@ -3,6 +3,9 @@
 // out of order at each step in turn, a late answer, a connection cut inside
 // the organisation.
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <thread>
 
 #include "bench/org_load/OrgGenerator.h"
 #include "sdk/Module/CMSClientMdl.h"
@@ -13,6 +16,17 @@ namespace logintest {
 namespace {
 
 const int kLimitMs = 3000;
+
+bool WaitTrue(const std::function<bool()>& ok, int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!ok()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
 
 struct FaultCase {
     std::vector<std::string> simArgs;
@@ -212,6 +226,58 @@ TEST_F(LoginSimFixture, ATreeWithinTheUnpackBoundLoadsWhole)
     EXPECT_EQ(std::vector<std::string>({"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK"}),
               recorder.Texts());
     std::remove(path.c_str());
+}
+
+// The simulator's count of digest logins ("ok logins ... digest=N").
+int DigestLogins(simtest::SimProcess& sim)
+{
+    const std::string line = sim.command("logins");
+    const size_t at = line.find("digest=");
+    return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + 7);
+}
+
+// Every favourites answer cut, the connection closed with it: the console
+// logs in again by itself, and when the favourites step fails the same way
+// again the logins stop and the operator is told which step failed.
+TEST_F(LoginSimFixture, AStepFailingTheSameWayTwiceStopsTheLogins)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAll({"--cut", "cuLoadData"}));
+    Pavo::CMSClientMdl* cms = CmsModule(entity);
+    ASSERT_NE(nullptr, cms);
+    cms->SetReconnectPeriodMs(500);
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Get Fav XML Fail - Net Close", 30000)) << ::testing::PrintToString(recorder.Texts());
+    const Report last = recorder.Reports().back();
+    EXPECT_EQ("Get Fav XML Fail - Net Close", last.text);
+    EXPECT_EQ(-1, last.result);
+    EXPECT_EQ(-1, login->GetLoginState());
+    // The first login and at most two re-logins, then no more.
+    const int logins = DigestLogins(sim);
+    EXPECT_GE(logins, 2);
+    EXPECT_LE(logins, 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000)); // six re-login periods
+    EXPECT_EQ(logins, DigestLogins(sim));
+    EXPECT_FALSE(cms->IsLogined());
+}
+
+// One cut answer, the next one whole: the console is back by itself and
+// keeps logging in after later losses.
+TEST_F(LoginSimFixture, AStepFailingOnceDoesNotStopTheLogins)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAll({"--cut", "cuLoadData:1"}));
+    Pavo::CMSClientMdl* cms = CmsModule(entity);
+    ASSERT_NE(nullptr, cms);
+    cms->SetReconnectPeriodMs(500);
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitDisconnect(30000));
+    ASSERT_TRUE(WaitTrue([&] { return DigestLogins(sim) >= 2 && cms->IsLogined(); }, 20000));
+    ASSERT_TRUE(WaitTrue([&] { return recorder.Texts().size() >= 8; }, 20000))
+        << ::testing::PrintToString(recorder.Texts());
+    EXPECT_EQ("Client Init OK", recorder.Texts().back());
+    EXPECT_EQ(0, login->GetLoginState());
+    // A later loss with every step done logs in again as well.
+    EXPECT_EQ(0u, sim.command("kick").find("ok"));
+    ASSERT_TRUE(WaitTrue([&] { return DigestLogins(sim) >= 3 && cms->IsLogined(); }, 20000));
 }
 
 } // namespace

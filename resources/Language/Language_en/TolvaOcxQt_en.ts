@@ -245,5 +245,13 @@
         <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>
         <translation>Login Fail - The server asks for the password in clear text; this console does not send it</translation>
     </message>
+    <message>
+        <source>Get Fav XML Fail - Net Close</source>
+        <translation>Get Fav XML Fail - Net Close</translation>
+    </message>
+    <message>
+        <source>Init AlarmCtrl Fail - Net Close</source>
+        <translation>Init AlarmCtrl Fail - Net Close</translation>
+    </message>
 </context>
 </TS>
