@@ -220,6 +220,25 @@ void SimSession::applyFault(const SimConfig::OpFault& f, std::string reply)
         send(std::move(reply));
         return;
     }
+    case SimConfig::OpFault::Strip: {
+        // The head stays, with a length of 0; what the answer carried is gone.
+        const size_t head = reply.find("\r\n\r\n");
+        if (head != std::string::npos) {
+            std::string lines = reply.substr(0, head + 2), out;
+            size_t pos = 0;
+            while (pos < lines.size()) {
+                const size_t end = lines.find("\r\n", pos);
+                const std::string line = lines.substr(pos, end - pos);
+                out += line.compare(0, 15, "Content-Length:") == 0 ? std::string("Content-Length: 0") : line;
+                out += "\r\n";
+                pos = end + 2;
+            }
+            reply = out + "\r\n";
+        }
+        QBX_INFO("tolva-sim", "session %u: answer of %u stripped", m_number, f.op);
+        send(std::move(reply));
+        return;
+    }
     case SimConfig::OpFault::Reorder: {
         // A stale answer first, this one after the next answer; a client
         // that sends nothing more gets it after a second.

@@ -704,7 +704,7 @@ void CLogin::processPavoMsg()
         if (a.fileName != kFavouritesFile || m_nStep < LOGIN_STEP_CMD_FAV || m_nStep > LOGIN_STEP_CMD_OK)
             return;
         if (a.nResult != 0)
-            StepFailed(LOGIN_STEP_CMD_FAV, LOGIN_CODE_FAV_FAIL, a.nResult);
+            StepFailed(LOGIN_STEP_CMD_FAV, LoginFavCodeOfResult(a.nResult), a.nResult);
         return;
     case kCmdChangePassword: {
         int kind = 21, code = a.nResult;

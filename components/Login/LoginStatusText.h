@@ -37,6 +37,9 @@ enum LoginStatusCode {
     // The connection to the central server closed while the step waited for its answer.
     LOGIN_CODE_FAV_NET_CLOSE = 25,
     LOGIN_CODE_ALARMCTRL_NET_CLOSE = 26,
+    // The server's answer to the step could not be read.
+    LOGIN_CODE_UNREADABLE = 27,
+    LOGIN_CODE_FAV_UNREADABLE = 28,
 };
 
 struct LoginStatusReport {
@@ -53,6 +56,8 @@ bool LoginStatusOf(int step, int code, LoginStatusReport* out);
 const char* LoginStepText(int step);
 // Code of a start-up step's failure (favourites, alarm control) with a lost connection.
 int LoginStepLostCode(int step);
+// Code of the favourites step's failure with an SDK result.
+int LoginFavCodeOfResult(int result);
 // Status code of an SDK login result.
 int LoginCodeOfResult(int result);
 

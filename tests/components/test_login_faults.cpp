@@ -65,6 +65,8 @@ TEST_P(LoginFaults, RunEndsWithItsReport)
         EXPECT_EQ(c.state, state);
 }
 
+const char* const kUnreadable = "Login Fail - The server's answer cannot be read";
+
 const std::vector<Report> kComplete = {
     {40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {60, "Init DeviceInfo OK", 0}, {100, "Client Init OK", 0}};
 
@@ -113,17 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{{"--reorder", "cuLoadData"}, kComplete, 0, 20000},
         FaultCase{{"--reorder", "datetimeTempQuery"}, kComplete, 0, 20000}));
 
-// Answers that are no answer to the login: each fails the run at once with the
-// text of a bad answer, never as a password fault nor by the timer.
+// Answers that are no answer to the login: each fails the run at once and
+// says the answer could not be read, never as a password fault nor by the timer.
 INSTANTIATE_TEST_SUITE_P(BadAnswers, LoginFaults,
                          ::testing::Values(
                              // A challenge whose body is garbage: no realm, no nonce.
-                             FaultCase{{"--garble", "cuLogin:1"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
+                             FaultCase{{"--garble", "cuLogin:1"}, {{0, kUnreadable, -1}}, -1, 20000},
                              // A login answer whose body is garbage.
-                             FaultCase{{"--garble", "cuLogin:2"}, {{20, "Login Fail - Unknow", -1}}, -1, 20000},
+                             FaultCase{{"--garble", "cuLogin:2"}, {{20, kUnreadable, -1}}, -1, 20000},
                              // Bytes that are no message, and a length no answer can have.
-                             FaultCase{{"--fault", "garbage"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
-                             FaultCase{{"--fault", "huge-length"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
+                             FaultCase{{"--fault", "garbage"}, {{0, kUnreadable, -1}}, -1, 20000},
+                             FaultCase{{"--fault", "huge-length"}, {{0, kUnreadable, -1}}, -1, 20000},
                              // Half of an answer, then the connection closed.
                              FaultCase{{"--cut", "cuLogin:1"}, {{0, "Login Fail - Net Close", -1}}, -1, 20000},
                              FaultCase{{"--cut", "cuLogin:2"}, {{20, "Login Fail - Net Close", -1}}, -1, 20000}));
@@ -279,6 +281,29 @@ TEST_F(LoginSimFixture, AStepFailingOnceDoesNotStopTheLogins)
     EXPECT_EQ(0u, sim.command("kick").find("ok"));
     ASSERT_TRUE(WaitTrue([&] { return DigestLogins(sim) >= 3 && cms->IsLogined(); }, 20000));
 }
+
+// The stored favourites file garbled or missing in the server's answer: the
+// start-up goes on (the favourites are not waited for), and the operator is
+// told which step failed and why.
+class StoredFileFaults : public LoginSimFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StoredFileFaults, TheFavouritesStepSaysItsAnswerCannotBeRead)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAll({GetParam(), "cuLoadData"}));
+    ASSERT_EQ(0, Login("s3cret"));
+    const std::string told = "Get Fav XML Fail - The server's answer cannot be read";
+    ASSERT_TRUE(recorder.WaitText(told, 20000)) << ::testing::PrintToString(recorder.Texts());
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 20000)) << ::testing::PrintToString(recorder.Texts());
+    for (const Report& r : recorder.Reports()) {
+        if (r.text == told) {
+            EXPECT_EQ(80, r.percent);
+            EXPECT_EQ(-1, r.result);
+        }
+    }
+    EXPECT_EQ(0, login->GetLoginState());
+}
+
+INSTANTIATE_TEST_SUITE_P(GarbledOrMissing, StoredFileFaults, ::testing::Values("--garble", "--strip"));
 
 } // namespace
 } // namespace logintest

@@ -253,5 +253,13 @@
         <source>Init AlarmCtrl Fail - Net Close</source>
         <translation>Init AlarmCtrl Fail - Net Close</translation>
     </message>
+    <message>
+        <source>Login Fail - The server&apos;s answer cannot be read</source>
+        <translation>Login Fail - The server&apos;s answer cannot be read</translation>
+    </message>
+    <message>
+        <source>Get Fav XML Fail - The server&apos;s answer cannot be read</source>
+        <translation>Get Fav XML Fail - The server&apos;s answer cannot be read</translation>
+    </message>
 </context>
 </TS>

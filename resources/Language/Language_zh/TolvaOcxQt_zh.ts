@@ -261,5 +261,13 @@
         <source>Init AlarmCtrl Fail - Net Close</source>
         <translation>初始化报警失败 - 网络断开</translation>
     </message>
+    <message>
+        <source>Login Fail - The server&apos;s answer cannot be read</source>
+        <translation>登录失败 - 无法读取服务器的应答</translation>
+    </message>
+    <message>
+        <source>Get Fav XML Fail - The server&apos;s answer cannot be read</source>
+        <translation>获取收藏夹失败 - 无法读取服务器的应答</translation>
+    </message>
 </context>
 </TS>
