@@ -689,8 +689,10 @@ void CLogin::processPavoMsg()
     case kCmdLogin:
     case kCmdLoginEncrypt: processLoginAnswer(a); return;
     case kCmdCmsClosed:
-        if (m_nStep >= LOGIN_STEP_CMD_DEVICEINFO && m_nStep <= LOGIN_STEP_CMD_OK)
+        if (m_nStep >= LOGIN_STEP_CMD_DEVICEINFO && m_nStep <= LOGIN_STEP_CMD_OK) {
             m_runLost = true;
+            m_alarmFailPending = false;
+        }
         if (m_nStep == LOGIN_STEP_CMD_OK) {
             CmsClose();
         } else if (m_nStep != LOGIN_STEP_IDLE) {
@@ -735,6 +737,7 @@ void CLogin::NewRunRecord(bool keepPrevious)
     m_runFailStep = 0;
     m_runFailResult = 0;
     m_runLost = false;
+    m_alarmFailPending = false;
 }
 
 void CLogin::StepFailed(int step, int code, int result)
@@ -745,6 +748,14 @@ void CLogin::StepFailed(int step, int code, int result)
     if (m_runFailStep == 0 || step < m_runFailStep) {
         m_runFailStep = step;
         m_runFailResult = result;
+    }
+    if (step == LOGIN_STEP_CMD_ALARMCTRL) {
+        if (m_runLost || !m_timerMgrStarted)
+            return;
+        if (m_alarmFailTimerId < 0)
+            m_alarmFailTimerId = m_timerMgr.CreateTimer(this);
+        m_alarmFailPending = m_timerMgr.StartTimer(m_alarmFailTimerId, kAlarmFailGraceMs) == 0;
+        return;
     }
     // A request the connection loss ended is told with the loss, when it repeats.
     if (result != Pavo::PAVO_RET_REQUEST_TIMEOUT) {
@@ -862,6 +873,17 @@ int CLogin::OnInitCallback(int type, int result)
 void CLogin::OnTimer(int timerId)
 {
     StateLock lock(*this);
+    if (timerId == m_alarmFailTimerId) {
+        m_timerMgr.PauseTimer(timerId); // once
+        if (m_alarmFailPending && !m_runLost && m_nStep >= LOGIN_STEP_CMD_ALARMCTRL && m_nStep <= LOGIN_STEP_CMD_OK) {
+            const int current = m_nStep;
+            m_nStep = LOGIN_STEP_CMD_ALARMCTRL;
+            NotifyStatus(LOGIN_CODE_ALARMCTRL_FAIL);
+            m_nStep = current;
+        }
+        m_alarmFailPending = false;
+        return;
+    }
     QBX_INFO(kLog, "OnTimeout id:%d", timerId);
     if (timerId != m_nTimerId || !m_timerArmed)
         return;

@@ -154,6 +154,11 @@ private:
     bool m_runLost = false;
     int m_lostFailStep = 0;
     int m_lostFailResult = 0;
+    // An alarm-control failure is told once no connection loss came with it
+    // (the loss fails the alarm requests too, and is told as such).
+    static const int kAlarmFailGraceMs = 2000;
+    int m_alarmFailTimerId = -1;
+    bool m_alarmFailPending = false;
 
     bool m_bLoginOnly = false;
     bool m_bCheckVersion = true;

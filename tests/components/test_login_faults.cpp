@@ -305,5 +305,22 @@ TEST_P(StoredFileFaults, TheFavouritesStepSaysItsAnswerCannotBeRead)
 
 INSTANTIATE_TEST_SUITE_P(GarbledOrMissing, StoredFileFaults, ::testing::Values("--garble", "--strip"));
 
+// The alarm schemes garbled or missing in the server's answer: the start-up
+// goes on, and the operator is told that the alarm control failed.
+class AlarmSchemeFaults : public LoginSimFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AlarmSchemeFaults, TheAlarmControlStepIsToldFailed)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAll({GetParam(), "cuGetSchemeList"}));
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Init AlarmCtrl Fail - Unknow", 20000)) << ::testing::PrintToString(recorder.Texts());
+    EXPECT_EQ(std::vector<std::string>(
+                  {"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK", "Init AlarmCtrl Fail - Unknow"}),
+              recorder.Texts());
+    EXPECT_EQ(0, login->GetLoginState());
+}
+
+INSTANTIATE_TEST_SUITE_P(GarbledOrMissing, AlarmSchemeFaults, ::testing::Values("--garble", "--strip"));
+
 } // namespace
 } // namespace logintest
