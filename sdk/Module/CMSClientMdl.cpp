@@ -270,6 +270,11 @@ int CMSClientMdl::onError(intptr_t, intptr_t, int code)
 
 int CMSClientMdl::onUnreadable(intptr_t, intptr_t, CFLMessage* placeholder)
 {
+    // A heartbeat answer, readable or not, shows the server alive.
+    if (placeholder->messageType() == CFL_MESSAGE_RESPONSE && placeholder->operation() == OP_cuHeartbeat) {
+        m_heartbeatWaitSince = -1;
+        return 0;
+    }
     // A login keeps its own path: its answer is matched by the login sequence.
     if (placeholder->messageType() != CFL_MESSAGE_RESPONSE || int(placeholder->sequence()) == m_loginSeq)
         return 0;
