@@ -4,6 +4,7 @@
 // types.
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsDigest.h"
+#include "sdk/Module/CmsSizedBody.h"
 #include "protocol/messages/CFLCUChangePassword.h"
 #include "protocol/messages/CFLCUGetEmapInfo.h"
 #include "protocol/messages/CFLCUGeneralMessage.h"
@@ -86,32 +87,11 @@ int HandleGetOwnerFile(CMSClientMdl& m, PavoMessage* msg)
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
-// Whether the sized body has its "size" pair: a stored file, even an empty
-// one, comes with it; a body without it holds no file.
-bool HasSizePair(const char* body, int length)
-{
-    if (!body || length <= 0)
-        return false;
-    const std::string text(body, strnlen(body, size_t(length)));
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        const size_t amp = text.find('&', pos);
-        const std::string pair = text.substr(pos, amp == std::string::npos ? std::string::npos : amp - pos);
-        const size_t eq = pair.find('=');
-        if (eq != std::string::npos && Trim(pair.substr(0, eq)) == "size")
-            return true;
-        if (amp == std::string::npos)
-            break;
-        pos = amp + 1;
-    }
-    return false;
-}
-
 int OnLoadDataAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
 {
     GetOwnerFileMsg* record = dynamic_cast<GetOwnerFileMsg*>(parked->GetInnerMsg());
     CFLCULoadDataResponse* load = dynamic_cast<CFLCULoadDataResponse*>(answer);
-    if (!HasSizePair(body, length)) {
+    if (!CmsHasSizePair(body, length)) {
         QBX_ERROR("sdk", "[PXK] CMSClientMdl: the stored file answer holds no file");
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;
