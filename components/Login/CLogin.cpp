@@ -46,6 +46,8 @@ const int kCmdOrgChange = Pavo::PAVO_CMD_ORG_CHANGE;
 const int kCmdCmsClosed = Pavo::PAVO_CMD_CMS_CLOSE;
 const int kCmdChangePassword = Pavo::PAVO_CMD_CHANGE_USER_PSW;
 const int kCmdGetOwnerFile = Pavo::PAVO_CMD_GET_OWNER_FILE;
+// Notice of a server list that could not be read.
+const int kCmdServerInfo = Pavo::PAVO_CMD_GET_SERVER_INFO;
 // The file the favourites step asks for.
 const char* const kFavouritesFile = "favorite.xml";
 const int kOrgChangeUserLevel = 15;
@@ -589,6 +591,8 @@ void CLogin::processMsg(int stepCmd)
         }
         NotifyStatus(LOGIN_CODE_OK);
         DestroyTimer();
+        m_runDone = true;
+        TellServerListFailure();
         break;
     }
     case LOGIN_STEP_CMD_PAVO: processPavoMsg(); break;
@@ -630,6 +634,11 @@ void CLogin::CollectAnswer(Pavo::PavoCBMessage* msg)
     } else if (msg->nCmd == kCmdGetOwnerFile) {
         if (auto* r = dynamic_cast<Pavo::GetOwnerFileMsg*>(msg))
             a.fileName = Field(r->fileName, sizeof r->fileName);
+    } else if (msg->nCmd == kCmdServerInfo) {
+        auto* r = dynamic_cast<Pavo::GetServerInfoMsg*>(msg);
+        if (!r || msg->nKind != Pavo::PAVO_KIND_NOTIFY)
+            return;
+        a.nServerType = r->serverType;
     } else if (msg->nCmd == kCmdChangePassword) {
         if (auto* r = dynamic_cast<Pavo::ChangeUserPswMsg*>(msg)) {
             a.nUserId = r->unitId;
@@ -700,6 +709,13 @@ void CLogin::processPavoMsg()
             QBX_ERROR(kLog, "processPavoMsg login failed. cmd:%d, ret:%d", a.nCmd, a.nResult);
         }
         return;
+    case kCmdServerInfo:
+        if (a.nResult == 0 || m_nStep < LOGIN_STEP_CMD_LOGIN || m_nStep > LOGIN_STEP_CMD_OK)
+            return;
+        QBX_ERROR(kLog, "server list of type %d cannot be read. ret:%d", a.nServerType, a.nResult);
+        m_serverListFailed = true;
+        TellServerListFailure();
+        return;
     case kCmdGetOwnerFile:
         // The favourites are not waited for; their answer still tells
         // whether the step did its work.
@@ -738,6 +754,17 @@ void CLogin::NewRunRecord(bool keepPrevious)
     m_runFailResult = 0;
     m_runLost = false;
     m_alarmFailPending = false;
+    m_serverListFailed = false;
+    m_serverListTold = false;
+    m_runDone = false;
+}
+
+void CLogin::TellServerListFailure()
+{
+    if (!m_serverListFailed || m_serverListTold || !m_runDone || m_nStep != LOGIN_STEP_CMD_OK)
+        return;
+    m_serverListTold = true;
+    NotifyStatus(LOGIN_CODE_SERVER_LIST_UNREADABLE);
 }
 
 void CLogin::StepFailed(int step, int code, int result)

@@ -40,6 +40,7 @@ struct LoginAnswer {
     int nHideRecord = 0;
     int nWebPort = 0;
     std::string fileName;    // owner-file answer
+    int nServerType = 0;     // server-list failure notice
     int nChangeType = 0;     // command 8
     std::string changeText;  // command 8
     std::string newPassword; // command 32
@@ -159,6 +160,11 @@ private:
     static const int kAlarmFailGraceMs = 2000;
     int m_alarmFailTimerId = -1;
     bool m_alarmFailPending = false;
+    // A server list of this run could not be read: told once, when the run is done.
+    bool m_serverListFailed = false;
+    bool m_serverListTold = false;
+    bool m_runDone = false; // "Client Init OK" told in this run
+    void TellServerListFailure();
 
     bool m_bLoginOnly = false;
     bool m_bCheckVersion = true;

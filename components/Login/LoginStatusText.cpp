@@ -49,6 +49,7 @@ const Row kRows[] = {
     {5, 5, 8, QT_TRANSLATE_NOOP("WynData", "Timeout"), 0, -1},
     {5, 5, 12, QT_TRANSLATE_NOOP("WynData", "Init AlarmCtrl Fail - Unknow"), 1, -1},
     {5, 5, 26, QT_TRANSLATE_NOOP("WynData", "Init AlarmCtrl Fail - Net Close"), 1, -1},
+    {6, 6, 29, QT_TRANSLATE_NOOP("WynData", "Get Server List Fail - The server's answer cannot be read"), 2, -1},
     {6, 6, -1, QT_TRANSLATE_NOOP("WynData", "Client Init OK"), 2, 0},
     {7, 7, -1, QT_TRANSLATE_NOOP("WynData", "Timeout"), 3, -1},
 };

@@ -40,6 +40,8 @@ enum LoginStatusCode {
     // The server's answer to the step could not be read.
     LOGIN_CODE_UNREADABLE = 27,
     LOGIN_CODE_FAV_UNREADABLE = 28,
+    // A server list asked for after the login could not be read (told when the run is done).
+    LOGIN_CODE_SERVER_LIST_UNREADABLE = 29,
 };
 
 struct LoginStatusReport {

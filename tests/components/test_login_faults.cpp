@@ -9,6 +9,7 @@
 
 #include "bench/org_load/OrgGenerator.h"
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "tests/components/LoginSimFixture.h"
 
@@ -321,6 +322,29 @@ TEST_P(AlarmSchemeFaults, TheAlarmControlStepIsToldFailed)
 }
 
 INSTANTIATE_TEST_SUITE_P(GarbledOrMissing, AlarmSchemeFaults, ::testing::Values("--garble", "--strip"));
+
+// The server lists garbled or missing in the server's answers: the start-up
+// goes on, and once it is done the operator is told the lists failed.
+class ServerListFaults : public LoginSimFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ServerListFaults, TheOperatorIsToldOnceTheRunIsDone)
+{
+    Pavo::RegisterServerMgrModule(); // the module that asks for the lists after the login
+    ASSERT_NO_FATAL_FAILURE(StartAll({GetParam(), "cuGetServerList"}));
+    ASSERT_EQ(0, Login("s3cret"));
+    const std::string told = "Get Server List Fail - The server's answer cannot be read";
+    ASSERT_TRUE(recorder.WaitText(told, 20000)) << ::testing::PrintToString(recorder.Texts());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // every list answer in
+    const std::vector<Report> got = recorder.Reports();
+    ASSERT_EQ(5u, got.size()) << ::testing::PrintToString(recorder.Texts());
+    EXPECT_EQ("Client Init OK", got[3].text);
+    EXPECT_EQ(told, got[4].text); // once, for all the lists
+    EXPECT_EQ(100, got[4].percent);
+    EXPECT_EQ(-1, got[4].result);
+    EXPECT_EQ(0, login->GetLoginState());
+}
+
+INSTANTIATE_TEST_SUITE_P(GarbledOrMissing, ServerListFaults, ::testing::Values("--garble", "--strip"));
 
 } // namespace
 } // namespace logintest

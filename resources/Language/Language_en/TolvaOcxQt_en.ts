@@ -261,5 +261,9 @@
         <source>Get Fav XML Fail - The server&apos;s answer cannot be read</source>
         <translation>Get Fav XML Fail - The server&apos;s answer cannot be read</translation>
     </message>
+    <message>
+        <source>Get Server List Fail - The server&apos;s answer cannot be read</source>
+        <translation>Get Server List Fail - The server&apos;s answer cannot be read</translation>
+    </message>
 </context>
 </TS>

@@ -269,5 +269,9 @@
         <source>Get Fav XML Fail - The server&apos;s answer cannot be read</source>
         <translation>获取收藏夹失败 - 无法读取服务器的应答</translation>
     </message>
+    <message>
+        <source>Get Server List Fail - The server&apos;s answer cannot be read</source>
+        <translation>获取服务器列表失败 - 无法读取服务器的应答</translation>
+    </message>
 </context>
 </TS>
