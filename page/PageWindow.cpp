@@ -214,8 +214,12 @@ void PageWindow::OnProgress(const QString& text, int flag)
 
 void PageWindow::handleProgress(const QString& text, int flag)
 {
-    if (!m_loggingIn || text.isEmpty())
+    if (text.isEmpty())
         return;
+    if (!m_loggingIn) {
+        handleConsoleProgress(text);
+        return;
+    }
     if (flag == 2) {
         m_form->ShowWarning(text);
         return;
@@ -228,6 +232,26 @@ void PageWindow::handleProgress(const QString& text, int flag)
         m_call(QStringLiteral("Logout"), {0});
         m_form->SetBusy(false);
     }
+}
+
+void PageWindow::handleConsoleProgress(const QString& text)
+{
+    if (!IsConsoleShown())
+        return;
+    const QByteArray key = text.toUtf8();
+    const QString shown = QCoreApplication::translate("WynData", key.constData());
+    // After a loss the console logs in again by itself; a step that failed
+    // again with the connection, a device information that cannot be loaded
+    // or a run out of time ends that.
+    if (text.endsWith(QLatin1String(" - Net Close")) || text == QLatin1String("Timeout") ||
+        text.startsWith(QLatin1String("Init DeviceInfo Fail"))) {
+        logout();
+        showLoginForm(tr("The console stopped logging in again: %1").arg(shown), true);
+        return;
+    }
+    // A start-up step that failed after the console was shown; the console goes on.
+    if (text.contains(QLatin1String(" Fail - ")) && ConnectionState().isEmpty())
+        showNotice(shown);
 }
 
 void PageWindow::LoginWith(const QString& server, int port, const QString& user, const QString& password,

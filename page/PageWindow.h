@@ -60,6 +60,8 @@ private:
     void placeProgress(QWidget* panel) const;
     void handleEvent(const QString& name, const QVariantList& args);
     void handleProgress(const QString& text, int flag);
+    // A status text of the login component while the console is shown.
+    void handleConsoleProgress(const QString& text);
     void loadTranslation(const QString& language);
     void login(const QString& server, int port, const QString& user, const QString& password, const QString& language);
     void showModule(int callType);

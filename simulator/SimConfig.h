@@ -38,7 +38,7 @@ struct SimConfig {
     // One operation's answer misbehaving: op 0 is none; nth counts that
     // operation's requests from 1 across sessions, 0 means every one.
     struct OpFault {
-        enum Kind { Silent, Late, Cut, Garble, Reorder } kind = Silent;
+        enum Kind { Silent, Late, Cut, Garble, Reorder, Strip } kind = Silent;
         uint32_t op = 0;
         uint32_t nth = 0;
         uint32_t delayMs = 0; // Late

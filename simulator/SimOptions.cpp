@@ -61,6 +61,7 @@ const char* const kSimHelp =
     "  --late OP:N:MS    answer the N-th request of OP (0: every one) MS ms late\n"
     "  --cut OP[:N]      send half of the answer of OP, then close the connection\n"
     "  --garble OP[:N]   answer OP with its body's bytes turned to garbage\n"
+    "  --strip OP[:N]    answer OP with status 200 and its body left out\n"
     "  --reorder OP[:N]  answer OP out of order: the session's previous answer\n"
     "                    again first, OP's own after the next answer (or 1 s)\n"
     "  --quiet           no session event lines on standard output\n"
@@ -124,6 +125,9 @@ const char* const kSimHelp =
     "  locks hold on|off leave lock requests unanswered, or answer them again\n"
     "  hold on|off       leave requests unanswered (login and logout still answered)\n"
     "  hold keep         keep the answers back until \"hold off\", then send them in order\n"
+    "  heartbeats silent|answer\n"
+    "                    leave every heartbeat unanswered (the sessions stay open\n"
+    "                    and do not expire), or answer them again\n"
     "  people silent|answer CAMERA\n"
     "                    leave that camera's people-count pages unanswered, or answer them\n"
     "  people counts IN OUT | counts auto\n"
@@ -208,7 +212,7 @@ bool readInt(const char* text, long lo, long hi, long& out)
     return true;
 }
 
-// "OP[:N]" for --silent, --cut, --garble and --reorder, "OP:N:MS" for --late.
+// "OP[:N]" for --silent, --cut, --garble, --reorder and --strip, "OP:N:MS" for --late.
 bool parseOpFault(const std::string& option, const char* value, SimConfig::OpFault& out)
 {
     std::vector<std::string> parts;
@@ -227,6 +231,7 @@ bool parseOpFault(const std::string& option, const char* value, SimConfig::OpFau
                : option == "--cut"     ? SimConfig::OpFault::Cut
                : option == "--garble"  ? SimConfig::OpFault::Garble
                : option == "--reorder" ? SimConfig::OpFault::Reorder
+               : option == "--strip"   ? SimConfig::OpFault::Strip
                                        : SimConfig::OpFault::Silent;
     out.op = uint32_t(op);
     out.nth = uint32_t(nth);
@@ -349,7 +354,8 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
                 error = "--fault takes garbage, huge-length or mute";
                 return -1;
             }
-        } else if (a == "--silent" || a == "--late" || a == "--cut" || a == "--garble" || a == "--reorder") {
+        } else if (a == "--silent" || a == "--late" || a == "--cut" || a == "--garble" || a == "--reorder" ||
+                   a == "--strip") {
             if (!needValue())
                 return -1;
             if (!parseOpFault(a, v, cfg.opFault)) {

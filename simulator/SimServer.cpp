@@ -369,6 +369,10 @@ std::string SimServer::command(const std::string& line)
         }
         return "ok hold " + a[1];
     }
+    if (a[0] == "heartbeats" && a.size() == 2 && (a[1] == "silent" || a[1] == "answer")) {
+        m_heartbeatsSilent = a[1] == "silent";
+        return "ok heartbeats " + a[1];
+    }
     if (a[0] == "media" && a.size() == 2 && a[1] == "kill")
         return m_answers.killMedia() ? "ok media kill" : "error the media server does not run";
     if (a[0] == "ports")

@@ -49,6 +49,8 @@ public:
     // kept, their answers wait for "hold off" and then go out in order.
     bool holding() const { return m_hold == HoldDrop; }
     bool keeping() const { return m_hold == HoldKeep; }
+    // Heartbeats read and counted, answered or not (the session stays open).
+    bool heartbeatsSilent() const { return m_heartbeatsSilent; }
     const SimConfig& config() const { return m_cfg; }
     // Requests of op seen so far, this one included.
     uint32_t countRequest(uint32_t op) { return ++m_requestCounts[op]; }
@@ -91,6 +93,7 @@ private:
     std::set<std::shared_ptr<SimSession>> m_sessions;
     enum { HoldOff, HoldDrop, HoldKeep };
     std::atomic<int> m_hold{HoldOff};
+    std::atomic<bool> m_heartbeatsSilent{false};
     std::vector<std::unique_ptr<SimPeerServer>> m_peers;
     std::unique_ptr<SimCallServer> m_callServer;
     SimListenSocket m_deviceGateway;

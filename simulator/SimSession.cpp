@@ -139,6 +139,11 @@ void SimSession::handle(const CFLMessage& message, const char* body, int bodyLen
     } else if (message.operation() == OP_cuLogout && wasIn && !m_state.loggedIn) {
         m_server.event("session " + std::to_string(m_number) + " logout");
     }
+    if (op == OP_cuHeartbeat && m_server.heartbeatsSilent()) {
+        // Seen (the session does not expire), never answered.
+        QBX_INFO("tolva-sim", "session %u: heartbeat left unanswered", m_number);
+        return;
+    }
     if (m_server.keeping() && op != OP_cuLogin && op != OP_cuLogout) {
         if (!reply.empty())
             m_kept.push_back(std::move(reply));
@@ -212,6 +217,25 @@ void SimSession::applyFault(const SimConfig::OpFault& f, std::string reply)
         if (head != std::string::npos)
             std::fill(reply.begin() + long(head + 4), reply.end(), '\xA5');
         QBX_INFO("tolva-sim", "session %u: answer of %u garbled", m_number, f.op);
+        send(std::move(reply));
+        return;
+    }
+    case SimConfig::OpFault::Strip: {
+        // The head stays, with a length of 0; what the answer carried is gone.
+        const size_t head = reply.find("\r\n\r\n");
+        if (head != std::string::npos) {
+            std::string lines = reply.substr(0, head + 2), out;
+            size_t pos = 0;
+            while (pos < lines.size()) {
+                const size_t end = lines.find("\r\n", pos);
+                const std::string line = lines.substr(pos, end - pos);
+                out += line.compare(0, 15, "Content-Length:") == 0 ? std::string("Content-Length: 0") : line;
+                out += "\r\n";
+                pos = end + 2;
+            }
+            reply = out + "\r\n";
+        }
+        QBX_INFO("tolva-sim", "session %u: answer of %u stripped", m_number, f.op);
         send(std::move(reply));
         return;
     }

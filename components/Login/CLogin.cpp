@@ -18,6 +18,8 @@
 #include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsBase.h"
+#include "sdk/Src/PavoRecordsConfig.h"
+#include "sdk/Src/PavoRet.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 
@@ -43,6 +45,11 @@ const int kCmdLoginEncrypt = Pavo::PAVO_CMD_LOGIN_WITH_ENCRYPTION;
 const int kCmdOrgChange = Pavo::PAVO_CMD_ORG_CHANGE;
 const int kCmdCmsClosed = Pavo::PAVO_CMD_CMS_CLOSE;
 const int kCmdChangePassword = Pavo::PAVO_CMD_CHANGE_USER_PSW;
+const int kCmdGetOwnerFile = Pavo::PAVO_CMD_GET_OWNER_FILE;
+// Notice of a server list that could not be read.
+const int kCmdServerInfo = Pavo::PAVO_CMD_GET_SERVER_INFO;
+// The file the favourites step asks for.
+const char* const kFavouritesFile = "favorite.xml";
 const int kOrgChangeUserLevel = 15;
 // Pre-login results: go on with the plain or with the encrypted login.
 const int kResultPlainLogin = 1000424;
@@ -304,6 +311,7 @@ int CLogin::Login(const char* szIP, int nPort, const char* szUsername, const cha
     m_bHideRecord = 0;
     m_nUserId = -1;
     m_nAwaitSeq = -1;
+    NewRunRecord(false);
     m_nStep = LOGIN_STEP_CMD_PRELOGIN;
     PushStep(m_nStep);
     int ret = StartTimer();
@@ -583,6 +591,8 @@ void CLogin::processMsg(int stepCmd)
         }
         NotifyStatus(LOGIN_CODE_OK);
         DestroyTimer();
+        m_runDone = true;
+        TellServerListFailure();
         break;
     }
     case LOGIN_STEP_CMD_PAVO: processPavoMsg(); break;
@@ -621,6 +631,14 @@ void CLogin::CollectAnswer(Pavo::PavoCBMessage* msg)
             a.nHideRecord = r->hideRecord == 1 ? 1 : 0;
             a.nWebPort = r->webPort > 0 ? r->webPort : 80;
         }
+    } else if (msg->nCmd == kCmdGetOwnerFile) {
+        if (auto* r = dynamic_cast<Pavo::GetOwnerFileMsg*>(msg))
+            a.fileName = Field(r->fileName, sizeof r->fileName);
+    } else if (msg->nCmd == kCmdServerInfo) {
+        auto* r = dynamic_cast<Pavo::GetServerInfoMsg*>(msg);
+        if (!r || msg->nKind != Pavo::PAVO_KIND_NOTIFY)
+            return;
+        a.nServerType = r->serverType;
     } else if (msg->nCmd == kCmdChangePassword) {
         if (auto* r = dynamic_cast<Pavo::ChangeUserPswMsg*>(msg)) {
             a.nUserId = r->unitId;
@@ -680,12 +698,31 @@ void CLogin::processPavoMsg()
     case kCmdLogin:
     case kCmdLoginEncrypt: processLoginAnswer(a); return;
     case kCmdCmsClosed:
+        if (m_nStep >= LOGIN_STEP_CMD_DEVICEINFO && m_nStep <= LOGIN_STEP_CMD_OK) {
+            m_runLost = true;
+            m_alarmFailPending = false;
+        }
         if (m_nStep == LOGIN_STEP_CMD_OK) {
             CmsClose();
         } else if (m_nStep != LOGIN_STEP_IDLE) {
             NotifyStatus(LOGIN_CODE_NET_CLOSE);
             QBX_ERROR(kLog, "processPavoMsg login failed. cmd:%d, ret:%d", a.nCmd, a.nResult);
         }
+        return;
+    case kCmdServerInfo:
+        if (a.nResult == 0 || m_nStep < LOGIN_STEP_CMD_LOGIN || m_nStep > LOGIN_STEP_CMD_OK)
+            return;
+        QBX_ERROR(kLog, "server list of type %d cannot be read. ret:%d", a.nServerType, a.nResult);
+        m_serverListFailed = true;
+        TellServerListFailure();
+        return;
+    case kCmdGetOwnerFile:
+        // The favourites are not waited for; their answer still tells
+        // whether the step did its work.
+        if (a.fileName != kFavouritesFile || m_nStep < LOGIN_STEP_CMD_FAV || m_nStep > LOGIN_STEP_CMD_OK)
+            return;
+        if (a.nResult != 0)
+            StepFailed(LOGIN_STEP_CMD_FAV, LoginFavCodeOfResult(a.nResult), a.nResult);
         return;
     case kCmdChangePassword: {
         int kind = 21, code = a.nResult;
@@ -706,6 +743,78 @@ void CLogin::processPavoMsg()
     }
 }
 
+void CLogin::NewRunRecord(bool keepPrevious)
+{
+    if (!keepPrevious || (m_runLost && m_runFailStep == 0)) {
+        // A loss with every step done is no repeated failure.
+        m_lostFailStep = 0;
+        m_lostFailResult = 0;
+    }
+    m_runFailStep = 0;
+    m_runFailResult = 0;
+    m_runLost = false;
+    m_alarmFailPending = false;
+    m_serverListFailed = false;
+    m_serverListTold = false;
+    m_runDone = false;
+}
+
+void CLogin::TellServerListFailure()
+{
+    if (!m_serverListFailed || m_serverListTold || !m_runDone || m_nStep != LOGIN_STEP_CMD_OK)
+        return;
+    m_serverListTold = true;
+    NotifyStatus(LOGIN_CODE_SERVER_LIST_UNREADABLE);
+}
+
+void CLogin::StepFailed(int step, int code, int result)
+{
+    QBX_ERROR(kLog, "login step %d failed. ret:%d", step, result);
+    // A lost connection fails the later steps' requests too: the earliest
+    // step that failed is the one that failed.
+    if (m_runFailStep == 0 || step < m_runFailStep) {
+        m_runFailStep = step;
+        m_runFailResult = result;
+    }
+    if (step == LOGIN_STEP_CMD_ALARMCTRL) {
+        if (m_runLost || !m_timerMgrStarted)
+            return;
+        if (m_alarmFailTimerId < 0)
+            m_alarmFailTimerId = m_timerMgr.CreateTimer(this);
+        m_alarmFailPending = m_timerMgr.StartTimer(m_alarmFailTimerId, kAlarmFailGraceMs) == 0;
+        return;
+    }
+    // A request the connection loss ended is told with the loss, when it repeats.
+    if (result != Pavo::PAVO_RET_REQUEST_TIMEOUT) {
+        const int current = m_nStep;
+        m_nStep = step;
+        NotifyStatus(code);
+        m_nStep = current;
+    }
+}
+
+bool CLogin::StopOnRepeatedLoss()
+{
+    if (!m_runLost || m_runFailStep == 0 || m_nStep == LOGIN_STEP_IDLE)
+        return false;
+    if (m_runFailStep != m_lostFailStep || m_runFailResult != m_lostFailResult) {
+        m_lostFailStep = m_runFailStep;
+        m_lostFailResult = m_runFailResult;
+        return false;
+    }
+    // The same step failed the same way before the last loss: logging in
+    // again would only repeat it.
+    QBX_ERROR(kLog, "login step %d failed twice the same way (ret:%d): automatic re-login stopped", m_runFailStep,
+              m_runFailResult);
+    const int step = m_runFailStep;
+    NewRunRecord(false);
+    m_nStep = step;
+    StopOnFailure(LoginStepLostCode(step));
+    if (m_pIGeneral)
+        m_pIGeneral->DelCallbackInfo(&CLogin::PavoCallback, this);
+    return true;
+}
+
 void CLogin::processLoginAnswer(const LoginAnswer& a)
 {
     const bool relogin = m_nStep == LOGIN_STEP_CMD_OK;
@@ -720,6 +829,11 @@ void CLogin::processLoginAnswer(const LoginAnswer& a)
         return;
     }
     if (relogin) {
+        // The run before was lost: its failures, complete by now, are checked
+        // against the run lost before it.
+        if (StopOnRepeatedLoss())
+            return;
+        NewRunRecord(true);
         m_nStep = LOGIN_STEP_CMD_LOGIN;
         StartTimer();
         QBX_INFO(kLog, "processPavoMsg relogin to svr sucess.");
@@ -769,8 +883,12 @@ int CLogin::OnInitCallback(int type, int result)
             StopOnFailure(LOGIN_CODE_DEVICEINFO_FAIL);
         }
         break;
-    case MODULE_INIT_TYPE_FAV:
     case MODULE_INIT_TYPE_ALARMCTRL:
+        QBX_INFO(kLog, "OnInitCallback type:%d %s", type, result == 0 ? "sucess" : "failed");
+        if (result != 0 && m_nStep >= LOGIN_STEP_CMD_ALARMCTRL && m_nStep <= LOGIN_STEP_CMD_OK)
+            StepFailed(LOGIN_STEP_CMD_ALARMCTRL, LOGIN_CODE_ALARMCTRL_FAIL, result);
+        break;
+    case MODULE_INIT_TYPE_FAV:
     case MODULE_INIT_TYPE_PREPOINT:
         QBX_INFO(kLog, "OnInitCallback type:%d %s", type, result == 0 ? "sucess" : "failed");
         break;
@@ -782,6 +900,17 @@ int CLogin::OnInitCallback(int type, int result)
 void CLogin::OnTimer(int timerId)
 {
     StateLock lock(*this);
+    if (timerId == m_alarmFailTimerId) {
+        m_timerMgr.PauseTimer(timerId); // once
+        if (m_alarmFailPending && !m_runLost && m_nStep >= LOGIN_STEP_CMD_ALARMCTRL && m_nStep <= LOGIN_STEP_CMD_OK) {
+            const int current = m_nStep;
+            m_nStep = LOGIN_STEP_CMD_ALARMCTRL;
+            NotifyStatus(LOGIN_CODE_ALARMCTRL_FAIL);
+            m_nStep = current;
+        }
+        m_alarmFailPending = false;
+        return;
+    }
     QBX_INFO(kLog, "OnTimeout id:%d", timerId);
     if (timerId != m_nTimerId || !m_timerArmed)
         return;

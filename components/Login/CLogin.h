@@ -39,6 +39,8 @@ struct LoginAnswer {
     int nLevel = 0;
     int nHideRecord = 0;
     int nWebPort = 0;
+    std::string fileName;    // owner-file answer
+    int nServerType = 0;     // server-list failure notice
     int nChangeType = 0;     // command 8
     std::string changeText;  // command 8
     std::string newPassword; // command 32
@@ -101,6 +103,15 @@ private:
     void processMsg(int stepCmd);
     void processPavoMsg();
     void processLoginAnswer(const LoginAnswer& a);
+    // A start-up step that failed in this run (favourites, alarm control):
+    // reported in the step's words, and remembered for the repeat check.
+    void StepFailed(int step, int code, int result);
+    // At an automatic re-login, for the run the connection loss ended: a step
+    // failure the same as in the run lost before it stops the re-login and
+    // tells which step failed ("... Fail - Net Close"). True when it stopped.
+    bool StopOnRepeatedLoss();
+    // Starts a new run's record of failures (the previous run's loss kept).
+    void NewRunRecord(bool keepPrevious);
     void CollectAnswer(Pavo::PavoCBMessage* msg);
 
     Pavo::IPavoEntity* m_pEntity = nullptr;
@@ -136,6 +147,24 @@ private:
 
     qbx::DMutex m_pendingMutex;
     std::list<LoginAnswer> m_lstPendingMsg;
+
+    // Failure of the current run (step 0: none), whether its connection was
+    // lost, and the failure of the last run that was lost (step 0: none).
+    int m_runFailStep = 0;
+    int m_runFailResult = 0;
+    bool m_runLost = false;
+    int m_lostFailStep = 0;
+    int m_lostFailResult = 0;
+    // An alarm-control failure is told once no connection loss came with it
+    // (the loss fails the alarm requests too, and is told as such).
+    static const int kAlarmFailGraceMs = 2000;
+    int m_alarmFailTimerId = -1;
+    bool m_alarmFailPending = false;
+    // A server list of this run could not be read: told once, when the run is done.
+    bool m_serverListFailed = false;
+    bool m_serverListTold = false;
+    bool m_runDone = false; // "Client Init OK" told in this run
+    void TellServerListFailure();
 
     bool m_bLoginOnly = false;
     bool m_bCheckVersion = true;

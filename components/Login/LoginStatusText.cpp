@@ -31,6 +31,7 @@ const Row kRows[] = {
     {1, 2, 17, QT_TRANSLATE_NOOP("WynData", "Login Fail - Update Client Version"), 0, -1},
     {1, 2, 22, QT_TRANSLATE_NOOP("WynData", "Login Fail - Not within validity"), 0, -1},
     {1, 2, 23, QT_TRANSLATE_NOOP("WynData", "Login Fail - Invalid MAC address"), 0, -1},
+    {1, 2, 27, QT_TRANSLATE_NOOP("WynData", "Login Fail - The server's answer cannot be read"), 0, -1},
     {1, 2, 24,
      QT_TRANSLATE_NOOP("WynData",
                        "Login Fail - The server asks for the password in clear text; this console does not send it"),
@@ -42,9 +43,13 @@ const Row kRows[] = {
     {4, 4, 0, QT_TRANSLATE_NOOP("WynData", "Get Fav XML OK"), 1, 0},
     {4, 4, 8, QT_TRANSLATE_NOOP("WynData", "Timeout"), 0, -1},
     {4, 4, 11, QT_TRANSLATE_NOOP("WynData", "Get Fav XML Fail - Unknow"), 1, -1},
+    {4, 4, 25, QT_TRANSLATE_NOOP("WynData", "Get Fav XML Fail - Net Close"), 1, -1},
+    {4, 4, 28, QT_TRANSLATE_NOOP("WynData", "Get Fav XML Fail - The server's answer cannot be read"), 1, -1},
     {5, 5, 0, QT_TRANSLATE_NOOP("WynData", "Init AlarmCtrl OK"), 1, 0},
     {5, 5, 8, QT_TRANSLATE_NOOP("WynData", "Timeout"), 0, -1},
     {5, 5, 12, QT_TRANSLATE_NOOP("WynData", "Init AlarmCtrl Fail - Unknow"), 1, -1},
+    {5, 5, 26, QT_TRANSLATE_NOOP("WynData", "Init AlarmCtrl Fail - Net Close"), 1, -1},
+    {6, 6, 29, QT_TRANSLATE_NOOP("WynData", "Get Server List Fail - The server's answer cannot be read"), 2, -1},
     {6, 6, -1, QT_TRANSLATE_NOOP("WynData", "Client Init OK"), 2, 0},
     {7, 7, -1, QT_TRANSLATE_NOOP("WynData", "Timeout"), 3, -1},
 };
@@ -85,6 +90,16 @@ const char* LoginStepText(int step)
     }
 }
 
+int LoginStepLostCode(int step)
+{
+    return step == LOGIN_STEP_CMD_FAV ? LOGIN_CODE_FAV_NET_CLOSE : LOGIN_CODE_ALARMCTRL_NET_CLOSE;
+}
+
+int LoginFavCodeOfResult(int result)
+{
+    return result == Pavo::PAVO_RET_DECODE_PDU_FAILED ? LOGIN_CODE_FAV_UNREADABLE : LOGIN_CODE_FAV_FAIL;
+}
+
 int LoginCodeOfResult(int result)
 {
     switch (result) {
@@ -99,6 +114,8 @@ int LoginCodeOfResult(int result)
     case 1000442: return LOGIN_CODE_INVALID_MAC;
     case 1000531: return LOGIN_CODE_INVALID_USER;
     case Pavo::PAVO_RET_PLAIN_LOGIN_REFUSED: return LOGIN_CODE_PLAIN_REFUSED;
+    case Pavo::PAVO_RET_DECODE_PDU_FAILED: return LOGIN_CODE_UNREADABLE;
+
     default: return LOGIN_CODE_UNKNOWN;
     }
 }

@@ -34,6 +34,14 @@ enum LoginStatusCode {
     LOGIN_CODE_INVALID_MAC = 23,
     // The server asked for a plain login, which the local setting does not allow.
     LOGIN_CODE_PLAIN_REFUSED = 24,
+    // The connection to the central server closed while the step waited for its answer.
+    LOGIN_CODE_FAV_NET_CLOSE = 25,
+    LOGIN_CODE_ALARMCTRL_NET_CLOSE = 26,
+    // The server's answer to the step could not be read.
+    LOGIN_CODE_UNREADABLE = 27,
+    LOGIN_CODE_FAV_UNREADABLE = 28,
+    // A server list asked for after the login could not be read (told when the run is done).
+    LOGIN_CODE_SERVER_LIST_UNREADABLE = 29,
 };
 
 struct LoginStatusReport {
@@ -48,6 +56,10 @@ int LoginStepPercent(int step, bool done);
 bool LoginStatusOf(int step, int code, LoginStatusReport* out);
 // Text of GetLoginStatus for a step.
 const char* LoginStepText(int step);
+// Code of a start-up step's failure (favourites, alarm control) with a lost connection.
+int LoginStepLostCode(int step);
+// Code of the favourites step's failure with an SDK result.
+int LoginFavCodeOfResult(int result);
 // Status code of an SDK login result.
 int LoginCodeOfResult(int result);
 

@@ -270,6 +270,11 @@ int CMSClientMdl::onError(intptr_t, intptr_t, int code)
 
 int CMSClientMdl::onUnreadable(intptr_t, intptr_t, CFLMessage* placeholder)
 {
+    // A heartbeat answer, readable or not, shows the server alive.
+    if (placeholder->messageType() == CFL_MESSAGE_RESPONSE && placeholder->operation() == OP_cuHeartbeat) {
+        m_heartbeatWaitSince = -1;
+        return 0;
+    }
     // A login keeps its own path: its answer is matched by the login sequence.
     if (placeholder->messageType() != CFL_MESSAGE_RESPONSE || int(placeholder->sequence()) == m_loginSeq)
         return 0;
@@ -328,7 +333,12 @@ void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyL
         }
         return;
     }
-    if (op == OP_cuHeartbeat || op == OP_cuDeviceGrant || op == OP_cuCancelGrant)
+    if (op == OP_cuHeartbeat) {
+        // The server is alive; the answer itself is not read.
+        m_heartbeatWaitSince = -1;
+        return;
+    }
+    if (op == OP_cuDeviceGrant || op == OP_cuCancelGrant)
         return;
     CFLMessageResponse* answer = dynamic_cast<CFLMessageResponse*>(message);
     if (!answer)
@@ -420,7 +430,7 @@ int CMSClientMdl::DealWithOneNotify(PavoMessage* msg)
         return 0;
     case PAVO_CMD_CHECK_HB:
         if (m_bLogin)
-            SendHeartBeat(NewSequence());
+            CheckKeepAlive();
         return 0;
     case PAVO_CMD_NET_CLOSE: HandleNetClose(); return 0;
     case PAVO_CMD_RECON_SERVER:

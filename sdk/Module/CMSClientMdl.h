@@ -163,6 +163,10 @@ private:
     void ContinueRelogin(PavoMessage* msg);
     void HandleNetClose();
     void StartHeartbeat(uint32_t expires);
+    // One heartbeat tick: the server counts as lost (the connection-loss
+    // path) when a heartbeat went unanswered for the keep-alive time of the
+    // login answer; else one more heartbeat is sent.
+    void CheckKeepAlive();
     qbx::DRef<PavoMessage> NewReloginMsg(int command);
 
     // Organisation tree and changes.
@@ -212,6 +216,10 @@ private:
     int m_nMgwPort = 0;
     std::map<int, ServerAddr> m_serverAddrs;
     int m_reconnectPeriodMs = kReconnectPeriodMs;
+    // Keep-alive time of the login answer in ms (0: not watched), and when
+    // the oldest heartbeat still without an answer was sent (monotonic ms, -1: none).
+    int64_t m_keepAliveMs = 0;
+    int64_t m_heartbeatWaitSince = -1;
     std::atomic<int> m_connectionNo{0};
 };
 

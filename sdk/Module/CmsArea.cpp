@@ -2,6 +2,7 @@
 // device-area relations, the points and the rights of areas (size-and-text
 // answers), and areas added, changed and deleted, with the relation list
 // uploaded whole.
+#include "sdk/Module/CmsSizedBody.h"
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
@@ -75,12 +76,13 @@ int HandleRights(CMSClientMdl& m, PavoMessage* msg)
 }
 
 // Size-and-text answers: the text (taken by its size, so it may hold '&')
-// replaces the record's text, zero-terminated; no body fails with 51.
+// replaces the record's text, zero-terminated; no body, or one without its
+// size, fails with 51.
 int OnSizedTextAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     PavoOwnedText* text = dynamic_cast<PavoOwnedText*>(parked->GetInnerMsg());
     CuSizedXmlBody sized;
-    if (!text || length <= 0 || sized.parseBody(body, uint32_t(length)) != 0) {
+    if (!text || !CmsHasSizePair(body, length) || sized.parseBody(body, uint32_t(length)) != 0) {
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;
     }

@@ -4,6 +4,7 @@
 // types.
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsDigest.h"
+#include "sdk/Module/CmsSizedBody.h"
 #include "protocol/messages/CFLCUChangePassword.h"
 #include "protocol/messages/CFLCUGetEmapInfo.h"
 #include "protocol/messages/CFLCUGeneralMessage.h"
@@ -90,6 +91,11 @@ int OnLoadDataAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int le
 {
     GetOwnerFileMsg* record = dynamic_cast<GetOwnerFileMsg*>(parked->GetInnerMsg());
     CFLCULoadDataResponse* load = dynamic_cast<CFLCULoadDataResponse*>(answer);
+    if (!CmsHasSizePair(body, length)) {
+        QBX_ERROR("sdk", "[PXK] CMSClientMdl: the stored file answer holds no file");
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
     if (!record || !load || load->parseBody(body, uint32_t(length)) != 0) {
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;

@@ -13,6 +13,7 @@
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -261,6 +262,8 @@ void CMSClientMdl::StartHeartbeat(uint32_t expires)
     if (!entity)
         return;
     int period = int(uint32_t(expires * 1000u) >> 2);
+    m_keepAliveMs = int64_t(expires) * 1000;
+    m_heartbeatWaitSince = -1;
     if (m_timerHeartBeat == -1) {
         m_timerHeartBeat = PavoEntityImpl::StartModuleTimer(this, period, entity);
         QBX_INFO("sdk", "[PXK] CMSClientMdl::OnLoginResponse(), m_timerHeartBeat->SetTimer, id = %d , ms = %d",
@@ -270,6 +273,32 @@ void CMSClientMdl::StartHeartbeat(uint32_t expires)
         QBX_INFO("sdk", "[PXK] CMSClientMdl::OnLoginResponse(), m_timerHeartBeat->StartTimer, id = %d , ms = %d",
                  m_timerHeartBeat.load(), period);
     }
+}
+
+namespace {
+int64_t MonotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+void CMSClientMdl::CheckKeepAlive()
+{
+    const int64_t now = MonotonicMs();
+    if (m_keepAliveMs > 0 && m_heartbeatWaitSince >= 0 && now - m_heartbeatWaitSince >= m_keepAliveMs) {
+        // A server that hangs with its connection open, or that no longer
+        // answers heartbeats, is lost as a closed connection is.
+        QBX_ERROR("sdk", "[PXK] CMSClientMdl: no heartbeat answer for %lld ms (keep-alive %lld ms), server lost",
+                  (long long)(now - m_heartbeatWaitSince), (long long)m_keepAliveMs);
+        m_heartbeatWaitSince = -1;
+        DisconnectServer();
+        HandleNetClose();
+        return;
+    }
+    SendHeartBeat(NewSequence());
+    if (m_heartbeatWaitSince < 0)
+        m_heartbeatWaitSince = now;
 }
 
 void CMSClientMdl::OnTimer(int timerId)
@@ -316,6 +345,7 @@ void CMSClientMdl::ContinueRelogin(PavoMessage*)
 void CMSClientMdl::HandleNetClose()
 {
     PavoEntityImpl* entity = GetEntity();
+    m_heartbeatWaitSince = -1;
     if (m_bLogin) {
         if (entity) {
             if (m_timerReConnet == -1) {

@@ -73,8 +73,18 @@ int CMSClientMdl::OnServerListAnswer(CFLMessage* answer, const char* body, int l
         return 0;
     }
     uint32_t type = uint32_t(record->nServerType & 0xffffffff);
-    if (list->parseBody(body, length, type) != 0)
+    if (list->parseBody(body, length, type) != 0) {
         QBX_INFO("sdk", "[PXK] CMSClientMdl: server list of type %u does not parse; answered empty", type);
+        // The servers of that type stay unknown: the callback module is told.
+        qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_GET_SERVER_INFO);
+        GetServerInfoMsg* info = RecordOf<GetServerInfoMsg>(note.get());
+        if (info) {
+            info->nKind = PAVO_KIND_NOTIFY;
+            info->nResult = PAVO_RET_DECODE_PDU_FAILED;
+            info->serverType = int32_t(type);
+            NotifyCallback(note.get());
+        }
+    }
     for (const auto& server : list->servers) {
         for (const CuListenAddr& addr : server.second) {
             PavoServerEntry entry;

@@ -3,9 +3,13 @@
 // out of order at each step in turn, a late answer, a connection cut inside
 // the organisation.
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <thread>
 
 #include "bench/org_load/OrgGenerator.h"
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "tests/components/LoginSimFixture.h"
 
@@ -13,6 +17,17 @@ namespace logintest {
 namespace {
 
 const int kLimitMs = 3000;
+
+bool WaitTrue(const std::function<bool()>& ok, int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!ok()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
 
 struct FaultCase {
     std::vector<std::string> simArgs;
@@ -50,6 +65,8 @@ TEST_P(LoginFaults, RunEndsWithItsReport)
     else
         EXPECT_EQ(c.state, state);
 }
+
+const char* const kUnreadable = "Login Fail - The server's answer cannot be read";
 
 const std::vector<Report> kComplete = {
     {40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {60, "Init DeviceInfo OK", 0}, {100, "Client Init OK", 0}};
@@ -99,17 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{{"--reorder", "cuLoadData"}, kComplete, 0, 20000},
         FaultCase{{"--reorder", "datetimeTempQuery"}, kComplete, 0, 20000}));
 
-// Answers that are no answer to the login: each fails the run at once with the
-// text of a bad answer, never as a password fault nor by the timer.
+// Answers that are no answer to the login: each fails the run at once and
+// says the answer could not be read, never as a password fault nor by the timer.
 INSTANTIATE_TEST_SUITE_P(BadAnswers, LoginFaults,
                          ::testing::Values(
                              // A challenge whose body is garbage: no realm, no nonce.
-                             FaultCase{{"--garble", "cuLogin:1"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
+                             FaultCase{{"--garble", "cuLogin:1"}, {{0, kUnreadable, -1}}, -1, 20000},
                              // A login answer whose body is garbage.
-                             FaultCase{{"--garble", "cuLogin:2"}, {{20, "Login Fail - Unknow", -1}}, -1, 20000},
+                             FaultCase{{"--garble", "cuLogin:2"}, {{20, kUnreadable, -1}}, -1, 20000},
                              // Bytes that are no message, and a length no answer can have.
-                             FaultCase{{"--fault", "garbage"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
-                             FaultCase{{"--fault", "huge-length"}, {{0, "Login Fail - Unknow", -1}}, -1, 20000},
+                             FaultCase{{"--fault", "garbage"}, {{0, kUnreadable, -1}}, -1, 20000},
+                             FaultCase{{"--fault", "huge-length"}, {{0, kUnreadable, -1}}, -1, 20000},
                              // Half of an answer, then the connection closed.
                              FaultCase{{"--cut", "cuLogin:1"}, {{0, "Login Fail - Net Close", -1}}, -1, 20000},
                              FaultCase{{"--cut", "cuLogin:2"}, {{20, "Login Fail - Net Close", -1}}, -1, 20000}));
@@ -213,6 +230,121 @@ TEST_F(LoginSimFixture, ATreeWithinTheUnpackBoundLoadsWhole)
               recorder.Texts());
     std::remove(path.c_str());
 }
+
+// The simulator's count of digest logins ("ok logins ... digest=N").
+int DigestLogins(simtest::SimProcess& sim)
+{
+    const std::string line = sim.command("logins");
+    const size_t at = line.find("digest=");
+    return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + 7);
+}
+
+// Every favourites answer cut, the connection closed with it: the console
+// logs in again by itself, and when the favourites step fails the same way
+// again the logins stop and the operator is told which step failed.
+TEST_F(LoginSimFixture, AStepFailingTheSameWayTwiceStopsTheLogins)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAll({"--cut", "cuLoadData"}));
+    Pavo::CMSClientMdl* cms = CmsModule(entity);
+    ASSERT_NE(nullptr, cms);
+    cms->SetReconnectPeriodMs(500);
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Get Fav XML Fail - Net Close", 30000)) << ::testing::PrintToString(recorder.Texts());
+    const Report last = recorder.Reports().back();
+    EXPECT_EQ("Get Fav XML Fail - Net Close", last.text);
+    EXPECT_EQ(-1, last.result);
+    EXPECT_EQ(-1, login->GetLoginState());
+    // The first login and at most two re-logins, then no more.
+    const int logins = DigestLogins(sim);
+    EXPECT_GE(logins, 2);
+    EXPECT_LE(logins, 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000)); // six re-login periods
+    EXPECT_EQ(logins, DigestLogins(sim));
+    EXPECT_FALSE(cms->IsLogined());
+}
+
+// One cut answer, the next one whole: the console is back by itself and
+// keeps logging in after later losses.
+TEST_F(LoginSimFixture, AStepFailingOnceDoesNotStopTheLogins)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAll({"--cut", "cuLoadData:1"}));
+    Pavo::CMSClientMdl* cms = CmsModule(entity);
+    ASSERT_NE(nullptr, cms);
+    cms->SetReconnectPeriodMs(500);
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitDisconnect(30000));
+    ASSERT_TRUE(WaitTrue([&] { return DigestLogins(sim) >= 2 && cms->IsLogined(); }, 20000));
+    ASSERT_TRUE(WaitTrue([&] { return recorder.Texts().size() >= 8; }, 20000))
+        << ::testing::PrintToString(recorder.Texts());
+    EXPECT_EQ("Client Init OK", recorder.Texts().back());
+    EXPECT_EQ(0, login->GetLoginState());
+    // A later loss with every step done logs in again as well.
+    EXPECT_EQ(0u, sim.command("kick").find("ok"));
+    ASSERT_TRUE(WaitTrue([&] { return DigestLogins(sim) >= 3 && cms->IsLogined(); }, 20000));
+}
+
+// The stored favourites file garbled or missing in the server's answer: the
+// start-up goes on (the favourites are not waited for), and the operator is
+// told which step failed and why.
+class StoredFileFaults : public LoginSimFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StoredFileFaults, TheFavouritesStepSaysItsAnswerCannotBeRead)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAll({GetParam(), "cuLoadData"}));
+    ASSERT_EQ(0, Login("s3cret"));
+    const std::string told = "Get Fav XML Fail - The server's answer cannot be read";
+    ASSERT_TRUE(recorder.WaitText(told, 20000)) << ::testing::PrintToString(recorder.Texts());
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 20000)) << ::testing::PrintToString(recorder.Texts());
+    for (const Report& r : recorder.Reports()) {
+        if (r.text == told) {
+            EXPECT_EQ(80, r.percent);
+            EXPECT_EQ(-1, r.result);
+        }
+    }
+    EXPECT_EQ(0, login->GetLoginState());
+}
+
+INSTANTIATE_TEST_SUITE_P(GarbledOrMissing, StoredFileFaults, ::testing::Values("--garble", "--strip"));
+
+// The alarm schemes garbled or missing in the server's answer: the start-up
+// goes on, and the operator is told that the alarm control failed.
+class AlarmSchemeFaults : public LoginSimFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AlarmSchemeFaults, TheAlarmControlStepIsToldFailed)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAll({GetParam(), "cuGetSchemeList"}));
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Init AlarmCtrl Fail - Unknow", 20000)) << ::testing::PrintToString(recorder.Texts());
+    EXPECT_EQ(std::vector<std::string>(
+                  {"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK", "Init AlarmCtrl Fail - Unknow"}),
+              recorder.Texts());
+    EXPECT_EQ(0, login->GetLoginState());
+}
+
+INSTANTIATE_TEST_SUITE_P(GarbledOrMissing, AlarmSchemeFaults, ::testing::Values("--garble", "--strip"));
+
+// The server lists garbled or missing in the server's answers: the start-up
+// goes on, and once it is done the operator is told the lists failed.
+class ServerListFaults : public LoginSimFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ServerListFaults, TheOperatorIsToldOnceTheRunIsDone)
+{
+    Pavo::RegisterServerMgrModule(); // the module that asks for the lists after the login
+    ASSERT_NO_FATAL_FAILURE(StartAll({GetParam(), "cuGetServerList"}));
+    ASSERT_EQ(0, Login("s3cret"));
+    const std::string told = "Get Server List Fail - The server's answer cannot be read";
+    ASSERT_TRUE(recorder.WaitText(told, 20000)) << ::testing::PrintToString(recorder.Texts());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // every list answer in
+    const std::vector<Report> got = recorder.Reports();
+    ASSERT_EQ(5u, got.size()) << ::testing::PrintToString(recorder.Texts());
+    EXPECT_EQ("Client Init OK", got[3].text);
+    EXPECT_EQ(told, got[4].text); // once, for all the lists
+    EXPECT_EQ(100, got[4].percent);
+    EXPECT_EQ(-1, got[4].result);
+    EXPECT_EQ(0, login->GetLoginState());
+}
+
+INSTANTIATE_TEST_SUITE_P(GarbledOrMissing, ServerListFaults, ::testing::Values("--garble", "--strip"));
 
 } // namespace
 } // namespace logintest

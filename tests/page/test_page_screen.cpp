@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -708,6 +709,145 @@ TEST_F(PageScreen, TheLiveViewComesBackWithItsCamerasAfterTheServerRestarts)
         40000))
         << playing(shot);
     shot.save(screenDir() + QStringLiteral("/relogin-after.png"));
+}
+
+// Share of sampled points of the area in the red of the lost-connection bar (#c62828).
+double RedShare(const QImage& shot, const QRect& area)
+{
+    int hits = 0, total = 0;
+    for (int y = area.top() + 1; y < area.bottom(); y += 3) {
+        for (int x = area.left() + 1; x < area.right(); x += 5) {
+            const QColor c = shot.pixelColor(x, y);
+            ++total;
+            hits += std::abs(c.red() - 0xc6) < 24 && std::abs(c.green() - 0x28) < 24 && std::abs(c.blue() - 0x28) < 24;
+        }
+    }
+    return total ? double(hits) / total : 0.0;
+}
+
+// The camera tree of the live view holds that camera.
+bool TreeHolds(QWidget* live, const char* camera)
+{
+    for (QTreeView* v : live->findChildren<QTreeView*>()) {
+        if (!v->isVisible() || !v->model())
+            continue;
+        if (!v->model()
+                 ->match(v->model()->index(0, 0), Qt::DisplayRole, QLatin1String(camera), 1,
+                         Qt::MatchStartsWith | Qt::MatchRecursive)
+                 .isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// A central server that stops answering with its connections open: frozen
+// (SIGSTOP), or deaf to heartbeats only. With a keep-alive time of 4 s in the
+// login answer, the page says the server is lost within a few seconds, and
+// once the server answers again the console is back by itself with the live
+// view and its cameras, with no call from outside the page.
+struct SilentServer {
+    const char* name;
+    std::function<void(simtest::SimProcess&)> silence, revive;
+};
+
+class PageSilentServer : public PageScreen, public ::testing::WithParamInterface<SilentServer> {};
+
+TEST_P(PageSilentServer, TheLossIsShownAndTheConsoleComesBackByItself)
+{
+    const SilentServer& c = GetParam();
+    sim.stop();
+    ASSERT_TRUE(sim.startDefault({"--expires", "4"}));
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << events.join(' ').toStdString();
+    QWidget* live = Module("Wyn::QRealMonitorCtrl");
+    ASSERT_TRUE(WaitFor([&] { return live && live->isVisible() && TreeHolds(live, "Roof East"); }, 30000));
+    // Answered heartbeats (every second) keep the session beyond the keep-alive time.
+    QTest::qWait(6000);
+    EXPECT_TRUE(window->ConnectionState().isEmpty());
+
+    struct Revive {
+        const SilentServer& c;
+        simtest::SimProcess& sim;
+        bool done = false;
+        ~Revive()
+        {
+            if (!done)
+                c.revive(sim); // never leave a frozen simulator behind
+        }
+    } revive{c, sim};
+    c.silence(sim);
+    const QString lost = QStringLiteral("Central server lost, reconnecting...");
+    QElapsedTimer silent;
+    silent.start();
+    ASSERT_TRUE(WaitFor([&] { return window->ConnectionState() == lost; }, 20000)) << c.name;
+    EXPECT_GE(silent.elapsed(), 3500);
+    QLabel* bar = window->findChild<QLabel*>(QStringLiteral("connectionState"));
+    ASSERT_NE(nullptr, bar);
+    const QImage shot = Shot(QStringLiteral("silent-%1-lost.png").arg(QLatin1String(c.name)));
+    const QRect barArea(bar->mapTo(window.get(), QPoint(0, 0)), bar->size());
+    EXPECT_GT(barArea.width(), window->width() / 2);
+    EXPECT_GT(RedShare(shot, barArea), 0.5);
+    EXPECT_LT(RedShare(shot, ControlArea()), 0.05);
+
+    const int readyBefore = events.count(QStringLiteral("switchMenu(-1)"));
+    calls.clear();
+    revive.done = true;
+    c.revive(sim);
+    ASSERT_TRUE(WaitFor([&] { return events.count(QStringLiteral("switchMenu(-1)")) > readyBefore; }, 60000))
+        << events.join(' ').toStdString();
+    ASSERT_TRUE(WaitFor([&] { return window->ConnectionState().isEmpty(); }, 5000));
+    EXPECT_TRUE(window->IsConsoleShown());
+    // Nothing lost: the live view is shown again with its organisation.
+    EXPECT_TRUE(WaitFor([&] { return calls.contains(QStringLiteral("UiMainCall")) && live->isVisible(); }, 10000))
+        << calls.join(' ').toStdString();
+    EXPECT_EQ(window->Menu()->Marked(), 0);
+    EXPECT_TRUE(WaitFor([&] { return TreeHolds(live, "Roof East") && TreeHolds(live, "Yard PTZ"); }, 30000));
+    // And it stays.
+    QTest::qWait(6000);
+    EXPECT_TRUE(window->ConnectionState().isEmpty());
+    const QImage back = Shot(QStringLiteral("silent-%1-back.png").arg(QLatin1String(c.name)));
+    EXPECT_LT(RedShare(back, QRect(0, 0, back.width(), back.height())), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HungOrDeaf, PageSilentServer,
+    ::testing::Values(SilentServer{"stopped", [](simtest::SimProcess& s) { ::kill(s.pid(), SIGSTOP); },
+                                   [](simtest::SimProcess& s) { ::kill(s.pid(), SIGCONT); }},
+                      SilentServer{"deaf", [](simtest::SimProcess& s) { s.command("heartbeats silent"); },
+                                   [](simtest::SimProcess& s) { s.command("heartbeats answer"); }}),
+    [](const ::testing::TestParamInfo<SilentServer>& i) { return std::string(i.param.name); });
+
+// Every favourites answer cut with the connection: the console logs in again
+// by itself, and when the favourites step fails the same way again the logins
+// stop and the form tells the operator which step failed.
+TEST_F(PageScreen, AStepFailingAgainAfterTheLossStopsTheLoginsAndIsTold)
+{
+    sim.stop();
+    ASSERT_TRUE(sim.startDefault({"--cut", "cuLoadData"}));
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    const QString told = QStringLiteral("The console stopped logging in again: Get Fav XML Fail - Net Close");
+    QLabel* status = window->Form()->findChild<QLabel*>(QStringLiteral("message"));
+    ASSERT_NE(nullptr, status);
+    ASSERT_TRUE(WaitFor([&] { return !window->IsConsoleShown() && status->text() == told; }, 90000))
+        << status->text().toStdString() << " " << events.join(' ').toStdString();
+    auto digest = [&] {
+        const std::string line = sim.command("logins");
+        const size_t at = line.find("digest=");
+        return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + 7);
+    };
+    const int logins = digest();
+    EXPECT_GE(logins, 2);
+    EXPECT_LE(logins, 3);
+    const QImage shot = Shot(QStringLiteral("stopped-logins.png"));
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(window->ConnectionState().isEmpty());
+    const QRect statusArea(status->mapTo(window.get(), QPoint(0, 0)), status->size());
+    EXPECT_TRUE(QRect(0, 0, shot.width(), shot.height()).contains(statusArea));
+    // No more logins: the re-login period is 10 s.
+    QTest::qWait(12000);
+    EXPECT_EQ(logins, digest());
 }
 
 // The simulator's media helper (its child running tolva_media.py), 0 when none.

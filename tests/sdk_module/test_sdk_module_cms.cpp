@@ -252,6 +252,23 @@ TEST_F(CmsFixture, PlainLoginFillsTheRecordAndStartsHeartbeats)
     EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
 }
 
+// Heartbeat answers keep the session, also those whose body cannot be read
+// (this server answers them with none): only a heartbeat left unanswered for
+// the keep-alive time (2 s here) loses the server.
+TEST_F(CmsFixture, AnsweredHeartbeatsKeepTheSessionBeyondTheKeepAliveTime)
+{
+    server.expires = 2; // heartbeat every 500 ms
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_EQ(0, a.result);
+    const size_t from = CallbackCount();
+    ASSERT_TRUE(server.WaitFor("cuHeartbeat", 10, 10000));
+    EXPECT_TRUE(cms->IsLogined());
+    Seen close;
+    EXPECT_FALSE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 0, from));
+}
+
 TEST_F(CmsFixture, LogoutRequestReachesTheServerBeforeTheDisconnect)
 {
     ASSERT_GT(server.Start(), 0);

@@ -6,6 +6,8 @@
 #include "SimProcess.h"
 #include "model/DGroupParser.h"
 #include "sdk/Src/PavoRet.h"
+#include <signal.h>
+#include <functional>
 #include <thread>
 
 using namespace cmstest;
@@ -218,3 +220,71 @@ TEST_F(CmsSimTest, KilledAndRestartedSimulator)
     }
     EXPECT_EQ(0u, sessions.find("ok sessions=1 loggedin=1")) << sessions;
 }
+
+// A server that hangs with its connection open (the process stopped), or
+// that keeps the connection and stops answering heartbeats: once a heartbeat
+// has gone unanswered for the login answer's keep-alive time (2 s here), the
+// server counts as lost as a closed connection does, and the client logs in
+// again by itself once the server answers again.
+struct SilentServerCase {
+    const char* name;
+    std::function<void(SimProcess&)> silence, revive;
+};
+void PrintTo(const SilentServerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CmsSilentServerTest : public CmsSimTest, public ::testing::WithParamInterface<SilentServerCase> {};
+
+TEST_P(CmsSilentServerTest, LostAfterTheKeepAliveTimeAndBackByItself)
+{
+    const SilentServerCase& c = GetParam();
+    StartSim({"--expires", "2"});
+    cms->SetReconnectPeriodMs(500);
+    ASSERT_EQ(0, LoginAsComponent("demo123"));
+    // Answered heartbeats (every 500 ms) keep the session for longer than the keep-alive time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    EXPECT_TRUE(cms->IsLogined());
+    Seen close;
+    EXPECT_FALSE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 0));
+
+    const size_t from = CallbackCount();
+    const auto silent = std::chrono::steady_clock::now();
+    c.silence(sim);
+    ASSERT_TRUE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 10000, from)) << c.name;
+    const auto noticed = std::chrono::steady_clock::now() - silent;
+    // Not before a heartbeat went unanswered for the keep-alive time.
+    EXPECT_GE(noticed, std::chrono::milliseconds(2000));
+    EXPECT_FALSE(cms->IsLogined());
+    // A request meanwhile is refused, not parked for ever.
+    Seen a;
+    ASSERT_TRUE(Ask<GetServerInfoMsg>(
+        45, [](GetServerInfoMsg& r) { r.serverType = 4; }, a));
+    EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // a few re-logins
+    c.revive(sim);
+    Seen relogin;
+    ASSERT_TRUE(WaitCallback(5, PAVO_KIND_NOTIFY, relogin, 20000, from)) << c.name;
+    EXPECT_EQ(0, relogin.result);
+    // (A server deaf to heartbeats only may take the re-login before it is
+    // revived, and be lost once more.) Revived, it keeps the session.
+    ASSERT_TRUE(WaitUntil([&] { return cms->IsLogined(); }, 20000));
+    const size_t back = CallbackCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    EXPECT_TRUE(cms->IsLogined());
+    EXPECT_FALSE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 0, back));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HungOrDeaf, CmsSilentServerTest,
+    ::testing::Values(SilentServerCase{"stopped", [](SimProcess& s) { ASSERT_EQ(0, ::kill(s.Pid(), SIGSTOP)); },
+                                       [](SimProcess& s) { ASSERT_EQ(0, ::kill(s.Pid(), SIGCONT)); }},
+                      SilentServerCase{
+                          "heartbeats unanswered",
+                          [](SimProcess& s) { ASSERT_EQ(0u, s.Command("heartbeats silent").find("ok")); },
+                          [](SimProcess& s) { ASSERT_EQ(0u, s.Command("heartbeats answer").find("ok")); }}),
+    [](const ::testing::TestParamInfo<SilentServerCase>& i) {
+        return i.index == 0 ? "Stopped" : "HeartbeatsUnanswered";
+    });

@@ -108,6 +108,37 @@ TEST_F(VehicleRequests, SizeAndTextAnswers)
     EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result);
 }
 
+// A body without its "size" pair (garbled, or no pair at all) holds no text
+// and fails the request; an empty text with its size is an answer.
+TEST_F(VehicleRequests, SizeAndTextAnswersWithoutTheirSizeFail)
+{
+    const struct {
+        std::string body;
+        int result;
+        int32_t length;
+    } cases[] = {
+        {std::string(40, '\xA5'), PAVO_RET_DECODE_PDU_FAILED, -1},
+        {"xml=<AreaList/>", PAVO_RET_DECODE_PDU_FAILED, -1},
+        {"sized=3&xml=<a/>", PAVO_RET_DECODE_PDU_FAILED, -1},
+        {"size=0&xml=", 0, 0},
+        {" size = 4 &xml=<a/>", 0, 4},
+    };
+    for (const auto& c : cases) {
+        Request sent;
+        Seen reply;
+        ASSERT_TRUE(Exchange<AskForAreaInfoMsg>(
+            1002, [](AskForAreaInfoMsg& m) { SetText(m, "old"); }, "cuLoadAreaInfo",
+            [&](const Request& r) { return Ok(r, c.body, kKv); }, sent, reply))
+            << c.body;
+        EXPECT_EQ(c.result, reply.result) << c.body;
+        if (c.result == 0) {
+            PavoOwnedText* t = dynamic_cast<PavoOwnedText*>(reply.record.get());
+            ASSERT_NE(nullptr, t);
+            EXPECT_EQ(c.length, t->length) << c.body;
+        }
+    }
+}
+
 TEST_F(VehicleRequests, AddChangeAndDeleteAreas)
 {
     Request sent;

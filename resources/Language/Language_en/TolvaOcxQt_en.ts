@@ -257,5 +257,25 @@
         <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>
         <translation>Login Fail - The server asks for the password in clear text; this console does not send it</translation>
     </message>
+    <message>
+        <source>Get Fav XML Fail - Net Close</source>
+        <translation>Get Fav XML Fail - Net Close</translation>
+    </message>
+    <message>
+        <source>Init AlarmCtrl Fail - Net Close</source>
+        <translation>Init AlarmCtrl Fail - Net Close</translation>
+    </message>
+    <message>
+        <source>Login Fail - The server&apos;s answer cannot be read</source>
+        <translation>Login Fail - The server&apos;s answer cannot be read</translation>
+    </message>
+    <message>
+        <source>Get Fav XML Fail - The server&apos;s answer cannot be read</source>
+        <translation>Get Fav XML Fail - The server&apos;s answer cannot be read</translation>
+    </message>
+    <message>
+        <source>Get Server List Fail - The server&apos;s answer cannot be read</source>
+        <translation>Get Server List Fail - The server&apos;s answer cannot be read</translation>
+    </message>
 </context>
 </TS>

@@ -141,5 +141,9 @@
         <source>Central server lost, reconnecting...</source>
         <translation>Central server lost, reconnecting...</translation>
     </message>
+    <message>
+        <source>The console stopped logging in again: %1</source>
+        <translation>The console stopped logging in again: %1</translation>
+    </message>
 </context>
 </TS>

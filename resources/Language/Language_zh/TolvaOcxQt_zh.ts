@@ -265,5 +265,25 @@
         <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>
         <translation>登录失败 - 服务器要求以明文发送密码；本控制台不发送明文密码</translation>
     </message>
+    <message>
+        <source>Get Fav XML Fail - Net Close</source>
+        <translation>获取收藏夹失败 - 网络断开</translation>
+    </message>
+    <message>
+        <source>Init AlarmCtrl Fail - Net Close</source>
+        <translation>初始化报警失败 - 网络断开</translation>
+    </message>
+    <message>
+        <source>Login Fail - The server&apos;s answer cannot be read</source>
+        <translation>登录失败 - 无法读取服务器的应答</translation>
+    </message>
+    <message>
+        <source>Get Fav XML Fail - The server&apos;s answer cannot be read</source>
+        <translation>获取收藏夹失败 - 无法读取服务器的应答</translation>
+    </message>
+    <message>
+        <source>Get Server List Fail - The server&apos;s answer cannot be read</source>
+        <translation>获取服务器列表失败 - 无法读取服务器的应答</translation>
+    </message>
 </context>
 </TS>

@@ -141,5 +141,9 @@
         <source>Central server lost, reconnecting...</source>
         <translation>与中心服务器的连接已断开，正在重新连接...</translation>
     </message>
+    <message>
+        <source>The console stopped logging in again: %1</source>
+        <translation>控制台已停止重新登录：%1</translation>
+    </message>
 </context>
 </TS>
