@@ -142,7 +142,7 @@ public:
     bool IsOnline() const { return m_bOnline; }
     int Mode() const { return m_nMode; }
     const std::vector<TVWallNameEntry>& Walls() const { return m_vecTVWall; }
-    const std::list<TVWallTaskEntry>& Tasks() const { return m_taskList; }
+    const std::list<TVWallTaskRef>& Tasks() const { return m_taskList; }
     QGraphicConfigWnd* Canvas() const { return m_pWndGraphicConfig; }
     QStandardItemModel* Model() const { return m_pModel; }
     QTVMatrixTableView* TableView() const { return m_tableViewVideo; }
@@ -320,7 +320,7 @@ private:
     bool m_clickedCombined = false;
     std::string m_strRClickChnlId;
     std::vector<TVWallNameEntry> m_vecTVWall;
-    std::list<TVWallTaskEntry> m_taskList;
+    std::list<TVWallTaskRef> m_taskList;
     QMap<int, QScreenThumbnail*> m_mapWallThumb;
     QMap<int, QScreenThumbnail*> m_mapTaskThumb;
 

@@ -200,11 +200,11 @@ void QSetMatrixTaskDlg::LoadTaskList()
 {
     if (!m_pTVMatrixTask)
         return;
-    std::vector<TVWallTaskEntry> tasks;
+    std::list<TVWallTaskRef> tasks;
     m_pTVMatrixTask->GetTaskList(tasks);
     m_taskList.assign(tasks.begin(), tasks.end());
     m_nCurTaskId = -1;
-    for (const TVWallTaskEntry& t : m_taskList)
+    for (const TVWallTaskRef& t : m_taskList)
         m_pTVMatrixTask->GetTaskInfoFromServer(m_nCurTVWallId, t.id);
     int running = -1;
     m_pTVMatrixTask->GetCurrentTaskId(m_nCurTVWallId, &running);
@@ -221,7 +221,7 @@ void QSetMatrixTaskDlg::LoadTaskList()
         return t;
     };
     m_mapTaskThumb.insert(-1, tile(-1, QString()));
-    for (const TVWallTaskEntry& t : m_taskList) {
+    for (const TVWallTaskRef& t : m_taskList) {
         QScreenThumbnail* thumb = tile(t.id, QString::fromStdString(t.name));
         thumb->SetOnline(t.id == running);
         m_mapTaskThumb.insert(t.id, thumb);
@@ -251,8 +251,8 @@ void QSetMatrixTaskDlg::OnTaskInfoLoaded()
 
 void QSetMatrixTaskDlg::SelectTask(int taskId, bool query)
 {
-    const TVWallTaskEntry* record = nullptr;
-    for (const TVWallTaskEntry& t : m_taskList)
+    const TVWallTaskRef* record = nullptr;
+    for (const TVWallTaskRef& t : m_taskList)
         if (t.id == taskId)
             record = &t;
     if (taskId != -1 && !record)
@@ -433,7 +433,7 @@ void QSetMatrixTaskDlg::OnTaskUpdateNotify(int kind, int wallId, int taskId)
             t->SetScreenInfo(taskId, QString::fromStdString(m_pTVMatrixTask->GetTaskName(taskId)), QString());
         notice = tr("Modify TvWall task!");
     } else if (kind == 2) {
-        m_taskList.remove_if([&](const TVWallTaskEntry& t) { return t.id == taskId; });
+        m_taskList.remove_if([&](const TVWallTaskRef& t) { return t.id == taskId; });
         if (taskId == m_nCurTaskId) {
             m_bModified = false;
             m_nCurTaskId = -1;
