@@ -142,6 +142,8 @@ public:
     virtual int SetPlayPort(const char* devId, int port, float speed) = 0;
     virtual int SetDevTypeWndNum(int deviceType, int wndNum, int key) = 0;
     virtual int SetConnType(bool viaPlatform) = 0;
+    // The instant-playback setting: kept as the connection type (2 set, -1 not); the derived value.
+    virtual int SetInstantPlayback(bool on) = 0;
     virtual void SetFourWndLimit(bool flag) = 0;
     virtual bool IsTVWallLocked(int wallId) = 0;
     virtual int SetLock(const TVWallLockParam& param) = 0;

@@ -110,6 +110,7 @@ public:
     int SetPlayPort(const char* devId, int port, float speed) override;
     int SetDevTypeWndNum(int deviceType, int wndNum, int key) override;
     int SetConnType(bool viaPlatform) override;
+    int SetInstantPlayback(bool on) override { return SetConnType(on); }
     void SetFourWndLimit(bool flag) override { m_fourWndLimit = flag; }
     bool IsTVWallLocked(int wallId) override;
     int SetLock(const TVWallLockParam& param) override;

@@ -89,6 +89,12 @@ public:
     int SetPlayPort(const char*, int, float) override { return 0; }
     int SetDevTypeWndNum(int, int, int) override { return 0; }
     int SetConnType(bool) override { return 0; }
+    std::vector<bool> instantPlayback;
+    int SetInstantPlayback(bool on) override
+    {
+        instantPlayback.push_back(on);
+        return on ? 2 : -1;
+    }
     void SetFourWndLimit(bool) override {}
     bool IsTVWallLocked(int) override { return false; }
     int SetLock(const TVWallLockParam&) override { return 0; }

@@ -38,6 +38,7 @@
 #include "ui/tvwall/QMultiDealWithTV.h"
 #include "ui/tvwall/QMulitSetOsdEnableDlg.h"
 #include "ui/tvwall/QThumbnailButton.h"
+#include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
 #include "ui/common/QThumbContainer.h"
 #include "ui/common/QZVComboBox.h"
@@ -933,6 +934,28 @@ TEST_F(EditorSim, ADeletedRowLeavesTheNextRowCurrent)
 
 namespace {
 
+const char* const kNoRightCamera = "1000001$1$0$4"; // Roof West
+
+// The demo camera "Roof West" without any right of the operator.
+class EditorNoRightSim : public EditorSim {
+protected:
+    std::string OrgPath() override
+    {
+        const std::string path = tvwalltest::Org();
+        std::ifstream in(path);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string org = ss.str();
+        const std::string channel = std::string("<Channel id=\"") + kNoRightCamera + "\" name=\"Roof West\"";
+        const size_t at = org.find(channel);
+        EXPECT_NE(std::string::npos, at);
+        const size_t rights = org.find("rights=\"", at);
+        org.replace(rights, org.find('"', rights + 8) - rights + 1, "rights=\"0\"");
+        std::ofstream(path) << org;
+        return path;
+    }
+};
+
 // With the device management servers logged in, which report device states.
 // Their registration stays for the process: these tests come last.
 class EditorDmsSim : public EditorSim {
@@ -987,4 +1010,49 @@ TEST_F(EditorDmsSim, ADecoderStatusChangeReachesItsScreens)
         EXPECT_TRUE(online(switchCanvas, "1000003", status == 1)) << "status " << status;
         EXPECT_TRUE(online(editor->Canvas(), "1000030", true)) << "the other decoder's screen";
     }
+}
+
+// Binding asks no right of the operator: the platform decides what a decoder
+// may show; the page call binds a channel of the organisation whatever the
+// operator's rights on it, without a message.
+TEST_F(EditorNoRightSim, AChannelWithoutTheLiveRightIsStillBound)
+{
+    ASSERT_FALSE(device->IsRight(kNoRightCamera, 1, 1)) << "the fixture takes the right away";
+    ASSERT_TRUE(device->IsRight(kCamera, 1, 1));
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kNoRightCamera)));
+    ASSERT_EQ(1, editor->Model()->rowCount());
+    EXPECT_EQ(QStringLiteral("Roof West"), Cell(0, 2));
+    WaitFor([] { return false; }, 400);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Online, splitting a split screen from the tool bar tells the wall the new
+// split count at once (screen operation 3, window 0); offline it sends nothing.
+TEST_F(EditorSim, OnlineASplitFromTheToolBarGoesToTheDecoder)
+{
+    QCommonScreenDlg* screen = editor->Canvas()->FindScreenDlg(3);
+    ASSERT_NE(nullptr, screen);
+    auto* four = editor->findChild<QPushButton*>(QStringLiteral("m_btnOpenWnd_4"));
+    auto* nine = editor->findChild<QPushButton*>(QStringLiteral("m_btnOpenWnd_9"));
+    ASSERT_TRUE(four && nine);
+    QTest::mouseClick(screen->Grid(), Qt::LeftButton, {}, screen->Grid()->rect().center());
+    ASSERT_EQ(3, editor->Canvas()->CurScreen());
+    ASSERT_TRUE(four->isEnabled());
+    QTest::mouseClick(four, Qt::LeftButton);
+    EXPECT_EQ(4, screen->GetSplitNum());
+    WaitFor([] { return false; }, 500);
+    EXPECT_EQ(0, RecordCount()) << "offline: nothing is sent";
+
+    QTest::mouseClick(editor->ModelLineButton(), Qt::LeftButton);
+    ASSERT_TRUE(editor->IsOnline());
+    ASSERT_TRUE(WaitFor([&] { return module->PendingSequences().empty(); })) << "the whole layout's answer";
+    sim.command("tvwall clear-records");
+    QTest::mouseClick(screen->Grid(), Qt::LeftButton, {}, screen->Grid()->rect().center());
+    ASSERT_EQ(3, editor->Canvas()->CurScreen());
+    QTest::mouseClick(nine, Qt::LeftButton);
+    const std::vector<std::string> split = Records(3, 1);
+    ASSERT_EQ(1u, split.size());
+    EXPECT_EQ("9", Field(split[0], "split")) << split[0];
+    EXPECT_EQ("0", Field(split[0], "window")) << split[0];
+    EXPECT_EQ("1000030", Field(split[0], "decoder")) << split[0];
 }

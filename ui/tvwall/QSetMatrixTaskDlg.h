@@ -230,6 +230,9 @@ public slots:
     int OnStatusChange(QString id, int kind, int status);
     int OnDeviceChange(int kind, QString depCode, QString devId, QString name, QString channels);
     void OnItemDbClicked(TreeItem* item, QWidget* tree);
+    // A tree drag reaches the editor through the drawing's drop; these two do nothing.
+    void OnItemDrag(TreeItem*, int, int, QWidget*) {}
+    void OnBnClickTaskManage() {}
     void OnAcceptDropEvent(void* dragWnd, void* dragItem);
     void OnTVWallNotifyMsg(int kind, uint32_t wallId);
     void OnBtnTVWallListClick();
@@ -272,11 +275,10 @@ private:
     void BindTreeItem(TreeItem* item, bool showNoWnd);
     int DefaultStreamFor(const std::string& channelId, int deviceType, bool* refused);
     bool SameDecoder(const std::string& deviceId) const;
-    bool ChannelAllowed(const std::string& channelId) const;
     void ShowBindRefusal(int code, bool showNoWnd);
     bool CanDriveWall() const;
     void UpdateOpenWndButtons(const QStringList& counts, int kind);
-    void OpenSplitWnd(int kind, int count, int screenId);
+    void OnBnClickOpenSpliteWnd(int kind, int count, int screenId);
     void UpdatePtzPanel();
     void CreateNewWindow(int count, int screenId);
     void SplitScreenWindows(int count, int screenId);

@@ -343,15 +343,15 @@ void QSetMatrixTaskDlg::OpenWndByCount(int count)
             const int limit = kind == 0   ? m_pWndGraphicConfig->GetMaxOpenWndNum(s.screenId)
                               : kind == 1 ? m_pWndGraphicConfig->GetMaxSplitNum(s.screenId)
                                           : -1;
-            OpenSplitWnd(kind, std::min(limit, count), s.screenId);
+            OnBnClickOpenSpliteWnd(kind, std::min(limit, count), s.screenId);
         }
         return;
     }
-    OpenSplitWnd(DeviceAbility::GetAbilityType(m_clickedDeviceType, m_clickedCombined), count,
-                 m_pWndGraphicConfig->CurScreen());
+    OnBnClickOpenSpliteWnd(DeviceAbility::GetAbilityType(m_clickedDeviceType, m_clickedCombined), count,
+                           m_pWndGraphicConfig->CurScreen());
 }
 
-void QSetMatrixTaskDlg::OpenSplitWnd(int kind, int count, int screenId)
+void QSetMatrixTaskDlg::OnBnClickOpenSpliteWnd(int kind, int count, int screenId)
 {
     if (kind == 0) {
         CreateNewWindow(count, screenId);
@@ -394,6 +394,8 @@ void QSetMatrixTaskDlg::SplitScreenWindows(int count, int screenId)
     const int before = m_pWndGraphicConfig->GetSplitNum(screenId);
     m_pWndGraphicConfig->SplitScreen(count, screenId);
     const int after = m_pWndGraphicConfig->GetSplitNum(screenId);
+    if (m_bOnline)
+        m_pWndGraphicConfig->SendScreenOper(0, after, 3, screenId);
     if (before != after)
         m_bModified = true;
 }

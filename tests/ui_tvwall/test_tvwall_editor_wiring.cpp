@@ -1,0 +1,129 @@
+// How the TV-wall editor is put together and wired: the instant-playback
+// setting reaching the component, the form's wrappers, the batch popups
+// closing with the editor, the header's batch pictures and the one-key popup
+// following a resize.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/fakes/PictureLook.h"
+#include "tests/ui_tvwall/TVMatrixTaskFake.h"
+#include "ui/tvwall/QButtonHeaderTV.h"
+#include "ui/tvwall/QMultiDealWithTV.h"
+#include "ui/tvwall/QMultiDeleteTV.h"
+#include "ui/tvwall/QMultiSetStreamTypeDlgTV.h"
+#include "ui/tvwall/QOneKeyChangeDlg.h"
+#include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/QTVMatrixTableView.h"
+#include "ui/tvwall/QTVMatrixTaskCtrl.h"
+#include "ui/tvwall/QTVWallScreenSwitchDlg.h"
+
+using namespace Wyn;
+
+// The hub's settings broadcast reaches the component through the module.
+TEST(TvWallEditorWiring, TheInstantPlaybackSettingReachesTheComponent)
+{
+    tvwalltest::TVMatrixTaskFake fake;
+    QTVMatrixTaskCtrl module(nullptr, 0);
+    EXPECT_EQ(-1, module.ChangeConfigInfo(true)) << "no component yet";
+    ASSERT_EQ(0, module.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    EXPECT_EQ(0, module.ChangeConfigInfo(true));
+    EXPECT_EQ(0, module.ChangeConfigInfo(false));
+    EXPECT_EQ((std::vector<bool>{true, false}), fake.instantPlayback);
+    module.UnInitModule();
+}
+
+TEST(TvWallEditorWiring, TheFormWrapsItsButtonsInTheNamedPanels)
+{
+    const struct {
+        const char* panel;
+        const char* button;
+    } wraps[] = {{"wgtSave", "m_btnSaveTask"}, {"widget_8", "m_btnTvPlan"}, {"m_pHideBtnBk", "m_btnShow"}};
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    for (const auto& w : wraps) {
+        auto* panel = editor.findChild<QWidget*>(QLatin1String(w.panel));
+        auto* button = editor.findChild<QPushButton*>(QLatin1String(w.button));
+        ASSERT_TRUE(panel && button) << w.panel;
+        EXPECT_TRUE(panel->isAncestorOf(button)) << w.button << " in " << w.panel;
+    }
+    auto* showPanel = editor.findChild<QWidget*>(QStringLiteral("wgtVideoTableShowBtn"));
+    EXPECT_TRUE(showPanel->isAncestorOf(editor.findChild<QWidget*>(QStringLiteral("m_pHideBtnBk"))));
+}
+
+// Hiding the editor (another module shown) closes every batch popup and the switch dialog.
+TEST(TvWallEditorWiring, HidingTheEditorClosesItsPopups)
+{
+    tvwalltest::TVMatrixTaskFake fake;
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    const QList<QWidget*> popups = {editor.findChild<QMultiDealWithTV*>(),
+                                    editor.findChild<QMultiSetStreamTypeDlgTV*>(), editor.findChild<QMultiDeleteTV*>(),
+                                    editor.ScreenSwitchDlg()};
+    for (QWidget* p : popups) {
+        ASSERT_NE(nullptr, p);
+        p->show();
+    }
+    editor.hide();
+    editor.show(); // back to the module: the popups stay closed
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    for (QWidget* p : popups)
+        EXPECT_FALSE(p->isVisible()) << p->metaObject()->className();
+    editor.UnInit();
+}
+
+// The four batch columns start unchecked, so their header sections show the batch picture.
+TEST(TvWallEditorWiring, TheBatchColumnsShowTheirPictureInTheHeader)
+{
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    auto* table = editor.findChild<QTVMatrixTableView*>(QStringLiteral("m_tableViewVideo"));
+    ASSERT_NE(nullptr, table);
+    auto* header = qobject_cast<QButtonHeaderTV*>(table->horizontalHeader());
+    ASSERT_NE(nullptr, header);
+    const QImage shot = header->grab().toImage();
+    for (int section = 0; section < 9; ++section) {
+        const bool batch = section == 3 || section == 4 || section == 5 || section == 8;
+        EXPECT_EQ(batch ? QStyle::State_Off : QStyle::State_None, header->SectionState(section)) << section;
+        const QRect r(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+        if (r.width() < 30 || r.right() >= shot.width())
+            continue;
+        const QImage picture = shot.copy(QButtonHeaderTV::PictureRect(r));
+        if (batch)
+            EXPECT_GT(looktest::DrawnPixels(picture), 10) << "section " << section << " shows its picture";
+    }
+}
+
+// The one-key popup keeps its place over the drawing when the editor is resized.
+TEST(TvWallEditorWiring, TheOneKeyPopupFollowsAResize)
+{
+    tvwalltest::TVMatrixTaskFake fake;
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    auto* set = editor.findChild<QPushButton*>(QStringLiteral("m_btnSet"));
+    auto* popup = editor.findChild<QOneKeyChangeDlg*>();
+    ASSERT_TRUE(set && popup);
+    QTest::mouseClick(set, Qt::LeftButton);
+    ASSERT_TRUE(popup->isVisible());
+    for (const QSize size : {QSize(1000, 620), QSize(1400, 900)}) {
+        editor.resize(size);
+        QTest::qWait(50);
+        const QWidget* oper = editor.findChild<QWidget*>(QStringLiteral("wgtOperator"));
+        const QRect area(editor.WndBk()->mapTo(&editor, QPoint(0, 0)), editor.WndBk()->size());
+        const int a = oper->mapTo(&editor, QPoint(0, 0)).x();
+        EXPECT_EQ(area.bottom() - 85, popup->y()) << size.width();
+        EXPECT_EQ(area.right() < a + popup->width() + 30 ? area.right() - popup->width() + 20 : a + 30, popup->x())
+            << size.width();
+    }
+    editor.UnInit();
+}
