@@ -4,14 +4,22 @@
 // following a resize.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "tests/fakes/PictureLook.h"
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/tvwall/QButtonHeaderTV.h"
+#include "ui/tvwall/QEyeControlDlg.h"
+#include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QScreenThumbnail.h"
+#include "ui/tvwall/QThumbnailButton.h"
+#include "ui/tvwall/QTVPushButton.h"
+#include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QMultiDealWithTV.h"
 #include "ui/tvwall/QMultiDeleteTV.h"
 #include "ui/tvwall/QMultiSetStreamTypeDlgTV.h"
@@ -126,4 +134,75 @@ TEST(TvWallEditorWiring, TheOneKeyPopupFollowsAResize)
             << size.width();
     }
     editor.UnInit();
+}
+
+// Picking a wall from the wall list starts the eye again: the drawing fills
+// its area once more, the eye button is unchecked and the miniature closed.
+TEST(TvWallEditorWiring, PickingAWallThumbnailResetsTheEye)
+{
+    struct Walls : tvwalltest::TVMatrixTaskFake {
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{3, "Hall"}, {4, "Yard"}};
+            return 2;
+        }
+    } fake;
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.LoadTVWallList();
+    QWidget* area = editor.Canvas()->parentWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.Canvas()->size() == area->size(); }, 2000));
+    QPushButton* eye = editor.EyeButton();
+    QEyeControlDlg* mini = editor.EyeDlg();
+    QTest::mouseClick(eye, Qt::LeftButton);
+    ASSERT_TRUE(mini->isVisible());
+    QWheelEvent up(QPointF(20, 20), QPointF(mini->mapToGlobal(QPoint(20, 20))), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    for (int i = 0; i < 3; ++i)
+        QApplication::sendEvent(mini, &up);
+    ASSERT_NE(area->size(), editor.Canvas()->size()) << "zoomed in";
+
+    editor.WallListButton()->click();
+    QScreenThumbnail* yard = editor.WallThumbs().value(4);
+    ASSERT_NE(nullptr, yard);
+    auto* picture = yard->findChild<QPushButton*>(QStringLiteral("m_btnScreen"));
+    ASSERT_NE(nullptr, picture);
+    picture->click();
+    EXPECT_EQ(4, editor.CurTVWallId());
+    EXPECT_EQ(QRect(QPoint(0, 0), area->size()), editor.Canvas()->geometry());
+    EXPECT_FALSE(eye->isChecked());
+    EXPECT_FALSE(mini->isVisible());
+    EXPECT_FALSE(editor.ListArea()->isVisible());
+    editor.UnInit();
+}
+
+// A tile refreshed with a screen id takes the screen look again after the
+// empty look: its text and remove button come back, the picture's ground is dark.
+TEST(TvWallEditorWiring, ATileWithAScreenIdTakesTheScreenLook)
+{
+    QScreenThumbnail tile(nullptr, 1, 120, 120);
+    tile.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tile));
+    auto* remove = tile.findChild<QWidget*>(QStringLiteral("m_btnRemove"));
+    auto* text = tile.findChild<QWidget*>(QStringLiteral("m_lineInfo"));
+    ASSERT_TRUE(remove && text);
+    const auto ground = [&] {
+        QWidget* picture = tile.Picture();
+        QImage image(picture->size(), QImage::Format_RGB32);
+        picture->render(&image);
+        return QColor(image.pixel(2, 2));
+    };
+    tile.SetScreenInfo(-1, QString(), QString());
+    tile.RefreshScreenButton();
+    EXPECT_TRUE(remove->isHidden());
+    EXPECT_TRUE(text->isHidden());
+    EXPECT_EQ(QColor(255, 255, 255), ground()) << "the add look";
+    tile.SetScreenInfo(7, QStringLiteral("Night"), QString());
+    tile.RefreshScreenButton();
+    EXPECT_FALSE(remove->isHidden());
+    EXPECT_FALSE(text->isHidden());
+    EXPECT_EQ(QColor(53, 59, 72), ground()) << "the screen look";
 }

@@ -14,6 +14,7 @@
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QThumbWidget.h"
 #include "ui/common/QCommonMessage.h"
+#include "ui/tvwall/QEyeControlDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QMatrixTaskListener.h"
@@ -324,6 +325,12 @@ void QSetMatrixTaskDlg::OnThumbnailSelected(int kind, int id)
     } else {
         SelectTaskFromThumb(id, true);
         m_btnTVTaskList->setChecked(false);
+    }
+    // The eye starts again: the drawing fills its area, the miniature closes.
+    if (m_pWndGraphicConfig && m_pBtnEye && m_pEyeControlDlg) {
+        m_pWndGraphicConfig->setGeometry(m_wgtWndBk->rect());
+        m_pBtnEye->setChecked(false);
+        m_pEyeControlDlg->hide();
     }
     m_pListShowArea->ClearThumbs();
     m_pListShowArea->hide();
