@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -205,4 +208,43 @@ TEST(TvWallEditorWiring, ATileWithAScreenIdTakesTheScreenLook)
     EXPECT_FALSE(remove->isHidden());
     EXPECT_FALSE(text->isHidden());
     EXPECT_EQ(QColor(53, 59, 72), ground()) << "the screen look";
+}
+
+// The gear's popup is framed and opaque over the drawing, Escape closes it and
+// releases the gear, Return acts as its OK.
+TEST(TvWallEditorWiring, TheOneKeyPopupIsOpaqueAndClosesWithEscape)
+{
+    tvwalltest::TVMatrixTaskFake fake;
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    editor.resize(1200, 800);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    auto* set = editor.findChild<QPushButton*>(QStringLiteral("m_btnSet"));
+    auto* popup = editor.findChild<QOneKeyChangeDlg*>();
+    ASSERT_TRUE(set && popup);
+    QTest::mouseClick(set, Qt::LeftButton);
+    ASSERT_TRUE(popup->isVisible());
+    QTest::qWait(50);
+    const QImage shot = editor.grab().toImage();
+    shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("onekey_popup.png")));
+    const QRect r = popup->geometry();
+    EXPECT_EQ(QColor(0x5c, 0x65, 0x76), QColor(shot.pixel(r.left(), r.center().y()))) << "the frame";
+    EXPECT_EQ(QColor(0x2b, 0x32, 0x40), QColor(shot.pixel(r.left() + 3, r.bottom() - 3))) << "the opaque ground";
+    EXPECT_EQ(QColor(0x2b, 0x32, 0x40), QColor(shot.pixel(r.right() - 3, r.top() + 3)));
+
+    QTest::keyClick(popup->StayEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(set->isChecked()) << "the gear is released";
+    QTest::mouseClick(set, Qt::LeftButton);
+    ASSERT_TRUE(popup->isVisible()) << "one click opens it again";
+    QSignalSpy applied(popup, &QOneKeyChangeDlg::sgnSetStreamAndTimes);
+    popup->StayEdit()->setText(QStringLiteral("30"));
+    QTest::keyClick(popup->StayEdit(), Qt::Key_Return);
+    EXPECT_EQ(1, applied.count());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(set->isChecked());
+    QSetMatrixTaskDlg::SetDefaultStreamType(1);
+    QSetMatrixTaskDlg::SetDefaultStayTime(10);
+    editor.UnInit();
 }

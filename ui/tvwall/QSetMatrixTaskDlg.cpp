@@ -132,6 +132,7 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
     m_pOneKeyChangeDlg->hide();
     connect(m_pOneKeyChangeDlg, &QOneKeyChangeDlg::sgnSetStreamAndTimes, this, &QSetMatrixTaskDlg::OnSetStreamAndTimes);
     m_wgtWndBk->installEventFilter(this);
+    m_pOneKeyChangeDlg->installEventFilter(this);
     m_pBtnEye = new QPushButton(this);
     m_pBtnEye->setObjectName(QStringLiteral("m_btnEye"));
     m_pBtnEye->setCheckable(true);
@@ -444,6 +445,9 @@ bool QSetMatrixTaskDlg::eventFilter(QObject* watched, QEvent* event)
 {
     // The area of the drawing also changes with the layout (the table shown
     // or hidden): the drawing fills it again and the floating widgets follow.
+    // The one-key popup closed by itself (OK or Escape): its button is released.
+    if (watched == m_pOneKeyChangeDlg && event->type() == QEvent::Hide && m_pOneKeyChangeDlg->isHidden())
+        m_btnSet->setChecked(false);
     if (watched == m_wgtWndBk && event->type() == QEvent::Resize) {
         m_pWndGraphicConfig->setGeometry(m_wgtWndBk->rect());
         PlaceFloatingWidgets();
