@@ -367,3 +367,51 @@ TEST(TvWallModulePage, TheGearPopupIsOpaqueAndClosesWithEscape)
     EXPECT_FALSE(page.LocateButton(QStringLiteral("QOneKeyChangeDlg/m_btnOK"), 10000).isNull())
         << "one click on the released gear opens it again";
 }
+
+// Zoomed in through the eye, picking a task from the task list puts the
+// drawing back where it was and closes the eye.
+TEST(TvWallModulePage, PickingATaskPutsTheZoomedDrawingBack)
+{
+    testkit::PageDriver page;
+    ASSERT_TRUE(page.StartX());
+    ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
+    page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
+    ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_FALSE(page.LocateButton(QStringLiteral("savetask"), 30000).isNull()) << page.Output().toStdString();
+    // The clear button of a screen's title shows where the drawing lies.
+    const QRect before = page.LocateButton(QStringLiteral("m_btnClear"), 20000);
+    ASSERT_FALSE(before.isNull());
+    const QRect eye = page.LocateButton(QStringLiteral("m_btnEye"), 10000);
+    ASSERT_FALSE(eye.isNull());
+    ASSERT_TRUE(page.Click(eye.center()));
+    const QRect mini = page.LocateButton(QStringLiteral("QEyeControlDlg/m_btnScreen"), 10000);
+    ASSERT_FALSE(mini.isNull()) << "the eye is open";
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(page.Click(mini.center(), 4)); // wheel up: zoom in
+        QThread::msleep(150);
+    }
+    QRect zoomed;
+    QElapsedTimer t;
+    t.start();
+    do {
+        zoomed = page.LocateButton(QStringLiteral("m_btnClear"), 2000);
+    } while (zoomed == before && t.elapsed() < 10000);
+    EXPECT_NE(before, zoomed) << "the drawing zoomed in";
+    page.Shot(QStringLiteral("eye_zoomed.png"));
+
+    // A tile of the wall's task list: the wall and its screens stay the same.
+    const QRect tasks = page.LocateButton(QStringLiteral("m_btnTVTaskList"), 10000);
+    ASSERT_FALSE(tasks.isNull());
+    ASSERT_TRUE(page.Click(tasks.center()));
+    const QRect tile = page.LocateButton(QStringLiteral("QScreenThumbnail/m_btnScreen"), 20000);
+    ASSERT_FALSE(tile.isNull());
+    ASSERT_TRUE(page.Click(tile.center()));
+    QRect after;
+    t.restart();
+    do {
+        after = page.LocateButton(QStringLiteral("m_btnClear"), 2000);
+    } while (after != before && t.elapsed() < 10000);
+    page.Shot(QStringLiteral("eye_reset.png"));
+    EXPECT_EQ(before, after) << "the drawing fills its area again";
+    EXPECT_TRUE(page.LocateButton(QStringLiteral("QEyeControlDlg/m_btnScreen"), 1000).isNull()) << "the eye is closed";
+}
