@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QImage>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -247,4 +248,44 @@ TEST(TvWallEditorWiring, TheOneKeyPopupIsOpaqueAndClosesWithEscape)
     QSetMatrixTaskDlg::SetDefaultStreamType(1);
     QSetMatrixTaskDlg::SetDefaultStayTime(10);
     editor.UnInit();
+}
+
+// A null component leaves the editor without one; the server's loss and the
+// next login switch the tool bar off and on again through the module.
+TEST(TvWallEditorWiring, TheServersLossAndTheNextLoginSwitchTheToolBar)
+{
+    tvwalltest::TVMatrixTaskFake fake;
+    QTVMatrixTaskCtrl module(nullptr, 0);
+    QSetMatrixTaskDlg* editor = module.Editor();
+    ASSERT_NE(nullptr, editor);
+    EXPECT_EQ(-1, editor->Init(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    EXPECT_EQ(-1, editor->ChangeConfigInfo(true)) << "still without a component";
+    ASSERT_EQ(0, module.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    module.resize(1200, 800);
+    module.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+    const char* const followers[] = {"m_btnModelLine", "m_btnClean",    "m_btnSaveTask",    "m_btnMatrix",
+                                     "m_btnTVWallList", "m_btnTVTaskList", "m_btnTvPlan",     "m_btnSwitch",
+                                     "m_btnSet",        "m_btnOperator",  "m_btnEye",         "m_btnLock",
+                                     "m_btnOpenWnd_1",  "m_btnOpenWnd_64", "m_btnCustomNum",   "m_chAddFrame",
+                                     "m_tableViewVideo"};
+    auto* lock = editor->findChild<QPushButton*>(QStringLiteral("m_btnLock"));
+    lock->setChecked(true);
+    editor->WallListButton()->click();
+    ASSERT_TRUE(editor->ListArea()->isVisible());
+    module.OnCmsDisconnected();
+    for (const char* name : followers) {
+        QWidget* w = editor->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(nullptr, w) << name;
+        EXPECT_FALSE(w->isEnabled()) << name << " offline";
+    }
+    EXPECT_FALSE(lock->isChecked());
+    EXPECT_FALSE(editor->WallListButton()->isChecked());
+    EXPECT_FALSE(editor->ListArea()->isVisible());
+    EXPECT_FALSE(editor->StartBox()->isEnabled());
+    module.OnLoginComplete();
+    for (const char* name : followers)
+        EXPECT_TRUE(editor->findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name << " online";
+    EXPECT_FALSE(editor->StartBox()->isEnabled()) << "no task is loaded";
+    module.UnInitModule();
 }
