@@ -1056,3 +1056,72 @@ TEST_F(EditorSim, OnlineASplitFromTheToolBarGoesToTheDecoder)
     EXPECT_EQ("0", Field(split[0], "window")) << split[0];
     EXPECT_EQ("1000030", Field(split[0], "decoder")) << split[0];
 }
+
+// The count buttons follow the ability of the clicked screen; an open-window
+// screen reports its limit when full and for a custom count over it; in multi
+// operation every checked screen gets the count its kind allows.
+TEST_F(EditorSim, TheCountButtonsFollowTheScreenAndReportItsLimits)
+{
+    QGraphicConfigWnd* canvas = editor->Canvas();
+    auto click = [&](int id) {
+        QCommonScreenDlg* s = canvas->FindScreenDlg(id);
+        QTest::mouseClick(s->Grid(), Qt::LeftButton, {}, s->Grid()->rect().center());
+        ASSERT_EQ(id, canvas->CurScreen());
+    };
+    auto button = [&](const char* name) { return editor->findChild<QPushButton*>(QLatin1String(name)); };
+    const char* const names[] = {"m_btnOpenWnd_1",  "m_btnOpenWnd_4",  "m_btnOpenWnd_6",
+                                 "m_btnOpenWnd_8",  "m_btnOpenWnd_9",  "m_btnOpenWnd_16",
+                                 "m_btnOpenWnd_36", "m_btnOpenWnd_64", "m_btnCustomNum"};
+    const struct {
+        int screen;
+        const char* enabled; // one letter per button of names: y enabled
+    } kinds[] = {{1, "yynnyynny"}, {3, "yynnynnnn"}};
+    for (const auto& k : kinds) {
+        click(k.screen);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(k.enabled[i] == 'y', button(names[i])->isEnabled()) << "screen " << k.screen << " " << names[i];
+    }
+
+    click(1);
+    QCommonScreenDlg* first = canvas->FindScreenDlg(1);
+    const int limit = first->MaxOpenWnds();
+    ASSERT_GT(limit, 1);
+    QTest::mouseClick(button("m_btnOpenWnd_16"), Qt::LeftButton);
+    EXPECT_EQ(std::min(16, limit), first->OpenWndCount());
+    EXPECT_TRUE(editor->IsModified());
+    if (first->OpenWndCount() == limit) {
+        messages.clear();
+        QTest::mouseClick(button("m_btnOpenWnd_1"), Qt::LeftButton);
+        EXPECT_TRUE(WaitFor([&] { return !messages.isEmpty(); }));
+        EXPECT_TRUE(messages.value(0).trimmed().startsWith(QStringLiteral("the max open wnd of the screen is %1.").arg(limit) + QLatin1Char(' ')))
+        << messages.value(0).toStdString();
+        EXPECT_EQ(limit, first->OpenWndCount()) << "nothing more opens";
+    }
+    messages.clear();
+    editor->setMatrixOpenNum(limit, 2); // from the custom count dialog
+    EXPECT_TRUE(WaitFor([&] { return !messages.isEmpty(); }));
+    EXPECT_TRUE(messages.value(0).trimmed().startsWith(QStringLiteral("The open num should not bigger than %1.").arg(limit) + QLatin1Char(' ')))
+        << messages.value(0).toStdString();
+
+    // Multi operation: the open-window screen and the split screen, checked, each take four.
+    QTest::mouseClick(button("m_btnOperator"), Qt::LeftButton);
+    ASSERT_TRUE(button("m_btnOperator")->isChecked());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(button(names[i])->isEnabled()) << names[i] << " in multi operation";
+    for (int id : {2, 3}) {
+        auto* sel = canvas->FindScreenDlg(id)->findChild<QCheckBox*>(QStringLiteral("m_chSel"));
+        ASSERT_NE(nullptr, sel);
+        ASSERT_TRUE(sel->isVisible()) << "screen check boxes show in multi operation";
+        sel->click();
+        ASSERT_TRUE(canvas->FindScreenDlg(id)->IsScreenChecked());
+    }
+    messages.clear();
+    QTest::mouseClick(button("m_btnOpenWnd_4"), Qt::LeftButton);
+    EXPECT_EQ(4, canvas->FindScreenDlg(2)->OpenWndCount());
+    EXPECT_EQ(4, canvas->FindScreenDlg(3)->GetSplitNum());
+    EXPECT_EQ(std::min(16, limit), first->OpenWndCount()) << "an unchecked screen keeps its windows";
+    WaitFor([] { return false; }, 300);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    QTest::mouseClick(button("m_btnOperator"), Qt::LeftButton);
+    EXPECT_FALSE(canvas->FindScreenDlg(2)->IsScreenChecked()) << "leaving multi operation unchecks the screens";
+}
