@@ -1125,3 +1125,60 @@ TEST_F(EditorSim, TheCountButtonsFollowTheScreenAndReportItsLimits)
     QTest::mouseClick(button("m_btnOperator"), Qt::LeftButton);
     EXPECT_FALSE(canvas->FindScreenDlg(2)->IsScreenChecked()) << "leaving multi operation unchecks the screens";
 }
+
+// A screen's clear button asks first; the page call takes the default stream
+// type by the number of streams the encoder has.
+TEST_F(EditorSim, ThePageCallTakesTheDefaultStreamTheEncoderHas)
+{
+    answer.stop(); // this test answers the questions with OK
+    QStringList seen;
+    QTimer ok;
+    QObject::connect(&ok, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal || qobject_cast<QTaskSaveDlg*>(modal))
+            return;
+        QStringList texts;
+        for (QLabel* l : modal->findChildren<QLabel*>())
+            texts << l->text();
+        seen << texts.join(QLatin1Char(' ')).trimmed();
+        modal->accept();
+    });
+    ok.start(100);
+    QGraphicConfigWnd* canvas = editor->Canvas();
+    QCommonScreenDlg* second = canvas->FindScreenDlg(2);
+    QTest::mouseClick(second->Grid(), Qt::LeftButton, {}, second->Grid()->rect().center());
+    ASSERT_EQ(2, canvas->CurScreen());
+    // The screen's own clear button asks first.
+    auto* clear = second->findChild<QPushButton*>(QStringLiteral("m_btnClear"));
+    ASSERT_NE(nullptr, clear);
+    clear->click();
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(seen[0].startsWith(QStringLiteral("Are you sure to clear the information of this screen?")))
+        << seen[0].toStdString();
+
+    QCommonScreenDlg* first = canvas->FindScreenDlg(1);
+    QTest::mouseClick(first->Grid(), Qt::LeftButton, {}, first->Grid()->rect().center());
+    ASSERT_EQ(1, canvas->CurScreen());
+    const struct {
+        int defaultStream;
+        const char* channel;
+        const char* shown;
+    } cases[] = {
+        {2, kOneStream, "Main Stream"}, // one stream: the main one
+        {2, kCamera, "Assist Stream"},
+        {3, kCamera, "Main Stream"}, // two streams: no third
+        {5, kCamera, "Main Stream"}, // the local signal only for a decoder of type 301
+        {1, kCamera, "Main Stream"},
+    };
+    int row = editor->Model()->rowCount();
+    for (const auto& c : cases) {
+        QSetMatrixTaskDlg::SetDefaultStreamType(c.defaultStream);
+        seen.clear();
+        ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(c.channel))) << c.channel;
+        ASSERT_EQ(row + 1, editor->Model()->rowCount());
+        EXPECT_EQ(QString::fromLatin1(c.shown), Cell(row, 4)) << c.defaultStream << " " << c.channel;
+        EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('|')).toStdString();
+        ++row;
+    }
+    QSetMatrixTaskDlg::SetDefaultStreamType(1);
+}
