@@ -1182,3 +1182,68 @@ TEST_F(EditorSim, ThePageCallTakesTheDefaultStreamTheEncoderHas)
     }
     QSetMatrixTaskDlg::SetDefaultStreamType(1);
 }
+
+// With unsaved changes, picking another wall asks first: Cancel keeps the
+// wall and the bound channel, OK moves to the picked wall.
+TEST_F(EditorSim, PickingAnotherWallWithChangesAsksFirst)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    ASSERT_TRUE(editor->IsModified());
+    const auto pick = [&](int wallId) {
+        editor->WallListButton()->click();
+        QScreenThumbnail* tile = editor->WallThumbs().value(wallId);
+        ASSERT_NE(nullptr, tile);
+        tile->Picture()->click();
+    };
+    messages.clear();
+    pick(1);
+    EXPECT_TRUE(messages.isEmpty()) << "the current wall is picked again: nothing is asked";
+    pick(2);
+    ASSERT_EQ(1, messages.size());
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Task has been modified,give up or not"))) << messages[0].toStdString();
+    EXPECT_EQ(1, editor->CurTVWallId()) << "Cancel keeps the wall";
+    EXPECT_EQ(1, editor->Model()->rowCount());
+    EXPECT_TRUE(editor->IsModified());
+
+    answer.stop();
+    QTimer ok;
+    QObject::connect(&ok, &QTimer::timeout, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->accept();
+    });
+    ok.start(100);
+    pick(2);
+    EXPECT_EQ(2, editor->CurTVWallId()) << "OK gives the changes up";
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(0, editor->Model()->rowCount());
+}
+
+// Tasks added, renamed and deleted by another view reach the task thumbnails
+// with a notice each.
+TEST_F(EditorSim, TasksChangedElsewhereReachTheThumbnailsWithANotice)
+{
+    QNotifyDlg* box = editor->NotifyDlg();
+    ASSERT_NE(nullptr, box);
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    editor->Canvas()->SaveTaskToComponent();
+    const int id = task.AddTask("From elsewhere", 1, "", &notices);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(id); }));
+    EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("add TvWall task!")) ||
+                                      box->CurrentNotice() == QStringLiteral("add TvWall task!"); }));
+    ASSERT_EQ(0, task.ModifyTaskBaseInfo(id, "Renamed elsewhere", 0, &notices));
+    EXPECT_TRUE(WaitFor([&] {
+        QScreenThumbnail* t = editor->TaskThumbs().value(id);
+        int got = 0;
+        QString text;
+        if (t)
+            t->GetScreenInfo(&got, &text);
+        return text == QStringLiteral("Renamed elsewhere");
+    }));
+    EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("Modify TvWall task!")) ||
+                                      box->CurrentNotice() == QStringLiteral("Modify TvWall task!"); }));
+    ASSERT_EQ(0, task.DeleteTask(id, &notices));
+    EXPECT_TRUE(WaitFor([&] { return !editor->TaskThumbs().contains(id); }));
+    EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("Delete TvWall task!")) ||
+                                      box->CurrentNotice() == QStringLiteral("Delete TvWall task!"); }));
+}
