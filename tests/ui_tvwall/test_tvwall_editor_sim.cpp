@@ -36,6 +36,8 @@
 #include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QMultiDeleteTV.h"
 #include "ui/tvwall/QMultiDealWithTV.h"
+#include "ui/tvwall/QMultiSetStreamTypeDlgTV.h"
+#include "ui/tvwall/QOneKeyChangeDlg.h"
 #include "ui/tvwall/QMulitSetOsdEnableDlg.h"
 #include "ui/tvwall/QThumbnailButton.h"
 #include "ui/VideoWnd/QSmartWnd.h"
@@ -1246,4 +1248,63 @@ TEST_F(EditorSim, TasksChangedElsewhereReachTheThumbnailsWithANotice)
     EXPECT_TRUE(WaitFor([&] { return !editor->TaskThumbs().contains(id); }));
     EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("Delete TvWall task!")) ||
                                       box->CurrentNotice() == QStringLiteral("Delete TvWall task!"); }));
+}
+
+// The batch stream type sets the rows whose encoder has the stream and queues
+// one notice for the others; the one-key set gives every row its stay time;
+// rows move up and down, the first never further up, the last never further down.
+TEST_F(EditorSim, BatchStreamOneKeySetAndMovesChangeTheRows)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kOneStream)));
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    ASSERT_EQ(2, editor->Model()->rowCount());
+    QHeaderView* header = editor->TableView()->horizontalHeader();
+    const int x = header->sectionViewportPosition(4) + header->sectionSize(4) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+    auto* streams = qobject_cast<QMultiSetStreamTypeDlgTV*>(editor->BatchPopup(4));
+    ASSERT_NE(nullptr, streams);
+    ASSERT_TRUE(streams->isVisible());
+    streams->Box()->setCurrentIndex(streams->Box()->findData(2));
+    QNotifyDlg* box = editor->NotifyDlg();
+    QTest::mouseClick(streams->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(streams->isVisible());
+    EXPECT_EQ(QStringLiteral("Main Stream"), Cell(0, 4)) << "one stream only: the row keeps its text";
+    EXPECT_EQ(QStringLiteral("assist stream"), Cell(1, 4));
+    const QStringList queued = box->Notices();
+    EXPECT_TRUE(queued.contains(QStringLiteral("Some devices have not set sub stream!")))
+        << queued.join(QLatin1Char('|')).toStdString();
+
+    auto* set = editor->findChild<QPushButton*>(QStringLiteral("m_btnSet"));
+    auto* onekey = editor->findChild<QOneKeyChangeDlg*>();
+    ASSERT_TRUE(set && onekey);
+    QTest::mouseClick(set, Qt::LeftButton);
+    ASSERT_TRUE(onekey->isVisible());
+    onekey->StreamBox()->setCurrentIndex(onekey->StreamBox()->findData(1));
+    onekey->StayEdit()->setText(QStringLiteral("45"));
+    QTest::mouseClick(onekey->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(onekey->isVisible());
+    EXPECT_FALSE(set->isChecked());
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(QStringLiteral("45"), Cell(row, 3)) << row;
+        EXPECT_EQ(QStringLiteral("main stream"), Cell(row, 4)) << row;
+    }
+    EXPECT_EQ(45, QSetMatrixTaskDlg::DefaultStayTime());
+
+    const QString first = Cell(0, 2), second = Cell(1, 2);
+    ASSERT_NE(first, second);
+    editor->TableView()->selectRow(0);
+    editor->OnBnClickedMoveUp();
+    EXPECT_EQ(first, Cell(0, 2)) << "the first row stays first";
+    editor->OnBnClickedMoveDown();
+    EXPECT_EQ(second, Cell(0, 2));
+    EXPECT_EQ(first, Cell(1, 2));
+    editor->TableView()->selectRow(1);
+    editor->OnBnClickedMoveDown();
+    EXPECT_EQ(first, Cell(1, 2)) << "the last row stays last";
+    editor->OnBnClickedMoveUp();
+    EXPECT_EQ(first, Cell(0, 2));
+    // The popup kept its values as the defaults in "Localcfg.ini": back to the usual ones.
+    onekey->SaveDefaults(1, QStringLiteral("10"));
+    QSetMatrixTaskDlg::SetDefaultStreamType(1);
+    QSetMatrixTaskDlg::SetDefaultStayTime(10);
 }

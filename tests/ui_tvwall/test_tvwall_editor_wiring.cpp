@@ -245,6 +245,7 @@ TEST(TvWallEditorWiring, TheOneKeyPopupIsOpaqueAndClosesWithEscape)
     EXPECT_EQ(1, applied.count());
     EXPECT_FALSE(popup->isVisible());
     EXPECT_FALSE(set->isChecked());
+    popup->SaveDefaults(1, QStringLiteral("10")); // the usual defaults in "Localcfg.ini" again
     QSetMatrixTaskDlg::SetDefaultStreamType(1);
     QSetMatrixTaskDlg::SetDefaultStayTime(10);
     editor.UnInit();
