@@ -1308,3 +1308,41 @@ TEST_F(EditorSim, BatchStreamOneKeySetAndMovesChangeTheRows)
     QSetMatrixTaskDlg::SetDefaultStreamType(1);
     QSetMatrixTaskDlg::SetDefaultStayTime(10);
 }
+
+// Clearing every screen asks first: Cancel keeps the bound channel, OK empties
+// the table, gives each open-window screen its one window and releases the
+// multi-operation and lock buttons; a new layout is not marked modified.
+TEST_F(EditorSim, ClearingAllScreensAsksAndLeavesTheDefaultWindows)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    auto* clean = editor->findChild<QPushButton*>(QStringLiteral("m_btnClean"));
+    auto* oper = editor->findChild<QPushButton*>(QStringLiteral("m_btnOperator"));
+    auto* lock = editor->findChild<QPushButton*>(QStringLiteral("m_btnLock"));
+    ASSERT_TRUE(clean && oper && lock);
+    messages.clear();
+    QTest::mouseClick(clean, Qt::LeftButton);
+    ASSERT_EQ(1, messages.size());
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Are you sure to clear the information of every screen?")))
+        << messages[0].toStdString();
+    EXPECT_EQ(1, editor->Model()->rowCount()) << "Cancel keeps the channel";
+
+    answer.stop();
+    QTimer ok;
+    QObject::connect(&ok, &QTimer::timeout, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->accept();
+    });
+    ok.start(100);
+    QTest::mouseClick(oper, Qt::LeftButton);
+    QTest::mouseClick(lock, Qt::LeftButton);
+    ASSERT_TRUE(oper->isChecked() && lock->isChecked());
+    QTest::mouseClick(clean, Qt::LeftButton);
+    EXPECT_EQ(0, editor->Model()->rowCount());
+    EXPECT_FALSE(oper->isChecked());
+    EXPECT_FALSE(lock->isChecked());
+    EXPECT_FALSE(editor->IsModified()) << "a new layout";
+    for (int id : {1, 2, 4})
+        EXPECT_EQ(1, editor->Canvas()->FindScreenDlg(id)->OpenWndCount()) << "screen " << id;
+    WaitFor([] { return false; }, 300);
+    EXPECT_EQ(0, RecordCount()) << "offline: nothing is sent";
+}
