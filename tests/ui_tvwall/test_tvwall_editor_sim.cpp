@@ -42,6 +42,7 @@
 #include "ui/tvwall/QThumbnailButton.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
+#include "ui/tvwall/QCommonTitleDlg.h"
 #include "ui/common/QThumbContainer.h"
 #include "ui/common/QZVComboBox.h"
 #include "ui/common/QZVLineEdit.h"
@@ -1345,4 +1346,30 @@ TEST_F(EditorSim, ClearingAllScreensAsksAndLeavesTheDefaultWindows)
         EXPECT_EQ(1, editor->Canvas()->FindScreenDlg(id)->OpenWndCount()) << "screen " << id;
     WaitFor([] { return false; }, 300);
     EXPECT_EQ(0, RecordCount()) << "offline: nothing is sent";
+}
+
+// A screen chosen by its title has no selected window: the double click in the
+// tree says so, the page call refuses without a message.
+TEST_F(EditorSim, AScreenWithoutASelectedWindowTakesNoChannel)
+{
+    QGraphicConfigWnd* canvas = editor->Canvas();
+    TreeItem* item = editor->Tree()->FindItem(kCamera);
+    ASSERT_NE(nullptr, item);
+    QCommonScreenDlg* screen = canvas->FindScreenDlg(2);
+    auto* title = screen->findChild<QCommonTitleDlg*>();
+    ASSERT_NE(nullptr, title);
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(20, title->height() / 2));
+    ASSERT_EQ(2, canvas->CurScreen());
+    ASSERT_LT(screen->GetSelectedWnd(), 0);
+    messages.clear();
+    editor->OnItemDbClicked(item, editor->Tree());
+    ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 2000));
+    EXPECT_TRUE(messages[0].trimmed().startsWith(QStringLiteral("please selsct a Screen"))) << messages[0].toStdString();
+    EXPECT_EQ(0, editor->Model()->rowCount());
+    messages.clear();
+    EXPECT_EQ(-1, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    WaitFor([] { return false; }, 400);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(0, editor->Model()->rowCount());
+    EXPECT_FALSE(editor->IsModified());
 }
