@@ -162,7 +162,8 @@ public:
     virtual int GetPlanItems(const std::string& name, std::list<TVWallPlanItem>* items) = 0;
     // Plan name to kind (0 fixed time, 1 relative time); -1 for a null map.
     virtual int GetPlanList(std::map<std::string, int>* plans) = 0;
-    virtual int GetProjectFile(int wallId) = 0;
+    // Asks the platform for the wall's plan file "tvwallProj_<wall>.xml" (answer: command 11); 0.
+    virtual int RequestPlanFile(int wallId) = 0;
     virtual int GetTaskWndLayout(int taskId, TVWallScreenWndMap* screens) = 0;
     virtual int GetCurrentTask() = 0;
     virtual int GetCurrentTaskId(int wallId, int* taskId) = 0;

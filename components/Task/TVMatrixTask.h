@@ -130,7 +130,7 @@ public:
         return GetProjectEntries(name.c_str(), items);
     }
     int GetPlanList(std::map<std::string, int>* plans) override { return GetProjectList(plans); }
-    int GetProjectFile(int wallId) override;
+    int RequestPlanFile(int wallId) override { return GetProjectFile(wallId); }
     int GetTaskWndLayout(int taskId, TVWallScreenWndMap* screens) override;
     int GetCurrentTask() override;
     int GetCurrentTaskId(int wallId, int* taskId) override;
@@ -151,6 +151,7 @@ public:
     int GetProjectList(std::map<std::string, int>* projects);
     int GetCurrentProjectName(int wallId, std::string& name);
     bool IsTaskInProject(int wallId, int taskId);
+    int GetProjectFile(int wallId);
 
     int CurrentWall();
     int CurrentTaskId();

@@ -638,6 +638,9 @@ TEST_F(TvWallTasksSim, PlansUnderTheirNamesReachThePlatform)
         return !file.empty() && file.find(std::string(63, 'p')) == std::string::npos;
     })) << file;
     EXPECT_NE(std::string::npos, file.find("<Project name=\"Rota\" type=\"1\">")) << file;
+    sender.Clear();
+    ASSERT_EQ(0, component.RequestPlanFile(1));
+    EXPECT_EQ("notify 11 0 1", sender.Wait("notify 11")) << "the stored plan file comes back";
 
     // A run request as the plan dialog fills it.
     sim.command("tvwall clear-records");

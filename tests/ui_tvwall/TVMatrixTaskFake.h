@@ -105,7 +105,7 @@ public:
     int RunPlan(const PlanRunRequest*) override { return 0; }
     int GetPlanItems(const std::string&, std::list<TVWallPlanItem>*) override { return 0; }
     int GetPlanList(std::map<std::string, int>*) override { return 0; }
-    int GetProjectFile(int) override { return 0; }
+    int RequestPlanFile(int) override { return 0; }
     int GetTaskWndLayout(int, TVWallScreenWndMap*) override { return 0; }
     int GetCurrentTask() override { return 0; }
     int GetCurrentTaskId(int, int*) override { return 0; }

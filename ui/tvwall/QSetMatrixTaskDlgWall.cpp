@@ -138,7 +138,7 @@ void QSetMatrixTaskDlg::SelectTVWall(int wallId)
     m_nCurTaskId = -1;
     if (wallId != -1) {
         m_pTVMatrixTask->GetTaskListFromServer(wallId);
-        m_pTVMatrixTask->GetProjectFile(wallId);
+        m_pTVMatrixTask->RequestPlanFile(wallId);
     }
     ClearTaskTable();
     m_pWndGraphicConfig->ClearScreens();
