@@ -129,3 +129,14 @@ TEST(TVMatrixTask, TaskListOfAnotherWallIsDropped)
 }
 
 } // namespace
+
+// The instant-playback setting as the user interface hands it over: kept as
+// the connection type, 2 when set and -1 when not.
+TEST(TVMatrixTask, TheInstantPlaybackSettingGivesItsStreamValue)
+{
+    Wyn::TVMatrixTask task;
+    Wyn::ITVMatrixTaskComponent& component = task;
+    EXPECT_EQ(2, component.SetInstantPlayback(true));
+    EXPECT_EQ(-1, component.SetInstantPlayback(false));
+    EXPECT_EQ(2, component.SetConnType(true)) << "the same value under its slot's name";
+}
