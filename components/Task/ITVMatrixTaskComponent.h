@@ -2,6 +2,7 @@
 // The TV-wall task component: the platform's TV walls, the current wall with
 // its layout, screens, tasks and projects, sends to the wall's decoders,
 // locks, and the listeners that hear the platform's answers.
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -38,12 +39,13 @@ public:
     virtual int UpdateTVTaskInfo(int, int) { return 0; }
 };
 
-struct TVWallTaskEntry {
+// A stored task of the current wall as the task list gives it.
+struct TVWallTaskRef {
     int id = 0;
     std::string name;
     std::string desc;
     int online = 0;
-    std::vector<std::string> texts;
+    std::list<std::string> texts;
 };
 
 struct TVWallLockParam {
@@ -53,19 +55,30 @@ struct TVWallLockParam {
 };
 
 // A screen switched on or off: the decoder, the screen, the on flag, the wall.
-struct TVWallPowerParam {
+struct TVWallScreenPowerInfo {
     std::string decoderId;
     int screenId = 0;
     int on = 0;
     int wallId = 0;
 };
 
-// A project entry as the user interface passes it.
-struct TVWallProjEntry {
-    int taskId = 0;
-    int beginTime = 0;
-    int endTime = 0;
-    int span = 0;
+// One item of a plan: relative-time {task, 0, 0, stay}, fixed-time
+// {task, begin, end, 0} (seconds since midnight), the leave task {task, 0, 0, 0} last.
+struct TVWallPlanItem {
+    int32_t taskId = 0;
+    int32_t beginTime = 0;
+    int32_t endTime = 0;
+    int32_t stayTime = 0;
+};
+
+// Starts a plan on a wall; the plan dialog sends {0, wall, 0, 0, name, -1, 0, 0, 0}.
+struct PlanRunRequest {
+    int kind = 0;
+    int wallId = 0;
+    int screenId = 0;
+    int value = 0;
+    std::string planName;
+    int extra[4] = {-1, 0, 0, 0};
 };
 
 struct TVWallFrameParam {
@@ -93,7 +106,7 @@ public:
     virtual int ModifyTaskBaseInfo(int taskId, const char* text, int which, IMatrixTaskListener* sender) = 0;
     virtual int ModifyTask(int taskId) = 0;
     virtual int CheckTaskName(const char* name) = 0;
-    virtual int GetTaskList(std::vector<TVWallTaskEntry>& tasks) = 0;
+    virtual int GetTaskList(std::list<TVWallTaskRef>& tasks) = 0;
     virtual int LoadTaskToWndInfo(int taskId) = 0;
     // The window work set: Get adds its entries to the maps, Set replaces it; -1 for a missing map.
     virtual int GetWndInfo(TVWallWndChannelMap* channels, TVWallScreenWndMap* screens) = 0;
@@ -117,8 +130,9 @@ public:
     virtual int GetLastSendTaskId() = 0;
     virtual int GetTVWallName(int wallId, std::string& name) = 0;
     virtual int UnInit() = 0;
-    // Switches a screen; the request names the screen's decoder output.
-    virtual int PowerControl(const TVWallPowerParam& param) = 0;
+    // Switches a screen on or off; the request names the screen's decoder
+    // output. The platform module's result, -1 without it or for a null record.
+    virtual int SwitchScreenPower(const TVWallScreenPowerInfo* info) = 0;
     virtual int GetTaskListFromServer(int wallId) = 0;
     virtual int GetTaskInfoFromServer(int wallId, int taskId) = 0;
     virtual int SetScreenState(int screenId, int ignored, bool enabled, bool online, int maxWndNum) = 0;
@@ -128,24 +142,34 @@ public:
     virtual int SetPlayPort(const char* devId, int port, float speed) = 0;
     virtual int SetDevTypeWndNum(int deviceType, int wndNum, int key) = 0;
     virtual int SetConnType(bool viaPlatform) = 0;
+    // The instant-playback setting: kept as the connection type (2 set, -1 not); the derived value.
+    virtual int SetInstantPlayback(bool on) = 0;
     virtual void SetFourWndLimit(bool flag) = 0;
     virtual bool IsTVWallLocked(int wallId) = 0;
     virtual int SetLock(const TVWallLockParam& param) = 0;
     virtual bool IsLockRequested(int wallId, int lockFlag) = 0;
-    virtual int AddProject(const char* name, std::list<TVWallProjEntry>& entries, int type) = 0;
-    virtual int ModifyProject(const char* name, std::list<TVWallProjEntry>& entries, int type) = 0;
-    virtual int DeleteProject(const char* name) = 0;
-    virtual int SendProjectToMatrix(const TVWallSendParam& param) = 0;
-    virtual int GetProjectEntries(const char* name, std::list<TVWallProjEntry>* entries) = 0;
-    virtual int GetProjectList(std::map<std::string, int>* projects) = 0;
-    virtual int GetProjectFile(int wallId) = 0;
-    // On 0 screens holds just the task's layout, whatever it held before (its
-    // nodes are reused); on failure it is left as it was.
+    // Plans of the current wall, over its one project store. AddPlan: 0,
+    // -7600 for a name of 64 bytes or more, -7602 for a blank name, -7603 when
+    // the name is taken, -7001 without a name or without plan data.
+    virtual int AddPlan(const char* name, std::list<TVWallPlanItem>& items, int type) = 0;
+    // 0, -7001 for a missing or unknown name.
+    virtual int ModifyPlan(const char* name, std::list<TVWallPlanItem>& items, int type) = 0;
+    // 0, -1 for an unknown name, -7001 for a null name.
+    virtual int DeletePlan(const char* name) = 0;
+    // Sends the plan with its tasks and records it as running; -1 without plan data.
+    virtual int RunPlan(const PlanRunRequest* request) = 0;
+    // Appends the plan's items; 0 for a name and a list (none found: nothing appended), -1 otherwise.
+    virtual int GetPlanItems(const std::string& name, std::list<TVWallPlanItem>* items) = 0;
+    // Plan name to kind (0 fixed time, 1 relative time); -1 for a null map.
+    virtual int GetPlanList(std::map<std::string, int>* plans) = 0;
+    // Asks the platform for the wall's plan file "tvwallProj_<wall>.xml" (answer: command 11); 0.
+    virtual int RequestPlanFile(int wallId) = 0;
     virtual int GetTaskWndLayout(int taskId, TVWallScreenWndMap* screens) = 0;
     virtual int GetCurrentTask() = 0;
     virtual int GetCurrentTaskId(int wallId, int* taskId) = 0;
-    virtual int GetCurrentProjectName(int wallId, std::string& name) = 0;
-    virtual bool IsTaskInProject(int wallId, int taskId) = 0;
+    // The plan recorded as running on the wall, name left as it was when none; 0.
+    virtual int GetRunningPlanName(int wallId, std::string& name) = 0;
+    virtual bool IsTaskUsedByPlan(int wallId, int taskId) = 0;
     virtual int AddScreenFrame(const TVWallFrameParam& param) = 0;
     virtual int NotifyTVWallUpdate(int value, IMatrixTaskListener* sender) = 0;
     virtual int NotifyTaskInfoUpdate(int a, int b, IMatrixTaskListener* sender) = 0;

@@ -172,12 +172,12 @@ int TVMatrixTask::CheckTaskName(const char* name)
     return -1;
 }
 
-int TVMatrixTask::GetTaskList(std::vector<TVWallTaskEntry>& tasks)
+int TVMatrixTask::GetTaskList(std::list<TVWallTaskRef>& tasks)
 {
     tasks.clear();
     qbx::DMutexGuard guard(m_taskLock);
     for (const TVWallTaskBrief& t : m_tasks) {
-        TVWallTaskEntry e;
+        TVWallTaskRef e;
         e.id = t.id;
         e.name = t.name;
         e.desc = t.desc;
@@ -268,10 +268,11 @@ int TVMatrixTask::GetTVWallName(int wallId, std::string& name)
     return 0;
 }
 
-int TVMatrixTask::PowerControl(const TVWallPowerParam& param)
+int TVMatrixTask::SwitchScreenPower(const TVWallScreenPowerInfo* info)
 {
-    if (!m_tvWall)
+    if (!m_tvWall || !info)
         return -1;
+    const TVWallScreenPowerInfo& param = *info;
     // The decoder switches its outputs: a listed screen is named by its output.
     int output = param.screenId;
     TVWallTaskScreen_t desc;

@@ -65,7 +65,7 @@ int TVMatrixTask::GetProjectFile(int wallId)
     return 0;
 }
 
-int TVMatrixTask::AddProject(const char* name, std::list<TVWallProjEntry>& entries, int type)
+int TVMatrixTask::AddProject(const char* name, std::list<TVWallPlanItem>& entries, int type)
 {
     qbx::DMutexGuard guard(m_projectLock);
     if (!m_projScheme || !name)
@@ -86,7 +86,7 @@ int TVMatrixTask::AddProject(const char* name, std::list<TVWallProjEntry>& entri
     return UploadProjectFile(name, 0);
 }
 
-int TVMatrixTask::ModifyProject(const char* name, std::list<TVWallProjEntry>& entries, int type)
+int TVMatrixTask::ModifyProject(const char* name, std::list<TVWallPlanItem>& entries, int type)
 {
     qbx::DMutexGuard guard(m_projectLock);
     if (!name || !m_projScheme)
@@ -100,13 +100,13 @@ int TVMatrixTask::ModifyProject(const char* name, std::list<TVWallProjEntry>& en
     return UploadProjectFile(name, 1);
 }
 
-int TVMatrixTask::FillProject(TVWallProject_Info* project, const char* name, std::list<TVWallProjEntry>& entries,
+int TVMatrixTask::FillProject(TVWallProject_Info* project, const char* name, std::list<TVWallPlanItem>& entries,
                               int type)
 {
     if (!name || !project)
         return COMP_BAD_ARGUMENT;
     while (!entries.empty()) {
-        const TVWallProjEntry e = entries.front();
+        const TVWallPlanItem e = entries.front();
         if (!m_projScheme->FindTask(e.taskId)) {
             qbx::DMutexGuard cache(m_cacheLock);
             auto it = m_taskCache.find(e.taskId);
@@ -137,7 +137,7 @@ int TVMatrixTask::FillProject(TVWallProject_Info* project, const char* name, std
             else if (!project->HasITask(e.beginTime, e.taskId))
                 project->AddITask(e.taskId, e.beginTime, e.endTime, 0);
         } else if (type == 1) {
-            project->AddITask(e.taskId, 0, 0, e.span);
+            project->AddITask(e.taskId, 0, 0, e.stayTime);
         }
         entries.pop_front();
     }
@@ -197,7 +197,22 @@ int TVMatrixTask::SendProjectToMatrix(const TVWallSendParam& param)
     return result;
 }
 
-int TVMatrixTask::GetProjectEntries(const char* name, std::list<TVWallProjEntry>* entries)
+int TVMatrixTask::RunPlan(const PlanRunRequest* request)
+{
+    if (!request)
+        return -1;
+    TVWallSendParam param;
+    param.kind = request->kind;
+    param.wallId = request->wallId;
+    param.screenId = request->screenId;
+    param.value = request->value;
+    param.projName = request->planName;
+    for (int i = 0; i < 4; ++i)
+        param.extra[i] = request->extra[i];
+    return SendProjectToMatrix(param);
+}
+
+int TVMatrixTask::GetProjectEntries(const char* name, std::list<TVWallPlanItem>* entries)
 {
     if (!entries || !name || !*name)
         return -1;

@@ -113,7 +113,7 @@ TEST(TVMatrixTask, TaskListOfAnotherWallIsDropped)
     std::strncpy(e.name, "Day shift", sizeof e.name - 1);
     other.tasks = {e};
     task.DealWithMsg(&other);
-    std::vector<TVWallTaskEntry> tasks;
+    std::list<TVWallTaskRef> tasks;
     task.GetTaskList(tasks);
     EXPECT_TRUE(tasks.empty());
     EXPECT_TRUE(a.notices.empty());
@@ -123,9 +123,20 @@ TEST(TVMatrixTask, TaskListOfAnotherWallIsDropped)
     task.DealWithMsg(&current);
     task.GetTaskList(tasks);
     ASSERT_EQ(1u, tasks.size());
-    EXPECT_EQ(11, tasks[0].id);
-    EXPECT_EQ("Day shift", tasks[0].name);
+    EXPECT_EQ(11, tasks.front().id);
+    EXPECT_EQ("Day shift", tasks.front().name);
     EXPECT_EQ(1u, a.notices.size());
 }
 
 } // namespace
+
+// The instant-playback setting as the user interface hands it over: kept as
+// the connection type, 2 when set and -1 when not.
+TEST(TVMatrixTask, TheInstantPlaybackSettingGivesItsStreamValue)
+{
+    Wyn::TVMatrixTask task;
+    Wyn::ITVMatrixTaskComponent& component = task;
+    EXPECT_EQ(2, component.SetInstantPlayback(true));
+    EXPECT_EQ(-1, component.SetInstantPlayback(false));
+    EXPECT_EQ(2, component.SetConnType(true)) << "the same value under its slot's name";
+}

@@ -334,7 +334,7 @@ TEST(TVMatrixTaskAnswers, OwnerFileAnswers)
 TEST(TVMatrixTaskAnswers, ProjectCodesAndEntries)
 {
     TVMatrixTask task;
-    std::list<TVWallProjEntry> none;
+    std::list<TVWallPlanItem> none;
     const struct {
         const char* name;
         int code;
@@ -353,22 +353,22 @@ TEST(TVMatrixTaskAnswers, ProjectCodesAndEntries)
     info.taskText.assign(text.begin(), text.end());
     info.taskText.push_back('\0');
     task.DealWithMsg(&info);
-    std::list<TVWallProjEntry> entries = {{5, 0, 0, 0}, {5, 0, 0, 0}, {5, 60, 120, 0}, {5, 60, 180, 0}, {6, 1, 2, 0}};
+    std::list<TVWallPlanItem> entries = {{5, 0, 0, 0}, {5, 0, 0, 0}, {5, 60, 120, 0}, {5, 60, 180, 0}, {6, 1, 2, 0}};
     ASSERT_EQ(0, task.AddProject("Times", entries, 0));
     EXPECT_TRUE(entries.empty());
-    std::list<TVWallProjEntry> got;
+    std::list<TVWallPlanItem> got;
     ASSERT_EQ(0, task.GetProjectEntries("Times", &got));
     ASSERT_EQ(3u, got.size());
     EXPECT_EQ(60, std::next(got.begin(), 2)->beginTime);
     EXPECT_TRUE(task.IsTaskInProject(0, 5));
     EXPECT_FALSE(task.IsTaskInProject(1, 5)) << "another wall";
     EXPECT_NE(nullptr, task.ProjectScheme().FindTask(5));
-    std::list<TVWallProjEntry> spans = {{5, 9, 9, 300}};
+    std::list<TVWallPlanItem> spans = {{5, 9, 9, 300}};
     ASSERT_EQ(0, task.ModifyProject("Times", spans, 1));
     got.clear();
     task.GetProjectEntries("Times", &got);
     ASSERT_EQ(1u, got.size());
-    EXPECT_EQ(300, got.front().span);
+    EXPECT_EQ(300, got.front().stayTime);
     EXPECT_EQ(0, got.front().beginTime);
     EXPECT_EQ(-1, task.DeleteProject("none"));
     EXPECT_EQ(0, task.DeleteProject("Times"));

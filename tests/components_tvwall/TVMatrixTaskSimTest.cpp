@@ -344,12 +344,12 @@ TEST_F(TvWallTasksSim, SendsReachEachDecoderWithItsScreens)
 
     // The screen-power request names the decoder output, not the screen id.
     sim.command("tvwall clear-records");
-    TVWallPowerParam power;
+    TVWallScreenPowerInfo power;
     power.decoderId = "1000003";
     power.screenId = 3;
     power.on = 1;
     power.wallId = 1;
-    ASSERT_GE(task.PowerControl(power), 0);
+    ASSERT_GE(task.SwitchScreenPower(&power), 0);
     const std::string switched = Records(1).at(0);
     EXPECT_EQ("8", Field(switched, "kind"));
     EXPECT_EQ(std::to_string(screens[3].tvIdx), Field(switched, "tv"));
@@ -442,10 +442,10 @@ TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
     WorkSet({"1000001$1$0$1"});
     const int id = task.AddTask("For rota", 1, "", &sender);
     ASSERT_EQ(13, id);
-    std::list<TVWallProjEntry> none;
+    std::list<TVWallPlanItem> none;
     EXPECT_EQ(-7602, task.AddProject("  ", none, 0));
     EXPECT_EQ(-7600, task.AddProject(std::string(64, 'p').c_str(), none, 0));
-    std::list<TVWallProjEntry> entries = {{13, 3600, 7200, 0}};
+    std::list<TVWallPlanItem> entries = {{13, 3600, 7200, 0}};
     ASSERT_EQ(0, task.AddProject("Rota", entries, 0));
     EXPECT_EQ(-7603, task.AddProject("Rota", none, 0));
     std::string file;
@@ -558,4 +558,119 @@ TEST_F(TvWallTasksSim, AScreenWithoutWindowsIsSavedAndReadBack)
     ASSERT_EQ(0, task.GetWndInfo(&loadedChannels, &loaded));
     EXPECT_EQ(0, loaded[1].wndNum);
     EXPECT_EQ(1, loaded[2].wndNum);
+}
+
+// The plan operations the user interface calls, through the component's
+// interface: the name rules count UTF-8 bytes, the plan document is stored
+// as the wall's "tvwallProj" file, a run request reaches the decoders and
+// marks the plan running, a power request names the decoder output.
+TEST_F(TvWallTasksSim, PlansUnderTheirNamesReachThePlatform)
+{
+    ITVMatrixTaskComponent& component = task;
+    WorkSet({"1000001$1$0$1"});
+    const int id = task.AddTask("For plans", 1, "", &sender);
+    ASSERT_EQ(13, id);
+
+    std::string wide;
+    for (int i = 0; i < 21; ++i)
+        wide += "\xe5\xb1\x8f"; // 21 characters, 63 bytes
+    const struct {
+        const char* name;
+        int code;
+    } names[] = {
+        {nullptr, -7001}, {"", -7602},     {"   ", -7602},
+        {"Rota", 0},      {"Rota", -7603}, {"Rota ", 0}, // compared byte for byte
+    };
+    for (const auto& n : names) {
+        std::list<TVWallPlanItem> items = {{13, 0, 0, 60}};
+        EXPECT_EQ(n.code, component.AddPlan(n.name, items, 1)) << (n.name ? n.name : "(null)");
+    }
+    const struct {
+        std::string name;
+        int code;
+    } lengths[] = {
+        {std::string(63, 'p'), 0},
+        {std::string(64, 'q'), -7600},
+        {wide, 0},
+        {wide + "a", -7600}, // 22 characters but 64 bytes
+    };
+    for (const auto& n : lengths) {
+        std::list<TVWallPlanItem> items;
+        EXPECT_EQ(n.code, component.AddPlan(n.name.c_str(), items, 0)) << n.name.size() << " bytes";
+    }
+
+    std::map<std::string, int> plans;
+    EXPECT_EQ(-1, component.GetPlanList(nullptr));
+    ASSERT_EQ(0, component.GetPlanList(&plans));
+    EXPECT_EQ(1, plans.at("Rota"));
+    EXPECT_EQ(0, plans.at(wide));
+    EXPECT_EQ(0u, plans.count(wide + "a"));
+
+    std::list<TVWallPlanItem> got;
+    EXPECT_EQ(-1, component.GetPlanItems("", &got));
+    EXPECT_EQ(-1, component.GetPlanItems("Rota", nullptr));
+    EXPECT_EQ(0, component.GetPlanItems("none", &got));
+    EXPECT_TRUE(got.empty());
+    ASSERT_EQ(0, component.GetPlanItems("Rota", &got));
+    ASSERT_EQ(1u, got.size());
+    EXPECT_EQ(13, got.front().taskId);
+    EXPECT_EQ(60, got.front().stayTime);
+
+    std::list<TVWallPlanItem> sections = {{13, 3600, 7200, 0}, {13, 0, 0, 0}};
+    EXPECT_EQ(-7001, component.ModifyPlan(nullptr, sections, 0));
+    EXPECT_EQ(-7001, component.ModifyPlan("none", sections, 0));
+    ASSERT_EQ(0, component.ModifyPlan("Rota", sections, 0));
+    got.clear();
+    component.GetPlanItems("Rota", &got);
+    ASSERT_EQ(2u, got.size());
+    EXPECT_EQ(3600, got.front().beginTime);
+    EXPECT_EQ(7200, got.front().endTime);
+    EXPECT_TRUE(component.IsTaskUsedByPlan(1, 13));
+    EXPECT_FALSE(component.IsTaskUsedByPlan(1, 12));
+    EXPECT_FALSE(component.IsTaskUsedByPlan(2, 13)) << "another wall";
+
+    // The plan document is uploaded under "tvwallProj_<wall>.xml".
+    EXPECT_EQ(-7001, component.DeletePlan(nullptr));
+    EXPECT_EQ(0, component.DeletePlan(std::string(63, 'p').c_str()));
+    std::string file;
+    ASSERT_TRUE(Eventually([&] {
+        file = Unhex(Field(sim.command("tvwall project-file tvwallProj_1.xml"), "doc"));
+        return !file.empty() && file.find(std::string(63, 'p')) == std::string::npos;
+    })) << file;
+    EXPECT_NE(std::string::npos, file.find("<Project name=\"Rota\" type=\"1\">")) << file;
+    sender.Clear();
+    ASSERT_EQ(0, component.RequestPlanFile(1));
+    EXPECT_EQ("notify 11 0 1", sender.Wait("notify 11")) << "the stored plan file comes back";
+
+    // A run request as the plan dialog fills it.
+    sim.command("tvwall clear-records");
+    std::string running = "unchanged";
+    EXPECT_EQ(0, component.GetRunningPlanName(1, running));
+    EXPECT_EQ("unchanged", running) << "no plan runs yet";
+    EXPECT_EQ(-1, component.RunPlan(nullptr));
+    PlanRunRequest run;
+    run.wallId = 1;
+    run.planName = "Rota";
+    ASSERT_GE(component.RunPlan(&run), 0);
+    EXPECT_TRUE(Eventually([&] { return Field(sim.command("tvwall records"), "count") != "0"; }))
+        << "the plan reaches the decoders";
+    EXPECT_EQ(0, component.GetRunningPlanName(1, running));
+    EXPECT_EQ("Rota", running);
+    std::string other = "none";
+    component.GetRunningPlanName(2, other);
+    EXPECT_EQ("none", other);
+
+    // The screen power request.
+    sim.command("tvwall clear-records");
+    EXPECT_EQ(-1, component.SwitchScreenPower(nullptr));
+    TVWallScreenPowerInfo off;
+    off.decoderId = "1000030";
+    off.screenId = 3;
+    off.on = 0;
+    off.wallId = 1;
+    ASSERT_GE(component.SwitchScreenPower(&off), 0);
+    const std::string switched = Records(1).at(0);
+    EXPECT_EQ("8", Field(switched, "kind"));
+    EXPECT_EQ("1000030", Field(switched, "decoder"));
+    EXPECT_EQ(std::to_string(screens[3].tvIdx), Field(switched, "tv"));
 }

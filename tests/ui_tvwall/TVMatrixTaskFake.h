@@ -15,7 +15,7 @@ public:
     Wyn::TVWallWndChannelMap wndChannels;
     Wyn::TVWallScreenWndMap wndScreens;
     std::vector<Wyn::TVWallSendParam> sent;
-    std::vector<Wyn::TVWallPowerParam> power;
+    std::vector<Wyn::TVWallScreenPowerInfo> power;
     std::vector<Wyn::TVWallFrameParam> frames;
     int loadResult = 0;
 
@@ -35,9 +35,9 @@ public:
         sent.push_back(p);
         return 0;
     }
-    int PowerControl(const Wyn::TVWallPowerParam& p) override
+    int SwitchScreenPower(const Wyn::TVWallScreenPowerInfo* p) override
     {
-        power.push_back(p);
+        power.push_back(*p);
         return 0;
     }
     int AddScreenFrame(const Wyn::TVWallFrameParam& p) override
@@ -71,7 +71,7 @@ public:
     int ModifyTaskBaseInfo(int, const char*, int, IMatrixTaskListener*) override { return 0; }
     int ModifyTask(int) override { return 0; }
     int CheckTaskName(const char*) override { return 0; }
-    int GetTaskList(std::vector<TVWallTaskEntry>&) override { return 0; }
+    int GetTaskList(std::list<TVWallTaskRef>&) override { return 0; }
     int GetTVWallList() override { return 0; }
     int GetValidTVWallList(std::vector<std::pair<int, std::string>>&) override { return 0; }
     int SelectTVWall(int) override { return 0; }
@@ -89,22 +89,28 @@ public:
     int SetPlayPort(const char*, int, float) override { return 0; }
     int SetDevTypeWndNum(int, int, int) override { return 0; }
     int SetConnType(bool) override { return 0; }
+    std::vector<bool> instantPlayback;
+    int SetInstantPlayback(bool on) override
+    {
+        instantPlayback.push_back(on);
+        return on ? 2 : -1;
+    }
     void SetFourWndLimit(bool) override {}
     bool IsTVWallLocked(int) override { return false; }
     int SetLock(const TVWallLockParam&) override { return 0; }
     bool IsLockRequested(int, int) override { return false; }
-    int AddProject(const char*, std::list<TVWallProjEntry>&, int) override { return 0; }
-    int ModifyProject(const char*, std::list<TVWallProjEntry>&, int) override { return 0; }
-    int DeleteProject(const char*) override { return 0; }
-    int SendProjectToMatrix(const TVWallSendParam&) override { return 0; }
-    int GetProjectEntries(const char*, std::list<TVWallProjEntry>*) override { return 0; }
-    int GetProjectList(std::map<std::string, int>*) override { return 0; }
-    int GetProjectFile(int) override { return 0; }
+    int AddPlan(const char*, std::list<TVWallPlanItem>&, int) override { return 0; }
+    int ModifyPlan(const char*, std::list<TVWallPlanItem>&, int) override { return 0; }
+    int DeletePlan(const char*) override { return 0; }
+    int RunPlan(const PlanRunRequest*) override { return 0; }
+    int GetPlanItems(const std::string&, std::list<TVWallPlanItem>*) override { return 0; }
+    int GetPlanList(std::map<std::string, int>*) override { return 0; }
+    int RequestPlanFile(int) override { return 0; }
     int GetTaskWndLayout(int, TVWallScreenWndMap*) override { return 0; }
     int GetCurrentTask() override { return 0; }
     int GetCurrentTaskId(int, int*) override { return 0; }
-    int GetCurrentProjectName(int, std::string&) override { return 0; }
-    bool IsTaskInProject(int, int) override { return false; }
+    int GetRunningPlanName(int, std::string&) override { return 0; }
+    bool IsTaskUsedByPlan(int, int) override { return false; }
     int NotifyTVWallUpdate(int, IMatrixTaskListener*) override { return 0; }
     int NotifyTaskInfoUpdate(int, int, IMatrixTaskListener*) override { return 0; }
     int GetScreenIdList(std::vector<int>&) override { return 0; }

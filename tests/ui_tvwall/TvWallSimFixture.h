@@ -106,7 +106,7 @@ protected:
         std::ofstream(ini) << "[OpenWindows]\nDeviceConfig=201$0$16$1,4,9,16\n"
                               "[SpiteWindows]\nDeviceConfig=202$0$1,4,9\n";
         Wyn::DeviceAbility::LoadFrom(QString::fromStdString(ini));
-        ASSERT_NO_FATAL_FAILURE(StartAll({"--org", Org()}));
+        ASSERT_NO_FATAL_FAILURE(StartAll({"--org", OrgPath()}));
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
         ASSERT_EQ(0, task.Init(login, entity, device));
@@ -119,6 +119,8 @@ protected:
         ASSERT_TRUE(notices.Wait("603 0 1"));
         sim.command("tvwall clear-records");
     }
+    // The organisation file the simulator loads.
+    virtual std::string OrgPath() { return Org(); }
     void TearDown() override
     {
         task.UnInit();

@@ -246,8 +246,8 @@ namespace {
 
 // Two stored tasks, each one screen of 2 x 2 windows.
 struct Listed : tvwalltest::TVMatrixTaskFake {
-    std::vector<TVWallTaskEntry> tasks;
-    int GetTaskList(std::vector<TVWallTaskEntry>& out) override
+    std::list<TVWallTaskRef> tasks;
+    int GetTaskList(std::list<TVWallTaskRef>& out) override
     {
         out = tasks;
         return 0;

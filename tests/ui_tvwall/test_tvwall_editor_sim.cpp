@@ -36,9 +36,13 @@
 #include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QMultiDeleteTV.h"
 #include "ui/tvwall/QMultiDealWithTV.h"
+#include "ui/tvwall/QMultiSetStreamTypeDlgTV.h"
+#include "ui/tvwall/QOneKeyChangeDlg.h"
 #include "ui/tvwall/QMulitSetOsdEnableDlg.h"
 #include "ui/tvwall/QThumbnailButton.h"
+#include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/tvwall/QCommonScreenDlg.h"
+#include "ui/tvwall/QCommonTitleDlg.h"
 #include "ui/common/QThumbContainer.h"
 #include "ui/common/QZVComboBox.h"
 #include "ui/common/QZVLineEdit.h"
@@ -933,6 +937,28 @@ TEST_F(EditorSim, ADeletedRowLeavesTheNextRowCurrent)
 
 namespace {
 
+const char* const kNoRightCamera = "1000001$1$0$4"; // Roof West
+
+// The demo camera "Roof West" without any right of the operator.
+class EditorNoRightSim : public EditorSim {
+protected:
+    std::string OrgPath() override
+    {
+        const std::string path = tvwalltest::Org();
+        std::ifstream in(path);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string org = ss.str();
+        const std::string channel = std::string("<Channel id=\"") + kNoRightCamera + "\" name=\"Roof West\"";
+        const size_t at = org.find(channel);
+        EXPECT_NE(std::string::npos, at);
+        const size_t rights = org.find("rights=\"", at);
+        org.replace(rights, org.find('"', rights + 8) - rights + 1, "rights=\"0\"");
+        std::ofstream(path) << org;
+        return path;
+    }
+};
+
 // With the device management servers logged in, which report device states.
 // Their registration stays for the process: these tests come last.
 class EditorDmsSim : public EditorSim {
@@ -987,4 +1013,363 @@ TEST_F(EditorDmsSim, ADecoderStatusChangeReachesItsScreens)
         EXPECT_TRUE(online(switchCanvas, "1000003", status == 1)) << "status " << status;
         EXPECT_TRUE(online(editor->Canvas(), "1000030", true)) << "the other decoder's screen";
     }
+}
+
+// Binding asks no right of the operator: the platform decides what a decoder
+// may show; the page call binds a channel of the organisation whatever the
+// operator's rights on it, without a message.
+TEST_F(EditorNoRightSim, AChannelWithoutTheLiveRightIsStillBound)
+{
+    ASSERT_FALSE(device->IsRight(kNoRightCamera, 1, 1)) << "the fixture takes the right away";
+    ASSERT_TRUE(device->IsRight(kCamera, 1, 1));
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kNoRightCamera)));
+    ASSERT_EQ(1, editor->Model()->rowCount());
+    EXPECT_EQ(QStringLiteral("Roof West"), Cell(0, 2));
+    WaitFor([] { return false; }, 400);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Online, splitting a split screen from the tool bar tells the wall the new
+// split count at once (screen operation 3, window 0); offline it sends nothing.
+TEST_F(EditorSim, OnlineASplitFromTheToolBarGoesToTheDecoder)
+{
+    QCommonScreenDlg* screen = editor->Canvas()->FindScreenDlg(3);
+    ASSERT_NE(nullptr, screen);
+    auto* four = editor->findChild<QPushButton*>(QStringLiteral("m_btnOpenWnd_4"));
+    auto* nine = editor->findChild<QPushButton*>(QStringLiteral("m_btnOpenWnd_9"));
+    ASSERT_TRUE(four && nine);
+    QTest::mouseClick(screen->Grid(), Qt::LeftButton, {}, screen->Grid()->rect().center());
+    ASSERT_EQ(3, editor->Canvas()->CurScreen());
+    ASSERT_TRUE(four->isEnabled());
+    QTest::mouseClick(four, Qt::LeftButton);
+    EXPECT_EQ(4, screen->GetSplitNum());
+    WaitFor([] { return false; }, 500);
+    EXPECT_EQ(0, RecordCount()) << "offline: nothing is sent";
+
+    QTest::mouseClick(editor->ModelLineButton(), Qt::LeftButton);
+    ASSERT_TRUE(editor->IsOnline());
+    ASSERT_TRUE(WaitFor([&] { return module->PendingSequences().empty(); })) << "the whole layout's answer";
+    sim.command("tvwall clear-records");
+    QTest::mouseClick(screen->Grid(), Qt::LeftButton, {}, screen->Grid()->rect().center());
+    ASSERT_EQ(3, editor->Canvas()->CurScreen());
+    QTest::mouseClick(nine, Qt::LeftButton);
+    const std::vector<std::string> split = Records(3, 1);
+    ASSERT_EQ(1u, split.size());
+    EXPECT_EQ("9", Field(split[0], "split")) << split[0];
+    EXPECT_EQ("0", Field(split[0], "window")) << split[0];
+    EXPECT_EQ("1000030", Field(split[0], "decoder")) << split[0];
+}
+
+// The count buttons follow the ability of the clicked screen; an open-window
+// screen reports its limit when full and for a custom count over it; in multi
+// operation every checked screen gets the count its kind allows.
+TEST_F(EditorSim, TheCountButtonsFollowTheScreenAndReportItsLimits)
+{
+    QGraphicConfigWnd* canvas = editor->Canvas();
+    auto click = [&](int id) {
+        QCommonScreenDlg* s = canvas->FindScreenDlg(id);
+        QTest::mouseClick(s->Grid(), Qt::LeftButton, {}, s->Grid()->rect().center());
+        ASSERT_EQ(id, canvas->CurScreen());
+    };
+    auto button = [&](const char* name) { return editor->findChild<QPushButton*>(QLatin1String(name)); };
+    const char* const names[] = {"m_btnOpenWnd_1",  "m_btnOpenWnd_4",  "m_btnOpenWnd_6",
+                                 "m_btnOpenWnd_8",  "m_btnOpenWnd_9",  "m_btnOpenWnd_16",
+                                 "m_btnOpenWnd_36", "m_btnOpenWnd_64", "m_btnCustomNum"};
+    const struct {
+        int screen;
+        const char* enabled; // one letter per button of names: y enabled
+    } kinds[] = {{1, "yynnyynny"}, {3, "yynnynnnn"}};
+    for (const auto& k : kinds) {
+        click(k.screen);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(k.enabled[i] == 'y', button(names[i])->isEnabled()) << "screen " << k.screen << " " << names[i];
+    }
+
+    click(1);
+    QCommonScreenDlg* first = canvas->FindScreenDlg(1);
+    const int limit = first->MaxOpenWnds();
+    ASSERT_GT(limit, 1);
+    QTest::mouseClick(button("m_btnOpenWnd_16"), Qt::LeftButton);
+    EXPECT_EQ(std::min(16, limit), first->OpenWndCount());
+    EXPECT_TRUE(editor->IsModified());
+    if (first->OpenWndCount() == limit) {
+        messages.clear();
+        QTest::mouseClick(button("m_btnOpenWnd_1"), Qt::LeftButton);
+        EXPECT_TRUE(WaitFor([&] { return !messages.isEmpty(); }));
+        EXPECT_TRUE(messages.value(0).trimmed().startsWith(QStringLiteral("the max open wnd of the screen is %1.").arg(limit) + QLatin1Char(' ')))
+        << messages.value(0).toStdString();
+        EXPECT_EQ(limit, first->OpenWndCount()) << "nothing more opens";
+    }
+    messages.clear();
+    editor->setMatrixOpenNum(limit, 2); // from the custom count dialog
+    EXPECT_TRUE(WaitFor([&] { return !messages.isEmpty(); }));
+    EXPECT_TRUE(messages.value(0).trimmed().startsWith(QStringLiteral("The open num should not bigger than %1.").arg(limit) + QLatin1Char(' ')))
+        << messages.value(0).toStdString();
+
+    // Multi operation: the open-window screen and the split screen, checked, each take four.
+    QTest::mouseClick(button("m_btnOperator"), Qt::LeftButton);
+    ASSERT_TRUE(button("m_btnOperator")->isChecked());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(button(names[i])->isEnabled()) << names[i] << " in multi operation";
+    for (int id : {2, 3}) {
+        auto* sel = canvas->FindScreenDlg(id)->findChild<QCheckBox*>(QStringLiteral("m_chSel"));
+        ASSERT_NE(nullptr, sel);
+        ASSERT_TRUE(sel->isVisible()) << "screen check boxes show in multi operation";
+        sel->click();
+        ASSERT_TRUE(canvas->FindScreenDlg(id)->IsScreenChecked());
+    }
+    messages.clear();
+    QTest::mouseClick(button("m_btnOpenWnd_4"), Qt::LeftButton);
+    EXPECT_EQ(4, canvas->FindScreenDlg(2)->OpenWndCount());
+    EXPECT_EQ(4, canvas->FindScreenDlg(3)->GetSplitNum());
+    EXPECT_EQ(std::min(16, limit), first->OpenWndCount()) << "an unchecked screen keeps its windows";
+    WaitFor([] { return false; }, 300);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    QTest::mouseClick(button("m_btnOperator"), Qt::LeftButton);
+    EXPECT_FALSE(canvas->FindScreenDlg(2)->IsScreenChecked()) << "leaving multi operation unchecks the screens";
+}
+
+// A screen's clear button asks first; the page call takes the default stream
+// type by the number of streams the encoder has.
+TEST_F(EditorSim, ThePageCallTakesTheDefaultStreamTheEncoderHas)
+{
+    answer.stop(); // this test answers the questions with OK
+    QStringList seen;
+    QTimer ok;
+    QObject::connect(&ok, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal || qobject_cast<QTaskSaveDlg*>(modal))
+            return;
+        QStringList texts;
+        for (QLabel* l : modal->findChildren<QLabel*>())
+            texts << l->text();
+        seen << texts.join(QLatin1Char(' ')).trimmed();
+        modal->accept();
+    });
+    ok.start(100);
+    QGraphicConfigWnd* canvas = editor->Canvas();
+    QCommonScreenDlg* second = canvas->FindScreenDlg(2);
+    QTest::mouseClick(second->Grid(), Qt::LeftButton, {}, second->Grid()->rect().center());
+    ASSERT_EQ(2, canvas->CurScreen());
+    // The screen's own clear button asks first.
+    auto* clear = second->findChild<QPushButton*>(QStringLiteral("m_btnClear"));
+    ASSERT_NE(nullptr, clear);
+    clear->click();
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(seen[0].startsWith(QStringLiteral("Are you sure to clear the information of this screen?")))
+        << seen[0].toStdString();
+
+    QCommonScreenDlg* first = canvas->FindScreenDlg(1);
+    QTest::mouseClick(first->Grid(), Qt::LeftButton, {}, first->Grid()->rect().center());
+    ASSERT_EQ(1, canvas->CurScreen());
+    const struct {
+        int defaultStream;
+        const char* channel;
+        const char* shown;
+    } cases[] = {
+        {2, kOneStream, "Main Stream"}, // one stream: the main one
+        {2, kCamera, "Assist Stream"},
+        {3, kCamera, "Main Stream"}, // two streams: no third
+        {5, kCamera, "Main Stream"}, // the local signal only for a decoder of type 301
+        {1, kCamera, "Main Stream"},
+    };
+    int row = editor->Model()->rowCount();
+    for (const auto& c : cases) {
+        QSetMatrixTaskDlg::SetDefaultStreamType(c.defaultStream);
+        seen.clear();
+        ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(c.channel))) << c.channel;
+        ASSERT_EQ(row + 1, editor->Model()->rowCount());
+        EXPECT_EQ(QString::fromLatin1(c.shown), Cell(row, 4)) << c.defaultStream << " " << c.channel;
+        EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('|')).toStdString();
+        ++row;
+    }
+    QSetMatrixTaskDlg::SetDefaultStreamType(1);
+}
+
+// With unsaved changes, picking another wall asks first: Cancel keeps the
+// wall and the bound channel, OK moves to the picked wall.
+TEST_F(EditorSim, PickingAnotherWallWithChangesAsksFirst)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    ASSERT_TRUE(editor->IsModified());
+    const auto pick = [&](int wallId) {
+        editor->WallListButton()->click();
+        QScreenThumbnail* tile = editor->WallThumbs().value(wallId);
+        ASSERT_NE(nullptr, tile);
+        tile->Picture()->click();
+    };
+    messages.clear();
+    pick(1);
+    EXPECT_TRUE(messages.isEmpty()) << "the current wall is picked again: nothing is asked";
+    pick(2);
+    ASSERT_EQ(1, messages.size());
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Task has been modified,give up or not"))) << messages[0].toStdString();
+    EXPECT_EQ(1, editor->CurTVWallId()) << "Cancel keeps the wall";
+    EXPECT_EQ(1, editor->Model()->rowCount());
+    EXPECT_TRUE(editor->IsModified());
+
+    answer.stop();
+    QTimer ok;
+    QObject::connect(&ok, &QTimer::timeout, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->accept();
+    });
+    ok.start(100);
+    pick(2);
+    EXPECT_EQ(2, editor->CurTVWallId()) << "OK gives the changes up";
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(0, editor->Model()->rowCount());
+}
+
+// Tasks added, renamed and deleted by another view reach the task thumbnails
+// with a notice each.
+TEST_F(EditorSim, TasksChangedElsewhereReachTheThumbnailsWithANotice)
+{
+    QNotifyDlg* box = editor->NotifyDlg();
+    ASSERT_NE(nullptr, box);
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    editor->Canvas()->SaveTaskToComponent();
+    const int id = task.AddTask("From elsewhere", 1, "", &notices);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(id); }));
+    EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("add TvWall task!")) ||
+                                      box->CurrentNotice() == QStringLiteral("add TvWall task!"); }));
+    ASSERT_EQ(0, task.ModifyTaskBaseInfo(id, "Renamed elsewhere", 0, &notices));
+    EXPECT_TRUE(WaitFor([&] {
+        QScreenThumbnail* t = editor->TaskThumbs().value(id);
+        int got = 0;
+        QString text;
+        if (t)
+            t->GetScreenInfo(&got, &text);
+        return text == QStringLiteral("Renamed elsewhere");
+    }));
+    EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("Modify TvWall task!")) ||
+                                      box->CurrentNotice() == QStringLiteral("Modify TvWall task!"); }));
+    ASSERT_EQ(0, task.DeleteTask(id, &notices));
+    EXPECT_TRUE(WaitFor([&] { return !editor->TaskThumbs().contains(id); }));
+    EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("Delete TvWall task!")) ||
+                                      box->CurrentNotice() == QStringLiteral("Delete TvWall task!"); }));
+}
+
+// The batch stream type sets the rows whose encoder has the stream and queues
+// one notice for the others; the one-key set gives every row its stay time;
+// rows move up and down, the first never further up, the last never further down.
+TEST_F(EditorSim, BatchStreamOneKeySetAndMovesChangeTheRows)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kOneStream)));
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    ASSERT_EQ(2, editor->Model()->rowCount());
+    QHeaderView* header = editor->TableView()->horizontalHeader();
+    const int x = header->sectionViewportPosition(4) + header->sectionSize(4) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+    auto* streams = qobject_cast<QMultiSetStreamTypeDlgTV*>(editor->BatchPopup(4));
+    ASSERT_NE(nullptr, streams);
+    ASSERT_TRUE(streams->isVisible());
+    streams->Box()->setCurrentIndex(streams->Box()->findData(2));
+    QNotifyDlg* box = editor->NotifyDlg();
+    QTest::mouseClick(streams->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(streams->isVisible());
+    EXPECT_EQ(QStringLiteral("Main Stream"), Cell(0, 4)) << "one stream only: the row keeps its text";
+    EXPECT_EQ(QStringLiteral("assist stream"), Cell(1, 4));
+    const QStringList queued = box->Notices();
+    EXPECT_TRUE(queued.contains(QStringLiteral("Some devices have not set sub stream!")))
+        << queued.join(QLatin1Char('|')).toStdString();
+
+    auto* set = editor->findChild<QPushButton*>(QStringLiteral("m_btnSet"));
+    auto* onekey = editor->findChild<QOneKeyChangeDlg*>();
+    ASSERT_TRUE(set && onekey);
+    QTest::mouseClick(set, Qt::LeftButton);
+    ASSERT_TRUE(onekey->isVisible());
+    onekey->StreamBox()->setCurrentIndex(onekey->StreamBox()->findData(1));
+    onekey->StayEdit()->setText(QStringLiteral("45"));
+    QTest::mouseClick(onekey->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(onekey->isVisible());
+    EXPECT_FALSE(set->isChecked());
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(QStringLiteral("45"), Cell(row, 3)) << row;
+        EXPECT_EQ(QStringLiteral("main stream"), Cell(row, 4)) << row;
+    }
+    EXPECT_EQ(45, QSetMatrixTaskDlg::DefaultStayTime());
+
+    const QString first = Cell(0, 2), second = Cell(1, 2);
+    ASSERT_NE(first, second);
+    editor->TableView()->selectRow(0);
+    editor->OnBnClickedMoveUp();
+    EXPECT_EQ(first, Cell(0, 2)) << "the first row stays first";
+    editor->OnBnClickedMoveDown();
+    EXPECT_EQ(second, Cell(0, 2));
+    EXPECT_EQ(first, Cell(1, 2));
+    editor->TableView()->selectRow(1);
+    editor->OnBnClickedMoveDown();
+    EXPECT_EQ(first, Cell(1, 2)) << "the last row stays last";
+    editor->OnBnClickedMoveUp();
+    EXPECT_EQ(first, Cell(0, 2));
+    // The popup kept its values as the defaults in "Localcfg.ini": back to the usual ones.
+    onekey->SaveDefaults(1, QStringLiteral("10"));
+    QSetMatrixTaskDlg::SetDefaultStreamType(1);
+    QSetMatrixTaskDlg::SetDefaultStayTime(10);
+}
+
+// Clearing every screen asks first: Cancel keeps the bound channel, OK empties
+// the table, gives each open-window screen its one window and releases the
+// multi-operation and lock buttons; a new layout is not marked modified.
+TEST_F(EditorSim, ClearingAllScreensAsksAndLeavesTheDefaultWindows)
+{
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    auto* clean = editor->findChild<QPushButton*>(QStringLiteral("m_btnClean"));
+    auto* oper = editor->findChild<QPushButton*>(QStringLiteral("m_btnOperator"));
+    auto* lock = editor->findChild<QPushButton*>(QStringLiteral("m_btnLock"));
+    ASSERT_TRUE(clean && oper && lock);
+    messages.clear();
+    QTest::mouseClick(clean, Qt::LeftButton);
+    ASSERT_EQ(1, messages.size());
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Are you sure to clear the information of every screen?")))
+        << messages[0].toStdString();
+    EXPECT_EQ(1, editor->Model()->rowCount()) << "Cancel keeps the channel";
+
+    answer.stop();
+    QTimer ok;
+    QObject::connect(&ok, &QTimer::timeout, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->accept();
+    });
+    ok.start(100);
+    QTest::mouseClick(oper, Qt::LeftButton);
+    QTest::mouseClick(lock, Qt::LeftButton);
+    ASSERT_TRUE(oper->isChecked() && lock->isChecked());
+    QTest::mouseClick(clean, Qt::LeftButton);
+    EXPECT_EQ(0, editor->Model()->rowCount());
+    EXPECT_FALSE(oper->isChecked());
+    EXPECT_FALSE(lock->isChecked());
+    EXPECT_FALSE(editor->IsModified()) << "a new layout";
+    for (int id : {1, 2, 4})
+        EXPECT_EQ(1, editor->Canvas()->FindScreenDlg(id)->OpenWndCount()) << "screen " << id;
+    WaitFor([] { return false; }, 300);
+    EXPECT_EQ(0, RecordCount()) << "offline: nothing is sent";
+}
+
+// A screen chosen by its title has no selected window: the double click in the
+// tree says so, the page call refuses without a message.
+TEST_F(EditorSim, AScreenWithoutASelectedWindowTakesNoChannel)
+{
+    QGraphicConfigWnd* canvas = editor->Canvas();
+    TreeItem* item = editor->Tree()->FindItem(kCamera);
+    ASSERT_NE(nullptr, item);
+    QCommonScreenDlg* screen = canvas->FindScreenDlg(2);
+    auto* title = screen->findChild<QCommonTitleDlg*>();
+    ASSERT_NE(nullptr, title);
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(20, title->height() / 2));
+    ASSERT_EQ(2, canvas->CurScreen());
+    ASSERT_LT(screen->GetSelectedWnd(), 0);
+    messages.clear();
+    editor->OnItemDbClicked(item, editor->Tree());
+    ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 2000));
+    EXPECT_TRUE(messages[0].trimmed().startsWith(QStringLiteral("please selsct a Screen"))) << messages[0].toStdString();
+    EXPECT_EQ(0, editor->Model()->rowCount());
+    messages.clear();
+    EXPECT_EQ(-1, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    WaitFor([] { return false; }, 400);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(0, editor->Model()->rowCount());
+    EXPECT_FALSE(editor->IsModified());
 }

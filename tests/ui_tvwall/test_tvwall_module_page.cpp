@@ -311,3 +311,107 @@ TEST(TvWallModulePage, OpenAllAndCloseAllSwitchEveryScreenOfTheWall)
     EXPECT_EQ(looks[0], looks[2]);
     EXPECT_EQ(4u, PowerCommands(page, 5, 1500).size()) << "one command per screen, no more";
 }
+
+namespace {
+
+// Pixels of r within tolerance (sum over red, green, blue) of colour, as a share of r.
+double Share(const QImage& img, const QRect& r, QRgb colour, int tolerance)
+{
+    const QRect in = r.intersected(img.rect());
+    if (in.isEmpty())
+        return 0;
+    int n = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            n += std::abs(qRed(c) - qRed(colour)) + std::abs(qGreen(c) - qGreen(colour)) +
+                     std::abs(qBlue(c) - qBlue(colour)) <
+                 tolerance;
+        }
+    return double(n) / (in.width() * in.height());
+}
+
+} // namespace
+
+// The gear of the tool bar opens the one-key popup framed and opaque over the
+// drawing; Escape closes it, and one more click on the gear opens it again.
+TEST(TvWallModulePage, TheGearPopupIsOpaqueAndClosesWithEscape)
+{
+    testkit::PageDriver page;
+    ASSERT_TRUE(page.StartX());
+    ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
+    page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
+    ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_FALSE(page.LocateButton(QStringLiteral("savetask"), 30000).isNull()) << page.Output().toStdString();
+    const QRect gear = page.LocateButton(QStringLiteral("m_btnSet"), 10000);
+    ASSERT_FALSE(gear.isNull());
+    ASSERT_TRUE(page.Click(gear.center()));
+    const QRect ok = page.LocateButton(QStringLiteral("QOneKeyChangeDlg/m_btnOK"), 10000);
+    ASSERT_FALSE(ok.isNull()) << "the popup is open";
+    // Left of its OK button the popup shows its own ground, not the drawing under it.
+    const QRgb ground = qRgb(0x2b, 0x32, 0x40);
+    const QRect beside(ok.left() - 60, ok.top() + 2, 50, ok.height() - 4);
+    QImage shot = page.ShotUntil([&](const QImage& img) { return Share(img, beside, ground, 12) > 0.9; }, 10000,
+                                 QStringLiteral("gear_popup.png"));
+    EXPECT_GT(Share(shot, beside, ground, 12), 0.9);
+    // Its frame runs down the right edge, 9 pixels right of the OK button.
+    const QRect frame(ok.right() + 7, ok.top(), 5, ok.height());
+    EXPECT_GT(Share(shot, frame, qRgb(0x5c, 0x65, 0x76), 12), 0.15) << "the frame";
+
+    ASSERT_TRUE(page.Key(QStringLiteral("Escape")));
+    shot = page.ShotUntil([&](const QImage& img) { return Share(img, beside, ground, 12) < 0.1; }, 10000,
+                          QStringLiteral("gear_popup_closed.png"));
+    EXPECT_LT(Share(shot, beside, ground, 12), 0.1) << "Escape closes the popup";
+    EXPECT_TRUE(page.LocateButton(QStringLiteral("QOneKeyChangeDlg/m_btnOK"), 1000).isNull());
+    ASSERT_TRUE(page.Click(gear.center()));
+    EXPECT_FALSE(page.LocateButton(QStringLiteral("QOneKeyChangeDlg/m_btnOK"), 10000).isNull())
+        << "one click on the released gear opens it again";
+}
+
+// Zoomed in through the eye, picking a task from the task list puts the
+// drawing back where it was and closes the eye.
+TEST(TvWallModulePage, PickingATaskPutsTheZoomedDrawingBack)
+{
+    testkit::PageDriver page;
+    ASSERT_TRUE(page.StartX());
+    ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
+    page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
+    ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
+    ASSERT_FALSE(page.LocateButton(QStringLiteral("savetask"), 30000).isNull()) << page.Output().toStdString();
+    // The clear button of a screen's title shows where the drawing lies.
+    const QRect before = page.LocateButton(QStringLiteral("m_btnClear"), 20000);
+    ASSERT_FALSE(before.isNull());
+    const QRect eye = page.LocateButton(QStringLiteral("m_btnEye"), 10000);
+    ASSERT_FALSE(eye.isNull());
+    ASSERT_TRUE(page.Click(eye.center()));
+    const QRect mini = page.LocateButton(QStringLiteral("QEyeControlDlg/m_btnScreen"), 10000);
+    ASSERT_FALSE(mini.isNull()) << "the eye is open";
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(page.Click(mini.center(), 4)); // wheel up: zoom in
+        QThread::msleep(150);
+    }
+    QRect zoomed;
+    QElapsedTimer t;
+    t.start();
+    do {
+        zoomed = page.LocateButton(QStringLiteral("m_btnClear"), 2000);
+    } while (zoomed == before && t.elapsed() < 10000);
+    EXPECT_NE(before, zoomed) << "the drawing zoomed in";
+    page.Shot(QStringLiteral("eye_zoomed.png"));
+
+    // A tile of the wall's task list: the wall and its screens stay the same.
+    const QRect tasks = page.LocateButton(QStringLiteral("m_btnTVTaskList"), 10000);
+    ASSERT_FALSE(tasks.isNull());
+    ASSERT_TRUE(page.Click(tasks.center()));
+    const QRect tile = page.LocateButton(QStringLiteral("QScreenThumbnail/m_btnScreen"), 20000);
+    ASSERT_FALSE(tile.isNull());
+    ASSERT_TRUE(page.Click(tile.center()));
+    QRect after;
+    t.restart();
+    do {
+        after = page.LocateButton(QStringLiteral("m_btnClear"), 2000);
+    } while (after != before && t.elapsed() < 10000);
+    page.Shot(QStringLiteral("eye_reset.png"));
+    EXPECT_EQ(before, after) << "the drawing fills its area again";
+    EXPECT_TRUE(page.LocateButton(QStringLiteral("QEyeControlDlg/m_btnScreen"), 1000).isNull()) << "the eye is closed";
+}

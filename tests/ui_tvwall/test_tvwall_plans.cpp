@@ -38,7 +38,7 @@ namespace {
 
 struct StoredPlan {
     int type = 0;
-    std::list<TVWallProjEntry> items;
+    std::list<TVWallPlanItem> items;
 };
 
 // Keeps plans by name and records what is stored, deleted, run and sent.
@@ -47,45 +47,45 @@ public:
     std::map<std::string, StoredPlan> plans;
     std::string running;
     std::vector<std::string> added, modified, deleted;
-    std::vector<TVWallSendParam> runs;
+    std::vector<PlanRunRequest> runs;
 
-    int AddProject(const char* name, std::list<TVWallProjEntry>& items, int type) override
+    int AddPlan(const char* name, std::list<TVWallPlanItem>& items, int type) override
     {
         added.push_back(name);
         plans[name] = {type, items};
         return 0;
     }
-    int ModifyProject(const char* name, std::list<TVWallProjEntry>& items, int type) override
+    int ModifyPlan(const char* name, std::list<TVWallPlanItem>& items, int type) override
     {
         modified.push_back(name);
         plans[name] = {type, items};
         return 0;
     }
-    int DeleteProject(const char* name) override
+    int DeletePlan(const char* name) override
     {
         deleted.push_back(name);
         plans.erase(name);
         return 0;
     }
-    int SendProjectToMatrix(const TVWallSendParam& p) override
+    int RunPlan(const PlanRunRequest* p) override
     {
-        runs.push_back(p);
+        runs.push_back(*p);
         return 0;
     }
-    int GetProjectEntries(const char* name, std::list<TVWallProjEntry>* out) override
+    int GetPlanItems(const std::string& name, std::list<TVWallPlanItem>* out) override
     {
         auto it = plans.find(name);
         if (it != plans.end())
             *out = it->second.items;
         return 0;
     }
-    int GetProjectList(std::map<std::string, int>* out) override
+    int GetPlanList(std::map<std::string, int>* out) override
     {
         for (const auto& p : plans)
             out->insert({p.first, p.second.type});
         return 0;
     }
-    int GetCurrentProjectName(int, std::string& name) override
+    int GetRunningPlanName(int, std::string& name) override
     {
         if (!running.empty())
             name = running;
@@ -118,11 +118,11 @@ private:
     std::deque<bool> m_answers;
 };
 
-std::list<TVWallTaskEntry> Tasks()
+std::list<TVWallTaskRef> Tasks()
 {
-    std::list<TVWallTaskEntry> tasks;
+    std::list<TVWallTaskRef> tasks;
     for (int id : {7, 9}) {
-        TVWallTaskEntry t;
+        TVWallTaskRef t;
         t.id = id;
         t.name = id == 7 ? "Lobby" : "Gate";
         tasks.push_back(t);
@@ -148,9 +148,9 @@ QTVPlanThumbnail* Tile(QSetMatrixPlanDlg& dlg, const QString& name)
     return nullptr;
 }
 
-bool Entry(const TVWallProjEntry& e, int task, int begin, int end, int stay)
+bool Entry(const TVWallPlanItem& e, int task, int begin, int end, int stay)
 {
-    return e.taskId == task && e.beginTime == begin && e.endTime == end && e.span == stay;
+    return e.taskId == task && e.beginTime == begin && e.endTime == end && e.stayTime == stay;
 }
 
 } // namespace
@@ -204,12 +204,12 @@ TEST(PlanList, StartStopAndDelete)
     EXPECT_FALSE(Tile(dlg, "A")->IsRunning()) << "the previous mark is cleared";
     EXPECT_EQ(Tile(dlg, "B"), dlg.RunningThumb());
     ASSERT_EQ(1u, fake.runs.size());
-    const TVWallSendParam& run = fake.runs[0];
+    const PlanRunRequest& run = fake.runs[0];
     EXPECT_EQ(0, run.kind);
     EXPECT_EQ(3, run.wallId);
     EXPECT_EQ(0, run.screenId);
     EXPECT_EQ(0, run.value);
-    EXPECT_EQ("B", run.projName);
+    EXPECT_EQ("B", run.planName);
     EXPECT_EQ(-1, run.extra[0]);
     EXPECT_EQ(0, run.extra[1] + run.extra[2] + run.extra[3]);
 

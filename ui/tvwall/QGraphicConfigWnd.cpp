@@ -373,12 +373,12 @@ void QGraphicConfigWnd::ToggleScreenSwitch(int screenId)
         if (!s || s->isHidden() || s->SwitchState() == 0 || s->ScreenId() != screenId)
             continue;
         s->ToggleSwitchState();
-        TVWallPowerParam p;
+        TVWallScreenPowerInfo p;
         p.decoderId = s->DecoderId();
         p.screenId = screenId;
         p.on = s->SwitchState() == 1 ? 1 : 0;
         p.wallId = m_wallId;
-        m_task->PowerControl(p);
+        m_task->SwitchScreenPower(&p);
         return;
     }
 }
@@ -392,12 +392,12 @@ void QGraphicConfigWnd::SwitchAllScreens(int state)
         if (!s || s->isHidden() || s->SwitchState() == 0)
             continue;
         s->SetSwitchState(state);
-        TVWallPowerParam p;
+        TVWallScreenPowerInfo p;
         p.decoderId = s->DecoderId();
         p.screenId = s->ScreenId();
         p.on = state == 1 ? 1 : 0;
         p.wallId = m_wallId;
-        m_task->PowerControl(p);
+        m_task->SwitchScreenPower(&p);
     }
 }
 

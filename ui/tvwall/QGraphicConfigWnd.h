@@ -119,6 +119,9 @@ public:
     const TVWallWndChannelMap& TaskWindows() const { return m_taskWnds; }
     const TVWallScreenMap& Screens() const { return m_screens; }
 
+    // Online only: sends screen operation kind for the window with its parameter.
+    void SendScreenOper(int wnd, int parameter, int kind, int screenId);
+
 signals:
     void SgnReloadCurWndConfig();
     void SgnUpdateDivision(int splitCount);
@@ -149,7 +152,6 @@ private:
     QCommonScreenDlg* AddScreen();
     void SetScreenSubRects(QCommonScreenDlg* screen, const TVWallScreenCfg& info);
     void ShowLimitMessage(QCommonScreenDlg* screen);
-    void SendScreenOper(int wnd, int parameter, int kind, int screenId);
     int SendWndOper(int kind, int screenId, int wnd, float left, float top, float width, float height);
     std::vector<TVWallChannel_t>& CurList();
     // Whether the window of key takes part in a bulk change: all, its own

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,8 @@ QOneKeyChangeDlg::QOneKeyChangeDlg(QWidget* parent) : QWidget(parent)
     outer->setContentsMargins(0, 0, 0, 0);
     auto* bk = new QWidget(this);
     bk->setObjectName(QStringLiteral("wgtOKCBk"));
+    // Framed and opaque over the drawing.
+    bk->setAttribute(Qt::WA_StyledBackground);
     outer->addWidget(bk);
     auto* rows = new QVBoxLayout(bk);
     rows->setContentsMargins(9, 5, 9, 5);
@@ -110,6 +113,24 @@ void QOneKeyChangeDlg::OnBtnOKClick()
     emit sgnSetStreamAndTimes(type, text);
     SaveDefaults(type, text);
     hide();
+}
+
+void QOneKeyChangeDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape: hide(); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: OnBtnOKClick(); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void QOneKeyChangeDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The keys reach the popup while it is open.
+    m_lineStayTimes->setFocus();
 }
 
 void QOneKeyChangeDlg::SaveDefaults(int streamType, const QString& stayTime)

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class QComboBox;
+class QKeyEvent;
+class QShowEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -30,6 +32,11 @@ signals:
 
 public slots:
     void OnBtnOKClick();
+
+protected:
+    // Return acts as OK, Escape closes the popup.
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QComboBox* m_cmbStreamType;

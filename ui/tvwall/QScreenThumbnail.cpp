@@ -120,8 +120,12 @@ void QScreenThumbnail::GetScreenInfo(int* id, QString* text) const
 
 void QScreenThumbnail::RefreshScreenButton()
 {
-    if (m_screenId != -1)
+    if (m_screenId != -1) {
+        m_btnRemove->setVisible(m_mode == 1 || m_mode == 2);
+        m_lineInfo->setVisible(m_mode != 3);
+        m_btnScreen->ShowScreenState();
         return;
+    }
     m_btnRemove->hide();
     m_lineInfo->hide();
     m_btnScreen->ShowAddState();

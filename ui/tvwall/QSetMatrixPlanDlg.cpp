@@ -133,7 +133,7 @@ QTVPlanThumbnail* QSetMatrixPlanDlg::AddPlanThumb(int kind, const QString& name)
     return thumb;
 }
 
-void QSetMatrixPlanDlg::SetTVWall(int wallId, const QString& wallName, const std::list<TVWallTaskEntry>& tasks)
+void QSetMatrixPlanDlg::SetTVWall(int wallId, const QString& wallName, const std::list<TVWallTaskRef>& tasks)
 {
     if (!m_pComponent)
         return;
@@ -143,9 +143,9 @@ void QSetMatrixPlanDlg::SetTVWall(int wallId, const QString& wallName, const std
     m_tasks = tasks;
     m_nWallId = wallId;
     std::string running;
-    m_pComponent->GetCurrentProjectName(wallId, running);
+    m_pComponent->GetRunningPlanName(wallId, running);
     std::map<std::string, int> plans;
-    m_pComponent->GetProjectList(&plans);
+    m_pComponent->GetPlanList(&plans);
     for (const auto& plan : plans) {
         const QString name = QString::fromStdString(plan.first);
         QTVPlanThumbnail* thumb = AddPlanThumb(plan.second + 1, name);
@@ -157,7 +157,7 @@ void QSetMatrixPlanDlg::SetTVWall(int wallId, const QString& wallName, const std
     ShowPage(0);
 }
 
-void QSetMatrixPlanDlg::SetTaskList(const std::list<TVWallTaskEntry>& tasks)
+void QSetMatrixPlanDlg::SetTaskList(const std::list<TVWallTaskRef>& tasks)
 {
     if (&tasks != &m_tasks)
         m_tasks = tasks;
@@ -197,8 +197,8 @@ void QSetMatrixPlanDlg::OnTvTaskThumbOperator(int operation, int kind, QWidget* 
     if (operation == 0) {
         if (!m_pComponent)
             return;
-        std::list<TVWallProjEntry> items;
-        m_pComponent->GetProjectEntries(name.toUtf8().constData(), &items);
+        std::list<TVWallPlanItem> items;
+        m_pComponent->GetPlanItems(name.toStdString(), &items);
         if (kind == 1) {
             ShowPage(1);
             m_pFixedTimeDlg->ResetPlan();
@@ -212,7 +212,7 @@ void QSetMatrixPlanDlg::OnTvTaskThumbOperator(int operation, int kind, QWidget* 
         }
     } else if (operation == 1) {
         if (m_pComponent)
-            m_pComponent->DeleteProject(name.toUtf8().constData());
+            m_pComponent->DeletePlan(name.toUtf8().constData());
         if (m_pRunningThumb == tile)
             m_pRunningThumb = nullptr;
         m_pThumbContainer->RemoveThumb(tile);
@@ -222,18 +222,18 @@ void QSetMatrixPlanDlg::OnTvTaskThumbOperator(int operation, int kind, QWidget* 
         if (m_pRunningThumb && m_pRunningThumb != tile)
             m_pRunningThumb->SetRunning(false);
         m_pRunningThumb = tile;
-        std::list<TVWallProjEntry> items;
-        m_pComponent->GetProjectEntries(name.toUtf8().constData(), &items);
+        std::list<TVWallPlanItem> items;
+        m_pComponent->GetPlanItems(name.toStdString(), &items);
         if (items.empty())
             return;
-        TVWallSendParam request;
+        PlanRunRequest request;
         request.kind = 0;
         request.wallId = m_nWallId;
         request.screenId = 0;
         request.value = 0;
-        request.projName = name.toStdString();
+        request.planName = name.toStdString();
         request.extra[0] = -1;
-        m_pComponent->SendProjectToMatrix(request);
+        m_pComponent->RunPlan(&request);
     } else if (operation == 3) {
         if (m_pRunningThumb != tile)
             return;

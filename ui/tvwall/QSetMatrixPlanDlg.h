@@ -24,8 +24,8 @@ public:
 
     void SetTVMatrixComponent(ITVMatrixTaskComponent* component);
     void ReleaseTVMatrixComponent();
-    void SetTVWall(int wallId, const QString& wallName, const std::list<TVWallTaskEntry>& tasks);
-    void SetTaskList(const std::list<TVWallTaskEntry>& tasks);
+    void SetTVWall(int wallId, const QString& wallName, const std::list<TVWallTaskRef>& tasks);
+    void SetTaskList(const std::list<TVWallTaskRef>& tasks);
     void SetTVWallName(const QString& name);
 
     int WallId() const { return m_nWallId; }
@@ -51,7 +51,7 @@ private:
 
     ITVMatrixTaskComponent* m_pComponent = nullptr;
     int m_nWallId = -1;
-    std::list<TVWallTaskEntry> m_tasks;
+    std::list<TVWallTaskRef> m_tasks;
     QTVPlanThumbnail* m_pRunningThumb = nullptr;
     QString m_strWallName;
     QWidget* wgtTitle = nullptr;

@@ -1,4 +1,5 @@
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/TVWallPopupPlace.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +33,9 @@
 #include "ui/tvwall/QEyeControlDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QListShowArea.h"
+#include "ui/tvwall/QMultiDealWithTV.h"
+#include "ui/tvwall/QMultiDeleteTV.h"
+#include "ui/tvwall/QMultiSetStreamTypeDlgTV.h"
 #include "ui/tvwall/QOneKeyChangeDlg.h"
 #include "ui/tvwall/QPtzCtrlerWgt.h"
 #include "ui/tvwall/QScreenThumbnail.h"
@@ -128,6 +132,7 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
     m_pOneKeyChangeDlg->hide();
     connect(m_pOneKeyChangeDlg, &QOneKeyChangeDlg::sgnSetStreamAndTimes, this, &QSetMatrixTaskDlg::OnSetStreamAndTimes);
     m_wgtWndBk->installEventFilter(this);
+    m_pOneKeyChangeDlg->installEventFilter(this);
     m_pBtnEye = new QPushButton(this);
     m_pBtnEye->setObjectName(QStringLiteral("m_btnEye"));
     m_pBtnEye->setCheckable(true);
@@ -185,13 +190,7 @@ void QSetMatrixTaskDlg::OnBtnSetClick()
         m_pOneKeyChangeDlg->hide();
         return;
     }
-    // Beside the tool bar's right group, inside the drawing area.
-    const QWidget* oper = findChild<QWidget*>(QStringLiteral("wgtOperator"));
-    const int a = oper ? oper->mapTo(this, QPoint(0, 0)).x() : 0;
-    const QRect area(m_wgtWndBk->mapTo(this, QPoint(0, 0)), m_wgtWndBk->size());
-    const int pw = m_pOneKeyChangeDlg->width();
-    const int x = area.right() < a + pw + 30 ? area.right() - pw + 20 : a + 30;
-    m_pOneKeyChangeDlg->move(x, area.bottom() - 85);
+    PlaceOneKeyPopup(this, m_wgtWndBk, m_pOneKeyChangeDlg);
     m_pOneKeyChangeDlg->show();
     m_pOneKeyChangeDlg->raise();
     m_pOneKeyChangeDlg->SetValues(g_nStreamType, g_nSpinTimes);
@@ -239,13 +238,17 @@ void QSetMatrixTaskDlg::BuildForm()
     m_btnTVTaskList->setFixedSize(100, 24);
     wall->layout()->addWidget(m_btnTVWallList);
     wall->layout()->addWidget(m_btnTVTaskList);
-    m_btnSaveTask = new QPushButton(bar);
+    QWidget* save = Row(bar, "wgtSave", 0);
+    m_btnSaveTask = new QPushButton(save);
     m_btnSaveTask->setObjectName(QStringLiteral("m_btnSaveTask"));
-    m_btnTvPlan = new QPushButton(tr("PushButton"), bar);
+    save->layout()->addWidget(m_btnSaveTask);
+    QWidget* plan = Row(bar, "widget_8", 0);
+    m_btnTvPlan = new QPushButton(tr("PushButton"), plan);
     m_btnTvPlan->setObjectName(QStringLiteral("m_btnTvPlan"));
+    plan->layout()->addWidget(m_btnTvPlan);
     bar->layout()->addWidget(wall);
-    bar->layout()->addWidget(m_btnSaveTask);
-    bar->layout()->addWidget(m_btnTvPlan);
+    bar->layout()->addWidget(save);
+    bar->layout()->addWidget(plan);
     static_cast<QHBoxLayout*>(bar->layout())->addStretch(1);
     leftL->addWidget(bar);
 
@@ -326,12 +329,17 @@ void QSetMatrixTaskDlg::BuildForm()
     m_wgtVideoTableShowBtn = new QWidget(w7);
     m_wgtVideoTableShowBtn->setObjectName(QStringLiteral("wgtVideoTableShowBtn"));
     m_wgtVideoTableShowBtn->setFixedHeight(15);
-    auto* hideBkL = new QHBoxLayout(m_wgtVideoTableShowBtn);
+    auto* showBtnL = new QHBoxLayout(m_wgtVideoTableShowBtn);
+    showBtnL->setContentsMargins(0, 0, 0, 0);
+    auto* hideBk = new QWidget(m_wgtVideoTableShowBtn);
+    hideBk->setObjectName(QStringLiteral("m_pHideBtnBk"));
+    auto* hideBkL = new QHBoxLayout(hideBk);
     hideBkL->setContentsMargins(0, 0, 0, 0);
-    m_btnShow = new QPushButton(m_wgtVideoTableShowBtn);
+    m_btnShow = new QPushButton(hideBk);
     m_btnShow->setObjectName(QStringLiteral("m_btnShow"));
     m_btnShow->setFixedSize(30, 8);
     hideBkL->addWidget(m_btnShow, 0, Qt::AlignHCenter);
+    showBtnL->addWidget(hideBk);
     w7L->addWidget(m_wgtVideoTable);
     w7L->addWidget(m_wgtVideoTableShowBtn);
     leftL->addWidget(w7);
@@ -419,7 +427,10 @@ void QSetMatrixTaskDlg::showEvent(QShowEvent* event)
 void QSetMatrixTaskDlg::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    m_pScreenSwitchDlg->hide();
+    for (QWidget* popup : {static_cast<QWidget*>(m_pMultiDelayDlg), static_cast<QWidget*>(m_pMultiStreamDlg),
+                           static_cast<QWidget*>(m_pMultiDeleteDlg), static_cast<QWidget*>(m_pScreenSwitchDlg)})
+        if (popup)
+            popup->hide();
 }
 
 void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* event)
@@ -434,6 +445,9 @@ bool QSetMatrixTaskDlg::eventFilter(QObject* watched, QEvent* event)
 {
     // The area of the drawing also changes with the layout (the table shown
     // or hidden): the drawing fills it again and the floating widgets follow.
+    // The one-key popup closed by itself (OK or Escape): its button is released.
+    if (watched == m_pOneKeyChangeDlg && event->type() == QEvent::Hide && m_pOneKeyChangeDlg->isHidden())
+        m_btnSet->setChecked(false);
     if (watched == m_wgtWndBk && event->type() == QEvent::Resize) {
         m_pWndGraphicConfig->setGeometry(m_wgtWndBk->rect());
         PlaceFloatingWidgets();
@@ -453,6 +467,7 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
     if (!m_pCurTree) {
         m_pCurTree = m_nMode == 0 ? m_pTreeWnd : m_pTemTree;
         m_pCurTree->SetTreeMsgTransfer(transfer);
+        connect(m_pCurTree, &QDeviceTreeWnd::sgnItemDrag, this, &QSetMatrixTaskDlg::OnItemDrag);
         connect(m_pCurTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QSetMatrixTaskDlg::OnItemDbClicked);
         if (m_nMode == 0) {
             m_pCurTree->SetTreeOption(5);
@@ -654,9 +669,10 @@ int QSetMatrixTaskDlg::ModifyChanl(const char* deviceId)
 
 int QSetMatrixTaskDlg::ChangeConfigInfo(bool instantPlayback)
 {
-    if (!m_pTVMatrixTask)
+    if (!m_pTVMatrixTask || !m_pRealMonitorWnd)
         return -1;
     m_bInstantPlayback = instantPlayback;
+    m_pTVMatrixTask->SetInstantPlayback(instantPlayback);
     m_pRealMonitorWnd->SetInstantPlaybackEnable(instantPlayback);
     return 0;
 }

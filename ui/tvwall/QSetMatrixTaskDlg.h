@@ -142,7 +142,7 @@ public:
     bool IsOnline() const { return m_bOnline; }
     int Mode() const { return m_nMode; }
     const std::vector<TVWallNameEntry>& Walls() const { return m_vecTVWall; }
-    const std::list<TVWallTaskEntry>& Tasks() const { return m_taskList; }
+    const std::list<TVWallTaskRef>& Tasks() const { return m_taskList; }
     QGraphicConfigWnd* Canvas() const { return m_pWndGraphicConfig; }
     QStandardItemModel* Model() const { return m_pModel; }
     QTVMatrixTableView* TableView() const { return m_tableViewVideo; }
@@ -230,6 +230,9 @@ public slots:
     int OnStatusChange(QString id, int kind, int status);
     int OnDeviceChange(int kind, QString depCode, QString devId, QString name, QString channels);
     void OnItemDbClicked(TreeItem* item, QWidget* tree);
+    // A tree drag reaches the editor through the drawing's drop; these two do nothing.
+    void OnItemDrag(TreeItem*, int, int, QWidget*) {}
+    void OnBnClickTaskManage() {}
     void OnAcceptDropEvent(void* dragWnd, void* dragItem);
     void OnTVWallNotifyMsg(int kind, uint32_t wallId);
     void OnBtnTVWallListClick();
@@ -272,11 +275,10 @@ private:
     void BindTreeItem(TreeItem* item, bool showNoWnd);
     int DefaultStreamFor(const std::string& channelId, int deviceType, bool* refused);
     bool SameDecoder(const std::string& deviceId) const;
-    bool ChannelAllowed(const std::string& channelId) const;
     void ShowBindRefusal(int code, bool showNoWnd);
     bool CanDriveWall() const;
     void UpdateOpenWndButtons(const QStringList& counts, int kind);
-    void OpenSplitWnd(int kind, int count, int screenId);
+    void OnBnClickOpenSpliteWnd(int kind, int count, int screenId);
     void UpdatePtzPanel();
     void CreateNewWindow(int count, int screenId);
     void SplitScreenWindows(int count, int screenId);
@@ -320,7 +322,7 @@ private:
     bool m_clickedCombined = false;
     std::string m_strRClickChnlId;
     std::vector<TVWallNameEntry> m_vecTVWall;
-    std::list<TVWallTaskEntry> m_taskList;
+    std::list<TVWallTaskRef> m_taskList;
     QMap<int, QScreenThumbnail*> m_mapWallThumb;
     QMap<int, QScreenThumbnail*> m_mapTaskThumb;
 

@@ -61,6 +61,9 @@ void QSetMatrixTaskDlg::InitTaskTable()
     m_pModel->setHorizontalHeaderLabels(titles);
     auto* header = new QButtonHeaderTV(Qt::Horizontal, m_tableViewVideo);
     header->SetCheckSections({3, 4, 5, 8});
+    // Unchecked, so each of the four shows its batch picture.
+    for (int section : {3, 4, 5, 8})
+        header->SetSectionChecked(section, false);
     m_tableViewVideo->setHorizontalHeader(header);
     m_tableViewVideo->setModel(m_pModel);
     header->setDefaultAlignment(Qt::AlignCenter);
@@ -152,18 +155,6 @@ bool QSetMatrixTaskDlg::SameDecoder(const std::string& deviceId) const
 {
     std::string decoder;
     return m_pWndGraphicConfig->GetCurScreenDecoderId(&decoder) == 0 && decoder == deviceId;
-}
-
-bool QSetMatrixTaskDlg::ChannelAllowed(const std::string& channelId) const
-{
-    // Only channels of the organisation, and encoder channels only with the video right.
-    ChannelInfo base;
-    if (!m_pDeviceInfo || m_pDeviceInfo->GetChnlBaseInfo(channelId.c_str(), &base) != 0)
-        return false;
-    if (m_pDeviceInfo->GetUnitTypeOfChnl(channelId) == Zqo::UNIT_ENCODER &&
-        !m_pDeviceInfo->IsRight(channelId.c_str(), Zqo::RIGHT_LIVE, Zqo::UNIT_ENCODER))
-        return false;
-    return true;
 }
 
 int QSetMatrixTaskDlg::DefaultStreamFor(const std::string& channelId, int deviceType, bool* refused)
@@ -292,7 +283,7 @@ void QSetMatrixTaskDlg::AddTreeItemToWindow(TreeItem* item)
         return;
     }
     const std::string id = item->GetId().toStdString();
-    if (!m_pDeviceInfo || !ChannelAllowed(id))
+    if (!m_pDeviceInfo)
         return;
     TVWallChannel_t c;
     c.name = item->GetName().toStdString();
@@ -341,8 +332,6 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const std::string& channelId)
         QCommon::ShowMessageBox(this, tr("This Channel not exist!"), QCommon::MsgOk);
         return -1;
     }
-    if (!ChannelAllowed(channelId))
-        return -1;
     TVWallChannel_t c;
     c.name = base.strName;
     c.no = base.nChannelIndex;

@@ -7,6 +7,8 @@
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/QOneKeyChangeDlg.h"
+#include "ui/tvwall/TVWallPopupPlace.h"
 
 namespace Wyn {
 
@@ -27,6 +29,7 @@ void QSetMatrixTaskDlg::PlaceFloatingWidgets()
 {
     const QRect bk = m_wgtWndBk->geometry();
     m_pListShowArea->setGeometry(bk.left() + 16, bk.top() + 9, bk.right() - bk.left() + 1, 140);
+    PlaceOneKeyPopup(this, m_wgtWndBk, m_pOneKeyChangeDlg);
     m_pBtnEye->setGeometry(QRect(QPoint(bk.right() - 7, bk.bottom() - 13), QPoint(bk.right() + 16, bk.bottom() + 10)));
     m_pEyeControlDlg->move(bk.right() + 16 - m_pEyeControlDlg->width() + 1,
                            bk.bottom() + 10 - m_pEyeControlDlg->height() + 1);

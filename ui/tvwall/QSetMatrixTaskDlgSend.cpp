@@ -39,7 +39,7 @@ const char* const kLog = "QSetMatrixTaskDlg";
 bool QSetMatrixTaskDlg::HasRunningPlan(int wallId)
 {
     std::string name;
-    return m_pTVMatrixTask && m_pTVMatrixTask->GetCurrentProjectName(wallId, name) == 0 && !name.empty();
+    return m_pTVMatrixTask && m_pTVMatrixTask->GetRunningPlanName(wallId, name) == 0 && !name.empty();
 }
 
 bool QSetMatrixTaskDlg::CanDriveWall() const
@@ -125,7 +125,7 @@ void QSetMatrixTaskDlg::SaveTask()
         t->SetScreenLayout(screens, layout);
         delete m_mapTaskThumb.value(id);
         m_mapTaskThumb.insert(id, t);
-        std::vector<TVWallTaskEntry> tasks;
+        std::list<TVWallTaskRef> tasks;
         m_pTVMatrixTask->GetTaskList(tasks);
         m_taskList.assign(tasks.begin(), tasks.end());
         m_btnTVTaskList->SetElidedText(name);
@@ -156,7 +156,7 @@ void QSetMatrixTaskDlg::DeleteTask(int taskId)
         QCommon::ShowMessageBox(this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!"),
                                 QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
-    if (m_pTVMatrixTask->IsTaskInProject(m_nCurTVWallId, taskId)) {
+    if (m_pTVMatrixTask->IsTaskUsedByPlan(m_nCurTVWallId, taskId)) {
         QCommon::ShowMessageBox(this, QObject::tr("TVWall project is using current task, can not delete!"),
                                 QCommon::MsgOk);
         return;
@@ -180,7 +180,7 @@ void QSetMatrixTaskDlg::DeleteTask(int taskId)
 void QSetMatrixTaskDlg::RenameTask(int taskId, QWidget* thumb, const QString& name)
 {
     auto it =
-        std::find_if(m_taskList.begin(), m_taskList.end(), [&](const TVWallTaskEntry& t) { return t.id == taskId; });
+        std::find_if(m_taskList.begin(), m_taskList.end(), [&](const TVWallTaskRef& t) { return t.id == taskId; });
     if (it == m_taskList.end() || name == QString::fromStdString(it->name))
         return;
     if (!CheckTaskName(name)) {
@@ -191,7 +191,7 @@ void QSetMatrixTaskDlg::RenameTask(int taskId, QWidget* thumb, const QString& na
     if (!m_pTVMatrixTask)
         return;
     m_pTVMatrixTask->ModifyTaskBaseInfo(taskId, name.toUtf8().constData(), 0, m_pMatrixListener);
-    TVWallTaskEntry record = *it;
+    TVWallTaskRef record = *it;
     record.name = m_pTVMatrixTask->GetTaskName(taskId);
     m_taskList.erase(it);
     m_taskList.push_back(record);
@@ -343,15 +343,15 @@ void QSetMatrixTaskDlg::OpenWndByCount(int count)
             const int limit = kind == 0   ? m_pWndGraphicConfig->GetMaxOpenWndNum(s.screenId)
                               : kind == 1 ? m_pWndGraphicConfig->GetMaxSplitNum(s.screenId)
                                           : -1;
-            OpenSplitWnd(kind, std::min(limit, count), s.screenId);
+            OnBnClickOpenSpliteWnd(kind, std::min(limit, count), s.screenId);
         }
         return;
     }
-    OpenSplitWnd(DeviceAbility::GetAbilityType(m_clickedDeviceType, m_clickedCombined), count,
-                 m_pWndGraphicConfig->CurScreen());
+    OnBnClickOpenSpliteWnd(DeviceAbility::GetAbilityType(m_clickedDeviceType, m_clickedCombined), count,
+                           m_pWndGraphicConfig->CurScreen());
 }
 
-void QSetMatrixTaskDlg::OpenSplitWnd(int kind, int count, int screenId)
+void QSetMatrixTaskDlg::OnBnClickOpenSpliteWnd(int kind, int count, int screenId)
 {
     if (kind == 0) {
         CreateNewWindow(count, screenId);
@@ -394,6 +394,8 @@ void QSetMatrixTaskDlg::SplitScreenWindows(int count, int screenId)
     const int before = m_pWndGraphicConfig->GetSplitNum(screenId);
     m_pWndGraphicConfig->SplitScreen(count, screenId);
     const int after = m_pWndGraphicConfig->GetSplitNum(screenId);
+    if (m_bOnline)
+        m_pWndGraphicConfig->SendScreenOper(0, after, 3, screenId);
     if (before != after)
         m_bModified = true;
 }

@@ -14,6 +14,7 @@
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QThumbWidget.h"
 #include "ui/common/QCommonMessage.h"
+#include "ui/tvwall/QEyeControlDlg.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QMatrixTaskListener.h"
@@ -137,7 +138,7 @@ void QSetMatrixTaskDlg::SelectTVWall(int wallId)
     m_nCurTaskId = -1;
     if (wallId != -1) {
         m_pTVMatrixTask->GetTaskListFromServer(wallId);
-        m_pTVMatrixTask->GetProjectFile(wallId);
+        m_pTVMatrixTask->RequestPlanFile(wallId);
     }
     ClearTaskTable();
     m_pWndGraphicConfig->ClearScreens();
@@ -200,11 +201,11 @@ void QSetMatrixTaskDlg::LoadTaskList()
 {
     if (!m_pTVMatrixTask)
         return;
-    std::vector<TVWallTaskEntry> tasks;
+    std::list<TVWallTaskRef> tasks;
     m_pTVMatrixTask->GetTaskList(tasks);
     m_taskList.assign(tasks.begin(), tasks.end());
     m_nCurTaskId = -1;
-    for (const TVWallTaskEntry& t : m_taskList)
+    for (const TVWallTaskRef& t : m_taskList)
         m_pTVMatrixTask->GetTaskInfoFromServer(m_nCurTVWallId, t.id);
     int running = -1;
     m_pTVMatrixTask->GetCurrentTaskId(m_nCurTVWallId, &running);
@@ -221,7 +222,7 @@ void QSetMatrixTaskDlg::LoadTaskList()
         return t;
     };
     m_mapTaskThumb.insert(-1, tile(-1, QString()));
-    for (const TVWallTaskEntry& t : m_taskList) {
+    for (const TVWallTaskRef& t : m_taskList) {
         QScreenThumbnail* thumb = tile(t.id, QString::fromStdString(t.name));
         thumb->SetOnline(t.id == running);
         m_mapTaskThumb.insert(t.id, thumb);
@@ -251,8 +252,8 @@ void QSetMatrixTaskDlg::OnTaskInfoLoaded()
 
 void QSetMatrixTaskDlg::SelectTask(int taskId, bool query)
 {
-    const TVWallTaskEntry* record = nullptr;
-    for (const TVWallTaskEntry& t : m_taskList)
+    const TVWallTaskRef* record = nullptr;
+    for (const TVWallTaskRef& t : m_taskList)
         if (t.id == taskId)
             record = &t;
     if (taskId != -1 && !record)
@@ -324,6 +325,12 @@ void QSetMatrixTaskDlg::OnThumbnailSelected(int kind, int id)
     } else {
         SelectTaskFromThumb(id, true);
         m_btnTVTaskList->setChecked(false);
+    }
+    // The eye starts again: the drawing fills its area, the miniature closes.
+    if (m_pWndGraphicConfig && m_pBtnEye && m_pEyeControlDlg) {
+        m_pWndGraphicConfig->setGeometry(m_wgtWndBk->rect());
+        m_pBtnEye->setChecked(false);
+        m_pEyeControlDlg->hide();
     }
     m_pListShowArea->ClearThumbs();
     m_pListShowArea->hide();
@@ -433,7 +440,7 @@ void QSetMatrixTaskDlg::OnTaskUpdateNotify(int kind, int wallId, int taskId)
             t->SetScreenInfo(taskId, QString::fromStdString(m_pTVMatrixTask->GetTaskName(taskId)), QString());
         notice = tr("Modify TvWall task!");
     } else if (kind == 2) {
-        m_taskList.remove_if([&](const TVWallTaskEntry& t) { return t.id == taskId; });
+        m_taskList.remove_if([&](const TVWallTaskRef& t) { return t.id == taskId; });
         if (taskId == m_nCurTaskId) {
             m_bModified = false;
             m_nCurTaskId = -1;

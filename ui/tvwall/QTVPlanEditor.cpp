@@ -73,12 +73,12 @@ void QTVPlanEditor::AddSaveAndCancel(QHBoxLayout* row, const QString& save, cons
     row->addWidget(m_btnCancel);
 }
 
-bool QTVPlanEditor::SavePlan(const QString& name, bool empty, std::list<TVWallProjEntry>& items, int projectKind)
+bool QTVPlanEditor::SavePlan(const QString& name, bool empty, std::list<TVWallPlanItem>& items, int projectKind)
 {
     const bool adding = m_pComponent && m_nMode == 0;
     std::map<std::string, int> plans;
     if (adding)
-        m_pComponent->GetProjectList(&plans);
+        m_pComponent->GetPlanList(&plans);
     const char* refusal = TVPlanName::Refusal(name, adding, plans);
     if (!refusal && empty)
         refusal = QT_TRANSLATE_NOOP("QTVPlan", "The project is null, can not save!");
@@ -88,9 +88,9 @@ bool QTVPlanEditor::SavePlan(const QString& name, bool empty, std::list<TVWallPr
     }
     const QByteArray utf8 = name.toUtf8();
     if (adding)
-        m_pComponent->AddProject(utf8.constData(), items, projectKind);
+        m_pComponent->AddPlan(utf8.constData(), items, projectKind);
     else if (m_pComponent)
-        m_pComponent->ModifyProject(utf8.constData(), items, projectKind);
+        m_pComponent->ModifyPlan(utf8.constData(), items, projectKind);
     return true;
 }
 

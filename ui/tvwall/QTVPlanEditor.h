@@ -40,7 +40,7 @@ protected:
     void AddSaveAndCancel(QHBoxLayout* row, const QString& save, const QString& cancel);
     // Stores the plan as projectKind (0 fixed, 1 relative) unless its name is
     // refused or it has nothing in it; false, with the refusal shown, then.
-    bool SavePlan(const QString& name, bool empty, std::list<TVWallProjEntry>& items, int projectKind);
+    bool SavePlan(const QString& name, bool empty, std::list<TVWallPlanItem>& items, int projectKind);
     // True when nothing changed or the operator gives the changes up.
     bool MayGiveUp();
 

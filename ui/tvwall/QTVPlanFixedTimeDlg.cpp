@@ -82,12 +82,12 @@ void QTVPlanFixedTimeDlg::SetAddMode()
     editPlanName->setEnabled(true);
 }
 
-void QTVPlanFixedTimeDlg::SetTaskList(const std::list<TVWallTaskEntry>& tasks)
+void QTVPlanFixedTimeDlg::SetTaskList(const std::list<TVWallTaskRef>& tasks)
 {
     m_tasks = tasks;
     m_cmbTask->clear();
     QMap<int, QString> names;
-    for (const TVWallTaskEntry& t : tasks) {
+    for (const TVWallTaskRef& t : tasks) {
         m_cmbTask->addItem(QString::fromStdString(t.name), t.id);
         if (!names.contains(t.id))
             names.insert(t.id, QString::fromStdString(t.name));
@@ -98,7 +98,7 @@ void QTVPlanFixedTimeDlg::SetTaskList(const std::list<TVWallTaskEntry>& tasks)
     m_bModified = false;
 }
 
-void QTVPlanFixedTimeDlg::LoadPlan(const QString& name, const std::list<TVWallProjEntry>& items)
+void QTVPlanFixedTimeDlg::LoadPlan(const QString& name, const std::list<TVWallPlanItem>& items)
 {
     if (name.isEmpty())
         return;
@@ -106,7 +106,7 @@ void QTVPlanFixedTimeDlg::LoadPlan(const QString& name, const std::list<TVWallPr
     editPlanName->SetElidedText(name, true);
     editPlanName->setEnabled(false);
     TimeSectionList sections;
-    for (const TVWallProjEntry& item : items) {
+    for (const TVWallPlanItem& item : items) {
         sections.append({item.beginTime, item.endTime, item.taskId});
         if (item.beginTime == 0 && item.endTime == 0) {
             m_chLeaveTask->setChecked(true);
@@ -143,7 +143,7 @@ void QTVPlanFixedTimeDlg::OnTimeBarHover(int taskId, QPoint pos)
         return;
     }
     QString name;
-    for (const TVWallTaskEntry& t : m_tasks)
+    for (const TVWallTaskRef& t : m_tasks)
         if (t.id == taskId) {
             name = QString::fromStdString(t.name);
             break;
@@ -169,7 +169,7 @@ void QTVPlanFixedTimeDlg::OnBtnSaveClick()
     const QString name = editPlanName->GetFullText();
     TimeSectionList sections;
     m_pTimeCtrl->GetRowSections(sections, 0);
-    std::list<TVWallProjEntry> items;
+    std::list<TVWallPlanItem> items;
     for (const TimeSection& s : sections)
         if (s.begin < s.end)
             items.push_back({s.taskId, s.begin, s.end, 0});

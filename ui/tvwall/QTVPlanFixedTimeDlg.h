@@ -23,8 +23,8 @@ public:
 
     void ResetPlan();
     void SetAddMode();
-    void SetTaskList(const std::list<TVWallTaskEntry>& tasks);
-    void LoadPlan(const QString& name, const std::list<TVWallProjEntry>& items);
+    void SetTaskList(const std::list<TVWallTaskRef>& tasks);
+    void LoadPlan(const QString& name, const std::list<TVWallPlanItem>& items);
 
     QZVLineEdit* NameEdit() const { return editPlanName; }
     QTimeInputDlg* SectionTable() const { return m_pTimeInputCtrl; }
@@ -44,7 +44,7 @@ public slots:
     void OnDataChange();
 
 private:
-    std::list<TVWallTaskEntry> m_tasks;
+    std::list<TVWallTaskRef> m_tasks;
     QZVLineEdit* editPlanName = nullptr;
     QRadioButton* radioBtn = nullptr;
     QTimeInputDlg* m_pTimeInputCtrl = nullptr;

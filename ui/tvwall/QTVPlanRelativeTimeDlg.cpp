@@ -93,23 +93,23 @@ void QTVPlanRelativeTimeDlg::SetAddMode()
     editTaskName->setEnabled(true);
 }
 
-void QTVPlanRelativeTimeDlg::SetTaskList(const std::list<TVWallTaskEntry>& tasks)
+void QTVPlanRelativeTimeDlg::SetTaskList(const std::list<TVWallTaskRef>& tasks)
 {
     cmbTaskList->clear();
-    for (const TVWallTaskEntry& t : tasks)
+    for (const TVWallTaskRef& t : tasks)
         cmbTaskList->addItem(QString::fromStdString(t.name), t.id);
 }
 
-void QTVPlanRelativeTimeDlg::LoadPlan(const QString& name, const std::list<TVWallProjEntry>& items)
+void QTVPlanRelativeTimeDlg::LoadPlan(const QString& name, const std::list<TVWallPlanItem>& items)
 {
     if (name.isEmpty())
         return;
     m_nMode = 1;
     editTaskName->SetElidedText(name, true);
     editTaskName->setEnabled(false);
-    for (const TVWallProjEntry& item : items) {
+    for (const TVWallPlanItem& item : items) {
         const int index = cmbTaskList->findData(item.taskId);
-        AppendThumb(item.taskId, QString::number(item.span / 60),
+        AppendThumb(item.taskId, QString::number(item.stayTime / 60),
                     index >= 0 ? cmbTaskList->itemText(index) : QString());
     }
 }
@@ -173,7 +173,7 @@ void QTVPlanRelativeTimeDlg::OnDrag(QWidget* thumb)
 void QTVPlanRelativeTimeDlg::OnBtnSaveClick()
 {
     const QString name = editTaskName->GetFullText();
-    std::list<TVWallProjEntry> items;
+    std::list<TVWallPlanItem> items;
     for (int i = 0; i < m_pThumbContainer->GetThumbCount(); ++i) {
         auto* tile = qobject_cast<QScreenThumbnail*>(m_pThumbContainer->GetThumb(i));
         if (!tile)

@@ -21,8 +21,8 @@ public:
 
     void ResetPlan();
     void SetAddMode();
-    void SetTaskList(const std::list<TVWallTaskEntry>& tasks);
-    void LoadPlan(const QString& name, const std::list<TVWallProjEntry>& items);
+    void SetTaskList(const std::list<TVWallTaskRef>& tasks);
+    void LoadPlan(const QString& name, const std::list<TVWallPlanItem>& items);
 
     QZVLineEdit* NameEdit() const { return editTaskName; }
     QZVComboBox* TaskCombo() const { return cmbTaskList; }

@@ -69,6 +69,15 @@ void QThumbnailButton::ShowAddState()
     update();
 }
 
+void QThumbnailButton::ShowScreenState()
+{
+    ForgetRects();
+    m_background = QColor(53, 59, 72);
+    m_look = 3;
+    m_pictureDirty = true;
+    update();
+}
+
 void QThumbnailButton::ShowUnknownState()
 {
     ForgetRects();

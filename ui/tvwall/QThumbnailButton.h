@@ -29,6 +29,8 @@ public:
     // A blank picture, as an empty layout draws; the task layout's nodes stay for the next load.
     void ShowBlankLayout();
     void ShowAddState();
+    // The look of a wall or task: the dark ground, the layout drawn at the next paint.
+    void ShowScreenState();
     void ShowUnknownState();
     void SetHoverFrameEnabled(bool on) { m_hoverFrame = on; }
     void SetViewRectEnabled(bool on) { m_viewEnabled = on; }

@@ -1,0 +1,20 @@
+#include "ui/tvwall/TVWallPopupPlace.h"
+
+#include <QRect>
+#include <QWidget>
+
+namespace Wyn {
+
+void PlaceOneKeyPopup(QWidget* editor, const QWidget* drawingArea, QWidget* popup)
+{
+    if (!editor || !drawingArea || !popup)
+        return;
+    const QWidget* oper = editor->findChild<QWidget*>(QStringLiteral("wgtOperator"));
+    const int a = oper ? oper->mapTo(editor, QPoint(0, 0)).x() : 0;
+    const QRect area(drawingArea->mapTo(editor, QPoint(0, 0)), drawingArea->size());
+    const int pw = popup->width();
+    const int x = area.right() < a + pw + 30 ? area.right() - pw + 20 : a + 30;
+    popup->move(x, area.bottom() - 85);
+}
+
+} // namespace Wyn
