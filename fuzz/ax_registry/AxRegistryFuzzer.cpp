@@ -46,17 +46,27 @@ bool Ours(const QString& key)
 
 // Every key of the file at path with its value, read from a copy under a
 // name of its own (QSettings keeps what it read of a path); empty when
-// QSettings takes the file as damaged.
-QMap<QString, QVariant> Keys(const QString& path, const QString& copy, bool* sound)
+// QSettings takes the file as damaged. With rewritten, the keys QSettings
+// itself keeps when it writes a key of its own into the file (it renames the
+// keys of ill-formed sections).
+QMap<QString, QVariant> Keys(const QString& path, const QString& copy, bool* sound, bool rewritten = false)
 {
     QFile::remove(copy);
     QFile::copy(path, copy);
+    if (rewritten) {
+        QFile::rename(copy, copy + QStringLiteral(".0"));
+        QSettings w(copy + QStringLiteral(".0"), QSettings::IniFormat);
+        w.setValue(QStringLiteral("FuzzRewrite/key"), 1);
+        w.sync();
+        QFile::rename(copy + QStringLiteral(".0"), copy);
+    }
     QMap<QString, QVariant> keys;
     {
         QSettings s(copy, QSettings::IniFormat);
         *sound = s.status() == QSettings::NoError;
         for (const QString& k : s.allKeys())
-            keys.insert(k, s.value(k));
+            if (k != QLatin1String("FuzzRewrite/key"))
+                keys.insert(k, s.value(k));
     }
     QFile::remove(copy);
     return keys;
@@ -93,7 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
     const QString copy = home + QStringLiteral("/copy.ini");
     bool sound = false;
-    const QMap<QString, QVariant> before = Keys(path, copy, &sound);
+    Keys(path, copy, &sound);
+    bool rewrote = false;
+    const QMap<QString, QVariant> before = Keys(path, copy, &rewrote, true);
 
     const long registered = DllRegisterServer();
     if (registered != AX_OK && registered != AX_E_FAIL)
