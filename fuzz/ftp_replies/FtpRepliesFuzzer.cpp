@@ -13,6 +13,7 @@
 // as large as the local one.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -59,7 +60,11 @@ int ListenLoopback(int* port)
 int AcceptWithin(int fd, int ms)
 {
     pollfd p{fd, POLLIN, 0};
-    return poll(&p, 1, ms) > 0 ? accept4(fd, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+    const int c = poll(&p, 1, ms) > 0 ? accept4(fd, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+    const int on = 1;
+    if (c >= 0)
+        setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return c;
 }
 
 bool SendAll(int fd, const std::string& bytes)
