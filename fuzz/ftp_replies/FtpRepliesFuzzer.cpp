@@ -146,7 +146,7 @@ struct Server {
         int passive = -1, dataPort = 0;
         if (!SendAll(control, Reply(next, "220 ready\r\n")))
             return;
-        while (!stop && ReadLine(control, pending, line, 250)) {
+        while (!stop && ReadLine(control, pending, line, 60)) {
             const std::string verb = line.substr(0, line.find(' '));
             const std::string argument = line.size() > verb.size() + 1 ? line.substr(verb.size() + 1) : "";
             std::string plain = "200 ok\r\n";
@@ -185,7 +185,7 @@ struct Server {
             if (verb == "RETR" || verb == "STOR" || verb == "APPE" || verb == "LIST" || verb == "NLST") {
                 if (!SendAll(control, verb == "RETR" || verb == "LIST" ? "150 sending\r\n" : "150 ready\r\n"))
                     break;
-                const int data = passive >= 0 ? AcceptWithin(passive, 500) : -1;
+                const int data = passive >= 0 ? AcceptWithin(passive, 200) : -1;
                 if (data >= 0) {
                     if (verb == "STOR" || verb == "APPE") {
                         storedAny = true;
@@ -193,7 +193,7 @@ struct Server {
                         char buffer[4096];
                         for (;;) {
                             pollfd p{data, POLLIN, 0};
-                            if (poll(&p, 1, 500) <= 0)
+                            if (poll(&p, 1, 200) <= 0)
                                 break;
                             const ssize_t n = recv(data, buffer, sizeof buffer, 0);
                             if (n <= 0)
