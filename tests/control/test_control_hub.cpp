@@ -1169,8 +1169,8 @@ TEST(HubPopups, PlacementFollowsTheDesktopGrid)
     const QRect avail(QPoint(0, 0), QPoint(1919, 1039));
     const QRect popup(0, 0, 400, 300);
     const QPair<int, QPoint> cases[] = {
-        {1, QPoint(0, 739)},   {5, QPoint(1520, 739)}, {6, QPoint(0, 439)},
-        {16, QPoint(10, 740)}, {31, QPoint(10, 0)},    {100000, QPoint(1520, 359)},
+        {1, QPoint(0, 739)},  {5, QPoint(1520, 739)}, {6, QPoint(0, 439)},
+        {16, QPoint(10, 740)}, {31, QPoint(10, 0)},     {100000, QPoint(1520, 359)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WynData::GetPopupPos(c.first, popup, avail), c.second) << c.first;

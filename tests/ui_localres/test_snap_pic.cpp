@@ -353,8 +353,8 @@ TEST_F(SnapTest, TheRemarkHintComesBackWhenTheBoxIsLeftEmpty)
         QString typed;
         QString shown;  // after focus out
         QString stored; // the saved remark
-    } cases[] = {{QString(), hint, QString()},
-                 {QStringLiteral("gate open"), QStringLiteral("gate open"), QStringLiteral("gate open")}};
+    } cases[] = {{QString(), hint, QString()}, {QStringLiteral("gate open"), QStringLiteral("gate open"),
+                                                QStringLiteral("gate open")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         const int seq = snap.SingleCapPic(info, 101);
