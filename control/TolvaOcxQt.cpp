@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QSettings>
 #include <QTextCodec>
 
 #include "control/WynData/ControlVersion.h"
@@ -15,6 +14,7 @@
 #include "qbx/DExceptionHandler.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoTime.h"
+#include "ui/common/QLocalIni.h"
 #include "ui/common/QNoDstDateTime.h"
 
 // Registration functions of the libraries that give the hub its components
@@ -26,9 +26,8 @@ namespace {
 // DST/enable of "Localcfg.ini" in the current directory (default false).
 bool dstEnabled()
 {
-    QSettings ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"), QSettings::IniFormat);
-    ini.setIniCodec("UTF-8");
-    return ini.value(QStringLiteral("DST/enable"), 0).toInt() > 0;
+    QLocalIni ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"));
+    return ini.ReadInt(QStringLiteral("DST"), QStringLiteral("enable"), 0) > 0;
 }
 
 } // namespace

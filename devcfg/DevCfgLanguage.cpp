@@ -3,16 +3,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTranslator>
+
+#include "ui/common/QLocalIni.h"
 
 QString DevCfgLanguage::Folder(const QString& settingsFile)
 {
     if (!QFile::exists(settingsFile))
         return QString();
-    const QSettings ini(settingsFile, QSettings::IniFormat);
+    QLocalIni ini(settingsFile);
     bool number = false;
-    const int type = ini.value(QStringLiteral("Language/type")).toString().toInt(&number);
+    const int type = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QString()).toInt(&number);
     if (!number)
         return QString();
     if (type == 0 || type == 1)

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "hub/IModuleComponent.h"
 #include "ui/common/QDeviceInfoListener.h"
+#include "ui/common/QLocalIni.h"
 #include "qbx/DCharsetConv.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
@@ -136,11 +136,11 @@ bool WynData::InitEntity()
         m_hub.entity->Init();
     }
     m_hub.entity->SetInitOptions(1, 0, 0, 0);
-    QSettings ini(QDir::current().filePath(QStringLiteral("Localcfg.ini")), QSettings::IniFormat);
-    ini.setIniCodec("UTF-8");
-    m_hub.entity->SetDevInfoCompress(ini.value(QStringLiteral("DevinfoCompress/compress"), 1).toInt() > 0 ? 1 : 0);
+    QLocalIni ini(QDir::current().filePath(QStringLiteral("Localcfg.ini")));
+    m_hub.entity->SetDevInfoCompress(
+        ini.ReadInt(QStringLiteral("DevinfoCompress"), QStringLiteral("compress"), 1) > 0 ? 1 : 0);
     // A server that refuses the digest login gets no clear-text password unless allowed here.
-    const bool plain = ini.value(QStringLiteral("Login/AllowPlainPassword"), 0).toInt() > 0;
+    const bool plain = ini.ReadInt(QStringLiteral("Login"), QStringLiteral("AllowPlainPassword"), 0) > 0;
     if (plain)
         QBX_INFO("WynData::Init",
                  "warning: Login/AllowPlainPassword is on: a server may ask for the password in clear text");

@@ -9,10 +9,46 @@ extern "C" {
 
 namespace FrameEncoder {
 
+namespace {
+
+// Containers of recordings; the ones that name other files (playlists,
+// concat lists, numbered pictures) are none of them.
+const char kContainers[] = "mpegts,mpeg,mpegvideo,h264,hevc,avi,mov,matroska,flv,asf,wav,aac,mp3";
+
+// What the reader of one recording may open: the recording itself.
+struct SourceOnly {
+    std::string path;
+    int (*open)(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) = nullptr;
+};
+
+// A recording that names other files or addresses (a playlist, a concat
+// list) is refused: its content never decides what is read.
+int OpenSourceOnly(AVFormatContext* s, AVIOContext** pb, const char* url, int flags, AVDictionary** options)
+{
+    const SourceOnly* only = static_cast<const SourceOnly*>(s->opaque);
+    if (!only || !url || only->path != url || (flags & AVIO_FLAG_WRITE))
+        return AVERROR(EPERM);
+    return only->open(s, pb, url, flags, options);
+}
+
+} // namespace
+
 int RemuxToAvi(const std::string& source, const std::string& target)
 {
-    AVFormatContext* in = nullptr;
-    if (avformat_open_input(&in, source.c_str(), nullptr, nullptr) != 0)
+    AVFormatContext* in = avformat_alloc_context();
+    if (!in)
+        return REMUX_ERR_INPUT;
+    SourceOnly only;
+    only.path = source;
+    only.open = in->io_open;
+    in->opaque = &only;
+    in->io_open = &OpenSourceOnly;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", kContainers, 0);
+    const int opened = avformat_open_input(&in, source.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened != 0)
         return REMUX_ERR_INPUT;
     if (avformat_find_stream_info(in, nullptr) < 0) {
         avformat_close_input(&in);

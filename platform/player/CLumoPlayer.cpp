@@ -112,7 +112,7 @@ QByteArray ToS16(const AVFrame* f)
             int v = 0;
             switch (av_get_packed_sample_fmt(fmt)) {
             case AV_SAMPLE_FMT_S16: v = reinterpret_cast<const int16_t*>(f->extended_data[plane])[index]; break;
-            case AV_SAMPLE_FMT_U8: v = (int(f->extended_data[plane][index]) - 128) << 8; break;
+            case AV_SAMPLE_FMT_U8: v = (int(f->extended_data[plane][index]) - 128) * 256; break;
             case AV_SAMPLE_FMT_S32: v = reinterpret_cast<const int32_t*>(f->extended_data[plane])[index] >> 16; break;
             case AV_SAMPLE_FMT_FLT: {
                 float s = reinterpret_cast<const float*>(f->extended_data[plane])[index];

@@ -252,6 +252,33 @@ TEST_F(Hub, TheEntityTakesItsSwitchesFromTheLocalSettings)
     QFile::remove(QStringLiteral("Localcfg.ini"));
 }
 
+// The entity's switches are read as every local setting is: a damaged file
+// (broken UTF-8, a NUL byte) gives the defaults and is kept aside.
+TEST_F(Hub, TheEntitySwitchesOfADamagedSettingsFileAreTheDefaults)
+{
+    QFile::remove(QStringLiteral("Localcfg.ini"));
+    const QByteArray cases[] = {QByteArray("[DevinfoCompress]\ncompress=0\n[Login]\nAllowPlainPassword=1\n\xff\n"),
+                                QByteArray("[DevinfoCompress]\ncompress=0\n\0[Login]\nAllowPlainPassword=1\n", 59)};
+    for (const QByteArray& content : cases) {
+        {
+            QFile ini(QStringLiteral("Localcfg.ini"));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ini.write(content);
+        }
+        ASSERT_TRUE(hub->Init("10.0.0.1"));
+        auto* entity = dynamic_cast<Pavo::PavoEntityImpl*>(hub->Entity());
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(entity->GetDevInfoCompress(), 1) << content.toStdString();
+        EXPECT_FALSE(entity->GetPlainLoginAllowed()) << content.toStdString();
+        hub->UnInit();
+        QFile kept(QStringLiteral("Localcfg.ini.bad"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), content);
+        kept.remove();
+    }
+    QFile::remove(QStringLiteral("Localcfg.ini"));
+}
+
 TEST_F(Hub, TheNetworkTimeSwitchGoesToTheGeneralModuleOfTheEntity)
 {
     // The switch is a slot of the hub, reached as the settings broadcast reaches it.

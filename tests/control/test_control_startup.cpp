@@ -152,6 +152,53 @@ TEST_F(Startup, ModuleDirectoryBecomesTheCurrentDirectoryAndTheStyleSheetApplies
     factory->destroyObject(control);
 }
 
+// DST/enable is read as every local setting is; a damaged file gives the default (off).
+TEST_F(Startup, TheDaylightSwitchIsReadAsEveryLocalSetting)
+{
+    using Getter = bool (*)();
+    auto dst = reinterpret_cast<Getter>(dlsym(handle, "_ZN4Pavo8PavoTime17GetDaylightSavingEv"));
+    ASSERT_NE(dst, nullptr);
+    const QString path = dir->path() + QStringLiteral("/Localcfg.ini");
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const struct {
+        QByteArray content;
+        bool on;
+        bool damaged;
+    } cases[] = {
+        {"[DST]\nenable=1\n", true, false},
+        {"[DST]\r\nenable = 2\r\n", true, false},
+        {"[DST]\nenable=0\n", false, false},
+        {"[Other]\nenable=1\n", false, false},
+        {"[DST]\nenable=yes\n", false, false},
+        {"[DST]\nenable=1\n", true, false},
+        {"[DST]\nenable=1\n\xc3\x28\n", false, true},
+        {"[DST]\nenable=1\n", true, false},
+        {QByteArray("[DST]\nenable=1\n\0\n", 17), false, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.content);
+            // A size of its own per case: the settings cache re-reads a file whose size changed.
+            if (!c.damaged)
+                f.write("[Pad]\nn=" + QByteArray(++n * 3, 'x') + "\n");
+        }
+        QObject* control = create();
+        EXPECT_EQ(dst(), c.on) << c.content.toStdString();
+        factory->destroyObject(control);
+        EXPECT_EQ(QFile::exists(path + QStringLiteral(".bad")), c.damaged) << c.content.toStdString();
+        QFile::remove(path + QStringLiteral(".bad"));
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(before);
+}
+
 // TOLVA_WORK_DIR moves what the control writes (its current folder, its log, the
 // language choice) out of its own folder; the translations still come from there.
 TEST_F(Startup, TheWorkFolderTakesTheCurrentFolderTheLogAndTheSettings)

@@ -460,6 +460,50 @@ TEST(AlarmDetailPicture, ShowsSavesAndClearsThePicture)
     }
 }
 
+// An alarm picture whose GIF screen claims width x height pixels, holding
+// one red pixel at its corner, with its length trailer.
+QByteArray ClaimingGifFile(int width, int height)
+{
+    QByteArray gif("GIF89a");
+    gif += char(width & 0xFF);
+    gif += char(width >> 8);
+    gif += char(height & 0xFF);
+    gif += char(height >> 8);
+    gif += QByteArray("\x80\x00\x00\xff\x00\x00\x00\x00\x00", 9);
+    gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
+    gif += QByteArray("\x02\x02\x44\x01\x00\x3b", 6);
+    return gif + QByteArray::number(gif.size()).rightJustified(8, '0');
+}
+
+// A picture claiming more pixels than any camera takes is not decoded (it
+// would be allocated whole): the pane says it cannot load it.
+TEST(AlarmDetailPicture, APictureClaimingMorePixelsThanACameraTakesIsNotDecoded)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pic.jpg"));
+    const struct {
+        int width, height;
+        bool shown;
+    } cases[] = {{64, 48, true}, {8192, 8192, true}, {9000, 9000, false}};
+    for (const auto& c : cases) {
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(ClaimingGifFile(c.width, c.height));
+        }
+        QAlarmManagePicShowDlg pane;
+        pane.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+        Pavo::QueryIvsbAlarmPicMsg reply;
+        std::strncpy(reply.szLocalPath, path.toLocal8Bit().constData(), sizeof reply.szLocalPath - 1);
+        pane.QueryPicDataResultNotify(&reply);
+        ASSERT_TRUE(pane.Drawer()->HasPicture());
+        const QImage shown = pane.grab().toImage();
+        const QColor corner = shown.pixelColor(pane.PicLabel()->geometry().topLeft() + QPoint(1, 1));
+        EXPECT_EQ(corner == QColor(255, 0, 0), c.shown) << c.width << "x" << c.height;
+    }
+}
+
 TEST(AlarmDetailPicture, LocalAndRemoteNames)
 {
     const QNoDstDateTime time = QNoDstDateTime::fromTime_t(0).addSecs(0);

@@ -156,6 +156,42 @@ TEST_F(SnapTest, TheDialogShowsThePictureAndSaveWritesFileAndRow)
     EXPECT_STREQ(rows.at(0).szFileName, files[0].toUtf8().constData());
 }
 
+// A GIF whose screen claims width x height pixels, holding one red pixel.
+QByteArray ClaimingGif(int width, int height)
+{
+    QByteArray gif("GIF89a");
+    gif += char(width & 0xFF);
+    gif += char(width >> 8);
+    gif += char(height & 0xFF);
+    gif += char(height >> 8);
+    gif += QByteArray("\x80\x00\x00\xff\x00\x00\x00\x00\x00", 9);      // two colours: red, black
+    gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10); // one pixel at 0,0
+    gif += QByteArray("\x02\x02\x44\x01\x00\x3b", 6);                  // clear, 0, end; trailer
+    return gif;
+}
+
+// A camera's snapshot that claims more pixels than any camera takes is not
+// decoded (it would be allocated whole); one of a camera's size is.
+TEST_F(SnapTest, ASnapshotClaimingMorePixelsThanACameraTakesIsNotDecoded)
+{
+    const struct {
+        int width, height;
+        bool shown;
+    } cases[] = {{64, 48, true}, {8192, 8192, true}, {8193, 8192, false}, {20000, 20000, false}};
+    for (const auto& c : cases) {
+        const int seq = snap.SingleCapPic(info, 101);
+        ASSERT_GT(seq, 0);
+        snap.OnCaptureResult(seq, Result(ClaimingGif(c.width, c.height), 1));
+        ASSERT_TRUE(snap.Dialog()->isVisible());
+        const QLabel* size = snap.Dialog()->findChild<QLabel*>(QStringLiteral("m_editPictureSize"));
+        ASSERT_NE(size, nullptr);
+        EXPECT_EQ(size->text(), c.shown ? QStringLiteral("%1*%2").arg(c.width).arg(c.height) : QString())
+            << c.width << "x" << c.height;
+        EXPECT_EQ(snap.Dialog()->Shown().isNull(), !c.shown) << c.width << "x" << c.height;
+        snap.Dialog()->OnbtnClickedCancle();
+    }
+}
+
 TEST_F(SnapTest, SilenceSavesAtOnceWithoutReasonOrRemark)
 {
     QSignalSpy notices(&snap, &QSnapPic::sgnShowNotifyText);

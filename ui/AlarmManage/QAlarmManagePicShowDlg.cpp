@@ -12,6 +12,7 @@
 
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
+#include "ui/common/PictureFile.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QIvsPicRuleDrawer.h"
 #include "ui/common/QNotifyDlg.h"
@@ -136,7 +137,7 @@ void QAlarmManagePicShowDlg::DrawPicture(QPainter* painterPtr)
     const QRect p = m_labelPic->geometry();
     if (m_pDrawer->HasPicture()) {
         QPixmap picture;
-        if (picture.loadFromData(m_pDrawer->GetPicData(), uint(m_pDrawer->GetPicLen()))) {
+        if (PictureFile::LoadData(m_pDrawer->GetPicData(), m_pDrawer->GetPicLen(), &picture)) {
             m_scaled = picture.scaled(p.width(), p.height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
             painter.drawPixmap(p.topLeft(), m_scaled);
             if (m_bShowRule)

@@ -13,5 +13,7 @@ constexpr qint64 kMaxPixels = qint64(8192) * 8192;
 // Reads path into *picture; false, with *picture null, when the file is
 // missing, unreadable or claims more than kMaxPixels.
 bool Load(const QString& path, QPixmap* picture);
+// The same for a picture in memory (a snapshot, an alarm's picture).
+bool LoadData(const uchar* data, int length, QPixmap* picture);
 
 } // namespace PictureFile

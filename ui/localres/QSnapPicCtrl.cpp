@@ -12,6 +12,7 @@
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonSkin.h"
+#include "ui/common/PictureFile.h"
 #include "ui/common/QCommonText.h"
 
 namespace Wyn {
@@ -175,7 +176,8 @@ int QSnapPicCtrl::SetSnapInfo(const CapPicInfo_t* picture, const ClientInfo* cli
 void QSnapPicCtrl::ShowSnapInfo()
 {
     QPixmap pixmap;
-    if (pixmap.loadFromData(m_picture.bytes)) {
+    if (PictureFile::LoadData(reinterpret_cast<const uchar*>(m_picture.bytes.constData()), m_picture.bytes.size(),
+                              &pixmap)) {
         m_editPictureSize->setText(QStringLiteral("%1*%2").arg(pixmap.width()).arg(pixmap.height()));
         m_pixmap = pixmap.scaled(m_pPicDisplay->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         m_pPicDisplay->ClearPixmaps();
@@ -269,6 +271,9 @@ void QSnapPicCtrl::Reset()
     m_editOperatorName->clear();
     m_editCaptureRemark->clear();
     m_comboReason->setCurrentIndex(0);
+    // The next snapshot never shows this one's picture (it may not decode).
+    m_pixmap = QPixmap();
+    m_pPicDisplay->ClearPixmaps();
 }
 
 void QSnapPicCtrl::OnbtnClickedUpload()

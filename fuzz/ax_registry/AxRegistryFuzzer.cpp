@@ -1,0 +1,142 @@
+// Any bytes as the user's registration file of the object server, then the
+// server registered and removed again. Oracle: both answer AX_OK or
+// AX_E_FAIL; a registration that answered AX_OK reads back with the class's
+// name, program id, type library and module, a removal that answered AX_OK
+// leaves none of them; every other key the file held keeps its value
+// through both.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include "axserver/QAxBindable.h"
+#include "axserver/QAxFactory.h"
+
+class AxRegistryProbe : public QWidget, public QAxBindable {
+    Q_OBJECT
+public:
+    AxRegistryProbe() = default;
+public slots:
+    int Ping(int n) { return n; }
+};
+
+QAXFACTORY_DEFAULT(AxRegistryProbe, "{7A3C0F10-0000-4000-8000-0000000000A1}", "{7A3C0F10-0000-4000-8000-0000000000A2}",
+                   "{7A3C0F10-0000-4000-8000-0000000000A3}", "{7A3C0F10-0000-4000-8000-0000000000A4}",
+                   "{7A3C0F10-0000-4000-8000-0000000000A5}", "probeLib", "probe 1.00 Type Library",
+                   "AxRegistryProbe Interface", "AxRegistryProbe Events Interface", "AxRegistryProbe Class")
+
+namespace {
+
+const QString kClass = QStringLiteral("CLSID/{7A3C0F10-0000-4000-8000-0000000000A1}");
+const QString kTypeLib = QStringLiteral("TypeLib/{7A3C0F10-0000-4000-8000-0000000000A4}");
+
+bool Ours(const QString& key)
+{
+    return key.startsWith(kClass + QLatin1Char('/')) || key.startsWith(kTypeLib + QLatin1Char('/'));
+}
+
+// Every key of the file at path with its value, read from a copy under a
+// name of its own (QSettings keeps what it read of a path); empty when
+// QSettings takes the file as damaged. With rewritten, the keys QSettings
+// itself keeps when it writes a key of its own into the file (it renames the
+// keys of ill-formed sections).
+QMap<QString, QVariant> Keys(const QString& path, const QString& copy, bool* sound, bool rewritten = false)
+{
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+    if (rewritten) {
+        QFile::rename(copy, copy + QStringLiteral(".0"));
+        QSettings w(copy + QStringLiteral(".0"), QSettings::IniFormat);
+        w.setValue(QStringLiteral("FuzzRewrite/key"), 1);
+        w.sync();
+        QFile::rename(copy + QStringLiteral(".0"), copy);
+    }
+    QMap<QString, QVariant> keys;
+    {
+        QSettings s(copy, QSettings::IniFormat);
+        *sound = s.status() == QSettings::NoError;
+        for (const QString& k : s.allKeys())
+            if (k != QLatin1String("FuzzRewrite/key"))
+                keys.insert(k, s.value(k));
+    }
+    QFile::remove(copy);
+    return keys;
+}
+
+void Same(const QMap<QString, QVariant>& before, const QMap<QString, QVariant>& after)
+{
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!Ours(it.key()) && (!after.contains(it.key()) || after.value(it.key()) != it.value()))
+            abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > 8192)
+        return 0;
+    static unsigned run = 0;
+    ++run;
+    const QString home = QStringLiteral("/dev/shm/tolva-fuzz-ax-%1-%2").arg(getpid()).arg(run);
+    struct Remove {
+        QString dir;
+        ~Remove() { QDir(dir).removeRecursively(); }
+    } cleanup{home};
+    if (!QDir().mkpath(home + QStringLiteral("/tolva")))
+        return 0;
+    const QString path = home + QStringLiteral("/tolva/axserver.ini");
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+            return 0;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
+    const QString copy = home + QStringLiteral("/copy.ini");
+    bool sound = false;
+    Keys(path, copy, &sound);
+    bool rewrote = false;
+    const QMap<QString, QVariant> before = Keys(path, copy, &rewrote, true);
+
+    const long registered = DllRegisterServer();
+    if (registered != AX_OK && registered != AX_E_FAIL)
+        abort();
+    bool soundAfter = false;
+    const QMap<QString, QVariant> after = Keys(path, copy, &soundAfter);
+    if (registered == AX_OK) {
+        if (after.value(kClass + QStringLiteral("/Name")).toString() != QLatin1String("AxRegistryProbe") ||
+            after.value(kClass + QStringLiteral("/ProgID")).toString() !=
+                QLatin1String("AxRegistryProbe.AxRegistryProbe") ||
+            after.value(kClass + QStringLiteral("/TypeLib")).toString() !=
+                QLatin1String("{7A3C0F10-0000-4000-8000-0000000000A4}") ||
+            after.value(kTypeLib + QStringLiteral("/Name")).toString() != QLatin1String("probeLib") ||
+            after.value(kClass + QStringLiteral("/InprocServer32")).toString().isEmpty())
+            abort();
+        if (sound)
+            Same(before, after);
+    }
+    const long removed = DllUnregisterServer();
+    if (removed != AX_OK && removed != AX_E_FAIL)
+        abort();
+    bool soundEnd = false;
+    const QMap<QString, QVariant> end = Keys(path, copy, &soundEnd);
+    if (removed == AX_OK) {
+        for (auto it = end.begin(); it != end.end(); ++it)
+            if (Ours(it.key()))
+                abort();
+        if (sound && registered == AX_OK)
+            Same(before, end);
+    }
+    return 0;
+}
+
+#include "AxRegistryFuzzer.moc"

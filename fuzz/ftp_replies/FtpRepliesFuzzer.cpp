@@ -1,0 +1,336 @@
+// A scripted FTP server on loopback answers the transfer. The first input
+// byte picks the operation (upload with resume, upload, download, deletion),
+// the second the local file's size; the rest, split at NUL bytes, are the
+// server's replies in turn: the first to the greeting, then one to each
+// command, each sent as it stands (multi-line replies included); past the
+// script the server answers as a plain server would. The last part is also
+// what a download's data connection carries. Passive-mode replies are always
+// the server's own, so the transfer only ever connects to loopback.
+// Oracle: every call answers 0 or a documented error code, within a bounded
+// time; a download that answers 0 leaves exactly the bytes the server sent;
+// an upload only ever sends the local file's bytes (from where it resumed),
+// and answers 0 without sending only when the server claimed a file at least
+// as large as the local one.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sdk/Module/CFTPCurlOpt.h"
+
+namespace {
+
+void Fail(const char* what)
+{
+    fprintf(stderr, "ftp_replies: %s\n", what);
+    abort();
+}
+
+int ListenLoopback(int* port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof a;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 4) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length) != 0) {
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
+    *port = ntohs(a.sin_port);
+    return fd;
+}
+
+int AcceptWithin(int fd, int ms)
+{
+    pollfd p{fd, POLLIN, 0};
+    const int c = poll(&p, 1, ms) > 0 ? accept4(fd, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+    const int on = 1;
+    if (c >= 0)
+        setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return c;
+}
+
+bool SendAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// One line from the client, without its line end; false when it went.
+bool ReadLine(int fd, std::string& pending, std::string& line, int ms)
+{
+    for (;;) {
+        const size_t end = pending.find('\n');
+        if (end != std::string::npos) {
+            line = pending.substr(0, end);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            pending.erase(0, end + 1);
+            return true;
+        }
+        pollfd p{fd, POLLIN, 0};
+        char buffer[512];
+        if (poll(&p, 1, ms) <= 0)
+            return false;
+        const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return false;
+        pending.append(buffer, size_t(n));
+    }
+}
+
+struct Server {
+    std::vector<std::string> script;
+    std::string fileBytes;  // what a download's data connection carries
+    std::string stored;     // what the last STOR or APPE received
+    bool storedAny = false; // a STOR or APPE came
+    long long remoteSize = -1;
+    long long largestClaim = -1; // the largest size any reply claimed (a size reply, a Content-Length line)
+    std::atomic<bool> stop{false};
+    int controlListener = -1, port = 0;
+
+    void Claims(const std::string& verb, const std::string& reply)
+    {
+        for (size_t at = 0; at < reply.size();) {
+            size_t end = reply.find('\n', at);
+            if (end == std::string::npos)
+                end = reply.size();
+            const std::string line = reply.substr(at, end - at);
+            long long n = -1;
+            if (verb == "SIZE" && sscanf(line.c_str(), "213 %lld", &n) == 1)
+                largestClaim = std::max(largestClaim, n);
+            if (sscanf(line.c_str(), "Content-Length: %lld", &n) == 1)
+                largestClaim = std::max(largestClaim, n);
+            at = end + 1;
+        }
+    }
+
+    std::string Reply(size_t& next, const std::string& plain)
+    {
+        if (next < script.size()) {
+            std::string r = script[next++];
+            if (r.size() < 2 || r.compare(r.size() - 2, 2, "\r\n") != 0)
+                r += "\r\n";
+            return r;
+        }
+        return plain;
+    }
+
+    void Session(int control)
+    {
+        size_t next = 0;
+        std::string pending, line;
+        int passive = -1, dataPort = 0;
+        if (!SendAll(control, Reply(next, "220 ready\r\n")))
+            return;
+        while (!stop && ReadLine(control, pending, line, 60)) {
+            const std::string verb = line.substr(0, line.find(' '));
+            const std::string argument = line.size() > verb.size() + 1 ? line.substr(verb.size() + 1) : "";
+            std::string plain = "200 ok\r\n";
+            if (verb == "EPSV" || verb == "PASV") {
+                // Always the server's own data port on loopback.
+                if (passive < 0)
+                    passive = ListenLoopback(&dataPort);
+                char r[128];
+                if (verb == "EPSV")
+                    snprintf(r, sizeof r, "229 Entering Extended Passive Mode (|||%d|)\r\n", dataPort);
+                else
+                    snprintf(r, sizeof r, "227 Entering Passive Mode (127,0,0,1,%d,%d)\r\n", dataPort >> 8,
+                             dataPort & 0xFF);
+                if (!SendAll(control, r))
+                    break;
+                continue;
+            }
+            if (verb == "USER")
+                plain = "331 password please\r\n";
+            else if (verb == "PASS")
+                plain = "230 logged in\r\n";
+            else if (verb == "PWD")
+                plain = "257 \"/\"\r\n";
+            else if (verb == "CWD" || verb == "DELE" || verb == "MKD")
+                plain = "250 done\r\n";
+            else if (verb == "SIZE")
+                plain = remoteSize >= 0 ? "213 " + std::to_string(remoteSize) + "\r\n" : "550 no file\r\n";
+            else if (verb == "MDTM")
+                plain = "550 no time\r\n";
+            else if (verb == "REST")
+                plain = "350 restarting\r\n";
+            else if (verb == "QUIT")
+                plain = "221 bye\r\n";
+            const std::string reply = Reply(next, plain);
+            Claims(verb, reply);
+            if (verb == "RETR" || verb == "STOR" || verb == "APPE" || verb == "LIST" || verb == "NLST") {
+                if (!SendAll(control, verb == "RETR" || verb == "LIST" ? "150 sending\r\n" : "150 ready\r\n"))
+                    break;
+                const int data = passive >= 0 ? AcceptWithin(passive, 200) : -1;
+                if (data >= 0) {
+                    if (verb == "STOR" || verb == "APPE") {
+                        storedAny = true;
+                        stored.clear();
+                        char buffer[4096];
+                        for (;;) {
+                            pollfd p{data, POLLIN, 0};
+                            if (poll(&p, 1, 200) <= 0)
+                                break;
+                            const ssize_t n = recv(data, buffer, sizeof buffer, 0);
+                            if (n <= 0)
+                                break;
+                            stored.append(buffer, size_t(n));
+                        }
+                        remoteSize = (verb == "APPE" && remoteSize > 0 ? remoteSize : 0) + (long long)stored.size();
+                    } else if (verb == "RETR") {
+                        SendAll(data, fileBytes);
+                    }
+                    close(data);
+                }
+                if (passive >= 0) {
+                    close(passive);
+                    passive = -1;
+                }
+                if (!SendAll(control, data >= 0 ? reply : "425 no data connection\r\n"))
+                    break;
+                continue;
+            }
+            if (!SendAll(control, reply))
+                break;
+            if (verb == "QUIT")
+                break;
+        }
+        if (passive >= 0)
+            close(passive);
+    }
+
+    void Run()
+    {
+        while (!stop) {
+            const int control = AcceptWithin(controlListener, 10);
+            if (control < 0)
+                continue;
+            Session(control);
+            close(control);
+        }
+    }
+};
+
+std::string ReadFile(const std::string& path, bool* exists)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    *exists = f != nullptr;
+    std::string s;
+    if (!f)
+        return s;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)
+        s.append(buffer, n);
+    fclose(f);
+    return s;
+}
+
+bool Documented(int rc)
+{
+    return rc == 0 || rc == CFTPCurlOpt::kLocalFile || rc == CFTPCurlOpt::kSetupFailed || rc == CFTPCurlOpt::kTransfer;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2 || size > 16 << 10)
+        return 0;
+    const int operation = data[0] % 4;
+    const size_t localSize = size_t(data[1]) * 37;
+    Server server;
+    for (size_t at = 2; at <= size;) {
+        const void* nul = memchr(data + at, 0, size - at);
+        const size_t end = nul ? size_t(static_cast<const uint8_t*>(nul) - data) : size;
+        server.script.emplace_back(reinterpret_cast<const char*>(data + at), end - at);
+        at = end + 1;
+        if (server.script.size() > 64)
+            break;
+    }
+    server.fileBytes = server.script.back();
+    if (operation == 0)
+        server.remoteSize = static_cast<long long>(localSize / 2);
+    server.controlListener = ListenLoopback(&server.port);
+    if (server.controlListener < 0)
+        return 0;
+    static const std::string dir = [] {
+        char pattern[] = "/dev/shm/tolva-fuzz-ftp-XXXXXX";
+        if (!mkdtemp(pattern))
+            abort();
+        return std::string(pattern);
+    }();
+    const std::string local = dir + "/local.bin";
+    std::string content(localSize, '\0');
+    for (size_t i = 0; i < localSize; ++i)
+        content[i] = char('a' + i % 26);
+    {
+        FILE* f = fopen(local.c_str(), "wb");
+        if (!f)
+            return 0;
+        fwrite(content.data(), 1, content.size(), f);
+        fclose(f);
+    }
+    std::thread peer(&Server::Run, &server);
+    const std::string url = "ftp://127.0.0.1:" + std::to_string(server.port) + "/dir/file.bin";
+    const auto started = std::chrono::steady_clock::now();
+    int rc = 0;
+    {
+        CFTPCurlOpt ftp;
+        ftp.SetStallLimit(1);
+        ftp.SetUserPassword("user", "secret");
+        switch (operation) {
+        case 0:
+        case 1: rc = ftp.Upload(local.c_str(), url.c_str(), operation == 0, 4); break;
+        case 2: rc = ftp.Download(local.c_str(), url.c_str()); break;
+        default: rc = ftp.Delete(url.c_str()); break;
+        }
+    }
+    server.stop = true;
+    peer.join();
+    close(server.controlListener);
+    if (std::chrono::steady_clock::now() - started > std::chrono::seconds(9))
+        Fail("a transfer held on");
+    if (!Documented(rc))
+        Fail("undocumented result");
+    if (rc == 0 && operation == 2) {
+        bool exists = false;
+        if (ReadFile(local, &exists) != server.fileBytes || !exists)
+            Fail("a download answered 0 without the server's bytes");
+    }
+    if (rc == 0 && operation <= 1) {
+        if (server.storedAny) {
+            const size_t from = content.size() - std::min(content.size(), server.stored.size());
+            if (server.stored != content.substr(from))
+                Fail("an upload sent bytes that are not the local file's");
+        } else if (!content.empty() && server.largestClaim < (long long)content.size()) {
+            Fail("an upload answered 0 without sending, nor the server claiming the file");
+        }
+    }
+    unlink(local.c_str());
+    return 0;
+}

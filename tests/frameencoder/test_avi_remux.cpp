@@ -1,0 +1,121 @@
+// Downloaded recordings remuxed to AVI: a recording of its own becomes an
+// AVI file with its streams; a file that names other files or addresses (a
+// playlist, a concat list) is no recording and is refused without reading
+// what it names.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "FrameEncoder/AviRemux.h"
+#include "MediaFixture.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+class AviRemux : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tolva-remux-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        recording = media::Make("remux_h264_aac.ts", {"-c:v", "libx264", "-g", "10", "-c:a", "aac", "-f", "mpegts"}, 1,
+                                true, "64x48", 10);
+        ASSERT_FALSE(recording.empty());
+    }
+    void TearDown() override { media::Run({"rm", "-rf", dir}); }
+
+    std::string dir, recording;
+};
+
+TEST_F(AviRemux, ARecordingBecomesAnAviFileWithItsStreams)
+{
+    const std::string target = dir + "/out.avi";
+    ASSERT_EQ(FrameEncoder::RemuxToAvi(recording, target), FrameEncoder::REMUX_OK);
+    const std::string avi = ReadFile(target);
+    ASSERT_GE(avi.size(), 12u);
+    EXPECT_EQ(avi.substr(0, 4), "RIFF");
+    EXPECT_EQ(avi.substr(8, 4), "AVI ");
+    int video = 0, audio = 0;
+    for (const media::Packet& p : media::Packets(target))
+        (p.type == "video" ? video : audio)++;
+    EXPECT_EQ(video, 10);
+    EXPECT_GT(audio, 0);
+}
+
+// Each form names a copy of the recording beside it (or an address on
+// loopback where this test listens): none is opened, none connected to.
+TEST_F(AviRemux, AFileNamingOtherFilesOrAddressesIsRefusedUnread)
+{
+    const std::string named = dir + "/named.ts";
+    WriteFile(named, ReadFile(recording));
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    socklen_t length = sizeof a;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&a), &length);
+    const std::string address = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/named.ts";
+
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"concat list", "ffconcat version 1.0\nfile named.ts\n"},
+        {"concat list, absolute", "ffconcat version 1.0\nfile " + named + "\n"},
+        {"playlist", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nnamed.ts\n#EXT-X-ENDLIST\n"},
+        {"playlist, address", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\n" + address + "\n#EXT-X-ENDLIST\n"},
+    };
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, named.c_str(), IN_OPEN), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = dir + "/download.ts", target = dir + "/download.avi";
+        WriteFile(source, c.content);
+        EXPECT_EQ(FrameEncoder::RemuxToAvi(source, target), FrameEncoder::REMUX_ERR_INPUT);
+        EXPECT_NE(access(target.c_str(), F_OK), 0) << "a failed target is left behind";
+        char events[1024];
+        EXPECT_LE(read(watch, events, sizeof events), 0) << "the named file was opened";
+        pollfd p{listener, POLLIN, 0};
+        EXPECT_EQ(poll(&p, 1, 0), 0) << "the named address was connected to";
+    }
+    close(watch);
+    close(listener);
+}
+
+TEST_F(AviRemux, NoRecordingNoTarget)
+{
+    const std::string target = dir + "/out.avi";
+    EXPECT_EQ(FrameEncoder::RemuxToAvi(dir + "/missing.ts", target), FrameEncoder::REMUX_ERR_INPUT);
+    WriteFile(dir + "/junk.ts", std::string(4000, '\x55'));
+    EXPECT_EQ(FrameEncoder::RemuxToAvi(dir + "/junk.ts", target), FrameEncoder::REMUX_ERR_INPUT);
+    EXPECT_NE(access(target.c_str(), F_OK), 0);
+}
+
+} // namespace
