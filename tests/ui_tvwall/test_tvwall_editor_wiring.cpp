@@ -108,8 +108,9 @@ TEST(TvWallEditorWiring, TheBatchColumnsShowTheirPictureInTheHeader)
         if (r.width() < 30 || r.right() >= shot.width())
             continue;
         const QImage picture = shot.copy(QButtonHeaderTV::PictureRect(r));
-        if (batch)
+        if (batch) {
             EXPECT_GT(looktest::DrawnPixels(picture), 10) << "section " << section << " shows its picture";
+        }
     }
 }
 
