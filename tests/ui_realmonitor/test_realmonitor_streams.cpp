@@ -41,6 +41,7 @@
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "tests/ui_ptz/PtzFakes.h"
 #include "tests/ui_realmonitor/FakeTask.h"
+#include "ui/Ptz/QFishEyeCtrl.h"
 #include "ui/Ptz/QPtzAssisFuncDlg.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 
@@ -627,6 +628,24 @@ TEST_F(LivePtzStreams, TheMouseComingIntoAWindowRestoresTheCamerasStep)
     ptz.right = 0;
     emit grid->sgnVideoWndIn(0);
     EXPECT_TRUE(ptz.calls.filter(QStringLiteral("SetStep")).isEmpty()) << ptz.calls.join(' ').toStdString();
+}
+
+// A fish-eye page button acts on the focused fish-eye window with that
+// window's own fit and display modes: the modes stay as the window has them.
+TEST_F(LivePtzStreams, FishEyeButtonsKeepTheFocusedWindowsModes)
+{
+    auto* page = module->findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl"));
+    ASSERT_NE(nullptr, page);
+    module->SwitchCameraFunPage(1);
+    ASSERT_EQ(1, Record(0).nCameraFun);
+    ASSERT_TRUE(Record(0).bFishRender);
+    ASSERT_EQ(0, grid->FisheyeControl(0, FISHEYE_BTN_UP, 2, 4, 1));
+    QSignalSpy changed(grid, &QRealMonitorWnd::sgnFisheyeModeChanged);
+    for (Fisheye_FuncBtnType b : {FISHEYE_BTN_UP, FISHEYE_BTN_ADD, FISHEYE_BTN_N})
+        emit page->FisheyeControlCmd(b, 3);
+    EXPECT_EQ(0, changed.count());
+    EXPECT_EQ(2, Record(0).nFishFitMode);
+    EXPECT_EQ(4, Record(0).nFishDisplayMode);
 }
 
 // The panel's 3D-positioning and mouse-PTZ boxes, ticked by the operator, put
