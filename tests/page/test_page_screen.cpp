@@ -673,10 +673,10 @@ TEST_F(PageScreen, LiveWindowsPlayAgainAfterTheMediaHelperIsKilled)
     EXPECT_LT(quarterLit(3).toDouble(), 0.25) << seen;
 }
 
-// The media server stops where it stands (SIGSTOP: its connections stay
-// open, no drop is told): within seconds each live window says it waits for
-// data over its frozen picture and opens its stream again; once the server
-// goes on (SIGCONT) the windows play again by themselves.
+// The media server stops where it stands for 41 s (SIGSTOP: its connections
+// stay open, no drop is told): within seconds each live window says it waits
+// for data over its frozen picture and opens its stream again, again and
+// again; once the server goes on (SIGCONT) the windows play by themselves.
 TEST_F(PageScreen, LiveWindowsOfAFrozenMediaServerSayTheyWaitAndPlayOnceItGoesOn)
 {
     window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
@@ -750,6 +750,13 @@ TEST_F(PageScreen, LiveWindowsOfAFrozenMediaServerSayTheyWaitAndPlayOnceItGoesOn
     QTest::qWait(3000);
     EXPECT_EQ(playing(), 0) << seen;
     Shot(QStringLiteral("frozen-reconnecting.png"));
+    // A reopened stream that brings nothing either is told again; the server
+    // stays stopped 41 s in all, the attempts spread out meanwhile.
+    EXPECT_TRUE(WaitFor([&] { return notices().size() == 2; }, 35000)) << notices().size();
+    EXPECT_LT(frozen.elapsed(), 41000);
+    while (frozen.elapsed() < 41000)
+        QTest::qWait(200);
+    EXPECT_EQ(playing(), 0) << seen;
 
     ASSERT_EQ(sim.command("media cont"), "ok media cont");
     const bool back = WaitFor([&] { return playing() == 2 && notices().isEmpty(); }, 60000);
