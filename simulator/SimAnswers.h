@@ -108,6 +108,7 @@ public:
     // The media gateway's port, reserved before the media server runs; -1 when none is free.
     int reserveMediaFront() { return m_media.ReserveFront(); }
     bool killMedia() { return m_media.Kill(); }
+    bool pauseMedia(bool paused) { return m_media.Pause(paused); }
     // True when the camera id ("device$kind$index") names a device of the organisation.
     bool knownCamera(const std::string& camera) const;
     // The device management server of a device: the devices of the

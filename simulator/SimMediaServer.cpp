@@ -61,4 +61,10 @@ bool SimMediaServer::Kill()
     return m_script.Kill();
 }
 
+bool SimMediaServer::Pause(bool paused)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    return m_script.Pause(paused);
+}
+
 } // namespace tolvasim

@@ -26,6 +26,8 @@ public:
     // The server dies (every stream it serves is cut); the next request
     // for media starts it again. False when it did not run.
     bool Kill();
+    // Freezes the media server with its connections open, or thaws it.
+    bool Pause(bool paused);
     // The outside RTSP URL given for camera ("DEV$N", or the channel id
     // "DEV$1$0$N"), or empty.
     static std::string OutsideUrl(const std::string& camera);

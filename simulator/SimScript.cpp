@@ -21,8 +21,14 @@ SimScript::~SimScript()
         close(m_stdin);
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
+        kill(m_pid, SIGCONT); // a stopped script ends too
         waitpid(m_pid, nullptr, 0);
     }
+}
+
+bool SimScript::Pause(bool paused)
+{
+    return m_pid > 0 && kill(m_pid, paused ? SIGSTOP : SIGCONT) == 0;
 }
 
 bool SimScript::Kill()

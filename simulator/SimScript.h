@@ -26,6 +26,8 @@ public:
     // Kills the script at once, as a crash would (its connections close
     // unanswered); the next Ensure starts it again. False when none ran.
     bool Kill();
+    // Stops the script where it stands (SIGSTOP: its sockets stay open) or lets it go on.
+    bool Pause(bool paused);
 
 private:
     pid_t m_pid = -1;

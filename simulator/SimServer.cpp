@@ -375,6 +375,8 @@ std::string SimServer::command(const std::string& line)
     }
     if (a[0] == "media" && a.size() == 2 && a[1] == "kill")
         return m_answers.killMedia() ? "ok media kill" : "error the media server does not run";
+    if (a[0] == "media" && a.size() == 2 && (a[1] == "stop" || a[1] == "cont"))
+        return m_answers.pauseMedia(a[1] == "stop") ? "ok media " + a[1] : "error the media server does not run";
     if (a[0] == "ports")
         return portsReport();
     if (a[0] == "ftp") {

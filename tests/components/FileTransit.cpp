@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "MediaFixture.h"
@@ -25,6 +26,7 @@ namespace {
 std::mutex g_lock;
 std::map<std::string, FileSource> g_sources;
 std::map<std::string, int> g_refuse;
+std::set<std::string> g_frozen;
 std::map<std::string, LiveOpenSeen> g_liveOpens;
 FileTransit* g_current = nullptr;
 const size_t kChunk = 188 * 7;
@@ -43,6 +45,7 @@ struct FileTransit::Feed {
     std::condition_variable cv;
     bool stop = false;
     bool paused = false;
+    bool frozen = false;
     float speed = 1.0f;
     size_t offset = 0;
     std::thread thread;
@@ -80,6 +83,7 @@ void FileTransit::ClearSources()
     std::lock_guard<std::mutex> l(g_lock);
     g_sources.clear();
     g_refuse.clear();
+    g_frozen.clear();
     g_liveOpens.clear();
 }
 
@@ -87,6 +91,30 @@ void FileTransit::RefuseNext(const std::string& camera, int result)
 {
     std::lock_guard<std::mutex> l(g_lock);
     g_refuse[camera] = result;
+}
+
+void FileTransit::Freeze(const std::string& camera, bool frozen)
+{
+    FileTransit* current = nullptr;
+    {
+        std::lock_guard<std::mutex> l(g_lock);
+        if (frozen)
+            g_frozen.insert(camera);
+        else
+            g_frozen.erase(camera);
+        current = g_current;
+    }
+    if (!current)
+        return;
+    std::lock_guard<std::mutex> l(current->m_lock);
+    for (auto& it : current->m_feeds) {
+        Feed& f = *it.second;
+        if (f.camera != camera)
+            continue;
+        std::lock_guard<std::mutex> fl(f.lock);
+        f.frozen = frozen;
+        f.cv.notify_all();
+    }
 }
 
 FileTransit* FileTransit::Current()
@@ -283,6 +311,7 @@ void FileTransit::Open(int session, const std::string& camera, bool live, int ki
     {
         std::lock_guard<std::mutex> l(g_lock);
         f->source = g_sources[camera];
+        f->frozen = g_frozen.count(camera) > 0;
     }
     std::ifstream in(f->source.path, std::ios::binary);
     f->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -328,8 +357,8 @@ void FileTransit::Run(std::shared_ptr<Feed> f)
         f->cv.wait_until(l, next, [&] { return f->stop; });
         if (f->stop)
             return;
-        if (f->paused) {
-            f->cv.wait(l, [&] { return f->stop || !f->paused; });
+        if (f->paused || f->frozen) {
+            f->cv.wait(l, [&] { return f->stop || (!f->paused && !f->frozen); });
             next = std::chrono::steady_clock::now();
             continue;
         }

@@ -43,6 +43,9 @@ public:
     static void ClearSources();
     // Result of the next open of camera (0: open it).
     static void RefuseNext(const std::string& camera, int result);
+    // A frozen camera's streams, those open and those opened later, bring no
+    // data (a server that stopped with its connections open) until it thaws.
+    static void Freeze(const std::string& camera, bool frozen);
     static FileTransit* Current();
     size_t Running();
     // Requests seen, by command id.

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -973,6 +974,101 @@ TEST_F(PageScreen, LiveWindowsPlayAgainAfterTheMediaHelperIsKilled)
     EXPECT_LT(quarterLit(3).toDouble(), 0.25) << seen;
 }
 
+// The media server stops where it stands for 41 s (SIGSTOP: its connections
+// stay open, no drop is told): within seconds each live window says it waits
+// for data over its frozen picture and opens its stream again, again and
+// again; once the server goes on (SIGCONT) the windows play by themselves.
+TEST_F(PageScreen, LiveWindowsOfAFrozenMediaServerSayTheyWaitAndPlayOnceItGoesOn)
+{
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << events.join(' ').toStdString();
+    QWidget* live = Module("Wyn::QRealMonitorCtrl");
+    ASSERT_TRUE(WaitFor([&] { return live && live->isVisible(); }, 30000));
+    for (const char* camera : {"Roof East", "Reception Dome"}) {
+        QTreeView* tree = nullptr;
+        QModelIndexList found;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                for (QTreeView* v : live->findChildren<QTreeView*>()) {
+                    if (!v->isVisible() || !v->model())
+                        continue;
+                    found = v->model()->match(v->model()->index(0, 0), Qt::DisplayRole, QLatin1String(camera), 1,
+                                              Qt::MatchStartsWith | Qt::MatchRecursive);
+                    if (!found.isEmpty()) {
+                        tree = v;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            30000))
+            << camera;
+        tree->scrollTo(found.first());
+        tree->setCurrentIndex(found.first());
+        emit tree->doubleClicked(found.first());
+        QTest::qWait(1500);
+    }
+    std::string seen;
+    QImage shot;
+    auto playing = [&] {
+        shot = window->screen()->grabWindow(window->winId()).toImage();
+        return PlayingQuarters(live, window.get(), shot, &seen);
+    };
+    ASSERT_TRUE(WaitFor([&] { return playing() == 2; }, 40000)) << seen;
+    shot.save(screenDir() + QStringLiteral("/frozen-before.png"));
+
+    const QString waiting = QStringLiteral("No data, reconnecting...");
+    auto notices = [&] {
+        QList<QLabel*> shown;
+        for (QLabel* l : live->findChildren<QLabel*>())
+            if (l->isVisible() && l->text() == waiting)
+                shown << l;
+        return shown;
+    };
+    ASSERT_EQ(sim.command("media stop"), "ok media stop");
+    QElapsedTimer frozen;
+    frozen.start();
+    ASSERT_TRUE(WaitFor([&] { return notices().size() == 2; }, 15000)) << notices().size();
+    // Not before the stall time; the frozen pictures stay under the notices
+    // until the first attempt, a second after.
+    EXPECT_GE(frozen.elapsed(), 4500);
+    EXPECT_EQ(playing(), 2) << seen;
+    shot.save(screenDir() + QStringLiteral("/frozen-waiting.png"));
+    // The notice stands in the top two windows, in the light text colour.
+    for (QLabel* l : notices()) {
+        const QRect at(l->mapTo(window.get(), QPoint(0, 0)), l->size());
+        EXPECT_LT(at.center().y(), ControlArea().center().y()) << at.y();
+        int light = 0;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                light += c.red() > 205 && c.green() > 205 && c.blue() > 205;
+            }
+        EXPECT_GT(light, 40) << at.x() << "," << at.y();
+    }
+    // The windows open their streams again and keep saying so while nothing comes.
+    QTest::qWait(3000);
+    EXPECT_EQ(playing(), 0) << seen;
+    Shot(QStringLiteral("frozen-reconnecting.png"));
+    // A reopened stream that brings nothing either is told again; the server
+    // stays stopped 41 s in all, the attempts spread out meanwhile.
+    EXPECT_TRUE(WaitFor([&] { return notices().size() == 2; }, 35000)) << notices().size();
+    EXPECT_LT(frozen.elapsed(), 41000);
+    while (frozen.elapsed() < 41000)
+        QTest::qWait(200);
+    EXPECT_EQ(playing(), 0) << seen;
+
+    ASSERT_EQ(sim.command("media cont"), "ok media cont");
+    const bool back = WaitFor([&] { return playing() == 2 && notices().isEmpty(); }, 60000);
+    shot.save(screenDir() + QStringLiteral("/frozen-back.png"));
+    ASSERT_TRUE(back) << seen << " notices " << notices().size();
+    // And it stays so.
+    QTest::qWait(6000);
+    EXPECT_EQ(playing(), 2) << seen;
+    EXPECT_TRUE(notices().isEmpty());
+}
+
 // The live view after a login through the page; null when it did not show.
 QWidget* LiveAfterLogin(PageWindow* window, int port, const std::function<QWidget*()>& module)
 {
@@ -1015,8 +1111,8 @@ TEST_F(PageScreen, ACameraDraggedOntoALiveWindowPlaysInThatWindow)
     ASSERT_NE(nullptr, live) << events.join(' ').toStdString();
     QTreeView* tree = nullptr;
     QModelIndex camera;
-    ASSERT_TRUE(WaitFor([&] { return (camera = FindInTrees(live, QStringLiteral("Roof East"), &tree)).isValid(); },
-                        30000));
+    ASSERT_TRUE(
+        WaitFor([&] { return (camera = FindInTrees(live, QStringLiteral("Roof East"), &tree)).isValid(); }, 30000));
     tree->scrollTo(camera);
     QTest::qWait(300);
     QRect grid;
@@ -1061,7 +1157,9 @@ TEST_F(PageScreen, ACameraDraggedOntoALiveWindowPlaysInThatWindow)
     tree->scrollTo(camera);
     QTest::qWait(300);
     drag(target);
-    auto quarter = [&](int q) { return QString::fromStdString(seen).split(' ', Qt::SkipEmptyParts).value(q).toDouble(); };
+    auto quarter = [&](int q) {
+        return QString::fromStdString(seen).split(' ', Qt::SkipEmptyParts).value(q).toDouble();
+    };
     const bool there = WaitFor([&] { return playing() >= 1 && quarter(3) > 0.25; }, 40000);
     shot.save(screenDir() + QStringLiteral("/drag-to-window.png"));
     ASSERT_TRUE(there) << seen;

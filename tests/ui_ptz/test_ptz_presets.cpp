@@ -231,14 +231,20 @@ TEST_F(PresetTest, PresetDialogRefusesBadInput)
     dlg->nameEdit->clear();
     QTest::keyClicks(dlg->nameEdit, QStringLiteral("a\\b,c"));
     EXPECT_EQ(dlg->nameEdit->text(), QStringLiteral("a\\bc"));
-    // Spaces stand between other characters only: a leading one is refused, a trailing one dropped at OK.
-    dlg->nameEdit->clear();
-    QTest::keyClicks(dlg->nameEdit, QStringLiteral(" Gate view "));
-    EXPECT_EQ(dlg->nameEdit->text(), QStringLiteral("Gate view "));
+    // No space anywhere in a typed name: leading, inner and trailing ones are refused.
+    const struct {
+        const char* typed;
+        const char* kept;
+    } spaces[] = {{" Gate", "Gate"}, {"Gate view", "Gateview"}, {"Gate ", "Gate"}, {"Gate_view", "Gate_view"}};
+    for (const auto& c : spaces) {
+        dlg->nameEdit->clear();
+        QTest::keyClicks(dlg->nameEdit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(dlg->nameEdit->text(), QString::fromLatin1(c.kept)) << c.typed;
+    }
     dlg->orderEdit->setText(QStringLiteral("6"));
     ptz.Clear();
     dlg->okButton->click();
-    EXPECT_EQ(ptz.Commands(), QStringList{Cam("SetPrePoint(%1,6,Gate view)")});
+    EXPECT_EQ(ptz.Commands(), QStringList{Cam("SetPrePoint(%1,6,Gate_view)")});
 }
 
 TEST_F(PresetTest, DeleteRemovesThePresetFromEveryCruise)

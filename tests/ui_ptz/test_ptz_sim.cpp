@@ -318,14 +318,14 @@ TEST_F(PanelSim, AnAddedPresetKeepsItsSpaceAndItsPlaceByNumber)
     QPreSetPosDlg* dlg = panel->GetPreSetPosDlg();
     ASSERT_TRUE(dlg->isVisible());
     QTest::keyClicks(dlg->orderEdit, QStringLiteral("2"));
-    QTest::keyClicks(dlg->nameEdit, QStringLiteral("Gate view"));
-    EXPECT_EQ(dlg->nameEdit->text(), QStringLiteral("Gate view"));
+    QTest::keyClicks(dlg->nameEdit, QStringLiteral("Gate_view"));
+    EXPECT_EQ(dlg->nameEdit->text(), QStringLiteral("Gate_view"));
     dlg->okButton->click();
     EXPECT_FALSE(dlg->isVisible());
-    const QStringList want{"1 Home", "2 Gate view", "3 Fence", "4 Yard"};
+    const QStringList want{"1 Home", "2 Gate_view", "3 Fence", "4 Yard"};
     EXPECT_EQ(entries(), want);
-    EXPECT_EQ(page->StabcomBox->currentText(), QLatin1String("2 Gate view"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.command(presets).find("2:Gate view,") != std::string::npos; }, 10000))
+    EXPECT_EQ(page->StabcomBox->currentText(), QLatin1String("2 Gate_view"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.command(presets).find("2:Gate_view,") != std::string::npos; }, 10000))
         << sim.command(presets);
 
     auto cachedNames = [&] {

@@ -2,6 +2,7 @@
 // device changes, the zero-channel preview, instant playback and its download.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -38,7 +39,11 @@
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "sdk/Src/PavoRecordsUsers.h"
+#include "tests/ui_ptz/PtzFakes.h"
 #include "tests/ui_realmonitor/FakeTask.h"
+#include "ui/Ptz/QFishEyeCtrl.h"
+#include "ui/Ptz/QPtzAssisFuncDlg.h"
+#include "ui/VideoWnd/QSmartWnd.h"
 
 using namespace Wyn;
 using playertest::WaitFor;
@@ -549,6 +554,117 @@ TEST_F(LiveStreams, PanelPtzModesReachTheCamerasWindowsAndExcludeEachOther)
     emit module->PtzPanel()->sgnPtzStatusEx(PTZ_CMD_MOUSE_ON, 2, camera);
     EXPECT_FALSE(Record(0).bMouseSimulate);
     EXPECT_TRUE(Record(2).bMouseSimulate);
+}
+
+namespace {
+
+// The module with a PTZ component, its panel bound by the operator's click to
+// the camera that plays in window 0.
+class LivePtzStreams : public LiveStreams {
+protected:
+    void SetUp() override
+    {
+        LiveStreams::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(0, module->SetPtzComponent(&ptz, &oprLog));
+        grid = module->Grid();
+        devices.devices["7001"].cameraType = 1;
+        ASSERT_EQ(0, grid->OpenVideo(camera, 1, 1, 0, 1));
+        ASSERT_TRUE(Plays(0));
+        ASSERT_EQ(0, grid->SelectWnd(0));
+        emit grid->sgnWndClick(0, 5, 5);
+        panel = module->PtzPanel();
+        ASSERT_NE(nullptr, panel);
+        ASSERT_EQ(camera.toStdString(), panel->GetCameraId());
+        ptz.Clear();
+    }
+    int Calls(const QString& call) const { return ptz.calls.count(call.arg(camera)); }
+
+    ptztest::FakePtz ptz; // outlives the module, which TearDown deletes
+    QRealMonitorWnd* grid = nullptr;
+    QPtzCtrl* panel = nullptr;
+    const QString camera = QStringLiteral("7001$1$0$1");
+};
+
+} // namespace
+
+// The camera turns by itself after the panel's auto-rotation; a mouse step
+// in its window (mouse-simulated PTZ) stops that, and the panel and its
+// auxiliary-function dialog no longer mark the camera as rotating.
+TEST_F(LivePtzStreams, AMouseStepInTheWindowEndsTheAutoRotationMark)
+{
+    QPushButton* rotate = panel->Form()->m_btnAutoRotate;
+    rotate->setCheckable(true);
+    rotate->click();
+    ASSERT_EQ(1, Calls(QStringLiteral("AutoRotate(%1,1)")));
+    ASSERT_NE(nullptr, panel->CamState(camera.toStdString()));
+    ASSERT_TRUE(panel->CamState(camera.toStdString())->bAutoRotate);
+
+    emit grid->SmartWnd()->sgnPtzMouseDirect(0, 1, 4);
+    EXPECT_FALSE(panel->CamState(camera.toStdString())->bAutoRotate);
+    EXPECT_FALSE(panel->AssisFuncDlg()->CamState().bAutoRotate);
+    // The step itself goes to the camera.
+    EXPECT_GE(ptz.calls.filter(QStringLiteral("ControlDirection(%1,").arg(camera)).size(), 1)
+        << ptz.calls.join(' ').toStdString();
+}
+
+// The mouse coming into a window that shows a PTZ camera hands the camera its
+// remembered step again; an empty window, a window number past the grid and a
+// camera without the PTZ right send nothing.
+TEST_F(LivePtzStreams, TheMouseComingIntoAWindowRestoresTheCamerasStep)
+{
+    emit grid->sgnPtzDirectStep(0, 7);
+    const PtzCamState* state = panel->CamState(camera.toStdString());
+    ASSERT_NE(nullptr, state);
+    const QString step = QStringLiteral("SetStep(%1,") + QString::number(state->nStep) + QLatin1Char(')');
+    ptz.Clear();
+    emit grid->sgnVideoWndIn(0);
+    EXPECT_EQ(1, Calls(step)) << ptz.calls.join(' ').toStdString();
+    ptz.Clear();
+    emit grid->sgnVideoWndIn(1);
+    emit grid->sgnVideoWndIn(65);
+    EXPECT_TRUE(ptz.calls.filter(QStringLiteral("SetStep")).isEmpty()) << ptz.calls.join(' ').toStdString();
+    ptz.right = 0;
+    emit grid->sgnVideoWndIn(0);
+    EXPECT_TRUE(ptz.calls.filter(QStringLiteral("SetStep")).isEmpty()) << ptz.calls.join(' ').toStdString();
+}
+
+// A fish-eye page button acts on the focused fish-eye window with that
+// window's own fit and display modes: the modes stay as the window has them.
+TEST_F(LivePtzStreams, FishEyeButtonsKeepTheFocusedWindowsModes)
+{
+    auto* page = module->findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl"));
+    ASSERT_NE(nullptr, page);
+    module->SwitchCameraFunPage(1);
+    ASSERT_EQ(1, Record(0).nCameraFun);
+    ASSERT_TRUE(Record(0).bFishRender);
+    ASSERT_EQ(0, grid->FisheyeControl(0, FISHEYE_BTN_UP, 2, 4, 1));
+    QSignalSpy changed(grid, &QRealMonitorWnd::sgnFisheyeModeChanged);
+    for (Fisheye_FuncBtnType b : {FISHEYE_BTN_UP, FISHEYE_BTN_ADD, FISHEYE_BTN_N})
+        emit page->FisheyeControlCmd(b, 3);
+    EXPECT_EQ(0, changed.count());
+    EXPECT_EQ(2, Record(0).nFishFitMode);
+    EXPECT_EQ(4, Record(0).nFishDisplayMode);
+}
+
+// The panel's 3D-positioning and mouse-PTZ boxes, ticked by the operator, put
+// the camera's playing window into that mode, one excluding the other.
+TEST_F(LivePtzStreams, ThePanelsBoxesPutThePlayingWindowIntoOneModeAtATime)
+{
+    QCheckBox* site = panel->Form()->m_btnCenter;
+    QCheckBox* mouse = panel->Form()->m_btnMouse;
+    const struct {
+        QCheckBox* box;
+        bool site, mouse; // window 0 afterwards
+    } steps[] = {
+        {site, true, false}, {mouse, false, true}, {mouse, false, false}, {site, true, false}, {site, false, false}};
+    for (const auto& s : steps) {
+        s.box->click();
+        EXPECT_EQ(s.site, Record(0).b3DSite) << s.box->objectName().toStdString();
+        EXPECT_EQ(s.mouse, Record(0).bMouseSimulate) << s.box->objectName().toStdString();
+        EXPECT_EQ(s.site, grid->SmartWnd()->CellRangeSelect(0));
+    }
 }
 
 // Shared channels open from the focused window on; a list that does not fit raises

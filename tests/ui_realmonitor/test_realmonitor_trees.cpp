@@ -4,17 +4,26 @@
 
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
+#include <QCoreApplication>
 #include <QSplitter>
 #include <QTest>
 #include <functional>
 
+#include "tests/ui_ptz/PtzFakes.h"
 #include "tests/ui_tree/DemoSimFixture.h"
 #include "tests/ui_tree/SecondTreeSimFixture.h"
 #include "tests/ui_tree/TreeTestEnv.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/RealStream/RealStream.h"
+#include "components/Render/Render.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/QRealMonitorIVSB.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
+#include "ui/VideoWnd/RealWndInfo.h"
 
 namespace {
 
@@ -129,6 +138,109 @@ TEST_F(LiveTreeSecond, WithoutTheWorkerTheFirstTreeStays)
     EXPECT_FALSE(org->IsSecondTreeShown());
     EXPECT_TRUE(org->GetRootItem()->data(0).startsWith(QStringLiteral("Tolva Demo Group (")));
     module.UnInitModule();
+}
+
+// The hub's bridge: the device information's group changes reach the module
+// on its own thread.
+class GroupChangeRelay : public Wyn::IDeviceInfoListener {
+public:
+    explicit GroupChangeRelay(Wyn::QRealMonitorCtrl* module) : m_module(module) {}
+    int OnGroupChange(int kind, const char* code) override
+    {
+        const QString dep = QString::fromUtf8(code ? code : "");
+        QMetaObject::invokeMethod(
+            m_module, [this, kind, dep] { m_module->OnGroupChange(kind, dep); }, Qt::QueuedConnection);
+        return 0;
+    }
+
+private:
+    Wyn::QRealMonitorCtrl* m_module;
+};
+
+// Changed rights in an organisation without a second tree: every window
+// closes and the windows whose channels are still in the organisation open
+// again (nothing lies below the absent second tree's root).
+TEST_F(LiveTreeDemo, ChangedRightsOpenTheWindowsOfChannelsStillInTheOrganisation)
+{
+    Wyn::Render render;
+    Wyn::RealStream live;
+    ptztest::FakeOprLog oprLog;
+    ASSERT_EQ(0, render.StartRender());
+    ASSERT_EQ(0, live.Init(entity));
+    {
+        Wyn::QRealMonitorCtrl module;
+        module.InitVideoWnd(tree, 1, nullptr, 0);
+        ASSERT_EQ(0, module.SetStreamComponents(&live, &render, &oprLog));
+        module.SetDeviceInfoComponent(device);
+        module.resize(1280, 800);
+        module.show();
+        module.InitTrees();
+        Wyn::QDeviceTreeWnd* org = module.OrgTree();
+        ASSERT_TRUE(WaitUntil([&] { return org->IsTreeLoaded(); }, 30000));
+        ASSERT_FALSE(org->IsSecondTreeShown());
+        Wyn::QRealMonitorWnd* grid = module.Grid();
+        auto record = [&](int w) {
+            Wyn::RealWndInfo info;
+            grid->GetWndInfo(w, &info);
+            return info;
+        };
+        ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("1000001$1$0$2"), 1, 1, 0, 1));
+        const int before = record(0).nLiveSession;
+        ASSERT_GT(before, 0);
+        EXPECT_EQ(0, module.OnGrantChange());
+        EXPECT_EQ(QStringLiteral("1000001$1$0$2"), record(0).strCameraId);
+        EXPECT_GT(record(0).nLiveSession, 0);
+        EXPECT_NE(before, record(0).nLiveSession);
+        module.UnInitModule();
+    }
+    live.DetachComponent();
+    render.StopRender();
+}
+
+// A department leaves the second tree the organisation tree shows: the window
+// whose channel was in it closes and says so; the window whose channel stays
+// in that tree keeps its channel.
+TEST_F(LiveTreeSecond, ADepartmentLeavingTheShownTreeClosesTheWindowsOfItsChannels)
+{
+    Wyn::Render render;
+    Wyn::RealStream live;
+    ptztest::FakeOprLog oprLog;
+    ASSERT_EQ(0, render.StartRender());
+    ASSERT_EQ(0, live.Init(entity));
+    {
+        Wyn::QRealMonitorCtrl module;
+        module.InitVideoWnd(tree, 1, nullptr, 0);
+        ASSERT_EQ(0, module.SetStreamComponents(&live, &render, &oprLog));
+        module.SetDeviceInfoComponent(device);
+        module.SetTreeMsgWorker(worker);
+        module.resize(1280, 800);
+        module.show();
+        module.InitTrees();
+        Wyn::QDeviceTreeWnd* org = module.OrgTree();
+        ASSERT_TRUE(WaitUntil([&] { return org->IsSecondTreeShown() && org->IsTreeLoaded(); }, 30000));
+        Wyn::QRealMonitorWnd* grid = module.Grid();
+        const QString roofEast = QStringLiteral("1000001$1$0$2"), roofNorth = QStringLiteral("1000001$1$0$1");
+        ASSERT_EQ(0, grid->OpenVideo(roofEast, 1, 1, 0, 0));
+        ASSERT_EQ(0, grid->OpenVideo(roofNorth, 1, 1, 1, 0));
+        auto camera = [&](int w) {
+            Wyn::RealWndInfo info;
+            grid->GetWndInfo(w, &info);
+            return info.strCameraId;
+        };
+        GroupChangeRelay relay(&module);
+        ASSERT_EQ(0, device->AddListen(&relay));
+        // Night Round (002001), which holds Roof East, is deleted.
+        ASSERT_EQ(0u, sim.command("notify org-change 6 002001").rfind("ok org-change", 0));
+        const bool closed = WaitUntil([&] { return camera(0).isEmpty(); }, 20000);
+        device->DeleteListen(&relay);
+        ASSERT_TRUE(closed);
+        EXPECT_EQ(grid->SmartWnd()->Cell(0)->Text(),
+                  QCoreApplication::translate("QRealMonitorWnd", "STR_CHNL_REMOVED"));
+        EXPECT_EQ(roofNorth, camera(1));
+        module.UnInitModule();
+    }
+    live.DetachComponent();
+    render.StopRender();
 }
 
 } // namespace

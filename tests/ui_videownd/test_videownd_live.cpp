@@ -325,8 +325,8 @@ TEST_F(LiveWnd, AStreamDroppingAgainBeforeItPlaysKeepsItsBackOff)
     const struct {
         qint64 at;
         bool attempt; // whether an open is made then
-    } steps[] = {{999, false},  {1000, true},  {1999, false},  {2999, false}, {3000, true},
-                 {6999, false}, {7000, true},  {14999, false}, {15000, true}};
+    } steps[] = {{999, false},  {1000, true}, {1999, false},  {2999, false}, {3000, true},
+                 {6999, false}, {7000, true}, {14999, false}, {15000, true}};
     for (const auto& s : steps) {
         now = s.at;
         wnd->RunDueReconnects();
@@ -341,4 +341,109 @@ TEST_F(LiveWnd, AStreamDroppingAgainBeforeItPlaysKeepsItsBackOff)
     wnd->RunDueReconnects();
     ASSERT_TRUE(Shows(0, kCameras[0].colour));
     ASSERT_TRUE(WaitFor([&] { return !wnd->IsReconnecting(0); }));
+}
+
+// A server that stops answering keeps its connections open: no drop is told.
+// The window whose data stop says it waits once the stall time passed on the
+// clock, its frame rate reads 0, and it opens the stream again on the waits of
+// a dropped one; the other window plays on untouched. When the server answers
+// again the picture comes back by itself.
+TEST_F(LiveWnd, AStreamThatStopsBringingDataIsToldAndOpenedAgain)
+{
+    // The clock stands still while the windows play: every datum is seen at 1000.
+    qint64 now = 1000;
+    wnd->SetReconnectClock([&now] { return now; });
+    ASSERT_EQ(wnd->StallTimeout(), 5000);
+    ASSERT_EQ(wnd->SetShowFps(true), 0);
+    ASSERT_EQ(wnd->SetSplitNum(4), 0);
+    for (int w : {0, 1}) {
+        ASSERT_EQ(wnd->OpenVideo(kCameras[w].id, 1, 1, w, 0), 0);
+        ASSERT_TRUE(Shows(w, kCameras[w].colour)) << w;
+    }
+    ASSERT_TRUE(WaitFor([&] { return wnd->ShownFps(0) > 0 && wnd->ShownFps(1) > 0; }));
+    auto opens = [](int w) { return comptest::FileTransit::LiveOpenOf(kCameras[w].id).count; };
+    const int before0 = opens(0), before1 = opens(1);
+    const int session1 = Record(1).nLiveSession;
+    auto check = [&](qint64 at) {
+        now = at;
+        QTest::qWait(100); // the data of the windows that play are seen meanwhile
+        wnd->CheckStalls();
+        wnd->RunDueReconnects();
+    };
+
+    comptest::FileTransit::Freeze(kCameras[0].id, true);
+    QTest::qWait(300);
+    check(1000);
+    check(5999);
+    EXPECT_FALSE(wnd->IsStalled(0));
+    EXPECT_FALSE(wnd->IsReconnecting(0));
+    EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "");
+    check(6000);
+    EXPECT_TRUE(wnd->IsStalled(0));
+    EXPECT_TRUE(wnd->IsReconnecting(0));
+    EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "No data, reconnecting...");
+    EXPECT_EQ(wnd->ShownFps(0), 0);
+    EXPECT_GT(wnd->ShownFps(1), 0);
+    playertest::SaveScreen(wnd, "ui_videownd", "live_no_data");
+    EXPECT_EQ(opens(0), before0);
+
+    // The attempts follow 1, 2, 4 and 8 s apart; the server takes each but
+    // sends nothing, and a reopened stream that brings nothing for the stall
+    // time is told again.
+    const struct {
+        qint64 at;
+        int attempts; // made by then
+        bool stalled;
+    } steps[] = {{6999, 0, true},   {7000, 1, false},  {8999, 1, false}, {9000, 2, false}, {12999, 2, false},
+                 {13000, 3, false}, {17999, 3, false}, {18000, 3, true}, {20999, 3, true}, {21000, 4, false}};
+    for (const auto& s : steps) {
+        check(s.at);
+        EXPECT_TRUE(WaitFor([&] { return opens(0) - before0 == s.attempts; })) << s.at << ": " << opens(0) - before0;
+        EXPECT_EQ(wnd->IsStalled(0), s.stalled) << s.at;
+        EXPECT_TRUE(wnd->IsReconnecting(0)) << s.at;
+        if (s.stalled)
+            EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "No data, reconnecting...") << s.at;
+    }
+
+    comptest::FileTransit::Freeze(kCameras[0].id, false);
+    ASSERT_TRUE(Shows(0, kCameras[0].colour));
+    ASSERT_TRUE(WaitFor([&] { return !wnd->IsReconnecting(0); }));
+    EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "");
+    check(100000);
+    EXPECT_EQ(opens(0) - before0, 4);
+    EXPECT_FALSE(wnd->IsStalled(0));
+    // Window 1 never stalled nor was opened again.
+    EXPECT_EQ(opens(1), before1);
+    EXPECT_EQ(Record(1).nLiveSession, session1);
+    EXPECT_TRUE(Shows(1, kCameras[1].colour));
+}
+
+// Data that come back before the attempt end the wait on the same stream.
+TEST_F(LiveWnd, DataComingBackBeforeTheAttemptKeepTheStream)
+{
+    // The clock stands still while the windows play: every datum is seen at 1000.
+    qint64 now = 1000;
+    wnd->SetReconnectClock([&now] { return now; });
+    ASSERT_EQ(wnd->OpenVideo(kCameras[0].id, 1, 1, 0, 0), 0);
+    ASSERT_TRUE(Shows(0, kCameras[0].colour));
+    const int session = Record(0).nLiveSession;
+    const int before = comptest::FileTransit::LiveOpenOf(kCameras[0].id).count;
+    comptest::FileTransit::Freeze(kCameras[0].id, true);
+    QTest::qWait(300);
+    wnd->CheckStalls();
+    now = 6000;
+    wnd->CheckStalls();
+    ASSERT_TRUE(wnd->IsStalled(0));
+    EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "No data, reconnecting...");
+    comptest::FileTransit::Freeze(kCameras[0].id, false);
+    ASSERT_TRUE(WaitFor([&] {
+        wnd->CheckStalls();
+        return !wnd->IsStalled(0);
+    }));
+    EXPECT_FALSE(wnd->IsReconnecting(0));
+    EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "");
+    now = 100000;
+    wnd->RunDueReconnects();
+    EXPECT_EQ(Record(0).nLiveSession, session);
+    EXPECT_EQ(comptest::FileTransit::LiveOpenOf(kCameras[0].id).count, before);
 }

@@ -27,9 +27,8 @@ QPreSetPosDlg::QPreSetPosDlg(QPtzCtrl* panel) : QBmpDialog(panel), m_pPanel(pane
     setupUi();
     m_pBgWidget->setAttribute(Qt::WA_StyledBackground, true);
     orderEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), orderEdit));
-    // Spaces only between other characters, so "Gate view" keeps its space.
-    nameEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^ \\%\"&<>',;]([^\\%\"&<>',;]*[^ \\%\"&<>',;])?")), nameEdit));
+    nameEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ \\%\"&<>',;]+")), nameEdit));
     connect(okButton, &QPushButton::clicked, this, &QPreSetPosDlg::OnBnClickedOk);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_btnClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -141,7 +140,7 @@ void QPreSetPosDlg::OnBnClickedOk()
     QPresetposTabwndDlg* presets = m_pPanel->PresetPage();
     QCruiseTabwndDlg* cruises = m_pPanel->CruisePage();
     const std::string camera = m_pPanel->GetCameraId();
-    m_strName = nameEdit->text().trimmed();
+    m_strName = nameEdit->text();
     m_strNum = orderEdit->text();
     const int number = m_strNum.toInt(nullptr, 10);
     QString error;

@@ -685,7 +685,7 @@ int QRealMonitorCtrl::OnGrantChange()
             if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty() || info.nKind != 1)
                 continue;
             const QByteArray id = info.strCameraId.toUtf8();
-            if (!m_pDeviceInfo->IsIdInDep(nullptr, id.constData(), false))
+            if (!IsChannelInOrg(id))
                 continue;
             if (info.bMultiPreview) {
                 std::string device;
@@ -779,6 +779,12 @@ int QRealMonitorCtrl::OnDevStatusChange(const char* id, int nodeType, int)
     return 0;
 }
 
+bool QRealMonitorCtrl::IsChannelInOrg(const QByteArray& channelId) const
+{
+    const bool secondTree = m_pOrgTree && m_pOrgTree->IsSecondTreeShown();
+    return m_pDeviceInfo && m_pDeviceInfo->IsIdInDep(nullptr, channelId.constData(), secondTree);
+}
+
 int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
 {
     if ((type != 1 && type != 2) || depCode.startsWith(QLatin1String("001")))
@@ -791,7 +797,7 @@ int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
         if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty())
             continue;
         const QByteArray id = info.strCameraId.toUtf8();
-        if (!m_pDeviceInfo->IsIdInDep(nullptr, id.constData(), false)) {
+        if (!IsChannelInOrg(id)) {
             m_pPlayerWnd->CloseVideoByWnd(i);
             m_pPlayerWnd->ResetWnd(i, QCoreApplication::translate("QRealMonitorWnd", "STR_CHNL_REMOVED"));
         }

@@ -124,6 +124,10 @@ public:
     int OnDeviceChange(const char* devId, int changeType) override;
     int OnDevStatusChange(const char* id, int nodeType, int status) override;
     int OnGroupChange(int type, QString depCode) override;
+    // Whether the channel is in the organisation the tree shows: below the
+    // second tree's root when the tree shows that tree, else anywhere in the
+    // organisation (one without a second tree has nothing below that root).
+    bool IsChannelInOrg(const QByteArray& channelId) const;
 
     // ILiveView.
     void CloseVideo() override { CloseModule(); }

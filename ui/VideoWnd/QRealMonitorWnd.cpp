@@ -33,6 +33,9 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* parent, int) : QBasePlayWnd(parent)
     m_reconnectTimer = new QTimer(this);
     m_reconnectTimer->setInterval(250);
     connect(m_reconnectTimer, &QTimer::timeout, this, &QRealMonitorWnd::RunDueReconnects);
+    m_stallTimer = new QTimer(this);
+    m_stallTimer->setInterval(500);
+    connect(m_stallTimer, &QTimer::timeout, this, &QRealMonitorWnd::CheckStalls);
     connect(m_pSmartWnd, &QSmartWnd::sgnPtzDirectStep, this, &QRealMonitorWnd::OnMouseStep);
     connect(m_pSmartWnd, &QSmartWnd::sgnPtzMouseDirect, this, [this](int wnd, int direction, int) {
         OnMouseDirect(wnd, direction);
@@ -166,15 +169,15 @@ int QRealMonitorWnd::OpenVideo(const QString& cameraIdIn, int streamType, int ma
     // Multicast needs the channel's group; without one, or when the SDK
     // refuses the multicast open, the window opens as unicast.
     int session = -1;
+    std::shared_ptr<LiveDataWatch> watch = LiveDataWatch::Make(m_pRender->GetDataCallback(), m_pRender->GetDataUser());
     if (info->bMultiCast && !info->strMultiCastIp.isEmpty()) {
-        session = m_pLive->GetMulticastStream(id.constData(), streamType, m_pRender->GetDataCallback(),
-                                              m_pRender->GetDataUser(), w, kMulticastTrack);
+        session = m_pLive->GetMulticastStream(id.constData(), streamType, LiveDataWatch::Callback(), watch->User(), w,
+                                              kMulticastTrack);
         if (session <= 0)
             QBX_ERROR("videownd", "multicast open of %s refused (%d): opened as unicast", id.constData(), session);
     }
     if (session <= 0)
-        session = m_pLive->GetStream(id.constData(), streamType, m_pRender->GetDataCallback(), m_pRender->GetDataUser(),
-                                     w, 0);
+        session = m_pLive->GetStream(id.constData(), streamType, LiveDataWatch::Callback(), watch->User(), w, 0);
     if (session <= 0) {
         m_pRender->FreePort(port, nullptr);
         info->nVideoState = RealWndInfo::VideoFailed;
@@ -188,6 +191,10 @@ int QRealMonitorWnd::OpenVideo(const QString& cameraIdIn, int streamType, int ma
     info->nPort = port;
     info->nLiveSession = session;
     info->nVideoState = RealWndInfo::VideoStream;
+    watch->lastDataAt = m_clock();
+    m_watches[session] = std::move(watch);
+    if (m_nStallMs > 0 && !m_stallTimer->isActive())
+        m_stallTimer->start();
     return 0;
 }
 
@@ -209,6 +216,8 @@ void QRealMonitorWnd::CloseStream(int window, bool keepChannel)
         KeepLastFrame(window);
     if (session > 0 && m_pLive)
         m_pLive->CloseStream(session);
+    if (session > 0)
+        m_watches.erase(session);
     if (info->nPort > 0 && m_pRender) {
         m_pRender->StopPort(info->nPort);
         m_pRender->FreePort(info->nPort, nullptr);
@@ -569,6 +578,85 @@ void QRealMonitorWnd::RunDueReconnects()
     }
     if (m_reconnect.Empty())
         m_reconnectTimer->stop();
+}
+
+void QRealMonitorWnd::SetStallTimeout(int ms)
+{
+    m_nStallMs = ms > 0 ? ms : 0;
+    if (m_nStallMs == 0)
+        m_stallTimer->stop();
+    else if (!m_watches.empty())
+        m_stallTimer->start();
+}
+
+bool QRealMonitorWnd::IsStalled(int window) const
+{
+    const RealWndInfo* info = Real(window);
+    if (!info || info->nLiveSession <= 0)
+        return false;
+    auto it = m_watches.find(info->nLiveSession);
+    return it != m_watches.end() && it->second->stalled;
+}
+
+int QRealMonitorWnd::ShownFps(int window) const
+{
+    const RealWndInfo* info = Real(window);
+    if (!info || info->nPort <= 0 || IsStalled(window))
+        return 0;
+    auto it = m_fps.find(info->nPort);
+    return it == m_fps.end() ? 0 : it->second.shown;
+}
+
+void QRealMonitorWnd::CheckStalls()
+{
+    const qint64 now = m_clock();
+    for (int w = 0; w < m_infos.size(); ++w) {
+        const RealWndInfo* info = Real(w);
+        auto it = info->nLiveSession > 0 ? m_watches.find(info->nLiveSession) : m_watches.end();
+        if (it == m_watches.end())
+            continue;
+        LiveDataWatch& watch = *it->second;
+        const uint64_t bytes = watch.Bytes();
+        if (bytes != watch.seenBytes) {
+            watch.seenBytes = bytes;
+            watch.lastDataAt = now;
+            if (watch.stalled) {
+                // The server answers again before the attempt: the stream goes on.
+                watch.stalled = false;
+                m_reconnect.Stop(w);
+                m_pSmartWnd->SetWndText(w, QString());
+                QBX_INFO("videownd", "window %d: data of %s come again", w, info->strCameraId.toUtf8().constData());
+            }
+            continue;
+        }
+        if (!watch.stalled && m_nStallMs > 0 && now - watch.lastDataAt >= m_nStallMs)
+            OnStall(w);
+    }
+    if (m_watches.empty())
+        m_stallTimer->stop();
+}
+
+void QRealMonitorWnd::OnStall(int window)
+{
+    RealWndInfo* info = Real(window);
+    auto it = m_watches.find(info->nLiveSession);
+    it->second->stalled = true;
+    QBX_INFO("videownd", "window %d: no data of %s for %d ms, reconnecting", window,
+             info->strCameraId.toUtf8().constData(), int(m_clock() - it->second->lastDataAt));
+    m_pSmartWnd->SetWndText(window, tr("No data, reconnecting..."));
+    // The frozen picture shows a frame rate of 0 until the stream is opened again.
+    if (info->nPort > 0)
+        m_fps[info->nPort] = FpsCount();
+    if (QWidget* surface = m_pSmartWnd->GetWndHandle(window)) {
+        surface->update();
+        for (QWidget* child : surface->findChildren<QWidget*>())
+            child->update();
+    }
+    // A window already waiting for its next attempt keeps the back-off it reached.
+    if (!m_reconnect.Has(window))
+        m_reconnect.Attempted(window, 0, m_clock());
+    if (!m_reconnectTimer->isActive())
+        m_reconnectTimer->start();
 }
 
 } // namespace Wyn

@@ -10,6 +10,7 @@
 
 #include "components/Common/Subscription.h"
 #include "components/RealStream/IRealStreamListener.h"
+#include "ui/VideoWnd/LiveDataWatch.h"
 #include "ui/VideoWnd/LiveReconnect.h"
 #include "ui/VideoWnd/QBasePlayWnd.h"
 
@@ -88,6 +89,18 @@ public:
     void SetReconnectClock(std::function<qint64()> clock);
     // Makes the attempts that are due; the window's timer calls it.
     void RunDueReconnects();
+    // A live window whose stream brings no data for this long (ms; 0: never)
+    // says it waits for data and opens the stream again like a dropped one;
+    // data that come back before the attempt end the wait.
+    enum { kDefaultStallMs = 5000 };
+    void SetStallTimeout(int ms);
+    int StallTimeout() const { return m_nStallMs; }
+    // Whether the window waits for data of a stream that stopped bringing any.
+    bool IsStalled(int window) const;
+    // The frame rate shown on the window's port (0 while no data come).
+    int ShownFps(int window) const;
+    // Looks for windows whose data stopped or came back; the window's timer calls it.
+    void CheckStalls();
 
     // Live-view options. Values a window opens with are kept in its record.
     // Play mode: how long live pictures are buffered before they are shown,
@@ -288,7 +301,7 @@ private:
     // After the port is closed.
     void DetachPortOverlay(int port);
     static void OnPortDraw(long port, QPainter* dc, void* user);
-    void DrawFps(int port, QPainter* dc);
+    void DrawFps(int port, QPainter* dc, bool stalled);
     // The window's title over its video: its channel's name.
     static void DrawTitle(const QString& title, QPainter* dc);
     // True without device-information component (the server checks again).
@@ -372,6 +385,11 @@ private:
     };
     std::map<int, FpsCount> m_fps; // per port, GUI thread
     LiveReconnect m_reconnect;
+    // Per live session, the watch its data pass through.
+    std::map<int, std::shared_ptr<LiveDataWatch>> m_watches;
+    int m_nStallMs = kDefaultStallMs;
+    QTimer* m_stallTimer = nullptr;
+    void OnStall(int window);
     std::function<qint64()> m_clock;
     QTimer* m_reconnectTimer = nullptr;
     // Waits for the attempt after those already made since the stream dropped.

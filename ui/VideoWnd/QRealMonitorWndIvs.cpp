@@ -108,7 +108,9 @@ void QRealMonitorWnd::OnPortDraw(long port, QPainter* dc, void* user)
     if (self->m_pIvsDraw && self->m_ivsPorts.count(int(port)))
         self->m_pIvsDraw->GetDrawCallback()(port, dc, self->m_pIvsDraw);
     if (self->m_bShowFps)
-        self->DrawFps(int(port), dc);
+        self->DrawFps(int(port), dc,
+                      shown && self->m_watches.count(shown->nLiveSession) &&
+                          self->m_watches.at(shown->nLiveSession)->stalled);
     if (self->m_drawCallback && shown)
         self->m_drawCallback(shown->nLiveSession, dc, self->m_drawUser);
 }

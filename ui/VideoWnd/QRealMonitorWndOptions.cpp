@@ -208,17 +208,22 @@ void QRealMonitorWnd::DrawTitle(const QString& title, QPainter* dc)
     dc->drawText(box.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-void QRealMonitorWnd::DrawFps(int port, QPainter* dc)
+void QRealMonitorWnd::DrawFps(int port, QPainter* dc, bool stalled)
 {
     FpsCount& c = m_fps[port];
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (c.since == 0)
         c.since = now;
-    ++c.frames;
-    if (now - c.since >= 1000) {
-        c.shown = int(c.frames * 1000 / (now - c.since));
-        c.frames = 0;
-        c.since = now;
+    if (stalled) {
+        // Paints of the frozen picture are no frames.
+        c = FpsCount();
+    } else {
+        ++c.frames;
+        if (now - c.since >= 1000) {
+            c.shown = int(c.frames * 1000 / (now - c.since));
+            c.frames = 0;
+            c.since = now;
+        }
     }
     const QString text = QStringLiteral("%1 fps").arg(c.shown);
     QFont font = dc->font();

@@ -277,6 +277,10 @@
         <translation>视频已断开，正在重连...</translation>
     </message>
     <message>
+        <source>No data, reconnecting...</source>
+        <translation>无数据，正在重连...</translation>
+    </message>
+    <message>
         <source>video disconnected</source>
         <translation>视频已断开</translation>
     </message>
