@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Long fuzzing runs: every fuzz target (each folder fuzz/*/ with a CMakeLists.txt)
 # fuzzes for a given time from a copy of its corpus, with the arguments and
-# environment of its timed test (dictionary, input bound, leak suppressions).
+# environment of its timed test (dictionary, input bound, leak suppressions);
+# undefined behaviour stops a run (UBSAN_OPTIONS, unless set, halts on error).
 # New inputs are kept aside in the output folder; the repository's corpus is
 # changed only with --merge. Ends with a table of what each target did.
 set -euo pipefail
@@ -20,7 +21,7 @@ usage: scripts/fuzz-long.sh [options] [SECONDS]
   --no-build       use build-fuzz/ as it is
   -h, --help       this text
 build-fuzz/ is configured with clang (TOLVA_FUZZ=ON) when missing, and its fuzz
-targets are built unless --no-build. Exit status: 0 when every target ran its
+targets are built unless --no-build ($FUZZ_BUILD_JOBS jobs, default all cores). Exit status: 0 when every target ran its
 time, 1 when any stopped on a crash, leak, timeout or oom (or could not run),
 2 for a usage error.
 EOF
@@ -65,7 +66,7 @@ if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
 fi
 if [ $do_build = 1 ]; then
   export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
-  cmake --build "$build" -j "$(nproc)" --target tolva_fuzz
+  cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target tolva_fuzz
 fi
 
 # Target name and folder of every fuzz folder.
@@ -171,6 +172,9 @@ PY
       echo "fuzz-long: merging $name failed, see $work/merge.log" >&2
   fi
 }
+
+# Undefined behaviour stops a run as a crash, with its input kept.
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
 echo "fuzz-long: ${#targets[@]} targets, $seconds s each, $jobs at once, output in $out"
 running=0
