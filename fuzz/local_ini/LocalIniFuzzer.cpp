@@ -1,8 +1,8 @@
 // A local settings file of any content, read through the settings class,
-// then one key written; every input starts from the same state. Oracle: the written key reads back, and the file is
-// byte for byte what QSettings itself writes when it adds that key to the
-// file (or to an empty one, when the class took the file as damaged):
-// nothing else is lost.
+// then one key written; every input starts from the same state. Oracle: the
+// written key reads back, and the file is byte for byte what QSettings itself
+// writes when it adds that key to the file (or to an empty one, when the
+// class took the file as damaged): nothing else is lost.
 #include <unistd.h>
 
 #include <cstddef>
