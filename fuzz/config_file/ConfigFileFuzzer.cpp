@@ -12,6 +12,8 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "qbx/DPrintLog.h"
 #include "ui/common/DamagedFiles.h"
@@ -22,6 +24,16 @@ namespace {
 
 // Longer texts add nothing a settings file of this size does not reach.
 const size_t kMaxInput = 16384;
+
+// The folder of this process, gone with it when it ends normally.
+char g_folder[64];
+
+void RemoveFolder()
+{
+    for (const char* name : {"/Config.xml", "/Config.xml.ftp", "/Config.xml.bad"})
+        unlink((std::string(g_folder) + name).c_str());
+    rmdir(g_folder);
+}
 
 QString Folder()
 {
@@ -34,6 +46,8 @@ QString Folder()
             made = mkdtemp(tmp);
         if (!made)
             abort();
+        snprintf(g_folder, sizeof g_folder, "%s", made);
+        atexit(RemoveFolder);
         return QString::fromLocal8Bit(made);
     }();
     return folder;

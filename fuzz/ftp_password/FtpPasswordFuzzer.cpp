@@ -14,6 +14,8 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "qbx/DPrintLog.h"
 #include "ui/common/DamagedFiles.h"
@@ -25,6 +27,16 @@ const char kConfig[] = "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n"
                        "<WndShowInfo>\n\t<FPS>1</FPS>\n</WndShowInfo>\n"
                        "<PicAccessInfo>\n\t<Path>/opt/tolva/Picture/</Path>\n\t<FtpPath>pics</FtpPath>\n"
                        "\t<FtpUseName>guest</FtpUseName>\n</PicAccessInfo>\n";
+
+// The folder of this process, gone with it when it ends normally.
+char g_folder[64];
+
+void RemoveFolder()
+{
+    for (const char* name : {"/Config.xml", "/Config.xml.ftp", "/Config.xml.bad"})
+        unlink((std::string(g_folder) + name).c_str());
+    rmdir(g_folder);
+}
 
 QString Folder()
 {
@@ -38,6 +50,8 @@ QString Folder()
             made = mkdtemp(tmp);
         if (!made)
             abort();
+        snprintf(g_folder, sizeof g_folder, "%s", made);
+        atexit(RemoveFolder);
         return QString::fromLocal8Bit(made);
     }();
     return folder;
