@@ -108,11 +108,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)parser.GetStrConfigInfo(int(size % 51));
     if (loaded == -1)
         return 0;
-    if (!parser.Save())
-        abort();
+    // A file the load did not take as it stood it has written anew already;
+    // one it read as it stood is saved here.
+    QByteArray first = Read(path);
+    if (first == QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size))) {
+        if (!parser.Save())
+            abort();
+        first = Read(path);
+    }
     // A second parser's load of the written file would save the same bytes
     // (printed in memory, as a save writes them).
-    const QByteArray first = Read(path);
     Wyn::CConfigParser again = Fresh();
     if (again.Load(path) != 0 || again.SavedText() != first)
         abort();
