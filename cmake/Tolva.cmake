@@ -48,14 +48,17 @@ function(tolva_add_bench name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TOLVA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TOLVA_WORK_DIR=${dir};TOLVA_SOAK_SECONDS=5;TOLVA_RECORD_SECONDS=3;TOLVA_STORM_SECONDS=3")
 endfunction()
 
-# tolva_add_fuzzer(NAME SOURCES a.cpp LIBS lib1)
+# tolva_add_fuzzer(NAME SOURCES a.cpp LIBS lib1 [DICT keys.dict] [MAX_LEN n])
 # A libFuzzer program named NAME in build/fuzz/, part of the target tolva_fuzz,
 # with two tests: NAME_corpus replays the folder's corpus/ once, NAME_timed
 # fuzzes from it (new inputs go to a scratch folder) for TOLVA_FUZZ_SECONDS or
 # TOLVA_FUZZ_RUNS inputs, whichever ends first, from the fixed seed
 # TOLVA_FUZZ_SEED: a run tries the same inputs on every machine, so a test run
 # repeats what was checked. Longer searches set other values (seed 0 picks a
-# new seed each run, runs 0 takes no count).
+# new seed each run, runs 0 takes no count). DICT (a file of the folder) gives
+# the search the format's words, MAX_LEN bounds the inputs it makes; both are
+# arguments of the timed test, which longer searches (scripts/fuzz-long.sh)
+# run with their own time.
 set(TOLVA_FUZZ_SECONDS 20 CACHE STRING "Length of each fuzz target's timed test")
 set(TOLVA_FUZZ_RUNS 20000 CACHE STRING "Most inputs of each fuzz target's timed test, 0 for no bound")
 set(TOLVA_FUZZ_SEED 1 CACHE STRING "Seed of the timed fuzz tests, 0 for a new one each run")
@@ -65,7 +68,14 @@ if(TOLVA_FUZZ_RUNS EQUAL 0)
   set(TOLVA_FUZZ_RUNS_ARG -1)
 endif()
 function(tolva_add_fuzzer name)
-  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "DICT;MAX_LEN" "SOURCES;LIBS" ${ARGN})
+  set(search)
+  if(F_DICT)
+    list(APPEND search -dict=${CMAKE_CURRENT_SOURCE_DIR}/${F_DICT})
+  endif()
+  if(F_MAX_LEN)
+    list(APPEND search -max_len=${F_MAX_LEN})
+  endif()
   add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -76,7 +86,7 @@ function(tolva_add_fuzzer name)
   set(common -timeout=10 -rss_limit_mb=2048 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/)
   add_test(NAME ${name}_corpus COMMAND ${name} -runs=0 ${common} ${corpus})
   add_test(NAME ${name}_timed COMMAND sh -c "rm -rf '${work}' && mkdir -p '${work}' && exec \"$0\" \"$@\""
-           $<TARGET_FILE:${name}> -max_total_time=${TOLVA_FUZZ_SECONDS} -runs=${TOLVA_FUZZ_RUNS_ARG} -seed=${TOLVA_FUZZ_SEED} -print_final_stats=1 ${common} ${work} ${corpus})
+           $<TARGET_FILE:${name}> -max_total_time=${TOLVA_FUZZ_SECONDS} -runs=${TOLVA_FUZZ_RUNS_ARG} -seed=${TOLVA_FUZZ_SEED} -print_final_stats=1 ${search} ${common} ${work} ${corpus})
   math(EXPR limit "${TOLVA_FUZZ_SECONDS} * 3 + 60")
   set_tests_properties(${name}_corpus ${name}_timed PROPERTIES LABELS fuzz TIMEOUT ${limit}
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

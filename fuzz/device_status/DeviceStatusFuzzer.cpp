@@ -20,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const DevStatusItem& item : first)
         if (!memchr(item.devId, '\0', sizeof item.devId))
             abort();
-    std::vector<char> buffer(first.size() * 600 + 256);
+    // Room for every entry, each byte of an id written as up to six ("&quot;").
+    size_t room = 256;
+    for (const DevStatusItem& item : first)
+        room += strlen(item.devId) * 6 + 64;
+    std::vector<char> buffer(room);
     int length = 0;
     if (CPraserDevStatus::BuildDevStatusXml(first, buffer.data(), int(buffer.size()), length) != 0 || length <= 0 ||
         length > int(buffer.size()))

@@ -1,7 +1,8 @@
 // Any bytes as a picture file on disk, shown by the local-resource picture
 // window (its loader, its scaled copy and the drawing library's reading of
-// the rules stored in it). Oracle: no crash, hang or leak (the sanitizers),
-// and a picture shown fits the window's scaled size when scaled.
+// the rules stored in it), then painted, which draws those rules over the
+// picture. Oracle: no crash, hang or leak (the sanitizers), and a picture
+// shown fits the window's scaled size when scaled.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static QTemporaryDir dir;
     static Wyn::QResWnd* window = [] {
         qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
-        return new Wyn::QResWnd(0, nullptr);
+        auto* made = new Wyn::QResWnd(0, nullptr);
+        made->resize(258, 177);
+        return made;
     }();
     (void)offscreen;
     (void)app;
@@ -41,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     window->OnSetPixmap(path, scale);
     if (scale && (window->Picture().width() > 252 || window->Picture().height() > 171))
         abort();
+    (void)window->grab();
     return 0;
 }

@@ -1,7 +1,9 @@
-// Any bytes as "Config.xml.ftp" beside a sound "Config.xml". Oracle: the
-// password read survives a save and a second read, the file stays readable
-// by its owner only, and "Config.xml" is written the same whatever the
-// password, so it never holds it.
+// Any bytes as "Config.xml.ftp" beside a "Config.xml": a sound one, or the
+// text after a line "--Config.xml--" of the input (an older file may hold
+// the password itself, in PicAccessInfo's FtpPassWord). Oracle: the password
+// read survives a save and a second read, the file stays readable by its
+// owner only, and "Config.xml" is written the same whatever the password, so
+// it never holds it.
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,8 +14,11 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "qbx/DPrintLog.h"
+#include "ui/common/DamagedFiles.h"
 #include "ui/localconfig/CConfigParser.h"
 
 namespace {
@@ -23,12 +28,31 @@ const char kConfig[] = "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n"
                        "<PicAccessInfo>\n\t<Path>/opt/tolva/Picture/</Path>\n\t<FtpPath>pics</FtpPath>\n"
                        "\t<FtpUseName>guest</FtpUseName>\n</PicAccessInfo>\n";
 
+// The folder of this process, gone with it when it ends normally.
+char g_folder[64];
+
+void RemoveFolder()
+{
+    for (const char* name : {"/Config.xml", "/Config.xml.ftp", "/Config.xml.bad"})
+        unlink((std::string(g_folder) + name).c_str());
+    rmdir(g_folder);
+}
+
 QString Folder()
 {
     static QString folder = [] {
-        char tmpl[] = "/tmp/fuzz_ftp_XXXXXX";
         qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
-        return QString::fromLocal8Bit(mkdtemp(tmpl));
+        // On memory when the machine has it: the saves' flushes cost nothing.
+        char shm[] = "/dev/shm/fuzz_ftp_XXXXXX";
+        char tmp[] = "/tmp/fuzz_ftp_XXXXXX";
+        const char* made = mkdtemp(shm);
+        if (!made)
+            made = mkdtemp(tmp);
+        if (!made)
+            abort();
+        snprintf(g_folder, sizeof g_folder, "%s", made);
+        atexit(RemoveFolder);
+        return QString::fromLocal8Bit(made);
     }();
     return folder;
 }
@@ -59,10 +83,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const QString path = Folder() + QStringLiteral("/Config.xml");
     const QString secret = Wyn::CConfigParser::FtpPasswordPath(path);
-    Write(path, QByteArray(kConfig));
-    Write(secret, QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    const QByteArray input(reinterpret_cast<const char*>(data), int(size));
+    const QByteArray mark("\n--Config.xml--\n");
+    const int at = input.indexOf(mark);
+    QFile::remove(path + QStringLiteral(".bad"));
+    (void)DamagedFiles::TakeNotes(); // what a damaged file told the operator before
+    Write(path, at < 0 ? QByteArray(kConfig) : input.mid(at + mark.size()));
+    Write(secret, at < 0 ? input : input.left(at));
     Wyn::CConfigParser first;
-    if (first.Load(path) != 0)
+    const int loaded = first.Load(path);
+    if (loaded == -1 && at >= 0)
+        return 0; // a given file without WndShowInfo is not read
+    if (loaded != 0)
         abort();
     const QString password = first.GetPicAccessInfo().FtpPassWord;
     if (!first.Save())

@@ -1,8 +1,8 @@
 // A local settings file of any content, read through the settings class,
-// then one key written. Oracle: the written key reads back, and the file is
-// byte for byte what QSettings itself writes when it adds that key to the
-// file (or to an empty one, when the class took the file as damaged):
-// nothing else is lost.
+// then one key written; every input starts from the same state. Oracle: the
+// written key reads back, and the file is byte for byte what QSettings itself
+// writes when it adds that key to the file (or to an empty one, when the
+// class took the file as damaged): nothing else is lost.
 #include <unistd.h>
 
 #include <cstddef>
@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTextCodec>
 
+#include "ui/common/DamagedFiles.h"
 #include "ui/common/QLocalIni.h"
 
 namespace {
@@ -43,26 +44,35 @@ bool WriteFile(const QString& path, const uint8_t* data, size_t size)
            f.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
 }
 
+// Ends an input: its files (the damaged copy kept aside too) and the
+// operator's notices go, and QSettings forgets both paths, as it does a file
+// that is empty when its last reader closes.
+struct Reset {
+    const QString& a;
+    const QString& b;
+    ~Reset()
+    {
+        for (const QString& p : {a, b}) {
+            QFile::remove(p);
+            QFile::remove(p + QStringLiteral(".bad"));
+            QSettings forget(p, QSettings::IniFormat);
+        }
+        (void)DamagedFiles::TakeNotes();
+    }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 16384)
         return 0;
-    // On memory, so the write's flush costs nothing; new names every time, as
-    // QSettings keeps what it read of a path.
-    static unsigned run = 0;
-    ++run;
-    const QString path = QStringLiteral("/dev/shm/tolva-fuzz-%1-%2.ini").arg(getpid()).arg(run);
-    const QString reference = QStringLiteral("/dev/shm/tolva-fuzz-%1-%2-ref.ini").arg(getpid()).arg(run);
-    struct Remove {
-        QString a, b;
-        ~Remove()
-        {
-            QFile::remove(a);
-            QFile::remove(b);
-        }
-    } cleanup{path, reference};
+    // On memory, so the write's flush costs nothing. QSettings keeps what it
+    // read of a path while the file keeps its size and time; the same two
+    // names serve every input, their kept copies dropped when it ends.
+    static const QString path = QStringLiteral("/dev/shm/tolva-fuzz-%1.ini").arg(getpid());
+    static const QString reference = QStringLiteral("/dev/shm/tolva-fuzz-%1-ref.ini").arg(getpid());
+    const Reset reset{path, reference};
     if (!WriteFile(path, data, size) || !WriteFile(reference, data, size))
         return 0;
     const QString group = QStringLiteral("Fuzz"), key = QStringLiteral("Written"), value = QStringLiteral("value=1;x");

@@ -1,6 +1,7 @@
-// Any bytes as "login.ini", read by the page's login form. Oracle: what the
-// form remembers from it, read by a second form and remembered again, is the
-// same file.
+// Any bytes as "login.ini", read by the page's login form, whose fields are
+// then submitted as a login would and, when the form takes them, remembered.
+// Oracle: what the form remembers from it, read by a second form, submitted
+// and remembered again, is the same file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -44,12 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     {
         LoginForm form(path);
-        form.Remember();
+        if (form.Submit())
+            form.Remember();
     }
     const QByteArray once = Read(path);
     {
         LoginForm form(path);
-        form.Remember();
+        if (form.Submit())
+            form.Remember();
     }
     if (Read(path) != once)
         abort();

@@ -10,11 +10,14 @@
 // Module 6 is the SDK's general module: the rest is a JSON text the page
 // hands it (an upload's file information, a JSON request to a server).
 // Oracle: no crash, no undefined behaviour and no leak (the sanitizers).
+// Every input ends once the modules' threads have handled what it posted and
+// no request waits for an answer, so what it leaves behind is a leak.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "protocol/CFLMessage.h"
@@ -121,6 +124,66 @@ Modules& Setup()
     return m;
 }
 
+// The started modules of the entity: each handles its queue on a thread of its own.
+std::vector<PavoModule*> Started(const Modules& m)
+{
+    std::vector<PavoModule*> started;
+    for (int type : {PAVO_MDL_CALLBACK, PAVO_MDL_CMS, PAVO_MDL_PCS, PAVO_MDL_TRANSIT, PAVO_MDL_FTP, PAVO_MDL_SERVER_MGR,
+                     PAVO_MDL_EXTRA, PAVO_MDL_CMS_SNVD, PAVO_MDL_SCS})
+        if (PavoModule* module = m.entity->GetServerModule(type))
+            started.push_back(module);
+    return started;
+}
+
+// One clean-up notice to each started module, expiring the requests parked
+// for longer than windowMs; returns once every module has handled its notice,
+// so all it had queued before is done too. True when no module has a message
+// waiting then.
+bool Round(const std::vector<PavoModule*>& started, int64_t windowMs)
+{
+    std::vector<qbx::DRef<PavoMessage>> sent;
+    for (PavoModule* module : started) {
+        qbx::DRef<PavoMessage> notice = PavoMessage::Create(PAVO_CMD_CLEANUP);
+        auto* record = notice ? dynamic_cast<CleanupMsg*>(notice->GetInnerMsg()) : nullptr;
+        if (!record)
+            continue;
+        record->nWindowMs = windowMs;
+        if (notice->SendTo(nullptr, module, true) == 0)
+            sent.push_back(notice);
+    }
+    // The queue lets go of a message once its handler has returned.
+    for (const qbx::DRef<PavoMessage>& notice : sent)
+        while (notice->refcount() > 1)
+            std::this_thread::yield();
+    bool idle = true;
+    for (PavoModule* module : started)
+        idle = idle && module->QueueSize() == 0;
+    return idle;
+}
+
+// Runs rounds until two in a row find every queue empty: a message handed on
+// after the first is handled before the second's notice.
+void Drain(const std::vector<PavoModule*>& started)
+{
+    const int64_t none = int64_t(1) << 40; // expires nothing
+    for (int round = 0, quiet = 0; round < 64 && quiet < 2; ++round)
+        quiet = Round(started, none) ? quiet + 1 : 0;
+}
+
+// Ends an input with the modules as it found them: what it posted has been
+// handled, and every request still waiting for an answer is answered with a
+// time-out on its module's thread, as the clean-up service does.
+struct Settle {
+    const Modules& m;
+    ~Settle()
+    {
+        const std::vector<PavoModule*> started = Started(m);
+        Drain(started);
+        Round(started, -1);
+        Drain(started);
+    }
+};
+
 std::string Message(const char* op, const std::string& body, bool answer, const char* type)
 {
     std::string head =
@@ -140,6 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Modules& m = Setup();
     if (!m.cms)
         return 0;
+    const Settle settle{m};
     int count = 0;
     const CFLOperationEntry* table = CFLGetOperationTable(count);
     if (count < 2)

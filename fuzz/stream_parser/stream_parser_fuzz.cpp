@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to a stream handle in chunks and, every few inputs,
-// through a file handle; every byte a frame record points at is read.
+// Feeds arbitrary bytes to a stream handle in chunks and, for a share of the
+// untyped inputs, through a file handle on memory; every byte a frame record
+// points at is read. Inputs are cut at 16 KiB (the timed runs keep new ones
+// to 4 KiB): the parsers' work grows with the bytes, what they find does not.
 // Oracle: a stream gives the same frames whether it arrives in one piece or
 // in chunks of the size the second byte picks.
 #include <unistd.h>
@@ -36,6 +38,9 @@ std::string Record(const SP_FRAME_INFO& f)
 }
 
 const int kTypes[] = {0, 0, 0, 3, 4, 5, 7, 8, 12, 14, 18};
+const size_t kUntyped = 3; // the first three entries
+const size_t kMaxInput = 16384;
+const size_t kMaxPieces = 512;
 
 // The frames of the stream fed first bytes, then chunks of the given size.
 std::vector<std::string> Frames(int type, const uint8_t* data, size_t size, size_t first, size_t chunk)
@@ -69,16 +74,20 @@ void FuzzStream(const uint8_t* data, size_t size)
     if (size < 2)
         return;
     const int type = kTypes[data[0] % (sizeof kTypes / sizeof kTypes[0])];
-    const size_t chunk = 1 + (data[1] % 16) * (data[1] % 16) * 37;
     data += 2;
     size -= 2;
+    // At most kMaxPieces pieces: a long input fed byte by byte costs as much
+    // as hundreds of short ones, which split at every byte as well.
+    const size_t chunk =
+        std::max<size_t>(1 + (data[-1] % 16) * (data[-1] % 16) * 37, (size + kMaxPieces - 1) / kMaxPieces);
     // An untyped stream may be taken for the old format, whose parser starts
     // the window again under a new inner parser when it meets a switch code;
     // what it delivered in earlier inputs stays delivered, so the split hangs
     // on the piece size there: an untyped stream's start is fed in one piece.
     const size_t first = type ? chunk : std::min<size_t>(size, 1 << 16);
     const std::vector<std::string> chunked = Frames(type, data, size, first, chunk);
-    if (chunk < size && Frames(type, data, size, size, size) != chunked)
+    // An input fed in one piece needs no second pass.
+    if (first < size && chunk < size && Frames(type, data, size, size, size) != chunked)
         abort();
 }
 
@@ -99,7 +108,9 @@ int OnIndex(void*, SP_FRAME_INFO*, SP_INDEX_INFO*, int percent, intptr_t)
 
 void FuzzFile(const uint8_t* data, size_t size)
 {
-    static std::string path = "/tmp/tolva-fuzz-" + std::to_string(getpid()) + ".bin";
+    // On memory when the machine has it, so the write costs no disk.
+    static const std::string path = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/tolva-fuzz-" +
+                                    std::to_string(getpid()) + ".bin";
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out)
         return;
@@ -132,13 +143,24 @@ void FuzzFile(const uint8_t* data, size_t size)
     unlink(path.c_str());
 }
 
+unsigned ByteSum(const uint8_t* data, size_t size)
+{
+    unsigned sum = 0;
+    for (size_t i = 0; i < size; ++i)
+        sum += data[i];
+    return sum;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    size = std::min(size, kMaxInput);
     FuzzStream(data, size);
-    // The file half runs a thread per handle; exercise it on a share of the inputs.
-    if (size > 2 && (data[size - 1] & 7) == 0)
+    // The file half reads megabyte buffers and runs a thread per handle: it
+    // takes the untyped inputs whose bytes add up to a multiple of eight, a
+    // share that any changed byte draws again.
+    if (size > 2 && data[0] % (sizeof kTypes / sizeof kTypes[0]) < kUntyped && ByteSum(data, size) % 8 == 0)
         FuzzFile(data, size);
     return 0;
 }
