@@ -23,7 +23,7 @@ public:
     virtual int DelTvWallTask(int tvWallId, int taskId) = 0;
     virtual int MapToTvWall(const TvWallMapInfo* info) = 0;
     virtual int DecoderConfig(const char* data, int length) = 0;
-    virtual int TvWallSchemeConfig(const char* name, const void* configs, int count) = 0;
+    virtual int TvWallSchemeConfig(const char* name, const TvWallSchemeConfigEntry* configs, int count) = 0;
     virtual int TvWallGetRunTask(const char* name) = 0;
     virtual int TvWallPowerControl(const char* matrixId, int tvWallDBId, int tvIndex, int power) = 0;
     virtual int TvWallSignalAdjust(const char* name, int ignored, const int32_t* rect, int value1, int value2) = 0;

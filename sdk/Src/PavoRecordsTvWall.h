@@ -104,7 +104,25 @@ public:
     int32_t dataLen = 0;
 };
 
-// Serves 606 and 611; the record reads 611.
+// One configuration of a TV-wall scheme; it owns copies of its two data blocks.
+struct TvWallSchemeConfigEntry {
+    char name[64] = {};
+    std::vector<char> data1;
+    int32_t data1Len = 0;
+    std::vector<char> data2;
+    int32_t data2Len = 0;
+    int32_t last = 0;
+};
+
+// The layout slot 12 fills for 606: the scheme's name and its configurations.
+class TvWallSchemeConfigMsg : public PavoCBMessage {
+public:
+    TvWallSchemeConfigMsg() : PavoCBMessage(PAVO_CMD_TV_WALL_SCHEME_CONFIG, PAVO_KIND_REQUEST) {}
+    char name[32] = {};
+    int32_t configCount = 0;
+    std::vector<TvWallSchemeConfigEntry> configs;
+};
+
 class TvWallNotifyMsg : public PavoCBMessage {
 public:
     TvWallNotifyMsg() : PavoCBMessage(PAVO_CMD_TV_WALL_NOTIFY, PAVO_KIND_NOTIFY) {}

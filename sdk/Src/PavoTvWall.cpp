@@ -1,5 +1,6 @@
 #include "sdk/Src/PavoTvWall.h"
 #include "sdk/Src/PavoRecords.h"
+#include "qbx/DStr.h"
 #include <cstring>
 
 namespace Pavo {
@@ -109,12 +110,18 @@ int PavoTvWall::DecoderConfig(const char* data, int length)
     return 0;
 }
 
-int PavoTvWall::TvWallSchemeConfig(const char*, const void* configs, int)
+int PavoTvWall::TvWallSchemeConfig(const char* name, const TvWallSchemeConfigEntry* configs, int count)
 {
-    if (!configs)
+    if (!configs || count < 0)
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_TV_WALL_SCHEME_CONFIG);
-    return Begin<TvWallNotifyMsg>(req) ? 0 : -1;
+    PavoFuncRequest req = Request<TvWallSchemeConfigMsg>();
+    TvWallSchemeConfigMsg* r = Begin<TvWallSchemeConfigMsg>(req);
+    if (!r)
+        return -1;
+    qbx::DStr::strcpy_x(r->name, sizeof r->name, name ? name : "");
+    r->configCount = count;
+    r->configs.assign(configs, configs + count);
+    return 0;
 }
 
 int PavoTvWall::TvWallGetRunTask(const char* name)

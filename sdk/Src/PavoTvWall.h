@@ -17,7 +17,7 @@ public:
     int DelTvWallTask(int tvWallId, int taskId) override;
     int MapToTvWall(const TvWallMapInfo* info) override;
     int DecoderConfig(const char* data, int length) override;
-    int TvWallSchemeConfig(const char* name, const void* configs, int count) override;
+    int TvWallSchemeConfig(const char* name, const TvWallSchemeConfigEntry* configs, int count) override;
     int TvWallGetRunTask(const char* name) override;
     int TvWallPowerControl(const char* matrixId, int tvWallDBId, int tvIndex, int power) override;
     int TvWallSignalAdjust(const char* name, int ignored, const int32_t* rect, int value1, int value2) override;

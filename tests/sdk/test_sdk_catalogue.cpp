@@ -227,7 +227,7 @@ const Row kRows[] = {
     {603, "GetTvWallInfoMsg"},
     {604, "MapToTvWallMsg"},
     {605, "DecoderConfigMsg"},
-    {606, "TvWallNotifyMsg"},
+    {606, "TvWallSchemeConfigMsg"},
     {607, "TvWallGetRunTaskMsg"},
     {608, "TvWallPowerControlMsg"},
     {609, "TvWallSignalAdjustMsg"},
@@ -489,7 +489,6 @@ int ExpectedCmd(int id)
     case 5: return 4;
     case 210: return 209;
     case 241: return 239;
-    case 606: return 611;
     default: return id;
     }
 }
@@ -512,7 +511,7 @@ TEST(Catalogue, EveryRowBuildsItsRecord)
         EXPECT_LE(record->nKind, 2) << row.id;
         classes.insert(row.cls);
     }
-    EXPECT_EQ(classes.size(), 444u);
+    EXPECT_EQ(classes.size(), 445u);
 }
 
 TEST(Catalogue, IdsOutsideTheRowsBuildNothing)

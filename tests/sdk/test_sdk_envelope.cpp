@@ -55,14 +55,16 @@ TEST(Envelope, SharedClassesWriteTheirOwnId)
         int nCmd;
     };
     const Case cases[] = {{3, 4},     {4, 4},     {5, 4},     {209, 209}, {210, 209}, {239, 239},
-                          {241, 239}, {606, 611}, {611, 611}, {609, 609}, {610, 610}};
+                          {241, 239}, {606, 606}, {611, 611}, {609, 609}, {610, 610}};
     for (const Case& c : cases) {
         PavoMessagePtr msg = PavoMessage::Create(c.built);
         ASSERT_TRUE(msg->GetInnerMsg()) << c.built;
         EXPECT_EQ(msg->GetInnerMsg()->nCmd, c.nCmd) << c.built;
     }
     EXPECT_NE(dynamic_cast<LoginMsg*>(PavoMessage::Create(5)->GetInnerMsg()), nullptr);
-    EXPECT_NE(dynamic_cast<TvWallNotifyMsg*>(PavoMessage::Create(606)->GetInnerMsg()), nullptr);
+    // 606 gets the record its slot fills, not the notice's record of another layout.
+    EXPECT_NE(dynamic_cast<TvWallSchemeConfigMsg*>(PavoMessage::Create(606)->GetInnerMsg()), nullptr);
+    EXPECT_NE(dynamic_cast<TvWallNotifyMsg*>(PavoMessage::Create(611)->GetInnerMsg()), nullptr);
 }
 
 TEST(Envelope, SendToRefusals)

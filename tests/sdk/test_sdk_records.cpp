@@ -358,7 +358,13 @@ TEST(Records, TvWallDefaults)
     EXPECT_EQ(lock->retaintime, -1);
     EXPECT_STREQ(lock->clientname, "");
     EXPECT_EQ(PavoMessage::Create(610)->GetInnerMsg()->nCmd, 610);
-    EXPECT_EQ(PavoMessage::Create(606)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
+    // 606 is the scheme configuration slot 12 fills: a name and no configurations yet.
+    auto scheme = Make<TvWallSchemeConfigMsg>();
+    EXPECT_EQ(scheme->nKind, PAVO_KIND_REQUEST);
+    EXPECT_STREQ(scheme->name, "");
+    EXPECT_EQ(scheme->configCount, 0);
+    EXPECT_TRUE(scheme->configs.empty());
+    EXPECT_EQ(TvWallSchemeConfigEntry().data1Len, 0);
     EXPECT_EQ(PavoMessage::Create(622)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
 }
 

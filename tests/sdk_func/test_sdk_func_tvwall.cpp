@@ -151,10 +151,14 @@ TEST(FuncTvWall, LocalSlotsSendNothing)
     IPavoTvWall* wall = e.Func<IPavoTvWall>(PAVO_FUNC_TVWALL);
     int before = e.entity->GetSequence();
     int rect[4] = {1, 2, 3, 4};
-    int cfg = 0;
+    TvWallSchemeConfigEntry cfg[2];
+    cfg[0].data1.assign(3, 'x');
+    cfg[0].data1Len = 3;
     EXPECT_EQ(wall->DecoderConfig("abc", 3), 0);
-    EXPECT_EQ(wall->TvWallSchemeConfig("s", &cfg, 1), 0);
+    EXPECT_EQ(wall->TvWallSchemeConfig("s", cfg, 2), 0);
+    EXPECT_EQ(wall->TvWallSchemeConfig(std::string(300, 'n').c_str(), cfg, 1), 0);
     EXPECT_EQ(wall->TvWallSchemeConfig("s", nullptr, 1), -1);
+    EXPECT_EQ(wall->TvWallSchemeConfig("s", cfg, -1), -1);
     EXPECT_EQ(wall->TvWallGetRunTask("t"), 0);
     EXPECT_EQ(wall->TvWallSignalAdjust("n", 0, rect, 1, 2), 0);
     EXPECT_EQ(wall->TvWallSignalAdjustByName("n", 0), 0);
