@@ -125,11 +125,18 @@ void ReadChannel(const pugi::xml_node& c, TVWallChannelParam& p, bool& devType, 
     }
 }
 
+// A whole number that prints as an integer; the range is checked before the
+// conversion, which is undefined for values out of range and NaN.
+bool SmallWhole(double d)
+{
+    return d > -1e9 && d < 1e9 && d == double(int64_t(d)) && !(d == 0 && std::signbit(d));
+}
+
 // Whole values print as integers, which is what "%.17g" gives for them, without its cost.
 void PutFloat(pugi::xml_node n, const char* name, float v)
 {
     const double d = double(v);
-    if (d == double(int64_t(d)) && d > -1e9 && d < 1e9 && !(d == 0 && std::signbit(d)))
+    if (SmallWhole(d))
         n.append_attribute(name) = static_cast<long long>(d);
     else
         n.append_attribute(name) = d;
@@ -312,7 +319,7 @@ public:
     void Float(const char (&name)[N], float v)
     {
         const double d = double(v);
-        if (d == double(int64_t(d)) && d > -1e9 && d < 1e9 && !(d == 0 && std::signbit(d))) {
+        if (SmallWhole(d)) {
             Int(name, static_cast<long long>(d));
             return;
         }
