@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "hub/IModuleComponent.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QDeviceInfoListener.h"
 #include "ui/common/QLocalIni.h"
 #include "qbx/DCharsetConv.h"
@@ -413,10 +413,10 @@ void WynData::SaveFavourite()
     auto* live = ModuleAs<ILiveView>(MOD_LIVE_VIEW);
     if (!live || !live->IsFavouriteChanged())
         return;
-    QMessageBox box(QMessageBox::Question, QString(), tr("favorite have changed, save it"),
-                    QMessageBox::Ok | QMessageBox::Cancel, Control());
     // The live view may go while the question is open.
     QPointer<QObject> alive = Module(MOD_LIVE_VIEW);
-    if (box.exec() == QMessageBox::Ok && alive)
+    if (QCommon::ShowMessageBox(Control(), tr("favorite have changed, save it"), QCommon::MsgOkCancel) ==
+            QCommon::AnswerOk &&
+        alive)
         live->SaveFavourite();
 }

@@ -461,6 +461,12 @@ void WynData::LayoutModules()
         if (w)
             w->setGeometry(control->rect());
     }
+    // The linkage window (a window of its own) keeps its size; its left and top
+    // both stand at the control's top plus 150.
+    if (auto* link = qobject_cast<QWidget*>(Module(MOD_ALARM_LINK))) {
+        const int at = control->mapToGlobal(QPoint(0, 0)).y() + 150;
+        link->move(at, at);
+    }
 }
 
 void WynData::OpenAnprMonitor(QString strCameraId, QPoint point, QWidget* pParent, int)

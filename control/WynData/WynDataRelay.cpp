@@ -102,7 +102,9 @@ int WynData::OnTaskNotify(int taskId, int type, void*, const char* projName)
 
 void WynData::OnVideoTaskNotify(int, int, QString)
 {
-    // The task manager module is never created here, so the task list is saved directly.
+    // While the task manager module is open it keeps the task list itself.
+    if (Module(MOD_TASK_MANAGER))
+        return;
     if (auto* task = m_hub.get<ITaskComponent>(HUB_TASK))
         task->SaveTaskToServer();
 }

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "tests/fakes/TestLog.h"
+#include "ui/common/QMessageBoxEx.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -499,19 +501,20 @@ TEST_F(Hub, LogoutOffersToSaveChangedFavourites)
     loginOk();
     struct Case {
         bool changed;
-        QMessageBox::StandardButton answer;
+        bool ok;
         bool saved;
     };
-    const Case cases[] = {
-        {false, QMessageBox::Ok, false}, {true, QMessageBox::Cancel, false}, {true, QMessageBox::Ok, true}};
+    const Case cases[] = {{false, true, false}, {true, false, false}, {true, true, true}};
     for (const Case& c : cases) {
         fakes::g_favouritesChanged = c.changed;
         fakes::ClearJournal();
         bool asked = false;
+        // The console's skinned box with OK and Cancel, on the control.
         QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                asked = box->text() == QLatin1String("favorite have changed, save it");
-                box->button(c.answer)->click();
+            if (auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget())) {
+                asked = box->m_txtMsg->text() == QLatin1String("favorite have changed, save it") &&
+                        box->m_btnOk->isVisible() && box->m_btnCancel->isVisible() && box->parent() == control;
+                (c.ok ? box->m_btnOk : box->m_btnCancel)->click();
             }
         });
         hub->SaveFavourite();
@@ -1044,6 +1047,14 @@ TEST_F(Hub, TheAlarmModulesReachThePage)
     // The linkage window has no parent and stands 100 pixels into the control.
     EXPECT_EQ(link->parentWidget(), nullptr);
     EXPECT_EQ(link->pos(), control->mapToGlobal(QPoint(100, 100)));
+    // At every resize of the control it moves to the control's top plus 150, keeping its size.
+    const QSize linkSize = link->size();
+    control->show();
+    control->resize(control->width() + 20, control->height() + 10);
+    settle();
+    const int at = control->mapToGlobal(QPoint(0, 0)).y() + 150;
+    EXPECT_EQ(link->pos(), QPoint(at, at));
+    EXPECT_EQ(link->size(), linkSize);
 
     QSignalSpy sound(control, &TolvaOcxQt::EnbaleAlarmSound);
     QSignalSpy count(control, &TolvaOcxQt::UpdateAlarmCount);
@@ -1186,6 +1197,14 @@ TEST_F(Hub, TaskNotificationsOfTypeZeroSaveTheTaskList)
     }).join();
     settle();
     EXPECT_EQ(JournalOf(QStringLiteral("task.")), QStringList({"task.SaveTaskToServer"}));
+
+    // With the task manager module open, it keeps the list: the hub saves nothing.
+    control->UiMainCall(4, QString());
+    ASSERT_NE(nullptr, hub->Module(MOD_TASK_MANAGER));
+    fakes::ClearJournal();
+    std::thread([&] { listener->OnTaskNotify(6, 0, nullptr, "proj"); }).join();
+    settle();
+    EXPECT_EQ(JournalOf(QStringLiteral("task.")), QStringList());
 }
 
 TEST(HubPopups, PlacementFollowsTheDesktopGrid)
