@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>StatObj</source>
-        <translation>Statistics object</translation>
+        <translation>Object</translation>
     </message>
     <message>
         <source>find obj in the right tree</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>StatUnit</source>
-        <translation>Statistics unit</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>StatRange</source>
-        <translation>Statistics range</translation>
+        <translation>Range</translation>
     </message>
     <message>
         <source>Search</source>
