@@ -142,7 +142,7 @@ TEST_F(LiveTreeSecond, WithoutTheWorkerTheFirstTreeStays)
 
 // The hub's bridge: the device information's group changes reach the module
 // on its own thread.
-class GroupChangeRelay : public Wyn::IDeviceInfoListener {
+class GroupChangeRelay final : public Wyn::IDeviceInfoListener {
 public:
     explicit GroupChangeRelay(Wyn::QRealMonitorCtrl* module) : m_module(module) {}
     int OnGroupChange(int kind, const char* code) override

@@ -401,8 +401,9 @@ TEST_F(LiveWnd, AStreamThatStopsBringingDataIsToldAndOpenedAgain)
         EXPECT_TRUE(WaitFor([&] { return opens(0) - before0 == s.attempts; })) << s.at << ": " << opens(0) - before0;
         EXPECT_EQ(wnd->IsStalled(0), s.stalled) << s.at;
         EXPECT_TRUE(wnd->IsReconnecting(0)) << s.at;
-        if (s.stalled)
+        if (s.stalled) {
             EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "No data, reconnecting...") << s.at;
+        }
     }
 
     comptest::FileTransit::Freeze(kCameras[0].id, false);
