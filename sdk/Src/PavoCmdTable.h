@@ -211,7 +211,7 @@
     X(603, GetTvWallInfoMsg, GET_TV_WALL_INFO)                                                                         \
     X(604, MapToTvWallMsg, MAP_TO_TV_WALL)                                                                             \
     X(605, DecoderConfigMsg, DECODER_CONFIG)                                                                           \
-    X(606, TvWallSchemeConfigMsg, TV_WALL_SCHEME_CONFIG)                                                                     \
+    X(606, TvWallSchemeConfigMsg, TV_WALL_SCHEME_CONFIG)                                                               \
     X(607, TvWallGetRunTaskMsg, TV_WALL_GET_RUN_TASK)                                                                  \
     X(608, TvWallPowerControlMsg, TV_WALL_POWER_CONTROL)                                                               \
     X(609, TvWallSignalAdjustMsg, TV_WALL_SIGNAL_ADJUST)                                                               \
