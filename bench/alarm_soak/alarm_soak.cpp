@@ -4,14 +4,16 @@
 // server (motion, each camera in turn) for 20 minutes (TOLVA_SOAK_SECONDS
 // overrides; TOLVA_ALARM_RATE alarms a second for a diagnostic run). Counters:
 // pictures a second a window (mean and slowest window) in the 30 s before the
-// alarms and in the last 30 s of them, the process's CPU (%), resident memory,
-// threads and live objects then, and the alarms sent and listed.
+// alarms, in the last 30 s of them and in the 30 s after them, the process's
+// CPU (%), resident memory, threads and live Qt objects then, and the alarms
+// sent and listed.
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
@@ -27,17 +29,80 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "PageWindow.h"
+#include "bench/common/ServeEvents.h"
 #include "ProgressPanel/ProgressPanel.h"
 #include "axserver/QAxFactory.h"
 #include "tests/fakes/ControlFolder.h"
 #include "tests/simulator/SimProcess.h"
 
+// Qt's hook table: a callback for every object made and destroyed.
+extern quintptr Q_CORE_EXPORT qtHookData[];
+
 namespace {
+
+// Every object alive in the process, through Qt's object hooks.
+struct ObjectCensus {
+    std::mutex lock;
+    std::unordered_set<QObject*> alive;
+    static ObjectCensus& instance()
+    {
+        static ObjectCensus c;
+        return c;
+    }
+    static void Added(QObject* o)
+    {
+        std::lock_guard<std::mutex> g(instance().lock);
+        instance().alive.insert(o);
+    }
+    static void Removed(QObject* o)
+    {
+        std::lock_guard<std::mutex> g(instance().lock);
+        instance().alive.erase(o);
+    }
+    static void Install()
+    {
+        enum { kAddQObject = 3, kRemoveQObject = 4 };
+        qtHookData[kAddQObject] = reinterpret_cast<quintptr>(&Added);
+        qtHookData[kRemoveQObject] = reinterpret_cast<quintptr>(&Removed);
+    }
+    // Objects alive by class.
+    std::map<std::string, long> ByClass()
+    {
+        std::lock_guard<std::mutex> g(lock);
+        std::map<std::string, long> n;
+        for (QObject* o : alive)
+            ++n[o->metaObject()->className()];
+        return n;
+    }
+    double Count()
+    {
+        std::lock_guard<std::mutex> g(lock);
+        return double(alive.size());
+    }
+};
+
+// The classes whose objects grew from before to after, most first (TOLVA_SOAK_CENSUS).
+void PrintGrowth(const std::map<std::string, long>& before, const std::map<std::string, long>& after)
+{
+    std::vector<std::pair<long, std::string>> grown;
+    for (const auto& a : after) {
+        auto b = before.find(a.first);
+        const long d = a.second - (b == before.end() ? 0 : b->second);
+        if (d > 0)
+            grown.emplace_back(d, a.first);
+    }
+    std::sort(grown.rbegin(), grown.rend());
+    for (size_t i = 0; i < grown.size() && i < 25; ++i)
+        fprintf(stderr, "alarm_soak: +%ld %s\n", grown[i].first, grown[i].second.c_str());
+}
 
 using Clock = std::chrono::steady_clock;
 const int kWindows = 16;
@@ -48,13 +113,11 @@ const char* const kCameras[kWindows] = {"1000001$1$0$1", "1000001$1$0$2", "10000
                                         "1000007$1$0$7", "1000007$1$0$8", "1000009$1$0$1", "1000010$1$0$1"};
 const int kMotionAlarm = 3;
 
-// Runs the event loop until done holds or ms pass; done's last answer.
+// Runs the event loop until done holds or ms pass (checked every 20 ms); done's last answer.
 bool ServeUntil(const std::function<bool()>& done, int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    benchsim::Serve([&] { return Clock::now() >= end || done(); });
     return done();
 }
 
@@ -96,15 +159,6 @@ Use ProcessUse()
     return u;
 }
 
-// Objects alive under the application's windows.
-double LiveObjects()
-{
-    double n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += 1 + w->findChildren<QObject*>().size();
-    return n;
-}
-
 // Counts the paints of every player surface, by the grid cell it is drawn in.
 class PaintCounter : public QObject {
 public:
@@ -129,6 +183,8 @@ public:
     {
         if (!testkit::ProcessControlFolder().IsValid())
             return (*why = "no control folder"), false;
+        // The console runs in its folder, as tolva-page does: its sounds are found there.
+        QDir::setCurrent(testkit::ProcessControlFolder().Path());
         if (!sim.startDefault({"--demo-alarms"}))
             return (*why = "tolva-sim did not start"), false;
         const QString lib = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/libTolvaOcxQt.so");
@@ -245,7 +301,7 @@ Window Measure(PaintCounter& counter, const std::vector<QWidget*>& cells, double
     }
     if (cells.empty())
         w.slowestRate = 0;
-    w.objects = LiveObjects();
+    w.objects = ObjectCensus::instance().Count();
     return w;
 }
 
@@ -292,24 +348,34 @@ void BM_AlarmSoak(benchmark::State& state)
         // The first pictures settle.
         ServeUntil([] { return false; }, 3000);
         const Window first = Measure(counter, cells, window, [] {});
+        const std::map<std::string, long> classesBefore = ObjectCensus::instance().ByClass();
 
         long sent = 0;
         const auto start = Clock::now();
+        // TOLVA_ALARM_LINE: the simulator line of each alarm in place of the cameras' motion in turn.
+        const char* line = getenv("TOLVA_ALARM_LINE");
         auto alarms = [&] {
             const double due = std::chrono::duration<double>(Clock::now() - start).count() * rate;
             while (sent < long(due) + 1) {
                 const std::string camera = kCameras[sent % kWindows];
                 const std::string device = camera.substr(0, camera.find('$'));
                 const std::string channel = camera.substr(camera.rfind('$') + 1);
-                c.sim.command("peer ads-01 alarm " + device + " " + channel + " " + std::to_string(kMotionAlarm) +
-                              " SOAK" + std::to_string(sent));
+                if (line)
+                    c.sim.command(line);
+                else
+                    c.sim.command("peer ads-01 alarm " + device + " " + channel + " " + std::to_string(kMotionAlarm) +
+                                  " SOAK" + std::to_string(sent));
                 ++sent;
             }
         };
         const double before = std::max(0.0, total - window);
         Measure(counter, cells, before, alarms);
         const Window last = Measure(counter, cells, total - before, alarms);
+        // The alarms stop: does the console come back?
+        const Window after = Measure(counter, cells, window, [] {});
         qApp->removeEventFilter(&counter);
+        if (getenv("TOLVA_SOAK_CENSUS"))
+            PrintGrowth(classesBefore, ObjectCensus::instance().ByClass());
 
         state.counters["all_showing"] = allShowing ? 1 : 0;
         state.counters["pictures_per_window_s"] = last.meanRate;
@@ -321,6 +387,8 @@ void BM_AlarmSoak(benchmark::State& state)
         state.counters["end_cpu_percent"] = last.cpuPercent;
         state.counters["start_rss_kb"] = first.use.rssKb;
         state.counters["end_rss_kb"] = last.use.rssKb;
+        state.counters["after_pictures_per_window_s"] = after.meanRate;
+        state.counters["after_cpu_percent"] = after.cpuPercent;
         state.counters["start_threads"] = first.use.threads;
         state.counters["end_threads"] = last.use.threads;
         state.counters["start_objects"] = first.objects;
@@ -339,6 +407,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
     setenv("TOLVA_BIN_DIR", getenv("TOLVA_BIN_DIR") ? getenv("TOLVA_BIN_DIR") : TOLVA_DEFAULT_BIN_DIR, 0);
     setenv("TOLVA_SOURCE_DIR", getenv("TOLVA_SOURCE_DIR") ? getenv("TOLVA_SOURCE_DIR") : TOLVA_DEFAULT_SOURCE_DIR, 0);
+    ObjectCensus::Install();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     std::unique_ptr<Console> console(new Console);
