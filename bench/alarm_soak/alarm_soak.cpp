@@ -6,7 +6,10 @@
 // pictures a second a window (mean and slowest window) in the 30 s before the
 // alarms, in the last 30 s of them and in the 30 s after them, the process's
 // CPU (%), resident memory, threads and live Qt objects then, and the alarms
-// sent and listed.
+// sent and listed. The console runs in its own folder, so the schemes' alarm
+// sound is found and played as on an operator's machine. For a diagnosis:
+// TOLVA_ALARM_LINE, the simulator line of each alarm (e.g. "demo alarm");
+// TOLVA_SOAK_CENSUS, the classes whose live objects grew, on standard error.
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
