@@ -235,18 +235,24 @@ int QAlarmLinkCtrl::PlayAlarmSound(const AlarmLinkInfo* c)
         return -1;
     if (c->m_nLoopCount == -1) {
         const QString asked = QString::fromStdString(c->m_strNoticeSound);
-        StopCurrentSound();
         if (m_pSpeech)
             m_pSpeech->StopSpeak();
         QString why;
         const QString file = ResolveAlarmSoundPath(asked, QDir::currentPath(), &why);
+        // One sound a file, played again from its start for each alarm: a new
+        // one per alarm loads the file again and leaves the sound back end's
+        // work for it behind.
+        if (m_pSound && (file.isEmpty() || m_pSound->fileName() != file))
+            StopCurrentSound();
         if (file.isEmpty()) {
             QBX_INFO(kLog, "QAlarmLinkCtrl::PlayAlarmSound sound file \"%s\" not played: %s",
                      asked.toUtf8().constData(), why.toUtf8().constData());
         } else {
-            m_pSound = new QSound(file);
-            if (c->m_bPlaySoundLoop)
-                m_pSound->setLoops(QSound::Infinite);
+            if (m_pSound)
+                m_pSound->stop();
+            else
+                m_pSound = new QSound(file);
+            m_pSound->setLoops(c->m_bPlaySoundLoop ? QSound::Infinite : 1);
             m_pSound->play();
         }
     } else {
