@@ -35,7 +35,7 @@
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/VideoWnd/QPtzBtnMgr.h"
-#include "ui/VideoWnd/QRealMonitorRClickAction.h"
+#include "ui/VideoWnd/QRMRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QSliderX.h"
@@ -811,7 +811,7 @@ TEST_F(LiveModule, ConfigurationSettersReachTheGrid)
 // Without a caller's menu the grid gets the live-window menu; the grid's favourite request reaches the module.
 TEST_F(LiveModule, GridGetsItsMenuAndAsksTheModuleForFavourites)
 {
-    EXPECT_NE(nullptr, module.findChild<QRealMonitorRClickAction*>());
+    EXPECT_NE(nullptr, module.findChild<QRMRClickAction*>());
     EXPECT_EQ(nullptr, module.findChild<QFavouriteAddWnd*>());
     emit module.Grid()->sgnAddToFavorite(false);
     EXPECT_NE(nullptr, module.findChild<QFavouriteAddWnd*>());

@@ -24,7 +24,7 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoIntelligent.h"
-#include "ui/VideoWnd/QRealMonitorRClickAction.h"
+#include "ui/VideoWnd/QRMRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -536,7 +536,7 @@ TEST_F(IvsLiveWnd, TheMenusOverlaySwitchesHideAndShowRulesAndObjects)
     TrackEntity sdk;
     sdk.module = &module;
     ASSERT_EQ(wnd->SetPtzAction(&sdk), 0);
-    auto* action = new QRealMonitorRClickAction(wnd, wnd);
+    auto* action = new QRMRClickAction(wnd, wnd);
     ASSERT_EQ(wnd->SetSplitNum(4), 0);
     ASSERT_EQ(wnd->OpenVideo(kCamera, 1, 1, 0, 0), 0);
     ASSERT_EQ(wnd->OpenVideo(kPlainCamera, 1, 1, 1, 0), 0);
@@ -563,8 +563,8 @@ TEST_F(IvsLiveWnd, TheMenusOverlaySwitchesHideAndShowRulesAndObjects)
 
     // an intelligent device's shown window offers both switches, checked
     QMenu* menu = action->BuildMenu(0);
-    QAction* rule = FindEntry(menu, QRealMonitorRClickAction::CmdIvsRule);
-    QAction* object = FindEntry(menu, QRealMonitorRClickAction::CmdIvsObject);
+    QAction* rule = FindEntry(menu, QRMRClickAction::CmdIvsRule);
+    QAction* object = FindEntry(menu, QRMRClickAction::CmdIvsObject);
     ASSERT_TRUE(rule && object);
     EXPECT_EQ(rule->text(), "IVS Rule");
     EXPECT_EQ(object->text(), "IVS Object");
@@ -576,13 +576,13 @@ TEST_F(IvsLiveWnd, TheMenusOverlaySwitchesHideAndShowRulesAndObjects)
     EXPECT_EQ(Record(0).nRuleShown, 0);
     EXPECT_TRUE(shows(onLine, Qt::blue)) << "rules hidden";
     EXPECT_TRUE(shows(onBox, Qt::green)) << "objects stay";
-    EXPECT_FALSE(FindEntry(action->BuildMenu(0), QRealMonitorRClickAction::CmdIvsRule)->isChecked());
+    EXPECT_FALSE(FindEntry(action->BuildMenu(0), QRMRClickAction::CmdIvsRule)->isChecked());
 
-    action->ExecCommand(FindEntry(action->BuildMenu(0), QRealMonitorRClickAction::CmdIvsObject));
+    action->ExecCommand(FindEntry(action->BuildMenu(0), QRMRClickAction::CmdIvsObject));
     EXPECT_EQ(Record(0).nObjShown, 0);
     EXPECT_TRUE(shows(onBox, Qt::blue)) << "objects hidden";
 
-    action->ExecCommand(FindEntry(action->BuildMenu(0), QRealMonitorRClickAction::CmdIvsRule));
+    action->ExecCommand(FindEntry(action->BuildMenu(0), QRMRClickAction::CmdIvsRule));
     EXPECT_TRUE(shows(onLine, Qt::red)) << "rules back";
     EXPECT_TRUE(shows(onBox, Qt::blue));
     EXPECT_EQ(wnd->SetIvsObj(0), 0);
@@ -590,9 +590,9 @@ TEST_F(IvsLiveWnd, TheMenusOverlaySwitchesHideAndShowRulesAndObjects)
 
     // a plain camera's window, an idle window and windows outside the grid: nothing to switch
     menu = action->BuildMenu(1);
-    EXPECT_FALSE(FindEntry(menu, QRealMonitorRClickAction::CmdIvsRule)->isEnabled());
-    EXPECT_FALSE(FindEntry(menu, QRealMonitorRClickAction::CmdIvsRule)->isCheckable());
-    EXPECT_FALSE(FindEntry(action->BuildMenu(2), QRealMonitorRClickAction::CmdIvsObject)->isEnabled());
+    EXPECT_FALSE(FindEntry(menu, QRMRClickAction::CmdIvsRule)->isEnabled());
+    EXPECT_FALSE(FindEntry(menu, QRMRClickAction::CmdIvsRule)->isCheckable());
+    EXPECT_FALSE(FindEntry(action->BuildMenu(2), QRMRClickAction::CmdIvsObject)->isEnabled());
     const struct {
         int window;
         const char* log;

@@ -26,7 +26,7 @@
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QPBRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorMenuCmd.h"
-#include "ui/VideoWnd/QRealMonitorRClickAction.h"
+#include "ui/VideoWnd/QRMRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
@@ -95,7 +95,7 @@ protected:
             ASSERT_TRUE(vwtest::ServeColour(c.first, std::string("menu_") + c.second, c.second));
         ASSERT_EQ(wnd->SetSplitNum(4), 0);
         wnd->SetDeviceInfoComponent(&devices);
-        action = new QRealMonitorRClickAction(wnd, wnd);
+        action = new QRMRClickAction(wnd, wnd);
         wnd->OnSWRClick(true, action);
     }
     void OpenShown(const char* camera, int w)
@@ -105,7 +105,7 @@ protected:
     }
 
     vwtest::FakeDevices devices;
-    QRealMonitorRClickAction* action = nullptr;
+    QRMRClickAction* action = nullptr;
 };
 
 } // namespace
@@ -176,40 +176,40 @@ TEST_F(LiveMenu, ChosenEntriesActOnTheSelectedWindow)
     ASSERT_EQ(wnd->SelectWnd(1), 0);
     QMenu* menu = action->BuildMenu(1);
 
-    action->ExecCommand(Find(menu, QRealMonitorRClickAction::CmdAssistStream));
+    action->ExecCommand(Find(menu, QRMRClickAction::CmdAssistStream));
     EXPECT_EQ(Record(1).nStreamType, 2);
     EXPECT_EQ(Record(0).nStreamType, 1);
     ASSERT_TRUE(WaitFor([&] { return Record(1).nVideoState == RealWndInfo::VideoShown; }));
 
     QSignalSpy modes(wnd, &QRealMonitorWnd::sgnFisheyeModeChanged);
-    action->ExecCommand(Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdFisheye));
+    action->ExecCommand(Find(action->BuildMenu(1), QRMRClickAction::CmdFisheye));
     EXPECT_EQ(Record(1).nCameraFun, 1);
-    EXPECT_TRUE(Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdFisheye)->isChecked());
-    action->ExecCommand(Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdFisheye));
+    EXPECT_TRUE(Find(action->BuildMenu(1), QRMRClickAction::CmdFisheye)->isChecked());
+    action->ExecCommand(Find(action->BuildMenu(1), QRMRClickAction::CmdFisheye));
     EXPECT_FALSE(Record(1).bFishRender);
     EXPECT_EQ(Record(1).nCameraFun, 1);
-    EXPECT_FALSE(Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdFisheye)->isChecked());
+    EXPECT_FALSE(Find(action->BuildMenu(1), QRMRClickAction::CmdFisheye)->isChecked());
     EXPECT_EQ(modes.count(), 2);
 
-    action->ExecCommand(Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdClose));
+    action->ExecCommand(Find(action->BuildMenu(1), QRMRClickAction::CmdClose));
     EXPECT_EQ(Record(1).nLiveSession, 0);
     EXPECT_GT(Record(0).nLiveSession, 0);
 
     // closing all asks; Cancel keeps the videos, OK closes them
     AnswerNextBox(QMessageBox::Cancel);
-    action->ExecCommand(Find(action->BuildMenu(0), QRealMonitorRClickAction::CmdCloseAll));
+    action->ExecCommand(Find(action->BuildMenu(0), QRMRClickAction::CmdCloseAll));
     EXPECT_GT(Record(0).nLiveSession, 0);
     AnswerNextBox(QMessageBox::Ok);
-    action->ExecCommand(Find(action->BuildMenu(0), QRealMonitorRClickAction::CmdCloseAll));
+    action->ExecCommand(Find(action->BuildMenu(0), QRMRClickAction::CmdCloseAll));
     EXPECT_FALSE(wnd->IsAnyWndPlaying());
 
     // a disabled entry does nothing; no grid, no menu
     OpenShown(kRed, 0);
-    QAction* snapshot = Find(action->BuildMenu(2), QRealMonitorRClickAction::CmdSnapshot);
+    QAction* snapshot = Find(action->BuildMenu(2), QRMRClickAction::CmdSnapshot);
     ASSERT_FALSE(snapshot->isEnabled());
     action->ExecCommand(snapshot);
     action->ExecCommand(nullptr);
-    QRealMonitorRClickAction orphan(nullptr);
+    QRMRClickAction orphan(nullptr);
     EXPECT_EQ(orphan.BuildMenu(0), nullptr);
     EXPECT_EQ(orphan.DoAction(0, 0, 0), -7001);
     QRealMonitorMenuCmd bare;
@@ -233,7 +233,7 @@ TEST_F(LiveMenu, AlarmOutEntryOpensTheListOfTheSelectedCamerasDevice)
 {
     OpenShown(kBlue, 1);
     SetAlarmOutListOpener(nullptr);
-    EXPECT_EQ(Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdAlarmOut), nullptr);
+    EXPECT_EQ(Find(action->BuildMenu(1), QRMRClickAction::CmdAlarmOut), nullptr);
 
     g_opened = OpenedList();
     static NullPtz ptz; // the window keeps it past the test
@@ -245,11 +245,11 @@ TEST_F(LiveMenu, AlarmOutEntryOpensTheListOfTheSelectedCamerasDevice)
         g_opened.device = deviceId;
         g_opened.count += deviceInfo ? 1 : 100;
     });
-    QAction* idle = Find(action->BuildMenu(2), QRealMonitorRClickAction::CmdAlarmOut);
+    QAction* idle = Find(action->BuildMenu(2), QRMRClickAction::CmdAlarmOut);
     ASSERT_NE(idle, nullptr);
     EXPECT_FALSE(idle->isEnabled()) << "a window without a camera";
     ASSERT_EQ(wnd->SelectWnd(1), 0);
-    QAction* entry = Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdAlarmOut);
+    QAction* entry = Find(action->BuildMenu(1), QRMRClickAction::CmdAlarmOut);
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isEnabled());
     EXPECT_EQ(entry->text(), QStringLiteral("Alarm out control"));
@@ -272,7 +272,7 @@ TEST_F(LiveMenu, InstantPlaybackEntryAsksTheHostWithTheWindowsLength)
     wnd->SetPlaybackTime(20);
     OpenShown(kRed, 0);
     QSignalSpy asked(wnd, &QRealMonitorWnd::sgnInstantPlayback);
-    action->ExecCommand(Find(action->BuildMenu(0), QRealMonitorRClickAction::CmdInstantPlayback));
+    action->ExecCommand(Find(action->BuildMenu(0), QRMRClickAction::CmdInstantPlayback));
     ASSERT_EQ(asked.count(), 1);
     EXPECT_EQ(asked.at(0), (QList<QVariant>{0, QString(kRed), 20}));
     EXPECT_EQ(wnd->RequestInstantPlayback(1), -1);

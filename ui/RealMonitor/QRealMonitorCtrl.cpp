@@ -28,7 +28,7 @@
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/VideoWnd/QCustomSplitDlg.h"
-#include "ui/VideoWnd/QRealMonitorRClickAction.h"
+#include "ui/VideoWnd/QRMRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
@@ -255,7 +255,7 @@ void QRealMonitorCtrl::InitVideoWnd(ITreeDataMgrComponent* transfer, int useRCli
     m_pTreeMsgTransfer = transfer;
     // Without an action of the caller the grid gets its own live-window menu.
     if (useRClickAction != 0 && !rclickAction)
-        rclickAction = new QRealMonitorRClickAction(m_pPlayerWnd, this);
+        rclickAction = new QRMRClickAction(m_pPlayerWnd, this);
     m_pPlayerWnd->OnSWRClick(useRClickAction != 0, rclickAction);
     InitConnections();
 }

@@ -160,7 +160,7 @@
     </message>
 </context>
 <context>
-    <name>Wyn::QRealMonitorRClickAction</name>
+    <name>Wyn::QRMRClickAction</name>
     <message>
         <source>Close Video</source>
         <translation>关闭视频</translation>

@@ -1,4 +1,4 @@
-#include "ui/VideoWnd/QRealMonitorRClickAction.h"
+#include "ui/VideoWnd/QRMRClickAction.h"
 
 #include <QMenu>
 
@@ -12,7 +12,7 @@
 
 namespace Wyn {
 
-QRealMonitorRClickAction::QRealMonitorRClickAction(QRealMonitorWnd* grid, QObject* parent)
+QRMRClickAction::QRMRClickAction(QRealMonitorWnd* grid, QObject* parent)
     : QGridRClickAction(grid, QStringLiteral("QRealMonitorMenu"), QStringLiteral("QRealMonitorCtrl"), parent),
       m_pGrid(grid)
 {
@@ -20,9 +20,9 @@ QRealMonitorRClickAction::QRealMonitorRClickAction(QRealMonitorWnd* grid, QObjec
     m_pCmd->SetWndCtrl(grid);
 }
 
-QRealMonitorRClickAction::~QRealMonitorRClickAction() = default;
+QRMRClickAction::~QRMRClickAction() = default;
 
-QMenu* QRealMonitorRClickAction::BuildMenu(int window)
+QMenu* QRMRClickAction::BuildMenu(int window)
 {
     if (!m_pGrid || !m_pMenu)
         return nullptr;
@@ -85,7 +85,7 @@ QMenu* QRealMonitorRClickAction::BuildMenu(int window)
     return m_pMenu;
 }
 
-void QRealMonitorRClickAction::ExecCommand(QAction* action)
+void QRMRClickAction::ExecCommand(QAction* action)
 {
     if (!action || !action->isEnabled())
         return;
@@ -110,7 +110,7 @@ void QRealMonitorRClickAction::ExecCommand(QAction* action)
     }
 }
 
-int QRealMonitorRClickAction::FocusWnd(int window)
+int QRMRClickAction::FocusWnd(int window)
 {
     if (!m_pGrid)
         return COMP_BAD_ARGUMENT;

@@ -10,7 +10,7 @@ namespace Wyn {
 class QRealMonitorMenuCmd;
 class QRealMonitorWnd;
 
-class QRealMonitorRClickAction : public QGridRClickAction {
+class QRMRClickAction : public QGridRClickAction {
     Q_OBJECT
 public:
     enum Command {
@@ -32,8 +32,8 @@ public:
         CmdAlarmOut = 23,
     };
 
-    explicit QRealMonitorRClickAction(QRealMonitorWnd* grid, QObject* parent = nullptr);
-    ~QRealMonitorRClickAction() override;
+    explicit QRMRClickAction(QRealMonitorWnd* grid, QObject* parent = nullptr);
+    ~QRMRClickAction() override;
 
     QRealMonitorMenuCmd* MenuCmd() const { return m_pCmd; }
 
