@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstring>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "FileTransit.h"
@@ -193,6 +195,73 @@ TEST_F(LocalModule, PlaysPausesSeeksStepsAndChangesSpeed)
     EXPECT_EQ(slider->value(), 1);
     EXPECT_FALSE(module->IsProgressTimerRunning());
     EXPECT_EQ(Cell().strFilePath, s_file); // the path stays
+}
+
+namespace {
+
+// Picks the entry of that text in the menu that pops up next, or closes it;
+// the menu's entries go to shown ("~" before a disabled one).
+void PickFromNextMenu(const QString& text, QStringList* shown)
+{
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, text, shown] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (++*tries > 100)
+                poll->deleteLater();
+            return;
+        }
+        poll->deleteLater();
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            *shown << (a->isEnabled() ? "" : "~") + a->text();
+            if (a->text() == text && a->isEnabled())
+                chosen = a;
+        }
+        if (chosen) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    });
+    poll->start(30);
+}
+
+} // namespace
+
+// A right click on the window offers close, sound and full screen; closing
+// from the menu stops the playback as the stop button does.
+TEST_F(LocalModule, TheWindowsRightClickMenuClosesTheVideoAndSwitchesItsSound)
+{
+    ASSERT_NE(module->RClickAction(), nullptr);
+    QWidget* cell = Surface();
+    QStringList shown;
+    PickFromNextMenu(QString(), &shown);
+    QTest::mouseClick(cell, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    ASSERT_TRUE(WaitFor([&] { return !shown.isEmpty(); }, 3000));
+    EXPECT_EQ(shown, QStringList({"~Close Video", "~Open Audio", "Full Screen"}));
+
+    Give(s_file);
+    module->OnPlayBtnClicked();
+    ASSERT_EQ(Cell().nPlayState, 1);
+    shown.clear();
+    PickFromNextMenu(QStringLiteral("Open Audio"), &shown);
+    QTest::mouseClick(cell, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    ASSERT_TRUE(WaitFor([&] { return !shown.isEmpty(); }, 3000));
+    EXPECT_EQ(shown.first(), QStringLiteral("Close Video"));
+    EXPECT_TRUE(WaitFor([&] { return Cell().bSoundOn; }, 3000));
+
+    shown.clear();
+    PickFromNextMenu(QStringLiteral("Close Video"), &shown);
+    QTest::mouseClick(cell, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    ASSERT_TRUE(WaitFor([&] { return Cell().nPlayState == 0; }, 3000)) << shown.join(",").toStdString();
+    EXPECT_EQ(shown.mid(0, 2), QStringList({"Close Video", "Close Audio"}));
+    EXPECT_EQ(slider->value(), 1);
+    EXPECT_FALSE(module->IsProgressTimerRunning());
 }
 
 TEST_F(LocalModule, VolumeSetOutsideTheModuleReachesTheBar)

@@ -17,6 +17,7 @@
 
 #include "components/Render/IRenderComponent.h"
 #include "qbx/DPrintLog.h"
+#include "ui/VideoWnd/QLPBRClickAction.h"
 #include "ui/VideoWnd/QLocalPlayBackWnd.h"
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonSkin.h"
@@ -182,6 +183,10 @@ int QLocalPlayBackCtrl::CreateChildren(int barHeight, int)
         m_pPlayer = wnd;
         connect(wnd, &QLocalPlayBackWnd::sgnWndClick, this, &QLocalPlayBackCtrl::OnClickWnd);
         connect(wnd, &QLocalPlayBackWnd::sgnRefFinishNotify, this, &QLocalPlayBackCtrl::OnRefFinishNotify);
+        m_pRClick = new QLPBRClickAction(wnd, this);
+        connect(m_pRClick, &QLPBRClickAction::sgnCloseVideo, this, &QLocalPlayBackCtrl::OnStopBtnClicked);
+        connect(m_pRClick, &QLPBRClickAction::sgnSoundSwitch, this, [this] { OnSilenceBtnClicked(true); });
+        wnd->OnSWRClick(true, m_pRClick);
     }
     m_pPlayer->ResetWnd(0, true);
     if (!m_pPlayBackCtrlBar) {

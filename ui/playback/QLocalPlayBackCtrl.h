@@ -25,6 +25,7 @@ class QTimer;
 namespace Wyn {
 
 class IIvsDrawComponent;
+class QLPBRClickAction;
 class QLocalPlayBackWnd;
 
 // The module's form.
@@ -70,6 +71,7 @@ public:
     const Ui_LocalPlayBackWnd& Form() const { return m_ui; }
     QPlayBackCtrlBar* CtrlBar() const { return m_pPlayBackCtrlBar; }
     QLocalPlayBackWnd* PlayWnd() const;
+    QLPBRClickAction* RClickAction() const { return m_pRClick; }
     QStringListModel* PlayList() const { return m_pListModel; }
     // The stored copy of the recording of that path, or null.
     const LocalRecInfo* StoredRecord(const QString& path) const;
@@ -119,6 +121,7 @@ private:
     QSlider* Slider() const;
 
     Ui_LocalPlayBackWnd m_ui;
+    QLPBRClickAction* m_pRClick = nullptr;
     QTimer* m_pProgressTimer = nullptr;
     int m_nProgressTimerId = 0;
     bool m_bEndReached = false;

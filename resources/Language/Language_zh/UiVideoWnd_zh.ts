@@ -149,6 +149,29 @@
     </message>
 </context>
 <context>
+    <name>Wyn::QLPBRClickAction</name>
+    <message>
+        <source>Close Video</source>
+        <translation>关闭视频</translation>
+    </message>
+    <message>
+        <source>Open Audio</source>
+        <translation>打开音频</translation>
+    </message>
+    <message>
+        <source>Close Audio</source>
+        <translation>关闭音频</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
     <name>Wyn::QPtzBtnMgr</name>
     <message>
         <source>PTZ</source>
