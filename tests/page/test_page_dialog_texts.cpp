@@ -211,8 +211,13 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
 
     // TV wall: the save-task dialog, the plan list and a fixed-time plan.
     ASSERT_TRUE(Show("TV wall"));
-    ASSERT_TRUE(Press("m_btnSaveTask"));
-    ASSERT_FALSE(Wait("m_lineEdit").isNull()) << "no save-task dialog";
+    // The editor lays its bar out again after it shows: a press that missed is made again where the button stands.
+    QRect taskName;
+    for (int attempt = 0; attempt < 3 && taskName.isNull(); ++attempt) {
+        ASSERT_TRUE(Press("m_btnSaveTask"));
+        taskName = Wait("m_lineEdit", 5000);
+    }
+    ASSERT_FALSE(taskName.isNull()) << "no save-task dialog";
     Check(QStringLiteral("TV wall / save task"), QStringLiteral("savetask"));
     ASSERT_TRUE(Press("m_btnCancel"));
     ASSERT_TRUE(Press("m_btnTvPlan"));
