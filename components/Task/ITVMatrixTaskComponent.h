@@ -118,6 +118,13 @@ public:
     virtual int SelectTVWall(int wallId) = 0;
     virtual int SetScreenInfo(const TVWallScreenMap* screens) = 0;
     virtual int GetScreenInfo(TVWallScreenMap* screens) = 0;
+    // The names the editor's screens use for the two reads above: the current
+    // wall's screens, and the current task's windows and screen layouts.
+    int GetWallScreens(TVWallScreenMap* screens) { return GetScreenInfo(screens); }
+    int GetTVWallTaskInfo(TVWallWndChannelMap* channels, TVWallScreenWndMap* screens)
+    {
+        return GetWndInfo(channels, screens);
+    }
     virtual int GetTaskTVWallCfgId(int taskId) = 0;
     virtual std::string GetTaskName(int taskId) = 0;
     virtual std::string GetTaskDesc(int taskId) = 0;

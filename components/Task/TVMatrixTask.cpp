@@ -278,7 +278,14 @@ int TVMatrixTask::SwitchScreenPower(const TVWallScreenPowerInfo* info)
     TVWallTaskScreen_t desc;
     if (GetScreenDesc(param.screenId, desc) == 0)
         output = desc.tvIdx;
-    return m_tvWall->TvWallPowerControl(param.decoderId.c_str(), param.wallId, output, param.on);
+    return PowerControl(param.decoderId.c_str(), output, param.on, param.wallId);
+}
+
+int TVMatrixTask::PowerControl(const char* decoderId, int output, int on, int wallId)
+{
+    if (!m_tvWall)
+        return -1;
+    return m_tvWall->TvWallPowerControl(decoderId, wallId, output, on);
 }
 
 int TVMatrixTask::CurrentWall()

@@ -142,6 +142,9 @@ public:
     int GetScreenIdList(std::vector<int>& ids) override;
     std::unique_ptr<TVWall_Info> GetCurrentWallLayout() override;
 
+    // The platform's power switch of a decoder output: (decoder id, output, on, wall).
+    int PowerControl(const char* decoderId, int output, int on, int wallId);
+
     // The project store under which the plans are kept (TVMatrixTaskProjects.cpp).
     int AddProject(const char* name, std::list<TVWallPlanItem>& entries, int type);
     int ModifyProject(const char* name, std::list<TVWallPlanItem>& entries, int type);

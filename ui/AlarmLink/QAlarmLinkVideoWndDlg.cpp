@@ -60,6 +60,10 @@ QAlarmLinkVideoWndDlg::QAlarmLinkVideoWndDlg(QWidget* parent) : QWidget(parent)
             &QAlarmLinkVideoWndDlg::OnHandleRealMonitorFirstStream);
     connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnOnStreamRunState, this,
             &QAlarmLinkVideoWndDlg::OnHandleStreamRunStateNotify);
+    connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnRealMonitorCloseStream, this,
+            &QAlarmLinkVideoWndDlg::OnHandleCloseStreamNotify);
+    connect(m_pGrid, &QAlarmLinkRealMonitorWnd::sgnRealStreamCloseResult, this,
+            &QAlarmLinkVideoWndDlg::OnRealStreamCloseResult);
     connect(m_pBtnMgr, &QAlarmLinkCtrlBtnMgr::sgnAlarmSendChannelID, this,
             &QAlarmLinkVideoWndDlg::OnSendALarmInfoChannel);
     m_pTimer = new QTimer(this);

@@ -121,6 +121,9 @@ public slots:
     void OnHandleStopTalkResult(int result, QString camid, long callbackstate);
     void OnHandleRealMonitorFirstStream(int nWnd, long nSessionId, long callbackstate);
     void OnHandleStreamRunStateNotify(int nResult, long nSessionId);
+    // The grid's stream-close notices: the dialog keeps no state for them.
+    void OnHandleCloseStreamNotify(int, long, long) {}
+    void OnRealStreamCloseResult(QString, int) {}
     int OnTalkStreamException(int result, long nSessionId, QString camid, long callbackstate);
     void OnSendALarmInfoChannel(QString str, int streamType, int ntype);
     void OnTimer();

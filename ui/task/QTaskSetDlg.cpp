@@ -490,7 +490,7 @@ int QTaskSetDlg::SetInstantPlayback(bool on)
     return m_pRealMonitorWnd->SetInstantPlaybackEnable(on);
 }
 
-void QTaskSetDlg::RefreshCellText(int index)
+void QTaskSetDlg::RefreshWndText(int index)
 {
     if (index < 0 || index >= kMaxWindows)
         return;
@@ -507,7 +507,7 @@ void QTaskSetDlg::ResetWindows()
         m_windows[size_t(i)].channels.clear();
         m_windows[size_t(i)].wndIndex = i;
         if (i < m_bTaskCtrlWnd->GetWndCount())
-            RefreshCellText(i);
+            RefreshWndText(i);
     }
     m_nShownWnd = 1;
     m_nWndCount = 0;
@@ -524,7 +524,7 @@ void QTaskSetDlg::ResetTask()
     m_bTaskCtrlWnd->SetCustomSplitFlag(false);
     m_bTaskCtrlWnd->SetSplitNum(1, true);
     SetWndCount(1);
-    RefreshCellText(0);
+    RefreshWndText(0);
     m_task.split.count = -1;
     m_nEditTaskId = -1;
     m_bModified = false;
@@ -549,7 +549,7 @@ void QTaskSetDlg::OnTabBtnClicked(int window, bool drag)
     m_nShownWnd = window;
     m_listWndInfo->showColumn(COL_NAME);
     if (!drag)
-        RefreshCellText(window - 1);
+        RefreshWndText(window - 1);
 }
 
 void QTaskSetDlg::ShowWndChannels(int window)
@@ -673,7 +673,7 @@ bool QTaskSetDlg::AddTreeItemToWnd(QWidget* tree, TreeItem* item, int row, int w
         AddChannelToWnd(c, row, window);
         added = true;
     }
-    RefreshCellText(window - 1);
+    RefreshWndText(window - 1);
     return added;
 }
 
@@ -743,7 +743,7 @@ void QTaskSetDlg::ClearShownWnd()
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_windows[size_t(m_nShownWnd - 1)].channels.clear();
     m_bModified = true;
-    RefreshCellText(m_nShownWnd - 1);
+    RefreshWndText(m_nShownWnd - 1);
 }
 
 void QTaskSetDlg::OnBnClickedDelete()
@@ -756,7 +756,7 @@ void QTaskSetDlg::OnBnClickedDelete()
         m_pModel->removeRow(row);
         EditWndChannel(2, row, m_nShownWnd, Task_Chnl_Info());
     }
-    RefreshCellText(m_nShownWnd - 1);
+    RefreshWndText(m_nShownWnd - 1);
 }
 
 void QTaskSetDlg::MoveRows(int step)
@@ -835,12 +835,18 @@ void QTaskSetDlg::RemoveChannels(const char* devId)
         if (list.size() != before) {
             if (m_bEditing)
                 m_bModified = true;
-            RefreshCellText(w);
+            RefreshWndText(w);
         }
     }
 }
 
-int QTaskSetDlg::IndexOfSplitNum(int count) const
+int QTaskSetDlg::SplitNumOfIndex(int index)
+{
+    const int n = int(sizeof(kSplitCounts) / sizeof(kSplitCounts[0]));
+    return index >= 0 && index < n ? kSplitCounts[index] : 1;
+}
+
+int QTaskSetDlg::IndexOfSplitNum(int count)
 {
     for (int i = 0; i < int(sizeof(kSplitCounts) / sizeof(kSplitCounts[0])); ++i)
         if (kSplitCounts[i] == count)
@@ -854,14 +860,15 @@ void QTaskSetDlg::EmptyWindowsFrom(int count)
         m_windows[size_t(w)].channels.clear();
         m_windows[size_t(w)].wndIndex = 0;
         if (w < m_bTaskCtrlWnd->GetWndCount())
-            RefreshCellText(w);
+            RefreshWndText(w);
     }
 }
 
 void QTaskSetDlg::OnCurrentIndexChangedAlarmType(int index)
 {
-    const int count = m_cmbWindowNum->itemData(index).toInt();
-    if (count == -1 && index == m_cmbWindowNum->count() - 1) {
+    if (index < 0)
+        return;
+    if (index == m_cmbWindowNum->count() - 1 && m_cmbWindowNum->itemData(index).toInt() == -1) {
         if (!m_pCustomSplitDlg) {
             m_pCustomSplitDlg = new QCustomSplitDlg(QWndSplitTable::CustomSplits(), this, kMaxWindows);
             connect(m_pCustomSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this, &QTaskSetDlg::OnCustomSplitChanged);
@@ -869,14 +876,13 @@ void QTaskSetDlg::OnCurrentIndexChangedAlarmType(int index)
         m_pCustomSplitDlg->exec();
         return;
     }
-    if (count <= 0)
-        return;
+    const int count = SplitNumOfIndex(index);
     m_bTaskCtrlWnd->SetCustomSplitFlag(false);
     m_bTaskCtrlWnd->SetRowColFlag(true);
     m_bTaskCtrlWnd->SetSplitNum(count, true);
     m_bTaskCtrlWnd->SetFocusWnd(0);
     for (int w = 0; w < count; ++w)
-        RefreshCellText(w);
+        RefreshWndText(w);
     EmptyWindowsFrom(count);
     m_nWndCount = 0;
     SetWndCount(count);
@@ -897,7 +903,7 @@ void QTaskSetDlg::OnCustomSplitChanged(int id)
     m_bTaskCtrlWnd->SetWndNum(m_nWndCount, true);
     m_bTaskCtrlWnd->SetFocusWnd(0);
     for (int w = 0; w < m_nWndCount; ++w)
-        RefreshCellText(w);
+        RefreshWndText(w);
     EmptyWindowsFrom(m_nWndCount);
     m_bModified = true;
 }
@@ -943,7 +949,7 @@ int QTaskSetDlg::LoadTask(int taskId)
     }
     EmptyWindowsFrom(m_nLoadedWndCount);
     for (int i = 0; i < m_nLoadedWndCount && i < kMaxWindows; ++i)
-        RefreshCellText(i);
+        RefreshWndText(i);
     m_task.split = loaded.split;
     m_pModel->removeRows(0, m_pModel->rowCount());
     if (m_bTaskCtrlWnd->GetFocusWnd() >= 0)

@@ -161,7 +161,7 @@ protected:
 private:
     void BuildForm();
     void BuildTable();
-    void RefreshCellText(int index);
+    void RefreshWndText(int index);
     void FillTableRow(int row, int window, const Task_Chnl_Info& channel);
     // A preset is shown only when the ball camera's preset list holds it.
     bool HasPreset(const std::string& channelId, int cameraType, int preset) const;
@@ -170,7 +170,9 @@ private:
     void EditWndChannel(int op, int pos, int window, const Task_Chnl_Info& channel);
     void MoveRows(int step);
     int UnitStreams(const std::string& channelId) const;
-    int IndexOfSplitNum(int count) const;
+    // Item 0 to 10 of the window-count box to its count; any other item gives 1.
+    static int SplitNumOfIndex(int index);
+    static int IndexOfSplitNum(int count);
     void EmptyWindowsFrom(int count);
     bool ShowRefusal(const QString& text);
     void ShowRefusalLater(const QString& text);

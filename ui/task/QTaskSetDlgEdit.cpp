@@ -281,12 +281,12 @@ void QTaskSetDlg::OnChangeWndNum(int window)
         m_bModified = true;
         moved.push_back(row);
     }
-    RefreshCellText(window - 1);
+    RefreshWndText(window - 1);
     for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
         m_pModel->removeRow(*it);
         EditWndChannel(2, *it, m_nShownWnd, Task_Chnl_Info());
     }
-    RefreshCellText(m_nShownWnd - 1);
+    RefreshWndText(m_nShownWnd - 1);
 }
 
 void QTaskSetDlg::OnChangeWndSchemeState(int state)

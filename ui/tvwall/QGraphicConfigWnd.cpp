@@ -106,7 +106,7 @@ int QGraphicConfigWnd::LoadTVWallScreens()
     if (m_mode == 0)
         m_task->BuildScreenInfo();
     m_screens.clear();
-    m_task->GetScreenInfo(&m_screens);
+    m_task->GetWallScreens(&m_screens);
     m_slotsInUse = 0;
     for (const auto& e : m_screens) {
         const TVWallScreenCfg& info = e.second;

@@ -38,7 +38,7 @@ int QGraphicConfigWnd::LoadTask(int taskId)
         return 0;
     TVWallWndChannelMap wnds;
     TVWallScreenWndMap screens;
-    m_task->GetWndInfo(&wnds, &screens);
+    m_task->GetTVWallTaskInfo(&wnds, &screens);
     m_taskWnds = wnds;
     m_taskScreens = screens;
     SortDevice(m_taskWnds);

@@ -53,7 +53,7 @@ void QSetMatrixTaskDlg::RefreshEyeLayout()
     if (!m_pTVMatrixTask)
         return;
     TVWallScreenMap screens;
-    m_pTVMatrixTask->GetScreenInfo(&screens);
+    m_pTVMatrixTask->GetWallScreens(&screens);
     TVWallScreenWndMap windows;
     m_pWndGraphicConfig->CollectTaskInto(&windows);
     m_pEyeControlDlg->SetWallLayout(screens, windows);

@@ -97,7 +97,7 @@ void QSetMatrixTaskDlg::SaveTask()
         return;
     }
     TVWallScreenMap screens;
-    m_pTVMatrixTask->GetScreenInfo(&screens);
+    m_pTVMatrixTask->GetWallScreens(&screens);
     if (m_nCurTaskId == -1) {
         std::vector<int> decoders;
         if (m_pTVMatrixTask->GetScreenIdList(decoders) < 1) {
@@ -121,7 +121,7 @@ void QSetMatrixTaskDlg::SaveTask()
         QScreenThumbnail* t = NewThumb(1, id, name);
         TVWallWndChannelMap channels;
         TVWallScreenWndMap layout;
-        m_pTVMatrixTask->GetWndInfo(&channels, &layout);
+        m_pTVMatrixTask->GetTVWallTaskInfo(&channels, &layout);
         t->SetScreenLayout(screens, layout);
         delete m_mapTaskThumb.value(id);
         m_mapTaskThumb.insert(id, t);
@@ -140,7 +140,7 @@ void QSetMatrixTaskDlg::SaveTask()
         if (QScreenThumbnail* t = m_mapTaskThumb.value(m_nCurTaskId)) {
             TVWallWndChannelMap channels;
             TVWallScreenWndMap layout;
-            m_pTVMatrixTask->GetWndInfo(&channels, &layout);
+            m_pTVMatrixTask->GetTVWallTaskInfo(&channels, &layout);
             t->SetScreenLayout(screens, layout);
             t->SetScreenInfo(m_nCurTaskId, name, QString());
         }

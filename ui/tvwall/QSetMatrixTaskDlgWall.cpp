@@ -190,7 +190,7 @@ void QSetMatrixTaskDlg::OnTVWallConfigLoaded(int wallId)
         m_pWndGraphicConfig->SetOperatorMode(m_btnOperator->isChecked());
         if (QScreenThumbnail* t = m_mapWallThumb.value(wallId)) {
             TVWallScreenMap screens;
-            m_pTVMatrixTask->GetScreenInfo(&screens);
+            m_pTVMatrixTask->GetWallScreens(&screens);
             t->SetScreenLayout(screens, TVWallScreenWndMap());
         }
     }
@@ -244,7 +244,7 @@ void QSetMatrixTaskDlg::OnTaskInfoLoaded()
     }
     // Every arriving task content draws its own thumbnail.
     TVWallScreenMap screens;
-    m_pTVMatrixTask->GetScreenInfo(&screens);
+    m_pTVMatrixTask->GetWallScreens(&screens);
     for (auto it = m_mapTaskThumb.begin(); it != m_mapTaskThumb.end(); ++it)
         if (it.key() != -1)
             it.value()->LoadTaskLayout(*m_pTVMatrixTask, it.key(), screens);

@@ -22,9 +22,9 @@ QTVMatrixTaskCtrl::QTVMatrixTaskCtrl(QWidget* parent, int mode) : QWidget(parent
     setObjectName(QStringLiteral("QTVMatrixTaskCtrl"));
     resize(400, 300);
     qRegisterMetaType<uint32_t>("uint32_t");
-    m_pEditor = new QSetMatrixTaskDlg(this, mode);
-    connect(m_pEditor, &QSetMatrixTaskDlg::sgnOperSequence, this, &QTVMatrixTaskCtrl::OnOperSequence);
-    connect(this, &QTVMatrixTaskCtrl::SgnTVWallNotifyMsg, m_pEditor, &QSetMatrixTaskDlg::OnTVWallNotifyMsg);
+    m_pTaskDlg = new QSetMatrixTaskDlg(this, mode);
+    connect(m_pTaskDlg, &QSetMatrixTaskDlg::sgnOperSequence, this, &QTVMatrixTaskCtrl::OnOperSequence);
+    connect(this, &QTVMatrixTaskCtrl::SgnTVWallNotifyMsg, m_pTaskDlg, &QSetMatrixTaskDlg::OnTVWallNotifyMsg);
     m_pNotifyDlg = new QNotifyDlg(this);
     connect(this, &QTVMatrixTaskCtrl::sgnShowNotify, this, &QTVMatrixTaskCtrl::ShowNotifyDlg);
     m_pNotifyDlg->hide();
@@ -37,7 +37,7 @@ QTVMatrixTaskCtrl::~QTVMatrixTaskCtrl()
 
 bool QTVMatrixTaskCtrl::EditorReady() const
 {
-    return m_pEditor && m_pEditor->testAttribute(Qt::WA_WState_Created);
+    return m_pTaskDlg && m_pTaskDlg->testAttribute(Qt::WA_WState_Created);
 }
 
 int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent* login,
@@ -65,9 +65,9 @@ int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent
         m_pTvWall->GetTVWallList();
         m_pTvWall->GetCurrentTask();
     }
-    if (!m_pEditor->Tree())
-        m_pEditor->SetTreeDataManager(treeData);
-    m_pEditor->Init(m_pTvWall, deviceInfo, liveStream, render, oprLog, m_pTreeWorker, login, ptz, m_pListener, flag);
+    if (!m_pTaskDlg->Tree())
+        m_pTaskDlg->SetTreeDataManager(treeData);
+    m_pTaskDlg->Init(m_pTvWall, deviceInfo, liveStream, render, oprLog, m_pTreeWorker, login, ptz, m_pListener, flag);
     return 0;
 }
 
@@ -93,7 +93,7 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
             if (m_pTvWall)
                 m_pTvWall->DeleteInvalidTasks(false, 0);
             if (ready)
-                m_pEditor->LoadTVWallList();
+                m_pTaskDlg->LoadTVWallList();
             else
                 m_bWallListWaiting = true;
         } else {
@@ -103,7 +103,7 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
     case 603:
         if (nResult == 0) {
             if (ready)
-                m_pEditor->OnTVWallConfigLoaded(nCurTVWallId);
+                m_pTaskDlg->OnTVWallConfigLoaded(nCurTVWallId);
         } else {
             text = nResult < 0 ? parseText(QT_TR_NOOP("Fail to parse tvwall xml,errcode="))
                                : tr("Fail to get tvwall config");
@@ -112,7 +112,7 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
     case 604:
         if (nResult == 0) {
             if (ready)
-                m_pEditor->SetTaskRunState(true);
+                m_pTaskDlg->SetTaskRunState(true);
         } else {
             text = nResult == 69 ? tr("Handle to matrix,please waiting") : tr("Fail to send tvwall to matrix");
             QBX_ERROR(kLog, "Fail to send tvwall to matrix, result = %d", nResult);
@@ -125,7 +125,7 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
     case 612:
         if (nResult == 0) {
             if (ready)
-                m_pEditor->LoadTaskList();
+                m_pTaskDlg->LoadTaskList();
             else
                 m_bTaskListWaiting = true;
         } else {
@@ -135,10 +135,10 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
     case 613:
         if (nResult == 0) {
             if (ready)
-                m_pEditor->OnTaskInfoLoaded();
+                m_pTaskDlg->OnTaskInfoLoaded();
         } else {
             if (ready)
-                m_pEditor->CloseBusyIndicator();
+                m_pTaskDlg->CloseBusyIndicator();
             text = nResult < 0 ? parseText(QT_TR_NOOP("Fail to parse tvwall task xml,errcode="))
                                : tr("Fail to get tvwall task info");
         }
@@ -149,7 +149,7 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
         break;
     case 8:
         if (ready)
-            m_pEditor->ResetAll();
+            m_pTaskDlg->ResetAll();
         break;
     case 11:
         if (nResult != 0)
@@ -205,29 +205,29 @@ std::vector<int> QTVMatrixTaskCtrl::PendingSequences()
 void QTVMatrixTaskCtrl::OnTaskNotifyUpdate(int kind, int wallId, int taskId)
 {
     if (EditorReady())
-        m_pEditor->OnTaskUpdateNotify(kind, wallId, taskId);
+        m_pTaskDlg->OnTaskUpdateNotify(kind, wallId, taskId);
 }
 
 void QTVMatrixTaskCtrl::OnUpdateTVWallInfo(int wallId)
 {
-    if (m_pEditor && wallId != m_pEditor->CurTVWallId())
-        m_pEditor->SwitchTVWall(wallId, false);
+    if (m_pTaskDlg && wallId != m_pTaskDlg->CurTVWallId())
+        m_pTaskDlg->SwitchTVWall(wallId, false);
 }
 
-void QTVMatrixTaskCtrl::OnUpdateTVTaskInfo(int wallId, int taskId)
+void QTVMatrixTaskCtrl::OnUpdateTVTaskInfo(int nTVWallId, int nTVTaskId)
 {
-    if (m_pEditor)
-        m_pEditor->UpdateTVTaskInfo(wallId, taskId);
+    if (m_pTaskDlg)
+        m_pTaskDlg->UpdateTVTaskInfo(nTVWallId, nTVTaskId);
 }
 
 void QTVMatrixTaskCtrl::SetChannels(std::vector<std::string>& channels)
 {
-    m_pEditor->FillTempTree(channels);
+    m_pTaskDlg->FillTempTree(channels);
 }
 
 int QTVMatrixTaskCtrl::BoundChnlToWnd(std::string channelId)
 {
-    return EditorReady() ? m_pEditor->BoundChnlToWnd(channelId) : -1;
+    return EditorReady() ? m_pTaskDlg->BoundChnlToWnd(channelId) : -1;
 }
 
 int QTVMatrixTaskCtrl::BoundChnlToWnd(QString channelId)
@@ -237,24 +237,24 @@ int QTVMatrixTaskCtrl::BoundChnlToWnd(QString channelId)
 
 int QTVMatrixTaskCtrl::ChangeConfigInfo(bool instantPlayback)
 {
-    return m_pEditor->ChangeConfigInfo(instantPlayback);
+    return m_pTaskDlg->ChangeConfigInfo(instantPlayback);
 }
 
 void QTVMatrixTaskCtrl::SetOnline(bool checkDevice)
 {
-    m_pEditor->SetCheckDevice(checkDevice);
+    m_pTaskDlg->SetCheckDevice(checkDevice);
 }
 
 void QTVMatrixTaskCtrl::ClosePreview()
 {
-    if (m_pEditor)
-        m_pEditor->OnMenuCloseVideo();
+    if (m_pTaskDlg)
+        m_pTaskDlg->OnMenuCloseVideo();
 }
 
 int QTVMatrixTaskCtrl::UnInitModule()
 {
-    if (m_pEditor && m_pTvWall)
-        m_pEditor->UnInit();
+    if (m_pTaskDlg && m_pTvWall)
+        m_pTaskDlg->UnInit();
     m_listening.Reset();
     m_pTvWall = nullptr;
     return 0;
@@ -262,24 +262,24 @@ int QTVMatrixTaskCtrl::UnInitModule()
 
 int QTVMatrixTaskCtrl::OnCmsDisconnected()
 {
-    if (m_pEditor)
-        m_pEditor->SetOnlineState(false);
+    if (m_pTaskDlg)
+        m_pTaskDlg->SetOnlineState(false);
     return 0;
 }
 
 int QTVMatrixTaskCtrl::OnLoginComplete()
 {
-    if (m_pEditor) {
-        m_pEditor->ResetAll();
-        m_pEditor->SetOnlineState(true);
+    if (m_pTaskDlg) {
+        m_pTaskDlg->ResetAll();
+        m_pTaskDlg->SetOnlineState(true);
     }
     return 0;
 }
 
 int QTVMatrixTaskCtrl::OnGrantChange()
 {
-    if (m_pEditor)
-        m_pEditor->ReopenPreviewVideos();
+    if (m_pTaskDlg)
+        m_pTaskDlg->ReopenPreviewVideos();
     return 0;
 }
 
@@ -287,18 +287,18 @@ int QTVMatrixTaskCtrl::OnDeviceChange(const char* id, int op)
 {
     if (!id)
         return -1;
-    if (!m_pEditor)
+    if (!m_pTaskDlg)
         return 0;
     if (op == 1)
-        m_pEditor->RemoveChanlFromWnd(id);
+        m_pTaskDlg->RemoveChanlFromWnd(id);
     else if (op == 2)
-        m_pEditor->ModifyChanl(id);
+        m_pTaskDlg->ModifyChanl(id);
     return 0;
 }
 
 int QTVMatrixTaskCtrl::OnGroupChange(int type, QString depCode)
 {
-    return m_pEditor->OnGroupChanged(type, depCode);
+    return m_pTaskDlg->OnGroupChanged(type, depCode);
 }
 
 void QTVMatrixTaskCtrl::showEvent(QShowEvent* event)
@@ -308,19 +308,19 @@ void QTVMatrixTaskCtrl::showEvent(QShowEvent* event)
         return;
     if (m_bWallListWaiting) {
         m_bWallListWaiting = false;
-        m_pEditor->LoadTVWallList();
+        m_pTaskDlg->LoadTVWallList();
     }
     if (m_bTaskListWaiting) {
         m_bTaskListWaiting = false;
-        m_pEditor->LoadTaskList();
+        m_pTaskDlg->LoadTaskList();
     }
 }
 
 void QTVMatrixTaskCtrl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_pEditor)
-        m_pEditor->setGeometry(0, 0, width(), height());
+    if (m_pTaskDlg)
+        m_pTaskDlg->setGeometry(0, 0, width(), height());
 }
 
 } // namespace Wyn

@@ -55,7 +55,7 @@ public:
     void ClosePreview();
 
     int Mode() const { return m_nMode; }
-    QSetMatrixTaskDlg* Editor() const { return m_pEditor; }
+    QSetMatrixTaskDlg* Editor() const { return m_pTaskDlg; }
     QMatrixTaskListener* Listener() const { return m_pListener; }
     QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     std::vector<int> PendingSequences();
@@ -82,7 +82,7 @@ public slots:
     void OnOperSequence(int sequence);
     void OnTaskNotifyUpdate(int kind, int wallId, int taskId);
     void OnUpdateTVWallInfo(int wallId);
-    void OnUpdateTVTaskInfo(int wallId, int taskId);
+    void OnUpdateTVTaskInfo(int nTVWallId, int nTVTaskId);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -96,7 +96,7 @@ private:
     QMatrixTaskListener* m_pListener = nullptr;
     Subscription m_listening; // m_pListener's, with m_pTvWall
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
-    QSetMatrixTaskDlg* m_pEditor = nullptr;
+    QSetMatrixTaskDlg* m_pTaskDlg = nullptr;
     QNotifyDlg* m_pNotifyDlg = nullptr;
     std::mutex m_mutexSeq;
     std::vector<int> m_vecOperSeq;

@@ -150,7 +150,7 @@ void QTVPlanFixedTimeDlg::OnTimeBarHover(int taskId, QPoint pos)
         }
     TVWallScreenMap screens;
     TVWallScreenWndMap layout;
-    m_pComponent->GetScreenInfo(&screens);
+    m_pComponent->GetWallScreens(&screens);
     m_pComponent->GetTaskWndLayout(taskId, &layout);
     auto* thumb = qobject_cast<QScreenThumbnail*>(m_pTimeCtrl->GetHoverThumb());
     const bool add = !thumb;

@@ -119,7 +119,7 @@ void QTVPlanRelativeTimeDlg::AppendThumb(int taskId, const QString& stay, const 
     TVWallScreenMap screens;
     TVWallScreenWndMap layout;
     if (m_pComponent) {
-        m_pComponent->GetScreenInfo(&screens);
+        m_pComponent->GetWallScreens(&screens);
         m_pComponent->GetTaskWndLayout(taskId, &layout);
     }
     auto* thumb = new QScreenThumbnail(m_pThumbContainer->GetThumbWidget(), 2, 200, 180);
