@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "PageWindow.h"
+#include "bench/common/ProcStatus.h"
 #include "bench/common/ServeEvents.h"
 #include "ProgressPanel/ProgressPanel.h"
 #include "axserver/QAxFactory.h"
@@ -150,15 +151,7 @@ Use ProcessUse()
         if (f.size() > 12)
             u.cpuSeconds = (atof(f[11].c_str()) + atof(f[12].c_str())) / double(sysconf(_SC_CLK_TCK));
     }
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:")
-            status >> u.rssKb;
-        else if (key == "Threads:")
-            status >> u.threads;
-        status.ignore(1 << 12, '\n');
-    }
+    benchsim::ReadRssAndThreads(u.rssKb, u.threads);
     return u;
 }
 

@@ -23,6 +23,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "bench/common/ProcStatus.h"
 #include "bench/common/ServeEvents.h"
 #include "bench/common/SimConsole.h"
 #include "components/RealStream/RealStream.h"
@@ -53,15 +54,7 @@ inline ProcessUse Use()
 {
     malloc_trim(0);
     ProcessUse u;
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:")
-            status >> u.rssKb;
-        else if (key == "Threads:")
-            status >> u.threads;
-        status.ignore(1 << 12, '\n');
-    }
+    ReadRssAndThreads(u.rssKb, u.threads);
     return u;
 }
 

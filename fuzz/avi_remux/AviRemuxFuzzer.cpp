@@ -24,6 +24,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "fuzz/common/ScratchFolder.h"
 #include "FrameEncoder/AviRemux.h"
 
 namespace {
@@ -81,11 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)quiet;
     if (size > 256 << 10)
         return 0;
-    static const std::string dir = [] {
-        std::string d = "/dev/shm/tolva-fuzz-remux-" + std::to_string(getpid());
-        mkdir(d.c_str(), 0700);
-        return d;
-    }();
+    const std::string& dir = fuzzkit::ScratchFolder("remux");
     const std::string source = dir + "/recording.ts", target = dir + "/recording.avi";
     // A file a playlist could name beside the source: it must stay unread.
     const std::string bait = dir + "/bait.ts";

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 
+#include "fuzz/common/ScratchFolder.h"
 #include "qbx/DPrintLog.h"
 #include "ui/common/DamagedFiles.h"
 #include "ui/localconfig/CConfigParser.h"
@@ -25,30 +26,11 @@ namespace {
 // Longer texts add nothing a settings file of this size does not reach.
 const size_t kMaxInput = 16384;
 
-// The folder of this process, gone with it when it ends normally.
-char g_folder[64];
-
-void RemoveFolder()
-{
-    for (const char* name : {"/Config.xml", "/Config.xml.ftp", "/Config.xml.bad"})
-        unlink((std::string(g_folder) + name).c_str());
-    rmdir(g_folder);
-}
-
 QString Folder()
 {
-    static QString folder = [] {
+    static const QString folder = [] {
         qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
-        char shm[] = "/dev/shm/fuzz_config_XXXXXX";
-        char tmp[] = "/tmp/fuzz_config_XXXXXX";
-        const char* made = mkdtemp(shm);
-        if (!made)
-            made = mkdtemp(tmp);
-        if (!made)
-            abort();
-        snprintf(g_folder, sizeof g_folder, "%s", made);
-        atexit(RemoveFolder);
-        return QString::fromLocal8Bit(made);
+        return QString::fromStdString(fuzzkit::ScratchFolder("config"));
     }();
     return folder;
 }

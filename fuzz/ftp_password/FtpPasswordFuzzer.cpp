@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <string>
 
+#include "fuzz/common/ScratchFolder.h"
 #include "qbx/DPrintLog.h"
 #include "ui/common/DamagedFiles.h"
 #include "ui/localconfig/CConfigParser.h"
@@ -28,31 +29,11 @@ const char kConfig[] = "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n"
                        "<PicAccessInfo>\n\t<Path>/opt/tolva/Picture/</Path>\n\t<FtpPath>pics</FtpPath>\n"
                        "\t<FtpUseName>guest</FtpUseName>\n</PicAccessInfo>\n";
 
-// The folder of this process, gone with it when it ends normally.
-char g_folder[64];
-
-void RemoveFolder()
-{
-    for (const char* name : {"/Config.xml", "/Config.xml.ftp", "/Config.xml.bad"})
-        unlink((std::string(g_folder) + name).c_str());
-    rmdir(g_folder);
-}
-
 QString Folder()
 {
-    static QString folder = [] {
+    static const QString folder = [] {
         qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
-        // On memory when the machine has it: the saves' flushes cost nothing.
-        char shm[] = "/dev/shm/fuzz_ftp_XXXXXX";
-        char tmp[] = "/tmp/fuzz_ftp_XXXXXX";
-        const char* made = mkdtemp(shm);
-        if (!made)
-            made = mkdtemp(tmp);
-        if (!made)
-            abort();
-        snprintf(g_folder, sizeof g_folder, "%s", made);
-        atexit(RemoveFolder);
-        return QString::fromLocal8Bit(made);
+        return QString::fromStdString(fuzzkit::ScratchFolder("ftp"));
     }();
     return folder;
 }
@@ -99,17 +80,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString password = first.GetPicAccessInfo().FtpPassWord;
     if (!first.Save())
         abort();
+    // A password is kept in its own file, readable by its owner only; no password, no file.
     struct stat st;
-    if (stat(QFile::encodeName(secret).constData(), &st) != 0 || (st.st_mode & 077) != 0)
+    const bool kept = stat(QFile::encodeName(secret).constData(), &st) == 0;
+    if (password.isEmpty() ? kept && st.st_size != 0 : !kept || (st.st_mode & 077) != 0)
         abort();
-    const QByteArray written = Read(path);
     Wyn::CConfigParser second;
     if (second.Load(path) != 0 || second.GetPicAccessInfo().FtpPassWord != password)
         abort();
+    // A cleared password stays cleared: read back empty, no password file kept.
     Wyn::PicAccessInfo none = second.GetPicAccessInfo();
     none.FtpPassWord.clear();
     second.SetPicAccessInfo(none);
-    if (!second.Save() || Read(path) != written)
+    if (!second.Save())
+        abort();
+    Wyn::CConfigParser third;
+    if (third.Load(path) != 0 || !third.GetPicAccessInfo().FtpPassWord.isEmpty() || !Read(secret).isEmpty())
         abort();
     return 0;
 }

@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "fuzz/common/ScratchFolder.h"
 #include "sdk/Module/CFTPCurlOpt.h"
 
 namespace {
@@ -278,12 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     server.controlListener = ListenLoopback(&server.port);
     if (server.controlListener < 0)
         return 0;
-    static const std::string dir = [] {
-        char pattern[] = "/dev/shm/tolva-fuzz-ftp-XXXXXX";
-        if (!mkdtemp(pattern))
-            abort();
-        return std::string(pattern);
-    }();
+    const std::string& dir = fuzzkit::ScratchFolder("ftp_replies");
     const std::string local = dir + "/local.bin";
     std::string content(localSize, '\0');
     for (size_t i = 0; i < localSize; ++i)

@@ -25,6 +25,7 @@
 #include <mutex>
 #include <string>
 
+#include "fuzz/common/ScratchFolder.h"
 #include "player/CLumoPlayer.h"
 #include "player/FrameQueue.h"
 #include "qbx/DPrintLog.h"
@@ -143,7 +144,7 @@ void RawSound(uint8_t setting, const uint8_t* data, size_t size)
 
 void File(uint8_t setting, const uint8_t* data, size_t size)
 {
-    static const std::string path = "/dev/shm/tolva-fuzz-player-" + std::to_string(getpid()) + ".dav";
+    static const std::string path = fuzzkit::ScratchFolder("player") + "/recording.dav";
     FILE* f = fopen(path.c_str(), "wb");
     if (!f)
         return;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/common/ScratchFolder.h"
 #include "streamparser/StreamParser.h"
 
 namespace {
@@ -109,8 +110,7 @@ int OnIndex(void*, SP_FRAME_INFO*, SP_INDEX_INFO*, int percent, intptr_t)
 void FuzzFile(const uint8_t* data, size_t size)
 {
     // On memory when the machine has it, so the write costs no disk.
-    static const std::string path = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/tolva-fuzz-" +
-                                    std::to_string(getpid()) + ".bin";
+    static const std::string path = fuzzkit::ScratchFolder("stream") + "/input.bin";
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out)
         return;

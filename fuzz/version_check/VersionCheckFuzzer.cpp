@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/common/ScratchFolder.h"
 #include "components/Login/ClientVersionCheck.h"
 
 namespace {
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string server(reinterpret_cast<const char*>(data + 1), serverLength);
     server = server.c_str();
     const std::string file(reinterpret_cast<const char*>(data + 1 + serverLength), size - 1 - serverLength);
-    static const std::string path = "/dev/shm/tolva-fuzz-version-" + std::to_string(getpid()) + ".xml";
+    static const std::string path = fuzzkit::ScratchFolder("version") + "/version.xml";
 
     const std::string head = file.substr(0, kReadLimit);
     const std::string mine = Wyn::ClientVersionOfText(head);

@@ -5,6 +5,8 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
+#include <cstring>
+
 #include "qbx/DPrintLog.h"
 #include "streamparser/SPFrameInfo.h"
 
@@ -34,10 +36,21 @@ int CodecIdForEncodeType(int kind, int encodeType)
     }
 }
 
+void PaddedCopy(const uint8_t* data, int length, std::vector<uint8_t>& into)
+{
+    const size_t n = length > 0 ? size_t(length) : 0;
+    into.assign(n + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+    if (n)
+        std::memcpy(into.data(), data, n);
+}
+
 bool AnnouncedPictureSize(int codecId, const uint8_t* data, int length, int* width, int* height)
 {
     if (!data || length <= 0 || !width || !height)
         return false;
+    std::vector<uint8_t> padded;
+    PaddedCopy(data, length, padded);
+    data = padded.data();
     AVCodecParserContext* parser = av_parser_init(codecId);
     if (!parser)
         return false;

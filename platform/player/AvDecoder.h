@@ -2,6 +2,7 @@
 // One libavcodec decoder (video or audio) fed whole frames.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 extern "C" {
 struct AVCodecContext;
@@ -17,6 +18,8 @@ int CodecIdForEncodeType(int kind, int encodeType);
 // Picture size a whole video frame announces (its sequence header), read by
 // libavcodec's parser without decoding; false when the frame carries none.
 bool AnnouncedPictureSize(int codecId, const uint8_t* data, int length, int* width, int* height);
+// The bytes with the zeroed tail libavcodec's parsers may read past their end.
+void PaddedCopy(const uint8_t* data, int length, std::vector<uint8_t>& into);
 
 class AvDecoder {
 public:

@@ -148,6 +148,7 @@ struct CLumoPlayer::Impl {
     int sp = -1;
     AVCodecParserContext* esParser = nullptr;
     AVCodecContext* esContext = nullptr;
+    std::vector<uint8_t> esInput; // the parser's input with its zeroed tail
     // Bare H.264 files: pictures handed out and bytes read since the last
     // seek, and the picture count the seek started from, for timestamps.
     int64_t esFrames = 0;
@@ -476,6 +477,11 @@ void CLumoPlayer::takeFrames(bool wait, uint64_t generation)
 // (from the SPS timing, 25 a second without it).
 int CLumoPlayer::parseEs(const uint8_t* data, int length, bool wait, uint64_t generation)
 {
+    // The parser may read past the end of what it is given.
+    if (data) {
+        Lumo::PaddedCopy(data, length, d->esInput);
+        data = d->esInput.data();
+    }
     const uint8_t* begin = data;
     do {
         uint8_t* out = nullptr;

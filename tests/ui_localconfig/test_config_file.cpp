@@ -514,6 +514,21 @@ TEST_F(ConfigFile, ADamagedPasswordFileIsKeptAsideAndToldAndNothingElseLost)
     ASSERT_EQ(0, empty.Load(path));
     EXPECT_EQ(QString(), empty.GetStrConfigInfo(CFG_FTP_PASSWORD));
     EXPECT_TRUE(DamagedFiles::TakeNotes().isEmpty());
+
+    // An older file's own password with a line break in it is no typed password: the
+    // default holds, so a save and a second load agree (it was saved beside the
+    // settings, then refused there as damaged, and lost).
+    lctest::ClearConfig();
+    ASSERT_TRUE(WriteFile(path, QByteArray(kOwn).replace("\t<Format>1</Format>",
+                                                         "\t<FtpPassWord>two\nlines</FtpPassWord>\n\t<Format>1</Format>")));
+    CConfigParser older;
+    ASSERT_EQ(0, older.Load(path));
+    EXPECT_EQ(QStringLiteral("guest"), older.GetStrConfigInfo(CFG_FTP_PASSWORD));
+    older.SetStrConfigInfo(CFG_FTP_USER, QStringLiteral("uploader2"));
+    CConfigParser again;
+    ASSERT_EQ(0, again.Load(path));
+    EXPECT_EQ(QStringLiteral("guest"), again.GetStrConfigInfo(CFG_FTP_PASSWORD));
+    EXPECT_TRUE(DamagedFiles::TakeNotes().isEmpty());
 }
 
 TEST_F(ConfigFile, TheSharedLookupReadsTopLevelSectionsAndOneRootElement)

@@ -600,6 +600,17 @@ int CConfigParser::Load(const QString& path)
     return 0;
 }
 
+bool CConfigParser::IsTypedPassword(const QString& text)
+{
+    // Valid text without control characters.
+    if (text.contains(QChar::ReplacementCharacter))
+        return false;
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    return true;
+}
+
 void CConfigParser::ReadFtpPassword(const QString& path)
 {
     const QFileInfo info(path);
@@ -619,11 +630,7 @@ void CConfigParser::ReadFtpPassword(const QString& path)
     secret.close();
     if (why.isEmpty()) {
         const QString text = QString::fromUtf8(bytes);
-        // A password as typed: UTF-8 that reads back the same, no control characters.
-        bool plain = text.toUtf8() == bytes && !text.contains(QChar::ReplacementCharacter);
-        for (const QChar c : text)
-            plain = plain && c.unicode() >= 0x20 && c.unicode() != 0x7F;
-        if (plain) {
+        if (text.toUtf8() == bytes && IsTypedPassword(text)) {
             m_storedFtpPassword = text;
             return;
         }
@@ -726,7 +733,12 @@ void CConfigParser::ReadSection(const pugi::xml_node& n)
         if (m_storedFtpPassword)
             start.FtpPassWord = *m_storedFtpPassword;
         m_picSectionRead = true;
-        SetPicAccessInfo(ReadRecord(n, start));
+        PicAccessInfo pic = ReadRecord(n, start);
+        // An older file's own password counts only as one that could have been typed,
+        // as the password file's does: else the next load would refuse what this saves.
+        if (!IsTypedPassword(pic.FtpPassWord))
+            pic.FtpPassWord = start.FtpPassWord;
+        SetPicAccessInfo(pic);
     } else if (strcmp(name, "RecordConfig") == 0) {
         SetRecordConfig(ReadRecord(n, RecordConfig()));
     } else if (strcmp(name, "AlarmInfo") == 0) {

@@ -77,6 +77,8 @@ private:
     LoadResult ReadFile(const QString& path);
     // Takes the password kept beside the settings; a damaged file is kept aside and told.
     void ReadFtpPassword(const QString& path);
+    // A password as an operator types it: valid text, no control characters.
+    static bool IsTypedPassword(const QString& text);
     // Reads the sections of a document; for one that does not parse, *damage says
     // why it must be written anew and *sectionsKept how many of its sections were read.
     LoadResult ReadText(const QByteArray& bytes, QString* damage, int* sectionsKept);
