@@ -115,19 +115,19 @@ int main(int argc, char** argv)
     }
     QString secret;
     bool haveSecret = false;
+    // Taken out of the environment block, so neither /proc/PID/environ nor
+    // anything started from here on shows it.
+    const bool inEnvironment = qEnvironmentVariableIsSet("TOLVA_PASSWORD");
+    std::string fromEnvironment = qbx::TakeSecretEnv("TOLVA_PASSWORD");
     if (parser.isSet(passwordStdin)) {
         QByteArray line = readPasswordLine();
         secret = QString::fromUtf8(line);
         line.fill('\0');
         haveSecret = true;
-    } else if (qEnvironmentVariableIsSet("TOLVA_PASSWORD")) {
+    } else if (inEnvironment) {
+        secret = QString::fromLocal8Bit(fromEnvironment.c_str());
         haveSecret = true;
     }
-    // Taken out of the environment block, so neither /proc/PID/environ nor
-    // anything started from here on shows it.
-    std::string fromEnvironment = qbx::TakeSecretEnv("TOLVA_PASSWORD");
-    if (!parser.isSet(passwordStdin))
-        secret = QString::fromLocal8Bit(fromEnvironment.c_str());
     std::fill(fromEnvironment.begin(), fromEnvironment.end(), '\0');
 
     auto getClassObject = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
