@@ -1,7 +1,8 @@
 // Video windows the page opens through the hub: live pop-ups, linked-record
 // playback pop-ups and camera-lock notices.
+#include <QApplication>
 #include <QCoreApplication>
-#include <QMessageBox>
+#include <QDesktopWidget>
 #include <QStringList>
 #include <QWidget>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
+#include "ui/common/QCommonMessage.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/emap/IPlaybackPopup.h"
 #include "ui/emap/IRealPlayPopup.h"
@@ -24,10 +26,7 @@ void WynData::OpenVideoWindows(QString strChannelID, int nPosX, int nPosY)
     EncChannelInfo channel;
     if (!dev || dev->GetChnlInfo(strChannelID.toUtf8().constData(), &channel) != 0) {
         QBX_ERROR("WynData::OpenVideoWindows", "channel %s not found", strChannelID.toUtf8().left(64).constData());
-        auto* box = new QMessageBox(QMessageBox::Information, QString(), tr("This Chanel not exist!"), QMessageBox::Ok,
-                                    Control());
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        QCommon::ShowMessageBox(Control(), tr("This Chanel not exist!"), QCommon::MsgOk);
         return;
     }
     auto known = m_realPlayByChannel.find(strChannelID);
@@ -48,7 +47,8 @@ void WynData::OpenVideoWindows(QString strChannelID, int nPosX, int nPosY)
     args.x = nPosX;
     args.y = nPosY;
     args.snapPic = Module(MOD_SNAP_PIC);
-    QObject* popup = creator(nullptr, m_hub, args);
+    // Made on the desktop widget, a pop-up is a window of its own.
+    QObject* popup = creator(QApplication::desktop(), m_hub, args);
     if (!popup || !AcceptModule(MOD_REAL_PLAY_POPUP, popup))
         return;
     auto* play = dynamic_cast<IRealPlayPopup*>(popup);
@@ -190,7 +190,8 @@ void WynData::BayLinkRecord(QString InfoStr)
     const int key = m_nextPlaybackKey++;
     args.id = key;
     args.snapPic = Module(MOD_SNAP_PIC);
-    QObject* popup = creator(nullptr, m_hub, args);
+    // Made on the desktop widget, a pop-up is a window of its own.
+    QObject* popup = creator(QApplication::desktop(), m_hub, args);
     if (!popup || !AcceptModule(MOD_PLAYBACK_POPUP, popup))
         return;
     auto* playback = dynamic_cast<IPlaybackPopup*>(popup);

@@ -855,6 +855,14 @@ TEST_F(Hub, ModuleSignalsReachTheirTargets)
         settle();
         EXPECT_EQ(Journal(), c.expected) << c.what;
     }
+    // An operator of user kind 1 is told of no lock.
+    fakes::LastLogin()->userKind = 1;
+    fakes::ClearJournal();
+    emit live->sgnLockVideoNotify(QStringLiteral("cam-1"));
+    emit live->sgnLockVideoFailed(QStringLiteral("cam-1"));
+    settle();
+    EXPECT_TRUE(JournalOf(QStringLiteral("QNotifyDlg.ShowNotify")).isEmpty()) << Journal().join(QLatin1Char('|')).toStdString();
+    fakes::LastLogin()->userKind = 0;
     emit snap->sgnUploadPicInfo(QStringLiteral("pic-1"));
     ASSERT_EQ(upload.count(), 1);
     EXPECT_EQ(upload.at(0).at(0).toString(), QStringLiteral("pic-1"));
@@ -1231,7 +1239,28 @@ TEST_F(Hub, OpenVideoWindowsKeepsOnePopupPerChannel)
     loginOk();
     control->OpenVideoWindows(QStringLiteral("ch-1"), 10, 20);
     control->OpenVideoWindows(QStringLiteral("ch-1"), 300, 400);
+    // The pop-up is a window of the desktop, moved to the second position with its size kept.
+    QWidget* popup = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* f = qobject_cast<fakes::FakeModule*>(w); f && f->name == QLatin1String("QRealPlayWnd"))
+            popup = f;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isWindow());
+    EXPECT_EQ(popup->pos(), QPoint(300, 400));
+    // An unknown channel is told in the console's skinned box on the control, with OK only,
+    // and the call waits for the operator.
+    QString told;
+    bool okOnly = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget())) {
+            told = box->m_txtMsg->text();
+            okOnly = box->parent() == control && box->m_btnOk->isVisible() && !box->m_btnCancel->isVisible();
+            box->m_btnOk->click();
+        }
+    });
     control->OpenVideoWindows(QStringLiteral("nope"), 0, 0);
+    EXPECT_EQ(told, QStringLiteral("This Chanel not exist!"));
+    EXPECT_TRUE(okOnly);
     control->OpenVideoWindows(QString(), 0, 0);
     EXPECT_EQ(hub->RealPlayPopupCount(), 1);
     EXPECT_EQ(JournalOf(QStringLiteral("create:QRealPlayWnd")).size(), 1);

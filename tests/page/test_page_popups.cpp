@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
-#include <QMessageBox>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -48,9 +48,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LoadControl());
         ASSERT_NO_FATAL_FAILURE(OpenWindow());
         // The hub asks at logout whether changed favourites are kept: no.
-        QObject::connect(&answer, &QTimer::timeout, [] {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                modal->reject();
+        // Skinned boxes are read, then closed.
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->objectName() == QLatin1String("QMessageBoxEx"))
+                if (auto* text = modal->findChild<QLabel*>(QStringLiteral("m_txtMsg")))
+                    told << text->text();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
         });
         answer.start(100);
     }
@@ -72,6 +77,7 @@ protected:
     }
 
     QTimer answer;
+    QStringList told;
 };
 
 } // namespace
@@ -91,22 +97,15 @@ TEST_F(PagePopups, LoggingOutWithTwoPlayingPopupsKeepsTheConsoleAndLogsInAgain)
         }
         if (round == 0) {
             // An empty id, an unknown one of 255 bytes of Chinese and the extreme positions
-            // open nothing more; the unknown one is told, and its box stays open over the logout.
+            // open nothing more; the unknown one is told in the skinned box on the control.
             const QString chinese(85, QChar(0x6d4b));
             ASSERT_EQ(255, chinese.toUtf8().size());
+            told.clear();
             ASSERT_NO_FATAL_FAILURE(OpenPopup(QString(), 0, 0));
+            EXPECT_TRUE(told.isEmpty());
             ASSERT_NO_FATAL_FAILURE(OpenPopup(chinese, 0, 0));
+            EXPECT_EQ(QStringList{QStringLiteral("This Chanel not exist!")}, told);
             ASSERT_NO_FATAL_FAILURE(OpenPopup(QStringLiteral("1000001$1$0$1"), 2147483647, -2147483647 - 1));
-            QMessageBox* box = nullptr;
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    for (QWidget* w : QApplication::topLevelWidgets())
-                        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
-                            box = b;
-                    return box != nullptr;
-                },
-                10000));
-            EXPECT_EQ(QStringLiteral("This Chanel not exist!"), box->text());
             EXPECT_EQ(2, Popups().size());
         }
         const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
