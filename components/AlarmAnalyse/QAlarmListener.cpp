@@ -75,9 +75,9 @@ int QAlarmListener::OnAlarmNotify(AlarmLinkInfo* info)
     return 0;
 }
 
-int QAlarmListener::OnSystemAlarmNotify(AlarmLinkInfo* info)
+int QAlarmListener::OnSystemAlarmNotify(AlarmLinkInfo*)
 {
-    return info ? 0 : -1;
+    return 0;
 }
 
 int QAlarmListener::OnSaveAlarmScheme(int result, long long schemeId, const char* schemeName)

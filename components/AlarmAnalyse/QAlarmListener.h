@@ -59,7 +59,9 @@ signals:
     void sgnSaveAlarmScheme(int result, long long schemeId, QString schemeName);
     void sgnDelAlarmScheme(int result, long long schemeId, QString schemeName);
     void sgnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e kind, int templateId, QString name);
-    void sgnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e kind, long long schemeId, QString schemeName, QString message);
+    // The meta object also has the form without the message (an empty one).
+    void sgnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e kind, long long schemeId, QString schemeName,
+                              QString message = QString());
     void sgnQueryAlarm(QueryAlarmInfoPtr msg);
     void sgnConfirmAlarm(ConfirmAlarmInfoPtr msg);
     void sgnAlarmIvsNotify(QString cameraId, int alarmType, int eventType, QString channelName, QString deviceName,

@@ -2,6 +2,7 @@
 // a queued signal carrying copies, for each of two bridges.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 
 #include <cstring>
 
@@ -125,4 +126,24 @@ TEST_F(Bridge, GpsReportTravelsAsItsOwnSignalWithACopy)
     EXPECT_STREQ("van", gps[0]->szSourceId);
     EXPECT_STREQ("longitude(116.5)latidude(39.9)", gps[0]->szMessage);
     EXPECT_EQ(8, gps[0]->nAlarmType);
+}
+
+// A receiver may connect to the short form of the scheme update by its signature; a system
+// alarm is ignored, with or without a record.
+TEST_F(Bridge, SchemeUpdateHasAShortFormAndSystemAlarmsAreIgnored)
+{
+    Wyn::QAlarmListener bridge;
+    EXPECT_GE(bridge.metaObject()->indexOfSignal("sgnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e,long long,QString)"),
+              0);
+    QSignalSpy shortForm(&bridge, SIGNAL(sgnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, long long, QString)));
+    ASSERT_TRUE(shortForm.isValid());
+    EXPECT_EQ(0, bridge.OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e(2), 5000000000LL, "Gate", "changed"));
+    ASSERT_EQ(1, shortForm.count());
+    EXPECT_EQ(5000000000LL, shortForm.at(0).at(1).toLongLong());
+    EXPECT_EQ(QStringLiteral("Gate"), shortForm.at(0).at(2).toString());
+
+    auto* info = new Wyn::AlarmLinkInfo;
+    EXPECT_EQ(0, bridge.OnSystemAlarmNotify(info));
+    info->release();
+    EXPECT_EQ(0, bridge.OnSystemAlarmNotify(nullptr));
 }

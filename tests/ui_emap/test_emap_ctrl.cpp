@@ -17,7 +17,7 @@
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "webmap/WebMapCtrl.h"
-#include "ui/emap/EmapDeviceListener.h"
+#include "ui/common/QDeviceInfoListener.h"
 #include "ui/emap/QEmapCtrl.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
@@ -583,7 +583,7 @@ TEST_F(EmapFixture, DoorAndAlarmHostCommandsAndPresets)
 TEST_F(EmapFixture, DeviceChangesReachThePageThroughTheBridge)
 {
     org.AddHost("door", 701, 1, 1, 0);
-    auto* bridge = map.findChild<EmapDeviceListener*>();
+    auto* bridge = map.findChild<QDeviceInfoListener*>();
     ASSERT_TRUE(bridge);
     bridge->OnDeviceChange(3, "001", "door", "Gate", "door$7$0$0");
     bridge->OnDeviceChange(1, "001", "cam", "Cam", "");
@@ -605,7 +605,7 @@ TEST(EmapListeners, ASecondInitKeepsOneBridgeOfEachKindRegisteredOnce)
         QEmapCtrl map;
         for (int i = 0; i < 2; ++i)
             ASSERT_EQ(-3, map.Init(nullptr, &login, &org, nullptr, &playback, nullptr));
-        EXPECT_EQ(1, map.findChildren<EmapDeviceListener*>().size());
+        EXPECT_EQ(1, map.findChildren<QDeviceInfoListener*>().size());
         EXPECT_EQ(1, map.findChildren<QPlayBackListener*>().size());
         EXPECT_EQ(1u, org.listeners.size());
         EXPECT_EQ(1, playback.registered);

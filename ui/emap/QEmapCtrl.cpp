@@ -15,7 +15,7 @@
 #include "ui/common/QNotifyDlg.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/emap/EmapAddress.h"
-#include "ui/emap/EmapDeviceListener.h"
+#include "ui/common/QDeviceInfoListener.h"
 #include "ui/emap/IEmapLivePopup.h"
 #include "ui/emap/IEmapPlaybackPopup.h"
 #include "ui/localconfig/LocalConfigSection.h"
@@ -139,19 +139,19 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
                 [this](QueryRecFileSetPtr set) { OnQueryInfoNotify(set.get()); });
     }
     if (!m_deviceBridge) {
-        m_deviceBridge = new EmapDeviceListener(this);
+        m_deviceBridge = new QDeviceInfoListener(this);
         connect(
-            m_deviceBridge, &EmapDeviceListener::SgnDevStatusChange, this,
+            m_deviceBridge, &QDeviceInfoListener::SgnDevStatusChange, this,
             [this](QString id, int nodeType, int status) { OnStatusChange(id, nodeType, status); },
             Qt::QueuedConnection);
         connect(
-            m_deviceBridge, &EmapDeviceListener::SgnDeviceChange, this,
+            m_deviceBridge, &QDeviceInfoListener::SgnDeviceChange, this,
             [this](int type, QString depCode, QString devId, QString devName, QString channels) {
                 OnDeviceChange(type, depCode, devId, devName, channels);
             },
             Qt::QueuedConnection);
         connect(
-            m_deviceBridge, &EmapDeviceListener::SgnGrantChange, this, [this] { OnGrantChangeNotify(); },
+            m_deviceBridge, &QDeviceInfoListener::SgnGrantChange, this, [this] { OnGrantChangeNotify(); },
             Qt::QueuedConnection);
     }
     if (!m_deviceListening.Through(m_deviceInfo))

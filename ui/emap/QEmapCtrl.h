@@ -41,7 +41,7 @@ class WebMapCtrl;
 class QNotifyDlg;
 class QPlayBackListener;
 class IPlaybackListener;
-class EmapDeviceListener;
+class QDeviceInfoListener;
 class IEmapLivePopup;
 class IEmapPlaybackPopup;
 class IEmapPopupFactory;
@@ -258,7 +258,7 @@ private:
     std::mutex m_tvWallMutex;
     std::vector<EmapTvWall> m_tvWalls;
     QAlarmListener* m_alarmBridge = nullptr;
-    EmapDeviceListener* m_deviceBridge = nullptr;
+    QDeviceInfoListener* m_deviceBridge = nullptr;
     QPlayBackListener* m_playbackBridge = nullptr;
     QNotifyDlg* m_notice = nullptr;
     QString m_lastNotice;
