@@ -646,6 +646,14 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
                                       "QANPRMonitorCtrl.OnGrantChange", "QTVMatrixTaskCtrl.OnGrantChange",
                                       "create:QNotifyDlg", "QNotifyDlg.ShowNotify(User right has been changed)"}));
 
+    // Devices deleted in a batch: each live view tells the names, as they came.
+    fromThread([&] { bridge->OnDeviceDeleteBatch("\xe5\xa4\xa7\xe9\x97\xa8,Gate"); });
+    EXPECT_EQ(Journal(),
+              QStringList({QString::fromUtf8("QRealMonitorCtrl.ShowDeleteDevice(\xe5\xa4\xa7\xe9\x97\xa8,Gate)"),
+                           QString::fromUtf8("QRealMonitorIVSB.ShowDeleteDevice(\xe5\xa4\xa7\xe9\x97\xa8,Gate)"),
+                           QString::fromUtf8("QRealMonitorISD.ShowDeleteDevice(\xe5\xa4\xa7\xe9\x97\xa8,Gate)"),
+                           QString::fromUtf8("QIvsPcCtrl.ShowDeleteDevice(\xe5\xa4\xa7\xe9\x97\xa8,Gate)")}));
+
     fakes::ClearJournal();
     menu->clear();
     fakes::LastLogin()->CmsLost();
@@ -861,7 +869,8 @@ TEST_F(Hub, ModuleSignalsReachTheirTargets)
     emit live->sgnLockVideoNotify(QStringLiteral("cam-1"));
     emit live->sgnLockVideoFailed(QStringLiteral("cam-1"));
     settle();
-    EXPECT_TRUE(JournalOf(QStringLiteral("QNotifyDlg.ShowNotify")).isEmpty()) << Journal().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(JournalOf(QStringLiteral("QNotifyDlg.ShowNotify")).isEmpty())
+        << Journal().join(QLatin1Char('|')).toStdString();
     fakes::LastLogin()->userKind = 0;
     emit snap->sgnUploadPicInfo(QStringLiteral("pic-1"));
     ASSERT_EQ(upload.count(), 1);
@@ -1220,8 +1229,8 @@ TEST(HubPopups, PlacementFollowsTheDesktopGrid)
     const QRect avail(QPoint(0, 0), QPoint(1919, 1039));
     const QRect popup(0, 0, 400, 300);
     const QPair<int, QPoint> cases[] = {
-        {1, QPoint(0, 739)},  {5, QPoint(1520, 739)}, {6, QPoint(0, 439)},
-        {16, QPoint(10, 740)}, {31, QPoint(10, 0)},     {100000, QPoint(1520, 359)},
+        {1, QPoint(0, 739)},   {5, QPoint(1520, 739)}, {6, QPoint(0, 439)},
+        {16, QPoint(10, 740)}, {31, QPoint(10, 0)},    {100000, QPoint(1520, 359)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WynData::GetPopupPos(c.first, popup, avail), c.second) << c.first;
@@ -1231,6 +1240,32 @@ TEST(HubPopups, PlacementFollowsTheDesktopGrid)
     const QRect second(QPoint(1920, 40), QPoint(3199, 1023));
     for (int n : {1, 2, 7, 13, 30, 31, 999})
         EXPECT_TRUE(second.contains(QRect(WynData::GetPopupPos(n, popup, second), popup.size()))) << n;
+}
+
+// The snapshot object takes the FTP settings the local-settings module announces, only
+// while the local resources module exists, and never an empty one.
+TEST_F(Hub, AnnouncedFtpSettingsReachTheSnapshotObjectWithLocalResourcesOpen)
+{
+    fakes::g_strSettings = {{30, QStringLiteral("ftp://10.0.0.9/pics")},
+                            {31, QStringLiteral("operator")},
+                            {32, QString()},
+                            {33, QStringLiteral("other")}};
+    loginOk();
+    auto* config = qobject_cast<fakes::FakeModule*>(module(MOD_LOCAL_CONFIG));
+    ASSERT_NE(config, nullptr);
+    fakes::ClearJournal();
+    emit config->sgnSetInitInfo(30);
+    settle();
+    EXPECT_TRUE(JournalOf(QStringLiteral("QSnapPic.SetFtp")).isEmpty());
+
+    control->UiMainCall(14, QString());
+    ASSERT_NE(module(MOD_LOCAL_RES), nullptr);
+    fakes::ClearJournal();
+    for (int key : {30, 31, 32, 33, 29})
+        emit config->sgnSetInitInfo(key);
+    settle();
+    EXPECT_EQ(JournalOf(QStringLiteral("QSnapPic.SetFtp")),
+              QStringList({"QSnapPic.SetFtpPath(ftp://10.0.0.9/pics)", "QSnapPic.SetFtpUser(operator)"}));
 }
 
 TEST_F(Hub, OpenVideoWindowsKeepsOnePopupPerChannel)
