@@ -182,21 +182,33 @@ TEST(RuleDrawer, ArrowsOnlyOnSegmentsLongerThan50Pixels)
 
 TEST(RuleDrawer, EnterArrowsPointIntoTheRegion)
 {
-    // A square x 176..528, y 144..432; top edge runs right, bottom edge runs left.
-    for (int direction : {0, 1}) {
-        const Record rec =
-            Record().Name("R").Direction(direction).Region({{2048, 2048}, {6144, 2048}, {6144, 6144}, {2048, 6144}});
-        QIvsPicRuleDrawer d;
-        ASSERT_EQ(Load(d, QStringLiteral("region.jpg"), PictureFile(3, rec, 2432)), 0);
-        ASSERT_EQ(d.EventType(), 303);
-        Drawn out;
-        Draw(d, out);
-        const bool in = direction == 0;
-        // The arrowhead's barbs lie 10 to 20 pixels from the edge on the side the arrow points to.
-        EXPECT_EQ(BlueNear(out.image, 355, 144 + 15, 1), in) << direction;
-        EXPECT_EQ(BlueNear(out.image, 355, 144 - 15, 1), !in) << direction;
-        EXPECT_EQ(BlueNear(out.image, 355, 432 - 15, 1), in) << direction;
-        EXPECT_EQ(BlueNear(out.image, 355, 432 + 15, 1), !in) << direction;
+    // A square x 176..528, y 144..432 of the picture; top edge runs right, bottom edge runs left.
+    // The picture stands at the origin, or further right and down in its widget.
+    const QPoint offsets[] = {{0, 0}, {120, 300}};
+    for (const QPoint& o : offsets) {
+        for (int direction : {0, 1}) {
+            const Record rec = Record().Name("R").Direction(direction).Region(
+                {{2048, 2048}, {6144, 2048}, {6144, 6144}, {2048, 6144}});
+            QIvsPicRuleDrawer d;
+            ASSERT_EQ(Load(d, QStringLiteral("region.jpg"), PictureFile(3, rec, 2432)), 0);
+            ASSERT_EQ(d.EventType(), 303);
+            Drawn out;
+            out.image = QImage(704 + o.x(), 576 + o.y(), QImage::Format_RGB32);
+            out.image.fill(Qt::white);
+            {
+                QPainter p(&out.image);
+                d.DrawRules(&p, o.x(), o.y(), o.x() + 703, o.y() + 575, &out.listener);
+            }
+            const bool in = direction == 0;
+            const int x = o.x() + 355;
+            const int top = o.y() + 144;
+            const int bottom = o.y() + 432;
+            // The arrowhead's barbs lie 10 to 20 pixels from the edge on the side the arrow points to.
+            EXPECT_EQ(BlueNear(out.image, x, top + 15, 1), in) << direction << " at " << o.x() << "," << o.y();
+            EXPECT_EQ(BlueNear(out.image, x, top - 15, 1), !in) << direction << " at " << o.x() << "," << o.y();
+            EXPECT_EQ(BlueNear(out.image, x, bottom - 15, 1), in) << direction << " at " << o.x() << "," << o.y();
+            EXPECT_EQ(BlueNear(out.image, x, bottom + 15, 1), !in) << direction << " at " << o.x() << "," << o.y();
+        }
     }
 }
 

@@ -200,10 +200,10 @@ void QIvsPicRuleDrawer::DrawRules(QPainter* p, int left, int top, int right, int
     if ((type == 302 || type == 587 || regionArrows) && rule) {
         const int n = qMin(rule->count, int(ZV_MAX_POINTS));
         QPolygonF region;
+        // The inside test maps its points into the widget: the region stands there too.
         if (regionArrows) {
             for (int i = 0; i < n; ++i)
-                region << QPointF(int(qint64(rule->points[i].x) * f.w / 8192),
-                                  int(qint64(rule->points[i].y) * f.h / 8192));
+                region << f.Map(rule->points[i]);
         }
         const int segments = regionArrows ? (n >= 2 ? n : 0) : n - 1;
         for (int i = 0; i < segments; ++i) {
