@@ -2,6 +2,7 @@
 // The device-information engine: receives the SDK's answers and notices on
 // its own queue thread, keeps the live state of devices and channels, loads
 // the organisation at login and answers organisation and rights questions.
+#include <atomic>
 #include <map>
 #include <set>
 #include <string>
@@ -249,7 +250,8 @@ private:
 
     std::map<std::string, int> m_mapOnLineTemp;
     std::map<std::string, int> m_pendingChannels;
-    bool m_groupLoaded = false;
+    // Set on the SDK's thread when the organisation is in; read by every caller.
+    std::atomic<bool> m_groupLoaded{false};
     // Sequence of the organisation request the login waits for; -1 none.
     int m_orgSequence = -1;
 };

@@ -44,6 +44,11 @@ TEST_F(LoginSimFixture, ChannelRightsAfterLogin)
     for (const Case& c : cases)
         EXPECT_EQ(c.has, device->IsRight(c.channel, c.right, c.unitType)) << c.channel << " " << c.right;
     EXPECT_FALSE(device->IsRight(nullptr, 0x1, 1));
+    // Device rights are asked with kind 8 only.
+    EXPECT_TRUE(device->IsDeviceRight("1000001", 0x1, 8));
+    for (int kind : {0, 1, 7, 9, -8})
+        EXPECT_FALSE(device->IsDeviceRight("1000001", 0x1, kind)) << kind;
+    EXPECT_FALSE(device->IsDeviceRight("9999999", 0x1, 8));
     int flags = 0;
     EXPECT_EQ(-1, device->GetChnlStatus("9999999$1$0$1", &flags));
 }
@@ -398,6 +403,24 @@ TEST_F(LoginSimFixture, OrganisationChangeNoticesReachTheListeners)
     EXPECT_EQ(0u, got[0].find("device 1 001001 1000001 [" + info.strName + "] " + channels)) << got[0];
     EXPECT_EQ("deviceEx 1 1000001", got[1]);
     EXPECT_EQ("batch [" + info.strName + "]", got[2]);
+
+    // Two devices deleted at once: each its own name and channels, then one batch with both names.
+    Wyn::DeviceInfo second;
+    ASSERT_EQ(0, device->GetDeviceInfo("1000002", &second));
+    EXPECT_EQ(0, notice(3, "1000001$001001,1000002$001001"));
+    const std::vector<std::string> two = notes.Take(5);
+    ASSERT_EQ(5u, two.size());
+    EXPECT_EQ(0u, two[0].find("device 1 001001 1000001 [" + info.strName + "] " + channels)) << two[0];
+    EXPECT_EQ("deviceEx 1 1000001", two[1]);
+    EXPECT_EQ(0u, two[2].find("device 1 001001 1000002 [" + second.strName + "] 1000002$1$0$1")) << two[2];
+    EXPECT_EQ("deviceEx 1 1000002", two[3]);
+    EXPECT_EQ("batch [" + info.strName + "," + second.strName + "]", two[4]);
+
+    // A modified device: its department code ends at the next "$"; without one it is empty.
+    EXPECT_EQ(0, notice(2, "1000007$001002$moved,1000008$001002001"));
+    EXPECT_EQ((std::vector<std::string>{"device 2 001002 1000007 [] ", "deviceEx 2 1000007", "device 2  1000008 [] ",
+                                        "deviceEx 2 1000008"}),
+              notes.Take(4));
 
     EXPECT_EQ(0, notice(6, "001001002,001009"));
     EXPECT_EQ((std::vector<std::string>{"group 1 001001002", "group 1 001009"}), notes.Take(2));
