@@ -159,7 +159,7 @@ void CTreeDataManager::DeleteItemNode(TreeDataNode* node)
         return;
     }
     if (!Known(node)) {
-        QBX_INFO(kLog, "DeleteItemNode:: tree item node is not find");
+        QBX_TRACE(kLog, "DeleteItemNode:: tree item node is not find");
         return;
     }
     if (!m_pTreeData)

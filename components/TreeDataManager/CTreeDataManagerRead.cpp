@@ -426,16 +426,19 @@ bool CTreeDataManager::IsChannelHasRight(const char* channelId, int itemType, in
 {
     if (treeKind == 12)
         return true;
-    if (!channelId || !m_pDataMgrModule)
+    if (!channelId)
+        return false;
+    // Only these types ask the device information; without it they are refused.
+    const bool asks = itemType == 35 || itemType == 36 || itemType == 42 || (itemType >= 44 && itemType <= 46);
+    if (!asks)
+        return true;
+    if (!m_pDataMgrModule)
         return false;
     switch (itemType) {
     case 35: return m_pDataMgrModule->IsRight(channelId, Zqo::RIGHT_ALARM_IN, Zqo::UNIT_ALARM_IN);
     case 36: return m_pDataMgrModule->IsRight(channelId, Zqo::RIGHT_ALARM_OUT, Zqo::UNIT_ALARM_OUT);
     case 42: return m_pDataMgrModule->IsRight(channelId, Zqo::RIGHT_DOOR, Zqo::UNIT_ENCODER);
-    case 44:
-    case 45:
-    case 46: break;
-    default: return true;
+    default: break;
     }
     if (treeKind < 1 || treeKind > 19 || treeKind == 15 || treeKind == 16)
         return false;

@@ -430,6 +430,58 @@ TEST_F(LoginSimFixture, OrganisationChangeNoticesReachTheListeners)
     EXPECT_EQ(0, device->DeleteListen(&notes));
 }
 
+// Which devices and channels a tree of a kind may show, by the rights of the demo site.
+TEST_F(LoginSimFixture, TreeRightsFollowTheTreeKindAndTheShowMask)
+{
+    {
+        // Without the device information only the types that ask it are refused.
+        Wyn::CTreeDataManager alone;
+        EXPECT_TRUE(alone.IsChannelHasRight("1000001$1$0$1", 37, 1));
+        EXPECT_FALSE(alone.IsChannelHasRight("1000001$1$0$1", 44, 1));
+        EXPECT_TRUE(alone.IsChannelHasRight("1000001$1$0$1", 44, 12));
+    }
+    ASSERT_NO_FATAL_FAILURE(StartAll());
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
+        tree->WaitIdle(100);
+    ASSERT_EQ(1, device->IsGroupLoaded());
+    // "1000001$1$0$1" holds rights 0x1, 0x2, 0x10 and 0x4000 but not 0x8; "1000006$3$0$1" 0x40.
+    struct ChannelCase {
+        const char* id;
+        int type, kind;
+        bool shown;
+    } channels[] = {
+        {"1000001$1$0$1", 37, 0, true},   {"1000001$1$0$1", 44, 0, false},  {"1000001$1$0$1", 44, 1, true},
+        {"1000001$1$0$1", 45, 2, true},   {"1000001$1$0$1", 46, 6, true},   {"1000001$1$0$1", 44, 3, true},
+        {"1000001$1$0$1", 44, 15, false}, {"1000001$1$0$1", 44, 16, false}, {"1000001$1$0$1", 44, 20, false},
+        {"9999999$1$0$1", 44, 3, false},  {"1000006$3$0$1", 35, 1, true},   {"1000001$3$0$1", 35, 1, false},
+        {"9999999$1$0$1", 37, 1, true},   {"9999999$1$0$1", 44, 12, true},
+    };
+    for (const ChannelCase& c : channels)
+        EXPECT_EQ(c.shown, tree->IsChannelHasRight(c.id, c.type, c.kind)) << c.id << " " << c.type << " " << c.kind;
+
+    struct DeviceCase {
+        int mask1, kind;
+        const char* id;
+        bool shown;
+    } devices[] = {
+        {0x4, 1, "1000001", true},   // encoder channels with live view
+        {0x4, 15, "1000001", false}, // kind 15 asks no encoder right; no alarm input right, no output
+        {0x0, 1, "1000001", false},  // channels not shown
+        {0x0, 12, "1000001", true},  // kind 12 shows every device
+        {0x0, 1, "1000006", true},   // the alarm host's zone carries the alarm-input right
+        {0x20, 1, "1000006", true},  // outputs shown: its siren
+        {0x40, 1, "1000006", false}, // another section shown, neither inputs nor outputs
+        {0x4, 1, "9999999", false},
+    };
+    for (const DeviceCase& c : devices) {
+        tree->GetHistory(c.mask1, 0, c.kind);
+        EXPECT_EQ(c.shown, tree->IsDeviceHasRight(c.id, c.kind)) << c.id << " " << c.mask1 << " " << c.kind;
+    }
+}
+
 TEST_F(LoginSimFixture, OrganisationLookupsFillTheClientRecords)
 {
     ASSERT_NO_FATAL_FAILURE(StartAll());
