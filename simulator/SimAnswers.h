@@ -78,6 +78,8 @@ public:
     // Video shares received ("shareVideo"), and the body of the last one.
     void noteShare(const std::string& body);
     std::string shareReport() const;
+    void noteTalkLog(const std::string& body);
+    std::string talkLogReport() const;
     // Login requests received by kind: plain (auth 0), with a password in
     // clear text among them, pre-login and digest.
     std::string loginReport() const;
@@ -171,6 +173,8 @@ private:
     SimUserDirectory* m_directory = nullptr;
     size_t m_shares = 0;
     std::string m_lastShare;
+    size_t m_talkLogs = 0;
+    std::string m_lastTalkLog;
     size_t m_plainLogins = 0, m_clearPasswords = 0, m_preLogins = 0, m_digestLogins = 0;
 };
 

@@ -110,6 +110,7 @@ const char* const kSimHelp =
     "  ptz presets|cruises|holder CAMERA   a camera's presets, cruise document, lock holder\n"
     "  ptz hold CAMERA USER | release CAMERA   another user takes or leaves the camera\n"
     "  shares            count of video shares received, and the body of the last\n"
+    "  talklogs          count of talk logs received, and the body of the last\n"
     "  tvwall tasks WALL | task WALL ID | project-file NAME   a wall's tasks; a task or project file (hex)\n"
     "  tvwall records | record N | clear-records   matrix controls the decoders received\n"
     "  tvwall screen-power DEC OUTPUT   what a decoder output was last switched to (on, off)\n"

@@ -395,6 +395,8 @@ std::string SimServer::command(const std::string& line)
         return SimPeopleCountCommand(a);
     if (a[0] == "shares")
         return m_answers.shareReport();
+    if (a[0] == "talklogs")
+        return m_answers.talkLogReport();
     if (a[0] == "logins")
         return m_answers.loginReport();
     if (a[0] == "peer")

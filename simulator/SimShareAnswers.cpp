@@ -6,6 +6,7 @@
 
 #include "protocol/CFLRawResponse.h"
 #include "protocol/messages/CFLCUShareVideo.h"
+#include "protocol/messages/CFLCU_TalkLog.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "qbx/DXml.h"
@@ -90,13 +91,16 @@ void SimAnswers::noteShare(const std::string& body)
     m_lastShare = body;
 }
 
-std::string SimAnswers::shareReport() const
+namespace {
+
+// The count and the last body, on one line.
+std::string Report(const char* what, size_t count, const std::string& last)
 {
-    std::string out = "ok shares count=" + std::to_string(m_shares);
-    if (m_shares == 0)
+    std::string out = std::string("ok ") + what + " count=" + std::to_string(count);
+    if (count == 0)
         return out;
     out += " last=";
-    for (char c : m_lastShare) {
+    for (char c : last) {
         if (c == '\\')
             out += "\\\\";
         else if (c == '\r')
@@ -109,9 +113,37 @@ std::string SimAnswers::shareReport() const
     return out;
 }
 
+// A finished talk: kept for the "talklogs" command; the client waits for no answer.
+std::string talkLog(SimAnswers& sim, SimSessionState&, const CFLMessage& request, const char* body, int n)
+{
+    sim.noteTalkLog(body && n > 0 ? std::string(body, size_t(n)) : std::string());
+    CFLCU_TalkLogResponse r;
+    copyIdentity(r, request, 200, "OK");
+    return SimAnswers::encode(r);
+}
+
+} // namespace
+
+std::string SimAnswers::shareReport() const
+{
+    return Report("shares", m_shares, m_lastShare);
+}
+
+void SimAnswers::noteTalkLog(const std::string& body)
+{
+    ++m_talkLogs;
+    m_lastTalkLog = body;
+}
+
+std::string SimAnswers::talkLogReport() const
+{
+    return Report("talklogs", m_talkLogs, m_lastTalkLog);
+}
+
 void RegisterSimShareAnswers(SimGroupTable& t)
 {
     t.Add(OP_shareVideo, &shareVideo);
+    t.Add(OP_CU_TalkLog, &talkLog);
 }
 
 } // namespace tolvasim

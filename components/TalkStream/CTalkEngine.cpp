@@ -1,5 +1,7 @@
 #include "components/TalkStream/CTalkEngine.h"
 
+#include <ctime>
+
 #include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
@@ -7,7 +9,10 @@
 
 namespace Wyn {
 
-CTalkEngine::CTalkEngine(Pavo::IPavoTalk* sdk) : m_sdk(sdk), m_run("talk", &OnSdk, this) {}
+CTalkEngine::CTalkEngine(Pavo::IPavoTalk* sdk, Pavo::IPavoExtra_A* log)
+    : m_sdk(sdk), m_log(log), m_run("talk", &OnSdk, this)
+{
+}
 
 CTalkEngine::~CTalkEngine()
 {
@@ -29,8 +34,10 @@ void CTalkEngine::Stop()
             m_status = TALK_IDLE;
         }
         m_listeners.Clear();
-        for (auto& s : open)
+        for (auto& s : open) {
             m_sdk->StopTalk(s.second.camera.c_str(), 0, s.first);
+            LogTalk(s.second, 0);
+        }
     });
 }
 
@@ -93,6 +100,7 @@ int CTalkEngine::StartTalk(const char* cameraId, int talkType, Pavo::fPavoMediaD
     s.camera = cameraId;
     s.session = session;
     s.state = state;
+    s.talkType = talkType;
     m_status = runStatus;
     {
         std::lock_guard<std::mutex> audio(m_audioLock);
@@ -114,18 +122,43 @@ int CTalkEngine::StopTalk(const char* cameraId)
     }
     if (m_sdk->StopTalk(cameraId, 0, session) < 0) {
         // The session is dropped all the same.
-        DropSession(session);
+        DropSession(session, 0);
         return session;
     }
     return session;
 }
 
-void CTalkEngine::DropSession(int session)
+void CTalkEngine::DropSession(int session, int result)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_sessions.erase(session);
-    if (m_sessions.empty())
-        m_status = TALK_IDLE;
+    Session ended;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto it = m_sessions.find(session);
+        if (it == m_sessions.end())
+            return;
+        ended = it->second;
+        m_sessions.erase(it);
+        if (m_sessions.empty())
+            m_status = TALK_IDLE;
+    }
+    LogTalk(ended, result);
+}
+
+void CTalkEngine::LogTalk(const Session& s, int result)
+{
+    if (!m_log || s.started == 0)
+        return;
+    const int64_t ended = int64_t(std::time(nullptr));
+    const int32_t values[8] = {-1,
+                               result,
+                               s.talkType,
+                               s.audioType,
+                               int32_t(uint32_t(uint64_t(s.started))),
+                               int32_t(uint32_t(uint64_t(s.started) >> 32)),
+                               int32_t(uint32_t(uint64_t(ended))),
+                               int32_t(uint32_t(uint64_t(ended) >> 32))};
+    if (m_log->TalkLog(values, s.camera.c_str(), "") < 0)
+        QBX_ERROR("talk", "TalkLog: the talk with %s was not logged", s.camera.c_str());
 }
 
 void CTalkEngine::ClearBroadcast()
@@ -166,8 +199,10 @@ int CTalkEngine::StopBroadcast()
         open.swap(m_sessions);
         m_status = TALK_IDLE;
     }
-    for (auto& s : open)
+    for (auto& s : open) {
         m_sdk->StopTalk(s.second.camera.c_str(), 0, s.first);
+        LogTalk(s.second, 0);
+    }
     return 0;
 }
 
@@ -225,8 +260,16 @@ void CTalkEngine::Handle(int cmd, int kind, int result, int sequence, const Pavo
             bits = r->nAnsAudioBits;
             rate = r->nAnsSampleRate;
         }
-        if (result != 0)
-            DropSession(sequence);
+        if (result != 0) {
+            DropSession(sequence, result);
+        } else {
+            std::lock_guard<std::mutex> lock(m_lock);
+            auto it = m_sessions.find(sequence);
+            if (it != m_sessions.end()) {
+                it->second.started = int64_t(std::time(nullptr));
+                it->second.audioType = type;
+            }
+        }
         m_listeners.Deliver([&](ITalkStreamListener* l) {
             l->OnStartTalkResult(result, s.camera.c_str(), sequence, type, bits, rate, s.state);
         });
@@ -245,7 +288,7 @@ void CTalkEngine::Handle(int cmd, int kind, int result, int sequence, const Pavo
                 return;
             s = it->second;
         }
-        DropSession(session);
+        DropSession(session, result);
         m_listeners.Deliver([&](ITalkStreamListener* l) { l->OnStopTalkResult(result, s.camera.c_str(), s.state); });
         return;
     }
@@ -261,7 +304,7 @@ void CTalkEngine::Handle(int cmd, int kind, int result, int sequence, const Pavo
                 return;
             s = it->second;
         }
-        DropSession(r->nSessionId);
+        DropSession(r->nSessionId, r->nExceptionType);
         const int session = r->nSessionId, type = r->nExceptionType;
         m_listeners.Deliver(
             [&](ITalkStreamListener* l) { l->OnTalkException(type, session, s.camera.c_str(), s.state); });

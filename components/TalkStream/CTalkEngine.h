@@ -12,13 +12,15 @@
 #include "components/Common/ListenerSet.h"
 #include "components/TalkStream/CAmrEncoder.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
+#include "sdk/Src/IPavoExtra_A.h"
 #include "sdk/Src/IPavoTalk.h"
 
 namespace Wyn {
 
 class CTalkEngine {
 public:
-    explicit CTalkEngine(Pavo::IPavoTalk* sdk);
+    // Talks that ran are logged to the platform through log, when given.
+    explicit CTalkEngine(Pavo::IPavoTalk* sdk, Pavo::IPavoExtra_A* log = nullptr);
     ~CTalkEngine();
     int Start();
     void Stop();
@@ -44,12 +46,18 @@ private:
         std::string camera;
         int session = -1;
         int state = 0;
+        int talkType = 1;
+        int audioType = 0;
+        // When the device took the talk (seconds since 1970); 0 before.
+        int64_t started = 0;
     };
     static int OnSdk(int reserved, Pavo::PavoCBMessage* msg, void* user);
     void Handle(int cmd, int kind, int result, int sequence, const Pavo::PavoCBMessage* msg);
-    void DropSession(int session);
+    void DropSession(int session, int result);
+    void LogTalk(const Session& s, int result);
 
     Pavo::IPavoTalk* m_sdk;
+    Pavo::IPavoExtra_A* m_log;
     std::mutex m_lock;
     std::mutex m_audioLock;
     ListenerSet<ITalkStreamListener*> m_listeners;

@@ -10,7 +10,7 @@ CTalkStream::CTalkStream()
     : m_holder([this]() -> std::shared_ptr<CTalkEngine> {
           if (!m_sdk)
               return nullptr;
-          auto e = std::make_shared<CTalkEngine>(m_sdk);
+          auto e = std::make_shared<CTalkEngine>(m_sdk, m_log);
           return e->Start() == 0 ? e : nullptr;
       })
 {
@@ -33,6 +33,7 @@ void CTalkStream::Detach()
 int CTalkStream::Init(Pavo::IPavoEntity* entity)
 {
     m_sdk = entity ? dynamic_cast<Pavo::IPavoTalk*>(entity->GetFuncModule(Pavo::PAVO_FUNC_TALK)) : nullptr;
+    m_log = entity ? dynamic_cast<Pavo::IPavoExtra_A*>(entity->GetFuncModule(Pavo::PAVO_FUNC_EXTRA_A)) : nullptr;
     if (!m_sdk) {
         QBX_ERROR("talk", "Init: no talk module");
         return -1;

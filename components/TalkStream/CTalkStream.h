@@ -37,6 +37,7 @@ public:
 
 private:
     Pavo::IPavoTalk* m_sdk = nullptr;
+    Pavo::IPavoExtra_A* m_log = nullptr;
     bool m_autoAdjust = false;
     CEngineHolder<CTalkEngine> m_holder;
 };

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+#include <ctime>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
@@ -137,6 +139,25 @@ TEST_F(TalkSim, WavAudioReachesTheSessionAsAmrFrames)
     EXPECT_EQ(0, results.stops[0].result);
     EXPECT_EQ(Wyn::TALK_IDLE, talk.RunStatus());
     EXPECT_EQ(-7002, talk.StopTalk("1000004", 1));
+
+    // The finished talk is logged to the central server: its type, audio, camera and times.
+    std::string log;
+    ASSERT_TRUE(playertest::WaitFor([&] {
+        log = sim.Command("talklogs");
+        return log.find("count=1") != std::string::npos;
+    })) << log;
+    EXPECT_NE(std::string::npos, log.find("_talktype=\"1\"")) << log;
+    EXPECT_NE(std::string::npos, log.find("_nAudioType=\"3\"")) << log;
+    EXPECT_NE(std::string::npos, log.find("_nResult=\"0\"")) << log;
+    EXPECT_NE(std::string::npos, log.find("<_camera>1000004</_camera>")) << log;
+    auto time = [&](const char* key) -> long long {
+        const size_t at = log.find(std::string(key) + "=\"");
+        return at == std::string::npos ? -1 : std::atoll(log.c_str() + at + std::strlen(key) + 2);
+    };
+    const long long now = std::time(nullptr);
+    EXPECT_GT(time("_starttime"), now - 60) << log;
+    EXPECT_LE(time("_starttime"), time("_endtime")) << log;
+    EXPECT_LE(time("_endtime"), now) << log;
 }
 
 TEST_F(TalkSim, RefusedTalkAndBroadcast)
@@ -148,6 +169,8 @@ TEST_F(TalkSim, RefusedTalkAndBroadcast)
     EXPECT_EQ(Wyn::TALK_RESULT_DEVICE_BUSY, results.starts[0].result);
     EXPECT_EQ("1000004", results.starts[0].camera);
     EXPECT_EQ(Wyn::TALK_IDLE, talk.RunStatus());
+    // A talk the device refused was never held: nothing is logged.
+    EXPECT_NE(std::string::npos, sim.Command("talklogs").find("count=0"));
 
     const struct {
         const char* camera;
