@@ -6,7 +6,6 @@ namespace Wyn {
 
 // The logged-in client, filled once the login is complete.
 struct ClientInfo {
-    int userKind = 0; // 1 suppresses the camera-lock notices
     int nUserId = 0;
     char szUserName[64] = {};
     char szPassword[64] = {};
@@ -18,6 +17,7 @@ struct ClientInfo {
     int nHideRecord = 0;
     int nWebPort = 80;
     int stLoginTime[6] = {}; // year, month, day, hour, minute, second
+    int userKind = 0;        // 1 suppresses the camera-lock notices
 
     // Zero-fills every field, port 80.
     void Clear() { *this = ClientInfo(); }

@@ -1,11 +1,13 @@
 // Rights of the channels of the demo organisation as the device-information
 // component answers them after a login to tolva-sim, and its status cache.
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <thread>
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "components/DeviceInfo/CDeviceInfo.h"
+#include "hub/ClientInfo.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Module/PESClientMdl.h"
@@ -651,6 +653,30 @@ TEST_F(PecSimFixture, AnAlarmHostOnlineIsAskedForItsZones)
     EXPECT_EQ(0, device->GetChnlStatus("1000006$3$0$1", &flags));
     EXPECT_EQ(0x12, flags);
     EXPECT_EQ(0, device->DeleteListen(&notes));
+}
+
+} // namespace
+} // namespace logintest
+
+namespace logintest {
+namespace {
+
+// A cleared client record: empty texts, zero numbers, the web port 80.
+TEST(ClientRecord, ClearingEmptiesEveryFieldAndKeepsPort80)
+{
+    Wyn::ClientInfo info;
+    std::memset(static_cast<void*>(&info), 'x', sizeof info);
+    info.Clear();
+    for (const char* text :
+         {info.szUserName, info.szPassword, info.szUserType, info.szServerIp, info.szLocalIp, info.szPlatformVersion})
+        EXPECT_STREQ("", text);
+    EXPECT_EQ(0, info.nUserId);
+    EXPECT_EQ(0, info.nLevel);
+    EXPECT_EQ(0, info.nHideRecord);
+    EXPECT_EQ(80, info.nWebPort);
+    for (int part : info.stLoginTime)
+        EXPECT_EQ(0, part);
+    EXPECT_EQ(0, info.userKind);
 }
 
 } // namespace
