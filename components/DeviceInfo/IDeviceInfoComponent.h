@@ -91,6 +91,11 @@ public:
     virtual int GetDevChnlNumTotal(const char* devId, int unitType) = 0;
     virtual int GetUnitTypeOfChnl(const std::string& channelId) = 0;
     virtual bool IsExist(const char* id, int flag) = 0;
+    // The organisation questions of the time playback module: whether a
+    // channel (kind 0, channel flag 1) is still in the loaded organisation,
+    // and whether the organisation is loaded.
+    bool IsItemExist(int kind, const char* id, int channel) { return kind == 0 && channel == 1 && IsExist(id, 0); }
+    bool IsOrgLoaded() { return IsGroupLoaded() != 0; }
     virtual int GetDevIdOfChnl(const std::string& channelId, std::string* devId) = 0;
     virtual int GetChnlDeviceInfoEx(const std::string& channelId, DeviceInfo* out) = 0;
     // Fills the record of the channel's kind; -1 when the record is of another

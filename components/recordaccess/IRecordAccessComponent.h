@@ -45,6 +45,19 @@ public:
     virtual int GetRecordCountBySNid(const char* snId) = 0;
     virtual int GetRecordInfoBySNid(const char* snId, int capacity, LocalRecInfo* out) = 0;
     virtual int DeleteRecordBySNid(const char* snId) = 0;
+
+    // The LocalRec rows under the names the download manager uses.
+    int AddLocalRec(const LocalRecInfo* row) { return AddRecordInfo(row); }
+    int GetLocalRecByPath(const char* path, const char* name, LocalRecInfo* out)
+    {
+        return GetRecordInfoByFile(path, name, out);
+    }
+    int GetLocalRecCountBySN(const char* serialId) { return GetRecordCountBySNid(serialId); }
+    int GetLocalRecBySN(const char* serialId, int count, LocalRecInfo* out)
+    {
+        return GetRecordInfoBySNid(serialId, count, out);
+    }
+    int DelLocalRecBySN(const char* serialId) { return DeleteRecordBySNid(serialId); }
 };
 
 } // namespace Wyn

@@ -129,7 +129,7 @@ TEST(LockDlg, WideUserNameIsElidedWithItsToolTip)
 
 TEST(LockDlg, ReasonsGiveTheirMessageOrPass)
 {
-    const QString chars = QStringLiteral("\"&<>'\" can't exist in lock reason");
+    const QString chars = QStringLiteral("&<>'\" can't exist in lock reason");
     const QString length = QStringLiteral("Remark's max length is 80");
     struct Case {
         QString reason, message;

@@ -81,6 +81,9 @@ public:
     int PlayBackPreview(int64_t time, int row, QWidget* surface);
     void CloseBackPreview();
     bool IsPreviewing() const { return m_nPreviewId >= 0; }
+    // The preview's stream id (-1 without a preview) and its render port.
+    int PreviewId() const { return m_nPreviewId; }
+    int PreviewPort() const { return m_nPreviewPort; }
     // Snapshot of a playing window into folder, named after the channel: 0,
     // -1 when it plays nothing or the picture cannot be written, -7001 without record.
     int CapturePicture(int window, const QString& folder);

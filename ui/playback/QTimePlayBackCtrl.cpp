@@ -195,7 +195,7 @@ int QTimePlayBackCtrl::SetComponents(const TimePlaybackComponents& c)
         m_pQueryPanel->InitRecordQuery(c.deviceInfo, c.query, c.oprLog, this);
         m_pQueryPanel->InitDeviceTree();
     }
-    m_pQueryPanel->SetQueryStartWnd(0);
+    m_pQueryPanel->SetCurWnd(0);
     if (c.clientInit) {
         c.clientInit->GetClientInfo(&m_clientInfo);
         // The module never needs the operator's password.
@@ -456,7 +456,7 @@ void QTimePlayBackCtrl::OnSplitChanged(int n)
     m_pGrid->SetCustomSplitFlag(false);
     const int split = NormalizeSplit(n);
     m_pGrid->SetSplitNum(split);
-    m_pQueryPanel->SetQueryStartWnd(0);
+    m_pQueryPanel->SetCurWnd(0);
     m_pProgress->SelectRow(0);
     emit sgnWndDivisionChanged(split);
 }
@@ -469,7 +469,7 @@ void QTimePlayBackCtrl::SetSplitForCount(int n)
     m_pGrid->SetCustomSplitFlag(false);
     if (m_pGrid->SetSplitNum(split) != 0)
         return;
-    m_pQueryPanel->SetQueryStartWnd(0);
+    m_pQueryPanel->SetCurWnd(0);
     m_pProgress->SelectRow(0);
     emit sgnWndDivisionChanged(split);
 }
@@ -487,7 +487,7 @@ void QTimePlayBackCtrl::OnCustomSplitChanged(int id)
         return;
     m_pGrid->SetCustomSplitFlag(true);
     m_pGrid->SetCustomSplit(layout);
-    m_pQueryPanel->SetQueryStartWnd(0);
+    m_pQueryPanel->SetCurWnd(0);
     m_pProgress->SelectRow(0);
     emit sgnWndDivisionChanged(layout->count);
 }
@@ -540,7 +540,7 @@ void QTimePlayBackCtrl::OnWndClick(int w, int, int)
     if (w < 0 || w >= kWnds)
         return;
     m_pProgress->SelectRow(w);
-    m_pQueryPanel->SetQueryStartWnd(w);
+    m_pQueryPanel->SetCurWnd(w);
     UpdateCtrlBar();
     LocateFocusChannel();
 }

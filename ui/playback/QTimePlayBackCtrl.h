@@ -127,6 +127,8 @@ public:
     int OnCmsDisconnected() override;
     int OnLoginComplete() override;
     int OnGrantChange() override;
+    // Rights changed: windows and downloads without their right stop.
+    int OnRightChange();
     int OnDeviceChange(const char* devId, int changeType) override;
     int OnDevStatusChange(const char* id, int nodeType, int status) override;
     int OnGroupChange(int type, QString depCode) override;
@@ -196,7 +198,6 @@ public:
     int OnLockCurrentRecord(int w, QNoDstDateTime& begin, QNoDstDateTime& end);
     // Sends a lock of [begin, end] of a centre window: the request's sequence, or -1.
     int LockRecord(int w, int64_t begin, int64_t end, const QString& reason);
-    int HandleUploadLog(const char* channelId, const char* description);
     void OpenTagDlg(int w) override;
     void OpenTagMgrDlg() override;
     void ShowDownloadByDlg(int w) override;
@@ -221,6 +222,8 @@ public:
     bool IsOffline() const { return m_bOffline; }
     bool IsPlayTimerRunning() const { return m_nPlayTimerId > 0; }
     int PendingLockCount();
+    // The picture name of the last tag proposed through GetCurrentTagInfo.
+    QString LastTagText() const { return m_strLastTagText; }
     int64_t SliceEnd(int w) const { return m_sliceEnds.value(w, 0); }
     // End of window w's slice for the tags of a time-slice search, 0 for none.
     int64_t TagSliceEnd(int w) const { return m_tagSliceEnds.value(w, 0); }
@@ -295,6 +298,10 @@ public slots:
     void OnShowRealTimePlayBack(uint time, int row, int x, int y);
     void OnHideRealTimePlayBack();
     void OnCutPosMenuClick(QAction* action);
+    // An operation-log entry for the channel: the log's result, -7001
+    // without the log component or with a null text.
+    int HandleUploadLog(const char* channelId, const char* description);
+    int HandleUploadLog(const char* channelId);
     // Forgets the lock range's two ends.
     void InitCutLockTime();
 
@@ -356,6 +363,9 @@ private:
     void InitChildren();
     void CreateCutPosMenu();
     void SetRowWindowText(int w);
+    // The filter window over every window's flags (all box shown), or over window w's.
+    void ShowGlobalRecFilter();
+    void ShowRecFilter(int w);
     void SetBarChannelText(int w, const QString& channelId);
     void AddRecordRangeFiltered(int w, int type, int64_t begin, int64_t end);
     void RedrawBar(int w);
@@ -383,6 +393,9 @@ private:
     // The tag entries of window w sent under a request's sequence take the server's id.
     void ReplaceTagId(int w, int sequence, int tagId);
     void DrawLocks(int w);
+    enum LockOutcome { kLockFailed, kLockSucceeded, kLockTimedOut };
+    // The notice of a lock (1), unlock (2) or force-unlock (3) request's outcome.
+    static QString LockNotice(int operation, LockOutcome outcome);
     // A lock entry drawn over the record files of window w that it covers.
     void DrawRecordLock(const RecordLockInfo& lock, int w);
     // Every window stopped and its row reset (the central server went away).
@@ -392,7 +405,8 @@ private:
     // Windows whose channel left the organisation are handled as removed.
     void CheckWndChannels();
     void StopDeviceDownloads(const QString& id);
-    QString ChannelName(const QString& channelId) const;
+    // The name in the channel's encoder-channel record: false without that record.
+    bool EncChannelName(const QString& channelId, QString* name) const;
     QString DeviceOf(const QString& channelId) const;
 
     TimePlaybackComponents m_c;
@@ -464,6 +478,7 @@ private:
     QString m_strRecordDir;
     QColor m_progressColor{Qt::black}; // rows without a "ProgressColor"
     int m_nTagMgrWnd = -1;
+    QString m_strLastTagText;
 };
 
 } // namespace Wyn

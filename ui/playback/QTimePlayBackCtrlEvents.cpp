@@ -132,6 +132,11 @@ void QTimePlayBackCtrl::CloseWndsWithoutRight()
 
 int QTimePlayBackCtrl::OnGrantChange()
 {
+    return OnRightChange();
+}
+
+int QTimePlayBackCtrl::OnRightChange()
+{
     CloseWndsWithoutRight();
     m_pQueryPanel->ClearRecordDates();
     if (m_c.download && m_c.deviceInfo) {
@@ -271,12 +276,11 @@ int QTimePlayBackCtrl::OnGroupChange(int type, QString depCode)
 void QTimePlayBackCtrl::CheckWndChannels()
 {
     // Before the organisation is loaded every channel would look removed.
-    if (!m_c.deviceInfo || !m_pQueryPanel->IsTreeLoaded() || !m_c.deviceInfo->IsGroupLoaded())
+    if (!m_c.deviceInfo || !m_pQueryPanel->IsTreeLoaded() || !m_c.deviceInfo->IsOrgLoaded())
         return;
     for (int i = 0; i < kWnds; ++i) {
         const QString channel = Wnd(i).strChannelId;
-        // Flag 0: the id is a channel's (1 would ask for a device of that id).
-        if (!channel.isEmpty() && !m_c.deviceInfo->IsExist(channel.toUtf8().constData(), 0))
+        if (!channel.isEmpty() && !m_c.deviceInfo->IsItemExist(0, channel.toUtf8().constData(), 1))
             HandleDeviceRemoved(channel);
     }
 }

@@ -84,14 +84,15 @@ void QTimePlayBackCtrl::OnCutPosMenuClick(QAction* action)
 {
     if (!action)
         return;
-    const QString name = action->objectName();
-    if (name == QLatin1String("START_RECORD"))
+    // The same keys and context as the menu's own texts.
+    const QString text = action->text();
+    if (text == QObject::tr("Start Pos"))
         SetCutStart(m_nCutWnd, m_nSelectedTime);
-    else if (name == QLatin1String("STOP_RECORD"))
+    else if (text == QObject::tr("Stop Pos"))
         SetCutStop(m_nCutWnd, m_nSelectedTime);
-    else if (name == QLatin1String("BEGIN_LOCKREC"))
+    else if (text == QObject::tr("Lock BeginTime"))
         SetLockBegin(m_nCutWnd, m_nSelectedTime);
-    else if (name == QLatin1String("End_LOCKREC"))
+    else if (text == QObject::tr("Lock EndTime"))
         SetLockEnd(m_nCutWnd, m_nSelectedTime);
 }
 
@@ -228,6 +229,24 @@ int QTimePlayBackCtrl::LockRecord(int w, int64_t begin, int64_t end, const QStri
     return sequence;
 }
 
+QString QTimePlayBackCtrl::LockNotice(int operation, LockOutcome outcome)
+{
+    switch (outcome) {
+    case kLockFailed:
+        return operation == 2   ? tr("Failed to UnLock Record")
+               : operation == 3 ? tr("Failed to ForceUnLock Record")
+                                : tr("Failed to Lock Record");
+    case kLockSucceeded:
+        return operation == 2   ? tr("Success to UnLock Record")
+               : operation == 3 ? tr("Success to ForceUnLock Record")
+                                : tr("Success to Lock Record");
+    case kLockTimedOut: break;
+    }
+    return operation == 2   ? tr("UnLock Record time out")
+           : operation == 3 ? tr("ForceUnLock Record time out")
+                            : tr("Lock Record timeout");
+}
+
 int QTimePlayBackCtrl::PendingLockCount()
 {
     qbx::DMutexGuard guard(m_lockMutex);
@@ -251,7 +270,9 @@ void QTimePlayBackCtrl::OnGeneralJsonTransNotify(int result, int sequence, IPlay
         if (m_pendingLockOps.empty())
             m_pLockTimer->stop();
         if (result != 0) {
-            text = tr("Failed to Lock Record");
+            text = LockNotice(op.nOperation, kLockFailed);
+        } else if (op.nOperation != 1) {
+            text = LockNotice(op.nOperation, kLockSucceeded);
         } else {
             for (int w = 0; w < kWnds; ++w) {
                 const BaseWndInfo info = Wnd(w);
@@ -277,7 +298,7 @@ void QTimePlayBackCtrl::OnGeneralJsonTransNotify(int result, int sequence, IPlay
                     m_wndLocks[w].push_back(lock);
                 }
             }
-            text = tr("Success to Lock Record");
+            text = LockNotice(op.nOperation, kLockSucceeded);
         }
     }
     // Redrawn and told outside the lock.
@@ -294,7 +315,7 @@ void QTimePlayBackCtrl::OnLockRecTimeOut()
         qbx::DMutexGuard guard(m_lockMutex);
         for (auto it = m_pendingLockOps.begin(); it != m_pendingLockOps.end();) {
             if (++it->second.nTicks >= kLockTimeoutTicks) {
-                texts << tr("Lock Record timeout");
+                texts << LockNotice(it->second.nOperation, kLockTimedOut);
                 it = m_pendingLockOps.erase(it);
             } else {
                 ++it;
@@ -346,20 +367,22 @@ static int ResultWnd(int first, int m)
     return (first + m) % QTimePlayBackCtrl::kWnds;
 }
 
-// Gives back the newest result whose windows have all been answered and
-// takes it out of the list with every older one (those it supersedes);
-// newer ones keep waiting.
+// Takes every result whose windows have all been answered out of the list
+// and gives back the newest of them; the others keep waiting. One pass over
+// the list: a result never goes back in while it is looked at.
 template <class Ptr, class Ready>
 static Ptr TakeNewestComplete(std::deque<Ptr>& pending, Ready ready)
 {
-    for (size_t k = pending.size(); k-- > 0;) {
-        if (pending[k] && !ready(pending[k]->lists.size()))
-            continue;
-        Ptr newest = pending[k];
-        pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(k + 1));
-        return newest;
+    Ptr newest;
+    std::deque<Ptr> waiting;
+    for (Ptr& p : pending) {
+        if (p && ready(p->lists.size()))
+            newest = p;
+        else if (p)
+            waiting.push_back(p);
     }
-    return Ptr();
+    pending.swap(waiting);
+    return newest;
 }
 
 bool QTimePlayBackCtrl::ResultWndsAnswered(int w0, size_t lists) const
@@ -374,7 +397,7 @@ bool QTimePlayBackCtrl::ResultWndsAnswered(int w0, size_t lists) const
 
 void QTimePlayBackCtrl::ApplyPendingQueryResults()
 {
-    const int w0 = m_pQueryPanel->GetQueryStartWnd();
+    const int w0 = m_pQueryPanel->GetQueryWnd();
     if (w0 < 0 || w0 >= kWnds)
         return;
     auto ready = [this, w0](size_t lists) { return ResultWndsAnswered(w0, lists); };
@@ -398,7 +421,7 @@ void QTimePlayBackCtrl::ApplyTagQueryResult(const QueryRecTagSet_t& result, int 
     // A time-slice search spreads one channel over several windows: each tag
     // goes to the window whose slice holds its time, the slices being those
     // the records were clipped into.
-    const bool slice = m_pQueryPanel->IsTimeSliceMode() && m_sliceSpan.count > 0;
+    const bool slice = m_pQueryPanel->IsTimeSliceQuery() && m_sliceSpan.count > 0;
     const int k = slice ? m_sliceSpan.count : 0;
     if (slice) {
         m_tagSliceEnds.clear();
@@ -429,6 +452,9 @@ void QTimePlayBackCtrl::ApplyTagQueryResult(const QueryRecTagSet_t& result, int 
         for (int c = slice ? 0 : w; c < (slice ? k : w + 1); ++c)
             m_pProgress->RefreshRow(c);
     }
+    ApplyRecFilter();
+    if (m_pTagMgr && m_pTagMgr->isVisible())
+        OpenTagMgrDlg();
 }
 
 int QTimePlayBackCtrl::TagSliceWnd(int64_t time) const
@@ -474,17 +500,30 @@ int QTimePlayBackCtrl::GetCurrentTagInfo(Pavo::RecordTagInfo* tag)
     qstrncpy(tag->szCameraId, channel.constData(), sizeof tag->szCameraId);
     tag->nSource = info.nRecordSource;
     tag->nTime = t;
-    const QChannelId fields(info.strChannelId);
+    // Device id and channel number of the channel's record; the id's own
+    // fields only when the record cannot be read.
+    QString deviceId;
+    int channelNumber = 0;
+    ChannelInfo record;
+    if (m_c.deviceInfo->GetChannelInfo(channel.constData(), &record) == 0) {
+        deviceId = QString::fromStdString(record.strDeviceId);
+        channelNumber = record.nChannelIndex;
+    } else {
+        const QChannelId fields(info.strChannelId);
+        deviceId = fields.deviceId;
+        channelNumber = fields.channelIndex;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     // Only plain name characters go into the picture name.
     const QString name = QCommon::CleanFileName(
         QStringLiteral("%1_%2_%3_%4_%5_")
-            .arg(fields.deviceId, QString::number(fields.channelIndex))
+            .arg(deviceId, QString::number(channelNumber))
             .arg(now.date().year())
             .arg(now.date().month())
             .arg(now.date().day()) +
         QStringLiteral("%1%2%3").arg(now.time().hour()).arg(now.time().minute()).arg(now.time().second()));
     qstrncpy(tag->szUrl, name.toUtf8().constData(), sizeof tag->szUrl);
+    m_strLastTagText = name;
     return 0;
 }
 
@@ -511,6 +550,7 @@ void QTimePlayBackCtrl::OpenTagDlg(int w)
     OnTagPause();
     QTagDlg dlg(this, 1);
     connect(&dlg, &QTagDlg::sgnContinuePlay, this, &QTimePlayBackCtrl::OnTagContinuePlay);
+    connect(&dlg, &QTagDlg::sgnPause, this, &QTimePlayBackCtrl::OnTagPause);
     connect(&dlg, &QTagDlg::SgnOnRecordTagNotify, this, &QTimePlayBackCtrl::OnRecordTagNotify, Qt::QueuedConnection);
     connect(&dlg, &QTagDlg::sgnDlgClose, this, &QTimePlayBackCtrl::OnSubDlgClose, Qt::QueuedConnection);
     dlg.SetComponents(m_c.playback, m_c.clientInit, m_c.deviceInfo);
@@ -695,6 +735,11 @@ void QTimePlayBackCtrl::OnClearCenterPlaySeriesFiles(int series)
 {
     if (m_c.playback)
         m_c.playback->ClearCenterPlaySeriesFiles(series);
+}
+
+int QTimePlayBackCtrl::HandleUploadLog(const char* channelId)
+{
+    return HandleUploadLog(channelId, "");
 }
 
 int QTimePlayBackCtrl::HandleUploadLog(const char* channelId, const char* description)

@@ -460,6 +460,17 @@ void QTimePlayBackCtrl::OnCenterNextFilePlay(uint32_t oldId, uint32_t newId, uin
 {
     if (listener && listener != m_pPlaybackBridge)
         return;
+    // The hover preview's series moved on: its port plays the next file.
+    const int previewId = m_pGrid ? m_pGrid->PreviewId() : -1;
+    if (previewId >= 0 && int(oldId) == previewId) {
+        if (!m_c.render)
+            return;
+        const int port = m_pGrid->PreviewPort();
+        m_c.render->ClearPortFileEnd(port);
+        if (int(newId) != previewId)
+            m_c.render->RebindPortSession(port, int(newId));
+        return;
+    }
     for (int i = 0; i < kWnds; ++i) {
         BaseWndInfo info = Wnd(i);
         if (info.nSessionId != int(oldId))
@@ -579,11 +590,15 @@ void QTimePlayBackCtrl::OnWndChange(int a, int b)
         if (Wnd(w).nPlayState == PLAY_IDLE)
             ResetBar(w);
         RedrawBar(w);
-        SetRowWindowText(w);
-        SetBarChannelText(w, Wnd(w).strChannelId);
+        // The channel's name only when its record names it.
+        QString name;
+        if (EncChannelName(Wnd(w).strChannelId, &name) && !name.isEmpty())
+            m_pProgress->SetRowText(w, tr("Window%1 Channel:%2").arg(w + 1).arg(name));
+        else
+            SetRowWindowText(w);
     }
     m_pProgress->SelectRow(b);
-    m_pQueryPanel->SetQueryStartWnd(b);
+    m_pQueryPanel->SetCurWnd(b);
     UpdateCtrlBar();
 }
 

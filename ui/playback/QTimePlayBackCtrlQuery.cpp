@@ -49,13 +49,13 @@ int QTimePlayBackCtrl::DrawnType(int type)
 void QTimePlayBackCtrl::OnSearchBtnClicked(int n)
 {
     int year = 0, month = 0, day = 0;
-    m_pQueryPanel->GetLastDate(&year, &month, &day);
+    m_pQueryPanel->GetQueryDate(&year, &month, &day);
     const QDate date(year, month, day);
     if (date.isValid()) {
         m_queryDay = QNoDstDateTime(date, QTime(0, 0));
         SetProgressCurTime(QNoDstDateTime(date, QTime(12, 0)));
     }
-    int w = m_pQueryPanel->GetQueryStartWnd();
+    int w = m_pQueryPanel->GetQueryWnd();
     if (w < 0 || w >= kWnds)
         return;
     for (int i = 0; i < n; ++i, ++w) {
@@ -106,7 +106,7 @@ void QTimePlayBackCtrl::OnQueryInfoNotify(QueryRecFileSetPtr set)
         return;
     PendingResult pending;
     pending.set = std::make_shared<QueryRecFileSet_t>(*set);
-    pending.slice = m_pQueryPanel->IsTimeSliceMode();
+    pending.slice = m_pQueryPanel->IsTimeSliceQuery();
     if (pending.slice) {
         if (pending.set->lists.empty()) {
             QBX_INFO(kLog, "time-slice result without lists dropped");
@@ -191,7 +191,7 @@ void QTimePlayBackCtrl::OnQueryInfo()
     PendingResult result = m_pendingResults.front();
     m_pendingResults.pop_front();
     m_bMultiPlay = false;
-    const int w0 = m_pQueryPanel->GetQueryStartWnd();
+    const int w0 = m_pQueryPanel->GetQueryWnd();
     m_pQueryPanel->ClearRecordDates();
     if (w0 < 0 || w0 >= kWnds)
         return;
@@ -256,6 +256,7 @@ void QTimePlayBackCtrl::OnQueryInfo()
     UpdateCtrlBar();
     SetDownloadWndInfo(w0);
     ApplyPendingQueryResults();
+    ApplyRecFilter();
 }
 
 void QTimePlayBackCtrl::SetDownloadWndInfo(int w)
@@ -329,17 +330,23 @@ void QTimePlayBackCtrl::SetBarChannelText(int w, const QString& channelId)
         return;
     if (m_c.deviceInfo->GetUnitTypeOfChnl(channelId.toStdString()) != 1)
         return;
-    const QString text = tr("Window%1 Channel:%2").arg(w + 1).arg(ChannelName(channelId));
+    // Without the encoder-channel record the row keeps its text.
+    QString name;
+    if (!EncChannelName(channelId, &name))
+        return;
+    const QString text = tr("Window%1 Channel:%2").arg(w + 1).arg(name);
     QBX_INFO(kLog, "row %d: %s", w, text.toUtf8().constData());
     m_pProgress->SetRowText(w, text);
 }
 
-QString QTimePlayBackCtrl::ChannelName(const QString& channelId) const
+bool QTimePlayBackCtrl::EncChannelName(const QString& channelId, QString* name) const
 {
-    std::string channel, device;
-    if (!m_c.deviceInfo || m_c.deviceInfo->GetChnlAndDevName(channelId.toUtf8().constData(), &channel, &device) != 0)
-        return QString();
-    return QString::fromStdString(channel);
+    EncChannelInfo record;
+    if (!m_c.deviceInfo || channelId.isEmpty() ||
+        m_c.deviceInfo->GetEncChannelInfo(channelId.toUtf8().constData(), &record) != 0)
+        return false;
+    *name = QString::fromStdString(record.strName);
+    return true;
 }
 
 void QTimePlayBackCtrl::AddRecordRangeFiltered(int w, int type, int64_t begin, int64_t end)
@@ -383,8 +390,19 @@ void QTimePlayBackCtrl::ResetBar(int w)
 
 void QTimePlayBackCtrl::OnRecFilterBtnClicked(int w)
 {
-    if (w < -1 || w >= kWnds)
-        return;
+    if (w == -1)
+        ShowGlobalRecFilter();
+    else if (w >= 0 && w < kWnds)
+        ShowRecFilter(w);
+}
+
+void QTimePlayBackCtrl::ShowGlobalRecFilter()
+{
+    ShowRecFilter(-1);
+}
+
+void QTimePlayBackCtrl::ShowRecFilter(int w)
+{
     m_nFilterTarget = w;
     if (m_pFilterWnd->isVisible())
         m_pFilterWnd->hide();

@@ -344,7 +344,7 @@ void QDownLoadMgrDlg::RemoveDownloadedItems(const std::list<int>& downloadIds)
 
 int QDownLoadMgrDlg::DeleteLocalRecord(const std::string& serialId)
 {
-    return m_pRecordAccess ? m_pRecordAccess->DeleteRecordBySNid(serialId.c_str()) : -1;
+    return m_pRecordAccess ? m_pRecordAccess->DelLocalRecBySN(serialId.c_str()) : -1;
 }
 
 void QDownLoadMgrDlg::SetDiskFreeSpaceText(const QString& text)
@@ -637,9 +637,9 @@ void QDownLoadMgrDlg::OnDBClickOpen(const QModelIndex& index)
         return;
     QString path = QString::fromLocal8Bit(task->strFilePath.c_str());
     if (!QFileInfo(path).exists() && m_pRecordAccess &&
-        m_pRecordAccess->GetRecordCountBySNid(task->strSerialId.c_str()) > 0) {
+        m_pRecordAccess->GetLocalRecCountBySN(task->strSerialId.c_str()) > 0) {
         LocalRecInfo row;
-        if (m_pRecordAccess->GetRecordInfoBySNid(task->strSerialId.c_str(), 1, &row) >= 0)
+        if (m_pRecordAccess->GetLocalRecBySN(task->strSerialId.c_str(), 1, &row) >= 0)
             path = QString::fromUtf8(Utf8Cut(std::string(row.szFilePath) + row.szFileName, 1023).c_str());
     }
     if (!QFileInfo(path).exists()) {

@@ -216,10 +216,10 @@ int QDownLoadMgrDlg::AddLocalRecord(const std::string& channelId, const std::str
     }
     CopyUtf8(row.szFileSNid, sizeof row.szFileSNid, serialId);
     LocalRecInfo found;
-    m_pRecordAccess->GetRecordInfoByFile(row.szFilePath, row.szFileName, &found);
+    m_pRecordAccess->GetLocalRecByPath(row.szFilePath, row.szFileName, &found);
     if (std::string(found.szFileName) == row.szFileName)
         return 0;
-    return m_pRecordAccess->AddRecordInfo(&row);
+    return m_pRecordAccess->AddLocalRec(&row);
 }
 
 bool QDownLoadMgrDlg::HasSeriesDownload(int seriesId, bool remember)

@@ -134,7 +134,7 @@ void QLockDlg::OnbtnClickedLock()
     static const QRegularExpression forbidden(QStringLiteral("[\\\\\"&<>']"));
     const QString reason = m_TextEditReason->toPlainText();
     if (reason.contains(forbidden)) {
-        QCommon::ShowMessageBox(this, tr("\"&<>'\" can't exist in lock reason"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, tr("&<>'\" can't exist in lock reason"), QCommon::MsgOk);
         return;
     }
     if (reason.length() > kMaxReasonLength) {

@@ -61,6 +61,8 @@ public:
 
 signals:
     void sgnContinuePlay();
+    // The opener pauses its playback on it; this dialog pauses nothing itself.
+    void sgnPause();
     // Only when the add path cannot obtain the play position.
     void SgnOnRecordTagNotify(int nResult, int nOperate, int nTagID, QString szSubject, QString szContent,
                               int nSequence, Wyn::IPlaybackListener* pListener);

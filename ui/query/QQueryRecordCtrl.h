@@ -57,6 +57,13 @@ public:
     uint32_t GetBeginTime() const { return uint32_t(m_nBeginTime); }
     uint32_t GetEndTime() const { return uint32_t(m_nEndTime); }
     int GetLastDate(int* year, int* month, int* day);
+    // The same under the names the time playback module uses: the panel's
+    // selected window, the first window of the running search, the slice
+    // mode of that search and the calendar's date.
+    void SetCurWnd(int n) { SetQueryStartWnd(n); }
+    int GetQueryWnd() const { return GetQueryStartWnd(); }
+    bool IsTimeSliceQuery() const { return IsTimeSliceMode(); }
+    int GetQueryDate(int* year, int* month, int* day) { return GetLastDate(year, month, day); }
     void LocateChannel(const char* id);
     bool IsTreeLoaded() const;
     void ClearRecordDates();

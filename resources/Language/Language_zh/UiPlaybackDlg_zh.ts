@@ -624,8 +624,8 @@
 <context>
     <name>Wyn::QLockDlg</name>
     <message>
-        <source>&quot;&amp;&lt;&gt;&apos;&quot; can&apos;t exist in lock reason</source>
-        <translation>锁定原因中不能包含 &quot;&amp;&lt;&gt;&apos;&quot;</translation>
+        <source>&amp;&lt;&gt;&apos;&quot; can&apos;t exist in lock reason</source>
+        <translation>锁定原因中不能包含 &amp;&lt;&gt;&apos;&quot;</translation>
     </message>
     <message>
         <source>Remark&apos;s max length is 80</source>

@@ -310,6 +310,30 @@
         <translation>锁定录像超时</translation>
     </message>
     <message>
+        <source>Failed to UnLock Record</source>
+        <translation>解锁录像失败</translation>
+    </message>
+    <message>
+        <source>Failed to ForceUnLock Record</source>
+        <translation>强制解锁录像失败</translation>
+    </message>
+    <message>
+        <source>Success to UnLock Record</source>
+        <translation>解锁录像成功</translation>
+    </message>
+    <message>
+        <source>Success to ForceUnLock Record</source>
+        <translation>强制解锁录像成功</translation>
+    </message>
+    <message>
+        <source>UnLock Record time out</source>
+        <translation>解锁录像超时</translation>
+    </message>
+    <message>
+        <source>ForceUnLock Record time out</source>
+        <translation>强制解锁录像超时</translation>
+    </message>
+    <message>
         <source>Fail to tag</source>
         <translation>打标签失败</translation>
     </message>
