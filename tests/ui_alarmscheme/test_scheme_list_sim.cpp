@@ -747,7 +747,7 @@ TEST_F(SchemeListSim, WizardSchemeWithLinksDrivesTheEngineLinkage)
     ASSERT_TRUE(CheckTreeRow(cameras, QStringLiteral("Reception Dome")));
     auto* stay = video->findChild<QLineEdit*>(QStringLiteral("m_editStaytime"));
     stay->setText(QStringLiteral("30"));
-    video->findChild<QWidget*>(QStringLiteral("widget_5"))
+    video->findChild<QWidget*>(QStringLiteral("widget_03"))
         ->findChild<QPushButton*>(QStringLiteral("m_btnAdd"))
         ->click();
     auto* videoTable = video->findChild<QTableView*>(QStringLiteral("m_listCtrlLinkVideo"));

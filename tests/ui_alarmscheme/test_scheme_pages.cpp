@@ -922,6 +922,11 @@ TEST(SchemeLinkDialogs, FormsFollowTheirOwnLayout)
     EXPECT_EQ(unit->text(), QStringLiteral("(10s-12h)"));
     EXPECT_EQ(action.findChild<QLabel*>(QStringLiteral("m_labelTimeUnit"))->text(), QStringLiteral("(10s~12h)"));
     EXPECT_EQ(video.m_btnGetLinkChl->minimumSize(), QSize(100, 20));
+    // Laid out: the button stands right after the unit, the tree 11 pixels inside its body.
+    video.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&video));
+    EXPECT_EQ(video.m_btnGetLinkChl->geometry().left(), unit->geometry().right() + 1);
+    EXPECT_EQ(video.findChild<QWidget*>(QStringLiteral("widget"))->pos(), QPoint(11, 11));
     EXPECT_EQ(video.findChild<QLabel*>(QStringLiteral("m_label2"))->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
