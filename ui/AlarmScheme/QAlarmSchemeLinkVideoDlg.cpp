@@ -46,6 +46,7 @@ QAlarmSchemeLinkVideoDlg::QAlarmSchemeLinkVideoDlg(QWidget* parent)
     bar->addWidget(m_btnGetLinkChl);
     bar->addStretch(1);
     m_listCtrl->setFrameShape(QFrame::Panel);
+    m_nEditRow = m_nEditColumn = -1;
     m_listCtrl->setObjectName(QStringLiteral("m_listCtrlLinkVideo"));
     LoadLocalConfig(LocalConfigPath());
     m_pListener = new QPtzListener(this);
@@ -258,18 +259,18 @@ void QAlarmSchemeLinkVideoDlg::OnTableViewLinkVideoClicked(const QModelIndex& in
             return;
         std::vector<PtzPrePoint> points;
         m_pPtz->GetPrePointList(entry->strChannelId.c_str(), &points);
-        if (points.empty())
-            return;
-        auto* combo = new QComboBox(this);
-        combo->addItem(tr("No"));
-        for (const PtzPrePoint& p : points)
-            combo->addItem(QString::number(p.number) + QLatin1Char(' ') +
-                           QString::fromUtf8(p.name, int(strnlen(p.name, sizeof p.name))));
-        const int current = combo->findText(text);
-        combo->setCurrentIndex(current < 0 ? 0 : current);
-        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                [this, combo](int i) { OnCurrentIndexChangedTableView(combo->itemText(i)); });
-        SetEditor(index, combo);
+        if (!points.empty()) {
+            auto* combo = new QComboBox(this);
+            combo->addItem(tr("No"));
+            for (const PtzPrePoint& p : points)
+                combo->addItem(QString::number(p.number) + QLatin1Char(' ') +
+                               QString::fromUtf8(p.name, int(strnlen(p.name, sizeof p.name))));
+            const int current = combo->findText(text);
+            combo->setCurrentIndex(current < 0 ? 0 : current);
+            connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                    [this, combo](int i) { OnCurrentIndexChangedTableView(combo->itemText(i)); });
+            SetEditor(index, combo);
+        }
     }
     m_nEditRow = index.row();
     m_nEditColumn = index.column();
