@@ -681,14 +681,14 @@ TEST(SchemeLinkDialogs, HeaderBoxChecksEveryOutputRow)
     EXPECT_EQ(action.Header()->CheckState(0), int(QStyle::State_Off));
 }
 
-// An encoder D1 with two alarm outputs of which only the first carries the
+// An encoder D1 with three alarm outputs of which the second lacks the
 // alarm-out right, and an environment host E8 (type 801) with one sensor.
 class OutputOrganisation : public Organisation {
 public:
     bool IsRight(const char* id, int right, int unitType) override
     {
         asked << id;
-        return right == 0x80 && unitType == 4 && std::string(id) == "D1$4$0$1";
+        return right == 0x80 && unitType == 4 && std::string(id) != "D1$4$0$2";
     }
     int GetChnlBaseInfo(const char* id, Wyn::ChannelInfo* out) override
     {
@@ -720,6 +720,7 @@ struct ActionFixture : ::testing::Test {
           <Device id="D1" name="Dev" type="1" status="1">
             <Channel id="D1$4$0$1" name="Siren" unit_type="4" device_type="1" chnl_no="1" chnl_right="128" status="1"/>
             <Channel id="D1$4$0$2" name="Lamp" unit_type="4" device_type="1" chnl_no="2" chnl_right="128" status="1"/>
+            <Channel id="D1$4$0$3" name="Bell" unit_type="4" device_type="1" chnl_no="3" chnl_right="128" status="1"/>
           </Device>
           <Device id="E8" name="Env" type="801" status="1">
             <Channel id="E8$10$0$1" name="Smoke" unit_type="10" device_type="801" chnl_no="1" type="1850" status="1"/>
@@ -781,6 +782,28 @@ TEST_F(ActionFixture, AnOutputWithoutRightAloneIsLeftOutAndTheListStillSaved)
     EXPECT_EQ(saves.count(), 1);
     EXPECT_TRUE(dlg.LinkList().empty());
     EXPECT_EQ(dlg.m_pNotifyDlg->Notices(), QStringList("Some channel has no alarm out right!"));
+}
+
+// At 49 outputs the first new one is the fiftieth; the next is refused once and
+// the add stops there, yet the list is handed on.
+TEST_F(ActionFixture, AddStopsAtTheFiftiethOutput)
+{
+    Wyn::ActionLinkList outputs;
+    for (int i = 100; i < 149; ++i) {
+        Wyn::AlarmLinkChannel_t e;
+        e.strChannelId = "D1$4$0$" + std::to_string(i);
+        outputs.push_back(e);
+    }
+    dlg.SetLinkActionList(outputs);
+    LoadTree({"D1$4$0$1", "D1$4$0$3", "E8$10$0$1"});
+    QSignalSpy saves(&dlg, &Wyn::QAlarmSchemeLinkActionDlg::sgnSaveLinkAction);
+    BoxAnswerer boxes;
+    dlg.m_btnAdd->click();
+    EXPECT_EQ(boxes.texts, QStringList("The max num of link channel is 50!"));
+    EXPECT_EQ(saves.count(), 1);
+    ASSERT_EQ(dlg.LinkList().size(), 50u);
+    EXPECT_EQ(dlg.LinkList().back().strChannelId, "D1$4$0$1");
+    EXPECT_EQ(organisation.asked, QStringList({"D1$4$0$1", "D1$4$0$3"}));
 }
 
 // A stay time typed into a cell: refused values keep the cell and the entry,
