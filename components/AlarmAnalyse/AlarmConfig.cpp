@@ -44,21 +44,21 @@ int AlarmConfig::SaveBuffer(char* buffer, unsigned capacity, int& length) const
     alarmxml::AddDeclaration(doc, "Version", "Encoding", "UTF-8");
     pugi::xml_node root = doc.append_child("AlarmConfig");
     pugi::xml_node notice = root.append_child("Notice");
-    for (const auto& n : m_notices) {
+    for (const auto& n : notices) {
         pugi::xml_node e = notice.append_child("AlarmType");
         SetInt(e, "id", n.first);
         e.append_attribute("name") = n.second.name.c_str();
         e.append_attribute("file") = n.second.file.c_str();
     }
     pugi::xml_node other = root.append_child("Other");
-    SetFlag(other, "PlaySoundLoop", m_playSoundLoop);
-    SetInt(other.append_child("LoopCount"), "value", m_loopCount);
-    SetFlag(other, "AlarmAlwaysFlash", m_alarmAlwaysFlash);
-    SetFlag(other, "AutoShowPic", m_autoShowPic);
+    SetFlag(other, "PlaySoundLoop", playSoundLoop);
+    SetInt(other.append_child("LoopCount"), "value", loopCount);
+    SetFlag(other, "AlarmAlwaysFlash", alarmAlwaysFlash);
+    SetFlag(other, "AutoShowPic", autoShowPic);
     pugi::xml_node tp = other.append_child("TimePeriod");
-    SetInt(tp, "defaultlevel", m_defaultLevel);
-    SetInt(tp, "divide", m_divide);
-    for (const AlarmConfigPeriod& p : m_levelPeriods) {
+    SetInt(tp, "defaultlevel", defaultLevel);
+    SetInt(tp, "divide", divide);
+    for (const AlarmConfigPeriod& p : levelPeriods) {
         pugi::xml_node e = tp.append_child("Period");
         SetInt(e, "beginhour", p.beginHour);
         SetInt(e, "beginmin", p.beginMinute);
@@ -69,7 +69,7 @@ int AlarmConfig::SaveBuffer(char* buffer, unsigned capacity, int& length) const
         SetInt(e, "level", p.level);
     }
     pugi::xml_node actions = root.append_child("LinkAction");
-    for (const auto& rule : m_linkActions) {
+    for (const auto& rule : linkActions) {
         if (rule.second.empty())
             continue;
         pugi::xml_node r = actions.append_child("Action");
@@ -83,7 +83,7 @@ int AlarmConfig::SaveBuffer(char* buffer, unsigned capacity, int& length) const
         }
     }
     pugi::xml_node videos = root.append_child("LinkVideo");
-    for (const auto& rule : m_linkVideos) {
+    for (const auto& rule : linkVideos) {
         if (rule.second.empty())
             continue;
         pugi::xml_node r = videos.append_child("Video");
@@ -114,15 +114,15 @@ int AlarmConfig::ParseBuffer(const char* text, int length)
                 if (!Has(t, "id") || !Has(t, "name") || !Has(t, "file"))
                     return 4;
                 int32_t id = ToInt32(t.attribute("id").value());
-                m_notices[id] = AlarmNotice{id, t.attribute("name").value(), t.attribute("file").value()};
+                notices[id] = AlarmNotice{id, t.attribute("name").value(), t.attribute("file").value()};
             }
         } else if (std::strcmp(name, "Other") == 0) {
             for (pugi::xml_node c = sec.first_child(); c; c = c.next_sibling()) {
                 const char* n = c.name();
                 int32_t v = 0;
-                bool* flag = std::strcmp(n, "PlaySoundLoop") == 0      ? &m_playSoundLoop
-                             : std::strcmp(n, "AlarmAlwaysFlash") == 0 ? &m_alarmAlwaysFlash
-                             : std::strcmp(n, "AutoShowPic") == 0      ? &m_autoShowPic
+                bool* flag = std::strcmp(n, "PlaySoundLoop") == 0      ? &playSoundLoop
+                             : std::strcmp(n, "AlarmAlwaysFlash") == 0 ? &alarmAlwaysFlash
+                             : std::strcmp(n, "AutoShowPic") == 0      ? &autoShowPic
                                                                        : nullptr;
                 if (flag) {
                     if (!ReadValue(c, v))
@@ -131,15 +131,15 @@ int AlarmConfig::ParseBuffer(const char* text, int length)
                 } else if (std::strcmp(n, "LoopCount") == 0) {
                     if (!ReadValue(c, v))
                         return 4;
-                    m_loopCount = v;
+                    loopCount = v;
                 } else if (std::strcmp(n, "TimePeriod") == 0) {
                     if (!Has(c, "defaultlevel"))
                         continue;
-                    m_defaultLevel = ToInt32(c.attribute("defaultlevel").value());
+                    defaultLevel = ToInt32(c.attribute("defaultlevel").value());
                     if (!Has(c, "divide"))
                         continue;
-                    m_divide = ToInt32(c.attribute("divide").value());
-                    m_levelPeriods.clear();
+                    divide = ToInt32(c.attribute("divide").value());
+                    levelPeriods.clear();
                     static const char* const kKeys[7] = {"beginhour", "beginmin", "beginsec", "endhour",
                                                          "endmin",    "endsec",   "level"};
                     for (pugi::xml_node p = c.first_child(); p; p = p.next_sibling()) {
@@ -153,7 +153,7 @@ int AlarmConfig::ParseBuffer(const char* text, int length)
                         }
                         if (!complete)
                             break;
-                        m_levelPeriods.push_back(AlarmConfigPeriod{f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
+                        levelPeriods.push_back(AlarmConfigPeriod{f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
                     }
                 }
             }
@@ -183,9 +183,9 @@ int AlarmConfig::ParseBuffer(const char* text, int length)
                         videoItems.push_back(VideoLinkItem{id, dname, number, stay});
                 }
                 if (actions)
-                    m_linkActions[rule] = actionItems;
+                    linkActions[rule] = actionItems;
                 else
-                    m_linkVideos[rule] = videoItems;
+                    linkVideos[rule] = videoItems;
             }
         }
     }
@@ -194,13 +194,13 @@ int AlarmConfig::ParseBuffer(const char* text, int length)
 
 int AlarmConfig::AddNotice(int32_t type, const AlarmNotice& notice)
 {
-    return m_notices.emplace(type, notice).second ? 0 : 5;
+    return notices.emplace(type, notice).second ? 0 : 5;
 }
 
 int AlarmConfig::GetNoticeFile(int32_t type, AlarmNotice& notice) const
 {
-    auto it = m_notices.find(type);
-    if (it == m_notices.end())
+    auto it = notices.find(type);
+    if (it == notices.end())
         return 6;
     notice.file = it->second.file;
     return 0;
@@ -208,14 +208,14 @@ int AlarmConfig::GetNoticeFile(int32_t type, AlarmNotice& notice) const
 
 void AlarmConfig::CopyNoticesTo(AlarmConfig& other) const
 {
-    for (const auto& n : m_notices)
-        other.m_notices[n.first] = n.second;
+    for (const auto& n : notices)
+        other.notices[n.first] = n.second;
 }
 
 int AlarmConfig::GetLinkActions(int32_t rule, ActionLinkList& list) const
 {
-    auto it = m_linkActions.find(rule);
-    if (it == m_linkActions.end())
+    auto it = linkActions.find(rule);
+    if (it == linkActions.end())
         return -1;
     list.insert(list.end(), it->second.begin(), it->second.end());
     return 0;
@@ -223,8 +223,8 @@ int AlarmConfig::GetLinkActions(int32_t rule, ActionLinkList& list) const
 
 int AlarmConfig::GetLinkVideos(int32_t rule, VideoLinkList& list) const
 {
-    auto it = m_linkVideos.find(rule);
-    if (it == m_linkVideos.end())
+    auto it = linkVideos.find(rule);
+    if (it == linkVideos.end())
         return -1;
     list.insert(list.end(), it->second.begin(), it->second.end());
     return 0;
@@ -234,7 +234,7 @@ int AlarmConfig::GetPeriods(AlarmConfigPeriodList* list) const
 {
     if (!list)
         return -1;
-    *list = m_levelPeriods;
+    *list = levelPeriods;
     return 0;
 }
 

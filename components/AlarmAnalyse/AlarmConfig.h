@@ -49,44 +49,44 @@ public:
     // Copies the stored sound file into notice.file; 6 when the type has no entry.
     int GetNoticeFile(int32_t type, AlarmNotice& notice) const;
     void CopyNoticesTo(AlarmConfig& other) const;
-    AlarmNotice& operator[](int32_t type) { return m_notices[type]; }
-    const std::map<int32_t, AlarmNotice>& Notices() const { return m_notices; }
+    AlarmNotice& operator[](int32_t type) { return notices[type]; }
+    const std::map<int32_t, AlarmNotice>& Notices() const { return notices; }
 
-    void SetLinkActions(int32_t rule, const ActionLinkList& list) { m_linkActions[rule] = list; }
-    void SetLinkVideos(int32_t rule, const VideoLinkList& list) { m_linkVideos[rule] = list; }
+    void SetLinkActions(int32_t rule, const ActionLinkList& list) { linkActions[rule] = list; }
+    void SetLinkVideos(int32_t rule, const VideoLinkList& list) { linkVideos[rule] = list; }
     // Append the rule's items to list; -1 when the rule has no entry.
     int GetLinkActions(int32_t rule, ActionLinkList& list) const;
     int GetLinkVideos(int32_t rule, VideoLinkList& list) const;
 
     // Replaces *list with the level periods; -1 for null.
     int GetPeriods(AlarmConfigPeriodList* list) const;
-    void AddPeriod(const AlarmConfigPeriod& p) { m_levelPeriods.push_back(p); }
-    const AlarmConfigPeriodList& Periods() const { return m_levelPeriods; }
+    void AddPeriod(const AlarmConfigPeriod& p) { levelPeriods.push_back(p); }
+    const AlarmConfigPeriodList& Periods() const { return levelPeriods; }
 
     int CopyFrom(const AlarmConfig& source);
 
-    bool GetPlaySoundLoop() const { return m_playSoundLoop; }
-    void SetPlaySoundLoop(bool on) { m_playSoundLoop = on; }
-    bool GetAlarmAlwaysFlash() const { return m_alarmAlwaysFlash; }
-    void SetAlarmAlwaysFlash(bool on) { m_alarmAlwaysFlash = on; }
-    bool GetAutoShowPic() const { return m_autoShowPic; }
-    void SetAutoShowPic(bool on) { m_autoShowPic = on; }
-    int32_t GetLoopCount() const { return m_loopCount; }
-    void SetLoopCount(int32_t n) { m_loopCount = n; }
-    int32_t GetDefaultLevel() const { return m_defaultLevel; }
-    void SetDefaultLevel(int32_t level) { m_defaultLevel = level; }
-    int32_t GetDivide() const { return m_divide; }
-    void SetDivide(int32_t divide) { m_divide = divide; }
+    bool GetPlaySoundLoop() const { return playSoundLoop; }
+    void SetPlaySoundLoop(bool on) { playSoundLoop = on; }
+    bool GetAlarmAlwaysFlash() const { return alarmAlwaysFlash; }
+    void SetAlarmAlwaysFlash(bool on) { alarmAlwaysFlash = on; }
+    bool GetAutoShowPic() const { return autoShowPic; }
+    void SetAutoShowPic(bool on) { autoShowPic = on; }
+    int32_t GetLoopCount() const { return loopCount; }
+    void SetLoopCount(int32_t n) { loopCount = n; }
+    int32_t GetDefaultLevel() const { return defaultLevel; }
+    void SetDefaultLevel(int32_t level) { defaultLevel = level; }
+    int32_t GetDivide() const { return divide; }
+    void SetDivide(int32_t value) { divide = value; }
 
 private:
-    std::map<int32_t, AlarmNotice> m_notices;
-    bool m_playSoundLoop = false;
-    bool m_alarmAlwaysFlash = false;
-    bool m_autoShowPic = false;
-    std::map<int32_t, ActionLinkList> m_linkActions;
-    std::map<int32_t, VideoLinkList> m_linkVideos;
-    AlarmConfigPeriodList m_levelPeriods;
-    int32_t m_defaultLevel = 0;
-    int32_t m_divide = 0;
-    int32_t m_loopCount = -1;
+    std::map<int32_t, AlarmNotice> notices;
+    bool playSoundLoop = false;
+    bool alarmAlwaysFlash = false;
+    bool autoShowPic = false;
+    std::map<int32_t, ActionLinkList> linkActions;
+    std::map<int32_t, VideoLinkList> linkVideos;
+    AlarmConfigPeriodList levelPeriods;
+    int32_t defaultLevel = 0;
+    int32_t divide = 0;
+    int32_t loopCount = -1;
 };

@@ -55,10 +55,10 @@ int CAlarmAnalyse::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceI
     if (m_thread.IsRunning()) {
         qbx::DMutexGuard guard(m_mutex);
         m_deviceInfo = deviceInfo;
-        m_alarmModule = alarm;
+        alarmModule = alarm;
     } else {
         m_deviceInfo = deviceInfo;
-        m_alarmModule = alarm;
+        alarmModule = alarm;
         FillInitAlarmClass();
     }
     alarm->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
@@ -82,7 +82,7 @@ int CAlarmAnalyse::UnInit()
     Pavo::IPavoEntity* entity;
     {
         qbx::DMutexGuard guard(m_mutex);
-        alarm = m_alarmModule;
+        alarm = alarmModule;
         entity = m_entity;
     }
     if (alarm)
@@ -97,14 +97,14 @@ int CAlarmAnalyse::UnInit()
     }
     qbx::DMutexGuard guard(m_mutex);
     m_deviceInfo = nullptr;
-    m_alarmModule = nullptr;
+    alarmModule = nullptr;
     m_entity = nullptr;
     m_listeners.clear();
     m_schemes.clear();
-    m_schemeList.clear();
+    schemeList.clear();
     m_timeTemplates.clear();
     m_configs.clear();
-    m_alarmClass.clear();
+    alarmClass.clear();
     m_sources = SourceIndex();
     return 0;
 }
@@ -119,13 +119,13 @@ int CAlarmAnalyse::SetInitCallback(IInitCallback* callback)
 {
     // Null is refused, and also forgets the stored callback: the login
     // component passes null when it goes, and must not be called afterwards.
-    m_initCallback = callback;
+    initCallback = callback;
     return callback ? 0 : -1;
 }
 
 int CAlarmAnalyse::SetAnalyseEnable(bool on)
 {
-    m_analyseEnabled = on;
+    analyseEnabled = on;
     return 0;
 }
 
@@ -171,9 +171,9 @@ int CAlarmAnalyse::GetTimeTemplateList(TimeTemplateMap& out)
 int CAlarmAnalyse::GetAlarmSchemeList(SchemeInfoMap& out)
 {
     qbx::DMutexGuard guard(m_mutex);
-    for (const auto& s : m_schemeList)
+    for (const auto& s : schemeList)
         out[s.first] = s.second;
-    return m_schemeList.empty() ? -1 : 0;
+    return schemeList.empty() ? -1 : 0;
 }
 
 int CAlarmAnalyse::GetAlarmSchemeById(int32_t dbId, AlarmSchemeData* out)
@@ -181,13 +181,13 @@ int CAlarmAnalyse::GetAlarmSchemeById(int32_t dbId, AlarmSchemeData* out)
     qbx::DMutexGuard guard(m_mutex);
     if (!out)
         return -1;
-    if (std::find(m_retryDbIds.begin(), m_retryDbIds.end(), dbId) != m_retryDbIds.end()) {
+    if (std::find(retryDbIds.begin(), retryDbIds.end(), dbId) != retryDbIds.end()) {
         QBX_ERROR("AlarmAnalyse", "failed to get scheme, regeting now, DBId is:%d", dbId);
-        if (m_alarmModule)
+        if (alarmModule)
             Module()->GetSchemeFile(dbId);
         return 1;
     }
-    for (const auto& r : m_schemeRequests) {
+    for (const auto& r : schemeRequests) {
         if (r.second.dbId != dbId)
             continue;
         auto it = m_schemes.find(r.first);
@@ -217,15 +217,15 @@ int CAlarmAnalyse::SaveAlarmScheme(const char* schemeName, int32_t templateId, i
                                    uint64_t schemeId, AlarmSchemeData* document)
 {
     qbx::DMutexGuard guard(m_mutex);
-    if (!schemeName || !document || !m_alarmModule)
+    if (!schemeName || !document || !alarmModule)
         return -1;
     std::string text;
     if (!XMLAlarmParser::Print(document, ALARM_SECTION_ALL, text))
         return -1;
     int32_t dbId = 0;
     if (m_schemes.count(schemeId)) {
-        auto r = m_schemeRequests.find(schemeId);
-        if (r != m_schemeRequests.end())
+        auto r = schemeRequests.find(schemeId);
+        if (r != schemeRequests.end())
             dbId = r->second.dbId;
     }
     int seq = Module()->SaveSchemeFile(dbId, schemeName, status, templateId, description ? description : "",
@@ -235,17 +235,17 @@ int CAlarmAnalyse::SaveAlarmScheme(const char* schemeName, int32_t templateId, i
              templateId, status, schemeName);
     if (seq <= 0)
         return -1;
-    m_schemeRequests[schemeId] = SchemeRequest{seq, dbId};
+    schemeRequests[schemeId] = SchemeRequest{seq, dbId};
     return 0;
 }
 
 int CAlarmAnalyse::DelAlarmScheme(int32_t dbId)
 {
     qbx::DMutexGuard guard(m_mutex);
-    if (!m_alarmModule)
+    if (!alarmModule)
         return -1;
     bool listed = false;
-    for (const auto& s : m_schemeList)
+    for (const auto& s : schemeList)
         listed = listed || s.second.nDBId == dbId;
     if (!listed)
         return -1;
@@ -255,19 +255,19 @@ int CAlarmAnalyse::DelAlarmScheme(int32_t dbId)
 
 int CAlarmAnalyse::QueryIvsbAlarmPic(int32_t kind, const char* channelId, const char* remotePath, const char* localPath)
 {
-    Pavo::IPavoAlarm* alarm = m_alarmModule;
+    Pavo::IPavoAlarm* alarm = alarmModule;
     return alarm ? alarm->QueryIvsbAlarmPic(kind, channelId, remotePath, localPath) : -1;
 }
 
 int CAlarmAnalyse::QueryAlarm(const Pavo::AlarmQueryCond* condition, int32_t first, int32_t count, const char* text)
 {
-    Pavo::IPavoAlarm* alarm = m_alarmModule;
+    Pavo::IPavoAlarm* alarm = alarmModule;
     return alarm ? alarm->QueryAlarm(condition, first, count, text) : -1;
 }
 
 int CAlarmAnalyse::ConfirmAlarm(const Pavo::ConfirmAlarmParam* record)
 {
-    Pavo::IPavoAlarm* alarm = m_alarmModule;
+    Pavo::IPavoAlarm* alarm = alarmModule;
     return alarm ? alarm->ConfirmAlarm(record) : -1;
 }
 
@@ -397,16 +397,16 @@ void CAlarmAnalyse::Dispatch(Pavo::PavoCBMessage* m)
     case Pavo::PAVO_CMD_ADS_COMM_STATUS: DealWithADSCommStatus(static_cast<Pavo::ADSCommStatusMsg*>(m)); break;
     case Pavo::PAVO_CMD_ADS_REPORT_ALARM: DealWithReportAlarm(static_cast<Pavo::ADSReportAlarmMsg*>(m)); break;
     case Pavo::PAVO_CMD_QUERY_ALARM:
-        if (m_alarmModule)
+        if (alarmModule)
             ForListeners([m](IAlarmListener* l) { l->OnQueryAlarm(static_cast<Pavo::QueryAlarmMsg*>(m)); });
         break;
     case Pavo::PAVO_CMD_CONFIRM_ALARM:
-        if (m_alarmModule)
+        if (alarmModule)
             ForListeners([m](IAlarmListener* l) { l->OnConfirmAlarm(static_cast<Pavo::ConfirmAlarmMsg*>(m)); });
         break;
     case Pavo::PAVO_CMD_CMS_ALARM_NOTIFY: DealWithCMSAlarmNotify(static_cast<Pavo::CMSAlarmNotifyMsg*>(m)); break;
     case Pavo::PAVO_CMD_QUERY_IVSB_ALARM_PIC:
-        if (m_alarmModule)
+        if (alarmModule)
             ForListeners(
                 [m](IAlarmListener* l) { l->OnQueryIvsbPicData(static_cast<Pavo::QueryIvsbAlarmPicMsg*>(m)); });
         break;
@@ -418,28 +418,28 @@ void CAlarmAnalyse::Dispatch(Pavo::PavoCBMessage* m)
 
 void CAlarmAnalyse::RequestNextSchemeFile()
 {
-    if (!m_schemeList.empty() && m_nextSchemeIndex >= 0 && size_t(m_nextSchemeIndex) < m_schemeList.size()) {
-        auto it = m_schemeList.begin();
-        std::advance(it, m_nextSchemeIndex);
-        if (m_alarmModule)
+    if (!schemeList.empty() && nextSchemeIndex >= 0 && size_t(nextSchemeIndex) < schemeList.size()) {
+        auto it = schemeList.begin();
+        std::advance(it, nextSchemeIndex);
+        if (alarmModule)
             Module()->GetSchemeFile(it->second.nDBId);
-        ++m_nextSchemeIndex;
-    } else if (!m_retryDbIds.empty()) {
-        if (m_alarmModule)
-            Module()->GetSchemeFile(m_retryDbIds.front());
-        m_retryDbIds.pop_front();
+        ++nextSchemeIndex;
+    } else if (!retryDbIds.empty()) {
+        if (alarmModule)
+            Module()->GetSchemeFile(retryDbIds.front());
+        retryDbIds.pop_front();
     }
 }
 
 void CAlarmAnalyse::ReportInit(int result)
 {
-    if (IInitCallback* cb = m_initCallback.load())
+    if (IInitCallback* cb = initCallback.load())
         cb->OnInitCallback(MODULE_INIT_TYPE_ALARMCTRL, result);
 }
 
 void CAlarmAnalyse::FillInitAlarmClass()
 {
-    m_alarmClass.clear();
+    alarmClass.clear();
     struct Range {
         int from, to, cls;
     };
@@ -448,13 +448,13 @@ void CAlarmAnalyse::FillInitAlarmClass()
                                     {1850, 1868, 2}, {1880, 1905, 2}, {1908, 1910, 2}, {2000, 2400, 2}};
     for (const Range& r : kRanges)
         for (int t = r.from; t <= r.to; ++t)
-            m_alarmClass[t] = r.cls;
+            alarmClass[t] = r.cls;
 }
 
 int CAlarmAnalyse::AlarmClassOf(int32_t alarmType) const
 {
-    auto it = m_alarmClass.find(alarmType);
-    return it == m_alarmClass.end() ? 0 : it->second;
+    auto it = alarmClass.find(alarmType);
+    return it == alarmClass.end() ? 0 : it->second;
 }
 
 CAlarmAnalyseInstance::~CAlarmAnalyseInstance()

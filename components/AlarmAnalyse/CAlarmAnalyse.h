@@ -148,30 +148,30 @@ private:
     // Parses the first text of the document's first link; null when it fails.
     static std::unique_ptr<AlarmConfig> ParseFirstConfig(const AlarmSchemeData& d, bool& hasText);
 
-    int32_t m_nextSchemeIndex = 0;
-    std::list<int32_t> m_retryDbIds;
-    std::map<int32_t, std::string> m_ownRequests;
-    std::atomic<bool> m_analyseEnabled{false};
+    int32_t nextSchemeIndex = 0;
+    std::list<int32_t> retryDbIds;
+    std::map<int32_t, std::string> ownRequests;
+    std::atomic<bool> analyseEnabled{false};
     // Set by InitAlarmScheme: the next step empties the time templates first.
     std::atomic<bool> m_templatesStale{false};
-    std::atomic<IInitCallback*> m_initCallback{nullptr};
+    std::atomic<IInitCallback*> initCallback{nullptr};
     std::vector<IAlarmListener*> m_listeners;
     IDeviceInfoComponent* m_deviceInfo = nullptr;
     Pavo::IPavoEntity* m_entity = nullptr;
-    std::atomic<Pavo::IPavoAlarm*> m_alarmModule{nullptr};
-    Pavo::IPavoAlarm* Module() const { return m_alarmModule.load(); }
+    std::atomic<Pavo::IPavoAlarm*> alarmModule{nullptr};
+    Pavo::IPavoAlarm* Module() const { return alarmModule.load(); }
     std::map<uint64_t, std::unique_ptr<AlarmSchemeData>> m_schemes;
-    std::map<uint64_t, SchemeRequest> m_schemeRequests;
+    std::map<uint64_t, SchemeRequest> schemeRequests;
     std::map<uint64_t, std::unique_ptr<AlarmConfig>> m_configs;
     std::map<int32_t, Pavo::TimeTemplateInfo> m_timeTemplates;
-    std::map<std::string, Pavo::SchemeInfo> m_schemeList;
+    std::map<std::string, Pavo::SchemeInfo> schemeList;
     qbx::DMutex m_mutex;
     // The queue has a lock of its own, so that the SDK's callback thread
     // never waits for a handler or a listener (which run under m_mutex).
     std::mutex m_queueLock;
     std::list<qbx::DRef<Pavo::PavoCBMessage>> m_queue;
     bool m_draining = false; // a ProcessQueued is posted or running
-    std::map<int32_t, int> m_alarmClass;
+    std::map<int32_t, int> alarmClass;
     // Rebuilt on demand; dropped by every message that may change a scheme.
     SourceIndex m_sources;
     // Set while the index waits for a rebuild; the thread rebuilds it once

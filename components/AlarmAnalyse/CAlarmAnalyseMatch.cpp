@@ -257,8 +257,8 @@ int CAlarmAnalyse::MatchAlarmScheme(const std::string& sourceId, int32_t alarmTy
         std::string name;
         if (!FirstName(*s->second, name))
             continue;
-        auto listed = m_schemeList.find(name);
-        if (listed == m_schemeList.end() || listed->second.nStatus == 0)
+        auto listed = schemeList.find(name);
+        if (listed == schemeList.end() || listed->second.nStatus == 0)
             continue;
         auto config = m_configs.find(s->first);
         if (config == m_configs.end())
@@ -400,7 +400,7 @@ int CAlarmAnalyse::GetLinkVideoIds(const char* sourceId, int32_t alarmType, int6
     for (const auto& candidate : CandidateRules(known, device)) {
         auto s = m_schemes.find(candidate.first);
         std::string name;
-        if (s == m_schemes.end() || !FirstName(*s->second, name) || !m_schemeList.count(name))
+        if (s == m_schemes.end() || !FirstName(*s->second, name) || !schemeList.count(name))
             continue;
         const AlarmEnable* covering = nullptr;
         for (size_t i : candidate.second)
@@ -442,7 +442,7 @@ void CAlarmAnalyse::NotifyAnalysed(const std::string& sourceId, int32_t alarmTyp
 
 int CAlarmAnalyse::DealWithReportAlarm(Pavo::ADSReportAlarmMsg* m)
 {
-    if (!m_analyseEnabled || m->nResult != 0 || m->nKind != Pavo::PAVO_KIND_NOTIFY)
+    if (!analyseEnabled || m->nResult != 0 || m->nKind != Pavo::PAVO_KIND_NOTIFY)
         return -1;
     const int32_t t = m->nAlarmType;
     if (In(t, 1201, 1299)) {
@@ -472,7 +472,7 @@ int CAlarmAnalyse::DealWithReportAlarm(Pavo::ADSReportAlarmMsg* m)
 
 int CAlarmAnalyse::DealWithPeccancyAlarm(Pavo::ADSPeccancyAlarmMsg* m)
 {
-    if (!m_analyseEnabled || m->nResult != 0 || m->nKind != Pavo::PAVO_KIND_NOTIFY)
+    if (!analyseEnabled || m->nResult != 0 || m->nKind != Pavo::PAVO_KIND_NOTIFY)
         return -1;
     ForListeners([m](IAlarmListener* l) { l->OnADSPeccancyAlarm(m); });
     if (!m_deviceInfo)
@@ -492,7 +492,7 @@ int CAlarmAnalyse::DealWithPeccancyAlarm(Pavo::ADSPeccancyAlarmMsg* m)
 
 int CAlarmAnalyse::DealWithPicAlarm(Pavo::PicDpAlarmMsg* m)
 {
-    if (!m->alarm || !m_analyseEnabled || m->nResult != 0 || m->nKind != Pavo::PAVO_KIND_NOTIFY)
+    if (!m->alarm || !analyseEnabled || m->nResult != 0 || m->nKind != Pavo::PAVO_KIND_NOTIFY)
         return -1;
     const Pavo::PicDpAlarmInfo& a = *m->alarm;
     qbx::DRef<AlarmLinkInfo> info = qbx::DRef<AlarmLinkInfo>::adopt(new AlarmLinkInfo());

@@ -68,7 +68,7 @@ std::unique_ptr<AlarmConfig> CAlarmAnalyse::ParseFirstConfig(const AlarmSchemeDa
 
 void CAlarmAnalyse::DealWithGetSchemeList(Pavo::GetSchemeListMsg* m)
 {
-    if (m->nResult != 0 && m_initCallback.load()) {
+    if (m->nResult != 0 && initCallback.load()) {
         ReportInit(m->nResult == kNoRecord ? 0 : 1);
         return;
     }
@@ -76,7 +76,7 @@ void CAlarmAnalyse::DealWithGetSchemeList(Pavo::GetSchemeListMsg* m)
         return;
     for (int i = 0; i < m->nCount && size_t(i) < m->pSchemes.size(); ++i) {
         const Pavo::SchemeInfo& e = m->pSchemes[size_t(i)];
-        m_schemeList[e.szSchemeName] = e;
+        schemeList[e.szSchemeName] = e;
     }
     ReportInit(0);
     ForListeners([](IAlarmListener* l) { l->OnUpdateAlarmScheme(ALARMCTRL_NOTIFY_SCHEME_ADD, 0, "", ""); });
@@ -97,11 +97,11 @@ void CAlarmAnalyse::DealWithGetTimeTemp(Pavo::TimeTemplateMsg* m)
         if (m_timeTemplates.erase(t.nId))
             kind = ALARMCTRL_NOTIFY_TEMPLATE_CHANGE;
         m_timeTemplates[t.nId] = t;
-        if (i == 0 && m_ownRequests.count(m->nSequence)) {
+        if (i == 0 && ownRequests.count(m->nSequence)) {
             int asked = m->nTemplateId;
             std::string name = m->pTemplates[0].szName;
             ForListeners([&](IAlarmListener* l) { l->OnUpdateTimeTemplate(kind, asked, name.c_str()); });
-            m_ownRequests.erase(m->nSequence);
+            ownRequests.erase(m->nSequence);
             own = true;
         }
     }
@@ -126,7 +126,7 @@ void CAlarmAnalyse::DealWithGetSchemeFile(Pavo::GetSchemeFileMsg* m)
     const int32_t status = m->nDBId;
     if (m->nResult != 0) {
         QBX_ERROR("AlarmAnalyse", "failed to get scheme file, m_retVal=%d", m->nResult);
-        m_retryDbIds.push_back(dbId);
+        retryDbIds.push_back(dbId);
         return;
     }
     if (m->data.Length() <= 0) {
@@ -136,8 +136,8 @@ void CAlarmAnalyse::DealWithGetSchemeFile(Pavo::GetSchemeFileMsg* m)
     std::unique_ptr<AlarmSchemeData> fresh(new AlarmSchemeData());
     if (XMLAlarmParser(fresh.get()).ParseBuffer(m->data.Data(), TextLength(m->data), false) != 0) {
         QBX_ERROR("AlarmAnalyse", "scheme file parse failed");
-        if (m_schemeList.erase(m->szSchemeName) && m_nextSchemeIndex > 0)
-            --m_nextSchemeIndex;
+        if (schemeList.erase(m->szSchemeName) && nextSchemeIndex > 0)
+            --nextSchemeIndex;
         return;
     }
     if (fresh->Metadata().empty()) {
@@ -152,11 +152,11 @@ void CAlarmAnalyse::DealWithGetSchemeFile(Pavo::GetSchemeFileMsg* m)
         kind = ALARMCTRL_NOTIFY_SCHEME_CHANGE;
         std::string oldName;
         if (FirstName(*stored->second, oldName))
-            m_schemeList.erase(oldName);
+            schemeList.erase(oldName);
         stored->second->RemoveScheme(id, std::string());
         fresh->CopyTo(stored->second.get());
-        if (m_nextSchemeIndex > 0)
-            --m_nextSchemeIndex;
+        if (nextSchemeIndex > 0)
+            --nextSchemeIndex;
     } else {
         m_schemes[id] = std::move(fresh);
     }
@@ -176,25 +176,25 @@ void CAlarmAnalyse::DealWithGetSchemeFile(Pavo::GetSchemeFileMsg* m)
         return;
     }
     m_configs[id] = std::move(config);
-    m_schemeRequests[id] = SchemeRequest{m->nSequence, dbId};
+    schemeRequests[id] = SchemeRequest{m->nSequence, dbId};
     if (status == 1 && Module())
         Module()->SetAlarmEnable(m->data.Data(), m->data.Length());
-    if (!m_schemeList.count(m->szSchemeName)) {
+    if (!schemeList.count(m->szSchemeName)) {
         Pavo::SchemeInfo e;
         e.nStatus = status;
         e.nDBId = dbId;
         std::memcpy(e.szSchemeName, m->szSchemeName, sizeof e.szSchemeName);
         e.nTemplateId = m->nTemplateId;
         std::memcpy(e.szDesc, m->szDesc, sizeof e.szDesc);
-        m_schemeList[m->szSchemeName] = e;
-        m_nextSchemeIndex = int32_t(m_schemeList.size());
+        schemeList[m->szSchemeName] = e;
+        nextSchemeIndex = int32_t(schemeList.size());
     }
-    auto own = m_ownRequests.find(m->nSequence);
-    if (own != m_ownRequests.end()) {
+    auto own = ownRequests.find(m->nSequence);
+    if (own != ownRequests.end()) {
         std::string name = m->szSchemeName, text = own->second;
         ForListeners(
             [&](IAlarmListener* l) { l->OnUpdateAlarmScheme(kind, (long long)id, name.c_str(), text.c_str()); });
-        m_ownRequests.erase(m->nSequence);
+        ownRequests.erase(m->nSequence);
     }
     if (m->nTemplateId != 0 && !m_timeTemplates.count(m->nTemplateId)) {
         // The template is gone: the scheme is saved again closed and without template.
@@ -212,13 +212,13 @@ void CAlarmAnalyse::DealWithSaveScheme(Pavo::SaveSchemeFileMsg* m)
              m->nResult, m->nSequence, m->nDBId, m->nTemplateId, m->nStatus, m->szSchemeName);
     int outcome = 0;
     uint64_t id = 0;
-    auto entry = m_schemeRequests.end();
-    for (auto it = m_schemeRequests.begin(); it != m_schemeRequests.end(); ++it)
+    auto entry = schemeRequests.end();
+    for (auto it = schemeRequests.begin(); it != schemeRequests.end(); ++it)
         if (it->second.sequence == m->nSequence) {
             entry = it;
             break;
         }
-    if (entry != m_schemeRequests.end()) {
+    if (entry != schemeRequests.end()) {
         entry->second.dbId = m->nDBId;
         std::unique_ptr<AlarmSchemeData> fresh(new AlarmSchemeData());
         if (m->nResult != 0) {
@@ -229,13 +229,13 @@ void CAlarmAnalyse::DealWithSaveScheme(Pavo::SaveSchemeFileMsg* m)
         } else {
             id = fresh->Links().front()->schemeId;
             bool held = m_schemes.count(id) != 0;
-            bool listed = m_schemeList.count(m->szSchemeName) != 0;
+            bool listed = schemeList.count(m->szSchemeName) != 0;
             if (held != listed) {
                 outcome = 1;
             } else {
                 if (held) {
                     m_schemes.erase(id);
-                    m_schemeList.erase(m->szSchemeName);
+                    schemeList.erase(m->szSchemeName);
                 }
                 AlarmSchemeData* doc = fresh.get();
                 m_schemes[id] = std::move(fresh);
@@ -245,8 +245,8 @@ void CAlarmAnalyse::DealWithSaveScheme(Pavo::SaveSchemeFileMsg* m)
                 std::memcpy(e.szSchemeName, m->szSchemeName, sizeof e.szSchemeName);
                 e.nTemplateId = m->nTemplateId;
                 std::memcpy(e.szDesc, m->szDesc, sizeof e.szDesc);
-                m_schemeList[m->szSchemeName] = e;
-                m_nextSchemeIndex = int32_t(m_schemeList.size());
+                schemeList[m->szSchemeName] = e;
+                nextSchemeIndex = int32_t(schemeList.size());
                 bool hasText = false;
                 std::unique_ptr<AlarmConfig> config = ParseFirstConfig(*doc, hasText);
                 if (config)
@@ -268,13 +268,13 @@ void CAlarmAnalyse::DealWithSaveScheme(Pavo::SaveSchemeFileMsg* m)
 
 void CAlarmAnalyse::DealWithDelScheme(Pavo::DelSchemeFileMsg* m)
 {
-    auto entry = m_schemeRequests.end();
-    for (auto it = m_schemeRequests.begin(); it != m_schemeRequests.end(); ++it)
+    auto entry = schemeRequests.end();
+    for (auto it = schemeRequests.begin(); it != schemeRequests.end(); ++it)
         if (it->second.dbId == m->nSchemeId) {
             entry = it;
             break;
         }
-    if (entry == m_schemeRequests.end() || entry->first == 0 || int64_t(entry->first) <= 0)
+    if (entry == schemeRequests.end() || entry->first == 0 || int64_t(entry->first) <= 0)
         return;
     const uint64_t id = entry->first;
     std::string name;
@@ -286,12 +286,12 @@ void CAlarmAnalyse::DealWithDelScheme(Pavo::DelSchemeFileMsg* m)
             m_schemes.erase(doc);
         }
         const int32_t dbId = entry->second.dbId;
-        m_schemeRequests.erase(entry);
+        schemeRequests.erase(entry);
         m_configs.erase(id);
         if (dbId > 0)
-            for (auto it = m_schemeList.begin(); it != m_schemeList.end(); ++it)
+            for (auto it = schemeList.begin(); it != schemeList.end(); ++it)
                 if (it->second.nDBId == dbId) {
-                    m_schemeList.erase(it);
+                    schemeList.erase(it);
                     break;
                 }
         if (Module())
@@ -316,7 +316,7 @@ void CAlarmAnalyse::DealWithCMSAlarmNotify(Pavo::CMSAlarmNotifyMsg* m)
         }
         int seq = alarm->GetTimeTemplate(int(templateId));
         if (seq > 0)
-            m_ownRequests[seq] = std::string();
+            ownRequests[seq] = std::string();
         break;
     }
     case 3: {
@@ -326,12 +326,12 @@ void CAlarmAnalyse::DealWithCMSAlarmNotify(Pavo::CMSAlarmNotifyMsg* m)
             if (WholeNumber(one.c_str(), templateId))
                 m_timeTemplates.erase(int32_t(templateId));
         }
-        for (auto& e : m_schemeList) {
+        for (auto& e : schemeList) {
             if (e.second.nTemplateId == 0 || m_timeTemplates.count(e.second.nTemplateId))
                 continue;
             e.second.nTemplateId = 0;
             e.second.nStatus = 0;
-            for (auto& r : m_schemeRequests) {
+            for (auto& r : schemeRequests) {
                 auto doc = m_schemes.find(r.first);
                 if (r.second.dbId != e.second.nDBId || doc == m_schemes.end())
                     continue;
@@ -347,13 +347,13 @@ void CAlarmAnalyse::DealWithCMSAlarmNotify(Pavo::CMSAlarmNotifyMsg* m)
     case 5: {
         int seq = alarm->GetSchemeFile(int32_t(m->nSchemeId));
         if (seq >= 1)
-            m_ownRequests[seq] = m->szText;
+            ownRequests[seq] = m->szText;
         break;
     }
     case 6: {
         uint64_t id = 0;
         bool found = false;
-        for (const auto& r : m_schemeRequests)
+        for (const auto& r : schemeRequests)
             if (int64_t(r.second.dbId) == m->nSchemeId) {
                 id = r.first;
                 found = true;
@@ -367,8 +367,8 @@ void CAlarmAnalyse::DealWithCMSAlarmNotify(Pavo::CMSAlarmNotifyMsg* m)
         ForListeners([&](IAlarmListener* l) {
             l->OnUpdateAlarmScheme(ALARMCTRL_NOTIFY_SCHEME_DEL, (long long)id, name.c_str(), text.c_str());
         });
-        if (m_schemeList.erase(name) && m_nextSchemeIndex > 0)
-            --m_nextSchemeIndex;
+        if (schemeList.erase(name) && nextSchemeIndex > 0)
+            --nextSchemeIndex;
         m_schemes.erase(doc);
         m_configs.erase(id);
         break;
@@ -420,10 +420,10 @@ void CAlarmAnalyse::SendDefaultAlarmEnable()
 
 void CAlarmAnalyse::ResendOpenSchemes()
 {
-    for (const auto& e : m_schemeList) {
+    for (const auto& e : schemeList) {
         if (e.second.nStatus != 1)
             continue;
-        for (const auto& r : m_schemeRequests) {
+        for (const auto& r : schemeRequests) {
             auto doc = m_schemes.find(r.first);
             if (r.second.dbId == e.second.nDBId && doc != m_schemes.end())
                 SendAlarmEnable(doc->second.get());

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSound>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +80,23 @@ std::string SchemeText(int id, const std::string& name, int type)
            "\"/></Type><Object><Device id=\"1000002\"><Channel num=\"1\"/></Device></Object></AlarmEnable></Alarm>";
 }
 
+// Video masking (type 4) on the reception dome, with a sound of its own that
+// the scheme's configuration loops until the alarm is handled; no links.
+std::string LoopingSchemeText(int id, const std::string& name)
+{
+    const std::string sid = std::to_string(id);
+    return "<Alarm><AlarmMetadata schemeID=\"" + sid + "\" templateID=\"1\" schemeName=\"" + name +
+           "\"/><AlarmLink schemeID=\"" + sid +
+           "\"><Todo><![CDATA[<AlarmConfig><Notice><AlarmType id=\"4\" name=\"Video shelter\" "
+           "file=\".\\Sound\\sound_en\\raid_degrade.wav\"/></Notice><Other><PlaySoundLoop value=\"1\"/>"
+           "<LoopCount value=\"-1\"/><AlarmAlwaysFlash value=\"0\"/><AutoShowPic value=\"0\"/><TimePeriod "
+           "defaultlevel=\"2\" divide=\"0\"/></Other><LinkAction/><LinkVideo/></AlarmConfig>]]></Todo></AlarmLink>"
+           "<AlarmEnable schemeID=\"" +
+           sid +
+           "\" ruleID=\"0\"><Type><AlarmType type=\"4\" baseType=\"4\"/></Type><Object><Device id=\"1000002\">"
+           "<Channel num=\"1\"/></Device></Object></AlarmEnable></Alarm>";
+}
+
 class AlarmLinkSim : public pagetest::ControlFixture {
 protected:
     void SetUp() override
@@ -104,6 +122,9 @@ protected:
         const std::string path = config.filePath(QStringLiteral("Linkage.xml")).toStdString();
         std::ofstream(path, std::ios::binary) << SchemeText(7001, "Linkage", 3);
         ASSERT_EQ("ok put=31", sim.command("schemes put 31 1 1 Linkage " + path));
+        const std::string looping = config.filePath(QStringLiteral("Looping.xml")).toStdString();
+        std::ofstream(looping, std::ios::binary) << LoopingSchemeText(7002, "Looping");
+        ASSERT_EQ("ok put=32", sim.command("schemes put 32 1 1 Looping " + looping));
 
         ASSERT_NO_FATAL_FAILURE(LoadControl());
         ASSERT_NO_FATAL_FAILURE(OpenWindow(QSize(1200, 800)));
@@ -281,6 +302,38 @@ TEST_F(AlarmLinkSim, LinkedAlarmRaisesTheWindowPlaysTheCameraAndSwitchesTheSiren
     auto* manager = Link()->findChild<QAbstractButton*>(QStringLiteral("m_btnAlarmManager"));
     ClickAt(manager);
     EXPECT_TRUE(WaitFor([&] { return events.contains("switchMenu(6)"); }, 10000)) << Events().toStdString();
+}
+
+// The scheme's "PlaySoundLoop" reaches the window's sound: its file plays
+// round after round until the operator handles the alarm.
+TEST_F(AlarmLinkSim, SchemeThatLoopsItsSoundPlaysItUntilHandled)
+{
+    QWidget* link = Link();
+    QSound* sound = nullptr;
+    QElapsedTimer since;
+    int sent = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            // Reports before the scheme is in are not analysed: send again, once a second, until one is.
+            sound = link->findChild<QSound*>();
+            if (!sound && (sent == 0 || since.elapsed() > 1000)) {
+                Report(4, "S" + std::to_string(++sent));
+                since.start();
+            }
+            return sound != nullptr;
+        },
+        40000))
+        << Events().toStdString();
+    EXPECT_TRUE(sound->fileName().endsWith(QStringLiteral("/sound_en/raid_degrade.wav")))
+        << sound->fileName().toStdString();
+    EXPECT_EQ(sound->loops(), int(QSound::Infinite));
+    EXPECT_TRUE(WaitFor([&] { return events.contains("EnbaleAlarmSound()"); }, 10000)) << Events().toStdString();
+    // Handled from the page: the sound stops and the window's sound button greys.
+    auto* button = link->findChild<QAbstractButton*>(QStringLiteral("m_btnSound"));
+    ASSERT_TRUE(button->isEnabled());
+    factory->invoke(control, QStringLiteral("CloseAlarmSound"), {}, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return !button->isEnabled(); }, 10000));
+    EXPECT_TRUE(sound->isFinished());
 }
 
 TEST_F(AlarmLinkSim, CentralServerLostHidesTheWindowAndDisablesItsControls)

@@ -747,7 +747,7 @@ TEST_F(SchemeListSim, WizardSchemeWithLinksDrivesTheEngineLinkage)
     ASSERT_TRUE(CheckTreeRow(cameras, QStringLiteral("Reception Dome")));
     auto* stay = video->findChild<QLineEdit*>(QStringLiteral("m_editStaytime"));
     stay->setText(QStringLiteral("30"));
-    video->findChild<QWidget*>(QStringLiteral("widget_5"))
+    video->findChild<QWidget*>(QStringLiteral("widget_03"))
         ->findChild<QPushButton*>(QStringLiteral("m_btnAdd"))
         ->click();
     auto* videoTable = video->findChild<QTableView*>(QStringLiteral("m_listCtrlLinkVideo"));
@@ -774,6 +774,14 @@ TEST_F(SchemeListSim, WizardSchemeWithLinksDrivesTheEngineLinkage)
     ASSERT_TRUE(WaitFor([&] { return videos->index(0, 2).data().toString() == QLatin1String("2 Gate"); }, 10000));
     QTest::qWait(200);
     Shot(QStringLiteral("links.png"));
+    // The video form on screen: its unit "(10s-12h)", the tree 11 pixels inside the grid, the
+    // table's preset column under "Prepoint".
+    auto* unit = video->findChild<QLabel*>(QStringLiteral("m_label4"));
+    ASSERT_NE(unit, nullptr);
+    EXPECT_TRUE(unit->isVisible());
+    EXPECT_EQ(unit->text(), QStringLiteral("(10s-12h)"));
+    EXPECT_EQ(video->findChild<QWidget*>(QStringLiteral("widget"))->pos(), QPoint(11, 11));
+    EXPECT_EQ(videos->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Prepoint"));
 
     ClickWidget(wizard->findChild<QPushButton*>(QStringLiteral("m_btnFinsh")));
     ASSERT_TRUE(WaitFor(

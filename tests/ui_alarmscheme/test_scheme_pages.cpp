@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -679,6 +681,278 @@ TEST(SchemeLinkDialogs, HeaderBoxChecksEveryOutputRow)
     EXPECT_EQ(action.Header()->CheckState(0), int(QStyle::State_Off));
 }
 
+// An encoder D1 with three alarm outputs of which the second lacks the
+// alarm-out right, and an environment host E8 (type 801) with one sensor.
+class OutputOrganisation : public Organisation {
+public:
+    bool IsRight(const char* id, int right, int unitType) override
+    {
+        asked << id;
+        return right == 0x80 && unitType == 4 && std::string(id) != "D1$4$0$2";
+    }
+    int GetChnlBaseInfo(const char* id, Wyn::ChannelInfo* out) override
+    {
+        if (std::string(id).rfind("E8$", 0) != 0)
+            return Organisation::GetChnlBaseInfo(id, out);
+        out->strChannelId = id;
+        out->strName = "Smoke";
+        return 0;
+    }
+    QStringList asked;
+};
+
+struct ActionFixture : ::testing::Test {
+    void SetUp() override { dlg.Init(&organisation, Login(), transfer); }
+    void TearDown() override
+    {
+        dlg.UnInit();
+        transfer->release();
+    }
+    // The organisation's tree as the platform sends it; the given ids are checked.
+    void LoadTree(std::initializer_list<const char*> checked)
+    {
+        Wyn::QDeviceTreeWnd* tree = dlg.m_pTreeWnd;
+        tree->SetSecondTreeAllowed(true);
+        tree->TreeCtrl()->NotifySecondTree(1);
+        ASSERT_TRUE(schemetest::WaitUntil([&] { return tree->IsSecondTreeShown(); }));
+        QSignalSpy loaded(tree, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        tree->TreeCtrl()->NotifyReCreateTree("", R"XML(<Department id="001" name="Top">
+          <Device id="D1" name="Dev" type="1" status="1">
+            <Channel id="D1$4$0$1" name="Siren" unit_type="4" device_type="1" chnl_no="1" chnl_right="128" status="1"/>
+            <Channel id="D1$4$0$2" name="Lamp" unit_type="4" device_type="1" chnl_no="2" chnl_right="128" status="1"/>
+            <Channel id="D1$4$0$3" name="Bell" unit_type="4" device_type="1" chnl_no="3" chnl_right="128" status="1"/>
+          </Device>
+          <Device id="E8" name="Env" type="801" status="1">
+            <Channel id="E8$10$0$1" name="Smoke" unit_type="10" device_type="801" chnl_no="1" type="1850" status="1"/>
+          </Device></Department>)XML");
+        ASSERT_TRUE(loaded.wait(5000));
+        for (const char* id : checked) {
+            ASSERT_NE(tree->FindItem(id), nullptr) << id;
+            tree->SetItemChecked(tree->FindItem(id), true, 1);
+        }
+    }
+    Wyn::ActionLinkList Outputs(int n)
+    {
+        Wyn::ActionLinkList list;
+        for (int i = 1; i <= n; ++i) {
+            Wyn::AlarmLinkChannel_t e;
+            e.strChannelId = "D1$4$0$" + std::to_string(i);
+            list.push_back(e);
+        }
+        return list;
+    }
+    OutputOrganisation organisation;
+    Wyn::CTreeMsgTransfer* transfer = new Wyn::CTreeMsgTransfer;
+    Wyn::QAlarmSchemeLinkActionDlg dlg{nullptr};
+};
+
+// The output without right leaves the tree's checks and gets one notice; the
+// environment host's sensor needs no right; the others take the bar's values.
+TEST_F(ActionFixture, AddTakesOutputsWithRightAndTheSensorsOfAnEnvironmentHost)
+{
+    LoadTree({"D1$4$0$1", "D1$4$0$2", "E8$10$0$1"});
+    dlg.m_checkBoxAutoStart->setChecked(true);
+    dlg.m_editStaytime->setText(QStringLiteral("30"));
+    QSignalSpy saves(&dlg, &Wyn::QAlarmSchemeLinkActionDlg::sgnSaveLinkAction);
+    BoxAnswerer boxes;
+    dlg.m_btnAdd->click();
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+    ASSERT_EQ(saves.count(), 1);
+    std::vector<std::string> ids;
+    for (const Wyn::AlarmLinkChannel_t& e : dlg.LinkList()) {
+        ids.push_back(e.strChannelId);
+        EXPECT_EQ(e.nFlag, 1) << e.strChannelId;
+        EXPECT_EQ(e.nStayTime, 30) << e.strChannelId;
+    }
+    EXPECT_EQ(ids, std::vector<std::string>({"D1$4$0$1", "E8$10$0$1"}));
+    EXPECT_EQ(dlg.LinkList().front().strChannelName, "Siren");
+    EXPECT_EQ(organisation.asked, QStringList({"D1$4$0$1", "D1$4$0$2"}));
+    EXPECT_EQ(dlg.m_pTreeWnd->FindItem("D1$4$0$2")->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(dlg.m_pTreeWnd->FindItem("D1$4$0$1")->checkState(0), Qt::Checked);
+    EXPECT_EQ(dlg.m_pNotifyDlg->Notices(), QStringList("Some channel has no alarm out right!"));
+}
+
+TEST_F(ActionFixture, AnOutputWithoutRightAloneIsLeftOutAndTheListStillSaved)
+{
+    LoadTree({"D1$4$0$2"});
+    QSignalSpy saves(&dlg, &Wyn::QAlarmSchemeLinkActionDlg::sgnSaveLinkAction);
+    BoxAnswerer boxes;
+    dlg.m_btnAdd->click();
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_TRUE(dlg.LinkList().empty());
+    EXPECT_EQ(dlg.m_pNotifyDlg->Notices(), QStringList("Some channel has no alarm out right!"));
+}
+
+// At 49 outputs the first new one is the fiftieth; the next is refused once and
+// the add stops there, yet the list is handed on.
+TEST_F(ActionFixture, AddStopsAtTheFiftiethOutput)
+{
+    Wyn::ActionLinkList outputs;
+    for (int i = 100; i < 149; ++i) {
+        Wyn::AlarmLinkChannel_t e;
+        e.strChannelId = "D1$4$0$" + std::to_string(i);
+        outputs.push_back(e);
+    }
+    dlg.SetLinkActionList(outputs);
+    LoadTree({"D1$4$0$1", "D1$4$0$3", "E8$10$0$1"});
+    QSignalSpy saves(&dlg, &Wyn::QAlarmSchemeLinkActionDlg::sgnSaveLinkAction);
+    BoxAnswerer boxes;
+    dlg.m_btnAdd->click();
+    EXPECT_EQ(boxes.texts, QStringList("The max num of link channel is 50!"));
+    EXPECT_EQ(saves.count(), 1);
+    ASSERT_EQ(dlg.LinkList().size(), 50u);
+    EXPECT_EQ(dlg.LinkList().back().strChannelId, "D1$4$0$1");
+    EXPECT_EQ(organisation.asked, QStringList({"D1$4$0$1", "D1$4$0$3"}));
+}
+
+// A stay time typed into a cell: refused values keep the cell and the entry,
+// the cell's own value changes nothing, a good one is stored and saved.
+TEST_F(ActionFixture, StayTimeCellEdits)
+{
+    dlg.SetLinkActionList(Outputs(2));
+    ASSERT_EQ(dlg.Model()->rowCount(), 2);
+    QSignalSpy saves(&dlg, &Wyn::QAlarmSchemeLinkActionDlg::sgnSaveLinkAction);
+    struct Case {
+        const char* text;
+        const char* message; // null: no message
+        const char* cell;
+        int saves;
+    } cases[] = {
+        {"", "Be true that the stay time is not null", "20", 0},
+        {"20", nullptr, "20", 0},
+        {"2x", "Be true that the stay time is Digital", "20", 0},
+        {"5", "Be true that the stay time is in 10s-12h", "20", 0},
+        {"43201", "Be true that the stay time is in 10s-12h", "20", 0},
+        {"0045", nullptr, "45", 1},
+    };
+    for (const Case& c : cases) {
+        emit dlg.m_listCtrl->clicked(dlg.Model()->index(1, 3));
+        auto* edit = qobject_cast<QLineEdit*>(dlg.EditingWidget());
+        ASSERT_NE(edit, nullptr) << c.text;
+        EXPECT_EQ(edit->width(), dlg.m_listCtrl->columnWidth(3)) << c.text;
+        edit->setText(QString::fromLatin1(c.text));
+        BoxAnswerer boxes;
+        emit edit->editingFinished();
+        EXPECT_EQ(boxes.texts, c.message ? QStringList(c.message) : QStringList()) << c.text;
+        EXPECT_EQ(dlg.EditingWidget(), nullptr) << c.text;
+        EXPECT_EQ(dlg.Model()->item(1, 3)->text(), QString::fromLatin1(c.cell)) << c.text;
+        EXPECT_EQ(std::next(dlg.LinkList().begin())->nStayTime, QByteArray(c.cell).toInt()) << c.text;
+        EXPECT_EQ(saves.count(), c.saves) << c.text;
+    }
+    EXPECT_EQ(dlg.LinkList().front().nStayTime, 20);
+}
+
+TEST_F(ActionFixture, AutoStartCellEdits)
+{
+    dlg.SetLinkActionList(Outputs(2));
+    QSignalSpy saves(&dlg, &Wyn::QAlarmSchemeLinkActionDlg::sgnSaveLinkAction);
+    emit dlg.m_listCtrl->clicked(dlg.Model()->index(0, 2));
+    auto* combo = qobject_cast<QComboBox*>(dlg.EditingWidget());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("No"));
+    combo->setCurrentIndex(1);
+    EXPECT_EQ(dlg.EditingWidget(), nullptr);
+    EXPECT_EQ(dlg.Model()->item(0, 2)->text(), QStringLiteral("Yes"));
+    EXPECT_EQ(dlg.LinkList().front().nFlag, 1);
+    EXPECT_EQ(saves.count(), 1);
+    // The editor opens on the row's value; choosing it again saves nothing.
+    emit dlg.m_listCtrl->clicked(dlg.Model()->index(0, 2));
+    combo = qobject_cast<QComboBox*>(dlg.EditingWidget());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Yes"));
+    dlg.OnCurrentIndexChangedTableView(QStringLiteral("Yes"));
+    EXPECT_EQ(saves.count(), 1);
+    // One editor at a time: a click elsewhere takes the open one out.
+    emit dlg.m_listCtrl->clicked(dlg.Model()->index(1, 2));
+    emit dlg.m_listCtrl->clicked(dlg.Model()->index(0, 3));
+    EXPECT_EQ(dlg.m_listCtrl->indexWidget(dlg.Model()->index(1, 2)), nullptr);
+    EXPECT_NE(qobject_cast<QLineEdit*>(dlg.EditingWidget()), nullptr);
+    EXPECT_EQ(std::next(dlg.LinkList().begin())->nFlag, 0);
+}
+
+// The forms as their style sheets select them: names, sizes, spacings, columns.
+TEST(SchemeLinkDialogs, FormsFollowTheirOwnLayout)
+{
+    Wyn::QAlarmSchemeLinkActionDlg action(nullptr);
+    Wyn::QAlarmSchemeLinkVideoDlg video(nullptr);
+    struct Case {
+        QWidget* dlg;
+        QSize size;
+        const char *outer, *bar, *body, *tree, *buttons, *table;
+        QStringList barOrder;
+        QStringList headers;
+        int widths[3];
+    } cases[] = {
+        {&action, QSize(626, 406), "horizontalLayout_3", "widget_02", "widget_4", "horizontalLayout_4", "widget_5",
+         "m_listCtrlLinkAction", QStringList({"m_checkBoxAutoStart", "m_labelStayTime", "m_editStaytime",
+                                              "m_labelTimeUnit"}),
+         QStringList({"No. ", "LinkOutput", "AutoStart", "StayTime"}), {60, 70, 60}},
+        {&video, QSize(529, 406), "horizontalLayout_4", "widget_3", "widget_02", "horizontalLayout_2", "widget_03",
+         "m_listCtrlLinkVideo", QStringList({"m_label2", "m_editStaytime", "m_label4", "m_btnGetLinkChl"}),
+         QStringList({"No. ", "LinkVideo", "Prepoint", "StayTime"}), {60, 80, 80}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.dlg->objectName().toStdString();
+        EXPECT_EQ(c.dlg->size(), c.size) << name;
+        EXPECT_EQ(c.dlg->windowTitle(), c.dlg->objectName());
+        EXPECT_EQ(c.dlg->layout()->objectName(), QString::fromLatin1(c.outer)) << name;
+        EXPECT_EQ(c.dlg->layout()->spacing(), 6) << name;
+        auto* column = c.dlg->findChild<QWidget*>(QStringLiteral("widget_01"));
+        ASSERT_NE(column, nullptr) << name;
+        EXPECT_EQ(column->layout()->objectName(), QStringLiteral("verticalLayout_2")) << name;
+        EXPECT_EQ(column->layout()->spacing(), 6) << name;
+        auto* bar = c.dlg->findChild<QWidget*>(QString::fromLatin1(c.bar));
+        auto* body = c.dlg->findChild<QWidget*>(QString::fromLatin1(c.body));
+        ASSERT_TRUE(bar && body) << name;
+        EXPECT_EQ(column->layout()->indexOf(bar), 0) << name;
+        EXPECT_EQ(column->layout()->indexOf(body), 1) << name;
+        EXPECT_EQ(bar->height(), 23) << name;
+        // The bar: a 5-pixel gap, its widgets in order, then the stretch.
+        QLayout* row = bar->layout();
+        ASSERT_NE(row->itemAt(0)->spacerItem(), nullptr) << name;
+        EXPECT_EQ(row->itemAt(0)->sizeHint().width(), 5) << name;
+        QStringList order;
+        for (int i = 1; i < row->count() - 1; ++i)
+            if (QWidget* w = row->itemAt(i)->widget())
+                order << w->objectName();
+        EXPECT_EQ(order, c.barOrder) << name;
+        EXPECT_NE(row->itemAt(row->count() - 1)->spacerItem(), nullptr) << name;
+        auto* grid = qobject_cast<QGridLayout*>(body->layout());
+        ASSERT_NE(grid, nullptr) << name;
+        EXPECT_EQ(grid->objectName(), QStringLiteral("gridLayout")) << name;
+        EXPECT_EQ(grid->spacing(), 6) << name;
+        EXPECT_EQ(grid->contentsMargins(), QMargins(11, 11, 11, 11)) << name;
+        auto* holder = c.dlg->findChild<QWidget*>(QStringLiteral("widget"));
+        ASSERT_NE(holder, nullptr) << name;
+        EXPECT_EQ(holder->layout()->objectName(), QString::fromLatin1(c.tree)) << name;
+        auto* buttons = c.dlg->findChild<QWidget*>(QString::fromLatin1(c.buttons));
+        ASSERT_NE(buttons, nullptr) << name;
+        EXPECT_EQ(buttons->layout()->spacing(), 12) << name;
+        auto* table = c.dlg->findChild<QTableView*>(QString::fromLatin1(c.table));
+        ASSERT_NE(table, nullptr) << name;
+        QStringList headers;
+        for (int i = 0; i < 4; ++i)
+            headers << table->model()->headerData(i, Qt::Horizontal).toString();
+        EXPECT_EQ(headers, c.headers) << name;
+        // At least the form's widths; a header text wider than that widens its section.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_GE(table->columnWidth(i), c.widths[i]) << name << " column " << i;
+    }
+    auto* unit = video.findChild<QLabel*>(QStringLiteral("m_label4"));
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->text(), QStringLiteral("(10s-12h)"));
+    EXPECT_EQ(action.findChild<QLabel*>(QStringLiteral("m_labelTimeUnit"))->text(), QStringLiteral("(10s~12h)"));
+    EXPECT_EQ(video.m_btnGetLinkChl->minimumSize(), QSize(100, 20));
+    // Laid out: the button stands right after the unit, the tree 11 pixels inside its body.
+    video.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&video));
+    EXPECT_EQ(video.m_btnGetLinkChl->geometry().left(), unit->geometry().right() + 1);
+    EXPECT_EQ(video.findChild<QWidget*>(QStringLiteral("widget"))->pos(), QPoint(11, 11));
+    EXPECT_EQ(video.findChild<QLabel*>(QStringLiteral("m_label2"))->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 struct VideoFixture : ::testing::Test {
     void SetUp() override
     {
@@ -789,6 +1063,25 @@ TEST_F(VideoFixture, PresetEditorListsTheCachedPresetsAndStoresTheChoice)
     // A camera without cached presets opens no editor.
     dlg.OnTableViewLinkVideoClicked(dlg.Model()->index(1, 2));
     EXPECT_EQ(dlg.EditingWidget(), nullptr);
+}
+
+// The same value the top bar refuses with "...is in 10s-12h" is refused in a
+// camera's cell with "...is not in 10s-12h".
+TEST_F(VideoFixture, StayTimeCellRefusesOutOfRangeInItsOwnWords)
+{
+    dlg.SetLinkVideoList(Cameras({0}));
+    Answer();
+    ASSERT_EQ(dlg.Model()->rowCount(), 1);
+    QSignalSpy saves(&dlg, &Wyn::QAlarmSchemeLinkVideoDlg::sgnSaveLinkVideo);
+    emit dlg.m_listCtrl->clicked(dlg.Model()->index(0, 3));
+    auto* edit = qobject_cast<QLineEdit*>(dlg.EditingWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("5"));
+    BoxAnswerer boxes;
+    emit edit->editingFinished();
+    EXPECT_EQ(boxes.texts, QStringList("Be true that the stay time is not in 10s-12h"));
+    EXPECT_EQ(dlg.Model()->item(0, 3)->text(), QStringLiteral("20"));
+    EXPECT_EQ(saves.count(), 0);
 }
 
 TEST_F(VideoFixture, HeaderBoxChecksEveryCameraRow)

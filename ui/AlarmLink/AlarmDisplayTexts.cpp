@@ -24,13 +24,16 @@ QString AlarmDealWithStateText(int state)
     return AlarmStateText(state);
 }
 
-std::string MakeChannelDisplayName(const std::string& device, const std::string& channel, bool keep)
+std::string JoinSourceName(const std::string& device, const std::string& channel, bool underscore)
 {
-    if (!keep)
-        return device + "-" + channel;
     if (channel.find(device + "_") != std::string::npos || channel.find(device + "-") != std::string::npos)
         return channel;
-    return device + "_" + channel;
+    return device + (underscore ? "_" : "-") + channel;
+}
+
+std::string MakeChannelDisplayName(const std::string& device, const std::string& channel, bool keep)
+{
+    return keep ? JoinSourceName(device, channel, true) : device + "-" + channel;
 }
 
 namespace {
@@ -87,6 +90,11 @@ QString AlarmSpeechText(int alarmType, const char* sourceName)
     return QStringLiteral("%1%2%3%4")
         .arg(QObject::tr("Channel"), QString::fromLocal8Bit(sourceName ? sourceName : ""), QObject::tr("happen"),
              QCommon::CovertAlarmNameByType(alarmType));
+}
+
+QString DefaultAlarmSoundText(int alarmType, const char* displayName)
+{
+    return AlarmSpeechText(alarmType, displayName);
 }
 
 } // namespace Wyn

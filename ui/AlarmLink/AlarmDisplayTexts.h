@@ -19,10 +19,16 @@ QString AlarmDealWithStateText(int state);
 // else device + "_" + channel; without keep always device + "-" + channel.
 std::string MakeChannelDisplayName(const std::string& device, const std::string& channel, bool keep);
 
+// The alarm sources' name: the channel name alone when it already holds the device name
+// followed by "_" or "-", else device, "_" (underscore) or "-", and channel; bytewise.
+std::string JoinSourceName(const std::string& device, const std::string& channel, bool underscore);
+
 // The display name of channel index of the device into out; 0 found, -1 not found.
 int GetChannelDisplayName(DeviceInfo device, int index, bool keep, IDeviceInfoComponent* deviceInfo, std::string* out);
 
 // "Channel" + source + "happen" + the alarm type's name, run together.
 QString AlarmSpeechText(int alarmType, const char* sourceName);
+// The sound text an alarm source has by default: the same sentence for its display name.
+QString DefaultAlarmSoundText(int alarmType, const char* displayName);
 
 } // namespace Wyn

@@ -251,7 +251,7 @@ int QAlarmLinkCtrl::PlayAlarmSound(const AlarmLinkInfo* c)
             if (m_pSound)
                 m_pSound->stop();
             else
-                m_pSound = new QSound(file);
+                m_pSound = new QSound(file, this);
             m_pSound->setLoops(c->m_bPlaySoundLoop ? QSound::Infinite : 1);
             m_pSound->play();
         }

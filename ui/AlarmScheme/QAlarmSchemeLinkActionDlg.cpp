@@ -23,9 +23,11 @@
 namespace Wyn {
 
 QAlarmSchemeLinkActionDlg::QAlarmSchemeLinkActionDlg(QWidget* parent)
-    : QAlarmSchemeLinkTableDlg(parent, QStringLiteral("QAlarmSchemeLinkActionDlg"), tr("LinkOutput"), tr("AutoStart"))
+    : QAlarmSchemeLinkTableDlg(parent, {"QAlarmSchemeLinkActionDlg", QSize(626, 406), "horizontalLayout_3", "widget_02",
+                                        "widget_4", "horizontalLayout_4", "widget_5", tr("LinkOutput"), tr("AutoStart"),
+                                        70, 60, false})
 {
-    auto* bar = static_cast<QHBoxLayout*>(m_widgetBar->layout());
+    QHBoxLayout* bar = BarLayout();
     m_checkBoxAutoStart = new QCheckBox(tr("AutoStart"), m_widgetBar);
     m_checkBoxAutoStart->setObjectName(QStringLiteral("m_checkBoxAutoStart"));
     m_checkBoxAutoStart->setMinimumWidth(190);

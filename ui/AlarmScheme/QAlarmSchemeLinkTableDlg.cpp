@@ -21,24 +21,26 @@
 
 namespace Wyn {
 
-QAlarmSchemeLinkTableDlg::QAlarmSchemeLinkTableDlg(QWidget* parent, const QString& objectName,
-                                                   const QString& channelHeader, const QString& flagHeader)
-    : QWidget(parent)
+QAlarmSchemeLinkTableDlg::QAlarmSchemeLinkTableDlg(QWidget* parent, const LinkTableForm& form)
+    : QWidget(parent), m_bCellRangeSaysNotIn(form.cellRangeSaysNotIn)
 {
-    setObjectName(objectName);
-    setWindowTitle(objectName);
-    resize(626, 406);
+    const QString name = QString::fromLatin1(form.objectName);
+    setObjectName(name);
+    setWindowTitle(name);
+    resize(form.size);
     QFont f = font();
     f.setPointSize(9);
     setFont(f);
     auto* outer = new QHBoxLayout(this);
-    outer->setObjectName(QStringLiteral("horizontalLayout_3"));
+    outer->setObjectName(QString::fromLatin1(form.outerLayout));
+    outer->setSpacing(6);
     auto* column = new QWidget(this);
     column->setObjectName(QStringLiteral("widget_01"));
     auto* vertical = new QVBoxLayout(column);
     vertical->setObjectName(QStringLiteral("verticalLayout_2"));
+    vertical->setSpacing(6);
     m_widgetBar = new QWidget(column);
-    m_widgetBar->setObjectName(QStringLiteral("widget_02"));
+    m_widgetBar->setObjectName(QString::fromLatin1(form.barWidget));
     m_widgetBar->setFixedHeight(23);
     auto* bar = new QHBoxLayout(m_widgetBar);
     bar->setObjectName(QStringLiteral("horizontalLayout"));
@@ -47,22 +49,25 @@ QAlarmSchemeLinkTableDlg::QAlarmSchemeLinkTableDlg(QWidget* parent, const QStrin
     bar->addSpacing(5);
     vertical->addWidget(m_widgetBar);
     auto* body = new QWidget(column);
-    body->setObjectName(QStringLiteral("widget_4"));
+    body->setObjectName(QString::fromLatin1(form.bodyWidget));
     auto* grid = new QGridLayout(body);
     grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(6);
+    grid->setContentsMargins(11, 11, 11, 11);
     m_treeHolder = new QWidget(body);
     m_treeHolder->setObjectName(QStringLiteral("widget"));
     m_treeHolder->setFixedWidth(200);
     auto* holder = new QHBoxLayout(m_treeHolder);
-    holder->setObjectName(QStringLiteral("horizontalLayout_4"));
+    holder->setObjectName(QString::fromLatin1(form.treeLayout));
     holder->setSpacing(0);
     holder->setContentsMargins(0, 0, 0, 0);
     m_pTreeWnd = new QDeviceTreeWnd(m_treeHolder, 1);
     m_pTreeWnd->setObjectName(QStringLiteral("m_pTreeWnd"));
     holder->addWidget(m_pTreeWnd);
     auto* buttons = new QWidget(body);
-    buttons->setObjectName(QStringLiteral("widget_5"));
+    buttons->setObjectName(QString::fromLatin1(form.buttonsWidget));
     auto* buttonColumn = new QVBoxLayout(buttons);
+    buttonColumn->setObjectName(QStringLiteral("verticalLayout"));
     buttonColumn->setSpacing(12);
     m_btnAdd = new QPushButton(buttons);
     m_btnAdd->setObjectName(QStringLiteral("m_btnAdd"));
@@ -82,15 +87,16 @@ QAlarmSchemeLinkTableDlg::QAlarmSchemeLinkTableDlg(QWidget* parent, const QStrin
     outer->addWidget(column);
 
     m_pModel = new QStandardItemModel(0, 4, this);
-    m_pModel->setHorizontalHeaderLabels({tr("No.") + QLatin1Char(' '), channelHeader, flagHeader, tr("StayTime")});
+    m_pModel->setHorizontalHeaderLabels(
+        {tr("No.") + QLatin1Char(' '), form.channelHeader, form.flagHeader, tr("StayTime")});
     m_pModel->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pHeader = new QCheckBoxHeader(Qt::Horizontal, m_listCtrl);
-    m_pHeader->SetChecked(0, false);
+    m_pHeader->SetColumnChecked(0, false);
     m_listCtrl->setHorizontalHeader(m_pHeader);
     m_listCtrl->setModel(m_pModel);
     m_listCtrl->setColumnWidth(0, 60);
-    m_listCtrl->setColumnWidth(1, 70);
-    m_listCtrl->setColumnWidth(2, 60);
+    m_listCtrl->setColumnWidth(1, form.channelWidth);
+    m_listCtrl->setColumnWidth(2, form.flagWidth);
     m_listCtrl->setColumnWidth(3, 60);
     m_pHeader->setStretchLastSection(true);
     TextWidth::KeepSectionsReadable(m_pHeader);
@@ -134,8 +140,8 @@ void QAlarmSchemeLinkTableDlg::ShowStayTimeFault(int fault, bool inTable)
         break;
     case STAY_TIME_RANGE:
         QCommon::ShowMessageBox(this,
-                                inTable ? tr("Be true that the stay time is not in 10s-12h")
-                                        : tr("Be true that the stay time is in 10s-12h"),
+                                inTable && m_bCellRangeSaysNotIn ? tr("Be true that the stay time is not in 10s-12h")
+                                                                 : tr("Be true that the stay time is in 10s-12h"),
                                 QCommon::MsgOk);
         break;
     default: break;
@@ -260,7 +266,7 @@ bool QAlarmSchemeLinkTableDlg::RemoveCheckedRows()
     if (ids.empty())
         return false;
     ResetTable();
-    m_pHeader->SetChecked(0, false);
+    m_pHeader->SetColumnChecked(0, false);
     return true;
 }
 
@@ -275,6 +281,11 @@ int QAlarmSchemeLinkTableDlg::AddEntry(const AlarmLinkChannel_t& entry, size_t l
     }
     m_list.push_back(entry);
     return 0;
+}
+
+QHBoxLayout* QAlarmSchemeLinkTableDlg::BarLayout() const
+{
+    return static_cast<QHBoxLayout*>(m_widgetBar->layout());
 }
 
 void QAlarmSchemeLinkTableDlg::CheckAllRows(bool bChecked)
@@ -298,7 +309,7 @@ void QAlarmSchemeLinkTableDlg::tableItemChanged(QStandardItem* item)
     bool all = item->checkState() == Qt::Checked;
     for (int r = 0; all && r < m_pModel->rowCount(); ++r)
         all = m_pModel->item(r, 0)->checkState() == Qt::Checked;
-    m_pHeader->SetChecked(0, all);
+    m_pHeader->SetColumnChecked(0, all);
 }
 
 } // namespace Wyn

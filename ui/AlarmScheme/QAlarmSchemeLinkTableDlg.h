@@ -3,12 +3,14 @@
 // stay-time bar, the add and remove buttons and the table of linked channels
 // with its check boxes and one in-place editor at a time.
 #include <QModelIndex>
+#include <QSize>
 #include <QWidget>
 
 #include "ui/AlarmScheme/AlarmScheme_t.h"
 #include "ui/DeviceTree/ITreeCtrlFilter.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,11 +26,25 @@ class QCheckBoxHeader;
 class QDeviceTreeWnd;
 class QNotifyDlg;
 
+// How one of the two dialogs names and sizes its form.
+struct LinkTableForm {
+    const char* objectName;
+    QSize size;
+    const char* outerLayout;   // holds widget_01
+    const char* barWidget;     // the stay-time bar, above the body
+    const char* bodyWidget;    // the grid of tree, buttons and table
+    const char* treeLayout;    // of "widget", which holds the tree
+    const char* buttonsWidget; // the add and remove column
+    QString channelHeader, flagHeader;
+    int channelWidth, flagWidth;
+    // The range message of a stay time typed into a cell: "...is not in..." or "...is in...".
+    bool cellRangeSaysNotIn;
+};
+
 class QAlarmSchemeLinkTableDlg : public QWidget, public ITreeCtrlFilter {
     Q_OBJECT
 public:
-    QAlarmSchemeLinkTableDlg(QWidget* parent, const QString& objectName, const QString& channelHeader,
-                             const QString& flagHeader);
+    QAlarmSchemeLinkTableDlg(QWidget* parent, const LinkTableForm& form);
     ~QAlarmSchemeLinkTableDlg() override;
 
     // The entry a row shows, or null; rows never outlive the list they show.
@@ -70,6 +86,7 @@ protected:
     // Removes checked rows' entries; false when no checked row carried one.
     bool RemoveCheckedRows();
     int AddEntry(const AlarmLinkChannel_t& entry, size_t limit);
+    QHBoxLayout* BarLayout() const;
 
     QWidget* m_widgetBar = nullptr;
     QWidget* m_treeHolder = nullptr;
@@ -79,6 +96,7 @@ protected:
     int m_nEditColumn = 0;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     std::list<AlarmLinkChannel_t> m_list;
+    bool m_bCellRangeSaysNotIn = false;
 };
 
 } // namespace Wyn

@@ -23,24 +23,30 @@
 namespace Wyn {
 
 QAlarmSchemeLinkVideoDlg::QAlarmSchemeLinkVideoDlg(QWidget* parent)
-    : QAlarmSchemeLinkTableDlg(parent, QStringLiteral("QAlarmSchemeLinkVideoDlg"), tr("LinkVideo"), tr("Preset"))
+    : QAlarmSchemeLinkTableDlg(parent, {"QAlarmSchemeLinkVideoDlg", QSize(529, 406), "horizontalLayout_4", "widget_3",
+                                        "widget_02", "horizontalLayout_2", "widget_03", tr("LinkVideo"), tr("Prepoint"),
+                                        80, 80, true})
 {
-    auto* bar = static_cast<QHBoxLayout*>(m_widgetBar->layout());
+    QHBoxLayout* bar = BarLayout();
     auto* label = new QLabel(tr("Stay time"), m_widgetBar);
-    label->setObjectName(QStringLiteral("m_labelStayTime"));
+    label->setObjectName(QStringLiteral("m_label2"));
     label->setMinimumWidth(60);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_editStaytime = new QLineEdit(QStringLiteral("20"), m_widgetBar);
     m_editStaytime->setObjectName(QStringLiteral("m_editStaytime"));
     m_editStaytime->setMaximumWidth(120);
-    auto* unit = new QLabel(tr("(10s~12h)"), m_widgetBar);
-    unit->setObjectName(QStringLiteral("m_labelTimeUnit"));
+    auto* unit = new QLabel(tr("(10s-12h)"), m_widgetBar);
+    unit->setObjectName(QStringLiteral("m_label4"));
     m_btnGetLinkChl = new QPushButton(tr("GetLinkChl"), m_widgetBar);
     m_btnGetLinkChl->setObjectName(QStringLiteral("m_btnGetLinkChl"));
+    m_btnGetLinkChl->setMinimumSize(100, 20);
     bar->addWidget(label);
     bar->addWidget(m_editStaytime);
     bar->addWidget(unit);
-    bar->addStretch(1);
     bar->addWidget(m_btnGetLinkChl);
+    bar->addStretch(1);
+    m_listCtrl->setFrameShape(QFrame::Panel);
+    m_nEditRow = m_nEditColumn = -1;
     m_listCtrl->setObjectName(QStringLiteral("m_listCtrlLinkVideo"));
     LoadLocalConfig(LocalConfigPath());
     m_pListener = new QPtzListener(this);
@@ -253,18 +259,18 @@ void QAlarmSchemeLinkVideoDlg::OnTableViewLinkVideoClicked(const QModelIndex& in
             return;
         std::vector<PtzPrePoint> points;
         m_pPtz->GetPrePointList(entry->strChannelId.c_str(), &points);
-        if (points.empty())
-            return;
-        auto* combo = new QComboBox(this);
-        combo->addItem(tr("No"));
-        for (const PtzPrePoint& p : points)
-            combo->addItem(QString::number(p.number) + QLatin1Char(' ') +
-                           QString::fromUtf8(p.name, int(strnlen(p.name, sizeof p.name))));
-        const int current = combo->findText(text);
-        combo->setCurrentIndex(current < 0 ? 0 : current);
-        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                [this, combo](int i) { OnCurrentIndexChangedTableView(combo->itemText(i)); });
-        SetEditor(index, combo);
+        if (!points.empty()) {
+            auto* combo = new QComboBox(this);
+            combo->addItem(tr("No"));
+            for (const PtzPrePoint& p : points)
+                combo->addItem(QString::number(p.number) + QLatin1Char(' ') +
+                               QString::fromUtf8(p.name, int(strnlen(p.name, sizeof p.name))));
+            const int current = combo->findText(text);
+            combo->setCurrentIndex(current < 0 ? 0 : current);
+            connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                    [this, combo](int i) { OnCurrentIndexChangedTableView(combo->itemText(i)); });
+            SetEditor(index, combo);
+        }
     }
     m_nEditRow = index.row();
     m_nEditColumn = index.column();

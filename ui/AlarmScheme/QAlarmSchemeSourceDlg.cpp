@@ -442,7 +442,7 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnAdd()
             s.strDeviceId = device.strDeviceId;
             s.nChannelIndex = IsIndexedChannel(n) ? ChannelNumber(n) : -1;
             s.nInputIndex = IsAlarmInput(n) ? ChannelNumber(n) : -1;
-            s.strName = MakeChannelDisplayName(device.strName, Utf8(n->GetName()), true);
+            s.strName = JoinSourceName(device.strName, Utf8(n->GetName()), true);
             s.strAlarmTypeName = Utf8(t->text(0));
             s.nAlarmType = type;
             if (AddAlarmSource(s) != 0) {
@@ -560,7 +560,7 @@ int QAlarmSchemeSourceDlg::UpdateSourceName(AlarmSchemeSource_t& c)
         if (m_pDeviceInfo->GetChnlInfoByIndex(c.strDeviceId.c_str(), 3, 0, c.nInputIndex, &input) != 0 ||
             input.nChannelIndex != c.nInputIndex)
             return -1;
-        c.strName = MakeChannelDisplayName(device.strName, input.strName, true);
+        c.strName = JoinSourceName(device.strName, input.strName, true);
     }
     return 0;
 }
@@ -693,7 +693,7 @@ void QAlarmSchemeSourceDlg::OnEditAlarmSound(const QString& text)
         AlarmSchemeSource_t* s = RowSource(i.row());
         if (!s)
             continue;
-        if (text == AlarmSpeechText(s->nAlarmType, s->strName.c_str()))
+        if (text == DefaultAlarmSoundText(s->nAlarmType, s->strName.c_str()))
             s->strSoundFile.clear();
         else
             s->strSoundFile = Utf8(text);

@@ -15,6 +15,8 @@ public:
     ~QCheckBoxHeader() override;
 
     void SetChecked(int logicalIndex, bool on);
+    // The scheme dialogs' name for SetChecked.
+    void SetColumnChecked(int column, bool checked) { SetChecked(column, checked); }
     void SetCheckColumns(const QVector<int>& sections);
     // State of a section's option (none, State_On, State_Off); -1 without option.
     int CheckState(int logicalIndex) const;

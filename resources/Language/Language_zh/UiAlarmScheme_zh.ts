@@ -368,7 +368,7 @@
         <translation>联动视频</translation>
     </message>
     <message>
-        <source>Preset</source>
+        <source>Prepoint</source>
         <translation>预置点</translation>
     </message>
     <message>
@@ -376,8 +376,8 @@
         <translation>停留时间</translation>
     </message>
     <message>
-        <source>(10s~12h)</source>
-        <translation>（10秒~12小时）</translation>
+        <source>(10s-12h)</source>
+        <translation>（10秒-12小时）</translation>
     </message>
     <message>
         <source>GetLinkChl</source>
