@@ -189,7 +189,7 @@ TEST_F(AlarmCentre, ProcessIconSendsOneConfirmationAndTheAnswerResolvesTheRow)
     auto* dialog = List()->DealWithDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->SetChoice(ALARM_DEALWITH_RESOLVED, QString::fromUtf8("checked \xc3\xa9"));
-    QTest::mouseClick(dialog->findChild<QPushButton*>("m_btnOk"), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("m_btnOK"), Qt::LeftButton);
     ASSERT_EQ(analyse.confirmed.size(), 1u);
     const Pavo::ConfirmAlarmParam& r = analyse.confirmed[0];
     EXPECT_STREQ(r.szChannelId, "dev1$1$0$0");

@@ -310,9 +310,9 @@ TEST_F(AlarmList, ProcessIconOpensTheDealWithDialogOnTheRow)
     ASSERT_NE(list.DealWithDialog(), nullptr);
     EXPECT_TRUE(list.DealWithDialog()->isVisible());
     EXPECT_EQ(list.DealWithDialog()->Alarm()->strAlarmId, "a");
-    EXPECT_EQ(list.DealWithDialog()->SenderKind(), ALARM_SENDER_LIST_SINGLE);
+    EXPECT_EQ(list.DealWithDialog()->Sender(), ALARM_SENDER_LIST_SINGLE);
     list.DealWithDialog()->SetChoice(ALARM_DEALWITH_RESOLVED, QStringLiteral("checked"));
-    QTest::mouseClick(list.DealWithDialog()->findChild<QPushButton*>("m_btnOk"), Qt::LeftButton);
+    QTest::mouseClick(list.DealWithDialog()->findChild<QPushButton*>("m_btnOK"), Qt::LeftButton);
     ASSERT_EQ(relay.size(), 1);
     EXPECT_EQ(relay.at(0).at(0).value<Alarm_DealWith_Sender_e>(), ALARM_SENDER_LIST_SINGLE);
     EXPECT_EQ(relay.at(0).at(1).value<Alarm_DealWith_e>(), ALARM_DEALWITH_RESOLVED);
@@ -360,7 +360,7 @@ TEST_F(AlarmList, DealWithIdeaIsChecked)
         dialog->show();
         relay.clear();
         dialog->SetChoice(ALARM_DEALWITH_RESOLVED, c.idea);
-        QTest::mouseClick(dialog->findChild<QPushButton*>("m_btnOk"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("m_btnOK"), Qt::LeftButton);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(closer.texts.isEmpty()) << c.idea.toStdString();
             EXPECT_EQ(relay.size(), 1) << c.idea.toStdString();

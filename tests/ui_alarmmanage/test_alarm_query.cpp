@@ -295,7 +295,7 @@ TEST_F(AlarmQueryPage, CheckBoxesFollowTheSelectionAndTheHeader)
     EXPECT_EQ(page.SelectedCount(), 4);
     EXPECT_EQ(header->CheckState(0), int(QStyle::State_On));
     QList<Wyn::Alarm_Info> selected;
-    page.GetSelectedAlarms(selected);
+    page.CollectSelectedAlarms(selected);
     ASSERT_EQ(selected.size(), 4);
     EXPECT_EQ(selected[0].strAlarmId, QStringLiteral("A-1"));
     EXPECT_EQ(selected[3].strAlarmId, QStringLiteral("A-4"));
@@ -310,7 +310,7 @@ TEST_F(AlarmQueryPage, CheckBoxesFollowTheSelectionAndTheHeader)
     EXPECT_EQ(Model()->rowCount(), 0);
     EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("m_labelSelectNum"))->text(), QStringLiteral("0"));
     selected.clear();
-    page.GetSelectedAlarms(selected);
+    page.CollectSelectedAlarms(selected);
     EXPECT_TRUE(selected.isEmpty());
 }
 
@@ -334,17 +334,17 @@ TEST_F(AlarmQueryPage, HandlingRequestsAndTheirConfirmation)
     page.OnBatchDealWith();
     ASSERT_NE(page.DealWithDialog(), nullptr);
     EXPECT_TRUE(page.DealWithDialog()->isVisible());
-    EXPECT_EQ(page.DealWithDialog()->SenderKind(), ALARM_SENDER_QUERY_BATCH);
+    EXPECT_EQ(page.DealWithDialog()->Sender(), ALARM_SENDER_QUERY_BATCH);
     EXPECT_EQ(page.DealWithDialog()->Alarm()->strAlarmId, QStringLiteral("B-1"));
     page.DealWithDialog()->SetChoice(ALARM_DEALWITH_RESOLVED, QStringLiteral("done"));
-    page.DealWithDialog()->findChild<QPushButton*>(QStringLiteral("m_btnOk"))->click();
+    page.DealWithDialog()->findChild<QPushButton*>(QStringLiteral("m_btnOK"))->click();
     ASSERT_EQ(asks.size(), 1);
     EXPECT_EQ(asks[0][0].value<Alarm_DealWith_Sender_e>(), ALARM_SENDER_QUERY_BATCH);
     // The process icon of the third row: sender 4, and the dialog's record.
     page.OnProcessClicked(2);
-    EXPECT_EQ(page.DealWithDialog()->SenderKind(), ALARM_SENDER_QUERY_SINGLE);
+    EXPECT_EQ(page.DealWithDialog()->Sender(), ALARM_SENDER_QUERY_SINGLE);
     Wyn::Alarm_Info shown;
-    page.GetDealWithAlarmInfo(&shown);
+    page.FillFromDealWithDialog(&shown);
     EXPECT_EQ(shown.strAlarmId, QStringLiteral("B-3"));
     page.OnProcessClicked(99);
     EXPECT_EQ(page.DealWithDialog()->Alarm()->strAlarmId, QStringLiteral("B-3"));
