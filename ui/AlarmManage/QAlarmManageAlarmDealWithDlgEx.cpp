@@ -21,11 +21,14 @@ struct RadioForm {
     const char* text;
 };
 // The column of radios, top to bottom.
-const RadioForm kRadios[] = {{ALARM_DEALWITH_UNPROCESSED, "m_radioUnProcess", QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmDealWithDlgEx", "unprocessed")},
-                             {ALARM_DEALWITH_RESOLVED, "m_radioResolve", QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmDealWithDlgEx", "resolve")},
-                             {ALARM_DEALWITH_PENDING, "m_radioPending", QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmDealWithDlgEx", "pending")},
-                             {ALARM_DEALWITH_SUGGESTED, "m_radioSuggest", QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmDealWithDlgEx", "suggestted")},
-                             {ALARM_DEALWITH_IGNORED, "m_radioIngored", QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmDealWithDlgEx", "ingored")}};
+const RadioForm kRadios[] = {
+    {ALARM_DEALWITH_UNPROCESSED, "m_radioUnProcess",
+     QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmDealWithDlgEx", "unprocessed")},
+    {ALARM_DEALWITH_RESOLVED, "m_radioResolve", QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmDealWithDlgEx", "resolve")},
+    {ALARM_DEALWITH_PENDING, "m_radioPending", QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmDealWithDlgEx", "pending")},
+    {ALARM_DEALWITH_SUGGESTED, "m_radioSuggest",
+     QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmDealWithDlgEx", "suggestted")},
+    {ALARM_DEALWITH_IGNORED, "m_radioIngored", QT_TRANSLATE_NOOP("Wyn::QAlarmManageAlarmDealWithDlgEx", "ingored")}};
 
 bool IsKnownState(int state)
 {

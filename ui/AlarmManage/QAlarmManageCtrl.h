@@ -164,7 +164,7 @@ private:
     // A window of its own, without parent.
     QAlarmManageBayPicShowDlg* m_pBayPicDlg;
     bool m_bPicNetFlag = true;
-    IDeviceInfoComponent* m_pDeviceInfo = nullptr; // resolves alarms; cleared at logout
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;         // resolves alarms; cleared at logout
     IDeviceInfoComponent* m_pDeviceInfoForClose = nullptr; // goes with sgnCloseVideo; kept
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
     QAlarmManageDetailInfoDlg* m_pDetailDlg = nullptr;
