@@ -91,6 +91,8 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* parent)
         page.button->setFixedHeight(23);
         page.badge = new QLabel(QStringLiteral("0"), this);
         page.badge->setObjectName(QStringLiteral("m_labelLevelNum%1").arg(i));
+        // The badge stands over its button's right end: its number clear of the button's text.
+        page.badge->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         page.button->setFont(bold);
         page.badge->setFont(bold);
         connect(page.button, &QRadioButton::clicked, this, &QAlarmManageAlarmShowDlg::OnBtnClicked);
