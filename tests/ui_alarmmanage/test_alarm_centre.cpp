@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QStandardItemModel>
 #include <cstring>
+#include <thread>
 
+#include "components/Query/IQueryComponent.h"
 #include "tests/fakes/ClientInitStub.h"
 #include "tests/ui_alarmmanage/AlarmManageFakes.h"
 #include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
@@ -39,6 +41,27 @@ namespace alarmtest {
 namespace {
 
 using Wyn::QAlarmManageCtrl;
+
+// A record query that keeps the subscriber of the last alarm-record request.
+class AlarmRecordQueryFake : public Wyn::IQueryComponent {
+public:
+    int SetPxkPlayBack(Pavo::IPavoEntity*) override { return 0; }
+    void StopQuery() override {}
+    int QueryRecord(const Wyn::RecordQueryItem*, int) override { return 0; }
+    int QueryRecordDate(const char*, int, int, int64_t, int64_t, Wyn::IQuerySubsscriber*) override { return 0; }
+    int QueryRecordTag(const Wyn::RecordTagQuery*) override { return 0; }
+    int QueryRecordLock(const Wyn::RecordLockQuery*) override { return 0; }
+    int QueryAlarmRecord(const char* alarmId, Wyn::IQuerySubsscriber* s) override
+    {
+        asked.push_back(alarmId);
+        subscriber = s;
+        return 0;
+    }
+    int CanncelQueryRequest() override { return 0; }
+    void SetQueryTimeout(int) override {}
+    std::vector<std::string> asked;
+    Wyn::IQuerySubsscriber* subscriber = nullptr;
+};
 
 class AlarmCentre : public ::testing::Test {
 protected:
@@ -189,7 +212,7 @@ TEST_F(AlarmCentre, ProcessIconSendsOneConfirmationAndTheAnswerResolvesTheRow)
     auto* dialog = List()->DealWithDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->SetChoice(ALARM_DEALWITH_RESOLVED, QString::fromUtf8("checked \xc3\xa9"));
-    QTest::mouseClick(dialog->findChild<QPushButton*>("m_btnOk"), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("m_btnOK"), Qt::LeftButton);
     ASSERT_EQ(analyse.confirmed.size(), 1u);
     const Pavo::ConfirmAlarmParam& r = analyse.confirmed[0];
     EXPECT_STREQ(r.szChannelId, "dev1$1$0$0");
@@ -481,6 +504,145 @@ TEST_F(AlarmCentre, TheCentreIsRegisteredOnceAndLeavesWithItsWindow)
         EXPECT_EQ(1u, own.listeners.size());
     }
     EXPECT_TRUE(own.listeners.empty());
+}
+
+// A double-click before the centre has its components makes the detail
+// window but shows nothing in it; the next double-click reuses it. A handling
+// sent from that window without an alarm is still one record (the platform
+// refuses its empty source), not a request to select one.
+TEST(AlarmCentreAlone, DoubleClickBeforeSetComponentsOnlyMakesTheDetailWindow)
+{
+    DevicesFake devices;
+    AnalyseFake analyse;
+    QAlarmManageCtrl centre(nullptr);
+    centre.resize(1000, 600);
+    centre.show();
+    Wyn::Alarm_Info alarm;
+    alarm.strAlarmId = QStringLiteral("A1");
+    alarm.strSourceId = QStringLiteral("dev1$1$0$0");
+    alarm.nAlarmType = 320;
+    centre.OnDbClickedAlarmInfo(&alarm);
+    Wyn::QAlarmManageDetailInfoDlg* detail = centre.DetailWindow();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(detail->isVisible());
+    EXPECT_TRUE(detail->ShownAlarm().strAlarmId.isEmpty());
+    centre.OnDbClickedAlarmInfo(&alarm);
+    EXPECT_EQ(centre.DetailWindow(), detail);
+    EXPECT_FALSE(detail->isVisible());
+
+    centre.SetComponents(&devices, &analyse);
+    EXPECT_TRUE(analyse.pictures.empty()) << "nothing asked before the components";
+    BoxCloser closer;
+    emit detail->sgnAlarmDealWith(ALARM_SENDER_DETAIL, ALARM_DEALWITH_RESOLVED, QStringLiteral("x"));
+    QTest::qWait(50);
+    EXPECT_TRUE(closer.texts.isEmpty()) << closer.texts.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(analyse.confirmed.size(), 1u);
+    EXPECT_STREQ(analyse.confirmed[0].szChannelId, "");
+    EXPECT_EQ(analyse.confirmed[0].nDealState, 2);
+
+    // With its components the next double-click shows the alarm and asks for its picture.
+    centre.OnDbClickedAlarmInfo(&alarm);
+    EXPECT_TRUE(detail->isVisible());
+    EXPECT_EQ(detail->ShownAlarm().strAlarmId, QStringLiteral("A1"));
+    EXPECT_EQ(analyse.pictures.size(), 1u);
+    centre.UnInitModule();
+}
+
+// The detail window goes back to its place whenever the centre is resized,
+// also after the operator has dragged it elsewhere.
+TEST_F(AlarmCentre, ResizeReplacesTheDetailWindow)
+{
+    Wyn::QAlarmManageDetailInfoDlg* detail = OpenDetail();
+    ASSERT_NE(detail, nullptr);
+    const QRect room = detail->screen()->availableGeometry();
+    const QPoint place(qMax(room.left(), qMin(100, room.right() + 1 - 800)),
+                       qMax(room.top(), qMin(200, room.bottom() + 1 - 700)));
+    ASSERT_EQ(detail->frameGeometry().topLeft(), place);
+    detail->move(place + QPoint(37, 23));
+    ASSERT_NE(detail->frameGeometry().topLeft(), place);
+    centre.resize(1100, 650);
+    EXPECT_EQ(detail->frameGeometry().topLeft(), place);
+    EXPECT_EQ(detail->size(), QSize(800, 700));
+}
+
+// Linked recordings come on the record-query thread; only the groups of
+// record files (kind 0) that were found reach the detail window, in order.
+TEST_F(AlarmCentre, LinkedRecordingsOfRecordFileGroupsReachTheDetailWindow)
+{
+    AlarmRecordQueryFake query;
+    centre.SetDetailComponents(Wyn::AlarmDetailComponents(), &query);
+    Wyn::QAlarmManageDetailInfoDlg* detail = OpenDetail();
+    ASSERT_NE(detail, nullptr);
+    // The window's list names the files' channels from the device information.
+    detail->ListPage()->SetDeviceInfoComponent(&devices);
+    ASSERT_EQ(query.asked, std::vector<std::string>{"A1"});
+    ASSERT_NE(query.subscriber, nullptr);
+
+    const auto file = [](uint32_t begin) {
+        Wyn::RecordFile_t f;
+        std::strcpy(f.szDeviceId, "dev1");
+        f.nBeginTime = begin;
+        f.nEndTime = begin + 60;
+        return f;
+    };
+    Wyn::QueryRecFileSet_t set;
+    const struct {
+        uint8_t kind;
+        int result;
+        std::vector<uint32_t> begins;
+    } groups[] = {
+        {0, Wyn::QUERY_REC_OK, {1700000000, 1700000100}},
+        {1, Wyn::QUERY_REC_OK, {1700000200}},
+        {0, Wyn::QUERY_REC_FAILED, {1700000300}},
+        {0, Wyn::QUERY_REC_OK, {1700000400}},
+    };
+    for (const auto& g : groups) {
+        Wyn::RecordFileList list;
+        list.byKind = g.kind;
+        list.nResult = g.result;
+        for (uint32_t b : g.begins)
+            list.items.push_back(file(b));
+        list.nCount = int(list.items.size());
+        set.lists.push_back(list);
+    }
+    set.nListCount = int(set.lists.size());
+    int answer = -1;
+    std::thread queryThread([&] { answer = query.subscriber->QueryInfoNotify(&set); });
+    queryThread.join();
+    EXPECT_EQ(answer, 0);
+    QStandardItemModel* files = detail->ListPage()->RecordModel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount() >= 3; }, 5000)) << files->rowCount();
+    QTest::qWait(50);
+    ASSERT_EQ(files->rowCount(), 3);
+    const QString times[] = {QNoDstDateTime::fromTime_t(1700000000).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                             QNoDstDateTime::fromTime_t(1700000100).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                             QNoDstDateTime::fromTime_t(1700000400).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))};
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(files->item(row, 2)->text(), times[row]) << row;
+    EXPECT_EQ(centre.PendingAlarmRecordSets(), 0);
+}
+
+// The videos of a deleted device are closed with the device information the
+// centre was given, also after a logout has taken the other copy away.
+TEST_F(AlarmCentre, DeletedDeviceClosesItsVideosWithTheKeptDeviceInformation)
+{
+    OpenDetail();
+    std::vector<std::pair<std::string, Wyn::IDeviceInfoComponent*>> closes;
+    QObject::connect(&centre, &QAlarmManageCtrl::sgnCloseVideo, [&](char* id, Wyn::IDeviceInfoComponent* info) {
+        closes.push_back({id, info});
+    });
+    Wyn::IDeviceInfoComponent* const given = &devices;
+    EXPECT_EQ(centre.OnDeviceChange("dev1", 1), 0);
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_EQ(closes[0].first, "dev1");
+    EXPECT_EQ(closes[0].second, given);
+    centre.UnInitModule();
+    EXPECT_EQ(centre.OnDeviceChange("dev1", 1), 0);
+    ASSERT_EQ(closes.size(), 2u);
+    EXPECT_EQ(closes[1].second, given);
+    EXPECT_EQ(centre.OnDeviceChange("dev1", 2), 0);
+    EXPECT_EQ(closes.size(), 2u) << "only a deleted device";
+    EXPECT_EQ(centre.OnDeviceChange(nullptr, 1), -1);
 }
 
 } // namespace

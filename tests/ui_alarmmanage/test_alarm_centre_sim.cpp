@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QProcess>
 #include <QScreen>
 #include <QTabBar>
@@ -382,19 +383,50 @@ TEST_F(AlarmCentreSim, ReportedAlarmsAndSystemEventsReachTheCentre)
             return deal != nullptr;
         },
         10000));
-    auto* state = deal->findChild<QComboBox*>(QStringLiteral("m_cmbState"));
-    auto* idea = deal->findChild<QLineEdit*>(QStringLiteral("m_editIdea"));
-    auto* ok = deal->findChild<QPushButton*>(QStringLiteral("m_btnOk"));
-    ASSERT_TRUE(state && idea && ok);
-    state->setCurrentIndex(state->findData(1)); // resolved
-    EXPECT_EQ(state->currentText(), QStringLiteral("Reslove"));
+    // The skinned handling form: 500 x 300, its title band and dark body drawn, five radios in a column.
+    EXPECT_EQ(deal->size(), QSize(500, 300));
+    const char* const radioNames[] = {"m_radioUnProcess", "m_radioResolve", "m_radioPending", "m_radioSuggest",
+                                      "m_radioIngored"};
+    int radioTop = -1;
+    for (const char* name : radioNames) {
+        auto* radio = deal->findChild<QRadioButton*>(QLatin1String(name));
+        ASSERT_NE(radio, nullptr) << name;
+        EXPECT_TRUE(radio->isVisible()) << name;
+        EXPECT_GT(radio->mapTo(deal, QPoint(0, 0)).y(), radioTop) << name;
+        radioTop = radio->mapTo(deal, QPoint(0, 0)).y();
+    }
+    EXPECT_TRUE(deal->findChild<QRadioButton*>(QStringLiteral("m_radioUnProcess"))->isChecked());
+    QTest::qWait(300);
+    {
+        const QImage form = deal->screen()->grabWindow(deal->winId()).toImage();
+        const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(form.save(dir + QStringLiteral("/alarm-handling.png")));
+        const qreal r = form.devicePixelRatio();
+        ASSERT_EQ(form.size(), QSize(500, 300) * r);
+        auto near = [](const QColor& c, int rgb) {
+            return std::abs(c.red() - ((rgb >> 16) & 255)) < 12 && std::abs(c.green() - ((rgb >> 8) & 255)) < 12 &&
+                   std::abs(c.blue() - (rgb & 255)) < 12;
+        };
+        const QColor band = form.pixelColor(QPoint(250, 12) * r), body = form.pixelColor(QPoint(8, 288) * r);
+        EXPECT_TRUE(near(band, 0x1e6091)) << band.name().toStdString();
+        EXPECT_TRUE(near(body, 0x2a3140)) << body.name().toStdString();
+    }
+    auto* resolve = deal->findChild<QRadioButton*>(QStringLiteral("m_radioResolve"));
+    auto* idea = deal->findChild<QTextEdit*>(QStringLiteral("m_editIdea"));
+    auto* ok = deal->findChild<QPushButton*>(QStringLiteral("m_btnOK"));
+    ASSERT_TRUE(resolve && idea && ok);
+    EXPECT_EQ(resolve->text(), QStringLiteral("resolve"));
+    ClickAt(resolve->mapToGlobal(resolve->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return resolve->isChecked(); }, 5000));
     ClickAt(idea->mapToGlobal(idea->rect().center()));
     ASSERT_TRUE(WaitFor([&] { return idea->hasFocus(); }, 5000));
     QProcess::execute(QStringLiteral("xdotool"),
                       {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
                                                   QStringLiteral("10"), QStringLiteral("checked")});
-    ASSERT_TRUE(WaitFor([&] { return idea->text() == QLatin1String("checked"); }, 10000)) << idea->text().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return idea->toPlainText() == QLatin1String("checked"); }, 10000))
+        << idea->toPlainText().toStdString();
     ClickAt(ok->mapToGlobal(ok->rect().center()));
     // One update at the alarm server: the alarm, the operator, the idea, state bit 2.
     std::string status;
@@ -792,18 +824,19 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
             return deal != nullptr;
         },
         10000));
-    auto* state = deal->findChild<QComboBox*>(QStringLiteral("m_cmbState"));
-    auto* idea = deal->findChild<QLineEdit*>(QStringLiteral("m_editIdea"));
-    auto* ok = deal->findChild<QPushButton*>(QStringLiteral("m_btnOk"));
-    ASSERT_TRUE(state && idea && ok);
-    state->setCurrentIndex(state->findData(3)); // ignored
+    auto* ignored = deal->findChild<QRadioButton*>(QStringLiteral("m_radioIngored"));
+    auto* idea = deal->findChild<QTextEdit*>(QStringLiteral("m_editIdea"));
+    auto* ok = deal->findChild<QPushButton*>(QStringLiteral("m_btnOK"));
+    ASSERT_TRUE(ignored && idea && ok);
+    ClickAt(ignored->mapToGlobal(ignored->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return ignored->isChecked(); }, 5000));
     ClickAt(idea->mapToGlobal(idea->rect().center()));
     ASSERT_TRUE(WaitFor([&] { return idea->hasFocus(); }, 5000));
     QProcess::execute(QStringLiteral("xdotool"),
                       {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
                                                   QStringLiteral("10"), QStringLiteral("stored")});
-    ASSERT_TRUE(WaitFor([&] { return idea->text() == QLatin1String("stored"); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return idea->toPlainText() == QLatin1String("stored"); }, 10000));
     ClickAt(ok->mapToGlobal(ok->rect().center()));
     std::string status;
     ASSERT_TRUE(WaitFor(
@@ -820,7 +853,7 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
     EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("UnProcessed"));
 }
 
-TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutputItMayDrive)
+TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutput)
 {
     auto* tabs = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
     ClickAt(tabs->mapToGlobal(tabs->tabRect(1).center()));
@@ -903,9 +936,9 @@ TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutputItMayDrive)
                        QStringLiteral("click"), QStringLiteral("3")});
     ASSERT_TRUE(WaitFor([&] { return step == 4 && !QApplication::activeModalWidget(); }, 60000)) << step;
     driver.stop();
-    // The output without right is not listed; the list holds the other six.
-    EXPECT_EQ(listed,
-              QStringList({"Vault Out 1", "Vault Out 2", "Vault Out 4", "Vault Out 5", "Vault Out 6", "Vault Out 7"}));
+    // Every output of the device is listed, also the one the organisation records no right for.
+    EXPECT_EQ(listed, QStringList({"Vault Out 1", "Vault Out 2", "Vault Out 3", "Vault Out 4", "Vault Out 5",
+                                   "Vault Out 6", "Vault Out 7"}));
     EXPECT_EQ(choices, QStringList({"Open", "Close"}));
     EXPECT_EQ(cellAfter, QStringLiteral("Close"));
     // The output control reached the platform with state 2 (close).

@@ -2,15 +2,21 @@
 // buffer, check boxes and confirmations.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTextEdit>
 #include <QTranslator>
 
 #include "tests/ui_alarmmanage/AlarmManageFakes.h"
 #include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
 #include "ui/AlarmManage/QAlarmManageAlarmShowDlg.h"
 #include "ui/AlarmManage/QAlarmManageTableView.h"
+#include "ui/common/QBmpDialog.h"
 #include "ui/common/QCommonNames.h"
 
 namespace alarmtest {
@@ -310,9 +316,9 @@ TEST_F(AlarmList, ProcessIconOpensTheDealWithDialogOnTheRow)
     ASSERT_NE(list.DealWithDialog(), nullptr);
     EXPECT_TRUE(list.DealWithDialog()->isVisible());
     EXPECT_EQ(list.DealWithDialog()->Alarm()->strAlarmId, "a");
-    EXPECT_EQ(list.DealWithDialog()->SenderKind(), ALARM_SENDER_LIST_SINGLE);
+    EXPECT_EQ(list.DealWithDialog()->Sender(), ALARM_SENDER_LIST_SINGLE);
     list.DealWithDialog()->SetChoice(ALARM_DEALWITH_RESOLVED, QStringLiteral("checked"));
-    QTest::mouseClick(list.DealWithDialog()->findChild<QPushButton*>("m_btnOk"), Qt::LeftButton);
+    QTest::mouseClick(list.DealWithDialog()->findChild<QPushButton*>("m_btnOK"), Qt::LeftButton);
     ASSERT_EQ(relay.size(), 1);
     EXPECT_EQ(relay.at(0).at(0).value<Alarm_DealWith_Sender_e>(), ALARM_SENDER_LIST_SINGLE);
     EXPECT_EQ(relay.at(0).at(1).value<Alarm_DealWith_e>(), ALARM_DEALWITH_RESOLVED);
@@ -360,7 +366,7 @@ TEST_F(AlarmList, DealWithIdeaIsChecked)
         dialog->show();
         relay.clear();
         dialog->SetChoice(ALARM_DEALWITH_RESOLVED, c.idea);
-        QTest::mouseClick(dialog->findChild<QPushButton*>("m_btnOk"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("m_btnOK"), Qt::LeftButton);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(closer.texts.isEmpty()) << c.idea.toStdString();
             EXPECT_EQ(relay.size(), 1) << c.idea.toStdString();
@@ -371,6 +377,255 @@ TEST_F(AlarmList, DealWithIdeaIsChecked)
             EXPECT_TRUE(dialog->isVisible());
         }
     }
+}
+
+// The handling dialog is the skinned form: 500 x 300, a title bar with its
+// close button, the five state radios in a column, the idea and two buttons.
+TEST_F(AlarmList, HandlingDialogIsTheSkinnedForm)
+{
+    Add(1, "a");
+    list.OnProcessClicked(0);
+    Wyn::QAlarmManageAlarmDealWithDlgEx* dialog = list.DealWithDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_NE(qobject_cast<QBmpDialog*>(dialog), nullptr);
+    EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(dialog->windowFlags() & Qt::Dialog, Qt::Dialog);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Form"));
+    EXPECT_EQ(dialog->size(), QSize(500, 300));
+    EXPECT_EQ(dialog->minimumSize(), QSize(500, 300));
+    EXPECT_EQ(dialog->maximumSize(), QSize(500, 300));
+    auto* title = dialog->findChild<QLabel*>(QStringLiteral("m_labelTitle"));
+    auto* close = dialog->findChild<QPushButton*>(QStringLiteral("m_btnClose"));
+    ASSERT_TRUE(title && close);
+    EXPECT_EQ(title->text(), QStringLiteral("AlarmDealwith"));
+    EXPECT_EQ(close->size(), QSize(36, 23));
+    const struct {
+        const char* name;
+        const char* text;
+    } radios[] = {{"m_radioUnProcess", "unprocessed"},
+                  {"m_radioResolve", "resolve"},
+                  {"m_radioPending", "pending"},
+                  {"m_radioSuggest", "suggestted"},
+                  {"m_radioIngored", "ingored"}};
+    int lastTop = -1, left = -1;
+    for (const auto& r : radios) {
+        auto* radio = dialog->findChild<QRadioButton*>(QLatin1String(r.name));
+        ASSERT_NE(radio, nullptr) << r.name;
+        EXPECT_EQ(radio->text(), QLatin1String(r.text));
+        EXPECT_EQ(radio->height(), 30) << r.name;
+        const QPoint at = radio->mapTo(dialog, QPoint(0, 0));
+        EXPECT_GT(at.y(), lastTop) << r.name << ": one column, top to bottom";
+        EXPECT_GE(at.y(), title->mapTo(dialog, QPoint(0, 0)).y() + title->height()) << r.name;
+        if (left >= 0)
+            EXPECT_EQ(at.x(), left) << r.name;
+        left = at.x();
+        lastTop = at.y();
+        EXPECT_TRUE(dialog->rect().contains(QRect(at, radio->size()))) << r.name;
+    }
+    auto* idea = dialog->findChild<QLabel*>(QStringLiteral("m_labelIdea"));
+    auto* edit = dialog->findChild<QTextEdit*>(QStringLiteral("m_editIdea"));
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("m_btnOK"));
+    auto* reset = dialog->findChild<QPushButton*>(QStringLiteral("m_btnReset"));
+    ASSERT_TRUE(idea && edit && ok && reset);
+    EXPECT_EQ(idea->text(), QString::fromUtf8("dealwith idea\xef\xbc\x9a"));
+    EXPECT_EQ(idea->height(), 30);
+    EXPECT_FALSE(edit->acceptRichText());
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_EQ(ok->width(), 57);
+    EXPECT_GE(ok->height(), 23);
+    EXPECT_LE(ok->height(), 53);
+    EXPECT_EQ(reset->text(), QStringLiteral("reset"));
+    EXPECT_EQ(reset->size(), QSize(57, 23));
+    for (QWidget* w : std::initializer_list<QWidget*>{edit, ok, reset})
+        EXPECT_TRUE(dialog->rect().contains(QRect(w->mapTo(dialog, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+}
+
+// The radios choose the state, reset goes back to "unprocessed" with an
+// empty idea and the same sender, the close button hides the dialog without
+// a request, and a state the platform should not send shows and sends as
+// unprocessed.
+TEST_F(AlarmList, HandlingDialogRadiosResetAndClose)
+{
+    Add(1, "a");
+    list.OnProcessClicked(0);
+    Wyn::QAlarmManageAlarmDealWithDlgEx* dialog = list.DealWithDialog();
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy relay(&list, &QAlarmManageAlarmShowDlg::sgnAlarmStateChange);
+    EXPECT_TRUE(dialog->Radio(ALARM_DEALWITH_UNPROCESSED)->isChecked());
+    QTest::mouseClick(dialog->Radio(ALARM_DEALWITH_SUGGESTED), Qt::LeftButton);
+    EXPECT_EQ(dialog->State(), ALARM_DEALWITH_SUGGESTED);
+    dialog->IdeaEdit()->setPlainText(QStringLiteral("look again"));
+    QTest::mouseClick(dialog->ResetButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialog->IdeaEdit()->toPlainText().isEmpty());
+    EXPECT_TRUE(dialog->Radio(ALARM_DEALWITH_UNPROCESSED)->isChecked());
+    EXPECT_EQ(dialog->State(), ALARM_DEALWITH_UNPROCESSED);
+    EXPECT_EQ(dialog->Sender(), ALARM_SENDER_LIST_SINGLE);
+    const struct {
+        Alarm_DealWith_e state;
+        int sent;
+    } radios[] = {{ALARM_DEALWITH_RESOLVED, 1}, {ALARM_DEALWITH_PENDING, 0}, {ALARM_DEALWITH_IGNORED, 3},
+                  {ALARM_DEALWITH_SUGGESTED, 2}, {ALARM_DEALWITH_UNPROCESSED, 4}};
+    for (const auto& r : radios) {
+        relay.clear();
+        list.OnProcessClicked(0);
+        QTest::mouseClick(dialog->Radio(r.state), Qt::LeftButton);
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+        ASSERT_EQ(relay.size(), 1) << r.sent;
+        EXPECT_EQ(int(relay[0][1].value<Alarm_DealWith_e>()), r.sent);
+        EXPECT_FALSE(dialog->isVisible());
+    }
+
+    // The close button: hidden and accepted, nothing sent.
+    relay.clear();
+    list.OnProcessClicked(0);
+    ASSERT_TRUE(dialog->isVisible());
+    QTest::mouseClick(dialog->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), int(QDialog::Accepted));
+    EXPECT_EQ(relay.size(), 0);
+
+    // After "pending" was chosen, an alarm of an unknown state shows "unprocessed" and OK sends that.
+    list.OnProcessClicked(0);
+    QTest::mouseClick(dialog->Radio(ALARM_DEALWITH_PENDING), Qt::LeftButton);
+    Wyn::AlarmInfoPtr odd(new Wyn::Alarm_Info);
+    odd->strAlarmId = QStringLiteral("odd");
+    odd->nDealState = 9;
+    odd->strDealIdea = QStringLiteral("from elsewhere");
+    dialog->SetAlarmInfo(odd);
+    EXPECT_TRUE(dialog->Radio(ALARM_DEALWITH_UNPROCESSED)->isChecked());
+    EXPECT_FALSE(dialog->Radio(ALARM_DEALWITH_PENDING)->isChecked());
+    EXPECT_EQ(dialog->IdeaEdit()->toPlainText(), QStringLiteral("from elsewhere"));
+    relay.clear();
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    ASSERT_EQ(relay.size(), 1);
+    EXPECT_EQ(relay[0][1].value<Alarm_DealWith_e>(), ALARM_DEALWITH_UNPROCESSED);
+    Wyn::Alarm_Info out;
+    EXPECT_EQ(dialog->GetAlarmInfo(&out), 0);
+    EXPECT_EQ(out.strAlarmId, QStringLiteral("odd"));
+    EXPECT_EQ(out.nDealState, int(ALARM_DEALWITH_UNPROCESSED));
+    EXPECT_EQ(dialog->GetAlarmInfo(nullptr), -1);
+}
+
+// While the central server is lost the list disables the dialog's choice and
+// buttons; its title bar and close button stay usable.
+TEST_F(AlarmList, HandlingDialogFollowsTheListsEnabledState)
+{
+    Add(1, "a");
+    list.OnProcessClicked(0);
+    Wyn::QAlarmManageAlarmDealWithDlgEx* dialog = list.DealWithDialog();
+    ASSERT_NE(dialog, nullptr);
+    list.SetControlsEnabled(false);
+    for (int state = 0; state < 5; ++state)
+        EXPECT_FALSE(dialog->Radio(state)->isEnabled()) << state;
+    EXPECT_FALSE(dialog->IdeaEdit()->isEnabled());
+    EXPECT_FALSE(dialog->OkButton()->isEnabled());
+    EXPECT_FALSE(dialog->ResetButton()->isEnabled());
+    EXPECT_FALSE(dialog->findChild<QLabel*>(QStringLiteral("m_labelIdea"))->isEnabled());
+    EXPECT_TRUE(dialog->CloseButton()->isEnabled());
+    EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("m_labelTitle"))->isEnabled());
+    list.SetControlsEnabled(true);
+    EXPECT_TRUE(dialog->Radio(ALARM_DEALWITH_IGNORED)->isEnabled());
+    EXPECT_TRUE(dialog->OkButton()->isEnabled());
+}
+
+// The dialog places its widgets by its size: the background group box under
+// everything and covering it all, the rows of the top and bottom lines and
+// the table views at their rectangles.
+TEST_F(AlarmList, WidgetsArePlacedByTheDialogsSize)
+{
+    for (const QSize size : {QSize(916, 480), QSize(1200, 600)}) {
+        list.resize(size);
+        QCoreApplication::processEvents();
+        const int w = size.width(), h = size.height();
+        auto* box = list.findChild<QGroupBox*>(QStringLiteral("m_lableBkgGroupBox"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->geometry(), QRect(0, 0, w, h));
+        EXPECT_EQ(list.children().indexOf(box), 0) << "the box is behind every other widget";
+        auto* batch = list.findChild<QPushButton*>(QStringLiteral("m_pBtnBatchDealWith"));
+        const int t = batch->fontMetrics().horizontalAdvance(batch->text());
+        EXPECT_EQ(batch->geometry(), QRect(9, 5, t + 25, 23));
+        EXPECT_EQ(list.findChild<QLabel*>(QStringLiteral("m_labelUnhandleNum"))->geometry(), QRect(t + 141, 5, 60, 25));
+        EXPECT_EQ(list.findChild<QLabel*>(QStringLiteral("m_labelHandleNum"))->geometry(), QRect(t + 196, 5, 60, 25));
+        for (int i = 0; i < QAlarmManageAlarmShowDlg::PAGE_COUNT; ++i) {
+            EXPECT_EQ(list.Page(i).button->geometry(), QRect(w - 565 + 90 * i, 5, 98, 23)) << i;
+            EXPECT_EQ(list.Page(i).badge->geometry(), QRect(w - 505 + 90 * i, 0, 30, 23)) << i;
+            EXPECT_EQ(list.Page(i).view->geometry(), QRect(9, 34, w - 20, h - 55)) << i;
+        }
+        auto* select = list.findChild<QLabel*>(QStringLiteral("m_labelSelect"));
+        EXPECT_EQ(select->geometry(), QRect(9, h - 23, select->width(), 23));
+        EXPECT_EQ(list.findChild<QLabel*>(QStringLiteral("m_labelSelectNum"))->geometry(),
+                  QRect(select->width() + 14, h - 23, 40, 23));
+        EXPECT_EQ(list.findChild<QLabel*>(QStringLiteral("m_labelDbclickInfo"))->geometry(),
+                  QRect(w - 400, h - 16, 370, 25));
+        // The nine fixed columns share the spare width.
+        const int spare = list.Page(0).view->width() - 680;
+        EXPECT_EQ(list.Page(0).view->columnWidth(0), spare / 9 + 60);
+    }
+}
+
+// A double-click on a row hands on the stored record of that row, not a copy.
+TEST_F(AlarmList, DoubleClickHandsOnTheRowsRecord)
+{
+    Add(1, "a");
+    Add(2, "b");
+    QList<Wyn::Alarm_Info*> opened;
+    QObject::connect(&list, &QAlarmManageAlarmShowDlg::sgnDbClickedAlarmInfo,
+                     [&](Wyn::Alarm_Info* record) { opened << record; });
+    QTableView* view = list.Page(0).view;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const QPoint at = view->visualRect(list.Page(0).model->index(1, 3)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(opened.size(), 1);
+    Wyn::Alarm_Info* record = opened[0];
+    ASSERT_EQ(record, list.Page(0).rows.first().data());
+    EXPECT_EQ(record->strAlarmId, QStringLiteral("a"));
+}
+
+// Checking the box of a highlighted row checks every highlighted row; a row
+// outside the highlight is checked alone.
+TEST_F(AlarmList, CheckingAHighlightedRowChecksTheHighlight)
+{
+    for (const char* id : {"a", "b", "c", "d"})
+        Add(1, QLatin1String(id));
+    QStandardItemModel* model = list.Page(0).model;
+    QTableView* view = list.Page(0).view;
+    view->selectionModel()->clearSelection();
+    for (int row : {0, 1, 3})
+        view->selectionModel()->select(model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    model->item(1, 0)->setCheckState(Qt::Checked);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(model->item(row, 0)->checkState(), row == 2 ? Qt::Unchecked : Qt::Checked) << row;
+    EXPECT_EQ(list.Page(0).selected, 3);
+    EXPECT_EQ(list.SelectedText(), QStringLiteral("3"));
+    model->item(2, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(list.Page(0).selected, 4);
+    model->item(3, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(list.Page(0).selected, 1);
+    EXPECT_EQ(model->item(2, 0)->checkState(), Qt::Checked);
+}
+
+// An alarm checked and then dropped by the row cap is still collected until
+// the next tick of the list's timer, which takes it out of the selection.
+TEST_F(AlarmList, TheTimerForgetsCheckedAlarmsTheRowCapDropped)
+{
+    list.SetRowCap(2);
+    Add(1, "a");
+    Add(1, "b");
+    list.Page(0).model->item(1, 0)->setCheckState(Qt::Checked); // "a"
+    ASSERT_EQ(list.SelectedText(), QStringLiteral("1"));
+    Add(1, "c");
+    ASSERT_EQ(list.Page(1).rows.size(), 2);
+    QList<Wyn::Alarm_Info> selected;
+    list.CollectSelectedAlarms(selected);
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].strAlarmId, QStringLiteral("a"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.Page(0).selected == 0; }, 3000));
+    EXPECT_EQ(list.SelectedText(), QStringLiteral("0"));
+    selected.clear();
+    list.CollectSelectedAlarms(selected);
+    EXPECT_TRUE(selected.isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-// The alarm output list of a device: which outputs are listed (the rights
-// rule asked of each output's own unit type, dynamic channel kinds 1850 to 1867), the operation cell's choices and
-// what the cell shows after the operation button, and what the button sends
-// through the PTZ component.
+// The alarm output list of a device: which outputs are listed (every output
+// of the alarm-output unit, dynamic channel kinds 1850 to 1867, whatever
+// rights the organisation records), the operation cell's choices and what the
+// cell shows after the operation button, and what the button sends through
+// the PTZ component or the SDK's power-and-energy module.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,9 +10,12 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <map>
 #include <set>
 
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoPowerEnergy.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/fakes/NullPtz.h"
 #include "ui/AlarmManage/QAlarmManageAlarmOutListDlg.h"
@@ -22,10 +26,11 @@ using Wyn::QAlarmManageAlarmOutListDlg;
 
 // Device "host" (type 601) with alarm outputs host$4$0$0..2 and one dynamic
 // unit of four channels of kinds 1849, 1850, 1867 and 1868; device "power"
-// (type 801) with one dynamic output and no rights at all.
+// (type 801) with one dynamic output. The organisation records the output
+// right on a few of them only: the list does not ask for it.
 class OutputsFake : public Wyn::DeviceInfoFake {
 public:
-    std::set<std::string> allowed = {"host$4$0$0", "host$4$0$2", "host$10$0$1", "host$10$0$2", "host$10$0$3"};
+    std::set<std::string> allowed = {"host$4$0$0", "host$4$0$2"};
     std::set<std::string> missing;
     std::map<std::string, std::string> names;
 
@@ -91,21 +96,58 @@ QStringList Ids(QStandardItemModel* model)
     return out;
 }
 
-TEST(AlarmOutputs, ListsTheOutputsTheUserMayDrive)
+// The power-and-energy module of the SDK, as the entity hands it out under type 20.
+class PowerEnergyFake : public Pavo::IPavoPowerEnergy {
+public:
+    int GetModuleType() override { return Pavo::PAVO_FUNC_POWER_ENERGY; }
+    int AddCallbackInfo(Pavo::PavoCallback, void*) override { return 0; }
+    int DelCallbackInfo(Pavo::PavoCallback, void*) override { return 0; }
+    int PowerEnergyCtrl(const char* id, const char* ctrId, int op, int label) override
+    {
+        sent.push_back(std::string(id) + " " + ctrId + " " + std::to_string(op) + " " + std::to_string(label));
+        return 1;
+    }
+    int PowerEnergyGetStatus(const char*, const char*, int) override { return 0; }
+    int QueryPEPic(int, const char*, const char*, const char*) override { return 0; }
+    int QueryPEDataCount(const char*, int, int64_t, int64_t, int) override { return 0; }
+    int QueryPEData(const char*, int, int64_t, int64_t, int, int, int) override { return 0; }
+    std::vector<std::string> sent;
+};
+
+class EntityFake : public Pavo::IPavoEntity {
+public:
+    explicit EntityFake(Pavo::IPavoFuncBase* power) : m_power(power) {}
+    int32_t Init() override { return 0; }
+    int32_t UnInit() override { return 0; }
+    Pavo::IPavoFuncBase* GetFuncModule(int32_t type) override
+    {
+        return type == Pavo::PAVO_FUNC_POWER_ENERGY ? m_power : nullptr;
+    }
+    int32_t SetInitOptions(int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    void SetIgnoreOrgChange(bool) override {}
+    int32_t SetDevInfoCompress(int32_t) override { return 0; }
+    void SetPlainLoginAllowed(bool) override {}
+    int32_t GetSequence() override { return 0; }
+
+private:
+    Pavo::IPavoFuncBase* m_power;
+};
+
+TEST(AlarmOutputs, ListsEveryOutputOfTheDevice)
 {
     OutputsFake devices;
     devices.missing = {"host$4$0$2"};
     QAlarmManageAlarmOutListDlg dialog(nullptr);
     dialog.Init(nullptr, nullptr, &devices, QStringLiteral("host"));
-    // Output 1 has no right, output 2 is not found again; kinds 1849 and 1868 are no outputs.
-    EXPECT_EQ(Ids(dialog.Model()), QStringList({"host$4$0$0", "host$10$0$1", "host$10$0$2"}));
+    // Output 2 is not found again; kinds 1849 and 1868 are no outputs; rights are not asked.
+    EXPECT_EQ(Ids(dialog.Model()), QStringList({"host$4$0$0", "host$4$0$1", "host$10$0$1", "host$10$0$2"}));
     EXPECT_EQ(dialog.Model()->index(0, 1).data().toString(), QStringLiteral("Out host$4$0$0"));
     EXPECT_EQ(dialog.Model()->index(0, 2).data().toString(), QStringLiteral("Open"));
-    EXPECT_EQ(dialog.Model()->index(1, 0).data(Qt::UserRole).toInt(), 1850);
-    EXPECT_EQ(dialog.Model()->index(2, 0).data(Qt::UserRole).toInt(), 1867);
+    EXPECT_EQ(dialog.Model()->index(2, 0).data(Qt::UserRole).toInt(), 1850);
+    EXPECT_EQ(dialog.Model()->index(3, 0).data(Qt::UserRole).toInt(), 1867);
     EXPECT_TRUE(dialog.Table()->isColumnHidden(0));
 
-    // A power-and-energy device needs no right; an unknown device and no component list nothing.
+    // The dynamic output of a power-and-energy device; an unknown device and no component list nothing.
     QAlarmManageAlarmOutListDlg power(nullptr);
     power.Init(nullptr, nullptr, &devices, QStringLiteral("power"));
     EXPECT_EQ(Ids(power.Model()), QStringList({"power$10$0$0"}));
@@ -118,8 +160,8 @@ TEST(AlarmOutputs, ListsTheOutputsTheUserMayDrive)
 }
 
 // Names from the organisation at their extremes are shown whole; a device
-// without outputs or rights lists nothing.
-TEST(AlarmOutputs, ExtremeNamesAndEmptyListsGiveClearRows)
+// without any rights recorded still lists its outputs.
+TEST(AlarmOutputs, ExtremeNamesAndNoRightsGiveClearRows)
 {
     OutputsFake devices;
     QString longName;
@@ -129,14 +171,15 @@ TEST(AlarmOutputs, ExtremeNamesAndEmptyListsGiveClearRows)
     devices.names = {{"host$4$0$0", longName.toStdString()}, {"host$10$0$1", ""}};
     QAlarmManageAlarmOutListDlg dialog(nullptr);
     dialog.Init(nullptr, nullptr, &devices, QStringLiteral("host"));
-    ASSERT_EQ(Ids(dialog.Model()), QStringList({"host$4$0$0", "host$4$0$2", "host$10$0$1", "host$10$0$2"}));
+    ASSERT_EQ(Ids(dialog.Model()),
+              QStringList({"host$4$0$0", "host$4$0$1", "host$4$0$2", "host$10$0$1", "host$10$0$2"}));
     EXPECT_EQ(dialog.Model()->index(0, 1).data().toString(), longName);
-    EXPECT_EQ(dialog.Model()->index(2, 1).data().toString(), QString());
+    EXPECT_EQ(dialog.Model()->index(3, 1).data().toString(), QString());
 
     devices.allowed.clear();
     QAlarmManageAlarmOutListDlg none(nullptr);
     none.Init(nullptr, nullptr, &devices, QStringLiteral("host"));
-    EXPECT_EQ(none.Model()->rowCount(), 0);
+    EXPECT_EQ(none.Model()->rowCount(), 5);
 }
 
 TEST(AlarmOutputs, TheOperationCellOffersItsChoicesAndKeepsTheLastOne)
@@ -146,15 +189,15 @@ TEST(AlarmOutputs, TheOperationCellOffersItsChoicesAndKeepsTheLastOne)
     dialog.Init(nullptr, nullptr, &devices, QStringLiteral("host"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    ASSERT_EQ(dialog.Model()->rowCount(), 4);
+    ASSERT_EQ(dialog.Model()->rowCount(), 5);
     // Kind 1850 may only be opened; the others opened or closed.
-    dialog.OnTableViewClicked(dialog.Model()->index(2, 2));
+    dialog.OnTableViewClicked(dialog.Model()->index(3, 2));
     ASSERT_NE(dialog.OperationBox(), nullptr);
     EXPECT_EQ(dialog.OperationBox()->count(), 1);
     dialog.OnTableViewClicked(dialog.Model()->index(0, 2));
     ASSERT_NE(dialog.OperationBox(), nullptr);
     EXPECT_EQ(dialog.OperationBox()->count(), 2);
-    EXPECT_EQ(dialog.Table()->indexWidget(dialog.Model()->index(2, 2)), nullptr);
+    EXPECT_EQ(dialog.Table()->indexWidget(dialog.Model()->index(3, 2)), nullptr);
     // Without a PTZ component the button only rewrites the cell.
     dialog.OperationBox()->setCurrentIndex(1);
     dialog.Table()->indexWidget(dialog.Model()->index(0, 2))->findChild<QPushButton*>("OperationButton")->click();
@@ -163,48 +206,58 @@ TEST(AlarmOutputs, TheOperationCellOffersItsChoicesAndKeepsTheLastOne)
     EXPECT_EQ(dialog.OperationBox(), nullptr);
     dialog.OnOperationOkClicked(); // nothing to send, nothing to show
     // A click on a name cell removes the shown widget and shows none.
-    dialog.OnTableViewClicked(dialog.Model()->index(3, 2));
-    dialog.OnTableViewClicked(dialog.Model()->index(3, 1));
-    EXPECT_EQ(dialog.Table()->indexWidget(dialog.Model()->index(3, 2)), nullptr);
+    dialog.OnTableViewClicked(dialog.Model()->index(4, 2));
+    dialog.OnTableViewClicked(dialog.Model()->index(4, 1));
+    EXPECT_EQ(dialog.Table()->indexWidget(dialog.Model()->index(4, 2)), nullptr);
     EXPECT_EQ(dialog.OperationBox(), nullptr);
 }
 
-// The output switches the PTZ component sends: one per button, open or
-// closed as chosen; a power-and-energy output never goes to the PTZ side.
-TEST(AlarmOutputs, TheOperationButtonSwitchesTheOutputThroughThePtzComponent)
+// The output switches: one per operation button, open or closed as chosen,
+// through the PTZ component, or through the SDK's power-and-energy module for
+// a device of type 801 (state 1 open, 0 closed, value 1), never both. The
+// dialog's own Ok only ends it.
+TEST(AlarmOutputs, TheOperationButtonSwitchesTheOutput)
 {
     OutputsFake devices;
     OutputPtz ptz;
+    PowerEnergyFake powerModule;
+    EntityFake entity(&powerModule);
+    const auto press = [](QAlarmManageAlarmOutListDlg& d, int row, int choice) {
+        d.OnTableViewClicked(d.Model()->index(row, 2));
+        ASSERT_NE(d.OperationBox(), nullptr);
+        d.OperationBox()->setCurrentIndex(choice);
+        d.Table()->indexWidget(d.Model()->index(row, 2))->findChild<QPushButton*>("OperationButton")->click();
+    };
     QAlarmManageAlarmOutListDlg dialog(nullptr);
-    dialog.Init(nullptr, &ptz, &devices, QStringLiteral("host"));
+    dialog.Init(&entity, &ptz, &devices, QStringLiteral("host"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    ASSERT_EQ(dialog.Model()->rowCount(), 4);
-    const auto press = [&](int row, int choice) {
-        dialog.OnTableViewClicked(dialog.Model()->index(row, 2));
-        ASSERT_NE(dialog.OperationBox(), nullptr);
-        dialog.OperationBox()->setCurrentIndex(choice);
-        dialog.Table()->indexWidget(dialog.Model()->index(row, 2))->findChild<QPushButton*>("OperationButton")->click();
-    };
-    press(0, 1);
-    press(2, 0);
-    EXPECT_EQ(ptz.sent, (std::vector<std::string>{"host$4$0$0 close", "host$10$0$1 open"}));
+    ASSERT_EQ(dialog.Model()->rowCount(), 5);
+    press(dialog, 0, 1);
+    press(dialog, 1, 0); // no right recorded: sent all the same
+    press(dialog, 3, 0);
+    EXPECT_EQ(ptz.sent, (std::vector<std::string>{"host$4$0$0 close", "host$4$0$1 open", "host$10$0$1 open"}));
     EXPECT_EQ(dialog.Model()->index(0, 2).data().toString(), QStringLiteral("Close"));
-
-    // An output whose right went away since the list was made is not sent.
-    devices.allowed.erase("host$4$0$0");
-    press(0, 0);
-    EXPECT_EQ(ptz.sent.size(), 2u);
+    EXPECT_TRUE(powerModule.sent.empty());
 
     QAlarmManageAlarmOutListDlg power(nullptr);
-    power.Init(nullptr, &ptz, &devices, QStringLiteral("power"));
+    power.Init(&entity, &ptz, &devices, QStringLiteral("power"));
     power.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&power));
     ASSERT_EQ(power.Model()->rowCount(), 1);
+    press(power, 0, 1);
+    press(power, 0, 0);
+    EXPECT_EQ(powerModule.sent, (std::vector<std::string>{"power power$10$0$0 0 1", "power power$10$0$0 1 1"}));
+    EXPECT_EQ(ptz.sent.size(), 3u);
+
+    // A choice left in the cell and the dialog's Ok: nothing is sent, the dialog is accepted.
     power.OnTableViewClicked(power.Model()->index(0, 2));
     ASSERT_NE(power.OperationBox(), nullptr);
-    power.Table()->indexWidget(power.Model()->index(0, 2))->findChild<QPushButton*>("OperationButton")->click();
-    EXPECT_EQ(ptz.sent.size(), 2u);
+    power.OperationBox()->setCurrentIndex(1);
+    QTimer::singleShot(0, &power, [&] { power.findChild<QPushButton*>(QStringLiteral("m_btnOk"))->click(); });
+    EXPECT_EQ(power.exec(), int(QDialog::Accepted));
+    EXPECT_EQ(powerModule.sent.size(), 2u);
+    EXPECT_EQ(ptz.sent.size(), 3u);
 }
 
 } // namespace

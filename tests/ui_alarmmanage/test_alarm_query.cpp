@@ -17,9 +17,15 @@
 #include "ui/AlarmManage/AlarmQueryRecord.h"
 #include "ui/AlarmManage/AlarmTimeConverter.h"
 #include "ui/AlarmManage/QAlarmManageAlarmDealWithDlgEx.h"
+#include "ui/AlarmManage/QAlarmManageAlarmOutListDlg.h"
 #include "ui/AlarmManage/QAlarmManageAlarmQueryDlg.h"
 #include "ui/AlarmManage/QAlarmManageTableView.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/QCheckBoxHeader.h"
+#include "ui/query/QQueryAlarmCtrl.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -295,7 +301,7 @@ TEST_F(AlarmQueryPage, CheckBoxesFollowTheSelectionAndTheHeader)
     EXPECT_EQ(page.SelectedCount(), 4);
     EXPECT_EQ(header->CheckState(0), int(QStyle::State_On));
     QList<Wyn::Alarm_Info> selected;
-    page.GetSelectedAlarms(selected);
+    page.CollectSelectedAlarms(selected);
     ASSERT_EQ(selected.size(), 4);
     EXPECT_EQ(selected[0].strAlarmId, QStringLiteral("A-1"));
     EXPECT_EQ(selected[3].strAlarmId, QStringLiteral("A-4"));
@@ -310,7 +316,7 @@ TEST_F(AlarmQueryPage, CheckBoxesFollowTheSelectionAndTheHeader)
     EXPECT_EQ(Model()->rowCount(), 0);
     EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("m_labelSelectNum"))->text(), QStringLiteral("0"));
     selected.clear();
-    page.GetSelectedAlarms(selected);
+    page.CollectSelectedAlarms(selected);
     EXPECT_TRUE(selected.isEmpty());
 }
 
@@ -334,17 +340,17 @@ TEST_F(AlarmQueryPage, HandlingRequestsAndTheirConfirmation)
     page.OnBatchDealWith();
     ASSERT_NE(page.DealWithDialog(), nullptr);
     EXPECT_TRUE(page.DealWithDialog()->isVisible());
-    EXPECT_EQ(page.DealWithDialog()->SenderKind(), ALARM_SENDER_QUERY_BATCH);
+    EXPECT_EQ(page.DealWithDialog()->Sender(), ALARM_SENDER_QUERY_BATCH);
     EXPECT_EQ(page.DealWithDialog()->Alarm()->strAlarmId, QStringLiteral("B-1"));
     page.DealWithDialog()->SetChoice(ALARM_DEALWITH_RESOLVED, QStringLiteral("done"));
-    page.DealWithDialog()->findChild<QPushButton*>(QStringLiteral("m_btnOk"))->click();
+    page.DealWithDialog()->findChild<QPushButton*>(QStringLiteral("m_btnOK"))->click();
     ASSERT_EQ(asks.size(), 1);
     EXPECT_EQ(asks[0][0].value<Alarm_DealWith_Sender_e>(), ALARM_SENDER_QUERY_BATCH);
     // The process icon of the third row: sender 4, and the dialog's record.
     page.OnProcessClicked(2);
-    EXPECT_EQ(page.DealWithDialog()->SenderKind(), ALARM_SENDER_QUERY_SINGLE);
+    EXPECT_EQ(page.DealWithDialog()->Sender(), ALARM_SENDER_QUERY_SINGLE);
     Wyn::Alarm_Info shown;
-    page.GetDealWithAlarmInfo(&shown);
+    page.FillFromDealWithDialog(&shown);
     EXPECT_EQ(shown.strAlarmId, QStringLiteral("B-3"));
     page.OnProcessClicked(99);
     EXPECT_EQ(page.DealWithDialog()->Alarm()->strAlarmId, QStringLiteral("B-3"));
@@ -393,6 +399,114 @@ TEST_F(AlarmQueryPage, ADoubleClickAsksForTheCurrentAlarm)
     ASSERT_NE(alarm, nullptr);
     EXPECT_EQ(alarm->strAlarmId, QStringLiteral("D-2"));
     EXPECT_EQ(alarm->nSequence, 2);
+}
+
+// "dev1" of the centre's fakes with one alarm output, "dev1$4$0$0" ("Siren").
+class OutputDevices : public alarmtest::DevicesFake {
+public:
+    int GetChnlCount(const char* dev, int unitType, int unit) override
+    {
+        return std::string(dev) == "dev1" && unitType == 4 && unit == 0 ? 1 : 0;
+    }
+    int GetChnlInfoByIndexEx(const char* dev, int unitType, int unit, int pos, Wyn::ChannelInfo* out, int) override
+    {
+        if (std::string(dev) != "dev1" || unitType != 4 || unit != 0 || pos != 0)
+            return -1;
+        out->strChannelId = "dev1$4$0$0";
+        return 0;
+    }
+    int GetChnlBaseInfo(const char* channel, Wyn::ChannelInfo* out) override
+    {
+        if (std::string(channel) != "dev1$4$0$0")
+            return alarmtest::DevicesFake::GetChnlBaseInfo(channel, out);
+        out->strChannelId = channel;
+        out->strName = "Siren";
+        return 0;
+    }
+};
+
+// The output list a "more" link action of the panel opens for a device, run
+// modally over the page: its parent, its rows, and that it is gone after.
+struct OpenedOutputs {
+    bool seen = false;
+    QWidget* parent = nullptr;
+    QStringList names;
+};
+
+OpenedOutputs MoreLinkActions(QAlarmManageAlarmQueryDlg& page, const QString& deviceId)
+{
+    OpenedOutputs opened;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<Wyn::QAlarmManageAlarmOutListDlg*>(QApplication::activeModalWidget());
+        if (!dialog || opened.seen)
+            return;
+        opened.seen = true;
+        opened.parent = dialog->parentWidget();
+        for (int row = 0; row < dialog->Model()->rowCount(); ++row)
+            opened.names << dialog->Model()->index(row, 1).data().toString();
+        dialog->reject();
+    });
+    poll.start(10);
+    emit page.Panel()->SgnAlarmLinkActionMore(deviceId);
+    EXPECT_TRUE(page.findChildren<Wyn::QAlarmManageAlarmOutListDlg*>().isEmpty()) << "destroyed when it closes";
+    return opened;
+}
+
+class OprLogNull : public Wyn::IOprLogHandleComponent {
+public:
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    void DetachComponent() override {}
+    int AddListen(Wyn::IOprLogHandleListener*) override { return 0; }
+    int DeleteListen(Wyn::IOprLogHandleListener*) override { return 0; }
+    int UploadOprLog(int, int64_t, const char*, const char*, int) override { return 0; }
+    int UploadLog(int, int64_t, const char*, const char*, int) override { return 0; }
+};
+
+// The centre's set-up of the page needs device information, alarm analysis
+// and the tree message worker; a refused set-up keeps nothing, so the output
+// list of a link action has no device information to list from.
+TEST(AlarmQuerySetUp, SetComponentsNeedsTheTreeWorkerAndLinkActionsListTheDevicesOutputs)
+{
+    OutputDevices devices;
+    alarmtest::AnalyseFake analyse;
+    OprLogNull oprLog;
+    treetest::GeneratedTree tree;
+    tree.Generate(1, 1, 1);
+    auto* worker = new Wyn::CTreeMsgTransfer;
+    {
+        QAlarmManageAlarmQueryDlg page(nullptr);
+        page.SetTreeData(&tree);
+        page.resize(900, 500);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        EXPECT_EQ(-1, page.SetComponents(nullptr, &devices, &analyse, &oprLog, nullptr));
+        EXPECT_EQ(-1, page.SetComponents(nullptr, nullptr, &analyse, &oprLog, worker));
+        EXPECT_EQ(-1, page.SetComponents(nullptr, &devices, nullptr, &oprLog, worker));
+        OpenedOutputs none = MoreLinkActions(page, QStringLiteral("dev1"));
+        ASSERT_TRUE(none.seen);
+        EXPECT_TRUE(none.names.isEmpty()) << none.names.join(QLatin1Char(',')).toStdString();
+
+        ASSERT_EQ(0, page.SetComponents(nullptr, &devices, &analyse, &oprLog, worker));
+        OpenedOutputs listed = MoreLinkActions(page, QStringLiteral("dev1"));
+        ASSERT_TRUE(listed.seen);
+        EXPECT_EQ(listed.parent, &page);
+        EXPECT_EQ(listed.names, QStringList{QStringLiteral("Siren")});
+        EXPECT_TRUE(MoreLinkActions(page, QStringLiteral("other")).names.isEmpty());
+
+        // Disabled while the central server is lost: the table and the panel's own controls.
+        QAbstractButton* search = page.Panel()->GetSearchButton();
+        ASSERT_NE(search, nullptr);
+        page.SetControlsEnabled(false);
+        EXPECT_FALSE(page.Table()->isEnabled());
+        EXPECT_FALSE(search->isEnabled());
+        EXPECT_TRUE(page.Panel()->isEnabled()) << "the panel disables its own controls";
+        page.SetControlsEnabled(true);
+        EXPECT_TRUE(page.Table()->isEnabled());
+        EXPECT_TRUE(search->isEnabled());
+        page.UnInit();
+    }
+    worker->release();
 }
 
 } // namespace

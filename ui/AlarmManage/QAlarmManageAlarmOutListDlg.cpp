@@ -24,8 +24,6 @@ namespace Wyn {
 namespace {
 const int kDevicePowerEnergy = 801;
 const int kFirstDynamicOutput = 1850, kLastDynamicOutput = 1867;
-// The unit type of a listed output, beside its channel type on the id cell.
-const int kUnitTypeRole = Qt::UserRole + 1;
 } // namespace
 
 QAlarmManageAlarmOutListDlg::QAlarmManageAlarmOutListDlg(QWidget* parent)
@@ -114,25 +112,17 @@ void QAlarmManageAlarmOutListDlg::Init(Pavo::IPavoEntity* sdk, IPtzComponent* pt
     LoadOutputs();
 }
 
-bool QAlarmManageAlarmOutListDlg::MayDrive(const std::string& channelId, int unitType) const
-{
-    DeviceInfo device;
-    if (m_pDeviceInfo->GetDeviceInfoOfChannel(channelId.c_str(), &device) == 0 && device.nType == kDevicePowerEnergy)
-        return true;
-    return m_pDeviceInfo->IsRight(channelId.c_str(), Zqo::RIGHT_ALARM_OUT, unitType);
-}
-
 void QAlarmManageAlarmOutListDlg::LoadOutputs()
 {
     if (!m_pDeviceInfo)
         return;
     const QByteArray devId = m_strDeviceId.toUtf8();
-    std::vector<std::pair<std::string, int>> outputs; // channel id, unit type
+    std::vector<std::string> outputs;
     const int count = m_pDeviceInfo->GetChnlCount(devId.constData(), Zqo::UNIT_ALARM_OUT, 0);
     for (int pos = 0; pos < count; ++pos) {
         AlarmOutChannelInfo c;
         if (m_pDeviceInfo->GetChnlInfoByIndexEx(devId.constData(), Zqo::UNIT_ALARM_OUT, 0, pos, &c) == 0)
-            outputs.emplace_back(c.strChannelId, Zqo::UNIT_ALARM_OUT);
+            outputs.push_back(c.strChannelId);
     }
     int units = 0;
     if (m_pDeviceInfo->GetUnitCount(devId.constData(), Zqo::UNIT_DYNAMIC, &units) != 0)
@@ -143,17 +133,16 @@ void QAlarmManageAlarmOutListDlg::LoadOutputs()
             DynChannelInfo c;
             if (m_pDeviceInfo->GetChnlInfoByIndexEx(devId.constData(), Zqo::UNIT_DYNAMIC, u, pos, &c) == 0 &&
                 c.nChannelType >= kFirstDynamicOutput && c.nChannelType <= kLastDynamicOutput)
-                outputs.emplace_back(c.strChannelId, Zqo::UNIT_DYNAMIC);
+                outputs.push_back(c.strChannelId);
         }
     }
     int row = 0;
-    for (const auto& [id, unitType] : outputs) {
+    for (const std::string& id : outputs) {
         ChannelInfo channel;
-        if (!MayDrive(id, unitType) || m_pDeviceInfo->GetChannelInfo(id.c_str(), &channel) != 0)
+        if (m_pDeviceInfo->GetChannelInfo(id.c_str(), &channel) != 0)
             continue;
         auto* idItem = new QStandardItem(QString::fromStdString(id));
         idItem->setData(channel.nChannelType, Qt::UserRole);
-        idItem->setData(unitType, kUnitTypeRole);
         m_pModel->insertRow(
             row++, {idItem, new QStandardItem(QString::fromStdString(channel.strName)), new QStandardItem(tr("Open"))});
     }
@@ -203,9 +192,7 @@ void QAlarmManageAlarmOutListDlg::OnOperationOkClicked()
         const QModelIndex idCell = m_pModel->index(m_nRow, COLUMN_ID);
         const QByteArray channel = idCell.data().toString().toUtf8();
         DeviceInfo device;
-        // The same rights rule as the list's, checked again before anything is sent.
-        if (!channel.isEmpty() && MayDrive(channel.toStdString(), idCell.data(kUnitTypeRole).toInt()) &&
-            m_pDeviceInfo->GetDeviceInfoOfChannel(channel.constData(), &device) == 0) {
+        if (!channel.isEmpty() && m_pDeviceInfo->GetDeviceInfoOfChannel(channel.constData(), &device) == 0) {
             if (device.nType == kDevicePowerEnergy) {
                 if (auto* power = m_pEntity ? dynamic_cast<Pavo::IPavoPowerEnergy*>(
                                                   m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_POWER_ENERGY))

@@ -1,7 +1,7 @@
 #pragma once
 // The alarm outputs of one device, each switched open or closed from its
 // "Operation" cell through the PTZ component (the SDK's power-and-energy
-// module for devices of type 801). Only outputs the user may drive are listed and sent.
+// module for devices of type 801).
 #include <QModelIndex>
 
 #include "ui/common/QBmpDialog.h"
@@ -40,8 +40,6 @@ public slots:
 
 private:
     void LoadOutputs();
-    // The user may list and switch the output of this channel of that unit type.
-    bool MayDrive(const std::string& channelId, int unitType) const;
     void RemoveOperationWidget();
 
     Pavo::IPavoEntity* m_pEntity = nullptr;

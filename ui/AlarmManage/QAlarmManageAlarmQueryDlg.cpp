@@ -83,7 +83,7 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* parent)
     m_labelSelect->setText(tr("Has Selected:"));
     m_labelSelect->setFixedHeight(23);
     m_labelSelectNum->setObjectName(QStringLiteral("m_labelSelectNum"));
-    m_labelSelectNum->setText(QStringLiteral("0"));
+    m_labelSelectNum->setText(tr("0"));
     m_labelDbclickInfo->setObjectName(QStringLiteral("m_labelDbclickInfo"));
     m_labelDbclickInfo->setText(tr("*Dbclick to show detail info"));
     for (QLabel* l : {m_labelSelect, m_labelSelectNum, m_labelDbclickInfo})
@@ -163,15 +163,34 @@ void QAlarmManageAlarmQueryDlg::SetPanelHelpers(IOprLogHandleComponent* oprLog, 
     m_pTreeWorker = treeWorker;
 }
 
+int QAlarmManageAlarmQueryDlg::SetComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo,
+                                             IAlarmAnalyseComponent* analyse, IOprLogHandleComponent* oprLog,
+                                             CTreeMsgTransfer* treeWorker)
+{
+    if (!deviceInfo || !analyse || !treeWorker)
+        return -1;
+    m_pOprLog = oprLog;
+    m_pTreeWorker = treeWorker;
+    return InitPanel(entity, deviceInfo, analyse);
+}
+
 int QAlarmManageAlarmQueryDlg::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo,
                                     IAlarmAnalyseComponent* analyse, int option, ITreeDataMgrComponent* treeData)
 {
     (void)option; // the panel of this console takes the operation log in its place
     if (!deviceInfo || !analyse || !treeData)
         return -1;
+    m_pTreeData = treeData;
+    return InitPanel(entity, deviceInfo, analyse);
+}
+
+int QAlarmManageAlarmQueryDlg::InitPanel(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo,
+                                         IAlarmAnalyseComponent* analyse)
+{
     m_pQueryCtrl->SetSdkEntity(entity);
     m_pQueryCtrl->SetPtzComponent(m_pPtz);
-    m_pQueryCtrl->GetTreeWnd()->SetTreeDataManager(treeData);
+    if (m_pTreeData)
+        m_pQueryCtrl->GetTreeWnd()->SetTreeDataManager(m_pTreeData);
     if (m_pTreeWorker)
         m_pQueryCtrl->SetTreeMsgTransfer(m_pTreeWorker);
     if (m_pQueryCtrl->InitAlarmQuery(deviceInfo, analyse, m_pOprLog) != 0)
@@ -189,24 +208,24 @@ void QAlarmManageAlarmQueryDlg::UnInit()
     m_pDeviceInfo = nullptr;
 }
 
-void QAlarmManageAlarmQueryDlg::SetEnabled(bool enabled)
+void QAlarmManageAlarmQueryDlg::SetControlsEnabled(bool enabled)
 {
     m_pTableView->setEnabled(enabled);
-    m_pQueryCtrl->setEnabled(enabled);
+    m_pQueryCtrl->SetCtrlEnabled(enabled);
     if (m_pDealWithDlg)
-        m_pDealWithDlg->EnableControls(enabled);
+        m_pDealWithDlg->SetEnabled(enabled);
 }
 
-void QAlarmManageAlarmQueryDlg::GetSelectedAlarms(QList<Alarm_Info>& out) const
+void QAlarmManageAlarmQueryDlg::CollectSelectedAlarms(QList<Alarm_Info>& out) const
 {
     for (const AlarmInfoPtr& a : m_mapSelected)
         out.append(*a);
 }
 
-void QAlarmManageAlarmQueryDlg::GetDealWithAlarmInfo(Alarm_Info* out) const
+void QAlarmManageAlarmQueryDlg::FillFromDealWithDialog(Alarm_Info* out) const
 {
     if (m_pDealWithDlg && out)
-        m_pDealWithDlg->FillRecord(out);
+        m_pDealWithDlg->GetAlarmInfo(out);
 }
 
 void QAlarmManageAlarmQueryDlg::ColumnWidths(int tableWidth, int out[COLUMN_COUNT])
@@ -428,7 +447,7 @@ void QAlarmManageAlarmQueryDlg::OnProcessClicked(int nRow)
 void QAlarmManageAlarmQueryDlg::OnBatchDealWith()
 {
     QList<Alarm_Info> alarms;
-    GetSelectedAlarms(alarms);
+    CollectSelectedAlarms(alarms);
     if (alarms.isEmpty()) {
         QCommon::ShowMessageBox(this, QCoreApplication::translate("QAlarmManageCtrl", "Please select one alarm"),
                                 QCommon::MsgOk);
@@ -444,11 +463,11 @@ void QAlarmManageAlarmQueryDlg::OpenDealWith(Alarm_DealWith_Sender_e sender, con
         connect(m_pDealWithDlg, &QAlarmManageAlarmDealWithDlgEx::sgnBtnOkClicked, this,
                 &QAlarmManageAlarmQueryDlg::sgnAlarmStateChange);
     }
-    m_pDealWithDlg->SetSenderKind(sender);
+    m_pDealWithDlg->SetSender(sender);
     auto found = m_mapResults.constFind(Key(alarmId));
     if (found == m_mapResults.constEnd())
         return;
-    m_pDealWithDlg->SetAlarm(found.value());
+    m_pDealWithDlg->SetAlarmInfo(found.value());
     if (m_pDealWithDlg->isHidden())
         m_pDealWithDlg->show();
     m_pDealWithDlg->raise();

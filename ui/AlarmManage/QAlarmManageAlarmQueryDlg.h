@@ -48,27 +48,24 @@ public:
     // The panel's operation log, the PTZ component that switches alarm
     // outputs and the tree worker, handed on by Init.
     void SetPanelHelpers(IOprLogHandleComponent* oprLog, IPtzComponent* ptz, CTreeMsgTransfer* treeWorker);
+    // The organisation the panel's device tree shows, handed on by SetComponents.
+    void SetTreeData(ITreeDataMgrComponent* treeData) { m_pTreeData = treeData; }
+    // The centre's set-up: -1 when device information, alarm analysis or the
+    // tree message worker is missing (panel and handles unchanged); else 0.
+    int SetComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse,
+                      IOprLogHandleComponent* oprLog, CTreeMsgTransfer* treeWorker);
     // -1 when device information, alarm analysis or tree data is missing (nothing kept); else 0.
     int Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse, int option,
              ITreeDataMgrComponent* treeData);
     void UnInit();
-    void SetEnabled(bool enabled);
+    // The table, the panel's own controls and the handling dialog's.
+    void SetControlsEnabled(bool enabled);
     // Copies of the checked alarms, alarm ids ascending.
-    void GetSelectedAlarms(QList<Alarm_Info>& out) const;
+    void CollectSelectedAlarms(QList<Alarm_Info>& out) const;
     // The alarm the handling dialog shows; nothing without dialog.
-    void GetDealWithAlarmInfo(Alarm_Info* out) const;
+    void FillFromDealWithDialog(Alarm_Info* out) const;
     // The server confirmed the alarm: its row shows the new state and is unchecked.
     void UpdateAlarmState(const QString& alarmId, const Alarm_Info& confirmed);
-
-    // The same operations under the names the alarm centre's other callers use.
-    int SetComponents(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse,
-                      int option, ITreeDataMgrComponent* treeData)
-    {
-        return Init(entity, deviceInfo, analyse, option, treeData);
-    }
-    void CollectSelectedAlarms(QList<Alarm_Info>& out) const { GetSelectedAlarms(out); }
-    void FillFromDealWithDialog(Alarm_Info* out) const { GetDealWithAlarmInfo(out); }
-    void SetControlsEnabled(bool enabled) { SetEnabled(enabled); }
 
     // Widths of the eight columns for a table width.
     static void ColumnWidths(int tableWidth, int out[COLUMN_COUNT]);
@@ -109,6 +106,7 @@ private:
     Alarm_Info* RecordAt(int row, int column) const;
     void OpenDealWith(Alarm_DealWith_Sender_e sender, const QString& alarmId);
     void ShowSelectedCount();
+    int InitPanel(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse);
 
     QGroupBox* m_lableBkgGroupBox;
     QPushButton* m_pBtnBatchDealWith;
@@ -134,6 +132,7 @@ private:
     IOprLogHandleComponent* m_pOprLog = nullptr;
     IPtzComponent* m_pPtz = nullptr;
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
+    ITreeDataMgrComponent* m_pTreeData = nullptr;
 };
 
 } // namespace Wyn

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,14 +79,7 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* parent)
         m_pBtnBatchDealWith->fontMetrics().horizontalAdvance(m_pBtnBatchDealWith->text()) + 25);
     connect(m_pBtnBatchDealWith, &QPushButton::clicked, this, &QAlarmManageAlarmShowDlg::OnBatchDealWithClicked);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_pBtnBatchDealWith);
-    top->addWidget(m_pCaption);
-    top->addWidget(m_labelUnhandleNum);
-    top->addWidget(m_labelHandleNum);
-    top->addStretch();
-    auto* views = new QVBoxLayout;
-    views->setContentsMargins(0, 0, 0, 0);
+    // The widgets are placed by resizeEvent, in front of the background group box made first.
     QFont bold = font();
     bold.setWeight(75);
     for (int i = 0; i < PAGE_COUNT; ++i) {
@@ -97,11 +91,11 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* parent)
         page.button->setFixedHeight(23);
         page.badge = new QLabel(QStringLiteral("0"), this);
         page.badge->setObjectName(QStringLiteral("m_labelLevelNum%1").arg(i));
+        // The badge stands over its button's right end: its number clear of the button's text.
+        page.badge->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         page.button->setFont(bold);
         page.badge->setFont(bold);
         connect(page.button, &QRadioButton::clicked, this, &QAlarmManageAlarmShowDlg::OnBtnClicked);
-        top->addWidget(page.button);
-        top->addWidget(page.badge);
 
         page.view = new QAlarmManageTableView(this);
         page.view->setObjectName(QStringLiteral("m_tableAlarm%1").arg(i));
@@ -131,18 +125,11 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* parent)
             page.model->setHeaderData(c, Qt::Horizontal, tr(kHeaders[c]));
         ApplyColumnWidths(page);
         page.view->setColumnHidden(COLUMN_ID, true);
-        views->addWidget(page.view);
     }
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_labelSelect);
-    bottom->addWidget(m_labelSelectNum);
-    bottom->addStretch();
-    bottom->addWidget(m_labelDbclickInfo);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(top);
-    layout->addLayout(views);
-    layout->addLayout(bottom);
+    m_labelSelect->setFixedHeight(23);
+    m_labelSelectNum->setFixedHeight(23);
+    m_labelSelect->adjustSize();
+    PlaceWidgets(size());
     SwitchPage(0);
     connect(m_pTimer, &QTimer::timeout, this, &QAlarmManageAlarmShowDlg::OnTimer);
     m_pTimer->start(1000);
@@ -191,7 +178,7 @@ void QAlarmManageAlarmShowDlg::SetControlsEnabled(bool on)
         page.view->setEnabled(on);
     }
     if (m_pDealWithDlg)
-        m_pDealWithDlg->EnableControls(on);
+        m_pDealWithDlg->SetEnabled(on);
 }
 
 AlarmInfoPtr QAlarmManageAlarmShowDlg::CopyForList(const Alarm_Info& from)
@@ -512,11 +499,11 @@ void QAlarmManageAlarmShowDlg::ShowDealWithDialog(Alarm_DealWith_Sender_e kind, 
         connect(m_pDealWithDlg, &QAlarmManageAlarmDealWithDlgEx::sgnBtnOkClicked, this,
                 &QAlarmManageAlarmShowDlg::sgnAlarmStateChange);
     }
-    m_pDealWithDlg->SetSenderKind(kind);
+    m_pDealWithDlg->SetSender(kind);
     AlarmInfoPtr a = FindById(m_pages[m_nShownPage].rows, alarmId);
     if (!a)
         return;
-    m_pDealWithDlg->SetAlarm(a);
+    m_pDealWithDlg->SetAlarmInfo(a);
     if (m_pDealWithDlg->isHidden())
         m_pDealWithDlg->show();
     m_pDealWithDlg->raise();
@@ -531,7 +518,7 @@ void QAlarmManageAlarmShowDlg::CollectSelectedAlarms(QList<Alarm_Info>& out) con
 void QAlarmManageAlarmShowDlg::FillFromDealWithDialog(Alarm_Info* out) const
 {
     if (m_pDealWithDlg)
-        m_pDealWithDlg->FillRecord(out);
+        m_pDealWithDlg->GetAlarmInfo(out);
 }
 
 void QAlarmManageAlarmShowDlg::SetRowState(AlarmLevelPage& page, const QString& alarmId, int state)
@@ -627,9 +614,31 @@ QString QAlarmManageAlarmShowDlg::SelectedText() const
     return m_labelSelectNum->text();
 }
 
+void QAlarmManageAlarmShowDlg::PlaceWidgets(const QSize& size)
+{
+    const int w = size.width(), h = size.height();
+    const int t = m_pBtnBatchDealWith->fontMetrics().horizontalAdvance(m_pBtnBatchDealWith->text());
+    m_lableBkgGroupBox->setGeometry(0, 0, w, h);
+    m_lableBkgGroupBox->lower();
+    // The fixed heights of 23 still hold where the rectangle asks for 25.
+    m_pBtnBatchDealWith->setGeometry(9, 5, t + 25, 25);
+    m_pCaption->setGeometry(t + 44, 5, 97, 23);
+    m_labelUnhandleNum->setGeometry(t + 141, 5, 60, 25);
+    m_labelHandleNum->setGeometry(t + 196, 5, 60, 25);
+    for (int i = 0; i < PAGE_COUNT; ++i) {
+        m_pages[i].button->setGeometry(w - 565 + 90 * i, 5, 98, 25);
+        m_pages[i].badge->setGeometry(w - 505 + 90 * i, 0, 30, 23);
+        m_pages[i].view->setGeometry(9, 34, w - 20, h - 55);
+    }
+    m_labelSelect->setGeometry(9, h - 23, m_labelSelect->width(), 25);
+    m_labelSelectNum->setGeometry(m_labelSelect->width() + 14, h - 23, 40, 25);
+    m_labelDbclickInfo->setGeometry(w - 400, h - 16, 370, 25);
+}
+
 void QAlarmManageAlarmShowDlg::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    PlaceWidgets(event->size());
     for (AlarmLevelPage& page : m_pages)
         ApplyColumnWidths(page);
 }

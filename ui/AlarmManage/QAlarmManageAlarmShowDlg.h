@@ -107,6 +107,8 @@ private:
     void SyncRowSelection(int row);
     void ShowDealWithDialog(Alarm_DealWith_Sender_e kind, const QString& alarmId);
     void ApplyColumnWidths(AlarmLevelPage& page);
+    // The widgets' places for a size of the dialog.
+    void PlaceWidgets(const QSize& size);
     void SetRowState(AlarmLevelPage& page, const QString& alarmId, int state);
     static AlarmInfoPtr FindById(const QList<AlarmInfoPtr>& rows, const QString& id);
 

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cstring>
+#include <mutex>
 
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
@@ -111,10 +113,13 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     m_stkAmMg->setObjectName(QStringLiteral("stkAmMg"));
     topLayout->addWidget(m_stkAmMg);
     const char* const pageNames[] = {"pgAmListShow", "pgAmQuery", "pgAMSystemEvent", "pgAmState"};
+    const char* const layoutNames[] = {"horizontalLayout", "horizontalLayout_2", "horizontalLayout_3",
+                                       "horizontalLayout_4"};
     for (int i = 0; i < 4; ++i) {
         m_pgPages[i] = new QWidget(m_stkAmMg);
         m_pgPages[i]->setObjectName(QLatin1String(pageNames[i]));
         auto* l = new QHBoxLayout(m_pgPages[i]);
+        l->setObjectName(QLatin1String(layoutNames[i]));
         l->setSpacing(0);
         m_stkAmMg->addWidget(m_pgPages[i]);
     }
@@ -149,7 +154,11 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
             Qt::QueuedConnection);
     connect(this, &QAlarmManageCtrl::sgnHandleQueryIvsbPicDataNotify, this,
             &QAlarmManageCtrl::OnHandleQueryIvsbPicDataNotify, Qt::QueuedConnection);
-    connect(m_pRecordSubscriber, &QQuerySubsscriber::SgnQueryInfoNotify, this,
+    // The subscriber's signal comes on the record-query thread and is taken there.
+    connect(
+        m_pRecordSubscriber, &QQuerySubsscriber::SgnQueryInfoNotify, this,
+        [this](QueryRecFileSetPtr set) { QueueAlarmRecords(std::move(set)); }, Qt::DirectConnection);
+    connect(this, &QAlarmManageCtrl::sgnHandleQueryAlarmRecordNotify, this,
             &QAlarmManageCtrl::OnHandleQueryAlarmRecordNotify, Qt::QueuedConnection);
     connect(m_pAlarmManageAlarmQueryDlg, &QAlarmManageAlarmQueryDlg::sgnDbClickedAlarmInfo, this,
             &QAlarmManageCtrl::OnDbClickedAlarmInfo);
@@ -208,8 +217,10 @@ int QAlarmManageCtrl::SetQueryComponents(Pavo::IPavoEntity* entity, ITreeDataMgr
                                          IOprLogHandleComponent* oprLog, IPtzComponent* ptz,
                                          CTreeMsgTransfer* treeWorker)
 {
+    m_pAlarmManageAlarmQueryDlg->SetTreeData(treeData);
     m_pAlarmManageAlarmQueryDlg->SetPanelHelpers(oprLog, ptz, treeWorker);
-    const int result = m_pAlarmManageAlarmQueryDlg->Init(entity, m_pDeviceInfo, m_pAlarmAnalyse, 0, treeData);
+    const int result =
+        m_pAlarmManageAlarmQueryDlg->SetComponents(entity, m_pDeviceInfo, m_pAlarmAnalyse, oprLog, treeWorker);
     QBX_TRACE("Wyn::QAlarmManageCtrl::SetQueryComponents", "query page init %d", result);
     return result;
 }
@@ -218,6 +229,7 @@ int QAlarmManageCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnal
 {
     m_pAlarmManageAlarmShowDlg->SetDeviceInfoComponent(deviceInfo);
     m_pDeviceInfo = deviceInfo;
+    m_pDeviceInfoForClose = deviceInfo;
     m_pAlarmAnalyse = analyse;
     if (!m_alarmListening.Through(analyse))
         m_alarmListening = Listen(analyse, static_cast<IAlarmListener*>(this));
@@ -386,14 +398,17 @@ void QAlarmManageCtrl::OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Ala
         m_pAlarmManageAlarmShowDlg->FillFromDealWithDialog(&one);
         alarms.append(one);
     } else if (nType == ALARM_SENDER_DETAIL) {
-        Alarm_Info one;
-        if (m_pDetailDlg && m_pDetailDlg->GetAlarmInfo(&one) == 0 && !one.strAlarmId.isEmpty())
+        // One record whenever the window exists: an empty one is refused further on, not taken for no selection.
+        if (m_pDetailDlg) {
+            Alarm_Info one;
+            m_pDetailDlg->GetAlarmInfo(&one);
             alarms.append(one);
+        }
     } else if (nType == ALARM_SENDER_QUERY_BATCH) {
-        m_pAlarmManageAlarmQueryDlg->GetSelectedAlarms(alarms);
+        m_pAlarmManageAlarmQueryDlg->CollectSelectedAlarms(alarms);
     } else if (nType == ALARM_SENDER_QUERY_SINGLE) {
         Alarm_Info one;
-        m_pAlarmManageAlarmQueryDlg->GetDealWithAlarmInfo(&one);
+        m_pAlarmManageAlarmQueryDlg->FillFromDealWithDialog(&one);
         alarms.append(one);
     }
     if (alarms.isEmpty()) {
@@ -521,22 +536,21 @@ void QAlarmManageCtrl::OnDbClickedAlarmInfo(Alarm_Info* pInfo)
         connect(this, &QAlarmManageCtrl::sgnCloseVideo, m_pDetailDlg->PlayPage(),
                 &QAlarmManageDetailPlayDlg::OnCloseVideo);
     }
-    m_pDetailDlg->setGeometry(100, 200, qMax(width() - 400, 400), qMax(height() - 200, 300));
-    KeepOnScreen(m_pDetailDlg);
+    if (!m_pAlarmAnalyse)
+        return;
+    PlaceDetailWindow();
     m_pDetailDlg->show();
     m_pDetailDlg->raise();
     m_pDetailDlg->Clear();
     const QByteArray source = alarm.strSourceId.toUtf8();
-    if (m_pAlarmAnalyse) {
-        std::list<std::string> linked;
-        m_pAlarmAnalyse->GetLinkVideoIds(source.constData(), alarm.nAlarmType, alarm.tmAlarmTime.toTime_t(), linked);
-        m_pDetailDlg->SetLinkChannels(std::vector<std::string>(linked.begin(), linked.end()));
-    }
+    std::list<std::string> linked;
+    m_pAlarmAnalyse->GetLinkVideoIds(source.constData(), alarm.nAlarmType, alarm.tmAlarmTime.toTime_t(), linked);
+    m_pDetailDlg->SetLinkChannels(std::vector<std::string>(linked.begin(), linked.end()));
     m_pDetailDlg->SetAlarmInfo(&alarm);
     if (m_pQuery && !alarm.strAlarmId.isEmpty())
         m_pQuery->QueryAlarmRecord(alarm.strAlarmId.toUtf8().constData(), m_pRecordSubscriber);
     m_nPicSequence = -1;
-    if (!m_pAlarmAnalyse || !IsIvsAlarmType(alarm.nAlarmType))
+    if (!IsIvsAlarmType(alarm.nAlarmType))
         return;
     QByteArray remote;
     const QString picture = alarm.strAlarmPicPath.isEmpty() ? alarm.strDescription : alarm.strAlarmPicPath;
@@ -551,12 +565,51 @@ void QAlarmManageCtrl::OnDbClickedAlarmInfo(Alarm_Info* pInfo)
         m_pAlarmAnalyse->QueryIvsbAlarmPic(1, source.constData(), remote.constData(), local.toLocal8Bit().constData());
 }
 
-void QAlarmManageCtrl::OnHandleQueryAlarmRecordNotify(QueryRecFileSetPtr set)
+void QAlarmManageCtrl::PlaceDetailWindow()
 {
-    if (!set || !m_pDetailDlg)
+    // The window's fixed size prevails; it keeps the centre's place for it as far as its screen allows.
+    m_pDetailDlg->setGeometry(100, 200, qMax(width() - 400, 400), qMax(height() - 200, 300));
+    KeepOnScreen(m_pDetailDlg);
+}
+
+void QAlarmManageCtrl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_pDetailDlg)
+        PlaceDetailWindow();
+}
+
+void QAlarmManageCtrl::QueueAlarmRecords(QueryRecFileSetPtr set)
+{
+    if (!set)
         return;
+    {
+        std::lock_guard<qbx::DMutex> lock(m_recordsMutex);
+        m_lstAlarmRecords.append(std::move(set));
+    }
+    emit sgnHandleQueryAlarmRecordNotify();
+}
+
+int QAlarmManageCtrl::PendingAlarmRecordSets()
+{
+    std::lock_guard<qbx::DMutex> lock(m_recordsMutex);
+    return m_lstAlarmRecords.size();
+}
+
+void QAlarmManageCtrl::OnHandleQueryAlarmRecordNotify()
+{
+    QueryRecFileSetPtr set;
+    {
+        std::lock_guard<qbx::DMutex> lock(m_recordsMutex);
+        if (m_lstAlarmRecords.isEmpty())
+            return;
+        set = m_lstAlarmRecords.takeFirst();
+    }
+    if (!m_pDetailDlg)
+        return;
+    // Only groups of record files (kind 0) that were found.
     for (const RecordFileList& list : set->lists) {
-        if (list.nResult != QUERY_REC_OK)
+        if (list.byKind != 0 || list.nResult != QUERY_REC_OK)
             continue;
         for (const RecordFile_t& entry : list.items)
             m_pDetailDlg->AddRecordFile(&entry);
@@ -619,7 +672,7 @@ int QAlarmManageCtrl::OnCmsDisconnected()
         return 0;
     m_bCmsLost = true;
     m_pAlarmManageAlarmShowDlg->SetControlsEnabled(false);
-    m_pAlarmManageAlarmQueryDlg->SetEnabled(false);
+    m_pAlarmManageAlarmQueryDlg->SetControlsEnabled(false);
     m_pAlarmManageSystemEventDlg->SetTableEnabled(false);
     if (m_pBayPicDlg)
         m_pBayPicDlg->hide();
@@ -636,7 +689,7 @@ int QAlarmManageCtrl::OnLoginComplete()
         return 0;
     m_bCmsLost = false;
     m_pAlarmManageAlarmShowDlg->SetControlsEnabled(true);
-    m_pAlarmManageAlarmQueryDlg->SetEnabled(true);
+    m_pAlarmManageAlarmQueryDlg->SetControlsEnabled(true);
     m_pAlarmManageSystemEventDlg->SetTableEnabled(true);
     if (m_pDetailDlg)
         m_pDetailDlg->SetEnabled(true);
@@ -650,7 +703,7 @@ int QAlarmManageCtrl::OnDeviceChange(const char* devId, int changeType)
         return -1;
     if (changeType == kDeviceRemoved) {
         QByteArray id(devId);
-        emit sgnCloseVideo(id.data(), m_pDeviceInfo);
+        emit sgnCloseVideo(id.data(), m_pDeviceInfoForClose);
     }
     if (m_pDetailDlg)
         m_pDetailDlg->DeviceChange(devId, changeType);

@@ -2,6 +2,7 @@
 // The alarm centre: lists the alarms the alarm analysis delivers, sends the
 // operator's deal-with decisions back and shows their answers. Listener calls
 // arrive on the analysis thread and reach the widgets as queued signals.
+#include <QList>
 #include <QSharedPointer>
 #include <QStackedWidget>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include "components/AlarmAnalyse/IAlarmListener.h"
 #include "components/Common/Subscription.h"
 #include "hub/IModuleComponent.h"
+#include "qbx/DMutex.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "ui/AlarmManage/AlarmDetailComponents.h"
 #include "ui/AlarmManage/Alarm_Info.h"
@@ -104,17 +106,21 @@ public:
     // Builds the list's record of an analysed alarm; false when it is dropped.
     bool BuildAlarm(const AlarmLinkInfo& info, Alarm_Info* out) const;
 
+    // Linked recordings waiting for the user-interface thread, oldest first.
+    int PendingAlarmRecordSets();
+
 signals:
     void sgnHandleAlarmNotify(AlarmInfoPtr pAlarmLinkInfo);
-    void sgnHandleConfirmAlarmNotify(ConfirmAnswerPtr pInfo);
-    void sgnHandleQueryIvsbPicDataNotify(IvsPicAnswerPtr pInfo);
-    void sgnCloseVideo(char* szId, IDeviceInfoComponent* deviceInfo);
     void sgnHandleSystemAlarmNotify(AlarmInfoPtr pSystemAlarmInfo);
+    void sgnHandleConfirmAlarmNotify(ConfirmAnswerPtr pInfo);
+    void sgnHandleQueryAlarmRecordNotify();
+    void sgnHandleQueryIvsbPicDataNotify(IvsPicAnswerPtr pInfo);
     void sgnSendAlarmCount(int AlarmCount);
     void sgnSendSystemAlarmCount(int count);
     void sgnSendSystemAlarmSoundOpen();
     void sgnSendStateAlarmCount(int count);
     void sgnSendStateAlarmSoundOpen();
+    void sgnCloseVideo(char* szId, IDeviceInfoComponent* deviceInfo);
 
 public slots:
     void OnHandleAlarmNotify(AlarmInfoPtr alarm);
@@ -135,11 +141,18 @@ public slots:
     // Kept; nothing reads it.
     void OnUnfoldChanged(bool bUnfold);
     void OnDbClickedAlarmInfo(Alarm_Info* pInfo);
-    void OnHandleQueryAlarmRecordNotify(Wyn::QueryRecFileSetPtr set);
+    void OnHandleQueryAlarmRecordNotify();
     void OnHandleQueryIvsbPicDataNotify(IvsPicAnswerPtr answer);
+
+protected:
+    // Places the detail window again for the new size.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ListArrivedAlarms();
+    // Record-query thread: queues the copy and tells the user-interface thread.
+    void QueueAlarmRecords(QueryRecFileSetPtr set);
+    void PlaceDetailWindow();
 
     QAlarmManageBtnControlDlg* m_pAlarmManageBtnControlDlg;
     QStackedWidget* m_stkAmMg;
@@ -151,7 +164,8 @@ private:
     // A window of its own, without parent.
     QAlarmManageBayPicShowDlg* m_pBayPicDlg;
     bool m_bPicNetFlag = true;
-    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;         // resolves alarms; cleared at logout
+    IDeviceInfoComponent* m_pDeviceInfoForClose = nullptr; // goes with sgnCloseVideo; kept
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
     QAlarmManageDetailInfoDlg* m_pDetailDlg = nullptr;
     AlarmDetailComponents m_detailComponents;
@@ -165,6 +179,8 @@ private:
     // Alarms that arrive within one tick of the timer are listed together.
     QList<AlarmInfoPtr> m_lstArrived;
     QTimer* m_pArrivalTimer;
+    QList<QueryRecFileSetPtr> m_lstAlarmRecords;
+    qbx::DMutex m_recordsMutex;
     Subscription m_alarmListening; // this centre's, with m_pAlarmAnalyse
 };
 

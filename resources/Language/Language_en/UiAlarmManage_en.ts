@@ -8,4 +8,25 @@
         <translation>Handling note:</translation>
     </message>
 </context>
+<context>
+    <name>Wyn::QAlarmManageAlarmDealWithDlgEx</name>
+    <message>
+        <source>dealwith idea：</source>
+        <translation>Handling note:</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>AlarmDealwith</source>
+        <translation>Alarm handling</translation>
+    </message>
+</context>
+<context>
+    <name>Wyn::QAlarmManageAlarmShowDlg</name>
+    <message>
+        <source>Unhandle/Handle</source>
+        <translation>New/Handled</translation>
+    </message>
+</context>
 </TS>

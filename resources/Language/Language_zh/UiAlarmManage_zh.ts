@@ -69,6 +69,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>AlarmDealwith</source>
+        <translation>报警处理</translation>
+    </message>
+    <message>
         <source>AlarmoutChnId</source>
         <translation>报警输出通道编号</translation>
     </message>
@@ -264,20 +268,36 @@
 <context>
     <name>Wyn::QAlarmManageAlarmDealWithDlgEx</name>
     <message>
-        <source>Alarm Process</source>
-        <translation>报警处理</translation>
+        <source>unprocessed</source>
+        <translation>未处理</translation>
+    </message>
+    <message>
+        <source>resolve</source>
+        <translation>已解决</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>待处理</translation>
+    </message>
+    <message>
+        <source>suggestted</source>
+        <translation>建议处理</translation>
+    </message>
+    <message>
+        <source>ingored</source>
+        <translation>已忽略</translation>
+    </message>
+    <message>
+        <source>dealwith idea：</source>
+        <translation>处理意见：</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>State</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Idea</source>
-        <translation>处理意见</translation>
+        <source>reset</source>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Be true that the DealIdea is not include \%&quot;&amp;&lt;&gt;&apos;</source>
@@ -313,6 +333,10 @@
 </context>
 <context>
     <name>Wyn::QAlarmManageAlarmQueryDlg</name>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
     <message>
         <source>SN</source>
         <translation>序号</translation>
