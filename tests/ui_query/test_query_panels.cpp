@@ -28,6 +28,8 @@
 #include "components/recordaccess/CRecordAccess.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/fakes/NullPtz.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoPowerEnergy.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "tests/ui_tree/WorkerFixture.h"
@@ -59,9 +61,45 @@ public:
     {
         const std::string id(channelId);
         out->strDeviceId = id.substr(0, id.find('$'));
-        out->nType = out->strDeviceId == "D0-0" ? 601 : 1;
+        out->nType = out->strDeviceId == "D0-0" ? 601 : out->strDeviceId == "D1-2" ? 801 : 1;
         return 0;
     }
+};
+
+// An SDK entity whose only function module is the power-and-energy one.
+class PowerEntity : public Pavo::IPavoEntity {
+public:
+    class Power : public Pavo::IPavoPowerEnergy {
+    public:
+        int GetModuleType() override { return Pavo::PAVO_FUNC_POWER_ENERGY; }
+        int AddCallbackInfo(Pavo::PavoCallback, void*) override { return 0; }
+        int DelCallbackInfo(Pavo::PavoCallback, void*) override { return 0; }
+        int PowerEnergyCtrl(const char* dev, const char* id, int op, int label) override
+        {
+            sent.push_back(std::string(dev) + " " + id + " " + std::to_string(op) + " " + std::to_string(label));
+            return 0;
+        }
+        int PowerEnergyGetStatus(const char*, const char*, int) override { return 0; }
+        int QueryPEPic(int, const char*, const char*, const char*) override { return 0; }
+        int QueryPEDataCount(const char*, int, int64_t, int64_t, int) override { return 0; }
+        int QueryPEData(const char*, int, int64_t, int64_t, int, int, int) override { return 0; }
+        std::vector<std::string> sent;
+    };
+    int32_t Init() override { return 0; }
+    int32_t UnInit() override { return 0; }
+    Pavo::IPavoFuncBase* GetFuncModule(int32_t type) override
+    {
+        asked.push_back(type);
+        return type == Pavo::PAVO_FUNC_POWER_ENERGY && withPower ? &power : nullptr;
+    }
+    int32_t SetInitOptions(int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    void SetIgnoreOrgChange(bool) override {}
+    int32_t SetDevInfoCompress(int32_t) override { return 0; }
+    void SetPlainLoginAllowed(bool) override {}
+    int32_t GetSequence() override { return 0; }
+    Power power;
+    std::vector<int> asked;
+    bool withPower = true;
 };
 
 class OprLog : public IOprLogHandleComponent {
@@ -321,6 +359,55 @@ TEST_F(AlarmPanel, AlarmLinkActionsSwitchTheOutputThroughThePtzComponent)
     EXPECT_EQ(ptz.sent.size(), 2u);
 }
 
+// A channel of a power-and-energy device (type 801) switches its output
+// through the SDK's power-and-energy module with the device id and label 1;
+// other devices' channels go to the PTZ output as before.
+TEST_F(AlarmPanel, PowerAndEnergyDevicesSwitchThroughThePowerModule)
+{
+    PowerEntity sdk;
+    OutputPtz ptz;
+    panel->SetPtzComponent(&ptz);
+    ASSERT_EQ(0, panel->SetSdkEntity(&sdk));
+    emit panel->TreeAction()->sgnDoAlarmLinkAction("D1-2$4$0$3", true);
+    emit panel->TreeAction()->sgnDoAlarmLinkAction("D1-2$4$0$1", false);
+    emit panel->TreeAction()->sgnDoAlarmLinkAction("D0-1$4$0$0", true);
+    EXPECT_EQ(sdk.power.sent, (std::vector<std::string>{"D1-2 D1-2$4$0$3 1 1", "D1-2 D1-2$4$0$1 0 1"}));
+    EXPECT_EQ(ptz.sent, (std::vector<std::string>{"D0-1$4$0$0 open"}));
+    EXPECT_EQ(sdk.asked, (std::vector<int>{Pavo::PAVO_FUNC_POWER_ENERGY, Pavo::PAVO_FUNC_POWER_ENERGY}));
+    // Without the module the switch is dropped; it does not fall back to the PTZ output.
+    sdk.withPower = false;
+    emit panel->TreeAction()->sgnDoAlarmLinkAction("D1-2$4$0$3", true);
+    EXPECT_EQ(2u, sdk.power.sent.size());
+    EXPECT_EQ(1u, ptz.sent.size());
+}
+
+// The base set-up refuses a missing device information or operation log and
+// wires nothing then: the search button keeps its form text and does nothing.
+TEST(QueryPanelBase, InitRefusesAMissingComponentAndWiresNothing)
+{
+    Devices devices;
+    OprLog log;
+    QQueryAlarmCtrl panel;
+    EXPECT_EQ(0, panel.SetSdkEntity(nullptr));
+    EXPECT_EQ(0, panel.SetTreeMsgTransfer(nullptr));
+    const QString formText = panel.GetSearchButton()->text();
+    EXPECT_EQ(-1, panel.InitQueryCtrl(&devices, nullptr));
+    EXPECT_EQ(-1, panel.InitQueryCtrl(nullptr, &log));
+    EXPECT_EQ(nullptr, panel.NoticeWindow());
+    EXPECT_EQ(formText, panel.GetSearchButton()->text());
+    {
+        kittest::MessageBoxAnswerer answerer({"ok"});
+        static_cast<QPushButton*>(panel.GetSearchButton())->click();
+        EXPECT_TRUE(answerer.Texts().isEmpty());
+    }
+    EXPECT_EQ(0, panel.InitQueryCtrl(&devices, &log));
+    EXPECT_NE(nullptr, panel.NoticeWindow());
+    EXPECT_EQ("Search", panel.GetSearchButton()->text());
+    kittest::MessageBoxAnswerer answerer({"ok"});
+    static_cast<QPushButton*>(panel.GetSearchButton())->click();
+    EXPECT_EQ(QStringList{"Please select one channel at least!"}, answerer.Texts());
+}
+
 namespace {
 
 class LocalResPanel : public PanelTree<QQueryLocalResCtrl> {
@@ -513,6 +600,16 @@ TEST_F(LocalResPanel, FiftyChannelsHaveNoLimitAndDisablingEmptiesTheTree)
     panel->SetQueryEnabled(true);
     EXPECT_TRUE(Cond()->m_checkPic->isEnabled());
     EXPECT_EQ(nullptr, panel->GetTreeWnd()->FindItem("D0-0$1$0$0"));
+    // The same through the base's SetCtrlEnabled, as an owner of any panel calls it.
+    QQueryBaseCtrl* base = panel.get();
+    base->SetCtrlEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Cond()->m_checkPic, Cond()->m_checkRecord, Cond()->m_btnAdv,
+                                                      Cond()->m_radioCapReason, Cond()->m_radioRemark,
+                                                      Cond()->m_editKeyName, panel->GetSearchButton()})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    base->SetCtrlEnabled(true);
+    EXPECT_TRUE(Cond()->m_checkRecord->isEnabled());
+    EXPECT_TRUE(panel->GetSearchButton()->isEnabled());
 }
 
 TEST(QueryCalendarRow, OneRowWithTimesAndTheTimeRange)

@@ -12,18 +12,23 @@
 #include "ui/query/QQueryAlarmImp.h"
 #include "ui/query/QQueryCalendarWnd.h"
 #include "ui/query/QueryCond.h"
+#include "ui/query/QueryPanelSheet.h"
 #include "ui/query/qqueryalarmcondwnd.h"
 
 namespace Wyn {
 
 namespace {
 
-// The form's own sheet; pictures come with the skin file.
-const char kFormSheet[] = "#wgtCal { background-color: #AEB6C5; border-radius: 13px; }\n"
-                          "QRadioButton { spacing: 8px; }\n"
-                          "QRadioButton::indicator { width: 14px; height: 14px; }\n"
-                          "QTimeEdit { color: white; background-color: #5C6576; }\n"
-                          "QTimeEdit::up-button, QTimeEdit::down-button { width: 15px; }\n";
+// The form's own sheet, with the pictures of the tree frame, the fold bars,
+// the search button and the time edits' arrows.
+QString FormSheet()
+{
+    return QString::fromLatin1("#wgtCal { background-color: #AEB6C5; border-radius: 13px; }\n"
+                               "QRadioButton { spacing: 8px; }\n"
+                               "QRadioButton::indicator { width: 14px; height: 14px; }\n") +
+           QueryPanelSheet::TreeFrame() + QueryPanelSheet::FoldButtons() + QueryPanelSheet::PushButtons() +
+           QueryPanelSheet::TimeEdits();
+}
 
 enum { DEVICE_POWER_ENERGY = 801 };
 
@@ -44,7 +49,7 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* parent) : QQueryBaseCtrl(parent)
     m_pCelendarWidget->setFixedHeight(120);
     m_form.widget11Layout->addWidget(m_pQueryAlarmCondWnd);
     m_form.widget11Layout->addWidget(m_pCelendarWidget);
-    setStyleSheet(kFormSheet);
+    setStyleSheet(FormSheet());
     setObjectName("QQueryAlarmCtrl");
     LoadSkin();
 }

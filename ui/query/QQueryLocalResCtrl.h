@@ -24,7 +24,8 @@ public:
     // The channels a local-resource search offers; -1 without a tree window.
     int BuildDeviceTree();
     // Conditions, search and calendar buttons; disabling also empties the tree.
-    void SetQueryEnabled(bool enabled);
+    void SetCtrlEnabled(bool enabled) override;
+    void SetQueryEnabled(bool enabled) { SetCtrlEnabled(enabled); }
     QQueryBaseImp* CreateQueryImp() override;
     QQueryCondBaseWnd* GetCondWnd() override;
     QQueryCalendarWnd* GetCalendarWnd() override;
