@@ -45,6 +45,12 @@
 #include "ui/query/QQueryCalendarWnd.h"
 #include "ui/query/QQueryLocResCondWnd.h"
 #include "ui/query/QQueryLocalResCtrl.h"
+#include "ui/query/QQueryRecordCtrl.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QLocalIni.h"
+#include <QVBoxLayout>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using namespace Wyn;
 using treetest::WaitUntil;
@@ -718,4 +724,105 @@ TEST(QueryCalendarMarks, PicturesComeFromTheFolderAtConstruction)
         EXPECT_EQ(QColor(Qt::blue).rgb(), plain.pixel(5, 5)) << mode;
     }
     QDir::setCurrent(before);
+}
+
+namespace {
+
+// A panel on the console's ground under the console's sheet, as the control holds its modules.
+struct SkinnedHost {
+    SkinnedHost()
+    {
+        QString sheet;
+        EXPECT_TRUE(QCommon::ReadFileToString(QStringLiteral("skin/theme/style.qss"), sheet));
+        host.setObjectName(QStringLiteral("TOLVAOCX"));
+        host.setStyleSheet(sheet);
+        host.setAttribute(Qt::WA_StyledBackground);
+        host.resize(300, 700);
+        new QVBoxLayout(&host);
+        host.layout()->setContentsMargins(10, 10, 10, 10);
+    }
+    QImage Shot(QWidget* panel, const QString& name)
+    {
+        host.layout()->addWidget(panel);
+        host.show();
+        WaitUntil([] { return false; }, 200);
+        const QImage shot = host.grab().toImage();
+        QDir().mkpath(kittest::ScreensDir());
+        EXPECT_TRUE(shot.save(kittest::ScreensDir() + "/" + name));
+        return shot;
+    }
+    // A widget's rectangle in the shot.
+    QRect In(QWidget* w) const { return QRect(w->mapTo(&host, QPoint(0, 0)), w->size()); }
+    QWidget host;
+};
+
+} // namespace
+
+// The pictures of the panels' built-in sheets show on the console's ground:
+// the tree frame's edge under the tree, the fold bars' arrows on the
+// calendar's light frame, the search button's shaded picture and the time
+// edits' arrows; the record panel's time-slice box has a 17-pixel indicator.
+TEST(QueryPanelLook, TheBuiltInSheetsDrawTheirPictures)
+{
+    QLocalIni(QLocalIni::DefaultPath()).WriteString("playback", "recordtype", "2");
+    const char* names[] = {"record", "alarm", "localres"};
+    for (int which = 0; which < 3; ++which) {
+        SCOPED_TRACE(names[which]);
+        SkinnedHost h;
+        QQueryBaseCtrl* panel = which == 0   ? static_cast<QQueryBaseCtrl*>(new QQueryRecordCtrl)
+                                : which == 1 ? static_cast<QQueryBaseCtrl*>(new QQueryAlarmCtrl)
+                                             : static_cast<QQueryBaseCtrl*>(new QQueryLocalResCtrl);
+        QTimeEdit* edit = nullptr;
+        if (auto* record = qobject_cast<QQueryRecordCtrl*>(panel)) {
+            record->TimeSliceBox()->setChecked(true);
+            record->OnShowTimeSlice();
+            edit = record->BeginEdit();
+        } else if (auto* alarm = qobject_cast<QQueryAlarmCtrl*>(panel)) {
+            edit = alarm->CalendarWnd()->StartTimeEdit();
+        }
+        // Both fold bars at once, to see both pictures.
+        panel->findChild<QWidget*>(QStringLiteral("wgtBtnShow"))->show();
+        const QImage shot = h.Shot(panel, QStringLiteral("query_%1_look.png").arg(names[which]));
+
+        // The frame's edge in the strip below the tree.
+        QWidget* treeTop = panel->findChild<QWidget*>(QStringLiteral("wgtTreeTop"));
+        QWidget* tree = panel->GetTreeWnd();
+        const QRect top = h.In(treeTop);
+        const int below = h.In(tree).bottom() + 1;
+        ASSERT_GE(top.bottom() - below, 4);
+        const QRect edge(top.left() + 20, top.bottom() - 1, top.width() - 40, 1);
+        EXPECT_GT(looktest::Near(shot, edge, qRgb(0x4a, 0x58, 0x70), 30), edge.width() / 4);
+        const QRect fill(top.left() + 20, below + 1, top.width() - 40, 1);
+        EXPECT_GT(looktest::Near(shot, fill, qRgb(0x23, 0x2b, 0x37), 20), fill.width() / 4);
+
+        // Each fold bar: the arrow on the frame's light ground.
+        for (const char* bar : {"m_btnShow", "m_btnHide"}) {
+            const QRect r = h.In(panel->findChild<QWidget*>(QLatin1String(bar)));
+            EXPECT_GT(looktest::Near(shot, r, qRgb(0xAE, 0xB6, 0xC5), 30), r.width() * r.height() / 8) << bar;
+            EXPECT_GE(looktest::Near(shot, r, qRgb(0x2b, 0x33, 0x40), 40), 3) << bar;
+        }
+
+        // The search button: the picture's rounded, shaded body, lighter at its top than at its bottom.
+        const QRect b = h.In(panel->GetSearchButton());
+        const QColor upper = shot.pixelColor(b.center().x(), b.top() + 2);
+        const QColor lower = shot.pixelColor(b.center().x(), b.bottom() - 2);
+        EXPECT_GE(upper.value() - lower.value(), 6) << upper.name().toStdString() << " " << lower.name().toStdString();
+        EXPECT_NE(shot.pixel(b.topLeft()), shot.pixel(b.center().x(), b.top())) << "the corner is rounded off";
+
+        if (edit) {
+            // The arrows of the playback skin in the edit's buttons, 15 pixels wide.
+            const QRect r = h.In(edit);
+            const QRect buttons(r.right() - 15, r.top(), 15, r.height());
+            EXPECT_GE(looktest::Near(shot, buttons, qRgb(0xd0, 0xdc, 0xf0), 20), 4);
+        }
+        if (auto* record = qobject_cast<QQueryRecordCtrl*>(panel)) {
+            QStyleOptionButton option;
+            option.initFrom(record->TimeSliceBox());
+            const QRect indicator =
+                record->TimeSliceBox()->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
+                                                                record->TimeSliceBox());
+            EXPECT_EQ(QSize(17, 17), indicator.size());
+            EXPECT_GE(record->TimeSliceBox()->width(), record->TimeSliceBox()->sizeHint().width());
+        }
+    }
 }

@@ -23,7 +23,13 @@ namespace {
 // the search button and the time edits' arrows.
 QString FormSheet()
 {
-    return QString::fromLatin1("#wgtCal { background-color: #AEB6C5; border-radius: 13px; }\n"
+    // The form's containers let the console's ground, and wgtCal's, show through.
+    return QString::fromLatin1("QWidget#widget, QWidget#widget_7, QWidget#wgtBtnShow, QWidget#wgtCalShow, "
+                               "QWidget#wgtBtnHide, QWidget#widget_11, QWidget#widget_12, QWidget#widget_13 "
+                               "{ background: transparent; }\n"
+                               "#wgtCal { background-color: #AEB6C5; border-radius: 13px; }\n"
+                               "QWidget#wgtCal QLabel, QWidget#wgtCal QCheckBox, QWidget#wgtCal QRadioButton "
+                               "{ background: transparent; color: #2b3340; }\n"
                                "QRadioButton { spacing: 8px; }\n"
                                "QRadioButton::indicator { width: 14px; height: 14px; }\n") +
            QueryPanelSheet::TreeFrame() + QueryPanelSheet::FoldButtons() + QueryPanelSheet::PushButtons() +

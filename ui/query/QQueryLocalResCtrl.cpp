@@ -22,6 +22,8 @@ QString FormSheet()
 {
     return QString::fromLatin1(".QWidget, .QDialog { background: transparent; }\n"
                                "#wgtCal { background-color: #AEB6C5; border-radius: 15px; }\n"
+                               "QWidget#wgtCal QLabel, QWidget#wgtCal QCheckBox, QWidget#wgtCal QRadioButton "
+                               "{ background: transparent; color: #2b3340; }\n"
                                "QLineEdit, QTextEdit { color: #DBDDE1; background-color: #5C6576; border: none; }\n"
                                "QLineEdit { height: 21px; }\n"
                                "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"

@@ -9,7 +9,7 @@ namespace QueryPanelSheet {
 // The tree's frame, drawn from the tree window's background picture.
 inline const char* TreeFrame()
 {
-    return "QWidget#wgtTreeTop { background: transparent; "
+    return "QWidget#wgtTreeTop { background: transparent; border-width: 15px; "
            "border-image: url(skin/theme/QTreeWnd/TReeBK.svg) 15 15 15 15 stretch stretch; }\n";
 }
 
@@ -30,10 +30,11 @@ inline const char* FoldButtons()
 
 // The form's push button (the search button) from the common 12-pixel button
 // pictures. Scoped to it: the tree's and the calendar's buttons keep their own.
+// No radius: the picture has its corners, and a radius would hide its edges.
 inline const char* PushButtons()
 {
     return "QPushButton#m_btnSearch { color: #e6e9ee; background: transparent; padding: 0px; "
-           "border-width: 5px 6px 5px 6px; "
+           "border-radius: 0px; border-width: 5px 6px 5px 6px; "
            "border-image: url(skin/theme/public/button.svg) 12 12 12 12 stretch stretch; }\n"
            "QPushButton#m_btnSearch:hover { "
            "border-image: url(skin/theme/public/button_hover.svg) 12 12 12 12 stretch stretch; }\n"
