@@ -424,8 +424,8 @@ protected:
         pictures.SetDBHandler(&db);
         records = new CRecordAccess;
         records->SetDBHandler(&db);
-        EXPECT_EQ(-1, panel->SetComponents(&devices, &pictures, nullptr, &log));
-        ASSERT_EQ(0, panel->SetComponents(&devices, &pictures, records, &log));
+        EXPECT_EQ(-1, panel->InitLocalResQuery(&devices, &pictures, nullptr, &log));
+        ASSERT_EQ(0, panel->InitLocalResQuery(&devices, &pictures, records, &log));
     }
     void TearDown() override
     {
@@ -592,11 +592,11 @@ TEST_F(LocalResPanel, FiftyChannelsHaveNoLimitAndDisablingEmptiesTheTree)
     EXPECT_EQ(QStringList{}, Search());
     ASSERT_EQ(1, accepted.count());
     EXPECT_EQ(50, accepted.at(0).at(0).toInt());
-    EXPECT_EQ(0, panel->ClearChannelTicks());
+    EXPECT_EQ(0, panel->UncheckAllItems());
     EXPECT_TRUE(Checked().empty());
-    panel->SetSearchCursor(false);
+    panel->SetSearchWaiting(false);
     EXPECT_EQ(Qt::WaitCursor, panel->GetSearchButton()->cursor().shape());
-    panel->SetSearchCursor(true);
+    panel->SetSearchWaiting(true);
     EXPECT_EQ(Qt::ArrowCursor, panel->GetSearchButton()->cursor().shape());
     panel->SetQueryEnabled(false);
     EXPECT_FALSE(Cond()->m_checkPic->isEnabled());

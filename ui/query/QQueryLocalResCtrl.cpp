@@ -59,8 +59,8 @@ NodeTypeMask QQueryLocalResCtrl::TreeKinds() const
     return BaseKinds() | NodeTypeMask::Bits({9});
 }
 
-int QQueryLocalResCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IPicAccessComponent* pictures,
-                                      IRecordAccessComponent* records, IOprLogHandleComponent* oprLog)
+int QQueryLocalResCtrl::InitLocalResQuery(IDeviceInfoComponent* deviceInfo, IPicAccessComponent* pictures,
+                                          IRecordAccessComponent* records, IOprLogHandleComponent* oprLog)
 {
     if (!deviceInfo || !pictures || !records || !oprLog)
         return -1;
@@ -132,12 +132,12 @@ void QQueryLocalResCtrl::ShowCalendar(bool show)
     m_form.wgtBtnShow->setVisible(!show);
 }
 
-void QQueryLocalResCtrl::SetSearchCursor(bool idle)
+void QQueryLocalResCtrl::SetSearchWaiting(bool done)
 {
-    m_form.btnSearch->setCursor(idle ? Qt::ArrowCursor : Qt::WaitCursor);
+    m_form.btnSearch->setCursor(done ? Qt::ArrowCursor : Qt::WaitCursor);
 }
 
-int QQueryLocalResCtrl::ClearChannelTicks()
+int QQueryLocalResCtrl::UncheckAllItems()
 {
     // Unchecking the root spreads down the whole tree.
     if (m_form.tree)
